@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs what the build, the tests and the program need, then configures and
+# builds into build/. Idempotent: quick when nothing changed.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="${QELT_BUILD_DIR:-$ROOT/build}"
+
+PACKAGES=(
+  # toolchain
+  g++ cmake ninja-build ccache pkg-config
+  # Qt 6 with the database drivers (Firebird, MySQL, SQLite)
+  qt6-base-dev libqt6sql6-ibase libqt6sql6-mysql libqt6sql6-sqlite
+  # Firebird 3: embedded engine, client library and isql-fb/gbak
+  firebird3.0-server-core firebird3.0-utils libfbclient2
+  # XML, crypto, HTTP, archives, JSON
+  libxml2-dev libxml2-utils xmlsec1 libssl-dev libcurl4-openssl-dev
+  libzip-dev zlib1g-dev nlohmann-json3-dev
+  # QR codes (and their decoder for the tests)
+  libqrencode-dev zbar-tools
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Instalando pacotes: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ ! -f "$BUILD/build.ninja" ]; then
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${QELT_BUILD_TYPE:-RelWithDebInfo}"
+fi
+cmake --build "$BUILD" -j "$(nproc)"

@@ -1,0 +1,16 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace qelt::test {
+
+// Compares bytes with a committed reference file below tests/ (byte for byte), and on
+// a difference reports the first differing line of both sides. With the environment
+// variable QELT_UPDATE_GOLDEN=1 the reference is rewritten instead: do that only on
+// purpose, and check the new reference by hand against the published layout.
+::testing::AssertionResult MatchesGolden(const QByteArray& actual, const QString& relativePath);
+
+} // namespace qelt::test
+
+#define EXPECT_GOLDEN(actual, path) EXPECT_TRUE(::qelt::test::MatchesGolden((actual), (path)))
