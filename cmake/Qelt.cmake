@@ -2,6 +2,9 @@
 # target qelt_<name>, with src/ as include root and the Qt headers precompiled.
 function(qelt_library name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_SOURCES)
+    return() # a folder whose first sources have not landed yet
+  endif()
   add_library(qelt_${name} STATIC ${A_SOURCES})
   target_include_directories(qelt_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(qelt_${name} PUBLIC ${A_LIBS})
@@ -12,6 +15,9 @@ endfunction()
 # qelt_test(<name> SOURCES ... LIBS ...): one GoogleTest executable registered with CTest.
 function(qelt_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT A_SOURCES)
+    return()
+  endif()
   add_executable(tests_${name} ${A_SOURCES})
   target_link_libraries(tests_${name} PRIVATE qelt_testsupport ${A_LIBS})
   target_precompile_headers(tests_${name} PRIVATE <gtest/gtest.h> <QtCore/QString> <QtCore/QByteArray>)
