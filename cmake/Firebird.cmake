@@ -1,0 +1,24 @@
+# The Firebird configuration folder beside the programs: the system's Firebird files
+# linked in, and a firebird.conf of ours in SuperClassic mode so that both programs and
+# parallel tests can open one database file at the same time.
+file(GLOB QELT_FB_CANDIDATES /usr/lib/*/firebird/3.0 /usr/lib/firebird/3.0 /usr/lib64/firebird/3.0)
+list(GET QELT_FB_CANDIDATES 0 QELT_FB_SYSTEM_DIR)
+set(QELT_BIN_DIR ${PROJECT_BINARY_DIR}/bin)
+set(QELT_FB_DIR ${QELT_BIN_DIR}/firebird)
+file(MAKE_DIRECTORY ${QELT_FB_DIR})
+foreach(item firebird.msg intl lib plugins plugins.conf UDF)
+  if(EXISTS ${QELT_FB_SYSTEM_DIR}/${item})
+    file(CREATE_LINK ${QELT_FB_SYSTEM_DIR}/${item} ${QELT_FB_DIR}/${item} SYMBOLIC)
+  endif()
+endforeach()
+file(WRITE ${QELT_FB_DIR}/firebird.conf "ServerMode = SuperClassic\n")
+configure_file(${PROJECT_SOURCE_DIR}/config/Instalacao.ini ${QELT_BIN_DIR}/Instalacao.ini COPYONLY)
+
+# The template database of the tests, rebuilt when db/ changes; fixtures copy it.
+file(GLOB QELT_DB_SCHEMA CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/db/schema/*.sql)
+set(QELT_TEMPLATE_DB ${PROJECT_BINARY_DIR}/testdata/template.fdb)
+add_custom_command(OUTPUT ${QELT_TEMPLATE_DB}
+  COMMAND ${CMAKE_COMMAND} -E env FIREBIRD=${QELT_FB_DIR} ${PROJECT_SOURCE_DIR}/scripts/create-db.sh ${QELT_TEMPLATE_DB}
+  DEPENDS ${QELT_DB_SCHEMA} ${PROJECT_SOURCE_DIR}/scripts/create-db.sh
+  COMMENT "Creating the template database")
+add_custom_target(template_db ALL DEPENDS ${QELT_TEMPLATE_DB})

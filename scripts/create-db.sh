@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Creates a Firebird database file from db/: the schema, and with --demo the demo data.
+# Usage: create-db.sh <target.fdb> [--demo]
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+target="$1"
+demo="${2:-}"
+mkdir -p "$(dirname "$target")"
+tmp="$(dirname "$target")/.$(basename "$target").tmp"
+rm -f "$tmp"
+script="$(mktemp)"
+trap 'rm -f "$script" "$tmp"' EXIT
+{
+  echo "SET SQL DIALECT 3;"
+  echo "SET NAMES UTF8;"
+  echo "CREATE DATABASE '$tmp' USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;"
+  for f in "$ROOT"/db/schema/*.sql; do cat "$f"; echo; done
+  if [ "$demo" = "--demo" ]; then
+    for f in "$ROOT"/db/demo/*.sql; do [ -f "$f" ] && { cat "$f"; echo; }; done
+  fi
+  echo "COMMIT;"
+} > "$script"
+isql-fb -q -b -i "$script"
+mv -f "$tmp" "$target"

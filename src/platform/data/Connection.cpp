@@ -1,0 +1,101 @@
+#include "platform/data/Connection.h"
+
+#include <QSqlError>
+
+namespace qelt::data {
+
+TConnection::TConnection(QString name) : name_(std::move(name)) {
+    QSqlDatabase::addDatabase("QIBASE", name_);
+}
+
+TConnection::~TConnection() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        if (db.isOpen()) db.close();
+    }
+    QSqlDatabase::removeDatabase(name_);
+}
+
+void TConnection::SetParams(const TConnectionParams& params) { params_ = params; }
+
+QSqlDatabase TConnection::Database() const { return QSqlDatabase::database(name_, false); }
+
+bool TConnection::Connected() const { return Database().isOpen(); }
+
+void TConnection::Open() {
+    QSqlDatabase db = Database();
+    if (db.isOpen()) return;
+    db.setUserName(params_.User);
+    db.setPassword(params_.Password);
+    db.setHostName(params_.Server);
+    bool ok = false;
+    const int port = params_.Port.toInt(&ok);
+    db.setPort(ok ? port : -1);
+    db.setDatabaseName(params_.Database);
+    db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
+    if (!db.open()) {
+        const QSqlError e = db.lastError();
+        throw EDatabaseError(e.text(), e.nativeErrorCode());
+    }
+    depth_ = 0;
+    if (AfterConnect) AfterConnect(*this);
+}
+
+void TConnection::Close() {
+    QSqlDatabase db = Database();
+    if (db.isOpen()) db.close();
+    depth_ = 0;
+}
+
+void TConnection::StartTransaction() {
+    if (depth_++ > 0) return;
+    failed_ = false;
+    QSqlDatabase db = Database();
+    if (!db.transaction()) {
+        depth_ = 0;
+        throw EDatabaseError(db.lastError().text(), db.lastError().nativeErrorCode());
+    }
+}
+
+void TConnection::Commit() {
+    if (depth_ == 0) return;
+    if (--depth_ > 0) return;
+    QSqlDatabase db = Database();
+    if (failed_) {
+        db.rollback();
+        throw EDatabaseError(QStringLiteral("A transação foi desfeita por um erro anterior."));
+    }
+    if (!db.commit()) {
+        const QSqlError e = db.lastError();
+        db.rollback();
+        throw EDatabaseError(e.text(), e.nativeErrorCode());
+    }
+}
+
+void TConnection::Rollback() {
+    if (depth_ == 0) return;
+    if (--depth_ > 0) {
+        failed_ = true; // the outer guard must not commit half a unit of work
+        return;
+    }
+    Database().rollback();
+}
+
+TTransactionGuard::TTransactionGuard(TConnection& conn) : conn_(conn) { conn_.StartTransaction(); }
+
+TTransactionGuard::~TTransactionGuard() {
+    if (!done_) conn_.Rollback();
+}
+
+void TTransactionGuard::Commit() {
+    done_ = true;
+    conn_.Commit();
+}
+
+void WithTransaction(TConnection& conn, const std::function<void()>& fn) {
+    TTransactionGuard guard(conn);
+    fn();
+    guard.Commit();
+}
+
+} // namespace qelt::data

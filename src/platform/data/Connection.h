@@ -1,0 +1,81 @@
+#pragma once
+#include "platform/Exception.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+namespace qelt::data {
+
+// A database error, with the server's text.
+class EDatabaseError : public Exception {
+public:
+    EDatabaseError(QString message, QString nativeCode = {})
+        : Exception(std::move(message)), nativeCode_(std::move(nativeCode)) {}
+    const QString& NativeCode() const { return nativeCode_; }
+    // Firebird reports a duplicate primary or unique key as SQLCODE -803.
+    bool IsKeyViolation() const { return nativeCode_ == "-803"; }
+
+private:
+    QString nativeCode_;
+};
+
+struct TConnectionParams {
+    QString User = "SYSDBA";
+    QString Password;
+    QString Server;   // empty: embedded, the file is opened in-process
+    QString Port;     // empty: the client library's default
+    QString Database; // file path as the server sees it
+};
+
+// One Firebird connection. Reads outside a transaction keep a transaction of their own
+// (their cursors survive commits); writes run in short explicit transactions, joined by
+// a transaction guard when one is active. Commit-retaining is a plain commit here: the
+// datasets buffer their rows, so nothing closes.
+class TConnection {
+public:
+    explicit TConnection(QString name);
+    ~TConnection();
+    TConnection(const TConnection&) = delete;
+    TConnection& operator=(const TConnection&) = delete;
+
+    void SetParams(const TConnectionParams& params);
+    const TConnectionParams& Params() const { return params_; }
+    void Open(); // throws EDatabaseError
+    void Close();
+    bool Connected() const;
+    QSqlDatabase Database() const;
+    const QString& Name() const { return name_; }
+
+    // Runs after each successful Open, on the thread that opened.
+    std::function<void(TConnection&)> AfterConnect;
+
+    bool InTransaction() const { return depth_ > 0; }
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    void CommitRetaining() { Commit(); }
+
+private:
+    QString name_;
+    TConnectionParams params_;
+    int depth_ = 0;
+    bool failed_ = false;
+};
+
+// Joins the connection's transaction or starts one; rolls back in its destructor unless
+// committed. Nested guards join the outermost, which alone commits.
+class TTransactionGuard {
+public:
+    explicit TTransactionGuard(TConnection& conn);
+    ~TTransactionGuard();
+    void Commit();
+
+private:
+    TConnection& conn_;
+    bool done_ = false;
+};
+
+void WithTransaction(TConnection& conn, const std::function<void()>& fn);
+
+} // namespace qelt::data

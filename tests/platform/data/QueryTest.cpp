@@ -1,0 +1,222 @@
+#include "platform/data/DataSetModel.h"
+#include "platform/data/Query.h"
+#include "support/QtPrinters.h"
+#include "support/TempDatabase.h"
+
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+using namespace qelt::data;
+
+namespace {
+
+class QueryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        conn.SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+        conn.Open();
+        ExecStatement(conn, "INSERT INTO PRODUTO (CODIGO, DESCRICAO, PR_VENDA) VALUES (1, 'ARROZ', 10.5)");
+        ExecStatement(conn, "INSERT INTO PRODUTO (CODIGO, DESCRICAO, PR_VENDA) VALUES (2, 'FEIJAO', 8)");
+        ExecStatement(conn, "INSERT INTO PRODUTO (CODIGO, DESCRICAO, PR_VENDA) VALUES (3, 'ACUCAR', NULL)");
+    }
+    QVariant Scalar(const QString& sql) { return ExecScalar(conn, sql); }
+
+    qelt::test::TempDatabase db;
+    TConnection conn{"test-" + QString::number(reinterpret_cast<quintptr>(this))};
+};
+
+} // namespace
+
+TEST_F(QueryTest, MarkersAndBoundParametersFilterAndRestore) {
+    TQuery q(&conn);
+    q.SetSQL("SELECT CODIGO, DESCRICAO, PR_VENDA FROM PRODUTO /*where*/ /*ordem*/");
+    q.ReplaceMarker("/*where*/", "WHERE DESCRICAO STARTING WITH :P");
+    q.ReplaceMarker("/*ordem*/", "ORDER BY DESCRICAO");
+    q.ParamByName("P").SetAsString("A' OR 1=1 --"); // bound, never pasted
+    q.Open();
+    EXPECT_TRUE(q.IsEmpty());
+    q.Close();
+    q.ParamByName("p").SetAsString("A");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName("DESCRICAO").AsString(), "ACUCAR");
+    EXPECT_TRUE(q.FieldByName("PR_VENDA").IsNull());
+    q.Next();
+    EXPECT_EQ(q.FieldByName("descricao").AsString(), "ARROZ");
+    EXPECT_DOUBLE_EQ(q.FieldByName("PR_VENDA").AsFloat(), 10.5);
+    EXPECT_EQ(q.FieldByName("PR_VENDA").DisplayText(), "10,50");
+    q.Next();
+    EXPECT_TRUE(q.Eof());
+    q.RestoreSQL();
+    EXPECT_EQ(q.SQL(), q.DesignSQL());
+    EXPECT_THROW(q.ParamByName("P"), qelt::Exception);
+}
+
+TEST_F(QueryTest, StatesAndWriteBackOfChangedColumnsOnly) {
+    TQuery q(&conn);
+    q.SetSQL("SELECT P.CODIGO, P.DESCRICAO, P.PR_VENDA, UPPER(P.DESCRICAO) AS GRANDE FROM PRODUTO P ORDER BY P.CODIGO");
+    q.UpdateTableName = "PRODUTO";
+    q.Open();
+    EXPECT_EQ(q.State(), TDataSetState::dsBrowse);
+    ASSERT_TRUE(q.Locate("CODIGO", 2));
+    q.Edit();
+    EXPECT_EQ(q.State(), TDataSetState::dsEdit);
+    q.FieldByName("PR_VENDA").SetAsFloat(9.99);
+    // another user changes the description meanwhile: only PR_VENDA is written back
+    ExecStatement(conn, "UPDATE PRODUTO SET DESCRICAO = 'FEIJAO PRETO' WHERE CODIGO = 2");
+    q.Post();
+    EXPECT_EQ(q.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Scalar("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = 2").toString(), "FEIJAO PRETO");
+    EXPECT_DOUBLE_EQ(Scalar("SELECT PR_VENDA FROM PRODUTO WHERE CODIGO = 2").toDouble(), 9.99);
+
+    q.Append();
+    EXPECT_EQ(q.State(), TDataSetState::dsInsert);
+    q.FieldByName("CODIGO").SetAsInteger(10);
+    q.FieldByName("DESCRICAO").SetAsString("SAL");
+    q.FieldByName("GRANDE").SetAsString("ignorado"); // an expression column is never written
+    q.Post();
+    EXPECT_EQ(Scalar("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = 10").toString(), "SAL");
+
+    q.Edit();
+    q.FieldByName("DESCRICAO").SetAsString("OUTRO");
+    q.Cancel();
+    EXPECT_EQ(q.FieldByName("DESCRICAO").AsString(), "SAL");
+    ASSERT_TRUE(q.Locate("CODIGO", 1));
+    q.Delete();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM PRODUTO WHERE CODIGO = 1").toInt(), 0);
+    EXPECT_EQ(q.RecordCount(), 3);
+}
+
+TEST_F(QueryTest, EventsRunInOrderAndAbortStopsPost) {
+    TQuery q(&conn);
+    q.SetSQL("SELECT CODIGO, DESCRICAO FROM PRODUTO");
+    QStringList log;
+    q.AfterOpen = [&](TDataSet&) { log << "AfterOpen"; };
+    q.BeforeInsert = [&](TDataSet&) { log << "BeforeInsert"; };
+    q.OnNewRecord = [&](TDataSet& ds) {
+        log << "OnNewRecord";
+        ds.FieldByName("DESCRICAO").SetAsString("NOVO");
+    };
+    q.BeforePost = [&](TDataSet& ds) {
+        log << "BeforePost";
+        if (ds.FieldByName("CODIGO").IsNull()) throw qelt::EAbort();
+    };
+    q.AfterPost = [&](TDataSet&) { log << "AfterPost"; };
+    q.Open();
+    q.FieldByName("DESCRICAO").OnChange = [&](TField& f) { log << "OnChange:" + f.AsString(); };
+    q.Append();
+    EXPECT_EQ(q.FieldByName("DESCRICAO").AsString(), "NOVO");
+    EXPECT_THROW(q.Post(), qelt::EAbort);
+    EXPECT_EQ(q.State(), TDataSetState::dsInsert); // an aborted post leaves the row open
+    q.FieldByName("CODIGO").SetAsInteger(20);
+    q.Post();
+    EXPECT_EQ(log, QStringList({"AfterOpen", "BeforeInsert", "OnNewRecord", "OnChange:NOVO", "BeforePost",
+                                "BeforePost", "AfterPost"}));
+}
+
+TEST_F(QueryTest, RequiredColumnAndKeyViolationRetriesWithNewKey) {
+    TQuery q(&conn);
+    q.SetSQL("SELECT CODIGO, LOGIN, SENHA FROM USUARIOS");
+    q.Open();
+    q.Append();
+    q.FieldByName("CODIGO").SetAsInteger(1);
+    EXPECT_THROW(q.Post(), qelt::Exception); // LOGIN is NOT NULL
+    q.FieldByName("LOGIN").SetAsString("ANA");
+    q.Post();
+
+    int drawn = 0;
+    q.KeyGenerator = [&](TQuery&) {
+        ++drawn;
+        return ExecScalar(conn, "SELECT MAX(CODIGO) + 1 FROM USUARIOS");
+    };
+    q.Append();
+    q.FieldByName("CODIGO").SetAsInteger(1); // the key another terminal took meanwhile
+    q.FieldByName("LOGIN").SetAsString("BIA");
+    q.Post();
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 2);
+    EXPECT_EQ(Scalar("SELECT LOGIN FROM USUARIOS WHERE CODIGO = 2").toString(), "BIA");
+}
+
+TEST_F(QueryTest, CommitRetainingKeepsOpenCursorsAndFetchesOnDemand) {
+    {
+        TTransactionGuard t(conn);
+        QSqlQuery ins(conn.Database());
+        ins.prepare("INSERT INTO PRODUTO (CODIGO, DESCRICAO) VALUES (:C, :D)");
+        for (int i = 100; i < 600; ++i) {
+            ins.bindValue(":C", i);
+            ins.bindValue(":D", QString("ITEM %1").arg(i));
+            ins.exec();
+        }
+        t.Commit();
+    }
+    TQuery q(&conn);
+    q.SetSQL("SELECT CODIGO FROM PRODUTO ORDER BY CODIGO");
+    q.Open();
+    EXPECT_EQ(q.FetchedCount(), 150);
+    // a write commits while the cursor is open: the cursor goes on
+    ExecStatement(conn, "UPDATE PRODUTO SET DESCRICAO = 'X' WHERE CODIGO = 1");
+    EXPECT_EQ(q.RecordCount(), 503);
+    q.Last();
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 599);
+}
+
+TEST_F(QueryTest, NestedTransactionGuardRollsBackWhole) {
+    EXPECT_THROW(WithTransaction(conn,
+                                 [&] {
+                                     ExecStatement(conn, "UPDATE PRODUTO SET DESCRICAO = 'Z' WHERE CODIGO = 1");
+                                     ExecStatement(conn, "INSERT INTO PRODUTO (CODIGO) VALUES (1)");
+                                 }),
+                 EDatabaseError);
+    EXPECT_EQ(Scalar("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = 1").toString(), "ARROZ");
+}
+
+TEST_F(QueryTest, TriggerDrawnKeyIsReadBack) {
+    ExecStatement(conn, "CREATE SEQUENCE GEN_T");
+    ExecStatement(conn, "CREATE TRIGGER PRODUTO_BI FOR PRODUTO ACTIVE BEFORE INSERT POSITION 0 AS "
+                        "BEGIN IF (NEW.CODIGO IS NULL) THEN NEW.CODIGO = GEN_ID(GEN_T, 1) + 1000; END");
+    TQuery q(&conn);
+    q.SetSQL("SELECT CODIGO, DESCRICAO FROM PRODUTO");
+    q.Open();
+    q.Append();
+    q.FieldByName("DESCRICAO").SetAsString("COM GATILHO");
+    q.Post();
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 1001);
+}
+
+TEST(MemDataSet, CalculatedLookupLocateAndModel) {
+    TMemDataSet grupos;
+    grupos.AddField("CODIGO", QMetaType::fromType<int>());
+    grupos.AddField("NOME", QMetaType::fromType<QString>());
+    grupos.CreateDataSet();
+    for (auto [c, n] : {std::pair{1, "BEBIDAS"}, std::pair{2, "LIMPEZA"}}) {
+        grupos.Append();
+        grupos.FieldByName("CODIGO").SetAsInteger(c);
+        grupos.FieldByName("NOME").SetAsString(n);
+        grupos.Post();
+    }
+    TMemDataSet itens;
+    itens.AddField("GRUPO", QMetaType::fromType<int>());
+    itens.AddField("QTD", QMetaType::fromType<double>());
+    itens.AddField("PRECO", QMetaType::fromType<double>());
+    itens.AddCalculatedField("TOTAL", QMetaType::fromType<double>());
+    itens.AddLookupField("NOME_GRUPO", QMetaType::fromType<QString>(), "GRUPO", grupos, "CODIGO", "NOME");
+    itens.OnCalcFields = [](TDataSet& ds) {
+        ds.FieldByName("TOTAL").SetAsFloat(ds.FieldByName("QTD").AsFloat() * ds.FieldByName("PRECO").AsFloat());
+    };
+    itens.CreateDataSet();
+    TDataSetModel model(itens);
+    itens.Append();
+    itens.FieldByName("GRUPO").SetAsInteger(2);
+    itens.FieldByName("QTD").SetAsFloat(3);
+    itens.FieldByName("PRECO").SetAsFloat(2.5);
+    EXPECT_DOUBLE_EQ(itens.FieldByName("TOTAL").AsFloat(), 7.5);
+    itens.Post();
+    EXPECT_EQ(itens.FieldByName("NOME_GRUPO").AsString(), "LIMPEZA");
+    EXPECT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.data(model.index(0, 3), Qt::DisplayRole).toString(), "7,5");
+    EXPECT_EQ(model.data(model.index(0, 4), Qt::DisplayRole).toString(), "LIMPEZA");
+    EXPECT_TRUE(grupos.Locate("NOME", QVariantList{"beb"}, true, true));
+    EXPECT_EQ(grupos.RecNo(), 1);
+    EXPECT_THROW(itens.FieldByName("QTD").SetAsFloat(1), qelt::Exception); // browse state
+}

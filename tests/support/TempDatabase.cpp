@@ -1,0 +1,21 @@
+#include "support/TempDatabase.h"
+
+#include "support/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+namespace qelt::test {
+
+TempDatabase::TempDatabase() {
+    QString tpl = qEnvironmentVariable("QELT_TEMPLATE_DB");
+    if (tpl.isEmpty()) tpl = BuildDir() + "/testdata/template.fdb";
+    QDir(dir_.path()).mkpath("Dados");
+    path_ = dir_.path() + "/Dados/DADOS.FDB";
+    if (!QFile::copy(tpl, path_)) throw std::runtime_error(("cannot copy template database " + tpl).toStdString());
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
+    if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", (BuildDir() + "/bin/firebird").toLocal8Bit());
+}
+
+} // namespace qelt::test

@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+#include <QTemporaryDir>
+
+namespace qelt::test {
+
+// A fresh database for one fixture: a copy of the template database the build makes
+// from db/, in a temporary folder that also serves as the program folder of the test.
+class TempDatabase {
+public:
+    TempDatabase();
+    const QString& Path() const { return path_; }
+    QString Folder() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+} // namespace qelt::test
