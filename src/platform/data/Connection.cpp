@@ -49,7 +49,6 @@ void TConnection::Close() {
 
 void TConnection::StartTransaction() {
     if (depth_++ > 0) return;
-    failed_ = false;
     QSqlDatabase db = Database();
     if (!db.transaction()) {
         depth_ = 0;
@@ -61,10 +60,6 @@ void TConnection::Commit() {
     if (depth_ == 0) return;
     if (--depth_ > 0) return;
     QSqlDatabase db = Database();
-    if (failed_) {
-        db.rollback();
-        throw EDatabaseError(QStringLiteral("A transação foi desfeita por um erro anterior."));
-    }
     if (!db.commit()) {
         const QSqlError e = db.lastError();
         db.rollback();
@@ -74,10 +69,9 @@ void TConnection::Commit() {
 
 void TConnection::Rollback() {
     if (depth_ == 0) return;
-    if (--depth_ > 0) {
-        failed_ = true; // the outer guard must not commit half a unit of work
-        return;
-    }
+    // A failed statement is undone by the server on its own; the outermost owner
+    // decides about the whole unit of work (an exception reaching it rolls back).
+    if (--depth_ > 0) return;
     Database().rollback();
 }
 

@@ -60,7 +60,6 @@ private:
     QString name_;
     TConnectionParams params_;
     int depth_ = 0;
-    bool failed_ = false;
 };
 
 // Joins the connection's transaction or starts one; rolls back in its destructor unless

@@ -34,7 +34,7 @@ QStringList ScanParams(const QString& sql) {
         } else if (c == ':' && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == '_')) {
             qsizetype j = i + 1;
             while (j < n && (sql[j].isLetterOrNumber() || sql[j] == '_' || sql[j] == '$')) ++j;
-            const QString name = sql.mid(i + 1, j - i - 1).toUpper();
+            const QString name = sql.mid(i + 1, j - i - 1);
             if (!names.contains(name)) names << name;
             i = j - 1;
         }
@@ -76,11 +76,19 @@ void TQuery::RestoreSQL() {
 }
 
 void TQuery::parseParams() {
+    // One parameter per name whatever its case; each spelling in the text is bound.
     const QStringList names = ScanParams(SQL());
     std::vector<std::unique_ptr<TParam>> kept;
     for (const QString& n : names) {
-        auto it = std::find_if(params_.begin(), params_.end(), [&](const auto& p) { return p && p->Name == n; });
+        auto same = [&](const auto& p) { return p && p->Name.compare(n, Qt::CaseInsensitive) == 0; };
+        auto k = std::find_if(kept.begin(), kept.end(), same);
+        if (k != kept.end()) {
+            (*k)->Spellings << n;
+            continue;
+        }
+        auto it = std::find_if(params_.begin(), params_.end(), same);
         kept.push_back(it != params_.end() ? std::move(*it) : std::make_unique<TParam>(n));
+        kept.back()->Spellings = QStringList{n};
     }
     params_ = std::move(kept);
 }
@@ -103,7 +111,8 @@ QStringList TQuery::ParamNames() const {
 }
 
 void TQuery::bindParams(QSqlQuery& q) const {
-    for (const auto& p : params_) q.bindValue(':' + p->Name, p->Bound());
+    for (const auto& p : params_)
+        for (const QString& spelling : p->Spellings) q.bindValue(':' + spelling, p->Bound());
 }
 
 void TQuery::DoOpen() {

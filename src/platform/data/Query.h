@@ -14,6 +14,7 @@ class TParam {
 public:
     explicit TParam(QString name) : Name(std::move(name)) {}
     QString Name;
+    QStringList Spellings; // as written in the text
     QMetaType DataType;
     QVariant Value;
 

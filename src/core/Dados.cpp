@@ -1,0 +1,176 @@
+#include "core/Dados.h"
+
+#include "core/Crypt.h"
+#include "core/Execute.h"
+#include "core/RevisaoConexaoDadosLocal.h"
+#include "platform/ini/IniFile.h"
+#include "platform/os/Os.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <atomic>
+
+namespace qelt::core {
+
+TDados* Dados = nullptr;
+
+namespace {
+QString UniqueName(const char* base) {
+    static std::atomic<int> counter{0};
+    return QStringLiteral("%1#%2").arg(QLatin1String(base)).arg(++counter);
+}
+} // namespace
+
+TDados::TDados(QObject* parent)
+    : QObject(parent), Conexao(UniqueName("Conexao")), ConexaoThread(UniqueName("ConexaoThread")) {
+    Dados = this;
+    Instalacao = TInstalacao::Load(os::ProgramFolder());
+    criaConsultas();
+    Conexao.AfterConnect = [this](data::TConnection& c) { ConexaoAfterConnect(c); };
+    ConexaoThread.AfterConnect = [this](data::TConnection& c) { ConexaoAfterConnect(c); };
+    DataModuleCreate();
+}
+
+TDados::~TDados() {
+    if (Dados == this) Dados = nullptr;
+}
+
+void TDados::criaConsultas() {
+    for (data::TQuery* q : {&qryConsulta, &qryExecute, &qryUpdate, &qryAtualiza, &qryNumerador, &qryNumeroBoleto,
+                            &qryEmpresa, &qryPesqEmp, &qryParametro, &qryConfig, &qryTerminal, &qryVersao, &qryLog,
+                            &qryMensagemZap, &qryUsuarios, &qryPesqUsuario, &qryPessoas, &qryCliente, &qryProd,
+                            &qryFPG, &qryMesas, &qryQuartos, &qryPV, &qryPV_Itens, &qryNFE_M, &qryCR, &qryContas,
+                            &qryCaixa})
+        q->SetConnection(&Conexao);
+    qryEmpresa.SetSQL("SELECT E.* FROM EMPRESA E /*where*/ /*ordem*/");
+    qryPesqEmp.SetSQL("SELECT CODIGO, FANTASIA FROM EMPRESA ORDER BY CODIGO");
+    qryParametro.SetSQL("SELECT * FROM CONFIG");
+    qryConfig.SetSQL("SELECT * FROM VENDAS_PARAMETROS WHERE (EMPRESA = :EMPRESA)");
+    qryTerminal.SetSQL("SELECT * FROM VENDAS_TERMINAIS WHERE (NOME = :NOME)");
+    qryVersao.SetSQL("SELECT * FROM VENDAS_TERMINAIS WHERE (NOME = :NOME)");
+    qryLog.SetSQL("SELECT * FROM LOG_MASTER WHERE (CODIGO = :CODIGO)");
+    qryMensagemZap.SetSQL("SELECT * FROM MENSAGEM_ZAP WHERE (1 = 0)");
+    qryUsuarios.SetSQL("SELECT * FROM USUARIOS ORDER BY LOGIN");
+    qryPesqUsuario.SetSQL("SELECT CODIGO, LOGIN FROM USUARIOS WHERE (ATIVO = 'S') ORDER BY LOGIN");
+    qryPessoas.SetSQL("SELECT * FROM PESSOA WHERE (EMPRESA = :EMPRESA)");
+    qryCliente.SetSQL("SELECT * FROM PESSOA WHERE (CODIGO = :CODIGO)");
+    qryProd.SetSQL("SELECT * FROM PRODUTO WHERE (CODIGO = :CODIGO)");
+    qryFPG.SetSQL("SELECT * FROM FORMA_PAGAMENTO ORDER BY CODIGO");
+    qryMesas.SetSQL("SELECT * FROM MESAS WHERE (COALESCE(EH_QUARTO, 'N') <> 'S') ORDER BY CODIGO");
+    qryQuartos.SetSQL("SELECT * FROM MESAS WHERE (EH_QUARTO = 'S') ORDER BY CODIGO");
+    qryPV.SetSQL("SELECT * FROM VENDAS_MASTER WHERE (CODIGO = :CODIGO)");
+    qryPV_Itens.SetSQL("SELECT * FROM VENDAS_DETALHE WHERE (FKVENDA = :FKVENDA) ORDER BY ITEM");
+    qryNFE_M.SetSQL("SELECT * FROM NFE_MASTER WHERE (CODIGO = :CODIGO)");
+    qryCR.SetSQL("SELECT * FROM CRECEBER WHERE (CODIGO = :CODIGO)");
+    qryContas.SetSQL("SELECT * FROM CONTAS WHERE (EMPRESA = :EMPRESA) ORDER BY DESCRICAO");
+    qryCaixa.SetSQL("SELECT * FROM CAIXA WHERE (EMPRESA = :EMPRESA) AND (DATA BETWEEN :DATA1 AND :DATA2)");
+}
+
+data::TConnectionParams TDados::LerBancoIni(const QString& programFolder, const QString& defaultPassword) {
+    platform::TIniFile ini(programFolder + "/Banco.ini");
+    data::TConnectionParams p;
+    p.User = ini.ReadString("BD", "USER", "SYSDBA");
+    p.Password = ini.ReadString("BD", "PASS", defaultPassword);
+    p.Port = ini.ReadString("BD", "PORT", QString());
+    p.Server = ini.ReadString("BD", "IP", QString());
+    p.Database = ini.ReadString("BD", "Path", QString());
+    return p;
+}
+
+void TDados::DataModuleCreate() {
+    const QString folder = os::ProgramFolder();
+    // 1-3: the connection settings, the same for both connections
+    const data::TConnectionParams params = LerBancoIni(folder, Instalacao.SenhaAdminBD);
+    Conexao.SetParams(params);
+    ConexaoThread.SetParams(params);
+    // 4: the client library reads its configuration beside the program
+    if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", (folder + "/firebird").toLocal8Bit());
+
+    // 5: connect, or offer the repair form and end
+    try {
+        Conexao.Open();
+    } catch (const std::exception&) {
+        ui::ShowMessage("Não foi possivel conectar na base de dados!\r\nVerifique a pasta" +
+                        QDir::toNativeSeparators(folder + "/") + "Dados\\DADOS.FDB" + "\r\n" +
+                        " Se não encontrar esse arquivo restaure um backup. " + "\r\n" +
+                        "Ou contate o suporte do sistema !");
+        {
+            TfrmRevisaoConexaoDadosLocal form(Instalacao.SenhaAdminBD);
+            ui::ExecModal(form);
+        }
+        vFechaPrograma = true;
+        return;
+    }
+
+    // 6: the schema upgrade
+    std::unique_ptr<TfrmExecute> upgrade = std::make_unique<TfrmExecute>(*this);
+    VersaoBanco = upgrade->Versao_Atualizacao.isEmpty() ? QStringLiteral("0000") : upgrade->Versao_Atualizacao;
+
+    // 7: an upgrade that asks for an end
+    if (upgrade->Terminate_sistema) {
+        if (!upgrade->Terminate_Erro.isEmpty())
+            ui::MessageBox("Erro na Atualização! \r\n\r\n" + upgrade->Terminate_Erro, "Atualização",
+                           ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);
+        else
+            ui::MessageBox("Versão : " + VersaoBanco + " Banco de dados atualizado com sucesso! " + "\r\n" + "\r\n",
+                           "Atualização", ui::TMsgButtons::mbOK, ui::TMsgIcon::mtInformation);
+        vFechaPrograma = true;
+        FechaSistema();
+        return;
+    }
+
+    // 8: identity of this computer and the settings rows
+    NomeTerminal = Getcomputer();
+    MAC = GetMacAddress();
+    qryEmpresa.Close();
+    qryEmpresa.Open();
+    qryParametro.Close();
+    qryParametro.Open();
+    CarregaConfigEmail();
+}
+
+void TDados::ConexaoAfterConnect(data::TConnection& connection) { CriptografaSenhas(connection); }
+
+void TDados::CriptografaSenhas(data::TConnection& connection) {
+    // A query of its own on the connection that connected: this may run on a worker thread.
+    data::TQuery q(&connection);
+    q.SetSQL("SELECT CODIGO, SENHA, ECAIXA FROM USUARIOS ORDER BY LOGIN");
+    q.Open();
+    while (!q.Eof()) {
+        if (q.FieldByName("ECAIXA").AsString() != "C") {
+            q.Edit();
+            if (!q.FieldByName("SENHA").IsNull())
+                q.FieldByName("SENHA").SetAsString(Crypt("C", q.FieldByName("SENHA").AsString()));
+            q.FieldByName("ECAIXA").SetAsString("C");
+            q.Post();
+        }
+        q.Next();
+    }
+}
+
+void TDados::FechaSistema() { os::EndCurrentProcess(0); }
+
+QString TDados::Crypt(const QString& action, const QString& src) const {
+    return core::Crypt(action, src, Instalacao.ChaveCrypt, Instalacao.InicioCrypt);
+}
+
+QString TDados::Getcomputer() const { return os::ComputerName(); }
+
+QString TDados::GetMacAddress() const { return os::MacAddress(); }
+
+void TDados::CarregaConfigEmail() {
+    ConfigEmail = TEmail{};
+    qryConfig.Close();
+    qryConfig.ParamByName("EMPRESA").SetAsInteger(idEmpresa);
+    qryConfig.Open();
+    if (qryConfig.IsEmpty()) return;
+    ConfigEmail.usuario = qryConfig.FieldByName("EMAILUSER").AsString();
+    ConfigEmail.Senha = Crypt("D", qryConfig.FieldByName("EMAILSENHA").AsString());
+    ConfigEmail.servidor = qryConfig.FieldByName("EMAILHOST").AsString();
+    ConfigEmail.porta = qryConfig.FieldByName("EMAILPORTA").AsString();
+    ConfigEmail.SSL = qryConfig.FieldByName("EMAILSSL").AsString() == "S";
+    ConfigEmail.TLS = qryConfig.FieldByName("EMAILTLS").AsString() == "S";
+}
+
+} // namespace qelt::core

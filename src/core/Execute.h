@@ -1,0 +1,67 @@
+#pragma once
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <memory>
+
+namespace qelt::data {
+class TQuery;
+}
+
+namespace qelt::core {
+
+class TDados;
+class TFormProgresso;
+
+// The schema upgrade: creating it runs the built-in script, then either the legacy
+// conversion (which asks for a restart) or the numbered steps. The creator reads
+// Terminate_sistema, Terminate_Erro and Versao_Atualizacao afterwards.
+class TfrmExecute : public QObject {
+    Q_OBJECT
+public:
+    explicit TfrmExecute(TDados& dados, QObject* parent = nullptr);
+    ~TfrmExecute() override;
+
+    QString VerificaVersaoDB;
+    QString FVERSAODB;
+    bool Terminate_sistema = false;
+    QString Terminate_Erro;
+    QString Versao_Atualizacao;
+    QString vMSG1, vMSG2;
+    int vQTDE = 1;
+
+    static const QStringList& MemoNovo(); // the built-in script, one statement per entry
+
+    void ExecuteScript();
+    void IniciaAtualizaTela();
+    void AtualizaMSG();
+    void AtualizaBarra();
+    void FimAtualizaTela();
+    void AdicionaCampo(const QString& tabela, const QString& campo, const QString& tipo);
+    bool ExisteCampo(const QString& tabela, const QString& campo);
+    void ExecutaSeExisteCampo(const QString& tabela, const QString& campo, const QString& sql);
+    void GravaVersao(const QString& versao);
+    TFormProgresso* Progresso() const { return progresso_.get(); }
+
+private:
+    void legado();
+    void listaDePassos();
+    void inicioProgresso();
+    void passo500();
+    void passo501();
+    void passo502();
+    void passo509();
+    void adicionaColunas(int passo);
+    void executaPasso(const QString& sql); // in the step list's transaction, logged
+    void grava(const QString& sql);
+    void commitERecomeca();
+    QString versaoConfig();
+    void log(const QString& sql);
+
+    TDados& dados_;
+    // Columns added in the open transaction: the server shows them only after the commit.
+    QSet<QString> pendentes_;
+    std::unique_ptr<TFormProgresso> progresso_;
+};
+
+} // namespace qelt::core

@@ -1,0 +1,27 @@
+#include "core/Instalacao.h"
+
+#include "platform/Exception.h"
+#include "platform/ini/IniFile.h"
+
+#include <QFileInfo>
+
+namespace qelt::core {
+
+TInstalacao TInstalacao::Load(const QString& programFolder) {
+    const QString path = programFolder + "/Instalacao.ini";
+    if (!QFileInfo::exists(path))
+        throw Exception(QStringLiteral("Arquivo de configuração da instalação não encontrado:\r\n%1").arg(path));
+    platform::TIniFile ini(path);
+    TInstalacao s;
+    s.SenhaAdminBD = ini.ReadString("INSTALACAO", "SENHA_ADMIN_BD", QString());
+    s.ChaveCrypt = ini.ReadString("INSTALACAO", "CHAVE_CRYPT", QString()).trimmed();
+    bool ok = false;
+    s.InicioCrypt = ini.ReadString("INSTALACAO", "INICIO_CRYPT", QString()).trimmed().toInt(&ok);
+    if (s.ChaveCrypt.size() != 48 || !ok || s.InicioCrypt < 0 || s.InicioCrypt > 255)
+        throw Exception(QStringLiteral("Chave de criptografia inválida em %1:\r\n"
+                                       "CHAVE_CRYPT deve ter 48 caracteres e INICIO_CRYPT um número de 0 a 255.")
+                            .arg(path));
+    return s;
+}
+
+} // namespace qelt::core

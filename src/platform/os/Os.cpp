@@ -1,0 +1,89 @@
+#include "platform/os/Os.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkInterface>
+#include <QSysInfo>
+#include <csignal>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace qelt::os {
+
+namespace {
+QString programFolderOverride;
+std::function<void(int)> terminator;
+} // namespace
+
+QString ProgramFolder() {
+    if (!programFolderOverride.isEmpty()) return programFolderOverride;
+    return QCoreApplication::applicationDirPath();
+}
+
+void SetProgramFolder(const QString& folder) { programFolderOverride = folder; }
+
+QString ProgramExeName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
+
+QString ComputerName() {
+    QString name = QSysInfo::machineHostName().section('.', 0, 0).toUpper();
+    return name.left(15);
+}
+
+QString LocalIpAddress() {
+    for (const QHostAddress& a : QNetworkInterface::allAddresses())
+        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) return a.toString();
+    return QString();
+}
+
+QString MacAddress() {
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        if (i.flags().testFlag(QNetworkInterface::IsLoopBack)) continue;
+        const QString hw = i.hardwareAddress();
+        if (hw.size() == 17 && hw != "00:00:00:00:00:00") return hw.toUpper().replace(':', '-');
+    }
+    return QString();
+}
+
+std::vector<TProcessInfo> ProcessList() {
+    std::vector<TProcessInfo> list;
+    const QStringList entries = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& e : entries) {
+        bool ok = false;
+        const qint64 pid = e.toLongLong(&ok);
+        if (!ok) continue;
+        QString exe = QFileInfo("/proc/" + e + "/exe").symLinkTarget();
+        if (exe.isEmpty()) {
+            QFile comm("/proc/" + e + "/comm");
+            if (comm.open(QIODevice::ReadOnly)) exe = QString::fromLocal8Bit(comm.readAll()).trimmed();
+        }
+        if (!exe.isEmpty()) list.push_back({pid, QFileInfo(exe).fileName()});
+    }
+    return list;
+}
+
+bool IsProcessRunning(const QString& exeName) {
+    const QString wanted = QFileInfo(exeName).fileName();
+    for (const TProcessInfo& p : ProcessList())
+        if (p.exeName.compare(wanted, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+bool EndProcess(qint64 pid) { return ::kill(static_cast<pid_t>(pid), SIGTERM) == 0; }
+
+void EndCurrentProcess(int exitCode) {
+    if (terminator) {
+        terminator(exitCode);
+        return;
+    }
+    std::_Exit(exitCode);
+}
+
+std::function<void(int)> SetProcessTerminator(std::function<void(int)> t) {
+    std::function<void(int)> previous = std::move(terminator);
+    terminator = std::move(t);
+    return previous;
+}
+
+} // namespace qelt::os

@@ -1,0 +1,120 @@
+#include "platform/ui/Dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace qelt::ui {
+
+namespace {
+TStandardMessages standardMessages;
+IMessages* current = &standardMessages;
+TModalHandler modalHandler;
+
+QString DefaultCaption(const QString& caption) {
+    return caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
+}
+} // namespace
+
+TModalResult TStandardMessages::Show(const QString& text, const QString& caption, TMsgButtons buttons,
+                                     TMsgIcon icon) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(DefaultCaption(caption));
+    box.setText(text);
+    switch (icon) {
+    case TMsgIcon::mtInformation: box.setIcon(QMessageBox::Information); break;
+    case TMsgIcon::mtWarning: box.setIcon(QMessageBox::Warning); break;
+    case TMsgIcon::mtError: box.setIcon(QMessageBox::Critical); break;
+    case TMsgIcon::mtConfirmation: box.setIcon(QMessageBox::Question); break;
+    }
+    switch (buttons) {
+    case TMsgButtons::mbOK: box.setStandardButtons(QMessageBox::Ok); break;
+    case TMsgButtons::mbOKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case TMsgButtons::mbYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case TMsgButtons::mbYesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    if (QAbstractButton* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("Sim"));
+    if (QAbstractButton* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("Não"));
+    if (QAbstractButton* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("Cancelar"));
+    switch (box.exec()) {
+    case QMessageBox::Ok: return TModalResult::mrOk;
+    case QMessageBox::Yes: return TModalResult::mrYes;
+    case QMessageBox::No: return TModalResult::mrNo;
+    case QMessageBox::Cancel: return TModalResult::mrCancel;
+    default: return TModalResult::mrNone;
+    }
+}
+
+QString TStandardMessages::InputBox(const QString& caption, const QString& prompt, const QString& def,
+                                    bool masked) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
+                                               masked ? QLineEdit::Password : QLineEdit::Normal, def, &ok);
+    return ok ? text : def;
+}
+
+TModalResult TScriptedMessages::Show(const QString& text, const QString& caption, TMsgButtons buttons,
+                                     TMsgIcon icon) {
+    shown.push_back({text, caption, buttons, icon});
+    if (!answers.empty()) {
+        const TModalResult r = answers.front();
+        answers.pop_front();
+        return r;
+    }
+    return buttons == TMsgButtons::mbYesNo || buttons == TMsgButtons::mbYesNoCancel ? TModalResult::mrYes
+                                                                                     : TModalResult::mrOk;
+}
+
+QString TScriptedMessages::InputBox(const QString& caption, const QString& prompt, const QString& def, bool) {
+    shown.push_back({prompt, caption, TMsgButtons::mbOKCancel, TMsgIcon::mtConfirmation});
+    if (inputs.empty()) return def;
+    const QString r = inputs.front();
+    inputs.pop_front();
+    return r;
+}
+
+QStringList TScriptedMessages::Texts() const {
+    QStringList l;
+    for (const Shown& s : shown) l << s.text;
+    return l;
+}
+
+IMessages* SetMessages(IMessages* messages) {
+    IMessages* previous = current;
+    current = messages ? messages : &standardMessages;
+    return previous;
+}
+
+IMessages& Messages() { return *current; }
+
+void ShowMessage(const QString& text) {
+    current->Show(text, QString(), TMsgButtons::mbOK, TMsgIcon::mtInformation);
+}
+
+void ShowError(const QString& text) { current->Show(text, QString(), TMsgButtons::mbOK, TMsgIcon::mtError); }
+
+TModalResult MessageBox(const QString& text, const QString& caption, TMsgButtons buttons, TMsgIcon icon) {
+    return current->Show(text, caption, buttons, icon);
+}
+
+bool AskYesNo(const QString& text, const QString& caption) {
+    return current->Show(text, caption, TMsgButtons::mbYesNo, TMsgIcon::mtConfirmation) == TModalResult::mrYes;
+}
+
+TModalHandler SetModalHandler(TModalHandler handler) {
+    TModalHandler previous = std::move(modalHandler);
+    modalHandler = std::move(handler);
+    return previous;
+}
+
+int ExecModal(QDialog& dialog) {
+    if (modalHandler) return modalHandler(dialog);
+    return dialog.exec();
+}
+
+} // namespace qelt::ui

@@ -1,0 +1,73 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+class QDialog;
+
+namespace qelt::ui {
+
+enum class TMsgButtons { mbOK, mbOKCancel, mbYesNo, mbYesNoCancel };
+enum class TMsgIcon { mtInformation, mtWarning, mtError, mtConfirmation };
+enum class TModalResult { mrNone, mrOk, mrCancel, mrYes, mrNo };
+
+// Every message box of the system goes through this interface, so tests can script the
+// answers and read the texts shown.
+class IMessages {
+public:
+    virtual ~IMessages() = default;
+    virtual TModalResult Show(const QString& text, const QString& caption, TMsgButtons buttons, TMsgIcon icon) = 0;
+    virtual QString InputBox(const QString& caption, const QString& prompt, const QString& def, bool masked) = 0;
+};
+
+// The standard boxes (Qt message boxes).
+class TStandardMessages : public IMessages {
+public:
+    TModalResult Show(const QString& text, const QString& caption, TMsgButtons buttons, TMsgIcon icon) override;
+    QString InputBox(const QString& caption, const QString& prompt, const QString& def, bool masked) override;
+};
+
+// Records what was shown and answers from a queue (mrOk/mrYes when it runs dry).
+class TScriptedMessages : public IMessages {
+public:
+    struct Shown {
+        QString text, caption;
+        TMsgButtons buttons;
+        TMsgIcon icon;
+    };
+    TModalResult Show(const QString& text, const QString& caption, TMsgButtons buttons, TMsgIcon icon) override;
+    QString InputBox(const QString& caption, const QString& prompt, const QString& def, bool masked) override;
+    std::vector<Shown> shown;
+    std::deque<TModalResult> answers;
+    std::deque<QString> inputs;
+    QStringList Texts() const;
+};
+
+// The interface in use; installing one returns the previous. Null restores the standard one.
+IMessages* SetMessages(IMessages* messages);
+IMessages& Messages();
+
+void ShowMessage(const QString& text);
+void ShowError(const QString& text);
+TModalResult MessageBox(const QString& text, const QString& caption, TMsgButtons buttons, TMsgIcon icon);
+bool AskYesNo(const QString& text, const QString& caption = QString());
+
+// Opens a dialog modally. Tests install a handler that drives the dialog instead of
+// blocking in exec(); the handler's return value is the dialog's result.
+using TModalHandler = std::function<int(QDialog&)>;
+TModalHandler SetModalHandler(TModalHandler handler);
+int ExecModal(QDialog& dialog);
+
+// Installs scripted messages for the scope of a test and restores the previous ones.
+class TScopedMessages {
+public:
+    TScopedMessages() : previous_(SetMessages(&script)) {}
+    ~TScopedMessages() { SetMessages(previous_); }
+    TScriptedMessages script;
+
+private:
+    IMessages* previous_;
+};
+
+} // namespace qelt::ui

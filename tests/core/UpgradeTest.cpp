@@ -1,0 +1,134 @@
+#include "CoreFixture.h"
+#include "core/Execute.h"
+
+using namespace qelt;
+
+class UpgradeTest : public CoreFixture {
+protected:
+    void SetUp() override {
+        CoreFixture::SetUp();
+        WriteDefaultBancoIni();
+    }
+    bool HasColumn(const QString& table, const QString& column) {
+        return Sql("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND RDB$FIELD_NAME = :C",
+                   {{"T", table}, {"C", column}})
+                   .toInt() == 1;
+    }
+    int Versao() { return Sql("SELECT VERSAO FROM CONFIG").toInt(); }
+    void SetVersao(int v) { Exec("UPDATE CONFIG SET VERSAO = :V", {{"V", v}}); }
+    void ClearLog() { QFile::remove(db.Folder() + "/LogUpgradeDB.txt"); }
+};
+
+TEST_F(UpgradeTest, From434RunsEveryStepAndASecondStartChangesNothing) {
+    Start();
+    EXPECT_EQ(Versao(), 502);
+    EXPECT_EQ(terminations, 0);
+    EXPECT_TRUE(HasColumn("CONFIG", "CRIOU_GERADOR"));
+    EXPECT_TRUE(HasColumn("VENDAS_TERMINAIS", "CAMINHO_PLENZIVO"));
+    EXPECT_TRUE(HasColumn("FORMA_PAGAMENTO", "TAXA12"));
+    EXPECT_TRUE(HasColumn("VENDAS_MASTER", "TERMINAL"));
+    EXPECT_TRUE(HasColumn("OS_MASTER", "ANDAMENTO")); // built-in script
+    EXPECT_TRUE(HasColumn("TROCA_PDV", "FK_CLIENTE"));
+    EXPECT_EQ(Sql("SELECT COALESCE(RDB$NULL_FLAG, 0) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PESSOA' "
+                  "AND RDB$FIELD_NAME = 'IE'")
+                  .toInt(),
+              0);
+    EXPECT_EQ(Sql("SELECT CRIOU_GERADOR FROM CONFIG").toString(), "S");
+    Exec("INSERT INTO VENDAS_TERMINAIS (NOME) VALUES ('T1')");
+    EXPECT_EQ(Sql("SELECT CAMINHO_PLENZIVO FROM VENDAS_TERMINAIS").toString(), "PLENZIVO.EXE");
+
+    const QByteArray log = UpgradeLog();
+    EXPECT_TRUE(log.startsWith("VersaoDB 434 SQL ALTER TABLE CONFIG ADD ATALHOS_SYS varchar(1) default 'N'\r\n\r\n"))
+        << log.left(200).toStdString();
+    EXPECT_TRUE(log.contains("VersaoDB 502 SQL ALTER TABLE VENDAS_PARAMETROS ADD ENVIARXMLAUTO"));
+    EXPECT_TRUE(log.contains("VersaoDB 502 SQL ALTER TABLE PESSOA ALTER IE DROP NOT NULL\r\n\r\n"));
+    EXPECT_EQ(log.count("ADD CEP varchar(10)"), 1); // step 507 finds what 506 added
+
+    Start(); // version 502: steps 504-514 run again and find their work done
+    EXPECT_EQ(UpgradeLog().size(), log.size()) << UpgradeLog().mid(log.size()).toStdString()
+                                                << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(Versao(), 502);
+}
+
+TEST_F(UpgradeTest, SaleItemsTakeKeysFromTheSequence) {
+    Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA) VALUES (40, 1)");
+    Start();
+    Exec("INSERT INTO VENDAS_DETALHE (FKVENDA) VALUES (2)");
+    EXPECT_EQ(Sql("SELECT CODIGO FROM VENDAS_DETALHE WHERE FKVENDA = 2").toInt(), 41);
+    Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA) VALUES (100, 3)");
+    EXPECT_EQ(Sql("SELECT CODIGO FROM VENDAS_DETALHE WHERE FKVENDA = 3").toInt(), 100);
+}
+
+TEST_F(UpgradeTest, VersionsComparedAsText) {
+    Start();
+    const QByteArray log = UpgradeLog();
+    for (int v : {500, 1000}) {
+        ClearLog();
+        SetVersao(v);
+        auto dados = Start();
+        EXPECT_EQ(dados->VersaoBanco, "514") << v;
+        EXPECT_EQ(Versao(), 502) << v; // "1000" sorts before "500": every step runs and finds its work done
+        EXPECT_TRUE(UpgradeLog().isEmpty()) << v;
+        EXPECT_TRUE(messages.script.shown.empty()) << v;
+    }
+}
+
+TEST_F(UpgradeTest, LegacyDatabaseIsConvertedAndTheProgramEnds) {
+    SetVersao(432);
+    auto dados = Start();
+    EXPECT_EQ(Versao(), 434);
+    EXPECT_EQ(terminations, 1);
+    EXPECT_TRUE(dados->vFechaPrograma);
+    ASSERT_EQ(messages.script.shown.size(), 1u);
+    EXPECT_EQ(messages.script.shown[0].caption, "Atualização");
+    EXPECT_EQ(messages.script.shown[0].text, "Versão : 432 Banco de dados atualizado com sucesso! \r\n\r\n");
+    terminations = 0;
+    messages.script.shown.clear();
+    Start();
+    EXPECT_EQ(Versao(), 502);
+    EXPECT_EQ(terminations, 0);
+}
+
+TEST_F(UpgradeTest, MissingTableStopsTheUpgradeWithItsName) {
+    Exec("DROP TABLE INVENTARIO");
+    auto dados = Start();
+    EXPECT_EQ(terminations, 1);
+    const QString erro = "TABLE INVENTARIO NOT EXISTS  LAST VERSION 434";
+    ASSERT_EQ(messages.script.Texts(), QStringList({erro, "Erro na Atualização! \r\n\r\n" + erro}));
+    EXPECT_EQ(Versao(), 434);
+    EXPECT_FALSE(HasColumn("PESSOA", "CREDITO")); // step 500 rolled back as a whole
+}
+
+TEST_F(UpgradeTest, ExistingSequenceStillGetsTriggerAndFlagThenErrorsOnce) {
+    Start();
+    Exec("UPDATE CONFIG SET CRIOU_GERADOR = 'N', VERSAO = 501");
+    Exec("DROP TRIGGER VENDAS_DETALHE_BI");
+    auto dados = Start();
+    EXPECT_EQ(terminations, 1);
+    ASSERT_EQ(messages.script.Texts().size(), 2);
+    EXPECT_TRUE(messages.script.Texts()[1].startsWith("Erro na Atualização! \r\n\r\n"));
+    EXPECT_EQ(Sql("SELECT CRIOU_GERADOR FROM CONFIG").toString(), "S");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'VENDAS_DETALHE_BI'").toInt(), 1);
+    terminations = 0;
+    messages.script.shown.clear();
+    Start();
+    EXPECT_EQ(terminations, 0);
+    EXPECT_EQ(Versao(), 502);
+}
+
+TEST_F(UpgradeTest, StepRunByTheMainWindowUsesLoadedTerminalAndCompany) {
+    auto dados = Start();
+    Exec("INSERT INTO EMPRESA (CODIGO, RAZAO) VALUES (1, 'LOJA')");
+    Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA) VALUES (1)");
+    Exec("INSERT INTO VENDAS_TERMINAIS (NOME, PDV) VALUES ('CAIXA1', 'S')");
+    Exec("INSERT INTO VENDAS_TERMINAIS (NOME, PDV) VALUES ('CAIXA2', 'S')");
+    dados->qryEmpresa.Refresh();
+    dados->qryTerminal.ParamByName("NOME").SetAsString("CAIXA1");
+    dados->qryTerminal.Open();
+    SetVersao(500);
+    core::TfrmExecute upgrade(*dados);
+    EXPECT_FALSE(upgrade.Terminate_sistema);
+    // no NFC-e token: every terminal leaves the PDV mode; the logo path is filled
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_TERMINAIS WHERE PDV = 'N'").toInt(), 2);
+    EXPECT_EQ(Sql("SELECT LOGOMARCA FROM VENDAS_PARAMETROS WHERE EMPRESA = 1").toString(), "C:\\Sistema\\Img\\logo.bmp");
+}
