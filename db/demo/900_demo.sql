@@ -1,0 +1,2 @@
+-- Demo data of a first run: nothing yet beyond the prepared schema; the company and
+-- the first user are created by the program's own first-run screens.
