@@ -1,4 +1,5 @@
 #include "fiscal/core/ConversaoDFe.h"
+#include "ImprimeQString.h"
 #include <gtest/gtest.h>
 
 using namespace qelt::fiscal;

@@ -1,4 +1,5 @@
 #include "fiscal/core/EventosDFe.h"
+#include "ImprimeQString.h"
 #include "platform/Exception.h"
 #include <gtest/gtest.h>
 
