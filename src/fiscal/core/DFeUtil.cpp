@@ -21,34 +21,38 @@ QString SoDigitos(const QString& texto) {
     return d;
 }
 
-int D(const QString& s, qsizetype i) { return s[i].unicode() - u'0'; }
+int D(const QString& s, qsizetype i) {
+    return s[i].unicode() - u'0';
+}
 
 const int kCodigosUF[] = {12, 27, 16, 13, 29, 23, 53, 32, 52, 21, 51, 50, 31, 15, 25,
                           41, 26, 22, 33, 24, 43, 11, 14, 42, 35, 28, 17, 90, 91};
 
-const char* const kUFs[] = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "MT", "MS", "MG", "PA",
-                            "PB", "PR", "PE", "PI", "RJ", "RN", "RS", "RO", "RR", "SC", "SP", "SE", "TO", "EX"};
+const char* const kUFs[] = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA",
+                            "MT", "MS", "MG", "PA", "PB", "PR", "PE", "PI", "RJ", "RN",
+                            "RS", "RO", "RR", "SC", "SP", "SE", "TO", "EX"};
 
 const int kPaises[] = {
-    9946, 132,  7560, 175,  230,  370,  400,  418,  434,  477,  531,  590,  639,  647,  655,  698,  728,  736,
-    779,  809,  9950, 817,  833,  850,  876,  884,  2291, 906,  973,  990,  981,  1015, 1058, 1082, 1112, 310,
-    1155, 1198, 1279, 1457, 1414, 1490, 1511, 1546, 1376, 1538, 7889, 1589, 1600, 1635, 5118, 7412, 1651, 1694,
-    1732, 1775, 8885, 1830, 1872, 1902, 1937, 1961, 1988, 1953, 1996, 2003, 2321, 7838, 2356, 2402, 6874, 2445,
-    2399, 2437, 2470, 2461, 2453, 2496, 2518, 7544, 2534, 2550, 2593, 8702, 2674, 2712, 1619, 2755, 2810, 2852,
-    2895, 2917, 2933, 2976, 3018, 3050, 3093, 3131, 3174, 1504, 3379, 3255, 3298, 3344, 3310, 3417, 3450, 3514,
-    3557, 3573, 3611, 3654, 3727, 3697, 3751, 3794, 3832, 3867, 3913, 3999, 1508, 3964, 4030, 4111, 4200, 4235,
-    4260, 4278, 4316, 4340, 4383, 4405, 4421, 4456, 4472, 4499, 4502, 4525, 4553, 4588, 4618, 4642, 4677, 3595,
-    4723, 4740, 4766, 4774, 4855, 4880, 4885, 4936, 930,  4995, 4901, 5053, 4944, 4952, 4979, 4985, 5010, 5070,
-    5088, 5177, 5215, 5258, 5282, 5312, 5355, 5380, 5428, 5487, 5568, 9970, 5665, 5738, 5754, 5780, 5800, 5452,
-    5762, 5860, 5894, 5932, 5991, 6033, 6114, 6076, 9903, 6238, 6254, 6289, 6408, 6475, 6602, 6700, 6750, 6769,
-    6858, 6781, 6777, 6904, 6912, 6971, 7102, 7153, 6955, 6980, 6998, 699,  7005, 7200, 7056, 7285, 7358, 7370,
-    7315, 7447, 7480, 7501, 7595, 7600, 7641, 7676, 7706, 7722, 7765, 7803, 7919, 7820, 7951, 8001, 8109, 8052,
-    8150, 8206, 8230, 8249, 8273, 8281, 8311, 8338, 8451, 8478, 5517, 8486, 8508, 8583, 8630, 8664, 8737, 8907,
-    6653, 8958};
+    9946, 132,  7560, 175,  230,  370,  400,  418,  434,  477,  531,  590,  639,  647,  655,  698,  728,
+    736,  779,  809,  9950, 817,  833,  850,  876,  884,  2291, 906,  973,  990,  981,  1015, 1058, 1082,
+    1112, 310,  1155, 1198, 1279, 1457, 1414, 1490, 1511, 1546, 1376, 1538, 7889, 1589, 1600, 1635, 5118,
+    7412, 1651, 1694, 1732, 1775, 8885, 1830, 1872, 1902, 1937, 1961, 1988, 1953, 1996, 2003, 2321, 7838,
+    2356, 2402, 6874, 2445, 2399, 2437, 2470, 2461, 2453, 2496, 2518, 7544, 2534, 2550, 2593, 8702, 2674,
+    2712, 1619, 2755, 2810, 2852, 2895, 2917, 2933, 2976, 3018, 3050, 3093, 3131, 3174, 1504, 3379, 3255,
+    3298, 3344, 3310, 3417, 3450, 3514, 3557, 3573, 3611, 3654, 3727, 3697, 3751, 3794, 3832, 3867, 3913,
+    3999, 1508, 3964, 4030, 4111, 4200, 4235, 4260, 4278, 4316, 4340, 4383, 4405, 4421, 4456, 4472, 4499,
+    4502, 4525, 4553, 4588, 4618, 4642, 4677, 3595, 4723, 4740, 4766, 4774, 4855, 4880, 4885, 4936, 930,
+    4995, 4901, 5053, 4944, 4952, 4979, 4985, 5010, 5070, 5088, 5177, 5215, 5258, 5282, 5312, 5355, 5380,
+    5428, 5487, 5568, 9970, 5665, 5738, 5754, 5780, 5800, 5452, 5762, 5860, 5894, 5932, 5991, 6033, 6114,
+    6076, 9903, 6238, 6254, 6289, 6408, 6475, 6602, 6700, 6750, 6769, 6858, 6781, 6777, 6904, 6912, 6971,
+    7102, 7153, 6955, 6980, 6998, 699,  7005, 7200, 7056, 7285, 7358, 7370, 7315, 7447, 7480, 7501, 7595,
+    7600, 7641, 7676, 7706, 7722, 7765, 7803, 7919, 7820, 7951, 8001, 8109, 8052, 8150, 8206, 8230, 8249,
+    8273, 8281, 8311, 8338, 8451, 8478, 5517, 8486, 8508, 8583, 8630, 8664, 8737, 8907, 6653, 8958};
 static_assert(sizeof(kPaises) / sizeof(kPaises[0]) == 254);
 
 // Cities whose codes carry no valid check digit, and abroad.
-const int kMunicipiosSemDigito[] = {2201919, 2202251, 2201988, 2611533, 3117836, 3152131, 4305871, 5203939, 5203962};
+const int kMunicipiosSemDigito[] = {2201919, 2202251, 2201988, 2611533, 3117836,
+                                    3152131, 4305871, 5203939, 5203962};
 
 // Federal service list, items written without the dot (1.01 is 101), as ranges.
 struct TFaixa {
@@ -65,7 +69,8 @@ const TFaixa kListaServicos[] = {
 // Modulo 11 with weights 1, 2, 3, ... from the rightmost digit (RECOPI).
 int DigitoRECOPI(const QString& d) {
     int soma = 0;
-    for (qsizetype i = d.size() - 1, peso = 1; i >= 0; --i, ++peso) soma += D(d, i) * int(peso);
+    for (qsizetype i = d.size() - 1, peso = 1; i >= 0; --i, ++peso)
+        soma += D(d, i) * int(peso);
     const int r = soma % 11;
     return r <= 1 ? 0 : 11 - r;
 }
@@ -85,7 +90,9 @@ const TMunicipios& LookupIBGE(const QString& dirCache) {
 
 } // namespace
 
-bool ValidarCodigoUF(int codigo) { return std::ranges::find(kCodigosUF, codigo) != std::end(kCodigosUF); }
+bool ValidarCodigoUF(int codigo) {
+    return std::ranges::find(kCodigosUF, codigo) != std::end(kCodigosUF);
+}
 
 bool ValidarUF(const QString& uf) {
     return std::ranges::any_of(kUFs, [&](const char* u) { return uf == QLatin1String(u); });
@@ -97,12 +104,24 @@ bool ValidarAAMM(const QString& aamm) {
     return mes >= 1 && mes <= 12;
 }
 
-bool ValidarCNPJ(const QString& cnpj) { return ValidarDocCNPJ(cnpj).isEmpty(); }
-bool ValidarCPF(const QString& cpf) { return ValidarDocCPF(cpf).isEmpty(); }
-bool ValidarCNPJouCPF(const QString& documento) { return ValidarDocCNPJouCPF(documento).isEmpty(); }
-bool ValidarIE(const QString& ie, const QString& uf) { return ValidarDocIE(ie, uf).isEmpty(); }
-bool ValidarGTIN(const QString& gtin) { return ValidarDocGTIN(gtin).isEmpty(); }
-bool ValidarPrefixoGTIN(const QString& gtin) { return ValidarDocPrefixoGTIN(gtin).isEmpty(); }
+bool ValidarCNPJ(const QString& cnpj) {
+    return ValidarDocCNPJ(cnpj).isEmpty();
+}
+bool ValidarCPF(const QString& cpf) {
+    return ValidarDocCPF(cpf).isEmpty();
+}
+bool ValidarCNPJouCPF(const QString& documento) {
+    return ValidarDocCNPJouCPF(documento).isEmpty();
+}
+bool ValidarIE(const QString& ie, const QString& uf) {
+    return ValidarDocIE(ie, uf).isEmpty();
+}
+bool ValidarGTIN(const QString& gtin) {
+    return ValidarDocGTIN(gtin).isEmpty();
+}
+bool ValidarPrefixoGTIN(const QString& gtin) {
+    return ValidarDocPrefixoGTIN(gtin).isEmpty();
+}
 
 std::int16_t ValidarCodigoPais(int codigo) {
     if (codigo < 0 || codigo > 9999) return -1;
@@ -123,7 +142,8 @@ bool ValidarCodigoMunicipio(int codigo) {
         if (excecao == codigo) naLista = true;
     }
     if (comecaLista) return naLista;
-    if (s.size() != 7 || !ValidarCodigoUF(s.left(2).toInt()) || s.mid(2, 4) == QLatin1String("0000")) return false;
+    if (s.size() != 7 || !ValidarCodigoUF(s.left(2).toInt()) || s.mid(2, 4) == QLatin1String("0000"))
+        return false;
     int soma = 0;
     for (int i = 0; i < 6; ++i) {
         const int produto = D(s, i) * (i % 2 == 0 ? 1 : 2);
@@ -137,7 +157,8 @@ bool ValidarSUFRAMA(const QString& suframa) {
     const QString d = SoDigitos(suframa);
     if (d.size() < 9) return false;
     int soma = 0;
-    for (int i = 0; i < 8; ++i) soma += D(d, i) * (9 - i);
+    for (int i = 0; i < 8; ++i)
+        soma += D(d, i) * (9 - i);
     int digito = 11 - soma % 11;
     if (digito >= 10) digito = 0;
     return D(d, 8) == digito;
@@ -176,7 +197,8 @@ bool ValidarNVE(const QString& nve) {
 }
 
 bool ValidarListaServicos(int codigo) {
-    return std::ranges::any_of(kListaServicos, [=](const TFaixa& f) { return codigo >= f.inicio && codigo <= f.fim; });
+    return std::ranges::any_of(kListaServicos,
+                               [=](const TFaixa& f) { return codigo >= f.inicio && codigo <= f.fim; });
 }
 
 bool ValidarModeloNFReferenciada(int modelo, double versao) {
@@ -207,7 +229,8 @@ bool EhNumerico(const QString& texto) {
     return !texto.isEmpty() && std::ranges::all_of(texto, [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-void BuscarMunicipioPorCodigo(int codigo, QString& uf, const QString& dirCache, QString& nome, bool gerarExcecao) {
+void BuscarMunicipioPorCodigo(int codigo, QString& uf, const QString& dirCache, QString& nome,
+                              bool gerarExcecao) {
     uf.clear();
     nome.clear();
     if (!ValidarCodigoUF(QString::number(codigo).left(2).toInt())) return;

@@ -18,9 +18,9 @@ namespace qelt::fiscal {
 QString GerarChaveAcesso(int cUF, const QDateTime& dataEmissao, const QString& CNPJCPF, int serie,
                          int nSiteAutoriz, int modelo, int codigo, int tpEmis, int numero);
 bool CalcularDigitoChave(const QString& texto, int& digito); // texto: exactly 43 digits
-bool ValidarChave(const QString& chave);                      // punctuation allowed
-bool DigitoChaveConfere(const QString& chave);                // the same check
-QString ExtrairModeloChaveAcesso(const QString& chave);       // positions 21-22 as written
+bool ValidarChave(const QString& chave);                     // punctuation allowed
+bool DigitoChaveConfere(const QString& chave);               // the same check
+QString ExtrairModeloChaveAcesso(const QString& chave);      // positions 21-22 as written
 int ExtrairUFChaveAcesso(const QString& chave);
 int ExtrairSerieChaveAcesso(const QString& chave);
 int ExtrairTipoEmissaoChaveAcesso(const QString& chave);

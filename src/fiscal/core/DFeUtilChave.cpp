@@ -28,11 +28,14 @@ int Parte(const QString& digitos, qsizetype inicio, qsizetype tamanho) {
     return ok ? v : 0;
 }
 
-int Modelo(const QString& digitos) { return Parte(digitos, 20, 2); }
+int Modelo(const QString& digitos) {
+    return Parte(digitos, 20, 2);
+}
 
 std::int64_t Potencia10(int n) {
     std::int64_t p = 1;
-    while (n-- > 0) p *= 10;
+    while (n-- > 0)
+        p *= 10;
     return p;
 }
 
@@ -70,11 +73,17 @@ bool ValidarChave(const QString& chave) {
     return documento.size() == 11 ? ValidarCPF(documento) : ValidarCNPJ(documento);
 }
 
-bool DigitoChaveConfere(const QString& chave) { return ValidarChave(chave); }
+bool DigitoChaveConfere(const QString& chave) {
+    return ValidarChave(chave);
+}
 
-QString ExtrairModeloChaveAcesso(const QString& chave) { return chave.mid(20, 2); }
+QString ExtrairModeloChaveAcesso(const QString& chave) {
+    return chave.mid(20, 2);
+}
 
-int ExtrairUFChaveAcesso(const QString& chave) { return Parte(SoDigitos(chave), 0, 2); }
+int ExtrairUFChaveAcesso(const QString& chave) {
+    return Parte(SoDigitos(chave), 0, 2);
+}
 
 int ExtrairSerieChaveAcesso(const QString& chave) {
     const QString d = SoDigitos(chave);
@@ -129,7 +138,8 @@ QString ExtrairCNPJCPFChaveAcesso(const QString& chave) {
 QString ChaveAcessoLegivel(const QString& chave) {
     const QString d = SoDigitos(chave);
     QStringList grupos;
-    for (qsizetype i = 0; i < d.size(); i += 4) grupos << d.mid(i, 4);
+    for (qsizetype i = 0; i < d.size(); i += 4)
+        grupos << d.mid(i, 4);
     return grupos.join(u' ');
 }
 

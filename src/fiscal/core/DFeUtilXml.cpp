@@ -37,7 +37,9 @@ qsizetype InicioElemento(const QString& xml, const QString& tag, QString& nomeFi
 
 } // namespace
 
-bool XmlEstaAssinado(const QString& xml) { return xml.toLower().contains(QLatin1String("<signature")); }
+bool XmlEstaAssinado(const QString& xml) {
+    return xml.toLower().contains(QLatin1String("<signature"));
+}
 
 QString ObterURIDoElemento(const QString& xml, const QString& docElement, const QString& IdAttr) {
     const QString atributo = IdAttr.isEmpty() ? QStringLiteral("Id") : IdAttr;
@@ -67,7 +69,8 @@ QString MontarModeloAssinatura(const QString& URI, bool comX509Data, const QStri
         resumo = QStringLiteral("http://www.w3.org/2001/04/xmlenc#sha512");
     }
     const QString c14n = QString::fromLatin1(kC14N);
-    QString s = QStringLiteral("<Signature xmlns=\"%1\"").arg(QLatin1String(kDSig)) + atributosSignature + u'>';
+    QString s =
+        QStringLiteral("<Signature xmlns=\"%1\"").arg(QLatin1String(kDSig)) + atributosSignature + u'>';
     s += QStringLiteral("<SignedInfo>");
     s += QStringLiteral("<CanonicalizationMethod Algorithm=\"%1\"/>").arg(c14n);
     s += QStringLiteral("<SignatureMethod Algorithm=\"%1\"/>").arg(metodo);
@@ -101,19 +104,21 @@ QString IncluirNameSpace(const QString& xml, const QString& tag, const QString& 
     const QString comNS = u'<' + tag + QStringLiteral(" xmlns");
     const qsizetype inicioNS = xml.indexOf(comNS);
     const qsizetype fimNS = inicioNS >= 0 ? xml.indexOf(fechamento, inicioNS) : -1;
-    const QString r = fimNS >= 0 ? xml.mid(inicioNS + comNS.size(), fimNS - inicioNS - comNS.size()) : QString();
+    const QString r =
+        fimNS >= 0 ? xml.mid(inicioNS + comNS.size(), fimNS - inicioNS - comNS.size()) : QString();
     if (!r.isEmpty()) {
         resultado = comNS + r + fechamento;
     } else {
         QString nomeFim;
         const qsizetype inicio = InicioElemento(xml, tag, nomeFim);
         const qsizetype fimInicio = inicio >= 0 ? xml.indexOf(u'>', inicio) : -1;
-        const qsizetype fim =
-            fimInicio >= 0 ? xml.indexOf(QStringLiteral("</") + nomeFim + u'>', fimInicio, Qt::CaseInsensitive) : -1;
+        const qsizetype fim = fimInicio >= 0 ? xml.indexOf(QStringLiteral("</") + nomeFim + u'>', fimInicio,
+                                                           Qt::CaseInsensitive)
+                                             : -1;
         const QString conteudo = fim >= 0 ? xml.mid(fimInicio + 1, fim - fimInicio - 1) : QString();
         if (!conteudo.isEmpty())
-            resultado = u'<' + tag + QStringLiteral(" xmlns=\"") + nameSpace + QStringLiteral("\">") + conteudo +
-                        fechamento;
+            resultado = u'<' + tag + QStringLiteral(" xmlns=\"") + nameSpace + QStringLiteral("\">") +
+                        conteudo + fechamento;
     }
     return resultado.isEmpty() ? resultado : declaracao + resultado;
 }

@@ -21,7 +21,8 @@ QDate Pascoa(int ano) { // Gregorian computus
 
 QDate Domingo(int ano, int mes, int ordem) {
     QDate d(ano, mes, 1);
-    while (d.dayOfWeek() != Qt::Sunday) d = d.addDays(1);
+    while (d.dayOfWeek() != Qt::Sunday)
+        d = d.addDays(1);
     return d.addDays(7 * (ordem - 1));
 }
 
@@ -42,11 +43,14 @@ QString Normalizar(const QString& uf) {
 
 } // namespace
 
-QDateTime RelogioSistema() { return QDateTime::currentDateTimeUtc(); }
+QDateTime RelogioSistema() {
+    return QDateTime::currentDateTimeUtc();
+}
 
 void TTimeZoneConf::SetTimeZoneStr(const QString& valor) {
     int segundos = 0;
-    if (!LerOffset(valor, segundos)) throw EVizeException(QStringLiteral("Fuso horário inválido: %1").arg(valor));
+    if (!LerOffset(valor, segundos))
+        throw EVizeException(QStringLiteral("Fuso horário inválido: %1").arg(valor));
     timeZoneStr_ = valor.trimmed();
 }
 
@@ -69,17 +73,21 @@ bool HorarioVeraoUF(const QString& uf, const QDateTime& instante) {
 int OffsetUF(const QString& uf, const QDateTime& instante) {
     const QString u = Normalizar(uf);
     int offset = -3 * 3600;
-    if (kUFsMenos4.contains(u)) offset = -4 * 3600;
-    else if (u == QLatin1String("AC")) offset = -5 * 3600;
+    if (kUFsMenos4.contains(u))
+        offset = -4 * 3600;
+    else if (u == QLatin1String("AC"))
+        offset = -5 * 3600;
     return HorarioVeraoUF(u, instante) ? offset + 3600 : offset;
 }
 
-QString TimeZoneUF(const QString& uf, const QDateTime& instante) { return TextoOffset(OffsetUF(uf, instante)); }
+QString TimeZoneUF(const QString& uf, const QDateTime& instante) {
+    return TextoOffset(OffsetUF(uf, instante));
+}
 
 QString TextoOffset(int segundos) {
     const int minutos = std::abs(segundos) / 60;
     return QStringLiteral("%1%2:%3")
-        .arg(segundos < 0 ? u'-' : u'+')
+        .arg(segundos < 0 ? QStringLiteral("-") : QStringLiteral("+"))
         .arg(minutos / 60, 2, 10, QLatin1Char('0'))
         .arg(minutos % 60, 2, 10, QLatin1Char('0'));
 }

@@ -30,8 +30,8 @@ std::vector<TMunicipio> TMunicipios::LerTabela(const QByteArray& texto, const QS
             m.Estado = campos[3].trimmed();
             m.Nome = campos[4].trimmed();
         }
-        if (!okCodigo || !okUF || m.Codigo < 1000000 || m.Codigo > 9999999 || m.Codigo / 100000 != m.CodigoUF ||
-            m.UF.size() != 2 || m.Nome.isEmpty())
+        if (!okCodigo || !okUF || m.Codigo < 1000000 || m.Codigo > 9999999 ||
+            m.Codigo / 100000 != m.CodigoUF || m.UF.size() != 2 || m.Nome.isEmpty())
             throw EVizeDFeException(
                 QStringLiteral("Linha %1 inválida na tabela de municípios %2").arg(n + 1).arg(origem));
         itens.push_back(std::move(m));
@@ -43,12 +43,14 @@ TMunicipios::TMunicipios(const QString& arquivoExtra) {
     QFile embutida(QStringLiteral(":/fiscal/ibge-municipios.tsv"));
     if (!embutida.open(QIODevice::ReadOnly))
         throw EVizeDFeException(QStringLiteral("Tabela de municípios do IBGE não encontrada"));
-    for (auto& m : LerTabela(embutida.readAll(), embutida.fileName())) Incluir(std::move(m));
+    for (auto& m : LerTabela(embutida.readAll(), embutida.fileName()))
+        Incluir(std::move(m));
     if (arquivoExtra.isEmpty() || !QFile::exists(arquivoExtra)) return;
     QFile extra(arquivoExtra);
     if (!extra.open(QIODevice::ReadOnly))
         throw EVizeDFeException(QStringLiteral("Erro ao ler o arquivo de municípios %1").arg(arquivoExtra));
-    for (auto& m : LerTabela(extra.readAll(), arquivoExtra)) Incluir(std::move(m));
+    for (auto& m : LerTabela(extra.readAll(), arquivoExtra))
+        Incluir(std::move(m));
 }
 
 void TMunicipios::Incluir(TMunicipio m) {

@@ -31,17 +31,20 @@ TEST(ChaveAcesso, Build) {
         const char* esperada;
     };
     const Caso casos[] = {
-        {35, 1, -1, 55, 12345678, 1, 123, "11.222.333/0001-81", "35240311222333000181550010000001231123456788"},
+        {35, 1, -1, 55, 12345678, 1, 123, "11.222.333/0001-81",
+         "35240311222333000181550010000001231123456788"},
         {35, 920, -1, 55, 12345678, 1, 123, "111.444.777-35", "35240300011144477735559200000001231123456789"},
         {35, 910, -1, 58, 12345678, 1, 123, "11222333000181", "35240311222333000181589100000001231123456789"},
         // A code below -1 is written as zero, not drawn.
         {35, 1, -1, 55, -7, 1, 123, "11222333000181", nullptr},
     };
     for (const auto& c : casos) {
-        const QString chave =
-            GerarChaveAcesso(c.cUF, kMarco2024, c.documento, c.serie, c.site, c.modelo, c.codigo, c.tpEmis, c.numero);
-        if (c.esperada) EXPECT_EQ(chave, c.esperada);
-        else EXPECT_EQ(chave.mid(35, 8), "00000000");
+        const QString chave = GerarChaveAcesso(c.cUF, kMarco2024, c.documento, c.serie, c.site, c.modelo,
+                                               c.codigo, c.tpEmis, c.numero);
+        if (c.esperada)
+            EXPECT_EQ(chave, c.esperada);
+        else
+            EXPECT_EQ(chave.mid(35, 8), "00000000");
         EXPECT_TRUE(ValidarChave(chave)) << chave.toStdString();
     }
     // A series of 1000 keeps its first three digits; a site digit shortens the code to 7.
@@ -90,9 +93,12 @@ TEST(ChaveAcesso, Extraction) {
     EXPECT_EQ(ExtrairCNPJCPFChaveAcesso("35240300011144477735559200000001231123456789"), "11144477735");
     EXPECT_EQ(ExtrairCNPJCPFChaveAcesso("35240311222333000181589100000001231123456789"), "11222333000181");
     // MDF-e of series 920 and CT-e in mode 3 are CPF issuers; NF-e in mode 3 reads position 30.
-    EXPECT_EQ(ExtrairCNPJCPFChaveAcesso(ComDigito("3524030001114447773558920000000123112345678")), "11144477735");
-    EXPECT_EQ(ExtrairCNPJCPFChaveAcesso(ComDigito("3524030001114447773557001000000123312345678")), "11144477735");
-    EXPECT_EQ(ExtrairCNPJCPFChaveAcesso(ComDigito("3524030001114447773555001000020123312345678")), "11144477735");
+    EXPECT_EQ(ExtrairCNPJCPFChaveAcesso(ComDigito("3524030001114447773558920000000123112345678")),
+              "11144477735");
+    EXPECT_EQ(ExtrairCNPJCPFChaveAcesso(ComDigito("3524030001114447773557001000000123312345678")),
+              "11144477735");
+    EXPECT_EQ(ExtrairCNPJCPFChaveAcesso(ComDigito("3524030001114447773555001000020123312345678")),
+              "11144477735");
     EXPECT_EQ(ExtrairCNPJCPFChaveAcesso(ComDigito("3524031122233300018155001000000123312345678")),
               "11222333000181");
 
@@ -112,14 +118,15 @@ TEST(CodigoNumerico, ForbiddenCodes) {
         int codigo, numero, digitos;
         bool valido;
     };
-    const Caso casos[] = {
-        {23456789, 5, 8, false}, {23456780, 5, 8, true},  {34567890, 5, 8, false}, {67890123, 5, 8, false},
-        {1234567, 5, 8, false},  {90123456, 5, 8, false}, {12345678, 5, 8, false}, {0, 5, 8, false},
-        {99999999, 5, 8, false}, {44444444, 5, 8, false}, {4444444, 5, 8, true},   {4444444, 5, 7, false},
-        {123456, 5, 7, false},   {8901234, 5, 7, false},  {123, 123, 8, false},    {123, 124, 8, true},
-        {1111, 5, 4, true},      {12345678, 5, 9, true}};
+    const Caso casos[] = {{23456789, 5, 8, false}, {23456780, 5, 8, true}, {34567890, 5, 8, false},
+                          {67890123, 5, 8, false}, {1234567, 5, 8, false}, {90123456, 5, 8, false},
+                          {12345678, 5, 8, false}, {0, 5, 8, false},       {99999999, 5, 8, false},
+                          {44444444, 5, 8, false}, {4444444, 5, 8, true},  {4444444, 5, 7, false},
+                          {123456, 5, 7, false},   {8901234, 5, 7, false}, {123, 123, 8, false},
+                          {123, 124, 8, true},     {1111, 5, 4, true},     {12345678, 5, 9, true}};
     for (const auto& c : casos)
-        EXPECT_EQ(ValidarCodigoNumerico(c.codigo, c.numero, c.digitos), c.valido) << c.codigo << "/" << c.digitos;
+        EXPECT_EQ(ValidarCodigoNumerico(c.codigo, c.numero, c.digitos), c.valido)
+            << c.codigo << "/" << c.digitos;
 }
 
 TEST(CodigoNumerico, DrawsAreValidAndNeverTheNumber) {
