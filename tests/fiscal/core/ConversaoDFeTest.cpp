@@ -1,5 +1,6 @@
 #include "fiscal/core/ConversaoDFe.h"
 #include "ImprimeQString.h"
+#include "fiscal/core/TabelaPares.h"
 #include <gtest/gtest.h>
 
 using namespace qelt::fiscal;
@@ -174,4 +175,21 @@ TEST(ConversaoDFe, PrintCaptions) {
               "80 - RESPONSABILIDADE DO RECOLHIMENTO DO ICMS ATRIBUÍDO AO TOMADOR OU 3° POR ST");
     EXPECT_EQ(CSTICMSToDesc(cst61), "61 - Tributação monofásica sobre combustíveis cobrada anteriormente");
     EXPECT_EQ(TpEmisToStr(static_cast<TpcnTipoEmissao>(200)), ""); // outside the table
+}
+
+// The pair lookups other code-table modules build on: a raw byte that is no named
+// value (a field not given), a value twice and a text twice.
+TEST(ConversaoDFe, PairLookupRules) {
+    const auto naoInformado = static_cast<TpcnTipoNFe>(255);
+    const TParCodigo<TpcnTipoNFe> tabela[] = {
+        {"", naoInformado}, {"0", tnEntrada}, {"E", tnEntrada}, {"1", tnSaida}, {"e", tnSaida}};
+    bool ok = false;
+    EXPECT_EQ(TabelaStrToEnum(ok, "", tabela), naoInformado);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(TabelaStrToEnum(ok, "E", tabela), tnSaida); // the last match wins, case ignored
+    EXPECT_EQ(TabelaStrToEnum(ok, "7", tabela), naoInformado);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(TabelaEnumToStr(tnEntrada, tabela), "E");
+    EXPECT_EQ(TabelaEnumToStr(naoInformado, tabela), "");
+    EXPECT_EQ(TabelaEnumToStr(static_cast<TpcnTipoNFe>(9), tabela), "");
 }
