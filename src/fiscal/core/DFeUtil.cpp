@@ -1,5 +1,6 @@
 // Validators, formatters and city lookups.
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/ConversaoDFe.h"
 #include "fiscal/core/DFeException.h"
 #include "fiscal/core/Municipios.h"
 #include "fiscal/core/Validador.h"
@@ -24,13 +25,6 @@ QString SoDigitos(const QString& texto) {
 int D(const QString& s, qsizetype i) {
     return s[i].unicode() - u'0';
 }
-
-const int kCodigosUF[] = {12, 27, 16, 13, 29, 23, 53, 32, 52, 21, 51, 50, 31, 15, 25,
-                          41, 26, 22, 33, 24, 43, 11, 14, 42, 35, 28, 17, 90, 91};
-
-const char* const kUFs[] = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA",
-                            "MT", "MS", "MG", "PA", "PB", "PR", "PE", "PI", "RJ", "RN",
-                            "RS", "RO", "RR", "SC", "SP", "SE", "TO", "EX"};
 
 const int kPaises[] = {
     9946, 132,  7560, 175,  230,  370,  400,  418,  434,  477,  531,  590,  639,  647,  655,  698,  728,
@@ -90,12 +84,13 @@ const TMunicipios& LookupIBGE(const QString& dirCache) {
 
 } // namespace
 
+// The 27 states, plus 90 (SUFRAMA) and 91 (national environment).
 bool ValidarCodigoUF(int codigo) {
-    return std::ranges::find(kCodigosUF, codigo) != std::end(kCodigosUF);
+    return codigo == 90 || codigo == 91 || !CodigoUFToUF(codigo).isEmpty();
 }
 
 bool ValidarUF(const QString& uf) {
-    return std::ranges::any_of(kUFs, [&](const char* u) { return uf == QLatin1String(u); });
+    return uf == QLatin1String("EX") || UFToCodigoUF(uf) != -1;
 }
 
 bool ValidarAAMM(const QString& aamm) {

@@ -1,4 +1,5 @@
 #include "fiscal/core/Validador.h"
+#include "fiscal/core/ConversaoDFe.h"
 
 namespace qelt::fiscal {
 
@@ -41,10 +42,6 @@ const TFaixaCEP kFaixasCEP[] = {
     {"GO", 72800, 72999}, {"DF", 73000, 73699}, {"GO", 73700, 76799}, {"RO", 76800, 76999},
     {"TO", 77000, 77999}, {"MT", 78000, 78899}, {"MS", 79000, 79999}, {"PR", 80000, 87999},
     {"SC", 88000, 89999}, {"RS", 90000, 99999}};
-
-const char* const kUFs[] = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA",
-                            "MT", "MS", "MG", "PA", "PB", "PR", "PE", "PI", "RJ", "RN",
-                            "RS", "RO", "RR", "SC", "SP", "SE", "TO", "EX"};
 
 } // namespace
 
@@ -145,9 +142,8 @@ QString ValidarDocCEP(const QString& cep, const QString& uf) {
 
 QString ValidarDocUF(const QString& uf) {
     if (uf.trimmed().isEmpty()) return QStringLiteral("UF não informada");
-    for (const char* u : kUFs) {
-        if (uf.trimmed().toUpper() == QLatin1String(u)) return {};
-    }
+    const QString sigla = uf.trimmed().toUpper();
+    if (sigla == QLatin1String("EX") || UFToCodigoUF(sigla) != -1) return {};
     return QStringLiteral("UF inválida: %1").arg(uf);
 }
 
