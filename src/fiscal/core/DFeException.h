@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/Exception.h"
+
+namespace qelt::fiscal {
+
+// Base of the utilities' exceptions.
+class EVizeException : public qelt::Exception {
+public:
+    using qelt::Exception::Exception;
+};
+
+// Fiscal-document errors of the whole core; the message is kept unchanged.
+class EVizeDFeException : public EVizeException {
+public:
+    using EVizeException::EVizeException;
+};
+
+} // namespace qelt::fiscal

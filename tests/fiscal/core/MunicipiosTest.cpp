@@ -1,0 +1,110 @@
+#include "fiscal/core/Municipios.h"
+#include "ImprimeQString.h"
+#include "fiscal/core/DFeException.h"
+#include "fiscal/core/DFeUtil.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qelt::fiscal;
+
+namespace {
+void Gravar(const QString& caminho, const QByteArray& conteudo) {
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(conteudo);
+}
+const QByteArray kCabecalho = "codigo_ibge\tcodigo_uf\tuf\testado\tmunicipio\n";
+} // namespace
+
+TEST(Municipios, ShippedTable) {
+    const TMunicipios tabela;
+    EXPECT_EQ(tabela.Count(), 5570);
+    const TMunicipio* sp = tabela.BuscarPorCodigo(3550308);
+    ASSERT_NE(sp, nullptr);
+    EXPECT_EQ(sp->Nome, "São Paulo");
+    EXPECT_EQ(sp->UF, "SP");
+    EXPECT_EQ(sp->CodigoUF, 35);
+    EXPECT_EQ(sp->Estado, "São Paulo");
+    EXPECT_EQ(tabela.BuscarPorCodigo(5300108)->Nome, "Brasília");
+    EXPECT_EQ(tabela.BuscarPorCodigo(1), nullptr);
+    EXPECT_EQ(tabela.BuscarPorUF("SP").size(), 645u);
+    EXPECT_EQ(tabela.BuscarPorUF("mg").size(), 853u);
+    EXPECT_EQ(tabela.BuscarPorUF("RR").size(), 15u);
+    EXPECT_EQ(tabela.BuscarPorUF("DF").size(), 1u);
+    std::size_t soma = 0;
+    for (const char* uf : {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "MT", "MS", "MG", "PA",
+                           "PB", "PR", "PE", "PI", "RJ", "RN", "RS", "RO", "RR", "SC", "SP", "SE", "TO"})
+        soma += tabela.BuscarPorUF(uf).size();
+    EXPECT_EQ(soma, 5570u);
+}
+
+TEST(Municipios, NamesMatchWithoutCaseAndAccents) {
+    const TMunicipios tabela;
+    for (const char* nome : {"São Paulo", "sao paulo", " SÃO PAULO "}) {
+        const auto achados = tabela.BuscarPorNome(nome, "SP");
+        ASSERT_EQ(achados.size(), 1u) << nome;
+        EXPECT_EQ(achados[0]->Codigo, 3550308);
+    }
+    EXPECT_GT(tabela.BuscarPorNome("Bom Jesus").size(), 1u); // in several states
+    ASSERT_EQ(tabela.BuscarPorNome("Bom Jesus", "PI").size(), 1u);
+    EXPECT_EQ(tabela.BuscarPorNome("Alta Floresta D'Oeste", "RO").front()->Codigo, 1100015);
+    for (const auto& [nome, uf] : {std::pair{"Mojuí dos Campos", "PA"},
+                                   {"Pescaria Brava", "SC"},
+                                   {"Balneário Rincão", "SC"},
+                                   {"Paraíso das Águas", "MS"},
+                                   {"Pinto Bandeira", "RS"}})
+        EXPECT_EQ(tabela.BuscarPorNome(nome, uf).size(), 1u) << nome;
+    EXPECT_TRUE(tabela.BuscarPorNome("Nenhures", "SP").empty());
+    EXPECT_TRUE(tabela.BuscarPorNome("", "SP").empty());
+}
+
+TEST(Municipios, ExtraFileAddsAndReplacesRows) {
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("VIZeIBGE.txt");
+    Gravar(arquivo, kCabecalho + "5199999\t51\tMT\tMato Grosso\tNova Cidade do Norte\r\n"
+                                 "3550308\t35\tSP\tSão Paulo\tSão Paulo (capital)\n\n");
+    const TMunicipios tabela(arquivo);
+    EXPECT_EQ(tabela.Count(), 5571);
+    EXPECT_EQ(tabela.BuscarPorCodigo(5199999)->Nome, "Nova Cidade do Norte");
+    EXPECT_EQ(tabela.BuscarPorCodigo(3550308)->Nome, "São Paulo (capital)");
+    EXPECT_EQ(tabela.BuscarPorNome("sao paulo (capital)", "SP").size(), 1u);
+    EXPECT_TRUE(tabela.BuscarPorNome("São Paulo", "SP").empty());
+
+    EXPECT_EQ(TMunicipios(dir.filePath("inexistente.txt")).Count(), 5570); // the extra file is optional
+
+    Gravar(arquivo,
+           kCabecalho + "5199999\t51\tMT\tMato Grosso\tNova Cidade\n3550308\t33\tSP\tSão Paulo\tX\n");
+    try {
+        TMunicipios ruim(arquivo);
+        ADD_FAILURE();
+    } catch (const EVizeDFeException& e) {
+        EXPECT_EQ(e.Message(), "Linha 3 inválida na tabela de municípios " + arquivo);
+    }
+}
+
+// The shared lookup is made at the first city lookup of the process: this is the
+// only test that uses it. A failing first attempt leaves nothing behind.
+TEST(Municipios, SharedLookups) {
+    QTemporaryDir ruim;
+    Gravar(QDir(ruim.path()).filePath("VIZeIBGE.txt"), kCabecalho + "lixo\n");
+    QString uf = "x", nome = "y";
+    BuscarMunicipioPorCodigo(3550308, uf, ruim.path(), nome, false);
+    EXPECT_EQ(uf, "");
+    EXPECT_EQ(nome, "");
+    EXPECT_THROW(BuscarMunicipioPorCodigo(3550308, uf, ruim.path(), nome, true), EVizeDFeException);
+    EXPECT_EQ(BuscarCodigoMunicipio("São Paulo", "SP", ruim.path()), 0);
+
+    QTemporaryDir boa;
+    BuscarMunicipioPorCodigo(3550308, uf, boa.path(), nome, true);
+    EXPECT_EQ(uf, "SP");
+    EXPECT_EQ(nome, "São Paulo");
+    BuscarMunicipioPorCodigo(9912345, uf, boa.path(), nome, true); // state 99: not looked up
+    EXPECT_EQ(uf, "");
+    EXPECT_EQ(nome, "");
+    BuscarMunicipioPorCodigo(3599999, uf, boa.path(), nome, true);
+    EXPECT_EQ(nome, "");
+    EXPECT_EQ(BuscarCodigoMunicipio("Sao Paulo", "SP", boa.path()), 3550308);
+    EXPECT_EQ(BuscarCodigoMunicipio("São Paulo", "RJ", boa.path()), 0);
+}
