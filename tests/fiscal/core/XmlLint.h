@@ -1,0 +1,22 @@
+#pragma once
+#include <QByteArray>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <gtest/gtest.h>
+
+namespace qelt::test {
+
+// Well-formedness under the outside checker xmllint, with its complaint on failure.
+inline ::testing::AssertionResult BemFormadoXmllint(const QByteArray& xml) {
+    QTemporaryFile f;
+    if (!f.open()) return ::testing::AssertionFailure() << "no temporary file";
+    f.write(xml);
+    f.flush();
+    QProcess p;
+    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--nonet"), f.fileName()});
+    if (!p.waitForFinished(30000)) return ::testing::AssertionFailure() << "xmllint did not run";
+    if (p.exitCode() == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << p.readAllStandardError().constData() << "\n" << xml.constData();
+}
+
+} // namespace qelt::test
