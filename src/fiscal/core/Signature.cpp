@@ -24,6 +24,9 @@ bool TSignature::GerarXML() {
     TGerador& g = *gerador_;
     const QString c14n = QLatin1String(xmldsig::kC14N);
     g.ArquivoFormatoXML.clear();
+    // The answer speaks of this element only: alerts and group path of an earlier call go.
+    g.ListaDeAlertas.clear();
+    g.TagNivel.clear();
     g.Opcoes.TagVaziaNoFormatoResumido = false;
     // Self-closed groups written as one tag would otherwise push the indentation down.
     g.IgnorarTagIdentacao =

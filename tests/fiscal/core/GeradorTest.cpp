@@ -93,10 +93,19 @@ TEST(TGerador, DecimalFields) {
         EXPECT_EQ(r.xml, c.xml) << c.valor.toString().toStdString();
         EXPECT_EQ(r.alertas, c.alertas) << c.valor.toString().toStdString();
     }
-    EXPECT_EQ(Campo(tcDe4, 1, 15, 1, 1.5).xml, "<x>1.5000</x>");
-    EXPECT_EQ(Campo(tcDe10, 1, 15, 1, 0.1).xml, "<x>0.1000000000</x>");
+    struct Casas {
+        TpcnTipoCampo tipo;
+        QString texto;
+    } porTipo[] = {{tcDe1, "1.2"},       {tcDe2, "1.23"},       {tcDe3, "1.235"},
+                   {tcDe4, "1.2346"},    {tcDe5, "1.23457"},    {tcDe6, "1.234568"},
+                   {tcDe7, "1.2345679"}, {tcDe8, "1.23456789"}, {tcDe10, "1.2345678900"}};
+    for (const auto& c : porTipo) {
+        auto r = Campo(c.tipo, 1, 15, 1, 1.23456789);
+        EXPECT_EQ(r.xml, "<x>" + c.texto + "</x>") << c.texto.toStdString();
+        EXPECT_EQ(r.alertas.size(), c.tipo == tcDe8 || c.tipo == tcDe10 ? 0 : 1) << c.texto.toStdString();
+    }
     EXPECT_EQ(Campo(tcDe1, 1, 15, 1, 0.25).xml, "<x>0.3</x>");
-    EXPECT_EQ(Campo(tcDe7, 1, 15, 1, 1.0).xml, "<x>1.0000000</x>");
+    EXPECT_EQ(Campo(tcDe3, 1, 15, 1, 1.0005).xml, "<x>1.001</x>");
 }
 
 TEST(TGerador, DecimalSizeCountsTheSeparatorApart) {

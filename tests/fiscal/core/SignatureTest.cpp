@@ -46,6 +46,11 @@ TEST(TSignature, FilledSignatureAndLongCertificate) {
     ASSERT_EQ(s.Gerador().ListaDeAlertas.size(), 1);
     EXPECT_TRUE(s.Gerador().ListaDeAlertas[0].contains(
         "ID:XS21/X509Certificate(X509 Certificate) - Tamanho maior que o máximo permitido [AAAA"));
+
+    s.X509Certificate = QString(999, u'A');
+    EXPECT_TRUE(s.GerarXML()); // a fixed certificate is not held back by the earlier alert
+    EXPECT_EQ(s.Gerador().ArquivoFormatoXML,
+              Elemento(s.URI, s.DigestValue, s.SignatureValue, s.X509Certificate));
 }
 
 TEST(TSignature, IndentedElementReturnsToItsLevel) {
@@ -58,6 +63,8 @@ TEST(TSignature, IndentedElementReturnsToItsLevel) {
         xml.startsWith("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">\r\n   <SignedInfo>\r\n"));
     EXPECT_TRUE(xml.contains("\r\n      <Reference URI=\"\">\r\n         <Transforms>\r\n"));
     EXPECT_TRUE(xml.endsWith("\r\n</Signature>\r\n"));
+    EXPECT_TRUE(s.GerarXML());
+    EXPECT_EQ(s.Gerador().ArquivoFormatoXML, xml); // the level came back where it started
     EXPECT_TRUE(qelt::test::BemFormadoXmllint(xml.toUtf8()));
 }
 

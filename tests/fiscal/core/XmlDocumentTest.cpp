@@ -212,6 +212,13 @@ TEST(TVizeXmlDocument, FailedLoadsKeepOrDropTheContent) {
     ASSERT_NE(doc.Root(), nullptr);
     EXPECT_EQ(doc.Root()->Name(), "ok");
     EXPECT_THROW(doc.LoadFromXml("<!-- nada -->"), EVizeXmlException);
+
+    // Text is handed over as UTF-8 whatever its declaration says; bytes follow their declaration.
+    doc.LoadFromXml(
+        QString::fromUtf8("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>a\u00e7\u00e3o</a>"));
+    EXPECT_EQ(doc.Root()->Content(), QString::fromUtf8("a\u00e7\u00e3o"));
+    doc.LoadFromXmlBytes("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>a\xe7\xe3o</a>");
+    EXPECT_EQ(doc.Root()->Content(), QString::fromUtf8("a\u00e7\u00e3o"));
 }
 
 TEST(TVizeXmlDocument, NeverLoadsExternalEntitiesOrDtds) {
