@@ -40,8 +40,9 @@ public:
     void SaveToFile(const QString& AFilename) const;
     void SaveToStream(QIODevice& AStream) const;
 
-    // Replace the whole content. On a parse error the previous content stays; a text
-    // without root element leaves the document without root. Both raise EVizeXmlException.
+    // Replace the whole content (node pointers into the previous tree become invalid). On a
+    // parse error the previous content stays; a text without root element leaves the
+    // document without root. Both raise EVizeXmlException.
     void LoadFromXml(const QString& AXmlDocument);
     void LoadFromXmlBytes(const QByteArray& AXmlDocument); // encoding from the declaration
     void LoadFromFile(const QString& AFilename);
