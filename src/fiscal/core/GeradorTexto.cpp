@@ -1,0 +1,229 @@
+#include "fiscal/core/GeradorTexto.h"
+
+#include "platform/Exception.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace qelt::fiscal {
+
+QString SomenteDigitos(const QString& texto) {
+    QString r;
+    r.reserve(texto.size());
+    for (QChar c : texto)
+        if (c >= u'0' && c <= u'9') r += c;
+    return r;
+}
+
+QString TrimControle(const QString& texto) {
+    qsizetype ini = 0, fim = texto.size();
+    while (ini < fim && texto.at(ini).unicode() <= 32)
+        ++ini;
+    while (fim > ini && texto.at(fim - 1).unicode() <= 32)
+        --fim;
+    return texto.mid(ini, fim - ini);
+}
+
+namespace {
+
+// Letters whose canonical decomposition does not yield the base letter.
+QChar LetraBaseSemDecomposicao(char32_t c) {
+    switch (c) {
+    case U'Ø':
+        return u'O';
+    case U'ø':
+        return u'o';
+    case U'Đ':
+        return u'D';
+    case U'đ':
+        return u'd';
+    case U'Ł':
+        return u'L';
+    case U'ł':
+        return u'l';
+    default:
+        return QChar();
+    }
+}
+
+} // namespace
+
+QString RetirarAcentosTexto(const QString& texto) {
+    QString r;
+    r.reserve(texto.size());
+    const auto codigos = texto.toUcs4();
+    for (char32_t c : codigos) {
+        if ((c >= 32 && c <= 126) || c == 8 || c == 10 || c == 13) {
+            r += QChar(char16_t(c));
+            continue;
+        }
+        QChar base;
+        if (c > 127 && c <= 0xFFFF) {
+            const QString dec = QString(QChar(char16_t(c))).normalized(QString::NormalizationForm_D);
+            if (dec.size() > 1 && dec.at(0).unicode() < 128 && dec.at(0).isLetter()) {
+                bool marcas = true;
+                for (qsizetype i = 1; i < dec.size(); ++i)
+                    if (dec.at(i).category() != QChar::Mark_NonSpacing) marcas = false;
+                if (marcas) base = dec.at(0);
+            }
+            if (base.isNull()) base = LetraBaseSemDecomposicao(c);
+        }
+        r += base.isNull() ? QChar(u' ') : base;
+    }
+    return r;
+}
+
+QString EscaparXml(const QString& texto) {
+    QString r;
+    r.reserve(texto.size() + 8);
+    for (QChar c : texto) {
+        switch (c.unicode()) {
+        case '&':
+            r += QLatin1String("&amp;");
+            break;
+        case '<':
+            r += QLatin1String("&lt;");
+            break;
+        case '>':
+            r += QLatin1String("&gt;");
+            break;
+        case '"':
+            r += QLatin1String("&quot;");
+            break;
+        case '\'':
+            r += QLatin1String("&#39;");
+            break;
+        default:
+            r += c;
+        }
+    }
+    return r;
+}
+
+QString PrepararConteudoXml(const QString& texto, bool retirarEspacos, bool retirarAcentos,
+                            const QString& quebraLinha, bool substituirQuebraLinha, bool escapar) {
+    QString r = retirarAcentos ? RetirarAcentosTexto(texto) : texto;
+    if (escapar) r = EscaparXml(r);
+    if (retirarEspacos)
+        while (r.contains(QLatin1String("  ")))
+            r.replace(QLatin1String("  "), QLatin1String(" "));
+    if (substituirQuebraLinha && !r.trimmed().isEmpty()) {
+        r.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        r.replace(u'\r', u'\n');
+        if (quebraLinha != QLatin1String("\n")) r.replace(u'\n', quebraLinha);
+    }
+    return TrimControle(r);
+}
+
+QString DecimalCurto(double valor) {
+    return QString::number(valor, 'f', QLocale::FloatingPointShortest);
+}
+
+QString FormatarDecimal(double valor, int casas) {
+    QString s = DecimalCurto(valor);
+    bool negativo = s.startsWith(u'-');
+    if (negativo) s.remove(0, 1);
+    qsizetype ponto = s.indexOf(u'.');
+    QString inteira = ponto < 0 ? s : s.left(ponto);
+    QString fracao = ponto < 0 ? QString() : s.mid(ponto + 1);
+    bool arredondaParaCima = fracao.size() > casas && fracao.at(casas) >= u'5';
+    fracao = fracao.left(casas).leftJustified(casas, u'0');
+    QString digitos = inteira + fracao;
+    if (arredondaParaCima) {
+        qsizetype i = digitos.size() - 1;
+        for (; i >= 0; --i) {
+            if (digitos.at(i) == u'9') {
+                digitos[i] = u'0';
+            } else {
+                digitos[i] = QChar(digitos.at(i).unicode() + 1);
+                break;
+            }
+        }
+        if (i < 0) digitos.prepend(u'1');
+    }
+    inteira = digitos.left(digitos.size() - casas);
+    fracao = digitos.right(casas);
+    while (inteira.size() > 1 && inteira.startsWith(u'0'))
+        inteira.remove(0, 1);
+    if (inteira.isEmpty()) inteira = QStringLiteral("0");
+    QString r = casas > 0 ? inteira + u'.' + fracao : inteira;
+    bool zero = SomenteDigitos(r).count(u'0') == SomenteDigitos(r).size();
+    return negativo && !zero ? u'-' + r : r;
+}
+
+QByteArray CodificarWindows1252(const QString& texto) {
+    QStringEncoder enc("windows-1252");
+    if (!enc.isValid()) return texto.toLatin1();
+    return enc.encode(texto);
+}
+
+QString DecodificarWindows1252(const QByteArray& bytes) {
+    QStringDecoder dec("windows-1252");
+    if (!dec.isValid()) return QString::fromLatin1(bytes);
+    return dec.decode(bytes);
+}
+
+QString DecodificarTextoArquivo(const QByteArray& bytes) {
+    if (auto bom = QStringConverter::encodingForData(bytes)) {
+        QStringDecoder dec(*bom);
+        QString r = dec.decode(bytes);
+        if (r.startsWith(QChar(0xFEFF))) r.remove(0, 1);
+        return r;
+    }
+    QStringDecoder utf8(QStringConverter::Utf8);
+    QString r = utf8.decode(bytes);
+    if (!utf8.hasError()) return r;
+    return DecodificarWindows1252(bytes);
+}
+
+QString LerArquivoLinhas(const QString& caminho, bool finalComQuebra) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(
+            QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2").arg(caminho, f.errorString()));
+    QString texto = DecodificarTextoArquivo(f.readAll());
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    texto.replace(u'\r', u'\n');
+    QStringList linhas = texto.split(u'\n');
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    QString r = linhas.join(QLatin1String("\r\n"));
+    if (finalComQuebra && !linhas.isEmpty()) r += QLatin1String("\r\n");
+    return r;
+}
+
+namespace {
+
+bool DigitosRepetidos(const QString& d) {
+    return d.count(d.at(0)) == d.size();
+}
+
+int DigitoModulo11(const QString& base, const QList<int>& pesos) {
+    int soma = 0;
+    for (qsizetype i = 0; i < base.size(); ++i)
+        soma += base.at(i).digitValue() * pesos.at(i);
+    int resto = soma % 11;
+    return resto < 2 ? 0 : 11 - resto;
+}
+
+} // namespace
+
+bool CNPJValido(const QString& cnpj) {
+    if (cnpj.size() != 14 || SomenteDigitos(cnpj) != cnpj || DigitosRepetidos(cnpj)) return false;
+    const QList<int> p1{5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    const QList<int> p2{6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    int d1 = DigitoModulo11(cnpj.left(12), p1);
+    int d2 = DigitoModulo11(cnpj.left(12) + QString::number(d1), p2);
+    return cnpj.at(12).digitValue() == d1 && cnpj.at(13).digitValue() == d2;
+}
+
+bool CPFValido(const QString& cpf) {
+    if (cpf.size() != 11 || SomenteDigitos(cpf) != cpf || DigitosRepetidos(cpf)) return false;
+    const QList<int> p1{10, 9, 8, 7, 6, 5, 4, 3, 2};
+    const QList<int> p2{11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
+    int d1 = DigitoModulo11(cpf.left(9), p1);
+    int d2 = DigitoModulo11(cpf.left(9) + QString::number(d1), p2);
+    return cpf.at(9).digitValue() == d1 && cpf.at(10).digitValue() == d2;
+}
+
+} // namespace qelt::fiscal
