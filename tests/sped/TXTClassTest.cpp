@@ -1,4 +1,5 @@
 #include "sped/TXTClass.h"
+#include "QtPrint.h"
 #include "sped/Windows1252.h"
 
 #include <QDir>

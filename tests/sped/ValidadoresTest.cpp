@@ -1,3 +1,4 @@
+#include "QtPrint.h"
 #include "sped/EFDBlocos.h"
 #include "sped/MunicipiosIBGE.h"
 #include "sped/TXTUtils.h"
