@@ -138,9 +138,9 @@ bool MA(const QString& s) {
     return Tamanho(s, 9) && s.startsWith(QLatin1String("12")) && D(s, 8) == Resto11(SomaDecrescente(s, 9));
 }
 
-bool MT(QString s) {
-    if (s.size() > 11) return false;
-    s = s.rightJustified(11, QLatin1Char('0'));
+bool MT(const QString& ie) {
+    if (ie.size() > 11) return false;
+    const QString s = ie.rightJustified(11, QLatin1Char('0')); // shorter numbers come without leading zeros
     return D(s, 10) == Resto11(Soma(s, {3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
 }
 
@@ -278,15 +278,11 @@ struct RegraIE {
     bool (*valida)(const QString&);
 };
 
-bool MTRef(const QString& s) {
-    return MT(s);
-}
-
 constexpr RegraIE kRegras[] = {
-    {"AC", AC}, {"AL", AL}, {"AP", AP}, {"AM", AM},    {"BA", BA}, {"CE", CE}, {"DF", DF},
-    {"ES", ES}, {"GO", GO}, {"MA", MA}, {"MT", MTRef}, {"MS", MS}, {"MG", MG}, {"PA", PA},
-    {"PB", PB}, {"PR", PR}, {"PE", PE}, {"PI", PI},    {"RJ", RJ}, {"RN", RN}, {"RS", RS},
-    {"RO", RO}, {"RR", RR}, {"SC", SC}, {"SP", SP},    {"SE", SE}, {"TO", TO},
+    {"AC", AC}, {"AL", AL}, {"AP", AP}, {"AM", AM}, {"BA", BA}, {"CE", CE}, {"DF", DF},
+    {"ES", ES}, {"GO", GO}, {"MA", MA}, {"MT", MT}, {"MS", MS}, {"MG", MG}, {"PA", PA},
+    {"PB", PB}, {"PR", PR}, {"PE", PE}, {"PI", PI}, {"RJ", RJ}, {"RN", RN}, {"RS", RS},
+    {"RO", RO}, {"RR", RR}, {"SC", SC}, {"SP", SP}, {"SE", SE}, {"TO", TO},
 };
 
 } // namespace
