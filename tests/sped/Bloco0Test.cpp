@@ -61,6 +61,17 @@ TEST(Bloco0, Register0000CodesAndMinimalCount) {
     EXPECT_EQ(b.Registro0990()->QTD_LIN_0, 3);
 }
 
+TEST(Bloco0, WithoutDataTheListsAreNotWritten) {
+    Bloco b;
+    b.Registro0150New()->COD_PART = QStringLiteral("P1");
+    b.Registro0190New()->UNID = QStringLiteral("UN");
+    b.Registro0001()->IND_MOV = imSemDados;
+    b.Escreve();
+    EXPECT_EQ(b.Conteudo.mid(1), QStringList({"|0001|1|", "|0990|3|"}));
+    EXPECT_EQ(b.Registro0150Count, 0);
+    EXPECT_EQ(b.Registro0190Count, 0);
+}
+
 TEST(Bloco0, EntityChecksReportAndStillWrite) {
     Bloco b;
     TRegistro0000* r = b.Registro0000();

@@ -218,6 +218,11 @@ TEST(TXTClass, ResetEmptiesTheBufferAndDeletesTheFile) {
     t.Add(QStringLiteral("|B"));
     t.Reset(); // no file: only the buffer
     EXPECT_TRUE(t.Conteudo.isEmpty());
+
+    // A name that cannot be deleted must not be appended to later on.
+    QDir(dir.path()).mkdir(QStringLiteral("pasta"));
+    t.SetNomeArquivo(dir.filePath("pasta"));
+    EXPECT_THROW(t.Reset(), EVizeTXTClassErro);
 }
 
 TEST(Windows1252, MapsTheFullCodePageAndReplacesTheRest) {
