@@ -1,0 +1,135 @@
+#pragma once
+#include "sped/Sped.h"
+
+namespace qelt::sped {
+
+class EVizeSPEDFiscalException : public EVizeSPEDException {
+public:
+    using EVizeSPEDException::EVizeSPEDException;
+};
+
+// Layout versions 1.00 to 1.18; COD_VER writes ordinal + 1 in three digits.
+enum TVizeVersaoLeiauteSPEDFiscal {
+    vlVersao100,
+    vlVersao101,
+    vlVersao102,
+    vlVersao103,
+    vlVersao104,
+    vlVersao105,
+    vlVersao106,
+    vlVersao107,
+    vlVersao108,
+    vlVersao109,
+    vlVersao110,
+    vlVersao111,
+    vlVersao112,
+    vlVersao113,
+    vlVersao114,
+    vlVersao115,
+    vlVersao116,
+    vlVersao117,
+    vlVersao118
+};
+enum TVizeIndMov { imComDados, imSemDados };
+enum TVizeCodFin { raOriginal, raSubstituto };
+enum TVizeIndPerfil { pfPerfilA, pfPerfilB, pfPerfilC, pfPerfilD, pfNenhum };
+enum TVizeIndAtiv { atIndustrial, atOutros };
+enum TVizeTipoItem {
+    tiMercadoriaRevenda,
+    tiMateriaPrima,
+    tiEmbalagem,
+    tiProdutoProcesso,
+    tiProdutoAcabado,
+    tiSubproduto,
+    tiProdutoIntermediario,
+    tiMaterialConsumo,
+    tiAtivoImobilizado,
+    tiServicos,
+    tiOutrosInsumos,
+    tiOutras
+};
+enum TVizeIndOper { tpEntradaAquisicao, tpSaidaPrestacao };
+enum TVizeIndEmit { edEmissaoPropria, edTerceiros };
+enum TVizeCodSit {
+    sdRegular,
+    sdExtempRegular,
+    sdCancelado,
+    sdCanceladoExtemp,
+    sdDoctoDenegado,
+    sdDoctoNumInutilizada,
+    sdFiscalCompl,
+    sdExtempCompl,
+    sdRegimeEspecNEsp
+};
+enum TVizeGrupoTensao {
+    gtNenhum,
+    gtA1,
+    gtA2,
+    gtA3,
+    gtA3a,
+    gtA4,
+    gtAS,
+    gtB107,
+    gtB108,
+    gtB209,
+    gtB2Rural,
+    gtB2Irrigacao,
+    gtB3,
+    gtB4a,
+    gtB4b
+};
+enum TVizeTpLigacao { tlNenhum, tlMonofasico, tlBifasico, tlTrifasico };
+enum TVizeFinalidadeEmissaoDocumentoEletronico {
+    fedcNaoDefinida,
+    fedcNormal,
+    fedcSubstituicao,
+    fedcNormalComAjuste
+};
+enum TVizeIndicadorDestinatarioAcessante {
+    iedaContribuinteICMS,
+    iedaContribuinteIsentoInscricaoCadastroICMS,
+    iedaNaoContribuinte
+};
+enum TVizeMovimentoBens { mbcSI, mbcIM, mbcIA, mbcCI, mbcMC, mbcBA, mbcAT, mbcPE, mbcOT };
+enum TVizeIndicadorDeducao { tidCompensacaoISS, tidBeneficioFiscal, tidDecisaoAdministrativa, tidOutros };
+enum TVizeIndicadorProcesso { tipSefin, tipJusticaFederal, tipJusticaEstadual, tipOutros };
+enum TVizeIndicadorObrigacao { tioISSProprio, tioISSSubstituto, tioISSUniprofissionais };
+enum TVizeIndicadorFormaPagto { fpgPrePago, fpgPosPago };
+enum TVizeFinEmissaoFaturaEletronica { ffcNaoDefinida, ffcNormal, ffcSubstituicao, ffcAjuste };
+enum TVizeTipoFaturamentoDocumentoEletronico {
+    tfdeFaturamentoNormal,
+    tfdeFaturamentoCentralizado,
+    tfdeCofaturamento
+};
+enum TVizeIndTipoOperacaoST { toCombustiveisLubrificantes, toLeasingVeiculos, toRecusadeRecebimento };
+
+// Base of every opening register X001.
+class TOpenBlocos {
+public:
+    virtual ~TOpenBlocos() = default;
+    TVizeIndMov IND_MOV = imComDados;
+};
+
+QString EfdCodVerToStr(TVizeVersaoLeiauteSPEDFiscal AValue);
+QString EfdIndPerfilToStr(TVizeIndPerfil AValue);
+QString EfdIndOperToStr(TVizeIndOper AValue);
+QString EfdIndEmitToStr(TVizeIndEmit AValue);
+QString EfdCodSitToStr(TVizeCodSit AValue);
+QString EfdGrupoTensaoToStr(TVizeGrupoTensao AValue);
+QString EfdMovimentoBensToStr(TVizeMovimentoBens AValue);
+// The C176 reimbursement reason, by ordinal (0 to 6 and 9).
+QString EfdCodMotResToStr(int AValue);
+QString EfdIndicadorDeducaoToStr(TVizeIndicadorDeducao AValue);
+QString EfdIndicadorProcessoToStr(TVizeIndicadorProcesso AValue);
+QString EfdIndicadorObrigacaoToStr(TVizeIndicadorObrigacao AValue);
+int EfdTpLigacaoToInt(TVizeTpLigacao AValue);
+QString EfdFinalidadeEmissaoToStr(TVizeFinalidadeEmissaoDocumentoEletronico AValue);
+int EfdIndicadorDestinatarioToInt(TVizeIndicadorDestinatarioAcessante AValue);
+QString EfdFormaPagtoToStr(TVizeIndicadorFormaPagto AValue);
+QString EfdFinEmissaoFaturaToStr(TVizeFinEmissaoFaturaEletronica AValue);
+QString EfdTipoFaturamentoToStr(TVizeTipoFaturamentoDocumentoEletronico AValue);
+QString EfdTipoOperacaoSTToStr(TVizeIndTipoOperacaoST AValue);
+// The TIPO_ITEM code of register 0200.
+QString EfdTipoItemToStr(TVizeTipoItem AValue);
+
+} // namespace qelt::sped

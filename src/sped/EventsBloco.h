@@ -1,0 +1,69 @@
+#pragma once
+#include "sped/Sped.h"
+
+namespace qelt::sped {
+
+class TBloco_0;
+class TBloco_E;
+class TVizeSPEDFiscal;
+
+// One event property of a holder: it keeps its own copy and hands the same handler to
+// the block writer's event of the same name.
+class TEventoLigado {
+public:
+    explicit TEventoLigado(TWriteRegistroEvent* destino) : FDestino(destino) {}
+    TEventoLigado(const TEventoLigado&) = delete;
+    TEventoLigado& operator=(const TEventoLigado&) = delete;
+    TEventoLigado& operator=(TWriteRegistroEvent Value) {
+        FValor = std::move(Value);
+        *FDestino = FValor;
+        return *this;
+    }
+    const TWriteRegistroEvent& Valor() const { return FValor; }
+    explicit operator bool() const { return static_cast<bool>(FValor); }
+
+private:
+    TWriteRegistroEvent* FDestino;
+    TWriteRegistroEvent FValor;
+};
+
+// Base of the event holders: a named sub-component of the SPED component.
+class TEventsBloco {
+public:
+    TEventsBloco(TVizeSPEDFiscal* AOwner, QString AName) : FOwner(AOwner), FName(std::move(AName)) {}
+    virtual ~TEventsBloco() = default;
+    TVizeSPEDFiscal* Owner() const { return FOwner; }
+    const QString& Name() const { return FName; }
+
+private:
+    TVizeSPEDFiscal* FOwner;
+    QString FName;
+};
+
+class TEventsBloco_0 : public TEventsBloco {
+public:
+    TEventsBloco_0(TVizeSPEDFiscal* AOwner, TBloco_0& ABloco);
+
+    TEventoLigado OnBeforeWriteRegistro0000, OnBeforeWriteRegistro0200, OnBeforeWriteRegistro0206,
+        OnBeforeWriteRegistro0500, OnBeforeWriteRegistro0600, OnBeforeWriteRegistro0990;
+    TEventoLigado OnWriteRegistro0000, OnWriteRegistro0200, OnWriteRegistro0206, OnWriteRegistro0500,
+        OnWriteRegistro0600, OnWriteRegistro0990;
+    TEventoLigado OnAfterWriteRegistro0000, OnAfterWriteRegistro0200, OnAfterWriteRegistro0206,
+        OnAfterWriteRegistro0500, OnAfterWriteRegistro0600, OnAfterWriteRegistro0990;
+};
+
+// Block B publishes no events.
+class TEventsBloco_B : public TEventsBloco {
+public:
+    explicit TEventsBloco_B(TVizeSPEDFiscal* AOwner)
+        : TEventsBloco(AOwner, QStringLiteral("EventsBloco_B")) {}
+};
+
+class TEventsBloco_E : public TEventsBloco {
+public:
+    TEventsBloco_E(TVizeSPEDFiscal* AOwner, TBloco_E& ABloco);
+
+    TEventoLigado OnBeforeWriteRegistroE990, OnWriteRegistroE990, OnAfterWriteRegistroE990;
+};
+
+} // namespace qelt::sped

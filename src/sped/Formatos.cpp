@@ -1,0 +1,141 @@
+#include "sped/Formatos.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+
+namespace qelt::sped {
+
+namespace {
+
+QString Preenche(qint64 n, int largura) {
+    return QString::number(n).rightJustified(largura, QLatin1Char('0'));
+}
+
+QString AgrupaMilhares(const QString& digitos) {
+    QString out;
+    const qsizetype n = digitos.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out.append(QLatin1Char('.'));
+        out.append(digitos[i]);
+    }
+    return out;
+}
+
+} // namespace
+
+QString FormatarDecimal(double valor, int decimais) {
+    if (decimais < 0) decimais = 0;
+    if (!std::isfinite(valor)) valor = 0;
+    // 15 significant digits first: the decimal text a person reads for the double.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", valor);
+    const QString s = QString::fromLatin1(buf);
+    const bool negativo = s.startsWith(QLatin1Char('-'));
+    const qsizetype e = s.indexOf(QLatin1Char('e'));
+    QString digitos = s.mid(negativo ? 1 : 0, e - (negativo ? 1 : 0));
+    digitos.remove(QLatin1Char('.')); // value = digitos x 10^(expoente - 14)
+    const int k = s.mid(e + 1).toInt() - 14 + decimais;
+    if (k >= 0) {
+        digitos += QString(k, QLatin1Char('0'));
+    } else {
+        const qsizetype corte = digitos.size() + k; // digits kept
+        const bool sobe = corte >= 0 && digitos[corte].digitValue() >= 5;
+        digitos = corte > 0 ? digitos.left(corte) : QString();
+        if (sobe) {
+            qsizetype i = digitos.size() - 1;
+            for (; i >= 0; --i) {
+                if (digitos[i] != QLatin1Char('9')) {
+                    digitos[i] = QChar(digitos[i].unicode() + 1);
+                    break;
+                }
+                digitos[i] = QLatin1Char('0');
+            }
+            if (i < 0) digitos.prepend(QLatin1Char('1'));
+        }
+    }
+    while (digitos.size() > 1 && digitos.startsWith(QLatin1Char('0')))
+        digitos.remove(0, 1);
+    const bool zero = digitos.isEmpty() || digitos == QLatin1String("0");
+    digitos = digitos.rightJustified(decimais + 1, QLatin1Char('0'));
+    QString r = digitos.left(digitos.size() - decimais);
+    if (decimais > 0) r += QLatin1Char(',') + digitos.right(decimais);
+    return (negativo && !zero ? QStringLiteral("-") : QString()) + r;
+}
+
+qint64 ParaQuatroDecimais(double valor) {
+    const int modo = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(valor * 10000.0);
+    std::fesetround(modo);
+    return static_cast<qint64>(r);
+}
+
+QString FormatarMascara(qint64 valor, const QString& mascara) {
+    const qsizetype ponto = mascara.indexOf(QLatin1Char('.'));
+    const QString parteInteira = ponto < 0 ? mascara : mascara.left(ponto);
+    const QString parteDecimal = ponto < 0 ? QString() : mascara.mid(ponto + 1);
+    const int minInteiros = static_cast<int>(parteInteira.count(QLatin1Char('0')));
+    const bool milhares = parteInteira.contains(QLatin1Char(','));
+    const int minDecimais = static_cast<int>(parteDecimal.count(QLatin1Char('0')));
+    const int maxDecimais = minDecimais + static_cast<int>(parteDecimal.count(QLatin1Char('#')));
+
+    const bool negativo = valor < 0;
+    quint64 abs = negativo ? static_cast<quint64>(-(valor + 1)) + 1 : static_cast<quint64>(valor);
+    // The amount in units of 10^-maxDecimais.
+    quint64 unidades = abs;
+    int escala = 4;
+    if (maxDecimais < 4) {
+        quint64 divisor = 1;
+        for (int i = maxDecimais; i < 4; ++i)
+            divisor *= 10;
+        unidades = abs / divisor + ((abs % divisor) * 2 >= divisor ? 1 : 0);
+        escala = maxDecimais;
+    }
+    quint64 potencia = 1;
+    for (int i = 0; i < escala; ++i)
+        potencia *= 10;
+    const quint64 inteiro = unidades / potencia;
+    QString fracao = escala > 0 ? Preenche(static_cast<qint64>(unidades % potencia), escala) : QString();
+    while (fracao.size() < maxDecimais)
+        fracao.append(QLatin1Char('0'));
+    while (fracao.size() > minDecimais && fracao.endsWith(QLatin1Char('0')))
+        fracao.chop(1);
+
+    QString inteira = inteiro == 0 ? QString() : QString::number(inteiro);
+    while (inteira.size() < minInteiros)
+        inteira.prepend(QLatin1Char('0'));
+    if (milhares) inteira = AgrupaMilhares(inteira);
+    QString r = inteira;
+    if (!fracao.isEmpty()) r += QLatin1Char(',') + fracao;
+    if (negativo && unidades != 0) r.prepend(QLatin1Char('-'));
+    return r;
+}
+
+QString FormatarData(const QDate& data, const QString& mascara) {
+    QString out;
+    const QString m = mascara.toLower();
+    qsizetype i = 0;
+    auto corre = [&](QChar c) {
+        qsizetype n = 0;
+        while (i + n < m.size() && m[i + n] == c)
+            ++n;
+        return n;
+    };
+    while (i < m.size()) {
+        const QChar c = m[i];
+        const qsizetype n = (c == u'd' || c == u'm' || c == u'y') ? corre(c) : 1;
+        if (c == u'd')
+            out += n >= 2 ? Preenche(data.day(), 2) : QString::number(data.day());
+        else if (c == u'm')
+            out += n >= 2 ? Preenche(data.month(), 2) : QString::number(data.month());
+        else if (c == u'y')
+            out += n >= 3 ? Preenche(data.year(), 4) : Preenche(data.year() % 100, 2);
+        else
+            out += mascara[i];
+        i += n;
+    }
+    return out;
+}
+
+} // namespace qelt::sped

@@ -1,0 +1,25 @@
+#pragma once
+#include <QDate>
+#include <QString>
+
+namespace qelt::sped {
+
+// Number and date texts of the SPED files, built without the process locale: decimal
+// comma, no thousands separator unless a mask asks for one ("."), day-first dates.
+
+// Exactly `decimais` decimals (below 1: a whole number) with "," as separator; halves
+// round away from zero on the value's 15 significant digits, so 2.675 gives "2,68".
+QString FormatarDecimal(double valor, int decimais);
+
+// The value as a fixed-point amount of four decimals (value x 10000, halves to even).
+qint64 ParaQuatroDecimais(double valor);
+
+// The amount of four decimals formatted by a number mask: "0" and "#" are digit places,
+// "." the decimal point, "," asks for thousands separators. Halves round away from zero.
+QString FormatarMascara(qint64 valorQuatroDecimais, const QString& mascara);
+
+// A date by a mask of "d", "dd", "m", "mm", "yy", "yyyy" (any case); "/" is written as
+// "/" and every other character as itself.
+QString FormatarData(const QDate& data, const QString& mascara);
+
+} // namespace qelt::sped

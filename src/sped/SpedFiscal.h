@@ -1,0 +1,123 @@
+#pragma once
+#include "sped/EFDBloco_0_Class.h"
+#include "sped/EFDBloco_1_Class.h"
+#include "sped/EFDBloco_9_Class.h"
+#include "sped/EFDBloco_B_Class.h"
+#include "sped/EFDBloco_C_Class.h"
+#include "sped/EFDBloco_D_Class.h"
+#include "sped/EFDBloco_E_Class.h"
+#include "sped/EFDBloco_G_Class.h"
+#include "sped/EFDBloco_H_Class.h"
+#include "sped/EFDBloco_K_Class.h"
+#include "sped/EventsBloco.h"
+
+#include <QList>
+#include <QPair>
+#include <memory>
+
+namespace qelt::sped {
+
+// Produces one EFD ICMS/IPI file: the caller sets the period, Path and Arquivo, fills
+// the register trees through the block writers and calls SaveFileTXT, which writes the
+// blocks 0, B, C, D, E, G, H, K, 1 and 9 and appends each finished block to the file.
+class TVizeSPEDFiscal {
+public:
+    TVizeSPEDFiscal();
+    ~TVizeSPEDFiscal();
+    TVizeSPEDFiscal(const TVizeSPEDFiscal&) = delete;
+    TVizeSPEDFiscal& operator=(const TVizeSPEDFiscal&) = delete;
+
+    const QString& Path() const { return FPath; }
+    void SetPath(const QString& Value);
+    const QString& Arquivo() const { return FArquivo; }
+    void SetArquivo(const QString& Value);
+    int LinhasBuffer() const { return FTXT.LinhasBuffer(); }
+    void SetLinhasBuffer(int Value) { FTXT.SetLinhasBuffer(Value); }
+    const QString& Delimitador() const { return FDelimitador; }
+    void SetDelimitador(const QString& Value);
+    bool ReplaceDelimitador() const { return FReplaceDelimitador; }
+    void SetReplaceDelimitador(bool Value);
+    bool TrimString() const { return FTrimString; }
+    void SetTrimString(bool Value);
+    const QString& CurMascara() const { return FCurMascara; }
+    void SetCurMascara(const QString& Value);
+    const TErrorEvent& OnError() const { return FOnError; }
+    void SetOnError(TErrorEvent Value);
+
+    const QStringList& Conteudo() const { return FTXT.Conteudo; }
+    const QDate& DT_INI() const { return FDT_INI; }
+    void SetDT_INI(const QDate& Value);
+    const QDate& DT_FIN() const { return FDT_FIN; }
+    void SetDT_FIN(const QDate& Value);
+
+    TBloco_0* Bloco_0() const { return FBloco_0.get(); }
+    TBloco_1* Bloco_1() const { return FBloco_1.get(); }
+    TBloco_9* Bloco_9() const { return FBloco_9.get(); }
+    TBloco_B* Bloco_B() const { return FBloco_B.get(); }
+    TBloco_C* Bloco_C() const { return FBloco_C.get(); }
+    TBloco_D* Bloco_D() const { return FBloco_D.get(); }
+    TBloco_E* Bloco_E() const { return FBloco_E.get(); }
+    TBloco_G* Bloco_G() const { return FBloco_G.get(); }
+    TBloco_H* Bloco_H() const { return FBloco_H.get(); }
+    TBloco_K* Bloco_K() const { return FBloco_K.get(); }
+
+    TEventsBloco_0* EventsBloco_0() const { return FEventsBloco_0.get(); }
+    TEventsBloco_B* EventsBloco_B() const { return FEventsBloco_B.get(); }
+    TEventsBloco_E* EventsBloco_E() const { return FEventsBloco_E.get(); }
+
+    void IniciaGeracao();
+    void SaveFileTXT();
+    void CancelaGeracao();
+
+    void WriteBloco_0();
+    void WriteBloco_B();
+    void WriteBloco_C(bool FechaBloco);
+    void WriteBloco_D();
+    void WriteBloco_E();
+    void WriteBloco_G();
+    void WriteBloco_H();
+    void WriteBloco_K();
+    void WriteBloco_1();
+    void WriteBloco_9();
+
+private:
+    using Entradas = QList<QPair<QString, int>>;
+
+    QList<TVizeSPED*> Blocos() const; // in the order 0, B, C, D, E, G, H, K, 1, 9
+    void LimpaRegistros();
+    void Registro9900(const QString& reg, int quantidade);
+    // X001 with its tree, the 9900 entries, X990, then the lines reach the file.
+    template <class TAbertura, class TFechamento>
+    void EscreveBloco(const QString& letra, const TOpenBlocos& abertura, TAbertura escreveAbertura,
+                      const Entradas& entradas, TFechamento escreveFechamento);
+    void Finaliza(TVizeSPED& bloco, bool gravado = true);
+    Entradas EntradasBloco_0() const;
+
+    TVizeTXTClass FTXT; // carries the file name and the buffer size
+    bool FInicializado = false;
+    QString FPath;
+    QString FArquivo;
+    QString FDelimitador;
+    bool FReplaceDelimitador = false;
+    bool FTrimString = false;
+    QString FCurMascara;
+    TErrorEvent FOnError;
+    QDate FDT_INI;
+    QDate FDT_FIN;
+
+    std::unique_ptr<TBloco_0> FBloco_0;
+    std::unique_ptr<TBloco_1> FBloco_1;
+    std::unique_ptr<TBloco_B> FBloco_B;
+    std::unique_ptr<TBloco_C> FBloco_C;
+    std::unique_ptr<TBloco_D> FBloco_D;
+    std::unique_ptr<TBloco_E> FBloco_E;
+    std::unique_ptr<TBloco_G> FBloco_G;
+    std::unique_ptr<TBloco_H> FBloco_H;
+    std::unique_ptr<TBloco_K> FBloco_K;
+    std::unique_ptr<TBloco_9> FBloco_9;
+    std::unique_ptr<TEventsBloco_0> FEventsBloco_0;
+    std::unique_ptr<TEventsBloco_B> FEventsBloco_B;
+    std::unique_ptr<TEventsBloco_E> FEventsBloco_E;
+};
+
+} // namespace qelt::sped

@@ -1,0 +1,199 @@
+#include "sped/TXTClass.h"
+
+#include "sped/Formatos.h"
+#include "sped/Windows1252.h"
+
+#include <QFile>
+
+namespace qelt::sped {
+
+namespace {
+[[noreturn]] void FalhaArquivo(const QString& acao, const QFile& f) {
+    throw EVizeTXTClassErro(
+        QStringLiteral("Não foi possível %1 o arquivo \"%2\": %3").arg(acao, f.fileName(), f.errorString()));
+}
+} // namespace
+
+QString FormataMensagem(const QString& Msg, const QStringList& Fmt) {
+    QString out;
+    qsizetype proximo = 0;
+    for (qsizetype i = 0; i < Msg.size(); ++i) {
+        if (Msg[i] == u'%' && i + 1 < Msg.size() && (Msg[i + 1] == u's' || Msg[i + 1] == u'd')) {
+            out += proximo < Fmt.size() ? Fmt[proximo] : QString();
+            ++proximo;
+            ++i;
+        } else {
+            out += Msg[i];
+        }
+    }
+    return out;
+}
+
+TVizeTXTClass::TVizeTXTClass() = default;
+TVizeTXTClass::~TVizeTXTClass() = default;
+
+QString TVizeTXTClass::Apara(const QString& s) const {
+    // Characters up to code 32 count as blanks, as in the files' original trimming.
+    qsizetype ini = 0, fim = s.size();
+    while (ini < fim && s[ini].unicode() <= 32)
+        ++ini;
+    while (fim > ini && s[fim - 1].unicode() <= 32)
+        --fim;
+    return s.mid(ini, fim - ini);
+}
+
+int TVizeTXTClass::Add(const QString& AString, bool AddDelimiter) {
+    QString linha = TrimString ? Apara(AString) : AString;
+    if (linha.isEmpty()) return -1;
+    if (AddDelimiter) linha += Delimitador;
+    Conteudo.append(linha);
+    const int indice = static_cast<int>(Conteudo.size()) - 1;
+    if (FLinhasBuffer > 0 && Conteudo.size() >= FLinhasBuffer) WriteBuffer();
+    return indice;
+}
+
+void TVizeTXTClass::Check(bool Condicao, const QString& Msg) {
+    if (!Condicao) NotifyError(Msg);
+}
+
+void TVizeTXTClass::Check(bool Condicao, const QString& Msg, const QStringList& Fmt) {
+    if (!Condicao) NotifyError(FormataMensagem(Msg, Fmt));
+}
+
+void TVizeTXTClass::NotifyError(const QString& Msg) {
+    if (OnError) OnError(Msg);
+}
+
+QString TVizeTXTClass::LFill(QString Value, int Size, bool Nulo, QChar Caracter) const {
+    if (Nulo && Value.isEmpty()) return Delimitador;
+    if (FReplaceDelimitador && !Delimitador.isEmpty()) Value.remove(Delimitador);
+    if (TrimString) Value = Apara(Value);
+    if (Size > 0 && Value.size() > Size)
+        Value.truncate(Size);
+    else if (Size > Value.size())
+        Value.prepend(QString(Size - Value.size(), Caracter));
+    return Delimitador + Value;
+}
+
+QString TVizeTXTClass::LFill(qint64 Value, int Size, bool Nulo, QChar Caracter) const {
+    if (Nulo && Value == 0) return Delimitador;
+    return LFill(QString::number(Value), Size, false, Caracter);
+}
+
+QString TVizeTXTClass::LFill(double Value, int Size, int Decimal, bool Nulo, QChar Caracter,
+                             const QString& Mascara) const {
+    const QString mascara = Mascara.isEmpty() ? CurMascara : Mascara;
+    if (Nulo && Value == 0) return Delimitador;
+    if (!mascara.isEmpty() && mascara != QLatin1String("#"))
+        return Delimitador + FormatarMascara(ParaQuatroDecimais(Value), mascara);
+    // Implied decimals: the digits with the separator removed.
+    QString digitos = FormatarDecimal(Value, Decimal);
+    if (Decimal > 0) digitos.remove(digitos.size() - Decimal - 1, 1);
+    if (Nulo) return LFill(digitos.toLongLong(), Size, true, Caracter);
+    return LFill(digitos, Size, false, Caracter);
+}
+
+QString TVizeTXTClass::LFill(const QDate& Value, const QString& Mask, bool Nulo) const {
+    if (Nulo && Value.isNull()) return Delimitador;
+    // The date 0 of the original calendar is 30 December 1899.
+    return Delimitador + FormatarData(Value.isNull() ? QDate(1899, 12, 30) : Value, Mask);
+}
+
+QString TVizeTXTClass::RFill(QString Value, int Size, QChar Caracter) const {
+    if (TrimString) Value = Apara(Value);
+    if (Size > 0 && Value.size() > Size)
+        Value.truncate(Size);
+    else if (Size > Value.size())
+        Value.append(QString(Size - Value.size(), Caracter));
+    if (Caracter == u'?') Value.replace(QLatin1Char(' '), QLatin1Char('?'));
+    return Delimitador + Value;
+}
+
+QString TVizeTXTClass::DFill(double Value, int Decimal, bool Nulo) const {
+    if (Nulo && Value == 0) return Delimitador;
+    return Delimitador + FormatarDecimal(Value, Decimal);
+}
+
+namespace {
+bool Numerico(const QVariant& v, double* valor) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Bool:
+        *valor = v.toDouble();
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+QString TVizeTXTClass::VDFill(const QVariant& Value, int Decimal) const {
+    if (!Value.isValid() || Value.isNull()) return Delimitador;
+    double valor = 0;
+    if (!Numerico(Value, &valor)) {
+        bool ok = false;
+        valor = Value.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok)
+            throw EVizeTXTClassErro(
+                QStringLiteral("\"%1\" não é um valor numérico válido.").arg(Value.toString()));
+    }
+    return DFill(valor, Decimal, false);
+}
+
+QString TVizeTXTClass::VLFill(const QVariant& Value, int Size, int Decimal, QChar Caracter,
+                              const QString& Mascara) const {
+    if (!Value.isValid() || Value.isNull()) return Delimitador;
+    double valor = 0;
+    if (!Numerico(Value, &valor))
+        throw EVizeTXTClassErro(QStringLiteral("Parâmetro \"Value\" não possui um valor numérico."));
+    return LFill(valor, Size, Decimal, false, Caracter, Mascara);
+}
+
+void TVizeTXTClass::WriteBuffer() {
+    if (FNomeArquivo.isEmpty()) throw EVizeTXTClassErro(QStringLiteral("\"NomeArquivo\" não especificado"));
+    QByteArray texto;
+    for (const QString& linha : std::as_const(Conteudo)) {
+        texto += ParaWindows1252(linha);
+        texto += "\r\n";
+    }
+    QFile f(FNomeArquivo);
+    const bool existe = f.exists();
+    if (!f.open(existe ? QIODevice::ReadWrite : QIODevice::WriteOnly))
+        FalhaArquivo(existe ? "abrir" : "criar", f);
+    if (existe && !f.seek(f.size())) FalhaArquivo(QStringLiteral("posicionar"), f);
+    if (f.write(texto) != texto.size() || !f.flush()) FalhaArquivo(QStringLiteral("gravar"), f);
+    f.close();
+    if (f.error() != QFileDevice::NoError) FalhaArquivo(QStringLiteral("gravar"), f);
+    if (FLinhasBuffer > 0) Conteudo.clear();
+}
+
+void TVizeTXTClass::LoadFromFile() {
+    if (FNomeArquivo.isEmpty())
+        throw EVizeTXTClassErro(QStringLiteral("\"Nome do Arquivo\" não especificado"));
+    QFile f(FNomeArquivo);
+    if (!f.open(QIODevice::ReadOnly)) FalhaArquivo(QStringLiteral("abrir"), f);
+    QString texto = DeWindows1252(f.readAll());
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (texto.endsWith(QLatin1Char('\n'))) texto.chop(1);
+    Conteudo = texto.isEmpty() ? QStringList() : texto.split(QLatin1Char('\n'));
+}
+
+void TVizeTXTClass::Reset() {
+    Conteudo.clear();
+    if (FNomeArquivo.isEmpty()) return;
+    QFile f(FNomeArquivo);
+    // A file left behind would have the next batches appended to it.
+    if (f.exists() && !f.remove()) FalhaArquivo(QStringLiteral("apagar"), f);
+}
+
+} // namespace qelt::sped

@@ -1,0 +1,85 @@
+#pragma once
+#include "platform/Exception.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+namespace qelt::sped {
+
+class EVizeTXTClassErro : public qelt::Exception {
+public:
+    using qelt::Exception::Exception;
+};
+
+using TErrorEvent = std::function<void(const QString& MsnError)>;
+
+// Delimited-text writer under every SPED file: formats fields, buffers finished lines
+// and appends them to NomeArquivo in Windows-1252 with CR LF. Content checks go to
+// OnError and never stop the writer; file errors always reach the caller.
+class TVizeTXTClass {
+public:
+    TVizeTXTClass();
+    virtual ~TVizeTXTClass();
+    TVizeTXTClass(const TVizeTXTClass&) = delete;
+    TVizeTXTClass& operator=(const TVizeTXTClass&) = delete;
+
+    const QString& NomeArquivo() const { return FNomeArquivo; }
+    void SetNomeArquivo(const QString& Value) { FNomeArquivo = Value; }
+    int LinhasBuffer() const { return FLinhasBuffer; }
+    void SetLinhasBuffer(int Value) { FLinhasBuffer = Value > 0 ? Value : 0; }
+    bool ReplaceDelimitador() const { return FReplaceDelimitador; }
+    void SetReplaceDelimitador(bool Value) { FReplaceDelimitador = Value; }
+
+    QString Delimitador;
+    bool TrimString = false;
+    QString CurMascara;
+    TErrorEvent OnError;
+    QStringList Conteudo;
+
+    // Appends one line; -1 when the (trimmed) line is empty, else its index in Conteudo.
+    int Add(const QString& AString, bool AddDelimiter = true);
+    void Check(bool Condicao, const QString& Msg);
+    // Msg holds "%s"/"%d" placeholders, filled from Fmt in order.
+    void Check(bool Condicao, const QString& Msg, const QStringList& Fmt);
+
+    QString LFill(QString Value, int Size = 0, bool Nulo = false, QChar Caracter = QLatin1Char('0')) const;
+    QString LFill(double Value, int Size, int Decimal = 2, bool Nulo = false,
+                  QChar Caracter = QLatin1Char('0'), const QString& Mascara = QString()) const;
+    QString LFill(qint64 Value, int Size, bool Nulo = false, QChar Caracter = QLatin1Char('0')) const;
+    QString LFill(int Value, int Size, bool Nulo = false, QChar Caracter = QLatin1Char('0')) const {
+        return LFill(static_cast<qint64>(Value), Size, Nulo, Caracter);
+    }
+    // A null QDate stands for the date 0.
+    QString LFill(const QDate& Value, const QString& Mask = QStringLiteral("ddmmyyyy"),
+                  bool Nulo = true) const;
+    QString LFill(const char* Value, int Size = 0, bool Nulo = false,
+                  QChar Caracter = QLatin1Char('0')) const {
+        return LFill(QString::fromUtf8(Value), Size, Nulo, Caracter);
+    }
+    QString RFill(QString Value, int Size = 0, QChar Caracter = QLatin1Char(' ')) const;
+    QString DFill(double Value, int Decimal = 2, bool Nulo = false) const;
+    QString VDFill(const QVariant& Value, int Decimal = 2) const;
+    QString VLFill(const QVariant& Value, int Size, int Decimal = 2, QChar Caracter = QLatin1Char('0'),
+                   const QString& Mascara = QString()) const;
+
+    void WriteBuffer();
+    void SaveToFile() { WriteBuffer(); }
+    void LoadFromFile();
+    void Reset();
+    void NotifyError(const QString& Msg);
+
+private:
+    QString Apara(const QString& s) const;
+
+    QString FNomeArquivo;
+    int FLinhasBuffer = 0;
+    bool FReplaceDelimitador = false;
+};
+
+// Fills "%s" and "%d" placeholders in order (the format of the check messages).
+QString FormataMensagem(const QString& Msg, const QStringList& Fmt);
+
+} // namespace qelt::sped
