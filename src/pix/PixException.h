@@ -9,4 +9,9 @@ public:
     using qelt::Exception::Exception;
 };
 
+// The checks return their refusal as a text; an empty text means the value is fine.
+inline void RaiseIf(const QString& message) {
+    if (!message.isEmpty()) throw EVizePixException(message);
+}
+
 } // namespace qelt::pix
