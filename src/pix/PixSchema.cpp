@@ -61,6 +61,8 @@ void TVizePIXSchema::WriteToJSon(TVizeJSONObject& object) const {
     TVizeJSONObject& context = object[name];
     if (!context.is_object()) context = TVizeJSONObject::object();
     DoWriteToJSon(context);
+    // A nested object that wrote no member is left out, as the API expects.
+    if (context.empty()) object.erase(name);
 }
 
 void TVizePIXSchema::ReadFromJSon(const TVizeJSONObject& object) {
