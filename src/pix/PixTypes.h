@@ -64,8 +64,8 @@ TVizeAmount RoundPixAmount(double value);
 QString ComputeCRC16(const QString& text);
 
 // Date-times on the wire. A date-time with zone is the local wall clock plus the zone
-// bias in minutes (UTC minus local: 180 for UTC-3). Wall clocks read back are held with
-// a UTC time spec so that no zone rule of this machine shifts them.
+// bias in minutes (UTC minus local: 180 for UTC-3). Wall clocks read back are held as
+// Qt::UTC date-times so that no daylight-saving rule of this machine shifts them.
 QString DateTimeWithZoneToText(const QDateTime& local, int bias); // "" when null
 // Returns false when the text is empty (nothing read); throws on an unreadable date.
 bool TextToDateTimeWithZone(const QString& text, QDateTime& local, int& bias);

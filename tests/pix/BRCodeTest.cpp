@@ -37,6 +37,13 @@ TEST(BRCode, BuildsTheCentralBankStaticExample) {
     EXPECT_EQ(code.CRC16(), QStringLiteral("1D3D"));
     EXPECT_EQ(code.AsString(), kBacenStatic); // assembling again changes nothing
     EXPECT_EQ(code.PixKeyType(), tchAleatoria);
+
+    TVizePIXQRCodeEstatico copy;
+    copy.Assign(code);
+    EXPECT_EQ(copy.AsString(), kBacenStatic);
+    code.Clear();
+    EXPECT_EQ(code.PixKey(), QString());
+    EXPECT_EQ(code.TxId(), QStringLiteral("***"));
 }
 
 TEST(BRCode, ParsesTheCentralBankStaticExample) {

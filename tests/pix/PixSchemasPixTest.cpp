@@ -88,6 +88,16 @@ TEST(PixSchemasPix, ReceivedPixSetters) {
     pix.setInfoPagador(QString(150, u'x'));
     EXPECT_EQ(pix.infoPagador().size(), 140);
 
+    // An unreadable date stops the reading; what was read before it stays. IsBacen survives.
+    TVizePIX lido;
+    lido.SetIsBacen(true);
+    EXPECT_FALSE(MessageOf([&] {
+                     lido.SetAsJSON(QStringLiteral(R"({"endToEndId":"E12345678202009091221abcdef12345",)"
+                                                   R"("horario":"2020-02-30T10:00:00Z"})"));
+                 }).isEmpty());
+    EXPECT_EQ(lido.endToEndId(), QStringLiteral("E12345678202009091221abcdef12345"));
+    EXPECT_TRUE(lido.IsBacen());
+
     TVizePIXDevolucao dev;
     dev.setId(QString(36, u'a'));
     EXPECT_EQ(dev.id().size(), 36);
