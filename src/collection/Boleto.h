@@ -1,0 +1,83 @@
+#pragma once
+#include "collection/BoletoTipos.h"
+#include "collection/Titulo.h"
+#include "collection/WebService.h"
+
+#include <QDate>
+#include <QIODevice>
+#include <QStringList>
+#include <memory>
+
+namespace qelt::collection {
+
+class TVizeBanco;
+class TVizeCedente;
+
+// What the boleto component needs of a linked printout.
+class TVizeBoletoFCClass {
+public:
+    virtual ~TVizeBoletoFCClass() = default;
+    TVizeBolLayOut LayOut = lPadrao;
+    int IndiceImprimirIndividual = -1;
+};
+
+// The boleto component: a bank, a beneficiary and a list of titles, with the remittance
+// writer and the return reader that go through the bank's layout.
+class TVizeBoleto {
+public:
+    TVizeBoleto();
+    ~TVizeBoleto();
+    TVizeBoleto(const TVizeBoleto&) = delete;
+    TVizeBoleto& operator=(const TVizeBoleto&) = delete;
+
+    bool Homologacao = false;
+    TVizeBanco& Banco() const { return *fBanco; }
+    TVizeCedente& Cedente() const { return *fCedente; }
+    QString PrefixArqRemessa;
+    QString NomeArqRemessa;
+    QString DirArqRemessa;
+    QString NomeArqRetorno;
+    QString DirArqRetorno;
+    int NumeroArquivo = 0;
+    QDate DataArquivo;
+    QDate DataCreditoLanc;
+    bool LeCedenteRetorno = false;
+    TVizeLayoutRemessa LayoutRemessa = c400;
+    bool ImprimirMensagemPadrao = true;
+    bool RemoveAcentosArqRemessa = false;
+    bool LerNossoNumeroCompleto = false;
+    QString KeySoftwareHouse;
+    TConfiguracoes& Configuracoes() const { return *fConfiguracoes; }
+    TVizeBoletoFCClass* VIZeBoletoFC() const { return fVIZeBoletoFC; }
+    void SetVIZeBoletoFC(TVizeBoletoFCClass* value) { fVIZeBoletoFC = value; }
+
+    TListadeBoletos& ListadeBoletos() const { return *fListadeBoletos; }
+    TListaVIZeBoletoRetornoWS& ListaConsultaRetornoWeb() const { return *fListaConsultaRetornoWeb; }
+
+    TVizeTitulo* CriarTituloNaLista();
+    TVizeBoletoRetornoWS* CriarRetornoWebNaLista();
+    // The bank's mandatory-data checks, in the order the remittance needs them.
+    void ChecarDadosObrigatorios();
+
+    // Writes the remittance of the titles into stream (Latin-1, CR LF after every line)
+    // and returns the name the file would have.
+    QString GerarRemessaStream(int NumeroRemessa, QIODevice& stream);
+    // Writes the remittance file and returns its path.
+    QString GerarRemessa(int NumeroRemessa);
+    // The lines of the remittance, before encoding.
+    QStringList GerarLinhasRemessa(int NumeroRemessa);
+    // The bank of a bank number (and carteira, for the banks that share a number).
+    static TVizeTipoCobranca GetTipoCobranca(int NumeroBanco, const QString& Carteira);
+    // Reads a return file (NomeArqRetorno, or the stream when given) into ListadeBoletos.
+    void LerRetorno(QIODevice* stream = nullptr);
+
+private:
+    std::unique_ptr<TListadeBoletos> fListadeBoletos;
+    std::unique_ptr<TVizeCedente> fCedente;
+    std::unique_ptr<TVizeBanco> fBanco;
+    std::unique_ptr<TConfiguracoes> fConfiguracoes;
+    std::unique_ptr<TListaVIZeBoletoRetornoWS> fListaConsultaRetornoWeb;
+    TVizeBoletoFCClass* fVIZeBoletoFC = nullptr;
+};
+
+} // namespace qelt::collection
