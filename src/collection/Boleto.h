@@ -1,5 +1,7 @@
 #pragma once
+#include "collection/Banco.h"
 #include "collection/BoletoTipos.h"
+#include "collection/Cedente.h"
 #include "collection/Titulo.h"
 #include "collection/WebService.h"
 
@@ -9,9 +11,6 @@
 #include <memory>
 
 namespace qelt::collection {
-
-class TVizeBanco;
-class TVizeCedente;
 
 // What the boleto component needs of a linked printout.
 class TVizeBoletoFCClass {

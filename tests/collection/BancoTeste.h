@@ -16,7 +16,7 @@ public:
         fpNumero = 999;
         fpDigito = 7;
         fpNome = QStringLiteral("Banco Teste");
-        fpTamanhoMaximoNossoNum = 8;
+        fpTamanhoMaximoNossoNum = 11;
         fpTamanhoCarteira = 3;
         fpCodParametroMovimento = QStringLiteral("MX");
         fpDensidadeGravacao = QStringLiteral("1600");
@@ -27,16 +27,16 @@ public:
     QString CampoLivre = QStringLiteral("0000001207113000900020618");
     QString DefineCampoLivreCodigoBarras(TVizeTitulo*) override { return CampoLivre; }
 
-    // 1 type, 2-9 nosso número, 10 digit, 11-20 due date ddmmyyyy and 2 blanks,
-    // 21-33 value in cents, 34-35 especie, 36-39 protest instruction, 40-394 blanks, 395-400 sequence.
+    // 1 type, 2-12 nosso número, 13 digit, 14-23 due date ddmmyyyy and 2 blanks,
+    // 24-36 value in cents, 37-38 especie, 39-42 protest instruction, 43-394 blanks, 395-400 sequence.
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override {
         QString nossoNumero, digito;
         NossoNumeroEDigitoRemessa(ATitulo, nossoNumero, digito);
-        QString linha = QStringLiteral("1") + CampoN(nossoNumero, 8) + digito +
+        QString linha = QStringLiteral("1") + CampoN(nossoNumero, 11) + digito +
                         CampoA(FormatarData(ATitulo->Vencimento(), QStringLiteral("ddmmyyyy")), 10) +
                         CampoZ(RoundHalfEven(ATitulo->ValorDocumento() * 100), 13) +
                         CampoN(DefineEspecieDoc(ATitulo), 2) + MontarInstrucoesProtesto400(ATitulo) +
-                        CampoB(355) + CampoZ(aRemessa.size() + 1, 6);
+                        CampoB(352) + CampoZ(aRemessa.size() + 1, 6);
         aRemessa.append(linha);
         const QString mensagens = MontaInstrucoesCNAB400(ATitulo, int(aRemessa.size()));
         if (!mensagens.isEmpty()) aRemessa.append(mensagens);

@@ -205,7 +205,7 @@ TEST_F(TituloBase, ListaDeNotasEAvalista) {
     EXPECT_EQ(logo, "antes");
 }
 
-// A bank with a carteira width of 3 and a nosso número of 8.
+// A bank with a carteira width of 3 and a nosso número of 11.
 class TituloBancoTeste : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -226,7 +226,7 @@ TEST_F(TituloBancoTeste, CarteiraNaLarguraDoBanco) {
     t.SetCarteira(QStringLiteral("RG"));
     EXPECT_EQ(t.Carteira(), u"RG");
     t.SetNossoNumero(QStringLiteral("77"));
-    EXPECT_EQ(t.NossoNumero(), u"00000077");
+    EXPECT_EQ(t.NossoNumero(), u"00000000077");
 
     TVizeBoleto semBanco;
     TVizeTitulo& base = *semBanco.CriarTituloNaLista();
