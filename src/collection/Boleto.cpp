@@ -35,6 +35,23 @@ TVizeBoletoRetornoWS* TVizeBoleto::CriarRetornoWebNaLista() {
     return lista[lista.Add(std::make_unique<TVizeBoletoRetornoWS>())];
 }
 
+static QList<TVizeOcorrenciaLista> OcorrenciasComPrefixo(QStringView prefixo) {
+    QList<TVizeOcorrenciaLista> lista;
+    for (int i = 0; i < TipoOcorrenciaCount; ++i) {
+        const auto tipo = TVizeTipoOcorrencia(i);
+        if (TipoOcorrenciaNome(tipo).startsWith(prefixo)) lista.append({tipo, TipoOcorrenciaDescricao(tipo)});
+    }
+    return lista;
+}
+
+TVizeOcorrenciasRemessa TVizeBoleto::GetOcorrenciasRemessa() {
+    return OcorrenciasComPrefixo(u"toRemessa");
+}
+
+TVizeOcorrenciasRetorno TVizeBoleto::GetOcorrenciasRetorno() {
+    return OcorrenciasComPrefixo(u"toRetorno");
+}
+
 void TVizeBoleto::ChecarDadosObrigatorios() {
     TVizeBancoClass& layout = *Banco().BancoClass();
     layout.EhObrigatorioNomeBeneficiario();
@@ -198,12 +215,24 @@ void TVizeBoleto::LerRetorno(QIODevice* stream) {
     texto.replace(u"\r\n"_s, u"\n"_s);
     texto.replace(u'\r', u'\n');
     QStringList linhas = texto.split(u'\n');
-    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast(); // the final line break
+    while (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast(); // the final line breaks
     if (linhas.isEmpty())
         throw EVizeBoleto(u"O Arquivo de Retorno:\r\n"_s + nome +
                           u"\r\nestá vazio.\r\n Não há dados para processar"_s);
 
+    // Banks often strip the trailing blanks of their lines: such a file is read at its
+    // full width, as if the blanks were there.
     const QString& primeira = linhas.first();
+    int largura = int(primeira.size());
+    if (largura < 400 && Copy(primeira, 1, 9) == u"02RETORNO")
+        largura = 400;
+    else if (largura < 240 && Copy(primeira, 8, 1) == u"0" && Copy(primeira, 143, 1) == u"2")
+        largura = 240;
+    if (largura == 240 || largura == 400)
+        for (QString& linha : linhas)
+            if (!linha.isEmpty() && linha.size() < largura) linha = PadRight(linha, largura);
+
     QString codigoBanco;
     if (primeira.size() == 240) {
         if (Copy(primeira, 143, 1) != u"2")

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QIODevice>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace qelt::collection {
@@ -19,6 +20,16 @@ public:
     TVizeBolLayOut LayOut = lPadrao;
     int IndiceImprimirIndividual = -1;
 };
+
+// An entry of the lists of remittance commands and return events.
+struct TVizeOcorrenciaLista {
+    TVizeTipoOcorrencia Tipo;
+    QString Descricao;
+};
+using TVizeOcorrenciaRemessa = TVizeOcorrenciaLista;
+using TVizeOcorrenciaRetorno = TVizeOcorrenciaLista;
+using TVizeOcorrenciasRemessa = QList<TVizeOcorrenciaRemessa>;
+using TVizeOcorrenciasRetorno = QList<TVizeOcorrenciaRetorno>;
 
 // The boleto component: a bank, a beneficiary and a list of titles, with the remittance
 // writer and the return reader that go through the bank's layout.
@@ -46,6 +57,9 @@ public:
     bool RemoveAcentosArqRemessa = false;
     bool LerNossoNumeroCompleto = false;
     QString KeySoftwareHouse;
+    // Raised by the bank web services around their OAuth token requests.
+    std::function<void(QString& aToken, QDateTime& aValidadeToken)> OnAntesAutenticar;
+    std::function<void(const QString& aToken, const QDateTime& aValidadeToken)> OnDepoisAutenticar;
     TConfiguracoes& Configuracoes() const { return *fConfiguracoes; }
     TVizeBoletoFCClass* VIZeBoletoFC() const { return fVIZeBoletoFC; }
     void SetVIZeBoletoFC(TVizeBoletoFCClass* value) { fVIZeBoletoFC = value; }
@@ -65,6 +79,9 @@ public:
     QString GerarRemessa(int NumeroRemessa);
     // The lines of the remittance, before encoding.
     QStringList GerarLinhasRemessa(int NumeroRemessa);
+    // Every remittance command (91) or return event (253) with its description, in ordinal order.
+    static TVizeOcorrenciasRemessa GetOcorrenciasRemessa();
+    static TVizeOcorrenciasRetorno GetOcorrenciasRetorno();
     // The bank of a bank number (and carteira, for the banks that share a number).
     static TVizeTipoCobranca GetTipoCobranca(int NumeroBanco, const QString& Carteira);
     // Reads a return file (NomeArqRetorno, or the stream when given) into ListadeBoletos.

@@ -201,3 +201,43 @@ TEST_F(Retorno, ArquivoQueNaoECNAB) {
         EXPECT_EQ(e.Message(), u"NomeArqRetorno deve ser informado.");
     }
 }
+
+namespace {
+
+// The fixture with the trailing blanks of every line removed, as banks often send it.
+QByteArray SemBrancosNoFim(const QString& fixture) {
+    QByteArrayList linhas = qelt::test::ReadFile(qelt::test::TestFile(fixture)).split('\n');
+    for (QByteArray& linha : linhas) {
+        linha = linha.trimmed();
+        while (linha.endsWith(' '))
+            linha.chop(1);
+    }
+    return linhas.join("\r\n");
+}
+
+} // namespace
+
+TEST_F(Retorno, LinhasSemBrancosNoFimSaoLidasIgual) {
+    // CNAB 240 lines end in blanks (CNAB 400 ones in their sequence number).
+    const QString fixture = QStringLiteral("collection/fixtures/base240.ret");
+    QByteArray conteudo = SemBrancosNoFim(fixture);
+    ASSERT_LT(conteudo.size(), qelt::test::ReadFile(qelt::test::TestFile(fixture)).size());
+    QBuffer buffer(&conteudo);
+    buffer.open(QIODevice::ReadOnly);
+    boleto.LerRetorno(&buffer);
+    EXPECT_EQ(boleto.LayoutRemessa, c240);
+    EXPECT_GOLDEN(DescreverRetorno(boleto), QStringLiteral("collection/golden/base240.ret.txt"));
+}
+
+TEST(BoletoOcorrencias, ListasDeRemessaERetorno) {
+    const TVizeOcorrenciasRemessa remessa = TVizeBoleto::GetOcorrenciasRemessa();
+    const TVizeOcorrenciasRetorno retorno = TVizeBoleto::GetOcorrenciasRetorno();
+    ASSERT_EQ(remessa.size(), 91);
+    ASSERT_EQ(retorno.size(), 253);
+    EXPECT_EQ(remessa.first().Tipo, toRemessaRegistrar);
+    EXPECT_EQ(remessa.first().Descricao, u"Remessa Registrar");
+    EXPECT_EQ(retorno.first().Tipo, toRetornoAbatimentoCancelado);
+    EXPECT_EQ(retorno.last().Tipo, toRetornoAlteracaoQuantidadeParcela);
+    for (const auto& o : retorno)
+        EXPECT_NE(o.Tipo, toTipoOcorrenciaNenhum);
+}
