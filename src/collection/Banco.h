@@ -15,7 +15,7 @@ class TVizeTitulo;
 class TVizeBanco {
 public:
     explicit TVizeBanco(TVizeBoleto* AOwner);
-    ~TVizeBanco();
+    virtual ~TVizeBanco();
     TVizeBanco(const TVizeBanco&) = delete;
     TVizeBanco& operator=(const TVizeBanco&) = delete;
 

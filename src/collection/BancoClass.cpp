@@ -49,10 +49,7 @@ QString TVizeBancoClass::FatorVencimentoCodigoBarras(const QDate& DataVencimento
 }
 
 QString TVizeBancoClass::FormatarValorMoraJuros(int Tamanho, TVizeTitulo* ATitulo) {
-    double fator = 1;
-    for (int i = 0; i < fpCasasDecimaisMoraJuros; ++i)
-        fator *= 10;
-    return CampoZ(RoundHalfEven(ATitulo->ValorMoraJuros * fator), Tamanho);
+    return CampoValor(ATitulo->ValorMoraJuros, Tamanho, fpCasasDecimaisMoraJuros);
 }
 
 QString TVizeBancoClass::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
@@ -137,8 +134,7 @@ QString TVizeBancoClass::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia) {
 
 QString TVizeBancoClass::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoZ(RoundHalfEven(ATitulo->ValorDocumento() * 100), 10) +
-                           DefineCampoLivreCodigoBarras(ATitulo);
+                           CampoValor(ATitulo->ValorDocumento(), 10) + DefineCampoLivreCodigoBarras(ATitulo);
     const QString digito = DigitoGeralCodigoBarras(codigo);
     return codigo.left(4) + digito + codigo.mid(4);
 }

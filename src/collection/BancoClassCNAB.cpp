@@ -312,8 +312,8 @@ QString TVizeBancoClass::GerarRegistroTrailler240(QStringList& ARemessa) {
     const QString banco = CampoZ(fpNumero, 3);
     const QString totais = u"000000"_s + QString(17, u'0');
     const QString lote = banco + u"0001"_s + u"5"_s + CampoB(9) + CampoZ(fpQtdRegsLote + 2, 6) +
-                         CampoZ(fpQtdRegsCobranca, 6) + CampoZ(RoundHalfEven(fpVlrRegsCobranca * 100), 17) +
-                         totais + totais + totais + CampoB(8) + CampoB(117);
+                         CampoZ(fpQtdRegsCobranca, 6) + CampoValor(fpVlrRegsCobranca, 17) + totais + totais +
+                         totais + CampoB(8) + CampoB(117);
     const QString arquivo = banco + u"9999"_s + u"9"_s + CampoB(9) + u"000001"_s +
                             CampoZ(fpQtdRegsLote + 4, 6) + u"000000"_s + CampoB(205);
     return lote + u"\r\n"_s + arquivo;

@@ -52,6 +52,10 @@ qint64 RoundHalfEven(double value) {
     return qint64(std::nearbyint(value));
 }
 
+QString CampoValor(double value, int n, int decimals) {
+    return CampoZ(RoundHalfEven(value * std::pow(10.0, decimals)), n);
+}
+
 QString RemoverAcentos(const QString& text) {
     // Decompose and drop the combining marks; letters without a decomposition stay.
     const QString decomposed = text.normalized(QString::NormalizationForm_D);

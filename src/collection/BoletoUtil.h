@@ -42,6 +42,9 @@ inline int StrToIntDef(const QString& text, int def) {
 // A decimal value of cents in a fixed field (0 when not a number), divided by 100.
 double ValorCentavos(const QString& text);
 
+// A money or rate value as whole units of 10^-decimals (halves to even), as Z(n): 12.34 -> "0001234".
+QString CampoValor(double value, int n, int decimals = 2);
+
 // Rounds to the given decimals by ABNT NBR 5891: an exact half (within delta) goes to
 // the even digit, anything else to the nearest.
 double RoundABNT(double value, int decimals, double delta = 0.00001);

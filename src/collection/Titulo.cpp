@@ -47,7 +47,7 @@ void TVizeBoletoPIXQRCode::PIXQRCodeDinamico(const QString& AURL, const QString&
                                              TVizeTitulo* ATitulo) {
     if (AURL.isEmpty() || ATXID.isEmpty()) throw EVizeBoleto(QStringLiteral("URL e TXID é obrigatório!"));
     const TVizeCedente& cedente = ATitulo->VIZeBoleto()->Cedente();
-    const QString cep = PadLeft(cedente.CEP.trimmed(), 8, u'0');
+    const QString cep = PadLeft(OnlyNumber(cedente.CEP), 8, u'0'); // a formatted CEP keeps its 8 digits
     url = AURL;
     txId = ATXID;
     emv = BRCodeDinamico(cedente.Nome, cedente.Cidade, cep, AURL);
