@@ -61,6 +61,63 @@ void TVizeBoleto::ChecarDadosObrigatorios() {
     layout.EhObrigatorioAgenciaDV();
 }
 
+TVizeBoletoFCClass& TVizeBoleto::PrintoutVerificado(bool exigeBanco) {
+    if (!fVIZeBoletoFC) throw EVizeBoleto(u"Nenhum componente \"VIZeBoletoFC\" associado"_s);
+    if (exigeBanco && Banco().Numero() == 0)
+        throw EVizeBoleto(u"Banco não definido, impossivel listar boleto"_s);
+    ChecarDadosObrigatorios();
+    return *fVIZeBoletoFC;
+}
+
+namespace {
+
+// Prints one title: the printout's single-title index is set for the call and put back after it.
+template <typename F> void ComIndice(TVizeBoletoFCClass& printout, int indice, F&& imprimir) {
+    struct TRestaurar {
+        TVizeBoletoFCClass& p;
+        int anterior;
+        ~TRestaurar() { p.IndiceImprimirIndividual = anterior; }
+    } restaurar{printout, printout.IndiceImprimirIndividual};
+    printout.IndiceImprimirIndividual = indice;
+    imprimir();
+}
+
+} // namespace
+
+void TVizeBoleto::Imprimir() {
+    PrintoutVerificado(true).Imprimir();
+}
+
+void TVizeBoleto::Imprimir(QIODevice& AStream) {
+    PrintoutVerificado(true).Imprimir(AStream);
+}
+
+void TVizeBoleto::Imprimir(int AIndice) {
+    TVizeBoletoFCClass& printout = PrintoutVerificado(true);
+    ComIndice(printout, AIndice, [&] { printout.Imprimir(); });
+}
+
+void TVizeBoleto::Imprimir(int AIndice, QIODevice& AStream) {
+    TVizeBoletoFCClass& printout = PrintoutVerificado(true);
+    ComIndice(printout, AIndice, [&] { printout.Imprimir(AStream); });
+}
+
+QString TVizeBoleto::GerarPDF() {
+    return PrintoutVerificado(false).GerarPDF();
+}
+
+QString TVizeBoleto::GerarPDF(int AIndex) {
+    return PrintoutVerificado(false).GerarPDF(AIndex);
+}
+
+void TVizeBoleto::GerarPDF(QIODevice& AStream) {
+    PrintoutVerificado(false).GerarPDF(AStream);
+}
+
+void TVizeBoleto::GerarPDF(int AIndex, QIODevice& AStream) {
+    PrintoutVerificado(false).GerarPDF(AIndex, AStream);
+}
+
 QStringList TVizeBoleto::GerarLinhasRemessa(int NumeroRemessa) {
     if (ListadeBoletos().Count() == 0) throw EVizeBoleto(u"Lista de Boletos está vazia"_s);
     ChecarDadosObrigatorios();

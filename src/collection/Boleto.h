@@ -13,12 +13,19 @@
 
 namespace qelt::collection {
 
-// What the boleto component needs of a linked printout.
+// The printout linked to a boleto component: the printout classes implement the output.
 class TVizeBoletoFCClass {
 public:
     virtual ~TVizeBoletoFCClass() = default;
     TVizeBolLayOut LayOut = lPadrao;
-    int IndiceImprimirIndividual = -1;
+    int IndiceImprimirIndividual = -1; // 0 or more: only that title
+
+    virtual void Imprimir() = 0;
+    virtual void Imprimir(QIODevice& AStream) = 0;
+    virtual QString GerarPDF() = 0;
+    virtual QString GerarPDF(int AIndex) = 0;
+    virtual void GerarPDF(QIODevice& AStream) = 0;
+    virtual void GerarPDF(int AIndex, QIODevice& AStream) = 0;
 };
 
 // An entry of the lists of remittance commands and return events.
@@ -69,6 +76,16 @@ public:
 
     TVizeTitulo* CriarTituloNaLista();
     TVizeBoletoRetornoWS* CriarRetornoWebNaLista();
+    // Printing and PDF through the linked printout, of every title or of one.
+    void Imprimir();
+    void Imprimir(QIODevice& AStream);
+    void Imprimir(int AIndice);
+    void Imprimir(int AIndice, QIODevice& AStream);
+    QString GerarPDF();
+    QString GerarPDF(int AIndex);
+    void GerarPDF(QIODevice& AStream);
+    void GerarPDF(int AIndex, QIODevice& AStream);
+
     // The bank's mandatory-data checks, in the order the remittance needs them.
     void ChecarDadosObrigatorios();
 
@@ -88,6 +105,8 @@ public:
     void LerRetorno(QIODevice* stream = nullptr);
 
 private:
+    TVizeBoletoFCClass& PrintoutVerificado(bool exigeBanco);
+
     std::unique_ptr<TListadeBoletos> fListadeBoletos;
     std::unique_ptr<TVizeCedente> fCedente;
     std::unique_ptr<TVizeBanco> fBanco;

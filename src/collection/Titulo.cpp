@@ -211,6 +211,30 @@ TVizeBoletoPIXQRCode* TVizeTitulo::QrCode() {
     return fQrCode.get();
 }
 
+int TVizeTitulo::IndiceNaLista() const {
+    if (!fVIZeBoleto->VIZeBoletoFC())
+        throw EVizeBoleto(QStringLiteral("Nenhum componente \"VIZeBoletoFC\" associado"));
+    if (fVIZeBoleto->ListadeBoletos().Count() == 0)
+        throw EVizeBoleto(QStringLiteral("Nenhum Título encontrado na Lista de Boletos"));
+    return fVIZeBoleto->ListadeBoletos().IndexOf(this);
+}
+
+void TVizeTitulo::Imprimir() {
+    fVIZeBoleto->Imprimir(IndiceNaLista());
+}
+
+void TVizeTitulo::Imprimir(QIODevice& AStream) {
+    fVIZeBoleto->Imprimir(IndiceNaLista(), AStream);
+}
+
+QString TVizeTitulo::GerarPDF() {
+    return fVIZeBoleto->GerarPDF(IndiceNaLista());
+}
+
+void TVizeTitulo::GerarPDF(QIODevice& AStream) {
+    fVIZeBoleto->GerarPDF(IndiceNaLista(), AStream);
+}
+
 TVizeDadosNFe* TVizeTitulo::CriarNFeNaLista() {
     return fListaDadosNFe[fListaDadosNFe.Add(std::make_unique<TVizeDadosNFe>())];
 }

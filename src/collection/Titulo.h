@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QIODevice>
 #include <QStringList>
 #include <memory>
 
@@ -177,10 +178,16 @@ public:
     const TVizeBoletoRetornoWS& RetornoWeb() const { return fRetornoWeb; }
 
     TVizeDadosNFe* CriarNFeNaLista();
+    // Print or export this one title through the component's printout.
+    void Imprimir();
+    void Imprimir(QIODevice& AStream);
+    QString GerarPDF();
+    void GerarPDF(QIODevice& AStream);
     // Loads the picture file ArquivoLogoEmp into picture when it exists; false leaves it unchanged.
     bool CarregaLogoEmp(QByteArray& picture) const;
 
 private:
+    int IndiceNaLista() const; // after the printout and list checks
     int TamanhoMaximoNossoNumero(const QString& nossoNumero) const;
     void AtualizarProtesto();
     void AtualizarNegativacao();

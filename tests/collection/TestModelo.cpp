@@ -5,6 +5,7 @@
 #include "collection/Cedente.h"
 #include "collection/Titulo.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 using namespace qelt::collection;
@@ -20,6 +21,31 @@ template <typename F> QString MensagemDe(F&& f) {
     }
     return QStringLiteral("<nada>");
 }
+
+// Records what the component asked of its printout, and the single-title index then.
+class TImpressaoTeste : public TVizeBoletoFCClass {
+public:
+    QStringList chamadas;
+    bool falhar = false;
+    void Registrar(const QString& o) {
+        chamadas << QStringLiteral("%1@%2").arg(o).arg(IndiceImprimirIndividual);
+        if (falhar) throw EVizeBoleto(QStringLiteral("impressora"));
+    }
+    void Imprimir() override { Registrar(QStringLiteral("Imprimir")); }
+    void Imprimir(QIODevice&) override { Registrar(QStringLiteral("ImprimirStream")); }
+    QString GerarPDF() override {
+        Registrar(QStringLiteral("GerarPDF"));
+        return QStringLiteral("todos.pdf");
+    }
+    QString GerarPDF(int AIndex) override {
+        Registrar(QStringLiteral("GerarPDF(%1)").arg(AIndex));
+        return QStringLiteral("um.pdf");
+    }
+    void GerarPDF(QIODevice&) override { Registrar(QStringLiteral("GerarPDFStream")); }
+    void GerarPDF(int AIndex, QIODevice&) override {
+        Registrar(QStringLiteral("GerarPDFStream(%1)").arg(AIndex));
+    }
+};
 
 } // namespace
 
@@ -108,7 +134,7 @@ TEST_F(TituloBase, CodigoMoraEGeracaoConformeOBanco) {
 }
 
 TEST_F(TituloBase, ParcelasDoCarne) {
-    TVizeBoletoFCClass impressao;
+    TImpressaoTeste impressao;
     titulo.SetParcela(3); // no printout linked: no check
     boleto.SetVIZeBoletoFC(&impressao);
     impressao.LayOut = lCarne;
@@ -232,4 +258,36 @@ TEST_F(TituloBancoTeste, CarteiraNaLarguraDoBanco) {
     TVizeTitulo& base = *semBanco.CriarTituloNaLista();
     base.SetCarteira(QStringLiteral("9"));
     EXPECT_TRUE(base.Carteira().isEmpty()); // the undefined bank has no carteira
+}
+
+TEST_F(TituloBancoTeste, ImpressaoDeUmTitulo) {
+    TVizeTitulo& primeiro = *boleto.CriarTituloNaLista();
+    TVizeTitulo& segundo = *boleto.CriarTituloNaLista();
+    EXPECT_EQ(MensagemDe([&] { segundo.Imprimir(); }), u"Nenhum componente \"VIZeBoletoFC\" associado");
+    TImpressaoTeste impressao;
+    boleto.SetVIZeBoletoFC(&impressao);
+    EXPECT_EQ(MensagemDe([&] { segundo.Imprimir(); }), u"Nome do cedente não informado");
+    TVizeCedente& c = boleto.Cedente();
+    c.Nome = QStringLiteral("Loja");
+    c.SetConta(QStringLiteral("1"));
+    c.ContaDigito = QStringLiteral("1");
+    c.SetAgencia(QStringLiteral("1"));
+    c.AgenciaDigito = QStringLiteral("1");
+
+    segundo.Imprimir();
+    EXPECT_EQ(segundo.GerarPDF(), u"um.pdf");
+    QBuffer buffer;
+    primeiro.GerarPDF(buffer);
+    EXPECT_EQ(impressao.chamadas, QStringList({QStringLiteral("Imprimir@1"), QStringLiteral("GerarPDF(1)@-1"),
+                                               QStringLiteral("GerarPDFStream(0)@-1")}));
+    impressao.falhar = true;
+    EXPECT_EQ(MensagemDe([&] { primeiro.Imprimir(buffer); }), u"impressora");
+    EXPECT_EQ(impressao.IndiceImprimirIndividual, -1); // put back after the failure
+
+    TVizeBoleto semBanco;
+    semBanco.SetVIZeBoletoFC(&impressao);
+    EXPECT_EQ(MensagemDe([&] { semBanco.Imprimir(); }), u"Banco não definido, impossivel listar boleto");
+    EXPECT_EQ(MensagemDe([&] { semBanco.GerarPDF(); }), u"Nome do cedente não informado"); // no bank check
+    TVizeTitulo foraDaLista(&semBanco);
+    EXPECT_EQ(MensagemDe([&] { foraDaLista.GerarPDF(); }), u"Nenhum Título encontrado na Lista de Boletos");
 }
