@@ -133,6 +133,7 @@ public:
     virtual QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia);
     virtual QString MontarCodigoBarras(TVizeTitulo* ATitulo);
     virtual QString MontarCampoNossoNumero(TVizeTitulo* ATitulo);
+    // ATitulo may be null (a bar code converted on its own).
     virtual QString MontarLinhaDigitavel(const QString& CodigoBarras, TVizeTitulo* ATitulo);
     virtual QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo);
     virtual QString MontarCampoCarteira(TVizeTitulo* ATitulo);

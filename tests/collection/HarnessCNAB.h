@@ -2,6 +2,18 @@
 // Golden-file harness of the bank layouts: a fixed beneficiary and set of titles, a
 // remittance compared byte for byte with a stored file, and a return file read into
 // titles that are compared, as text, with a stored description.
+//
+// In a bank layout's test (include "collection/HarnessCNAB.h"):
+//     TVizeBoleto boleto;
+//     boleto.Banco().SetTipoCobranca(cobBancoDoBrasil);
+//     boleto.LayoutRemessa = c240;
+//     PreencherCedentePadrao(boleto);
+//     PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int i) { t.SetCarteira("17"); ... });
+//     EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/golden/brasil240.rem");
+//     EXPECT_RETORNO_GOLDEN(boleto, "collection/banks/fixtures/brasil240.ret",
+//                           "collection/banks/golden/brasil240.ret.txt");
+// Remittances are written at AgoraFixo() (10/03/2025 10:20:30). Build each reference by
+// hand from the bank's published layout, never by saving the code's output.
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"

@@ -56,6 +56,22 @@ TEST_F(CNAB, RemessaCNAB240PeloHarness) {
     EXPECT_REMESSA_GOLDEN(boleto, 7, "collection/golden/base240.rem");
 }
 
+TEST_F(CNAB, RemessaSemAcentosOuEmLatin1) {
+    boleto.LayoutRemessa = c240;
+    PreencherTitulosPadrao(boleto);
+    const QByteArray latin1 = GerarRemessaBytes(boleto, 7);
+    EXPECT_TRUE(latin1.contains("Com\xE9"
+                                "rcio de Pe\xE7"
+                                "as"));
+    boleto.RemoveAcentosArqRemessa = true;
+    const QByteArray ascii = GerarRemessaBytes(boleto, 7);
+    EXPECT_TRUE(ascii.contains("Comercio de Pecas"));
+    EXPECT_EQ(ascii.size(), latin1.size());
+    boleto.Cedente().Nome = QStringLiteral("Loja \u2603 Neve"); // not in Latin-1
+    boleto.RemoveAcentosArqRemessa = false;
+    EXPECT_TRUE(GerarRemessaBytes(boleto, 7).contains("Loja ? Neve"));
+}
+
 TEST_F(CNAB, RemessaSemTitulosERecusada) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
