@@ -45,7 +45,8 @@ QString BRCodeDinamico(const QString& nome, const QString& cidade, const QString
 
 void TVizeBoletoPIXQRCode::PIXQRCodeDinamico(const QString& AURL, const QString& ATXID,
                                              TVizeTitulo* ATitulo) {
-    if (AURL.isEmpty() || ATXID.isEmpty()) throw EVizeBoleto(QStringLiteral("URL e TXID é obrigatório!"));
+    if (AURL.trimmed().isEmpty() || ATXID.trimmed().isEmpty())
+        throw EVizeBoleto(QStringLiteral("URL e TXID é obrigatório!"));
     const TVizeCedente& cedente = ATitulo->VIZeBoleto()->Cedente();
     const QString cep = PadLeft(OnlyNumber(cedente.CEP), 8, u'0'); // a formatted CEP keeps its 8 digits
     url = AURL;

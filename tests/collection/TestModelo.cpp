@@ -203,6 +203,10 @@ TEST_F(TituloBase, QrCodeDoWebServiceEPixDinamico) {
     TVizeBoletoPIXQRCode pix;
     EXPECT_EQ(MensagemDe([&] { pix.PIXQRCodeDinamico(QString(), QStringLiteral("x"), &titulo); }),
               u"URL e TXID é obrigatório!");
+    EXPECT_EQ(MensagemDe([&] {
+                  pix.PIXQRCodeDinamico(QStringLiteral("pix.banco.com"), QStringLiteral("  "), &titulo);
+              }),
+              u"URL e TXID é obrigatório!");
     boleto.Cedente().Nome = QStringLiteral("LOJA TESTE");
     boleto.Cedente().Cidade = QStringLiteral("CURITIBA");
     boleto.Cedente().CEP = QStringLiteral("8001000");
