@@ -1,0 +1,205 @@
+#include "collection/BancoClass.h"
+
+#include "collection/Banco.h"
+#include "collection/Boleto.h"
+#include "collection/BoletoUtil.h"
+#include "collection/Cedente.h"
+#include "collection/Titulo.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+TVizeBancoClass::TVizeBancoClass(TVizeBanco* AOwner) : fpAOwner(AOwner) {
+    fpModulo.CalculoPadrao();
+}
+
+TVizeBancoClass::~TVizeBancoClass() = default;
+
+TVizeBoleto& TVizeBancoClass::VIZeBoleto() const {
+    return *fpAOwner->VIZeBoleto();
+}
+
+TVizeCedente& TVizeBancoClass::Cedente() const {
+    return VIZeBoleto().Cedente();
+}
+
+QString TVizeBancoClass::GetLocalPagamento() {
+    return QStringLiteral("Pagar preferencialmente nas agencias do %1").arg(fpNome);
+}
+
+QString TVizeBancoClass::DigitoGeralCodigoBarras(const QString& CodigoBarras) {
+    fpModulo.CalculoPadrao();
+    fpModulo.Documento = CodigoBarras;
+    fpModulo.Calcular();
+    const int digito = fpModulo.DigitoFinal;
+    return (digito == 0 || digito >= 10) ? QStringLiteral("1") : QString::number(digito);
+}
+
+QString TVizeBancoClass::FatorVencimentoCodigoBarras(const QDate& DataVencimento) {
+    if (!DataVencimento.isValid()) return QStringLiteral("0000");
+    // The factor counts from 2000-07-03 (1000) and restarts at 1000 every 9000 days,
+    // first on 2025-02-22.
+    const qint64 dias = QDate(2000, 7, 3).daysTo(DataVencimento);
+    const qint64 resto = dias % 9000; // keeps the sign of dias
+    return CampoZ(qMax<qint64>(0, resto + 1000), 4);
+}
+
+QString TVizeBancoClass::FormatarValorMoraJuros(int Tamanho, TVizeTitulo* ATitulo) {
+    return CampoValor(ATitulo->ValorMoraJuros, Tamanho, fpCasasDecimaisMoraJuros);
+}
+
+QString TVizeBancoClass::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
+    return ATitulo->Carteira() + ATitulo->NossoNumero();
+}
+
+QString TVizeBancoClass::DigitoFinalModulo() {
+    return QString::number(fpModulo.DigitoFinal);
+}
+
+QString TVizeBancoClass::DefineCampoLivreCodigoBarras(TVizeTitulo*) {
+    return {};
+}
+
+void TVizeBancoClass::EhObrigatorioAgencia() {
+    if (Cedente().Agencia().isEmpty()) throw EVizeBoleto(QStringLiteral("Agência não informada"));
+}
+
+void TVizeBancoClass::EhObrigatorioAgenciaDV() {
+    if (Cedente().AgenciaDigito.isEmpty())
+        throw EVizeBoleto(QStringLiteral("Dígito da agência não informado"));
+}
+
+void TVizeBancoClass::EhObrigatorioConta() {
+    if (Cedente().Conta().isEmpty()) throw EVizeBoleto(QStringLiteral("Conta não informada"));
+}
+
+void TVizeBancoClass::EhObrigatorioContaDV() {
+    if (Cedente().ContaDigito.isEmpty()) throw EVizeBoleto(QStringLiteral("Dígito da conta não informado"));
+}
+
+void TVizeBancoClass::EhObrigatorioNomeBeneficiario() {
+    if (Cedente().Nome.isEmpty()) throw EVizeBoleto(QStringLiteral("Nome do cedente não informado"));
+}
+
+QString TVizeBancoClass::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    fpModulo.CalculoPadrao();
+    if (fpModuloMultiplicadorInicial > 0) fpModulo.MultiplicadorInicial = fpModuloMultiplicadorInicial;
+    if (fpModuloMultiplicadorFinal > 0) fpModulo.MultiplicadorFinal = fpModuloMultiplicadorFinal;
+    if (fpModuloMultiplicadorAtual > 0) fpModulo.MultiplicadorAtual = fpModuloMultiplicadorAtual;
+    fpModulo.Documento = ComporBaseNossoNumero(ATitulo);
+    fpModulo.Calcular();
+    return DigitoFinalModulo();
+}
+
+int TVizeBancoClass::CalcularTamMaximoNossoNumero(const QString&, const QString&, const QString&) {
+    return fpAOwner->TamanhoMaximoNossoNum();
+}
+
+QString TVizeBancoClass::TipoDescontoToString(TVizeTipoDesconto AValue) {
+    if (AValue < tdNaoConcederDesconto || AValue > tdCancelamentoDesconto) return QStringLiteral("0");
+    return QString::number(int(AValue)); // the codes follow the ordinals, 0 to 7
+}
+
+QString TVizeBancoClass::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia) {
+    return {};
+}
+TVizeTipoOcorrencia TVizeBancoClass::CodOcorrenciaToTipo(int) {
+    return toRemessaRegistrar;
+}
+QString TVizeBancoClass::TipoOcorrenciaToCod(TVizeTipoOcorrencia) {
+    return {};
+}
+QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, int) {
+    return {};
+}
+QString TVizeBancoClass::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, const QString&) {
+    return {};
+}
+QString TVizeBancoClass::CompOcorrenciaOutrosDadosToDescricao(TVizeComplementoOcorrenciaOutrosDados) {
+    return {};
+}
+QString TVizeBancoClass::CompOcorrenciaOutrosDadosToCodigo(TVizeComplementoOcorrenciaOutrosDados) {
+    return {};
+}
+TVizeTipoOcorrencia TVizeBancoClass::CodOcorrenciaToTipoRemessa(int) {
+    return toRemessaRegistrar;
+}
+QString TVizeBancoClass::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia) {
+    return QStringLiteral("01");
+}
+
+QString TVizeBancoClass::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+    const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
+                           CampoValor(ATitulo->ValorDocumento(), 10) + DefineCampoLivreCodigoBarras(ATitulo);
+    const QString digito = DigitoGeralCodigoBarras(codigo);
+    return codigo.left(4) + digito + codigo.mid(4);
+}
+
+QString TVizeBancoClass::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return ATitulo->NossoNumero();
+}
+
+QString TVizeBancoClass::MontarLinhaDigitavel(const QString& CodigoBarras, TVizeTitulo*) {
+    fpModulo.FormulaDigito = frModulo10;
+    fpModulo.MultiplicadorInicial = 1;
+    fpModulo.MultiplicadorFinal = 2;
+    fpModulo.MultiplicadorAtual = 2;
+    auto comDigito = [this](const QString& campo) {
+        fpModulo.Documento = campo;
+        fpModulo.Calcular();
+        return campo + QString::number(fpModulo.DigitoFinal);
+    };
+    const QString campo1 = comDigito(Copy(CodigoBarras, 1, 3) + u'9' + Copy(CodigoBarras, 20, 5));
+    const QString campo2 = comDigito(Copy(CodigoBarras, 25, 10));
+    const QString campo3 = comDigito(Copy(CodigoBarras, 35, 10));
+    const QString campo4 = Copy(CodigoBarras, 5, 1);
+    const QString campo5 = Copy(CodigoBarras, 6, 14);
+    return campo1.left(5) + u'.' + campo1.mid(5) + u' ' + campo2.left(5) + u'.' + campo2.mid(5) + u' ' +
+           campo3.left(5) + u'.' + campo3.mid(5) + u' ' + campo4 + u' ' + campo5;
+}
+
+QString TVizeBancoClass::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + c.Conta() + u'-' + c.ContaDigito;
+}
+
+QString TVizeBancoClass::MontarCampoCarteira(TVizeTitulo* ATitulo) {
+    return ATitulo->Carteira();
+}
+
+double TVizeBancoClass::CalcularPadraoJuros(TVizeTitulo* ATitulo) {
+    const bool mensal = ATitulo->CodigoMoraJuros == cjTaxaMensal || ATitulo->CodigoMoraJuros == cjValorMensal;
+    if (mensal || ATitulo->CodigoMora() == u"2" || ATitulo->CodigoMora() == u"B")
+        return ATitulo->ValorMoraJuros;
+    return RoundABNT(ATitulo->ValorMoraJuros / 100.0 * ATitulo->ValorDocumento(), 2);
+}
+
+double TVizeBancoClass::CalcularPadraoMulta(TVizeTitulo* ATitulo) {
+    return ATitulo->MultaValorFixo ? ATitulo->PercentualMulta * 100 : ATitulo->PercentualMulta;
+}
+
+QString TVizeBancoClass::CalcularNomeArquivoRemessa() {
+    const TVizeBoleto& boleto = VIZeBoleto();
+    const QString pasta = boleto.DirArqRemessa;
+    auto caminho = [&pasta](const QString& nome) {
+        return pasta.isEmpty() ? nome : QDir(pasta).filePath(nome);
+    };
+    if (!boleto.NomeArqRemessa.isEmpty()) return caminho(boleto.NomeArqRemessa);
+    const QString base = u"cb"_s + FormatarData(AgoraBoleto().date(), QStringLiteral("ddmm"));
+    QString candidato;
+    qint64 limite = 1;
+    for (int i = 0; i < FDigitosSequencialArquivoRemessa; ++i)
+        limite *= 10;
+    // When every number of the day is taken, the last one is returned (and replaced).
+    for (qint64 n = 1; n < limite; ++n) {
+        candidato = caminho(base + CampoZ(n, FDigitosSequencialArquivoRemessa) + u".rem"_s);
+        if (!QFileInfo::exists(candidato)) break;
+    }
+    return candidato;
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,185 @@
+#pragma once
+#include "collection/BoletoTipos.h"
+#include "collection/CalcDigito.h"
+#include "collection/TipoOcorrencia.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace qelt::collection {
+
+class TVizeBanco;
+class TVizeBoleto;
+class TVizeCedente;
+class TVizeTitulo;
+
+// Base of every bank layout: the bank's identity and widths, and the operations a
+// bank overrides where it differs (check digits, bar code, code conversions, CNAB 240
+// and 400 writers and readers, remittance file name). The base bodies follow the
+// FEBRABAN layouts. Created only by TVizeBanco::SetTipoCobranca.
+class TVizeBancoClass {
+public:
+    explicit TVizeBancoClass(TVizeBanco* AOwner);
+    virtual ~TVizeBancoClass();
+    TVizeBancoClass(const TVizeBancoClass&) = delete;
+    TVizeBancoClass& operator=(const TVizeBancoClass&) = delete;
+
+    TVizeBanco* VIZeBanco() const { return fpAOwner; }
+    TVizeBoleto& VIZeBoleto() const;
+    TVizeCedente& Cedente() const;
+
+    int Numero() const { return fpNumero; }
+    int Digito() const { return fpDigito; }
+    const QString& Nome() const { return fpNome; }
+    TVizeCalcDigito& Modulo() { return fpModulo; }
+    int TamanhoMaximoNossoNum() const { return fpTamanhoMaximoNossoNum; }
+    void SetTamanhoMaximoNossoNum(int value) { fpTamanhoMaximoNossoNum = value; }
+    int TamanhoNumeroDocumento() const { return fpTamanhoNumeroDocumento; }
+    int TamanhoAgencia() const { return fpTamanhoAgencia; }
+    int TamanhoConta() const { return fpTamanhoConta; }
+    int TamanhoCarteira() const { return fpTamanhoCarteira; }
+    QStringList& OrientacoesBanco() { return fpOrientacoesBanco; }
+    const QString& CodigosMoraAceitos() const { return fpCodigosMoraAceitos; }
+    const QString& CodigosGeracaoAceitos() const { return fpCodigosGeracaoAceitos; }
+    int NumeroCorrespondente() const { return fpNumeroCorrespondente; }
+    int LayoutVersaoArquivo() const { return fpLayoutVersaoArquivo; }
+    void SetLayoutVersaoArquivo(int value) { fpLayoutVersaoArquivo = value; }
+    int LayoutVersaoLote() const { return fpLayoutVersaoLote; }
+    void SetLayoutVersaoLote(int value) { fpLayoutVersaoLote = value; }
+    int CasasDecimaisMoraJuros() const { return fpCasasDecimaisMoraJuros; }
+    void SetCasasDecimaisMoraJuros(int value) { fpCasasDecimaisMoraJuros = value; }
+    int ModuloMultiplicadorInicial() const { return fpModuloMultiplicadorInicial; }
+    int ModuloMultiplicadorFinal() const { return fpModuloMultiplicadorFinal; }
+    int ModuloMultiplicadorAtual() const { return fpModuloMultiplicadorAtual; }
+    const QString& CodParametroMovimento() const { return fpCodParametroMovimento; }
+    const QString& DensidadeGravacao() const { return fpDensidadeGravacao; }
+    void SetDensidadeGravacao(const QString& value) { fpDensidadeGravacao = value; }
+    int QtdRegsLote() const { return fpQtdRegsLote; }
+    int QtdRegsCobranca() const { return fpQtdRegsCobranca; }
+    double VlrRegsCobranca() const { return fpVlrRegsCobranca; }
+    int DigitosSequencialArquivoRemessa() const { return FDigitosSequencialArquivoRemessa; }
+    QString LocalPagamento() { return GetLocalPagamento(); }
+
+    // --- identity, digits and bar code (BancoClass.cpp) ---
+    virtual QString GetLocalPagamento();
+    virtual QString DigitoGeralCodigoBarras(const QString& CodigoBarras);
+    virtual QString FatorVencimentoCodigoBarras(const QDate& DataVencimento);
+    virtual QString FormatarValorMoraJuros(int Tamanho, TVizeTitulo* ATitulo);
+    virtual QString ComporBaseNossoNumero(TVizeTitulo* ATitulo);
+    virtual QString DigitoFinalModulo();
+    virtual QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo);
+    // --- CNAB code operations (BancoClassCNAB.cpp) ---
+    virtual void NossoNumeroEDigitoRemessa(TVizeTitulo* ATitulo, QString& ANossoNumero, QString& ADigito);
+    virtual QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro);
+    virtual QString DefineEspecieDoc(TVizeTitulo* ATitulo);
+    virtual QString CodigoInscricaoSacado(TVizeTitulo* ATitulo);
+    virtual QString CodigoInscricaoAvalista(TVizeTitulo* ATitulo);
+    virtual QString IdentificacaoEmissaoBoleto(TVizeTitulo* ATitulo);
+    virtual QString MontarInstrucoesProtesto400(TVizeTitulo* ATitulo);
+    virtual QString CodigoCaracteristicaTitulo(TVizeTitulo* ATitulo);
+    virtual QString CodigoProtestoNegativacao(TVizeTitulo* ATitulo);
+    virtual QString CodigoOpcaoTitulo(TVizeTitulo* ATitulo);
+    virtual QString CodigoAceiteAN(TVizeTitulo* ATitulo);
+    virtual QString CodigoMoraRemessa(TVizeTitulo* ATitulo);
+    virtual QString DataMoraJurosFormatada(TVizeTitulo* ATitulo, const QString& AFormat);
+    virtual QString CodigoDescontoRemessa(TVizeTitulo* ATitulo);
+    virtual QString DefineDataDesconto(TVizeTitulo* ATitulo, const QString& AFormat);
+    virtual QString CodigoMultaRemessa(TVizeTitulo* ATitulo);
+    virtual QString DataMultaFormatada(TVizeTitulo* ATitulo, const QString& AFormat);
+    // --- return positions (BancoClassRetorno.cpp) ---
+    virtual QString DefineNossoNumeroRetorno(const QString& Retorno);
+    virtual int TamanhoContaRetorno();
+    virtual int TamanhoAgenciaRetorno();
+    virtual int DefinePosicaoNossoNumeroRetorno();
+    virtual int TamanhoNossoNumeroRetorno();
+    virtual int PosicaoCarteiraRetorno();
+    virtual QString DataOcorrenciaRetorno240(const QString& ALinha);
+    virtual QString SeuNumeroRetorno240(const QString& ALinha);
+    virtual QString DefinerCnpjCPFRetorno240(const QString& ALinha);
+    virtual QString NumeroDocumentoRetorno240(const QString& ALinha);
+    virtual void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo);
+    virtual void DefineCanalLiquidacaoRetorno240(const QString& ALinha, TVizeTitulo* ATitulo);
+    // --- beneficiary codes of headers (BancoClassCNAB.cpp) ---
+    virtual QString TipoInscricaoCedenteRemessa();
+    virtual QString CodigoResponsavelEmissao();
+    virtual QString ConvenioFormatado(int Tamanho);
+    virtual QString DigitoAgenciaFormatado();
+    virtual QString DigitoContaFormatado();
+    virtual QString DigitoAgenciaContaFormatado();
+    virtual QString ComplementoHeaderArquivo240();
+    virtual QString CodigoBeneficiarioHeader240();
+    virtual QString TipoDocumentoCedenteRemessa();
+    virtual QString CodigoAceiteSN(TVizeTitulo* ATitulo);
+    // --- mandatory data, digits and code tables (BancoClass.cpp) ---
+    virtual void EhObrigatorioAgencia();
+    virtual void EhObrigatorioAgenciaDV();
+    virtual void EhObrigatorioConta();
+    virtual void EhObrigatorioContaDV();
+    virtual void EhObrigatorioNomeBeneficiario();
+    virtual QString CalcularDigitoVerificador(TVizeTitulo* ATitulo);
+    virtual int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
+                                             const QString& Convenio = QString());
+    virtual QString TipoDescontoToString(TVizeTipoDesconto AValue);
+    virtual QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia);
+    virtual TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia);
+    virtual QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia);
+    virtual QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo);
+    virtual QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                                 const QString& CodMotivo);
+    virtual QString
+    CompOcorrenciaOutrosDadosToDescricao(TVizeComplementoOcorrenciaOutrosDados CompOcorrencia);
+    virtual QString CompOcorrenciaOutrosDadosToCodigo(TVizeComplementoOcorrenciaOutrosDados CompOcorrencia);
+    virtual TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia);
+    virtual QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia);
+    virtual QString MontarCodigoBarras(TVizeTitulo* ATitulo);
+    virtual QString MontarCampoNossoNumero(TVizeTitulo* ATitulo);
+    // ATitulo may be null (a bar code converted on its own).
+    virtual QString MontarLinhaDigitavel(const QString& CodigoBarras, TVizeTitulo* ATitulo);
+    virtual QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo);
+    virtual QString MontarCampoCarteira(TVizeTitulo* ATitulo);
+    // --- CNAB writers (BancoClassCNAB.cpp) and readers (BancoClassRetorno.cpp) ---
+    virtual void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa);
+    virtual QString GerarRegistroHeader240(int NumeroRemessa);
+    virtual void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa);
+    virtual QString GerarRegistroTransacao240(TVizeTitulo* ATitulo);
+    virtual void GerarRegistroTrailler400(QStringList& ARemessa);
+    virtual QString GerarRegistroTrailler240(QStringList& ARemessa);
+    virtual void LerRetorno400(QStringList& ARetorno);
+    virtual void LerRetorno240(QStringList& ARetorno);
+    virtual void LerRetorno400Transacao4(TVizeTitulo* ATitulo, const QString& ALinha);
+    virtual double CalcularPadraoJuros(TVizeTitulo* ATitulo);
+    virtual double CalcularPadraoMulta(TVizeTitulo* ATitulo);
+    virtual QString CalcularNomeArquivoRemessa();
+    virtual bool ValidarDadosRetorno(const QString& AAgencia, const QString& AContaCedente,
+                                     const QString& ACNPJCPF = QString(), bool AValidaCodCedente = false);
+
+protected:
+    TVizeBanco* fpAOwner;
+    int fpDigito = 0;
+    QString fpNome = QStringLiteral("Não definido");
+    int fpNumero = 0;
+    TVizeCalcDigito fpModulo;
+    int fpTamanhoAgencia = 4;
+    int fpTamanhoCarteira = 0;
+    int fpTamanhoConta = 10;
+    int fpTamanhoMaximoNossoNum = 10;
+    int fpTamanhoNumeroDocumento = 15;
+    QStringList fpOrientacoesBanco;
+    QString fpCodigosMoraAceitos = QStringLiteral("12");
+    QString fpCodigosGeracaoAceitos = QStringLiteral("0123456789");
+    int fpNumeroCorrespondente = 0;
+    int fpLayoutVersaoArquivo = 0;
+    int fpLayoutVersaoLote = 0;
+    int fpCasasDecimaisMoraJuros = 2;
+    int fpModuloMultiplicadorInicial = 0;
+    int fpModuloMultiplicadorFinal = 0;
+    int fpModuloMultiplicadorAtual = 0;
+    QString fpCodParametroMovimento;
+    QString fpDensidadeGravacao;
+    int fpQtdRegsLote = 0;
+    int fpQtdRegsCobranca = 0;
+    double fpVlrRegsCobranca = 0;
+    int FDigitosSequencialArquivoRemessa = 2;
+};
+
+} // namespace qelt::collection

@@ -1,0 +1,322 @@
+// Generic CNAB 240 and 400 writers of the bank layout base and the small code
+// operations that bank detail writers use.
+#include "collection/Banco.h"
+#include "collection/BancoClass.h"
+#include "collection/Boleto.h"
+#include "collection/BoletoUtil.h"
+#include "collection/Cedente.h"
+#include "collection/Titulo.h"
+
+#include <QDateTime>
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct TEspecie {
+    const char* sigla;
+    const char* codigo;
+};
+
+const TEspecie kEspecies240[] = {
+    {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},  {"LC", "07"},
+    {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},  {"NPR", "13"}, {"TM", "14"},
+    {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"}, {"ND", "19"},  {"AP", "20"},  {"ME", "21"},
+    {"PC", "22"},  {"NF", "23"},  {"DD", "24"},  {"CPR", "25"},
+};
+
+const TEspecie kEspecies400[] = {
+    {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},  {"REC", "05"},
+    {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"BDP", "32"}, {"OU", "99"},
+};
+
+template <size_t N> const char* BuscarEspecie(const TEspecie (&tabela)[N], const QString& especie) {
+    for (const TEspecie& e : tabela)
+        if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0) return e.codigo;
+    return nullptr;
+}
+
+} // namespace
+
+void TVizeBancoClass::NossoNumeroEDigitoRemessa(TVizeTitulo* ATitulo, QString& ANossoNumero,
+                                                QString& ADigito) {
+    if (Cedente().ResponEmissao == tbBancoEmite) {
+        ANossoNumero = QString(
+            CalcularTamMaximoNossoNumero(ATitulo->Carteira(), ATitulo->NossoNumero(), QString()), u'0');
+        ADigito = u"0"_s;
+        return;
+    }
+    ANossoNumero = ATitulo->NossoNumero();
+    ADigito = ANossoNumero.isEmpty() ? u"0"_s : CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoClass::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
+    const QStringList& mensagem = ATitulo->Mensagem;
+    if (mensagem.size() <= 1) return {};
+    QString registro = u"2"_s;
+    for (int i = 1; i <= 4; ++i)
+        registro += i < mensagem.size() ? CampoA(RemoverAcentos(mensagem[i]), 80) : CampoB(80);
+    QString nossoNumero, digito;
+    NossoNumeroEDigitoRemessa(ATitulo, nossoNumero, digito);
+    const TVizeCedente& cedente = Cedente();
+    registro += u"000000"_s + u"0000000000000"_s + u"000000"_s + u"0000000000000"_s + CampoB(7) +
+                CampoZ(StrToInt64Def(ATitulo->Carteira().trimmed(), 0), 3) +
+                CampoZ(StrToInt64Def(OnlyNumber(cedente.Agencia()), 0), 5) +
+                CampoZ(StrToInt64Def(OnlyNumber(cedente.Conta()), 0), 7) + cedente.ContaDigito + nossoNumero +
+                digito + CampoZ(nRegistro + 1, 6);
+    return registro;
+}
+
+QString TVizeBancoClass::DefineEspecieDoc(TVizeTitulo* ATitulo) {
+    const QString& especie = ATitulo->EspecieDoc;
+    if (VIZeBoleto().LayoutRemessa == c240) {
+        const char* codigo = BuscarEspecie(kEspecies240, especie);
+        return codigo ? QString::fromLatin1(codigo) : u"99"_s;
+    }
+    const char* codigo = BuscarEspecie(kEspecies400, especie);
+    return codigo ? QString::fromLatin1(codigo) : especie;
+}
+
+QString TVizeBancoClass::CodigoInscricaoSacado(TVizeTitulo* ATitulo) {
+    switch (ATitulo->Sacado.Pessoa) {
+    case pFisica:
+        return u"01"_s;
+    case pJuridica:
+        return u"02"_s;
+    default:
+        return u"99"_s;
+    }
+}
+
+QString TVizeBancoClass::CodigoInscricaoAvalista(TVizeTitulo* ATitulo) {
+    switch (ATitulo->Sacado.SacadoAvalista.Pessoa) {
+    case pFisica:
+        return u"1"_s;
+    case pJuridica:
+        return u"2"_s;
+    case pOutras:
+        return u"9"_s;
+    default:
+        return u"0"_s;
+    }
+}
+
+QString TVizeBancoClass::IdentificacaoEmissaoBoleto(TVizeTitulo* ATitulo) {
+    return ATitulo->CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s;
+}
+
+QString TVizeBancoClass::MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) {
+    const QString i1 = CampoN(ATitulo->Instrucao1.trimmed(), 2);
+    const QString i2 = CampoN(ATitulo->Instrucao2.trimmed(), 2);
+    const QDate vencimento = ATitulo->Vencimento();
+    const QDate protesto = ATitulo->DataProtesto();
+    if (protesto.isValid() && protesto > vencimento)
+        return (i1 == u"00" ? u"06"_s : i1) + CampoZ(vencimento.daysTo(protesto), 2);
+    if (TipoOcorrenciaToCodRemessa(ATitulo->OcorrenciaOriginal.Tipo) == u"31") return u"9999"_s;
+    if (ATitulo->DataBaixa.isValid() && ATitulo->DataBaixa > vencimento)
+        return i2 + CampoZ(vencimento.daysTo(ATitulo->DataBaixa), 2);
+    return i1 + i2;
+}
+
+QString TVizeBancoClass::CodigoCaracteristicaTitulo(TVizeTitulo* ATitulo) {
+    switch (ATitulo->CaracTitulo) {
+    case tcVinculada:
+        return u"2"_s;
+    case tcCaucionada:
+        return u"3"_s;
+    case tcDescontada:
+        return u"4"_s;
+    case tcVendor:
+        return u"5"_s;
+    default:
+        return u"1"_s;
+    }
+}
+
+QString TVizeBancoClass::CodigoProtestoNegativacao(TVizeTitulo* ATitulo) {
+    switch (ATitulo->CodigoNegativacao) {
+    case cnProtestarCorrido:
+        return u"1"_s;
+    case cnProtestarUteis:
+        return u"2"_s;
+    case cnNaoProtestar:
+        return u"3"_s;
+    case cnNegativar:
+        return u"7"_s;
+    case cnNaoNegativar:
+        return u"8"_s;
+    default:
+        return u"0"_s;
+    }
+}
+
+QString TVizeBancoClass::CodigoOpcaoTitulo(TVizeTitulo* ATitulo) {
+    return ATitulo->TipoDiasProtesto() == diUteis ? u"2"_s : u"1"_s;
+}
+
+QString TVizeBancoClass::CodigoAceiteAN(TVizeTitulo* ATitulo) {
+    return ATitulo->Aceite == atSim ? u"A"_s : u"N"_s;
+}
+
+QString TVizeBancoClass::CodigoAceiteSN(TVizeTitulo* ATitulo) {
+    return ATitulo->Aceite == atSim ? u"S"_s : u"N"_s;
+}
+
+QString TVizeBancoClass::CodigoMoraRemessa(TVizeTitulo* ATitulo) {
+    if (!ATitulo->CodigoMora().isEmpty()) return ATitulo->CodigoMora();
+    if (ATitulo->ValorMoraJuros > 0)
+        return (ATitulo->CodigoMoraJuros == cjTaxaMensal || ATitulo->CodigoMoraJuros == cjValorMensal)
+                   ? u"2"_s
+                   : u"1"_s;
+    return u"3"_s;
+}
+
+QString TVizeBancoClass::DataMoraJurosFormatada(TVizeTitulo* ATitulo, const QString& AFormat) {
+    if (ATitulo->ValorMoraJuros > 0 && ATitulo->DataMoraJuros.isValid())
+        return FormatarData(ATitulo->DataMoraJuros, AFormat);
+    return QString(AFormat.size(), u'0');
+}
+
+QString TVizeBancoClass::CodigoDescontoRemessa(TVizeTitulo* ATitulo) {
+    if (ATitulo->ValorDesconto <= 0) return u"0"_s;
+    return ATitulo->TipoDesconto == tdPercentualAteDataInformada ? u"2"_s : u"1"_s;
+}
+
+QString TVizeBancoClass::DefineDataDesconto(TVizeTitulo* ATitulo, const QString& AFormat) {
+    if (ATitulo->ValorDesconto > 0 && ATitulo->DataDesconto.isValid())
+        return FormatarData(ATitulo->DataDesconto, AFormat);
+    return QString(AFormat.size(), u'0');
+}
+
+QString TVizeBancoClass::CodigoMultaRemessa(TVizeTitulo* ATitulo) {
+    return ATitulo->PercentualMulta > 0 ? u"2"_s : u"0"_s;
+}
+
+QString TVizeBancoClass::DataMultaFormatada(TVizeTitulo* ATitulo, const QString& AFormat) {
+    if (ATitulo->PercentualMulta <= 0) return QString(AFormat.size(), u'0');
+    const QDate data = ATitulo->DataMulta.isValid() ? ATitulo->DataMulta : ATitulo->Vencimento().addDays(1);
+    return FormatarData(data, AFormat);
+}
+
+QString TVizeBancoClass::TipoInscricaoCedenteRemessa() {
+    return Cedente().TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
+}
+
+QString TVizeBancoClass::CodigoResponsavelEmissao() {
+    switch (Cedente().ResponEmissao) {
+    case tbBancoEmite:
+        return u"1"_s;
+    case tbBancoReemite:
+        return u"4"_s;
+    case tbBancoNaoReemite:
+        return u"5"_s;
+    default:
+        return u"2"_s;
+    }
+}
+
+QString TVizeBancoClass::ConvenioFormatado(int Tamanho) {
+    return CampoN(Cedente().Convenio, Tamanho);
+}
+
+QString TVizeBancoClass::DigitoAgenciaFormatado() {
+    return CampoN(Cedente().AgenciaDigito, 1);
+}
+
+QString TVizeBancoClass::DigitoContaFormatado() {
+    return CampoN(Cedente().ContaDigito, 1);
+}
+
+QString TVizeBancoClass::DigitoAgenciaContaFormatado() {
+    return PadLeft(Cedente().DigitoVerificadorAgenciaConta, 1);
+}
+
+QString TVizeBancoClass::ComplementoHeaderArquivo240() {
+    return CampoB(20) + CampoA(u"REMESSA-PRODUCAO"_s, 20) + CampoB(29);
+}
+
+QString TVizeBancoClass::CodigoBeneficiarioHeader240() {
+    return {};
+}
+
+QString TVizeBancoClass::TipoDocumentoCedenteRemessa() {
+    return Cedente().TipoDocumento == tdoTipo2 ? u"2"_s : u"1"_s;
+}
+
+void TVizeBancoClass::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
+    const TVizeBoleto& boleto = VIZeBoleto();
+    const QDate dataArquivo = boleto.DataArquivo.isValid() ? boleto.DataArquivo : AgoraBoleto().date();
+    const TVizeCedente& cedente = Cedente();
+    const QString linha = u"01REMESSA01"_s + CampoA(u"COBRANCA"_s, 15) + CampoN(cedente.CodigoCedente, 20) +
+                          CampoA(cedente.Nome, 30) + CampoZ(fpNumero, 3) + CampoA(fpNome, 15) +
+                          FormatarData(dataArquivo, u"ddmmyy"_s) + CampoB(7) +
+                          PadLeft(fpCodParametroMovimento, 3) + CampoZ(NumeroRemessa, 7) + CampoB(277) +
+                          u"000001"_s;
+    ARemessa.append(linha.toUpper());
+}
+
+void TVizeBancoClass::GerarRegistroTransacao400(TVizeTitulo*, QStringList&) {}
+
+QString TVizeBancoClass::GerarRegistroTransacao240(TVizeTitulo*) {
+    return {};
+}
+
+void TVizeBancoClass::GerarRegistroTrailler400(QStringList& ARemessa) {
+    const QString linha = u"9"_s + CampoB(393) + CampoZ(ARemessa.size() + 1, 6);
+    ARemessa.append(linha.toUpper());
+}
+
+QString TVizeBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
+    TVizeCedente& cedente = Cedente();
+    if (cedente.ContaDigito.size() > 1 && cedente.DigitoVerificadorAgenciaConta.trimmed().isEmpty())
+        cedente.DigitoVerificadorAgenciaConta = cedente.ContaDigito.right(1);
+
+    const QString codigo = CodigoBeneficiarioHeader240().trimmed();
+    const QString contaBloco = !codigo.isEmpty() ? CampoN(codigo, 14)
+                                                 : CampoN(cedente.Conta(), 12) + DigitoContaFormatado() +
+                                                       DigitoAgenciaContaFormatado();
+    const QDateTime agora = AgoraBoleto();
+    const QString hoje = FormatarData(agora.date(), u"ddmmyyyy"_s);
+    const QString banco = CampoZ(fpNumero, 3);
+
+    const QString arquivo = banco + u"0000"_s + u"0"_s + CampoB(9) + TipoInscricaoCedenteRemessa() +
+                            CampoN(OnlyNumber(cedente.CNPJCPF()), 14) + ConvenioFormatado(20) +
+                            CampoN(OnlyNumber(cedente.Agencia()), 5) + DigitoAgenciaFormatado() + contaBloco +
+                            CampoA(cedente.Nome, 30) + CampoA(fpNome, 30) + CampoB(10) + u"1"_s + hoje +
+                            agora.time().toString(u"HHmmss"_s) + CampoN(QString::number(NumeroRemessa), 6) +
+                            CampoN(QString::number(fpLayoutVersaoArquivo), 3) +
+                            CampoN(fpDensidadeGravacao, 5) + ComplementoHeaderArquivo240();
+
+    const QString lote = banco + u"0001"_s + u"1"_s + u"R"_s + u"01"_s + CampoB(2) +
+                         CampoN(QString::number(fpLayoutVersaoLote), 3) + CampoB(1) +
+                         TipoInscricaoCedenteRemessa() + CampoN(OnlyNumber(cedente.CNPJCPF()), 15) +
+                         ConvenioFormatado(20) + CampoN(cedente.Agencia(), 5) + DigitoAgenciaFormatado() +
+                         contaBloco + CampoA(cedente.Nome, 30) + CampoB(40) + CampoB(40) +
+                         CampoN(QString::number(NumeroRemessa), 8) + hoje + u"00000000"_s + CampoB(33);
+    return arquivo + u"\r\n"_s + lote;
+}
+
+QString TVizeBancoClass::GerarRegistroTrailler240(QStringList& ARemessa) {
+    struct TZerarContadores { // the counters start over for the next file, also after a failure
+        TVizeBancoClass* banco;
+        ~TZerarContadores() {
+            banco->fpQtdRegsLote = 0;
+            banco->fpQtdRegsCobranca = 0;
+            banco->fpVlrRegsCobranca = 0;
+        }
+    } zerar{this};
+
+    if (fpQtdRegsLote == 0) fpQtdRegsLote = 3 * int(ARemessa.size()) - 3; // three records per title
+    const QString banco = CampoZ(fpNumero, 3);
+    const QString totais = u"000000"_s + QString(17, u'0');
+    const QString lote = banco + u"0001"_s + u"5"_s + CampoB(9) + CampoZ(fpQtdRegsLote + 2, 6) +
+                         CampoZ(fpQtdRegsCobranca, 6) + CampoValor(fpVlrRegsCobranca, 17) + totais + totais +
+                         totais + CampoB(8) + CampoB(117);
+    const QString arquivo = banco + u"9999"_s + u"9"_s + CampoB(9) + u"000001"_s +
+                            CampoZ(fpQtdRegsLote + 4, 6) + u"000000"_s + CampoB(205);
+    return lote + u"\r\n"_s + arquivo;
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,320 @@
+#include "collection/Boleto.h"
+
+#include "collection/Banco.h"
+#include "collection/BoletoUtil.h"
+#include "collection/Cedente.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+TVizeBoleto::TVizeBoleto()
+    : fListadeBoletos(std::make_unique<TListadeBoletos>()), fCedente(std::make_unique<TVizeCedente>(this)),
+      fBanco(std::make_unique<TVizeBanco>(this)), fConfiguracoes(std::make_unique<TConfiguracoes>()),
+      fListaConsultaRetornoWeb(std::make_unique<TListaVIZeBoletoRetornoWS>()) {}
+
+TVizeBoleto::~TVizeBoleto() {
+    fListadeBoletos.reset();
+    fCedente.reset();
+    fBanco.reset();
+    fConfiguracoes.reset();
+    fListaConsultaRetornoWeb.reset();
+}
+
+TVizeTitulo* TVizeBoleto::CriarTituloNaLista() {
+    return ListadeBoletos()[ListadeBoletos().Add(std::make_unique<TVizeTitulo>(this))];
+}
+
+TVizeBoletoRetornoWS* TVizeBoleto::CriarRetornoWebNaLista() {
+    auto& lista = ListaConsultaRetornoWeb();
+    return lista[lista.Add(std::make_unique<TVizeBoletoRetornoWS>())];
+}
+
+static QList<TVizeOcorrenciaLista> OcorrenciasComPrefixo(QStringView prefixo) {
+    QList<TVizeOcorrenciaLista> lista;
+    for (int i = 0; i < TipoOcorrenciaCount; ++i) {
+        const auto tipo = TVizeTipoOcorrencia(i);
+        if (TipoOcorrenciaNome(tipo).startsWith(prefixo)) lista.append({tipo, TipoOcorrenciaDescricao(tipo)});
+    }
+    return lista;
+}
+
+TVizeOcorrenciasRemessa TVizeBoleto::GetOcorrenciasRemessa() {
+    return OcorrenciasComPrefixo(u"toRemessa");
+}
+
+TVizeOcorrenciasRetorno TVizeBoleto::GetOcorrenciasRetorno() {
+    return OcorrenciasComPrefixo(u"toRetorno");
+}
+
+void TVizeBoleto::ChecarDadosObrigatorios() {
+    TVizeBancoClass& layout = *Banco().BancoClass();
+    layout.EhObrigatorioNomeBeneficiario();
+    layout.EhObrigatorioConta();
+    layout.EhObrigatorioContaDV();
+    layout.EhObrigatorioAgencia();
+    layout.EhObrigatorioAgenciaDV();
+}
+
+TVizeBoletoFCClass& TVizeBoleto::PrintoutVerificado(bool exigeBanco) {
+    if (!fVIZeBoletoFC) throw EVizeBoleto(u"Nenhum componente \"VIZeBoletoFC\" associado"_s);
+    if (exigeBanco && Banco().Numero() == 0)
+        throw EVizeBoleto(u"Banco não definido, impossivel listar boleto"_s);
+    ChecarDadosObrigatorios();
+    return *fVIZeBoletoFC;
+}
+
+namespace {
+
+// Prints one title: the printout's single-title index is set for the call and put back after it.
+template <typename F> void ComIndice(TVizeBoletoFCClass& printout, int indice, F&& imprimir) {
+    struct TRestaurar {
+        TVizeBoletoFCClass& p;
+        int anterior;
+        ~TRestaurar() { p.IndiceImprimirIndividual = anterior; }
+    } restaurar{printout, printout.IndiceImprimirIndividual};
+    printout.IndiceImprimirIndividual = indice;
+    imprimir();
+}
+
+} // namespace
+
+void TVizeBoleto::Imprimir() {
+    PrintoutVerificado(true).Imprimir();
+}
+
+void TVizeBoleto::Imprimir(QIODevice& AStream) {
+    PrintoutVerificado(true).Imprimir(AStream);
+}
+
+void TVizeBoleto::Imprimir(int AIndice) {
+    TVizeBoletoFCClass& printout = PrintoutVerificado(true);
+    ComIndice(printout, AIndice, [&] { printout.Imprimir(); });
+}
+
+void TVizeBoleto::Imprimir(int AIndice, QIODevice& AStream) {
+    TVizeBoletoFCClass& printout = PrintoutVerificado(true);
+    ComIndice(printout, AIndice, [&] { printout.Imprimir(AStream); });
+}
+
+QString TVizeBoleto::GerarPDF() {
+    return PrintoutVerificado(false).GerarPDF();
+}
+
+QString TVizeBoleto::GerarPDF(int AIndex) {
+    return PrintoutVerificado(false).GerarPDF(AIndex);
+}
+
+void TVizeBoleto::GerarPDF(QIODevice& AStream) {
+    PrintoutVerificado(false).GerarPDF(AStream);
+}
+
+void TVizeBoleto::GerarPDF(int AIndex, QIODevice& AStream) {
+    PrintoutVerificado(false).GerarPDF(AIndex, AStream);
+}
+
+QStringList TVizeBoleto::GerarLinhasRemessa(int NumeroRemessa) {
+    if (ListadeBoletos().Count() == 0) throw EVizeBoleto(u"Lista de Boletos está vazia"_s);
+    ChecarDadosObrigatorios();
+    QStringList entradas;
+    if (LayoutRemessa == c240) {
+        entradas.append(Banco().GerarRegistroHeader240(NumeroRemessa));
+        for (const auto& titulo : ListadeBoletos())
+            entradas.append(Banco().GerarRegistroTransacao240(titulo.get()));
+        entradas.append(Banco().GerarRegistroTrailler240(entradas));
+    } else {
+        Banco().GerarRegistroHeader400(NumeroRemessa, entradas);
+        for (const auto& titulo : ListadeBoletos())
+            Banco().GerarRegistroTransacao400(titulo.get(), entradas);
+        Banco().GerarRegistroTrailler400(entradas);
+    }
+    // An entry may hold several records separated by line breaks.
+    QStringList linhas;
+    for (const QString& entrada : entradas) {
+        QString texto = entrada;
+        texto.replace(u"\r\n"_s, u"\n"_s);
+        linhas.append(texto.split(u'\n'));
+    }
+    return linhas;
+}
+
+QString TVizeBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& stream) {
+    if (ListadeBoletos().Count() == 0) throw EVizeBoleto(u"Lista de Boletos está vazia"_s);
+    ChecarDadosObrigatorios();
+    if (Banco().Numero() == 77) {
+        NumeroArquivo = NumeroRemessa;
+        NomeArqRemessa.clear();
+    }
+    const QString nome = NomeArqRemessa.isEmpty() ? Banco().CalcularNomeArquivoRemessa()
+                                                  : QDir(DirArqRemessa).filePath(NomeArqRemessa);
+    QString texto;
+    for (const QString& linha : GerarLinhasRemessa(NumeroRemessa))
+        texto += linha + u"\r\n"_s;
+    if (RemoveAcentosArqRemessa) texto = RemoverAcentos(texto);
+    stream.write(texto.toLatin1()); // what Latin-1 cannot hold becomes "?"
+    return nome;
+}
+
+QString TVizeBoleto::GerarRemessa(int NumeroRemessa) {
+    if (ListadeBoletos().Count() == 0) throw EVizeBoleto(u"Lista de Boletos está vazia"_s);
+    ChecarDadosObrigatorios();
+    if (!DirArqRemessa.isEmpty() && !QDir().mkpath(DirArqRemessa))
+        throw EVizeBoleto(u"Diretório inválido:\r\n"_s + DirArqRemessa);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const QString nome = GerarRemessaStream(NumeroRemessa, buffer);
+    if (!nome.isEmpty()) {
+        QFile arquivo(nome);
+        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(buffer.data()) < 0)
+            throw EVizeBoleto(QStringLiteral("Não foi possível gravar o arquivo de remessa %1: %2")
+                                  .arg(nome, arquivo.errorString()));
+    }
+    return nome;
+}
+
+namespace {
+
+// The bank of a number found in a return file.
+TVizeTipoCobranca TipoCobrancaDoNumero(int numero) {
+    struct TNumeroBanco {
+        int numero;
+        TVizeTipoCobranca tipo;
+    };
+    static const TNumeroBanco kBancos[] = {
+        {1, cobBancoDoBrasil},
+        {3, cobBancoDaAmazonia},
+        {4, cobBancoDoNordeste},
+        {8, cobSantander},
+        {21, cobBanestes},
+        {25, cobBancoAlfa},
+        {33, cobSantander},
+        {41, cobBanrisul},
+        {47, cobBanese},
+        {70, cobBRB},
+        {77, cobBancoInter},
+        {84, cobUniprimeNortePR},
+        {85, cobBancoCECRED},
+        {91, cobUnicredRS},
+        {97, cobCrediSIS},
+        {99, cobUniprime},
+        {104, cobCaixaEconomica},
+        {107, cobBancoBocomBBM},
+        {133, cobBancoCresol},
+        {136, cobUnicredES},
+        {174, cobBancoPefisa},
+        {208, cobBTGPactual},
+        {212, cobBancoOriginal},
+        {218, cobBS2},
+        {224, cobBancoFibra},
+        {237, cobBradesco},
+        {246, cobBancoABCBrasil},
+        {274, cobMoneyPlus},
+        {322, cobBancoSulcredi},
+        {329, cobBancoQITechSCD},
+        {336, cobBancoC6},
+        {341, cobItau},
+        {353, cobSantander},
+        {389, cobBancoMercantil},
+        {399, cobHSBC},
+        {403, cobBancoCora},
+        {422, cobBancoSafra},
+        {457, cobBancoUY3},
+        {604, cobBancoIndustrialBrasil},
+        {633, cobBancoRendimento},
+        {655, cobBancoVotorantim},
+        {707, cobDaycoval},
+        {745, cobCitiBank},
+        {748, cobSicred},
+        {756, cobBancoob},
+    };
+    for (const auto& b : kBancos)
+        if (b.numero == numero) return b.tipo;
+    throw EVizeBoleto(u"Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: "_s +
+                      QString::number(numero));
+}
+
+} // namespace
+
+TVizeTipoCobranca TVizeBoleto::GetTipoCobranca(int NumeroBanco, const QString& Carteira) {
+    auto carteiraNumero = [&Carteira]() {
+        bool ok = false;
+        const int valor = Carteira.trimmed().toInt(&ok);
+        if (!ok) throw EVizeBoleto(QStringLiteral("'%1' não é um número inteiro válido").arg(Carteira));
+        return valor;
+    };
+    if (NumeroBanco == 637) return carteiraNumero() == 109 ? cobBancoSofisaItau : cobBancoSofisaSantander;
+    if (NumeroBanco == 643) return carteiraNumero() == 9 ? cobBancoPineBradesco : cobBancoPine;
+    return TipoCobrancaDoNumero(NumeroBanco);
+}
+
+void TVizeBoleto::LerRetorno(QIODevice* stream) {
+    ListadeBoletos().Clear();
+    QByteArray conteudo;
+    QString nome;
+    if (stream) {
+        stream->seek(0);
+        conteudo = stream->readAll();
+    } else {
+        if (NomeArqRetorno.isEmpty()) throw EVizeBoleto(u"NomeArqRetorno deve ser informado."_s);
+        nome =
+            QFileInfo::exists(NomeArqRetorno) ? NomeArqRetorno : QDir(DirArqRetorno).filePath(NomeArqRetorno);
+        QFile arquivo(nome);
+        if (!arquivo.exists() || !arquivo.open(QIODevice::ReadOnly))
+            throw EVizeBoleto(u"Arquivo não encontrado:\r\n"_s + nome);
+        conteudo = arquivo.readAll();
+    }
+    QString texto = QString::fromLatin1(conteudo);
+    texto.replace(u"\r\n"_s, u"\n"_s);
+    texto.replace(u'\r', u'\n');
+    QStringList linhas = texto.split(u'\n');
+    while (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast(); // the final line breaks
+    if (linhas.isEmpty())
+        throw EVizeBoleto(u"O Arquivo de Retorno:\r\n"_s + nome +
+                          u"\r\nestá vazio.\r\n Não há dados para processar"_s);
+
+    // Banks often strip the trailing blanks of their lines: such a file is read at its
+    // full width, as if the blanks were there.
+    const QString& primeira = linhas.first();
+    int largura = int(primeira.size());
+    if (largura < 400 && Copy(primeira, 1, 9) == u"02RETORNO")
+        largura = 400;
+    else if (largura < 240 && Copy(primeira, 8, 1) == u"0" && Copy(primeira, 143, 1) == u"2")
+        largura = 240;
+    if (largura == 240 || largura == 400)
+        for (QString& linha : linhas)
+            if (!linha.isEmpty() && linha.size() < largura) linha = PadRight(linha, largura);
+
+    QString codigoBanco;
+    if (primeira.size() == 240) {
+        if (Copy(primeira, 143, 1) != u"2")
+            throw EVizeBoleto(nome + u"\r\nNão é um arquivo de Retorno de cobrança com layout CNAB240"_s);
+        codigoBanco = Copy(primeira, 1, 3);
+        LayoutRemessa = c240;
+    } else if (primeira.size() == 400) {
+        if (Copy(primeira, 1, 9) != u"02RETORNO")
+            throw EVizeBoleto(nome + u"\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400"_s);
+        codigoBanco = Copy(primeira, 77, 3);
+        LayoutRemessa = c400;
+    } else {
+        throw EVizeBoleto(nome + u"\r\nNão é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400"_s);
+    }
+
+    if (codigoBanco != CampoZ(Banco().Numero(), 3) &&
+        codigoBanco != CampoZ(Banco().NumeroCorrespondente(), 3)) {
+        if (!LeCedenteRetorno) throw EVizeBoleto(u"Arquivo de retorno de banco diferente do Cedente"_s);
+        Banco().SetTipoCobranca(GetTipoCobranca(StrToIntDef(codigoBanco, 0), QString()));
+    }
+
+    if (LayoutRemessa == c240)
+        Banco().LerRetorno240(linhas);
+    else
+        Banco().LerRetorno400(linhas);
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,184 @@
+#include "collection/BoletoUtil.h"
+
+#include <cmath>
+
+namespace qelt::collection {
+
+QString OnlyNumber(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text)
+        if (ch >= u'0' && ch <= u'9') out += ch;
+    return out;
+}
+
+QString PadLeft(const QString& text, int width, QChar fill) {
+    if (width <= 0) return {};
+    if (text.size() >= width) return text.left(width);
+    return QString(width - text.size(), fill) + text;
+}
+
+QString PadRight(const QString& text, int width, QChar fill) {
+    if (width <= 0) return {};
+    if (text.size() >= width) return text.left(width);
+    return text + QString(width - text.size(), fill);
+}
+
+qint64 StrToInt64Def(const QString& text, qint64 def) {
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok, 10);
+    return ok ? v : def;
+}
+
+double ValorCentavos(const QString& text) {
+    return double(StrToInt64Def(text, 0)) / 100.0;
+}
+
+double RoundABNT(double value, int decimals, double delta) {
+    const double pow10 = std::pow(10.0, decimals);
+    const double scaled = std::fabs(value) * pow10;
+    double whole = std::floor(scaled);
+    const double rest = scaled - whole;
+    if (std::fabs(rest - 0.5) <= delta) {
+        if (std::fmod(whole, 2.0) != 0.0) whole += 1.0; // exact half: to the even digit
+    } else if (rest > 0.5) {
+        whole += 1.0;
+    }
+    const double result = whole / pow10;
+    return value < 0 ? -result : result;
+}
+
+qint64 RoundHalfEven(double value) {
+    return qint64(std::nearbyint(value));
+}
+
+QString CampoValor(double value, int n, int decimals) {
+    return CampoZ(RoundHalfEven(value * std::pow(10.0, decimals)), n);
+}
+
+QString RemoverAcentos(const QString& text) {
+    // Decompose and drop the combining marks; letters without a decomposition stay.
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(decomposed.size());
+    for (const QChar ch : decomposed)
+        if (ch.category() != QChar::Mark_NonSpacing) out += ch;
+    return out.normalized(QString::NormalizationForm_C);
+}
+
+static std::function<QDateTime()>& Relogio() {
+    static std::function<QDateTime()> relogio;
+    return relogio;
+}
+
+QDateTime AgoraBoleto() {
+    return Relogio() ? Relogio()() : QDateTime::currentDateTime();
+}
+
+void DefinirRelogioBoleto(std::function<QDateTime()> relogio) {
+    Relogio() = std::move(relogio);
+}
+
+bool EhDiaUtil(const QDate& date) {
+    return date.dayOfWeek() <= 5;
+}
+
+QDate ProximoDiaUtil(const QDate& date) {
+    QDate d = date;
+    while (d.isValid() && !EhDiaUtil(d))
+        d = d.addDays(1);
+    return d;
+}
+
+QDate IncDiasUteis(const QDate& date, int dias) {
+    QDate d = date;
+    int contados = 0;
+    while (contados < dias) {
+        d = d.addDays(1);
+        if (EhDiaUtil(d)) ++contados;
+    }
+    return d;
+}
+
+int DiasUteisEntre(const QDate& inicio, const QDate& fim) {
+    int dias = 0;
+    for (QDate d = inicio.addDays(1); d <= fim; d = d.addDays(1))
+        if (EhDiaUtil(d)) ++dias;
+    return dias;
+}
+
+static bool SoDigitos(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (const QChar ch : text)
+        if (ch < u'0' || ch > u'9') return false;
+    return true;
+}
+
+QDate DataDDMMYY(const QString& text) {
+    if (text.size() != 6 || !SoDigitos(text)) return {};
+    int ano = text.mid(4, 2).toInt() + 2000;
+    if (ano > QDate::currentDate().year() + 49) ano -= 100;
+    return QDate(ano, text.mid(2, 2).toInt(), text.left(2).toInt());
+}
+
+QDate DataDDMMYYYY(const QString& text) {
+    if (text.size() != 8 || !SoDigitos(text)) return {};
+    return QDate(text.mid(4, 4).toInt(), text.mid(2, 2).toInt(), text.left(2).toInt());
+}
+
+QString FormatarData(const QDate& date, const QString& mask) {
+    if (!date.isValid()) return QString(mask.size(), u'0');
+    QString out;
+    const QString m = mask.toLower();
+    for (qsizetype i = 0; i < m.size();) {
+        if (m.mid(i, 4) == u"yyyy") {
+            out += CampoZ(date.year(), 4), i += 4;
+        } else if (m.mid(i, 2) == u"yy") {
+            out += CampoZ(date.year() % 100, 2), i += 2;
+        } else if (m.mid(i, 2) == u"dd") {
+            out += CampoZ(date.day(), 2), i += 2;
+        } else if (m.mid(i, 2) == u"mm") {
+            out += CampoZ(date.month(), 2), i += 2;
+        } else {
+            out += mask[i], ++i;
+        }
+    }
+    return out;
+}
+
+// Module 11 digit of the first n digits with weights from 2 (rightmost) up to maxWeight.
+static int DigitoMod11(const QString& digits, int n, int maxWeight) {
+    int soma = 0, peso = 2;
+    for (int i = n - 1; i >= 0; --i) {
+        soma += digits[i].digitValue() * peso;
+        peso = peso == maxWeight ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return resto < 2 ? 0 : 11 - resto;
+}
+
+static bool TodosIguais(const QString& digits) {
+    return digits.count(digits[0]) == digits.size();
+}
+
+bool ValidarCPF(const QString& digits) {
+    if (digits.size() != 11 || !SoDigitos(digits) || TodosIguais(digits)) return false;
+    return DigitoMod11(digits, 9, 11) == digits[9].digitValue() &&
+           DigitoMod11(digits, 10, 11) == digits[10].digitValue();
+}
+
+bool ValidarCNPJ(const QString& digits) {
+    if (digits.size() != 14 || !SoDigitos(digits) || TodosIguais(digits)) return false;
+    return DigitoMod11(digits, 12, 9) == digits[12].digitValue() &&
+           DigitoMod11(digits, 13, 9) == digits[13].digitValue();
+}
+
+QString FormatarCPF(const QString& d) {
+    return d.mid(0, 3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2);
+}
+
+QString FormatarCNPJ(const QString& d) {
+    return d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
+}
+
+} // namespace qelt::collection

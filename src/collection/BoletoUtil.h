@@ -1,0 +1,81 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+// Text, number and date helpers shared by the boleto engine and the bank layouts.
+namespace qelt::collection {
+
+// Only the characters 0-9 of the text.
+QString OnlyNumber(const QString& text);
+// Right-aligned, filled on the left to width; a longer value keeps its first width characters.
+QString PadLeft(const QString& text, int width, QChar fill = u' ');
+// Left-aligned, filled on the right to width; a longer value keeps its first width characters.
+QString PadRight(const QString& text, int width, QChar fill = u' ');
+
+// CNAB field notation: N(n), A(n), B(n) and Z(n).
+inline QString CampoN(const QString& value, int n) {
+    return PadLeft(value, n, u'0');
+}
+inline QString CampoA(const QString& value, int n) {
+    return PadRight(value, n, u' ');
+}
+inline QString CampoB(int n) {
+    return QString(n, u' ');
+}
+inline QString CampoZ(qint64 value, int n) {
+    return PadLeft(QString::number(value), n, u'0');
+}
+
+// Characters pos to pos + len - 1 (1-based, as record layouts count); what exists of them.
+inline QString Copy(const QString& text, int pos, int len) {
+    if (pos < 1 || len <= 0 || pos > text.size()) return {};
+    return text.mid(pos - 1, len);
+}
+
+// Whole number of the trimmed text, or def when it is not one.
+qint64 StrToInt64Def(const QString& text, qint64 def);
+inline int StrToIntDef(const QString& text, int def) {
+    return int(StrToInt64Def(text, def));
+}
+// A decimal value of cents in a fixed field (0 when not a number), divided by 100.
+double ValorCentavos(const QString& text);
+
+// A money or rate value as whole units of 10^-decimals (halves to even), as Z(n): 12.34 -> "0001234".
+QString CampoValor(double value, int n, int decimals = 2);
+
+// Rounds to the given decimals by ABNT NBR 5891: an exact half (within delta) goes to
+// the even digit, anything else to the nearest.
+double RoundABNT(double value, int decimals, double delta = 0.00001);
+// value x 10^decimals as a whole number, halves to even.
+qint64 RoundHalfEven(double value);
+
+// Accented letters replaced by their plain letter; other characters kept.
+QString RemoverAcentos(const QString& text);
+
+// Working days are Monday to Friday, without a holiday calendar.
+bool EhDiaUtil(const QDate& date);
+QDate ProximoDiaUtil(const QDate& date);                   // date itself when a working day
+QDate IncDiasUteis(const QDate& date, int dias);           // the dias-th working day after date
+int DiasUteisEntre(const QDate& inicio, const QDate& fim); // working days after inicio up to fim
+
+// A date of a fixed field: "ddmmyy" (two-digit years within 50 years of today) or
+// "ddmmyyyy"; a null date when it is not a valid date.
+QDate DataDDMMYY(const QString& text);
+QDate DataDDMMYYYY(const QString& text);
+// The date in a mask of d, m and y letters (e.g. "ddmmyyyy", "dd/mm/yy"); zeros for no date.
+QString FormatarData(const QDate& date, const QString& mask);
+
+// The clock of file dates and times; tests set a fixed one (an empty function restores
+// the system clock).
+QDateTime AgoraBoleto();
+void DefinirRelogioBoleto(std::function<QDateTime()> relogio);
+
+// CPF/CNPJ check digits and display form (000.000.000-00, 00.000.000/0000-00).
+bool ValidarCPF(const QString& digits);
+bool ValidarCNPJ(const QString& digits);
+QString FormatarCPF(const QString& digits);
+QString FormatarCNPJ(const QString& digits);
+
+} // namespace qelt::collection

@@ -1,0 +1,250 @@
+#include "collection/Titulo.h"
+
+#include "collection/Banco.h"
+#include "collection/Boleto.h"
+#include "collection/BoletoUtil.h"
+#include "collection/Cedente.h"
+
+#include <QFile>
+
+namespace qelt::collection {
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// CRC-16/CCITT-FALSE of a BR Code payload, four upper-case hex digits.
+QString CRC16BRCode(const QByteArray& data) {
+    quint16 crc = 0xFFFF;
+    for (const char c : data) {
+        crc ^= quint16(quint8(c)) << 8;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+    }
+    return QStringLiteral("%1").arg(crc, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+QString TLV(const QString& id, const QString& valor) {
+    return id + CampoZ(valor.size(), 2) + valor;
+}
+
+// Dynamic BR Code of a hybrid boleto: the location of the charge, no amount of its own.
+QString BRCodeDinamico(const QString& nome, const QString& cidade, const QString& cep, QString url) {
+    url = url.trimmed();
+    if (url.startsWith(QLatin1StringView("https://"))) url = url.mid(8);
+    QString payload = TLV(u"00"_qs, u"01"_qs) + TLV(u"01"_qs, u"12"_qs) +
+                      TLV(u"26"_qs, TLV(u"00"_qs, u"br.gov.bcb.pix"_qs) + TLV(u"25"_qs, url)) +
+                      TLV(u"52"_qs, u"0000"_qs) + TLV(u"53"_qs, u"986"_qs) + TLV(u"58"_qs, u"BR"_qs) +
+                      TLV(u"59"_qs, nome) + TLV(u"60"_qs, cidade);
+    if (!cep.isEmpty()) payload += TLV(u"61"_qs, cep);
+    payload += TLV(u"62"_qs, TLV(u"05"_qs, u"***"_qs)) + u"6304"_qs;
+    return payload + CRC16BRCode(payload.toUtf8());
+}
+
+} // namespace
+
+void TVizeBoletoPIXQRCode::PIXQRCodeDinamico(const QString& AURL, const QString& ATXID,
+                                             TVizeTitulo* ATitulo) {
+    if (AURL.trimmed().isEmpty() || ATXID.trimmed().isEmpty())
+        throw EVizeBoleto(QStringLiteral("URL e TXID é obrigatório!"));
+    const TVizeCedente& cedente = ATitulo->VIZeBoleto()->Cedente();
+    const QString cep = PadLeft(OnlyNumber(cedente.CEP), 8, u'0'); // a formatted CEP keeps its 8 digits
+    url = AURL;
+    txId = ATXID;
+    emv = BRCodeDinamico(cedente.Nome, cedente.Cidade, cep, AURL);
+}
+
+QString TVizeOcorrencia::CodigoBanco() const {
+    return fTitulo->VIZeBoleto()->Banco().TipoOcorrenciaToCod(Tipo);
+}
+
+QString TVizeOcorrencia::Descricao() const {
+    return fTitulo->VIZeBoleto()->Banco().TipoOcorrenciaToDescricao(Tipo);
+}
+
+TVizeTitulo::TVizeTitulo(TVizeBoleto* owner)
+    : LocalPagamento(owner->Banco().LocalPagamento()), DataProcessamento(AgoraBoleto()),
+      CarteiraEnvio(owner->Cedente().ResponEmissao == tbCliEmite ? tceCedente : tceBanco),
+      CaracTitulo(owner->Cedente().CaracTitulo), fVIZeBoleto(owner),
+      fQrCode(std::make_unique<TVizeBoletoPIXQRCode>()) {}
+
+int TVizeTitulo::TamanhoMaximoNossoNumero(const QString& nossoNumero) const {
+    return fVIZeBoleto->Banco().CalcularTamMaximoNossoNumero(fCarteira, nossoNumero,
+                                                             fVIZeBoleto->Cedente().Convenio);
+}
+
+void TVizeTitulo::SetNossoNumero(const QString& value) {
+    const QString digitos = OnlyNumber(value);
+    const int maximo = TamanhoMaximoNossoNumero(digitos);
+    if (digitos.size() > maximo)
+        throw EVizeBoleto(QStringLiteral("Tamanho Máximo do Nosso Número é: %1").arg(maximo));
+    fNossoNumero = PadLeft(digitos, maximo, u'0');
+}
+
+QString TVizeTitulo::NossoNumero() {
+    const int maximo = TamanhoMaximoNossoNumero(fNossoNumero);
+    const bool zerado = fNossoNumero == u"0" || (maximo > 0 && fNossoNumero == QString(maximo, u'0'));
+    const QString& daWeb = fRetornoWeb.DadosRet.TituloRet.NossoNumero;
+    if (zerado && !daWeb.isEmpty()) fNossoNumero = daWeb;
+    return fNossoNumero;
+}
+
+void TVizeTitulo::SetCarteira(const QString& value) {
+    if (value == fCarteira) return;
+    fCarteira = value;
+    bool ok = false;
+    const qint64 numero = value.trimmed().toLongLong(&ok);
+    if (ok && numero > 0)
+        fCarteira = PadLeft(QString::number(numero), fVIZeBoleto->Banco().TamanhoCarteira(), u'0');
+}
+
+void TVizeTitulo::SetCodigoMora(const QString& value) {
+    if (value == fCodigoMora) return;
+    if (value.isEmpty() || !fVIZeBoleto->Banco().CodigosMoraAceitos().contains(value))
+        throw EVizeBoleto(QStringLiteral("Código de Mora/Juros informado não é permitido para este banco!"));
+    fCodigoMora = value;
+}
+
+void TVizeTitulo::SetCodigoGeracao(const QString& value) {
+    if (value == fCodigoGeracao) return;
+    const bool livre = value.size() == 3 && fVIZeBoleto->Cedente().ResponEmissao == tbBancoEmite;
+    if (!livre && (value.isEmpty() || !fVIZeBoleto->Banco().CodigosGeracaoAceitos().contains(value)))
+        throw EVizeBoleto(QStringLiteral("Código de Geração Inválido!"));
+    fCodigoGeracao = value;
+}
+
+void TVizeTitulo::SetValorDocumento(double value) {
+    fValorDocumento = RoundABNT(value, 2);
+}
+
+static bool EhCarne(const TVizeBoleto* boleto) {
+    return boleto->VIZeBoletoFC() && boleto->VIZeBoletoFC()->LayOut == lCarne;
+}
+
+void TVizeTitulo::SetParcela(int value) {
+    if (EhCarne(fVIZeBoleto) && value > fTotalParcelas)
+        throw EVizeBoleto(
+            QStringLiteral("Numero da Parcela Atual deve ser menor que o Total de Parcelas do Carnê"));
+    fParcela = value;
+}
+
+void TVizeTitulo::SetTotalParcelas(int value) {
+    if (EhCarne(fVIZeBoleto) && value < fParcela)
+        throw EVizeBoleto(
+            QStringLiteral("Numero da Parcela Atual deve ser menor ou igual o Total de Parcelas do Carnê"));
+    fTotalParcelas = value;
+}
+
+// Protest and credit-bureau listing follow the same rules on their own three fields.
+static void AtualizarDatas(const QDate& vencimento, TVizeTipoDiasIntrucao tipo, QDate& data, int& dias) {
+    if (!vencimento.isValid()) return;
+    if (data.isValid()) {
+        dias = tipo == diUteis ? DiasUteisEntre(vencimento, data) : int(qAbs(vencimento.daysTo(data)));
+    } else if (dias > 0) {
+        data = tipo == diUteis ? IncDiasUteis(vencimento, dias) : vencimento.addDays(dias);
+    }
+}
+
+void TVizeTitulo::AtualizarProtesto() {
+    AtualizarDatas(fVencimento, fTipoDiasProtesto, fDataProtesto, fDiasDeProtesto);
+}
+
+void TVizeTitulo::AtualizarNegativacao() {
+    AtualizarDatas(fVencimento, fTipoDiasNegativacao, fDataNegativacao, fDiasDeNegativacao);
+}
+
+void TVizeTitulo::SetVencimento(const QDate& value) {
+    if (value == fVencimento) return;
+    fVencimento = value;
+    AtualizarProtesto();
+    AtualizarNegativacao();
+}
+
+void TVizeTitulo::SetDiasDeProtesto(int value) {
+    if (value == fDiasDeProtesto) return;
+    fDiasDeProtesto = value;
+    fDataProtesto = QDate();
+    AtualizarProtesto();
+}
+
+void TVizeTitulo::SetDataProtesto(const QDate& value) {
+    if (value == fDataProtesto) return;
+    fDataProtesto = fTipoDiasProtesto == diUteis ? ProximoDiaUtil(value) : value;
+    fDiasDeProtesto = 0;
+    AtualizarProtesto();
+}
+
+void TVizeTitulo::SetTipoDiasProtesto(TVizeTipoDiasIntrucao value) {
+    if (value == fTipoDiasProtesto) return;
+    fTipoDiasProtesto = value;
+    if (fDiasDeProtesto > 0) fDataProtesto = QDate();
+    AtualizarProtesto();
+}
+
+void TVizeTitulo::SetDiasDeNegativacao(int value) {
+    if (value == fDiasDeNegativacao) return;
+    fDiasDeNegativacao = value;
+    fDataNegativacao = QDate();
+    AtualizarNegativacao();
+}
+
+void TVizeTitulo::SetDataNegativacao(const QDate& value) {
+    if (value == fDataNegativacao) return;
+    fDataNegativacao = fTipoDiasNegativacao == diUteis ? ProximoDiaUtil(value) : value;
+    fDiasDeNegativacao = 0;
+    AtualizarNegativacao();
+}
+
+void TVizeTitulo::SetTipoDiasNegativacao(TVizeTipoDiasIntrucao value) {
+    if (value == fTipoDiasNegativacao) return;
+    fTipoDiasNegativacao = value;
+    if (fDiasDeNegativacao > 0) fDataNegativacao = QDate();
+    AtualizarNegativacao();
+}
+
+TVizeBoletoPIXQRCode* TVizeTitulo::QrCode() {
+    if (fQrCode && fQrCode->emv.isEmpty()) {
+        const TVizeBoletoTituloRet& ret = fRetornoWeb.DadosRet.TituloRet;
+        fQrCode->emv = ret.EMV;
+        fQrCode->url = ret.URL;
+        fQrCode->txId = ret.TxId;
+    }
+    return fQrCode.get();
+}
+
+int TVizeTitulo::IndiceNaLista() const {
+    if (!fVIZeBoleto->VIZeBoletoFC())
+        throw EVizeBoleto(QStringLiteral("Nenhum componente \"VIZeBoletoFC\" associado"));
+    if (fVIZeBoleto->ListadeBoletos().Count() == 0)
+        throw EVizeBoleto(QStringLiteral("Nenhum Título encontrado na Lista de Boletos"));
+    return fVIZeBoleto->ListadeBoletos().IndexOf(this);
+}
+
+void TVizeTitulo::Imprimir() {
+    fVIZeBoleto->Imprimir(IndiceNaLista());
+}
+
+void TVizeTitulo::Imprimir(QIODevice& AStream) {
+    fVIZeBoleto->Imprimir(IndiceNaLista(), AStream);
+}
+
+QString TVizeTitulo::GerarPDF() {
+    return fVIZeBoleto->GerarPDF(IndiceNaLista());
+}
+
+void TVizeTitulo::GerarPDF(QIODevice& AStream) {
+    fVIZeBoleto->GerarPDF(IndiceNaLista(), AStream);
+}
+
+TVizeDadosNFe* TVizeTitulo::CriarNFeNaLista() {
+    return fListaDadosNFe[fListaDadosNFe.Add(std::make_unique<TVizeDadosNFe>())];
+}
+
+bool TVizeTitulo::CarregaLogoEmp(QByteArray& picture) const {
+    QFile f(ArquivoLogoEmp);
+    if (ArquivoLogoEmp.isEmpty() || !f.exists() || !f.open(QIODevice::ReadOnly)) return false;
+    picture = f.readAll();
+    return true;
+}
+
+} // namespace qelt::collection
