@@ -20,7 +20,8 @@ function(qelt_test name)
   endif()
   add_executable(tests_${name} ${A_SOURCES})
   target_link_libraries(tests_${name} PRIVATE qelt_testsupport ${A_LIBS})
-  target_precompile_headers(tests_${name} PRIVATE <gtest/gtest.h> <QtCore/QString> <QtCore/QByteArray>)
+  target_precompile_headers(tests_${name} PRIVATE <gtest/gtest.h> <QtCore/QString> <QtCore/QByteArray>
+                            ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
   add_dependencies(tests_${name} template_db)
   add_test(NAME ${name} COMMAND tests_${name})
   set_tests_properties(${name} PROPERTIES

@@ -2,7 +2,6 @@
 #include "core/Dados.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
-#include "support/QtPrinters.h"
 #include "support/TempDatabase.h"
 
 #include <QFile>

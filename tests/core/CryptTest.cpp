@@ -2,7 +2,6 @@
 #include "core/Instalacao.h"
 #include "platform/Exception.h"
 #include "support/Paths.h"
-#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,3 @@
-#include "QtPrint.h"
 #include "sped/EFDBloco_0_Class.h"
 #include "sped/SpedFiscal.h"
 

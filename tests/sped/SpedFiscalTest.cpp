@@ -1,5 +1,4 @@
 #include "sped/SpedFiscal.h"
-#include "QtPrint.h"
 
 #include "support/Golden.h"
 

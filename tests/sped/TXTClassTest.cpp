@@ -1,5 +1,4 @@
 #include "sped/TXTClass.h"
-#include "QtPrint.h"
 #include "sped/Windows1252.h"
 
 #include <QDir>

@@ -1,4 +1,3 @@
-#include "QtPrint.h"
 #include "sped/EFDBlocos.h"
 #include "sped/MunicipiosIBGE.h"
 #include "sped/TXTUtils.h"

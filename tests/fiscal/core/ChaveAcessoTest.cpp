@@ -1,4 +1,3 @@
-#include "ImprimeQString.h"
 #include "fiscal/core/DFeUtil.h"
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 #include "fiscal/core/ConversaoDFe.h"
-#include "ImprimeQString.h"
 #include "fiscal/core/TabelaPares.h"
 #include <gtest/gtest.h>
 

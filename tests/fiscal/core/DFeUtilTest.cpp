@@ -1,5 +1,4 @@
 #include "fiscal/core/DFeUtil.h"
-#include "ImprimeQString.h"
 #include "fiscal/core/Municipios.h"
 #include <gtest/gtest.h>
 

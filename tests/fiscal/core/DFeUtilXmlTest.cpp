@@ -1,4 +1,3 @@
-#include "ImprimeQString.h"
 #include "fiscal/core/DFeException.h"
 #include "fiscal/core/DFeUtil.h"
 #include "support/Golden.h"

@@ -1,5 +1,4 @@
 #include "fiscal/core/EventosDFe.h"
-#include "ImprimeQString.h"
 #include "platform/Exception.h"
 #include <gtest/gtest.h>
 

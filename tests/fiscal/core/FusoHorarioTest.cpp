@@ -1,5 +1,4 @@
 #include "fiscal/core/FusoHorario.h"
-#include "ImprimeQString.h"
 #include "fiscal/core/DFeException.h"
 #include <gtest/gtest.h>
 

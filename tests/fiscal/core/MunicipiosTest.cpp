@@ -1,5 +1,4 @@
 #include "fiscal/core/Municipios.h"
-#include "ImprimeQString.h"
 #include "fiscal/core/DFeException.h"
 #include "fiscal/core/DFeUtil.h"
 #include <QDir>

@@ -1,5 +1,4 @@
 #include "fiscal/core/Validador.h"
-#include "ImprimeQString.h"
 #include <gtest/gtest.h>
 
 using namespace qelt::fiscal;

@@ -1,6 +1,5 @@
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Query.h"
-#include "support/QtPrinters.h"
 #include "support/TempDatabase.h"
 
 #include <QSqlQuery>
