@@ -1,0 +1,115 @@
+// Opening and filtering a 100,000-row product table through the dataset, the way the
+// product list does it: first packet of an ordered query, a prefix filter, a bar-code
+// lookup and a full fetch. Run: build/bench/bench_dataset
+#include "platform/data/Query.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace qelt::data;
+
+namespace {
+
+struct Fixture {
+    QTemporaryDir dir;
+    TConnection conn{"bench"};
+    Fixture() {
+        if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", QELT_BUILD_DIR "/bin/firebird");
+        const QString path = dir.path() + "/BENCH.FDB";
+        QFile::copy(QELT_BUILD_DIR "/testdata/template.fdb", path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        conn.SetParams({"SYSDBA", "masterkey", "", "", path});
+        conn.Open();
+        TTransactionGuard t(conn);
+        QSqlQuery q(conn.Database());
+        q.prepare("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, UNIDADE, PR_CUSTO, PR_VENDA, "
+                  "QTD_ATUAL, QTD_FISCAL, NCM, ATIVO) VALUES (:C, 1, :D, :B, 'UN', :PC, :PV, 10, 10, '22021000', 'S')");
+        static const char* words[] = {"ARROZ", "FEIJAO", "CAFE", "ACUCAR", "OLEO", "LEITE", "SABAO", "AGUA"};
+        for (int i = 1; i <= 100000; ++i) {
+            q.bindValue(":C", i);
+            q.bindValue(":D", QString("%1 TIPO %2").arg(words[i % 8]).arg(i, 6, 10, QChar('0')));
+            q.bindValue(":B", QString("789%1").arg(i, 10, 10, QChar('0')));
+            q.bindValue(":PC", i * 0.01);
+            q.bindValue(":PV", i * 0.02);
+            q.exec();
+        }
+        t.Commit();
+    }
+};
+
+Fixture& Db() {
+    static Fixture f;
+    return f;
+}
+
+void OpenOrderedFirstPacket(benchmark::State& state) {
+    for (auto _ : state) {
+        TQuery q(&Db().conn);
+        q.SetSQL("SELECT * FROM PRODUTO /*where*/ ORDER BY DESCRICAO");
+        q.Open();
+        benchmark::DoNotOptimize(q.FetchedCount());
+    }
+}
+
+// The list screens name the index for their sort: the engine then walks it and hands
+// the first rows at once instead of sorting the whole table first.
+void OpenOrderedByIndexFirstPacket(benchmark::State& state) {
+    for (auto _ : state) {
+        TQuery q(&Db().conn);
+        q.SetSQL("SELECT * FROM PRODUTO /*where*/ PLAN (PRODUTO ORDER IX_PRODUTO_DESCRICAO) ORDER BY DESCRICAO");
+        q.Open();
+        benchmark::DoNotOptimize(q.FetchedCount());
+    }
+}
+
+void FilterByPrefix(benchmark::State& state) {
+    for (auto _ : state) {
+        TQuery q(&Db().conn);
+        q.SetSQL("SELECT * FROM PRODUTO /*where*/ ORDER BY DESCRICAO");
+        q.ReplaceMarker("/*where*/", "WHERE DESCRICAO STARTING WITH :P");
+        q.ParamByName("P").SetAsString("CAFE TIPO 0123");
+        q.Open();
+        benchmark::DoNotOptimize(q.RecordCount());
+    }
+}
+
+void LookupByBarCode(benchmark::State& state) {
+    TQuery q(&Db().conn);
+    q.SetSQL("SELECT CODIGO, DESCRICAO, PR_VENDA FROM PRODUTO WHERE CODBARRA = :B");
+    int i = 0;
+    for (auto _ : state) {
+        q.Close();
+        q.ParamByName("B").SetAsString(QString("789%1").arg(++i % 100000 + 1, 10, 10, QChar('0')));
+        q.Open();
+        benchmark::DoNotOptimize(q.FieldByName("CODIGO").AsInteger());
+    }
+}
+
+void FetchEveryRow(benchmark::State& state) {
+    for (auto _ : state) {
+        TQuery q(&Db().conn);
+        q.SetSQL("SELECT * FROM PRODUTO");
+        q.Open();
+        benchmark::DoNotOptimize(q.RecordCount());
+    }
+}
+
+} // namespace
+
+BENCHMARK(OpenOrderedFirstPacket)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenOrderedByIndexFirstPacket)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilterByPrefix)->Unit(benchmark::kMillisecond);
+BENCHMARK(LookupByBarCode)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FetchEveryRow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    Db(); // the 100,000 rows are written before any timing starts
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
