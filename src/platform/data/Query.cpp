@@ -16,6 +16,13 @@ EDatabaseError ErrorOf(const QSqlQuery& q) {
 
 bool IsNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
+// The driver knows no row count of DDL and warns when asked for one.
+int RowsAffected(QSqlQuery& q, const QString& sql) {
+    static const QRegularExpression dml(QStringLiteral("^\\s*(INSERT|UPDATE|DELETE|MERGE)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return dml.match(sql).hasMatch() ? q.numRowsAffected() : 0;
+}
+
 // Names of ":NAME" parameters, skipping quoted texts and comments.
 QStringList ScanParams(const QString& sql) {
     QStringList names;
@@ -212,7 +219,7 @@ void TQuery::ExecSQL() {
     if (!q.prepare(SQL())) throw ErrorOf(q);
     bindParams(q);
     if (!q.exec()) throw ErrorOf(q);
-    rowsAffected_ = q.numRowsAffected();
+    rowsAffected_ = ::qelt::data::RowsAffected(q, SQL());
     guard.Commit();
 }
 
@@ -365,7 +372,7 @@ int ExecStatement(TConnection& conn, const QString& sql, const QVariantMap& para
     if (!q.prepare(sql)) throw ErrorOf(q);
     for (auto it = params.cbegin(); it != params.cend(); ++it) q.bindValue(':' + it.key(), it.value());
     if (!q.exec()) throw ErrorOf(q);
-    const int n = q.numRowsAffected();
+    const int n = RowsAffected(q, sql);
     guard.Commit();
     return n;
 }
