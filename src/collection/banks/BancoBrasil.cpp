@@ -58,7 +58,8 @@ int TVizeBancoBrasil::CalcularTamMaximoNossoNumero(const QString& Carteira, cons
         throw qelt::Exception(fpNome + u" requer que o Convênio do Cedente "_s + u"seja informado."_s);
     const QString carteira = QString(Carteira).remove(u' ');
     if (carteira.isEmpty())
-        throw qelt::Exception(fpNome + u" requer que a carteira seja "_s + u"informada antes do Nosso Número."_s);
+        throw qelt::Exception(fpNome + u" requer que a carteira seja "_s +
+                              u"informada antes do Nosso Número."_s);
     const QString nosso = NossoNumero.trimmed();
     const qsizetype tamanho = convenio.size();
     const bool cart1618 = carteira == u"16" || carteira == u"18";
@@ -138,7 +139,8 @@ QString TVizeBancoBrasil::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     // Other convênio sizes have no free field of their own: their bar code would not
     // have 44 digits.
     if (tamanho > 7)
-        throw qelt::Exception(fpNome + u" não possui código de barras para Convênio com mais de 7 dígitos."_s);
+        throw qelt::Exception(fpNome +
+                              u" não possui código de barras para Convênio com mais de 7 dígitos."_s);
     if (EhAPI() && tamanho != 7)
         throw qelt::Exception(fpNome + u" API requer Convênio de 7 dígitos para o código de barras."_s);
 
@@ -148,8 +150,8 @@ QString TVizeBancoBrasil::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     if (EhAPI()) completo = completo.mid(3);
 
     const TVizeCedente& c = Cedente();
-    const QString agenciaConta = PadLeft(OnlyNumber(c.Agencia()), 4, u'0') +
-                                 CampoZ(StrToInt64Def(OnlyNumber(c.Conta()), 0), 8);
+    const QString agenciaConta =
+        PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + CampoZ(StrToInt64Def(OnlyNumber(c.Conta()), 0), 8);
     QString campoLivre;
     if ((carteira == u"16" || carteira == u"18") && tamanho == 6 && maximo == 17)
         campoLivre = convenio + completo + u"21"_s;

@@ -50,7 +50,7 @@ protected:
 private:
     void LerRetorno400Convenio(QStringList& ARetorno, bool convenio7);
 
-    int fQtMsg = 0; // S segments written into the current CNAB 240 remittance
+    int fQtMsg = 0;                // S segments written into the current CNAB 240 remittance
     bool fLendoRetorno240 = false; // a CNAB 240 return is being read
 };
 

@@ -57,9 +57,9 @@ struct TEspecie240 {
 };
 
 const TEspecie240 kEspecies240[] = {
-    {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"}, {"DSI", "05"}, {"DR", "06"},
+    {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},
     {"LC", "07"},  {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},
-    {"NPR", "13"}, {"TM", "14"},  {"TS", "15"},  {"NS", "16"}, {"RC", "17"},  {"FAT", "18"},
+    {"NPR", "13"}, {"TM", "14"},  {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"},
     {"ND", "19"},  {"AP", "20"},  {"ME", "21"},  {"PC", "22"},
 };
 
@@ -119,7 +119,8 @@ QString TVizeBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeBoleto& boleto = VIZeBoleto();
     const TVizeCedente& c = Cedente();
     const TVersaoLayout versao = Versao(fpLayoutVersaoArquivo);
-    const QString carteira = boleto.ListadeBoletos().Count() > 0 ? boleto.ListadeBoletos()[0]->Carteira() : QString();
+    const QString carteira =
+        boleto.ListadeBoletos().Count() > 0 ? boleto.ListadeBoletos()[0]->Carteira() : QString();
     const QString banco = CampoZ(fpNumero, 3);
     const QString documento = OnlyNumber(c.CNPJCPF());
     const QString convenio = CampoN(ConvenioCedente(), 9);
@@ -133,17 +134,18 @@ QString TVizeBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
 
     const QString arquivo =
         banco + u"0000"_s + u"0"_s + CampoB(9) + InscricaoCedente(c) + CampoN(documento, 14) + convenio +
-        u"0014"_s + CampoA(carteira, 2) + modalidade + CampoB(2) + agencia + agenciaDigito + conta + contaDigito +
-        CampoB(1) + CampoA(TextoSemAcento(c.Nome).toUpper(), 30) + CampoA(fpNome.toUpper(), 30) + CampoB(10) +
-        u"1"_s + hoje + agora.time().toString(u"HHmmss"_s) + CampoZ(NumeroRemessa, 6) +
-        CampoZ(versao.arquivo, 3) + u"00000"_s + CampoB(20) + QString(20, u'0') + CampoB(11) +
-        (versao.arquivo == 30 ? u"CSP000"_s : CampoB(6)) + CampoB(12);
+        u"0014"_s + CampoA(carteira, 2) + modalidade + CampoB(2) + agencia + agenciaDigito + conta +
+        contaDigito + CampoB(1) + CampoA(TextoSemAcento(c.Nome).toUpper(), 30) +
+        CampoA(fpNome.toUpper(), 30) + CampoB(10) + u"1"_s + hoje + agora.time().toString(u"HHmmss"_s) +
+        CampoZ(NumeroRemessa, 6) + CampoZ(versao.arquivo, 3) + u"00000"_s + CampoB(20) + QString(20, u'0') +
+        CampoB(11) + (versao.arquivo == 30 ? u"CSP000"_s : CampoB(6)) + CampoB(12);
 
     const QString lote = banco + u"0001"_s + u"1"_s + u"R"_s + u"01"_s + CampoB(2) + CampoZ(versao.lote, 3) +
                          CampoB(1) + InscricaoCedente(c) + CampoN(documento, 15) + convenio + u"0014"_s +
                          CampoA(carteira, 2) + modalidade + (boleto.Homologacao ? u"TS"_s : CampoB(2)) +
                          agencia + agenciaDigito + conta + contaDigito + CampoB(1) + CampoA(c.Nome, 30) +
-                         CampoB(40) + CampoB(40) + CampoZ(NumeroRemessa, 8) + hoje + u"00000000"_s + CampoB(33);
+                         CampoB(40) + CampoB(40) + CampoZ(NumeroRemessa, 8) + hoje + u"00000000"_s +
+                         CampoB(33);
     return arquivo + u"\r\n"_s + lote;
 }
 
@@ -164,7 +166,8 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         nossoNumero = MontarNossoNumeroCompleto(ATitulo);
         const qsizetype tamanho = ConvenioCedente().size();
         const bool semDigito =
-            tamanho == 7 || (tamanho == 6 && CalcularTamMaximoNossoNumero(t.Carteira(), t.NossoNumero()) == 17);
+            tamanho == 7 ||
+            (tamanho == 6 && CalcularTamMaximoNossoNumero(t.Carteira(), t.NossoNumero()) == 17);
         if (!semDigito) digito = CalcularDigitoVerificador(ATitulo);
     }
 
@@ -202,8 +205,8 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                                  : u"300"_s;
 
     if (t.CodigoMora().isEmpty()) t.SetCodigoMora(t.ValorMoraJuros > 0 ? u"1"_s : u"3"_s);
-    const QString dataMora = (t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid()) ? DataCNAB(t.DataMoraJuros)
-                                                                                  : u"00000000"_s;
+    const QString dataMora =
+        (t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid()) ? DataCNAB(t.DataMoraJuros) : u"00000000"_s;
 
     QString codigoDesconto, dataDesconto = u"00000000"_s;
     if (t.ValorDesconto > 0 && t.DataDesconto.isValid()) {
@@ -212,18 +215,20 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     } else {
         codigoDesconto = t.ValorDesconto > 0 ? u"3"_s : u"0"_s;
     }
-    const QString dataDesconto2 = (t.ValorDesconto2 > 0 && t.DataDesconto2.isValid() && t.DataDesconto2 > t.DataDesconto)
-                                      ? DataCNAB(t.DataDesconto2)
-                                      : u"00000000"_s;
-    const QString dataDesconto3 = (t.ValorDesconto3 > 0 && t.DataDesconto3.isValid() && t.DataDesconto3 > t.DataDesconto2)
-                                      ? DataCNAB(t.DataDesconto3)
-                                      : u"00000000"_s;
+    const QString dataDesconto2 =
+        (t.ValorDesconto2 > 0 && t.DataDesconto2.isValid() && t.DataDesconto2 > t.DataDesconto)
+            ? DataCNAB(t.DataDesconto2)
+            : u"00000000"_s;
+    const QString dataDesconto3 =
+        (t.ValorDesconto3 > 0 && t.DataDesconto3.isValid() && t.DataDesconto3 > t.DataDesconto2)
+            ? DataCNAB(t.DataDesconto3)
+            : u"00000000"_s;
 
     QString diasBaixa = CampoB(3);
     if (movimento == u"01") {
         const QDate limite = qMax(t.DataLimitePagto, t.DataBaixa);
         diasBaixa = (limite.isValid() && limite > t.Vencimento()) ? CampoZ(t.Vencimento().daysTo(limite), 3)
-                                                                   : u"000"_s;
+                                                                  : u"000"_s;
     }
 
     const QString banco = CampoZ(fpNumero, 3);
@@ -233,38 +238,38 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     };
     auto valor = [](double v) { return v > 0 ? CampoValor(v, 15) : QString(15, u'0'); };
 
-    const QString p = inicio(1, u'P') + CampoN(OnlyNumber(c.Agencia()), 5) + PadRight(c.AgenciaDigito, 1, u'0') +
-                      CampoN(OnlyNumber(c.Conta()), 12) + PadRight(c.ContaDigito, 1, u'0') + CampoB(1) +
-                      CampoA(nossoNumero + digito, 20) + CodigoCarteira(t) + u"1"_s + TipoDocumentoCedenteRemessa() +
-                      EmissaoDistribuicao(c.ResponEmissao, email) + CampoA(t.NumeroDocumento, 15) +
-                      DataCNAB(t.Vencimento()) + CampoValor(t.ValorDocumento(), 15) + u"00000 "_s +
-                      CampoA(t.EspecieDoc, 2) + aceite + DataCNAB(t.DataDocumento) +
-                      PadRight(t.CodigoMora().trimmed(), 1) + dataMora + valor(t.ValorMoraJuros) + codigoDesconto +
-                      dataDesconto + valor(t.ValorDesconto) + CampoValor(t.ValorIOF, 15) +
-                      CampoValor(t.ValorAbatimento, 15) + CampoA(t.SeuNumero, 25) + protesto + u"0"_s +
-                      diasBaixa + u"09"_s + QString(10, u'0') + CampoB(1);
+    const QString p =
+        inicio(1, u'P') + CampoN(OnlyNumber(c.Agencia()), 5) + PadRight(c.AgenciaDigito, 1, u'0') +
+        CampoN(OnlyNumber(c.Conta()), 12) + PadRight(c.ContaDigito, 1, u'0') + CampoB(1) +
+        CampoA(nossoNumero + digito, 20) + CodigoCarteira(t) + u"1"_s + TipoDocumentoCedenteRemessa() +
+        EmissaoDistribuicao(c.ResponEmissao, email) + CampoA(t.NumeroDocumento, 15) +
+        DataCNAB(t.Vencimento()) + CampoValor(t.ValorDocumento(), 15) + u"00000 "_s +
+        CampoA(t.EspecieDoc, 2) + aceite + DataCNAB(t.DataDocumento) + PadRight(t.CodigoMora().trimmed(), 1) +
+        dataMora + valor(t.ValorMoraJuros) + codigoDesconto + dataDesconto + valor(t.ValorDesconto) +
+        CampoValor(t.ValorIOF, 15) + CampoValor(t.ValorAbatimento, 15) + CampoA(t.SeuNumero, 25) + protesto +
+        u"0"_s + diasBaixa + u"09"_s + QString(10, u'0') + CampoB(1);
 
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QString tipoAvalista =
         a.Pessoa == pJuridica ? u"2"_s : (a.CNPJCPF.trimmed().isEmpty() ? u"0"_s : u"1"_s);
-    const QString q = inicio(2, u'Q') + (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) +
-                      CampoN(OnlyNumber(s.CNPJCPF), 15) + CampoA(s.NomeSacado, 40) +
-                      CampoA(s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento, 40) + CampoA(s.Bairro, 15) +
-                      CampoN(OnlyNumber(s.CEP), 8) + CampoA(s.Cidade, 15) + CampoA(s.UF, 2) + tipoAvalista +
-                      CampoN(OnlyNumber(a.CNPJCPF), 15) + CampoA(a.NomeAvalista, 40) + u"000"_s + CampoB(28);
+    const QString q =
+        inicio(2, u'Q') + (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) + CampoN(OnlyNumber(s.CNPJCPF), 15) +
+        CampoA(s.NomeSacado, 40) + CampoA(s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento, 40) +
+        CampoA(s.Bairro, 15) + CampoN(OnlyNumber(s.CEP), 8) + CampoA(s.Cidade, 15) + CampoA(s.UF, 2) +
+        tipoAvalista + CampoN(OnlyNumber(a.CNPJCPF), 15) + CampoA(a.NomeAvalista, 40) + u"000"_s + CampoB(28);
 
     const bool multa = t.PercentualMulta > 0;
-    const QString r = inicio(3, u'R') + codigoDesconto + dataDesconto2 + valor(t.ValorDesconto2) + codigoDesconto +
-                      dataDesconto3 + valor(t.ValorDesconto3) +
-                      (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s) +
-                      (multa ? DataCNAB(t.DataMulta) : u"00000000"_s) + valor(t.PercentualMulta) + CampoB(10) +
-                      CampoA(PrimeiraMensagem(t), 40) + CampoB(60) + QString(8, u'0') + QString(24, u'0') +
-                      CampoB(9);
+    const QString r =
+        inicio(3, u'R') + codigoDesconto + dataDesconto2 + valor(t.ValorDesconto2) + codigoDesconto +
+        dataDesconto3 + valor(t.ValorDesconto3) + (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s) +
+        (multa ? DataCNAB(t.DataMulta) : u"00000000"_s) + valor(t.PercentualMulta) + CampoB(10) +
+        CampoA(PrimeiraMensagem(t), 40) + CampoB(60) + QString(8, u'0') + QString(24, u'0') + CampoB(9);
 
     QString registros = p + u"\r\n"_s + q + u"\r\n"_s + r;
     if (email) {
-        registros += u"\r\n"_s + inicio(4, u'S') + u"8"_s + u"00"_s + CampoA(s.Email, 140) + u"00"_s + CampoB(78);
+        registros +=
+            u"\r\n"_s + inicio(4, u'S') + u"8"_s + u"00"_s + CampoA(s.Email, 140) + u"00"_s + CampoB(78);
         ++fQtMsg;
     }
     return registros;

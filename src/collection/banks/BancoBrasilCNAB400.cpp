@@ -154,7 +154,8 @@ void TVizeBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& AR
         u"01REMESSA01"_s + CampoA(u"COBRANCA"_s, 15) + PadLeft(c.Agencia().right(4), 4, u'0') +
         CampoA(c.AgenciaDigito, 1) + PadLeft(c.Conta().right(8), 8, u'0') + CampoA(c.ContaDigito, 1) +
         (convenio7 ? u"000000"_s : CampoN(convenio, 6)) + CampoA(c.Nome, 30) + u"001"_s +
-        CampoA(fpNome.toUpper(), 15) + DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) + CampoZ(NumeroRemessa, 7) +
+        CampoA(fpNome.toUpper(), 15) + DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) +
+        CampoZ(NumeroRemessa, 7) +
         (convenio7 ? CampoB(22) + CampoN(convenio, 7) + CampoB(258) : CampoB(287)) + u"000001"_s;
     Acrescentar(ARemessa, registro);
 }
@@ -243,25 +244,25 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     const QString avalista = a.CNPJCPF.trimmed().isEmpty() ? u" "_s : u"A"_s;
     const QString modalidade = CampoN(QString(c.Modalidade).remove(u' '), 3);
     if (convenio7) {
-        registro += PadLeft(convenio, 7) + CampoA(t.SeuNumero, 25) + PadLeft(nossoNumero, 17, u'0') + u"0000"_s +
-                    CampoB(3) + avalista + CampoB(3) + modalidade + QString(7, u'0');
+        registro += PadLeft(convenio, 7) + CampoA(t.SeuNumero, 25) + PadLeft(nossoNumero, 17, u'0') +
+                    u"0000"_s + CampoB(3) + avalista + CampoB(3) + modalidade + QString(7, u'0');
     } else {
         const QString campoConvenio = convenio.size() == 4 ? CampoN(convenio, 6) : PadLeft(convenio, 6);
         registro += campoConvenio + CampoA(t.SeuNumero, 25) + PadLeft(nossoNumero, 11) + CampoA(digito, 1) +
                     u"0000"_s + CampoB(3) + avalista + CampoB(3) + modalidade + QString(13, u'0');
     }
-    registro += tipoCobranca + CampoA(t.Carteira(), 2) + movimento + CampoA(t.NumeroDocumento, 10) +
-                DataCNAB(t.Vencimento(), u"ddmmyy"_s) + CampoValor(t.ValorDocumento(), 13) + u"001"_s +
-                u"0000"_s + CampoB(1) + CodigoEspecie(t.EspecieDoc) + (t.Aceite == atSim ? u"A"_s : u"N"_s) +
-                DataCNAB(t.DataDocumento, u"ddmmyy"_s) + campoInstrucoes + CampoValor(t.ValorMoraJuros, 13) +
-                dataDesconto + CampoValor(t.ValorDesconto, 13) + CampoValor(t.ValorIOF, 13) +
-                CampoValor(t.ValorAbatimento, 13) + inscricaoSacado + CampoN(OnlyNumber(s.CNPJCPF), 14) +
-                CampoA(s.NomeSacado, 37) + CampoB(3) +
-                CampoA(s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u", "_s + s.Complemento.trimmed(),
-                       40) +
-                CampoA(s.Bairro.trimmed(), 12) + PadLeft(OnlyNumber(s.CEP), 8) + CampoA(s.Cidade.trimmed(), 15) +
-                CampoA(s.UF, 2) + CampoA(observacao, 40) + diasEscritos + CampoB(1) +
-                CampoZ(aRemessa.size() + 1, 6);
+    registro +=
+        tipoCobranca + CampoA(t.Carteira(), 2) + movimento + CampoA(t.NumeroDocumento, 10) +
+        DataCNAB(t.Vencimento(), u"ddmmyy"_s) + CampoValor(t.ValorDocumento(), 13) + u"001"_s + u"0000"_s +
+        CampoB(1) + CodigoEspecie(t.EspecieDoc) + (t.Aceite == atSim ? u"A"_s : u"N"_s) +
+        DataCNAB(t.DataDocumento, u"ddmmyy"_s) + campoInstrucoes + CampoValor(t.ValorMoraJuros, 13) +
+        dataDesconto + CampoValor(t.ValorDesconto, 13) + CampoValor(t.ValorIOF, 13) +
+        CampoValor(t.ValorAbatimento, 13) + inscricaoSacado + CampoN(OnlyNumber(s.CNPJCPF), 14) +
+        CampoA(s.NomeSacado, 37) + CampoB(3) +
+        CampoA(s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u", "_s + s.Complemento.trimmed(),
+               40) +
+        CampoA(s.Bairro.trimmed(), 12) + PadLeft(OnlyNumber(s.CEP), 8) + CampoA(s.Cidade.trimmed(), 15) +
+        CampoA(s.UF, 2) + CampoA(observacao, 40) + diasEscritos + CampoB(1) + CampoZ(aRemessa.size() + 1, 6);
 
     const qsizetype antes = aRemessa.size();
     Acrescentar(aRemessa, registro);

@@ -48,7 +48,8 @@ int NumeroMotivo240(const QString& motivo) {
 
 } // namespace
 
-QString TVizeBancoBrasil::LerNossoNumeroRetorno240(const QString& Convenio, const QString&, const QString& ALinha) {
+QString TVizeBancoBrasil::LerNossoNumeroRetorno240(const QString& Convenio, const QString&,
+                                                   const QString& ALinha) {
     const qsizetype tamanho = Convenio.trimmed().size();
     if (tamanho == 6 && Copy(ALinha, 38, 20).trimmed().size() == 17) return Copy(ALinha, 38, 17);
     if (tamanho <= 4) return Copy(ALinha, 42, 7);
@@ -68,7 +69,8 @@ void TVizeBancoBrasil::LerRetorno240(QStringList& ARetorno) {
     boleto.NumeroArquivo = StrToIntDef(Copy(header, 158, 6), 0);
     const QString nome = Copy(header, 73, 30).trimmed();
     const bool pessoaFisica = Copy(header, 18, 1) == u"1";
-    const QString documento = pessoaFisica ? OnlyNumber(Copy(header, 22, 11)) : OnlyNumber(Copy(header, 19, 14));
+    const QString documento =
+        pessoaFisica ? OnlyNumber(Copy(header, 22, 11)) : OnlyNumber(Copy(header, 19, 14));
     QString convenio = Copy(header, 33, 9).trimmed();
     while (convenio.startsWith(u'0'))
         convenio.remove(0, 1);
@@ -107,8 +109,9 @@ void TVizeBancoBrasil::LerRetorno240(QStringList& ARetorno) {
             for (int pos = 214; pos <= 222; pos += 2) {
                 const QString motivo = Copy(linha, pos, 2);
                 if (motivo.trimmed().isEmpty()) continue;
-                AdicionarMotivo(t, motivo,
-                                CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, NumeroMotivo240(motivo)));
+                AdicionarMotivo(
+                    t, motivo,
+                    CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, NumeroMotivo240(motivo)));
             }
         } else if (segmento == u"U" && titulo) {
             TVizeTitulo& t = *titulo;
@@ -195,12 +198,14 @@ void TVizeBancoBrasil::LerRetorno400Convenio(QStringList& ARetorno, bool conveni
         if (convenio7) {
             if ((codigo >= 2 && codigo <= 10) || codigo == 85 || codigo == 86) {
                 const QString motivo = Copy(linha, 87, 2);
-                AdicionarMotivo(t, motivo,
-                                CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(motivo, 0)));
+                AdicionarMotivo(
+                    t, motivo,
+                    CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(motivo, 0)));
             }
         } else if ((codigo >= 2 && codigo <= 10) || codigo >= 85) {
             const QString motivo = Copy(linha, 81, 2);
-            AdicionarMotivo(t, motivo, CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, InteiroEstrito(motivo)));
+            AdicionarMotivo(t, motivo,
+                            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, InteiroEstrito(motivo)));
         }
         t.DataOcorrencia = DataDDMMYY(Copy(linha, 111, 6));
         t.SetVencimento(DataDDMMYY(Copy(linha, 147, 6)));
@@ -224,7 +229,9 @@ void TVizeBancoBrasil::LerRetorno400Convenio(QStringList& ARetorno, bool conveni
             t.SetNossoNumero(Copy(linha, 71, 10));
         } else {
             const int maximo = CalcularTamMaximoNossoNumero(t.Carteira());
-            t.SetNossoNumero(maximo == 11 ? Copy(linha, 63, 11) : maximo == 7 ? Copy(linha, 67, 7) : Copy(linha, 69, 5));
+            t.SetNossoNumero(maximo == 11  ? Copy(linha, 63, 11)
+                             : maximo == 7 ? Copy(linha, 67, 7)
+                                           : Copy(linha, 69, 5));
         }
         t.ValorDespesaCobranca = ValorCentavos(Copy(linha, 182, 7));
         t.ValorOutrasDespesas = ValorCentavos(Copy(linha, 189, 13));

@@ -36,7 +36,8 @@ const TOcorrencia kOcorrencias[] = {
     {13, toRetornoAbatimentoCancelado, false, "13-Abatimento Cancelado"},
     {14, toRetornoVencimentoAlterado, false, "14-Alteração de Vencimento do Titulo"},
     {15, toRetornoLiquidadoEmCartorio, false, "15-Liquidação em Cartório"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, false, "19-Confirmação de recebimento de instruções para protesto"},
+    {19, toRetornoRecebimentoInstrucaoProtestar, false,
+     "19-Confirmação de recebimento de instruções para protesto"},
     {20, toRetornoDebitoEmConta, true, "20-Débito em Conta"},
     {21, toRetornoRecebimentoInstrucaoAlterarNomeSacado, false, "21-Alteração do Nome do Sacado"},
     {22, toRetornoRecebimentoInstrucaoAlterarEnderecoSacado, false, "22-Alteração do Endereço do Sacado"},
@@ -46,7 +47,8 @@ const TOcorrencia kOcorrencias[] = {
     {28, toRetornoManutencaoTituloVencido, false, "28-Manutenção de titulo vencido"},
     {31, toRetornoDescontoConcedido, false, "31-Conceder desconto"},
     {32, toRetornoDescontoCancelado, true, "32-Não conceder desconto"},
-    {41, toRetornoAcertoControleParticipante, true, "41-Alteração do número do controle do participante (25 posições)"},
+    {41, toRetornoAcertoControleParticipante, true,
+     "41-Alteração do número do controle do participante (25 posições)"},
     {46, toRetornoTituloPagoEmCheque, true, "46-Título pago com cheque, aguardando compensação"},
     {72, toRetornoTipoCobrancaAlterado, true, "72-Alteração de tipo de cobrança"},
     {96, toRetornoDespesasProtesto, false, "96-Despesas de Protesto"},
@@ -223,7 +225,8 @@ QString TVizeBancoBrasilSICOOB::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     // The convênio takes 10 digits, as in the printed nosso número, so that every bar
     // code has 44 digits.
     const QString campoLivre = u"000000"_s + PadLeft(Cedente().Convenio, 10, u'0') +
-                               PadLeft(ATitulo->NossoNumero(), 7, u'0') + PadRight(ATitulo->Carteira(), 2, u'0');
+                               PadLeft(ATitulo->NossoNumero(), 7, u'0') +
+                               PadRight(ATitulo->Carteira(), 2, u'0');
     const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
                            Valor(ATitulo->ValorDocumento(), 10) + campoLivre;
     return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
@@ -261,6 +264,9 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
             break;
         }
 
+    // A species without a code of two characters would shift the record: "99" (others).
+    const QString especie = t.EspecieDoc.size() == 2 ? t.EspecieDoc : u"99"_s;
+
     QString codigoEncargo = u"1"_s;
     double encargo = 0;
     if (t.PercentualMulta > 0) {
@@ -276,14 +282,15 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
     const QString codigoProtesto = dias == u"00" ? u"0"_s : u"1"_s;
 
     const int indice = int(VIZeBoleto().ListadeBoletos().IndexOf(ATitulo));
-    const QString p =
-        u"00000003"_s + CampoZ(2 * indice + 1, 5) + u"P"_s + CampoB(1) + comando + CampoB(23) +
-        MontarNossoNumeroComConvenio(ATitulo) + u"9"_s + CampoA(t.EspecieDoc, 2) + u"2"_s + CampoB(1) +
-        PadLeft(t.SeuNumero, 15) + DataCNAB(t.Vencimento()) + Valor(t.ValorDocumento(), 15) + u"000000"_s +
-        (t.Aceite == atSim ? u"A"_s : u"N"_s) + CampoB(2) + DataCNAB(t.DataProcessamento.date()) + codigoEncargo +
-        Valor(encargo, 15) + u"000000000"_s + (t.ValorDesconto > 0 ? DataCNAB(t.DataDesconto) : u"00000000"_s) +
-        Valor(t.ValorDesconto, 15) + CampoB(15) + Valor(t.ValorAbatimento, 15) + PadLeft(t.NumeroDocumento, 25) +
-        codigoProtesto + dias + u"0000"_s + u"09"_s + QString(10, u'0') + u"0"_s;
+    const QString p = u"00000003"_s + CampoZ(2 * indice + 1, 5) + u"P"_s + CampoB(1) + comando + CampoB(23) +
+                      MontarNossoNumeroComConvenio(ATitulo) + u"9"_s + especie + u"2"_s +
+                      CampoB(1) + PadLeft(t.SeuNumero, 15) + DataCNAB(t.Vencimento()) +
+                      Valor(t.ValorDocumento(), 15) + u"000000"_s + (t.Aceite == atSim ? u"A"_s : u"N"_s) +
+                      CampoB(2) + DataCNAB(t.DataProcessamento.date()) + codigoEncargo + Valor(encargo, 15) +
+                      u"000000000"_s + (t.ValorDesconto > 0 ? DataCNAB(t.DataDesconto) : u"00000000"_s) +
+                      Valor(t.ValorDesconto, 15) + CampoB(15) + Valor(t.ValorAbatimento, 15) +
+                      PadLeft(t.NumeroDocumento, 25) + codigoProtesto + dias + u"0000"_s + u"09"_s +
+                      QString(10, u'0') + u"0"_s;
 
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
@@ -418,7 +425,7 @@ TVizeTipoOcorrencia TVizeBancoBrasilSICOOB::CodOcorrenciaToTipoRemessa(int CodOc
 }
 
 QString TVizeBancoBrasilSICOOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                              int CodMotivo) {
+                                                             int CodMotivo) {
     switch (TipoOcorrencia) {
     case toRetornoBaixado:
     case toRetornoBaixaSolicitada:

@@ -77,10 +77,14 @@ const TTipoCodigo kTipoCod400[] = {
 };
 
 const TTipoCodigo kTipoCodComum[] = {
-    {toRetornoAbatimentoCancelado, 13},     {toRetornoAbatimentoConcedido, 12},
-    {toRetornoBaixaAutomatica, 9},          {toRetornoChequeDevolvido, 44},
-    {toRetornoEntradaEmCartorio, 23},       {toRetornoLiquidado, 6},
-    {toRetornoRecebimentoInstrucaoProtestar, 19}, {toRetornoTituloEmSer, 11},
+    {toRetornoAbatimentoCancelado, 13},
+    {toRetornoAbatimentoConcedido, 12},
+    {toRetornoBaixaAutomatica, 9},
+    {toRetornoChequeDevolvido, 44},
+    {toRetornoEntradaEmCartorio, 23},
+    {toRetornoLiquidado, 6},
+    {toRetornoRecebimentoInstrucaoProtestar, 19},
+    {toRetornoTituloEmSer, 11},
     {toRetornoVencimentoAlterado, 14},
 };
 
@@ -301,8 +305,9 @@ QString Motivo240(TVizeTipoOcorrencia tipo, int motivo) {
 
 QString Motivo400(TVizeTipoOcorrencia tipo, int motivo) {
     using namespace motivos_bb;
-    if (Em(tipo, {toRetornoChequePendenteCompensacao, toRetornoLiquidado, toRetornoLiquidadoEmCartorio,
-                  toRetornoLiquidadoPorConta, toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro}))
+    if (Em(tipo,
+           {toRetornoChequePendenteCompensacao, toRetornoLiquidado, toRetornoLiquidadoEmCartorio,
+            toRetornoLiquidadoPorConta, toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro}))
         return Buscar(kLiquidacao400, motivo);
     if (tipo == toRetornoComandoRecusado) return Buscar(kRecusa400, motivo);
     if (Em(tipo, {toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao}))
@@ -318,14 +323,14 @@ QString Motivo400(TVizeTipoOcorrencia tipo, int motivo) {
 
 QString TVizeBancoBrasil::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
     const TTipoCodigo* linha = VIZeBoleto().LayoutRemessa == c240 ? PorTipo(kTipoCod240, TipoOcorrencia)
-                                                                   : PorTipo(kTipoCod400, TipoOcorrencia);
+                                                                  : PorTipo(kTipoCod400, TipoOcorrencia);
     if (!linha) linha = PorTipo(kTipoCodComum, TipoOcorrencia);
     return CampoZ(linha ? linha->codigo : 2, 2);
 }
 
 TVizeTipoOcorrencia TVizeBancoBrasil::CodOcorrenciaToTipo(int CodOcorrencia) {
     const TTipoCodigo* linha = VIZeBoleto().LayoutRemessa == c240 ? PorCodigo(kCodTipo240, CodOcorrencia)
-                                                                   : PorCodigo(kCodTipo400, CodOcorrencia);
+                                                                  : PorCodigo(kCodTipo400, CodOcorrencia);
     if (!linha) linha = PorCodigo(kCodTipoComum, CodOcorrencia);
     return linha ? linha->tipo : toRetornoOutrasOcorrencias;
 }

@@ -1,8 +1,8 @@
 #include "collection/banks/BancoPenseBank.h"
 
 #include "collection/BancoFactory.h"
-#include "collection/BoletoUtil.h"
 #include "collection/Boleto.h"
+#include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
 #include "collection/Titulo.h"
 

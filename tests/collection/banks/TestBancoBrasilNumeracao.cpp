@@ -41,7 +41,8 @@ TEST(BancoBrasilNumeracao, PublishedBarCodeAndTypeableLine) {
     t.SetValorDocumento(40.00);
     const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
     EXPECT_EQ(codigo, u"00195386000000040000000001207113000900020618");
-    EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(codigo, &t), u"00190.00009 01207.113000 09000.206186 5 38600000004000");
+    EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(codigo, &t),
+              u"00190.00009 01207.113000 09000.206186 5 38600000004000");
 }
 
 struct TCasoNossoNumero {
@@ -71,7 +72,8 @@ TEST(BancoBrasilNumeracao, NossoNumeroByConvenioClass) {
         SCOPED_TRACE(QStringLiteral("%1/%2/%3").arg(c.convenio, c.carteira, c.nossoNumero).toStdString());
         TVizeBoleto boleto;
         PrepararBoleto(boleto, cobBancoDoBrasil, c400, QString::fromLatin1(c.convenio));
-        TVizeTitulo& t = NovoTitulo(boleto, QString::fromLatin1(c.carteira), QString::fromLatin1(c.nossoNumero));
+        TVizeTitulo& t =
+            NovoTitulo(boleto, QString::fromLatin1(c.carteira), QString::fromLatin1(c.nossoNumero));
         EXPECT_EQ(t.NossoNumero(), QString::fromLatin1(c.armazenado));
         EXPECT_EQ(Layout(boleto).MontarNossoNumeroCompleto(&t), QString::fromLatin1(c.completo));
         EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), QString::fromLatin1(c.impresso));
@@ -95,7 +97,8 @@ TEST(BancoBrasilNumeracao, MaximumLengthNeedsConvenioAndCarteira) {
         semCarteira.SetNossoNumero(QStringLiteral("1"));
         FAIL() << "no carteira accepted";
     } catch (const qelt::Exception& e) {
-        EXPECT_EQ(e.Message(), u"Banco do Brasil requer que a carteira seja informada antes do Nosso Número.");
+        EXPECT_EQ(e.Message(),
+                  u"Banco do Brasil requer que a carteira seja informada antes do Nosso Número.");
     }
     t.SetCarteira(QStringLiteral("18"));
     EXPECT_THROW(t.SetNossoNumero(QStringLiteral("12345678")), EVizeBoleto); // 7 digits at most
@@ -109,23 +112,43 @@ TEST(BancoBrasilNumeracao, FreeFieldByConvenioClass) {
         const char* campoLivre;
     };
     const TCaso casos[] = {
-        {"4821", "18", "5", "48210000005" "1234" "00067890" "18"},
-        {"482193", "17", "123", "48219300123" "1234" "00067890" "17"},
-        {"482193", "18", "12345678901234567", "482193" "12345678901234567" "21"},
-        {"482193", "16", "123", "482193" "00000000000000123" "21"},
-        {"4821935", "17", "1", "000000" "48219350000000001" "17"},
+        {"4821", "18", "5",
+         "48210000005"
+         "1234"
+         "00067890"
+         "18"},
+        {"482193", "17", "123",
+         "48219300123"
+         "1234"
+         "00067890"
+         "17"},
+        {"482193", "18", "12345678901234567",
+         "482193"
+         "12345678901234567"
+         "21"},
+        {"482193", "16", "123",
+         "482193"
+         "00000000000000123"
+         "21"},
+        {"4821935", "17", "1",
+         "000000"
+         "48219350000000001"
+         "17"},
     };
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.convenio);
         TVizeBoleto boleto;
         PrepararBoleto(boleto, cobBancoDoBrasil, c400, QString::fromLatin1(c.convenio));
-        TVizeTitulo& t = NovoTitulo(boleto, QString::fromLatin1(c.carteira), QString::fromLatin1(c.nossoNumero));
+        TVizeTitulo& t =
+            NovoTitulo(boleto, QString::fromLatin1(c.carteira), QString::fromLatin1(c.nossoNumero));
         t.SetVencimento(QDate(2025, 4, 15));
         t.SetValorDocumento(150);
         const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
         ASSERT_EQ(codigo.size(), 44);
         EXPECT_EQ(codigo.mid(19), QString::fromLatin1(c.campoLivre));
-        EXPECT_EQ(codigo.left(4) + codigo.mid(5, 14), u"0019" "1052" "0000015000");
+        EXPECT_EQ(codigo.left(4) + codigo.mid(5, 14), u"0019"
+                                                      "1052"
+                                                      "0000015000");
         EXPECT_EQ(codigo.mid(4, 1), Layout(boleto).DigitoGeralCodigoBarras(codigo.left(4) + codigo.mid(5)));
     }
 }
@@ -159,7 +182,9 @@ TEST(BancoBrasilNumeracao, ApiTypeUsesTheTwentyCharacterIdentifier) {
     EXPECT_EQ(t.NossoNumero(), u"0000000001");
     EXPECT_EQ(Layout(boleto).MontarNossoNumeroCompleto(&t), u"00048219350000000001");
     EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), u"00048219350000000001");
-    EXPECT_EQ(boleto.Banco().MontarCodigoBarras(&t).mid(19), u"000000" "48219350000000001" "17");
+    EXPECT_EQ(boleto.Banco().MontarCodigoBarras(&t).mid(19), u"000000"
+                                                             "48219350000000001"
+                                                             "17");
     EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(&t), u"1234/67890");
 
     // Digits are not required for the API; they are for the file layouts.
@@ -211,6 +236,22 @@ TEST(PenseBank, PrintedFieldsAndBarCode) {
     EXPECT_THROW(tb.SetCodigoMora(QStringLiteral("0")), EVizeBoleto);
     pense.Cedente().ContaDigito.clear();
     EXPECT_THROW(pense.ChecarDadosObrigatorios(), EVizeBoleto);
+}
+
+TEST(PenseBank, ItsNameReachesFilesAndMessages) {
+    TVizeBoleto pense;
+    PrepararBoleto(pense, cobPenseBankAPI, c240);
+    PreencherTitulosBB(pense);
+    EXPECT_EQ(Copy(LinhasRemessa(pense)[0], 103, 30), CampoA(QStringLiteral("PENSE BANK"), 30));
+    pense.LayoutRemessa = c400;
+    EXPECT_EQ(Copy(LinhasRemessa(pense)[0], 80, 15), CampoA(QStringLiteral("PENSE BANK"), 15));
+    pense.Cedente().Convenio.clear();
+    try {
+        pense.Banco().CalcularTamMaximoNossoNumero(QStringLiteral("17"));
+        FAIL() << "no convênio accepted";
+    } catch (const qelt::Exception& e) {
+        EXPECT_EQ(e.Message(), u"Pense Bank requer que o Convênio do Cedente seja informado.");
+    }
 }
 
 TEST(PenseBank, AgencyPrintedWithoutSurroundingBlanks) {

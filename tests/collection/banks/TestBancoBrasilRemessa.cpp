@@ -66,8 +66,9 @@ QString SegmentoP(const std::function<void(TVizeBoleto&, TVizeTitulo&)>& ajustar
 
 TEST(BancoBrasilRemessa240, CarteiraCodeNossoNumeroAndProtest) {
     // Simple title in carteira 11 or 12: code 1; carteira 31 keeps its characteristic.
-    EXPECT_EQ(Copy(SegmentoP([](TVizeBoleto&, TVizeTitulo& t) { t.SetCarteira(QStringLiteral("12")); }), 58, 1),
-              u"1");
+    EXPECT_EQ(
+        Copy(SegmentoP([](TVizeBoleto&, TVizeTitulo& t) { t.SetCarteira(QStringLiteral("12")); }), 58, 1),
+        u"1");
     EXPECT_EQ(Copy(SegmentoP([](TVizeBoleto&, TVizeTitulo& t) {
                        t.SetCarteira(QStringLiteral("31"));
                        t.CaracTitulo = tcCaucionada;
@@ -164,7 +165,8 @@ struct TDetalhe {
 };
 
 TDetalhe Detalhe400(const std::function<void(TVizeTitulo&)>& ajustar,
-                    const QString& convenio = QStringLiteral("7654321"), const QString& carteira = QStringLiteral("17")) {
+                    const QString& convenio = QStringLiteral("7654321"),
+                    const QString& carteira = QStringLiteral("17")) {
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobBancoDoBrasil, c400, convenio);
     TVizeTitulo& t = NovoTitulo(boleto, carteira, QStringLiteral("1"));
@@ -205,10 +207,13 @@ TEST(BancoBrasilRemessa400, InstructionsAndProtestDays) {
              t.SetDiasDeProtesto(10);
          },
          "1000", "  "},
-        {"negativação days win", [](TVizeTitulo& t) { t.SetDiasDeNegativacao(15); t.SetDiasDeProtesto(10); }, "0006",
-         "15"},
-        {"write-off",
-         [](TVizeTitulo& t) { t.OcorrenciaOriginal.Tipo = toRemessaBaixar; }, "0000", "00"},
+        {"negativação days win",
+         [](TVizeTitulo& t) {
+             t.SetDiasDeNegativacao(15);
+             t.SetDiasDeProtesto(10);
+         },
+         "0006", "15"},
+        {"write-off", [](TVizeTitulo& t) { t.OcorrenciaOriginal.Tipo = toRemessaBaixar; }, "0000", "00"},
     };
     for (const TCaso& c : casos) {
         const TDetalhe d = Detalhe400(c.ajustar);

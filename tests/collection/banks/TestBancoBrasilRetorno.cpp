@@ -54,7 +54,8 @@ TEST(BancoBrasilRetorno240, OtherBeneficiaryOrBankIsRefused) {
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobBancoDoBrasil, c240);
     boleto.NomeArqRetorno = QStringLiteral("ret.txt ");
-    QStringList linhas = QString::fromLatin1(Fixture(QStringLiteral("brasil240.ret"))).split(QStringLiteral("\r\n"));
+    QStringList linhas =
+        QString::fromLatin1(Fixture(QStringLiteral("brasil240.ret"))).split(QStringLiteral("\r\n"));
     linhas[0].replace(0, 3, QStringLiteral("237"));
     try {
         boleto.Banco().LerRetorno240(linhas);
@@ -88,11 +89,14 @@ TEST(BancoBrasilRetorno240, NossoNumeroBySizeOfConvenio) {
     const QString onze = QString(37, u' ') + QStringLiteral("48219300123         ");
     EXPECT_EQ(layout.LerNossoNumeroRetorno240(QStringLiteral("482193"), QStringLiteral("07"), dezessete),
               u"12345678901234567");
-    EXPECT_EQ(layout.LerNossoNumeroRetorno240(QStringLiteral("482193"), QStringLiteral("07"), onze), u"00123");
-    EXPECT_EQ(layout.LerNossoNumeroRetorno240(QStringLiteral("4821"), QStringLiteral("07"), onze), u"9300123");
+    EXPECT_EQ(layout.LerNossoNumeroRetorno240(QStringLiteral("482193"), QStringLiteral("07"), onze),
+              u"00123");
+    EXPECT_EQ(layout.LerNossoNumeroRetorno240(QStringLiteral("4821"), QStringLiteral("07"), onze),
+              u"9300123");
 
     // The 17-digit form is taken by the title even though the T segment's carteira is one character.
-    QStringList linhas = QString::fromLatin1(Fixture(QStringLiteral("brasil240.ret"))).split(QStringLiteral("\r\n"));
+    QStringList linhas =
+        QString::fromLatin1(Fixture(QStringLiteral("brasil240.ret"))).split(QStringLiteral("\r\n"));
     linhas.removeLast(); // the final line break
     linhas[3].replace(37, 20, QStringLiteral("12345678901234567   "));
     boleto.Banco().LerRetorno240(linhas);
@@ -108,6 +112,27 @@ TEST(BancoBrasilRetorno400, SevenDigitConvenio) {
     EXPECT_EQ(boleto.ListadeBoletos()[1]->CaracTitulo, tcSimples);
     EXPECT_EQ(boleto.ListadeBoletos()[0]->CodigoLiquidacaoDescricao, u"06-Liquidação Normal");
     EXPECT_EQ(boleto.Banco().TamanhoMaximoNossoNum(), 10);
+}
+
+TEST(BancoBrasilRetorno400, LinesWithoutTrailingBlanksReadTheSame) {
+    for (const char* nome : {"brasil400_convenio7.ret", "brasil400_convenio6.ret"}) {
+        TVizeBoleto cheio, curto;
+        for (TVizeBoleto* b : {&cheio, &curto})
+            PrepararBoleto(*b, cobBancoDoBrasil, c240,
+                           QLatin1StringView(nome).contains(u"6") ? QStringLiteral("482193")
+                                                                  : QStringLiteral("7654321"));
+        const QByteArray conteudo = Fixture(QString::fromLatin1(nome));
+        QByteArrayList linhas = conteudo.split('\n');
+        for (QByteArray& linha : linhas) {
+            linha.chop(linha.endsWith('\r') ? 1 : 0);
+            while (linha.endsWith(' '))
+                linha.chop(1);
+        }
+        LerTexto(cheio, conteudo);
+        LerTexto(curto, linhas.join("\r\n"));
+        EXPECT_EQ(DescreverRetorno(curto), DescreverRetorno(cheio)) << nome;
+        EXPECT_GT(curto.ListadeBoletos().Count(), 0) << nome;
+    }
 }
 
 TEST(BancoBrasilRetorno400, SixDigitConvenio) {

@@ -32,7 +32,10 @@ TEST(BancoBrasilSicoob, NumberingAndPrintedFields) {
 
     const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
     ASSERT_EQ(codigo.size(), 44);
-    EXPECT_EQ(codigo.mid(19), u"000000" "0007654321" "0000001" "01");
+    EXPECT_EQ(codigo.mid(19), u"000000"
+                              "0007654321"
+                              "0000001"
+                              "01");
     EXPECT_EQ(codigo.mid(4, 1), layout.DigitoGeralCodigoBarras(codigo.left(4) + codigo.mid(5)));
 }
 
@@ -42,6 +45,22 @@ TEST(BancoBrasilSicoob, Remittance240) {
     PreencherTitulosBB(boleto, QStringLiteral("1"));
     EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/golden/sicoob240.rem");
     EXPECT_EQ(boleto.ListadeBoletos()[0]->EspecieDoc, u"02");
+}
+
+TEST(BancoBrasilSicoob, UnmappedSpeciesAndShortPostalCodeKeepTheRecordWidth) {
+    TVizeBoleto boleto;
+    PrepararSicoob(boleto);
+    PreencherTitulosBB(boleto, QStringLiteral("1"));
+    boleto.ListadeBoletos()[0]->EspecieDoc = QStringLiteral("DMI");
+    boleto.ListadeBoletos()[1]->EspecieDoc = QStringLiteral("CH");
+    boleto.ListadeBoletos()[2]->Sacado.CEP = QStringLiteral("8002-31");
+    const QStringList linhas = LinhasRemessa(boleto);
+    for (const QString& linha : linhas)
+        EXPECT_EQ(linha.size(), 240) << linha.toStdString();
+    EXPECT_EQ(Copy(linhas[1], 59, 2), u"99");
+    EXPECT_EQ(Copy(linhas[3], 59, 2), u"CH");
+    EXPECT_EQ(Copy(linhas[6], 129, 8), u"00800231");
+    EXPECT_EQ(boleto.ListadeBoletos()[0]->EspecieDoc, u"DMI");
 }
 
 TEST(BancoBrasilSicoob, NoCnab400Remittance) {

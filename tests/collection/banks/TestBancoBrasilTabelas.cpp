@@ -19,15 +19,18 @@ protected:
 // Every code each layout lists goes to a type whose code is the same code again and whose
 // text starts with it; codes no table lists are other occurrences.
 TEST_F(BancoBrasilTabelas, EveryListedCodeGoesBothWays) {
-    const int codigos240[] = {2, 3, 4, 5, 6, 9, 11, 12, 13, 14, 15, 17, 19, 20, 23, 24, 25, 26, 27, 28, 29, 30,
-                              44, 50, 85, 86};
-    const int codigos400[] = {2,  3,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24,
-                              25, 28, 31, 32, 33, 34, 35, 36, 37, 38, 39, 41, 44, 46, 72, 85, 86, 96, 97, 98};
+    const int codigos240[] = {2,  3,  4,  5,  6,  9,  11, 12, 13, 14, 15, 17, 19,
+                              20, 23, 24, 25, 26, 27, 28, 29, 30, 44, 50, 85, 86};
+    const int codigos400[] = {2,  3,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                              17, 19, 20, 21, 22, 23, 24, 25, 28, 31, 32, 33, 34, 35,
+                              36, 37, 38, 39, 41, 44, 46, 72, 85, 86, 96, 97, 98};
     for (const int codigo : codigos240) {
         TVizeBanco& banco = Banco(c240);
         const TVizeTipoOcorrencia tipo = banco.CodOcorrenciaToTipo(codigo);
         EXPECT_EQ(banco.TipoOcorrenciaToCod(tipo), CampoZ(codigo, 2)) << codigo;
-        EXPECT_TRUE(banco.TipoOcorrenciaToDescricao(tipo).startsWith(CampoZ(codigo, 2) + QStringLiteral(" – "))) << codigo;
+        EXPECT_TRUE(
+            banco.TipoOcorrenciaToDescricao(tipo).startsWith(CampoZ(codigo, 2) + QStringLiteral(" – ")))
+            << codigo;
     }
     for (const int codigo : codigos400) {
         TVizeBanco& banco = Banco(c400);
@@ -36,7 +39,8 @@ TEST_F(BancoBrasilTabelas, EveryListedCodeGoesBothWays) {
         EXPECT_TRUE(banco.TipoOcorrenciaToDescricao(tipo).startsWith(CampoZ(codigo, 2))) << codigo;
     }
     EXPECT_EQ(Banco(c400).CodOcorrenciaToTipo(35), toRetornoRecebimentoInstrucaoAlterarJuros);
-    EXPECT_EQ(Banco(c400).TipoOcorrenciaToDescricao(toRetornoRecebimentoInstrucaoAlterarJuros), u"35-Cobrar multa");
+    EXPECT_EQ(Banco(c400).TipoOcorrenciaToDescricao(toRetornoRecebimentoInstrucaoAlterarJuros),
+              u"35-Cobrar multa");
 }
 
 TEST_F(BancoBrasilTabelas, OccurrenceCodesDifferByLayout) {
@@ -90,12 +94,14 @@ TEST_F(BancoBrasilTabelas, Motives240) {
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 99), u"99-Contrato inexistente");
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 70), u"");
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 14), u"");
-    EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 30), u"30-Liquidação no Guichê de Caixa em cheque");
+    EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 30),
+              u"30-Liquidação no Guichê de Caixa em cheque");
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoBaixaAutomatica, 14), u"14-Protestado");
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoBaixaAutomatica, 9), u"09-Comandada banco");
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoBaixaSolicitada, 14), u"14-Protestado");
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoBaixaSolicitada, 99), u"99 - Outros Motivos");
-    EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoRegistroConfirmado, 17), u"17-Por alteração da variação");
+    EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoRegistroConfirmado, 17),
+              u"17-Por alteração da variação");
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoDebitoTarifas, 20),
               u"20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco");
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoInclusaoNegativacao, 15),
@@ -115,13 +121,16 @@ TEST_F(BancoBrasilTabelas, Motives240) {
 TEST_F(BancoBrasilTabelas, Motives400) {
     TVizeBanco& banco = Banco(c400);
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoRegistroConfirmado, 0), u"00 - Outros Motivos");
-    EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, 2), u"02-Variação da carteira inválida");
-    EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, 63), u"63-DV do nosso número inválido");
+    EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, 2),
+              u"02-Variação da carteira inválida");
+    EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, 63),
+              u"63-DV do nosso número inválido");
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, 73),
               u"73–Numero do controle do participante inválido");
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, 78), u"");
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoComandoRecusado, 99), u"99-Outros motivos");
-    EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoLiquidadoEmCartorio, 9), u"09-Liquidação em cartório");
+    EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoLiquidadoEmCartorio, 9),
+              u"09-Liquidação em cartório");
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoTituloPagoEmCheque, 52),
               u"52-Reembolso de título vendor ou descontado");
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoConfirmacaoRecebPedidoNegativacao, 1),

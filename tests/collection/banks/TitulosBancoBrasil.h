@@ -97,7 +97,8 @@ inline void PreencherTitulosBB(TVizeBoleto& boleto, const QString& carteira = QS
         t.Sacado.SacadoAvalista.Pessoa = pJuridica;
         t.Sacado.SacadoAvalista.NomeAvalista = QStringLiteral("Garantia Sul Ltda");
         t.Sacado.SacadoAvalista.CNPJCPF = QStringLiteral("11.222.333/0001-81");
-        t.Mensagem << QStringLiteral("Referente ao pedido 3344") << QStringLiteral("Não receber após 30 dias");
+        t.Mensagem << QStringLiteral("Referente ao pedido 3344")
+                   << QStringLiteral("Não receber após 30 dias");
         t.DataBaixa = QDate(2025, 6, 14);
     }
 }
