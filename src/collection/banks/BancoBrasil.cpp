@@ -1,0 +1,168 @@
+// Banco do Brasil: identity, nosso número by convênio class, check digit, bar code and
+// the printed fields.
+#include "collection/banks/BancoBrasil.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/Titulo.h"
+#include "collection/banks/TextoCNAB.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoBrasil, cobBancoDoBrasil, cobBancoDoBrasilAPI, cobBancoDoBrasilWS);
+
+namespace {
+
+// The last n characters, left-filled with zeros when shorter.
+QString Ultimos(const QString& text, int n) {
+    return text.size() >= n ? text.right(n) : PadLeft(text, n, u'0');
+}
+
+} // namespace
+
+TVizeBancoBrasil::TVizeBancoBrasil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpNumero = 1;
+    fpDigito = 9;
+    fpNome = u"Banco do Brasil"_s;
+    fpTamanhoMaximoNossoNum = 0;
+    fpTamanhoConta = 12;
+    fpTamanhoAgencia = 4;
+    fpTamanhoCarteira = 2;
+    fpCodigosMoraAceitos = u"123"_s;
+}
+
+bool TVizeBancoBrasil::EhAPI() const {
+    return fpAOwner->TipoCobranca() == cobBancoDoBrasilAPI;
+}
+
+QString TVizeBancoBrasil::ConvenioCedente() const {
+    return Cedente().Convenio.trimmed();
+}
+
+void TVizeBancoBrasil::EhObrigatorioAgenciaDV() {
+    if (!EhAPI()) TVizeBancoClass::EhObrigatorioAgenciaDV();
+}
+
+void TVizeBancoBrasil::EhObrigatorioContaDV() {
+    if (!EhAPI()) TVizeBancoClass::EhObrigatorioContaDV();
+}
+
+int TVizeBancoBrasil::CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero,
+                                                   const QString&) {
+    const QString convenio = ConvenioCedente();
+    if (convenio.isEmpty())
+        throw qelt::Exception(fpNome + u" requer que o Convênio do Cedente "_s + u"seja informado."_s);
+    const QString carteira = QString(Carteira).remove(u' ');
+    if (carteira.isEmpty())
+        throw qelt::Exception(fpNome + u" requer que a carteira seja "_s +
+                              u"informada antes do Nosso Número."_s);
+    const QString nosso = NossoNumero.trimmed();
+    const qsizetype tamanho = convenio.size();
+    const bool cart1618 = carteira == u"16" || carteira == u"18";
+    const bool cart1718 = carteira == u"17" || carteira == u"18";
+    // A CNAB 240 return states the 17-digit form with a one-character carteira code, so
+    // while one is read a 6-digit convênio takes it whatever the carteira.
+    if (nosso.size() >= 11 &&
+        ((tamanho == 6 && (cart1618 || fLendoRetorno240)) || (tamanho == 7 && cart1718)))
+        return 17;
+    if (tamanho <= 4) return 7;
+    if (tamanho == 5) return 5;
+    if (tamanho == 6)
+        return (carteira == u"12" || carteira == u"15" || carteira == u"17" || carteira == u"18") ? 5 : 11;
+    return 10;
+}
+
+QString TVizeBancoBrasil::MontarNossoNumeroCompleto(TVizeTitulo* ATitulo) {
+    const QString convenio = ConvenioCedente();
+    const qsizetype tamanho = convenio.size();
+    const QString nosso = ATitulo->NossoNumero();
+    const QString& carteira = ATitulo->Carteira();
+    const int maximo = CalcularTamMaximoNossoNumero(carteira, nosso);
+    QString completo;
+    if ((carteira == u"16" || carteira == u"18") && tamanho == 6 && maximo == 17)
+        completo = PadLeft(nosso, 17, u'0');
+    else if (tamanho <= 4)
+        completo = PadLeft(convenio, 4, u'0') + PadLeft(nosso, 7, u'0');
+    else if (tamanho <= 6)
+        completo = PadLeft(convenio, 6, u'0') + Ultimos(nosso, 5);
+    else if (tamanho == 7)
+        completo = PadLeft(convenio, 7, u'0') + Ultimos(nosso, 10);
+    else
+        completo = nosso;
+    if (EhAPI()) completo = u"000"_s + PadLeft(convenio, 7, u'0') + PadLeft(nosso, 10, u' ');
+    return completo;
+}
+
+QString TVizeBancoBrasil::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    const QString digitos = OnlyNumber(MontarNossoNumeroCompleto(ATitulo));
+    // Weights 9 down to 2 from the rightmost digit, starting again at 9.
+    int soma = 0;
+    int peso = 9;
+    for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+        soma += digitos[i].digitValue() * peso;
+        peso = peso == 2 ? 9 : peso - 1;
+    }
+    const int resto = soma % 11;
+    return resto == 10 ? u"X"_s : QString::number(resto);
+}
+
+QString TVizeBancoBrasil::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    const QString completo = MontarNossoNumeroCompleto(ATitulo);
+    const qsizetype tamanho = ConvenioCedente().size();
+    const bool semDigito =
+        tamanho == 7 ||
+        (tamanho == 6 &&
+         CalcularTamMaximoNossoNumero(ATitulo->Carteira(), OnlyNumber(ATitulo->NossoNumero())) == 17) ||
+        EhAPI();
+    return semDigito ? completo : completo + u'-' + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoBrasil::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    const QString conta = QString::number(StrToInt64Def(c.Conta(), 0));
+    if (EhAPI()) return c.Agencia() + u'/' + conta;
+    return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + conta + u'-' + c.ContaDigito;
+}
+
+QString TVizeBancoBrasil::MontarCampoCarteira(TVizeTitulo* ATitulo) {
+    const QString& modalidade = Cedente().Modalidade;
+    return modalidade.isEmpty() ? ATitulo->Carteira() : ATitulo->Carteira() + u'/' + modalidade;
+}
+
+QString TVizeBancoBrasil::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+    const QString convenio = ConvenioCedente();
+    const qsizetype tamanho = convenio.size();
+    // Other convênio sizes have no free field of their own: their bar code would not
+    // have 44 digits.
+    if (tamanho > 7)
+        throw qelt::Exception(fpNome +
+                              u" não possui código de barras para Convênio com mais de 7 dígitos."_s);
+    if (EhAPI() && tamanho != 7)
+        throw qelt::Exception(fpNome + u" API requer Convênio de 7 dígitos para o código de barras."_s);
+
+    QString completo = MontarNossoNumeroCompleto(ATitulo);
+    const QString& carteira = ATitulo->Carteira();
+    const int maximo = CalcularTamMaximoNossoNumero(carteira, ATitulo->NossoNumero());
+    if (EhAPI()) completo = completo.mid(3);
+
+    const TVizeCedente& c = Cedente();
+    const QString agenciaConta =
+        PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + CampoZ(StrToInt64Def(OnlyNumber(c.Conta()), 0), 8);
+    QString campoLivre;
+    if ((carteira == u"16" || carteira == u"18") && tamanho == 6 && maximo == 17)
+        campoLivre = convenio + completo + u"21"_s;
+    else if (tamanho == 7)
+        campoLivre = u"000000"_s + completo + carteira;
+    else
+        campoLivre = completo + agenciaConta + carteira;
+
+    const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
+                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
+    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+}
+
+} // namespace qelt::collection

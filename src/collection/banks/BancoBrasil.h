@@ -1,0 +1,57 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// Banco do Brasil (001): numbering by convênio size, bar code, CNAB 240 and 400
+// remittances and returns. Serves cobBancoDoBrasil, cobBancoDoBrasilAPI and
+// cobBancoDoBrasilWS; the API type changes a few numbering rules.
+class TVizeBancoBrasil : public TVizeBancoClass {
+public:
+    explicit TVizeBancoBrasil(TVizeBanco* AOwner);
+
+    void EhObrigatorioAgenciaDV() override;
+    void EhObrigatorioContaDV() override;
+    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
+                                     const QString& Convenio = QString()) override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCarteira(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+    void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    void LerRetorno240(QStringList& ARetorno) override;
+
+    // The nosso número prefixed by the convênio (11 or 17 digits; 20 characters for the API).
+    QString MontarNossoNumeroCompleto(TVizeTitulo* ATitulo);
+    QString LerNossoNumeroRetorno240(const QString& Convenio, const QString& Carteira, const QString& ALinha);
+    void LerRetorno400Convenio6(QStringList& ARetorno);
+    void LerRetorno400Convenio7(QStringList& ARetorno);
+
+    int QtMsg() const { return fQtMsg; }
+
+protected:
+    bool EhAPI() const;
+    // The beneficiary's convênio without surrounding blanks.
+    QString ConvenioCedente() const;
+
+private:
+    void LerRetorno400Convenio(QStringList& ARetorno, bool convenio7);
+
+    int fQtMsg = 0;                // S segments written into the current CNAB 240 remittance
+    bool fLendoRetorno240 = false; // a CNAB 240 return is being read
+};
+
+} // namespace qelt::collection

@@ -1,0 +1,289 @@
+// Banco do Brasil CNAB 240 remittance: file and lot headers, segments P, Q, R (and S
+// for titles sent by e-mail), lot and file trailers.
+#include "collection/Banco.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/Titulo.h"
+#include "collection/banks/BancoBrasil.h"
+#include "collection/banks/TextoCNAB.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct TVersaoLayout {
+    int arquivo;
+    int lote;
+};
+
+const TVersaoLayout kVersoes[] = {{30, 20}, {40, 30}, {80, 40}, {82, 41}, {83, 42}, {84, 43}, {87, 45}};
+
+// The file version the bank accepts (030 unless another known one is chosen) and its lot version.
+TVersaoLayout Versao(int arquivo) {
+    for (const TVersaoLayout& v : kVersoes)
+        if (v.arquivo == arquivo) return v;
+    return kVersoes[0];
+}
+
+struct TCodigoMovimento {
+    TVizeTipoOcorrencia tipo;
+    const char* codigo;
+};
+
+const TCodigoMovimento kMovimentos240[] = {
+    {toRemessaBaixar, "02"},
+    {toRemessaConcederAbatimento, "04"},
+    {toRemessaCancelarAbatimento, "05"},
+    {toRemessaAlterarVencimento, "06"},
+    {toRemessaConcederDesconto, "07"},
+    {toRemessaCancelarDesconto, "08"},
+    {toRemessaProtestar, "09"},
+    {toRemessaCancelarInstrucaoProtesto, "10"},
+    {toRemessaAlterarNomeEnderecoSacado, "12"},
+    {toRemessaDispensarJuros, "31"},
+};
+
+QString CodigoMovimento(TVizeTipoOcorrencia tipo) {
+    for (const TCodigoMovimento& m : kMovimentos240)
+        if (m.tipo == tipo) return QString::fromLatin1(m.codigo);
+    return u"01"_s;
+}
+
+struct TEspecie240 {
+    const char* sigla;
+    const char* codigo;
+};
+
+const TEspecie240 kEspecies240[] = {
+    {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},
+    {"LC", "07"},  {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},
+    {"NPR", "13"}, {"TM", "14"},  {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"},
+    {"ND", "19"},  {"AP", "20"},  {"ME", "21"},  {"PC", "22"},
+};
+
+QString EmissaoDistribuicao(TVizeResponEmissao emissao, bool email) {
+    switch (emissao) {
+    case tbBancoEmite:
+        return email ? u"13"_s : u"11"_s;
+    case tbBancoReemite:
+        return email ? u"43"_s : u"41"_s;
+    case tbBancoNaoReemite:
+        return u"52"_s;
+    default:
+        return u"22"_s;
+    }
+}
+
+QString CodigoCarteira(const TVizeTitulo& titulo) {
+    QString carac;
+    switch (titulo.CaracTitulo) {
+    case tcVinculada:
+        carac = u"2"_s;
+        break;
+    case tcCaucionada:
+        carac = u"3"_s;
+        break;
+    case tcDescontada:
+        carac = u"4"_s;
+        break;
+    case tcVendor:
+        carac = u"5"_s;
+        break;
+    case tcDiretaEspecial:
+        carac = u"7"_s;
+        break;
+    default:
+        carac = u"1"_s;
+    }
+    const int k = StrToIntDef(titulo.Carteira(), 0);
+    if ((k == 11 || k == 12) && carac == u"1") return carac;
+    if (((k == 11 || k == 17) && (carac == u"2" || carac == u"3")) || k == 31) return carac;
+    if (((k == 11 || k == 17) && carac == u"4") || k == 51) return carac;
+    return u"7"_s;
+}
+
+QString InscricaoCedente(const TVizeCedente& c) {
+    return c.TipoInscricao() == pJuridica ? u"2"_s : u"1"_s;
+}
+
+QString PrimeiraMensagem(const TVizeTitulo& titulo) {
+    return titulo.Mensagem.join(QString()).trimmed().isEmpty() ? QString() : titulo.Mensagem.value(0);
+}
+
+} // namespace
+
+QString TVizeBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
+    fQtMsg = 0; // a remittance left half-built must not shift the next one's numbering
+    const TVizeBoleto& boleto = VIZeBoleto();
+    const TVizeCedente& c = Cedente();
+    const TVersaoLayout versao = Versao(fpLayoutVersaoArquivo);
+    const QString carteira =
+        boleto.ListadeBoletos().Count() > 0 ? boleto.ListadeBoletos()[0]->Carteira() : QString();
+    const QString banco = CampoZ(fpNumero, 3);
+    const QString documento = OnlyNumber(c.CNPJCPF());
+    const QString convenio = CampoN(ConvenioCedente(), 9);
+    const QString modalidade = CampoN(QString(c.Modalidade).remove(u' '), 3);
+    const QString agencia = CampoN(OnlyNumber(c.Agencia()), 5);
+    const QString agenciaDigito = PadRight(c.AgenciaDigito, 1, u'0');
+    const QString conta = CampoN(OnlyNumber(c.Conta()), 12);
+    const QString contaDigito = PadRight(c.ContaDigito, 1, u'0');
+    const QDateTime agora = AgoraBoleto();
+    const QString hoje = DataCNAB(agora.date());
+
+    const QString arquivo =
+        banco + u"0000"_s + u"0"_s + CampoB(9) + InscricaoCedente(c) + CampoN(documento, 14) + convenio +
+        u"0014"_s + CampoA(carteira, 2) + modalidade + CampoB(2) + agencia + agenciaDigito + conta +
+        contaDigito + CampoB(1) + CampoA(TextoSemAcento(c.Nome).toUpper(), 30) +
+        CampoA(fpNome.toUpper(), 30) + CampoB(10) + u"1"_s + hoje + agora.time().toString(u"HHmmss"_s) +
+        CampoZ(NumeroRemessa, 6) + CampoZ(versao.arquivo, 3) + u"00000"_s + CampoB(20) + QString(20, u'0') +
+        CampoB(11) + (versao.arquivo == 30 ? u"CSP000"_s : CampoB(6)) + CampoB(12);
+
+    const QString lote = banco + u"0001"_s + u"1"_s + u"R"_s + u"01"_s + CampoB(2) + CampoZ(versao.lote, 3) +
+                         CampoB(1) + InscricaoCedente(c) + CampoN(documento, 15) + convenio + u"0014"_s +
+                         CampoA(carteira, 2) + modalidade + (boleto.Homologacao ? u"TS"_s : CampoB(2)) +
+                         agencia + agenciaDigito + conta + contaDigito + CampoB(1) + CampoA(c.Nome, 30) +
+                         CampoB(40) + CampoB(40) + CampoZ(NumeroRemessa, 8) + hoje + u"00000000"_s +
+                         CampoB(33);
+    return arquivo + u"\r\n"_s + lote;
+}
+
+QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    const TVizeCedente& c = Cedente();
+    TVizeTitulo& t = *ATitulo;
+
+    // Nosso número and its digit; the bank numbers titles it issues itself.
+    const int carteira = StrToIntDef(t.Carteira(), 0);
+    const bool carteiraBanco = carteira == 11 || carteira == 31 || carteira == 51 || carteira == 12 ||
+                               carteira == 15 || carteira == 17;
+    QString nossoNumero, digito;
+    if (carteiraBanco && c.ResponEmissao != tbCliEmite && StrToInt64Def(t.NossoNumero(), 0) == 0) {
+        nossoNumero = QString(20, u'0');
+        digito = u" "_s;
+    } else {
+        nossoNumero = MontarNossoNumeroCompleto(ATitulo);
+        const qsizetype tamanho = ConvenioCedente().size();
+        const bool semDigito =
+            tamanho == 7 ||
+            (tamanho == 6 && CalcularTamMaximoNossoNumero(t.Carteira(), t.NossoNumero()) == 17);
+        if (!semDigito) digito = CalcularDigitoVerificador(ATitulo);
+    }
+
+    const QString movimento = CodigoMovimento(t.OcorrenciaOriginal.Tipo);
+    for (const TEspecie240& e : kEspecies240)
+        if (t.EspecieDoc.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0) {
+            t.EspecieDoc = QString::fromLatin1(e.codigo);
+            break;
+        }
+    const QString aceite = t.Aceite == atSim ? u"A"_s : u"N"_s;
+    const bool email = t.CarteiraEnvio == tceBancoEmail;
+
+    // Protest or negativação: code and days.
+    QString codigoProtesto;
+    int diasProtesto = t.DiasDeProtesto();
+    switch (t.CodigoNegativacao) {
+    case cnProtestarCorrido:
+        codigoProtesto = u"1"_s;
+        break;
+    case cnProtestarUteis:
+        codigoProtesto = u"2"_s;
+        break;
+    case cnNaoProtestar:
+        codigoProtesto = u"3"_s;
+        break;
+    case cnNegativar:
+        codigoProtesto = u"8"_s;
+        diasProtesto = t.DiasDeNegativacao();
+        break;
+    default:
+        codigoProtesto = t.TipoDiasProtesto() == diUteis ? u"2"_s : u"1"_s;
+    }
+    const QString protesto = (codigoProtesto != u"3" && diasProtesto > 0)
+                                 ? codigoProtesto + CampoZ(diasProtesto, 2).left(2)
+                                 : u"300"_s;
+
+    if (t.CodigoMora().isEmpty()) t.SetCodigoMora(t.ValorMoraJuros > 0 ? u"1"_s : u"3"_s);
+    const QString dataMora =
+        (t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid()) ? DataCNAB(t.DataMoraJuros) : u"00000000"_s;
+
+    QString codigoDesconto, dataDesconto = u"00000000"_s;
+    if (t.ValorDesconto > 0 && t.DataDesconto.isValid()) {
+        codigoDesconto = t.TipoDesconto == tdPercentualAteDataInformada ? u"2"_s : u"1"_s;
+        dataDesconto = DataCNAB(t.DataDesconto);
+    } else {
+        codigoDesconto = t.ValorDesconto > 0 ? u"3"_s : u"0"_s;
+    }
+    const QString dataDesconto2 =
+        (t.ValorDesconto2 > 0 && t.DataDesconto2.isValid() && t.DataDesconto2 > t.DataDesconto)
+            ? DataCNAB(t.DataDesconto2)
+            : u"00000000"_s;
+    const QString dataDesconto3 =
+        (t.ValorDesconto3 > 0 && t.DataDesconto3.isValid() && t.DataDesconto3 > t.DataDesconto2)
+            ? DataCNAB(t.DataDesconto3)
+            : u"00000000"_s;
+
+    QString diasBaixa = CampoB(3);
+    if (movimento == u"01") {
+        const QDate limite = qMax(t.DataLimitePagto, t.DataBaixa);
+        diasBaixa = (limite.isValid() && limite > t.Vencimento()) ? CampoZ(t.Vencimento().daysTo(limite), 3)
+                                                                  : u"000"_s;
+    }
+
+    const QString banco = CampoZ(fpNumero, 3);
+    const int sequencia = 3 * int(boleto.ListadeBoletos().IndexOf(ATitulo)) + fQtMsg;
+    auto inicio = [&](int n, QChar segmento) {
+        return banco + u"0001"_s + u"3"_s + CampoZ(sequencia + n, 5) + segmento + u' ' + movimento;
+    };
+    auto valor = [](double v) { return v > 0 ? CampoValor(v, 15) : QString(15, u'0'); };
+
+    const QString p =
+        inicio(1, u'P') + CampoN(OnlyNumber(c.Agencia()), 5) + PadRight(c.AgenciaDigito, 1, u'0') +
+        CampoN(OnlyNumber(c.Conta()), 12) + PadRight(c.ContaDigito, 1, u'0') + CampoB(1) +
+        CampoA(nossoNumero + digito, 20) + CodigoCarteira(t) + u"1"_s + TipoDocumentoCedenteRemessa() +
+        EmissaoDistribuicao(c.ResponEmissao, email) + CampoA(t.NumeroDocumento, 15) +
+        DataCNAB(t.Vencimento()) + CampoValor(t.ValorDocumento(), 15) + u"00000 "_s +
+        CampoA(t.EspecieDoc, 2) + aceite + DataCNAB(t.DataDocumento) + PadRight(t.CodigoMora().trimmed(), 1) +
+        dataMora + valor(t.ValorMoraJuros) + codigoDesconto + dataDesconto + valor(t.ValorDesconto) +
+        CampoValor(t.ValorIOF, 15) + CampoValor(t.ValorAbatimento, 15) + CampoA(t.SeuNumero, 25) + protesto +
+        u"0"_s + diasBaixa + u"09"_s + QString(10, u'0') + CampoB(1);
+
+    const TVizeSacado& s = t.Sacado;
+    const TVizeSacadoAvalista& a = s.SacadoAvalista;
+    const QString tipoAvalista =
+        a.Pessoa == pJuridica ? u"2"_s : (a.CNPJCPF.trimmed().isEmpty() ? u"0"_s : u"1"_s);
+    const QString q =
+        inicio(2, u'Q') + (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) + CampoN(OnlyNumber(s.CNPJCPF), 15) +
+        CampoA(s.NomeSacado, 40) + CampoA(s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento, 40) +
+        CampoA(s.Bairro, 15) + CampoN(OnlyNumber(s.CEP), 8) + CampoA(s.Cidade, 15) + CampoA(s.UF, 2) +
+        tipoAvalista + CampoN(OnlyNumber(a.CNPJCPF), 15) + CampoA(a.NomeAvalista, 40) + u"000"_s + CampoB(28);
+
+    const bool multa = t.PercentualMulta > 0;
+    const QString r =
+        inicio(3, u'R') + codigoDesconto + dataDesconto2 + valor(t.ValorDesconto2) + codigoDesconto +
+        dataDesconto3 + valor(t.ValorDesconto3) + (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s) +
+        (multa ? DataCNAB(t.DataMulta) : u"00000000"_s) + valor(t.PercentualMulta) + CampoB(10) +
+        CampoA(PrimeiraMensagem(t), 40) + CampoB(60) + QString(8, u'0') + QString(24, u'0') + CampoB(9);
+
+    QString registros = p + u"\r\n"_s + q + u"\r\n"_s + r;
+    if (email) {
+        registros +=
+            u"\r\n"_s + inicio(4, u'S') + u"8"_s + u"00"_s + CampoA(s.Email, 140) + u"00"_s + CampoB(78);
+        ++fQtMsg;
+    }
+    return registros;
+}
+
+QString TVizeBancoBrasil::GerarRegistroTrailler240(QStringList& ARemessa) {
+    const int entradas = int(ARemessa.size());
+    const QString banco = CampoZ(fpNumero, 3);
+    const QString lote = banco + u"0001"_s + u"5"_s + CampoB(9) + CampoZ(3 * entradas + fQtMsg - 1, 6) +
+                         QString(92, u'0') + CampoB(125);
+    const QString arquivo = banco + u"9999"_s + u"9"_s + CampoB(9) + u"000001"_s +
+                            CampoZ(3 * entradas + fQtMsg + 1, 6) + CampoB(211);
+    fQtMsg = 0;
+    return lote + u"\r\n"_s + arquivo;
+}
+
+} // namespace qelt::collection

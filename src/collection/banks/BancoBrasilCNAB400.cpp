@@ -1,0 +1,284 @@
+// Banco do Brasil CNAB 400 remittance: header, detail of type 1 (convênio up to 6
+// digits) or 7 (7-digit convênio), fine record, negativação record and trailer.
+#include "collection/Banco.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/Titulo.h"
+#include "collection/banks/BancoBrasil.h"
+#include "collection/banks/TextoCNAB.h"
+
+#include <algorithm>
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct TCodigoMovimento {
+    TVizeTipoOcorrencia tipo;
+    const char* codigo;
+};
+
+const TCodigoMovimento kMovimentos400[] = {
+    {toRemessaBaixar, "02"},
+    {toRemessaConcederAbatimento, "04"},
+    {toRemessaCancelarAbatimento, "05"},
+    {toRemessaAlterarVencimento, "06"},
+    {toRemessaAlterarControleParticipante, "07"},
+    {toRemessaAlterarNumeroControle, "08"},
+    {toRemessaProtestar, "09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
+    {toRemessaCancelarInstrucaoProtesto, "10"},
+    {toRemessaDispensarJuros, "11"},
+    {toRemessaAlterarNomeEnderecoSacado, "12"},
+    {toRemessaConcederDesconto, "31"},
+    {toRemessaCancelarDesconto, "32"},
+    {toRemessaDispensarMulta, "36"},
+    {toRemessaDispensarPrazoLimiteRecebimento, "38"},
+    {toRemessaAlterarPrazoLimiteRecebimento, "39"},
+    {toRemessaAlterarModalidade, "40"},
+};
+
+QString CodigoMovimento(TVizeTipoOcorrencia tipo) {
+    for (const TCodigoMovimento& m : kMovimentos400)
+        if (m.tipo == tipo) return QString::fromLatin1(m.codigo);
+    return u"01"_s;
+}
+
+struct TEspecie400 {
+    const char* sigla;
+    const char* codigo;
+};
+
+const TEspecie400 kEspecies400[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"},
+                                    {"LC", "08"}, {"DS", "12"}, {"ND", "13"}};
+
+QString CodigoEspecie(const QString& especie) {
+    for (const TEspecie400& e : kEspecies400)
+        if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(e.codigo);
+    return u"00"_s;
+}
+
+// Instructions that carry their own protest days.
+bool ProtestoComDias(const QString& instrucao) {
+    static const int kCodigos[] = {3, 4, 5, 10, 15, 20, 25, 30, 35, 40, 45};
+    const int codigo = StrToIntDef(instrucao, 0);
+    return std::find(std::begin(kCodigos), std::end(kCodigos), codigo) != std::end(kCodigos);
+}
+
+bool VazioOu(const QString& instrucao, QStringView codigo) {
+    return instrucao.isEmpty() || instrucao == codigo;
+}
+
+struct TInstrucoes {
+    QString campo; // positions 157-160
+    QString dias;  // the protest days before they are written
+    bool negativacao = false;
+};
+
+// Instructions 1 and 2 with the protest days; the title's instructions are left rewritten.
+TInstrucoes MontarInstrucoes(TVizeTitulo& t, const QString& movimento) {
+    QString i1 = t.Instrucao1.trimmed();
+    QString i2 = t.Instrucao2.trimmed();
+    if (i1 == u"00") i1.clear();
+    if (i2 == u"00") i2.clear();
+    t.Instrucao1 = i1;
+    t.Instrucao2 = i2;
+    if ((!i1.isEmpty() || !i2.isEmpty()) && i1 == i2)
+        throw qelt::Exception(u"A Instrução1 não pode ser igual a Instrução2."_s);
+
+    TInstrucoes r;
+    auto semProtestoPadrao = [&] {
+        if (i1 == u"06") t.Instrucao1 = i1 = u"00"_s;
+        if (i2 == u"06") t.Instrucao2 = i2 = u"00"_s;
+    };
+    if (i1 == u"88" || i2 == u"88") {
+        r.negativacao = true;
+        semProtestoPadrao();
+        r.dias = QString::number(t.DiasDeProtesto());
+        r.campo = DoisDigitos(i1) + DoisDigitos(i2);
+        return r;
+    }
+
+    r.campo = DoisDigitos(i1) + DoisDigitos(i2);
+    const QDate vencimento = t.Vencimento();
+    const QDate protesto = t.DataProtesto();
+    if (protesto.isValid() && protesto > vencimento) {
+        r.dias = u"  "_s;
+        const qint64 n = vencimento.daysTo(protesto);
+        const bool corridos = t.TipoDiasProtesto() == diCorridos;
+        const qint64 d = corridos ? n : DiasUteisEntre(vencimento, protesto);
+        if (d >= 3 && d <= 5) {
+            const QString dd = CampoZ(d, 2);
+            if (VazioOu(i1, dd))
+                r.campo = dd + (i2 == dd ? u"00"_s : DoisDigitos(i2));
+            else if (VazioOu(i2, dd))
+                r.campo = DoisDigitos(i1) + dd;
+        } else {
+            if (VazioOu(i1, u"06"))
+                r.campo = u"06"_s + (i2 == u"06" ? u"00"_s : DoisDigitos(i2));
+            else if (VazioOu(i2, u"06"))
+                r.campo = DoisDigitos(i1) + u"06"_s;
+            r.dias = QString::number(n);
+        }
+        if (corridos && n >= 6 && (VazioOu(i1, u"06") || VazioOu(i2, u"06"))) {
+            if (VazioOu(i1, u"06")) r.campo = u"06"_s + DoisDigitos(i2);
+            if (VazioOu(i2, u"06") && i1 != u"06") r.campo = DoisDigitos(i1) + u"06"_s;
+            r.dias = QString::number(n);
+        }
+    } else {
+        r.dias = movimento == u"02" ? QString() : u"  "_s;
+    }
+    if (ProtestoComDias(i1) || ProtestoComDias(i2)) {
+        semProtestoPadrao();
+        r.dias = u"  "_s;
+        r.campo = DoisDigitos(i1) + DoisDigitos(i2);
+    }
+    return r;
+}
+
+// Appends records the way the bank's files are built: upper case, one line each.
+void Acrescentar(QStringList& remessa, const QString& registro) {
+    remessa.append(registro.toUpper());
+}
+
+} // namespace
+
+void TVizeBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
+    const TVizeCedente& c = Cedente();
+    const QString convenio = QString(c.Convenio).remove(u' ');
+    const bool convenio7 = convenio.size() >= 7;
+    const QString registro =
+        u"01REMESSA01"_s + CampoA(u"COBRANCA"_s, 15) + PadLeft(c.Agencia().right(4), 4, u'0') +
+        CampoA(c.AgenciaDigito, 1) + PadLeft(c.Conta().right(8), 8, u'0') + CampoA(c.ContaDigito, 1) +
+        (convenio7 ? u"000000"_s : CampoN(convenio, 6)) + CampoA(c.Nome, 30) + u"001"_s +
+        CampoA(fpNome.toUpper(), 15) + DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) +
+        CampoZ(NumeroRemessa, 7) +
+        (convenio7 ? CampoB(22) + CampoN(convenio, 7) + CampoB(258) : CampoB(287)) + u"000001"_s;
+    Acrescentar(ARemessa, registro);
+}
+
+void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const QString convenio = QString(c.Convenio).remove(u' ');
+    const bool convenio7 = convenio.size() > 6;
+
+    const int carteira = StrToIntDef(t.Carteira(), 0);
+    QString nossoNumero, digito;
+    if (carteira == 11 || carteira == 31 || carteira == 51 ||
+        ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != tbCliEmite)) {
+        nossoNumero = QString(20, u'0');
+        digito = u" "_s;
+    } else {
+        nossoNumero = MontarNossoNumeroCompleto(ATitulo);
+        digito = CalcularDigitoVerificador(ATitulo);
+    }
+
+    const QString movimento = CodigoMovimento(t.OcorrenciaOriginal.Tipo);
+    QString tipoCobranca = CampoB(5);
+    const int carteiraCobranca = InteiroEstrito(t.Carteira());
+    if (carteiraCobranca == 11 || carteiraCobranca == 17) {
+        switch (c.CaracTitulo) {
+        case tcVinculada:
+            tipoCobranca = u"02VIN"_s;
+            break;
+        case tcDescontada:
+            tipoCobranca = u"04DSC"_s;
+            break;
+        case tcVendor:
+            tipoCobranca = u"08VDR"_s;
+            break;
+        default:
+            break;
+        }
+    }
+
+    const TInstrucoes instrucoes = MontarInstrucoes(t, movimento);
+
+    QString dataDesconto = u"000000"_s;
+    if (t.ValorDesconto > 0)
+        dataDesconto = t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)
+                           ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
+                           : u"777777"_s;
+
+    const TVizeSacado& s = t.Sacado;
+    const TVizeSacadoAvalista& a = s.SacadoAvalista;
+    const QString inscricaoSacado =
+        s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"00"_s);
+    const QString inscricaoCedente = c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s;
+
+    QString observacao;
+    if (!t.Mensagem.join(QString()).trimmed().isEmpty())
+        observacao = t.Mensagem.value(0);
+    else if (!a.CNPJCPF.trimmed().isEmpty())
+        observacao = a.Pessoa == pJuridica ? a.NomeAvalista.left(21) + u" CNPJ"_s + a.CNPJCPF
+                                           : a.NomeAvalista.left(25) + u" CPF"_s + a.CNPJCPF;
+
+    QString diasBaixa = CampoB(3);
+    if (movimento == u"01" || movimento == u"39") {
+        const QDate limite = qMax(t.DataLimitePagto, t.DataBaixa);
+        if (limite.isValid() && limite > t.Vencimento()) diasBaixa = CampoZ(t.Vencimento().daysTo(limite), 3);
+    }
+
+    QString campoInstrucoes = instrucoes.campo;
+    if (movimento == u"39") {
+        t.Instrucao1 = u"00"_s;
+        t.Instrucao2 = u"00"_s;
+        campoInstrucoes = u"0000"_s;
+        dataDesconto = diasBaixa + u"000"_s;
+    }
+    const QString diasEscritos =
+        t.DiasDeNegativacao() > 0 ? CampoZ(t.DiasDeNegativacao(), 2) : PadLeft(instrucoes.dias, 2, u'0');
+
+    QString registro;
+    if (convenio7) {
+        registro = u"7"_s;
+    } else {
+        registro = u"1"_s;
+    }
+    registro += inscricaoCedente + CampoN(OnlyNumber(c.CNPJCPF()), 14) + CampoN(OnlyNumber(c.Agencia()), 4) +
+                CampoA(c.AgenciaDigito, 1) + PadLeft(c.Conta().right(8), 8, u'0') + CampoA(c.ContaDigito, 1);
+    const QString avalista = a.CNPJCPF.trimmed().isEmpty() ? u" "_s : u"A"_s;
+    const QString modalidade = CampoN(QString(c.Modalidade).remove(u' '), 3);
+    if (convenio7) {
+        registro += PadLeft(convenio, 7) + CampoA(t.SeuNumero, 25) + PadLeft(nossoNumero, 17, u'0') +
+                    u"0000"_s + CampoB(3) + avalista + CampoB(3) + modalidade + QString(7, u'0');
+    } else {
+        const QString campoConvenio = convenio.size() == 4 ? CampoN(convenio, 6) : PadLeft(convenio, 6);
+        registro += campoConvenio + CampoA(t.SeuNumero, 25) + PadLeft(nossoNumero, 11) + CampoA(digito, 1) +
+                    u"0000"_s + CampoB(3) + avalista + CampoB(3) + modalidade + QString(13, u'0');
+    }
+    registro +=
+        tipoCobranca + CampoA(t.Carteira(), 2) + movimento + CampoA(t.NumeroDocumento, 10) +
+        DataCNAB(t.Vencimento(), u"ddmmyy"_s) + CampoValor(t.ValorDocumento(), 13) + u"001"_s + u"0000"_s +
+        CampoB(1) + CodigoEspecie(t.EspecieDoc) + (t.Aceite == atSim ? u"A"_s : u"N"_s) +
+        DataCNAB(t.DataDocumento, u"ddmmyy"_s) + campoInstrucoes + CampoValor(t.ValorMoraJuros, 13) +
+        dataDesconto + CampoValor(t.ValorDesconto, 13) + CampoValor(t.ValorIOF, 13) +
+        CampoValor(t.ValorAbatimento, 13) + inscricaoSacado + CampoN(OnlyNumber(s.CNPJCPF), 14) +
+        CampoA(s.NomeSacado, 37) + CampoB(3) +
+        CampoA(s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u", "_s + s.Complemento.trimmed(),
+               40) +
+        CampoA(s.Bairro.trimmed(), 12) + PadLeft(OnlyNumber(s.CEP), 8) + CampoA(s.Cidade.trimmed(), 15) +
+        CampoA(s.UF, 2) + CampoA(observacao, 40) + diasEscritos + CampoB(1) + CampoZ(aRemessa.size() + 1, 6);
+
+    const qsizetype antes = aRemessa.size();
+    Acrescentar(aRemessa, registro);
+    if (movimento == u"01") {
+        const bool multa = t.PercentualMulta > 0;
+        Acrescentar(aRemessa, u"599"_s + (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"9"_s) +
+                                  (multa ? DataCNAB(t.DataMulta, u"ddmmyy"_s) : u"000000"_s) +
+                                  CampoValor(t.PercentualMulta, 12) + diasBaixa + CampoB(369) +
+                                  CampoZ(antes + 2, 6));
+        if (instrucoes.negativacao)
+            Acrescentar(aRemessa, u"508"_s + DoisDigitos(t.OrgaoNegativador) + CampoB(395));
+    }
+}
+
+void TVizeBancoBrasil::GerarRegistroTrailler400(QStringList& ARemessa) {
+    Acrescentar(ARemessa, u"9"_s + CampoB(393) + CampoZ(ARemessa.size() + 1, 6));
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,354 @@
+// Banco do Brasil code tables: occurrence codes both ways, their texts, remittance
+// commands and motive texts, each in its CNAB 240 and CNAB 400 form.
+#include "collection/Boleto.h"
+#include "collection/BoletoUtil.h"
+#include "collection/banks/BancoBrasil.h"
+#include "collection/banks/MotivosBancoBrasil.h"
+
+#include <initializer_list>
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct TTipoCodigo {
+    TVizeTipoOcorrencia tipo;
+    int codigo;
+};
+
+const TTipoCodigo kTipoCod240[] = {
+    {toRetornoAlteracaoDadosRejeitados, 30},
+    {toRetornoAlteracaoUsoCedente, 27},
+    {toRetornoBaixaAutomatica, 9},
+    {toRetornoBaixadoFrancoPagamento, 15},
+    {toRetornoBaixaPorProtesto, 25},
+    {toRetornoChequePendenteCompensacao, 50},
+    {toRetornoDebitoTarifas, 28},
+    {toRetornoInstrucaoRejeitada, 26},
+    {toRetornoLiquidadoSemRegistro, 17},
+    {toRetornoOcorrenciasDoSacado, 29},
+    {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
+    {toRetornoRegistroRecusado, 3},
+    {toRetornoRetiradoDeCartorio, 24},
+    {toRetornoTransferenciaCarteiraBaixa, 5},
+    {toRetornoTransferenciaCarteiraEntrada, 4},
+    {toRetornoInclusaoNegativacao, 85},
+    {toRetornoExclusaoNegativacao, 86},
+};
+
+const TTipoCodigo kTipoCod400[] = {
+    {toRetornoAcertoControleParticipante, 41},
+    {toRetornoAlterarDataDesconto, 34},
+    {toRetornoAlterarPrazoLimiteRecebimento, 39},
+    {toRetornoBaixaSolicitada, 10},
+    {toRetornoComandoRecusado, 3},
+    {toRetornoConfirmacaoAlteracaoJurosMora, 16},
+    {toRetornoDebitoCustasAntecipadas, 98},
+    {toRetornoDebitoEmConta, 20},
+    {toRetornoDescontoCancelado, 32},
+    {toRetornoDescontoConcedido, 31},
+    {toRetornoDescontoRetificado, 33},
+    {toRetornoDespesasProtesto, 96},
+    {toRetornoDespesasSustacaoProtesto, 97},
+    {toRetornoDispensarIndexador, 37},
+    {toRetornoDispensarPrazoLimiteRecebimento, 38},
+    {toRetornoEncaminhadoACartorio, 23},
+    {toRetornoEnderecoSacadoAlterado, 22},
+    {toRetornoRecebimentoInstrucaoAlterarEnderecoSacado, 22},
+    {toRetornoJurosDispensados, 25},
+    {toRetornoLiquidadoEmCartorio, 15},
+    {toRetornoLiquidadoPorConta, 7},
+    {toRetornoLiquidadoSaldoRestante, 8},
+    {toRetornoLiquidadoSemRegistro, 5},
+    {toRetornoLiquidadoAposBaixaOuNaoRegistro, 17},
+    {toRetornoManutencaoTituloVencido, 28},
+    {toRetornoNomeSacadoAlterado, 21},
+    {toRetornoRecebimentoInstrucaoAlterarNomeSacado, 21},
+    {toRetornoProtestoSustado, 24},
+    {toRetornoRecebimentoInstrucaoAlterarJuros, 35},
+    {toRetornoRecebimentoInstrucaoDispensarJuros, 36},
+    {toRetornoTipoCobrancaAlterado, 72},
+    {toRetornoTituloPagoEmCheque, 46},
+    {toRetornoChequePendenteCompensacao, 46},
+    {toRetornoInclusaoNegativacao, 85},
+    {toRetornoExclusaoNegativacao, 86},
+};
+
+const TTipoCodigo kTipoCodComum[] = {
+    {toRetornoAbatimentoCancelado, 13},
+    {toRetornoAbatimentoConcedido, 12},
+    {toRetornoBaixaAutomatica, 9},
+    {toRetornoChequeDevolvido, 44},
+    {toRetornoEntradaEmCartorio, 23},
+    {toRetornoLiquidado, 6},
+    {toRetornoRecebimentoInstrucaoProtestar, 19},
+    {toRetornoTituloEmSer, 11},
+    {toRetornoVencimentoAlterado, 14},
+};
+
+// Return code to type, the inverse direction (a code appears once per layout).
+const TTipoCodigo kCodTipo240[] = {
+    {toRetornoRegistroRecusado, 3},
+    {toRetornoTransferenciaCarteiraEntrada, 4},
+    {toRetornoTransferenciaCarteiraBaixa, 5},
+    {toRetornoBaixadoFrancoPagamento, 15},
+    {toRetornoLiquidadoSemRegistro, 17},
+    {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
+    {toRetornoRetiradoDeCartorio, 24},
+    {toRetornoBaixaPorProtesto, 25},
+    {toRetornoInstrucaoRejeitada, 26},
+    {toRetornoAlteracaoUsoCedente, 27},
+    {toRetornoDebitoTarifas, 28},
+    {toRetornoOcorrenciasDoSacado, 29},
+    {toRetornoAlteracaoDadosRejeitados, 30},
+    {toRetornoChequePendenteCompensacao, 50},
+    {toRetornoInclusaoNegativacao, 85},
+    {toRetornoExclusaoNegativacao, 86},
+};
+
+const TTipoCodigo kCodTipo400[] = {
+    {toRetornoComandoRecusado, 3},
+    {toRetornoLiquidadoSemRegistro, 5},
+    {toRetornoLiquidadoPorConta, 7},
+    {toRetornoLiquidadoSaldoRestante, 8},
+    {toRetornoBaixaSolicitada, 10},
+    {toRetornoLiquidadoEmCartorio, 15},
+    {toRetornoConfirmacaoAlteracaoJurosMora, 16},
+    {toRetornoLiquidadoAposBaixaOuNaoRegistro, 17},
+    {toRetornoDebitoEmConta, 20},
+    {toRetornoRecebimentoInstrucaoAlterarNomeSacado, 21},
+    {toRetornoRecebimentoInstrucaoAlterarEnderecoSacado, 22},
+    {toRetornoEncaminhadoACartorio, 23},
+    {toRetornoProtestoSustado, 24},
+    {toRetornoJurosDispensados, 25},
+    {toRetornoManutencaoTituloVencido, 28},
+    {toRetornoDescontoConcedido, 31},
+    {toRetornoDescontoCancelado, 32},
+    {toRetornoDescontoRetificado, 33},
+    {toRetornoAlterarDataDesconto, 34},
+    {toRetornoRecebimentoInstrucaoAlterarJuros, 35},
+    {toRetornoRecebimentoInstrucaoDispensarJuros, 36},
+    {toRetornoDispensarIndexador, 37},
+    {toRetornoDispensarPrazoLimiteRecebimento, 38},
+    {toRetornoAlterarPrazoLimiteRecebimento, 39},
+    {toRetornoAcertoControleParticipante, 41},
+    {toRetornoChequePendenteCompensacao, 46},
+    {toRetornoTipoCobrancaAlterado, 72},
+    {toRetornoInclusaoNegativacao, 85},
+    {toRetornoExclusaoNegativacao, 86},
+    {toRetornoDespesasProtesto, 96},
+    {toRetornoDespesasSustacaoProtesto, 97},
+    {toRetornoDebitoCustasAntecipadas, 98},
+};
+
+const TTipoCodigo kCodTipoComum[] = {
+    {toRetornoRegistroConfirmado, 2},   {toRetornoLiquidado, 6},
+    {toRetornoBaixaAutomatica, 9},      {toRetornoTituloEmSer, 11},
+    {toRetornoAbatimentoConcedido, 12}, {toRetornoAbatimentoCancelado, 13},
+    {toRetornoVencimentoAlterado, 14},  {toRetornoRecebimentoInstrucaoProtestar, 19},
+    {toRetornoEntradaEmCartorio, 23},   {toRetornoChequeDevolvido, 44},
+};
+
+struct TCodigoTexto {
+    int codigo;
+    const char* texto;
+};
+
+const TCodigoTexto kTextos240[] = {
+    {2, "02 – Entrada confirmada"},
+    {3, "03 – Entrada Rejeitada"},
+    {4, "04 – Transferência de Carteira/Entrada"},
+    {5, "05 – Transferência de Carteira/Baixa"},
+    {6, "06 – Liquidação"},
+    {9, "09 – Baixa"},
+    {11, "11 – Títulos em Carteira (em ser)"},
+    {12, "12 – Confirmação Recebimento Instrução de Abatimento"},
+    {13, "13 – Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, "14 – Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {15, "15 – Franco de Pagamento"},
+    {17, "17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, "19 – Confirmação Recebimento Instrução de Protesto"},
+    {20, "20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, "23 – Remessa a Cartório"},
+    {24, "24 – Retirada de Cartório e Manutenção em Carteira"},
+    {25, "25 – Protestado e Baixado"},
+    {26, "26 – Instrução Rejeitada"},
+    {27, "27 – Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, "28 – Débito de Tarifas/Custas"},
+    {29, "29 – Ocorrências do Sacado"},
+    {30, "30 – Alteração de Dados Rejeitada"},
+    {44, "44 – Título pago com cheque devolvido"},
+    {50, "50 – Título pago com cheque pendente de compensação"},
+    {85, "85 – Inclusão de Negativação"},
+    {86, "86 – Exclusão de Negativação"},
+};
+
+const TCodigoTexto kTextos400[] = {
+    {2, "02-Confirmação de Entrada de Título"},
+    {3, "03-Comando recusado"},
+    {5, "05-Liquidado sem registro"},
+    {6, "06-Liquidação Normal"},
+    {7, "07-Liquidação por Conta"},
+    {8, "08-Liquidação por Saldo"},
+    {9, "09-Baixa de Título"},
+    {10, "10-Baixa Solicitada"},
+    {11, "11-Titulos em Ser"},
+    {12, "12-Abatimento Concedido"},
+    {13, "13-Abatimento Cancelado"},
+    {14, "14-Alteração de Vencimento do Titulo"},
+    {15, "15-Liquidação em Cartório"},
+    {16, "16-Confirmação de alteração de juros de mora"},
+    {17, "17-Liquidação Após Baixa ou Liquidação de Título Não Registrado"},
+    {19, "19-Confirmação de recebimento de instruções para protesto"},
+    {20, "20-Débito em Conta"},
+    {21, "21-Alteração do Nome do Sacado"},
+    {22, "22-Alteração do Endereço do Sacado"},
+    {23, "23-Indicação de encaminhamento a cartório"},
+    {24, "24-Sustar Protesto"},
+    {25, "25-Dispensar Juros"},
+    {26, "26-Alteração do número do título dado pelo Cedente (Seu número) - 10 e 15 posições"},
+    {28, "28-Manutenção de titulo vencido"},
+    {31, "31-Conceder desconto"},
+    {32, "32-Não conceder desconto"},
+    {33, "33-Retificar desconto"},
+    {34, "34-Alterar data para desconto"},
+    {35, "35-Cobrar multa"},
+    {36, "36-Dispensar multa"},
+    {37, "37-Dispensar indexador"},
+    {38, "38-Dispensar prazo limite para recebimento"},
+    {39, "39-Alterar prazo limite para recebimento"},
+    {41, "41-Alteração do número do controle do participante (25 posições)"},
+    {44, "44-Título pago com cheque devolvido"},
+    {46, "46-Título pago com cheque, aguardando compensação"},
+    {72, "72-Alteração de tipo de cobrança"},
+    {85, "85 – Inclusão de Negativação"},
+    {86, "86 – Exclusão de Negativação"},
+    {96, "96-Despesas de Protesto"},
+    {97, "97-Despesas de Sustação de Protesto"},
+    {98, "98-Débito de Custas Antecipadas"},
+};
+
+template <size_t N> const TTipoCodigo* PorTipo(const TTipoCodigo (&tabela)[N], TVizeTipoOcorrencia tipo) {
+    for (const TTipoCodigo& linha : tabela)
+        if (linha.tipo == tipo) return &linha;
+    return nullptr;
+}
+
+template <size_t N> const TTipoCodigo* PorCodigo(const TTipoCodigo (&tabela)[N], int codigo) {
+    for (const TTipoCodigo& linha : tabela)
+        if (linha.codigo == codigo) return &linha;
+    return nullptr;
+}
+
+template <size_t N> QString Texto(const TCodigoTexto (&tabela)[N], int codigo) {
+    for (const TCodigoTexto& linha : tabela)
+        if (linha.codigo == codigo) return QString::fromUtf8(linha.texto);
+    return {};
+}
+
+bool Em(TVizeTipoOcorrencia tipo, std::initializer_list<TVizeTipoOcorrencia> tipos) {
+    for (const TVizeTipoOcorrencia t : tipos)
+        if (t == tipo) return true;
+    return false;
+}
+
+struct TCodigoRemessa {
+    int codigo;
+    TVizeTipoOcorrencia tipo;
+};
+
+const TCodigoRemessa kRemessa[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {7, toRemessaAlterarControleParticipante},
+    {8, toRemessaAlterarNumeroControle},
+    {9, toRemessaProtestar},
+    {10, toRemessaCancelarInstrucaoProtestoBaixa},
+    {11, toRemessaDispensarJuros},
+    {12, toRemessaAlterarNomeEnderecoSacado},
+    {31, toRemessaOutrasOcorrencias},
+    {32, toRemessaCancelarDesconto},
+    {40, toRemessaAlterarModalidade},
+};
+
+QString OutrosMotivos(int motivo) {
+    return CampoZ(motivo, 2) + u" - Outros Motivos"_s;
+}
+
+QString Motivo240(TVizeTipoOcorrencia tipo, int motivo) {
+    using namespace motivos_bb;
+    QString texto;
+    if (Em(tipo, {toRetornoBaixaAutomatica, toRetornoLiquidado, toRetornoLiquidadoSemRegistro}))
+        texto = Buscar(kLiquidacao240, motivo);
+    else if (Em(tipo, {toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao}))
+        texto = Buscar(kExclusaoNegativacao, motivo);
+    else if (Em(tipo, {toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao}))
+        texto = Buscar(kInclusaoNegativacao, motivo);
+    else if (tipo == toRetornoDebitoTarifas)
+        texto = Buscar(kTarifas240, motivo);
+    else if (tipo == toRetornoRegistroRecusado)
+        texto = Buscar(kRecusa240, motivo);
+    else
+        texto = OutrosMotivos(motivo);
+
+    QString segundo;
+    if (Em(tipo, {toRetornoBaixaAutomatica, toRetornoBaixaSolicitada, toRetornoDebitoEmConta}))
+        segundo = Buscar(kBaixa240, motivo);
+    else if (tipo == toRetornoRegistroConfirmado)
+        segundo = Buscar(kConfirmacao240, motivo);
+    return segundo.isEmpty() ? texto : segundo;
+}
+
+QString Motivo400(TVizeTipoOcorrencia tipo, int motivo) {
+    using namespace motivos_bb;
+    if (Em(tipo,
+           {toRetornoChequePendenteCompensacao, toRetornoLiquidado, toRetornoLiquidadoEmCartorio,
+            toRetornoLiquidadoPorConta, toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro}))
+        return Buscar(kLiquidacao400, motivo);
+    if (tipo == toRetornoComandoRecusado) return Buscar(kRecusa400, motivo);
+    if (Em(tipo, {toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao}))
+        return Buscar(kExclusaoNegativacao, motivo);
+    if (Em(tipo, {toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao}))
+        return Buscar(kInclusaoNegativacao, motivo);
+    if (Em(tipo, {toRetornoTipoCobrancaAlterado, toRetornoTituloPagoEmCheque}))
+        return Buscar(kTipoCobranca400, motivo);
+    return OutrosMotivos(motivo);
+}
+
+} // namespace
+
+QString TVizeBancoBrasil::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    const TTipoCodigo* linha = VIZeBoleto().LayoutRemessa == c240 ? PorTipo(kTipoCod240, TipoOcorrencia)
+                                                                  : PorTipo(kTipoCod400, TipoOcorrencia);
+    if (!linha) linha = PorTipo(kTipoCodComum, TipoOcorrencia);
+    return CampoZ(linha ? linha->codigo : 2, 2);
+}
+
+TVizeTipoOcorrencia TVizeBancoBrasil::CodOcorrenciaToTipo(int CodOcorrencia) {
+    const TTipoCodigo* linha = VIZeBoleto().LayoutRemessa == c240 ? PorCodigo(kCodTipo240, CodOcorrencia)
+                                                                  : PorCodigo(kCodTipo400, CodOcorrencia);
+    if (!linha) linha = PorCodigo(kCodTipoComum, CodOcorrencia);
+    return linha ? linha->tipo : toRetornoOutrasOcorrencias;
+}
+
+QString TVizeBancoBrasil::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
+    return VIZeBoleto().LayoutRemessa == c240 ? Texto(kTextos240, codigo) : Texto(kTextos400, codigo);
+}
+
+TVizeTipoOcorrencia TVizeBancoBrasil::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    for (const TCodigoRemessa& linha : kRemessa)
+        if (linha.codigo == CodOcorrencia) return linha.tipo;
+    return toRemessaRegistrar;
+}
+
+QString TVizeBancoBrasil::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    return VIZeBoleto().LayoutRemessa == c240 ? Motivo240(TipoOcorrencia, CodMotivo)
+                                              : Motivo400(TipoOcorrencia, CodMotivo);
+}
+
+} // namespace qelt::collection

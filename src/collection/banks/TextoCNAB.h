@@ -1,0 +1,34 @@
+#pragma once
+#include "collection/BoletoUtil.h"
+#include "platform/Exception.h"
+
+// Small text helpers of the bank layouts' fixed-width records.
+namespace qelt::collection {
+
+// Accented letters become their plain letter; anything else outside printable ASCII a blank.
+inline QString TextoSemAcento(const QString& text) {
+    QString out = RemoverAcentos(text);
+    for (QChar& ch : out)
+        if (ch.unicode() < 0x20 || ch.unicode() > 0x7E) ch = u' ';
+    return out;
+}
+
+// The value left-filled with zeros to two characters ("6" -> "06", "" -> "00").
+inline QString DoisDigitos(const QString& value) {
+    return PadLeft(value, 2, u'0');
+}
+
+// The date as "ddmmyyyy" (or another mask); zeros for no date.
+inline QString DataCNAB(const QDate& date, const QString& mask = QStringLiteral("ddmmyyyy")) {
+    return FormatarData(date, mask);
+}
+
+// A strict whole number, as the layouts that stop on a field that is not one.
+inline int InteiroEstrito(const QString& text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok) throw qelt::Exception(QStringLiteral("'%1' não é um número inteiro válido").arg(text));
+    return value;
+}
+
+} // namespace qelt::collection

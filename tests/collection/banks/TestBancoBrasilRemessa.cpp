@@ -1,0 +1,273 @@
+// Banco do Brasil CNAB 240 and 400 remittances: whole files against the references of
+// gerar_referencias.py, and the field rules that the references do not reach.
+#include "TitulosBancoBrasil.h"
+#include "collection/banks/BancoBrasil.h"
+
+#include <gtest/gtest.h>
+
+namespace qelt::test::boleto {
+namespace {
+
+TVizeBancoBrasil& Layout(TVizeBoleto& boleto) {
+    return dynamic_cast<TVizeBancoBrasil&>(*boleto.Banco().BancoClass());
+}
+
+TEST(BancoBrasilRemessa240, WholeFile) {
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, cobBancoDoBrasil, c240);
+    boleto.Cedente().Modalidade = QStringLiteral("019");
+    PreencherTitulosBB(boleto);
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/golden/brasil240.rem");
+    // The writer leaves the bank's species code in the title and counts S segments per file.
+    EXPECT_EQ(boleto.ListadeBoletos()[0]->EspecieDoc, u"02");
+    EXPECT_EQ(boleto.ListadeBoletos()[2]->EspecieDoc, u"12");
+    EXPECT_EQ(Layout(boleto).QtMsg(), 0);
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/golden/brasil240.rem");
+}
+
+TEST(BancoBrasilRemessa240, LayoutVersionsAndTestMark) {
+    struct TCaso {
+        int versao;
+        const char* arquivo;
+        const char* fim;
+        const char* lote;
+    };
+    const TCaso casos[] = {{0, "030", "CSP000", "020"},
+                           {50, "030", "CSP000", "020"},
+                           {40, "040", "      ", "030"},
+                           {84, "084", "      ", "043"},
+                           {87, "087", "      ", "045"}};
+    for (const TCaso& c : casos) {
+        TVizeBoleto boleto;
+        PrepararBoleto(boleto, cobBancoDoBrasil, c240);
+        boleto.Banco().SetLayoutVersaoArquivo(c.versao);
+        boleto.Homologacao = true;
+        PreencherTitulosBB(boleto);
+        const QStringList linhas = LinhasRemessa(boleto);
+        EXPECT_EQ(linhas[0].mid(163, 3), QLatin1StringView(c.arquivo)) << c.versao;
+        EXPECT_EQ(linhas[0].mid(222, 6), QLatin1StringView(c.fim)) << c.versao;
+        EXPECT_EQ(linhas[1].mid(13, 3), QLatin1StringView(c.lote)) << c.versao;
+        EXPECT_EQ(linhas[1].mid(51, 2), u"TS");
+    }
+}
+
+// Segment P of the first title after the title is adjusted; positions are 1-based.
+QString SegmentoP(const std::function<void(TVizeBoleto&, TVizeTitulo&)>& ajustar,
+                  const QString& convenio = QStringLiteral("7654321")) {
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, cobBancoDoBrasil, c240, convenio);
+    TVizeTitulo& t = NovoTitulo(boleto, QStringLiteral("17"), QStringLiteral("1"));
+    t.SetVencimento(QDate(2025, 4, 15));
+    t.SetValorDocumento(10);
+    ajustar(boleto, t);
+    const QStringList linhas = LinhasRemessa(boleto);
+    return linhas[2];
+}
+
+TEST(BancoBrasilRemessa240, CarteiraCodeNossoNumeroAndProtest) {
+    // Simple title in carteira 11 or 12: code 1; carteira 31 keeps its characteristic.
+    EXPECT_EQ(
+        Copy(SegmentoP([](TVizeBoleto&, TVizeTitulo& t) { t.SetCarteira(QStringLiteral("12")); }), 58, 1),
+        u"1");
+    EXPECT_EQ(Copy(SegmentoP([](TVizeBoleto&, TVizeTitulo& t) {
+                       t.SetCarteira(QStringLiteral("31"));
+                       t.CaracTitulo = tcCaucionada;
+                   }),
+                   58, 1),
+              u"3");
+    // The bank numbers the titles it issues: 20 zeros.
+    const QString bancoEmite = SegmentoP([](TVizeBoleto& b, TVizeTitulo& t) {
+        b.Cedente().ResponEmissao = tbBancoEmite;
+        t.SetNossoNumero(QStringLiteral("0"));
+    });
+    EXPECT_EQ(Copy(bancoEmite, 38, 20), QString(20, u'0'));
+    EXPECT_EQ(Copy(bancoEmite, 61, 2), u"11");
+    // A 4-digit convênio carries the check digit after the number.
+    EXPECT_EQ(Copy(SegmentoP([](TVizeBoleto&, TVizeTitulo& t) { t.SetNossoNumero(QStringLiteral("7")); },
+                             QStringLiteral("4821")),
+                   38, 20),
+              u"48210000007X        ");
+    // Protest: never for cnNaoProtestar; negativação takes its own days.
+    EXPECT_EQ(Copy(SegmentoP([](TVizeBoleto&, TVizeTitulo& t) {
+                       t.CodigoNegativacao = cnNaoProtestar;
+                       t.SetDiasDeProtesto(10);
+                   }),
+                   221, 3),
+              u"300");
+    EXPECT_EQ(Copy(SegmentoP([](TVizeBoleto&, TVizeTitulo& t) {
+                       t.CodigoNegativacao = cnNegativar;
+                       t.SetDiasDeNegativacao(10);
+                   }),
+                   221, 3),
+              u"810");
+    // A discount without a date: code 3, no date.
+    const QString semData = SegmentoP([](TVizeBoleto&, TVizeTitulo& t) { t.ValorDesconto = 1.5; });
+    EXPECT_EQ(Copy(semData, 142, 9), u"300000000");
+    EXPECT_EQ(Copy(semData, 151, 15), u"000000000000150");
+}
+
+TEST(BancoBrasilRemessa240, TwoTitlesWithoutEmailCountTenRecords) {
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, cobBancoDoBrasil, c240);
+    PreencherTitulosBB(boleto);
+    boleto.ListadeBoletos()[0]->CarteiraEnvio = tceCedente;
+    boleto.ListadeBoletos().Delete(2);
+    const QStringList linhas = LinhasRemessa(boleto);
+    ASSERT_EQ(linhas.size(), 10);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(linhas[2 + i].mid(8, 5), CampoZ(i + 1, 5));
+    EXPECT_EQ(linhas[8].mid(17, 6), u"000008");
+    EXPECT_EQ(linhas[9].mid(23, 6), u"000010");
+}
+
+TEST(BancoBrasilRemessa400, WholeFileSevenDigitConvenio) {
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, cobBancoDoBrasil, c400);
+    boleto.Cedente().Modalidade = QStringLiteral("019");
+    PreencherTitulosBB(boleto);
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/golden/brasil400_convenio7.rem");
+}
+
+TEST(BancoBrasilRemessa400, WholeFileFourDigitConvenioWithNegativacao) {
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, cobBancoDoBrasil, c400, QStringLiteral("4821"));
+    boleto.Cedente().Modalidade = QStringLiteral("019");
+    {
+        TVizeTitulo& t = NovoTitulo(boleto, QStringLiteral("18"), QStringLiteral("5"));
+        t.NumeroDocumento = QStringLiteral("NF2001");
+        t.SeuNumero = QStringLiteral("2001");
+        t.SetVencimento(QDate(2025, 4, 15));
+        t.SetValorDocumento(150);
+        SacadoPessoa(t);
+        t.Instrucao1 = QStringLiteral("00");
+        t.Instrucao2 = QStringLiteral("00");
+        t.SetDiasDeProtesto(10);
+    }
+    {
+        TVizeTitulo& t = NovoTitulo(boleto, QStringLiteral("18"), QStringLiteral("7"));
+        t.NumeroDocumento = QStringLiteral("NF2002");
+        t.SeuNumero = QStringLiteral("2002");
+        t.SetVencimento(QDate(2025, 4, 15));
+        t.SetValorDocumento(150);
+        SacadoPessoa(t);
+        t.Instrucao1 = QStringLiteral("88");
+        t.OrgaoNegativador = QStringLiteral("1");
+        t.SetDiasDeNegativacao(15);
+    }
+    EXPECT_REMESSA_GOLDEN(boleto, 2, "collection/banks/golden/brasil400_convenio4.rem");
+    EXPECT_TRUE(boleto.ListadeBoletos()[0]->Instrucao1.isEmpty());
+}
+
+// Detail record of one title (second line of the file) and its instructions.
+struct TDetalhe {
+    QString linha;
+    QString instrucao1, instrucao2;
+};
+
+TDetalhe Detalhe400(const std::function<void(TVizeTitulo&)>& ajustar,
+                    const QString& convenio = QStringLiteral("7654321"),
+                    const QString& carteira = QStringLiteral("17")) {
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, cobBancoDoBrasil, c400, convenio);
+    TVizeTitulo& t = NovoTitulo(boleto, carteira, QStringLiteral("1"));
+    t.SetVencimento(QDate(2025, 4, 15)); // a Tuesday
+    t.SetValorDocumento(10);
+    ajustar(t);
+    const QStringList linhas = LinhasRemessa(boleto);
+    return {linhas[1], t.Instrucao1, t.Instrucao2};
+}
+
+TEST(BancoBrasilRemessa400, InstructionsAndProtestDays) {
+    struct TCaso {
+        const char* nome;
+        std::function<void(TVizeTitulo&)> ajustar;
+        const char* instrucoes; // 157-160
+        const char* dias;       // 392-393
+    };
+    const TCaso casos[] = {
+        {"nothing", [](TVizeTitulo&) {}, "0000", "  "},
+        {"zeros", [](TVizeTitulo& t) { t.Instrucao1 = t.Instrucao2 = QStringLiteral("00"); }, "0000", "  "},
+        {"10 calendar days", [](TVizeTitulo& t) { t.SetDiasDeProtesto(10); }, "0006", "10"},
+        {"4 working days",
+         [](TVizeTitulo& t) {
+             t.SetTipoDiasProtesto(diUteis);
+             t.SetDiasDeProtesto(4);
+         },
+         "0400", "  "},
+        {"3 calendar days, instruction 1 taken",
+         [](TVizeTitulo& t) {
+             t.Instrucao1 = QStringLiteral("07");
+             t.SetDiasDeProtesto(3);
+         },
+         "0703", "  "},
+        {"protest code with days",
+         [](TVizeTitulo& t) {
+             t.Instrucao1 = QStringLiteral("10");
+             t.Instrucao2 = QStringLiteral("06");
+             t.SetDiasDeProtesto(10);
+         },
+         "1000", "  "},
+        {"negativação days win",
+         [](TVizeTitulo& t) {
+             t.SetDiasDeNegativacao(15);
+             t.SetDiasDeProtesto(10);
+         },
+         "0006", "15"},
+        {"write-off", [](TVizeTitulo& t) { t.OcorrenciaOriginal.Tipo = toRemessaBaixar; }, "0000", "00"},
+    };
+    for (const TCaso& c : casos) {
+        const TDetalhe d = Detalhe400(c.ajustar);
+        EXPECT_EQ(Copy(d.linha, 157, 4), QLatin1StringView(c.instrucoes)) << c.nome;
+        EXPECT_EQ(Copy(d.linha, 392, 2), QLatin1StringView(c.dias)) << c.nome;
+    }
+    const TDetalhe comDias = Detalhe400([](TVizeTitulo& t) {
+        t.Instrucao1 = QStringLiteral("10");
+        t.Instrucao2 = QStringLiteral("06");
+    });
+    EXPECT_EQ(comDias.instrucao2, u"00");
+}
+
+TEST(BancoBrasilRemessa400, ChangeOfReceivingLimitCarriesTheWriteOffDays) {
+    const TDetalhe d = Detalhe400([](TVizeTitulo& t) {
+        t.OcorrenciaOriginal.Tipo = toRemessaAlterarPrazoLimiteRecebimento;
+        t.Instrucao1 = QStringLiteral("07");
+        t.DataLimitePagto = QDate(2025, 4, 25);
+    });
+    EXPECT_EQ(Copy(d.linha, 109, 2), u"39");
+    EXPECT_EQ(Copy(d.linha, 157, 4), u"0000");
+    EXPECT_EQ(Copy(d.linha, 174, 6), u"010000");
+    EXPECT_EQ(d.instrucao1, u"00");
+}
+
+TEST(BancoBrasilRemessa400, EqualInstructionsStopTheFile) {
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, cobBancoDoBrasil, c400);
+    TVizeTitulo& t = NovoTitulo(boleto, QStringLiteral("17"), QStringLiteral("1"));
+    t.Instrucao1 = t.Instrucao2 = QStringLiteral("07");
+    try {
+        LinhasRemessa(boleto);
+        FAIL() << "equal instructions accepted";
+    } catch (const qelt::Exception& e) {
+        EXPECT_EQ(e.Message(), u"A Instrução1 não pode ser igual a Instrução2.");
+    }
+}
+
+TEST(BancoBrasilRemessa400, ConvenioFieldsAndBankNumberedCarteiras) {
+    // 5-digit convênio: blank-filled in the type-1 detail.
+    const TDetalhe cinco = Detalhe400([](TVizeTitulo&) {}, QStringLiteral("48219"), QStringLiteral("18"));
+    EXPECT_EQ(Copy(cinco.linha, 1, 1), u"1");
+    EXPECT_EQ(Copy(cinco.linha, 32, 6), u" 48219");
+    // Carteira 11: the bank numbers the title.
+    const TDetalhe onze = Detalhe400([](TVizeTitulo&) {}, QStringLiteral("4821"), QStringLiteral("11"));
+    EXPECT_EQ(Copy(onze.linha, 63, 12), u"00000000000 ");
+    // Discount without a valid date, and the kind of cobrança of carteira 17.
+    const TDetalhe desconto = Detalhe400([](TVizeTitulo& t) {
+        t.ValorDesconto = 2;
+        t.VIZeBoleto()->Cedente().CaracTitulo = tcDescontada;
+    });
+    EXPECT_EQ(Copy(desconto.linha, 174, 6), u"777777");
+    EXPECT_EQ(Copy(desconto.linha, 102, 5), u"04DSC");
+}
+
+} // namespace
+} // namespace qelt::test::boleto
