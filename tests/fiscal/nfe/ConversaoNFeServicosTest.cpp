@@ -152,13 +152,16 @@ TEST(ConversaoNFeServicos, EventCodes) {
 }
 
 TEST(ConversaoNFeServicos, NFeEventCodesReachTheSharedRegistry) {
-    // Registered when the program starts; asking again changes nothing.
-    RegistrarStrToTpEventoNFe();
+    // Registered when the program starts, before anyone asks.
     bool ok = false;
     EXPECT_EQ(StrToTpEventoDFe(ok, "110180", "NFe"), teComprEntrega);
     EXPECT_TRUE(ok);
+    // Registering again changes nothing.
+    RegistrarStrToTpEventoNFe();
     EXPECT_EQ(StrToTpEventoDFe(ok, "110130", "nfe"), teComprEntregaNFe);
     EXPECT_TRUE(ok);
+    EXPECT_EQ(StrToTpEventoDFe(ok, "999999", "NFe"), teNaoMapeado);
+    EXPECT_FALSE(ok);
 }
 
 TEST(ConversaoNFeServicos, ModelVersionAndQrCodeVersion) {
