@@ -1,0 +1,40 @@
+#include "fiscal/nfe/ProdEspecifico.h"
+
+namespace qelt::fiscal::nfe {
+
+namespace {
+
+// Indexed by the fuel code minus one.
+const char* const kCombDescricao[] = {"01 - ALCOOL",
+                                      "02 - GASOLINA",
+                                      "03 - DIESEL",
+                                      "04 - GASOGENIO",
+                                      "05 - GAS METANO",
+                                      "06 - ELETRICO/FONTE INTERNA",
+                                      "07 - ELETRICO/FONTE EXTERNA",
+                                      "08 - GASOL/GAS NATURAL COMBUSTIVEL",
+                                      "09 - ALCOOL/GAS NATURAL COMBUSTIVEL",
+                                      "10 - DIESEL/GAS NATURAL COMBUSTIVEL",
+                                      "11 - VIDE/CAMPO/OBSERVACAO",
+                                      "12 - ALCOOL/GAS NATURAL VEICULAR",
+                                      "13 - GASOLINA/GAS NATURAL VEICULAR",
+                                      "14 - DIESEL/GAS NATURAL VEICULAR",
+                                      "15 - GAS NATURAL VEICULAR",
+                                      "16 - ALCOOL/GASOLINA",
+                                      "17 - GASOLINA/ALCOOL/GAS NATURAL",
+                                      "18 - GASOLINA/ELETRICO"};
+
+} // namespace
+
+QString TveicProd::CombDescricao() const {
+    bool soDigitos = !tpComb.isEmpty();
+    for (const QChar c : tpComb)
+        soDigitos = soDigitos && c >= u'0' && c <= u'9';
+    if (!soDigitos) return tpComb;
+    bool ok = false;
+    const int codigo = tpComb.toInt(&ok, 10);
+    if (!ok || codigo < 1 || codigo > int(std::size(kCombDescricao))) return tpComb;
+    return QString::fromLatin1(kCombDescricao[codigo - 1]);
+}
+
+} // namespace qelt::fiscal::nfe
