@@ -1,4 +1,6 @@
 #pragma once
+#include "fiscal/core/ConversaoDFe.h"
+
 #include <QChar>
 #include <QDateTime>
 #include <QString>
@@ -7,33 +9,6 @@
 
 // Field types and the formatting rules shared by TGerador and TVizeXmlWriter.
 namespace qelt::fiscal {
-
-enum TpcnTipoCampo {
-    tcStr,
-    tcInt,
-    tcDat,
-    tcDatHor,
-    tcEsp,
-    tcDe2,
-    tcDe3,
-    tcDe4,
-    tcDe5,
-    tcDe6,
-    tcDe7,
-    tcDe8,
-    tcDe10,
-    tcHor,
-    tcDatCFe,
-    tcHorCFe,
-    tcDatVcto,
-    tcDatHorCFe,
-    tcBoolStr,
-    tcStrOrig,
-    tcNumStr,
-    tcInt64,
-    tcDe1,
-    tcDatBol
-};
 
 // Decimal places of a decimal type, or -1 for the other types.
 int CasasDecimais(TpcnTipoCampo tipo);

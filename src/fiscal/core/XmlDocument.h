@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/ConversaoDFe.h"
 #include "fiscal/core/GeradorCampo.h"
 #include "fiscal/core/XmlNode.h"
 
@@ -9,7 +10,8 @@ namespace qelt::fiscal {
 
 class TSignature;
 
-enum TVizeTipoAmbiente { taProducao, taHomologacao };
+// The environment of a document answer: the shared code-table enumeration.
+using TVizeTipoAmbiente = TpcnTipoAmbiente;
 
 // Tree-based XML document on libxml2: built node by node or loaded from text, and
 // serialised as UTF-8. Parsing never loads external DTDs or entities.
