@@ -179,6 +179,8 @@ TModeloRelatorio TModeloRelatorio::LerJson(const QByteArray& json, const QString
         b.DataSet = ob.value("dataset").toString();
         b.Condicao = ob.value("condicao").toString();
         b.NovaPagina = ob.value("novaPagina").toBool();
+        if (b.Tipo == TTipoBanda::tbCabecalhoGrupo && b.Condicao.trimmed().isEmpty())
+            erro(nome, "banda CabecalhoGrupo sem condicao");
         for (const QJsonValue& vi : ob.value("itens").toArray()) b.Itens.push_back(lerItem(vi.toObject(), nome));
         m.Bandas.push_back(std::move(b));
     }

@@ -4,6 +4,7 @@
 #include "platform/os/Os.h"
 #include "platform/report/Barras.h"
 #include "platform/report/Expressao.h"
+#include "platform/report/ImprimirLista.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "support/Paths.h"
@@ -151,6 +152,7 @@ TEST_F(RelatorioTest, MalformedTemplateNamesItsFault) {
     }
     EXPECT_THROW(r.LoadFromJson("{", "RelY.qrel"), Exception);
     EXPECT_THROW(r.LoadFromJson(R"({"pagina":{"tamanho":"A3"}})", "RelZ.qrel"), Exception);
+    EXPECT_THROW(r.LoadFromJson(R"({"bandas":[{"tipo":"CabecalhoGrupo"}]})", "RelW.qrel"), Exception);
 }
 
 // The list printout of a register: a real table read through a query, with the company
@@ -286,4 +288,32 @@ TEST_F(RelatorioTest, EveryShippedTemplateLoads) {
         EXPECT_TRUE(r.LoadFromFile(nome)) << nome;
         EXPECT_NE(r.Modelo.Banda(TTipoBanda::tbDetalhe), nullptr) << nome;
     }
+}
+
+TEST_F(RelatorioTest, ListPrintoutNeedsRows) {
+    ui::TScopedMessages mensagens;
+    data::TMemDataSet empresa;
+    Empresa(empresa);
+    data::TMemDataSet marcas;
+    marcas.AddField("CODIGO", QMetaType(QMetaType::Int));
+    marcas.AddField("DESCRICAO", QMetaType(QMetaType::QString));
+    marcas.AddField("ATIVO", QMetaType(QMetaType::QString));
+    marcas.CreateDataSet();
+    int previas = 0;
+    ui::SetModalHandler([&](QDialog&) {
+        ++previas;
+        return 0;
+    });
+    EXPECT_FALSE(ImprimirLista("RelMarca", empresa, "frxDBMarca", marcas));
+    EXPECT_EQ(mensagens.script.Texts(), QStringList{QString::fromUtf8("Informações não encontradas!")});
+    marcas.Append();
+    marcas.FieldByName("CODIGO").SetAsInteger(7);
+    marcas.FieldByName("DESCRICAO").SetAsString("ACME");
+    marcas.FieldByName("ATIVO").SetAsString("S");
+    marcas.Post();
+    EXPECT_TRUE(ImprimirLista("RelMarca", empresa, "frxDBMarca", marcas));
+    EXPECT_FALSE(ImprimirLista("RelSemModelo", empresa, "frxDBMarca", marcas));
+    ui::SetModalHandler(nullptr);
+    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(mensagens.script.Texts().size(), 1);
 }
