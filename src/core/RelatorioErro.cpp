@@ -94,7 +94,8 @@ QString SemAcentos(const QString& texto) {
 }
 
 QString MontaRelatorioErro(const TDadosRelatorioErro& d, const QString& mensagem, const QDateTime& agora) {
-    const QString usuario = d.Usuario.trimmed().isEmpty() ? QString::fromUtf8("Não Logado") : d.Usuario.trimmed();
+    const QString usuario =
+        d.Usuario.trimmed().isEmpty() ? QString::fromUtf8("Não Logado") : d.Usuario.trimmed();
     const QString terminal = d.Terminal.isEmpty() ? QString::fromUtf8("Terminal não encontrado") : d.Terminal;
     const QStringList linhas{"DADOS EMPRESA PARCEIRA",
                              "Data....: " + agora.toString("dd/MM/yyyy hh:mm:ss"),
@@ -126,8 +127,9 @@ bool EnviaRelatorioErro(const TConfigRelatorioErro& config, const TDadosRelatori
     try {
         const QString url = UrlRelatorioErro(config, MontaRelatorioErro(dados, mensagem, agora));
         // Reports may run at the same time: each answer file has a name of its own.
-        const QString arquivo = QDir(programFolder).filePath(
-            "logtelegram_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".json");
+        const QString arquivo =
+            QDir(programFolder)
+                .filePath("logtelegram_" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".json");
         const bool ok = http.Baixar(url, arquivo, config.CertificadosCA);
         QFile::remove(arquivo);
         return ok;

@@ -1,5 +1,5 @@
-#include "CoreFixture.h"
 #include "core/DMImpressao.h"
+#include "CoreFixture.h"
 
 #include <QImage>
 
@@ -16,9 +16,13 @@ protected:
         dados = Start();
         porta = db.Folder() + "/impressora.bin";
     }
-    void Terminal(const QString& tipo, const QVariant& modelo, const QVariant& colunas, const QVariantMap& mais = {}) {
-        QVariantMap p{{"NOME", os::ComputerName()}, {"TIPO", tipo}, {"MODELO", modelo},
-                      {"COLUNAS", colunas}, {"PORTA", porta}};
+    void Terminal(const QString& tipo, const QVariant& modelo, const QVariant& colunas,
+                  const QVariantMap& mais = {}) {
+        QVariantMap p{{"NOME", os::ComputerName()},
+                      {"TIPO", tipo},
+                      {"MODELO", modelo},
+                      {"COLUNAS", colunas},
+                      {"PORTA", porta}};
         Exec("UPDATE OR INSERT INTO VENDAS_TERMINAIS (NOME, TIPOIMPRESSORA, MODELO, COLUNAS, PORTA) "
              "VALUES (:NOME, :TIPO, :MODELO, :COLUNAS, :PORTA) MATCHING (NOME)",
              p);
@@ -42,7 +46,11 @@ const QByteArray kInicio = QByteArray::fromHex("1b40 1b7402 1b32");
 
 TEST_F(DMImpressaoTest, ConfiguresFromTheTerminalRowAndPrintsTheReceipt) {
     Terminal("1", "EPSON", 48,
-             {{"LINHAS_ENTRE_CUPOM", "2"}, {"ESPACO_ENTRE_LINHAS", "x"}, {"L1", 48}, {"L3", 2}, {"VELOCIDADE", 9600}});
+             {{"LINHAS_ENTRE_CUPOM", "2"},
+              {"ESPACO_ENTRE_LINHAS", "x"},
+              {"L1", 48},
+              {"L3", 2},
+              {"VELOCIDADE", 9600}});
     core::TDMImpressao dm(*dados);
     EXPECT_EQ(core::DMImpressao, &dm);
     dm.ConfiguraImpressora("");

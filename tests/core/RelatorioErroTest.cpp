@@ -1,5 +1,5 @@
-#include "CoreFixture.h"
 #include "core/RelatorioErro.h"
+#include "CoreFixture.h"
 #include "platform/ini/IniFile.h"
 
 #include <QCoreApplication>
@@ -58,7 +58,8 @@ public:
     template <typename F> bool Espera(F pronto, int ms = 20000) {
         QElapsedTimer t;
         t.start();
-        while (!pronto() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        while (!pronto() && t.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return pronto();
     }
 
@@ -112,7 +113,8 @@ TEST(RelatorioErro, ReportTextAndAddress) {
     d.Usuario = " ";
     d.Terminal.clear();
     const QString semLogin = core::MontaRelatorioErro(d, "x", agora);
-    EXPECT_TRUE(semLogin.contains(QString::fromUtf8("Usuario.: Não Logado\nTerminal: Terminal não encontrado\n")));
+    EXPECT_TRUE(
+        semLogin.contains(QString::fromUtf8("Usuario.: Não Logado\nTerminal: Terminal não encontrado\n")));
 
     core::TConfigRelatorioErro c{"https://api.test/bot", "123456:AbC-d_e", "-100200300", ""};
     const QString url = core::UrlRelatorioErro(c, QString::fromUtf8("Não\nlinha\r\nquebra & #1 ?x=y"));
@@ -127,7 +129,8 @@ TEST(RelatorioErro, OffUntilConfiguredAndOnlyOverHttps) {
         {"https://api.test/bot", "1:a", "", ""},
         {"http://api.test/bot", "1:a", "-1", ""},
     };
-    for (const auto& c : casos) EXPECT_FALSE(c.Ativo()) << c.Url.toStdString();
+    for (const auto& c : casos)
+        EXPECT_FALSE(c.Ativo()) << c.Url.toStdString();
     EXPECT_TRUE((core::TConfigRelatorioErro{"HTTPS://api.test/bot", "1:a", "-1", ""}.Ativo()));
 }
 
@@ -137,15 +140,18 @@ TEST(RelatorioErro, PostsToTheChannelOverHttps) {
     core::TConfigRelatorioErro c{servidor.Base(), "987:XyZ", "-100555", servidor.CA()};
     core::TDownloadCurl http;
     auto envio = std::async(std::launch::async, [&] {
-        return core::EnviaRelatorioErro(c, Exemplo(), QString::fromUtf8("Falha & erro #2\r\nlinha 2"), pasta.path(),
-                                        http, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+        return core::EnviaRelatorioErro(c, Exemplo(), QString::fromUtf8("Falha & erro #2\r\nlinha 2"),
+                                        pasta.path(), http, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
     });
-    ASSERT_TRUE(servidor.Espera([&] { return envio.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    ASSERT_TRUE(servidor.Espera(
+        [&] { return envio.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
     EXPECT_TRUE(envio.get());
     ASSERT_EQ(servidor.pedidos.size(), 1);
-    EXPECT_TRUE(servidor.pedidos[0].startsWith("GET /bot987:XyZ/SendMessage?chat_id=-100555&text=")) << servidor.pedidos[0].toStdString();
+    EXPECT_TRUE(servidor.pedidos[0].startsWith("GET /bot987:XyZ/SendMessage?chat_id=-100555&text="))
+        << servidor.pedidos[0].toStdString();
     const QString texto = TextoEnviado(servidor.pedidos[0]);
-    EXPECT_TRUE(texto.startsWith("DADOS EMPRESA PARCEIRA\nData....: 02/01/2026 03:04:05\n")) << texto.toStdString();
+    EXPECT_TRUE(texto.startsWith("DADOS EMPRESA PARCEIRA\nData....: 02/01/2026 03:04:05\n"))
+        << texto.toStdString();
     EXPECT_TRUE(texto.contains("Empresa.: Padaria Sao Joao\n"));
     EXPECT_TRUE(texto.endsWith("Mensagem: Falha & erro #2 linha 2")) << texto.toStdString();
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty()); // the answer file is gone
@@ -156,7 +162,8 @@ TEST(RelatorioErro, PostsToTheChannelOverHttps) {
     auto recusado = std::async(std::launch::async, [&] {
         return core::EnviaRelatorioErro(semCA, Exemplo(), "x", pasta.path(), http);
     });
-    ASSERT_TRUE(servidor.Espera([&] { return recusado.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    ASSERT_TRUE(servidor.Espera(
+        [&] { return recusado.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
     EXPECT_FALSE(recusado.get());
     EXPECT_EQ(servidor.pedidos.size(), 1);
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
@@ -171,8 +178,10 @@ TEST_F(RelatorioErroDados, LogTelegramBotSendsTheDataModuleRowsOrNothingWhenUnco
     Exec("ALTER TABLE CONFIG ADD CNPJ VARCHAR(20)");
     Exec("ALTER TABLE CONFIG ADD TITULO_SISTEMA VARCHAR(100)");
     Exec("ALTER TABLE CONFIG ADD SUB_TITULO_SISTEMA VARCHAR(100)");
-    Exec("UPDATE CONFIG SET CNPJ = '33.333.333/0001-33', TITULO_SISTEMA = 'Qelt', SUB_TITULO_SISTEMA = 'ERP'");
-    Exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, CNPJ, FONE) VALUES (1, :F, '44.444.444/0001-44', '(21) 1234')",
+    Exec(
+        "UPDATE CONFIG SET CNPJ = '33.333.333/0001-33', TITULO_SISTEMA = 'Qelt', SUB_TITULO_SISTEMA = 'ERP'");
+    Exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, CNPJ, FONE) VALUES (1, :F, '44.444.444/0001-44', '(21) "
+         "1234')",
          {{"F", QString::fromUtf8("Açougue Ñandu")}});
     dados->qryParametro.Close();
     dados->qryParametro.Open();
@@ -198,7 +207,9 @@ TEST_F(RelatorioErroDados, LogTelegramBotSendsTheDataModuleRowsOrNothingWhenUnco
     const QString texto = TextoEnviado(servidor.pedidos[0]);
     const QStringList l = texto.split('\n');
     ASSERT_EQ(l.size(), 12) << texto.toStdString();
-    EXPECT_TRUE(QRegularExpression("^Data\\.\\.\\.\\.: \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d$").match(l[1]).hasMatch());
+    EXPECT_TRUE(QRegularExpression("^Data\\.\\.\\.\\.: \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d$")
+                    .match(l[1])
+                    .hasMatch());
     EXPECT_EQ(l[2], "CNPJ....: 33.333.333/0001-33");
     EXPECT_EQ(l[3], "Sistema.: Qelt ERP");
     EXPECT_EQ(l[6], "Empresa.: Acougue Nandu");

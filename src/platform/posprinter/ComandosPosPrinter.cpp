@@ -6,7 +6,8 @@ namespace {
 
 QByteArray B(std::initializer_list<int> bytes) {
     QByteArray r;
-    for (int b : bytes) r.append(static_cast<char>(b));
+    for (int b : bytes)
+        r.append(static_cast<char>(b));
     return r;
 }
 

@@ -48,7 +48,7 @@ constexpr std::array<TagBarras, 9> kTagsBarras{{
 }};
 
 // Tags whose value (between the pair) changes a setting.
-const QStringList kTagsValor{"barra_mostrar", "barra_largura", "barra_altura", "barra_margem",
+const QStringList kTagsValor{"barra_mostrar", "barra_largura",  "barra_altura", "barra_margem",
                              "qrcode_tipo",   "qrcode_largura", "qrcode_error", "logo_kc1",
                              "logo_kc2",      "logo_fatorx",    "logo_fatory"};
 
@@ -71,7 +71,9 @@ void TPosPrinterTags::inicioDeSaida() {
     linhaIniciada_ = true;
 }
 
-void TPosPrinterTags::fimDeLinha() { linhaIniciada_ = false; }
+void TPosPrinterTags::fimDeLinha() {
+    linhaIniciada_ = false;
+}
 
 void TPosPrinterTags::descarregaTexto() {
     if (pendente_.isEmpty()) return;
@@ -159,10 +161,14 @@ bool TPosPrinterTags::tratarTag(const QString& nome, bool fecha, const QString& 
         return true;
     }
     if (fecha) {
-        if (nome == "linha_simples") regua('-');
-        else if (nome == "linha_dupla") regua('=');
-        else if (nome == "corte" || nome == "corte_total") corte(false);
-        else if (nome == "corte_parcial") corte(true);
+        if (nome == "linha_simples")
+            regua('-');
+        else if (nome == "linha_dupla")
+            regua('=');
+        else if (nome == "corte" || nome == "corte_total")
+            corte(false);
+        else if (nome == "corte_parcial")
+            corte(true);
         else if (nome == "abre_gaveta") {
             descarregaTexto();
             saida_.AbreGaveta();
@@ -170,7 +176,8 @@ bool TPosPrinterTags::tratarTag(const QString& nome, bool fecha, const QString& 
             descarregaTexto();
             inicioDeSaida();
             saida_.Logo(config_.Logo);
-        } else if (nome == "fn") fonte(TPosFonte{});
+        } else if (nome == "fn")
+            fonte(TPosFonte{});
         else if (nome == "zera") {
             descarregaTexto();
             fonte_ = TPosFonte{};
@@ -178,7 +185,8 @@ bool TPosPrinterTags::tratarTag(const QString& nome, bool fecha, const QString& 
             linhaIniciada_ = false;
             blocos_.clear();
             saida_.Inicio();
-        } else return false;
+        } else
+            return false;
         return true;
     }
 
@@ -209,17 +217,28 @@ bool TPosPrinterTags::tratarTag(const QString& nome, bool fecha, const QString& 
     bool ok = false;
     const int n = valor.trimmed().toInt(&ok);
     if (ok) {
-        if (nome == "barra_mostrar") config_.Barras.MostrarCodigo = n != 0;
-        else if (nome == "barra_largura") config_.Barras.LarguraLinha = n;
-        else if (nome == "barra_altura") config_.Barras.Altura = n;
-        else if (nome == "barra_margem") config_.Barras.Margem = n;
-        else if (nome == "qrcode_tipo") config_.QRCode.Tipo = n;
-        else if (nome == "qrcode_largura") config_.QRCode.LarguraModulo = n;
-        else if (nome == "qrcode_error") config_.QRCode.ErrorLevel = n;
-        else if (nome == "logo_kc1") config_.Logo.KeyCode1 = n;
-        else if (nome == "logo_kc2") config_.Logo.KeyCode2 = n;
-        else if (nome == "logo_fatorx") config_.Logo.FatorX = n;
-        else if (nome == "logo_fatory") config_.Logo.FatorY = n;
+        if (nome == "barra_mostrar")
+            config_.Barras.MostrarCodigo = n != 0;
+        else if (nome == "barra_largura")
+            config_.Barras.LarguraLinha = n;
+        else if (nome == "barra_altura")
+            config_.Barras.Altura = n;
+        else if (nome == "barra_margem")
+            config_.Barras.Margem = n;
+        else if (nome == "qrcode_tipo")
+            config_.QRCode.Tipo = n;
+        else if (nome == "qrcode_largura")
+            config_.QRCode.LarguraModulo = n;
+        else if (nome == "qrcode_error")
+            config_.QRCode.ErrorLevel = n;
+        else if (nome == "logo_kc1")
+            config_.Logo.KeyCode1 = n;
+        else if (nome == "logo_kc2")
+            config_.Logo.KeyCode2 = n;
+        else if (nome == "logo_fatorx")
+            config_.Logo.FatorX = n;
+        else if (nome == "logo_fatory")
+            config_.Logo.FatorY = n;
     }
     pos = depois;
     return true;

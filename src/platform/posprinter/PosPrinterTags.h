@@ -22,8 +22,8 @@ int ColunasDaFonte(int colunasNormal, const TPosFonte& fonte);
 // Interprets the receipt tag language. Font tags come in pairs ("<n>bold</n>"); alignment
 // tags both as blocks ("<ce>centred</ce>") and alone ("</ce>" centres what follows);
 // commands are written closed ("</corte>"). Printers take an alignment only at the
-// start of a line, so a change is sent before the next line's first output; bar codes, QR codes and settings carry their
-// value between the pair ("<ean13>789...</ean13>"). An unknown tag is printed as written.
+// start of a line, so a change is sent before the next line's first output; bar codes, QR codes and settings
+// carry their value between the pair ("<ean13>789...</ean13>"). An unknown tag is printed as written.
 class TPosPrinterTags {
 public:
     TPosPrinterTags(ISaidaPosPrinter& saida, TConfigTags config);

@@ -19,7 +19,17 @@ enum class TPosPrinterModelo {
 
 enum class TPosAlinhamento { alEsquerda, alCentro, alDireita };
 
-enum class TPosTipoBarras { bcUPCA, bcUPCE, bcEAN13, bcEAN8, bcCODE39, bcInter25, bcCODABAR, bcCODE93, bcCODE128 };
+enum class TPosTipoBarras {
+    bcUPCA,
+    bcUPCE,
+    bcEAN13,
+    bcEAN8,
+    bcCODE39,
+    bcInter25,
+    bcCODABAR,
+    bcCODE93,
+    bcCODE128
+};
 
 // Font attributes in force; the tags switch them on and off.
 struct TPosFonte {

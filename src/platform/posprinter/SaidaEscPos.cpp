@@ -8,7 +8,9 @@ namespace {
 constexpr char ESC = 0x1B, GS = 0x1D, LF = 0x0A;
 constexpr int kLarguraMaximaImagem = 576; // dots of an 80 mm head
 
-char byte(int v) { return static_cast<char>(v & 0xFF); }
+char byte(int v) {
+    return static_cast<char>(v & 0xFF);
+}
 
 void lohi(QByteArray& b, int n) {
     b.append(byte(n));
@@ -18,15 +20,24 @@ void lohi(QByteArray& b, int n) {
 // GS k, format 2 (m >= 65): the symbology code of each bar code kind.
 int codigoBarras(TPosTipoBarras tipo) {
     switch (tipo) {
-    case TPosTipoBarras::bcUPCA: return 65;
-    case TPosTipoBarras::bcUPCE: return 66;
-    case TPosTipoBarras::bcEAN13: return 67;
-    case TPosTipoBarras::bcEAN8: return 68;
-    case TPosTipoBarras::bcCODE39: return 69;
-    case TPosTipoBarras::bcInter25: return 70;
-    case TPosTipoBarras::bcCODABAR: return 71;
-    case TPosTipoBarras::bcCODE93: return 72;
-    case TPosTipoBarras::bcCODE128: return 73;
+    case TPosTipoBarras::bcUPCA:
+        return 65;
+    case TPosTipoBarras::bcUPCE:
+        return 66;
+    case TPosTipoBarras::bcEAN13:
+        return 67;
+    case TPosTipoBarras::bcEAN8:
+        return 68;
+    case TPosTipoBarras::bcCODE39:
+        return 69;
+    case TPosTipoBarras::bcInter25:
+        return 70;
+    case TPosTipoBarras::bcCODABAR:
+        return 71;
+    case TPosTipoBarras::bcCODE93:
+        return 72;
+    case TPosTipoBarras::bcCODE128:
+        return 73;
     }
     return 73;
 }
@@ -74,9 +85,13 @@ void TSaidaEscPos::Inicio() {
         bytes_ += cmd_.EspacoPadrao;
 }
 
-void TSaidaEscPos::Texto(const QString& texto) { bytes_ += pc850_ ? CodificaPC850(texto) : texto.toLatin1(); }
+void TSaidaEscPos::Texto(const QString& texto) {
+    bytes_ += pc850_ ? CodificaPC850(texto) : texto.toLatin1();
+}
 
-void TSaidaEscPos::NovaLinha() { bytes_ += LF; }
+void TSaidaEscPos::NovaLinha() {
+    bytes_ += LF;
+}
 
 void TSaidaEscPos::Alinhamento(TPosAlinhamento a) {
     bytes_ += a == TPosAlinhamento::alCentro    ? cmd_.AlinhadoCentro
@@ -103,9 +118,13 @@ void TSaidaEscPos::Fonte(const TPosFonte& f) {
     fonte_ = f;
 }
 
-void TSaidaEscPos::Corte(bool parcial) { bytes_ += parcial ? cmd_.CorteParcial : cmd_.CorteTotal; }
+void TSaidaEscPos::Corte(bool parcial) {
+    bytes_ += parcial ? cmd_.CorteParcial : cmd_.CorteTotal;
+}
 
-void TSaidaEscPos::AbreGaveta() { bytes_ += cmd_.AbreGaveta; }
+void TSaidaEscPos::AbreGaveta() {
+    bytes_ += cmd_.AbreGaveta;
+}
 
 void TSaidaEscPos::Barras(TPosTipoBarras tipo, const QString& dados, const TConfigBarras& config) {
     bytes_.append(GS).append('H').append(byte(config.MostrarCodigo ? 2 : 0));
@@ -123,7 +142,8 @@ void TSaidaEscPos::QRCode(const QString& dados, const TConfigQRCode& config) {
     auto fn = [this](int tamanho, std::initializer_list<int> resto) {
         bytes_.append(GS).append('(').append('k');
         lohi(bytes_, tamanho);
-        for (int b : resto) bytes_.append(byte(b));
+        for (int b : resto)
+            bytes_.append(byte(b));
     };
     fn(4, {'1', 'A', config.Tipo == 1 ? '1' : '2', 0});       // model
     fn(3, {'1', 'C', config.LarguraModulo});                  // module size

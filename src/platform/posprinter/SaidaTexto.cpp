@@ -10,14 +10,18 @@ void TSaidaTexto::Texto(const QString& texto) {
     linha_ += texto;
 }
 
-void TSaidaTexto::Fonte(const TPosFonte& fonte) { fonte_ = fonte; }
+void TSaidaTexto::Fonte(const TPosFonte& fonte) {
+    fonte_ = fonte;
+}
 
 void TSaidaTexto::NovaLinha() {
     const int largura = colunasLinha_ > 0 ? colunasLinha_ : colunas_;
     const int sobra = largura - static_cast<int>(linha_.size());
     QString l = linha_;
-    if (sobra > 0 && alinhamento_ == TPosAlinhamento::alCentro) l = QString(sobra / 2, ' ') + l;
-    else if (sobra > 0 && alinhamento_ == TPosAlinhamento::alDireita) l = QString(sobra, ' ') + l;
+    if (sobra > 0 && alinhamento_ == TPosAlinhamento::alCentro)
+        l = QString(sobra / 2, ' ') + l;
+    else if (sobra > 0 && alinhamento_ == TPosAlinhamento::alDireita)
+        l = QString(sobra, ' ') + l;
     linhas_ << l;
     linha_.clear();
     colunasLinha_ = 0;

@@ -39,13 +39,15 @@ void TVizePosPrinter::enviar(const QByteArray& bytes) const {
     TPosPrinterPorta::Interpretar(Porta).Enviar(bytes, Velocidade);
 }
 
-QByteArray TVizePosPrinter::GerarBytes(const QString& texto, bool decodificarTags, bool codificarPagina) const {
+QByteArray TVizePosPrinter::GerarBytes(const QString& texto, bool decodificarTags,
+                                       bool codificarPagina) const {
     QString t = texto;
     if (!t.isEmpty() && !t.endsWith('\n')) t += '\n';
     if (Modelo == TPosPrinterModelo::ppTexto) {
         QString linhas;
         if (decodificarTags) {
-            for (const QString& l : Visualizar(t)) linhas += l + '\n';
+            for (const QString& l : Visualizar(t))
+                linhas += l + '\n';
         } else {
             linhas = t;
         }
@@ -81,7 +83,8 @@ void TVizePosPrinter::Imprimir(const QString& texto, bool decodificarTags, bool 
     }
     const QByteArray umaVia = GerarBytes(t, decodificarTags, codificarPagina);
     QByteArray tudo;
-    for (int i = 0; i < qMax(1, copias); ++i) tudo += umaVia;
+    for (int i = 0; i < qMax(1, copias); ++i)
+        tudo += umaVia;
     enviar(tudo);
 }
 

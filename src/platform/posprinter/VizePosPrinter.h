@@ -37,7 +37,8 @@ public:
     void ImprimirImagemArquivo(const QString& arquivo);
 
     // The bytes Imprimir would send for a text (one copy).
-    QByteArray GerarBytes(const QString& texto, bool decodificarTags = true, bool codificarPagina = true) const;
+    QByteArray GerarBytes(const QString& texto, bool decodificarTags = true,
+                          bool codificarPagina = true) const;
     // The text preview: the receipt as plain lines.
     QStringList Visualizar(const QString& texto) const;
     // The preview written as a PDF page of the receipt's width.

@@ -32,8 +32,8 @@ QImage DesenharBarras(const QString& simbologia, const QString& dados, bool most
     s->show_hrt = mostrarTexto && codigo != BARCODE_QRCODE ? 1 : 0;
     if (codigo == BARCODE_QRCODE) s->input_mode = UNICODE_MODE;
     const QByteArray d = codigo == BARCODE_QRCODE ? dados.toUtf8() : dados.toLatin1();
-    const int erro = ZBarcode_Encode_and_Buffer(s.get(), reinterpret_cast<const unsigned char*>(d.constData()),
-                                                static_cast<int>(d.size()), 0);
+    const int erro = ZBarcode_Encode_and_Buffer(
+        s.get(), reinterpret_cast<const unsigned char*>(d.constData()), static_cast<int>(d.size()), 0);
     if (erro >= ZINT_ERROR)
         throw Exception("Código de barras inválido (" + dados + "): " + QString::fromLatin1(s->errtxt));
     QImage img(s->bitmap_width, s->bitmap_height, QImage::Format_RGB888);

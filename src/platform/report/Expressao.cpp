@@ -38,10 +38,12 @@ public:
 
 private:
     [[noreturn]] void falha() const {
-        throw Exception("Expressão inválida no relatório: " + t_ + " (posição " + QString::number(p_ + 1) + ")");
+        throw Exception("Expressão inválida no relatório: " + t_ + " (posição " + QString::number(p_ + 1) +
+                        ")");
     }
     void espacos() {
-        while (p_ < t_.size() && t_.at(p_).isSpace()) ++p_;
+        while (p_ < t_.size() && t_.at(p_).isSpace())
+            ++p_;
     }
     bool aceita(QChar c) {
         espacos();
@@ -56,9 +58,12 @@ private:
         for (;;) {
             if (aceita('+')) {
                 const QVariant b = produto();
-                if (ehNumero(a) && ehNumero(b)) a = a.toDouble() + b.toDouble();
-                else if (a.isNull() && ehNumero(b)) a = b.toDouble();
-                else a = FormatarValor(a) + FormatarValor(b);
+                if (ehNumero(a) && ehNumero(b))
+                    a = a.toDouble() + b.toDouble();
+                else if (a.isNull() && ehNumero(b))
+                    a = b.toDouble();
+                else
+                    a = FormatarValor(a) + FormatarValor(b);
             } else if (aceita('-')) {
                 a = a.toDouble() - produto().toDouble();
             } else {
@@ -98,13 +103,14 @@ private:
         }
         if (c.isDigit()) {
             const qsizetype ini = p_;
-            while (p_ < t_.size() && (t_.at(p_).isDigit() || t_.at(p_) == '.')) ++p_;
+            while (p_ < t_.size() && (t_.at(p_).isDigit() || t_.at(p_) == '.'))
+                ++p_;
             return t_.mid(ini, p_ - ini).toDouble();
         }
         if (c.isLetter() || c == '_' || c == '#') {
             const qsizetype ini = p_;
-            while (p_ < t_.size() && (t_.at(p_).isLetterOrNumber() || t_.at(p_) == '_' || t_.at(p_) == '.' ||
-                                      t_.at(p_) == '#'))
+            while (p_ < t_.size() &&
+                   (t_.at(p_).isLetterOrNumber() || t_.at(p_) == '_' || t_.at(p_) == '.' || t_.at(p_) == '#'))
                 ++p_;
             const QString nome = t_.mid(ini, p_ - ini);
             if (aceita('(')) {

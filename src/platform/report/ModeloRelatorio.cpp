@@ -55,8 +55,10 @@ constexpr std::array<Papel, 3> kPapeis{{{"A4", 210, 297}, {"80mm", 80, 0}, {"58m
 Qt::Alignment alinhamento(const QString& a) {
     const QString v = a.toLower();
     Qt::Alignment h = Qt::AlignLeft;
-    if (v == "centro") h = Qt::AlignHCenter;
-    else if (v == "direita") h = Qt::AlignRight;
+    if (v == "centro")
+        h = Qt::AlignHCenter;
+    else if (v == "direita")
+        h = Qt::AlignRight;
     return h | Qt::AlignVCenter;
 }
 
@@ -130,7 +132,8 @@ double TModeloRelatorio::AlturaPapel() const {
 
 TModeloRelatorio TModeloRelatorio::LerArquivo(const QString& arquivo) {
     QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) throw Exception("Não foi possível abrir o modelo de relatório " + arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception("Não foi possível abrir o modelo de relatório " + arquivo);
     return LerJson(f.readAll(), QFileInfo(arquivo).fileName());
 }
 
@@ -181,7 +184,8 @@ TModeloRelatorio TModeloRelatorio::LerJson(const QByteArray& json, const QString
         b.NovaPagina = ob.value("novaPagina").toBool();
         if (b.Tipo == TTipoBanda::tbCabecalhoGrupo && b.Condicao.trimmed().isEmpty())
             erro(nome, "banda CabecalhoGrupo sem condicao");
-        for (const QJsonValue& vi : ob.value("itens").toArray()) b.Itens.push_back(lerItem(vi.toObject(), nome));
+        for (const QJsonValue& vi : ob.value("itens").toArray())
+            b.Itens.push_back(lerItem(vi.toObject(), nome));
         m.Bandas.push_back(std::move(b));
     }
     return m;

@@ -23,26 +23,26 @@ enum class TTipoBanda {
 struct TItemRelatorio {
     TTipoItem Tipo = TTipoItem::tiTexto;
     double X = 0, Y = 0, Largura = 0, Altura = 0;
-    QString Texto;     // texto: with [expressions]; campo: "dataset.FIELD"; expressao: the expression
-    QString Formato;   // "0.00", "#,##0.00", "dd/MM/yyyy"...
-    QString Arquivo;   // imagem: a file below the program folder, or empty with Texto naming a field
+    QString Texto;      // texto: with [expressions]; campo: "dataset.FIELD"; expressao: the expression
+    QString Formato;    // "0.00", "#,##0.00", "dd/MM/yyyy"...
+    QString Arquivo;    // imagem: a file below the program folder, or empty with Texto naming a field
     QString Simbologia; // barras: code128, ean13, ean8, itf, code39, qrcode
     Qt::Alignment Alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
-    QString Familia;   // empty: the report's
+    QString Familia;    // empty: the report's
     double Tamanho = 0; // points; 0: the report's
     bool Negrito = false, Italico = false, Sublinhado = false;
     bool QuebraLinha = false;
     bool Borda = false;
     QColor Cor = Qt::black;
-    QColor Fundo;      // invalid: transparent
+    QColor Fundo;           // invalid: transparent
     double Espessura = 0.2; // lines and borders, mm
 };
 
 struct TBandaRelatorio {
     TTipoBanda Tipo = TTipoBanda::tbDetalhe;
     double Altura = 5;
-    QString DataSet;   // detail and column header: the dataset that drives the rows
-    QString Condicao;  // group header: the expression whose change starts a group
+    QString DataSet;         // detail and column header: the dataset that drives the rows
+    QString Condicao;        // group header: the expression whose change starts a group
     bool NovaPagina = false; // group header: each group on a page of its own
     std::vector<TItemRelatorio> Itens;
 };

@@ -106,7 +106,8 @@ void TRelatorio::ShowReport() {
         TRenderizador medida(Modelo, datasets_, variaveis_);
         medida.Executar(nullptr, 1, 0, {});
         TRenderizador r(Modelo, datasets_, variaveis_);
-        r.Executar(&p, impressora->resolution() / 25.4, medida.Paginas(), [impressora] { impressora->newPage(); });
+        r.Executar(&p, impressora->resolution() / 25.4, medida.Paginas(),
+                   [impressora] { impressora->newPage(); });
     });
     ui::ExecModal(dialogo);
 }

@@ -44,10 +44,12 @@ QVariant TRenderizador::Agregado(const QString& funcao, const QString& campo) {
     const std::vector<int>& linhas = escopo_ ? *escopo_ : vazio;
     if (funcao == "COUNT") return static_cast<int>(linhas.size());
     const qsizetype ponto = campo.indexOf('.');
-    if (ponto < 0) throw Exception("Agregado " + funcao + "(" + campo + ") sem dataset no relatório " + m_.Nome);
+    if (ponto < 0)
+        throw Exception("Agregado " + funcao + "(" + campo + ") sem dataset no relatório " + m_.Nome);
     data::TDataSet* ds = dataset(campo.left(ponto));
     if (ds != mestre_)
-        throw Exception("Agregado " + funcao + "(" + campo + ") fora do dataset do detalhe no relatório " + m_.Nome);
+        throw Exception("Agregado " + funcao + "(" + campo + ") fora do dataset do detalhe no relatório " +
+                        m_.Nome);
     const int indice = ds->FieldByName(campo.mid(ponto + 1)).Index();
     double soma = 0, minimo = 0, maximo = 0;
     int n = 0;
@@ -68,7 +70,8 @@ QVariant TRenderizador::Agregado(const QString& funcao, const QString& campo) {
 }
 
 void TRenderizador::desenhaItem(const TItemRelatorio& it, double yBanda) {
-    const QRectF r((m_.MargemEsquerda + it.X) * ppm_, (yBanda + it.Y) * ppm_, it.Largura * ppm_, it.Altura * ppm_);
+    const QRectF r((m_.MargemEsquerda + it.X) * ppm_, (yBanda + it.Y) * ppm_, it.Largura * ppm_,
+                   it.Altura * ppm_);
     QString texto;
     switch (it.Tipo) {
     case TTipoItem::tiTexto:
@@ -107,7 +110,8 @@ void TRenderizador::desenhaItem(const TItemRelatorio& it, double yBanda) {
         f.setUnderline(it.Sublinhado);
         p_->setFont(f);
         const QRectF dentro = r.adjusted(0.5 * ppm_, 0, -0.5 * ppm_, 0);
-        p_->drawText(dentro, static_cast<int>(it.Alinhamento) | (it.QuebraLinha ? Qt::TextWordWrap : 0), texto);
+        p_->drawText(dentro, static_cast<int>(it.Alinhamento) | (it.QuebraLinha ? Qt::TextWordWrap : 0),
+                     texto);
         break;
     }
     case TTipoItem::tiLinha:
@@ -120,12 +124,16 @@ void TRenderizador::desenhaItem(const TItemRelatorio& it, double yBanda) {
     case TTipoItem::tiImagem: {
         QImage img;
         if (!it.Arquivo.isEmpty()) {
-            const QString caminho = QDir::isAbsolutePath(it.Arquivo) ? it.Arquivo : os::ProgramFolder() + "/" + it.Arquivo;
+            const QString caminho =
+                QDir::isAbsolutePath(it.Arquivo) ? it.Arquivo : os::ProgramFolder() + "/" + it.Arquivo;
             img.load(caminho);
         } else {
-            const QVariant v = it.Texto.startsWith('[') ? Valor(it.Texto.mid(1, it.Texto.size() - 2)) : QVariant();
-            if (v.typeId() == QMetaType::QByteArray) img.loadFromData(v.toByteArray());
-            else if (!v.toString().isEmpty()) img.load(v.toString());
+            const QVariant v =
+                it.Texto.startsWith('[') ? Valor(it.Texto.mid(1, it.Texto.size() - 2)) : QVariant();
+            if (v.typeId() == QMetaType::QByteArray)
+                img.loadFromData(v.toByteArray());
+            else if (!v.toString().isEmpty())
+                img.load(v.toString());
         }
         if (img.isNull()) break; // a missing picture leaves its place blank
         const QSizeF s = QSizeF(img.size()).scaled(r.size(), Qt::KeepAspectRatio);
@@ -136,7 +144,8 @@ void TRenderizador::desenhaItem(const TItemRelatorio& it, double yBanda) {
         const QString dados = ExpandirTexto(it.Texto, *this);
         if (dados.isEmpty()) break;
         const QImage img = DesenharBarras(it.Simbologia, dados);
-        const QSizeF s = it.Simbologia == "qrcode" ? QSizeF(img.size()).scaled(r.size(), Qt::KeepAspectRatio) : r.size();
+        const QSizeF s =
+            it.Simbologia == "qrcode" ? QSizeF(img.size()).scaled(r.size(), Qt::KeepAspectRatio) : r.size();
         p_->save();
         p_->setRenderHint(QPainter::SmoothPixmapTransform, false);
         p_->drawImage(QRectF(r.topLeft(), s), img);
@@ -147,7 +156,8 @@ void TRenderizador::desenhaItem(const TItemRelatorio& it, double yBanda) {
 }
 
 void TRenderizador::desenhaBandaEm(const TBandaRelatorio& banda, double y) {
-    for (const TItemRelatorio& it : banda.Itens) desenhaItem(it, y);
+    for (const TItemRelatorio& it : banda.Itens)
+        desenhaItem(it, y);
 }
 
 void TRenderizador::desenhaBanda(const TBandaRelatorio& banda) {
@@ -247,7 +257,8 @@ void TRenderizador::Executar(QPainter* painter, double pontosPorMm, int totalPag
             primeira = false;
             const int linha = mestre_->RecNo() - 1;
             todas_.push_back(linha);
-            for (auto& g : grupos) g.push_back(linha);
+            for (auto& g : grupos)
+                g.push_back(linha);
             ++linha_;
             escopo_ = &todas_;
             desenhaBanda(*detalhe);

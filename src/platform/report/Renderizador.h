@@ -21,7 +21,8 @@ public:
     TRenderizador(const TModeloRelatorio& modelo, const QMap<QString, data::TDataSet*>& datasets,
                   const QMap<QString, QVariant>& variaveis);
     // painter == nullptr: layout only. novaPagina starts each page after the first.
-    void Executar(QPainter* painter, double pontosPorMm, int totalPaginas, const std::function<void()>& novaPagina);
+    void Executar(QPainter* painter, double pontosPorMm, int totalPaginas,
+                  const std::function<void()>& novaPagina);
     int Paginas() const { return pagina_; }
     double AlturaUsada() const { return yMaximo_; } // mm, for a receipt roll
 

@@ -15,7 +15,9 @@ using namespace qelt::posprinter;
 
 namespace {
 
-QByteArray Hex(const char* hex) { return QByteArray::fromHex(hex); }
+QByteArray Hex(const char* hex) {
+    return QByteArray::fromHex(hex);
+}
 
 TVizePosPrinter Impressora(TPosPrinterModelo modelo, int colunas = 48) {
     TVizePosPrinter p;
@@ -29,18 +31,18 @@ const QByteArray kInicioEpson = Hex("1b40 1b7402 1b32");
 
 // A receipt with every kind of tag the sale screens use.
 const char* kCupom = "<ce><n>QELT LOJA TESTE</n></ce>\n"
-                    "CNPJ 12.345.678/0001-95\n"
-                    "</linha_simples>\n"
-                    "<e>PEDIDO 123</e>\n"
-                    "Pão de açúcar      2 x 5,00\n"
-                    "</linha_dupla>\n"
-                    "<ad><n>TOTAL R$ 10,00</n></ad>\n"
-                    "<c>condensado</c> <s>sub</s> <a>alto</a> <in>inv</in>\n"
-                    "<ean13>7891234567895</ean13>\n"
-                    "<qrcode>https://q.test/p?a=1</qrcode>\n"
-                    "</logo>\n"
-                    "</abre_gaveta>\n"
-                    "</corte>";
+                     "CNPJ 12.345.678/0001-95\n"
+                     "</linha_simples>\n"
+                     "<e>PEDIDO 123</e>\n"
+                     "Pão de açúcar      2 x 5,00\n"
+                     "</linha_dupla>\n"
+                     "<ad><n>TOTAL R$ 10,00</n></ad>\n"
+                     "<c>condensado</c> <s>sub</s> <a>alto</a> <in>inv</in>\n"
+                     "<ean13>7891234567895</ean13>\n"
+                     "<qrcode>https://q.test/p?a=1</qrcode>\n"
+                     "</logo>\n"
+                     "</abre_gaveta>\n"
+                     "</corte>";
 
 } // namespace
 
@@ -88,7 +90,8 @@ TEST(PosPrinter, TagsTranslateOneByOne) {
     };
     for (const Caso& c : casos) {
         TVizePosPrinter p = Impressora(TPosPrinterModelo::ppEscPosEpson);
-        const QByteArray esperado = kInicioEpson + QByteArray::fromHex(QByteArray(c.esperado).replace(' ', ""));
+        const QByteArray esperado =
+            kInicioEpson + QByteArray::fromHex(QByteArray(c.esperado).replace(' ', ""));
         EXPECT_EQ(p.GerarBytes(QString::fromUtf8(c.texto)).toHex(' '), esperado.toHex(' ')) << c.texto;
     }
 }
@@ -129,7 +132,8 @@ TEST(PosPrinter, PrintsToAFileAndNeedsToBeActive) {
     EXPECT_THROW(p.Imprimir("a"), qelt::Exception);
     p.Porta = dir.filePath("lp0");
     p.Ativar();
-    p.Buffer << "a" << "b";
+    p.Buffer << "a"
+             << "b";
     p.Imprimir();
     EXPECT_TRUE(p.Buffer.isEmpty());
     p.AbrirGaveta();
@@ -137,8 +141,8 @@ TEST(PosPrinter, PrintsToAFileAndNeedsToBeActive) {
     p.Imprimir("c", true, true, 2);
     QFile f(p.Porta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), kInicioEpson + "a\nb\n" + Hex("1b700019fa") + Hex("1d5601") + kInicioEpson + "c\n" +
-                               kInicioEpson + "c\n");
+    EXPECT_EQ(f.readAll(), kInicioEpson + "a\nb\n" + Hex("1b700019fa") + Hex("1d5601") + kInicioEpson +
+                               "c\n" + kInicioEpson + "c\n");
 }
 
 TEST(PosPrinter, ImageFileBecomesRasterBits) {
@@ -189,7 +193,8 @@ TEST(PosPrinter, UnreachablePrinterRaises) {
         p.Imprimir("a");
         FAIL() << "no exception";
     } catch (const qelt::Exception& e) {
-        EXPECT_TRUE(e.Message().startsWith("Erro ao enviar para a impressora na porta 127.0.0.1:")) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().startsWith("Erro ao enviar para a impressora na porta 127.0.0.1:"))
+            << e.Message().toStdString();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "platform/report/Relatorio.h"
 #include "PdfTexto.h"
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
@@ -5,15 +6,14 @@
 #include "platform/report/Barras.h"
 #include "platform/report/Expressao.h"
 #include "platform/report/ImprimirLista.h"
-#include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "support/Paths.h"
 #include "support/TempDatabase.h"
 
 #include <QDialog>
 #include <QPainter>
-#include <QProcess>
 #include <QPrintPreviewDialog>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -76,7 +76,8 @@ TEST(Expressao, ValuesAreFormattedTheBrazilianWay) {
         {QVariant(), "0.00", ""},
         {QString("texto"), "0.00", "texto"},
     };
-    for (const Caso& c : casos) EXPECT_EQ(FormatarValor(c.valor, c.formato), c.esperado) << c.formato;
+    for (const Caso& c : casos)
+        EXPECT_EQ(FormatarValor(c.valor, c.formato), c.esperado) << c.formato;
 }
 
 TEST(Expressao, EvaluatesNamesOperatorsAndAggregates) {
@@ -125,14 +126,15 @@ TEST(Barras, CodesDecodeBackToTheirData) {
 
 TEST_F(RelatorioTest, TemplateNamesResolveToTheReportFolder) {
     EXPECT_EQ(TRelatorio::CaminhoModelo("RelGrupo"), test::SourceDir() + "/Relatorio/RelGrupo.qrel");
-    EXPECT_EQ(TRelatorio::CaminhoModelo("\\Relatorio\\RelGrupo.fr3"), test::SourceDir() + "/Relatorio/RelGrupo.qrel");
+    EXPECT_EQ(TRelatorio::CaminhoModelo("\\Relatorio\\RelGrupo.fr3"),
+              test::SourceDir() + "/Relatorio/RelGrupo.qrel");
 }
 
 TEST_F(RelatorioTest, MissingTemplateIsLoggedNotRaised) {
     static QStringList registro;
     registro.clear();
-    const QtMessageHandler anterior = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& m) { registro << m; });
+    const QtMessageHandler anterior =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { registro << m; });
     TRelatorio r;
     const bool carregou = r.LoadFromFile("RelNaoExiste");
     qInstallMessageHandler(anterior);
@@ -148,7 +150,8 @@ TEST_F(RelatorioTest, MalformedTemplateNamesItsFault) {
         r.LoadFromJson(R"({"bandas":[{"tipo":"Detalhe","itens":[{"tipo":"circulo"}]}]})", "RelX.qrel");
         FAIL();
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "Modelo de relatório inválido (RelX.qrel): tipo de item desconhecido \"circulo\"");
+        EXPECT_EQ(e.Message(),
+                  "Modelo de relatório inválido (RelX.qrel): tipo de item desconhecido \"circulo\"");
     }
     EXPECT_THROW(r.LoadFromJson("{", "RelY.qrel"), Exception);
     EXPECT_THROW(r.LoadFromJson(R"({"pagina":{"tamanho":"A3"}})", "RelZ.qrel"), Exception);
@@ -166,7 +169,8 @@ TEST_F(RelatorioTest, ListOfARealTableWithTheCompanyHeader) {
                               "DESCRICAO VARCHAR(35) NOT NULL, ATIVO VARCHAR(1) NOT NULL, "
                               "PRIMARY KEY (EMPRESA, CODIGO))");
     for (int i = 1; i <= 120; ++i)
-        data::ExecStatement(conn, "INSERT INTO GRUPO (EMPRESA, CODIGO, DESCRICAO, ATIVO) VALUES (1, :C, :D, :A)",
+        data::ExecStatement(conn,
+                            "INSERT INTO GRUPO (EMPRESA, CODIGO, DESCRICAO, ATIVO) VALUES (1, :C, :D, :A)",
                             {{"C", i},
                              {"D", QString::fromUtf8("GRUPO DE AÇÚCAR %1").arg(i, 3, 10, QChar('0'))},
                              {"A", i % 10 == 0 ? "N" : "S"}});
@@ -200,7 +204,8 @@ TEST_F(RelatorioTest, ListOfARealTableWithTheCompanyHeader) {
     // Rows in the query's order, all of them, and the first page starts with the last code.
     const QString primeira = texto.section('\f', 0, 0);
     EXPECT_TRUE(primeira.contains(QString::fromUtf8("GRUPO DE AÇÚCAR 120")));
-    EXPECT_LT(primeira.indexOf(QString::fromUtf8("AÇÚCAR 120")), primeira.indexOf(QString::fromUtf8("AÇÚCAR 119")));
+    EXPECT_LT(primeira.indexOf(QString::fromUtf8("AÇÚCAR 120")),
+              primeira.indexOf(QString::fromUtf8("AÇÚCAR 119")));
     for (int i = 1; i <= 120; ++i)
         EXPECT_TRUE(texto.contains(QString::fromUtf8("GRUPO DE AÇÚCAR %1").arg(i, 3, 10, QChar('0')))) << i;
 }
@@ -251,10 +256,9 @@ TEST_F(RelatorioTest, GroupsTotalsAndReceiptWidth) {
     QStringList l;
     for (const QString& s : PdfTexto(pdf).split('\n'))
         if (!s.trimmed().isEmpty()) l << s.simplified();
-    const QStringList esperado{"VENDAS DE LOJA 1",     "Vendedor ANA",  "CAFE 10,50",
-                               "LEITE 4,25",           "Subtotal 2 itens 14,75", "Vendedor BETO",
-                               "PAO 1.000,00",         "SAL 2,00",      "Subtotal 2 itens 1002,00",
-                               "Total 1016,75"};
+    const QStringList esperado{"VENDAS DE LOJA 1",         "Vendedor ANA",  "CAFE 10,50",   "LEITE 4,25",
+                               "Subtotal 2 itens 14,75",   "Vendedor BETO", "PAO 1.000,00", "SAL 2,00",
+                               "Subtotal 2 itens 1002,00", "Total 1016,75"};
     EXPECT_EQ(l, esperado);
 }
 
