@@ -1,0 +1,68 @@
+#pragma once
+#include <QString>
+
+namespace qelt::posprinter {
+
+// Printer models of the receipt-printer component: each selects a command dialect.
+enum class TPosPrinterModelo {
+    ppTexto,
+    ppEscPosEpson,
+    ppEscBematech,
+    ppEscDaruma,
+    ppEscVox,
+    ppEscDiebold,
+    ppEscEpsonP2,
+    ppEscPosStar,
+    ppEscZJiang,
+    ppEscGPrinter
+};
+
+enum class TPosAlinhamento { alEsquerda, alCentro, alDireita };
+
+enum class TPosTipoBarras {
+    bcUPCA,
+    bcUPCE,
+    bcEAN13,
+    bcEAN8,
+    bcCODE39,
+    bcInter25,
+    bcCODABAR,
+    bcCODE93,
+    bcCODE128
+};
+
+// Font attributes in force; the tags switch them on and off.
+struct TPosFonte {
+    bool Negrito = false;
+    bool Sublinhado = false;
+    bool Italico = false;
+    bool Expandido = false;
+    bool AlturaDupla = false;
+    bool Condensado = false;
+    bool Invertido = false;
+    bool operator==(const TPosFonte&) const = default;
+};
+
+// Bar codes: 0 in a size means the printer's own default.
+struct TConfigBarras {
+    bool MostrarCodigo = false;
+    int LarguraLinha = 0;
+    int Altura = 0;
+    int Margem = 0;
+};
+
+struct TConfigQRCode {
+    int Tipo = 2;          // QR model
+    int LarguraModulo = 4; // dots per module
+    int ErrorLevel = 0;    // 0 = L, 1 = M, 2 = Q, 3 = H
+};
+
+// Logo kept in the printer's memory (key codes) and its magnification.
+struct TConfigLogo {
+    int KeyCode1 = 32;
+    int KeyCode2 = 32;
+    int FatorX = 1;
+    int FatorY = 1;
+};
+
+} // namespace qelt::posprinter

@@ -1,0 +1,170 @@
+#include "platform/posprinter/SaidaEscPos.h"
+
+#include <QStringEncoder>
+
+namespace qelt::posprinter {
+
+namespace {
+constexpr char ESC = 0x1B, GS = 0x1D, LF = 0x0A;
+constexpr int kLarguraMaximaImagem = 576; // dots of an 80 mm head
+
+char byte(int v) {
+    return static_cast<char>(v & 0xFF);
+}
+
+void lohi(QByteArray& b, int n) {
+    b.append(byte(n));
+    b.append(byte(n >> 8));
+}
+
+// GS k, format 2 (m >= 65): the symbology code of each bar code kind.
+int codigoBarras(TPosTipoBarras tipo) {
+    switch (tipo) {
+    case TPosTipoBarras::bcUPCA:
+        return 65;
+    case TPosTipoBarras::bcUPCE:
+        return 66;
+    case TPosTipoBarras::bcEAN13:
+        return 67;
+    case TPosTipoBarras::bcEAN8:
+        return 68;
+    case TPosTipoBarras::bcCODE39:
+        return 69;
+    case TPosTipoBarras::bcInter25:
+        return 70;
+    case TPosTipoBarras::bcCODABAR:
+        return 71;
+    case TPosTipoBarras::bcCODE93:
+        return 72;
+    case TPosTipoBarras::bcCODE128:
+        return 73;
+    }
+    return 73;
+}
+} // namespace
+
+QByteArray CodificaPC850(const QString& texto) {
+    QStringEncoder enc("IBM850", QStringConverter::Flag::Stateless);
+    if (!enc.isValid()) return texto.toLatin1();
+    return enc.encode(texto);
+}
+
+QByteArray ImagemRaster(const QImage& origem, int larguraMaxima) {
+    QImage img = origem;
+    if (img.width() > larguraMaxima) img = img.scaledToWidth(larguraMaxima, Qt::SmoothTransformation);
+    img = img.convertToFormat(QImage::Format_Grayscale8);
+    const int larguraBytes = (img.width() + 7) / 8;
+    QByteArray b;
+    b.append(GS).append('v').append('0').append(char(0));
+    lohi(b, larguraBytes);
+    lohi(b, img.height());
+    for (int y = 0; y < img.height(); ++y) {
+        const uchar* linha = img.constScanLine(y);
+        for (int xb = 0; xb < larguraBytes; ++xb) {
+            int v = 0;
+            for (int bit = 0; bit < 8; ++bit) {
+                const int x = xb * 8 + bit;
+                if (x < img.width() && linha[x] < 128) v |= 0x80 >> bit;
+            }
+            b.append(byte(v));
+        }
+    }
+    return b;
+}
+
+TSaidaEscPos::TSaidaEscPos(const TComandosPosPrinter& comandos, int espacoEntreLinhas, bool pc850)
+    : cmd_(comandos), espaco_(espacoEntreLinhas), pc850_(pc850) {}
+
+void TSaidaEscPos::Inicio() {
+    fonte_ = TPosFonte{};
+    bytes_ += cmd_.Zera;
+    bytes_ += cmd_.PaginaCodigo;
+    if (espaco_ > 0 && !cmd_.EspacoEntreLinhas.isEmpty())
+        bytes_ += cmd_.EspacoEntreLinhas + byte(espaco_);
+    else
+        bytes_ += cmd_.EspacoPadrao;
+}
+
+void TSaidaEscPos::Texto(const QString& texto) {
+    bytes_ += pc850_ ? CodificaPC850(texto) : texto.toLatin1();
+}
+
+void TSaidaEscPos::NovaLinha() {
+    bytes_ += LF;
+}
+
+void TSaidaEscPos::Alinhamento(TPosAlinhamento a) {
+    bytes_ += a == TPosAlinhamento::alCentro    ? cmd_.AlinhadoCentro
+              : a == TPosAlinhamento::alDireita ? cmd_.AlinhadoDireita
+                                                : cmd_.AlinhadoEsquerda;
+}
+
+void TSaidaEscPos::Fonte(const TPosFonte& f) {
+    auto troca = [this](bool antes, bool agora, const QByteArray& liga, const QByteArray& desliga) {
+        if (antes != agora) bytes_ += agora ? liga : desliga;
+    };
+    troca(fonte_.Negrito, f.Negrito, cmd_.LigaNegrito, cmd_.DesligaNegrito);
+    troca(fonte_.Sublinhado, f.Sublinhado, cmd_.LigaSublinhado, cmd_.DesligaSublinhado);
+    troca(fonte_.Italico, f.Italico, cmd_.LigaItalico, cmd_.DesligaItalico);
+    troca(fonte_.Condensado, f.Condensado, cmd_.LigaCondensado, cmd_.DesligaCondensado);
+    troca(fonte_.Invertido, f.Invertido, cmd_.LigaInvertido, cmd_.DesligaInvertido);
+    if (!cmd_.TamanhoCombinado.isEmpty()) {
+        if (fonte_.Expandido != f.Expandido || fonte_.AlturaDupla != f.AlturaDupla)
+            bytes_ += cmd_.TamanhoCombinado + byte((f.Expandido ? 0x10 : 0) | (f.AlturaDupla ? 0x01 : 0));
+    } else {
+        troca(fonte_.Expandido, f.Expandido, cmd_.LigaExpandido, cmd_.DesligaExpandido);
+        troca(fonte_.AlturaDupla, f.AlturaDupla, cmd_.LigaAlturaDupla, cmd_.DesligaAlturaDupla);
+    }
+    fonte_ = f;
+}
+
+void TSaidaEscPos::Corte(bool parcial) {
+    bytes_ += parcial ? cmd_.CorteParcial : cmd_.CorteTotal;
+}
+
+void TSaidaEscPos::AbreGaveta() {
+    bytes_ += cmd_.AbreGaveta;
+}
+
+void TSaidaEscPos::Barras(TPosTipoBarras tipo, const QString& dados, const TConfigBarras& config) {
+    bytes_.append(GS).append('H').append(byte(config.MostrarCodigo ? 2 : 0));
+    if (config.LarguraLinha > 0) bytes_.append(GS).append('w').append(byte(config.LarguraLinha));
+    if (config.Altura > 0) bytes_.append(GS).append('h').append(byte(config.Altura));
+    QByteArray d = dados.toLatin1();
+    if (tipo == TPosTipoBarras::bcCODE128 && !d.startsWith('{')) d.prepend("{B"); // code set B
+    d = d.left(255);
+    bytes_.append(GS).append('k').append(byte(codigoBarras(tipo))).append(byte(d.size())).append(d);
+    bytes_ += LF;
+}
+
+void TSaidaEscPos::QRCode(const QString& dados, const TConfigQRCode& config) {
+    const QByteArray d = dados.toUtf8();
+    auto fn = [this](int tamanho, std::initializer_list<int> resto) {
+        bytes_.append(GS).append('(').append('k');
+        lohi(bytes_, tamanho);
+        for (int b : resto)
+            bytes_.append(byte(b));
+    };
+    fn(4, {'1', 'A', config.Tipo == 1 ? '1' : '2', 0});       // model
+    fn(3, {'1', 'C', config.LarguraModulo});                  // module size
+    fn(3, {'1', 'E', '0' + qBound(0, config.ErrorLevel, 3)}); // error correction level
+    fn(d.size() + 3, {'1', 'P', '0'});                        // store the data
+    bytes_ += d;
+    fn(3, {'1', 'Q', '0'}); // print it
+    bytes_ += LF;
+}
+
+void TSaidaEscPos::Logo(const TConfigLogo& c) {
+    // GS ( L fn 69: prints the image kept in the printer under key codes kc1 kc2.
+    bytes_.append(GS).append('(').append('L');
+    lohi(bytes_, 6);
+    bytes_.append('0').append(byte(69));
+    bytes_.append(byte(c.KeyCode1)).append(byte(c.KeyCode2)).append(byte(c.FatorX)).append(byte(c.FatorY));
+}
+
+void TSaidaEscPos::Imagem(const QImage& imagem) {
+    bytes_ += ImagemRaster(imagem, kLarguraMaximaImagem);
+    bytes_ += LF;
+}
+
+} // namespace qelt::posprinter

@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/posprinter/ComandosPosPrinter.h"
+#include "platform/posprinter/SaidaPosPrinter.h"
+
+#include <QByteArray>
+
+namespace qelt::posprinter {
+
+// Turns the interpreted receipt into the bytes of an ESC/POS dialect; text in PC850
+// (or Latin-1 when page encoding is off).
+class TSaidaEscPos : public ISaidaPosPrinter {
+public:
+    TSaidaEscPos(const TComandosPosPrinter& comandos, int espacoEntreLinhas, bool pc850 = true);
+    const QByteArray& Bytes() const { return bytes_; }
+
+    void Inicio() override;
+    void Texto(const QString& texto) override;
+    void NovaLinha() override;
+    void Alinhamento(TPosAlinhamento alinhamento) override;
+    void Fonte(const TPosFonte& fonte) override;
+    void Corte(bool parcial) override;
+    void AbreGaveta() override;
+    void Barras(TPosTipoBarras tipo, const QString& dados, const TConfigBarras& config) override;
+    void QRCode(const QString& dados, const TConfigQRCode& config) override;
+    void Logo(const TConfigLogo& config) override;
+    void Imagem(const QImage& imagem) override;
+
+private:
+    const TComandosPosPrinter& cmd_;
+    int espaco_;
+    bool pc850_;
+    TPosFonte fonte_;
+    QByteArray bytes_;
+};
+
+// Text in the printer's code page (PC850); characters outside it become '?'.
+QByteArray CodificaPC850(const QString& texto);
+
+// Raster bit image (GS v 0) of an image, black where darker than mid grey.
+QByteArray ImagemRaster(const QImage& imagem, int larguraMaxima);
+
+} // namespace qelt::posprinter

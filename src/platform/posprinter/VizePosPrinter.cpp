@@ -1,0 +1,146 @@
+#include "platform/posprinter/VizePosPrinter.h"
+
+#include "platform/Exception.h"
+#include "platform/posprinter/ComandosPosPrinter.h"
+#include "platform/posprinter/PosPrinterPorta.h"
+#include "platform/posprinter/SaidaEscPos.h"
+#include "platform/posprinter/SaidaTexto.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace qelt::posprinter {
+
+TConfigTags TVizePosPrinter::configTags() const {
+    TConfigTags c;
+    c.Colunas = ColunasFonteNormal > 0 ? ColunasFonteNormal : 48;
+    c.LinhasEntreCupons = LinhasEntreCupons;
+    c.CortaPapel = CortaPapel;
+    c.Barras = ConfigBarras;
+    c.QRCode = ConfigQRCode;
+    c.Logo = ConfigLogo;
+    return c;
+}
+
+void TVizePosPrinter::Ativar() {
+    if (Porta.trimmed().isEmpty()) throw Exception("Porta da impressora não definida");
+    ativo_ = true;
+}
+
+void TVizePosPrinter::verificaAtivo() const {
+    if (!ativo_) throw Exception("Impressora não está ativa");
+}
+
+void TVizePosPrinter::enviar(const QByteArray& bytes) const {
+    TPosPrinterPorta::Interpretar(Porta).Enviar(bytes, Velocidade);
+}
+
+QByteArray TVizePosPrinter::GerarBytes(const QString& texto, bool decodificarTags,
+                                       bool codificarPagina) const {
+    QString t = texto;
+    if (!t.isEmpty() && !t.endsWith('\n')) t += '\n';
+    if (Modelo == TPosPrinterModelo::ppTexto) {
+        QString linhas;
+        if (decodificarTags) {
+            for (const QString& l : Visualizar(t))
+                linhas += l + '\n';
+        } else {
+            linhas = t;
+        }
+        return codificarPagina ? CodificaPC850(linhas) : linhas.toLatin1();
+    }
+    TSaidaEscPos saida(ComandosDoModelo(Modelo), EspacoEntreLinhas, codificarPagina);
+    saida.Inicio();
+    if (decodificarTags) {
+        TPosPrinterTags(saida, configTags()).Processar(t);
+    } else {
+        QStringList linhas = t.split('\n');
+        if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+        for (const QString& l : linhas) {
+            saida.Texto(l);
+            saida.NovaLinha();
+        }
+    }
+    return saida.Bytes();
+}
+
+QStringList TVizePosPrinter::Visualizar(const QString& texto) const {
+    TSaidaTexto saida(configTags().Colunas);
+    TPosPrinterTags(saida, configTags()).Processar(texto);
+    return saida.Linhas();
+}
+
+void TVizePosPrinter::Imprimir(const QString& texto, bool decodificarTags, bool codificarPagina, int copias) {
+    verificaAtivo();
+    QString t = texto;
+    if (t.isEmpty()) {
+        t = Buffer.join('\n');
+        Buffer.clear();
+    }
+    const QByteArray umaVia = GerarBytes(t, decodificarTags, codificarPagina);
+    QByteArray tudo;
+    for (int i = 0; i < qMax(1, copias); ++i)
+        tudo += umaVia;
+    enviar(tudo);
+}
+
+void TVizePosPrinter::CortarPapel(bool parcial) {
+    verificaAtivo();
+    const TComandosPosPrinter& c = ComandosDoModelo(Modelo);
+    QByteArray b(LinhasEntreCupons, '\n');
+    b += parcial ? c.CorteParcial : c.CorteTotal;
+    enviar(b);
+}
+
+void TVizePosPrinter::AbrirGaveta() {
+    verificaAtivo();
+    const QByteArray b = ComandosDoModelo(Modelo).AbreGaveta;
+    if (!b.isEmpty()) enviar(b);
+}
+
+void TVizePosPrinter::ImprimirImagemArquivo(const QString& arquivo) {
+    verificaAtivo();
+    QImage img;
+    if (!QFileInfo::exists(arquivo) || !img.load(arquivo))
+        throw Exception("Não foi possível carregar a imagem " + arquivo);
+    if (Modelo == TPosPrinterModelo::ppTexto) return; // a text printer has no graphics
+    TSaidaEscPos saida(ComandosDoModelo(Modelo), EspacoEntreLinhas);
+    saida.Imagem(img);
+    enviar(saida.Bytes());
+}
+
+void TVizePosPrinter::GerarPDF(const QString& texto, const QString& arquivo) const {
+    const QStringList linhas = Visualizar(texto);
+    const int colunas = configTags().Colunas;
+    // 80 mm paper for 42 columns or more, 58 mm below.
+    const double larguraMm = colunas >= 42 ? 80.0 : 58.0;
+    QFont fonte("Monospace");
+    fonte.setStyleHint(QFont::TypeWriter);
+    fonte.setPointSizeF(7.0);
+    const double alturaLinhaMm = 3.5;
+    const double alturaMm = qMax(40.0, 10.0 + alturaLinhaMm * linhas.size());
+    QPdfWriter pdf(arquivo);
+    pdf.setResolution(300);
+    pdf.setPageSize(QPageSize(QSizeF(larguraMm, alturaMm), QPageSize::Millimeter));
+    pdf.setPageMargins(QMarginsF(3, 3, 3, 3), QPageLayout::Millimeter);
+    QPainter p(&pdf);
+    if (!p.isActive()) throw Exception("Não foi possível gravar o arquivo " + arquivo);
+    // Fit the columns to the printable width.
+    const double largura = pdf.width();
+    QFontMetricsF m(fonte, &pdf);
+    const double larguraTexto = m.horizontalAdvance(QString(colunas, 'M'));
+    if (larguraTexto > 0) fonte.setPointSizeF(fonte.pointSizeF() * largura / larguraTexto);
+    p.setFont(fonte);
+    const double passo = pdf.resolution() * alturaLinhaMm / 25.4;
+    double y = passo;
+    for (const QString& l : linhas) {
+        p.drawText(QPointF(0, y), l);
+        y += passo;
+    }
+}
+
+} // namespace qelt::posprinter

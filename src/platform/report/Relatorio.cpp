@@ -1,0 +1,115 @@
+#include "platform/report/Relatorio.h"
+
+#include "platform/Exception.h"
+#include "platform/data/DataSet.h"
+#include "platform/os/Os.h"
+#include "platform/report/Renderizador.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+Q_LOGGING_CATEGORY(lcRelatorio, "qelt.report")
+
+namespace qelt::report {
+
+namespace {
+constexpr int kResolucaoPdf = 300;
+}
+
+QString TRelatorio::CaminhoModelo(const QString& nome) {
+    QString base = nome;
+    base.replace('\\', '/');
+    base = QFileInfo(base).completeBaseName();
+    return os::ProgramFolder() + "/Relatorio/" + base + ".qrel";
+}
+
+bool TRelatorio::LoadFromFile(const QString& nome) {
+    const QString caminho = CaminhoModelo(nome);
+    if (!QFileInfo::exists(caminho)) {
+        qCWarning(lcRelatorio).noquote() << "Modelo de relatório não encontrado:" << caminho;
+        return false;
+    }
+    Modelo = TModeloRelatorio::LerArquivo(caminho);
+    Arquivo = caminho;
+    return true;
+}
+
+void TRelatorio::LoadFromJson(const QByteArray& json, const QString& nome) {
+    Modelo = TModeloRelatorio::LerJson(json, nome);
+    Arquivo = nome;
+}
+
+void TRelatorio::RegistrarDataSet(const QString& nome, data::TDataSet& dataSet) {
+    datasets_[nome.toUpper()] = &dataSet;
+}
+
+int TRelatorio::PrepareReport() {
+    TRenderizador r(Modelo, datasets_, variaveis_);
+    r.Executar(nullptr, 1, 0, {});
+    return r.Paginas();
+}
+
+void TRelatorio::configurarPagina(QPagedPaintDevice& d, double alturaBobina) {
+    const double altura = Modelo.Bobina() ? std::max(alturaBobina, 20.0) : Modelo.AlturaPapel();
+    d.setPageSize(QPageSize(QSizeF(Modelo.LarguraPapel(), altura), QPageSize::Millimeter, QString(),
+                            QPageSize::ExactMatch));
+    d.setPageOrientation(QPageLayout::Portrait);
+    d.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+void TRelatorio::ExportarPDF(const QString& arquivo) {
+    if (Arquivo.isEmpty()) throw Exception("Nenhum modelo de relatório carregado");
+    TRenderizador medida(Modelo, datasets_, variaveis_);
+    medida.Executar(nullptr, 1, 0, {});
+    QPdfWriter pdf(arquivo);
+    pdf.setResolution(kResolucaoPdf);
+    pdf.setTitle(Modelo.Titulo);
+    pdf.setCreator("Qelt ERP");
+    configurarPagina(pdf, medida.AlturaUsada());
+    QPainter p;
+    if (!p.begin(&pdf)) throw Exception("Não foi possível gravar o arquivo " + arquivo);
+    TRenderizador r(Modelo, datasets_, variaveis_);
+    r.Executar(&p, kResolucaoPdf / 25.4, medida.Paginas(), [&pdf] { pdf.newPage(); });
+    p.end();
+}
+
+void TRelatorio::Imprimir(QPrinter& printer) {
+    if (Arquivo.isEmpty()) throw Exception("Nenhum modelo de relatório carregado");
+    TRenderizador medida(Modelo, datasets_, variaveis_);
+    medida.Executar(nullptr, 1, 0, {});
+    printer.setFullPage(true);
+    configurarPagina(printer, medida.AlturaUsada());
+    printer.setDocName(Modelo.Titulo);
+    QPainter p;
+    if (!p.begin(&printer)) throw Exception("Não foi possível iniciar a impressão");
+    TRenderizador r(Modelo, datasets_, variaveis_);
+    r.Executar(&p, printer.resolution() / 25.4, medida.Paginas(), [&printer] { printer.newPage(); });
+    p.end();
+}
+
+void TRelatorio::ShowReport() {
+    if (Arquivo.isEmpty()) throw Exception("Nenhum modelo de relatório carregado");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    TRenderizador medida(Modelo, datasets_, variaveis_);
+    medida.Executar(nullptr, 1, 0, {});
+    configurarPagina(printer, medida.AlturaUsada());
+    QPrintPreviewDialog dialogo(&printer);
+    dialogo.setWindowTitle(Modelo.Titulo.isEmpty() ? QStringLiteral("Visualizar") : Modelo.Titulo);
+    QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, [this](QPrinter* impressora) {
+        QPainter p(impressora);
+        TRenderizador medida(Modelo, datasets_, variaveis_);
+        medida.Executar(nullptr, 1, 0, {});
+        TRenderizador r(Modelo, datasets_, variaveis_);
+        r.Executar(&p, impressora->resolution() / 25.4, medida.Paginas(),
+                   [impressora] { impressora->newPage(); });
+    });
+    ui::ExecModal(dialogo);
+}
+
+} // namespace qelt::report

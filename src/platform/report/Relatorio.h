@@ -1,0 +1,49 @@
+#pragma once
+#include "platform/report/ModeloRelatorio.h"
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+class QPagedPaintDevice;
+class QPainter;
+class QPrinter;
+
+namespace qelt::data {
+class TDataSet;
+}
+
+namespace qelt::report {
+
+// A band report: a template from the Relatorio folder, the datasets it reads bound by
+// name ("frxDBEmpresa", "frxDBGrupo", ...) and the variables it shows.
+class TRelatorio {
+public:
+    TModeloRelatorio Modelo;
+    QString Arquivo; // the template file loaded; empty while none is
+
+    // The file for a report name as the code asks for it ("RelGrupo", or the old form
+    // "\Relatorio\RelGrupo.fr3"): <program folder>/Relatorio/RelGrupo.qrel.
+    static QString CaminhoModelo(const QString& nome);
+    // Loads the template by name. A missing file is not an error for the caller: it is
+    // logged and false is returned. A malformed one raises.
+    bool LoadFromFile(const QString& nome);
+    void LoadFromJson(const QByteArray& json, const QString& nome = "memoria");
+
+    void RegistrarDataSet(const QString& nome, data::TDataSet& dataSet);
+    void Variavel(const QString& nome, const QVariant& valor) { variaveis_[nome.toUpper()] = valor; }
+
+    // Lays the report out and returns its page count.
+    int PrepareReport();
+    void ExportarPDF(const QString& arquivo);
+    void Imprimir(QPrinter& printer);
+    // Preview window with printing (a modal dialog through the platform's modal hook).
+    void ShowReport();
+
+private:
+    void configurarPagina(QPagedPaintDevice& dispositivo, double alturaBobina);
+    QMap<QString, data::TDataSet*> datasets_; // upper-case names
+    QMap<QString, QVariant> variaveis_;
+};
+
+} // namespace qelt::report

@@ -1,0 +1,280 @@
+#include "platform/report/Renderizador.h"
+
+#include "platform/Exception.h"
+#include "platform/data/DataSet.h"
+#include "platform/os/Os.h"
+#include "platform/report/Barras.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTime>
+
+namespace qelt::report {
+
+TRenderizador::TRenderizador(const TModeloRelatorio& modelo, const QMap<QString, data::TDataSet*>& datasets,
+                             const QMap<QString, QVariant>& variaveis)
+    : m_(modelo), datasets_(datasets), variaveis_(variaveis) {}
+
+data::TDataSet* TRenderizador::dataset(const QString& nome) const {
+    data::TDataSet* ds = datasets_.value(nome.toUpper());
+    if (!ds) throw Exception("Dataset \"" + nome + "\" não informado ao relatório " + m_.Nome);
+    return ds;
+}
+
+QVariant TRenderizador::Valor(const QString& nome) {
+    const QString n = nome.toUpper();
+    if (n == "PAGE" || n == "PAGE#") return pagina_;
+    if (n == "TOTALPAGES" || n == "TOTALPAGES#") return total_;
+    if (n == "LINE" || n == "LINE#") return linha_;
+    if (n == "DATE") return QDate::currentDate();
+    if (n == "TIME") return QTime::currentTime().toString("hh:mm:ss");
+    if (variaveis_.contains(n)) return variaveis_.value(n);
+    const qsizetype ponto = nome.indexOf('.');
+    if (ponto < 0) throw Exception("Variável \"" + nome + "\" desconhecida no relatório " + m_.Nome);
+    data::TDataSet* ds = dataset(nome.left(ponto));
+    if (!ds->Active() || ds->IsEmpty()) return QVariant();
+    return ds->FieldByName(nome.mid(ponto + 1)).Value();
+}
+
+QVariant TRenderizador::Agregado(const QString& funcao, const QString& campo) {
+    const std::vector<int> vazio;
+    const std::vector<int>& linhas = escopo_ ? *escopo_ : vazio;
+    if (funcao == "COUNT") return static_cast<int>(linhas.size());
+    const qsizetype ponto = campo.indexOf('.');
+    if (ponto < 0)
+        throw Exception("Agregado " + funcao + "(" + campo + ") sem dataset no relatório " + m_.Nome);
+    data::TDataSet* ds = dataset(campo.left(ponto));
+    if (ds != mestre_)
+        throw Exception("Agregado " + funcao + "(" + campo + ") fora do dataset do detalhe no relatório " +
+                        m_.Nome);
+    const int indice = ds->FieldByName(campo.mid(ponto + 1)).Index();
+    double soma = 0, minimo = 0, maximo = 0;
+    int n = 0;
+    for (int linha : linhas) {
+        const QVariant v = ds->RowValue(linha, indice);
+        if (v.isNull()) continue;
+        const double d = v.toDouble();
+        minimo = n == 0 ? d : std::min(minimo, d);
+        maximo = n == 0 ? d : std::max(maximo, d);
+        soma += d;
+        ++n;
+    }
+    if (funcao == "SUM") return soma;
+    if (funcao == "AVG") return n ? soma / n : 0.0;
+    if (funcao == "MIN") return minimo;
+    if (funcao == "MAX") return maximo;
+    throw Exception("Função " + funcao + " desconhecida no relatório " + m_.Nome);
+}
+
+void TRenderizador::desenhaItem(const TItemRelatorio& it, double yBanda) {
+    const QRectF r((m_.MargemEsquerda + it.X) * ppm_, (yBanda + it.Y) * ppm_, it.Largura * ppm_,
+                   it.Altura * ppm_);
+    QString texto;
+    switch (it.Tipo) {
+    case TTipoItem::tiTexto:
+        texto = ExpandirTexto(it.Texto, *this, it.Formato);
+        break;
+    case TTipoItem::tiCampo: {
+        QString formato = it.Formato;
+        const qsizetype ponto = it.Texto.indexOf('.');
+        if (formato.isEmpty() && ponto > 0) {
+            data::TDataSet* ds = dataset(it.Texto.left(ponto));
+            if (data::TField* f = ds->FindField(it.Texto.mid(ponto + 1))) formato = f->DisplayFormat;
+        }
+        texto = FormatarValor(Valor(it.Texto), formato);
+        break;
+    }
+    case TTipoItem::tiExpressao:
+        texto = FormatarValor(AvaliarExpressao(it.Texto, *this), it.Formato);
+        break;
+    default:
+        break;
+    }
+    if (!p_) return;
+    QPen pen(it.Cor);
+    pen.setWidthF(it.Espessura * ppm_);
+    p_->setPen(pen);
+    switch (it.Tipo) {
+    case TTipoItem::tiTexto:
+    case TTipoItem::tiCampo:
+    case TTipoItem::tiExpressao: {
+        if (it.Fundo.isValid()) p_->fillRect(r, it.Fundo);
+        if (it.Borda) p_->drawRect(r);
+        QFont f(it.Familia.isEmpty() ? m_.Familia : it.Familia);
+        f.setPointSizeF(it.Tamanho > 0 ? it.Tamanho : m_.Tamanho);
+        f.setBold(it.Negrito);
+        f.setItalic(it.Italico);
+        f.setUnderline(it.Sublinhado);
+        p_->setFont(f);
+        const QRectF dentro = r.adjusted(0.5 * ppm_, 0, -0.5 * ppm_, 0);
+        p_->drawText(dentro, static_cast<int>(it.Alinhamento) | (it.QuebraLinha ? Qt::TextWordWrap : 0),
+                     texto);
+        break;
+    }
+    case TTipoItem::tiLinha:
+        p_->drawLine(r.topLeft(), r.bottomRight());
+        break;
+    case TTipoItem::tiRetangulo:
+        if (it.Fundo.isValid()) p_->fillRect(r, it.Fundo);
+        p_->drawRect(r);
+        break;
+    case TTipoItem::tiImagem: {
+        QImage img;
+        if (!it.Arquivo.isEmpty()) {
+            const QString caminho =
+                QDir::isAbsolutePath(it.Arquivo) ? it.Arquivo : os::ProgramFolder() + "/" + it.Arquivo;
+            img.load(caminho);
+        } else {
+            const QVariant v =
+                it.Texto.startsWith('[') ? Valor(it.Texto.mid(1, it.Texto.size() - 2)) : QVariant();
+            if (v.typeId() == QMetaType::QByteArray)
+                img.loadFromData(v.toByteArray());
+            else if (!v.toString().isEmpty())
+                img.load(v.toString());
+        }
+        if (img.isNull()) break; // a missing picture leaves its place blank
+        const QSizeF s = QSizeF(img.size()).scaled(r.size(), Qt::KeepAspectRatio);
+        p_->drawImage(QRectF(r.topLeft(), s), img);
+        break;
+    }
+    case TTipoItem::tiBarras: {
+        const QString dados = ExpandirTexto(it.Texto, *this);
+        if (dados.isEmpty()) break;
+        const QImage img = DesenharBarras(it.Simbologia, dados);
+        const QSizeF s =
+            it.Simbologia == "qrcode" ? QSizeF(img.size()).scaled(r.size(), Qt::KeepAspectRatio) : r.size();
+        p_->save();
+        p_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p_->drawImage(QRectF(r.topLeft(), s), img);
+        p_->restore();
+        break;
+    }
+    }
+}
+
+void TRenderizador::desenhaBandaEm(const TBandaRelatorio& banda, double y) {
+    for (const TItemRelatorio& it : banda.Itens)
+        desenhaItem(it, y);
+}
+
+void TRenderizador::desenhaBanda(const TBandaRelatorio& banda) {
+    cabe(banda.Altura);
+    desenhaBandaEm(banda, y_);
+    y_ += banda.Altura;
+    yMaximo_ = std::max(yMaximo_, y_);
+}
+
+void TRenderizador::cabe(double altura) {
+    if (m_.Bobina() || y_ + altura <= limite_ + 1e-6) return;
+    fechaPagina();
+    iniciaPagina(false);
+}
+
+void TRenderizador::iniciaPagina(bool primeira) {
+    if (!primeira && novaPagina_) novaPagina_();
+    ++pagina_;
+    y_ = m_.MargemSuperior;
+    const TBandaRelatorio* rodape = m_.Banda(TTipoBanda::tbRodapePagina);
+    limite_ = m_.AlturaPapel() - m_.MargemInferior - (rodape ? rodape->Altura : 0);
+    auto desenhaFixa = [this](TTipoBanda tipo) {
+        if (const TBandaRelatorio* b = m_.Banda(tipo)) {
+            std::vector<int>* anterior = escopo_;
+            escopo_ = &todas_;
+            desenhaBandaEm(*b, y_);
+            y_ += b->Altura;
+            escopo_ = anterior;
+        }
+    };
+    if (primeira) desenhaFixa(TTipoBanda::tbTituloRelatorio);
+    desenhaFixa(TTipoBanda::tbCabecalhoPagina);
+    desenhaFixa(TTipoBanda::tbCabecalhoColunas);
+}
+
+void TRenderizador::fechaPagina() {
+    const TBandaRelatorio* rodape = m_.Banda(TTipoBanda::tbRodapePagina);
+    if (!rodape) return;
+    if (m_.Bobina()) {
+        desenhaBandaEm(*rodape, y_);
+        y_ += rodape->Altura;
+        yMaximo_ = std::max(yMaximo_, y_);
+    } else {
+        desenhaBandaEm(*rodape, m_.AlturaPapel() - m_.MargemInferior - rodape->Altura);
+    }
+}
+
+void TRenderizador::Executar(QPainter* painter, double pontosPorMm, int totalPaginas,
+                             const std::function<void()>& novaPagina) {
+    p_ = painter;
+    ppm_ = pontosPorMm;
+    total_ = totalPaginas;
+    novaPagina_ = novaPagina;
+    pagina_ = 0;
+    linha_ = 0;
+    yMaximo_ = 0;
+    todas_.clear();
+
+    const TBandaRelatorio* detalhe = m_.Banda(TTipoBanda::tbDetalhe);
+    const auto cabecalhos = m_.Bandas_(TTipoBanda::tbCabecalhoGrupo);
+    const auto rodapes = m_.Bandas_(TTipoBanda::tbRodapeGrupo);
+    mestre_ = detalhe && !detalhe->DataSet.isEmpty() ? dataset(detalhe->DataSet) : nullptr;
+    std::vector<std::vector<int>> grupos(cabecalhos.size());
+    std::vector<QVariant> valores(cabecalhos.size());
+
+    iniciaPagina(true);
+    auto fechaGrupos = [&](size_t desde) {
+        for (size_t i = grupos.size(); i-- > desde;) {
+            escopo_ = &grupos[i];
+            if (i < rodapes.size()) desenhaBanda(*rodapes[i]);
+            grupos[i].clear();
+        }
+    };
+    if (mestre_ && mestre_->Active()) {
+        const int posicao = mestre_->RecNo();
+        mestre_->First();
+        bool primeira = true;
+        while (!mestre_->Eof()) {
+            // The outermost group whose value changed closes the groups inside it.
+            size_t muda = cabecalhos.size();
+            for (size_t i = 0; i < cabecalhos.size(); ++i) {
+                const QVariant v = AvaliarExpressao(cabecalhos[i]->Condicao, *this);
+                if (primeira || v != valores[i]) {
+                    muda = std::min(muda, i);
+                }
+                valores[i] = v;
+            }
+            if (!primeira) fechaGrupos(muda);
+            for (size_t i = muda; i < cabecalhos.size(); ++i) {
+                if (cabecalhos[i]->NovaPagina && !primeira && !m_.Bobina()) {
+                    fechaPagina();
+                    iniciaPagina(false);
+                }
+                escopo_ = &todas_;
+                desenhaBanda(*cabecalhos[i]);
+            }
+            primeira = false;
+            const int linha = mestre_->RecNo() - 1;
+            todas_.push_back(linha);
+            for (auto& g : grupos)
+                g.push_back(linha);
+            ++linha_;
+            escopo_ = &todas_;
+            desenhaBanda(*detalhe);
+            mestre_->Next();
+        }
+        if (!primeira) fechaGrupos(0);
+        if (posicao > 0) mestre_->SetRecNo(posicao);
+    }
+    if (const TBandaRelatorio* sumario = m_.Banda(TTipoBanda::tbSumario)) {
+        escopo_ = &todas_;
+        desenhaBanda(*sumario);
+    }
+    escopo_ = &todas_;
+    fechaPagina();
+    escopo_ = nullptr;
+    yMaximo_ += m_.MargemInferior;
+}
+
+} // namespace qelt::report

@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/report/Expressao.h"
+#include "platform/report/ModeloRelatorio.h"
+
+#include <QMap>
+#include <functional>
+#include <vector>
+
+class QPainter;
+
+namespace qelt::data {
+class TDataSet;
+}
+
+namespace qelt::report {
+
+// Lays out the bands over the rows of the detail dataset, page by page. Run once without
+// a painter to count the pages (and measure a receipt roll), then with one to draw.
+class TRenderizador : public IContextoExpressao {
+public:
+    TRenderizador(const TModeloRelatorio& modelo, const QMap<QString, data::TDataSet*>& datasets,
+                  const QMap<QString, QVariant>& variaveis);
+    // painter == nullptr: layout only. novaPagina starts each page after the first.
+    void Executar(QPainter* painter, double pontosPorMm, int totalPaginas,
+                  const std::function<void()>& novaPagina);
+    int Paginas() const { return pagina_; }
+    double AlturaUsada() const { return yMaximo_; } // mm, for a receipt roll
+
+    QVariant Valor(const QString& nome) override;
+    QVariant Agregado(const QString& funcao, const QString& campo) override;
+
+private:
+    void iniciaPagina(bool primeira);
+    void fechaPagina();
+    void cabe(double altura);
+    void desenhaBanda(const TBandaRelatorio& banda);
+    void desenhaBandaEm(const TBandaRelatorio& banda, double y);
+    void desenhaItem(const TItemRelatorio& item, double y);
+    data::TDataSet* dataset(const QString& nome) const;
+
+    const TModeloRelatorio& m_;
+    const QMap<QString, data::TDataSet*>& datasets_;
+    const QMap<QString, QVariant>& variaveis_;
+    QPainter* p_ = nullptr;
+    double ppm_ = 1;
+    int total_ = 0;
+    std::function<void()> novaPagina_;
+    int pagina_ = 0;
+    double y_ = 0, limite_ = 0, yMaximo_ = 0;
+    int linha_ = 0;
+    data::TDataSet* mestre_ = nullptr;
+    std::vector<int>* escopo_ = nullptr; // rows the aggregates of the band being drawn read
+    std::vector<int> todas_;
+};
+
+} // namespace qelt::report

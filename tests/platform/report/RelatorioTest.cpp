@@ -1,0 +1,323 @@
+#include "platform/report/Relatorio.h"
+#include "PdfTexto.h"
+#include "platform/Exception.h"
+#include "platform/data/Query.h"
+#include "platform/os/Os.h"
+#include "platform/report/Barras.h"
+#include "platform/report/Expressao.h"
+#include "platform/report/ImprimirLista.h"
+#include "platform/ui/Dialogs.h"
+#include "support/Paths.h"
+#include "support/TempDatabase.h"
+
+#include <QDialog>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qelt;
+using namespace qelt::report;
+
+namespace {
+
+// The program folder is the source tree, whose Relatorio/ holds the real templates.
+class RelatorioTest : public ::testing::Test {
+protected:
+    void SetUp() override { os::SetProgramFolder(test::SourceDir()); }
+    void TearDown() override { os::SetProgramFolder(QString()); }
+    QTemporaryDir dir;
+};
+
+class ContextoFixo : public IContextoExpressao {
+public:
+    QVariant Valor(const QString& nome) override {
+        if (nome == "ds.PRECO") return 12.5;
+        if (nome == "ds.NOME") return QString("ARROZ");
+        throw Exception("?" + nome);
+    }
+    QVariant Agregado(const QString& f, const QString& c) override { return f + ":" + c; }
+};
+
+data::TMemDataSet& Empresa(data::TMemDataSet& e) {
+    e.AddField("FANTASIA", QMetaType(QMetaType::QString));
+    e.AddField("RAZAO", QMetaType(QMetaType::QString));
+    e.AddField("CNPJ", QMetaType(QMetaType::QString));
+    e.AddField("FONE", QMetaType(QMetaType::QString));
+    e.CreateDataSet();
+    e.Append();
+    e.FieldByName("FANTASIA").SetAsString("MERCADO BOA VISTA");
+    e.FieldByName("RAZAO").SetAsString("BOA VISTA COMERCIO LTDA");
+    e.FieldByName("CNPJ").SetAsString("12.345.678/0001-95");
+    e.FieldByName("FONE").SetAsString("(11) 3333-4444");
+    e.Post();
+    return e;
+}
+
+} // namespace
+
+TEST(Expressao, ValuesAreFormattedTheBrazilianWay) {
+    struct Caso {
+        QVariant valor;
+        const char* formato;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {1234.5, "#,##0.00", "1.234,50"},
+        {1234567.891, "#,##0.00", "1.234.567,89"},
+        {-0.004, "0.00", "0,00"},
+        {-2.345, "0.00", "-2,35"},
+        {2.5, "0", "3"},
+        {7.0, "", "7,00"},
+        {42, "", "42"},
+        {QDate(2026, 3, 9), "", "09/03/2026"},
+        {QDateTime(QDate(2026, 3, 9), QTime(8, 5, 1)), "", "09/03/2026 08:05:01"},
+        {QVariant(), "0.00", ""},
+        {QString("texto"), "0.00", "texto"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(FormatarValor(c.valor, c.formato), c.esperado) << c.formato;
+}
+
+TEST(Expressao, EvaluatesNamesOperatorsAndAggregates) {
+    ContextoFixo ctx;
+    EXPECT_EQ(AvaliarExpressao("ds.PRECO * 2 + 1", ctx).toDouble(), 26.0);
+    EXPECT_EQ(AvaliarExpressao("(1 + 2) * -3", ctx).toDouble(), -9.0);
+    EXPECT_EQ(AvaliarExpressao("10 / 0", ctx).toDouble(), 0.0);
+    EXPECT_EQ(AvaliarExpressao("'Item: ' + ds.NOME", ctx).toString(), "Item: ARROZ");
+    EXPECT_EQ(AvaliarExpressao("sum(ds.PRECO)", ctx).toString(), "SUM:ds.PRECO");
+    EXPECT_EQ(ExpandirTexto("[ds.NOME] a R$ [ds.PRECO]", ctx, "0.00"), "ARROZ a R$ 12,50");
+    EXPECT_EQ(ExpandirTexto("sem colchete [", ctx), "sem colchete [");
+    EXPECT_THROW(AvaliarExpressao("1 +", ctx), Exception);
+    EXPECT_THROW(AvaliarExpressao("'aberto", ctx), Exception);
+}
+
+TEST(Barras, CodesDecodeBackToTheirData) {
+    QTemporaryDir dir;
+    struct Caso {
+        const char* simbologia;
+        const char* dados;
+        const char* lido; // as zbarimg reports it
+    };
+    const Caso casos[] = {
+        {"qrcode", "https://q.test/a?b=1&c=ç", "QR-Code:https://q.test/a?b=1&c=ç"},
+        {"ean13", "789123456789", "EAN-13:7891234567895"}, // check digit added
+        {"code128", "PED-00123", "CODE-128:PED-00123"},
+    };
+    for (const Caso& c : casos) {
+        QImage img = DesenharBarras(c.simbologia, QString::fromUtf8(c.dados));
+        // A quiet zone and a size the decoder reads comfortably.
+        QImage grande(img.width() * 4 + 80, img.height() * 4 + 80, QImage::Format_RGB32);
+        grande.fill(Qt::white);
+        QPainter p(&grande);
+        p.drawImage(QRect(40, 40, img.width() * 4, img.height() * 4), img);
+        p.end();
+        const QString arq = dir.filePath(QString(c.simbologia) + ".png");
+        ASSERT_TRUE(grande.save(arq));
+        QProcess z;
+        z.start("zbarimg", {"-q", arq});
+        ASSERT_TRUE(z.waitForFinished(20000));
+        EXPECT_EQ(QString::fromUtf8(z.readAllStandardOutput()).trimmed(), QString::fromUtf8(c.lido));
+    }
+    EXPECT_THROW(DesenharBarras("ean13", "ABC"), Exception);
+    EXPECT_THROW(DesenharBarras("pdf999", "1"), Exception);
+}
+
+TEST_F(RelatorioTest, TemplateNamesResolveToTheReportFolder) {
+    EXPECT_EQ(TRelatorio::CaminhoModelo("RelGrupo"), test::SourceDir() + "/Relatorio/RelGrupo.qrel");
+    EXPECT_EQ(TRelatorio::CaminhoModelo("\\Relatorio\\RelGrupo.fr3"),
+              test::SourceDir() + "/Relatorio/RelGrupo.qrel");
+}
+
+TEST_F(RelatorioTest, MissingTemplateIsLoggedNotRaised) {
+    static QStringList registro;
+    registro.clear();
+    const QtMessageHandler anterior =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { registro << m; });
+    TRelatorio r;
+    const bool carregou = r.LoadFromFile("RelNaoExiste");
+    qInstallMessageHandler(anterior);
+    EXPECT_FALSE(carregou);
+    ASSERT_EQ(registro.size(), 1);
+    EXPECT_TRUE(registro[0].contains("RelNaoExiste.qrel")) << registro[0].toStdString();
+    EXPECT_THROW(r.ExportarPDF(dir.filePath("x.pdf")), Exception);
+}
+
+TEST_F(RelatorioTest, MalformedTemplateNamesItsFault) {
+    TRelatorio r;
+    try {
+        r.LoadFromJson(R"({"bandas":[{"tipo":"Detalhe","itens":[{"tipo":"circulo"}]}]})", "RelX.qrel");
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  "Modelo de relatório inválido (RelX.qrel): tipo de item desconhecido \"circulo\"");
+    }
+    EXPECT_THROW(r.LoadFromJson("{", "RelY.qrel"), Exception);
+    EXPECT_THROW(r.LoadFromJson(R"({"pagina":{"tamanho":"A3"}})", "RelZ.qrel"), Exception);
+    EXPECT_THROW(r.LoadFromJson(R"({"bandas":[{"tipo":"CabecalhoGrupo"}]})", "RelW.qrel"), Exception);
+}
+
+// The list printout of a register: a real table read through a query, with the company
+// header, on as many A4 pages as the rows need.
+TEST_F(RelatorioTest, ListOfARealTableWithTheCompanyHeader) {
+    test::TempDatabase db;
+    data::TConnection conn("relatorio-lista");
+    conn.SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+    conn.Open();
+    data::ExecStatement(conn, "CREATE TABLE GRUPO (EMPRESA INTEGER NOT NULL, CODIGO INTEGER NOT NULL, "
+                              "DESCRICAO VARCHAR(35) NOT NULL, ATIVO VARCHAR(1) NOT NULL, "
+                              "PRIMARY KEY (EMPRESA, CODIGO))");
+    for (int i = 1; i <= 120; ++i)
+        data::ExecStatement(conn,
+                            "INSERT INTO GRUPO (EMPRESA, CODIGO, DESCRICAO, ATIVO) VALUES (1, :C, :D, :A)",
+                            {{"C", i},
+                             {"D", QString::fromUtf8("GRUPO DE AÇÚCAR %1").arg(i, 3, 10, QChar('0'))},
+                             {"A", i % 10 == 0 ? "N" : "S"}});
+    data::TQuery grupos(&conn);
+    grupos.SetSQL("select * from grupo /*where*/");
+    grupos.ReplaceMarker("/*where*/", " order by codigo  DESC");
+    grupos.Open();
+    grupos.Next(); // the grid's cursor, which the printout must give back
+    data::TMemDataSet empresa;
+    Empresa(empresa);
+
+    TRelatorio r;
+    ASSERT_TRUE(r.LoadFromFile("\\Relatorio\\RelGrupo.fr3"));
+    r.RegistrarDataSet("frxDBEmpresa", empresa);
+    r.RegistrarDataSet("frxDBGrupo", grupos);
+    const QString pdf = dir.filePath("RelGrupo.pdf");
+    r.ExportarPDF(pdf);
+
+    EXPECT_EQ(grupos.RecNo(), 2);
+    const int paginas = r.PrepareReport();
+    EXPECT_EQ(PdfInfo(pdf, "Pages"), QString::number(paginas));
+    // 297 - 20 margins - 24 header - 7 column titles - 6 footer leaves 240 mm: 48 rows a page.
+    EXPECT_EQ(paginas, 3);
+    EXPECT_EQ(PdfInfo(pdf, "Title"), QString::fromUtf8("Relação de Grupos"));
+    const QString texto = PdfTexto(pdf);
+    EXPECT_EQ(texto.count("MERCADO BOA VISTA"), 3) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("CNPJ: 12.345.678/0001-95")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Página 1 de 3"));
+    EXPECT_TRUE(texto.contains("Página 3 de 3"));
+    EXPECT_TRUE(texto.contains("Total de grupos: 120"));
+    // Rows in the query's order, all of them, and the first page starts with the last code.
+    const QString primeira = texto.section('\f', 0, 0);
+    EXPECT_TRUE(primeira.contains(QString::fromUtf8("GRUPO DE AÇÚCAR 120")));
+    EXPECT_LT(primeira.indexOf(QString::fromUtf8("AÇÚCAR 120")),
+              primeira.indexOf(QString::fromUtf8("AÇÚCAR 119")));
+    for (int i = 1; i <= 120; ++i)
+        EXPECT_TRUE(texto.contains(QString::fromUtf8("GRUPO DE AÇÚCAR %1").arg(i, 3, 10, QChar('0')))) << i;
+}
+
+TEST_F(RelatorioTest, GroupsTotalsAndReceiptWidth) {
+    data::TMemDataSet vendas;
+    vendas.AddField("VENDEDOR", QMetaType(QMetaType::QString));
+    vendas.AddField("ITEM", QMetaType(QMetaType::QString));
+    vendas.AddField("VALOR", QMetaType(QMetaType::Double));
+    vendas.CreateDataSet();
+    const struct {
+        const char* vendedor;
+        const char* item;
+        double valor;
+    } linhas[] = {{"ANA", "CAFE", 10.5}, {"ANA", "LEITE", 4.25}, {"BETO", "PAO", 1000}, {"BETO", "SAL", 2}};
+    for (const auto& l : linhas) {
+        vendas.Append();
+        vendas.FieldByName("VENDEDOR").SetAsString(l.vendedor);
+        vendas.FieldByName("ITEM").SetAsString(l.item);
+        vendas.FieldByName("VALOR").SetAsFloat(l.valor);
+        vendas.Post();
+    }
+    TRelatorio r;
+    r.LoadFromJson(R"J({
+      "titulo": "Vendas", "pagina": {"tamanho": "80mm"},
+      "bandas": [
+        {"tipo": "TituloRelatorio", "altura": 6, "itens": [
+          {"tipo": "texto", "x": 0, "y": 0, "largura": 76, "altura": 6, "texto": "VENDAS DE [Loja]", "alinhamento": "centro"}]},
+        {"tipo": "CabecalhoGrupo", "condicao": "ds.VENDEDOR", "altura": 5, "itens": [
+          {"tipo": "texto", "x": 0, "y": 0, "largura": 76, "altura": 5, "texto": "Vendedor [ds.VENDEDOR]"}]},
+        {"tipo": "Detalhe", "dataset": "ds", "altura": 5, "itens": [
+          {"tipo": "campo", "x": 0, "y": 0, "largura": 40, "altura": 5, "campo": "ds.ITEM"},
+          {"tipo": "campo", "x": 40, "y": 0, "largura": 36, "altura": 5, "campo": "ds.VALOR", "formato": "#,##0.00", "alinhamento": "direita"}]},
+        {"tipo": "RodapeGrupo", "altura": 5, "itens": [
+          {"tipo": "texto", "x": 0, "y": 0, "largura": 76, "altura": 5, "texto": "Subtotal [COUNT()] itens [SUM(ds.VALOR)]"}]},
+        {"tipo": "Sumario", "altura": 25, "itens": [
+          {"tipo": "expressao", "x": 0, "y": 0, "largura": 76, "altura": 5, "expressao": "'Total ' + SUM(ds.VALOR)"},
+          {"tipo": "barras", "simbologia": "qrcode", "x": 28, "y": 5, "largura": 20, "altura": 20, "texto": "[Loja]"}]}
+      ]})J",
+                   "vendas");
+    r.RegistrarDataSet("ds", vendas);
+    r.Variavel("Loja", "LOJA 1");
+    const QString pdf = dir.filePath("vendas.pdf");
+    r.ExportarPDF(pdf);
+    EXPECT_EQ(PdfInfo(pdf, "Pages"), "1");
+    // 80 mm wide, as long as the content: 2 + 6 + 2 * (5 + 2 * 5 + 5) + 25 + 2 = 75 mm.
+    EXPECT_EQ(PdfInfo(pdf, "Page size"), "227 x 213 pts"); // 226.77 x 212.6
+    QStringList l;
+    for (const QString& s : PdfTexto(pdf).split('\n'))
+        if (!s.trimmed().isEmpty()) l << s.simplified();
+    const QStringList esperado{"VENDAS DE LOJA 1",         "Vendedor ANA",  "CAFE 10,50",   "LEITE 4,25",
+                               "Subtotal 2 itens 14,75",   "Vendedor BETO", "PAO 1.000,00", "SAL 2,00",
+                               "Subtotal 2 itens 1002,00", "Total 1016,75"};
+    EXPECT_EQ(l, esperado);
+}
+
+TEST_F(RelatorioTest, PreviewOpensThePrintPreview) {
+    data::TMemDataSet empresa;
+    Empresa(empresa);
+    data::TMemDataSet unidades;
+    unidades.AddField("CODIGO", QMetaType(QMetaType::QString));
+    unidades.AddField("DESCRICAO", QMetaType(QMetaType::QString));
+    unidades.CreateDataSet();
+    TRelatorio r;
+    ASSERT_TRUE(r.LoadFromFile("RelUnidade"));
+    r.RegistrarDataSet("frxDBEmpresa", empresa);
+    r.RegistrarDataSet("frxDBUnidade", unidades);
+    QString titulo;
+    bool previa = false;
+    ui::SetModalHandler([&](QDialog& d) {
+        previa = qobject_cast<QPrintPreviewDialog*>(&d) != nullptr;
+        titulo = d.windowTitle();
+        return 0;
+    });
+    r.ShowReport();
+    ui::SetModalHandler(nullptr);
+    EXPECT_TRUE(previa);
+    EXPECT_EQ(titulo, QString::fromUtf8("Relação de Unidades"));
+}
+
+TEST_F(RelatorioTest, EveryShippedTemplateLoads) {
+    for (const char* nome : {"RelGrupo", "RelUnidade", "RelMarca", "RelLCP"}) {
+        TRelatorio r;
+        EXPECT_TRUE(r.LoadFromFile(nome)) << nome;
+        EXPECT_NE(r.Modelo.Banda(TTipoBanda::tbDetalhe), nullptr) << nome;
+    }
+}
+
+TEST_F(RelatorioTest, ListPrintoutNeedsRows) {
+    ui::TScopedMessages mensagens;
+    data::TMemDataSet empresa;
+    Empresa(empresa);
+    data::TMemDataSet marcas;
+    marcas.AddField("CODIGO", QMetaType(QMetaType::Int));
+    marcas.AddField("DESCRICAO", QMetaType(QMetaType::QString));
+    marcas.AddField("ATIVO", QMetaType(QMetaType::QString));
+    marcas.CreateDataSet();
+    int previas = 0;
+    ui::SetModalHandler([&](QDialog&) {
+        ++previas;
+        return 0;
+    });
+    EXPECT_FALSE(ImprimirLista("RelMarca", empresa, "frxDBMarca", marcas));
+    EXPECT_EQ(mensagens.script.Texts(), QStringList{QString::fromUtf8("Informações não encontradas!")});
+    marcas.Append();
+    marcas.FieldByName("CODIGO").SetAsInteger(7);
+    marcas.FieldByName("DESCRICAO").SetAsString("ACME");
+    marcas.FieldByName("ATIVO").SetAsString("S");
+    marcas.Post();
+    EXPECT_TRUE(ImprimirLista("RelMarca", empresa, "frxDBMarca", marcas));
+    EXPECT_FALSE(ImprimirLista("RelSemModelo", empresa, "frxDBMarca", marcas));
+    ui::SetModalHandler(nullptr);
+    EXPECT_EQ(previas, 1);
+    EXPECT_EQ(mensagens.script.Texts().size(), 1);
+}
