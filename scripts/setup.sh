@@ -15,8 +15,8 @@ PACKAGES=(
   # XML, crypto, HTTP, archives, JSON
   libxml2-dev libxml2-utils xmlsec1 libssl-dev libcurl4-openssl-dev
   libzip-dev zlib1g-dev nlohmann-json3-dev
-  # QR codes (and their decoder for the tests)
-  libqrencode-dev zbar-tools
+  # QR codes and bar codes (and their decoder for the tests); PDF text for report tests
+  libqrencode-dev libzint-dev zbar-tools poppler-utils
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -1,3 +1,4 @@
+# What the programs find beside them at run time.
 # The Firebird configuration folder beside the programs: the system's Firebird files
 # linked in, and a firebird.conf of ours in SuperClassic mode so that both programs and
 # parallel tests can open one database file at the same time.
@@ -12,6 +13,8 @@ foreach(item firebird.msg intl lib plugins plugins.conf UDF)
   endif()
 endforeach()
 file(WRITE ${QELT_FB_DIR}/firebird.conf "ServerMode = SuperClassic\n")
+# The programs load their report templates from Relatorio/ beside them.
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/Relatorio ${QELT_BIN_DIR}/Relatorio SYMBOLIC)
 configure_file(${PROJECT_SOURCE_DIR}/config/Instalacao.ini ${QELT_BIN_DIR}/Instalacao.ini COPYONLY)
 
 # The template database of the tests, rebuilt when db/ changes; fixtures copy it.
