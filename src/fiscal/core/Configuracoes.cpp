@@ -261,6 +261,15 @@ void TCertificadosConf::SetNumeroSerie(const QString& valor) {
     if (TDFeSSL* ssl = fpConfiguracoes.SSL()) ssl->SetNumeroSerie(numeroSerie_);
 }
 
+void TCertificadosConf::SetPastaCertificados(const QString& valor) {
+    pastaCertificados_ = valor;
+    if (TDFeSSL* ssl = fpConfiguracoes.SSL()) ssl->PastaCertificados = valor;
+}
+void TCertificadosConf::SetArquivoCA(const QString& valor) {
+    arquivoCA_ = valor;
+    if (TDFeSSL* ssl = fpConfiguracoes.SSL()) ssl->ArquivoCA = valor;
+}
+
 QByteArray TCertificadosConf::Embaralhar(const QByteArray& texto) const {
     return Combinar(texto, senhaChave_);
 }
@@ -283,6 +292,8 @@ void TCertificadosConf::Assign(const TCertificadosConf& De) {
     SetArquivoPFX(De.ArquivoPFX());
     SetURLPFX(De.URLPFX());
     VerificarValidade = De.VerificarValidade;
+    SetPastaCertificados(De.PastaCertificados());
+    SetArquivoCA(De.ArquivoCA());
 }
 
 // TArquivosConf ------------------------------------------------------------------------

@@ -156,6 +156,12 @@ public:
     QByteArray Senha() const;
     void SetSenha(const QByteArray& valor);
     bool VerificarValidade = true;
+    // This platform's certificate store (a folder of "<serial>.pfx" files) and extra
+    // trusted authorities for the servers; both reach the facade.
+    const QString& PastaCertificados() const { return pastaCertificados_; }
+    void SetPastaCertificados(const QString& valor);
+    const QString& ArquivoCA() const { return arquivoCA_; }
+    void SetArquivoCA(const QString& valor);
 
 protected:
     TConfiguracoes& fpConfiguracoes;
@@ -163,7 +169,7 @@ protected:
 private:
     QByteArray Embaralhar(const QByteArray& texto) const;
 
-    QString urlPFX_, arquivoPFX_, numeroSerie_;
+    QString urlPFX_, arquivoPFX_, numeroSerie_, pastaCertificados_, arquivoCA_;
     QByteArray dadosPFX_;
     QByteArray senhaChave_, senhaEmbaralhada_;
 };

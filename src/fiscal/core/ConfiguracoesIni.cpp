@@ -129,6 +129,8 @@ void TCertificadosConf::GravarIni(TIniFile& AIni) const {
     AIni.WriteString(kDFe, QStringLiteral("DadosPFX"), QString::fromLatin1(dadosPFX_.toBase64()));
     AIni.WriteString(kDFe, QStringLiteral("NumeroSerie"), numeroSerie_);
     AIni.WriteBool(kDFe, QStringLiteral("VerificarValidade"), VerificarValidade);
+    AIni.WriteString(kDFe, QStringLiteral("PastaCertificados"), pastaCertificados_);
+    AIni.WriteString(kDFe, QStringLiteral("ArquivoCA"), arquivoCA_);
     // A password reaches the store only enciphered with the store's key.
     const QByteArray chave = fpConfiguracoes.ChaveCryptINI;
     if (!chave.trimmed().isEmpty())
@@ -142,6 +144,8 @@ void TCertificadosConf::LerIni(const TIniFile& AIni) {
         QByteArray::fromBase64(AIni.ReadString(kDFe, QStringLiteral("DadosPFX"), QString()).toLatin1()));
     SetNumeroSerie(AIni.ReadString(kDFe, QStringLiteral("NumeroSerie"), numeroSerie_));
     VerificarValidade = AIni.ReadBool(kDFe, QStringLiteral("VerificarValidade"), VerificarValidade);
+    SetPastaCertificados(AIni.ReadString(kDFe, QStringLiteral("PastaCertificados"), pastaCertificados_));
+    SetArquivoCA(AIni.ReadString(kDFe, QStringLiteral("ArquivoCA"), arquivoCA_));
     const QByteArray senha = AIni.ReadString(kDFe, QStringLiteral("Senha"), QString()).toLatin1();
     const QByteArray chave = fpConfiguracoes.ChaveCryptINI;
     SetSenha(chave.trimmed().isEmpty() ? QByteArray::fromBase64(senha) : DecifrarTextoIni(senha, chave));

@@ -4,13 +4,16 @@
 #include "fiscal/core/DFeSSL.h"
 #include "fiscal/core/DFeUtil.h"
 
+#include <QFileInfo>
 #include <libxml/c14n.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 #include <libxml/xmlsave.h>
 #include <libxml/xmlschemas.h>
+#include <map>
 #include <memory>
+#include <mutex>
 
 namespace qelt::fiscal {
 
@@ -155,6 +158,42 @@ QByteArray RemoverDeclaracao(const QByteArray& xml) {
     return xml.left(inicio) + xml.mid(fim + 2);
 }
 
+// Parsed schemas by file, reused while the file stays the same: parsing the NF-e
+// layout takes far longer than validating a note against it. A parsed schema is only
+// read by validation, so one copy serves every thread.
+std::shared_ptr<xmlSchema> EsquemaCompilado(const QString& arquivo, QString& MsgErro) {
+    struct TEntrada {
+        QDateTime alterado;
+        qint64 tamanho = 0;
+        std::shared_ptr<xmlSchema> schema;
+    };
+    static std::mutex trava;
+    static std::map<QString, TEntrada> cache;
+    const QFileInfo info(arquivo);
+    const QString chave = info.absoluteFilePath();
+    std::lock_guard<std::mutex> g(trava);
+    auto it = cache.find(chave);
+    if (it != cache.end() && it->second.alterado == info.lastModified() && it->second.tamanho == info.size())
+        return it->second.schema;
+    xmlResetLastError();
+    const QByteArray caminho = arquivo.toLocal8Bit();
+    std::unique_ptr<xmlSchemaParserCtxt, decltype(&xmlSchemaFreeParserCtxt)> parser(
+        xmlSchemaNewParserCtxt(caminho.constData()), xmlSchemaFreeParserCtxt);
+    if (!parser) {
+        MsgErro = SufixoErro(
+            QStringLiteral("Error: não foi possivel criar um contexto de validação para o Schema"));
+        return nullptr;
+    }
+    xmlSchemaSetParserStructuredErrors(parser.get(), Silenciar, nullptr);
+    std::shared_ptr<xmlSchema> schema(xmlSchemaParse(parser.get()), xmlSchemaFree);
+    if (!schema.get()) {
+        MsgErro = SufixoErro(QStringLiteral("Erro: Schema inválido"));
+        return nullptr;
+    }
+    cache[chave] = TEntrada{info.lastModified(), info.size(), schema};
+    return schema;
+}
+
 QByteArray SemQuebras(QByteArray xml) {
     xml.replace("\r\n", "\n");
     xml.replace('\r', '\n');
@@ -255,21 +294,8 @@ bool TDFeSSLXmlSignLibXml2::Validar(const QByteArray& ConteudoXML, const QString
         MsgErro = SufixoErro(kErroParse);
         return false;
     }
-    xmlResetLastError();
-    const QByteArray caminho = ArqSchema.toLocal8Bit();
-    std::unique_ptr<xmlSchemaParserCtxt, decltype(&xmlSchemaFreeParserCtxt)> parser(
-        xmlSchemaNewParserCtxt(caminho.constData()), xmlSchemaFreeParserCtxt);
-    if (!parser) {
-        MsgErro = SufixoErro(
-            QStringLiteral("Error: não foi possivel criar um contexto de validação para o Schema"));
-        return false;
-    }
-    xmlSchemaSetParserStructuredErrors(parser.get(), Silenciar, nullptr);
-    std::unique_ptr<xmlSchema, decltype(&xmlSchemaFree)> schema(xmlSchemaParse(parser.get()), xmlSchemaFree);
-    if (!schema) {
-        MsgErro = SufixoErro(QStringLiteral("Erro: Schema inválido"));
-        return false;
-    }
+    std::shared_ptr<xmlSchema> schema = EsquemaCompilado(ArqSchema, MsgErro);
+    if (!schema) return false;
     std::unique_ptr<xmlSchemaValidCtxt, decltype(&xmlSchemaFreeValidCtxt)> valid(
         xmlSchemaNewValidCtxt(schema.get()), xmlSchemaFreeValidCtxt);
     if (!valid) {

@@ -191,6 +191,22 @@ TEST_F(AssinaturaXml, SchemaValidation) {
     ruim.flush();
     EXPECT_FALSE(ssl_.Validar("<a/>", ruim.fileName(), msg));
     EXPECT_TRUE(msg.startsWith(QStringLiteral("Erro: Schema inválido --> "))) << msg.toStdString();
+
+    // Parsed schemas are reused, but a changed file is read again.
+    QTemporaryFile muda;
+    ASSERT_TRUE(muda.open());
+    muda.write(
+        "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"a\"/></xs:schema>");
+    muda.flush();
+    EXPECT_TRUE(ssl_.Validar("<a/>", muda.fileName(), msg)) << msg.toStdString();
+    EXPECT_TRUE(ssl_.Validar("<a/>", muda.fileName(), msg));
+    muda.resize(0);
+    muda.seek(0);
+    muda.write(
+        "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"outro\"/></xs:schema>");
+    muda.flush();
+    EXPECT_FALSE(ssl_.Validar("<a/>", muda.fileName(), msg));
+    EXPECT_TRUE(msg.startsWith(QStringLiteral(" --> ")));
 }
 
 } // namespace

@@ -119,6 +119,10 @@ TEST_F(Configuracoes, CertificateSettings) {
     c.SetArquivoPFX(QStringLiteral("/x/cert.pfx"));
     EXPECT_EQ(comp_.ssl.ArquivoPFX(), QStringLiteral("/x/cert.pfx"));
     EXPECT_TRUE(comp_.ssl.NumeroSerie().isEmpty());
+    c.SetPastaCertificados(QStringLiteral("/certificados"));
+    c.SetArquivoCA(QStringLiteral("/ca.pem"));
+    EXPECT_EQ(comp_.ssl.PastaCertificados, QStringLiteral("/certificados"));
+    EXPECT_EQ(comp_.ssl.ArquivoCA, QStringLiteral("/ca.pem"));
 
     // Without an owner the settings stand alone.
     TConfiguracoes solta;
@@ -218,6 +222,7 @@ TEST_F(Configuracoes, IniStoreRoundTrip) {
         conf.WebServices().Ambiente = taProducao;
         conf.Certificados().SetDadosPFX("\x01\x02pfx");
         conf.Certificados().SetSenha("senhacert");
+        conf.Certificados().SetArquivoCA(QStringLiteral("/etc/ca-extra.pem"));
         conf.Arquivos().SetSepararPorDia(true);
         conf.RespTec().IdCSRT = 3;
         conf.RespTec().CSRT = QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO");
@@ -243,6 +248,7 @@ TEST_F(Configuracoes, IniStoreRoundTrip) {
     EXPECT_EQ(lida.WebServices().Ambiente, taProducao);
     EXPECT_EQ(lida.Certificados().DadosPFX(), QByteArray("\x01\x02pfx"));
     EXPECT_EQ(lida.Certificados().Senha(), QByteArray("senhacert"));
+    EXPECT_EQ(outro.ssl.ArquivoCA, QStringLiteral("/etc/ca-extra.pem"));
     EXPECT_TRUE(lida.Arquivos().SepararPorMes());
     EXPECT_EQ(lida.RespTec().IdCSRT, 3);
     EXPECT_EQ(lida.RespTec().CSRT, QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"));
