@@ -66,7 +66,9 @@ void TDFeHttpOpenSSL::ConfigConnection() {
 }
 
 void TDFeHttpOpenSSL::Execute() {
+    executou_ = false;
     TDFeSSLHttpClass::Execute();
+    executou_ = true;
     const bool ok = client_.Execute(Method, URL, DataReq, MimeType);
     httpResultCode_ = client_.ResultCode();
     internalErrorCode_ = client_.ErrorCode();
@@ -83,7 +85,8 @@ void TDFeHttpOpenSSL::Execute() {
 }
 
 QString TDFeHttpOpenSSL::GetLastErrorDesc() {
-    const QString desc = client_.ErrorText();
+    // The client's text belongs to this request only once the client has run.
+    const QString desc = executou_ ? client_.ErrorText() : QString();
     return desc.isEmpty() ? lastErrorMsg_ : desc;
 }
 

@@ -25,6 +25,7 @@ protected:
 private:
     qelt::net::THttpClient client_;
     QString lastErrorMsg_;
+    bool executou_ = false;
 };
 
 } // namespace qelt::fiscal
