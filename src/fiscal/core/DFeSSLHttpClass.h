@@ -1,0 +1,56 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace qelt::fiscal {
+
+class TDFeSSL;
+
+// The "none" HTTP back-end of the facade and the base of the working ones: one
+// request/response exchange. The base performs no request (empty answer, code 0).
+class TDFeSSLHttpClass {
+public:
+    explicit TDFeSSLHttpClass(TDFeSSL& AOwner) : FpDFeSSL(AOwner) {}
+    virtual ~TDFeSSLHttpClass() = default;
+    TDFeSSLHttpClass(const TDFeSSLHttpClass&) = delete;
+    TDFeSSLHttpClass& operator=(const TDFeSSLHttpClass&) = delete;
+
+    virtual QString ClassName() const { return QStringLiteral("TDFeSSLHttpClass"); }
+
+    // Request and response bodies; header lines "Name: value".
+    QByteArray DataReq;
+    QByteArray DataResp;
+    QStringList HeaderReq;
+    QStringList HeaderResp;
+    QString URL;
+    QString Method;
+    QString SoapAction;
+    QString MimeType;
+
+    int HTTPResultCode() const { return httpResultCode_; }
+    int InternalErrorCode() const { return internalErrorCode_; }
+    QString LastErrorDesc() { return GetLastErrorDesc(); }
+
+    // One exchange; a failure (transport, or a code outside 200-202 when validated)
+    // raises the text with both codes, the URL, the error description and the answer.
+    QByteArray Enviar(const QByteArray& ConteudoXML, const QString& AURL, const QString& ASoapAction,
+                      const QString& AMimeType, const QString& AAuthorizationHeader,
+                      bool AValidateReturnCode);
+    void HTTPMethod(const QString& AMethod, const QString& AURL);
+    void Clear();
+
+    virtual void Execute() { ConfigConnection(); }
+    // May be called from another thread while Execute runs.
+    virtual void Abortar() {}
+
+protected:
+    virtual void ConfigConnection();
+    virtual QString GetLastErrorDesc() { return {}; }
+
+    TDFeSSL& FpDFeSSL;
+    int httpResultCode_ = 0;
+    int internalErrorCode_ = 0;
+};
+
+} // namespace qelt::fiscal

@@ -1,0 +1,69 @@
+#include "fiscal/core/DFeSendThread.h"
+
+#include "fiscal/core/DFeException.h"
+#include "fiscal/core/DFeSSL.h"
+
+namespace qelt::fiscal {
+
+TDFeSendThread::TDFeSendThread(TDFeSSL* ADFeSSL, const QByteArray& AConteudoXML, const QString& AURL,
+                               const QString& ASoapAction, const QString& AMimeType) {
+    if (!ADFeSSL || AConteudoXML.isEmpty() || AURL.isEmpty())
+        throw EVizeDFeException(QStringLiteral("TDFeSendThread, parâmetros inválidos"));
+    SSLHttp = ADFeSSL->CriarSSLHttpClass();
+    trava_ = ADFeSSL->TravaEnvio();
+    conteudoXML_ = AConteudoXML;
+    url_ = AURL;
+    soapAction_ = ASoapAction;
+    mimeType_ = AMimeType;
+    httpDone_ = true;
+    thread_ = std::thread([this] { Executar(); });
+}
+
+TDFeSendThread::~TDFeSendThread() {
+    httpDone_ = true;
+    if (thread_.joinable()) thread_.join();
+}
+
+bool TDFeSendThread::Done() const {
+    std::lock_guard<std::mutex> g(dados_);
+    return terminated_ || !response_.isEmpty() || !exceptMessage_.isEmpty();
+}
+
+QByteArray TDFeSendThread::Response() const {
+    std::lock_guard<std::mutex> g(dados_);
+    return response_;
+}
+
+QString TDFeSendThread::ExceptMessage() const {
+    std::lock_guard<std::mutex> g(dados_);
+    return exceptMessage_;
+}
+
+void TDFeSendThread::Abort() {
+    if (!httpDone_.exchange(true)) SSLHttp->Abortar();
+}
+
+void TDFeSendThread::Executar() {
+    httpDone_ = false;
+    {
+        std::lock_guard<std::mutex> g(dados_);
+        response_.clear();
+        exceptMessage_.clear();
+    }
+    try {
+        std::lock_guard<std::mutex> envio(*trava_);
+        const QByteArray r = SSLHttp->Enviar(conteudoXML_, url_, soapAction_, mimeType_, QString(), true);
+        std::lock_guard<std::mutex> g(dados_);
+        response_ = r;
+        httpDone_ = true;
+    } catch (const qelt::Exception& e) {
+        std::lock_guard<std::mutex> g(dados_);
+        exceptMessage_ = e.Message();
+    } catch (const std::exception& e) {
+        std::lock_guard<std::mutex> g(dados_);
+        exceptMessage_ = QString::fromUtf8(e.what());
+    }
+    terminated_ = true;
+}
+
+} // namespace qelt::fiscal

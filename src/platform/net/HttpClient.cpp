@@ -1,0 +1,263 @@
+#include "platform/net/HttpClient.h"
+
+#include "platform/net/OpenSSLProviders.h"
+
+#include <QUrl>
+#include <curl/curl.h>
+#include <memory>
+#include <mutex>
+#include <openssl/err.h>
+#include <openssl/pkcs12.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+namespace qelt::net {
+
+namespace {
+
+void IniciarCurl() {
+    static std::once_flag uma;
+    std::call_once(uma, [] {
+        EnsureOpenSSLProviders();
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+    });
+}
+
+// The client certificate and the extra authorities, put into curl's TLS context.
+struct TContextoTls {
+    X509* cert = nullptr;
+    EVP_PKEY* key = nullptr;
+    STACK_OF(X509) * chain = nullptr;
+    QByteArray caBundle;
+    ~TContextoTls() {
+        X509_free(cert);
+        EVP_PKEY_free(key);
+        sk_X509_pop_free(chain, X509_free);
+    }
+};
+
+bool LerPkcs12(const QByteArray& dados, const QByteArray& senha, TContextoTls& ctx) {
+    BIO* bio = BIO_new_mem_buf(dados.constData(), static_cast<int>(dados.size()));
+    PKCS12* p12 = d2i_PKCS12_bio(bio, nullptr);
+    BIO_free(bio);
+    if (!p12) return false;
+    const bool ok = PKCS12_parse(p12, senha.constData(), &ctx.key, &ctx.cert, &ctx.chain) == 1 &&
+                    ctx.cert != nullptr && ctx.key != nullptr;
+    PKCS12_free(p12);
+    ERR_clear_error();
+    return ok;
+}
+
+CURLcode PrepararSsl(CURL*, void* sslctx, void* dados) {
+    auto* ctx = static_cast<SSL_CTX*>(sslctx);
+    auto* tls = static_cast<TContextoTls*>(dados);
+    if (!tls->caBundle.isEmpty() &&
+        X509_STORE_load_file(SSL_CTX_get_cert_store(ctx), tls->caBundle.constData()) != 1)
+        return CURLE_SSL_CACERT_BADFILE;
+    if (tls->cert) {
+        if (SSL_CTX_use_certificate(ctx, tls->cert) != 1 || SSL_CTX_use_PrivateKey(ctx, tls->key) != 1)
+            return CURLE_SSL_CERTPROBLEM;
+        for (int i = 0; tls->chain && i < sk_X509_num(tls->chain); ++i) {
+            X509* c = sk_X509_value(tls->chain, i);
+            X509_up_ref(c);
+            if (SSL_CTX_add_extra_chain_cert(ctx, c) != 1) {
+                X509_free(c);
+                return CURLE_SSL_CERTPROBLEM;
+            }
+        }
+    }
+    return CURLE_OK;
+}
+
+size_t GuardarCorpo(char* ptr, size_t size, size_t nmemb, void* dados) {
+    static_cast<QByteArray*>(dados)->append(ptr, static_cast<qsizetype>(size * nmemb));
+    return size * nmemb;
+}
+
+size_t GuardarCabecalho(char* ptr, size_t size, size_t nmemb, void* dados) {
+    const QByteArray linha = QByteArray(ptr, static_cast<qsizetype>(size * nmemb)).trimmed();
+    auto* lista = static_cast<QStringList*>(dados);
+    // A new status line (a redirect or a 100 Continue) starts the headers over.
+    if (linha.startsWith("HTTP/"))
+        lista->clear();
+    else if (!linha.isEmpty())
+        lista->append(QString::fromLatin1(linha));
+    return size * nmemb;
+}
+
+int Progresso(void* dados, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<std::atomic<bool>*>(dados)->load() ? 1 : 0;
+}
+
+long VersaoCurl(TTlsVersion v) {
+    switch (v) {
+    case TTlsVersion::TLSv1_0:
+        return static_cast<long>(CURL_SSLVERSION_TLSv1_0) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_0);
+    case TTlsVersion::TLSv1_1:
+        return static_cast<long>(CURL_SSLVERSION_TLSv1_1) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_1);
+    case TTlsVersion::TLSv1_2:
+        return static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2);
+    case TTlsVersion::TLSv1_3:
+        return static_cast<long>(CURL_SSLVERSION_TLSv1_3) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_3);
+    case TTlsVersion::Any:
+        break;
+    }
+    return CURL_SSLVERSION_DEFAULT;
+}
+
+struct TLiberaCurl {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct TLiberaLista {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+struct TLiberaMime {
+    void operator()(curl_mime* m) const { curl_mime_free(m); }
+};
+
+} // namespace
+
+THttpClient::THttpClient() {
+    IniciarCurl();
+}
+
+THttpClient::~THttpClient() = default;
+
+bool THttpClient::Execute(const QString& method, const QString& url, const QByteArray& body,
+                          const QString& contentType) {
+    return Perform(method, url, body, contentType, nullptr);
+}
+
+bool THttpClient::PostSoap(const QString& url, const QByteArray& envelope, const QString& soapAction,
+                           bool soap12) {
+    if (soap12) {
+        QString tipo = QStringLiteral("application/soap+xml; charset=utf-8");
+        if (!soapAction.isEmpty()) tipo += QStringLiteral("; action=\"") + soapAction + u'"';
+        return Perform(QStringLiteral("POST"), url, envelope, tipo, nullptr);
+    }
+    const QStringList antes = Headers;
+    Headers << QStringLiteral("SOAPAction: \"") + soapAction + u'"';
+    const bool ok =
+        Perform(QStringLiteral("POST"), url, envelope, QStringLiteral("text/xml; charset=utf-8"), nullptr);
+    Headers = antes;
+    return ok;
+}
+
+bool THttpClient::PostMultipart(const QString& url, const QList<THttpPart>& parts) {
+    return Perform(QStringLiteral("POST"), url, {}, {}, &parts);
+}
+
+bool THttpClient::Perform(const QString& method, const QString& url, const QByteArray& body,
+                          const QString& contentType, const QList<THttpPart>* parts) {
+    abort_ = false;
+    resultCode_ = 0;
+    responseBody_.clear();
+    responseHeaders_.clear();
+    errorCode_ = 0;
+    errorText_.clear();
+
+    auto falha = [this](int codigo, const QString& texto) {
+        errorCode_ = codigo;
+        errorText_ = texto;
+        return false;
+    };
+
+    TContextoTls tls;
+    tls.caBundle = CABundle.toLocal8Bit();
+    if (!ClientPkcs12.isEmpty() && !LerPkcs12(ClientPkcs12, ClientPassword, tls))
+        return falha(CURLE_SSL_CERTPROBLEM,
+                     QStringLiteral("Certificado do cliente ilegível (PKCS#12 danificado ou senha errada)"));
+
+    std::unique_ptr<CURL, TLiberaCurl> curl(curl_easy_init());
+    if (!curl) return falha(CURLE_FAILED_INIT, QStringLiteral("Falha ao iniciar o cliente HTTP"));
+    CURL* c = curl.get();
+    char erro[CURL_ERROR_SIZE] = {};
+    const QByteArray urlBytes = url.toUtf8();
+    const QByteArray metodo = method.toUpper().toLatin1();
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
+    curl_easy_setopt(c, CURLOPT_URL, urlBytes.constData());
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, PrepararSsl);
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &tls);
+    curl_easy_setopt(c, CURLOPT_SSLVERSION, VersaoCurl(TlsVersion));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(TimeOut));
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(ConnectTimeOut > 0 ? ConnectTimeOut : TimeOut));
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, GuardarCorpo);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &responseBody_);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, GuardarCabecalho);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &responseHeaders_);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progresso);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &abort_);
+    const QByteArray agente = UserAgent.toUtf8();
+    if (!agente.isEmpty()) curl_easy_setopt(c, CURLOPT_USERAGENT, agente.constData());
+
+    const QByteArray proxy =
+        ProxyPort.isEmpty() ? ProxyHost.toUtf8() : (ProxyHost + u':' + ProxyPort).toUtf8();
+    const QByteArray proxyUser = ProxyUser.toUtf8();
+    const QByteArray proxyPass = ProxyPass.toUtf8();
+    if (!ProxyHost.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_PROXY, proxy.constData());
+        if (!proxyUser.isEmpty()) {
+            curl_easy_setopt(c, CURLOPT_PROXYUSERNAME, proxyUser.constData());
+            curl_easy_setopt(c, CURLOPT_PROXYPASSWORD, proxyPass.constData());
+        }
+    } else {
+        // Environment proxies would send the request where the settings do not say.
+        curl_easy_setopt(c, CURLOPT_PROXY, "");
+    }
+
+    std::unique_ptr<curl_slist, TLiberaLista> cabecalhos;
+    auto adicionar = [&cabecalhos](const QByteArray& linha) {
+        cabecalhos.reset(curl_slist_append(cabecalhos.release(), linha.constData()));
+    };
+    for (const QString& h : Headers)
+        adicionar(h.toUtf8());
+    if (!contentType.isEmpty()) adicionar("Content-Type: " + contentType.toUtf8());
+    // Posts of some size would otherwise wait for a 100 Continue.
+    adicionar("Expect:");
+    if (!AddPortToHost) {
+        const QUrl u(url);
+        if (u.port() != -1) adicionar("Host: " + u.host(QUrl::FullyEncoded).toUtf8());
+    }
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabecalhos.get());
+
+    std::unique_ptr<curl_mime, TLiberaMime> mime;
+    if (parts) {
+        mime.reset(curl_mime_init(c));
+        for (const THttpPart& p : *parts) {
+            curl_mimepart* parte = curl_mime_addpart(mime.get());
+            curl_mime_name(parte, p.name.constData());
+            curl_mime_data(parte, p.data.constData(), static_cast<size_t>(p.data.size()));
+            if (!p.fileName.isEmpty()) curl_mime_filename(parte, p.fileName.constData());
+            if (!p.contentType.isEmpty()) curl_mime_type(parte, p.contentType.constData());
+        }
+        curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
+    } else if (metodo == "GET") {
+        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    } else if (metodo == "HEAD") {
+        curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    } else {
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        if (metodo != "POST") curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, metodo.constData());
+    }
+
+    const CURLcode r = curl_easy_perform(c);
+    long codigo = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &codigo);
+    resultCode_ = static_cast<int>(codigo);
+    if (r != CURLE_OK) {
+        QString texto = QString::fromUtf8(erro);
+        if (texto.isEmpty()) texto = QString::fromUtf8(curl_easy_strerror(r));
+        if (r == CURLE_ABORTED_BY_CALLBACK) texto = QStringLiteral("Requisição interrompida");
+        return falha(r, texto);
+    }
+    return true;
+}
+
+} // namespace qelt::net

@@ -1,0 +1,83 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+
+namespace qelt::net {
+
+enum class TTlsVersion { Any, TLSv1_0, TLSv1_1, TLSv1_2, TLSv1_3 };
+
+// One part of a multipart form post; a file part has a file name.
+struct THttpPart {
+    QByteArray name;
+    QByteArray data;
+    QByteArray fileName;
+    QByteArray contentType;
+};
+
+// The program's HTTP(S) client over libcurl: any verb, SOAP posts, multipart form posts,
+// a client certificate from PKCS#12 bytes, proxy, time-outs and the TLS version. Server
+// certificates are always checked against the system's CA store plus the optional
+// CABundle file; that check cannot be switched off. Settings stay between requests; one
+// request runs at a time, and Abort may be called from any thread.
+class THttpClient {
+public:
+    THttpClient();
+    ~THttpClient();
+    THttpClient(const THttpClient&) = delete;
+    THttpClient& operator=(const THttpClient&) = delete;
+
+    QString ProxyHost;
+    QString ProxyPort;
+    QString ProxyUser;
+    QString ProxyPass;
+    int TimeOut = 30000;    // milliseconds for the whole request; 0 waits forever
+    int ConnectTimeOut = 0; // milliseconds; 0 takes TimeOut
+    TTlsVersion TlsVersion = TTlsVersion::Any;
+    QByteArray ClientPkcs12; // empty: no client certificate
+    QByteArray ClientPassword;
+    QString CABundle; // PEM file of extra trusted authorities
+    QString UserAgent;
+    bool AddPortToHost = true; // false: the Host header never carries the port
+    QStringList Headers;       // extra request headers, "Name: value"
+
+    // Runs one request; false on a transport failure (ErrorCode, ErrorText tell why).
+    // An answer with any HTTP status is a success: ResultCode tells it.
+    bool Execute(const QString& method, const QString& url, const QByteArray& body = {},
+                 const QString& contentType = {});
+    bool Get(const QString& url) { return Execute(QStringLiteral("GET"), url); }
+    bool Delete(const QString& url) { return Execute(QStringLiteral("DELETE"), url); }
+    bool Post(const QString& url, const QByteArray& body, const QString& contentType) {
+        return Execute(QStringLiteral("POST"), url, body, contentType);
+    }
+    bool Put(const QString& url, const QByteArray& body, const QString& contentType) {
+        return Execute(QStringLiteral("PUT"), url, body, contentType);
+    }
+    // SOAP 1.2 sends the action inside the content type; SOAP 1.1 in a SOAPAction header.
+    bool PostSoap(const QString& url, const QByteArray& envelope, const QString& soapAction,
+                  bool soap12 = true);
+    bool PostMultipart(const QString& url, const QList<THttpPart>& parts);
+
+    void Abort() { abort_ = true; }
+
+    int ResultCode() const { return resultCode_; }
+    const QByteArray& ResponseBody() const { return responseBody_; }
+    const QStringList& ResponseHeaders() const { return responseHeaders_; }
+    int ErrorCode() const { return errorCode_; } // libcurl's code; 0 after success
+    const QString& ErrorText() const { return errorText_; }
+
+private:
+    bool Perform(const QString& method, const QString& url, const QByteArray& body,
+                 const QString& contentType, const QList<THttpPart>* parts);
+
+    std::atomic<bool> abort_{false};
+    int resultCode_ = 0;
+    QByteArray responseBody_;
+    QStringList responseHeaders_;
+    int errorCode_ = 0;
+    QString errorText_;
+};
+
+} // namespace qelt::net

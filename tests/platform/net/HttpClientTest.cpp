@@ -1,0 +1,190 @@
+#include "platform/net/HttpClient.h"
+#include "platform/net/TestPki.h"
+#include "platform/net/TlsTestServer.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+#include <thread>
+
+using qelt::net::THttpClient;
+using qelt::net::THttpPart;
+using qelt::net::TTlsVersion;
+using namespace qelt::test;
+
+namespace {
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { pki_ = new TPkiTeste; }
+    static void TearDownTestSuite() { delete pki_; }
+
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        caFile_ = dir_.filePath(QStringLiteral("ca.pem"));
+        GravarArquivo(caFile_, pki_->ca.CertPem());
+    }
+
+    // A client that trusts the test CA and presents the company's certificate.
+    void Preparar(THttpClient& c, bool legado = false) {
+        c.CABundle = caFile_;
+        c.ClientPkcs12 = pki_->cliente.Pkcs12("segredo", legado);
+        c.ClientPassword = "segredo";
+        c.TimeOut = 10000;
+    }
+
+    static TPkiTeste* pki_;
+    QTemporaryDir dir_;
+    QString caFile_;
+};
+TPkiTeste* HttpClientTest::pki_ = nullptr;
+
+TEST_F(HttpClientTest, SoapPostOverMutualTls) {
+    TServidorTesteHttp srv(&pki_->servidor, &pki_->ca);
+    srv.DefinirCorpo("<resposta>ok</resposta>");
+    THttpClient c;
+    Preparar(c);
+    ASSERT_TRUE(c.PostSoap(srv.Url(), "<env>ção</env>", QStringLiteral("urn:acao")))
+        << c.ErrorText().toStdString();
+    EXPECT_EQ(c.ResultCode(), 200);
+    EXPECT_EQ(c.ResponseBody(), QByteArray("<resposta>ok</resposta>"));
+    EXPECT_TRUE(c.ResponseHeaders().contains(QStringLiteral("X-Teste: sim")));
+    const auto reqs = srv.Requisicoes();
+    ASSERT_EQ(reqs.size(), 1);
+    EXPECT_EQ(reqs[0].linha, QByteArray("POST /ws HTTP/1.1"));
+    EXPECT_EQ(reqs[0].corpo, QByteArray("<env>ção</env>"));
+    EXPECT_EQ(reqs[0].Cabecalho("Content-Type"),
+              QByteArray("application/soap+xml; charset=utf-8; action=\"urn:acao\""));
+    EXPECT_TRUE(reqs[0].clienteSubject.contains("EMPRESA TESTE LTDA")) << reqs[0].clienteSubject.constData();
+}
+
+TEST_F(HttpClientTest, Soap11SendsTheActionHeaderAndLegacyPkcs12Works) {
+    TServidorTesteHttp srv(&pki_->servidor, &pki_->ca);
+    THttpClient c;
+    Preparar(c, true);
+    ASSERT_TRUE(c.PostSoap(srv.Url(), "<e/>", QStringLiteral("urn:x"), false)) << c.ErrorText().toStdString();
+    const auto reqs = srv.Requisicoes();
+    ASSERT_EQ(reqs.size(), 1);
+    EXPECT_EQ(reqs[0].Cabecalho("SOAPAction"), QByteArray("\"urn:x\""));
+    EXPECT_EQ(reqs[0].Cabecalho("Content-Type"), QByteArray("text/xml; charset=utf-8"));
+    EXPECT_TRUE(c.Headers.isEmpty()); // the action header belonged to that request only
+}
+
+TEST_F(HttpClientTest, RefusedWithoutClientCertificateOrWithAWrongPassword) {
+    TServidorTesteHttp srv(&pki_->servidor, &pki_->ca);
+    THttpClient semCert;
+    semCert.CABundle = caFile_;
+    EXPECT_FALSE(semCert.Get(srv.Url()));
+    EXPECT_NE(semCert.ErrorCode(), 0);
+    EXPECT_TRUE(srv.Requisicoes().isEmpty());
+
+    THttpClient senhaErrada;
+    Preparar(senhaErrada);
+    senhaErrada.ClientPassword = "outra";
+    EXPECT_FALSE(senhaErrada.Get(srv.Url()));
+    EXPECT_EQ(senhaErrada.ErrorCode(), CURLE_SSL_CERTPROBLEM);
+    EXPECT_TRUE(senhaErrada.ErrorText().contains(QStringLiteral("senha errada")));
+}
+
+TEST_F(HttpClientTest, ServerCertificateIsAlwaysChecked) {
+    TServidorTesteHttp srv(&pki_->servidor);
+    THttpClient c; // the test CA is not trusted
+    EXPECT_FALSE(c.Get(srv.Url()));
+    EXPECT_EQ(c.ErrorCode(), CURLE_PEER_FAILED_VERIFICATION);
+    EXPECT_EQ(srv.Requisicoes().size(), 0);
+
+    // The wrong name for the certificate fails as well, even with the CA trusted.
+    THttpClient nome;
+    nome.CABundle = caFile_;
+    EXPECT_FALSE(nome.Get(QStringLiteral("https://127.0.0.2:%1/ws").arg(srv.Porta())));
+}
+
+TEST_F(HttpClientTest, TlsVersionIsPinned) {
+    TServidorTesteHttp srv(&pki_->servidor, nullptr, TLS1_2_VERSION);
+    THttpClient c;
+    c.CABundle = caFile_;
+    c.TlsVersion = TTlsVersion::TLSv1_3;
+    EXPECT_FALSE(c.Get(srv.Url()));
+    c.TlsVersion = TTlsVersion::TLSv1_2;
+    EXPECT_TRUE(c.Get(srv.Url())) << c.ErrorText().toStdString();
+    c.TlsVersion = TTlsVersion::Any;
+    EXPECT_TRUE(c.Get(srv.Url()));
+}
+
+TEST_F(HttpClientTest, ErrorStatusIsAnAnswerNotAFailure) {
+    TServidorTesteHttp srv(&pki_->servidor);
+    srv.status = 500;
+    srv.DefinirCorpo("<Fault/>");
+    THttpClient c;
+    c.CABundle = caFile_;
+    ASSERT_TRUE(c.Post(srv.Url(), "x", QStringLiteral("text/plain")));
+    EXPECT_EQ(c.ResultCode(), 500);
+    EXPECT_EQ(c.ResponseBody(), QByteArray("<Fault/>"));
+}
+
+TEST_F(HttpClientTest, TimeOutAndAbort) {
+    TServidorTesteHttp srv(&pki_->servidor);
+    srv.atrasoMs = 3000;
+    THttpClient c;
+    c.CABundle = caFile_;
+    c.TimeOut = 300;
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(c.Get(srv.Url()));
+    EXPECT_EQ(c.ErrorCode(), CURLE_OPERATION_TIMEDOUT);
+    EXPECT_LT(t.elapsed(), 2500);
+
+    c.TimeOut = 10000;
+    std::thread abortar([&c] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        c.Abort();
+    });
+    t.restart();
+    EXPECT_FALSE(c.Get(srv.Url()));
+    abortar.join();
+    EXPECT_EQ(c.ErrorCode(), CURLE_ABORTED_BY_CALLBACK);
+    EXPECT_EQ(c.ErrorText(), QStringLiteral("Requisição interrompida"));
+    EXPECT_LT(t.elapsed(), 2500);
+}
+
+TEST_F(HttpClientTest, ProxyWithCredentials) {
+    // A plain loopback server stands as the proxy: it sees the absolute address.
+    TServidorTesteHttp proxy(nullptr);
+    proxy.DefinirCorpo("via proxy");
+    THttpClient c;
+    c.ProxyHost = QStringLiteral("127.0.0.1");
+    c.ProxyPort = QString::number(proxy.Porta());
+    c.ProxyUser = QStringLiteral("usuario");
+    c.ProxyPass = QStringLiteral("s3nha");
+    ASSERT_TRUE(c.Get(QStringLiteral("http://servidor.invalid/consulta?x=1"))) << c.ErrorText().toStdString();
+    EXPECT_EQ(c.ResponseBody(), QByteArray("via proxy"));
+    const auto reqs = proxy.Requisicoes();
+    ASSERT_EQ(reqs.size(), 1);
+    EXPECT_EQ(reqs[0].linha, QByteArray("GET http://servidor.invalid/consulta?x=1 HTTP/1.1"));
+    EXPECT_EQ(reqs[0].Cabecalho("Proxy-Authorization"), "Basic " + QByteArray("usuario:s3nha").toBase64());
+}
+
+TEST_F(HttpClientTest, MultipartVerbsHeadersAndHost) {
+    TServidorTesteHttp srv(nullptr);
+    THttpClient c;
+    c.Headers << QStringLiteral("Authorization: Bearer abc");
+    c.AddPortToHost = false;
+    ASSERT_TRUE(c.PostMultipart(
+        srv.Url(QStringLiteral("/upload")),
+        {THttpPart{"campo", "valor", {}, {}}, THttpPart{"arquivo", "<xml/>", "nota.xml", "text/xml"}}));
+    ASSERT_TRUE(c.Put(srv.Url(QStringLiteral("/r/1")), "{}", QStringLiteral("application/json")));
+    ASSERT_TRUE(c.Delete(srv.Url(QStringLiteral("/r/1"))));
+    const auto reqs = srv.Requisicoes();
+    ASSERT_EQ(reqs.size(), 3);
+    EXPECT_TRUE(reqs[0].Cabecalho("Content-Type").startsWith("multipart/form-data; boundary="));
+    EXPECT_TRUE(reqs[0].corpo.contains("name=\"campo\"\r\n\r\nvalor"));
+    EXPECT_TRUE(reqs[0].corpo.contains("name=\"arquivo\"; filename=\"nota.xml\"\r\nContent-Type: text/xml"));
+    EXPECT_EQ(reqs[0].Cabecalho("Authorization"), QByteArray("Bearer abc"));
+    EXPECT_EQ(reqs[0].Cabecalho("Host"), QByteArray("127.0.0.1"));
+    EXPECT_EQ(reqs[1].linha, QByteArray("PUT /r/1 HTTP/1.1"));
+    EXPECT_EQ(reqs[1].corpo, QByteArray("{}"));
+    EXPECT_EQ(reqs[2].linha, QByteArray("DELETE /r/1 HTTP/1.1"));
+}
+
+} // namespace
