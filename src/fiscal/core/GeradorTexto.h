@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "fiscal/core/Validador.h" // CNPJValido and CPFValido of the writers
+
 // Text helpers of the field writers (TGerador and TVizeXmlWriter) and the tag reader.
 namespace qelt::fiscal {
 
@@ -39,9 +41,5 @@ QString DecodificarTextoArquivo(const QByteArray& bytes);
 // The file as lines joined by CR LF (CR LF after the last line when `finalComQuebra`).
 // File errors raise qelt::Exception.
 QString LerArquivoLinhas(const QString& caminho, bool finalComQuebra);
-
-// Check digits of CNPJ and CPF (digits only; repeated single digits are refused).
-bool CNPJValido(const QString& cnpj);
-bool CPFValido(const QString& cpf);
 
 } // namespace qelt::fiscal
