@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace qelt::fiscal {
 
@@ -150,18 +149,6 @@ QString FormatarDecimal(double valor, int casas) {
     QString r = casas > 0 ? inteira + u'.' + fracao : inteira;
     bool zero = SomenteDigitos(r).count(u'0') == SomenteDigitos(r).size();
     return negativo && !zero ? u'-' + r : r;
-}
-
-QByteArray CodificarWindows1252(const QString& texto) {
-    QStringEncoder enc("windows-1252");
-    if (!enc.isValid()) return texto.toLatin1();
-    return enc.encode(texto);
-}
-
-QString DecodificarWindows1252(const QByteArray& bytes) {
-    QStringDecoder dec("windows-1252");
-    if (!dec.isValid()) return QString::fromLatin1(bytes);
-    return dec.decode(bytes);
 }
 
 QString DecodificarTextoArquivo(const QByteArray& bytes) {

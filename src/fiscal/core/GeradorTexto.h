@@ -2,7 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include "fiscal/core/Validador.h" // CNPJValido and CPFValido of the writers
+#include "fiscal/core/Validador.h"    // CNPJValido and CPFValido of the writers
+#include "fiscal/core/Windows1252.h" // CodificarWindows1252 and DecodificarWindows1252
 
 // Text helpers of the field writers (TGerador and TVizeXmlWriter) and the tag reader.
 namespace qelt::fiscal {
@@ -32,9 +33,6 @@ QString FormatarDecimal(double valor, int casas);
 // The shortest decimal form of the double ("." separator, no exponent).
 QString DecimalCurto(double valor);
 
-// Windows-1252, the 8-bit code page of the text files the fiscal programs exchange.
-QByteArray CodificarWindows1252(const QString& texto);
-QString DecodificarWindows1252(const QByteArray& bytes);
 // File text: encoding from a byte-order mark, else UTF-8 when the bytes are valid UTF-8,
 // else Windows-1252.
 QString DecodificarTextoArquivo(const QByteArray& bytes);
