@@ -1,5 +1,7 @@
 #include "collection/BoletoUtil.h"
 
+#include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/GeradorTexto.h"
 #include "fiscal/core/Validador.h"
 
 #include <cmath>
@@ -7,11 +9,7 @@
 namespace qelt::collection {
 
 QString OnlyNumber(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar ch : text)
-        if (ch >= u'0' && ch <= u'9') out += ch;
-    return out;
+    return fiscal::SomenteDigitos(text);
 }
 
 QString PadLeft(const QString& text, int width, QChar fill) {
@@ -110,10 +108,7 @@ int DiasUteisEntre(const QDate& inicio, const QDate& fim) {
 }
 
 static bool SoDigitos(const QString& text) {
-    if (text.isEmpty()) return false;
-    for (const QChar ch : text)
-        if (ch < u'0' || ch > u'9') return false;
-    return true;
+    return fiscal::EhNumerico(text);
 }
 
 QDate DataDDMMYY(const QString& text) {

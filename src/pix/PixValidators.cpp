@@ -1,5 +1,6 @@
 #include "pix/PixValidators.h"
 
+#include "fiscal/core/GeradorTexto.h"
 #include "fiscal/core/Validador.h"
 
 #include <QRegularExpression>
@@ -7,10 +8,7 @@
 namespace qelt::pix {
 
 QString OnlyNumber(const QString& text) {
-    QString digits;
-    for (QChar c : text)
-        if (c >= u'0' && c <= u'9') digits.append(c);
-    return digits;
+    return fiscal::SomenteDigitos(text);
 }
 
 // The check digits are the fiscal core's; the PIX API takes the bare digits only.

@@ -1,5 +1,6 @@
 #include "sped/Validador.h"
 
+#include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Validador.h"
 
 namespace qelt::sped {
@@ -15,10 +16,7 @@ QString SemPontuacao(const QString& texto) {
 }
 
 bool SoDigitos(const QString& texto) {
-    if (texto.isEmpty()) return false;
-    for (const QChar c : texto)
-        if (c < u'0' || c > u'9') return false;
-    return true;
+    return fiscal::EhNumerico(texto);
 }
 
 bool ValidarUF(const QString& UF) {
