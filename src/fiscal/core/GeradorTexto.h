@@ -2,7 +2,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "fiscal/core/Validador.h"    // CNPJValido and CPFValido of the writers
+#include "fiscal/core/Validador.h"   // CNPJValido and CPFValido of the writers
 #include "fiscal/core/Windows1252.h" // CodificarWindows1252 and DecodificarWindows1252
 
 // Text helpers of the field writers (TGerador and TVizeXmlWriter) and the tag reader.
