@@ -1,15 +1,15 @@
 #include "collection/BoletoUtil.h"
 
+#include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/Validador.h"
+
 #include <cmath>
 
 namespace qelt::collection {
 
 QString OnlyNumber(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar ch : text)
-        if (ch >= u'0' && ch <= u'9') out += ch;
-    return out;
+    return fiscal::SomenteDigitos(text);
 }
 
 QString PadLeft(const QString& text, int width, QChar fill) {
@@ -108,10 +108,7 @@ int DiasUteisEntre(const QDate& inicio, const QDate& fim) {
 }
 
 static bool SoDigitos(const QString& text) {
-    if (text.isEmpty()) return false;
-    for (const QChar ch : text)
-        if (ch < u'0' || ch > u'9') return false;
-    return true;
+    return fiscal::EhNumerico(text);
 }
 
 QDate DataDDMMYY(const QString& text) {
@@ -146,31 +143,13 @@ QString FormatarData(const QDate& date, const QString& mask) {
     return out;
 }
 
-// Module 11 digit of the first n digits with weights from 2 (rightmost) up to maxWeight.
-static int DigitoMod11(const QString& digits, int n, int maxWeight) {
-    int soma = 0, peso = 2;
-    for (int i = n - 1; i >= 0; --i) {
-        soma += digits[i].digitValue() * peso;
-        peso = peso == maxWeight ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    return resto < 2 ? 0 : 11 - resto;
-}
-
-static bool TodosIguais(const QString& digits) {
-    return digits.count(digits[0]) == digits.size();
-}
-
+// The check digits are the fiscal core's; the layouts hand over the bare digits.
 bool ValidarCPF(const QString& digits) {
-    if (digits.size() != 11 || !SoDigitos(digits) || TodosIguais(digits)) return false;
-    return DigitoMod11(digits, 9, 11) == digits[9].digitValue() &&
-           DigitoMod11(digits, 10, 11) == digits[10].digitValue();
+    return fiscal::CPFValido(digits);
 }
 
 bool ValidarCNPJ(const QString& digits) {
-    if (digits.size() != 14 || !SoDigitos(digits) || TodosIguais(digits)) return false;
-    return DigitoMod11(digits, 12, 9) == digits[12].digitValue() &&
-           DigitoMod11(digits, 13, 9) == digits[13].digitValue();
+    return fiscal::CNPJValido(digits);
 }
 
 QString FormatarCPF(const QString& d) {

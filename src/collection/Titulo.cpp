@@ -4,54 +4,32 @@
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
+#include "pix/PIXQRCode.h"
+#include "pix/PixException.h"
 
 #include <QFile>
 
 namespace qelt::collection {
-
-namespace {
-
-using namespace Qt::Literals::StringLiterals;
-
-// CRC-16/CCITT-FALSE of a BR Code payload, four upper-case hex digits.
-QString CRC16BRCode(const QByteArray& data) {
-    quint16 crc = 0xFFFF;
-    for (const char c : data) {
-        crc ^= quint16(quint8(c)) << 8;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
-    }
-    return QStringLiteral("%1").arg(crc, 4, 16, QLatin1Char('0')).toUpper();
-}
-
-QString TLV(const QString& id, const QString& valor) {
-    return id + CampoZ(valor.size(), 2) + valor;
-}
-
-// Dynamic BR Code of a hybrid boleto: the location of the charge, no amount of its own.
-QString BRCodeDinamico(const QString& nome, const QString& cidade, const QString& cep, QString url) {
-    url = url.trimmed();
-    if (url.startsWith(QLatin1StringView("https://"))) url = url.mid(8);
-    QString payload = TLV(u"00"_qs, u"01"_qs) + TLV(u"01"_qs, u"12"_qs) +
-                      TLV(u"26"_qs, TLV(u"00"_qs, u"br.gov.bcb.pix"_qs) + TLV(u"25"_qs, url)) +
-                      TLV(u"52"_qs, u"0000"_qs) + TLV(u"53"_qs, u"986"_qs) + TLV(u"58"_qs, u"BR"_qs) +
-                      TLV(u"59"_qs, nome) + TLV(u"60"_qs, cidade);
-    if (!cep.isEmpty()) payload += TLV(u"61"_qs, cep);
-    payload += TLV(u"62"_qs, TLV(u"05"_qs, u"***"_qs)) + u"6304"_qs;
-    return payload + CRC16BRCode(payload.toUtf8());
-}
-
-} // namespace
 
 void TVizeBoletoPIXQRCode::PIXQRCodeDinamico(const QString& AURL, const QString& ATXID,
                                              TVizeTitulo* ATitulo) {
     if (AURL.trimmed().isEmpty() || ATXID.trimmed().isEmpty())
         throw EVizeBoleto(QStringLiteral("URL e TXID é obrigatório!"));
     const TVizeCedente& cedente = ATitulo->VIZeBoleto()->Cedente();
-    const QString cep = PadLeft(OnlyNumber(cedente.CEP), 8, u'0'); // a formatted CEP keeps its 8 digits
+    // The PIX library's BR Code: names cut to the field sizes, plain ASCII, CRC at the end.
+    pix::TVizePIXQRCodeDinamico brCode;
+    brCode.SetIgnoreErrors(true);
+    try {
+        brCode.SetMerchantName(cedente.Nome);
+        brCode.SetMerchantCity(cedente.Cidade);
+        brCode.SetPostalCode(PadLeft(OnlyNumber(cedente.CEP), 8, u'0')); // a formatted CEP keeps its 8 digits
+        brCode.SetURL(AURL);
+        emv = brCode.AsString();
+    } catch (const pix::EVizePixException& e) { // a value too long for its field
+        throw EVizeBoleto(e.Message());
+    }
     url = AURL;
     txId = ATXID;
-    emv = BRCodeDinamico(cedente.Nome, cedente.Cidade, cep, AURL);
 }
 
 QString TVizeOcorrencia::CodigoBanco() const {

@@ -1,54 +1,23 @@
 #include "pix/PixValidators.h"
 
+#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/Validador.h"
+
 #include <QRegularExpression>
-#include <array>
 
 namespace qelt::pix {
 
-namespace {
-
-bool AllSameDigit(const QString& digits) {
-    for (QChar c : digits)
-        if (c != digits.front()) return false;
-    return true;
-}
-
-// Modulo-11 check digit with the weights running from `firstWeight` down to 2, then
-// wrapping to `wrapTo` (9 for CNPJ, never for CPF).
-int Mod11Digit(const QString& digits, int count, int firstWeight, int wrapTo) {
-    int sum = 0;
-    int weight = firstWeight;
-    for (int i = 0; i < count; ++i) {
-        sum += digits.at(i).digitValue() * weight;
-        weight = weight == 2 ? wrapTo : weight - 1;
-    }
-    const int rest = sum % 11;
-    return rest < 2 ? 0 : 11 - rest;
-}
-
-} // namespace
-
 QString OnlyNumber(const QString& text) {
-    QString digits;
-    for (QChar c : text)
-        if (c >= u'0' && c <= u'9') digits.append(c);
-    return digits;
+    return fiscal::SomenteDigitos(text);
 }
 
+// The check digits are the fiscal core's; the PIX API takes the bare digits only.
 QString ValidarCPF(const QString& cpf) {
-    const QString msg = QStringLiteral("CPF inválido: %1").arg(cpf);
-    if (cpf.size() != 11 || OnlyNumber(cpf) != cpf || AllSameDigit(cpf)) return msg;
-    if (Mod11Digit(cpf, 9, 10, 0) != cpf.at(9).digitValue()) return msg;
-    if (Mod11Digit(cpf, 10, 11, 0) != cpf.at(10).digitValue()) return msg;
-    return {};
+    return fiscal::CPFValido(cpf) ? QString() : QStringLiteral("CPF inválido: %1").arg(cpf);
 }
 
 QString ValidarCNPJ(const QString& cnpj) {
-    const QString msg = QStringLiteral("CNPJ inválido: %1").arg(cnpj);
-    if (cnpj.size() != 14 || OnlyNumber(cnpj) != cnpj || AllSameDigit(cnpj)) return msg;
-    if (Mod11Digit(cnpj, 12, 5, 9) != cnpj.at(12).digitValue()) return msg;
-    if (Mod11Digit(cnpj, 13, 6, 9) != cnpj.at(13).digitValue()) return msg;
-    return {};
+    return fiscal::CNPJValido(cnpj) ? QString() : QStringLiteral("CNPJ inválido: %1").arg(cnpj);
 }
 
 QString ValidarEmail(const QString& email) {
@@ -60,12 +29,10 @@ QString ValidarEmail(const QString& email) {
     return {};
 }
 
+// The 27 states as written (capitals, no blanks); abroad ("EX") is no PIX state.
 QString ValidarUF(const QString& uf) {
-    static const std::array<const char*, 27> ufs = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO",
-                                                    "MA", "MT", "MS", "MG", "PA", "PB", "PR", "PE", "PI",
-                                                    "RJ", "RN", "RS", "RO", "RR", "SC", "SP", "SE", "TO"};
-    for (const char* code : ufs)
-        if (uf == QLatin1String(code)) return {};
+    if (uf == uf.trimmed().toUpper() && uf != QLatin1String("EX") && fiscal::ValidarDocUF(uf).isEmpty())
+        return {};
     return QStringLiteral("UF inválida: %1").arg(uf);
 }
 

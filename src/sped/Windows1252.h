@@ -1,13 +1,15 @@
 #pragma once
-#include <QByteArray>
-#include <QString>
+#include "fiscal/core/Windows1252.h"
 
 namespace qelt::sped {
 
-// The SPED files are Windows-1252 text whatever the machine's locale. Written here
-// rather than through QStringEncoder, whose Windows code pages depend on how Qt was
-// built. A character the code page lacks becomes "?".
-QByteArray ParaWindows1252(const QString& texto);
-QString DeWindows1252(const QByteArray& bytes);
+// The SPED files are Windows-1252 text whatever the machine's locale: the fiscal core's
+// codec, under the names the SPED writers use.
+inline QByteArray ParaWindows1252(const QString& texto) {
+    return fiscal::CodificarWindows1252(texto);
+}
+inline QString DeWindows1252(const QByteArray& bytes) {
+    return fiscal::DecodificarWindows1252(bytes);
+}
 
 } // namespace qelt::sped

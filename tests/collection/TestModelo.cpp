@@ -219,6 +219,12 @@ TEST_F(TituloBase, QrCodeDoWebServiceEPixDinamico) {
     EXPECT_TRUE(pix.emv.contains(u"5910LOJA TESTE6008CURITIBA610808001000"));
     EXPECT_TRUE(pix.emv.contains(u"62070503***6304"));
     EXPECT_EQ(pix.emv.size(), pix.emv.indexOf(u"6304") + 8);
+
+    // Name and city cut to 25 and 15 characters of plain ASCII, as the BR Code demands.
+    boleto.Cedente().Nome = QStringLiteral("PADARIA SÃO JOÃO DO CENTRO LTDA");
+    boleto.Cedente().Cidade = QStringLiteral("SÃO JOSÉ DOS PINHAIS");
+    pix.PIXQRCodeDinamico(QStringLiteral("pix.banco.com/qr/v2/abc"), QStringLiteral("TX9"), &titulo);
+    EXPECT_TRUE(pix.emv.contains(u"5925PADARIA SAO JOAO DO CENTR6015SAO JOSE DOS PI61"));
 }
 
 TEST_F(TituloBase, ListaDeNotasEAvalista) {

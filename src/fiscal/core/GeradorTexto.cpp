@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace qelt::fiscal {
 
@@ -152,18 +151,6 @@ QString FormatarDecimal(double valor, int casas) {
     return negativo && !zero ? u'-' + r : r;
 }
 
-QByteArray CodificarWindows1252(const QString& texto) {
-    QStringEncoder enc("windows-1252");
-    if (!enc.isValid()) return texto.toLatin1();
-    return enc.encode(texto);
-}
-
-QString DecodificarWindows1252(const QByteArray& bytes) {
-    QStringDecoder dec("windows-1252");
-    if (!dec.isValid()) return QString::fromLatin1(bytes);
-    return dec.decode(bytes);
-}
-
 QString DecodificarTextoArquivo(const QByteArray& bytes) {
     if (auto bom = QStringConverter::encodingForData(bytes)) {
         QStringDecoder dec(*bom);
@@ -190,40 +177,6 @@ QString LerArquivoLinhas(const QString& caminho, bool finalComQuebra) {
     QString r = linhas.join(QLatin1String("\r\n"));
     if (finalComQuebra && !linhas.isEmpty()) r += QLatin1String("\r\n");
     return r;
-}
-
-namespace {
-
-bool DigitosRepetidos(const QString& d) {
-    return d.count(d.at(0)) == d.size();
-}
-
-int DigitoModulo11(const QString& base, const QList<int>& pesos) {
-    int soma = 0;
-    for (qsizetype i = 0; i < base.size(); ++i)
-        soma += base.at(i).digitValue() * pesos.at(i);
-    int resto = soma % 11;
-    return resto < 2 ? 0 : 11 - resto;
-}
-
-} // namespace
-
-bool CNPJValido(const QString& cnpj) {
-    if (cnpj.size() != 14 || SomenteDigitos(cnpj) != cnpj || DigitosRepetidos(cnpj)) return false;
-    const QList<int> p1{5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-    const QList<int> p2{6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-    int d1 = DigitoModulo11(cnpj.left(12), p1);
-    int d2 = DigitoModulo11(cnpj.left(12) + QString::number(d1), p2);
-    return cnpj.at(12).digitValue() == d1 && cnpj.at(13).digitValue() == d2;
-}
-
-bool CPFValido(const QString& cpf) {
-    if (cpf.size() != 11 || SomenteDigitos(cpf) != cpf || DigitosRepetidos(cpf)) return false;
-    const QList<int> p1{10, 9, 8, 7, 6, 5, 4, 3, 2};
-    const QList<int> p2{11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
-    int d1 = DigitoModulo11(cpf.left(9), p1);
-    int d2 = DigitoModulo11(cpf.left(9) + QString::number(d1), p2);
-    return cpf.at(9).digitValue() == d1 && cpf.at(10).digitValue() == d2;
 }
 
 } // namespace qelt::fiscal

@@ -2,6 +2,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include "fiscal/core/Validador.h"   // CNPJValido and CPFValido of the writers
+#include "fiscal/core/Windows1252.h" // CodificarWindows1252 and DecodificarWindows1252
+
 // Text helpers of the field writers (TGerador and TVizeXmlWriter) and the tag reader.
 namespace qelt::fiscal {
 
@@ -30,18 +33,11 @@ QString FormatarDecimal(double valor, int casas);
 // The shortest decimal form of the double ("." separator, no exponent).
 QString DecimalCurto(double valor);
 
-// Windows-1252, the 8-bit code page of the text files the fiscal programs exchange.
-QByteArray CodificarWindows1252(const QString& texto);
-QString DecodificarWindows1252(const QByteArray& bytes);
 // File text: encoding from a byte-order mark, else UTF-8 when the bytes are valid UTF-8,
 // else Windows-1252.
 QString DecodificarTextoArquivo(const QByteArray& bytes);
 // The file as lines joined by CR LF (CR LF after the last line when `finalComQuebra`).
 // File errors raise qelt::Exception.
 QString LerArquivoLinhas(const QString& caminho, bool finalComQuebra);
-
-// Check digits of CNPJ and CPF (digits only; repeated single digits are refused).
-bool CNPJValido(const QString& cnpj);
-bool CPFValido(const QString& cpf);
 
 } // namespace qelt::fiscal

@@ -90,6 +90,20 @@ QString ValidarDocCNPJ(const QString& cnpj) {
     return {};
 }
 
+namespace {
+bool SoDigitosASCII(const QString& texto, qsizetype tamanho) {
+    return texto.size() == tamanho && DigitosDocumento(texto) == texto;
+}
+} // namespace
+
+bool CNPJValido(const QString& cnpj) {
+    return SoDigitosASCII(cnpj, 14) && ValidarDocCNPJ(cnpj).isEmpty();
+}
+
+bool CPFValido(const QString& cpf) {
+    return SoDigitosASCII(cpf, 11) && ValidarDocCPF(cpf).isEmpty();
+}
+
 QString ValidarDocCNPJouCPF(const QString& documento) {
     return DigitosDocumento(documento).size() > 11 ? ValidarDocCNPJ(documento) : ValidarDocCPF(documento);
 }

@@ -31,6 +31,11 @@ QString ValidarDocPrefixoGTIN(const QString& gtin);         // GS1 prefix of a t
 QString ValidarDocCEP(const QString& cep, const QString& uf = {});
 QString ValidarDocUF(const QString& uf); // the 27 states and EX (abroad)
 
+// The strict forms of the writers and engines: exactly 14 (CNPJ) or 11 (CPF) digits and
+// nothing else, check digits right; repeated single digits are refused.
+bool CNPJValido(const QString& cnpj);
+bool CPFValido(const QString& cpf);
+
 // The digits of a document written with the usual punctuation; empty when it holds
 // any other character.
 QString DigitosDocumento(const QString& documento);

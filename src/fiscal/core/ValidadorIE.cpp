@@ -68,6 +68,13 @@ bool IE_AP(const QString& d) {
     return Confere(d, 8, dv);
 }
 
+// Amazonas: a sum below 11 gives 11 minus the sum, so eight zeros have no check digit.
+bool IE_AM(const QString& d) {
+    if (d.size() != 9) return false;
+    const int soma = Soma(d, {9, 8, 7, 6, 5, 4, 3, 2});
+    return Confere(d, 8, soma < 11 ? 11 - soma : Mod11(soma));
+}
+
 bool IE_BA(const QString& d) {
     if (d.size() != 8 && d.size() != 9) return false;
     const bool nove = d.size() == 9;
@@ -200,7 +207,7 @@ const TRegraIE kRegras[] = {
     {"AC", IE_AC},
     {"AL", IE_AL},
     {"AP", IE_AP},
-    {"AM", [](const QString& d) { return UmDigito(d, 9); }},
+    {"AM", IE_AM},
     {"BA", IE_BA},
     {"CE", [](const QString& d) { return UmDigito(d, 9); }},
     {"DF", IE_DF},

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace qelt::fiscal;
 
@@ -37,6 +38,17 @@ TEST(Municipios, ShippedTable) {
                            "PB", "PR", "PE", "PI", "RJ", "RN", "RS", "RO", "RR", "SC", "SP", "SE", "TO"})
         soma += tabela.BuscarPorUF(uf).size();
     EXPECT_EQ(soma, 5570u);
+
+    // Counted by the state part of the code; the five municipalities of 2013 make PA 144,
+    // SC 295, RS 497 and MS 79.
+    std::map<int, int> porUF;
+    for (int i = 0; i < tabela.Count(); ++i)
+        ++porUF[tabela.Items(i).CodigoUF];
+    const std::map<int, int> esperado{
+        {11, 52},  {12, 22},  {13, 62},  {14, 15},  {15, 144}, {16, 16}, {17, 139}, {21, 217}, {22, 224},
+        {23, 184}, {24, 167}, {25, 223}, {26, 185}, {27, 102}, {28, 75}, {29, 417}, {31, 853}, {32, 78},
+        {33, 92},  {35, 645}, {41, 399}, {42, 295}, {43, 497}, {50, 79}, {51, 141}, {52, 246}, {53, 1}};
+    EXPECT_EQ(porUF, esperado);
 }
 
 TEST(Municipios, NamesMatchWithoutCaseAndAccents) {

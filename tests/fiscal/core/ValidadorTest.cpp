@@ -24,6 +24,16 @@ TEST(Validador, CpfAndCnpj) {
     EXPECT_EQ(ValidarDocCNPJouCPF("529.982.247-26"), "CPF inválido");
 }
 
+// The strict forms take the bare digits only.
+TEST(Validador, StrictCpfAndCnpj) {
+    EXPECT_TRUE(CPFValido("52998224725"));
+    EXPECT_TRUE(CNPJValido("11444777000161"));
+    for (const char* cpf : {"529.982.247-25", "52998224726", "11111111111", "5299822472", " 52998224725", ""})
+        EXPECT_FALSE(CPFValido(cpf)) << cpf;
+    for (const char* cnpj : {"11.444.777/0001-61", "11444777000162", "00000000000000", "1144477700016"})
+        EXPECT_FALSE(CNPJValido(cnpj)) << cnpj;
+}
+
 struct CasoIE {
     const char* uf;
     const char* ie;
@@ -48,6 +58,7 @@ TEST(Validador, StateRegistrationOfEveryState) {
                               {"MS", "28.330.213-5"},
                               {"MG", "062.307.904/0081"},
                               {"PA", "15-999999-5"},
+                              {"PA", "750000007"}, // the newer 75 to 79 series
                               {"PB", "06000001-5"},
                               {"PR", "123.45678-50"},
                               {"PE", "0321418-40"},
@@ -84,7 +95,8 @@ TEST(Validador, StateRegistrationFormats) {
                                 {"AL", "240000048 1"},   {"AL", "241000049"}, {"AP", "040123459"},
                                 {"DF", "0830000100109"}, {"MA", "130000385"}, {"MG", "62307904008"},
                                 {"RJ", "999999993"},     {"RR", "250066281"}, {"SP", "P01100424400"},
-                                {"TO", "29040227836"},   {"SC", "25104085A"}, {"BA", "1234566"}};
+                                {"TO", "29040227836"},   {"SC", "25104085A"}, {"BA", "1234566"},
+                                {"AM", "000000000"}}; // AM: a sum below 11 leaves 11 - sum, no digit
     for (const auto& c : invalidas)
         EXPECT_NE(ValidarDocIE(c.ie, c.uf), "") << c.uf << " " << c.ie;
     EXPECT_EQ(ValidarDocIE("", "SP"), "Inscrição Estadual não informada");
