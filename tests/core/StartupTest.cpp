@@ -86,7 +86,7 @@ TEST_F(CoreFixture, PlainPasswordsAreHashedOnceAtConnection) {
     {
         auto dados = Start();
         const QString hash = Sql("SELECT SENHA FROM USUARIOS WHERE CODIGO = 1").toString();
-        EXPECT_TRUE(core::ConfereSenha("SEGREDO", hash)) << hash;
+        EXPECT_TRUE(core::ConfereSenha("SEGREDO", hash));
         EXPECT_FALSE(core::ConfereSenha("SEGREDA", hash));
         EXPECT_EQ(Sql("SELECT ECAIXA FROM USUARIOS WHERE CODIGO = 1").toString(), "C");
         // marked but not a cipher text: left as it is, and no password matches it
