@@ -6,7 +6,9 @@
 namespace qelt::core {
 
 namespace {
-double SemRuido(double v) { return QString::number(v, 'g', 15).toDouble(); }
+double SemRuido(double v) {
+    return QString::number(v, 'g', 15).toDouble();
+}
 } // namespace
 
 double TBRound(double Value, int Decimals) {

@@ -26,10 +26,13 @@ void Encadeia(TEvento& evento, TEvento f) {
 }
 
 void Preenche(data::TDataSet& ds, TValores valores) {
-    for (const auto& [campo, valor] : valores) ds.FieldByName(QLatin1String(campo)).SetValue(valor);
+    for (const auto& [campo, valor] : valores)
+        ds.FieldByName(QLatin1String(campo)).SetValue(valor);
 }
 
-bool Inserindo(const data::TDataSet& ds) { return ds.State() == data::TDataSetState::dsInsert; }
+bool Inserindo(const data::TDataSet& ds) {
+    return ds.State() == data::TDataSetState::dsInsert;
+}
 
 bool Editando(const data::TDataSet& ds) {
     return ds.State() == data::TDataSetState::dsInsert || ds.State() == data::TDataSetState::dsEdit;
@@ -51,9 +54,9 @@ template <size_t N> QString Situacao(const TSituacao (&tabela)[N], const QString
 
 // The product column a label field prints, by the description chosen on the layout.
 const std::pair<const char*, const char*> kCamposEtiqueta[] = {
-    {"CÓDIGO", "FK_PRODUTO"},      {"DESCRIÇÃO", "DESCRICAO"},   {"CÓDIGO DE BARRA", "CODBARRA"},
-    {"REFERÊNCIA", "REFERENCIA"},  {"PREÇO", "PR_VENDA"},        {"PREÇO ATACADO", "PRECO_ATACADO"},
-    {"UNIDADE", "UNIDADE"},        {"GRUPO", "GRUPO"},           {"LOCALIZAÇÃO", "LOCALIZACAO"},
+    {"CÓDIGO", "FK_PRODUTO"},     {"DESCRIÇÃO", "DESCRICAO"}, {"CÓDIGO DE BARRA", "CODBARRA"},
+    {"REFERÊNCIA", "REFERENCIA"}, {"PREÇO", "PR_VENDA"},      {"PREÇO ATACADO", "PRECO_ATACADO"},
+    {"UNIDADE", "UNIDADE"},       {"GRUPO", "GRUPO"},         {"LOCALIZAÇÃO", "LOCALIZACAO"},
 };
 
 constexpr int kMaxCamposEtiqueta = 5;
@@ -66,19 +69,48 @@ int TDados::EmpresaAtual() const {
 }
 
 void TDados::preparaEventos() {
-    for (data::TQuery* q :
-         {&qryFichaCliente, &qryPlano, &qryCP, &qryCPPagamento, &qryCRRecebimento, &qryContasPagarDash,
-          &qryContasReceberDash, &qryGrupo, &qrySabores, &qryEntregador, &qryIdiomas, &qryUnidade, &qryFornecedor,
-          &qryVendedor, &qryTransp, &qryMotorista, &qryVeiculos_cavalo, &qryVeiculos_Reboque, &qryOrcamento,
-          &qryItensO, &qryProdutos, &qryItensCad, &qryItensNegativo, &qryPesqProd, &qryNFCE_M, &QRYNFCE_D,
-          &qrySped_Config, &qryXmlMaster, &QryXmlDetail, &qryXMLProduto, &qryEtiqueta, &qryEtq_Campos})
+    for (data::TQuery* q : {&qryFichaCliente,
+                            &qryPlano,
+                            &qryCP,
+                            &qryCPPagamento,
+                            &qryCRRecebimento,
+                            &qryContasPagarDash,
+                            &qryContasReceberDash,
+                            &qryGrupo,
+                            &qrySabores,
+                            &qryEntregador,
+                            &qryIdiomas,
+                            &qryUnidade,
+                            &qryFornecedor,
+                            &qryVendedor,
+                            &qryTransp,
+                            &qryMotorista,
+                            &qryVeiculos_cavalo,
+                            &qryVeiculos_Reboque,
+                            &qryOrcamento,
+                            &qryItensO,
+                            &qryProdutos,
+                            &qryItensCad,
+                            &qryItensNegativo,
+                            &qryPesqProd,
+                            &qryNFCE_M,
+                            &QRYNFCE_D,
+                            &qrySped_Config,
+                            &qryXmlMaster,
+                            &QryXmlDetail,
+                            &qryXMLProduto,
+                            &qryEtiqueta,
+                            &qryEtq_Campos})
         q->SetConnection(&Conexao);
 
-    qryFichaCliente.SetSQL("SELECT C.*, P.RAZAO FROM PESSOA_CONTA C LEFT JOIN PESSOA P ON P.CODIGO = C.FKCLIENTE "
-                           "WHERE C.FKCLIENTE = :FKCLIENTE ORDER BY C.CODIGO");
-    qryPlano.SetSQL("SELECT * FROM PLANO WHERE EMPRESA = :EMPRESA AND DESCRICAO LIKE :DESCRICAO ORDER BY DESCRICAO");
+    qryFichaCliente.SetSQL(
+        "SELECT C.*, P.RAZAO FROM PESSOA_CONTA C LEFT JOIN PESSOA P ON P.CODIGO = C.FKCLIENTE "
+        "WHERE C.FKCLIENTE = :FKCLIENTE ORDER BY C.CODIGO");
+    qryPlano.SetSQL(
+        "SELECT * FROM PLANO WHERE EMPRESA = :EMPRESA AND DESCRICAO LIKE :DESCRICAO ORDER BY DESCRICAO");
     qryCP.SetSQL("select Cp.*, pessoa.razao from cpagar CP left join pessoa on pessoa.codigo=cp.fkfornece "
-                 "where cp.doc like :doc and cp.data between :data1 and :data2 and cp.fkempresa=:id /*where*/ /*ordem*/");
+                 "where cp.doc like :doc and cp.data between :data1 and :data2 and cp.fkempresa=:id "
+                 "/*where*/ /*ordem*/");
     qryCPPagamento.SetSQL("SELECT CP.* FROM CPPAGAMENTO CP WHERE cp.fkpagar=:CODIGO order by 1");
     qryCRRecebimento.SetSQL("SELECT CR.* FROM CRRECEBIMENTO CR WHERE cR.fkRECEBER=:CODIGO order by 1");
     qryContasPagarDash.SetSQL("SELECT CODIGO, VALOR FROM CPAGAR WHERE FKEMPRESA = :ID");
@@ -94,14 +126,17 @@ void TDados::preparaEventos() {
     qryMotorista.SetSQL("SELECT * FROM TRANSPORTADORA_MOTORISTA WHERE FK_TRANSPORTADORA = :FK_TRANSPORTADORA "
                         "ORDER BY NOME");
     qryVeiculos_cavalo.SetSQL("SELECT * FROM VEICULOS_CAVALO ORDER BY PLACA");
-    qryVeiculos_Reboque.SetSQL("SELECT * FROM VEICULOS_REBOQUE WHERE PLACA_CAVALO LIKE :PLACA ORDER BY PLACA");
+    qryVeiculos_Reboque.SetSQL(
+        "SELECT * FROM VEICULOS_REBOQUE WHERE PLACA_CAVALO LIKE :PLACA ORDER BY PLACA");
     qryOrcamento.SetSQL("SELECT O.*, V.NOME AS VENDEDOR, T.NOME AS TRANSPORTADORA FROM ORCAMENTO O "
                         "LEFT JOIN VENDEDORES V ON V.CODIGO = O.FK_VENDEDOR "
                         "LEFT JOIN TRANSPORTADORA T ON T.CODIGO = O.FK_TRANSPORTADORA "
                         "WHERE O.EMPRESA = :EMPRESA /*where*/ ORDER BY O.CODIGO DESC");
-    qryItensO.SetSQL("SELECT I.*, P.UNIDADE, P.CODBARRA FROM ORCAMENTO_ITEM I "
-                     "LEFT JOIN PRODUTO P ON P.CODIGO = I.FK_PRODUTO WHERE I.FK_ORCAMENTO = :CODIGO ORDER BY I.CODIGO");
-    qryProdutos.SetSQL("SELECT * FROM PRODUTO WHERE EMPRESA = :EMPRESA AND ATIVO = 'S' /*where*/ ORDER BY DESCRICAO");
+    qryItensO.SetSQL(
+        "SELECT I.*, P.UNIDADE, P.CODBARRA FROM ORCAMENTO_ITEM I "
+        "LEFT JOIN PRODUTO P ON P.CODIGO = I.FK_PRODUTO WHERE I.FK_ORCAMENTO = :CODIGO ORDER BY I.CODIGO");
+    qryProdutos.SetSQL(
+        "SELECT * FROM PRODUTO WHERE EMPRESA = :EMPRESA AND ATIVO = 'S' /*where*/ ORDER BY DESCRICAO");
     qryItensCad.SetSQL("SELECT COUNT(*) AS QTDE FROM PRODUTO WHERE EMPRESA = :EMPRESA AND ATIVO = 'S'");
     qryItensNegativo.SetSQL(
         "SELECT COUNT(*) AS QTDE FROM PRODUTO WHERE EMPRESA = :EMPRESA AND ATIVO = 'S' AND QTD_ATUAL < 0");
@@ -119,9 +154,9 @@ void TDados::preparaEventos() {
 
     // Commit after change.
     const auto confirma = [this](data::TDataSet&) { Conexao.CommitRetaining(); };
-    for (data::TQuery* q : {&qryCP, &qryContasPagarDash, &qryCR, &qryContasReceberDash, &qryEtiqueta, &qryEtq_Campos,
-                            &qryFPG, &qryGrupo, &qryEntregador, &qrySabores, &qryIdiomas, &qryPessoas, &qryPlano,
-                            &qryTransp, &qryVendedor, &qryXmlMaster})
+    for (data::TQuery* q : {&qryCP, &qryContasPagarDash, &qryCR, &qryContasReceberDash, &qryEtiqueta,
+                            &qryEtq_Campos, &qryFPG, &qryGrupo, &qryEntregador, &qrySabores, &qryIdiomas,
+                            &qryPessoas, &qryPlano, &qryTransp, &qryVendedor, &qryXmlMaster})
         Encadeia(q->AfterPost, confirma);
     for (data::TQuery* q : {&qryFichaCliente, &qryMotorista, &qryNFCE_M, &qryNFE_M, &qryParametro, &qryVersao,
                             &qryTelas, &QryXmlDetail, &qryXMLProduto}) {
@@ -131,12 +166,9 @@ void TDados::preparaEventos() {
 
     // Keys drawn when an inserted row is posted.
     const std::pair<data::TQuery*, const char*> chaves[] = {
-        {&qryGrupo, "GRUPO"},
-        {&qryPessoas, "PESSOA"},
-        {&qryTransp, "TRANSPORTADORA"},
-        {&qryMotorista, "TRANSPORTADORA_MOTORISTA"},
-        {&qryNFCE_M, "NFCE_MASTER"},
-        {&QRYNFCE_D, "NFCE_DETALHE"},
+        {&qryGrupo, "GRUPO"},           {&qryPessoas, "PESSOA"},
+        {&qryTransp, "TRANSPORTADORA"}, {&qryMotorista, "TRANSPORTADORA_MOTORISTA"},
+        {&qryNFCE_M, "NFCE_MASTER"},    {&QRYNFCE_D, "NFCE_DETALHE"},
         {&QryXmlDetail, "XML_DETAIL"},
     };
     for (const auto& [q, tabela] : chaves) {
@@ -191,11 +223,12 @@ void TDados::preparaEventos() {
                       {"PATHPDF_NFE", pasta + "NFE/PDF"},
                       {"PATHSALVARNFE", pasta + "NFE/Xml"},
                       {"PATHENVIADA_NFE", pasta + "NFE/enviadas"}});
-        for (const char* c : {"ATUALIZARXML", "RETIRARACENTOS", "AJUSTARAUTO", "PASTAMENSAL", "SEPARARPORCNPJ"})
+        for (const char* c :
+             {"ATUALIZARXML", "RETIRARACENTOS", "AJUSTARAUTO", "PASTAMENSAL", "SEPARARPORCNPJ"})
             ds.FieldByName(QLatin1String(c)).SetAsString("S");
-        for (const char* c : {"VISUALIZAERROSCHEMA", "SALVARGERAL", "VISUALIZAR", "SALVARSOAP", "SALVARARQUIVO",
-                              "LITERAL", "EMISSAOPATHNFE", "SALVARPATHEVENTO", "SEPARARPORMODELO", "EMAILSSL",
-                              "FAZENTREGA"})
+        for (const char* c :
+             {"VISUALIZAERROSCHEMA", "SALVARGERAL", "VISUALIZAR", "SALVARSOAP", "SALVARARQUIVO", "LITERAL",
+              "EMISSAOPATHNFE", "SALVARPATHEVENTO", "SEPARARPORMODELO", "EMAILSSL", "FAZENTREGA"})
             ds.FieldByName(QLatin1String(c)).SetAsString("N");
     };
 
@@ -216,9 +249,10 @@ void TDados::preparaEventos() {
                       {"ALIQ_PIS", 0},
                       {"ALIQ_COF", 0},
                       {"ALIQ_IPI", 0},
-                      {"OBSFISCO", QStringLiteral("I - \"DOCUMENTO EMITIDO POR ME OU EPP OPTANTE PELO SIMPLES "
-                                                  "NACIONAL\"; e II - \"NÃO GERA DIREITO A CRÉDITO FISCAL DE ISS E "
-                                                  "DE IPI\".")},
+                      {"OBSFISCO",
+                       QStringLiteral("I - \"DOCUMENTO EMITIDO POR ME OU EPP OPTANTE PELO SIMPLES "
+                                      "NACIONAL\"; e II - \"NÃO GERA DIREITO A CRÉDITO FISCAL DE ISS E "
+                                      "DE IPI\".")},
                       {"OBS_CARNE", QStringLiteral("OBRIGADO PELA PREFERÊNCIA!")},
                       {"ID_CAIXA_GERAL", 1},
                       {"ID_PLANO_VENDA", 2},
@@ -259,7 +293,8 @@ void TDados::preparaEventos() {
                       {"CODMUN", temEmpresa ? qryEmpresa.FieldByName("ID_CIDADE").Value() : QVariant()},
                       {"MUNICIPIO", temEmpresa ? qryEmpresa.FieldByName("CIDADE").Value() : QVariant()},
                       {"DT_CADASTRO", QDate::currentDate()}});
-        for (const char* c : {"ATIVO", "CLI"}) ds.FieldByName(QLatin1String(c)).SetAsString("S");
+        for (const char* c : {"ATIVO", "CLI"})
+            ds.FieldByName(QLatin1String(c)).SetAsString("S");
         for (const char* c : {"FORN", "FAB", "FUN", "ADM", "CCF", "SPC", "TRAN", "FATURA", "CHEQUE"})
             ds.FieldByName(QLatin1String(c)).SetAsString("N");
     };
@@ -290,8 +325,9 @@ void TDados::preparaEventos() {
     };
     qryVeiculos_Reboque.OnNewRecord = [this](data::TDataSet& ds) {
         Preenche(ds, {{"CODIGO", Numerador("VEICULOS_REBOQUE", "CODIGO", "N", "", "")},
-                      {"PLACA_CAVALO", qryVeiculos_cavalo.Active() ? qryVeiculos_cavalo.FieldByName("PLACA").Value()
-                                                                    : QVariant()}});
+                      {"PLACA_CAVALO", qryVeiculos_cavalo.Active()
+                                           ? qryVeiculos_cavalo.FieldByName("PLACA").Value()
+                                           : QVariant()}});
     };
     qryEtiqueta.OnNewRecord = [this](data::TDataSet& ds) {
         ds.FieldByName("CODIGO").SetAsInteger(Numerador("ETIQUETAS", "CODIGO", "N", "", ""));
@@ -323,7 +359,9 @@ void TDados::preparaEventos() {
         detalhe.Open();
     };
     qryCP.AfterOpen = [this, reabreDetalhe](data::TDataSet& ds) { reabreDetalhe(qryCPPagamento, ds); };
-    qryContasPagarDash.AfterOpen = [this, reabreDetalhe](data::TDataSet&) { reabreDetalhe(qryCPPagamento, qryCP); };
+    qryContasPagarDash.AfterOpen = [this, reabreDetalhe](data::TDataSet&) {
+        reabreDetalhe(qryCPPagamento, qryCP);
+    };
     qryCR.AfterOpen = [this, reabreDetalhe](data::TDataSet& ds) { reabreDetalhe(qryCRRecebimento, ds); };
     qryContasReceberDash.AfterOpen = [this, reabreDetalhe](data::TDataSet&) {
         reabreDetalhe(qryCRRecebimento, qryCR);
@@ -334,7 +372,8 @@ void TDados::preparaEventos() {
             q->Open();
         }
     };
-    for (data::TQuery* q : {&qryProdutos, &qryItensCad, &qryItensNegativo}) q->BeforeOpen = reabreListas;
+    for (data::TQuery* q : {&qryProdutos, &qryItensCad, &qryItensNegativo})
+        q->BeforeOpen = reabreListas;
     qryItensO.BeforeOpen = [this](data::TDataSet&) {
         qryProd.Close();
         if (data::TParam* p = qryProd.FindParam("EMPRESA")) p->SetAsInteger(EmpresaAtual());
@@ -347,20 +386,24 @@ void TDados::preparaEventos() {
         qryPesqProd.Open();
         const auto total = [](data::TField& f) {
             data::TDataSet& d = f.DataSet();
-            d.FieldByName("QTD_TOTAL").SetAsFloat(
-                core::TBRound(d.FieldByName("EMBALAGEM").AsFloat() * d.FieldByName("QUANT_S").AsFloat(), 3));
+            d.FieldByName("QTD_TOTAL")
+                .SetAsFloat(core::TBRound(
+                    d.FieldByName("EMBALAGEM").AsFloat() * d.FieldByName("QUANT_S").AsFloat(), 3));
         };
         ds.FieldByName("QUANT_S").OnChange = total;
         ds.FieldByName("EMBALAGEM").OnChange = total;
         ds.FieldByName("QTD_TOTAL").OnChange = [](data::TField& f) {
             const double qtd = f.AsFloat();
-            if (qtd > 0) f.DataSet().FieldByName("PRECO_S").SetAsFloat(f.DataSet().FieldByName("VL_ITEM").AsFloat() / qtd);
+            if (qtd > 0)
+                f.DataSet().FieldByName("PRECO_S").SetAsFloat(f.DataSet().FieldByName("VL_ITEM").AsFloat() /
+                                                              qtd);
         };
     };
     QryXmlDetail.AfterEdit = [this](data::TDataSet& ds) {
         if (ds.FieldByName("FK_GRUPO").IsNull()) ds.FieldByName("FK_GRUPO").SetAsInteger(vCodGrupo);
     };
-    Encadeia(QryXmlDetail.AfterPost, [this](data::TDataSet& ds) { vCodGrupo = ds.FieldByName("FK_GRUPO").AsInteger(); });
+    Encadeia(QryXmlDetail.AfterPost,
+             [this](data::TDataSet& ds) { vCodGrupo = ds.FieldByName("FK_GRUPO").AsInteger(); });
     Encadeia(QryXmlDetail.BeforePost, [](data::TDataSet& ds) {
         const bool confere =
             ds.FieldByName("DESCRICAO_LOCAL").AsString() == ds.FieldByName("VIRTUAL_DESCRICAO").AsString() ||
@@ -371,14 +414,16 @@ void TDados::preparaEventos() {
     // Display fields.
     qryContas.AddCalculatedField("VIRTUAL_SITUACAO", QMetaType::fromType<QString>());
     qryContas.OnCalcFields = [](data::TDataSet& ds) {
-        ds.FieldByName("VIRTUAL_SITUACAO").SetAsString(Situacao(kSituacaoConta, ds.FieldByName("SITUACAO").AsString()));
+        ds.FieldByName("VIRTUAL_SITUACAO")
+            .SetAsString(Situacao(kSituacaoConta, ds.FieldByName("SITUACAO").AsString()));
     };
     qryOrcamento.AddCalculatedField("VIRTUAL_SITUACAO", QMetaType::fromType<QString>());
     qryOrcamento.OnCalcFields = [](data::TDataSet& ds) {
         ds.FieldByName("VIRTUAL_SITUACAO")
             .SetAsString(Situacao(kSituacaoOrcamento, ds.FieldByName("SITUACAO").AsString()));
     };
-    const std::pair<data::TQuery*, const char*> mesas[] = {{&qryMesas, "VIRTUAL_MESA"}, {&qryQuartos, "VIRTUAL_QUARTO"}};
+    const std::pair<data::TQuery*, const char*> mesas[] = {{&qryMesas, "VIRTUAL_MESA"},
+                                                           {&qryQuartos, "VIRTUAL_QUARTO"}};
     for (const auto& [q, campo] : mesas) {
         const QString nome = QLatin1String(campo);
         const QString prefixo = q == &qryMesas ? QStringLiteral("MESA ") : QStringLiteral("AP ");

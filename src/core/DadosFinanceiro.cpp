@@ -7,19 +7,22 @@
 namespace qelt::core {
 
 namespace {
-const char* const kColunasCifradas[] = {"EMAILSENHA", "SENHACERTIFICADO", "TOKEN",
-                                        "PROXY_SENHA", "CODIGO_ATIVACAO", "CHAVE_ACESSO_MFE"};
+const char* const kColunasCifradas[] = {"EMAILSENHA",  "SENHACERTIFICADO", "TOKEN",
+                                        "PROXY_SENHA", "CODIGO_ATIVACAO",  "CHAVE_ACESSO_MFE"};
 }
 
 void TDados::preparaFinanceiro() {
-    for (data::TQuery* q : {&qryTransf, &qryCC}) q->SetConnection(&Conexao);
+    for (data::TQuery* q : {&qryTransf, &qryCC})
+        q->SetConnection(&Conexao);
     qryTransf.SetSQL("SELECT * FROM CAIXA WHERE (1 = 0)");
     qryCC.SetSQL("SELECT * FROM PESSOA_CONTA WHERE (FKCLIENTE = :FKCLIENTE) ORDER BY CODIGO");
     UsaNumerador(qryCaixa, "CAIXA", "CODIGO");
     UsaNumerador(qryTransf, "CAIXA", "CODIGO");
     UsaNumerador(qryCC, "PESSOA_CONTA", "CODIGO");
 
-    qryCaixa.OnNewRecord = [](data::TDataSet& ds) { ds.FieldByName("DT_CADASTRO").SetValue(QDate::currentDate()); };
+    qryCaixa.OnNewRecord = [](data::TDataSet& ds) {
+        ds.FieldByName("DT_CADASTRO").SetValue(QDate::currentDate());
+    };
     qryCaixa.BeforePost = [this](data::TDataSet& ds) {
         if (ds.State() == data::TDataSetState::dsInsert)
             ds.FieldByName("CODIGO").SetAsInteger(Numerador("CAIXA", "CODIGO", "N", "", ""));
@@ -42,7 +45,8 @@ void TDados::preparaFinanceiro() {
         qryTransf.FieldByName("DOC").SetAsString("TRF." + ds.FieldByName("CODIGO").AsString());
         qryTransf.FieldByName("FKPLANO").SetValue(plano);
         qryTransf.FieldByName("FKCONTA").SetValue(ds.FieldByName("FK_CONTA1").Value());
-        qryTransf.FieldByName("HISTORICO").SetAsString("TRANSFERENCIA P/ CAIXA Nº" + ds.FieldByName("FKCONTA").AsString());
+        qryTransf.FieldByName("HISTORICO")
+            .SetAsString("TRANSFERENCIA P/ CAIXA Nº" + ds.FieldByName("FKCONTA").AsString());
         qryTransf.FieldByName("ENTRADA").SetAsFloat(entrada);
         qryTransf.FieldByName("SAIDA").SetAsFloat(saida);
         qryTransf.FieldByName("SALDO").SetAsFloat(0);
@@ -80,7 +84,8 @@ void TDados::preparaFinanceiro() {
         ds.FieldByName("CODIGO_ATIVACAO").OnValidate = [this](data::TField&, const QVariant& valor) {
             if (cifrandoConfig_) return;
             if (valor.toString().trimmed().size() < 8)
-                throw Exception(QStringLiteral("Tamanho do código de ativação não pode ter menos de oito caracteres!"));
+                throw Exception(
+                    QStringLiteral("Tamanho do código de ativação não pode ter menos de oito caracteres!"));
         };
     };
 }
@@ -94,9 +99,9 @@ void TDados::EstornaFinanceiro(int codigo) {
         DeletaRemessa(qryExecute.FieldByName("REMESSA_ARQUIVO").AsString(),
                       qryExecute.FieldByName("ID_CBR_REMESSA_UUID").AsString());
     qryExecute.Close();
-    for (const char* sql : {"DELETE FROM CAIXA WHERE FKVENDA=:VD", "DELETE FROM CRECEBER WHERE FK_VENDA=:VD",
-                            "DELETE FROM PESSOA_CONTA WHERE FKVENDA=:VD",
-                            "DELETE FROM CONTAS_MOVIMENTO WHERE FKVENDA=:VD"}) {
+    for (const char* sql :
+         {"DELETE FROM CAIXA WHERE FKVENDA=:VD", "DELETE FROM CRECEBER WHERE FK_VENDA=:VD",
+          "DELETE FROM PESSOA_CONTA WHERE FKVENDA=:VD", "DELETE FROM CONTAS_MOVIMENTO WHERE FKVENDA=:VD"}) {
         qryExecute.SetSQL(QString::fromLatin1(sql));
         qryExecute.ParamByName("VD").SetAsInteger(codigo);
         qryExecute.ExecSQL();

@@ -5,12 +5,15 @@
 namespace qelt::core {
 
 void TDados::preparaPermissoes() {
-    for (data::TQuery* q : {&qryTelas, &qryPermissoes, &qryPermissoesBotao}) q->SetConnection(&Conexao);
+    for (data::TQuery* q : {&qryTelas, &qryPermissoes, &qryPermissoesBotao})
+        q->SetConnection(&Conexao);
     qryTelas.SetSQL("select * from telas /*where*/");
-    qryPermissoes.SetSQL("SELECT P.*, T.NOME, T.PAI FROM PEMISSOES P LEFT JOIN TELAS T ON T.CODIGO = P.FKTELA "
-                         "WHERE P.FKUSUARIO = :FK /*where*/ ORDER BY T.NOME");
-    qryPermissoesBotao.SetSQL("SELECT P.VISUALIZAR, P.EDITAR, P.INCLUIR, P.EXCLUIR FROM PEMISSOES P "
-                              "JOIN TELAS T ON T.CODIGO = P.FKTELA WHERE T.GRUPO = :GRUPO AND P.FKUSUARIO = :USUARIO");
+    qryPermissoes.SetSQL(
+        "SELECT P.*, T.NOME, T.PAI FROM PEMISSOES P LEFT JOIN TELAS T ON T.CODIGO = P.FKTELA "
+        "WHERE P.FKUSUARIO = :FK /*where*/ ORDER BY T.NOME");
+    qryPermissoesBotao.SetSQL(
+        "SELECT P.VISUALIZAR, P.EDITAR, P.INCLUIR, P.EXCLUIR FROM PEMISSOES P "
+        "JOIN TELAS T ON T.CODIGO = P.FKTELA WHERE T.GRUPO = :GRUPO AND P.FKUSUARIO = :USUARIO");
     qryPermissoesBotao.ParamByName("GRUPO").SetAsString(QString());
     qryPermissoesBotao.ParamByName("USUARIO").SetAsInteger(0);
 }

@@ -15,10 +15,29 @@ namespace qelt::core {
 namespace {
 
 const char* const kPastas[] = {
-    "Temp",           "Sped",          "CTe",       "CTe/Enviadas", "CTe/PDF",        "CTe/Eventos",
-    "CTe/Inutilizacao", "NFe/Inutilizacao", "MDFe",  "MDFe/MDFe",    "MDFe/Evento",    "MDFe/Salvar",
-    "MDFe/PDF",       "CFe",           "CFe/PDF",   "CFe/Venda",    "CFe/Cancelamento", "CFe/Envio",
-    "CFe/Schemas",    "CFe/Remessa",   "MFe",       "MFe/Entrada",  "MFe/Saida",
+    "Temp",
+    "Sped",
+    "CTe",
+    "CTe/Enviadas",
+    "CTe/PDF",
+    "CTe/Eventos",
+    "CTe/Inutilizacao",
+    "NFe/Inutilizacao",
+    "MDFe",
+    "MDFe/MDFe",
+    "MDFe/Evento",
+    "MDFe/Salvar",
+    "MDFe/PDF",
+    "CFe",
+    "CFe/PDF",
+    "CFe/Venda",
+    "CFe/Cancelamento",
+    "CFe/Envio",
+    "CFe/Schemas",
+    "CFe/Remessa",
+    "MFe",
+    "MFe/Entrada",
+    "MFe/Saida",
 };
 
 // The fixed file information of a version resource starts with this signature; the
@@ -89,7 +108,8 @@ void TDados::CriaTerminal() {
                 {"DATA_VERSAO", QDateTime::currentDateTime()},
                 {"DATA_SISTEMA", hoje},
             };
-            for (const auto& [campo, valor] : padroes) qryTerminal.FieldByName(campo).SetValue(valor);
+            for (const auto& [campo, valor] : padroes)
+                qryTerminal.FieldByName(campo).SetValue(valor);
             qryTerminal.Post();
         }
         Conexao.CommitRetaining();
@@ -101,7 +121,9 @@ void TDados::CriaTerminal() {
     }
 }
 
-void TDados::AbreTerminal() { qryTerminal.Locate("NOME", Getcomputer()); }
+void TDados::AbreTerminal() {
+    qryTerminal.Locate("NOME", Getcomputer());
+}
 
 void TDados::AtualizaTerminal() {
     qryExecute.SetSQL("UPDATE VENDAS_TERMINAIS SET EMPRESA_ATIVA=:EMPRESA WHERE NOME=:NOME");

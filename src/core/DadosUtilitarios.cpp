@@ -42,9 +42,13 @@ bool TDados::ValidaGTIN(const QString& AGTIN) const {
     return dv == AGTIN[n - 1].unicode() - '0';
 }
 
-double TDados::Truncar(double Valor, int casas) const { return core::Truncar(Valor, casas); }
+double TDados::Truncar(double Valor, int casas) const {
+    return core::Truncar(Valor, casas);
+}
 
-double TDados::TBRound(double Value, int Decimals) const { return core::TBRound(Value, Decimals); }
+double TDados::TBRound(double Value, int Decimals) const {
+    return core::TBRound(Value, Decimals);
+}
 
 int TDados::buscacodigoPessoa(const QString& referencia) {
     qryConsulta.Close();
@@ -58,7 +62,8 @@ int TDados::buscacodigoProduto(const QString& sql, const QString& parametro) {
     qryConsulta.Close();
     qryConsulta.SetSQL(sql);
     const QStringList nomes = qryConsulta.ParamNames();
-    for (int i = 0; i < nomes.size() && i < 2; ++i) qryConsulta.ParamByName(nomes[i]).SetAsString(parametro);
+    for (int i = 0; i < nomes.size() && i < 2; ++i)
+        qryConsulta.ParamByName(nomes[i]).SetAsString(parametro);
     qryConsulta.Open();
     if (qryConsulta.IsEmpty()) throw Exception(QStringLiteral("Produto não encontrado!"));
     return qryConsulta.Fields(0).AsInteger();

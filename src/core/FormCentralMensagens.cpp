@@ -35,7 +35,8 @@ QFrame* Painel(QWidget* parent, const char* nome, QPushButton* botao) {
 }
 
 void Colore(QFrame* painel, const QString& cor) {
-    painel->setStyleSheet(QStringLiteral("QFrame#%1 { background-color: %2; }").arg(painel->objectName(), cor));
+    painel->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background-color: %2; }").arg(painel->objectName(), cor));
     painel->setProperty("cor", cor);
 }
 } // namespace
@@ -124,7 +125,8 @@ void Tform_central_mensagens::btn_naoClick() {
     reject();
 }
 
-bool ExibeMensagem(const QString& Titulo, const QString& Mensagem, const QString& Icone, const QString& Tipo) {
+bool ExibeMensagem(const QString& Titulo, const QString& Mensagem, const QString& Icone,
+                   const QString& Tipo) {
     Tform_central_mensagens form;
     form.sTitulo = Titulo;
     form.sMensagem = Mensagem;

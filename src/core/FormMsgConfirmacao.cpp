@@ -48,7 +48,9 @@ void Tform_msg_confirmacao::showEvent(QShowEvent* e) {
     FormShow();
 }
 
-void Tform_msg_confirmacao::FormShow() { bResposta = 0; }
+void Tform_msg_confirmacao::FormShow() {
+    bResposta = 0;
+}
 
 void Tform_msg_confirmacao::btn_confirmarClick() {
     bResposta = 1;

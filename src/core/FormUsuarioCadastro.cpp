@@ -46,10 +46,13 @@ QVariant Escolha(const QComboBox* combo) {
 }
 } // namespace
 
-QString Tform_usuario_cadastro::IconeAviso() { return os::ProgramFolder() + "/img/aviso.png"; }
+QString Tform_usuario_cadastro::IconeAviso() {
+    return os::ProgramFolder() + "/img/aviso.png";
+}
 
-Tform_usuario_cadastro::Tform_usuario_cadastro(data::TQuery& usuario, const QString& operacao, data::TQuery& caixas,
-                                               data::TQuery& vendedores, QWidget* parent)
+Tform_usuario_cadastro::Tform_usuario_cadastro(data::TQuery& usuario, const QString& operacao,
+                                               data::TQuery& caixas, data::TQuery& vendedores,
+                                               QWidget* parent)
     : QDialog(parent), Operacao(operacao), qryUsuario(usuario), qryCaixas(caixas), qryVendedores(vendedores) {
     setObjectName("form_usuario_cadastro");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -79,7 +82,8 @@ Tform_usuario_cadastro::Tform_usuario_cadastro(data::TQuery& usuario, const QStr
     btnExibir->setObjectName("btnExibir");
     btnSmartCard = new QPushButton(QStringLiteral("SmartCard"), this);
     btnSmartCard->setObjectName("btnSmartCard");
-    for (QPushButton* b : {btnConfirmar, btnCancelar, btnExibir, btnSmartCard}) b->setAutoDefault(false);
+    for (QPushButton* b : {btnConfirmar, btnCancelar, btnExibir, btnSmartCard})
+        b->setAutoDefault(false);
 
     auto* campos = new QFormLayout;
     campos->addRow(QStringLiteral("Código"), edtCodigo);
@@ -147,7 +151,8 @@ void Tform_usuario_cadastro::FormShow() {
 
 void Tform_usuario_cadastro::btnExibirClick() {
     const bool exibir = btnExibir->text() == QLatin1String("Exibir");
-    for (QLineEdit* e : {edtSenha, edtConfirmaSenha}) e->setEchoMode(exibir ? QLineEdit::Normal : QLineEdit::Password);
+    for (QLineEdit* e : {edtSenha, edtConfirmaSenha})
+        e->setEchoMode(exibir ? QLineEdit::Normal : QLineEdit::Password);
     btnExibir->setText(exibir ? QStringLiteral("Ocultar") : QStringLiteral("Exibir"));
 }
 
@@ -157,7 +162,8 @@ void Tform_usuario_cadastro::btnConfirmarClick() {
         ExibeMensagem(kTituloErro, QStringLiteral("DIGITE O USUÁRIO!"), icone, "ERRO");
         return;
     }
-    const bool trocaSenha = Operacao == "Novo" || !edtSenha->text().isEmpty() || !edtConfirmaSenha->text().isEmpty();
+    const bool trocaSenha =
+        Operacao == "Novo" || !edtSenha->text().isEmpty() || !edtConfirmaSenha->text().isEmpty();
     if (trocaSenha) {
         if (edtSenha->text().isEmpty() || edtConfirmaSenha->text().isEmpty()) {
             ExibeMensagem(kTituloErro, QStringLiteral("DIGITE A SENHA!"), icone, "ERRO");
@@ -165,8 +171,8 @@ void Tform_usuario_cadastro::btnConfirmarClick() {
             return;
         }
         if (edtSenha->text() != edtConfirmaSenha->text()) {
-            ExibeMensagem(QStringLiteral("ERRO AO INSERIR/ALTERAR USUÁRIOS"), QStringLiteral("SENHAS DIGITADAS NAO CONFEREM!"),
-                          icone, "ERRO");
+            ExibeMensagem(QStringLiteral("ERRO AO INSERIR/ALTERAR USUÁRIOS"),
+                          QStringLiteral("SENHAS DIGITADAS NAO CONFEREM!"), icone, "ERRO");
             edtSenha->setFocus();
             return;
         }

@@ -18,8 +18,8 @@
 namespace qelt::core {
 
 TfrmHistorico_usuario::TfrmHistorico_usuario(QWidget* parent)
-    : QDialog(parent), qryHistorico(&Dados->Conexao), qryDetalhe(&Dados->Conexao), qryEmpresas(&Dados->Conexao),
-      qryUsuariosLog(&Dados->Conexao) {
+    : QDialog(parent), qryHistorico(&Dados->Conexao), qryDetalhe(&Dados->Conexao),
+      qryEmpresas(&Dados->Conexao), qryUsuariosLog(&Dados->Conexao) {
     setObjectName("frmHistorico_usuario");
     setWindowTitle(QStringLiteral("Histórico de Usuários"));
     resize(900, 560);
@@ -85,20 +85,22 @@ TfrmHistorico_usuario::TfrmHistorico_usuario(QWidget* parent)
     connect(btnFiltrar, &QPushButton::clicked, this, &TfrmHistorico_usuario::btnFiltrarClick);
     connect(btnLimpar, &QPushButton::clicked, this, &TfrmHistorico_usuario::btnLimparClick);
 
-    qryHistorico.SetSQL("SELECT L.CODIGO, L.DATA, L.HORA, U.LOGIN AS USUARIO, L.TELA, L.OPERACAO, L.REGISTRO, "
-                        "L.DESCRICAO FROM LOG_MASTER L LEFT JOIN USUARIOS U ON U.CODIGO = L.FK_USUARIO "
-                        "WHERE L.DATA BETWEEN :DATA1 AND :DATA2 /*where*/ ORDER BY L.DATA DESC, L.HORA DESC, U.LOGIN");
+    qryHistorico.SetSQL(
+        "SELECT L.CODIGO, L.DATA, L.HORA, U.LOGIN AS USUARIO, L.TELA, L.OPERACAO, L.REGISTRO, "
+        "L.DESCRICAO FROM LOG_MASTER L LEFT JOIN USUARIOS U ON U.CODIGO = L.FK_USUARIO "
+        "WHERE L.DATA BETWEEN :DATA1 AND :DATA2 /*where*/ ORDER BY L.DATA DESC, L.HORA DESC, U.LOGIN");
     qryDetalhe.SetSQL("SELECT HISTORICO FROM LOG_DETALHE WHERE LOG_MASTER = :CODIGO ORDER BY CODIGO");
     qryHistorico.AfterScroll = [this](data::TDataSet&) { carregaDetalhe(); };
 
     enche(cbEmpresa, "SELECT CODIGO, FANTASIA FROM EMPRESA ORDER BY FANTASIA", "<todas as empresas>", true);
     enche(cbUsuario, "SELECT CODIGO, LOGIN FROM USUARIOS ORDER BY LOGIN", "<Todos>", true);
     enche(cbTela, "SELECT DISTINCT TELA FROM LOG_MASTER WHERE TELA IS NOT NULL ORDER BY 1", QString(), false);
-    enche(cbOperacao, "SELECT DISTINCT OPERACAO FROM LOG_MASTER WHERE OPERACAO IS NOT NULL ORDER BY 1", QString(),
-          false);
+    enche(cbOperacao, "SELECT DISTINCT OPERACAO FROM LOG_MASTER WHERE OPERACAO IS NOT NULL ORDER BY 1",
+          QString(), false);
 }
 
-void TfrmHistorico_usuario::enche(QComboBox* combo, const QString& sql, const QString& primeiro, bool comCodigo) {
+void TfrmHistorico_usuario::enche(QComboBox* combo, const QString& sql, const QString& primeiro,
+                                  bool comCodigo) {
     combo->addItem(primeiro, comCodigo ? QVariant(0) : QVariant(QString()));
     data::TQuery q(&Dados->Conexao);
     q.SetSQL(sql);
@@ -158,10 +160,11 @@ void TfrmHistorico_usuario::btnFiltrarClick() {
                 });
     }
     const std::pair<const char*, const char*> titulos[] = {
-        {"DATA", "Data"},       {"HORA", "Hora"},         {"USUARIO", "Usuário"},     {"TELA", "Tela"},
+        {"DATA", "Data"},         {"HORA", "Hora"},         {"USUARIO", "Usuário"},     {"TELA", "Tela"},
         {"OPERACAO", "Operação"}, {"REGISTRO", "Registro"}, {"DESCRICAO", "Descrição"},
     };
-    for (const auto& [campo, titulo] : titulos) qryHistorico.FieldByName(campo).DisplayLabel = QString::fromUtf8(titulo);
+    for (const auto& [campo, titulo] : titulos)
+        qryHistorico.FieldByName(campo).DisplayLabel = QString::fromUtf8(titulo);
     for (int c = 0; c < model_->columnCount(); ++c)
         DBGrid1->setColumnHidden(c, model_->FieldOfColumn(c).FieldName() == "CODIGO");
     carregaDetalhe();

@@ -24,7 +24,8 @@ const char* const kDireitos[] = {"VISUALIZAR", "INCLUIR", "EDITAR", "EXCLUIR"};
 class TCheckDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         painter->fillRect(option.rect, option.palette.base());
         QStyleOptionButton box;
         box.rect = option.rect.adjusted(2, 2, -2, -2);
@@ -68,7 +69,8 @@ TfrmPermissoes::TfrmPermissoes(QWidget* parent) : QDialog(parent) {
 
     auto* marcas = new QHBoxLayout;
     marcas->addStretch();
-    for (QCheckBox* c : {chkVer, chkIncluir, chkEditar, chkExcluir}) marcas->addWidget(c);
+    for (QCheckBox* c : {chkVer, chkIncluir, chkEditar, chkExcluir})
+        marcas->addWidget(c);
     auto* direita = new QVBoxLayout;
     direita->addWidget(TabControl1);
     direita->addLayout(marcas);
@@ -119,7 +121,8 @@ void TfrmPermissoes::FormShow() {
 
     {
         const QSignalBlocker bloqueio(TabControl1);
-        while (TabControl1->count() > 0) TabControl1->removeTab(0);
+        while (TabControl1->count() > 0)
+            TabControl1->removeTab(0);
         TabControl1->addTab(QStringLiteral("Todos"));
         data::TQuery q(&Dados->Conexao);
         q.SetSQL("SELECT TELA FROM TELAS WHERE NIVEL = 0 ORDER BY PAI");
@@ -159,9 +162,11 @@ void TfrmPermissoes::usuarioMudou() {
 }
 
 void TfrmPermissoes::ajustaColunas() {
-    const std::pair<const char*, const char*> titulos[] = {{"NOME", "Tela"},       {"VISUALIZAR", "Ver"},
-                                                            {"INCLUIR", "Incluir"}, {"EDITAR", "Editar"},
-                                                            {"EXCLUIR", "Excluir"}};
+    const std::pair<const char*, const char*> titulos[] = {{"NOME", "Tela"},
+                                                           {"VISUALIZAR", "Ver"},
+                                                           {"INCLUIR", "Incluir"},
+                                                           {"EDITAR", "Editar"},
+                                                           {"EXCLUIR", "Excluir"}};
     data::TQuery& q = Dados->qryPermissoes;
     for (int c = 0; c < modelPermissoes_->columnCount(); ++c) {
         const QString campo = modelPermissoes_->FieldOfColumn(c).FieldName();
@@ -178,7 +183,8 @@ void TfrmPermissoes::ajustaColunas() {
 int TfrmPermissoes::ColunaDe(const QString& campo) const {
     if (!modelPermissoes_) return -1;
     for (int c = 0; c < modelPermissoes_->columnCount(); ++c)
-        if (modelPermissoes_->FieldOfColumn(c).FieldName() == campo) return DBGridEh2->isColumnHidden(c) ? -1 : c;
+        if (modelPermissoes_->FieldOfColumn(c).FieldName() == campo)
+            return DBGridEh2->isColumnHidden(c) ? -1 : c;
     return -1;
 }
 
@@ -191,7 +197,8 @@ void TfrmPermissoes::DBGridEh2CellClick(const QModelIndex& index) {
     if (!index.isValid() || !modelPermissoes_) return;
     const QString campo = modelPermissoes_->FieldOfColumn(index.column()).FieldName();
     bool direito = false;
-    for (const char* d : kDireitos) direito = direito || campo == QLatin1String(d);
+    for (const char* d : kDireitos)
+        direito = direito || campo == QLatin1String(d);
     if (!direito) return;
     data::TQuery& q = Dados->qryPermissoes;
     q.SetRecNo(index.row() + 1);
@@ -213,9 +220,9 @@ void TfrmPermissoes::marcaTodos(const QString& campo, bool marcado) {
 }
 
 void TfrmPermissoes::cxButton1Click() {
-    if (!Tform_msg_confirmacao::Pergunta(QStringLiteral("Deseja reiniciar o sistema?"),
-                                         QStringLiteral("Reinciar o sistema é necessário para aplicar as novas permissões."),
-                                         this))
+    if (!Tform_msg_confirmacao::Pergunta(
+            QStringLiteral("Deseja reiniciar o sistema?"),
+            QStringLiteral("Reinciar o sistema é necessário para aplicar as novas permissões."), this))
         return;
     Dados->AtualizaTerminal();
     Dados->vFechaPrograma = true;

@@ -109,13 +109,17 @@ bool TFrmSupervisor::Libera(QWidget* botao, bool sempre) {
         Dados->vAutorizar = true;
         return true;
     }
+    // the button comes back even when the prompt fails to open
+    struct TReabilita {
+        QWidget* b;
+        ~TReabilita() {
+            if (b) b->setEnabled(true);
+        }
+    } reabilita{botao};
     if (botao) botao->setEnabled(false);
-    {
-        TFrmSupervisor form;
-        Dados->vAutorizar = false;
-        ui::ExecModal(form);
-    }
-    if (botao) botao->setEnabled(true);
+    TFrmSupervisor form;
+    Dados->vAutorizar = false;
+    ui::ExecModal(form);
     return Dados->vAutorizar;
 }
 

@@ -105,8 +105,9 @@ void TFrmTrocaSenha::btnAlterarClick() {
 }
 
 void TFrmTrocaSenha::btnSairClick() {
-    if (ui::MessageBox(QStringLiteral("Tem Certeza de que deseja sair da tela?"), QStringLiteral("Confirmação"),
-                       ui::TMsgButtons::mbYesNo, ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes)
+    if (ui::MessageBox(QStringLiteral("Tem Certeza de que deseja sair da tela?"),
+                       QStringLiteral("Confirmação"), ui::TMsgButtons::mbYesNo,
+                       ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes)
         reject();
 }
 

@@ -17,7 +17,8 @@
 namespace qelt::core {
 
 TFrmUsuarios::TFrmUsuarios(QWidget* parent)
-    : QDialog(parent), qryUsuario(&Dados->Conexao), qryCaixas(&Dados->Conexao), qryVendedores(&Dados->Conexao) {
+    : QDialog(parent), qryUsuario(&Dados->Conexao), qryCaixas(&Dados->Conexao),
+      qryVendedores(&Dados->Conexao) {
     setObjectName("FrmUsuarios");
     setWindowTitle(QStringLiteral("Qelt ERP - Usuários"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -40,10 +41,12 @@ TFrmUsuarios::TFrmUsuarios(QWidget* parent)
     btnEditar->setObjectName("btnEditar");
     btnFechar = new QPushButton(QStringLiteral("Fechar"), this);
     btnFechar->setObjectName("btnFechar");
-    for (QPushButton* b : {btnNovoF2, btnNovo, btnAlterarF3, btnEditar, btnFechar}) b->setAutoDefault(false);
+    for (QPushButton* b : {btnNovoF2, btnNovo, btnAlterarF3, btnEditar, btnFechar})
+        b->setAutoDefault(false);
 
     auto* botoes = new QHBoxLayout;
-    for (QPushButton* b : {btnNovoF2, btnAlterarF3, btnNovo, btnEditar}) botoes->addWidget(b);
+    for (QPushButton* b : {btnNovoF2, btnAlterarF3, btnNovo, btnEditar})
+        botoes->addWidget(b);
     botoes->addStretch();
     botoes->addWidget(btnFechar);
     auto* layout = new QVBoxLayout(this);
@@ -59,7 +62,8 @@ TFrmUsuarios::TFrmUsuarios(QWidget* parent)
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 
     qryUsuario.SetSQL("SELECT * FROM USUARIOS ORDER BY CODIGO");
-    qryCaixas.SetSQL("SELECT CODIGO, DESCRICAO FROM CONTAS WHERE TIPO = 'S' AND ATIVO = 'S' ORDER BY DESCRICAO");
+    qryCaixas.SetSQL(
+        "SELECT CODIGO, DESCRICAO FROM CONTAS WHERE TIPO = 'S' AND ATIVO = 'S' ORDER BY DESCRICAO");
     qryVendedores.SetSQL("SELECT CODIGO, NOME FROM VENDEDORES WHERE EMPRESA = :EMPRESA ORDER BY NOME");
     FormCreate();
 }

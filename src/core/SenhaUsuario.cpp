@@ -19,8 +19,9 @@ QByteArray Deriva(const QString& senha, const QByteArray& sal, int iteracoes) {
     const QByteArray pw = senha.toUtf8();
     QByteArray out(kTamHash, '\0');
     if (PKCS5_PBKDF2_HMAC(pw.constData(), static_cast<int>(pw.size()),
-                          reinterpret_cast<const unsigned char*>(sal.constData()), static_cast<int>(sal.size()),
-                          iteracoes, EVP_sha256(), kTamHash, reinterpret_cast<unsigned char*>(out.data())) != 1)
+                          reinterpret_cast<const unsigned char*>(sal.constData()),
+                          static_cast<int>(sal.size()), iteracoes, EVP_sha256(), kTamHash,
+                          reinterpret_cast<unsigned char*>(out.data())) != 1)
         throw Exception(QStringLiteral("Falha ao calcular o resumo da senha."));
     return out;
 }
@@ -33,7 +34,8 @@ QString GeraHashSenha(const QString& senha) {
     return QStringLiteral("%1$%2$%3$%4")
         .arg(kPrefixo)
         .arg(kIteracoes)
-        .arg(QString::fromLatin1(sal.toHex().toUpper()), QString::fromLatin1(Deriva(senha, sal, kIteracoes).toHex().toUpper()));
+        .arg(QString::fromLatin1(sal.toHex().toUpper()),
+             QString::fromLatin1(Deriva(senha, sal, kIteracoes).toHex().toUpper()));
 }
 
 bool EhHashSenha(const QString& armazenada) {
@@ -49,7 +51,8 @@ bool ConfereSenha(const QString& senha, const QString& armazenada) {
     const QByteArray sal = QByteArray::fromHex(p[2].toLatin1());
     const QByteArray esperado = QByteArray::fromHex(p[3].toLatin1());
     const QByteArray obtido = Deriva(senha, sal, p[1].toInt());
-    return esperado.size() == obtido.size() && CRYPTO_memcmp(esperado.constData(), obtido.constData(), obtido.size()) == 0;
+    return esperado.size() == obtido.size() &&
+           CRYPTO_memcmp(esperado.constData(), obtido.constData(), obtido.size()) == 0;
 }
 
 QString MaiusculasAZ(const QString& texto) {

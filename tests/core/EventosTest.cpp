@@ -5,7 +5,8 @@ using namespace qelt;
 namespace {
 void Abre(data::TQuery& q, const QVariantMap& params = {}) {
     q.Close();
-    for (auto it = params.cbegin(); it != params.cend(); ++it) q.ParamByName(it.key()).Value = it.value();
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.ParamByName(it.key()).Value = it.value();
     q.Open();
 }
 } // namespace
@@ -18,10 +19,20 @@ TEST_F(RegrasFixture, PeopleDefaultsKeyAndReferenceCommittedAtOnce) {
     data::TQuery& p = dados->qryPessoas;
     p.Append();
     const std::pair<const char*, QVariant> padroes[] = {
-        {"CODIGO", 5}, {"EMPRESA", 1}, {"ATIVO", "S"}, {"CLI", "S"}, {"FORN", "N"}, {"CHEQUE", "N"},
-        {"IE", ""},    {"ISENTO", "2"}, {"UF", "PA"},  {"CODMUN", 1505502}, {"MUNICIPIO", "PARAGOMINAS"},
+        {"CODIGO", 5},
+        {"EMPRESA", 1},
+        {"ATIVO", "S"},
+        {"CLI", "S"},
+        {"FORN", "N"},
+        {"CHEQUE", "N"},
+        {"IE", ""},
+        {"ISENTO", "2"},
+        {"UF", "PA"},
+        {"CODMUN", 1505502},
+        {"MUNICIPIO", "PARAGOMINAS"},
     };
-    for (const auto& [c, v] : padroes) EXPECT_EQ(p.FieldByName(c).AsString(), v.toString()) << c;
+    for (const auto& [c, v] : padroes)
+        EXPECT_EQ(p.FieldByName(c).AsString(), v.toString()) << c;
     EXPECT_EQ(p.FieldByName("DT_CADASTRO").AsDate(), QDate::currentDate());
     p.FieldByName("ENDERECO").SetAsString("RUA");
     p.FieldByName("NUMERO").SetAsString("1");
@@ -46,8 +57,9 @@ TEST_F(RegrasFixture, CompanyAndSettingsRowDefaults) {
     EXPECT_EQ(e.FieldByName("CST_ICMS").AsString(), "041");
     EXPECT_EQ(e.FieldByName("ID_PLANO_CONTA_RETIRADA").AsInteger(), 11);
     EXPECT_EQ(e.FieldByName("OBSFISCO").AsString(),
-              QString::fromUtf8("I - \"DOCUMENTO EMITIDO POR ME OU EPP OPTANTE PELO SIMPLES NACIONAL\"; e II - \"NÃO GERA DIREITO A "
-              "CRÉDITO FISCAL DE ISS E DE IPI\"."));
+              QString::fromUtf8("I - \"DOCUMENTO EMITIDO POR ME OU EPP OPTANTE PELO SIMPLES NACIONAL\"; e II "
+                                "- \"NÃO GERA DIREITO A "
+                                "CRÉDITO FISCAL DE ISS E DE IPI\"."));
     EXPECT_EQ(e.FieldByName("CAIXA_RAPIDO").AsString(), "S");
     EXPECT_EQ(e.FieldByName("INFORMAR_GTIN").AsString(), "N");
     e.FieldByName("CODIGO").SetAsInteger(2);
@@ -69,7 +81,8 @@ TEST_F(RegrasFixture, CompanyAndSettingsRowDefaults) {
     EXPECT_EQ(c.FieldByName("EMPRESA").AsInteger(), 1);
     EXPECT_EQ(c.FieldByName("TIPO_EMISSAO").AsInteger(), 4);
     EXPECT_EQ(c.FieldByName("PESQUISA").AsString(), "DESCRIÇÃO");
-    EXPECT_EQ(c.FieldByName("FORMATOALERTA").AsString(), "TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%.");
+    EXPECT_EQ(c.FieldByName("FORMATOALERTA").AsString(),
+              "TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%.");
     EXPECT_EQ(c.FieldByName("PASTAMENSAL").AsString(), "S");
     EXPECT_EQ(c.FieldByName("EMAILSSL").AsString(), "N");
     EXPECT_EQ(c.FieldByName("PATHPDF_NFE").AsString(), db.Folder() + "/NFE/PDF");
@@ -132,7 +145,8 @@ TEST_F(RegrasFixture, KeysDrawnAtPostOnlyForInsertsAndCommits) {
     dados->qryFPG.Append();
     dados->qryFPG.FieldByName("CODIGO").SetAsInteger(1);
     dados->qryFPG.Post();
-    EXPECT_EQ(Sql("SELECT INTERVALO || '/' || PARCELAS || '/' || DIAS FROM FORMA_PAGAMENTO").toString(), "0/1/0");
+    EXPECT_EQ(Sql("SELECT INTERVALO || '/' || PARCELAS || '/' || DIAS FROM FORMA_PAGAMENTO").toString(),
+              "0/1/0");
     dados->qryFPG.Edit();
     dados->qryFPG.FieldByName("INTERVALO").SetAsInteger(30);
     dados->qryFPG.Post();
@@ -154,9 +168,10 @@ TEST_F(RegrasFixture, LabelLayoutHoldsAtMostFiveFieldsMappedToProductColumns) {
     EXPECT_THROW(dados->qryEtq_Campos.Append(), EAbort);
     EXPECT_EQ(dados->qryEtq_Campos.State(), data::TDataSetState::dsBrowse);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM ETIQUETA_CAMPOS WHERE FK_ETIQUETAS = 1").toInt(), 5);
-    EXPECT_EQ(Sql("SELECT LIST(COALESCE(CAMPO, '-'), ',') FROM (SELECT CAMPO FROM ETIQUETA_CAMPOS ORDER BY CODIGO)")
-                  .toString(),
-              "FK_PRODUTO,PRECO_ATACADO,LOCALIZACAO,-,GRUPO");
+    EXPECT_EQ(
+        Sql("SELECT LIST(COALESCE(CAMPO, '-'), ',') FROM (SELECT CAMPO FROM ETIQUETA_CAMPOS ORDER BY CODIGO)")
+            .toString(),
+        "FK_PRODUTO,PRECO_ATACADO,LOCALIZACAO,-,GRUPO");
 }
 
 TEST_F(RegrasFixture, ImportedItemStaging) {
@@ -224,7 +239,8 @@ TEST_F(RegrasFixture, DetailsFollowTheirMasters) {
     EXPECT_EQ(dados->qryCRRecebimento.RecordCount(), 1);
     Exec("INSERT INTO CPAGAR (CODIGO, FKEMPRESA, DOC, DATA) VALUES (1, 1, 'NF1', CURRENT_DATE)");
     Exec("INSERT INTO CPPAGAMENTO (CODIGO, FKPAGAR, VALOR_PAGO) VALUES (1, 1, 5)");
-    Abre(dados->qryCP, {{"doc", "%"}, {"data1", QDate::currentDate()}, {"data2", QDate::currentDate()}, {"id", 1}});
+    Abre(dados->qryCP,
+         {{"doc", "%"}, {"data1", QDate::currentDate()}, {"data2", QDate::currentDate()}, {"id", 1}});
     EXPECT_EQ(dados->qryCPPagamento.RecordCount(), 1);
     Abre(dados->qryProdutos, {{"EMPRESA", 1}});
     EXPECT_TRUE(dados->qryGrupo.Active());

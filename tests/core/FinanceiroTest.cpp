@@ -81,7 +81,8 @@ TEST_F(RegrasFixture, SaleReversalRemovesTheMoneyRecordsAndCancelsTheRemittance)
     Exec("INSERT INTO VENDAS_MASTER (CODIGO, TOTAL) VALUES (5, 10)");
     Exec("INSERT INTO CAIXA (CODIGO, FKVENDA) VALUES (1, 5)");
     Exec("INSERT INTO CAIXA (CODIGO, FKVENDA) VALUES (2, 6)");
-    Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, REMESSA_ARQUIVO, ID_CBR_REMESSA_UUID) VALUES (1, 5, :A, 'U-1')",
+    Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, REMESSA_ARQUIVO, ID_CBR_REMESSA_UUID) VALUES (1, 5, :A, "
+         "'U-1')",
          {{"A", remessa}});
     Exec("INSERT INTO CBR_REMESSA (CODIGO, ID_CBR_REMESSA_UUID, CANCELADA) VALUES (1, 'U-1', 'N')");
     Exec("INSERT INTO CBR_REMESSA (CODIGO, ID_CBR_REMESSA_UUID, CANCELADA) VALUES (2, 'U-2', 'N')");
@@ -129,11 +130,13 @@ TEST_F(RegrasFixture, SettingsRowEnciphersItsSecretsAndChecksTheActivationCode) 
     cfg.FieldByName("CHAVE_ACESSO_MFE").SetAsString("mfe");
     cfg.Post();
     const std::pair<const char*, const char*> cifrados[] = {
-        {"CODIGO_ATIVACAO", "12345678"}, {"EMAILSENHA", "mail"}, {"SENHACERTIFICADO", "cert"},
-        {"TOKEN", "tok"},                {"PROXY_SENHA", "prx"}, {"CHAVE_ACESSO_MFE", "mfe"},
+        {"CODIGO_ATIVACAO", "12345678"}, {"EMAILSENHA", "mail"},
+        {"SENHACERTIFICADO", "cert"},    {"TOKEN", "tok"},
+        {"PROXY_SENHA", "prx"},          {"CHAVE_ACESSO_MFE", "mfe"},
     };
     for (const auto& [coluna, plano] : cifrados) {
-        const QString guardado = Sql(QStringLiteral("SELECT %1 FROM VENDAS_PARAMETROS").arg(coluna)).toString();
+        const QString guardado =
+            Sql(QStringLiteral("SELECT %1 FROM VENDAS_PARAMETROS").arg(coluna)).toString();
         EXPECT_NE(guardado, plano);
         EXPECT_EQ(dados->Crypt("D", guardado), plano) << coluna;
     }

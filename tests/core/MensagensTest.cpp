@@ -100,7 +100,8 @@ protected:
             auto& f = dynamic_cast<core::TFrmSupervisor&>(d);
             f.show();
             logins.clear();
-            for (int i = 0; i < f.cbEmpresa->count(); ++i) logins << f.cbEmpresa->itemText(i);
+            for (int i = 0; i < f.cbEmpresa->count(); ++i)
+                logins << f.cbEmpresa->itemText(i);
             if (!login.isEmpty()) f.cbEmpresa->setCurrentIndex(f.cbEmpresa->findText(login));
             QTest::keyClicks(f.Edit2, senha);
             QTest::keyClick(f.Edit2, Qt::Key_Return);
@@ -150,7 +151,8 @@ TEST_F(SupervisorFixture, RefusalsLeaveTheStepUndone) {
     EXPECT_FALSE(core::TFrmSupervisor::Libera());
     Responde("ANA", "SENHA12345678"); // longer than the box takes
     EXPECT_FALSE(core::TFrmSupervisor::Libera());
-    EXPECT_EQ(messages.script.Texts(), QStringList({"Senha inválida!", "Selecione Usuário", "Senha inválida!"}));
+    EXPECT_EQ(messages.script.Texts(),
+              QStringList({"Senha inválida!", "Selecione Usuário", "Senha inválida!"}));
     Responde("ANA", "senha1");
     EXPECT_TRUE(core::TFrmSupervisor::Libera());
 }

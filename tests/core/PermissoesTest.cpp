@@ -18,13 +18,18 @@ namespace {
 void CriaTelas(RegrasFixture& f, const std::function<int(const QString&, const QVariantMap&)>& exec) {
     (void)f;
     const char* const linhas[] = {
-        "INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (1, 'MnCadastros', 0, 0, 'Cadastros', 'S')",
-        "INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (2, 'MnPessoas', 1, 0, 'Pessoas', 'S')",
-        "INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (3, 'MnUsuarios', 1, 0, 'Usuarios', 'S')",
-        "INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (4, 'MnFinanceiro', 0, 1, 'Financeiro', 'S')",
+        "INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (1, 'MnCadastros', 0, 0, "
+        "'Cadastros', 'S')",
+        "INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (2, 'MnPessoas', 1, 0, 'Pessoas', "
+        "'S')",
+        "INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (3, 'MnUsuarios', 1, 0, 'Usuarios', "
+        "'S')",
+        "INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (4, 'MnFinanceiro', 0, 1, "
+        "'Financeiro', 'S')",
         "INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (5, 'MnCaixa', 1, 1, 'Caixa', 'S')",
     };
-    for (const char* l : linhas) exec(QString::fromLatin1(l), {});
+    for (const char* l : linhas)
+        exec(QString::fromLatin1(l), {});
 }
 } // namespace
 
@@ -37,7 +42,8 @@ protected:
         CriaUsuario(2, "BIA", "B2", false);
     }
     QString Direito(int usuario, int tela, const char* coluna) {
-        return Sql(QStringLiteral("SELECT %1 FROM PEMISSOES WHERE FKUSUARIO = :U AND FKTELA = :T").arg(coluna),
+        return Sql(QStringLiteral("SELECT %1 FROM PEMISSOES WHERE FKUSUARIO = :U AND FKTELA = :T")
+                       .arg(coluna),
                    {{"U", usuario}, {"T", tela}})
             .toString();
     }

@@ -2,8 +2,10 @@
 
 #include "core/SenhaUsuario.h"
 
-void RegrasFixture::CriaUsuario(int codigo, const QString& login, const QString& senha, bool supervisor, bool ativo) {
-    Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (:C, :L, :S, 'C', :SUP, :A)",
+void RegrasFixture::CriaUsuario(int codigo, const QString& login, const QString& senha, bool supervisor,
+                                bool ativo) {
+    Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (:C, :L, :S, 'C', "
+         ":SUP, :A)",
          {{"C", codigo},
           {"L", login},
           {"S", qelt::core::GeraHashSenha(senha)},

@@ -24,7 +24,8 @@ protected:
         CoreFixture::TearDown();
     }
     // A user with its password hashed as the register stores it.
-    void CriaUsuario(int codigo, const QString& login, const QString& senha, bool supervisor, bool ativo = true);
+    void CriaUsuario(int codigo, const QString& login, const QString& senha, bool supervisor,
+                     bool ativo = true);
 
     std::unique_ptr<qelt::core::TDados> dados;
     int fimAplicacao = 0;

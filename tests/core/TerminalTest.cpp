@@ -12,17 +12,35 @@ TEST_F(RegrasFixture, NewTerminalRowGetsItsDefaultsAndTheCompanySettingsRow) {
     const QString nome = dados->NomeTerminal;
     ASSERT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_TERMINAIS").toInt(), 1);
     const auto col = [&](const char* c) {
-        return Sql(QStringLiteral("SELECT %1 FROM VENDAS_TERMINAIS WHERE NOME = :N").arg(QLatin1String(c)), {{"N", nome}});
+        return Sql(QStringLiteral("SELECT %1 FROM VENDAS_TERMINAIS WHERE NOME = :N").arg(QLatin1String(c)),
+                   {{"N", nome}});
     };
     const std::pair<const char*, QVariant> esperados[] = {
-        {"FLAG", "P"},      {"IMPRIME", "S"},      {"USAGAVETA", "N"},       {"SERIE", "1"},
-        {"NUMERACAO_INICIAL", 1}, {"NVIAS", 1},    {"VERSAO", 1},            {"COLUNAS", 42},
-        {"L1", 32},         {"L2", 32},            {"L3", 1},                {"L4", 1},
-        {"TIPOIMPRESSORA", "1"}, {"MODELO", "ELGIN"}, {"PORTA", "COM2"},     {"VELOCIDADE", 115200},
-        {"EH_CAIXA", "S"},  {"EMPRESA", 1},        {"LARGURA_BOBINA", 302},  {"TAMANHO_FONTE", 8},
-        {"LINHAS_ENTRE_CUPOM", "5"}, {"ESPACO_ENTRE_LINHAS", "0"},
+        {"FLAG", "P"},
+        {"IMPRIME", "S"},
+        {"USAGAVETA", "N"},
+        {"SERIE", "1"},
+        {"NUMERACAO_INICIAL", 1},
+        {"NVIAS", 1},
+        {"VERSAO", 1},
+        {"COLUNAS", 42},
+        {"L1", 32},
+        {"L2", 32},
+        {"L3", 1},
+        {"L4", 1},
+        {"TIPOIMPRESSORA", "1"},
+        {"MODELO", "ELGIN"},
+        {"PORTA", "COM2"},
+        {"VELOCIDADE", 115200},
+        {"EH_CAIXA", "S"},
+        {"EMPRESA", 1},
+        {"LARGURA_BOBINA", 302},
+        {"TAMANHO_FONTE", 8},
+        {"LINHAS_ENTRE_CUPOM", "5"},
+        {"ESPACO_ENTRE_LINHAS", "0"},
     };
-    for (const auto& [c, v] : esperados) EXPECT_EQ(col(c).toString(), v.toString()) << c;
+    for (const auto& [c, v] : esperados)
+        EXPECT_EQ(col(c).toString(), v.toString()) << c;
     for (const char* m : {"MARGEM_DIREITA", "MARGEM_ESQUERDA", "MARGEM_INFERIOR", "MARGEM_SUPERIOR"})
         EXPECT_DOUBLE_EQ(col(m).toDouble(), 0.7) << m;
     EXPECT_EQ(col("DATA_SISTEMA").toDate(), QDate::currentDate());
@@ -68,7 +86,8 @@ TEST_F(RegrasFixture, ActiveCompanyStoredOnTheTerminalRowAndRowFoundAgain) {
 TEST_F(RegrasFixture, WorkingFoldersCreatedOnceAndRunTwice) {
     dados->CriaPastas();
     dados->CriaPastas();
-    for (const char* p : {"Temp", "Sped", "CTe/Inutilizacao", "NFe/Inutilizacao", "MDFe/PDF", "CFe/Remessa", "MFe/Saida"})
+    for (const char* p :
+         {"Temp", "Sped", "CTe/Inutilizacao", "NFe/Inutilizacao", "MDFe/PDF", "CFe/Remessa", "MFe/Saida"})
         EXPECT_TRUE(QDir(db.Folder() + "/" + p).exists()) << p;
 }
 

@@ -23,11 +23,14 @@ class UsuariosFixture : public RegrasFixture {
 protected:
     void SetUp() override {
         RegrasFixture::SetUp();
-        Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (1, 'MnUsuarios', 1, 0, 'Usuarios', 'S')");
-        Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (2, 'MnPessoas', 1, 0, 'Pessoas', 'S')");
+        Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (1, 'MnUsuarios', 1, 0, "
+             "'Usuarios', 'S')");
+        Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (2, 'MnPessoas', 1, 0, "
+             "'Pessoas', 'S')");
         Exec("INSERT INTO VENDEDORES (CODIGO, EMPRESA, NOME) VALUES (4, 1, 'ZECA')");
         Exec("INSERT INTO VENDEDORES (CODIGO, EMPRESA, NOME) VALUES (5, 1, 'ALICE')");
-        Exec("INSERT INTO CONTAS (CODIGO, EMPRESA, DESCRICAO, TIPO, ATIVO) VALUES (1, 1, 'CAIXA 1', 'S', 'S')");
+        Exec("INSERT INTO CONTAS (CODIGO, EMPRESA, DESCRICAO, TIPO, ATIVO) VALUES (1, 1, 'CAIXA 1', 'S', "
+             "'S')");
         dados->CriaTerminal();
     }
     // Scripts the register: fills its boxes and presses a button; records the messages it shows.
@@ -75,7 +78,8 @@ TEST_F(UsuariosFixture, FirstStartRegistersAnActiveSupervisorWithAllRightsAndEnd
     }
     EXPECT_EQ(Sql("SELECT LOGIN FROM USUARIOS WHERE CODIGO = 1").toString(), "ANA");
     EXPECT_EQ(Sql("SELECT SUPERVISOR || ATIVO || ECAIXA FROM USUARIOS WHERE CODIGO = 1").toString(), "SSC");
-    EXPECT_EQ(Sql("SELECT FK_VENDEDOR FROM USUARIOS WHERE CODIGO = 1").toInt(), 5); // first salesperson by name
+    EXPECT_EQ(Sql("SELECT FK_VENDEDOR FROM USUARIOS WHERE CODIGO = 1").toInt(),
+              5); // first salesperson by name
     const QString hash = Sql("SELECT SENHA FROM USUARIOS WHERE CODIGO = 1").toString();
     EXPECT_TRUE(core::ConfereSenha("ABC1", hash));
     EXPECT_FALSE(hash.contains("ABC1"));
@@ -215,7 +219,8 @@ TEST_F(UsuariosFixture, ShowButtonForSupervisorsAndBadgeWithOnlyHashedValues) {
     });
     lista.btnEditar->click();
     const QString senha = Sql("SELECT SENHA FROM USUARIOS WHERE CODIGO = 1").toString();
-    EXPECT_EQ(Sql("SELECT SENHA_APP FROM USUARIOS WHERE CODIGO = 1").toString(), dados->Crypt("C", "1") + senha);
+    EXPECT_EQ(Sql("SELECT SENHA_APP FROM USUARIOS WHERE CODIGO = 1").toString(),
+              dados->Crypt("C", "1") + senha);
 }
 
 TEST_F(UsuariosFixture, ChangeOfPassword) {
@@ -224,7 +229,8 @@ TEST_F(UsuariosFixture, ChangeOfPassword) {
     core::TFrmTrocaSenha f;
     f.show();
     const auto tenta = [&](const QString& atual, const QString& nova, const QString& confirma) {
-        for (auto [e, t] : {std::pair{f.edtSenhaAtual, atual}, {f.edtNovaSenha, nova}, {f.edtConfirmar, confirma}}) {
+        for (auto [e, t] :
+             {std::pair{f.edtSenhaAtual, atual}, {f.edtNovaSenha, nova}, {f.edtConfirmar, confirma}}) {
             e->clear();
             QTest::keyClicks(e, t);
         }
@@ -256,12 +262,19 @@ TEST_F(UsuariosFixture, LogViewerFiltersWithBoundValues) {
     CriaUsuario(1, "ANA", "A1", false);
     CriaUsuario(2, "BIA", "B2", false);
     const QDate hoje = QDate::currentDate();
-    const auto log = [&](int codigo, const QDate& d, const char* hora, int usuario, const char* tela, const char* op,
-                         int empresa, const char* registro) {
-        Exec("INSERT INTO LOG_MASTER (CODIGO, DATA, HORA, FK_USUARIO, TELA, OPERACAO, FK_EMPRESA, DESCRICAO, REGISTRO) "
+    const auto log = [&](int codigo, const QDate& d, const char* hora, int usuario, const char* tela,
+                         const char* op, int empresa, const char* registro) {
+        Exec("INSERT INTO LOG_MASTER (CODIGO, DATA, HORA, FK_USUARIO, TELA, OPERACAO, FK_EMPRESA, DESCRICAO, "
+             "REGISTRO) "
              "VALUES (:C, :D, :H, :U, :T, :O, :E, 'D', :R)",
-             {{"C", codigo}, {"D", d}, {"H", QTime::fromString(hora, "HH:mm")}, {"U", usuario}, {"T", tela},
-              {"O", op}, {"E", empresa}, {"R", registro}});
+             {{"C", codigo},
+              {"D", d},
+              {"H", QTime::fromString(hora, "HH:mm")},
+              {"U", usuario},
+              {"T", tela},
+              {"O", op},
+              {"E", empresa},
+              {"R", registro}});
     };
     log(1, QDate(hoje.year(), hoje.month(), 1), "08:00", 1, "PDV", "CANCELA ITEM", 1, "10");
     log(2, QDate(hoje.year(), hoje.month(), 1), "09:00", 2, "PDV", "DESCONTO", 1, "11' OR '1'='1");
@@ -270,7 +283,7 @@ TEST_F(UsuariosFixture, LogViewerFiltersWithBoundValues) {
 
     core::TfrmHistorico_usuario f;
     f.show();
-    EXPECT_EQ(f.qryHistorico.RecordCount(), 2); // current month only
+    EXPECT_EQ(f.qryHistorico.RecordCount(), 2);                         // current month only
     EXPECT_EQ(f.qryHistorico.FieldByName("USUARIO").AsString(), "BIA"); // newest first
     EXPECT_EQ(f.mmoHistorico->toPlainText(), "desconto de 10%");
     EXPECT_EQ(f.cbTela->itemText(0), "");

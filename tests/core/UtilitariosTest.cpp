@@ -20,11 +20,13 @@ TEST_F(RegrasFixture, GtinCheckDigitOfEveryLength) {
         const char* gtin;
         bool valido;
     } casos[] = {
-        {"7891000315507", true},  {"7891000315508", false}, {"4006381333931", true}, {"96385074", true},
-        {"96385075", false},      {"036000291452", true},   {"036000291453", false}, {"17891000315504", true},
-        {"17891000315505", false}, {"7891000315", false},   {"78910003155O7", false}, {"", false},
+        {"7891000315507", true}, {"7891000315508", false}, {"4006381333931", true},
+        {"96385074", true},      {"96385075", false},      {"036000291452", true},
+        {"036000291453", false}, {"17891000315504", true}, {"17891000315505", false},
+        {"7891000315", false},   {"78910003155O7", false}, {"", false},
     };
-    for (const auto& c : casos) EXPECT_EQ(dados->ValidaGTIN(c.gtin), c.valido) << c.gtin;
+    for (const auto& c : casos)
+        EXPECT_EQ(dados->ValidaGTIN(c.gtin), c.valido) << c.gtin;
 }
 
 TEST_F(RegrasFixture, RoundingThroughTheModule) {
@@ -35,7 +37,8 @@ TEST_F(RegrasFixture, RoundingThroughTheModule) {
 }
 
 TEST_F(RegrasFixture, LookupsAndFlagClearing) {
-    Exec("INSERT INTO PESSOA (CODIGO, IE, ENDERECO, NUMERO, BAIRRO, REFERENCIA) VALUES (7, '', 'R', '1', 'B', 'REF7')");
+    Exec("INSERT INTO PESSOA (CODIGO, IE, ENDERECO, NUMERO, BAIRRO, REFERENCIA) VALUES (7, '', 'R', '1', "
+         "'B', 'REF7')");
     Exec("INSERT INTO PLANO (CODIGO, EMPRESA, DESCRICAO) VALUES (3, 1, 'TRANSF')");
     Exec("INSERT INTO CFOP (CODIGO, DESCRICAO) VALUES (5102, 'VENDA')");
     Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA) VALUES (9, 1, 'CAFE', '7891000315507')");
@@ -50,7 +53,8 @@ TEST_F(RegrasFixture, LookupsAndFlagClearing) {
     EXPECT_EQ(dados->BuscarCFOP("5102"), "SIM");
     EXPECT_EQ(dados->BuscarCFOP("5405"), "NAO");
     EXPECT_THROW(dados->BuscarCFOP("51O2"), qelt::Exception);
-    const QString sql = "SELECT CODIGO FROM PRODUTO WHERE CAST(CODIGO AS VARCHAR(20)) = :COD OR CODBARRA = :BARRA";
+    const QString sql =
+        "SELECT CODIGO FROM PRODUTO WHERE CAST(CODIGO AS VARCHAR(20)) = :COD OR CODBARRA = :BARRA";
     EXPECT_EQ(dados->buscacodigoProduto(sql, "7891000315507"), 9);
     EXPECT_EQ(dados->buscacodigoProduto(sql, "9"), 9);
     try {
@@ -68,7 +72,8 @@ TEST_F(RegrasFixture, LookupsAndFlagClearing) {
 }
 
 TEST_F(RegrasFixture, EmailSettingsReadWithThePasswordDeciphered) {
-    Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, EMAILUSER, EMAILSENHA, EMAILHOST, EMAILPORTA, EMAILSSL, EMAILTLS) "
+    Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, EMAILUSER, EMAILSENHA, EMAILHOST, EMAILPORTA, EMAILSSL, "
+         "EMAILTLS) "
          "VALUES (1, 'loja@x.com', :S, 'smtp.x.com', 587, 'N', 'S')",
          {{"S", dados->Crypt("C", "segredo")}});
     core::TEmail email;
