@@ -3,12 +3,14 @@
 #include "core/Crypt.h"
 #include "core/Execute.h"
 #include "core/RevisaoConexaoDadosLocal.h"
+#include "core/SenhaUsuario.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
 #include <QSqlQuery>
+#include <QSystemTrayIcon>
 #include <atomic>
 
 namespace qelt::core {
@@ -27,12 +29,16 @@ TDados::TDados(QObject* parent)
     Dados = this;
     Instalacao = TInstalacao::Load(os::ProgramFolder());
     criaConsultas();
+    preparaPermissoes();
+    preparaFinanceiro();
+    preparaEventos();
     Conexao.AfterConnect = [this](data::TConnection& c) { ConexaoAfterConnect(c); };
     ConexaoThread.AfterConnect = [this](data::TConnection& c) { ConexaoAfterConnect(c); };
     DataModuleCreate();
 }
 
 TDados::~TDados() {
+    trayIcon_.reset();
     if (Dados == this) Dados = nullptr;
 }
 
@@ -43,7 +49,8 @@ void TDados::criaConsultas() {
                             &qryFPG, &qryMesas, &qryQuartos, &qryPV, &qryPV_Itens, &qryNFE_M, &qryCR, &qryContas,
                             &qryCaixa})
         q->SetConnection(&Conexao);
-    qryEmpresa.SetSQL("SELECT E.* FROM EMPRESA E /*where*/ /*ordem*/");
+    qryEmpresa.SetSQL("SELECT E.*, C.CODUF AS VIRTUAL_ID_UF, C.UF AS VIRTUAL_UF FROM EMPRESA E "
+                      "LEFT JOIN CIDADE C ON C.CODIGO = E.ID_CIDADE /*where*/ /*ordem*/");
     qryPesqEmp.SetSQL("SELECT CODIGO, FANTASIA FROM EMPRESA ORDER BY CODIGO");
     qryParametro.SetSQL("SELECT * FROM CONFIG");
     qryConfig.SetSQL("SELECT * FROM VENDAS_PARAMETROS WHERE (EMPRESA = :EMPRESA)");
@@ -134,16 +141,31 @@ void TDados::ConexaoAfterConnect(data::TConnection& connection) { CriptografaSen
 
 void TDados::CriptografaSenhas(data::TConnection& connection) {
     // A query of its own on the connection that connected: this may run on a worker thread.
+    // Plain passwords (ECAIXA not "C") become hashes; so do passwords marked "C" that still
+    // hold the settings cipher of earlier versions, so their users keep signing in.
     data::TQuery q(&connection);
     q.SetSQL("SELECT CODIGO, SENHA, ECAIXA FROM USUARIOS ORDER BY LOGIN");
     q.Open();
     while (!q.Eof()) {
-        if (q.FieldByName("ECAIXA").AsString() != "C") {
+        const QString senha = q.FieldByName("SENHA").AsString();
+        const bool marcada = q.FieldByName("ECAIXA").AsString() == "C";
+        if (!marcada) {
             q.Edit();
-            if (!q.FieldByName("SENHA").IsNull())
-                q.FieldByName("SENHA").SetAsString(Crypt("C", q.FieldByName("SENHA").AsString()));
+            if (!q.FieldByName("SENHA").IsNull()) q.FieldByName("SENHA").SetAsString(GeraHashSenha(senha));
             q.FieldByName("ECAIXA").SetAsString("C");
             q.Post();
+        } else if (!senha.isEmpty() && !EhHashSenha(senha)) {
+            QString plana;
+            try {
+                plana = Crypt("D", senha);
+            } catch (const std::exception&) {
+                plana.clear(); // not a cipher text: left as it is, and it matches no password
+            }
+            if (!plana.isEmpty()) {
+                q.Edit();
+                q.FieldByName("SENHA").SetAsString(GeraHashSenha(plana));
+                q.Post();
+            }
         }
         q.Next();
     }
@@ -164,13 +186,22 @@ void TDados::CarregaConfigEmail() {
     qryConfig.Close();
     qryConfig.ParamByName("EMPRESA").SetAsInteger(idEmpresa);
     qryConfig.Open();
+    CarregaConfigEmail(ConfigEmail);
+}
+
+void TDados::CarregaConfigEmail(TEmail& email) {
+    if (!qryConfig.Active()) {
+        qryConfig.ParamByName("EMPRESA").SetAsInteger(idEmpresa);
+        qryConfig.Open();
+    }
     if (qryConfig.IsEmpty()) return;
-    ConfigEmail.usuario = qryConfig.FieldByName("EMAILUSER").AsString();
-    ConfigEmail.Senha = Crypt("D", qryConfig.FieldByName("EMAILSENHA").AsString());
-    ConfigEmail.servidor = qryConfig.FieldByName("EMAILHOST").AsString();
-    ConfigEmail.porta = qryConfig.FieldByName("EMAILPORTA").AsString();
-    ConfigEmail.SSL = qryConfig.FieldByName("EMAILSSL").AsString() == "S";
-    ConfigEmail.TLS = qryConfig.FieldByName("EMAILTLS").AsString() == "S";
+    // the flags are only ever set: callers hand a record whose flags are false
+    if (qryConfig.FieldByName("EMAILSSL").AsString() == "S") email.SSL = true;
+    if (qryConfig.FieldByName("EMAILTLS").AsString() == "S") email.TLS = true;
+    email.usuario = qryConfig.FieldByName("EMAILUSER").AsString();
+    email.Senha = Crypt("D", qryConfig.FieldByName("EMAILSENHA").AsString());
+    email.servidor = qryConfig.FieldByName("EMAILHOST").AsString();
+    email.porta = qryConfig.FieldByName("EMAILPORTA").AsString();
 }
 
 } // namespace qelt::core

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QWidget;
+class QSystemTrayIcon;
 
 namespace qelt::core {
 
@@ -35,6 +36,17 @@ public:
     data::TQuery qryLog, qryMensagemZap, qryUsuarios, qryPesqUsuario;
     data::TQuery qryPessoas, qryCliente, qryProd, qryFPG, qryMesas, qryQuartos;
     data::TQuery qryPV, qryPV_Itens, qryNFE_M, qryCR, qryContas, qryCaixa;
+    // Permissions
+    data::TQuery qryTelas, qryPermissoes, qryPermissoesBotao;
+    // Finance
+    data::TQuery qryTransf, qryCC, qryFichaCliente, qryPlano, qryCP, qryCPPagamento, qryCRRecebimento;
+    data::TQuery qryContasPagarDash, qryContasReceberDash;
+    // Registers and documents whose rows the module fills and keys
+    data::TQuery qryGrupo, qrySabores, qryEntregador, qryIdiomas, qryUnidade, qryFornecedor, qryVendedor;
+    data::TQuery qryTransp, qryMotorista, qryVeiculos_cavalo, qryVeiculos_Reboque;
+    data::TQuery qryOrcamento, qryItensO, qryProdutos, qryItensCad, qryItensNegativo, qryPesqProd;
+    data::TQuery qryNFCE_M, QRYNFCE_D, qrySped_Config, qryXmlMaster, QryXmlDetail, qryXMLProduto;
+    data::TQuery qryEtiqueta, qryEtq_Campos;
 
     TInstalacao Instalacao;
     TEmail ConfigEmail;
@@ -100,9 +112,54 @@ public:
     QString Getcomputer() const;
     QString GetMacAddress() const;
     void CarregaConfigEmail();
+    void CarregaConfigEmail(TEmail& email);
+
+    // Terminal row, working folders and the connection probe
+    QString GetBuildInfo(const QString& Prog) const;
+    void CriaTerminal();
+    void AbreTerminal();
+    void AtualizaTerminal();
+    void CriaPastas();
+    void Conectado();
+    void LimpaTerminais();
+
+    // Screen permissions
+    void Habilitacoes(const QString& aMenu, const QString& aform);
+    void UpdateTela(const QString& aform);
+    void AjustaPermissoes();
+    void InserePermissoes(int aTela);
+    // A right of qryPermissoesBotao ("INCLUIR", "EDITAR", "EXCLUIR", "VISUALIZAR"): false when absent.
+    bool Permite(const QString& direito) const;
+
+    // Cash book and sale reversal
+    void EstornaFinanceiro(int codigo);
+    void DeletaRemessa(const QString& Caminho, const QString& Arquivo);
+
+    // Tests, rounding and small lookups
+    bool EhNumero(const QString& s) const;
+    bool EhLetra(const QString& s) const;
+    QString SoNumero(const QString& fField) const;
+    bool ValidaGTIN(const QString& AGTIN) const;
+    double Truncar(double Valor, int casas) const;
+    double TBRound(double Value, int Decimals) const;
+    int buscacodigoPessoa(const QString& referencia);
+    int buscacodigoProduto(const QString& sql, const QString& parametro);
+    bool BuscaPlanoConta(int codigo);
+    QString BuscarCFOP(const QString& CFOP);
+    void limpaFlagCR(int codigo);
+    void limpaFlagCP(int codigo);
+    void mensagens(const QString& mensagem);
+
+    // The active company (the current row of qryEmpresa), 0 when none.
+    int EmpresaAtual() const;
 
 private:
     void criaConsultas();
+    void preparaPermissoes();
+    void preparaFinanceiro();
+    void preparaEventos();
+    bool cifrandoConfig_ = false;
+    std::unique_ptr<QSystemTrayIcon> trayIcon_;
 };
 
 // The global instance: every screen reaches the module through it.

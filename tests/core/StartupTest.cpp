@@ -1,5 +1,7 @@
 #include "CoreFixture.h"
+#include "core/Crypt.h"
 #include "core/RevisaoConexaoDadosLocal.h"
+#include "core/SenhaUsuario.h"
 #include "platform/ini/IniFile.h"
 
 #include <QLineEdit>
@@ -76,17 +78,51 @@ TEST_F(CoreFixture, StartUpConnectsUpgradesAndReadsTheRows) {
     EXPECT_EQ(terminations, 0);
 }
 
-TEST_F(CoreFixture, PlainPasswordsAreEncipheredOnceAtConnection) {
+TEST_F(CoreFixture, PlainPasswordsAreHashedOnceAtConnection) {
     Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA) VALUES (1, 'ANA', 'SEGREDO')");
     Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA) VALUES (2, 'BIA', 'PLANA', 'C')");
+    Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA) VALUES (3, 'CAIO', NULL)");
     WriteDefaultBancoIni();
     {
         auto dados = Start();
-        EXPECT_EQ(Sql("SELECT SENHA FROM USUARIOS WHERE CODIGO = 1").toString(), dados->Crypt("C", "SEGREDO"));
+        const QString hash = Sql("SELECT SENHA FROM USUARIOS WHERE CODIGO = 1").toString();
+        EXPECT_TRUE(core::ConfereSenha("SEGREDO", hash));
+        EXPECT_FALSE(core::ConfereSenha("SEGREDA", hash));
         EXPECT_EQ(Sql("SELECT ECAIXA FROM USUARIOS WHERE CODIGO = 1").toString(), "C");
+        // marked but not a cipher text: left as it is, and no password matches it
         EXPECT_EQ(Sql("SELECT SENHA FROM USUARIOS WHERE CODIGO = 2").toString(), "PLANA");
+        EXPECT_FALSE(core::ConfereSenha("PLANA", "PLANA"));
+        EXPECT_TRUE(Sql("SELECT SENHA FROM USUARIOS WHERE CODIGO = 3").isNull());
+        EXPECT_EQ(Sql("SELECT ECAIXA FROM USUARIOS WHERE CODIGO = 3").toString(), "C");
     }
     const QString once = Sql("SELECT SENHA FROM USUARIOS WHERE CODIGO = 1").toString();
     auto again = Start();
     EXPECT_EQ(Sql("SELECT SENHA FROM USUARIOS WHERE CODIGO = 1").toString(), once);
+}
+
+TEST_F(CoreFixture, PasswordsEncipheredByEarlierVersionsBecomeHashes) {
+    WriteDefaultBancoIni();
+    const core::TInstalacao inst = core::TInstalacao::Load(db.Folder());
+    Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA) VALUES (1, 'ANA', :S, 'C')",
+         {{"S", core::Crypt("C", "ABC123", inst.ChaveCrypt, inst.InicioCrypt)}});
+    auto dados = Start();
+    const QString hash = Sql("SELECT SENHA FROM USUARIOS WHERE CODIGO = 1").toString();
+    EXPECT_TRUE(core::EhHashSenha(hash));
+    EXPECT_TRUE(core::ConfereSenha("ABC123", hash));
+}
+
+TEST(SenhaUsuario, HashIsSaltedAndFitsTheColumnAndTheBadge) {
+    const QString a = core::GeraHashSenha("ABC");
+    const QString b = core::GeraHashSenha("ABC");
+    EXPECT_NE(a, b); // salted
+    EXPECT_TRUE(core::ConfereSenha("ABC", a));
+    EXPECT_TRUE(core::ConfereSenha("ABC", b));
+    EXPECT_FALSE(core::ConfereSenha("abc", a));
+    EXPECT_TRUE(core::ConfereSenha("", core::GeraHashSenha("")));
+    EXPECT_FALSE(core::ConfereSenha("", ""));
+    EXPECT_FALSE(core::ConfereSenha("ABC", "PBKDF2$1$00$00"));
+    EXPECT_LE(a.size(), 160);
+    // upper-case letters, digits and "$": characters of a Code 39 bar code
+    for (const QChar c : a) EXPECT_TRUE(c.isDigit() || (c >= 'A' && c <= 'Z') || c == '$') << a.toStdString();
+    EXPECT_EQ(core::MaiusculasAZ("abç Zé1"), "ABç Zé1");
 }

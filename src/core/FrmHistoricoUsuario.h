@@ -1,0 +1,52 @@
+#pragma once
+#include "platform/data/DataSetModel.h"
+#include "platform/data/Query.h"
+
+#include <QDialog>
+
+class QDateEdit;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QTabWidget;
+class QPlainTextEdit;
+
+namespace qelt::core {
+
+// The activity log viewer: LOG_MASTER filtered by period, company, user, screen,
+// operation and record, with the detail text of the current row.
+class TfrmHistorico_usuario : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmHistorico_usuario(QWidget* parent = nullptr);
+
+    data::TQuery qryHistorico, qryDetalhe, qryEmpresas, qryUsuariosLog;
+    QDateEdit* edtDataInicial;
+    QDateEdit* edtDataFinal;
+    QComboBox* cbEmpresa;
+    QComboBox* cbUsuario;
+    QComboBox* cbTela;
+    QComboBox* cbOperacao;
+    QLineEdit* edtRegistro;
+    QPushButton* btnFiltrar;
+    QPushButton* btnLimpar;
+    QTabWidget* PageControl1;
+    QTableView* DBGrid1;
+    QPlainTextEdit* mmoHistorico;
+
+    void btnFiltrarClick();
+    void btnLimparClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void FormShow();
+    void carregaDetalhe();
+    void enche(QComboBox* combo, const QString& sql, const QString& primeiro, bool comCodigo);
+
+    std::unique_ptr<data::TDataSetModel> model_;
+};
+
+} // namespace qelt::core

@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/data/DataSetModel.h"
+
+#include <QDialog>
+
+class QTableView;
+class QTabBar;
+class QCheckBox;
+class QPushButton;
+
+namespace qelt::core {
+
+// The permissions editor: users on the left, the chosen user's four rights per screen on
+// the right, filtered by top-level menu. Every click is stored at once.
+class TfrmPermissoes : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmPermissoes(QWidget* parent = nullptr);
+    ~TfrmPermissoes() override;
+
+    QTableView* DBGridEh1;
+    QTabBar* TabControl1;
+    QTableView* DBGridEh2;
+    QCheckBox* chkVer;
+    QCheckBox* chkIncluir;
+    QCheckBox* chkEditar;
+    QCheckBox* chkExcluir;
+    QPushButton* cxButton1;
+
+    // Column of DBGridEh2 showing a field of qryPermissoes, -1 when hidden.
+    int ColunaDe(const QString& campo) const;
+    void DBGridEh2CellClick(const QModelIndex& index);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+
+private:
+    void FormShow();
+    void usuarioMudou();
+    void TabControl1Change(int indice);
+    void marcaTodos(const QString& campo, bool marcado);
+    void cxButton1Click();
+    void ajustaColunas();
+
+    std::unique_ptr<data::TDataSetModel> modelUsuarios_, modelPermissoes_;
+    int filtroPai_ = -1;
+};
+
+} // namespace qelt::core

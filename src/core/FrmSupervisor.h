@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/data/Query.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QLabel;
+
+namespace qelt::core {
+
+// The supervisor's release of a privileged step: an active supervisor is chosen and
+// types his password; TDados::vAutorizar tells the caller whether the step may go on.
+class TFrmSupervisor : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmSupervisor(QWidget* parent = nullptr);
+
+    data::TQuery qrySupervisor;
+    QLabel* lblTitulo;
+    QLabel* lblSubtitulo;
+    QComboBox* cbEmpresa;
+    QLineEdit* Edit2;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QPushButton* btnFecharTitulo;
+
+    // The calling protocol of a privileged step: a signed-in supervisor goes on at once
+    // (unless sempre), otherwise the button is disabled while the prompt is shown.
+    static bool Libera(QWidget* botao = nullptr, bool sempre = false);
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void BitBtn1Click();
+    void Edit2Edited(const QString& texto);
+};
+
+} // namespace qelt::core

@@ -1,0 +1,119 @@
+#include "RegrasFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkInterface>
+#include <QtEndian>
+
+using namespace qelt;
+
+TEST_F(RegrasFixture, NewTerminalRowGetsItsDefaultsAndTheCompanySettingsRow) {
+    dados->CriaTerminal();
+    const QString nome = dados->NomeTerminal;
+    ASSERT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_TERMINAIS").toInt(), 1);
+    const auto col = [&](const char* c) {
+        return Sql(QStringLiteral("SELECT %1 FROM VENDAS_TERMINAIS WHERE NOME = :N").arg(QLatin1String(c)),
+                   {{"N", nome}});
+    };
+    const std::pair<const char*, QVariant> esperados[] = {
+        {"FLAG", "P"},
+        {"IMPRIME", "S"},
+        {"USAGAVETA", "N"},
+        {"SERIE", "1"},
+        {"NUMERACAO_INICIAL", 1},
+        {"NVIAS", 1},
+        {"VERSAO", 1},
+        {"COLUNAS", 42},
+        {"L1", 32},
+        {"L2", 32},
+        {"L3", 1},
+        {"L4", 1},
+        {"TIPOIMPRESSORA", "1"},
+        {"MODELO", "ELGIN"},
+        {"PORTA", "COM2"},
+        {"VELOCIDADE", 115200},
+        {"EH_CAIXA", "S"},
+        {"EMPRESA", 1},
+        {"LARGURA_BOBINA", 302},
+        {"TAMANHO_FONTE", 8},
+        {"LINHAS_ENTRE_CUPOM", "5"},
+        {"ESPACO_ENTRE_LINHAS", "0"},
+    };
+    for (const auto& [c, v] : esperados)
+        EXPECT_EQ(col(c).toString(), v.toString()) << c;
+    for (const char* m : {"MARGEM_DIREITA", "MARGEM_ESQUERDA", "MARGEM_INFERIOR", "MARGEM_SUPERIOR"})
+        EXPECT_DOUBLE_EQ(col(m).toDouble(), 0.7) << m;
+    EXPECT_EQ(col("DATA_SISTEMA").toDate(), QDate::currentDate());
+    EXPECT_TRUE(col("KOLVEMARTE").isNull()); // filled at the next start
+    EXPECT_EQ(dados->FDataSistema.date(), QDate::currentDate());
+    // the company's settings row was created with its defaults
+    EXPECT_EQ(Sql("SELECT AMBIENTE FROM VENDAS_PARAMETROS WHERE EMPRESA = 1").toInt(), 1);
+    EXPECT_EQ(Sql("SELECT UF FROM VENDAS_PARAMETROS WHERE EMPRESA = 1").toString(), "PA");
+
+    // the next start fills the program name and keeps a single row
+    dados->CriaTerminal();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_TERMINAIS").toInt(), 1);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_PARAMETROS").toInt(), 1);
+    EXPECT_EQ(col("KOLVEMARTE").toString(), os::ProgramExeName().section('.', 0, 0));
+    EXPECT_TRUE(dados->qryTerminal.Active());
+    EXPECT_EQ(dados->qryTerminal.FieldByName("NOME").AsString(), nome);
+}
+
+TEST_F(RegrasFixture, SystemDateOfTheTerminalNeverMovesBack) {
+    const QString nome = dados->NomeTerminal;
+    Exec("INSERT INTO VENDAS_TERMINAIS (NOME, DATA_SISTEMA, KOLVEMARTE) VALUES (:N, :D, 'OUTRO')",
+         {{"N", nome}, {"D", QDate::currentDate().addDays(10)}});
+    dados->CriaTerminal();
+    EXPECT_EQ(Sql("SELECT DATA_SISTEMA FROM VENDAS_TERMINAIS").toDate(), QDate::currentDate().addDays(10));
+    EXPECT_EQ(Sql("SELECT KOLVEMARTE FROM VENDAS_TERMINAIS").toString(), "OUTRO");
+    Exec("UPDATE VENDAS_TERMINAIS SET DATA_SISTEMA = :D", {{"D", QDate::currentDate().addDays(-3)}});
+    dados->CriaTerminal();
+    EXPECT_EQ(Sql("SELECT DATA_SISTEMA FROM VENDAS_TERMINAIS").toDate(), QDate::currentDate());
+}
+
+TEST_F(RegrasFixture, ActiveCompanyStoredOnTheTerminalRowAndRowFoundAgain) {
+    dados->CriaTerminal();
+    dados->idEmpresa = 5;
+    dados->AtualizaTerminal();
+    EXPECT_EQ(Sql("SELECT EMPRESA_ATIVA FROM VENDAS_TERMINAIS").toInt(), 5);
+    dados->qryTerminal.First();
+    dados->AbreTerminal();
+    EXPECT_EQ(dados->qryTerminal.FieldByName("NOME").AsString(), dados->Getcomputer());
+    dados->LimpaTerminais();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_TERMINAIS").toInt(), 0);
+}
+
+TEST_F(RegrasFixture, WorkingFoldersCreatedOnceAndRunTwice) {
+    dados->CriaPastas();
+    dados->CriaPastas();
+    for (const char* p :
+         {"Temp", "Sped", "CTe/Inutilizacao", "NFe/Inutilizacao", "MDFe/PDF", "CFe/Remessa", "MFe/Saida"})
+        EXPECT_TRUE(QDir(db.Folder() + "/" + p).exists()) << p;
+}
+
+TEST_F(RegrasFixture, BuildInfoFromTheVersionResourceOrTheFallback) {
+    QByteArray pe(64, 'x');
+    QByteArray info(16, '\0');
+    qToLittleEndian<quint32>(0xFEEF04BD, info.data());
+    qToLittleEndian<quint32>((2u << 16) | 7u, info.data() + 8);
+    qToLittleEndian<quint32>((1u << 16) | 345u, info.data() + 12);
+    pe += info;
+    QFile f(db.Folder() + "/Programa.exe");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(pe);
+    f.close();
+    EXPECT_EQ(dados->GetBuildInfo(f.fileName()), "2.7.1.345");
+    EXPECT_EQ(dados->GetBuildInfo(db.Path()), "1.0.0");
+    EXPECT_EQ(dados->GetBuildInfo(db.Folder() + "/nao_existe.exe"), "1.0.0");
+}
+
+TEST_F(RegrasFixture, ConnectionProbeSetsTheInvertedFlag) {
+    dados->IsGlobalOffline = false;
+    dados->Conectado();
+    bool rede = false;
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces())
+        if (!(i.flags() & QNetworkInterface::IsLoopBack) && (i.flags() & QNetworkInterface::IsRunning) &&
+            !i.addressEntries().isEmpty())
+            rede = true;
+    EXPECT_EQ(dados->IsGlobalOffline, rede); // true means online
+}
