@@ -165,7 +165,7 @@ TEST_F(RelatorioTest, ListOfARealTableWithTheCompanyHeader) {
     data::TConnection conn("relatorio-lista");
     conn.SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
     conn.Open();
-    data::ExecStatement(conn, "CREATE TABLE GRUPO (EMPRESA INTEGER NOT NULL, CODIGO INTEGER NOT NULL, "
+    data::ExecStatement(conn, "RECREATE TABLE GRUPO (EMPRESA INTEGER NOT NULL, CODIGO INTEGER NOT NULL, "
                               "DESCRICAO VARCHAR(35) NOT NULL, ATIVO VARCHAR(1) NOT NULL, "
                               "PRIMARY KEY (EMPRESA, CODIGO))");
     for (int i = 1; i <= 120; ++i)
