@@ -15,6 +15,8 @@ endforeach()
 file(WRITE ${QELT_FB_DIR}/firebird.conf "ServerMode = SuperClassic\n")
 # The programs load their report templates from Relatorio/ beside them.
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/Relatorio ${QELT_BIN_DIR}/Relatorio SYMBOLIC)
+# ... and the published XSD packages from Schemas/.
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/Schemas ${QELT_BIN_DIR}/Schemas SYMBOLIC)
 configure_file(${PROJECT_SOURCE_DIR}/config/Instalacao.ini ${QELT_BIN_DIR}/Instalacao.ini COPYONLY)
 
 # The template database of the tests, rebuilt when db/ changes; fixtures copy it.
