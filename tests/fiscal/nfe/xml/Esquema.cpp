@@ -36,7 +36,7 @@ void ColetarErro(void* contexto, const xmlError* erro) {
     }
     xmlSchemaFree(schema);
     if (valido) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << erros.toStdString() << "\n" << xml.constData();
+    return ::testing::AssertionFailure() << erros.toStdString();
 }
 
 QString EsquemaNFe() {
