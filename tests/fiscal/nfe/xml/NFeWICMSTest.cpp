@@ -79,7 +79,7 @@ TEST_P(NFeWICMS, GrupoValidoNoEsquemaOficialEmAmbosOsModelos) {
         TNFeW w(nota);
         EXPECT_TRUE(w.GerarXml()) << modelo << "\n" << w.Gerador.ListaDeAlertas.join(u'\n').toStdString();
         const QString xml = w.Gerador.ArquivoFormatoXML;
-        EXPECT_TRUE(xml.contains(QStringLiteral("<ICMS><%1>").arg(QLatin1String(GetParam().grupo)))) << modelo;
+        EXPECT_TRUE(xml.contains(QStringLiteral("<ICMS><%1>").arg(QString::fromLatin1(GetParam().grupo)))) << modelo;
         EXPECT_TRUE(qelt::test::ValidoNoEsquema(xml.toUtf8(), qelt::test::EsquemaNFe())) << modelo;
     }
 }
@@ -92,8 +92,8 @@ namespace {
 QString ICMSDe(TNFe& nota, TNFeW& w) {
     w.GerarXml();
     const QString& xml = w.Gerador.ArquivoFormatoXML;
-    const qsizetype a = xml.indexOf(QLatin1String("<ICMS>"));
-    return xml.mid(a, xml.indexOf(QLatin1String("</ICMS>")) + 7 - a);
+    const qsizetype a = xml.indexOf(QStringLiteral("<ICMS>"));
+    return xml.mid(a, xml.indexOf(QStringLiteral("</ICMS>")) + 7 - a);
     (void)nota;
 }
 
@@ -108,8 +108,8 @@ TEST(NFeWICMSRegras, ElementosPorSituacaoELayout) {
     // CST 00 with only vFCP: pFCP 0.0000 and vFCP, no vBCFCP.
     c.pFCP = 0;
     c.vFCP = 0.42;
-    EXPECT_TRUE(ICMSDe(nota, w).contains(QLatin1String("<pFCP>0.0000</pFCP><vFCP>0.42</vFCP></ICMS00>")));
-    EXPECT_FALSE(ICMSDe(nota, w).contains(QLatin1String("vBCFCP")));
+    EXPECT_TRUE(ICMSDe(nota, w).contains(QStringLiteral("<pFCP>0.0000</pFCP><vFCP>0.42</vFCP></ICMS00>")));
+    EXPECT_FALSE(ICMSDe(nota, w).contains(QStringLiteral("vBCFCP")));
 
     // CST 60 with nothing retained: only orig and CST; forced 938 gives four zero elements.
     c = TICMS{};
@@ -123,9 +123,9 @@ TEST(NFeWICMSRegras, ElementosPorSituacaoELayout) {
 
     // Forcing 906 never applies to a note that is not for a final consumer.
     w.Opcoes.ForcarGerarTagRejeicao906 = fgtSempre;
-    EXPECT_FALSE(ICMSDe(nota, w).contains(QLatin1String("pRedBCEfet")));
+    EXPECT_FALSE(ICMSDe(nota, w).contains(QStringLiteral("pRedBCEfet")));
     nota.Ide.indFinal = cfConsumidorFinal;
-    EXPECT_TRUE(ICMSDe(nota, w).contains(QLatin1String("<pRedBCEfet>0.0000</pRedBCEfet>")));
+    EXPECT_TRUE(ICMSDe(nota, w).contains(QStringLiteral("<pRedBCEfet>0.0000</pRedBCEfet>")));
     w.Opcoes.ForcarGerarTagRejeicao906 = fgtNunca;
 
     // ICMS90: no own block without vBC/vICMS; pICMSST alone opens the ST block.
@@ -133,8 +133,8 @@ TEST(NFeWICMSRegras, ElementosPorSituacaoELayout) {
     c.CST = cst90;
     c.pICMSST = 18;
     const QString g90 = ICMSDe(nota, w);
-    EXPECT_FALSE(g90.contains(QLatin1String("<modBC>")));
-    EXPECT_TRUE(g90.contains(QLatin1String("<modBCST>")));
+    EXPECT_FALSE(g90.contains(QStringLiteral("<modBC>")));
+    EXPECT_TRUE(g90.contains(QStringLiteral("<modBCST>")));
 
     // Rep60 before 4.00 is written as ICMS60 with the ST elements.
     c = TICMS{};
@@ -151,9 +151,9 @@ TEST(NFeWICMSRegras, ElementosPorSituacaoELayout) {
     EXPECT_EQ(ICMSDe(nota, w), QStringLiteral("<ICMS><ICMS40><orig>0</orig><CST>40</CST></ICMS40></ICMS>"));
     c = TICMS{};
     c.pICMS = 100;
-    EXPECT_TRUE(ICMSDe(nota, w).contains(QLatin1String("<pICMS>100.00</pICMS>")));
+    EXPECT_TRUE(ICMSDe(nota, w).contains(QStringLiteral("<pICMS>100.00</pICMS>")));
     nota.infNFe.Versao = 4.00;
-    EXPECT_TRUE(ICMSDe(nota, w).contains(QLatin1String("<pICMS>100.0000</pICMS>")));
+    EXPECT_TRUE(ICMSDe(nota, w).contains(QStringLiteral("<pICMS>100.0000</pICMS>")));
 }
 
 TEST(NFeWICMSRegras, SimplesNacional) {
@@ -166,7 +166,7 @@ TEST(NFeWICMSRegras, SimplesNacional) {
     // A single-phase CST wins over the regime.
     c = TICMS{};
     c.CST = cst02;
-    EXPECT_TRUE(ICMSDe(nota, w).startsWith(QLatin1String("<ICMS><ICMS02><orig>0</orig><CST>02</CST>")));
+    EXPECT_TRUE(ICMSDe(nota, w).startsWith(QStringLiteral("<ICMS><ICMS02><orig>0</orig><CST>02</CST>")));
 
     // Empty origin: left out for 102, empty element and alert for 101.
     c = TICMS{};
@@ -174,8 +174,8 @@ TEST(NFeWICMSRegras, SimplesNacional) {
     c.CSOSN = csosn102;
     EXPECT_EQ(ICMSDe(nota, w), QStringLiteral("<ICMS><ICMSSN102><CSOSN>102</CSOSN></ICMSSN102></ICMS>"));
     c.CSOSN = csosn101;
-    EXPECT_TRUE(ICMSDe(nota, w).contains(QLatin1String("<orig/>")));
-    EXPECT_TRUE(w.Gerador.ListaDeAlertas.join(u'\n').contains(QLatin1String("orig(Origem da mercadoria) - Nenhum valor informado")));
+    EXPECT_TRUE(ICMSDe(nota, w).contains(QStringLiteral("<orig/>")));
+    EXPECT_TRUE(w.Gerador.ListaDeAlertas.join(u'\n').contains(QStringLiteral("orig(Origem da mercadoria) - Nenhum valor informado")));
 
     // CSOSN 900 without pCredSN: no credit elements even with vCredICMSSN.
     c = TICMS{};

@@ -39,7 +39,7 @@ TEST(NFeW, NotaModelo65ValidaNoEsquemaOficial) {
     TNFeW w(nota);
     EXPECT_TRUE(w.GerarXml()) << w.Gerador.ListaDeAlertas.join(u'\n').toStdString();
     EXPECT_TRUE(qelt::test::ValidoNoEsquema(Xml(w), qelt::test::EsquemaNFe()));
-    EXPECT_FALSE(w.Gerador.ArquivoFormatoXML.contains(QLatin1String("<dest>")));
+    EXPECT_FALSE(w.Gerador.ArquivoFormatoXML.contains(QStringLiteral("<dest>")));
 }
 
 TEST(NFeW, NotaInteiraConfereComReferencia) {
