@@ -148,7 +148,8 @@ void TNFeW::EscreverInfNFeSupl() {
 
 void TNFeW::EscreverSignature() {
     TSignature& s = NFe.signature;
-    const bool assinada = !s.DigestValue.isEmpty() && !s.SignatureValue.isEmpty() && !s.X509Certificate.isEmpty();
+    const bool assinada =
+        !s.DigestValue.isEmpty() && !s.SignatureValue.isEmpty() && !s.X509Certificate.isEmpty();
     const bool vazia = s.DigestValue.isEmpty() && s.SignatureValue.isEmpty() && s.X509Certificate.isEmpty();
     bool gerar = false;
     switch (Opcoes.GerarTagAssinatura) {
@@ -198,9 +199,10 @@ void TNFeW::EscreverAgropecuario() {
         for (int i = 0; i < a.defensivo.Count(); ++i) {
             Grupo(QStringLiteral("defensivo"), QStringLiteral("ZF02"));
             Campo(tcStr, QStringLiteral("ZF03"), QStringLiteral("nReceituario"), 1, 30, 1,
-                  a.defensivo[i].nReceituario, QStringLiteral("Número do Receituário ou Receita do Defensivo"));
-            Campo(tcStr, QStringLiteral("ZF04"), QStringLiteral("CPFRespTec"), 1, 11, 1, a.defensivo[i].CPFRespTec,
-                  QStringLiteral("CPF do Responsável Técnico pelo receituário"));
+                  a.defensivo[i].nReceituario,
+                  QStringLiteral("Número do Receituário ou Receita do Defensivo"));
+            Campo(tcStr, QStringLiteral("ZF04"), QStringLiteral("CPFRespTec"), 1, 11, 1,
+                  a.defensivo[i].CPFRespTec, QStringLiteral("CPF do Responsável Técnico pelo receituário"));
             Grupo(QStringLiteral("/defensivo"));
         }
         AlertaLimite(a.defensivo.Count(), 20, QStringLiteral("ZF02"), QStringLiteral("defensivo"));

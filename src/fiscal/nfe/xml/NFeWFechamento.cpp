@@ -42,16 +42,16 @@ void TNFeW::EscreverInfAdic() {
 
 namespace {
 
-// obsCont keeps the field name as held, obsFisco trims it; both check the trimmed name.
+// The field name is written trimmed: the schema refuses blanks around it.
 template <typename TLista>
 void EscreverObservacoes(TGerador& g, const TLista& lista, const QString& grupo, const QString& idGrupo,
-                         const QString& idCampo, const QString& idTexto, bool aparar) {
+                         const QString& idCampo, const QString& idTexto) {
     for (int i = 0; i < lista.Count(); ++i) {
-        const QString campo = aparar ? lista[i].xCampo.trimmed() : lista[i].xCampo;
-        g.wGrupo(grupo + S(" xCampo=\"") + EscaparXml(campo) + u'"', idGrupo);
+        g.wGrupo(grupo + S(" xCampo=\"") + EscaparXml(lista[i].xCampo.trimmed()) + u'"', idGrupo);
         const QString aparado = lista[i].xCampo.trimmed();
         if (aparado.size() > 20)
-            g.wAlerta(idCampo, S("xCampo"), S("Identificação do Campo"), S("Tamanho maior que o máximo permitido"));
+            g.wAlerta(idCampo, S("xCampo"), S("Identificação do Campo"),
+                      S("Tamanho maior que o máximo permitido"));
         else if (aparado.isEmpty())
             g.wAlerta(idCampo, S("xCampo"), S("Identificação do Campo"), S("Nenhum valor informado"));
         g.wCampo(tcStr, idTexto, S("xTexto"), 1, 60, 1, lista[i].xTexto, S("Conteúdo do Campo"));
@@ -64,23 +64,26 @@ void EscreverObservacoes(TGerador& g, const TLista& lista, const QString& grupo,
 void TNFeW::EscreverObsCont() {
     const TobsContCollection& lista = NFe.InfAdic.obsCont;
     AlertaLimite(lista.Count(), 10, S("Z04"), S("obsCont"), S("Observações de interesse do Contribuite"));
-    EscreverObservacoes(Gerador, lista, S("obsCont"), S("Z04"), S("ZO5"), S("Z06"), false);
+    EscreverObservacoes(Gerador, lista, S("obsCont"), S("Z04"), S("ZO5"), S("Z06"));
 }
 
 void TNFeW::EscreverObsFisco() {
     const TobsFiscoCollection& lista = NFe.InfAdic.obsFisco;
     AlertaLimite(lista.Count(), 10, S("Z07"), S("obsFisco"), S("Observações de interesse do Fisco"));
-    EscreverObservacoes(Gerador, lista, S("obsFisco"), S("Z07"), S("ZO8"), S("Z09"), true);
+    EscreverObservacoes(Gerador, lista, S("obsFisco"), S("Z07"), S("ZO8"), S("Z09"));
 }
 
 void TNFeW::EscreverProcRef() {
     const TprocRefCollection& lista = NFe.InfAdic.procRef;
     for (int i = 0; i < lista.Count(); ++i) {
         Grupo(S("procRef"), S("Z10"));
-        Campo(tcStr, S("Z11"), S("nProc"), 1, 60, 1, lista[i].nProc, S("Identificador do processo ou ato concessório"));
-        Campo(tcStr, S("Z12"), S("indProc"), 1, 1, 1, IndProcToStr(lista[i].indProc), S("Origem do processo"));
+        Campo(tcStr, S("Z11"), S("nProc"), 1, 60, 1, lista[i].nProc,
+              S("Identificador do processo ou ato concessório"));
+        Campo(tcStr, S("Z12"), S("indProc"), 1, 1, 1, IndProcToStr(lista[i].indProc),
+              S("Origem do processo"));
         if (lista[i].tpAto != taNenhum)
-            Campo(tcStr, S("Z13"), S("tpAto"), 2, 2, 0, TpAtoToStr(lista[i].tpAto), S("Tipo do ato concessório"));
+            Campo(tcStr, S("Z13"), S("tpAto"), 2, 2, 0, TpAtoToStr(lista[i].tpAto),
+                  S("Tipo do ato concessório"));
         Grupo(S("/procRef"));
     }
     AlertaLimite(lista.Count(), 100, S("Z10"), S("procRef"));
@@ -96,7 +99,8 @@ void TNFeW::EscreverExporta() {
         if (!ValidarUF(e.UFSaidaPais)) Alerta(S("ZA02"), S("UFSaidaPais"), desc, S("Conteúdo inválido"));
         Campo(tcStr, S("ZA03"), S("xLocExporta"), 1, 60, 1, e.xLocExporta,
               S("Descrição do Local de Embarque ou de transposição de fronteira"));
-        Campo(tcStr, S("ZA04"), S("xLocDespacho"), 1, 60, 0, e.xLocDespacho, S("Descrição do local de despacho"));
+        Campo(tcStr, S("ZA04"), S("xLocDespacho"), 1, 60, 0, e.xLocDespacho,
+              S("Descrição do local de despacho"));
     } else {
         if ((e.UFembarq.trimmed() + e.xLocEmbarq.trimmed()).isEmpty()) return;
         Grupo(S("exporta"), S("ZA01"));
@@ -119,7 +123,8 @@ void TNFeW::EscreverCompra() {
 
 void TNFeW::EscreverCana() {
     const Tcana& c = NFe.cana;
-    if (c.safra.trimmed().isEmpty() && c.ref.trimmed().isEmpty() && c.fordia.Count() == 0 && c.deduc.Count() == 0)
+    if (c.safra.trimmed().isEmpty() && c.ref.trimmed().isEmpty() && c.fordia.Count() == 0 &&
+        c.deduc.Count() == 0)
         return;
     Grupo(S("cana"), S("ZC01"));
     Campo(tcStr, S("ZC02"), S("safra"), 4, 9, 0, c.safra, S("Identificação da safra"));
@@ -166,7 +171,8 @@ void TNFeW::EscreverInfRespTec() {
     Campo(tcStr, S("#085"), S("fone"), 7, 12, 1, r.fone, S("Telefone da pessoa jurídica a ser contatada"));
     if (IdCSRT != 0 && !CSRT.isEmpty()) {
         Campo(tcInt, S("#086"), S("idCSRT"), 2, 2, 1, IdCSRT, S("Identificador do CSRT"));
-        Campo(tcStr, S("#087"), S("hashCSRT"), 28, 28, 1, CalcularHashCSRT(CSRT, chaveNFe_), S("Hash do CSRT"));
+        Campo(tcStr, S("#087"), S("hashCSRT"), 28, 28, 1, CalcularHashCSRT(CSRT, chaveNFe_),
+              S("Hash do CSRT"));
     }
     Grupo(S("/infRespTec"));
 }

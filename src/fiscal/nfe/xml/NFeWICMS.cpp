@@ -87,7 +87,8 @@ void TNFeW::EscreverICMS(int i) {
             v("N23d", "vFCPST", oc, c.vFCPST, "Valor do FCP retido por Substituição Tributária");
         }
     };
-    auto DESON = [&](double desde, const char* idV = "N27a", const char* idM = "N28", const char* idI = "N28b") {
+    auto DESON = [&](double desde, const char* idV = "N27a", const char* idM = "N28",
+                     const char* idI = "N28b") {
         if (V() >= desde && c.vICMSDeson > 0) {
             v(idV, "vICMSDeson", 1, c.vICMSDeson, "Valor do ICMS desonerado");
             s(idM, "motDesICMS", 1, 2, 1, MotDesICMSToStr(c.motDesICMS), "Motivo da desoneração do ICMS");
@@ -116,7 +117,8 @@ void TNFeW::EscreverICMS(int i) {
     };
     auto FCPSTRET = [&](const char* idBC = "N27a", const char* idV = "N27d", int oc = 1) {
         if ((v4 || oc == 0) && (c.vBCFCPSTRet > 0 || c.pFCPSTRet > 0 || c.vFCPSTRet > 0)) {
-            v(idBC, "vBCFCPSTRet", oc, c.vBCFCPSTRet, "Valor da Base de Cálculo do FCP retido anteriormente por ST");
+            v(idBC, "vBCFCPSTRet", oc, c.vBCFCPSTRet,
+              "Valor da Base de Cálculo do FCP retido anteriormente por ST");
             p("N27b", "pFCPSTRet", oc, c.pFCPSTRet, "Percentual do FCP retido anteriormente por ST");
             v(idV, "vFCPSTRet", oc, c.vFCPSTRet, "Valor do FCP retido por Substituição Tributária");
         }
@@ -138,9 +140,10 @@ void TNFeW::EscreverICMS(int i) {
     };
     auto Cabeca = [&](const char* codigoTag, const QString& codigo, int min, int ocOrig) {
         s("N11", "orig", 1, 1, ocOrig, OrigToStr(c.orig), "Origem da mercadoria");
-        s("N12", codigoTag, min, min, 1, codigo, codigoTag[0] == 'C' && codigoTag[1] == 'S' && min == 3
-                                                     ? "Código de Situação da Operação – Simples Nacional"
-                                                     : "Tributação do ICMS");
+        s("N12", codigoTag, min, min, 1, codigo,
+          codigoTag[0] == 'C' && codigoTag[1] == 'S' && min == 3
+              ? "Código de Situação da Operação – Simples Nacional"
+              : "Tributação do ICMS");
     };
 
     Grupo(S("ICMS"), S("N01"));
@@ -196,7 +199,8 @@ void TNFeW::EscreverICMS(int i) {
             } else {
                 v("N17", "vICMS", 0, c.vICMS, "Valor do ICMS");
                 if (c.vICMS > 0)
-                    s("N28", "motDesICMS", 1, 1, 0, MotDesICMSToStr(c.motDesICMS), "Motivo da desoneração do ICMS");
+                    s("N28", "motDesICMS", 1, 1, 0, MotDesICMSToStr(c.motDesICMS),
+                      "Motivo da desoneração do ICMS");
             }
             break;
         case cst51:
@@ -254,7 +258,8 @@ void TNFeW::EscreverICMS(int i) {
                 v("N17c", "vFCP", 0, c.vFCP, "Valor do Fundo de Combate à Pobreza (FCP)");
             }
             if (c.vBCST > 0 || c.vICMSST > 0 || c.pICMSST > 0) {
-                s("N18", "modBCST", 1, 1, 1, ModBCSTToStr(c.modBCST), "Modalidade de determinação da BC do ICMS ST");
+                s("N18", "modBCST", 1, 1, 1, ModBCSTToStr(c.modBCST),
+                  "Modalidade de determinação da BC do ICMS ST");
                 Campo(tcDe2, S("N19"), S("pMVAST"), 1, 5, 0, c.pMVAST,
                       S("Percentual da margem de valor Adicionado do ICMS ST"));
                 p("N20", "pRedBCST", 0, c.pRedBCST, "Percentual da Redução de BC do ICMS ST");
@@ -296,7 +301,8 @@ void TNFeW::EscreverICMS(int i) {
             if (c.pRedAdRem != 0) {
                 Campo(tcDe2, S("N17"), S("pRedAdRem"), 1, 5, 1, c.pRedAdRem,
                       S("Percentual de redução do valor da alíquota ad rem"));
-                s("N33b", "motRedAdRem", 1, 1, 1, MotRedAdRemToStr(c.motRedAdRem), "Motivo da redução do ad rem");
+                s("N33b", "motRedAdRem", 1, 1, 1, MotRedAdRemToStr(c.motRedAdRem),
+                  "Motivo da redução do ad rem");
             }
             break;
         case cst53:
@@ -309,7 +315,8 @@ void TNFeW::EscreverICMS(int i) {
             break;
         case cst61:
             d4("N15", "qBCMonoRet", 15, 1, c.qBCMonoRet, "Quantidade tributada retida anteriormente");
-            d4("N15", "adRemICMSRet", 5, 1, c.adRemICMSRet, "Alíquota ad rem do imposto retido anteriormente");
+            d4("N15", "adRemICMSRet", 5, 1, c.adRemICMSRet,
+               "Alíquota ad rem do imposto retido anteriormente");
             v("N17", "vICMSMonoRet", 1, c.vICMSMonoRet, "Valor do ICMS retido anteriormente");
             break;
         default:

@@ -46,7 +46,8 @@ void TNFeW::EscreverIde() {
           S("Código numérico que compõe a Chave de Acesso"));
     Campo(tcStr, S("B04"), S("natOp"), 1, 60, 1, ide.natOp, S("Descrição da Natureza da Operação"));
     if (V() < 4.00)
-        Campo(tcStr, S("B05"), S("indPag"), 1, 1, 1, IndPagToStr(ide.indPag), S("Indicador da forma de pagamento"));
+        Campo(tcStr, S("B05"), S("indPag"), 1, 1, 1, IndPagToStr(ide.indPag),
+              S("Indicador da forma de pagamento"));
     Campo(tcInt, S("B06"), S("mod"), 2, 2, 1, ide.modelo, S("Código do Modelo do Documento Fiscal"));
     Campo(tcInt, S("B07"), S("serie"), 1, 3, 1, ide.serie, S("Série do Documento Fiscal"));
     Campo(tcInt, S("B08"), S("nNF"), 1, 9, 1, ide.nNF, S("Número do Documento Fiscal"));
@@ -87,7 +88,8 @@ void TNFeW::EscreverIde() {
     if (V() >= 4.00)
         Campo(tcStr, S("B25b"), S("indIntermed"), 1, 1, 0, IndIntermedToStr(ide.indIntermed),
               S("Indicador de intermediador/marketplace"));
-    Campo(tcStr, S("B26"), S("procEmi"), 1, 1, 1, ProcEmiToStr(ide.procEmi), S("Processo de emissão da NF-e"));
+    Campo(tcStr, S("B26"), S("procEmi"), 1, 1, 1, ProcEmiToStr(ide.procEmi),
+          S("Processo de emissão da NF-e"));
     Campo(tcStr, S("B27"), S("verProc"), 1, 20, 1, ide.verProc, S("Versão do Processo de emissão da NF-e"));
     if (!DataZero(ide.dhCont.date()) || !ide.xJust.isEmpty()) {
         if (V() >= 3.00)
@@ -97,7 +99,8 @@ void TNFeW::EscreverIde() {
             Campo(tcStr, S("B28"), S("dhCont"), 19, 19, 1,
                   ide.dhCont.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")),
                   S("Data e Hora da entrada em contingência"));
-        Campo(tcStr, S("B29"), S("xJust"), 1, 256, 1, ide.xJust, S("Justificativa da entrada em contingência"));
+        Campo(tcStr, S("B29"), S("xJust"), 1, 256, 1, ide.xJust,
+              S("Justificativa da entrada em contingência"));
     }
     if (V() >= 3.00) EscreverNFref();
     Grupo(S("/ide"));
@@ -163,7 +166,8 @@ void TNFeW::EscreverRefNFP(int i) {
 
 void TNFeW::EscreverRefCTe(int i) {
     const QString& chave = NFe.Ide.NFref[i].refCTe;
-    Campo(tcEsp, S("B20i"), S("refCTe"), 44, 44, 1, SomenteDigitos(chave), S("Chave de acesso do CT-e referenciado"));
+    Campo(tcEsp, S("B20i"), S("refCTe"), 44, 44, 1, SomenteDigitos(chave),
+          S("Chave de acesso do CT-e referenciado"));
     if (!ValidarChave(chave))
         Alerta(S("B20i"), S("refCTe"), S("Chave de acesso do CT-e referenciado"), kInvalido);
 }
@@ -195,7 +199,8 @@ void TNFeW::EscreverEmit() {
     Campo(tcStr, S("C18"), S("IEST"), 2, 14, 0, e.IEST, S("IE do Substituto Tributário"));
     Campo(tcStr, S("C19"), S("IM"), 1, 15, 0, e.IM, S("Inscrição Municipal"));
     if (!e.IM.isEmpty()) Campo(tcStr, S("C20"), S("CNAE"), 7, 7, 0, e.CNAE, S("CNAE fiscal"));
-    if (V() >= 2.00) Campo(tcStr, S("C21"), S("CRT"), 1, 1, 1, CRTToStr(e.CRT), S("Código de Regime Tributário"));
+    if (V() >= 2.00)
+        Campo(tcStr, S("C21"), S("CRT"), 1, 1, 1, CRTToStr(e.CRT), S("Código de Regime Tributário"));
     Grupo(S("/emit"));
 }
 
@@ -269,9 +274,11 @@ void TNFeW::EscreverDest() {
         if (d.IE.isEmpty()) {
             Campo(tcStr, S("E17"), S("IE"), 0, 14, 1, QString(), S("Inscrição Estadual do Destinatário"));
         } else if (d.IE.trimmed() == QLatin1String("ISENTO")) {
-            Campo(tcStr, S("E17"), S("IE"), 0, 14, 1, d.IE.trimmed(), S("Inscrição Estadual do Destinatário"));
+            Campo(tcStr, S("E17"), S("IE"), 0, 14, 1, d.IE.trimmed(),
+                  S("Inscrição Estadual do Destinatário"));
         } else if (!(d.IE.trimmed().isEmpty() && NFe.Ide.modelo == 65)) {
-            Campo(tcStr, S("E17"), S("IE"), 0, 14, 1, SomenteDigitos(d.IE), S("Inscrição Estadual do Destinatário"));
+            Campo(tcStr, S("E17"), S("IE"), 0, 14, 1, SomenteDigitos(d.IE),
+                  S("Inscrição Estadual do Destinatário"));
         }
         if (Opcoes.ValidarInscricoes && !d.IE.isEmpty() && d.IE.trimmed() != QLatin1String("ISENTO") &&
             !ValidarIE(d.IE, UF))
@@ -330,7 +337,8 @@ static void EscreverLocal(TGerador& g, const TLocalNFe& l, const QString& grupo,
     if (!ValidarUF(xUF)) g.wAlerta(id("09"), S("UF"), S("Sigla da UF"), kInv);
     g.wCampo(tcInt, id("10"), S("CEP"), 8, 8, 0, l.CEP, S("Código do CEP"));
     g.wCampo(tcInt, id("11"), S("cPais"), 2, 4, 0, l.cPais, S("Código do País"));
-    if (l.cPais > 0 && ValidarCodigoPais(l.cPais) != 1) g.wAlerta(id("11"), S("cPais"), S("Código do País"), kInv);
+    if (l.cPais > 0 && ValidarCodigoPais(l.cPais) != 1)
+        g.wAlerta(id("11"), S("cPais"), S("Código do País"), kInv);
     g.wCampo(tcStr, id("12"), S("xPais"), 2, 60, 0, l.xPais, S("Nome do País"));
     g.wCampo(tcStr, id("13"), S("fone"), 6, 14, 0, SomenteDigitos(l.fone), S("Telefone"));
     g.wCampo(tcStr, id("14"), S("email"), 1, 60, 0, l.Email, S("Email"));

@@ -31,7 +31,8 @@ void TNFeW::EscreverDet() {
         EscreverImposto(i);
         if (det.pDevol > 0) EscreverImpostoDevol(i);
         Gerador.IDNivel = S("H01");
-        Campo(tcStr, S("V01"), S("infAdProd"), 1, 500, 0, det.infAdProd, S("Informações Adicionais do Produto"));
+        Campo(tcStr, S("V01"), S("infAdProd"), 1, 500, 0, det.infAdProd,
+              S("Informações Adicionais do Produto"));
         EscreverObsItem(i);
         Grupo(S("/det"));
     }
@@ -67,7 +68,8 @@ void TNFeW::EscreverProd(int i) {
                   S("Código Especificador da Substituição Tributária"));
             Campo(tcStr, S("I05d"), S("indEscala"), 1, 1, 0, IndEscalaToStr(p.indEscala),
                   S("Indicador de Produção em escala relevante"));
-            Campo(tcStr, S("I05e"), S("CNPJFab"), 14, 14, 0, p.CNPJFab, S("CNPJ do Fabricante da Mercadoria"));
+            Campo(tcStr, S("I05e"), S("CNPJFab"), 14, 14, 0, p.CNPJFab,
+                  S("CNPJ do Fabricante da Mercadoria"));
         }
         Campo(tcStr, S("I05f"), S("cBenef"), 8, 10, 0, p.cBenef, S("Código de Benefício Fiscal na UF"));
         EscreverGCred(i);
@@ -79,7 +81,8 @@ void TNFeW::EscreverProd(int i) {
     Campo(tcEsp, S("I08"), S("CFOP"), 4, 4, 1, SomenteDigitos(p.CFOP), S("CFOP"));
     Campo(tcStr, S("I09"), S("uCom"), 1, 6, 1, p.uCom, S("Unidade Comercial"));
     Campo(tcDe4, S("I10"), S("qCom"), 0, 15, 1, p.qCom, S("Quantidade Comercial"));
-    Campo(FormatoValor10ou4, S("I10a"), S("vUnCom"), 0, 21, 1, p.vUnCom, S("Valor Unitário de Comercialização"));
+    Campo(FormatoValor10ou4, S("I10a"), S("vUnCom"), 0, 21, 1, p.vUnCom,
+          S("Valor Unitário de Comercialização"));
     Campo(tcDe2, S("I11"), S("vProd"), 0, 15, 1, p.vProd, S("Valor Total Bruto dos Produtos ou Serviços"));
     EscreverGTIN(p.cEANTrib, S("I12"), S("cEANTrib"), S("Código de Barra do Item Tributação"));
     Campo(tcStr, S("I12a"), S("cBarraTrib"), 3, 30, 0, p.cBarraTrib,
@@ -126,7 +129,8 @@ void TNFeW::EscreverGCred(int i) {
         Grupo(S("gCred"), S("I05g"));
         Campo(tcStr, S("I05h"), S("cCredPresumido"), 8, 10, 1, lista[j].cCredPresumido,
               S("Código de Benefício Fiscal de Crédito Presumido"));
-        Percentual(S("I05i"), S("pCredPresumido"), 1, lista[j].pCredPresumido, S("Percentual do Crédito Presumido"));
+        Percentual(S("I05i"), S("pCredPresumido"), 1, lista[j].pCredPresumido,
+                   S("Percentual do Crédito Presumido"));
         Campo(tcDe2, S("I05j"), S("vCredPresumido"), 1, 15, 1, lista[j].vCredPresumido,
               S("Valor do Crédito Presumido"));
         Grupo(S("/gCred"));
@@ -172,9 +176,12 @@ void TNFeW::EscreverAdi(int i, int j) {
         const TAdiCollectionItem& a = lista[k];
         Grupo(S("adi"), S("I25"));
         Campo(tcInt, S("I26"), S("nAdicao"), 1, 3, 0, a.nAdicao, S("Numero da Adição"));
-        Campo(tcInt, S("I27"), S("nSeqAdic"), 1, 5, 1, a.nSeqAdi, S("Numero sequencial do item dentro da Adição"));
-        Campo(tcStr, S("I28"), S("cFabricante"), 1, 60, 1, a.cFabricante, S("Código do fabricante estrangeiro"));
-        Campo(tcDe2, S("I29"), S("vDescDI"), 0, 15, 0, a.vDescDI, S("Valor do desconto do item da DI – Adição"));
+        Campo(tcInt, S("I27"), S("nSeqAdic"), 1, 5, 1, a.nSeqAdi,
+              S("Numero sequencial do item dentro da Adição"));
+        Campo(tcStr, S("I28"), S("cFabricante"), 1, 60, 1, a.cFabricante,
+              S("Código do fabricante estrangeiro"));
+        Campo(tcDe2, S("I29"), S("vDescDI"), 0, 15, 0, a.vDescDI,
+              S("Valor do desconto do item da DI – Adição"));
         Campo(tcStr, S("I29a"), S("nDraw"), 1, 20, 0, a.nDraw, S("Número do Drawback"));
         if (!a.nDraw.trimmed().isEmpty() && !ValidarNumeroDrawback(a.nDraw))
             Alerta(S("I29a"), S("nDraw"), S("Número do Drawback"), kInvalido);
@@ -200,7 +207,8 @@ void TNFeW::EscreverDetExport(int i) {
                   S("Chave de acesso das NF-e referenciadas"));
             if (!ValidarChave(e.chNFe))
                 Alerta(S("I54"), S("chNFe"), S("Chave de acesso das NF-e referenciadas"), kInvalido);
-            Campo(tcDe4, S("I55"), S("qExport"), 0, 15, 1, e.qExport, S("Quantidade do item efetivamente exportado"));
+            Campo(tcDe4, S("I55"), S("qExport"), 0, 15, 1, e.qExport,
+                  S("Quantidade do item efetivamente exportado"));
             Grupo(S("/exportInd"));
         }
         Grupo(S("/detExport"));
@@ -268,7 +276,8 @@ void TNFeW::EscreverMed(int i) {
         const TMedCollectionItem& m = lista[j];
         Grupo(S("med"), S("K01"));
         if (V() >= 4.00) {
-            Campo(tcStr, S("K01a"), S("cProdANVISA"), 6, 13, 1, m.cProdANVISA, S("Código de Produto da ANVISA"));
+            Campo(tcStr, S("K01a"), S("cProdANVISA"), 6, 13, 1, m.cProdANVISA,
+                  S("Código de Produto da ANVISA"));
             if (!ValidarCodigoANVISA(m.cProdANVISA))
                 Alerta(S("K01a"), S("cProdANVISA"), S("Código de Produto da ANVISA"), S("Valor inválido."));
             Campo(tcStr, S("K01b"), S("xMotivoIsencao"), 1, 255, 0, m.xMotivoIsencao,
@@ -290,7 +299,8 @@ void TNFeW::EscreverArma(int i) {
     for (int j = 0; j < lista.Count(); ++j) {
         const TArmaCollectionItem& a = lista[j];
         Grupo(S("arma"), S("L01"));
-        Campo(tcStr, S("L02"), S("tpArma"), 1, 1, 1, TpArmaToStr(a.tpArma), S("Indicador do tipo de arma de fogo"));
+        Campo(tcStr, S("L02"), S("tpArma"), 1, 1, 1, TpArmaToStr(a.tpArma),
+              S("Indicador do tipo de arma de fogo"));
         Campo(tcStr, S("L03"), S("nSerie"), 1, 15, 1, a.nSerie, S("Número de série da arma"));
         Campo(tcStr, S("L04"), S("nCano"), 1, 15, 1, a.nCano, S("Número de série do cano"));
         Campo(tcStr, S("L05"), S("descr"), 1, 256, 1, a.descr, S("Descrição completa da arma"));
@@ -312,7 +322,8 @@ void TNFeW::EscreverComb(int i) {
                 const char* id;
                 const char* tag;
                 double valor;
-            } percentuais[] = {{"LA03a", "pGLP", c.pGLP}, {"LA03b", "pGNn", c.pGNn}, {"LA03c", "pGNi", c.pGNi}};
+            } percentuais[] = {
+                {"LA03a", "pGLP", c.pGLP}, {"LA03b", "pGNn", c.pGNn}, {"LA03c", "pGNi", c.pGNi}};
             for (const auto& p : percentuais) {
                 if (p.valor == 100)
                     Campo(tcDe2, S(p.id), S(p.tag), 1, 7, 0, p.valor);
@@ -323,7 +334,8 @@ void TNFeW::EscreverComb(int i) {
         Campo(tcDe2, S("LA03d"), S("vPart"), 1, 15, 1, c.vPart, S("Valor de partida"));
     }
     if (!c.CODIF.trimmed().isEmpty())
-        Campo(tcEsp, S("LA04"), S("CODIF"), 0, 21, 1, c.CODIF, S("Código de autorização / registro do CODIF"));
+        Campo(tcEsp, S("LA04"), S("CODIF"), 0, 21, 1, c.CODIF,
+              S("Código de autorização / registro do CODIF"));
     if (c.qTemp != 0)
         Campo(tcDe4, S("LA05"), S("qTemp"), 1, 16, 1, c.qTemp,
               S("Quantidade de combustível faturada à temperatura ambiente"));
@@ -336,13 +348,15 @@ void TNFeW::EscreverComb(int i) {
         if (!ValidarUF(c.UFcons)) Alerta(S("L120"), S("UFcons"), S("Sigla da UF de consumo"), kInvalido);
         EscreverCIDE(i);
         if (c.encerrante.nBico > 0) EscreverEncerrante(i);
-        Campo(tcDe4, S("LA17"), S("pBio"), 1, 7, 0, c.pBio, S("Percentual do índice de mistura do Biodiesel"));
+        Campo(tcDe4, S("LA17"), S("pBio"), 1, 7, 0, c.pBio,
+              S("Percentual do índice de mistura do Biodiesel"));
         if (c.origComb.Count() > 0) EscreverOrigComb(i);
     } else {
         EscreverCIDE(i);
         EscreverICMSComb(i);
         if (c.ICMSInter.vBCICMSSTDest > 0 || c.ICMSInter.vICMSSTDest > 0) EscreverICMSInter(i);
-        if (c.ICMSCons.vBCICMSSTCons > 0 || c.ICMSCons.vICMSSTCons > 0 || !c.ICMSCons.UFcons.trimmed().isEmpty())
+        if (c.ICMSCons.vBCICMSSTCons > 0 || c.ICMSCons.vICMSSTCons > 0 ||
+            !c.ICMSCons.UFcons.trimmed().isEmpty())
             EscreverICMSCons(i);
     }
     Grupo(S("/comb"));
@@ -364,8 +378,10 @@ void TNFeW::EscreverEncerrante(int i) {
     Campo(tcInt, S("LA12"), S("nBico"), 1, 3, 1, e.nBico, S("Número de identificação do Bico"));
     Campo(tcInt, S("LA13"), S("nBomba"), 1, 3, 0, e.nBomba, S("Número de identificação da Bomba"));
     Campo(tcInt, S("LA14"), S("nTanque"), 1, 3, 1, e.nTanque, S("Número de identificação do Tanque"));
-    Campo(tcDe3, S("LA15"), S("vEncIni"), 1, 15, 1, e.vEncIni, S("Valor do Encerrante no ínicio do abastecimento"));
-    Campo(tcDe3, S("LA16"), S("vEncFin"), 1, 15, 1, e.vEncFin, S("Valor do Encerrante no final do abastecimento"));
+    Campo(tcDe3, S("LA15"), S("vEncIni"), 1, 15, 1, e.vEncIni,
+          S("Valor do Encerrante no ínicio do abastecimento"));
+    Campo(tcDe3, S("LA16"), S("vEncFin"), 1, 15, 1, e.vEncFin,
+          S("Valor do Encerrante no final do abastecimento"));
     Grupo(S("/encerrante"));
 }
 
@@ -375,7 +391,8 @@ void TNFeW::EscreverOrigComb(int i) {
         Grupo(S("origComb"), S("LA18"));
         Campo(tcStr, S("LA19"), S("indImport"), 1, 1, 1, IndImportToStr(lista[j].indImport),
               S("Indicador de importação"));
-        Campo(tcInt, S("LA20"), S("cUFOrig"), 2, 2, 1, lista[j].cUFOrig, S("UF de origem do produtor ou do importado"));
+        Campo(tcInt, S("LA20"), S("cUFOrig"), 2, 2, 1, lista[j].cUFOrig,
+              S("UF de origem do produtor ou do importado"));
         Campo(tcDe4, S("LA21"), S("pOrig"), 1, 7, 1, lista[j].pOrig, S("Percentual originário para a UF"));
         Grupo(S("/origComb"));
     }
@@ -403,8 +420,10 @@ void TNFeW::EscreverICMSInter(int i) {
 void TNFeW::EscreverICMSCons(int i) {
     const TICMSCons& c = NFe.Det[i].Prod.comb.ICMSCons;
     Grupo(S("ICMSCons"), S("L117"));
-    Campo(tcDe2, S("L118"), S("vBCICMSSTCons"), 1, 15, 1, c.vBCICMSSTCons, S("BC do ICMS ST da UF de consumo"));
-    Campo(tcDe2, S("L119"), S("vICMSSTCons"), 1, 15, 1, c.vICMSSTCons, S("Valor do ICMS ST da UF de consumo"));
+    Campo(tcDe2, S("L118"), S("vBCICMSSTCons"), 1, 15, 1, c.vBCICMSSTCons,
+          S("BC do ICMS ST da UF de consumo"));
+    Campo(tcDe2, S("L119"), S("vICMSSTCons"), 1, 15, 1, c.vICMSSTCons,
+          S("Valor do ICMS ST da UF de consumo"));
     Campo(tcStr, S("L120"), S("UFCons"), 2, 2, 1, c.UFcons, S("Sigla da UF de consumo"));
     if (!ValidarUF(c.UFcons)) Alerta(S("L120"), S("UFcons"), S("Sigla da UF de consumo"), kInvalido);
     Grupo(S("/ICMSCons"));
@@ -414,7 +433,8 @@ void TNFeW::EscreverImposto(int i) {
     const TImposto& imp = NFe.Det[i].Imposto;
     Grupo(S("imposto"), S("M01"));
     Campo(tcDe2, S("M02"), S("vTotTrib"), 1, 15, 0, imp.vTotTrib, S("Valor Total Aproximado dos Tributos"));
-    const bool servico = imp.ISSQN.cSitTrib != ISSQNcSitTribVazio || (V() > 3.00 && !imp.ISSQN.cListServ.isEmpty());
+    const bool servico =
+        imp.ISSQN.cSitTrib != ISSQNcSitTribVazio || (V() > 3.00 && !imp.ISSQN.cListServ.isEmpty());
     if (servico) {
         if (V() >= 3.00) EscreverIPI(i);
         EscreverISSQN(i);

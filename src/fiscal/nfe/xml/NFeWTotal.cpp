@@ -35,8 +35,10 @@ void TNFeW::EscreverICMSTot() {
     if (V() >= 3.10) {
         v("W04a", "vICMSDeson", 1, t.vICMSDeson, "Valor Total do ICMS desonerado");
         v("W04c", "vFCPUFDest", 0, t.vFCPUFDest, "Valor total do ICMS relativo ao FCP da UF de destino");
-        v("W04e", "vICMSUFDest", 0, t.vICMSUFDest, "Valor total do ICMS de partilha para a UF do destinatário");
-        v("W04g", "vICMSUFRemet", 0, t.vICMSUFRemet, "Valor total do ICMS de partilha para a UF do remetente");
+        v("W04e", "vICMSUFDest", 0, t.vICMSUFDest,
+          "Valor total do ICMS de partilha para a UF do destinatário");
+        v("W04g", "vICMSUFRemet", 0, t.vICMSUFRemet,
+          "Valor total do ICMS de partilha para a UF do remetente");
     }
     if (V() >= 4.00) v("W04h", "vFCP", 1, t.vFCP, "Valor Total do FCP");
     v("W05", "vBCST", 1, t.vBCST, "Base de Cálculo do ICMS ST");
@@ -64,7 +66,8 @@ void TNFeW::EscreverICMSTot() {
     v("W14", "vCOFINS", 1, t.vCOFINS, "Valor do COFINS");
     v("W15", "vOutro", 1, t.vOutro, "Outras Despesas acessórias");
     v("W16", "vNF", 1, t.vNF, "Valor Total da NF-e");
-    v("W16a", "vTotTrib", 0, t.vTotTrib, "Valor aproximado total de tributos federais, estaduais e municipais");
+    v("W16a", "vTotTrib", 0, t.vTotTrib,
+      "Valor aproximado total de tributos federais, estaduais e municipais");
     Grupo(S("/ICMSTot"));
 }
 
@@ -96,7 +99,8 @@ void TNFeW::EscreverISSQNtot() {
 
 void TNFeW::EscreverRetTrib() {
     const TretTrib& t = NFe.Total.retTrib;
-    const double valores[] = {t.vRetPIS, t.vRetCOFINS, t.vRetCSLL, t.vBCIRRF, t.vIRRF, t.vBCRetPrev, t.vRetPrev};
+    const double valores[] = {t.vRetPIS, t.vRetCOFINS, t.vRetCSLL, t.vBCIRRF,
+                              t.vIRRF,   t.vBCRetPrev, t.vRetPrev};
     bool algum = false;
     for (double v : valores)
         algum = algum || v > 0;
@@ -140,7 +144,8 @@ void TNFeW::EscreverTransporta() {
     if (t.IE.trimmed() == QLatin1String("ISENTO")) {
         Campo(tcStr, S("X07"), S("IE"), 2, 14, 0, t.IE, S("Inscrição Estadual do Transportador"));
     } else {
-        Campo(tcStr, S("X07"), S("IE"), 2, 14, 0, SomenteDigitos(t.IE), S("Inscrição Estadual do Transportador"));
+        Campo(tcStr, S("X07"), S("IE"), 2, 14, 0, SomenteDigitos(t.IE),
+              S("Inscrição Estadual do Transportador"));
         if (Opcoes.ValidarInscricoes && !t.IE.isEmpty() && !ValidarIE(t.IE, t.UF))
             Alerta(S("X07"), S("IE"), S("Inscrição Estadual"), kInvalido);
     }
@@ -264,25 +269,30 @@ void TNFeW::EscreverPag() {
         const TpagCollectionItem& p = lista[i];
         const QString grupo = v4 ? S("detPag") : S("pag");
         Grupo(grupo, v4 ? S("YA01a") : S("YA01"));
-        if (v4) Campo(tcStr, S("YA01b"), S("indPag"), 1, 1, 0, IndPagToStr(p.indPag), S("Indicador da Forma de Pagamento"));
+        if (v4)
+            Campo(tcStr, S("YA01b"), S("indPag"), 1, 1, 0, IndPagToStr(p.indPag),
+                  S("Indicador da Forma de Pagamento"));
         Campo(tcStr, S("YA02"), S("tPag"), 2, 2, 1, TPagToStr(p.tPag), S("Forma de pagamento"));
         Campo(tcStr, S("YA02a"), S("xPag"), 2, 60, 0, p.xPag, S("Descrição do Meio de Pagamento"));
         Campo(tcDe2, S("YA03"), S("vPag"), 1, 15, 1, p.vPag, S("Valor do Pagamento"));
         Campo(tcDat, S("YA03a"), S("dPag"), 10, 10, 0, p.dPag, S("Data do Pagamento"));
         if (!p.CNPJPag.isEmpty() || !p.UFPag.isEmpty()) {
-            Campo(tcStr, S("YA03b"), S("CNPJPag"), 14, 14, 1, p.CNPJPag,
-                  S("CNPJ transacional do pagamento"));
-            Campo(tcStr, S("YA03c"), S("UFPag"), 2, 2, 1, p.UFPag, S("UF do CNPJ do estabelecimento onde o pagamento foi processado"));
+            Campo(tcStr, S("YA03b"), S("CNPJPag"), 14, 14, 1, p.CNPJPag, S("CNPJ transacional do pagamento"));
+            Campo(tcStr, S("YA03c"), S("UFPag"), 2, 2, 1, p.UFPag,
+                  S("UF do CNPJ do estabelecimento onde o pagamento foi processado"));
         }
         if (p.tpIntegra != tiNaoInformado) {
             Grupo(S("card"), S("YA04"));
             Campo(tcStr, S("YA04a"), S("tpIntegra"), 1, 1, 1, TpIntegraToStr(p.tpIntegra),
                   S("Tipo de Integração para pagamento"));
             Campo(tcStr, S("YA05"), S("CNPJ"), 14, 14, 0, p.CNPJ, S("CNPJ da instituição de pagamento"));
-            Campo(tcStr, S("YA06"), S("tBand"), 2, 2, 0, TBandToStr(p.tBand), S("Bandeira da operadora de cartão"));
+            Campo(tcStr, S("YA06"), S("tBand"), 2, 2, 0, TBandToStr(p.tBand),
+                  S("Bandeira da operadora de cartão"));
             Campo(tcStr, S("YA07"), S("cAut"), 1, 128, 0, p.cAut, S("Número de autorização da operação"));
-            Campo(tcStr, S("YA07a"), S("CNPJReceb"), 14, 14, 0, p.CNPJReceb, S("CNPJ do beneficiário do pagamento"));
-            Campo(tcStr, S("YA07b"), S("idTermPag"), 0, 40, 0, p.idTermPag, S("Identificador do terminal de pagamento"));
+            Campo(tcStr, S("YA07a"), S("CNPJReceb"), 14, 14, 0, p.CNPJReceb,
+                  S("CNPJ do beneficiário do pagamento"));
+            Campo(tcStr, S("YA07b"), S("idTermPag"), 0, 40, 0, p.idTermPag,
+                  S("Identificador do terminal de pagamento"));
             Grupo(S("/card"));
         }
         Grupo(S("/") + grupo);

@@ -60,7 +60,8 @@ bool TProcNFeW::GerarXML() {
             if (!Proc.chNFe.isEmpty() || !Proc.nProt.isEmpty())
                 protocolo = ProtocoloDasPropriedades();
             else
-                Gerador.wAlerta(S("XR06"), S("RECIBO/SITUAÇÃO"), S("RECIBO/SITUAÇÃO"), S("Arquivo não encontrado"));
+                Gerador.wAlerta(S("XR06"), S("RECIBO/SITUAÇÃO"), S("RECIBO/SITUAÇÃO"),
+                                S("Arquivo não encontrado"));
         } else if (!semRecibo && semSituacao) {
             const QString resposta = LerArquivo(Proc.PathRetConsReciNFe, existe);
             if (existe)
@@ -82,7 +83,8 @@ bool TProcNFeW::GerarXML() {
         Gerador.ArquivoFormatoXML.clear();
         Gerador.Opcoes.NivelIdentacao = 0;
         Gerador.wGrupo(S("?xml version=\"1.0\" encoding=\"UTF-8\"?"), {}, false);
-        Gerador.wGrupo(S("nfeProc versao=\"") + Proc.Versao + S("\" xmlns=\"") + QLatin1String(kNameSpaceNFe) + u'"');
+        Gerador.wGrupo(S("nfeProc versao=\"") + Proc.Versao + S("\" xmlns=\"") +
+                       QLatin1String(kNameSpaceNFe) + u'"');
         // Only the NFe element is kept: a declaration, an earlier wrapper or protocol go.
         Gerador.wTexto(S("<NFe xmlns") + Entre(Proc.XML_NFe, S("<NFe xmlns"), S("</NFe>")) + S("</NFe>"));
         Gerador.wTexto(Proc.XML_prot);
@@ -113,8 +115,8 @@ QString TProcNFeW::ProtocoloDoRecibo(const QString& resposta) {
 
 QString TProcNFeW::ProtocoloDaSituacao(const QString& resposta) const {
     const QString cStat = Entre(resposta, S("<cStat>"), S("</cStat>")).trimmed();
-    const bool cancelada = cStat == QLatin1String("101") || cStat == QLatin1String("151") ||
-                           cStat == QLatin1String("155");
+    const bool cancelada =
+        cStat == QLatin1String("101") || cStat == QLatin1String("151") || cStat == QLatin1String("155");
     const QString parte = cancelada ? Entre(resposta, S("<infCanc"), S("</infCanc>"))
                                     : Entre(resposta, S("<infProt"), S("</infProt>"));
     const QString nProt = Entre(parte, S("<nProt>"), S("</nProt>"));
@@ -129,8 +131,9 @@ QString TProcNFeW::ProtocoloDaSituacao(const QString& resposta) const {
 }
 
 QString TProcNFeW::ProtocoloDasPropriedades() const {
-    const QString uf = Proc.verAplic.startsWith(QLatin1String("SV")) ? CodigoUFToUF(Proc.chNFe.left(2).toInt())
-                                                                     : Proc.verAplic.left(2);
+    const QString uf = Proc.verAplic.startsWith(QLatin1String("SV"))
+                           ? CodigoUFToUF(Proc.chNFe.left(2).toInt())
+                           : Proc.verAplic.left(2);
     const QString id = Proc.nProt.contains(QLatin1String("ID")) ? Proc.nProt : S("ID") + Proc.nProt;
     QString dhRecbto = Proc.dhRecbto.toString(S("yyyy-MM-dd'T'HH:mm:ss"));
     if (Proc.Versao.compare(S("3.10")) >= 0) dhRecbto += TNFeW::FusoHorarioUF(uf, Proc.dhRecbto);

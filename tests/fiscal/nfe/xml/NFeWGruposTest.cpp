@@ -69,8 +69,10 @@ TEST(NFeWFrame, ProtocoloEnvolveANotaValidaNoEsquemaDaNotaProcessada) {
     nota.procNFe.cStat = 100;
     nota.procNFe.xMotivo = QStringLiteral("Autorizado o uso da NF-e");
     const QString xml = Gerar(w);
-    EXPECT_TRUE(xml.startsWith(QStringLiteral("<nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">")));
-    EXPECT_TRUE(xml.endsWith(QStringLiteral("<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>")));
+    EXPECT_TRUE(xml.startsWith(
+        QStringLiteral("<nfeProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">")));
+    EXPECT_TRUE(xml.endsWith(
+        QStringLiteral("<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<dhRecbto>2026-03-10T10:16:02-03:00</dhRecbto>")));
     EXPECT_FALSE(xml.contains(QStringLiteral("<cMsg>")));
     EXPECT_TRUE(qelt::test::ValidoNoEsquema(xml.toUtf8(), qelt::test::EsquemaProcNFe()));
@@ -90,7 +92,8 @@ TEST(NFeWFrame, AssinaturaQRCodeEGrupos) {
     // A 95-character address without "?p=" is wrapped; the wrapper counts for the size.
     nota.infNFeSupl.qrCode = QString(95, u'x');
     QString xml = Gerar(w);
-    EXPECT_TRUE(xml.contains(QStringLiteral("<qrCode><![CDATA[") + QString(95, u'x') + QStringLiteral("]]></qrCode>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<qrCode><![CDATA[") + QString(95, u'x') +
+                             QStringLiteral("]]></qrCode>")));
     EXPECT_FALSE(Alertas(w).contains(QStringLiteral("qrCode")));
     nota.infNFeSupl.urlChave = QStringLiteral("https://www.nfce.fazenda.sp.gov.br/consulta");
     nota.infNFe.Versao = 3.10;
@@ -111,8 +114,8 @@ TEST(NFeWFrame, AssinaturaQRCodeEGrupos) {
     xml = Gerar(w);
     EXPECT_EQ(xml.count(QStringLiteral("<defensivo>")), 21);
     EXPECT_FALSE(xml.contains(QStringLiteral("guiaTransito")));
-    EXPECT_TRUE(Alertas(w).contains(
-        QStringLiteral("ID:ZF02/defensivo() - Número de ocorrências maior que o máximo permitido - Máximo 20.")));
+    EXPECT_TRUE(Alertas(w).contains(QStringLiteral(
+        "ID:ZF02/defensivo() - Número de ocorrências maior que o máximo permitido - Máximo 20.")));
 }
 
 TEST(NFeWIde, DatasEReferenciasPorLayout) {
@@ -170,13 +173,16 @@ TEST(NFeWIde, PartesDaNota) {
     TNFeW w(nota);
     QString xml = Gerar(w);
     EXPECT_TRUE(xml.contains(QStringLiteral("<IE>ISENTO</IE>")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("<dest><CNPJ>00000000000000</CNPJ>"
-                                           "<xNome>NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL</xNome>")));
+    EXPECT_TRUE(xml.contains(
+        QStringLiteral("<dest><CNPJ>00000000000000</CNPJ>"
+                       "<xNome>NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL</xNome>")));
     EXPECT_FALSE(xml.contains(QStringLiteral("<IE>123456</IE>")));
     EXPECT_EQ(xml.count(QStringLiteral("<autXML>")), 11);
-    EXPECT_TRUE(Alertas(w).contains(QStringLiteral("ID:G50/autXML() - Número de ocorrências maior que o máximo permitido - Máximo 10.")));
+    EXPECT_TRUE(Alertas(w).contains(
+        QStringLiteral("ID:G50/autXML() - Número de ocorrências maior que o máximo permitido - Máximo 10.")));
     // The pick-up place resolves its city with the issuer's country but writes its own.
-    EXPECT_TRUE(xml.contains(QStringLiteral("<cMun>3550308</cMun><xMun>SAO PAULO</xMun><UF>SP</UF><cPais>1600</cPais>")));
+    EXPECT_TRUE(xml.contains(
+        QStringLiteral("<cMun>3550308</cMun><xMun>SAO PAULO</xMun><UF>SP</UF><cPais>1600</cPais>")));
 
     // Foreign recipient: empty idEstrangeiro, EXTERIOR city.
     nota.Dest.EnderDest.cPais = 1600;
@@ -201,11 +207,13 @@ TEST(NFeWProd, RegrasDoItem) {
     TNFeW w(nota);
     QString xml = Gerar(w);
     const QString alertas = Alertas(w);
-    EXPECT_TRUE(xml.contains(QStringLiteral("<xProd>NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL</xProd>")));
+    EXPECT_TRUE(xml.contains(
+        QStringLiteral("<xProd>NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL</xProd>")));
     EXPECT_TRUE(alertas.contains(QStringLiteral("ID:I03/cEAN(Código de Barra do Item) - ")));
     EXPECT_TRUE(alertas.contains(QStringLiteral("ID:I05/NCM(Código NCM) - Conteúdo inválido.")));
     EXPECT_EQ(xml.count(QStringLiteral("<NVE>")), 9);
-    EXPECT_TRUE(alertas.contains(QStringLiteral("ID:I05a/NVE(Numero do item) - Número de ocorrências maior que o máximo permitido - Máximo 8.")));
+    EXPECT_TRUE(alertas.contains(QStringLiteral(
+        "ID:I05a/NVE(Numero do item) - Número de ocorrências maior que o máximo permitido - Máximo 8.")));
     EXPECT_TRUE(xml.contains(QStringLiteral("</NVE><cBenef>SP123456</cBenef><CFOP>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<vUnCom>10.5000000000</vUnCom>")));
 
@@ -248,9 +256,11 @@ TEST(NFeWProd, MedicamentoCombustivelEDI) {
     const QString xml = Gerar(w);
     const QString alertas = Alertas(w);
     EXPECT_EQ(xml.count(QStringLiteral("<med>")), 2);
-    EXPECT_TRUE(alertas.contains(QStringLiteral("ID:K01a/cProdANVISA(Código de Produto da ANVISA) - Valor inválido..")));
+    EXPECT_TRUE(alertas.contains(
+        QStringLiteral("ID:K01a/cProdANVISA(Código de Produto da ANVISA) - Valor inválido..")));
     EXPECT_EQ(alertas.count(QStringLiteral("cProdANVISA")), 1);
-    EXPECT_TRUE(alertas.contains(QStringLiteral("ID:K01/med(Numero do item) - Número de ocorrências maior que o máximo permitido - Máximo 1.")));
+    EXPECT_TRUE(alertas.contains(QStringLiteral(
+        "ID:K01/med(Numero do item) - Número de ocorrências maior que o máximo permitido - Máximo 1.")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<pGLP>100.00</pGLP><pGNn>60.5000</pGNn><pGNi>0.0000</pGNi>")));
     EXPECT_FALSE(xml.contains(QStringLiteral("encerrante")));
     EXPECT_FALSE(xml.contains(QStringLiteral("origComb")));

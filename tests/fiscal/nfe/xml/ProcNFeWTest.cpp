@@ -33,7 +33,8 @@ QString Gravar(const QTemporaryDir& dir, const char* nome, const QString& texto)
 }
 
 QString Prot(const QString& chave, const QString& nProt) {
-    return QStringLiteral("<protNFe versao=\"4.00\"><infProt><tpAmb>1</tpAmb><verAplic>SP</verAplic><chNFe>") +
+    return QStringLiteral(
+               "<protNFe versao=\"4.00\"><infProt><tpAmb>1</tpAmb><verAplic>SP</verAplic><chNFe>") +
            chave + QStringLiteral("</chNFe><dhRecbto>2026-03-10T10:16:02-03:00</dhRecbto><nProt>") + nProt +
            QStringLiteral("</nProt><digVal>AAECAwQFBgcICQoLDA0ODxAREhM=</digVal><cStat>100</cStat>"
                           "<xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>");
@@ -44,7 +45,8 @@ QString Prot(const QString& chave, const QString& nProt) {
 TEST(ProcNFeW, ModoDiretoDoArquivoDaNotaValidoNoEsquema) {
     QTemporaryDir dir;
     TProcNFe p;
-    p.PathNFe = Gravar(dir, "nota.xml", QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + NotaAssinada());
+    p.PathNFe = Gravar(dir, "nota.xml",
+                       QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + NotaAssinada());
     p.Versao = QStringLiteral("4.00");
     p.tpAmb = taProducao;
     p.verAplic = QStringLiteral("SP_NFE_PL009_V4");
@@ -57,8 +59,9 @@ TEST(ProcNFeW, ModoDiretoDoArquivoDaNotaValidoNoEsquema) {
     ASSERT_TRUE(w.GerarXML()) << w.Gerador.ListaDeAlertas.join(u'\n').toStdString();
     EXPECT_EQ(p.chNFe, kChave);
     const QString xml = w.Gerador.ArquivoFormatoXML;
-    EXPECT_TRUE(xml.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" "
-                                              "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe xmlns")));
+    EXPECT_TRUE(
+        xml.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" "
+                                      "xmlns=\"http://www.portalfiscal.inf.br/nfe\"><NFe xmlns")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<infProt Id=\"ID135260000000001\"><tpAmb>1</tpAmb>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<dhRecbto>2026-03-10T10:16:02-03:00</dhRecbto>")));
     EXPECT_FALSE(xml.contains(QStringLiteral("<cMsg>")));
@@ -78,11 +81,10 @@ TEST(ProcNFeW, ReciboComVariosProtocolosUsaODaNota) {
     p.Versao = QStringLiteral("4.00");
     p.PathNFe = Gravar(dir, "nota.xml", NotaAssinada());
     const QString outra = QStringLiteral("35260311222333000181550010000001241123456780");
-    p.PathRetConsReciNFe =
-        Gravar(dir, "recibo.xml",
-               QStringLiteral("<retConsReciNFe>") + Prot(outra, QStringLiteral("1")) +
-                   Prot(kChave, QStringLiteral("135260000000009")) + Prot(outra, QStringLiteral("3")) +
-                   QStringLiteral("</retConsReciNFe>"));
+    p.PathRetConsReciNFe = Gravar(dir, "recibo.xml",
+                                  QStringLiteral("<retConsReciNFe>") + Prot(outra, QStringLiteral("1")) +
+                                      Prot(kChave, QStringLiteral("135260000000009")) +
+                                      Prot(outra, QStringLiteral("3")) + QStringLiteral("</retConsReciNFe>"));
     TProcNFeW w(p);
     EXPECT_TRUE(w.GerarXML());
     EXPECT_EQ(p.nProt, QStringLiteral("135260000000009"));
@@ -97,16 +99,20 @@ TEST(ProcNFeW, SituacaoCanceladaUsaAParteDoCancelamento) {
     p.PathNFe = Gravar(dir, "nota.xml", NotaAssinada());
     p.PathRetConsSitNFe = Gravar(
         dir, "sit.xml",
-        QStringLiteral("<retConsSitNFe><tpAmb>1</tpAmb><verAplic>SP</verAplic><cStat>101</cStat><xMotivo>Cancelamento"
-                       "</xMotivo><chNFe>") +
+        QStringLiteral(
+            "<retConsSitNFe><tpAmb>1</tpAmb><verAplic>SP</verAplic><cStat>101</cStat><xMotivo>Cancelamento"
+            "</xMotivo><chNFe>") +
             kChave +
-            QStringLiteral("</chNFe><protNFe><infProt><dhRecbto>2026-03-10T10:16:02-03:00</dhRecbto><nProt>111"
-                           "</nProt></infProt></protNFe><infCanc><dhRecbto>2026-03-11T09:00:00-03:00</dhRecbto>"
-                           "<nProt>222</nProt></infCanc></retConsSitNFe>"));
+            QStringLiteral(
+                "</chNFe><protNFe><infProt><dhRecbto>2026-03-10T10:16:02-03:00</dhRecbto><nProt>111"
+                "</nProt></infProt></protNFe><infCanc><dhRecbto>2026-03-11T09:00:00-03:00</dhRecbto>"
+                "<nProt>222</nProt></infCanc></retConsSitNFe>"));
     TProcNFeW w(p);
     EXPECT_TRUE(w.GerarXML());
-    EXPECT_TRUE(p.XML_prot.startsWith(QStringLiteral("<protNFe versao=\"4.00\"><infProt Id=\"ID222\"><tpAmb>1</tpAmb>")));
-    EXPECT_TRUE(p.XML_prot.contains(QStringLiteral("<dhRecbto>2026-03-11T09:00:00-03:00</dhRecbto><nProt>222</nProt>")));
+    EXPECT_TRUE(p.XML_prot.startsWith(
+        QStringLiteral("<protNFe versao=\"4.00\"><infProt Id=\"ID222\"><tpAmb>1</tpAmb>")));
+    EXPECT_TRUE(p.XML_prot.contains(
+        QStringLiteral("<dhRecbto>2026-03-11T09:00:00-03:00</dhRecbto><nProt>222</nProt>")));
     EXPECT_TRUE(p.XML_prot.contains(QStringLiteral("<cStat>101</cStat>")));
     EXPECT_TRUE(p.XML_prot.contains(QStringLiteral("<cMsg></cMsg><xMsg></xMsg>")));
 }
