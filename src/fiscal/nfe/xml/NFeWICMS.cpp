@@ -138,12 +138,10 @@ void TNFeW::EscreverICMS(int i) {
             s("N24", "UFST", 2, 2, 1, c.UFST, "UF para qual é devido o ICMS ST");
         }
     };
-    auto Cabeca = [&](const char* codigoTag, const QString& codigo, int min, int ocOrig) {
+    auto Cabeca = [&](const char* codigoTag, const QString& codigo, int tamanho, int ocOrig,
+                      const char* desc) {
         s("N11", "orig", 1, 1, ocOrig, OrigToStr(c.orig), "Origem da mercadoria");
-        s("N12", codigoTag, min, min, 1, codigo,
-          codigoTag[0] == 'C' && codigoTag[1] == 'S' && min == 3
-              ? "Código de Situação da Operação – Simples Nacional"
-              : "Tributação do ICMS");
+        s("N12", codigoTag, tamanho, tamanho, 1, codigo, desc);
     };
 
     Grupo(S("ICMS"), S("N01"));
@@ -154,7 +152,7 @@ void TNFeW::EscreverICMS(int i) {
         if (c.CST == cstRep60 && !v4) sufixo = S("60");
         const QString id = S("N") + CSTICMSToRegistroTXT(c.CST);
         Grupo(S("ICMS") + sufixo, id);
-        Cabeca("CST", CSTICMSToStr(c.CST), 2, 1);
+        Cabeca("CST", CSTICMSToStr(c.CST), 2, 1, "Tributação do ICMS");
         switch (c.CST) {
         case cst00:
             Proprio();
@@ -328,7 +326,8 @@ void TNFeW::EscreverICMS(int i) {
         Grupo(grupo, S("N") + CSOSNToRegistroTXT(c.CSOSN));
         const bool origOpcional = c.CSOSN == csosn102 || c.CSOSN == csosn103 || c.CSOSN == csosn300 ||
                                   c.CSOSN == csosn400 || c.CSOSN == csosn900;
-        Cabeca("CSOSN", CSOSNIcmsToStr(c.CSOSN), 3, origOpcional ? 0 : 1);
+        Cabeca("CSOSN", CSOSNIcmsToStr(c.CSOSN), 3, origOpcional ? 0 : 1,
+               "Código de Situação da Operação – Simples Nacional");
         auto Credito = [&] {
             p("N29", "pCredSN", 1, c.pCredSN, "Alíquota aplicável de cálculo do crédito (Simples Nacional)");
             v("N30", "vCredICMSSN", 1, c.vCredICMSSN, "Valor crédito do ICMS que pode ser aproveitado");

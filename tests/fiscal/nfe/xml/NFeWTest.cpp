@@ -51,3 +51,20 @@ TEST(NFeW, NotaInteiraConfereComReferencia) {
     w.GerarXml();
     EXPECT_GOLDEN(Xml(w), QStringLiteral("fiscal/nfe/xml/golden/nfe55.xml"));
 }
+
+TEST(NFeW, NotaComAlertaTambemRecusadaPeloEsquema) {
+    TNFe nota;
+    PreencherNota(nota, 55);
+    AssinaturaFicticia(nota);
+    nota.Ide.natOp.clear();
+    nota.Det[0].Prod.uCom = QStringLiteral("UNIDADE");
+    TNFeW w(nota);
+    EXPECT_FALSE(w.GerarXml());
+    const QString alertas = w.Gerador.ListaDeAlertas.join(u'\n');
+    EXPECT_TRUE(alertas.contains(QStringLiteral(
+        "TAG:<ide> ID:B04/natOp(Descrição da Natureza da Operação) - Nenhum valor informado.")));
+    EXPECT_TRUE(alertas.contains(QStringLiteral("ID:I09/uCom(Unidade Comercial) - Tamanho maior que o máximo "
+                                                "permitido [UNIDADE].")));
+    EXPECT_TRUE(w.Gerador.ArquivoFormatoXML.contains(QStringLiteral("<natOp/>")));
+    EXPECT_FALSE(qelt::test::ValidoNoEsquema(Xml(w), qelt::test::EsquemaNFe()));
+}
