@@ -266,3 +266,37 @@ TEST(NFeWProd, MedicamentoCombustivelEDI) {
     EXPECT_FALSE(xml.contains(QStringLiteral("origComb")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<tpViaTransp>1</tpViaTransp><vAFRMM>0.00</vAFRMM>")));
 }
+
+TEST(NFeWIde, MunicipioCompletadoPelaTabela) {
+    TNFe nota;
+    PreencherNota(nota, 55);
+    nota.Emit.EnderEmit.cMun = 0;
+    nota.Dest.EnderDest.xMun.clear();
+    TNFeW w(nota);
+    w.Opcoes.NormatizarMunicipios = true;
+    const QString xml = Gerar(w);
+    EXPECT_TRUE(
+        xml.contains(QStringLiteral("<enderEmit><xLgr>RUA DAS FLORES</xLgr><nro>100</nro><xBairro>CENTRO"
+                                    "</xBairro><cMun>3550308</cMun>")))
+        << Alertas(w).toStdString();
+    // The name comes from the table, accents removed by the field writer.
+    EXPECT_TRUE(
+        xml.contains(QStringLiteral("<cMun>3550308</cMun><xMun>Sao Paulo</xMun><UF>SP</UF><CEP>01310100")))
+        << xml.mid(xml.indexOf(QStringLiteral("<enderDest>")), 300).toStdString();
+}
+
+TEST(NFeWProd, ListaDeItensAlemDoLimite) {
+    TNFe nota;
+    PreencherNota(nota, 65);
+    for (int i = 1; i < 991; ++i) {
+        auto* d = nota.Det.New();
+        d->Assign(nota.Det[0]);
+        d->Prod.nItem = i + 1;
+    }
+    TNFeW w(nota);
+    const QString xml = Gerar(w);
+    EXPECT_EQ(xml.count(QStringLiteral("<det nItem=")), 991);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<det nItem=\"991\">")));
+    EXPECT_TRUE(Alertas(w).contains(QStringLiteral(
+        "ID:H02/nItem(Numero do item) - Número de ocorrências maior que o máximo permitido - Máximo 990.")));
+}
