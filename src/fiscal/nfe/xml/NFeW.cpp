@@ -1,0 +1,227 @@
+#include "fiscal/nfe/xml/NFeW.h"
+
+#include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/FusoHorario.h"
+#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/Signature.h"
+
+namespace qelt::fiscal::nfe {
+
+namespace {
+
+TNFeW::TFusoHorario& FusoGlobal() {
+    static TNFeW::TFusoHorario fuso;
+    return fuso;
+}
+
+const QString kLimite = QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ");
+
+} // namespace
+
+void TNFeW::DefinirFusoHorario(TFusoHorario fuso) {
+    FusoGlobal() = std::move(fuso);
+}
+
+QString TNFeW::FusoHorarioUF(const QString& UF, const QDateTime& dataHora) {
+    const auto& fuso = FusoGlobal();
+    return fuso ? fuso(UF, dataHora) : TimeZoneUF(UF, dataHora);
+}
+
+TNFeW::TNFeW(TNFe& AOwner) : NFe(AOwner) {
+    Gerador.IgnorarTagNivel = QStringLiteral("|?xml version|NFe xmlns|infNFe versao|obsCont|obsFisco|");
+    Gerador.Opcoes.QuebraLinha = QStringLiteral("|");
+}
+
+void TNFeW::Campo(TpcnTipoCampo tipo, const QString& id, const QString& tag, int min, int max, int oc,
+                  const QVariant& valor, const QString& descricao, bool parse, const QString& atributo) {
+    Gerador.wCampo(tipo, id, tag, min, max, oc, valor, descricao, parse, atributo);
+}
+
+void TNFeW::Grupo(const QString& tag, const QString& id) {
+    Gerador.wGrupo(tag, id);
+}
+
+void TNFeW::Alerta(const QString& id, const QString& tag, const QString& descricao, const QString& msg) {
+    Gerador.wAlerta(id, tag, descricao, msg);
+}
+
+void TNFeW::AlertaLimite(int quantidade, int limite, const QString& id, const QString& tag,
+                         const QString& descricao) {
+    if (quantidade > limite) Alerta(id, tag, descricao, kLimite + QString::number(limite));
+}
+
+void TNFeW::Percentual(const QString& id, const QString& tag, int oc, double valor, const QString& desc) {
+    Campo(FormatoValor4ou2, id, tag, 1, Usar_tcDe4 ? 7 : 5, oc, valor, desc);
+}
+
+QString TNFeW::DataHoraUF(const QDateTime& dt) const {
+    return dt.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) +
+           FusoHorarioUF(CodigoUFToUF(NFe.Ide.cUF), dt);
+}
+
+QString TNFeW::ObterNomeArquivo() const {
+    return SomenteDigitos(NFe.infNFe.ID) + QStringLiteral("-nfe.xml");
+}
+
+void TNFeW::GerarChave() {
+    // A tax office issuing the note takes the issuer's place in the key (untrimmed test).
+    const QString documento = NFe.Avulsa.CNPJ.isEmpty() ? NFe.Emit.CNPJCPF : NFe.Avulsa.CNPJ;
+    chaveNFe_ = GerarChaveAcesso(NFe.Ide.cUF, NFe.Ide.dEmi, documento, NFe.Ide.serie, -1, NFe.Ide.modelo,
+                                 NFe.Ide.cNF, TpEmisToStr(NFe.Ide.tpEmis).toInt(), NFe.Ide.nNF);
+    NFe.infNFe.ID = QStringLiteral("NFe") + chaveNFe_;
+    NFe.Ide.cDV = ExtrairDigitoChaveAcesso(NFe.infNFe.ID);
+    NFe.Ide.cNF = ExtrairCodigoChaveAcesso(NFe.infNFe.ID);
+}
+
+bool TNFeW::GerarXml() {
+    Gerador.ListaDeAlertas.clear();
+    Versao = QString::number(V(), 'f', 2);
+    Usar_tcDe4 = V() >= 3.10;
+    FormatoValor4ou2 = Usar_tcDe4 ? tcDe4 : tcDe2;
+    FormatoValor10ou4 = V() >= 2.00 ? tcDe10 : tcDe4;
+
+    GerarChave();
+
+    // The TXT layout text is not part of this writer; the TXT output stays empty.
+    Gerador.LayoutArquivoTXT.clear();
+    Gerador.ArquivoFormatoXML.clear();
+    Gerador.ArquivoFormatoTXT.clear();
+    Gerador.TagNivel.clear();
+    Gerador.Opcoes.NivelIdentacao = 0;
+
+    const QString ns = QStringLiteral("xmlns=\"") + QLatin1String(kNameSpaceNFe) + u'"';
+    const bool processada = !NFe.procNFe.nProt.isEmpty();
+    if (processada) Grupo(QStringLiteral("nfeProc versao=\"") + Versao + QStringLiteral("\" ") + ns);
+    Grupo(QStringLiteral("NFe ") + ns);
+    Grupo(QStringLiteral("infNFe versao=\"") + Versao + QStringLiteral("\" Id=\"") + NFe.infNFe.ID + u'"',
+          QStringLiteral("A01"));
+    EscreverInfNFe();
+    Grupo(QStringLiteral("/infNFe"));
+    EscreverInfNFeSupl();
+    EscreverSignature();
+    Grupo(QStringLiteral("/NFe"));
+    if (processada) {
+        EscreverProtNFe();
+        Grupo(QStringLiteral("/nfeProc"));
+    }
+    Gerador.gtAjustarRegistros(NFe.infNFe.ID);
+    return Gerador.ListaDeAlertas.isEmpty();
+}
+
+void TNFeW::EscreverInfNFe() {
+    EscreverIde();
+    EscreverEmit();
+    if (!NFe.Avulsa.CNPJ.trimmed().isEmpty()) EscreverAvulsa();
+    if (!NFe.Dest.CNPJCPF.isEmpty() || !NFe.Dest.idEstrangeiro.isEmpty() ||
+        NFe.Dest.EnderDest.UF == QLatin1String("EX") || NFe.Ide.modelo != 65)
+        EscreverDest();
+    if (!NFe.Retirada.xLgr.trimmed().isEmpty()) EscreverRetirada();
+    if (!NFe.Entrega.xLgr.trimmed().isEmpty()) EscreverEntrega();
+    EscreverAutXML();
+    EscreverDet();
+    EscreverTotal();
+    EscreverTransp();
+    EscreverCobr();
+    if ((V() >= 3.00 && NFe.Ide.modelo != 55) || V() >= 4.00) EscreverPag();
+    if (V() >= 4.00) EscreverInfIntermed();
+    EscreverInfAdic();
+    EscreverExporta();
+    EscreverCompra();
+    EscreverCana();
+    if (V() >= 4.00) EscreverInfRespTec();
+    EscreverAgropecuario();
+}
+
+void TNFeW::EscreverInfNFeSupl() {
+    QString qrCode = NFe.infNFeSupl.qrCode;
+    if (qrCode.isEmpty()) return;
+    Grupo(QStringLiteral("infNFeSupl"), QStringLiteral("ZX01"));
+    if (!qrCode.contains(QLatin1String("?p=")))
+        qrCode = QStringLiteral("<![CDATA[") + qrCode + QStringLiteral("]]>");
+    Campo(tcStr, QStringLiteral("ZX02"), QStringLiteral("qrCode"), 100, 600, 1, qrCode,
+          QStringLiteral("Texto com o QR-Code impresso no DANFE NFC-e"), false);
+    if (V() >= 4.00)
+        Campo(tcStr, QStringLiteral("ZX03"), QStringLiteral("urlChave"), 21, 85, 1, NFe.infNFeSupl.urlChave,
+              QStringLiteral("URL de consulta por chave de acesso"), false);
+    Grupo(QStringLiteral("/infNFeSupl"));
+}
+
+void TNFeW::EscreverSignature() {
+    TSignature& s = NFe.signature;
+    const bool assinada =
+        !s.DigestValue.isEmpty() && !s.SignatureValue.isEmpty() && !s.X509Certificate.isEmpty();
+    const bool vazia = s.DigestValue.isEmpty() && s.SignatureValue.isEmpty() && s.X509Certificate.isEmpty();
+    bool gerar = false;
+    switch (Opcoes.GerarTagAssinatura) {
+    case taSempre:
+        gerar = true;
+        break;
+    case taNunca:
+        break;
+    case taSomenteSeAssinada:
+        gerar = assinada;
+        break;
+    case taSomenteParaNaoAssinada:
+        gerar = vazia;
+        break;
+    }
+    if (!gerar) return;
+    s.URI = QStringLiteral("#NFe") + SomenteDigitos(NFe.infNFe.ID);
+    s.Gerador().Opcoes.IdentarXML = Gerador.Opcoes.IdentarXML;
+    s.GerarXML();
+    Gerador.wTexto(s.Gerador().ArquivoFormatoXML);
+}
+
+void TNFeW::EscreverProtNFe() {
+    const TProcNFe& p = NFe.procNFe;
+    // The protocol is written as the authority sent it, field by field, without checks.
+    const QString dhRecbto = V() >= 3.10 ? p.dhRecbto.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) +
+                                               FusoHorarioUF(CodigoUFToUF(NFe.Ide.cUF), p.dhRecbto)
+                                         : p.dhRecbto.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+    auto elemento = [](const char* tag, const QString& valor) {
+        return u'<' + QLatin1String(tag) + u'>' + valor + QLatin1String("</") + QLatin1String(tag) + u'>';
+    };
+    QString xml = QStringLiteral("<protNFe versao=\"") + Versao + QStringLiteral("\"><infProt>");
+    xml += elemento("tpAmb", TpAmbToStr(p.tpAmb)) + elemento("verAplic", p.verAplic) +
+           elemento("chNFe", p.chNFe) + elemento("dhRecbto", dhRecbto) + elemento("nProt", p.nProt) +
+           elemento("digVal", p.digVal) + elemento("cStat", QString::number(p.cStat)) +
+           elemento("xMotivo", p.xMotivo);
+    if (p.cMsg > 0 || !p.xMsg.isEmpty())
+        xml += elemento("cMsg", QString::number(p.cMsg)) + elemento("xMsg", p.xMsg);
+    xml += QStringLiteral("</infProt></protNFe>");
+    Gerador.wTexto(xml);
+}
+
+void TNFeW::EscreverAgropecuario() {
+    const Tagropecuario& a = NFe.agropecuario;
+    if (a.defensivo.Count() > 0) {
+        Grupo(QStringLiteral("agropecuario"), QStringLiteral("ZF01"));
+        for (int i = 0; i < a.defensivo.Count(); ++i) {
+            Grupo(QStringLiteral("defensivo"), QStringLiteral("ZF02"));
+            Campo(tcStr, QStringLiteral("ZF03"), QStringLiteral("nReceituario"), 1, 30, 1,
+                  a.defensivo[i].nReceituario,
+                  QStringLiteral("Número do Receituário ou Receita do Defensivo"));
+            Campo(tcStr, QStringLiteral("ZF04"), QStringLiteral("CPFRespTec"), 1, 11, 1,
+                  a.defensivo[i].CPFRespTec, QStringLiteral("CPF do Responsável Técnico pelo receituário"));
+            Grupo(QStringLiteral("/defensivo"));
+        }
+        AlertaLimite(a.defensivo.Count(), 20, QStringLiteral("ZF02"), QStringLiteral("defensivo"));
+        Grupo(QStringLiteral("/agropecuario"));
+    } else if (a.guiaTransito.tpGuia != tpgNenhum) {
+        const TguiaTransito& g = a.guiaTransito;
+        Grupo(QStringLiteral("agropecuario"), QStringLiteral("ZF01"));
+        Grupo(QStringLiteral("guiaTransito"), QStringLiteral("ZF04"));
+        Campo(tcStr, QStringLiteral("ZF06"), QStringLiteral("tpGuia"), 0, 1, 1, TtpGuiaToStr(g.tpGuia),
+              QStringLiteral("Tipo da Guia"));
+        Campo(tcStr, QStringLiteral("ZF05"), QStringLiteral("UFGuia"), 0, 2, 1, g.UFGuia,
+              QStringLiteral("UF de emissão"));
+        Campo(tcStr, QStringLiteral("ZF07"), QStringLiteral("serieGuia"), 1, 9, 0, g.serieGuia,
+              QStringLiteral("Série da Guia"));
+        Campo(tcStr, QStringLiteral("ZF08"), QStringLiteral("nGuia"), 1, 9, 1, g.nGuia,
+              QStringLiteral("Número da Guia"));
+        Grupo(QStringLiteral("/guiaTransito"));
+        Grupo(QStringLiteral("/agropecuario"));
+    }
+}
+
+} // namespace qelt::fiscal::nfe

@@ -1,0 +1,153 @@
+#include "fiscal/nfe/xml/ProcNFeW.h"
+
+#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/nfe/xml/NFeW.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace qelt::fiscal::nfe {
+
+namespace {
+
+QString S(const char* texto) {
+    return QString::fromUtf8(texto);
+}
+
+// The text between the first `inicio` and the next `fim`; empty when either is missing.
+QString Entre(const QString& texto, const QString& inicio, const QString& fim) {
+    const qsizetype a = texto.indexOf(inicio);
+    if (a < 0) return {};
+    const qsizetype b = texto.indexOf(fim, a + inicio.size());
+    if (b < 0) return {};
+    return texto.mid(a + inicio.size(), b - a - inicio.size());
+}
+
+// The first element of that name rebuilt from its tags and the text up to its closing tag.
+QString CopiarElemento(const QString& texto, const QString& tag) {
+    const QString abre = u'<' + tag + u'>';
+    const QString fecha = QStringLiteral("</") + tag + u'>';
+    return abre + Entre(texto, abre, fecha) + fecha;
+}
+
+QString LerArquivo(const QString& caminho, bool& existe) {
+    existe = !caminho.isEmpty() && QFileInfo::exists(caminho);
+    if (!existe) return {};
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) {
+        existe = false;
+        return {};
+    }
+    return DecodificarTextoArquivo(f.readAll());
+}
+
+} // namespace
+
+bool TProcNFeW::GerarXML() {
+    Gerador.ListaDeAlertas.clear();
+    if (Proc.XML_NFe.isEmpty() && Proc.XML_prot.isEmpty()) {
+        bool existe = false;
+        const QString nota = LerArquivo(Proc.PathNFe, existe);
+        if (!existe) Gerador.wAlerta(S("XR04"), S("NFE"), S("NFE"), S("Arquivo não encontrado"));
+        Proc.chNFe = Entre(nota, S("Id=\"NFe"), S("\""));
+        if (Proc.chNFe.trimmed().isEmpty())
+            Gerador.wAlerta(S("XR01"), S("ID/NFE"), S("Numero da chave da NFe"), S("Nenhum valor informado"));
+
+        const bool semRecibo = Proc.PathRetConsReciNFe.isEmpty();
+        const bool semSituacao = Proc.PathRetConsSitNFe.isEmpty();
+        QString protocolo;
+        if (semRecibo && semSituacao) {
+            if (!Proc.chNFe.isEmpty() || !Proc.nProt.isEmpty())
+                protocolo = ProtocoloDasPropriedades();
+            else
+                Gerador.wAlerta(S("XR06"), S("RECIBO/SITUAÇÃO"), S("RECIBO/SITUAÇÃO"),
+                                S("Arquivo não encontrado"));
+        } else if (!semRecibo && semSituacao) {
+            const QString resposta = LerArquivo(Proc.PathRetConsReciNFe, existe);
+            if (existe)
+                protocolo = ProtocoloDoRecibo(resposta);
+            else
+                Gerador.wAlerta(S("XR06"), S("PROTOCOLO"), S("PROTOCOLO"), S("Arquivo não encontrado"));
+        } else if (semRecibo && !semSituacao) {
+            const QString resposta = LerArquivo(Proc.PathRetConsSitNFe, existe);
+            if (existe)
+                protocolo = ProtocoloDaSituacao(resposta);
+            else
+                Gerador.wAlerta(S("XR06"), S("SITUAÇÃO"), S("SITUAÇÃO"), S("Arquivo não encontrado"));
+        }
+        Proc.XML_NFe = nota;
+        Proc.XML_prot = protocolo;
+    }
+
+    if (Gerador.ListaDeAlertas.isEmpty() && !Proc.XML_NFe.isEmpty() && !Proc.XML_prot.isEmpty()) {
+        Gerador.ArquivoFormatoXML.clear();
+        Gerador.Opcoes.NivelIdentacao = 0;
+        Gerador.wGrupo(S("?xml version=\"1.0\" encoding=\"UTF-8\"?"), {}, false);
+        Gerador.wGrupo(S("nfeProc versao=\"") + Proc.Versao + S("\" xmlns=\"") +
+                       QLatin1String(kNameSpaceNFe) + u'"');
+        // Only the NFe element is kept: a declaration, an earlier wrapper or protocol go.
+        Gerador.wTexto(S("<NFe xmlns") + Entre(Proc.XML_NFe, S("<NFe xmlns"), S("</NFe>")) + S("</NFe>"));
+        Gerador.wTexto(Proc.XML_prot);
+        Gerador.wGrupo(S("/nfeProc"));
+    }
+    return Gerador.ListaDeAlertas.isEmpty();
+}
+
+QString TProcNFeW::ProtocoloDoRecibo(const QString& resposta) {
+    const QString abre = S("<protNFe");
+    const QString fecha = S("</protNFe>");
+    qsizetype inicio = resposta.indexOf(abre);
+    while (inicio >= 0) {
+        const qsizetype fim = resposta.indexOf(fecha, inicio);
+        if (fim < 0) break;
+        const QString grupo = resposta.mid(inicio, fim + fecha.size() - inicio);
+        if (Entre(grupo, S("<chNFe>"), S("</chNFe>")).trimmed() == Proc.chNFe)
+            Proc.nProt = Entre(grupo, S("<nProt>"), S("</nProt>")).trimmed();
+        if (!Proc.nProt.trimmed().isEmpty()) {
+            Gerador.ListaDeAlertas.clear();
+            return grupo;
+        }
+        Gerador.wAlerta(S("XR01"), S("PROTOCOLO/NFe"), S("Numero do protocolo"), S("Nenhum valor informado"));
+        inicio = resposta.indexOf(abre, fim);
+    }
+    return {};
+}
+
+QString TProcNFeW::ProtocoloDaSituacao(const QString& resposta) const {
+    const QString cStat = Entre(resposta, S("<cStat>"), S("</cStat>")).trimmed();
+    const bool cancelada =
+        cStat == QLatin1String("101") || cStat == QLatin1String("151") || cStat == QLatin1String("155");
+    const QString parte = cancelada ? Entre(resposta, S("<infCanc"), S("</infCanc>"))
+                                    : Entre(resposta, S("<infProt"), S("</infProt>"));
+    const QString nProt = Entre(parte, S("<nProt>"), S("</nProt>"));
+    QString xml = S("<protNFe versao=\"") + Proc.Versao + S("\"><infProt Id=\"ID") + nProt + S("\">");
+    for (const char* tag : {"tpAmb", "verAplic", "chNFe"})
+        xml += CopiarElemento(resposta, S(tag));
+    for (const char* tag : {"dhRecbto", "nProt"})
+        xml += CopiarElemento(parte, S(tag));
+    for (const char* tag : {"digVal", "cStat", "xMotivo", "cMsg", "xMsg"})
+        xml += CopiarElemento(resposta, S(tag));
+    return xml + S("</infProt></protNFe>");
+}
+
+QString TProcNFeW::ProtocoloDasPropriedades() const {
+    const QString uf = Proc.verAplic.startsWith(QLatin1String("SV"))
+                           ? CodigoUFToUF(Proc.chNFe.left(2).toInt())
+                           : Proc.verAplic.left(2);
+    const QString id = Proc.nProt.contains(QLatin1String("ID")) ? Proc.nProt : S("ID") + Proc.nProt;
+    QString dhRecbto = Proc.dhRecbto.toString(S("yyyy-MM-dd'T'HH:mm:ss"));
+    if (Proc.Versao.compare(S("3.10")) >= 0) dhRecbto += TNFeW::FusoHorarioUF(uf, Proc.dhRecbto);
+    auto e = [](const char* tag, const QString& valor) {
+        return u'<' + S(tag) + u'>' + valor + S("</") + S(tag) + u'>';
+    };
+    QString xml = S("<protNFe versao=\"") + Proc.Versao + S("\"><infProt Id=\"") + id + S("\">") +
+                  e("tpAmb", TpAmbToStr(Proc.tpAmb)) + e("verAplic", Proc.verAplic) + e("chNFe", Proc.chNFe) +
+                  e("dhRecbto", dhRecbto) + e("nProt", Proc.nProt) + e("digVal", Proc.digVal) +
+                  e("cStat", QString::number(Proc.cStat)) + e("xMotivo", Proc.xMotivo);
+    // An empty message pair would make the processed note invalid under its schema.
+    if (Proc.cMsg > 0 || !Proc.xMsg.isEmpty())
+        xml += e("cMsg", QString::number(Proc.cMsg)) + e("xMsg", Proc.xMsg);
+    return xml + S("</infProt></protNFe>");
+}
+
+} // namespace qelt::fiscal::nfe

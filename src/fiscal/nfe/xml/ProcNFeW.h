@@ -1,0 +1,28 @@
+#pragma once
+#include "fiscal/core/Gerador.h"
+#include "fiscal/nfe/ProcNFe.h"
+
+namespace qelt::fiscal::nfe {
+
+// Builds the processed note (nfeProc): the note's NFe element followed by its protNFe.
+// The protocol comes as text (XML_prot), or is built from a receipt-query or
+// situation-query answer file, or from the protocol fields. Missing files, keys and
+// protocols are alerts of the XR series, never errors; any alert suppresses the output.
+class TProcNFeW {
+public:
+    explicit TProcNFeW(TProcNFe& AProc) : Proc(AProc) {}
+    TProcNFeW(const TProcNFeW&) = delete;
+    TProcNFeW& operator=(const TProcNFeW&) = delete;
+
+    TGerador Gerador;
+    TProcNFe& Proc;
+
+    bool GerarXML();
+
+private:
+    QString ProtocoloDoRecibo(const QString& resposta);
+    QString ProtocoloDaSituacao(const QString& resposta) const;
+    QString ProtocoloDasPropriedades() const;
+};
+
+} // namespace qelt::fiscal::nfe
