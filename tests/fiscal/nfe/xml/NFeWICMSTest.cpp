@@ -1,9 +1,11 @@
 #include "Esquema.h"
 #include "NotaTeste.h"
 
+#include "fiscal/core/CertificadosTeste.h"
 #include "fiscal/nfe/xml/NFeW.h"
 
 #include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace qelt::fiscal;
@@ -254,13 +256,19 @@ const TCasoICMS kCasos[] = {
 
 class NFeWICMS : public ::testing::TestWithParam<TCasoICMS> {};
 
+TDFeSSL& Ssl() {
+    static TDFeSSL ssl;
+    static const bool pronto = (teste::ConfigurarOpenSSL(ssl), true);
+    (void)pronto;
+    return ssl;
+}
+
 } // namespace
 
 TEST_P(NFeWICMS, GrupoValidoNoEsquemaOficialEmAmbosOsModelos) {
     for (int modelo : {55, 65}) {
         TNFe nota;
         qelt::test::PreencherNota(nota, modelo);
-        qelt::test::AssinaturaFicticia(nota);
         nota.Emit.CRT = GetParam().CRT;
         for (int i = 0; i < nota.Det.Count(); ++i) {
             TICMS& c = nota.Det[i].Imposto.ICMS;
@@ -273,7 +281,9 @@ TEST_P(NFeWICMS, GrupoValidoNoEsquemaOficialEmAmbosOsModelos) {
         const QString xml = w.Gerador.ArquivoFormatoXML;
         EXPECT_TRUE(xml.contains(QStringLiteral("<ICMS><%1>").arg(QString::fromLatin1(GetParam().grupo))))
             << modelo;
-        EXPECT_TRUE(qelt::test::ValidoNoEsquema(xml.toUtf8(), qelt::test::EsquemaNFe())) << modelo;
+        // signed by the fiscal core before the schema sees it
+        const QByteArray assinada = Ssl().Assinar(xml.toUtf8(), QStringLiteral("NFe"), QStringLiteral("infNFe"));
+        EXPECT_TRUE(qelt::test::ValidoNoEsquema(assinada, qelt::test::EsquemaNFe())) << modelo;
     }
 }
 
