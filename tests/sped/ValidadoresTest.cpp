@@ -1,5 +1,5 @@
-#include "sped/EFDBlocos.h"
 #include "fiscal/core/Municipios.h"
+#include "sped/EFDBlocos.h"
 #include "sped/TXTUtils.h"
 
 #include <QSet>
