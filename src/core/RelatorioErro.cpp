@@ -2,6 +2,7 @@
 
 #include "core/Dados.h"
 #include "platform/ini/IniFile.h"
+#include "platform/net/HttpClient.h"
 #include "platform/os/Os.h"
 
 #include <QDir>
@@ -9,9 +10,6 @@
 #include <QThreadPool>
 #include <QUrl>
 #include <QUuid>
-#include <cstdio>
-#include <curl/curl.h>
-#include <memory>
 
 namespace qelt::core {
 
@@ -24,10 +22,6 @@ QString campo(const data::TQuery& q, const char* nome) {
     if (!q.Active() || q.IsEmpty()) return QString();
     const data::TField* f = q.FindField(nome);
     return f ? f->AsString() : QString();
-}
-
-size_t gravaArquivo(char* dados, size_t tamanho, size_t n, void* arquivo) {
-    return std::fwrite(dados, tamanho, n, static_cast<FILE*>(arquivo));
 }
 
 } // namespace
@@ -46,29 +40,15 @@ TConfigRelatorioErro TConfigRelatorioErro::Load(const QString& programFolder) {
     return c;
 }
 
-bool TDownloadCurl::Baixar(const QString& url, const QString& arquivo, const QString& certificadosCA) {
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!curl) return false;
-    std::unique_ptr<FILE, decltype(&std::fclose)> f(std::fopen(QFile::encodeName(arquivo).constData(), "wb"),
-                                                    &std::fclose);
-    if (!f) return false;
-    const QByteArray u = url.toUtf8();
-    const QByteArray ca = QFile::encodeName(certificadosCA);
-    CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, u.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!certificadosCA.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 15L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, 30L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L); // runs on a worker thread
-    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &gravaArquivo);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, f.get());
-    return curl_easy_perform(c) == CURLE_OK;
+bool TDownloadHttp::Baixar(const QString& url, const QString& arquivo, const QString& certificadosCA) {
+    if (!url.startsWith("https://", Qt::CaseInsensitive)) return false;
+    net::THttpClient http;
+    http.CABundle = certificadosCA;
+    http.ConnectTimeOut = 15000;
+    http.TimeOut = 30000;
+    if (!http.Get(url) || http.ResultCode() < 200 || http.ResultCode() > 299) return false;
+    QFile f(arquivo);
+    return f.open(QIODevice::WriteOnly) && f.write(http.ResponseBody()) == http.ResponseBody().size();
 }
 
 TDadosRelatorioErro TDadosRelatorioErro::Ler(TDados& dados) {
@@ -148,7 +128,7 @@ void LogTelegramBot(const QString& local, const QString& mensagem, const QString
         // The rows are read here, on the caller's thread; the worker only sends.
         const TDadosRelatorioErro dados = TDadosRelatorioErro::Ler(*Dados);
         QThreadPool::globalInstance()->start([config, dados, mensagem, pasta] {
-            TDownloadCurl http;
+            TDownloadHttp http;
             EnviaRelatorioErro(config, dados, mensagem, pasta, http);
         });
     } catch (...) {

@@ -16,8 +16,7 @@ struct TConfigRelatorioErro {
     static TConfigRelatorioErro Load(const QString& programFolder);
 };
 
-// The HTTP GET the report needs. The project's shared HTTP client takes its place once it
-// exists; until then TDownloadCurl is a small libcurl call of its own.
+// The HTTP GET the report needs; tests may put a fake in its place.
 class IDownloadHttp {
 public:
     virtual ~IDownloadHttp() = default;
@@ -25,7 +24,10 @@ public:
     virtual bool Baixar(const QString& url, const QString& arquivo, const QString& certificadosCA) = 0;
 };
 
-class TDownloadCurl : public IDownloadHttp {
+// The GET over the program's HTTP client: HTTPS only, the server's certificate and name
+// always checked, certificadosCA trusted besides the system's authorities; any status
+// other than 2xx is a failure.
+class TDownloadHttp : public IDownloadHttp {
 public:
     bool Baixar(const QString& url, const QString& arquivo, const QString& certificadosCA) override;
 };

@@ -1,6 +1,6 @@
 #include "sped/TXTUtils.h"
 
-#include "sped/MunicipiosIBGE.h"
+#include "fiscal/core/Municipios.h"
 #include "sped/Validador.h"
 
 namespace qelt::sped {
@@ -35,10 +35,10 @@ bool IEValida(const QString& IE, const QString& UF) {
 }
 
 bool CodMunicipioValido(int ACodMunicipio) {
-    const QString codigo = QString::number(ACodMunicipio);
-    for (const char* c : kMunicipiosIBGE)
-        if (codigo == QLatin1String(c)) return true;
-    return false;
+    // 9999999 stands for abroad in the EFD; it is not in the IBGE table.
+    if (ACodMunicipio == 9999999) return true;
+    static const fiscal::TMunicipios tabela;
+    return tabela.BuscarPorCodigo(ACodMunicipio) != nullptr;
 }
 
 bool CodGeneroValido(const QString& ACodigo) {

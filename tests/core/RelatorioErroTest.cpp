@@ -138,7 +138,7 @@ TEST(RelatorioErro, PostsToTheChannelOverHttps) {
     ServidorHttps servidor;
     QTemporaryDir pasta;
     core::TConfigRelatorioErro c{servidor.Base(), "987:XyZ", "-100555", servidor.CA()};
-    core::TDownloadCurl http;
+    core::TDownloadHttp http;
     auto envio = std::async(std::launch::async, [&] {
         return core::EnviaRelatorioErro(c, Exemplo(), QString::fromUtf8("Falha & erro #2\r\nlinha 2"),
                                         pasta.path(), http, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
@@ -167,6 +167,11 @@ TEST(RelatorioErro, PostsToTheChannelOverHttps) {
     EXPECT_FALSE(recusado.get());
     EXPECT_EQ(servidor.pedidos.size(), 1);
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
+    // Plain HTTP never leaves the program.
+    QString http1 = servidor.Base();
+    http1.replace("https://", "http://");
+    EXPECT_FALSE(http.Baixar(http1 + "1:a/SendMessage", pasta.filePath("x.json"), servidor.CA()));
+    EXPECT_FALSE(QFile::exists(pasta.filePath("x.json")));
 }
 
 // The program's call: settings from Instalacao.ini, rows from the data module.

@@ -78,7 +78,7 @@ TEST(Bloco0, EntityChecksReportAndStillWrite) {
     r->CPF = QStringLiteral("123");
     r->UF = QStringLiteral("XX");
     r->IE = QStringLiteral("1");
-    r->COD_MUN = 1504752;
+    r->COD_MUN = 9999998;
     b.Registro0100New(); // accountant without name or documents
     b.Escreve();
     EXPECT_EQ(b.erros,
@@ -87,13 +87,13 @@ TEST(Bloco0, EntityChecksReportAndStillWrite) {
                   "(0-0000) ENTIDADE: O CPF \"123\" digitado é inválido!",
                   "(0-0000) ENTIDADE: A UF \"XX\" digitada é inválido!",
                   "(0-0000) ENTIDADE: A inscrição estadual \"1\" digitada é inválida!",
-                  "(0-0000) ENTIDADE: O código do município \"1504752\" digitado é inválido!",
+                  "(0-0000) ENTIDADE: O código do município \"9999998\" digitado é inválido!",
                   "(0-0005) COMPLEMENTO DA ENTIDADE \"\": O CEP \"\" digitada é inválido para a unidade "
                   "de federação \"XX\"!",
                   "(0-0100) CONTADOR: , o código do município \"0\" digitado é inválido!",
                   "(0-0100) CONTADOR: O nome do contabilista/escritório de contabilidade é obrigatório!",
               }));
-    EXPECT_TRUE(b.Conteudo[0].startsWith("|0000|001|0|01032024|31032024||11222333000182|123|XX|1|1504752|"));
+    EXPECT_TRUE(b.Conteudo[0].startsWith("|0000|001|0|01032024|31032024||11222333000182|123|XX|1|9999998|"));
     EXPECT_EQ(b.LinhasDe("0005"), QStringList({"|0005||00000000||||||||"}));
 }
 

@@ -1,5 +1,5 @@
+#include "fiscal/core/Municipios.h"
 #include "sped/EFDBlocos.h"
-#include "sped/MunicipiosIBGE.h"
 #include "sped/TXTUtils.h"
 
 #include <QSet>
@@ -85,25 +85,29 @@ TEST(Validadores, MunicipalityTable) {
     EXPECT_TRUE(CodMunicipioValido(5300108));
     EXPECT_TRUE(CodMunicipioValido(1400050));
     EXPECT_TRUE(CodMunicipioValido(9999999));
-    EXPECT_FALSE(CodMunicipioValido(1504752)); // created after the table
+    EXPECT_TRUE(CodMunicipioValido(1504752)); // installed in 2013
+    EXPECT_FALSE(CodMunicipioValido(1504753));
     EXPECT_FALSE(CodMunicipioValido(0));
     EXPECT_FALSE(CodMunicipioValido(3550309));
 
-    // 5,565 municipalities and abroad, no repeats, counted by state.
+    // 5,570 municipalities, each accepted, no repeats, counted by state.
+    const qelt::fiscal::TMunicipios tabela;
     QSet<QString> vistos;
     QMap<QString, int> porUF;
-    for (const char* c : kMunicipiosIBGE) {
-        const QString s = QString::fromLatin1(c);
+    for (int i = 0; i < tabela.Count(); ++i) {
+        const QString s = QString::number(tabela.Items(i).Codigo);
         EXPECT_EQ(s.size(), 7);
+        EXPECT_TRUE(CodMunicipioValido(tabela.Items(i).Codigo)) << s.toStdString();
         vistos.insert(s);
         ++porUF[s.left(2)];
     }
-    EXPECT_EQ(vistos.size(), 5566);
+    ++porUF[QStringLiteral("99")]; // abroad, accepted above
+    EXPECT_EQ(vistos.size(), 5570);
     const QMap<QString, int> esperado{
-        {"11", 52},  {"12", 22},  {"13", 62},  {"14", 15},  {"15", 143}, {"16", 16},  {"17", 139},
+        {"11", 52},  {"12", 22},  {"13", 62},  {"14", 15},  {"15", 144}, {"16", 16},  {"17", 139},
         {"21", 217}, {"22", 224}, {"23", 184}, {"24", 167}, {"25", 223}, {"26", 185}, {"27", 102},
         {"28", 75},  {"29", 417}, {"31", 853}, {"32", 78},  {"33", 92},  {"35", 645}, {"41", 399},
-        {"42", 293}, {"43", 496}, {"50", 78},  {"51", 141}, {"52", 246}, {"53", 1},   {"99", 1}};
+        {"42", 295}, {"43", 497}, {"50", 79},  {"51", 141}, {"52", 246}, {"53", 1},   {"99", 1}};
     EXPECT_EQ(porUF, esperado);
 }
 

@@ -2,6 +2,7 @@
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/ConversaoDFe.h"
 #include "fiscal/core/DFeException.h"
+#include "fiscal/core/GeradorTexto.h"
 #include "fiscal/core/Municipios.h"
 #include "fiscal/core/Validador.h"
 #include <QCoreApplication>
@@ -13,14 +14,6 @@
 namespace qelt::fiscal {
 
 namespace {
-
-QString SoDigitos(const QString& texto) {
-    QString d;
-    for (QChar c : texto) {
-        if (c >= u'0' && c <= u'9') d += c;
-    }
-    return d;
-}
 
 int D(const QString& s, qsizetype i) {
     return s[i].unicode() - u'0';
@@ -149,7 +142,7 @@ bool ValidarCodigoMunicipio(int codigo) {
 }
 
 bool ValidarSUFRAMA(const QString& suframa) {
-    const QString d = SoDigitos(suframa);
+    const QString d = SomenteDigitos(suframa);
     if (d.size() < 9) return false;
     int soma = 0;
     for (int i = 0; i < 8; ++i)
@@ -169,7 +162,7 @@ bool ValidarNumeroRE(const QString& numero, const QDate& hoje) {
 }
 
 bool ValidarNumeroDrawback(const QString& numero, const QDate& hoje) {
-    QString d = SoDigitos(numero);
+    QString d = SomenteDigitos(numero);
     if (d.size() == 11) d = d.mid(2);
     if (d.size() != 9) return false;
     const int aa = hoje.year() % 100;
@@ -178,7 +171,7 @@ bool ValidarNumeroDrawback(const QString& numero, const QDate& hoje) {
 }
 
 bool ValidarNumeroRECOPI(const QString& numero) {
-    const QString d = SoDigitos(numero);
+    const QString d = SomenteDigitos(numero);
     return d.size() == 20 && D(d, 18) == DigitoRECOPI(d.left(18)) && D(d, 19) == DigitoRECOPI(d.left(19));
 }
 

@@ -1,5 +1,6 @@
 // Access key and numeric code.
 #include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/GeradorTexto.h"
 #include "fiscal/core/Validador.h"
 #include <QRandomGenerator>
 #include <algorithm>
@@ -7,14 +8,6 @@
 namespace qelt::fiscal {
 
 namespace {
-
-QString SoDigitos(const QString& texto) {
-    QString d;
-    for (QChar c : texto) {
-        if (c >= u'0' && c <= u'9') d += c;
-    }
-    return d;
-}
 
 // Written in decimal and left-filled with zeros; a longer value keeps its first digits.
 QString Campo(std::int64_t valor, int largura) {
@@ -47,7 +40,7 @@ QString GerarChaveAcesso(int cUF, const QDateTime& dataEmissao, const QString& C
     if (codigo == 0) codigo = GerarCodigoNumerico(numero, 8);
     if (codigo < -1) codigo = 0;
     const QDate data = dataEmissao.date();
-    QString documento = SoDigitos(CNPJCPF);
+    QString documento = SomenteDigitos(CNPJCPF);
     documento = documento.size() > 14 ? documento.left(14) : documento.rightJustified(14, u'0');
     QString chave = Campo(cUF, 2) + Campo(data.year() % 100, 2) + Campo(data.month(), 2) + documento +
                     Campo(modelo, 2) + Campo(serie, 3) + Campo(numero, 9) + Campo(tpEmis, 1);
@@ -58,13 +51,13 @@ QString GerarChaveAcesso(int cUF, const QDateTime& dataEmissao, const QString& C
 }
 
 bool CalcularDigitoChave(const QString& texto, int& digito) {
-    if (texto.size() != 43 || SoDigitos(texto).size() != 43) return false;
+    if (texto.size() != 43 || SomenteDigitos(texto).size() != 43) return false;
     digito = DigitoModulo11(texto);
     return true;
 }
 
 bool ValidarChave(const QString& chave) {
-    const QString d = SoDigitos(chave);
+    const QString d = SomenteDigitos(chave);
     if (d.size() != 44) return false;
     int digito = 0;
     if (!CalcularDigitoChave(d.left(43), digito) || digito != d.back().unicode() - u'0') return false;
@@ -82,22 +75,22 @@ QString ExtrairModeloChaveAcesso(const QString& chave) {
 }
 
 int ExtrairUFChaveAcesso(const QString& chave) {
-    return Parte(SoDigitos(chave), 0, 2);
+    return Parte(SomenteDigitos(chave), 0, 2);
 }
 
 int ExtrairSerieChaveAcesso(const QString& chave) {
-    const QString d = SoDigitos(chave);
+    const QString d = SomenteDigitos(chave);
     // A CF-e SAT key carries the equipment's serial number there.
     return Modelo(d) == 59 ? Parte(d, 22, 9) : Parte(d, 22, 3);
 }
 
 int ExtrairTipoEmissaoChaveAcesso(const QString& chave) {
-    const QString d = SoDigitos(chave);
+    const QString d = SomenteDigitos(chave);
     return Modelo(d) == 59 ? 0 : Parte(d, 34, 1);
 }
 
 int ExtrairCodigoChaveAcesso(const QString& chave) {
-    const QString d = SoDigitos(chave);
+    const QString d = SomenteDigitos(chave);
     switch (Modelo(d)) {
     case 59:
         return Parte(d, 37, 6);
@@ -111,12 +104,12 @@ int ExtrairCodigoChaveAcesso(const QString& chave) {
 }
 
 int ExtrairDigitoChaveAcesso(const QString& chave) {
-    const QString d = SoDigitos(chave);
+    const QString d = SomenteDigitos(chave);
     return d.isEmpty() ? 0 : d.back().unicode() - u'0';
 }
 
 QString ExtrairCNPJCPFChaveAcesso(const QString& chave) {
-    const QString d = SoDigitos(chave);
+    const QString d = SomenteDigitos(chave);
     const QString cnpj = d.mid(6, 14);
     const QString cpf = d.mid(9, 11);
     const int serie = ExtrairSerieChaveAcesso(d);
@@ -136,7 +129,7 @@ QString ExtrairCNPJCPFChaveAcesso(const QString& chave) {
 }
 
 QString ChaveAcessoLegivel(const QString& chave) {
-    const QString d = SoDigitos(chave);
+    const QString d = SomenteDigitos(chave);
     QStringList grupos;
     for (qsizetype i = 0; i < d.size(); i += 4)
         grupos << d.mid(i, 4);
