@@ -1,4 +1,5 @@
 #include "fiscal/core/Configuracoes.h"
+#include "fiscal/core/GeradorTexto.h"
 
 #include "fiscal/core/DFeException.h"
 #include "fiscal/core/DFeSSL.h"
@@ -35,13 +36,6 @@ constexpr TPreset kPresets[] = {{libOpenSSL, cryOpenSSL, httpOpenSSL, xsLibXml2}
                                 {libCapicom, cryCapicom, httpWinINet, xsMsXmlCapicom},
                                 {libCapicomSoap, cryCapicom, httpIndy, xsMsXmlCapicom},
                                 {libWinCrypt, cryWinCrypt, httpWinHttp, xsLibXml2}};
-
-QString SoDigitos(const QString& texto) {
-    QString r;
-    for (QChar c : texto)
-        if (c.isDigit()) r += c;
-    return r;
-}
 
 QString ComSeparador(const QString& pasta) {
     return pasta.endsWith(u'/') ? pasta : pasta + u'/';
@@ -344,10 +338,10 @@ QString TArquivosConf::GetPath(const QString& APath, const QString& ALiteral, co
     for (TTagOrdenacaoPath item : OrdenacaoPath) {
         switch (item) {
         case opCNPJ: {
-            QString digitos = SoDigitos(CNPJ);
+            QString digitos = SomenteDigitos(CNPJ);
             if (digitos.isEmpty())
                 if (TDFeSSL* ssl = fpConfiguracoes.SSL(); ssl && ssl->CertificadoLido())
-                    digitos = SoDigitos(ssl->DadosCertificado().CNPJ);
+                    digitos = SomenteDigitos(ssl->DadosCertificado().CNPJ);
             if (!digitos.isEmpty()) nivel(digitos);
             break;
         }
@@ -374,7 +368,7 @@ QString TArquivosConf::GetPath(const QString& APath, const QString& ALiteral, co
             if (!ALiteral.isEmpty() && !dir.endsWith(ALiteral)) nivel(ALiteral);
             break;
         case opIE: {
-            const QString digitos = SoDigitos(IE);
+            const QString digitos = SomenteDigitos(IE);
             if (!digitos.isEmpty()) nivel(digitos);
             break;
         }

@@ -1,4 +1,5 @@
 #include "fiscal/core/DFeSSL.h"
+#include "fiscal/core/GeradorTexto.h"
 
 #include "fiscal/core/DFeException.h"
 #include "fiscal/core/DFeHttpOpenSSL.h"
@@ -21,13 +22,6 @@ namespace {
     throw EVizeDFeException(
         QStringLiteral("Suporte a \"") + QLatin1String(escolha) +
         QStringLiteral("\" disponível apenas em MSWINDOWS; indisponível nesta plataforma"));
-}
-
-QString SoDigitos(const QString& texto) {
-    QString r;
-    for (QChar c : texto)
-        if (c.isDigit()) r += c;
-    return r;
 }
 
 } // namespace
@@ -213,9 +207,9 @@ bool TDFeSSL::CarregarCertificadoPublico(const QByteArray& DadosX509Base64) {
 }
 
 void TDFeSSL::ValidarCNPJCertificado(const QString& CNPJDocumento) {
-    const QString documento = SoDigitos(CNPJDocumento);
+    const QString documento = SomenteDigitos(CNPJDocumento);
     if (documento.size() != 14) return;
-    const QString certificado = SoDigitos(CertCNPJ());
+    const QString certificado = SomenteDigitos(CertCNPJ());
     if (certificado.size() != 14) return;
     const QString erro = ValidarDocCNPJ(documento);
     if (!erro.isEmpty()) throw EVizeDFeException(QStringLiteral("Erro CNPJ Documento: ") + erro);

@@ -1,19 +1,9 @@
 #include "fiscal/core/DadosCertificado.h"
+#include "fiscal/core/GeradorTexto.h"
 
 #include "fiscal/core/DFeUtil.h"
 
 namespace qelt::fiscal {
-
-namespace {
-
-QString SoDigitos(const QString& texto) {
-    QString r;
-    for (QChar c : texto)
-        if (c.isDigit()) r += c;
-    return r;
-}
-
-} // namespace
 
 void TDadosCertificado::SetSubjectName(const QString& valor) {
     if (valor == subjectName_) return;
@@ -29,7 +19,7 @@ void TDadosCertificado::SetSubjectName(const QString& valor) {
     if (fim < 0) fim = valor.size();
     RazaoSocial = valor.mid(inicio, fim - inicio);
     if (doisPontos < 0) return;
-    const QString digitos = SoDigitos(valor.mid(doisPontos + 1, 14));
+    const QString digitos = SomenteDigitos(valor.mid(doisPontos + 1, 14));
     if (ValidarCNPJ(digitos) || ValidarCPF(digitos)) CNPJ = digitos;
 }
 
