@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/nfe/ProdEspecifico.h"
+#include "fiscal/nfe/ProdGrupos.h"
 
 #include <QDateTime>
 #include <QString>

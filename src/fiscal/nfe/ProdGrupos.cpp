@@ -1,4 +1,4 @@
-#include "fiscal/nfe/ProdEspecifico.h"
+#include "fiscal/nfe/ProdGrupos.h"
 
 namespace qelt::fiscal::nfe {
 
