@@ -21,6 +21,8 @@ TInstalacao TInstalacao::Load(const QString& programFolder) {
         throw Exception(QStringLiteral("Chave de criptografia inválida em %1:\r\n"
                                        "CHAVE_CRYPT deve ter 48 caracteres e INICIO_CRYPT um número de 0 a 255.")
                             .arg(path));
+    s.SenhaManutencao = ini.ReadString("ACESSO", "SENHA_MANUTENCAO", QString()).trimmed();
+    s.SenhaAtualizacao = ini.ReadString("ACESSO", "SENHA_ATUALIZACAO", QString()).trimmed();
     return s;
 }
 

@@ -10,6 +10,10 @@ struct TInstalacao {
     QString SenhaAdminBD;
     QString ChaveCrypt;
     int InicioCrypt = 0;
+    // Passwords of the login's hidden maintenance entries (script screen, manual update);
+    // empty keeps the entry shut.
+    QString SenhaManutencao;
+    QString SenhaAtualizacao;
 
     // Reads the file; a missing file or key raises with the file's name, since without
     // the cipher key no stored password can be read.
