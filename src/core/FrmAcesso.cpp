@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -195,6 +196,7 @@ void TfrmAcesso::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     fechar = false;
+    if (QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
     centraliza();
     CbUsuario->setFocus(Qt::OtherFocusReason);
     selecionaUsuario(1);
