@@ -2,6 +2,7 @@
 
 #include "fiscal/core/DFeComponente.h"
 #include "fiscal/core/DFeException.h"
+#include "fiscal/core/DFeSSLHttpClass.h"
 
 #include <QRegularExpression>
 #include <QThread>
@@ -12,7 +13,7 @@ namespace {
 
 // A connection that timed out: the socket code of the original platform, and libcurl's.
 constexpr int kErroTimeOutSocket = 10060;
-constexpr int kErroTimeOutCurl = 28;
+constexpr int kErroTimeOutCurl = kErroInternoTimeOut;
 
 const QString kDeclaracaoUTF8 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
