@@ -15,8 +15,8 @@ TpcnTipoAmbiente Ambiente(const QVariant& v) {
 
 bool TConsReciDFe::GerarXML() {
     Gerador.ArquivoFormatoXML.clear();
-    Gerador.wGrupo(QStringLiteral("consReci") + tagGrupoMsg + u' ' + NameSpace + QStringLiteral(" versao=\"") +
-                   Versao + u'"');
+    Gerador.wGrupo(QStringLiteral("consReci") + tagGrupoMsg + u' ' + NameSpace +
+                   QStringLiteral(" versao=\"") + Versao + u'"');
     Gerador.wCampo(tcStr, QStringLiteral("BP03"), QStringLiteral("tpAmb"), 1, 1, 1, TpAmbToStr(tpAmb),
                    QStringLiteral("Identificação do Ambiente"));
     Gerador.wCampo(tcEsp, QStringLiteral("BP04"), QStringLiteral("nRec"), 15, 15, 1, nRec,

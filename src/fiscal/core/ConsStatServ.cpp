@@ -5,8 +5,8 @@
 namespace qelt::fiscal {
 
 QString TConsStatServ::GerarXML() const {
-    QString xml = QStringLiteral("<consStatServ") + tagGrupoMsg + u' ' + NameSpace + QStringLiteral(" versao=\"") +
-                  Versao + QStringLiteral("\">");
+    QString xml = QStringLiteral("<consStatServ") + tagGrupoMsg + u' ' + NameSpace +
+                  QStringLiteral(" versao=\"") + Versao + QStringLiteral("\">");
     xml += QStringLiteral("<tpAmb>") + TpAmbToStr(tpAmb) + QStringLiteral("</tpAmb>");
     if (GerarcUF) xml += QStringLiteral("<cUF>") + QString::number(cUF) + QStringLiteral("</cUF>");
     xml += QStringLiteral("<xServ>STATUS</xServ>");
@@ -14,7 +14,8 @@ QString TConsStatServ::GerarXML() const {
 }
 
 QString TConsStatServ::ObterNomeArquivo() const {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) + QStringLiteral("-ped-sta.xml");
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) +
+           QStringLiteral("-ped-sta.xml");
 }
 
 bool TRetConsStatServ::LerXml() {

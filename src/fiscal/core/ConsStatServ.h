@@ -10,7 +10,8 @@ namespace qelt::fiscal {
 // version and element-name suffix).
 class TConsStatServ {
 public:
-    TConsStatServ(const QString& AVersao, const QString& ANameSpace, const QString& AtagGrupoMsg, bool AGerarcUF)
+    TConsStatServ(const QString& AVersao, const QString& ANameSpace, const QString& AtagGrupoMsg,
+                  bool AGerarcUF)
         : Versao(AVersao), NameSpace(ANameSpace), tagGrupoMsg(AtagGrupoMsg), GerarcUF(AGerarcUF) {}
 
     TpcnTipoAmbiente tpAmb = taProducao;

@@ -161,13 +161,17 @@ void TVizeDFe::EnviarEmail(const QString& sPara, const QString& sAssunto, const 
     mail_->ClearAttachments();
     if (StreamNFe) mail_->AddAttachment(*StreamNFe, NomeArq);
     if (Anexos)
-        for (const QString& a : *Anexos) mail_->AddAttachmentFile(a);
+        for (const QString& a : *Anexos)
+            mail_->AddAttachmentFile(a);
     if (sCC)
-        for (const QString& e : *sCC) mail_->AddCC(e);
+        for (const QString& e : *sCC)
+            mail_->AddCC(e);
     if (sBCC)
-        for (const QString& e : *sBCC) mail_->AddBCC(e);
+        for (const QString& e : *sBCC)
+            mail_->AddBCC(e);
     if (sReplyTo)
-        for (const QString& e : *sReplyTo) mail_->AddReplyTo(e);
+        for (const QString& e : *sReplyTo)
+            mail_->AddReplyTo(e);
     mail_->Send();
 }
 

@@ -14,9 +14,9 @@ namespace qelt::fiscal {
 
 class TVizeDFe;
 
-using TVizeDFeOnTransmit =
-    std::function<void(const QString& Dados, const QString& URL, const QString& SoapAction,
-                       const QString& MimeType, QString& Resposta, int& HTTPResultCode, int& InternalErrorCode)>;
+using TVizeDFeOnTransmit = std::function<void(
+    const QString& Dados, const QString& URL, const QString& SoapAction, const QString& MimeType,
+    QString& Resposta, int& HTTPResultCode, int& InternalErrorCode)>;
 using TVizeDFeOnTransmitError =
     std::function<void(int HttpError, int InternalError, const QString& URL, const QString& DadosEnviados,
                        const QString& SoapAction, bool& Retentar, bool& Tratado)>;
@@ -53,10 +53,11 @@ public:
 
     bool Gravar(const QString& NomeArquivo, const QString& ConteudoXML, const QString& aPath = {},
                 bool ConverteParaUTF8 = true);
-    virtual void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList* sMensagem = nullptr,
-                             const QStringList* sCC = nullptr, const QStringList* Anexos = nullptr,
-                             const QByteArray* StreamNFe = nullptr, const QString& NomeArq = {},
-                             const QStringList* sReplyTo = nullptr, const QStringList* sBCC = nullptr);
+    virtual void EnviarEmail(const QString& sPara, const QString& sAssunto,
+                             const QStringList* sMensagem = nullptr, const QStringList* sCC = nullptr,
+                             const QStringList* Anexos = nullptr, const QByteArray* StreamNFe = nullptr,
+                             const QString& NomeArq = {}, const QStringList* sReplyTo = nullptr,
+                             const QStringList* sBCC = nullptr);
     void FazerLog(const QString& Msg, bool& Tratado);
     // Raises EVizeDFeException unless the log handler marks the line handled.
     void GerarException(const QString& Msg, const std::exception* E = nullptr);
@@ -72,8 +73,9 @@ public:
                             QString& SoapAction);
     void LerServicoDeParams(const QString& ModeloDFe, const QString& UF, TpcnTipoAmbiente TipoAmbiente,
                             const QString& NomeServico, double& Versao, QString& URL);
-    virtual double LerVersaoDeParams(const QString& ModeloDFe, const QString& UF, TpcnTipoAmbiente TipoAmbiente,
-                                     const QString& NomeServico, double VersaoBase);
+    virtual double LerVersaoDeParams(const QString& ModeloDFe, const QString& UF,
+                                     TpcnTipoAmbiente TipoAmbiente, const QString& NomeServico,
+                                     double VersaoBase);
     virtual QString LerURLDeParams(const QString& ModeloDFe, const QString& UF, TpcnTipoAmbiente TipoAmbiente,
                                    const QString& NomeServico, double VersaoBase);
     const TTabelaServicos& TabelaServicos() const { return iniParams_; }

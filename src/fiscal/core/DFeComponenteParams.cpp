@@ -152,7 +152,8 @@ QString TVizeDFe::ProcurarArquivoSchema(const QString& NomeSchema, double& Versa
             if (n.endsWith(QLatin1String(".xsd"), Qt::CaseInsensitive)) schemas_ << n;
         std::sort(schemas_.begin(), schemas_.end());
         if (schemas_.isEmpty())
-            throw EVizeDFeException(QStringLiteral("Nenhum arquivo de Schema encontrado na pasta: \r\n") + pasta);
+            throw EVizeDFeException(QStringLiteral("Nenhum arquivo de Schema encontrado na pasta: \r\n") +
+                                    pasta);
     }
 
     const QString procurado = Versao != 0 ? NomeSchema + separadorVersao_ + VersaoToStr(Versao) + ".xsd"

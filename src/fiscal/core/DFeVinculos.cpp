@@ -7,7 +7,8 @@ namespace qelt::fiscal {
 TComponenteVinculavel::~TComponenteVinculavel() {
     // A copy: an observer drops its link (and its registration) while being told.
     const auto observadores = observadores_;
-    for (IObservadorRemocao* o : observadores) o->ComponenteRemovido(this);
+    for (IObservadorRemocao* o : observadores)
+        o->ComponenteRemovido(this);
 }
 
 void TComponenteVinculavel::AvisarRemocao(IObservadorRemocao* AObservador) {

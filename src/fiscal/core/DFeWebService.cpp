@@ -132,7 +132,8 @@ void TDFeWebService::InicializarServico() {
     if (FPURL.isEmpty()) GerarException(QStringLiteral("URL não definida para: ") + ClassName());
     DefinirServicoEAction();
     if (FPServico.isEmpty()) GerarException(QStringLiteral("Servico não definido para: ") + ClassName());
-    if (FPSoapAction.isEmpty()) GerarException(QStringLiteral("SoapAction não definido para: ") + ClassName());
+    if (FPSoapAction.isEmpty())
+        GerarException(QStringLiteral("SoapAction não definido para: ") + ClassName());
     if (FPSoapAction == QLatin1String("*")) FPSoapAction.clear();
 }
 
@@ -184,29 +185,32 @@ void TDFeWebService::DefinirParamsIntegrador() {
     TDFeIntegrador& integrador = *FPDFeOwner->Integrador();
     integrador.Clear();
     integrador.Parametros() << QStringLiteral("versaoDados=") + FPVersaoServico
-                            << QStringLiteral("cUF=") + QString::number(FPConfiguracoes->WebServices().UFCodigo());
+                            << QStringLiteral("cUF=") +
+                                   QString::number(FPConfiguracoes->WebServices().UFCodigo());
 }
 
 void TDFeWebService::DefinirEnvelopeSoap() {
     const QString& v = FPSoapVersion;
     QString texto = u'<' + v + QStringLiteral(":Envelope ") + FPSoapEnvelopeAtributtes + u'>';
     if (!FPHeaderElement.isEmpty())
-        texto += u'<' + v + QStringLiteral(":Header>") + u'<' + FPHeaderElement + QStringLiteral(" xmlns=\"") +
-                 FPServico + QStringLiteral("\">") + GerarCabecalhoSoap() + QStringLiteral("</") + FPHeaderElement +
-                 u'>' + QStringLiteral("</") + v + QStringLiteral(":Header>");
-    texto += u'<' + v + QStringLiteral(":Body>") + u'<' + FPBodyElement + QStringLiteral(" xmlns=\"") + FPServico +
-             QStringLiteral("\">") + FPDadosMsg + QStringLiteral("</") + FPBodyElement + u'>' + QStringLiteral("</") +
-             v + QStringLiteral(":Body>");
+        texto += u'<' + v + QStringLiteral(":Header>") + u'<' + FPHeaderElement +
+                 QStringLiteral(" xmlns=\"") + FPServico + QStringLiteral("\">") + GerarCabecalhoSoap() +
+                 QStringLiteral("</") + FPHeaderElement + u'>' + QStringLiteral("</") + v +
+                 QStringLiteral(":Header>");
+    texto += u'<' + v + QStringLiteral(":Body>") + u'<' + FPBodyElement + QStringLiteral(" xmlns=\"") +
+             FPServico + QStringLiteral("\">") + FPDadosMsg + QStringLiteral("</") + FPBodyElement + u'>' +
+             QStringLiteral("</") + v + QStringLiteral(":Body>");
     texto += QStringLiteral("</") + v + QStringLiteral(":Envelope>");
     FPEnvelopeSoap = texto;
 }
 
-void TDFeWebService::AssinarXML(const QString& ConteudoXML, const QString& docElement, const QString& infElement,
-                                const QString& MsgErro, const QString& SignatureNode,
-                                const QString& SelectionNamespaces, const QString& IdSignature) {
+void TDFeWebService::AssinarXML(const QString& ConteudoXML, const QString& docElement,
+                                const QString& infElement, const QString& MsgErro,
+                                const QString& SignatureNode, const QString& SelectionNamespaces,
+                                const QString& IdSignature) {
     try {
-        FPDadosMsg = QString::fromUtf8(FPDFeOwner->SSL().Assinar(ConteudoXML.toUtf8(), docElement, infElement,
-                                                                 SignatureNode, SelectionNamespaces, IdSignature));
+        FPDadosMsg = QString::fromUtf8(FPDFeOwner->SSL().Assinar(
+            ConteudoXML.toUtf8(), docElement, infElement, SignatureNode, SelectionNamespaces, IdSignature));
     } catch (const std::exception& e) {
         GerarException(MsgErro, &e);
     }
@@ -249,8 +253,8 @@ void TDFeWebService::EnviarDados() {
     }
 
     // The text is Unicode here, so normalising to UTF-8 means declaring what the bytes are.
-    if ((FPMimeType.isEmpty() || FPMimeType.toLower().contains(QLatin1String("xml"))) && !FPEnvelopeSoap.isEmpty() &&
-        !Assinado(FPEnvelopeSoap) && !DeclaradoUTF8(FPEnvelopeSoap)) {
+    if ((FPMimeType.isEmpty() || FPMimeType.toLower().contains(QLatin1String("xml"))) &&
+        !FPEnvelopeSoap.isEmpty() && !Assinado(FPEnvelopeSoap) && !DeclaradoUTF8(FPEnvelopeSoap)) {
         QString texto = FPEnvelopeSoap;
         const qsizetype ini = texto.indexOf(QLatin1String("<?"));
         const qsizetype fim = ini < 0 ? -1 : texto.indexOf(QLatin1String("?>"), ini);
@@ -272,8 +276,8 @@ void TDFeWebService::EnviarDados() {
             return;
         } catch (const std::exception&) {
             if (FPDFeOwner->OnTransmitError)
-                FPDFeOwner->OnTransmitError(httpCode, internalCode, FPURL, FPEnvelopeSoap, FPSoapAction, retentar,
-                                            tratado);
+                FPDFeOwner->OnTransmitError(httpCode, internalCode, FPURL, FPEnvelopeSoap, FPSoapAction,
+                                            retentar, tratado);
             if (internalCode == kErroTimeOutSocket || internalCode == kErroTimeOutCurl)
                 throw EVizeDFeExceptionTimeOut(QStringLiteral("Connection Time Out"));
             if (tratado && !retentar) return;
@@ -281,7 +285,9 @@ void TDFeWebService::EnviarDados() {
                 if (tratado) return;
                 throw;
             }
-            FazerLog(QStringLiteral("Nova tentativa de transmissão (%1 de %2)").arg(tentativa + 1).arg(kMaxTentativas),
+            FazerLog(QStringLiteral("Nova tentativa de transmissão (%1 de %2)")
+                         .arg(tentativa + 1)
+                         .arg(kMaxTentativas),
                      false);
             QThread::msleep(static_cast<unsigned long>(std::max(PausaTentativas, 0)));
         }
@@ -291,7 +297,8 @@ void TDFeWebService::EnviarDados() {
 void TDFeWebService::Transmitir(const QByteArray& envelope, int& httpCode, int& internalCode) {
     TVizeDFe& owner = *FPDFeOwner;
     if (owner.OnTransmit) {
-        owner.OnTransmit(FPEnvelopeSoap, FPURL, FPSoapAction, FPMimeType, FPRetornoWS, httpCode, internalCode);
+        owner.OnTransmit(FPEnvelopeSoap, FPURL, FPSoapAction, FPMimeType, FPRetornoWS, httpCode,
+                         internalCode);
         if (internalCode != 0) throw EVizeDFeException(QStringLiteral("Erro ao Transmitir"));
         return;
     }
@@ -304,7 +311,8 @@ void TDFeWebService::Transmitir(const QByteArray& envelope, int& httpCode, int& 
         const QStringList& respostas = integrador->Respostas();
         if (respostas.size() >= 7) {
             const QString soap = respostas.at(6);
-            FPRetornoWS = Base64Valido(soap) ? QString::fromUtf8(QByteArray::fromBase64(soap.toLatin1())) : soap;
+            FPRetornoWS =
+                Base64Valido(soap) ? QString::fromUtf8(QByteArray::fromBase64(soap.toLatin1())) : soap;
         } else if (respostas.size() >= 3) {
             throw EVizeDFeException(respostas.at(2));
         } else {

@@ -34,7 +34,8 @@ bool TDistDFeInt::GerarXML() {
         Gerador.wGrupo(QStringLiteral("/consNSU"));
     } else if (!Chave.isEmpty()) {
         Gerador.wGrupo(tagconsChDFe);
-        Gerador.wCampo(tcStr, QStringLiteral("A12"), tagchDFe, 44, 44, 1, Chave, QStringLiteral("Chave do DFe"));
+        Gerador.wCampo(tcStr, QStringLiteral("A12"), tagchDFe, 44, 44, 1, Chave,
+                       QStringLiteral("Chave do DFe"));
         if (!DigitoChaveConfere(Chave))
             Gerador.wAlerta(QStringLiteral("A12"), tagchDFe, QStringLiteral("Chave do DFe"),
                             QStringLiteral("Chave do DFe inválida"));

@@ -69,7 +69,8 @@ bool TRetDistDFeInt::LerXml() {
             const qsizetype ini = grupo.indexOf(u'>') + 1;
             const qsizetype fim = grupo.indexOf(QLatin1String("</docZip"), ini);
             item.InfZip = grupo.mid(ini, fim < 0 ? -1 : fim - ini);
-            const QByteArray documento = Descompactar(QByteArray::fromBase64(item.InfZip.trimmed().toLatin1()));
+            const QByteArray documento =
+                Descompactar(QByteArray::fromBase64(item.InfZip.trimmed().toLatin1()));
             LerDocumento(item, QString::fromUtf8(documento));
         }
         return true;
@@ -144,7 +145,8 @@ void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& do
             bool ok = false;
             r.tpNF = StrToTpNF(ok, Texto(l, QStringLiteral("tpNF")));
         }
-        if (!l.rExtrai(1, QStringLiteral("total")).isEmpty()) r.vNF = l.rCampo(tcDe2, QStringLiteral("vNF")).toDouble();
+        if (!l.rExtrai(1, QStringLiteral("total")).isEmpty())
+            r.vNF = l.rCampo(tcDe2, QStringLiteral("vNF")).toDouble();
         if (r.vNF == 0 && !l.rExtrai(1, QStringLiteral("vPrest")).isEmpty())
             r.vNF = l.rCampo(tcDe2, QStringLiteral("vTPrest")).toDouble();
         if (!l.rExtrai(1, QStringLiteral("infProt")).isEmpty()) {
@@ -252,7 +254,8 @@ bool TRetDistDFeInt::LerXMLFromFile(const QString& CaminhoArquivo) {
     QStringList linhas = texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
     Leitor.Arquivo.clear();
-    for (const QString& linha : linhas) Leitor.Arquivo += linha + QStringLiteral("\r\n");
+    for (const QString& linha : linhas)
+        Leitor.Arquivo += linha + QStringLiteral("\r\n");
     return LerXml();
 }
 

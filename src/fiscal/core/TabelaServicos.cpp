@@ -33,7 +33,8 @@ QString TTabelaServicos::ReadString(const QString& secao, const QString& chave, 
 QStringList TTabelaServicos::ReadSection(const QString& secao) const {
     QStringList chaves;
     if (const TSecao* s = Secao(secao))
-        for (const auto& par : s->chaves) chaves << par.first;
+        for (const auto& par : s->chaves)
+            chaves << par.first;
     return chaves;
 }
 

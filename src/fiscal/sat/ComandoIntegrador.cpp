@@ -40,8 +40,9 @@ bool LerTexto(const QString& arquivo, QString& texto) {
 
 QString MascararCredenciais(const QString& texto) {
     static const QRegularExpression parametro(
-        QStringLiteral("(<Nome>\\s*(?:codigoDeAtivacao|novoCodigo|confNovoCodigo|chaveAcessoValidador)\\s*</Nome>"
-                       "\\s*<Valor>)[^<]*(</Valor>)"),
+        QStringLiteral(
+            "(<Nome>\\s*(?:codigoDeAtivacao|novoCodigo|confNovoCodigo|chaveAcessoValidador)\\s*</Nome>"
+            "\\s*<Valor>)[^<]*(</Valor>)"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression elemento(
         QStringLiteral("(<(codigoDeAtivacao|novoCodigo|confNovoCodigo|chaveAcessoValidador)>)[^<]*(</\\2>)"),
@@ -105,7 +106,8 @@ void TComandoIntegrador::GravarBackup(const QString& nome, const QString& conteu
         ComSeparador(ComSeparador(PastaBackup) + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     QDir().mkpath(pasta);
     QFile f(pasta + nome);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(CodificarWindows1252(MascararCredenciais(conteudo)));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(CodificarWindows1252(MascararCredenciais(conteudo)));
 }
 
 QString TComandoIntegrador::CriarArquivo(const QString& nomeBase, const QString& conteudo) {
@@ -120,7 +122,8 @@ QString TComandoIntegrador::CriarArquivo(const QString& nomeBase, const QString&
     GravarBackup(QFileInfo(final).fileName(), conteudo);
     Log(QStringLiteral("Renomeando arquivo: ") + temporario + QStringLiteral(" para: ") + final);
     if (!QFile::rename(temporario, final))
-        Falhar(QStringLiteral("Erro ao renomear o arquivo: ") + temporario + QStringLiteral(" para: ") + final);
+        Falhar(QStringLiteral("Erro ao renomear o arquivo: ") + temporario + QStringLiteral(" para: ") +
+               final);
     return final;
 }
 
@@ -198,7 +201,8 @@ QString TComandoIntegrador::EnviaComando(int numeroSessao, const QString& Nome, 
         ErroTimeout = true;
         Falhar(QStringLiteral("Sem Resposta do Integrador"));
     }
-    GravarBackup(Nome + QStringLiteral("-resposta-") + QString::number(numeroSessao) + QStringLiteral(".xml"), resposta);
+    GravarBackup(Nome + QStringLiteral("-resposta-") + QString::number(numeroSessao) + QStringLiteral(".xml"),
+                 resposta);
     Log(QStringLiteral("RespostaIntegrador: ") + resposta);
     Resposta = resposta;
     IntegradorResposta.LerResposta(resposta);

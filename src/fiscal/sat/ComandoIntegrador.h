@@ -43,7 +43,8 @@ public:
     void SetPastaOutput(const QString& valor);
 
     void Clear();
-    QString EnviaComando(int numeroSessao, const QString& Nome, const QString& Comando, int TimeOutComando = 0);
+    QString EnviaComando(int numeroSessao, const QString& Nome, const QString& Comando,
+                         int TimeOutComando = 0);
 
     // The wait for a time-out given in seconds (never under 25 s).
     static int SegundosDeEspera(int TimeOutComando, int Timeout);

@@ -40,8 +40,9 @@ void TVizeIntegrador::DoLog(const QString& AString) {
     if (tratado || ArqLOG.isEmpty()) return;
     QFile f(ArqLOG);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-    f.write(CodificarWindows1252(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss:zzz")) +
-                                 QStringLiteral(" - ") + AString + QStringLiteral("\r\n")));
+    f.write(
+        CodificarWindows1252(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss:zzz")) +
+                             QStringLiteral(" - ") + AString + QStringLiteral("\r\n")));
 }
 
 void TVizeIntegrador::Falhar(const QString& mensagem) {
@@ -61,14 +62,16 @@ QString TVizeIntegrador::Enviar(bool AdicionarNumeroSessao) {
     metodo_.GerarMetodo(numeroSessao_, NomeComponente, NomeMetodo);
     for (const QString& linha : parametros_) {
         const qsizetype igual = linha.indexOf(u'=');
-        parametro_.GerarParametro(igual < 0 ? linha : linha.left(igual), igual < 0 ? QString() : linha.mid(igual + 1));
+        parametro_.GerarParametro(igual < 0 ? linha : linha.left(igual),
+                                  igual < 0 ? QString() : linha.mid(igual + 1));
     }
     metodo_.FinalizarMetodo();
     const QString comando = gerador_.ArquivoFormatoXML;
 
     if (NomeMetodo.isEmpty()) Falhar(QStringLiteral("NomeMetodo não definido"));
     DoLog(QStringLiteral("Sessão: ") + sessao + QStringLiteral(", Dados: ") + MascararCredenciais(comando));
-    const QString nome = NomeMetodo + u'-' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    const QString nome =
+        NomeMetodo + u'-' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
     QString resultado = ComandoIntegrador.EnviaComando(numeroSessao_, nome, comando);
     DoLog(QStringLiteral("Sessão: ") + sessao + QStringLiteral(", Resposta: ") + resultado);
     if (resultado.isEmpty())

@@ -24,29 +24,28 @@ QByteArray Ler(const QString& arquivo) {
     return f.readAll();
 }
 
-const QString kTabela = QStringLiteral(
-    "; comment\n"
-    "[NFe_SP_H]\n"
-    "NfeStatusServico_3.10=https://sp/status310\n"
-    "NFESTATUSSERVICO_4.00=https://sp/status400\n"
-    "NfeStatusServico=https://sp/status-any\n"
-    "NfeInutilizacao_4.00=\n"
-    "WSDL=WSDL_SP\n"
-    "SoapAction=SOAP_SP\n"
-    "[WSDL_SP]\n"
-    "NfeStatusServico_4.00=urn:wsdl-status\n"
-    "[SOAP_SP]\n"
-    "NfeStatusServico_4.00=urn:wsdl-status/op\n"
-    "[NFe_AC_P]\n"
-    "Usar=NFe_SVRS_P\n"
-    "[NFe_SVRS_P]\n"
-    "NfeAutorizacao_4.00=https://svrs/aut\n"
-    "[NFe_X1_P]\n"
-    "Usar=NFe_X2_P\n"
-    "[NFe_X2_P]\n"
-    "Usar=NFe_X1_P\n"
-    "[NFe_X3_P]\n"
-    "Usar=NFe_NADA_P\n");
+const QString kTabela = QStringLiteral("; comment\n"
+                                       "[NFe_SP_H]\n"
+                                       "NfeStatusServico_3.10=https://sp/status310\n"
+                                       "NFESTATUSSERVICO_4.00=https://sp/status400\n"
+                                       "NfeStatusServico=https://sp/status-any\n"
+                                       "NfeInutilizacao_4.00=\n"
+                                       "WSDL=WSDL_SP\n"
+                                       "SoapAction=SOAP_SP\n"
+                                       "[WSDL_SP]\n"
+                                       "NfeStatusServico_4.00=urn:wsdl-status\n"
+                                       "[SOAP_SP]\n"
+                                       "NfeStatusServico_4.00=urn:wsdl-status/op\n"
+                                       "[NFe_AC_P]\n"
+                                       "Usar=NFe_SVRS_P\n"
+                                       "[NFe_SVRS_P]\n"
+                                       "NfeAutorizacao_4.00=https://svrs/aut\n"
+                                       "[NFe_X1_P]\n"
+                                       "Usar=NFe_X2_P\n"
+                                       "[NFe_X2_P]\n"
+                                       "Usar=NFe_X1_P\n"
+                                       "[NFe_X3_P]\n"
+                                       "Usar=NFe_NADA_P\n");
 
 TEST(ComponenteDFe, BuiltInTableHoldsPublishedAddressesAndRedirects) {
     TComponenteTeste c;
@@ -70,11 +69,13 @@ TEST(ComponenteDFe, BuiltInTableHoldsPublishedAddressesAndRedirects) {
                     .contains(QLatin1String("sefaz.ma.gov.br")));
     // Every state has both environments for both models.
     for (const QString& modelo : {QStringLiteral("NFe"), QStringLiteral("NFCe")})
-        for (const char* uf : {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
-                               "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"})
+        for (const char* uf :
+             {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
+              "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"})
             for (TpcnTipoAmbiente amb : {taProducao, taHomologacao})
-                EXPECT_TRUE(c.LerURLDeParams(modelo, QLatin1String(uf), amb, QStringLiteral("NfeStatusServico"), 4.00)
-                                .startsWith(QLatin1String("https://")))
+                EXPECT_TRUE(
+                    c.LerURLDeParams(modelo, QLatin1String(uf), amb, QStringLiteral("NfeStatusServico"), 4.00)
+                        .startsWith(QLatin1String("https://")))
                     << modelo.toStdString() << ' ' << uf;
     // The distribution lives at the national authority.
     EXPECT_TRUE(c.LerURLDeParams(QStringLiteral("NFe"), QStringLiteral("AN"), taHomologacao,
@@ -129,24 +130,26 @@ TEST(ComponenteDFe, FullLookUpWithNamespaceActionAndSchemaVersion) {
         return Erro([&] {
             double v = 4.00;
             QString u;
-            c.LerServicoDeParams(QStringLiteral("NFe"), QLatin1String(uf), taProducao, QLatin1String(servicoNome), v,
-                                 u);
+            c.LerServicoDeParams(QStringLiteral("NFe"), QLatin1String(uf), taProducao,
+                                 QLatin1String(servicoNome), v, u);
         });
     };
     EXPECT_EQ(erro("X1", "NfeAutorizacao"),
-              QStringLiteral("Redirecionamento circular detectado: Sessão \"NFe_X1_P\" no arquivo \"VIZeNFeServicos\""));
+              QStringLiteral(
+                  "Redirecionamento circular detectado: Sessão \"NFe_X1_P\" no arquivo \"VIZeNFeServicos\""));
     EXPECT_EQ(erro("X3", "NfeAutorizacao"),
               QStringLiteral("Sessão \"NFe_NADA_P\", não encontrada no arquivo \"VIZeNFeServicos\""));
     EXPECT_EQ(erro("RJ", "NfeAutorizacao"),
               QStringLiteral("Sessão \"NFe_RJ_P\", não encontrada no arquivo \"VIZeNFeServicos\""));
-    EXPECT_EQ(Erro([&] {
-                  double v = 4.00;
-                  QString u;
-                  c.LerServicoDeParams(QStringLiteral("NFe"), QStringLiteral("SP"), taHomologacao,
-                                       QStringLiteral("NfeInutilizacao"), v, u);
-              }),
-              QStringLiteral("URL para o serviço \"NfeInutilizacao\" não encontrada na sessão \"NFe_SP_H\" no "
-                             "arquivo \"VIZeNFeServicos\""));
+    EXPECT_EQ(
+        Erro([&] {
+            double v = 4.00;
+            QString u;
+            c.LerServicoDeParams(QStringLiteral("NFe"), QStringLiteral("SP"), taHomologacao,
+                                 QStringLiteral("NfeInutilizacao"), v, u);
+        }),
+        QStringLiteral("URL para o serviço \"NfeInutilizacao\" não encontrada na sessão \"NFe_SP_H\" no "
+                       "arquivo \"VIZeNFeServicos\""));
     EXPECT_EQ(Erro([&] { c.LerURLDeParams({}, QStringLiteral("SP"), taProducao, QStringLiteral("X"), 1); }),
               QStringLiteral("ModeloDFe não pode ser vazio"));
     EXPECT_EQ(Erro([&] { c.LerURLDeParams(QStringLiteral("NFe"), {}, taProducao, QStringLiteral("X"), 1); }),
@@ -157,7 +160,8 @@ TEST(ComponenteDFe, SchemaFilesFoundWithoutRegardToCase) {
     TComponenteTeste c;
     double v = 4.00;
     EXPECT_EQ(Erro([&] { c.ProcurarArquivoSchema(QStringLiteral("consStatServ"), v); }),
-              QStringLiteral("Nenhum arquivo de Schema encontrado na pasta: \r\n") + c.Pasta(QStringLiteral("schemas/")));
+              QStringLiteral("Nenhum arquivo de Schema encontrado na pasta: \r\n") +
+                  c.Pasta(QStringLiteral("schemas/")));
     c.CriarSchemas({QStringLiteral("consStatServ_v3.10.xsd"), QStringLiteral("ConsStatServ_v4.00.XSD"),
                     QStringLiteral("leiame.txt")});
     // The list is read again only when the folder changes.
@@ -186,12 +190,15 @@ TEST(ComponenteDFe, SavingTexts) {
     EXPECT_EQ(Ler(c.Pasta(QStringLiteral("docs/a.xml"))),
               QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xc3\xa7</a>"));
     // Not UTF-8 declared and to be converted: the old declaration goes.
-    ASSERT_TRUE(c.Gravar(QStringLiteral("b.xml"), QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><b/>"),
+    ASSERT_TRUE(c.Gravar(QStringLiteral("b.xml"),
+                         QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><b/>"),
                          c.Pasta(QStringLiteral("outra/sub")), false));
     EXPECT_EQ(Ler(c.Pasta(QStringLiteral("outra/sub/b.xml"))),
               QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><b/>"));
-    ASSERT_TRUE(c.Gravar(c.Pasta(QStringLiteral("dir/c.xml")), QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><c/>")));
-    EXPECT_EQ(Ler(c.Pasta(QStringLiteral("dir/c.xml"))), QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><c/>"));
+    ASSERT_TRUE(c.Gravar(c.Pasta(QStringLiteral("dir/c.xml")),
+                         QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?><c/>")));
+    EXPECT_EQ(Ler(c.Pasta(QStringLiteral("dir/c.xml"))),
+              QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?><c/>"));
 
     QStringList log;
     bool tratar = false;
@@ -199,7 +206,8 @@ TEST(ComponenteDFe, SavingTexts) {
         log << linha;
         tratado = tratar;
     };
-    EXPECT_EQ(Erro([&] { c.Gravar({}, QStringLiteral("<x/>")); }), QStringLiteral("Nome de arquivo não informado"));
+    EXPECT_EQ(Erro([&] { c.Gravar({}, QStringLiteral("<x/>")); }),
+              QStringLiteral("Nome de arquivo não informado"));
     EXPECT_EQ(log.last(), QStringLiteral("ERRO: Nome de arquivo não informado"));
     tratar = true;
     EXPECT_FALSE(c.Gravar({}, QStringLiteral("<x/>")));
@@ -228,7 +236,9 @@ class TMailTeste : public TVizeMail {
 public:
     QStringList chamadas;
     void Clear() override { chamadas << QStringLiteral("Clear"); }
-    void AddAddress(const QString& e, const QString& n) override { chamadas << QStringLiteral("To:") + e + n; }
+    void AddAddress(const QString& e, const QString& n) override {
+        chamadas << QStringLiteral("To:") + e + n;
+    }
     void SetSubject(const QString& a) override { chamadas << QStringLiteral("Subject:") + a; }
     void SetBody(const QString& c, const QString& alt) override {
         chamadas << QStringLiteral("Body:") + c << QStringLiteral("Alt:") + alt;
@@ -252,14 +262,16 @@ TEST(ComponenteDFe, MailAndLinksThatGoAway) {
         TMailTeste mail;
         c.SetMAIL(&mail);
         const QStringList msg{QStringLiteral("<p>Segue a <b>nota</b></p>")};
-        const QStringList cc{QStringLiteral("cc@x")}, bcc{QStringLiteral("bcc@x")}, resp{QStringLiteral("r@x")};
+        const QStringList cc{QStringLiteral("cc@x")}, bcc{QStringLiteral("bcc@x")},
+            resp{QStringLiteral("r@x")};
         const QStringList anexos{QStringLiteral("/tmp/danfe.pdf")};
         const QByteArray xml("<nfeProc/>");
         c.EnviarEmail(QStringLiteral("a@b"), QStringLiteral("NF-e"), &msg, &cc, &anexos, &xml,
                       QStringLiteral("nota.xml"), &resp, &bcc);
-        EXPECT_EQ(mail.chamadas, QStringList({"Clear", "To:a@b", "Subject:NF-e", "Body:<p>Segue a <b>nota</b></p>",
-                                              "Alt:Segue a nota", "ClearAttachments", "Attach:nota.xml=<nfeProc/>",
-                                              "File:/tmp/danfe.pdf", "CC:cc@x", "BCC:bcc@x", "ReplyTo:r@x", "Send"}));
+        EXPECT_EQ(mail.chamadas,
+                  QStringList({"Clear", "To:a@b", "Subject:NF-e", "Body:<p>Segue a <b>nota</b></p>",
+                               "Alt:Segue a nota", "ClearAttachments", "Attach:nota.xml=<nfeProc/>",
+                               "File:/tmp/danfe.pdf", "CC:cc@x", "BCC:bcc@x", "ReplyTo:r@x", "Send"}));
         EXPECT_EQ(c.MAIL(), &mail);
     }
     EXPECT_EQ(c.MAIL(), nullptr); // freed: the link went with it

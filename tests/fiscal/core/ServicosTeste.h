@@ -72,9 +72,12 @@ protected:
         FPMsg = Ret.xMotivo;
         return Ret.cStat == 107;
     }
-    QString GerarMsgLog() override { return QStringLiteral("Status: %1 - %2").arg(Ret.cStat).arg(Ret.xMotivo); }
+    QString GerarMsgLog() override {
+        return QStringLiteral("Status: %1 - %2").arg(Ret.cStat).arg(Ret.xMotivo);
+    }
     QString GerarMsgErro(const std::exception&) override {
-        return QStringLiteral("WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.");
+        return QStringLiteral(
+            "WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.");
     }
 };
 
@@ -161,10 +164,11 @@ public:
     // The table of the tests: SP with its own addresses, AC through SVRS.
     QString Tabela() const {
         const QString base = srv.Url(QStringLiteral("/ws/"));
-        return QStringLiteral("[NFe_SP_H]\nNfeStatusServico_4.00=%1status\nNfeAutorizacao_4.00=%1autorizacao\n"
-                              "NFeRetAutorizacao_4.00=%1retautorizacao\n"
-                              "[NFe_AC_H]\nUsar=NFe_SVRS_H\n"
-                              "[NFe_SVRS_H]\nNfeStatusServico_4.00=%1svrs/status\n")
+        return QStringLiteral(
+                   "[NFe_SP_H]\nNfeStatusServico_4.00=%1status\nNfeAutorizacao_4.00=%1autorizacao\n"
+                   "NFeRetAutorizacao_4.00=%1retautorizacao\n"
+                   "[NFe_AC_H]\nUsar=NFe_SVRS_H\n"
+                   "[NFe_SVRS_H]\nNfeStatusServico_4.00=%1svrs/status\n")
             .arg(base);
     }
 
@@ -177,7 +181,8 @@ private:
             const QByteArray c = QByteArray::number(cStatStatus.load());
             corpo = EnvelopeResposta(
                 "NFeStatusServico4",
-                "<retConsStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+                "<retConsStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+                "versao=\"4.00\"><tpAmb>2</tpAmb>"
                 "<verAplic>SP_NFE_PL009_V4</verAplic><cStat>" +
                     c + "</cStat><xMotivo>" + (c == "107" ? "Serviço em Operação" : "Rejeição") +
                     "</xMotivo><cUF>35</cUF><dhRecbto>2026-01-01T12:00:00-03:00</dhRecbto><tMed>1</tMed>"
@@ -193,9 +198,11 @@ private:
             const QByteArray c = QByteArray::number(cStatProtocolo.load());
             corpo = EnvelopeResposta(
                 "NFeRetAutorizacao4",
-                "<retConsReciNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+                "<retConsReciNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+                "versao=\"4.00\"><tpAmb>2</tpAmb>"
                 "<verAplic>SP_NFE_PL009_V4</verAplic><nRec>351000000012345</nRec><cStat>104</cStat>"
-                "<xMotivo>Lote processado</xMotivo><cUF>35</cUF><dhRecbto>2026-01-01T12:00:02-03:00</dhRecbto>"
+                "<xMotivo>Lote "
+                "processado</xMotivo><cUF>35</cUF><dhRecbto>2026-01-01T12:00:02-03:00</dhRecbto>"
                 "<protNFe versao=\"4.00\"><infProt Id=\"ID135260000000001\"><tpAmb>2</tpAmb>"
                 "<verAplic>SP_NFE_PL009_V4</verAplic><chNFe>" +
                     kChave1 + "</chNFe><dhRecbto>2026-01-01T12:00:02-03:00</dhRecbto>" +
@@ -204,7 +211,8 @@ private:
                     "</xMotivo></infProt></protNFe></retConsReciNFe>");
         } else {
             status = 500;
-            corpo = "<soap:Envelope><soap:Body><soap:Fault>acao desconhecida</soap:Fault></soap:Body></soap:Envelope>";
+            corpo = "<soap:Envelope><soap:Body><soap:Fault>acao "
+                    "desconhecida</soap:Fault></soap:Body></soap:Envelope>";
         }
     }
 };

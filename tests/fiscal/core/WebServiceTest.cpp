@@ -42,7 +42,8 @@ TEST(WebService, StatusCallEndToEndOverMutualTls) {
               QByteArray("\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4/nfeStatusServicoNF\""));
     const QByteArray esperado =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap12:Envelope "
-        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
         "xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\"><soap12:Header><nfeCabecMsg "
         "xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4\"><cUF>35</cUF><versaoDados>4.00"
         "</versaoDados></nfeCabecMsg></soap12:Header><soap12:Body><nfeDadosMsg "
@@ -53,9 +54,12 @@ TEST(WebService, StatusCallEndToEndOverMutualTls) {
 
     // Request and answer files.
     const QString docs = c.Pasta(QStringLiteral("docs/20260101120000-"));
-    EXPECT_TRUE(Ler(docs + QStringLiteral("ped-sta.xml")).endsWith(QStringLiteral("<xServ>STATUS</xServ></consStatServ>")));
+    EXPECT_TRUE(Ler(docs + QStringLiteral("ped-sta.xml"))
+                    .endsWith(QStringLiteral("<xServ>STATUS</xServ></consStatServ>")));
     EXPECT_EQ(Ler(docs + QStringLiteral("ped-sta-soap.xml")).toUtf8(), esperado);
-    EXPECT_TRUE(Ler(docs + QStringLiteral("sta.xml")).startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><retConsStatServ")));
+    EXPECT_TRUE(
+        Ler(docs + QStringLiteral("sta.xml"))
+            .startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><retConsStatServ")));
     EXPECT_TRUE(Ler(docs + QStringLiteral("sta-soap.xml")).contains(QStringLiteral("<nfeResultMsg")));
     EXPECT_EQ(log.first(), QStringLiteral("Inicio TStatusServicoTeste"));
     EXPECT_TRUE(log.contains(QStringLiteral("Status: 107 - Serviço em Operação")));
@@ -130,13 +134,15 @@ TEST(WebService, TransportFailuresTimeOutAndBoundedRetry) {
         status.Executar();
         FAIL() << "sem erro";
     } catch (const EVizeDFeException& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erro Interno: 0\r\nErro HTTP: 503\r\n"))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erro Interno: 0\r\nErro HTTP: 503\r\n")))
+            << e.Message().toStdString();
     }
     EXPECT_EQ(codigos, QList<int>{503});
 
     // The application asks to retry every time: three tries with a pause, then the error.
     codigos.clear();
-    c.OnTransmitError = [&](int http, int, const QString&, const QString&, const QString&, bool& retentar, bool&) {
+    c.OnTransmitError = [&](int http, int, const QString&, const QString&, const QString&, bool& retentar,
+                            bool&) {
         codigos << http;
         retentar = true;
     };
@@ -251,8 +257,9 @@ TEST(WebService, FailingInterpretationAndTransmitHook) {
         k.Executar();
         FAIL() << "sem erro";
     } catch (const EVizeDFeException& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente "
-                                              "novamente.\r\nresposta estranha"));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente "
+                                 "novamente.\r\nresposta estranha"));
     }
     EXPECT_EQ(k.passos, QStringList({"TratarResposta", "GerarMsgLog", "SalvarResposta", "FinalizarServico"}));
 
@@ -262,8 +269,8 @@ TEST(WebService, FailingInterpretationAndTransmitHook) {
                        QString& resposta, int&, int&) {
         enviado = dados;
         acao = soapAction;
-        resposta = QString::fromUtf8(EnvelopeResposta("NFeStatusServico4",
-                                                      "<retConsStatServ versao=\"4.00\"><cStat>107</cStat></retConsStatServ>"));
+        resposta = QString::fromUtf8(EnvelopeResposta(
+            "NFeStatusServico4", "<retConsStatServ versao=\"4.00\"><cStat>107</cStat></retConsStatServ>"));
     };
     class TAcaoEstrela : public TStatusServicoTeste {
     public:
@@ -277,7 +284,8 @@ TEST(WebService, FailingInterpretationAndTransmitHook) {
     } estrela(&c);
     EXPECT_TRUE(estrela.Executar());
     EXPECT_TRUE(acao.isEmpty());
-    EXPECT_TRUE(enviado.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap12:Envelope")));
+    EXPECT_TRUE(
+        enviado.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap12:Envelope")));
     const auto antes = autoridade.srv.Requisicoes().size();
     EXPECT_EQ(antes, 1); // only the failing kind reached the authority
 

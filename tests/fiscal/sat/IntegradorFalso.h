@@ -50,7 +50,8 @@ public:
     }
 
     static QString Resposta(const QString& sessao, const QString& corpo) {
-        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Integrador><Identificador><Valor>") +
+        return QStringLiteral(
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Integrador><Identificador><Valor>") +
                sessao + QStringLiteral("</Valor></Identificador>") + corpo + QStringLiteral("</Integrador>");
     }
 

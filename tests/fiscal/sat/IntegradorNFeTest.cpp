@@ -31,17 +31,18 @@ TEST(IntegradorNFe, StatusCallThroughTheIntegrator) {
     QDir(pasta.path()).mkpath(QStringLiteral("out"));
     QString campoSete;
     QByteArray envelopeRecebido;
-    TIntegradorFalso falso(pasta.filePath(QStringLiteral("in")), pasta.filePath(QStringLiteral("out")),
-                           [&](const TPedidoIntegrador& p) {
-                               envelopeRecebido = QByteArray::fromBase64(p.Parametro(QStringLiteral("dados")).toLatin1());
-                               const QByteArray soap = EnvelopeResposta(
-                                   "NFeStatusServico4",
-                                   "<retConsStatServ versao=\"4.00\"><tpAmb>2</tpAmb><cStat>107</cStat><xMotivo>"
-                                   "Serviço em Operação</xMotivo><cUF>23</cUF></retConsStatServ>");
-                               return QStringLiteral("<IntegradorResposta><Codigo>AP</Codigo></IntegradorResposta>"
-                                                     "<Resposta><retorno>%1|0|Sucesso|x|y|z|%2</retorno></Resposta>")
-                                   .arg(p.sessao, campoSete.isEmpty() ? QString::fromLatin1(soap.toBase64()) : campoSete);
-                           });
+    TIntegradorFalso falso(
+        pasta.filePath(QStringLiteral("in")), pasta.filePath(QStringLiteral("out")),
+        [&](const TPedidoIntegrador& p) {
+            envelopeRecebido = QByteArray::fromBase64(p.Parametro(QStringLiteral("dados")).toLatin1());
+            const QByteArray soap = EnvelopeResposta(
+                "NFeStatusServico4",
+                "<retConsStatServ versao=\"4.00\"><tpAmb>2</tpAmb><cStat>107</cStat><xMotivo>"
+                "Serviço em Operação</xMotivo><cUF>23</cUF></retConsStatServ>");
+            return QStringLiteral("<IntegradorResposta><Codigo>AP</Codigo></IntegradorResposta>"
+                                  "<Resposta><retorno>%1|0|Sucesso|x|y|z|%2</retorno></Resposta>")
+                .arg(p.sessao, campoSete.isEmpty() ? QString::fromLatin1(soap.toBase64()) : campoSete);
+        });
 
     TComponenteTeste c;
     c.CriarSchemas({QStringLiteral("consStatServ_v4.00.xsd")});
@@ -68,8 +69,8 @@ TEST(IntegradorNFe, StatusCallThroughTheIntegrator) {
         EXPECT_TRUE(envelopeRecebido.contains("<consStatServ"));
 
         // A seventh field that is not Base64 is taken as it stands.
-        campoSete = QString::fromLatin1(EnvelopeResposta("NFeStatusServico4",
-                                                         "<retConsStatServ><cStat>108</cStat></retConsStatServ>"));
+        campoSete = QString::fromLatin1(
+            EnvelopeResposta("NFeStatusServico4", "<retConsStatServ><cStat>108</cStat></retConsStatServ>"));
         EXPECT_FALSE(status.Executar());
         EXPECT_EQ(status.Ret.cStat, 108);
     }

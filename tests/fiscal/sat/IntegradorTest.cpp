@@ -1,5 +1,5 @@
-#include "IntegradorFalso.h"
 #include "fiscal/sat/Integrador.h"
+#include "IntegradorFalso.h"
 #include "fiscal/sat/IntegradorExcecoes.h"
 
 #include <QElapsedTimer>
@@ -31,14 +31,16 @@ protected:
 };
 
 QString Retorno(const QString& texto) {
-    return QStringLiteral("<IntegradorResposta><Codigo>AP</Codigo><Valor>Processado</Valor></IntegradorResposta>"
-                          "<Resposta><retorno>") +
+    return QStringLiteral(
+               "<IntegradorResposta><Codigo>AP</Codigo><Valor>Processado</Valor></IntegradorResposta>"
+               "<Resposta><retorno>") +
            texto + QStringLiteral("</retorno></Resposta>");
 }
 
 TEST_F(Integrador, CommandRoundTripThroughTheFolders) {
-    TIntegradorFalso falso(Entrada(), Saida(),
-                           [](const TPedidoIntegrador& p) { return Retorno(p.sessao + QStringLiteral("|08000|ok")); });
+    TIntegradorFalso falso(Entrada(), Saida(), [](const TPedidoIntegrador& p) {
+        return Retorno(p.sessao + QStringLiteral("|08000|ok"));
+    });
     cliente.ArqLOG = Pasta(QStringLiteral("integrador.log"));
     cliente.SetPastaBackup(Pasta(QStringLiteral("backup")));
     cliente.OnGetNumeroSessao = [](int& n) { n = 4242; };
@@ -55,16 +57,18 @@ TEST_F(Integrador, CommandRoundTripThroughTheFolders) {
 
     const auto pedidos = falso.Pedidos();
     ASSERT_EQ(pedidos.size(), 1);
-    EXPECT_TRUE(pedidos[0].arquivo.startsWith(QStringLiteral("consultarsat-"))) << pedidos[0].arquivo.toStdString();
+    EXPECT_TRUE(pedidos[0].arquivo.startsWith(QStringLiteral("consultarsat-")))
+        << pedidos[0].arquivo.toStdString();
     EXPECT_TRUE(pedidos[0].arquivo.endsWith(QStringLiteral("-4242.xml")));
     EXPECT_EQ(pedidos[0].metodo, QStringLiteral("ConsultarSAT"));
     EXPECT_EQ(pedidos[0].texto,
-              QStringLiteral("<Integrador><Identificador><Valor>4242</Valor></Identificador><Componente Nome=\"MF-e\">"
-                             "<Metodo Nome=\"ConsultarSAT\"><Parametros><Parametro><Nome>numeroSessao</Nome><Valor>4242"
-                             "</Valor></Parametro><Parametro><Nome>codigoDeAtivacao</Nome><Valor>segredo123</Valor>"
-                             "</Parametro><Parametro><Nome>texto</Nome><Valor>a &amp; b</Valor></Parametro><Parametro>"
-                             "<Nome>dados</Nome><Valor><![CDATA[<x/>]]></Valor></Parametro></Parametros></Metodo>"
-                             "</Componente></Integrador>"));
+              QStringLiteral(
+                  "<Integrador><Identificador><Valor>4242</Valor></Identificador><Componente Nome=\"MF-e\">"
+                  "<Metodo Nome=\"ConsultarSAT\"><Parametros><Parametro><Nome>numeroSessao</Nome><Valor>4242"
+                  "</Valor></Parametro><Parametro><Nome>codigoDeAtivacao</Nome><Valor>segredo123</Valor>"
+                  "</Parametro><Parametro><Nome>texto</Nome><Valor>a &amp; b</Valor></Parametro><Parametro>"
+                  "<Nome>dados</Nome><Valor><![CDATA[<x/>]]></Valor></Parametro></Parametros></Metodo>"
+                  "</Componente></Integrador>"));
     EXPECT_TRUE(QDir(Saida()).isEmpty()); // the answer was taken
     EXPECT_TRUE(QDir(Entrada()).entryList(QDir::Files).isEmpty());
 
@@ -75,7 +79,8 @@ TEST_F(Integrador, CommandRoundTripThroughTheFolders) {
     EXPECT_TRUE(textoLog.contains("Sessão: 4242, Dados: ") || textoLog.contains("Sess\xe3o: 4242, Dados: "));
     EXPECT_TRUE(textoLog.contains("Sess\xe3o: 4242, Resposta: 4242|08000|ok"));
     EXPECT_FALSE(textoLog.contains("segredo123"));
-    const QDir backup(Pasta(QStringLiteral("backup/")) + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    const QDir backup(Pasta(QStringLiteral("backup/")) +
+                      QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     const QStringList copias = backup.entryList(QDir::Files);
     ASSERT_EQ(copias.size(), 2) << copias.join(u' ').toStdString();
     for (const QString& c : copias) {
@@ -92,7 +97,8 @@ TEST_F(Integrador, AnswerShapes) {
         const char* resultado; // null: Enviar fails with erro
         const char* erro;
     } casos[] = {
-        {"<IntegradorResposta><Codigo>EE</Codigo><Valor>Falha</Valor></IntegradorResposta><Resposta><retorno>x|y"
+        {"<IntegradorResposta><Codigo>EE</Codigo><Valor>Falha</Valor></"
+         "IntegradorResposta><Resposta><retorno>x|y"
          "</retorno></Resposta>",
          "*", nullptr},
         {"<Erro><Mensagem>Método inválido</Mensagem></Erro>", nullptr,
@@ -101,7 +107,8 @@ TEST_F(Integrador, AnswerShapes) {
         {"<Resposta>\\\"a|b</Resposta>", "a|b", nullptr},
     };
     for (const Caso& k : casos) {
-        TIntegradorFalso falso(Entrada(), Saida(), [&](const TPedidoIntegrador&) { return QString::fromUtf8(k.corpo); });
+        TIntegradorFalso falso(Entrada(), Saida(),
+                               [&](const TPedidoIntegrador&) { return QString::fromUtf8(k.corpo); });
         cliente.Clear();
         cliente.NomeMetodo = QStringLiteral("M");
         if (k.resultado) {
@@ -120,7 +127,8 @@ TEST_F(Integrador, AnswerShapes) {
             }
         }
     }
-    EXPECT_TRUE(log.contains(QStringLiteral("EIntegradorException: <Erro><Mensagem>Método inválido</Mensagem></Erro>")));
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("EIntegradorException: <Erro><Mensagem>Método inválido</Mensagem></Erro>")));
 
     cliente.Clear();
     EXPECT_THROW(cliente.Enviar(false), EIntegradorException); // no method name
@@ -148,19 +156,21 @@ TEST_F(Integrador, NamesSessionNumbersAndWaits) {
 
 TEST_F(Integrador, RequestRewrittenWhenNotTakenThenAnswered) {
     // The integrator wakes up after six seconds: the first file has been put there again.
-    TIntegradorFalso falso(Entrada(), Saida(), [](const TPedidoIntegrador&) { return Retorno(QStringLiteral("ok")); },
-                           6000);
+    TIntegradorFalso falso(
+        Entrada(), Saida(), [](const TPedidoIntegrador&) { return Retorno(QStringLiteral("ok")); }, 6000);
     cliente.NomeMetodo = QStringLiteral("Lento");
     EXPECT_EQ(cliente.Enviar(false), QStringLiteral("ok"));
     ASSERT_EQ(falso.Pedidos().size(), 1);
     const QString nome = falso.Pedidos()[0].arquivo;
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^lento-\\d{14}-\\d+-\\d{6}\\.xml$")).match(nome).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^lento-\\d{14}-\\d+-\\d{6}\\.xml$")).match(nome).hasMatch())
         << nome.toStdString();
     EXPECT_FALSE(log.filter(QStringLiteral("Apagando arquivo não processado: ")).isEmpty());
 }
 
 TEST_F(Integrador, NoAnswerEndsAfterTheMinimumWait) {
-    TIntegradorFalso falso(Entrada(), Saida(), [](const TPedidoIntegrador&) { return QString(); }); // takes, never answers
+    TIntegradorFalso falso(Entrada(), Saida(),
+                           [](const TPedidoIntegrador&) { return QString(); }); // takes, never answers
     cliente.SetTimeout(10);
     cliente.NomeMetodo = QStringLiteral("Mudo");
     QElapsedTimer t;

@@ -89,7 +89,8 @@ public:
         corpo_ = c;
     }
     // Answers per request when set (status, body and delay start from the fixed ones).
-    using TResponder = std::function<void(const TRequisicaoRecebida&, int& status, QByteArray& corpo, int& atrasoMs)>;
+    using TResponder =
+        std::function<void(const TRequisicaoRecebida&, int& status, QByteArray& corpo, int& atrasoMs)>;
     void DefinirResponder(TResponder r) {
         std::lock_guard<std::mutex> g(m_);
         responder_ = std::move(r);
