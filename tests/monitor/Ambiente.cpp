@@ -1,5 +1,6 @@
 // The whole test program shares one program folder, as the log and the folders are
 // fixed per process.
+#include "monitor/Log.h"
 #include "platform/os/Os.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@ public:
         xmlInitParser();
         dir_ = std::make_unique<QTemporaryDir>();
         qelt::os::SetProgramFolder(dir_->path());
+        qelt::monitor::TLog::GetInstance(); // as at start-up: the log's folder is fixed first
     }
     void TearDown() override { dir_.reset(); }
 
