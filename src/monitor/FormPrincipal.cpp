@@ -99,6 +99,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), Conexao("plenzivo_conexao") {
             if (r == QSystemTrayIcon::Trigger || r == QSystemTrayIcon::DoubleClick) ShowFromTrayIcon();
         });
     }
+    Monitor.IniPath = PlenzivoIniPath();
     EscolherPasta = [this] {
         return QFileDialog::getExistingDirectory(this, "Select Directory", os::ProgramFolder(),
                                                  QFileDialog::ShowDirsOnly);
@@ -158,9 +159,7 @@ void TForm1::FormCreate() {
         Memo3->appendPlainText(QString::fromUtf8(e.what()));
     }
     HideToTrayIcon();
-    const QString iniPath = Monitor.IniPath.isEmpty() ? PlenzivoIniPath() : Monitor.IniPath;
-    Monitor.IniPath = iniPath;
-    LerConfiguracaoStore(iniPath);
+    LerConfiguracaoStore(Monitor.IniPath);
     LoadFolderSettings();
     Monitor.execute();
 }
@@ -210,13 +209,19 @@ void TForm1::closeEvent(QCloseEvent* e) {
 
 void TForm1::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::WindowStateChange && TrayIcon1 && isVisible() && (windowState() & Qt::WindowMinimized))
-        QMetaObject::invokeMethod(this, &TForm1::HideToTrayIcon, Qt::QueuedConnection);
+    if (e->type() != QEvent::WindowStateChange || !isVisible()) return;
+    const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMinimized;
+    if (windowState() & Qt::WindowMinimized) {
+        if (TrayIcon1) QMetaObject::invokeMethod(this, &TForm1::HideToTrayIcon, Qt::QueuedConnection);
+    } else if (wasMinimized) {
+        FormShow(); // restored from the task bar where no tray exists
+    }
 }
 
 void TForm1::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (!e->spontaneous()) FormShow();
+    // Shown minimised (no tray) the window is not in front of anyone yet.
+    if (!e->spontaneous() && !(windowState() & Qt::WindowMinimized)) FormShow();
 }
 
 void TForm1::FormShow() {

@@ -136,6 +136,7 @@ TEST_F(FormTest, OneRunAtATime) {
 
 TEST_F(FormTest, GravarWritesBothSettingsFilesAndPickerCancelEmptiesTheBox) {
     auto form = Iniciar();
+    form->ShowFromTrayIcon();
     form->EscolherPasta = [] { return QString(); };
     form->PickFolder("cte_upload_xml");
     EXPECT_TRUE(form->Pastas["cte_upload_xml"]->text().isEmpty());
