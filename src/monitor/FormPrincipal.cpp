@@ -1,6 +1,7 @@
 #include "monitor/FormPrincipal.h"
 
 #include "monitor/Configuracoes.h"
+#include "monitor/Dashboard.h"
 #include "monitor/Documentos.h"
 #include "monitor/Log.h"
 #include "monitor/UploadXML.h"
@@ -100,6 +101,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), Conexao("plenzivo_conexao") {
         });
     }
     Monitor.IniPath = PlenzivoIniPath();
+    Monitor.AfterRunStarted = [this] {
+        if (DashboardSwitch == "S") DashboardSync();
+    };
     EscolherPasta = [this] {
         return QFileDialog::getExistingDirectory(this, "Select Directory", os::ProgramFolder(),
                                                  QFileDialog::ShowDirsOnly);
@@ -230,10 +234,28 @@ void TForm1::FormShow() {
         data::TQuery qryEmpresa(&Conexao);
         qryEmpresa.SetSQL("select codigo, fantasia, cnpj, email, razao from empresa");
         qryEmpresa.Open();
-        if (!qryEmpresa.IsEmpty()) pnEmail->setText(qryEmpresa.FieldByName("EMAIL").AsString());
+        if (qryEmpresa.IsEmpty()) return;
+        if (DashboardSwitch == "S")
+            RegistrarEmpresa(LerDashboard(Monitor.IniPath),
+                             {qryEmpresa.FieldByName("CNPJ").AsString(), qryEmpresa.FieldByName("RAZAO").AsString(),
+                              qryEmpresa.FieldByName("FANTASIA").AsString(),
+                              qryEmpresa.FieldByName("EMAIL").AsString()});
+        pnEmail->setText(qryEmpresa.FieldByName("EMAIL").AsString());
     } catch (const std::exception& e) {
         ui::ShowError(QString::fromUtf8(e.what()));
     }
+}
+
+void TForm1::DashboardSync() {
+    TConsultas consultas(Conexao);
+    consultas.SincVendas = chkSincVendas->isChecked();
+    consultas.SincNFe = chkSincNFe->isChecked();
+    UltimoDashboard = BuildDashboardJson(consultas, [this](const QString& l) { Memo1->appendPlainText(l); });
+    Memo2->setPlainText(UltimoDashboard);
+    const auto memo3 = [this](const QString& l) { Memo3Line(l); };
+    if (PostDashboardJson(LerDashboard(Monitor.IniPath).Host, chkServerLocal->isChecked(), pnEmail->text(),
+                          Memo2->toPlainText(), memo3))
+        ReportDashboardSync(memo3);
 }
 
 void TForm1::PickFolder(const QString& key) {

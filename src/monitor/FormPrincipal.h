@@ -30,6 +30,8 @@ public:
     void ShowFromTrayIcon();
     void Button12Click(); // "Gravar"
     void PickFolder(const QString& key);
+    void DashboardSync();   // only when DashboardSwitch is "S"
+    QString UltimoDashboard; // the last dashboard document
 
     TMonitor Monitor;
     bool FecharPrograma = false;
@@ -62,6 +64,7 @@ protected:
 
 private:
     void FormShow();
+    void Memo3Line(const QString& l) { Memo3->appendPlainText(l); }
     void LoadFolderSettings();
     QWidget* criarPaginaConfiguracoes();
 };
