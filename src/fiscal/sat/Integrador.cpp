@@ -35,14 +35,16 @@ int TVizeIntegrador::GerarNumeroSessao() {
 }
 
 void TVizeIntegrador::DoLog(const QString& AString) {
+    // No credential leaves in clear, whichever line carries it.
+    const QString linha = MascararCredenciais(AString);
     bool tratado = false;
-    if (OnGravarLog) OnGravarLog(AString, tratado);
+    if (OnGravarLog) OnGravarLog(linha, tratado);
     if (tratado || ArqLOG.isEmpty()) return;
     QFile f(ArqLOG);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;
     f.write(
         CodificarWindows1252(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yy hh:mm:ss:zzz")) +
-                             QStringLiteral(" - ") + AString + QStringLiteral("\r\n")));
+                             QStringLiteral(" - ") + linha + QStringLiteral("\r\n")));
 }
 
 void TVizeIntegrador::Falhar(const QString& mensagem) {
@@ -69,7 +71,7 @@ QString TVizeIntegrador::Enviar(bool AdicionarNumeroSessao) {
     const QString comando = gerador_.ArquivoFormatoXML;
 
     if (NomeMetodo.isEmpty()) Falhar(QStringLiteral("NomeMetodo não definido"));
-    DoLog(QStringLiteral("Sessão: ") + sessao + QStringLiteral(", Dados: ") + MascararCredenciais(comando));
+    DoLog(QStringLiteral("Sessão: ") + sessao + QStringLiteral(", Dados: ") + comando);
     const QString nome =
         NomeMetodo + u'-' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
     QString resultado = ComandoIntegrador.EnviaComando(numeroSessao_, nome, comando);

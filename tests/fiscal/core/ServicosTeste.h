@@ -6,6 +6,8 @@
 #include "fiscal/core/ConsReciDFe.h"
 #include "fiscal/core/ConsStatServ.h"
 #include "fiscal/core/DFeWebService.h"
+#include "fiscal/core/Descompactar.h"
+#include "fiscal/core/DistDFeInt.h"
 #include "fiscal/core/RetEnvDFe.h"
 #include "platform/net/TlsTestServer.h"
 
@@ -138,6 +140,51 @@ protected:
     }
 };
 
+// The national distribution: documents after the last NSU, unpacked from the answer.
+class TDistribuicaoTeste : public TDFeWebService {
+public:
+    explicit TDistribuicaoTeste(TVizeDFe* owner) : TDFeWebService(owner) {
+        FPHeaderElement.clear();
+        FPBodyElement = QStringLiteral("nfeDistDFeInteresse");
+    }
+    QString ClassName() const override { return QStringLiteral("TDistribuicaoTeste"); }
+    QString UltNSU;
+    std::unique_ptr<TRetDistDFeInt> Ret;
+    void Clear() override {
+        TDFeWebService::Clear();
+        Ret = std::make_unique<TRetDistDFeInt>(QStringLiteral("NFe"));
+    }
+
+protected:
+    void DefinirURL() override {
+        double v = 1.01;
+        FPDFeOwner->LerServicoDeParams(QStringLiteral("NFe"), QStringLiteral("AN"),
+                                       FPConfiguracoes->WebServices().Ambiente,
+                                       QStringLiteral("NFeDistribuicaoDFe"), v, FPURL);
+        FPVersaoServico = FPDFeOwner->VersaoToStr(v);
+    }
+    void DefinirServicoEAction() override {
+        FPServico = GetUrlWsdl() + QStringLiteral("NFeDistribuicaoDFe");
+        FPSoapAction = FPServico + QStringLiteral("/nfeDistDFeInteresse");
+    }
+    void DefinirDadosMsg() override {
+        TDistDFeInt d(FPVersaoServico, kNsNFe, QStringLiteral("nfeDadosMsg"), QStringLiteral("consChNFe"),
+                      QStringLiteral("chNFe"), true);
+        d.tpAmb = FPConfiguracoes->WebServices().Ambiente;
+        d.cUFAutor = FPConfiguracoes->WebServices().UFCodigo();
+        d.CNPJCPF = QStringLiteral("11222333000181");
+        d.ultNSU = UltNSU;
+        d.GerarXML();
+        FPDadosMsg = d.Gerador.ArquivoFormatoXML;
+    }
+    bool TratarResposta() override {
+        FPRetWS = ExtrairRetorno({QStringLiteral("nfeDistDFeInteresseResult")});
+        VerificarSemResposta();
+        Ret->Leitor.Arquivo = FPRetWS;
+        return Ret->LerXml();
+    }
+};
+
 inline QByteArray EnvelopeResposta(const QByteArray& wsdl, const QByteArray& corpo) {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
            "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><nfeResultMsg "
@@ -168,7 +215,8 @@ public:
                    "[NFe_SP_H]\nNfeStatusServico_4.00=%1status\nNfeAutorizacao_4.00=%1autorizacao\n"
                    "NFeRetAutorizacao_4.00=%1retautorizacao\n"
                    "[NFe_AC_H]\nUsar=NFe_SVRS_H\n"
-                   "[NFe_SVRS_H]\nNfeStatusServico_4.00=%1svrs/status\n")
+                   "[NFe_SVRS_H]\nNfeStatusServico_4.00=%1svrs/status\n"
+                   "[NFe_AN_H]\nNFeDistribuicaoDFe_1.01=%1an/distribuicao\n")
             .arg(base);
     }
 
@@ -209,6 +257,22 @@ private:
                     (c == "100" ? QByteArray("<nProt>135260000000001</nProt>") : QByteArray()) +
                     "<digVal>AbCd=</digVal><cStat>" + c + "</cStat><xMotivo>Motivo " + c +
                     "</xMotivo></infProt></protNFe></retConsReciNFe>");
+        } else if (acao.endsWith("/nfeDistDFeInteresse\"")) {
+            const QByteArray doc =
+                "<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><chNFe>" + kChave1 +
+                "</chNFe><CNPJ>99888777000166</CNPJ><xNome>FORNECEDOR</xNome><vNF>10.00"
+                "</vNF><cSitNFe>1</cSitNFe></resNFe>";
+            corpo =
+                "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+                "<nfeDistDFeInteresseResponse "
+                "xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeDistribuicaoDFe\">"
+                "<nfeDistDFeInteresseResult><retDistDFeInt xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+                "versao=\"1.01\"><tpAmb>2</tpAmb><cStat>138</cStat><xMotivo>Documento localizado</xMotivo>"
+                "<ultNSU>000000000000007</ultNSU><maxNSU>000000000000007</maxNSU><loteDistDFeInt>"
+                "<docZip NSU=\"000000000000007\" schema=\"resNFe_v1.01.xsd\">" +
+                CompactarGZip(doc).toBase64() +
+                "</docZip></loteDistDFeInt></retDistDFeInt></nfeDistDFeInteresseResult>"
+                "</nfeDistDFeInteresseResponse></soap:Body></soap:Envelope>";
         } else {
             status = 500;
             corpo = "<soap:Envelope><soap:Body><soap:Fault>acao "

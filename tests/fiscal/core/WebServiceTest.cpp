@@ -117,6 +117,26 @@ TEST(WebService, BatchReceiptThenProcessedProtocol) {
     EXPECT_EQ(status.Msg(), QStringLiteral("Rejeição"));
 }
 
+TEST(WebService, DistributionDocumentsUnpacked) {
+    TAutoridadeTeste autoridade;
+    TComponenteTeste c;
+    ConfigurarParaAutoridade(c, autoridade);
+    TDistribuicaoTeste dist(&c);
+    dist.UltNSU = QStringLiteral("6");
+    ASSERT_TRUE(dist.Executar());
+    const QByteArray pedido = autoridade.srv.Requisicoes().last().corpo;
+    EXPECT_TRUE(
+        pedido.contains("<soap12:Body><nfeDistDFeInteresse "
+                        "xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeDistribuicaoDFe\"><nfeDadosMsg>"
+                        "<distDFeInt"))
+        << pedido.constData();
+    EXPECT_TRUE(pedido.contains("<ultNSU>000000000000006</ultNSU>"));
+    EXPECT_EQ(dist.Ret->cStat, 138);
+    ASSERT_EQ(dist.Ret->docZip.Count(), 1);
+    EXPECT_EQ(dist.Ret->docZip.Items(0).resDFe.chDFe, QString::fromLatin1(kChave1));
+    EXPECT_EQ(dist.Ret->docZip.Items(0).resDFe.CNPJCPF, QStringLiteral("99888777000166"));
+}
+
 TEST(WebService, TransportFailuresTimeOutAndBoundedRetry) {
     TAutoridadeTeste autoridade;
     TComponenteTeste c;

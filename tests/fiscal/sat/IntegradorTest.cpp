@@ -79,6 +79,8 @@ TEST_F(Integrador, CommandRoundTripThroughTheFolders) {
     EXPECT_TRUE(textoLog.contains("Sessão: 4242, Dados: ") || textoLog.contains("Sess\xe3o: 4242, Dados: "));
     EXPECT_TRUE(textoLog.contains("Sess\xe3o: 4242, Resposta: 4242|08000|ok"));
     EXPECT_FALSE(textoLog.contains("segredo123"));
+    EXPECT_TRUE(textoLog.contains("<Nome>codigoDeAtivacao</Nome><Valor>********</Valor>"));
+    EXPECT_TRUE(log.filter(QStringLiteral("segredo123")).isEmpty());
     const QDir backup(Pasta(QStringLiteral("backup/")) +
                       QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     const QStringList copias = backup.entryList(QDir::Files);
