@@ -126,8 +126,9 @@ void TfrmConsEmpresa::FormCreate() {
 
 void TfrmConsEmpresa::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    Dados->qryParametro.Close();
-    Dados->qryParametro.Open();
+    Dados->qryConfig.Close();
+    Dados->qryConfig.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(Dados->idEmpresa);
+    Dados->qryConfig.Open();
     TituloClick(0);
     ajustaLarguras();
     edtLocalizar->setFocus();
