@@ -394,6 +394,8 @@ void TfrmEmpresa::gravaToken() {
 void TfrmEmpresa::gravaEdicoes() {
     for (TZormDBEdit* e : std::as_const(Edits))
         e->GravaOuLanca();
+    for (TZormDBEdit* e : std::as_const(EditsImpostos))
+        e->GravaOuLanca();
     gravaToken();
 }
 
