@@ -113,7 +113,7 @@ TfrmEmpresa::TfrmEmpresa(QWidget* owner) : QDialog(owner) {
         w->installEventFilter(this);
     FormCreate();
     // a fixed border
-    setFixedSize(sizeHint().expandedTo(QSize(1000, 660)));
+    setFixedSize(sizeHint().expandedTo(QSize(1120, 680)));
 }
 
 TfrmEmpresa::~TfrmEmpresa() = default;
