@@ -1,0 +1,16 @@
+#pragma once
+// The screens of the registers, each made by its own file.
+class QWidget;
+
+namespace qelt::registers {
+
+QWidget* CriaGrupo(QWidget* parent);
+QWidget* CriaUnidade(QWidget* parent);
+QWidget* CriaMarca(QWidget* parent);
+QWidget* CriaLCP(QWidget* parent);
+QWidget* CriaVendedor(QWidget* parent);
+QWidget* CriaEntregador(QWidget* parent);
+QWidget* CriaTabelaPreco(QWidget* parent);
+QWidget* CriaMesas(QWidget* parent);
+
+} // namespace qelt::registers
