@@ -12,5 +12,6 @@ QWidget* CriaVendedor(QWidget* parent);
 QWidget* CriaEntregador(QWidget* parent);
 QWidget* CriaTabelaPreco(QWidget* parent);
 QWidget* CriaMesas(QWidget* parent);
+QWidget* CriaFPG(QWidget* parent);
 
 } // namespace qelt::registers

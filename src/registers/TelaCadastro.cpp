@@ -104,7 +104,7 @@ void TTelaCadastro::criaControles() {
 
     btnNovo = new QPushButton(def_.BotaoNovo, pgLista);
     btnNovo->setObjectName("btnNovo");
-    btnAlterar = new QPushButton(QStringLiteral("F3 | Alterar"), pgLista);
+    btnAlterar = new QPushButton(def_.BotaoAlterar, pgLista);
     btnAlterar->setObjectName("btnAlterar");
     btnImprimir = new QPushButton(QStringLiteral("F4 | Imprimir"), pgLista);
     btnImprimir->setObjectName("btnImprimir");

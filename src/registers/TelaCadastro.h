@@ -79,6 +79,7 @@ struct TDefinicaoCadastro {
     QString BotaoGravar = QStringLiteral("F5 | Gravar");
     QString BotaoCancelar = QStringLiteral("Esc | Cancelar");
     QString BotaoNovo = QStringLiteral("F2 | Novo");
+    QString BotaoAlterar = QStringLiteral("F3 | Alterar");
 };
 
 // A register's two faces: a searchable, sortable list and the edit page of one row. The

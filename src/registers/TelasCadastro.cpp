@@ -8,7 +8,7 @@ const std::vector<TTelaCadastroMenu>& TelasCadastro() {
     static const std::vector<TTelaCadastroMenu> telas{
         {"MnGrupo", CriaGrupo},         {"MnUnidades", CriaUnidade},      {"MnMarca", CriaMarca},
         {"MnVendedores", CriaVendedor}, {"MnEntregador", CriaEntregador}, {"MnTabelaPreco", CriaTabelaPreco},
-        {"MnMesas", CriaMesas},
+        {"MnMesas", CriaMesas},         {"MnFormadePagamento", CriaFPG},
     };
     return telas;
 }
