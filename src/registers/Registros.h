@@ -13,5 +13,8 @@ QWidget* CriaEntregador(QWidget* parent);
 QWidget* CriaTabelaPreco(QWidget* parent);
 QWidget* CriaMesas(QWidget* parent);
 QWidget* CriaFPG(QWidget* parent);
+QWidget* CriaTransportadora(QWidget* parent); // tab content
+// A tab holding a list-and-register screen: a plain widget with the screen's caption.
+QWidget* EmAba(class TTelaCadastro* tela, QWidget* parent);
 
 } // namespace qelt::registers

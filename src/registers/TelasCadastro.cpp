@@ -1,14 +1,33 @@
 #include "registers/TelasCadastro.h"
 
+#include "core/Dados.h"
 #include "registers/Registros.h"
 
 namespace qelt::registers {
 
+namespace {
+// Each of these commands stores its key in TDados::aMenu before the screen is created; the
+// screen reads the user's rights under it.
+TTelaCadastroMenu Comando(const char* menu, QWidget* (*cria)(QWidget*)) {
+    const QString chave = QString::fromLatin1(menu);
+    return {chave, [chave, cria](QWidget* parent) {
+                core::Dados->aMenu = chave;
+                return cria(parent);
+            }};
+}
+} // namespace
+
 const std::vector<TTelaCadastroMenu>& TelasCadastro() {
     static const std::vector<TTelaCadastroMenu> telas{
-        {"MnGrupo", CriaGrupo},         {"MnUnidades", CriaUnidade},      {"MnMarca", CriaMarca},
-        {"MnVendedores", CriaVendedor}, {"MnEntregador", CriaEntregador}, {"MnTabelaPreco", CriaTabelaPreco},
-        {"MnMesas", CriaMesas},         {"MnFormadePagamento", CriaFPG},
+        Comando("MnGrupo", CriaGrupo),
+        Comando("MnUnidades", CriaUnidade),
+        Comando("MnMarca", CriaMarca),
+        Comando("MnVendedores", CriaVendedor),
+        Comando("MnEntregador", CriaEntregador),
+        Comando("MnTabelaPreco", CriaTabelaPreco),
+        Comando("MnMesas", CriaMesas),
+        Comando("MnFormadePagamento", CriaFPG),
+        Comando("MnMotorista", CriaTransportadora),
     };
     return telas;
 }

@@ -7,9 +7,10 @@ class QWidget;
 
 namespace qelt::registers {
 
-// The register screens by the main-menu item that opens them. A screen that is a QDialog
-// is shown modally; the others are tab contents. Each is created on demand with its
-// parent and released by its opener.
+// The register screens by the main-menu item that opens them. Cria stores the item in
+// TDados::aMenu (as the command does) and creates the screen. A screen that is a QDialog is
+// shown modally; the others are tab contents whose window title is the tab's caption.
+// Each is created on demand and released by its opener.
 struct TTelaCadastroMenu {
     QString Menu; // item name of the main menu ("MnGrupo")
     std::function<QWidget*(QWidget* parent)> Cria;

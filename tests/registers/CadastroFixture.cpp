@@ -65,6 +65,7 @@ void CadastroFixture::SetUp() {
 }
 
 void CadastroFixture::TearDown() {
+    telas.clear();
     dados.reset();
     conn.reset();
     os::SetProcessTerminator(nullptr);
@@ -94,19 +95,22 @@ void CadastroFixture::PesquisaPorParte(bool ligada) {
     dados->qryEmpresa.Locate("CODIGO", 1);
 }
 
-std::unique_ptr<registers::TTelaCadastro> CadastroFixture::Abre(const QString& menu) {
+registers::TTelaCadastro* CadastroFixture::Abre(const QString& menu) {
     const registers::TTelaCadastroMenu* t = registers::TelaCadastro(menu);
     if (!t) {
         ADD_FAILURE() << "no register for " << menu.toStdString();
         return nullptr;
     }
-    dados->aMenu = menu;
-    std::unique_ptr<registers::TTelaCadastro> tela(qobject_cast<registers::TTelaCadastro*>(t->Cria(nullptr)));
+    dados->aMenu.clear();
+    telas.emplace_back(t->Cria(nullptr));
+    QWidget* w = telas.back().get();
+    auto* tela = qobject_cast<registers::TTelaCadastro*>(w);
+    if (!tela) tela = w->findChild<registers::TTelaCadastro*>();
     if (!tela) {
         ADD_FAILURE() << menu.toStdString() << " is not a list-and-register screen";
         return nullptr;
     }
-    tela->show();
+    w->show();
     return tela;
 }
 

@@ -26,7 +26,8 @@ protected:
     void PesquisaPorParte(bool ligada);
 
     // Opens a register as its command does (menu key stored first) and shows it.
-    std::unique_ptr<qelt::registers::TTelaCadastro> Abre(const QString& menu);
+    // The fixture owns it (and the tab around it, if any).
+    qelt::registers::TTelaCadastro* Abre(const QString& menu);
     // Types into the search box as a user does.
     static void Digita(qelt::registers::TTelaCadastro& tela, const QString& texto);
     // A column of the list as shown, row by row.
@@ -38,5 +39,6 @@ protected:
     qelt::test::TempDatabase db;
     qelt::ui::TScopedMessages messages;
     std::unique_ptr<qelt::data::TConnection> conn;
+    std::vector<std::unique_ptr<QWidget>> telas;
     std::unique_ptr<qelt::core::TDados> dados;
 };

@@ -40,7 +40,7 @@ protected:
         Tipo(tipo);
     }
     QString Valor(const char* sql) { return Sql(QString::fromLatin1(sql)).toString(); }
-    std::unique_ptr<registers::TTelaCadastro> tela;
+    registers::TTelaCadastro* tela = nullptr;
 };
 
 TEST_F(FormasPagamento, CashNeedsADestinationAccountAndDefaultsAreSet) {
