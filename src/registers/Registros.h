@@ -14,6 +14,8 @@ QWidget* CriaTabelaPreco(QWidget* parent);
 QWidget* CriaMesas(QWidget* parent);
 QWidget* CriaFPG(QWidget* parent);
 QWidget* CriaTransportadora(QWidget* parent); // tab content
+QWidget* CriaCFOP(QWidget* parent);           // tab content
+QWidget* CriaICMS(QWidget* parent);
 // A tab holding a list-and-register screen: a plain widget with the screen's caption.
 QWidget* EmAba(class TTelaCadastro* tela, QWidget* parent);
 

@@ -28,6 +28,8 @@ const std::vector<TTelaCadastroMenu>& TelasCadastro() {
         Comando("MnMesas", CriaMesas),
         Comando("MnFormadePagamento", CriaFPG),
         Comando("MnMotorista", CriaTransportadora),
+        Comando("MnCFOP", CriaCFOP),
+        Comando("MnTabelaICMS", CriaICMS),
     };
     return telas;
 }
