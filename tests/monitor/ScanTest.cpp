@@ -132,6 +132,26 @@ TEST_F(ScanTest, UnusableStoreEndsTheFolderBeforeAnyUpload) {
     EXPECT_FALSE(QFile::exists(Pasta("naoexiste.db")));
 }
 
+TEST_F(ScanTest, StoreRefusingTheRecordLeavesTheFileForTheNextRun) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "trava");
+        db.setDatabaseName(store_);
+        db.open();
+        QSqlQuery(db).exec("create trigger recusa before insert on arquivos begin select raise(abort, 'recusado'); end");
+    }
+    QSqlDatabase::removeDatabase("trava");
+    Gravar(Pasta("nfe/a.xml"), Nota("A"));
+    Gravar(Pasta("nfe/b.xml"), Nota("B"));
+    Configurar({{"nfe_upload_xml_1", Pasta("nfe")}});
+    Scan().Run();
+    EXPECT_EQ(servidor_.Requisicoes().size(), 1); // the folder ends at the failed record
+    ASSERT_EQ(memo_.size(), 1);
+    EXPECT_TRUE(memo_[0].startsWith("Erro: ")) << memo_[0].toStdString();
+    EXPECT_TRUE(memo_[0].contains("recusado")) << memo_[0].toStdString();
+    Scan().Run();
+    EXPECT_EQ(servidor_.Requisicoes().size(), 2); // sent again, nothing lost
+}
+
 TEST_F(ScanTest, EmptySettingsReportEveryFolderMissing) {
     Configurar({});
     const qsizetype antes = LogText().size();
