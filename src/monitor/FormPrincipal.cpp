@@ -279,7 +279,11 @@ void TForm1::Button12Click() {
         return;
     }
     ui::ShowMessage("Tudo certo, abra novamente para salvar a configurações!!");
-    close();
+    if (TrayIcon1)
+        close();
+    else
+        HideToTrayIcon(); // closing ends the program where no tray holds it
+
 }
 
 } // namespace qelt::monitor

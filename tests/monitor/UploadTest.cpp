@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoResposta{200, R"({"msg":"10)", false, nullptr},
                       CasoResposta{500, R"({"msg":"100"})", false, "-ERRO-Class: UploadXML-mensagem: HTTP 500"},
                       CasoResposta{200, R"({"erro":"chave inválida"})", false,
-                                   R"(-ERRO-Class: UploadXML-mensagem: {"erro":"chave inv\u00e1lida"})"}));
+                                   R"(-ERRO-Class: UploadXML-mensagem: {"erro":"chave inv\u00e1lida"})"},
+                      CasoResposta{200, R"({"erro":"a\nb\\n"})", false,
+                                   R"(-ERRO-Class: UploadXML-mensagem: {"erro":"a\u000ab\\n"})"}));
 
 TEST_F(UploadTest, JsonThatIsNotAnObjectRaises) {
     const QString arq = Pasta("a.xml");
