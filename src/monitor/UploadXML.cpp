@@ -53,7 +53,8 @@ QString AsciiJson(const nlohmann::json& v) {
 bool UploadXML(const QString& address, const QString& accessKey, const QString& filePath) {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(filePath, file.errorString()));
+        throw Exception(
+            QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(filePath, file.errorString()));
     const QByteArray bytes = file.readAll();
     file.close();
 
@@ -81,9 +82,8 @@ bool UploadXML(const QString& address, const QString& accessKey, const QString& 
     if (msgAsText(*msg) != "100") return false;
     if (status < 200 || status > 299) {
         // "100" under an error status is not a delivery: the file stays for the next run.
-        TLog::GetInstance().ERRO("UploadXML", QStringLiteral("HTTP %1: %2")
-                                                  .arg(status)
-                                                  .arg(AsciiJson(reply)));
+        TLog::GetInstance().ERRO("UploadXML",
+                                 QStringLiteral("HTTP %1: %2").arg(status).arg(AsciiJson(reply)));
         return false;
     }
     return true;
