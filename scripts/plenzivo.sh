@@ -4,6 +4,9 @@
 # SQLite store Plenzivo.db with its table "arquivos". Kolvemarte's Banco.ini is shared.
 #   PLENZIVO_URL   base address of the archive service (ends with "/")
 #   PLENZIVO_CHAVE access key given by the service
+# Plenzivo.ini also takes [WEBSERVICE] CABundle (PEM of extra trusted authorities) and,
+# for the dashboard that stays switched off, [DASHBOARD] HOST, DRIVERID, SERVER, PORT,
+# DATABASE, USER, PASSWORD and SENHA_INICIAL.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BIN="${QELT_BUILD_DIR:-$ROOT/build}/bin"

@@ -66,15 +66,17 @@ QString CifrarChave(const QString& chave, const QString& programFolder) {
 QMap<QString, QString> LerPastas(const QString& iniPath) {
     platform::TIniFile ini(iniPath);
     QMap<QString, QString> pastas;
-    for (const TPastaConfigurada& p : PastasConfiguradas) pastas[p.key] = ini.ReadString("DATA", p.key, QString());
+    for (const TPastaConfigurada& p : PastasConfiguradas)
+        pastas[p.key] = ini.ReadString("DATA", p.key, QString());
     return pastas;
 }
 
-void GravarConfiguracoes(const QString& iniPath, const QString& appIniPath, const QMap<QString, QString>& pastas,
-                         const TOpcoes& opcoes) {
+void GravarConfiguracoes(const QString& iniPath, const QString& appIniPath,
+                         const QMap<QString, QString>& pastas, const TOpcoes& opcoes) {
     {
         platform::TIniFile ini(iniPath);
-        for (const TPastaConfigurada& p : PastasConfiguradas) ini.WriteString("DATA", p.key, pastas.value(p.key));
+        for (const TPastaConfigurada& p : PastasConfiguradas)
+            ini.WriteString("DATA", p.key, pastas.value(p.key));
         ini.UpdateFile();
     }
     platform::TIniFile app(appIniPath);

@@ -41,7 +41,7 @@ struct TOpcoes {
     QString Email;
 };
 // "Gravar": the folders into Plenzivo.ini [DATA], the options into app.ini [config].
-void GravarConfiguracoes(const QString& iniPath, const QString& appIniPath, const QMap<QString, QString>& pastas,
-                         const TOpcoes& opcoes);
+void GravarConfiguracoes(const QString& iniPath, const QString& appIniPath,
+                         const QMap<QString, QString>& pastas, const TOpcoes& opcoes);
 
 } // namespace qelt::monitor

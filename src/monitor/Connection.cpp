@@ -79,7 +79,8 @@ TConnection::~TConnection() {
 void TConnection::Exec(const QString& sql, const QList<std::pair<QString, QVariant>>& params) {
     QSqlQuery& q = *query_;
     if (!q.prepare(sql)) throw Exception(errorText(q.lastError()));
-    for (const auto& [name, value] : params) q.bindValue(':' + name, value);
+    for (const auto& [name, value] : params)
+        q.bindValue(':' + name, value);
     if (!q.exec()) throw Exception(errorText(q.lastError()));
 }
 

@@ -22,7 +22,9 @@ const QString kLucroNFe =
     "join nfe_master nm on nd.fknfe = nm.codigo "
     "where nm.situacao = '2' and nm.data_emissao between :dt1 and :dt2";
 
-QString Texto(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+QString Texto(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
 
 } // namespace
 
@@ -31,7 +33,9 @@ QString TConsultas::Soma(double v) {
     return QString::number(v, 'f', 2);
 }
 
-QString TConsultas::Valor(double v) { return QString::number(v == 0 ? 0.0 : v, 'f', 2); }
+QString TConsultas::Valor(double v) {
+    return QString::number(v == 0 ? 0.0 : v, 'f', 2);
+}
 
 TConsultas::Periodo TConsultas::Mes(int mes) const {
     const QDate inicio(Hoje.year(), mes, 1);
@@ -48,7 +52,8 @@ QSqlQuery TConsultas::Abrir(const QString& sql, const QVariantMap& params) {
     if (!conexao_.Connected()) throw Exception(QStringLiteral("Banco de dados não conectado."));
     QSqlQuery q(conexao_.Database());
     if (!q.prepare(sql)) throw data::EDatabaseError(q.lastError().text(), q.lastError().nativeErrorCode());
-    for (auto it = params.begin(); it != params.end(); ++it) q.bindValue(':' + it.key(), it.value());
+    for (auto it = params.begin(); it != params.end(); ++it)
+        q.bindValue(':' + it.key(), it.value());
     if (!q.exec()) throw data::EDatabaseError(q.lastError().text(), q.lastError().nativeErrorCode());
     return q;
 }
@@ -62,9 +67,11 @@ QString TConsultas::MonthlyFiscalTotal(int mes, const QString& situacao) {
     const Periodo p = Mes(mes);
     const QVariantMap b{{"dt1", p.dt1}, {"dt2", p.dt2}, {"sit", situacao}};
     double v = Numero("select coalesce(sum(total), 0) from nfce_master "
-                      "where situacao = :sit and data_emissao between :dt1 and :dt2", b);
+                      "where situacao = :sit and data_emissao between :dt1 and :dt2",
+                      b);
     v += Numero("select coalesce(sum(total), 0) from nfe_master "
-                "where situacao = :sit and data_emissao between :dt1 and :dt2", b);
+                "where situacao = :sit and data_emissao between :dt1 and :dt2",
+                b);
     return Soma(v);
 }
 
@@ -74,10 +81,12 @@ QString TConsultas::MonthlySalesTotal(int mes, const QString& situacao) {
     double v = 0;
     if (SincVendas)
         v += Numero("select coalesce(sum(total), 0) from vendas_master "
-                    "where situacao = :sit and data_emissao between :dt1 and :dt2", b);
+                    "where situacao = :sit and data_emissao between :dt1 and :dt2",
+                    b);
     if (SincNFe)
         v += Numero("select coalesce(sum(total), 0) from nfe_master "
-                    "where situacao = :sit and data_emissao between :dt1 and :dt2", b);
+                    "where situacao = :sit and data_emissao between :dt1 and :dt2",
+                    b);
     return Soma(v);
 }
 
@@ -92,15 +101,18 @@ QString TConsultas::PaymentTypeTotal(const QString& tipo) {
 
 QString TConsultas::MonthlyTillBalance(int mes) {
     return Soma(NoPeriodo("select coalesce(sum(entrada), 0) - coalesce(sum(saida), 0) from caixa "
-                          "where emissao between :dt1 and :dt2", Mes(mes)));
+                          "where emissao between :dt1 and :dt2",
+                          Mes(mes)));
 }
 
 QString TConsultas::MonthlyTillIn(int mes) {
-    return Soma(NoPeriodo("select coalesce(sum(entrada), 0) from caixa where emissao between :dt1 and :dt2", Mes(mes)));
+    return Soma(NoPeriodo("select coalesce(sum(entrada), 0) from caixa where emissao between :dt1 and :dt2",
+                          Mes(mes)));
 }
 
 QString TConsultas::MonthlyTillOut(int mes) {
-    return Soma(NoPeriodo("select coalesce(sum(saida), 0) from caixa where emissao between :dt1 and :dt2", Mes(mes)));
+    return Soma(
+        NoPeriodo("select coalesce(sum(saida), 0) from caixa where emissao between :dt1 and :dt2", Mes(mes)));
 }
 
 QString TConsultas::CurrentTillFigure(const QString& qual) {
@@ -112,12 +124,14 @@ QString TConsultas::CurrentTillFigure(const QString& qual) {
 
 QString TConsultas::MonthlyReceivablesOpen(int mes) {
     return Soma(NoPeriodo("select coalesce(sum(valor), 0) from creceber "
-                          "where data_recebimento is null and dtvencimento between :dt1 and :dt2", Mes(mes)));
+                          "where data_recebimento is null and dtvencimento between :dt1 and :dt2",
+                          Mes(mes)));
 }
 
 QString TConsultas::MonthlyReceivablesReceived(int mes) {
     return Soma(NoPeriodo("select coalesce(sum(vrecebido), 0) from creceber "
-                          "where data_recebimento is not null and dtvencimento between :dt1 and :dt2", Mes(mes)));
+                          "where data_recebimento is not null and dtvencimento between :dt1 and :dt2",
+                          Mes(mes)));
 }
 
 QString TConsultas::CurrentReceivables(const QString& qual) {
@@ -125,20 +139,25 @@ QString TConsultas::CurrentReceivables(const QString& qual) {
         return Soma(Numero("select coalesce(sum(valor), 0) from creceber where dtvencimento < :dt1",
                            {{"dt1", QDateTime(Hoje, QTime(0, 0))}}));
     if (qual == "PAGAS")
-        return Soma(NoPeriodo("select coalesce(sum(valor), 0) from creceber where data_recebimento is not null "
-                              "and vrecebido > 0 and dtvencimento between :dt1 and :dt2", MesAtual()));
+        return Soma(
+            NoPeriodo("select coalesce(sum(valor), 0) from creceber where data_recebimento is not null "
+                      "and vrecebido > 0 and dtvencimento between :dt1 and :dt2",
+                      MesAtual()));
     return Soma(NoPeriodo("select coalesce(sum(valor), 0) from creceber "
-                          "where data_recebimento is null and dtvencimento between :dt1 and :dt2", MesAtual()));
+                          "where data_recebimento is null and dtvencimento between :dt1 and :dt2",
+                          MesAtual()));
 }
 
 QString TConsultas::MonthlyPayablesPaid(int mes) {
     return Soma(NoPeriodo("select coalesce(sum(valor), 0) from cpagar "
-                          "where data_pagamento is not null and dtvencimento between :dt1 and :dt2", Mes(mes)));
+                          "where data_pagamento is not null and dtvencimento between :dt1 and :dt2",
+                          Mes(mes)));
 }
 
 QString TConsultas::MonthlyPayablesOpen(int mes) {
     return Soma(NoPeriodo("select coalesce(sum(valor), 0) from cpagar "
-                          "where data_pagamento is null and dtvencimento between :dt1 and :dt2", Mes(mes)));
+                          "where data_pagamento is null and dtvencimento between :dt1 and :dt2",
+                          Mes(mes)));
 }
 
 QString TConsultas::CurrentPayables(const QString& qual) {
@@ -150,26 +169,34 @@ QString TConsultas::CurrentPayables(const QString& qual) {
     return MonthlyPayablesOpen(Hoje.month());
 }
 
-QString TConsultas::MonthlyProfit(int mes) { return Soma(NoPeriodo(kLucroVendas, Mes(mes))); }
+QString TConsultas::MonthlyProfit(int mes) {
+    return Soma(NoPeriodo(kLucroVendas, Mes(mes)));
+}
 
 QString TConsultas::RegisterCount(const QString& letra) {
     QString sql;
-    if (letra == "P") sql = "select count(*) from produto where ativo = 'S'";
-    else if (letra == "C") sql = "select count(*) from pessoa where ativo = 'S' and cli = 'S'";
-    else if (letra == "U") sql = "select count(*) from usuarios where ativo = 'S'";
-    else if (letra == "F") sql = "select count(*) from pessoa where ativo = 'S' and forn = 'S'";
-    else return "0";
+    if (letra == "P")
+        sql = "select count(*) from produto where ativo = 'S'";
+    else if (letra == "C")
+        sql = "select count(*) from pessoa where ativo = 'S' and cli = 'S'";
+    else if (letra == "U")
+        sql = "select count(*) from usuarios where ativo = 'S'";
+    else if (letra == "F")
+        sql = "select count(*) from pessoa where ativo = 'S' and forn = 'S'";
+    else
+        return "0";
     return QString::number(static_cast<qint64>(Numero(sql, {})));
 }
 
 void TConsultas::LoadTopProducts() {
     const Periodo p = MesAtual();
-    QSqlQuery q = Abrir("select first 2 p.descricao, count(vd.qtd) from vendas_detalhe vd "
-                        "join produto p on vd.id_produto = p.codigo "
-                        "join vendas_master vm on vd.fkvenda = vm.codigo "
-                        "where vd.situacao = 'F' and vm.situacao = 'F' and vm.data_emissao between :dt1 and :dt2 "
-                        "group by p.descricao order by 2 desc",
-                        {{"dt1", p.dt1}, {"dt2", p.dt2}});
+    QSqlQuery q =
+        Abrir("select first 2 p.descricao, count(vd.qtd) from vendas_detalhe vd "
+              "join produto p on vd.id_produto = p.codigo "
+              "join vendas_master vm on vd.fkvenda = vm.codigo "
+              "where vd.situacao = 'F' and vm.situacao = 'F' and vm.data_emissao between :dt1 and :dt2 "
+              "group by p.descricao order by 2 desc",
+              {{"dt1", p.dt1}, {"dt2", p.dt2}});
     TopsProdutos = {};
     if (!q.next()) return;
     TopsProdutos.produto01 = TopsProdutos.produto02 = Texto(q.value(0));
@@ -186,12 +213,15 @@ void TConsultas::LoadCompletedSales() {
     double valor = 0, lucro = 0, qtdVendas = 0, descontos = 0, qtdProdutos = 0;
     if (SincVendas) {
         valor += Numero("select coalesce(sum(total), 0) from vendas_master "
-                        "where situacao = 'F' and data_emissao between :dt1 and :dt2", b);
+                        "where situacao = 'F' and data_emissao between :dt1 and :dt2",
+                        b);
         lucro += Numero(kLucroVendas, b);
-        QSqlQuery q = Abrir("select count(vm.codigo), coalesce(sum(vm.desconto), 0), coalesce(sum(vd.qtd), 0) "
-                            "from vendas_master vm left join vendas_detalhe vd on vd.fkvenda = vm.codigo "
-                            "and vd.situacao = 'F' join produto p on vd.id_produto = p.codigo "
-                            "where vm.situacao = 'F' and vm.data_emissao between :dt1 and :dt2", b);
+        QSqlQuery q =
+            Abrir("select count(vm.codigo), coalesce(sum(vm.desconto), 0), coalesce(sum(vd.qtd), 0) "
+                  "from vendas_master vm left join vendas_detalhe vd on vd.fkvenda = vm.codigo "
+                  "and vd.situacao = 'F' join produto p on vd.id_produto = p.codigo "
+                  "where vm.situacao = 'F' and vm.data_emissao between :dt1 and :dt2",
+                  b);
         if (q.next()) {
             qtdVendas += q.value(0).toDouble();
             descontos += q.value(1).toDouble();
@@ -200,12 +230,15 @@ void TConsultas::LoadCompletedSales() {
     }
     if (SincNFe) {
         valor += Numero("select coalesce(sum(total), 0) from nfe_master "
-                        "where situacao = '2' and data_emissao between :dt1 and :dt2", b);
+                        "where situacao = '2' and data_emissao between :dt1 and :dt2",
+                        b);
         lucro += Numero(kLucroNFe, b);
-        QSqlQuery q = Abrir("select count(nm.codigo), coalesce(sum(nm.desconto), 0), coalesce(sum(nd.qtd), 0) "
-                            "from nfe_master nm left join nfe_detalhe nd on nd.fknfe = nm.codigo "
-                            "join produto p on nd.id_produto = p.codigo "
-                            "where nm.situacao = '2' and nm.data_emissao between :dt1 and :dt2", b);
+        QSqlQuery q =
+            Abrir("select count(nm.codigo), coalesce(sum(nm.desconto), 0), coalesce(sum(nd.qtd), 0) "
+                  "from nfe_master nm left join nfe_detalhe nd on nd.fknfe = nm.codigo "
+                  "join produto p on nd.id_produto = p.codigo "
+                  "where nm.situacao = '2' and nm.data_emissao between :dt1 and :dt2",
+                  b);
         if (q.next()) {
             qtdVendas += q.value(0).toDouble();
             descontos += q.value(1).toDouble();
@@ -283,10 +316,12 @@ void TConsultas::LoadDailySales() {
     double v = 0;
     if (SincVendas)
         v += NoPeriodo("select coalesce(sum(total), 0) from vendas_master "
-                       "where situacao = 'F' and data_emissao between :dt1 and :dt2", Dia());
+                       "where situacao = 'F' and data_emissao between :dt1 and :dt2",
+                       Dia());
     if (SincNFe)
         v += NoPeriodo("select coalesce(sum(total), 0) from nfe_master "
-                       "where situacao = '2' and data_emissao between :dt1 and :dt2", Dia());
+                       "where situacao = '2' and data_emissao between :dt1 and :dt2",
+                       Dia());
     RelDiario.VendasDiarias = Valor(v);
 }
 
@@ -296,22 +331,25 @@ void TConsultas::LoadDailyProfit() {
         v += NoPeriodo("select cast(coalesce(sum(vd.total - vd.qtd * p.pr_custo2), 0) as numeric(15,2)) "
                        "from vendas_detalhe vd join produto p on vd.id_produto = p.codigo "
                        "join vendas_master vm on vd.fkvenda = vm.codigo where vd.situacao = 'F' "
-                       "and vm.situacao = 'F' and vm.data_emissao between :dt1 and :dt2", Dia());
+                       "and vm.situacao = 'F' and vm.data_emissao between :dt1 and :dt2",
+                       Dia());
     if (SincNFe)
         v += NoPeriodo("select cast(coalesce(sum(nd.total - nd.qtd * p.pr_custo2), 0) as numeric(15,2)) "
                        "from nfe_detalhe nd join produto p on nd.id_produto = p.codigo "
                        "join nfe_master nm on nd.fknfe = nm.codigo "
-                       "where nm.situacao = '2' and nm.data_emissao between :dt1 and :dt2", Dia());
+                       "where nm.situacao = '2' and nm.data_emissao between :dt1 and :dt2",
+                       Dia());
     RelDiario.LucroDiario = Valor(v);
 }
 
 void TConsultas::OpenTillFigures(int caixa) {
-    QSqlQuery q = Abrir(
-        "select first 1 u.login, ab.hora, c.data_abertura, coalesce(ab.entrada, 0), c.lote, c.codigo, u.codigo "
-        "from contas c join usuarios u on c.id_usuario = u.codigo "
-        "left join contas_movimento ab on ab.lote = c.lote and ab.historico = 'ABERTURA DE CAIXA' "
-        "where (:caixa <= 0 or c.codigo = :caixa2)",
-        {{"caixa", caixa}, {"caixa2", caixa}});
+    QSqlQuery q =
+        Abrir("select first 1 u.login, ab.hora, c.data_abertura, coalesce(ab.entrada, 0), c.lote, c.codigo, "
+              "u.codigo "
+              "from contas c join usuarios u on c.id_usuario = u.codigo "
+              "left join contas_movimento ab on ab.lote = c.lote and ab.historico = 'ABERTURA DE CAIXA' "
+              "where (:caixa <= 0 or c.codigo = :caixa2)",
+              {{"caixa", caixa}, {"caixa2", caixa}});
     caixasAbertos = {};
     if (!q.next()) return;
     const QVariant lote = q.value(4), till = q.value(5), usuario = q.value(6);
@@ -319,16 +357,17 @@ void TConsultas::OpenTillFigures(int caixa) {
     caixasAbertos.horaAbertura = q.value(1).isNull() ? QString() : q.value(1).toTime().toString("HH:mm:ss");
     caixasAbertos.dataAbertura = q.value(2).isNull() ? QString() : q.value(2).toDate().toString("dd/MM/yyyy");
     caixasAbertos.saldoInicial = Valor(q.value(3).toDouble());
-    QSqlQuery m = Abrir("select coalesce(sum(entrada), 0) - coalesce(sum(saida), 0), coalesce(sum(entrada), 0), "
-                        "coalesce(sum(saida), 0) from contas_movimento where lote = :lote and id_usuario = :usu",
-                        {{"lote", lote}, {"usu", usuario}});
+    QSqlQuery m =
+        Abrir("select coalesce(sum(entrada), 0) - coalesce(sum(saida), 0), coalesce(sum(entrada), 0), "
+              "coalesce(sum(saida), 0) from contas_movimento where lote = :lote and id_usuario = :usu",
+              {{"lote", lote}, {"usu", usuario}});
     if (m.next()) {
         caixasAbertos.saldoAtual = Valor(m.value(0).toDouble());
         caixasAbertos.Entradas = Valor(m.value(1).toDouble());
         caixasAbertos.saidas = Valor(m.value(2).toDouble());
     }
-    QString* destinos[] = {&caixasAbertos.dinheiro, &caixasAbertos.credito,  &caixasAbertos.debito,
-                           &caixasAbertos.cheque,   &caixasAbertos.convenio, &caixasAbertos.vRefeicao,
+    QString* destinos[] = {&caixasAbertos.dinheiro,    &caixasAbertos.credito,  &caixasAbertos.debito,
+                           &caixasAbertos.cheque,      &caixasAbertos.convenio, &caixasAbertos.vRefeicao,
                            &caixasAbertos.vCombustivel};
     const char* tipos[] = {"D", "C", "E", "Q", "V", "R", "O"};
     for (int i = 0; i < 7; ++i)
@@ -341,18 +380,23 @@ void TConsultas::OpenTillFigures(int caixa) {
 
 QString TConsultas::OpenTillsJson() {
     QSqlQuery q = Abrir("select c.codigo from contas c join usuarios u on c.id_usuario = u.codigo "
-                        "where c.tipo = 'S' and c.situacao = 'A' order by c.codigo", {});
+                        "where c.tipo = 'S' and c.situacao = 'A' order by c.codigo",
+                        {});
     QList<int> caixas;
-    while (q.next()) caixas << q.value(0).toInt();
+    while (q.next())
+        caixas << q.value(0).toInt();
     QStringList objetos;
     for (int c : caixas) {
         OpenTillFigures(c);
         const TCaixaAberto& a = caixasAbertos;
-        auto s = [](const QString& t) { return QString::fromStdString(nlohmann::json(t.toStdString()).dump()); };
-        objetos << QStringLiteral("{\"usuario\":%1,\"horaAbertura\":%2,\"dataAbertura\":%3,\"saldoInicial\":%4,"
-                                  "\"saldoAtual\":%5,\"Entradas\":%6,\"saidas\":%7,\"dinheiro\":%8,\"credito\":%9,"
-                                  "\"debito\":%10,\"cheque\":%11,\"convenio\":%12,\"vRefeicao\":%13,"
-                                  "\"vCombustivel\":%14}")
+        auto s = [](const QString& t) {
+            return QString::fromStdString(nlohmann::json(t.toStdString()).dump());
+        };
+        objetos << QStringLiteral(
+                       "{\"usuario\":%1,\"horaAbertura\":%2,\"dataAbertura\":%3,\"saldoInicial\":%4,"
+                       "\"saldoAtual\":%5,\"Entradas\":%6,\"saidas\":%7,\"dinheiro\":%8,\"credito\":%9,"
+                       "\"debito\":%10,\"cheque\":%11,\"convenio\":%12,\"vRefeicao\":%13,"
+                       "\"vCombustivel\":%14}")
                        .arg(s(a.usuario), s(a.horaAbertura), s(a.dataAbertura), a.saldoInicial, a.saldoAtual,
                             a.Entradas, a.saidas, a.dinheiro, a.credito)
                        .arg(a.debito, a.cheque, a.convenio, a.vRefeicao, a.vCombustivel);

@@ -14,7 +14,8 @@ struct TTopsProdutos {
     QString produto01, quantidade01, produto02, quantidade02;
 };
 struct TVendasconcluidas {
-    QString valorVendas, quantidadeVendas, totalDescontos, totalLucros, TicketMedio, QuantidadeProdutosVendidos;
+    QString valorVendas, quantidadeVendas, totalDescontos, totalLucros, TicketMedio,
+        QuantidadeProdutosVendidos;
 };
 struct TVendascanceladas {
     QString valorVendas, LurosPerdidos, QuantidadeProdutosPerdidos, QuantidadeVendasPerdidas;
@@ -26,8 +27,8 @@ struct TRelDiario {
     QString VendasDiarias, LucroDiario;
 };
 struct TCaixaAberto {
-    QString usuario, horaAbertura, dataAbertura, saldoInicial, saldoAtual, Entradas, saidas, dinheiro, credito,
-        debito, cheque, convenio, vRefeicao, vCombustivel;
+    QString usuario, horaAbertura, dataAbertura, saldoInicial, saldoAtual, Entradas, saidas, dinheiro,
+        credito, debito, cheque, convenio, vRefeicao, vCombustivel;
 };
 
 // The back office's figures for the web dashboard, as ready-formatted texts. They only

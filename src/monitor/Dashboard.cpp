@@ -16,20 +16,29 @@ namespace {
 const char* const kMeses[12] = {"janeiro", "feveiro", "marco",    "abril",   "maio",     "junho",
                                 "julho",   "agosto",  "setembro", "outubro", "novembro", "dezembro"};
 
-QString Str(const QString& t) { return QString::fromStdString(nlohmann::json(t.toStdString()).dump()); }
+QString Str(const QString& t) {
+    return QString::fromStdString(nlohmann::json(t.toStdString()).dump());
+}
 
 // A member "name":value; values are already JSON texts.
-QString M(const char* nome, const QString& valor) { return QStringLiteral("\"%1\":%2").arg(nome, valor); }
+QString M(const char* nome, const QString& valor) {
+    return QStringLiteral("\"%1\":%2").arg(nome, valor);
+}
 
-QString Obj(const QStringList& membros) { return '{' + membros.join(',') + '}'; }
+QString Obj(const QStringList& membros) {
+    return '{' + membros.join(',') + '}';
+}
 
 QString Meses(const std::function<QString(int)>& figura) {
     QStringList m;
-    for (int i = 1; i <= 12; ++i) m << M(kMeses[i - 1], figura(i));
+    for (int i = 1; i <= 12; ++i)
+        m << M(kMeses[i - 1], figura(i));
     return Obj(m);
 }
 
-QString Agora() { return QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss"); }
+QString Agora() {
+    return QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss");
+}
 
 } // namespace
 
@@ -72,50 +81,54 @@ QString BuildDashboardJson(TConsultas& c, const TLinhas& memo1) {
                                M("saldoAtual", c.CurrentTillFigure("SALDO")),
                                M("EntradaAtual", c.CurrentTillFigure("ENTRADA")),
                                M("SaidaAtual", c.CurrentTillFigure("SAIDA"))}));
-        doc << M("cadastros", Obj({M("produtos", Str(c.RegisterCount("P"))), M("clientes", Str(c.RegisterCount("C"))),
-                                   M("usuarios", Str(c.RegisterCount("U"))),
-                                   M("fornecedores", Str(c.RegisterCount("F")))}));
+        doc << M(
+            "cadastros",
+            Obj({M("produtos", Str(c.RegisterCount("P"))), M("clientes", Str(c.RegisterCount("C"))),
+                 M("usuarios", Str(c.RegisterCount("U"))), M("fornecedores", Str(c.RegisterCount("F")))}));
         doc << M("contasReceber",
                  Obj({M("receber", Meses([&](int m) { return c.MonthlyReceivablesOpen(m); })),
                       M("recebidas", Meses([&](int m) { return c.MonthlyReceivablesReceived(m); })),
                       M("vencidasAtual", c.CurrentReceivables("VENCIDAS")),
                       M("pendentesAtual", c.CurrentReceivables("PENDENTES")),
                       M("pagasAtual", c.CurrentReceivables("PAGAS"))}));
-        doc << M("contasPagar", Obj({M("pagas", Meses([&](int m) { return c.MonthlyPayablesPaid(m); })),
-                                     M("pendendentes", Meses([&](int m) { return c.MonthlyPayablesOpen(m); })),
-                                     M("vencidasAtual", c.CurrentPayables("VENCIDAS")),
-                                     M("pendentesAtual", c.CurrentPayables("PENDENTES")),
-                                     M("pagasAtual", c.CurrentPayables("PAGAS"))}));
+        doc << M("contasPagar",
+                 Obj({M("pagas", Meses([&](int m) { return c.MonthlyPayablesPaid(m); })),
+                      M("pendendentes", Meses([&](int m) { return c.MonthlyPayablesOpen(m); })),
+                      M("vencidasAtual", c.CurrentPayables("VENCIDAS")),
+                      M("pendentesAtual", c.CurrentPayables("PENDENTES")),
+                      M("pagasAtual", c.CurrentPayables("PAGAS"))}));
         doc << M("caixasAbertos", '[' + c.OpenTillsJson() + ']');
         const TTopsProdutos& t = c.TopsProdutos;
-        doc << M("topProdutos", '[' + Obj({M("produto", Str(t.produto01)), M("quantidade", Str(t.quantidade01))}) +
-                                    ',' + Obj({M("produto", Str(t.produto02)), M("quantidade", Str(t.quantidade02))}) +
-                                    ']');
+        doc << M("topProdutos",
+                 '[' + Obj({M("produto", Str(t.produto01)), M("quantidade", Str(t.quantidade01))}) + ',' +
+                     Obj({M("produto", Str(t.produto02)), M("quantidade", Str(t.quantidade02))}) + ']');
         const TVendasconcluidas& vc = c.Vendasconcluidas;
         const TVendascanceladas& vx = c.Vendascanceladas;
         const TVendasUsuarios& vu = c.VendasUsuarios;
-        doc << M("lucrosPresumidos",
-                 Obj({M("ganhos", Meses([&](int m) { return c.MonthlyProfit(m); })),
-                      M("perdidos", Meses([](int) { return QStringLiteral("0"); })),
-                      M("relatorioVendas",
-                        Obj({M("concluidas",
-                               Obj({M("valorVendas", vc.valorVendas), M("quantidadeVendas", vc.quantidadeVendas),
-                                    M("totalDescontos", vc.totalDescontos), M("totalLucros", vc.totalLucros),
-                                    M("TicketMedio", "0"), M("TempoMedioAtendimento", Str("00:00:00")),
-                                    M("QuantidadeProdutosVendidos", vc.QuantidadeProdutosVendidos)})),
-                             M("canceladas",
-                               Obj({M("valorVendas", vx.valorVendas), M("LurosPerdidos", vx.LurosPerdidos),
-                                    M("QuantidadeProdutosPerdidos", vx.QuantidadeProdutosPerdidos),
-                                    M("QuantidadeVendasPerdidas", vx.QuantidadeVendasPerdidas)})),
-                             M("diario", Obj({M("vendasDia", c.RelDiario.VendasDiarias),
-                                              M("lucroDia", c.RelDiario.LucroDiario)})),
-                             M("vendasUsuarios",
-                               '[' +
-                                   Obj({M("usuario", Str(vu.usuario)), M("totalVendas", Str(vu.totalVendas)),
-                                        M("comissoes", Str(vu.comissoes)), M("quantidadeVendas", vu.quantidadeVendas),
-                                        M("quantidadeProdutos", vu.quantidadeProdutos),
-                                        M("tempoAtendimento", Str("00:00:00"))}) +
-                                   ']')}))}));
+        doc << M(
+            "lucrosPresumidos",
+            Obj({M("ganhos", Meses([&](int m) { return c.MonthlyProfit(m); })),
+                 M("perdidos", Meses([](int) { return QStringLiteral("0"); })),
+                 M("relatorioVendas",
+                   Obj({M("concluidas",
+                          Obj({M("valorVendas", vc.valorVendas), M("quantidadeVendas", vc.quantidadeVendas),
+                               M("totalDescontos", vc.totalDescontos), M("totalLucros", vc.totalLucros),
+                               M("TicketMedio", "0"), M("TempoMedioAtendimento", Str("00:00:00")),
+                               M("QuantidadeProdutosVendidos", vc.QuantidadeProdutosVendidos)})),
+                        M("canceladas",
+                          Obj({M("valorVendas", vx.valorVendas), M("LurosPerdidos", vx.LurosPerdidos),
+                               M("QuantidadeProdutosPerdidos", vx.QuantidadeProdutosPerdidos),
+                               M("QuantidadeVendasPerdidas", vx.QuantidadeVendasPerdidas)})),
+                        M("diario", Obj({M("vendasDia", c.RelDiario.VendasDiarias),
+                                         M("lucroDia", c.RelDiario.LucroDiario)})),
+                        M("vendasUsuarios",
+                          '[' +
+                              Obj({M("usuario", Str(vu.usuario)), M("totalVendas", Str(vu.totalVendas)),
+                                   M("comissoes", Str(vu.comissoes)),
+                                   M("quantidadeVendas", vu.quantidadeVendas),
+                                   M("quantidadeProdutos", vu.quantidadeProdutos),
+                                   M("tempoAtendimento", Str("00:00:00"))}) +
+                              ']')}))}));
         return Obj(doc);
     } catch (const std::exception& e) {
         if (memo1) {
@@ -131,10 +144,12 @@ bool PostDashboardJson(const QString& host, bool servidorLocal, const QString& e
     net::THttpClient http;
     http.UserAgent = "Mozilla/4.0";
     http.Headers << "Accept: text/html, image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*";
-    const QByteArray body = "email=" + QUrl::toPercentEncoding(email) + "&json=" + QUrl::toPercentEncoding(json);
+    const QByteArray body =
+        "email=" + QUrl::toPercentEncoding(email) + "&json=" + QUrl::toPercentEncoding(json);
     QString base = servidorLocal ? QStringLiteral("http://localhost") : host;
     if (!base.contains("://")) base = "http://" + base;
-    while (base.endsWith('/')) base.chop(1);
+    while (base.endsWith('/'))
+        base.chop(1);
     QString erro;
     if (!http.Post(base + "/api/app.php", body, "application/x-www-form-urlencoded"))
         erro = http.ErrorText();
@@ -163,17 +178,18 @@ void RegistrarEmpresa(const TDashboardSettings& settings, const TEmpresa& e) {
     conn.Exec("select * \nfrom CADASTRO_EMPRESA\nwhere CNPJ=:cnpj", {{"cnpj", e.cnpj}});
     if (conn.Query().next()) return;
     conn.Query().finish();
-    conn.Exec("INSERT INTO CADASTRO_EMPRESA (CNPJ, razao_social, fanstasia, proprietario, email, pass, "
-              "ULTIMA_ATUALIZACAO_APP, JSON_APP) VALUES (:CNPJ, :RAZAO, :FANTASIA, :PROPRIETARIO, :EMAIL, :PASS, "
-              ":ULT, :JSON)",
-              {{"CNPJ", e.cnpj},
-               {"RAZAO", e.razao},
-               {"FANTASIA", e.fantasia},
-               {"PROPRIETARIO", e.razao.left(15)},
-               {"EMAIL", e.email.toLower()},
-               {"PASS", settings.SenhaInicial},
-               {"ULT", QString("")},
-               {"JSON", QString("")}});
+    conn.Exec(
+        "INSERT INTO CADASTRO_EMPRESA (CNPJ, razao_social, fanstasia, proprietario, email, pass, "
+        "ULTIMA_ATUALIZACAO_APP, JSON_APP) VALUES (:CNPJ, :RAZAO, :FANTASIA, :PROPRIETARIO, :EMAIL, :PASS, "
+        ":ULT, :JSON)",
+        {{"CNPJ", e.cnpj},
+         {"RAZAO", e.razao},
+         {"FANTASIA", e.fantasia},
+         {"PROPRIETARIO", e.razao.left(15)},
+         {"EMAIL", e.email.toLower()},
+         {"PASS", settings.SenhaInicial},
+         {"ULT", QString("")},
+         {"JSON", QString("")}});
 }
 
 } // namespace qelt::monitor

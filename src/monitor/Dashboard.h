@@ -12,9 +12,9 @@ using TLinhas = std::function<void(const QString&)>;
 // The dashboard's settings (Plenzivo.ini [DASHBOARD]): its host, its database and the
 // first password given to a newly registered company.
 struct TDashboardSettings {
-    QString Host;             // address of the dashboard's web server
-    TStoreSettings Banco;     // the dashboard's own database
-    QString SenhaInicial;     // three digits
+    QString Host;         // address of the dashboard's web server
+    TStoreSettings Banco; // the dashboard's own database
+    QString SenhaInicial; // three digits
 };
 TDashboardSettings LerDashboard(const QString& iniPath);
 

@@ -24,13 +24,22 @@ QString TDiretory::ensure(const QString& folder) {
     QDir dir(folder);
     // One level only: the program folder itself always exists.
     if (!dir.exists() && !QDir().mkdir(folder))
-        throw Exception(QStringLiteral("Não foi possível criar a pasta %1").arg(QDir::toNativeSeparators(folder)));
+        throw Exception(
+            QStringLiteral("Não foi possível criar a pasta %1").arg(QDir::toNativeSeparators(folder)));
     return folder;
 }
 
-QString TDiretory::getLOCALAPLICACAO() const { return ensure(LOCALAPLICACAO); }
-QString TDiretory::getLOCALLOG() const { return ensure(LOCALLOG); }
-QString TDiretory::getLOCALRELATORIO() const { return ensure(LOCALRELATORIO); }
-QString TDiretory::getLOCALRELATORIOVIZE() const { return ensure(LOCALRELATORIOVIZE); }
+QString TDiretory::getLOCALAPLICACAO() const {
+    return ensure(LOCALAPLICACAO);
+}
+QString TDiretory::getLOCALLOG() const {
+    return ensure(LOCALLOG);
+}
+QString TDiretory::getLOCALRELATORIO() const {
+    return ensure(LOCALRELATORIO);
+}
+QString TDiretory::getLOCALRELATORIOVIZE() const {
+    return ensure(LOCALRELATORIOVIZE);
+}
 
 } // namespace qelt::monitor

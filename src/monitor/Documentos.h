@@ -7,9 +7,8 @@ namespace qelt::monitor {
 // The archive service's upload path of each document kind; it is also what the store
 // keeps in column "path".
 inline constexpr std::array<const char*, 8> UploadPaths{
-    "api/docs/nfenfce/upload",          "api/docs/cte/upload",
-    "api/docs/mdfe/upload",             "api/docs/eventos/nfenfce/upload",
-    "api/docs/eventos/cte/upload",      "api/docs/inutilizacao/nfenfce/upload",
+    "api/docs/nfenfce/upload",          "api/docs/cte/upload",         "api/docs/mdfe/upload",
+    "api/docs/eventos/nfenfce/upload",  "api/docs/eventos/cte/upload", "api/docs/inutilizacao/nfenfce/upload",
     "api/docs/inutilizacao/cte/upload", "api/docs/nfe/upload",
 };
 
@@ -36,6 +35,8 @@ inline constexpr std::array<TPastaConfigurada, 13> PastasConfiguradas{{
     {"nfe_upload_xml_1", "PATH NF-e Entrada  XML", 7},
 }};
 
-inline QString UploadPath(int kind) { return QString::fromLatin1(UploadPaths.at(kind)); }
+inline QString UploadPath(int kind) {
+    return QString::fromLatin1(UploadPaths.at(kind));
+}
 
 } // namespace qelt::monitor

@@ -137,7 +137,8 @@ QWidget* TForm1::criarPaginaConfiguracoes() {
     chkSincNFe = new QCheckBox("Sincronizar NFe");
     chkServerLocal = new QCheckBox("Servidor Local");
     auto* checks = new QHBoxLayout;
-    for (QCheckBox* c : {chkSincVendas, chkIniciarWindows, chkSincNFe, chkServerLocal}) checks->addWidget(c);
+    for (QCheckBox* c : {chkSincVendas, chkIniciarWindows, chkSincNFe, chkServerLocal})
+        checks->addWidget(c);
     v->addLayout(checks);
     pnEmail = new QLineEdit;
     pnEmail->setReadOnly(true);
@@ -170,7 +171,8 @@ void TForm1::FormCreate() {
 
 void TForm1::LoadFolderSettings() {
     const QMap<QString, QString> pastas = LerPastas(Monitor.IniPath);
-    for (auto it = pastas.begin(); it != pastas.end(); ++it) Pastas[it.key()]->setText(it.value());
+    for (auto it = pastas.begin(); it != pastas.end(); ++it)
+        Pastas[it.key()]->setText(it.value());
     try {
         const TWebService ws = LerWebService(Monitor.IniPath, os::ProgramFolder());
         Monitor.BaseUrl = ws.Url;
@@ -236,10 +238,10 @@ void TForm1::FormShow() {
         qryEmpresa.Open();
         if (qryEmpresa.IsEmpty()) return;
         if (DashboardSwitch == "S")
-            RegistrarEmpresa(LerDashboard(Monitor.IniPath),
-                             {qryEmpresa.FieldByName("CNPJ").AsString(), qryEmpresa.FieldByName("RAZAO").AsString(),
-                              qryEmpresa.FieldByName("FANTASIA").AsString(),
-                              qryEmpresa.FieldByName("EMAIL").AsString()});
+            RegistrarEmpresa(LerDashboard(Monitor.IniPath), {qryEmpresa.FieldByName("CNPJ").AsString(),
+                                                             qryEmpresa.FieldByName("RAZAO").AsString(),
+                                                             qryEmpresa.FieldByName("FANTASIA").AsString(),
+                                                             qryEmpresa.FieldByName("EMAIL").AsString()});
         pnEmail->setText(qryEmpresa.FieldByName("EMAIL").AsString());
     } catch (const std::exception& e) {
         ui::ShowError(QString::fromUtf8(e.what()));
@@ -265,7 +267,8 @@ void TForm1::PickFolder(const QString& key) {
 
 void TForm1::Button12Click() {
     QMap<QString, QString> pastas;
-    for (auto it = Pastas.begin(); it != Pastas.end(); ++it) pastas[it.key()] = it.value()->text();
+    for (auto it = Pastas.begin(); it != Pastas.end(); ++it)
+        pastas[it.key()] = it.value()->text();
     TOpcoes o;
     o.IniciarWindows = chkIniciarWindows->isChecked();
     o.SincVendas = chkSincVendas->isChecked();
@@ -279,7 +282,10 @@ void TForm1::Button12Click() {
         return;
     }
     ui::ShowMessage("Tudo certo, abra novamente para salvar a configurações!!");
-    close();
+    if (TrayIcon1)
+        close();
+    else
+        HideToTrayIcon(); // closing ends the program where no tray holds it
 }
 
 } // namespace qelt::monitor

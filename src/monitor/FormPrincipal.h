@@ -25,12 +25,12 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void FormCreate();   // the start-up sequence
+    void FormCreate(); // the start-up sequence
     void HideToTrayIcon();
     void ShowFromTrayIcon();
     void Button12Click(); // "Gravar"
     void PickFolder(const QString& key);
-    void DashboardSync();   // only when DashboardSwitch is "S"
+    void DashboardSync();    // only when DashboardSwitch is "S"
     QString UltimoDashboard; // the last dashboard document
 
     TMonitor Monitor;

@@ -18,7 +18,9 @@ TLog::TLog() {
     DeleteOldLogs(TDiretory::GetInstance().getLOCALLOG());
 }
 
-QString TLog::FilePath() const { return TDiretory::GetInstance().getLOCALLOG() + '/' + Filename_; }
+QString TLog::FilePath() const {
+    return TDiretory::GetInstance().getLOCALLOG() + '/' + Filename_;
+}
 
 void TLog::DeleteOldLogs(const QString& folder) {
     QDir dir(folder);
@@ -29,7 +31,8 @@ void TLog::DeleteOldLogs(const QString& folder) {
         if (!name.startsWith('.')) ++n;
     if (n < 30) return;
     QStringList entries = dir.entryList({"*.txt"}, all, QDir::Name);
-    for (qsizetype i = 0; i < n - 29 && i < entries.size(); ++i) dir.remove(entries[i]);
+    for (qsizetype i = 0; i < n - 29 && i < entries.size(); ++i)
+        dir.remove(entries[i]);
 }
 
 void TLog::write(const char* level, const QString& classe, const QString& mensagem) {

@@ -24,9 +24,9 @@ public:
     QTimer Timer1;
     bool Running() const { return running_; }
 
-    void execute();   // "Já está executando." while a run is under way
+    void execute(); // "Já está executando." while a run is under way
     void Timer1Timer();
-    void Executar();  // the button: execute, then the dashboard hook
+    void Executar(); // the button: execute, then the dashboard hook
 
 signals:
     void Memo1Line(const QString& line);

@@ -25,8 +25,8 @@ bool IsValidXml(const QString& path) {
     if (!ctxt) throw Exception(QStringLiteral("Não foi possível criar o leitor de XML."));
     // No network, no external DTD or entities: only whether the document is well formed.
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOBLANKS;
-    xmlDocPtr doc = xmlCtxtReadMemory(ctxt.get(), bytes.constData(), static_cast<int>(bytes.size()),
-                                      nullptr, nullptr, options);
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt.get(), bytes.constData(), static_cast<int>(bytes.size()), nullptr,
+                                      nullptr, options);
     const bool ok = doc != nullptr && ctxt->wellFormed;
     if (doc) xmlFreeDoc(doc);
     return ok;

@@ -5,7 +5,7 @@
 
 namespace qelt::monitor {
 
-bool IsValidXml(const QString& path); // well-formed; no network, no DTD loading
+bool IsValidXml(const QString& path);     // well-formed; no network, no DTD loading
 QString FileSha1Hex(const QString& path); // raises when the file cannot be read
 bool IsAlreadyUploaded(const QString& digest, int kind);
 void RecordUploadedFile(const QString& digest, int kind);

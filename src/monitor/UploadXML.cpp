@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 namespace qelt::monitor {
@@ -22,12 +24,37 @@ QString msgAsText(const nlohmann::json& v) {
     return QString::fromStdString(v.dump());
 }
 
+// The reply as JSON with every character below 32 and above 127 as a \u escape.
+QString AsciiJson(const nlohmann::json& v) {
+    const std::string d = v.dump(-1, ' ', true);
+    std::string out;
+    for (size_t i = 0; i < d.size(); ++i) {
+        if (d[i] != '\\' || i + 1 >= d.size()) {
+            out += d[i];
+            continue;
+        }
+        const char c = d[++i];
+        const char* curto = "btnfr";
+        const char codigo[] = {0x08, 0x09, 0x0a, 0x0c, 0x0d};
+        if (const char* p = std::strchr(curto, c); p && c) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", codigo[p - curto]);
+            out += buf;
+        } else {
+            out += '\\';
+            out += c;
+        }
+    }
+    return QString::fromStdString(out);
+}
+
 } // namespace
 
 bool UploadXML(const QString& address, const QString& accessKey, const QString& filePath) {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(filePath, file.errorString()));
+        throw Exception(
+            QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(filePath, file.errorString()));
     const QByteArray bytes = file.readAll();
     file.close();
 
@@ -49,15 +76,14 @@ bool UploadXML(const QString& address, const QString& accessKey, const QString& 
     const int status = http.ResultCode();
     const auto msg = reply.find("msg");
     if (msg == reply.end()) {
-        TLog::GetInstance().ERRO("UploadXML", QString::fromStdString(reply.dump(-1, ' ', true)));
+        TLog::GetInstance().ERRO("UploadXML", AsciiJson(reply));
         return false;
     }
     if (msgAsText(*msg) != "100") return false;
     if (status < 200 || status > 299) {
         // "100" under an error status is not a delivery: the file stays for the next run.
-        TLog::GetInstance().ERRO("UploadXML", QStringLiteral("HTTP %1: %2")
-                                                  .arg(status)
-                                                  .arg(QString::fromStdString(reply.dump(-1, ' ', true))));
+        TLog::GetInstance().ERRO("UploadXML",
+                                 QStringLiteral("HTTP %1: %2").arg(status).arg(AsciiJson(reply)));
         return false;
     }
     return true;

@@ -13,7 +13,9 @@
 
 namespace {
 
-void aoTerminar(int) { ::_exit(0); }
+void aoTerminar(int) {
+    ::_exit(0);
+}
 
 // A request to end (the back office's updater sends one) ends the program at once, as
 // "Sair" does without waiting for a run. The embedded database engine shuts itself down

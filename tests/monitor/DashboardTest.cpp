@@ -1,7 +1,7 @@
+#include "monitor/Dashboard.h"
 #include "MonitorFixture.h"
 #include "monitor/Configuracoes.h"
 #include "monitor/Consultas.h"
-#include "monitor/Dashboard.h"
 #include "monitor/FormPrincipal.h"
 #include "platform/data/Query.h"
 #include "platform/os/Os.h"
@@ -34,31 +34,48 @@ protected:
     }
     void Exec(const QString& sql, const QVariantMap& p = {}) { data::ExecStatement(*conn_, sql, p); }
     void Coluna(const QString& tabela, const QString& coluna, const QString& tipo) {
-        const int n = data::ExecScalar(*conn_,
-                                       "select count(*) from rdb$relation_fields where rdb$relation_name = :t "
-                                       "and trim(rdb$field_name) = :c",
-                                       {{"t", tabela}, {"c", coluna}})
-                          .toInt();
+        const int n =
+            data::ExecScalar(*conn_,
+                             "select count(*) from rdb$relation_fields where rdb$relation_name = :t "
+                             "and trim(rdb$field_name) = :c",
+                             {{"t", tabela}, {"c", coluna}})
+                .toInt();
         if (n == 0) Exec(QStringLiteral("alter table %1 add %2 %3").arg(tabela, coluna, tipo));
     }
     void PrepararColunas() {
         const QString v = "numeric(15,2)", i = "integer", c = "varchar(1)", d = "date";
         for (auto [t, col, tipo] : std::initializer_list<std::tuple<QString, QString, QString>>{
-                 {"VENDAS_MASTER", "DESCONTO", v}, {"VENDAS_MASTER", "FK_USUARIO", i},
-                 {"VENDAS_MASTER", "FK_CAIXA", i}, {"VENDAS_MASTER", "LOTE", i},
-                 {"VENDAS_DETALHE", "VDESCONTO", v}, {"VENDAS_DETALHE", "SITUACAO", c},
-                 {"NFE_MASTER", "TOTAL", v}, {"NFE_MASTER", "DATA_EMISSAO", d}, {"NFE_MASTER", "DESCONTO", v},
-                 {"NFE_MASTER", "FK_USUARIO", i}, {"NFE_DETALHE", "TOTAL", v}, {"NFE_DETALHE", "DESCONTO", v},
-                 {"NFCE_MASTER", "TOTAL", v}, {"NFCE_MASTER", "DATA_EMISSAO", d},
-                 {"CRECEBER", "VRECEBIDO", v}, {"CRECEBER", "DATA_RECEBIMENTO", d},
-                 {"CPAGAR", "DTVENCIMENTO", d}, {"CPAGAR", "DATA_PAGAMENTO", d},
-                 {"PRODUTO", "PR_CUSTO2", "numeric(15,4)"}, {"CONTAS", "ID_USUARIO", i}, {"CONTAS", "LOTE", i},
-                 {"CONTAS", "DATA_ABERTURA", d}, {"CONTAS_MOVIMENTO", "LOTE", i},
-                 {"CONTAS_MOVIMENTO", "HISTORICO", "varchar(200)"}, {"CONTAS_MOVIMENTO", "HORA", "time"},
-                 {"CONTAS_MOVIMENTO", "ENTRADA", v}, {"CONTAS_MOVIMENTO", "SAIDA", v},
+                 {"VENDAS_MASTER", "DESCONTO", v},
+                 {"VENDAS_MASTER", "FK_USUARIO", i},
+                 {"VENDAS_MASTER", "FK_CAIXA", i},
+                 {"VENDAS_MASTER", "LOTE", i},
+                 {"VENDAS_DETALHE", "VDESCONTO", v},
+                 {"VENDAS_DETALHE", "SITUACAO", c},
+                 {"NFE_MASTER", "TOTAL", v},
+                 {"NFE_MASTER", "DATA_EMISSAO", d},
+                 {"NFE_MASTER", "DESCONTO", v},
+                 {"NFE_MASTER", "FK_USUARIO", i},
+                 {"NFE_DETALHE", "TOTAL", v},
+                 {"NFE_DETALHE", "DESCONTO", v},
+                 {"NFCE_MASTER", "TOTAL", v},
+                 {"NFCE_MASTER", "DATA_EMISSAO", d},
+                 {"CRECEBER", "VRECEBIDO", v},
+                 {"CRECEBER", "DATA_RECEBIMENTO", d},
+                 {"CPAGAR", "DTVENCIMENTO", d},
+                 {"CPAGAR", "DATA_PAGAMENTO", d},
+                 {"PRODUTO", "PR_CUSTO2", "numeric(15,4)"},
+                 {"CONTAS", "ID_USUARIO", i},
+                 {"CONTAS", "LOTE", i},
+                 {"CONTAS", "DATA_ABERTURA", d},
+                 {"CONTAS_MOVIMENTO", "LOTE", i},
+                 {"CONTAS_MOVIMENTO", "HISTORICO", "varchar(200)"},
+                 {"CONTAS_MOVIMENTO", "HORA", "time"},
+                 {"CONTAS_MOVIMENTO", "ENTRADA", v},
+                 {"CONTAS_MOVIMENTO", "SAIDA", v},
                  {"CONTAS_MOVIMENTO", "ID_USUARIO", i}})
             Coluna(t, col, tipo);
-        if (data::ExecScalar(*conn_, "select count(*) from rdb$relations where rdb$relation_name = 'VENDAS_FPG'")
+        if (data::ExecScalar(*conn_,
+                             "select count(*) from rdb$relations where rdb$relation_name = 'VENDAS_FPG'")
                 .toInt() == 0)
             Exec("create table vendas_fpg (codigo integer not null primary key, vendas_master integer, "
                  "valor numeric(15,2), situacao varchar(1), tipo varchar(1))");
@@ -70,34 +87,46 @@ protected:
         Exec("delete from usuarios");
         Exec("insert into usuarios (codigo, login, ativo) values (1, 'MARIA', 'S')");
         Exec("insert into usuarios (codigo, login, ativo) values (2, 'JOSE', 'N')");
-        Exec("insert into produto (codigo, descricao, ativo, pr_custo2) values (10, 'CAFÉ \"ESPECIAL\"', 'S', 4)");
+        Exec("insert into produto (codigo, descricao, ativo, pr_custo2) values (10, 'CAFÉ \"ESPECIAL\"', "
+             "'S', 4)");
         Exec("insert into produto (codigo, descricao, ativo, pr_custo2) values (11, 'PÃO', 'N', 0.5)");
-        Exec("insert into vendas_master (codigo, data_emissao, situacao, total, desconto, fk_usuario, fk_caixa, lote)"
-             " values (1, :d, 'F', 30, 1, 1, 5, 7)", {{"d", h}});
+        Exec("insert into vendas_master (codigo, data_emissao, situacao, total, desconto, fk_usuario, "
+             "fk_caixa, lote)"
+             " values (1, :d, 'F', 30, 1, 1, 5, 7)",
+             {{"d", h}});
         Exec("insert into vendas_master (codigo, data_emissao, situacao, total, fk_usuario) "
-             "values (2, :d, 'C', 12.5, 1)", {{"d", h}});
+             "values (2, :d, 'C', 12.5, 1)",
+             {{"d", h}});
         Exec("insert into vendas_master (codigo, data_emissao, situacao, total) values (3, :d, 'F', 100)",
              {{"d", QDate(h.year() == 2000 ? 2001 : 2000, 1, 1)}});
-        Exec("insert into vendas_detalhe (codigo, fkvenda, id_produto, qtd, preco, total, vdesconto, situacao) "
+        Exec("insert into vendas_detalhe (codigo, fkvenda, id_produto, qtd, preco, total, vdesconto, "
+             "situacao) "
              "values (1, 1, 10, 3, 10, 30, 0, 'F')");
         Exec("insert into vendas_detalhe (codigo, fkvenda, id_produto, qtd, preco, total, situacao) "
              "values (2, 2, 11, 5, 2.5, 12.5, 'C')");
-        Exec("insert into vendas_fpg (codigo, vendas_master, valor, situacao, tipo) values (1, 1, 20, 'F', 'D')");
-        Exec("insert into vendas_fpg (codigo, vendas_master, valor, situacao, tipo) values (2, 1, 10, 'F', 'I')");
-        Exec("insert into nfce_master (codigo, situacao, total, data_emissao) values (1, 'T', 987.6, :d)", {{"d", h}});
-        Exec("insert into nfce_master (codigo, situacao, total, data_emissao) values (2, 'O', 5, :d)", {{"d", h}});
+        Exec("insert into vendas_fpg (codigo, vendas_master, valor, situacao, tipo) values (1, 1, 20, 'F', "
+             "'D')");
+        Exec("insert into vendas_fpg (codigo, vendas_master, valor, situacao, tipo) values (2, 1, 10, 'F', "
+             "'I')");
+        Exec("insert into nfce_master (codigo, situacao, total, data_emissao) values (1, 'T', 987.6, :d)",
+             {{"d", h}});
+        Exec("insert into nfce_master (codigo, situacao, total, data_emissao) values (2, 'O', 5, :d)",
+             {{"d", h}});
         Exec("insert into caixa (codigo, entrada, saida, emissao) values (1, 50, 0, :d)", {{"d", h}});
         Exec("insert into caixa (codigo, entrada, saida, emissao) values (2, 0, 80, :d)", {{"d", h}});
         Exec("insert into creceber (codigo, valor, vrecebido, data_recebimento, dtvencimento) "
-             "values (1, 40, 40, :r, :v)", {{"r", outroMes}, {"v", outroMes}});
+             "values (1, 40, 40, :r, :v)",
+             {{"r", outroMes}, {"v", outroMes}});
         Exec("insert into creceber (codigo, valor, dtvencimento) values (2, 15, :v)", {{"v", outroMes}});
         Exec("insert into cpagar (codigo, valor, data_pagamento, dtvencimento) values (1, 70, :p, :v)",
              {{"p", outroMes}, {"v", outroMes}});
         Exec("insert into cpagar (codigo, valor, dtvencimento) values (2, 9, :v)", {{"v", outroMes}});
         Exec("insert into contas (codigo, descricao, tipo, situacao, id_usuario, lote, data_abertura) "
-             "values (5, 'CAIXA 1', 'S', 'A', 1, 7, :d)", {{"d", h}});
+             "values (5, 'CAIXA 1', 'S', 'A', 1, 7, :d)",
+             {{"d", h}});
         Exec("insert into contas (codigo, descricao, tipo, situacao, id_usuario, lote, data_abertura) "
-             "values (6, 'CAIXA 2', 'S', 'A', 1, 8, :d)", {{"d", ontem}});
+             "values (6, 'CAIXA 2', 'S', 'A', 1, 8, :d)",
+             {{"d", ontem}});
         Exec("insert into contas_movimento (codigo, lote, historico, hora, entrada, saida, id_usuario) "
              "values (1, 7, 'ABERTURA DE CAIXA', '08:15:00', 100, 0, 1)");
         Exec("insert into contas_movimento (codigo, lote, historico, entrada, saida, id_usuario) "
@@ -166,10 +195,11 @@ TEST_F(DashboardTest, DocumentIsValidJsonInTheFixedOrder) {
     EXPECT_FALSE(doc.contains('\n'));
     const auto j = nlohmann::ordered_json::parse(doc.toStdString());
     std::vector<std::string> chaves;
-    for (auto it = j.begin(); it != j.end(); ++it) chaves.push_back(it.key());
-    EXPECT_EQ(chaves, (std::vector<std::string>{"notasFiscais", "vendas", "f_pagamentos", "caixa", "cadastros",
-                                                 "contasReceber", "contasPagar", "caixasAbertos", "topProdutos",
-                                                 "lucrosPresumidos"}));
+    for (auto it = j.begin(); it != j.end(); ++it)
+        chaves.push_back(it.key());
+    EXPECT_EQ(chaves, (std::vector<std::string>{"notasFiscais", "vendas", "f_pagamentos", "caixa",
+                                                "cadastros", "contasReceber", "contasPagar", "caixasAbertos",
+                                                "topProdutos", "lucrosPresumidos"}));
     EXPECT_EQ(j["topProdutos"][0]["produto"], "CAFÉ \"ESPECIAL\"");
     EXPECT_EQ(j["cadastros"]["produtos"], "1");
     EXPECT_EQ(j["notasFiscais"]["TotalEnviadas"].size(), 12u);
@@ -213,16 +243,18 @@ TEST_F(DashboardTest, CompanyIsRegisteredOnce) {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "dash_setup");
         db.setDatabaseName(banco);
         db.open();
-        QSqlQuery(db).exec("create table CADASTRO_EMPRESA (CNPJ varchar(20), razao_social varchar(150), "
-                           "fanstasia varchar(150), proprietario varchar(15), email varchar(100), pass varchar(3), "
-                           "ULTIMA_ATUALIZACAO_APP varchar(30), JSON_APP text)");
+        QSqlQuery(db).exec(
+            "create table CADASTRO_EMPRESA (CNPJ varchar(20), razao_social varchar(150), "
+            "fanstasia varchar(150), proprietario varchar(15), email varchar(100), pass varchar(3), "
+            "ULTIMA_ATUALIZACAO_APP varchar(30), JSON_APP text)");
     }
     QSqlDatabase::removeDatabase("dash_setup");
     monitor::TDashboardSettings s;
     s.Banco.DriverID = "SQLite";
     s.Banco.Database = banco;
     s.SenhaInicial = "123";
-    monitor::RegistrarEmpresa(s, {"11222333000181", "LOJA TESTE COMERCIO LTDA", "LOJA", "Contato@Loja.com.br"});
+    monitor::RegistrarEmpresa(s,
+                              {"11222333000181", "LOJA TESTE COMERCIO LTDA", "LOJA", "Contato@Loja.com.br"});
     monitor::RegistrarEmpresa(s, {"11222333000181", "OUTRA", "OUTRA", "x@y"});
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "dash_read");
@@ -241,9 +273,10 @@ TEST_F(DashboardTest, CompanyIsRegisteredOnce) {
 TEST_F(DashboardTest, SwitchedOffNothingRuns) {
     const QString anterior = os::ProgramFolder();
     os::SetProgramFolder(db_.Folder());
-    Gravar(db_.Folder() + "/Banco.ini", "[BD]\r\nUSER=SYSDBA\r\nPASS=masterkey\r\nPATH=" + db_.Path().toUtf8() + "\r\n");
-    Gravar(ini_, "[DASHBOARD]\r\nHOST=" + servidor_.Url("").toUtf8() + "\r\nDRIVERID=SQLite\r\nDATABASE=" +
-                     Pasta("nada.db").toUtf8() + "\r\n");
+    Gravar(db_.Folder() + "/Banco.ini",
+           "[BD]\r\nUSER=SYSDBA\r\nPASS=masterkey\r\nPATH=" + db_.Path().toUtf8() + "\r\n");
+    Gravar(ini_, "[DASHBOARD]\r\nHOST=" + servidor_.Url("").toUtf8() +
+                     "\r\nDRIVERID=SQLite\r\nDATABASE=" + Pasta("nada.db").toUtf8() + "\r\n");
     ui::TScopedMessages mensagens;
     {
         monitor::TForm1 form;
@@ -266,7 +299,8 @@ TEST_F(DashboardTest, SwitchedOnExecutarPostsTheDocument) {
     Movimento();
     const QString anterior = os::ProgramFolder();
     os::SetProgramFolder(db_.Folder());
-    Gravar(db_.Folder() + "/Banco.ini", "[BD]\r\nUSER=SYSDBA\r\nPASS=masterkey\r\nPATH=" + db_.Path().toUtf8() + "\r\n");
+    Gravar(db_.Folder() + "/Banco.ini",
+           "[BD]\r\nUSER=SYSDBA\r\nPASS=masterkey\r\nPATH=" + db_.Path().toUtf8() + "\r\n");
     Gravar(ini_, "[DASHBOARD]\r\nHOST=" + servidor_.Url("").toUtf8() + "\r\n");
     servidor_.DefinirCorpo("1");
     {

@@ -27,7 +27,8 @@ protected:
         QFile::copy(SourceDir() + "/config/Instalacao.ini", db_.Folder() + "/Instalacao.ini");
         conn_ = std::make_unique<data::TConnection>("form_fixture");
         conn_->SetParams({"SYSDBA", "masterkey", "", "", db_.Path()});
-        data::ExecStatement(*conn_, "create table arquivos (path varchar(35) not null, hash char(40) not null)", {});
+        data::ExecStatement(*conn_,
+                            "create table arquivos (path varchar(35) not null, hash char(40) not null)", {});
         data::ExecStatement(*conn_, "delete from empresa", {});
         data::ExecStatement(*conn_,
                             "insert into empresa (codigo, razao, fantasia, cnpj, email) "
@@ -36,10 +37,11 @@ protected:
         Gravar(db_.Folder() + "/Banco.ini", "[BD]\r\nUSER=SYSDBA\r\nPATH=" + db_.Path().toUtf8() + "\r\n");
         nfe_ = Pasta("NFe");
         Gravar(nfe_ + "/a.xml", Nota("A"));
-        Gravar(ini_, "[BANCO]\r\nDRIVERID=FB\r\nDATABASE=" + db_.Path().toUtf8() + "\r\nUSER=SYSDBA\r\n"
-                     "PASSWORD=masterkey\r\n[DATA]\r\nnfenfce_upload_xml_1=" + nfe_.toUtf8() +
-                     "\r\n[WEBSERVICE]\r\nUrl=" + servidor_.Url("/").toUtf8() + "\r\nChave=" +
-                     monitor::CifrarChave("QWERTY", db_.Folder()).toUtf8() + "\r\n");
+        Gravar(ini_, "[BANCO]\r\nDRIVERID=FB\r\nDATABASE=" + db_.Path().toUtf8() +
+                         "\r\nUSER=SYSDBA\r\n"
+                         "PASSWORD=masterkey\r\n[DATA]\r\nnfenfce_upload_xml_1=" +
+                         nfe_.toUtf8() + "\r\n[WEBSERVICE]\r\nUrl=" + servidor_.Url("/").toUtf8() +
+                         "\r\nChave=" + monitor::CifrarChave("QWERTY", db_.Folder()).toUtf8() + "\r\n");
     }
     void TearDown() override {
         conn_.reset();
@@ -144,7 +146,8 @@ TEST_F(FormTest, GravarWritesBothSettingsFilesAndPickerCancelEmptiesTheBox) {
     form->PickFolder("mdfe_upload_xml");
     form->chkSincNFe->setChecked(true);
     form->Button12Click();
-    EXPECT_EQ(mensagens_.script.Texts(), QStringList({"Tudo certo, abra novamente para salvar a configurações!!"}));
+    EXPECT_EQ(mensagens_.script.Texts(),
+              QStringList({"Tudo certo, abra novamente para salvar a configurações!!"}));
     platform::TIniFile ini(ini_);
     EXPECT_EQ(ini.ReadString("DATA", "mdfe_upload_xml", "?"), Pasta("MDFe"));
     EXPECT_EQ(ini.ReadString("DATA", "nfenfce_upload_xml_1", "?"), nfe_);

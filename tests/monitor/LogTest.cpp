@@ -1,5 +1,5 @@
-#include "monitor/Diretory.h"
 #include "monitor/Log.h"
+#include "monitor/Diretory.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +20,8 @@ QString Ler(const QString& path) {
 
 TEST(LogTest, LinesCarryTimeLevelClassAndMessage) {
     TLog& log = TLog::GetInstance();
-    EXPECT_TRUE(QRegularExpression(R"(^\d{14}\.txt$)").match(log.Filename()).hasMatch()) << log.Filename().toStdString();
+    EXPECT_TRUE(QRegularExpression(R"(^\d{14}\.txt$)").match(log.Filename()).hasMatch())
+        << log.Filename().toStdString();
     log.INFO("TForm1.FormCreate", "INICIANDO APLICAÇÃO");
     log.ERRO("UploadXML", "falhou");
     log.debug("X", "y");

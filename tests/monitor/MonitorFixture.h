@@ -79,7 +79,8 @@ protected:
     QString Pasta(const QString& nome) const { return dir_.filePath(nome); }
     void Configurar(const QMap<QString, QString>& data) {
         QByteArray t = "[DATA]\r\n";
-        for (auto it = data.begin(); it != data.end(); ++it) t += (it.key() + '=' + it.value()).toUtf8() + "\r\n";
+        for (auto it = data.begin(); it != data.end(); ++it)
+            t += (it.key() + '=' + it.value()).toUtf8() + "\r\n";
         Gravar(ini_, t);
     }
     monitor::TScanRun Scan() {
@@ -97,7 +98,8 @@ protected:
             db.setDatabaseName(store_);
             db.open();
             QSqlQuery q("select path, hash from arquivos order by path, hash", db);
-            while (q.next()) rows.append({q.value(0).toString(), q.value(1).toString()});
+            while (q.next())
+                rows.append({q.value(0).toString(), q.value(1).toString()});
         }
         QSqlDatabase::removeDatabase("fixture_read");
         return rows;

@@ -47,8 +47,10 @@ TEST_F(ScanTest, UploadsEachNewFileOnceAndSkipsItNextRun) {
     EXPECT_TRUE(memo_.contains("Arquivo: b.xml enviado."));
     EXPECT_TRUE(memo_.contains("Arquivo: " + nfe + "/ruim.xmlXML inválido."));
     const QString log = LogText();
-    EXPECT_TRUE(log.contains("-INFO-Class: TForm1.ListFilesFolder-mensagem: ARQUIVO: " + nfe + "/2024/b.xml ENVIADO."));
-    EXPECT_TRUE(log.contains("-ERRO-Class: TForm1.ListFilesFolder-mensagem: ARQUIVO: " + nfe + "/ruim.xml XML INVÁLIDO."));
+    EXPECT_TRUE(log.contains("-INFO-Class: TForm1.ListFilesFolder-mensagem: ARQUIVO: " + nfe +
+                             "/2024/b.xml ENVIADO."));
+    EXPECT_TRUE(log.contains("-ERRO-Class: TForm1.ListFilesFolder-mensagem: ARQUIVO: " + nfe +
+                             "/ruim.xml XML INVÁLIDO."));
     EXPECT_TRUE(log.contains("-INFO-Class: TProcessa.ProcessaPasta-mensagem: PASTA: " + nfe));
 
     memo_.clear();
@@ -72,7 +74,8 @@ TEST_F(ScanTest, SameContentIsSentOncePerKind) {
                 {"inutilization_upload_cte_xml", Pasta("eventos")}});
     Scan().Run();
     QStringList caminhos;
-    for (const TRequisicaoRecebida& r : servidor_.Requisicoes()) caminhos << QString::fromUtf8(r.linha);
+    for (const TRequisicaoRecebida& r : servidor_.Requisicoes())
+        caminhos << QString::fromUtf8(r.linha);
     EXPECT_EQ(caminhos, QStringList({"POST /api/docs/nfenfce/upload HTTP/1.1",
                                      "POST /api/docs/eventos/nfenfce/upload HTTP/1.1",
                                      "POST /api/docs/inutilizacao/cte/upload HTTP/1.1"}));
@@ -106,7 +109,8 @@ TEST_F(ScanTest, RefusedOrFailedUploadsAreNeverRecordedAndRetried) {
     scan.Run();
     ASSERT_EQ(memo_.size(), 2);
     EXPECT_TRUE(memo_[0].startsWith("Erro: Falha ao enviar o arquivo")) << memo_[0].toStdString();
-    EXPECT_TRUE(LogText().contains("-ERRO-Class: TProcessa.ProcessaPasta-mensagem: ERRO: Falha ao enviar o arquivo"));
+    EXPECT_TRUE(
+        LogText().contains("-ERRO-Class: TProcessa.ProcessaPasta-mensagem: ERRO: Falha ao enviar o arquivo"));
     EXPECT_TRUE(Store().isEmpty());
 
     servidor_.DefinirCorpo(R"({"msg":"100"})");
@@ -130,6 +134,27 @@ TEST_F(ScanTest, UnusableStoreEndsTheFolderBeforeAnyUpload) {
     EXPECT_TRUE(servidor_.Requisicoes().isEmpty());
     EXPECT_EQ(memo_.size(), 1);
     EXPECT_FALSE(QFile::exists(Pasta("naoexiste.db")));
+}
+
+TEST_F(ScanTest, StoreRefusingTheRecordLeavesTheFileForTheNextRun) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "trava");
+        db.setDatabaseName(store_);
+        db.open();
+        QSqlQuery(db).exec(
+            "create trigger recusa before insert on arquivos begin select raise(abort, 'recusado'); end");
+    }
+    QSqlDatabase::removeDatabase("trava");
+    Gravar(Pasta("nfe/a.xml"), Nota("A"));
+    Gravar(Pasta("nfe/b.xml"), Nota("B"));
+    Configurar({{"nfe_upload_xml_1", Pasta("nfe")}});
+    Scan().Run();
+    EXPECT_EQ(servidor_.Requisicoes().size(), 1); // the folder ends at the failed record
+    ASSERT_EQ(memo_.size(), 1);
+    EXPECT_TRUE(memo_[0].startsWith("Erro: ")) << memo_[0].toStdString();
+    EXPECT_TRUE(memo_[0].contains("recusado")) << memo_[0].toStdString();
+    Scan().Run();
+    EXPECT_EQ(servidor_.Requisicoes().size(), 2); // sent again, nothing lost
 }
 
 TEST_F(ScanTest, EmptySettingsReportEveryFolderMissing) {

@@ -23,7 +23,8 @@ TEST_F(UploadTest, SendsKeyAndTheFilesOwnNameAndBytes) {
     ASSERT_EQ(campos.size(), 2);
     EXPECT_EQ(campos["key"].valor, "QWERTY");
     EXPECT_EQ(campos["file"].valor, Nota("123"));
-    EXPECT_TRUE(campos["file"].disposition.contains("filename=\"arq.xml\"")) << campos["file"].disposition.toStdString();
+    EXPECT_TRUE(campos["file"].disposition.contains("filename=\"arq.xml\""))
+        << campos["file"].disposition.toStdString();
     EXPECT_TRUE(campos["file"].disposition.contains("Content-Type: text/xml"));
     EXPECT_LT(reqs[0].corpo.indexOf("name=\"key\""), reqs[0].corpo.indexOf("name=\"file\""));
 }
@@ -61,9 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoResposta{200, "<html><body>erro</body></html>", false, nullptr},
                       CasoResposta{200, "", false, nullptr},
                       CasoResposta{200, R"({"msg":"10)", false, nullptr},
-                      CasoResposta{500, R"({"msg":"100"})", false, "-ERRO-Class: UploadXML-mensagem: HTTP 500"},
+                      CasoResposta{500, R"({"msg":"100"})", false,
+                                   "-ERRO-Class: UploadXML-mensagem: HTTP 500"},
                       CasoResposta{200, R"({"erro":"chave inválida"})", false,
-                                   R"(-ERRO-Class: UploadXML-mensagem: {"erro":"chave inv\u00e1lida"})"}));
+                                   R"(-ERRO-Class: UploadXML-mensagem: {"erro":"chave inv\u00e1lida"})"},
+                      CasoResposta{200, R"({"erro":"a\nb\\n"})", false,
+                                   R"(-ERRO-Class: UploadXML-mensagem: {"erro":"a\u000ab\\n"})"}));
 
 TEST_F(UploadTest, JsonThatIsNotAnObjectRaises) {
     const QString arq = Pasta("a.xml");
