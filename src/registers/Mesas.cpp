@@ -5,6 +5,8 @@
 #include "registers/Registros.h"
 #include "registers/TelaCadastro.h"
 
+#include <QLineEdit>
+
 namespace qelt::registers {
 
 namespace {
@@ -38,6 +40,13 @@ public:
             q.Post();
             core::Dados->Conexao.CommitRetaining();
         }
+    }
+
+protected:
+    void CarregaCampos() override {
+        TTelaCadastro::CarregaCampos();
+        static_cast<QLineEdit*>(Editor("CODIGO"))
+            ->setText(QStringLiteral("%1").arg(Lista().FieldByName("CODIGO").AsInteger(), 3, 10, QChar('0')));
     }
 };
 

@@ -32,6 +32,7 @@ TTelaCadastro::TTelaCadastro(TDefinicaoCadastro definicao, QWidget* parent)
     resize(640, 460);
     if (def_.Consulta) {
         query_ = def_.Consulta;
+        textoOriginal_ = query_->DesignSQL();
     } else {
         propria_ = std::make_unique<data::TQuery>(&Dados->Conexao);
         query_ = propria_.get();
@@ -55,6 +56,11 @@ TTelaCadastro::TTelaCadastro(TDefinicaoCadastro definicao, QWidget* parent)
 
 TTelaCadastro::~TTelaCadastro() {
     DBGrid1->setModel(nullptr);
+    // the shared query gets back the text (and parameters) its other users expect
+    if (def_.Consulta) {
+        query_->Close();
+        query_->SetSQL(textoOriginal_);
+    }
 }
 
 void TTelaCadastro::criaControles() {

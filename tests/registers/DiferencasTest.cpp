@@ -151,6 +151,8 @@ TEST_F(Diferencas, RestaurantTablesAreGeneratedInBatches) {
     EXPECT_TRUE(messages.script.Texts().isEmpty());
     Tecla(outra->DBGrid1, Qt::Key_F3);
     EXPECT_EQ(outra->pgc->currentWidget(), outra->pgCadastro);
+    EXPECT_EQ(outra->findChild<QLineEdit*>("edtCodigo")->text(), "005");
+    EXPECT_EQ(outra->findChild<QLineEdit*>("edtNome")->text(), "MESA 005");
     Tecla(outra->pgCadastro, Qt::Key_F5);
     EXPECT_EQ(outra->pgc->currentWidget(), outra->pgLista);
 }
