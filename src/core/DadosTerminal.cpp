@@ -40,11 +40,19 @@ const char* const kPastas[] = {
     "MFe/Saida",
 };
 
-// The fixed file information of a version resource starts with this signature; the
-// file version follows as two 32-bit words (major.minor, release.build).
+// The fixed file information of a version resource starts with this signature and the
+// structure version; the file version follows as two 32-bit words (major.minor,
+// release.build). Requiring both words keeps the signature's own use as a constant in
+// the code from passing for the block.
 constexpr quint32 kAssinaturaVersao = 0xFEEF04BD;
+constexpr quint32 kVersaoEstrutura = 0x00010000;
 
 } // namespace
+
+// Our programs carry the same block, so the version shown is the build's own.
+extern "C" __attribute__((used)) const quint32 qelt_versao_programa[4] = {
+    kAssinaturaVersao, kVersaoEstrutura, (QELT_VERSAO_MAIOR << 16) | QELT_VERSAO_MENOR,
+    static_cast<quint32>(QELT_VERSAO_REVISAO) << 16};
 
 QString TDados::GetBuildInfo(const QString& Prog) const {
     QFile f(Prog);
@@ -52,6 +60,9 @@ QString TDados::GetBuildInfo(const QString& Prog) const {
     const QByteArray dados = f.readAll();
     QByteArray assinatura(4, '\0');
     qToLittleEndian(kAssinaturaVersao, assinatura.data());
+    QByteArray estrutura(4, '\0');
+    qToLittleEndian(kVersaoEstrutura, estrutura.data());
+    assinatura += estrutura;
     const qsizetype pos = dados.indexOf(assinatura);
     if (pos < 0 || pos + 16 > dados.size()) return QStringLiteral("1.0.0");
     const quint32 ms = qFromLittleEndian<quint32>(dados.constData() + pos + 8);

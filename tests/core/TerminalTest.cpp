@@ -95,6 +95,7 @@ TEST_F(RegrasFixture, BuildInfoFromTheVersionResourceOrTheFallback) {
     QByteArray pe(64, 'x');
     QByteArray info(16, '\0');
     qToLittleEndian<quint32>(0xFEEF04BD, info.data());
+    qToLittleEndian<quint32>(0x00010000, info.data() + 4);
     qToLittleEndian<quint32>((2u << 16) | 7u, info.data() + 8);
     qToLittleEndian<quint32>((1u << 16) | 345u, info.data() + 12);
     pe += info;
@@ -103,6 +104,14 @@ TEST_F(RegrasFixture, BuildInfoFromTheVersionResourceOrTheFallback) {
     f.write(pe);
     f.close();
     EXPECT_EQ(dados->GetBuildInfo(f.fileName()), "2.7.1.345");
+    // the signature alone (a constant in some code) is not the block
+    QByteArray so(64, 'x');
+    so += info.left(4) + QByteArray(12, '\x07');
+    QFile g(db.Folder() + "/Outro.exe");
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write(so);
+    g.close();
+    EXPECT_EQ(dados->GetBuildInfo(g.fileName()), "1.0.0");
     EXPECT_EQ(dados->GetBuildInfo(db.Path()), "1.0.0");
     EXPECT_EQ(dados->GetBuildInfo(db.Folder() + "/nao_existe.exe"), "1.0.0");
 }
