@@ -1,0 +1,47 @@
+#include "mainwindow/Comandos.h"
+
+#include "core/Dados.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDialog>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace qelt::mainwindow {
+
+void TComandos::Registra(const QString& chave, TAcao acao) { acoes_.insert(chave, std::move(acao)); }
+
+void TComandos::RegistraTela(const QString& chave, const core::TFormClass& classe, TModoTela modo, TChave chaveMenu) {
+    Registra(chave, [this, chave, classe, modo, chaveMenu] {
+        if (chaveMenu == TChave::Define && core::Dados) core::Dados->aMenu = chave;
+        if (modo == TModoTela::Aba)
+            janela_.AbreAba(classe);
+        else
+            AbreModal(classe);
+    });
+}
+
+void TComandos::Executa(const QString& chave) const {
+    const auto it = acoes_.constFind(chave);
+    if (it != acoes_.constEnd()) it.value()();
+}
+
+void TComandos::AbreModal(const core::TFormClass& classe) const {
+    // A screen that is not a dialog gets a dialog frame of its own.
+    std::unique_ptr<QWidget> tela(classe.Create(janela_.DonoModal()));
+    if (auto* dialogo = qobject_cast<QDialog*>(tela.get())) {
+        ui::ExecModal(*dialogo);
+        return;
+    }
+    QDialog moldura(janela_.DonoModal());
+    moldura.setWindowTitle(tela->windowTitle());
+    auto* layout = new QVBoxLayout(&moldura);
+    layout->setContentsMargins(0, 0, 0, 0);
+    tela->setParent(&moldura);
+    tela->setWindowFlags(Qt::Widget);
+    layout->addWidget(tela.get());
+    ui::ExecModal(moldura);
+    tela->setParent(nullptr); // released by its owner here, not by the frame
+}
+
+} // namespace qelt::mainwindow
