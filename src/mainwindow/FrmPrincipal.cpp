@@ -7,6 +7,7 @@
 #include "mainwindow/FormPadrao.h"
 #include "mainwindow/MenuPrincipal.h"
 #include "mainwindow/Ribbon.h"
+#include "platform/Exception.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
@@ -31,6 +32,14 @@ TfrmPrincipal* instancia = nullptr;
 }
 
 TfrmPrincipal* TfrmPrincipal::Instancia() { return instancia; }
+
+void MostraErro(const std::exception& e) {
+    if (dynamic_cast<const EAbort*>(&e)) return; // the silent abort
+    if (auto* q = dynamic_cast<const Exception*>(&e))
+        ui::ShowError(q->Message());
+    else
+        ui::ShowError(QString::fromUtf8(e.what()));
+}
 
 TfrmPrincipal::TfrmPrincipal(TTelasEntrada telas, QWidget* parent)
     : QMainWindow(parent), Comandos(*this), telas_(std::move(telas)) {
@@ -196,7 +205,7 @@ void TfrmPrincipal::showEvent(QShowEvent* e) {
     try {
         FormShow();
     } catch (const std::exception& ex) {
-        ui::ShowError(QString::fromUtf8(ex.what()));
+        MostraErro(ex);
     }
 }
 
@@ -301,7 +310,11 @@ void TfrmPrincipal::Timer3Timer() {
         QTimer& t;
         ~Proximo() { t.start(); }
     } proximo{Timer1};
-    if (EnvioMensalXML) EnvioMensalXML();
+    try {
+        if (EnvioMensalXML) EnvioMensalXML();
+    } catch (const std::exception& e) {
+        MostraErro(e);
+    }
 }
 
 void TfrmPrincipal::Timer1Timer() {
@@ -340,7 +353,7 @@ void TfrmPrincipal::Executa(const QString& chave) {
     try {
         Comandos.Executa(chave);
     } catch (const std::exception& ex) {
-        ui::ShowError(QString::fromUtf8(ex.what()));
+        MostraErro(ex);
     }
 }
 

@@ -21,6 +21,9 @@ namespace qelt::mainwindow {
 
 class TRibbon;
 
+// The application's error box for a failure of a command or handler (silent for EAbort).
+void MostraErro(const std::exception& e);
+
 // The back office's main window: start-up, sign-in, the command tree and its ribbon
 // mirror, the tab area and the start-up timers.
 class TfrmPrincipal : public QMainWindow, public IAbreAba {
