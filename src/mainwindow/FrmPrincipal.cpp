@@ -3,6 +3,7 @@
 #include "core/Aplicacao.h"
 #include "core/Dados.h"
 #include "core/Execute.h"
+#include "fiscal/core/DFeSSL.h"
 #include "mainwindow/Companheiros.h"
 #include "mainwindow/FormPadrao.h"
 #include "mainwindow/MenuPrincipal.h"
@@ -12,6 +13,9 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QCloseEvent>
+#include <QColor>
+#include <QPalette>
+#include <cstdlib>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -215,12 +219,63 @@ void TfrmPrincipal::FormShow() {
     CarregaImagem();
     IniciaTimers();
     Visibilidade_DxMenus();
-    // The certificate notice runs here; a certificate that does not load leaves the
-    // sale-screen choice below undone, as the error box interrupts the show.
+    // A certificate that does not load leaves the sale-screen choice below undone, as the
+    // error box interrupts the show.
+    try {
+        CertificadoDigital();
+    } catch (const std::exception& e) {
+        MostraErro(e);
+        return;
+    }
     if (Sim(Dados->qryTerminal, "PDV_NOVO")) {
         if (QAction* a = dxRibbon2->BotaoPorNome("btnPDV")) a->setVisible(false);
         if (QAction* a = dxRibbon2->BotaoPorNome("dxBarLargeButton53")) a->setVisible(true);
     }
+}
+
+void TfrmPrincipal::CertificadoDigital() {
+    data::TQuery& config = Dados->qryConfig;
+    if (!config.Active()) {
+        config.ParamByName("EMPRESA").SetAsInteger(Dados->idEmpresa);
+        config.Open();
+    }
+    const QString serie = Campo(config, "NUMEROSERIECERTFICADO").trimmed();
+    if (serie.isEmpty()) return;
+    fiscal::TDFeSSL ssl;
+    const QString arquivo = Campo(config, "CAMINHO_CERTIFICADO").trimmed();
+    if (!arquivo.isEmpty()) ssl.SetArquivoPFX(arquivo);
+    ssl.SetNumeroSerie(serie);
+    const QString senha = Campo(config, "SENHACERTIFICADO").trimmed();
+    if (!senha.isEmpty()) ssl.SetSenha(Dados->Crypt("D", senha).toUtf8());
+    auto inteiro = [&](const char* campo, int padrao) {
+        bool ok = false;
+        const int v = Campo(config, campo).toInt(&ok);
+        return ok ? v : padrao;
+    };
+    ssl.SetSSLCryptLib(static_cast<fiscal::TSSLCryptLib>(inteiro("CRYPTLIB", fiscal::cryOpenSSL)));
+    ssl.SetSSLHttpLib(static_cast<fiscal::TSSLHttpLib>(inteiro("HTTPLIB", fiscal::httpOpenSSL)));
+    ssl.SetSSLXmlSignLib(static_cast<fiscal::TSSLXmlSignLib>(inteiro("XMLSIGN", fiscal::xsLibXml2)));
+    ssl.CarregarCertificado();
+    AvisoCertificado(ssl.CertDataVenc(), QDateTime::currentDateTime());
+}
+
+void TfrmPrincipal::AvisoCertificado(const QDateTime& validade, const QDateTime& agora) {
+    auto mostra = [this](const QColor& cor, const QString& texto) {
+        QPalette p = val_certificado->palette();
+        p.setColor(QPalette::WindowText, cor);
+        val_certificado->setPalette(p);
+        val_certificado->setText(texto);
+        val_certificado->show();
+    };
+    const qint64 dias = std::llabs(agora.secsTo(validade)) / 86400;
+    if (validade <= QDateTime(agora.date(), QTime(0, 0)))
+        mostra(QColor(255, 0, 0), QStringLiteral("Certificado Digital encrontra-se vencido!"));
+    else if (dias >= 1 && dias <= 30)
+        mostra(QColor(255, 255, 0), QStringLiteral("Faltam %1 dias para o vencimento do certificado digital.").arg(dias));
+    else if (dias > 30)
+        mostra(QColor(255, 255, 255), QStringLiteral("Faltam %1 dias para o vencimento do certificado digital.").arg(dias));
+    else
+        val_certificado->hide();
 }
 
 void TfrmPrincipal::IniciaTimers() { Timer3.start(); }

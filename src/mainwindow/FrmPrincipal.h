@@ -71,7 +71,9 @@ public:
     void HabilitaMenus();
     void Visibilidade_DxMenus();
 
-    // The certificate notice, from the expiry date-time.
+    // The notice of the digital certificate's expiry (when the settings name one).
+    void CertificadoDigital();
+    // The notice itself, from the expiry date-time.
     void AvisoCertificado(const QDateTime& validade, const QDateTime& agora);
 
     // Timers
