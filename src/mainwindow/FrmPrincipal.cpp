@@ -172,6 +172,8 @@ void TfrmPrincipal::criaComponentes() {
     connect(&Timer4, &QTimer::timeout, this, &TfrmPrincipal::Timer4Timer);
 
     qryPermissoes.SetConnection(&Dados->Conexao);
+    qryRelatorio.SetConnection(&Dados->Conexao);
+    qryComposicao.SetConnection(&Dados->Conexao);
     qryPermissoes.SetSQL("SELECT P.VISUALIZAR, T.TELA FROM PEMISSOES P LEFT JOIN TELAS T ON T.CODIGO = P.FKTELA "
                          "WHERE P.FKUSUARIO = :id");
 }

@@ -3,6 +3,7 @@
 #include "mainwindow/Comandos.h"
 #include "mainwindow/TelasEntrada.h"
 #include "platform/data/Query.h"
+#include "platform/report/Relatorio.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -49,6 +50,8 @@ public:
     QWidget* pnlAbas;
     QTimer Timer1, Timer3, tmrWhatsServer, Timer4;
     data::TQuery qryPermissoes;
+    data::TQuery qryRelatorio, qryComposicao; // the reports printed from the window
+    report::TRelatorio frxReport;
     TComandos Comandos;
     // The tab manager (empty after "Fechar Todas Janelas" until the next tab command).
     QPointer<core::TTDI> TDI;
@@ -105,6 +108,8 @@ protected:
 private:
     void criaComponentes();
     void registraComandos();
+    void registraRelatorios();
+    void mostraRelatorio(const QString& modelo);
     void ajustaComandosDisponiveis();
     void FecharSistema();
     void AjustaMenu();

@@ -68,6 +68,7 @@ void TfrmPrincipal::registraComandos() {
         TfrmCorrecoes form(this);
         ui::ExecModal(form);
     });
+    registraRelatorios();
     ajustaComandosDisponiveis();
 }
 

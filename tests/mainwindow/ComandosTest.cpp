@@ -6,6 +6,8 @@
 #include "mainwindow/Ribbon.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
@@ -125,4 +127,34 @@ TEST_F(ComandosFixture, EveryMenuCommandIsDisabledOrRuns) {
         }
     });
     EXPECT_GE(disponiveis, 10);
+}
+
+TEST_F(ComandosFixture, RestrictionListTakesCustomersInSpcAndAnyoneInCcf) {
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CLI, SPC, CCF) VALUES (1, 'CLIENTE SPC', 'S', 'S', 'N')");
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CLI, SPC, CCF) VALUES (2, 'FORNECEDOR CCF', 'N', 'N', 'S')");
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CLI, SPC, CCF) VALUES (3, 'FORNECEDOR SPC', 'N', 'S', 'N')");
+    QDir().mkpath(db.Folder() + "/Relatorio");
+    {
+        QFile modelo(db.Folder() + "/Relatorio/RelRestricoes.qrel");
+        ASSERT_TRUE(modelo.open(QIODevice::WriteOnly));
+        modelo.write(R"({"titulo": "Restrições", "bandas": [{"tipo": "Detalhe", "dataset": "frxDBRestricoes",
+            "altura": 6, "itens": [{"tipo": "texto", "x": 0, "y": 0, "largura": 100, "altura": 6,
+            "texto": "[frxDBRestricoes.RAZAO] [frxDBEmpresa.FANTASIA] [PARAMETRO]"}]}]})");
+    }
+    int previas = 0;
+    ui::SetModalHandler([&](QDialog&) {
+        ++previas;
+        return 0;
+    });
+    principal->ClicaMenu("MnListaSPCCCF");
+    EXPECT_EQ(previas, 1) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(dados->aMenu, "MnListaSPCCCF");
+    QStringList nomes;
+    for (principal->qryRelatorio.First(); !principal->qryRelatorio.Eof(); principal->qryRelatorio.Next())
+        nomes << principal->qryRelatorio.FieldByName("RAZAO").AsString();
+    EXPECT_EQ(nomes, QStringList({"CLIENTE SPC", "FORNECEDOR CCF"}));
+    // a missing template shows nothing and says nothing
+    const int mensagens = static_cast<int>(messages.script.shown.size());
+    principal->ClicaMenu("MnEstoqueNegativo");
+    EXPECT_EQ(static_cast<int>(messages.script.shown.size()), mensagens);
 }
