@@ -310,7 +310,10 @@ void TfrmPrincipal::CarregaSistema() {
             Dados->qryConfig.ParamByName("EMPRESA").SetAsInteger(Dados->idEmpresa);
             Dados->qryConfig.Open();
         }
-        nfce->setText(Sim(Dados->qryConfig, "TIPO_APLICATIVO") ? QStringLiteral("SAT") : QStringLiteral("NFC-e"));
+        // the fiscal settings row holds the flag; this database keeps it on the company row
+        const bool sat = Dados->qryConfig.FindField("TIPO_APLICATIVO") ? Sim(Dados->qryConfig, "TIPO_APLICATIVO")
+                                                                         : Sim(Dados->qryEmpresa, "TIPO_APLICATIVO");
+        nfce->setText(sat ? QStringLiteral("SAT") : QStringLiteral("NFC-e"));
     }
     Dados->vLiberaProduto = Item("MnProdutos") && Item("MnProdutos")->isVisible();
     Dados->vLiberaPessoa = Item("MnPessoas") && Item("MnPessoas")->isVisible();

@@ -3,6 +3,7 @@
 #include "app/Modulos.h"
 #include "mainwindow/FormPadrao.h"
 #include "mainwindow/MenuPrincipal.h"
+#include "mainwindow/Ribbon.h"
 
 #include <QLabel>
 
@@ -105,4 +106,20 @@ TEST_F(CoreFixture, NoOtherModuleAgainstAnUnreachableDatabase) {
     app::TModulos modulos;
     EXPECT_TRUE(modulos.Encerrar());
     EXPECT_EQ(modulos.Ordem(), QStringList({"TDados"}));
+}
+
+TEST_F(PrincipalFixture, CompanyAndTerminalFlagsAdjustTheCommands) {
+    CriaEmpresa();
+    CriaUsuario(1, "ANA");
+    Exec("UPDATE EMPRESA SET USA_PDV = 'N', TIPO_APLICATIVO = 'S'");
+    principal = std::make_unique<mainwindow::TfrmPrincipal>(telas);
+    Exec("UPDATE VENDAS_TERMINAIS SET PDV_NOVO = 'S' WHERE NOME = :N", {{"N", dados->NomeTerminal}});
+    dados->qryTerminal.Refresh();
+    dados->qryConfig.Close();
+    principal->show();
+    EXPECT_FALSE(Item("MnPDV")->isVisible());
+    EXPECT_EQ(Item("MnNFCe")->text(), "SAT");
+    // only the 2.0 sale screen is offered on the shortcuts tab
+    EXPECT_FALSE(principal->dxRibbon2->BotaoPorNome("btnPDV")->isVisible());
+    EXPECT_TRUE(principal->dxRibbon2->BotaoPorNome("dxBarLargeButton53")->isVisible());
 }
