@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainterPath>
+#include <QPalette>
 #include <QRegion>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -44,8 +45,11 @@ TFormPadrao::TFormPadrao(QWidget* parent) : QWidget(parent) {
         botao->setObjectName(QString::fromLatin1(nome));
         botao->setText(caption);
         botao->setAutoRaise(true);
+        botao->setMinimumSize(160, 48);
         v->addWidget(lbl);
         v->addWidget(botao);
+        caixa->setAutoFillBackground(true);
+        caixa->setPalette(QPalette(QColor(0xF4, 0xF6, 0xFA)));
         grade->addWidget(caixa, i / 3, i % 3);
     };
     tile(0, QStringLiteral("Pessoas"), btnPessoas, "btnPessoas", QStringLiteral("Clientes / Fornecedor"));
@@ -67,6 +71,15 @@ TFormPadrao::TFormPadrao(QWidget* parent) : QWidget(parent) {
     lblCNPJ->setObjectName("lblCNPJ");
     lblDtVersao->setObjectName("lblDtVersao");
     lado->addStretch(1);
+    grade->setRowStretch(2, 1);
+    grade->setColumnStretch(3, 1);
+    for (QWidget* painel : {pnlFundo, pnlLateral}) {
+        painel->setAutoFillBackground(true);
+        QPalette p = painel->palette();
+        p.setColor(QPalette::Window, QColor(0x2B, 0x57, 0x9A));
+        p.setColor(QPalette::WindowText, Qt::white);
+        painel->setPalette(p);
+    }
     linha->addWidget(pnlFundo, 3);
     linha->addWidget(pnlLateral, 1);
 
@@ -108,8 +121,17 @@ void TFormPadrao::showEvent(QShowEvent* e) {
 
 void TFormPadrao::FormShow() {
     Botoes();
+    arredonda();
+}
+
+void TFormPadrao::arredonda() {
     pnlFundo->setMask(arredondado(pnlFundo));
     pnlLateral->setMask(arredondado(pnlLateral));
+}
+
+void TFormPadrao::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    arredonda(); // the rounded corners follow the panels' size
 }
 
 void TFormPadrao::Botoes() {

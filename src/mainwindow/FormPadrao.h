@@ -33,10 +33,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void FormCreate();
     void FormShow();
+    void arredonda();
     void btnPDVClick();
     void btnAnyDeskClick();
 };

@@ -103,7 +103,8 @@ void TfrmPrincipal::criaComponentes() {
     cxButton_fechar = new QPushButton(QStringLiteral("Encerrar o sistema"), pnl_topo);
     cxButton_fechar->setObjectName("cxButton_fechar");
     topo->addWidget(lbl_usuario);
-    topo->addWidget(val_certificado, 1);
+    topo->addWidget(val_certificado);
+    topo->addStretch(1);
     for (QWidget* w : std::initializer_list<QWidget*>{btnAjuda, btnUsuarios, cxButton_pdv, cxButton_minimizar,
                                                       cxButton_fechar})
         topo->addWidget(w);

@@ -160,7 +160,11 @@ TRibbon::TRibbon(QWidget* parent) : QTabWidget(parent) {
                 auto* tool = new QToolButton(caixa);
                 tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
                 if (b.Itens.empty()) {
-                    tool->setDefaultAction(criaBotao(b, aba.Caption, ++indice));
+                    QAction* a = criaBotao(b, aba.Caption, ++indice);
+                    tool->setDefaultAction(a);
+                    tool->setObjectName("tb" + a->objectName());
+                    // a lone tool button does not follow its action's visibility by itself
+                    connect(a, &QAction::changed, tool, [tool, a] { tool->setVisible(a->isVisible()); });
                 } else {
                     tool->setText(b.Caption);
                     tool->setObjectName("sub" + RemoveAcentos(b.Caption).remove(' '));
