@@ -113,7 +113,7 @@ TfrmEmpresa::TfrmEmpresa(QWidget* owner) : QDialog(owner) {
         w->installEventFilter(this);
     FormCreate();
     // a fixed border
-    setFixedSize(sizeHint().expandedTo(QSize(900, 640)));
+    setFixedSize(sizeHint().expandedTo(QSize(1120, 680)));
 }
 
 TfrmEmpresa::~TfrmEmpresa() = default;
@@ -264,7 +264,7 @@ void TfrmEmpresa::montaDadosBasicos(QWidget* pagina) {
         e->setMaxLength(n);
     imgLogo = new QLabel;
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setFixedSize(160, 120);
+    imgLogo->setFixedSize(120, 80);
     imgLogo->setFrameShape(QFrame::Box);
     imgLogo->setCursor(Qt::PointingHandCursor);
     btnLimparLogo = new QPushButton(QStringLiteral("Limpar Logomarca"));
@@ -503,6 +503,8 @@ void TfrmEmpresa::montaImpostos(QWidget* pagina) {
     gridImpostos->setModel(modelImpostos_.get());
     lt->addWidget(gridImpostos, 1);
     auto ocultaColunas = [this] {
+        if (data::TField* d = qryProdImpPadrao.FindField(QStringLiteral("DESCRICAO")))
+            d->DisplayLabel = QStringLiteral("Descrição");
         for (int c = 0; c < modelImpostos_->columnCount(); ++c)
             gridImpostos->setColumnHidden(c, modelImpostos_->FieldOfColumn(c).FieldName() !=
                                                  QLatin1String("DESCRICAO"));

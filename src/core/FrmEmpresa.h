@@ -115,6 +115,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void reject() override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void FormCreate();

@@ -179,8 +179,11 @@ bool TfrmEmpresa::eventFilter(QObject* watched, QEvent* e) {
     }
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, e);
     // while the collection message has the focus, its keys are its own
-    if (watched == memoMensagemCobranca) return false;
     auto* k = static_cast<QKeyEvent*>(e);
+    if (watched == memoMensagemCobranca) {
+        // ignored keys would climb to the form's controls: F5 and Esc end here
+        return k->key() == Qt::Key_F5 || k->key() == Qt::Key_Escape;
+    }
     switch (k->key()) {
     case Qt::Key_F5:
         btnGravarClick();
@@ -211,6 +214,16 @@ bool TfrmEmpresa::eventFilter(QObject* watched, QEvent* e) {
 
 void TfrmEmpresa::reject() {
     Sair();
+}
+
+void TfrmEmpresa::keyPressEvent(QKeyEvent* e) {
+    // the form's keys are taken by its preview; what reaches the form here came from the
+    // collection message, whose keys stay its own
+    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TfrmEmpresa::saiFantasia() {
@@ -380,6 +393,8 @@ void TfrmEmpresa::gravaToken() {
 
 void TfrmEmpresa::gravaEdicoes() {
     for (TZormDBEdit* e : std::as_const(Edits))
+        e->GravaOuLanca();
+    for (TZormDBEdit* e : std::as_const(EditsImpostos))
         e->GravaOuLanca();
     gravaToken();
 }

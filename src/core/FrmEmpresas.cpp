@@ -95,7 +95,7 @@ TfrmConsEmpresa::TfrmConsEmpresa(QWidget* owner) : QWidget(owner) {
         Atualiza();
     });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int logical) {
-        // the grid shows the six columns by their place in the query
+        // a title is known by its column, wherever the query places it
         for (int i = 0; i < 6; ++i)
             if (model_->FieldOfColumn(logical).FieldName() == QLatin1String(kColunas[i].campo))
                 TituloClick(i);
@@ -126,8 +126,9 @@ void TfrmConsEmpresa::FormCreate() {
 
 void TfrmConsEmpresa::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    Dados->qryParametro.Close();
-    Dados->qryParametro.Open();
+    Dados->qryConfig.Close();
+    Dados->qryConfig.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(Dados->idEmpresa);
+    Dados->qryConfig.Open();
     TituloClick(0);
     ajustaLarguras();
     edtLocalizar->setFocus();
@@ -146,6 +147,13 @@ void TfrmConsEmpresa::ajustaLarguras() {
             }
         DBGrid1->setColumnHidden(c, !mostra);
     }
+    // the six columns in the list's order, whatever their place in the query
+    QHeaderView* h = DBGrid1->horizontalHeader();
+    for (int k = 0; k < 6; ++k)
+        for (int c = 0; c < model_->columnCount(); ++c)
+            if (model_->FieldOfColumn(c).FieldName() == QLatin1String(kColunas[k].campo) &&
+                h->visualIndex(c) != k)
+                h->moveSection(h->visualIndex(c), k);
 }
 
 QString TfrmConsEmpresa::Titulo(int coluna) const {

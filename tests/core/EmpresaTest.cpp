@@ -5,8 +5,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryFile>
@@ -288,4 +290,24 @@ TEST_F(EmpresaFixture, ChoosingACityTakesItsStateAndCodes) {
     EXPECT_EQ(f.qryEmpresa.FieldByName("UF").AsString(), "SP");
     EXPECT_EQ(f.qryEmpresa.FieldByName("ID_UF").AsInteger(), 35);
     EXPECT_EQ(f.edtUF->text(), "SP");
+}
+
+TEST_F(EmpresaFixture, KeysActOnTheFormExceptInTheCollectionMessage) {
+    TfrmEmpresa f;
+    f.show();
+    PreencheValida(f);
+    auto tecla = [](QWidget* w, int k) {
+        QKeyEvent ev(QEvent::KeyPress, k, Qt::NoModifier);
+        return QApplication::sendEvent(w, &ev);
+    };
+    // the collection message keeps its keys: no question, no save
+    tecla(f.memoMensagemCobranca, Qt::Key_Escape);
+    tecla(f.memoMensagemCobranca, Qt::Key_F5);
+    EXPECT_TRUE(messages.script.shown.empty());
+    EXPECT_EQ(f.qryEmpresa.State(), data::TDataSetState::dsInsert);
+    f.memoMensagemCobranca->setPlainText("Olá {cliente}");
+    // F5 anywhere else saves
+    tecla(f.edtFone, Qt::Key_F5);
+    EXPECT_EQ(f.result(), QDialog::Accepted) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(Sql("SELECT MENSAGEM_COBRANCA FROM EMPRESA").toString(), QString::fromUtf8("Olá {cliente}"));
 }

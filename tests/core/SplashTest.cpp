@@ -10,9 +10,6 @@ class SplashFixture : public AcessoFixture {
 protected:
     void SetUp() override {
         AcessoFixture::SetUp();
-        GaranteColuna("CONFIG", "TITULO_SISTEMA", "VARCHAR(100)");
-        GaranteColuna("CONFIG", "SUB_TITULO_SISTEMA", "VARCHAR(100)");
-        GaranteColuna("CONFIG", "FTP_SERVIDOR", "VARCHAR(200)");
         Exec("UPDATE CONFIG SET TITULO_SISTEMA = 'Qelt', SUB_TITULO_SISTEMA = 'ERP', FTP_SERVIDOR = NULL");
         anterior = core::TfrmSplash::SetVerificaAtualizacao([this](QWidget* owner) {
             ++verificacoes;

@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/data/DataSetModel.h"
+
+#include <QStringList>
+
+namespace qelt::registers {
+
+// The list grid of a register: the columns it names in its order, the titles the title
+// clicks rewrite (the clicked one bold), odd and even rows in their colours and the
+// current row in the register's selection colours.
+class TModeloLista : public data::TDataSetModel {
+    Q_OBJECT
+public:
+    TModeloLista(data::TDataSet& dataSet, QStringList campos, QObject* parent = nullptr);
+
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    void SetTitulo(int coluna, const QString& titulo);
+    QString Titulo(int coluna) const { return titulos_.value(coluna); }
+    void SetNegrito(int coluna);
+    int Negrito() const { return negrito_; }
+    QString Campo(int coluna) const { return campos_.value(coluna); }
+
+    QColor SelecaoFundo, SelecaoTexto;
+    bool SelecaoNegrito = false;
+    static const QColor kImpar, kPar;
+
+private:
+    int colunaBase(int coluna) const;
+    data::TDataSet& ds_;
+    QStringList campos_;
+    QStringList titulos_;
+    int negrito_ = -1;
+};
+
+} // namespace qelt::registers

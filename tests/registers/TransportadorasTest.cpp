@@ -1,0 +1,194 @@
+// The carrier list (a tab) and the carrier register it opens.
+#include "CadastroFixture.h"
+
+#include "registers/CadTransp.h"
+#include "registers/ModeloLista.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+
+using namespace qelt;
+
+namespace {
+
+class Transportadoras : public CadastroFixture {
+protected:
+    void Transportadora(int codigo, int empresa, const char* nome, const char* apelido, const char* cnpj,
+                        const char* cidade, const char* ativo = "S") {
+        Exec("INSERT INTO TRANSPORTADORA (CODIGO, EMPRESA, PESSOA, NOME, APELIDO, CNPJ, IE, CIDADE, UF, "
+             "ATIVO) "
+             "VALUES (:C, :E, 'JURÍDICA', :N, :A, :D, '123', :CI, 'PA', :AT)",
+             {{"C", codigo},
+              {"E", empresa},
+              {"N", nome},
+              {"A", apelido},
+              {"D", cnpj},
+              {"CI", cidade},
+              {"AT", ativo}});
+    }
+    void Semeia() {
+        Transportadora(1, 1, "RAPIDO NORTE LTDA", "RAPIDO", "11.222.333/0001-81", "BELEM");
+        Transportadora(2, 1, "TRANSPORTES O'HARA", "OHARA", "22.333.444/0001-90", "PARAGOMINAS", "N");
+        Transportadora(3, 2, "OUTRA EMPRESA NORTE", "OUTRA", "11.999.999/0001-99", "SAO PAULO");
+        Transportadora(4, 1, "EXPRESSO SUL", "NORTE EXPRESSO", "33.444.555/0001-00", "MARABA");
+    }
+};
+
+TEST_F(Transportadoras, ListsTheCompanysCarriersSearchesAndFiltersBySituation) {
+    Semeia();
+    auto tela = Abre("MnMotorista");
+    ASSERT_TRUE(tela);
+    EXPECT_FALSE(qobject_cast<QDialog*>(telas.back().get())) << "a tab";
+    EXPECT_EQ(telas.back()->windowTitle(), "Transportadores");
+    EXPECT_EQ(Coluna(*tela, "CODIGO"), (QStringList{"1", "2", "4"}));
+    Digita(*tela, "3");
+    EXPECT_TRUE(Coluna(*tela, "CODIGO").isEmpty()) << "another company's carrier";
+
+    tela->TituloClick(1);
+    EXPECT_EQ(tela->grpLocalizar->title(), QString::fromUtf8("F5 | Localizar <<Nome/Razão>>"));
+    Digita(*tela, "NORTE");
+    EXPECT_TRUE(Coluna(*tela, "CODIGO").isEmpty());
+    PesquisaPorParte(true);
+    Digita(*tela, "NORTE");
+    EXPECT_EQ(Coluna(*tela, "CODIGO"), QStringList{"1"});
+    tela->TituloClick(2);
+    Digita(*tela, "EXPR");
+    EXPECT_EQ(Coluna(*tela, "CODIGO"), QStringList{"4"});
+    tela->TituloClick(3);
+    Digita(*tela, "222");
+    EXPECT_TRUE(Coluna(*tela, "CODIGO").isEmpty()) << "the document matches from the start only";
+    Digita(*tela, "22.3");
+    EXPECT_EQ(Coluna(*tela, "CODIGO"), QStringList{"2"});
+    tela->TituloClick(1);
+    Digita(*tela, "O'HA");
+    EXPECT_EQ(Coluna(*tela, "CODIGO"), QStringList{"2"});
+    tela->edtLoc->clear();
+
+    // every click sorts ascending
+    tela->TituloClick(1);
+    EXPECT_EQ(Coluna(*tela, "NOME"),
+              (QStringList{"EXPRESSO SUL", "RAPIDO NORTE LTDA", "TRANSPORTES O'HARA"}));
+    tela->TituloClick(1);
+    EXPECT_EQ(Coluna(*tela, "NOME").first(), "EXPRESSO SUL");
+
+    tela->tabSituacao->setCurrentIndex(2);
+    EXPECT_EQ(Coluna(*tela, "CODIGO"), QStringList{"2"});
+    tela->tabSituacao->setCurrentIndex(0);
+    EXPECT_EQ(Coluna(*tela, "CODIGO").size(), 3);
+
+    // F5 refreshes and stays on the carrier
+    tela->Lista().Locate("CODIGO", 4);
+    Exec("UPDATE TRANSPORTADORA SET NOME = 'EXPRESSO SUL S/A' WHERE CODIGO = 4");
+    Tecla(tela->DBGrid1, Qt::Key_F5);
+    EXPECT_EQ(tela->Lista().FieldByName("NOME").AsString(), "EXPRESSO SUL S/A");
+
+    // the printout names situation, filter and order
+    tela->tabSituacao->setCurrentIndex(1);
+    Digita(*tela, "RAP");
+    const QString texto = ImprimePdf(*tela);
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("| SITUAÇÃO:Ativos | FILTRO:RAP | ORDENADO: Nome/Razão")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains("RAPIDO NORTE LTDA"));
+    EXPECT_FALSE(texto.contains("EXPRESSO"));
+}
+
+TEST_F(Transportadoras, NewOpensTheRegisterOnACarrierInTheCompanysCity) {
+    auto tela = Abre("MnMotorista");
+    ASSERT_TRUE(tela);
+    Tecla(tela->DBGrid1, Qt::Key_F3); // an empty list: nothing opens
+    int abertos = 0;
+    ui::SetModalHandler([&](QDialog& d) {
+        ++abertos;
+        auto& cad = dynamic_cast<registers::TfrmCadTransp&>(d);
+        d.show();
+        EXPECT_EQ(cad.edtCodigo->text(), "1");
+        EXPECT_EQ(cad.edtCodCidade->text(), "1505502");
+        EXPECT_EQ(cad.cbUF->currentText(), "PA");
+        cad.cbPessoa->setCurrentIndex(0); // FÍSICA
+        cad.edtCNPJ->setText("000.000.000-00");
+        QTest::keyClicks(cad.edtNome, "joao carreteiro");
+        cad.edtApelido->setFocus();
+        cad.edtApelido->clear();
+        emit cad.edtApelido->editingFinished();
+        EXPECT_EQ(cad.edtApelido->text(), "JOAO CARRETEIRO");
+        cad.edtEndereco->setText("RUA A");
+        cad.edtBairro->setText("CENTRO");
+        // a driver added to the unsaved carrier posts the carrier first
+        cad.IncluirMotorista();
+        EXPECT_EQ(Sql("SELECT COUNT(*) FROM TRANSPORTADORA").toInt(), 1);
+        EXPECT_EQ(Sql("SELECT FK_TRANSPORTADORA FROM TRANSPORTADORA_MOTORISTA").toInt(), 1);
+        cad.grdMotoristas->model()->setData(cad.grdMotoristas->model()->index(0, 2), "maria", Qt::EditRole);
+        cad.edtNumero->setText("10");
+        QTest::keyClick(cad.edtNumero, Qt::Key_F5);
+        return d.result();
+    });
+    Tecla(tela->DBGrid1, Qt::Key_F2);
+    EXPECT_EQ(abertos, 1);
+    EXPECT_TRUE(tela->btnNovo->isEnabled());
+    EXPECT_EQ(
+        Sql("SELECT CODIGO || PESSOA || CNPJ || NOME || '/' || APELIDO || '/' || NUMERO || CIDADE || UF || "
+            "COD_CIDADE || ATIVO || EMPRESA FROM TRANSPORTADORA")
+            .toString(),
+        QString::fromUtf8("1FÍSICA000.000.000-00JOAO CARRETEIRO/JOAO CARRETEIRO/10PARAGOMINASPA1505502S1"));
+    EXPECT_EQ(Sql("SELECT NOME FROM TRANSPORTADORA_MOTORISTA").toString(), "MARIA");
+    EXPECT_TRUE(messages.script.Texts().isEmpty()) << messages.script.Texts().join("|").toStdString();
+}
+
+TEST_F(Transportadoras, TheRegisterChecksItsFieldsAndDocuments) {
+    Semeia();
+    auto tela = Abre("MnMotorista");
+    ASSERT_TRUE(tela);
+    tela->Lista().Locate("CODIGO", 1);
+    QStringList erros;
+    ui::SetModalHandler([&](QDialog& d) {
+        auto& cad = dynamic_cast<registers::TfrmCadTransp&>(d);
+        d.show();
+        EXPECT_EQ(cad.cbPessoa->currentText(), QString::fromUtf8("JURÍDICA"));
+        cad.edtNome->clear();
+        cad.Salvar();
+        cad.edtNome->setText("RAPIDO NORTE S/A");
+        cad.edtCNPJ->setText("11.222.333/0001-82"); // wrong check digit
+        QTest::keyClick(cad.edtNome, Qt::Key_F5);
+        cad.edtCNPJ->setText("11.222.333/0001-81");
+        QTest::keyClick(cad.edtNome, Qt::Key_F5); // state registration "123" is no PA registration
+        cad.edtIE->clear();
+        cad.edtBairro->clear();
+        QTest::keyClick(cad.edtNome, Qt::Key_F5);
+        erros = messages.script.Texts();
+        // Esc asks; "no" stays, "yes" leaves without saving
+        messages.script.answers = {ui::TModalResult::mrNo, ui::TModalResult::mrYes};
+        QTest::keyClick(cad.edtNome, Qt::Key_Escape);
+        EXPECT_TRUE(d.result() == 0);
+        QTest::keyClick(cad.edtNome, Qt::Key_Escape);
+        return d.result();
+    });
+    Tecla(tela->DBGrid1, Qt::Key_F3);
+    ASSERT_EQ(erros.size(), 4);
+    EXPECT_EQ(erros[0], "Digite NOME!");
+    EXPECT_TRUE(erros[1].contains("CNPJ")) << erros[1].toStdString();
+    EXPECT_TRUE(erros[2].contains("Estadual")) << erros[2].toStdString();
+    EXPECT_EQ(erros[3], QString::fromUtf8("Digite ENDEREÇO!"));
+    EXPECT_EQ(
+        messages.script.Texts().mid(4),
+        QStringList(2, QString::fromUtf8("Tem Certeza de que deseja sair do cadastro de transportadoras?")));
+    EXPECT_EQ(Sql("SELECT NOME FROM TRANSPORTADORA WHERE CODIGO = 1").toString(), "RAPIDO NORTE LTDA");
+    EXPECT_EQ(tela->Lista().State(), data::TDataSetState::dsBrowse);
+
+    // without rights neither New nor Edit opens anything
+    Direitos("MnMotorista", false, false);
+    auto outra = Abre("MnMotorista");
+    int abertos = 0;
+    ui::SetModalHandler([&](QDialog&) { return ++abertos, 0; });
+    Tecla(outra->DBGrid1, Qt::Key_F2);
+    Tecla(outra->DBGrid1, Qt::Key_F3);
+    emit outra->DBGrid1->doubleClicked(outra->Modelo().index(0, 0));
+    EXPECT_EQ(abertos, 0);
+    EXPECT_TRUE(outra->btnNovo->isHidden());
+}
+
+} // namespace
