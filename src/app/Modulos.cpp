@@ -2,6 +2,7 @@
 
 #include "app/modulos/ModulosDados.h"
 #include "core/DMImpressao.h"
+#include "core/DMRotinas.h"
 #include "core/Dados.h"
 
 namespace qelt::app {
@@ -16,6 +17,7 @@ TModulos::TModulos() {
     };
     cria(new TDadosSped, "TDadosSped");
     cria(new TDadosWeb, "TDadosWeb");
+    cria(new core::TDMRotinas(dados_->Instalacao), "TDMRotinas");
     cria(new TdtmCBR, "TdtmCBR");
     cria(new core::TDMImpressao(*dados_), "TDMImpressao");
     cria(new TdmNFe, "TdmNFe");

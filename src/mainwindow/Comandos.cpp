@@ -21,6 +21,27 @@ void TComandos::RegistraTela(const QString& chave, const core::TFormClass& class
     });
 }
 
+void TComandos::RegistraCriador(const QString& chave, std::function<QWidget*(QWidget*)> cria) {
+    static const char* const kChave = "qeltComando";
+    const core::TFormClass classe{
+        chave,
+        [cria, chave](QWidget* dono) {
+            QWidget* tela = cria(dono);
+            tela->setProperty(kChave, chave);
+            return tela;
+        },
+        [chave](const QWidget* tela) { return tela->property(kChave).toString() == chave; }};
+    Registra(chave, [this, classe] {
+        if (janela_.AtivaAba(classe)) return;
+        std::unique_ptr<QWidget> tela(classe.Create(janela_.DonoModal()));
+        if (auto* dialogo = qobject_cast<QDialog*>(tela.get())) {
+            ui::ExecModal(*dialogo);
+            return;
+        }
+        janela_.AbreAbaCriada(tela.release(), classe);
+    });
+}
+
 void TComandos::Executa(const QString& chave) const {
     const auto it = acoes_.constFind(chave);
     if (it != acoes_.constEnd()) it.value()();

@@ -20,6 +20,11 @@ class IAbreAba {
 public:
     virtual ~IAbreAba() = default;
     virtual void AbreAba(const core::TFormClass& classe) = 0;
+    // Puts an already created screen into a new tab; classe makes further ones (the home
+    // screen of a new tab manager) and recognises them.
+    virtual void AbreAbaCriada(QWidget* tela, const core::TFormClass& classe) = 0;
+    // Activates the open tab of that class; false when there is none.
+    virtual bool AtivaAba(const core::TFormClass& classe) = 0;
     virtual QWidget* DonoModal() = 0;
 };
 
@@ -40,6 +45,10 @@ public:
     void Tela(const QString& chave, TModoTela modo, TChave chaveMenu) {
         RegistraTela(chave, core::FormClass<T>(), modo, chaveMenu);
     }
+
+    // A screen known only by its creator (the register screens): a dialog runs modally and
+    // is released; any other widget opens as a tab, one tab per key.
+    void RegistraCriador(const QString& chave, std::function<QWidget*(QWidget* dono)> cria);
 
     bool Disponivel(const QString& chave) const { return acoes_.contains(chave); }
     // Runs the command; a key without an entry does nothing. Errors reach the caller.

@@ -402,6 +402,33 @@ void TfrmPrincipal::AbreAba(const core::TFormClass& classe) {
     TDI = new core::TTDI(pnlAbas, classe);
 }
 
+void TfrmPrincipal::AbreAbaCriada(QWidget* tela, const core::TFormClass& classe) {
+    const core::TFormClass pronta{classe.Name, [tela](QWidget* dono) {
+                                      tela->setParent(dono);
+                                      return tela;
+                                  },
+                                  classe.Is};
+    if (TDI) {
+        TDI->MostrarFormulario(pronta, true);
+        return;
+    }
+    TDI = new core::TTDI(pnlAbas, core::TFormClass{});
+    TDI->MostrarFormulario(pronta, true);
+    TDI->SetFormPadrao(classe);
+}
+
+bool TfrmPrincipal::AtivaAba(const core::TFormClass& classe) {
+    if (!TDI) return false;
+    for (int i = 0; i < TDI->PageControl()->count(); ++i) {
+        QWidget* f = TDI->Formulario(i);
+        if (f && classe.Is(f)) {
+            TDI->MostrarFormulario(classe, false);
+            return true;
+        }
+    }
+    return false;
+}
+
 QAction* TfrmPrincipal::Item(const QString& chave) const { return ItemMenu(MmPrincipal, chave); }
 
 void TfrmPrincipal::ClicaMenu(const QString& chave) {

@@ -96,6 +96,8 @@ public:
 
     // IAbreAba
     void AbreAba(const core::TFormClass& classe) override;
+    void AbreAbaCriada(QWidget* tela, const core::TFormClass& classe) override;
+    bool AtivaAba(const core::TFormClass& classe) override;
     QWidget* DonoModal() override { return this; }
 
     // The main window of the run (screens reach its commands through it).

@@ -5,6 +5,7 @@
 #include "core/Dados.h"
 #include "core/Execute.h"
 #include "core/FormMsgConfirmacao.h"
+#include "core/FrmEmpresas.h"
 #include "core/FrmPermissoes.h"
 #include "core/FrmTrocaSenha.h"
 #include "core/FrmUsuarios.h"
@@ -27,6 +28,7 @@ namespace qelt::mainwindow {
 using core::Dados;
 
 void TfrmPrincipal::registraComandos() {
+    Comandos.Tela<core::TfrmConsEmpresa>("MnEmpresa", TModoTela::Aba, TChave::Define);
     Comandos.Tela<core::TfrmPermissoes>("MnPermissoes", TModoTela::Modal, TChave::Mantem);
     Comandos.Tela<core::TFrmTrocaSenha>("MnAlterarSenha", TModoTela::Modal, TChave::Mantem);
     Comandos.Registra("MnUsuarios", [this] {

@@ -63,6 +63,10 @@ TEST_F(PrincipalFixture, TitleSettingsAndUserSwitchAppendTheTradeName) {
     principal->Executa("MnTroca");
     EXPECT_EQ(principal->windowTitle(), "Qelt ERP | LOJA | LOJA | LOJA");
     EXPECT_TRUE(principal->Timer1.isActive()) << "a user switch runs the companion step again";
+    Exec("UPDATE CONFIG SET TITULO_SISTEMA = 'QELT', SUB_TITULO_SISTEMA = 'GESTAO'");
+    principal->ConfiguraSistema();
+    principal->Executa("MnTroca");
+    EXPECT_EQ(principal->windowTitle(), "QELT | GESTAO | LOJA");
 }
 
 TEST_F(PrincipalFixture, CancelledLoginLeavesCaptionAndRightsAlone) {
@@ -97,7 +101,7 @@ TEST_F(CoreFixture, DataModulesAreCreatedInTheirOrder) {
     WriteDefaultBancoIni();
     app::TModulos modulos;
     EXPECT_FALSE(modulos.Encerrar());
-    EXPECT_EQ(modulos.Ordem(), QStringList({"TDados", "TDadosSped", "TDadosWeb", "TdtmCBR", "TDMImpressao", "TdmNFe",
+    EXPECT_EQ(modulos.Ordem(), QStringList({"TDados", "TDadosSped", "TDadosWeb", "TDMRotinas", "TdtmCBR", "TDMImpressao", "TdmNFe",
                                             "TDMSat", "TDmMDFe", "TdmCTe", "TdmPDV", "TdmForte", "TDMEstoque"}));
 }
 

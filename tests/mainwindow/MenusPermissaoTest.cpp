@@ -171,3 +171,29 @@ TEST_F(MenusFixture, TabCommandReusesItsTabAndRebuildsTheManagerAfterClosingAll)
     EXPECT_NE(dynamic_cast<TelaTeste*>(principal->TDI->Formulario(0)), nullptr);
     EXPECT_TRUE(principal->TDI->FormPadrao().Is(principal->TDI->Formulario(0)));
 }
+
+TEST_F(MenusFixture, ScreensKnownByTheirCreatorOpenAsTabOrDialog) {
+    principal = std::make_unique<mainwindow::TfrmPrincipal>(telas);
+    int abas = 0;
+    principal->Comandos.RegistraCriador("MnGrupo", [&](QWidget* dono) -> QWidget* {
+        ++abas;
+        auto* w = new QWidget(dono);
+        w->setWindowTitle("Grupos");
+        return w;
+    });
+    principal->Comandos.RegistraCriador("MnMarca", [](QWidget* dono) -> QWidget* { return new QDialog(dono); });
+    principal->show();
+    ContaModais();
+    principal->ClicaMenu("MnGrupo");
+    principal->ClicaMenu("MnGrupo");
+    EXPECT_EQ(abas, 1) << "the open tab is reused";
+    EXPECT_EQ(principal->TDI->PageControl()->tabText(1).trimmed(), "Grupos");
+    EXPECT_EQ(principal->TDI->PageControl()->currentIndex(), 1);
+    principal->ClicaMenu("MnMarca");
+    EXPECT_EQ(Modais(), QStringList({"QDialog"}));
+    principal->ClicaMenu("MnFecharJanelas");
+    principal->ClicaMenu("MnGrupo");
+    EXPECT_EQ(abas, 2);
+    EXPECT_EQ(principal->TDI->PageControl()->count(), 1);
+    EXPECT_TRUE(principal->TDI->FormPadrao().Is(principal->TDI->Formulario(0)));
+}
