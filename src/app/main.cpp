@@ -1,5 +1,7 @@
 // Kolvemarte: the start of the main program.
+#include "app/Modulos.h"
 #include "core/Dados.h"
+#include "mainwindow/FrmPrincipal.h"
 #include "platform/Exception.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
@@ -14,12 +16,13 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("FIREBIRD"))
         qputenv("FIREBIRD", (qelt::os::ProgramFolder() + "/firebird").toLocal8Bit());
     try {
-        qelt::core::TDados dados;
-        if (dados.vFechaPrograma) return 0;
-        qelt::ui::ShowMessage("Banco de dados conectado e atualizado (versão " + dados.VersaoBanco +
-                              ").\r\nA janela principal ainda não está disponível nesta versão; o programa "
-                              "será encerrado.");
-        return 0;
+        qelt::app::TModulos modulos;
+        if (modulos.Encerrar()) return 0;
+        qelt::mainwindow::TfrmPrincipal principal;
+        principal.showMaximized();
+        // The sign-in runs while the window shows; it may already have ended the run.
+        if (modulos.Encerrar()) return 0;
+        return app.exec();
     } catch (const qelt::Exception& e) {
         qelt::ui::ShowError(e.Message());
         return 1;

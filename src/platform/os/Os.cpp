@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkInterface>
+#include <QProcess>
 #include <QSysInfo>
 #include <csignal>
 #include <cstdlib>
@@ -63,11 +64,48 @@ std::vector<TProcessInfo> ProcessList() {
     return list;
 }
 
+namespace {
+QString withoutExe(const QString& name) {
+    return name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive) ? name.left(name.size() - 4) : name;
+}
+} // namespace
+
 bool IsProcessRunning(const QString& exeName) {
     const QString wanted = QFileInfo(exeName).fileName();
+    const QString bare = withoutExe(wanted);
     for (const TProcessInfo& p : ProcessList())
-        if (p.exeName.compare(wanted, Qt::CaseInsensitive) == 0) return true;
+        if (p.exeName.compare(wanted, Qt::CaseInsensitive) == 0 || p.exeName.compare(bare, Qt::CaseInsensitive) == 0)
+            return true;
     return false;
+}
+
+QString ResolveExecutable(const QString& folder, const QString& windowsName) {
+    if (windowsName.trimmed().isEmpty()) return QString();
+    const QString relative = QString(windowsName).replace('\\', '/');
+    const QFileInfo given(QDir(folder).filePath(relative));
+    const QDir dir = given.dir();
+    const QString name = given.fileName();
+    const QString bare = withoutExe(name);
+    for (const QString& candidate : {name, bare}) {
+        const QFileInfo f(dir.filePath(candidate));
+        if (f.isFile()) return f.absoluteFilePath();
+    }
+    if (!dir.exists()) return QString();
+    for (const QFileInfo& f : dir.entryInfoList(QDir::Files))
+        if (f.fileName().compare(name, Qt::CaseInsensitive) == 0 || f.fileName().compare(bare, Qt::CaseInsensitive) == 0)
+            return f.absoluteFilePath();
+    return QString();
+}
+
+bool StartDetached(const QString& program, const QStringList& arguments, const QString& workingFolder) {
+    QProcess p;
+    p.setProgram(program);
+    p.setArguments(arguments);
+    if (!workingFolder.isEmpty()) p.setWorkingDirectory(workingFolder);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    return p.startDetached();
 }
 
 bool EndProcess(qint64 pid) { return ::kill(static_cast<pid_t>(pid), SIGTERM) == 0; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -23,7 +24,15 @@ struct TProcessInfo {
     QString exeName; // file name of the executable
 };
 std::vector<TProcessInfo> ProcessList();
-bool IsProcessRunning(const QString& exeName); // compares names without regard to case
+// Compares names without regard to case; a Windows name ("PLENZIVO.EXE") also matches the
+// same name without its extension, the form executables have here.
+bool IsProcessRunning(const QString& exeName);
+// The executable of this platform for a Windows file name inside a folder: the name as
+// given, else without ".exe", each also matched without regard to case. Empty when missing.
+QString ResolveExecutable(const QString& folder, const QString& windowsName);
+// Starts a program as an independent process, with no arguments beyond those given and
+// no window of ours. False when it could not be started.
+bool StartDetached(const QString& program, const QStringList& arguments = {}, const QString& workingFolder = {});
 bool EndProcess(qint64 pid);
 
 // Ends this process at once. Tests replace the terminator to observe the call.

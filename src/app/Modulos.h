@@ -1,0 +1,35 @@
+#pragma once
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class QObject;
+
+namespace qelt::core {
+class TDados;
+}
+
+namespace qelt::app {
+
+// The data modules of the run, created once in the fixed order and released in the
+// reverse order. When TDados cannot give a usable database (vFechaPrograma) no other
+// module is created.
+class TModulos {
+public:
+    TModulos();
+    ~TModulos();
+    TModulos(const TModulos&) = delete;
+    TModulos& operator=(const TModulos&) = delete;
+
+    core::TDados& Dados() const { return *dados_; }
+    bool Encerrar() const;
+    // Class names in creation order (TDados first).
+    const QStringList& Ordem() const { return ordem_; }
+
+private:
+    std::unique_ptr<core::TDados> dados_;
+    std::vector<std::unique_ptr<QObject>> outros_;
+    QStringList ordem_;
+};
+
+} // namespace qelt::app

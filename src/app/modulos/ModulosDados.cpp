@@ -1,0 +1,65 @@
+#include "app/modulos/ModulosDados.h"
+
+namespace qelt::app {
+
+TDadosSped* DadosSped = nullptr;
+TDadosSped::TDadosSped(QObject* parent) : QObject(parent) { DadosSped = this; }
+TDadosSped::~TDadosSped() {
+    if (DadosSped == this) DadosSped = nullptr;
+}
+
+TDadosWeb* DadosWeb = nullptr;
+TDadosWeb::TDadosWeb(QObject* parent) : QObject(parent) { DadosWeb = this; }
+TDadosWeb::~TDadosWeb() {
+    if (DadosWeb == this) DadosWeb = nullptr;
+}
+
+TdtmCBR* dtmCBR = nullptr;
+TdtmCBR::TdtmCBR(QObject* parent) : QObject(parent) { dtmCBR = this; }
+TdtmCBR::~TdtmCBR() {
+    if (dtmCBR == this) dtmCBR = nullptr;
+}
+
+TdmNFe* dmNFe = nullptr;
+TdmNFe::TdmNFe(QObject* parent) : QObject(parent) { dmNFe = this; }
+TdmNFe::~TdmNFe() {
+    if (dmNFe == this) dmNFe = nullptr;
+}
+
+TDMSat* DMSat = nullptr;
+TDMSat::TDMSat(QObject* parent) : QObject(parent) { DMSat = this; }
+TDMSat::~TDMSat() {
+    if (DMSat == this) DMSat = nullptr;
+}
+
+TDmMDFe* DmMDFe = nullptr;
+TDmMDFe::TDmMDFe(QObject* parent) : QObject(parent) { DmMDFe = this; }
+TDmMDFe::~TDmMDFe() {
+    if (DmMDFe == this) DmMDFe = nullptr;
+}
+
+TdmCTe* dmCTe = nullptr;
+TdmCTe::TdmCTe(QObject* parent) : QObject(parent) { dmCTe = this; }
+TdmCTe::~TdmCTe() {
+    if (dmCTe == this) dmCTe = nullptr;
+}
+
+TdmPDV* dmPDV = nullptr;
+TdmPDV::TdmPDV(QObject* parent) : QObject(parent) { dmPDV = this; }
+TdmPDV::~TdmPDV() {
+    if (dmPDV == this) dmPDV = nullptr;
+}
+
+TdmForte* dmForte = nullptr;
+TdmForte::TdmForte(QObject* parent) : QObject(parent) { dmForte = this; }
+TdmForte::~TdmForte() {
+    if (dmForte == this) dmForte = nullptr;
+}
+
+TDMEstoque* DMEstoque = nullptr;
+TDMEstoque::TDMEstoque(QObject* parent) : QObject(parent) { DMEstoque = this; }
+TDMEstoque::~TDMEstoque() {
+    if (DMEstoque == this) DMEstoque = nullptr;
+}
+
+} // namespace qelt::app

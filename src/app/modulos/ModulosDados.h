@@ -1,0 +1,89 @@
+#pragma once
+#include <QObject>
+
+// The data modules of the later subsystems, each created once at start in its place of
+// the creation order and kept in its global until the process ends. Each holds what its
+// own subsystem gives it when that lands; until then it is empty.
+namespace qelt::app {
+
+// The SPED staging data module.
+class TDadosSped : public QObject {
+public:
+    explicit TDadosSped(QObject* parent = nullptr);
+    ~TDadosSped() override;
+};
+extern TDadosSped* DadosSped;
+
+// The data module of the sales app's remote database.
+class TDadosWeb : public QObject {
+public:
+    explicit TDadosWeb(QObject* parent = nullptr);
+    ~TDadosWeb() override;
+};
+extern TDadosWeb* DadosWeb;
+
+// The collection (boleto) data module.
+class TdtmCBR : public QObject {
+public:
+    explicit TdtmCBR(QObject* parent = nullptr);
+    ~TdtmCBR() override;
+};
+extern TdtmCBR* dtmCBR;
+
+// The NF-e data module.
+class TdmNFe : public QObject {
+public:
+    explicit TdmNFe(QObject* parent = nullptr);
+    ~TdmNFe() override;
+};
+extern TdmNFe* dmNFe;
+
+// The SAT data module.
+class TDMSat : public QObject {
+public:
+    explicit TDMSat(QObject* parent = nullptr);
+    ~TDMSat() override;
+};
+extern TDMSat* DMSat;
+
+// The MDF-e data module.
+class TDmMDFe : public QObject {
+public:
+    explicit TDmMDFe(QObject* parent = nullptr);
+    ~TDmMDFe() override;
+};
+extern TDmMDFe* DmMDFe;
+
+// The CT-e data module.
+class TdmCTe : public QObject {
+public:
+    explicit TdmCTe(QObject* parent = nullptr);
+    ~TdmCTe() override;
+};
+extern TdmCTe* dmCTe;
+
+// The point-of-sale shared queries.
+class TdmPDV : public QObject {
+public:
+    explicit TdmPDV(QObject* parent = nullptr);
+    ~TdmPDV() override;
+};
+extern TdmPDV* dmPDV;
+
+// The boleto printout data module.
+class TdmForte : public QObject {
+public:
+    explicit TdmForte(QObject* parent = nullptr);
+    ~TdmForte() override;
+};
+extern TdmForte* dmForte;
+
+// The stock data module.
+class TDMEstoque : public QObject {
+public:
+    explicit TDMEstoque(QObject* parent = nullptr);
+    ~TDMEstoque() override;
+};
+extern TDMEstoque* DMEstoque;
+
+} // namespace qelt::app

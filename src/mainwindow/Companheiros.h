@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace qelt::data {
+class TDataSet;
+}
+
+namespace qelt::mainwindow {
+
+// Reads a column of the current row as text; empty when the set is closed or empty or
+// the column is not in this database.
+QString Campo(const data::TDataSet& ds, const QString& nome);
+// A flag column: only "S" counts as set.
+bool Sim(const data::TDataSet& ds, const QString& nome);
+
+// True when a running process has that executable name (case-insensitive; a Windows
+// ".exe" name also matches the name without it).
+bool IsProcessoAtivo(const QString& exe);
+
+// Fixed executable names of the companion programs (each checked by this name, whatever
+// path the settings give).
+inline const QString kPlenzivo = QStringLiteral("Plenzivo.exe");
+inline const QString kMonitorContingencia = QStringLiteral("Trelmora.exe");
+inline const QString kBackupAutomatico = QStringLiteral("Quenvast.exe");
+inline const QString kAcessoRemoto = QStringLiteral("Vorsanta.exe");
+inline const QString kWhatsApp = QStringLiteral("Zabrinel.exe");
+inline const QString kServidorMesas = QStringLiteral("ServidorMesas.exe");
+inline const QString kRestaurante = QStringLiteral("Restaurante/Lanchonete");
+
+// Starts a file of the program folder when it exists; a missing file or a failed start is
+// skipped silently. Returns whether a process was started.
+bool AbreArquivo(const QString& pastaPrograma, const QString& relativo);
+
+// The companion step of the start-up chain, from this computer's terminal row and the
+// company's business type.
+void IniciaCompanheiros(const data::TDataSet& terminal, const QString& autopecas, const QString& pastaPrograma);
+
+} // namespace qelt::mainwindow

@@ -1,0 +1,125 @@
+#pragma once
+#include "core/TDI.h"
+#include "mainwindow/Comandos.h"
+#include "mainwindow/TelasEntrada.h"
+#include "platform/data/Query.h"
+#include "platform/report/Relatorio.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QToolButton;
+class QMenu;
+class QStatusBar;
+
+namespace qelt::mainwindow {
+
+class TRibbon;
+
+// The application's error box for a failure of a command or handler (silent for EAbort).
+void MostraErro(const std::exception& e);
+
+// The back office's main window: start-up, sign-in, the command tree and its ribbon
+// mirror, the tab area and the start-up timers.
+class TfrmPrincipal : public QMainWindow, public IAbreAba {
+    Q_OBJECT
+public:
+    explicit TfrmPrincipal(TTelasEntrada telas = TelasEntradaPadrao(), QWidget* parent = nullptr);
+    ~TfrmPrincipal() override;
+
+    // Components
+    QMenuBar* MmPrincipal;
+    TRibbon* dxRibbon2;
+    QWidget* pnl_topo;
+    QLabel* lbl_usuario;
+    QLabel* val_certificado;
+    QToolButton* btnAjuda;
+    QToolButton* btnUsuarios;
+    QPushButton* cxButton_pdv;
+    QPushButton* cxButton_minimizar;
+    QPushButton* cxButton_fechar;
+    QMenu* PopupMenu_ajuda;
+    QMenu* PopupMenu_user;
+    QStatusBar* dxStatusBar1;
+    QWidget* pnlAbas;
+    QTimer Timer1, Timer3, tmrWhatsServer, Timer4;
+    data::TQuery qryPermissoes;
+    data::TQuery qryRelatorio, qryComposicao; // the reports printed from the window
+    report::TRelatorio frxReport;
+    TComandos Comandos;
+    // The tab manager (empty after "Fechar Todas Janelas" until the next tab command).
+    QPointer<core::TTDI> TDI;
+
+    // Start-up and sign-in
+    void FormCreate();
+    void FormShow();
+    void CarregaSistema();
+    bool VerificaEmpresa();
+    bool AbreLogin();
+    void AtualizaTitulo();
+    void AtualizaBanco();
+    void ConfiguraSistema();
+    void CarregaImagem();
+    void IniciaTimers(); // the show handler's start of the chain
+
+    // Menus by permission and the ribbon mirror
+    void InsereTela();
+    void DesabilitaMenus();
+    void HabilitaMenus();
+    void Visibilidade_DxMenus();
+
+    // The notice of the digital certificate's expiry (when the settings name one).
+    void CertificadoDigital();
+    // The notice itself, from the expiry date-time.
+    void AvisoCertificado(const QDateTime& validade, const QDateTime& agora);
+
+    // Timers
+    void Timer3Timer();
+    void Timer1Timer();
+    void tmrWhatsServerTimer();
+    void Timer4Timer() {}
+    // The monthly XML send check of the chain's first step, wired by its own screen.
+    std::function<void()> EnvioMensalXML;
+
+    // A command key as the menu item or button would run it: nothing while the menu item
+    // of that key is disabled.
+    void ClicaMenu(const QString& chave);
+    // A command run directly (the handler bound to buttons without a menu item).
+    void Executa(const QString& chave);
+    QAction* Item(const QString& chave) const;
+
+    // IAbreAba
+    void AbreAba(const core::TFormClass& classe) override;
+    void AbreAbaCriada(QWidget* tela, const core::TFormClass& classe) override;
+    bool AtivaAba(const core::TFormClass& classe) override;
+    QWidget* DonoModal() override { return this; }
+
+    // The main window of the run (screens reach its commands through it).
+    static TfrmPrincipal* Instancia();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void criaComponentes();
+    void registraComandos();
+    void registraRelatorios();
+    void mostraRelatorio(const QString& modelo);
+    void ajustaComandosDisponiveis();
+    void FecharSistema();
+    void AjustaMenu();
+    void TrocaUsuario();
+
+    TTelasEntrada telas_;
+    bool mostrada_ = false;
+    bool fechando_ = false;
+};
+
+} // namespace qelt::mainwindow

@@ -1,0 +1,132 @@
+// The commands of the main window that this version holds: the screens that exist and the
+// commands with actions of their own. Every other key of the menu and the ribbon stays
+// disabled until its screen registers here.
+#include "core/Aplicacao.h"
+#include "core/Dados.h"
+#include "core/Execute.h"
+#include "core/FormMsgConfirmacao.h"
+#include "core/FrmEmpresas.h"
+#include "core/FrmPermissoes.h"
+#include "core/FrmTrocaSenha.h"
+#include "core/FrmUsuarios.h"
+#include "mainwindow/Companheiros.h"
+#include "mainwindow/FrmCorrecoes.h"
+#include "mainwindow/FrmPrincipal.h"
+#include "mainwindow/MenuPrincipal.h"
+#include "mainwindow/Ribbon.h"
+#include "platform/os/Os.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QMenuBar>
+#include <QUrl>
+
+namespace qelt::mainwindow {
+
+using core::Dados;
+
+void TfrmPrincipal::registraComandos() {
+    Comandos.Tela<core::TfrmConsEmpresa>("MnEmpresa", TModoTela::Aba, TChave::Define);
+    Comandos.Tela<core::TfrmPermissoes>("MnPermissoes", TModoTela::Modal, TChave::Mantem);
+    Comandos.Tela<core::TFrmTrocaSenha>("MnAlterarSenha", TModoTela::Modal, TChave::Mantem);
+    Comandos.Registra("MnUsuarios", [this] {
+        Dados->aMenu = QStringLiteral("MnUsuarios");
+        core::TFrmUsuarios form(this);
+        Dados->aUsuario = QStringLiteral("Principal");
+        ui::ExecModal(form);
+    });
+    Comandos.Registra("MnTroca", [this] { TrocaUsuario(); });
+    Comandos.Registra("MnFecharJanelas", [this] {
+        if (!TDI) return;
+        TDI->Fechar(true);
+        delete TDI.data();
+    });
+    Comandos.Registra("cxButton_fechar", [this] { FecharSistema(); });
+    Comandos.Registra("cxButton_minimizar", [this] { showMinimized(); });
+    Comandos.Registra("MnAjustaMenu", [this] { AjustaMenu(); });
+    Comandos.Registra("MnAjustaCampos", [] {
+        Dados->aMenu = QStringLiteral("MnAjustaCampos");
+        for (const char* tela : {"orcamento", "nfe", "os", "compra"})
+            Dados->AjustaCamposNovos(QString::fromLatin1(tela));
+    });
+    Comandos.Registra("MnTabelasCampos", [] {
+        core::TfrmExecute upgrade(*Dados);
+        ui::ShowMessage(QStringLiteral("Comandos executados com sucesso!"));
+    });
+    // Outside programs: started when present, nothing said when missing.
+    Comandos.Registra("MnWhatsApp", [] { AbreArquivo(os::ProgramFolder(), kWhatsApp); });
+    Comandos.Registra("Image9", [] { AbreArquivo(os::ProgramFolder(), "Utils/anydesk.exe"); });
+    Comandos.Registra("AnyDesk1", [] { AbreArquivo(os::ProgramFolder(), "Utils/tvqs.exe"); });
+    Comandos.Registra("MnTeinamentos", [] {
+        const QString link = Campo(Dados->qryParametro, "LINK_TREINAMENTO").trimmed();
+        if (!link.isEmpty()) QDesktopServices::openUrl(QUrl::fromUserInput(link));
+    });
+    Comandos.Registra("MnListaCorrecoes", [this] {
+        struct Depois {
+            ~Depois() { Dados->AtualizaTerminal(); }
+        } depois;
+        TfrmCorrecoes form(this);
+        ui::ExecModal(form);
+    });
+    registraRelatorios();
+    ajustaComandosDisponiveis();
+}
+
+void TfrmPrincipal::ajustaComandosDisponiveis() {
+    static const QString semTela = QString::fromUtf8("Tela ainda não disponível nesta versão.");
+    PercorreMenu(MmPrincipal, [this](QAction* item, int, int) {
+        if (item->menu()) return;
+        const bool existe = Comandos.Disponivel(item->objectName());
+        item->setEnabled(existe);
+        item->setToolTip(existe ? QString() : semTela);
+    });
+    for (QAction* a : PopupMenu_ajuda->actions() + PopupMenu_user->actions()) {
+        const bool existe = Comandos.Disponivel(a->property("comando").toString());
+        a->setEnabled(existe);
+        a->setToolTip(existe ? QString() : semTela);
+    }
+    Visibilidade_DxMenus();
+}
+
+void TfrmPrincipal::TrocaUsuario() {
+    CarregaSistema();
+    Visibilidade_DxMenus();
+    ConfiguraSistema();
+    Timer1.start();
+}
+
+void TfrmPrincipal::AjustaMenu() {
+    data::TQuery& telas = Dados->qryTelas;
+    telas.Close();
+    telas.RestoreSQL();
+    telas.Open();
+    PercorreMenu(MmPrincipal, [&](QAction* item, int nivel, int) {
+        if (nivel > 3 || item->text() == QLatin1String("-")) return;
+        if (!telas.Locate("TELA", item->objectName())) return;
+        telas.Edit();
+        telas.FieldByName("FLAG").SetAsString(QStringLiteral("*"));
+        telas.Post();
+    });
+    data::ExecStatement(Dados->Conexao, "delete from telas where flag<>'*'");
+    data::ExecStatement(Dados->Conexao, "update telas set flag='S'");
+    Dados->Conexao.CommitRetaining();
+    QCoreApplication::processEvents();
+    ui::ShowMessage(QStringLiteral("Menu Ajusta com sucesso!"));
+}
+
+void TfrmPrincipal::FecharSistema() {
+    if (!core::Tform_msg_confirmacao::Pergunta(
+            QStringLiteral("Deseja sair do sistema?"),
+            QString::fromUtf8("O sistema será fechado, certifique de salvar suas alterações."), this))
+        return;
+    Dados->AtualizaTerminal();
+    Dados->vFechaPrograma = true;
+    // The contingency monitor that would resend offline notes first arrives with its own screen.
+    fechando_ = true;
+    core::TerminaAplicacao();
+    close();
+}
+
+} // namespace qelt::mainwindow

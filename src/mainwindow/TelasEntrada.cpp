@@ -1,0 +1,32 @@
+#include "mainwindow/TelasEntrada.h"
+
+#include "core/Dados.h"
+#include "core/FrmAcesso.h"
+#include "core/FrmEmpresa.h"
+#include "core/FrmUsuarios.h"
+#include "platform/ui/Dialogs.h"
+
+namespace qelt::mainwindow {
+
+TTelasEntrada TelasEntradaPadrao() {
+    TTelasEntrada t;
+    t.Empresa = [](QWidget* dono, int codigo) {
+        core::TfrmEmpresa form(dono);
+        form.AbreNova();
+        form.qryEmpresa.FieldByName("CODIGO").SetAsInteger(codigo);
+        form.Recarrega();
+        ui::ExecModal(form);
+    };
+    t.PrimeiroUsuario = [](QWidget* dono) {
+        core::Dados->aUsuario = QStringLiteral("Novo");
+        core::TFrmUsuarios form(dono);
+        ui::ExecModal(form);
+    };
+    t.Login = [](QWidget* dono) {
+        core::TfrmAcesso form(dono);
+        ui::ExecModal(form);
+    };
+    return t;
+}
+
+} // namespace qelt::mainwindow

@@ -1,0 +1,160 @@
+#include "PrincipalFixture.h"
+
+#include "core/FormMsgConfirmacao.h"
+#include "mainwindow/FrmCorrecoes.h"
+#include "mainwindow/MenuPrincipal.h"
+#include "mainwindow/Ribbon.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace qelt;
+
+class ComandosFixture : public PrincipalFixture {
+protected:
+    void SetUp() override {
+        PrincipalFixture::SetUp();
+        CriaEmpresa();
+        CriaUsuario(1, "ANA");
+        Abre();
+    }
+};
+
+TEST_F(ComandosFixture, AjustaMenuKeepsOnlyTheMenusScreens) {
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (900, 'MnSumiu', 1, 0, 'Sumiu', 'S')");
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (901, 'MnSemFlag', 1, 0, 'x', NULL)");
+    const int antes = Sql("SELECT COUNT(*) FROM TELAS").toInt();
+    principal->ClicaMenu("MnAjustaMenu");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS WHERE TELA = 'MnSumiu'").toInt(), 0);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS WHERE TELA = 'MnSemFlag'").toInt(), 1)
+        << "a null flag survives the delete";
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS").toInt(), antes - 1);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS WHERE FLAG <> 'S'").toInt(), 0);
+    EXPECT_EQ(messages.script.Texts().last(), "Menu Ajusta com sucesso!");
+}
+
+TEST_F(ComandosFixture, SchemaCommandsRunWithoutAScreen) {
+    principal->ClicaMenu("MnTabelasCampos");
+    EXPECT_EQ(messages.script.Texts().last(), "Comandos executados com sucesso!");
+    dados->aMenu.clear();
+    principal->ClicaMenu("MnAjustaCampos");
+    EXPECT_EQ(dados->aMenu, "MnAjustaCampos");
+}
+
+TEST_F(ComandosFixture, ClosingAsksFirstAndEndsOnYes) {
+    QString pergunta;
+    bool responde = false;
+    ui::SetModalHandler([&](QDialog& d) {
+        auto* f = dynamic_cast<core::Tform_msg_confirmacao*>(&d);
+        if (!f) return 0;
+        pergunta = f->lbl_pergunta->text() + " / " + f->lbl_texto->text();
+        (responde ? f->btn_confirmar : f->btn_cancelar)->click();
+        return d.result();
+    });
+    principal->cxButton_fechar->click();
+    EXPECT_EQ(pergunta, QString::fromUtf8(
+                            "Deseja sair do sistema? / O sistema será fechado, certifique de salvar suas alterações."));
+    EXPECT_FALSE(dados->vFechaPrograma);
+    EXPECT_EQ(fimAplicacao, 0);
+    responde = true;
+    principal->dxRibbon2->Botao("Atalhos", "Fechar Sistema")->trigger();
+    EXPECT_TRUE(dados->vFechaPrograma);
+    EXPECT_EQ(fimAplicacao, 1);
+}
+
+TEST_F(ComandosFixture, ListOfChangesIsReadOnlyAndNewestFirst) {
+    QString titulo;
+    ui::SetModalHandler([&](QDialog& d) {
+        if (auto* f = dynamic_cast<mainwindow::TfrmCorrecoes*>(&d)) {
+            titulo = f->windowTitle();
+            EXPECT_TRUE(f->RichEdit1->isReadOnly());
+            EXPECT_EQ(f->RichEdit1->currentFont().family(), "Courier New");
+        }
+        return 0;
+    });
+    principal->ClicaMenu("MnListaCorrecoes");
+    EXPECT_EQ(titulo, QString::fromUtf8("Lista de Correções"));
+    const QStringList linhas = mainwindow::TfrmCorrecoes::Notas().split('\n', Qt::SkipEmptyParts);
+    QStringList datas;
+    for (const QString& l : linhas)
+        if (!l.startsWith(' ')) datas << l;
+    ASSERT_GE(datas.size(), 2);
+    EXPECT_GT(QDate::fromString(datas[0], "dd/MM/yyyy"), QDate::fromString(datas[1], "dd/MM/yyyy"));
+}
+
+TEST_F(ComandosFixture, CertificateNotice) {
+    const QDateTime agora(QDate(2026, 5, 10), QTime(15, 0));
+    struct Caso {
+        QDateTime validade;
+        bool visivel;
+        QString texto;
+        QColor cor;
+    };
+    const Caso casos[] = {
+        {agora.addDays(30), true, "Faltam 30 dias para o vencimento do certificado digital.", QColor(255, 255, 0)},
+        {agora.addDays(31), true, "Faltam 31 dias para o vencimento do certificado digital.", QColor(255, 255, 255)},
+        {agora.addDays(1), true, "Faltam 1 dias para o vencimento do certificado digital.", QColor(255, 255, 0)},
+        {agora.addDays(-1), true, "Certificado Digital encrontra-se vencido!", QColor(255, 0, 0)},
+        {QDateTime(agora.date(), QTime(0, 0)), true, "Certificado Digital encrontra-se vencido!", QColor(255, 0, 0)},
+        // less than a whole day either side of now, after today's midnight: no notice
+        {agora.addSecs(3600 * 5), false, "", QColor()},
+        {agora.addSecs(-3600), false, "", QColor()},
+    };
+    for (const Caso& c : casos) {
+        principal->val_certificado->hide();
+        principal->AvisoCertificado(c.validade, agora);
+        EXPECT_EQ(principal->val_certificado->isVisibleTo(principal.get()), c.visivel) << c.texto.toStdString();
+        if (!c.visivel) continue;
+        EXPECT_EQ(principal->val_certificado->text(), c.texto);
+        EXPECT_EQ(principal->val_certificado->palette().color(QPalette::WindowText), c.cor);
+    }
+}
+
+TEST_F(ComandosFixture, EveryMenuCommandIsDisabledOrRuns) {
+    // each key of the menu either has its command here or is shown as not yet available
+    int disponiveis = 0;
+    mainwindow::PercorreMenu(principal->MmPrincipal, [&](QAction* a, int, int) {
+        if (a->menu()) return;
+        if (principal->Comandos.Disponivel(a->objectName())) {
+            EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+            ++disponiveis;
+        } else {
+            EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+        }
+    });
+    EXPECT_GE(disponiveis, 10);
+}
+
+TEST_F(ComandosFixture, RestrictionListTakesCustomersInSpcAndAnyoneInCcf) {
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CLI, SPC, CCF) VALUES (1, 'CLIENTE SPC', 'S', 'S', 'N')");
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CLI, SPC, CCF) VALUES (2, 'FORNECEDOR CCF', 'N', 'N', 'S')");
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CLI, SPC, CCF) VALUES (3, 'FORNECEDOR SPC', 'N', 'S', 'N')");
+    QDir().mkpath(db.Folder() + "/Relatorio");
+    {
+        QFile modelo(db.Folder() + "/Relatorio/RelRestricoes.qrel");
+        ASSERT_TRUE(modelo.open(QIODevice::WriteOnly));
+        modelo.write(R"({"titulo": "Restrições", "bandas": [{"tipo": "Detalhe", "dataset": "frxDBRestricoes",
+            "altura": 6, "itens": [{"tipo": "texto", "x": 0, "y": 0, "largura": 100, "altura": 6,
+            "texto": "[frxDBRestricoes.RAZAO] [frxDBEmpresa.FANTASIA] [PARAMETRO]"}]}]})");
+    }
+    int previas = 0;
+    ui::SetModalHandler([&](QDialog&) {
+        ++previas;
+        return 0;
+    });
+    principal->ClicaMenu("MnListaSPCCCF");
+    EXPECT_EQ(previas, 1) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(dados->aMenu, "MnListaSPCCCF");
+    QStringList nomes;
+    for (principal->qryRelatorio.First(); !principal->qryRelatorio.Eof(); principal->qryRelatorio.Next())
+        nomes << principal->qryRelatorio.FieldByName("RAZAO").AsString();
+    EXPECT_EQ(nomes, QStringList({"CLIENTE SPC", "FORNECEDOR CCF"}));
+    // a missing template shows nothing and says nothing
+    const int mensagens = static_cast<int>(messages.script.shown.size());
+    principal->ClicaMenu("MnEstoqueNegativo");
+    EXPECT_EQ(static_cast<int>(messages.script.shown.size()), mensagens);
+}

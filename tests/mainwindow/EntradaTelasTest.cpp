@@ -1,0 +1,102 @@
+// The sign-in with the program's own screens: company register, first user, login.
+#include "PrincipalFixture.h"
+
+#include "core/FrmAcesso.h"
+#include "core/FrmEmpresa.h"
+#include "core/FrmSplash.h"
+#include "core/FrmUsuarios.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace qelt;
+
+class EntradaTelasFixture : public PrincipalFixture {
+protected:
+    void SetUp() override {
+        PrincipalFixture::SetUp();
+        telas = mainwindow::TelasEntradaPadrao();
+        ui::SetModalHandler([this](QDialog& d) { return Responde(d); });
+    }
+    int Responde(QDialog& d) {
+        abertas << QString::fromLatin1(d.metaObject()->className()).section("::", -1);
+        if (auto* e = dynamic_cast<core::TfrmEmpresa*>(&d)) {
+            codigoEmpresa = e->qryEmpresa.FieldByName("CODIGO").AsInteger();
+            emInsercao = e->qryEmpresa.State() == data::TDataSetState::dsInsert;
+            return 0;
+        }
+        if (dynamic_cast<core::TFrmUsuarios*>(&d)) {
+            aUsuario = dados->aUsuario;
+            return 0;
+        }
+        if (auto* a = dynamic_cast<core::TfrmAcesso*>(&d)) {
+            if (senha.isEmpty()) {
+                a->btnCancelar->click();
+                return QDialog::Rejected;
+            }
+            a->show();
+            a->CbUsuario->hidePopup();
+            a->CbUsuario->setCurrentIndex(a->CbUsuario->findText("ANA"));
+            a->edtsenha->setText(senha);
+            a->btnConfirma->click();
+            return a->result();
+        }
+        return 0; // the splash
+    }
+    void CriaUsuarioSenha() {
+        Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (1, 'ANA', :S, 'C', "
+             "'S', 'S')",
+             {{"S", core::GeraHashSenha("A1")}});
+    }
+
+    QStringList abertas;
+    int codigoEmpresa = 0;
+    bool emInsercao = false;
+    QString aUsuario;
+    QString senha = "A1";
+};
+
+TEST_F(EntradaTelasFixture, FreshDatabaseOpensTheCompanyRegisterOnANewRow) {
+    Abre();
+    EXPECT_EQ(abertas, QStringList({"TfrmEmpresa"}));
+    EXPECT_EQ(codigoEmpresa, 1);
+    EXPECT_TRUE(emInsercao);
+    EXPECT_TRUE(messages.script.Texts().contains(
+        QString::fromUtf8("Não existe empresa cadastrada, sistema será finalizado!")));
+    EXPECT_TRUE(dados->vFechaPrograma);
+}
+
+TEST_F(EntradaTelasFixture, WithoutUsersTheUserRegisterStartsTheFirstOne) {
+    CriaEmpresa();
+    Abre();
+    EXPECT_EQ(abertas, QStringList({"TFrmUsuarios"}));
+    EXPECT_EQ(aUsuario, "Novo");
+    EXPECT_EQ(principal->windowTitle(), "Qelt ERP");
+}
+
+TEST_F(EntradaTelasFixture, LoginAfterTheSplashLeadsIntoTheMainWindow) {
+    CriaEmpresa();
+    CriaUsuarioSenha();
+    Abre();
+    EXPECT_EQ(abertas, QStringList({"TfrmSplash", "TfrmAcesso"})) << messages.script.Texts().join("|").toStdString();
+    EXPECT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(dados->idUsuario, 1);
+    EXPECT_EQ(principal->lbl_usuario->text(), "ANA");
+    EXPECT_EQ(principal->windowTitle(), "Qelt ERP | LOJA");
+    EXPECT_TRUE(Item("MnUsuarios")->isEnabled());
+    EXPECT_TRUE(principal->Timer3.isActive());
+}
+
+TEST_F(EntradaTelasFixture, CancelledLoginEndsTheProgram) {
+    CriaEmpresa();
+    CriaUsuarioSenha();
+    senha.clear();
+    Abre();
+    EXPECT_TRUE(dados->vFechaPrograma);
+    EXPECT_GE(fimAplicacao, 1);
+    EXPECT_EQ(principal->windowTitle(), "Qelt ERP");
+    EXPECT_FALSE(principal->Timer3.isActive());
+}

@@ -1,0 +1,129 @@
+#include "PrincipalFixture.h"
+
+#include "app/Modulos.h"
+#include "mainwindow/FormPadrao.h"
+#include "mainwindow/MenuPrincipal.h"
+#include "mainwindow/Ribbon.h"
+
+#include <QLabel>
+
+using namespace qelt;
+
+TEST_F(PrincipalFixture, WithoutCompanyTheRegisterOpensAndCancellingEndsTheProgram) {
+    Exec("INSERT INTO VENDAS_TERMINAIS (NOME) VALUES ('OUTRO')");
+    Abre();
+    EXPECT_EQ(chamadas, QStringList({"Empresa 1"})) << "next company code, no login";
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_TERMINAIS WHERE NOME = 'OUTRO'").toInt(), 0)
+        << "every terminal row is deleted first";
+    EXPECT_TRUE(messages.script.Texts().contains(
+        QString::fromUtf8("Não existe empresa cadastrada, sistema será finalizado!")));
+    EXPECT_TRUE(dados->vFechaPrograma);
+    EXPECT_GE(fimAplicacao, 1);
+    EXPECT_FALSE(principal->Timer3.isActive());
+}
+
+TEST_F(PrincipalFixture, CompanySavedThenNoUserOpensTheFirstUserAndAppliesNothing) {
+    salvaEmpresa = true;
+    Abre();
+    EXPECT_EQ(chamadas, QStringList({"Empresa 1", "PrimeiroUsuario"}));
+    EXPECT_EQ(principal->windowTitle(), "Qelt ERP") << "caption untouched in this run";
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS").toInt(), 0) << "menu rights not applied";
+    EXPECT_EQ(fimAplicacao, 0);
+}
+
+TEST_F(PrincipalFixture, LoginSignsInAndAppliesCaptionUserAndRights) {
+    CriaEmpresa();
+    CriaUsuario(1, "ANA");
+    CriaUsuario(2, "BIA");
+    Abre();
+    EXPECT_EQ(chamadas, QStringList({"Login"}));
+    EXPECT_EQ(principal->windowTitle(), "Qelt ERP | LOJA");
+    EXPECT_EQ(principal->lbl_usuario->text(), "ANA");
+    // every menu item has its TELAS row, and every user all rights on each
+    int itens = 0;
+    mainwindow::PercorreMenu(principal->MmPrincipal, [&](QAction*, int, int) { ++itens; });
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS").toInt(), itens);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE VISUALIZAR = 'S'").toInt(), 2 * itens);
+    EXPECT_TRUE(Item("MnAcesso")->isVisible());
+    EXPECT_TRUE(Item("MnUsuarios")->isEnabled());
+    EXPECT_TRUE(dados->vLiberaProduto);
+    EXPECT_TRUE(dados->vLiberaPessoa);
+    EXPECT_TRUE(principal->Timer3.isActive()) << "the chain starts once the window is shown";
+    // the home tab is the first tab
+    ASSERT_TRUE(principal->TDI);
+    EXPECT_NE(dynamic_cast<mainwindow::TFormPadrao*>(principal->TDI->Formulario(0)), nullptr);
+}
+
+TEST_F(PrincipalFixture, TitleSettingsAndUserSwitchAppendTheTradeName) {
+    CriaEmpresa();
+    CriaUsuario(1, "ANA");
+    Abre();
+    EXPECT_EQ(principal->windowTitle(), "Qelt ERP | LOJA");
+    principal->Executa("MnTroca");
+    principal->Executa("MnTroca");
+    EXPECT_EQ(principal->windowTitle(), "Qelt ERP | LOJA | LOJA | LOJA");
+    EXPECT_TRUE(principal->Timer1.isActive()) << "a user switch runs the companion step again";
+    Exec("UPDATE CONFIG SET TITULO_SISTEMA = 'QELT', SUB_TITULO_SISTEMA = 'GESTAO'");
+    principal->ConfiguraSistema();
+    principal->Executa("MnTroca");
+    EXPECT_EQ(principal->windowTitle(), "QELT | GESTAO | LOJA");
+}
+
+TEST_F(PrincipalFixture, CancelledLoginLeavesCaptionAndRightsAlone) {
+    CriaEmpresa();
+    CriaUsuario(1, "ANA");
+    loginUsuario = 0;
+    Abre();
+    EXPECT_EQ(chamadas, QStringList({"Login"}));
+    EXPECT_EQ(principal->windowTitle(), "Qelt ERP");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS").toInt(), 0);
+    EXPECT_FALSE(principal->Timer3.isActive());
+}
+
+TEST_F(PrincipalFixture, HomeTabShowsTheCompany) {
+    CriaEmpresa();
+    CriaUsuario(1, "ANA");
+    dados->qryEmpresa.Close();
+    dados->qryEmpresa.Open();
+    Abre();
+    auto* home = dynamic_cast<mainwindow::TFormPadrao*>(principal->TDI->Formulario(0));
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->lblEmpresa->text(), QString::fromUtf8("Razão: LOJA LTDA"));
+    EXPECT_EQ(home->lblFantasia->text(), "Fantasia: LOJA");
+    EXPECT_EQ(home->lblCNPJ->text(), "CNPJ: 12.345.678/0001-90");
+    EXPECT_TRUE(home->lblDtVersao->text().startsWith("Atualizado em: "));
+    EXPECT_EQ(principal->TDI->PageControl()->tabText(0).trimmed(), QString::fromUtf8("Início"));
+    EXPECT_EQ(mainwindow::TFormPadrao::FormataCNPJ("1234"), "1234");
+}
+
+// The run's data modules are created once, in their fixed order, TDados first.
+TEST_F(CoreFixture, DataModulesAreCreatedInTheirOrder) {
+    WriteDefaultBancoIni();
+    app::TModulos modulos;
+    EXPECT_FALSE(modulos.Encerrar());
+    EXPECT_EQ(modulos.Ordem(), QStringList({"TDados", "TDadosSped", "TDadosWeb", "TDMRotinas", "TdtmCBR", "TDMImpressao", "TdmNFe",
+                                            "TDMSat", "TDmMDFe", "TdmCTe", "TdmPDV", "TdmForte", "TDMEstoque"}));
+}
+
+TEST_F(CoreFixture, NoOtherModuleAgainstAnUnreachableDatabase) {
+    WriteBancoIni("[BD]\r\nPATH=/nao/existe/DADOS.FDB\r\n");
+    app::TModulos modulos;
+    EXPECT_TRUE(modulos.Encerrar());
+    EXPECT_EQ(modulos.Ordem(), QStringList({"TDados"}));
+}
+
+TEST_F(PrincipalFixture, CompanyAndTerminalFlagsAdjustTheCommands) {
+    CriaEmpresa();
+    CriaUsuario(1, "ANA");
+    Exec("UPDATE EMPRESA SET USA_PDV = 'N', TIPO_APLICATIVO = 'S'");
+    principal = std::make_unique<mainwindow::TfrmPrincipal>(telas);
+    Exec("UPDATE VENDAS_TERMINAIS SET PDV_NOVO = 'S' WHERE NOME = :N", {{"N", dados->NomeTerminal}});
+    dados->qryTerminal.Refresh();
+    dados->qryConfig.Close();
+    principal->show();
+    EXPECT_FALSE(Item("MnPDV")->isVisible());
+    EXPECT_EQ(Item("MnNFCe")->text(), "SAT");
+    // only the 2.0 sale screen is offered on the shortcuts tab
+    EXPECT_FALSE(principal->dxRibbon2->BotaoPorNome("btnPDV")->isVisible());
+    EXPECT_TRUE(principal->dxRibbon2->BotaoPorNome("dxBarLargeButton53")->isVisible());
+}
