@@ -1,31 +1,15 @@
 #pragma once
-#include <QColor>
+#include "core/ZormCor.h"
+
 #include <QComboBox>
-#include <functional>
 
 namespace qelt::core {
 
 // A combo box painted in MudarColor while it holds the focus.
-class TZormComboBox : public QComboBox {
+class TZormComboBox : public TZormFoco<QComboBox> {
     Q_OBJECT
 public:
-    explicit TZormComboBox(QWidget* owner = nullptr);
-
-    QColor MudarColor() const { return mudarColor_; }
-    void SetMudarColor(const QColor& c) { mudarColor_ = c; }
-    QColor Color() const;
-    void SetColor(const QColor& c);
-
-    std::function<void()> OnEnter, OnExit;
-
-protected:
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-    virtual void DoEnter();
-    virtual void DoExit();
-
-private:
-    QColor mudarColor_;
+    explicit TZormComboBox(QWidget* owner = nullptr) : TZormFoco<QComboBox>(owner) {}
 };
 
 } // namespace qelt::core

@@ -14,7 +14,7 @@ QString MaiusculaAZ(const QString& s) {
     return r;
 }
 
-TZormDBEdit::TZormDBEdit(QWidget* owner) : QLineEdit(owner), mudarColor_(QColor::fromRgb(kZormCorPadrao)) {
+TZormDBEdit::TZormDBEdit(QWidget* owner) : TZormFoco<QLineEdit>(owner) {
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (!Maiusculas) return;
         const QString m = MaiusculaAZ(t);
@@ -24,13 +24,6 @@ TZormDBEdit::TZormDBEdit(QWidget* owner) : QLineEdit(owner), mudarColor_(QColor:
         setCursorPosition(pos);
     });
     connect(this, &QLineEdit::editingFinished, this, [this] { Grava(); });
-}
-
-QColor TZormDBEdit::Color() const {
-    return ZormCorAtual(*this);
-}
-void TZormDBEdit::SetColor(const QColor& c) {
-    ZormDefineCor(*this, c);
 }
 
 void TZormDBEdit::SetDataSource(data::TDataSet* dataSet, const QString& dataField) {
@@ -117,25 +110,9 @@ bool TZormDBEdit::Grava() {
     }
 }
 
-void TZormDBEdit::focusInEvent(QFocusEvent* e) {
-    QLineEdit::focusInEvent(e);
-    DoEnter();
-}
-
-void TZormDBEdit::focusOutEvent(QFocusEvent* e) {
-    QLineEdit::focusOutEvent(e);
-    DoExit();
-}
-
-void TZormDBEdit::DoEnter() {
-    if (OnEnter) OnEnter();
-    SetColor(mudarColor_);
-}
-
 void TZormDBEdit::DoExit() {
     Grava(); // the text is the column's before the screen's handler reads it
-    if (OnExit) OnExit();
-    SetColor(ZormCorJanela());
+    TZormFoco<QLineEdit>::DoExit();
 }
 
 } // namespace qelt::core

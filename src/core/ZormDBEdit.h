@@ -1,8 +1,8 @@
 #pragma once
-#include <QColor>
+#include "core/ZormCor.h"
+
 #include <QLineEdit>
 #include <QPointer>
-#include <functional>
 
 namespace qelt::data {
 class TDataSet;
@@ -17,15 +17,10 @@ QString MaiusculaAZ(const QString& s);
 // shows the column of the current row and writes the text back when editing finishes,
 // while the dataset is inserting or editing. A value the column refuses (its OnValidate
 // raises) is shown in an error box and the column's value comes back.
-class TZormDBEdit : public QLineEdit {
+class TZormDBEdit : public TZormFoco<QLineEdit> {
     Q_OBJECT
 public:
     explicit TZormDBEdit(QWidget* owner = nullptr);
-
-    QColor MudarColor() const { return mudarColor_; }
-    void SetMudarColor(const QColor& c) { mudarColor_ = c; }
-    QColor Color() const;
-    void SetColor(const QColor& c);
 
     void SetDataSource(data::TDataSet* dataSet, const QString& dataField);
     data::TDataSet* DataSet() const { return dataSet_; }
@@ -38,17 +33,11 @@ public:
     bool Grava();        // text -> column; false when the column refused it
     void GravaOuLanca(); // the same, raising the column's refusal
 
-    std::function<void()> OnEnter, OnExit;
-
 protected:
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-    virtual void DoEnter();
-    virtual void DoExit();
+    void DoExit() override;
 
 private:
     QString valorTexto() const;
-    QColor mudarColor_;
     QPointer<data::TDataSet> dataSet_;
     QString dataField_;
     bool carregando_ = false;

@@ -7,16 +7,8 @@
 
 namespace qelt::core {
 
-TZormDBLookupComboBox::TZormDBLookupComboBox(QWidget* owner)
-    : QComboBox(owner), mudarColor_(QColor::fromRgb(kZormCorPadrao)) {
+TZormDBLookupComboBox::TZormDBLookupComboBox(QWidget* owner) : TZormFoco<QComboBox>(owner) {
     connect(this, &QComboBox::activated, this, [this](int i) { escolheu(i); });
-}
-
-QColor TZormDBLookupComboBox::Color() const {
-    return ZormCorAtual(*this);
-}
-void TZormDBLookupComboBox::SetColor(const QColor& c) {
-    ZormDefineCor(*this, c);
 }
 
 void TZormDBLookupComboBox::SetDataSource(data::TDataSet* dataSet, const QString& dataField) {
@@ -83,27 +75,6 @@ void TZormDBLookupComboBox::escolheu(int index) {
         return;
     }
     if (data::TField* f = dataSet_->FindField(dataField_)) f->SetValue(chave);
-}
-
-void TZormDBLookupComboBox::focusInEvent(QFocusEvent* e) {
-    QComboBox::focusInEvent(e);
-    DoEnter();
-}
-
-void TZormDBLookupComboBox::focusOutEvent(QFocusEvent* e) {
-    QComboBox::focusOutEvent(e);
-    if (e->reason() == Qt::PopupFocusReason) return;
-    DoExit();
-}
-
-void TZormDBLookupComboBox::DoEnter() {
-    if (OnEnter) OnEnter();
-    SetColor(mudarColor_);
-}
-
-void TZormDBLookupComboBox::DoExit() {
-    if (OnExit) OnExit();
-    SetColor(ZormCorJanela());
 }
 
 } // namespace qelt::core

@@ -1,9 +1,9 @@
 #pragma once
-#include <QColor>
+#include "core/ZormCor.h"
+
 #include <QComboBox>
 #include <QPointer>
 #include <QStringList>
-#include <functional>
 
 namespace qelt::data {
 class TDataSet;
@@ -15,15 +15,10 @@ namespace qelt::core {
 // dataset, showing that row's list columns; painted in MudarColor while focused. The
 // list dataset's current row follows the choice, so the screen can read its other
 // columns.
-class TZormDBLookupComboBox : public QComboBox {
+class TZormDBLookupComboBox : public TZormFoco<QComboBox> {
     Q_OBJECT
 public:
     explicit TZormDBLookupComboBox(QWidget* owner = nullptr);
-
-    QColor MudarColor() const { return mudarColor_; }
-    void SetMudarColor(const QColor& c) { mudarColor_ = c; }
-    QColor Color() const;
-    void SetColor(const QColor& c);
 
     void SetDataSource(data::TDataSet* dataSet, const QString& dataField);
     void SetListSource(data::TDataSet* lista, const QString& keyField, const QStringList& listFields);
@@ -32,17 +27,8 @@ public:
     void Carrega();      // column -> chosen item (and the list's current row)
     QVariant ChaveEscolhida() const { return currentData(); }
 
-    std::function<void()> OnEnter, OnExit;
-
-protected:
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-    virtual void DoEnter();
-    virtual void DoExit();
-
 private:
     void escolheu(int index);
-    QColor mudarColor_;
     QPointer<data::TDataSet> dataSet_, lista_;
     QString dataField_, keyField_;
     QStringList listFields_;
