@@ -19,6 +19,8 @@ PACKAGES=(
   libqrencode-dev libzint-dev zbar-tools poppler-utils
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Plenzivo's store of delivered files, prepared by scripts/plenzivo.sh
+  sqlite3
 )
 
 missing=()

@@ -21,6 +21,15 @@ TInstalacao TInstalacao::Load(const QString& programFolder) {
         throw Exception(QStringLiteral("Chave de criptografia inválida em %1:\r\n"
                                        "CHAVE_CRYPT deve ter 48 caracteres e INICIO_CRYPT um número de 0 a 255.")
                             .arg(path));
+    s.SenhaManutencao = ini.ReadString("ACESSO", "SENHA_MANUTENCAO", QString()).trimmed();
+    s.SenhaAtualizacao = ini.ReadString("ACESSO", "SENHA_ATUALIZACAO", QString()).trimmed();
+    s.UrlConsultaCNPJ = ini.ReadString("CONSULTAS", "URL_CNPJ", QString()).trimmed();
+    s.UrlEstabelecimento = ini.ReadString("CONSULTAS", "URL_ESTABELECIMENTO", QString()).trimmed();
+    s.UrlConsultaCEP = ini.ReadString("CONSULTAS", "URL_CEP", QString()).trimmed();
+    s.ChaveConsultaCEP = ini.ReadString("CONSULTAS", "CHAVE_CEP", QString()).trimmed();
+    for (const QString& r : ini.ReadString("CONSULTAS", "REVENDAS", QString()).split(';', Qt::SkipEmptyParts))
+        if (!r.trimmed().isEmpty()) s.Revendas << r.trimmed();
+    s.RevendaPadrao = ini.ReadString("CONSULTAS", "REVENDA_PADRAO", QString()).trimmed();
     return s;
 }
 

@@ -62,7 +62,7 @@ public:
 TfrmCadTransp::TfrmCadTransp(QWidget* parent) : QDialog(parent), qryCidade(&Dados->Conexao) {
     setObjectName("frmCadTransp");
     setWindowTitle(QStringLiteral("Cadastro de Transportadora / Motorista"));
-    qryCidade.SetSQL("select CODIGO, NOME, UF from CIDADE order by NOME");
+    qryCidade.SetSQL("select CODIGO, DESCRICAO, UF from CIDADE order by DESCRICAO");
 
     const auto edit = [this](const char* nome, int tamanho) {
         auto* e = new QLineEdit(this);
@@ -199,7 +199,7 @@ void TfrmCadTransp::FormShow() {
     qryCidade.Open();
     cbCidade->clear();
     for (qryCidade.First(); !qryCidade.Eof(); qryCidade.Next()) {
-        cbCidade->addItem(qryCidade.FieldByName("NOME").AsString() + " - " +
+        cbCidade->addItem(qryCidade.FieldByName("DESCRICAO").AsString() + " - " +
                               qryCidade.FieldByName("UF").AsString(),
                           qryCidade.FieldByName("CODIGO").AsInteger());
         cbCidade->setItemData(cbCidade->count() - 1, qryCidade.FieldByName("UF").AsString(),

@@ -9,7 +9,8 @@ class RegrasFixture : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        Exec("INSERT INTO CIDADE (CODIGO, NOME, CODUF, UF) VALUES (1505502, 'PARAGOMINAS', 15, 'PA')");
+        Exec("UPDATE OR INSERT INTO CIDADE (CODIGO, DESCRICAO, CODUF, UF) VALUES (1505502, 'PARAGOMINAS', "
+             "15, 'PA') MATCHING (CODIGO)");
         Exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, UF, ID_CIDADE, CIDADE, ID_PLANO_TRANSFERENCIA_C, "
              "ID_PLANO_TRANSFERENCIA_D) VALUES (1, 'LOJA', 'PA', 1505502, 'PARAGOMINAS', 3, 4)");
         WriteDefaultBancoIni();

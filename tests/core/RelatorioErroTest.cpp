@@ -180,9 +180,6 @@ class RelatorioErroDados : public CoreFixture {};
 TEST_F(RelatorioErroDados, LogTelegramBotSendsTheDataModuleRowsOrNothingWhenUnconfigured) {
     WriteDefaultBancoIni();
     auto dados = Start();
-    Exec("ALTER TABLE CONFIG ADD CNPJ VARCHAR(20)");
-    Exec("ALTER TABLE CONFIG ADD TITULO_SISTEMA VARCHAR(100)");
-    Exec("ALTER TABLE CONFIG ADD SUB_TITULO_SISTEMA VARCHAR(100)");
     Exec(
         "UPDATE CONFIG SET CNPJ = '33.333.333/0001-33', TITULO_SISTEMA = 'Qelt', SUB_TITULO_SISTEMA = 'ERP'");
     Exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, CNPJ, FONE) VALUES (1, :F, '44.444.444/0001-44', '(21) "

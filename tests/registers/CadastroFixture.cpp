@@ -34,7 +34,7 @@ void CadastroFixture::SetUp() {
     conn = std::make_unique<data::TConnection>("cadastros" + QString::number(++n));
     conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
 
-    Exec("INSERT INTO CIDADE (CODIGO, NOME, CODUF, UF) VALUES (1505502, 'PARAGOMINAS', 15, 'PA')");
+    Exec("UPDATE OR INSERT INTO CIDADE (CODIGO, DESCRICAO, CODUF, UF) VALUES (1505502, 'PARAGOMINAS', 15, 'PA') MATCHING (CODIGO)");
     Exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, RAZAO, CNPJ, UF, ID_CIDADE, CIDADE) VALUES (1, 'LOJA', "
          "'LOJA LTDA', '12.345.678/0001-95', 'PA', 1505502, 'PARAGOMINAS')");
     QFile banco(db.Folder() + "/Banco.ini");

@@ -193,7 +193,12 @@ QByteArray TWebServicesConf::LerIniServicosArquivo() {
 }
 
 QByteArray TWebServicesConf::LerIniServicosRecurso() {
-    QFile f(QStringLiteral(":/") + ResourceName);
+    QString nome = ResourceName;
+    // Resource names are matched without regard to case.
+    if (!QFileInfo::exists(QStringLiteral(":/") + nome))
+        for (const QString& n : QDir(QStringLiteral(":/")).entryList(QDir::Files))
+            if (n.compare(nome, Qt::CaseInsensitive) == 0) nome = n;
+    QFile f(QStringLiteral(":/") + nome);
     if (!f.open(QIODevice::ReadOnly))
         throw EVizeDFeException(QStringLiteral("Recurso não encontrado: ") + ResourceName);
     return f.readAll();

@@ -16,3 +16,13 @@ public:
 };
 
 } // namespace qelt::fiscal
+
+namespace qelt::fiscal {
+
+// A web-service call that timed out before any answer came.
+class EVizeDFeExceptionTimeOut : public EVizeDFeException {
+public:
+    using EVizeDFeException::EVizeDFeException;
+};
+
+} // namespace qelt::fiscal

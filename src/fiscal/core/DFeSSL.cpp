@@ -402,9 +402,16 @@ QByteArray TDFeSSL::Enviar(QByteArray& ConteudoXML, const QString& AURL, const Q
     auto envio = std::make_unique<TDFeSendThread>(this, ConteudoXML, AURL, ASoapAction, AMimeType);
     while (!envio->Done() && QDateTime::currentDateTime() <= prazo)
         QThread::msleep(50);
+    // The facade reports the codes of the exchange the worker ran; a worker left at the
+    // deadline ran out of time.
+    const bool feito = envio->Done();
     const QByteArray resultado = envio->Response();
     const QString erro = envio->ExceptMessage();
-    if (!envio->Done()) {
+    if (feito)
+        http_->DefinirCodigos(envio->HTTPResultCode(), envio->InternalErrorCode());
+    else
+        http_->DefinirCodigos(0, kErroInternoTimeOut);
+    if (!feito) {
         envio->Abort();
         abandonadas_.push_back(std::move(envio));
     }

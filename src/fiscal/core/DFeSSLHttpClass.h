@@ -7,6 +7,9 @@ namespace qelt::fiscal {
 
 class TDFeSSL;
 
+// The internal error code of a request that ran out of time (libcurl's).
+constexpr int kErroInternoTimeOut = 28;
+
 // The "none" HTTP back-end of the facade and the base of the working ones: one
 // request/response exchange. The base performs no request (empty answer, code 0).
 class TDFeSSLHttpClass {
@@ -30,6 +33,11 @@ public:
 
     int HTTPResultCode() const { return httpResultCode_; }
     int InternalErrorCode() const { return internalErrorCode_; }
+    // The codes of an exchange another back-end ran for this one (the send thread's).
+    void DefinirCodigos(int http, int interno) {
+        httpResultCode_ = http;
+        internalErrorCode_ = interno;
+    }
     QString LastErrorDesc() { return GetLastErrorDesc(); }
 
     // One exchange; a failure (transport, or a code outside 200-202 when validated)

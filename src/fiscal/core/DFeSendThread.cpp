@@ -39,6 +39,16 @@ QString TDFeSendThread::ExceptMessage() const {
     return exceptMessage_;
 }
 
+int TDFeSendThread::HTTPResultCode() const {
+    std::lock_guard<std::mutex> g(dados_);
+    return httpResultCode_;
+}
+
+int TDFeSendThread::InternalErrorCode() const {
+    std::lock_guard<std::mutex> g(dados_);
+    return internalErrorCode_;
+}
+
 void TDFeSendThread::Abort() {
     if (!httpDone_.exchange(true)) SSLHttp->Abortar();
 }
@@ -54,13 +64,19 @@ void TDFeSendThread::Executar() {
         std::lock_guard<std::mutex> envio(*trava_);
         const QByteArray r = SSLHttp->Enviar(conteudoXML_, url_, soapAction_, mimeType_, QString(), true);
         std::lock_guard<std::mutex> g(dados_);
+        httpResultCode_ = SSLHttp->HTTPResultCode();
+        internalErrorCode_ = SSLHttp->InternalErrorCode();
         response_ = r;
         httpDone_ = true;
     } catch (const qelt::Exception& e) {
         std::lock_guard<std::mutex> g(dados_);
+        httpResultCode_ = SSLHttp->HTTPResultCode();
+        internalErrorCode_ = SSLHttp->InternalErrorCode();
         exceptMessage_ = e.Message();
     } catch (const std::exception& e) {
         std::lock_guard<std::mutex> g(dados_);
+        httpResultCode_ = SSLHttp->HTTPResultCode();
+        internalErrorCode_ = SSLHttp->InternalErrorCode();
         exceptMessage_ = QString::fromUtf8(e.what());
     }
     terminated_ = true;

@@ -26,6 +26,9 @@ public:
     bool Terminated() const { return terminated_; }
     QByteArray Response() const;
     QString ExceptMessage() const;
+    // The codes of the exchange once it ended (0 before).
+    int HTTPResultCode() const;
+    int InternalErrorCode() const;
     // Stops the exchange when it is still running.
     void Abort();
 
@@ -39,6 +42,8 @@ private:
     mutable std::mutex dados_;
     QByteArray response_;
     QString exceptMessage_;
+    int httpResultCode_ = 0;
+    int internalErrorCode_ = 0;
     std::atomic<bool> httpDone_{true};
     std::atomic<bool> terminated_{false};
     std::thread thread_;

@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <mutex>
 #include <netinet/in.h>
 #include <openssl/err.h>
@@ -87,6 +88,13 @@ public:
         std::lock_guard<std::mutex> g(m_);
         corpo_ = c;
     }
+    // Answers per request when set (status, body and delay start from the fixed ones).
+    using TResponder =
+        std::function<void(const TRequisicaoRecebida&, int& status, QByteArray& corpo, int& atrasoMs)>;
+    void DefinirResponder(TResponder r) {
+        std::lock_guard<std::mutex> g(m_);
+        responder_ = std::move(r);
+    }
     QList<TRequisicaoRecebida> Requisicoes() const {
         std::lock_guard<std::mutex> g(m_);
         return reqs_;
@@ -153,14 +161,17 @@ private:
                 req.corpo.append(buf, n);
             }
             QByteArray corpo;
+            int codigo = status.load();
+            int atraso = atrasoMs.load();
             {
                 std::lock_guard<std::mutex> g(m_);
                 reqs_.append(req);
                 corpo = corpo_;
+                if (responder_) responder_(req, codigo, corpo, atraso);
             }
-            for (int t = 0; t < atrasoMs && !parar_; t += 10)
+            for (int t = 0; t < atraso && !parar_; t += 10)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            escrever("HTTP/1.1 " + QByteArray::number(status.load()) +
+            escrever("HTTP/1.1 " + QByteArray::number(codigo) +
                      " Teste\r\nContent-Type: text/xml; charset=utf-8\r\nX-Teste: sim\r\nContent-Length: " +
                      QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo);
         }
@@ -178,6 +189,7 @@ private:
     std::atomic<int> falhas_{0};
     mutable std::mutex m_;
     QByteArray corpo_;
+    TResponder responder_;
     QList<TRequisicaoRecebida> reqs_;
     std::thread thread_;
 };

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Starts Plenzivo from the build, preparing on the first run what an installation has:
+# Plenzivo.ini (XML folders below bin/XML, the archive service address and key) and the
+# SQLite store Plenzivo.db with its table "arquivos". Kolvemarte's Banco.ini is shared.
+#   PLENZIVO_URL   base address of the archive service (ends with "/")
+#   PLENZIVO_CHAVE access key given by the service
+# Plenzivo.ini also takes [WEBSERVICE] CABundle (PEM of extra trusted authorities) and,
+# for the dashboard that stays switched off, [DASHBOARD] HOST, DRIVERID, SERVER, PORT,
+# DATABASE, USER, PASSWORD and SENHA_INICIAL.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BIN="${QELT_BUILD_DIR:-$ROOT/build}/bin"
+export FIREBIRD="$BIN/firebird"
+[ -x "$BIN/Plenzivo" ] || cmake --build "${QELT_BUILD_DIR:-$ROOT/build}" -j 3 --target Plenzivo
+
+if [ ! -f "$BIN/Plenzivo.db" ]; then
+  sqlite3 "$BIN/Plenzivo.db" "create table arquivos (path varchar(35) not null, hash char(40) not null);
+                              create index arquivos_path_hash on arquivos (path, hash);"
+fi
+if [ ! -f "$BIN/Plenzivo.ini" ]; then
+  chave=""
+  [ -n "${PLENZIVO_CHAVE:-}" ] && chave="$(cd "$BIN" && QT_QPA_PLATFORM=offscreen ./Plenzivo --cifrar-chave "$PLENZIVO_CHAVE")"
+  {
+    printf '[BANCO]\r\nDRIVERID=SQLite\r\nDATABASE=%s\r\n\r\n[DATA]\r\n' "$BIN/Plenzivo.db"
+    for k in nfenfce_upload_xml_1:NFe nfenfce_upload_xml_2:NFCe cte_upload_xml:CTe mdfe_upload_xml:MDFe \
+             events_upload_nfenfce_xml_1:EventosNFe events_upload_nfenfce_xml_2:EventosNFCe \
+             events_upload_cte_xml_1:CancelamentoCTe events_upload_cte_xml_2:CartaCorrecaoCTe \
+             events_upload_cte_xml_3:EventosCTe inutilization_upload_nfenfce_xml_1:InutilizacaoNFe \
+             inutilization_upload_nfenfce_xml_2:InutilizacaoNFCe inutilization_upload_cte_xml:InutilizacaoCTe \
+             nfe_upload_xml_1:NFeEntrada; do
+      mkdir -p "$BIN/XML/${k#*:}"
+      printf '%s=%s\r\n' "${k%%:*}" "$BIN/XML/${k#*:}"
+    done
+    printf '\r\n[WEBSERVICE]\r\nUrl=%s\r\nChave=%s\r\n' "${PLENZIVO_URL:-https://arquivo.qelt.com.br/}" "$chave"
+  } > "$BIN/Plenzivo.ini"
+fi
+
+# Without a display the window stays offscreen; the runs and the log in bin/LOG go on.
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  export QT_QPA_PLATFORM=offscreen
+fi
+cd "$BIN"
+exec ./Plenzivo

@@ -1,0 +1,81 @@
+#include "fiscal/core/Descompactar.h"
+
+#include "platform/Exception.h"
+
+#include <QtEndian>
+#include <zlib.h>
+
+namespace qelt::fiscal {
+
+namespace {
+
+[[noreturn]] void Falha() {
+    throw qelt::Exception(QStringLiteral("Dados compactados inválidos"));
+}
+
+// windowBits: 15 + 32 detects zlib and gzip headers; -15 is a raw deflate stream.
+QByteArray Inflar(const char* dados, qsizetype tamanho, int windowBits) {
+    z_stream z{};
+    if (inflateInit2(&z, windowBits) != Z_OK) Falha();
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados));
+    z.avail_in = static_cast<uInt>(tamanho);
+    QByteArray saida;
+    char buf[16384];
+    int r = Z_OK;
+    do {
+        z.next_out = reinterpret_cast<Bytef*>(buf);
+        z.avail_out = sizeof buf;
+        r = inflate(&z, Z_NO_FLUSH);
+        if (r != Z_OK && r != Z_STREAM_END) {
+            inflateEnd(&z);
+            Falha();
+        }
+        saida.append(buf, static_cast<qsizetype>(sizeof buf - z.avail_out));
+    } while (r != Z_STREAM_END && (z.avail_in > 0 || z.avail_out == 0));
+    inflateEnd(&z);
+    if (r != Z_STREAM_END) Falha();
+    return saida;
+}
+
+} // namespace
+
+QByteArray Descompactar(const QByteArray& dados) {
+    const auto* b = reinterpret_cast<const uchar*>(dados.constData());
+    const qsizetype n = dados.size();
+    if (n >= 3 && b[0] == 0x1F && b[1] == 0x8B && b[2] == 0x08) return Inflar(dados.constData(), n, 15 + 32);
+    if (n >= 2 && b[0] == 0x78 && (b[0] * 256 + b[1]) % 31 == 0) return Inflar(dados.constData(), n, 15 + 32);
+    if (n >= 30 && b[0] == 'P' && b[1] == 'K' && b[2] == 3 && b[3] == 4) {
+        const quint16 metodo = qFromLittleEndian<quint16>(b + 8);
+        const quint32 compactado = qFromLittleEndian<quint32>(b + 18);
+        const quint16 nomeLen = qFromLittleEndian<quint16>(b + 26);
+        const quint16 extraLen = qFromLittleEndian<quint16>(b + 28);
+        const qsizetype inicio = 30 + nomeLen + extraLen;
+        if (inicio > n) Falha();
+        const qsizetype disponivel = n - inicio;
+        const qsizetype tamanho = compactado > 0 && compactado <= disponivel ? compactado : disponivel;
+        if (metodo == 0) return dados.mid(inicio, tamanho);
+        if (metodo == 8) return Inflar(dados.constData() + inicio, tamanho, -15);
+    }
+    Falha();
+}
+
+QByteArray CompactarGZip(const QByteArray& dados) {
+    z_stream z{};
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) Falha();
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados.constData()));
+    z.avail_in = static_cast<uInt>(dados.size());
+    QByteArray saida;
+    char buf[16384];
+    int r = Z_OK;
+    do {
+        z.next_out = reinterpret_cast<Bytef*>(buf);
+        z.avail_out = sizeof buf;
+        r = deflate(&z, Z_FINISH);
+        saida.append(buf, static_cast<qsizetype>(sizeof buf - z.avail_out));
+    } while (r == Z_OK);
+    deflateEnd(&z);
+    if (r != Z_STREAM_END) Falha();
+    return saida;
+}
+
+} // namespace qelt::fiscal

@@ -1,0 +1,35 @@
+#include "fiscal/core/RetEnvDFe.h"
+
+#include "fiscal/core/MensagensLeitura.h"
+
+namespace qelt::fiscal {
+
+bool TretEnvDFe::LerXml() {
+    if (XmlRetorno.isEmpty()) return false;
+    try {
+        TVizeXmlDocument doc;
+        doc.LoadFromXml(XmlRetorno);
+        if (const TVizeXmlNode* raiz = doc.Root()) {
+            versao = AtributoAparado(raiz, QStringLiteral("versao"));
+            const TVizeXMLNodeList& f = raiz->Childrens();
+            tpAmb = AmbienteXml(TextoTag(f, "tpAmb"));
+            cUF = InteiroTag(f, "cUF");
+            verAplic = TextoTag(f, "verAplic");
+            cStat = InteiroTag(f, "cStat");
+            xMotivo = TextoTag(f, "xMotivo");
+            if (const TVizeXmlNode* rec = f.FindAnyNs(QStringLiteral("infRec"))) {
+                const TVizeXMLNodeList& r = rec->Childrens();
+                infRec.nRec = TextoTag(r, "nRec");
+                infRec.dhRecbto = DataHoraTag(r, "dhRecbto");
+                infRec.tMed = InteiroTag(r, "tMed");
+            }
+            // The NF-e batch answer carries the moment of receipt beside infRec.
+            if (!infRec.dhRecbto.isValid()) infRec.dhRecbto = DataHoraTag(f, "dhRecbto");
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace qelt::fiscal

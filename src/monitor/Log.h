@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+#include <mutex>
+
+namespace qelt::monitor {
+
+// One text log per program run in LOG beside the program. Every line opens, appends and
+// closes the file so others can read or delete it between entries; a line that cannot
+// be written is lost without disturbing the caller.
+class TLog {
+public:
+    // Created at the first call; raises when the log folder cannot be made.
+    static TLog& GetInstance();
+
+    void INFO(const QString& classe, const QString& mensagem) { write("INFO-Class: ", classe, mensagem); }
+    void ERRO(const QString& classe, const QString& mensagem) { write("ERRO-Class: ", classe, mensagem); }
+    void debug(const QString& classe, const QString& mensagem) { write("DEBUG-Class: ", classe, mensagem); }
+
+    const QString& Filename() const { return Filename_; }
+    QString FilePath() const;
+
+    // Keeps at most 29 old "*.txt" files so this run's file makes 30.
+    static void DeleteOldLogs(const QString& folder);
+
+private:
+    TLog();
+    void write(const char* level, const QString& classe, const QString& mensagem);
+
+    QString Filename_;
+    std::mutex mutex_; // the window and the worker may both write
+};
+
+} // namespace qelt::monitor

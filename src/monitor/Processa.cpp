@@ -1,0 +1,124 @@
+#include "monitor/Processa.h"
+
+#include "monitor/Connection.h"
+#include "monitor/Documentos.h"
+#include "monitor/Log.h"
+#include "monitor/UploadXML.h"
+#include "platform/Exception.h"
+#include "platform/ini/IniFile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <libxml/parser.h>
+#include <memory>
+
+namespace qelt::monitor {
+
+bool IsValidXml(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(path, f.errorString()));
+    const QByteArray bytes = f.readAll();
+    std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
+    if (!ctxt) throw Exception(QStringLiteral("Não foi possível criar o leitor de XML."));
+    // No network, no external DTD or entities: only whether the document is well formed.
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOBLANKS;
+    xmlDocPtr doc = xmlCtxtReadMemory(ctxt.get(), bytes.constData(), static_cast<int>(bytes.size()), nullptr,
+                                      nullptr, options);
+    const bool ok = doc != nullptr && ctxt->wellFormed;
+    if (doc) xmlFreeDoc(doc);
+    return ok;
+}
+
+QString FileSha1Hex(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(path, f.errorString()));
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!hash.addData(&f))
+        throw Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(path, f.errorString()));
+    return QString::fromLatin1(hash.result().toHex().toUpper());
+}
+
+bool IsAlreadyUploaded(const QString& digest, int kind) {
+    TConnection conn;
+    conn.Exec("select 1 from arquivos where path = :path and hash = :hash",
+              {{"path", UploadPath(kind)}, {"hash", digest}});
+    return conn.Query().next();
+}
+
+void RecordUploadedFile(const QString& digest, int kind) {
+    TConnection conn;
+    conn.Exec("insert into arquivos (path, hash) values (:path, :hash)",
+              {{"path", UploadPath(kind)}, {"hash", digest}});
+}
+
+void TScanRun::Run() {
+    platform::TIniFile ini(IniPath);
+    for (const TPastaConfigurada& p : PastasConfiguradas)
+        ProcessaPasta(ini.ReadString("DATA", p.key, QString()), p.kind);
+}
+
+void TScanRun::ProcessaPasta(const QString& folder, int kind) {
+    TLog& log = TLog::GetInstance();
+    const QString classe = "TProcessa.ProcessaPasta";
+    try {
+        log.INFO(classe, "PROCESSANDO :" + folder);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+            log.INFO(classe, "PASTA: " + folder);
+            ListFilesFolder(folder, kind);
+        } else {
+            log.ERRO(classe, "PASTA: " + folder + " - NÃO EXISTE.");
+        }
+    } catch (const std::exception& e) {
+        const QString text = QString::fromUtf8(e.what());
+        log.ERRO(classe, "ERRO: " + text);
+        memo("Erro: " + text);
+    } catch (...) {
+        log.ERRO(classe, "ERRO: erro desconhecido");
+        memo("Erro: erro desconhecido");
+    }
+}
+
+void TScanRun::ListFilesFolder(const QString& folder, int kind) {
+    TLog& log = TLog::GetInstance();
+    const QString classe = "TForm1.ListFilesFolder";
+    const QDir dir(folder);
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString& name : entries) {
+        if (name.startsWith('.')) continue;
+        const QString path = folder + "/" + name;
+        if (QFileInfo(path).isDir()) {
+            ListFilesFolder(path, kind);
+            continue;
+        }
+        if (!name.endsWith(QLatin1String(".xml"))) continue;
+        if (!IsValidXml(path)) {
+            log.ERRO(classe, "ARQUIVO: " + path + " XML INVÁLIDO.");
+            memo("Arquivo: " + path + "XML inválido.");
+            continue;
+        }
+        const QString digest = FileSha1Hex(path);
+        if (IsAlreadyUploaded(digest, kind)) continue;
+        if (UploadXML(BaseUrl + UploadPath(kind), AccessKey, path)) {
+            RecordUploadedFile(digest, kind);
+            log.INFO(classe, "ARQUIVO: " + path + " ENVIADO.");
+            memo("Arquivo: " + name + " enviado.");
+        }
+    }
+}
+
+TProcessa::TProcessa(TScanRun scan) : scan_(std::move(scan)) {
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+void TProcessa::run() {
+    emit Starting();
+    scan_.Memo1 = [this](const QString& line) { emit Memo1Line(line); };
+    scan_.Run();
+}
+
+} // namespace qelt::monitor

@@ -1,0 +1,92 @@
+#include "monitor/UploadXML.h"
+
+#include "monitor/Log.h"
+#include "platform/Exception.h"
+#include "platform/net/HttpClient.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+namespace qelt::monitor {
+
+QString& UploadCABundle() {
+    static QString bundle;
+    return bundle;
+}
+
+namespace {
+
+QString msgAsText(const nlohmann::json& v) {
+    if (v.is_string()) return QString::fromStdString(v.get<std::string>());
+    return QString::fromStdString(v.dump());
+}
+
+// The reply as JSON with every character below 32 and above 127 as a \u escape.
+QString AsciiJson(const nlohmann::json& v) {
+    const std::string d = v.dump(-1, ' ', true);
+    std::string out;
+    for (size_t i = 0; i < d.size(); ++i) {
+        if (d[i] != '\\' || i + 1 >= d.size()) {
+            out += d[i];
+            continue;
+        }
+        const char c = d[++i];
+        const char* curto = "btnfr";
+        const char codigo[] = {0x08, 0x09, 0x0a, 0x0c, 0x0d};
+        if (const char* p = std::strchr(curto, c); p && c) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", codigo[p - curto]);
+            out += buf;
+        } else {
+            out += '\\';
+            out += c;
+        }
+    }
+    return QString::fromStdString(out);
+}
+
+} // namespace
+
+bool UploadXML(const QString& address, const QString& accessKey, const QString& filePath) {
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(
+            QStringLiteral("Não foi possível abrir o arquivo %1: %2").arg(filePath, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    net::THttpClient http;
+    http.CABundle = UploadCABundle();
+    // Only the file's own name leaves the machine, never the local folders.
+    const QList<net::THttpPart> parts{
+        {"key", accessKey.toUtf8(), {}, {}},
+        {"file", bytes, QFileInfo(filePath).fileName().toUtf8(), "text/xml"},
+    };
+    if (!http.PostMultipart(address, parts))
+        throw Exception(QStringLiteral("Falha ao enviar o arquivo: %1").arg(http.ErrorText()));
+
+    const nlohmann::json reply = nlohmann::json::parse(http.ResponseBody().toStdString(), nullptr, false);
+    if (reply.is_discarded()) return false;
+    if (!reply.is_object())
+        throw Exception(QStringLiteral("Resposta inválida do serviço: %1")
+                            .arg(QString::fromUtf8(http.ResponseBody().left(200))));
+    const int status = http.ResultCode();
+    const auto msg = reply.find("msg");
+    if (msg == reply.end()) {
+        TLog::GetInstance().ERRO("UploadXML", AsciiJson(reply));
+        return false;
+    }
+    if (msgAsText(*msg) != "100") return false;
+    if (status < 200 || status > 299) {
+        // "100" under an error status is not a delivery: the file stays for the next run.
+        TLog::GetInstance().ERRO("UploadXML",
+                                 QStringLiteral("HTTP %1: %2").arg(status).arg(AsciiJson(reply)));
+        return false;
+    }
+    return true;
+}
+
+} // namespace qelt::monitor

@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+namespace qelt::monitor {
+
+// Extra trusted authorities (PEM file) for the archive service; empty: the system's store.
+QString& UploadCABundle();
+
+// Sends one XML file to the archive service as the multipart fields "key" and "file".
+// True only when the service answered with a success status and "msg" 100. Answers of
+// the service that refuse the file give false; a transport failure, an unreadable file
+// or JSON that is not an object raise qelt::Exception.
+bool UploadXML(const QString& address, const QString& accessKey, const QString& filePath);
+
+} // namespace qelt::monitor

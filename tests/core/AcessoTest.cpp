@@ -1,0 +1,290 @@
+#include "AcessoFixture.h"
+
+#include "core/FrmAcesso.h"
+#include "core/Instalacao.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace qelt;
+
+namespace {
+
+QStringList Itens(const QComboBox* cb) {
+    QStringList l;
+    for (int i = 0; i < cb->count(); ++i)
+        l << cb->itemText(i);
+    return l;
+}
+
+void Seleciona(QComboBox* cb, const QString& texto) {
+    cb->setCurrentIndex(cb->findText(texto));
+}
+
+// Records whether the prompt asked for a masked entry with an empty default.
+class MensagensMascaradas : public ui::TScriptedMessages {
+public:
+    QString InputBox(const QString& caption, const QString& prompt, const QString& def,
+                     bool masked) override {
+        prompts << caption + "|" + prompt + "|" + def + "|" + (masked ? "*" : "");
+        return TScriptedMessages::InputBox(caption, prompt, def, masked);
+    }
+    QStringList prompts;
+};
+
+} // namespace
+
+TEST_F(AcessoFixture, OpensAfterTheSplashOfferingActiveUsersAndTheCompanies) {
+    core::TfrmAcesso form;
+    EXPECT_EQ(splashes, 1);
+    EXPECT_EQ(form.windowTitle(), "Qelt ERP");
+    EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(form.lblInstrucao->text(), QString::fromUtf8("Digite seu Usuário e sua Senha:"));
+    QStringList usuarios = Itens(form.CbUsuario);
+    usuarios.sort();
+    EXPECT_EQ(usuarios, QStringList({"ANA", "BIA"})); // CAIO is inactive
+    EXPECT_EQ(Itens(form.CbEmpresa), QStringList({"ALFA", "LOJA"}));
+    EXPECT_EQ(form.CbEmpresa->currentText(), "ALFA"); // first of the list
+    EXPECT_FALSE(form.CbEmpresa->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(form.edtsenha->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(form.edtsenha->toolTip(), "DIGITE A SENHA");
+    EXPECT_EQ(form.btnConfirma->text(), "Confirma (Enter)");
+    EXPECT_EQ(form.btnCancelar->text(), "Cancelar");
+    EXPECT_TRUE(form.btnAtualizacao->text().isEmpty());
+    QStringList info;
+    for (QLabel* l : form.pnlInformacao->findChildren<QLabel*>())
+        info << l->text();
+    EXPECT_EQ(info, QStringList({"Enterprise Resource", "Planning", "Desde: 2022"}));
+
+    Seleciona(form.CbUsuario, "BIA");
+    form.fechar = true;
+    form.resize(1000, 700);
+    form.show();
+    EXPECT_FALSE(form.fechar);
+    EXPECT_EQ(form.CbUsuario->currentData().toInt(), 1); // user 1 preselected on show
+    EXPECT_EQ(form.pnlCentral->geometry().center(), form.rect().center());
+    form.CbUsuario->hidePopup();
+}
+
+TEST_F(AcessoFixture, RightPasswordSignsInWhateverCaseItIsTypedIn) {
+    const struct {
+        const char *usuario, *digitado, *empresa;
+        int idUsuario, idEmpresa;
+        bool supervisor;
+    } casos[] = {
+        {"BIA", "b2", "LOJA", 2, 1, false},
+        {"ANA", "Senha1", "ALFA", 1, 2, true},
+    };
+    for (const auto& c : casos) {
+        core::TfrmAcesso form;
+        form.show();
+        form.CbUsuario->hidePopup();
+        Seleciona(form.CbUsuario, c.usuario);
+        Seleciona(form.CbEmpresa, c.empresa);
+        QTest::keyClicks(form.edtsenha, c.digitado);
+        EXPECT_EQ(form.edtsenha->text(), QString(c.digitado).toUpper());
+        form.btnConfirma->click();
+        EXPECT_EQ(form.result(), QDialog::Accepted) << c.usuario;
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_TRUE(form.fechar);
+        EXPECT_EQ(dados->idUsuario, c.idUsuario);
+        EXPECT_EQ(dados->vUsuario, c.usuario);
+        EXPECT_EQ(dados->idEmpresa, c.idEmpresa);
+        EXPECT_EQ(dados->EmpresaAtual(), c.idEmpresa);
+        EXPECT_EQ(dados->eSupervisor, c.supervisor);
+    }
+    EXPECT_TRUE(messages.script.Texts().isEmpty()) << messages.script.Texts().join("|").toStdString();
+    EXPECT_FALSE(dados->vFechaPrograma);
+    EXPECT_EQ(fimAplicacao, 0);
+}
+
+TEST_F(AcessoFixture, WrongPasswordsAreRefusedWithoutLimitAndTheFormStays) {
+    core::TfrmAcesso form;
+    form.show();
+    form.CbUsuario->hidePopup();
+    Seleciona(form.CbUsuario, "BIA");
+    for (const char* errada : {"X", "", "B22", "C3"}) {
+        form.edtsenha->setText(errada);
+        form.btnConfirma->click();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(form.edtsenha->text().isEmpty());
+        EXPECT_TRUE(form.edtsenha->hasFocus());
+    }
+    EXPECT_EQ(messages.script.Texts(), QStringList(4, "Senha incorreta!"));
+    EXPECT_FALSE(form.fechar);
+    EXPECT_EQ(dados->idUsuario, 0);
+    EXPECT_TRUE(dados->vUsuario.isEmpty());
+
+    form.edtsenha->setText("B2");
+    form.btnConfirma->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(dados->idUsuario, 2);
+}
+
+TEST_F(AcessoFixture, NoUserChosenAsksForOne) {
+    core::TfrmAcesso form;
+    form.show();
+    form.CbUsuario->hidePopup();
+    form.CbUsuario->setCurrentIndex(-1);
+    form.edtsenha->setText("SENHA1");
+    form.btnConfirma->click();
+    EXPECT_EQ(messages.script.Texts(), QStringList({QString::fromUtf8("Informe o usuário")}));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(dados->idUsuario, 0);
+
+    // with no active user at all the box stays empty
+    Exec("UPDATE USUARIOS SET ATIVO = 'N'");
+    core::TfrmAcesso vazio;
+    EXPECT_EQ(vazio.CbUsuario->count(), 0);
+    vazio.btnConfirma->click();
+    EXPECT_EQ(messages.script.Texts().size(), 2);
+    EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8("Informe o usuário"));
+}
+
+TEST_F(AcessoFixture, OnlyConfirmOrCancelCloseTheForm) {
+    core::TfrmAcesso form;
+    form.show();
+    form.CbUsuario->hidePopup();
+    EXPECT_FALSE(form.close()); // Alt+F4, system menu
+    QTest::keyClick(form.edtsenha, Qt::Key_Escape);
+    form.reject();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(dados->vFechaPrograma);
+    EXPECT_EQ(fimAplicacao, 0);
+
+    for (bool botaoX : {false, true}) {
+        dados->vFechaPrograma = false;
+        core::TfrmAcesso f;
+        f.show();
+        f.CbUsuario->hidePopup();
+        (botaoX ? f.btnFechar : f.btnCancelar)->click();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+        EXPECT_TRUE(dados->vFechaPrograma);
+        EXPECT_EQ(dados->idUsuario, 0);
+    }
+    EXPECT_EQ(fimAplicacao, 2);
+}
+
+TEST_F(AcessoFixture, ComputerWithoutTerminalRowEndsTheProgramAfterSigningIn) {
+    Exec("DELETE FROM VENDAS_TERMINAIS");
+    dados->qryTerminal.Close();
+    core::TfrmAcesso form;
+    form.show();
+    form.CbUsuario->hidePopup();
+    Seleciona(form.CbUsuario, "ANA");
+    form.edtsenha->setText("SENHA1");
+    form.btnConfirma->click();
+    EXPECT_EQ(messages.script.Texts(),
+              QStringList({QString::fromUtf8(
+                  "Terminal não cadastrado!\r\nAcesse o kolvemarte para realizar o cadastro do terminal")}));
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(dados->idUsuario, 1);
+    EXPECT_EQ(dados->vUsuario, "ANA");
+    EXPECT_TRUE(dados->vFechaPrograma);
+    EXPECT_EQ(fimAplicacao, 1);
+}
+
+TEST_F(AcessoFixture, EnterWalksLikeTabAndPressesTheFocusedButton) {
+    core::TfrmAcesso form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QApplication::processEvents();
+    EXPECT_TRUE(form.CbUsuario->view()->isVisible()); // entering the user box drops its list
+    form.CbUsuario->hidePopup();
+    Seleciona(form.CbUsuario, "BIA");
+    form.CbUsuario->setFocus();
+    QTest::keyClick(form.CbUsuario, Qt::Key_Return);
+    EXPECT_TRUE(form.edtsenha->hasFocus());
+    QTest::keyClicks(form.edtsenha, "b2");
+    QTest::keyClick(form.edtsenha, Qt::Key_Return);
+    EXPECT_TRUE(form.btnConfirma->hasFocus()); // the company box is no tab stop
+    EXPECT_TRUE(form.isVisible());
+    QTest::keyClick(form.btnConfirma, Qt::Key_Return);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(dados->idUsuario, 2);
+}
+
+TEST_F(AcessoFixture, HiddenEntriesOpenOnlyWithTheInstallationPasswords) {
+    MensagensMascaradas mensagens;
+    ui::IMessages* anterior = ui::SetMessages(&mensagens);
+    int scripts = 0, atualizacoes = 0;
+    core::TfrmAcesso::SetAbreScript([&](QWidget* owner) { scripts += owner != nullptr; });
+    core::TfrmAcesso::SetAbreAtualizacaoManual([&](QWidget* owner) { atualizacoes += owner != nullptr; });
+    dados->Instalacao.SenhaManutencao = "ABCDEF123456";
+    dados->Instalacao.SenhaAtualizacao = "4321";
+    {
+        core::TfrmAcesso form;
+        form.show();
+        form.CbUsuario->hidePopup();
+        const struct {
+            bool f1;
+            const char* digitado;
+            int scripts, atualizacoes;
+        } casos[] = {
+            {true, "", 0, 0},      {true, "abcdef123456", 0, 0},
+            {true, "4321", 0, 0},  {true, "ABCDEF123456", 1, 0},
+            {false, "", 1, 0},     {false, "ABCDEF123456", 1, 0},
+            {false, "4321", 1, 1},
+        };
+        for (const auto& c : casos) {
+            mensagens.inputs.push_back(c.digitado);
+            if (c.f1)
+                QTest::keyRelease(form.edtsenha, Qt::Key_F1);
+            else
+                form.btnAtualizacao->click();
+            EXPECT_EQ(scripts, c.scripts) << c.digitado;
+            EXPECT_EQ(atualizacoes, c.atualizacoes) << c.digitado;
+        }
+        int invalidas = 0;
+        for (const QString& t : mensagens.Texts())
+            if (t == "Senha Invalida!") ++invalidas;
+        EXPECT_EQ(invalidas, 5);
+        EXPECT_EQ(mensagens.prompts, QStringList(7, QString::fromUtf8("Autenticação|Informe sua senha:||*")));
+        EXPECT_TRUE(form.isVisible());
+    }
+    // an unset password keeps the entry shut even for an empty text
+    dados->Instalacao.SenhaManutencao.clear();
+    {
+        core::TfrmAcesso form;
+        mensagens.inputs.push_back("");
+        form.Manutencao();
+        EXPECT_EQ(scripts, 1);
+    }
+    // what was typed is shown nowhere and written nowhere
+    for (const QString& t : mensagens.Texts())
+        EXPECT_FALSE(t.contains("abcdef", Qt::CaseInsensitive));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM LOG_DETALHE WHERE HISTORICO CONTAINING 'abcdef'").toInt(), 0);
+    for (const QFileInfo& f : QDir(db.Folder()).entryInfoList({"*.txt", "*.log"}, QDir::Files)) {
+        QFile arquivo(f.absoluteFilePath());
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(arquivo.readAll().contains("abcdef")) << f.fileName().toStdString();
+    }
+    core::TfrmAcesso::SetAbreScript(nullptr);
+    core::TfrmAcesso::SetAbreAtualizacaoManual(nullptr);
+    ui::SetMessages(anterior);
+}
+
+TEST_F(AcessoFixture, InstallationFileCarriesTheHiddenEntriesPasswords) {
+    EXPECT_TRUE(dados->Instalacao.SenhaManutencao.isEmpty()); // shipped unset
+    EXPECT_TRUE(dados->Instalacao.SenhaAtualizacao.isEmpty());
+    QFile f(db.Folder() + "/Instalacao.ini");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray ini = f.readAll();
+    f.close();
+    ini.replace("SENHA_MANUTENCAO=", "SENHA_MANUTENCAO= QWERTY098765 ");
+    ini.replace("SENHA_ATUALIZACAO=", "SENHA_ATUALIZACAO=0042");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(ini);
+    f.close();
+    const core::TInstalacao s = core::TInstalacao::Load(db.Folder());
+    EXPECT_EQ(s.SenhaManutencao, "QWERTY098765");
+    EXPECT_EQ(s.SenhaAtualizacao, "0042");
+}

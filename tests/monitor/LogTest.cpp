@@ -1,0 +1,89 @@
+#include "monitor/Log.h"
+#include "monitor/Diretory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using qelt::monitor::TDiretory;
+using qelt::monitor::TLog;
+
+namespace {
+
+QString Ler(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
+TEST(LogTest, LinesCarryTimeLevelClassAndMessage) {
+    TLog& log = TLog::GetInstance();
+    EXPECT_TRUE(QRegularExpression(R"(^\d{14}\.txt$)").match(log.Filename()).hasMatch())
+        << log.Filename().toStdString();
+    log.INFO("TForm1.FormCreate", "INICIANDO APLICAÇÃO");
+    log.ERRO("UploadXML", "falhou");
+    log.debug("X", "y");
+    const QString text = Ler(log.FilePath());
+    const QRegularExpression linha(
+        R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d-INFO-Class: TForm1\.FormCreate-mensagem: INICIANDO APLICAÇÃO\r\n)");
+    EXPECT_TRUE(linha.match(text).hasMatch()) << text.toStdString();
+    EXPECT_TRUE(text.contains("-ERRO-Class: UploadXML-mensagem: falhou\r\n"));
+    EXPECT_TRUE(text.contains("-DEBUG-Class: X-mensagem: y\r\n"));
+}
+
+TEST(LogTest, DeletedLogFolderComesBackWithTheNextLine) {
+    TLog& log = TLog::GetInstance();
+    const QString pasta = TDiretory::GetInstance().getLOCALLOG();
+    ASSERT_TRUE(QDir(pasta).removeRecursively());
+    log.INFO("T", "depois");
+    EXPECT_TRUE(Ler(log.FilePath()).contains("-mensagem: depois"));
+    EXPECT_TRUE(pasta.endsWith("/LOG"));
+}
+
+struct CasoLimpeza {
+    int antigos;
+    int restantes;
+};
+
+class LimpezaLogs : public ::testing::TestWithParam<CasoLimpeza> {};
+
+TEST_P(LimpezaLogs, KeepsAtMost29OldFilesDeletingTheFirstByName) {
+    QTemporaryDir dir;
+    const CasoLimpeza c = GetParam();
+    QStringList nomes;
+    for (int i = 0; i < c.antigos; ++i) {
+        // Named by day first, as the log names are: the first listed are not the oldest.
+        const QString nome = QStringLiteral("%1122025101010.txt").arg(i + 1, 2, 10, QChar('0'));
+        QFile f(dir.filePath(nome));
+        f.open(QIODevice::WriteOnly);
+        nomes << nome;
+    }
+    QFile(dir.filePath("outro.log")).open(QIODevice::WriteOnly);
+    TLog::DeleteOldLogs(dir.path());
+    const QStringList ficaram = QDir(dir.path()).entryList({"*.txt"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(ficaram.size(), c.restantes);
+    EXPECT_EQ(ficaram, nomes.mid(c.antigos - c.restantes));
+    EXPECT_TRUE(QFile::exists(dir.filePath("outro.log")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LimpezaLogs,
+                         ::testing::Values(CasoLimpeza{35, 29}, CasoLimpeza{30, 29}, CasoLimpeza{29, 29},
+                                           CasoLimpeza{3, 3}));
+
+TEST(LogTest, DotFilesAreNotCountedButMayBeDeleted) {
+    QTemporaryDir dir;
+    QFile(dir.filePath(".oculto.txt")).open(QIODevice::WriteOnly);
+    for (int i = 0; i < 29; ++i)
+        QFile(dir.filePath(QStringLiteral("%1.txt").arg(i + 10))).open(QIODevice::WriteOnly);
+    TLog::DeleteOldLogs(dir.path());
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.txt"}, QDir::Files | QDir::Hidden).size(), 30);
+    QFile(dir.filePath("99.txt")).open(QIODevice::WriteOnly); // 30 counted now
+    TLog::DeleteOldLogs(dir.path());
+    // The one deletion hits the dot file, listed first: all 30 counted files stay.
+    EXPECT_FALSE(QFile::exists(dir.filePath(".oculto.txt")));
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.txt"}, QDir::Files | QDir::Hidden).size(), 30);
+}
+
+} // namespace
