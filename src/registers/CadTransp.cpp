@@ -2,7 +2,6 @@
 
 #include "core/DMRotinas.h"
 #include "core/Dados.h"
-#include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/Validador.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Dialogs.h"
@@ -324,14 +323,14 @@ void TfrmCadTransp::Salvar() {
         return;
     const QString pessoa = t.FieldByName("PESSOA").AsString();
     const QString documento = t.FieldByName("CNPJ").AsString();
-    if (pessoa == kFisica && documento != "000.000.000-00" && !fiscal::ValidarCPF(Digitos(documento)))
-        throw Exception(QStringLiteral("CPF inválido: %1").arg(documento));
+    const auto confere = [](const QString& erro) {
+        if (!erro.isEmpty()) throw Exception(erro);
+    };
+    if (pessoa == kFisica && documento != "000.000.000-00") confere(fiscal::ValidarDocCPF(documento));
     if (pessoa == kJuridica && documento != "00.000.000/0000-00") {
-        if (!fiscal::ValidarCNPJ(Digitos(documento)))
-            throw Exception(QStringLiteral("CNPJ inválido: %1").arg(documento));
+        confere(fiscal::ValidarDocCNPJ(documento));
         const QString ie = t.FieldByName("IE").AsString().trimmed();
-        if (!ie.isEmpty() && !fiscal::ValidarIE(ie, t.FieldByName("UF").AsString()))
-            throw Exception(QStringLiteral("Inscrição Estadual inválida: %1").arg(ie));
+        if (!ie.isEmpty()) confere(fiscal::ValidarDocIE(ie, t.FieldByName("UF").AsString()));
     }
     if (falta("ENDERECO", QStringLiteral("Digite ENDEREÇO!"), edtEndereco) ||
         falta("BAIRRO", QStringLiteral("Digite BAIRRO!"), edtBairro) ||
