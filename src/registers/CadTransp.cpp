@@ -1,7 +1,8 @@
 #include "registers/CadTransp.h"
 
+#include "core/DMRotinas.h"
 #include "core/Dados.h"
-#include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/Validador.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Dialogs.h"
 
@@ -102,11 +103,21 @@ TfrmCadTransp::TfrmCadTransp(QWidget* parent) : QDialog(parent), qryCidade(&Dado
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Código"), edtCodigo);
     form->addRow("Pessoa", cbPessoa);
-    form->addRow("F2 | CPF/CNPJ", edtCNPJ);
+    btnPesquisarCNPJ = new QPushButton("Pesquisar CNPJ", this);
+    btnPesquisarCNPJ->setObjectName("btnPesquisarCNPJ");
+    auto* documento = new QHBoxLayout;
+    documento->addWidget(edtCNPJ, 1);
+    documento->addWidget(btnPesquisarCNPJ);
+    form->addRow("F2 | CPF/CNPJ", documento);
     form->addRow("RG/IE", edtIE);
     form->addRow(QStringLiteral("Proprietário"), edtNome);
     form->addRow("Apelido", edtApelido);
-    form->addRow("F2 | CEP", edtCEP);
+    btnPesquisarCEP = new QPushButton("Pesquisar CEP", this);
+    btnPesquisarCEP->setObjectName("btnPesquisarCEP");
+    auto* cep = new QHBoxLayout;
+    cep->addWidget(edtCEP, 1);
+    cep->addWidget(btnPesquisarCEP);
+    form->addRow("F2 | CEP", cep);
     form->addRow(QStringLiteral("Endereço"), edtEndereco);
     form->addRow(QStringLiteral("Número"), edtNumero);
     form->addRow("Bairro", edtBairro);
@@ -138,8 +149,11 @@ TfrmCadTransp::TfrmCadTransp(QWidget* parent) : QDialog(parent), qryCidade(&Dado
     lay->addWidget(grupo, 1);
     lay->addLayout(botoes);
 
-    for (QPushButton* b : {btnIncluirMotorista, btnSalvar, btnSair})
+    for (QPushButton* b : {btnPesquisarCNPJ, btnPesquisarCEP, btnIncluirMotorista, btnSalvar, btnSair})
         b->setAutoDefault(false);
+    connect(btnPesquisarCNPJ, &QPushButton::clicked, this,
+            [this] { protegido([this] { PesquisarCNPJ(); }); });
+    connect(btnPesquisarCEP, &QPushButton::clicked, this, [this] { protegido([this] { PesquisarCEP(); }); });
     connect(btnSalvar, &QPushButton::clicked, this, [this] { protegido([this] { Salvar(); }); });
     connect(btnSair, &QPushButton::clicked, this, [this] { protegido([this] { Sair(); }); });
     connect(btnIncluirMotorista, &QPushButton::clicked, this,
@@ -160,6 +174,17 @@ TfrmCadTransp::TfrmCadTransp(QWidget* parent) : QDialog(parent), qryCidade(&Dado
 
 TfrmCadTransp::~TfrmCadTransp() {
     grdMotoristas->setModel(nullptr);
+}
+
+core::TDMRotinas& TfrmCadTransp::rotinas() {
+    if (core::DMRotinas) return *core::DMRotinas;
+    if (!rotinasProprias_) rotinasProprias_ = std::make_unique<core::TDMRotinas>(Dados->Instalacao);
+    return *rotinasProprias_;
+}
+
+bool TfrmCadTransp::editando() const {
+    const data::TDataSetState s = Dados->qryTransp.State();
+    return s == data::TDataSetState::dsInsert || s == data::TDataSetState::dsEdit;
 }
 
 void TfrmCadTransp::NovaTransportadora(data::TQuery& transp) {
@@ -298,14 +323,14 @@ void TfrmCadTransp::Salvar() {
         return;
     const QString pessoa = t.FieldByName("PESSOA").AsString();
     const QString documento = t.FieldByName("CNPJ").AsString();
-    if (pessoa == kFisica && documento != "000.000.000-00" && !fiscal::ValidarCPF(Digitos(documento)))
-        throw Exception(QStringLiteral("CPF inválido: %1").arg(documento));
+    const auto confere = [](const QString& erro) {
+        if (!erro.isEmpty()) throw Exception(erro);
+    };
+    if (pessoa == kFisica && documento != "000.000.000-00") confere(fiscal::ValidarDocCPF(documento));
     if (pessoa == kJuridica && documento != "00.000.000/0000-00") {
-        if (!fiscal::ValidarCNPJ(Digitos(documento)))
-            throw Exception(QStringLiteral("CNPJ inválido: %1").arg(documento));
+        confere(fiscal::ValidarDocCNPJ(documento));
         const QString ie = t.FieldByName("IE").AsString().trimmed();
-        if (!ie.isEmpty() && !fiscal::ValidarIE(ie, t.FieldByName("UF").AsString()))
-            throw Exception(QStringLiteral("Inscrição Estadual inválida: %1").arg(ie));
+        if (!ie.isEmpty()) confere(fiscal::ValidarDocIE(ie, t.FieldByName("UF").AsString()));
     }
     if (falta("ENDERECO", QStringLiteral("Digite ENDEREÇO!"), edtEndereco) ||
         falta("BAIRRO", QStringLiteral("Digite BAIRRO!"), edtBairro) ||
@@ -350,7 +375,13 @@ bool TfrmCadTransp::eventFilter(QObject* o, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     bool tratada = false;
     tratada |= !protegido([&] {
-        if (k->key() == Qt::Key_F5) {
+        if (k->key() == Qt::Key_F2 && (o == edtCNPJ || o == edtCEP)) {
+            tratada = true;
+            if (o == edtCNPJ)
+                PesquisarCNPJ();
+            else
+                PesquisarCEP();
+        } else if (k->key() == Qt::Key_F5) {
             Salvar();
             tratada = true;
         } else if (k->key() == Qt::Key_Escape) {
@@ -363,6 +394,88 @@ bool TfrmCadTransp::eventFilter(QObject* o, QEvent* e) {
         }
     });
     return tratada || QDialog::eventFilter(o, e);
+}
+
+namespace {
+
+// Nothing came back (a CNPJ the service does not know, or no answer at all): its box has
+// been shown, and an empty record must not wipe what the user typed.
+bool Vazia(const core::TPessoa& p) {
+    for (const QString* s : {&p.razao, &p.fantasia, &p.logradouro, &p.numero, &p.bairro, &p.municipio, &p.uf,
+                             &p.cep, &p.email, &p.complemento, &p.telefone, &p.cnae})
+        if (!s->isEmpty()) return false;
+    return true;
+}
+
+} // namespace
+
+void TfrmCadTransp::PesquisarCNPJ() {
+    if (!editando()) return;
+    grava();
+    data::TQuery& t = Dados->qryTransp;
+    if (t.FieldByName("PESSOA").AsString() == kJuridica) {
+        QString numero = t.FieldByName("CNPJ").AsString();
+        numero.remove('.').remove('/').remove('-');
+        const QString erro = fiscal::ValidarDocCNPJ(numero);
+        if (!erro.isEmpty()) throw Exception(erro);
+    } else {
+        ui::ShowMessage(QStringLiteral("Não é possivel buscar informações de pessoas físicas!"));
+        return;
+    }
+    try {
+        core::TDMRotinas& r = rotinas();
+        r.Pessoa.Clear();
+        r.BuscaCNPJ(Digitos(edtCNPJ->text()));
+        const core::TPessoa& p = r.Pessoa;
+        if (Vazia(p)) return;
+        const auto poe = [&t](const char* c, const QString& v) {
+            t.FieldByName(QLatin1String(c)).SetAsString(v.toUpper());
+        };
+        poe("NOME", p.razao);
+        poe("ENDERECO", p.logradouro);
+        poe("NUMERO", p.numero);
+        poe("BAIRRO", p.bairro);
+        poe("CIDADE", p.municipio);
+        poe("UF", p.uf);
+        poe("CEP", QString(p.cep).remove('.').remove('-').remove('/'));
+        t.FieldByName("COD_CIDADE")
+            .SetAsInteger(core::BuscaCodigoIbge(Dados->Conexao, t.FieldByName("CIDADE").AsString(),
+                                                t.FieldByName("UF").AsString()));
+    } catch (const Exception&) {
+        carrega();
+        throw;
+    } catch (const std::exception& e) {
+        carrega();
+        throw Exception(QString::fromUtf8(e.what()));
+    }
+    carrega();
+}
+
+void TfrmCadTransp::PesquisarCEP() {
+    if (!editando()) return;
+    grava();
+    std::vector<core::TEnderecoCEP> enderecos;
+    try {
+        enderecos = rotinas().BuscaCEP(edtCEP->text());
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (enderecos.empty()) {
+        ui::ShowMessage(QStringLiteral("Nenhum Endereço encontrado"));
+        return;
+    }
+    const core::TEnderecoCEP& e = enderecos.front();
+    data::TQuery& t = Dados->qryTransp;
+    t.FieldByName("ENDERECO").SetAsString((e.Tipo_Logradouro + " " + e.Logradouro).toUpper());
+    t.FieldByName("BAIRRO").SetAsString(e.Bairro.toUpper());
+    t.FieldByName("CIDADE").SetAsString(e.Municipio.toUpper());
+    t.FieldByName("UF").SetAsString(e.UF.toUpper());
+    // the city table's code wins over the service's, and 0 says it has none
+    t.FieldByName("COD_CIDADE")
+        .SetAsInteger(core::BuscaCodigoIbge(Dados->Conexao, t.FieldByName("CIDADE").AsString(),
+                                            t.FieldByName("UF").AsString()));
+    carrega();
 }
 
 } // namespace qelt::registers

@@ -12,6 +12,9 @@ class QTableView;
 namespace qelt::data {
 class TDataSetModel;
 }
+namespace qelt::core {
+class TDMRotinas;
+}
 
 namespace qelt::registers {
 
@@ -32,11 +35,15 @@ public:
         *edtBairro, *edtCodCidade;
     QComboBox *cbPessoa, *cbCidade, *cbUF;
     QTableView* grdMotoristas;
-    QPushButton *btnIncluirMotorista, *btnSalvar, *btnSair;
+    QPushButton *btnPesquisarCNPJ, *btnPesquisarCEP, *btnIncluirMotorista, *btnSalvar, *btnSair;
 
     void Salvar();
     void Sair();
     void IncluirMotorista();
+    // Fill the carrier's name and address from the public CNPJ service.
+    void PesquisarCNPJ();
+    // Fill the carrier's address from the postal-code service.
+    void PesquisarCEP();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -51,8 +58,11 @@ private:
     void apelidoExit();
     bool falta(const QString& campo, const QString& mensagem, QWidget* foco);
     bool protegido(const std::function<void()>& f);
+    bool editando() const;
+    core::TDMRotinas& rotinas();
 
     std::unique_ptr<data::TDataSetModel> motoristas_;
+    std::unique_ptr<core::TDMRotinas> rotinasProprias_; // only while the program made none
 };
 
 } // namespace qelt::registers

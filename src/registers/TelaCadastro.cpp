@@ -274,7 +274,10 @@ bool TTelaCadastro::PorParte() const {
 void TTelaCadastro::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     instalaFiltro(this);
-    if (!e->spontaneous()) Protegido([this] { FormShow(); });
+    // once: a tab hidden and shown again keeps its search and order
+    if (e->spontaneous() || mostrada_) return;
+    mostrada_ = true;
+    Protegido([this] { FormShow(); });
 }
 
 void TTelaCadastro::FormShow() {

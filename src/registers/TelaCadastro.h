@@ -174,6 +174,7 @@ private:
     QString textoOriginal_;
     std::unique_ptr<TModeloLista> modelo_;
     std::vector<std::pair<QString, QWidget*>> editores_;
+    bool mostrada_ = false;
     bool podeIncluir_ = true;
     bool podeEditar_ = true;
 };

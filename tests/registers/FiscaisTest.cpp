@@ -65,6 +65,13 @@ TEST_F(Fiscais, CfopListSearchesByCodeNameAndSituation) {
     tela->tabSituacao->setCurrentIndex(0);
     Digita(*tela, "");
     EXPECT_EQ(Coluna(*tela, "CODIGO").size(), 3);
+
+    // a tab shown again keeps its search and order
+    Digita(*tela, "VENDA");
+    telas.back()->hide();
+    telas.back()->show();
+    EXPECT_EQ(tela->edtLoc->text(), "VENDA");
+    EXPECT_EQ(Coluna(*tela, "CODIGO").size(), 2);
 }
 
 TEST_F(Fiscais, CfopNewTypesTheCodeAndADuplicateIsRefusedByTheDatabase) {

@@ -1,6 +1,7 @@
 // The carrier list (a tab) and the carrier register it opens.
 #include "CadastroFixture.h"
 
+#include "fiscal/core/Validador.h"
 #include "registers/CadTransp.h"
 #include "registers/ModeloLista.h"
 
@@ -170,8 +171,9 @@ TEST_F(Transportadoras, TheRegisterChecksItsFieldsAndDocuments) {
     Tecla(tela->DBGrid1, Qt::Key_F3);
     ASSERT_EQ(erros.size(), 4);
     EXPECT_EQ(erros[0], "Digite NOME!");
-    EXPECT_TRUE(erros[1].contains("CNPJ")) << erros[1].toStdString();
-    EXPECT_TRUE(erros[2].contains("Estadual")) << erros[2].toStdString();
+    EXPECT_EQ(erros[1], fiscal::ValidarDocCNPJ("11.222.333/0001-82")); // the validator's own words
+    EXPECT_EQ(erros[2], fiscal::ValidarDocIE("123", "PA"));
+    EXPECT_FALSE(erros[2].isEmpty());
     EXPECT_EQ(erros[3], QString::fromUtf8("Digite ENDEREÇO!"));
     EXPECT_EQ(
         messages.script.Texts().mid(4),
