@@ -11,6 +11,7 @@
 #include "core/FrmUsuarios.h"
 #include "mainwindow/Companheiros.h"
 #include "mainwindow/FrmCorrecoes.h"
+#include "registers/TelasCadastro.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "mainwindow/MenuPrincipal.h"
 #include "mainwindow/Ribbon.h"
@@ -71,6 +72,7 @@ void TfrmPrincipal::registraComandos() {
         ui::ExecModal(form);
     });
     registraRelatorios();
+    for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
     ajustaComandosDisponiveis();
 }
 

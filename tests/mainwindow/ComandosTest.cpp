@@ -4,6 +4,7 @@
 #include "mainwindow/FrmCorrecoes.h"
 #include "mainwindow/MenuPrincipal.h"
 #include "mainwindow/Ribbon.h"
+#include "registers/TelasCadastro.h"
 
 #include <QDialog>
 #include <QDir>
@@ -157,4 +158,25 @@ TEST_F(ComandosFixture, RestrictionListTakesCustomersInSpcAndAnyoneInCcf) {
     const int mensagens = static_cast<int>(messages.script.shown.size());
     principal->ClicaMenu("MnEstoqueNegativo");
     EXPECT_EQ(static_cast<int>(messages.script.shown.size()), mensagens);
+}
+
+TEST_F(ComandosFixture, RegisterCommandsOpenTheirScreens) {
+    for (const auto& t : registers::TelasCadastro())
+        EXPECT_TRUE(principal->Comandos.Disponivel(t.Menu)) << t.Menu.toStdString();
+    // a register dialog runs modally with its key stored first
+    QString aberto;
+    ui::SetModalHandler([&](QDialog& d) {
+        aberto = d.windowTitle();
+        return 0;
+    });
+    principal->ClicaMenu("MnGrupo");
+    EXPECT_EQ(dados->aMenu, "MnGrupo");
+    EXPECT_FALSE(aberto.isEmpty());
+    // a list screen opens as a tab captioned by its title, once per key
+    const int abas = principal->TDI->PageControl()->count();
+    principal->ClicaMenu("MnCFOP");
+    principal->ClicaMenu("MnCFOP");
+    ASSERT_EQ(principal->TDI->PageControl()->count(), abas + 1);
+    EXPECT_EQ(principal->TDI->PageControl()->currentIndex(), abas);
+    EXPECT_FALSE(principal->TDI->PageControl()->tabText(abas).isEmpty());
 }
