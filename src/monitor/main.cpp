@@ -6,29 +6,8 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
-#include <csignal>
 #include <cstdio>
 #include <libxml/parser.h>
-#include <unistd.h>
-
-namespace {
-
-void aoTerminar(int) {
-    ::_exit(0);
-}
-
-// A request to end (the back office's updater sends one) ends the program at once, as
-// "Sair" does without waiting for a run. The embedded database engine shuts itself down
-// on that signal too, after which an orderly close would never return.
-void TratarPedidoDeFim() {
-    struct sigaction sa {};
-    sa.sa_handler = aoTerminar;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGINT, &sa, nullptr);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -58,7 +37,7 @@ int main(int argc, char** argv) {
         qelt::ui::ShowError(QString::fromUtf8(e.what()));
         return 1;
     }
-    TratarPedidoDeFim();
+    qelt::os::EndAtOnceOnRequest(); // the back office's updater ends us this way
     const int rc = app.exec();
     // "Sair" does not wait for a run under way.
     if (form.Monitor.Running()) qelt::os::EndCurrentProcess(rc);

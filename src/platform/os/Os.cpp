@@ -110,6 +110,18 @@ bool StartDetached(const QString& program, const QStringList& arguments, const Q
 
 bool EndProcess(qint64 pid) { return ::kill(static_cast<pid_t>(pid), SIGTERM) == 0; }
 
+namespace {
+void endNow(int) { ::_exit(0); }
+} // namespace
+
+void EndAtOnceOnRequest() {
+    struct sigaction sa {};
+    sa.sa_handler = endNow;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+
 void EndCurrentProcess(int exitCode) {
     if (terminator) {
         terminator(exitCode);

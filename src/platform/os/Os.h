@@ -34,6 +34,10 @@ QString ResolveExecutable(const QString& folder, const QString& windowsName);
 // no window of ours. False when it could not be started.
 bool StartDetached(const QString& program, const QStringList& arguments = {}, const QString& workingFolder = {});
 bool EndProcess(qint64 pid);
+// Makes a request to end (EndProcess, Ctrl+C) end this program at once. The embedded
+// database engine shuts itself down on that signal too, after which an orderly close
+// would never return.
+void EndAtOnceOnRequest();
 
 // Ends this process at once. Tests replace the terminator to observe the call.
 void EndCurrentProcess(int exitCode = 0);
