@@ -144,6 +144,21 @@ std::vector<TEnderecoCEP> TDMRotinas::BuscaCEP(const QString& cep, data::TConnec
     return r;
 }
 
+std::optional<TEnderecoCEP> TDMRotinas::PrimeiroEnderecoCEP(const QString& cep, data::TConnection* conexao) {
+    std::vector<TEnderecoCEP> enderecos;
+    try {
+        enderecos = BuscaCEP(cep, conexao);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+    if (enderecos.empty()) {
+        ui::ShowMessage(QStringLiteral("Nenhum Endereço encontrado"));
+        return std::nullopt;
+    }
+    return enderecos.front();
+}
+
 int BuscaCodigoIbge(data::TConnection& conexao, const QString& cidade, const QString& uf) {
     return data::ExecScalar(conexao,
                             QStringLiteral("SELECT CODIGO FROM CIDADE WHERE DESCRICAO=:DESCRI AND UF=:UF"),

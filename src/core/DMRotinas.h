@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace qelt::data {
@@ -47,6 +48,10 @@ public:
     // The addresses of a postal code; raises with the failure's message. The city's IBGE
     // code comes from table CIDADE of the connection, when one is given.
     std::vector<TEnderecoCEP> BuscaCEP(const QString& cep, data::TConnection* conexao = nullptr);
+
+    // The first address of a postal code for a screen to fill in: a failure and a code the
+    // service does not know end in a message box and no address.
+    std::optional<TEnderecoCEP> PrimeiroEnderecoCEP(const QString& cep, data::TConnection* conexao = nullptr);
 };
 
 // The global instance the screens reach.

@@ -551,18 +551,9 @@ void TfrmEmpresa::BuscaCNPJ() {
 void TfrmEmpresa::BuscaCEP() {
     if (!editando()) return;
     edtCEP->Grava();
-    std::vector<TEnderecoCEP> enderecos;
-    try {
-        enderecos = rotinas().BuscaCEP(edtCEP->text(), &Dados->Conexao);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(QString::fromUtf8(e.what()));
-        return;
-    }
-    if (enderecos.empty()) {
-        ui::ShowMessage(QStringLiteral("Nenhum Endereço encontrado"));
-        return;
-    }
-    const TEnderecoCEP& e = enderecos.front();
+    const std::optional<TEnderecoCEP> achado = rotinas().PrimeiroEnderecoCEP(edtCEP->text(), &Dados->Conexao);
+    if (!achado) return;
+    const TEnderecoCEP& e = *achado;
     qryEmpresa.FieldByName(QStringLiteral("ENDERECO"))
         .SetAsString(MaiusculaAZ(e.Tipo_Logradouro + " " + e.Logradouro));
     qryEmpresa.FieldByName(QStringLiteral("BAIRRO")).SetAsString(MaiusculaAZ(e.Bairro));

@@ -5,6 +5,7 @@
 #include "fiscal/core/Validador.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Dialogs.h"
+#include "registers/Protegido.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -152,12 +153,12 @@ TfrmCadTransp::TfrmCadTransp(QWidget* parent) : QDialog(parent), qryCidade(&Dado
     for (QPushButton* b : {btnPesquisarCNPJ, btnPesquisarCEP, btnIncluirMotorista, btnSalvar, btnSair})
         b->setAutoDefault(false);
     connect(btnPesquisarCNPJ, &QPushButton::clicked, this,
-            [this] { protegido([this] { PesquisarCNPJ(); }); });
-    connect(btnPesquisarCEP, &QPushButton::clicked, this, [this] { protegido([this] { PesquisarCEP(); }); });
-    connect(btnSalvar, &QPushButton::clicked, this, [this] { protegido([this] { Salvar(); }); });
-    connect(btnSair, &QPushButton::clicked, this, [this] { protegido([this] { Sair(); }); });
+            [this] { Protegido([this] { PesquisarCNPJ(); }); });
+    connect(btnPesquisarCEP, &QPushButton::clicked, this, [this] { Protegido([this] { PesquisarCEP(); }); });
+    connect(btnSalvar, &QPushButton::clicked, this, [this] { Protegido([this] { Salvar(); }); });
+    connect(btnSair, &QPushButton::clicked, this, [this] { Protegido([this] { Sair(); }); });
     connect(btnIncluirMotorista, &QPushButton::clicked, this,
-            [this] { protegido([this] { IncluirMotorista(); }); });
+            [this] { Protegido([this] { IncluirMotorista(); }); });
     connect(cbPessoa, &QComboBox::currentIndexChanged, this, [this] { mascaraDocumento(); });
     connect(edtApelido, &QLineEdit::editingFinished, this, [this] { apelidoExit(); });
     connect(cbCidade, &QComboBox::activated, this, [this](int i) {
@@ -199,24 +200,11 @@ void TfrmCadTransp::NovaTransportadora(data::TQuery& transp) {
     transp.FieldByName("CIDADE").SetValue(empresa ? e.FieldByName("CIDADE").Value() : QVariant());
 }
 
-bool TfrmCadTransp::protegido(const std::function<void()>& f) {
-    try {
-        f();
-        return true;
-    } catch (const EAbort&) {
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    } catch (const std::exception& e) {
-        ui::ShowError(QString::fromUtf8(e.what()));
-    }
-    return false;
-}
-
 void TfrmCadTransp::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
-    if (!e->spontaneous()) protegido([this] { FormShow(); });
+    if (!e->spontaneous()) Protegido([this] { FormShow(); });
 }
 
 void TfrmCadTransp::FormShow() {
@@ -374,7 +362,7 @@ bool TfrmCadTransp::eventFilter(QObject* o, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
     bool tratada = false;
-    tratada |= !protegido([&] {
+    tratada |= !Protegido([&] {
         if (k->key() == Qt::Key_F2 && (o == edtCNPJ || o == edtCEP)) {
             tratada = true;
             if (o == edtCNPJ)
@@ -454,18 +442,9 @@ void TfrmCadTransp::PesquisarCNPJ() {
 void TfrmCadTransp::PesquisarCEP() {
     if (!editando()) return;
     grava();
-    std::vector<core::TEnderecoCEP> enderecos;
-    try {
-        enderecos = rotinas().BuscaCEP(edtCEP->text());
-    } catch (const std::exception& e) {
-        ui::ShowMessage(QString::fromUtf8(e.what()));
-        return;
-    }
-    if (enderecos.empty()) {
-        ui::ShowMessage(QStringLiteral("Nenhum Endereço encontrado"));
-        return;
-    }
-    const core::TEnderecoCEP& e = enderecos.front();
+    const std::optional<core::TEnderecoCEP> achado = rotinas().PrimeiroEnderecoCEP(edtCEP->text());
+    if (!achado) return;
+    const core::TEnderecoCEP& e = *achado;
     data::TQuery& t = Dados->qryTransp;
     t.FieldByName("ENDERECO").SetAsString((e.Tipo_Logradouro + " " + e.Logradouro).toUpper());
     t.FieldByName("BAIRRO").SetAsString(e.Bairro.toUpper());

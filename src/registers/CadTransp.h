@@ -57,7 +57,6 @@ private:
     void mascaraDocumento();
     void apelidoExit();
     bool falta(const QString& campo, const QString& mensagem, QWidget* foco);
-    bool protegido(const std::function<void()>& f);
     bool editando() const;
     core::TDMRotinas& rotinas();
 

@@ -3,6 +3,7 @@
 #include "core/Dados.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Dialogs.h"
+#include "registers/Protegido.h"
 #include "registers/Registros.h"
 
 #include <QDialog>
@@ -109,7 +110,7 @@ public:
         DBGrid1->setEditTriggers(modelo->Editavel ? QAbstractItemView::AllEditTriggers
                                                   : QAbstractItemView::NoEditTriggers);
 
-        connect(edtLoc, &QLineEdit::textChanged, this, [this] { protegido([this] { Abre(); }); });
+        connect(edtLoc, &QLineEdit::textChanged, this, [this] { Protegido([this] { Abre(); }); });
         connect(edtLoc, &QLineEdit::textEdited, edtLoc,
                 [this](const QString& t) { edtLoc->setText(t.toUpper()); });
         connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -141,7 +142,7 @@ protected:
         for (QWidget* w : findChildren<QWidget*>())
             w->installEventFilter(this);
         if (e->spontaneous()) return;
-        protegido([this] { Abre(); });
+        Protegido([this] { Abre(); });
         edtLoc->setFocus();
     }
 
@@ -180,16 +181,6 @@ protected:
             break;
         }
         return QDialog::eventFilter(o, e);
-    }
-
-private:
-    void protegido(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const EAbort&) {
-        } catch (const std::exception& e) {
-            ui::ShowError(QString::fromUtf8(e.what()));
-        }
     }
 };
 

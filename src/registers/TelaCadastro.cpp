@@ -4,6 +4,7 @@
 #include "platform/report/ImprimirLista.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/ModeloLista.h"
+#include "registers/Protegido.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -247,19 +248,6 @@ bool TTelaCadastro::NaLista() const {
 
 bool TTelaCadastro::Editando() const {
     return query_->State() == data::TDataSetState::dsInsert || query_->State() == data::TDataSetState::dsEdit;
-}
-
-bool TTelaCadastro::Protegido(const std::function<void()>& f) {
-    try {
-        f();
-        return true;
-    } catch (const EAbort&) {
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    } catch (const std::exception& e) {
-        ui::ShowError(QString::fromUtf8(e.what()));
-    }
-    return false;
 }
 
 bool TTelaCadastro::PorParte() const {

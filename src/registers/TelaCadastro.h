@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/data/Query.h"
+#include "registers/Protegido.h"
 
 #include <QColor>
 #include <QDialog>
@@ -156,7 +157,6 @@ protected:
     virtual QString Condicao(const QString& texto, QVariantMap& valores) const;
 
     bool Editando() const;
-    bool Protegido(const std::function<void()>& f); // false when it failed
     bool PorParte() const;
     void AplicaPermissoes(bool incluir, bool editar);
     QWidget* PrimeiroEditor() const;

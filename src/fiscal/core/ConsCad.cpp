@@ -26,15 +26,11 @@ QString TConsCad::GerarXML() const {
 }
 
 bool TRetConsCad::LerXML() {
-    if (XmlRetorno.isEmpty()) return false;
-    try {
-        TVizeXmlDocument doc;
-        doc.LoadFromXml(XmlRetorno);
-        const TVizeXmlNode* raiz = doc.Root();
-        if (!raiz) return true;
+    return LerRaizXml(XmlRetorno, [this](const TVizeXmlNode* raiz) {
+        if (!raiz) return;
         versao = AtributoAparado(raiz, QStringLiteral("versao"));
         const TVizeXmlNode* infCons = raiz->Childrens().FindAnyNs(QStringLiteral("infCons"));
-        if (!infCons) return true;
+        if (!infCons) return;
         const TVizeXMLNodeList& f = infCons->Childrens();
         CNPJ = PreencherZeros(TextoTag(f, "CNPJ"), 14);
         CPF = PreencherZeros(TextoTag(f, "CPF"), 11);
@@ -78,10 +74,7 @@ bool TRetConsCad::LerXML() {
                 item.Cep = TextoTag(e, "CEP");
             }
         }
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    });
 }
 
 } // namespace qelt::fiscal

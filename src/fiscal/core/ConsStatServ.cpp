@@ -19,27 +19,20 @@ QString TConsStatServ::ObterNomeArquivo() const {
 }
 
 bool TRetConsStatServ::LerXml() {
-    if (XmlRetorno.isEmpty()) return false;
-    try {
-        TVizeXmlDocument doc;
-        doc.LoadFromXml(XmlRetorno);
-        if (const TVizeXmlNode* raiz = doc.Root()) {
-            versao = AtributoAparado(raiz, QStringLiteral("versao"));
-            const TVizeXMLNodeList& f = raiz->Childrens();
-            tpAmb = AmbienteXml(TextoTag(f, "tpAmb"));
-            verAplic = TextoTag(f, "verAplic");
-            cStat = InteiroTag(f, "cStat");
-            xMotivo = TextoTag(f, "xMotivo");
-            cUF = InteiroTag(f, "cUF");
-            dhRecbto = DataHoraTag(f, "dhRecbto");
-            tMed = InteiroTag(f, "tMed");
-            dhRetorno = DataHoraTag(f, "dhRetorno");
-            xObs = TextoTag(f, "xObs");
-        }
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return LerRaizXml(XmlRetorno, [this](const TVizeXmlNode* raiz) {
+        if (!raiz) return;
+        versao = AtributoAparado(raiz, QStringLiteral("versao"));
+        const TVizeXMLNodeList& f = raiz->Childrens();
+        tpAmb = AmbienteXml(TextoTag(f, "tpAmb"));
+        verAplic = TextoTag(f, "verAplic");
+        cStat = InteiroTag(f, "cStat");
+        xMotivo = TextoTag(f, "xMotivo");
+        cUF = InteiroTag(f, "cUF");
+        dhRecbto = DataHoraTag(f, "dhRecbto");
+        tMed = InteiroTag(f, "tMed");
+        dhRetorno = DataHoraTag(f, "dhRetorno");
+        xObs = TextoTag(f, "xObs");
+    });
 }
 
 } // namespace qelt::fiscal

@@ -32,6 +32,16 @@ bool Base64Valido(const QString& s) {
     return !s.isEmpty() && s.size() % 4 == 0 && re.match(s).hasMatch();
 }
 
+// Both writer kinds take the same layout settings under the same names.
+template <typename TOpcoes> void CopiarOpcoes(const TConfiguracoes& c, TOpcoes& Opcoes) {
+    const TGeralConf& g = c.Geral();
+    Opcoes.FormatoAlerta = g.FormatoAlerta();
+    Opcoes.RetirarAcentos = g.RetirarAcentos;
+    Opcoes.RetirarEspacos = g.RetirarEspacos;
+    Opcoes.IdentarXML = g.IdentarXML;
+    Opcoes.QuebraLinha = c.WebServices().QuebradeLinha;
+}
+
 } // namespace
 
 TDFeWebService::TDFeWebService(TVizeDFe* AOwner)
@@ -60,21 +70,11 @@ bool TDFeWebService::UsaIntegrador() const {
 }
 
 void TDFeWebService::AjustarOpcoes(TGeradorOpcoes& Opcoes) const {
-    const TGeralConf& g = FPConfiguracoes->Geral();
-    Opcoes.FormatoAlerta = g.FormatoAlerta();
-    Opcoes.RetirarAcentos = g.RetirarAcentos;
-    Opcoes.RetirarEspacos = g.RetirarEspacos;
-    Opcoes.IdentarXML = g.IdentarXML;
-    Opcoes.QuebraLinha = FPConfiguracoes->WebServices().QuebradeLinha;
+    CopiarOpcoes(*FPConfiguracoes, Opcoes);
 }
 
 void TDFeWebService::AjustarOpcoes(TVizeXmlWriterOptions& Opcoes) const {
-    const TGeralConf& g = FPConfiguracoes->Geral();
-    Opcoes.FormatoAlerta = g.FormatoAlerta();
-    Opcoes.RetirarAcentos = g.RetirarAcentos;
-    Opcoes.RetirarEspacos = g.RetirarEspacos;
-    Opcoes.IdentarXML = g.IdentarXML;
-    Opcoes.QuebraLinha = FPConfiguracoes->WebServices().QuebradeLinha;
+    CopiarOpcoes(*FPConfiguracoes, Opcoes);
 }
 
 void TDFeWebService::FazerLog(const QString& Msg, bool /*Exibir*/) {

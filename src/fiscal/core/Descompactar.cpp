@@ -13,6 +13,17 @@ namespace {
     throw qelt::Exception(QStringLiteral("Dados compactados inválidos"));
 }
 
+// One round of a zlib stream into a fresh output block; what it wrote joins `saida`
+// (a failed round leaves nothing worth keeping, as the caller then throws).
+int Passo(z_stream& z, QByteArray& saida, int (*rodar)(z_streamp, int), int flush) {
+    char buf[16384];
+    z.next_out = reinterpret_cast<Bytef*>(buf);
+    z.avail_out = sizeof buf;
+    const int r = rodar(&z, flush);
+    saida.append(buf, static_cast<qsizetype>(sizeof buf - z.avail_out));
+    return r;
+}
+
 // windowBits: 15 + 32 detects zlib and gzip headers; -15 is a raw deflate stream.
 QByteArray Inflar(const char* dados, qsizetype tamanho, int windowBits) {
     z_stream z{};
@@ -20,17 +31,13 @@ QByteArray Inflar(const char* dados, qsizetype tamanho, int windowBits) {
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados));
     z.avail_in = static_cast<uInt>(tamanho);
     QByteArray saida;
-    char buf[16384];
     int r = Z_OK;
     do {
-        z.next_out = reinterpret_cast<Bytef*>(buf);
-        z.avail_out = sizeof buf;
-        r = inflate(&z, Z_NO_FLUSH);
+        r = Passo(z, saida, inflate, Z_NO_FLUSH);
         if (r != Z_OK && r != Z_STREAM_END) {
             inflateEnd(&z);
             Falha();
         }
-        saida.append(buf, static_cast<qsizetype>(sizeof buf - z.avail_out));
     } while (r != Z_STREAM_END && (z.avail_in > 0 || z.avail_out == 0));
     inflateEnd(&z);
     if (r != Z_STREAM_END) Falha();
@@ -65,13 +72,9 @@ QByteArray CompactarGZip(const QByteArray& dados) {
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados.constData()));
     z.avail_in = static_cast<uInt>(dados.size());
     QByteArray saida;
-    char buf[16384];
     int r = Z_OK;
     do {
-        z.next_out = reinterpret_cast<Bytef*>(buf);
-        z.avail_out = sizeof buf;
-        r = deflate(&z, Z_FINISH);
-        saida.append(buf, static_cast<qsizetype>(sizeof buf - z.avail_out));
+        r = Passo(z, saida, deflate, Z_FINISH);
     } while (r == Z_OK);
     deflateEnd(&z);
     if (r != Z_STREAM_END) Falha();

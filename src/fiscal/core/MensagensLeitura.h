@@ -4,6 +4,8 @@
 // a null date-time).
 #include "fiscal/core/XmlDocument.h"
 
+#include <exception>
+
 namespace qelt::fiscal {
 
 inline QString AtributoAparado(const TVizeXmlNode* no, const QString& nome) {
@@ -30,6 +32,20 @@ inline QDateTime DataTag(const TVizeXMLNodeList& filhos, const char* nome) {
 inline TVizeTipoAmbiente AmbienteXml(const QString& texto) {
     bool ok = false;
     return StrToTipoAmbienteXml(ok, texto);
+}
+
+// Parses an answer and hands its root (null when there is none) to `ler`. An empty answer,
+// one that does not parse or one the reader cannot convert reads as false.
+template <typename Leitura> bool LerRaizXml(const QString& xml, Leitura&& ler) {
+    if (xml.isEmpty()) return false;
+    try {
+        TVizeXmlDocument doc;
+        doc.LoadFromXml(xml);
+        ler(doc.Root());
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 } // namespace qelt::fiscal

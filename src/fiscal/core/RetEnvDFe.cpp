@@ -5,31 +5,24 @@
 namespace qelt::fiscal {
 
 bool TretEnvDFe::LerXml() {
-    if (XmlRetorno.isEmpty()) return false;
-    try {
-        TVizeXmlDocument doc;
-        doc.LoadFromXml(XmlRetorno);
-        if (const TVizeXmlNode* raiz = doc.Root()) {
-            versao = AtributoAparado(raiz, QStringLiteral("versao"));
-            const TVizeXMLNodeList& f = raiz->Childrens();
-            tpAmb = AmbienteXml(TextoTag(f, "tpAmb"));
-            cUF = InteiroTag(f, "cUF");
-            verAplic = TextoTag(f, "verAplic");
-            cStat = InteiroTag(f, "cStat");
-            xMotivo = TextoTag(f, "xMotivo");
-            if (const TVizeXmlNode* rec = f.FindAnyNs(QStringLiteral("infRec"))) {
-                const TVizeXMLNodeList& r = rec->Childrens();
-                infRec.nRec = TextoTag(r, "nRec");
-                infRec.dhRecbto = DataHoraTag(r, "dhRecbto");
-                infRec.tMed = InteiroTag(r, "tMed");
-            }
-            // The NF-e batch answer carries the moment of receipt beside infRec.
-            if (!infRec.dhRecbto.isValid()) infRec.dhRecbto = DataHoraTag(f, "dhRecbto");
+    return LerRaizXml(XmlRetorno, [this](const TVizeXmlNode* raiz) {
+        if (!raiz) return;
+        versao = AtributoAparado(raiz, QStringLiteral("versao"));
+        const TVizeXMLNodeList& f = raiz->Childrens();
+        tpAmb = AmbienteXml(TextoTag(f, "tpAmb"));
+        cUF = InteiroTag(f, "cUF");
+        verAplic = TextoTag(f, "verAplic");
+        cStat = InteiroTag(f, "cStat");
+        xMotivo = TextoTag(f, "xMotivo");
+        if (const TVizeXmlNode* rec = f.FindAnyNs(QStringLiteral("infRec"))) {
+            const TVizeXMLNodeList& r = rec->Childrens();
+            infRec.nRec = TextoTag(r, "nRec");
+            infRec.dhRecbto = DataHoraTag(r, "dhRecbto");
+            infRec.tMed = InteiroTag(r, "tMed");
         }
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+        // The NF-e batch answer carries the moment of receipt beside infRec.
+        if (!infRec.dhRecbto.isValid()) infRec.dhRecbto = DataHoraTag(f, "dhRecbto");
+    });
 }
 
 } // namespace qelt::fiscal

@@ -25,15 +25,37 @@ protected:
     }
 };
 
-TEST(IntegradorNFe, StatusCallThroughTheIntegrator) {
+// The in/out folders the fake integrator and ours share, made in a fresh temporary folder.
+struct TPastasIntegrador {
     QTemporaryDir pasta;
-    QDir(pasta.path()).mkpath(QStringLiteral("in"));
-    QDir(pasta.path()).mkpath(QStringLiteral("out"));
+    TPastasIntegrador() {
+        QDir(pasta.path()).mkpath(QStringLiteral("in"));
+        QDir(pasta.path()).mkpath(QStringLiteral("out"));
+    }
+    QString In() const { return pasta.filePath(QStringLiteral("in")); }
+    QString Out() const { return pasta.filePath(QStringLiteral("out")); }
+    // Points our integrator at the shared folders and routes the component's calls through it.
+    void Ligar(TVizeIntegrador& integrador, TComponenteTeste& c) const {
+        integrador.SetPastaInput(In());
+        integrador.SetPastaOutput(Out());
+        c.SetIntegrador(&integrador);
+    }
+};
+
+// Ceará in homologation, whose status service only the integrator reaches.
+void ConfigurarCE(TComponenteTeste& c) {
+    c.CriarSchemas({QStringLiteral("consStatServ_v4.00.xsd")});
+    c.Configuracoes().WebServices().SetUF(QStringLiteral("CE"));
+    c.Configuracoes().WebServices().Ambiente = taHomologacao;
+    c.UsarTabela(QStringLiteral("[NFe_CE_H]\nNfeStatusServico_4.00=https://127.0.0.1:1/nunca\n"));
+}
+
+TEST(IntegradorNFe, StatusCallThroughTheIntegrator) {
+    const TPastasIntegrador pastas;
     QString campoSete;
     QByteArray envelopeRecebido;
     TIntegradorFalso falso(
-        pasta.filePath(QStringLiteral("in")), pasta.filePath(QStringLiteral("out")),
-        [&](const TPedidoIntegrador& p) {
+        pastas.In(), pastas.Out(), [&](const TPedidoIntegrador& p) {
             envelopeRecebido = QByteArray::fromBase64(p.Parametro(QStringLiteral("dados")).toLatin1());
             const QByteArray soap = EnvelopeResposta(
                 "NFeStatusServico4",
@@ -45,15 +67,10 @@ TEST(IntegradorNFe, StatusCallThroughTheIntegrator) {
         });
 
     TComponenteTeste c;
-    c.CriarSchemas({QStringLiteral("consStatServ_v4.00.xsd")});
-    c.Configuracoes().WebServices().SetUF(QStringLiteral("CE"));
-    c.Configuracoes().WebServices().Ambiente = taHomologacao;
-    c.UsarTabela(QStringLiteral("[NFe_CE_H]\nNfeStatusServico_4.00=https://127.0.0.1:1/nunca\n"));
+    ConfigurarCE(c);
     {
         TVizeIntegrador integrador;
-        integrador.SetPastaInput(pasta.filePath(QStringLiteral("in")));
-        integrador.SetPastaOutput(pasta.filePath(QStringLiteral("out")));
-        c.SetIntegrador(&integrador);
+        pastas.Ligar(integrador, c);
 
         TStatusCETeste status(&c);
         ASSERT_TRUE(status.Executar());
@@ -78,24 +95,15 @@ TEST(IntegradorNFe, StatusCallThroughTheIntegrator) {
 }
 
 TEST(IntegradorNFe, ShortIntegratorAnswers) {
-    QTemporaryDir pasta;
-    QDir(pasta.path()).mkpath(QStringLiteral("in"));
-    QDir(pasta.path()).mkpath(QStringLiteral("out"));
+    const TPastasIntegrador pastas;
     QString retorno;
-    TIntegradorFalso falso(pasta.filePath(QStringLiteral("in")), pasta.filePath(QStringLiteral("out")),
-                           [&](const TPedidoIntegrador&) {
-                               return QStringLiteral("<Resposta><retorno>") + retorno +
-                                      QStringLiteral("</retorno></Resposta>");
-                           });
+    TIntegradorFalso falso(pastas.In(), pastas.Out(), [&](const TPedidoIntegrador&) {
+        return QStringLiteral("<Resposta><retorno>") + retorno + QStringLiteral("</retorno></Resposta>");
+    });
     TComponenteTeste c;
-    c.CriarSchemas({QStringLiteral("consStatServ_v4.00.xsd")});
-    c.Configuracoes().WebServices().SetUF(QStringLiteral("CE"));
-    c.Configuracoes().WebServices().Ambiente = taHomologacao;
-    c.UsarTabela(QStringLiteral("[NFe_CE_H]\nNfeStatusServico_4.00=https://127.0.0.1:1/nunca\n"));
+    ConfigurarCE(c);
     TVizeIntegrador integrador;
-    integrador.SetPastaInput(pasta.filePath(QStringLiteral("in")));
-    integrador.SetPastaOutput(pasta.filePath(QStringLiteral("out")));
-    c.SetIntegrador(&integrador);
+    pastas.Ligar(integrador, c);
     TStatusCETeste status(&c);
 
     auto mensagem = [&] {
