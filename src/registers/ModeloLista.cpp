@@ -49,7 +49,8 @@ QVariant TModeloLista::data(const QModelIndex& index, int role) const {
     default: {
         const int base = colunaBase(index.column());
         if (base < 0) return {};
-        return data::TDataSetModel::data(this->index(index.row(), base), role);
+        // our own index() stops at the named columns; the query's column may stand beyond them
+        return data::TDataSetModel::data(createIndex(index.row(), base), role);
     }
     }
 }

@@ -128,6 +128,9 @@ TEST_P(RegistroTest, TitleClicksToggleTheOrderAndMarkTheColumn) {
     EXPECT_EQ(m.data(m.index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(0xF5, 0xF8, 0xFA));
     EXPECT_EQ(m.data(m.index(2, 0), Qt::BackgroundRole).value<QColor>(), QColor(0xE7, 0xEC, 0xF1));
     EXPECT_EQ(m.data(m.index(0, 0), Qt::BackgroundRole).value<QColor>(), tela->Definicao().SelecaoFundo);
+    // the grid shows each named column, wherever it stands in the query
+    for (int linha = 0; linha < 3; ++linha)
+        EXPECT_EQ(m.data(m.index(linha, 1), Qt::DisplayRole).toString(), Coluna(*tela, GetParam().nome).value(linha));
 }
 
 TEST_P(RegistroTest, AddsAndEditsRowsThroughTheKeys) {
