@@ -43,6 +43,10 @@ enum class TTipoCampo { Codigo, Texto, Inteiro, Decimal, Ativo, Opcoes };
 
 // One field of the edit page.
 struct TCampoCadastro {
+    TCampoCadastro(QString nome, QString campo, QString rotulo, TTipoCampo tipo = TTipoCampo::Texto,
+                   QString obrigatorio = {}, int tamanho = 0, QList<QPair<QString, QString>> opcoes = {})
+        : Nome(std::move(nome)), Campo(std::move(campo)), Rotulo(std::move(rotulo)), Tipo(tipo),
+          Obrigatorio(std::move(obrigatorio)), Tamanho(tamanho), Opcoes(std::move(opcoes)) {}
     QString Nome;  // object name of the edit ("edtNome")
     QString Campo; // column of the row
     QString Rotulo;

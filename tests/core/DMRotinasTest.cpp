@@ -115,7 +115,7 @@ TEST(DMRotinas, EstablishmentGivesTheFirstStateRegistration) {
     EXPECT_EQ(e.Inscricao_Estadual, "159999995");
     EXPECT_EQ(e.CNPJ, "");
 
-    for (const QByteArray semIE :
+    for (const QByteArray& semIE :
          {QByteArray(R"({"natureza_juridica":{"id":1},"estabelecimento":{"inscricoes_estaduais":[]}})"),
           QByteArray(R"({"natureza_juridica":{"id":1},"estabelecimento":{}})")}) {
         servidor.DefinirCorpo(semIE);

@@ -149,11 +149,13 @@ TEST_P(RegistroTest, AddsAndEditsRowsThroughTheKeys) {
     const QString codigo =
         Sql(QStringLiteral("SELECT CODIGO FROM %1 WHERE %2 = 'NOVO ITEM'").arg(tabela, nome)).toString();
     EXPECT_EQ(codigo, c.codigoDigitado ? "LT" : "4");
-    if (c.ativo)
+    if (c.ativo) {
         EXPECT_EQ(Sql(QStringLiteral("SELECT ATIVO FROM %1 WHERE CODIGO = 4").arg(tabela)).toString(), "S");
-    if (c.empresa)
+    }
+    if (c.empresa) {
         EXPECT_EQ(Sql(QStringLiteral("SELECT %2 FROM %1 WHERE CODIGO = 4").arg(tabela, c.empresa)).toInt(),
                   1);
+    }
     // the posted row stays in the list, current
     EXPECT_EQ(tela->Lista().FieldByName(nome).AsString(), "NOVO ITEM");
 
