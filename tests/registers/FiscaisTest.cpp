@@ -127,11 +127,12 @@ TEST_F(Fiscais, CfopNewTypesTheCodeAndADuplicateIsRefusedByTheDatabase) {
 }
 
 TEST_F(Fiscais, IcmsTableEditsRatesInPlaceAndKeepsItsRows) {
-    const char* const ufs[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO",
-                               "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR",
-                               "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
-    for (const char* uf : ufs)
-        Exec("INSERT INTO TABELA_ICMS (ORIGEM, PA, P_I, T_O) VALUES (:O, 12, 12, 7)", {{"O", uf}});
+    // every origin ships with the interstate rates; the internal rate is the shop's to fill
+    EXPECT_EQ(Sql("SELECT BA FROM TABELA_ICMS WHERE ORIGEM = 'SP'").toDouble(), 7);
+    EXPECT_EQ(Sql("SELECT ES FROM TABELA_ICMS WHERE ORIGEM = 'RS'").toDouble(), 7);
+    EXPECT_EQ(Sql("SELECT SP FROM TABELA_ICMS WHERE ORIGEM = 'BA'").toDouble(), 12);
+    EXPECT_EQ(Sql("SELECT MG FROM TABELA_ICMS WHERE ORIGEM = 'SP'").toDouble(), 12);
+    EXPECT_TRUE(Sql("SELECT SP FROM TABELA_ICMS WHERE ORIGEM = 'SP'").isNull());
     QWidget* w = AbreIcms();
     EXPECT_EQ(w->windowTitle(), "Tabela de ICMS");
     EXPECT_TRUE(qobject_cast<QDialog*>(w));
