@@ -64,83 +64,85 @@ inline void PreencherCedentePadrao(TVizeBoleto& boleto) {
     c.CEP = QStringLiteral("80010-000");
 }
 
-// Three titles: a person without extras, a company with interest, fine, discount and
-// protest, and a person with a guarantor and two message lines. ajustar gives each bank
-// its carteira and nosso número after the common values are set.
+// The values of the three harness titles, without carteira and nosso número: a person
+// without extras, a company with interest, fine, discount and protest, and a person with
+// a guarantor and two message lines.
+inline void TituloPessoa(TVizeTitulo& t) {
+    t.NumeroDocumento = QStringLiteral("NF1001");
+    t.SeuNumero = QStringLiteral("1001");
+    t.DataDocumento = QDate(2025, 3, 10);
+    t.SetVencimento(QDate(2025, 4, 15));
+    t.SetValorDocumento(150.00);
+    t.Sacado.Pessoa = pFisica;
+    t.Sacado.NomeSacado = QStringLiteral("José da Silva");
+    t.Sacado.CNPJCPF = QStringLiteral("529.982.247-25");
+    t.Sacado.Logradouro = QStringLiteral("Av. Brasil");
+    t.Sacado.Numero = QStringLiteral("1500");
+    t.Sacado.Bairro = QStringLiteral("Jardim América");
+    t.Sacado.Cidade = QStringLiteral("São Paulo");
+    t.Sacado.UF = QStringLiteral("SP");
+    t.Sacado.CEP = QStringLiteral("01430-000");
+}
+
+inline void TituloEmpresa(TVizeTitulo& t) {
+    t.NumeroDocumento = QStringLiteral("NF1002");
+    t.SeuNumero = QStringLiteral("1002");
+    t.DataDocumento = QDate(2025, 3, 10);
+    t.SetVencimento(QDate(2025, 4, 30));
+    t.SetValorDocumento(2345.67);
+    t.Aceite = atSim;
+    t.Sacado.Pessoa = pJuridica;
+    t.Sacado.NomeSacado = QStringLiteral("Metalúrgica Horizonte S.A.");
+    t.Sacado.CNPJCPF = QStringLiteral("11.444.777/0001-61");
+    t.Sacado.Logradouro = QStringLiteral("Rodovia BR-116");
+    t.Sacado.Numero = QStringLiteral("km 98");
+    t.Sacado.Bairro = QStringLiteral("Distrito Industrial");
+    t.Sacado.Cidade = QStringLiteral("Joinville");
+    t.Sacado.UF = QStringLiteral("SC");
+    t.Sacado.CEP = QStringLiteral("89219-500");
+    t.ValorMoraJuros = 1.17;
+    t.DataMoraJuros = QDate(2025, 5, 1);
+    t.PercentualMulta = 2;
+    t.DataMulta = QDate(2025, 5, 1);
+    t.ValorDesconto = 23.45;
+    t.DataDesconto = QDate(2025, 4, 20);
+    t.TipoDesconto = tdValorFixoAteDataInformada;
+    t.CodigoNegativacao = cnProtestarCorrido;
+    t.SetDiasDeProtesto(5);
+}
+
+inline void TituloComAvalista(TVizeTitulo& t) {
+    t.NumeroDocumento = QStringLiteral("NF1003");
+    t.SeuNumero = QStringLiteral("1003");
+    t.DataDocumento = QDate(2025, 3, 10);
+    t.SetVencimento(QDate(2025, 5, 15));
+    t.SetValorDocumento(99.90);
+    t.Sacado.Pessoa = pFisica;
+    t.Sacado.NomeSacado = QStringLiteral("Maria Aparecida Gonçalves");
+    t.Sacado.CNPJCPF = QStringLiteral("111.444.777-35");
+    t.Sacado.Logradouro = QStringLiteral("Rua XV de Novembro");
+    t.Sacado.Numero = QStringLiteral("45");
+    t.Sacado.Complemento = QStringLiteral("apto 12");
+    t.Sacado.Bairro = QStringLiteral("Centro");
+    t.Sacado.Cidade = QStringLiteral("Curitiba");
+    t.Sacado.UF = QStringLiteral("PR");
+    t.Sacado.CEP = QStringLiteral("80020-310");
+    t.Sacado.SacadoAvalista.Pessoa = pJuridica;
+    t.Sacado.SacadoAvalista.NomeAvalista = QStringLiteral("Garantia Sul Ltda");
+    t.Sacado.SacadoAvalista.CNPJCPF = QStringLiteral("11.222.333/0001-81");
+    t.Mensagem << QStringLiteral("Referente ao pedido 3344") << QStringLiteral("Não receber após 30 dias");
+}
+
+// The three titles with nosso números 1, 2 and 3. ajustar gives each bank its carteira and
+// nosso número after the common values are set.
 inline void PreencherTitulosPadrao(TVizeBoleto& boleto,
                                    const std::function<void(TVizeTitulo&, int)>& ajustar = {}) {
-    {
+    const std::function<void(TVizeTitulo&)> titulos[] = {TituloPessoa, TituloEmpresa, TituloComAvalista};
+    for (int i = 0; i < 3; ++i) {
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
-        t.NumeroDocumento = QStringLiteral("NF1001");
-        t.SeuNumero = QStringLiteral("1001");
-        t.DataDocumento = QDate(2025, 3, 10);
-        t.SetVencimento(QDate(2025, 4, 15));
-        t.SetValorDocumento(150.00);
-        t.Sacado.Pessoa = pFisica;
-        t.Sacado.NomeSacado = QStringLiteral("José da Silva");
-        t.Sacado.CNPJCPF = QStringLiteral("529.982.247-25");
-        t.Sacado.Logradouro = QStringLiteral("Av. Brasil");
-        t.Sacado.Numero = QStringLiteral("1500");
-        t.Sacado.Bairro = QStringLiteral("Jardim América");
-        t.Sacado.Cidade = QStringLiteral("São Paulo");
-        t.Sacado.UF = QStringLiteral("SP");
-        t.Sacado.CEP = QStringLiteral("01430-000");
-        t.SetNossoNumero(QStringLiteral("1"));
-        if (ajustar) ajustar(t, 0);
-    }
-    {
-        TVizeTitulo& t = *boleto.CriarTituloNaLista();
-        t.NumeroDocumento = QStringLiteral("NF1002");
-        t.SeuNumero = QStringLiteral("1002");
-        t.DataDocumento = QDate(2025, 3, 10);
-        t.SetVencimento(QDate(2025, 4, 30));
-        t.SetValorDocumento(2345.67);
-        t.Aceite = atSim;
-        t.Sacado.Pessoa = pJuridica;
-        t.Sacado.NomeSacado = QStringLiteral("Metalúrgica Horizonte S.A.");
-        t.Sacado.CNPJCPF = QStringLiteral("11.444.777/0001-61");
-        t.Sacado.Logradouro = QStringLiteral("Rodovia BR-116");
-        t.Sacado.Numero = QStringLiteral("km 98");
-        t.Sacado.Bairro = QStringLiteral("Distrito Industrial");
-        t.Sacado.Cidade = QStringLiteral("Joinville");
-        t.Sacado.UF = QStringLiteral("SC");
-        t.Sacado.CEP = QStringLiteral("89219-500");
-        t.ValorMoraJuros = 1.17;
-        t.DataMoraJuros = QDate(2025, 5, 1);
-        t.PercentualMulta = 2;
-        t.DataMulta = QDate(2025, 5, 1);
-        t.ValorDesconto = 23.45;
-        t.DataDesconto = QDate(2025, 4, 20);
-        t.TipoDesconto = tdValorFixoAteDataInformada;
-        t.CodigoNegativacao = cnProtestarCorrido;
-        t.SetDiasDeProtesto(5);
-        t.SetNossoNumero(QStringLiteral("2"));
-        if (ajustar) ajustar(t, 1);
-    }
-    {
-        TVizeTitulo& t = *boleto.CriarTituloNaLista();
-        t.NumeroDocumento = QStringLiteral("NF1003");
-        t.SeuNumero = QStringLiteral("1003");
-        t.DataDocumento = QDate(2025, 3, 10);
-        t.SetVencimento(QDate(2025, 5, 15));
-        t.SetValorDocumento(99.90);
-        t.Sacado.Pessoa = pFisica;
-        t.Sacado.NomeSacado = QStringLiteral("Maria Aparecida Gonçalves");
-        t.Sacado.CNPJCPF = QStringLiteral("111.444.777-35");
-        t.Sacado.Logradouro = QStringLiteral("Rua XV de Novembro");
-        t.Sacado.Numero = QStringLiteral("45");
-        t.Sacado.Complemento = QStringLiteral("apto 12");
-        t.Sacado.Bairro = QStringLiteral("Centro");
-        t.Sacado.Cidade = QStringLiteral("Curitiba");
-        t.Sacado.UF = QStringLiteral("PR");
-        t.Sacado.CEP = QStringLiteral("80020-310");
-        t.Sacado.SacadoAvalista.Pessoa = pJuridica;
-        t.Sacado.SacadoAvalista.NomeAvalista = QStringLiteral("Garantia Sul Ltda");
-        t.Sacado.SacadoAvalista.CNPJCPF = QStringLiteral("11.222.333/0001-81");
-        t.Mensagem << QStringLiteral("Referente ao pedido 3344")
-                   << QStringLiteral("Não receber após 30 dias");
-        t.SetNossoNumero(QStringLiteral("3"));
-        if (ajustar) ajustar(t, 2);
+        titulos[i](t);
+        t.SetNossoNumero(QString::number(i + 1));
+        if (ajustar) ajustar(t, i);
     }
 }
 

@@ -134,22 +134,18 @@ TEST(BancoBrasilRemessa400, WholeFileFourDigitConvenioWithNegativacao) {
     boleto.Cedente().Modalidade = QStringLiteral("019");
     {
         TVizeTitulo& t = NovoTitulo(boleto, QStringLiteral("18"), QStringLiteral("5"));
+        TituloPessoa(t);
         t.NumeroDocumento = QStringLiteral("NF2001");
         t.SeuNumero = QStringLiteral("2001");
-        t.SetVencimento(QDate(2025, 4, 15));
-        t.SetValorDocumento(150);
-        SacadoPessoa(t);
         t.Instrucao1 = QStringLiteral("00");
         t.Instrucao2 = QStringLiteral("00");
         t.SetDiasDeProtesto(10);
     }
     {
         TVizeTitulo& t = NovoTitulo(boleto, QStringLiteral("18"), QStringLiteral("7"));
+        TituloPessoa(t);
         t.NumeroDocumento = QStringLiteral("NF2002");
         t.SeuNumero = QStringLiteral("2002");
-        t.SetVencimento(QDate(2025, 4, 15));
-        t.SetValorDocumento(150);
-        SacadoPessoa(t);
         t.Instrucao1 = QStringLiteral("88");
         t.OrgaoNegativador = QStringLiteral("1");
         t.SetDiasDeNegativacao(15);
