@@ -111,8 +111,9 @@ TEST_F(MenusFixture, UserWithoutAnyRowSeesNothing) {
     });
     for (QAction* b : principal->dxRibbon2->Botoes()) {
         const QString segue = b->property("segue").toString();
-        if (segue.isEmpty() && Item(b->property("comando").toString()))
+        if (segue.isEmpty() && Item(b->property("comando").toString())) {
             EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+        }
     }
     // buttons that keep their design state stay on
     EXPECT_TRUE(principal->dxRibbon2->Botao("Atalhos", "Fechar Sistema")->isEnabled());

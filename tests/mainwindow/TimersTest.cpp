@@ -46,7 +46,7 @@ private:
 };
 
 data::TMemDataSet& Terminal(data::TMemDataSet& t, const QVariantMap& valores) {
-    for (const QString& c : {"PLENZIVO", "CAMINHO_PLENZIVO", "MONITOR_CONTING", "CAMINHO_MNTCONT", "BACKUP_AUTOMATICO",
+    for (const char* c : {"PLENZIVO", "CAMINHO_PLENZIVO", "MONITOR_CONTING", "CAMINHO_MNTCONT", "BACKUP_AUTOMATICO",
                              "CAMINHO_BACKUP", "ACCESS_REMOTE", "WHATSAPP_AUTOMATICO"})
         t.AddField(c, QMetaType::fromType<QString>());
     t.CreateDataSet();

@@ -148,7 +148,9 @@ TEST_F(DashboardTest, FiguresFollowTheirRules) {
     c.SincVendas = true;
     EXPECT_EQ(c.MonthlySalesTotal(m, "F"), "30.00");
     EXPECT_EQ(c.MonthlySalesTotal(m, "C"), "12.50");
-    if (vazio != m) EXPECT_EQ(c.MonthlySalesTotal(vazio, "F"), "0");
+    if (vazio != m) {
+        EXPECT_EQ(c.MonthlySalesTotal(vazio, "F"), "0");
+    }
     EXPECT_EQ(c.PaymentTypeTotal("D"), "20.00");
     EXPECT_EQ(c.PaymentTypeTotal("I"), "10.00");
     EXPECT_EQ(c.MonthlyTillBalance(m), "-30.00");
