@@ -7,7 +7,7 @@ BUILD="${QELT_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(
   # toolchain
-  g++ cmake ninja-build ccache pkg-config
+  g++ cmake ninja-build ccache pkg-config mold
   # Qt 6 with the database drivers (Firebird, MySQL, SQLite)
   qt6-base-dev libqt6sql6-ibase libqt6sql6-mysql libqt6sql6-sqlite
   # Firebird 3: embedded engine, client library and isql-fb/gbak
@@ -34,9 +34,12 @@ if ((${#missing[@]})); then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# ccache reuses objects across clones of the repository (CI builds a fresh clone).
+# ccache reuses objects across clones of the repository (CI builds a fresh clone); room for
+# a few build trees of this size.
 export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
+ccache --max-size=20G > /dev/null
 if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${QELT_BUILD_TYPE:-RelWithDebInfo}"
 fi
-cmake --build "$BUILD" -j "$(nproc)"
+TIMEFORMAT='Compilação: %R s de relógio, %U s de CPU do usuário, %S s de sistema'
+time cmake --build "$BUILD" -j "$(nproc)"

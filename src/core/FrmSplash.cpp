@@ -21,12 +21,6 @@ TfrmSplash::TVerificaAtualizacao& verificaAtualizacao() {
     return v;
 }
 
-QString campo(const data::TQuery& q, const char* nome) {
-    if (!q.Active() || q.IsEmpty()) return QString();
-    const data::TField* f = q.FindField(nome);
-    return f ? f->AsString() : QString();
-}
-
 // Artwork comes from Imagens/ beside the program; without it a plain panel keeps the layout.
 QLabel* imagem(QWidget* pai, const char* nome, const QString& arquivo, const QColor& cor) {
     auto* l = new QLabel(pai);
@@ -147,7 +141,7 @@ TfrmSplash::TfrmSplash(QWidget* owner) : QDialog(owner), qryConfig(&Dados->Conex
 }
 
 QString TfrmSplash::tituloSistema() const {
-    return campo(qryConfig, "TITULO_SISTEMA") + " " + campo(qryConfig, "SUB_TITULO_SISTEMA");
+    return qryConfig.TextoCampo(QStringLiteral("TITULO_SISTEMA")) + " " + qryConfig.TextoCampo(QStringLiteral("SUB_TITULO_SISTEMA"));
 }
 
 TfrmSplash::TVerificaAtualizacao TfrmSplash::SetVerificaAtualizacao(TVerificaAtualizacao verifica) {
@@ -164,7 +158,7 @@ void TfrmSplash::showEvent(QShowEvent* e) {
     if (verificou_) return;
     verificou_ = true;
     const bool temEmpresa = data::ExecScalar(Dados->Conexao, "select count(*) from empresa").toInt() > 0;
-    if (!campo(qryConfig, "FTP_SERVIDOR").trimmed().isEmpty() && temEmpresa && !Dados->IsGlobalOffline &&
+    if (!qryConfig.TextoCampo(QStringLiteral("FTP_SERVIDOR")).trimmed().isEmpty() && temEmpresa && !Dados->IsGlobalOffline &&
         verificaAtualizacao())
         verificaAtualizacao()(this);
     Timer1.start();

@@ -18,12 +18,6 @@ namespace {
 const QString kComAcento = QString::fromUtf8("àâêôûãõáéíóúçüñýÀÂÊÔÛÃÕÁÉÍÓÚÇÜÑÝ");
 const QString kSemAcento = QStringLiteral("aaeouaoaeioucunyAAEOUAOAEIOUCUNY");
 
-QString campo(const data::TQuery& q, const char* nome) {
-    if (!q.Active() || q.IsEmpty()) return QString();
-    const data::TField* f = q.FindField(nome);
-    return f ? f->AsString() : QString();
-}
-
 } // namespace
 
 bool TConfigRelatorioErro::Ativo() const {
@@ -53,12 +47,12 @@ bool TDownloadHttp::Baixar(const QString& url, const QString& arquivo, const QSt
 
 TDadosRelatorioErro TDadosRelatorioErro::Ler(TDados& dados) {
     TDadosRelatorioErro d;
-    d.CnpjParceiro = campo(dados.qryParametro, "CNPJ");
-    d.TituloSistema = campo(dados.qryParametro, "TITULO_SISTEMA");
-    d.SubTituloSistema = campo(dados.qryParametro, "SUB_TITULO_SISTEMA");
-    d.Fantasia = campo(dados.qryEmpresa, "FANTASIA");
-    d.Cnpj = campo(dados.qryEmpresa, "CNPJ");
-    d.Fone = campo(dados.qryEmpresa, "FONE");
+    d.CnpjParceiro = dados.qryParametro.TextoCampo(QStringLiteral("CNPJ"));
+    d.TituloSistema = dados.qryParametro.TextoCampo(QStringLiteral("TITULO_SISTEMA"));
+    d.SubTituloSistema = dados.qryParametro.TextoCampo(QStringLiteral("SUB_TITULO_SISTEMA"));
+    d.Fantasia = dados.qryEmpresa.TextoCampo(QStringLiteral("FANTASIA"));
+    d.Cnpj = dados.qryEmpresa.TextoCampo(QStringLiteral("CNPJ"));
+    d.Fone = dados.qryEmpresa.TextoCampo(QStringLiteral("FONE"));
     d.Usuario = dados.vUsuario;
     d.Terminal = dados.NomeTerminal;
     return d;

@@ -4,6 +4,7 @@
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/Titulo.h"
+#include "support/Mensagem.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -13,14 +14,7 @@ using qelt::test::boleto::TBancoTeste;
 
 namespace {
 
-template <typename F> QString MensagemDe(F&& f) {
-    try {
-        f();
-    } catch (const EVizeBoleto& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada>");
-}
+using qelt::test::MensagemDe;
 
 // Records what the component asked of its printout, and the single-title index then.
 class TImpressaoTeste : public TVizeBoletoFCClass {

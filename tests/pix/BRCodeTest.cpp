@@ -2,6 +2,7 @@
 #include "pix/PIXQRCode.h"
 #include "pix/PixException.h"
 #include "pix/QRCodeImage.h"
+#include "PixJsonHelpers.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,14 +18,7 @@ const QString kBacenStatic =
                    "000053039865802BR5913Fulano de Tal6008BRASILIA62070503***63041D3D");
 const QString kRandomKey = QStringLiteral("123e4567-e12b-12d1-a456-426655440000");
 
-QString MessageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const EVizePixException& e) {
-        return e.Message();
-    }
-    return {};
-}
+using pixtest::MessageOf;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "sped/EFDBloco_0_Class.h"
 #include "sped/SpedFiscal.h"
+#include "support/Mensagem.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +37,7 @@ struct Bloco : TBloco_0 {
     }
 };
 
-QString Mensagem(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const qelt::Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada>");
-}
+using qelt::test::MensagemDe;
 
 } // namespace
 
@@ -144,7 +138,7 @@ TEST(Bloco0, ParticipantsWithChangesCountsAndChecks) {
 
 TEST(Bloco0, ChildWithoutParentRaisesAndLeavesTheTreeUnchanged) {
     Bloco b;
-    EXPECT_EQ(Mensagem([&] { b.Registro0175New(); }),
+    EXPECT_EQ(MensagemDe([&] { b.Registro0175New(); }),
               "O registro 0175 deve ser filho do registro 0150, e não existe nenhum 0150 pai!");
     for (const char* filho : {"0205", "0206", "0210", "0220", "0221"}) {
         const QString esperado =
@@ -158,7 +152,7 @@ TEST(Bloco0, ChildWithoutParentRaisesAndLeavesTheTreeUnchanged) {
             if (f == "0220") b.Registro0220New();
             if (f == "0221") b.Registro0221New();
         };
-        EXPECT_EQ(Mensagem(chamada), esperado);
+        EXPECT_EQ(MensagemDe(chamada), esperado);
         EXPECT_THROW(chamada(), EVizeSPEDFiscalException);
     }
     EXPECT_THROW(b.Registro0305New(), EListError);

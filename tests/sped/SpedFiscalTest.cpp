@@ -1,6 +1,7 @@
 #include "sped/SpedFiscal.h"
 
 #include "support/Golden.h"
+#include "support/Paths.h"
 
 #include <QFile>
 #include <QMap>
@@ -11,10 +12,7 @@ using namespace qelt::sped;
 
 namespace {
 
-QByteArray Ler(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using qelt::test::ReadFile;
 
 QStringList Linhas(const QByteArray& bytes) {
     QString texto = QString::fromLatin1(bytes);
@@ -44,7 +42,7 @@ struct Arquivo {
     QString Caminho() const { return dir.filePath(QStringLiteral("SPED.txt")); }
     QStringList Gera() {
         sped.SaveFileTXT();
-        return Linhas(Ler(Caminho()));
+        return Linhas(ReadFile(Caminho()));
     }
 };
 
@@ -205,7 +203,7 @@ TEST(SpedFiscal, WholeFileMatchesTheHandCheckedReference) {
     a.sped.SetLinhasBuffer(5); // several flushes inside block 0
     PreencheBloco0(*a.sped.Bloco_0());
     a.Gera();
-    const QByteArray bytes = Ler(a.Caminho());
+    const QByteArray bytes = ReadFile(a.Caminho());
     EXPECT_GOLDEN(bytes, "sped/golden/efd_icms_ipi_2024_03.txt");
     EXPECT_TRUE(a.erros.isEmpty()) << a.erros.join('\n').toStdString();
 
@@ -340,7 +338,7 @@ TEST(SpedFiscal, MissingSettingsRaiseAndDeleteNothing) {
     semArquivo.SetDT_INI(QDate(2024, 3, 1));
     semArquivo.SetDT_FIN(QDate(2024, 3, 31));
     EXPECT_EQ(mensagem([&] { semArquivo.IniciaGeracao(); }), "Caminho ou nome do arquivo não informado!");
-    EXPECT_EQ(Ler(antigo), QByteArray("antigo"));
+    EXPECT_EQ(ReadFile(antigo), QByteArray("antigo"));
 
     EXPECT_EQ(mensagem([&] { s.WriteBloco_0(); }), "Métodos \"IniciaGeracao\" não foi executado");
     EXPECT_EQ(mensagem([&] { s.WriteBloco_9(); }), "Métodos \"IniciaGeracao\" não foi executado");
@@ -414,7 +412,7 @@ TEST(SpedFiscal, BlockCInBatchesClosesOnTheLastCall) {
     a.sped.WriteBloco_C(true);
     EXPECT_TRUE(a.sped.Bloco_C()->Gravado);
     a.sped.WriteBloco_9();
-    const QStringList linhas = Linhas(Ler(a.Caminho()));
+    const QStringList linhas = Linhas(ReadFile(a.Caminho()));
     EXPECT_EQ(Registros(linhas).count("C001"), 1);
     const qsizetype c = linhas.indexOf("|C001|0|");
     ASSERT_GE(c, 0);

@@ -1,5 +1,6 @@
 #include "sped/TXTClass.h"
 #include "sped/Windows1252.h"
+#include "support/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,10 +21,7 @@ struct Escritor : TVizeTXTClass {
     }
 };
 
-QByteArray Ler(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
-}
+using qelt::test::ReadFile;
 
 } // namespace
 
@@ -150,10 +148,10 @@ TEST(TXTClass, BufferFlushesInBatchesAndAppendsInWindows1252WithCrLf) {
     QByteArray esperado;
     for (int i = 1; i <= 6; ++i)
         esperado += "|L" + QByteArray::number(i) + "|a\xE7\xE3o \x80|\r\n";
-    EXPECT_EQ(Ler(t.NomeArquivo()), esperado);
+    EXPECT_EQ(ReadFile(t.NomeArquivo()), esperado);
     t.WriteBuffer();
     esperado += "|L7|a\xE7\xE3o \x80|\r\n";
-    EXPECT_EQ(Ler(t.NomeArquivo()), esperado);
+    EXPECT_EQ(ReadFile(t.NomeArquivo()), esperado);
     EXPECT_TRUE(t.Conteudo.isEmpty());
 
     t.LoadFromFile();
@@ -171,7 +169,7 @@ TEST(TXTClass, WithoutBufferSizeLinesStayAndAreWrittenAgain) {
     t.Add(QStringLiteral("|A"));
     t.WriteBuffer();
     t.WriteBuffer();
-    EXPECT_EQ(Ler(t.NomeArquivo()), QByteArray("|A|\r\n|A|\r\n"));
+    EXPECT_EQ(ReadFile(t.NomeArquivo()), QByteArray("|A|\r\n|A|\r\n"));
     EXPECT_EQ(t.Conteudo.size(), 1);
 }
 

@@ -15,12 +15,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TCodigoMovimento {
+struct TCodigoMovimento400 {
     TVizeTipoOcorrencia tipo;
     const char* codigo;
 };
 
-const TCodigoMovimento kMovimentos400[] = {
+const TCodigoMovimento400 kMovimentos400[] = {
     {toRemessaBaixar, "02"},
     {toRemessaConcederAbatimento, "04"},
     {toRemessaCancelarAbatimento, "05"},
@@ -40,8 +40,8 @@ const TCodigoMovimento kMovimentos400[] = {
     {toRemessaAlterarModalidade, "40"},
 };
 
-QString CodigoMovimento(TVizeTipoOcorrencia tipo) {
-    for (const TCodigoMovimento& m : kMovimentos400)
+QString CodigoMovimento400(TVizeTipoOcorrencia tipo) {
+    for (const TCodigoMovimento400& m : kMovimentos400)
         if (m.tipo == tipo) return QString::fromLatin1(m.codigo);
     return u"01"_s;
 }
@@ -177,7 +177,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         digito = CalcularDigitoVerificador(ATitulo);
     }
 
-    const QString movimento = CodigoMovimento(t.OcorrenciaOriginal.Tipo);
+    const QString movimento = CodigoMovimento400(t.OcorrenciaOriginal.Tipo);
     QString tipoCobranca = CampoB(5);
     const int carteiraCobranca = InteiroEstrito(t.Carteira());
     if (carteiraCobranca == 11 || carteiraCobranca == 17) {

@@ -10,10 +10,6 @@ namespace qelt::fiscal {
 
 namespace {
 
-const xmlChar* X(const QByteArray& bytes) {
-    return reinterpret_cast<const xmlChar*>(bytes.constData());
-}
-
 // Entities and DTDs that point outside the document are never fetched.
 xmlParserInputPtr RecusarEntidadeExterna(void*, const xmlChar*, const xmlChar*) {
     return nullptr;

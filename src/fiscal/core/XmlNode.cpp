@@ -16,10 +16,6 @@ QByteArray BytesXml(const QString& texto) {
 
 namespace {
 
-const xmlChar* X(const QByteArray& bytes) {
-    return reinterpret_cast<const xmlChar*>(bytes.constData());
-}
-
 bool TemFilhosProprios(xmlNodePtr node) {
     // An entity reference points at its declaration through `children`: not a subtree.
     return node->type == XML_ELEMENT_NODE || node->type == XML_DOCUMENT_FRAG_NODE;

@@ -214,6 +214,10 @@ private:
 // libxml2 text to QString and back.
 QString TextoXml(const xmlChar* texto);
 QByteArray BytesXml(const QString& texto);
+// libxml2 reads UTF-8 bytes as xmlChar.
+inline const xmlChar* X(const QByteArray& bytes) {
+    return reinterpret_cast<const xmlChar*>(bytes.constData());
+}
 
 // Parses without ever loading an external DTD or entity, nor touching the network. Null
 // and the parser's message in `erro` on failure.

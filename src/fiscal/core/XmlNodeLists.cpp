@@ -7,10 +7,6 @@ namespace qelt::fiscal {
 
 namespace {
 
-const xmlChar* X(const QByteArray& bytes) {
-    return reinterpret_cast<const xmlChar*>(bytes.constData());
-}
-
 [[noreturn]] void ItemAusente() {
     throw EVizeXmlException(QStringLiteral("Item não se encontra na lista."));
 }

@@ -370,4 +370,10 @@ void TMemDataSet::EmptyDataSet() {
     Open();
 }
 
+QString TDataSet::TextoCampo(const QString& name) const {
+    if (!Active() || IsEmpty()) return QString();
+    const TField* f = FindField(name);
+    return f ? f->AsString() : QString();
+}
+
 } // namespace qelt::data

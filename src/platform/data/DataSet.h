@@ -34,6 +34,8 @@ public:
     TField* FindField(const QString& name) const;
     TField& FieldByName(const QString& name) const; // throws when missing
     QVariant FieldValues(const QString& name) const { return FieldByName(name).Value(); }
+    // The current row's text of a field; empty when closed, empty or without that field.
+    QString TextoCampo(const QString& name) const;
 
     void Open();
     void Close();

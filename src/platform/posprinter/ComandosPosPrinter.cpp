@@ -1,4 +1,5 @@
 #include "platform/posprinter/ComandosPosPrinter.h"
+#include "platform/posprinter/BytesControle.h"
 
 namespace qelt::posprinter {
 
@@ -11,7 +12,7 @@ QByteArray B(std::initializer_list<int> bytes) {
     return r;
 }
 
-constexpr int ESC = 0x1B, GS = 0x1D, SI = 0x0F, DC2 = 0x12;
+using namespace controle;
 
 // The standard ESC/POS set, which most thermal printers follow.
 TComandosPosPrinter EscPos() {

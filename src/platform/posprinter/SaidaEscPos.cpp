@@ -1,11 +1,12 @@
 #include "platform/posprinter/SaidaEscPos.h"
+#include "platform/posprinter/BytesControle.h"
 
 #include <QStringEncoder>
 
 namespace qelt::posprinter {
 
 namespace {
-constexpr char ESC = 0x1B, GS = 0x1D, LF = 0x0A;
+using namespace controle;
 constexpr int kLarguraMaximaImagem = 576; // dots of an 80 mm head
 
 char byte(int v) {

@@ -9,7 +9,7 @@
 namespace qelt::test::boleto {
 namespace {
 
-TVizeBancoBrasil& Layout(TVizeBoleto& boleto) {
+TVizeBancoBrasil& LayoutDe(TVizeBoleto& boleto) {
     return dynamic_cast<TVizeBancoBrasil&>(*boleto.Banco().BancoClass());
 }
 
@@ -75,7 +75,7 @@ TEST(BancoBrasilNumeracao, NossoNumeroByConvenioClass) {
         TVizeTitulo& t =
             NovoTitulo(boleto, QString::fromLatin1(c.carteira), QString::fromLatin1(c.nossoNumero));
         EXPECT_EQ(t.NossoNumero(), QString::fromLatin1(c.armazenado));
-        EXPECT_EQ(Layout(boleto).MontarNossoNumeroCompleto(&t), QString::fromLatin1(c.completo));
+        EXPECT_EQ(LayoutDe(boleto).MontarNossoNumeroCompleto(&t), QString::fromLatin1(c.completo));
         EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), QString::fromLatin1(c.impresso));
     }
 }
@@ -149,7 +149,7 @@ TEST(BancoBrasilNumeracao, FreeFieldByConvenioClass) {
         EXPECT_EQ(codigo.left(4) + codigo.mid(5, 14), u"0019"
                                                       "1052"
                                                       "0000015000");
-        EXPECT_EQ(codigo.mid(4, 1), Layout(boleto).DigitoGeralCodigoBarras(codigo.left(4) + codigo.mid(5)));
+        EXPECT_EQ(codigo.mid(4, 1), LayoutDe(boleto).DigitoGeralCodigoBarras(codigo.left(4) + codigo.mid(5)));
     }
 }
 
@@ -180,7 +180,7 @@ TEST(BancoBrasilNumeracao, ApiTypeUsesTheTwentyCharacterIdentifier) {
     t.SetVencimento(QDate(2025, 4, 15));
     t.SetValorDocumento(150);
     EXPECT_EQ(t.NossoNumero(), u"0000000001");
-    EXPECT_EQ(Layout(boleto).MontarNossoNumeroCompleto(&t), u"00048219350000000001");
+    EXPECT_EQ(LayoutDe(boleto).MontarNossoNumeroCompleto(&t), u"00048219350000000001");
     EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), u"00048219350000000001");
     EXPECT_EQ(boleto.Banco().MontarCodigoBarras(&t).mid(19), u"000000"
                                                              "48219350000000001"

@@ -1,6 +1,7 @@
 #include "CertificadosTeste.h"
 #include "fiscal/core/DFeException.h"
 #include "support/Paths.h"
+#include "support/Mensagem.h"
 
 #include <QFile>
 #include <QProcess>
@@ -22,14 +23,7 @@ QString Esquema(const char* nome) {
     return qelt::test::TestFile(QStringLiteral("fiscal/core/fixtures/schemas/") + QLatin1String(nome));
 }
 
-QString Mensagem(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EVizeDFeException& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada>");
-}
+using qelt::test::MensagemDe;
 
 // The outside check: xmlsec1 verifies the enveloped signature against the test CA.
 ::testing::AssertionResult Xmlsec1Verifica(const QByteArray& xml, const QString& idAttr) {
@@ -144,12 +138,12 @@ TEST_F(AssinaturaXml, DeclarationsEmptyElementsAndLineBreaks) {
 
 TEST_F(AssinaturaXml, MissingElementsAndTheHook) {
     EXPECT_EQ(
-        Mensagem([&] { ssl_.Assinar("<a><b Id=\"X\"/></a>", QStringLiteral("b"), QStringLiteral("c")); }),
+        MensagemDe([&] { ssl_.Assinar("<a><b Id=\"X\"/></a>", QStringLiteral("b"), QStringLiteral("c")); }),
         QStringLiteral("Erro: Falha ao localizar o nó de Assinatura"));
     EXPECT_EQ(
-        Mensagem([&] { ssl_.Assinar("<a><b Id=\"X\"/></a>", QStringLiteral("z"), QStringLiteral("b")); }),
+        MensagemDe([&] { ssl_.Assinar("<a><b Id=\"X\"/></a>", QStringLiteral("z"), QStringLiteral("b")); }),
         QStringLiteral("Nenhum elemento encontrado"));
-    EXPECT_TRUE(Mensagem([&] {
+    EXPECT_TRUE(MensagemDe([&] {
                     ssl_.Assinar("<a><b>", QStringLiteral("a"), QStringLiteral("b"));
                 }).startsWith(QStringLiteral("Erro: Falha ao interpretar o XML \"xmlParseDoc\" --> ")));
 
@@ -171,9 +165,9 @@ TEST_F(AssinaturaXml, MissingElementsAndTheHook) {
 
 TEST_F(AssinaturaXml, SchemaValidation) {
     QString msg;
-    EXPECT_EQ(Mensagem([&] { ssl_.Validar("<a/>", QString(), msg); }),
+    EXPECT_EQ(MensagemDe([&] { ssl_.Validar("<a/>", QString(), msg); }),
               QStringLiteral("Arquivo de Schema não especificado"));
-    EXPECT_EQ(Mensagem([&] { ssl_.Validar("<a/>", QStringLiteral("/nao/existe.xsd"), msg); }),
+    EXPECT_EQ(MensagemDe([&] { ssl_.Validar("<a/>", QStringLiteral("/nao/existe.xsd"), msg); }),
               QStringLiteral("Arquivo \r\n/nao/existe.xsd\r\nNão encontrado"));
 
     QByteArray invalida = LerFixture("nfe-assinada.xml");

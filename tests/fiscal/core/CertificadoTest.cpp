@@ -2,6 +2,7 @@
 #include "fiscal/core/DFeException.h"
 #include "fiscal/core/DFeOpenSSL.h"
 #include "fiscal/core/DadosCertificado.h"
+#include "support/Mensagem.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -11,14 +12,7 @@ using namespace qelt::fiscal::teste;
 
 namespace {
 
-QString Mensagem(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EVizeDFeException& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada>");
-}
+using qelt::test::MensagemDe;
 
 TEST(DadosCertificado, FactsDerivedFromTheNames) {
     struct Caso {
@@ -92,26 +86,26 @@ TEST(CertificadoOpenSSL, WrongPasswordAndDamagedDataGiveThePasswordText) {
     TDFeSSL ssl;
     ConfigurarOpenSSL(ssl);
     ssl.SetSenha("errada");
-    const QString m = Mensagem([&] { ssl.CarregarCertificado(); });
+    const QString m = MensagemDe([&] { ssl.CarregarCertificado(); });
     EXPECT_TRUE(m.startsWith(QStringLiteral(
         "Erro ao ler informações do Certificado.\r\nProvavelmente a senha está errada\r\nError: ")))
         << m.toStdString();
     EXPECT_FALSE(ssl.CertificadoLido());
     ssl.SetDadosPFX("isto nao e um pkcs12");
     EXPECT_TRUE(
-        Mensagem([&] { ssl.CarregarCertificado(); }).contains(QStringLiteral("Provavelmente a senha")));
+        MensagemDe([&] { ssl.CarregarCertificado(); }).contains(QStringLiteral("Provavelmente a senha")));
 }
 
 TEST(CertificadoOpenSSL, SourcesClearEachOtherAndUnload) {
     TDFeSSL ssl;
     ssl.SetSSLCryptLib(cryOpenSSL);
-    EXPECT_EQ(Mensagem([&] { ssl.CarregarCertificado(); }),
+    EXPECT_EQ(MensagemDe([&] { ssl.CarregarCertificado(); }),
               QStringLiteral("DadosPFX, ArquivoPFX, URLPFX ou NumeroSerie não especificados !"));
 
     ssl.SetNumeroSerie(QStringLiteral("  1a 2b 3c4d "));
     EXPECT_EQ(ssl.NumeroSerie(), QStringLiteral("1A2B3C4D"));
     // No folder store: loading by serial stays refused by this back-end.
-    EXPECT_EQ(Mensagem([&] { ssl.CarregarCertificado(); }),
+    EXPECT_EQ(MensagemDe([&] { ssl.CarregarCertificado(); }),
               QStringLiteral("\"CarregarCertificadoDeNumeroSerie\" não suportado em: TDFeOpenSSL"));
 
     ssl.SetArquivoPFX(QStringLiteral("/cache/cert.pfx"));
@@ -145,7 +139,7 @@ TEST(CertificadoOpenSSL, FileSourceEndsAsDataInMemory) {
     EXPECT_FALSE(ssl.DadosPFX().isEmpty());
 
     ssl.SetArquivoPFX(PastaTeste().filePath(QStringLiteral("falta.pfx")));
-    EXPECT_EQ(Mensagem([&] { ssl.CarregarCertificado(); }),
+    EXPECT_EQ(MensagemDe([&] { ssl.CarregarCertificado(); }),
               QStringLiteral("Arquivo: ") + PastaTeste().filePath(QStringLiteral("falta.pfx")) +
                   QStringLiteral(" não encontrado"));
 }
@@ -176,7 +170,7 @@ TEST(CertificadoOpenSSL, FolderStoreBySerialNumber) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(ssl.SSLCryptClass().CertPFXData(), f.readAll());
     ssl.SetNumeroSerie(QStringLiteral("FFFF"));
-    EXPECT_EQ(Mensagem([&] { ssl.CarregarCertificado(); }),
+    EXPECT_EQ(MensagemDe([&] { ssl.CarregarCertificado(); }),
               QStringLiteral("Certificado Série: \"FFFF\", não encontrado!"));
 }
 
@@ -186,9 +180,9 @@ TEST(CertificadoOpenSSL, ValidarCNPJCertificadoComparesTheRoot) {
     EXPECT_NO_THROW(ssl.ValidarCNPJCertificado(QStringLiteral("11.222.333/0001-81")));
     EXPECT_NO_THROW(ssl.ValidarCNPJCertificado(QStringLiteral("11222333000262"))); // another branch
     EXPECT_NO_THROW(ssl.ValidarCNPJCertificado(QStringLiteral("529.982.247-25"))); // a CPF: nothing tested
-    EXPECT_EQ(Mensagem([&] { ssl.ValidarCNPJCertificado(QStringLiteral("11444777000161")); }),
+    EXPECT_EQ(MensagemDe([&] { ssl.ValidarCNPJCertificado(QStringLiteral("11444777000161")); }),
               QStringLiteral("O CNPJ do Documento é diferente do CNPJ do Certificado Digital"));
-    EXPECT_TRUE(Mensagem([&] {
+    EXPECT_TRUE(MensagemDe([&] {
                     ssl.ValidarCNPJCertificado(QStringLiteral("11222333000199"));
                 }).startsWith(QStringLiteral("Erro CNPJ Documento: ")));
 }

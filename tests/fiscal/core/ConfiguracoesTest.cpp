@@ -13,7 +13,7 @@ using namespace qelt::fiscal;
 
 namespace {
 
-class TComponenteTeste : public IDFeComponente {
+class TComponenteConfiguracoes : public IDFeComponente {
 public:
     TDFeSSL& SSL() override { return ssl; }
     QString GetNomeModeloDFe() override { return QStringLiteral("NFCe"); }
@@ -32,7 +32,7 @@ protected:
 
     QTemporaryDir dir_;
     QString anterior_;
-    TComponenteTeste comp_;
+    TComponenteConfiguracoes comp_;
 };
 
 TEST_F(Configuracoes, PresetsAndBackEndsReachTheFacade) {
@@ -233,7 +233,7 @@ TEST_F(Configuracoes, IniStoreRoundTrip) {
                   QStringLiteral("senhacert"));
         EXPECT_EQ(ini.ReadInteger(QStringLiteral("DFe"), QStringLiteral("SSLHttpLib"), -1), 3);
     }
-    TComponenteTeste outro;
+    TComponenteConfiguracoes outro;
     TConfiguracoes lida(&outro, QStringLiteral("NFe"));
     lida.ChaveCryptINI = "chave";
     qelt::platform::TIniFile ini(arquivo);
@@ -271,7 +271,7 @@ TEST_F(Configuracoes, IniStoreWithoutSectionOrKey) {
         EXPECT_EQ(ini.ReadString(QStringLiteral("Proxy"), QStringLiteral("Senha"), {}).toLatin1(),
                   CifrarTextoIni("pp", "hostproxy"));
     }
-    TComponenteTeste outro;
+    TComponenteConfiguracoes outro;
     TConfiguracoes lida(&outro, QStringLiteral("NFe"));
     lida.Geral().SetFormatoAlerta(QStringLiteral("%MSG%"));
     qelt::platform::TIniFile ini(arquivo);

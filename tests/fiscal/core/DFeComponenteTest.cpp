@@ -1,5 +1,6 @@
 #include "ComponenteTeste.h"
 #include "fiscal/core/DFeException.h"
+#include "support/Mensagem.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -9,14 +10,7 @@ using namespace qelt::fiscal::teste;
 
 namespace {
 
-QString Erro(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EVizeDFeException& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada>");
-}
+using qelt::test::MensagemDe;
 
 QByteArray Ler(const QString& arquivo) {
     QFile f(arquivo);
@@ -127,7 +121,7 @@ TEST(ComponenteDFe, FullLookUpWithNamespaceActionAndSchemaVersion) {
     EXPECT_EQ(url, QStringLiteral("https://svrs/aut"));
 
     auto erro = [&](const char* uf, const char* servicoNome) {
-        return Erro([&] {
+        return MensagemDe([&] {
             double v = 4.00;
             QString u;
             c.LerServicoDeParams(QStringLiteral("NFe"), QLatin1String(uf), taProducao,
@@ -142,7 +136,7 @@ TEST(ComponenteDFe, FullLookUpWithNamespaceActionAndSchemaVersion) {
     EXPECT_EQ(erro("RJ", "NfeAutorizacao"),
               QStringLiteral("Sessão \"NFe_RJ_P\", não encontrada no arquivo \"VIZeNFeServicos\""));
     EXPECT_EQ(
-        Erro([&] {
+        MensagemDe([&] {
             double v = 4.00;
             QString u;
             c.LerServicoDeParams(QStringLiteral("NFe"), QStringLiteral("SP"), taHomologacao,
@@ -150,16 +144,16 @@ TEST(ComponenteDFe, FullLookUpWithNamespaceActionAndSchemaVersion) {
         }),
         QStringLiteral("URL para o serviço \"NfeInutilizacao\" não encontrada na sessão \"NFe_SP_H\" no "
                        "arquivo \"VIZeNFeServicos\""));
-    EXPECT_EQ(Erro([&] { c.LerURLDeParams({}, QStringLiteral("SP"), taProducao, QStringLiteral("X"), 1); }),
+    EXPECT_EQ(MensagemDe([&] { c.LerURLDeParams({}, QStringLiteral("SP"), taProducao, QStringLiteral("X"), 1); }),
               QStringLiteral("ModeloDFe não pode ser vazio"));
-    EXPECT_EQ(Erro([&] { c.LerURLDeParams(QStringLiteral("NFe"), {}, taProducao, QStringLiteral("X"), 1); }),
+    EXPECT_EQ(MensagemDe([&] { c.LerURLDeParams(QStringLiteral("NFe"), {}, taProducao, QStringLiteral("X"), 1); }),
               QStringLiteral("UF não pode ser vazia"));
 }
 
 TEST(ComponenteDFe, SchemaFilesFoundWithoutRegardToCase) {
     TComponenteTeste c;
     double v = 4.00;
-    EXPECT_EQ(Erro([&] { c.ProcurarArquivoSchema(QStringLiteral("consStatServ"), v); }),
+    EXPECT_EQ(MensagemDe([&] { c.ProcurarArquivoSchema(QStringLiteral("consStatServ"), v); }),
               QStringLiteral("Nenhum arquivo de Schema encontrado na pasta: \r\n") +
                   c.Pasta(QStringLiteral("schemas/")));
     c.CriarSchemas({QStringLiteral("consStatServ_v3.10.xsd"), QStringLiteral("ConsStatServ_v4.00.XSD"),
@@ -206,22 +200,22 @@ TEST(ComponenteDFe, SavingTexts) {
         log << linha;
         tratado = tratar;
     };
-    EXPECT_EQ(Erro([&] { c.Gravar({}, QStringLiteral("<x/>")); }),
+    EXPECT_EQ(MensagemDe([&] { c.Gravar({}, QStringLiteral("<x/>")); }),
               QStringLiteral("Nome de arquivo não informado"));
     EXPECT_EQ(log.last(), QStringLiteral("ERRO: Nome de arquivo não informado"));
     tratar = true;
     EXPECT_FALSE(c.Gravar({}, QStringLiteral("<x/>")));
     // A folder that cannot be made: the general error path.
     tratar = false;
-    const QString m = Erro([&] { c.Gravar(QStringLiteral("/proc/nao/pode/x.xml"), QStringLiteral("<x/>")); });
+    const QString m = MensagemDe([&] { c.Gravar(QStringLiteral("/proc/nao/pode/x.xml"), QStringLiteral("<x/>")); });
     EXPECT_TRUE(m.startsWith(QStringLiteral("Erro ao salvar.\r\n"))) << m.toStdString();
 }
 
 TEST(ComponenteDFe, ErrorsThroughTheLogHook) {
     TComponenteTeste c;
     const std::runtime_error causa("falha de baixo");
-    EXPECT_EQ(Erro([&] { c.GerarException({}, &causa); }), QStringLiteral("falha de baixo"));
-    EXPECT_EQ(Erro([&] { c.GerarException(QStringLiteral("Acima"), &causa); }),
+    EXPECT_EQ(MensagemDe([&] { c.GerarException({}, &causa); }), QStringLiteral("falha de baixo"));
+    EXPECT_EQ(MensagemDe([&] { c.GerarException(QStringLiteral("Acima"), &causa); }),
               QStringLiteral("Acima\r\nfalha de baixo"));
     QString linha;
     c.OnGerarLog = [&](const QString& l, bool& tratado) {
@@ -256,7 +250,7 @@ public:
 
 TEST(ComponenteDFe, MailAndLinksThatGoAway) {
     TComponenteTeste c;
-    EXPECT_EQ(Erro([&] { c.EnviarEmail(QStringLiteral("a@b"), QStringLiteral("NF-e")); }),
+    EXPECT_EQ(MensagemDe([&] { c.EnviarEmail(QStringLiteral("a@b"), QStringLiteral("NF-e")); }),
               QStringLiteral("Componente VIZeMail não associado"));
     {
         TMailTeste mail;

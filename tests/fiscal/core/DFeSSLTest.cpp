@@ -1,5 +1,6 @@
 #include "CertificadosTeste.h"
 #include "fiscal/core/DFeException.h"
+#include "support/Mensagem.h"
 
 #include <QBuffer>
 #include <QProcess>
@@ -11,14 +12,7 @@ using namespace qelt::fiscal::teste;
 
 namespace {
 
-QString Mensagem(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EVizeDFeException& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada>");
-}
+using qelt::test::MensagemDe;
 
 TEST(DFeSSL, RefusedLibrariesLeaveTheFacadeAsItWas) {
     TDFeSSL ssl;
@@ -56,7 +50,7 @@ TEST(DFeSSL, RefusedLibrariesLeaveTheFacadeAsItWas) {
              "Suporte a \"httpIndy\" disponível apenas em MSWINDOWS; indisponível nesta plataforma")},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(Mensagem(c.escolha), c.mensagem);
+        EXPECT_EQ(MensagemDe(c.escolha), c.mensagem);
     EXPECT_EQ(ssl.SSLCryptLib(), cryOpenSSL);
     EXPECT_EQ(ssl.SSLXmlSignLib(), xsLibXml2);
     EXPECT_EQ(ssl.SSLHttpLib(), httpOpenSSL);
@@ -72,15 +66,15 @@ TEST(DFeSSL, RefusedLibrariesLeaveTheFacadeAsItWas) {
 
 TEST(DFeSSL, NoneBackEndsRefuseByName) {
     TDFeSSL ssl;
-    EXPECT_EQ(Mensagem([&] { ssl.CalcHash(QByteArray("x"), dgstSHA1); }),
+    EXPECT_EQ(MensagemDe([&] { ssl.CalcHash(QByteArray("x"), dgstSHA1); }),
               QStringLiteral("\"CalcHash\" não suportado em: TDFeSSLCryptClass"));
     ssl.SetDadosPFX("x");
-    EXPECT_EQ(Mensagem([&] { ssl.CarregarCertificado(); }),
+    EXPECT_EQ(MensagemDe([&] { ssl.CarregarCertificado(); }),
               QStringLiteral("\"CarregarCertificadoDeDadosPFX\" não implementado em: TDFeSSLCryptClass"));
-    EXPECT_EQ(Mensagem([&] { ssl.Assinar("<a/>", "a", "a"); }),
+    EXPECT_EQ(MensagemDe([&] { ssl.Assinar("<a/>", "a", "a"); }),
               QStringLiteral("TDFeSSLXmlSignClass.Assinar, não implementado"));
     QString msg = QStringLiteral("antes");
-    EXPECT_EQ(Mensagem([&] { ssl.VerificarAssinatura("<a/>", msg); }),
+    EXPECT_EQ(MensagemDe([&] { ssl.VerificarAssinatura("<a/>", msg); }),
               QStringLiteral("\"ValidarAssinatura\" não suportado em: TDFeSSLXmlSignClass"));
     EXPECT_TRUE(msg.isEmpty());
     // The "none" HTTP back-end sends nothing and answers with code 0.
@@ -114,10 +108,10 @@ TEST(DFeSSL, DigestsInEveryOutput) {
     EXPECT_EQ(ssl.CalcHash(QStringList{QStringLiteral("abc")}, dgstSHA1, outHexa),
               ssl.CalcHash(QByteArray("abc\r\n"), dgstSHA1, outHexa));
 
-    EXPECT_EQ(Mensagem([&] { ssl.CalcHash(static_cast<QIODevice*>(nullptr), dgstSHA1); }),
+    EXPECT_EQ(MensagemDe([&] { ssl.CalcHash(static_cast<QIODevice*>(nullptr), dgstSHA1); }),
               QStringLiteral("Stream inválido"));
-    EXPECT_EQ(Mensagem([&] { ssl.CalcHash(QByteArray(), dgstSHA1); }), QStringLiteral("Stream vazio"));
-    EXPECT_EQ(Mensagem([&] { ssl.ValidarHash(QByteArray("abc"), dgstSHA1, QByteArray()); }),
+    EXPECT_EQ(MensagemDe([&] { ssl.CalcHash(QByteArray(), dgstSHA1); }), QStringLiteral("Stream vazio"));
+    EXPECT_EQ(MensagemDe([&] { ssl.ValidarHash(QByteArray("abc"), dgstSHA1, QByteArray()); }),
               QStringLiteral("Hash vazio"));
     EXPECT_TRUE(
         ssl.ValidarHash(QByteArray("abc"), dgstSHA1, ssl.CalcHash(QByteArray("abc"), dgstSHA1, outBinary)));
@@ -187,9 +181,9 @@ TEST(DFeSSL, DigestOfTheSignatureMethod) {
     EXPECT_EQ(s.LerDigestAssinatura(xml("http://www.w3.org/2000/09/xmldsig#rsa-sha1")), dgstSHA1);
     EXPECT_EQ(s.LerDigestAssinatura(xml("http://www.w3.org/2001/04/xmldsig-more#rsa-sha256")), dgstSHA256);
     EXPECT_EQ(s.LerDigestAssinatura(xml("http://www.w3.org/2001/04/xmldsig-more#RSA-SHA512")), dgstSHA512);
-    EXPECT_EQ(Mensagem([&] { s.LerDigestAssinatura(xml("http://www.w3.org/2001/04/xmldsig-more#rsa-md5")); }),
+    EXPECT_EQ(MensagemDe([&] { s.LerDigestAssinatura(xml("http://www.w3.org/2001/04/xmldsig-more#rsa-md5")); }),
               QStringLiteral("Digest Algorithm, \"rsa-md5\" não suportado"));
-    EXPECT_EQ(Mensagem([&] { s.LerDigestAssinatura("<Signature/>"); }),
+    EXPECT_EQ(MensagemDe([&] { s.LerDigestAssinatura("<Signature/>"); }),
               QStringLiteral("Não foi possivel recuperar o \"Digest Algorithm\" do XML"));
 }
 

@@ -3,6 +3,7 @@
 #include "fiscal/core/DFeHttpOpenSSL.h"
 #include "fiscal/core/DFeSendThread.h"
 #include "platform/net/TlsTestServer.h"
+#include "support/Mensagem.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -14,14 +15,7 @@ using qelt::test::TServidorTesteHttp;
 
 namespace {
 
-QString Mensagem(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EVizeDFeException& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada>");
-}
+using qelt::test::MensagemDe;
 
 const QByteArray kEnvelope = "<soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
                              "<soap12:Body><nfeDadosMsg>ação</nfeDadosMsg></soap12:Body></soap12:Envelope>";
@@ -58,7 +52,7 @@ TEST(Envio, ResultCodesAndFailures) {
     EXPECT_EQ(ssl.Enviar(envelope, srv.Url(), {}, {}, QStringLiteral("Bearer x"), false),
               QByteArray("<Fault>falhou</Fault>"));
     EXPECT_EQ(srv.Requisicoes().last().Cabecalho("Authorization"), QByteArray("Bearer x"));
-    EXPECT_EQ(Mensagem([&] { ssl.Enviar(envelope, srv.Url(), {}); }),
+    EXPECT_EQ(MensagemDe([&] { ssl.Enviar(envelope, srv.Url(), {}); }),
               QStringLiteral("Erro Interno: 0\r\nErro HTTP: 500\r\nURL: ") + srv.Url() +
                   QStringLiteral("\r\n\r\n<Fault>falhou</Fault>"));
     // HTTPGet and HTTPPost return an error answer's body.
@@ -69,7 +63,7 @@ TEST(Envio, ResultCodesAndFailures) {
 
     // Nothing listens: the text starts with the transport's code and HTTP 0.
     const QString url = QStringLiteral("https://127.0.0.1:1/ws");
-    const QString m = Mensagem([&] { ssl.Enviar(envelope, url, {}); });
+    const QString m = MensagemDe([&] { ssl.Enviar(envelope, url, {}); });
     EXPECT_TRUE(m.startsWith(QStringLiteral("Erro Interno: 7\r\nErro HTTP: 0\r\nURL: ") + url +
                              QStringLiteral("\r\n")))
         << m.toStdString();
@@ -83,7 +77,7 @@ TEST(Envio, ClientCertificateAndServerCheck) {
     ssl.SetUseCertificateHTTP(false);
     QByteArray envelope = kEnvelope;
     EXPECT_TRUE(
-        Mensagem([&] { ssl.Enviar(envelope, srv.Url(), {}); }).startsWith(QStringLiteral("Erro Interno: ")));
+        MensagemDe([&] { ssl.Enviar(envelope, srv.Url(), {}); }).startsWith(QStringLiteral("Erro Interno: ")));
     EXPECT_TRUE(srv.Requisicoes().isEmpty());
     auto& http = dynamic_cast<TDFeHttpOpenSSL&>(ssl.SSLHttpClass());
     EXPECT_TRUE(http.Client().ClientPkcs12.isEmpty());
@@ -92,7 +86,7 @@ TEST(Envio, ClientCertificateAndServerCheck) {
     // Without the test CA the loopback server is not trusted: no way around the check.
     ssl.SetUseCertificateHTTP(true);
     ssl.ArquivoCA.clear();
-    EXPECT_TRUE(Mensagem([&] {
+    EXPECT_TRUE(MensagemDe([&] {
                     ssl.Enviar(envelope, srv.Url(), {});
                 }).startsWith(QStringLiteral("Erro Interno: 60")));
     ssl.ArquivoCA = ArquivoCA();
@@ -109,7 +103,7 @@ TEST(Envio, TlsVersions) {
     ssl.SSLType = LT_TLSv1_3; // version-flexible: meets the server at 1.2
     EXPECT_NO_THROW(ssl.Enviar(envelope, srv.Url(), {}));
     ssl.SSLType = LT_SSLv3;
-    const QString m = Mensagem([&] { ssl.Enviar(envelope, srv.Url(), {}); });
+    const QString m = MensagemDe([&] { ssl.Enviar(envelope, srv.Url(), {}); });
     EXPECT_TRUE(m.contains(QStringLiteral(", não suporta LT_SSLv3"))) << m.toStdString();
 }
 
@@ -144,13 +138,13 @@ TEST(Envio, SendThreadAnswersOrTimesOut) {
 
     // Code always validated in thread mode.
     srv.status = 500;
-    EXPECT_TRUE(Mensagem([&] {
+    EXPECT_TRUE(MensagemDe([&] {
                     ssl.Enviar(envelope, srv.Url(), {}, {}, {}, false);
                 }).startsWith(QStringLiteral("Erro na thread de envio: Erro Interno: 0\r\nErro HTTP: 500")));
     // An empty body reads as the time-out.
     srv.status = 200;
     srv.DefinirCorpo({});
-    EXPECT_EQ(Mensagem([&] { ssl.Enviar(envelope, srv.Url(), {}); }),
+    EXPECT_EQ(MensagemDe([&] { ssl.Enviar(envelope, srv.Url(), {}); }),
               QStringLiteral("Timeout - Não foi possível obter a resposta do servidor"));
 
     // A slow server: the caller leaves at the deadline; the aborted worker ends on its own.
@@ -159,23 +153,23 @@ TEST(Envio, SendThreadAnswersOrTimesOut) {
     ssl.TimeOut = 1500; // the deadline drops the fraction: one second, before the transport gives up
     QElapsedTimer t;
     t.start();
-    EXPECT_EQ(Mensagem([&] { ssl.Enviar(envelope, srv.Url(), {}); }),
+    EXPECT_EQ(MensagemDe([&] { ssl.Enviar(envelope, srv.Url(), {}); }),
               QStringLiteral("Timeout - Não foi possível obter a resposta do servidor"));
     EXPECT_LT(t.elapsed(), 3000);
     // Below a second the deadline is the start itself.
     ssl.TimeOut = 900;
-    EXPECT_EQ(Mensagem([&] { ssl.Enviar(envelope, srv.Url(), {}); }),
+    EXPECT_EQ(MensagemDe([&] { ssl.Enviar(envelope, srv.Url(), {}); }),
               QStringLiteral("Timeout - Não foi possível obter a resposta do servidor"));
     srv.atrasoMs = 0;
 }
 
 TEST(Envio, SendThreadRefusesMissingArguments) {
     TDFeSSL ssl;
-    EXPECT_EQ(Mensagem([&] { TDFeSendThread t(nullptr, "x", QStringLiteral("u"), {}, {}); }),
+    EXPECT_EQ(MensagemDe([&] { TDFeSendThread t(nullptr, "x", QStringLiteral("u"), {}, {}); }),
               QStringLiteral("TDFeSendThread, parâmetros inválidos"));
-    EXPECT_EQ(Mensagem([&] { TDFeSendThread t(&ssl, {}, QStringLiteral("u"), {}, {}); }),
+    EXPECT_EQ(MensagemDe([&] { TDFeSendThread t(&ssl, {}, QStringLiteral("u"), {}, {}); }),
               QStringLiteral("TDFeSendThread, parâmetros inválidos"));
-    EXPECT_EQ(Mensagem([&] { TDFeSendThread t(&ssl, "x", {}, {}, {}); }),
+    EXPECT_EQ(MensagemDe([&] { TDFeSendThread t(&ssl, "x", {}, {}, {}); }),
               QStringLiteral("TDFeSendThread, parâmetros inválidos"));
 }
 
@@ -218,13 +212,13 @@ TEST(Envio, CertificateDownloadWithCache) {
     falha.SetSSLHttpLib(httpOpenSSL);
     falha.ArquivoCA = ArquivoCA();
     falha.SetURLPFX(srv.Url(QStringLiteral("/cert.pfx")));
-    EXPECT_EQ(Mensagem([&] { falha.CarregarCertificado(); }),
+    EXPECT_EQ(MensagemDe([&] { falha.CarregarCertificado(); }),
               QStringLiteral("Http erro 404, baixando Certificado de ") +
                   srv.Url(QStringLiteral("/cert.pfx")));
     srv.status = 200;
     srv.DefinirCorpo("lixo");
     falha.SetURLPFX(srv.Url(QStringLiteral("/outro.pfx")));
-    EXPECT_EQ(Mensagem([&] { falha.CarregarCertificado(); }), QStringLiteral("Certificado obtido de ") +
+    EXPECT_EQ(MensagemDe([&] { falha.CarregarCertificado(); }), QStringLiteral("Certificado obtido de ") +
                                                                   srv.Url(QStringLiteral("/outro.pfx")) +
                                                                   QStringLiteral(" é inválido"));
 }

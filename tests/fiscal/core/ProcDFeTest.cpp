@@ -2,6 +2,7 @@
 #include "XmlLint.h"
 #include "support/Golden.h"
 #include "support/Paths.h"
+#include "support/Mensagem.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -25,14 +26,7 @@ QString EsquemaProcNFe() {
     return Fixture("schemas/procNFe_v4.00.xsd");
 }
 
-QString MensagemDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const qelt::Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nenhuma>");
-}
+using qelt::test::MensagemDe;
 
 // The time-zone routine of the tests: records the state it was asked about.
 struct FusoDeTeste {

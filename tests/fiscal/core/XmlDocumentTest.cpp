@@ -1,6 +1,7 @@
 #include "fiscal/core/XmlDocument.h"
 #include "XmlLint.h"
 #include "fiscal/core/Signature.h"
+#include "support/Mensagem.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -13,14 +14,7 @@ namespace {
 
 const QString kNFe = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
 
-QString MensagemDe(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const qelt::Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nenhuma>");
-}
+using qelt::test::MensagemDe;
 
 } // namespace
 

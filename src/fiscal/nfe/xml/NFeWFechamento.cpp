@@ -3,14 +3,13 @@
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/GeradorTexto.h"
 #include "fiscal/nfe/xml/NFeW.h"
+#include "fiscal/nfe/xml/TextosEscrita.h"
 
 namespace qelt::fiscal::nfe {
 
 namespace {
 
-QString S(const char* texto) {
-    return QString::fromUtf8(texto);
-}
+using escrita::S;
 
 } // namespace
 

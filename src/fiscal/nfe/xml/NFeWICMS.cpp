@@ -1,13 +1,12 @@
 // The ICMS group of an item: the group by regime and situation, its elements by layout.
 #include "fiscal/nfe/xml/NFeW.h"
+#include "fiscal/nfe/xml/TextosEscrita.h"
 
 namespace qelt::fiscal::nfe {
 
 namespace {
 
-QString S(const char* texto) {
-    return QString::fromUtf8(texto);
-}
+using escrita::S;
 
 bool Forcar(TForcarGeracaoTag opcao, TpcnTipoAmbiente tpAmb) {
     return opcao == fgtSempre || (opcao == fgtSomenteProducao && tpAmb == taProducao) ||

@@ -4,16 +4,15 @@
 #include "fiscal/core/DFeUtil.h"
 #include "fiscal/core/GeradorTexto.h"
 #include "fiscal/nfe/xml/NFeW.h"
+#include "fiscal/nfe/xml/TextosEscrita.h"
 
 namespace qelt::fiscal::nfe {
 
 namespace {
 
-const QString kInvalido = QStringLiteral("Conteúdo inválido");
+using escrita::kInvalido;
 
-QString S(const char* texto) {
-    return QString::fromUtf8(texto);
-}
+using escrita::S;
 
 // "ISENTO" as written; any other registration reduced to its digits.
 QString IEDigitos(const QString& ie) {

@@ -3,18 +3,17 @@
 #include "fiscal/core/GeradorTexto.h"
 #include "fiscal/core/Validador.h"
 #include "fiscal/nfe/xml/NFeW.h"
+#include "fiscal/nfe/xml/TextosEscrita.h"
 
 namespace qelt::fiscal::nfe {
 
 namespace {
 
-const QString kInvalido = QStringLiteral("Conteúdo inválido");
+using escrita::kInvalido;
 const QString kItem = QStringLiteral("Numero do item");
 const QString kSemGTIN = QStringLiteral("SEM GTIN");
 
-QString S(const char* texto) {
-    return QString::fromUtf8(texto);
-}
+using escrita::S;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "fiscal/nfe/xml/ProcNFeW.h"
+#include "fiscal/nfe/xml/TextosEscrita.h"
 
 #include "fiscal/core/GeradorTexto.h"
 #include "fiscal/nfe/xml/NFeW.h"
@@ -10,9 +11,7 @@ namespace qelt::fiscal::nfe {
 
 namespace {
 
-QString S(const char* texto) {
-    return QString::fromUtf8(texto);
-}
+using escrita::S;
 
 // The text between the first `inicio` and the next `fim`; empty when either is missing.
 QString Entre(const QString& texto, const QString& inicio, const QString& fim) {

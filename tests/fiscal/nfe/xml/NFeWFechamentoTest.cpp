@@ -11,14 +11,8 @@ using namespace qelt::fiscal::nfe;
 
 namespace {
 
-QString Gerar(TNFeW& w) {
-    w.GerarXml();
-    return w.Gerador.ArquivoFormatoXML;
-}
-
-QString Alertas(const TNFeW& w) {
-    return w.Gerador.ListaDeAlertas.join(u'\n');
-}
+using qelt::test::Alertas;
+using qelt::test::Gerar;
 
 // The model-55 note with every optional group of the later Parts filled.
 void PreencherGruposOpcionais(TNFe& nota) {

@@ -13,14 +13,8 @@ using qelt::test::PreencherNota;
 
 namespace {
 
-QString Gerar(TNFeW& w) {
-    w.GerarXml();
-    return w.Gerador.ArquivoFormatoXML;
-}
-
-QString Alertas(const TNFeW& w) {
-    return w.Gerador.ListaDeAlertas.join(u'\n');
-}
+using qelt::test::Alertas;
+using qelt::test::Gerar;
 
 } // namespace
 

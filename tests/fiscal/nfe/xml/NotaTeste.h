@@ -1,5 +1,6 @@
 #pragma once
 #include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/xml/NFeW.h"
 
 namespace qelt::test {
 
@@ -11,5 +12,14 @@ void PreencherNota(qelt::fiscal::nfe::TNFe& nota, int modelo = 55);
 // Fixed Base64 values in the note's signature, so the writer emits a well-formed
 // ds:Signature where the schema requires one (the values are not a real signature).
 void AssinaturaFicticia(qelt::fiscal::nfe::TNFe& nota);
+
+// The note's XML as the writer makes it, and the alerts it raised.
+inline QString Gerar(fiscal::nfe::TNFeW& w) {
+    w.GerarXml();
+    return w.Gerador.ArquivoFormatoXML;
+}
+inline QString Alertas(const fiscal::nfe::TNFeW& w) {
+    return w.Gerador.ListaDeAlertas.join(u'\n');
+}
 
 } // namespace qelt::test

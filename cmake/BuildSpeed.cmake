@@ -1,0 +1,27 @@
+# What keeps a cold build cheap: most of its time went to parsing the same Qt and GoogleTest
+# headers again for hundreds of small files, to debug information and to linking.
+
+# Each library's sources compile in a few unity files. QELT_UNITY=OFF builds file by file,
+# for finding a clash of names between two files of one library.
+option(QELT_UNITY "Compile each library as a few unity files" ON)
+if(QELT_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
+endif()
+
+# Line tables are enough for the back traces of a failing test; full debug information
+# tripled the object sizes and the link time. QELT_FULL_DEBUG=ON brings it back.
+option(QELT_FULL_DEBUG "Full debug information in RelWithDebInfo builds" OFF)
+if(NOT QELT_FULL_DEBUG)
+  string(REPLACE "-g" "-g1" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
+  string(REPLACE "-g" "-g1" CMAKE_C_FLAGS_RELWITHDEBINFO "${CMAKE_C_FLAGS_RELWITHDEBINFO}")
+endif()
+
+# A faster linker when the machine has one.
+find_program(QELT_MOLD mold)
+find_program(QELT_LLD ld.lld)
+if(QELT_MOLD)
+  add_link_options(-fuse-ld=mold)
+elseif(QELT_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
