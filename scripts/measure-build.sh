@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures a cold build (compiler cache off) of a fresh clone of the current commit and
 # prints its wall time, CPU time and CPU-seconds per 1,000 lines of src/ and tests/.
-# Usage: scripts/measure-build.sh [jobs] [build-type]
+# Usage: scripts/measure-build.sh [jobs] [build-type]   (QELT_MEASURE_REV=<commit> measures another commit)
 #   jobs: parallel jobs (default: nproc); pin cores with taskset, e.g.
 #         taskset -c 0,1 scripts/measure-build.sh 2
 set -euo pipefail
@@ -12,6 +12,7 @@ WORK="$(mktemp -d /tmp/qelt-measure.XXXXXX)"
 trap 'rm -rf "$WORK"' EXIT
 
 git clone -q "$ROOT" "$WORK/src"
+[ -n "${QELT_MEASURE_REV:-}" ] && git -C "$WORK/src" checkout -q "$QELT_MEASURE_REV"
 LINES=$(cd "$WORK/src" && git ls-files -z src tests | grep -z -E '\.(cpp|h)$' | xargs -0 cat | wc -l)
 
 export CCACHE_DISABLE=1
