@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 using namespace qelt::fiscal;
-using namespace qelt::fiscal::cfe::canc;
+using qelt::fiscal::cfe::canc::TCFeCanc;
+using qelt::fiscal::cfe::canc::TCFeCancW;
 using namespace qelt::fiscal::cfe::teste;
 
 namespace {
@@ -18,7 +19,7 @@ void PreencherCancelamento(TCFeCanc& c, double versao) {
     c.Emit.xNome = QStringLiteral("PADARIA");
     c.Dest.CNPJCPF = QStringLiteral("12345678909");
     c.Total.vCFe = 30;
-    TobsFiscoCollectionItem* obs = c.InfAdic.obsFisco.New();
+    qelt::fiscal::cfe::canc::TobsFiscoCollectionItem* obs = c.InfAdic.obsFisco.New();
     obs->xCampo = QStringLiteral("xCampo1");
     obs->xTexto = QStringLiteral("xTexto1");
 }

@@ -19,7 +19,7 @@ struct TGeradorOpcoes {
     bool ValidarListaServicos = false;
 };
 
-// Writes one CF-e in the layout of the SAT specification, in one of two modes: the sale
+// Writes one CF-e in the São Paulo SAT layout (ER SAT), in one of two modes: the sale
 // data the application sends to the device (ApenasTagsAplicacao), or the complete CF-e.
 // It never stops at bad data: each problem becomes an alert line of Gerador and the text
 // is written all the same.
