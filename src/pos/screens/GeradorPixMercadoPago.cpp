@@ -161,6 +161,7 @@ void TfrmGeradorPixMercadoPago::FormShow() {
 }
 
 bool TfrmGeradorPixMercadoPago::eventFilter(QObject* obj, QEvent* e) {
+    if (e->type() == QEvent::FocusIn && obj == memChaveCopiaeCola) memChaveCopiaeCola->selectAll();
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (obj == edtValorPix) {

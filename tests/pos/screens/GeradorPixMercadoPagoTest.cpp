@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -288,6 +289,20 @@ TEST_F(GeradorPixTest, WithoutThePrinterCheckTheReceiptIsNotPrintedButThePayment
     EXPECT_TRUE(messages.script.Texts().contains("Erro ao imprimir!"));
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM PIX").toInt(), 1);
     EXPECT_TRUE(Ler("impressora.txt").isEmpty());
+}
+
+TEST_F(GeradorPixTest, QrPrintoutPreviewsTheTemplateAndGivesF3Back) {
+    auto tela = Abrir(10);
+    tela->show();
+    QStringList vistos;
+    ui::SetModalHandler([&](QDialog& d) {
+        vistos << QString::fromLatin1(d.metaObject()->className());
+        return 0;
+    });
+    QTest::keyClick(tela->btnGerarPix, Qt::Key_F3);
+    EXPECT_EQ(vistos, QStringList{"QPrintPreviewDialog"});
+    EXPECT_TRUE(tela->btnImpQrCode->isEnabled());
+    EXPECT_TRUE(messages.script.shown.empty()) << messages.script.Texts().join("|").toStdString();
 }
 
 } // namespace

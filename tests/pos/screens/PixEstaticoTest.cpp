@@ -113,6 +113,23 @@ TEST_F(PixEstaticoTest, AnInvalidKeyIsRefusedByTheProvider) {
     }
 }
 
+TEST_F(PixEstaticoTest, F10PreviewsTheQrPrintoutAndKeepsTheScreenOpen) {
+    QStringList vistos;
+    bool aberta = false;
+    Abrir("10,00", [&](TPixEstatico& tela) {
+        ui::SetModalHandler([&](QDialog& d) {
+            vistos << QString::fromLatin1(d.metaObject()->className());
+            return 0;
+        });
+        QTest::keyClick(tela.btnConcluir, Qt::Key_F10);
+        aberta = tela.isVisible() && tela.cxImprimir->isEnabled();
+        tela.close();
+    });
+    EXPECT_EQ(vistos, QStringList{"QPrintPreviewDialog"});
+    EXPECT_TRUE(aberta);
+    EXPECT_TRUE(messages.script.shown.empty()) << messages.script.Texts().join("|").toStdString();
+}
+
 TEST(PixEstaticoAcentos, TheAccentTableReplacesCharacterByCharacter) {
     EXPECT_EQ(pos::TrocaAcentosPix(QStringLiteral("Padaria São João çÇñ Über")),
               QStringLiteral("Padaria Sao Joao cCn Uber"));
