@@ -1,0 +1,31 @@
+#pragma once
+#include "fiscal/core/ConversaoDFe.h"
+#include "fiscal/core/DFeVinculos.h"
+
+#include <QIODevice>
+#include <QString>
+
+namespace qelt::fiscal::nfe {
+
+class TNFe;
+class TVizeNFe;
+
+// The printout of notes (DANFE or DANFCe) a note list prints through; the report engine
+// behind it is the application's. Without a note every note of the linked component is
+// printed.
+class TVizeDFeDANFeReport : public TComponenteVinculavel {
+public:
+    TpcnTipoImpressao TipoDANFE = tiRetrato;
+    QString ArquivoPDF; // the file of the last PDF
+    TVizeNFe* VIZeNFe = nullptr;
+
+    virtual void ImprimirDANFE(TNFe* NFe = nullptr) = 0;
+    virtual void ImprimirDANFECancelado(TNFe* NFe = nullptr) = 0;
+    virtual void ImprimirDANFEResumido(TNFe* NFe = nullptr) = 0;
+    virtual void ImprimirDANFEPDF(TNFe* NFe = nullptr) = 0;
+    virtual void ImprimirDANFEPDF(QIODevice& Stream, TNFe* NFe = nullptr) = 0;
+    virtual void ImprimirDANFEResumidoPDF(TNFe* NFe = nullptr) = 0;
+    virtual void ImprimirDANFEResumidoPDF(QIODevice& Stream, TNFe* NFe = nullptr) = 0;
+};
+
+} // namespace qelt::fiscal::nfe

@@ -1,0 +1,328 @@
+#include "fiscal/nfe/NotaFiscal.h"
+
+#include "fiscal/core/DFeSSL.h"
+#include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/Leitor.h"
+#include "fiscal/core/Signature.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/RegrasNegocios.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/xml/NFeR.h"
+#include "fiscal/nfe/xml/NFeW.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+
+namespace qelt::fiscal::nfe {
+
+namespace {
+
+const QString kDeclaracaoNota = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+
+bool NotaDeclaraUTF8(const QString& xml) {
+    const QString inicio = xml.left(50).toLower();
+    const qsizetype p = inicio.indexOf(QLatin1String("encoding"));
+    return p >= 0 && inicio.indexOf(QLatin1String("utf-8"), p) >= 0;
+}
+
+QString NotaSemDeclaracao(const QString& xml) {
+    const qsizetype ini = xml.indexOf(QLatin1String("<?xml"));
+    if (ini < 0) return xml;
+    const qsizetype fim = xml.indexOf(QLatin1String("?>"), ini);
+    return fim < 0 ? xml : xml.left(ini) + xml.mid(fim + 2);
+}
+
+// The process-wide offsets the writer uses, as the settings ask.
+void InstalarFusoHorario(const TTimeZoneConf& conf) {
+    TNFeW::DefinirFusoHorario([conf](const QString& uf, const QDateTime& dt) {
+        switch (conf.ModoDeteccao()) {
+        case tzManual:
+            return conf.TimeZoneStr();
+        case tzPCN:
+            return TimeZoneUF(uf, dt);
+        case tzSistema:
+        default:
+            return TextoOffset(QDateTime(dt.date(), dt.time()).offsetFromUtc());
+        }
+    });
+}
+
+} // namespace
+
+QString XmlEmFormaUTF8(const QString& xml) {
+    if (xml.isEmpty() || NotaDeclaraUTF8(xml)) return xml;
+    return kDeclaracaoNota + NotaSemDeclaracao(xml);
+}
+
+NotaFiscal::NotaFiscal(TNotasFiscais& Collection) : colecao_(Collection), nfe_(std::make_unique<TNFe>()) {
+    writer_ = std::make_unique<TNFeW>(*nfe_);
+    reader_ = std::make_unique<TNFeR>(*nfe_);
+    const TConfiguracoesNFe& c = Configuracoes();
+    TNFe& n = *nfe_;
+    n.Ide.tpNF = tnSaida;
+    n.Ide.indPag = ipVista;
+    n.Ide.verProc = QStringLiteral("VIZeNFe");
+    n.Emit.EnderEmit.xPais = QStringLiteral("BRASIL");
+    n.Emit.EnderEmit.cPais = kCodigoPaisBrasil;
+    n.Emit.EnderEmit.nro = QStringLiteral("SEM NUMERO");
+    n.Dest.EnderDest.xPais = QStringLiteral("BRASIL");
+    n.Dest.EnderDest.cPais = kCodigoPaisBrasil;
+    n.Ide.modelo = c.Geral().ModeloDFCodigo();
+    n.infNFe.Versao = VersaoDFToDbl(c.Geral().VersaoDF());
+    n.Ide.tpAmb = c.WebServices().Ambiente;
+    n.Ide.tpEmis = c.Geral().FormaEmissao;
+    if (TVizeDFeDANFeReport* d = Componente().DANFE()) n.Ide.tpImp = d->TipoDANFE;
+}
+
+NotaFiscal::~NotaFiscal() = default;
+
+TVizeNFe& NotaFiscal::Componente() const {
+    return colecao_.VIZeNFe();
+}
+
+TConfiguracoesNFe& NotaFiscal::Configuracoes() const {
+    return Componente().Configuracoes();
+}
+
+bool NotaFiscal::Confirmada() const {
+    return TVizeNFe::CstatConfirmada(cStat());
+}
+bool NotaFiscal::Processada() const {
+    return TVizeNFe::CstatProcessado(cStat());
+}
+bool NotaFiscal::Cancelada() const {
+    return TVizeNFe::CstatCancelada(cStat());
+}
+
+QString NotaFiscal::NumID() const {
+    return SomenteDigitos(nfe_->infNFe.ID);
+}
+
+void NotaFiscal::SetXMLOriginal(const QString& valor) {
+    xmlOriginal_ = XmlEmFormaUTF8(valor);
+    xmlAssinado_ = XmlEstaAssinado(xmlOriginal_) ? xmlOriginal_ : QString();
+}
+
+QString NotaFiscal::XMLAssinado() {
+    if (xmlAssinado_.isEmpty()) Assinar();
+    return xmlAssinado_;
+}
+
+QString NotaFiscal::GerarXML() {
+    const QString idAnterior = nfe_->infNFe.ID;
+    const TConfiguracoesNFe& c = Configuracoes();
+    TGerador& g = writer_->Gerador;
+    g.Opcoes.FormatoAlerta = c.Geral().FormatoAlerta();
+    g.Opcoes.RetirarAcentos = c.Geral().RetirarAcentos;
+    g.Opcoes.RetirarEspacos = c.Geral().RetirarEspacos;
+    g.Opcoes.IdentarXML = c.Geral().IdentarXML;
+    g.Opcoes.QuebraLinha = c.WebServices().QuebradeLinha;
+    writer_->Opcoes.NormatizarMunicipios = c.Arquivos().NormatizarMunicipios;
+    writer_->Opcoes.PathArquivoMunicipios = c.Arquivos().PathArquivoMunicipios;
+    writer_->Opcoes.CamposFatObrigatorios = c.Geral().CamposFatObrigatorios;
+    writer_->Opcoes.ForcarGerarTagRejeicao938 = c.Geral().ForcarGerarTagRejeicao938;
+    writer_->Opcoes.ForcarGerarTagRejeicao906 = c.Geral().ForcarGerarTagRejeicao906;
+    writer_->Opcoes.GerarTXTSimultaneamente = false;
+    InstalarFusoHorario(c.WebServices().TimeZoneConf);
+    writer_->IdCSRT = c.RespTec().IdCSRT;
+    writer_->CSRT = c.RespTec().CSRT;
+
+    writer_->GerarXml();
+    SetXMLOriginal(g.ArquivoFormatoXML);
+    if (!NomeArq.isEmpty() && nfe_->infNFe.ID != idAnterior)
+        NomeArq = CalcularNomeArquivoCompleto(QString(), QFileInfo(NomeArq).path());
+    alertas_ = g.ListaDeAlertas.join(QStringLiteral("\r\n"));
+    return xmlOriginal_;
+}
+
+void NotaFiscal::Assinar() {
+    TVizeNFe& comp = Componente();
+    TDFeSSL& ssl = comp.SSL();
+    if (!ssl.AntesDeAssinar) ssl.ValidarCNPJCertificado(nfe_->Emit.CNPJCPF);
+    const bool nfce = nfe_->Ide.modelo == 65;
+    if (nfce) {
+        const TGeralConfNFe& g = Configuracoes().Geral();
+        const TpcnVersaoQrCode v =
+            TVizeNFe::AjustarVersaoQRCode(g.VersaoQRCode, VersaoNumeroToVersaoDF(nfe_->infNFe.Versao));
+        if (v != veqr300 && (g.CSC().isEmpty() || g.IdCSC().trimmed().isEmpty()))
+            throw EVizeNFeException(QStringLiteral("CSC e Id do CSC da NFC-e não informados."));
+    }
+    GerarXML();
+    const QByteArray assinado =
+        ssl.Assinar(xmlOriginal_.toUtf8(), QStringLiteral("NFe"), QStringLiteral("infNFe"));
+    xmlOriginal_ = XmlEmFormaUTF8(QString::fromUtf8(assinado));
+    xmlAssinado_ = xmlOriginal_;
+
+    TLeitor leitor;
+    leitor.Arquivo = xmlAssinado_;
+    leitor.Grupo = xmlAssinado_;
+    TSignature& s = nfe_->signature;
+    s.URI = leitor.rAtributo(QStringLiteral("Reference URI=")).toString();
+    s.DigestValue = leitor.rCampo(tcStr, QStringLiteral("DigestValue")).toString();
+    s.SignatureValue = leitor.rCampo(tcStr, QStringLiteral("SignatureValue")).toString();
+    s.X509Certificate = leitor.rCampo(tcStr, QStringLiteral("X509Certificate")).toString();
+
+    if (nfce) {
+        nfe_->infNFeSupl.qrCode = comp.GetURLQRCode(*nfe_);
+        if (nfe_->infNFe.Versao >= 4.00)
+            nfe_->infNFeSupl.urlChave =
+                comp.GetURLConsultaNFCe(nfe_->Ide.cUF, nfe_->Ide.tpAmb, nfe_->infNFe.Versao);
+        GerarXML(); // the signature covers infNFe only, which stays as signed
+    }
+
+    const TArquivosConfNFe& a = Configuracoes().Arquivos();
+    if (a.Salvar && !a.SalvarApenasNFeProcessadas)
+        comp.Gravar(NomeArq.isEmpty() ? CalcularNomeArquivoCompleto() : NomeArq, xmlAssinado_);
+}
+
+QString NotaFiscal::TextoParaConferir() const {
+    const QString texto = xmlAssinado_.isEmpty() ? xmlOriginal_ : xmlAssinado_;
+    return IncluirNameSpace(texto, QStringLiteral("NFe"), QLatin1String(kNameSpaceNFe));
+}
+
+void NotaFiscal::Validar() {
+    TVizeNFe& comp = Componente();
+    const QString texto = TextoParaConferir();
+    const TpcnVersaoDF versao = VersaoNumeroToVersaoDF(nfe_->infNFe.Versao);
+    const TLayOut layout = comp.EhAutorizacao(versao, nfe_->Ide.modelo == 65 ? moNFCe : moNFe, nfe_->Ide.cUF)
+                               ? LayNfeAutorizacao
+                               : LayNfeRecepcao;
+    QString detalhe;
+    bool ok = false;
+    if (texto.isEmpty()) {
+        detalhe = QStringLiteral("NFe não encontrada no XML");
+    } else {
+        const QString esquema = comp.GerarNomeArqSchema(layout, nfe_->infNFe.Versao);
+        ok = comp.SSL().Validar(texto.toUtf8(), esquema, detalhe);
+    }
+    if (ok) return;
+    erroValidacao_ = QStringLiteral("Falha na validação dos dados da nota: ") +
+                     QString::number(nfe_->Ide.nNF) + QStringLiteral("\r\n") + alertas_;
+    erroValidacaoCompleto_ = erroValidacao_ + QStringLiteral("\r\n") + detalhe;
+    throw EVizeNFeException(Configuracoes().Geral().ExibirErroSchema ? erroValidacaoCompleto_
+                                                                     : erroValidacao_);
+}
+
+bool NotaFiscal::VerificarAssinatura() {
+    const QString texto = TextoParaConferir();
+    QString detalhe;
+    bool ok = false;
+    if (texto.isEmpty())
+        detalhe = QStringLiteral("NFe não encontrada no XML");
+    else
+        ok = Componente().SSL().VerificarAssinatura(texto.toUtf8(), detalhe, QStringLiteral("infNFe"));
+    if (!ok)
+        erroValidacao_ = QStringLiteral("Falha na validação da assinatura da nota: ") +
+                         QString::number(nfe_->Ide.nNF) + QStringLiteral("\r\n") + detalhe;
+    return ok;
+}
+
+bool NotaFiscal::ValidarRegrasdeNegocios() {
+    TVizeNFe& comp = Componente();
+    const TConfiguracoesNFe& c = Configuracoes();
+    TContextoRegras ctx;
+    ctx.UFCodigo = c.WebServices().UFCodigo();
+    ctx.Ambiente = c.WebServices().Ambiente;
+    ctx.FormaEmissao = c.Geral().FormaEmissao;
+    ctx.Agora = DataHoraFusoHorario(c.WebServices().TimeZoneConf, c.WebServices().UF(), comp.Relogio);
+    erroRegras_ = ValidarRegrasNFe(*nfe_, ctx);
+    return erroRegras_.isEmpty();
+}
+
+bool NotaFiscal::LerXML(const QString& AXML) {
+    SetXMLOriginal(AXML);
+    QString texto = xmlOriginal_;
+    texto.remove(QStringLiteral(" xmlns=\"") + QLatin1String(kNameSpaceNFe) + u'"');
+    reader_->Leitor.Arquivo = texto;
+    reader_->LerXml();
+    return true;
+}
+
+QString NotaFiscal::CalcularPathArquivo() {
+    TArquivosConfNFe& a = Configuracoes().Arquivos();
+    const QDateTime data = a.EmissaoPathNFe ? nfe_->Ide.dEmi : QDateTime::currentDateTime();
+    QString pasta = a.GetPathNFe(data, nfe_->Emit.CNPJCPF, nfe_->Emit.IE, nfe_->Ide.modelo).trimmed();
+    if (!pasta.endsWith(u'/')) pasta += u'/';
+    return pasta;
+}
+
+QString NotaFiscal::CalcularNomeArquivoCompleto(QString NomeArquivo, QString PathArquivo) {
+    if (NomeArquivo.isEmpty()) {
+        if (NumID().isEmpty()) throw EVizeNFeException(QStringLiteral("ID Inválido. Impossível Salvar XML"));
+        NomeArquivo = NumID() + QStringLiteral("-nfe.xml");
+    }
+    if (NomeArquivo.contains(u'/')) return NomeArquivo;
+    if (PathArquivo.trimmed().isEmpty()) {
+        PathArquivo = CalcularPathArquivo();
+    } else {
+        PathArquivo = PathArquivo.trimmed();
+        if (!PathArquivo.endsWith(u'/')) PathArquivo += u'/';
+    }
+    return PathArquivo + NomeArquivo;
+}
+
+bool NotaFiscal::GravarXML(const QString& NomeArquivo, const QString& PathArquivo) {
+    if (xmlOriginal_.isEmpty()) GerarXML();
+    NomeArq = CalcularNomeArquivoCompleto(NomeArquivo, PathArquivo);
+    return Componente().Gravar(NomeArq, xmlOriginal_);
+}
+
+bool NotaFiscal::GravarStream(QIODevice& Stream) {
+    if (xmlOriginal_.isEmpty()) GerarXML();
+    if (auto* b = qobject_cast<QBuffer*>(&Stream)) {
+        b->close();
+        b->setData(QByteArray());
+        b->open(QIODevice::ReadWrite);
+    }
+    Stream.write(xmlOriginal_.toUtf8());
+    return true;
+}
+
+void NotaFiscal::EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem,
+                             bool EnviaPDF, const QStringList& sCC, const QStringList& Anexos,
+                             const QStringList& sReplyTo) {
+    TVizeNFe& comp = Componente();
+    if (!comp.MAIL()) throw EVizeNFeException(QStringLiteral("Componente VIZeMail não associado"));
+    QStringList anexos = Anexos;
+    QBuffer xml;
+    xml.open(QIODevice::ReadWrite);
+    GravarStream(xml);
+    if (EnviaPDF && comp.DANFE()) {
+        comp.DANFE()->ImprimirDANFEPDF(nfe_.get());
+        anexos << comp.DANFE()->ArquivoPDF;
+    }
+    const QByteArray dados = xml.data();
+    comp.EnviarEmail(sPara, sAssunto, &sMensagem, &sCC, &anexos, &dados, NumID() + QStringLiteral("-nfe.xml"),
+                     &sReplyTo, nullptr);
+}
+
+void NotaFiscal::ExigirDANFE() const {
+    if (!Componente().DANFE())
+        throw EVizeNFeException(QStringLiteral("Componente DA") +
+                                ModeloDFToPrefixo(Configuracoes().Geral().ModeloDF()) +
+                                QStringLiteral(" não associado."));
+}
+
+void NotaFiscal::Imprimir() {
+    ExigirDANFE();
+    Componente().DANFE()->ImprimirDANFE(nfe_.get());
+}
+
+void NotaFiscal::ImprimirPDF() {
+    ExigirDANFE();
+    Componente().DANFE()->ImprimirDANFEPDF(nfe_.get());
+}
+
+bool NotaFiscal::ImprimirPDF(QIODevice& Stream) {
+    ExigirDANFE();
+    if (auto* b = qobject_cast<QBuffer*>(&Stream)) {
+        b->close();
+        b->setData(QByteArray());
+        b->open(QIODevice::ReadWrite);
+    }
+    Componente().DANFE()->ImprimirDANFEPDF(Stream, nfe_.get());
+    return true;
+}
+
+} // namespace qelt::fiscal::nfe

@@ -1,0 +1,83 @@
+#pragma once
+#include "fiscal/nfe/NFe.h"
+
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace qelt::fiscal::nfe {
+
+class TNFeR;
+class TNFeW;
+class TNotasFiscais;
+class TVizeNFe;
+class TConfiguracoesNFe;
+
+// One note of the note list: its model with the XML writer and reader bound to it, and its
+// XML texts (generated, signed, the file it came from or went to) with the texts of the
+// last alerts and errors. Generating, signing, checking, reading, saving, printing and
+// mailing the note happen here.
+class NotaFiscal {
+public:
+    explicit NotaFiscal(TNotasFiscais& Collection);
+    ~NotaFiscal();
+    NotaFiscal(const NotaFiscal&) = delete;
+    NotaFiscal& operator=(const NotaFiscal&) = delete;
+
+    TNFe& NFe() { return *nfe_; }
+    const TNFe& NFe() const { return *nfe_; }
+
+    const QString& XMLOriginal() const { return xmlOriginal_; }
+    // Stored in UTF-8 form; XMLAssinado follows when the text carries a signature.
+    void SetXMLOriginal(const QString& valor);
+    const QString& XML() const { return xmlOriginal_; }
+    void SetXML(const QString& valor) { LerXML(valor); }
+    // Signs the note first when there is no signed text yet.
+    QString XMLAssinado();
+    QString NomeArq;
+    const QString& Alertas() const { return alertas_; }
+    const QString& ErroValidacao() const { return erroValidacao_; }
+    const QString& ErroValidacaoCompleto() const { return erroValidacaoCompleto_; }
+    const QString& ErroRegrasdeNegocios() const { return erroRegras_; }
+    int cStat() const { return nfe_->procNFe.cStat; }
+    QString Msg() const { return nfe_->procNFe.xMotivo; }
+    bool Confirmada() const;
+    bool Processada() const;
+    bool Cancelada() const;
+    QString NumID() const;
+
+    QString GerarXML();
+    void Assinar();
+    void Validar();
+    bool VerificarAssinatura();
+    bool ValidarRegrasdeNegocios();
+    bool LerXML(const QString& AXML);
+    bool GravarXML(const QString& NomeArquivo = {}, const QString& PathArquivo = {});
+    bool GravarStream(QIODevice& Stream);
+    QString CalcularNomeArquivoCompleto(QString NomeArquivo = {}, QString PathArquivo = {});
+    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem = {},
+                     bool EnviaPDF = true, const QStringList& sCC = {}, const QStringList& Anexos = {},
+                     const QStringList& sReplyTo = {});
+    void Imprimir();
+    void ImprimirPDF();
+    bool ImprimirPDF(QIODevice& Stream);
+
+private:
+    TVizeNFe& Componente() const;
+    TConfiguracoesNFe& Configuracoes() const;
+    QString CalcularPathArquivo();
+    QString TextoParaConferir() const;
+    void ExigirDANFE() const;
+
+    TNotasFiscais& colecao_;
+    std::unique_ptr<TNFe> nfe_;
+    std::unique_ptr<TNFeW> writer_;
+    std::unique_ptr<TNFeR> reader_;
+    QString xmlOriginal_, xmlAssinado_, alertas_, erroValidacao_, erroValidacaoCompleto_, erroRegras_;
+};
+
+// The XML text in the form the notes keep: declared UTF-8.
+QString XmlEmFormaUTF8(const QString& xml);
+
+} // namespace qelt::fiscal::nfe

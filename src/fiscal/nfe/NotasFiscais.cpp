@@ -1,0 +1,166 @@
+#include "fiscal/nfe/NotasFiscais.h"
+
+#include "fiscal/nfe/VizeNFe.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace qelt::fiscal::nfe {
+
+namespace {
+
+const QString kDeclaracaoLista = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+
+// End (after the closing tag) of the first document of the text: a processed note when
+// one opens before the first plain note closes, else the plain note; -1 when none.
+qsizetype FimDoDocumento(const QString& texto) {
+    static const QString fechaNFe = QStringLiteral("</NFe>");
+    const qsizetype fimNFe = texto.indexOf(fechaNFe);
+    if (fimNFe < 0) return -1;
+    for (const char* envelope : {"nfeProc", "procNFe"}) {
+        const qsizetype abre = texto.indexOf(u'<' + QLatin1String(envelope));
+        if (abre < 0 || abre > fimNFe) continue;
+        const QString fecha = QLatin1String("</") + QLatin1String(envelope) + u'>';
+        const qsizetype f = texto.indexOf(fecha, fimNFe);
+        if (f >= 0) return f + fecha.size();
+    }
+    return fimNFe + fechaNFe.size();
+}
+
+} // namespace
+
+NotaFiscal& TNotasFiscais::Add() {
+    notas_.push_back(std::make_unique<NotaFiscal>(*this));
+    return *notas_.back();
+}
+
+NotaFiscal& TNotasFiscais::Insert(int Index) {
+    const int i = std::clamp(Index, 0, Count());
+    return **notas_.insert(notas_.begin() + i, std::make_unique<NotaFiscal>(*this));
+}
+
+NotaFiscal& TNotasFiscais::Items(int i) const {
+    if (i < 0 || i >= Count())
+        throw EVizeNFeException(QStringLiteral("Índice da lista fora dos limites (%1)").arg(i));
+    return *notas_[std::size_t(i)];
+}
+
+void TNotasFiscais::GerarNFe() {
+    for (auto& n : notas_)
+        n->GerarXML();
+}
+
+void TNotasFiscais::Assinar() {
+    for (auto& n : notas_)
+        n->Assinar();
+}
+
+void TNotasFiscais::Validar() {
+    for (auto& n : notas_)
+        n->Validar();
+}
+
+bool TNotasFiscais::VerificarAssinatura(QString& Erros) {
+    Erros.clear();
+    if (notas_.empty()) {
+        Erros = QStringLiteral("Nenhuma ") + owner_.GetNomeModeloDFe() + QStringLiteral(" carregada");
+        return false;
+    }
+    bool todas = true;
+    for (auto& n : notas_) {
+        if (n->VerificarAssinatura()) continue;
+        todas = false;
+        Erros += n->ErroValidacao() + QStringLiteral("\r\n");
+    }
+    return todas;
+}
+
+bool TNotasFiscais::ValidarRegrasdeNegocios(QString& Erros) {
+    Erros.clear();
+    bool todas = true;
+    for (auto& n : notas_) {
+        if (n->ValidarRegrasdeNegocios()) continue;
+        todas = false;
+        if (!Erros.contains(n->ErroRegrasdeNegocios()))
+            Erros += n->ErroRegrasdeNegocios() + QStringLiteral("\r\n");
+    }
+    return todas;
+}
+
+bool TNotasFiscais::LoadFromString(QString AXMLString, bool AGerarNFe) {
+    if (!AXMLString.trimmed().isEmpty() && AXMLString.startsWith(QChar(0xFEFF))) AXMLString.remove(0, 1);
+    if (AXMLString.startsWith(QLatin1String("\xEF\xBB\xBF"))) AXMLString.remove(0, 3);
+    const QString inicio = AXMLString.left(50).toLower();
+    const qsizetype enc = inicio.indexOf(QLatin1String("encoding"));
+    if (enc >= 0 && inicio.indexOf(QLatin1String("utf-8"), enc) >= 0) {
+        const qsizetype fim = AXMLString.indexOf(QLatin1String("?>"));
+        if (fim >= 0) AXMLString = AXMLString.mid(fim + 2);
+    }
+    QString resto = AXMLString;
+    for (qsizetype fim = FimDoDocumento(resto); fim >= 0; fim = FimDoDocumento(resto)) {
+        const QString peca = resto.left(fim);
+        resto = resto.mid(fim).trimmed();
+        NotaFiscal& n = Add();
+        n.LerXML(peca);
+        if (AGerarNFe) n.GerarXML();
+    }
+    return Count() > 0;
+}
+
+bool TNotasFiscais::LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFe) {
+    QFile f(CaminhoArquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EVizeNFeException(QStringLiteral("Arquivo não encontrado: ") + CaminhoArquivo);
+    QString texto = QString::fromUtf8(f.readAll());
+    if (!texto.contains(QLatin1String("<?xml"))) texto = kDeclaracaoLista + texto;
+    const int antes = Count();
+    const bool ok = LoadFromString(texto, AGerarNFe);
+    if (ok)
+        for (int i = antes; i < Count(); ++i)
+            Items(i).NomeArq = CaminhoArquivo;
+    return ok;
+}
+
+bool TNotasFiscais::LoadFromStream(QIODevice& Stream, bool AGerarNFe) {
+    if (!Stream.isSequential()) Stream.seek(0);
+    return LoadFromString(QString::fromUtf8(Stream.readAll()), AGerarNFe);
+}
+
+bool TNotasFiscais::GravarXML(const QString& APathNomeArquivo) {
+    const QFileInfo info(APathNomeArquivo);
+    const QString nome = APathNomeArquivo.isEmpty() ? QString() : info.fileName();
+    const QString pasta =
+        APathNomeArquivo.isEmpty() || !APathNomeArquivo.contains(u'/') ? QString() : info.path();
+    for (auto& n : notas_)
+        if (!n->GravarXML(nome, pasta)) return false;
+    return true;
+}
+
+TVizeDFeDANFeReport& TNotasFiscais::DANFE() const {
+    if (!owner_.DANFE()) throw EVizeNFeException(QStringLiteral("Componente DANFE não associado."));
+    return *owner_.DANFE();
+}
+
+void TNotasFiscais::Imprimir() {
+    DANFE().ImprimirDANFE();
+}
+void TNotasFiscais::ImprimirCancelado() {
+    DANFE().ImprimirDANFECancelado();
+}
+void TNotasFiscais::ImprimirResumido() {
+    DANFE().ImprimirDANFEResumido();
+}
+void TNotasFiscais::ImprimirPDF() {
+    DANFE().ImprimirDANFEPDF();
+}
+void TNotasFiscais::ImprimirPDF(QIODevice& Stream) {
+    DANFE().ImprimirDANFEPDF(Stream);
+}
+void TNotasFiscais::ImprimirResumidoPDF() {
+    DANFE().ImprimirDANFEResumidoPDF();
+}
+void TNotasFiscais::ImprimirResumidoPDF(QIODevice& Stream) {
+    DANFE().ImprimirDANFEResumidoPDF(Stream);
+}
+
+} // namespace qelt::fiscal::nfe

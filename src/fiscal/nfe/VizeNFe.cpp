@@ -1,0 +1,180 @@
+#include "fiscal/nfe/VizeNFe.h"
+
+#include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/xml/NFeW.h"
+
+#include <cmath>
+
+namespace qelt::fiscal::nfe {
+
+TpcnVersaoDF VersaoNumeroToVersaoDF(double versao) {
+    const double v = std::round(versao * 100) / 100;
+    if (v >= 4.00) return ve400;
+    if (v >= 3.10) return ve310;
+    if (v >= 3.00) return ve300;
+    return ve200;
+}
+
+TVizeNFe::TVizeNFe() : TVizeDFe(false) {
+    Inicializar();
+    notas_ = std::make_unique<TNotasFiscais>(*this);
+}
+
+TVizeNFe::~TVizeNFe() {
+    notas_.reset();
+    SetDANFE(nullptr);
+}
+
+std::unique_ptr<TConfiguracoes> TVizeNFe::CreateConfiguracoes() {
+    return std::make_unique<TConfiguracoesNFe>(this);
+}
+
+void TVizeNFe::SetDANFE(TVizeDFeDANFeReport* valor) {
+    if (valor == danfe_) return;
+    if (danfe_) {
+        danfe_->NaoAvisarRemocao(this);
+        if (danfe_->VIZeNFe == this) danfe_->VIZeNFe = nullptr;
+    }
+    danfe_ = valor;
+    if (danfe_) {
+        danfe_->AvisarRemocao(this);
+        danfe_->VIZeNFe = this;
+    }
+}
+
+void TVizeNFe::ComponenteRemovido(TComponenteVinculavel* AComponente) {
+    TVizeDFe::ComponenteRemovido(AComponente);
+    if (danfe_ && AComponente == danfe_) danfe_ = nullptr;
+}
+
+void TVizeNFe::SetStatus(TStatusVIZeNFe stNewStatus) {
+    if (stNewStatus == status_) return;
+    status_ = stNewStatus;
+    if (OnStatusChange) OnStatusChange(*this);
+}
+
+void TVizeNFe::EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList* sMensagem,
+                           const QStringList* sCC, const QStringList* Anexos, const QByteArray* StreamNFe,
+                           const QString& NomeArq, const QStringList* sReplyTo, const QStringList* sBCC) {
+    SetStatus(stNFeEmail);
+    try {
+        TVizeDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, Anexos, StreamNFe, NomeArq, sReplyTo, sBCC);
+    } catch (...) {
+        SetStatus(stIdle);
+        throw;
+    }
+    SetStatus(stIdle);
+}
+
+QString TVizeNFe::GetNomeModeloDFe() {
+    return ModeloDFToPrefixo(Configuracoes().Geral().ModeloDF());
+}
+
+QString TVizeNFe::GetNameSpaceURI() const {
+    return QLatin1String(kNameSpaceNFe);
+}
+
+QString TVizeNFe::GetNomeSchema(const QString& NomeServico) const {
+    bool ok = false;
+    const TLayOut layout = ServicoToLayOut(ok, NomeServico);
+    if (!ok || NomeServico.isEmpty()) return {};
+    const TSchemaNFe schema = LayOutToSchema(layout);
+    return schema == schErro ? QString() : SchemaNFeToStr(schema);
+}
+
+bool TVizeNFe::EhAutorizacao(TpcnVersaoDF AVersao, TpcnModeloDF AModelo, int AUFCodigo) const {
+    if (AModelo == moNFCe && AVersao == ve310) return AUFCodigo != 13;
+    return AVersao == ve310 || AVersao == ve400;
+}
+
+TSchemaNFe TVizeNFe::IdentificaSchema(const QString& AXML) const {
+    if (AXML.contains(QLatin1String("<infNFe"))) return schNfe;
+    if (AXML.contains(QLatin1String("<infCanc"))) return schcancNFe;
+    if (AXML.contains(QLatin1String("<infInut"))) return schInutNFe;
+    if (!AXML.contains(QLatin1String("<infEvento"))) return schNfe;
+    const qsizetype a = AXML.indexOf(QLatin1String("<tpEvento>"));
+    const qsizetype b = a < 0 ? -1 : AXML.indexOf(QLatin1String("</tpEvento>"), a);
+    const QString evento = b < 0 ? QString() : AXML.mid(a + 10, b - a - 10).trimmed();
+    if (evento == QLatin1String("110111")) return schEnvEventoCancNFe;
+    if (evento == QLatin1String("210200") || evento == QLatin1String("210210") ||
+        evento == QLatin1String("210220") || evento == QLatin1String("210240"))
+        return schEnvConfRecebto;
+    if (evento == QLatin1String("110140")) return schEnvEPEC;
+    return schEnvCCe;
+}
+
+QString TVizeNFe::GerarNomeArqSchema(TLayOut ALayOut, double VersaoServico) {
+    const QString nome = GetNomeSchema(LayOutToServico(ALayOut));
+    if (nome.isEmpty()) return {};
+    double v = VersaoServico;
+    return ProcurarArquivoSchema(nome, v);
+}
+
+QString TVizeNFe::GerarNomeArqSchemaEvento(TSchemaNFe ASchemaEventoNFe, double VersaoServico) {
+    if (VersaoServico == 0) return {};
+    QString pasta = Configuracoes().Arquivos().PathSchemas();
+    if (!pasta.endsWith(u'/')) pasta += u'/';
+    QString nome = SchemaEventoToStr(ASchemaEventoNFe);
+    if (ASchemaEventoNFe == schEnvEPEC) nome += GetNomeModeloDFe();
+    return pasta + nome + QStringLiteral("_v") + QString::number(VersaoServico, 'f', 2) +
+           QStringLiteral(".xsd");
+}
+
+QString TVizeNFe::LerVersaoDeParams(TLayOut LayOutServico) {
+    const TConfiguracoesNFe& c = Configuracoes();
+    const double v =
+        TVizeDFe::LerVersaoDeParams(GetNomeModeloDFe(), c.WebServices().UF(), c.WebServices().Ambiente,
+                                    LayOutToServico(LayOutServico), VersaoDFToDbl(c.Geral().VersaoDF()));
+    return QString::number(v, 'f', 2);
+}
+
+void TVizeNFe::LerServicoDeParams(TLayOut LayOutServico, double& Versao, QString& URL, QString& Servico,
+                                  QString& SoapAction) {
+    const TConfiguracoesNFe& c = Configuracoes();
+    URL.clear();
+    Servico.clear();
+    SoapAction.clear();
+    Versao = VersaoDFToDbl(c.Geral().VersaoDF());
+    QString uf = c.WebServices().UF();
+    if (c.Geral().FormaEmissao == teSVCAN) uf = QStringLiteral("SVC-AN");
+    if (c.Geral().FormaEmissao == teSVCRS) uf = QStringLiteral("SVC-RS");
+    TVizeDFe::LerServicoDeParams(GetNomeModeloDFe(), uf, c.WebServices().Ambiente,
+                                 LayOutToServico(LayOutServico), Versao, URL, Servico, SoapAction);
+}
+
+QString TVizeNFe::GerarChaveContingencia(const TNFe& FNFe) const {
+    const bool exterior = FNFe.Dest.EnderDest.UF == QLatin1String("EX");
+    QString uf;
+    if (exterior)
+        uf = QStringLiteral("99");
+    else
+        uf = QString::number(FNFe.Ide.tpNF == tnSaida ? FNFe.Dest.EnderDest.cMun : FNFe.Emit.EnderEmit.cMun)
+                 .left(2);
+    const TpcnTipoEmissao t = FNFe.Ide.tpEmis;
+    const QString modo = (t == teContingencia || t == teFSDA || t == teSVCAN || t == teSVCRS)
+                             ? TpEmisToStr(t)
+                             : QStringLiteral("0");
+    const QString documento =
+        exterior ? QString(14, u'0') : FNFe.Dest.CNPJCPF.trimmed().rightJustified(14, u'0').left(14);
+    const QString valor =
+        QString::number(qint64(std::llround(FNFe.Total.ICMSTot.vNF * 100))).rightJustified(14, u'0');
+    const QString icms = FNFe.Total.ICMSTot.vICMS != 0 ? QStringLiteral("1") : QStringLiteral("2");
+    const QString st = FNFe.Total.ICMSTot.vST != 0 ? QStringLiteral("1") : QStringLiteral("2");
+    const QString dia = QString::number(FNFe.Ide.dEmi.date().day()).rightJustified(2, u'0');
+    const QString base = uf + modo + documento + valor + icms + st + dia;
+    static const QString pesos = QStringLiteral("43298765432987654329876543298765432");
+    int digito = 0;
+    if (base.size() == 35 && SomenteDigitos(base) == base) {
+        int soma = 0;
+        for (int i = 0; i < 35; ++i)
+            soma += base.at(i).digitValue() * pesos.at(i).digitValue();
+        const int resto = soma % 11;
+        digito = resto <= 1 ? 0 : 11 - resto;
+    }
+    return base + QString::number(digito);
+}
+
+} // namespace qelt::fiscal::nfe

@@ -1,0 +1,321 @@
+// The frame of the NF-e reader and the header groups (ide to autXML).
+#include "fiscal/nfe/xml/NFeR.h"
+
+#include "fiscal/core/DFeException.h"
+#include "fiscal/core/GeradorTexto.h"
+
+namespace qelt::fiscal::nfe {
+
+namespace {
+
+bool TemDigito(const QString& s) {
+    for (QChar c : s)
+        if (c.isDigit()) return true;
+    return false;
+}
+
+QDateTime DataDoCampo(const QVariant& v) {
+    const QDate d = v.toDate();
+    return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+}
+
+} // namespace
+
+int InteiroObrigatorioNFe(const QString& texto) {
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    if (!ok) throw EVizeException(QStringLiteral("\"%1\" não é um número inteiro válido").arg(texto));
+    return n;
+}
+
+void TNFeR::IndexarGrupo() const {
+    const QString& g = Leitor.Grupo;
+    chaveGrupo_ = g;
+    tags_.clear();
+    const qsizetype n = g.size();
+    for (qsizetype i = g.indexOf(u'<'); i >= 0 && i + 1 < n; i = g.indexOf(u'<', i + 1)) {
+        const bool fecha = g.at(i + 1) == u'/';
+        qsizetype j = fecha ? i + 2 : i + 1;
+        const qsizetype ini = j;
+        while (j < n) {
+            const QChar c = g.at(j);
+            if (c == u'>' || c == u'/' || c.isSpace()) break;
+            ++j;
+        }
+        if (j == ini || j >= n) continue;
+        const QChar c0 = g.at(ini);
+        if (c0 == u'!' || c0 == u'?') continue;
+        const bool simples = g.at(j) == u'>';
+        if (!fecha && !simples) continue;
+        TPosicoesTag& p = tags_[g.mid(ini, j - ini).toUpper()];
+        if (fecha && p.fecha == 0) p.fecha = i + 1;
+        if (!fecha && p.abre == 0) p.abre = i + 1;
+    }
+}
+
+QString TNFeR::Conteudo(const QString& tag) const {
+    const QString& g = Leitor.Grupo;
+    if (!g.isSharedWith(chaveGrupo_) || g.size() != chaveGrupo_.size()) IndexarGrupo();
+    const QString t = tag.toUpper();
+    const auto it = tags_.constFind(t);
+    if (it == tags_.constEnd()) return QString();
+    const qsizetype inicio = it->abre;
+    const qsizetype limite = it->fecha;
+    if (limite < inicio) return QString();
+    qsizetype comeco;
+    if (inicio > 0) {
+        comeco = inicio + t.size() + 2;
+    } else { // a start tag with attributes: the content follows the last ">" before the end tag
+        comeco = g.left(limite).lastIndexOf(u'>') + 2;
+        if (comeco < 1) comeco = 1;
+    }
+    if (limite - comeco <= 0) return QString();
+    return TrimControle(g.mid(comeco - 1, limite - comeco));
+}
+
+QString TNFeR::Str(const QString& tag) const {
+    const QString c = Conteudo(tag);
+    // CDATA content is literal text: kept with its markers, nothing decoded
+    return c.contains(QLatin1String("<![CDATA[")) ? c : DecodificarEntidadesXml(c);
+}
+
+QString TNFeR::Esp(const QString& tag) const {
+    return Conteudo(tag);
+}
+
+int TNFeR::Int(const QString& tag) const {
+    return int(LerInteiroTolerante(Conteudo(tag), false));
+}
+
+double TNFeR::Dec(const QString& tag) const {
+    const QString c = Conteudo(tag);
+    return c.isEmpty() ? 0.0 : LerDecimalTolerante(c, 0);
+}
+
+QDateTime TNFeR::Dat(const QString& tag) const {
+    return DataDoCampo(Leitor.rCampo(tcDat, tag));
+}
+
+QDateTime TNFeR::DatHor(const QString& tag) const {
+    return Leitor.rCampo(tcDatHor, tag).toDateTime();
+}
+
+QDateTime TNFeR::Hor(const QString& tag) const {
+    const QTime t = Leitor.rCampo(tcHor, tag).toTime();
+    return t.isValid() ? QDateTime(QDate(1899, 12, 30), t) : QDateTime();
+}
+
+bool TNFeR::LerXml() {
+    Leitor.Grupo = Leitor.Arquivo;
+    LerIdentificacao();
+    LerIde();
+    LerEmit();
+    LerAvulsa();
+    LerDest();
+    LerLocais();
+    LerAutXML();
+    LerItens();
+    LerTotal();
+    LerTransp();
+    LerCobr();
+    LerPag();
+    LerInfAdic();
+    LerGruposFinais();
+    LerAssinatura();
+    LerAgropecuario();
+    LerProtNFe();
+    return true;
+}
+
+void TNFeR::LerIdentificacao() {
+    // A wrapper's own versao in front of infNFe is passed over by the attribute look-up.
+    NFe.infNFe.ID = Leitor.rAtributo(QStringLiteral("Id="), QStringLiteral("infNFe")).toString();
+    if (!TemDigito(NFe.infNFe.ID)) throw EVizeException(QStringLiteral("Não encontrei o atributo: Id"));
+    QString versao = Leitor.rAtributo(QStringLiteral("versao="), QStringLiteral("infNFe")).toString();
+    versao.replace(u',', u'.');
+    bool ok = false;
+    const double v = versao.toDouble(&ok);
+    if (!ok) throw EVizeException(QStringLiteral("Não encontrei o atributo: versao"));
+    NFe.infNFe.Versao = v;
+    versao_ = v;
+}
+
+void TNFeR::LerIde() {
+    if (!Extrair(1, QStringLiteral("ide"))) return;
+    TIde& ide = NFe.Ide;
+    bool ok = false;
+    ide.cUF = Int(QStringLiteral("cUF"));
+    ide.cNF = Int(QStringLiteral("cNF"));
+    // -2 keeps code 0 when the key is built again (0 and -1 would draw a new code).
+    if (ide.cNF == 0) ide.cNF = -2;
+    ide.natOp = Str(QStringLiteral("natOp"));
+    ide.indPag = StrToIndPag(ok, Str(QStringLiteral("indPag")));
+    ide.modelo = Int(QStringLiteral("mod"));
+    ide.serie = Int(QStringLiteral("serie"));
+    ide.nNF = Int(QStringLiteral("nNF"));
+    if (versao_ >= 3.00) {
+        ide.dEmi = DatHor(QStringLiteral("dhEmi"));
+        ide.dSaiEnt = DatHor(QStringLiteral("dhSaiEnt"));
+    } else {
+        ide.dEmi = Dat(QStringLiteral("dEmi"));
+        ide.dSaiEnt = Dat(QStringLiteral("dSaiEnt"));
+        ide.hSaiEnt = Hor(QStringLiteral("hSaiEnt"));
+    }
+    ide.tpNF = StrToTpNF(ok, Str(QStringLiteral("tpNF")));
+    if (versao_ >= 3.00) ide.idDest = StrToIdDest(ok, Str(QStringLiteral("idDest")));
+    ide.cMunFG = Int(QStringLiteral("cMunFG"));
+    ide.tpImp = StrToTpImp(ok, Str(QStringLiteral("tpImp")));
+    ide.tpEmis = StrToTpEmis(ok, Str(QStringLiteral("tpEmis")));
+    ide.cDV = Int(QStringLiteral("cDV"));
+    ide.tpAmb = StrToTpAmb(ok, Str(QStringLiteral("tpAmb")));
+    ide.finNFe = StrToFinNFe(ok, Str(QStringLiteral("finNFe")));
+    if (versao_ >= 3.00) {
+        ide.indFinal = StrToIndFinal(ok, Str(QStringLiteral("indFinal")));
+        ide.indPres = StrToIndPres(ok, Str(QStringLiteral("indPres")));
+    }
+    if (versao_ >= 4.00) ide.indIntermed = StrToIndIntermed(ok, Str(QStringLiteral("indIntermed")));
+    ide.procEmi = StrToProcEmi(ok, Str(QStringLiteral("procEmi")));
+    ide.verProc = Str(QStringLiteral("verProc"));
+    ide.dhCont = DatHor(QStringLiteral("dhCont"));
+    ide.xJust = Str(QStringLiteral("xJust"));
+    LerNFref();
+}
+
+void TNFeR::LerNFref() {
+    TNFrefCollection& lista = NFe.Ide.NFref;
+    lista.Clear();
+    bool ok = false;
+    for (int n = 1; Extrair(2, QStringLiteral("NFref"), n); ++n) {
+        TNFrefCollectionItem& r = *lista.New();
+        r.refNFe = Esp(QStringLiteral("refNFe"));
+        r.refNFeSig = Esp(QStringLiteral("refNFeSig"));
+        if (!Esp(QStringLiteral("refNF")).trimmed().isEmpty()) {
+            r.RefNF.cUF = Int(QStringLiteral("cUF"));
+            r.RefNF.AAMM = Esp(QStringLiteral("AAMM"));
+            r.RefNF.CNPJ = Esp(QStringLiteral("CNPJ"));
+            r.RefNF.modelo = Int(QStringLiteral("mod"));
+            r.RefNF.serie = Int(QStringLiteral("serie"));
+            r.RefNF.nNF = Int(QStringLiteral("nNF"));
+        }
+        if (!Esp(QStringLiteral("refNFP")).trimmed().isEmpty()) {
+            r.RefNFP.cUF = Int(QStringLiteral("cUF"));
+            r.RefNFP.AAMM = Esp(QStringLiteral("AAMM"));
+            r.RefNFP.CNPJCPF = CNPJCPF();
+            r.RefNFP.IE = Esp(QStringLiteral("IE"));
+            r.RefNFP.modelo = QString::number(Int(QStringLiteral("mod")));
+            r.RefNFP.serie = Int(QStringLiteral("serie"));
+            r.RefNFP.nNF = Int(QStringLiteral("nNF"));
+        }
+        r.refCTe = Esp(QStringLiteral("refCTe"));
+        r.RefECF.modelo = StrToModECFRef(ok, Str(QStringLiteral("mod")));
+        r.RefECF.nECF = Str(QStringLiteral("nECF"));
+        r.RefECF.nCOO = Str(QStringLiteral("nCOO"));
+    }
+}
+
+void TNFeR::LerEmit() {
+    if (!Extrair(1, QStringLiteral("emit"))) return;
+    TEmit& e = NFe.Emit;
+    bool ok = false;
+    e.CNPJCPF = CNPJCPF();
+    e.xNome = Str(QStringLiteral("xNome"));
+    e.xFant = Str(QStringLiteral("xFant"));
+    e.IE = Str(QStringLiteral("IE"));
+    e.IEST = Str(QStringLiteral("IEST"));
+    e.IM = Str(QStringLiteral("IM"));
+    e.CNAE = Str(QStringLiteral("CNAE"));
+    e.CRT = StrToCRT(ok, Str(QStringLiteral("CRT")));
+    if (!Extrair(2, QStringLiteral("enderEmit"))) return;
+    TenderEmit& d = e.EnderEmit;
+    d.xLgr = Str(QStringLiteral("xLgr"));
+    d.nro = Str(QStringLiteral("nro"));
+    d.xCpl = Str(QStringLiteral("xCpl"));
+    d.xBairro = Str(QStringLiteral("xBairro"));
+    d.cMun = Int(QStringLiteral("cMun"));
+    d.xMun = Str(QStringLiteral("xMun"));
+    d.UF = Str(QStringLiteral("UF"));
+    d.CEP = Int(QStringLiteral("CEP"));
+    d.cPais = Int(QStringLiteral("cPais"));
+    if (d.cPais == 0) d.cPais = kCodigoPaisBrasil;
+    d.xPais = Str(QStringLiteral("xPais"));
+    if (d.xPais.isEmpty()) d.xPais = QStringLiteral("BRASIL");
+    d.fone = Str(QStringLiteral("fone"));
+}
+
+void TNFeR::LerAvulsa() {
+    if (!Extrair(1, QStringLiteral("avulsa"))) return;
+    TAvulsa& a = NFe.Avulsa;
+    a.CNPJ = Str(QStringLiteral("CNPJ"));
+    a.xOrgao = Str(QStringLiteral("xOrgao"));
+    a.matr = Str(QStringLiteral("matr"));
+    a.xAgente = Str(QStringLiteral("xAgente"));
+    a.fone = Str(QStringLiteral("fone"));
+    a.UF = Str(QStringLiteral("UF"));
+    a.nDAR = Str(QStringLiteral("nDAR"));
+    a.dEmi = Dat(QStringLiteral("dEmi"));
+    a.vDAR = Dec(QStringLiteral("vDAR"));
+    a.repEmi = Str(QStringLiteral("repEmi"));
+    a.dPag = Dat(QStringLiteral("dPag"));
+}
+
+void TNFeR::LerDest() {
+    TDest& d = NFe.Dest;
+    if (!Extrair(1, QStringLiteral("dest"))) {
+        d.indIEDest = inNaoContribuinte;
+        return;
+    }
+    bool ok = false;
+    d.CNPJCPF = CNPJCPF();
+    if (versao_ >= 3.00) d.idEstrangeiro = Str(QStringLiteral("idEstrangeiro"));
+    d.xNome = Str(QStringLiteral("xNome"));
+    if (versao_ >= 3.00) d.indIEDest = StrToIndIEDest(ok, Str(QStringLiteral("indIEDest")));
+    d.IE = Str(QStringLiteral("IE"));
+    d.ISUF = Str(QStringLiteral("ISUF"));
+    if (versao_ >= 3.00) d.IM = Str(QStringLiteral("IM"));
+    d.Email = Str(QStringLiteral("email"));
+    if (!Extrair(2, QStringLiteral("enderDest"))) return;
+    TEnderDest& e = d.EnderDest;
+    e.xLgr = Str(QStringLiteral("xLgr"));
+    e.nro = Str(QStringLiteral("nro"));
+    e.xCpl = Str(QStringLiteral("xCpl"));
+    e.xBairro = Str(QStringLiteral("xBairro"));
+    e.cMun = Int(QStringLiteral("cMun"));
+    e.xMun = Str(QStringLiteral("xMun"));
+    e.UF = Str(QStringLiteral("UF"));
+    e.CEP = Int(QStringLiteral("CEP"));
+    e.cPais = Int(QStringLiteral("cPais"));
+    if (e.cPais == 0) e.cPais = kCodigoPaisBrasil;
+    e.xPais = Str(QStringLiteral("xPais"));
+    if (e.xPais.isEmpty()) e.xPais = QStringLiteral("BRASIL");
+    e.fone = Str(QStringLiteral("fone"));
+}
+
+void TNFeR::LerLocais() {
+    auto ler = [this](auto& l) {
+        l.CNPJCPF = CNPJCPF();
+        l.xNome = Str(QStringLiteral("xNome"));
+        l.xLgr = Str(QStringLiteral("xLgr"));
+        l.nro = Str(QStringLiteral("nro"));
+        l.xCpl = Str(QStringLiteral("xCpl"));
+        l.xBairro = Str(QStringLiteral("xBairro"));
+        l.cMun = Int(QStringLiteral("cMun"));
+        l.xMun = Str(QStringLiteral("xMun"));
+        l.UF = Str(QStringLiteral("UF"));
+        l.CEP = Int(QStringLiteral("CEP"));
+        l.cPais = Int(QStringLiteral("cPais"));
+        l.xPais = Str(QStringLiteral("xPais"));
+        l.fone = Str(QStringLiteral("fone"));
+        l.Email = Str(QStringLiteral("email"));
+        l.IE = Str(QStringLiteral("IE"));
+    };
+    if (Extrair(1, QStringLiteral("retirada"))) ler(NFe.Retirada);
+    if (Extrair(1, QStringLiteral("entrega"))) ler(NFe.Entrega);
+}
+
+void TNFeR::LerAutXML() {
+    NFe.autXML.Clear();
+    for (int n = 1; Extrair(1, QStringLiteral("autXML"), n); ++n)
+        NFe.autXML.New()->CNPJCPF = CNPJCPF();
+}
+
+} // namespace qelt::fiscal::nfe

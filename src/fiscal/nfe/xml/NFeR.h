@@ -1,0 +1,97 @@
+#pragma once
+#include "fiscal/core/Leitor.h"
+#include "fiscal/nfe/NFe.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+
+namespace qelt::fiscal::nfe {
+
+// Reads the text of an NF-e or NFC-e (layouts 2.00 to 4.00) into the model by tag text,
+// without a document tree and without validation: a bare NFe, an nfeProc or any text
+// holding an infNFe with Id and versao. The caller puts the text, its NF-e namespace
+// declarations removed, into Leitor.Arquivo. Reading does not reset the model: groups
+// found overwrite what they fill, absent ones leave it, and each list read is emptied
+// first.
+class TNFeR {
+public:
+    explicit TNFeR(TNFe& AOwner) : NFe(AOwner) {}
+    TNFeR(const TNFeR&) = delete;
+    TNFeR& operator=(const TNFeR&) = delete;
+
+    TLeitor Leitor;
+    TNFe& NFe;
+
+    // True, or raises: a missing Id or versao of infNFe, a bad item number, tpGuia,
+    // retTransp cMunFG or forDia dia. What was read before a failure stays in the model.
+    bool LerXml();
+
+private:
+    double versao_ = 0;
+    // Where each tag name (upper case) first opens without attributes and first closes in
+    // the current group, 1-based and 0 when absent; built once per group, since most
+    // groups are read field after field.
+    struct TPosicoesTag {
+        qsizetype abre = 0;
+        qsizetype fecha = 0;
+    };
+    mutable QString chaveGrupo_;
+    mutable QHash<QString, TPosicoesTag> tags_;
+    void IndexarGrupo() const;
+
+    // The text of the first element of that name in the current group, as the tag
+    // reader takes it (names compared without regard to case, attributes allowed).
+    QString Conteudo(const QString& tag) const;
+
+    // Field readers of the current group (Leitor.Grupo).
+    QString Str(const QString& tag) const;
+    QString Esp(const QString& tag) const;
+    int Int(const QString& tag) const;
+    double Dec(const QString& tag) const;
+    QDateTime Dat(const QString& tag) const;
+    QDateTime DatHor(const QString& tag) const;
+    QDateTime Hor(const QString& tag) const;
+    QString CNPJCPF() const { return Leitor.rCampoCNPJCPF(); }
+    bool Extrair(int nivel, const QString& tag, int item = 1) {
+        return !Leitor.rExtrai(nivel, tag, QString(), item).isEmpty();
+    }
+    void Voltar(int nivel) { Leitor.Grupo = Leitor.Nivel(nivel); }
+
+    void LerIdentificacao();
+    void LerIde();
+    void LerNFref();
+    void LerEmit();
+    void LerAvulsa();
+    void LerDest();
+    void LerLocais();
+    void LerAutXML();
+
+    void LerItens();
+    void LerItem(TDetCollectionItem& det);
+    void LerProd(TProd& p);
+    void LerListasProd(TProd& p);
+    void LerComb(TComb& c);
+    void LerImposto(TDetCollectionItem& det);
+    void LerICMS(TICMS& c);
+    void LerIPI(TIPI& ipi);
+    void LerPISCOFINS(TImposto& imp);
+    void LerISSQN(TISSQN& s);
+    void LerDevolEObs(TDetCollectionItem& det);
+
+    void LerTotal();
+    void LerTransp();
+    void LerCobr();
+    void LerPag();
+    void LerInfAdic();
+    void LerGruposFinais();
+    void LerAssinatura();
+    void LerAgropecuario();
+    void LerProtNFe();
+};
+
+// Whole number of a text that must hold one (an item number, a city code, a day);
+// raises for an empty or non-numeric text.
+int InteiroObrigatorioNFe(const QString& texto);
+
+} // namespace qelt::fiscal::nfe
