@@ -190,7 +190,8 @@ protected:
     // Segments that are neither T nor read as U (W, Y ...): nothing in the base.
     virtual void LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo);
     // What a CNAB 400 detail carries beyond the described positions: the base's motives.
-    virtual void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400& leitura);
+    virtual void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                      const TLeitura400& leitura);
 
     // Puts back the widths, number and name a reader changes, also when it fails.
     class TGuardaLayout {

@@ -62,7 +62,8 @@ QString TVizeBancoClass::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegis
     TRegistroCNAB registro(DescricoesBase::Mensagens400());
     for (int i = 1; i <= 4; ++i)
         registro << (i < mensagem.size() ? RemoverAcentos(mensagem[i]) : QString());
-    registro << StrToInt64Def(ATitulo->Carteira().trimmed(), 0) << StrToInt64Def(OnlyNumber(cedente.Agencia()), 0)
+    registro << StrToInt64Def(ATitulo->Carteira().trimmed(), 0)
+             << StrToInt64Def(OnlyNumber(cedente.Agencia()), 0)
              << StrToInt64Def(OnlyNumber(cedente.Conta()), 0) << cedente.ContaDigito << nossoNumero << digito
              << nRegistro + 1;
     return registro.Texto();
@@ -288,8 +289,9 @@ QString TVizeBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
 
     TRegistroCNAB arquivo(DescricoesBase::HeaderArquivo240());
     arquivo << fpNumero << tipoInscricao << documento << convenio << OnlyNumber(cedente.Agencia())
-            << digitoAgencia << contaBloco << cedente.Nome << fpNome << hoje << agora.time().toString(u"HHmmss"_s)
-            << NumeroRemessa << fpLayoutVersaoArquivo << fpDensidadeGravacao << ComplementoHeaderArquivo240();
+            << digitoAgencia << contaBloco << cedente.Nome << fpNome << hoje
+            << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << fpLayoutVersaoArquivo
+            << fpDensidadeGravacao << ComplementoHeaderArquivo240();
 
     TRegistroCNAB lote(DescricoesBase::HeaderLote240());
     lote << fpNumero << fpLayoutVersaoLote << tipoInscricao << documento << convenio << cedente.Agencia()

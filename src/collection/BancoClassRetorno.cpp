@@ -111,7 +111,8 @@ void TVizeBancoClass::DefineRejeicaoComplementoRetorno(const QString& ALinha, TV
         const QString aparado = codigo.trimmed();
         if (aparado.isEmpty() || (!zeroConta && aparado == u"00")) continue;
         AdicionarMotivoRetorno(
-            ATitulo, codigo, CodMotivoRejeicaoToDescricao(ATitulo->OcorrenciaOriginal.Tipo, NumeroMotivoRetorno(codigo)));
+            ATitulo, codigo,
+            CodMotivoRejeicaoToDescricao(ATitulo->OcorrenciaOriginal.Tipo, NumeroMotivoRetorno(codigo)));
     }
 }
 
@@ -194,7 +195,8 @@ void TVizeBancoClass::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     }
 }
 
-void TVizeBancoClass::LerDetalheRetorno400(const QString& linha, TVizeTitulo* titulo, const TLeitura400& leitura) {
+void TVizeBancoClass::LerDetalheRetorno400(const QString& linha, TVizeTitulo* titulo,
+                                           const TLeitura400& leitura) {
     const int codOcorrencia = int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0));
     const TVizeTipoOcorrencia tipo = titulo->OcorrenciaOriginal.Tipo;
     if (codOcorrencia == 19) {
@@ -212,7 +214,8 @@ void TVizeBancoClass::LerDetalheRetorno400(const QString& linha, TVizeTitulo* ti
         const QString descricao =
             numerico ? CodMotivoRejeicaoToDescricao(tipo, valor) : CodMotivoRejeicaoToDescricao(tipo, motivo);
         if (k == 0) {
-            const bool sempre = std::ranges::find(kSempreComMotivo, codOcorrencia) != std::end(kSempreComMotivo);
+            const bool sempre =
+                std::ranges::find(kSempreComMotivo, codOcorrencia) != std::end(kSempreComMotivo);
             if (sempre || !zero)
                 AdicionarMotivoRetorno(titulo, motivo, descricao);
             else
@@ -377,7 +380,8 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             ValorRetorno(linha, leitura.valorOutrasDespesas, t.ValorOutrasDespesas);
             ValorRetorno(linha, leitura.valorOutrosCreditos, t.ValorOutrosCreditos);
             const QString dataOcorrencia = DataOcorrenciaRetorno240(linha);
-            if (dataOcorrencia != u"00/00/0000") t.DataOcorrencia = DataDDMMYYYY(QString(dataOcorrencia).remove(u'/'));
+            if (dataOcorrencia != u"00/00/0000")
+                t.DataOcorrencia = DataDDMMYYYY(QString(dataOcorrencia).remove(u'/'));
             const QStringView credito = TrechoRetorno(linha, leitura.dataCredito);
             if (!SoZeros(credito)) t.DataCredito = DataDDMMYYYY(credito);
             DefineCanalLiquidacaoRetorno240(linha, titulo);

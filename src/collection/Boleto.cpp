@@ -160,7 +160,8 @@ void AcrescentarEntradaRemessa(QByteArray& destino, const QString& entrada) {
         if (fim < 0) fim = entrada.size();
         qsizetype corte = fim;
         if (corte > inicio && entrada[corte - 1] == u'\r') --corte;
-        destino.append(QStringView(entrada).mid(inicio, corte - inicio).toLatin1()); // "?" for what Latin-1 lacks
+        destino.append(
+            QStringView(entrada).mid(inicio, corte - inicio).toLatin1()); // "?" for what Latin-1 lacks
         destino.append("\r\n", 2);
         if (fim == entrada.size()) break;
         inicio = fim + 1;

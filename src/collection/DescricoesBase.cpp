@@ -22,8 +22,9 @@ const TDescricaoRegistro& Header400() {
 }
 
 const TDescricaoRegistro& Trailer400() {
-    static const TDescricaoRegistro d(QStringLiteral("base 400 trailer"), 400,
-                                      {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("base 400 trailer"), 400,
+        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
     return d;
 }
 
@@ -134,7 +135,7 @@ const TDescricaoRegistro& TrailerArquivo240() {
 }
 
 QList<const TDescricaoRegistro*> Todas() {
-    return {&Header400(),      &Trailer400(),     &Mensagens400(),     &HeaderArquivo240(),
+    return {&Header400(),     &Trailer400(),     &Mensagens400(),     &HeaderArquivo240(),
             &HeaderLote240(), &TrailerLote240(), &TrailerArquivo240()};
 }
 

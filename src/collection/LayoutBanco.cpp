@@ -24,7 +24,8 @@ QList<const TDescricaoRegistro*> TVizeBancoClass::DescricoesRegistros() const {
 
 void TVizeBancoClass::ConferirCodigoBarras(const QString& CodigoBarras) {
     auto recusar = [&](const QString& motivo) {
-        return EVizeBoleto(QStringLiteral("%1: código de barras inválido (%2): %3").arg(fpNome, motivo, CodigoBarras));
+        return EVizeBoleto(
+            QStringLiteral("%1: código de barras inválido (%2): %3").arg(fpNome, motivo, CodigoBarras));
     };
     if (CodigoBarras.size() != 44 || OnlyNumber(CodigoBarras).size() != 44)
         throw recusar(QStringLiteral("deve ter 44 dígitos"));

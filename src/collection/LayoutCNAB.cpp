@@ -61,8 +61,8 @@ QString TTabelaMotivos::Texto(TVizeTipoOcorrencia tipo, int codigo) const {
 }
 
 bool TTabelaMotivos::Trata(TVizeTipoOcorrencia tipo) const {
-    return std::ranges::any_of(fGrupos,
-                               [tipo](const TGrupo& g) { return std::ranges::find(g.tipos, tipo) != g.tipos.end(); });
+    return std::ranges::any_of(
+        fGrupos, [tipo](const TGrupo& g) { return std::ranges::find(g.tipos, tipo) != g.tipos.end(); });
 }
 
 } // namespace qelt::collection

@@ -39,9 +39,9 @@ struct TLeitura240 {
     TPosicao valorDocumento{82, 15};
     TPosicao valorDespesaCobranca{199, 15};
     TPosicao ocorrencia{16, 2};
-    TPosicao caracTitulo{58, 1}; // a strict digit: the base reader stops on anything else
+    TPosicao caracTitulo{58, 1};  // a strict digit: the base reader stops on anything else
     TPosicao carteira{};          // the base takes PosicaoCarteiraRetorno and TamanhoCarteira
-    int motivos = 214;           // five two-character motives from here
+    int motivos = 214;            // five two-character motives from here
     bool motivoZeroConta = false; // "00" is a motive (and not "no motive")
     // segment U
     TPosicao codigoLiquidacao{};

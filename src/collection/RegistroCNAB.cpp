@@ -60,7 +60,8 @@ TDescricaoRegistro::TDescricaoRegistro(QString nome, int largura, std::vector<TC
         esperado = campo.ate + 1;
     }
     if (esperado != largura + 1)
-        throw erro(QStringLiteral("termina na posição %1, largura declarada %2").arg(esperado - 1).arg(largura));
+        throw erro(
+            QStringLiteral("termina na posição %1, largura declarada %2").arg(esperado - 1).arg(largura));
 }
 
 TRegistroCNAB::TRegistroCNAB(const TDescricaoRegistro& descricao) : fDescricao(descricao) {

@@ -23,7 +23,8 @@ struct TBoletoConferido {
 
 void Acrescentar(QList<TBoletoConferido>& lista, TVizeBoleto& boleto, TVizeTitulo& t) {
     const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
-    lista.append({codigo, boleto.Banco().MontarLinhaDigitavel(codigo, &t), t.Vencimento(), t.ValorDocumento()});
+    lista.append(
+        {codigo, boleto.Banco().MontarLinhaDigitavel(codigo, &t), t.Vencimento(), t.ValorDocumento()});
 }
 
 // The harness titles of every registered bank, as its layout tests prepare them, plus the
@@ -62,7 +63,8 @@ QList<TBoletoConferido> BoletosDosTestes() {
 
 TEST(CodigoBarrasExterno, EveryBarCodeAndLinePassesTheOutsideChecker) {
     const QString node = QStandardPaths::findExecutable(u"node"_qs);
-    ASSERT_FALSE(node.isEmpty()) << "node não encontrado: instale Node.js (scripts/setup.sh) para esta conferência";
+    ASSERT_FALSE(node.isEmpty())
+        << "node não encontrado: instale Node.js (scripts/setup.sh) para esta conferência";
     const QString cache = qEnvironmentVariable("QELT_NPM_CACHE", QDir::homePath() + u"/.cache/qelt-npm"_qs);
     ASSERT_TRUE(QFileInfo::exists(cache + u"/node_modules/@mrmgomes/boleto-utils/package.json"_qs))
         << "pacote npm @mrmgomes/boleto-utils ausente em " << cache.toStdString()
@@ -90,7 +92,8 @@ TEST(CodigoBarrasExterno, EveryBarCodeAndLinePassesTheOutsideChecker) {
     processo.setProcessEnvironment(ambiente);
     processo.start(node, {TestFile(u"collection/banks/validar_boletos.js"_qs), entrada.fileName()});
     ASSERT_TRUE(processo.waitForFinished(60000)) << "node não terminou";
-    const QString saida = QString::fromUtf8(processo.readAllStandardOutput() + processo.readAllStandardError());
+    const QString saida =
+        QString::fromUtf8(processo.readAllStandardOutput() + processo.readAllStandardError());
     EXPECT_EQ(processo.exitCode(), 0) << saida.toStdString();
     EXPECT_TRUE(saida.contains(QStringLiteral("%1 boletos conferidos, 0 falhas").arg(boletos.size())))
         << saida.toStdString();

@@ -60,7 +60,8 @@ TEST(LayoutBancos, DescriptionsThatDoNotFitAreRefused) {
     EXPECT_THROW(TDescricaoRegistro(u"sobreposto"_qs, 240, {{1, 3, F::N}, {3, 240, F::B}}), EVizeBoleto);
     EXPECT_THROW(TDescricaoRegistro(u"curto"_qs, 240, {{1, 3, F::N}, {4, 239, F::B}}), EVizeBoleto);
     EXPECT_THROW(TDescricaoRegistro(u"largura"_qs, 241, {{1, 241, F::B}}), EVizeBoleto);
-    EXPECT_THROW(TDescricaoRegistro(u"constante"_qs, 400, {{1, 2, F::K, "x", "0"}, {3, 400, F::B}}), EVizeBoleto);
+    EXPECT_THROW(TDescricaoRegistro(u"constante"_qs, 400, {{1, 2, F::K, "x", "0"}, {3, 400, F::B}}),
+                 EVizeBoleto);
     EXPECT_NO_THROW(TDescricaoRegistro(u"cabeçalho"_qs, 39, {{1, 39, F::A}}));
     const TDescricaoRegistro d(u"ok"_qs, 240, {{1, 3, F::N}, {4, 4, F::K, "lote", "X"}, {5, 240, F::A}});
     TRegistroCNAB falta(d);
@@ -111,8 +112,8 @@ struct TEstadoLayout {
 };
 
 TEstadoLayout Estado(TVizeBanco& b) {
-    return {b.Numero(),         b.NumeroCorrespondente(), b.TamanhoMaximoNossoNum(), b.TamanhoAgencia(),
-            b.TamanhoConta(),   b.TamanhoCarteira(),      b.TamanhoNumeroDocumento(), b.Nome()};
+    return {b.Numero(),       b.NumeroCorrespondente(), b.TamanhoMaximoNossoNum(),  b.TamanhoAgencia(),
+            b.TamanhoConta(), b.TamanhoCarteira(),      b.TamanhoNumeroDocumento(), b.Nome()};
 }
 
 QStringList LinhasFixture(const QString& nome) {
@@ -125,7 +126,8 @@ QStringList LinhasFixture(const QString& nome) {
 
 TEST(LayoutBancos, AReaderFailingHalfWayLeavesTheLayoutAsBuilt) {
     TVizeTipoCobranca tipo = cobBancoDoBrasil;
-    TVizeBancoFactory::Registrar({cobBancoCora}, [](TVizeBanco* o) { return std::make_unique<TBancoFalhaNoMeio>(o); });
+    TVizeBancoFactory::Registrar({cobBancoCora},
+                                 [](TVizeBanco* o) { return std::make_unique<TBancoFalhaNoMeio>(o); });
     tipo = cobBancoCora;
     TVizeBoleto boleto;
     PrepararBoleto(boleto, tipo, c240);
@@ -184,8 +186,9 @@ TEST(LayoutBancos, AWrongBarCodeIsRefusedNamingTheBank) {
     PrepararBoleto(boleto, cobBancoDoBrasil, c400, u"1207113"_qs);
     TVizeBancoClass& layout = *boleto.Banco().BancoClass();
     EXPECT_NO_THROW(layout.ConferirCodigoBarras(u"00195386000000040000000001207113000900020618"_qs));
-    for (const char* codigo : {"00196386000000040000000001207113000900020618", "0019538600000004000000000120711300090002061",
-                               "23795386000000040000000001207113000900020618"}) {
+    for (const char* codigo :
+         {"00196386000000040000000001207113000900020618", "0019538600000004000000000120711300090002061",
+          "23795386000000040000000001207113000900020618"}) {
         try {
             layout.ConferirCodigoBarras(QString::fromLatin1(codigo));
             ADD_FAILURE() << codigo;

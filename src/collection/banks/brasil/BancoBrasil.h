@@ -51,9 +51,11 @@ protected:
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
-    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400& leitura) override;
+    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                  const TLeitura400& leitura) override;
     int NumeroMotivoRetorno(const QString& codigo) override;
-    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
 
 private:
     static TLeitura240 LeituraBB240();

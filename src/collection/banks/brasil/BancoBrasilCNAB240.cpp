@@ -3,10 +3,10 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/brasil/BancoBrasil.h"
 #include "collection/banks/brasil/DescricoesBancoBrasil.h"
-#include "collection/TextoCNAB.h"
 
 namespace qelt::collection {
 
@@ -237,8 +237,8 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << EmissaoDistribuicao(c.ResponEmissao, email) << t.NumeroDocumento << DataCNAB(t.Vencimento())
       << CampoValor(t.ValorDocumento(), 15) << t.EspecieDoc << aceite << DataCNAB(t.DataDocumento)
       << t.CodigoMora().trimmed() << dataMora << valor(t.ValorMoraJuros) << codigoDesconto << dataDesconto
-      << valor(t.ValorDesconto) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15) << t.SeuNumero
-      << protesto << diasBaixa;
+      << valor(t.ValorDesconto) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
+      << t.SeuNumero << protesto << diasBaixa;
 
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;

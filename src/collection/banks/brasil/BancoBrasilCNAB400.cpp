@@ -3,10 +3,10 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/brasil/BancoBrasil.h"
 #include "collection/banks/brasil/DescricoesBancoBrasil.h"
-#include "collection/TextoCNAB.h"
 
 #include <algorithm>
 
@@ -250,8 +250,8 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
              << dataDesconto << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
              << CampoValor(t.ValorAbatimento, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
              << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u", "_s + s.Complemento.trimmed()
-             << s.Bairro.trimmed() << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << observacao << diasEscritos
-             << qint64(aRemessa.size() + 1);
+             << s.Bairro.trimmed() << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << observacao
+             << diasEscritos << qint64(aRemessa.size() + 1);
 
     const qsizetype antes = aRemessa.size();
     Acrescentar(aRemessa, registro.Texto());
@@ -259,8 +259,8 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
         const bool multa = t.PercentualMulta > 0;
         TRegistroCNAB registroMulta(DescricoesBB::Multa400());
         registroMulta << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"9"_s)
-                      << (multa ? DataCNAB(t.DataMulta, u"ddmmyy"_s) : u"000000"_s) << CampoValor(t.PercentualMulta, 12)
-                      << diasBaixa << qint64(antes + 2);
+                      << (multa ? DataCNAB(t.DataMulta, u"ddmmyy"_s) : u"000000"_s)
+                      << CampoValor(t.PercentualMulta, 12) << diasBaixa << qint64(antes + 2);
         Acrescentar(aRemessa, registroMulta.Texto());
         if (instrucoes.negativacao) {
             TRegistroCNAB negativacao(DescricoesBB::Negativacao400());

@@ -170,8 +170,8 @@ void TVizeBancoBrasil::LerDetalheRetorno400(const QString& linha, TVizeTitulo* A
     if (convenio7) {
         if ((codigo >= 2 && codigo <= 10) || codigo == 85 || codigo == 86) {
             const QString motivo = Copy(linha, 87, 2);
-            AdicionarMotivoBB(t, motivo,
-                              CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(motivo, 0)));
+            AdicionarMotivoBB(
+                t, motivo, CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(motivo, 0)));
         }
         if (linha.startsWith(u'7')) {
             const QString carac = Copy(linha, 81, 1);
@@ -183,7 +183,8 @@ void TVizeBancoBrasil::LerDetalheRetorno400(const QString& linha, TVizeTitulo* A
         }
     } else if ((codigo >= 2 && codigo <= 10) || codigo >= 85) {
         const QString motivo = Copy(linha, 81, 2);
-        AdicionarMotivoBB(t, motivo, CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, InteiroEstrito(motivo)));
+        AdicionarMotivoBB(t, motivo,
+                          CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, InteiroEstrito(motivo)));
     }
 }
 

@@ -6,8 +6,8 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/Titulo.h"
 #include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
 
 namespace qelt::collection {
 
