@@ -34,6 +34,12 @@ if ((${#missing[@]})); then
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# --- bank layout tests: the outside bar-code checker (npm, pinned, outside the repository) ---
+if command -v npm >/dev/null 2>&1; then
+  "$ROOT/tests/collection/banks/instalar_boleto_utils.sh"
+fi
+# --- end of the bar-code checker ---
+
 # ccache reuses objects across clones of the repository (CI builds a fresh clone); room for
 # a few build trees of this size.
 export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1

@@ -75,33 +75,44 @@ QString TVizeBanco::MontarCampoNossoNumero(TVizeTitulo* t) {
     return fBancoClass->MontarCampoNossoNumero(t);
 }
 QString TVizeBanco::MontarCodigoBarras(TVizeTitulo* t) {
-    return fBancoClass->MontarCodigoBarras(t);
+    const QString codigo = fBancoClass->MontarCodigoBarras(t);
+    // A chosen bank never hands out a bar code that a payer's bank would refuse.
+    if (fBancoClass->Numero() != 0) fBancoClass->ConferirCodigoBarras(codigo);
+    return codigo;
 }
 QString TVizeBanco::MontarLinhaDigitavel(const QString& c, TVizeTitulo* t) {
     return fBancoClass->MontarLinhaDigitavel(c, t);
 }
 void TVizeBanco::GerarRegistroHeader400(int n, QStringList& r) {
+    fBancoClass->ExigirVariante(vcRemessa400);
     fBancoClass->GerarRegistroHeader400(n, r);
 }
 QString TVizeBanco::GerarRegistroHeader240(int n) {
+    fBancoClass->ExigirVariante(vcRemessa240);
     return fBancoClass->GerarRegistroHeader240(n);
 }
 void TVizeBanco::GerarRegistroTransacao400(TVizeTitulo* t, QStringList& r) {
+    fBancoClass->ExigirVariante(vcRemessa400);
     fBancoClass->GerarRegistroTransacao400(t, r);
 }
 QString TVizeBanco::GerarRegistroTransacao240(TVizeTitulo* t) {
+    fBancoClass->ExigirVariante(vcRemessa240);
     return fBancoClass->GerarRegistroTransacao240(t);
 }
 void TVizeBanco::GerarRegistroTrailler400(QStringList& r) {
+    fBancoClass->ExigirVariante(vcRemessa400);
     fBancoClass->GerarRegistroTrailler400(r);
 }
 QString TVizeBanco::GerarRegistroTrailler240(QStringList& r) {
+    fBancoClass->ExigirVariante(vcRemessa240);
     return fBancoClass->GerarRegistroTrailler240(r);
 }
 void TVizeBanco::LerRetorno400(QStringList& r) {
+    fBancoClass->ExigirVariante(vcRetorno400);
     fBancoClass->LerRetorno400(r);
 }
 void TVizeBanco::LerRetorno240(QStringList& r) {
+    fBancoClass->ExigirVariante(vcRetorno240);
     fBancoClass->LerRetorno240(r);
 }
 QString TVizeBanco::CalcularNomeArquivoRemessa() {

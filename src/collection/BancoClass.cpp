@@ -133,8 +133,13 @@ QString TVizeBancoClass::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia) {
 }
 
 QString TVizeBancoClass::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+    const QString campoLivre = DefineCampoLivreCodigoBarras(ATitulo);
+    // The plain base (no bank) has no free field; a bank's has 25 digits or the code is refused.
+    if (fpNumero != 0 && (campoLivre.size() != 25 || OnlyNumber(campoLivre).size() != 25))
+        throw EVizeBoleto(QStringLiteral("%1: campo livre do código de barras deve ter 25 dígitos: %2")
+                              .arg(fpNome, campoLivre));
     const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
-                           CampoValor(ATitulo->ValorDocumento(), 10) + DefineCampoLivreCodigoBarras(ATitulo);
+                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
     const QString digito = DigitoGeralCodigoBarras(codigo);
     return codigo.left(4) + digito + codigo.mid(4);
 }

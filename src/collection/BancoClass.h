@@ -1,6 +1,8 @@
 #pragma once
 #include "collection/BoletoTipos.h"
 #include "collection/CalcDigito.h"
+#include "collection/LayoutCNAB.h"
+#include "collection/RegistroCNAB.h"
 #include "collection/TipoOcorrencia.h"
 
 #include <QDate>
@@ -153,7 +155,62 @@ public:
     virtual bool ValidarDadosRetorno(const QString& AAgencia, const QString& AContaCedente,
                                      const QString& ACNPJCPF = QString(), bool AValidaCodCedente = false);
 
+    // --- the CNAB engine's declarations (LayoutBanco.cpp) ---
+    // The variants this layout writes and reads (TVarianteCNAB bits); the base has all four.
+    virtual unsigned VariantesCNAB() const;
+    // The refusal of a variant the layout does not declare.
+    virtual QString MensagemVarianteRecusada(TVarianteCNAB variante) const;
+    // Raises the refusal when the variant is not declared.
+    void ExigirVariante(TVarianteCNAB variante) const;
+    // Every record description the layout writes (the tests walk them at their widths).
+    virtual QList<const TDescricaoRegistro*> DescricoesRegistros() const;
+    // Raises, naming the bank, when a bar code is not 44 digits with its general digit
+    // and this bank's number.
+    void ConferirCodigoBarras(const QString& CodigoBarras);
+
+    // --- the one CNAB 240 and the one CNAB 400 reader (BancoClassRetorno.cpp) ---
+    void LerRetorno240Com(QStringList& ARetorno, const TLeitura240& leitura);
+    void LerRetorno400Com(QStringList& ARetorno, const TLeitura400& leitura);
+    const TLeitura240& Leitura240() const { return fpLeitura240; }
+    const TLeitura400& Leitura400() const { return fpLeitura400; }
+
 protected:
+    // Hooks of the readers, for what a bank reads differently.
+    // The bank number a return's header must carry.
+    virtual int NumeroBancoRetorno() const { return fpNumero; }
+    // After the bank check and before the title list is cleared: the header's checks and,
+    // when asked, the beneficiary taken from the file.
+    virtual void LerCabecalhoRetorno240(const QStringList& ARetorno);
+    virtual void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura);
+    virtual QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo);
+    virtual QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                          const TLeitura400& leitura);
+    // Motive codes as numbers (a bank may file letters under numbers).
+    virtual int NumeroMotivoRetorno(const QString& codigo);
+    // Segments that are neither T nor read as U (W, Y ...): nothing in the base.
+    virtual void LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo);
+    // What a CNAB 400 detail carries beyond the described positions: the base's motives.
+    virtual void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                      const TLeitura400& leitura);
+
+    // Puts back the widths, number and name a reader changes, also when it fails.
+    class TGuardaLayout {
+    public:
+        explicit TGuardaLayout(TVizeBancoClass& banco);
+        ~TGuardaLayout();
+        TGuardaLayout(const TGuardaLayout&) = delete;
+        TGuardaLayout& operator=(const TGuardaLayout&) = delete;
+
+    private:
+        TVizeBancoClass& fBanco;
+        int fNumero, fNumeroCorrespondente, fTamanhoMaximoNossoNum, fTamanhoAgencia, fTamanhoConta,
+            fTamanhoCarteira, fTamanhoNumeroDocumento;
+        QString fNome;
+    };
+
+    TLeitura240 fpLeitura240;
+    TLeitura400 fpLeitura400;
+
     TVizeBanco* fpAOwner;
     int fpDigito = 0;
     QString fpNome = QStringLiteral("Não definido");

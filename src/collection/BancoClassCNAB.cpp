@@ -5,6 +5,7 @@
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesBase.h"
 #include "collection/Titulo.h"
 
 #include <QDateTime>
@@ -55,18 +56,17 @@ void TVizeBancoClass::NossoNumeroEDigitoRemessa(TVizeTitulo* ATitulo, QString& A
 QString TVizeBancoClass::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
     const QStringList& mensagem = ATitulo->Mensagem;
     if (mensagem.size() <= 1) return {};
-    QString registro = u"2"_s;
-    for (int i = 1; i <= 4; ++i)
-        registro += i < mensagem.size() ? CampoA(RemoverAcentos(mensagem[i]), 80) : CampoB(80);
     QString nossoNumero, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nossoNumero, digito);
     const TVizeCedente& cedente = Cedente();
-    registro += u"000000"_s + u"0000000000000"_s + u"000000"_s + u"0000000000000"_s + CampoB(7) +
-                CampoZ(StrToInt64Def(ATitulo->Carteira().trimmed(), 0), 3) +
-                CampoZ(StrToInt64Def(OnlyNumber(cedente.Agencia()), 0), 5) +
-                CampoZ(StrToInt64Def(OnlyNumber(cedente.Conta()), 0), 7) + cedente.ContaDigito + nossoNumero +
-                digito + CampoZ(nRegistro + 1, 6);
-    return registro;
+    TRegistroCNAB registro(DescricoesBase::Mensagens400());
+    for (int i = 1; i <= 4; ++i)
+        registro << (i < mensagem.size() ? RemoverAcentos(mensagem[i]) : QString());
+    registro << StrToInt64Def(ATitulo->Carteira().trimmed(), 0)
+             << StrToInt64Def(OnlyNumber(cedente.Agencia()), 0)
+             << StrToInt64Def(OnlyNumber(cedente.Conta()), 0) << cedente.ContaDigito << nossoNumero << digito
+             << nRegistro + 1;
+    return registro.Texto();
 }
 
 QString TVizeBancoClass::DefineEspecieDoc(TVizeTitulo* ATitulo) {
@@ -249,12 +249,10 @@ void TVizeBancoClass::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARe
     const TVizeBoleto& boleto = VIZeBoleto();
     const QDate dataArquivo = boleto.DataArquivo.isValid() ? boleto.DataArquivo : AgoraBoleto().date();
     const TVizeCedente& cedente = Cedente();
-    const QString linha = u"01REMESSA01"_s + CampoA(u"COBRANCA"_s, 15) + CampoN(cedente.CodigoCedente, 20) +
-                          CampoA(cedente.Nome, 30) + CampoZ(fpNumero, 3) + CampoA(fpNome, 15) +
-                          FormatarData(dataArquivo, u"ddmmyy"_s) + CampoB(7) +
-                          PadLeft(fpCodParametroMovimento, 3) + CampoZ(NumeroRemessa, 7) + CampoB(277) +
-                          u"000001"_s;
-    ARemessa.append(linha.toUpper());
+    TRegistroCNAB registro(DescricoesBase::Header400());
+    registro << cedente.CodigoCedente << cedente.Nome << fpNumero << fpNome
+             << FormatarData(dataArquivo, u"ddmmyy"_s) << fpCodParametroMovimento << NumeroRemessa;
+    ARemessa.append(registro.Texto().toUpper());
 }
 
 void TVizeBancoClass::GerarRegistroTransacao400(TVizeTitulo*, QStringList&) {}
@@ -264,11 +262,16 @@ QString TVizeBancoClass::GerarRegistroTransacao240(TVizeTitulo*) {
 }
 
 void TVizeBancoClass::GerarRegistroTrailler400(QStringList& ARemessa) {
-    const QString linha = u"9"_s + CampoB(393) + CampoZ(ARemessa.size() + 1, 6);
-    ARemessa.append(linha.toUpper());
+    TRegistroCNAB registro(DescricoesBase::Trailer400());
+    registro << qint64(ARemessa.size() + 1);
+    ARemessa.append(registro.Texto().toUpper());
 }
 
 QString TVizeBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
+    // Counters of a file left half-built never reach the next one.
+    fpQtdRegsLote = 0;
+    fpQtdRegsCobranca = 0;
+    fpVlrRegsCobranca = 0;
     TVizeCedente& cedente = Cedente();
     if (cedente.ContaDigito.size() > 1 && cedente.DigitoVerificadorAgenciaConta.trimmed().isEmpty())
         cedente.DigitoVerificadorAgenciaConta = cedente.ContaDigito.right(1);
@@ -279,23 +282,21 @@ QString TVizeBancoClass::GerarRegistroHeader240(int NumeroRemessa) {
                                                        DigitoAgenciaContaFormatado();
     const QDateTime agora = AgoraBoleto();
     const QString hoje = FormatarData(agora.date(), u"ddmmyyyy"_s);
-    const QString banco = CampoZ(fpNumero, 3);
+    const QString documento = OnlyNumber(cedente.CNPJCPF());
+    const QString tipoInscricao = TipoInscricaoCedenteRemessa();
+    const QString convenio = ConvenioFormatado(20);
+    const QString digitoAgencia = DigitoAgenciaFormatado();
 
-    const QString arquivo = banco + u"0000"_s + u"0"_s + CampoB(9) + TipoInscricaoCedenteRemessa() +
-                            CampoN(OnlyNumber(cedente.CNPJCPF()), 14) + ConvenioFormatado(20) +
-                            CampoN(OnlyNumber(cedente.Agencia()), 5) + DigitoAgenciaFormatado() + contaBloco +
-                            CampoA(cedente.Nome, 30) + CampoA(fpNome, 30) + CampoB(10) + u"1"_s + hoje +
-                            agora.time().toString(u"HHmmss"_s) + CampoN(QString::number(NumeroRemessa), 6) +
-                            CampoN(QString::number(fpLayoutVersaoArquivo), 3) +
-                            CampoN(fpDensidadeGravacao, 5) + ComplementoHeaderArquivo240();
+    TRegistroCNAB arquivo(DescricoesBase::HeaderArquivo240());
+    arquivo << fpNumero << tipoInscricao << documento << convenio << OnlyNumber(cedente.Agencia())
+            << digitoAgencia << contaBloco << cedente.Nome << fpNome << hoje
+            << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << fpLayoutVersaoArquivo
+            << fpDensidadeGravacao << ComplementoHeaderArquivo240();
 
-    const QString lote = banco + u"0001"_s + u"1"_s + u"R"_s + u"01"_s + CampoB(2) +
-                         CampoN(QString::number(fpLayoutVersaoLote), 3) + CampoB(1) +
-                         TipoInscricaoCedenteRemessa() + CampoN(OnlyNumber(cedente.CNPJCPF()), 15) +
-                         ConvenioFormatado(20) + CampoN(cedente.Agencia(), 5) + DigitoAgenciaFormatado() +
-                         contaBloco + CampoA(cedente.Nome, 30) + CampoB(40) + CampoB(40) +
-                         CampoN(QString::number(NumeroRemessa), 8) + hoje + u"00000000"_s + CampoB(33);
-    return arquivo + u"\r\n"_s + lote;
+    TRegistroCNAB lote(DescricoesBase::HeaderLote240());
+    lote << fpNumero << fpLayoutVersaoLote << tipoInscricao << documento << convenio << cedente.Agencia()
+         << digitoAgencia << contaBloco << cedente.Nome << NumeroRemessa << hoje;
+    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
 }
 
 QString TVizeBancoClass::GerarRegistroTrailler240(QStringList& ARemessa) {
@@ -309,14 +310,11 @@ QString TVizeBancoClass::GerarRegistroTrailler240(QStringList& ARemessa) {
     } zerar{this};
 
     if (fpQtdRegsLote == 0) fpQtdRegsLote = 3 * int(ARemessa.size()) - 3; // three records per title
-    const QString banco = CampoZ(fpNumero, 3);
-    const QString totais = u"000000"_s + QString(17, u'0');
-    const QString lote = banco + u"0001"_s + u"5"_s + CampoB(9) + CampoZ(fpQtdRegsLote + 2, 6) +
-                         CampoZ(fpQtdRegsCobranca, 6) + CampoValor(fpVlrRegsCobranca, 17) + totais + totais +
-                         totais + CampoB(8) + CampoB(117);
-    const QString arquivo = banco + u"9999"_s + u"9"_s + CampoB(9) + u"000001"_s +
-                            CampoZ(fpQtdRegsLote + 4, 6) + u"000000"_s + CampoB(205);
-    return lote + u"\r\n"_s + arquivo;
+    TRegistroCNAB lote(DescricoesBase::TrailerLote240());
+    lote << fpNumero << fpQtdRegsLote + 2 << fpQtdRegsCobranca << CampoValor(fpVlrRegsCobranca, 17);
+    TRegistroCNAB arquivo(DescricoesBase::TrailerArquivo240());
+    arquivo << fpNumero << fpQtdRegsLote + 4;
+    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
 }
 
 } // namespace qelt::collection

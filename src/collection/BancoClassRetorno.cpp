@@ -1,4 +1,5 @@
-// Generic CNAB 240 and 400 return readers of the bank layout base.
+// The one CNAB 240 and the one CNAB 400 return reader of every layout: the bank check,
+// the header hooks, then one loop over the details driven by the layout's positions.
 #include "collection/Banco.h"
 #include "collection/BancoClass.h"
 #include "collection/Boleto.h"
@@ -14,21 +15,54 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A six-digit "ddmmyy" date field, only when it holds a number above zero.
-void LerDataDDMMYY(const QString& campo, QDate& destino) {
-    if (StrToInt64Def(campo, 0) > 0) destino = DataDDMMYY(campo);
+// Characters pos to pos + len - 1 of the line, without a copy.
+QStringView TrechoRetorno(const QString& linha, int pos, int len) {
+    if (pos < 1 || len <= 0 || pos > linha.size()) return {};
+    return QStringView(linha).mid(pos - 1, len);
 }
 
-QDate DataComBarras(const QString& ddmmyyyy) {
-    return DataDDMMYYYY(QString(ddmmyyyy).remove(u'/'));
+QStringView TrechoRetorno(const QString& linha, const TPosicao& p) {
+    return TrechoRetorno(linha, p.pos, p.tamanho);
 }
 
-void AdicionarMotivo(TVizeTitulo* titulo, const QString& codigo, const QString& descricao) {
+qint64 InteiroRetorno(QStringView texto, qint64 padrao) {
+    bool ok = false;
+    const qint64 valor = texto.trimmed().toLongLong(&ok, 10);
+    return ok ? valor : padrao;
+}
+
+// A value of cents (0 when not a number) divided by 100; unread fields leave the value.
+void ValorRetorno(const QString& linha, const TPosicao& p, double& destino) {
+    if (p.Lida()) destino = double(InteiroRetorno(TrechoRetorno(linha, p), 0)) / 100.0;
+}
+
+bool SoZeros(QStringView texto) {
+    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c == u'0'; });
+}
+
+void AdicionarMotivoRetorno(TVizeTitulo* titulo, const QString& codigo, const QString& descricao) {
     titulo->MotivoRejeicaoComando.append(codigo);
     titulo->DescricaoMotivoRejeicaoComando.append(descricao);
 }
 
 } // namespace
+
+TVizeBancoClass::TGuardaLayout::TGuardaLayout(TVizeBancoClass& banco)
+    : fBanco(banco), fNumero(banco.fpNumero), fNumeroCorrespondente(banco.fpNumeroCorrespondente),
+      fTamanhoMaximoNossoNum(banco.fpTamanhoMaximoNossoNum), fTamanhoAgencia(banco.fpTamanhoAgencia),
+      fTamanhoConta(banco.fpTamanhoConta), fTamanhoCarteira(banco.fpTamanhoCarteira),
+      fTamanhoNumeroDocumento(banco.fpTamanhoNumeroDocumento), fNome(banco.fpNome) {}
+
+TVizeBancoClass::TGuardaLayout::~TGuardaLayout() {
+    fBanco.fpNumero = fNumero;
+    fBanco.fpNumeroCorrespondente = fNumeroCorrespondente;
+    fBanco.fpTamanhoMaximoNossoNum = fTamanhoMaximoNossoNum;
+    fBanco.fpTamanhoAgencia = fTamanhoAgencia;
+    fBanco.fpTamanhoConta = fTamanhoConta;
+    fBanco.fpTamanhoCarteira = fTamanhoCarteira;
+    fBanco.fpTamanhoNumeroDocumento = fTamanhoNumeroDocumento;
+    fBanco.fpNome = fNome;
+}
 
 QString TVizeBancoClass::DefineNossoNumeroRetorno(const QString& Retorno) {
     const int tamanho =
@@ -66,19 +100,35 @@ QString TVizeBancoClass::NumeroDocumentoRetorno240(const QString& ALinha) {
     return Copy(ALinha, 59, fpTamanhoNumeroDocumento);
 }
 
+int TVizeBancoClass::NumeroMotivoRetorno(const QString& codigo) {
+    return StrToIntDef(codigo, 0);
+}
+
 void TVizeBancoClass::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
-    for (int pos = 214; pos <= 222; pos += 2) {
-        const QString codigo = Copy(ALinha, pos, 2);
-        if (codigo.trimmed().isEmpty() || codigo.trimmed() == u"00") continue;
-        AdicionarMotivo(
+    const bool zeroConta = fpLeitura240.motivoZeroConta;
+    for (int k = 0; k < 5; ++k) {
+        const QString codigo = Copy(ALinha, fpLeitura240.motivos + 2 * k, 2);
+        const QString aparado = codigo.trimmed();
+        if (aparado.isEmpty() || (!zeroConta && aparado == u"00")) continue;
+        AdicionarMotivoRetorno(
             ATitulo, codigo,
-            CodMotivoRejeicaoToDescricao(ATitulo->OcorrenciaOriginal.Tipo, StrToIntDef(codigo, 0)));
+            CodMotivoRejeicaoToDescricao(ATitulo->OcorrenciaOriginal.Tipo, NumeroMotivoRetorno(codigo)));
     }
 }
 
 void TVizeBancoClass::DefineCanalLiquidacaoRetorno240(const QString&, TVizeTitulo*) {}
 
 void TVizeBancoClass::LerRetorno400Transacao4(TVizeTitulo*, const QString&) {}
+
+void TVizeBancoClass::LerSegmentoAdicional240(QChar, const QString&, TVizeTitulo*) {}
+
+QString TVizeBancoClass::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return DefineNossoNumeroRetorno(ALinha);
+}
+
+QString TVizeBancoClass::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
+    return DefineNossoNumeroRetorno(ALinha);
+}
 
 bool TVizeBancoClass::ValidarDadosRetorno(const QString& AAgencia, const QString& AContaCedente,
                                           const QString& ACNPJCPF, bool AValidaCodCedente) {
@@ -106,18 +156,15 @@ bool TVizeBancoClass::ValidarDadosRetorno(const QString& AAgencia, const QString
     return true;
 }
 
-void TVizeBancoClass::LerRetorno400(QStringList& ARetorno) {
+void TVizeBancoClass::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
-    const QString header = ARetorno.value(0);
-    if (StrToIntDef(Copy(header, 77, 3), -1) != fpNumero)
-        throw EVizeBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
-
+    const QString& header = ARetorno[0];
     const QString codigoEmpresa = Copy(header, 27, 20).trimmed();
     const QString nomeCedente = Copy(header, 47, 30).trimmed();
     boleto.NumeroArquivo = StrToIntDef(Copy(header, 109, 5), 0);
-    LerDataDDMMYY(Copy(header, 95, 6), boleto.DataArquivo);
-    LerDataDDMMYY(Copy(header, 380, 6), boleto.DataCreditoLanc);
+    if (StrToInt64Def(Copy(header, 95, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    if (StrToInt64Def(Copy(header, 380, 6), 0) > 0) boleto.DataCreditoLanc = DataDDMMYY(Copy(header, 380, 6));
 
     const QString detalhe = ARetorno.value(1);
     const QString agencia = Copy(detalhe, 26, TamanhoAgenciaRetorno()).trimmed();
@@ -146,80 +193,104 @@ void TVizeBancoClass::LerRetorno400(QStringList& ARetorno) {
         cedente.SetConta(conta);
         cedente.ContaDigito = digitoConta;
     }
+}
 
-    boleto.ListadeBoletos().Clear();
-    TVizeTitulo* titulo = nullptr;
-    for (int i = 1; i <= ARetorno.size() - 2; ++i) {
-        const QString& linha = ARetorno[i];
-        if (linha.startsWith(u'4')) {
-            LerRetorno400Transacao4(titulo, linha);
-            continue;
+void TVizeBancoClass::LerDetalheRetorno400(const QString& linha, TVizeTitulo* titulo,
+                                           const TLeitura400& leitura) {
+    const int codOcorrencia = int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0));
+    const TVizeTipoOcorrencia tipo = titulo->OcorrenciaOriginal.Tipo;
+    if (codOcorrencia == 19) {
+        const QString motivo = Copy(linha, 295, 1);
+        AdicionarMotivoRetorno(titulo, motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
+        return;
+    }
+    static const int kSempreComMotivo[] = {2, 6, 9, 10, 12, 13, 14, 15, 17, 33};
+    for (int k = 0; k < 5; ++k) {
+        QString motivo = Copy(linha, 319 + 2 * k, 2);
+        if (motivo.trimmed().isEmpty()) motivo = u"00"_s;
+        bool numerico = false;
+        const int valor = motivo.trimmed().toInt(&numerico);
+        const bool zero = numerico && valor == 0;
+        const QString descricao =
+            numerico ? CodMotivoRejeicaoToDescricao(tipo, valor) : CodMotivoRejeicaoToDescricao(tipo, motivo);
+        if (k == 0) {
+            const bool sempre =
+                std::ranges::find(kSempreComMotivo, codOcorrencia) != std::end(kSempreComMotivo);
+            if (sempre || !zero)
+                AdicionarMotivoRetorno(titulo, motivo, descricao);
+            else
+                AdicionarMotivoRetorno(titulo, u"00"_s, u"Sem Motivo"_s);
+        } else if (!zero) {
+            AdicionarMotivoRetorno(titulo, motivo, descricao);
         }
-        if (!linha.startsWith(u'1')) continue;
-        titulo = boleto.CriarTituloNaLista();
-        titulo->SeuNumero = Copy(linha, 38, 25);
-        titulo->NumeroDocumento = Copy(linha, 117, 10);
-        const int codOcorrencia = StrToIntDef(Copy(linha, 109, 2), 0);
-        titulo->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codOcorrencia);
-        const TVizeTipoOcorrencia tipo = titulo->OcorrenciaOriginal.Tipo;
-
-        if (codOcorrencia == 19) {
-            const QString motivo = Copy(linha, 295, 1);
-            AdicionarMotivo(titulo, motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
-        } else {
-            static const int kSempreComMotivo[] = {2, 6, 9, 10, 12, 13, 14, 15, 17, 33};
-            for (int k = 0; k < 5; ++k) {
-                QString motivo = Copy(linha, 319 + 2 * k, 2);
-                if (motivo.trimmed().isEmpty()) motivo = u"00"_s;
-                bool numerico = false;
-                const int valor = motivo.trimmed().toInt(&numerico);
-                const bool zero = numerico && valor == 0;
-                const QString descricao = numerico ? CodMotivoRejeicaoToDescricao(tipo, valor)
-                                                   : CodMotivoRejeicaoToDescricao(tipo, motivo);
-                if (k == 0) {
-                    const bool sempre = std::find(std::begin(kSempreComMotivo), std::end(kSempreComMotivo),
-                                                  codOcorrencia) != std::end(kSempreComMotivo);
-                    if (sempre || !zero)
-                        AdicionarMotivo(titulo, motivo, descricao);
-                    else
-                        AdicionarMotivo(titulo, u"00"_s, u"Sem Motivo"_s);
-                } else if (!zero) {
-                    AdicionarMotivo(titulo, motivo, descricao);
-                }
-            }
-        }
-
-        LerDataDDMMYY(Copy(linha, 111, 6), titulo->DataOcorrencia);
-        if (StrToInt64Def(Copy(linha, 147, 6), 0) > 0) titulo->SetVencimento(DataDDMMYY(Copy(linha, 147, 6)));
-        titulo->SetValorDocumento(ValorCentavos(Copy(linha, 153, 13)));
-        titulo->ValorIOF = ValorCentavos(Copy(linha, 215, 13));
-        titulo->ValorAbatimento = ValorCentavos(Copy(linha, 228, 13));
-        titulo->ValorDesconto = ValorCentavos(Copy(linha, 241, 13));
-        titulo->ValorMoraJuros = ValorCentavos(Copy(linha, 267, 13));
-        titulo->ValorOutrosCreditos = ValorCentavos(Copy(linha, 280, 13));
-        titulo->ValorRecebido = ValorCentavos(Copy(linha, 254, 13));
-        titulo->ValorPago = ValorCentavos(Copy(linha, 254, 13));
-        titulo->ValorDespesaCobranca = ValorCentavos(Copy(linha, 176, 13));
-        titulo->ValorOutrasDespesas = ValorCentavos(Copy(linha, 189, 13));
-        titulo->SetNossoNumero(DefineNossoNumeroRetorno(linha));
-        titulo->SetCarteira(Copy(linha, PosicaoCarteiraRetorno(), 3));
-        titulo->Liquidacao.Banco = StrToIntDef(Copy(linha, 166, 3), -1);
-        titulo->Liquidacao.Agencia = Copy(linha, 169, 4);
-        titulo->Liquidacao.Origem.clear();
-        LerDataDDMMYY(Copy(linha, 296, 6), titulo->DataCredito);
     }
 }
 
-void TVizeBancoClass::LerRetorno240(QStringList& ARetorno) {
+void TVizeBancoClass::LerRetorno400(QStringList& ARetorno) {
+    LerRetorno400Com(ARetorno, fpLeitura400);
+}
+
+void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400& leitura) {
+    TGuardaLayout guarda(*this);
+    TVizeBoleto& boleto = VIZeBoleto();
+    if (leitura.tamanhoNossoNumero > 0) fpTamanhoMaximoNossoNum = leitura.tamanhoNossoNumero;
+    if (ARetorno.isEmpty()) ARetorno.append(QString());
+    if (StrToIntDef(Copy(ARetorno[0], 77, 3), -1) != NumeroBancoRetorno())
+        throw EVizeBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
+    LerCabecalhoRetorno400(ARetorno, leitura);
+
+    boleto.ListadeBoletos().Clear();
+    TVizeTitulo* titulo = nullptr;
+    const int ultima = int(ARetorno.size()) - 2;
+    for (int i = 1; i <= ultima; ++i) {
+        const QString& linha = ARetorno[i];
+        if (linha.isEmpty()) continue;
+        const QChar tipoLinha = linha[0];
+        if (!leitura.tiposDetalhe.contains(tipoLinha)) {
+            if (tipoLinha == u'4') LerRetorno400Transacao4(titulo, linha);
+            continue;
+        }
+        titulo = boleto.CriarTituloNaLista();
+        TVizeTitulo& t = *titulo;
+        t.SeuNumero = TrechoRetorno(linha, leitura.seuNumero).toString();
+        t.NumeroDocumento = TrechoRetorno(linha, leitura.numeroDocumento).toString();
+        t.OcorrenciaOriginal.Tipo =
+            CodOcorrenciaToTipo(int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0)));
+        const QStringView ocorrida = TrechoRetorno(linha, leitura.dataOcorrencia);
+        if (InteiroRetorno(ocorrida, 0) > 0) t.DataOcorrencia = DataDDMMYY(ocorrida);
+        const QStringView vencimento = TrechoRetorno(linha, leitura.vencimento);
+        if (InteiroRetorno(vencimento, 0) > 0) t.SetVencimento(DataDDMMYY(vencimento));
+        double valor = 0;
+        ValorRetorno(linha, leitura.valorDocumento, valor);
+        t.SetValorDocumento(valor);
+        ValorRetorno(linha, leitura.valorIOF, t.ValorIOF);
+        ValorRetorno(linha, leitura.valorAbatimento, t.ValorAbatimento);
+        ValorRetorno(linha, leitura.valorDesconto, t.ValorDesconto);
+        ValorRetorno(linha, leitura.valorMoraJuros, t.ValorMoraJuros);
+        ValorRetorno(linha, leitura.valorOutrosCreditos, t.ValorOutrosCreditos);
+        ValorRetorno(linha, leitura.valorRecebido, t.ValorRecebido);
+        ValorRetorno(linha, leitura.valorPago, t.ValorPago);
+        ValorRetorno(linha, leitura.valorDespesaCobranca, t.ValorDespesaCobranca);
+        ValorRetorno(linha, leitura.valorOutrasDespesas, t.ValorOutrasDespesas);
+        t.SetCarteira(leitura.carteira.Lida() ? TrechoRetorno(linha, leitura.carteira).toString()
+                                              : Copy(linha, PosicaoCarteiraRetorno(), 3));
+        t.SetNossoNumero(NossoNumeroRetorno400(linha, titulo, leitura));
+        if (leitura.liquidacaoBanco.Lida()) {
+            t.Liquidacao.Banco = int(InteiroRetorno(TrechoRetorno(linha, leitura.liquidacaoBanco), -1));
+            t.Liquidacao.Agencia = TrechoRetorno(linha, leitura.liquidacaoAgencia).toString();
+            t.Liquidacao.Origem.clear();
+        }
+        const QStringView credito = TrechoRetorno(linha, leitura.dataCredito);
+        if (InteiroRetorno(credito, 0) > 0) t.DataCredito = DataDDMMYY(credito);
+        LerDetalheRetorno400(linha, titulo, leitura);
+    }
+}
+
+void TVizeBancoClass::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& cedente = Cedente();
-    const QString header = ARetorno.value(0);
-    if (StrToIntDef(Copy(header, 1, 3), -1) != fpNumero)
-        throw EVizeBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
-
-    boleto.DataArquivo = DataDDMMYYYY(Copy(header, 144, 8));
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 158, 6), 0);
-    const QString nomeCedente = Copy(header, 73, 30).trimmed();
+    const QString& header = ARetorno[0];
+    const QString nomeCedente = TrechoRetorno(header, fpLeitura240.nomeCedente).trimmed().toString();
     const QString documento = DefinerCnpjCPFRetorno240(header);
     const QString convenio = Copy(header, 33, 20).trimmed();
 
@@ -239,42 +310,83 @@ void TVizeBancoClass::LerRetorno240(QStringList& ARetorno) {
             cedente.ContaDigito = Copy(header, 71, 1).trimmed();
         }
     }
+}
+
+void TVizeBancoClass::LerRetorno240(QStringList& ARetorno) {
+    LerRetorno240Com(ARetorno, fpLeitura240);
+}
+
+void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240& leitura) {
+    TGuardaLayout guarda(*this);
+    TVizeBoleto& boleto = VIZeBoleto();
+    if (ARetorno.isEmpty()) ARetorno.append(QString());
+    const QString& header = ARetorno[0];
+    if (StrToIntDef(Copy(header, 1, 3), -1) != NumeroBancoRetorno())
+        throw EVizeBoleto(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
+
+    boleto.DataArquivo = DataDDMMYYYY(TrechoRetorno(header, leitura.dataArquivo));
+    boleto.NumeroArquivo = int(InteiroRetorno(TrechoRetorno(header, leitura.numeroArquivo), 0));
+    LerCabecalhoRetorno240(ARetorno);
 
     boleto.ListadeBoletos().Clear();
+    if (leitura.tamanhoNossoNumero > 0) fpTamanhoMaximoNossoNum = leitura.tamanhoNossoNumero;
+    const bool todosComoU = leitura.segmentosU == u"*";
     TVizeTitulo* titulo = nullptr;
-    for (int i = 1; i <= ARetorno.size() - 2; ++i) {
+    const int ultima = int(ARetorno.size()) - 2;
+    for (int i = 1; i <= ultima; ++i) {
         const QString& linha = ARetorno[i];
-        if (Copy(linha, 8, 1) != u"3") continue;
-        if (Copy(linha, 14, 1) == u"T") {
+        if (linha.size() < 14 || linha[7] != u'3') continue;
+        const QChar segmento = linha[13];
+        if (segmento == u'T') {
             titulo = boleto.CriarTituloNaLista();
-            titulo->SeuNumero = SeuNumeroRetorno240(linha);
-            titulo->NumeroDocumento = NumeroDocumentoRetorno240(linha);
-            titulo->SetCarteira(Copy(linha, PosicaoCarteiraRetorno(), fpTamanhoCarteira));
-            const QString carac = Copy(linha, 58, 1);
-            bool ok = false;
-            const int codigoCarac = carac.toInt(&ok);
-            if (!ok) throw EVizeBoleto(QStringLiteral("'%1' não é um número inteiro válido").arg(carac));
-            static const TVizeCaracTitulo kCarac[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada,
-                                                      tcVendor};
-            if (codigoCarac >= 1 && codigoCarac <= 5) titulo->CaracTitulo = kCarac[codigoCarac - 1];
-            if (Copy(linha, 74, 8) != u"00000000") titulo->SetVencimento(DataDDMMYYYY(Copy(linha, 74, 8)));
-            titulo->SetValorDocumento(ValorCentavos(Copy(linha, 82, 15)));
-            titulo->SetNossoNumero(DefineNossoNumeroRetorno(linha));
-            titulo->ValorDespesaCobranca = ValorCentavos(Copy(linha, 199, 15));
-            titulo->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(StrToIntDef(Copy(linha, 16, 2), 0));
+            TVizeTitulo& t = *titulo;
+            t.SeuNumero = SeuNumeroRetorno240(linha);
+            t.NumeroDocumento = NumeroDocumentoRetorno240(linha);
+            t.SetCarteira(leitura.carteira.Lida() ? TrechoRetorno(linha, leitura.carteira).toString()
+                                                  : Copy(linha, PosicaoCarteiraRetorno(), fpTamanhoCarteira));
+            if (leitura.caracTitulo.Lida()) {
+                const QStringView carac = TrechoRetorno(linha, leitura.caracTitulo);
+                bool ok = false;
+                const int codigoCarac = carac.toInt(&ok);
+                if (!ok)
+                    throw EVizeBoleto(
+                        QStringLiteral("'%1' não é um número inteiro válido").arg(carac.toString()));
+                static const TVizeCaracTitulo kCarac[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada,
+                                                          tcVendor};
+                if (codigoCarac >= 1 && codigoCarac <= 5) t.CaracTitulo = kCarac[codigoCarac - 1];
+            }
+            const QStringView vencimento = TrechoRetorno(linha, leitura.vencimento);
+            if (!SoZeros(vencimento)) t.SetVencimento(DataDDMMYYYY(vencimento));
+            double valor = 0;
+            ValorRetorno(linha, leitura.valorDocumento, valor);
+            t.SetValorDocumento(valor);
+            t.SetNossoNumero(NossoNumeroRetorno240(linha, titulo));
+            ValorRetorno(linha, leitura.valorDespesaCobranca, t.ValorDespesaCobranca);
+            t.OcorrenciaOriginal.Tipo =
+                CodOcorrenciaToTipo(int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0)));
             DefineRejeicaoComplementoRetorno(linha, titulo);
-        } else if (titulo) {
-            titulo->ValorMoraJuros = ValorCentavos(Copy(linha, 18, 15));
-            titulo->ValorDesconto = ValorCentavos(Copy(linha, 33, 15));
-            titulo->ValorAbatimento = ValorCentavos(Copy(linha, 48, 15));
-            titulo->ValorIOF = ValorCentavos(Copy(linha, 63, 15));
-            titulo->ValorRecebido = ValorCentavos(Copy(linha, 78, 15));
-            titulo->ValorOutrasDespesas = ValorCentavos(Copy(linha, 108, 15));
-            titulo->ValorOutrosCreditos = ValorCentavos(Copy(linha, 123, 15));
+        } else if (!titulo) {
+            continue; // no title yet
+        } else if (segmento == u'U' || todosComoU || leitura.segmentosU.contains(segmento)) {
+            TVizeTitulo& t = *titulo;
+            if (leitura.codigoLiquidacao.Lida())
+                t.CodigoLiquidacao = TrechoRetorno(linha, leitura.codigoLiquidacao).toString();
+            ValorRetorno(linha, leitura.valorMoraJuros, t.ValorMoraJuros);
+            ValorRetorno(linha, leitura.valorDesconto, t.ValorDesconto);
+            ValorRetorno(linha, leitura.valorAbatimento, t.ValorAbatimento);
+            ValorRetorno(linha, leitura.valorIOF, t.ValorIOF);
+            ValorRetorno(linha, leitura.valorPago, t.ValorPago);
+            ValorRetorno(linha, leitura.valorRecebido, t.ValorRecebido);
+            ValorRetorno(linha, leitura.valorOutrasDespesas, t.ValorOutrasDespesas);
+            ValorRetorno(linha, leitura.valorOutrosCreditos, t.ValorOutrosCreditos);
             const QString dataOcorrencia = DataOcorrenciaRetorno240(linha);
-            if (dataOcorrencia != u"00/00/0000") titulo->DataOcorrencia = DataComBarras(dataOcorrencia);
-            if (Copy(linha, 146, 8) != u"00000000") titulo->DataCredito = DataDDMMYYYY(Copy(linha, 146, 8));
+            if (dataOcorrencia != u"00/00/0000")
+                t.DataOcorrencia = DataDDMMYYYY(QString(dataOcorrencia).remove(u'/'));
+            const QStringView credito = TrechoRetorno(linha, leitura.dataCredito);
+            if (!SoZeros(credito)) t.DataCredito = DataDDMMYYYY(credito);
             DefineCanalLiquidacaoRetorno240(linha, titulo);
+        } else {
+            LerSegmentoAdicional240(segmento, linha, titulo);
         }
     }
 }

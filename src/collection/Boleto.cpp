@@ -118,10 +118,13 @@ void TVizeBoleto::GerarPDF(int AIndex, QIODevice& AStream) {
     PrintoutVerificado(false).GerarPDF(AIndex, AStream);
 }
 
-QStringList TVizeBoleto::GerarLinhasRemessa(int NumeroRemessa) {
+QStringList TVizeBoleto::EntradasRemessa(int NumeroRemessa) {
     if (ListadeBoletos().Count() == 0) throw EVizeBoleto(u"Lista de Boletos está vazia"_s);
     ChecarDadosObrigatorios();
+    // A variant the bank does not declare is refused before a single record is made.
+    Banco().BancoClass()->ExigirVariante(LayoutRemessa == c240 ? vcRemessa240 : vcRemessa400);
     QStringList entradas;
+    entradas.reserve(ListadeBoletos().Count() + 2);
     if (LayoutRemessa == c240) {
         entradas.append(Banco().GerarRegistroHeader240(NumeroRemessa));
         for (const auto& titulo : ListadeBoletos())
@@ -133,15 +136,39 @@ QStringList TVizeBoleto::GerarLinhasRemessa(int NumeroRemessa) {
             Banco().GerarRegistroTransacao400(titulo.get(), entradas);
         Banco().GerarRegistroTrailler400(entradas);
     }
+    return entradas;
+}
+
+QStringList TVizeBoleto::GerarLinhasRemessa(int NumeroRemessa) {
     // An entry may hold several records separated by line breaks.
     QStringList linhas;
-    for (const QString& entrada : entradas) {
+    for (const QString& entrada : EntradasRemessa(NumeroRemessa)) {
         QString texto = entrada;
         texto.replace(u"\r\n"_s, u"\n"_s);
         linhas.append(texto.split(u'\n'));
     }
     return linhas;
 }
+
+namespace {
+
+// One entry as file bytes: every record followed by CR LF (a bare LF inside becomes CR LF).
+void AcrescentarEntradaRemessa(QByteArray& destino, const QString& entrada) {
+    qsizetype inicio = 0;
+    while (inicio <= entrada.size()) {
+        qsizetype fim = entrada.indexOf(u'\n', inicio);
+        if (fim < 0) fim = entrada.size();
+        qsizetype corte = fim;
+        if (corte > inicio && entrada[corte - 1] == u'\r') --corte;
+        destino.append(
+            QStringView(entrada).mid(inicio, corte - inicio).toLatin1()); // "?" for what Latin-1 lacks
+        destino.append("\r\n", 2);
+        if (fim == entrada.size()) break;
+        inicio = fim + 1;
+    }
+}
+
+} // namespace
 
 QString TVizeBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& stream) {
     if (ListadeBoletos().Count() == 0) throw EVizeBoleto(u"Lista de Boletos está vazia"_s);
@@ -152,11 +179,15 @@ QString TVizeBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice& stream) {
     }
     const QString nome = NomeArqRemessa.isEmpty() ? Banco().CalcularNomeArquivoRemessa()
                                                   : QDir(DirArqRemessa).filePath(NomeArqRemessa);
-    QString texto;
-    for (const QString& linha : GerarLinhasRemessa(NumeroRemessa))
-        texto += linha + u"\r\n"_s;
-    if (RemoveAcentosArqRemessa) texto = RemoverAcentos(texto);
-    stream.write(texto.toLatin1()); // what Latin-1 cannot hold becomes "?"
+    const QStringList entradas = EntradasRemessa(NumeroRemessa);
+    qsizetype tamanho = 0;
+    for (const QString& entrada : entradas)
+        tamanho += entrada.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(tamanho);
+    for (const QString& entrada : entradas)
+        AcrescentarEntradaRemessa(bytes, RemoveAcentosArqRemessa ? RemoverAcentos(entrada) : entrada);
+    stream.write(bytes);
     return nome;
 }
 
@@ -252,8 +283,9 @@ TVizeTipoCobranca TVizeBoleto::GetTipoCobranca(int NumeroBanco, const QString& C
     return TipoCobrancaDoNumero(NumeroBanco);
 }
 
+// The titles stay as they are until the layout's header checks pass: the reader empties
+// the list itself.
 void TVizeBoleto::LerRetorno(QIODevice* stream) {
-    ListadeBoletos().Clear();
     QByteArray conteudo;
     QString nome;
     if (stream) {

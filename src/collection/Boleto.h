@@ -106,6 +106,8 @@ public:
 
 private:
     TVizeBoletoFCClass& PrintoutVerificado(bool exigeBanco);
+    // The header, detail and trailer entries of the layout, each one or more records.
+    QStringList EntradasRemessa(int NumeroRemessa);
 
     std::unique_ptr<TListadeBoletos> fListadeBoletos;
     std::unique_ptr<TVizeCedente> fCedente;

@@ -71,8 +71,30 @@ static std::function<QDateTime()>& Relogio() {
     return relogio;
 }
 
+// The local time of the current millisecond, converted once per millisecond: titles are
+// made by the thousand and each takes the clock.
 QDateTime AgoraBoleto() {
-    return Relogio() ? Relogio()() : QDateTime::currentDateTime();
+    if (Relogio()) return Relogio()();
+    thread_local qint64 ultimoMs = -1;
+    thread_local QDateTime ultimo;
+    const qint64 agoraMs = QDateTime::currentMSecsSinceEpoch();
+    if (agoraMs != ultimoMs) {
+        ultimo = QDateTime::fromMSecsSinceEpoch(agoraMs);
+        ultimoMs = agoraMs;
+    }
+    return ultimo;
+}
+
+int AnoAtual() {
+    // Looked up again a minute later at most, so a file read at New Year still turns over.
+    thread_local qint64 validoAte = 0;
+    thread_local int ano = 0;
+    const qint64 agora = QDateTime::currentSecsSinceEpoch();
+    if (agora >= validoAte) {
+        ano = QDate::currentDate().year();
+        validoAte = agora + 60;
+    }
+    return ano;
 }
 
 void DefinirRelogioBoleto(std::function<QDateTime()> relogio) {
@@ -107,20 +129,28 @@ int DiasUteisEntre(const QDate& inicio, const QDate& fim) {
     return dias;
 }
 
-static bool SoDigitos(const QString& text) {
-    return fiscal::EhNumerico(text);
+static bool SoDigitos(QStringView text) {
+    for (const QChar ch : text)
+        if (ch < u'0' || ch > u'9') return false;
+    return !text.isEmpty();
 }
 
-QDate DataDDMMYY(const QString& text) {
+static int DoisDigitosEm(QStringView text, int pos) {
+    return text[pos].digitValue() * 10 + text[pos + 1].digitValue();
+}
+
+QDate DataDDMMYY(QStringView text) {
     if (text.size() != 6 || !SoDigitos(text)) return {};
-    int ano = text.mid(4, 2).toInt() + 2000;
-    if (ano > QDate::currentDate().year() + 49) ano -= 100;
-    return QDate(ano, text.mid(2, 2).toInt(), text.left(2).toInt());
+    const int seculo = AnoAtual() + 49;
+    int ano = 2000 + DoisDigitosEm(text, 4);
+    if (ano > seculo) ano -= 100;
+    return QDate(ano, DoisDigitosEm(text, 2), DoisDigitosEm(text, 0));
 }
 
-QDate DataDDMMYYYY(const QString& text) {
+QDate DataDDMMYYYY(QStringView text) {
     if (text.size() != 8 || !SoDigitos(text)) return {};
-    return QDate(text.mid(4, 4).toInt(), text.mid(2, 2).toInt(), text.left(2).toInt());
+    return QDate(DoisDigitosEm(text, 4) * 100 + DoisDigitosEm(text, 6), DoisDigitosEm(text, 2),
+                 DoisDigitosEm(text, 0));
 }
 
 QString FormatarData(const QDate& date, const QString& mask) {

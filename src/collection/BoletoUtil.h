@@ -62,8 +62,10 @@ int DiasUteisEntre(const QDate& inicio, const QDate& fim); // working days after
 
 // A date of a fixed field: "ddmmyy" (two-digit years within 50 years of today) or
 // "ddmmyyyy"; a null date when it is not a valid date.
-QDate DataDDMMYY(const QString& text);
-QDate DataDDMMYYYY(const QString& text);
+QDate DataDDMMYY(QStringView text);
+QDate DataDDMMYYYY(QStringView text);
+// The current year (the pivot of two-digit years).
+int AnoAtual();
 // The date in a mask of d, m and y letters (e.g. "ddmmyyyy", "dd/mm/yy"); zeros for no date.
 QString FormatarData(const QDate& date, const QString& mask);
 

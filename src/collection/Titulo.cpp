@@ -43,8 +43,7 @@ QString TVizeOcorrencia::Descricao() const {
 TVizeTitulo::TVizeTitulo(TVizeBoleto* owner)
     : LocalPagamento(owner->Banco().LocalPagamento()), DataProcessamento(AgoraBoleto()),
       CarteiraEnvio(owner->Cedente().ResponEmissao == tbCliEmite ? tceCedente : tceBanco),
-      CaracTitulo(owner->Cedente().CaracTitulo), fVIZeBoleto(owner),
-      fQrCode(std::make_unique<TVizeBoletoPIXQRCode>()) {}
+      CaracTitulo(owner->Cedente().CaracTitulo), fVIZeBoleto(owner) {}
 
 int TVizeTitulo::TamanhoMaximoNossoNumero(const QString& nossoNumero) const {
     return fVIZeBoleto->Banco().CalcularTamMaximoNossoNumero(fCarteira, nossoNumero,
@@ -180,7 +179,14 @@ void TVizeTitulo::SetTipoDiasNegativacao(TVizeTipoDiasIntrucao value) {
     AtualizarNegativacao();
 }
 
+void TVizeTitulo::SetQrCode(std::unique_ptr<TVizeBoletoPIXQRCode> value) {
+    fSemQrCode = !value;
+    fQrCode = std::move(value);
+}
+
+// Made on first use: a return file of thousands of titles needs none.
 TVizeBoletoPIXQRCode* TVizeTitulo::QrCode() {
+    if (!fQrCode && !fSemQrCode) fQrCode = std::make_unique<TVizeBoletoPIXQRCode>();
     if (fQrCode && fQrCode->emv.isEmpty()) {
         const TVizeBoletoTituloRet& ret = fRetornoWeb.DadosRet.TituloRet;
         fQrCode->emv = ret.EMV;

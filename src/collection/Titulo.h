@@ -173,7 +173,7 @@ public:
     const TVizeListadeNFes& ListaDadosNFe() const { return fListaDadosNFe; }
     // Filled from the web-service answer when emv is still empty.
     TVizeBoletoPIXQRCode* QrCode();
-    void SetQrCode(std::unique_ptr<TVizeBoletoPIXQRCode> value) { fQrCode = std::move(value); }
+    void SetQrCode(std::unique_ptr<TVizeBoletoPIXQRCode> value);
     TVizeBoletoRetornoWS& RetornoWeb() { return fRetornoWeb; }
     const TVizeBoletoRetornoWS& RetornoWeb() const { return fRetornoWeb; }
 
@@ -206,6 +206,7 @@ private:
     QString fCodigoGeracao = QStringLiteral("2");
     TVizeListadeNFes fListaDadosNFe;
     std::unique_ptr<TVizeBoletoPIXQRCode> fQrCode;
+    bool fSemQrCode = false; // set to none on purpose
     TVizeBoletoRetornoWS fRetornoWeb;
 };
 

@@ -133,14 +133,19 @@ inline void TituloComAvalista(TVizeTitulo& t) {
     t.Mensagem << QStringLiteral("Referente ao pedido 3344") << QStringLiteral("Não receber após 30 dias");
 }
 
-// The three titles with nosso números 1, 2 and 3. ajustar gives each bank its carteira and
-// nosso número after the common values are set.
-inline void PreencherTitulosPadrao(TVizeBoleto& boleto,
-                                   const std::function<void(TVizeTitulo&, int)>& ajustar = {}) {
+// Adjusts harness title i (0, 1 or 2).
+using TAjusteTitulo = std::function<void(TVizeTitulo&, int)>;
+
+// The three titles with nosso números 1, 2 and 3. antesDoNossoNumero runs before the nosso
+// número is set (banks whose nosso-número width depends on the carteira set it there);
+// ajustar gives each bank its own values afterwards.
+inline void PreencherTitulosPadrao(TVizeBoleto& boleto, const TAjusteTitulo& ajustar = {},
+                                   const TAjusteTitulo& antesDoNossoNumero = {}) {
     const std::function<void(TVizeTitulo&)> titulos[] = {TituloPessoa, TituloEmpresa, TituloComAvalista};
     for (int i = 0; i < 3; ++i) {
         TVizeTitulo& t = *boleto.CriarTituloNaLista();
         titulos[i](t);
+        if (antesDoNossoNumero) antesDoNossoNumero(t, i);
         t.SetNossoNumero(QString::number(i + 1));
         if (ajustar) ajustar(t, i);
     }

@@ -19,17 +19,25 @@ public:
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
-    // This correspondent has no CNAB 400 remittance: refused rather than written empty.
-    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
-    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
-    void GerarRegistroTrailler400(QStringList& ARemessa) override;
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
-    void LerRetorno240(QStringList& ARetorno) override;
+    // CNAB 240 only: a CNAB 400 remittance is refused rather than written empty.
+    unsigned VariantesCNAB() const override;
+    QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+    QString NumeroDocumentoRetorno240(const QString& ALinha) override;
 
     // The convênio in 10 digits followed by the 7-digit nosso número.
     QString MontarNossoNumeroComConvenio(TVizeTitulo* ATitulo);
+
+protected:
+    int NumeroBancoRetorno() const override { return fpNumeroCorrespondente; }
+    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
+    QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+
+private:
+    int fSequencia = 0; // records of the current file's lot
 };
 
 } // namespace qelt::collection

@@ -1,7 +1,7 @@
 // Banco do Brasil CNAB 240 and 400 remittances: whole files against the references of
 // gerar_referencias.py, and the field rules that the references do not reach.
-#include "TitulosBancoBrasil.h"
-#include "collection/banks/BancoBrasil.h"
+#include "brasil/TitulosBancoBrasil.h"
+#include "collection/banks/brasil/BancoBrasil.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,12 @@ TEST(BancoBrasilRemessa240, WholeFile) {
     PrepararBoleto(boleto, cobBancoDoBrasil, c240);
     boleto.Cedente().Modalidade = QStringLiteral("019");
     PreencherTitulosBB(boleto);
-    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/golden/brasil240.rem");
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/brasil/golden/brasil240.rem");
     // The writer leaves the bank's species code in the title and counts S segments per file.
     EXPECT_EQ(boleto.ListadeBoletos()[0]->EspecieDoc, u"02");
     EXPECT_EQ(boleto.ListadeBoletos()[2]->EspecieDoc, u"12");
     EXPECT_EQ(Layout(boleto).QtMsg(), 0);
-    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/golden/brasil240.rem");
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/brasil/golden/brasil240.rem");
 }
 
 TEST(BancoBrasilRemessa240, LayoutVersionsAndTestMark) {
@@ -125,7 +125,7 @@ TEST(BancoBrasilRemessa400, WholeFileSevenDigitConvenio) {
     PrepararBoleto(boleto, cobBancoDoBrasil, c400);
     boleto.Cedente().Modalidade = QStringLiteral("019");
     PreencherTitulosBB(boleto);
-    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/golden/brasil400_convenio7.rem");
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/brasil/golden/brasil400_convenio7.rem");
 }
 
 TEST(BancoBrasilRemessa400, WholeFileFourDigitConvenioWithNegativacao) {
@@ -150,7 +150,7 @@ TEST(BancoBrasilRemessa400, WholeFileFourDigitConvenioWithNegativacao) {
         t.OrgaoNegativador = QStringLiteral("1");
         t.SetDiasDeNegativacao(15);
     }
-    EXPECT_REMESSA_GOLDEN(boleto, 2, "collection/banks/golden/brasil400_convenio4.rem");
+    EXPECT_REMESSA_GOLDEN(boleto, 2, "collection/banks/brasil/golden/brasil400_convenio4.rem");
     EXPECT_TRUE(boleto.ListadeBoletos()[0]->Instrucao1.isEmpty());
 }
 

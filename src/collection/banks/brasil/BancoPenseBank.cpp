@@ -1,4 +1,4 @@
-#include "collection/banks/BancoPenseBank.h"
+#include "collection/banks/brasil/BancoPenseBank.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
@@ -16,7 +16,7 @@ TVizeBancoPenseBank::TVizeBancoPenseBank(TVizeBanco* AOwner) : TVizeBancoBrasil(
     fpDigito = 9;
     fpNome = u"Pense Bank"_s;
     fpNumero = 1;
-    fpTamanhoMaximoNossoNum = 0;
+    fpTamanhoMaximoNossoNum = 10; // as Banco do Brasil (see its constructor)
     fpTamanhoConta = 12;
     fpTamanhoAgencia = 4;
     fpTamanhoCarteira = 2;

@@ -1,6 +1,6 @@
 // Sicoob through Banco do Brasil: numbering, bar code, CNAB 240 remittance and return.
-#include "TitulosBancoBrasil.h"
-#include "collection/banks/BancoBrasilSicoob.h"
+#include "brasil/TitulosBancoBrasil.h"
+#include "collection/banks/brasil/BancoBrasilSicoob.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ TEST(BancoBrasilSicoob, Remittance240) {
     TVizeBoleto boleto;
     PrepararSicoob(boleto);
     PreencherTitulosBB(boleto, QStringLiteral("1"));
-    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/golden/sicoob240.rem");
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/brasil/golden/sicoob240.rem");
     EXPECT_EQ(boleto.ListadeBoletos()[0]->EspecieDoc, u"02");
 }
 
@@ -79,8 +79,8 @@ TEST(BancoBrasilSicoob, NoCnab400Remittance) {
 TEST(BancoBrasilSicoob, Return240) {
     TVizeBoleto boleto;
     PrepararSicoob(boleto);
-    EXPECT_RETORNO_GOLDEN(boleto, "collection/banks/fixtures/sicoob240.ret",
-                          "collection/banks/golden/sicoob240.ret.txt");
+    EXPECT_RETORNO_GOLDEN(boleto, "collection/banks/brasil/fixtures/sicoob240.ret",
+                          "collection/banks/brasil/golden/sicoob240.ret.txt");
     EXPECT_EQ(boleto.Cedente().Nome, u"COMERCIO DE PECAS RIBEIRA LTDA");
     // Remittances after a return keep the 7-digit nosso número.
     EXPECT_EQ(boleto.Banco().TamanhoMaximoNossoNum(), 7);
@@ -89,7 +89,7 @@ TEST(BancoBrasilSicoob, Return240) {
 TEST(BancoBrasilSicoob, ReturnOfBancoDoBrasilItselfIsRefused) {
     TVizeBoleto boleto;
     PrepararSicoob(boleto);
-    QFile arquivo(TestFile(QStringLiteral("collection/banks/fixtures/brasil240.ret")));
+    QFile arquivo(TestFile(QStringLiteral("collection/banks/brasil/fixtures/brasil240.ret")));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     boleto.NomeArqRetorno = QStringLiteral("bb.ret ");
     try {

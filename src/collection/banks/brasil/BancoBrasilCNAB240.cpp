@@ -3,9 +3,10 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/BancoBrasil.h"
-#include "collection/banks/TextoCNAB.h"
+#include "collection/banks/brasil/BancoBrasil.h"
+#include "collection/banks/brasil/DescricoesBancoBrasil.h"
 
 namespace qelt::collection {
 
@@ -116,41 +117,36 @@ QString PrimeiraMensagem(const TVizeTitulo& titulo) {
 
 QString TVizeBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     fQtMsg = 0; // a remittance left half-built must not shift the next one's numbering
+    fSequencia = 0;
     const TVizeBoleto& boleto = VIZeBoleto();
     const TVizeCedente& c = Cedente();
     const TVersaoLayout versao = Versao(fpLayoutVersaoArquivo);
     const QString carteira =
         boleto.ListadeBoletos().Count() > 0 ? boleto.ListadeBoletos()[0]->Carteira() : QString();
-    const QString banco = CampoZ(fpNumero, 3);
     const QString documento = OnlyNumber(c.CNPJCPF());
-    const QString convenio = CampoN(ConvenioCedente(), 9);
-    const QString modalidade = CampoN(QString(c.Modalidade).remove(u' '), 3);
-    const QString agencia = CampoN(OnlyNumber(c.Agencia()), 5);
-    const QString agenciaDigito = PadRight(c.AgenciaDigito, 1, u'0');
-    const QString conta = CampoN(OnlyNumber(c.Conta()), 12);
-    const QString contaDigito = PadRight(c.ContaDigito, 1, u'0');
+    const QString convenio = ConvenioCedente();
+    const QString modalidade = QString(c.Modalidade).remove(u' ');
+    const QString agencia = OnlyNumber(c.Agencia());
+    const QString& agenciaDigito = c.AgenciaDigito;
+    const QString conta = OnlyNumber(c.Conta());
+    const QString& contaDigito = c.ContaDigito;
     const QDateTime agora = AgoraBoleto();
     const QString hoje = DataCNAB(agora.date());
 
-    const QString arquivo =
-        banco + u"0000"_s + u"0"_s + CampoB(9) + InscricaoCedente(c) + CampoN(documento, 14) + convenio +
-        u"0014"_s + CampoA(carteira, 2) + modalidade + CampoB(2) + agencia + agenciaDigito + conta +
-        contaDigito + CampoB(1) + CampoA(TextoSemAcento(c.Nome).toUpper(), 30) +
-        CampoA(fpNome.toUpper(), 30) + CampoB(10) + u"1"_s + hoje + agora.time().toString(u"HHmmss"_s) +
-        CampoZ(NumeroRemessa, 6) + CampoZ(versao.arquivo, 3) + u"00000"_s + CampoB(20) + QString(20, u'0') +
-        CampoB(11) + (versao.arquivo == 30 ? u"CSP000"_s : CampoB(6)) + CampoB(12);
-
-    const QString lote = banco + u"0001"_s + u"1"_s + u"R"_s + u"01"_s + CampoB(2) + CampoZ(versao.lote, 3) +
-                         CampoB(1) + InscricaoCedente(c) + CampoN(documento, 15) + convenio + u"0014"_s +
-                         CampoA(carteira, 2) + modalidade + (boleto.Homologacao ? u"TS"_s : CampoB(2)) +
-                         agencia + agenciaDigito + conta + contaDigito + CampoB(1) + CampoA(c.Nome, 30) +
-                         CampoB(40) + CampoB(40) + CampoZ(NumeroRemessa, 8) + hoje + u"00000000"_s +
-                         CampoB(33);
-    return arquivo + u"\r\n"_s + lote;
+    const QString nome = CampoA(TextoSemAcento(c.Nome).toUpper(), 30);
+    TRegistroCNAB arquivo(DescricoesBB::HeaderArquivo240());
+    arquivo << fpNumero << InscricaoCedente(c) << documento << convenio << carteira << modalidade << agencia
+            << agenciaDigito << conta << contaDigito << nome << fpNome.toUpper() << hoje
+            << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << versao.arquivo
+            << (versao.arquivo == 30 ? u"CSP000"_s : QString());
+    TRegistroCNAB lote(DescricoesBB::HeaderLote240());
+    lote << fpNumero << versao.lote << InscricaoCedente(c) << documento << convenio << carteira << modalidade
+         << (boleto.Homologacao ? u"TS"_s : QString()) << agencia << agenciaDigito << conta << contaDigito
+         << c.Nome << NumeroRemessa << hoje;
+    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
 }
 
 QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
-    TVizeBoleto& boleto = VIZeBoleto();
     const TVizeCedente& c = Cedente();
     TVizeTitulo& t = *ATitulo;
 
@@ -231,45 +227,42 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                                                                   : u"000"_s;
     }
 
-    const QString banco = CampoZ(fpNumero, 3);
-    const int sequencia = 3 * int(boleto.ListadeBoletos().IndexOf(ATitulo)) + fQtMsg;
-    auto inicio = [&](int n, QChar segmento) {
-        return banco + u"0001"_s + u"3"_s + CampoZ(sequencia + n, 5) + segmento + u' ' + movimento;
-    };
     auto valor = [](double v) { return v > 0 ? CampoValor(v, 15) : QString(15, u'0'); };
+    auto inicio = [&](TRegistroCNAB& r) { r << fpNumero << ++fSequencia << movimento; };
 
-    const QString p =
-        inicio(1, u'P') + CampoN(OnlyNumber(c.Agencia()), 5) + PadRight(c.AgenciaDigito, 1, u'0') +
-        CampoN(OnlyNumber(c.Conta()), 12) + PadRight(c.ContaDigito, 1, u'0') + CampoB(1) +
-        CampoA(nossoNumero + digito, 20) + CodigoCarteira(t) + u"1"_s + TipoDocumentoCedenteRemessa() +
-        EmissaoDistribuicao(c.ResponEmissao, email) + CampoA(t.NumeroDocumento, 15) +
-        DataCNAB(t.Vencimento()) + CampoValor(t.ValorDocumento(), 15) + u"00000 "_s +
-        CampoA(t.EspecieDoc, 2) + aceite + DataCNAB(t.DataDocumento) + PadRight(t.CodigoMora().trimmed(), 1) +
-        dataMora + valor(t.ValorMoraJuros) + codigoDesconto + dataDesconto + valor(t.ValorDesconto) +
-        CampoValor(t.ValorIOF, 15) + CampoValor(t.ValorAbatimento, 15) + CampoA(t.SeuNumero, 25) + protesto +
-        u"0"_s + diasBaixa + u"09"_s + QString(10, u'0') + CampoB(1);
+    TRegistroCNAB p(DescricoesBB::SegmentoP());
+    inicio(p);
+    p << OnlyNumber(c.Agencia()) << c.AgenciaDigito << OnlyNumber(c.Conta()) << c.ContaDigito
+      << nossoNumero + digito << CodigoCarteira(t) << TipoDocumentoCedenteRemessa()
+      << EmissaoDistribuicao(c.ResponEmissao, email) << t.NumeroDocumento << DataCNAB(t.Vencimento())
+      << CampoValor(t.ValorDocumento(), 15) << t.EspecieDoc << aceite << DataCNAB(t.DataDocumento)
+      << t.CodigoMora().trimmed() << dataMora << valor(t.ValorMoraJuros) << codigoDesconto << dataDesconto
+      << valor(t.ValorDesconto) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
+      << t.SeuNumero << protesto << diasBaixa;
 
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QString tipoAvalista =
         a.Pessoa == pJuridica ? u"2"_s : (a.CNPJCPF.trimmed().isEmpty() ? u"0"_s : u"1"_s);
-    const QString q =
-        inicio(2, u'Q') + (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) + CampoN(OnlyNumber(s.CNPJCPF), 15) +
-        CampoA(s.NomeSacado, 40) + CampoA(s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento, 40) +
-        CampoA(s.Bairro, 15) + CampoN(OnlyNumber(s.CEP), 8) + CampoA(s.Cidade, 15) + CampoA(s.UF, 2) +
-        tipoAvalista + CampoN(OnlyNumber(a.CNPJCPF), 15) + CampoA(a.NomeAvalista, 40) + u"000"_s + CampoB(28);
+    TRegistroCNAB q(DescricoesBB::SegmentoQ());
+    inicio(q);
+    q << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
+      << s.UF << tipoAvalista << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
 
     const bool multa = t.PercentualMulta > 0;
-    const QString r =
-        inicio(3, u'R') + codigoDesconto + dataDesconto2 + valor(t.ValorDesconto2) + codigoDesconto +
-        dataDesconto3 + valor(t.ValorDesconto3) + (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s) +
-        (multa ? DataCNAB(t.DataMulta) : u"00000000"_s) + valor(t.PercentualMulta) + CampoB(10) +
-        CampoA(PrimeiraMensagem(t), 40) + CampoB(60) + QString(8, u'0') + QString(24, u'0') + CampoB(9);
+    TRegistroCNAB r(DescricoesBB::SegmentoR());
+    inicio(r);
+    r << codigoDesconto << dataDesconto2 << valor(t.ValorDesconto2) << codigoDesconto << dataDesconto3
+      << valor(t.ValorDesconto3) << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
+      << (multa ? DataCNAB(t.DataMulta) : u"00000000"_s) << valor(t.PercentualMulta) << PrimeiraMensagem(t);
 
-    QString registros = p + u"\r\n"_s + q + u"\r\n"_s + r;
+    QString registros = p.Texto() + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
     if (email) {
-        registros +=
-            u"\r\n"_s + inicio(4, u'S') + u"8"_s + u"00"_s + CampoA(s.Email, 140) + u"00"_s + CampoB(78);
+        TRegistroCNAB e(DescricoesBB::SegmentoS());
+        inicio(e);
+        e << s.Email;
+        registros += u"\r\n"_s + e.Texto();
         ++fQtMsg;
     }
     return registros;
@@ -277,13 +270,13 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoBrasil::GerarRegistroTrailler240(QStringList& ARemessa) {
     const int entradas = int(ARemessa.size());
-    const QString banco = CampoZ(fpNumero, 3);
-    const QString lote = banco + u"0001"_s + u"5"_s + CampoB(9) + CampoZ(3 * entradas + fQtMsg - 1, 6) +
-                         QString(92, u'0') + CampoB(125);
-    const QString arquivo = banco + u"9999"_s + u"9"_s + CampoB(9) + u"000001"_s +
-                            CampoZ(3 * entradas + fQtMsg + 1, 6) + CampoB(211);
+    TRegistroCNAB lote(DescricoesBB::TrailerLote240());
+    lote << fpNumero << 3 * entradas + fQtMsg - 1;
+    TRegistroCNAB arquivo(DescricoesBB::TrailerArquivo240());
+    arquivo << fpNumero << 3 * entradas + fQtMsg + 1;
     fQtMsg = 0;
-    return lote + u"\r\n"_s + arquivo;
+    fSequencia = 0;
+    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
 }
 
 } // namespace qelt::collection

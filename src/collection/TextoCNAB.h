@@ -2,7 +2,10 @@
 #include "collection/BoletoUtil.h"
 #include "platform/Exception.h"
 
-// Small text helpers of the bank layouts' fixed-width records.
+// The text rules of every bank layout's fixed-width records, in one place: fill and cut
+// (CampoN/CampoA/CampoB/CampoZ and the record builder), digits only (OnlyNumber), accent
+// removal, cents half-even (CampoValor), ABNT rounding (RoundABNT), the two-digit year
+// pivot (DataDDMMYY), strict integers and the upper-casing of plain letters.
 namespace qelt::collection {
 
 // Accented letters become their plain letter; anything else outside printable ASCII a blank.
@@ -21,6 +24,14 @@ inline QString DoisDigitos(const QString& value) {
 // The date as "ddmmyyyy" (or another mask); zeros for no date.
 inline QString DataCNAB(const QDate& date, const QString& mask = QStringLiteral("ddmmyyyy")) {
     return FormatarData(date, mask);
+}
+
+// Upper case of the letters a-z only: accented letters and other characters stay as they are.
+inline QString MaiusculasAZ(const QString& text) {
+    QString out = text;
+    for (QChar& ch : out)
+        if (ch >= u'a' && ch <= u'z') ch = QChar(ch.unicode() - 32);
+    return out;
 }
 
 // A strict whole number, as the layouts that stop on a field that is not one.

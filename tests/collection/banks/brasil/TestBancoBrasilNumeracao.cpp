@@ -1,8 +1,8 @@
 // Banco do Brasil and Pense Bank numbering, check digit, bar code and printed fields.
-#include "TitulosBancoBrasil.h"
+#include "brasil/TitulosBancoBrasil.h"
 #include "collection/BancoFactory.h"
-#include "collection/banks/BancoBrasil.h"
-#include "collection/banks/BancoPenseBank.h"
+#include "collection/banks/brasil/BancoBrasil.h"
+#include "collection/banks/brasil/BancoPenseBank.h"
 
 #include <gtest/gtest.h>
 

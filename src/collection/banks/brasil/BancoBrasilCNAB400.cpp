@@ -3,9 +3,10 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/BancoBrasil.h"
-#include "collection/banks/TextoCNAB.h"
+#include "collection/banks/brasil/BancoBrasil.h"
+#include "collection/banks/brasil/DescricoesBancoBrasil.h"
 
 #include <algorithm>
 
@@ -150,14 +151,12 @@ void TVizeBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& AR
     const TVizeCedente& c = Cedente();
     const QString convenio = QString(c.Convenio).remove(u' ');
     const bool convenio7 = convenio.size() >= 7;
-    const QString registro =
-        u"01REMESSA01"_s + CampoA(u"COBRANCA"_s, 15) + PadLeft(c.Agencia().right(4), 4, u'0') +
-        CampoA(c.AgenciaDigito, 1) + PadLeft(c.Conta().right(8), 8, u'0') + CampoA(c.ContaDigito, 1) +
-        (convenio7 ? u"000000"_s : CampoN(convenio, 6)) + CampoA(c.Nome, 30) + u"001"_s +
-        CampoA(fpNome.toUpper(), 15) + DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) +
-        CampoZ(NumeroRemessa, 7) +
-        (convenio7 ? CampoB(22) + CampoN(convenio, 7) + CampoB(258) : CampoB(287)) + u"000001"_s;
-    Acrescentar(ARemessa, registro);
+    TRegistroCNAB registro(DescricoesBB::Header400(convenio7));
+    registro << c.Agencia().right(4) << c.AgenciaDigito << c.Conta().right(8) << c.ContaDigito
+             << (convenio7 ? QString() : convenio) << c.Nome << fpNome.toUpper()
+             << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+    if (convenio7) registro << convenio;
+    Acrescentar(ARemessa, registro.Texto());
 }
 
 void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
@@ -233,52 +232,48 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     const QString diasEscritos =
         t.DiasDeNegativacao() > 0 ? CampoZ(t.DiasDeNegativacao(), 2) : PadLeft(instrucoes.dias, 2, u'0');
 
-    QString registro;
-    if (convenio7) {
-        registro = u"7"_s;
-    } else {
-        registro = u"1"_s;
-    }
-    registro += inscricaoCedente + CampoN(OnlyNumber(c.CNPJCPF()), 14) + CampoN(OnlyNumber(c.Agencia()), 4) +
-                CampoA(c.AgenciaDigito, 1) + PadLeft(c.Conta().right(8), 8, u'0') + CampoA(c.ContaDigito, 1);
     const QString avalista = a.CNPJCPF.trimmed().isEmpty() ? u" "_s : u"A"_s;
-    const QString modalidade = CampoN(QString(c.Modalidade).remove(u' '), 3);
+    const QString modalidade = QString(c.Modalidade).remove(u' ');
+    TRegistroCNAB registro(DescricoesBB::Detalhe400(convenio7));
+    registro << inscricaoCedente << OnlyNumber(c.CNPJCPF()) << OnlyNumber(c.Agencia()) << c.AgenciaDigito
+             << c.Conta().right(8) << c.ContaDigito;
     if (convenio7) {
-        registro += PadLeft(convenio, 7) + CampoA(t.SeuNumero, 25) + PadLeft(nossoNumero, 17, u'0') +
-                    u"0000"_s + CampoB(3) + avalista + CampoB(3) + modalidade + QString(7, u'0');
+        registro << convenio << t.SeuNumero << nossoNumero << avalista << modalidade;
     } else {
-        const QString campoConvenio = convenio.size() == 4 ? CampoN(convenio, 6) : PadLeft(convenio, 6);
-        registro += campoConvenio + CampoA(t.SeuNumero, 25) + PadLeft(nossoNumero, 11) + CampoA(digito, 1) +
-                    u"0000"_s + CampoB(3) + avalista + CampoB(3) + modalidade + QString(13, u'0');
+        registro << (convenio.size() == 4 ? CampoN(convenio, 6) : convenio) << t.SeuNumero << nossoNumero
+                 << digito << avalista << modalidade;
     }
-    registro +=
-        tipoCobranca + CampoA(t.Carteira(), 2) + movimento + CampoA(t.NumeroDocumento, 10) +
-        DataCNAB(t.Vencimento(), u"ddmmyy"_s) + CampoValor(t.ValorDocumento(), 13) + u"001"_s + u"0000"_s +
-        CampoB(1) + CodigoEspecie(t.EspecieDoc) + (t.Aceite == atSim ? u"A"_s : u"N"_s) +
-        DataCNAB(t.DataDocumento, u"ddmmyy"_s) + campoInstrucoes + CampoValor(t.ValorMoraJuros, 13) +
-        dataDesconto + CampoValor(t.ValorDesconto, 13) + CampoValor(t.ValorIOF, 13) +
-        CampoValor(t.ValorAbatimento, 13) + inscricaoSacado + CampoN(OnlyNumber(s.CNPJCPF), 14) +
-        CampoA(s.NomeSacado, 37) + CampoB(3) +
-        CampoA(s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u", "_s + s.Complemento.trimmed(),
-               40) +
-        CampoA(s.Bairro.trimmed(), 12) + PadLeft(OnlyNumber(s.CEP), 8) + CampoA(s.Cidade.trimmed(), 15) +
-        CampoA(s.UF, 2) + CampoA(observacao, 40) + diasEscritos + CampoB(1) + CampoZ(aRemessa.size() + 1, 6);
+    registro << tipoCobranca << t.Carteira() << movimento << t.NumeroDocumento
+             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+             << CodigoEspecie(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
+             << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << campoInstrucoes << CampoValor(t.ValorMoraJuros, 13)
+             << dataDesconto << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
+             << CampoValor(t.ValorAbatimento, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+             << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u", "_s + s.Complemento.trimmed()
+             << s.Bairro.trimmed() << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << observacao
+             << diasEscritos << qint64(aRemessa.size() + 1);
 
     const qsizetype antes = aRemessa.size();
-    Acrescentar(aRemessa, registro);
+    Acrescentar(aRemessa, registro.Texto());
     if (movimento == u"01") {
         const bool multa = t.PercentualMulta > 0;
-        Acrescentar(aRemessa, u"599"_s + (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"9"_s) +
-                                  (multa ? DataCNAB(t.DataMulta, u"ddmmyy"_s) : u"000000"_s) +
-                                  CampoValor(t.PercentualMulta, 12) + diasBaixa + CampoB(369) +
-                                  CampoZ(antes + 2, 6));
-        if (instrucoes.negativacao)
-            Acrescentar(aRemessa, u"508"_s + DoisDigitos(t.OrgaoNegativador) + CampoB(395));
+        TRegistroCNAB registroMulta(DescricoesBB::Multa400());
+        registroMulta << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"9"_s)
+                      << (multa ? DataCNAB(t.DataMulta, u"ddmmyy"_s) : u"000000"_s)
+                      << CampoValor(t.PercentualMulta, 12) << diasBaixa << qint64(antes + 2);
+        Acrescentar(aRemessa, registroMulta.Texto());
+        if (instrucoes.negativacao) {
+            TRegistroCNAB negativacao(DescricoesBB::Negativacao400());
+            negativacao << DoisDigitos(t.OrgaoNegativador);
+            Acrescentar(aRemessa, negativacao.Texto());
+        }
     }
 }
 
 void TVizeBancoBrasil::GerarRegistroTrailler400(QStringList& ARemessa) {
-    Acrescentar(ARemessa, u"9"_s + CampoB(393) + CampoZ(ARemessa.size() + 1, 6));
+    TRegistroCNAB registro(DescricoesBB::Trailer400());
+    registro << qint64(ARemessa.size() + 1);
+    Acrescentar(ARemessa, registro.Texto());
 }
 
 } // namespace qelt::collection

@@ -23,23 +23,24 @@ inline TVizeTitulo& NovoTitulo(TVizeBoleto& boleto, const QString& carteira, con
     return t;
 }
 
-// The harness titles of carteira `carteira`, nosso números 1, 2 and 3, with what the Banco
-// do Brasil files add: the first sent by e-mail, the third of species NP with a write-off
-// on 14/06/2025.
+// The harness titles in carteira `carteira`, with what the Banco do Brasil files add: the
+// first sent by e-mail, the third of species NP with a write-off on 14/06/2025.
 inline void PreencherTitulosBB(TVizeBoleto& boleto, const QString& carteira = QStringLiteral("17")) {
-    {
-        TVizeTitulo& t = NovoTitulo(boleto, carteira, QStringLiteral("1"));
-        TituloPessoa(t);
-        t.Sacado.Email = QStringLiteral("jose@exemplo.com.br");
-        t.CarteiraEnvio = tceBancoEmail;
-    }
-    TituloEmpresa(NovoTitulo(boleto, carteira, QStringLiteral("2")));
-    {
-        TVizeTitulo& t = NovoTitulo(boleto, carteira, QStringLiteral("3"));
-        TituloComAvalista(t);
-        t.EspecieDoc = QStringLiteral("NP");
-        t.DataBaixa = QDate(2025, 6, 14);
-    }
+    PreencherTitulosPadrao(
+        boleto,
+        [](TVizeTitulo& t, int i) {
+            if (i == 0) {
+                t.Sacado.Email = QStringLiteral("jose@exemplo.com.br");
+                t.CarteiraEnvio = tceBancoEmail;
+            } else if (i == 2) {
+                t.EspecieDoc = QStringLiteral("NP");
+                t.DataBaixa = QDate(2025, 6, 14);
+            }
+        },
+        [&carteira](TVizeTitulo& t, int) {
+            t.SetCarteira(carteira);
+            t.DataProcessamento = QDateTime(QDate(2025, 3, 10), QTime(10, 0));
+        });
 }
 
 // The lines of a remittance, written at the harness moment.

@@ -1,7 +1,7 @@
 // Banco do Brasil return files read into titles (fixtures built by gerar_referencias.py,
 // expected descriptions written by hand).
-#include "TitulosBancoBrasil.h"
-#include "collection/banks/BancoBrasil.h"
+#include "brasil/TitulosBancoBrasil.h"
+#include "collection/banks/brasil/BancoBrasil.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ void LerTexto(TVizeBoleto& boleto, const QByteArray& conteudo) {
 }
 
 QByteArray Fixture(const QString& nome) {
-    QFile arquivo(TestFile(QStringLiteral("collection/banks/fixtures/") + nome));
+    QFile arquivo(TestFile(QStringLiteral("collection/banks/brasil/fixtures/") + nome));
     EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
     return arquivo.readAll();
 }
@@ -25,8 +25,8 @@ QByteArray Fixture(const QString& nome) {
 TEST(BancoBrasilRetorno240, ReadsTitlesSegmentsAndMotives) {
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobBancoDoBrasil, c400);
-    EXPECT_RETORNO_GOLDEN(boleto, "collection/banks/fixtures/brasil240.ret",
-                          "collection/banks/golden/brasil240.ret.txt");
+    EXPECT_RETORNO_GOLDEN(boleto, "collection/banks/brasil/fixtures/brasil240.ret",
+                          "collection/banks/brasil/golden/brasil240.ret.txt");
     EXPECT_EQ(boleto.LayoutRemessa, c240);
     EXPECT_EQ(boleto.Banco().TamanhoMaximoNossoNum(), 10);
 }
@@ -34,8 +34,8 @@ TEST(BancoBrasilRetorno240, ReadsTitlesSegmentsAndMotives) {
 TEST(BancoBrasilRetorno240, LinesWithoutTrailingBlanksReadTheSame) {
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobBancoDoBrasil, c400);
-    EXPECT_RETORNO_GOLDEN(boleto, "collection/banks/fixtures/brasil240_sem_brancos.ret",
-                          "collection/banks/golden/brasil240.ret.txt");
+    EXPECT_RETORNO_GOLDEN(boleto, "collection/banks/brasil/fixtures/brasil240_sem_brancos.ret",
+                          "collection/banks/brasil/golden/brasil240.ret.txt");
 }
 
 TEST(BancoBrasilRetorno240, OtherBeneficiaryOrBankIsRefused) {
@@ -106,8 +106,8 @@ TEST(BancoBrasilRetorno240, NossoNumeroBySizeOfConvenio) {
 TEST(BancoBrasilRetorno400, SevenDigitConvenio) {
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobBancoDoBrasil, c240);
-    EXPECT_RETORNO_GOLDEN(boleto, "collection/banks/fixtures/brasil400_convenio7.ret",
-                          "collection/banks/golden/brasil400_convenio7.ret.txt");
+    EXPECT_RETORNO_GOLDEN(boleto, "collection/banks/brasil/fixtures/brasil400_convenio7.ret",
+                          "collection/banks/brasil/golden/brasil400_convenio7.ret.txt");
     EXPECT_EQ(boleto.ListadeBoletos()[0]->CaracTitulo, tcDescontada);
     EXPECT_EQ(boleto.ListadeBoletos()[1]->CaracTitulo, tcSimples);
     EXPECT_EQ(boleto.ListadeBoletos()[0]->CodigoLiquidacaoDescricao, u"06-Liquidação Normal");
@@ -138,8 +138,8 @@ TEST(BancoBrasilRetorno400, LinesWithoutTrailingBlanksReadTheSame) {
 TEST(BancoBrasilRetorno400, SixDigitConvenio) {
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobBancoDoBrasil, c240, QStringLiteral("482193"));
-    EXPECT_RETORNO_GOLDEN(boleto, "collection/banks/fixtures/brasil400_convenio6.ret",
-                          "collection/banks/golden/brasil400_convenio6.ret.txt");
+    EXPECT_RETORNO_GOLDEN(boleto, "collection/banks/brasil/fixtures/brasil400_convenio6.ret",
+                          "collection/banks/brasil/golden/brasil400_convenio6.ret.txt");
 }
 
 TEST(BancoBrasilRetorno400, ConvenioFromTheHeaderChoosesTheReader) {

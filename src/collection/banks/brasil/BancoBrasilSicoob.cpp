@@ -1,12 +1,13 @@
 // Sicoob through Banco do Brasil: numbering, bar code, CNAB 240 records and return.
-#include "collection/banks/BancoBrasilSicoob.h"
+#include "collection/banks/brasil/BancoBrasilSicoob.h"
+#include "collection/banks/brasil/DescricoesBancoBrasil.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/TextoCNAB.h"
 
 namespace qelt::collection {
 
@@ -193,6 +194,18 @@ TVizeBancoBrasilSICOOB::TVizeBancoBrasilSICOOB(TVizeBanco* AOwner) : TVizeBancoC
     fpTamanhoAgencia = 4;
     fpTamanhoCarteira = 2;
     fpNumeroCorrespondente = 756;
+    // Positions of the correspondent's T and U segments; the nosso número is read in 20.
+    fpLeitura240.dataArquivo = {189, 8};
+    fpLeitura240.carteira = {58, 2};
+    fpLeitura240.caracTitulo = {};
+    fpLeitura240.vencimento = {75, 8};
+    fpLeitura240.valorDocumento = {83, 15};
+    fpLeitura240.valorDespesaCobranca = {200, 15};
+    fpLeitura240.motivos = 215;
+    fpLeitura240.motivoZeroConta = true;
+    fpLeitura240.valorOutrasDespesas = {};
+    fpLeitura240.segmentosU = u"U"_s;
+    fpLeitura240.tamanhoNossoNumero = 20;
 }
 
 QString TVizeBancoBrasilSICOOB::MontarNossoNumeroComConvenio(TVizeTitulo* ATitulo) {
@@ -232,25 +245,14 @@ QString TVizeBancoBrasilSICOOB::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
 }
 
-void TVizeBancoBrasilSICOOB::GerarRegistroHeader400(int, QStringList&) {
-    throw qelt::Exception(u"CNAB 400 não implementado."_s);
-}
-
-void TVizeBancoBrasilSICOOB::GerarRegistroTransacao400(TVizeTitulo*, QStringList&) {
-    throw qelt::Exception(u"CNAB 400 não implementado."_s);
-}
-
-void TVizeBancoBrasilSICOOB::GerarRegistroTrailler400(QStringList&) {
-    throw qelt::Exception(u"CNAB 400 não implementado."_s);
-}
-
 QString TVizeBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
+    fSequencia = 0;
     const TVizeCedente& c = Cedente();
-    return CampoZ(fpNumeroCorrespondente, 3) + u"0000"_s + u"1"_s + u"R"_s + u"0000000"_s + CampoB(2) +
-           CampoN(OnlyNumber(c.Agencia()), 4) + CampoN(c.CodigoTransmissao, 7) +
-           CampoN(OnlyNumber(c.Conta()) + c.ContaDigito, 11) + CampoB(30) +
-           CampoA(TextoSemAcento(c.Nome).toUpper(), 30) + CampoB(80) + CampoZ(NumeroRemessa, 8) +
-           DataCNAB(AgoraBoleto().date()) + QString(11, u'0') + CampoB(33);
+    TRegistroCNAB registro(DescricoesBB::SicoobHeader240());
+    registro << fpNumeroCorrespondente << OnlyNumber(c.Agencia()) << c.CodigoTransmissao
+             << OnlyNumber(c.Conta()) + c.ContaDigito << TextoSemAcento(c.Nome).toUpper() << NumeroRemessa
+             << DataCNAB(AgoraBoleto().date());
+    return registro.Texto();
 }
 
 QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
@@ -281,103 +283,68 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
     const QString dias = CampoZ(diasProtesto, 2);
     const QString codigoProtesto = dias == u"00" ? u"0"_s : u"1"_s;
 
-    const int indice = int(VIZeBoleto().ListadeBoletos().IndexOf(ATitulo));
-    const QString p = u"00000003"_s + CampoZ(2 * indice + 1, 5) + u"P"_s + CampoB(1) + comando + CampoB(23) +
-                      MontarNossoNumeroComConvenio(ATitulo) + u"9"_s + especie + u"2"_s +
-                      CampoB(1) + PadLeft(t.SeuNumero, 15) + DataCNAB(t.Vencimento()) +
-                      Valor(t.ValorDocumento(), 15) + u"000000"_s + (t.Aceite == atSim ? u"A"_s : u"N"_s) +
-                      CampoB(2) + DataCNAB(t.DataProcessamento.date()) + codigoEncargo + Valor(encargo, 15) +
-                      u"000000000"_s + (t.ValorDesconto > 0 ? DataCNAB(t.DataDesconto) : u"00000000"_s) +
-                      Valor(t.ValorDesconto, 15) + CampoB(15) + Valor(t.ValorAbatimento, 15) +
-                      PadLeft(t.NumeroDocumento, 25) + codigoProtesto + dias + u"0000"_s + u"09"_s +
-                      QString(10, u'0') + u"0"_s;
+    TRegistroCNAB p(DescricoesBB::SicoobSegmentoP());
+    p << ++fSequencia << comando << MontarNossoNumeroComConvenio(ATitulo) << especie << t.SeuNumero
+      << DataCNAB(t.Vencimento()) << Valor(t.ValorDocumento(), 15) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
+      << DataCNAB(t.DataProcessamento.date()) << codigoEncargo << Valor(encargo, 15)
+      << (t.ValorDesconto > 0 ? DataCNAB(t.DataDesconto) : u"00000000"_s) << Valor(t.ValorDesconto, 15)
+      << Valor(t.ValorAbatimento, 15) << t.NumeroDocumento << codigoProtesto << dias;
 
     const TVizeSacado& s = t.Sacado;
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     QString endereco = s.Logradouro + u", "_s + s.Numero;
     if (!s.Complemento.isEmpty()) endereco += u", "_s + s.Complemento;
     const QString tipoAvalista = a.Pessoa == pFisica ? u"01"_s : (a.Pessoa == pJuridica ? u"02"_s : u"09"_s);
-    const QString q = u"00000003"_s + CampoZ(2 * indice + 2, 5) + u"Q"_s + CampoB(1) + comando +
-                      (s.Pessoa == pFisica ? u"01"_s : u"02"_s) + CampoN(OnlyNumber(s.CNPJCPF), 14) +
-                      PadLeft(s.NomeSacado, 40) + PadLeft(endereco, 40) + PadLeft(s.Bairro, 15) +
-                      CampoN(OnlyNumber(s.CEP), 8) + PadLeft(s.Cidade, 15) + PadLeft(s.UF, 2) + tipoAvalista +
-                      CampoN(OnlyNumber(a.CNPJCPF), 14) + CampoA(a.NomeAvalista, 40) + CampoB(31);
-    return p + u"\r\n"_s + q;
+    TRegistroCNAB q(DescricoesBB::SicoobSegmentoQ());
+    q << ++fSequencia << comando << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF)
+      << s.NomeSacado << endereco << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF << tipoAvalista
+      << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
+    return p.Texto() + u"\r\n"_s + q.Texto();
 }
 
 QString TVizeBancoBrasilSICOOB::GerarRegistroTrailler240(QStringList& ARemessa) {
     double total = 0;
     for (const auto& titulo : VIZeBoleto().ListadeBoletos())
         total += titulo->ValorDocumento();
-    return u"00000005"_s + CampoB(9) + CampoZ(2 * ARemessa.size(), 6) + Valor(total, 17) + u"000000"_s +
-           CampoB(194);
+    TRegistroCNAB registro(DescricoesBB::SicoobTrailer240());
+    registro << qint64(2 * ARemessa.size()) << Valor(total, 17);
+    fSequencia = 0;
+    return registro.Texto();
 }
 
-void TVizeBancoBrasilSICOOB::LerRetorno240(QStringList& ARetorno) {
-    TVizeBoleto& boleto = VIZeBoleto();
+// The header of a return of the correspondent: its date and name positions, the
+// beneficiary's document in the line after it, the beneficiary always taken.
+void TVizeBancoBrasilSICOOB::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeCedente& cedente = Cedente();
-    const QString header = ARetorno.value(0);
+    const QString& header = ARetorno[0];
     const QString primeira = ARetorno.value(1);
-    if (StrToIntDef(Copy(header, 1, 3), -1) != fpNumeroCorrespondente)
-        throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
-
-    boleto.DataArquivo = DataDDMMYYYY(Copy(header, 189, 8));
-    boleto.NumeroArquivo = StrToIntDef(Copy(header, 158, 6), 0);
     const QString nome = Copy(header, 71, 30).trimmed();
     const QString documento = OnlyNumber(Copy(primeira, 136, 14));
     ValidarDadosRetorno(QString(), QString(), documento);
-
     cedente.Nome = nome;
     cedente.SetTipoInscricao(StrToIntDef(Copy(primeira, 134, 2), 0) == 1 ? pFisica : pJuridica);
     if (!documento.isEmpty()) cedente.SetCNPJCPF(documento); // a file without one keeps the beneficiary's
+}
 
-    boleto.ListadeBoletos().Clear();
-    // Nosso números of returns carry 20 digits; remittances go back to 7 afterwards.
-    struct TRestaurar {
-        int& tamanho;
-        ~TRestaurar() { tamanho = 7; }
-    } restaurar{fpTamanhoMaximoNossoNum};
-    fpTamanhoMaximoNossoNum = 20;
+QString TVizeBancoBrasilSICOOB::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return Copy(ALinha, 38, 20);
+}
 
-    auto data = [](const QString& linha, int pos) {
-        const QString texto = Copy(linha, pos, 8);
-        return texto == u"00000000" ? QDate() : DataDDMMYYYY(texto);
-    };
-    TVizeTitulo* titulo = nullptr;
-    for (int i = 1; i <= ARetorno.size() - 2; ++i) {
-        const QString& linha = ARetorno[i];
-        if (Copy(linha, 8, 1) != u"3") continue;
-        const QString segmento = Copy(linha, 14, 1);
-        if (segmento == u"T") {
-            titulo = boleto.CriarTituloNaLista();
-            TVizeTitulo& t = *titulo;
-            t.SeuNumero = Copy(linha, 106, 25);
-            t.NumeroDocumento = Copy(linha, 60, 15);
-            t.SetCarteira(Copy(linha, 58, 2));
-            t.SetVencimento(data(linha, 75));
-            t.SetValorDocumento(ValorCentavos(Copy(linha, 83, 15)));
-            t.SetNossoNumero(Copy(linha, 38, 20));
-            t.ValorDespesaCobranca = ValorCentavos(Copy(linha, 200, 15));
-            t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(StrToIntDef(Copy(linha, 16, 2), 0));
-            for (int pos = 215; pos <= 223; pos += 2) {
-                const QString motivo = Copy(linha, pos, 2);
-                if (motivo.trimmed().isEmpty()) continue;
-                t.MotivoRejeicaoComando.append(motivo);
-                t.DescricaoMotivoRejeicaoComando.append(
-                    CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(motivo, 0)));
-            }
-        } else if (segmento == u"U" && titulo) {
-            TVizeTitulo& t = *titulo;
-            t.ValorMoraJuros = ValorCentavos(Copy(linha, 18, 15));
-            t.ValorDesconto = ValorCentavos(Copy(linha, 33, 15));
-            t.ValorAbatimento = ValorCentavos(Copy(linha, 48, 15));
-            t.ValorIOF = ValorCentavos(Copy(linha, 63, 15));
-            t.ValorRecebido = ValorCentavos(Copy(linha, 78, 15));
-            t.ValorOutrosCreditos = ValorCentavos(Copy(linha, 123, 15));
-            t.DataOcorrencia = data(linha, 138);
-            t.DataCredito = data(linha, 146);
-        }
-    }
+QString TVizeBancoBrasilSICOOB::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return Copy(ALinha, 60, 15);
+}
+
+unsigned TVizeBancoBrasilSICOOB::VariantesCNAB() const {
+    return vcRemessa240 | vcRetorno240;
+}
+
+QString TVizeBancoBrasilSICOOB::MensagemVarianteRecusada(TVarianteCNAB variante) const {
+    return variante == vcRemessa400 ? u"CNAB 400 não implementado."_s
+                                    : TVizeBancoClass::MensagemVarianteRecusada(variante);
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoBrasilSICOOB::DescricoesRegistros() const {
+    return DescricoesBB::TodasSicoob();
 }
 
 TVizeTipoOcorrencia TVizeBancoBrasilSICOOB::CodOcorrenciaToTipo(int CodOcorrencia) {

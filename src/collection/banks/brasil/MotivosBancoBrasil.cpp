@@ -1,4 +1,4 @@
-#include "collection/banks/MotivosBancoBrasil.h"
+#include "collection/banks/brasil/MotivosBancoBrasil.h"
 
 namespace qelt::collection::motivos_bb {
 

@@ -39,6 +39,7 @@ public:
     QString LerNossoNumeroRetorno240(const QString& Convenio, const QString& Carteira, const QString& ALinha);
     void LerRetorno400Convenio6(QStringList& ARetorno);
     void LerRetorno400Convenio7(QStringList& ARetorno);
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     int QtMsg() const { return fQtMsg; }
 
@@ -47,10 +48,20 @@ protected:
     // The beneficiary's convênio without surrounding blanks.
     QString ConvenioCedente() const;
 
+    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                  const TLeitura400& leitura) override;
+    int NumeroMotivoRetorno(const QString& codigo) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+
 private:
-    void LerRetorno400Convenio(QStringList& ARetorno, bool convenio7);
+    static TLeitura240 LeituraBB240();
 
     int fQtMsg = 0;                // S segments written into the current CNAB 240 remittance
+    int fSequencia = 0;            // records of the current CNAB 240 lot
     bool fLendoRetorno240 = false; // a CNAB 240 return is being read
 };
 

@@ -4,49 +4,15 @@
 positions, one field at a time, with the values worked out by hand from the test
 titles (see the comments). It does not run the C++ code.
 
-Run from this folder: python3 gerar_referencias.py
+Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
 """
 import os
+import sys
 
-AQUI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from cnab_referencias import a, b, d, gravador, registro, terminar, z  # noqa: E402
 
-
-def registro(largura, campos):
-    """campos: (inicio, fim, valor) with 1-based inclusive positions, in order."""
-    texto = ""
-    esperado = 1
-    for inicio, fim, valor in campos:
-        assert inicio == esperado, (inicio, esperado, valor)
-        assert len(valor) == fim - inicio + 1, (inicio, fim, repr(valor), len(valor))
-        texto += valor
-        esperado = fim + 1
-    assert len(texto) == largura, (len(texto), largura)
-    return texto
-
-
-def a(texto, n):  # text, left-aligned, blank-filled, cut
-    return texto[:n].ljust(n)
-
-
-def d(texto, n):  # text right-aligned with blanks
-    return texto[:n].rjust(n)
-
-
-def z(texto, n):  # digits right-aligned, zero-filled
-    return str(texto)[:n].rjust(n, "0")
-
-
-def b(n):
-    return " " * n
-
-
-def gravar(nome, linhas, strip=False):
-    caminho = os.path.join(AQUI, nome)
-    with open(caminho, "wb") as f:
-        for linha in linhas:
-            if strip:
-                linha = linha.rstrip(" ")
-            f.write(linha.encode("latin-1") + b"\r\n")
+gravar = gravador(os.path.dirname(os.path.abspath(__file__)))
 
 
 def dv_bb(numero):
@@ -474,3 +440,4 @@ if __name__ == "__main__":
     bb400_convenio7_retorno()
     bb400_convenio6_retorno()
     sicoob240_retorno()
+    terminar()

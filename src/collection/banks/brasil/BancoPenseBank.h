@@ -1,5 +1,5 @@
 #pragma once
-#include "collection/banks/BancoBrasil.h"
+#include "collection/banks/brasil/BancoBrasil.h"
 
 namespace qelt::collection {
 

@@ -2,8 +2,8 @@
 // commands and motive texts, each in its CNAB 240 and CNAB 400 form.
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
-#include "collection/banks/BancoBrasil.h"
-#include "collection/banks/MotivosBancoBrasil.h"
+#include "collection/banks/brasil/BancoBrasil.h"
+#include "collection/banks/brasil/MotivosBancoBrasil.h"
 
 #include <initializer_list>
 

@@ -1,13 +1,14 @@
 // Banco do Brasil: identity, nosso número by convênio class, check digit, bar code and
 // the printed fields.
-#include "collection/banks/BancoBrasil.h"
+#include "collection/banks/brasil/BancoBrasil.h"
+#include "collection/banks/brasil/DescricoesBancoBrasil.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/TextoCNAB.h"
 
 namespace qelt::collection {
 
@@ -28,11 +29,14 @@ TVizeBancoBrasil::TVizeBancoBrasil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner)
     fpNumero = 1;
     fpDigito = 9;
     fpNome = u"Banco do Brasil"_s;
-    fpTamanhoMaximoNossoNum = 0;
+    // The maximum comes from CalcularTamMaximoNossoNumero; 10 is what the readers leave,
+    // so a layout reads the same before and after its first return.
+    fpTamanhoMaximoNossoNum = 10;
     fpTamanhoConta = 12;
     fpTamanhoAgencia = 4;
     fpTamanhoCarteira = 2;
     fpCodigosMoraAceitos = u"123"_s;
+    fpLeitura240 = LeituraBB240();
 }
 
 bool TVizeBancoBrasil::EhAPI() const {
@@ -163,6 +167,14 @@ QString TVizeBancoBrasil::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
                            CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
     return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+}
+
+} // namespace qelt::collection
+
+namespace qelt::collection {
+
+QList<const TDescricaoRegistro*> TVizeBancoBrasil::DescricoesRegistros() const {
+    return DescricoesBB::Todas();
 }
 
 } // namespace qelt::collection

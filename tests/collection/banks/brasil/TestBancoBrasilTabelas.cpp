@@ -1,5 +1,5 @@
 // Banco do Brasil occurrence and motive tables in both layouts.
-#include "TitulosBancoBrasil.h"
+#include "brasil/TitulosBancoBrasil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,139 @@
+#pragma once
+#include "collection/TipoOcorrencia.h"
+
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+// What a bank layout declares as data for the one CNAB engine of the layout base: the
+// variants it writes and reads, the positions its return readers take, and its code
+// tables.
+namespace qelt::collection {
+
+// The four file variants; a layout declares the ones it has (an or of the values).
+enum TVarianteCNAB : unsigned {
+    vcRemessa240 = 1,
+    vcRetorno240 = 2,
+    vcRemessa400 = 4,
+    vcRetorno400 = 8,
+    vcTodas = 15,
+};
+QString NomeVarianteCNAB(TVarianteCNAB variante);
+
+// A field of a return line: position and width; position 0 means "not read".
+struct TPosicao {
+    int pos = 0;
+    int tamanho = 0;
+    bool Lida() const { return pos > 0; }
+};
+
+// Positions of the CNAB 240 return: the file header and the T and U segments. The base
+// values are those of the generic reader.
+struct TLeitura240 {
+    // file header
+    TPosicao dataArquivo{144, 8};
+    TPosicao numeroArquivo{158, 6};
+    TPosicao nomeCedente{73, 30};
+    // segment T
+    TPosicao vencimento{74, 8};
+    TPosicao valorDocumento{82, 15};
+    TPosicao valorDespesaCobranca{199, 15};
+    TPosicao ocorrencia{16, 2};
+    TPosicao caracTitulo{58, 1};  // a strict digit: the base reader stops on anything else
+    TPosicao carteira{};          // the base takes PosicaoCarteiraRetorno and TamanhoCarteira
+    int motivos = 214;            // five two-character motives from here
+    bool motivoZeroConta = false; // "00" is a motive (and not "no motive")
+    // segment U
+    TPosicao codigoLiquidacao{};
+    TPosicao valorMoraJuros{18, 15};
+    TPosicao valorDesconto{33, 15};
+    TPosicao valorAbatimento{48, 15};
+    TPosicao valorIOF{63, 15};
+    TPosicao valorPago{};
+    TPosicao valorRecebido{78, 15};
+    TPosicao valorOutrasDespesas{108, 15};
+    TPosicao valorOutrosCreditos{123, 15};
+    TPosicao dataCredito{146, 8};
+    // Segments other than T read as U ("*": every other one, as the generic reader does).
+    QString segmentosU = QStringLiteral("*");
+    // The nosso-número width while a file is read (0: unchanged).
+    int tamanhoNossoNumero = 0;
+};
+
+// Positions of the CNAB 400 return detail. The base values are those of the generic reader.
+struct TLeitura400 {
+    QString tiposDetalhe = QStringLiteral("1"); // first characters of detail lines
+    TPosicao seuNumero{38, 25};
+    TPosicao numeroDocumento{117, 10};
+    TPosicao ocorrencia{109, 2};
+    TPosicao dataOcorrencia{111, 6};
+    TPosicao vencimento{147, 6};
+    TPosicao valorDocumento{153, 13};
+    TPosicao valorIOF{215, 13};
+    TPosicao valorAbatimento{228, 13};
+    TPosicao valorDesconto{241, 13};
+    TPosicao valorMoraJuros{267, 13};
+    TPosicao valorOutrosCreditos{280, 13};
+    TPosicao valorRecebido{254, 13};
+    TPosicao valorPago{254, 13};
+    TPosicao valorDespesaCobranca{176, 13};
+    TPosicao valorOutrasDespesas{189, 13};
+    TPosicao carteira{}; // the base takes PosicaoCarteiraRetorno
+    TPosicao liquidacaoBanco{166, 3};
+    TPosicao liquidacaoAgencia{169, 4};
+    TPosicao dataCredito{296, 6};
+    int tamanhoNossoNumero = 0;
+    int variante = 0; // free for the bank (e.g. the form of its convênio)
+};
+
+// Occurrence codes of one layout both ways, with their descriptions by the layout's code.
+struct TOcorrenciaCodigo {
+    TVizeTipoOcorrencia tipo;
+    int codigo;
+};
+struct TCodigoTexto {
+    int codigo;
+    const char* texto; // UTF-8
+};
+
+class TTabelaOcorrencias {
+public:
+    // paraCodigo: type to code, first row wins; paraTipo: code to type, first row wins.
+    TTabelaOcorrencias(std::initializer_list<std::initializer_list<TOcorrenciaCodigo>> paraCodigo,
+                       std::initializer_list<std::initializer_list<TOcorrenciaCodigo>> paraTipo,
+                       std::initializer_list<TCodigoTexto> textos, int codigoPadrao,
+                       TVizeTipoOcorrencia tipoPadrao);
+
+    // Two digits; the default code when the type is not listed.
+    QString Codigo(TVizeTipoOcorrencia tipo) const;
+    TVizeTipoOcorrencia Tipo(int codigo) const;
+    // The text of the type's code; empty when none.
+    QString Descricao(TVizeTipoOcorrencia tipo) const;
+    QString TextoDoCodigo(int codigo) const;
+
+private:
+    std::vector<TOcorrenciaCodigo> fParaCodigo, fParaTipo;
+    std::vector<TCodigoTexto> fTextos;
+    int fCodigoPadrao;
+    TVizeTipoOcorrencia fTipoPadrao;
+};
+
+// Motive texts by occurrence type and code: the first group that lists the type and has
+// a text for the code gives it; otherwise the fallback (empty when none).
+class TTabelaMotivos {
+public:
+    struct TGrupo {
+        std::vector<TVizeTipoOcorrencia> tipos;
+        std::vector<TCodigoTexto> textos;
+    };
+    explicit TTabelaMotivos(std::vector<TGrupo> grupos) : fGrupos(std::move(grupos)) {}
+    // The text, or an empty one when no group of the type has the code.
+    QString Texto(TVizeTipoOcorrencia tipo, int codigo) const;
+    // Whether some group lists the type.
+    bool Trata(TVizeTipoOcorrencia tipo) const;
+
+private:
+    std::vector<TGrupo> fGrupos;
+};
+
+} // namespace qelt::collection

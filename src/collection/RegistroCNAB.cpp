@@ -1,0 +1,119 @@
+#include "collection/RegistroCNAB.h"
+
+#include "collection/BoletoTipos.h"
+
+namespace qelt::collection {
+
+namespace {
+
+bool Variavel(TFormatoCampo formato) {
+    return formato != TFormatoCampo::B && formato != TFormatoCampo::K;
+}
+
+void AcrescentarCampo(QString& destino, QStringView valor, const TCampoCNAB& campo) {
+    const int largura = campo.Largura();
+    const int usado = int(qMin<qsizetype>(valor.size(), largura));
+    const int falta = largura - usado;
+    switch (campo.formato) {
+    case TFormatoCampo::N:
+        destino.append(QString(falta, u'0'));
+        destino.append(valor.left(usado));
+        break;
+    case TFormatoCampo::D:
+        destino.append(QString(falta, u' '));
+        destino.append(valor.left(usado));
+        break;
+    case TFormatoCampo::E:
+        destino.append(valor.left(usado));
+        destino.append(QString(falta, u'0'));
+        break;
+    default:
+        destino.append(valor.left(usado));
+        destino.append(QString(falta, u' '));
+        break;
+    }
+}
+
+} // namespace
+
+bool TDescricaoRegistro::LarguraDeclarada(int largura) {
+    return largura == 240 || largura == 400 || largura == 444 || largura == 710 || largura == 39;
+}
+
+TDescricaoRegistro::TDescricaoRegistro(QString nome, int largura, std::vector<TCampoCNAB> campos)
+    : fNome(std::move(nome)), fLargura(largura), fCampos(std::move(campos)) {
+    auto erro = [this](const QString& texto) {
+        return EVizeBoleto(QStringLiteral("Registro %1: %2").arg(fNome, texto));
+    };
+    if (!LarguraDeclarada(largura)) throw erro(QStringLiteral("largura %1 não prevista").arg(largura));
+    int esperado = 1;
+    for (const TCampoCNAB& campo : fCampos) {
+        if (campo.de != esperado || campo.ate < campo.de)
+            throw erro(QStringLiteral("campo %1-%2 fora de ordem (esperada a posição %3)")
+                           .arg(campo.de)
+                           .arg(campo.ate)
+                           .arg(esperado));
+        if (campo.formato == TFormatoCampo::K &&
+            (!campo.constante || int(qstrlen(campo.constante)) != campo.Largura()))
+            throw erro(QStringLiteral("constante da posição %1 sem a largura do campo").arg(campo.de));
+        if (Variavel(campo.formato)) ++fValores;
+        esperado = campo.ate + 1;
+    }
+    if (esperado != largura + 1)
+        throw erro(
+            QStringLiteral("termina na posição %1, largura declarada %2").arg(esperado - 1).arg(largura));
+}
+
+TRegistroCNAB::TRegistroCNAB(const TDescricaoRegistro& descricao) : fDescricao(descricao) {
+    fTexto.reserve(descricao.Largura());
+    EscreverFixos();
+}
+
+void TRegistroCNAB::EscreverFixos() {
+    const auto& campos = fDescricao.Campos();
+    while (fProximo < campos.size() && !Variavel(campos[fProximo].formato)) {
+        const TCampoCNAB& campo = campos[fProximo++];
+        if (campo.formato == TFormatoCampo::K)
+            fTexto.append(QLatin1StringView(campo.constante));
+        else
+            fTexto.append(QString(campo.Largura(), u' '));
+    }
+}
+
+TRegistroCNAB& TRegistroCNAB::operator<<(QStringView valor) {
+    const auto& campos = fDescricao.Campos();
+    if (fProximo >= campos.size())
+        throw EVizeBoleto(QStringLiteral("Registro %1: valor a mais").arg(fDescricao.Nome()));
+    AcrescentarCampo(fTexto, valor, campos[fProximo++]);
+    EscreverFixos();
+    return *this;
+}
+
+TRegistroCNAB& TRegistroCNAB::operator<<(qint64 numero) {
+    const QString texto = QString::number(numero);
+    const auto& campos = fDescricao.Campos();
+    if (fProximo >= campos.size())
+        throw EVizeBoleto(QStringLiteral("Registro %1: valor a mais").arg(fDescricao.Nome()));
+    TCampoCNAB campo = campos[fProximo++];
+    campo.formato = TFormatoCampo::N;
+    AcrescentarCampo(fTexto, texto, campo);
+    EscreverFixos();
+    return *this;
+}
+
+QString TRegistroCNAB::Texto() {
+    if (fProximo < fDescricao.Campos().size())
+        throw EVizeBoleto(QStringLiteral("Registro %1: falta o valor da posição %2")
+                              .arg(fDescricao.Nome())
+                              .arg(fDescricao.Campos()[fProximo].de));
+    return fTexto;
+}
+
+QString RegistroVazio(const TDescricaoRegistro& descricao) {
+    TRegistroCNAB registro(descricao);
+    for (int i = 0; i < descricao.QuantidadeValores(); ++i)
+        registro << QStringView();
+    return registro.Texto();
+}
+
+} // namespace qelt::collection

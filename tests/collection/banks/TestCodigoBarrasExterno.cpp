@@ -1,0 +1,103 @@
+// Every bar code and typeable line the layout tests make, checked by an outside
+// implementation of the FEBRABAN rules (mod-10 field digits, mod-11 general digit,
+// due-date factor with its 2025 restart) run with node.
+#include "brasil/TitulosBancoBrasil.h"
+#include "collection/BancoFactory.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace qelt::test::boleto {
+namespace {
+
+struct TBoletoConferido {
+    QString codigo, linha;
+    QDate vencimento;
+    double valor;
+};
+
+void Acrescentar(QList<TBoletoConferido>& lista, TVizeBoleto& boleto, TVizeTitulo& t) {
+    const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+    lista.append(
+        {codigo, boleto.Banco().MontarLinhaDigitavel(codigo, &t), t.Vencimento(), t.ValorDocumento()});
+}
+
+// The harness titles of every registered bank, as its layout tests prepare them, plus the
+// numbering cases of the Banco do Brasil tests.
+QList<TBoletoConferido> BoletosDosTestes() {
+    QList<TBoletoConferido> lista;
+    for (int i = 1; i < TipoCobrancaCount; ++i) {
+        const auto tipo = TVizeTipoCobranca(i);
+        if (!TVizeBancoFactory::Registrado(tipo)) continue;
+        TVizeBoleto boleto;
+        PrepararBoleto(boleto, tipo, c240);
+        PreencherTitulosBB(boleto, tipo == cobBancoDoBrasilSICOOB ? u"1"_qs : u"17"_qs);
+        for (const auto& t : boleto.ListadeBoletos())
+            Acrescentar(lista, boleto, *t);
+    }
+    struct TCaso {
+        const char *convenio, *carteira, *nosso;
+        QDate vencimento;
+        double valor;
+    };
+    const TCaso casos[] = {{"1207113", "18", "9000206", QDate(2035, 5, 2), 40.00},
+                           {"4821", "18", "7", QDate(2025, 2, 22), 250.00},
+                           {"48219", "18", "7", QDate(2026, 1, 31), 0.01},
+                           {"482193", "17", "123", QDate(2049, 6, 30), 99999999.99},
+                           {"482193", "16", "123", QDate(2025, 3, 1), 1234.56}};
+    for (const TCaso& c : casos) {
+        TVizeBoleto boleto;
+        PrepararBoleto(boleto, cobBancoDoBrasil, c400, QString::fromLatin1(c.convenio));
+        TVizeTitulo& t = NovoTitulo(boleto, QString::fromLatin1(c.carteira), QString::fromLatin1(c.nosso));
+        t.SetVencimento(c.vencimento);
+        t.SetValorDocumento(c.valor);
+        Acrescentar(lista, boleto, t);
+    }
+    return lista;
+}
+
+TEST(CodigoBarrasExterno, EveryBarCodeAndLinePassesTheOutsideChecker) {
+    const QString node = QStandardPaths::findExecutable(u"node"_qs);
+    ASSERT_FALSE(node.isEmpty())
+        << "node não encontrado: instale Node.js (scripts/setup.sh) para esta conferência";
+    const QString cache = qEnvironmentVariable("QELT_NPM_CACHE", QDir::homePath() + u"/.cache/qelt-npm"_qs);
+    ASSERT_TRUE(QFileInfo::exists(cache + u"/node_modules/@mrmgomes/boleto-utils/package.json"_qs))
+        << "pacote npm @mrmgomes/boleto-utils ausente em " << cache.toStdString()
+        << ": rode tests/collection/banks/instalar_boleto_utils.sh (scripts/setup.sh o faz)";
+
+    const QList<TBoletoConferido> boletos = BoletosDosTestes();
+    ASSERT_GT(boletos.size(), 5);
+    QTemporaryDir pasta;
+    QFile entrada(pasta.filePath(u"boletos.jsonl"_qs));
+    ASSERT_TRUE(entrada.open(QIODevice::WriteOnly));
+    for (const TBoletoConferido& b : boletos) {
+        ASSERT_EQ(b.codigo.size(), 44);
+        ASSERT_EQ(OnlyNumber(b.linha).size(), 47);
+        const QJsonObject o{{u"codigo"_qs, b.codigo},
+                            {u"linha"_qs, b.linha},
+                            {u"vencimento"_qs, b.vencimento.toString(Qt::ISODate)},
+                            {u"valor"_qs, b.valor}};
+        entrada.write(QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n');
+    }
+    entrada.close();
+
+    QProcess processo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(u"NODE_PATH"_qs, cache + u"/node_modules"_qs);
+    processo.setProcessEnvironment(ambiente);
+    processo.start(node, {TestFile(u"collection/banks/validar_boletos.js"_qs), entrada.fileName()});
+    ASSERT_TRUE(processo.waitForFinished(60000)) << "node não terminou";
+    const QString saida =
+        QString::fromUtf8(processo.readAllStandardOutput() + processo.readAllStandardError());
+    EXPECT_EQ(processo.exitCode(), 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("%1 boletos conferidos, 0 falhas").arg(boletos.size())))
+        << saida.toStdString();
+}
+
+} // namespace
+} // namespace qelt::test::boleto

@@ -1,0 +1,207 @@
+// The CNAB engine as every registered bank uses it: record descriptions at their declared
+// widths, refused variants, readers that fail half-way, other banks' files, and titles
+// that stop a remittance.
+#include "brasil/TitulosBancoBrasil.h"
+#include "collection/BancoFactory.h"
+#include "collection/RegistroCNAB.h"
+#include "collection/banks/brasil/BancoBrasil.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace qelt::test::boleto {
+namespace {
+
+QList<TVizeTipoCobranca> BancosRegistrados() {
+    QList<TVizeTipoCobranca> tipos;
+    for (int i = 1; i < TipoCobrancaCount; ++i)
+        if (TVizeBancoFactory::Registrado(TVizeTipoCobranca(i))) tipos.append(TVizeTipoCobranca(i));
+    return tipos;
+}
+
+TEST(LayoutBancos, EveryDescriptionKeepsItsDeclaredWidthWhateverTheValues) {
+    const QList<TVizeTipoCobranca> tipos = BancosRegistrados();
+    ASSERT_FALSE(tipos.isEmpty());
+    int descricoes = 0;
+    for (const TVizeTipoCobranca tipo : tipos) {
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(tipo);
+        for (const TDescricaoRegistro* d : boleto.Banco().BancoClass()->DescricoesRegistros()) {
+            SCOPED_TRACE((TVizeBancoFactory::NomeTipoCobranca(tipo) + u": "_qs + d->Nome()).toStdString());
+            ++descricoes;
+            EXPECT_TRUE(TDescricaoRegistro::LarguraDeclarada(d->Largura()));
+            EXPECT_EQ(RegistroVazio(*d).size(), d->Largura());
+            // Every value far too long, then every value one character: each field keeps its place.
+            TRegistroCNAB longo(*d), curto(*d);
+            for (int i = 0; i < d->QuantidadeValores(); ++i) {
+                longo << QString(500, u'9');
+                curto << u"7"_qs;
+            }
+            const QString l = longo.Texto(), c = curto.Texto();
+            ASSERT_EQ(l.size(), d->Largura());
+            ASSERT_EQ(c.size(), d->Largura());
+            for (const TCampoCNAB& campo : d->Campos()) {
+                const QString trecho = l.mid(campo.de - 1, campo.Largura());
+                if (campo.formato == TFormatoCampo::K)
+                    EXPECT_EQ(trecho, QLatin1StringView(campo.constante)) << campo.de;
+                else if (campo.formato == TFormatoCampo::B)
+                    EXPECT_TRUE(trecho.trimmed().isEmpty()) << campo.de;
+                else
+                    EXPECT_EQ(trecho, QString(campo.Largura(), u'9')) << campo.de;
+            }
+        }
+    }
+    EXPECT_GT(descricoes, 20);
+}
+
+TEST(LayoutBancos, DescriptionsThatDoNotFitAreRefused) {
+    using F = TFormatoCampo;
+    EXPECT_THROW(TDescricaoRegistro(u"lacuna"_qs, 240, {{1, 3, F::N}, {5, 240, F::B}}), EVizeBoleto);
+    EXPECT_THROW(TDescricaoRegistro(u"sobreposto"_qs, 240, {{1, 3, F::N}, {3, 240, F::B}}), EVizeBoleto);
+    EXPECT_THROW(TDescricaoRegistro(u"curto"_qs, 240, {{1, 3, F::N}, {4, 239, F::B}}), EVizeBoleto);
+    EXPECT_THROW(TDescricaoRegistro(u"largura"_qs, 241, {{1, 241, F::B}}), EVizeBoleto);
+    EXPECT_THROW(TDescricaoRegistro(u"constante"_qs, 400, {{1, 2, F::K, "x", "0"}, {3, 400, F::B}}),
+                 EVizeBoleto);
+    EXPECT_NO_THROW(TDescricaoRegistro(u"cabeçalho"_qs, 39, {{1, 39, F::A}}));
+    const TDescricaoRegistro d(u"ok"_qs, 240, {{1, 3, F::N}, {4, 4, F::K, "lote", "X"}, {5, 240, F::A}});
+    TRegistroCNAB falta(d);
+    falta << u"1"_qs;
+    EXPECT_THROW(falta.Texto(), EVizeBoleto);
+}
+
+TEST(LayoutBancos, UndeclaredVariantsAreRefusedBeforeAnyRecord) {
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, cobBancoDoBrasilSICOOB, c400);
+    PreencherTitulosBB(boleto, u"1"_qs);
+    QTemporaryDir pasta;
+    boleto.DirArqRemessa = pasta.path();
+    boleto.NomeArqRemessa = u"sicoob400.rem"_qs;
+    try {
+        TRelogioFixo relogio;
+        boleto.GerarRemessa(1);
+        FAIL() << "a CNAB 400 file was written";
+    } catch (const EVizeBoleto& e) {
+        EXPECT_EQ(e.Message(), u"CNAB 400 não implementado.");
+    }
+    EXPECT_FALSE(QFileInfo::exists(pasta.filePath(u"sicoob400.rem"_qs)));
+    QStringList linhas{QString(400, u' ')};
+    try {
+        boleto.Banco().LerRetorno400(linhas);
+        FAIL() << "a CNAB 400 return was read";
+    } catch (const EVizeBoleto& e) {
+        EXPECT_EQ(e.Message(), u"Não permitido para o layout deste banco.");
+    }
+    EXPECT_EQ(boleto.ListadeBoletos().Count(), 3);
+}
+
+// A layout whose reader stops on a W segment, after the widths changed for the file.
+class TBancoFalhaNoMeio : public TVizeBancoBrasil {
+public:
+    using TVizeBancoBrasil::TVizeBancoBrasil;
+
+protected:
+    void LerSegmentoAdicional240(QChar segmento, const QString&, TVizeTitulo*) override {
+        if (segmento == u'W') throw EVizeBoleto(u"segmento W recusado"_qs);
+    }
+};
+
+struct TEstadoLayout {
+    int numero, correspondente, nossoNumero, agencia, conta, carteira, documento;
+    QString nome;
+    bool operator==(const TEstadoLayout&) const = default;
+};
+
+TEstadoLayout Estado(TVizeBanco& b) {
+    return {b.Numero(),       b.NumeroCorrespondente(), b.TamanhoMaximoNossoNum(),  b.TamanhoAgencia(),
+            b.TamanhoConta(), b.TamanhoCarteira(),      b.TamanhoNumeroDocumento(), b.Nome()};
+}
+
+QStringList LinhasFixture(const QString& nome) {
+    QFile arquivo(TestFile(u"collection/banks/brasil/fixtures/"_qs + nome));
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    QStringList linhas = QString::fromLatin1(arquivo.readAll()).split(u"\r\n"_qs);
+    linhas.removeLast();
+    return linhas;
+}
+
+TEST(LayoutBancos, AReaderFailingHalfWayLeavesTheLayoutAsBuilt) {
+    TVizeTipoCobranca tipo = cobBancoDoBrasil;
+    TVizeBancoFactory::Registrar({cobBancoCora},
+                                 [](TVizeBanco* o) { return std::make_unique<TBancoFalhaNoMeio>(o); });
+    tipo = cobBancoCora;
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, tipo, c240);
+    const TEstadoLayout antes = Estado(boleto.Banco());
+    QStringList linhas = LinhasFixture(u"brasil240.ret"_qs);
+    QString w = linhas[4];
+    w[13] = u'W';
+    linhas.insert(5, w);
+    EXPECT_THROW(boleto.Banco().LerRetorno240(linhas), EVizeBoleto);
+    TVizeBancoFactory::Remover(cobBancoCora);
+    EXPECT_EQ(Estado(boleto.Banco()), antes);
+
+    // Banco do Brasil's own CNAB 400 reader stopping on a motive that is not a number.
+    TVizeBoleto bb;
+    PrepararBoleto(bb, cobBancoDoBrasil, c400, u"482193"_qs);
+    const TEstadoLayout antesBB = Estado(bb.Banco());
+    QStringList conv6 = LinhasFixture(u"brasil400_convenio6.ret"_qs);
+    conv6[2].replace(80, 2, u"XY"_qs);
+    EXPECT_THROW(bb.Banco().LerRetorno400(conv6), qelt::Exception);
+    EXPECT_EQ(Estado(bb.Banco()), antesBB);
+}
+
+TEST(LayoutBancos, AnotherBanksReturnLeavesTheTitlesUntouched) {
+    for (const TVizeTipoCobranca tipo : {cobBancoDoBrasil, cobBancoDoBrasilSICOOB}) {
+        TVizeBoleto boleto;
+        PrepararBoleto(boleto, tipo, c240);
+        PreencherTitulosBB(boleto, u"1"_qs);
+        boleto.NomeArqRetorno = u"outro.ret "_qs;
+        QStringList linhas = LinhasFixture(u"brasil240.ret"_qs);
+        linhas[0].replace(0, 3, u"237"_qs);
+        try {
+            boleto.Banco().LerRetorno240(linhas);
+            FAIL() << "another bank's file read";
+        } catch (const qelt::Exception& e) {
+            EXPECT_EQ(e.Message(), u"outro.ret não é um arquivo de retorno do Banco do Brasil");
+        }
+        EXPECT_EQ(boleto.ListadeBoletos().Count(), 3);
+        EXPECT_EQ(boleto.ListadeBoletos()[0]->SeuNumero, u"1001");
+    }
+}
+
+TEST(LayoutBancos, AFailingTitleStopsTheRemittanceAndNoFileIsWritten) {
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, cobBancoDoBrasil, c400);
+    PreencherTitulosBB(boleto);
+    boleto.ListadeBoletos()[1]->Instrucao1 = boleto.ListadeBoletos()[1]->Instrucao2 = u"07"_qs;
+    QTemporaryDir pasta;
+    boleto.DirArqRemessa = pasta.path();
+    boleto.NomeArqRemessa = u"falha.rem"_qs;
+    EXPECT_THROW(boleto.GerarRemessa(1), qelt::Exception);
+    EXPECT_FALSE(QFileInfo::exists(pasta.filePath(u"falha.rem"_qs)));
+}
+
+TEST(LayoutBancos, AWrongBarCodeIsRefusedNamingTheBank) {
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, cobBancoDoBrasil, c400, u"1207113"_qs);
+    TVizeBancoClass& layout = *boleto.Banco().BancoClass();
+    EXPECT_NO_THROW(layout.ConferirCodigoBarras(u"00195386000000040000000001207113000900020618"_qs));
+    for (const char* codigo :
+         {"00196386000000040000000001207113000900020618", "0019538600000004000000000120711300090002061",
+          "23795386000000040000000001207113000900020618"}) {
+        try {
+            layout.ConferirCodigoBarras(QString::fromLatin1(codigo));
+            ADD_FAILURE() << codigo;
+        } catch (const EVizeBoleto& e) {
+            EXPECT_TRUE(e.Message().startsWith(u"Banco do Brasil: código de barras inválido")) << codigo;
+        }
+    }
+    // A convênio longer than any the bank numbers gives no bar code at all.
+    boleto.Cedente().Convenio = u"12345678"_qs;
+    TVizeTitulo& t = NovoTitulo(boleto, u"17"_qs, u"1"_qs);
+    t.SetVencimento(QDate(2025, 4, 15));
+    EXPECT_THROW(boleto.Banco().MontarCodigoBarras(&t), qelt::Exception);
+}
+
+} // namespace
+} // namespace qelt::test::boleto
