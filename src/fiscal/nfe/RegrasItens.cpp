@@ -26,7 +26,7 @@ int Se(bool condicao) {
     return condicao ? 1 : 0;
 }
 
-const TProd& P(const TEstadoItem& e) {
+const TProd& Prod(const TEstadoItem& e) {
     return e.Det.Prod;
 }
 
@@ -60,19 +60,19 @@ const std::vector<TRegraItem>& RegrasItemNFCe() {
         // the whole CFOP against each allowed code: "510" is no allowed code
         {725,
          [](const TEstadoItem& e) {
-             const QString cfop = SomenteDigitos(P(e).CFOP);
+             const QString cfop = SomenteDigitos(Prod(e).CFOP);
              for (const char* c : kCFOPsNFCe)
                  if (cfop == QLatin1String(c)) return 0;
              return 1;
          },
          "725-Rejeição: NFC-e com CFOP inválido [nItem: "},
-        {774, [](const TEstadoItem& e) { return Se(P(e).IndTot == itNaoSomaTotalNFe); },
+        {774, [](const TEstadoItem& e) { return Se(Prod(e).IndTot == itNaoSomaTotalNFe); },
          "774-Rejeição: NFC-e com indicador de item não participante do total [nItem: "},
-        {736, [](const TEstadoItem& e) { return Se(!P(e).veicProd.chassi.isEmpty()); },
+        {736, [](const TEstadoItem& e) { return Se(!Prod(e).veicProd.chassi.isEmpty()); },
          "736-Rejeição: NFC-e com grupo de Veículos novos [nItem: "},
-        {738, [](const TEstadoItem& e) { return Se(P(e).arma.Count() > 0); },
+        {738, [](const TEstadoItem& e) { return Se(Prod(e).arma.Count() > 0); },
          "738-Rejeição: NFC-e com grupo de Armamentos [nItem: "},
-        {348, [](const TEstadoItem& e) { return Se(!P(e).nRECOPI.isEmpty()); },
+        {348, [](const TEstadoItem& e) { return Se(!Prod(e).nRECOPI.isEmpty()); },
          "348-Rejeição: NFC-e com grupo RECOPI [nItem: "},
         {740, [](const TEstadoItem& e) { return Se(I(e).ICMS.CST == cst51); },
          "740-Rejeição: NFC-e com CST 51-Diferimento [nItem: "},
@@ -89,7 +89,7 @@ const std::vector<TRegraItem>& RegrasItemNFCe() {
         {743,
          [](const TEstadoItem& e) {
              const TII& i = I(e).II;
-             return Se(i.vBc > 0 || i.vDespAdu > 0 || i.vII > 0 || i.vIOF > 0 || P(e).CFOP.startsWith(u'3'));
+             return Se(i.vBc > 0 || i.vDespAdu > 0 || i.vII > 0 || i.vIOF > 0 || Prod(e).CFOP.startsWith(u'3'));
          },
          "743-Rejeição: NFC-e com grupo do II [nItem: "},
         {746,
@@ -113,14 +113,14 @@ const std::vector<TRegraItem>& RegrasItemTodos() {
         {629,
          [](const TEstadoItem& e) {
              return Se(e.Nota.NFe.Ide.finNFe == fnNormal &&
-                       !IgualComTolerancia(P(e).vProd, P(e).vUnCom * P(e).qCom, 0.01));
+                       !IgualComTolerancia(Prod(e).vProd, Prod(e).vUnCom * Prod(e).qCom, 0.01));
          },
          "629-Rejeição: Valor do Produto difere do produto Valor Unitário de Comercialização e Quantidade "
          "Comercial [nItem: "},
         {630,
          [](const TEstadoItem& e) {
              return Se(e.Nota.NFe.Ide.finNFe == fnNormal &&
-                       !IgualComTolerancia(P(e).vProd, P(e).vUnTrib * P(e).qTrib, 0.01));
+                       !IgualComTolerancia(Prod(e).vProd, Prod(e).vUnTrib * Prod(e).qTrib, 0.01));
          },
          "630-Rejeição: Valor do Produto difere do produto Valor Unitário de Tributação e Quantidade "
          "Tributável [nItem: "},
@@ -156,34 +156,34 @@ const std::vector<TRegraItem>& RegrasItemTodos() {
 
 const std::vector<TRegraItem>& RegrasItemV4AteCombustivel() {
     static const std::vector<TRegraItem> t = {
-        {611, [](const TEstadoItem& e) { return Se(GTINInformado(P(e).cEAN) && !ValidarGTIN(P(e).cEAN)); },
+        {611, [](const TEstadoItem& e) { return Se(GTINInformado(Prod(e).cEAN) && !ValidarGTIN(Prod(e).cEAN)); },
          "611-Rejeição: GTIN (cEAN) inválido [nItem: "},
         {882,
-         [](const TEstadoItem& e) { return Se(GTINInformado(P(e).cEAN) && !ValidarPrefixoGTIN(P(e).cEAN)); },
+         [](const TEstadoItem& e) { return Se(GTINInformado(Prod(e).cEAN) && !ValidarPrefixoGTIN(Prod(e).cEAN)); },
          "882-Rejeição: GTIN (cEAN) com prefixo inválido [nItem: "},
-        {885, [](const TEstadoItem& e) { return Se(GTINInformado(P(e).cEAN) && SemGTIN(P(e).cEANTrib)); },
+        {885, [](const TEstadoItem& e) { return Se(GTINInformado(Prod(e).cEAN) && SemGTIN(Prod(e).cEANTrib)); },
          "885-Rejeição: GTIN informado, mas não informado o GTIN da unidade tributável [nItem: "},
         {612,
-         [](const TEstadoItem& e) { return Se(GTINInformado(P(e).cEANTrib) && !ValidarGTIN(P(e).cEANTrib)); },
+         [](const TEstadoItem& e) { return Se(GTINInformado(Prod(e).cEANTrib) && !ValidarGTIN(Prod(e).cEANTrib)); },
          "612-Rejeição: GTIN da unidade tributável (cEANTrib) inválido [nItem: "},
         {884,
          [](const TEstadoItem& e) {
-             return Se(GTINInformado(P(e).cEANTrib) && !ValidarPrefixoGTIN(P(e).cEANTrib));
+             return Se(GTINInformado(Prod(e).cEANTrib) && !ValidarPrefixoGTIN(Prod(e).cEANTrib));
          },
          "884-Rejeição: GTIN da unidade tributável (cEANTrib) com prefixo inválido [nItem: "},
-        {886, [](const TEstadoItem& e) { return Se(GTINInformado(P(e).cEANTrib) && SemGTIN(P(e).cEAN)); },
+        {886, [](const TEstadoItem& e) { return Se(GTINInformado(Prod(e).cEANTrib) && SemGTIN(Prod(e).cEAN)); },
          "886-Rejeição: GTIN da unidade tributável informado, mas não informado o GTIN [nItem: "},
-        {889, [](const TEstadoItem& e) { return Se(P(e).cEAN.trimmed().isEmpty()); },
+        {889, [](const TEstadoItem& e) { return Se(Prod(e).cEAN.trimmed().isEmpty()); },
          "889-Rejeição: Obrigatória a informação do GTIN para o produto [nItem: "},
         {879,
-         [](const TEstadoItem& e) { return Se(P(e).indEscala == ieNaoRelevante && P(e).CNPJFab.isEmpty()); },
+         [](const TEstadoItem& e) { return Se(Prod(e).indEscala == ieNaoRelevante && Prod(e).CNPJFab.isEmpty()); },
          "879-Rejeição: Informado item Produzido em Escala NÃO Relevante e não informado CNPJ do Fabricante "
          "[nItem: "},
-        {489, [](const TEstadoItem& e) { return Se(!P(e).CNPJFab.isEmpty() && !ValidarCNPJ(P(e).CNPJFab)); },
+        {489, [](const TEstadoItem& e) { return Se(!Prod(e).CNPJFab.isEmpty() && !ValidarCNPJ(Prod(e).CNPJFab)); },
          "489-Rejeição: CNPJFab informado inválido (DV ou zeros) [nItem: "},
         {854,
          [](const TEstadoItem& e) {
-             return Se(P(e).comb.cProdANP == 210203001 && P(e).uTrib.toUpper() != QLatin1String("KG"));
+             return Se(Prod(e).comb.cProdANP == 210203001 && Prod(e).uTrib.toUpper() != QLatin1String("KG"));
          },
          "854-Rejeição: Unidade Tributável (tag:uTrib) incompatível com produto informado [nItem: "},
     };
@@ -202,20 +202,20 @@ const std::vector<TRegraItem>& RegrasItemV4Restantes() {
                                                QStringLiteral("5119"), QStringLiteral("6119"),
                                                QStringLiteral("5120"), QStringLiteral("6120")};
              const bool condicao =
-                 P(e).rastro.Count() == 0 &&
+                 Prod(e).rastro.Count() == 0 &&
                  (ide.finNFe == fnNormal || ide.finNFe == fnCredito || ide.finNFe == fnDebito) &&
                  ide.indPres != pcInternet && ide.indPres != pcTeleatendimento &&
-                 !cfops.contains(P(e).CFOP) && ide.tpNF == tnSaida;
+                 !cfops.contains(Prod(e).CFOP) && ide.tpNF == tnSaida;
              if (!condicao) return 0;
              int n = 0;
-             for (int i = 0; i < P(e).med.Count(); ++i)
-                 if (!P(e).med[i].cProdANVISA.isEmpty()) ++n;
+             for (int i = 0; i < Prod(e).med.Count(); ++i)
+                 if (!Prod(e).med[i].cProdANVISA.isEmpty()) ++n;
              return n;
          },
          "873-Rejeição: Operação com medicamentos e não informado os campos de rastreabilidade [nItem: "},
         {461,
          [](const TEstadoItem& e) {
-             const TComb& c = P(e).comb;
+             const TComb& c = Prod(e).comb;
              return Se(c.cProdANP != 210203001 && (c.pGLP > 0 || c.pGNn > 0 || c.pGNi > 0));
          },
          "461-Rejeição: Informado campos de percentual de GLP e/ou GLGNn e/ou GLGNi para produto diferente "
@@ -223,7 +223,7 @@ const std::vector<TRegraItem>& RegrasItemV4Restantes() {
          "[nItem: "},
         {855,
          [](const TEstadoItem& e) {
-             const TComb& c = P(e).comb;
+             const TComb& c = Prod(e).comb;
              return Se(c.cProdANP == 210203001 && Fixo4(c.pGLP) + Fixo4(c.pGNn) + Fixo4(c.pGNi) != 1000000);
          },
          "855-Rejeição: Somatório percentuais de GLP derivado do petróleo, GLGNn e GLGNi diferente de 100 "

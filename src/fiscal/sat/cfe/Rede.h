@@ -60,7 +60,7 @@ public:
     explicit TRedeW(const TRede& AOwner) : Rede(AOwner) {}
     TGerador Gerador;
     const TRede& Rede;
-    TGeradorOpcoes& Opcoes() { return Gerador.Opcoes; }
+    fiscal::TGeradorOpcoes& Opcoes() { return Gerador.Opcoes; }
     bool GerarXml();
 };
 
