@@ -40,9 +40,8 @@ if command -v npm >/dev/null 2>&1; then
 fi
 # --- end of the bar-code checker ---
 
-# ccache reuses objects across clones of the repository (CI builds a fresh clone); room for
-# a few build trees of this size.
-export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
+# ccache (set up as the compiler launcher in CMakeLists.txt) reuses objects across clones of
+# the repository, as CI builds a fresh clone; room for a few build trees of this size.
 ccache --max-size=20G > /dev/null
 if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${QELT_BUILD_TYPE:-RelWithDebInfo}"
