@@ -9,6 +9,10 @@ if(QELT_UNITY)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
 endif()
 
+# With unity files a library's headers are parsed only a few times, and a precompiled header
+# per target cost more than it saved; QELT_PCH=ON brings them back.
+option(QELT_PCH "Precompiled headers per target" OFF)
+
 # Line tables are enough for the back traces of a failing test; full debug information
 # tripled the object sizes and the link time. QELT_FULL_DEBUG=ON brings it back.
 option(QELT_FULL_DEBUG "Full debug information in RelWithDebInfo builds" OFF)

@@ -8,8 +8,10 @@ function(qelt_library name)
   add_library(qelt_${name} STATIC ${A_SOURCES})
   target_include_directories(qelt_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(qelt_${name} PUBLIC ${A_LIBS})
-  target_precompile_headers(qelt_${name} PRIVATE <QtCore/QString> <QtCore/QByteArray> <QtCore/QDateTime>
-                            <QtCore/QList> <QtCore/QStringList> <vector> <memory> <string>)
+  if(QELT_PCH)
+    target_precompile_headers(qelt_${name} PRIVATE <QtCore/QString> <QtCore/QByteArray> <QtCore/QDateTime>
+                              <QtCore/QList> <QtCore/QStringList> <vector> <memory> <string>)
+  endif()
 endfunction()
 
 # qelt_test(<name> SOURCES ... LIBS ...): one GoogleTest executable registered with CTest.
@@ -20,8 +22,10 @@ function(qelt_test name)
   endif()
   add_executable(tests_${name} ${A_SOURCES})
   target_link_libraries(tests_${name} PRIVATE qelt_testsupport ${A_LIBS})
-  target_precompile_headers(tests_${name} PRIVATE <gtest/gtest.h> <QtCore/QString> <QtCore/QByteArray>
-                            ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
+  if(QELT_PCH)
+    target_precompile_headers(tests_${name} PRIVATE <gtest/gtest.h> <QtCore/QString> <QtCore/QByteArray>
+                              ${PROJECT_SOURCE_DIR}/tests/support/QtPrinters.h)
+  endif()
   add_dependencies(tests_${name} template_db)
   add_test(NAME ${name} COMMAND tests_${name})
   set_tests_properties(${name} PROPERTIES
