@@ -474,6 +474,53 @@ TEST(EventoNFeEscrita, SignedEventCarriesItsSignature) {
     EXPECT_TRUE(envio.contains(QStringLiteral("<Reference URI=\"#ID1101103524\">")));
 }
 
+TEST(EventoNFeEscrita, EmptyEventsOfEveryKindAlertButNeverRaise) {
+    for (const TCasoTipo& caso : CasosTipos()) {
+        TEventoNFe lote;
+        lote.Evento.New()->InfEvento.tpEvento = caso.tipo;
+        EXPECT_NO_THROW(EXPECT_TRUE(lote.GerarXml())) << caso.nome;
+        EXPECT_FALSE(lote.ListaDeAlertas.isEmpty()) << caso.nome;
+        EXPECT_TRUE(lote.XmlEnvio.contains(QStringLiteral("<detEvento versao=\"\"><descEvento>")))
+            << caso.nome;
+    }
+    TEventoNFe semDetalhe;
+    semDetalhe.Evento.New()->InfEvento.tpEvento = teEncerramento;
+    semDetalhe.GerarXml();
+    EXPECT_FALSE(semDetalhe.XmlEnvio.contains(QStringLiteral("detEvento")));
+}
+
+TEST(EventoNFeEscrita, EPECRecipientCheckDigits) {
+    TLoteTeste cnpj;
+    TDetEvento& d = cnpj.Novo(teEPECNFe).detEvento;
+    d.dest.UF = QStringLiteral("MG");
+    d.dest.CNPJCPF = QStringLiteral("99999999000100");
+    cnpj.Gerar();
+    EXPECT_TRUE(cnpj.TemAlerta(QStringLiteral("ID:HP28/CNPJ(CNPJ(MF)) - Conteúdo inválido")));
+    TLoteTeste cpf;
+    TDetEvento& c = cpf.Novo(teEPECNFe, kChave65).detEvento;
+    c.dest.UF = QStringLiteral("SP");
+    c.dest.CNPJCPF = QStringLiteral("12345678900");
+    EXPECT_TRUE(cpf.Gerar().contains(QStringLiteral("<dest><UF>SP</UF><CPF>12345678900</CPF></dest>")));
+    EXPECT_TRUE(cpf.TemAlerta(QStringLiteral("ID:HP29/CPF(CPF) - Conteúdo inválido")));
+}
+
+TEST(EventoNFeEscrita, MomentsFollowTheTimeZoneSettings) {
+    TEventoNFe lote;
+    const QDateTime inverno(QDate(2024, 7, 1), QTime(12, 0));
+    EXPECT_EQ(lote.MomentoComFuso(inverno, QStringLiteral("SP")),
+              QStringLiteral("2024-07-01T12:00:00") +
+                  TextoOffset(QDateTime(inverno.date(), inverno.time()).offsetFromUtc()));
+    lote.TimeZoneConf.SetModoDeteccao(tzPCN);
+    EXPECT_EQ(lote.MomentoComFuso(inverno, QStringLiteral("AC")),
+              QStringLiteral("2024-07-01T12:00:00-05:00"));
+    EXPECT_EQ(lote.MomentoComFuso(inverno, QString()), QStringLiteral("2024-07-01T12:00:00-03:00"));
+    lote.TimeZoneConf.SetModoDeteccao(tzManual);
+    lote.TimeZoneConf.SetTimeZoneStr(QStringLiteral("-02:00"));
+    EXPECT_EQ(lote.MomentoComFuso(inverno, QStringLiteral("AC")),
+              QStringLiteral("2024-07-01T12:00:00-02:00"));
+    EXPECT_TRUE(lote.MomentoComFuso(QDateTime(), QStringLiteral("SP")).isEmpty());
+}
+
 TEST(EventoNFeEscrita, FileNamesByKind) {
     TLoteTeste t;
     t.Novo(teEPECNFe);
