@@ -1,0 +1,104 @@
+#include "fiscal/nfe/eventos/ConsSitNFe.h"
+
+#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/nfe/eventos/LeituraEventos.h"
+#include "fiscal/nfe/xml/NFeW.h"
+
+namespace qelt::fiscal::nfe {
+
+namespace {
+
+bool SituacaoComProtocolo(int cStat) {
+    return cStat == 100 || cStat == 101 || cStat == 104 || cStat == 150 || cStat == 151 || cStat == 155;
+}
+
+bool SituacaoCancelada(int cStat) {
+    return cStat == 101 || cStat == 151 || cStat == 155;
+}
+
+void LerProtocoloSituacao(const TVizeXmlNode* inf, TProcDFe& p) {
+    p.tpAmb = AmbienteEvento(inf);
+    p.verAplic = TextoEvento(inf, "verAplic");
+    p.chDFe = TextoEvento(inf, "chNFe");
+    p.dhRecbto = DataHoraEvento(inf, "dhRecbto");
+    p.nProt = TextoEvento(inf, "nProt");
+    p.digVal = TextoEvento(inf, "digVal");
+    p.cStat = InteiroEvento(inf, "cStat");
+    p.xMotivo = TextoEvento(inf, "xMotivo");
+    p.cMsg = InteiroEvento(inf, "cMsg");
+    p.xMsg = TextoEvento(inf, "xMsg");
+}
+
+void LerCancelamentoSituacao(const TVizeXmlNode* inf, TRetCancNFe& c) {
+    c.tpAmb = AmbienteEvento(inf);
+    c.verAplic = TextoEvento(inf, "verAplic");
+    c.cStat = InteiroEvento(inf, "cStat");
+    c.xMotivo = TextoEvento(inf, "xMotivo");
+    c.cUF = InteiroEvento(inf, "cUF");
+    c.chNFE = TextoEvento(inf, "chNFe");
+    c.dhRecbto = DataHoraEvento(inf, "dhRecbto");
+    c.nProt = TextoEvento(inf, "nProt");
+}
+
+} // namespace
+
+QString TConsSitNFe::GerarXML() const {
+    return QStringLiteral("<consSitNFe xmlns=\"") + QLatin1String(kNameSpaceNFe) +
+           QStringLiteral("\" versao=\"") + EscaparXml(Versao) + QStringLiteral("\"><tpAmb>") +
+           TpAmbToStr(tpAmb) + QStringLiteral("</tpAmb><xServ>CONSULTAR</xServ><chNFe>") + EscaparXml(chNFe) +
+           QStringLiteral("</chNFe></consSitNFe>");
+}
+
+QString TConsSitNFe::ObterNomeArquivo() const {
+    return SomenteDigitos(chNFe) + QStringLiteral("-ped-sit.xml");
+}
+
+TRetConsSitNFe::TRetConsSitNFe(const QString& Versao)
+    : protNFe(Versao, QStringLiteral("xmlns=\"") + QLatin1String(kNameSpaceNFe) + u'"',
+              QStringLiteral("nfeProc"), QStringLiteral("NFe")) {}
+
+bool TRetConsSitNFe::LerXml() {
+    if (XmlRetorno.isEmpty()) return false;
+    bool comRaiz = false;
+    const bool lido = LerRaizXml(XmlRetorno, [&](const TVizeXmlNode* raiz) {
+        if (!raiz) return;
+        comRaiz = true;
+        versao = AtributoAparado(raiz, QStringLiteral("versao"));
+        verAplic = TextoEvento(raiz, "verAplic");
+        tpAmb = AmbienteEvento(raiz);
+        cUF = InteiroEvento(raiz, "cUF");
+        nRec = TextoEvento(raiz, "nRec");
+        cStat = InteiroEvento(raiz, "cStat");
+        xMotivo = TextoEvento(raiz, "xMotivo");
+        dhRecbto = DataHoraEvento(raiz, "dhRecbto");
+        chNFe = TextoEvento(raiz, "chNFe");
+
+        if (SituacaoComProtocolo(cStat)) {
+            if (const TVizeXmlNode* prot = FilhoEvento(raiz, "protNFe")) {
+                XMLprotNFe = prot->OuterXml();
+                if (const TVizeXmlNode* inf = FilhoEvento(prot, "infProt"))
+                    LerProtocoloSituacao(inf, protNFe);
+            }
+        }
+
+        // The published layout nests infCanc in retCancNFe; older answers carry it bare.
+        retCancNFe.cStat = 0;
+        if (SituacaoCancelada(cStat)) {
+            const TVizeXmlNode* infCanc = FilhoEvento(raiz, "infCanc");
+            if (!infCanc) infCanc = FilhoEvento(FilhoEvento(raiz, "retCancNFe"), "infCanc");
+            if (infCanc) LerCancelamentoSituacao(infCanc, retCancNFe);
+        }
+
+        procEventoNFe_ = std::make_unique<TRetEventoNFeCollection>();
+        for (const TVizeXmlNode* proc : raiz->Childrens().FindAllAnyNs(QStringLiteral("procEventoNFe"))) {
+            TRetEventoNFe& ret = procEventoNFe_->New()->RetEventoNFe;
+            const QString xml = proc->OuterXml();
+            ret.XmlRetorno = xml;
+            ret.XML = xml.toUtf8();
+            ret.LerXml();
+        }
+    });
+    return lido && comRaiz;
+}
+
+} // namespace qelt::fiscal::nfe

@@ -1,0 +1,96 @@
+#include "EventosTeste.h"
+
+#include "fiscal/core/CertificadosTeste.h"
+#include "support/Paths.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <libxml/parser.h>
+#include <libxml/xmlschemas.h>
+
+namespace qelt::fiscal::nfe::teste {
+
+namespace {
+
+void ErroDoEsquemaPL009(void* contexto, const xmlError* erro) {
+    *static_cast<QString*>(contexto) += QString::fromUtf8(erro->message).trimmed() +
+                                        QStringLiteral(" (linha ") + QString::number(erro->line) + u')';
+}
+
+} // namespace
+
+::testing::AssertionResult ValidoPL009(const QByteArray& xml, const QString& esquema) {
+    const QString arquivo = qelt::test::SourceDir() + QStringLiteral("/../shared/schemas/PL_009_V4/") +
+                            esquema + QStringLiteral(".xsd");
+    QString erros;
+    xmlSchemaParserCtxtPtr pc = xmlSchemaNewParserCtxt(arquivo.toUtf8().constData());
+    xmlSchemaPtr schema = pc ? xmlSchemaParse(pc) : nullptr;
+    xmlSchemaFreeParserCtxt(pc);
+    if (!schema) return ::testing::AssertionFailure() << "schema not loaded: " << arquivo.toStdString();
+    xmlDocPtr doc = xmlReadMemory(xml.constData(), int(xml.size()), "evento.xml", "UTF-8", XML_PARSE_NONET);
+    bool valido = false;
+    if (doc) {
+        xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(schema);
+        xmlSchemaSetValidStructuredErrors(vc, reinterpret_cast<xmlStructuredErrorFunc>(ErroDoEsquemaPL009),
+                                          &erros);
+        valido = xmlSchemaValidateDoc(vc, doc) == 0;
+        xmlSchemaFreeValidCtxt(vc);
+        xmlFreeDoc(doc);
+    } else {
+        erros = QStringLiteral("not well-formed");
+    }
+    xmlSchemaFree(schema);
+    if (valido) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << esquema.toStdString() << ": " << erros.toStdString() << "\n"
+                                         << xml.constData();
+}
+
+QByteArray FixtureEvento(const char* nome) {
+    QFile f(qelt::test::TestFile(QStringLiteral("fiscal/nfe/eventos/fixtures/") + QLatin1String(nome)));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().trimmed();
+}
+
+TDFeSSL& SSLTeste() {
+    static TDFeSSL ssl;
+    static bool pronto = false;
+    if (!pronto) {
+        fiscal::teste::ConfigurarOpenSSL(ssl);
+        pronto = true;
+    }
+    return ssl;
+}
+
+::testing::AssertionResult Xmlsec1Verifica(const QByteArray& xml, const QString& noId) {
+    QTemporaryFile f;
+    if (!f.open()) return ::testing::AssertionFailure() << "no temporary file";
+    f.write(xml);
+    f.flush();
+    QProcess p;
+    p.start(QStringLiteral("xmlsec1"),
+            {QStringLiteral("--verify"), QStringLiteral("--id-attr:Id"), noId,
+             QStringLiteral("--trusted-pem"), fiscal::teste::ArquivoCA(), f.fileName()});
+    if (!p.waitForFinished(30000)) return ::testing::AssertionFailure() << "xmlsec1 did not run";
+    if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << p.readAllStandardError().constData();
+}
+
+QByteArray AssinarEventos(const QString& envEvento) {
+    static const QRegularExpression evento(QStringLiteral("<evento .*?</evento>"));
+    static const QRegularExpression declaracao(QStringLiteral("^<\\?xml[^>]*\\?>"));
+    QString resultado;
+    qsizetype ultimo = 0;
+    for (auto it = evento.globalMatch(envEvento); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        resultado += envEvento.mid(ultimo, m.capturedStart() - ultimo);
+        QString assinado = QString::fromUtf8(
+            SSLTeste().Assinar(m.captured().toUtf8(), QStringLiteral("evento"), QStringLiteral("infEvento")));
+        resultado += assinado.remove(declaracao);
+        ultimo = m.capturedEnd();
+    }
+    return (resultado + envEvento.mid(ultimo)).toUtf8();
+}
+
+} // namespace qelt::fiscal::nfe::teste
