@@ -1,6 +1,7 @@
 #include "core/DMRotinas.h"
 
 #include "platform/Exception.h"
+#include "platform/brasil/Texto.h"
 #include "platform/data/Query.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Dialogs.h"
@@ -24,10 +25,7 @@ QString semBarraFinal(QString url) {
 }
 
 QString soDigitos(const QString& s) {
-    QString d;
-    for (const QChar c : s)
-        if (c >= u'0' && c <= u'9') d += c;
-    return d;
+    return br::SomenteDigitos(s);
 }
 
 QJsonObject objetoJson(const QByteArray& corpo) {

@@ -2,6 +2,8 @@
 // one-line lookups, the clearing of selection marks and the tray notice.
 #include "core/Arredonda.h"
 #include "core/Dados.h"
+#include "platform/brasil/Documentos.h"
+#include "platform/brasil/Texto.h"
 
 #include <QSystemTrayIcon>
 
@@ -21,25 +23,11 @@ bool TDados::EhLetra(const QString& s) const {
 }
 
 QString TDados::SoNumero(const QString& fField) const {
-    QString r;
-    for (const QChar c : fField.left(255))
-        if (c >= '0' && c <= '9') r += c;
-    return r;
+    return br::SomenteDigitos(fField.left(255));
 }
 
 bool TDados::ValidaGTIN(const QString& AGTIN) const {
-    if (AGTIN.isEmpty() || !EhNumero(AGTIN)) return false;
-    const qsizetype n = AGTIN.size();
-    if (n != 8 && n != 12 && n != 13 && n != 14) return false;
-    int soma = 0;
-    for (qsizetype i = 0; i < n - 1; ++i) {
-        const int digito = AGTIN[i].unicode() - '0';
-        const bool impar = (i + 1) % 2 == 1;
-        const int peso = n == 13 ? (impar ? 1 : 3) : (impar ? 3 : 1);
-        soma += digito * peso;
-    }
-    const int dv = (10 - soma % 10) % 10;
-    return dv == AGTIN[n - 1].unicode() - '0';
+    return br::EhNumerico(AGTIN) && br::ValidarDocGTIN(AGTIN).isEmpty();
 }
 
 double TDados::Truncar(double Valor, int casas) const {

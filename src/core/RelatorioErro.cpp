@@ -1,6 +1,7 @@
 #include "core/RelatorioErro.h"
 
 #include "core/Dados.h"
+#include "platform/brasil/Texto.h"
 #include "platform/ini/IniFile.h"
 #include "platform/net/HttpClient.h"
 #include "platform/os/Os.h"
@@ -15,8 +16,6 @@ namespace qelt::core {
 
 namespace {
 
-const QString kComAcento = QString::fromUtf8("àâêôûãõáéíóúçüñýÀÂÊÔÛÃÕÁÉÍÓÚÇÜÑÝ");
-const QString kSemAcento = QStringLiteral("aaeouaoaeioucunyAAEOUAOAEIOUCUNY");
 
 QString campo(const data::TQuery& q, const char* nome) {
     if (!q.Active() || q.IsEmpty()) return QString();
@@ -65,12 +64,7 @@ TDadosRelatorioErro TDadosRelatorioErro::Ler(TDados& dados) {
 }
 
 QString SemAcentos(const QString& texto) {
-    QString r = texto;
-    for (QChar& c : r) {
-        const qsizetype i = kComAcento.indexOf(c);
-        if (i >= 0) c = kSemAcento.at(i);
-    }
-    return r;
+    return br::RemoverAcentos(texto);
 }
 
 QString MontaRelatorioErro(const TDadosRelatorioErro& d, const QString& mensagem, const QDateTime& agora) {

@@ -2,6 +2,7 @@
 
 #include "core/ZormCor.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Texto.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/Dialogs.h"
 
@@ -52,12 +53,7 @@ void TZormDBEdit::Carrega() {
 
 QString TZormDBEdit::valorTexto() const {
     QString t = text();
-    if (GravaSoDigitos) {
-        QString d;
-        for (const QChar c : t)
-            if (c.isDigit()) d += c;
-        t = d;
-    }
+    if (GravaSoDigitos) t = br::SomenteDigitos(t);
     return t;
 }
 

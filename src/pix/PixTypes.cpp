@@ -2,6 +2,7 @@
 
 #include "pix/PixException.h"
 #include "pix/PixValidators.h"
+#include "platform/brasil/Arredondamento.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -157,7 +158,7 @@ QString CheckEndToEndId(const QString& text) {
 }
 
 TVizeAmount RoundPixAmount(double value) {
-    return std::llround(value * 10000.0) / 10000.0;
+    return br::ArredondarValorPix(value);
 }
 
 QString FormatPixAmount(TVizeAmount amount) {

@@ -1,16 +1,14 @@
 #pragma once
 #include "collection/BoletoUtil.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Texto.h"
 
 // Small text helpers of the bank layouts' fixed-width records.
 namespace qelt::collection {
 
 // Accented letters become their plain letter; anything else outside printable ASCII a blank.
 inline QString TextoSemAcento(const QString& text) {
-    QString out = RemoverAcentos(text);
-    for (QChar& ch : out)
-        if (ch.unicode() < 0x20 || ch.unicode() > 0x7E) ch = u' ';
-    return out;
+    return br::TextoAscii(text);
 }
 
 // The value left-filled with zeros to two characters ("6" -> "06", "" -> "00").

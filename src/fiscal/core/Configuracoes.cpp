@@ -3,6 +3,7 @@
 
 #include "fiscal/core/DFeException.h"
 #include "fiscal/core/DFeSSL.h"
+#include "platform/brasil/UF.h"
 #include "platform/os/Os.h"
 
 #include <QDir>
@@ -13,16 +14,6 @@
 namespace qelt::fiscal {
 
 namespace {
-
-struct TUFCodigo {
-    const char* uf;
-    int codigo;
-};
-constexpr TUFCodigo kUFs[] = {{"AC", 12}, {"AL", 27}, {"AP", 16}, {"AM", 13}, {"BA", 29}, {"CE", 23},
-                              {"DF", 53}, {"ES", 32}, {"GO", 52}, {"MA", 21}, {"MT", 51}, {"MS", 50},
-                              {"MG", 31}, {"PA", 15}, {"PB", 25}, {"PR", 41}, {"PE", 26}, {"PI", 22},
-                              {"RJ", 33}, {"RN", 24}, {"RS", 43}, {"RO", 11}, {"RR", 14}, {"SC", 42},
-                              {"SP", 35}, {"SE", 28}, {"TO", 17}};
 
 struct TPreset {
     TSSLLib lib;
@@ -139,12 +130,9 @@ void TGeralConf::Assign(const TGeralConf& De) {
 // TWebServicesConf ---------------------------------------------------------------------
 
 void TWebServicesConf::SetUF(const QString& valor) {
-    for (const TUFCodigo& u : kUFs) {
-        if (valor == QLatin1String(u.uf)) {
-            uf_ = valor;
-            ufCodigo_ = u.codigo;
-            return;
-        }
+    if (const int codigo = br::CodigoUF(valor); codigo != -1) {
+        uf_ = valor;
+        ufCodigo_ = codigo;
     }
 }
 

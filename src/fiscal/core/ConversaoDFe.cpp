@@ -1,5 +1,6 @@
 #include "fiscal/core/ConversaoDFe.h"
 #include "fiscal/core/TabelaPares.h"
+#include "platform/brasil/UF.h"
 #include <array>
 
 namespace qelt::fiscal {
@@ -119,15 +120,6 @@ const P<TtpIntegra> kTpIntegra[] = {{"", tiNaoInformado}, {"1", tiPagIntegrado},
 const P<TIndicador> kIndicador[] = {{"1", tiSim}, {"0", tiNao}};
 const P<TIndicadorEx> kIndicadorEx[] = {{"", tieNenhum}, {"1", tieSim}, {"0", tieNao}};
 const P<TpcnTipoNFe> kTpNF[] = {{"0", tnEntrada}, {"1", tnSaida}};
-
-struct TUFCodigo {
-    const char* uf;
-    int codigo;
-};
-const TUFCodigo kUFs[] = {{"AC", 12}, {"AL", 27}, {"AP", 16}, {"AM", 13}, {"BA", 29}, {"CE", 23}, {"DF", 53},
-                          {"ES", 32}, {"GO", 52}, {"MA", 21}, {"MT", 51}, {"MS", 50}, {"MG", 31}, {"PA", 15},
-                          {"PB", 25}, {"PR", 41}, {"PE", 26}, {"PI", 22}, {"RJ", 33}, {"RN", 24}, {"RS", 43},
-                          {"RO", 11}, {"RR", 14}, {"SC", 42}, {"SP", 35}, {"SE", 28}, {"TO", 17}};
 
 const P<TpcnCSOSNIcms> kGrupoICMSSN[] = {{"", csosnVazio},  {"101", csosn101}, {"102", csosn102},
                                          {"102", csosn103}, {"201", csosn201}, {"202", csosn202},
@@ -256,17 +248,11 @@ TpcnCstCofins StrToCSTCOFINS(bool& ok, const QString& s) {
 }
 
 std::int32_t UFToCodigoUF(const QString& uf) {
-    for (const auto& linha : kUFs) {
-        if (uf == QLatin1String(linha.uf)) return linha.codigo;
-    }
-    return -1;
+    return br::CodigoUF(uf);
 }
 
 QString CodigoUFToUF(int codigo) {
-    for (const auto& linha : kUFs) {
-        if (linha.codigo == codigo) return QString::fromLatin1(linha.uf);
-    }
-    return {};
+    return br::SiglaUF(codigo);
 }
 
 QString CSOSNToGrupoICMSSN(TpcnCSOSNIcms t) {

@@ -5,6 +5,7 @@
 #include "fiscal/core/GeradorTexto.h"
 #include "fiscal/core/Municipios.h"
 #include "fiscal/core/Validador.h"
+#include "platform/brasil/Texto.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
@@ -214,7 +215,7 @@ QString AjustarNumeroLogradouro(bool ajustar, const QString& numero) {
 }
 
 bool EhNumerico(const QString& texto) {
-    return !texto.isEmpty() && std::ranges::all_of(texto, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return br::EhNumerico(texto);
 }
 
 void BuscarMunicipioPorCodigo(int codigo, QString& uf, const QString& dirCache, QString& nome,

@@ -1,6 +1,7 @@
 #include "fiscal/core/GeradorTexto.h"
 
 #include "platform/Exception.h"
+#include "platform/brasil/Texto.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -8,11 +9,7 @@
 namespace qelt::fiscal {
 
 QString SomenteDigitos(const QString& texto) {
-    QString r;
-    r.reserve(texto.size());
-    for (QChar c : texto)
-        if (c >= u'0' && c <= u'9') r += c;
-    return r;
+    return br::SomenteDigitos(texto);
 }
 
 QString TrimControle(const QString& texto) {
@@ -24,53 +21,9 @@ QString TrimControle(const QString& texto) {
     return texto.mid(ini, fim - ini);
 }
 
-namespace {
-
-// Letters whose canonical decomposition does not yield the base letter.
-QChar LetraBaseSemDecomposicao(char32_t c) {
-    switch (c) {
-    case U'Ø':
-        return u'O';
-    case U'ø':
-        return u'o';
-    case U'Đ':
-        return u'D';
-    case U'đ':
-        return u'd';
-    case U'Ł':
-        return u'L';
-    case U'ł':
-        return u'l';
-    default:
-        return QChar();
-    }
-}
-
-} // namespace
-
 QString RetirarAcentosTexto(const QString& texto) {
-    QString r;
-    r.reserve(texto.size());
-    const auto codigos = texto.toUcs4();
-    for (char32_t c : codigos) {
-        if ((c >= 32 && c <= 126) || c == 8 || c == 10 || c == 13) {
-            r += QChar(char16_t(c));
-            continue;
-        }
-        QChar base;
-        if (c > 127 && c <= 0xFFFF) {
-            const QString dec = QString(QChar(char16_t(c))).normalized(QString::NormalizationForm_D);
-            if (dec.size() > 1 && dec.at(0).unicode() < 128 && dec.at(0).isLetter()) {
-                bool marcas = true;
-                for (qsizetype i = 1; i < dec.size(); ++i)
-                    if (dec.at(i).category() != QChar::Mark_NonSpacing) marcas = false;
-                if (marcas) base = dec.at(0);
-            }
-            if (base.isNull()) base = LetraBaseSemDecomposicao(c);
-        }
-        r += base.isNull() ? QChar(u' ') : base;
-    }
-    return r;
+    return br::TextoAscii(texto, u"
+");
 }
 
 QString EscaparXml(const QString& texto) {

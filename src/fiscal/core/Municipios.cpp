@@ -1,17 +1,12 @@
 #include "fiscal/core/Municipios.h"
 #include "fiscal/core/DFeException.h"
+#include "platform/brasil/Texto.h"
 #include <QFile>
 
 namespace qelt::fiscal {
 
 QString ChaveNomeMunicipio(const QString& nome) {
-    const QString decomposto = nome.trimmed().normalized(QString::NormalizationForm_D);
-    QString chave;
-    chave.reserve(decomposto.size());
-    for (QChar c : decomposto) {
-        if (c.category() != QChar::Mark_NonSpacing) chave += c.toUpper();
-    }
-    return chave;
+    return br::RemoverAcentos(nome.trimmed()).toUpper();
 }
 
 std::vector<TMunicipio> TMunicipios::LerTabela(const QByteArray& texto, const QString& origem) {

@@ -1,6 +1,8 @@
 #include "fiscal/core/ProcDFe.h"
 
 #include "fiscal/core/GeradorTexto.h"
+#include "platform/brasil/Texto.h"
+#include "platform/brasil/UF.h"
 
 #include <QFile>
 
@@ -24,17 +26,7 @@ QString OffsetDoSistema(const QDateTime& dataHora) {
 
 // State letters of the IBGE state codes that open an access key.
 QString UFDoCodigo(const QString& codigo) {
-    static const struct {
-        const char* codigo;
-        const char* uf;
-    } tabela[] = {{"11", "RO"}, {"12", "AC"}, {"13", "AM"}, {"14", "RR"}, {"15", "PA"}, {"16", "AP"},
-                  {"17", "TO"}, {"21", "MA"}, {"22", "PI"}, {"23", "CE"}, {"24", "RN"}, {"25", "PB"},
-                  {"26", "PE"}, {"27", "AL"}, {"28", "SE"}, {"29", "BA"}, {"31", "MG"}, {"32", "ES"},
-                  {"33", "RJ"}, {"35", "SP"}, {"41", "PR"}, {"42", "SC"}, {"43", "RS"}, {"50", "MS"},
-                  {"51", "MT"}, {"52", "GO"}, {"53", "DF"}};
-    for (const auto& t : tabela)
-        if (codigo == QLatin1String(t.codigo)) return QLatin1String(t.uf);
-    return QString();
+    return codigo.size() == 2 && br::EhNumerico(codigo) ? br::SiglaUF(codigo.toInt()) : QString();
 }
 
 // The text between the first `inicio` and the next `fim`; empty when either is missing.

@@ -1,8 +1,8 @@
 // State registration (inscrição estadual) rules of the 27 states.
-#include "fiscal/core/Validador.h"
+#include "platform/brasil/Documentos.h"
 #include <initializer_list>
 
-namespace qelt::fiscal {
+namespace qelt::br {
 
 namespace {
 
@@ -256,4 +256,4 @@ QString ValidarDocIE(const QString& ie, const QString& uf) {
     return valida ? QString() : QStringLiteral("Inscrição Estadual inválida para %1").arg(sigla);
 }
 
-} // namespace qelt::fiscal
+} // namespace qelt::br

@@ -1,7 +1,7 @@
-#include "fiscal/core/Windows1252.h"
+#include "platform/brasil/Windows1252.h"
 #include <gtest/gtest.h>
 
-using namespace qelt::fiscal;
+using namespace qelt::br;
 
 TEST(Windows1252, EveryByteRoundTripsAndMissingCharactersBecomeOneQuestionMark) {
     EXPECT_EQ(CodificarWindows1252(QStringLiteral("Ção €Šžœ“”–—™…ÿ")),

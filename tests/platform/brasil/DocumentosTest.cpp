@@ -1,7 +1,7 @@
-#include "fiscal/core/Validador.h"
+#include "platform/brasil/Documentos.h"
 #include <gtest/gtest.h>
 
-using namespace qelt::fiscal;
+using namespace qelt::br;
 
 TEST(Validador, CpfAndCnpj) {
     for (const char* cpf : {"529.982.247-25", "11144477735", "111.444.777-35", "000.000.001-91"})

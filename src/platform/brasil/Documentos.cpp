@@ -1,7 +1,7 @@
-#include "fiscal/core/Validador.h"
-#include "fiscal/core/ConversaoDFe.h"
+#include "platform/brasil/Documentos.h"
+#include "platform/brasil/UF.h"
 
-namespace qelt::fiscal {
+namespace qelt::br {
 
 namespace {
 
@@ -157,7 +157,7 @@ QString ValidarDocCEP(const QString& cep, const QString& uf) {
 QString ValidarDocUF(const QString& uf) {
     if (uf.trimmed().isEmpty()) return QStringLiteral("UF não informada");
     const QString sigla = uf.trimmed().toUpper();
-    if (sigla == QLatin1String("EX") || UFToCodigoUF(sigla) != -1) return {};
+    if (sigla == QLatin1String("EX") || CodigoUF(sigla) != -1) return {};
     return QStringLiteral("UF inválida: %1").arg(uf);
 }
 
@@ -183,4 +183,4 @@ QString ValidarDocumento(TTipoDocumento tipo, const QString& documento, const QS
     return QStringLiteral("Tipo de documento desconhecido");
 }
 
-} // namespace qelt::fiscal
+} // namespace qelt::br

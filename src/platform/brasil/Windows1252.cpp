@@ -1,6 +1,6 @@
-#include "fiscal/core/Windows1252.h"
+#include "platform/brasil/Windows1252.h"
 
-namespace qelt::fiscal {
+namespace qelt::br {
 
 namespace {
 // Bytes 0x80 to 0x9F; the rest of the code page is Latin-1.
@@ -40,4 +40,4 @@ QString DecodificarWindows1252(const QByteArray& bytes) {
     return out;
 }
 
-} // namespace qelt::fiscal
+} // namespace qelt::br
