@@ -1,4 +1,4 @@
-#include "pix/QRCodeImage.h"
+#include "platform/imagem/QRCodeImage.h"
 
 #include <qrencode.h>
 

@@ -1,0 +1,1 @@
+int QeltLayerProbe() { return 0; }
