@@ -398,10 +398,10 @@ QByteArray TDFeSSL::Enviar(QByteArray& ConteudoXML, const QString& AURL, const Q
 
     // Threads abandoned earlier that have ended are let go.
     std::erase_if(abandonadas_, [](const std::unique_ptr<TDFeSendThread>& t) { return t->Terminated(); });
-    const QDateTime prazo = QDateTime::currentDateTime().addSecs(TimeOut / 1000);
+    const QDateTime prazo = Relogio->Agora().addSecs(TimeOut / 1000);
     auto envio = std::make_unique<TDFeSendThread>(this, ConteudoXML, AURL, ASoapAction, AMimeType);
-    while (!envio->Done() && QDateTime::currentDateTime() <= prazo)
-        QThread::msleep(50);
+    while (!envio->Done() && Relogio->Agora() <= prazo)
+        Relogio->Esperar(50);
     // The facade reports the codes of the exchange the worker ran; a worker left at the
     // deadline ran out of time.
     const bool feito = envio->Done();

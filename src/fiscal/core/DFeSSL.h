@@ -3,6 +3,7 @@
 #include "fiscal/core/DFeSSLHttpClass.h"
 #include "fiscal/core/DFeSSLTipos.h"
 #include "fiscal/core/DFeSSLXmlSignClass.h"
+#include "platform/os/Relogio.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -52,6 +53,8 @@ public:
     QString ProxyHost, ProxyPort, ProxyUser, ProxyPass;
     int TimeOut = 5000;
     bool TimeOutPorThread = false;
+    // The clock of the wait for a worker thread (the system clock unless a test gives one).
+    os::TRelogio* Relogio = &os::RelogioSistema();
     QString NameSpaceURI;
     TDFeSSLAntesDeAssinar AntesDeAssinar;
     // Extra CA certificates (PEM) trusted besides the system's when checking servers.

@@ -289,7 +289,7 @@ void TDFeWebService::EnviarDados() {
                          .arg(tentativa + 1)
                          .arg(kMaxTentativas),
                      false);
-            QThread::msleep(static_cast<unsigned long>(std::max(PausaTentativas, 0)));
+            Relogio->Esperar(std::max(PausaTentativas, 0));
         }
     }
 }

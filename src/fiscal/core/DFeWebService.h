@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/os/Relogio.h"
 #include "fiscal/core/Gerador.h"
 #include "fiscal/core/XmlWriter.h"
 
@@ -52,6 +53,8 @@ public:
 
     // Pause between the tries of a retried transmission, in milliseconds.
     int PausaTentativas = 1000;
+    // The clock of the pause between tries (the system clock unless a test gives one).
+    os::TRelogio* Relogio = &os::RelogioSistema();
 
 protected:
     virtual void FazerLog(const QString& Msg, bool Exibir);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/os/Relogio.h"
 #include "fiscal/core/Leitor.h"
 
 #include <QDateTime>
@@ -36,6 +37,8 @@ public:
     QString Resposta;
     TIntegradorResposta IntegradorResposta;
     QString PastaBackup;
+    // The clock of the wait for the answer (the system clock unless a test gives one).
+    os::TRelogio* Relogio = &os::RelogioSistema();
 
     const QString& PastaInput() const { return pastaInput_; }
     void SetPastaInput(const QString& valor);
