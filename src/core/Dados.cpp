@@ -1,4 +1,5 @@
 #include "core/Dados.h"
+#include "core/ServicoCaixa.h"
 
 #include "core/Crypt.h"
 #include "core/Execute.h"

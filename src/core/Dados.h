@@ -21,6 +21,8 @@ struct TEmail {
 // The shared data module: the database connection, the shared queries, the state of
 // the run and the shared routines. Creating it connects, upgrades the schema and
 // reopens the company and settings rows.
+class TServicoCaixa;
+
 class TDados : public QObject {
     Q_OBJECT
 public:
@@ -160,6 +162,7 @@ private:
     void preparaEventos();
     bool cifrandoConfig_ = false;
     std::unique_ptr<QSystemTrayIcon> trayIcon_;
+    std::unique_ptr<TServicoCaixa> caixa_;
 };
 
 // The global instance: every screen reaches the module through it.

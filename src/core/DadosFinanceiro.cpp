@@ -1,6 +1,7 @@
-// Cash-book keys and transfer mirrors, the reversal of a sale's money records, and the
+// Cash-book keys and transfers (through the cash service), the reversal of a sale's money records, and the
 // rules of the company's settings row.
 #include "core/Dados.h"
+#include "core/ServicoCaixa.h"
 
 #include <QFile>
 
@@ -26,37 +27,17 @@ void TDados::preparaFinanceiro() {
     qryCaixa.BeforePost = [this](data::TDataSet& ds) {
         if (ds.State() == data::TDataSetState::dsInsert)
             ds.FieldByName("CODIGO").SetAsInteger(Numerador("CAIXA", "CODIGO", "N", "", ""));
+        caixa_->AntesDeGravar(ds);
     };
+    // A transfer and its mirror row are one unit of work of the cash service.
+    caixa_ = std::make_unique<TServicoCaixa>(TSessao{&Conexao});
     qryCaixa.AfterPost = [this](data::TDataSet& ds) {
-        Conexao.CommitRetaining();
-        if (ds.FieldByName("TRANSFERENCIA").AsInteger() != 1) return;
-        // The other side of the transfer, written through qryTransf so it mirrors nothing.
-        const double entrada = ds.FieldByName("SAIDA").AsFloat();
-        const double saida = ds.FieldByName("ENTRADA").AsFloat();
-        QVariant plano = 0;
-        if (entrada > 0)
-            plano = qryEmpresa.FieldByName("ID_PLANO_TRANSFERENCIA_C").Value();
-        else if (saida > 0)
-            plano = qryEmpresa.FieldByName("ID_PLANO_TRANSFERENCIA_D").Value();
-        if (!qryTransf.Active()) qryTransf.Open();
-        qryTransf.Append();
-        qryTransf.FieldByName("CODIGO").SetAsInteger(Numerador("CAIXA", "CODIGO", "N", "", ""));
-        qryTransf.FieldByName("EMISSAO").SetValue(QDate::currentDate());
-        qryTransf.FieldByName("DOC").SetAsString("TRF." + ds.FieldByName("CODIGO").AsString());
-        qryTransf.FieldByName("FKPLANO").SetValue(plano);
-        qryTransf.FieldByName("FKCONTA").SetValue(ds.FieldByName("FK_CONTA1").Value());
-        qryTransf.FieldByName("HISTORICO")
-            .SetAsString("TRANSFERENCIA P/ CAIXA Nº" + ds.FieldByName("FKCONTA").AsString());
-        qryTransf.FieldByName("ENTRADA").SetAsFloat(entrada);
-        qryTransf.FieldByName("SAIDA").SetAsFloat(saida);
-        qryTransf.FieldByName("SALDO").SetAsFloat(0);
-        qryTransf.FieldByName("FK_PAI").SetValue(ds.FieldByName("FKCONTA").Value());
-        qryTransf.FieldByName("BLOQUEADO").SetAsString("S");
-        qryTransf.FieldByName("FKVENDA").SetValue(ds.FieldByName("FKVENDA").Value());
-        qryTransf.FieldByName("TRANSFERENCIA").SetAsInteger(1);
-        qryTransf.Post();
-        Conexao.CommitRetaining();
+        caixa_->PlanoCredito = qryEmpresa.FieldByName("ID_PLANO_TRANSFERENCIA_C").Value();
+        caixa_->PlanoDebito = qryEmpresa.FieldByName("ID_PLANO_TRANSFERENCIA_D").Value();
+        caixa_->DepoisDeGravar(ds);
     };
+    qryCaixa.AfterCancel = [this](data::TDataSet&) { caixa_->Desistir(); };
+    qryCaixa.BeforeClose = [this](data::TDataSet&) { caixa_->Desistir(); };
 
     qryCC.BeforePost = [this](data::TDataSet& ds) {
         if (ds.State() == data::TDataSetState::dsInsert)

@@ -1,6 +1,7 @@
 // Each user's four rights per screen of the main menu: the rows, and what a screen
 // reads when it opens.
 #include "core/Dados.h"
+#include "core/ServicoUsuarios.h"
 
 namespace qelt::core {
 
@@ -28,47 +29,35 @@ void TDados::Habilitacoes(const QString& /*aMenu*/, const QString& aform) {
 
 void TDados::UpdateTela(const QString& aform) {
     try {
-        data::TQuery q(&Conexao);
-        q.SetSQL("UPDATE TELAS SET GRUPO = :GRUPO WHERE TELA = :TELA");
-        q.ParamByName("GRUPO").SetAsString(aform);
-        q.ParamByName("TELA").SetAsString(aMenu);
-        q.ExecSQL();
-        Conexao.CommitRetaining();
+        TServicoUsuarios(TSessao{&Conexao}).UpdateTela(aform, aMenu);
     } catch (const std::exception&) {
         // the screen then reads whatever GRUPO already holds
     }
 }
 
 void TDados::AjustaPermissoes() {
+    TServicoUsuarios(TSessao{&Conexao}).AjustaPermissoes();
+    // the shared queries end where the screens have always found them: every screen read,
+    // past the last user, the last user's rights open
     qryTelas.Close();
     qryTelas.Open();
     qryTelas.RecordCount(); // fetched whole
     qryUsuarios.Close();
     qryUsuarios.Open();
     qryPermissoes.RestoreSQL();
-    qryUsuarios.First();
-    while (!qryUsuarios.Eof()) {
+    if (!qryUsuarios.IsEmpty()) {
+        qryUsuarios.Last();
         qryPermissoes.Close();
         qryPermissoes.ParamByName("FK").SetAsInteger(qryUsuarios.FieldByName("CODIGO").AsInteger());
         qryPermissoes.Open();
-        qryTelas.First();
-        while (!qryTelas.Eof()) {
-            const int tela = qryTelas.FieldByName("CODIGO").AsInteger();
-            if (!qryPermissoes.Locate("FKTELA", tela)) InserePermissoes(tela);
-            qryTelas.Next();
-        }
+        qryTelas.Last();
+        qryTelas.Next();
         qryUsuarios.Next();
     }
 }
 
 void TDados::InserePermissoes(int aTela) {
-    data::TQuery q(&Conexao, this);
-    q.SetSQL("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR, EDITAR, INCLUIR, VISIVEL) "
-             "VALUES (:FKUSUARIO, :FKTELA, 'S', 'S', 'S', 'S', 'S')");
-    q.ParamByName("FKUSUARIO").SetAsInteger(qryUsuarios.FieldByName("CODIGO").AsInteger());
-    q.ParamByName("FKTELA").SetAsInteger(aTela);
-    q.ExecSQL();
-    Conexao.CommitRetaining();
+    TServicoUsuarios(TSessao{&Conexao}).InserePermissoes(qryUsuarios.FieldByName("CODIGO").AsInteger(), aTela);
 }
 
 bool TDados::Permite(const QString& direito) const {

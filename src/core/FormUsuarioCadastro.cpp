@@ -2,6 +2,8 @@
 
 #include "core/Aplicacao.h"
 #include "core/Dados.h"
+#include "core/ServicoUsuarios.h"
+#include "core/SessaoDados.h"
 #include "core/FormCentralMensagens.h"
 #include "core/SenhaUsuario.h"
 #include "platform/os/Os.h"
@@ -18,7 +20,6 @@
 namespace qelt::core {
 
 namespace {
-const QString kTituloErro = QStringLiteral("ERRO AO INSERIR/ALTERAR USUÁRIO");
 
 QLineEdit* Caixa(QWidget* parent, const char* nome, bool senha = false) {
     auto* e = new QLineEdit(parent);
@@ -158,25 +159,14 @@ void Tform_usuario_cadastro::btnExibirClick() {
 
 void Tform_usuario_cadastro::btnConfirmarClick() {
     const QString icone = IconeAviso();
-    if (edtLogin->text().trimmed().isEmpty()) {
-        ExibeMensagem(kTituloErro, QStringLiteral("DIGITE O USUÁRIO!"), icone, "ERRO");
+    const bool novo = Operacao == "Novo";
+    if (const std::optional<TRecusaUsuario> recusa =
+            TServicoUsuarios::Conferir(novo, edtLogin->text(), edtSenha->text(), edtConfirmaSenha->text())) {
+        ExibeMensagem(recusa->Titulo, recusa->Mensagem, icone, "ERRO");
+        if (recusa->FocoSenha) edtSenha->setFocus();
         return;
     }
-    const bool trocaSenha =
-        Operacao == "Novo" || !edtSenha->text().isEmpty() || !edtConfirmaSenha->text().isEmpty();
-    if (trocaSenha) {
-        if (edtSenha->text().isEmpty() || edtConfirmaSenha->text().isEmpty()) {
-            ExibeMensagem(kTituloErro, QStringLiteral("DIGITE A SENHA!"), icone, "ERRO");
-            edtSenha->setFocus();
-            return;
-        }
-        if (edtSenha->text() != edtConfirmaSenha->text()) {
-            ExibeMensagem(QStringLiteral("ERRO AO INSERIR/ALTERAR USUÁRIOS"),
-                          QStringLiteral("SENHAS DIGITADAS NAO CONFEREM!"), icone, "ERRO");
-            edtSenha->setFocus();
-            return;
-        }
-    }
+    const bool trocaSenha = TServicoUsuarios::TrocaSenha(novo, edtSenha->text(), edtConfirmaSenha->text());
     qryUsuario.FieldByName("LOGIN").SetAsString(MaiusculasAZ(edtLogin->text()));
     if (trocaSenha) {
         qryUsuario.FieldByName("SENHA").SetAsString(GeraHashSenha(edtSenha->text()));
@@ -187,8 +177,7 @@ void Tform_usuario_cadastro::btnConfirmarClick() {
     qryUsuario.FieldByName("ATIVO").SetAsString(chkAtivo->isChecked() ? "S" : "N");
     qryUsuario.FieldByName("SUPERVISOR").SetAsString(chkSupervisor->isChecked() ? "S" : "N");
     const int codigo = qryUsuario.FieldByName("CODIGO").AsInteger();
-    qryUsuario.Post();
-    Dados->Conexao.CommitRetaining();
+    TServicoUsuarios(SessaoAtual()).Gravar(qryUsuario);
     if (Dados->aUsuario == "Principal" || Dados->aUsuario == "Novo") accept();
     if (Operacao == "Novo") {
         Dados->AjustaPermissoes();

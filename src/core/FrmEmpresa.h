@@ -138,7 +138,7 @@ private:
     void gravaEdicoes();
     bool editando() const;
     void preparaEmpresa();
-    bool obrigatorio(const QString& coluna, const QString& mensagem, QWidget* foco);
+    void obrigatorio(const QString& mensagem, QWidget* foco);
     TDMRotinas& rotinas();
 
     std::vector<std::function<void()>> leitores_;

@@ -3,6 +3,8 @@
 
 #include "core/DMRotinas.h"
 #include "core/Dados.h"
+#include "core/ServicoEmpresa.h"
+#include "core/SessaoDados.h"
 #include "core/FrmEmpresaSegredos.h"
 #include "fiscal/core/Validador.h"
 #include "platform/Exception.h"
@@ -24,7 +26,6 @@ namespace qelt::core {
 
 namespace {
 
-const QString kFisica = QStringLiteral("FÍSICA");
 const QString kJuridica = QStringLiteral("JURÍDICA");
 
 QString semMascara(QString s) {
@@ -40,52 +41,11 @@ void TfrmEmpresa::preparaEmpresa() {
     qryEmpresa.OnNewRecord = [](data::TDataSet& ds) {
         // the data module's defaults of a new company, then the register's own
         if (Dados->qryEmpresa.OnNewRecord) Dados->qryEmpresa.OnNewRecord(ds);
-        ds.FieldByName(QStringLiteral("TIPO")).SetAsString(kJuridica);
-        ds.FieldByName(QStringLiteral("CODIGO_PAIS")).SetAsInteger(1058);
-        ds.FieldByName(QStringLiteral("CIDADE")).SetAsString(QStringLiteral("PARAGOMINAS"));
-        ds.FieldByName(QStringLiteral("UF")).SetAsString(QStringLiteral("PA"));
-        for (const char* c : {"API_PIX_BANCO", "API_PIX_AMBIENTE", "API_PIX_TIPO_CHAVE_PIX"})
-            ds.FieldByName(QLatin1String(c)).SetAsInteger(0);
-        for (const char* c : {"DESCONTO_ITEM_PDV",
-                              "HABILITA_ACRESCIMO",
-                              "HABILITA_DESCONTO_PDV",
-                              "PAGAMENTO_DINHEIRO",
-                              "LER_PESO",
-                              "CHECA_LIMITE",
-                              "PESQUISA_POR_PARTE",
-                              "SEGUNDA_VIA_NFCE",
-                              "GERAR_NFE_PDV",
-                              "IMPRIME_VIALOJA",
-                              "EXIBE_CREDIARIO",
-                              "EXIBE_CARTOES",
-                              "EXIBE_PIX",
-                              "USAR_NUMERO_INICIAL",
-                              "USA_CREDITO_SIMPLES",
-                              "PUXA_CFOP_PRODUTO",
-                              "EXIBE_ESTOQUE_FISCAL",
-                              "BAIXAR_ESTOQUE_NFE",
-                              "RESPONSAVEL_TECNICO",
-                              "TRANSMITIR_CARTAO_AUTO",
-                              "OCULTAR_SALDO_ANTERIOR",
-                              "SERVIDOR_SMTP_PROPRIO",
-                              "RATEAR_FRETE",
-                              "BLOQUEAR_CPF",
-                              "AUTO_CADASTRO_PRODUTO",
-                              "LANCAR_CARTAO_CR",
-                              "MOSTRA_RATEIO",
-                              "USA_PR_CUSTO",
-                              "USAAPIPIX_BB",
-                              "USAAPIPIX_MERCADOPAGO"})
-            ds.FieldByName(QLatin1String(c)).SetAsString(QStringLiteral("N"));
+        TServicoEmpresa::PreencheNovaEmpresa(ds);
     };
     qryEmpresa.AfterOpen = [](data::TDataSet& ds) {
         if (data::TField* f = ds.FindField(QStringLiteral("CNAE")))
-            f->OnValidate = [](data::TField&, const QVariant& v) {
-                const QString s = v.isNull() ? QString() : v.toString();
-                // an empty CNAE is no CNAE: only a written one must have its seven digits
-                if (!s.isEmpty() && s.size() != 7)
-                    throw Exception(QStringLiteral("Tamanho do CNAE inválido!"));
-            };
+            f->OnValidate = [](data::TField&, const QVariant& v) { TServicoEmpresa::ConfereCNAE(v); };
     };
 }
 
@@ -250,7 +210,7 @@ void TfrmEmpresa::escolheCidade() {
 
 void TfrmEmpresa::testaCodigo(TZormDBEdit* e, int tamanho, const QString& mensagem, const QString& lista) {
     const QString t = e->text();
-    if (t.isEmpty() || t.size() == tamanho) return;
+    if (TServicoEmpresa::CodigoAceito(t, tamanho)) return;
     ui::ShowMessage(mensagem + lista);
     e->clear();
     e->Grava();
@@ -258,60 +218,15 @@ void TfrmEmpresa::testaCodigo(TZormDBEdit* e, int tamanho, const QString& mensag
 }
 
 QString TfrmEmpresa::ListaCST() {
-    return QStringList{
-        QStringLiteral("000 Tributada integralmente"),
-        QStringLiteral("010 Tributada e com cobrança do ICMS por substituição tributaria"),
-        QStringLiteral("020 Com redução de base de calculo"),
-        QStringLiteral("030 Isenta ou não tributada e com cobrança de ICMS por substituição"),
-        QStringLiteral("040 Isenta"),
-        QStringLiteral("041 Não tributada"),
-        QStringLiteral("050 Com suspensão"),
-        QStringLiteral("051 Com diferimento"),
-        QStringLiteral("060 ICMS cobrado anteriormente por substituição tributaria"),
-        QStringLiteral("070 Com redução da base de calculo e cobrança do ICMS por substituição "
-                       "tributaria"),
-        QStringLiteral("090 Outras")}
-        .join(QStringLiteral("\r\n"));
+    return TServicoEmpresa::ListaCST();
 }
 
 QString TfrmEmpresa::ListaCSOSN() {
-    return QStringList{
-        QStringLiteral("101 Tributada pelo Simples Nacional com permissão de crédito"),
-        QStringLiteral("102 Tributada pelo Simples Nacional sem permissão de crédito"),
-        QStringLiteral("103 Isenção do ICMS no Simples Nacional para faixa de receita bruta"),
-        QStringLiteral(
-            "201 Tributada pelo Simples Nacional com permissão de crédito e com cobrança do ICMS por "
-            "substituição tributária"),
-        QStringLiteral(
-            "202 Tributada pelo Simples Nacional sem permissão de crédito e com cobrança do ICMS por "
-            "substituição tributária"),
-        QStringLiteral(
-            "203 Isenção do ICMS no Simples Nacional para faixa de receita bruta e com cobrança do ICMS "
-            "por substituição tributária"),
-        QStringLiteral("300 Imune"),
-        QStringLiteral("400 Não tributada pelo Simples Nacional"),
-        QStringLiteral(
-            "500 ICMS cobrado anteriormente por substituição tributária (substituído) ou por antecipação"),
-        QStringLiteral("900 Outros")}
-        .join(QStringLiteral("\r\n"));
+    return TServicoEmpresa::ListaCSOSN();
 }
 
 QString TfrmEmpresa::ListaIPI() {
-    return QStringList{QStringLiteral("00\tEntrada com Recuperação de Crédito"),
-                       QStringLiteral("01\tEntrada Tributável com Alíquota Zero"),
-                       QStringLiteral("02\tEntrada Isenta"),
-                       QStringLiteral("03\tEntrada Não-Tributada"),
-                       QStringLiteral("04\tEntrada Imune"),
-                       QStringLiteral("05\tEntrada com Suspensão"),
-                       QStringLiteral("49\tOutras Entradas"),
-                       QStringLiteral("50\tSaída Tributada"),
-                       QStringLiteral("51\tSaída Tributável com Alíquota Zero"),
-                       QStringLiteral("52\tSaída Isenta"),
-                       QStringLiteral("53\tSaída Não-Tributada"),
-                       QStringLiteral("54\tSaída Imune"),
-                       QStringLiteral("55\tSaída com Suspensão"),
-                       QStringLiteral("99\tOutras Saídas")}
-        .join(QStringLiteral("\r\n"));
+    return TServicoEmpresa::ListaIPI();
 }
 
 void TfrmEmpresa::AbrePaginaImpostos() {
@@ -326,25 +241,10 @@ void TfrmEmpresa::AbrePorTipoTributacao() {
     }
     const int empresa =
         qryEmpresa.Active() ? qryEmpresa.FieldByName(QStringLiteral("CODIGO")).AsInteger() : 0;
+    TServicoEmpresa(SessaoAtual()).CriaImpostosPadrao(empresa);
     qryProdImpPadrao.Close();
     qryProdImpPadrao.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(empresa);
     qryProdImpPadrao.Open();
-    if (qryProdImpPadrao.IsEmpty()) {
-        const std::tuple<int, const char*, const char*> padroes[] = {{1, "T", "TRIBUTADO"},
-                                                                     {2, "F", "SUBSTITUIÇÃO TRIBUTARIA"},
-                                                                     {3, "I", "ISENTO"},
-                                                                     {4, "N", "NÃO TRIBUTADO"}};
-        for (const auto& [codigo, sigla, descricao] : padroes) {
-            qryProdImpPadrao.Insert();
-            qryProdImpPadrao.FieldByName(QStringLiteral("CODIGO")).SetAsInteger(codigo);
-            qryProdImpPadrao.FieldByName(QStringLiteral("EMPRESA")).SetAsInteger(empresa);
-            qryProdImpPadrao.FieldByName(QStringLiteral("SIGLA")).SetAsString(QString::fromLatin1(sigla));
-            qryProdImpPadrao.FieldByName(QStringLiteral("DESCRICAO"))
-                .SetAsString(QString::fromUtf8(descricao));
-            qryProdImpPadrao.Post();
-        }
-        if (Dados->Conexao.InTransaction()) Dados->Conexao.CommitRetaining();
-    }
     qryProdImpPadrao.First();
     if (modelImpostos_->rowCount() > 0) gridImpostos->setCurrentIndex(modelImpostos_->index(0, 0));
     gridImpostos->setFocus();
@@ -399,12 +299,10 @@ void TfrmEmpresa::gravaEdicoes() {
     gravaToken();
 }
 
-bool TfrmEmpresa::obrigatorio(const QString& coluna, const QString& mensagem, QWidget* foco) {
-    if (!qryEmpresa.FieldByName(coluna).AsString().trimmed().isEmpty()) return true;
+void TfrmEmpresa::obrigatorio(const QString& mensagem, QWidget* foco) {
     ui::ShowMessage(mensagem);
     PageControl1->setCurrentIndex(0);
     foco->setFocus();
-    return false;
 }
 
 void TfrmEmpresa::Gravar() {
@@ -414,37 +312,14 @@ void TfrmEmpresa::Gravar() {
     edtCNPJ->setFocus();
     gravaEdicoes();
 
-    const QString tipo = qryEmpresa.FieldByName(QStringLiteral("TIPO")).AsString();
-    if (!obrigatorio(QStringLiteral("RAZAO"), QStringLiteral("Digite o Nome ou Razão Social!"), edtRazao))
+    if (const std::optional<TCampoFaltando> falta = TServicoEmpresa::Conferir(qryEmpresa)) {
+        const std::pair<const char*, QWidget*> focos[] = {
+            {"RAZAO", edtRazao},   {"FANTASIA", edtFantasia}, {"ENDERECO", edtEndereco}, {"NUMERO", edtNumero},
+            {"BAIRRO", edtBairro}, {"CIDADE", cbCidade},      {"CNPJ", edtCNPJ},         {"FONE", edtFone},
+            {"CNAE", edtCNAE}};
+        for (const auto& [coluna, foco] : focos)
+            if (falta->Coluna == QLatin1String(coluna)) obrigatorio(falta->Mensagem, foco);
         return;
-    if (!obrigatorio(QStringLiteral("FANTASIA"), QStringLiteral("Digite o Apelido ou Nome Fantasia!"),
-                     edtFantasia))
-        return;
-    if (!obrigatorio(QStringLiteral("ENDERECO"), QStringLiteral("Digite o Endereço!"), edtEndereco)) return;
-    if (!obrigatorio(QStringLiteral("NUMERO"), QStringLiteral("Digite o Número do endereço!"), edtNumero))
-        return;
-    if (!obrigatorio(QStringLiteral("BAIRRO"), QStringLiteral("Digite o Bairro!"), edtBairro)) return;
-    if (!obrigatorio(QStringLiteral("CIDADE"), QStringLiteral("Digite o Cidade!"), cbCidade)) return;
-    if (!obrigatorio(QStringLiteral("CNPJ"), QStringLiteral("Digite o CPF ou CNPJ!"), edtCNPJ)) return;
-    if (!obrigatorio(QStringLiteral("FONE"), QStringLiteral("Digite o Telefone!"), edtFone)) return;
-    if (tipo == kJuridica && !obrigatorio(QStringLiteral("CNAE"), QStringLiteral("Digite o CNAE!"), edtCNAE))
-        return;
-
-    const QString cnpj = qryEmpresa.FieldByName(QStringLiteral("CNPJ")).AsString();
-    if (tipo == kFisica) {
-        const QString erro = fiscal::ValidarDocCPF(cnpj);
-        if (!erro.isEmpty()) throw Exception(erro);
-    } else if (tipo == kJuridica) {
-        if (cnpj != QLatin1String("11111111111111")) {
-            const QString erro = fiscal::ValidarDocCNPJ(cnpj);
-            if (!erro.isEmpty()) throw Exception(erro);
-        }
-        const QString ie = qryEmpresa.FieldByName(QStringLiteral("IE")).AsString();
-        if (!ie.isEmpty() && ie != QLatin1String("111111111111")) {
-            const QString erro =
-                fiscal::ValidarDocIE(ie, qryEmpresa.FieldByName(QStringLiteral("UF")).AsString());
-            if (!erro.isEmpty()) throw Exception(erro);
-        }
     }
 
     Dados->qryParametro.Close();
@@ -453,19 +328,13 @@ void TfrmEmpresa::Gravar() {
     if (representante.AsString().isEmpty()) {
         const data::TField* cnpjConfig =
             Dados->qryParametro.IsEmpty() ? nullptr : Dados->qryParametro.FindField(QStringLiteral("CNPJ"));
-        const QString revenda = cnpjConfig ? cnpjConfig->AsString() : QString();
-        if (!revenda.isEmpty() && Dados->Instalacao.Revendas.contains(revenda))
-            representante.SetAsString(revenda);
-        else if (!Dados->Instalacao.RevendaPadrao.isEmpty())
-            representante.SetAsString(Dados->Instalacao.RevendaPadrao);
+        const QString revenda = TServicoEmpresa::Representante(cnpjConfig ? cnpjConfig->AsString() : QString(),
+                                                               Dados->Instalacao);
+        if (!revenda.isEmpty()) representante.SetAsString(revenda);
     }
 
     CifraSegredosPendentes(qryEmpresa);
-    qryEmpresa.Post();
-    if (qryProdImpPadrao.State() == data::TDataSetState::dsInsert ||
-        qryProdImpPadrao.State() == data::TDataSetState::dsEdit)
-        qryProdImpPadrao.Post();
-    if (Dados->Conexao.InTransaction()) Dados->Conexao.CommitRetaining();
+    TServicoEmpresa(SessaoAtual()).Gravar(qryEmpresa, &qryProdImpPadrao);
 
     // every screen reads the new company data at once
     Dados->qryEmpresa.Close();

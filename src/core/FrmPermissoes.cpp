@@ -2,6 +2,8 @@
 
 #include "core/Aplicacao.h"
 #include "core/Dados.h"
+#include "core/ServicoUsuarios.h"
+#include "core/SessaoDados.h"
 #include "core/FormMsgConfirmacao.h"
 
 #include <QApplication>
@@ -202,21 +204,11 @@ void TfrmPermissoes::DBGridEh2CellClick(const QModelIndex& index) {
     if (!direito) return;
     data::TQuery& q = Dados->qryPermissoes;
     q.SetRecNo(index.row() + 1);
-    q.Edit();
-    q.FieldByName(campo).SetAsString(q.FieldByName(campo).AsString() == "S" ? "N" : "S");
-    q.Post();
+    TServicoUsuarios(SessaoAtual()).AlternaDireito(q, campo);
 }
 
 void TfrmPermissoes::marcaTodos(const QString& campo, bool marcado) {
-    data::TQuery& q = Dados->qryPermissoes;
-    q.First();
-    while (!q.Eof()) {
-        q.Edit();
-        q.FieldByName(campo).SetAsString(marcado ? "S" : "N");
-        q.Post();
-        q.Next();
-    }
-    Dados->Conexao.CommitRetaining();
+    TServicoUsuarios(SessaoAtual()).MarcaTodos(Dados->qryPermissoes, campo, marcado);
 }
 
 void TfrmPermissoes::cxButton1Click() {

@@ -3,9 +3,13 @@
 #include "core/DMRotinas.h"
 #include "core/Dados.h"
 #include "fiscal/core/Validador.h"
+#include "platform/brasil/Texto.h"
+#include "platform/brasil/UF.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/Protegido.h"
+#include "registers/ServicoTransportadora.h"
+#include "core/SessaoDados.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -24,18 +28,8 @@ using core::Dados;
 
 namespace {
 
-const char* const kUFs[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO",
-                            "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR",
-                            "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
 const QString kFisica = QStringLiteral("FÍSICA");
 const QString kJuridica = QStringLiteral("JURÍDICA");
-
-QString Digitos(const QString& s) {
-    QString d;
-    for (QChar c : s)
-        if (c.isDigit()) d += c;
-    return d;
-}
 
 // The drivers' grid: name and CPF typed in place, each change posted at once.
 class TModeloMotoristas : public data::TDataSetModel {
@@ -52,7 +46,7 @@ public:
         ds.SetRecNo(i.row() + 1);
         ds.Edit();
         const QString campo = FieldOfColumn(i.column()).FieldName();
-        ds.FieldByName(campo).SetAsString(campo == "CPF" ? Digitos(v.toString()).left(11)
+        ds.FieldByName(campo).SetAsString(campo == "CPF" ? br::SomenteDigitos(v.toString()).left(11)
                                                          : v.toString().toUpper());
         ds.Post();
         return true;
@@ -98,8 +92,7 @@ TfrmCadTransp::TfrmCadTransp(QWidget* parent) : QDialog(parent), qryCidade(&Dado
     cbUF = new QComboBox(this);
     cbUF->setObjectName("cbUF");
     cbUF->addItem(QString());
-    for (const char* uf : kUFs)
-        cbUF->addItem(QString::fromLatin1(uf));
+    cbUF->addItems(br::SiglasUF());
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Código"), edtCodigo);
@@ -260,11 +253,11 @@ void TfrmCadTransp::grava() {
     else
         t.FieldByName("PESSOA").Clear();
     // a document with no digit typed is no document
-    poe("CNPJ", Digitos(edtCNPJ->text()).isEmpty() ? QString() : edtCNPJ->text());
+    poe("CNPJ", br::SomenteDigitos(edtCNPJ->text()).isEmpty() ? QString() : edtCNPJ->text());
     poe("IE", edtIE->text());
     poe("NOME", edtNome->text());
     poe("APELIDO", edtApelido->text());
-    poe("CEP", Digitos(edtCEP->text()));
+    poe("CEP", br::SomenteDigitos(edtCEP->text()));
     poe("ENDERECO", edtEndereco->text());
     poe("NUMERO", edtNumero->text());
     poe("BAIRRO", edtBairro->text());
@@ -287,13 +280,6 @@ void TfrmCadTransp::apelidoExit() {
     if (edtApelido->text().trimmed().isEmpty()) edtApelido->setText(edtNome->text());
 }
 
-bool TfrmCadTransp::falta(const QString& campo, const QString& mensagem, QWidget* foco) {
-    if (!Dados->qryTransp.FieldByName(campo).AsString().trimmed().isEmpty()) return false;
-    ui::ShowMessage(mensagem);
-    foco->setFocus();
-    return true;
-}
-
 void TfrmCadTransp::Salvar() {
     data::TQuery& t = Dados->qryTransp;
     if (t.State() != data::TDataSetState::dsInsert && t.State() != data::TDataSetState::dsEdit) {
@@ -301,37 +287,22 @@ void TfrmCadTransp::Salvar() {
         return;
     }
     grava();
-    if (t.FieldByName("PESSOA").IsNull()) {
-        ui::ShowMessage(QStringLiteral("Digite o Tipo de Pessoa!"));
-        cbPessoa->setFocus();
+    if (const std::optional<core::TCampoFaltando> falta = TServicoTransportadora::Conferir(t)) {
+        const std::pair<const char*, QWidget*> focos[] = {{"PESSOA", cbPessoa}, {"CNPJ", edtCNPJ},
+                                                          {"NOME", edtNome},     {"ENDERECO", edtEndereco},
+                                                          {"BAIRRO", edtBairro}, {"CIDADE", edtCodCidade},
+                                                          {"UF", cbUF}};
+        ui::ShowMessage(falta->Mensagem);
+        for (const auto& [coluna, foco] : focos)
+            if (falta->Coluna == QLatin1String(coluna)) foco->setFocus();
         return;
     }
-    if (falta("CNPJ", QStringLiteral("Digite CNPJ!"), edtCNPJ) ||
-        falta("NOME", QStringLiteral("Digite NOME!"), edtNome))
-        return;
-    const QString pessoa = t.FieldByName("PESSOA").AsString();
-    const QString documento = t.FieldByName("CNPJ").AsString();
-    const auto confere = [](const QString& erro) {
-        if (!erro.isEmpty()) throw Exception(erro);
-    };
-    if (pessoa == kFisica && documento != "000.000.000-00") confere(fiscal::ValidarDocCPF(documento));
-    if (pessoa == kJuridica && documento != "00.000.000/0000-00") {
-        confere(fiscal::ValidarDocCNPJ(documento));
-        const QString ie = t.FieldByName("IE").AsString().trimmed();
-        if (!ie.isEmpty()) confere(fiscal::ValidarDocIE(ie, t.FieldByName("UF").AsString()));
-    }
-    if (falta("ENDERECO", QStringLiteral("Digite ENDEREÇO!"), edtEndereco) ||
-        falta("BAIRRO", QStringLiteral("Digite BAIRRO!"), edtBairro) ||
-        falta("CIDADE", QStringLiteral("Digite MUNICIPIO!"), edtCodCidade) ||
-        falta("UF", QStringLiteral("Digite UF!"), cbUF))
-        return;
     if (cbCidade->currentIndex() >= 0) {
         // the city's name as the list has it, without its state
         const QString nome = cbCidade->currentText();
         t.FieldByName("CIDADE").SetAsString(nome.left(nome.lastIndexOf(" - ")));
     }
-    t.Post();
-    Dados->Conexao.CommitRetaining();
+    TServicoTransportadora(core::SessaoAtual()).Gravar(t);
     accept();
 }
 
@@ -413,7 +384,7 @@ void TfrmCadTransp::PesquisarCNPJ() {
     try {
         core::TDMRotinas& r = rotinas();
         r.Pessoa.Clear();
-        r.BuscaCNPJ(Digitos(edtCNPJ->text()));
+        r.BuscaCNPJ(br::SomenteDigitos(edtCNPJ->text()));
         const core::TPessoa& p = r.Pessoa;
         if (Vazia(p)) return;
         const auto poe = [&t](const char* c, const QString& v) {

@@ -56,7 +56,6 @@ private:
     void grava();
     void mascaraDocumento();
     void apelidoExit();
-    bool falta(const QString& campo, const QString& mensagem, QWidget* foco);
     bool editando() const;
     core::TDMRotinas& rotinas();
 
