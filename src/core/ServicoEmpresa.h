@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Instalacao.h"
+#include "core/instalacao/Instalacao.h"
 #include "core/Sessao.h"
 #include "platform/data/DataSet.h"
 

@@ -1,6 +1,6 @@
 #include "pix/PixValidators.h"
 
-#include "fiscal/core/Validador.h"
+#include "fiscal/core/documentos/Validador.h"
 #include "platform/brasil/Texto.h"
 
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "core/RelatorioErro.h"
+#include "core/dados/RelatorioErro.h"
 #include "CoreFixture.h"
 #include "platform/ini/IniFile.h"
 

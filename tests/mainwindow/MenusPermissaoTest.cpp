@@ -1,6 +1,6 @@
 #include "PrincipalFixture.h"
 
-#include "core/FrmUsuarios.h"
+#include "core/screens/usuarios/FrmUsuarios.h"
 #include "mainwindow/MenuPrincipal.h"
 #include "mainwindow/Ribbon.h"
 

@@ -1,5 +1,5 @@
 #include "ServicosTeste.h"
-#include "fiscal/core/DFeException.h"
+#include "fiscal/core/documentos/DFeException.h"
 
 #include <QDir>
 #include <QElapsedTimer>

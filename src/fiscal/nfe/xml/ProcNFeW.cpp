@@ -1,6 +1,6 @@
 #include "fiscal/nfe/xml/ProcNFeW.h"
 
-#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/xml/NFeW.h"
 
 #include <QFile>
