@@ -34,12 +34,14 @@ void TServicoCaixa::DepoisDeGravar(const data::TDataSet& ds) {
     const int codigo = q.Fields(0).AsInteger();
     q.Close();
     q.SetSQL(QStringLiteral(
-        "INSERT INTO CAIXA (CODIGO, EMISSAO, DOC, FKPLANO, FKCONTA, HISTORICO, ENTRADA, SAIDA, SALDO, FK_PAI, "
+        "INSERT INTO CAIXA (CODIGO, EMISSAO, DOC, FKPLANO, FKCONTA, HISTORICO, ENTRADA, SAIDA, SALDO, "
+        "FK_PAI, "
         "BLOQUEADO, FKVENDA, TRANSFERENCIA) VALUES (:CODIGO, :EMISSAO, :DOC, :FKPLANO, :FKCONTA, :HISTORICO, "
         ":ENTRADA, :SAIDA, 0, :FK_PAI, 'S', :FKVENDA, 1)"));
     q.ParamByName(QStringLiteral("CODIGO")).SetAsInteger(codigo);
     q.ParamByName(QStringLiteral("EMISSAO")).SetAsDate(QDate::currentDate());
-    q.ParamByName(QStringLiteral("DOC")).SetAsString("TRF." + ds.FieldByName(QStringLiteral("CODIGO")).AsString());
+    q.ParamByName(QStringLiteral("DOC"))
+        .SetAsString("TRF." + ds.FieldByName(QStringLiteral("CODIGO")).AsString());
     q.ParamByName(QStringLiteral("FKPLANO")).Value = plano;
     q.ParamByName(QStringLiteral("FKCONTA")).Value = ds.FieldByName(QStringLiteral("FK_CONTA1")).Value();
     q.ParamByName(QStringLiteral("HISTORICO"))

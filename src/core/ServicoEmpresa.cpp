@@ -23,13 +23,18 @@ bool EmEdicao(const data::TDataSet& ds) {
 std::optional<TCampoFaltando> TServicoEmpresa::Conferir(const data::TDataSet& empresa) {
     const QString tipo = empresa.FieldByName(QStringLiteral("TIPO")).AsString();
     std::vector<std::pair<QString, QString>> obrigatorios = {
-        {"RAZAO", "Digite o Nome ou Razão Social!"}, {"FANTASIA", "Digite o Apelido ou Nome Fantasia!"},
-        {"ENDERECO", "Digite o Endereço!"},          {"NUMERO", "Digite o Número do endereço!"},
-        {"BAIRRO", "Digite o Bairro!"},              {"CIDADE", "Digite o Cidade!"},
-        {"CNPJ", "Digite o CPF ou CNPJ!"},           {"FONE", "Digite o Telefone!"}};
+        {"RAZAO", "Digite o Nome ou Razão Social!"},
+        {"FANTASIA", "Digite o Apelido ou Nome Fantasia!"},
+        {"ENDERECO", "Digite o Endereço!"},
+        {"NUMERO", "Digite o Número do endereço!"},
+        {"BAIRRO", "Digite o Bairro!"},
+        {"CIDADE", "Digite o Cidade!"},
+        {"CNPJ", "Digite o CPF ou CNPJ!"},
+        {"FONE", "Digite o Telefone!"}};
     if (tipo == kEmpresaJuridica) obrigatorios.emplace_back("CNAE", "Digite o CNAE!");
     for (const auto& [coluna, mensagem] : obrigatorios)
-        if (empresa.FieldByName(coluna).AsString().trimmed().isEmpty()) return TCampoFaltando{coluna, mensagem};
+        if (empresa.FieldByName(coluna).AsString().trimmed().isEmpty())
+            return TCampoFaltando{coluna, mensagem};
 
     const QString cnpj = empresa.FieldByName(QStringLiteral("CNPJ")).AsString();
     if (tipo == kEmpresaFisica) {
@@ -63,7 +68,7 @@ void TServicoEmpresa::PreencheNovaEmpresa(data::TDataSet& empresa) {
     empresa.FieldByName(QStringLiteral("UF")).SetAsString(QStringLiteral("PA"));
     for (const char* c : {"API_PIX_BANCO", "API_PIX_AMBIENTE", "API_PIX_TIPO_CHAVE_PIX"})
         empresa.FieldByName(QLatin1String(c)).SetAsInteger(0);
-        for (const char* c : {"DESCONTO_ITEM_PDV",
+    for (const char* c : {"DESCONTO_ITEM_PDV",
                           "HABILITA_ACRESCIMO",
                           "HABILITA_DESCONTO_PDV",
                           "PAGAMENTO_DINHEIRO",
@@ -112,8 +117,10 @@ bool TServicoEmpresa::CriaImpostosPadrao(int empresa) {
     const bool vazia = q.Fields(0).AsInteger() == 0;
     q.Close();
     if (!vazia) return false;
-    const std::tuple<int, const char*, const char*> padroes[] = {
-        {1, "T", "TRIBUTADO"}, {2, "F", "SUBSTITUIÇÃO TRIBUTARIA"}, {3, "I", "ISENTO"}, {4, "N", "NÃO TRIBUTADO"}};
+    const std::tuple<int, const char*, const char*> padroes[] = {{1, "T", "TRIBUTADO"},
+                                                                 {2, "F", "SUBSTITUIÇÃO TRIBUTARIA"},
+                                                                 {3, "I", "ISENTO"},
+                                                                 {4, "N", "NÃO TRIBUTADO"}};
     q.SetSQL(QStringLiteral("INSERT INTO PRODUTO_IMPOSTOS_PADRAO (CODIGO, EMPRESA, SIGLA, DESCRICAO) "
                             "VALUES (:CODIGO, :EMPRESA, :SIGLA, :DESCRICAO)"));
     for (const auto& [codigo, sigla, descricao] : padroes) {

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/instalacao/Instalacao.h"
 #include "core/Sessao.h"
+#include "core/instalacao/Instalacao.h"
 #include "platform/data/DataSet.h"
 
 #include <optional>
@@ -32,7 +32,9 @@ public:
     // when it has none. True when they were written.
     bool CriaImpostosPadrao(int empresa);
     // A typed tax code is acceptable when empty or of its length.
-    static bool CodigoAceito(const QString& codigo, int tamanho) { return codigo.isEmpty() || codigo.size() == tamanho; }
+    static bool CodigoAceito(const QString& codigo, int tamanho) {
+        return codigo.isEmpty() || codigo.size() == tamanho;
+    }
     static QString ListaCST();
     static QString ListaCSOSN();
     static QString ListaIPI();

@@ -8,8 +8,8 @@ bool TServicoUsuarios::TrocaSenha(bool novo, const QString& senha, const QString
     return novo || !senha.isEmpty() || !confirmacao.isEmpty();
 }
 
-std::optional<TRecusaUsuario> TServicoUsuarios::Conferir(bool novo, const QString& login, const QString& senha,
-                                                         const QString& confirmacao) {
+std::optional<TRecusaUsuario> TServicoUsuarios::Conferir(bool novo, const QString& login,
+                                                         const QString& senha, const QString& confirmacao) {
     const QString titulo = QStringLiteral("ERRO AO INSERIR/ALTERAR USUÁRIO");
     if (login.trimmed().isEmpty()) return TRecusaUsuario{titulo, QStringLiteral("DIGITE O USUÁRIO!"), false};
     if (!TrocaSenha(novo, senha, confirmacao)) return std::nullopt;
@@ -30,9 +30,10 @@ void TServicoUsuarios::Gravar(data::TDataSet& usuario) {
 void TServicoUsuarios::AjustaPermissoes() {
     data::TTransactionGuard guarda(sessao_.Banco());
     data::TQuery q(&sessao_.Banco());
-    q.SetSQL("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR, EDITAR, INCLUIR, VISIVEL) "
-             "SELECT U.CODIGO, T.CODIGO, 'S', 'S', 'S', 'S', 'S' FROM USUARIOS U CROSS JOIN TELAS T "
-             "WHERE NOT EXISTS (SELECT 1 FROM PEMISSOES P WHERE P.FKUSUARIO = U.CODIGO AND P.FKTELA = T.CODIGO)");
+    q.SetSQL(
+        "INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR, EDITAR, INCLUIR, VISIVEL) "
+        "SELECT U.CODIGO, T.CODIGO, 'S', 'S', 'S', 'S', 'S' FROM USUARIOS U CROSS JOIN TELAS T "
+        "WHERE NOT EXISTS (SELECT 1 FROM PEMISSOES P WHERE P.FKUSUARIO = U.CODIGO AND P.FKTELA = T.CODIGO)");
     q.ExecSQL();
     guarda.Commit();
 }

@@ -9,8 +9,9 @@ void ConfereDocumentoTransp(const QString& erro) {
     if (!erro.isEmpty()) throw Exception(erro);
 }
 
-std::optional<core::TCampoFaltando> PrimeiroVazio(const data::TDataSet& transp,
-                                                  std::initializer_list<std::pair<const char*, const char*>> campos) {
+std::optional<core::TCampoFaltando>
+PrimeiroVazio(const data::TDataSet& transp,
+              std::initializer_list<std::pair<const char*, const char*>> campos) {
     for (const auto& [coluna, mensagem] : campos)
         if (transp.FieldByName(QLatin1String(coluna)).AsString().trimmed().isEmpty())
             return core::TCampoFaltando{QLatin1String(coluna), QString::fromUtf8(mensagem)};
@@ -21,7 +22,8 @@ std::optional<core::TCampoFaltando> PrimeiroVazio(const data::TDataSet& transp,
 std::optional<core::TCampoFaltando> TServicoTransportadora::Conferir(const data::TDataSet& transp) {
     if (transp.FieldByName(QStringLiteral("PESSOA")).IsNull())
         return core::TCampoFaltando{QStringLiteral("PESSOA"), QStringLiteral("Digite o Tipo de Pessoa!")};
-    if (auto falta = PrimeiroVazio(transp, {{"CNPJ", "Digite CNPJ!"}, {"NOME", "Digite NOME!"}})) return falta;
+    if (auto falta = PrimeiroVazio(transp, {{"CNPJ", "Digite CNPJ!"}, {"NOME", "Digite NOME!"}}))
+        return falta;
     const QString pessoa = transp.FieldByName(QStringLiteral("PESSOA")).AsString();
     const QString documento = transp.FieldByName(QStringLiteral("CNPJ")).AsString();
     if (pessoa == QStringLiteral("FÍSICA") && documento != QLatin1String("000.000.000-00"))

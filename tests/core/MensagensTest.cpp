@@ -1,8 +1,8 @@
 #include "RegrasFixture.h"
 
+#include "core/screens/acesso/FrmSupervisor.h"
 #include "core/screens/controles/FormCentralMensagens.h"
 #include "core/screens/controles/FormMsgConfirmacao.h"
-#include "core/screens/acesso/FrmSupervisor.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,11 +1,11 @@
 #include "RegrasFixture.h"
 
+#include "core/screens/acesso/FrmTrocaSenha.h"
+#include "core/screens/acesso/SenhaUsuario.h"
 #include "core/screens/controles/FormCentralMensagens.h"
 #include "core/screens/usuarios/FormUsuarioCadastro.h"
 #include "core/screens/usuarios/FrmHistoricoUsuario.h"
-#include "core/screens/acesso/FrmTrocaSenha.h"
 #include "core/screens/usuarios/FrmUsuarios.h"
-#include "core/screens/acesso/SenhaUsuario.h"
 
 #include <QCheckBox>
 #include <QComboBox>

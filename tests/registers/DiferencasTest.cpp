@@ -1,8 +1,8 @@
 // What single registers do beyond the shared pattern.
 #include "CadastroFixture.h"
 
-#include "core/screens/controles/FormMsgConfirmacao.h"
 #include "core/screens/acesso/FrmSupervisor.h"
+#include "core/screens/controles/FormMsgConfirmacao.h"
 #include "registers/screens/ModeloLista.h"
 #include "registers/screens/Registros.h"
 

@@ -1,7 +1,7 @@
 // Cash-book keys and transfers (through the cash service), the reversal of a sale's money records, and the
 // rules of the company's settings row.
-#include "core/dados/Dados.h"
 #include "core/ServicoCaixa.h"
+#include "core/dados/Dados.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // Each user's four rights per screen of the main menu: the rows, and what a screen
 // reads when it opens.
-#include "core/dados/Dados.h"
 #include "core/ServicoUsuarios.h"
+#include "core/dados/Dados.h"
 
 namespace qelt::core {
 
@@ -57,7 +57,8 @@ void TDados::AjustaPermissoes() {
 }
 
 void TDados::InserePermissoes(int aTela) {
-    TServicoUsuarios(TSessao{&Conexao}).InserePermissoes(qryUsuarios.FieldByName("CODIGO").AsInteger(), aTela);
+    TServicoUsuarios(TSessao{&Conexao})
+        .InserePermissoes(qryUsuarios.FieldByName("CODIGO").AsInteger(), aTela);
 }
 
 bool TDados::Permite(const QString& direito) const {

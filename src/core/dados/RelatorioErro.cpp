@@ -16,7 +16,6 @@ namespace qelt::core {
 
 namespace {
 
-
 QString campo(const data::TQuery& q, const char* nome) {
     if (!q.Active() || q.IsEmpty()) return QString();
     const data::TField* f = q.FindField(nome);

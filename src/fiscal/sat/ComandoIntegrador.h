@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/os/Relogio.h"
 #include "fiscal/core/xml/Leitor.h"
+#include "platform/os/Relogio.h"
 
 #include <QDateTime>
 #include <QString>

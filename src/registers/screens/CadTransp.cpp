@@ -2,14 +2,14 @@
 
 #include "core/dados/DMRotinas.h"
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
 #include "fiscal/core/documentos/Validador.h"
 #include "platform/brasil/Texto.h"
 #include "platform/brasil/UF.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Dialogs.h"
-#include "registers/screens/Protegido.h"
 #include "registers/ServicoTransportadora.h"
-#include "core/dados/SessaoDados.h"
+#include "registers/screens/Protegido.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -288,10 +288,9 @@ void TfrmCadTransp::Salvar() {
     }
     grava();
     if (const std::optional<core::TCampoFaltando> falta = TServicoTransportadora::Conferir(t)) {
-        const std::pair<const char*, QWidget*> focos[] = {{"PESSOA", cbPessoa}, {"CNPJ", edtCNPJ},
-                                                          {"NOME", edtNome},     {"ENDERECO", edtEndereco},
-                                                          {"BAIRRO", edtBairro}, {"CIDADE", edtCodCidade},
-                                                          {"UF", cbUF}};
+        const std::pair<const char*, QWidget*> focos[] = {
+            {"PESSOA", cbPessoa},  {"CNPJ", edtCNPJ},        {"NOME", edtNome}, {"ENDERECO", edtEndereco},
+            {"BAIRRO", edtBairro}, {"CIDADE", edtCodCidade}, {"UF", cbUF}};
         ui::ShowMessage(falta->Mensagem);
         for (const auto& [coluna, foco] : focos)
             if (falta->Coluna == QLatin1String(coluna)) foco->setFocus();

@@ -1,5 +1,5 @@
-#include "ServicoFixture.h"
 #include "core/ServicoCaixa.h"
+#include "ServicoFixture.h"
 
 #include <QCoreApplication>
 #include <QDate>

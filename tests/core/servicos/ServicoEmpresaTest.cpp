@@ -1,5 +1,5 @@
-#include "ServicoFixture.h"
 #include "core/ServicoEmpresa.h"
+#include "ServicoFixture.h"
 
 using namespace qelt;
 
@@ -16,8 +16,8 @@ protected:
         core::TServicoEmpresa::PreencheNovaEmpresa(empresa);
         empresa.FieldByName("CODIGO").SetAsInteger(7);
         const std::pair<const char*, const char*> campos[] = {
-            {"RAZAO", "LOJA LTDA"},   {"FANTASIA", "LOJA"},        {"ENDERECO", "RUA A"}, {"NUMERO", "1"},
-            {"BAIRRO", "CENTRO"},     {"CNPJ", "11444777000161"}, {"FONE", "9133334444"}, {"CNAE", "4712100"}};
+            {"RAZAO", "LOJA LTDA"}, {"FANTASIA", "LOJA"},       {"ENDERECO", "RUA A"},  {"NUMERO", "1"},
+            {"BAIRRO", "CENTRO"},   {"CNPJ", "11444777000161"}, {"FONE", "9133334444"}, {"CNAE", "4712100"}};
         for (const auto& [coluna, valor] : campos)
             empresa.FieldByName(coluna).SetAsString(valor);
     }
@@ -37,8 +37,10 @@ TEST_F(ServicoEmpresa, RequiredFieldsInTheScreensOrderThenDocuments) {
     const struct {
         const char* coluna;
         const char* mensagem;
-    } casos[] = {{"RAZAO", "Digite o Nome ou Razão Social!"}, {"NUMERO", "Digite o Número do endereço!"},
-                 {"CIDADE", "Digite o Cidade!"},              {"FONE", "Digite o Telefone!"},
+    } casos[] = {{"RAZAO", "Digite o Nome ou Razão Social!"},
+                 {"NUMERO", "Digite o Número do endereço!"},
+                 {"CIDADE", "Digite o Cidade!"},
+                 {"FONE", "Digite o Telefone!"},
                  {"CNAE", "Digite o CNAE!"}};
     for (const auto& c : casos) {
         const QVariant antes = empresa.FieldByName(c.coluna).Value();
@@ -88,8 +90,9 @@ TEST_F(ServicoEmpresa, DefaultTaxTypesWrittenOnce) {
     EXPECT_TRUE(servico.CriaImpostosPadrao(7));
     EXPECT_FALSE(servico.CriaImpostosPadrao(7));
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM PRODUTO_IMPOSTOS_PADRAO WHERE EMPRESA = 7").toInt(), 4);
-    EXPECT_EQ(Sql("SELECT DESCRICAO FROM PRODUTO_IMPOSTOS_PADRAO WHERE EMPRESA = 7 AND SIGLA = 'F'").toString(),
-              "SUBSTITUIÇÃO TRIBUTARIA");
+    EXPECT_EQ(
+        Sql("SELECT DESCRICAO FROM PRODUTO_IMPOSTOS_PADRAO WHERE EMPRESA = 7 AND SIGLA = 'F'").toString(),
+        "SUBSTITUIÇÃO TRIBUTARIA");
     EXPECT_TRUE(core::TServicoEmpresa::CodigoAceito("", 3));
     EXPECT_TRUE(core::TServicoEmpresa::CodigoAceito("102", 3));
     EXPECT_FALSE(core::TServicoEmpresa::CodigoAceito("10", 3));

@@ -1,5 +1,5 @@
-#include "ServicoFixture.h"
 #include "core/ServicoUsuarios.h"
+#include "ServicoFixture.h"
 
 using namespace qelt;
 using core::TServicoUsuarios;

@@ -1,7 +1,7 @@
 #include "CertificadosTeste.h"
-#include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/certificados/DFeOpenSSL.h"
 #include "fiscal/core/certificados/DadosCertificado.h"
+#include "fiscal/core/documentos/DFeException.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

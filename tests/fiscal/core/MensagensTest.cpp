@@ -1,10 +1,10 @@
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/documentos/Descompactar.h"
+#include "fiscal/core/documentos/EventosDFe.h"
 #include "fiscal/core/webservices/ConsCad.h"
 #include "fiscal/core/webservices/ConsReciDFe.h"
 #include "fiscal/core/webservices/ConsStatServ.h"
-#include "fiscal/core/documentos/DFeUtil.h"
-#include "fiscal/core/documentos/Descompactar.h"
 #include "fiscal/core/webservices/DistDFeInt.h"
-#include "fiscal/core/documentos/EventosDFe.h"
 #include "fiscal/core/webservices/RetEnvDFe.h"
 
 #include <QRegularExpression>

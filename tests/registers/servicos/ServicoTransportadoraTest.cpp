@@ -1,5 +1,5 @@
-#include "core/servicos/ServicoFixture.h"
 #include "registers/ServicoTransportadora.h"
+#include "core/servicos/ServicoFixture.h"
 
 using namespace qelt;
 
@@ -13,9 +13,13 @@ protected:
         transp.SetSQL("SELECT * FROM TRANSPORTADORA WHERE CODIGO = 5");
         transp.Open();
         transp.Append();
-        const std::pair<const char*, const char*> campos[] = {
-            {"PESSOA", "JURÍDICA"}, {"CNPJ", "11.444.777/0001-61"}, {"NOME", "TRANSPORTES"}, {"ENDERECO", "RUA A"},
-            {"BAIRRO", "CENTRO"},   {"CIDADE", "PARAGOMINAS"},      {"UF", "PA"}};
+        const std::pair<const char*, const char*> campos[] = {{"PESSOA", "JURÍDICA"},
+                                                              {"CNPJ", "11.444.777/0001-61"},
+                                                              {"NOME", "TRANSPORTES"},
+                                                              {"ENDERECO", "RUA A"},
+                                                              {"BAIRRO", "CENTRO"},
+                                                              {"CIDADE", "PARAGOMINAS"},
+                                                              {"UF", "PA"}};
         transp.FieldByName("CODIGO").SetAsInteger(5);
         for (const auto& [coluna, valor] : campos)
             transp.FieldByName(coluna).SetAsString(valor);

@@ -1,9 +1,9 @@
 // The rules of the company register: opening, saving, lookups and the code tests.
 #include "core/screens/acesso/FrmEmpresa.h"
 
+#include "core/ServicoEmpresa.h"
 #include "core/dados/DMRotinas.h"
 #include "core/dados/Dados.h"
-#include "core/ServicoEmpresa.h"
 #include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/FrmEmpresaSegredos.h"
 #include "fiscal/core/documentos/Validador.h"
@@ -314,9 +314,9 @@ void TfrmEmpresa::Gravar() {
 
     if (const std::optional<TCampoFaltando> falta = TServicoEmpresa::Conferir(qryEmpresa)) {
         const std::pair<const char*, QWidget*> focos[] = {
-            {"RAZAO", edtRazao},   {"FANTASIA", edtFantasia}, {"ENDERECO", edtEndereco}, {"NUMERO", edtNumero},
-            {"BAIRRO", edtBairro}, {"CIDADE", cbCidade},      {"CNPJ", edtCNPJ},         {"FONE", edtFone},
-            {"CNAE", edtCNAE}};
+            {"RAZAO", edtRazao},   {"FANTASIA", edtFantasia}, {"ENDERECO", edtEndereco},
+            {"NUMERO", edtNumero}, {"BAIRRO", edtBairro},     {"CIDADE", cbCidade},
+            {"CNPJ", edtCNPJ},     {"FONE", edtFone},         {"CNAE", edtCNAE}};
         for (const auto& [coluna, foco] : focos)
             if (falta->Coluna == QLatin1String(coluna)) obrigatorio(falta->Mensagem, foco);
         return;
@@ -328,8 +328,8 @@ void TfrmEmpresa::Gravar() {
     if (representante.AsString().isEmpty()) {
         const data::TField* cnpjConfig =
             Dados->qryParametro.IsEmpty() ? nullptr : Dados->qryParametro.FindField(QStringLiteral("CNPJ"));
-        const QString revenda = TServicoEmpresa::Representante(cnpjConfig ? cnpjConfig->AsString() : QString(),
-                                                               Dados->Instalacao);
+        const QString revenda = TServicoEmpresa::Representante(
+            cnpjConfig ? cnpjConfig->AsString() : QString(), Dados->Instalacao);
         if (!revenda.isEmpty()) representante.SetAsString(revenda);
     }
 

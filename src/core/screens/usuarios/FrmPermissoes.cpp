@@ -1,8 +1,8 @@
 #include "core/screens/usuarios/FrmPermissoes.h"
 
+#include "core/ServicoUsuarios.h"
 #include "core/dados/Aplicacao.h"
 #include "core/dados/Dados.h"
-#include "core/ServicoUsuarios.h"
 #include "core/dados/SessaoDados.h"
 #include "core/screens/controles/FormMsgConfirmacao.h"
 

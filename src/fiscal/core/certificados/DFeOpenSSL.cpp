@@ -1,7 +1,7 @@
 #include "fiscal/core/certificados/DFeOpenSSL.h"
 
-#include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/certificados/DFeSSL.h"
+#include "fiscal/core/documentos/DFeException.h"
 #include "platform/net/OpenSSLProviders.h"
 
 #include <QDir>

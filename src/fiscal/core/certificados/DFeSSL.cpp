@@ -1,12 +1,12 @@
 #include "fiscal/core/certificados/DFeSSL.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 
-#include "fiscal/core/documentos/DFeException.h"
-#include "fiscal/core/webservices/DFeHttpOpenSSL.h"
 #include "fiscal/core/certificados/DFeOpenSSL.h"
 #include "fiscal/core/certificados/DFeSSLXmlSignLibXml2.h"
-#include "fiscal/core/webservices/DFeSendThread.h"
+#include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/documentos/Validador.h"
+#include "fiscal/core/webservices/DFeHttpOpenSSL.h"
+#include "fiscal/core/webservices/DFeSendThread.h"
 
 #include <QBuffer>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #pragma once
 #include "fiscal/core/certificados/DFeSSLCryptClass.h"
-#include "fiscal/core/webservices/DFeSSLHttpClass.h"
 #include "fiscal/core/certificados/DFeSSLTipos.h"
 #include "fiscal/core/certificados/DFeSSLXmlSignClass.h"
+#include "fiscal/core/webservices/DFeSSLHttpClass.h"
 #include "platform/os/Relogio.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "fiscal/core/certificados/DFeSSLXmlSignLibXml2.h"
 
-#include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/certificados/DFeSSL.h"
+#include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // Access key and numeric code.
 #include "fiscal/core/documentos/DFeUtil.h"
-#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/documentos/Validador.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include <QRandomGenerator>
 #include <algorithm>
 

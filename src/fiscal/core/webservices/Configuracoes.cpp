@@ -1,8 +1,8 @@
 #include "fiscal/core/webservices/Configuracoes.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 
-#include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/certificados/DFeSSL.h"
+#include "fiscal/core/documentos/DFeException.h"
 #include "platform/brasil/UF.h"
 #include "platform/os/Os.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/core/certificados/DFeSSLTipos.h"
 #include "fiscal/core/documentos/EventosDFe.h"
+#include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/core/tabelas/FusoHorario.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #pragma once
-#include "fiscal/core/webservices/Configuracoes.h"
 #include "fiscal/core/certificados/DFeSSL.h"
 #include "fiscal/core/documentos/DFeVinculos.h"
+#include "fiscal/core/webservices/Configuracoes.h"
 #include "fiscal/core/webservices/TabelaServicos.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 // The service-address table look-up and the schema file search of TVizeDFe.
-#include "fiscal/core/webservices/DFeComponente.h"
 #include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/webservices/DFeComponente.h"
 
 #include <QDir>
 #include <algorithm>

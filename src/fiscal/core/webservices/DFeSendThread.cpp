@@ -1,7 +1,7 @@
 #include "fiscal/core/webservices/DFeSendThread.h"
 
-#include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/certificados/DFeSSL.h"
+#include "fiscal/core/documentos/DFeException.h"
 
 namespace qelt::fiscal {
 

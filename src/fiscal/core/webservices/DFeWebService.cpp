@@ -1,7 +1,7 @@
 #include "fiscal/core/webservices/DFeWebService.h"
 
-#include "fiscal/core/webservices/DFeComponente.h"
 #include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/webservices/DFeComponente.h"
 #include "fiscal/core/webservices/DFeSSLHttpClass.h"
 
 #include <QRegularExpression>

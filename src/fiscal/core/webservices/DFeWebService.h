@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/os/Relogio.h"
 #include "fiscal/core/xml/Gerador.h"
 #include "fiscal/core/xml/XmlWriter.h"
+#include "platform/os/Relogio.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // Reading of the DF-e distribution answer: each docZip unpacked and summarised.
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/documentos/Descompactar.h"
-#include "fiscal/core/webservices/DistDFeInt.h"
 #include "fiscal/core/documentos/EventosDFe.h"
+#include "fiscal/core/webservices/DistDFeInt.h"
 
 #include <QFile>
 #include <QRegularExpression>

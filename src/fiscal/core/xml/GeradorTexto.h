@@ -2,8 +2,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include "fiscal/core/documentos/Validador.h"   // CNPJValido and CPFValido of the writers
-#include "fiscal/core/tabelas/Windows1252.h" // CodificarWindows1252 and DecodificarWindows1252
+#include "fiscal/core/documentos/Validador.h" // CNPJValido and CPFValido of the writers
+#include "fiscal/core/tabelas/Windows1252.h"  // CodificarWindows1252 and DecodificarWindows1252
 
 // Text helpers of the field writers (TGerador and TVizeXmlWriter) and the tag reader.
 namespace qelt::fiscal {

@@ -1,8 +1,8 @@
 // Node readers of TVizeXmlDocument: a node's text converted by field type, the CNPJ/CPF of a
 // party, the signature values, and the environment codes.
+#include "fiscal/core/certificados/Signature.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/xml/Leitor.h"
-#include "fiscal/core/certificados/Signature.h"
 #include "fiscal/core/xml/XmlDocument.h"
 
 #include <QRegularExpression>

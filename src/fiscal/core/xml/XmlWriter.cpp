@@ -1,7 +1,7 @@
 #include "fiscal/core/xml/XmlWriter.h"
 
-#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/certificados/Signature.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 
 #include <libxml/xmlsave.h>
 

@@ -1,1 +1,3 @@
-int QeltLayerProbe() { return 0; }
+int QeltLayerProbe() {
+    return 0;
+}
