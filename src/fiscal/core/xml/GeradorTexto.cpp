@@ -22,9 +22,7 @@ QString TrimControle(const QString& texto) {
 }
 
 QString RetirarAcentosTexto(const QString& texto) {
-    return br::TextoAscii(texto, u"
-
-");
+    return br::TextoAscii(texto, u"\b\n\r");
 }
 
 QString EscaparXml(const QString& texto) {
