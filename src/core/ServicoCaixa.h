@@ -21,8 +21,8 @@ public:
     // are written in.
     void AntesDeGravar(const data::TDataSet& lancamento);
     // Called after the row was posted: a transfer gets its mirror row (bound SQL, a fresh
-    // key inside the same transaction) and both are committed; any other row is committed
-    // as it stands.
+    // key inside the same transaction) and both are committed, or neither when the mirror
+    // fails; any other row is committed as it stands.
     void DepoisDeGravar(const data::TDataSet& lancamento);
     // The row was not posted (cancelled, closed, or the post failed and was given up).
     void Desistir();

@@ -10,7 +10,9 @@ namespace qelt::core {
 // run state. The connection is the session's; a service runs each unit of work in one
 // transaction guard on it.
 struct TSessao {
-    data::TConnection* Conexao = nullptr;
+    explicit TSessao(data::TConnection* conexao = nullptr) : Conexao(conexao) {}
+
+    data::TConnection* Conexao;
     int Empresa = 0;
     int Usuario = 0;
     QString NomeUsuario;

@@ -30,7 +30,7 @@ void TDados::preparaFinanceiro() {
         caixa_->AntesDeGravar(ds);
     };
     // A transfer and its mirror row are one unit of work of the cash service.
-    caixa_ = std::make_unique<TServicoCaixa>(TSessao{&Conexao});
+    caixa_ = std::make_unique<TServicoCaixa>(TSessao(&Conexao));
     qryCaixa.AfterPost = [this](data::TDataSet& ds) {
         caixa_->PlanoCredito = qryEmpresa.FieldByName("ID_PLANO_TRANSFERENCIA_C").Value();
         caixa_->PlanoDebito = qryEmpresa.FieldByName("ID_PLANO_TRANSFERENCIA_D").Value();

@@ -29,14 +29,14 @@ void TDados::Habilitacoes(const QString& /*aMenu*/, const QString& aform) {
 
 void TDados::UpdateTela(const QString& aform) {
     try {
-        TServicoUsuarios(TSessao{&Conexao}).UpdateTela(aform, aMenu);
+        TServicoUsuarios(TSessao(&Conexao)).UpdateTela(aform, aMenu);
     } catch (const std::exception&) {
         // the screen then reads whatever GRUPO already holds
     }
 }
 
 void TDados::AjustaPermissoes() {
-    TServicoUsuarios(TSessao{&Conexao}).AjustaPermissoes();
+    TServicoUsuarios(TSessao(&Conexao)).AjustaPermissoes();
     // the shared queries end where the screens have always found them: every screen read,
     // past the last user, the last user's rights open
     qryTelas.Close();
@@ -57,7 +57,7 @@ void TDados::AjustaPermissoes() {
 }
 
 void TDados::InserePermissoes(int aTela) {
-    TServicoUsuarios(TSessao{&Conexao})
+    TServicoUsuarios(TSessao(&Conexao))
         .InserePermissoes(qryUsuarios.FieldByName("CODIGO").AsInteger(), aTela);
 }
 
