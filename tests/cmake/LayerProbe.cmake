@@ -32,4 +32,6 @@ probe(engine_via_platform engine "qelt_probe_ui"
 probe(engine_sql engine "Qt6::Sql" "qelt_probe \\(layer engine\\): may not link Qt6::Sql")
 probe(service_widgets service "Qt6::Widgets" "qelt_probe \\(layer service\\): may not link Qt6::Widgets")
 probe(service_sql service "Qt6::Sql" ok)
+probe(engine_src engine "qelt_probe_raiz"
+      "qelt_probe \\(layer engine\\): may not see all of src/ as include root \\(given by qelt_probe_raiz\\)")
 probe(engine_service engine "qelt_probe_servico" "qelt_probe \\(layer engine\\): may not link qelt_probe_servico of layer service")
