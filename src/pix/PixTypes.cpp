@@ -3,6 +3,7 @@
 #include "pix/PixException.h"
 #include "pix/PixValidators.h"
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Texto.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -48,10 +49,7 @@ bool IsAsciiAlnum(QChar c) {
 }
 
 bool IsDigits(const QString& text) {
-    if (text.isEmpty()) return false;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9') return false;
-    return true;
+    return br::EhNumerico(text);
 }
 
 // A number taken from fixed positions; `ok` false when it is not all digits.

@@ -10,9 +10,7 @@
 namespace qelt::core {
 
 bool TDados::EhNumero(const QString& s) const {
-    for (const QChar c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
+    return s.isEmpty() || br::EhNumerico(s); // an empty text holds no other character
 }
 
 bool TDados::EhLetra(const QString& s) const {

@@ -1,6 +1,7 @@
 #include "platform/brasil/Arredondamento.h"
 
 #include <QString>
+#include <cfenv>
 #include <cmath>
 
 namespace qelt::br {
@@ -38,7 +39,12 @@ double ArredondarABNT(double valor, int casas, double delta) {
 }
 
 qint64 InteiroMeioPar(double valor) {
-    return qint64(std::nearbyint(valor));
+    // to nearest, whatever rounding mode the caller left set
+    const int modo = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(valor);
+    std::fesetround(modo);
+    return qint64(r);
 }
 
 double Truncar(double valor, int casas) {
