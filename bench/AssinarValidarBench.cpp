@@ -2,7 +2,7 @@
 // bare RSA-SHA1 signature of the same bytes (in process and with `openssl dgst -sign`).
 // Build it with the project's libraries; run with the fixture folder as argument:
 //   AssinarValidarBench tests/fiscal/core/fixtures
-#include "fiscal/core/DFeSSL.h"
+#include "fiscal/core/certificados/DFeSSL.h"
 #include "platform/net/TestPki.h"
 
 #include <QCoreApplication>

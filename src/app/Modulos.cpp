@@ -1,9 +1,9 @@
 #include "app/Modulos.h"
 
 #include "app/modulos/ModulosDados.h"
-#include "core/DMImpressao.h"
-#include "core/DMRotinas.h"
-#include "core/Dados.h"
+#include "core/dados/DMImpressao.h"
+#include "core/dados/DMRotinas.h"
+#include "core/dados/Dados.h"
 
 namespace qelt::app {
 

@@ -1,6 +1,6 @@
 // Kolvemarte: the start of the main program.
 #include "app/Modulos.h"
-#include "core/Dados.h"
+#include "core/dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/Exception.h"
 #include "platform/os/Os.h"

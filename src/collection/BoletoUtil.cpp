@@ -1,15 +1,15 @@
 #include "collection/BoletoUtil.h"
 
-#include "fiscal/core/DFeUtil.h"
-#include "fiscal/core/GeradorTexto.h"
-#include "fiscal/core/Validador.h"
+#include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Documentos.h"
+#include "platform/brasil/Texto.h"
 
 #include <cmath>
 
 namespace qelt::collection {
 
 QString OnlyNumber(const QString& text) {
-    return fiscal::SomenteDigitos(text);
+    return br::SomenteDigitos(text);
 }
 
 QString PadLeft(const QString& text, int width, QChar fill) {
@@ -35,21 +35,11 @@ double ValorCentavos(const QString& text) {
 }
 
 double RoundABNT(double value, int decimals, double delta) {
-    const double pow10 = std::pow(10.0, decimals);
-    const double scaled = std::fabs(value) * pow10;
-    double whole = std::floor(scaled);
-    const double rest = scaled - whole;
-    if (std::fabs(rest - 0.5) <= delta) {
-        if (std::fmod(whole, 2.0) != 0.0) whole += 1.0; // exact half: to the even digit
-    } else if (rest > 0.5) {
-        whole += 1.0;
-    }
-    const double result = whole / pow10;
-    return value < 0 ? -result : result;
+    return br::ArredondarABNT(value, decimals, delta);
 }
 
 qint64 RoundHalfEven(double value) {
-    return qint64(std::nearbyint(value));
+    return br::InteiroMeioPar(value);
 }
 
 QString CampoValor(double value, int n, int decimals) {
@@ -57,13 +47,7 @@ QString CampoValor(double value, int n, int decimals) {
 }
 
 QString RemoverAcentos(const QString& text) {
-    // Decompose and drop the combining marks; letters without a decomposition stay.
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString out;
-    out.reserve(decomposed.size());
-    for (const QChar ch : decomposed)
-        if (ch.category() != QChar::Mark_NonSpacing) out += ch;
-    return out.normalized(QString::NormalizationForm_C);
+    return br::RemoverAcentos(text);
 }
 
 static std::function<QDateTime()>& Relogio() {
@@ -175,11 +159,11 @@ QString FormatarData(const QDate& date, const QString& mask) {
 
 // The check digits are the fiscal core's; the layouts hand over the bare digits.
 bool ValidarCPF(const QString& digits) {
-    return fiscal::CPFValido(digits);
+    return br::CPFValido(digits);
 }
 
 bool ValidarCNPJ(const QString& digits) {
-    return fiscal::CNPJValido(digits);
+    return br::CNPJValido(digits);
 }
 
 QString FormatarCPF(const QString& d) {

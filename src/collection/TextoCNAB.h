@@ -1,6 +1,7 @@
 #pragma once
 #include "collection/BoletoUtil.h"
 #include "platform/Exception.h"
+#include "platform/brasil/Texto.h"
 
 // The text rules of every bank layout's fixed-width records, in one place: fill and cut
 // (CampoN/CampoA/CampoB/CampoZ and the record builder), digits only (OnlyNumber), accent
@@ -10,10 +11,7 @@ namespace qelt::collection {
 
 // Accented letters become their plain letter; anything else outside printable ASCII a blank.
 inline QString TextoSemAcento(const QString& text) {
-    QString out = RemoverAcentos(text);
-    for (QChar& ch : out)
-        if (ch.unicode() < 0x20 || ch.unicode() > 0x7E) ch = u' ';
-    return out;
+    return br::TextoAscii(text);
 }
 
 // The value left-filled with zeros to two characters ("6" -> "06", "" -> "00").

@@ -1,9 +1,10 @@
 #include "mainwindow/FormPadrao.h"
 
-#include "core/Dados.h"
+#include "core/dados/Dados.h"
 #include "mainwindow/Companheiros.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "mainwindow/Ribbon.h"
+#include "platform/brasil/Texto.h"
 #include "platform/os/Os.h"
 
 #include <QAction>
@@ -99,9 +100,7 @@ TFormPadrao::TFormPadrao(QWidget* parent) : QWidget(parent) {
 }
 
 QString TFormPadrao::FormataCNPJ(const QString& cnpj) {
-    if (cnpj.size() != 14) return cnpj;
-    for (QChar c : cnpj)
-        if (!c.isDigit()) return cnpj;
+    if (cnpj.size() != 14 || !br::EhNumerico(cnpj)) return cnpj;
     return cnpj.left(2) + "." + cnpj.mid(2, 3) + "." + cnpj.mid(5, 3) + "/" + cnpj.mid(8, 4) + "-" + cnpj.mid(12, 2);
 }
 

@@ -1,9 +1,9 @@
 #include "mainwindow/FrmPrincipal.h"
 
-#include "core/Aplicacao.h"
-#include "core/Dados.h"
-#include "core/Execute.h"
-#include "fiscal/core/DFeSSL.h"
+#include "core/dados/Aplicacao.h"
+#include "core/dados/Dados.h"
+#include "core/dados/Execute.h"
+#include "fiscal/core/certificados/DFeSSL.h"
 #include "mainwindow/Companheiros.h"
 #include "mainwindow/FormPadrao.h"
 #include "mainwindow/MenuPrincipal.h"

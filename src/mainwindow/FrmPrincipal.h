@@ -1,5 +1,5 @@
 #pragma once
-#include "core/TDI.h"
+#include "core/screens/controles/TDI.h"
 #include "mainwindow/Comandos.h"
 #include "mainwindow/TelasEntrada.h"
 #include "platform/data/Query.h"

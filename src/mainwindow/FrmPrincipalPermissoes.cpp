@@ -1,6 +1,6 @@
 // The command tree written into TELAS at every sign-in, the signed-in user's rights applied
 // to it, and the ribbon that mirrors it.
-#include "core/Dados.h"
+#include "core/dados/Dados.h"
 #include "mainwindow/Companheiros.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "mainwindow/MenuPrincipal.h"

@@ -1,6 +1,6 @@
 // The six reports the main window prints itself: one query, one template of the
 // Relatorio folder, the company row offered to every template.
-#include "core/Dados.h"
+#include "core/dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 
 namespace qelt::mainwindow {

@@ -1,5 +1,7 @@
 #include "mainwindow/MenuPrincipal.h"
 
+#include "platform/brasil/Texto.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -165,14 +167,7 @@ QAction* ItemMenu(QMenuBar* menu, const QString& nome) {
 }
 
 QString RemoveAcentos(const QString& texto) {
-    static const QString com = QString::fromUtf8("àâêôûãõáéíóúçüÀÂÊÔÛÃÕÁÉÍÓÚÇÜ");
-    static const QString sem = QStringLiteral("aaeouaoaeioucuAAEOUAOAEIOUCU");
-    QString r = texto;
-    for (QChar& c : r) {
-        const qsizetype i = com.indexOf(c);
-        if (i >= 0) c = sem.at(i);
-    }
-    return r;
+    return br::RemoverAcentos(texto);
 }
 
 } // namespace qelt::mainwindow

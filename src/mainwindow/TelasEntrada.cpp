@@ -1,9 +1,9 @@
 #include "mainwindow/TelasEntrada.h"
 
-#include "core/Dados.h"
-#include "core/FrmAcesso.h"
-#include "core/FrmEmpresa.h"
-#include "core/FrmUsuarios.h"
+#include "core/dados/Dados.h"
+#include "core/screens/acesso/FrmAcesso.h"
+#include "core/screens/acesso/FrmEmpresa.h"
+#include "core/screens/usuarios/FrmUsuarios.h"
 #include "platform/ui/Dialogs.h"
 
 namespace qelt::mainwindow {

@@ -1,7 +1,7 @@
 #include "monitor/Configuracoes.h"
 
-#include "core/Crypt.h"
-#include "core/Instalacao.h"
+#include "core/dados/Crypt.h"
+#include "core/instalacao/Instalacao.h"
 #include "monitor/Connection.h"
 #include "monitor/Documentos.h"
 #include "platform/ini/IniFile.h"

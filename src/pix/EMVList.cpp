@@ -1,6 +1,7 @@
 #include "pix/EMVList.h"
 
 #include "pix/PixException.h"
+#include "platform/brasil/Texto.h"
 
 namespace qelt::pix {
 
@@ -11,9 +12,7 @@ QString Digits2(int n) {
 }
 
 bool ReadNumber(const QString& text, int& value) {
-    if (text.isEmpty()) return false;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9') return false;
+    if (!br::EhNumerico(text)) return false;
     value = text.toInt();
     return true;
 }

@@ -261,18 +261,6 @@ void LerDadosPagamento(const QString& json, QString& dataAprovacao, QString& nom
     if (n) nomePagador = textoDe(*n);
 }
 
-QImage SalvarQrCodePNG(const QString& qrCodeBase64, const QString& arquivo) {
-    const QByteArray dados = QByteArray::fromBase64(qrCodeBase64.toLatin1());
-    if (dados.isEmpty()) return {};
-    QImage imagem;
-    if (!imagem.loadFromData(dados, "PNG"))
-        throw EVizePixException(QStringLiteral("Imagem do QR Code inválida"));
-    if (QFile::exists(arquivo)) QFile::remove(arquivo);
-    if (!imagem.save(arquivo, "PNG"))
-        throw EVizePixException(QStringLiteral("Não foi possível gravar o arquivo %1").arg(arquivo));
-    return imagem;
-}
-
 QString LerCampoJson(const QString& json, const QString& campo) {
     TJson o;
     if (!lerJson(json.toUtf8(), o)) return {};

@@ -1,6 +1,5 @@
 #pragma once
 #include <QDateTime>
-#include <QImage>
 #include <QString>
 #include <memory>
 
@@ -70,10 +69,6 @@ void ConsultarPagamento(const TConexaoGateway& conexao, const QString& idPagamen
                         QString& idCollector, QString& status);
 void LerDadosPagamento(const QString& json, QString& dataAprovacao, QString& nomePagador, QString& valorPago,
                        QString& idTransferencia, QString& idTransacao, QString& idCollector);
-
-// Writes the PNG of a base64 QR image to the file (replacing it) and returns the image;
-// a text that decodes to nothing leaves the file alone and gives a null image.
-QImage SalvarQrCodePNG(const QString& qrCodeBase64, const QString& arquivo);
 
 QString LerCampoJson(const QString& json, const QString& campo);
 QString LerDadoTransacao(const QString& json, const QString& campo);

@@ -2,6 +2,8 @@
 
 #include "pix/PixException.h"
 #include "pix/PixValidators.h"
+#include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Texto.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -47,10 +49,7 @@ bool IsAsciiAlnum(QChar c) {
 }
 
 bool IsDigits(const QString& text) {
-    if (text.isEmpty()) return false;
-    for (QChar c : text)
-        if (c < u'0' || c > u'9') return false;
-    return true;
+    return br::EhNumerico(text);
 }
 
 // A number taken from fixed positions; `ok` false when it is not all digits.
@@ -157,7 +156,7 @@ QString CheckEndToEndId(const QString& text) {
 }
 
 TVizeAmount RoundPixAmount(double value) {
-    return std::llround(value * 10000.0) / 10000.0;
+    return br::ArredondarValorPix(value);
 }
 
 QString FormatPixAmount(TVizeAmount amount) {

@@ -1,14 +1,14 @@
 #include "pix/PixValidators.h"
 
-#include "fiscal/core/GeradorTexto.h"
-#include "fiscal/core/Validador.h"
+#include "fiscal/core/documentos/Validador.h"
+#include "platform/brasil/Texto.h"
 
 #include <QRegularExpression>
 
 namespace qelt::pix {
 
 QString OnlyNumber(const QString& text) {
-    return fiscal::SomenteDigitos(text);
+    return br::SomenteDigitos(text);
 }
 
 // The check digits are the fiscal core's; the PIX API takes the bare digits only.
@@ -37,21 +37,7 @@ QString ValidarUF(const QString& uf) {
 }
 
 QString TiraAcentos(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0x20 && u <= 0x7E) {
-            out.append(c);
-            continue;
-        }
-        // The decomposition of an accented letter starts with its plain letter.
-        const QString nfd = QString(c).normalized(QString::NormalizationForm_D);
-        const char16_t base = nfd.isEmpty() ? 0 : nfd.front().unicode();
-        const bool letter = (base >= u'A' && base <= u'Z') || (base >= u'a' && base <= u'z');
-        out.append(letter && nfd.size() > 1 ? QChar(base) : QChar(u' '));
-    }
-    return out;
+    return br::TextoAscii(text);
 }
 
 } // namespace qelt::pix

@@ -1,6 +1,7 @@
 #include "sped/Formatos.h"
 
-#include <cfenv>
+#include "platform/brasil/Arredondamento.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -64,11 +65,7 @@ QString FormatarDecimal(double valor, int decimais) {
 }
 
 qint64 ParaQuatroDecimais(double valor) {
-    const int modo = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(valor * 10000.0);
-    std::fesetround(modo);
-    return static_cast<qint64>(r);
+    return br::InteiroMeioPar(valor * 10000.0);
 }
 
 QString FormatarMascara(qint64 valor, const QString& mascara) {

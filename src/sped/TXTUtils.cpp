@@ -1,6 +1,6 @@
 #include "sped/TXTUtils.h"
 
-#include "fiscal/core/Municipios.h"
+#include "fiscal/core/tabelas/Municipios.h"
 #include "sped/Validador.h"
 
 namespace qelt::sped {

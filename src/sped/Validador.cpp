@@ -1,7 +1,7 @@
 #include "sped/Validador.h"
 
-#include "fiscal/core/DFeUtil.h"
-#include "fiscal/core/Validador.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/documentos/Validador.h"
 
 namespace qelt::sped {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/core/Windows1252.h"
+#include "fiscal/core/tabelas/Windows1252.h"
 
 namespace qelt::sped {
 

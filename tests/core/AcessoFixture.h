@@ -1,7 +1,7 @@
 #pragma once
 #include "RegrasFixture.h"
 
-#include "core/FrmSplash.h"
+#include "core/screens/acesso/FrmSplash.h"
 
 // Two active users (ANA supervisor, BIA), one inactive (CAIO), two companies (LOJA,
 // ALFA) and this computer's terminal row. The splash opened by the login is recorded.

@@ -1,7 +1,7 @@
 #include "AcessoFixture.h"
 
-#include "core/FrmAcesso.h"
-#include "core/Instalacao.h"
+#include "core/instalacao/Instalacao.h"
+#include "core/screens/acesso/FrmAcesso.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

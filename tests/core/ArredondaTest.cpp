@@ -1,4 +1,4 @@
-#include "core/Arredonda.h"
+#include "core/dados/Arredonda.h"
 
 #include <gtest/gtest.h>
 

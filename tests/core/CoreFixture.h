@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Dados.h"
+#include "core/dados/Dados.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 #include "support/TempDatabase.h"

@@ -1,5 +1,5 @@
-#include "core/Crypt.h"
-#include "core/Instalacao.h"
+#include "core/dados/Crypt.h"
+#include "core/instalacao/Instalacao.h"
 #include "platform/Exception.h"
 #include "support/Paths.h"
 

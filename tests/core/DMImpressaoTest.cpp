@@ -1,4 +1,4 @@
-#include "core/DMImpressao.h"
+#include "core/dados/DMImpressao.h"
 #include "CoreFixture.h"
 
 #include <QImage>

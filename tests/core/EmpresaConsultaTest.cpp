@@ -1,6 +1,6 @@
 #include "EmpresaFixture.h"
 
-#include "core/DMRotinas.h"
+#include "core/dados/DMRotinas.h"
 #include "platform/net/TlsTestServer.h"
 
 #include <QKeyEvent>

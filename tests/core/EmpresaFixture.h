@@ -1,8 +1,8 @@
 #pragma once
 #include "CoreFixture.h"
 
-#include "core/FrmEmpresa.h"
-#include "core/ZormDBEdit.h"
+#include "core/screens/acesso/FrmEmpresa.h"
+#include "core/screens/controles/ZormDBEdit.h"
 
 #include <QApplication>
 #include <QFocusEvent>

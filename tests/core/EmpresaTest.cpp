@@ -1,6 +1,6 @@
 #include "EmpresaFixture.h"
 
-#include "core/FrmEmpresaSegredos.h"
+#include "core/screens/acesso/FrmEmpresaSegredos.h"
 
 #include <QCheckBox>
 #include <QDir>

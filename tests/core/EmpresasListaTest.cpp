@@ -1,6 +1,6 @@
 #include "EmpresaFixture.h"
 
-#include "core/FrmEmpresas.h"
+#include "core/screens/acesso/FrmEmpresas.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "RegrasFixture.h"
 
-#include "core/FormCentralMensagens.h"
-#include "core/FormMsgConfirmacao.h"
-#include "core/FrmSupervisor.h"
+#include "core/screens/acesso/FrmSupervisor.h"
+#include "core/screens/controles/FormCentralMensagens.h"
+#include "core/screens/controles/FormMsgConfirmacao.h"
 
 #include <QComboBox>
 #include <QFrame>

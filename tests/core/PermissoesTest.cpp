@@ -1,8 +1,8 @@
 #include "RegrasFixture.h"
 
-#include "core/FormMsgConfirmacao.h"
-#include "core/FrmPermissoes.h"
-#include "core/FrmUsuarios.h"
+#include "core/screens/controles/FormMsgConfirmacao.h"
+#include "core/screens/usuarios/FrmPermissoes.h"
+#include "core/screens/usuarios/FrmUsuarios.h"
 
 #include <QCheckBox>
 #include <QLabel>

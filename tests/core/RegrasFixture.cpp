@@ -1,6 +1,6 @@
 #include "RegrasFixture.h"
 
-#include "core/SenhaUsuario.h"
+#include "core/screens/acesso/SenhaUsuario.h"
 
 void RegrasFixture::CriaUsuario(int codigo, const QString& login, const QString& senha, bool supervisor,
                                 bool ativo) {

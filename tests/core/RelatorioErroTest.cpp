@@ -1,4 +1,4 @@
-#include "core/RelatorioErro.h"
+#include "core/dados/RelatorioErro.h"
 #include "CoreFixture.h"
 #include "platform/ini/IniFile.h"
 
@@ -89,9 +89,10 @@ core::TDadosRelatorioErro Exemplo() {
 
 } // namespace
 
-TEST(RelatorioErro, SemAcentosReplacesOnlyTheListedLetters) {
+// The accented letters of the shared table (è included); other characters stay.
+TEST(RelatorioErro, SemAcentosReplacesAccentedLettersOnly) {
     EXPECT_EQ(core::SemAcentos(QString::fromUtf8("àâêôûãõáéíóúçüñý ÀÂÊÔÛÃÕÁÉÍÓÚÇÜÑÝ èÈ ß 1&#")),
-              QString::fromUtf8("aaeouaoaeioucuny AAEOUAOAEIOUCUNY èÈ ß 1&#"));
+              QString::fromUtf8("aaeouaoaeioucuny AAEOUAOAEIOUCUNY eE ß 1&#"));
 }
 
 TEST(RelatorioErro, ReportTextAndAddress) {

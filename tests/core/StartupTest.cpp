@@ -1,7 +1,7 @@
 #include "CoreFixture.h"
-#include "core/Crypt.h"
-#include "core/RevisaoConexaoDadosLocal.h"
-#include "core/SenhaUsuario.h"
+#include "core/dados/Crypt.h"
+#include "core/screens/instalacao/RevisaoConexaoDadosLocal.h"
+#include "core/screens/acesso/SenhaUsuario.h"
 #include "platform/ini/IniFile.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "core/TDI.h"
+#include "core/screens/controles/TDI.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

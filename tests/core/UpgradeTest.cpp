@@ -1,5 +1,5 @@
 #include "CoreFixture.h"
-#include "core/Execute.h"
+#include "core/dados/Execute.h"
 
 using namespace qelt;
 

@@ -1,11 +1,11 @@
 #include "RegrasFixture.h"
 
-#include "core/FormCentralMensagens.h"
-#include "core/FormUsuarioCadastro.h"
-#include "core/FrmHistoricoUsuario.h"
-#include "core/FrmTrocaSenha.h"
-#include "core/FrmUsuarios.h"
-#include "core/SenhaUsuario.h"
+#include "core/screens/acesso/FrmTrocaSenha.h"
+#include "core/screens/acesso/SenhaUsuario.h"
+#include "core/screens/controles/FormCentralMensagens.h"
+#include "core/screens/usuarios/FormUsuarioCadastro.h"
+#include "core/screens/usuarios/FrmHistoricoUsuario.h"
+#include "core/screens/usuarios/FrmUsuarios.h"
 
 #include <QCheckBox>
 #include <QComboBox>

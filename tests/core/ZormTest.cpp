@@ -1,8 +1,8 @@
-#include "core/ZormComboBox.h"
-#include "core/ZormCor.h"
-#include "core/ZormDBEdit.h"
-#include "core/ZormDBLookupComboBox.h"
-#include "core/ZormEdit.h"
+#include "core/screens/controles/ZormComboBox.h"
+#include "core/screens/controles/ZormCor.h"
+#include "core/screens/controles/ZormDBEdit.h"
+#include "core/screens/controles/ZormDBLookupComboBox.h"
+#include "core/screens/controles/ZormEdit.h"
 #include "platform/data/DataSet.h"
 #include "platform/ui/Dialogs.h"
 

@@ -1,10 +1,10 @@
 #include "PrincipalFixture.h"
 
-#include "core/FormMsgConfirmacao.h"
+#include "core/screens/controles/FormMsgConfirmacao.h"
 #include "mainwindow/FrmCorrecoes.h"
 #include "mainwindow/MenuPrincipal.h"
 #include "mainwindow/Ribbon.h"
-#include "registers/TelasCadastro.h"
+#include "registers/screens/TelasCadastro.h"
 
 #include <QDialog>
 #include <QDir>

@@ -1,10 +1,10 @@
 // The sign-in with the program's own screens: company register, first user, login.
 #include "PrincipalFixture.h"
 
-#include "core/FrmAcesso.h"
-#include "core/FrmEmpresa.h"
-#include "core/FrmSplash.h"
-#include "core/FrmUsuarios.h"
+#include "core/screens/acesso/FrmAcesso.h"
+#include "core/screens/acesso/FrmEmpresa.h"
+#include "core/screens/acesso/FrmSplash.h"
+#include "core/screens/usuarios/FrmUsuarios.h"
 
 #include <QComboBox>
 #include <QDialog>

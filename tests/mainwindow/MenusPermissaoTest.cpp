@@ -1,6 +1,6 @@
 #include "PrincipalFixture.h"
 
-#include "core/FrmUsuarios.h"
+#include "core/screens/usuarios/FrmUsuarios.h"
 #include "mainwindow/MenuPrincipal.h"
 #include "mainwindow/Ribbon.h"
 
@@ -56,7 +56,7 @@ TEST_F(MenusFixture, TelasRowsFromTheMenuKeepCodesAndDropAccents) {
     EXPECT_TRUE(linha("MnBoletoRemessa").endsWith("|2|5|Remessa|S")) << linha("MnBoletoRemessa").toStdString();
     EXPECT_TRUE(linha("MnConfiguracoes").endsWith("|0|10|Configuracoes|S"));
     EXPECT_TRUE(linha("MnSaldo").contains("|Ajusta Saldo de Estoque |"));
-    EXPECT_EQ(mainwindow::RemoveAcentos(QString::fromUtf8("Ação Ü à ñ")), QString::fromUtf8("Acao U a ñ"));
+    EXPECT_EQ(mainwindow::RemoveAcentos(QString::fromUtf8("Ação Ü à ñ")), QString::fromUtf8("Acao U a n"));
 }
 
 TEST_F(MenusFixture, UserWithoutTheRightSeesTheCommandDisabledAndItDoesNothing) {

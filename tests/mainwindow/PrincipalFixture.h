@@ -1,8 +1,8 @@
 #pragma once
 #include "CoreFixture.h"
 
-#include "core/Aplicacao.h"
-#include "core/SenhaUsuario.h"
+#include "core/dados/Aplicacao.h"
+#include "core/screens/acesso/SenhaUsuario.h"
 #include "mainwindow/FrmPrincipal.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "pix/EMVList.h"
 #include "pix/PIXQRCode.h"
 #include "pix/PixException.h"
-#include "pix/QRCodeImage.h"
+#include "platform/imagem/QRCodeImage.h"
 #include "PixJsonHelpers.h"
 
 #include <QProcess>

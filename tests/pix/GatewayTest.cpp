@@ -195,21 +195,7 @@ TEST_F(GatewayTest, ALateAnswerEndsAtTheTimeOutOfTheSettings) {
     EXPECT_LT(t.elapsed(), 1400);
 }
 
-TEST_F(GatewayTest, QrImageIsSavedAsPngOnlyWhenThereIsOne) {
-    QTemporaryDir dir;
-    const QString arquivo = dir.filePath(QStringLiteral("QrCode.png"));
-    QImage img(21, 21, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QByteArray png;
-    QBuffer b(&png);
-    b.open(QIODevice::WriteOnly);
-    img.save(&b, "PNG");
-    EXPECT_FALSE(SalvarQrCodePNG(QString::fromLatin1(png.toBase64()), arquivo).isNull());
-    EXPECT_TRUE(QFile::exists(arquivo));
-    const auto antes = QFileInfo(arquivo).size();
-    EXPECT_TRUE(SalvarQrCodePNG(QString(), arquivo).isNull());
-    EXPECT_TRUE(SalvarQrCodePNG(QStringLiteral("===="), arquivo).isNull());
-    EXPECT_EQ(QFileInfo(arquivo).size(), antes);
+TEST_F(GatewayTest, JsonFieldsOfTheCharge) {
     EXPECT_EQ(LerCampoJson(QStringLiteral(R"({"id":5})"), QStringLiteral("id")), QStringLiteral("5"));
     EXPECT_EQ(LerCampoJson(QStringLiteral("x"), QStringLiteral("id")), QString());
     EXPECT_EQ(LerDadoTransacao(QString::fromUtf8(kCobranca), QStringLiteral("qr_code")),

@@ -1,7 +1,7 @@
 #include "CadastroFixture.h"
 
 #include "platform/os/Os.h"
-#include "registers/TelasCadastro.h"
+#include "registers/screens/TelasCadastro.h"
 #include "support/Paths.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
-#include "core/Dados.h"
+#include "core/dados/Dados.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/Dialogs.h"
-#include "registers/TelaCadastro.h"
+#include "registers/screens/TelaCadastro.h"
 #include "support/TempDatabase.h"
 
 #include <QStringList>

@@ -1,10 +1,10 @@
 // What single registers do beyond the shared pattern.
 #include "CadastroFixture.h"
 
-#include "core/FormMsgConfirmacao.h"
-#include "core/FrmSupervisor.h"
-#include "registers/ModeloLista.h"
-#include "registers/Registros.h"
+#include "core/screens/acesso/FrmSupervisor.h"
+#include "core/screens/controles/FormMsgConfirmacao.h"
+#include "registers/screens/ModeloLista.h"
+#include "registers/screens/Registros.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The CFOP register and the ICMS rate table.
 #include "CadastroFixture.h"
 
-#include "registers/ModeloLista.h"
-#include "registers/TelasCadastro.h"
+#include "registers/screens/ModeloLista.h"
+#include "registers/screens/TelasCadastro.h"
 
 #include <QComboBox>
 #include <QGroupBox>

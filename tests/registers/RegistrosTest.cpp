@@ -1,7 +1,7 @@
 // The list-and-register pattern, run over every register built on it.
 #include "CadastroFixture.h"
 
-#include "registers/ModeloLista.h"
+#include "registers/screens/ModeloLista.h"
 
 #include <QGroupBox>
 #include <QHeaderView>

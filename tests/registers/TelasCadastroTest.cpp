@@ -2,7 +2,7 @@
 // key for the rights and says by its kind whether it is a modal dialog or a tab.
 #include "CadastroFixture.h"
 
-#include "registers/TelasCadastro.h"
+#include "registers/screens/TelasCadastro.h"
 
 #include <QDialog>
 

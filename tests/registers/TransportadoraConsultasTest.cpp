@@ -1,11 +1,11 @@
 // The carrier register's CNPJ and postal-code lookups, against a loopback service.
 #include "CadastroFixture.h"
 
-#include "core/DMRotinas.h"
-#include "fiscal/core/Validador.h"
+#include "core/dados/DMRotinas.h"
+#include "fiscal/core/documentos/Validador.h"
 #include "platform/net/TlsTestServer.h"
-#include "registers/CadTransp.h"
-#include "registers/TelaCadastro.h"
+#include "registers/screens/CadTransp.h"
+#include "registers/screens/TelaCadastro.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // The carrier list (a tab) and the carrier register it opens.
 #include "CadastroFixture.h"
 
-#include "fiscal/core/Validador.h"
-#include "registers/CadTransp.h"
-#include "registers/ModeloLista.h"
+#include "fiscal/core/documentos/Validador.h"
+#include "registers/screens/CadTransp.h"
+#include "registers/screens/ModeloLista.h"
 
 #include <QComboBox>
 #include <QGroupBox>

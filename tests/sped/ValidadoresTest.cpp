@@ -1,4 +1,4 @@
-#include "fiscal/core/Municipios.h"
+#include "fiscal/core/tabelas/Municipios.h"
 #include "sped/EFDBlocos.h"
 #include "sped/TXTUtils.h"
 

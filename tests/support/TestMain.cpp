@@ -1,8 +1,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Every test executable runs with a QApplication (offscreen under CTest), so engine,
-// data and screen tests share one main.
+// The main of test programs that reach Qt Widgets: a QApplication, offscreen under CTest.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,5 +1,5 @@
 #include "fiscal/nfe/AssinaturaNFe.h"
-#include "fiscal/core/Signature.h"
+#include "fiscal/core/certificados/Signature.h"
 
 namespace qelt::fiscal::nfe {
 

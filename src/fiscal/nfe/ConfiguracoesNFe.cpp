@@ -1,6 +1,6 @@
 #include "fiscal/nfe/ConfiguracoesNFe.h"
 
-#include "fiscal/core/EventosDFe.h"
+#include "fiscal/core/documentos/EventosDFe.h"
 
 #include <QDir>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/core/Configuracoes.h"
+#include "fiscal/core/webservices/Configuracoes.h"
 #include "fiscal/nfe/ConversaoNFe.h"
 
 namespace qelt::fiscal::nfe {

@@ -1,6 +1,6 @@
 #include "fiscal/nfe/ConversaoNFe.h"
-#include "fiscal/core/DFeException.h"
-#include "fiscal/core/TabelaPares.h"
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/tabelas/TabelaPares.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/core/ConversaoDFe.h"
+#include "fiscal/core/tabelas/ConversaoDFe.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "fiscal/core/TabelaPares.h"
+#include "fiscal/core/tabelas/TabelaPares.h"
 #include "fiscal/nfe/ConversaoNFe.h"
 
 // Captions of the printed NF-e and NFC-e.

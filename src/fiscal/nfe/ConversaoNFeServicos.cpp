@@ -1,5 +1,5 @@
-#include "fiscal/core/EventosDFe.h"
-#include "fiscal/core/TabelaPares.h"
+#include "fiscal/core/documentos/EventosDFe.h"
+#include "fiscal/core/tabelas/TabelaPares.h"
 #include "fiscal/nfe/ConversaoNFe.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
-#include "fiscal/core/ConversaoDFe.h"
-#include "fiscal/core/DFeVinculos.h"
+#include "fiscal/core/tabelas/ConversaoDFe.h"
+#include "fiscal/core/documentos/DFeVinculos.h"
 
 #include <QIODevice>
 #include <QString>

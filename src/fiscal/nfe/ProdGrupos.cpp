@@ -1,4 +1,5 @@
 #include "fiscal/nfe/ProdGrupos.h"
+#include "platform/brasil/Texto.h"
 
 namespace qelt::fiscal::nfe {
 
@@ -27,10 +28,7 @@ const char* const kCombDescricao[] = {"01 - ALCOOL",
 } // namespace
 
 QString TveicProd::CombDescricao() const {
-    bool soDigitos = !tpComb.isEmpty();
-    for (const QChar c : tpComb)
-        soDigitos = soDigitos && c >= u'0' && c <= u'9';
-    if (!soDigitos) return tpComb;
+    if (!br::EhNumerico(tpComb)) return tpComb;
     bool ok = false;
     const int codigo = tpComb.toInt(&ok, 10);
     if (!ok || codigo < 1 || codigo > int(std::size(kCombDescricao))) return tpComb;

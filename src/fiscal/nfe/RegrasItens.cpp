@@ -1,6 +1,6 @@
 // Table E of the local rules: the rules of each item, and the sums the total rules read.
-#include "fiscal/core/DFeUtil.h"
-#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/RegrasNegocios.h"
 
 #include <cmath>

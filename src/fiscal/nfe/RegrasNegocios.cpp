@@ -1,8 +1,8 @@
 // Tables A to D, F and G of the local rules and the order in which all tables run.
 #include "fiscal/nfe/RegrasNegocios.h"
 
-#include "fiscal/core/DFeUtil.h"
-#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 
 namespace qelt::fiscal::nfe {
 

@@ -1,7 +1,7 @@
 #include "fiscal/nfe/VizeNFe.h"
 
-#include "fiscal/core/DFeUtil.h"
-#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/xml/NFeW.h"

@@ -1,7 +1,7 @@
 #pragma once
-#include "fiscal/core/DFeComponente.h"
-#include "fiscal/core/DFeException.h"
-#include "fiscal/core/FusoHorario.h"
+#include "fiscal/core/webservices/DFeComponente.h"
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/tabelas/FusoHorario.h"
 #include "fiscal/nfe/ConfiguracoesNFe.h"
 #include "fiscal/nfe/DANFeReport.h"
 

@@ -1,6 +1,6 @@
 #include "fiscal/sat/ComandoIntegrador.h"
 
-#include "fiscal/core/Windows1252.h"
+#include "fiscal/core/tabelas/Windows1252.h"
 #include "fiscal/sat/Integrador.h"
 #include "fiscal/sat/IntegradorExcecoes.h"
 
@@ -132,7 +132,7 @@ QString TComandoIntegrador::AguardaArqResposta(int numeroSessao) {
         QStringLiteral(" - AguardaArqResposta, sessao: ") + QString::number(numeroSessao));
     const QDir pasta(pastaOutput_.isEmpty() ? QStringLiteral(".") : pastaOutput_);
     const QStringList arquivos = pasta.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
-    QThread::msleep(50);
+    Relogio->Esperar(50);
     const QString sessao = QString::number(numeroSessao);
     for (const QString& nome : arquivos) {
         const QString caminho = pasta.filePath(nome);
@@ -140,7 +140,7 @@ QString TComandoIntegrador::AguardaArqResposta(int numeroSessao) {
         // The integrator may still be writing the file.
         bool lido = LerTexto(caminho, texto);
         for (int i = 0; !lido && i < 5; ++i) {
-            QThread::msleep(500);
+            Relogio->Esperar(500);
             lido = LerTexto(caminho, texto);
         }
         if (!lido) texto.clear();
@@ -175,14 +175,14 @@ QString TComandoIntegrador::EnviaComando(int numeroSessao, const QString& Nome, 
     const QString base = pastaInput_ + Nome.toLower() + u'-' + QString::number(numeroSessao);
     QString arquivo = CriarArquivo(base, Comando);
 
-    QDateTime marca = QDateTime::currentDateTime().addSecs(5);
-    const QDateTime prazo = QDateTime::currentDateTime().addSecs(SegundosDeEspera(TimeOutComando, Timeout));
+    QDateTime marca = Relogio->Agora().addSecs(5);
+    const QDateTime prazo = Relogio->Agora().addSecs(SegundosDeEspera(TimeOutComando, Timeout));
     QString resposta = AguardaArqResposta(numeroSessao);
-    while (resposta.isEmpty() && prazo > QDateTime::currentDateTime()) {
-        QThread::msleep(100);
+    while (resposta.isEmpty() && prazo > Relogio->Agora()) {
+        Relogio->Esperar(100);
         resposta = AguardaArqResposta(numeroSessao);
         if (!resposta.isEmpty()) break;
-        const QDateTime agora = QDateTime::currentDateTime();
+        const QDateTime agora = Relogio->Agora();
         if (agora > marca) {
             marca = agora.addSecs(5);
             // The integrator has not taken the request: put it there again.

@@ -1,5 +1,6 @@
 #pragma once
-#include "fiscal/core/Leitor.h"
+#include "fiscal/core/xml/Leitor.h"
+#include "platform/os/Relogio.h"
 
 #include <QDateTime>
 #include <QString>
@@ -36,6 +37,8 @@ public:
     QString Resposta;
     TIntegradorResposta IntegradorResposta;
     QString PastaBackup;
+    // The clock of the wait for the answer (the system clock unless a test gives one).
+    os::TRelogio* Relogio = &os::RelogioSistema();
 
     const QString& PastaInput() const { return pastaInput_; }
     void SetPastaInput(const QString& valor);

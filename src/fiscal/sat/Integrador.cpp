@@ -1,6 +1,6 @@
 #include "fiscal/sat/Integrador.h"
 
-#include "fiscal/core/Windows1252.h"
+#include "fiscal/core/tabelas/Windows1252.h"
 #include "fiscal/sat/IntegradorExcecoes.h"
 
 #include <QFile>

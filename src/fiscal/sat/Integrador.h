@@ -1,6 +1,6 @@
 #pragma once
-#include "fiscal/core/DFeVinculos.h"
-#include "fiscal/core/Gerador.h"
+#include "fiscal/core/documentos/DFeVinculos.h"
+#include "fiscal/core/xml/Gerador.h"
 #include "fiscal/sat/ComandoIntegrador.h"
 #include "fiscal/sat/VFPeW.h"
 

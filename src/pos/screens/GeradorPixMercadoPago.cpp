@@ -1,11 +1,12 @@
 #include "pos/screens/GeradorPixMercadoPago.h"
 
-#include "core/Dados.h"
-#include "core/FrmEmpresaSegredos.h"
+#include "core/dados/Dados.h"
+#include "core/screens/acesso/FrmEmpresaSegredos.h"
 #include "pix/GerarJsonPix.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/screens/PixComum.h"
+#include "pos/screens/QrCodePng.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "pos/screens/PixEstatico.h"
 
-#include "core/Dados.h"
+#include "core/dados/Dados.h"
 #include "pix/PixValidators.h"
-#include "pix/QRCodeImage.h"
+#include "platform/imagem/QRCodeImage.h"
 #include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"

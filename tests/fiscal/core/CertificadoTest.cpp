@@ -1,7 +1,7 @@
 #include "CertificadosTeste.h"
-#include "fiscal/core/DFeException.h"
-#include "fiscal/core/DFeOpenSSL.h"
-#include "fiscal/core/DadosCertificado.h"
+#include "fiscal/core/certificados/DFeOpenSSL.h"
+#include "fiscal/core/certificados/DadosCertificado.h"
+#include "fiscal/core/documentos/DFeException.h"
 #include "support/Mensagem.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 // The test PKI shared by the certificate, signing and sending tests, made once per run.
-#include "fiscal/core/DFeSSL.h"
+#include "fiscal/core/certificados/DFeSSL.h"
 #include "platform/net/TestPki.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/documentos/DFeUtil.h"
 #include <gtest/gtest.h>
 
 using namespace qelt::fiscal;

@@ -1,7 +1,7 @@
 #pragma once
 // A fiscal component of the NF-e family for the tests of the component base and the
 // web-service calls, with its settings pointed at temporary folders.
-#include "fiscal/core/DFeComponente.h"
+#include "fiscal/core/webservices/DFeComponente.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "fiscal/core/Configuracoes.h"
-#include "fiscal/core/DFeException.h"
-#include "fiscal/core/DFeSSL.h"
+#include "fiscal/core/webservices/Configuracoes.h"
+#include "fiscal/core/certificados/DFeSSL.h"
+#include "fiscal/core/documentos/DFeException.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
 

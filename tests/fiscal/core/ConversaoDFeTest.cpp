@@ -1,5 +1,5 @@
-#include "fiscal/core/ConversaoDFe.h"
-#include "fiscal/core/TabelaPares.h"
+#include "fiscal/core/tabelas/ConversaoDFe.h"
+#include "fiscal/core/tabelas/TabelaPares.h"
 #include <gtest/gtest.h>
 
 using namespace qelt::fiscal;

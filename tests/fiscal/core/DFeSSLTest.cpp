@@ -1,5 +1,5 @@
 #include "CertificadosTeste.h"
-#include "fiscal/core/DFeException.h"
+#include "fiscal/core/documentos/DFeException.h"
 #include "support/Mensagem.h"
 
 #include <QBuffer>

@@ -1,5 +1,5 @@
-#include "fiscal/core/DFeUtil.h"
-#include "fiscal/core/Municipios.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/tabelas/Municipios.h"
 #include <gtest/gtest.h>
 
 using namespace qelt::fiscal;

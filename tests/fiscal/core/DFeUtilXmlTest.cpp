@@ -1,5 +1,5 @@
-#include "fiscal/core/DFeException.h"
-#include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/documentos/DFeUtil.h"
 #include "support/Golden.h"
 #include <gtest/gtest.h>
 #include <libxml/parser.h>

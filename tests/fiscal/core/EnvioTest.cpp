@@ -1,7 +1,7 @@
 #include "CertificadosTeste.h"
-#include "fiscal/core/DFeException.h"
-#include "fiscal/core/DFeHttpOpenSSL.h"
-#include "fiscal/core/DFeSendThread.h"
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/webservices/DFeHttpOpenSSL.h"
+#include "fiscal/core/webservices/DFeSendThread.h"
 #include "platform/net/TlsTestServer.h"
 #include "support/Mensagem.h"
 

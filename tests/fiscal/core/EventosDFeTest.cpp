@@ -1,4 +1,4 @@
-#include "fiscal/core/EventosDFe.h"
+#include "fiscal/core/documentos/EventosDFe.h"
 #include "platform/Exception.h"
 #include <gtest/gtest.h>
 

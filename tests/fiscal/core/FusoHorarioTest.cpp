@@ -1,5 +1,5 @@
-#include "fiscal/core/FusoHorario.h"
-#include "fiscal/core/DFeException.h"
+#include "fiscal/core/tabelas/FusoHorario.h"
+#include "fiscal/core/documentos/DFeException.h"
 #include <gtest/gtest.h>
 
 using namespace qelt::fiscal;

@@ -1,4 +1,4 @@
-#include "fiscal/core/Gerador.h"
+#include "fiscal/core/xml/Gerador.h"
 #include "XmlLint.h"
 #include "platform/Exception.h"
 

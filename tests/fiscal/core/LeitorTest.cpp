@@ -1,4 +1,4 @@
-#include "fiscal/core/Leitor.h"
+#include "fiscal/core/xml/Leitor.h"
 #include "platform/Exception.h"
 
 #include <QBuffer>

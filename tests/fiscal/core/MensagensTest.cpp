@@ -1,11 +1,11 @@
-#include "fiscal/core/ConsCad.h"
-#include "fiscal/core/ConsReciDFe.h"
-#include "fiscal/core/ConsStatServ.h"
-#include "fiscal/core/DFeUtil.h"
-#include "fiscal/core/Descompactar.h"
-#include "fiscal/core/DistDFeInt.h"
-#include "fiscal/core/EventosDFe.h"
-#include "fiscal/core/RetEnvDFe.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/documentos/Descompactar.h"
+#include "fiscal/core/documentos/EventosDFe.h"
+#include "fiscal/core/webservices/ConsCad.h"
+#include "fiscal/core/webservices/ConsReciDFe.h"
+#include "fiscal/core/webservices/ConsStatServ.h"
+#include "fiscal/core/webservices/DistDFeInt.h"
+#include "fiscal/core/webservices/RetEnvDFe.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

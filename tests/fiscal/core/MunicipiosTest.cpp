@@ -1,6 +1,6 @@
-#include "fiscal/core/Municipios.h"
-#include "fiscal/core/DFeException.h"
-#include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/tabelas/Municipios.h"
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/documentos/DFeUtil.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

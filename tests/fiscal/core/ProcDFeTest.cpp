@@ -1,4 +1,4 @@
-#include "fiscal/core/ProcDFe.h"
+#include "fiscal/core/documentos/ProcDFe.h"
 #include "XmlLint.h"
 #include "support/Golden.h"
 #include "support/Paths.h"

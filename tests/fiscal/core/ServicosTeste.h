@@ -3,12 +3,12 @@
 // a loopback tax authority answering SOAP 1.2 per SOAP action over mutual TLS.
 #include "CertificadosTeste.h"
 #include "ComponenteTeste.h"
-#include "fiscal/core/ConsReciDFe.h"
-#include "fiscal/core/ConsStatServ.h"
-#include "fiscal/core/DFeWebService.h"
-#include "fiscal/core/Descompactar.h"
-#include "fiscal/core/DistDFeInt.h"
-#include "fiscal/core/RetEnvDFe.h"
+#include "fiscal/core/documentos/Descompactar.h"
+#include "fiscal/core/webservices/ConsReciDFe.h"
+#include "fiscal/core/webservices/ConsStatServ.h"
+#include "fiscal/core/webservices/DFeWebService.h"
+#include "fiscal/core/webservices/DistDFeInt.h"
+#include "fiscal/core/webservices/RetEnvDFe.h"
 #include "platform/net/TlsTestServer.h"
 
 #include <atomic>

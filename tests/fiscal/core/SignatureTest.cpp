@@ -1,4 +1,4 @@
-#include "fiscal/core/Signature.h"
+#include "fiscal/core/certificados/Signature.h"
 #include "XmlLint.h"
 
 #include <gtest/gtest.h>

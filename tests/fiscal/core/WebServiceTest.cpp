@@ -1,5 +1,5 @@
 #include "ServicosTeste.h"
-#include "fiscal/core/DFeException.h"
+#include "fiscal/core/documentos/DFeException.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -167,12 +167,13 @@ TEST(WebService, TransportFailuresTimeOutAndBoundedRetry) {
         retentar = true;
     };
     const qsizetype antes = autoridade.srv.Requisicoes().size();
-    QElapsedTimer t;
-    t.start();
+    qelt::os::TRelogioManual relogio;
+    status.Relogio = &relogio;
+    const QDateTime inicio = relogio.Agora();
     EXPECT_THROW(status.Executar(), EVizeDFeException);
     EXPECT_EQ(autoridade.srv.Requisicoes().size() - antes, TDFeWebService::kMaxTentativas);
     EXPECT_EQ(codigos.size(), 3);
-    EXPECT_GE(t.elapsed(), 2 * 200);
+    EXPECT_EQ(inicio.msecsTo(relogio.Agora()), 2 * 200); // a pause between tries, none after the last
 
     // Handled: no exception, the call is false and the answer stays empty.
     c.OnTransmitError = [&](int, int, const QString&, const QString&, const QString&, bool&, bool& tratado) {

@@ -1,6 +1,6 @@
-#include "fiscal/core/XmlDocument.h"
+#include "fiscal/core/xml/XmlDocument.h"
 #include "XmlLint.h"
-#include "fiscal/core/Signature.h"
+#include "fiscal/core/certificados/Signature.h"
 #include "support/Mensagem.h"
 
 #include <QBuffer>

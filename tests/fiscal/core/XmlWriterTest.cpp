@@ -1,6 +1,6 @@
-#include "fiscal/core/XmlWriter.h"
+#include "fiscal/core/xml/XmlWriter.h"
 #include "XmlLint.h"
-#include "fiscal/core/Signature.h"
+#include "fiscal/core/certificados/Signature.h"
 
 #include <gtest/gtest.h>
 

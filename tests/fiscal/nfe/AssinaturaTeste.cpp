@@ -1,5 +1,5 @@
 #include "AssinaturaTeste.h"
-#include "fiscal/core/Signature.h"
+#include "fiscal/core/certificados/Signature.h"
 
 namespace qelt::fiscal::nfe::teste {
 

@@ -1,4 +1,4 @@
-#include "fiscal/core/EventosDFe.h"
+#include "fiscal/core/documentos/EventosDFe.h"
 #include "fiscal/nfe/ConversaoNFe.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
 #include "fiscal/nfe/ConversaoNFe.h"
-#include "fiscal/core/DFeException.h"
+#include "fiscal/core/documentos/DFeException.h"
 
 #include <gtest/gtest.h>
 #include <vector>

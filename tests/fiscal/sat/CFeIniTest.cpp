@@ -1,5 +1,5 @@
 #include "CFeTeste.h"
-#include "fiscal/core/DFeException.h"
+#include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/sat/cfe/CFeIniW.h"
 #include "fiscal/sat/cfe/IniCFe.h"
 

@@ -1,6 +1,6 @@
 // The web-service calls of the fiscal core routed through the MF-e integrator (Ceará).
 #include "IntegradorFalso.h"
-#include "fiscal/core/DFeException.h"
+#include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/ServicosTeste.h"
 #include "fiscal/sat/Integrador.h"
 

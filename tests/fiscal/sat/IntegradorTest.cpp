@@ -175,16 +175,17 @@ TEST_F(Integrador, NoAnswerEndsAfterTheMinimumWait) {
                            [](const TPedidoIntegrador&) { return QString(); }); // takes, never answers
     cliente.SetTimeout(10);
     cliente.NomeMetodo = QStringLiteral("Mudo");
-    QElapsedTimer t;
-    t.start();
+    qelt::os::TRelogioManual relogio; // the wait runs on the test's clock, not on the wall's
+    cliente.ComandoIntegrador.Relogio = &relogio;
+    const QDateTime inicio = relogio.Agora();
     try {
         cliente.Enviar(false);
         FAIL() << "sem erro";
     } catch (const EComandoIntegradorException& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Sem Resposta do Integrador"));
     }
-    EXPECT_GE(t.elapsed(), 25000);
-    EXPECT_LT(t.elapsed(), 29000);
+    EXPECT_GE(inicio.msecsTo(relogio.Agora()), 25000);
+    EXPECT_LT(inicio.msecsTo(relogio.Agora()), 26000);
     EXPECT_TRUE(cliente.ErroTimeout());
     EXPECT_TRUE(QDir(Entrada()).entryList(QDir::Files).isEmpty());
 }

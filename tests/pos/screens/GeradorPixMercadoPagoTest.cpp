@@ -2,7 +2,7 @@
 #include "PixTelasFixture.h"
 #include "pix/BRCode.h"
 #include "pix/PIXQRCode.h"
-#include "pix/QRCodeImage.h"
+#include "platform/imagem/QRCodeImage.h"
 
 #include <QBuffer>
 #include <QFile>

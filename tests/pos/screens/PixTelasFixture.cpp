@@ -1,6 +1,6 @@
 #include "PixTelasFixture.h"
 
-#include "core/FrmEmpresaSegredos.h"
+#include "core/screens/acesso/FrmEmpresaSegredos.h"
 #include "platform/data/Query.h"
 #include "platform/os/Os.h"
 #include "support/Paths.h"

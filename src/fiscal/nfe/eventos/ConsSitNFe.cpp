@@ -1,6 +1,6 @@
 #include "fiscal/nfe/eventos/ConsSitNFe.h"
 
-#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/eventos/LeituraEventos.h"
 #include "fiscal/nfe/xml/NFeW.h"
 

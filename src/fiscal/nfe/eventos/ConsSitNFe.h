@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/core/ProcDFe.h"
+#include "fiscal/core/documentos/ProcDFe.h"
 #include "fiscal/nfe/eventos/RetEventoNFe.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "fiscal/nfe/eventos/EventoNFe.h"
 
-#include "fiscal/core/DFeUtil.h"
-#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/xml/NFeW.h"
 
 namespace qelt::fiscal::nfe {

@@ -1,7 +1,7 @@
 // The detail (detEvento) of every event kind, laid out as a table: per kind, the children
 // after descEvento with identifier, type, sizes and occurrence, and the value each takes.
-#include "fiscal/core/DFeUtil.h"
-#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/eventos/EventoNFe.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 // The batch filled from outside: one event from its XML, or the events of an INI text.
-#include "fiscal/core/DFeException.h"
-#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/eventos/EventoNFe.h"
 #include "fiscal/nfe/eventos/RetEventoNFe.h"
 #include "platform/ini/IniFile.h"

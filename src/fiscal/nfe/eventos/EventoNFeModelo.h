@@ -1,6 +1,6 @@
 #pragma once
-#include "fiscal/core/DFeException.h"
-#include "fiscal/core/EventosDFe.h"
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/documentos/EventosDFe.h"
 #include "fiscal/nfe/Colecao.h"
 #include "fiscal/nfe/ConversaoNFe.h"
 #include "fiscal/nfe/Partes.h" // TautXMLCollection, shared with the note

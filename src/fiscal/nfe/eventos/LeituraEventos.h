@@ -1,7 +1,7 @@
 #pragma once
 // Typed readers of the event messages over a parsed document: the first child of a local
 // name in any namespace (absent: empty text, 0, a null date-time).
-#include "fiscal/core/MensagensLeitura.h"
+#include "fiscal/core/xml/MensagensLeitura.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/core/Signature.h"
+#include "fiscal/core/certificados/Signature.h"
 #include "fiscal/nfe/eventos/EventoNFeModelo.h"
 
 #include <QByteArray>

@@ -1,8 +1,8 @@
 // The frame of the NF-e reader and the header groups (ide to autXML).
 #include "fiscal/nfe/xml/NFeR.h"
 
-#include "fiscal/core/DFeException.h"
-#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 
 namespace qelt::fiscal::nfe {
 

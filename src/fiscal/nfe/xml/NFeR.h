@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/core/Leitor.h"
+#include "fiscal/core/xml/Leitor.h"
 #include "fiscal/nfe/NFe.h"
 
 #include <QDateTime>

@@ -2,7 +2,7 @@
 // groups, signature values, QR-code group, agricultural group and protocol.
 #include "fiscal/nfe/xml/NFeR.h"
 
-#include "fiscal/core/Signature.h"
+#include "fiscal/core/certificados/Signature.h"
 
 namespace qelt::fiscal::nfe {
 

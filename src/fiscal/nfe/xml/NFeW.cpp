@@ -1,9 +1,9 @@
 #include "fiscal/nfe/xml/NFeW.h"
 
-#include "fiscal/core/DFeUtil.h"
-#include "fiscal/core/FusoHorario.h"
-#include "fiscal/core/GeradorTexto.h"
-#include "fiscal/core/Signature.h"
+#include "fiscal/core/certificados/Signature.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/tabelas/FusoHorario.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 
 namespace qelt::fiscal::nfe {
 

@@ -1,7 +1,7 @@
 // The groups that close infNFe: intermediary, additional information, export, purchase,
 // sugar-cane supply and the technical responsible.
-#include "fiscal/core/DFeUtil.h"
-#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/xml/NFeW.h"
 #include "fiscal/nfe/xml/TextosEscrita.h"
 

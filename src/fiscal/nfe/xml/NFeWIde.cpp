@@ -1,8 +1,8 @@
 // Head of infNFe: ide with its references, issuer, tax office, recipient, pick-up and
 // delivery places and the parties allowed to download the XML.
-#include "fiscal/core/DFeException.h"
-#include "fiscal/core/DFeUtil.h"
-#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/xml/NFeW.h"
 #include "fiscal/nfe/xml/TextosEscrita.h"
 

@@ -1,7 +1,7 @@
 // Items of the note: det with prod and its sub-groups, the imposto frame and infAdProd.
-#include "fiscal/core/DFeUtil.h"
-#include "fiscal/core/GeradorTexto.h"
-#include "fiscal/core/Validador.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/documentos/Validador.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/xml/NFeW.h"
 #include "fiscal/nfe/xml/TextosEscrita.h"
 

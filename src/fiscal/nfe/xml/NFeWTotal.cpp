@@ -1,7 +1,7 @@
 // Note-level groups after the items: totals, transport, billing and payment. Totals are
 // written as the model holds them; the writer computes nothing.
-#include "fiscal/core/DFeUtil.h"
-#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/xml/NFeW.h"
 #include "fiscal/nfe/xml/TextosEscrita.h"
 

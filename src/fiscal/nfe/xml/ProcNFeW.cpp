@@ -1,7 +1,7 @@
 #include "fiscal/nfe/xml/ProcNFeW.h"
 #include "fiscal/nfe/xml/TextosEscrita.h"
 
-#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/xml/NFeW.h"
 
 #include <QFile>

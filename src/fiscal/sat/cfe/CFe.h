@@ -1,6 +1,6 @@
 #pragma once
-#include "fiscal/core/ConversaoDFe.h"
-#include "fiscal/core/Signature.h"
+#include "fiscal/core/tabelas/ConversaoDFe.h"
+#include "fiscal/core/certificados/Signature.h"
 #include "fiscal/sat/cfe/CFeTexto.h"
 #include "fiscal/sat/cfe/Currency.h"
 #include "fiscal/sat/cfe/Lista.h"

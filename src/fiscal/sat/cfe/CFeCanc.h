@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/core/Signature.h"
+#include "fiscal/core/certificados/Signature.h"
 #include "fiscal/sat/cfe/CFeTexto.h"
 #include "fiscal/sat/cfe/Currency.h"
 #include "fiscal/sat/cfe/Lista.h"

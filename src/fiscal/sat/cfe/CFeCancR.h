@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/core/Leitor.h"
+#include "fiscal/core/xml/Leitor.h"
 #include "fiscal/sat/cfe/CFeCanc.h"
 
 namespace qelt::fiscal::cfe::canc {

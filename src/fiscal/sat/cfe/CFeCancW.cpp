@@ -1,7 +1,7 @@
 #include "fiscal/sat/cfe/CFeCancW.h"
 
-#include "fiscal/core/DFeUtil.h"
-#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 
 namespace qelt::fiscal::cfe::canc {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/core/Gerador.h"
+#include "fiscal/core/xml/Gerador.h"
 #include "fiscal/sat/cfe/CFeCanc.h"
 #include "fiscal/sat/cfe/CFeW.h"
 

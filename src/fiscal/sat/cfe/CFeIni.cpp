@@ -1,8 +1,8 @@
 #include "fiscal/sat/cfe/CFeIni.h"
 
-#include "fiscal/core/ConversaoDFe.h"
-#include "fiscal/core/DFeException.h"
-#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/tabelas/ConversaoDFe.h"
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/sat/cfe/CFe.h"
 #include "fiscal/sat/cfe/IniCFe.h"
 

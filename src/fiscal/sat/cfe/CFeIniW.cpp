@@ -1,6 +1,6 @@
 #include "fiscal/sat/cfe/CFeIniW.h"
 
-#include "fiscal/core/ConversaoDFe.h"
+#include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/sat/cfe/CFe.h"
 #include "fiscal/sat/cfe/IniCFe.h"
 

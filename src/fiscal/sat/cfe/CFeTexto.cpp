@@ -1,6 +1,6 @@
 #include "fiscal/sat/cfe/CFeTexto.h"
 
-#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "platform/Exception.h"
 
 #include <QFile>

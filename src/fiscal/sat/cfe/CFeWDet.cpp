@@ -1,7 +1,7 @@
 #include "fiscal/sat/cfe/CFeW.h"
 
-#include "fiscal/core/DFeUtil.h"
-#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 
 // The items of the CF-e writer: product, item taxes and the item's observations.
 namespace qelt::fiscal::cfe {

@@ -1,6 +1,6 @@
 #include "fiscal/sat/cfe/Currency.h"
 
-#include "fiscal/core/GeradorTexto.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 
 #include <cmath>
 

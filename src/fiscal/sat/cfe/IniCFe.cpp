@@ -1,7 +1,7 @@
 #include "fiscal/sat/cfe/IniCFe.h"
 
-#include "fiscal/core/GeradorTexto.h"
-#include "fiscal/core/Leitor.h"
+#include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/core/xml/Leitor.h"
 
 #include <QRegularExpression>
 

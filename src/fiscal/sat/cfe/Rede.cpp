@@ -1,6 +1,6 @@
 #include "fiscal/sat/cfe/Rede.h"
 
-#include "fiscal/core/TabelaPares.h"
+#include "fiscal/core/tabelas/TabelaPares.h"
 #include "fiscal/sat/cfe/CFeTexto.h"
 
 namespace qelt::fiscal::cfe {

@@ -1,6 +1,6 @@
 #pragma once
-#include "fiscal/core/Gerador.h"
-#include "fiscal/core/Leitor.h"
+#include "fiscal/core/xml/Gerador.h"
+#include "fiscal/core/xml/Leitor.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 // The batch filled from an event's XML and from the INI of events.
 #include "EventosTeste.h"
 
-#include "fiscal/core/DFeException.h"
+#include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/nfe/eventos/EventoNFe.h"
 #include "support/Mensagem.h"
 

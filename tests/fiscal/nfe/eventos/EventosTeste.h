@@ -1,6 +1,6 @@
 #pragma once
 // Outside checks and test data of the event, voiding, situation and CSC messages.
-#include "fiscal/core/DFeSSL.h"
+#include "fiscal/core/certificados/DFeSSL.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "CasosICMS.h"
 #include "NotaTeste.h"
 
-#include "fiscal/core/Signature.h"
+#include "fiscal/core/certificados/Signature.h"
 #include "fiscal/nfe/xml/NFeR.h"
 #include "fiscal/nfe/xml/NFeW.h"
 

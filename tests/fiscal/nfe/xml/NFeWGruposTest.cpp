@@ -1,8 +1,8 @@
 #include "Esquema.h"
 #include "NotaTeste.h"
 
-#include "fiscal/core/DFeUtil.h"
-#include "fiscal/core/Signature.h"
+#include "fiscal/core/certificados/Signature.h"
+#include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/nfe/xml/NFeW.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Esquema.h"
 #include "NotaTeste.h"
 
-#include "fiscal/core/DFeUtil.h"
+#include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/nfe/xml/NFeW.h"
 #include "support/Golden.h"
 

@@ -1,6 +1,6 @@
 #include "NotaTeste.h"
 
-#include "fiscal/core/Signature.h"
+#include "fiscal/core/certificados/Signature.h"
 
 #include <cmath>
 

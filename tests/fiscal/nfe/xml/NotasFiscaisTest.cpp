@@ -3,7 +3,7 @@
 #include "NotaTeste.h"
 
 #include "fiscal/core/CertificadosTeste.h"
-#include "fiscal/core/Signature.h"
+#include "fiscal/core/certificados/Signature.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/RegrasNegocios.h"
 #include "fiscal/nfe/VizeNFe.h"

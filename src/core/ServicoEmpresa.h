@@ -1,0 +1,46 @@
+#pragma once
+#include "core/Sessao.h"
+#include "core/instalacao/Instalacao.h"
+#include "platform/data/DataSet.h"
+
+#include <optional>
+
+namespace qelt::core {
+
+// The rules of the company register: what a company row needs before it is saved, the
+// saving itself, the defaults of a new company and its tax rules.
+class TServicoEmpresa {
+public:
+    explicit TServicoEmpresa(TSessao sessao) : sessao_(std::move(sessao)) {}
+
+    // The first required column left empty, in the screen's order; a wrong CPF, CNPJ or
+    // state registration raises its message.
+    static std::optional<TCampoFaltando> Conferir(const data::TDataSet& empresa);
+    // The reseller's CNPJ a company row without one takes: the settings' CNPJ when it is
+    // a known reseller, else the installation's default (empty: none).
+    static QString Representante(const QString& cnpjConfig, const TInstalacao& instalacao);
+    // Posts the company row and, when it is being edited, its default tax row, in one
+    // transaction.
+    void Gravar(data::TDataSet& empresa, data::TDataSet* impostoPadrao);
+
+    // The values of a new company row (after the data module's own).
+    static void PreencheNovaEmpresa(data::TDataSet& empresa);
+    // A written CNAE has seven characters.
+    static void ConfereCNAE(const QVariant& valor);
+
+    // Tax rules: the four default tax types of a company, written once in one transaction
+    // when it has none. True when they were written.
+    bool CriaImpostosPadrao(int empresa);
+    // A typed tax code is acceptable when empty or of its length.
+    static bool CodigoAceito(const QString& codigo, int tamanho) {
+        return codigo.isEmpty() || codigo.size() == tamanho;
+    }
+    static QString ListaCST();
+    static QString ListaCSOSN();
+    static QString ListaIPI();
+
+private:
+    TSessao sessao_;
+};
+
+} // namespace qelt::core

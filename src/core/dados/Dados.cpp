@@ -1,0 +1,208 @@
+#include "core/dados/Dados.h"
+#include "core/ServicoCaixa.h"
+
+#include "core/dados/Crypt.h"
+#include "core/dados/Execute.h"
+#include "core/screens/instalacao/RevisaoConexaoDadosLocal.h"
+#include "core/screens/acesso/SenhaUsuario.h"
+#include "platform/ini/IniFile.h"
+#include "platform/os/Os.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QSystemTrayIcon>
+#include <atomic>
+
+namespace qelt::core {
+
+TDados* Dados = nullptr;
+
+namespace {
+QString UniqueName(const char* base) {
+    static std::atomic<int> counter{0};
+    return QStringLiteral("%1#%2").arg(QLatin1String(base)).arg(++counter);
+}
+} // namespace
+
+TDados::TDados(QObject* parent)
+    : QObject(parent), Conexao(UniqueName("Conexao")), ConexaoThread(UniqueName("ConexaoThread")) {
+    Dados = this;
+    Instalacao = TInstalacao::Load(os::ProgramFolder());
+    criaConsultas();
+    preparaPermissoes();
+    preparaFinanceiro();
+    preparaEventos();
+    Conexao.AfterConnect = [this](data::TConnection& c) { ConexaoAfterConnect(c); };
+    ConexaoThread.AfterConnect = [this](data::TConnection& c) { ConexaoAfterConnect(c); };
+    DataModuleCreate();
+}
+
+TDados::~TDados() {
+    trayIcon_.reset();
+    if (Dados == this) Dados = nullptr;
+}
+
+void TDados::criaConsultas() {
+    for (data::TQuery* q : {&qryConsulta, &qryExecute, &qryUpdate, &qryAtualiza, &qryNumerador, &qryNumeroBoleto,
+                            &qryEmpresa, &qryPesqEmp, &qryParametro, &qryConfig, &qryTerminal, &qryVersao, &qryLog,
+                            &qryMensagemZap, &qryUsuarios, &qryPesqUsuario, &qryPessoas, &qryCliente, &qryProd,
+                            &qryFPG, &qryMesas, &qryQuartos, &qryPV, &qryPV_Itens, &qryNFE_M, &qryCR, &qryContas,
+                            &qryCaixa})
+        q->SetConnection(&Conexao);
+    qryEmpresa.SetSQL("SELECT E.*, C.CODUF AS VIRTUAL_ID_UF, C.UF AS VIRTUAL_UF FROM EMPRESA E "
+                      "LEFT JOIN CIDADE C ON C.CODIGO = E.ID_CIDADE /*where*/ /*ordem*/");
+    qryPesqEmp.SetSQL("SELECT CODIGO, FANTASIA FROM EMPRESA ORDER BY CODIGO");
+    qryParametro.SetSQL("SELECT * FROM CONFIG");
+    qryConfig.SetSQL("SELECT * FROM VENDAS_PARAMETROS WHERE (EMPRESA = :EMPRESA)");
+    qryTerminal.SetSQL("SELECT * FROM VENDAS_TERMINAIS WHERE (NOME = :NOME)");
+    qryVersao.SetSQL("SELECT * FROM VENDAS_TERMINAIS WHERE (NOME = :NOME)");
+    qryLog.SetSQL("SELECT * FROM LOG_MASTER WHERE (CODIGO = :CODIGO)");
+    qryMensagemZap.SetSQL("SELECT * FROM MENSAGEM_ZAP WHERE (1 = 0)");
+    qryUsuarios.SetSQL("SELECT * FROM USUARIOS ORDER BY LOGIN");
+    qryPesqUsuario.SetSQL("SELECT CODIGO, LOGIN FROM USUARIOS WHERE (ATIVO = 'S') ORDER BY LOGIN");
+    qryPessoas.SetSQL("SELECT * FROM PESSOA WHERE (EMPRESA = :EMPRESA)");
+    qryCliente.SetSQL("SELECT * FROM PESSOA WHERE (CODIGO = :CODIGO)");
+    qryProd.SetSQL("SELECT * FROM PRODUTO WHERE (CODIGO = :CODIGO)");
+    qryFPG.SetSQL("SELECT * FROM FORMA_PAGAMENTO ORDER BY CODIGO");
+    qryMesas.SetSQL("SELECT * FROM MESAS WHERE (COALESCE(EH_QUARTO, 'N') <> 'S') ORDER BY CODIGO");
+    qryQuartos.SetSQL("SELECT * FROM MESAS WHERE (EH_QUARTO = 'S') ORDER BY CODIGO");
+    qryPV.SetSQL("SELECT * FROM VENDAS_MASTER WHERE (CODIGO = :CODIGO)");
+    qryPV_Itens.SetSQL("SELECT * FROM VENDAS_DETALHE WHERE (FKVENDA = :FKVENDA) ORDER BY ITEM");
+    qryNFE_M.SetSQL("SELECT * FROM NFE_MASTER WHERE (CODIGO = :CODIGO)");
+    qryCR.SetSQL("SELECT * FROM CRECEBER WHERE (CODIGO = :CODIGO)");
+    qryContas.SetSQL("SELECT * FROM CONTAS WHERE (EMPRESA = :EMPRESA) ORDER BY DESCRICAO");
+    qryCaixa.SetSQL("SELECT * FROM CAIXA WHERE (EMPRESA = :EMPRESA) AND (DATA BETWEEN :DATA1 AND :DATA2)");
+}
+
+data::TConnectionParams TDados::LerBancoIni(const QString& programFolder, const QString& defaultPassword) {
+    platform::TIniFile ini(programFolder + "/Banco.ini");
+    data::TConnectionParams p;
+    p.User = ini.ReadString("BD", "USER", "SYSDBA");
+    p.Password = ini.ReadString("BD", "PASS", defaultPassword);
+    p.Port = ini.ReadString("BD", "PORT", QString());
+    p.Server = ini.ReadString("BD", "IP", QString());
+    p.Database = ini.ReadString("BD", "Path", QString());
+    return p;
+}
+
+void TDados::DataModuleCreate() {
+    const QString folder = os::ProgramFolder();
+    // 1-3: the connection settings, the same for both connections
+    const data::TConnectionParams params = LerBancoIni(folder, Instalacao.SenhaAdminBD);
+    Conexao.SetParams(params);
+    ConexaoThread.SetParams(params);
+    // 4: the client library reads its configuration beside the program
+    if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", (folder + "/firebird").toLocal8Bit());
+
+    // 5: connect, or offer the repair form and end
+    try {
+        Conexao.Open();
+    } catch (const std::exception&) {
+        ui::ShowMessage("Não foi possivel conectar na base de dados!\r\nVerifique a pasta" +
+                        QDir::toNativeSeparators(folder + "/") + "Dados\\DADOS.FDB" + "\r\n" +
+                        " Se não encontrar esse arquivo restaure um backup. " + "\r\n" +
+                        "Ou contate o suporte do sistema !");
+        {
+            TfrmRevisaoConexaoDadosLocal form(Instalacao.SenhaAdminBD);
+            ui::ExecModal(form);
+        }
+        vFechaPrograma = true;
+        return;
+    }
+
+    // 6: the schema upgrade
+    std::unique_ptr<TfrmExecute> upgrade = std::make_unique<TfrmExecute>(*this);
+    VersaoBanco = upgrade->Versao_Atualizacao.isEmpty() ? QStringLiteral("0000") : upgrade->Versao_Atualizacao;
+
+    // 7: an upgrade that asks for an end
+    if (upgrade->Terminate_sistema) {
+        if (!upgrade->Terminate_Erro.isEmpty())
+            ui::MessageBox("Erro na Atualização! \r\n\r\n" + upgrade->Terminate_Erro, "Atualização",
+                           ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);
+        else
+            ui::MessageBox("Versão : " + VersaoBanco + " Banco de dados atualizado com sucesso! " + "\r\n" + "\r\n",
+                           "Atualização", ui::TMsgButtons::mbOK, ui::TMsgIcon::mtInformation);
+        vFechaPrograma = true;
+        FechaSistema();
+        return;
+    }
+
+    // 8: identity of this computer and the settings rows
+    NomeTerminal = Getcomputer();
+    MAC = GetMacAddress();
+    qryEmpresa.Close();
+    qryEmpresa.Open();
+    qryParametro.Close();
+    qryParametro.Open();
+    CarregaConfigEmail();
+}
+
+void TDados::ConexaoAfterConnect(data::TConnection& connection) { CriptografaSenhas(connection); }
+
+void TDados::CriptografaSenhas(data::TConnection& connection) {
+    // A query of its own on the connection that connected: this may run on a worker thread.
+    // Plain passwords (ECAIXA not "C") become hashes; so do passwords marked "C" that still
+    // hold the settings cipher of earlier versions, so their users keep signing in.
+    data::TQuery q(&connection);
+    q.SetSQL("SELECT CODIGO, SENHA, ECAIXA FROM USUARIOS ORDER BY LOGIN");
+    q.Open();
+    while (!q.Eof()) {
+        const QString senha = q.FieldByName("SENHA").AsString();
+        const bool marcada = q.FieldByName("ECAIXA").AsString() == "C";
+        if (!marcada) {
+            q.Edit();
+            if (!q.FieldByName("SENHA").IsNull()) q.FieldByName("SENHA").SetAsString(GeraHashSenha(senha));
+            q.FieldByName("ECAIXA").SetAsString("C");
+            q.Post();
+        } else if (!senha.isEmpty() && !EhHashSenha(senha)) {
+            QString plana;
+            try {
+                plana = Crypt("D", senha);
+            } catch (const std::exception&) {
+                plana.clear(); // not a cipher text: left as it is, and it matches no password
+            }
+            if (!plana.isEmpty()) {
+                q.Edit();
+                q.FieldByName("SENHA").SetAsString(GeraHashSenha(plana));
+                q.Post();
+            }
+        }
+        q.Next();
+    }
+}
+
+void TDados::FechaSistema() { os::EndCurrentProcess(0); }
+
+QString TDados::Crypt(const QString& action, const QString& src) const {
+    return core::Crypt(action, src, Instalacao.ChaveCrypt, Instalacao.InicioCrypt);
+}
+
+QString TDados::Getcomputer() const { return os::ComputerName(); }
+
+QString TDados::GetMacAddress() const { return os::MacAddress(); }
+
+void TDados::CarregaConfigEmail() {
+    ConfigEmail = TEmail{};
+    qryConfig.Close();
+    qryConfig.ParamByName("EMPRESA").SetAsInteger(idEmpresa);
+    qryConfig.Open();
+    CarregaConfigEmail(ConfigEmail);
+}
+
+void TDados::CarregaConfigEmail(TEmail& email) {
+    if (!qryConfig.Active()) {
+        qryConfig.ParamByName("EMPRESA").SetAsInteger(idEmpresa);
+        qryConfig.Open();
+    }
+    if (qryConfig.IsEmpty()) return;
+    // the flags are only ever set: callers hand a record whose flags are false
+    if (qryConfig.FieldByName("EMAILSSL").AsString() == "S") email.SSL = true;
+    if (qryConfig.FieldByName("EMAILTLS").AsString() == "S") email.TLS = true;
+    email.usuario = qryConfig.FieldByName("EMAILUSER").AsString();
+    email.Senha = Crypt("D", qryConfig.FieldByName("EMAILSENHA").AsString());
+    email.servidor = qryConfig.FieldByName("EMAILHOST").AsString();
+    email.porta = qryConfig.FieldByName("EMAILPORTA").AsString();
+}
+
+} // namespace qelt::core

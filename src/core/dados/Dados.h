@@ -1,0 +1,171 @@
+#pragma once
+#include "core/instalacao/Instalacao.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Query.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <memory>
+
+class QWidget;
+class QSystemTrayIcon;
+
+namespace qelt::core {
+
+// The company's e-mail account, filled from its settings row.
+struct TEmail {
+    QString usuario, Senha, servidor, porta;
+    bool SSL = false, TLS = false;
+};
+
+// The shared data module: the database connection, the shared queries, the state of
+// the run and the shared routines. Creating it connects, upgrades the schema and
+// reopens the company and settings rows.
+class TServicoCaixa;
+
+class TDados : public QObject {
+    Q_OBJECT
+public:
+    explicit TDados(QObject* parent = nullptr);
+    ~TDados() override;
+
+    // Components
+    data::TConnection Conexao;
+    data::TConnection ConexaoThread;
+    data::TQuery qryConsulta, qryExecute, qryUpdate, qryAtualiza;
+    data::TQuery qryNumerador, qryNumeroBoleto;
+    data::TQuery qryEmpresa, qryPesqEmp, qryParametro, qryConfig, qryTerminal, qryVersao;
+    data::TQuery qryLog, qryMensagemZap, qryUsuarios, qryPesqUsuario;
+    data::TQuery qryPessoas, qryCliente, qryProd, qryFPG, qryMesas, qryQuartos;
+    data::TQuery qryPV, qryPV_Itens, qryNFE_M, qryCR, qryContas, qryCaixa;
+    // Permissions
+    data::TQuery qryTelas, qryPermissoes, qryPermissoesBotao;
+    // Finance
+    data::TQuery qryTransf, qryCC, qryFichaCliente, qryPlano, qryCP, qryCPPagamento, qryCRRecebimento;
+    data::TQuery qryContasPagarDash, qryContasReceberDash;
+    // Registers and documents whose rows the module fills and keys
+    data::TQuery qryGrupo, qrySabores, qryEntregador, qryIdiomas, qryUnidade, qryFornecedor, qryVendedor;
+    data::TQuery qryTransp, qryMotorista, qryVeiculos_cavalo, qryVeiculos_Reboque;
+    data::TQuery qryOrcamento, qryItensO, qryProdutos, qryItensCad, qryItensNegativo, qryPesqProd;
+    data::TQuery qryNFCE_M, QRYNFCE_D, qrySped_Config, qryXmlMaster, QryXmlDetail, qryXMLProduto;
+    data::TQuery qryEtiqueta, qryEtq_Campos;
+
+    TInstalacao Instalacao;
+    TEmail ConfigEmail;
+    QString VersaoBanco;
+
+    // State of the run
+    int idUsuario = 0;
+    QString vUsuario;
+    int idEmpresa = 0;
+    bool eSupervisor = false;
+    bool vKolvemarte = false;
+    bool vFechaPrograma = false;
+    bool IsGlobalOffline = false;
+    QString NomeTerminal;
+    QString MAC;
+    QDateTime FDataSistema;
+    QString FTIpoPDV;
+    bool TerminalCaixa = false;
+    QString Tela, vEnviarSefa, vConta;
+    int idCaixa = 0, idCaixaPadrao = 0, idCaixaTerminal = 0, idPeriodo = 0;
+    QString vDescCaixa, vSitCaixa, vTipoCaixa;
+    QDateTime vDataCaixa;
+    int Lote = 0;
+    int vidLote = 0;
+    QString aMenu;
+    QString aUsuario;
+    int aTag = 0;
+    QWidget* vForm = nullptr;
+    bool vAutorizar = false;
+    bool vChamaImpressao = false;
+    bool vPodeFecharCaixa = false, vPodeFecharCompra = false;
+    bool vLancamentoCaixa = false;
+    bool vLiberaProduto = false, vLiberaPessoa = false;
+    bool vMudouEstoque = false;
+    bool LocProd = false;
+    bool bNFePDVTransmitida = false;
+    int vCodProduto = 0, vCodProduto2 = 0, vCodGrupo = 0;
+    double vPrecoProduto = 0, vDesc_Item = 0;
+    QString Email;
+
+    // Start-up
+    void DataModuleCreate();
+    void ConexaoAfterConnect(data::TConnection& connection);
+    void CriptografaSenhas(data::TConnection& connection);
+    void FechaSistema();
+    static data::TConnectionParams LerBancoIni(const QString& programFolder, const QString& defaultPassword);
+
+    // Settings cipher with the installation's key
+    QString Crypt(const QString& action, const QString& src) const;
+
+    // Numbering
+    int Numerador(const QString& Tabela, const QString& Campo, const QString& filtra, const QString& where,
+                  const QString& Valor);
+    // Gives a query's inserts a fresh key from Numerador when another terminal took theirs.
+    void UsaNumerador(data::TQuery& query, const QString& tabela, const QString& campo);
+    int RetornoNumeroBoleto();
+    void UpdateTipoBoleto(int codigo);
+
+    // Schema back-fill of copied names
+    void AjustaCamposNovos(const QString& tela);
+
+    // Computer identity and e-mail settings
+    QString Getcomputer() const;
+    QString GetMacAddress() const;
+    void CarregaConfigEmail();
+    void CarregaConfigEmail(TEmail& email);
+
+    // Terminal row, working folders and the connection probe
+    QString GetBuildInfo(const QString& Prog) const;
+    void CriaTerminal();
+    void AbreTerminal();
+    void AtualizaTerminal();
+    void CriaPastas();
+    void Conectado();
+    void LimpaTerminais();
+
+    // Screen permissions
+    void Habilitacoes(const QString& aMenu, const QString& aform);
+    void UpdateTela(const QString& aform);
+    void AjustaPermissoes();
+    void InserePermissoes(int aTela);
+    // A right of qryPermissoesBotao ("INCLUIR", "EDITAR", "EXCLUIR", "VISUALIZAR"): false when absent.
+    bool Permite(const QString& direito) const;
+
+    // Cash book and sale reversal
+    void EstornaFinanceiro(int codigo);
+    void DeletaRemessa(const QString& Caminho, const QString& Arquivo);
+
+    // Tests, rounding and small lookups
+    bool EhNumero(const QString& s) const;
+    bool EhLetra(const QString& s) const;
+    QString SoNumero(const QString& fField) const;
+    bool ValidaGTIN(const QString& AGTIN) const;
+    double Truncar(double Valor, int casas) const;
+    double TBRound(double Value, int Decimals) const;
+    int buscacodigoPessoa(const QString& referencia);
+    int buscacodigoProduto(const QString& sql, const QString& parametro);
+    bool BuscaPlanoConta(int codigo);
+    QString BuscarCFOP(const QString& CFOP);
+    void limpaFlagCR(int codigo);
+    void limpaFlagCP(int codigo);
+    void mensagens(const QString& mensagem);
+
+    // The active company (the current row of qryEmpresa), 0 when none.
+    int EmpresaAtual() const;
+
+private:
+    void criaConsultas();
+    void preparaPermissoes();
+    void preparaFinanceiro();
+    void preparaEventos();
+    bool cifrandoConfig_ = false;
+    std::unique_ptr<QSystemTrayIcon> trayIcon_;
+    std::unique_ptr<TServicoCaixa> caixa_;
+};
+
+// The global instance: every screen reaches the module through it.
+extern TDados* Dados;
+
+} // namespace qelt::core

@@ -1,0 +1,102 @@
+// Cash-book keys and transfers (through the cash service), the reversal of a sale's money records, and the
+// rules of the company's settings row.
+#include "core/ServicoCaixa.h"
+#include "core/dados/Dados.h"
+
+#include <QFile>
+
+namespace qelt::core {
+
+namespace {
+const char* const kColunasCifradas[] = {"EMAILSENHA",  "SENHACERTIFICADO", "TOKEN",
+                                        "PROXY_SENHA", "CODIGO_ATIVACAO",  "CHAVE_ACESSO_MFE"};
+}
+
+void TDados::preparaFinanceiro() {
+    for (data::TQuery* q : {&qryTransf, &qryCC})
+        q->SetConnection(&Conexao);
+    qryTransf.SetSQL("SELECT * FROM CAIXA WHERE (1 = 0)");
+    qryCC.SetSQL("SELECT * FROM PESSOA_CONTA WHERE (FKCLIENTE = :FKCLIENTE) ORDER BY CODIGO");
+    UsaNumerador(qryCaixa, "CAIXA", "CODIGO");
+    UsaNumerador(qryTransf, "CAIXA", "CODIGO");
+    UsaNumerador(qryCC, "PESSOA_CONTA", "CODIGO");
+
+    qryCaixa.OnNewRecord = [](data::TDataSet& ds) {
+        ds.FieldByName("DT_CADASTRO").SetValue(QDate::currentDate());
+    };
+    qryCaixa.BeforePost = [this](data::TDataSet& ds) {
+        if (ds.State() == data::TDataSetState::dsInsert)
+            ds.FieldByName("CODIGO").SetAsInteger(Numerador("CAIXA", "CODIGO", "N", "", ""));
+        caixa_->AntesDeGravar(ds);
+    };
+    // A transfer and its mirror row are one unit of work of the cash service.
+    caixa_ = std::make_unique<TServicoCaixa>(TSessao(&Conexao));
+    qryCaixa.AfterPost = [this](data::TDataSet& ds) {
+        caixa_->PlanoCredito = qryEmpresa.FieldByName("ID_PLANO_TRANSFERENCIA_C").Value();
+        caixa_->PlanoDebito = qryEmpresa.FieldByName("ID_PLANO_TRANSFERENCIA_D").Value();
+        caixa_->DepoisDeGravar(ds);
+    };
+    qryCaixa.AfterCancel = [this](data::TDataSet&) { caixa_->Desistir(); };
+    qryCaixa.BeforeClose = [this](data::TDataSet&) { caixa_->Desistir(); };
+
+    qryCC.BeforePost = [this](data::TDataSet& ds) {
+        if (ds.State() == data::TDataSetState::dsInsert)
+            ds.FieldByName("CODIGO").SetAsInteger(Numerador("PESSOA_CONTA", "CODIGO", "N", "", ""));
+    };
+
+    qryConfig.BeforeDelete = [this](data::TDataSet&) { Conexao.CommitRetaining(); };
+    qryConfig.BeforePost = [this](data::TDataSet& ds) {
+        // The fields hold the plain values whenever the row is posted. An empty value stays
+        // empty; the activation-code check is for what a user types, not for this step.
+        cifrandoConfig_ = true;
+        try {
+            for (const char* coluna : kColunasCifradas) {
+                data::TField& f = ds.FieldByName(coluna);
+                const QString plano = f.AsString();
+                if (!plano.isEmpty()) f.SetAsString(Crypt("C", plano));
+            }
+        } catch (...) {
+            cifrandoConfig_ = false;
+            throw;
+        }
+        cifrandoConfig_ = false;
+    };
+    qryConfig.AfterOpen = [this](data::TDataSet& ds) {
+        ds.FieldByName("CODIGO_ATIVACAO").OnValidate = [this](data::TField&, const QVariant& valor) {
+            if (cifrandoConfig_) return;
+            if (valor.toString().trimmed().size() < 8)
+                throw Exception(
+                    QStringLiteral("Tamanho do código de ativação não pode ter menos de oito caracteres!"));
+        };
+    };
+}
+
+void TDados::EstornaFinanceiro(int codigo) {
+    qryExecute.Close();
+    qryExecute.SetSQL("SELECT REMESSA_ARQUIVO, ID_CBR_REMESSA_UUID FROM CRECEBER WHERE FK_VENDA=:VD");
+    qryExecute.ParamByName("VD").SetAsInteger(codigo);
+    qryExecute.Open();
+    if (!qryExecute.IsEmpty())
+        DeletaRemessa(qryExecute.FieldByName("REMESSA_ARQUIVO").AsString(),
+                      qryExecute.FieldByName("ID_CBR_REMESSA_UUID").AsString());
+    qryExecute.Close();
+    for (const char* sql :
+         {"DELETE FROM CAIXA WHERE FKVENDA=:VD", "DELETE FROM CRECEBER WHERE FK_VENDA=:VD",
+          "DELETE FROM PESSOA_CONTA WHERE FKVENDA=:VD", "DELETE FROM CONTAS_MOVIMENTO WHERE FKVENDA=:VD"}) {
+        qryExecute.SetSQL(QString::fromLatin1(sql));
+        qryExecute.ParamByName("VD").SetAsInteger(codigo);
+        qryExecute.ExecSQL();
+        Conexao.CommitRetaining();
+    }
+}
+
+void TDados::DeletaRemessa(const QString& Caminho, const QString& Arquivo) {
+    if (!Caminho.isEmpty() && QFile::exists(Caminho)) QFile::remove(Caminho);
+    qryExecute.Close();
+    qryExecute.SetSQL("UPDATE CBR_REMESSA SET CANCELADA = 'S' WHERE ID_CBR_REMESSA_UUID = :ARQUIVO");
+    qryExecute.ParamByName("ARQUIVO").SetAsString(Arquivo);
+    qryExecute.ExecSQL();
+    Conexao.CommitRetaining();
+}
+
+} // namespace qelt::core

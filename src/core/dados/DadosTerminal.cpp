@@ -1,0 +1,175 @@
+// This computer as a terminal: its identity, its VENDAS_TERMINAIS row, the working
+// folders beside the program and the connection probe.
+#include "core/dados/Dados.h"
+
+#include "platform/os/Os.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkInterface>
+#include <QtEndian>
+
+namespace qelt::core {
+
+namespace {
+
+const char* const kPastas[] = {
+    "Temp",
+    "Sped",
+    "CTe",
+    "CTe/Enviadas",
+    "CTe/PDF",
+    "CTe/Eventos",
+    "CTe/Inutilizacao",
+    "NFe/Inutilizacao",
+    "MDFe",
+    "MDFe/MDFe",
+    "MDFe/Evento",
+    "MDFe/Salvar",
+    "MDFe/PDF",
+    "CFe",
+    "CFe/PDF",
+    "CFe/Venda",
+    "CFe/Cancelamento",
+    "CFe/Envio",
+    "CFe/Schemas",
+    "CFe/Remessa",
+    "MFe",
+    "MFe/Entrada",
+    "MFe/Saida",
+};
+
+// The fixed file information of a version resource starts with this signature and the
+// structure version; the file version follows as two 32-bit words (major.minor,
+// release.build). Requiring both words keeps the signature's own use as a constant in
+// the code from passing for the block.
+constexpr quint32 kAssinaturaVersao = 0xFEEF04BD;
+constexpr quint32 kVersaoEstrutura = 0x00010000;
+
+} // namespace
+
+// Our programs carry the same block, so the version shown is the build's own.
+extern "C" __attribute__((used)) const quint32 qelt_versao_programa[4] = {
+    kAssinaturaVersao, kVersaoEstrutura, (QELT_VERSAO_MAIOR << 16) | QELT_VERSAO_MENOR,
+    static_cast<quint32>(QELT_VERSAO_REVISAO) << 16};
+
+QString TDados::GetBuildInfo(const QString& Prog) const {
+    QFile f(Prog);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("1.0.0");
+    const QByteArray dados = f.readAll();
+    QByteArray assinatura(4, '\0');
+    qToLittleEndian(kAssinaturaVersao, assinatura.data());
+    QByteArray estrutura(4, '\0');
+    qToLittleEndian(kVersaoEstrutura, estrutura.data());
+    assinatura += estrutura;
+    const qsizetype pos = dados.indexOf(assinatura);
+    if (pos < 0 || pos + 16 > dados.size()) return QStringLiteral("1.0.0");
+    const quint32 ms = qFromLittleEndian<quint32>(dados.constData() + pos + 8);
+    const quint32 ls = qFromLittleEndian<quint32>(dados.constData() + pos + 12);
+    return QStringLiteral("%1.%2.%3.%4").arg(ms >> 16).arg(ms & 0xFFFF).arg(ls >> 16).arg(ls & 0xFFFF);
+}
+
+void TDados::CriaTerminal() {
+    try {
+        const QDate hoje = QDate::currentDate();
+        FDataSistema = QDateTime(hoje, QTime(0, 0));
+        if (qryEmpresa.Active() && !qryEmpresa.IsEmpty()) {
+            qryConfig.Close();
+            qryConfig.ParamByName("EMPRESA").SetAsInteger(EmpresaAtual());
+            qryConfig.Open();
+            if (qryConfig.IsEmpty()) {
+                qryConfig.Append();
+                qryConfig.Post();
+            }
+        }
+        qryTerminal.Close();
+        qryTerminal.ParamByName("NOME").SetAsString(NomeTerminal);
+        qryTerminal.Open();
+        if (qryTerminal.Locate("NOME", NomeTerminal)) {
+            qryTerminal.Edit();
+            qryTerminal.FieldByName("IP").SetAsString(os::LocalIpAddress());
+            if (qryTerminal.FieldByName("KOLVEMARTE").AsString().isEmpty())
+                qryTerminal.FieldByName("KOLVEMARTE").SetAsString(os::ProgramExeName().section('.', 0, 0));
+            const QDate sistema = qryTerminal.FieldByName("DATA_SISTEMA").AsDate();
+            if (!sistema.isValid() || sistema < hoje) qryTerminal.FieldByName("DATA_SISTEMA").SetValue(hoje);
+            qryTerminal.Post();
+        } else {
+            qryTerminal.Append();
+            const std::pair<const char*, QVariant> padroes[] = {
+                {"NOME", NomeTerminal},
+                {"IP", os::LocalIpAddress()},
+                {"FLAG", "P"},
+                {"IMPRIME", "S"},
+                {"USAGAVETA", "N"},
+                {"SERIE", "1"},
+                {"NUMERACAO_INICIAL", 1},
+                {"NVIAS", 1},
+                {"VERSAO", 1},
+                {"COLUNAS", 42},
+                {"L1", 32},
+                {"L2", 32},
+                {"L3", 1},
+                {"L4", 1},
+                {"TIPOIMPRESSORA", "1"},
+                {"MODELO", "ELGIN"},
+                {"PORTA", "COM2"},
+                {"VELOCIDADE", 115200},
+                {"EH_CAIXA", "S"},
+                {"DATA_VERSAO", QDateTime::currentDateTime()},
+                {"DATA_SISTEMA", hoje},
+            };
+            for (const auto& [campo, valor] : padroes)
+                qryTerminal.FieldByName(campo).SetValue(valor);
+            qryTerminal.Post();
+        }
+        Conexao.CommitRetaining();
+        qryTerminal.Refresh();
+    } catch (const std::exception&) {
+        // a terminal row that could not be written is reported by the login
+        if (qryTerminal.Active()) qryTerminal.Cancel();
+        if (qryConfig.Active()) qryConfig.Cancel();
+    }
+}
+
+void TDados::AbreTerminal() {
+    qryTerminal.Locate("NOME", Getcomputer());
+}
+
+void TDados::AtualizaTerminal() {
+    qryExecute.SetSQL("UPDATE VENDAS_TERMINAIS SET EMPRESA_ATIVA=:EMPRESA WHERE NOME=:NOME");
+    qryExecute.ParamByName("EMPRESA").SetAsInteger(idEmpresa);
+    qryExecute.ParamByName("NOME").SetAsString(Getcomputer());
+    qryExecute.ExecSQL();
+    Conexao.CommitRetaining();
+}
+
+void TDados::CriaPastas() {
+    const QString base = os::ProgramFolder();
+    for (const char* pasta : kPastas) {
+        const QString caminho = base + "/" + QLatin1String(pasta);
+        if (!QFileInfo(caminho).isDir()) QDir().mkpath(caminho); // a failure is retried at the next start
+    }
+}
+
+void TDados::Conectado() {
+    // IsGlobalOffline is set TRUE when the machine is online and FALSE when it is not:
+    // the name says the opposite, but every reader relies on this meaning.
+    // A running adapter with an address counts as the LAN connection of the probe.
+    bool conectada = false;
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        const auto f = i.flags();
+        if (i.type() != QNetworkInterface::Loopback && !f.testFlag(QNetworkInterface::IsLoopBack) &&
+            f.testFlag(QNetworkInterface::IsUp) && f.testFlag(QNetworkInterface::IsRunning) &&
+            !i.addressEntries().isEmpty())
+            conectada = true;
+    }
+    IsGlobalOffline = conectada;
+}
+
+void TDados::LimpaTerminais() {
+    qryExecute.SetSQL("DELETE FROM VENDAS_TERMINAIS");
+    qryExecute.ExecSQL();
+}
+
+} // namespace qelt::core

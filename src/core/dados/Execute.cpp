@@ -1,0 +1,325 @@
+#include "core/dados/Execute.h"
+
+#include "core/dados/Dados.h"
+#include "core/dados/ExecuteSteps.h"
+#include "core/screens/controles/FormProgresso.h"
+#include "platform/os/Os.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace qelt::core {
+
+namespace {
+
+// Raised by a column addition whose table is missing: stops the step list.
+class EAbortUpgrade : public Exception {
+public:
+    using Exception::Exception;
+};
+
+const int kPassos[] = {500, 501, 502, 504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514};
+
+} // namespace
+
+const QStringList& TfrmExecute::MemoNovo() {
+    static const QStringList script = {
+        "CREATE TABLE NFE_AUTXML (CODIGO INTEGER NOT NULL, CNPJ VARCHAR(30), FKNFE INTEGER);",
+        "CREATE TABLE TROCA_PDV (CODIGO INTEGER NOT NULL, FK_VENDA INTEGER, LOTE_PDV INTEGER, VALOR_APG "
+        "DECIMAL(15,2), DATE_TROCA DATE, HORA_TROCA TIME, OPERADOR INTEGER, FK_CLIENTE VARCHAR(200));",
+        "ALTER DOMAIN RDB$507069 TYPE NUMERIC(18,3);",
+        "ALTER DOMAIN RDB$852 TYPE VARCHAR(150) CHARACTER SET NONE;",
+        "ALTER DOMAIN RDB$853 TYPE VARCHAR(150) CHARACTER SET NONE;",
+        "ALTER DOMAIN RDB$5620 TYPE VARCHAR(150) CHARACTER SET NONE;",
+        "ALTER DOMAIN RDB$367613 TYPE VARCHAR(8) CHARACTER SET NONE;",
+        "ALTER DOMAIN RDB$23140 TYPE NUMERIC(15,2);",
+        "ALTER DOMAIN RDB$23141 TYPE NUMERIC(15,2);",
+        "ALTER DOMAIN RDB$23142 TYPE NUMERIC(15,2);",
+        "ALTER DOMAIN RDB$23143 TYPE NUMERIC(15,2);",
+        "ALTER DOMAIN RDB$29416 TYPE NUMERIC(15,2);",
+        "ALTER DOMAIN RDB$23131 TYPE NUMERIC(15,2);",
+        "ALTER DOMAIN RDB$368842 TYPE NUMERIC(15,4);",
+        "ALTER DOMAIN RDB$29415 TYPE NUMERIC(15,4);",
+        "ALTER DOMAIN RDB$793 TYPE VARCHAR(100);",
+        "ALTER DOMAIN RDB$5620 TYPE VARCHAR(180) CHARACTER SET NONE;",
+        "ALTER TABLE OS_MASTER ADD HORA_ENTRADA TIME;",
+        "ALTER TABLE OS_MASTER ADD ACESSORIOS BLOB SUB_TYPE 1 SEGMENT SIZE 32 CHARACTER SET NONE;",
+        "ALTER TABLE OS_MASTER ADD RETIRADO_POR VARCHAR(100);",
+        "ALTER TABLE OS_MASTER ADD ANDAMENTO VARCHAR(100);",
+    };
+    return script;
+}
+
+TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dados_(dados) {
+    ExecuteScript();
+    try {
+        Terminate_sistema = false;
+        VerificaVersaoDB = versaoConfig();
+        const int versao = VerificaVersaoDB.toInt();
+        if (versao >= 433)
+            listaDePassos();
+        else
+            legado();
+    } catch (const std::exception&) {
+        // the creation never raises to its creator: the results stay as they are
+    }
+}
+
+TfrmExecute::~TfrmExecute() = default;
+
+QString TfrmExecute::versaoConfig() {
+    return data::ExecScalar(dados_.Conexao, "SELECT VERSAO FROM CONFIG").toString();
+}
+
+void TfrmExecute::ExecuteScript() {
+    // Every statement may fail (already applied, or missing): failures are ignored.
+    for (const QString& statement : MemoNovo()) {
+        try {
+            QString sql = statement;
+            sql.chop(1); // the terminator belongs to the script, not to the statement
+            data::ExecStatement(dados_.Conexao, sql);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+void TfrmExecute::legado() {
+    ExecuteScript();
+    data::ExecStatement(dados_.Conexao, "UPDATE CONFIG SET DATA_ATUALIZACAO=:DATA",
+                        {{"DATA", QDateTime::currentDateTime()}});
+    data::ExecStatement(dados_.Conexao, "UPDATE CONFIG SET VERSAO =:VERSAO", {{"VERSAO", 434}});
+    Terminate_sistema = true;
+    Terminate_Erro.clear();
+    Versao_Atualizacao = VerificaVersaoDB;
+}
+
+void TfrmExecute::listaDePassos() {
+    data::TConnection& conn = dados_.Conexao;
+    conn.StartTransaction();
+    try {
+        VerificaVersaoDB = versaoConfig();
+        for (const int passo : kPassos) {
+            if (!(VerificaVersaoDB < QString::number(passo))) continue; // compared as text
+            switch (passo) {
+            case 500: passo500(); break;
+            case 501: passo501(); break;
+            case 502: passo502(); break;
+            case 509: passo509(); break;
+            default: adicionaColunas(passo); break;
+            }
+        }
+        Versao_Atualizacao = "514";
+        conn.Commit();
+        FimAtualizaTela();
+    } catch (const std::exception& e) {
+        while (conn.InTransaction()) conn.Rollback();
+        Terminate_sistema = true;
+        Terminate_Erro = QString::fromUtf8(e.what());
+        ui::ShowError(Terminate_Erro);
+    }
+}
+
+void TfrmExecute::inicioProgresso() {
+    const QString versao = versaoConfig().remove('.');
+    const QString next = QString::number(versao.toInt() + 1);
+    vMSG1 = "Aguarde.... Atualizando " + next.mid(0, 1) + "." + next.mid(1, 1) + "." + next.mid(2, 1) + "." +
+            next.mid(3, 1);
+    vQTDE = 1;
+    IniciaAtualizaTela();
+    vMSG2 = "INICIANDO ATUALIZAÇÃO DA BASE DE DADOS";
+    AtualizaMSG();
+    AtualizaBarra();
+}
+
+void TfrmExecute::adicionaColunas(int passo) {
+    for (int i = 0; i < kQtdeColunasNovas; ++i) {
+        const TColunaNova& c = kColunasNovas[i];
+        if (c.passo == passo) AdicionaCampo(c.tabela, c.coluna, c.tipo);
+    }
+}
+
+void TfrmExecute::passo500() {
+    inicioProgresso();
+    adicionaColunas(500);
+    GravaVersao("500");
+}
+
+void TfrmExecute::passo501() {
+    inicioProgresso();
+    data::TQuery& terminal = dados_.qryTerminal;
+    if (terminal.Active() && !terminal.IsEmpty() && terminal.FindField("PDV") &&
+        terminal.FieldByName("PDV").AsString() == "S") {
+        const data::TQuery& config = dados_.qryConfig;
+        const bool semToken = !config.Active() || config.IsEmpty() || config.FieldByName("TOKEN").AsString().isEmpty();
+        if (semToken)
+            ExecutaSeExisteCampo("VENDAS_TERMINAIS", "PDV", "update vendas_terminais set PDV = 'N' ");
+        else
+            ExecutaSeExisteCampo("VENDAS_TERMINAIS", "EXIBE_F5",
+                                 "update vendas_terminais set EXIBE_F5 = 'S', EXIBE_F4 = 'S' ");
+    }
+    data::TQuery& empresa = dados_.qryEmpresa;
+    if (empresa.Active() && !empresa.IsEmpty() && !empresa.FieldByName("CODIGO").IsNull()) {
+        data::TQuery& config = dados_.qryConfig;
+        config.Close();
+        config.ParamByName("EMPRESA").SetAsInteger(empresa.FieldByName("CODIGO").AsInteger());
+        config.Open();
+        if (!config.IsEmpty() && config.FieldByName("LOGOMARCA").AsString().isEmpty())
+            data::ExecStatement(dados_.Conexao, "UPDATE VENDAS_PARAMETROS SET LOGOMARCA = :L WHERE EMPRESA = :E",
+                                {{"L", QStringLiteral("C:\\Sistema\\Img\\logo.bmp")},
+                                 {"E", empresa.FieldByName("CODIGO").AsInteger()}});
+    }
+    GravaVersao("501");
+}
+
+void TfrmExecute::passo502() {
+    data::TQuery& parametro = dados_.qryParametro;
+    parametro.Close();
+    parametro.Open();
+    const QString criou = parametro.FieldByName("CRIOU_GERADOR").AsString();
+    if (criou == "N" || criou.isEmpty()) {
+        std::exception_ptr falha;
+        try {
+            grava("CREATE SEQUENCE GEN_VENDAS_DETALHE_ID");
+            commitERecomeca();
+            const int maior =
+                data::ExecScalar(dados_.Conexao, "select coalesce(max(codigo),0) codigo from vendas_detalhe").toInt();
+            grava("ALTER SEQUENCE GEN_VENDAS_DETALHE_ID RESTART WITH " + QString::number(maior));
+            commitERecomeca();
+        } catch (...) {
+            falha = std::current_exception();
+        }
+        grava("CREATE OR ALTER TRIGGER VENDAS_DETALHE_BI FOR VENDAS_DETALHE ACTIVE BEFORE INSERT POSITION 0 AS "
+              "BEGIN IF (NEW.CODIGO IS NULL) THEN NEW.CODIGO = GEN_ID(GEN_VENDAS_DETALHE_ID, 1); END");
+        commitERecomeca();
+        parametro.Close();
+        parametro.Open();
+        parametro.Edit();
+        parametro.FieldByName("CRIOU_GERADOR").SetAsString("S");
+        parametro.Post();
+        commitERecomeca();
+        if (falha) std::rethrow_exception(falha);
+    }
+    GravaVersao("502");
+}
+
+void TfrmExecute::passo509() {
+    for (const char* coluna : {"IE", "ENDERECO", "NUMERO", "BAIRRO"}) {
+        const QVariant obrigatoria =
+            data::ExecScalar(dados_.Conexao,
+                             "SELECT COALESCE(RDB$NULL_FLAG, 0) FROM RDB$RELATION_FIELDS "
+                             "WHERE RDB$RELATION_NAME = 'PESSOA' AND RDB$FIELD_NAME = :C",
+                             {{"C", QString::fromLatin1(coluna)}});
+        if (obrigatoria.toInt() != 1) continue;
+        const QString sql = QStringLiteral("ALTER TABLE PESSOA ALTER %1 DROP NOT NULL").arg(QLatin1String(coluna));
+        vMSG2 = '"' + sql + '"';
+        IniciaAtualizaTela();
+        AtualizaBarra();
+        AtualizaMSG();
+        executaPasso(sql);
+    }
+}
+
+bool TfrmExecute::ExisteCampo(const QString& tabela, const QString& campo) {
+    if (pendentes_.contains(tabela.toUpper() + "." + campo.toUpper())) return true;
+    data::TQuery q(&dados_.Conexao);
+    q.SetSQL(QStringList{"select * from rdb$relation_fields where RDB$RELATION_FIELDS.rdb$relation_name =:tabela AND",
+                         "RDB$RELATION_FIELDS.RDB$FIELD_NAME =:campo"});
+    q.ParamByName("tabela").SetAsString(tabela.toUpper());
+    q.ParamByName("campo").SetAsString(campo.toUpper());
+    q.Open();
+    return q.RecordCount() == 1;
+}
+
+void TfrmExecute::AdicionaCampo(const QString& tabela, const QString& campo, const QString& tipo) {
+    const int tabelas = data::ExecScalar(dados_.Conexao,
+                                         "SELECT COUNT(*) QTDE FROM RDB$RELATIONS WHERE UPPER(RDB$RELATION_NAME)=:TABLE",
+                                         {{"TABLE", tabela.toUpper()}})
+                            .toInt();
+    if (tabelas == 0) {
+        vMSG2 = "TABLE " + tabela.toUpper() + " NOT EXISTS  LAST VERSION " + versaoConfig();
+        IniciaAtualizaTela();
+        // The progress text names the missing table; the error box shows the same.
+        throw EAbortUpgrade(vMSG2);
+    }
+    if (ExisteCampo(tabela, campo)) return;
+    const QString sql = "ALTER TABLE " + tabela + " ADD " + campo + " " + tipo;
+    vMSG2 = '"' + sql + '"';
+    IniciaAtualizaTela();
+    AtualizaBarra();
+    AtualizaMSG();
+    executaPasso(sql);
+    pendentes_.insert(tabela.toUpper() + "." + campo.toUpper());
+}
+
+void TfrmExecute::ExecutaSeExisteCampo(const QString& tabela, const QString& campo, const QString& sql) {
+    if (!ExisteCampo(tabela, campo)) return;
+    vMSG2 = sql;
+    try {
+        executaPasso(sql);
+    } catch (const std::exception&) {
+    }
+}
+
+void TfrmExecute::executaPasso(const QString& sql) {
+    log(sql);
+    grava(sql);
+}
+
+void TfrmExecute::grava(const QString& sql) { data::ExecStatement(dados_.Conexao, sql); }
+
+void TfrmExecute::commitERecomeca() {
+    dados_.Conexao.Commit();
+    dados_.Conexao.StartTransaction();
+}
+
+void TfrmExecute::GravaVersao(const QString& versao) {
+    FVERSAODB = versao;
+    VerificaVersaoDB = versao;
+    // The step's work is committed first; the version then goes in a transaction of its own.
+    dados_.Conexao.Commit();
+    try {
+        data::ExecStatement(dados_.Conexao, "update config set VERSAO = :param", {{"param", versao.toInt()}});
+    } catch (const std::exception&) {
+        // the step runs again at the next start and finds its work done
+    }
+    FimAtualizaTela();
+    dados_.Conexao.StartTransaction();
+}
+
+void TfrmExecute::log(const QString& sql) {
+    QFile f(os::ProgramFolder() + "/LogUpgradeDB.txt");
+    if (!f.open(QIODevice::Append)) return;
+    f.write(("VersaoDB " + VerificaVersaoDB + " SQL " + sql + "\r\n" + "\r\n").toUtf8());
+}
+
+void TfrmExecute::IniciaAtualizaTela() {
+    if (!progresso_) progresso_ = std::make_unique<TFormProgresso>();
+    progresso_->lTitulo->setText(vMSG1);
+    progresso_->lComando->setText(vMSG2);
+    progresso_->show();
+    progresso_->XiProgressBar1->setMinimum(0);
+    progresso_->XiProgressBar1->setMaximum(vQTDE < 1 ? 1 : vQTDE);
+}
+
+void TfrmExecute::AtualizaMSG() {
+    if (!progresso_) return;
+    progresso_->lComando->setText(vMSG2);
+    progresso_->lComando->repaint();
+}
+
+void TfrmExecute::AtualizaBarra() {
+    if (!progresso_) return;
+    QProgressBar* bar = progresso_->XiProgressBar1;
+    bar->setValue(std::min(bar->maximum(), std::max(bar->minimum(), bar->value()) + 1));
+    bar->repaint();
+}
+
+void TfrmExecute::FimAtualizaTela() {
+    if (!progresso_) return;
+    progresso_->close();
+    progresso_.reset();
+}
+
+} // namespace qelt::core

@@ -1,0 +1,325 @@
+#include "core/screens/acesso/FrmAcesso.h"
+
+#include "core/dados/Aplicacao.h"
+#include "core/dados/Dados.h"
+#include "core/screens/acesso/FrmSplash.h"
+#include "core/screens/acesso/SenhaUsuario.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qelt::core {
+
+namespace {
+
+TfrmAcesso::TAbreTela& abreScript() {
+    static TfrmAcesso::TAbreTela a;
+    return a;
+}
+
+TfrmAcesso::TAbreTela& abreAtualizacao() {
+    static TfrmAcesso::TAbreTela a;
+    return a;
+}
+
+const QString kTituloSenha = QStringLiteral("Autenticação");
+const QString kPedeSenha = QStringLiteral("Informe sua senha:");
+const QString kSenhaInvalida = QStringLiteral("Senha Invalida!");
+
+QLabel* rotulo(QWidget* pai, const QString& texto, const char* nome = nullptr) {
+    auto* l = new QLabel(texto, pai);
+    if (nome) l->setObjectName(nome);
+    return l;
+}
+
+} // namespace
+
+TfrmAcesso::TfrmAcesso(QWidget* owner)
+    : QDialog(owner), qryLogin(&Dados->Conexao), qryUsuarios(&Dados->Conexao), qryEmpresas(&Dados->Conexao) {
+    setObjectName("frmAcesso");
+    setWindowTitle(QStringLiteral("Qelt ERP"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    resize(760, 460);
+
+    pnlCentral = new QWidget(this);
+    pnlCentral->setObjectName("pnlCentral");
+    pnlCentral->setFixedSize(640, 330);
+
+    auto* acesso = new QWidget(pnlCentral);
+    lblInstrucao = rotulo(acesso, QStringLiteral("Digite seu Usuário e sua Senha:"), "lblInstrucao");
+    CbUsuario = new QComboBox(acesso);
+    CbUsuario->setObjectName("CbUsuario");
+    edtsenha = new QLineEdit(acesso);
+    edtsenha->setObjectName("edtsenha");
+    edtsenha->setEchoMode(QLineEdit::Password);
+    edtsenha->setStyleSheet("lineedit-password-character: 42;");
+    edtsenha->setToolTip(QStringLiteral("DIGITE A SENHA"));
+    CbEmpresa = new QComboBox(acesso);
+    CbEmpresa->setObjectName("CbEmpresa");
+    CbEmpresa->setFocusPolicy(Qt::ClickFocus);
+    btnConfirma = new QPushButton(QStringLiteral("Confirma (Enter)"), acesso);
+    btnConfirma->setObjectName("btnConfirma");
+    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), acesso);
+    btnCancelar->setObjectName("btnCancelar");
+    btnFechar = new QPushButton(QStringLiteral("X"), acesso);
+    btnFechar->setObjectName("btnFechar");
+    btnFechar->setFlat(true);
+    btnFechar->setFocusPolicy(Qt::NoFocus);
+    for (QPushButton* b : {btnConfirma, btnCancelar, btnFechar})
+        b->setAutoDefault(false);
+
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(lblInstrucao, 1);
+    topo->addWidget(btnFechar);
+    auto* campos = new QFormLayout;
+    campos->addRow(rotulo(acesso, QStringLiteral("LOGIN")), CbUsuario);
+    campos->addRow(rotulo(acesso, QStringLiteral("SENHA")), edtsenha);
+    campos->addRow(rotulo(acesso, QStringLiteral("EMPRESA")), CbEmpresa);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(btnConfirma);
+    botoes->addWidget(btnCancelar);
+    auto* la = new QVBoxLayout(acesso);
+    la->addLayout(topo);
+    la->addLayout(campos);
+    la->addStretch();
+    la->addLayout(botoes);
+
+    pnlInformacao = new QWidget(pnlCentral);
+    pnlInformacao->setObjectName("pnlInformacao");
+    pnlInformacao->setStyleSheet("#pnlInformacao { background: #0b3d6e; } QLabel { color: white; }");
+    btnAtualizacao = new QPushButton(pnlInformacao);
+    btnAtualizacao->setObjectName("btnAtualizacao");
+    btnAtualizacao->setFlat(true);
+    btnAtualizacao->setFixedSize(12, 12);
+    btnAtualizacao->setFocusPolicy(Qt::NoFocus);
+    auto* li = new QVBoxLayout(pnlInformacao);
+    li->addStretch();
+    for (const char* t : {"Enterprise Resource", "Planning", "Desde: 2022"}) {
+        QLabel* l = rotulo(pnlInformacao, QString::fromUtf8(t));
+        QFont f = l->font();
+        f.setBold(true);
+        f.setPointSize(t[0] == 'D' ? 9 : 14);
+        l->setFont(f);
+        li->addWidget(l);
+    }
+    li->addStretch();
+    li->addWidget(btnAtualizacao, 0, Qt::AlignRight);
+
+    auto* lc = new QHBoxLayout(pnlCentral);
+    lc->setContentsMargins(0, 0, 0, 0);
+    lc->addWidget(pnlInformacao, 2);
+    lc->addWidget(acesso, 3);
+    setTabOrder(CbUsuario, edtsenha);
+    setTabOrder(edtsenha, btnConfirma);
+    setTabOrder(btnConfirma, btnCancelar);
+
+    connect(btnConfirma, &QPushButton::clicked, this, &TfrmAcesso::btnConfirmaClick);
+    connect(btnCancelar, &QPushButton::clicked, this, &TfrmAcesso::btnCancelarClick);
+    connect(btnFechar, &QPushButton::clicked, this, &TfrmAcesso::btnCancelarClick);
+    connect(btnAtualizacao, &QPushButton::clicked, this, &TfrmAcesso::AtualizacaoManual);
+    connect(edtsenha, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const int pos = edtsenha->cursorPosition();
+        edtsenha->setText(MaiusculasAZ(t));
+        edtsenha->setCursorPosition(pos);
+    });
+    previewTeclas(this);
+
+    qryLogin.SetSQL(
+        QStringList{"SELECT CODIGO, LOGIN, SENHA, ATIVO, SUPERVISOR FROM USUARIOS", "WHERE", "LOGIN=:USU"});
+    qryUsuarios.SetSQL(QStringList{"select * from usuarios", "where", "ATIVO='S'"});
+    qryEmpresas.SetSQL(
+        QStringList{"SELECT E.codigo, E.fantasia, E.MULTI_IDIOMA FROM EMPRESA E", "order by FANTASIA"});
+
+    {
+        TfrmSplash splash(owner);
+        ui::ExecModal(splash);
+    }
+    carregaListas();
+}
+
+TfrmAcesso::~TfrmAcesso() = default;
+
+TfrmAcesso::TAbreTela TfrmAcesso::SetAbreScript(TAbreTela abre) {
+    return std::exchange(abreScript(), std::move(abre));
+}
+
+TfrmAcesso::TAbreTela TfrmAcesso::SetAbreAtualizacaoManual(TAbreTela abre) {
+    return std::exchange(abreAtualizacao(), std::move(abre));
+}
+
+void TfrmAcesso::previewTeclas(QWidget* w) {
+    w->installEventFilter(this);
+    for (QWidget* filho : w->findChildren<QWidget*>())
+        filho->installEventFilter(this);
+}
+
+void TfrmAcesso::carregaListas() {
+    qryEmpresas.Close();
+    qryEmpresas.Open();
+    Dados->qryIdiomas.Close();
+    Dados->qryIdiomas.Open();
+    Dados->qryIdiomas.First();
+    qryUsuarios.Close();
+    qryUsuarios.Open();
+
+    CbEmpresa->clear();
+    for (qryEmpresas.First(); !qryEmpresas.Eof(); qryEmpresas.Next())
+        CbEmpresa->addItem(qryEmpresas.FieldByName("FANTASIA").AsString(),
+                           qryEmpresas.FieldByName("CODIGO").AsInteger());
+    CbUsuario->clear();
+    for (qryUsuarios.First(); !qryUsuarios.Eof(); qryUsuarios.Next())
+        CbUsuario->addItem(qryUsuarios.FieldByName("LOGIN").AsString(),
+                           qryUsuarios.FieldByName("CODIGO").AsInteger());
+    CbEmpresa->setCurrentIndex(CbEmpresa->count() > 0 ? 0 : -1);
+    CbUsuario->setCurrentIndex(CbUsuario->count() > 0 ? 0 : -1);
+}
+
+void TfrmAcesso::selecionaUsuario(int codigo) {
+    const int i = CbUsuario->findData(codigo);
+    if (i >= 0) CbUsuario->setCurrentIndex(i);
+}
+
+void TfrmAcesso::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    fechar = false;
+    if (QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
+    centraliza();
+    CbUsuario->setFocus(Qt::OtherFocusReason);
+    selecionaUsuario(1);
+}
+
+void TfrmAcesso::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    centraliza();
+}
+
+void TfrmAcesso::centraliza() {
+    pnlCentral->move(qRound((width() - pnlCentral->width()) / 2.0),
+                     qRound((height() - pnlCentral->height()) / 2.0));
+}
+
+bool TfrmAcesso::eventFilter(QObject* obj, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+            // a focused button takes Enter as its own press; elsewhere Enter walks like Tab
+            if (auto* b = qobject_cast<QPushButton*>(obj)) {
+                b->click();
+                return true;
+            }
+            if (obj == CbUsuario && CbUsuario->view()->isVisible()) return false;
+            focusNextChild();
+            return true;
+        }
+    } else if (e->type() == QEvent::KeyRelease) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F1 && !k->isAutoRepeat()) {
+            Manutencao();
+            return true;
+        }
+    } else if (e->type() == QEvent::FocusIn && obj == CbUsuario) {
+        if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+            QTimer::singleShot(0, CbUsuario, [cb = CbUsuario] {
+                if (cb->hasFocus() && cb->isVisible()) cb->showPopup();
+            });
+    }
+    return QDialog::eventFilter(obj, e);
+}
+
+void TfrmAcesso::btnConfirmaClick() {
+    qryLogin.Close();
+    qryLogin.ParamByName("USU").SetAsString(CbUsuario->currentText().left(50));
+    qryLogin.Open();
+    if (CbUsuario->currentIndex() < 0 || CbUsuario->currentData().toInt() <= 0) {
+        ui::ShowMessage(QStringLiteral("Informe o usuário"));
+        return;
+    }
+    const QString armazenada = qryLogin.IsEmpty() ? QString() : qryLogin.FieldByName("SENHA").AsString();
+    if (!ConfereSenha(MaiusculasAZ(edtsenha->text()), armazenada)) {
+        QCoreApplication::processEvents();
+        ui::ShowMessage(QStringLiteral("Senha incorreta!"));
+        edtsenha->setFocus();
+        edtsenha->clear();
+        return;
+    }
+    Dados->idUsuario = qryLogin.FieldByName("CODIGO").AsInteger();
+    Dados->vUsuario = qryLogin.FieldByName("LOGIN").AsString();
+    fechar = true;
+
+    Dados->idEmpresa = CbEmpresa->currentData().toInt();
+    Dados->qryEmpresa.Close();
+    Dados->qryEmpresa.Open();
+    // the chosen company is the active row the rest of the program reads
+    Dados->qryEmpresa.Locate("CODIGO", Dados->idEmpresa);
+    Dados->eSupervisor = qryLogin.FieldByName("SUPERVISOR").AsString() == "S";
+
+    data::TQuery& terminal = Dados->qryTerminal;
+    const QString computador = Dados->Getcomputer();
+    if (!terminal.Active()) {
+        terminal.ParamByName("NOME").SetAsString(computador);
+        terminal.Open();
+    }
+    if (!terminal.Locate("NOME", computador)) {
+        ui::ShowMessage(QStringLiteral(
+            "Terminal não cadastrado!\r\nAcesse o kolvemarte para realizar o cadastro do terminal"));
+        Dados->vFechaPrograma = true;
+        TerminaAplicacao();
+        done(QDialog::Rejected);
+        return;
+    }
+    done(QDialog::Accepted);
+}
+
+void TfrmAcesso::btnCancelarClick() {
+    fechar = true;
+    Dados->vFechaPrograma = true;
+    TerminaAplicacao();
+    done(QDialog::Rejected);
+}
+
+void TfrmAcesso::reject() {
+    // Esc, like any close but the form's own, waits for a sign-in or a cancel
+    if (fechar) QDialog::reject();
+}
+
+void TfrmAcesso::closeEvent(QCloseEvent* e) {
+    if (!fechar) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+bool TfrmAcesso::confereSenhaInstalacao(const QString& configurada) {
+    const QString digitada = ui::Messages().InputBox(kTituloSenha, kPedeSenha, QString(), true);
+    // an unset password keeps the entry shut; the typed text is neither kept nor logged
+    const bool ok = !configurada.isEmpty() && digitada == configurada;
+    if (!ok) ui::ShowMessage(kSenhaInvalida);
+    return ok;
+}
+
+void TfrmAcesso::Manutencao() {
+    if (!confereSenhaInstalacao(Dados->Instalacao.SenhaManutencao)) return;
+    if (abreScript()) abreScript()(this);
+}
+
+void TfrmAcesso::AtualizacaoManual() {
+    if (!confereSenhaInstalacao(Dados->Instalacao.SenhaAtualizacao)) return;
+    if (abreAtualizacao()) abreAtualizacao()(this);
+}
+
+} // namespace qelt::core

@@ -1,0 +1,126 @@
+#include "core/screens/acesso/FrmSupervisor.h"
+
+#include "core/dados/Dados.h"
+#include "core/screens/acesso/SenhaUsuario.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qelt::core {
+
+TFrmSupervisor::TFrmSupervisor(QWidget* parent) : QDialog(parent), qrySupervisor(&Dados->Conexao) {
+    setObjectName("FrmSupervisor");
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(380, 240);
+    lblTitulo = new QLabel(QStringLiteral("Liberação de Supervisor"), this);
+    lblTitulo->setObjectName("lblTitulo");
+    lblSubtitulo = new QLabel(QStringLiteral("Insira suas credenciais"), this);
+    lblSubtitulo->setObjectName("lblSubtitulo");
+    btnFecharTitulo = new QPushButton(QStringLiteral("X"), this);
+    btnFecharTitulo->setObjectName("btnFecharTitulo");
+    btnFecharTitulo->setFlat(true);
+    cbEmpresa = new QComboBox(this);
+    cbEmpresa->setObjectName("cbEmpresa");
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName("Edit2");
+    Edit2->setMaxLength(10);
+    Edit2->setEchoMode(QLineEdit::Password);
+    BitBtn1 = new QPushButton(QStringLiteral("Liberar"), this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn2 = new QPushButton(QStringLiteral("Fechar"), this);
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn1->setAutoDefault(false);
+    BitBtn2->setAutoDefault(false);
+
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(lblTitulo, 1);
+    topo->addWidget(btnFecharTitulo);
+    auto* campos = new QFormLayout;
+    campos->addRow(QStringLiteral("Usuário:*"), cbEmpresa);
+    campos->addRow(QStringLiteral("Senha:*"), Edit2);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(BitBtn2);
+    botoes->addWidget(BitBtn1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(topo);
+    layout->addWidget(lblSubtitulo);
+    layout->addLayout(campos);
+    layout->addLayout(botoes);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &TFrmSupervisor::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnFecharTitulo, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Edit2, &QLineEdit::textEdited, this, &TFrmSupervisor::Edit2Edited);
+    Edit2->installEventFilter(this);
+
+    qrySupervisor.SetSQL("SELECT CODIGO, LOGIN, SENHA FROM USUARIOS WHERE SUPERVISOR = 'S' AND ATIVO = 'S' "
+                         "ORDER BY LOGIN");
+    qrySupervisor.Open();
+    while (!qrySupervisor.Eof()) {
+        cbEmpresa->addItem(qrySupervisor.FieldByName("LOGIN").AsString(),
+                           qrySupervisor.FieldByName("CODIGO").AsInteger());
+        qrySupervisor.Next();
+    }
+    cbEmpresa->setCurrentIndex(-1);
+}
+
+bool TFrmSupervisor::eventFilter(QObject* obj, QEvent* e) {
+    if (obj == Edit2 && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            BitBtn1Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(obj, e);
+}
+
+void TFrmSupervisor::Edit2Edited(const QString& texto) {
+    const int pos = Edit2->cursorPosition();
+    Edit2->setText(MaiusculasAZ(texto));
+    Edit2->setCursorPosition(pos);
+}
+
+void TFrmSupervisor::BitBtn1Click() {
+    if (cbEmpresa->currentIndex() < 0) {
+        ui::ShowMessage(QStringLiteral("Selecione Usuário"));
+        return;
+    }
+    const bool achou = qrySupervisor.Locate("CODIGO", cbEmpresa->currentData().toInt());
+    if (achou && ConfereSenha(MaiusculasAZ(Edit2->text()), qrySupervisor.FieldByName("SENHA").AsString())) {
+        Dados->vAutorizar = true;
+        accept();
+        return;
+    }
+    ui::ShowMessage(QStringLiteral("Senha inválida!"));
+    Edit2->setFocus();
+}
+
+bool TFrmSupervisor::Libera(QWidget* botao, bool sempre) {
+    if (!sempre && Dados->eSupervisor) {
+        Dados->vAutorizar = true;
+        return true;
+    }
+    // the button comes back even when the prompt fails to open
+    struct TReabilita {
+        QWidget* b;
+        ~TReabilita() {
+            if (b) b->setEnabled(true);
+        }
+    } reabilita{botao};
+    if (botao) botao->setEnabled(false);
+    TFrmSupervisor form;
+    Dados->vAutorizar = false;
+    ui::ExecModal(form);
+    return Dados->vAutorizar;
+}
+
+} // namespace qelt::core

@@ -1,0 +1,38 @@
+#include "fiscal/core/webservices/ConsStatServ.h"
+
+#include "fiscal/core/xml/MensagensLeitura.h"
+
+namespace qelt::fiscal {
+
+QString TConsStatServ::GerarXML() const {
+    QString xml = QStringLiteral("<consStatServ") + tagGrupoMsg + u' ' + NameSpace +
+                  QStringLiteral(" versao=\"") + Versao + QStringLiteral("\">");
+    xml += QStringLiteral("<tpAmb>") + TpAmbToStr(tpAmb) + QStringLiteral("</tpAmb>");
+    if (GerarcUF) xml += QStringLiteral("<cUF>") + QString::number(cUF) + QStringLiteral("</cUF>");
+    xml += QStringLiteral("<xServ>STATUS</xServ>");
+    return xml + QStringLiteral("</consStatServ") + tagGrupoMsg + u'>';
+}
+
+QString TConsStatServ::ObterNomeArquivo() const {
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) +
+           QStringLiteral("-ped-sta.xml");
+}
+
+bool TRetConsStatServ::LerXml() {
+    return LerRaizXml(XmlRetorno, [this](const TVizeXmlNode* raiz) {
+        if (!raiz) return;
+        versao = AtributoAparado(raiz, QStringLiteral("versao"));
+        const TVizeXMLNodeList& f = raiz->Childrens();
+        tpAmb = AmbienteXml(TextoTag(f, "tpAmb"));
+        verAplic = TextoTag(f, "verAplic");
+        cStat = InteiroTag(f, "cStat");
+        xMotivo = TextoTag(f, "xMotivo");
+        cUF = InteiroTag(f, "cUF");
+        dhRecbto = DataHoraTag(f, "dhRecbto");
+        tMed = InteiroTag(f, "tMed");
+        dhRetorno = DataHoraTag(f, "dhRetorno");
+        xObs = TextoTag(f, "xObs");
+    });
+}
+
+} // namespace qelt::fiscal

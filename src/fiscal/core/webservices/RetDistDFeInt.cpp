@@ -1,0 +1,262 @@
+// Reading of the DF-e distribution answer: each docZip unpacked and summarised.
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/documentos/Descompactar.h"
+#include "fiscal/core/documentos/EventosDFe.h"
+#include "fiscal/core/webservices/DistDFeInt.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace qelt::fiscal {
+
+namespace {
+
+const QString kDeclaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+
+QString Texto(const TLeitor& l, const QString& tag) {
+    return l.rCampo(tcStr, tag).toString();
+}
+QString TextoDecodificado(const TLeitor& l, const QString& tag) {
+    return DecodificarEntidadesXml(Texto(l, tag));
+}
+int Inteiro(const TLeitor& l, const QString& tag) {
+    return l.rCampo(tcInt, tag).toInt();
+}
+QDateTime DataHora(const TLeitor& l, const QString& tag) {
+    return l.rCampo(tcDatHor, tag).toDateTime();
+}
+TpcnTipoAmbiente Ambiente(const TLeitor& l) {
+    bool ok = false;
+    return StrToTpAmb(ok, Texto(l, QStringLiteral("tpAmb")));
+}
+
+QString ComDeclaracao(const QString& grupo) {
+    return grupo.startsWith(QLatin1String("<?xml")) ? grupo : kDeclaracao + grupo;
+}
+
+} // namespace
+
+bool TRetDistDFeInt::LerXml() {
+    XML = Leitor.Arquivo;
+    try {
+        if (Leitor.rExtrai(1, QStringLiteral("retDistDFeInt")).isEmpty()) return false;
+        versao = Leitor.rAtributo(QStringLiteral("versao")).toString();
+        tpAmb = Ambiente(Leitor);
+        verAplic = Texto(Leitor, QStringLiteral("verAplic"));
+        cStat = Inteiro(Leitor, QStringLiteral("cStat"));
+        xMotivo = Texto(Leitor, QStringLiteral("xMotivo"));
+        dhResp = DataHora(Leitor, QStringLiteral("dhResp"));
+        ultNSU = Texto(Leitor, QStringLiteral("ultNSU"));
+        maxNSU = Texto(Leitor, QStringLiteral("maxNSU"));
+
+        for (int k = 1;; ++k) {
+            const QString grupo = Leitor.rExtrai(2, QStringLiteral("docZip"), QString(), k);
+            if (grupo.isEmpty()) break;
+            const QString nsu = Leitor.rAtributo(QStringLiteral("NSU")).toString();
+            const QString textoSchema = Leitor.rAtributo(QStringLiteral("schema")).toString();
+            TSchemaDFe schema;
+            try {
+                schema = StrToSchemaDFe(textoSchema.left(textoSchema.indexOf(u'_')));
+            } catch (const qelt::Exception& e) {
+                // One document of a kind this program does not know must not cost the others.
+                Alertas << QStringLiteral("NSU %1: %2").arg(nsu, e.Message());
+                continue;
+            }
+            TdocZipCollectionItem& item = docZip.New();
+            item.NSU = nsu;
+            item.schema = schema;
+            const qsizetype ini = grupo.indexOf(u'>') + 1;
+            const qsizetype fim = grupo.indexOf(QLatin1String("</docZip"), ini);
+            item.InfZip = grupo.mid(ini, fim < 0 ? -1 : fim - ini);
+            const QByteArray documento =
+                Descompactar(QByteArray::fromBase64(item.InfZip.trimmed().toLatin1()));
+            LerDocumento(item, QString::fromUtf8(documento));
+        }
+        return true;
+    } catch (const qelt::Exception& e) {
+        throw qelt::Exception(e.Message());
+    } catch (const std::exception& e) {
+        throw qelt::Exception(QString::fromUtf8(e.what()));
+    }
+}
+
+void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& documento) {
+    const QString& F = tpDFe;
+    TLeitor l;
+    l.Arquivo = documento;
+
+    if (!l.rExtrai(1, QStringLiteral("res") + F).isEmpty()) {
+        item.XML = ComDeclaracao(l.Grupo);
+        TresDFe& r = item.resDFe;
+        r.chDFe = Texto(l, QStringLiteral("ch") + F);
+        r.CNPJCPF = l.rCampoCNPJCPF();
+        r.xNome = TextoDecodificado(l, QStringLiteral("xNome"));
+        r.IE = Texto(l, QStringLiteral("IE"));
+        r.dhEmi = DataHora(l, QStringLiteral("dhEmi"));
+        bool ok = false;
+        r.tpNF = StrToTpNF(ok, Texto(l, QStringLiteral("tpNF")));
+        r.vNF = l.rCampo(tcDe2, QStringLiteral("vNF")).toDouble();
+        r.digVal = Texto(l, QStringLiteral("digVal"));
+        r.dhRecbto = DataHora(l, QStringLiteral("dhRecbto"));
+        r.nProt = Texto(l, QStringLiteral("nProt"));
+        r.cSitDFe = StrToSituacaoDFe(ok, Texto(l, QStringLiteral("cSitNFe")));
+    }
+
+    if (!l.rExtrai(1, QStringLiteral("resEvento")).isEmpty()) {
+        item.XML = ComDeclaracao(l.Grupo);
+        TresEvento& r = item.resEvento;
+        r.cOrgao = Inteiro(l, QStringLiteral("cOrgao"));
+        r.CNPJCPF = l.rCampoCNPJCPF();
+        r.chDFe = Texto(l, QStringLiteral("ch") + F);
+        r.dhEvento = DataHora(l, QStringLiteral("dhEvento"));
+        bool ok = false;
+        r.tpEvento = StrToTpEventoDFe(ok, Texto(l, QStringLiteral("tpEvento")), F);
+        r.nSeqEvento = static_cast<qint8>(Inteiro(l, QStringLiteral("nSeqEvento")));
+        r.xEvento = TextoDecodificado(l, QStringLiteral("xEvento"));
+        r.dhRecbto = DataHora(l, QStringLiteral("dhRecbto"));
+        r.nProt = Texto(l, QStringLiteral("nProt"));
+    }
+
+    const QString f = F.toLower();
+    QString proc;
+    for (const QString& nome : {f + QStringLiteral("Proc"), f + QStringLiteral("OSProc"),
+                                f + QStringLiteral("SimpProc"), QStringLiteral("GTVeProc")}) {
+        proc = l.rExtrai(1, nome);
+        if (!proc.isEmpty()) break;
+    }
+    if (!proc.isEmpty()) {
+        item.XML = ComDeclaracao(proc);
+        TresDFe& r = item.resDFe;
+        const QString inf = F == QLatin1String("CTe") ? QStringLiteral("infCte") : QStringLiteral("inf") + F;
+        if (!l.rExtrai(1, inf).isEmpty()) {
+            const QString marca = QStringLiteral("Id=\"") + F;
+            const qsizetype p = l.Grupo.indexOf(marca);
+            if (p >= 0) r.chDFe = l.Grupo.mid(p + marca.size(), 44);
+        }
+        if (!l.rExtrai(1, QStringLiteral("emit")).isEmpty()) {
+            r.CNPJCPF = l.rCampoCNPJCPF();
+            r.xNome = TextoDecodificado(l, QStringLiteral("xNome"));
+            r.IE = Texto(l, QStringLiteral("IE"));
+        }
+        if (!l.rExtrai(1, QStringLiteral("ide")).isEmpty()) {
+            r.dhEmi = DataHora(l, QStringLiteral("dhEmi"));
+            if (!r.dhEmi.isValid()) r.dhEmi = l.rCampo(tcDat, QStringLiteral("dEmi")).toDateTime();
+            bool ok = false;
+            r.tpNF = StrToTpNF(ok, Texto(l, QStringLiteral("tpNF")));
+        }
+        if (!l.rExtrai(1, QStringLiteral("total")).isEmpty())
+            r.vNF = l.rCampo(tcDe2, QStringLiteral("vNF")).toDouble();
+        if (r.vNF == 0 && !l.rExtrai(1, QStringLiteral("vPrest")).isEmpty())
+            r.vNF = l.rCampo(tcDe2, QStringLiteral("vTPrest")).toDouble();
+        if (!l.rExtrai(1, QStringLiteral("infProt")).isEmpty()) {
+            r.digVal = Texto(l, QStringLiteral("digVal"));
+            r.dhRecbto = DataHora(l, QStringLiteral("dhRecbto"));
+            r.nProt = Texto(l, QStringLiteral("nProt"));
+            switch (Inteiro(l, QStringLiteral("cStat"))) {
+            case 100:
+                r.cSitDFe = snAutorizado;
+                break;
+            case 101:
+                r.cSitDFe = snCancelado;
+                break;
+            case 110:
+                r.cSitDFe = snDenegado;
+                break;
+            case 132:
+                r.cSitDFe = snEncerrado;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    if (!l.rExtrai(1, QStringLiteral("procEvento") + F).isEmpty()) {
+        item.XML = ComDeclaracao(l.Grupo);
+        TprocEvento& e = item.procEvento;
+        bool ok = false;
+        e.Id = l.rAtributo(QStringLiteral("Id")).toString();
+        e.cOrgao = Inteiro(l, QStringLiteral("cOrgao"));
+        e.tpAmb = Ambiente(l);
+        e.CNPJ = Texto(l, QStringLiteral("CNPJ"));
+        e.chDFe = Texto(l, QStringLiteral("ch") + F);
+        e.dhEvento = DataHora(l, QStringLiteral("dhEvento"));
+        e.tpEvento = StrToTpEventoDFe(ok, Texto(l, QStringLiteral("tpEvento")), F);
+        e.nSeqEvento = Inteiro(l, QStringLiteral("nSeqEvento"));
+        e.verEvento = Texto(l, QStringLiteral("verEvento"));
+
+        if (!l.rExtrai(2, QStringLiteral("detEvento")).isEmpty()) {
+            TprocEvento_DetEvento& d = e.detEvento;
+            d.versao = l.rAtributo(QStringLiteral("versao")).toString();
+            d.nProt = Texto(l, QStringLiteral("nProt"));
+            d.xJust = TextoDecodificado(l, QStringLiteral("xJust"));
+            d.xCorrecao = TextoDecodificado(l, QStringLiteral("xCorrecao"));
+            d.descEvento = TextoDecodificado(l, QStringLiteral("descEvento"));
+            d.tpAutor = Inteiro(l, QStringLiteral("tpAutor"));
+            d.verAplic = Texto(l, QStringLiteral("verAplic"));
+            if (!l.rExtrai(3, QStringLiteral("CTe")).isEmpty()) {
+                d.CTe.chCTe = Texto(l, QStringLiteral("chCTe"));
+                d.CTe.modal = StrToTpModal(ok, Texto(l, QStringLiteral("modal")));
+                d.CTe.dhEmi = DataHora(l, QStringLiteral("dhEmi"));
+                d.CTe.nProt = Texto(l, QStringLiteral("nProt"));
+                d.CTe.dhRecbto = DataHora(l, QStringLiteral("dhRecbto"));
+            }
+            if (!l.rExtrai(3, QStringLiteral("emit")).isEmpty()) {
+                d.Emit.CNPJ = Texto(l, QStringLiteral("CNPJ"));
+                d.Emit.IE = Texto(l, QStringLiteral("IE"));
+                d.Emit.xNome = TextoDecodificado(l, QStringLiteral("xNome"));
+            }
+            for (int j = 1; !l.rExtrai(3, QStringLiteral("itensAverbados"), QString(), j).isEmpty(); ++j) {
+                TitensAverbadosCollectionItem it;
+                it.dhEmbarque = DataHora(l, QStringLiteral("dhEmbarque"));
+                it.dhAverbacao = DataHora(l, QStringLiteral("dhAverbacao"));
+                it.nDue = Texto(l, QStringLiteral("nDue"));
+                it.nItem = Inteiro(l, QStringLiteral("nItem"));
+                it.nItemDue = Inteiro(l, QStringLiteral("nItemDue"));
+                it.qItem = Inteiro(l, QStringLiteral("qItem"));
+                it.motAlteracao = Inteiro(l, QStringLiteral("motAlteracao"));
+                d.itensAverbados.push_back(it);
+            }
+        }
+
+        if (!l.rExtrai(2, QStringLiteral("retEvento")).isEmpty() ||
+            !l.rExtrai(2, QStringLiteral("retEvento") + F).isEmpty()) {
+            TprocEvento_RetInfEvento& r = e.RetinfEvento;
+            r.Id = l.rAtributo(QStringLiteral("Id")).toString();
+            r.tpAmb = Ambiente(l);
+            r.verAplic = Texto(l, QStringLiteral("verAplic"));
+            r.cOrgao = Inteiro(l, QStringLiteral("cOrgao"));
+            r.cStat = Inteiro(l, QStringLiteral("cStat"));
+            r.xMotivo = TextoDecodificado(l, QStringLiteral("xMotivo"));
+            r.chDFe = Texto(l, QStringLiteral("ch") + F);
+            r.tpEvento = StrToTpEventoDFe(ok, Texto(l, QStringLiteral("tpEvento")), F);
+            r.xEvento = TextoDecodificado(l, QStringLiteral("xEvento"));
+            r.nSeqEvento = Inteiro(l, QStringLiteral("nSeqEvento"));
+            r.CNPJDest = Texto(l, QStringLiteral("CNPJDest"));
+            r.dhRegEvento = DataHora(l, QStringLiteral("dhRegEvento"));
+            r.nProt = Texto(l, QStringLiteral("nProt"));
+        }
+    }
+}
+
+bool TRetDistDFeInt::LerXMLFromFile(const QString& CaminhoArquivo) {
+    QFile f(CaminhoArquivo);
+    if (!f.open(QIODevice::ReadOnly)) throw qelt::Exception(f.errorString());
+    const QByteArray bytes = f.readAll();
+    QString texto;
+    if (auto enc = QStringConverter::encodingForData(bytes)) {
+        QStringDecoder dec(*enc);
+        texto = dec(bytes);
+    } else {
+        texto = QString::fromLatin1(bytes);
+    }
+    QStringList linhas = texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    Leitor.Arquivo.clear();
+    for (const QString& linha : linhas)
+        Leitor.Arquivo += linha + QStringLiteral("\r\n");
+    return LerXml();
+}
+
+} // namespace qelt::fiscal

@@ -1,0 +1,134 @@
+#include "fiscal/core/xml/GeradorTexto.h"
+
+#include "platform/Exception.h"
+#include "platform/brasil/Texto.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace qelt::fiscal {
+
+QString SomenteDigitos(const QString& texto) {
+    return br::SomenteDigitos(texto);
+}
+
+QString TrimControle(const QString& texto) {
+    qsizetype ini = 0, fim = texto.size();
+    while (ini < fim && texto.at(ini).unicode() <= 32)
+        ++ini;
+    while (fim > ini && texto.at(fim - 1).unicode() <= 32)
+        --fim;
+    return texto.mid(ini, fim - ini);
+}
+
+QString RetirarAcentosTexto(const QString& texto) {
+    return br::TextoAscii(texto, u"\b\n\r");
+}
+
+QString EscaparXml(const QString& texto) {
+    QString r;
+    r.reserve(texto.size() + 8);
+    for (QChar c : texto) {
+        switch (c.unicode()) {
+        case '&':
+            r += QLatin1String("&amp;");
+            break;
+        case '<':
+            r += QLatin1String("&lt;");
+            break;
+        case '>':
+            r += QLatin1String("&gt;");
+            break;
+        case '"':
+            r += QLatin1String("&quot;");
+            break;
+        case '\'':
+            r += QLatin1String("&#39;");
+            break;
+        default:
+            r += c;
+        }
+    }
+    return r;
+}
+
+QString PrepararConteudoXml(const QString& texto, bool retirarEspacos, bool retirarAcentos,
+                            const QString& quebraLinha, bool substituirQuebraLinha, bool escapar) {
+    QString r = retirarAcentos ? RetirarAcentosTexto(texto) : texto;
+    if (escapar) r = EscaparXml(r);
+    if (retirarEspacos)
+        while (r.contains(QLatin1String("  ")))
+            r.replace(QLatin1String("  "), QLatin1String(" "));
+    if (substituirQuebraLinha && !r.trimmed().isEmpty()) {
+        r.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        r.replace(u'\r', u'\n');
+        if (quebraLinha != QLatin1String("\n")) r.replace(u'\n', quebraLinha);
+    }
+    return TrimControle(r);
+}
+
+QString DecimalCurto(double valor) {
+    return QString::number(valor, 'f', QLocale::FloatingPointShortest);
+}
+
+QString FormatarDecimal(double valor, int casas) {
+    QString s = DecimalCurto(valor);
+    bool negativo = s.startsWith(u'-');
+    if (negativo) s.remove(0, 1);
+    qsizetype ponto = s.indexOf(u'.');
+    QString inteira = ponto < 0 ? s : s.left(ponto);
+    QString fracao = ponto < 0 ? QString() : s.mid(ponto + 1);
+    bool arredondaParaCima = fracao.size() > casas && fracao.at(casas) >= u'5';
+    fracao = fracao.left(casas).leftJustified(casas, u'0');
+    QString digitos = inteira + fracao;
+    if (arredondaParaCima) {
+        qsizetype i = digitos.size() - 1;
+        for (; i >= 0; --i) {
+            if (digitos.at(i) == u'9') {
+                digitos[i] = u'0';
+            } else {
+                digitos[i] = QChar(digitos.at(i).unicode() + 1);
+                break;
+            }
+        }
+        if (i < 0) digitos.prepend(u'1');
+    }
+    inteira = digitos.left(digitos.size() - casas);
+    fracao = digitos.right(casas);
+    while (inteira.size() > 1 && inteira.startsWith(u'0'))
+        inteira.remove(0, 1);
+    if (inteira.isEmpty()) inteira = QStringLiteral("0");
+    QString r = casas > 0 ? inteira + u'.' + fracao : inteira;
+    bool zero = SomenteDigitos(r).count(u'0') == SomenteDigitos(r).size();
+    return negativo && !zero ? u'-' + r : r;
+}
+
+QString DecodificarTextoArquivo(const QByteArray& bytes) {
+    if (auto bom = QStringConverter::encodingForData(bytes)) {
+        QStringDecoder dec(*bom);
+        QString r = dec.decode(bytes);
+        if (r.startsWith(QChar(0xFEFF))) r.remove(0, 1);
+        return r;
+    }
+    QStringDecoder utf8(QStringConverter::Utf8);
+    QString r = utf8.decode(bytes);
+    if (!utf8.hasError()) return r;
+    return DecodificarWindows1252(bytes);
+}
+
+QString LerArquivoLinhas(const QString& caminho, bool finalComQuebra) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(
+            QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2").arg(caminho, f.errorString()));
+    QString texto = DecodificarTextoArquivo(f.readAll());
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    texto.replace(u'\r', u'\n');
+    QStringList linhas = texto.split(u'\n');
+    if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
+    QString r = linhas.join(QLatin1String("\r\n"));
+    if (finalComQuebra && !linhas.isEmpty()) r += QLatin1String("\r\n");
+    return r;
+}
+
+} // namespace qelt::fiscal

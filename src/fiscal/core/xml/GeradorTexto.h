@@ -1,0 +1,43 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include "fiscal/core/documentos/Validador.h" // CNPJValido and CPFValido of the writers
+#include "fiscal/core/tabelas/Windows1252.h"  // CodificarWindows1252 and DecodificarWindows1252
+
+// Text helpers of the field writers (TGerador and TVizeXmlWriter) and the tag reader.
+namespace qelt::fiscal {
+
+// Every digit of the text, in order; anything else dropped.
+QString SomenteDigitos(const QString& texto);
+
+// Removes characters of code 0 to 32 at both ends (the trim of the layouts).
+QString TrimControle(const QString& texto);
+
+// Accented letters become their base letter; every other character outside printable ASCII
+// (but backspace, line feed and carriage return) becomes a space.
+QString RetirarAcentosTexto(const QString& texto);
+
+// Escapes the five XML special characters ("&" first, so nothing is escaped twice).
+QString EscaparXml(const QString& texto);
+
+// The XML text preparation of a field value. With Escapar false it is the node text
+// preparation of the DOM writer, whose library escapes on serialisation.
+QString PrepararConteudoXml(const QString& texto, bool retirarEspacos, bool retirarAcentos,
+                            const QString& quebraLinha, bool substituirQuebraLinha, bool escapar = true);
+
+// The value printed with exactly `casas` decimals, halves rounded away from zero, "." as
+// separator, no thousands separator. Rounds the shortest decimal form of the double, so
+// 3.455 gives 3.46 although its binary value is a hair below.
+QString FormatarDecimal(double valor, int casas);
+// The shortest decimal form of the double ("." separator, no exponent).
+QString DecimalCurto(double valor);
+
+// File text: encoding from a byte-order mark, else UTF-8 when the bytes are valid UTF-8,
+// else Windows-1252.
+QString DecodificarTextoArquivo(const QByteArray& bytes);
+// The file as lines joined by CR LF (CR LF after the last line when `finalComQuebra`).
+// File errors raise qelt::Exception.
+QString LerArquivoLinhas(const QString& caminho, bool finalComQuebra);
+
+} // namespace qelt::fiscal

@@ -1,0 +1,55 @@
+#pragma once
+#include "fiscal/core/xml/GeradorCampo.h"
+
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace qelt::fiscal {
+
+// Text-scanning reader of the older answer and document readers: cuts nested groups out
+// of the text by their tags, level by level, and reads leaf values of the current group
+// converted by field type. Absent groups and fields give empty or zero values.
+class TLeitor {
+public:
+    TLeitor();
+
+    QString Arquivo;
+    QString Grupo;
+    bool FloatIsIntString = false;
+
+    // Reads the file as CR LF lines (a CR LF after the last line too).
+    bool CarregarArquivo(const QString& CaminhoArquivo);
+    bool CarregarArquivo(QIODevice& Stream);
+
+    // The item-th element TagInicio of level nivel - 1, stored at level nivel and in Grupo.
+    QString rExtrai(int nivel, const QString& TagInicio, const QString& TagFim = QString(), int item = 1);
+    // Empty dates and times come back as null QDate/QDateTime/QTime values.
+    QVariant rCampo(TpcnTipoCampo Tipo, const QString& TAG, const QString& TAGparada = QString()) const;
+    QString rCampoCNPJCPF(const QString& TAGparada = QString()) const;
+    QVariant rAtributo(const QString& Atributo, const QString& Tag = QString()) const;
+    static int PosLast(const QString& SubStr, const QString& S);
+
+    void GroupStore();
+    void GroupRestore(bool ARemoveLast = true);
+
+    const QString& Nivel(int n) const { return niveis_.at(n); }
+
+private:
+    QStringList niveis_;
+    QStringList pilha_;
+};
+
+// Decodes the numeric entities and the named entities of the reader's table, in one pass.
+QString DecodificarEntidadesXml(const QString& texto);
+
+// Decimal text read the tolerant way: "." and "," both separate decimals, and all but the
+// last separator are dropped; 0 when not a number. With implied decimals (`casasImplicitas`
+// > 0) the text is digits and a non-number raises.
+double LerDecimalTolerante(const QString& texto, int casasImplicitas);
+
+// Integer digits of the text, keeping a minus sign written before them; 0 when not a number.
+qint64 LerInteiroTolerante(const QString& texto, bool sessentaQuatroBits);
+
+} // namespace qelt::fiscal

@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+#include <QStringView>
+
+// The text rules of Brazilian documents and layouts, written once for the whole system.
+namespace qelt::br {
+
+// Every digit 0-9 of the text, in order; anything else dropped.
+QString SomenteDigitos(const QString& texto);
+// True when the text is not empty and holds the digits 0-9 only.
+bool EhNumerico(const QString& texto);
+
+// Accented Latin letters become their plain letter (Ç -> C, ã -> a, Ø -> O); every other
+// character stays as it is.
+QString RemoverAcentos(const QString& texto);
+// As RemoverAcentos, then every character outside printable ASCII becomes a blank, but
+// the control characters listed in `manter` (e.g. u"\b\n\r") stay.
+QString TextoAscii(const QString& texto, QStringView manter = {});
+
+} // namespace qelt::br

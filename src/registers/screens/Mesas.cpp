@@ -1,0 +1,74 @@
+// Restaurant tables (rows of MESAS that are no hotel rooms). New is a batch: the user
+// says how many tables to create, each numbered after the highest code of the table.
+#include "core/dados/Dados.h"
+#include "platform/ui/Dialogs.h"
+#include "registers/screens/Registros.h"
+#include "registers/screens/TelaCadastro.h"
+
+#include <QLineEdit>
+
+namespace qelt::registers {
+
+namespace {
+
+class TfrmMesas : public TTelaCadastro {
+public:
+    using TTelaCadastro::TTelaCadastro;
+
+    void Novo() override {
+        if (!PodeIncluir()) return;
+        if (!ui::AskYesNo(QStringLiteral("Tem Certeza de que Deseja Gerar Mesas?"),
+                          QStringLiteral("Confirmação")))
+            return;
+        bool ok = false;
+        const int quantidade = ui::Messages()
+                                   .InputBox(QStringLiteral("Informe a Quantidade de Mesas"),
+                                             QStringLiteral("Quantidade:"), QString(), false)
+                                   .trimmed()
+                                   .toInt(&ok);
+        data::TQuery& q = Lista();
+        if (!q.Active()) AtualizaLista();
+        for (int i = 0; ok && i < quantidade; ++i) {
+            q.Append();
+            const int codigo = core::Dados->Numerador("MESAS", "CODIGO", "N", "", "");
+            q.FieldByName("CODIGO").SetAsInteger(codigo);
+            q.FieldByName("SITUACAO").SetAsString("L");
+            q.FieldByName("TOTAL").SetAsFloat(0);
+            q.FieldByName("FK_EMPRESA").SetAsInteger(core::Dados->idEmpresa);
+            q.FieldByName("DESCRICAO").SetAsString("MESA " + QString::number(codigo));
+            q.FieldByName("EH_QUARTO").SetAsString("N");
+            q.Post();
+            core::Dados->Conexao.CommitRetaining();
+        }
+    }
+
+protected:
+    void CarregaCampos() override {
+        TTelaCadastro::CarregaCampos();
+        static_cast<QLineEdit*>(Editor("CODIGO"))
+            ->setText(QStringLiteral("%1").arg(Lista().FieldByName("CODIGO").AsInteger(), 3, 10, QChar('0')));
+    }
+};
+
+} // namespace
+
+QWidget* CriaMesas(QWidget* parent) {
+    TDefinicaoCadastro d;
+    d.Forma = "frmMesas";
+    d.Titulo = "Mesas";
+    d.Menu = "MnMesas";
+    d.Consulta = &core::Dados->qryMesas;
+    d.Sql = "select * from mesaS /*where*/";
+    d.Fixas = {"coalesce(EH_QUARTO,'N')='N'"};
+    d.Colunas = {{"CODIGO", QStringLiteral("Código"), TBusca::Igual},
+                 {"VIRTUAL_MESA", "Nome", TBusca::Nenhuma, false}};
+    d.Campos = {
+        {"edtCodigo", "CODIGO", QStringLiteral("Código"), TTipoCampo::Codigo},
+        {"edtNome", "VIRTUAL_MESA", "Nome", TTipoCampo::Codigo, QStringLiteral("Digite o Nome da Mesa!")}};
+    d.Tabela = "MESAS";
+    d.BotaoNovo = "F2 | Gerar";
+    d.EscFecha = true;
+    return new TfrmMesas(std::move(d), parent);
+}
+
+} // namespace qelt::registers

@@ -1,0 +1,3 @@
+int QeltLayerProbe() {
+    return 0;
+}

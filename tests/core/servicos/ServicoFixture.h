@@ -1,0 +1,40 @@
+#pragma once
+#include "core/Sessao.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Query.h"
+#include "support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+// A fresh database and a session on it, with no data module and no widgets: what a
+// service test needs.
+class ServicoFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int n = 0;
+        conn = std::make_unique<qelt::data::TConnection>("servico" + QString::number(++n));
+        conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+        conn->Open();
+        sessao.Conexao = conn.get();
+        sessao.Empresa = 1;
+        sessao.Usuario = 1;
+    }
+    void TearDown() override { conn.reset(); }
+
+    QVariant Sql(const QString& sql) {
+        qelt::data::TQuery q(conn.get());
+        q.SetSQL(sql);
+        q.Open();
+        return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+    }
+    void Exec(const QString& sql) {
+        qelt::data::TQuery q(conn.get());
+        q.SetSQL(sql);
+        q.ExecSQL();
+    }
+
+    qelt::test::TempDatabase db;
+    std::unique_ptr<qelt::data::TConnection> conn;
+    qelt::core::TSessao sessao;
+};
