@@ -41,9 +41,10 @@ TVizeCaixaEconomica::TVizeCaixaEconomica(TVizeBanco* AOwner) : TVizeBancoClass(A
     fpLayoutVersaoLote = 30;
     fpCodigosMoraAceitos = u"123"_s;
     fpOrientacoesBanco.clear();
-    fpOrientacoesBanco.append(u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"_s +
-                              u"Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"_s +
-                              u"Ouvidoria: 0800 725 7474 - "_s + QString::fromUtf16(kEnderecoWebCaixa));
+    fpOrientacoesBanco.append(
+        u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"_s +
+        u"Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"_s +
+        u"Ouvidoria: 0800 725 7474 - "_s + QString::fromUtf16(kEnderecoWebCaixa));
 }
 
 QString TVizeCaixaEconomica::GetLocalPagamento() {

@@ -212,7 +212,7 @@ void TVizeCaixaEconomica::LerCabecalhoRetorno240(const QStringList& ARetorno) {
 
     cedente.SetTipoInscricao(Copy(header, 18, 1) == u"1" ? pFisica : pJuridica);
     const QString documento = cedente.TipoInscricao() == pJuridica ? Copy(lote, 19, 15).right(14).trimmed()
-                                                                    : Copy(lote, 23, 11).right(11).trimmed();
+                                                                   : Copy(lote, 23, 11).right(11).trimmed();
     ValidarDadosRetorno(agencia, conta + digitoConta, documento, true);
     if (boleto.LeCedenteRetorno) {
         cedente.SetTipoInscricao(Copy(lote, 18, 1) == u"1" ? pFisica : pJuridica);
@@ -247,7 +247,8 @@ QString TVizeCaixaEconomica::NossoNumeroRetorno240(const QString& ALinha, TVizeT
 
 void TVizeCaixaEconomica::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
-    const QString vencimento = DataRetornoCaixa(Copy(ALinha, 74, 2), Copy(ALinha, 76, 2), Copy(ALinha, 80, 2));
+    const QString vencimento =
+        DataRetornoCaixa(Copy(ALinha, 74, 2), Copy(ALinha, 76, 2), Copy(ALinha, 80, 2));
     if (vencimento != u"000000") t.SetVencimento(DataDDMMYY(vencimento));
 
     const QString pessoa = Copy(ALinha, 133, 1);
@@ -274,7 +275,8 @@ void TVizeCaixaEconomica::DefineRejeicaoComplementoRetorno(const QString& ALinha
     if ((ocorrencia == u"02" || ocorrencia == u"03" || ocorrencia == u"26" || ocorrencia == u"30") &&
         codigo != 0) {
         t.MotivoRejeicaoComando.append(QString::number(codigo));
-        t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, codigo));
+        t.DescricaoMotivoRejeicaoComando.append(
+            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, codigo));
     }
     const int banco = StrToIntDef(Copy(ALinha, 97, 3), -1);
     t.Liquidacao.Banco = banco == 0 ? 104 : banco;
@@ -282,12 +284,13 @@ void TVizeCaixaEconomica::DefineRejeicaoComplementoRetorno(const QString& ALinha
     t.Liquidacao.Origem.clear();
 }
 
-void TVizeCaixaEconomica::LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) {
+void TVizeCaixaEconomica::LerSegmentoAdicional240(QChar segmento, const QString& ALinha,
+                                                  TVizeTitulo* ATitulo) {
     if (segmento != u'W') return;
     const QString motivo = Copy(ALinha, 29, 2);
     ATitulo->MotivoRejeicaoComando.append(motivo);
-    ATitulo->DescricaoMotivoRejeicaoComando.append(
-        CodMotivoRejeicaoToDescricao(CodOcorrenciaToTipo(StrToIntDef(Copy(ALinha, 16, 2), 0)), InteiroEstrito(motivo)));
+    ATitulo->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
+        CodOcorrenciaToTipo(StrToIntDef(Copy(ALinha, 16, 2), 0)), InteiroEstrito(motivo)));
 }
 
 } // namespace qelt::collection

@@ -46,7 +46,7 @@ struct TEspecieCaixa400 {
 };
 
 const TEspecieCaixa400 kEspeciesCaixa400[] = {{"DM", "01"}, {"DS", "03"}, {"LC", "06"},
-                                               {"NP", "02"}, {"NS", "05"}, {"OU", "09"}};
+                                              {"NP", "02"}, {"NS", "05"}, {"OU", "09"}};
 
 // Compared exactly: "dm" is not a species of this layout.
 QString EspecieCaixa400(const QString& especie) {
@@ -112,16 +112,17 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     const QString codigoCedente = FormatarCodigoBeneficiario(c);
     const QString agencia4 = OnlyNumber(c.Agencia()).right(4);
     const QString identificacao = CodigoSeteDigitos() ? u"000"_s + codigoCedente : agencia4 + codigoCedente;
-    const QString dataJuros =
-        (t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid()) ? DataCNAB(t.DataMoraJuros, u"ddmmyy"_s)
-                                                            : u"000000"_s;
+    const QString dataJuros = (t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid())
+                                  ? DataCNAB(t.DataMoraJuros, u"ddmmyy"_s)
+                                  : u"000000"_s;
     QString dataDesconto = u"000000"_s;
     if (t.ValorDesconto > 0)
         dataDesconto = t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)
                            ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
                            : u"777777"_s;
     QString dataMulta = u"000000"_s;
-    if (t.PercentualMulta > 0) dataMulta = t.DataMulta.isValid() ? DataCNAB(t.DataMulta, u"ddmmyy"_s) : dataJuros;
+    if (t.PercentualMulta > 0)
+        dataMulta = t.DataMulta.isValid() ? DataCNAB(t.DataMulta, u"ddmmyy"_s) : dataJuros;
     QString prazo = u"99"_s;
     if (protesto)
         prazo = CampoZ(vencimento.daysTo(t.DataProtesto()), 2);
@@ -205,7 +206,8 @@ void TVizeCaixaEconomica::LerDetalheRetorno400(const QString& ALinha, TVizeTitul
     const int motivo = StrToIntDef(Copy(ALinha, 80, 2), 0);
     if (motivo == 0) return;
     ATitulo->MotivoRejeicaoComando.append(QString::number(motivo));
-    ATitulo->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, motivo));
+    ATitulo->DescricaoMotivoRejeicaoComando.append(
+        CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, motivo));
 }
 
 } // namespace qelt::collection

@@ -10,10 +10,10 @@ namespace {
 
 // The first 17 characters of every detail segment of the lot.
 std::vector<TCampoCNAB> InicioSegmentoCaixa(const char* segmento, std::initializer_list<TCampoCNAB> resto) {
-    std::vector<TCampoCNAB> campos{{1, 3, F::N, "banco"},      {4, 7, F::K, "lote", "0001"},
-                                   {8, 8, F::K, "registro", "3"}, {9, 13, F::N, "sequência"},
-                                   {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
-                                   {16, 17, F::A, "movimento"}};
+    std::vector<TCampoCNAB> campos{
+        {1, 3, F::N, "banco"},      {4, 7, F::K, "lote", "0001"},         {8, 8, F::K, "registro", "3"},
+        {9, 13, F::N, "sequência"}, {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
+        {16, 17, F::A, "movimento"}};
     campos.insert(campos.end(), resto);
     return campos;
 }
@@ -170,41 +170,42 @@ const TDescricaoRegistro& HeaderLote240() {
 }
 
 const TDescricaoRegistro& SegmentoP() {
-    static const TDescricaoRegistro d(QStringLiteral("Caixa 240 segmento P"), 240,
-                                      InicioSegmentoCaixa("P", {{18, 22, F::N, "agência"},
-                                                                {23, 23, F::E, "dígito da agência"},
-                                                                {24, 30, F::E, "código do beneficiário"},
-                                                                {31, 40, F::K, "uso da Caixa", "0000000000"},
-                                                                {41, 42, F::A, "modalidade"},
-                                                                {43, 57, F::N, "nosso número"},
-                                                                {58, 58, F::K, "carteira", "1"},
-                                                                {59, 59, F::K, "cadastramento", "1"},
-                                                                {60, 60, F::K, "tipo de documento", "2"},
-                                                                {61, 62, F::A, "emissão e distribuição"},
-                                                                {63, 73, F::A, "número do documento"},
-                                                                {74, 77, F::B},
-                                                                {78, 85, F::A, "vencimento"},
-                                                                {86, 100, F::N, "valor"},
-                                                                {101, 106, F::K, "agência cobradora", "000000"},
-                                                                {107, 108, F::A, "espécie"},
-                                                                {109, 109, F::A, "aceite"},
-                                                                {110, 117, F::A, "emissão"},
-                                                                {118, 118, F::A, "código de juros"},
-                                                                {119, 126, F::A, "data de juros"},
-                                                                {127, 141, F::N, "juros"},
-                                                                {142, 142, F::A, "código de desconto"},
-                                                                {143, 150, F::A, "data de desconto"},
-                                                                {151, 165, F::N, "desconto"},
-                                                                {166, 180, F::N, "IOF"},
-                                                                {181, 195, F::N, "abatimento"},
-                                                                {196, 220, F::A, "uso da empresa"},
-                                                                {221, 221, F::A, "código de protesto"},
-                                                                {222, 223, F::N, "dias de protesto"},
-                                                                {224, 224, F::A, "código de baixa"},
-                                                                {225, 227, F::N, "dias de baixa"},
-                                                                {228, 229, F::K, "moeda", "09"},
-                                                                {230, 239, F::K, "uso da Caixa", "0000000000"},
-                                                                {240, 240, F::B}}));
+    static const TDescricaoRegistro d(
+        QStringLiteral("Caixa 240 segmento P"), 240,
+        InicioSegmentoCaixa("P", {{18, 22, F::N, "agência"},
+                                  {23, 23, F::E, "dígito da agência"},
+                                  {24, 30, F::E, "código do beneficiário"},
+                                  {31, 40, F::K, "uso da Caixa", "0000000000"},
+                                  {41, 42, F::A, "modalidade"},
+                                  {43, 57, F::N, "nosso número"},
+                                  {58, 58, F::K, "carteira", "1"},
+                                  {59, 59, F::K, "cadastramento", "1"},
+                                  {60, 60, F::K, "tipo de documento", "2"},
+                                  {61, 62, F::A, "emissão e distribuição"},
+                                  {63, 73, F::A, "número do documento"},
+                                  {74, 77, F::B},
+                                  {78, 85, F::A, "vencimento"},
+                                  {86, 100, F::N, "valor"},
+                                  {101, 106, F::K, "agência cobradora", "000000"},
+                                  {107, 108, F::A, "espécie"},
+                                  {109, 109, F::A, "aceite"},
+                                  {110, 117, F::A, "emissão"},
+                                  {118, 118, F::A, "código de juros"},
+                                  {119, 126, F::A, "data de juros"},
+                                  {127, 141, F::N, "juros"},
+                                  {142, 142, F::A, "código de desconto"},
+                                  {143, 150, F::A, "data de desconto"},
+                                  {151, 165, F::N, "desconto"},
+                                  {166, 180, F::N, "IOF"},
+                                  {181, 195, F::N, "abatimento"},
+                                  {196, 220, F::A, "uso da empresa"},
+                                  {221, 221, F::A, "código de protesto"},
+                                  {222, 223, F::N, "dias de protesto"},
+                                  {224, 224, F::A, "código de baixa"},
+                                  {225, 227, F::N, "dias de baixa"},
+                                  {228, 229, F::K, "moeda", "09"},
+                                  {230, 239, F::K, "uso da Caixa", "0000000000"},
+                                  {240, 240, F::B}}));
     return d;
 }
 
@@ -229,38 +230,38 @@ const TDescricaoRegistro& SegmentoQ() {
 const TDescricaoRegistro& SegmentoR() {
     static const TDescricaoRegistro d(
         QStringLiteral("Caixa 240 segmento R"), 240,
-        InicioSegmentoCaixa("R", {{18, 65, F::K, "descontos 2 e 3",
-                                   "000000000000000000000000000000000000000000000000"},
-                                  {66, 66, F::A, "código da multa"},
-                                  {67, 74, F::A, "data da multa"},
-                                  {75, 89, F::N, "multa"},
-                                  {90, 99, F::B},
-                                  {100, 179, F::A, "mensagens"},
-                                  {180, 229, F::A, "e-mail do pagador"},
-                                  {230, 240, F::B}}));
+        InicioSegmentoCaixa(
+            "R", {{18, 65, F::K, "descontos 2 e 3", "000000000000000000000000000000000000000000000000"},
+                  {66, 66, F::A, "código da multa"},
+                  {67, 74, F::A, "data da multa"},
+                  {75, 89, F::N, "multa"},
+                  {90, 99, F::B},
+                  {100, 179, F::A, "mensagens"},
+                  {180, 229, F::A, "e-mail do pagador"},
+                  {230, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoS() {
-    static const TDescricaoRegistro d(QStringLiteral("Caixa 240 segmento S"), 240,
-                                      InicioSegmentoCaixa("S", {{18, 18, F::A, "tipo de impressão"},
-                                                                {19, 218, F::A, "mensagens"},
-                                                                {219, 240, F::B}}));
+    static const TDescricaoRegistro d(
+        QStringLiteral("Caixa 240 segmento S"), 240,
+        InicioSegmentoCaixa(
+            "S", {{18, 18, F::A, "tipo de impressão"}, {19, 218, F::A, "mensagens"}, {219, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& TrailerLote240() {
-    static const TDescricaoRegistro d(QStringLiteral("Caixa 240 trailer de lote"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "5"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::N, "registros do lote"},
-                                       {24, 29, F::N, "títulos"},
-                                       {30, 46, F::N, "valor total"},
-                                       {47, 92, F::K, "uso da Caixa",
-                                        "0000000000000000000000000000000000000000000000"},
-                                       {93, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Caixa 240 trailer de lote"), 240,
+        {{1, 3, F::N, "banco"},
+         {4, 7, F::K, "lote", "0001"},
+         {8, 8, F::K, "registro", "5"},
+         {9, 17, F::B},
+         {18, 23, F::N, "registros do lote"},
+         {24, 29, F::N, "títulos"},
+         {30, 46, F::N, "valor total"},
+         {47, 92, F::K, "uso da Caixa", "0000000000000000000000000000000000000000000000"},
+         {93, 240, F::B}});
     return d;
 }
 
@@ -277,8 +278,8 @@ const TDescricaoRegistro& TrailerArquivo240() {
 }
 
 QList<const TDescricaoRegistro*> Todas() {
-    return {&Header400(),        &Detalhe400(),    &Mensagem400(), &DescricoesBase::Trailer400(),
-            &HeaderArquivo240(), &HeaderLote240(), &SegmentoP(),   &SegmentoQ(),
+    return {&Header400(),        &Detalhe400(),    &Mensagem400(),    &DescricoesBase::Trailer400(),
+            &HeaderArquivo240(), &HeaderLote240(), &SegmentoP(),      &SegmentoQ(),
             &SegmentoR(),        &SegmentoS(),     &TrailerLote240(), &TrailerArquivo240()};
 }
 

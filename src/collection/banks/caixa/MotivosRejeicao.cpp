@@ -71,7 +71,8 @@ extern const TMotivoTexto kCaixaTabelaA[] = {
     {57, "57-Código da Multa Inválido"},
     {58, "58-Data da Multa Inválida"},
     {59, "59-Valor/Percentual da Multa Inválido"},
-    {60, "60-Movimento para Título Não Cadastrado. Erro genérico para as situações:\r\n\"Cedente não cadastrado\" ou\r\n\"Agência Cedente não cadastrada ou desativada\""},
+    {60, "60-Movimento para Título Não Cadastrado. Erro genérico para as situações:\r\n\"Cedente não "
+         "cadastrado\" ou\r\n\"Agência Cedente não cadastrada ou desativada\""},
     {61, "61-Alteração da Agência Cobradora/DV Inválida"},
     {62, "62-Tipo de Impressão Inválido"},
     {63, "63-Entrada para Título já Cadastrado"},
@@ -235,7 +236,8 @@ extern const TMotivoTexto kCaixaSICOBRejeicao[] = {
     {57, "57-Código da Multa Inválido."},
     {58, "58-Data da Multa Inválida."},
     {59, "59-Valor/Percentual da Multa Inválido."},
-    {60, "60-Movimento para título não cadastrado. Erro genérico para as situações:\r\n“Cedente não cadastrado” ou\r\n“Agência Cedente não cadastrada ou desativada”."},
+    {60, "60-Movimento para título não cadastrado. Erro genérico para as situações:\r\n“Cedente não "
+         "cadastrado” ou\r\n“Agência Cedente não cadastrada ou desativada”."},
     {61, "61-Alteração da Agência Cobradora/DV Inválida."},
     {62, "62-Tipo de Impressão Inválido."},
     {63, "63-Entrada para Título já Cadastrado."},

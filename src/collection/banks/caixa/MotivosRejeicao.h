@@ -9,9 +9,9 @@ struct TMotivoTexto {
     const char* texto; // UTF-8
 };
 
-extern const TMotivoTexto kCaixaTabelaA[];     // CNAB 240 rejections, 01 to 99
+extern const TMotivoTexto kCaixaTabelaA[]; // CNAB 240 rejections, 01 to 99
 extern const std::size_t kCaixaTabelaAQuantidade;
-extern const TMotivoTexto kCaixaTabelaB[];     // CNAB 400 rejections, 01 to 71
+extern const TMotivoTexto kCaixaTabelaB[]; // CNAB 400 rejections, 01 to 71
 extern const std::size_t kCaixaTabelaBQuantidade;
 extern const TMotivoTexto kCaixaSICOBRejeicao[]; // 78 motives
 extern const std::size_t kCaixaSICOBRejeicaoQuantidade;

@@ -25,11 +25,13 @@ const TOcorrenciaCaixa kRetornoCaixa240[] = {
     {4, toRetornoTransferenciaCarteiraEntrada, "04-Transferência de Carteira/Entrada"},
     {5, toRetornoTransferenciaCarteiraBaixa, "05-Transferência de Carteira/Baixa"},
     {6, toRetornoLiquidado, "06-Liquidação"},
-    {7, toRetornoRecebimentoInstrucaoConcederDesconto, "07-Confirmação do Recebimento da Instrução de Desconto"},
+    {7, toRetornoRecebimentoInstrucaoConcederDesconto,
+     "07-Confirmação do Recebimento da Instrução de Desconto"},
     {8, toRetornoRecebimentoInstrucaoCancelarDesconto,
      "08-Confirmação do Recebimento do Cancelamento do Desconto"},
     {9, toRetornoBaixado, "09-Baixa"},
-    {12, toRetornoRecebimentoInstrucaoConcederAbatimento, "12-Confirmação Recebimento Instrução de Abatimento"},
+    {12, toRetornoRecebimentoInstrucaoConcederAbatimento,
+     "12-Confirmação Recebimento Instrução de Abatimento"},
     {13, toRetornoRecebimentoInstrucaoCancelarAbatimento,
      "13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
     {14, toRetornoRecebimentoInstrucaoAlterarVencimento,
@@ -160,10 +162,14 @@ const TCodigoTexto kTarifasCaixa240[] = {
 };
 
 const TCodigoTexto kLiquidacaoCaixa400[] = {
-    {2, "02-Unidade Lotérica"},      {3, "03-Agências CAIXA"},
-    {4, "04-Compensação Eletrônica"}, {6, "06-Internet Banking"},
-    {7, "07-Correspondente CAIXAqui"}, {8, "08-Em Cartório"},
-    {9, "09-Comandada Banco"},        {10, "10-Comandada Cliente via Arquivo"},
+    {2, "02-Unidade Lotérica"},
+    {3, "03-Agências CAIXA"},
+    {4, "04-Compensação Eletrônica"},
+    {6, "06-Internet Banking"},
+    {7, "07-Correspondente CAIXAqui"},
+    {8, "08-Em Cartório"},
+    {9, "09-Comandada Banco"},
+    {10, "10-Comandada Cliente via Arquivo"},
     {11, "11-Comandada Cliente On-line"},
 };
 
@@ -183,10 +189,18 @@ const TCodigoTexto kTarifasAlteracaoCaixa400[] = {
 };
 
 const char* const kCanaisLiquidacaoCaixa[] = {
-    "Casa Lotérica",         "Agências CAIXA",          "Compensação Eletrônica",
-    "Compensação Convencional", "Internet Banking",      "Correspondente Bancário",
-    "Em Cartório",           "Comandada Banco",         "Comandada Cliente via Arquivo",
-    "Comandada Cliente On-line", "Decurso Prazo - Cliente", "Decurso Prazo - Banco",
+    "Casa Lotérica",
+    "Agências CAIXA",
+    "Compensação Eletrônica",
+    "Compensação Convencional",
+    "Internet Banking",
+    "Correspondente Bancário",
+    "Em Cartório",
+    "Comandada Banco",
+    "Comandada Cliente via Arquivo",
+    "Comandada Cliente On-line",
+    "Decurso Prazo - Cliente",
+    "Decurso Prazo - Banco",
     "Protestado",
 };
 

@@ -34,10 +34,10 @@ TVizeCaixaEconomicaSICOB::TVizeCaixaEconomicaSICOB(TVizeBanco* AOwner) : TVizeBa
     fpTamanhoAgencia = 5;
     fpTamanhoConta = 8;
     fpOrientacoesBanco.clear();
-    fpOrientacoesBanco.append(u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"_s +
-                              u"Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"_s +
-                              u"Ouvidoria: 0800 725 7474\r\n"_s + u"     "_s +
-                              QString::fromUtf16(kEnderecoWebSICOB) + u"      "_s);
+    fpOrientacoesBanco.append(
+        u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"_s +
+        u"Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"_s +
+        u"Ouvidoria: 0800 725 7474\r\n"_s + u"     "_s + QString::fromUtf16(kEnderecoWebSICOB) + u"      "_s);
 }
 
 QString TVizeCaixaEconomicaSICOB::GetLocalPagamento() {
@@ -62,7 +62,7 @@ int TVizeCaixaEconomicaSICOB::CarteiraToCodigo(const QString& ACarteira) {
 }
 
 int TVizeCaixaEconomicaSICOB::CalcularTamMaximoNossoNumero(const QString& Carteira, const QString&,
-                                                         const QString& Convenio) {
+                                                           const QString& Convenio) {
     return (StrToIntDef(Convenio.left(3), 0) == 870 && Carteira == u"SR") ? 15 : 10;
 }
 
@@ -70,7 +70,8 @@ QString TVizeCaixaEconomicaSICOB::FormatarNossoNumero(TVizeTitulo* ATitulo) {
     const QString n = OnlyNumber(ATitulo->NossoNumero());
     const QString& carteira = ATitulo->Carteira();
     if (carteira == u"SR") {
-        if (Convenio870() && Cedente().TipoCarteira == tctEletronica) return u"8"_s + PadLeft(n.right(14), 14);
+        if (Convenio870() && Cedente().TipoCarteira == tctEletronica)
+            return u"8"_s + PadLeft(n.right(14), 14);
         return u"82"_s + PadLeft(n.right(8), 8);
     }
     if (carteira == u"CS") return PadLeft(n.right(10), 10, u'0');
@@ -109,7 +110,8 @@ QString TVizeCaixaEconomicaSICOB::MontarCampoCodigoCedente(TVizeTitulo* ATitulo)
     const TVizeCedente& c = Cedente();
     const QString& codigo = c.CodigoCedente;
     const QString meio = codigo.size() > 10 ? codigo.mid(codigo.size() - 11, 3) : codigo.left(3);
-    return c.Agencia().right(4) + u'.' + meio + u'.' + codigo.right(8) + u'-' + CalcularDVCedente(ATitulo, true);
+    return c.Agencia().right(4) + u'.' + meio + u'.' + codigo.right(8) + u'-' +
+           CalcularDVCedente(ATitulo, true);
 }
 
 QString TVizeCaixaEconomicaSICOB::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {

@@ -22,10 +22,14 @@ struct TComandoSICOB240 {
 };
 
 const TComandoSICOB240 kComandosSICOB240[] = {
-    {toRemessaBaixar, "02"},           {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"}, {toRemessaAlterarVencimento, "06"},
-    {toRemessaConcederDesconto, "07"}, {toRemessaCancelarDesconto, "08"},
-    {toRemessaProtestar, "09"},        {toRemessaCancelarInstrucaoProtesto, "10"},
+    {toRemessaBaixar, "02"},
+    {toRemessaConcederAbatimento, "04"},
+    {toRemessaCancelarAbatimento, "05"},
+    {toRemessaAlterarVencimento, "06"},
+    {toRemessaConcederDesconto, "07"},
+    {toRemessaCancelarDesconto, "08"},
+    {toRemessaProtestar, "09"},
+    {toRemessaCancelarInstrucaoProtesto, "10"},
     {toRemessaDispensarJuros, "31"},
 };
 
@@ -120,7 +124,8 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo
       << EmissaoSICOB240(c.ResponEmissao) << t.NumeroDocumento << DataCNAB(vencimento)
       << CampoValor(t.ValorDocumento(), 15) << EspecieSICOB240(t.EspecieDoc)
       << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento) << (juros ? u"1"_s : u"0"_s)
-      << (juros ? DataCNAB(t.DataMoraJuros.isValid() ? t.DataMoraJuros : vencimento.addDays(1)) : u"00000000"_s)
+      << (juros ? DataCNAB(t.DataMoraJuros.isValid() ? t.DataMoraJuros : vencimento.addDays(1))
+                : u"00000000"_s)
       << CampoValor(t.ValorMoraJuros, 15) << (desconto ? u"1"_s : u"0"_s)
       << (desconto && t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto) : u"00000000"_s)
       << CampoValor(t.ValorDesconto, 15) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)

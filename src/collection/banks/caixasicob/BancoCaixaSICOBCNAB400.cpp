@@ -48,7 +48,7 @@ struct TEspecieSICOB400 {
 };
 
 const TEspecieSICOB400 kEspeciesSICOB400[] = {{"DM", "01"}, {"DS", "12"}, {"LC", "08"}, {"NP", "02"},
-                                               {"NS", "03"}, {"RC", "05"}, {"ND", "13"}};
+                                              {"NS", "03"}, {"RC", "05"}, {"ND", "13"}};
 
 QString EspecieSICOB400(const QString& especie) {
     for (const TEspecieSICOB400& e : kEspeciesSICOB400)
@@ -85,17 +85,17 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
         dataDesconto = t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)
                            ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
                            : u"777777"_s;
-    const QString dataJuros =
-        (t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid()) ? DataCNAB(t.DataMoraJuros, u"ddmmyy"_s)
-                                                            : u"000000"_s;
+    const QString dataJuros = (t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid())
+                                  ? DataCNAB(t.DataMoraJuros, u"ddmmyy"_s)
+                                  : u"000000"_s;
     const TVizeSacado& s = t.Sacado;
     const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
     TRegistroCNAB detalhe(DescricoesCaixaSICOB::Detalhe400());
     detalhe << (c.Convenio.trimmed().size() <= 6 ? u"1"_s : u"7"_s)
             << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())
-            << OnlyNumber(MontarCampoCodigoCedente(ATitulo)) << t.SeuNumero << nossoNumero << digito << mensagem
-            << carteira << ComandoSICOB400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
+            << OnlyNumber(MontarCampoCodigoCedente(ATitulo)) << t.SeuNumero << nossoNumero << digito
+            << mensagem << carteira << ComandoSICOB400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
             << DataCNAB(vencimento, u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
             << EspecieSICOB400(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
             << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed() << t.Instrucao2.trimmed()
@@ -156,7 +156,8 @@ QString TVizeCaixaEconomicaSICOB::NossoNumeroRetorno400(const QString& ALinha, T
     const int codigo = StrToIntDef(Copy(ALinha, 107, 2), 0);
     for (const auto& c : kCarteirasSICOB)
         if (c.codigo == codigo) ATitulo->SetCarteira(QString::fromUtf16(c.sigla));
-    fpTamanhoMaximoNossoNum = CalcularTamMaximoNossoNumero(ATitulo->Carteira(), QString(), Cedente().Convenio);
+    fpTamanhoMaximoNossoNum =
+        CalcularTamMaximoNossoNumero(ATitulo->Carteira(), QString(), Cedente().Convenio);
     return Copy(ALinha, 63, 11);
 }
 
@@ -170,8 +171,7 @@ void TVizeCaixaEconomicaSICOB::LerDetalheRetorno400(const QString& ALinha, TVize
         t.DescricaoMotivoRejeicaoComando.append(
             CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, InteiroEstrito(motivo)));
     }
-    if (StrToInt64Def(Copy(ALinha, 176, 6), 0) != 0)
-        t.DataCredito = DataDDMMYY(Copy(ALinha, 294, 6));
+    if (StrToInt64Def(Copy(ALinha, 176, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(ALinha, 294, 6));
 }
 
 int TVizeCaixaEconomicaSICOB::NumeroBancoRetorno() const {

@@ -10,10 +10,10 @@ using F = TFormatoCampo;
 namespace {
 
 std::vector<TCampoCNAB> InicioSegmentoSICOB(const char* segmento, std::initializer_list<TCampoCNAB> resto) {
-    std::vector<TCampoCNAB> campos{{1, 3, F::N, "banco"},      {4, 7, F::K, "lote", "0001"},
-                                   {8, 8, F::K, "registro", "3"}, {9, 13, F::N, "sequência"},
-                                   {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
-                                   {16, 17, F::A, "movimento"}};
+    std::vector<TCampoCNAB> campos{
+        {1, 3, F::N, "banco"},      {4, 7, F::K, "lote", "0001"},         {8, 8, F::K, "registro", "3"},
+        {9, 13, F::N, "sequência"}, {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
+        {16, 17, F::A, "movimento"}};
     campos.insert(campos.end(), resto);
     return campos;
 }
@@ -85,33 +85,34 @@ const TDescricaoRegistro& Detalhe400() {
 }
 
 const TDescricaoRegistro& HeaderArquivo240() {
-    static const TDescricaoRegistro d(QStringLiteral("Caixa SICOB 240 header de arquivo"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0000"},
-                                       {8, 8, F::K, "registro", "0"},
-                                       {9, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 32, F::N, "CNPJ/CPF"},
-                                       {33, 36, F::N, "agência (4)"},
-                                       {37, 47, F::E, "código do beneficiário"},
-                                       {48, 48, F::A, "dígito do código"},
-                                       {49, 52, F::B},
-                                       {53, 57, F::N, "agência"},
-                                       {58, 58, F::A, "dígito da agência"},
-                                       {59, 70, F::N, "conta"},
-                                       {71, 71, F::A, "dígito da conta"},
-                                       {72, 72, F::A, "dígito agência/conta"},
-                                       {73, 102, F::A, "nome da empresa"},
-                                       {103, 142, F::K, "nome do banco", "CAIXA ECONOMICA FEDERAL                 "},
-                                       {143, 143, F::K, "remessa", "1"},
-                                       {144, 151, F::A, "data de geração"},
-                                       {152, 157, F::A, "hora de geração"},
-                                       {158, 163, F::N, "número da remessa"},
-                                       {164, 166, F::K, "versão", "030"},
-                                       {167, 171, F::K, "densidade", "00000"},
-                                       {172, 191, F::B},
-                                       {192, 211, F::A, "uso da empresa"},
-                                       {212, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Caixa SICOB 240 header de arquivo"), 240,
+        {{1, 3, F::N, "banco"},
+         {4, 7, F::K, "lote", "0000"},
+         {8, 8, F::K, "registro", "0"},
+         {9, 17, F::B},
+         {18, 18, F::A, "tipo de inscrição"},
+         {19, 32, F::N, "CNPJ/CPF"},
+         {33, 36, F::N, "agência (4)"},
+         {37, 47, F::E, "código do beneficiário"},
+         {48, 48, F::A, "dígito do código"},
+         {49, 52, F::B},
+         {53, 57, F::N, "agência"},
+         {58, 58, F::A, "dígito da agência"},
+         {59, 70, F::N, "conta"},
+         {71, 71, F::A, "dígito da conta"},
+         {72, 72, F::A, "dígito agência/conta"},
+         {73, 102, F::A, "nome da empresa"},
+         {103, 142, F::K, "nome do banco", "CAIXA ECONOMICA FEDERAL                 "},
+         {143, 143, F::K, "remessa", "1"},
+         {144, 151, F::A, "data de geração"},
+         {152, 157, F::A, "hora de geração"},
+         {158, 163, F::N, "número da remessa"},
+         {164, 166, F::K, "versão", "030"},
+         {167, 171, F::K, "densidade", "00000"},
+         {172, 191, F::B},
+         {192, 211, F::A, "uso da empresa"},
+         {212, 240, F::B}});
     return d;
 }
 
@@ -146,41 +147,42 @@ const TDescricaoRegistro& HeaderLote240() {
 }
 
 const TDescricaoRegistro& SegmentoP() {
-    static const TDescricaoRegistro d(QStringLiteral("Caixa SICOB 240 segmento P"), 240,
-                                      InicioSegmentoSICOB("P", {{18, 22, F::N, "agência"},
-                                                                {23, 23, F::A, "dígito da agência"},
-                                                                {24, 35, F::N, "conta"},
-                                                                {36, 36, F::A, "dígito da conta"},
-                                                                {37, 37, F::A, "dígito agência/conta"},
-                                                                {38, 46, F::B},
-                                                                {47, 57, F::N, "nosso número"},
-                                                                {58, 58, F::K, "carteira", "1"},
-                                                                {59, 59, F::K, "cadastramento", "1"},
-                                                                {60, 60, F::K, "tipo de documento", "2"},
-                                                                {61, 62, F::A, "emissão e distribuição"},
-                                                                {63, 73, F::A, "número do documento"},
-                                                                {74, 77, F::B},
-                                                                {78, 85, F::A, "vencimento"},
-                                                                {86, 100, F::N, "valor"},
-                                                                {101, 106, F::K, "agência cobradora", "000000"},
-                                                                {107, 108, F::A, "espécie"},
-                                                                {109, 109, F::A, "aceite"},
-                                                                {110, 117, F::A, "emissão"},
-                                                                {118, 118, F::A, "código de juros"},
-                                                                {119, 126, F::A, "data de juros"},
-                                                                {127, 141, F::N, "juros"},
-                                                                {142, 142, F::A, "código de desconto"},
-                                                                {143, 150, F::A, "data de desconto"},
-                                                                {151, 165, F::N, "desconto"},
-                                                                {166, 180, F::N, "IOF"},
-                                                                {181, 195, F::N, "abatimento"},
-                                                                {196, 220, F::A, "uso da empresa"},
-                                                                {221, 221, F::A, "código de protesto"},
-                                                                {222, 223, F::N, "dias de protesto"},
-                                                                {224, 224, F::A, "código de baixa"},
-                                                                {225, 227, F::N, "dias de baixa"},
-                                                                {228, 229, F::K, "moeda", "09"},
-                                                                {230, 240, F::B}}));
+    static const TDescricaoRegistro d(
+        QStringLiteral("Caixa SICOB 240 segmento P"), 240,
+        InicioSegmentoSICOB("P", {{18, 22, F::N, "agência"},
+                                  {23, 23, F::A, "dígito da agência"},
+                                  {24, 35, F::N, "conta"},
+                                  {36, 36, F::A, "dígito da conta"},
+                                  {37, 37, F::A, "dígito agência/conta"},
+                                  {38, 46, F::B},
+                                  {47, 57, F::N, "nosso número"},
+                                  {58, 58, F::K, "carteira", "1"},
+                                  {59, 59, F::K, "cadastramento", "1"},
+                                  {60, 60, F::K, "tipo de documento", "2"},
+                                  {61, 62, F::A, "emissão e distribuição"},
+                                  {63, 73, F::A, "número do documento"},
+                                  {74, 77, F::B},
+                                  {78, 85, F::A, "vencimento"},
+                                  {86, 100, F::N, "valor"},
+                                  {101, 106, F::K, "agência cobradora", "000000"},
+                                  {107, 108, F::A, "espécie"},
+                                  {109, 109, F::A, "aceite"},
+                                  {110, 117, F::A, "emissão"},
+                                  {118, 118, F::A, "código de juros"},
+                                  {119, 126, F::A, "data de juros"},
+                                  {127, 141, F::N, "juros"},
+                                  {142, 142, F::A, "código de desconto"},
+                                  {143, 150, F::A, "data de desconto"},
+                                  {151, 165, F::N, "desconto"},
+                                  {166, 180, F::N, "IOF"},
+                                  {181, 195, F::N, "abatimento"},
+                                  {196, 220, F::A, "uso da empresa"},
+                                  {221, 221, F::A, "código de protesto"},
+                                  {222, 223, F::N, "dias de protesto"},
+                                  {224, 224, F::A, "código de baixa"},
+                                  {225, 227, F::N, "dias de baixa"},
+                                  {228, 229, F::K, "moeda", "09"},
+                                  {230, 240, F::B}}));
     return d;
 }
 
@@ -226,9 +228,15 @@ const TDescricaoRegistro& TrailerLote240() {
 }
 
 QList<const TDescricaoRegistro*> Todas() {
-    return {&Header400(),  &Detalhe400(), &DescricoesBase::Trailer400(),
-            &HeaderArquivo240(), &HeaderLote240(), &SegmentoP(),
-            &SegmentoQ(),  &SegmentoR(),  &TrailerLote240(),
+    return {&Header400(),
+            &Detalhe400(),
+            &DescricoesBase::Trailer400(),
+            &HeaderArquivo240(),
+            &HeaderLote240(),
+            &SegmentoP(),
+            &SegmentoQ(),
+            &SegmentoR(),
+            &TrailerLote240(),
             &DescricoesCaixa::TrailerArquivo240()};
 }
 

@@ -24,12 +24,14 @@ const TOcorrenciaSICOB kRetornoSICOB240[] = {
     {5, toRetornoTransferenciaCarteiraBaixa, "05-Transferência de Carteira/Baixa"},
     {6, toRetornoLiquidado, "06-Liquidação"},
     {9, toRetornoBaixado, "09-Baixa"},
-    {12, toRetornoRecebimentoInstrucaoConcederAbatimento, "12-Confirmação Recebimento Instrução de Abatimento"},
+    {12, toRetornoRecebimentoInstrucaoConcederAbatimento,
+     "12-Confirmação Recebimento Instrução de Abatimento"},
     {13, toRetornoRecebimentoInstrucaoCancelarAbatimento,
      "13-Confirmação Recebimento Instrução de Cancelamento Abatimento"},
     {14, toRetornoRecebimentoInstrucaoAlterarVencimento,
      "14-Confirmação Recebimento Instrução Alteração de Vencimento"},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro,
+     "17-Liquidação Após Baixa ou Liquidação Título Não Registrado"},
     {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação Recebimento Instrução de Protesto"},
     {20, toRetornoRecebimentoInstrucaoSustarProtesto,
      "20-Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
@@ -61,8 +63,10 @@ const TOcorrenciaSICOB kRetornoSICOB400[] = {
     {8, toRetornoPrazoDevolucaoAlterado, "08-Prazo de Devolução Alterado"},
     {9, toRetornoDadosAlterados, "09-Alteração Confirmada"},
     {10, toRetornoAlteracaoReemissaoBloquetoConfirmada, "10-Alteração com Reemissão de Bloqueto Confirmada"},
-    {11, toRetornoAlteracaoOpcaoProtestoParaDevolucaoConfirmada, "11-Alteração da Opção de Protesto para Devolução"},
-    {12, toRetornoAlteracaoOpcaoDevolucaoParaProtestoConfirmada, "12-Alteração da Opção de Devolução para Protesto"},
+    {11, toRetornoAlteracaoOpcaoProtestoParaDevolucaoConfirmada,
+     "11-Alteração da Opção de Protesto para Devolução"},
+    {12, toRetornoAlteracaoOpcaoDevolucaoParaProtestoConfirmada,
+     "12-Alteração da Opção de Devolução para Protesto"},
     {20, toRetornoTituloEmSer, "20-Em Ser"},
     {21, toRetornoLiquidado, "21-Liquidação"},
     {22, toRetornoLiquidadoEmCartorio, "22-Liquidação em Cartório"},
@@ -83,19 +87,28 @@ const TOcorrenciaSICOB kRetornoSICOB400[] = {
 };
 
 const TCodigoTexto kLiquidacaoSICOB[] = {
-    {2, "02-Casas Lotéricas."},          {3, "03-Liquidação no próprio Banco."},
-    {4, "04-Compensação Eletrônica."},   {5, "05-Compensação Convencional."},
-    {6, "06-Outros Canais."},            {7, "07-Correspondente Não Bancário."},
-    {8, "08-Em Cartório."},              {9, "09-Comandada Banco."},
+    {2, "02-Casas Lotéricas."},
+    {3, "03-Liquidação no próprio Banco."},
+    {4, "04-Compensação Eletrônica."},
+    {5, "05-Compensação Convencional."},
+    {6, "06-Outros Canais."},
+    {7, "07-Correspondente Não Bancário."},
+    {8, "08-Em Cartório."},
+    {9, "09-Comandada Banco."},
     {10, "10-Comandada Cliente Arquivo."},
 };
 
 const TCodigoTexto kTarifasSICOB[] = {
-    {1, "01-Tarifa de Extrato de Posição"},       {2, "02-Tarifa de Manutenção de Título Vencido"},
-    {3, "03-Tarifa de Sustação"},                 {4, "04-Tarifa de Protesto"},
-    {5, "05-Tarifa de Outras Instruções"},        {6, "06-Tarifa de Outras Ocorrências"},
-    {7, "07-Tarifa de Envio de Duplicata ao Sacado"}, {8, "08-Custas de Protesto"},
-    {9, "09-Custas de Sustação de Protesto"},     {10, "10-Custas de Cartório Distribuidor"},
+    {1, "01-Tarifa de Extrato de Posição"},
+    {2, "02-Tarifa de Manutenção de Título Vencido"},
+    {3, "03-Tarifa de Sustação"},
+    {4, "04-Tarifa de Protesto"},
+    {5, "05-Tarifa de Outras Instruções"},
+    {6, "06-Tarifa de Outras Ocorrências"},
+    {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
+    {8, "08-Custas de Protesto"},
+    {9, "09-Custas de Sustação de Protesto"},
+    {10, "10-Custas de Cartório Distribuidor"},
     {11, "11-Custas de Edital"},
 };
 
@@ -158,14 +171,15 @@ QString TVizeCaixaEconomicaSICOB::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia 
 }
 
 QString TVizeCaixaEconomicaSICOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                              int CodMotivo) {
+                                                               int CodMotivo) {
     namespace m = motivos_rejeicao;
     switch (TipoOcorrencia) {
     case toRetornoAlteracaoOutrosDadosRejeitada:
     case toRetornoInstrucaoRejeitada:
     case toRetornoRegistroConfirmado:
     case toRetornoRegistroRecusado: {
-        const char* texto = m::BuscarMotivo(m::kCaixaSICOBRejeicao, m::kCaixaSICOBRejeicaoQuantidade, CodMotivo);
+        const char* texto =
+            m::BuscarMotivo(m::kCaixaSICOBRejeicao, m::kCaixaSICOBRejeicaoQuantidade, CodMotivo);
         return texto ? QString::fromUtf8(texto) : QString();
     }
     case toRetornoBaixado:

@@ -24,10 +24,10 @@ using F = TFormatoCampo;
 namespace {
 
 std::vector<TCampoCNAB> InicioSegmentoCiti(const char* segmento, std::initializer_list<TCampoCNAB> resto) {
-    std::vector<TCampoCNAB> campos{{1, 3, F::N, "banco"},      {4, 7, F::K, "lote", "0001"},
-                                   {8, 8, F::K, "registro", "3"}, {9, 13, F::N, "sequência"},
-                                   {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
-                                   {16, 17, F::A, "movimento"}};
+    std::vector<TCampoCNAB> campos{
+        {1, 3, F::N, "banco"},      {4, 7, F::K, "lote", "0001"},         {8, 8, F::K, "registro", "3"},
+        {9, 13, F::N, "sequência"}, {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
+        {16, 17, F::A, "movimento"}};
     campos.insert(campos.end(), resto);
     return campos;
 }
@@ -219,7 +219,8 @@ QString TVizeBancoCitiBank::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
     // The account in its ten-character form (base, sequence and digit): the last nine
     // digits of the account, whatever width it is stored with, and its digit.
-    const QString conta = PadLeft(OnlyNumber(c.Conta()).right(9), 9, u'0') + OnlyNumber(c.ContaDigito).left(1);
+    const QString conta =
+        PadLeft(OnlyNumber(c.Conta()).right(9), 9, u'0') + OnlyNumber(c.ContaDigito).left(1);
     const QString campoLivre = u"3"_s + PadLeft(ATitulo->Carteira(), 3, u'0') + conta.mid(1, 9) +
                                ATitulo->NossoNumero().left(12) + CalcularDigitoVerificador(ATitulo);
     const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
@@ -233,8 +234,9 @@ QString TVizeBancoCitiBank::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoCitiBank::MontarCampoCodigoCedente(TVizeTitulo*) {
     const TVizeCedente& c = Cedente();
-    return c.Agencia().right(5) + (c.AgenciaDigito.trimmed().isEmpty() ? QString() : u"-"_s) + c.AgenciaDigito +
-           u'/' + c.Conta() + (c.ContaDigito.trimmed().isEmpty() ? QString() : u"-"_s) + c.ContaDigito;
+    return c.Agencia().right(5) + (c.AgenciaDigito.trimmed().isEmpty() ? QString() : u"-"_s) +
+           c.AgenciaDigito + u'/' + c.Conta() + (c.ContaDigito.trimmed().isEmpty() ? QString() : u"-"_s) +
+           c.ContaDigito;
 }
 
 QString TVizeBancoCitiBank::GerarRegistroHeader240(int NumeroRemessa) {
@@ -244,8 +246,8 @@ QString TVizeBancoCitiBank::GerarRegistroHeader240(int NumeroRemessa) {
     const QString inscricao = InscricaoCitiBank(c.TipoInscricao());
     const QString documento = OnlyNumber(c.CNPJCPF());
     TRegistroCNAB arquivo(DescricoesCitiBank::HeaderArquivo240());
-    arquivo << fpNumero << inscricao << documento << c.CodigoCedente << OnlyNumber(c.Conta()) << c.Nome << hoje
-            << agora.time().toString(u"HHmmss"_s) << NumeroRemessa;
+    arquivo << fpNumero << inscricao << documento << c.CodigoCedente << OnlyNumber(c.Conta()) << c.Nome
+            << hoje << agora.time().toString(u"HHmmss"_s) << NumeroRemessa;
     TRegistroCNAB lote(DescricoesCitiBank::HeaderLote240());
     lote << fpNumero << inscricao << documento << c.CodigoCedente << OnlyNumber(c.Conta()) << c.Nome << hoje;
     return arquivo.Texto() + u"\r\n"_s + lote.Texto();
@@ -288,13 +290,14 @@ QString TVizeBancoCitiBank::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > vencimento;
 
     TRegistroCNAB p(DescricoesCitiBank::SegmentoP());
-    p << fpNumero << 2 * n + 1 << movimento << OnlyNumber(c.Conta()) << t.NossoNumero() + CalcularDigitoVerificador(ATitulo)
-      << c.Modalidade.left(1) << emissao << emissao << t.NumeroDocumento << DataCNAB(vencimento)
-      << CampoValor(t.ValorDocumento(), 15) << (dm ? u"03"_s : u"99"_s) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
-      << DataCNAB(t.DataDocumento) << CampoValor(t.ValorMoraJuros, 15)
-      << (t.ValorDesconto == 0 ? u"00000000"_s : DataCNAB(vencimento)) << CampoValor(t.ValorDesconto, 15)
-      << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15) << t.NumeroDocumento
-      << (protesto ? u"1"_s : u"3"_s) << (protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2).left(2) : u"00"_s)
+    p << fpNumero << 2 * n + 1 << movimento << OnlyNumber(c.Conta())
+      << t.NossoNumero() + CalcularDigitoVerificador(ATitulo) << c.Modalidade.left(1) << emissao << emissao
+      << t.NumeroDocumento << DataCNAB(vencimento) << CampoValor(t.ValorDocumento(), 15)
+      << (dm ? u"03"_s : u"99"_s) << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento)
+      << CampoValor(t.ValorMoraJuros, 15) << (t.ValorDesconto == 0 ? u"00000000"_s : DataCNAB(vencimento))
+      << CampoValor(t.ValorDesconto, 15) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
+      << t.NumeroDocumento << (protesto ? u"1"_s : u"3"_s)
+      << (protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2).left(2) : u"00"_s)
       << (baixa ? u"1"_s : u"2"_s);
 
     const TVizeSacado& s = t.Sacado;
@@ -304,9 +307,9 @@ QString TVizeBancoCitiBank::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const QString cep = PadLeft(OnlyNumber(s.CEP), 8, u'0');
     const QString endereco = (s.Logradouro + (s.Numero.isEmpty() ? QString() : u", "_s + s.Numero)).trimmed();
     TRegistroCNAB q(DescricoesCitiBank::SegmentoQ());
-    q << fpNumero << 2 * n + 2 << movimento << PessoaCitiBank(s.Pessoa) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-      << endereco << s.Bairro << cep.left(5) << cep.right(3) << s.Cidade << s.UF << tipoAvalista << OnlyNumber(a.CNPJCPF)
-      << a.NomeAvalista;
+    q << fpNumero << 2 * n + 2 << movimento << PessoaCitiBank(s.Pessoa) << OnlyNumber(s.CNPJCPF)
+      << s.NomeSacado << endereco << s.Bairro << cep.left(5) << cep.right(3) << s.Cidade << s.UF
+      << tipoAvalista << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
 
     fValorTotalDocs += t.ValorDocumento();
     return p.Texto() + u"\r\n"_s + q.Texto();
@@ -327,8 +330,8 @@ QString TVizeBancoCitiBank::GerarRegistroTrailler240(QStringList& ARemessa) {
 
 QList<const TDescricaoRegistro*> TVizeBancoCitiBank::DescricoesRegistros() const {
     return {&DescricoesCitiBank::HeaderArquivo240(), &DescricoesCitiBank::HeaderLote240(),
-            &DescricoesCitiBank::SegmentoP(), &DescricoesCitiBank::SegmentoQ(),
-            &DescricoesCitiBank::TrailerLote240(), &DescricoesCitiBank::TrailerArquivo240()};
+            &DescricoesCitiBank::SegmentoP(),        &DescricoesCitiBank::SegmentoQ(),
+            &DescricoesCitiBank::TrailerLote240(),   &DescricoesCitiBank::TrailerArquivo240()};
 }
 
 } // namespace qelt::collection

@@ -72,7 +72,8 @@ int TVizeBancoSicoob::CalcularTamMaximoNossoNumero(const QString& Carteira, cons
 QString TVizeBancoSicoob::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     const QString nosso = ATitulo->NossoNumero();
     if (fpLayoutVersaoArquivo == 810) return nosso;
-    return PadLeft(SemZerosSicoob(nosso), fpTamanhoMaximoNossoNum, u'0') + u'-' + CalcularDigitoVerificador(ATitulo);
+    return PadLeft(SemZerosSicoob(nosso), fpTamanhoMaximoNossoNum, u'0') + u'-' +
+           CalcularDigitoVerificador(ATitulo);
 }
 
 QString TVizeBancoSicoob::MontarCampoCodigoCedente(TVizeTitulo*) {

@@ -46,9 +46,9 @@ QString ComandoSicoob240(TVizeTipoOcorrencia tipo) {
     return u"01"_s;
 }
 
-const char* const kEspeciesSicoob240[] = {"CH",  "DM",  "DMI", "DS",  "DSI", "DR", "LC", "NCC", "NCE",
-                                          "NCI", "NCR", "NP",  "NPR", "TM",  "TS", "NS", "RC",  "FAT",
-                                          "ND",  "AP",  "ME",  "PC",  "NF",  "DD"};
+const char* const kEspeciesSicoob240[] = {"CH",  "DM",  "DMI", "DS", "DSI", "DR", "LC", "NCC",
+                                          "NCE", "NCI", "NCR", "NP", "NPR", "TM", "TS", "NS",
+                                          "RC",  "FAT", "ND",  "AP", "ME",  "PC", "NF", "DD"};
 
 // Compared exactly: "DM " is not "DM".
 QString EspecieSicoob240(const QString& especie) {
@@ -109,7 +109,8 @@ QString TVizeBancoSicoob::GerarRegistroHeader240(int NumeroRemessa) {
     const QString hoje = DataCNAB(agora.date());
     const QString inscricao = InscricaoSicoob240(c.TipoInscricao());
     const QString documento = OnlyNumber(c.CNPJCPF());
-    const int versao = (fpLayoutVersaoArquivo == 810 || fpLayoutVersaoArquivo == -81) ? 81 : fpLayoutVersaoArquivo;
+    const int versao =
+        (fpLayoutVersaoArquivo == 810 || fpLayoutVersaoArquivo == -81) ? 81 : fpLayoutVersaoArquivo;
 
     TRegistroCNAB arquivo(DescricoesSicoob::HeaderArquivo240());
     arquivo << fpNumero << inscricao << documento << c.Convenio << AgenciaSicoob240(c.Agencia())
@@ -148,7 +149,8 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         codigoProtesto = u"8"_s;
         break;
     default:
-        codigoProtesto = t.TipoDiasProtesto() == diCorridos ? u"1"_s : (t.TipoDiasProtesto() == diUteis ? u"2"_s : u"3"_s);
+        codigoProtesto =
+            t.TipoDiasProtesto() == diCorridos ? u"1"_s : (t.TipoDiasProtesto() == diUteis ? u"2"_s : u"3"_s);
     }
     if (codigoProtesto == u"8")
         diasProtesto = t.DiasDeNegativacao();
@@ -174,7 +176,9 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     fpValorTotalDocs += t.ValorDocumento();
 
     QStringList segmentos;
-    auto inicio = [&](TRegistroCNAB& r) { r << fpNumero << FNumeroSequencialRegistroNoLote + 1 << movimento; };
+    auto inicio = [&](TRegistroCNAB& r) {
+        r << fpNumero << FNumeroSequencialRegistroNoLote + 1 << movimento;
+    };
     auto acrescentar = [&](TRegistroCNAB& r) {
         segmentos.append(r.Texto());
         ++FNumeroSequencialRegistroNoLote;
@@ -183,15 +187,16 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     TRegistroCNAB p(DescricoesSicoob::SegmentoP());
     inicio(p);
-    p << AgenciaSicoob240(c.Agencia()) << c.AgenciaDigito << OnlyNumber(c.Conta()) << c.ContaDigito << nossoNumero
-      << qMax(t.Parcela(), 1) << (c.Modalidade.trimmed().isEmpty() ? u"02"_s : c.Modalidade.trimmed())
-      << t.Carteira() << EmissaoSicoob240(c.ResponEmissao) << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
+    p << AgenciaSicoob240(c.Agencia()) << c.AgenciaDigito << OnlyNumber(c.Conta()) << c.ContaDigito
+      << nossoNumero << qMax(t.Parcela(), 1)
+      << (c.Modalidade.trimmed().isEmpty() ? u"02"_s : c.Modalidade.trimmed()) << t.Carteira()
+      << EmissaoSicoob240(c.ResponEmissao) << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
       << t.NumeroDocumento << DataCNAB(t.Vencimento()) << CampoValor(t.ValorDocumento(), 15)
       << EspecieSicoob240(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento)
       << t.CodigoMora() << dataMora << mora << TipoDescontoToString(t.TipoDesconto)
       << (t.ValorDesconto > 0 && t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto) : u"00000000"_s)
-      << valor(t.ValorDesconto) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15) << t.SeuNumero
-      << (comProtesto ? codigoProtesto : u"3"_s)
+      << valor(t.ValorDesconto) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
+      << t.SeuNumero << (comProtesto ? codigoProtesto : u"3"_s)
       << (comProtesto ? PadLeft(QString::number(diasProtesto), 2, u'0') : u"00"_s) << OnlyNumber(c.Operacao);
     acrescentar(p);
 
@@ -199,8 +204,9 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TRegistroCNAB q(DescricoesSicoob::SegmentoQ());
     inicio(q);
     q << PessoaSicoob240(s.Pessoa) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF
-      << (a.CNPJCPF.isEmpty() ? u"0"_s : PessoaSicoob240(a.Pessoa)) << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
+      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
+      << s.UF << (a.CNPJCPF.isEmpty() ? u"0"_s : PessoaSicoob240(a.Pessoa)) << OnlyNumber(a.CNPJCPF)
+      << a.NomeAvalista;
     acrescentar(q);
 
     const bool multa = t.PercentualMulta > 0;
@@ -254,7 +260,8 @@ void TVizeBancoSicoob::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     TVizeCedente& c = Cedente();
     const QString& header = ARetorno[0];
     const QString lote = ARetorno.value(1);
-    if (boleto.LeCedenteRetorno) c.SetTipoInscricao(StrToIntDef(Copy(lote, 18, 1), 0) == 1 ? pFisica : pJuridica);
+    if (boleto.LeCedenteRetorno)
+        c.SetTipoInscricao(StrToIntDef(Copy(lote, 18, 1), 0) == 1 ? pFisica : pJuridica);
     const QString nome = Copy(header, 73, 30).trimmed();
     const QString agencia = Copy(header, 53, 5).trimmed();
     const QString conta = Copy(header, 59, 12).trimmed();
@@ -265,11 +272,12 @@ void TVizeBancoSicoob::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     if (!boleto.LeCedenteRetorno) {
         if (documento != OnlyNumber(c.CNPJCPF())) throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
         if (InteiroEstrito(agencia) != InteiroEstrito(c.Agencia()))
-            throw qelt::Exception(
-                QStringLiteral("Agencia do arquivo %1 inválida, config %2").arg(agencia, OnlyNumber(c.Agencia())));
+            throw qelt::Exception(QStringLiteral("Agencia do arquivo %1 inválida, config %2")
+                                      .arg(agencia, OnlyNumber(c.Agencia())));
         const QString configurada = OnlyNumber(c.Conta()) + c.ContaDigito;
         if (conta + digitoConta != configurada)
-            throw qelt::Exception(QStringLiteral("Conta do arquivo %1 inválida, config %2").arg(conta, configurada));
+            throw qelt::Exception(
+                QStringLiteral("Conta do arquivo %1 inválida, config %2").arg(conta, configurada));
     } else {
         c.Nome = nome;
         c.SetCNPJCPF(documento);
@@ -319,7 +327,8 @@ void TVizeBancoSicoob::DefineRejeicaoComplementoRetorno(const QString& ALinha, T
         const int motivo = StrToIntDef(Copy(ALinha, 214 + 2 * k, 2), 0);
         if (motivo == 0) continue;
         t.MotivoRejeicaoComando.append(CampoZ(motivo, 2));
-        t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
+        t.DescricaoMotivoRejeicaoComando.append(
+            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
     }
 }
 
@@ -327,8 +336,8 @@ void TVizeBancoSicoob::LerSegmentoAdicional240(QChar segmento, const QString& AL
     if (segmento != u'W') return;
     const QString motivo = Copy(ALinha, 29, 2);
     ATitulo->MotivoRejeicaoComando.append(motivo);
-    ATitulo->DescricaoMotivoRejeicaoComando.append(
-        CodMotivoRejeicaoToDescricao(CodOcorrenciaToTipo(StrToIntDef(Copy(ALinha, 16, 2), 0)), InteiroEstrito(motivo)));
+    ATitulo->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
+        CodOcorrenciaToTipo(StrToIntDef(Copy(ALinha, 16, 2), 0)), InteiroEstrito(motivo)));
 }
 
 } // namespace qelt::collection

@@ -111,10 +111,10 @@ TEST(Caixa, OnlyCarteirasRGAndSRAreTaken) {
     TVizeTitulo& t = *boleto.ListadeBoletos()[1];
     t.SetCarteira(u"rg"_qs);
     const QString mensagem = u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""_qs;
-    for (auto operacao : std::initializer_list<std::function<void()>>{
-             [&] { boleto.Banco().CalcularDigitoVerificador(&t); },
-             [&] { boleto.Banco().MontarCodigoBarras(&t); },
-             [&] { boleto.Banco().MontarCampoNossoNumero(&t); }}) {
+    for (auto operacao :
+         std::initializer_list<std::function<void()>>{[&] { boleto.Banco().CalcularDigitoVerificador(&t); },
+                                                      [&] { boleto.Banco().MontarCodigoBarras(&t); },
+                                                      [&] { boleto.Banco().MontarCampoNossoNumero(&t); }}) {
         try {
             operacao();
             ADD_FAILURE() << "carteira rg accepted";
@@ -150,20 +150,56 @@ QString Linha(int largura, std::initializer_list<std::pair<int, const char*>> ca
 
 QStringList Retorno240Caixa() {
     return {
-        Linha(240, {{1, "104"}, {8, "0"}, {18, "2"}, {19, "11222333000181"}, {53, "01234"}, {59, "678901"},
-                    {73, "COMERCIO DE PECAS RIBEIRA LTDA"}, {143, "2"}, {158, "000042"}, {164, "050"}}),
-        Linha(240, {{1, "104"}, {8, "1"}, {18, "2"}, {19, "011222333000181"}, {192, "12032025"},
-                    {200, "13032025"}}),
+        Linha(240, {{1, "104"},
+                    {8, "0"},
+                    {18, "2"},
+                    {19, "11222333000181"},
+                    {53, "01234"},
+                    {59, "678901"},
+                    {73, "COMERCIO DE PECAS RIBEIRA LTDA"},
+                    {143, "2"},
+                    {158, "000042"},
+                    {164, "050"}}),
+        Linha(
+            240,
+            {{1, "104"}, {8, "1"}, {18, "2"}, {19, "011222333000181"}, {192, "12032025"}, {200, "13032025"}}),
         // Liquidated in a lottery shop (02), in cash.
-        Linha(240, {{1, "104"}, {8, "3"}, {14, "T"}, {16, "06"}, {40, "14"}, {42, "000000000000001"},
-                    {59, "NF1001     "}, {74, "15042025"}, {82, "000000000015000"}, {97, "237"},
-                    {100, "12345"}, {106, "1001                     "}, {133, "1"}, {134, "000052998224725"},
-                    {149, "JOSE DA SILVA                           "}, {199, "000000000000250"}, {214, "0201"}}),
-        Linha(240, {{1, "104"}, {8, "3"}, {14, "U"}, {16, "06"}, {18, "000000000000120"},
-                    {78, "000000000015120"}, {93, "000000000014870"}, {138, "14042025"}, {146, "15042025"}}),
+        Linha(240, {{1, "104"},
+                    {8, "3"},
+                    {14, "T"},
+                    {16, "06"},
+                    {40, "14"},
+                    {42, "000000000000001"},
+                    {59, "NF1001     "},
+                    {74, "15042025"},
+                    {82, "000000000015000"},
+                    {97, "237"},
+                    {100, "12345"},
+                    {106, "1001                     "},
+                    {133, "1"},
+                    {134, "000052998224725"},
+                    {149, "JOSE DA SILVA                           "},
+                    {199, "000000000000250"},
+                    {214, "0201"}}),
+        Linha(240, {{1, "104"},
+                    {8, "3"},
+                    {14, "U"},
+                    {16, "06"},
+                    {18, "000000000000120"},
+                    {78, "000000000015120"},
+                    {93, "000000000014870"},
+                    {138, "14042025"},
+                    {146, "15042025"}}),
         // Entry refused, motive 08, and a W segment with motive 48.
-        Linha(240, {{1, "104"}, {8, "3"}, {14, "T"}, {16, "03"}, {40, "24"}, {42, "000000000000002"},
-                    {97, "000"}, {133, "2"}, {214, "08"}}),
+        Linha(240, {{1, "104"},
+                    {8, "3"},
+                    {14, "T"},
+                    {16, "03"},
+                    {40, "24"},
+                    {42, "000000000000002"},
+                    {97, "000"},
+                    {133, "2"},
+                    {214, "08"}}),
         Linha(240, {{1, "104"}, {8, "3"}, {14, "W"}, {16, "03"}, {29, "48"}}),
         Linha(240, {{1, "104"}, {8, "5"}}),
         Linha(240, {{1, "104"}, {8, "9"}}),
@@ -287,7 +323,8 @@ TEST(Caixa, CodeTablesFollowTheLayout) {
     boleto.LayoutRemessa = c400;
     EXPECT_EQ(banco.CodOcorrenciaToTipo(21), toRetornoLiquidado);
     EXPECT_EQ(banco.TipoOcorrenciaToCod(toRetornoTituloDDARecusadoCIP), u"");
-    EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 53), u"“USO DA EMPRESA” obrigatório");
+    EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 53),
+              u"“USO DA EMPRESA” obrigatório");
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 72), u"");
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 5), u"05 - Outros Motivos");
     EXPECT_EQ(banco.TipoOcorrenciaToCodRemessa(toRemessaAlterarPrazoDevolucao), u"31");

@@ -25,8 +25,11 @@ TVizeTitulo& TituloSICOB(TVizeBoleto& boleto, const QString& carteira, const QSt
 TEST(CaixaSICOB, NossoNumeroFormsAndDigits) {
     struct TCaso {
         const char *carteira, *impresso;
-    } casos[] = {{"SR", "8200975310-3"}, {"CS", "0000975310-9"}, {"CR", "9000975310-4"},
-                 {"DE", "9000975310-4"}, {"sr", "9000975310-4"}};
+    } casos[] = {{"SR", "8200975310-3"},
+                 {"CS", "0000975310-9"},
+                 {"CR", "9000975310-4"},
+                 {"DE", "9000975310-4"},
+                 {"sr", "9000975310-4"}};
     for (const TCaso& c : casos) {
         TVizeBoleto boleto;
         TVizeTitulo& t = TituloSICOB(boleto, QString::fromLatin1(c.carteira), u"975310"_qs);
@@ -71,8 +74,9 @@ void PrepararSICOB(TVizeBoleto& boleto, TVizeLayoutRemessa layout) {
     PreencherCedentePadrao(boleto);
     boleto.Cedente().CodigoCedente = u"00397531086"_qs;
     const char* carteiras[] = {"SR", "CS", "CR"};
-    PreencherTitulosPadrao(boleto, {},
-                           [&carteiras](TVizeTitulo& t, int i) { t.SetCarteira(QString::fromLatin1(carteiras[i])); });
+    PreencherTitulosPadrao(boleto, {}, [&carteiras](TVizeTitulo& t, int i) {
+        t.SetCarteira(QString::fromLatin1(carteiras[i]));
+    });
 }
 
 TEST(CaixaSICOB, Remittances) {
@@ -89,9 +93,9 @@ TEST(CaixaSICOB, Remittances) {
         EXPECT_EQ(linhas[2 + i].mid(8, 5), CampoZ(i + 1, 5));
     EXPECT_EQ(linhas[0].mid(18, 14), u"11222333000181");
     EXPECT_EQ(linhas[0].mid(32, 16), u"1234003975310860"); // agency, code, digit with the agency
-    EXPECT_EQ(linhas[0].mid(58, 14), u"00009753108603"); // account, its digit, agency/account digit
-    EXPECT_EQ(linhas[2].mid(46, 11), u"82000000013"); // SR nosso número 1 and its digit
-    EXPECT_EQ(linhas[8].mid(117, 9), u"116052025"); // interest from the day after the due date
+    EXPECT_EQ(linhas[0].mid(58, 14), u"00009753108603");   // account, its digit, agency/account digit
+    EXPECT_EQ(linhas[2].mid(46, 11), u"82000000013");      // SR nosso número 1 and its digit
+    EXPECT_EQ(linhas[8].mid(117, 9), u"116052025");        // interest from the day after the due date
     EXPECT_EQ(linhas[11].mid(17, 6), u"000011");
     EXPECT_EQ(linhas[12].mid(23, 6), u"000013");
 
@@ -106,7 +110,8 @@ TEST(CaixaSICOB, Remittances) {
     ASSERT_EQ(l400.size(), 5);
     EXPECT_EQ(l400[0].mid(26, 16), u"1234003975310860");
     EXPECT_EQ(l400[1].left(1), u"7");
-    EXPECT_EQ(l400[1].mid(62, 11), u"8200000001"_qs + Sicob(b400).CalcularDigitoVerificador(b400.ListadeBoletos()[0]));
+    EXPECT_EQ(l400[1].mid(62, 11),
+              u"8200000001"_qs + Sicob(b400).CalcularDigitoVerificador(b400.ListadeBoletos()[0]));
     EXPECT_EQ(l400[2].mid(62, 11), u"0000000000 "); // CS: the bank numbers
     EXPECT_EQ(l400[3].mid(62, 11), u"90000000030"); // CR issued by the beneficiary
     EXPECT_EQ(l400[3].mid(326, 8), u" 8002031");
@@ -130,11 +135,23 @@ TEST(CaixaSICOB, Returns) {
     PrepararSICOB(boleto, c240);
     boleto.Cedente().SetConta(u"97531086"_qs);
     QStringList r240{
-        LinhaSICOB(240, {{1, "104"}, {8, "0"}, {53, "01234"}, {63, "97531086"}, {73, "COMERCIO"}, {143, "2"},
-                         {144, "11032025"}, {158, "000009"}}),
+        LinhaSICOB(240, {{1, "104"},
+                         {8, "0"},
+                         {53, "01234"},
+                         {63, "97531086"},
+                         {73, "COMERCIO"},
+                         {143, "2"},
+                         {144, "11032025"},
+                         {158, "000009"}}),
         LinhaSICOB(240, {{8, "1"}, {18, "2"}, {19, "011222333000181"}, {200, "12032025"}}),
-        LinhaSICOB(240, {{8, "3"}, {14, "T"}, {16, "06"}, {47, "8200000001"}, {59, "1001       "},
-                         {74, "15042025"}, {82, "000000000015000"}, {214, "  "}}),
+        LinhaSICOB(240, {{8, "3"},
+                         {14, "T"},
+                         {16, "06"},
+                         {47, "8200000001"},
+                         {59, "1001       "},
+                         {74, "15042025"},
+                         {82, "000000000015000"},
+                         {214, "  "}}),
         LinhaSICOB(240, {{8, "3"}, {14, "U"}, {78, "000000000015000"}, {138, "14042025"}, {146, "00000000"}}),
         LinhaSICOB(240, {{8, "9"}}),
     };
@@ -159,9 +176,18 @@ TEST(CaixaSICOB, Returns) {
     // CNAB 400: an eleven-digit nosso número stops the reading after its title was made.
     boleto.LayoutRemessa = c400;
     QStringList r400{
-        LinhaSICOB(400, {{1, "02RETORNO"}, {27, "1234"}, {31, "5"}, {32, "97531086"}, {40, "1"}, {77, "104"},
-                         {95, "110325"}, {101, "0000009"}, {150, "1234567"}}),
-        LinhaSICOB(400, {{1, "1"}, {63, "0000000001 "}, {87, "08"}, {107, "14"}, {109, "03"}, {153, "0000000015000"}}),
+        LinhaSICOB(400, {{1, "02RETORNO"},
+                         {27, "1234"},
+                         {31, "5"},
+                         {32, "97531086"},
+                         {40, "1"},
+                         {77, "104"},
+                         {95, "110325"},
+                         {101, "0000009"},
+                         {150, "1234567"}}),
+        LinhaSICOB(
+            400,
+            {{1, "1"}, {63, "0000000001 "}, {87, "08"}, {107, "14"}, {109, "03"}, {153, "0000000015000"}}),
         LinhaSICOB(400, {{1, "1"}, {63, "12345678901"}, {107, "11"}, {109, "01"}}),
         LinhaSICOB(400, {{1, "9"}}),
     };

@@ -173,7 +173,7 @@ TEST(Sicoob, Remittance400) {
         EXPECT_EQ(linhas[i].size(), 400);
         EXPECT_EQ(linhas[i].right(6), CampoZ(i + 1, 6));
     }
-    EXPECT_EQ(linhas[1].mid(147, 2), u"01"); // "DM " trimmed
+    EXPECT_EQ(linhas[1].mid(147, 2), u"01");     // "DM " trimmed
     EXPECT_EQ(linhas[2].mid(160, 6), u"011700"); // mora 1.17 in ten-thousandths
     EXPECT_EQ(linhas[2].mid(166, 6), u"020000");
     EXPECT_EQ(linhas[3].mid(326, 8), u"80020310");
@@ -231,7 +231,8 @@ TEST(Sicoob, ReturnBeneficiaryChecks) {
     } casos[] = {
         {"11.222.333/0001-81", "3039", "48981", "CNPJ\\CPF do arquivo inválido"},
         {"82.991.308/0001-00", "3040", "48981", "Agencia do arquivo 03039 inválida, config 3040"},
-        {"82.991.308/0001-00", "3039", "48982", "Conta do arquivo 000000048981 inválida, config 0000000489826"},
+        {"82.991.308/0001-00", "3039", "48982",
+         "Conta do arquivo 000000048981 inválida, config 0000000489826"},
     };
     for (const TCaso& c : casos) {
         TVizeBoleto boleto;
@@ -278,7 +279,8 @@ TEST(Sicoob, CodeTables) {
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 105),
               u"Registro Rejeitado – Título já Liquidado");
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 90), u"90 - Outros Motivos");
-    EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 33), u"Liquidação na Internet (Home banking)");
+    EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 33),
+              u"Liquidação na Internet (Home banking)");
     EXPECT_EQ(banco.CodMotivoRejeicaoToDescricao(toRetornoTituloEmSer, 1), u"");
     EXPECT_EQ(banco.CodOcorrenciaToTipoRemessa(34), toRemessaBaixaporPagtoDiretoCedente);
 }
