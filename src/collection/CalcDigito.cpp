@@ -21,7 +21,11 @@ void TVizeCalcDigito::Calcular() {
         int produto = digito * peso;
         if (FormulaDigito == frModulo10 && produto > 9) produto = produto / 10 + produto % 10;
         SomaDigitos += produto;
-        peso = peso >= maior ? menor : peso + 1;
+        // The weight steps towards the final one and starts again at the initial one.
+        if (MultiplicadorInicial > MultiplicadorFinal)
+            peso = peso <= MultiplicadorFinal ? MultiplicadorInicial : peso - 1;
+        else
+            peso = peso >= MultiplicadorFinal ? MultiplicadorInicial : peso + 1;
     }
     if (FormulaDigito == frModulo10) {
         ModuloFinal = SomaDigitos % 10;

@@ -27,6 +27,26 @@ void Acrescentar(QList<TBoletoConferido>& lista, TVizeBoleto& boleto, TVizeTitul
         {codigo, boleto.Banco().MontarLinhaDigitavel(codigo, &t), t.Vencimento(), t.ValorDocumento()});
 }
 
+// The carteira of each bank's harness titles: the banks that take only their own codes get one.
+QString CarteiraDoHarness(TVizeTipoCobranca tipo) {
+    switch (tipo) {
+    case cobBancoDoBrasilSICOOB:
+    case cobBancoob:
+    case cobBancoSicoob:
+        return u"1"_qs;
+    case cobCaixaEconomica:
+        return u"RG"_qs;
+    case cobCaixaSicob:
+        return u"SR"_qs;
+    // The checker takes remainders 0 and 1 of the general digit as 0 where FEBRABAN writes 1; the
+    // Citibank titles of carteira 17 hit it (their own tests check that case).
+    case cobCitiBank:
+        return u"611"_qs;
+    default:
+        return u"17"_qs;
+    }
+}
+
 // The harness titles of every registered bank, as its layout tests prepare them, plus the
 // numbering cases of the Banco do Brasil tests.
 QList<TBoletoConferido> BoletosDosTestes() {
@@ -36,7 +56,7 @@ QList<TBoletoConferido> BoletosDosTestes() {
         if (!TVizeBancoFactory::Registrado(tipo)) continue;
         TVizeBoleto boleto;
         PrepararBoleto(boleto, tipo, c240);
-        PreencherTitulosBB(boleto, tipo == cobBancoDoBrasilSICOOB ? u"1"_qs : u"17"_qs);
+        PreencherTitulosBB(boleto, CarteiraDoHarness(tipo));
         for (const auto& t : boleto.ListadeBoletos())
             Acrescentar(lista, boleto, *t);
     }

@@ -1,0 +1,136 @@
+// Caixa Econômica Federal: identity, modality, nosso número and beneficiary check digits,
+// bar code free field and the printed fields.
+#include "collection/banks/caixa/BancoCaixa.h"
+#include "collection/banks/caixa/DescricoesCaixa.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+// Named apart so that unity builds keep one registration per bank.
+namespace registro_caixa {
+QELT_REGISTRAR_BANCO(TVizeCaixaEconomica, cobCaixaEconomica);
+} // namespace registro_caixa
+
+namespace {
+
+// The bank's web address at the end of the guidance printed on the slip.
+const char16_t kEnderecoWebCaixa[] = u"www.caixa.gov.br";
+
+QString CarteiraInvalidaCaixa() {
+    return u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""_s;
+}
+
+} // namespace
+
+TVizeCaixaEconomica::TVizeCaixaEconomica(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 0;
+    fpNome = u"Caixa Economica Federal"_s;
+    fpNumero = 104;
+    fpTamanhoAgencia = 5;
+    fpTamanhoMaximoNossoNum = 15;
+    fpTamanhoCarteira = 2;
+    fpLayoutVersaoArquivo = 50;
+    fpLayoutVersaoLote = 30;
+    fpCodigosMoraAceitos = u"123"_s;
+    fpOrientacoesBanco.clear();
+    fpOrientacoesBanco.append(
+        u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"_s +
+        u"Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"_s +
+        u"Ouvidoria: 0800 725 7474 - "_s + QString::fromUtf16(kEnderecoWebCaixa));
+}
+
+QString TVizeCaixaEconomica::GetLocalPagamento() {
+    return u"Preferencialmente nas Casas Lotéricas até o valor limite"_s;
+}
+
+QString TVizeCaixaEconomica::CodigoAceiteSN(TVizeTitulo* ATitulo) {
+    return ATitulo->Aceite == atSim ? u"A"_s : u"N"_s;
+}
+
+void TVizeCaixaEconomica::EhObrigatorioAgenciaDV() {}
+
+bool TVizeCaixaEconomica::CodigoSeteDigitos() const {
+    return fpLayoutVersaoArquivo == 7 || (fpLayoutVersaoArquivo == 107 && fpLayoutVersaoLote == 67);
+}
+
+bool TVizeCaixaEconomica::EhLayout240() const {
+    return VIZeBoleto().LayoutRemessa == c240;
+}
+
+QString TVizeCaixaEconomica::DigitoModulo11Caixa(TVizeCalcDigito& AModulo, const QString& ADigitos) {
+    AModulo.CalculoPadrao();
+    AModulo.MultiplicadorInicial = 9;
+    AModulo.MultiplicadorFinal = 2;
+    AModulo.Documento = ADigitos;
+    AModulo.Calcular();
+    return AModulo.ModuloFinal == 10 ? u"0"_s : QString::number(AModulo.ModuloFinal);
+}
+
+QString TVizeCaixaEconomica::DefineModalidade(TVizeTitulo* ATitulo) {
+    const QString& carteira = ATitulo->Carteira();
+    const bool cedenteEmite = ATitulo->CarteiraEnvio == tceCedente;
+    if (carteira == u"RG") return cedenteEmite ? u"14"_s : u"11"_s;
+    if (carteira == u"SR") return cedenteEmite ? u"24"_s : u"21"_s;
+    throw qelt::Exception(CarteiraInvalidaCaixa());
+}
+
+int TVizeCaixaEconomica::DefineModalidadeCarteira(const QString& ACarteira, TVizeTitulo* ATitulo) {
+    const bool cedenteEmite = ATitulo->CarteiraEnvio == tceCedente;
+    if (ACarteira == u"RG") return cedenteEmite ? 14 : 11;
+    if (ACarteira == u"SR") return cedenteEmite ? 24 : 21;
+    throw qelt::Exception(CarteiraInvalidaCaixa());
+}
+
+QString TVizeCaixaEconomica::ModalidadeToCarteira(int AModalidade) {
+    if (AModalidade == 11 || AModalidade == 14) return u"RG"_s;
+    if (AModalidade == 21 || AModalidade == 24) return u"SR"_s;
+    throw qelt::Exception(u"Código de Modalidade Inválido para Carteira \"RG\" ou \"SR\""_s);
+}
+
+QString TVizeCaixaEconomica::MontarNossoNumeroCompleto(TVizeTitulo* ATitulo) {
+    return DefineModalidade(ATitulo) + PadLeft(OnlyNumber(ATitulo->NossoNumero()), 15, u'0');
+}
+
+QString TVizeCaixaEconomica::FormatarCodigoBeneficiario(const TVizeCedente& ACedente) {
+    return PadLeft(ACedente.CodigoCedente, CodigoSeteDigitos() ? 7 : 6, u'0');
+}
+
+QString TVizeCaixaEconomica::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    return DigitoModulo11Caixa(fpModulo, MontarNossoNumeroCompleto(ATitulo));
+}
+
+QString TVizeCaixaEconomica::CalcularDVCedente(TVizeTitulo*) {
+    return DigitoModulo11Caixa(fpModulo, FormatarCodigoBeneficiario(Cedente()));
+}
+
+QString TVizeCaixaEconomica::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    const QString n = MontarNossoNumeroCompleto(ATitulo);
+    const QString beneficiario = CodigoSeteDigitos()
+                                     ? FormatarCodigoBeneficiario(Cedente())
+                                     : FormatarCodigoBeneficiario(Cedente()) + CalcularDVCedente(ATitulo);
+    const QString campo = beneficiario + n.mid(2, 3) + n.mid(0, 1) + n.mid(5, 3) + n.mid(1, 1) + n.mid(8, 9);
+    return campo + DigitoModulo11Caixa(fpModulo, campo);
+}
+
+QString TVizeCaixaEconomica::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return MontarNossoNumeroCompleto(ATitulo) + u'-' + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeCaixaEconomica::MontarCampoCodigoCedente(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia().right(4) + u'/' + c.CodigoCedente + u'-' + CalcularDVCedente(ATitulo);
+}
+
+QList<const TDescricaoRegistro*> TVizeCaixaEconomica::DescricoesRegistros() const {
+    return DescricoesCaixa::Todas();
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,76 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// Caixa Econômica Federal (104), registered collection: a 17-digit nosso número whose
+// first two digits carry the modality, the beneficiary code with its check digit, bar
+// code, CNAB 240 and 400 remittances and returns. Serves cobCaixaEconomica.
+class TVizeCaixaEconomica : public TVizeBancoClass {
+public:
+    explicit TVizeCaixaEconomica(TVizeBanco* AOwner);
+
+    QString GetLocalPagamento() override;
+    QString CodigoAceiteSN(TVizeTitulo* ATitulo) override;
+    void EhObrigatorioAgenciaDV() override;
+    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    void LerRetorno240(QStringList& ARetorno) override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+    QString SeuNumeroRetorno240(const QString& ALinha) override;
+    QString NumeroDocumentoRetorno240(const QString& ALinha) override;
+    QString DataOcorrenciaRetorno240(const QString& ALinha) override;
+    void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
+
+    QString CalcularDVCedente(TVizeTitulo* ATitulo);
+    QString CodigoLiquidacao_Descricao(int CodLiquidacao);
+    QString DefineModalidade(TVizeTitulo* ATitulo);
+    int DefineModalidadeCarteira(const QString& ACarteira, TVizeTitulo* ATitulo);
+    QString MontarNossoNumeroCompleto(TVizeTitulo* ATitulo);
+    QString FormatarCodigoBeneficiario(const TVizeCedente& ACedente);
+    QString ModalidadeToCarteira(int AModalidade);
+    QString MontarMensagemSegmentoR(TVizeTitulo* ATitulo);
+    QString MontarMensagemSegmentoS(TVizeTitulo* ATitulo);
+    // The beneficiary code of 7 digits (file versions 7, or 107 with lot version 67) or of 6.
+    bool CodigoSeteDigitos() const;
+
+    // Caixa's modulo-11 digit: weights 9 down to 2 from the rightmost digit, the remainder
+    // is the digit and 10 gives 0. The SICOB layout uses it too.
+    static QString DigitoModulo11Caixa(TVizeCalcDigito& AModulo, const QString& ADigitos);
+
+    int QtRegLote() const { return fQtRegLote; }
+    double ValorTotalDocs() const { return fValorTotalDocs; }
+
+protected:
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                  const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
+    QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    void LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
+
+private:
+    bool EhLayout240() const;
+
+    double fValorTotalDocs = 0; // documents of the current CNAB 240 lot
+    int fQtRegLote = 0;         // segments of the current CNAB 240 lot
+};
+
+} // namespace qelt::collection

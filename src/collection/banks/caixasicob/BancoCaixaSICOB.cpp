@@ -1,0 +1,130 @@
+// Caixa Econômica Federal SICOB: identity, carteiras, nosso-número forms and the check
+// digits, bar code free field and the printed fields.
+#include "collection/banks/caixasicob/BancoCaixaSICOB.h"
+#include "collection/banks/caixa/BancoCaixa.h"
+#include "collection/banks/caixasicob/DescricoesCaixaSICOB.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+// Named apart so that unity builds keep one registration per bank.
+namespace registro_caixa_sicob {
+QELT_REGISTRAR_BANCO(TVizeCaixaEconomicaSICOB, cobCaixaSicob);
+} // namespace registro_caixa_sicob
+
+namespace {
+
+const char16_t kEnderecoWebSICOB[] = u"www.caixa.gov.br";
+
+} // namespace
+
+TVizeCaixaEconomicaSICOB::TVizeCaixaEconomicaSICOB(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 0;
+    fpNome = u"Caixa Economica Federal"_s;
+    fpNumero = 104;
+    fpTamanhoMaximoNossoNum = 0;
+    fpTamanhoAgencia = 5;
+    fpTamanhoConta = 8;
+    fpOrientacoesBanco.clear();
+    fpOrientacoesBanco.append(
+        u"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"_s +
+        u"Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"_s +
+        u"Ouvidoria: 0800 725 7474\r\n"_s + u"     "_s + QString::fromUtf16(kEnderecoWebSICOB) + u"      "_s);
+}
+
+QString TVizeCaixaEconomicaSICOB::GetLocalPagamento() {
+    return u"Preferencialmente nas Casas Lotéricas até o valor limite"_s;
+}
+
+void TVizeCaixaEconomicaSICOB::EhObrigatorioAgenciaDV() {}
+
+bool TVizeCaixaEconomicaSICOB::EhLayout240() const {
+    return VIZeBoleto().LayoutRemessa == c240;
+}
+
+bool TVizeCaixaEconomicaSICOB::Convenio870() const {
+    return StrToIntDef(Cedente().Convenio.left(3), 0) == 870;
+}
+
+int TVizeCaixaEconomicaSICOB::CarteiraToCodigo(const QString& ACarteira) {
+    if (ACarteira == u"CR") return 12;
+    if (ACarteira == u"SR") return 14;
+    if (ACarteira == u"DE") return 41;
+    return 11;
+}
+
+int TVizeCaixaEconomicaSICOB::CalcularTamMaximoNossoNumero(const QString& Carteira, const QString&,
+                                                           const QString& Convenio) {
+    return (StrToIntDef(Convenio.left(3), 0) == 870 && Carteira == u"SR") ? 15 : 10;
+}
+
+QString TVizeCaixaEconomicaSICOB::FormatarNossoNumero(TVizeTitulo* ATitulo) {
+    const QString n = OnlyNumber(ATitulo->NossoNumero());
+    const QString& carteira = ATitulo->Carteira();
+    if (carteira == u"SR") {
+        if (Convenio870() && Cedente().TipoCarteira == tctEletronica)
+            return u"8"_s + PadLeft(n.right(14), 14);
+        return u"82"_s + PadLeft(n.right(8), 8);
+    }
+    if (carteira == u"CS") return PadLeft(n.right(10), 10, u'0');
+    return u"9"_s + PadLeft(n.right(9), 9, u'0');
+}
+
+QString TVizeCaixaEconomicaSICOB::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    return TVizeCaixaEconomica::DigitoModulo11Caixa(fpModulo, OnlyNumber(FormatarNossoNumero(ATitulo)));
+}
+
+QString TVizeCaixaEconomicaSICOB::DigitoModulo11Padrao(const QString& ADigitos) {
+    fpModulo.CalculoPadrao();
+    fpModulo.MultiplicadorInicial = 2;
+    fpModulo.MultiplicadorFinal = 9;
+    fpModulo.Documento = ADigitos;
+    fpModulo.Calcular();
+    return QString::number(fpModulo.DigitoFinal);
+}
+
+QString TVizeCaixaEconomicaSICOB::CalcularDVCedente(TVizeTitulo*, bool UsaAgencia) {
+    const TVizeCedente& c = Cedente();
+    return UsaAgencia ? DigitoModulo11Padrao(c.Agencia().right(4) + c.CodigoCedente.right(11))
+                      : DigitoModulo11Padrao(c.CodigoCedente.right(8));
+}
+
+QString TVizeCaixaEconomicaSICOB::CalcularDVAgenciaCedente(bool AOitoDigitos) {
+    const TVizeCedente& c = Cedente();
+    return DigitoModulo11Padrao(c.Agencia() + PadLeft(c.CodigoCedente.right(8), AOitoDigitos ? 8 : 12, u'0'));
+}
+
+QString TVizeCaixaEconomicaSICOB::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return FormatarNossoNumero(ATitulo) + u'-' + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeCaixaEconomicaSICOB::MontarCampoCodigoCedente(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    const QString& codigo = c.CodigoCedente;
+    const QString meio = codigo.size() > 10 ? codigo.mid(codigo.size() - 11, 3) : codigo.left(3);
+    return c.Agencia().right(4) + u'.' + meio + u'.' + codigo.right(8) + u'-' +
+           CalcularDVCedente(ATitulo, true);
+}
+
+QString TVizeCaixaEconomicaSICOB::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    const QString nn = FormatarNossoNumero(ATitulo);
+    const TVizeCedente& c = Cedente();
+    const QString k = PadLeft(c.CodigoCedente.right(11), 11, u'0');
+    const QString agencia = c.Agencia().right(4);
+    if (nn.size() < 12) return nn + agencia + k;
+    return k.right(5) + agencia + u"87"_s + nn.right(14);
+}
+
+QList<const TDescricaoRegistro*> TVizeCaixaEconomicaSICOB::DescricoesRegistros() const {
+    return DescricoesCaixaSICOB::Todas();
+}
+
+} // namespace qelt::collection

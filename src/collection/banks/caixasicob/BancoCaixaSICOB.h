@@ -1,0 +1,68 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// Caixa Econômica Federal (104), the older SICOB collection: carteiras CS, CR, SR and DE, a
+// 10-digit nosso número (15 in the electronic 870 agreement), the beneficiary's three check
+// digits, bar code, CNAB 240 and 400 remittances and returns. Serves cobCaixaSicob.
+class TVizeCaixaEconomicaSICOB : public TVizeBancoClass {
+public:
+    explicit TVizeCaixaEconomicaSICOB(TVizeBanco* AOwner);
+
+    QString GetLocalPagamento() override;
+    void EhObrigatorioAgenciaDV() override;
+    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
+                                     const QString& Convenio = QString()) override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    void LerRetorno240(QStringList& ARetorno) override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+    QString SeuNumeroRetorno240(const QString& ALinha) override;
+    QString NumeroDocumentoRetorno240(const QString& ALinha) override;
+    QString DataOcorrenciaRetorno240(const QString& ALinha) override;
+    void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
+
+    // The title only leads to the beneficiary.
+    QString CalcularDVCedente(TVizeTitulo* ATitulo, bool UsaAgencia);
+    // Eight-digit form (flag set) or twelve-digit form of the account.
+    QString CalcularDVAgenciaCedente(bool AOitoDigitos);
+    QString FormatarNossoNumero(TVizeTitulo* ATitulo);
+    int CarteiraToCodigo(const QString& ACarteira);
+
+protected:
+    int NumeroBancoRetorno() const override;
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                  const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
+    QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+
+private:
+    bool EhLayout240() const;
+    bool Convenio870() const;
+    // Standard modulo 11 (weights 2 to 9, 0 for remainders 0 and 1).
+    QString DigitoModulo11Padrao(const QString& ADigitos);
+
+    // The bank number of the CNAB 240 return being read: the file is recognised by its
+    // return code, not by the number (-1 when none is read).
+    int fNumeroArquivoLido = -1;
+};
+
+} // namespace qelt::collection

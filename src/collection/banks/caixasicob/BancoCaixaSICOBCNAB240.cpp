@@ -1,0 +1,235 @@
+// Caixa Econômica Federal SICOB CNAB 240: headers, segments P, Q and R numbered by the
+// title's place in the list, trailers counted from the remittance, and the return reader
+// on the engine's CNAB 240 loop.
+#include "collection/Banco.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+#include "collection/banks/caixa/DescricoesCaixa.h"
+#include "collection/banks/caixasicob/BancoCaixaSICOB.h"
+#include "collection/banks/caixasicob/DescricoesCaixaSICOB.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct TComandoSICOB240 {
+    TVizeTipoOcorrencia tipo;
+    const char* codigo;
+};
+
+const TComandoSICOB240 kComandosSICOB240[] = {
+    {toRemessaBaixar, "02"},
+    {toRemessaConcederAbatimento, "04"},
+    {toRemessaCancelarAbatimento, "05"},
+    {toRemessaAlterarVencimento, "06"},
+    {toRemessaConcederDesconto, "07"},
+    {toRemessaCancelarDesconto, "08"},
+    {toRemessaProtestar, "09"},
+    {toRemessaCancelarInstrucaoProtesto, "10"},
+    {toRemessaDispensarJuros, "31"},
+};
+
+QString ComandoSICOB240(TVizeTipoOcorrencia tipo) {
+    for (const TComandoSICOB240& c : kComandosSICOB240)
+        if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
+    return u"01"_s;
+}
+
+const char* const kEspeciesSICOB240[] = {"CH",  "DM",  "DMI", "DS", "DSI", "DR", "LC", "NCC",
+                                         "NCE", "NCI", "NCR", "NP", "NPR", "TM", "TS", "NS",
+                                         "RC",  "FAT", "ND",  "AP", "ME",  "PC"};
+
+QString EspecieSICOB240(const QString& especie) {
+    for (std::size_t i = 0; i < std::size(kEspeciesSICOB240); ++i)
+        if (especie == QLatin1StringView(kEspeciesSICOB240[i])) return CampoZ(qint64(i) + 1, 2);
+    return u"99"_s;
+}
+
+// tbBancoPreEmite has no code of its own: the bank prints it, as 11.
+QString EmissaoSICOB240(TVizeResponEmissao emissao) {
+    switch (emissao) {
+    case tbCliEmite:
+        return u"22"_s;
+    case tbBancoReemite:
+        return u"41"_s;
+    case tbBancoNaoReemite:
+        return u"52"_s;
+    default:
+        return u"11"_s;
+    }
+}
+
+// pNenhum has no code at position 18: written as a person.
+QString PessoaSICOB240(TVizePessoa pessoa, bool vazioParaNenhum) {
+    switch (pessoa) {
+    case pJuridica:
+        return u"2"_s;
+    case pOutras:
+        return u"9"_s;
+    case pNenhum:
+        return vazioParaNenhum ? u" "_s : u"1"_s;
+    default:
+        return u"1"_s;
+    }
+}
+
+} // namespace
+
+QString TVizeCaixaEconomicaSICOB::GerarRegistroHeader240(int NumeroRemessa) {
+    const TVizeCedente& c = Cedente();
+    const QDateTime agora = AgoraBoleto();
+    const QString hoje = DataCNAB(agora.date());
+    const QString inscricao = c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
+    const QString documento = OnlyNumber(c.CNPJCPF());
+    const QString agencia4 = OnlyNumber(c.Agencia().right(4));
+    const QString agencia = OnlyNumber(c.Agencia());
+    const QString digitoAgencia = c.AgenciaDigito.isEmpty() ? u"0"_s : c.AgenciaDigito;
+    const QString conta = c.CodigoCedente.right(8);
+    const QString dvCodigo = CalcularDVCedente(nullptr, true);
+    const QString dvConta = CalcularDVCedente(nullptr, false);
+    const QString dvAgenciaConta = CalcularDVAgenciaCedente(true);
+
+    TRegistroCNAB arquivo(DescricoesCaixaSICOB::HeaderArquivo240());
+    arquivo << fpNumero << inscricao << documento << agencia4 << c.CodigoCedente << dvCodigo << agencia
+            << digitoAgencia << conta << dvConta << dvAgenciaConta << c.Nome << hoje
+            << agora.time().toString(u"HHmmss"_s) << NumeroRemessa
+            << (VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
+    TRegistroCNAB lote(DescricoesCaixaSICOB::HeaderLote240());
+    lote << fpNumero << inscricao << documento << agencia4 << c.CodigoCedente << dvCodigo << agencia
+         << digitoAgencia << conta << dvConta << dvAgenciaConta << c.Nome << NumeroRemessa << hoje;
+    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+}
+
+QString TVizeCaixaEconomicaSICOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const int i = VIZeBoleto().ListadeBoletos().IndexOf(ATitulo);
+    const QString movimento = ComandoSICOB240(t.OcorrenciaOriginal.Tipo);
+    const QDate vencimento = t.Vencimento();
+    const bool juros = t.ValorMoraJuros > 0;
+    const bool desconto = t.ValorDesconto > 0;
+    const bool protesto = t.DataProtesto().isValid() && t.DataProtesto() > vencimento;
+    const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > vencimento;
+    auto inicio = [&](TRegistroCNAB& r, int n) { r << fpNumero << 3 * i + n << movimento; };
+
+    TRegistroCNAB p(DescricoesCaixaSICOB::SegmentoP());
+    inicio(p, 1);
+    p << OnlyNumber(c.Agencia()) << (c.AgenciaDigito.isEmpty() ? u"0"_s : c.AgenciaDigito)
+      << c.CodigoCedente.right(8) << CalcularDVCedente(ATitulo, false) << CalcularDVAgenciaCedente(false)
+      << (FormatarNossoNumero(ATitulo) + CalcularDigitoVerificador(ATitulo)).left(11)
+      << EmissaoSICOB240(c.ResponEmissao) << t.NumeroDocumento << DataCNAB(vencimento)
+      << CampoValor(t.ValorDocumento(), 15) << EspecieSICOB240(t.EspecieDoc)
+      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento) << (juros ? u"1"_s : u"0"_s)
+      << (juros ? DataCNAB(t.DataMoraJuros.isValid() ? t.DataMoraJuros : vencimento.addDays(1))
+                : u"00000000"_s)
+      << CampoValor(t.ValorMoraJuros, 15) << (desconto ? u"1"_s : u"0"_s)
+      << (desconto && t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto) : u"00000000"_s)
+      << CampoValor(t.ValorDesconto, 15) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
+      << (t.SeuNumero.trimmed().isEmpty() ? t.NumeroDocumento : t.SeuNumero) << (protesto ? u"1"_s : u"3"_s)
+      << (protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2) : u"00"_s) << (baixa ? u"1"_s : u"2"_s)
+      << (baixa ? CampoZ(vencimento.daysTo(t.DataBaixa), 3) : u"000"_s);
+
+    const TVizeSacado& s = t.Sacado;
+    TRegistroCNAB q(DescricoesCaixaSICOB::SegmentoQ());
+    inicio(q, 2);
+    q << PessoaSICOB240(s.Pessoa, false) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
+      << s.UF << PessoaSICOB240(s.Pessoa, true) << OnlyNumber(s.SacadoAvalista.CNPJCPF)
+      << s.SacadoAvalista.NomeAvalista;
+
+    const bool multa = t.PercentualMulta > 0;
+    TRegistroCNAB r(DescricoesCaixaSICOB::SegmentoR());
+    inicio(r, 3);
+    r << (multa ? u"2"_s : u"0"_s)
+      << (multa ? DataCNAB(t.DataMulta.isValid() ? t.DataMulta : vencimento.addDays(1)) : u"00000000"_s)
+      << CampoValor(t.PercentualMulta, 15);
+    return p.Texto() + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
+}
+
+QString TVizeCaixaEconomicaSICOB::GerarRegistroTrailler240(QStringList& ARemessa) {
+    const qint64 itens = ARemessa.size();
+    TRegistroCNAB lote(DescricoesCaixaSICOB::TrailerLote240());
+    lote << fpNumero << 3 * itens - 1;
+    TRegistroCNAB arquivo(DescricoesCaixa::TrailerArquivo240());
+    arquivo << fpNumero << 3 * itens + 1;
+    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+}
+
+// ---------------------------------------------------------------------------------------
+// Return
+
+void TVizeCaixaEconomicaSICOB::LerRetorno240(QStringList& ARetorno) {
+    const QString header = ARetorno.value(0);
+    if (Copy(header, 143, 1) != u"2")
+        throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
+    struct TNumeroLido {
+        int& numero;
+        ~TNumeroLido() { numero = -1; }
+    } numeroLido{fNumeroArquivoLido};
+    fNumeroArquivoLido = StrToIntDef(Copy(header, 1, 3), -1);
+
+    TLeitura240 l;
+    l.caracTitulo = {};
+    l.valorPago = {};
+    l.valorRecebido = {78, 15};
+    l.segmentosU = u"U"_s;
+    l.tamanhoNossoNumero = 10;
+    LerRetorno240Com(ARetorno, l);
+}
+
+void TVizeCaixaEconomicaSICOB::LerCabecalhoRetorno240(const QStringList& ARetorno) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    TVizeCedente& cedente = Cedente();
+    const QString& header = ARetorno[0];
+    const QString lote = ARetorno.value(1);
+    const QString agencia = Copy(header, 53, 5).trimmed();
+    const QString conta = Copy(header, 63, 8).trimmed();
+    const QString digitoConta = Copy(header, 72, 1);
+    const QString nome = Copy(header, 73, 30).trimmed();
+    if (StrToInt64Def(Copy(lote, 200, 8), 0) != 0) boleto.DataCreditoLanc = DataDDMMYYYY(Copy(lote, 200, 8));
+    const bool fisica = StrToIntDef(Copy(lote, 18, 1), 0) == 1;
+    cedente.SetTipoInscricao(fisica ? pFisica : pJuridica);
+    const QString documento =
+        fisica ? Copy(lote, 23, 11).right(11).trimmed() : Copy(lote, 19, 15).right(14).trimmed();
+    ValidarDadosRetorno(agencia, conta, documento, false);
+    if (boleto.LeCedenteRetorno) {
+        cedente.Nome = nome;
+        cedente.SetCNPJCPF(documento);
+        cedente.SetAgencia(agencia);
+        cedente.SetConta(conta);
+        cedente.AgenciaDigito = u"0"_s;
+        cedente.ContaDigito = digitoConta;
+        cedente.SetTipoInscricao(fisica ? pFisica : pJuridica);
+    }
+}
+
+QString TVizeCaixaEconomicaSICOB::SeuNumeroRetorno240(const QString& ALinha) {
+    return Copy(ALinha, 59, 11);
+}
+
+QString TVizeCaixaEconomicaSICOB::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return Copy(ALinha, 106, 25);
+}
+
+QString TVizeCaixaEconomicaSICOB::DataOcorrenciaRetorno240(const QString& ALinha) {
+    if (StrToInt64Def(Copy(ALinha, 138, 8), 0) == 0) return u"00/00/0000"_s;
+    return Copy(ALinha, 138, 2) + u'/' + Copy(ALinha, 140, 2) + u'/' + Copy(ALinha, 142, 4);
+}
+
+QString TVizeCaixaEconomicaSICOB::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return Copy(ALinha, 47, 10);
+}
+
+void TVizeCaixaEconomicaSICOB::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
+    const QString motivo = Copy(ALinha, 214, 2);
+    if (motivo.trimmed() == u"00") return;
+    ATitulo->MotivoRejeicaoComando.append(motivo);
+    ATitulo->DescricaoMotivoRejeicaoComando.append(
+        CodMotivoRejeicaoToDescricao(ATitulo->OcorrenciaOriginal.Tipo, StrToIntDef(motivo, 0)));
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,337 @@
+// Citibank: check digit, bar code, printed fields and the CNAB 240 remittance.
+#include "collection/banks/citibank/BancoCitiBank.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+// Named apart so that unity builds keep one registration per bank.
+namespace registro_citibank {
+QELT_REGISTRAR_BANCO(TVizeBancoCitiBank, cobCitiBank);
+} // namespace registro_citibank
+
+namespace DescricoesCitiBank {
+
+using F = TFormatoCampo;
+
+namespace {
+
+std::vector<TCampoCNAB> InicioSegmentoCiti(const char* segmento, std::initializer_list<TCampoCNAB> resto) {
+    std::vector<TCampoCNAB> campos{
+        {1, 3, F::N, "banco"},      {4, 7, F::K, "lote", "0001"},         {8, 8, F::K, "registro", "3"},
+        {9, 13, F::N, "sequência"}, {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
+        {16, 17, F::A, "movimento"}};
+    campos.insert(campos.end(), resto);
+    return campos;
+}
+
+} // namespace
+
+const TDescricaoRegistro& HeaderArquivo240() {
+    static const TDescricaoRegistro d(QStringLiteral("Citibank 240 header de arquivo"), 240,
+                                      {{1, 3, F::N, "banco"},
+                                       {4, 7, F::K, "lote", "0000"},
+                                       {8, 8, F::K, "registro", "0"},
+                                       {9, 17, F::B},
+                                       {18, 18, F::A, "tipo de inscrição"},
+                                       {19, 32, F::N, "CNPJ/CPF"},
+                                       {33, 52, F::A, "código do beneficiário"},
+                                       {53, 57, F::K, "agência", "00000"},
+                                       {58, 58, F::B},
+                                       {59, 70, F::N, "conta"},
+                                       {71, 72, F::B},
+                                       {73, 102, F::A, "nome do beneficiário"},
+                                       {103, 132, F::K, "nome do banco", "CITIBANK                      "},
+                                       {133, 142, F::B},
+                                       {143, 143, F::K, "remessa", "1"},
+                                       {144, 151, F::A, "data de geração"},
+                                       {152, 157, F::A, "hora de geração"},
+                                       {158, 163, F::N, "número da remessa"},
+                                       {164, 166, F::K, "versão", "040"},
+                                       {167, 171, F::K, "densidade", "01600"},
+                                       {172, 240, F::B}});
+    return d;
+}
+
+const TDescricaoRegistro& HeaderLote240() {
+    static const TDescricaoRegistro d(QStringLiteral("Citibank 240 header de lote"), 240,
+                                      {{1, 3, F::N, "banco"},
+                                       {4, 7, F::K, "lote", "0001"},
+                                       {8, 8, F::K, "registro", "1"},
+                                       {9, 9, F::K, "operação", "R"},
+                                       {10, 11, F::K, "serviço", "01"},
+                                       {12, 13, F::B},
+                                       {14, 16, F::K, "versão do lote", "030"},
+                                       {17, 17, F::B},
+                                       {18, 18, F::A, "tipo de inscrição"},
+                                       {19, 33, F::N, "CNPJ/CPF"},
+                                       {34, 53, F::A, "código do beneficiário"},
+                                       {54, 58, F::K, "agência", "00000"},
+                                       {59, 59, F::B},
+                                       {60, 71, F::N, "conta"},
+                                       {72, 73, F::B},
+                                       {74, 103, F::A, "nome do beneficiário"},
+                                       {104, 183, F::B},
+                                       {184, 191, F::K, "número da remessa", "00000000"},
+                                       {192, 199, F::A, "data de gravação"},
+                                       {200, 207, F::K, "data do crédito", "00000000"},
+                                       {208, 240, F::B}});
+    return d;
+}
+
+const TDescricaoRegistro& SegmentoP() {
+    static const TDescricaoRegistro d(QStringLiteral("Citibank 240 segmento P"), 240,
+                                      InicioSegmentoCiti("P", {{18, 22, F::K, "agência", "00000"},
+                                                               {23, 23, F::B},
+                                                               {24, 35, F::N, "conta"},
+                                                               {36, 37, F::B},
+                                                               {38, 49, F::A, "nosso número"},
+                                                               {50, 57, F::B},
+                                                               {58, 58, F::A, "carteira"},
+                                                               {59, 59, F::K, "cadastramento", "1"},
+                                                               {60, 60, F::B},
+                                                               {61, 61, F::A, "emissão"},
+                                                               {62, 62, F::A, "distribuição"},
+                                                               {63, 72, F::A, "número do documento"},
+                                                               {73, 77, F::B},
+                                                               {78, 85, F::A, "vencimento"},
+                                                               {86, 100, F::N, "valor"},
+                                                               {101, 105, F::K, "agência cobradora", "00000"},
+                                                               {106, 106, F::B},
+                                                               {107, 108, F::A, "espécie"},
+                                                               {109, 109, F::A, "aceite"},
+                                                               {110, 117, F::A, "emissão"},
+                                                               {118, 126, F::K, "juros", "100000000"},
+                                                               {127, 141, F::N, "juros"},
+                                                               {142, 142, F::K, "código de desconto", "1"},
+                                                               {143, 150, F::A, "data de desconto"},
+                                                               {151, 165, F::N, "desconto"},
+                                                               {166, 180, F::N, "IOF"},
+                                                               {181, 195, F::N, "abatimento"},
+                                                               {196, 220, F::A, "uso da empresa"},
+                                                               {221, 221, F::A, "código de protesto"},
+                                                               {222, 223, F::A, "dias de protesto"},
+                                                               {224, 224, F::A, "código de baixa"},
+                                                               {225, 227, F::B},
+                                                               {228, 229, F::K, "moeda", "09"},
+                                                               {230, 239, F::K, "contrato", "0000000000"},
+                                                               {240, 240, F::B}}));
+    return d;
+}
+
+const TDescricaoRegistro& SegmentoQ() {
+    static const TDescricaoRegistro d(QStringLiteral("Citibank 240 segmento Q"), 240,
+                                      InicioSegmentoCiti("Q", {{18, 18, F::A, "tipo de inscrição"},
+                                                               {19, 33, F::N, "CNPJ/CPF"},
+                                                               {34, 73, F::A, "nome"},
+                                                               {74, 113, F::A, "endereço"},
+                                                               {114, 128, F::A, "bairro"},
+                                                               {129, 133, F::A, "CEP"},
+                                                               {134, 136, F::A, "sufixo do CEP"},
+                                                               {137, 151, F::A, "cidade"},
+                                                               {152, 153, F::A, "UF"},
+                                                               {154, 154, F::A, "tipo do avalista"},
+                                                               {155, 169, F::E, "CNPJ/CPF do avalista"},
+                                                               {170, 209, F::A, "avalista"},
+                                                               {210, 218, F::K, "bancos", "000000000"},
+                                                               {219, 240, F::B}}));
+    return d;
+}
+
+const TDescricaoRegistro& TrailerLote240() {
+    static const TDescricaoRegistro d(
+        QStringLiteral("Citibank 240 trailer de lote"), 240,
+        {{1, 3, F::N, "banco"},
+         {4, 7, F::K, "lote", "0001"},
+         {8, 8, F::K, "registro", "5"},
+         {9, 17, F::B},
+         {18, 23, F::N, "registros do lote"},
+         {24, 29, F::N, "títulos"},
+         {30, 46, F::N, "valor total"},
+         {47, 115, F::K, "outras carteiras",
+          "000000000000000000000000000000000000000000000000000000000000000000000"},
+         {116, 240, F::B}});
+    return d;
+}
+
+const TDescricaoRegistro& TrailerArquivo240() {
+    static const TDescricaoRegistro d(QStringLiteral("Citibank 240 trailer de arquivo"), 240,
+                                      {{1, 3, F::N, "banco"},
+                                       {4, 7, F::K, "lote", "9999"},
+                                       {8, 8, F::K, "registro", "9"},
+                                       {9, 17, F::B},
+                                       {18, 23, F::K, "lotes", "000001"},
+                                       {24, 29, F::N, "registros do arquivo"},
+                                       {30, 35, F::K, "contas", "000000"},
+                                       {36, 240, F::B}});
+    return d;
+}
+
+} // namespace DescricoesCitiBank
+
+namespace {
+
+QString InscricaoCitiBank(TVizePessoaCedente tipo) {
+    return tipo == pFisica ? u"1"_s : (tipo == pJuridica ? u"2"_s : u" "_s);
+}
+
+QString PessoaCitiBank(TVizePessoa pessoa) {
+    return pessoa == pFisica ? u"1"_s : (pessoa == pJuridica ? u"2"_s : u"9"_s);
+}
+
+} // namespace
+
+TVizeBancoCitiBank::TVizeBancoCitiBank(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 5;
+    fpNome = u"CITIBANK"_s;
+    fpNumero = 745;
+    fpTamanhoMaximoNossoNum = 11;
+    fpTamanhoAgencia = 5;
+    fpTamanhoConta = 12;
+    fpTamanhoCarteira = 3;
+}
+
+// CNAB 400 has no detail record here: a file of a header and a trailer only would carry
+// none of the titles, so that remittance is refused.
+unsigned TVizeBancoCitiBank::VariantesCNAB() const {
+    return vcRemessa240 | vcRetorno240 | vcRetorno400;
+}
+
+void TVizeBancoCitiBank::EhObrigatorioAgenciaDV() {}
+
+void TVizeBancoCitiBank::EhObrigatorioContaDV() {}
+
+QString TVizeBancoCitiBank::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    fpModulo.CalculoPadrao();
+    fpModulo.Documento = ATitulo->NossoNumero();
+    fpModulo.Calcular();
+    return QString::number(fpModulo.DigitoFinal);
+}
+
+QString TVizeBancoCitiBank::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    // The account in its ten-character form (base, sequence and digit): the last nine
+    // digits of the account, whatever width it is stored with, and its digit.
+    const QString conta =
+        PadLeft(OnlyNumber(c.Conta()).right(9), 9, u'0') + OnlyNumber(c.ContaDigito).left(1);
+    const QString campoLivre = u"3"_s + PadLeft(ATitulo->Carteira(), 3, u'0') + conta.mid(1, 9) +
+                               ATitulo->NossoNumero().left(12) + CalcularDigitoVerificador(ATitulo);
+    const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
+                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
+    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+}
+
+QString TVizeBancoCitiBank::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoCitiBank::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia().right(5) + (c.AgenciaDigito.trimmed().isEmpty() ? QString() : u"-"_s) +
+           c.AgenciaDigito + u'/' + c.Conta() + (c.ContaDigito.trimmed().isEmpty() ? QString() : u"-"_s) +
+           c.ContaDigito;
+}
+
+QString TVizeBancoCitiBank::GerarRegistroHeader240(int NumeroRemessa) {
+    const TVizeCedente& c = Cedente();
+    const QDateTime agora = AgoraBoleto();
+    const QString hoje = DataCNAB(agora.date());
+    const QString inscricao = InscricaoCitiBank(c.TipoInscricao());
+    const QString documento = OnlyNumber(c.CNPJCPF());
+    TRegistroCNAB arquivo(DescricoesCitiBank::HeaderArquivo240());
+    arquivo << fpNumero << inscricao << documento << c.CodigoCedente << OnlyNumber(c.Conta()) << c.Nome
+            << hoje << agora.time().toString(u"HHmmss"_s) << NumeroRemessa;
+    TRegistroCNAB lote(DescricoesCitiBank::HeaderLote240());
+    lote << fpNumero << inscricao << documento << c.CodigoCedente << OnlyNumber(c.Conta()) << c.Nome << hoje;
+    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+}
+
+QString TVizeBancoCitiBank::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const int n = VIZeBoleto().ListadeBoletos().IndexOf(ATitulo);
+    QString movimento = u"01"_s;
+    switch (t.OcorrenciaOriginal.Tipo) {
+    case toRemessaBaixar:
+        movimento = u"02"_s;
+        break;
+    case toRemessaConcederAbatimento:
+        movimento = u"04"_s;
+        break;
+    case toRemessaConcederDesconto:
+        movimento = u"07"_s;
+        break;
+    case toRemessaAlterarVencimento:
+        movimento = u"06"_s;
+        break;
+    case toRemessaProtestar:
+        movimento = u"09"_s;
+        break;
+    case toRemessaSustarProtesto:
+        movimento = u"11"_s;
+        break;
+    default:
+        break;
+    }
+    // Issuers without a code of their own are written blank, at the field's width.
+    const QString emissao =
+        c.ResponEmissao == tbCliEmite ? u"2"_s : (c.ResponEmissao == tbBancoEmite ? u"1"_s : u" "_s);
+    const bool dm = t.EspecieDoc.compare(u"DM"_s, Qt::CaseInsensitive) == 0 ||
+                    t.EspecieDoc.compare(u"DMI"_s, Qt::CaseInsensitive) == 0;
+    const QDate vencimento = t.Vencimento();
+    const bool protesto = t.DataProtesto().isValid() && t.DataProtesto() > vencimento;
+    const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > vencimento;
+
+    TRegistroCNAB p(DescricoesCitiBank::SegmentoP());
+    p << fpNumero << 2 * n + 1 << movimento << OnlyNumber(c.Conta())
+      << t.NossoNumero() + CalcularDigitoVerificador(ATitulo) << c.Modalidade.left(1) << emissao << emissao
+      << t.NumeroDocumento << DataCNAB(vencimento) << CampoValor(t.ValorDocumento(), 15)
+      << (dm ? u"03"_s : u"99"_s) << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento)
+      << CampoValor(t.ValorMoraJuros, 15) << (t.ValorDesconto == 0 ? u"00000000"_s : DataCNAB(vencimento))
+      << CampoValor(t.ValorDesconto, 15) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
+      << t.NumeroDocumento << (protesto ? u"1"_s : u"3"_s)
+      << (protesto ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2).left(2) : u"00"_s)
+      << (baixa ? u"1"_s : u"2"_s);
+
+    const TVizeSacado& s = t.Sacado;
+    const TVizeSacadoAvalista& a = s.SacadoAvalista;
+    const QString documentoAvalista = PadRight(OnlyNumber(a.CNPJCPF), 15, u'0');
+    const QString tipoAvalista = documentoAvalista != QString(15, u'0') ? PessoaCitiBank(a.Pessoa) : u"0"_s;
+    const QString cep = PadLeft(OnlyNumber(s.CEP), 8, u'0');
+    const QString endereco = (s.Logradouro + (s.Numero.isEmpty() ? QString() : u", "_s + s.Numero)).trimmed();
+    TRegistroCNAB q(DescricoesCitiBank::SegmentoQ());
+    q << fpNumero << 2 * n + 2 << movimento << PessoaCitiBank(s.Pessoa) << OnlyNumber(s.CNPJCPF)
+      << s.NomeSacado << endereco << s.Bairro << cep.left(5) << cep.right(3) << s.Cidade << s.UF
+      << tipoAvalista << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
+
+    fValorTotalDocs += t.ValorDocumento();
+    return p.Texto() + u"\r\n"_s + q.Texto();
+}
+
+QString TVizeBancoCitiBank::GerarRegistroTrailler240(QStringList& ARemessa) {
+    struct TZerarCiti {
+        double& total;
+        ~TZerarCiti() { total = 0; }
+    } zerar{fValorTotalDocs};
+    const qint64 itens = ARemessa.size();
+    TRegistroCNAB lote(DescricoesCitiBank::TrailerLote240());
+    lote << fpNumero << 2 * itens << itens - 1 << CampoValor(fValorTotalDocs, 17);
+    TRegistroCNAB arquivo(DescricoesCitiBank::TrailerArquivo240());
+    arquivo << fpNumero << 2 * itens + 2;
+    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoCitiBank::DescricoesRegistros() const {
+    return {&DescricoesCitiBank::HeaderArquivo240(), &DescricoesCitiBank::HeaderLote240(),
+            &DescricoesCitiBank::SegmentoP(),        &DescricoesCitiBank::SegmentoQ(),
+            &DescricoesCitiBank::TrailerLote240(),   &DescricoesCitiBank::TrailerArquivo240()};
+}
+
+} // namespace qelt::collection

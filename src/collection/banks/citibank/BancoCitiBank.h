@@ -1,0 +1,30 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// Citibank (745): CNAB 240 remittance (segments P and Q), the generic returns, bar code and
+// nosso-número check digit; agency and account digits are optional. Serves cobCitiBank.
+class TVizeBancoCitiBank : public TVizeBancoClass {
+public:
+    explicit TVizeBancoCitiBank(TVizeBanco* AOwner);
+
+    void EhObrigatorioAgenciaDV() override;
+    void EhObrigatorioContaDV() override;
+    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
+    unsigned VariantesCNAB() const override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+
+    double ValorTotalDocs() const { return fValorTotalDocs; }
+
+private:
+    double fValorTotalDocs = 0; // documents written since the last trailer
+};
+
+} // namespace qelt::collection

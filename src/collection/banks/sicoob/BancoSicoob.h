@@ -1,0 +1,75 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// Sicoob (756): nosso número and its check digit in three layout-version modes (81, 810
+// and -81), bar code, CNAB 240 and 400 remittances and returns. Serves cobBancoob and
+// cobBancoSicoob.
+class TVizeBancoSicoob : public TVizeBancoClass {
+public:
+    explicit TVizeBancoSicoob(TVizeBanco* AOwner);
+
+    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
+                                     const QString& Convenio = QString()) override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    void LerRetorno240(QStringList& ARetorno) override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+    QString SeuNumeroRetorno240(const QString& ALinha) override;
+    QString DataOcorrenciaRetorno240(const QString& ALinha) override;
+    void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
+
+    qint64 NumeroSequencialRegistroNoLote() const { return FNumeroSequencialRegistroNoLote; }
+    double ValorTotalDocs() const { return fpValorTotalDocs; }
+
+protected:
+    int NumeroBancoRetorno() const override;
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                  const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
+    QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    void LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
+
+private:
+    // The nosso número read from a return: 8 characters (mode 810) or 7 (mode 81), with
+    // the layout version set to that mode while the file is read.
+    class TVersaoLeitura {
+    public:
+        TVersaoLeitura(TVizeBancoSicoob& banco, bool completo)
+            : fBanco(banco), fAnterior(banco.fpLayoutVersaoArquivo) {
+            banco.fpLayoutVersaoArquivo = completo ? 810 : 81;
+        }
+        ~TVersaoLeitura() { fBanco.fpLayoutVersaoArquivo = fAnterior; }
+        TVersaoLeitura(const TVersaoLeitura&) = delete;
+        TVersaoLeitura& operator=(const TVersaoLeitura&) = delete;
+
+    private:
+        TVizeBancoSicoob& fBanco;
+        int fAnterior;
+    };
+    bool LeNossoNumeroCompleto() const;
+
+    qint64 FNumeroSequencialRegistroNoLote = 0; // segments of the current CNAB 240 lot
+    double fpValorTotalDocs = 0;                // documents of the current CNAB 240 file
+    int fNumeroArquivoLido = -1;                // the bank number of the CNAB 400 return being read
+};
+
+} // namespace qelt::collection
