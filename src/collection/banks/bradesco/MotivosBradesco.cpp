@@ -119,8 +119,10 @@ std::vector<TMotivoTexto> Tarifas() {
         {110, "Tarifa reg/pagto Bradesco Expresso"},
     };
     std::vector<TMotivoTexto> v;
-    for (const TTarifa& t : kTarifas)
-        v.push_back({CampoZ(t.codigo, 2), CampoZ(t.codigo, 2) + u'-' + QString::fromUtf8(t.texto)});
+    for (const TTarifa& t : kTarifas) {
+        const QString codigo = t.codigo < 10 ? CampoZ(t.codigo, 2) : QString::number(t.codigo);
+        v.push_back({codigo, codigo + u'-' + QString::fromUtf8(t.texto)});
+    }
     return v;
 }
 

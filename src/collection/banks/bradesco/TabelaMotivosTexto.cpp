@@ -86,8 +86,10 @@ std::size_t TTabelaMotivosTexto::QuantidadeMotivos() const {
 
 std::vector<TMotivoTexto> MotivosFaixa(int de, int ate, const char* texto) {
     std::vector<TMotivoTexto> v;
-    for (int c = de; c <= ate; ++c)
-        v.push_back({CampoZ(c, 2), CampoZ(c, 2) + u'-' + QString::fromUtf8(texto)});
+    for (int c = de; c <= ate; ++c) {
+        const QString codigo = c < 10 ? CampoZ(c, 2) : QString::number(c);
+        v.push_back({codigo, codigo + u'-' + QString::fromUtf8(texto)});
+    }
     return v;
 }
 
