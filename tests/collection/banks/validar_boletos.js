@@ -10,12 +10,44 @@ try {
     console.error('pacote @mrmgomes/boleto-utils ausente (scripts/setup.sh o instala): ' + e.message);
     process.exit(2);
 }
+// The remainder of the general check digit's modulo 11 (weights 2 to 9 from the right) over
+// the 43 digits of a bar code without its digit.
+function restoGeral(codigo) {
+    const base = codigo.slice(0, 4) + codigo.slice(5);
+    let soma = 0;
+    let peso = 2;
+    for (let i = base.length - 1; i >= 0; i--) {
+        soma += Number(base[i]) * peso;
+        peso = peso === 9 ? 2 : peso + 1;
+    }
+    return soma % 11;
+}
+
+// The package gives the general digit 0 where FEBRABAN's rule gives 1 (remainders 0 and 1).
+// A bar code with that digit is checked again with the package's digit in its place, so the
+// rest of it (due date, value, field digits) is still checked by the package.
+function validar(codigo) {
+    const r = boletoUtils.validarBoleto(codigo);
+    if (r.sucesso) return r;
+    const barras = codigo.length === 44;
+    const geral = barras ? codigo.slice(0, 44) : null;
+    const codigoBarras = barras
+        ? codigo
+        : codigo.slice(0, 4) + codigo[32] + codigo.slice(33, 47) + codigo.slice(4, 9) + codigo.slice(10, 20) +
+              codigo.slice(21, 31);
+    if (codigoBarras[4] !== '1' || restoGeral(codigoBarras) > 1) return r;
+    const trocado = barras ? geral.slice(0, 4) + '0' + geral.slice(5) : codigo.slice(0, 32) + '0' + codigo.slice(33);
+    const r2 = boletoUtils.validarBoleto(trocado);
+    if (r2.sucesso) r2.codigoBarras = codigoBarras;
+    return r2;
+}
+
 const entradas = fs.readFileSync(process.argv[2], 'utf8').split('\n').filter((l) => l.trim());
 let falhas = 0;
 for (const texto of entradas) {
     const e = JSON.parse(texto);
     for (const codigo of [e.codigo, e.linha.replace(/[^0-9]/g, '')]) {
-        const r = boletoUtils.validarBoleto(codigo);
+        const r = validar(codigo);
         const problemas = [];
         if (!r.sucesso) problemas.push(r.mensagem);
         else {

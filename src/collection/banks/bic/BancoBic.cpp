@@ -1,0 +1,339 @@
+// Bic Banco: Bradesco's bar code with modality and code in the nosso número, CNAB 400 to
+// bank 320, return through the generic reader.
+#include "collection/banks/bic/BancoBic.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/DescricoesBase.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+#include "collection/banks/bradesco/MotivosBradesco.h"
+#include "collection/banks/bradesco/NumeracaoBradesco.h"
+#include "collection/banks/bradesco/OcorrenciasBradesco.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoBic, cobBicBanco);
+
+namespace {
+
+using F = TFormatoCampo;
+
+const TDescricaoRegistro& HeaderBic400() {
+    static const TDescricaoRegistro d(QStringLiteral("Bic 400 header"), 400,
+                                      {{1, 11, F::K, "registro", "01REMESSA02"},
+                                       {12, 26, F::K, "serviço", "COBRANCA       "},
+                                       {27, 36, F::N, "código de transmissão"},
+                                       {37, 43, F::B},
+                                       {44, 46, F::N, "modalidade"},
+                                       {47, 76, F::A, "nome do cedente"},
+                                       {77, 79, F::K, "banco", "320"},
+                                       {80, 94, F::K, "nome do banco", "BICBANCO       "},
+                                       {95, 100, F::A, "data"},
+                                       {101, 108, F::K, "densidade", "01600BPI"},
+                                       {109, 115, F::N, "número da remessa"},
+                                       {116, 394, F::B},
+                                       {395, 400, F::K, "sequência", "000001"}});
+    return d;
+}
+
+const TDescricaoRegistro& DetalheBic400() {
+    static const TDescricaoRegistro d(QStringLiteral("Bic 400 detalhe"), 400,
+                                      {{1, 1, F::K, "registro", "1"},
+                                       {2, 3, F::A, "tipo de inscrição"},
+                                       {4, 18, F::N, "CNPJ/CPF"},
+                                       {19, 28, F::A, "código de transmissão"},
+                                       {29, 62, F::B},
+                                       {63, 63, F::K, "zero", "0"},
+                                       {64, 70, F::A, "nosso número e dígito"},
+                                       {71, 107, F::B},
+                                       {108, 108, F::A, "carteira"},
+                                       {109, 110, F::A, "movimento"},
+                                       {111, 120, F::A, "seu número"},
+                                       {121, 126, F::A, "vencimento"},
+                                       {127, 139, F::N, "valor"},
+                                       {140, 147, F::K, "banco e agência cobradora", "32000900"},
+                                       {148, 149, F::A, "espécie"},
+                                       {150, 150, F::K, "aceite", "N"},
+                                       {151, 156, F::A, "emissão"},
+                                       {157, 160, F::A, "instruções"},
+                                       {161, 173, F::N, "mora por dia"},
+                                       {174, 179, F::A, "data do desconto"},
+                                       {180, 192, F::N, "desconto"},
+                                       {193, 205, F::N, "IOF"},
+                                       {206, 218, F::N, "abatimento"},
+                                       {219, 220, F::A, "tipo de inscrição do pagador"},
+                                       {221, 235, F::N, "CNPJ/CPF do pagador"},
+                                       {236, 275, F::A, "nome do pagador"},
+                                       {276, 315, F::A, "endereço"},
+                                       {316, 327, F::A, "bairro"},
+                                       {328, 335, F::A, "CEP"},
+                                       {336, 350, F::A, "cidade"},
+                                       {351, 352, F::A, "UF"},
+                                       {353, 353, F::A, "código da multa"},
+                                       {354, 359, F::A, "data da multa"},
+                                       {360, 372, F::N, "multa"},
+                                       {373, 391, F::B},
+                                       {392, 393, F::A, "dias de protesto"},
+                                       {394, 394, F::K, "fixo", "9"},
+                                       {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+const TDescricaoRegistro& ComplementoBic400() {
+    static const TDescricaoRegistro d(QStringLiteral("Bic 400 complemento"), 400,
+                                      {{1, 1, F::K, "registro", "2"},
+                                       {2, 3, F::A, "tipo de inscrição"},
+                                       {4, 18, F::N, "CNPJ/CPF"},
+                                       {19, 28, F::A, "código de transmissão"},
+                                       {29, 62, F::B},
+                                       {63, 63, F::K, "zero", "0"},
+                                       {64, 70, F::A, "nosso número e dígito"},
+                                       {71, 107, F::B},
+                                       {108, 147, F::A, "nome do pagador"},
+                                       {148, 149, F::A, "tipo de inscrição do avalista"},
+                                       {150, 164, F::N, "CNPJ/CPF do avalista"},
+                                       {165, 394, F::B},
+                                       {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+QString ComandoBic(TVizeTipoOcorrencia tipo) {
+    switch (tipo) {
+    case toRemessaBaixar:
+        return u"02"_s;
+    case toRemessaConcederAbatimento:
+        return u"04"_s;
+    case toRemessaCancelarAbatimento:
+        return u"05"_s;
+    case toRemessaAlterarVencimento:
+        return u"06"_s;
+    case toRemessaAlterarNumeroControle:
+        return u"08"_s;
+    case toRemessaProtestar:
+        return u"09"_s;
+    case toRemessaCancelarInstrucaoProtestoBaixa:
+        return u"18"_s;
+    case toRemessaCancelarInstrucaoProtesto:
+        return u"19"_s;
+    case toRemessaOutrasOcorrencias:
+        return u"31"_s;
+    default:
+        return u"01"_s;
+    }
+}
+
+QString EspecieBic(const QString& especie) {
+    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"},
+                                               {"CS", "04"}, {"ND", "11"}, {"DS", "12"}};
+    const QString e = especie.trimmed();
+    for (const auto& par : kEspecies)
+        if (e == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
+    return especie;
+}
+
+// Bradesco's motive texts with Bic's codes and wording.
+const TTabelaMotivosTexto& MotivosBic() {
+    static const TTabelaMotivosTexto tabela([] {
+        TTabelaMotivosTexto t = MotivosBradesco::Tabela();
+        for (auto tipo :
+             {toRetornoAbatimentoCancelado, toRetornoAbatimentoConcedido, toRetornoVencimentoAlterado})
+            t.RemoverGrupo(tipo);
+        TTabelaMotivosTexto::TGrupo& confirmado = t.Grupo(toRetornoRegistroConfirmado);
+        std::erase_if(confirmado.motivos,
+                      [](const TMotivoTexto& m) { return m.codigo.startsWith(u'P') || m.codigo == u"76"; });
+        t.Definir(toRetornoOcorrenciasDoSacado, u"78"_s, u"78-Sacado alega que faturamento e indevido"_s);
+        t.Definir(toRetornoOcorrenciasDoSacado, u"116"_s, u"116-Sacado aceita/reconhece o faturamento"_s);
+        return t;
+    }());
+    return tabela;
+}
+
+// Modality characters 2-3 and the beneficiary code as the bar code's 2 and 3 positions take
+// them, so that a longer or shorter value never moves the fields after it.
+QString ModalidadeBic(const TVizeCedente& c) {
+    return PadRight(c.Modalidade.mid(1, 2), 2, u'0');
+}
+QString CodigoCedenteBic(const TVizeCedente& c) {
+    return PadLeft(c.CodigoCedente.trimmed(), 3, u'0');
+}
+
+QString DoisDigitosBic(const QString& valor) {
+    return PadLeft(valor.trimmed(), 2, u'0');
+}
+
+} // namespace
+
+TVizeBancoBic::TVizeBancoBic(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpNumero = 237;
+    fpDigito = 2;
+    fpNome = u"Bradesco"_s;
+    fpTamanhoMaximoNossoNum = 6;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 7;
+    fpTamanhoCarteira = 2;
+    // Return files come from Bic Banco itself: the component must take them too.
+    fpNumeroCorrespondente = 320;
+}
+
+unsigned TVizeBancoBic::VariantesCNAB() const {
+    return vcRemessa400 | vcRetorno400 | vcRetorno240;
+}
+
+QString TVizeBancoBic::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + ModalidadeBic(Cedente()) +
+                                                CodigoCedenteBic(Cedente()) + ATitulo->NossoNumero());
+}
+
+QString TVizeBancoBic::CalcularDigitoVerificadorArquivo(TVizeTitulo* ATitulo) {
+    fpModulo.CalculoPadrao();
+    fpModulo.Documento = Cedente().Modalidade + ATitulo->NossoNumero();
+    fpModulo.Calcular();
+    const int resto = fpModulo.ModuloFinal;
+    if (resto == 0) return u"1"_s;
+    if (resto == 1) return u"0"_s;
+    return QString::number(11 - resto);
+}
+
+QString TVizeBancoBic::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    return ATitulo->Carteira() + u'/' + ModalidadeBic(c) + CodigoCedenteBic(c) + ATitulo->NossoNumero() +
+           u'-' + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoBic::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + c.Conta() + u'-' + c.ContaDigito;
+}
+
+QString TVizeBancoBic::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    const QString conta = c.Conta().size() > 7 ? c.Conta().right(7) : c.Conta();
+    const QString campoLivre = PadLeft(OnlyNumber(c.Agencia()), 4, u'0') +
+                               PadLeft(ATitulo->Carteira(), 2, u'0') + ModalidadeBic(c) +
+                               CodigoCedenteBic(c) + ATitulo->NossoNumero() + PadLeft(conta, 7, u'0') + u'0';
+    const QString codigo = QString::number(fpNumero) + u'9' +
+                           FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
+                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
+    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+}
+
+void TVizeBancoBic::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
+    const TVizeCedente& c = Cedente();
+    TRegistroCNAB r(HeaderBic400());
+    r << c.CodigoTransmissao << c.Modalidade << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
+      << NumeroRemessa;
+    ARemessa.append(MaiusculasAZ(r.Texto()));
+}
+
+void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const TVizeSacado& s = t.Sacado;
+    QString digito = CalcularDigitoVerificadorArquivo(ATitulo);
+    if (c.ResponEmissao != tbCliEmite && t.NossoNumero().isEmpty()) digito = u"0"_s;
+    const QString nosso = t.NossoNumero() + digito;
+    const QString carteira = PadLeft(t.Carteira().trimmed(), 2, u'0');
+    const QString comando = ComandoBic(t.OcorrenciaOriginal.Tipo);
+    QString instrucoes, dias = u"  "_s;
+    if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento()) {
+        instrucoes = u"0700"_s;
+        dias = CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
+    } else if (comando == u"31") {
+        instrucoes = u"9999"_s;
+    } else {
+        instrucoes = DoisDigitosBic(t.Instrucao1) + DoisDigitosBic(t.Instrucao2);
+    }
+    const QString inscricao =
+        c.TipoInscricao() == pFisica ? u"01"_s : (c.TipoInscricao() == pJuridica ? u"02"_s : u"  "_s);
+    const QDate desconto = t.DataDesconto;
+
+    TRegistroCNAB d(DetalheBic400());
+    d << inscricao << OnlyNumber(c.CNPJCPF()) << c.CodigoTransmissao << nosso
+      << (carteira == u"09" ? u"4"_s : carteira.right(1)) << comando << t.SeuNumero
+      << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+      << EspecieBic(t.EspecieDoc) << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucoes
+      << CampoValor(t.ValorMoraJuros, 13)
+      << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
+      << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
+      << (s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
+      << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro << s.CEP << s.Cidade
+      << s.UF << (t.PercentualMulta > 0 ? u"2"_s : u"3"_s) << DataCNAB(t.Vencimento().addDays(1), u"ddmmyy"_s)
+      << CampoValor(t.PercentualMulta, 13) << dias << qint64(aRemessa.size() + 1);
+
+    const QString avalista = OnlyNumber(s.SacadoAvalista.CNPJCPF);
+    const QString tipoAvalista = s.SacadoAvalista.CNPJCPF.trimmed().isEmpty() ? u"  "_s
+                                 : avalista.size() == 14                      ? u"02"_s
+                                                                              : u"01"_s;
+    TRegistroCNAB r(ComplementoBic400());
+    r << inscricao << OnlyNumber(c.CNPJCPF()) << c.CodigoTransmissao << nosso << s.NomeSacado << tipoAvalista
+      << avalista << qint64(aRemessa.size() + 2);
+    aRemessa.append(MaiusculasAZ(d.Texto()));
+    aRemessa.append(MaiusculasAZ(r.Texto()));
+}
+
+void TVizeBancoBic::GerarRegistroTrailler400(QStringList& ARemessa) {
+    TRegistroCNAB r(DescricoesBase::Trailer400());
+    r << qint64(ARemessa.size() + 1);
+    ARemessa.append(r.Texto());
+}
+
+void TVizeBancoBic::LerRetorno400(QStringList& ARetorno) {
+    // Files of Bic Banco carry its own number: read them as the bank's.
+    TGuardaLayout guarda(*this);
+    if (!ARetorno.isEmpty() && StrToIntDef(Copy(ARetorno[0], 77, 3), -1) == 320) fpNumero = 320;
+    TVizeBancoClass::LerRetorno400(ARetorno);
+}
+
+TVizeTipoOcorrencia TVizeBancoBic::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return OcorrenciasCorrespondente::Tipo(CodOcorrencia, true);
+}
+
+QString TVizeBancoBic::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return OcorrenciasCorrespondente::Codigo(TipoOcorrencia, true, u"01"_s);
+}
+
+QString TVizeBancoBic::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    return OcorrenciasCorrespondente::DescricaoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt(), true);
+}
+
+QString TVizeBancoBic::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    QString texto;
+    if (MotivosBic().Buscar(TipoOcorrencia, QString::number(CodMotivo), texto)) return texto;
+    return PadLeft(QString::number(CodMotivo), 2, u'0') + u" - Outros Motivos"_s;
+}
+
+TVizeTipoOcorrencia TVizeBancoBic::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    switch (CodOcorrencia) {
+    case 2:
+        return toRemessaBaixar;
+    case 4:
+        return toRemessaConcederAbatimento;
+    case 5:
+        return toRemessaCancelarAbatimento;
+    case 6:
+        return toRemessaAlterarVencimento;
+    case 8:
+        return toRemessaAlterarNumeroControle;
+    case 9:
+        return toRemessaProtestar;
+    case 18:
+        return toRemessaCancelarInstrucaoProtestoBaixa;
+    case 19:
+        return toRemessaCancelarInstrucaoProtesto;
+    case 31:
+        return toRemessaOutrasOcorrencias;
+    default:
+        return toRemessaRegistrar;
+    }
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoBic::DescricoesRegistros() const {
+    return {&HeaderBic400(), &DetalheBic400(), &ComplementoBic400(), &DescricoesBase::Trailer400()};
+}
+
+} // namespace qelt::collection

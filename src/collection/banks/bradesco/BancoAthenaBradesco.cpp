@@ -1,0 +1,32 @@
+#include "collection/banks/bradesco/BancoAthenaBradesco.h"
+#include "collection/banks/bradesco/DescricoesBradesco.h"
+
+#include "collection/BancoFactory.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoAthenaBradesco, cobBancoAthenaBradesco);
+
+void TVizeBancoAthenaBradesco::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
+    const TVizeCedente& c = Cedente();
+    TRegistroCNAB r(DescricoesBradesco::HeaderAthena400());
+    r << c.CodigoCedente << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << fpCodParametroMovimento
+      << NumeroRemessa;
+    ARemessa.append(MaiusculasAZ(r.Texto()));
+}
+
+void TVizeBancoAthenaBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    QString detalhe = MontarDetalheTransacao400(ATitulo, aRemessa);
+    detalhe.replace(20, 17, QString(17, u'0'));
+    aRemessa.append(detalhe);
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoAthenaBradesco::DescricoesRegistros() const {
+    return TVizeBancoBradesco::DescricoesRegistros() << &DescricoesBradesco::HeaderAthena400();
+}
+
+} // namespace qelt::collection

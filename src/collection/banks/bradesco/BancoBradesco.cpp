@@ -1,0 +1,216 @@
+// Bradesco: identity, nosso número and its digit, free field, printed fields, the CNAB 400
+// records and the return adjustments.
+#include "collection/banks/bradesco/BancoBradesco.h"
+#include "collection/banks/bradesco/DescricoesBradesco.h"
+#include "collection/banks/bradesco/MotivosBradesco.h"
+#include "collection/banks/bradesco/NumeracaoBradesco.h"
+#include "collection/banks/bradesco/OcorrenciasBradesco.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoBradesco, cobBradesco);
+
+TVizeBancoBradesco::TVizeBancoBradesco(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpNumero = 237;
+    fpDigito = 2;
+    fpNome = u"BRADESCO"_s;
+    fpTamanhoMaximoNossoNum = 11;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 7;
+    fpTamanhoCarteira = 2;
+    fpLayoutVersaoArquivo = 84;
+    fpLayoutVersaoLote = 42;
+    fpDensidadeGravacao = u"06250"_s;
+    fpModuloMultiplicadorInicial = 0;
+    fpModuloMultiplicadorFinal = 7;
+    fpCodParametroMovimento = u"MX"_s;
+    fpCodigosMoraAceitos = u"123"_s;
+}
+
+bool TVizeBancoBradesco::Layout240() const {
+    return VIZeBoleto().LayoutRemessa == c240;
+}
+
+QString TVizeBancoBradesco::DigitoFinalModulo() {
+    return fpModulo.ModuloFinal == 1 ? u"P"_s : TVizeBancoClass::DigitoFinalModulo();
+}
+
+QString TVizeBancoBradesco::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    return NumeracaoBradesco::CampoLivre(
+        {Cedente().Agencia(), ATitulo->Carteira(), ATitulo->NossoNumero(), Cedente().Conta()});
+}
+
+void TVizeBancoBradesco::NossoNumeroEDigitoRemessa(TVizeTitulo* ATitulo, QString& ANossoNumero,
+                                                   QString& ADigito) {
+    const QString nosso = ATitulo->NossoNumero();
+    if (Cedente().ResponEmissao == tbBancoEmite) {
+        if (!nosso.isEmpty() && nosso != QString(nosso.size(), u'0')) {
+            ANossoNumero = nosso;
+            ADigito = CalcularDigitoVerificador(ATitulo);
+        } else {
+            ANossoNumero = QString(CalcularTamMaximoNossoNumero(ATitulo->Carteira(), nosso), u'0');
+            ADigito = u"0"_s;
+        }
+        return;
+    }
+    ANossoNumero = nosso;
+    ADigito = nosso.isEmpty() ? u"0"_s : CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoBradesco::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
+}
+
+double TVizeBancoBradesco::ValorMoraJurosDiario(TVizeTitulo* ATitulo) {
+    const double v = ATitulo->ValorMoraJuros;
+    switch (ATitulo->CodigoMoraJuros) {
+    case cjValorDia:
+        return v;
+    case cjTaxaMensal:
+        return v * ATitulo->ValorDocumento() / 100.0 / 30.0;
+    case cjValorMensal:
+        return v / 30.0;
+    case cjTaxaDiaria:
+        return v * ATitulo->ValorDocumento() / 100.0;
+    default:
+        return 0;
+    }
+}
+
+double TVizeBancoBradesco::PercentualMultaRemessa(TVizeTitulo* ATitulo) {
+    if (!ATitulo->MultaValorFixo) return ATitulo->PercentualMulta;
+    const double valor = ATitulo->ValorDocumento();
+    return valor > 0 ? ATitulo->PercentualMulta / valor * 100.0 : 0;
+}
+
+QString TVizeBancoBradesco::MontarDetalheTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    QString nosso, digito;
+    NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
+    const TVizeSacado& s = t.Sacado;
+    const TVizeSacadoAvalista& a = s.SacadoAvalista;
+    QString avalistaOuMensagem;
+    if (!OnlyNumber(a.CNPJCPF).isEmpty())
+        avalistaOuMensagem = CampoN(OnlyNumber(a.CNPJCPF), 15) + u"  "_s + CampoA(a.NomeAvalista, 43);
+    else if (!t.Mensagem.join(QString()).isEmpty())
+        avalistaOuMensagem = t.Mensagem.value(0);
+    const QDate desconto = t.DataDesconto;
+    const bool comNFe = t.ListaDadosNFe().Count() > 0;
+
+    TRegistroCNAB r(DescricoesBradesco::Detalhe400(comNFe));
+    r << StrToInt64Def(t.Carteira().trimmed(), 0) << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
+      << StrToInt64Def(OnlyNumber(c.Conta()), 0) << QString(c.ContaDigito).remove(u' ') << t.SeuNumero
+      << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(PercentualMultaRemessa(ATitulo) * 100)
+      << nosso << digito << CampoValor(t.ValorDescontoAntDia, 10) << IdentificacaoEmissaoBoleto(ATitulo)
+      << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
+      << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+      << DefineEspecieDoc(ATitulo) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
+      << MontarInstrucoesProtesto400(ATitulo) << RoundHalfEven(ValorMoraJurosDiario(ATitulo) * 100)
+      << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
+      << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
+      << CodigoInscricaoSacado(ATitulo) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento + u' ' + s.Bairro << s.Mensagem
+      << OnlyNumber(s.CEP) << avalistaOuMensagem << qint64(aRemessa.size() + 1);
+    if (comNFe) r << t.ListaDadosNFe()[0]->ChaveNFe;
+    return MaiusculasAZ(r.Texto());
+}
+
+QString TVizeBancoBradesco::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
+    TVizeTitulo& t = *ATitulo;
+    for (QString& linha : t.Mensagem)
+        linha = TextoSemAcento(linha).toUpper();
+    if (t.Mensagem.size() < 2) return {};
+    const TVizeCedente& c = Cedente();
+    QString nosso, digito;
+    NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
+    auto data = [](const QDate& d) { return d.isValid() ? DataCNAB(d, u"ddmmyy"_s) : u"000000"_s; };
+    TRegistroCNAB r(DescricoesBradesco::Mensagens400());
+    for (int i = 1; i <= 4; ++i)
+        r << t.Mensagem.value(i);
+    r << data(t.DataDesconto2) << CampoValor(t.ValorDesconto2, 13) << data(t.DataDesconto3)
+      << CampoValor(t.ValorDesconto3, 13) << StrToInt64Def(t.Carteira().trimmed(), 0)
+      << StrToInt64Def(OnlyNumber(c.Agencia()), 0) << StrToInt64Def(OnlyNumber(c.Conta()), 0) << c.ContaDigito
+      << nosso << digito << qint64(nRegistro + 1);
+    return r.Texto();
+}
+
+QString TVizeBancoBradesco::MontarRegistroAvalista400(TVizeTitulo* ATitulo, const QStringList& aRemessa) {
+    const TVizeSacadoAvalista& a = ATitulo->Sacado.SacadoAvalista;
+    if (a.NomeAvalista.isEmpty()) return {};
+    const TVizeCedente& c = Cedente();
+    QString nosso, digito;
+    NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
+    TRegistroCNAB r(DescricoesBradesco::Avalista400());
+    r << (a.Logradouro + u' ' + a.Numero + u' ' + a.Bairro).trimmed() << OnlyNumber(a.CEP) << a.Cidade << a.UF
+      << ATitulo->Carteira() << OnlyNumber(c.Agencia()) << c.Conta() << c.ContaDigito << nosso << digito
+      << qint64(aRemessa.size() + 1);
+    return MaiusculasAZ(r.Texto());
+}
+
+void TVizeBancoBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    aRemessa.append(MontarDetalheTransacao400(ATitulo, aRemessa));
+    const QString mensagens = MontaInstrucoesCNAB400(ATitulo, int(aRemessa.size()));
+    if (!mensagens.isEmpty()) aRemessa.append(MaiusculasAZ(mensagens));
+    const QString avalista = MontarRegistroAvalista400(ATitulo, aRemessa);
+    if (!avalista.isEmpty()) aRemessa.append(avalista);
+}
+
+QString TVizeBancoBradesco::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    return OcorrenciasBradesco::Descricao(TipoOcorrencia, Layout240());
+}
+
+TVizeTipoOcorrencia TVizeBancoBradesco::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return OcorrenciasBradesco::Tipo(CodOcorrencia, Layout240());
+}
+
+QString TVizeBancoBradesco::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return OcorrenciasBradesco::Codigo(TipoOcorrencia, Layout240());
+}
+
+QString TVizeBancoBradesco::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    return CodMotivoRejeicaoToDescricao(TipoOcorrencia, CampoZ(CodMotivo, 2));
+}
+
+QString TVizeBancoBradesco::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                                         const QString& CodMotivo) {
+    return MotivosBradesco::Descricao(TipoOcorrencia, CodMotivo);
+}
+
+TVizeTipoOcorrencia TVizeBancoBradesco::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    return OcorrenciasBradesco::TipoRemessa(CodOcorrencia);
+}
+
+QString TVizeBancoBradesco::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
+    return OcorrenciasBradesco::CodigoRemessa(TipoOcorrencia, Layout240());
+}
+
+void TVizeBancoBradesco::LerRetorno400(QStringList& ARetorno) {
+    // The guard puts the width back, also when the reader stops.
+    TGuardaLayout guarda(*this);
+    if (VIZeBoleto().LerNossoNumeroCompleto) ++fpTamanhoMaximoNossoNum;
+    TVizeBancoClass::LerRetorno400(ARetorno);
+}
+
+void TVizeBancoBradesco::LerRetorno400Transacao4(TVizeTitulo* ATitulo, const QString& ALinha) {
+    TVizeBancoClass::LerRetorno400Transacao4(ATitulo, ALinha);
+    if (!ATitulo) return;
+    const QString url = Copy(ALinha, 29, 77).trimmed();
+    const QString txid = Copy(ALinha, 106, 35).trimmed();
+    if (!url.isEmpty() && !txid.isEmpty()) ATitulo->QrCode()->PIXQRCodeDinamico(url, txid, ATitulo);
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoBradesco::DescricoesRegistros() const {
+    return DescricoesBradesco::Todas();
+}
+
+} // namespace qelt::collection

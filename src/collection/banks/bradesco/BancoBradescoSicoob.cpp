@@ -1,0 +1,324 @@
+// Sicoob through Bradesco: numbering, bar code, CNAB 400 records and return.
+#include "collection/banks/bradesco/BancoBradescoSicoob.h"
+#include "collection/banks/bradesco/DescricoesBradesco.h"
+#include "collection/banks/bradesco/MotivosBradesco.h"
+#include "collection/banks/bradesco/NumeracaoBradesco.h"
+#include "collection/banks/bradesco/OcorrenciasBradesco.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/DescricoesBase.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoBradescoSICOOB, cobBradescoSICOOB);
+
+namespace {
+
+QString ComandoSicoobBradesco(TVizeTipoOcorrencia tipo) {
+    switch (tipo) {
+    case toRemessaBaixar:
+        return u"02"_s;
+    case toRemessaConcederAbatimento:
+        return u"04"_s;
+    case toRemessaCancelarAbatimento:
+        return u"05"_s;
+    case toRemessaAlterarVencimento:
+        return u"06"_s;
+    case toRemessaAlterarNumeroControle:
+        return u"08"_s;
+    case toRemessaProtestar:
+        return u"09"_s;
+    case toRemessaCancelarInstrucaoProtestoBaixa:
+        return u"18"_s;
+    case toRemessaCancelarInstrucaoProtesto:
+        return u"19"_s;
+    case toRemessaOutrasOcorrencias:
+        return u"31"_s;
+    default:
+        return u"01"_s;
+    }
+}
+
+QString EspecieSicoobBradesco(const QString& especie) {
+    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
+                                               {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
+    const QString e = especie.trimmed();
+    for (const auto& par : kEspecies)
+        if (e == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
+    return especie;
+}
+
+QString InscricaoSicoobBradesco(TVizePessoa pessoa) {
+    return pessoa == pFisica ? u"01"_s : (pessoa == pJuridica ? u"02"_s : u"00"_s);
+}
+
+// Bradesco's motive texts, with the Sicoob correspondent's codes and wording.
+const TTabelaMotivosTexto& MotivosSicoobBradesco() {
+    static const TTabelaMotivosTexto tabela([] {
+        TTabelaMotivosTexto t = MotivosBradesco::Tabela();
+        for (auto tipo :
+             {toRetornoAbatimentoCancelado, toRetornoAbatimentoConcedido, toRetornoVencimentoAlterado,
+              toRetornoLiquidado, toRetornoLiquidadoAposBaixaOuNaoRegistro, toRetornoLiquidadoEmCartorio,
+              toRetornoOcorrenciasDoSacado})
+            t.RemoverGrupo(tipo);
+        t.Manter(toRetornoAlteracaoOutrosDadosRejeitada,
+                 {"01", "04", "05", "08", "15", "16", "17", "18", "24", "29",
+                  "30", "31", "33", "34", "38", "39", "40", "42", "60", "85"});
+        t.Manter(toRetornoBaixadoInstAgencia, {"00", "14", "15"});
+        t.Definir(toRetornoBaixadoInstAgencia, u"00"_s, u"00-Baixa Comandada"_s);
+        t.Manter(toRetornoBaixadoViaArquivo, {"10"});
+        t.Definir(toRetornoBaixadoViaArquivo, u"10"_s, u"10-Baixa comandada pelo cliente"_s);
+        t.Manter(toRetornoComandoRecusado,
+                 {"01", "02", "04", "05", "07", "08", "10", "15", "16", "17", "18", "20",
+                  "21", "22", "24", "28", "29", "30", "31", "33", "34", "36", "38", "39",
+                  "40", "41", "42", "45", "46", "47", "48", "50", "53", "60", "85", "86"});
+        t.Manter(toRetornoDebitoTarifas, {"03", "04", "08"});
+        t.Manter(toRetornoDesagendamentoDebitoAutomatico, {"81", "82"});
+        t.Manter(toRetornoRegistroConfirmado,
+                 {"00", "17", "21", "24", "38", "39", "43", "45", "46", "47", "48", "50",
+                  "53", "54", "67", "68", "69", "70", "71", "72", "73", "75", "86"});
+        t.Definir(toRetornoRegistroConfirmado, u"75"_s,
+                  u"75-Débito não agendado - Tipo do número de inscrição do sacado debitado inválido"_s);
+        t.Manter(toRetornoRegistroRecusado,
+                 {"02", "03", "04", "05", "07", "08", "09", "10", "16", "18", "20", "21", "22",
+                  "24", "38", "44", "50", "63", "68", "69", "70", "71", "72", "73", "74", "75"});
+        return t;
+    }());
+    return tabela;
+}
+
+} // namespace
+
+TVizeBancoBradescoSICOOB::TVizeBancoBradescoSICOOB(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 2;
+    fpNome = u"Bradesco"_s;
+    fpNumero = 237;
+    fpTamanhoMaximoNossoNum = 6;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 7;
+    fpTamanhoCarteira = 2;
+    fpNumeroCorrespondente = 756;
+}
+
+unsigned TVizeBancoBradescoSICOOB::VariantesCNAB() const {
+    return vcRemessa400 | vcRetorno400;
+}
+
+int TVizeBancoBradescoSICOOB::CalcularTamMaximoNossoNumero(const QString&, const QString&, const QString&) {
+    return fpAOwner->TamanhoMaximoNossoNum();
+}
+
+QString TVizeBancoBradescoSICOOB::MontarBaseNossoNumero(TVizeTitulo* ATitulo) {
+    const QString ano = ATitulo->DataDocumento.isValid() ? ATitulo->DataDocumento.toString(u"yy"_s) : u"00"_s;
+    return ano + PadLeft(Cedente().Convenio, 3, u'0') + ATitulo->NossoNumero();
+}
+
+QString TVizeBancoBradescoSICOOB::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    return NumeracaoBradesco::DigitoNossoNumero(u'9' + MontarBaseNossoNumero(ATitulo));
+}
+
+QString TVizeBancoBradescoSICOOB::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return MontarBaseNossoNumero(ATitulo) + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoBradescoSICOOB::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + c.Conta() + u'-' + c.ContaDigito;
+}
+
+QString TVizeBancoBradescoSICOOB::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+    const QString campoLivre =
+        NumeracaoBradesco::CampoLivre({Cedente().Agencia(), PadLeft(OnlyNumber(ATitulo->Carteira()), 2, u'0'),
+                                       MontarCampoNossoNumero(ATitulo), Cedente().Conta()});
+    const QString codigo = QString::number(fpNumero) + u'9' +
+                           FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
+                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
+    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+}
+
+void TVizeBancoBradescoSICOOB::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
+    const TVizeCedente& c = Cedente();
+    TRegistroCNAB r(DescricoesBradesco::SicoobHeader400());
+    r << c.Agencia() + c.AgenciaDigito << c.CodigoCedente << c.Nome << fpNumeroCorrespondente
+      << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+    ARemessa.append(MaiusculasAZ(r.Texto()));
+}
+
+void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const QString digito = (c.ResponEmissao != tbCliEmite && t.NossoNumero().isEmpty())
+                               ? u"0"_s
+                               : CalcularDigitoVerificador(ATitulo);
+    const QString comando = ComandoSicoobBradesco(t.OcorrenciaOriginal.Tipo);
+    QString instrucoes;
+    if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento())
+        instrucoes = u"06"_s + CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
+    else if (comando == u"31")
+        instrucoes = u"9999"_s;
+    else
+        instrucoes = PadLeft(t.Instrucao1.trimmed(), 2, u'0') + PadLeft(t.Instrucao2.trimmed(), 2, u'0');
+    const TVizeSacado& s = t.Sacado;
+    const TVizeSacadoAvalista& a = s.SacadoAvalista;
+    const QDate desconto = t.DataDesconto;
+    const QString mensagem1 = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
+
+    TRegistroCNAB d(DescricoesBradesco::SicoobDetalhe400());
+    d << c.Agencia() + c.AgenciaDigito << c.CodigoCedente
+      << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero) << MontarCampoNossoNumero(ATitulo)
+      << digito << CampoValor(t.ValorDescontoAntDia, 10) << (c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s)
+      << comando << (t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
+      << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+      << EspecieSicoobBradesco(t.EspecieDoc) << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucoes
+      << CampoValor(t.ValorMoraJuros, 13)
+      << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
+      << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorAbatimento, 13)
+      << InscricaoSicoobBradesco(s.Pessoa) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+      << QStringList{s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}.join(u' ') << mensagem1 << s.CEP
+      << OnlyNumber(a.CNPJCPF) << InscricaoSicoobBradesco(a.Pessoa) << a.NomeAvalista
+      << qint64(aRemessa.size() + 1);
+    const qsizetype antes = aRemessa.size();
+    aRemessa.append(MaiusculasAZ(d.Texto()));
+    if (t.Mensagem.size() > 1) {
+        TRegistroCNAB m(DescricoesBradesco::SicoobMensagens400());
+        for (int i = 1; i <= 4; ++i)
+            m << t.Mensagem.value(i);
+        m << StrToInt64Def(t.Carteira().trimmed(), 0) << qint64(antes + 2);
+        aRemessa.append(MaiusculasAZ(m.Texto()));
+    }
+}
+
+void TVizeBancoBradescoSICOOB::GerarRegistroTrailler400(QStringList& ARemessa) {
+    TRegistroCNAB r(DescricoesBase::Trailer400());
+    r << qint64(ARemessa.size() + 1);
+    ARemessa.append(r.Texto());
+}
+
+void TVizeBancoBradescoSICOOB::LerRetorno400(QStringList& ARetorno) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    if (ARetorno.isEmpty()) ARetorno.append(QString());
+    const QString& h = ARetorno[0];
+    if (StrToIntDef(Copy(h, 77, 3), -1) != fpNumeroCorrespondente)
+        throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
+    const QString nome = Copy(h, 47, 30).trimmed();
+    const QString agencia = Copy(h, 101, fpTamanhoAgencia).trimmed();
+    const QString agenciaDigito = Copy(h, 105, 1);
+    const QString conta = Copy(h, 106, fpTamanhoConta).trimmed();
+    const QString contaDigito = Copy(h, 113, 1);
+    boleto.NumeroArquivo = StrToIntDef(Copy(h, 109, 5), 0);
+    boleto.DataArquivo = DataDDMMYY(Copy(h, 95, 6));
+    const QString primeira = ARetorno.value(1);
+    const QString documento = Copy(primeira, 4, 14);
+    ValidarDadosRetorno(agencia, conta, documento.trimmed(), false);
+
+    TVizeCedente& c = Cedente();
+    c.SetTipoInscricao(StrToIntDef(Copy(primeira, 2, 2), 0) == 1 ? pFisica : pJuridica);
+    c.Nome = nome;
+    c.SetCNPJCPF(c.TipoInscricao() == pFisica ? documento.right(11) : documento);
+    c.SetAgencia(agencia);
+    c.AgenciaDigito = agenciaDigito;
+    c.SetConta(conta);
+    c.ContaDigito = contaDigito;
+
+    boleto.ListadeBoletos().Clear();
+    for (int i = 1; i <= int(ARetorno.size()) - 2; ++i) {
+        const QString& linha = ARetorno[i];
+        if (!linha.startsWith(u'1')) continue;
+        TVizeTitulo& t = *boleto.CriarTituloNaLista();
+        t.SeuNumero = Copy(linha, 38, 25);
+        const int codigo = StrToIntDef(Copy(linha, 109, 2), 0);
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+        if (codigo == 19) {
+            const QString motivo = Copy(linha, 295, 1);
+            t.MotivoRejeicaoComando.append(motivo);
+            t.DescricaoMotivoRejeicaoComando.append(motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
+        } else {
+            for (int k = 0; k < 5; ++k) {
+                const QString texto = Copy(linha, 319 + 2 * k, 2);
+                const int motivo = InteiroEstrito(texto); // blanks stop the file as well
+                const bool sempre =
+                    codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
+                if (k == 0 && !sempre && motivo == 0) {
+                    t.MotivoRejeicaoComando.append(u"00"_s);
+                    t.DescricaoMotivoRejeicaoComando.append(u"Sem Motivo"_s);
+                } else if (k == 0 || motivo != 0) {
+                    t.MotivoRejeicaoComando.append(texto);
+                    t.DescricaoMotivoRejeicaoComando.append(
+                        CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
+                }
+            }
+        }
+        t.DataOcorrencia = DataDDMMYY(Copy(linha, 111, 6));
+        t.NumeroDocumento = Copy(linha, 117, 10);
+        if (Copy(linha, 147, 2) != u"00") t.SetVencimento(DataDDMMYY(Copy(linha, 147, 6)));
+        t.SetValorDocumento(ValorCentavos(Copy(linha, 153, 13)));
+        t.ValorIOF = ValorCentavos(Copy(linha, 215, 13));
+        t.ValorAbatimento = ValorCentavos(Copy(linha, 228, 13));
+        t.ValorDesconto = ValorCentavos(Copy(linha, 241, 13));
+        t.ValorRecebido = ValorCentavos(Copy(linha, 254, 13));
+        t.ValorMoraJuros = ValorCentavos(Copy(linha, 267, 13));
+        t.ValorOutrosCreditos = ValorCentavos(Copy(linha, 280, 13));
+        t.ValorDespesaCobranca = ValorCentavos(Copy(linha, 176, 13));
+        t.ValorOutrasDespesas = ValorCentavos(Copy(linha, 189, 13));
+        t.SetCarteira(Copy(linha, 108, 1));
+        t.SetNossoNumero(Copy(linha, 76, 6));
+        if (StrToIntDef(Copy(linha, 296, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(linha, 296, 6));
+    }
+}
+
+TVizeTipoOcorrencia TVizeBancoBradescoSICOOB::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return OcorrenciasCorrespondente::Tipo(CodOcorrencia, false);
+}
+
+QString TVizeBancoBradescoSICOOB::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return OcorrenciasCorrespondente::Codigo(TipoOcorrencia, false);
+}
+
+QString TVizeBancoBradescoSICOOB::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    return OcorrenciasCorrespondente::DescricaoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt(), false);
+}
+
+QString TVizeBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                                               int CodMotivo) {
+    QString texto;
+    if (MotivosSicoobBradesco().Buscar(TipoOcorrencia, QString::number(CodMotivo), texto)) return texto;
+    return PadLeft(QString::number(CodMotivo), 2, u'0') + u" - Outros Motivos"_s;
+}
+
+TVizeTipoOcorrencia TVizeBancoBradescoSICOOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    switch (CodOcorrencia) {
+    case 2:
+        return toRemessaBaixar;
+    case 4:
+        return toRemessaConcederAbatimento;
+    case 5:
+        return toRemessaCancelarAbatimento;
+    case 6:
+        return toRemessaAlterarVencimento;
+    case 8:
+        return toRemessaAlterarNumeroControle;
+    case 9:
+        return toRemessaProtestar;
+    case 18:
+        return toRemessaCancelarInstrucaoProtestoBaixa;
+    case 19:
+        return toRemessaCancelarInstrucaoProtesto;
+    case 31:
+        return toRemessaOutrasOcorrencias;
+    default:
+        return toRemessaRegistrar;
+    }
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoBradescoSICOOB::DescricoesRegistros() const {
+    return DescricoesBradesco::TodasSicoob();
+}
+
+} // namespace qelt::collection

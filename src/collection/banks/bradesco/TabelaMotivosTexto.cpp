@@ -1,0 +1,96 @@
+#include "collection/banks/bradesco/TabelaMotivosTexto.h"
+
+#include "collection/BoletoUtil.h"
+
+#include <algorithm>
+
+namespace qelt::collection {
+
+int TTabelaMotivosTexto::NumeroDoCodigo(const QString& codigo) {
+    const QString t = codigo.trimmed();
+    if (t.isEmpty()) return -1;
+    for (const QChar c : t)
+        if (!c.isDigit()) return -1;
+    return int(StrToInt64Def(t, -1));
+}
+
+bool TTabelaMotivosTexto::MesmoCodigo(const QString& a, const QString& b) {
+    const int na = NumeroDoCodigo(a), nb = NumeroDoCodigo(b);
+    if (na >= 0 || nb >= 0) return na == nb;
+    return a.trimmed() == b.trimmed();
+}
+
+bool TTabelaMotivosTexto::Trata(TVizeTipoOcorrencia tipo) const {
+    return std::ranges::any_of(
+        fGrupos, [tipo](const TGrupo& g) { return std::ranges::find(g.tipos, tipo) != g.tipos.end(); });
+}
+
+bool TTabelaMotivosTexto::Buscar(TVizeTipoOcorrencia tipo, const QString& codigo, QString& texto) const {
+    for (const TGrupo& g : fGrupos) {
+        if (std::ranges::find(g.tipos, tipo) == g.tipos.end()) continue;
+        for (const TMotivoTexto& m : g.motivos)
+            if (MesmoCodigo(m.codigo, codigo)) {
+                texto = m.texto;
+                return true;
+            }
+        return false;
+    }
+    return false;
+}
+
+TTabelaMotivosTexto::TGrupo& TTabelaMotivosTexto::Grupo(TVizeTipoOcorrencia tipo) {
+    for (TGrupo& g : fGrupos) {
+        auto it = std::ranges::find(g.tipos, tipo);
+        if (it == g.tipos.end()) continue;
+        if (g.tipos.size() == 1) return g;
+        // A type shared with others gets its own copy before it changes.
+        g.tipos.erase(it);
+        TGrupo copia{{tipo}, g.motivos};
+        fGrupos.push_back(std::move(copia));
+        return fGrupos.back();
+    }
+    fGrupos.push_back({{tipo}, {}});
+    return fGrupos.back();
+}
+
+void TTabelaMotivosTexto::Definir(TVizeTipoOcorrencia tipo, const QString& codigo, const QString& texto) {
+    TGrupo& g = Grupo(tipo);
+    for (TMotivoTexto& m : g.motivos)
+        if (MesmoCodigo(m.codigo, codigo)) {
+            m.texto = texto;
+            return;
+        }
+    g.motivos.push_back({codigo, texto});
+}
+
+void TTabelaMotivosTexto::Manter(TVizeTipoOcorrencia tipo, std::initializer_list<const char*> codigos) {
+    TGrupo& g = Grupo(tipo);
+    std::erase_if(g.motivos, [&codigos](const TMotivoTexto& m) {
+        return std::ranges::none_of(
+            codigos, [&m](const char* c) { return MesmoCodigo(m.codigo, QString::fromLatin1(c)); });
+    });
+}
+
+void TTabelaMotivosTexto::RemoverGrupo(TVizeTipoOcorrencia tipo) {
+    for (TGrupo& g : fGrupos)
+        std::erase(g.tipos, tipo);
+    std::erase_if(fGrupos, [](const TGrupo& g) { return g.tipos.empty(); });
+}
+
+std::size_t TTabelaMotivosTexto::QuantidadeMotivos() const {
+    std::size_t n = 0;
+    for (const TGrupo& g : fGrupos)
+        n += g.motivos.size();
+    return n;
+}
+
+std::vector<TMotivoTexto> MotivosFaixa(int de, int ate, const char* texto) {
+    std::vector<TMotivoTexto> v;
+    for (int c = de; c <= ate; ++c) {
+        const QString codigo = c < 10 ? CampoZ(c, 2) : QString::number(c);
+        v.push_back({codigo, codigo + u'-' + QString::fromUtf8(texto)});
+    }
+    return v;
+}
+
+} // namespace qelt::collection

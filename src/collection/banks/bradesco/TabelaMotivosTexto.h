@@ -1,0 +1,53 @@
+#pragma once
+#include "collection/TipoOcorrencia.h"
+
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+// Motive texts of the Bradesco family, keyed by occurrence type and motive code. Codes are
+// compared as numbers when both are numbers ("7" and "07" are one code) and exactly
+// otherwise ("P1", "A1"). Layouts of the family build their tables from another's by
+// changing groups, codes and texts.
+namespace qelt::collection {
+
+struct TMotivoTexto {
+    QString codigo;
+    QString texto;
+};
+
+class TTabelaMotivosTexto {
+public:
+    struct TGrupo {
+        std::vector<TVizeTipoOcorrencia> tipos;
+        std::vector<TMotivoTexto> motivos;
+    };
+
+    TTabelaMotivosTexto() = default;
+    explicit TTabelaMotivosTexto(std::vector<TGrupo> grupos) : fGrupos(std::move(grupos)) {}
+
+    // Whether a group lists the type.
+    bool Trata(TVizeTipoOcorrencia tipo) const;
+    // The text of the code in the type's group; false when the group (or the code) is missing.
+    bool Buscar(TVizeTipoOcorrencia tipo, const QString& codigo, QString& texto) const;
+
+    // Editing, for tables made from another's.
+    TGrupo& Grupo(TVizeTipoOcorrencia tipo); // a new group when the type has none
+    void Definir(TVizeTipoOcorrencia tipo, const QString& codigo, const QString& texto);
+    // Keeps only the listed codes of the type's group (numbers, or letter codes).
+    void Manter(TVizeTipoOcorrencia tipo, std::initializer_list<const char*> codigos);
+    void RemoverGrupo(TVizeTipoOcorrencia tipo);
+    std::size_t QuantidadeMotivos() const;
+
+    // The number a code stands for, or -1 when it is not a number.
+    static int NumeroDoCodigo(const QString& codigo);
+    static bool MesmoCodigo(const QString& a, const QString& b);
+
+private:
+    std::vector<TGrupo> fGrupos;
+};
+
+// Rows of codes 'de' to 'ate' with texts "NN-" + texto (for ranges a bank words alike).
+std::vector<TMotivoTexto> MotivosFaixa(int de, int ate, const char* texto);
+
+} // namespace qelt::collection

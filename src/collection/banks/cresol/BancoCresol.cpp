@@ -1,0 +1,269 @@
+// Cresol (133): CNAB 240 segments and the header under the confederation's name.
+#include "collection/banks/cresol/BancoCresol.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/DescricoesBase.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoCresol, cobBancoCresol);
+
+namespace {
+
+using F = TFormatoCampo;
+
+std::vector<TCampoCNAB> InicioSegmentoCresol(const char* segmento) {
+    return {{1, 3, F::N, "banco"},      {4, 7, F::K, "lote", "0001"},         {8, 8, F::K, "registro", "3"},
+            {9, 13, F::N, "sequência"}, {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
+            {16, 17, F::A, "movimento"}};
+}
+
+std::vector<TCampoCNAB> JuntoCresol(std::vector<TCampoCNAB> a, std::initializer_list<TCampoCNAB> b) {
+    a.insert(a.end(), b);
+    return a;
+}
+
+const TDescricaoRegistro& SegmentoPCresol() {
+    static const TDescricaoRegistro d(
+        QStringLiteral("Cresol 240 segmento P"), 240,
+        JuntoCresol(InicioSegmentoCresol("P"), {{18, 22, F::N, "agência"},
+                                                {23, 23, F::K, "dígito da agência", "0"},
+                                                {24, 35, F::N, "conta"},
+                                                {36, 36, F::N, "dígito da conta"},
+                                                {37, 37, F::B},
+                                                {38, 45, F::K, "zeros", "00000000"},
+                                                {46, 57, F::N, "nosso número"},
+                                                {58, 58, F::A, "carteira"},
+                                                {59, 60, F::K, "cadastramento e documento", "00"},
+                                                {61, 61, F::A, "emissão"},
+                                                {62, 62, F::A, "distribuição"},
+                                                {63, 77, F::A, "número do documento"},
+                                                {78, 85, F::A, "vencimento"},
+                                                {86, 100, F::N, "valor"},
+                                                {101, 105, F::K, "agência cobradora", "00000"},
+                                                {106, 106, F::B},
+                                                {107, 108, F::A, "espécie"},
+                                                {109, 109, F::A, "aceite"},
+                                                {110, 117, F::A, "emissão"},
+                                                {118, 118, F::A, "código de mora"},
+                                                {119, 126, F::A, "data de mora"},
+                                                {127, 141, F::N, "mora"},
+                                                {142, 142, F::A, "código de desconto"},
+                                                {143, 150, F::A, "data de desconto"},
+                                                {151, 165, F::N, "desconto"},
+                                                {166, 180, F::N, "IOF"},
+                                                {181, 195, F::N, "abatimento"},
+                                                {196, 220, F::A, "seu número"},
+                                                {221, 221, F::A, "código de protesto"},
+                                                {222, 223, F::N, "dias de protesto"},
+                                                {224, 224, F::K, "baixa", "0"},
+                                                {225, 227, F::B},
+                                                {228, 229, F::K, "moeda", "09"},
+                                                {230, 240, F::K, "contrato", "00000000000"}}));
+    return d;
+}
+
+const TDescricaoRegistro& SegmentoQCresol() {
+    static const TDescricaoRegistro d(
+        QStringLiteral("Cresol 240 segmento Q"), 240,
+        JuntoCresol(InicioSegmentoCresol("Q"), {{18, 18, F::A, "tipo de inscrição"},
+                                                {19, 33, F::N, "CNPJ/CPF"},
+                                                {34, 73, F::A, "nome"},
+                                                {74, 113, F::A, "endereço"},
+                                                {114, 128, F::A, "bairro"},
+                                                {129, 136, F::N, "CEP"},
+                                                {137, 151, F::A, "cidade"},
+                                                {152, 153, F::A, "UF"},
+                                                {154, 169, F::K, "avalista", "0000000000000000"},
+                                                {170, 209, F::B},
+                                                {210, 212, F::K, "banco correspondente", "000"},
+                                                {213, 240, F::B}}));
+    return d;
+}
+
+const TDescricaoRegistro& SegmentoRCresol() {
+    static const TDescricaoRegistro d(
+        QStringLiteral("Cresol 240 segmento R"), 240,
+        JuntoCresol(InicioSegmentoCresol("R"), {{18, 18, F::A, "código de desconto 2"},
+                                                {19, 26, F::A, "data de desconto 2"},
+                                                {27, 41, F::N, "desconto 2"},
+                                                {42, 42, F::A, "código de desconto 3"},
+                                                {43, 50, F::A, "data de desconto 3"},
+                                                {51, 65, F::N, "desconto 3"},
+                                                {66, 66, F::A, "código da multa"},
+                                                {67, 74, F::A, "data da multa"},
+                                                {75, 89, F::N, "multa"},
+                                                {90, 199, F::B},
+                                                {200, 215, F::K, "zeros", "0000000000000000"},
+                                                {216, 216, F::B},
+                                                {217, 228, F::K, "zeros", "000000000000"},
+                                                {229, 230, F::B},
+                                                {231, 231, F::K, "aviso", "0"},
+                                                {232, 240, F::B}}));
+    return d;
+}
+
+QString ComandoCresol240(TVizeTipoOcorrencia tipo) {
+    switch (tipo) {
+    case toRemessaBaixar:
+        return u"02"_s;
+    case toRemessaConcederAbatimento:
+        return u"04"_s;
+    case toRemessaCancelarAbatimento:
+        return u"05"_s;
+    case toRemessaAlterarVencimento:
+        return u"06"_s;
+    case toRemessaProtestar:
+        return u"09"_s;
+    case toRemessaCancelarInstrucaoProtestoBaixa:
+        return u"10"_s;
+    case toRemessaCancelarInstrucaoProtesto:
+        return u"11"_s;
+    default:
+        return u"01"_s;
+    }
+}
+
+QString EspecieCresol240(const QString& especie) {
+    static const char* const kEspecies[][2] = {{"CH", "01"},  {"DM", "02"}, {"DMI", "02"}, {"DS", "04"},
+                                               {"DSI", "04"}, {"DR", "06"}, {"LC", "07"},  {"NP", "12"},
+                                               {"RC", "17"},  {"ND", "19"}, {"BDP", "32"}};
+    for (const auto& par : kEspecies)
+        if (especie == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
+    return u"99"_s;
+}
+
+QString EmissaoCresol240(TVizeResponEmissao r) {
+    switch (r) {
+    case tbBancoEmite:
+        return u"1"_s;
+    case tbBancoReemite:
+        return u"3"_s;
+    case tbBancoNaoReemite:
+        return u"4"_s;
+    case tbBancoPreEmite:
+        return u"1"_s; // pre-printed by the bank: the bank issues it
+    default:
+        return u"2"_s;
+    }
+}
+
+} // namespace
+
+TVizeBancoCresol::TVizeBancoCresol(TVizeBanco* AOwner) : TVizeBancoCresolSCRS(AOwner) {
+    fpNome = u"Cresol"_s;
+    fpNumero = 133;
+    fpDigito = 3;
+    fpCodigosMoraAceitos = u"012"_s;
+    fpNumeroCorrespondente = 0;
+    fpLayoutVersaoArquivo = 84;
+    fpLayoutVersaoLote = 42;
+}
+
+unsigned TVizeBancoCresol::VariantesCNAB() const {
+    return vcTodas;
+}
+
+QString TVizeBancoCresol::CodigoMultaRemessa(TVizeTitulo* ATitulo) {
+    return ATitulo->PercentualMulta > 0 ? u"2"_s : u"1"_s;
+}
+
+int TVizeBancoCresol::DefinePosicaoNossoNumeroRetorno() {
+    return Layout240() ? 38 : 71;
+}
+
+QString TVizeBancoCresol::DefinerCnpjCPFRetorno240(const QString& ALinha) {
+    return Copy(ALinha, 18, 1) == u"2" ? OnlyNumber(Copy(ALinha, 19, 14)) : OnlyNumber(Copy(ALinha, 22, 11));
+}
+
+QString TVizeBancoCresol::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoCresol::GerarRegistroHeader240(int NumeroRemessa) {
+    TGuardaLayout guarda(*this); // the name comes back, also after a failure
+    fpNome = u"CRESOL CONFEDERAÇÃO"_s;
+    return TVizeBancoCresolSCRS::GerarRegistroHeader240(NumeroRemessa);
+}
+
+QString TVizeBancoCresol::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const QString nosso = t.NossoNumero();
+    const QString campoNosso = StrToInt64Def(OnlyNumber(nosso), 0) == 0
+                                   ? nosso
+                                   : QString(MontarCampoNossoNumero(ATitulo)).remove(u'-');
+    const QString comando = ComandoCresol240(t.OcorrenciaOriginal.Tipo);
+    TVizeSacado& s = t.Sacado;
+    s.Pessoa = OnlyNumber(s.CNPJCPF).size() <= 11 ? pFisica : pJuridica;
+    if (t.CodigoMora().isEmpty() && t.ValorMoraJuros > 0) {
+        if (t.CodigoMoraJuros == cjValorDia)
+            t.SetCodigoMora(u"1"_s);
+        else if (t.CodigoMoraJuros == cjTaxaMensal)
+            t.SetCodigoMora(u"2"_s);
+        else
+            throw qelt::Exception(u"Informar CodigoMoraJuros (cjValordia/cjTaxaMensal) !"_s);
+    }
+    const bool protesto = t.DiasDeProtesto() > 0;
+    const QString dias = protesto ? QString::number(t.DiasDeProtesto()).left(2) : u"00"_s;
+    const QString conta = c.ContaDigito.isEmpty() ? u"0"_s : c.ContaDigito.left(1);
+    const bool mora = t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid();
+    const bool desconto = t.ValorDesconto > 0 && t.DataDesconto.isValid();
+
+    TRegistroCNAB p(SegmentoPCresol());
+    p << fpAOwner->Numero() << fpQtdRegsLote + 1 << comando << OnlyNumber(c.Agencia())
+      << OnlyNumber(c.Conta()) << conta << campoNosso << t.Carteira().left(1)
+      << EmissaoCresol240(c.ResponEmissao) << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
+      << t.NumeroDocumento << DataCNAB(t.Vencimento()) << CampoValor(t.ValorDocumento(), 15)
+      << EspecieCresol240(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento)
+      << (t.CodigoMora().isEmpty() ? u"0"_s : t.CodigoMora().left(1))
+      << (mora ? DataCNAB(t.DataMoraJuros) : u"00000000"_s) << CampoValor(t.ValorMoraJuros, 15)
+      << TipoDescontoToString(t.TipoDesconto) << (desconto ? DataCNAB(t.DataDesconto) : u"00000000"_s)
+      << (t.ValorDesconto > 0 ? CampoValor(t.ValorDesconto, 15) : QString(15, u'0'))
+      << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15) << t.SeuNumero
+      << (protesto ? u"1"_s : u"3"_s) << dias;
+    QString texto = p.Texto();
+    ++fpQtdRegsLote;
+
+    TRegistroCNAB q(SegmentoQCresol());
+    q << fpAOwner->Numero() << fpQtdRegsLote + 1 << comando << (s.Pessoa == pFisica ? u"1"_s : u"2"_s)
+      << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
+      << s.Bairro << s.CEP << s.Cidade << s.UF;
+    texto += u"\r\n"_s + q.Texto();
+    ++fpQtdRegsLote;
+
+    const bool d2 = t.TipoDesconto2 != tdNaoConcederDesconto;
+    const bool d3 = t.TipoDesconto3 != tdNaoConcederDesconto;
+    if (d2 || d3 || t.PercentualMulta > 0) {
+        auto data = [](bool tipo, const QDate& d) {
+            return tipo && d.isValid() ? DataCNAB(d) : u"00000000"_s;
+        };
+        auto valor = [](bool tipo, double v) {
+            return tipo && v > 0 ? CampoValor(v, 15) : QString(15, u'0');
+        };
+        TRegistroCNAB r(SegmentoRCresol());
+        r << fpAOwner->Numero() << fpQtdRegsLote + 1 << comando << TipoDescontoToString(t.TipoDesconto2)
+          << data(d2, t.DataDesconto2) << valor(d2, t.ValorDesconto2) << TipoDescontoToString(t.TipoDesconto3)
+          << data(d3, t.DataDesconto3) << valor(d3, t.ValorDesconto3) << CodigoMultaRemessa(ATitulo)
+          << DataMultaFormatada(ATitulo, u"ddmmyyyy"_s) << valor(true, t.PercentualMulta);
+        texto += u"\r\n"_s + r.Texto();
+        ++fpQtdRegsLote;
+    }
+    return texto;
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoCresol::DescricoesRegistros() const {
+    return TVizeBancoCresolSCRS::DescricoesRegistros()
+           << &DescricoesBase::HeaderArquivo240() << &DescricoesBase::HeaderLote240() << &SegmentoPCresol()
+           << &SegmentoQCresol() << &SegmentoRCresol() << &DescricoesBase::TrailerLote240()
+           << &DescricoesBase::TrailerArquivo240();
+}
+
+} // namespace qelt::collection

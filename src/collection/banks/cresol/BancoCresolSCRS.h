@@ -1,0 +1,38 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// Cresol (133) through Bradesco's numbering and CNAB 400 (bank 237, correspondent 133).
+// CNAB 240 remittances are refused; CNAB 240 returns go through the generic reader.
+class TVizeBancoCresolSCRS : public TVizeBancoClass {
+public:
+    explicit TVizeBancoCresolSCRS(TVizeBanco* AOwner);
+
+    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                         const QString& CodMotivo) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+    void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    unsigned VariantesCNAB() const override;
+    QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+
+protected:
+    bool Layout240() const;
+    // The nosso número and digit of the remittance records.
+    void NossoNumeroRemessaCresol(TVizeTitulo* ATitulo, QString& ANossoNumero, QString& ADigito);
+};
+
+} // namespace qelt::collection

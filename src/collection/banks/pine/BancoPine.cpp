@@ -1,0 +1,485 @@
+// Banco Pine and Pine through Bradesco: numbering, bar codes, CNAB 400 records, return.
+#include "collection/banks/pine/BancoPine.h"
+#include "collection/banks/pine/DescricoesPine.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/DescricoesBase.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+#include "collection/banks/bradesco/NumeracaoBradesco.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoPine, cobBancoPine);
+QELT_REGISTRAR_BANCO(TVizeBancoPineBradesco, cobBancoPineBradesco);
+
+namespace {
+
+struct TOcorrenciaPine {
+    int codigo;
+    TVizeTipoOcorrencia tipo;
+    const char* texto;
+};
+
+const TOcorrenciaPine kOcorrenciasPine[] = {
+    {2, toRetornoRegistroConfirmado, "Entrada Confirmada"},
+    {3, toRetornoRegistroRecusado, "Entrada Rejeitada"},
+    {6, toRetornoLiquidado, "Liquidação Normal"},
+    {8, toRetornoLiquidadoEmCartorio, "Liquidação em Cartório"},
+    {9, toRetornoBaixaAutomatica, "Baixa Automática"},
+    {10, toRetornoBaixaPorTerSidoLiquidado, "Baixa por ter sido liquidado"},
+    {12, toRetornoAbatimentoConcedido, "Confirma Abatimento"},
+    {13, toRetornoAbatimentoCancelado, "Abatimento Cancelado"},
+    {14, toRetornoVencimentoAlterado, "Vencimento Alterado"},
+    {15, toRetornoBaixaRejeitada, "Baixa Rejeitada"},
+    {16, toRetornoInstrucaoRejeitada, "Instrução Rejeitada"},
+    {19, toRetornoRecebimentoInstrucaoProtestar, "Confirma Recebimento de Ordem de Protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto, "Confirma Recebimento de Ordem de Sustação"},
+    {22, toRetornoAlteracaoSeuNumero, "Seu número alterado"},
+    {23, toRetornoEncaminhadoACartorio, "Título enviado para cartório"},
+    {24, toRetornoRecebimentoInstrucaoNaoProtestar, "Confirma recebimento de ordem de não protestar"},
+    {28, toRetornoTarifaMensalLiquidacoesBancosCorrespCarteira, "Débito de Tarifas/Custas – Correspondentes"},
+    {40, toRetornoTarifaDeRelacaoDasLiquidacoes, "Tarifa de Entrada (debitada na Liquidação)"},
+    {43, toRetornoBaixaPorProtesto, "Baixado por ter sido protestado"},
+    {96, toRetornoTarifaInstrucao, "Tarifa Sobre Instruções – Mês anterior"},
+    {97, toRetornoTarifaMensalBaixasCarteira, "Tarifa Sobre Baixas – Mês Anterior"},
+};
+
+struct TMotivoPine {
+    int codigo;
+    const char* texto;
+};
+
+// Refused entries (03).
+const TMotivoPine kRecusaPine[] = {
+    {3, "03-CEP inválido – Não temos cobrador – Cobrador não Localizado "},
+    {4, "04-Sigla do Estado inválida"},
+    {5, "05-Data de Vencimento inválida ou fora do prazo mínimo s"},
+    {6, "06-Código do Banco inválido"},
+    {8, "08-Nome do sacado não informado"},
+    {10, "10-Logradouro não informado"},
+    {14, "14-Registro em duplicidade"},
+    {19, "19-Data de desconto inválida ou maior que a data de vencimento"},
+    {20, "20-Valor de IOF não numérico"},
+    {21, "21-Movimento para título não cadastrado no sistema"},
+    {22, "22-Valor de desconto + abatimento maior que o valor do título"},
+    {25, "25-CNPJ ou CPF do sacado inválido (aceito com restrições)"},
+    {26, "26-Espécie de documento inválida"},
+    {27, "27-Data de emissão do título inválida"},
+    {28, "28-Seu número não informado"},
+    {29, "29-CEP é igual a espaço ou zeros; ou não numérico"},
+    {30, "30-Valor do título não numérico ou inválido"},
+    {36, "36-Valor de permanência (mora) não numérico"},
+    {37, "37-Valor de permanência inconsistente, pois, dentro de um mês, será maior que o valor do título"},
+    {38, "38-Valor de desconto/dia não numérico"},
+    {39, "39-Valor de desconto/dia inconsistente, pois, dentro de um mês, será maior que o valor do título"},
+    {42, "42-Vencimento menor que a data de emissão"},
+    {43, "43-Código de instrução inválido"},
+    {44, "44-Data de desconto inválida"},
+    {46, "46-Dias de protesto inválidos"},
+    {51, "51-Nome do sacador/avalista não informado"},
+    {52, "52-Tipo de inscrição do sacador/avalista inválido"},
+    {53, "53-CNPJ ou CPF do sacador/avalista inválido"},
+    {54, "54-Banco informado não é nosso correspondente 140-142"},
+    {55, "55-Banco correspondente informado não cobra este CEP ou não possui faixas de CEP cadastradas"},
+    {56, "56-Nosso número no correspondente não foi informado"},
+    {57, "57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou prazo para "
+         "protesto inválido"},
+    {58, "58-Entradas rejeitadas – reprovado no Represamento para Análise"},
+    {60, "60-CNPJ/CPF do sacado inválido – título recusado"},
+    {87, "87-Excede Prazo máximo entre emissão e vencimento"},
+};
+
+const TMotivoPine kBaixaRejeitadaPine[] = {
+    {5, "05-Solicitação de baixa para título já baixado ou liquidado"},
+    {6, "06-Solicitação de baixa para título não registrado no sistema"},
+    {8, "08-Solicitação de baixa para título em float"},
+};
+
+const TMotivoPine kInstrucaoRejeitadaPine[] = {
+    {4, "04-Data de vencimento não numérica ou inválida"},
+    {5, "05-Data de Vencimento inválida ou fora do prazo mínimo s"},
+    {14, "14-Registro em duplicidade"},
+    {19, "19-Data de desconto inválida ou maior que a data de vencimento"},
+    {20, "20-Campo livre não informado"},
+    {21, "21-Título não registrado no sistema"},
+    {22, "22-Título baixado ou liquidado"},
+    {26, "26-Espécie de documento inválida"},
+    {27, "27-Instrução não aceita, por não ter sido emitida ordem de protesto ao cartório"},
+    {28, "28-Título tem instrução de cartório ativa"},
+    {29, "29-Título não tem instrução de carteira ativa"},
+    {36, "36-Valor de permanência (mora) não numérico"},
+    {37, "37-Título descontado – Instrução não permitida para a carteira"},
+    {38, "38-Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + multa"},
+    {39, "39-Título em cartório"},
+    {40, "40-Instrução recusada – Reprovado no Represamento para Análise"},
+    {44, "44-Título zerado ou em branco; ou não numérico na remessa"},
+    {51, "51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
+    {53, "53-Valor de desconto não numérico"},
+    {57, "57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou prazo para "
+         "protesto inválido."},
+    {99, "99-Ocorrência desconhecida na remessa."},
+};
+
+template <size_t N> QString BuscarMotivoPine(const TMotivoPine (&tabela)[N], int codigo) {
+    for (const TMotivoPine& m : tabela)
+        if (m.codigo == codigo) return QString::fromUtf8(m.texto);
+    return {};
+}
+
+QString ComandoPine(TVizeTipoOcorrencia tipo) {
+    switch (tipo) {
+    case toRemessaBaixar:
+        return u"02"_s;
+    case toRemessaConcederAbatimento:
+        return u"04"_s;
+    case toRemessaCancelarAbatimento:
+        return u"05"_s;
+    case toRemessaAlterarVencimento:
+        return u"06"_s;
+    case toRemessaProtestar:
+        return u"09"_s;
+    case toRemessaNaoProtestar:
+        return u"10"_s;
+    case toRemessaSustarProtesto:
+        return u"18"_s;
+    case toRemessaAlterarValorTitulo:
+        return u"47"_s;
+    default:
+        return u"01"_s;
+    }
+}
+
+QString EspeciePine(const QString& especie) {
+    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"},
+                                               {"LC", "04"}, {"RE", "05"}, {"AS", "08"},
+                                               {"DS", "12"}, {"CD", "31"}, {"OU", "99"}};
+    const QString e = especie.trimmed();
+    for (const auto& par : kEspecies)
+        if (e == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
+    return especie;
+}
+
+QString EspecieDocRetornoPine(int codigo) {
+    switch (codigo) {
+    case 1:
+        return u"DM"_s;
+    case 2:
+        return u"NP"_s;
+    case 3:
+        return u"CH"_s;
+    case 4:
+        return u"LC"_s;
+    case 5:
+        return u"RE"_s;
+    case 8:
+        return u"AS"_s;
+    case 12:
+        return u"DS"_s;
+    case 31:
+        return u"CD"_s;
+    default:
+        return u"OU"_s;
+    }
+}
+
+QString SlotNFePine(const TVizeDadosNFe* nfe) {
+    if (!nfe) return QString(15, u' ') + QString(65, u'0');
+    return CampoA(nfe->NumNFe, 15) + CampoValor(nfe->ValorNFe, 13) + DataCNAB(nfe->EmissaoNFe) +
+           CampoN(nfe->ChaveNFe, 44);
+}
+
+} // namespace
+
+TVizeBancoPine::TVizeBancoPine(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpNome = u"Pine"_s;
+    fpNumero = 643;
+    fpDigito = 2;
+    fpTamanhoMaximoNossoNum = 10;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 6;
+    fpTamanhoCarteira = 3;
+}
+
+unsigned TVizeBancoPine::VariantesCNAB() const {
+    return vcRemessa400 | vcRetorno400 | vcRetorno240;
+}
+
+QString TVizeBancoPine::GetLocalPagamento() {
+    return fCorrespondente ? u"Pagável preferencialmente na Rede Bradesco ou Bradesco Expresso"_s
+                           : u"Canais eletrônicos, agências ou correspondentes bancários de todo o BRASIL"_s;
+}
+
+QString TVizeBancoPine::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    fpModulo.CalculoPadrao();
+    fpModulo.FormulaDigito = frModulo10;
+    fpModulo.MultiplicadorInicial = 1;
+    fpModulo.MultiplicadorFinal = 2;
+    fpModulo.MultiplicadorAtual = 2;
+    fpModulo.Documento = Cedente().Agencia() + ATitulo->Carteira() + ATitulo->NossoNumero();
+    fpModulo.Calcular();
+    return QString::number(fpModulo.DigitoFinal);
+}
+
+QString TVizeBancoPine::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+    const QString operacao = Cedente().Operacao;
+    const QString campoLivre = PadLeft(OnlyNumber(Cedente().Agencia()), 4, u'0') +
+                               PadLeft(ATitulo->Carteira(), 3, u'0') +
+                               PadLeft(operacao.size() > 7 ? operacao.right(7) : operacao, 7, u'0') +
+                               ATitulo->NossoNumero() + CalcularDigitoVerificador(ATitulo);
+    const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
+                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
+    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+}
+
+QString TVizeBancoPine::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoPine::MontarCampoCodigoCedente(TVizeTitulo*) {
+    return Cedente().Agencia() + u'/' + Cedente().CodigoCedente;
+}
+
+QString TVizeBancoPine::MontarNossoNumeroRemessa(TVizeTitulo* ATitulo) {
+    if (Cedente().ResponEmissao != tbCliEmite) return QString(11, u'0') + CampoB(16);
+    return ATitulo->NossoNumero() + CalcularDigitoVerificador(ATitulo) + CampoB(16);
+}
+
+QString TVizeBancoPine::CodigoEmissaoRemessa(TVizeTitulo*) {
+    return Cedente().ResponEmissao == tbCliEmite ? u"D"_s : u"1"_s;
+}
+
+void TVizeBancoPine::LerNossoNumeroRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
+    ATitulo->SetNossoNumero(Copy(ALinha, 63, 10));
+}
+
+void TVizeBancoPine::GerarRegistroHeader400(int, QStringList& ARemessa) {
+    const TVizeCedente& c = Cedente();
+    TRegistroCNAB r(DescricoesPine::Header400());
+    r << c.CodigoCedente << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
+    ARemessa = QStringList{MaiusculasAZ(r.Texto())};
+}
+
+void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const TVizeSacado& s = t.Sacado;
+    const TVizeSacadoAvalista& a = s.SacadoAvalista;
+    const QDate vencimento = t.Vencimento();
+
+    QString codigoMulta = u"0"_s;
+    qint64 multa = 0;
+    if (t.PercentualMulta > 0) {
+        codigoMulta = t.CodigoMulta == cmValorFixo ? u"1"_s : u"2"_s;
+        multa = codigoMulta == u"1" ? RoundHalfEven(t.PercentualMulta * 100)
+                                    : RoundHalfEven(t.PercentualMulta * 10000);
+    }
+    const qint64 diasMulta =
+        t.PercentualMulta > 0 && t.DataMulta.isValid() ? qAbs(t.DataMulta.daysTo(vencimento)) : 0;
+    const bool instrucao94 = t.Instrucao1.trimmed() == u"94" || t.Instrucao2.trimmed() == u"94";
+    const QString mensagemAvalista = instrucao94 ? t.Mensagem.value(0) : a.NomeAvalista;
+    const qint64 diasProtesto = t.DataProtesto().isValid() ? qAbs(t.DataProtesto().daysTo(vencimento)) : 0;
+    const bool desconto = t.ValorDesconto > 0 && t.DataDesconto.isValid();
+
+    TRegistroCNAB d(DescricoesPine::Detalhe400());
+    d << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
+      << t.NumeroDocumento << MontarNossoNumeroRemessa(ATitulo) << codigoMulta << multa << diasMulta
+      << CodigoEmissaoRemessa(ATitulo) << ComandoPine(t.OcorrenciaOriginal.Tipo)
+      << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero) << DataCNAB(vencimento, u"ddmmyy"_s)
+      << CampoValor(t.ValorDocumento(), 13) << fpAOwner->Numero() << EspeciePine(t.EspecieDoc)
+      << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
+      << t.Instrucao1.trimmed() << t.Instrucao2.trimmed() << CampoValor(t.ValorMoraJuros, 13)
+      << (desconto ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s) << CampoValor(t.ValorDesconto, 13)
+      << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
+      << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
+      << s.UF << mensagemAvalista << diasProtesto << qint64(aRemessa.size() + 1);
+    aRemessa.append(MaiusculasAZ(d.Texto()));
+
+    const QStringList linhas = t.Mensagem.mid(instrucao94 ? 1 : 0, instrucao94 ? 4 : 5);
+    if (!linhas.isEmpty()) {
+        QString texto;
+        for (const QString& linha : linhas)
+            texto += CampoA(linha, 69);
+        TRegistroCNAB m(DescricoesPine::Mensagens400());
+        m << texto << qint64(aRemessa.size() + 1);
+        aRemessa.append(MaiusculasAZ(m.Texto()));
+    }
+    if (!fCorrespondente && !a.NomeAvalista.trimmed().isEmpty()) {
+        TRegistroCNAB r(DescricoesPine::Avalista400());
+        r << (a.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(a.CNPJCPF)
+          << a.Logradouro + u' ' + a.Numero + u' ' + a.Complemento << a.Bairro << a.CEP << a.Cidade << a.UF
+          << qint64(aRemessa.size() + 1);
+        aRemessa.append(MaiusculasAZ(r.Texto()));
+    }
+    const TVizeListadeNFes& nfes = t.ListaDadosNFe();
+    for (int i = 0; i < nfes.Count(); i += 3) {
+        TRegistroCNAB n(DescricoesPine::NotasFiscais400());
+        for (int k = i; k < i + 3; ++k)
+            n << SlotNFePine(k < nfes.Count() ? nfes[k] : nullptr);
+        n << qint64(aRemessa.size() + 1);
+        aRemessa.append(n.Texto());
+    }
+}
+
+void TVizeBancoPine::GerarRegistroTrailler400(QStringList& ARemessa) {
+    TRegistroCNAB r(DescricoesBase::Trailer400());
+    r << qint64(ARemessa.size() + 1);
+    ARemessa.append(r.Texto());
+}
+
+void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    if (ARetorno.isEmpty()) ARetorno.append(QString());
+    const QString& h = ARetorno[0];
+    if (StrToIntDef(Copy(h, 77, 3), -1) != 643)
+        throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do Banco Pine"_s);
+    const QString codigoEmpresa = Copy(h, 27, 20).trimmed();
+    const QString nomeEmpresa = Copy(h, 47, 30).trimmed();
+    boleto.NumeroArquivo = StrToIntDef(Copy(h, 109, 5), 0);
+    boleto.DataArquivo = DataDDMMYY(Copy(h, 95, 6));
+    const QString primeira = ARetorno.value(1);
+    const bool cpf = StrToIntDef(Copy(primeira, 2, 2), 0) == 1;
+    const QString documento = cpf ? Copy(primeira, 7, 11) : Copy(primeira, 4, 14);
+    ValidarDadosRetorno(QString(), QString(), documento, false);
+    TVizeCedente& c = Cedente();
+    if (!boleto.LeCedenteRetorno && codigoEmpresa != c.CodigoCedente.trimmed())
+        throw qelt::Exception(u"Código da Empresa do arquivo inválido "_s + codigoEmpresa + u" c:"_s +
+                              c.CodigoCedente);
+    c.SetTipoInscricao(cpf ? pFisica : pJuridica);
+    if (boleto.LeCedenteRetorno) {
+        c.SetCNPJCPF(documento);
+        c.CodigoCedente = codigoEmpresa;
+        c.Nome = nomeEmpresa;
+    }
+
+    boleto.ListadeBoletos().Clear();
+    for (int i = 1; i <= int(ARetorno.size()) - 2; ++i) {
+        const QString& linha = ARetorno[i];
+        if (!linha.startsWith(u'1')) continue;
+        TVizeTitulo& t = *boleto.CriarTituloNaLista();
+        t.NumeroDocumento = Copy(linha, 38, 25);
+        t.SeuNumero = Copy(linha, 117, 10);
+        t.SetCarteira(Copy(linha, 83, 3));
+        t.EspecieDoc = EspecieDocRetornoPine(StrToIntDef(Copy(linha, 174, 2), 0));
+        LerNossoNumeroRetorno(linha, &t);
+        const QString carac = Copy(linha, 108, 1);
+        t.CaracTitulo = carac == u"1"   ? tcSimples
+                        : carac == u"2" ? tcVinculada
+                        : carac == u"3" ? tcCaucionada
+                                        : tcDireta;
+        t.SetValorDocumento(ValorCentavos(Copy(linha, 153, 13)));
+        t.ValorAbatimento = ValorCentavos(Copy(linha, 228, 13));
+        t.ValorDesconto = ValorCentavos(Copy(linha, 241, 13));
+        t.ValorPago = ValorCentavos(Copy(linha, 254, 13));
+        t.ValorMoraJuros = ValorCentavos(Copy(linha, 267, 13));
+        t.ValorRecebido = t.ValorMoraJuros + t.ValorPago;
+        if (Copy(linha, 147, 2) != u"00") t.SetVencimento(DataDDMMYY(Copy(linha, 147, 6)));
+        if (Copy(linha, 386, 2) != u"00") t.DataCredito = DataDDMMYY(Copy(linha, 386, 6));
+        const int codigo = StrToIntDef(Copy(linha, 109, 2), 0);
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+        t.DataOcorrencia = DataDDMMYY(Copy(linha, 111, 6));
+        if (codigo == 3 || codigo == 15 || codigo == 16) {
+            for (int k = 0; k < 5; ++k) {
+                const QString motivo = Copy(linha, 378 + 2 * k, 2);
+                const int numero = StrToIntDef(motivo, 0);
+                if (numero <= 0) continue;
+                t.MotivoRejeicaoComando.append(motivo);
+                t.DescricaoMotivoRejeicaoComando.append(
+                    CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, numero));
+            }
+        }
+    }
+}
+
+TVizeTipoOcorrencia TVizeBancoPine::CodOcorrenciaToTipo(int CodOcorrencia) {
+    if (CodOcorrencia == 1) return toRetornoRegistroConfirmado;
+    for (const TOcorrenciaPine& o : kOcorrenciasPine)
+        if (o.codigo == CodOcorrencia) return o.tipo;
+    return toTipoOcorrenciaNenhum;
+}
+
+QString TVizeBancoPine::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    for (const TOcorrenciaPine& o : kOcorrenciasPine)
+        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
+    return {};
+}
+
+QString TVizeBancoPine::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), -1);
+    for (const TOcorrenciaPine& o : kOcorrenciasPine)
+        if (o.codigo == codigo) return QString::fromUtf8(o.texto);
+    return {};
+}
+
+QString TVizeBancoPine::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    QString texto;
+    if (TipoOcorrencia == toRetornoRegistroRecusado)
+        texto = BuscarMotivoPine(kRecusaPine, CodMotivo);
+    else if (TipoOcorrencia == toRetornoBaixaRejeitada)
+        texto = BuscarMotivoPine(kBaixaRejeitadaPine, CodMotivo);
+    else if (TipoOcorrencia == toRetornoInstrucaoRejeitada)
+        texto = BuscarMotivoPine(kInstrucaoRejeitadaPine, CodMotivo);
+    return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoPine::DescricoesRegistros() const {
+    return DescricoesPine::Todas();
+}
+
+// --- Pine through Bradesco ---
+
+TVizeBancoPineBradesco::TVizeBancoPineBradesco(TVizeBanco* AOwner) : TVizeBancoPine(AOwner) {
+    fpNome = u"Bradesco"_s;
+    fpNumero = 237;
+    fpTamanhoMaximoNossoNum = 11;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 6;
+    fpTamanhoCarteira = 2;
+    fCorrespondente = true;
+    fpNumeroCorrespondente = 643;
+}
+
+QString TVizeBancoPineBradesco::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + ATitulo->NossoNumero());
+}
+
+QString TVizeBancoPineBradesco::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+    const QString campoLivre = NumeracaoBradesco::CampoLivre(
+        {Cedente().Agencia(), ATitulo->Carteira(), ATitulo->NossoNumero(), Cedente().Conta()});
+    const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
+                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
+    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+}
+
+QString TVizeBancoPineBradesco::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoPineBradesco::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + c.Conta() + u'-' + c.ContaDigito;
+}
+
+QString TVizeBancoPineBradesco::MontarNossoNumeroRemessa(TVizeTitulo* ATitulo) {
+    const QString nosso = Cedente().ResponEmissao == tbCliEmite
+                              ? PadLeft(ATitulo->NossoNumero() + CalcularDigitoVerificador(ATitulo), 13, u'0')
+                              : QString(13, u'0');
+    return QString(11, u'0') + nosso + CampoB(3);
+}
+
+QString TVizeBancoPineBradesco::CodigoEmissaoRemessa(TVizeTitulo*) {
+    return Cedente().ResponEmissao == tbCliEmite ? u"4"_s : u"7"_s;
+}
+
+void TVizeBancoPineBradesco::LerNossoNumeroRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
+    TVizeBancoPine::LerNossoNumeroRetorno(ALinha, ATitulo);
+    ATitulo->NossoNumeroCorrespondente = Copy(ALinha, 95, fpTamanhoMaximoNossoNum);
+}
+
+} // namespace qelt::collection

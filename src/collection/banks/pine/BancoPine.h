@@ -1,0 +1,54 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// Banco Pine (643): CNAB 400 remittance with message, guarantor and invoice records, and
+// its return. The Bradesco correspondent derives from it.
+class TVizeBancoPine : public TVizeBancoClass {
+public:
+    explicit TVizeBancoPine(TVizeBanco* AOwner);
+
+    QString GetLocalPagamento() override;
+    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    // CNAB 400 remittances; CNAB 240 returns still go through the generic reader.
+    unsigned VariantesCNAB() const override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+
+    // Positions 63-89 of the detail.
+    virtual QString MontarNossoNumeroRemessa(TVizeTitulo* ATitulo);
+    // Position 108 of the detail.
+    virtual QString CodigoEmissaoRemessa(TVizeTitulo* ATitulo);
+    virtual void LerNossoNumeroRetorno(const QString& ALinha, TVizeTitulo* ATitulo);
+
+protected:
+    bool fCorrespondente = false;
+};
+
+// Pine titles collected through Bradesco (237, partner 643).
+class TVizeBancoPineBradesco : public TVizeBancoPine {
+public:
+    explicit TVizeBancoPineBradesco(TVizeBanco* AOwner);
+
+    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    QString MontarNossoNumeroRemessa(TVizeTitulo* ATitulo) override;
+    QString CodigoEmissaoRemessa(TVizeTitulo* ATitulo) override;
+    void LerNossoNumeroRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
+};
+
+} // namespace qelt::collection

@@ -1,0 +1,36 @@
+#include "collection/banks/qitech/BancoQITechSCD.h"
+
+#include "collection/BancoFactory.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoQITechSCD, cobBancoQITechSCD);
+
+TVizeBancoQITechSCD::TVizeBancoQITechSCD(TVizeBanco* AOwner) : TVizeBancoBradesco(AOwner) {
+    fpNome = u"QI SCD"_s;
+    fpNumero = 329;
+    fpDigito = 2;
+    fpTamanhoMaximoNossoNum = 11;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 7;
+    fpTamanhoCarteira = 2;
+    fpModuloMultiplicadorInicial = 0;
+    fpModuloMultiplicadorFinal = 7;
+    fpCodParametroMovimento = u"MX"_s;
+}
+
+QString TVizeBancoQITechSCD::GetLocalPagamento() {
+    return u"Pagável preferencialmente na QI SCD"_s;
+}
+
+QString TVizeBancoQITechSCD::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                                          const QString& CodMotivo) {
+    QString texto = TVizeBancoBradesco::CodMotivoRejeicaoToDescricao(TipoOcorrencia, CodMotivo);
+    texto.replace(u"Bradesco Expresso"_s, u"QI Tech"_s, Qt::CaseInsensitive);
+    texto.replace(u"Bradesco"_s, u"QI Tech"_s, Qt::CaseInsensitive);
+    return texto;
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,366 @@
+// Sisprime: numbering, bar code, CNAB 400 records and return.
+#include "collection/banks/sisprime/BancoSisprime.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/DescricoesBase.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+#include "collection/banks/bradesco/NumeracaoBradesco.h"
+#include "collection/banks/bradesco/OcorrenciasBradesco.h"
+#include "collection/banks/cresol/TabelasCresolSCRS.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoSisprime, cobBancoSisprime, cobUniprimeNortePR);
+
+namespace {
+
+using F = TFormatoCampo;
+
+const TDescricaoRegistro& HeaderSisprime400() {
+    static const TDescricaoRegistro d(QStringLiteral("Sisprime 400 header"), 400,
+                                      {{1, 11, F::K, "registro", "01REMESSA01"},
+                                       {12, 26, F::K, "serviço", "COBRANCA       "},
+                                       {27, 46, F::N, "código do cedente"},
+                                       {47, 76, F::A, "nome do cedente"},
+                                       {77, 79, F::K, "banco", "084"},
+                                       {80, 94, F::A, "nome do banco"},
+                                       {95, 100, F::A, "data"},
+                                       {101, 108, F::B},
+                                       {109, 110, F::K, "sistema", "MX"},
+                                       {111, 117, F::N, "número da remessa"},
+                                       {118, 394, F::B},
+                                       {395, 400, F::K, "sequência", "000001"}});
+    return d;
+}
+
+const TDescricaoRegistro& DetalheSisprime400() {
+    static const TDescricaoRegistro d(QStringLiteral("Sisprime 400 detalhe"), 400,
+                                      {{1, 1, F::K, "registro", "1"},
+                                       {2, 20, F::B},
+                                       {21, 21, F::K, "zero", "0"},
+                                       {22, 24, F::N, "carteira"},
+                                       {25, 29, F::N, "agência"},
+                                       {30, 36, F::N, "conta"},
+                                       {37, 37, F::A, "dígito da conta"},
+                                       {38, 62, F::A, "seu número"},
+                                       {63, 65, F::K, "banco", "084"},
+                                       {66, 66, F::A, "código da multa"},
+                                       {67, 70, F::N, "multa"},
+                                       {71, 81, F::N, "nosso número"},
+                                       {82, 82, F::A, "dígito do nosso número"},
+                                       {83, 92, F::B},
+                                       {93, 93, F::A, "emissão"},
+                                       {94, 108, F::B},
+                                       {109, 110, F::A, "movimento"},
+                                       {111, 120, F::A, "número do documento"},
+                                       {121, 126, F::A, "vencimento"},
+                                       {127, 139, F::N, "valor"},
+                                       {140, 147, F::B},
+                                       {148, 149, F::A, "espécie"},
+                                       {150, 150, F::K, "aceite", "N"},
+                                       {151, 156, F::A, "emissão"},
+                                       {157, 160, F::A, "instrução"},
+                                       {161, 173, F::N, "mora"},
+                                       {174, 179, F::A, "data do desconto"},
+                                       {180, 192, F::N, "desconto"},
+                                       {193, 205, F::B},
+                                       {206, 218, F::N, "abatimento"},
+                                       {219, 220, F::A, "tipo de inscrição do pagador"},
+                                       {221, 234, F::N, "CNPJ/CPF do pagador"},
+                                       {235, 274, F::A, "nome do pagador"},
+                                       {275, 314, F::A, "endereço"},
+                                       {315, 326, F::B},
+                                       {327, 334, F::A, "CEP"},
+                                       {335, 354, F::A, "bairro"},
+                                       {355, 392, F::A, "cidade"},
+                                       {393, 394, F::A, "UF"},
+                                       {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+const TDescricaoRegistro& MensagensSisprime400() {
+    static const TDescricaoRegistro d(QStringLiteral("Sisprime 400 mensagens"), 400,
+                                      {{1, 1, F::K, "registro", "2"},
+                                       {2, 81, F::A, "mensagem 1"},
+                                       {82, 161, F::A, "mensagem 2"},
+                                       {162, 241, F::A, "mensagem 3"},
+                                       {242, 321, F::A, "mensagem 4"},
+                                       {322, 394, F::B},
+                                       {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+QString ComandoSisprime(TVizeTipoOcorrencia tipo) {
+    static const std::pair<TVizeTipoOcorrencia, const char*> kComandos[] = {
+        {toRemessaBaixar, "02"},
+        {toRemessaProtestoFinsFalimentares, "03"},
+        {toRemessaConcederAbatimento, "04"},
+        {toRemessaCancelarAbatimento, "05"},
+        {toRemessaAlterarVencimento, "06"},
+        {toRemessaAlterarControleParticipante, "07"},
+        {toRemessaAlterarNumeroControle, "08"},
+        {toRemessaProtestar, "09"},
+        {toRemessaCancelarInstrucaoProtestoBaixa, "18"},
+        {toRemessaCancelarInstrucaoProtesto, "19"},
+        {toRemessaAlterarValorTitulo, "20"},
+        {toRemessaTransferenciaCarteira, "23"},
+        {toRemessaDevTransferenciaCarteira, "24"},
+        {toRemessaOutrasOcorrencias, "31"},
+    };
+    for (const auto& [t, c] : kComandos)
+        if (t == tipo) return QString::fromLatin1(c);
+    return u"01"_s;
+}
+
+QString EspecieSisprime(const QString& especie) {
+    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"},  {"NS", "03"},
+                                               {"CS", "04"}, {"REC", "05"}, {"LC", "10"},
+                                               {"ND", "11"}, {"DS", "12"},  {"Outros", "99"}};
+    const QString e = especie.trimmed();
+    for (const auto& par : kEspecies)
+        if (e == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
+    return e;
+}
+
+} // namespace
+
+TVizeBancoSisprime::TVizeBancoSisprime(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 1;
+    fpNome = u"SISPRIME"_s;
+    fpNumero = 84;
+    fpTamanhoMaximoNossoNum = 11;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 7;
+    fpTamanhoCarteira = 2;
+}
+
+unsigned TVizeBancoSisprime::VariantesCNAB() const {
+    return vcRemessa400 | vcRetorno400 | vcRetorno240;
+}
+
+QString TVizeBancoSisprime::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + ATitulo->NossoNumero());
+}
+
+QString TVizeBancoSisprime::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+    const QString campoLivre = NumeracaoBradesco::CampoLivre(
+        {Cedente().Agencia(), ATitulo->Carteira(), ATitulo->NossoNumero(), Cedente().Conta()});
+    const QString codigo = u"0849"_s + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
+                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
+    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+}
+
+QString TVizeBancoSisprime::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoSisprime::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + c.Conta() + u'-' + c.ContaDigito;
+}
+
+void TVizeBancoSisprime::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
+    const TVizeCedente& c = Cedente();
+    TRegistroCNAB r(HeaderSisprime400());
+    r << c.CodigoCedente << c.Nome << fpNome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+    ARemessa.append(MaiusculasAZ(r.Texto()));
+}
+
+QString TVizeBancoSisprime::InstrucaoProtestoNegativacao(TVizeTitulo* ATitulo) {
+    TVizeTitulo& t = *ATitulo;
+    int instrucao = StrToIntDef(t.Instrucao1.trimmed(), 0);
+    if (instrucao == 0) {
+        if (t.DiasDeProtesto() > 0)
+            instrucao = t.TipoDiasProtesto() == diUteis ? 2 : 1;
+        else
+            instrucao = t.DiasDeNegativacao() > 0 ? 7 : 3;
+    }
+    const QDate vencimento = t.Vencimento();
+    qint64 dias = 0;
+    switch (instrucao) {
+    case 1:
+        dias = t.DataProtesto().isValid() ? vencimento.daysTo(t.DataProtesto()) : 0;
+        break;
+    case 2:
+        dias = vencimento.isValid() && t.DataProtesto().isValid()
+                   ? DiasUteisEntre(vencimento, t.DataProtesto())
+                   : 0;
+        break;
+    case 7:
+        dias = t.DataNegativacao().isValid() ? vencimento.daysTo(t.DataNegativacao()) : 0;
+        break;
+    case 3:
+    case 99:
+        break;
+    default:
+        instrucao = 0;
+        break;
+    }
+    if ((instrucao == 1 || instrucao == 2 || instrucao == 7) && (dias < 5 || dias > 55))
+        throw qelt::Exception(
+            u"O número de dias a protestar / negativar deve ser mínimo 05 a máximo 55 dias"_s);
+    return CampoZ(instrucao, 2) + CampoZ(dias, 2);
+}
+
+void TVizeBancoSisprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const TVizeSacado& s = t.Sacado;
+    const QString nossoTitulo = t.NossoNumero();
+    QString nosso = nossoTitulo, digito;
+    if (c.ResponEmissao == tbBancoEmite && StrToInt64Def(OnlyNumber(nossoTitulo), 0) == 0) {
+        nosso = QString(11, u'0');
+        digito = u"0"_s;
+    } else {
+        digito = CalcularDigitoVerificador(ATitulo);
+    }
+    if (nossoTitulo.isEmpty()) digito = u"0"_s;
+    const QString instrucao = InstrucaoProtestoNegativacao(ATitulo);
+    const QDate desconto = t.DataDesconto;
+
+    TRegistroCNAB d(DetalheSisprime400());
+    d << StrToInt64Def(t.Carteira().trimmed(), 0) << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
+      << StrToInt64Def(OnlyNumber(c.Conta()), 0) << c.ContaDigito << t.SeuNumero
+      << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(t.PercentualMulta * 100) << nosso
+      << digito << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
+      << ComandoSisprime(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
+      << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+      << EspecieSisprime(t.EspecieDoc) << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucao
+      << CampoValor(t.ValorMoraJuros, 13)
+      << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
+      << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorAbatimento, 13)
+      << (s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
+      << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
+      << s.CEP << s.Bairro << s.Cidade << s.UF << qint64(aRemessa.size() + 1);
+    const qsizetype antes = aRemessa.size();
+    aRemessa.append(MaiusculasAZ(d.Texto()));
+    if (!t.Mensagem.isEmpty()) {
+        TRegistroCNAB m(MensagensSisprime400());
+        for (int i = 0; i < 4; ++i)
+            m << t.Mensagem.value(i);
+        m << qint64(antes + 2);
+        aRemessa.append(MaiusculasAZ(m.Texto()));
+    }
+}
+
+void TVizeBancoSisprime::GerarRegistroTrailler400(QStringList& ARemessa) {
+    TRegistroCNAB r(DescricoesBase::Trailer400());
+    r << qint64(ARemessa.size() + 1);
+    ARemessa.append(r.Texto());
+}
+
+void TVizeBancoSisprime::LerRetorno400(QStringList& ARetorno) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    if (ARetorno.isEmpty()) ARetorno.append(QString());
+    const QString& h = ARetorno[0];
+    if (StrToIntDef(Copy(h, 77, 3), -1) != fpNumero)
+        throw qelt::Exception(boleto.NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
+    const QString codigoEmpresa = Copy(h, 27, 20).trimmed();
+    const QString nome = Copy(h, 47, 30).trimmed();
+    const QString primeira = ARetorno.value(1);
+    const QString agencia = Copy(primeira, 26, fpAOwner->TamanhoAgencia()).trimmed();
+    const QString conta = Copy(primeira, 30, fpAOwner->TamanhoConta()).trimmed();
+    const QString digitoConta = Copy(primeira, 37, 1);
+    boleto.NumeroArquivo = StrToIntDef(Copy(h, 109, 5), 0);
+    boleto.DataArquivo = DataDDMMYY(Copy(h, 95, 6));
+    boleto.DataCreditoLanc = DataDDMMYY(Copy(h, 380, 6));
+    const bool cpf = StrToIntDef(Copy(primeira, 2, 2), 0) == 11;
+    const QString documento = cpf ? Copy(primeira, 7, 11) : Copy(primeira, 4, 14);
+    ValidarDadosRetorno(agencia, conta);
+    TVizeCedente& c = Cedente();
+    if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(c.Convenio, 20))
+        throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
+    c.SetTipoInscricao(cpf ? pFisica : pJuridica);
+    if (boleto.LeCedenteRetorno) {
+        try {
+            c.SetCNPJCPF(documento);
+        } catch (const qelt::Exception&) {
+            // a document the beneficiary refuses is not taken
+        }
+        c.CodigoCedente = codigoEmpresa;
+        c.Nome = nome;
+        c.SetAgencia(agencia);
+        c.AgenciaDigito = u"0"_s;
+        c.SetConta(conta);
+        c.ContaDigito = digitoConta;
+    }
+
+    boleto.ListadeBoletos().Clear();
+    auto estrito = [](const QString& texto) { return texto.trimmed().isEmpty() ? 0 : InteiroEstrito(texto); };
+    for (int i = 1; i <= int(ARetorno.size()) - 2; ++i) {
+        const QString& linha = ARetorno[i];
+        if (!linha.startsWith(u'1')) continue;
+        TVizeTitulo& t = *boleto.CriarTituloNaLista();
+        t.SeuNumero = Copy(linha, 38, 25);
+        t.NumeroDocumento = Copy(linha, 117, 10);
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(StrToIntDef(Copy(linha, 109, 2), 0));
+        const int codigo = estrito(Copy(linha, 109, 2));
+        if (codigo == 19) {
+            const QString motivo = Copy(linha, 295, 1);
+            t.MotivoRejeicaoComando.append(motivo);
+            t.DescricaoMotivoRejeicaoComando.append(motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
+        } else {
+            const bool sempre =
+                codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
+            for (int k = 0; k < 5; ++k) {
+                const QString texto = Copy(linha, 319 + 2 * k, 2);
+                const int motivo = estrito(texto);
+                if (k == 0 && !sempre && motivo == 0) {
+                    t.MotivoRejeicaoComando.append(u"00"_s);
+                    t.DescricaoMotivoRejeicaoComando.append(u"Sem Motivo"_s);
+                } else if (k == 0 || motivo != 0) {
+                    t.MotivoRejeicaoComando.append(texto);
+                    t.DescricaoMotivoRejeicaoComando.append(
+                        CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
+                }
+            }
+        }
+        t.DataOcorrencia = DataDDMMYY(Copy(linha, 111, 6));
+        if (Copy(linha, 147, 2) != u"00") t.SetVencimento(DataDDMMYY(Copy(linha, 147, 6)));
+        t.SetValorDocumento(ValorCentavos(Copy(linha, 153, 13)));
+        t.ValorIOF = ValorCentavos(Copy(linha, 215, 13));
+        t.ValorAbatimento = ValorCentavos(Copy(linha, 228, 13));
+        t.ValorDesconto = ValorCentavos(Copy(linha, 241, 13));
+        t.ValorMoraJuros = ValorCentavos(Copy(linha, 267, 13));
+        t.ValorOutrosCreditos = ValorCentavos(Copy(linha, 280, 13));
+        t.ValorRecebido = ValorCentavos(Copy(linha, 254, 13));
+        t.SetNossoNumero(Copy(linha, 71, 11));
+        t.SetCarteira(Copy(linha, 22, 3));
+        t.ValorDespesaCobranca = ValorCentavos(Copy(linha, 176, 13));
+        t.ValorOutrasDespesas = ValorCentavos(Copy(linha, 189, 13));
+        if (StrToInt64Def(Copy(linha, 296, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(linha, 296, 6));
+    }
+}
+
+TVizeTipoOcorrencia TVizeBancoSisprime::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return TabelasCresolSCRS::CodOcorrenciaToTipo(CodOcorrencia, VIZeBoleto().LayoutRemessa == c240);
+}
+
+QString TVizeBancoSisprime::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return TabelasCresolSCRS::TipoOcorrenciaToCod(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240);
+}
+
+QString TVizeBancoSisprime::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    return TabelasCresolSCRS::TipoOcorrenciaToDescricao(TipoOcorrencia, VIZeBoleto().LayoutRemessa == c240);
+}
+
+QString TVizeBancoSisprime::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    return TabelasCresolSCRS::MotivoInteiro(TipoOcorrencia, CodMotivo, true);
+}
+
+TVizeTipoOcorrencia TVizeBancoSisprime::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    return OcorrenciasBradesco::TipoRemessa(CodOcorrencia);
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoSisprime::DescricoesRegistros() const {
+    return {&HeaderSisprime400(), &DetalheSisprime400(), &MensagensSisprime400(),
+            &DescricoesBase::Trailer400()};
+}
+
+} // namespace qelt::collection
