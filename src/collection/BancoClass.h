@@ -192,6 +192,9 @@ protected:
     // What a CNAB 400 detail carries beyond the described positions: the base's motives.
     virtual void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                       const TLeitura400& leitura);
+    // A CNAB 400 line that is not a detail (ATitulo: the last title read, or null): the
+    // base hands type 4 to LerRetorno400Transacao4.
+    virtual void LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo);
 
     // Puts back the widths, number and name a reader changes, also when it fails.
     class TGuardaLayout {

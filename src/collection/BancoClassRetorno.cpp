@@ -122,6 +122,10 @@ void TVizeBancoClass::LerRetorno400Transacao4(TVizeTitulo*, const QString&) {}
 
 void TVizeBancoClass::LerSegmentoAdicional240(QChar, const QString&, TVizeTitulo*) {}
 
+void TVizeBancoClass::LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo) {
+    if (tipo == u'4') LerRetorno400Transacao4(ATitulo, ALinha);
+}
+
 QString TVizeBancoClass::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
     return DefineNossoNumeroRetorno(ALinha);
 }
@@ -247,7 +251,7 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
         if (linha.isEmpty()) continue;
         const QChar tipoLinha = linha[0];
         if (!leitura.tiposDetalhe.contains(tipoLinha)) {
-            if (tipoLinha == u'4') LerRetorno400Transacao4(titulo, linha);
+            LerLinhaAdicional400(tipoLinha, linha, titulo);
             continue;
         }
         titulo = boleto.CriarTituloNaLista();

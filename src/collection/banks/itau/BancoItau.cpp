@@ -1,0 +1,191 @@
+// Itaú: identity, DAC of the nosso número, free field of the bar code, printed fields,
+// species and inscription codes, and the protest data both remittances share.
+#include "collection/banks/itau/BancoItau.h"
+#include "collection/banks/itau/DescricoesItau.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/DescricoesBase.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+#include <algorithm>
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoItau, cobItau);
+
+namespace {
+
+// Carteiras whose DAC covers only the carteira and the nosso número.
+bool CarteiraSemAgenciaConta(const QString& carteira) {
+    static const char* const kCarteiras[] = {"104", "105", "112", "113", "116", "117", "119", "126", "131",
+                                             "134", "135", "136", "145", "147", "150", "166", "168", "212"};
+    return std::any_of(std::begin(kCarteiras), std::end(kCarteiras),
+                       [&carteira](const char* c) { return carteira == QLatin1StringView(c); });
+}
+
+struct TEspecieItau {
+    const char* sigla;
+    const char* codigo;
+};
+
+const TEspecieItau kEspeciesItau240[] = {
+    {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"ME", "04"}, {"RC", "05"}, {"CTR", "06"}, {"CSG", "07"},
+    {"DS", "08"}, {"LC", "09"}, {"ND", "13"}, {"DD", "15"}, {"EC", "16"}, {"CPS", "17"}, {"BDP", "18"}};
+const TEspecieItau kEspeciesItau400[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"ME", "04"}, {"RC", "05"},
+                                         {"CT", "06"}, {"CS", "07"}, {"DS", "08"}, {"LC", "09"}, {"ND", "13"},
+                                         {"DD", "15"}, {"EC", "16"}, {"PS", "17"}};
+
+} // namespace
+
+TVizeBancoItau::TVizeBancoItau(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpNumero = 341;
+    fpDigito = 7;
+    fpNome = u"BANCO ITAU SA"_s;
+    fpTamanhoMaximoNossoNum = 8;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 5;
+    fpTamanhoCarteira = 3;
+    fpTamanhoNumeroDocumento = 10;
+    fpLayoutVersaoArquivo = 40;
+    fpLayoutVersaoLote = 30;
+    fpDensidadeGravacao = u"0"_s;
+    fpModuloMultiplicadorInicial = 1;
+    fpModuloMultiplicadorFinal = 2;
+    fpModuloMultiplicadorAtual = 2;
+    fpCodigosMoraAceitos = u"123590919305"_s;
+    fpLeitura400 = LeituraItau400();
+}
+
+QString TVizeBancoItau::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
+    fpModulo.FormulaDigito = frModulo10;
+    const QString nosso = PadLeft(ATitulo->NossoNumero(), 8, u'0');
+    const QString& carteira = ATitulo->Carteira();
+    if (CarteiraSemAgenciaConta(carteira)) return carteira + nosso;
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + c.Conta() + carteira + nosso;
+}
+
+QString TVizeBancoItau::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    return ATitulo->Carteira() + PadLeft(ATitulo->NossoNumero(), 8, u'0') +
+           CalcularDigitoVerificador(ATitulo) + OnlyNumber(c.Agencia() + c.Conta() + c.ContaDigito) +
+           u"000"_s;
+}
+
+QString TVizeBancoItau::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    QString texto = ATitulo->Carteira() + PadLeft(ATitulo->NossoNumero(), fpTamanhoMaximoNossoNum, u'0');
+    texto.insert(qMin<qsizetype>(3, texto.size()), u'/');
+    texto.insert(qMin<qsizetype>(12, texto.size()), u'-');
+    return texto + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoItau::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + u'/' + c.Conta() + u'-' + c.ContaDigito;
+}
+
+QString TVizeBancoItau::DefineEspecieDoc(TVizeTitulo* ATitulo) {
+    if (VIZeBoleto().LayoutRemessa == c240) {
+        for (const TEspecieItau& e : kEspeciesItau240)
+            if (ATitulo->EspecieDoc.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
+                return QString::fromLatin1(e.codigo);
+        return u"99"_s;
+    }
+    const QString especie = ATitulo->EspecieDoc.trimmed();
+    for (const TEspecieItau& e : kEspeciesItau400)
+        if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
+    return u"99"_s;
+}
+
+QString TVizeBancoItau::CodigoInscricaoSacado(TVizeTitulo* ATitulo) {
+    switch (ATitulo->Sacado.Pessoa) {
+    case pFisica:
+        return u"1"_s;
+    case pJuridica:
+        return u"2"_s;
+    default:
+        return u"9"_s;
+    }
+}
+
+QString TVizeBancoItau::MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) {
+    TVizeTitulo& t = *ATitulo;
+    QString codigo;
+    if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento()) {
+        if (t.TipoDiasProtesto() == diCorridos)
+            codigo = u"81"_s;
+        else if (t.TipoDiasProtesto() == diUteis)
+            codigo = u"82"_s;
+    } else if (t.DataNegativacao().isValid() && t.DataNegativacao() > t.Vencimento()) {
+        codigo = u"66"_s;
+    }
+    if (!codigo.isEmpty() && DoisDigitos(t.Instrucao1.trimmed()) == u"00") t.Instrucao1 = codigo;
+    return codigo;
+}
+
+void TVizeBancoItau::DefinirDataProtestoNegativacao(TVizeTitulo* ATitulo) {
+    const TVizeTitulo& t = *ATitulo;
+    const QString codigo = CodigoProtestoNegativacao(ATitulo);
+    if (codigo == u"7") {
+        fDataProtestoNegativacao = t.DataNegativacao();
+        fDiasProtestoNegativacao = QString::number(t.DiasDeNegativacao());
+    } else if (codigo == u"0" && t.DataLimitePagto.isValid()) {
+        fDataProtestoNegativacao = t.DataLimitePagto;
+        fDiasProtestoNegativacao = QString::number(t.Vencimento().daysTo(t.DataLimitePagto));
+    } else if (codigo != u"3" && codigo != u"8") {
+        fDataProtestoNegativacao = t.DataProtesto();
+        fDiasProtestoNegativacao = QString::number(t.DiasDeProtesto());
+    } else {
+        fDataProtestoNegativacao = QDate();
+        fDiasProtestoNegativacao = u"0"_s;
+    }
+}
+
+QString TVizeBancoItau::DiasProtestoEscritos(TVizeTitulo* ATitulo) const {
+    if (fDataProtestoNegativacao.isValid() && fDataProtestoNegativacao > ATitulo->Vencimento())
+        return CampoN(fDiasProtestoNegativacao, 2);
+    return u"00"_s;
+}
+
+int TVizeBancoItau::DefinePosicaoNossoNumeroRetorno() {
+    return VIZeBoleto().LayoutRemessa == c240 ? 41 : 63;
+}
+
+int TVizeBancoItau::PosicaoCarteiraRetorno() {
+    return VIZeBoleto().LayoutRemessa == c240 ? 38 : 83;
+}
+
+QString TVizeBancoItau::ConvenioFormatado(int Tamanho) {
+    return CampoB(Tamanho);
+}
+
+QString TVizeBancoItau::DigitoAgenciaFormatado() {
+    return u" "_s;
+}
+
+QString TVizeBancoItau::DigitoContaFormatado() {
+    return u" "_s;
+}
+
+QString TVizeBancoItau::DigitoAgenciaContaFormatado() {
+    return PadLeft(Cedente().ContaDigito, 1, u'0');
+}
+
+QString TVizeBancoItau::ComplementoHeaderArquivo240() {
+    return CampoB(54) + u"000"_s + CampoB(12);
+}
+
+// The agency digit is not part of Itaú's records.
+void TVizeBancoItau::EhObrigatorioAgenciaDV() {}
+
+QList<const TDescricaoRegistro*> TVizeBancoItau::DescricoesRegistros() const {
+    return DescricoesBase::Todas() + DescricoesItau::Todas();
+}
+
+} // namespace qelt::collection

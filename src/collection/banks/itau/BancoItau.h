@@ -1,0 +1,73 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// Itaú (341): DAC of the nosso número, free field, printed fields, CNAB 240 segments P, Q
+// and R, CNAB 400 records 1, 2, 3, 5 and the direct-collection records 61 and 62, its own
+// CNAB 400 reader (the CNAB 240 return is the generic one).
+class TVizeBancoItau : public TVizeBancoClass {
+public:
+    explicit TVizeBancoItau(TVizeBanco* AOwner);
+
+    QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
+    QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
+    QString CodigoInscricaoSacado(TVizeTitulo* ATitulo) override;
+    QString MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) override;
+    int DefinePosicaoNossoNumeroRetorno() override;
+    int PosicaoCarteiraRetorno() override;
+    QString ConvenioFormatado(int Tamanho) override;
+    QString DigitoAgenciaFormatado() override;
+    QString DigitoContaFormatado() override;
+    QString DigitoAgenciaContaFormatado() override;
+    QString ComplementoHeaderArquivo240() override;
+    void EhObrigatorioAgenciaDV() override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+
+    // The company identified in the ordinary detail: 3/4 a guarantor's CPF/CNPJ, 1/2 the beneficiary.
+    QString CodigoInscricaoEmpresa(TVizeTitulo* ATitulo);
+    // The species text of a return detail's code.
+    static QString CodEspecieToEspecieDoc(int CodEspecie);
+    // The description of a liquidation channel code (empty when unknown).
+    static QString CodigoLiquidacao_Descricao(const QString& CodLiquidacao);
+    void DefinirDataProtestoNegativacao(TVizeTitulo* ATitulo);
+
+    const QString& TipoOcorrenciaRemessa() const { return fTipoOcorrenciaRemessa; }
+    const QDate& DataProtestoNegativacao() const { return fDataProtestoNegativacao; }
+    const QString& DiasProtestoNegativacao() const { return fDiasProtestoNegativacao; }
+
+protected:
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+    void LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo) override;
+    // The protest or negativation days as written: "00" unless the date lies after the due date.
+    QString DiasProtestoEscritos(TVizeTitulo* ATitulo) const;
+
+    QString fTipoOcorrenciaRemessa = QStringLiteral("01");
+    QDate fDataProtestoNegativacao;
+    QString fDiasProtestoNegativacao = QStringLiteral("0");
+
+private:
+    static TLeitura400 LeituraItau400();
+    void GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aRemessa, const QString& especie,
+                               const QString& aceite, const QString& inscricaoSacado);
+};
+
+} // namespace qelt::collection

@@ -1,0 +1,227 @@
+// Sofisa through Itaú: Sofisa's remittance header (the one of the Santander arrangement),
+// detail and message records, the return read with 637 as the bank, and Sofisa's codes.
+#include "collection/banks/sofisa/BancoSofisaItau.h"
+#include "collection/banks/sofisa/DescricoesSofisa.h"
+#include "collection/banks/sofisa/MotivosSofisa.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/DescricoesBase.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoSofisaItau, cobBancoSofisaItau);
+
+namespace {
+
+struct TOcorrenciaSofisaItau {
+    int codigo;
+    TVizeTipoOcorrencia tipo;
+    const char* texto;
+};
+
+// clang-format off
+const TOcorrenciaSofisaItau kOcorrenciasSofisaItau[] = {
+    {1, toRetornoEntradaConfirmadaNaCip, "01-Confirma Entrada Título na CIP"},
+    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
+    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
+    {5, toRetornoDadosAlterados, "05-Campo Livre Alterado"},
+    {6, toRetornoLiquidado, "06-Liquidação Normal"},
+    {8, toRetornoLiquidadoEmCartorio, "08-Liquidação em Cartório"},
+    {9, toRetornoBaixaAutomatica, "09-Baixa Automática"},
+    {10, toRetornoBaixaPorTerSidoLiquidado, "10-Baixa por ter sido liquidado"},
+    {12, toRetornoAbatimentoConcedido, "12-Confirma Abatimento"},
+    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
+    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
+    {15, toRetornoBaixaRejeitada, "15-Baixa Rejeitada"},
+    {16, toRetornoInstrucaoRejeitada, "16-Instrução Rejeitada"},
+    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirma Recebimento de Ordem de Protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto, "20-Confirma Recebimento de Ordem de Sustação"},
+    {22, toRetornoDadosAlterados, "22-Seu número alterado"},
+    {23, toRetornoEncaminhadoACartorio, "23-Título enviado para cartório"},
+    {24, toRetornoRecebimentoInstrucaoNaoProtestar, "24-Confirma recebimento de ordem de não protestar"},
+    {28, toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas – Correspondentes"},
+    {40, toRetornoTarifaDeRelacaoDasLiquidacoes, "40-Tarifa de Entrada (debitada na Liquidação)"},
+    {43, toRetornoBaixaPorProtesto, "43-Baixado por ter sido protestado"},
+    {96, toRetornoDebitoMensalTarifasOutrasInstrucoes, "96-Tarifa Sobre Instruções – Mês anterior"},
+    {97, toRetornoTarifaMensalBaixasCarteira, "97-Tarifa Sobre Baixas – Mês Anterior"},
+    {98, toRetornoTarifaMensalRefEntradasBancosCorrespCarteira, "98-Tarifa Sobre Entradas – Mês Anterior"},
+    {99, toRetornoDebitoMensalTarifasSustacaoProtestos, "99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
+};
+// clang-format on
+
+struct TEspecieSofisa {
+    const char* sigla;
+    const char* codigo;
+};
+
+const TEspecieSofisa kEspeciesSofisaItau[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"},
+                                              {"RC", "05"}, {"AP", "08"}, {"DS", "12"}, {"99", "99"}};
+
+QString MovimentoSofisa(TVizeTipoOcorrencia tipo) {
+    switch (tipo) {
+    case toRemessaBaixar:
+        return u"02"_s;
+    case toRemessaConcederAbatimento:
+        return u"04"_s;
+    case toRemessaCancelarAbatimento:
+        return u"05"_s;
+    case toRemessaAlterarVencimento:
+        return u"06"_s;
+    case toRemessaProtestar:
+        return u"09"_s;
+    case toRemessaNaoProtestar:
+        return u"10"_s;
+    case toRemessaCancelarInstrucaoProtesto:
+        return u"18"_s;
+    default:
+        return u"01"_s;
+    }
+}
+
+// Whole days from the due date to a later date (two digits), else "00".
+QString DiasAposVencimento(const QDate& vencimento, const QDate& data) {
+    if (!data.isValid() || !(data > vencimento)) return u"00"_s;
+    return CampoZ(vencimento.daysTo(data), 2);
+}
+
+} // namespace
+
+TVizeBancoSofisaItau::TVizeBancoSofisaItau(TVizeBanco* AOwner) : TVizeBancoItau(AOwner) {
+    fpNome = u"BANCO SOFISA SA"_s;
+    fpNumeroCorrespondente = 637;
+}
+
+unsigned TVizeBancoSofisaItau::VariantesCNAB() const {
+    return vcRemessa400 | vcRetorno400 | vcRetorno240;
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoSofisaItau::DescricoesRegistros() const {
+    return DescricoesBase::Todas() + DescricoesSofisa::TodasItau();
+}
+
+TVizeTipoOcorrencia TVizeBancoSofisaItau::CodOcorrenciaToTipo(int CodOcorrencia) {
+    for (const TOcorrenciaSofisaItau& o : kOcorrenciasSofisaItau)
+        if (o.codigo == CodOcorrencia) return o.tipo;
+    return toRetornoOutrasOcorrencias;
+}
+
+// Sofisa's own codes, so that each type finds its own description (the first code of a
+// type shared by two); a type Sofisa does not return keeps Itaú's code.
+QString TVizeBancoSofisaItau::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    for (const TOcorrenciaSofisaItau& o : kOcorrenciasSofisaItau)
+        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
+    return TVizeBancoItau::TipoOcorrenciaToCod(TipoOcorrencia);
+}
+
+QString TVizeBancoSofisaItau::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
+    for (const TOcorrenciaSofisaItau& o : kOcorrenciasSofisaItau)
+        if (o.codigo == codigo) return QString::fromUtf8(o.texto);
+    return {};
+}
+
+QString TVizeBancoSofisaItau::CodMotivoRejeicaoToDescricaoSofisa(TVizeTipoOcorrencia TipoOcorrencia,
+                                                                 const QString& CodMotivo) {
+    using namespace MotivosSofisa;
+    switch (TipoOcorrencia) {
+    case toRetornoBaixaRejeitada:
+        return Texto(gsBaixaRejeitada, CodMotivo);
+    case toRetornoComandoRecusado:
+    case toRetornoRegistroRecusado:
+        // The CS motive is the Santander arrangement's only.
+        return CodMotivo == u"CS" ? QString() : Texto(gsEntradaRejeitada, CodMotivo);
+    case toRetornoInstrucaoRejeitada:
+        return Texto(gsInstrucaoRejeitada, CodMotivo);
+    default:
+        return CodMotivo + u" - Outros Motivos"_s;
+    }
+}
+
+void TVizeBancoSofisaItau::GerarRegistroHeader400(int, QStringList& ARemessa) {
+    const TVizeCedente& c = Cedente();
+    TRegistroCNAB registro(DescricoesSofisa::Header400());
+    registro << c.CodigoTransmissao << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
+    ARemessa.append(MaiusculasAZ(registro.Texto()));
+}
+
+QString TVizeBancoSofisaItau::GerarRegistroHeader240(int) {
+    throw EVizeBoleto(u"Não permitido para o layout deste banco."_s);
+}
+
+void TVizeBancoSofisaItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const TVizeSacado& s = t.Sacado;
+    if (StrToIntDef(t.Carteira(), 0) != 109)
+        throw qelt::Exception(
+            u"Carteira não permitida, aceita por enquanto apenas carteira 109(Código 4)."_s);
+
+    QString especie = t.EspecieDoc.trimmed();
+    for (const TEspecieSofisa& e : kEspeciesSofisaItau)
+        if (especie == QLatin1StringView(e.sigla)) {
+            especie = QString::fromLatin1(e.codigo);
+            break;
+        }
+    if (especie == t.EspecieDoc.trimmed()) especie = t.EspecieDoc; // not in the table: as stored
+
+    QString diasProtesto = u"00"_s;
+    if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento()) {
+        diasProtesto = DiasAposVencimento(t.Vencimento(), t.DataProtesto());
+        if (t.Instrucao1.trimmed() != u"06" && t.Instrucao2.trimmed() != u"06") {
+            if (t.Instrucao1.trimmed().isEmpty())
+                t.Instrucao1 = u"06"_s;
+            else
+                t.Instrucao2 = u"06"_s;
+        }
+    }
+    const QString diasMulta = DiasAposVencimento(t.Vencimento(), t.DataMulta);
+    const QString multa = CampoValor(t.PercentualMulta, 13, t.MultaValorFixo ? 2 : 4);
+    QString inscricaoSacado = u"99"_s;
+    if (s.Pessoa == pFisica) inscricaoSacado = u"01"_s;
+    if (s.Pessoa == pJuridica) inscricaoSacado = u"02"_s;
+    const QDate desconto = t.DataDesconto;
+    const QString dataDesconto =
+        desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s;
+
+    TRegistroCNAB detalhe(DescricoesSofisa::DetalheItau444());
+    detalhe << (c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s) << OnlyNumber(c.CNPJCPF().trimmed())
+            << c.CodigoTransmissao.trimmed() << t.SeuNumero << t.NossoNumero().right(13)
+            << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << multa << diasMulta
+            << MovimentoSofisa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
+            << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13) << especie
+            << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1.trimmed() << t.Instrucao2.trimmed()
+            << CampoValor(t.ValorMoraJuros, 13) << dataDesconto << CampoValor(t.ValorDesconto, 13)
+            << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13) << inscricaoSacado
+            << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero << s.Bairro
+            << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.NomeSacado << diasProtesto
+            << qint64(aRemessa.size() + 1)
+            << (t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0]->ChaveNFe : QString());
+    QString texto = MaiusculasAZ(detalhe.Texto());
+    if (!t.Mensagem.isEmpty()) {
+        TRegistroCNAB mensagem(DescricoesSofisa::Mensagem400());
+        for (int i = 0; i < 5; ++i)
+            mensagem << t.Mensagem.value(i);
+        mensagem << qint64(aRemessa.size() + 2);
+        texto += u"\r\n"_s + mensagem.Texto();
+    }
+    aRemessa.append(MaiusculasAZ(texto).split(u"\r\n"_s));
+}
+
+void TVizeBancoSofisaItau::LerRetorno400(QStringList& ARetorno) {
+    TGuardaLayout guarda(*this); // 341 again after the reading, whatever happens
+    if (ARetorno.isEmpty()) ARetorno.append(QString());
+    fpNumero = fpNumeroCorrespondente;
+    if (StrToIntDef(Copy(ARetorno[0], 77, 3), -1) != 637)
+        throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
+    Cedente().CodigoCedente = Copy(ARetorno.value(1), 18, 20).trimmed();
+    TVizeBancoItau::LerRetorno400(ARetorno);
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,40 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// Banco Votorantim (655): CNAB 400 remittance and return, bar code and printed fields;
+// CNAB 240 is refused.
+class TVizeBancoVotorantim : public TVizeBancoClass {
+public:
+    explicit TVizeBancoVotorantim(TVizeBanco* AOwner);
+
+    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+    void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    void LerRetorno240(QStringList& ARetorno) override;
+    unsigned VariantesCNAB() const override;
+    QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+
+    int NumeroRemessa() const { return FNumeroRemessa; }
+
+private:
+    int FNumeroRemessa = 0;
+};
+
+} // namespace qelt::collection
