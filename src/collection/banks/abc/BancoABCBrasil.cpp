@@ -64,8 +64,8 @@ void TVizeBancoABCBrasil::GerarRegistroHeader400(int, QStringList& ARemessa) {
 }
 
 void TVizeBancoABCBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
-    aRemessa.append(PlataformaABC::Detalhe400(*this, *ATitulo, Cedente().CodigoTransmissao,
-                                              qint64(aRemessa.size() + 1)));
+    aRemessa.append(
+        PlataformaABC::Detalhe400(*this, *ATitulo, Cedente().CodigoTransmissao, qint64(aRemessa.size() + 1)));
     MontarRegistroBeneficiarioFinal400(ATitulo, aRemessa);
     MontarRegistroMensagem400(ATitulo, aRemessa);
     if (ATitulo->ListaDadosNFe().Count() > 0) GerarRegistrosNFe(ATitulo, aRemessa);

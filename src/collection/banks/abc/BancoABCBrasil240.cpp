@@ -187,17 +187,18 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     TRegistroCNAB p = inicio(DescricoesABC::SegmentoP());
     p << c.Convenio << c.Modalidade << t.NossoNumero() << digito << tipoCobranca
-      << (c.IdentDistribuicao == tbBancoDistribui ? u"1"_s : u"2"_s) << t.SeuNumero << DataCNAB(t.Vencimento())
-      << CampoValor(t.ValorDocumento(), 15) << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNAB(t.DataDocumento)
-      << codigoMora << dataMora << CampoValor(t.ValorMoraJuros, 15) << codigoDesconto << dataDesconto
-      << CampoValor(t.ValorDesconto, 15) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
-      << t.NossoNumero() + digito << t.Instrucao1 << diasProtesto << t.Instrucao2 << diasBaixa;
+      << (c.IdentDistribuicao == tbBancoDistribui ? u"1"_s : u"2"_s) << t.SeuNumero
+      << DataCNAB(t.Vencimento()) << CampoValor(t.ValorDocumento(), 15)
+      << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNAB(t.DataDocumento) << codigoMora << dataMora
+      << CampoValor(t.ValorMoraJuros, 15) << codigoDesconto << dataDesconto << CampoValor(t.ValorDesconto, 15)
+      << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15) << t.NossoNumero() + digito
+      << t.Instrucao1 << diasProtesto << t.Instrucao2 << diasBaixa;
     segmentos << p.Texto();
 
     TRegistroCNAB q = inicio(DescricoesABC::SegmentoQ());
     q << TipoPessoaABC240(s.Pessoa) << OnlyNumber(s.CNPJCPF) << s.NomeSacado.trimmed() << endereco
-      << s.Bairro.trimmed() << CampoN(cep.left(5), 5) << CampoN(cep.mid(5, 3), 3) << s.Cidade.trimmed() << s.UF
-      << tipoAvalista << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
+      << s.Bairro.trimmed() << CampoN(cep.left(5), 5) << CampoN(cep.mid(5, 3), 3) << s.Cidade.trimmed()
+      << s.UF << tipoAvalista << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
     segmentos << q.Texto();
 
     const bool comMulta = t.PercentualMulta > 0;
@@ -207,7 +208,8 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     segmentos << r.Texto();
 
     TRegistroCNAB sReg = inicio(DescricoesABC::SegmentoS());
-    sReg << (t.Mensagem.isEmpty() ? QString() : CampoA(t.Mensagem.value(0), 70) + CampoA(t.Mensagem.value(1), 70));
+    sReg << (t.Mensagem.isEmpty() ? QString()
+                                  : CampoA(t.Mensagem.value(0), 70) + CampoA(t.Mensagem.value(1), 70));
     segmentos << sReg.Texto();
 
     const TVizeListadeNFes& notas = t.ListaDadosNFe();

@@ -76,7 +76,8 @@ QString EnderecoABC(const QString& logradouro, const QString& numero, const QStr
 
 qint64 DiasDeProtestoABC(const TVizeTitulo& t) {
     if (t.DiasDeProtesto() > 0) return t.DiasDeProtesto();
-    if (t.DataProtesto().isValid() && t.Vencimento().isValid()) return t.Vencimento().daysTo(t.DataProtesto());
+    if (t.DataProtesto().isValid() && t.Vencimento().isValid())
+        return t.Vencimento().daysTo(t.DataProtesto());
     return 0;
 }
 
@@ -120,8 +121,9 @@ QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& t, const QString& codigo
              << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << (diasProtesto > 0 ? u"00"_s : u"10"_s)
              << CampoValor(t.ValorMoraJuros, 13)
              << (t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
-             << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
-             << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF) << TextoSemAcento(s.NomeSacado)
+             << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
+             << CampoValor(t.ValorAbatimento, 13) << (s.Pessoa == pFisica ? u"01"_s : u"02"_s)
+             << OnlyNumber(s.CNPJCPF) << TextoSemAcento(s.NomeSacado)
              << EnderecoABC(s.Logradouro, s.Numero, s.Complemento) << TextoSemAcento(s.Bairro)
              << OnlyNumber(s.CEP) << TextoSemAcento(s.Cidade) << TextoSemAcento(s.UF) << a.NomeAvalista
              << qMax<qint64>(diasProtesto, 0) << sequencia;
@@ -133,8 +135,8 @@ QString BeneficiarioFinal400(const TVizeTitulo& t, const QString& tipoInscricao,
     const TVizeSacadoAvalista& a = t.Sacado.SacadoAvalista;
     TRegistroCNAB registro(DescricoesABC::BeneficiarioFinal400());
     registro << tipoInscricao << OnlyNumber(a.CNPJCPF) << EnderecoABC(a.Logradouro, a.Numero, a.Complemento)
-             << TextoSemAcento(a.Bairro) << OnlyNumber(a.CEP) << TextoSemAcento(a.Cidade) << TextoSemAcento(a.UF)
-             << sequencia;
+             << TextoSemAcento(a.Bairro) << OnlyNumber(a.CEP) << TextoSemAcento(a.Cidade)
+             << TextoSemAcento(a.UF) << sequencia;
     return MaiusculasAZ(registro.Texto());
 }
 
@@ -213,23 +215,51 @@ void LerDetalhe400(TVizeBancoClass& banco, const QString& linha, TVizeTitulo* ti
         }
     }
     switch (StrToIntDef(Copy(linha, 174, 2), -1)) {
-    case 1: t.EspecieDoc = u"DM"_s; break;
-    case 2: t.EspecieDoc = u"NP"_s; break;
-    case 3: t.EspecieDoc = u"CH"_s; break;
-    case 4: t.EspecieDoc = u"LC"_s; break;
-    case 5: t.EspecieDoc = u"RC"_s; break;
-    case 8: t.EspecieDoc = u"AS"_s; break;
-    case 12: t.EspecieDoc = u"DS"_s; break;
-    case 31: t.EspecieDoc = u"CC"_s; break;
-    case 99: t.EspecieDoc = u"OUT"_s; break;
-    default: break;
+    case 1:
+        t.EspecieDoc = u"DM"_s;
+        break;
+    case 2:
+        t.EspecieDoc = u"NP"_s;
+        break;
+    case 3:
+        t.EspecieDoc = u"CH"_s;
+        break;
+    case 4:
+        t.EspecieDoc = u"LC"_s;
+        break;
+    case 5:
+        t.EspecieDoc = u"RC"_s;
+        break;
+    case 8:
+        t.EspecieDoc = u"AS"_s;
+        break;
+    case 12:
+        t.EspecieDoc = u"DS"_s;
+        break;
+    case 31:
+        t.EspecieDoc = u"CC"_s;
+        break;
+    case 99:
+        t.EspecieDoc = u"OUT"_s;
+        break;
+    default:
+        break;
     }
     switch (InteiroEstrito(Copy(linha, 108, 1))) {
-    case 1: t.CaracTitulo = tcSimples; break;
-    case 2: t.CaracTitulo = tcVinculada; break;
-    case 3: t.CaracTitulo = tcCaucionada; break;
-    case 4: t.CaracTitulo = tcDescontada; break;
-    default: break;
+    case 1:
+        t.CaracTitulo = tcSimples;
+        break;
+    case 2:
+        t.CaracTitulo = tcVinculada;
+        break;
+    case 3:
+        t.CaracTitulo = tcCaucionada;
+        break;
+    case 4:
+        t.CaracTitulo = tcDescontada;
+        break;
+    default:
+        break;
     }
 }
 

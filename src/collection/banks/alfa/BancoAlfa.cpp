@@ -117,7 +117,8 @@ QString TVizeBancoAlfa::GetLocalPagamento() {
 QString TVizeBancoAlfa::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
     const QString& carteira = ATitulo->Carteira();
     const QString nosso = CampoN(ATitulo->NossoNumero(), 11);
-    if (carteira == u"11" || carteira == u"21" || carteira == u"31" || carteira == u"41") return u"00"_s + nosso;
+    if (carteira == u"11" || carteira == u"21" || carteira == u"31" || carteira == u"41")
+        return u"00"_s + nosso;
     return carteira + nosso;
 }
 
@@ -125,7 +126,8 @@ QString TVizeBancoAlfa::DigitoFinalModulo() {
     return fpModulo.ModuloFinal == 1 ? u"0"_s : QString::number(fpModulo.DigitoFinal);
 }
 
-void TVizeBancoAlfa::NossoNumeroEDigitoRemessa(TVizeTitulo* ATitulo, QString& ANossoNumero, QString& ADigito) {
+void TVizeBancoAlfa::NossoNumeroEDigitoRemessa(TVizeTitulo* ATitulo, QString& ANossoNumero,
+                                               QString& ADigito) {
     ANossoNumero = u"0"_s;
     ADigito = u"0"_s;
     if (Cedente().ResponEmissao == tbBancoEmite) {
@@ -140,8 +142,8 @@ QString TVizeBancoAlfa::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
-    return ComoNumeroAlfa(c.Agencia(), 4) + ComoNumeroAlfa(ATitulo->Carteira(), 2) + ComoNumeroAlfa(nosso, 10) +
-           digito + CampoN(c.Conta().right(7) + c.ContaDigito, 7) + u"0"_s;
+    return ComoNumeroAlfa(c.Agencia(), 4) + ComoNumeroAlfa(ATitulo->Carteira(), 2) +
+           ComoNumeroAlfa(nosso, 10) + digito + CampoN(c.Conta().right(7) + c.ContaDigito, 7) + u"0"_s;
 }
 
 QString TVizeBancoAlfa::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
@@ -173,16 +175,17 @@ void TVizeBancoAlfa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
 
     TRegistroCNAB registro(DetalheAlfa());
     registro << StrToInt64Def(t.Carteira().trimmed(), 0) << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
-             << StrToInt64Def(OnlyNumber(c.Conta()), 0) << digitoConta << t.SeuNumero << fpNumero << nosso << digito
-             << CampoValor(t.ValorDescontoAntDia, 10) << IdentificacaoEmissaoBoleto(&t) << c.Operacao
-             << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
-             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13) << DefineEspecieDoc(&t)
-             << CodigoAceiteAN(&t) << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << MontarInstrucoesProtesto400(&t)
-             << CampoValor(t.ValorMoraJuros, 13) << DefineDataDesconto(&t, u"ddmmyy"_s)
-             << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
-             << CodigoInscricaoSacado(&t) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.CEP
-             << OnlyNumber(s.SacadoAvalista.CNPJCPF) << s.SacadoAvalista.NomeAvalista << qint64(aRemessa.size() + 1);
+             << StrToInt64Def(OnlyNumber(c.Conta()), 0) << digitoConta << t.SeuNumero << fpNumero << nosso
+             << digito << CampoValor(t.ValorDescontoAntDia, 10) << IdentificacaoEmissaoBoleto(&t)
+             << c.Operacao << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
+             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+             << DefineEspecieDoc(&t) << CodigoAceiteAN(&t) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
+             << MontarInstrucoesProtesto400(&t) << CampoValor(t.ValorMoraJuros, 13)
+             << DefineDataDesconto(&t, u"ddmmyy"_s) << CampoValor(t.ValorDesconto, 13)
+             << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13) << CodigoInscricaoSacado(&t)
+             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
+             << s.CEP << OnlyNumber(s.SacadoAvalista.CNPJCPF) << s.SacadoAvalista.NomeAvalista
+             << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));
     const QString mensagem = MontaInstrucoesCNAB400(&t, int(aRemessa.size()));
     if (!mensagem.isEmpty()) aRemessa.append(MaiusculasAZ(mensagem));
@@ -198,8 +201,8 @@ QString TVizeBancoAlfa::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegist
     for (int i = 1; i <= 4; ++i)
         registro << TextoSemAcento(linhas.value(i));
     registro << StrToInt64Def(ATitulo->Carteira().trimmed(), 0) << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
-             << StrToInt64Def(OnlyNumber(c.Conta()), 0) << StrToInt64Def(OnlyNumber(c.ContaDigito), 0) << nosso
-             << digito << qint64(nRegistro + 1);
+             << StrToInt64Def(OnlyNumber(c.Conta()), 0) << StrToInt64Def(OnlyNumber(c.ContaDigito), 0)
+             << nosso << digito << qint64(nRegistro + 1);
     return registro.Texto();
 }
 

@@ -32,7 +32,8 @@ const TOcorrenciaAlfa kOcorrenciasAlfa[] = {
     {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação após baixa ou Título não registrado"},
     {18, toRetornoAcertoDepositaria, "18-Acerto de Depositária"},
     {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto, "20-Confirmação Recebimento Instrução Sustação de Protesto"},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
+     "20-Confirmação Recebimento Instrução Sustação de Protesto"},
     {21, toRetornoAcertoControleParticipante, "21-Acerto do Controle do Participante"},
     {22, toRetornoTituloPagamentoCancelado, "22-Título Com Pagamento Cancelado"},
     {23, toRetornoEncaminhadoACartorio, "23-Entrada do Título em Cartório"},
@@ -125,8 +126,8 @@ const TCodigoTexto kTextosAlfa[] = {
 
 struct TGrupoAlfa {
     std::vector<TVizeTipoOcorrencia> tipos;
-    std::vector<int> codigos;   // codes worded from kTextosAlfa
-    const char* separador;      // between the code and the wording
+    std::vector<int> codigos;           // codes worded from kTextosAlfa
+    const char* separador;              // between the code and the wording
     std::vector<TCodigoTexto> proprios; // texts of the group itself
 };
 
@@ -174,7 +175,8 @@ const std::vector<TGrupoAlfa>& GruposAlfa() {
          "-",
          {}},
         {{toRetornoRegistroRecusado},
-         {2, 3, 4, 5, 7, 8, 9, 10, 16, 18, 20, 21, 22, 24, 38, 44, 50, 63, 65, 68, 69, 70, 71, 72, 73, 74, 75},
+         {2,  3,  4,  5,  7,  8,  9,  10, 16, 18, 20, 21, 22, 24,
+          38, 44, 50, 63, 65, 68, 69, 70, 71, 72, 73, 74, 75},
          "– ",
          {}},
     };

@@ -72,13 +72,15 @@ const TOcorrenciaCodigo kRemessasC6[] = {
 };
 
 template <size_t N>
-TVizeTipoOcorrencia TipoDoCodigoC6(const TOcorrenciaCodigo (&tabela)[N], int codigo, TVizeTipoOcorrencia padrao) {
+TVizeTipoOcorrencia TipoDoCodigoC6(const TOcorrenciaCodigo (&tabela)[N], int codigo,
+                                   TVizeTipoOcorrencia padrao) {
     for (const TOcorrenciaCodigo& o : tabela)
         if (o.codigo == codigo) return o.tipo;
     return padrao;
 }
 
-template <size_t N> QString CodigoDoTipoC6(const TOcorrenciaCodigo (&tabela)[N], TVizeTipoOcorrencia tipo, int padrao) {
+template <size_t N>
+QString CodigoDoTipoC6(const TOcorrenciaCodigo (&tabela)[N], TVizeTipoOcorrencia tipo, int padrao) {
     for (const TOcorrenciaCodigo& o : tabela)
         if (o.tipo == tipo) return CampoZ(o.codigo, 2);
     return CampoZ(padrao, 2);
@@ -146,7 +148,8 @@ void TVizeBancoC6::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemes
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesC6::Header400());
     registro << c.CodigoCedente << c.Nome << fpNumero << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
-             << (c.Modalidade == u"2" ? QString(12, u'0') : CampoN(c.Conta() + c.ContaDigito, 12)) << NumeroRemessa;
+             << (c.Modalidade == u"2" ? QString(12, u'0') : CampoN(c.Conta() + c.ContaDigito, 12))
+             << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
@@ -204,7 +207,8 @@ QString TVizeBancoC6::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorren
     return CodigoDoTipoC6(kRemessasC6, TipoOcorrencia, 1);
 }
 
-QString TVizeBancoC6::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, const QString& CodMotivo) {
+QString TVizeBancoC6::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                                   const QString& CodMotivo) {
     const int codigo = StrToIntDef(CodMotivo, 0);
     QString texto = PlataformaC6::MotivoDoGrupo(TipoOcorrencia, codigo);
     if (texto.isEmpty()) texto = PlataformaC6::MotivoComum(codigo);
@@ -236,8 +240,9 @@ void TVizeBancoC6::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLe
         cedente.ContaDigito = Copy(primeiro, 29, 1);
     }
     if (CampoN(cedente.CodigoCedente.trimmed(), 12) != codigoArquivo)
-        throw qelt::Exception(QStringLiteral("O Código de cedente do arquivo %1 não é o mesmo do componente %2.")
-                                  .arg(codigoArquivo, cedente.CodigoCedente));
+        throw qelt::Exception(
+            QStringLiteral("O Código de cedente do arquivo %1 não é o mesmo do componente %2.")
+                .arg(codigoArquivo, cedente.CodigoCedente));
     cedente.SetTipoInscricao(tipo);
 }
 
@@ -249,7 +254,8 @@ QString TVizeBancoC6::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
 void TVizeBancoC6::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
-    if (tipo == toRetornoBaixaRejeitada || tipo == toRetornoInstrucaoRejeitada || tipo == toRetornoRegistroRecusado) {
+    if (tipo == toRetornoBaixaRejeitada || tipo == toRetornoInstrucaoRejeitada ||
+        tipo == toRetornoRegistroRecusado) {
         for (int pos = 378; pos <= 390; pos += 4) {
             const QString motivo = Copy(ALinha, pos, 4);
             if (motivo == u"0000") continue;
@@ -258,23 +264,51 @@ void TVizeBancoC6::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATit
         }
     }
     switch (StrToIntDef(Copy(ALinha, 174, 2), -1)) {
-    case 1: t.EspecieDoc = u"DM"_s; break;
-    case 2: t.EspecieDoc = u"NP"_s; break;
-    case 3: t.EspecieDoc = u"CH"_s; break;
-    case 4: t.EspecieDoc = u"LC"_s; break;
-    case 5: t.EspecieDoc = u"RC"_s; break;
-    case 8: t.EspecieDoc = u"AS"_s; break;
-    case 12: t.EspecieDoc = u"DS"_s; break;
-    case 31: t.EspecieDoc = u"CC"_s; break;
-    case 99: t.EspecieDoc = u"OUT"_s; break;
-    default: break;
+    case 1:
+        t.EspecieDoc = u"DM"_s;
+        break;
+    case 2:
+        t.EspecieDoc = u"NP"_s;
+        break;
+    case 3:
+        t.EspecieDoc = u"CH"_s;
+        break;
+    case 4:
+        t.EspecieDoc = u"LC"_s;
+        break;
+    case 5:
+        t.EspecieDoc = u"RC"_s;
+        break;
+    case 8:
+        t.EspecieDoc = u"AS"_s;
+        break;
+    case 12:
+        t.EspecieDoc = u"DS"_s;
+        break;
+    case 31:
+        t.EspecieDoc = u"CC"_s;
+        break;
+    case 99:
+        t.EspecieDoc = u"OUT"_s;
+        break;
+    default:
+        break;
     }
     switch (InteiroEstrito(Copy(ALinha, 108, 1))) {
-    case 1: t.CaracTitulo = tcSimples; break;
-    case 2: t.CaracTitulo = tcVinculada; break;
-    case 3: t.CaracTitulo = tcCaucionada; break;
-    case 4: t.CaracTitulo = tcDescontada; break;
-    default: break;
+    case 1:
+        t.CaracTitulo = tcSimples;
+        break;
+    case 2:
+        t.CaracTitulo = tcVinculada;
+        break;
+    case 3:
+        t.CaracTitulo = tcCaucionada;
+        break;
+    case 4:
+        t.CaracTitulo = tcDescontada;
+        break;
+    default:
+        break;
     }
 }
 

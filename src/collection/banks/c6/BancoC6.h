@@ -29,14 +29,16 @@ public:
 
     // The rejection-motive text of a four-digit motive read from a return.
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
-    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, const QString& CodMotivo) override;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                         const QString& CodMotivo) override;
     QString CodigoTipoPagamento(TTipo_Pagamento tipo);
 
 protected:
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                   const TLeitura400& leitura) override;
-    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
 };
 
 } // namespace qelt::collection

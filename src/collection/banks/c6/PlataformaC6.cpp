@@ -88,10 +88,11 @@ QString Detalhe710(TVizeBancoClass& banco, TVizeTitulo& t, const TVariacao710& v
              << v.mensagem << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << v.multa
              << DataDesde2000C6(t.DataMoraJuros, u"000000"_s) << qint64(t.DiasDeProtesto()) << sequencia
              << inscricao << documento << c.Nome << c.Logradouro + u' ' + c.NumeroRes + u' ' + c.Complemento
-             << c.Cidade << c.UF << OnlyNumber(c.CEP) << s.Email << DataDesde2000C6(t.DataDesconto2, CampoB(6))
-             << ValorOuBrancosC6(t.ValorDesconto2) << DataDesde2000C6(t.DataDesconto3, CampoB(6))
-             << ValorOuBrancosC6(t.ValorDesconto3) << CodigoTipoPagamento(t.TipoPagamento) << indicador
-             << minimo << maximo << (semParciais ? CampoB(2) : CampoZ(t.QtdePagamentoParcial, 2));
+             << c.Cidade << c.UF << OnlyNumber(c.CEP) << s.Email
+             << DataDesde2000C6(t.DataDesconto2, CampoB(6)) << ValorOuBrancosC6(t.ValorDesconto2)
+             << DataDesde2000C6(t.DataDesconto3, CampoB(6)) << ValorOuBrancosC6(t.ValorDesconto3)
+             << CodigoTipoPagamento(t.TipoPagamento) << indicador << minimo << maximo
+             << (semParciais ? CampoB(2) : CampoZ(t.QtdePagamentoParcial, 2));
     return registro.Texto();
 }
 

@@ -15,21 +15,22 @@ namespace qelt::collection::PlataformaC6 {
 
 // What each bank writes in its own way into the shared detail.
 struct TVariacao710 {
-    QString empresa;        // 18-29
-    QString bancoCarteira;  // 83-85
-    QString especie;        // 148-149
-    QString aceite;         // 150
-    QString cep;            // 327-334
-    QString mensagem;       // 352-381
-    qint64 multa = 0;       // 383-384
-    bool descontoComValor = true;     // 174-179 needs a discount value as well as the date
+    QString empresa;                    // 18-29
+    QString bancoCarteira;              // 83-85
+    QString especie;                    // 148-149
+    QString aceite;                     // 150
+    QString cep;                        // 327-334
+    QString mensagem;                   // 352-381
+    qint64 multa = 0;                   // 383-384
+    bool descontoComValor = true;       // 174-179 needs a discount value as well as the date
     bool parcialSoComDivergente = true; // 709-710 blank when divergent payments are refused
 };
 
 // The interest per day written at 161-173.
 double JurosDia(const TVizeTitulo& titulo);
 // The detail, before the bank's upper-casing.
-QString Detalhe710(TVizeBancoClass& banco, TVizeTitulo& titulo, const TVariacao710& variacao, qint64 sequencia);
+QString Detalhe710(TVizeBancoClass& banco, TVizeTitulo& titulo, const TVariacao710& variacao,
+                   qint64 sequencia);
 // The type 2 record of a message text (four blocks of 80), before upper-casing.
 QString Mensagem400(const TVizeTitulo& titulo, const QString& texto, qint64 sequencia);
 QString CodigoTipoPagamento(TTipo_Pagamento tipo);

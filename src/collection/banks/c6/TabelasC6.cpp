@@ -90,7 +90,9 @@ const std::vector<TGrupoC6>& GruposC6() {
         {{toRetornoCustasSustacaoJudicial}, {{9208, 9208}}, "Custas de sustação judicial"},
         {{toRetornoDespesasProtesto}, {{9205, 9205}}, "Tarifa de protesto"},
         {{toRetornoDespesasSustacaoProtesto}, {{9204, 9204}}, "Tarifa de sustação de protesto"},
-        {{toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente}, {{9108, 9110}}, "Instrução de protesto rejeitada"},
+        {{toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
+         {{9108, 9110}},
+         "Instrução de protesto rejeitada"},
         {{toRetornoLiquidado}, {{9105, 9105}, {9210, 9210}, {9216, 9219}, {9223, 9223}}, "Liquidação"},
         {{toRetornoLiquidadoEmCartorio}, {{9201, 9201}}, "Liquidação em cartório"},
         {{toRetornoLiquidadoParcialmente}, {{9105, 9105}, {9216, 9219}, {9223, 9223}}, "Pagamento parcial"},
@@ -117,8 +119,8 @@ const std::vector<TGrupoC6>& GruposC6() {
 }
 
 const std::vector<std::pair<int, int>> kComunsC6 = {{9024, 9038}, {9040, 9042}, {9045, 9047}, {9049, 9060},
-                                                     {9062, 9068}, {9070, 9075}, {9078, 9079}, {9083, 9083},
-                                                     {9107, 9107}, {9224, 9224}};
+                                                    {9062, 9068}, {9070, 9075}, {9078, 9079}, {9083, 9083},
+                                                    {9107, 9107}, {9224, 9224}};
 
 bool NaFaixaC6(const std::vector<std::pair<int, int>>& faixas, int codigo) {
     return std::any_of(faixas.begin(), faixas.end(),
@@ -141,7 +143,8 @@ QString DescricaoOcorrencia(int codigo) {
 
 QString MotivoDoGrupo(TVizeTipoOcorrencia tipo, int codigo) {
     if (codigo == 0 && tipo == toRetornoBaixadoViaArquivo) return u"0000-Baixa comandada cliente arquivo"_s;
-    if (codigo == 0 && tipo == toRetornoTituloSustadoJudicialmente) return u"0000-Título sustado judicialmente"_s;
+    if (codigo == 0 && tipo == toRetornoTituloSustadoJudicialmente)
+        return u"0000-Título sustado judicialmente"_s;
     if (codigo == 9052 && (tipo == toRetornoAlteracaoDadosRejeitados || tipo == toRetornoRegistroRecusado))
         return u"9052-Data de desconto 2 inválida"_s;
     for (const TGrupoC6& g : GruposC6())

@@ -73,17 +73,28 @@ const char* const kCarteirasDaycoval[] = {"116", "117", "119", "134", "135", "13
 
 QString CodigoMovimentoDaycoval(TVizeTipoOcorrencia tipo) {
     switch (tipo) {
-    case toRemessaBaixar: return u"02"_s;
-    case toRemessaConcederAbatimento: return u"04"_s;
-    case toRemessaCancelarAbatimento: return u"05"_s;
-    case toRemessaAlterarVencimento: return u"06"_s;
-    case toRemessaProtestar: return u"09"_s;
-    case toRemessaSustarProtesto: return u"18"_s;
-    case toRemessaDispensarJuros: return u"11"_s;
-    case toRemessaAlterarSeuNumero: return u"08"_s;
-    case toRemessaAlterarUsoEmpresa: return u"07"_s;
-    case toRemessaNaoProtestar: return u"10"_s;
-    default: return u"01"_s;
+    case toRemessaBaixar:
+        return u"02"_s;
+    case toRemessaConcederAbatimento:
+        return u"04"_s;
+    case toRemessaCancelarAbatimento:
+        return u"05"_s;
+    case toRemessaAlterarVencimento:
+        return u"06"_s;
+    case toRemessaProtestar:
+        return u"09"_s;
+    case toRemessaSustarProtesto:
+        return u"18"_s;
+    case toRemessaDispensarJuros:
+        return u"11"_s;
+    case toRemessaAlterarSeuNumero:
+        return u"08"_s;
+    case toRemessaAlterarUsoEmpresa:
+        return u"07"_s;
+    case toRemessaNaoProtestar:
+        return u"10"_s;
+    default:
+        return u"01"_s;
     }
 }
 
@@ -189,15 +200,15 @@ void TVizeBancoDaycoval::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
 
     TRegistroCNAB registro(DetalheDaycoval());
     registro << u"0"_s + TipoInscricaoCedenteRemessa() << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
-             << t.SeuNumero << nosso << (fpLayoutVersaoLote == 4 ? u"00000"_s + nosso : CampoB(13)) << carteira
-             << CodigoMovimentoDaycoval(t.OcorrenciaOriginal.Tipo)
+             << t.SeuNumero << nosso << (fpLayoutVersaoLote == 4 ? u"00000"_s + nosso : CampoB(13))
+             << carteira << CodigoMovimentoDaycoval(t.OcorrenciaOriginal.Tipo)
              << (t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
              << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
              << EspecieDaycoval(t.EspecieDoc) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
              << (t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
              << CampoValor(t.ValorDesconto, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
-             << s.UF << s.SacadoAvalista.NomeAvalista << qint64(aRemessa.size() + 1);
+             << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP)
+             << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 
     const QString mensagem = MontaInstrucoesCNAB400(&t, int(aRemessa.size() + 1));
@@ -263,15 +274,21 @@ void TVizeBancoDaycoval::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     }
 }
 
-void TVizeBancoDaycoval::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
+void TVizeBancoDaycoval::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                              const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     t.NossoNumeroCorrespondente = Copy(ALinha, 95, 13);
     const QString carac = Copy(ALinha, 108, 1);
-    if (carac == u"1") t.CaracTitulo = tcSimples;
-    else if (carac == u"2") t.CaracTitulo = tcVinculada;
-    else if (carac == u"3") t.CaracTitulo = tcCaucionada;
-    else if (carac == u"4") t.CaracTitulo = tcDescontada;
-    else if (carac == u"5") t.CaracTitulo = tcDiretaEspecial;
+    if (carac == u"1")
+        t.CaracTitulo = tcSimples;
+    else if (carac == u"2")
+        t.CaracTitulo = tcVinculada;
+    else if (carac == u"3")
+        t.CaracTitulo = tcCaucionada;
+    else if (carac == u"4")
+        t.CaracTitulo = tcDescontada;
+    else if (carac == u"5")
+        t.CaracTitulo = tcDiretaEspecial;
     DefineRejeicaoComplementoRetorno(ALinha, ATitulo);
 }
 
@@ -281,12 +298,14 @@ void TVizeBancoDaycoval::DefineRejeicaoComplementoRetorno(const QString& ALinha,
         const QString motivo = Copy(ALinha, pos, 2).trimmed();
         if (motivo.isEmpty() || motivo == u"00") continue;
         t.MotivoRejeicaoComando.append(motivo);
-        t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
+        t.DescricaoMotivoRejeicaoComando.append(
+            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
     }
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoDaycoval::DescricoesRegistros() const {
-    return {&DescricoesABC::Header400(), &DetalheDaycoval(), &DescricoesABC::NFe400(), &DescricoesBase::Trailer400()};
+    return {&DescricoesABC::Header400(), &DetalheDaycoval(), &DescricoesABC::NFe400(),
+            &DescricoesBase::Trailer400()};
 }
 
 } // namespace qelt::collection

@@ -85,7 +85,8 @@ const TMotivoDaycoval kInstrucoesDaycoval[] = {
     {"30", "30-Existe instrução de não protestar, ativa para o título"},
     {"36", "36-Valor de permanência (mora) não numérico"},
     {"37", "37-Título Descontado Instrução não permitida para a carteira"},
-    {"38", "38-Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + multa"},
+    {"38",
+     "38-Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + multa"},
     {"39", "39-Título em cartório"},
     {"40", "40-Instrução recusada - cobrança vinculada / caucionada"},
     {"44", "44-Título zerado ou em brancos ou não numérico na remessa"},
@@ -100,7 +101,8 @@ const char* const kEntradasDaycoval[] = {
     "BD", "BE", "BF", "BG", "BH", "CB", "CC", "CD", "CE", "CF", "CG", "CH", "CJ", "CK", "CS", "CT", "DA",
     "DB", "DC", "DD", "DE", "DG", "DH", "DI", "DJ", "DM", "DN", "DO", "DP", "DT", "EB"};
 
-template <size_t N> QString MotivoDaTabelaDaycoval(const TMotivoDaycoval (&tabela)[N], const QString& codigo) {
+template <size_t N>
+QString MotivoDaTabelaDaycoval(const TMotivoDaycoval (&tabela)[N], const QString& codigo) {
     for (const TMotivoDaycoval& m : tabela)
         if (codigo == QLatin1StringView(m.codigo)) return QString::fromUtf8(m.texto);
     return {};
@@ -143,7 +145,7 @@ TVizeTipoOcorrencia TVizeBancoDaycoval::CodOcorrenciaToTipoRemessa(int CodOcorre
 }
 
 QString TVizeBancoDaycoval::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                        const QString& CodMotivo) {
+                                                         const QString& CodMotivo) {
     QString texto;
     switch (TipoOcorrencia) {
     case toRetornoBaixaRejeitada:

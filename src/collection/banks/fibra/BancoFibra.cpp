@@ -64,7 +64,8 @@ const TOcorrenciaCodigo kRemessasFibra[] = {
 
 qint64 DiasDeProtestoFibra(const TVizeTitulo& t) {
     if (t.DiasDeProtesto() > 0) return t.DiasDeProtesto();
-    if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento()) return t.Vencimento().daysTo(t.DataProtesto());
+    if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento())
+        return t.Vencimento().daysTo(t.DataProtesto());
     return 0;
 }
 
@@ -190,8 +191,9 @@ void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     const qint64 multa = tipoMulta == u"1"   ? RoundHalfEven(t.PercentualMulta * 100)
                          : tipoMulta == u"2" ? RoundHalfEven(t.PercentualMulta * 10000)
                                              : 0;
-    const qint64 diasMulta =
-        t.DataMulta.isValid() && t.Vencimento().isValid() ? qMax<qint64>(0, t.Vencimento().daysTo(t.DataMulta)) : 0;
+    const qint64 diasMulta = t.DataMulta.isValid() && t.Vencimento().isValid()
+                                 ? qMax<qint64>(0, t.Vencimento().daysTo(t.DataMulta))
+                                 : 0;
     const QString carteira = CodigoCarteiraRemessa(&t);
     const qint64 diasProtesto = DiasDeProtestoFibra(t);
     const bool desconto = t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1);
@@ -204,16 +206,17 @@ void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
              << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13) << fpNumero
              << DefineEspecieDoc(&t) << CodigoAceiteAN(&t) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
              << (diasProtesto > 0 ? u"09"_s : u"10"_s) << CampoValor(t.ValorMoraJuros, 13)
-             << (desconto ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s) << CampoValor(t.ValorDesconto, 13)
-             << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13) << CodigoInscricaoSacado(&t)
-             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
-             << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista << diasProtesto
+             << (desconto ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
+             << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
+             << CampoValor(t.ValorAbatimento, 13) << CodigoInscricaoSacado(&t) << OnlyNumber(s.CNPJCPF)
+             << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro
+             << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista << diasProtesto
              << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 
     // The bank's order: detail, guarantor, message, then the NF-e records.
-    const QString avalista = PlataformaABC::BeneficiarioFinal400(
-        t, u"0"_s + CodigoInscricaoAvalista(&t), qint64(aRemessa.size() + 1));
+    const QString avalista = PlataformaABC::BeneficiarioFinal400(t, u"0"_s + CodigoInscricaoAvalista(&t),
+                                                                 qint64(aRemessa.size() + 1));
     if (!avalista.isEmpty()) aRemessa.append(avalista);
     const QString mensagem = MontaInstrucoesCNAB400(&t, int(aRemessa.size()));
     if (!mensagem.isEmpty()) aRemessa.append(mensagem);
@@ -247,7 +250,7 @@ QString TVizeBancoFibra::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorr
 
 // The bank's error table (entries, write-offs and instructions refused).
 QString TVizeBancoFibra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                     const QString& CodMotivo) {
+                                                      const QString& CodMotivo) {
     QString texto;
     switch (TipoOcorrencia) {
     case toRetornoRegistroRecusado:
@@ -310,7 +313,8 @@ void TVizeBancoFibra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* A
     t.EspecieDoc = DefineEspecieDoc(&t);
     // Up to four error codes of a refused entry, write-off or instruction.
     const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
-    if (tipo == toRetornoRegistroRecusado || tipo == toRetornoBaixaRejeitada || tipo == toRetornoInstrucaoRejeitada) {
+    if (tipo == toRetornoRegistroRecusado || tipo == toRetornoBaixaRejeitada ||
+        tipo == toRetornoInstrucaoRejeitada) {
         for (int pos = 378; pos <= 384; pos += 2) {
             const QString motivo = Copy(ALinha, pos, 2);
             if (motivo.trimmed().isEmpty() || motivo == u"00") continue;
@@ -325,8 +329,9 @@ void TVizeBancoFibra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* A
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoFibra::DescricoesRegistros() const {
-    return {&DescricoesABC::Header400(),   &DescricoesFibra::Detalhe400(), &DescricoesABC::BeneficiarioFinal400(),
-            &DescricoesABC::Mensagem400(), &DescricoesABC::NFe400(),       &DescricoesBase::Trailer400()};
+    return {
+        &DescricoesABC::Header400(),   &DescricoesFibra::Detalhe400(), &DescricoesABC::BeneficiarioFinal400(),
+        &DescricoesABC::Mensagem400(), &DescricoesABC::NFe400(),       &DescricoesBase::Trailer400()};
 }
 
 } // namespace qelt::collection

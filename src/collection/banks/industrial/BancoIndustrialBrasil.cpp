@@ -62,8 +62,8 @@ QString TVizeBancoIndustrialBrasil::MontarCampoNossoNumero(TVizeTitulo* ATitulo)
     if (carteira != u"121" && carteira != u"110")
         throw qelt::Exception(u"Carteira Inválida.\r\nUtilize \"121 ou 110\""_s);
     const TVizeCedente& c = Cedente();
-    return c.Agencia() + c.AgenciaDigito + u'/' + carteira + u'/' + CampoN(ATitulo->NossoNumero(), 10) + u'-' +
-           CalcularDigitoVerificador(ATitulo);
+    return c.Agencia() + c.AgenciaDigito + u'/' + carteira + u'/' + CampoN(ATitulo->NossoNumero(), 10) +
+           u'-' + CalcularDigitoVerificador(ATitulo);
 }
 
 QString TVizeBancoIndustrialBrasil::MontarCampoCodigoCedente(TVizeTitulo*) {
@@ -144,8 +144,10 @@ const TOcorrenciaIndustrial kOcorrenciasIndustrial[] = {
     {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
     {15, toRetornoBaixaRejeitada, "15-Baixa Rejeitada"},
     {16, toRetornoInstrucaoRejeitada, "16-Instrução Rejeitadas"},
-    {19, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, "19-Confirma Recebimento de Ordem de Protesto"},
-    {20, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, "19-Confirma Recebimento de Ordem de Protesto"},
+    {19, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente,
+     "19-Confirma Recebimento de Ordem de Protesto"},
+    {20, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente,
+     "19-Confirma Recebimento de Ordem de Protesto"},
     {22, toRetornoAlteracaoSeuNumero, "22-Seu número alterado"},
     {23, toRetornoEncaminhadoACartorio, "23-Título enviado para cartório"},
     {24, toRetornoRecebimentoInstrucaoNaoProtestar, "24-Confirma recebimento de ordem de não protestar"},
@@ -159,17 +161,17 @@ const TOcorrenciaIndustrial kOcorrenciasIndustrial[] = {
 };
 
 const char* const kBaixaIndustrial[] = {"05", "06", "08"};
-const char* const kInstrucaoIndustrial[] = {"04", "05", "14", "19", "20", "21", "22", "26", "27", "28", "29",
-                                            "30", "36", "37", "38", "39", "40", "44", "51", "53", "57", "AA",
-                                            "AE", "AG", "AH", "AI", "AK", "AU", "AY", "CB", "CT", "CW", "DO",
-                                            "JK", "JQ", "JS", "JT"};
+const char* const kInstrucaoIndustrial[] = {"04", "05", "14", "19", "20", "21", "22", "26", "27", "28",
+                                            "29", "30", "36", "37", "38", "39", "40", "44", "51", "53",
+                                            "57", "AA", "AE", "AG", "AH", "AI", "AK", "AU", "AY", "CB",
+                                            "CT", "CW", "DO", "JK", "JQ", "JS", "JT"};
 const char* const kEntradaIndustrial[] = {
-    "03", "04", "05", "06", "08", "10", "14", "19", "20", "21", "22", "25", "26", "27", "28", "29", "30", "36",
-    "37", "38", "39", "42", "43", "44", "46", "51", "52", "53", "54", "55", "56", "57", "58", "60", "87", "AA",
-    "AB", "AE", "AG", "AH", "AI", "AJ", "AK", "AL", "AT", "AU", "AV", "AX", "AY", "BA", "BB", "BC", "BD", "BE",
-    "BF", "BG", "BH", "CC", "CD", "CE", "CF", "CG", "CH", "CJ", "CK", "CS", "DA", "DB", "DC", "DD", "DE", "DG",
-    "DH", "DI", "DJ", "DM", "DN", "DP", "DT", "EB", "G1", "G2", "G3", "G4", "HA", "HB", "HC", "HD", "HF", "HG",
-    "HH", "HI", "HJ", "HK", "HL", "HM", "HN", "IX", "JB", "JC", "JH", "JI"};
+    "03", "04", "05", "06", "08", "10", "14", "19", "20", "21", "22", "25", "26", "27", "28", "29", "30",
+    "36", "37", "38", "39", "42", "43", "44", "46", "51", "52", "53", "54", "55", "56", "57", "58", "60",
+    "87", "AA", "AB", "AE", "AG", "AH", "AI", "AJ", "AK", "AL", "AT", "AU", "AV", "AX", "AY", "BA", "BB",
+    "BC", "BD", "BE", "BF", "BG", "BH", "CC", "CD", "CE", "CF", "CG", "CH", "CJ", "CK", "CS", "DA", "DB",
+    "DC", "DD", "DE", "DG", "DH", "DI", "DJ", "DM", "DN", "DP", "DT", "EB", "G1", "G2", "G3", "G4", "HA",
+    "HB", "HC", "HD", "HF", "HG", "HH", "HI", "HJ", "HK", "HL", "HM", "HN", "IX", "JB", "JC", "JH", "JI"};
 
 template <size_t N> bool ListaIndustrial(const char* const (&lista)[N], const QString& codigo) {
     return std::any_of(std::begin(lista), std::end(lista),
@@ -191,7 +193,7 @@ QString TVizeBancoIndustrialBrasil::TipoOcorrenciaToDescricao(TVizeTipoOcorrenci
 }
 
 QString TVizeBancoIndustrialBrasil::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
-                                                                const QString& CodMotivo) {
+                                                                 const QString& CodMotivo) {
     bool numerico = false;
     const int numero = CodMotivo.toInt(&numerico);
     // A number is looked up in two digits ("5" and "05" are one code), letters as they are.

@@ -75,8 +75,8 @@ struct TEspeciePefisa {
 };
 
 const TEspeciePefisa kEspeciesPefisa[] = {
-    {"DM", "01"}, {"DS", "02"}, {"NP", "03"}, {"NS", "04"}, {"REC", "05"}, {"LC", "06"},
-    {"FC", "07"}, {"CN", "08"}, {"CT", "09"}, {"CQ", "10"}, {"CS", "11"},  {"MS", "12"},
+    {"DM", "01"}, {"DS", "02"}, {"NP", "03"},  {"NS", "04"}, {"REC", "05"}, {"LC", "06"},
+    {"FC", "07"}, {"CN", "08"}, {"CT", "09"},  {"CQ", "10"}, {"CS", "11"},  {"MS", "12"},
     {"ND", "13"}, {"DD", "15"}, {"CPS", "17"}, {"FT", "31"}, {"OUT", "99"},
 };
 
@@ -154,8 +154,8 @@ QString TVizeBancoPefisa::CodigoTipoPagamento(TTipo_Pagamento tipo) {
 void TVizeBancoPefisa::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesC6::Header400());
-    registro << c.CodigoCedente << c.Nome << fpNumero << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << QString()
-             << NumeroRemessa;
+    registro << c.CodigoCedente << c.Nome << fpNumero << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
+             << QString() << NumeroRemessa;
     ARemessa.append(TextoPefisa(registro.Texto()));
 }
 
@@ -243,8 +243,8 @@ void TVizeBancoPefisa::LerCabecalhoRetorno400(const QStringList& ARetorno, const
     if (StrToInt64Def(Copy(header, 380, 6), 0) > 0) boleto.DataCreditoLanc = DataDDMMYY(Copy(header, 380, 6));
     const bool cpf = StrToIntDef(Copy(primeiro, 2, 2), 0) == 11;
     const QString documento = cpf ? Copy(primeiro, 7, 11) : Copy(primeiro, 4, 14);
-    if (!boleto.LeCedenteRetorno &&
-        (codigoEmpresa != cedente.CodigoTransmissao || codigoEmpresa != cedente.Conta() + cedente.ContaDigito))
+    if (!boleto.LeCedenteRetorno && (codigoEmpresa != cedente.CodigoTransmissao ||
+                                     codigoEmpresa != cedente.Conta() + cedente.ContaDigito))
         throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
     cedente.SetTipoInscricao(cpf ? pFisica : pJuridica);
     if (boleto.LeCedenteRetorno) {
@@ -283,8 +283,8 @@ void TVizeBancoPefisa::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* 
         if (motivo == u"  ") motivo = u"00"_s;
         const int m = InteiroEstrito(motivo);
         if (k == 0) {
-            const bool sempre = codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 ||
-                                codigo == 17;
+            const bool sempre =
+                codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
             if (sempre || m != 0)
                 acrescentar(motivo, CodMotivoRejeicaoToDescricao(tipo, m));
             else

@@ -24,7 +24,8 @@ inline void PrepararBanco(TVizeBoleto& boleto, TVizeTipoCobranca tipo, TVizeLayo
 }
 
 // The harness titles in the carteira.
-inline void PreencherTitulosCarteira(TVizeBoleto& boleto, const QString& carteira, const TAjusteTitulo& ajustar = {}) {
+inline void PreencherTitulosCarteira(TVizeBoleto& boleto, const QString& carteira,
+                                     const TAjusteTitulo& ajustar = {}) {
     PreencherTitulosPadrao(boleto, ajustar, [&carteira](TVizeTitulo& t, int) { t.SetCarteira(carteira); });
 }
 

@@ -101,10 +101,12 @@ TEST(ABCBrasilRemessa, DetailRules) {
     EXPECT_EQ(Copy(Detalhe([](TVizeTitulo& t) { t.SetCarteira(u"121"_qs); }), 108, 1), u"6");
     EXPECT_EQ(Copy(Detalhe([](TVizeTitulo& t) { t.SetCarteira(u"109"_qs); }), 108, 1), u"0");
     EXPECT_EQ(Copy(Detalhe([](TVizeTitulo& t) { t.SetCarteira(u"X1"_qs); }), 108, 1), u"0");
-    EXPECT_EQ(Copy(Detalhe([](TVizeTitulo& t) { t.OcorrenciaOriginal.Tipo = toRemessaAlterarVencimento; }), 109, 2),
-              u"06");
-    EXPECT_EQ(Copy(Detalhe([](TVizeTitulo& t) { t.OcorrenciaOriginal.Tipo = toRemessaDebitarEmConta; }), 109, 2),
-              u"01");
+    EXPECT_EQ(
+        Copy(Detalhe([](TVizeTitulo& t) { t.OcorrenciaOriginal.Tipo = toRemessaAlterarVencimento; }), 109, 2),
+        u"06");
+    EXPECT_EQ(
+        Copy(Detalhe([](TVizeTitulo& t) { t.OcorrenciaOriginal.Tipo = toRemessaDebitarEmConta; }), 109, 2),
+        u"01");
     EXPECT_EQ(Copy(Detalhe([](TVizeTitulo& t) { t.EspecieDoc = u"CHQ"_qs; }), 148, 2), u"03");
     EXPECT_EQ(Copy(Detalhe([](TVizeTitulo& t) { t.EspecieDoc = u"dm"_qs; }), 148, 2), u"DM");
     const QString protesto = Detalhe([](TVizeTitulo& t) { t.SetDataProtesto(t.Vencimento().addDays(30)); });
@@ -164,7 +166,8 @@ TEST(ABCBrasilRemessa240, ProtestAndWriteOffCodes) {
 
 // --- returns ---
 
-QStringList Retorno400ABC(std::initializer_list<QString> detalhes, const QString& codigo = u"0001123456789"_qs) {
+QStringList Retorno400ABC(std::initializer_list<QString> detalhes,
+                          const QString& codigo = u"0001123456789"_qs) {
     QStringList linhas{LinhaRetorno(400, {{1, u"02RETORNO01COBRANCA"_qs},
                                           {27, codigo},
                                           {47, u"COMERCIO DE PECAS RIBEIRA LTDA"_qs},
@@ -176,7 +179,8 @@ QStringList Retorno400ABC(std::initializer_list<QString> detalhes, const QString
     return linhas;
 }
 
-QString Detalhe400ABC(const QString& ocorrencia, const QString& motivos = QString(), const QString& carac = u"1"_qs) {
+QString Detalhe400ABC(const QString& ocorrencia, const QString& motivos = QString(),
+                      const QString& carac = u"1"_qs) {
     return LinhaRetorno(400, {{1, u"102"_qs},
                               {4, u"11222333000181"_qs},
                               {18, u"0001123456789"_qs},
@@ -199,8 +203,8 @@ TEST(ABCBrasilRetorno400, ReadsTheDetailsAndTheirMotives) {
     TVizeBoleto boleto;
     PrepararBanco(boleto, cobBancoABCBrasil, c400);
     boleto.Cedente().CodigoCedente = u"0001123456789"_qs;
-    QStringList linhas = Retorno400ABC({Detalhe400ABC(u"03"_qs, u"080045"_qs), Detalhe400ABC(u"06"_qs, u"0800"_qs),
-                                        Detalhe400ABC(u"22"_qs)});
+    QStringList linhas = Retorno400ABC({Detalhe400ABC(u"03"_qs, u"080045"_qs),
+                                        Detalhe400ABC(u"06"_qs, u"0800"_qs), Detalhe400ABC(u"22"_qs)});
     boleto.Banco().LerRetorno400(linhas);
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 3);
     TVizeTitulo& recusado = *boleto.ListadeBoletos()[0];
@@ -223,7 +227,8 @@ TEST(ABCBrasilRetorno400, ReadsTheDetailsAndTheirMotives) {
               u"17-Liquidação Após Baixa ou Liquidação Título Não Registrado");
     TVizeBancoClass& layout = *boleto.Banco().BancoClass();
     EXPECT_EQ(layout.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, u"ZZ"_qs), QString());
-    EXPECT_EQ(layout.CodMotivoRejeicaoToDescricao(toRetornoVencimentoAlterado, u"ZZ"_qs), u"ZZ - Outros Motivos");
+    EXPECT_EQ(layout.CodMotivoRejeicaoToDescricao(toRetornoVencimentoAlterado, u"ZZ"_qs),
+              u"ZZ - Outros Motivos");
 }
 
 TEST(ABCBrasilRetorno400, RefusalsAndAStrictCharacteristic) {
@@ -243,7 +248,8 @@ TEST(ABCBrasilRetorno400, RefusalsAndAStrictCharacteristic) {
     EXPECT_EQ(boleto.ListadeBoletos().Count(), 3);
 
     boleto.Cedente().CodigoCedente = u"0001123456789"_qs;
-    QStringList estrito = Retorno400ABC({Detalhe400ABC(u"02"_qs), Detalhe400ABC(u"02"_qs, QString(), u"X"_qs)});
+    QStringList estrito =
+        Retorno400ABC({Detalhe400ABC(u"02"_qs), Detalhe400ABC(u"02"_qs, QString(), u"X"_qs)});
     EXPECT_THROW(boleto.Banco().LerRetorno400(estrito), qelt::Exception);
     EXPECT_EQ(boleto.ListadeBoletos().Count(), 2);
 }
@@ -276,10 +282,9 @@ QString SegmentoT(const QString& ocorrencia, const QString& motivos) {
 TEST(ABCBrasilRetorno240, ReadsSegmentsAndGoesOnPastOccurrencesWithoutMotives) {
     TVizeBoleto boleto;
     PrepararBanco(boleto, cobBancoABCBrasil, c240);
-    const QString u = LinhaRetorno(240, {{1, u"24600013"_qs},
-                                         {9, u"00002U"_qs},
-                                         {78, u"000000000015000"_qs},
-                                         {138, u"1104202512042025"_qs}});
+    const QString u = LinhaRetorno(
+        240,
+        {{1, u"24600013"_qs}, {9, u"00002U"_qs}, {78, u"000000000015000"_qs}, {138, u"1104202512042025"_qs}});
     QStringList linhas =
         Retorno240ABC({SegmentoT(u"02"_qs, u"0100  0900"_qs), u, SegmentoT(u"53"_qs, u"AB12CD34"_qs),
                        SegmentoT(u"10"_qs, u"01"_qs), SegmentoT(u"06"_qs, QString())});

@@ -62,7 +62,8 @@ TEST(C6Remessa, DigitPAndFreeField) {
         if (boleto.Banco().CalcularDigitoVerificador(&t) == u"P") nossoP = t.NossoNumero();
     }
     EXPECT_FALSE(nossoP.isEmpty());
-    EXPECT_EQ(boleto.Banco().BancoClass()->DefineCampoLivreCodigoBarras(&t), u"000000123456"_qs + nossoP + u"204"_qs);
+    EXPECT_EQ(boleto.Banco().BancoClass()->DefineCampoLivreCodigoBarras(&t),
+              u"000000123456"_qs + nossoP + u"204"_qs);
     boleto.Cedente().ResponEmissao = tbBancoReemite;
     EXPECT_TRUE(boleto.Banco().BancoClass()->DefineCampoLivreCodigoBarras(&t).endsWith(u'3'));
     EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(&t), u"1234 / 123456");
@@ -74,7 +75,8 @@ TEST(C6, Cnab240IsRefusedBothWays) {
     PreencherTitulosCarteira(boleto, u"20"_qs);
     EXPECT_EQ(MensagemDe([&] { LinhasDaRemessa(boleto); }), u"Não permitido para o layout deste banco.");
     QStringList linhas{QString(240, u' ')};
-    EXPECT_EQ(MensagemDe([&] { boleto.Banco().LerRetorno240(linhas); }), u"Não permitido para o layout deste banco.");
+    EXPECT_EQ(MensagemDe([&] { boleto.Banco().LerRetorno240(linhas); }),
+              u"Não permitido para o layout deste banco.");
 }
 
 TEST(C6Retorno, OutsideReturnFile) {
@@ -99,17 +101,22 @@ TEST(C6Retorno, MotivesCodeCheckAndStrictCharacteristic) {
     TVizeBoleto boleto;
     PrepararBanco(boleto, cobBancoC6, c400);
     auto detalhe = [](const QString& ocorrencia, const QString& carac) {
-        return LinhaRetorno(400, {{1, u"102"_qs}, {64, u"0000000005"_qs}, {107, u"2"_qs + carac}, {109, ocorrencia},
+        return LinhaRetorno(400, {{1, u"102"_qs},
+                                  {64, u"0000000005"_qs},
+                                  {107, u"2"_qs + carac},
+                                  {109, ocorrencia},
                                   {378, u"9001000090250000"_qs}});
     };
     QStringList linhas{LinhaRetorno(400, {{1, u"02RETORNO"_qs}, {39, u"000000123456"_qs}, {77, u"336"_qs}}),
-                       detalhe(u"03"_qs, u"0"_qs), detalhe(u"03"_qs, u"X"_qs), LinhaRetorno(400, {{1, u"9"_qs}})};
+                       detalhe(u"03"_qs, u"0"_qs), detalhe(u"03"_qs, u"X"_qs),
+                       LinhaRetorno(400, {{1, u"9"_qs}})};
     EXPECT_THROW(boleto.Banco().LerRetorno400(linhas), qelt::Exception);
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
     const TVizeTitulo& t = *boleto.ListadeBoletos()[0];
     EXPECT_EQ(t.MotivoRejeicaoComando, QStringList({u"9001"_qs, u"9025"_qs}));
     EXPECT_EQ(t.DescricaoMotivoRejeicaoComando,
-              QStringList({u"9001-Entrada rejeitada"_qs, u"9025-Ocorrência não permitida pois o título esta baixado"_qs}));
+              QStringList({u"9001-Entrada rejeitada"_qs,
+                           u"9025-Ocorrência não permitida pois o título esta baixado"_qs}));
     boleto.Cedente().CodigoCedente = u"777"_qs;
     EXPECT_EQ(MensagemDe([&] { boleto.Banco().LerRetorno400(linhas); }),
               u"O Código de cedente do arquivo 000000123456 não é o mesmo do componente 777.");

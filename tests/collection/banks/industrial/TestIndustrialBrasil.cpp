@@ -69,8 +69,10 @@ TEST(IndustrialBrasil, TablesAndRefusals) {
 
     // The ABC reader with this bank's number and name.
     boleto.NomeArqRetorno = u"i.ret "_qs;
-    QStringList linhas{LinhaRetorno(400, {{1, u"02RETORNO"_qs}, {77, u"246"_qs}}), LinhaRetorno(400, {{1, u"9"_qs}})};
-    EXPECT_EQ(MensagemDe([&] { banco.LerRetorno400(linhas); }), u"i.ret não é um arquivo de retorno do BCO INDUSTRIAL");
+    QStringList linhas{LinhaRetorno(400, {{1, u"02RETORNO"_qs}, {77, u"246"_qs}}),
+                       LinhaRetorno(400, {{1, u"9"_qs}})};
+    EXPECT_EQ(MensagemDe([&] { banco.LerRetorno400(linhas); }),
+              u"i.ret não é um arquivo de retorno do BCO INDUSTRIAL");
     linhas[0].replace(76, 3, u"604"_qs);
     linhas.insert(1, LinhaRetorno(400, {{1, u"102"_qs}, {18, u"999"_qs}, {108, u"1"_qs}}));
     EXPECT_EQ(MensagemDe([&] { banco.LerRetorno400(linhas); }),

@@ -50,14 +50,21 @@ TEST(Pefisa, RefusalsAndReturnMotives) {
     boleto.Cedente().SetConta(u"6789011"_qs);
     boleto.Cedente().ContaDigito.clear();
     auto detalhe = [](const QString& ocorrencia, const QString& motivos) {
-        return LinhaRetorno(400, {{1, u"102"_qs}, {71, u"0000000004"_qs}, {109, ocorrencia}, {295, u"A"_qs},
-                                  {319, motivos}});
+        return LinhaRetorno(
+            400, {{1, u"102"_qs}, {71, u"0000000004"_qs}, {109, ocorrencia}, {295, u"A"_qs}, {319, motivos}});
     };
-    QStringList linhas{LinhaRetorno(400, {{1, u"02RETORNO"_qs}, {27, u"00000678901"_qs}, {38, u"1"_qs},
-                                          {77, u"174"_qs}, {95, u"100325"_qs}}),
-                       detalhe(u"19"_qs, QString()), detalhe(u"03"_qs, u"0000000000"_qs),
-                       detalhe(u"10"_qs, QString()), detalhe(u"03"_qs, u"0X"_qs), LinhaRetorno(400, {{1, u"9"_qs}})};
-    EXPECT_EQ(MensagemDe([&] { boleto.Banco().LerRetorno400(linhas); }), u"'0X' não é um número inteiro válido");
+    QStringList linhas{LinhaRetorno(400, {{1, u"02RETORNO"_qs},
+                                          {27, u"00000678901"_qs},
+                                          {38, u"1"_qs},
+                                          {77, u"174"_qs},
+                                          {95, u"100325"_qs}}),
+                       detalhe(u"19"_qs, QString()),
+                       detalhe(u"03"_qs, u"0000000000"_qs),
+                       detalhe(u"10"_qs, QString()),
+                       detalhe(u"03"_qs, u"0X"_qs),
+                       LinhaRetorno(400, {{1, u"9"_qs}})};
+    EXPECT_EQ(MensagemDe([&] { boleto.Banco().LerRetorno400(linhas); }),
+              u"'0X' não é um número inteiro válido");
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 4);
     EXPECT_EQ(boleto.ListadeBoletos()[0]->DescricaoMotivoRejeicaoComando, QStringList({u"A - Aceito"_qs}));
     EXPECT_EQ(boleto.ListadeBoletos()[1]->DescricaoMotivoRejeicaoComando, QStringList({u"Sem Motivo"_qs}));
@@ -66,7 +73,8 @@ TEST(Pefisa, RefusalsAndReturnMotives) {
     EXPECT_EQ(boleto.Banco().TipoOcorrenciaToDescricao(toRetornoBaixaAutomatica), QString());
 
     boleto.Cedente().CodigoTransmissao = u"outro"_qs;
-    EXPECT_EQ(MensagemDe([&] { boleto.Banco().LerRetorno400(linhas); }), u"Código da Empresa do arquivo inválido");
+    EXPECT_EQ(MensagemDe([&] { boleto.Banco().LerRetorno400(linhas); }),
+              u"Código da Empresa do arquivo inválido");
 }
 
 } // namespace
