@@ -1,0 +1,117 @@
+// Banco ABC Brasil: identity, nosso número check digit, bar code, printed fields and the
+// CNAB 400 remittance and return.
+#include "collection/banks/abc/BancoABCBrasil.h"
+
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/DescricoesBase.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+#include "collection/banks/abc/DescricoesABC.h"
+#include "collection/banks/abc/PlataformaABC.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoABCBrasil, cobBancoABCBrasil);
+
+TVizeBancoABCBrasil::TVizeBancoABCBrasil(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 2;
+    fpNome = u"ABC Brasil"_s;
+    fpNumero = 246;
+    fpTamanhoMaximoNossoNum = 10;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 8;
+    fpTamanhoCarteira = 3;
+    fpLeitura400 = PlataformaABC::Leitura400();
+    fpLeitura240.caracTitulo = {};
+    fpLeitura240.carteira = {58, 1};
+    fpLeitura240.valorPago = {78, 15};
+    fpLeitura240.segmentosU = u"U"_s;
+}
+
+QString TVizeBancoABCBrasil::GetLocalPagamento() {
+    return u"Pagavel em toda rede bancaria"_s;
+}
+
+QString TVizeBancoABCBrasil::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    return PlataformaABC::DigitoModulo10(Cedente().Agencia() + ATitulo->Carteira() +
+                                         CampoN(ATitulo->NossoNumero(), fpTamanhoMaximoNossoNum));
+}
+
+QString TVizeBancoABCBrasil::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    return CampoN(c.Agencia(), 4) + CampoN(ATitulo->Carteira(), 3) + CampoN(c.Operacao, 7) +
+           CampoN(ATitulo->NossoNumero(), 10) + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoABCBrasil::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + c.AgenciaDigito + u'/' + ATitulo->Carteira() + u'/' +
+           CampoN(ATitulo->NossoNumero(), 10) + u'-' + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoABCBrasil::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + c.AgenciaDigito + u'/' + c.CodigoCedente;
+}
+
+void TVizeBancoABCBrasil::GerarRegistroHeader400(int, QStringList& ARemessa) {
+    const TVizeCedente& c = Cedente();
+    ARemessa.append(PlataformaABC::Header400(c.CodigoTransmissao, c.Nome, fpNumero, fpNome));
+}
+
+void TVizeBancoABCBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    aRemessa.append(
+        PlataformaABC::Detalhe400(*this, *ATitulo, Cedente().CodigoTransmissao, qint64(aRemessa.size() + 1)));
+    MontarRegistroBeneficiarioFinal400(ATitulo, aRemessa);
+    MontarRegistroMensagem400(ATitulo, aRemessa);
+    if (ATitulo->ListaDadosNFe().Count() > 0) GerarRegistrosNFe(ATitulo, aRemessa);
+}
+
+void TVizeBancoABCBrasil::MontarRegistroBeneficiarioFinal400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    const QString tipo = ATitulo->Sacado.SacadoAvalista.Pessoa == pFisica ? u"03"_s : u"04"_s;
+    const QString registro = PlataformaABC::BeneficiarioFinal400(*ATitulo, tipo, qint64(aRemessa.size() + 1));
+    if (!registro.isEmpty()) aRemessa.append(registro);
+}
+
+void TVizeBancoABCBrasil::MontarRegistroMensagem400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    const QStringList& linhas =
+        ATitulo->Informativo.join(u'\n').isEmpty() ? ATitulo->Mensagem : ATitulo->Informativo;
+    const QString registro = PlataformaABC::Mensagem400(linhas, qint64(aRemessa.size() + 1));
+    if (!registro.isEmpty()) aRemessa.append(registro);
+}
+
+void TVizeBancoABCBrasil::GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    PlataformaABC::AcrescentarNFe400(*ATitulo, aRemessa);
+}
+
+void TVizeBancoABCBrasil::GerarRegistroTrailler400(QStringList& ARemessa) {
+    TVizeBancoClass::GerarRegistroTrailler400(ARemessa);
+}
+
+void TVizeBancoABCBrasil::LerRetorno400(QStringList& ARetorno) {
+    LerRetorno400Com(ARetorno, fpLeitura400);
+}
+
+void TVizeBancoABCBrasil::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
+    PlataformaABC::LerCabecalho400(*this, ARetorno);
+}
+
+QString TVizeBancoABCBrasil::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
+    return Copy(ALinha, 63, fpTamanhoMaximoNossoNum);
+}
+
+void TVizeBancoABCBrasil::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                               const TLeitura400&) {
+    PlataformaABC::LerDetalhe400(*this, ALinha, ATitulo);
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoABCBrasil::DescricoesRegistros() const {
+    return DescricoesABC::Todas400() + DescricoesABC::Todas240() +
+           QList<const TDescricaoRegistro*>{&DescricoesBase::Trailer400()};
+}
+
+} // namespace qelt::collection

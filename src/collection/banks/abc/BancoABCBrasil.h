@@ -1,0 +1,64 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// Banco ABC Brasil (246): CNAB 400 with guarantor, message and NF-e records, CNAB 240 with
+// segment Y for NF-e and counts per collection kind, and both readers.
+class TVizeBancoABCBrasil : public TVizeBancoClass {
+public:
+    explicit TVizeBancoABCBrasil(TVizeBanco* AOwner);
+
+    QString GetLocalPagamento() override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                         const QString& CodMotivo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+    void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    void LerRetorno240(QStringList& ARetorno) override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+
+    void MontarRegistroBeneficiarioFinal400(TVizeTitulo* ATitulo, QStringList& aRemessa);
+    void MontarRegistroMensagem400(TVizeTitulo* ATitulo, QStringList& aRemessa);
+    void GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa);
+
+    int Sequencia() const { return ISequencia; }
+    int QtdCobranca(TVizeCaracTitulo carac) const;
+    double TotalCobranca(TVizeCaracTitulo carac) const;
+
+protected:
+    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                  const TLeitura400& leitura) override;
+    QString SeuNumeroRetorno240(const QString& ALinha) override;
+    void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+
+private:
+    // The occurrence's code, empty when the tables have none (no exception).
+    QString CodigoOcorrenciaOuVazio(TVizeTipoOcorrencia TipoOcorrencia) const;
+    QString MotivoDoCodigo(const QString& codigoOcorrencia, const QString& CodMotivo) const;
+
+    int ISequencia = 0;
+    int fpQtdCobrancaSimples = 0, fpQtdCobrancaVinculada = 0, fpQtdCobrancaCaucionada = 0,
+        fpQtdCobrancaDescontada = 0;
+    double fpTotalCobrancaSimples = 0, fpTotalCobrancaVinculada = 0, fpTotalCobrancaCaucionada = 0,
+           fpTotalCobrancaDescontada = 0;
+};
+
+} // namespace qelt::collection

@@ -1,0 +1,266 @@
+#include "collection/banks/abc/PlataformaABC.h"
+
+#include "collection/BancoClass.h"
+#include "collection/Boleto.h"
+#include "collection/CalcDigito.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+#include "collection/banks/abc/DescricoesABC.h"
+
+namespace qelt::collection::PlataformaABC {
+
+using namespace Qt::Literals::StringLiterals;
+
+QString DigitoModulo10(const QString& documento) {
+    TVizeCalcDigito calculo;
+    calculo.FormulaDigito = frModulo10;
+    calculo.MultiplicadorInicial = 2;
+    calculo.MultiplicadorFinal = 1;
+    calculo.MultiplicadorAtual = 0;
+    calculo.Documento = documento;
+    calculo.Calcular();
+    return QString::number(calculo.DigitoFinal);
+}
+
+QString Header400(const QString& codigoEmpresa, const QString& nome, int banco, const QString& nomeBanco) {
+    TRegistroCNAB registro(DescricoesABC::Header400());
+    registro << codigoEmpresa << nome << banco << nomeBanco << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
+    return MaiusculasAZ(registro.Texto());
+}
+
+bool TemAvalista(const TVizeTitulo& titulo) {
+    return !titulo.Sacado.SacadoAvalista.CNPJCPF.trimmed().isEmpty();
+}
+
+QString CodigoMovimento400(TVizeTipoOcorrencia tipo) {
+    switch (tipo) {
+    case toRemessaBaixar:
+        return u"02"_s;
+    case toRemessaConcederAbatimento:
+        return u"04"_s;
+    case toRemessaCancelarAbatimento:
+        return u"05"_s;
+    case toRemessaAlterarVencimento:
+        return u"06"_s;
+    case toRemessaProtestar:
+        return u"09"_s;
+    case toRemessaNaoProtestar:
+        return u"10"_s;
+    case toRemessaSustarProtesto:
+        return u"18"_s;
+    case toRemessaAlterarValorTitulo:
+        return u"47"_s;
+    default:
+        return u"01"_s;
+    }
+}
+
+QString CodigoEspecie400(const QString& especie) {
+    static const struct {
+        const char* sigla;
+        const char* codigo;
+    } kEspeciesABC[] = {{"DM", "01"}, {"NP", "02"}, {"CHQ", "03"}, {"LC", "04"}, {"RC", "05"},
+                        {"AS", "08"}, {"DS", "12"}, {"CC", "31"},  {"OUT", "99"}};
+    for (const auto& e : kEspeciesABC)
+        if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
+    return especie;
+}
+
+namespace {
+
+// The payer's or guarantor's street, number and complement; only the street loses its accents.
+QString EnderecoABC(const QString& logradouro, const QString& numero, const QString& complemento) {
+    return TextoSemAcento(logradouro) + u' ' + numero + u' ' + complemento;
+}
+
+qint64 DiasDeProtestoABC(const TVizeTitulo& t) {
+    if (t.DiasDeProtesto() > 0) return t.DiasDeProtesto();
+    if (t.DataProtesto().isValid() && t.Vencimento().isValid())
+        return t.Vencimento().daysTo(t.DataProtesto());
+    return 0;
+}
+
+} // namespace
+
+QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& t, const QString& codigoEmpresa, qint64 sequencia) {
+    const TVizeCedente& c = banco.Cedente();
+    const TVizeSacado& s = t.Sacado;
+    const TVizeSacadoAvalista& a = s.SacadoAvalista;
+
+    QString tipoInscricao, documento;
+    if (TemAvalista(t)) {
+        tipoInscricao = a.Pessoa == pFisica ? u"03"_s : u"04"_s;
+        documento = OnlyNumber(a.CNPJCPF);
+    } else {
+        tipoInscricao = c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s;
+        documento = OnlyNumber(c.CNPJCPF());
+    }
+
+    QString codigoMulta = u"0"_s;
+    qint64 multa = 0;
+    if (t.MultaValorFixo) {
+        codigoMulta = u"1"_s;
+        multa = RoundHalfEven(t.ValorDocumento() * t.PercentualMulta);
+    } else if (t.PercentualMulta > 0) {
+        codigoMulta = u"2"_s;
+        multa = RoundHalfEven(t.PercentualMulta * 10000);
+    }
+
+    const int carteira = StrToIntDef(t.Carteira(), 0);
+    const QString modalidade =
+        (carteira == 4 || carteira == 110) ? u"4"_s : ((carteira == 6 || carteira == 121) ? u"6"_s : u"0"_s);
+    const qint64 diasProtesto = DiasDeProtestoABC(t);
+
+    TRegistroCNAB registro(DescricoesABC::Detalhe400());
+    registro << tipoInscricao << documento << codigoEmpresa << t.SeuNumero << t.NossoNumero()
+             << banco.CalcularDigitoVerificador(&t) << codigoMulta << multa << (multa > 0 ? u"01"_s : u"00"_s)
+             << modalidade << CodigoMovimento400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
+             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13) << banco.Numero()
+             << CodigoEspecie400(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
+             << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << (diasProtesto > 0 ? u"00"_s : u"10"_s)
+             << CampoValor(t.ValorMoraJuros, 13)
+             << (t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
+             << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
+             << CampoValor(t.ValorAbatimento, 13) << (s.Pessoa == pFisica ? u"01"_s : u"02"_s)
+             << OnlyNumber(s.CNPJCPF) << TextoSemAcento(s.NomeSacado)
+             << EnderecoABC(s.Logradouro, s.Numero, s.Complemento) << TextoSemAcento(s.Bairro)
+             << OnlyNumber(s.CEP) << TextoSemAcento(s.Cidade) << TextoSemAcento(s.UF) << a.NomeAvalista
+             << qMax<qint64>(diasProtesto, 0) << sequencia;
+    return MaiusculasAZ(registro.Texto());
+}
+
+QString BeneficiarioFinal400(const TVizeTitulo& t, const QString& tipoInscricao, qint64 sequencia) {
+    if (!TemAvalista(t)) return {};
+    const TVizeSacadoAvalista& a = t.Sacado.SacadoAvalista;
+    TRegistroCNAB registro(DescricoesABC::BeneficiarioFinal400());
+    registro << tipoInscricao << OnlyNumber(a.CNPJCPF) << EnderecoABC(a.Logradouro, a.Numero, a.Complemento)
+             << TextoSemAcento(a.Bairro) << OnlyNumber(a.CEP) << TextoSemAcento(a.Cidade)
+             << TextoSemAcento(a.UF) << sequencia;
+    return MaiusculasAZ(registro.Texto());
+}
+
+QString Mensagem400(const QStringList& linhas, qint64 sequencia) {
+    if (linhas.join(u'\n').isEmpty()) return {};
+    TRegistroCNAB registro(DescricoesABC::Mensagem400());
+    for (int i = 0; i < 5; ++i)
+        registro << TextoSemAcento(linhas.value(i));
+    registro << sequencia;
+    return MaiusculasAZ(registro.Texto());
+}
+
+void AcrescentarNFe400(const TVizeTitulo& t, QStringList& remessa) {
+    const TVizeListadeNFes& notas = t.ListaDadosNFe();
+    const int quantidade = int(notas.Count());
+    for (int inicio = 0; inicio < quantidade; inicio += 3) {
+        TRegistroCNAB registro(DescricoesABC::NFe400());
+        for (int k = inicio; k < inicio + 3; ++k) {
+            if (k < quantidade) {
+                const TVizeDadosNFe& nfe = *notas[k];
+                registro << nfe.NumNFe << CampoValor(nfe.ValorNFe, 13) << DataCNAB(nfe.EmissaoNFe)
+                         << nfe.ChaveNFe;
+            } else {
+                registro << QString() << qint64(0) << u"00000000"_s << QString();
+            }
+        }
+        registro << qint64(remessa.size() + 1);
+        remessa.append(registro.Texto());
+    }
+}
+
+TLeitura400 Leitura400() {
+    TLeitura400 leitura;
+    leitura.carteira = {83, 3};
+    leitura.valorOutrosCreditos = {};
+    leitura.valorPago = {};
+    leitura.valorOutrasDespesas = {};
+    leitura.liquidacaoBanco = {};
+    leitura.liquidacaoAgencia = {};
+    leitura.dataCredito = {386, 6};
+    return leitura;
+}
+
+void LerCabecalho400(TVizeBancoClass& banco, const QStringList& retorno) {
+    TVizeBoleto& boleto = banco.VIZeBoleto();
+    TVizeCedente& cedente = banco.Cedente();
+    const QString& header = retorno[0];
+    const QString primeiro = retorno.value(1);
+    boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    const TVizePessoa tipo = StrToIntDef(Copy(primeiro, 2, 2), 0) == 1 ? pFisica : pJuridica;
+    const QString codigoArquivo = Copy(primeiro, 18, 20);
+    if (boleto.LeCedenteRetorno) {
+        cedente.Nome = Copy(header, 47, 30).trimmed();
+        // The kind first, so that the document is checked as what it is.
+        cedente.SetTipoInscricao(tipo);
+        cedente.SetCNPJCPF(Copy(primeiro, 4, 14).trimmed());
+        cedente.CodigoCedente = codigoArquivo.trimmed();
+    }
+    if (cedente.CodigoCedente.trimmed() != codigoArquivo.trimmed())
+        throw qelt::Exception(
+            QStringLiteral("O Código de cedente do arquivo %1 não é o mesmo do componente %2.")
+                .arg(codigoArquivo, cedente.CodigoCedente));
+    cedente.SetTipoInscricao(tipo);
+}
+
+void LerDetalhe400(TVizeBancoClass& banco, const QString& linha, TVizeTitulo* titulo) {
+    TVizeTitulo& t = *titulo;
+    const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
+    if (tipo == toRetornoBaixaRejeitada || tipo == toRetornoInstrucaoRejeitada ||
+        tipo == toRetornoRegistroRecusado) {
+        for (int pos : {378, 380, 382}) {
+            const QString motivo = Copy(linha, pos, 2);
+            if (motivo == u"00") continue;
+            t.MotivoRejeicaoComando.append(motivo);
+            t.DescricaoMotivoRejeicaoComando.append(banco.CodMotivoRejeicaoToDescricao(tipo, motivo));
+        }
+    }
+    switch (StrToIntDef(Copy(linha, 174, 2), -1)) {
+    case 1:
+        t.EspecieDoc = u"DM"_s;
+        break;
+    case 2:
+        t.EspecieDoc = u"NP"_s;
+        break;
+    case 3:
+        t.EspecieDoc = u"CH"_s;
+        break;
+    case 4:
+        t.EspecieDoc = u"LC"_s;
+        break;
+    case 5:
+        t.EspecieDoc = u"RC"_s;
+        break;
+    case 8:
+        t.EspecieDoc = u"AS"_s;
+        break;
+    case 12:
+        t.EspecieDoc = u"DS"_s;
+        break;
+    case 31:
+        t.EspecieDoc = u"CC"_s;
+        break;
+    case 99:
+        t.EspecieDoc = u"OUT"_s;
+        break;
+    default:
+        break;
+    }
+    switch (InteiroEstrito(Copy(linha, 108, 1))) {
+    case 1:
+        t.CaracTitulo = tcSimples;
+        break;
+    case 2:
+        t.CaracTitulo = tcVinculada;
+        break;
+    case 3:
+        t.CaracTitulo = tcCaucionada;
+        break;
+    case 4:
+        t.CaracTitulo = tcDescontada;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace qelt::collection::PlataformaABC

@@ -1,0 +1,45 @@
+#pragma once
+#include "collection/LayoutCNAB.h"
+
+#include <QStringList>
+
+// The CNAB 400 records and return reading that Banco ABC Brasil shares with the banks on
+// the same collection platform (Industrial do Brasil, Fibra): header, type 1 detail, type 5
+// guarantor, type 2 message and type 4 NF-e records, and the return detail.
+namespace qelt::collection {
+class TVizeBancoClass;
+class TVizeTitulo;
+} // namespace qelt::collection
+
+namespace qelt::collection::PlataformaABC {
+
+// Modulo 10, weights 2 and 1 from the rightmost digit, a product above 9 counting as the
+// sum of its digits; 10 becomes 0.
+QString DigitoModulo10(const QString& documento);
+
+// The header (upper-cased): company code, name, bank number and name, today.
+QString Header400(const QString& codigoEmpresa, const QString& nome, int banco, const QString& nomeBanco);
+// The type 1 detail (upper-cased) with the company code at 18-37 and the bank at 140-142.
+QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& titulo, const QString& codigoEmpresa,
+                   qint64 sequencia);
+// Whether the title's guarantor has a document (the type 5 record and the "03"/"04" kinds).
+bool TemAvalista(const TVizeTitulo& titulo);
+// The type 5 record (upper-cased) with the guarantor's inscription kind as given.
+QString BeneficiarioFinal400(const TVizeTitulo& titulo, const QString& tipoInscricao, qint64 sequencia);
+// The type 2 record (upper-cased) of the first five lines; empty when their text is empty.
+QString Mensagem400(const QStringList& linhas, qint64 sequencia);
+// Appends the type 4 records of the title's NF-e documents, three to a record, as built.
+void AcrescentarNFe400(const TVizeTitulo& titulo, QStringList& remessa);
+// The command code of the CNAB 400 detail.
+QString CodigoMovimento400(TVizeTipoOcorrencia tipo);
+// The especie code (exact case); any other especie unchanged.
+QString CodigoEspecie400(const QString& especie);
+
+// Positions of the return detail, for the engine's CNAB 400 reader.
+TLeitura400 Leitura400();
+// Header and beneficiary steps of the return: file date, beneficiary from the file, code check.
+void LerCabecalho400(TVizeBancoClass& banco, const QStringList& retorno);
+// What the detail carries beyond the engine's positions: motives, especie, characteristic.
+void LerDetalhe400(TVizeBancoClass& banco, const QString& linha, TVizeTitulo* titulo);
+
+} // namespace qelt::collection::PlataformaABC

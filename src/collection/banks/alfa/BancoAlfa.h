@@ -1,0 +1,34 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// Banco Alfa (025): CNAB 400 detail and message records inside the base header and trailer,
+// and the engine's CNAB 400 reader at a 4-digit agency. No CNAB 240 remittance.
+class TVizeBancoAlfa : public TVizeBancoClass {
+public:
+    explicit TVizeBancoAlfa(TVizeBanco* AOwner);
+
+    QString GetLocalPagamento() override;
+    QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
+    QString DigitoFinalModulo() override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    void NossoNumeroEDigitoRemessa(TVizeTitulo* ATitulo, QString& ANossoNumero, QString& ADigito) override;
+    QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
+    QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    unsigned VariantesCNAB() const override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+};
+
+} // namespace qelt::collection

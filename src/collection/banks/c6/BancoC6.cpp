@@ -1,0 +1,319 @@
+// C6 Bank: free field and digits, the 710-position CNAB 400 remittance, its return and the
+// bank's code tables.
+#include "collection/banks/c6/BancoC6.h"
+
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+#include "collection/banks/c6/DescricoesC6.h"
+#include "collection/banks/c6/PlataformaC6.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoC6, cobBancoC6);
+
+namespace {
+
+const TOcorrenciaCodigo kOcorrenciasC6[] = {
+    {toRetornoRegistroConfirmado, 2},
+    {toRetornoRegistroRecusado, 3},
+    {toRetornoAlteracaoDadosNovaEntrada, 4},
+    {toRetornoAlteracaoDadosBaixa, 5},
+    {toRetornoLiquidado, 6},
+    {toRetornoLiquidadoAposBaixaOuNaoRegistro, 7},
+    {toRetornoLiquidadoEmCartorio, 8},
+    {toRetornoBaixaSimples, 9},
+    {toRetornoBaixadoViaArquivo, 10},
+    {toRetornoAbatimentoConcedido, 12},
+    {toRetornoAbatimentoCancelado, 13},
+    {toRetornoVencimentoAlterado, 14},
+    {toRetornoBaixaRejeitada, 15},
+    {toRetornoInstrucaoRejeitada, 16},
+    {toRetornoAlteracaoDadosRejeitados, 17},
+    {toRetornoRecebimentoInstrucaoProtestar, 19},
+    {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
+    {toRetornoRecebimentoInstrucaoNaoProtestar, 21},
+    {toRetornoEncaminhadoACartorio, 23},
+    {toRetornoBaixaPorProtesto, 32},
+    {toRetornoAlegacaoDoSacado, 35},
+    {toRetornoCustasEdital, 36},
+    {toRetornoCustasSustacaoJudicial, 37},
+    {toRetornoTituloSustadoJudicialmente, 38},
+    {toRetornoChequePendenteCompensacao, 65},
+    {toRetornoChequeDevolvido, 69},
+    {toRetornoDevolvidoPeloCartorio, 71},
+    {toRetornoLiquidadoParcialmente, 75},
+    {toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, 90},
+    {toRetornoAlteracaoUsoCedente, 95},
+    {toRetornoTarifaExtratoPosicao, 96},
+    {toRetornoDespesasSustacaoProtesto, 97},
+    {toRetornoDespesasProtesto, 98},
+    {toRetornoCustasProtesto, 99},
+};
+
+const TOcorrenciaCodigo kRemessasC6[] = {
+    {toRemessaRegistrar, 1},
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaAlterarUsoEmpresa, 7},
+    {toRemessaProtestar, 9},
+    {toRemessaNaoProtestar, 10},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
+    {toRemessaCancelarInstrucaoProtesto, 19},
+    {toRemessaOutrasOcorrencias, 31},
+    {toRemessaBaixaporPagtoDiretoCedente, 34},
+    {toRemessaOutrasAlteracoes, 90},
+};
+
+template <size_t N>
+TVizeTipoOcorrencia TipoDoCodigoC6(const TOcorrenciaCodigo (&tabela)[N], int codigo,
+                                   TVizeTipoOcorrencia padrao) {
+    for (const TOcorrenciaCodigo& o : tabela)
+        if (o.codigo == codigo) return o.tipo;
+    return padrao;
+}
+
+template <size_t N>
+QString CodigoDoTipoC6(const TOcorrenciaCodigo (&tabela)[N], TVizeTipoOcorrencia tipo, int padrao) {
+    for (const TOcorrenciaCodigo& o : tabela)
+        if (o.tipo == tipo) return CampoZ(o.codigo, 2);
+    return CampoZ(padrao, 2);
+}
+
+// The messages' lines trimmed and joined by one blank.
+QString MensagensJuntasC6(const QStringList& linhas) {
+    QStringList aparadas;
+    for (const QString& l : linhas)
+        aparadas << l.trimmed();
+    return aparadas.join(u' ');
+}
+
+} // namespace
+
+TVizeBancoC6::TVizeBancoC6(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 0;
+    fpNome = u"C6BANK"_s;
+    fpNumero = 336;
+    fpTamanhoMaximoNossoNum = 10;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 11;
+    fpTamanhoCarteira = 2;
+    fpLayoutVersaoArquivo = 22;
+    fpLayoutVersaoLote = 0;
+    fpDensidadeGravacao.clear();
+    fpModuloMultiplicadorInicial = 2;
+    fpModuloMultiplicadorFinal = 7;
+    fpCodParametroMovimento.clear();
+    fpCodigosMoraAceitos = u"01"_s;
+    fpLeitura400.carteira = {107, 2};
+    fpLeitura400.valorIOF = {};
+    fpLeitura400.valorPago = {};
+    fpLeitura400.valorOutrasDespesas = {};
+    fpLeitura400.liquidacaoBanco = {};
+    fpLeitura400.liquidacaoAgencia = {};
+}
+
+unsigned TVizeBancoC6::VariantesCNAB() const {
+    return vcRemessa400 | vcRetorno400;
+}
+
+QString TVizeBancoC6::DigitoFinalModulo() {
+    return PlataformaC6::DigitoFinal(*this);
+}
+
+QString TVizeBancoC6::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    return PlataformaC6::CampoLivre(*this, *ATitulo);
+}
+
+QString TVizeBancoC6::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return CampoN(ATitulo->NossoNumero(), 10);
+}
+
+QString TVizeBancoC6::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + u" / "_s + QString::number(StrToInt64Def(c.CodigoCedente, 0));
+}
+
+QString TVizeBancoC6::CodigoTipoPagamento(TTipo_Pagamento tipo) {
+    return PlataformaC6::CodigoTipoPagamento(tipo);
+}
+
+void TVizeBancoC6::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
+    const TVizeCedente& c = Cedente();
+    TRegistroCNAB registro(DescricoesC6::Header400());
+    registro << c.CodigoCedente << c.Nome << fpNumero << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
+             << (c.Modalidade == u"2" ? QString(12, u'0') : CampoN(c.Conta() + c.ContaDigito, 12))
+             << NumeroRemessa;
+    ARemessa.append(MaiusculasAZ(registro.Texto()));
+}
+
+QString TVizeBancoC6::GerarRegistroHeader240(int) {
+    throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
+}
+
+void TVizeBancoC6::LerRetorno240(QStringList&) {
+    throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
+}
+
+void TVizeBancoC6::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    // The first 30 characters of the messages go into the detail and the rest into the
+    // message record; the title keeps its messages, so a second file comes out the same.
+    const QString juntas = MensagensJuntasC6(t.Mensagem);
+    PlataformaC6::TVariacao710 v;
+    v.empresa = CampoN(c.Conta() + c.ContaDigito, 12);
+    v.bancoCarteira = StrToIntDef(t.Carteira(), 0) == 20 ? u"336"_s : u"000"_s;
+    v.especie = DefineEspecieDoc(&t);
+    v.aceite = u"N"_s;
+    v.cep = t.Sacado.CEP;
+    v.mensagem = juntas.left(30);
+    v.multa = RoundHalfEven(CalcularPadraoMulta(&t));
+    aRemessa.append(MaiusculasAZ(PlataformaC6::Detalhe710(*this, t, v, qint64(aRemessa.size() + 1))));
+    const QString resto = juntas.mid(30);
+    if (!resto.isEmpty())
+        aRemessa.append(MaiusculasAZ(PlataformaC6::Mensagem400(t, resto, qint64(aRemessa.size() + 1))));
+}
+
+QString TVizeBancoC6::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
+    const QString texto = ATitulo->Mensagem.join(u' ');
+    if (texto.isEmpty()) return {};
+    return MaiusculasAZ(PlataformaC6::Mensagem400(*ATitulo, texto, nRegistro + 1));
+}
+
+TVizeTipoOcorrencia TVizeBancoC6::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return TipoDoCodigoC6(kOcorrenciasC6, CodOcorrencia, toRetornoOutrasOcorrencias);
+}
+
+QString TVizeBancoC6::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return CodigoDoTipoC6(kOcorrenciasC6, TipoOcorrencia, 2);
+}
+
+QString TVizeBancoC6::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    return PlataformaC6::DescricaoOcorrencia(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+}
+
+TVizeTipoOcorrencia TVizeBancoC6::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    return TipoDoCodigoC6(kRemessasC6, CodOcorrencia, toRemessaRegistrar);
+}
+
+QString TVizeBancoC6::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
+    return CodigoDoTipoC6(kRemessasC6, TipoOcorrencia, 1);
+}
+
+QString TVizeBancoC6::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                                   const QString& CodMotivo) {
+    const int codigo = StrToIntDef(CodMotivo, 0);
+    QString texto = PlataformaC6::MotivoDoGrupo(TipoOcorrencia, codigo);
+    if (texto.isEmpty()) texto = PlataformaC6::MotivoComum(codigo);
+    if (texto.isEmpty()) texto = CampoZ(codigo, 4) + u" - Outros Motivos"_s;
+    return texto;
+}
+
+void TVizeBancoC6::LerRetorno400(QStringList& ARetorno) {
+    LerRetorno400Com(ARetorno, fpLeitura400);
+}
+
+void TVizeBancoC6::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    TVizeCedente& cedente = Cedente();
+    const QString& header = ARetorno[0];
+    const QString primeiro = ARetorno.value(1);
+    if (StrToInt64Def(Copy(header, 125, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 125, 6));
+    boleto.NumeroArquivo = StrToIntDef(Copy(header, 22, 5), 0);
+    const TVizePessoa tipo = StrToIntDef(Copy(primeiro, 2, 2), 0) == 1 ? pFisica : pJuridica;
+    const QString codigoArquivo = Copy(header, 39, 12).trimmed();
+    if (boleto.LeCedenteRetorno) {
+        cedente.Nome = Copy(header, 47, 30).trimmed();
+        // The kind first, so that the document is checked as what it is.
+        cedente.SetTipoInscricao(tipo);
+        cedente.SetCNPJCPF(Copy(primeiro, 4, 14).trimmed());
+        cedente.CodigoCedente = codigoArquivo;
+        cedente.SetAgencia(u"0001"_s);
+        cedente.SetConta(Copy(primeiro, 18, 11).trimmed());
+        cedente.ContaDigito = Copy(primeiro, 29, 1);
+    }
+    if (CampoN(cedente.CodigoCedente.trimmed(), 12) != codigoArquivo)
+        throw qelt::Exception(
+            QStringLiteral("O Código de cedente do arquivo %1 não é o mesmo do componente %2.")
+                .arg(codigoArquivo, cedente.CodigoCedente));
+    cedente.SetTipoInscricao(tipo);
+}
+
+// The detail writes "0" at 63 and the nosso número at 64-73; it is read from there.
+QString TVizeBancoC6::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
+    return Copy(ALinha, 64, fpTamanhoMaximoNossoNum);
+}
+
+void TVizeBancoC6::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
+    if (tipo == toRetornoBaixaRejeitada || tipo == toRetornoInstrucaoRejeitada ||
+        tipo == toRetornoRegistroRecusado) {
+        for (int pos = 378; pos <= 390; pos += 4) {
+            const QString motivo = Copy(ALinha, pos, 4);
+            if (motivo == u"0000") continue;
+            t.MotivoRejeicaoComando.append(motivo);
+            t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(tipo, motivo));
+        }
+    }
+    switch (StrToIntDef(Copy(ALinha, 174, 2), -1)) {
+    case 1:
+        t.EspecieDoc = u"DM"_s;
+        break;
+    case 2:
+        t.EspecieDoc = u"NP"_s;
+        break;
+    case 3:
+        t.EspecieDoc = u"CH"_s;
+        break;
+    case 4:
+        t.EspecieDoc = u"LC"_s;
+        break;
+    case 5:
+        t.EspecieDoc = u"RC"_s;
+        break;
+    case 8:
+        t.EspecieDoc = u"AS"_s;
+        break;
+    case 12:
+        t.EspecieDoc = u"DS"_s;
+        break;
+    case 31:
+        t.EspecieDoc = u"CC"_s;
+        break;
+    case 99:
+        t.EspecieDoc = u"OUT"_s;
+        break;
+    default:
+        break;
+    }
+    switch (InteiroEstrito(Copy(ALinha, 108, 1))) {
+    case 1:
+        t.CaracTitulo = tcSimples;
+        break;
+    case 2:
+        t.CaracTitulo = tcVinculada;
+        break;
+    case 3:
+        t.CaracTitulo = tcCaucionada;
+        break;
+    case 4:
+        t.CaracTitulo = tcDescontada;
+        break;
+    default:
+        break;
+    }
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoC6::DescricoesRegistros() const {
+    return DescricoesC6::Todas();
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,311 @@
+// Banco Daycoval: digits, bar code and printed fields, the CNAB 400 remittance with message
+// and NF-e records, its file names and its return.
+#include "collection/banks/daycoval/BancoDaycoval.h"
+
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/DescricoesBase.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+#include "collection/banks/abc/DescricoesABC.h"
+#include "collection/banks/abc/PlataformaABC.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoDaycoval, cobDaycoval);
+
+namespace {
+
+using F = TFormatoCampo;
+
+const TDescricaoRegistro& DetalheDaycoval() {
+    static const TDescricaoRegistro d(QStringLiteral("Daycoval 400 detalhe"), 400,
+                                      {{1, 1, F::K, "registro", "1"},
+                                       {2, 3, F::A, "tipo de inscrição"},
+                                       {4, 17, F::N, "CNPJ/CPF"},
+                                       {18, 37, F::A, "código da empresa"},
+                                       {38, 62, F::A, "uso da empresa"},
+                                       {63, 70, F::A, "nosso número"},
+                                       {71, 83, F::A, "nosso número (versão 4)"},
+                                       {84, 107, F::B},
+                                       {108, 108, F::A, "carteira"},
+                                       {109, 110, F::A, "ocorrência"},
+                                       {111, 120, F::A, "seu número"},
+                                       {121, 126, F::A, "vencimento"},
+                                       {127, 139, F::N, "valor"},
+                                       {140, 142, F::K, "banco", "707"},
+                                       {143, 147, F::K, "agência cobradora", "00000"},
+                                       {148, 149, F::A, "espécie"},
+                                       {150, 150, F::K, "aceite", "N"},
+                                       {151, 156, F::A, "emissão"},
+                                       {157, 158, F::K, "instrução 1", "00"},
+                                       {159, 160, F::K, "instrução 2", "00"},
+                                       {161, 173, F::K, "juros de um dia", "0000000000000"},
+                                       {174, 179, F::A, "data do desconto"},
+                                       {180, 192, F::N, "desconto"},
+                                       {193, 205, F::K, "IOF", "0000000000000"},
+                                       {206, 218, F::K, "abatimento", "0000000000000"},
+                                       {219, 220, F::A, "tipo de inscrição do sacado"},
+                                       {221, 234, F::N, "CNPJ/CPF do sacado"},
+                                       {235, 264, F::A, "nome do sacado"},
+                                       {265, 274, F::B},
+                                       {275, 314, F::A, "endereço"},
+                                       {315, 326, F::A, "bairro"},
+                                       {327, 334, F::E, "CEP"},
+                                       {335, 349, F::A, "cidade"},
+                                       {350, 351, F::A, "UF"},
+                                       {352, 381, F::A, "sacador/avalista"},
+                                       {382, 391, F::B},
+                                       {392, 393, F::K, "prazo", "00"},
+                                       {394, 394, F::K, "moeda", "0"},
+                                       {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+const char* const kCarteirasDaycoval[] = {"116", "117", "119", "134", "135", "136", "104", "147", "105",
+                                          "212", "166", "113", "126", "131", "145", "150", "168"};
+
+QString CodigoMovimentoDaycoval(TVizeTipoOcorrencia tipo) {
+    switch (tipo) {
+    case toRemessaBaixar:
+        return u"02"_s;
+    case toRemessaConcederAbatimento:
+        return u"04"_s;
+    case toRemessaCancelarAbatimento:
+        return u"05"_s;
+    case toRemessaAlterarVencimento:
+        return u"06"_s;
+    case toRemessaProtestar:
+        return u"09"_s;
+    case toRemessaSustarProtesto:
+        return u"18"_s;
+    case toRemessaDispensarJuros:
+        return u"11"_s;
+    case toRemessaAlterarSeuNumero:
+        return u"08"_s;
+    case toRemessaAlterarUsoEmpresa:
+        return u"07"_s;
+    case toRemessaNaoProtestar:
+        return u"10"_s;
+    default:
+        return u"01"_s;
+    }
+}
+
+QString EspecieDaycoval(const QString& especie) {
+    static const struct {
+        const char* sigla;
+        const char* codigo;
+    } kEspeciesDaycoval[] = {{"DM", "01"}, {"RC", "05"}, {"DS", "12"}, {"OU", "99"}};
+    for (const auto& e : kEspeciesDaycoval)
+        if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(e.codigo);
+    return especie;
+}
+
+} // namespace
+
+TVizeBancoDaycoval::TVizeBancoDaycoval(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 2;
+    fpNome = u"Banco Daycoval"_s;
+    fpNumero = 707;
+    fpTamanhoMaximoNossoNum = 10;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 7;
+    fpTamanhoCarteira = 3;
+    fpTamanhoNumeroDocumento = 10;
+    fpLeitura400.carteira = {83, 3};
+    fpLeitura400.valorOutrosCreditos = {};
+    fpLeitura400.valorPago = {};
+    fpLeitura400.valorOutrasDespesas = {};
+    fpLeitura400.dataCredito = {};
+}
+
+unsigned TVizeBancoDaycoval::VariantesCNAB() const {
+    // No CNAB 240 remittance of its own: refused instead of an empty file.
+    return vcRemessa400 | vcRetorno400 | vcRetorno240;
+}
+
+QString TVizeBancoDaycoval::GetLocalPagamento() {
+    return u"Pagavel em toda rede bancaria"_s;
+}
+
+QString TVizeBancoDaycoval::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
+    const QString& carteira = ATitulo->Carteira();
+    const QString nosso = CampoN(ATitulo->NossoNumero(), 10);
+    for (const char* c : kCarteirasDaycoval)
+        if (carteira == QLatin1StringView(c)) return carteira + nosso;
+    return Cedente().Agencia() + carteira + nosso;
+}
+
+QString TVizeBancoDaycoval::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    return PlataformaABC::DigitoModulo10(ComporBaseNossoNumero(ATitulo));
+}
+
+QString TVizeBancoDaycoval::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    return CampoN(c.Agencia(), 4) + CampoN(ATitulo->Carteira(), 3) + CampoN(c.Operacao, 7) +
+           CampoN(ATitulo->NossoNumero(), 10) + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoDaycoval::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+    return TVizeBancoClass::MontarCodigoBarras(ATitulo);
+}
+
+QString TVizeBancoDaycoval::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    QString texto = ATitulo->Carteira() + CampoN(ATitulo->NossoNumero(), 10);
+    texto.insert(3, u'/');
+    texto.insert(14, u'-');
+    return texto + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoDaycoval::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + c.Conta() + u'-' + c.ContaDigito;
+}
+
+QString TVizeBancoDaycoval::CalcularNomeArquivoRemessa() {
+    const TVizeBoleto& boleto = VIZeBoleto();
+    auto caminho = [&boleto](const QString& nome) {
+        return boleto.DirArqRemessa.isEmpty() ? nome : QDir(boleto.DirArqRemessa).filePath(nome);
+    };
+    if (!boleto.NomeArqRemessa.isEmpty()) return caminho(boleto.NomeArqRemessa);
+    const QString prefixo = boleto.PrefixArqRemessa.isEmpty() ? u"2HQ"_s : boleto.PrefixArqRemessa;
+    const QString base = prefixo + FormatarData(AgoraBoleto().date(), u"ddmm"_s);
+    int contador = 1;
+    while (QFileInfo::exists(caminho(base + QString::number(contador) + u".txt"_s)))
+        ++contador;
+    return caminho(base + QString::number(contador) + u".txt"_s);
+}
+
+void TVizeBancoDaycoval::GerarRegistroHeader400(int, QStringList& ARemessa) {
+    const TVizeCedente& c = Cedente();
+    ARemessa.append(PlataformaABC::Header400(c.CodigoCedente, c.Nome, fpNumero, u"BANCO DAYCOVAL"_s));
+}
+
+void TVizeBancoDaycoval::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const TVizeSacado& s = t.Sacado;
+    const QString nosso = CampoN(t.NossoNumero(), 10).mid(2, 8);
+    const QString carteira = fpLayoutVersaoLote == 3 ? u"3"_s : (fpLayoutVersaoLote == 4 ? u"4"_s : u"6"_s);
+    const QString inscricaoSacado =
+        s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"03"_s);
+
+    TRegistroCNAB registro(DetalheDaycoval());
+    registro << u"0"_s + TipoInscricaoCedenteRemessa() << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
+             << t.SeuNumero << nosso << (fpLayoutVersaoLote == 4 ? u"00000"_s + nosso : CampoB(13))
+             << carteira << CodigoMovimentoDaycoval(t.OcorrenciaOriginal.Tipo)
+             << (t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)
+             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+             << EspecieDaycoval(t.EspecieDoc) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
+             << (t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
+             << CampoValor(t.ValorDesconto, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+             << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP)
+             << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista << qint64(aRemessa.size() + 1);
+    aRemessa.append(MaiusculasAZ(registro.Texto()));
+
+    const QString mensagem = MontaInstrucoesCNAB400(&t, int(aRemessa.size() + 1));
+    if (!mensagem.isEmpty()) aRemessa.append(MaiusculasAZ(mensagem));
+    if (t.ListaDadosNFe().Count() > 0) GerarRegistrosNFe(&t, aRemessa);
+}
+
+QString TVizeBancoDaycoval::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
+    const QStringList& linhas = ATitulo->Mensagem;
+    if (linhas.isEmpty()) return {};
+    QString texto = u"20"_s;
+    for (int i = 0; i < qMin<qsizetype>(4, linhas.size()); ++i)
+        texto += CampoA(linhas[i], 69);
+    return CampoA(texto, 394) + CampoZ(nRegistro, 6);
+}
+
+void TVizeBancoDaycoval::GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    PlataformaABC::AcrescentarNFe400(*ATitulo, aRemessa);
+}
+
+void TVizeBancoDaycoval::GerarRegistroTrailler400(QStringList& ARemessa) {
+    TVizeBancoClass::GerarRegistroTrailler400(ARemessa);
+}
+
+int TVizeBancoDaycoval::DefinePosicaoNossoNumeroRetorno() {
+    if (VIZeBoleto().LerNossoNumeroCompleto) {
+        if (fpLayoutVersaoArquivo == 3) return 86;
+        if (fpLayoutVersaoArquivo == 4) return 84;
+    }
+    return 63;
+}
+
+// Versions 3 and 4 return 8 digits; version 6, and any other, 10.
+int TVizeBancoDaycoval::TamanhoNossoNumeroRetorno() {
+    const int tamanho = (fpLayoutVersaoArquivo == 3 || fpLayoutVersaoArquivo == 4) ? 8 : 10;
+    return VIZeBoleto().LerNossoNumeroCompleto ? tamanho + 1 : tamanho;
+}
+
+void TVizeBancoDaycoval::LerRetorno400(QStringList& ARetorno) {
+    fpNumero = 707;
+    fpNome = u"Banco Daycoval"_s;
+    LerRetorno400Com(ARetorno, fpLeitura400);
+}
+
+void TVizeBancoDaycoval::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    TVizeCedente& cedente = Cedente();
+    const QString& header = ARetorno[0];
+    const QString primeiro = ARetorno.value(1);
+    const QString codigoEmpresa = Copy(header, 27, 20).trimmed();
+    const QString nome = Copy(header, 47, 30).trimmed();
+    boleto.NumeroArquivo = StrToIntDef(Copy(header, 109, 5), 0);
+    boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    const bool cpf = StrToIntDef(Copy(primeiro, 2, 2), 0) == 1;
+    const QString documento = cpf ? Copy(primeiro, 7, 11) : Copy(primeiro, 4, 14);
+    if (!boleto.LeCedenteRetorno && CampoN(codigoEmpresa, 20) != CampoN(cedente.CodigoCedente, 20))
+        throw qelt::Exception(u"Código da Empresa do arquivo inválido."_s);
+    cedente.SetTipoInscricao(cpf ? pFisica : pJuridica);
+    if (boleto.LeCedenteRetorno) {
+        cedente.SetCNPJCPF(documento);
+        cedente.CodigoCedente = codigoEmpresa;
+        cedente.Nome = nome;
+    }
+}
+
+void TVizeBancoDaycoval::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                              const TLeitura400&) {
+    TVizeTitulo& t = *ATitulo;
+    t.NossoNumeroCorrespondente = Copy(ALinha, 95, 13);
+    const QString carac = Copy(ALinha, 108, 1);
+    if (carac == u"1")
+        t.CaracTitulo = tcSimples;
+    else if (carac == u"2")
+        t.CaracTitulo = tcVinculada;
+    else if (carac == u"3")
+        t.CaracTitulo = tcCaucionada;
+    else if (carac == u"4")
+        t.CaracTitulo = tcDescontada;
+    else if (carac == u"5")
+        t.CaracTitulo = tcDiretaEspecial;
+    DefineRejeicaoComplementoRetorno(ALinha, ATitulo);
+}
+
+void TVizeBancoDaycoval::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
+    TVizeTitulo& t = *ATitulo;
+    for (int pos = 378; pos <= 384; pos += 2) {
+        const QString motivo = Copy(ALinha, pos, 2).trimmed();
+        if (motivo.isEmpty() || motivo == u"00") continue;
+        t.MotivoRejeicaoComando.append(motivo);
+        t.DescricaoMotivoRejeicaoComando.append(
+            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
+    }
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoDaycoval::DescricoesRegistros() const {
+    return {&DescricoesABC::Header400(), &DetalheDaycoval(), &DescricoesABC::NFe400(),
+            &DescricoesBase::Trailer400()};
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,337 @@
+// Banco Fibra: digits and bar code, the CNAB 400 remittance (detail, guarantor, message and
+// NF-e records), its return and the code tables.
+#include "collection/banks/fibra/BancoFibra.h"
+
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/DescricoesBase.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+#include "collection/banks/abc/DescricoesABC.h"
+#include "collection/banks/abc/PlataformaABC.h"
+#include "collection/banks/fibra/DescricoesFibra.h"
+#include "collection/banks/industrial/TextosAutBank.h"
+#include "collection/banks/pefisa/BancoPefisa.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoFibra, cobBancoFibra);
+
+namespace {
+
+struct TDescricaoFibra {
+    int codigo;
+    const char* texto;
+};
+
+const TDescricaoFibra kDescricoesFibra[] = {
+    {2, "02-Entrada Confirmada"},
+    {3, "03-Entrada Rejeitada"},
+    {5, "05-Campo Livre Alterado"},
+    {6, "06-Liquidação Normal"},
+    {8, "08-Liquidação em Cartório"},
+    {9, "09-Baixa Automática"},
+    {10, "10-Baixa por ter sido liquidado"},
+    {12, "12-Abatimento Concedido"},
+    {13, "13-Abatimento Cancelado"},
+    {14, "14-Vencimento Alterado"},
+    {15, "15-Baixa Rejeitada"},
+    {16, "16-Instrução Rejeitada"},
+    {19, "19-Confirma instrução de protesto"},
+    {20, "20-Confirma instruão de sustação de protesto"},
+    {22, "22-Confirma recebimento de ordem de não protestar"},
+    {23, "23-Protesto enviado a cartório"},
+    {24, "24-Confirma recebimento de ordem de não protestar"},
+    {28, "28-Débito de Tarifas/Custas – Correspondentes"},
+    {40, "40-Tarifa de Entrada (debitada na Liquidação)"},
+    {43, "43-Baixado por ter sido protestado"},
+    {96, "96-Tarifa Sobre Instruções - Mês Anterior"},
+    {97, "97-Tarifa de Baixas - Mês Anterior"},
+    {98, "98-Tarifa de Entradas - Mês Anterior"},
+    {99, "99-Custas de protesto - Mês Anterior"},
+};
+
+const TOcorrenciaCodigo kRemessasFibra[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
+};
+
+qint64 DiasDeProtestoFibra(const TVizeTitulo& t) {
+    if (t.DiasDeProtesto() > 0) return t.DiasDeProtesto();
+    if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento())
+        return t.Vencimento().daysTo(t.DataProtesto());
+    return 0;
+}
+
+} // namespace
+
+TVizeBancoFibra::TVizeBancoFibra(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 0;
+    fpNome = u"FIBRA"_s;
+    fpNumero = 224;
+    fpTamanhoMaximoNossoNum = 10;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 9;
+    fpTamanhoCarteira = 3;
+    fpLayoutVersaoArquivo = 22;
+    fpLayoutVersaoLote = 0;
+    fpDensidadeGravacao.clear();
+    fpCodParametroMovimento.clear();
+    fpOrientacoesBanco.append(u"TÍTULO CEDIDO AO BANCO FIBRA SA A SER PAGO APENAS POR ESTE BOLETO."_s);
+    fpLeitura400.valorOutrosCreditos = {};
+    fpLeitura400.valorOutrasDespesas = {};
+    fpLeitura400.dataCredito = {386, 6};
+}
+
+unsigned TVizeBancoFibra::VariantesCNAB() const {
+    return vcRemessa400 | vcRetorno400 | vcRetorno240;
+}
+
+QString TVizeBancoFibra::MensagemVarianteRecusada(TVarianteCNAB variante) const {
+    return variante == vcRemessa240 ? u"Não implementado CNAB240"_s
+                                    : TVizeBancoClass::MensagemVarianteRecusada(variante);
+}
+
+QString TVizeBancoFibra::GetLocalPagamento() {
+    return u"Pagavel em toda rede bancaria"_s;
+}
+
+QString TVizeBancoFibra::DigitoFinalModulo() {
+    return fpModulo.ModuloFinal == 1 ? u"P"_s : QString::number(fpModulo.DigitoFinal);
+}
+
+QString TVizeBancoFibra::CodigoCarteiraBanco(TVizeTitulo* ATitulo) {
+    const QString& carteira = ATitulo->Carteira();
+    if (carteira == u"D") return u"110"_s;
+    if (carteira == u"6") return u"121"_s;
+    return carteira;
+}
+
+QString TVizeBancoFibra::CodigoCarteiraRemessa(TVizeTitulo* ATitulo) {
+    const int carteira = StrToIntDef(ATitulo->Carteira(), -1);
+    if (carteira == 110) return u"D"_s;
+    if (carteira == 121) return u"6"_s;
+    return ATitulo->Carteira();
+}
+
+// One digit for the printed fields, the bar code, the files and every caller.
+QString TVizeBancoFibra::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    const QString documento = CampoN(Cedente().Agencia(), 4) + CampoN(CodigoCarteiraBanco(ATitulo), 3) +
+                              CampoN(ATitulo->NossoNumero(), 10);
+    fpModulo.FormulaDigito = frModulo10;
+    fpModulo.MultiplicadorInicial = 2;
+    fpModulo.MultiplicadorFinal = 1;
+    fpModulo.MultiplicadorAtual = 0;
+    fpModulo.Documento = documento;
+    fpModulo.Calcular();
+    return QString::number(fpModulo.DigitoFinal);
+}
+
+QString TVizeBancoFibra::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    return CampoN(c.Agencia(), 4) + CampoN(CodigoCarteiraBanco(ATitulo), 3) + CampoN(c.Operacao, 7) +
+           CampoN(ATitulo->NossoNumero(), 10) + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoFibra::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return CodigoCarteiraBanco(ATitulo) + u'/' + CampoN(ATitulo->NossoNumero(), 10) + u'-' +
+           CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoFibra::MontarCampoCodigoCedente(TVizeTitulo*) {
+    return CampoN(Cedente().Agencia(), 4) + u'/' + CampoN(Cedente().Conta(), 9);
+}
+
+QString TVizeBancoFibra::DefineEspecieDoc(TVizeTitulo* ATitulo) {
+    static const struct {
+        const char* sigla;
+        const char* codigo;
+    } kEspeciesFibra[] = {{"DM", "01"}, {"NP", "02"}, {"CQ", "03"}, {"LC", "04"}, {"REC", "05"},
+                          {"AS", "08"}, {"DS", "12"}, {"CC", "31"}, {"OUT", "99"}};
+    for (const auto& e : kEspeciesFibra)
+        if (ATitulo->EspecieDoc.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(e.codigo);
+    return ATitulo->EspecieDoc;
+}
+
+// The bank's codes: 1 a fixed value, 2 a percentage, 0 no fine.
+QString TVizeBancoFibra::DefineTipoMulta(TVizeTitulo* ATitulo) {
+    if (ATitulo->PercentualMulta <= 0) return u"0"_s;
+    return ATitulo->MultaValorFixo ? u"1"_s : u"2"_s;
+}
+
+int TVizeBancoFibra::DefinePosicaoNossoNumeroRetorno() {
+    return VIZeBoleto().LayoutRemessa == c240 ? 38 : 63;
+}
+
+void TVizeBancoFibra::EhObrigatorioAgenciaDV() {}
+void TVizeBancoFibra::EhObrigatorioContaDV() {}
+
+void TVizeBancoFibra::GerarRegistroHeader400(int, QStringList& ARemessa) {
+    const TVizeCedente& c = Cedente();
+    ARemessa.append(PlataformaABC::Header400(c.CodigoCedente, c.Nome, fpNumero, u"FIBRA"_s));
+}
+
+QString TVizeBancoFibra::GerarRegistroHeader240(int) {
+    throw qelt::Exception(u"Não implementado CNAB240"_s);
+}
+
+void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const TVizeSacado& s = t.Sacado;
+    const QString tipoMulta = DefineTipoMulta(&t);
+    // A fixed fine is a value (2 decimals), a percentage has 4 decimals.
+    const qint64 multa = tipoMulta == u"1"   ? RoundHalfEven(t.PercentualMulta * 100)
+                         : tipoMulta == u"2" ? RoundHalfEven(t.PercentualMulta * 10000)
+                                             : 0;
+    const qint64 diasMulta = t.DataMulta.isValid() && t.Vencimento().isValid()
+                                 ? qMax<qint64>(0, t.Vencimento().daysTo(t.DataMulta))
+                                 : 0;
+    const QString carteira = CodigoCarteiraRemessa(&t);
+    const qint64 diasProtesto = DiasDeProtestoFibra(t);
+    const bool desconto = t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1);
+
+    TRegistroCNAB registro(DescricoesFibra::Detalhe400());
+    registro << u"0"_s + TipoInscricaoCedenteRemessa() << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
+             << t.NumeroDocumento << t.NossoNumero() << CalcularDigitoVerificador(&t) << tipoMulta << multa
+             << diasMulta << (carteira.isEmpty() ? u"0"_s : carteira.left(1))
+             << TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo) << t.SeuNumero
+             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13) << fpNumero
+             << DefineEspecieDoc(&t) << CodigoAceiteAN(&t) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
+             << (diasProtesto > 0 ? u"09"_s : u"10"_s) << CampoValor(t.ValorMoraJuros, 13)
+             << (desconto ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : u"000000"_s)
+             << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
+             << CampoValor(t.ValorAbatimento, 13) << CodigoInscricaoSacado(&t) << OnlyNumber(s.CNPJCPF)
+             << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro
+             << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista << diasProtesto
+             << qint64(aRemessa.size() + 1);
+    aRemessa.append(MaiusculasAZ(registro.Texto()));
+
+    // The bank's order: detail, guarantor, message, then the NF-e records.
+    const QString avalista = PlataformaABC::BeneficiarioFinal400(t, u"0"_s + CodigoInscricaoAvalista(&t),
+                                                                 qint64(aRemessa.size() + 1));
+    if (!avalista.isEmpty()) aRemessa.append(avalista);
+    const QString mensagem = MontaInstrucoesCNAB400(&t, int(aRemessa.size()));
+    if (!mensagem.isEmpty()) aRemessa.append(mensagem);
+    if (t.ListaDadosNFe().Count() > 0) GerarRegistrosNFe(&t, aRemessa);
+}
+
+QString TVizeBancoFibra::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
+    if (ATitulo->Mensagem.isEmpty()) return {};
+    return PlataformaABC::Mensagem400(ATitulo->Mensagem, nRegistro + 1);
+}
+
+void TVizeBancoFibra::GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    PlataformaABC::AcrescentarNFe400(*ATitulo, aRemessa);
+}
+
+TVizeTipoOcorrencia TVizeBancoFibra::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return TVizeBancoPefisa::TipoOcorrenciaRetorno(CodOcorrencia);
+}
+
+// Fibra's descriptions are found by its own code pairs (those of its return codes).
+QString TVizeBancoFibra::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return TVizeBancoPefisa::CodigoOcorrenciaRetorno(TipoOcorrencia);
+}
+
+QString TVizeBancoFibra::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
+    for (const TDescricaoFibra& d : kDescricoesFibra)
+        if (d.codigo == codigo) return QString::fromUtf8(d.texto);
+    return {};
+}
+
+// The bank's error table (entries, write-offs and instructions refused).
+QString TVizeBancoFibra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                                      const QString& CodMotivo) {
+    QString texto;
+    switch (TipoOcorrencia) {
+    case toRetornoRegistroRecusado:
+        texto = TextosAutBank::Entrada(CodMotivo);
+        break;
+    case toRetornoBaixaRejeitada:
+        texto = TextosAutBank::Baixa(CodMotivo);
+        break;
+    case toRetornoInstrucaoRejeitada:
+        texto = TextosAutBank::Instrucao(CodMotivo);
+        break;
+    default:
+        return {};
+    }
+    return texto.isEmpty() ? CodMotivo + u" - Outros motivos"_s : CodMotivo + u" - "_s + texto;
+}
+
+TVizeTipoOcorrencia TVizeBancoFibra::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    for (const TOcorrenciaCodigo& o : kRemessasFibra)
+        if (o.codigo == CodOcorrencia) return o.tipo;
+    return toRemessaRegistrar;
+}
+
+QString TVizeBancoFibra::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
+    for (const TOcorrenciaCodigo& o : kRemessasFibra)
+        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
+    return u"01"_s;
+}
+
+void TVizeBancoFibra::LerRetorno400(QStringList& ARetorno) {
+    LerRetorno400Com(ARetorno, fpLeitura400);
+}
+
+void TVizeBancoFibra::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    TVizeCedente& cedente = Cedente();
+    const QString& header = ARetorno[0];
+    const QString codigo = Copy(header, 27, 20).trimmed();
+    if (!boleto.LeCedenteRetorno && cedente.CodigoCedente != codigo)
+        throw qelt::Exception(
+            QStringLiteral("Convênio: %1 do arquivo não correspondem aos dados do Cedente!").arg(codigo));
+    fNomeRetorno = Copy(header, 47, 30).trimmed();
+    boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    const int tipo = StrToIntDef(Copy(ARetorno.value(1), 2, 2), 0);
+    cedente.SetTipoInscricao(tipo == 1 || tipo == 11 ? pFisica : pJuridica);
+}
+
+void TVizeBancoFibra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
+    TVizeTitulo& t = *ATitulo;
+    if (VIZeBoleto().LeCedenteRetorno) {
+        TVizeCedente& cedente = Cedente();
+        cedente.Nome = fNomeRetorno;
+        cedente.SetAgencia(Copy(ALinha, 18, 4));
+        cedente.SetConta(Copy(ALinha, 22, 16));
+        t.SetCarteira(Copy(ALinha, 83, 3));
+    } else {
+        t.SetCarteira(QString());
+    }
+    t.EspecieDoc = Copy(ALinha, 174, 2);
+    t.EspecieDoc = DefineEspecieDoc(&t);
+    // Up to four error codes of a refused entry, write-off or instruction.
+    const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
+    if (tipo == toRetornoRegistroRecusado || tipo == toRetornoBaixaRejeitada ||
+        tipo == toRetornoInstrucaoRejeitada) {
+        for (int pos = 378; pos <= 384; pos += 2) {
+            const QString motivo = Copy(ALinha, pos, 2);
+            if (motivo.trimmed().isEmpty() || motivo == u"00") continue;
+            t.MotivoRejeicaoComando.append(motivo);
+            t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(tipo, motivo));
+        }
+    }
+    // The due date of 119-124 stands when 147-152 carries none.
+    const QString venc1 = Copy(ALinha, 119, 6);
+    if (StrToInt64Def(Copy(ALinha, 147, 6), 0) <= 0 && StrToInt64Def(venc1, 0) != 0)
+        t.SetVencimento(DataDDMMYY(venc1));
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoFibra::DescricoesRegistros() const {
+    return {
+        &DescricoesABC::Header400(),   &DescricoesFibra::Detalhe400(), &DescricoesABC::BeneficiarioFinal400(),
+        &DescricoesABC::Mensagem400(), &DescricoesABC::NFe400(),       &DescricoesBase::Trailer400()};
+}
+
+} // namespace qelt::collection

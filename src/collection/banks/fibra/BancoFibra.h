@@ -1,0 +1,53 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// Banco Fibra (224): CNAB 400 with the guarantor, message and NF-e records of the ABC Brasil
+// platform and Pefisa's return codes. A CNAB 240 remittance is refused.
+class TVizeBancoFibra : public TVizeBancoClass {
+public:
+    explicit TVizeBancoFibra(TVizeBanco* AOwner);
+
+    QString GetLocalPagamento() override;
+    QString DigitoFinalModulo() override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
+    QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
+    int DefinePosicaoNossoNumeroRetorno() override;
+    void EhObrigatorioAgenciaDV() override;
+    void EhObrigatorioContaDV() override;
+    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                         const QString& CodMotivo) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    unsigned VariantesCNAB() const override;
+    QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+
+    QString DefineTipoMulta(TVizeTitulo* ATitulo);
+    QString CodigoCarteiraBanco(TVizeTitulo* ATitulo);
+    QString CodigoCarteiraRemessa(TVizeTitulo* ATitulo);
+    void GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa);
+
+protected:
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+
+private:
+    QString fNomeRetorno; // the beneficiary name of the return being read
+};
+
+} // namespace qelt::collection

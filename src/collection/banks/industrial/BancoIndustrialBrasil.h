@@ -1,0 +1,41 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// Banco Industrial do Brasil (604): the CNAB 400 records and return of the ABC Brasil
+// platform with its own company code, tables and digits. No CNAB 240 remittance.
+class TVizeBancoIndustrialBrasil : public TVizeBancoClass {
+public:
+    explicit TVizeBancoIndustrialBrasil(TVizeBanco* AOwner);
+
+    QString GetLocalPagamento() override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                         const QString& CodMotivo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    unsigned VariantesCNAB() const override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+
+    QString DefineCarteiraCodigoBarras(TVizeTitulo* ATitulo);
+    void MontarRegistroBeneficiarioFinal400(TVizeTitulo* ATitulo, QStringList& aRemessa);
+    void GerarRegistrosNFe(TVizeTitulo* ATitulo, QStringList& aRemessa);
+
+protected:
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                  const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+};
+
+} // namespace qelt::collection

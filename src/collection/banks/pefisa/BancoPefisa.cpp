@@ -1,0 +1,302 @@
+// Pefisa: free field and digits, the 710-position CNAB 400 remittance of C6 Bank with
+// Pefisa's values, its return and its code tables.
+#include "collection/banks/pefisa/BancoPefisa.h"
+
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+#include "collection/banks/c6/DescricoesC6.h"
+#include "collection/banks/c6/PlataformaC6.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoPefisa, cobBancoPefisa);
+
+namespace {
+
+const TOcorrenciaCodigo kOcorrenciasPefisa[] = {
+    {toRetornoRegistroConfirmado, 2},
+    {toRetornoRegistroRecusado, 3},
+    {toRetornoAlteracaoDadosNovaEntrada, 4},
+    {toRetornoAlteracaoDadosBaixa, 5},
+    {toRetornoLiquidado, 6},
+    {toRetornoLiquidadoAposBaixaOuNaoRegistro, 7},
+    {toRetornoLiquidadoEmCartorio, 8},
+    {toRetornoBaixaSimples, 9},
+    {toRetornoBaixadoViaArquivo, 10},
+    {toRetornoAbatimentoConcedido, 12},
+    {toRetornoAbatimentoCancelado, 13},
+    {toRetornoVencimentoAlterado, 14},
+    {toRetornoBaixaRejeitada, 15},
+    {toRetornoInstrucaoRejeitada, 16},
+    {toRetornoAlteracaoDadosRejeitados, 17},
+    {toRetornoRecebimentoInstrucaoProtestar, 19},
+    {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
+    {toRetornoConfInstrucaoNaoProtestar, 21},
+    {toRetornoEncaminhadoACartorio, 23},
+    {toRetornoBaixaPorProtesto, 32},
+    {toRetornoAlegacaoDoSacado, 35},
+    {toRetornoCustasEdital, 36},
+    {toRetornoCustasSustacaoJudicial, 37},
+    {toRetornoSustadoJudicial, 38},
+    {toRetornoChequePendenteCompensacao, 65},
+    {toRetornoChequeDevolvido, 69},
+    {toRetornoEstornoProtesto, 71},
+    {toRetornoBaixaAutomatica, 72},
+    {toRetornoConfirmacaoCancelamentoBaixaAutomatica, 74},
+    {toRetornoLiquidadoParcialmente, 75},
+    {toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, 90},
+    {toRetornoAlteracaoUsoCedente, 95},
+    {toRetornoTarifaExtratoPosicao, 96},
+    {toRetornoCustasSustacao, 97},
+    {toRetornoTarifaInstrucao, 98},
+    {toRetornoCustasProtesto, 99},
+};
+
+const TOcorrenciaCodigo kRemessasPefisa[] = {
+    {toRemessaBaixar, 2},
+    {toRemessaConcederAbatimento, 4},
+    {toRemessaCancelarAbatimento, 5},
+    {toRemessaAlterarVencimento, 6},
+    {toRemessaAlterarUsoEmpresa, 7},
+    {toRemessaProtestar, 9},
+    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
+    {toRemessaCancelarInstrucaoProtesto, 19},
+    {toRemessaOutrasAlteracoes, 31},
+};
+
+struct TEspeciePefisa {
+    const char* sigla;
+    const char* codigo;
+};
+
+const TEspeciePefisa kEspeciesPefisa[] = {
+    {"DM", "01"}, {"DS", "02"}, {"NP", "03"},  {"NS", "04"}, {"REC", "05"}, {"LC", "06"},
+    {"FC", "07"}, {"CN", "08"}, {"CT", "09"},  {"CQ", "10"}, {"CS", "11"},  {"MS", "12"},
+    {"ND", "13"}, {"DD", "15"}, {"CPS", "17"}, {"FT", "31"}, {"OUT", "99"},
+};
+
+// Pefisa's records: accents removed, then the letters upper-cased.
+QString TextoPefisa(const QString& registro) {
+    return MaiusculasAZ(TextoSemAcento(registro));
+}
+
+} // namespace
+
+TVizeBancoPefisa::TVizeBancoPefisa(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 0;
+    fpNome = u"PEFISA"_s;
+    fpNumero = 174;
+    fpTamanhoMaximoNossoNum = 10;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 12;
+    fpTamanhoCarteira = 2;
+    fpLayoutVersaoArquivo = 22;
+    fpLayoutVersaoLote = 0;
+    fpDensidadeGravacao.clear();
+    fpModuloMultiplicadorInicial = 2;
+    fpModuloMultiplicadorFinal = 7;
+    fpCodParametroMovimento.clear();
+}
+
+unsigned TVizeBancoPefisa::VariantesCNAB() const {
+    return vcRemessa400 | vcRetorno400 | vcRetorno240;
+}
+
+QString TVizeBancoPefisa::MensagemVarianteRecusada(TVarianteCNAB variante) const {
+    return variante == vcRemessa240 ? u"Não implementado CNAB240"_s
+                                    : TVizeBancoClass::MensagemVarianteRecusada(variante);
+}
+
+QString TVizeBancoPefisa::GetLocalPagamento() {
+    return u"Pagavel em toda rede bancaria"_s;
+}
+
+QString TVizeBancoPefisa::DigitoFinalModulo() {
+    return PlataformaC6::DigitoFinal(*this);
+}
+
+QString TVizeBancoPefisa::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    return PlataformaC6::CampoLivre(*this, *ATitulo);
+}
+
+QString TVizeBancoPefisa::DefineEspecieDoc(TVizeTitulo* ATitulo) {
+    for (const TEspeciePefisa& e : kEspeciesPefisa)
+        if (ATitulo->EspecieDoc.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(e.codigo);
+    return ATitulo->EspecieDoc;
+}
+
+void TVizeBancoPefisa::EhObrigatorioAgenciaDV() {}
+
+QString TVizeBancoPefisa::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return u"0"_s + ATitulo->Carteira() + CampoN(ATitulo->NossoNumero(), 10) + u' ' +
+           CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoPefisa::MontarCampoCodigoCedente(TVizeTitulo*) {
+    return Cedente().Agencia() + u'/' + Cedente().CodigoCedente;
+}
+
+double TVizeBancoPefisa::PercentualMultaRemessa(TVizeTitulo* ATitulo) {
+    if (!ATitulo->MultaValorFixo) return ATitulo->PercentualMulta;
+    return ATitulo->ValorDocumento() > 0 ? ATitulo->PercentualMulta / ATitulo->ValorDocumento() * 100 : 0;
+}
+
+QString TVizeBancoPefisa::CodigoTipoPagamento(TTipo_Pagamento tipo) {
+    return PlataformaC6::CodigoTipoPagamento(tipo);
+}
+
+void TVizeBancoPefisa::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
+    const TVizeCedente& c = Cedente();
+    TRegistroCNAB registro(DescricoesC6::Header400());
+    registro << c.CodigoCedente << c.Nome << fpNumero << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
+             << QString() << NumeroRemessa;
+    ARemessa.append(TextoPefisa(registro.Texto()));
+}
+
+QString TVizeBancoPefisa::GerarRegistroHeader240(int) {
+    throw qelt::Exception(u"Não implementado CNAB240"_s);
+}
+
+void TVizeBancoPefisa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    PlataformaC6::TVariacao710 v;
+    v.empresa = Cedente().CodigoTransmissao;
+    v.especie = DefineEspecieDoc(&t);
+    v.aceite = CodigoAceiteAN(&t);
+    v.cep = OnlyNumber(t.Sacado.CEP);
+    v.multa = RoundHalfEven(PercentualMultaRemessa(&t));
+    v.descontoComValor = false;
+    v.parcialSoComDivergente = false;
+    aRemessa.append(TextoPefisa(PlataformaC6::Detalhe710(*this, t, v, qint64(aRemessa.size() + 1))));
+    const QString mensagem = MontaInstrucoesCNAB400(&t, int(aRemessa.size()));
+    if (!mensagem.isEmpty()) aRemessa.append(mensagem);
+}
+
+QString TVizeBancoPefisa::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
+    const QStringList& linhas = ATitulo->Mensagem;
+    if (linhas.size() <= 1) return {};
+    QString texto;
+    for (int i = 1; i <= 4; ++i)
+        texto += CampoA(linhas.value(i), 80);
+    return TextoPefisa(PlataformaC6::Mensagem400(*ATitulo, texto, nRegistro + 1));
+}
+
+TVizeTipoOcorrencia TVizeBancoPefisa::TipoOcorrenciaRetorno(int codigo) {
+    for (const TOcorrenciaCodigo& o : kOcorrenciasPefisa)
+        if (o.codigo == codigo) return o.tipo;
+    return toRetornoOutrasOcorrencias;
+}
+
+QString TVizeBancoPefisa::CodigoOcorrenciaRetorno(TVizeTipoOcorrencia tipo) {
+    for (const TOcorrenciaCodigo& o : kOcorrenciasPefisa)
+        if (o.tipo == tipo) return CampoZ(o.codigo, 2);
+    return u"02"_s;
+}
+
+TVizeTipoOcorrencia TVizeBancoPefisa::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return TipoOcorrenciaRetorno(CodOcorrencia);
+}
+
+QString TVizeBancoPefisa::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return CodigoOcorrenciaRetorno(TipoOcorrencia);
+}
+
+QString TVizeBancoPefisa::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    return PlataformaC6::DescricaoOcorrencia(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+}
+
+TVizeTipoOcorrencia TVizeBancoPefisa::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    for (const TOcorrenciaCodigo& o : kRemessasPefisa)
+        if (o.codigo == CodOcorrencia) return o.tipo;
+    return toRemessaRegistrar;
+}
+
+QString TVizeBancoPefisa::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
+    for (const TOcorrenciaCodigo& o : kRemessasPefisa)
+        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
+    return u"01"_s;
+}
+
+QString TVizeBancoPefisa::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    const QString texto = PlataformaC6::MotivoDoGrupo(TipoOcorrencia, CodMotivo);
+    return texto.isEmpty() ? PlataformaC6::MotivoComum(CodMotivo) : texto;
+}
+
+void TVizeBancoPefisa::LerRetorno400(QStringList& ARetorno) {
+    LerRetorno400Com(ARetorno, fpLeitura400);
+}
+
+void TVizeBancoPefisa::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    TVizeCedente& cedente = Cedente();
+    const QString& header = ARetorno[0];
+    const QString primeiro = ARetorno.value(1);
+    const QString codigoEmpresa = Copy(header, 27, 11).trimmed() + Copy(header, 38, 1);
+    boleto.NumeroArquivo = StrToIntDef(Copy(header, 109, 5), 0);
+    if (StrToInt64Def(Copy(header, 95, 6), 0) > 0) boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    if (StrToInt64Def(Copy(header, 380, 6), 0) > 0) boleto.DataCreditoLanc = DataDDMMYY(Copy(header, 380, 6));
+    const bool cpf = StrToIntDef(Copy(primeiro, 2, 2), 0) == 11;
+    const QString documento = cpf ? Copy(primeiro, 7, 11) : Copy(primeiro, 4, 14);
+    if (!boleto.LeCedenteRetorno && (codigoEmpresa != cedente.CodigoTransmissao ||
+                                     codigoEmpresa != cedente.Conta() + cedente.ContaDigito))
+        throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
+    cedente.SetTipoInscricao(cpf ? pFisica : pJuridica);
+    if (boleto.LeCedenteRetorno) {
+        try {
+            cedente.SetCNPJCPF(documento);
+        } catch (const qelt::Exception&) {
+            // a document the beneficiary refuses is not taken
+        }
+        cedente.CodigoCedente = Copy(header, 39, 12).trimmed();
+        cedente.Nome.clear();
+        cedente.SetAgencia(QString());
+        cedente.AgenciaDigito.clear();
+        cedente.SetConta(Copy(header, 27, 11).trimmed());
+        cedente.ContaDigito = Copy(header, 38, 1);
+        cedente.CodigoTransmissao = codigoEmpresa;
+    }
+}
+
+void TVizeBancoPefisa::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
+    QString ocorrencia = Copy(ALinha, 109, 2);
+    if (ocorrencia == u"  ") ocorrencia = u"00"_s;
+    const int codigo = StrToIntDef(ocorrencia, 0);
+    auto acrescentar = [&t](const QString& motivo, const QString& texto) {
+        t.MotivoRejeicaoComando.append(motivo);
+        t.DescricaoMotivoRejeicaoComando.append(texto);
+    };
+    if (codigo == 19) {
+        const QString motivo = Copy(ALinha, 295, 1);
+        acrescentar(motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
+        return;
+    }
+    for (int k = 0; k < 5; ++k) {
+        QString motivo = Copy(ALinha, 319 + 2 * k, 2);
+        if (motivo == u"  ") motivo = u"00"_s;
+        const int m = InteiroEstrito(motivo);
+        if (k == 0) {
+            const bool sempre =
+                codigo == 2 || codigo == 6 || codigo == 9 || codigo == 10 || codigo == 15 || codigo == 17;
+            if (sempre || m != 0)
+                acrescentar(motivo, CodMotivoRejeicaoToDescricao(tipo, m));
+            else
+                acrescentar(u"00"_s, u"Sem Motivo"_s);
+        } else if (m != 0) {
+            acrescentar(motivo, CodMotivoRejeicaoToDescricao(tipo, m));
+        }
+    }
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoPefisa::DescricoesRegistros() const {
+    return DescricoesC6::Todas();
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,48 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// Pefisa (174): C6 Bank's 710-position CNAB 400 with its own values and tables. A CNAB 240
+// remittance is refused.
+class TVizeBancoPefisa : public TVizeBancoClass {
+public:
+    explicit TVizeBancoPefisa(TVizeBanco* AOwner);
+
+    QString GetLocalPagamento() override;
+    QString DigitoFinalModulo() override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) override;
+    QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
+    void EhObrigatorioAgenciaDV() override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    unsigned VariantesCNAB() const override;
+    QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+
+    double PercentualMultaRemessa(TVizeTitulo* ATitulo);
+    QString CodigoTipoPagamento(TTipo_Pagamento tipo);
+
+    // The return pairs, which Fibra uses as well.
+    static TVizeTipoOcorrencia TipoOcorrenciaRetorno(int codigo);
+    static QString CodigoOcorrenciaRetorno(TVizeTipoOcorrencia tipo);
+
+protected:
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+};
+
+} // namespace qelt::collection

@@ -1,0 +1,89 @@
+// Banco Fibra: the detail as the bank's manual lays it out, the platform's guarantor,
+// message and NF-e records, the outside return file and the refusals.
+#include "abc/LinhasRetorno.h"
+
+#include <gtest/gtest.h>
+
+namespace qelt::test::boleto {
+namespace {
+
+TEST(Fibra, RecordsFollowTheBanksManual) {
+    TVizeBoleto boleto;
+    PrepararBanco(boleto, cobBancoFibra, c400);
+    PreencherTitulosCarteira(boleto, u"110"_qs, [](TVizeTitulo& t, int i) {
+        if (i == 2) t.CriarNFeNaLista()->ChaveNFe = QString(44, u'3');
+    });
+    const QStringList linhas = LinhasDaRemessa(boleto);
+    // header, title 1, title 2, title 3 with its guarantor, message and NF-e records, trailer
+    ASSERT_EQ(linhas.size(), 8);
+    EXPECT_EQ(Copy(linhas[0], 77, 18), u"224FIBRA          ");
+    const QString& d1 = linhas[1];
+    EXPECT_EQ(Copy(d1, 18, 45), u"123456              NF1001                   ");
+    EXPECT_EQ(Copy(d1, 74, 13), u"0000000000000");
+    EXPECT_EQ(Copy(d1, 108, 13), u"D011001      ");
+    EXPECT_EQ(Copy(d1, 157, 4), u"1000"); // no protest: instruction 10
+    EXPECT_EQ(Copy(d1, 327, 8), u"01430000");
+    const QString& d2 = linhas[2];
+    // A 2 % fine: code 2 with four decimals, from the day after the due date.
+    EXPECT_EQ(Copy(d2, 90, 16), u"2000000002000001");
+    EXPECT_EQ(Copy(d2, 157, 4), u"0900"); // protest: instruction 09, days at 392-393
+    EXPECT_EQ(Copy(d2, 392, 2), u"05");
+    EXPECT_EQ(Copy(linhas[4], 1, 1), u"5");
+    EXPECT_EQ(Copy(linhas[4], 122, 16), u"0211222333000181");
+    EXPECT_EQ(Copy(linhas[5], 1, 26), u"20REFERENTE AO PEDIDO 3344");
+    EXPECT_EQ(Copy(linhas[6], 1, 1), u"4");
+    for (int i = 0; i < linhas.size(); ++i)
+        EXPECT_EQ(Copy(linhas[i], 395, 6), CampoZ(i + 1, 6)) << i;
+
+    TVizeTitulo& t = *boleto.ListadeBoletos()[0];
+    t.MultaValorFixo = true;
+    t.PercentualMulta = 3.5;
+    EXPECT_EQ(Copy(LinhasDaRemessa(boleto)[1], 90, 14), u"10000000000350");
+}
+
+TEST(Fibra, DigitsAndCarteiraCodes) {
+    TVizeBoleto boleto;
+    PrepararBanco(boleto, cobBancoFibra, c400);
+    TVizeTitulo& t = *boleto.CriarTituloNaLista();
+    t.SetCarteira(u"D"_qs);
+    t.SetNossoNumero(u"5"_qs);
+    const QString digito = boleto.Banco().CalcularDigitoVerificador(&t);
+    EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), u"110/0000000005-"_qs + digito);
+    EXPECT_EQ(boleto.Banco().BancoClass()->DefineCampoLivreCodigoBarras(&t),
+              u"123411000000000000000005"_qs + digito);
+}
+
+TEST(Fibra, OutsideReturnFile) {
+    TVizeBoleto boleto;
+    PrepararBanco(boleto, cobBancoFibra, c400);
+    boleto.LeCedenteRetorno = true;
+    boleto.NomeArqRetorno = SourceDir() + u"/../shared/oracles/banks/files/laravel-boleto/cnab400/fibra.ret"_qs;
+    boleto.LerRetorno();
+    ASSERT_EQ(boleto.ListadeBoletos().Count(), 11);
+    TVizeTitulo& t = *boleto.ListadeBoletos()[0];
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(t.OcorrenciaOriginal.Descricao(), u"06-Liquidação Normal");
+    EXPECT_EQ(t.NossoNumero(), u"0011336538");
+    EXPECT_EQ(t.Carteira(), u"112");
+    EXPECT_EQ(t.ValorDocumento(), 58590.0);
+    EXPECT_EQ(t.ValorRecebido, 58590.0);
+    EXPECT_EQ(t.Liquidacao.Banco, 341);
+    EXPECT_EQ(boleto.ListadeBoletos()[5]->OcorrenciaOriginal.Tipo, toRetornoOutrasOcorrencias); // code 01
+    EXPECT_EQ(boleto.ListadeBoletos()[6]->OcorrenciaOriginal.Descricao(), u"02-Entrada Confirmada");
+    EXPECT_EQ(boleto.DataArquivo, QDate(2023, 1, 16));
+}
+
+TEST(Fibra, Refusals) {
+    TVizeBoleto boleto;
+    PrepararBanco(boleto, cobBancoFibra, c240);
+    PreencherTitulosCarteira(boleto, u"110"_qs);
+    EXPECT_EQ(MensagemDe([&] { LinhasDaRemessa(boleto); }), u"Não implementado CNAB240");
+    QStringList linhas{LinhaRetorno(400, {{1, u"02RETORNO"_qs}, {27, u"999"_qs}, {77, u"224"_qs}}),
+                       LinhaRetorno(400, {{1, u"9"_qs}})};
+    EXPECT_EQ(MensagemDe([&] { boleto.Banco().LerRetorno400(linhas); }),
+              u"Convênio: 999 do arquivo não correspondem aos dados do Cedente!");
+    EXPECT_EQ(boleto.ListadeBoletos().Count(), 3);
+}
+
+} // namespace
+} // namespace qelt::test::boleto
