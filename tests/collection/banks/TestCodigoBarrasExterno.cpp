@@ -1,6 +1,7 @@
 // Every bar code and typeable line the layout tests make, checked by an outside
 // implementation of the FEBRABAN rules (mod-10 field digits, mod-11 general digit,
 // due-date factor with its 2025 restart) run with node.
+#include "PreparoCodigoBarras.h"
 #include "brasil/TitulosBancoBrasil.h"
 #include "collection/BancoFactory.h"
 
@@ -35,8 +36,13 @@ QList<TBoletoConferido> BoletosDosTestes() {
         const auto tipo = TVizeTipoCobranca(i);
         if (!TVizeBancoFactory::Registrado(tipo)) continue;
         TVizeBoleto boleto;
-        PrepararBoleto(boleto, tipo, c240);
-        PreencherTitulosBB(boleto, tipo == cobBancoDoBrasilSICOOB ? u"1"_qs : u"17"_qs);
+        const auto preparo = PreparosCodigoBarras().find(int(tipo));
+        if (preparo != PreparosCodigoBarras().end()) {
+            preparo->second(boleto);
+        } else {
+            PrepararBoleto(boleto, tipo, c240);
+            PreencherTitulosBB(boleto, tipo == cobBancoDoBrasilSICOOB ? u"1"_qs : u"17"_qs);
+        }
         for (const auto& t : boleto.ListadeBoletos())
             Acrescentar(lista, boleto, *t);
     }

@@ -169,7 +169,8 @@ QString TVizeBancoInter::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoInter::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
-    const QString nosso = CampoN(ATitulo->NossoNumero(), fpTamanhoMaximoNossoNum);
+    const QString guardado = ATitulo->NossoNumero(); // sets the size of this title's carteira
+    const QString nosso = CampoN(guardado, fpTamanhoMaximoNossoNum);
     const bool carteira112 = ATitulo->Carteira().trimmed() == u"112";
     const TVizeCedente& c = Cedente();
     return c.Agencia() + c.AgenciaDigito + u'/' + ATitulo->Carteira() + u'/' + nosso.left(10) + u'-' +
@@ -189,9 +190,9 @@ QString TVizeBancoInter::MontarCodigoBarras(TVizeTitulo* ATitulo) {
         throw qelt::Exception(u"Banco "_s + fpNome +
                               u": código de barras disponível apenas para a carteira 112 "_s +
                               u"(carteira informada: "_s + ATitulo->Carteira() + u")"_s);
-    const QString campoLivre = Cedente().Agencia() + ATitulo->Carteira() +
-                               CampoN(Cedente().CodigoCedente, 7) +
-                               CampoN(ATitulo->NossoNumero(), fpTamanhoMaximoNossoNum);
+    const QString nosso = ATitulo->NossoNumero(); // sets the size of this title's carteira
+    const QString campoLivre = Cedente().Agencia() + ATitulo->Carteira() + CampoN(Cedente().CodigoCedente, 7) +
+                               CampoN(nosso, fpTamanhoMaximoNossoNum);
     if (campoLivre.size() != 25 || OnlyNumber(campoLivre).size() != 25)
         throw qelt::Exception(u"Banco "_s + fpNome +
                               u": agência de 4 dígitos e código do beneficiário numérico são necessários "_s +
