@@ -310,7 +310,8 @@ QString TVizeBancoCredisis::GerarRegistroTrailler240(QStringList& ARemessa) {
 }
 
 void TVizeBancoCredisis::LerRetorno240(QStringList& ARetorno) {
-    LerRetorno240Com(ARetorno, LeituraCredisis240());
+    fpLeitura240 = LeituraCredisis240(); // the motive hook reads the layout's own positions
+    LerRetorno240Com(ARetorno, fpLeitura240);
 }
 
 void TVizeBancoCredisis::LerCabecalhoRetorno240(const QStringList& ARetorno) {

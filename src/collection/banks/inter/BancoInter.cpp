@@ -191,8 +191,8 @@ QString TVizeBancoInter::MontarCodigoBarras(TVizeTitulo* ATitulo) {
                               u": código de barras disponível apenas para a carteira 112 "_s +
                               u"(carteira informada: "_s + ATitulo->Carteira() + u")"_s);
     const QString nosso = ATitulo->NossoNumero(); // sets the size of this title's carteira
-    const QString campoLivre = Cedente().Agencia() + ATitulo->Carteira() + CampoN(Cedente().CodigoCedente, 7) +
-                               CampoN(nosso, fpTamanhoMaximoNossoNum);
+    const QString campoLivre = Cedente().Agencia() + ATitulo->Carteira() +
+                               CampoN(Cedente().CodigoCedente, 7) + CampoN(nosso, fpTamanhoMaximoNossoNum);
     if (campoLivre.size() != 25 || OnlyNumber(campoLivre).size() != 25)
         throw qelt::Exception(u"Banco "_s + fpNome +
                               u": agência de 4 dígitos e código do beneficiário numérico são necessários "_s +

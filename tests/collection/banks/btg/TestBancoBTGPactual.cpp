@@ -40,6 +40,16 @@ TEST(BancoBTGPactual, CountsStartAtZeroAfterAFailedRemittance) {
     EXPECT_EQ(linhas[linhas.size() - 2].mid(29, 17), u"00000000000259557");
 }
 
+TEST(BancoBTGPactual, AnotherInscriptionKindIsBlankAtItsWidth) {
+    TVizeBoleto boleto;
+    PrepararBTG(boleto);
+    boleto.Cedente().SetTipoInscricao(pOutras);
+    const QStringList linhas = GerarLinhasRemessaFixas(boleto);
+    EXPECT_EQ(linhas[0].size(), 240);
+    EXPECT_EQ(linhas[0].mid(17, 1), u" ");
+    EXPECT_EQ(linhas[1].mid(17, 1), u" ");
+}
+
 TEST(BancoBTGPactual, SegmentSHoldsMessagesThreeToSeven) {
     TVizeBoleto boleto;
     PrepararBTG(boleto);

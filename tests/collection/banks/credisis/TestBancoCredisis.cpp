@@ -30,6 +30,12 @@ TEST(BancoCredisis, BothCNAB400VariantsMatchTheReferences) {
     EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/credisis/golden/credisis400_longo.rem");
 }
 
+TEST(BancoCredisis, CNAB240MatchesTheReference) {
+    TVizeBoleto boleto;
+    PrepararCredisis(boleto, u"765432"_qs, c240);
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/credisis/golden/credisis240.rem");
+}
+
 TEST(BancoCredisis, NossoNumeroWithConvenio) {
     struct TCaso {
         const char *convenio, *esperado;
@@ -161,6 +167,52 @@ TEST(BancoCredisis, LongReturnAndStrictMotives) {
         EXPECT_EQ(e.Message(), u"'XY' não é um número inteiro válido");
     }
     EXPECT_EQ(curto.Banco().TamanhoMaximoNossoNum(), antes);
+}
+
+TEST(BancoCredisis, CNAB240ReturnSkipsStrayUAndFillsBlankDocuments) {
+    TVizeBoleto boleto;
+    PrepararCredisis(boleto, u"765432"_qs, c240);
+    QString header = QString(240, u' ');
+    header.replace(0, 3, u"097"_qs);
+    header.replace(7, 1, u"0"_qs);
+    header.replace(17, 15, u"211222333000181"_qs);
+    header.replace(142, 21, u"211032025102030000007"_qs);
+    auto segmento = [](QChar tipo) {
+        QString l = QString(240, u' ');
+        l.replace(0, 8, u"09700013"_qs);
+        l[13] = tipo;
+        return l;
+    };
+    QString u0 = segmento(u'U');
+    u0.replace(77, 15, u"000000000099999"_qs);
+    QString t = segmento(u'T');
+    t.replace(15, 2, u"03"_qs);
+    t.replace(51, 7, u"0000471"_qs);
+    t.replace(73, 23, u"15042025000000000015000"_qs);
+    t.replace(213, 4, u"0048"_qs);
+    QString u = segmento(u'U');
+    u.replace(137, 8, u"11032025"_qs);
+    QStringList linhas{header, u0, t, u, u"09799999"_qs + QString(232, u' ')};
+    boleto.Banco().LerRetorno240(linhas);
+    ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+    const TVizeTitulo& titulo = *boleto.ListadeBoletos()[0];
+    EXPECT_EQ(titulo.NossoNumeroArmazenado(), u"000047");
+    EXPECT_EQ(titulo.NumeroDocumento, u"000047");
+    EXPECT_EQ(titulo.Carteira(), u"01");
+    EXPECT_DOUBLE_EQ(titulo.ValorRecebido, 0);
+    EXPECT_EQ(titulo.DataOcorrencia, QDate(2025, 3, 11));
+    EXPECT_EQ(titulo.MotivoRejeicaoComando, (QStringList{u"00"_qs, u"48"_qs}));
+    EXPECT_EQ(titulo.DescricaoMotivoRejeicaoComando[1], u"CEP invalido");
+    EXPECT_EQ(boleto.NumeroArquivo, 7);
+
+    header.replace(18, 14, u"11444777000161"_qs);
+    linhas[0] = header;
+    try {
+        boleto.Banco().LerRetorno240(linhas);
+        FAIL() << "another beneficiary's file read";
+    } catch (const qelt::Exception& e) {
+        EXPECT_EQ(e.Message(), u"CNPJ\\CPF do arquivo inválido");
+    }
 }
 
 TEST(BancoCredisis, CodeTablesByLayout) {

@@ -2,7 +2,7 @@
 """Builds the CrediSIS references field by field from the layout's record tables: the CNAB 400
 remittances of both variants (golden/credisis400_curto.rem for a 6-character convênio,
 golden/credisis400_longo.rem for a 7-character one) and a return of the long variant
-(fixtures/credisis400_longo.ret), with the values worked out by hand from the harness titles in
+(fixtures/credisis400_longo.ret) and the CNAB 240 remittance (golden/credisis240.rem), with the values worked out by hand from the harness titles in
 carteira 18. It does not run the C++ code.
 
 Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
@@ -106,8 +106,81 @@ def retorno_longo():
     gravar("fixtures/credisis400_longo.ret", [header, detalhe, trailer])
 
 
+def remessa240():
+    """CNAB 240 of the convênio 765432: file and lot headers, P, Q and R per title, trailers."""
+    nome = "Comércio de Peças Ribeira Ltda"
+    arquivo = registro(240, [
+        (1, 8, "09700000"), (9, 17, b(9)), (18, 18, "2"), (19, 32, "11222333000181"), (33, 52, z(765432, 20)),
+        (53, 57, "01234"), (58, 58, " "), (59, 70, "000000067890"), (71, 71, "1"), (72, 72, " "),
+        (73, 102, a("COMERCIO DE PECAS RIBEIRA LTDA", 30)), (103, 132, a("097CENTRALCREDI", 30)), (133, 142, b(10)),
+        (143, 143, "1"), (144, 157, "10032025102030"), (158, 163, "000001"), (164, 166, "101"), (167, 222, b(56)),
+        (223, 225, "CSP"), (226, 240, b(15)),
+    ])
+    lote = registro(240, [
+        (1, 11, "09700011R01"), (12, 13, b(2)), (14, 16, "060"), (17, 17, " "), (18, 18, "2"),
+        (19, 33, "011222333000181"), (34, 53, z(765432, 20)), (54, 58, "01234"), (59, 59, " "),
+        (60, 71, "000000067890"), (72, 72, "1"), (73, 73, " "), (74, 103, a(nome, 30)), (104, 183, b(80)),
+        (184, 191, "00000001"), (192, 199, "10032025"), (200, 240, b(41)),
+    ])
+
+    def inicio(seq, segmento):
+        return [(1, 8, "09700013"), (9, 13, z(seq, 5)), (14, 14, segmento), (15, 15, " "), (16, 17, "01")]
+
+    def p(seq, nosso, doc, venc, valor, aceite, juros, desconto, seu, protesto):
+        return registro(240, inicio(seq, "P") + [
+            (18, 22, "01234"), (23, 23, " "), (24, 35, "000000067890"), (36, 36, "1"), (37, 37, " "),
+            (38, 57, a("097" + dv(nosso) + "1234" + "765432" + nosso, 20)), (58, 59, "11"), (60, 60, " "),
+            (61, 62, "22"), (63, 77, a(doc, 15)), (78, 85, venc), (86, 100, z(valor, 15)), (101, 105, "01234"),
+            (106, 106, " "), (107, 108, "DM"), (109, 109, aceite), (110, 117, "10032025"), (118, 141, juros),
+            (142, 165, desconto), (166, 195, b(30)), (196, 220, a(seu, 25)), (221, 223, protesto), (224, 227, b(4)),
+            (228, 229, "09"), (230, 240, b(11)),
+        ])
+
+    def q(seq, tipo, doc, nome_sacado, endereco, bairro, cep, cidade, uf, nosso):
+        return registro(240, inicio(seq, "Q") + [
+            (18, 18, tipo), (19, 33, z(doc, 15)), (34, 73, a(nome_sacado, 40)), (74, 113, a(endereco, 40)),
+            (114, 128, a(bairro, 15)), (129, 136, cep), (137, 151, a(cidade, 15)), (152, 153, uf), (154, 209, b(56)),
+            (210, 212, "097"), (213, 232, a("097" + dv(nosso) + "1234" + "765432" + nosso, 20)), (233, 240, b(8)),
+        ])
+
+    def r(seq, multa):
+        return registro(240, inicio(seq, "R") + [
+            (18, 18, "0"), (19, 26, "00000000"), (27, 41, b(15)), (42, 42, "0"), (43, 65, b(23)), (66, 89, multa),
+            (90, 99, b(10)), (100, 139, b(40)), (140, 179, b(40)), (180, 240, b(61)),
+        ])
+
+    sem_juros = "3" + "0" * 8 + "0" * 15
+    sem_desconto = "0" + "0" * 8 + "0" * 15
+    sem_multa = "1" + b(8) + "0" * 15
+    linhas = [
+        arquivo, lote,
+        p(1, "000001", "NF1001", "15042025", 15000, "N", sem_juros, sem_desconto, "1001", "300"),
+        q(2, "1", "52998224725", "José da Silva", "Av. Brasil 1500 ", "Jardim América", "01430000", "São Paulo",
+          "SP", "000001"),
+        r(3, sem_multa),
+        # Interest 1.17 from 01/05 and discount 23.45 until 20/04, in cents and two zeros; protest
+        # in calendar days, 5 days after the due date; fine 2 % from 01/05.
+        p(4, "000002", "NF1002", "30042025", 234567, "A", "1" + "01052025" + "0000000000117" + "00",
+          "1" + "20042025" + "0000000002345" + "00", "1002", "105"),
+        q(5, "2", "11444777000161", "Metalúrgica Horizonte S.A.", "Rodovia BR-116 km 98 ", "Distrito Industrial",
+          "89219500", "Joinville", "SC", "000002"),
+        r(6, "2" + "01052025" + "0000000000200" + "00"),
+        p(7, "000003", "NF1003", "15052025", 9990, "N", sem_juros, sem_desconto, "1003", "300"),
+        q(8, "1", "11144477735", "Maria Aparecida Gonçalves", "Rua XV de Novembro 45 apto 12", "Centro", "80020310",
+          "Curitiba", "PR", "000003"),
+        r(9, sem_multa),
+        # Four items (headers and three titles): lot 3 x 4 - 1 records, file 3 x 3 + 4.
+        registro(240, [(1, 8, "09700015"), (9, 17, b(9)), (18, 23, "000011"), (24, 29, "000000"),
+                       (30, 46, z(0, 17)), (47, 240, b(194))]),
+        registro(240, [(1, 8, "09799999"), (9, 17, b(9)), (18, 23, "000001"), (24, 29, "000013"),
+                       (30, 240, b(211))]),
+    ]
+    gravar("golden/credisis240.rem", linhas)
+
+
 assert dv("000001") == "9" and dv("000006") == "0" and dv("000000") == "1" and dv("000047") == "7"
 remessa(False)
 remessa(True)
 retorno_longo()
+remessa240()
 terminar()
