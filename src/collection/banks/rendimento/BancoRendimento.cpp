@@ -434,6 +434,12 @@ void TVizeBancoRendimento::GerarRegistroTrailler400(QStringList& ARemessa) {
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
+void TVizeBancoRendimento::LerRetorno400(QStringList& ARetorno) {
+    if (StrToIntDef(Copy(ARetorno.value(0), 77, 3), -1) != fpNumero)
+        throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u" não é um arquivo de retorno do "_s + fpNome);
+    TVizeBancoClass::LerRetorno400(ARetorno);
+}
+
 void TVizeBancoRendimento::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
     TVizeBoleto& boleto = VIZeBoleto();
     TVizeCedente& c = Cedente();

@@ -22,6 +22,7 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
 
     // The bank reads its own CNAB 240 returns with the generic reader, but takes no CNAB 240
     // remittance: headers and trailers alone would reach it with no title.

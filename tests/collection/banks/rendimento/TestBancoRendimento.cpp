@@ -88,6 +88,15 @@ TEST(BancoRendimento, ReturnMotivesAndCompanyCode) {
         EXPECT_EQ(e.Message(), u"Código da Empresa do arquivo inválido.");
     }
     EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
+
+    linhas[0].replace(76, 3, u"341"_qs);
+    boleto.NomeArqRetorno = u"x.ret"_qs;
+    try {
+        boleto.Banco().LerRetorno400(linhas);
+        FAIL() << "another bank's file read";
+    } catch (const qelt::Exception& e) {
+        EXPECT_EQ(e.Message(), u"x.ret não é um arquivo de retorno do RENDIMENTO");
+    }
 }
 
 } // namespace
