@@ -115,6 +115,11 @@ void TVizeBancoFactory::Registrar(std::initializer_list<TVizeTipoCobranca> value
         Registro().insert(value, criador);
 }
 
+TVizeBancoFactory::TCriador TVizeBancoFactory::Criador(TVizeTipoCobranca value) {
+    QMutexLocker lock(&Trava());
+    return Registro().value(value);
+}
+
 void TVizeBancoFactory::Remover(TVizeTipoCobranca value) {
     QMutexLocker lock(&Trava());
     Registro().remove(value);

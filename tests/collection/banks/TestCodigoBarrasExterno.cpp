@@ -1,6 +1,7 @@
 // Every bar code and typeable line the layout tests make, checked by an outside
 // implementation of the FEBRABAN rules (mod-10 field digits, mod-11 general digit,
 // due-date factor with its 2025 restart) run with node.
+#include "PreparoCodigoBarras.h"
 #include "brasil/TitulosBancoBrasil.h"
 #include "collection/BancoFactory.h"
 
@@ -55,8 +56,13 @@ QList<TBoletoConferido> BoletosDosTestes() {
         const auto tipo = TVizeTipoCobranca(i);
         if (!TVizeBancoFactory::Registrado(tipo)) continue;
         TVizeBoleto boleto;
-        PrepararBoleto(boleto, tipo, c240);
-        PreencherTitulosBB(boleto, CarteiraDoHarness(tipo));
+        const auto preparo = PreparosCodigoBarras().find(int(tipo));
+        if (preparo != PreparosCodigoBarras().end()) {
+            preparo->second(boleto);
+        } else {
+            PrepararBoleto(boleto, tipo, c240);
+            PreencherTitulosBB(boleto, CarteiraDoHarness(tipo));
+        }
         for (const auto& t : boleto.ListadeBoletos())
             Acrescentar(lista, boleto, *t);
     }

@@ -125,10 +125,11 @@ QStringList LinhasFixture(const QString& nome) {
 }
 
 TEST(LayoutBancos, AReaderFailingHalfWayLeavesTheLayoutAsBuilt) {
-    TVizeTipoCobranca tipo = cobBancoDoBrasil;
+    // A stand-in layout borrows a bank's slot for the test and gives it back afterwards.
+    const TVizeBancoFactory::TCriador anterior = TVizeBancoFactory::Criador(cobBancoCora);
     TVizeBancoFactory::Registrar({cobBancoCora},
                                  [](TVizeBanco* o) { return std::make_unique<TBancoFalhaNoMeio>(o); });
-    tipo = cobBancoCora;
+    const TVizeTipoCobranca tipo = cobBancoCora;
     TVizeBoleto boleto;
     PrepararBoleto(boleto, tipo, c240);
     const TEstadoLayout antes = Estado(boleto.Banco());
@@ -137,7 +138,10 @@ TEST(LayoutBancos, AReaderFailingHalfWayLeavesTheLayoutAsBuilt) {
     w[13] = u'W';
     linhas.insert(5, w);
     EXPECT_THROW(boleto.Banco().LerRetorno240(linhas), EVizeBoleto);
-    TVizeBancoFactory::Remover(cobBancoCora);
+    if (anterior)
+        TVizeBancoFactory::Registrar({cobBancoCora}, anterior);
+    else
+        TVizeBancoFactory::Remover(cobBancoCora);
     EXPECT_EQ(Estado(boleto.Banco()), antes);
 
     // Banco do Brasil's own CNAB 400 reader stopping on a motive that is not a number.

@@ -1,0 +1,430 @@
+// Banco BS2: identity, nosso número, free field, file name, code tables and the CNAB 400
+// records and return.
+#include "collection/banks/bs2/BancoBS2.h"
+#include "collection/banks/inter/MotivosInter.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoBS2, cobBS2);
+
+namespace {
+
+using F = TFormatoCampo;
+
+const TTabelaOcorrencias& OcorrenciasBS2() {
+    static const TTabelaOcorrencias tabela(
+        {{
+            {toRetornoRegistroConfirmado, 2},
+            {toRetornoRegistroRecusado, 3},
+            {toRetornoAlteracaoDadosNovaEntrada, 4},
+            {toRetornoAlteracaoDadosBaixa, 5},
+            {toRetornoLiquidado, 6},
+            {toRetornoLiquidadoParcialmente, 7},
+            {toRetornoLiquidadoEmCartorio, 8},
+            {toRetornoBaixaSimples, 9},
+            {toRetornoBaixaPorTerSidoLiquidado, 10},
+            {toRetornoTituloEmSer, 11},
+            {toRetornoAbatimentoConcedido, 12},
+            {toRetornoAbatimentoCancelado, 13},
+            {toRetornoVencimentoAlterado, 14},
+            {toRetornoBaixaRejeitada, 15},
+            {toRetornoInstrucaoRejeitada, 16},
+            {toRetornoAlteracaoDadosRejeitados, 17},
+            {toRetornoCobrancaContratual, 18},
+            {toRetornoRecebimentoInstrucaoProtestar, 19},
+            {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
+            {toRetornoRecebimentoInstrucaoNaoProtestar, 21},
+            {toRetornoEncaminhadoACartorio, 23},
+            {toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, 24},
+            {toRetornoAlegacaoDoSacado, 25},
+            {toRetornoTarifaAvisoCobranca, 26},
+            {toRetornoTarifaExtratoPosicao, 27},
+            {toRetornoTarifaDeRelacaoDasLiquidacoes, 28},
+            {toRetornoTarifaDeManutencaoDeTitulosVencidos, 29},
+            {toRetornoDebitoTarifas, 30},
+            {toRetornoBaixaPorProtesto, 32},
+            {toRetornoCustasProtesto, 33},
+            {toRetornoCustasSustacao, 34},
+            {toRetornoCustasCartorioDistribuidor, 35},
+            {toRetornoCustasEdital, 36},
+            {toRetornoTarifaEmissaoBoletoEnvioDuplicata, 37},
+            {toRetornoTarifaInstrucao, 38},
+            {toRetornoTarifaOcorrencias, 39},
+            {toRetornoTarifaMensalEmissaoBoletoEnvioDuplicata, 40},
+            {toRetornoDebitoMensalTarifasExtradoPosicao, 41},
+            {toRetornoDebitoMensalTarifasOutrasInstrucoes, 42},
+            {toRetornoDebitoMensalTarifasManutencaoTitulosVencidos, 43},
+            {toRetornoDebitoMensalTarifasOutrasOcorrencias, 44},
+            {toRetornoDebitoMensalTarifasProtestos, 45},
+            {toRetornoDebitoMensalTarifasSustacaoProtestos, 46},
+            {toRetornoBaixaTransferenciaParaDesconto, 47},
+            {toRetornoCustasSustacaoJudicial, 48},
+            {toRetornoTarifaMensalRefEntradasBancosCorrespCarteira, 51},
+            {toRetornoTarifaMensalBaixasCarteira, 52},
+            {toRetornoTarifaMensalBaixasBancosCorrespCarteira, 53},
+            {toRetornoTarifaMensalLiquidacoesCarteira, 54},
+            {toRetornoTarifaMensalLiquidacoesBancosCorrespCarteira, 55},
+            {toRetornoCustasIrregularidade, 56},
+            {toRetornoInstrucaoCancelada, 57},
+            {toRetornoBaixaCreditoCCAtravesSispag, 59},
+            {toRetornoEntradaRejeitadaCarne, 60},
+            {toRetornoTarifaEmissaoAvisoMovimentacaoTitulos, 61},
+            {toRetornoDebitoMensalTarifaAvisoMovimentacaoTitulos, 62},
+            {toRetornoTituloSustadoJudicialmente, 63},
+            {toRetornoEntradaConfirmadaRateioCredito, 64},
+            {toRetornoChequePendenteCompensacao, 65},
+            {toRetornoChequeDevolvido, 69},
+            {toRetornoEntradaRegistradaAguardandoAvaliacao, 71},
+            {toRetornoBaixaCreditoCCAtravesSispagSemTituloCorresp, 72},
+            {toRetornoConfirmacaoEntradaCobrancaSimples, 73},
+            {toRetornoInstrucaoNegativacaoExpressaRejeitada, 74},
+            {toRetornoConfRecebimentoInstEntradaNegativacaoExpressa, 75},
+            {toRetornoChequeCompensado, 76},
+            {toRetornoConfRecebimentoInstExclusaoEntradaNegativacaoExpressa, 77},
+            {toRetornoConfRecebimentoInstCancelamentoNegativacaoExpressa, 78},
+            {toRetornoNegativacaoExpressaInformacional, 79},
+            {toRetornoConfEntradaNegativacaoExpressaTarifa, 80},
+            {toRetornoConfCancelamentoNegativacaoExpressaTarifa, 82},
+            {toRetornoConfExclusaoEntradaNegativacaoExpressaPorLiquidacaoTarifa, 83},
+            {toRetornoTarifaPorBoletoAte03EnvioCobrancaAtivaEletronica, 85},
+            {toRetornoTarifaEmailCobrancaAtivaEletronica, 86},
+            {toRetornoTarifaSMSCobrancaAtivaEletronica, 87},
+            {toRetornoTarifaMensalPorBoletoAte03EnvioCobrancaAtivaEletronica, 88},
+            {toRetornoTarifaMensalEmailCobrancaAtivaEletronica, 89},
+            {toRetornoTarifaMensalSMSCobrancaAtivaEletronica, 90},
+            {toRetornoTarifaMensalExclusaoEntradaNegativacaoExpressa, 91},
+            {toRetornoTarifaMensalCancelamentoNegativacaoExpressa, 92},
+            {toRetornoTarifaMensalExclusaoNegativacaoExpressaPorLiquidacao, 93},
+        }},
+        {{
+            {toRetornoRegistroConfirmado, 2},
+            {toRetornoRegistroRecusado, 3},
+            {toRetornoLiquidado, 6},
+            {toRetornoBaixaManualConfirmada, 9},
+            {toRetornoBaixaAutomatica, 10},
+            {toRetornoInstrucaoRejeitada, 99},
+        }},
+        {{2, "02-Entrada Confirmada"},
+         {3, "03-Entrada Rejeitada"},
+         {6, "06-Liquidação Normal"},
+         {7, "07-Baixa Simples"}},
+        2, toTipoOcorrenciaNenhum);
+    return tabela;
+}
+
+const TDescricaoRegistro& HeaderBS2() {
+    static const TDescricaoRegistro d(u"BS2 400 header"_s, 400,
+                                      {{1, 11, F::K, "registro", "01REMESSA01"},
+                                       {12, 26, F::K, "serviço", "COBRANCA       "},
+                                       {27, 40, F::A, "CNPJ/CPF do cedente"},
+                                       {41, 46, F::B},
+                                       {47, 76, F::A, "nome do cedente"},
+                                       {77, 79, F::K, "banco", "218"},
+                                       {80, 94, F::K, "nome do banco", "BS2            "},
+                                       {95, 102, F::A, "data"},
+                                       {103, 119, F::K, "zeros", "00000000000000000"},
+                                       {120, 122, F::N, "densidade"},
+                                       {123, 286, F::B},
+                                       {287, 289, F::N, "versão"},
+                                       {290, 389, F::B},
+                                       {390, 394, F::N, "número da remessa"},
+                                       {395, 400, F::K, "sequência", "000001"}});
+    return d;
+}
+
+const TDescricaoRegistro& DetalheBS2() {
+    static const TDescricaoRegistro d(u"BS2 400 detalhe"_s, 400,
+                                      {{1, 1, F::K, "registro", "1"},
+                                       {2, 11, F::K, "zeros", "0000000000"},
+                                       {12, 16, F::B},
+                                       {17, 17, F::A, "tipo do avalista"},
+                                       {18, 31, F::N, "CNPJ/CPF do avalista"},
+                                       {32, 34, F::B},
+                                       {35, 59, F::A, "seu número"},
+                                       {60, 70, F::A, "nosso número"},
+                                       {71, 80, F::N, "código do cedente"},
+                                       {81, 90, F::B},
+                                       {91, 91, F::A, "tipo da multa"},
+                                       {92, 103, F::N, "valor da multa"},
+                                       {104, 107, F::N, "percentual da multa"},
+                                       {108, 109, F::N, "carteira"},
+                                       {110, 111, F::A, "comando"},
+                                       {112, 121, F::A, "número do documento"},
+                                       {122, 129, F::A, "vencimento"},
+                                       {130, 142, F::N, "valor"},
+                                       {143, 147, F::B},
+                                       {148, 148, F::A, "emissão"},
+                                       {149, 149, F::A, "espécie"},
+                                       {150, 150, F::A, "aceite"},
+                                       {151, 158, F::A, "emissão do documento"},
+                                       {159, 160, F::B},
+                                       {161, 161, F::K, "zero", "0"},
+                                       {162, 173, F::N, "mora"},
+                                       {174, 181, F::A, "data do desconto"},
+                                       {182, 194, F::N, "desconto"},
+                                       {195, 205, F::A, "multa (versão 1)"},
+                                       {206, 218, F::A, "abatimento ou data limite"},
+                                       {219, 220, F::A, "tipo do sacado"},
+                                       {221, 234, F::N, "CNPJ/CPF do sacado"},
+                                       {235, 274, F::A, "nome do sacado"},
+                                       {275, 314, F::A, "logradouro"},
+                                       {315, 326, F::A, "bairro"},
+                                       {327, 334, F::A, "CEP"},
+                                       {335, 349, F::A, "cidade"},
+                                       {350, 351, F::A, "UF"},
+                                       {352, 391, F::A, "nome do sacado (repetido)"},
+                                       {392, 394, F::K, "zeros", "000"},
+                                       {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+const TDescricaoRegistro& EmailBS2() {
+    static const TDescricaoRegistro d(u"BS2 400 e-mail e NF-e"_s, 400,
+                                      {{1, 1, F::K, "registro", "2"},
+                                       {2, 121, F::A, "e-mail"},
+                                       {122, 350, F::B},
+                                       {351, 394, F::N, "chave da NF-e"},
+                                       {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+const TDescricaoRegistro& TrailerBS2() {
+    static const TDescricaoRegistro d(
+        u"BS2 400 trailer"_s, 400,
+        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+} // namespace
+
+TVizeBancoBS2::TVizeBancoBS2(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 6;
+    fpNome = u"Banco Bs2"_s;
+    fpNumero = 218;
+    fpTamanhoMaximoNossoNum = 11;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 8;
+    fpTamanhoCarteira = 2;
+    fpCodigosMoraAceitos = u"012"_s;
+    fpLayoutVersaoArquivo = 1;
+
+    // Dates of this return are ddmmyyyy: the detail hook reads them.
+    TLeitura400& l = fpLeitura400;
+    l = TLeitura400{};
+    l.seuNumero = {120, 10};
+    l.numeroDocumento = {120, 10};
+    l.ocorrencia = {110, 2};
+    l.dataOcorrencia = {};
+    l.vencimento = {};
+    l.valorDocumento = {154, 13};
+    l.valorRecebido = {253, 13};
+    l.carteira = {108, 2};
+    l.dataCredito = {};
+    for (TPosicao* p : {&l.valorIOF, &l.valorAbatimento, &l.valorDesconto, &l.valorMoraJuros,
+                        &l.valorOutrosCreditos, &l.valorPago, &l.valorDespesaCobranca, &l.valorOutrasDespesas,
+                        &l.liquidacaoBanco, &l.liquidacaoAgencia})
+        *p = {};
+}
+
+QString TVizeBancoBS2::GetLocalPagamento() {
+    return u"Pagável em qualquer banco, mesmo após vencimento"_s;
+}
+
+QString TVizeBancoBS2::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    fpModulo.CalculoPadrao();
+    fpModulo.Documento = ATitulo->NossoNumero();
+    fpModulo.Calcular();
+    const int resto = fpModulo.ModuloFinal;
+    if (resto <= 1) return fpLayoutVersaoArquivo < 6 ? u"1"_s : u"0"_s;
+    return QString::number(11 - resto);
+}
+
+QString TVizeBancoBS2::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return CampoN(ATitulo->NossoNumero(), 11).mid(1, 10) + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoBS2::MontarCampoCodigoCedente(TVizeTitulo*) {
+    return Cedente().Agencia() + u'/' + Cedente().CodigoCedente;
+}
+
+QString TVizeBancoBS2::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    return u"001"_s + CampoN(Cedente().CodigoCedente, 10) + MontarCampoNossoNumero(ATitulo) + u'8';
+}
+
+QString TVizeBancoBS2::CalcularNomeArquivoRemessa() {
+    const TVizeBoleto& boleto = VIZeBoleto();
+    auto caminho = [&boleto](const QString& nome) {
+        return boleto.DirArqRemessa.isEmpty() ? nome : QDir(boleto.DirArqRemessa).filePath(nome);
+    };
+    if (!boleto.NomeArqRemessa.isEmpty()) return caminho(boleto.NomeArqRemessa);
+    const QString base = u"BS2_REM_"_s + FormatarData(AgoraBoleto().date(), u"ddmmyyyy"_s) + u'_';
+    QString candidato;
+    for (int n = 0; n <= 99; ++n) {
+        candidato = caminho(base + CampoZ(n, 2) + u".rem"_s);
+        if (!QFileInfo::exists(candidato)) break;
+    }
+    return candidato;
+}
+
+QString TVizeBancoBS2::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    return OcorrenciasBS2().TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+}
+
+TVizeTipoOcorrencia TVizeBancoBS2::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return OcorrenciasBS2().Tipo(CodOcorrencia);
+}
+
+QString TVizeBancoBS2::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return OcorrenciasBS2().Codigo(TipoOcorrencia);
+}
+
+QString TVizeBancoBS2::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    return MotivosInter::Descricao(TipoOcorrencia, CodMotivo);
+}
+
+TVizeTipoOcorrencia TVizeBancoBS2::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    switch (CodOcorrencia) {
+    case 2:
+        return toRemessaBaixar;
+    case 4:
+        return toRemessaConcederAbatimento;
+    case 5:
+        return toRemessaCancelarAbatimento;
+    case 6:
+        return toRemessaAlterarVencimento;
+    case 7:
+        return toRemessaAlterarUsoEmpresa;
+    case 8:
+        return toRemessaAlterarSeuNumero;
+    case 9:
+        return toRemessaProtestar;
+    case 10:
+        return toRemessaCancelarInstrucaoProtesto;
+    case 11:
+        return toRemessaProtestoFinsFalimentares;
+    case 18:
+        return toRemessaCancelarInstrucaoProtestoBaixa;
+    case 30:
+        return toRemessaExcluirSacadorAvalista;
+    case 31:
+        return toRemessaOutrasAlteracoes;
+    case 34:
+        return toRemessaBaixaporPagtoDiretoCedente;
+    case 35:
+        return toRemessaCancelarInstrucao;
+    case 37:
+        return toRemessaAlterarVencimentoSustarProtesto;
+    case 38:
+        return toRemessaCedenteDiscordaSacado;
+    case 47:
+        return toRemessaCedenteSolicitaDispensaJuros;
+    default:
+        return toRemessaRegistrar;
+    }
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoBS2::DescricoesRegistros() const {
+    return {&HeaderBS2(), &DetalheBS2(), &EmailBS2(), &TrailerBS2()};
+}
+
+void TVizeBancoBS2::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
+    fNumeroRemessa = NumeroRemessa;
+    const TVizeCedente& c = Cedente();
+    TRegistroCNAB registro(HeaderBS2());
+    registro << OnlyNumber(c.CNPJCPF()) << c.Nome << FormatarData(AgoraBoleto().date(), u"ddmmyyyy"_s)
+             << fpDensidadeGravacao << fpLayoutVersaoArquivo << NumeroRemessa;
+    ARemessa.append(MaiusculasAZ(registro.Texto()));
+}
+
+QString TVizeBancoBS2::GerarRegistroHeader240(int) {
+    throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
+}
+
+void TVizeBancoBS2::LerRetorno240(QStringList&) {
+    throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
+}
+
+void TVizeBancoBS2::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const TVizeSacado& s = t.Sacado;
+    const TVizeSacadoAvalista& a = s.SacadoAvalista;
+    const bool versao2 = fpLayoutVersaoArquivo > 1;
+
+    // A guarantor of another kind is written blank, so the record keeps its width.
+    QString tipoAvalista = u"0"_s;
+    if (!a.CNPJCPF.isEmpty())
+        tipoAvalista = a.Pessoa == pFisica ? u"1"_s : a.Pessoa == pJuridica ? u"2"_s : u" "_s;
+    const QString especie = t.EspecieDoc.toUpper();
+    const QString codigoEspecie = especie == u"DM" ? u"0"_s : especie == u"DS" ? u"6"_s : u"9"_s;
+    const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
+
+    TRegistroCNAB registro(DetalheBS2());
+    registro << tipoAvalista << OnlyNumber(a.CNPJCPF) << t.SeuNumero << MontarCampoNossoNumero(ATitulo)
+             << c.CodigoCedente << (t.MultaValorFixo ? u"1"_s : u"2"_s)
+             << (t.MultaValorFixo ? CampoValor(t.PercentualMulta, 12) : QString())
+             << (t.MultaValorFixo ? QString() : CampoValor(t.PercentualMulta, 4)) << t.Carteira().trimmed()
+             << (t.OcorrenciaOriginal.Tipo == toRemessaBaixar ? u"09"_s : u"01"_s) << t.NumeroDocumento
+             << FormatarData(t.Vencimento(), u"ddmmyyyy"_s) << CampoValor(t.ValorDocumento(), 13)
+             << (versao2 ? (c.ResponEmissao == tbCliEmite ? u"N"_s : u"M"_s) : u"0"_s) << codigoEspecie
+             << (t.Aceite == atSim ? u"A"_s : u"N"_s) << FormatarData(t.DataDocumento, u"ddmmyyyy"_s)
+             << CampoValor(t.ValorMoraJuros, 12)
+             << (t.ValorDesconto > 0 ? FormatarData(t.DataDesconto, u"ddmmyyyy"_s) : u"00000000"_s)
+             << CampoValor(t.ValorDesconto, 13) << (versao2 ? QString() : CampoValor(t.PercentualMulta, 11))
+             << (versao2 ? CampoValor(t.ValorAbatimento, 13)
+                         : FormatarData(t.DataLimitePagto, u"ddmmyyyy"_s) + u"00000"_s)
+             << tipoSacado << OnlyNumber(s.CNPJCPF) << TextoSemAcento(s.NomeSacado)
+             << TextoSemAcento(s.Logradouro) << TextoSemAcento(s.Bairro) << OnlyNumber(s.CEP)
+             << TextoSemAcento(s.Cidade) << TextoSemAcento(s.UF) << TextoSemAcento(s.NomeSacado)
+             << qint64(aRemessa.size() + 1);
+    aRemessa.append(MaiusculasAZ(registro.Texto()));
+
+    if (t.Carteira().trimmed() == u"41") {
+        TRegistroCNAB email(EmailBS2());
+        email << s.Email << (t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0]->ChaveNFe : QString())
+              << qint64(aRemessa.size() + 1);
+        aRemessa.append(MaiusculasAZ(email.Texto()));
+    }
+}
+
+void TVizeBancoBS2::GerarRegistroTrailler400(QStringList& ARemessa) {
+    TRegistroCNAB registro(TrailerBS2());
+    registro << qint64(ARemessa.size() + 1);
+    ARemessa.append(MaiusculasAZ(registro.Texto()));
+}
+
+// Neither the beneficiary nor the file number is read: only the file date.
+void TVizeBancoBS2::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
+    VIZeBoleto().DataArquivo = DataDDMMYYYY(Copy(ARetorno[0], 95, 8));
+}
+
+QString TVizeBancoBS2::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
+    return Copy(ALinha, 60, 11);
+}
+
+void TVizeBancoBS2::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
+    TVizeTitulo& t = *ATitulo;
+    t.SeuNumero = t.SeuNumero.trimmed();
+    t.NumeroDocumento = t.NumeroDocumento.trimmed();
+    const QString credito = Copy(ALinha, 81, 8);
+    if (StrToInt64Def(credito, 0) != 0) t.DataCredito = DataDDMMYYYY(credito);
+    t.DataOcorrencia = DataDDMMYYYY(Copy(ALinha, 112, 8));
+    const QString vencimento = Copy(ALinha, 146, 8);
+    if (StrToInt64Def(vencimento, 0) != 0) t.SetVencimento(DataDDMMYYYY(vencimento));
+    const int especie = StrToIntDef(Copy(ALinha, 175, 1), 0);
+    t.EspecieDoc = especie == 0 ? u"DM"_s : especie == 1 ? u"DS"_s : u"OUT"_s;
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,42 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// BTG Pactual (208): CNAB 240 remittance in FEBRABAN segments P, Q, R and S; CNAB 240
+// returns on the engine's reader; CNAB 400 is refused both ways.
+class TVizeBancoBTGPactual : public TVizeBancoClass {
+public:
+    explicit TVizeBancoBTGPactual(TVizeBanco* AOwner);
+
+    QString DigitoFinalModulo() override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    int DefinePosicaoNossoNumeroRetorno() override { return 38; }
+    int PosicaoCarteiraRetorno() override { return 58; }
+    QString DataOcorrenciaRetorno240(const QString& ALinha) override;
+    void EhObrigatorioAgenciaDV() override {}
+    void EhObrigatorioContaDV() override {}
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+
+    unsigned VariantesCNAB() const override { return vcRemessa240 | vcRetorno240; }
+    QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+
+    double ValorTotalDocs() const { return fValorTotalDocs; }
+
+private:
+    double fValorTotalDocs = 0; // document values since the last header
+};
+
+} // namespace qelt::collection

@@ -1,0 +1,376 @@
+// BTG Pactual CNAB 240 remittance: file and lot headers, segments P, Q, R and S, lot and
+// file trailers.
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+#include "collection/banks/btg/BancoBTGPactual.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using F = TFormatoCampo;
+
+std::vector<TCampoCNAB> InicioSegmentoBTG(const char* segmento) {
+    return {{1, 3, F::K, "banco", "208"}, {4, 7, F::K, "lote", "0001"},         {8, 8, F::K, "registro", "3"},
+            {9, 13, F::N, "sequência"},   {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
+            {16, 17, F::A, "movimento"}};
+}
+
+std::vector<TCampoCNAB> JuntoBTG(std::vector<TCampoCNAB> a, std::initializer_list<TCampoCNAB> b) {
+    a.insert(a.end(), b);
+    return a;
+}
+
+const TDescricaoRegistro& HeaderArquivoBTG() {
+    static const TDescricaoRegistro d(u"BTG 240 header de arquivo"_s, 240,
+                                      {{1, 3, F::K, "banco", "208"},
+                                       {4, 7, F::K, "lote", "0000"},
+                                       {8, 8, F::K, "registro", "0"},
+                                       {9, 17, F::B},
+                                       {18, 18, F::A, "tipo de inscrição"},
+                                       {19, 32, F::N, "CNPJ/CPF"},
+                                       {33, 52, F::A, "convênio"},
+                                       {53, 57, F::N, "agência"},
+                                       {58, 58, F::A, "dígito da agência"},
+                                       {59, 70, F::N, "conta"},
+                                       {71, 71, F::A, "dígito da conta"},
+                                       {72, 72, F::B},
+                                       {73, 102, F::A, "nome do cedente"},
+                                       {103, 132, F::K, "nome do banco", "BANCO BTG PACTUAL S.A.        "},
+                                       {133, 142, F::B},
+                                       {143, 143, F::K, "remessa", "1"},
+                                       {144, 151, F::A, "data"},
+                                       {152, 157, F::A, "hora"},
+                                       {158, 163, F::N, "número da remessa"},
+                                       {164, 166, F::N, "versão do arquivo"},
+                                       {167, 171, F::N, "densidade"},
+                                       {172, 240, F::B}});
+    return d;
+}
+
+const TDescricaoRegistro& HeaderLoteBTG() {
+    static const TDescricaoRegistro d(u"BTG 240 header de lote"_s, 240,
+                                      {{1, 3, F::K, "banco", "208"},
+                                       {4, 7, F::K, "lote", "0001"},
+                                       {8, 8, F::K, "registro", "1"},
+                                       {9, 9, F::K, "operação", "R"},
+                                       {10, 11, F::K, "serviço", "01"},
+                                       {12, 13, F::B},
+                                       {14, 16, F::N, "versão do lote"},
+                                       {17, 17, F::B},
+                                       {18, 18, F::A, "tipo de inscrição"},
+                                       {19, 33, F::N, "CNPJ/CPF"},
+                                       {34, 53, F::A, "convênio"},
+                                       {54, 58, F::N, "agência"},
+                                       {59, 59, F::D, "dígito da agência"},
+                                       {60, 71, F::N, "conta"},
+                                       {72, 72, F::D, "dígito da conta"},
+                                       {73, 73, F::D, "dígito da agência e conta"},
+                                       {74, 103, F::A, "nome do cedente"},
+                                       {104, 183, F::B},
+                                       {184, 191, F::K, "número da remessa", "00000000"},
+                                       {192, 199, F::A, "data"},
+                                       {200, 207, F::K, "data do crédito", "00000000"},
+                                       {208, 240, F::B}});
+    return d;
+}
+
+const TDescricaoRegistro& SegmentoPBTG() {
+    static const TDescricaoRegistro d(
+        u"BTG 240 segmento P"_s, 240,
+        JuntoBTG(InicioSegmentoBTG("P"), {{18, 22, F::N, "agência"},
+                                          {23, 23, F::B},
+                                          {24, 35, F::N, "conta"},
+                                          {36, 36, F::A, "dígito da conta"},
+                                          {37, 37, F::B},
+                                          {38, 57, F::A, "nosso número"},
+                                          {58, 58, F::A, "característica"},
+                                          {59, 59, F::A, "forma de cadastramento"},
+                                          {60, 60, F::A, "tipo de documento"},
+                                          {61, 61, F::A, "emissão"},
+                                          {62, 62, F::A, "distribuição"},
+                                          {63, 77, F::A, "número do documento"},
+                                          {78, 85, F::A, "vencimento"},
+                                          {86, 100, F::N, "valor"},
+                                          {101, 105, F::K, "agência cobradora", "00000"},
+                                          {106, 106, F::B},
+                                          {107, 108, F::A, "espécie"},
+                                          {109, 109, F::A, "aceite"},
+                                          {110, 117, F::A, "emissão do documento"},
+                                          {118, 118, F::A, "código da mora"},
+                                          {119, 126, F::A, "data da mora"},
+                                          {127, 141, F::N, "mora"},
+                                          {142, 142, F::A, "código do desconto"},
+                                          {143, 150, F::A, "data do desconto"},
+                                          {151, 165, F::N, "desconto"},
+                                          {166, 180, F::N, "IOF"},
+                                          {181, 195, F::N, "abatimento"},
+                                          {196, 220, F::A, "seu número"},
+                                          {221, 221, F::A, "código de protesto"},
+                                          {222, 223, F::N, "dias de protesto"},
+                                          {224, 224, F::A, "código de baixa"},
+                                          {225, 227, F::A, "dias de baixa"},
+                                          {228, 229, F::K, "moeda", "09"},
+                                          {230, 239, F::K, "contrato", "0000000000"},
+                                          {240, 240, F::B}}));
+    return d;
+}
+
+const TDescricaoRegistro& SegmentoQBTG() {
+    static const TDescricaoRegistro d(
+        u"BTG 240 segmento Q"_s, 240,
+        JuntoBTG(InicioSegmentoBTG("Q"), {{18, 18, F::A, "tipo do sacado"},
+                                          {19, 33, F::N, "CNPJ/CPF do sacado"},
+                                          {34, 73, F::A, "nome do sacado"},
+                                          {74, 113, F::A, "endereço"},
+                                          {114, 128, F::A, "bairro"},
+                                          {129, 133, F::N, "CEP"},
+                                          {134, 136, F::N, "sufixo do CEP"},
+                                          {137, 151, F::A, "cidade"},
+                                          {152, 153, F::A, "UF"},
+                                          {154, 154, F::A, "tipo do avalista"},
+                                          {155, 169, F::N, "CNPJ/CPF do avalista"},
+                                          {170, 209, F::A, "nome do avalista"},
+                                          {210, 232, F::K, "correspondente", "00000000000000000000000"},
+                                          {233, 240, F::B}}));
+    return d;
+}
+
+const TDescricaoRegistro& SegmentoRBTG() {
+    static const TDescricaoRegistro d(
+        u"BTG 240 segmento R"_s, 240,
+        JuntoBTG(InicioSegmentoBTG("R"),
+                 {{18, 65, F::K, "descontos 2 e 3", "000000000000000000000000000000000000000000000000"},
+                  {66, 66, F::A, "código da multa"},
+                  {67, 74, F::A, "data da multa"},
+                  {75, 89, F::N, "multa"},
+                  {90, 99, F::B},
+                  {100, 139, F::A, "mensagem 1"},
+                  {140, 179, F::A, "mensagem 2"},
+                  {180, 199, F::B},
+                  {200, 215, F::K, "débito", "0000000000000000"},
+                  {216, 216, F::B},
+                  {217, 228, F::K, "conta de débito", "000000000000"},
+                  {229, 230, F::B},
+                  {231, 231, F::K, "aviso", "0"},
+                  {232, 240, F::B}}));
+    return d;
+}
+
+const TDescricaoRegistro& SegmentoSBTG() {
+    static const TDescricaoRegistro d(u"BTG 240 segmento S"_s, 240,
+                                      JuntoBTG(InicioSegmentoBTG("S"), {{18, 18, F::K, "impressão", "2"},
+                                                                        {19, 58, F::A, "mensagem 3"},
+                                                                        {59, 98, F::A, "mensagem 4"},
+                                                                        {99, 138, F::A, "mensagem 5"},
+                                                                        {139, 178, F::A, "mensagem 6"},
+                                                                        {179, 218, F::A, "mensagem 7"},
+                                                                        {219, 240, F::B}}));
+    return d;
+}
+
+const TDescricaoRegistro& TrailerLoteBTG() {
+    static const TDescricaoRegistro d(
+        u"BTG 240 trailer de lote"_s, 240,
+        {{1, 3, F::K, "banco", "208"},
+         {4, 7, F::K, "lote", "0001"},
+         {8, 8, F::K, "registro", "5"},
+         {9, 17, F::B},
+         {18, 23, F::N, "registros do lote"},
+         {24, 29, F::K, "títulos", "000000"},
+         {30, 46, F::N, "valor"},
+         {47, 115, F::K, "outras carteiras",
+          "000000000000000000000000000000000000000000000000000000000000000000000"},
+         {116, 240, F::B}});
+    return d;
+}
+
+const TDescricaoRegistro& TrailerArquivoBTG() {
+    static const TDescricaoRegistro d(u"BTG 240 trailer de arquivo"_s, 240,
+                                      {{1, 3, F::K, "banco", "208"},
+                                       {4, 7, F::K, "lote", "9999"},
+                                       {8, 8, F::K, "registro", "9"},
+                                       {9, 17, F::B},
+                                       {18, 23, F::K, "lotes", "000001"},
+                                       {24, 29, F::N, "registros"},
+                                       {30, 35, F::K, "contas", "000000"},
+                                       {36, 240, F::B}});
+    return d;
+}
+
+QString EspecieBTG(const QString& especie) {
+    static const char* const kEspecies[] = {"CH",  "DM",  "DMI", "DS",  "DSI", "DR", "LC",  "NCC", "NCE",
+                                            "NCI", "NCR", "NP",  "NPR", "TM",  "TS", "NS",  "RC",  "FAT",
+                                            "ND",  "AP",  "ME",  "PC",  "NF",  "DD", "CPR", "WAA", "DAE",
+                                            "DAM", "DAU", "EC",  "CCC", "DPD", "BDA"};
+    const QString sigla = especie.toUpper();
+    for (int i = 0; i < int(std::size(kEspecies)); ++i)
+        if (sigla == QLatin1StringView(kEspecies[i])) return CampoZ(i + 1, 2);
+    return u"99"_s;
+}
+
+QString ComandoBTG(TVizeTipoOcorrencia tipo) {
+    switch (tipo) {
+    case toRemessaBaixar:
+        return u"02"_s;
+    case toRemessaConcederAbatimento:
+        return u"04"_s;
+    case toRemessaConcederDesconto:
+        return u"07"_s;
+    case toRemessaAlterarVencimento:
+        return u"06"_s;
+    case toRemessaProtestar:
+        return u"09"_s;
+    case toRemessaSustarProtesto:
+        return u"11"_s;
+    default:
+        return u"01"_s;
+    }
+}
+
+// "1" for a person, "2" for a company; blank at its width for any other kind, so the
+// record keeps 240 characters.
+QString InscricaoCedenteBTG(const TVizeCedente& c) {
+    return c.TipoInscricao() == pFisica ? u"1"_s : c.TipoInscricao() == pJuridica ? u"2"_s : u" "_s;
+}
+
+} // namespace
+
+QList<const TDescricaoRegistro*> TVizeBancoBTGPactual::DescricoesRegistros() const {
+    return {&HeaderArquivoBTG(), &HeaderLoteBTG(), &SegmentoPBTG(),   &SegmentoQBTG(),
+            &SegmentoRBTG(),     &SegmentoSBTG(),  &TrailerLoteBTG(), &TrailerArquivoBTG()};
+}
+
+QString TVizeBancoBTGPactual::MensagemVarianteRecusada(TVarianteCNAB) const {
+    return u"Não permitido para o layout CNAB400 deste banco."_s;
+}
+
+void TVizeBancoBTGPactual::GerarRegistroHeader400(int, QStringList&) {
+    throw qelt::Exception(u"Não permitido para o layout CNAB400 deste banco."_s);
+}
+
+void TVizeBancoBTGPactual::LerRetorno400(QStringList&) {
+    throw qelt::Exception(u"Não permitido para o layout CNAB400 deste banco."_s);
+}
+
+QString TVizeBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
+    // Each file counts from zero, also after a remittance that failed half-way.
+    fpQtdRegsLote = 0;
+    fValorTotalDocs = 0;
+    const TVizeCedente& c = Cedente();
+    const QDateTime agora = AgoraBoleto();
+    const QString hoje = FormatarData(agora.date(), u"ddmmyyyy"_s);
+    const QString inscricao = InscricaoCedenteBTG(c);
+    const QString documento = OnlyNumber(c.CNPJCPF());
+    TRegistroCNAB arquivo(HeaderArquivoBTG());
+    arquivo << inscricao << documento << c.Convenio << c.Agencia() << c.AgenciaDigito << OnlyNumber(c.Conta())
+            << c.ContaDigito << c.Nome << hoje << agora.time().toString(u"HHmmss"_s) << NumeroRemessa
+            << fpLayoutVersaoArquivo << fpDensidadeGravacao;
+    TRegistroCNAB lote(HeaderLoteBTG());
+    lote << fpLayoutVersaoLote << inscricao << documento << c.Convenio << c.Agencia() << c.AgenciaDigito
+         << OnlyNumber(c.Conta()) << c.ContaDigito << c.DigitoVerificadorAgenciaConta << c.Nome << hoje;
+    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+}
+
+QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const TVizeSacado& s = t.Sacado;
+    const TVizeSacadoAvalista& a = s.SacadoAvalista;
+    fValorTotalDocs += t.ValorDocumento();
+
+    const QString comando = ComandoBTG(t.OcorrenciaOriginal.Tipo);
+    const QDate vencimento = t.Vencimento();
+    QString codigoDesconto = t.ValorDesconto > 0 ? u"3"_s : u"0"_s;
+    QString dataDesconto = u"00000000"_s;
+    if (t.ValorDesconto > 0 && t.DataDesconto.isValid()) {
+        codigoDesconto = t.TipoDesconto == tdPercentualAteDataInformada ? u"2"_s : u"1"_s;
+        dataDesconto = FormatarData(t.DataDesconto, u"ddmmyyyy"_s);
+    }
+    QString codigoProtesto = u"3"_s, diasProtesto = u"00"_s;
+    if (t.DataProtesto().isValid() && t.DataProtesto() > vencimento) {
+        codigoProtesto = u"1"_s;
+        diasProtesto = CampoZ(vencimento.daysTo(t.DataProtesto()), 2);
+    }
+    QString diasBaixa = u"   "_s;
+    if (comando == u"01") {
+        const QDate limite = qMax(t.DataBaixa, t.DataLimitePagto);
+        if (limite.isValid() && limite > vencimento) diasBaixa = CampoZ(vencimento.daysTo(limite), 3);
+    }
+    const QString codigoBaixa = t.DataBaixa.isValid() && t.DataBaixa > vencimento ? u"1"_s : u"2"_s;
+    const QString carac = t.CaracTitulo == tcVinculada    ? u"2"_s
+                          : t.CaracTitulo == tcCaucionada ? u"3"_s
+                          : t.CaracTitulo == tcDescontada ? u"4"_s
+                          : t.CaracTitulo == tcVendor     ? u"5"_s
+                                                          : u"1"_s;
+    const QString tipoSacado = s.Pessoa == pFisica ? u"1"_s : s.Pessoa == pJuridica ? u"2"_s : u"9"_s;
+    QString endereco = s.Logradouro;
+    if (!s.Numero.isEmpty()) endereco += u", "_s + s.Numero;
+    const QString cep = CampoN(OnlyNumber(s.CEP), 8);
+    const QString documentoAvalista = OnlyNumber(a.CNPJCPF);
+    QString tipoAvalista = u"0"_s;
+    if (StrToInt64Def(documentoAvalista, 0) != 0)
+        tipoAvalista = a.Pessoa == pFisica ? u"1"_s : a.Pessoa == pJuridica ? u"2"_s : u"9"_s;
+
+    TRegistroCNAB p(SegmentoPBTG());
+    p << qint64(++fpQtdRegsLote) << comando << c.Agencia() << OnlyNumber(c.Conta()) << c.ContaDigito
+      << t.NossoNumero() << carac << (c.TipoCarteira == tctSimples ? u"2"_s : u"1"_s)
+      << (c.TipoDocumento == tdoTipo2 ? u"2"_s : u"1"_s)
+      << (c.ResponEmissao == tbBancoEmite ? u"1"_s : u"2"_s)
+      << (c.IdentDistribuicao == tbBancoDistribui ? u"1"_s : u"2"_s) << t.NumeroDocumento
+      << FormatarData(vencimento, u"ddmmyyyy"_s) << CampoValor(t.ValorDocumento(), 15)
+      << EspecieBTG(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
+      << FormatarData(t.DataDocumento, u"ddmmyyyy"_s) << t.CodigoMora().trimmed()
+      << DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s) << CampoValor(t.ValorMoraJuros, 15) << codigoDesconto
+      << dataDesconto << CampoValor(t.ValorDesconto, 15) << CampoValor(t.ValorIOF, 15)
+      << CampoValor(t.ValorAbatimento, 15) << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero)
+      << codigoProtesto << diasProtesto << codigoBaixa << diasBaixa;
+    QString texto = p.Texto();
+
+    TRegistroCNAB q(SegmentoQBTG());
+    q << qint64(++fpQtdRegsLote) << comando << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+      << endereco.trimmed() << s.Bairro << cep.left(5) << cep.right(3) << s.Cidade << s.UF << tipoAvalista
+      << documentoAvalista << a.NomeAvalista;
+    texto += u"\r\n"_s + q.Texto();
+
+    const QStringList& m = t.Mensagem;
+    if (t.PercentualMulta > 0 || !m.isEmpty()) {
+        const bool multa = t.PercentualMulta > 0;
+        TRegistroCNAB r(SegmentoRBTG());
+        r << qint64(++fpQtdRegsLote) << comando
+          << (!multa             ? u"0"_s
+              : t.MultaValorFixo ? u"1"_s
+                                 : u"2"_s)
+          << (multa ? FormatarData(t.DataMulta, u"ddmmyyyy"_s) : u"00000000"_s)
+          << CampoValor(t.PercentualMulta, 15) << m.value(0) << m.value(1);
+        texto += u"\r\n"_s + r.Texto();
+    }
+    if (m.size() > 2) {
+        TRegistroCNAB s3(SegmentoSBTG());
+        s3 << qint64(++fpQtdRegsLote) << comando << m.value(2) << m.value(3) << m.value(4) << m.value(5)
+           << m.value(6);
+        texto += u"\r\n"_s + s3.Texto();
+    }
+    return texto;
+}
+
+QString TVizeBancoBTGPactual::GerarRegistroTrailler240(QStringList&) {
+    struct TZerar { // the next file starts from zero, also when this trailer fails
+        TVizeBancoBTGPactual* banco;
+        ~TZerar() {
+            banco->fpQtdRegsLote = 0;
+            banco->fValorTotalDocs = 0;
+        }
+    } zerar{this};
+    TRegistroCNAB lote(TrailerLoteBTG());
+    lote << qint64(fpQtdRegsLote + 2) << CampoValor(fValorTotalDocs, 17);
+    TRegistroCNAB arquivo(TrailerArquivoBTG());
+    arquivo << qint64(fpQtdRegsLote + 4);
+    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,557 @@
+// CrediSIS: identity, nosso número and its digit, printed fields, bar code and the code
+// tables of both layouts.
+#include "collection/banks/credisis/BancoCredisis.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoCredisis, cobCrediSIS);
+
+namespace {
+
+const TTabelaOcorrencias& Ocorrencias240Credisis() {
+    static const TTabelaOcorrencias tabela(
+        {{
+            {toRetornoRegistroConfirmado, 2},
+            {toRetornoRegistroRecusado, 3},
+            {toRetornoTransferenciaCarteiraEntrada, 4},
+            {toRetornoTransferenciaCarteiraBaixa, 5},
+            {toRetornoLiquidado, 6},
+            {toRetornoBaixaAutomatica, 9},
+            {toRetornoTituloEmSer, 11},
+            {toRetornoAbatimentoConcedido, 12},
+            {toRetornoAbatimentoCancelado, 13},
+            {toRetornoVencimentoAlterado, 14},
+            {toRetornoBaixadoFrancoPagamento, 15},
+            {toRetornoLiquidadoSemRegistro, 17},
+            {toRetornoRecebimentoInstrucaoProtestar, 19},
+            {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
+            {toRetornoEntradaEmCartorio, 23},
+            {toRetornoRetiradoDeCartorio, 24},
+            {toRetornoBaixaPorProtesto, 25},
+            {toRetornoInstrucaoRejeitada, 26},
+            {toRetornoAlteracaoUsoCedente, 27},
+            {toRetornoDebitoTarifas, 28},
+            {toRetornoOcorrenciasDoSacado, 29},
+            {toRetornoAlteracaoDadosRejeitados, 30},
+            {toRetornoChequeDevolvido, 44},
+            {toRetornoChequePendenteCompensacao, 50},
+        }},
+        {},
+        {{2, "02 – Entrada confirmada"},
+         {3, "03 – Entrada Rejeitada"},
+         {4, "04 – Transferência de Carteira/Entrada"},
+         {5, "05 – Transferência de Carteira/Baixa"},
+         {6, "06 – Liquidação"},
+         {9, "09 – Baixa"},
+         {11, "11 – Títulos em Carteira (em ser)"},
+         {12, "12 – Confirmação Recebimento Instrução de Abatimento"},
+         {13, "13 – Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+         {14, "14 – Confirmação Recebimento Instrução Alteração de Vencimento"},
+         {15, "15 – Franco de Pagamento"},
+         {17, "17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+         {19, "19 – Confirmação Recebimento Instrução de Protesto"},
+         {20, "20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+         {23, "23 – Remessa a Cartório"},
+         {24, "24 – Retirada de Cartório e Manutenção em Carteira"},
+         {25, "25 – Protestado e Baixado"},
+         {26, "26 – Instrução Rejeitada"},
+         {27, "27 – Confirmação do Pedido de Alteração de Outros Dados"},
+         {28, "28 – Débito de Tarifas/Custas"},
+         {29, "29 – Ocorrências do Sacado"},
+         {30, "30 – Alteração de Dados Rejeitada"},
+         {44, "44 – Título pago com cheque devolvido"},
+         {50, "50 – Título pago com cheque pendente de compensação"}},
+        2, toRetornoOutrasOcorrencias);
+    return tabela;
+}
+
+const TTabelaOcorrencias& Ocorrencias400Credisis() {
+    static const TTabelaOcorrencias tabela({{
+                                               {toRetornoRegistroConfirmado, 2},
+                                               {toRetornoComandoRecusado, 3},
+                                               {toRetornoLiquidadoSemRegistro, 5},
+                                               {toRetornoLiquidado, 6},
+                                               {toRetornoLiquidadoPorConta, 7},
+                                               {toRetornoLiquidadoSaldoRestante, 8},
+                                               {toRetornoBaixaAutomatica, 9},
+                                               {toRetornoBaixaSolicitada, 10},
+                                               {toRetornoTituloEmSer, 11},
+                                               {toRetornoAbatimentoConcedido, 12},
+                                               {toRetornoAbatimentoCancelado, 13},
+                                               {toRetornoVencimentoAlterado, 14},
+                                               {toRetornoLiquidadoEmCartorio, 15},
+                                               {toRetornoConfirmacaoAlteracaoJurosMora, 16},
+                                               {toRetornoRecebimentoInstrucaoProtestar, 19},
+                                               {toRetornoDebitoEmConta, 20},
+                                               {toRetornoNomeSacadoAlterado, 21},
+                                               {toRetornoEnderecoSacadoAlterado, 22},
+                                               {toRetornoEntradaEmCartorio, 23},
+                                               {toRetornoProtestoSustado, 24},
+                                               {toRetornoJurosDispensados, 25},
+                                               {toRetornoManutencaoTituloVencido, 28},
+                                               {toRetornoDescontoConcedido, 31},
+                                               {toRetornoDescontoCancelado, 32},
+                                               {toRetornoDescontoRetificado, 33},
+                                               {toRetornoAlterarDataDesconto, 34},
+                                               {toRetornoRecebimentoInstrucaoAlterarJuros, 35},
+                                               {toRetornoRecebimentoInstrucaoDispensarJuros, 36},
+                                               {toRetornoDispensarIndexador, 37},
+                                               {toRetornoDispensarPrazoLimiteRecebimento, 38},
+                                               {toRetornoAlterarPrazoLimiteRecebimento, 39},
+                                               {toRetornoChequeDevolvido, 44},
+                                               {toRetornoChequePendenteCompensacao, 46},
+                                               {toRetornoTipoCobrancaAlterado, 72},
+                                               {toRetornoDespesasProtesto, 96},
+                                               {toRetornoDespesasSustacaoProtesto, 97},
+                                               {toRetornoDebitoCustasAntecipadas, 98},
+                                           }},
+                                           {},
+                                           {{2, "02-Confirmação de Entrada de Título"},
+                                            {3, "03-Comando recusado"},
+                                            {5, "05-Liquidado sem registro"},
+                                            {6, "06-Liquidação Normal"},
+                                            {7, "07-Liquidação por Conta"},
+                                            {8, "08-Liquidação por Saldo"},
+                                            {9, "09-Baixa de Título"},
+                                            {10, "10-Baixa Solicitada"},
+                                            {11, "11-Titulos em Ser"},
+                                            {12, "12-Abatimento Concedido"},
+                                            {13, "13-Abatimento Cancelado"},
+                                            {14, "14-Alteração de Vencimento do Titulo"},
+                                            {15, "15-Liquidação em Cartório"},
+                                            {16, "16-Confirmação de alteração de juros de mora"},
+                                            {19, "19-Confirmação de recebimento de instruções para protesto"},
+                                            {20, "20-Débito em Conta"},
+                                            {21, "21-Alteração do Nome do Sacado"},
+                                            {22, "22-Alteração do Endereço do Sacado"},
+                                            {23, "23-Indicação de encaminhamento a cartório"},
+                                            {24, "24-Sustar Protesto"},
+                                            {25, "25-Dispensar Juros"},
+                                            {28, "28-Manutenção de titulo vencido"},
+                                            {31, "31-Conceder desconto"},
+                                            {32, "32-Não conceder desconto"},
+                                            {33, "33-Retificar desconto"},
+                                            {34, "34-Alterar data para desconto"},
+                                            {35, "35-Cobrar multa"},
+                                            {36, "36-Dispensar multa"},
+                                            {37, "37-Dispensar indexador"},
+                                            {38, "38-Dispensar prazo limite para recebimento"},
+                                            {39, "39-Alterar prazo limite para recebimento"},
+                                            {44, "44-Título pago com cheque devolvido"},
+                                            {46, "46-Título pago com cheque, aguardando compensação"},
+                                            {72, "72-Alteração de tipo de cobrança"},
+                                            {96, "96-Despesas de Protesto"},
+                                            {97, "97-Despesas de Sustação de Protesto"},
+                                            {98, "98-Débito de Custas Antecipadas"}},
+                                           2, toRetornoOutrasOcorrencias);
+    return tabela;
+}
+
+const TTabelaMotivos& Motivos240Credisis() {
+    static const TTabelaMotivos tabela({
+        {{toRetornoBaixaAutomatica, toRetornoLiquidado, toRetornoLiquidadoSemRegistro},
+         {{1, "Por saldo"},
+          {2, "Parcial"},
+          {3, "No proprio banco"},
+          {4, "Compensacao eletronica"},
+          {5, "Compensacao convencional"},
+          {6, "Por meio eletronico"},
+          {7, "Apos feriado local"},
+          {8, "Em cartorio"},
+          {9, "Comandada banco"},
+          {10, "Comandada cliente arquivo"},
+          {11, "Comandada cliente on-line"},
+          {12, "Decurso prazo - cliente"},
+          {13, "Decurso prazo - banco"},
+          {30, "Liquidação no Guichê de Caixa em cheque"}}},
+        {{toRetornoDebitoTarifas},
+         {{1, "01-Tarifa de Extrato de Posição"},
+          {2, "02-Tarifa de Manutenção de Título Vencido"},
+          {3, "03-Tarifa de Sustação"},
+          {4, "04-Tarifa de Protesto"},
+          {5, "05-Tarifa de Outras Instruções"},
+          {6, "06-Tarifa de Outras Ocorrências"},
+          {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
+          {8, "08-Custas de Protesto"},
+          {9, "09-Custas de Sustação de Protesto"},
+          {10, "10-Custas de Cartório Distribuidor"},
+          {11, "11-Custas de Edital"},
+          {12, "12-Tarifa Sobre Devolução de Título Vencido"},
+          {13, "13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
+          {14, "14-Tarifa Sobre Reapresentação Automática"},
+          {15, "15-Tarifa Sobre Rateio de Crédito"},
+          {16, "16-Tarifa Sobre Informações Via Fax"},
+          {17, "17-Tarifa Sobre Prorrogação de Vencimento"},
+          {18, "18-Tarifa Sobre Alteração de Abatimento/Desconto"},
+          {19, "19-Tarifa Sobre Arquivo mensal (Em Ser)"},
+          {20, "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"}}},
+        {{toRetornoRegistroRecusado},
+         {
+             {1, "Codigo do banco invalido"},
+             {2, "Codigo do registro detalhe invalido"},
+             {3, "Codigo do segmento invalido"},
+             {4, "Codigo de movimento nao permitido para carteira"},
+             {5, "Codigo de movimento invalido"},
+             {6, "Tipo/numero de inscricao do cedente invalidos"},
+             {7, "Agencia/conta/DV invalido"},
+             {8, "Nosso numero invalido"},
+             {9, "Nosso numero duplicado"},
+             {10, "Carteira invalida"},
+             {11, "Forma de cadastramento do titulo invalido"},
+             {12, "Tipo de documento invalido"},
+             {13, "Identificacao da emissao do bloqueto invalida"},
+             {14, "Identificacao da distribuicao do bloqueto invalida"},
+             {15, "Caracteristicas da cobranca incompativeis"},
+             {16, "Data de vencimento invalida"},
+             {17, "Data de vencimento anterior a data de emissao"},
+             {18, "Vencimento fora do prazo de operacao"},
+             {19, "Titulo a cargo de Bancos Correspondentes com vencimento inferior XX dias"},
+             {20, "Valor do titulo invalido"},
+             {21, "Especie do titulo invalida"},
+             {22, "Especie nao permitida para a carteira"},
+             {23, "Aceite invalido"},
+             {24, "Data da emissao invalida"},
+             {25, "Data da emissao posterior a data de entrada"},
+             {26, "Codigo de juros de mora invalido"},
+             {27, "Valor/taxa de juros de mora invalido"},
+             {28, "Codigo do desconto invalido"},
+             {29, "Valor do desconto maior ou igual ao valor do titulo "},
+             {30, "Desconto a conceder nao confere"},
+             {31, "Concessao de desconto - ja existe desconto anterior"},
+             {32, "Valor do IOF invalido"},
+             {33, "Valor do abatimento invalido"},
+             {34, "Valor do abatimento maior ou igual ao valor do titulo"},
+             {35, "Abatimento a conceder nao confere"},
+             {36, "Concessao de abatimento - ja existe abatimento anterior"},
+             {37, "Codigo para protesto invalido"},
+             {38, "Prazo para protesto invalido"},
+             {39, "Pedido de protesto nao permitido para o titulo"},
+             {40, "Titulo com ordem de protesto emitida"},
+             {41, "Pedido de cancelamento/sustacao para titulos sem instrucao de protesto"},
+             {42, "Codigo para baixa/devolucao invalido"},
+             {43, "Prazo para baixa/devolucao invalido"},
+             {44, "Codigo da moeda invalido"},
+             {45, "Nome do sacado nao informado"},
+             {46, "Tipo/numero de inscricao do sacado invalidos"},
+             {47, "Endereco do sacado nao informado"},
+             {48, "CEP invalido"},
+             {49, "CEP sem praca de cobranca (nao localizado)"},
+             {50, "CEP referente a um banco correspondente"},
+             {51, "CEP incompativel com a unidade da federacao"},
+             {52, "Unidade da federacao invalida"},
+             {53, "Tipo/numero de inscricao do sacador/avalista invalidos"},
+             {54, "Sacador/avalista nao informado"},
+             {55, "Nosso numero no banco correspondente nao informado"},
+             {56, "Codigo do banco correspondente nao informado"},
+             {57, "Codigo da multa invalido"},
+             {58, "Data da multa invalida"},
+             {59, "Valor/percentual da multa invalido"},
+             {60, "Movimento para titulo nao cadastrado"},
+             {61, "Alteracao da agencia cobradora/DV invalida"},
+             {62, "Tipo de impressao invalido"},
+             {63, "Entrada para titulo ja cadastrado"},
+             {64, "Numero da linha invalido"},
+             {65, "Codigo do banco para debito invalido"},
+             {66, "Agencia/conta/DV para debito invalido"},
+             {67, "Dados para debito incompativel com a identificacao da emissao do bloqueto"},
+             {88, "Arquivo em duplicidade"},
+             {99, "Contrato inexistente"},
+         }},
+    });
+    return tabela;
+}
+
+const TTabelaMotivos& Motivos400Credisis() {
+    static const TTabelaMotivos tabela({
+        {{toRetornoComandoRecusado},
+         {
+             {1, "01-Identificação inválida"},
+             {2, "02-Variação da carteira inválida"},
+             {3, "03-Valor dos juros por um dia inválido"},
+             {4, "04-Valor do desconto inválido"},
+             {5, "05-Espécie de título inválida para carteira/variação"},
+             {6, "06-Espécie de valor invariável inválido"},
+             {7, "07-Prefixo da agência usuária inválido"},
+             {8, "08-Valor do título/apólice inválido"},
+             {9, "09-Data de vencimento inválida"},
+             {10, "10-Fora do prazo/só admissível na carteira"},
+             {11, "11-Inexistência de margem para desconto"},
+             {12, "12-O banco não tem agência na praça do sacado"},
+             {13, "13-Razões cadastrais"},
+             {14,
+              "14-Sacado interligado com o sacador (só admissível em cobrança simples - carteiras 11 e 17)"},
+             {15, "15-Prazo limite para recebimento de título vencido inválido"},
+             {16, "16-Título preenchido de forma irregular"},
+             {17, "17-Título rasurado"},
+             {18, "18-Endereço do sacado não localizado ou incompleto"},
+             {19, "19-Código do cedente inválido"},
+             {20, "20-Nome/endereço do cliente não informado (ECT)"},
+             {21, "21-Carteira inválida"},
+             {22, "22-Quantidade de valor variável inválida"},
+             {23, "23-Faixa nosso número excedida"},
+             {24, "24-Valor do abatimento inválido"},
+             {25, "25-Novo número do título dado pelo cedente inválido (Seu número)"},
+             {26, "26-Valor do IOF de seguro inválido"},
+             {27, "27-Nome do sacado/cedente inválido"},
+             {28, "28-Data do novo vencimento inválida"},
+             {29, "29-Endereço não informado"},
+             {30, "30-Registro de título já liquidado (carteira 17 tipo 4)"},
+             {31, "31-Número do borderô inválido"},
+             {32, "32-Nome da pessoa autorizada inválido"},
+             {33, "33-Nosso número já existente"},
+             {34, "34-Número da prestação do contrato inválido"},
+             {35, "35-Percentual de desconto inválido"},
+             {36, "36-Dias para fichamento de protesto inválido"},
+             {37, "37-Data de emissão do título inválida"},
+             {38, "38-Data do vencimento anterior à data da emissão do título"},
+             {39, "39-Comando de alteração indevido para a carteira"},
+             {40, "40-Tipo de moeda inválido"},
+             {41, "41-Abatimento não permitido"},
+             {42, "42-CEP/UF inválido/não compatíveis (ECT)"},
+             {43, "43-Código de unidade variável incompatível com a data de emissão do título"},
+             {44, "44-Dados para débito ao sacado inválidos"},
+             {45, "45-Carteira/variação encerrada"},
+             {46, "46-Convenio encerrado"},
+             {47, "47-Título tem valor diverso do informado"},
+             {48, "48-Motivo de baixa inválido para a carteira"},
+             {49, "49-Abatimento a cancelar não consta do título"},
+             {50, "50-Comando incompatível com a carteira"},
+             {51, "51-Código do convenente inválido"},
+             {52, "52-Abatimento igual ou maior que o valor do título"},
+             {53, "53-Título já se encontra na situação pretendida"},
+             {54, "54-Título fora do prazo admitido para a conta 1"},
+             {55, "55-Novo vencimento fora dos limites da carteira"},
+             {56, "56-Título não pertence ao convenente"},
+             {57, "57-Variação incompatível com a carteira"},
+             {58, "58-Impossível a transferência para a carteira indicada"},
+             {59, "59-Título vencido em transferência para a carteira 51"},
+             {60, "60-Título com prazo superior a 179 dias em transferência para carteira 51"},
+             {61, "61-Título já foi fichado para protesto"},
+             {62, "62-Alteração da situação de débito inválida para o código de responsabilidade"},
+             {63, "63-DV do nosso número inválido"},
+             {64, "64-Título não passível de débito/baixa - situação anormal"},
+             {65, "65-Título com ordem de não protestar - não pode ser encaminhado a cartório"},
+             {66, "66-Número do documento do sacado (CNPJ/CPF) inválido"},
+             {67, "67-Título/carnê rejeitado"},
+             {68, "68-Código/data/percentual de multa inválido"},
+             {69, "69-Valor/percentual de juros inválido"},
+             {70, "70-Título já se encontra isento de juros"},
+             {71, "71-Código de juros inválido"},
+             {72, "72-Prefixo da agência cobradora inválido"},
+             {73, "73–Numero do controle do participante inválido"},
+             {74, "74–Cliente não cadastrado no CIOPE (desconto/vendor)"},
+             {75, "75–Quantidade de dias do prazo limite para recebimento de título vencido inválida"},
+             {76, "76–Título excluído automaticamente por decurso de prazo CIOPE (desconto/vendor)"},
+             {77, "77–Título vencido transferido para a conta 1 - carteira vinculada"},
+             {80, "80-Nosso número inválido"},
+             {81, "81-Data para concessão do desconto inválida"},
+             {82, "82-CEP do sacado inválido"},
+             {83, "83-Carteira/variação não localizada no cedente"},
+             {84, "84-Título não localizado na existência"},
+             {99, "99-Outros motivos"},
+         }},
+        {{toRetornoLiquidado, toRetornoLiquidadoEmCartorio, toRetornoLiquidadoPorConta,
+          toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro},
+         {{1, "01-Liquidação normal"},
+          {2, "02-Liquidação parcial"},
+          {3, "03-Liquidação por saldo"},
+          {4, "04-Liquidação com cheque a compensar"},
+          {5, "05-Liquidação de título sem registro (carteira 7 tipo 4)"},
+          {7, "07-Liquidação na apresentação"},
+          {9, "09-Liquidação em cartório"}}},
+        {{toRetornoTipoCobrancaAlterado, toRetornoTituloPagoEmCheque},
+         {{0, "00-Transferência de título de cobrança simples para descontada ou vice-versa"},
+          {52, "52-Reembolso de título vendor ou descontado"}}},
+    });
+    return tabela;
+}
+
+// Looked up after the layout's own group, in both layouts; motive 15 of the write-offs
+// reads by layout.
+const TTabelaMotivos& MotivosComunsCredisis() {
+    static const TTabelaMotivos tabela({
+        {{toRetornoBaixaAutomatica, toRetornoBaixaSolicitada, toRetornoDebitoEmConta},
+         {{0, "00-Solicitada pelo cliente"},
+          {14, "14-Protestado"},
+          {18, "18-Por alteração de carteira"},
+          {19, "19-Débito automático"},
+          {31, "31-Liquidado anteriormente"},
+          {32, "32-Habilitado em processo"},
+          {33, "33-Incobrável por nosso intermédio"},
+          {34, "34-Transferido para créditos em liquidação"},
+          {46, "46-Por alteração da variação"},
+          {47, "47-Por alteração da variação"},
+          {51, "51-Acerto"},
+          {90, "90-Baixa automática"}}},
+        {{toRetornoRegistroConfirmado},
+         {{0, "00-Por meio magnético"},
+          {11, "11-Por via convencional"},
+          {16, "16-Por alteração do código do cedente"},
+          {17, "17-Por alteração da variação"},
+          {18, "18-Por alteração de carteira"}}},
+    });
+    return tabela;
+}
+
+} // namespace
+
+TVizeBancoCredisis::TVizeBancoCredisis(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 3;
+    fpNome = u"CrediSIS"_s;
+    fpNumero = 97;
+    fpTamanhoMaximoNossoNum = 6;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 12;
+    fpTamanhoCarteira = 2;
+    fpCodigosMoraAceitos = u"123"_s;
+}
+
+bool TVizeBancoCredisis::EhCNAB240() const {
+    return VIZeBoleto().LayoutRemessa == c240;
+}
+
+bool TVizeBancoCredisis::ConvenioLongo() const {
+    return Cedente().Convenio.trimmed().size() >= 7;
+}
+
+QString TVizeBancoCredisis::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    fpModulo.CalculoPadrao();
+    fpModulo.Documento = ATitulo->NossoNumero();
+    fpModulo.Calcular();
+    const int resto = fpModulo.ModuloFinal;
+    if (resto == 0) return u"1"_s;
+    if (resto == 1) return u"0"_s;
+    return QString::number(11 - resto);
+}
+
+QString TVizeBancoCredisis::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    const int sequencia = InteiroEstrito(OnlyNumber(ATitulo->NossoNumero()));
+    return CampoZ(fpAOwner->Numero(), 3) + CalcularDigitoVerificador(ATitulo) +
+           CampoN(OnlyNumber(c.Agencia()), 4) + CampoN(OnlyNumber(c.Convenio), 6) + CampoZ(sequencia, 6);
+}
+
+QString TVizeBancoCredisis::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+    const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
+                           CampoValor(ATitulo->ValorDocumento(), 10) + u"00000"_s +
+                           MontarCampoNossoNumero(ATitulo);
+    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+}
+
+QString TVizeBancoCredisis::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    bool ok = false;
+    const int conta = c.Conta().trimmed().toInt(&ok);
+    return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + QString::number(ok ? conta : 0) + u'-' +
+           c.ContaDigito;
+}
+
+QString TVizeBancoCredisis::MontarCampoCarteira(TVizeTitulo* ATitulo) {
+    const QString& modalidade = Cedente().Modalidade;
+    return modalidade.isEmpty() ? ATitulo->Carteira() : ATitulo->Carteira() + u'/' + modalidade;
+}
+
+QString TVizeBancoCredisis::MontarNossoNumeroConvenio(TVizeTitulo* ATitulo) {
+    const QString convenio = Cedente().Convenio;
+    const QString nosso = ATitulo->NossoNumero();
+    const QString& carteira = ATitulo->Carteira();
+    const int maximo = CalcularTamMaximoNossoNumero(carteira, nosso);
+    const qsizetype tamanho = convenio.size();
+    if ((carteira == u"16" || carteira == u"18") && tamanho == 6 && maximo == 17) return CampoN(nosso, 17);
+    if (tamanho <= 4) return CampoN(convenio, 4) + PadLeft(nosso, 7, u'0');
+    // The record has 11 places for both: a longer nosso número keeps its last five digits.
+    if (tamanho <= 6) return CampoN(convenio, 6) + (nosso.size() > 5 ? nosso.right(5) : CampoN(nosso, 5));
+    if (tamanho == 7) return CampoN(convenio, 7) + nosso.right(10);
+    return nosso;
+}
+
+QString TVizeBancoCredisis::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
+    return EhCNAB240() ? Ocorrencias240Credisis().TextoDoCodigo(codigo)
+                       : Ocorrencias400Credisis().TextoDoCodigo(codigo);
+}
+
+TVizeTipoOcorrencia TVizeBancoCredisis::CodOcorrenciaToTipo(int CodOcorrencia) {
+    const TTabelaOcorrencias& tabela = EhCNAB240() ? Ocorrencias240Credisis() : Ocorrencias400Credisis();
+    for (int i = 0; i < TipoOcorrenciaCount; ++i) {
+        const auto tipo = TVizeTipoOcorrencia(i);
+        if (tipo == toRetornoRegistroRecusado && !EhCNAB240()) continue; // the extra row maps one way
+        const QString codigo = tabela.Codigo(tipo);
+        if (codigo.toInt() == CodOcorrencia && !(codigo == u"02" && tipo != toRetornoRegistroConfirmado))
+            return tipo;
+    }
+    return toRetornoOutrasOcorrencias;
+}
+
+QString TVizeBancoCredisis::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    if (EhCNAB240()) return Ocorrencias240Credisis().Codigo(TipoOcorrencia);
+    if (TipoOcorrencia == toRetornoRegistroRecusado) return u"03"_s;
+    return Ocorrencias400Credisis().Codigo(TipoOcorrencia);
+}
+
+QString TVizeBancoCredisis::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    QString texto = EhCNAB240() ? Motivos240Credisis().Texto(TipoOcorrencia, CodMotivo)
+                                : Motivos400Credisis().Texto(TipoOcorrencia, CodMotivo);
+    const bool baixa = TipoOcorrencia == toRetornoBaixaAutomatica ||
+                       TipoOcorrencia == toRetornoBaixaSolicitada || TipoOcorrencia == toRetornoDebitoEmConta;
+    if (baixa && CodMotivo == 15) return EhCNAB240() ? u"15-Título Excluído"_s : u"15-Protestado"_s;
+    const QString comum = MotivosComunsCredisis().Texto(TipoOcorrencia, CodMotivo);
+    return comum.isEmpty() ? texto : comum;
+}
+
+QString TVizeBancoCredisis::CodigoMovimento(TVizeTipoOcorrencia TipoOcorrencia) const {
+    if (EhCNAB240()) {
+        switch (TipoOcorrencia) {
+        case toRemessaBaixar:
+            return u"50"_s;
+        case toRemessaCancelarInstrucao:
+            return u"51"_s;
+        case toRemessaAlterarDadosEmissaoBloqueto:
+            return u"31"_s;
+        default:
+            return u"01"_s;
+        }
+    }
+    switch (TipoOcorrencia) {
+    case toRemessaBaixar:
+        return u"02"_s;
+    case toRemessaConcederAbatimento:
+        return u"04"_s;
+    case toRemessaCancelarAbatimento:
+        return u"05"_s;
+    case toRemessaCancelarDesconto:
+        return u"32"_s;
+    case toRemessaAlterarVencimento:
+        return u"06"_s;
+    case toRemessaProtestar:
+        return u"09"_s;
+    case toRemessaCancelarInstrucaoProtestoBaixa:
+    case toRemessaCancelarInstrucaoProtesto:
+        return u"10"_s;
+    case toRemessaDispensarJuros:
+        return u"11"_s;
+    case toRemessaAlterarNomeEnderecoSacado:
+        return u"12"_s;
+    case toRemessaAlterarNumeroControle:
+        return u"08"_s;
+    case toRemessaOutrasOcorrencias:
+        return u"31"_s;
+    case toRemessaAlterarControleParticipante:
+        return u"07"_s;
+    case toRemessaAlterarModalidade:
+        return u"40"_s;
+    default:
+        return u"01"_s;
+    }
+}
+
+} // namespace qelt::collection

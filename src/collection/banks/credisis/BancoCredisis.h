@@ -1,0 +1,59 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// CrediSIS (097): CNAB 400 in two variants chosen by the length of the convênio (up to 6
+// characters, or 7 and more), CNAB 240, their returns, the 20-digit printed nosso número
+// and the bar code built from it.
+class TVizeBancoCredisis : public TVizeBancoClass {
+public:
+    explicit TVizeBancoCredisis(TVizeBanco* AOwner);
+
+    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCarteira(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+    void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    void LerRetorno240(QStringList& ARetorno) override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+
+    // The nosso número of the CNAB 400 detail, prefixed by the convênio.
+    QString MontarNossoNumeroConvenio(TVizeTitulo* ATitulo);
+    void LerRetorno400ConvenioCurto(QStringList& ARetorno);
+    void LerRetorno400ConvenioLongo(QStringList& ARetorno);
+    // The movement code of the remittance for the layout in use.
+    QString CodigoMovimento(TVizeTipoOcorrencia TipoOcorrencia) const;
+
+protected:
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                  const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
+    QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+
+public:
+    void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
+
+private:
+    QList<const TDescricaoRegistro*> DescricoesRegistros240() const;
+    bool EhCNAB240() const;
+    // Whether the trimmed convênio selects the long CNAB 400 variant.
+    bool ConvenioLongo() const;
+};
+
+} // namespace qelt::collection

@@ -1,0 +1,350 @@
+// CrediSIS CNAB 240: file and lot headers, segments P, Q and R, trailers, and the return
+// on the engine's reader.
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+#include "collection/banks/credisis/BancoCredisis.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using F = TFormatoCampo;
+
+std::vector<TCampoCNAB> SegmentoCredisis(const char* segmento, std::initializer_list<TCampoCNAB> resto) {
+    std::vector<TCampoCNAB> campos{{1, 8, F::K, "banco, lote e registro", "09700013"},
+                                   {9, 13, F::N, "sequência"},
+                                   {14, 14, F::K, "segmento", segmento},
+                                   {15, 15, F::B},
+                                   {16, 17, F::A, "movimento"}};
+    campos.insert(campos.end(), resto);
+    return campos;
+}
+
+const TDescricaoRegistro& HeaderArquivoCredisis() {
+    static const TDescricaoRegistro d(u"CrediSIS 240 header de arquivo"_s, 240,
+                                      {{1, 8, F::K, "banco, lote e registro", "09700000"},
+                                       {9, 17, F::B},
+                                       {18, 18, F::A, "tipo de inscrição"},
+                                       {19, 32, F::N, "CNPJ/CPF"},
+                                       {33, 52, F::N, "convênio"},
+                                       {53, 57, F::N, "agência"},
+                                       {58, 58, F::B},
+                                       {59, 70, F::N, "conta"},
+                                       {71, 71, F::E, "dígito da conta"},
+                                       {72, 72, F::B},
+                                       {73, 102, F::A, "nome do cedente"},
+                                       {103, 132, F::K, "nome do banco", "097CENTRALCREDI               "},
+                                       {133, 142, F::B},
+                                       {143, 143, F::K, "remessa", "1"},
+                                       {144, 157, F::A, "data e hora"},
+                                       {158, 163, F::N, "número da remessa"},
+                                       {164, 166, F::K, "versão", "101"},
+                                       {167, 222, F::B},
+                                       {223, 225, F::K, "literal", "CSP"},
+                                       {226, 240, F::B}});
+    return d;
+}
+
+const TDescricaoRegistro& HeaderLoteCredisis() {
+    static const TDescricaoRegistro d(u"CrediSIS 240 header de lote"_s, 240,
+                                      {{1, 11, F::K, "banco, lote, registro e serviço", "09700011R01"},
+                                       {12, 13, F::B},
+                                       {14, 16, F::K, "versão do lote", "060"},
+                                       {17, 17, F::B},
+                                       {18, 18, F::A, "tipo de inscrição"},
+                                       {19, 33, F::N, "CNPJ/CPF"},
+                                       {34, 53, F::N, "convênio"},
+                                       {54, 58, F::N, "agência"},
+                                       {59, 59, F::B},
+                                       {60, 71, F::N, "conta"},
+                                       {72, 72, F::E, "dígito da conta"},
+                                       {73, 73, F::B},
+                                       {74, 103, F::A, "nome do cedente"},
+                                       {104, 183, F::B},
+                                       {184, 191, F::N, "número da remessa"},
+                                       {192, 199, F::A, "data"},
+                                       {200, 240, F::B}});
+    return d;
+}
+
+const TDescricaoRegistro& SegmentoPCredisis() {
+    static const TDescricaoRegistro d(u"CrediSIS 240 segmento P"_s, 240,
+                                      SegmentoCredisis("P", {{18, 22, F::N, "agência"},
+                                                             {23, 23, F::B},
+                                                             {24, 35, F::N, "conta"},
+                                                             {36, 36, F::E, "dígito da conta"},
+                                                             {37, 37, F::B},
+                                                             {38, 57, F::A, "nosso número"},
+                                                             {58, 59, F::K, "carteira e cadastramento", "11"},
+                                                             {60, 60, F::B},
+                                                             {61, 62, F::A, "emissão e distribuição"},
+                                                             {63, 77, F::A, "número do documento"},
+                                                             {78, 85, F::A, "vencimento"},
+                                                             {86, 100, F::N, "valor"},
+                                                             {101, 105, F::N, "agência cobradora"},
+                                                             {106, 106, F::B},
+                                                             {107, 108, F::A, "espécie"},
+                                                             {109, 109, F::A, "aceite"},
+                                                             {110, 117, F::A, "emissão"},
+                                                             {118, 118, F::A, "código dos juros"},
+                                                             {119, 126, F::A, "data dos juros"},
+                                                             {127, 141, F::A, "juros"},
+                                                             {142, 142, F::A, "código do desconto"},
+                                                             {143, 150, F::A, "data do desconto"},
+                                                             {151, 165, F::A, "desconto"},
+                                                             {166, 195, F::B},
+                                                             {196, 220, F::A, "seu número"},
+                                                             {221, 221, F::A, "código de protesto"},
+                                                             {222, 223, F::N, "dias de protesto"},
+                                                             {224, 227, F::B},
+                                                             {228, 229, F::K, "moeda", "09"},
+                                                             {230, 240, F::B}}));
+    return d;
+}
+
+const TDescricaoRegistro& SegmentoQCredisis() {
+    static const TDescricaoRegistro d(
+        u"CrediSIS 240 segmento Q"_s, 240,
+        SegmentoCredisis("Q", {{18, 18, F::A, "tipo do sacado"},
+                               {19, 33, F::N, "CNPJ/CPF do sacado"},
+                               {34, 73, F::A, "nome do sacado"},
+                               {74, 113, F::A, "endereço"},
+                               {114, 128, F::A, "bairro"},
+                               {129, 133, F::N, "CEP"},
+                               {134, 136, F::N, "sufixo do CEP"},
+                               {137, 151, F::A, "cidade"},
+                               {152, 153, F::A, "UF"},
+                               {154, 209, F::B},
+                               {210, 212, F::K, "banco correspondente", "097"},
+                               {213, 232, F::A, "nosso número no correspondente"},
+                               {233, 240, F::B}}));
+    return d;
+}
+
+const TDescricaoRegistro& SegmentoRCredisis() {
+    static const TDescricaoRegistro d(u"CrediSIS 240 segmento R"_s, 240,
+                                      SegmentoCredisis("R", {{18, 18, F::A, "código do desconto 2"},
+                                                             {19, 26, F::A, "data do desconto 2"},
+                                                             {27, 41, F::D, "desconto 2"},
+                                                             {42, 42, F::K, "código do desconto 3", "0"},
+                                                             {43, 65, F::B},
+                                                             {66, 66, F::A, "código da multa"},
+                                                             {67, 74, F::A, "data da multa"},
+                                                             {75, 89, F::A, "multa"},
+                                                             {90, 99, F::B},
+                                                             {100, 139, F::A, "mensagem 3"},
+                                                             {140, 179, F::A, "mensagem 4"},
+                                                             {180, 240, F::B}}));
+    return d;
+}
+
+const TDescricaoRegistro& TrailerLoteCredisis() {
+    static const TDescricaoRegistro d(u"CrediSIS 240 trailer de lote"_s, 240,
+                                      {{1, 8, F::K, "banco, lote e registro", "09700015"},
+                                       {9, 17, F::B},
+                                       {18, 23, F::N, "registros do lote"},
+                                       {24, 29, F::K, "títulos", "000000"},
+                                       {30, 46, F::K, "valor", "00000000000000000"},
+                                       {47, 240, F::B}});
+    return d;
+}
+
+const TDescricaoRegistro& TrailerArquivoCredisis() {
+    static const TDescricaoRegistro d(u"CrediSIS 240 trailer de arquivo"_s, 240,
+                                      {{1, 8, F::K, "banco, lote e registro", "09799999"},
+                                       {9, 17, F::B},
+                                       {18, 23, F::K, "lotes", "000001"},
+                                       {24, 29, F::N, "registros"},
+                                       {30, 240, F::B}});
+    return d;
+}
+
+QString EspecieCredisis240(const QString& especie) {
+    if (especie == u"DMI") return u"03"_s;
+    if (especie == u"DSI") return u"05"_s;
+    if (especie == u"NP") return u"12"_s;
+    if (especie == u"RC") return u"17"_s;
+    if (especie == u"NE") return u"21"_s;
+    if (especie == u"NF") return u"23"_s;
+    return especie;
+}
+
+// The amount in cents in 13 digits and two zeros, or 15 zeros without an amount.
+QString ValorComZeros(double valor) {
+    return valor > 0 ? CampoValor(valor, 13) + u"00"_s : QString(15, u'0');
+}
+
+TLeitura240 LeituraCredisis240() {
+    TLeitura240 l;
+    l.carteira = {58, 1};
+    l.caracTitulo = {};
+    l.motivoZeroConta = true;
+    l.segmentosU = u"U"_s;
+    return l;
+}
+
+} // namespace
+
+QList<const TDescricaoRegistro*> TVizeBancoCredisis::DescricoesRegistros240() const {
+    return {&HeaderArquivoCredisis(), &HeaderLoteCredisis(),  &SegmentoPCredisis(),     &SegmentoQCredisis(),
+            &SegmentoRCredisis(),     &TrailerLoteCredisis(), &TrailerArquivoCredisis()};
+}
+
+QString TVizeBancoCredisis::GerarRegistroHeader240(int NumeroRemessa) {
+    const TVizeCedente& c = Cedente();
+    const QDateTime agora = AgoraBoleto();
+    const QString hoje = FormatarData(agora.date(), u"ddmmyyyy"_s);
+    const QString inscricao = c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
+    TRegistroCNAB arquivo(HeaderArquivoCredisis());
+    arquivo << inscricao << OnlyNumber(c.CNPJCPF()) << c.Convenio << c.Agencia() << OnlyNumber(c.Conta())
+            << c.ContaDigito << TextoSemAcento(c.Nome).toUpper() << hoje + agora.time().toString(u"HHmmss"_s)
+            << NumeroRemessa;
+    TRegistroCNAB lote(HeaderLoteCredisis());
+    lote << inscricao << OnlyNumber(c.CNPJCPF()) << c.Convenio << c.Agencia() << OnlyNumber(c.Conta())
+         << c.ContaDigito << c.Nome << NumeroRemessa << hoje;
+    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+}
+
+QString TVizeBancoCredisis::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const TVizeSacado& s = t.Sacado;
+    const int k = VIZeBoleto().ListadeBoletos().IndexOf(ATitulo);
+    const QString movimento = CodigoMovimento(t.OcorrenciaOriginal.Tipo);
+    t.EspecieDoc = EspecieCredisis240(t.EspecieDoc);
+    const QString nossoNumero = MontarCampoNossoNumero(ATitulo);
+
+    QString emissao;
+    switch (c.ResponEmissao) {
+    case tbCliEmite:
+        emissao = u"22"_s;
+        break;
+    case tbBancoEmite:
+        emissao = u"11"_s;
+        break;
+    case tbBancoReemite:
+        emissao = u"41"_s;
+        break;
+    case tbBancoNaoReemite:
+        emissao = u"52"_s;
+        break;
+    default:
+        emissao = u"22"_s;
+        break; // a slip pre-issued by the bank is the beneficiary's to deliver
+    }
+    const bool juros = t.ValorMoraJuros > 0;
+    const QString dataJuros =
+        juros && t.DataMoraJuros.isValid() ? FormatarData(t.DataMoraJuros, u"ddmmyyyy"_s) : u"00000000"_s;
+    QString codigoDesconto = u"0"_s, dataDesconto = u"00000000"_s;
+    if (t.ValorDesconto > 0) {
+        codigoDesconto = t.DataDesconto.isValid() ? u"1"_s : u"3"_s;
+        if (t.DataDesconto.isValid()) dataDesconto = FormatarData(t.DataDesconto, u"ddmmyyyy"_s);
+    }
+    QString protesto;
+    const bool uteisNeg = t.TipoDiasNegativacao() == diUteis;
+    switch (t.CodigoNegativacao) {
+    case cnProtestarCorrido:
+        protesto = u"1"_s;
+        break;
+    case cnProtestarUteis:
+        protesto = u"2"_s;
+        break;
+    case cnNaoProtestar:
+        protesto = u"3"_s;
+        break;
+    case cnNegativar:
+        protesto = uteisNeg ? u"5"_s : u"4"_s;
+        break;
+    case cnNaoNegativar:
+        protesto = u"6"_s;
+        break;
+    default:
+        if (t.DataNegativacao().isValid())
+            protesto = uteisNeg ? u"5"_s : u"4"_s;
+        else if (t.DataProtesto().isValid())
+            protesto = t.TipoDiasProtesto() == diUteis ? u"2"_s : u"1"_s;
+        else
+            protesto = u"3"_s;
+    }
+    const QDate vencimento = t.Vencimento();
+    const QString diasProtesto = t.DataProtesto().isValid() && t.DataProtesto() > vencimento
+                                     ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2)
+                                     : u"00"_s;
+
+    TRegistroCNAB p(SegmentoPCredisis());
+    p << qint64(3 * k + 1) << movimento << c.Agencia() << c.Conta() << c.ContaDigito << nossoNumero << emissao
+      << t.NumeroDocumento << FormatarData(vencimento, u"ddmmyyyy"_s) << CampoValor(t.ValorDocumento(), 15)
+      << c.Agencia() << t.EspecieDoc << (t.Aceite == atSim ? u"A"_s : u"N"_s)
+      << FormatarData(t.DataDocumento, u"ddmmyyyy"_s) << (juros ? u"1"_s : u"3"_s) << dataJuros
+      << ValorComZeros(t.ValorMoraJuros) << codigoDesconto << dataDesconto << ValorComZeros(t.ValorDesconto)
+      << t.SeuNumero << protesto << diasProtesto;
+
+    const QString cep = OnlyNumber(s.CEP);
+    TRegistroCNAB q(SegmentoQCredisis());
+    q << qint64(3 * k + 2) << movimento << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF)
+      << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << cep.left(5)
+      << cep.mid(5, 3) << s.Cidade << s.UF << nossoNumero;
+
+    const QString codigoDesconto2 = TipoDescontoToString(t.TipoDesconto2);
+    const bool multa = t.PercentualMulta > 0;
+    TRegistroCNAB r(SegmentoRCredisis());
+    r << qint64(3 * k + 3) << movimento << codigoDesconto2
+      << (codigoDesconto2 == u"0" ? u"00000000"_s : FormatarData(t.DataDesconto2, u"ddmmyyyy"_s))
+      << (t.ValorDesconto2 > 0 ? CampoValor(t.ValorDesconto2, 15) : QString()) << (multa ? u"2"_s : u"1"_s)
+      << (multa ? FormatarData(t.DataMulta, u"ddmmyyyy"_s) : QString()) << ValorComZeros(t.PercentualMulta)
+      << t.Instrucao1 << t.Instrucao2;
+    return p.Texto() + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
+}
+
+QString TVizeBancoCredisis::GerarRegistroTrailler240(QStringList& ARemessa) {
+    const qint64 n = ARemessa.size();
+    TRegistroCNAB lote(TrailerLoteCredisis());
+    lote << 3 * n - 1;
+    TRegistroCNAB arquivo(TrailerArquivoCredisis());
+    arquivo << 3 * (n - 1) + 4;
+    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+}
+
+void TVizeBancoCredisis::LerRetorno240(QStringList& ARetorno) {
+    fpLeitura240 = LeituraCredisis240(); // the motive hook reads the layout's own positions
+    LerRetorno240Com(ARetorno, fpLeitura240);
+}
+
+void TVizeBancoCredisis::LerCabecalhoRetorno240(const QStringList& ARetorno) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    TVizeCedente& c = Cedente();
+    const QString& header = ARetorno[0];
+    const QString documento = OnlyNumber(Copy(header, 19, 14));
+    QString convenio = Copy(header, 33, 9);
+    while (convenio.startsWith(u'0'))
+        convenio.remove(0, 1);
+    if (!boleto.LeCedenteRetorno && documento != OnlyNumber(c.CNPJCPF()))
+        throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
+    const TVizePessoaCedente tipo = Copy(header, 18, 1) == u"1" ? pFisica : pJuridica;
+    if (boleto.LeCedenteRetorno) {
+        c.SetTipoInscricao(tipo); // first, so that the document is checked as what it is
+        c.Nome = Copy(header, 73, 30).trimmed();
+        c.SetCNPJCPF(documento);
+        c.Convenio = convenio.trimmed();
+        c.SetAgencia(Copy(header, 53, 5).trimmed());
+        c.AgenciaDigito = Copy(header, 58, 1).trimmed();
+        c.SetConta(Copy(header, 59, 12).trimmed());
+        c.ContaDigito = Copy(header, 71, 1).trimmed();
+    }
+    c.SetTipoInscricao(tipo);
+}
+
+QString TVizeBancoCredisis::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return Copy(ALinha, 52, 6);
+}
+
+void TVizeBancoCredisis::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
+    TVizeBancoClass::DefineRejeicaoComplementoRetorno(ALinha, ATitulo);
+    if (ATitulo->NumeroDocumento.trimmed().isEmpty()) ATitulo->NumeroDocumento = ATitulo->NossoNumero();
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,327 @@
+// CrediSIS CNAB 400: header, detail (type 1 for a convênio of up to 6 characters, type 7
+// for a longer one), fine record, trailer, and both return variants on the engine's reader.
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+#include "collection/banks/credisis/BancoCredisis.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using F = TFormatoCampo;
+
+std::vector<TCampoCNAB> HeaderCredisisCampos() {
+    return {{1, 11, F::K, "registro", "01REMESSA01"},
+            {12, 26, F::K, "serviço", "COBRANCA       "},
+            {27, 30, F::A, "agência"},
+            {31, 31, F::A, "dígito da agência"},
+            {32, 39, F::A, "conta"},
+            {40, 40, F::A, "dígito da conta"},
+            {41, 46, F::N, "convênio (até 6)"},
+            {47, 76, F::A, "nome do cedente"},
+            {77, 79, F::K, "banco", "097"},
+            {80, 94, F::K, "nome do banco", "097CENTRALCRED "},
+            {95, 100, F::A, "data"},
+            {101, 107, F::N, "número da remessa"},
+            {108, 129, F::B},
+            {130, 136, F::D, "convênio (7)"},
+            {137, 394, F::B},
+            {395, 400, F::K, "sequência", "000001"}};
+}
+
+const TDescricaoRegistro& HeaderCredisis() {
+    static const TDescricaoRegistro d(u"CrediSIS 400 header"_s, 400, HeaderCredisisCampos());
+    return d;
+}
+
+// Positions 102-400, the same in both variants.
+const std::initializer_list<TCampoCNAB> kFimDetalheCredisis = {
+    {102, 106, F::A, "característica"},
+    {107, 108, F::A, "carteira"},
+    {109, 110, F::A, "movimento"},
+    {111, 120, F::A, "número do documento"},
+    {121, 126, F::A, "vencimento"},
+    {127, 139, F::N, "valor"},
+    {140, 142, F::K, "banco", "001"},
+    {143, 146, F::K, "agência cobradora", "0000"},
+    {147, 147, F::B},
+    {148, 149, F::N, "espécie"},
+    {150, 150, F::A, "aceite"},
+    {151, 156, F::A, "emissão"},
+    {157, 160, F::A, "instrução"},
+    {161, 173, F::N, "juros"},
+    {174, 179, F::A, "data do desconto"},
+    {180, 192, F::N, "desconto"},
+    {193, 205, F::N, "IOF"},
+    {206, 218, F::N, "abatimento"},
+    {219, 220, F::A, "tipo do sacado"},
+    {221, 234, F::N, "CNPJ/CPF do sacado"},
+    {235, 271, F::A, "nome do sacado"},
+    {272, 274, F::B},
+    {275, 314, F::A, "endereço"},
+    {315, 326, F::A, "bairro"},
+    {327, 334, F::D, "CEP"},
+    {335, 349, F::A, "cidade"},
+    {350, 351, F::A, "UF"},
+    {352, 391, F::A, "mensagem"},
+    {392, 393, F::N, "dias de protesto"},
+    {394, 394, F::B},
+    {395, 400, F::N, "sequência"},
+};
+
+std::vector<TCampoCNAB> DetalheCredisisCampos(bool longo) {
+    std::vector<TCampoCNAB> campos;
+    if (longo)
+        campos = {{1, 1, F::K, "registro", "7"},        {2, 3, F::A, "tipo do cedente"},
+                  {4, 17, F::N, "CNPJ/CPF do cedente"}, {18, 21, F::N, "agência"},
+                  {22, 22, F::A, "dígito da agência"},  {23, 30, F::A, "conta"},
+                  {31, 31, F::A, "dígito da conta"},    {32, 38, F::D, "convênio"},
+                  {39, 63, F::A, "seu número"},         {64, 80, F::N, "nosso número"},
+                  {81, 84, F::K, "zeros", "0000"},      {85, 91, F::B},
+                  {92, 94, F::N, "modalidade"},         {95, 101, F::K, "zeros", "0000000"}};
+    else
+        campos = {{1, 1, F::K, "registro", "1"},
+                  {2, 3, F::A, "tipo do cedente"},
+                  {4, 17, F::N, "CNPJ/CPF do cedente"},
+                  {18, 21, F::N, "agência"},
+                  {22, 22, F::A, "dígito da agência"},
+                  {23, 30, F::A, "conta"},
+                  {31, 31, F::A, "dígito da conta"},
+                  {32, 37, F::D, "convênio"},
+                  {38, 62, F::A, "seu número"},
+                  {63, 73, F::D, "nosso número"},
+                  {74, 74, F::A, "dígito do nosso número"},
+                  {75, 78, F::K, "zeros", "0000"},
+                  {79, 85, F::B},
+                  {86, 88, F::N, "modalidade"},
+                  {89, 101, F::K, "zeros", "0000000000000"}};
+    campos.insert(campos.end(), kFimDetalheCredisis);
+    return campos;
+}
+
+const TDescricaoRegistro& DetalheCredisis(bool longo) {
+    static const TDescricaoRegistro curto(u"CrediSIS 400 detalhe (convênio curto)"_s, 400,
+                                          DetalheCredisisCampos(false));
+    static const TDescricaoRegistro comprido(u"CrediSIS 400 detalhe (convênio longo)"_s, 400,
+                                             DetalheCredisisCampos(true));
+    return longo ? comprido : curto;
+}
+
+const TDescricaoRegistro& MultaCredisis() {
+    static const TDescricaoRegistro d(u"CrediSIS 400 multa"_s, 400,
+                                      {{1, 3, F::K, "registro", "599"},
+                                       {4, 4, F::A, "código da multa"},
+                                       {5, 10, F::A, "data da multa"},
+                                       {11, 22, F::N, "multa"},
+                                       {23, 394, F::B},
+                                       {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+const TDescricaoRegistro& TrailerCredisis() {
+    static const TDescricaoRegistro d(
+        u"CrediSIS 400 trailer"_s, 400,
+        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+QString EspecieCredisis400(const QString& especie) {
+    if (especie == u"DMI") return u"03"_s;
+    if (especie == u"DSI") return u"05"_s;
+    if (especie == u"NP") return u"12"_s;
+    if (especie == u"RC") return u"17"_s;
+    if (especie == u"ME") return u"21"_s;
+    if (especie == u"NF") return u"23"_s;
+    return especie;
+}
+
+TLeitura400 LeituraCredisis400(bool longo) {
+    TLeitura400 l;
+    l.variante = longo ? 7 : 6;
+    l.tiposDetalhe = longo ? u"71"_s : u"1"_s;
+    l.seuNumero = {longo ? 39 : 38, 25};
+    l.carteira = {107, 2};
+    l.dataCredito = {176, 6};
+    l.valorDespesaCobranca = {182, 7};
+    l.valorPago = {};
+    l.liquidacaoBanco = {};
+    l.liquidacaoAgencia = {};
+    l.tamanhoNossoNumero = longo ? 20 : 11;
+    return l;
+}
+
+} // namespace
+
+void TVizeBancoCredisis::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
+    const TVizeCedente& c = Cedente();
+    const QString convenio = c.Convenio.trimmed();
+    const bool longo = ConvenioLongo();
+    TRegistroCNAB registro(HeaderCredisis());
+    registro << c.Agencia().right(4) << c.AgenciaDigito << c.Conta().right(8) << c.ContaDigito
+             << (longo ? u"000000"_s : convenio) << c.Nome << FormatarData(AgoraBoleto().date(), u"ddmmyy"_s)
+             << NumeroRemessa << (longo ? CampoN(convenio, 7) : QString());
+    ARemessa.append(registro.Texto().toUpper());
+}
+
+void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const bool longo = ConvenioLongo();
+
+    const int carteira = InteiroEstrito(t.Carteira());
+    QString nossoNumero, digito;
+    if (carteira == 11 || carteira == 31 || carteira == 51 ||
+        ((carteira == 12 || carteira == 15 || carteira == 17) && c.ResponEmissao != tbCliEmite)) {
+        nossoNumero = QString(20, u'0');
+        digito = u" "_s;
+    } else {
+        nossoNumero = MontarNossoNumeroConvenio(ATitulo);
+        digito = CalcularDigitoVerificador(ATitulo);
+    }
+    QString caracteristica = CampoB(5);
+    if (carteira == 11 || carteira == 17) {
+        switch (c.CaracTitulo) {
+        case tcVinculada:
+            caracteristica = u"02VIN"_s;
+            break;
+        case tcDescontada:
+            caracteristica = u"04DSC"_s;
+            break;
+        case tcVendor:
+            caracteristica = u"08VDR"_s;
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Protest: 3 to 5 days take their own instruction, longer terms instruction 06 with
+    // the days; without a protest date the title gets instruction 07 (no protest).
+    QString instrucao, diasProtesto = u"  "_s;
+    const QString i1 = t.Instrucao1.trimmed();
+    const QString i2 = DoisDigitos(t.Instrucao2.trimmed());
+    const QDate vencimento = t.Vencimento();
+    if (t.DataProtesto().isValid() && t.DataProtesto() > vencimento) {
+        const qint64 dias = vencimento.daysTo(t.DataProtesto());
+        const QString codigo = dias >= 3 && dias <= 5 ? CampoZ(dias, 2) : u"06"_s;
+        if (dias < 3 || dias > 5) diasProtesto = CampoZ(dias, 2);
+        instrucao = (i1.isEmpty() || i1 == codigo) ? codigo + i2 : DoisDigitos(i1) + i2;
+    } else {
+        t.Instrucao1 = u"07"_s;
+        instrucao = u"07"_s + i2;
+    }
+    QString dataDesconto = u"000000"_s;
+    if (t.ValorDesconto > 0)
+        dataDesconto = t.DataDesconto.isValid() && t.DataDesconto > QDate(2000, 1, 1)
+                           ? FormatarData(t.DataDesconto, u"ddmmyy"_s)
+                           : u"777777"_s;
+    const TVizeSacado& s = t.Sacado;
+    const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"00"_s;
+    const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
+
+    TRegistroCNAB registro(DetalheCredisis(longo));
+    registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF()) << c.Agencia()
+             << c.AgenciaDigito << c.Conta().right(8) << c.ContaDigito << c.Convenio.trimmed() << t.SeuNumero
+             << nossoNumero;
+    if (!longo) registro << digito;
+    registro << c.Modalidade.trimmed() << caracteristica << t.Carteira()
+             << CodigoMovimento(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
+             << FormatarData(vencimento, u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+             << EspecieCredisis400(t.EspecieDoc) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
+             << FormatarData(t.DataDocumento, u"ddmmyy"_s) << instrucao << CampoValor(t.ValorMoraJuros, 13)
+             << dataDesconto << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
+             << CampoValor(t.ValorAbatimento, 13) << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+             << s.Logradouro.trimmed() + u", "_s + s.Numero.trimmed() + u", "_s + s.Complemento.trimmed()
+             << s.Bairro.trimmed() << OnlyNumber(s.CEP) << s.Cidade.trimmed() << s.UF << mensagem
+             << diasProtesto << qint64(aRemessa.size() + 1);
+    aRemessa.append(registro.Texto().toUpper());
+
+    const bool multa = t.PercentualMulta > 0;
+    TRegistroCNAB registroMulta(MultaCredisis());
+    registroMulta << (multa ? u"2"_s : u"9"_s)
+                  << (multa ? FormatarData(t.DataMoraJuros, u"ddmmyy"_s) : u"000000"_s)
+                  << CampoValor(t.PercentualMulta, 12) << qint64(aRemessa.size() + 1);
+    aRemessa.append(registroMulta.Texto().toUpper());
+}
+
+void TVizeBancoCredisis::GerarRegistroTrailler400(QStringList& ARemessa) {
+    TRegistroCNAB registro(TrailerCredisis());
+    registro << qint64(ARemessa.size() + 1);
+    ARemessa.append(registro.Texto().toUpper());
+}
+
+void TVizeBancoCredisis::LerRetorno400(QStringList& ARetorno) {
+    if (ConvenioLongo())
+        LerRetorno400ConvenioLongo(ARetorno);
+    else
+        LerRetorno400ConvenioCurto(ARetorno);
+}
+
+// A file read to its end leaves titles with 10-digit nosso números; a failed reading
+// leaves the width as it was.
+void TVizeBancoCredisis::LerRetorno400ConvenioCurto(QStringList& ARetorno) {
+    LerRetorno400Com(ARetorno, LeituraCredisis400(false));
+    fpTamanhoMaximoNossoNum = 10;
+}
+
+void TVizeBancoCredisis::LerRetorno400ConvenioLongo(QStringList& ARetorno) {
+    LerRetorno400Com(ARetorno, LeituraCredisis400(true));
+    fpTamanhoMaximoNossoNum = 10;
+}
+
+void TVizeBancoCredisis::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    TVizeCedente& c = Cedente();
+    const QString& header = ARetorno[0];
+    const QString agencia = Copy(header, 27, 4).trimmed();
+    const QString conta = Copy(header, 32, 8).trimmed();
+    const QString codigo = leitura.variante == 7 ? Copy(header, 150, 7) : Copy(header, 41, 6);
+    boleto.NumeroArquivo = StrToIntDef(Copy(header, 101, 7), 0);
+    boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    ValidarDadosRetorno(agencia, conta);
+    if (boleto.LeCedenteRetorno) {
+        c.Nome = Copy(header, 47, 30).trimmed();
+        c.SetAgencia(agencia);
+        c.AgenciaDigito = Copy(header, 31, 1);
+        c.SetConta(conta);
+        c.ContaDigito = Copy(header, 40, 1);
+        c.CodigoCedente = codigo;
+        c.Convenio = codigo;
+    }
+}
+
+QString TVizeBancoCredisis::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                  const TLeitura400& leitura) {
+    return leitura.variante == 7 ? Copy(ALinha, 71, 10) : Copy(ALinha, 63, 11);
+}
+
+void TVizeBancoCredisis::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                              const TLeitura400& leitura) {
+    TVizeTitulo& t = *ATitulo;
+    const bool longo = leitura.variante == 7;
+    const int codigo = StrToIntDef(Copy(ALinha, 109, 2), 0);
+    if (codigo >= 2 && codigo <= 10) {
+        const QString motivo = longo ? Copy(ALinha, 87, 2) : Copy(ALinha, 81, 2);
+        const int numero = longo ? StrToIntDef(motivo, 0) : InteiroEstrito(motivo);
+        t.MotivoRejeicaoComando.append(motivo);
+        t.DescricaoMotivoRejeicaoComando.append(
+            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, numero));
+    }
+    if ((codigo >= 5 && codigo <= 8) || codigo == 15 || codigo == 46) {
+        t.CodigoLiquidacao = longo ? Copy(ALinha, 109, 2) : QString::number(codigo);
+        t.CodigoLiquidacaoDescricao = TipoOcorrenciaToDescricao(t.OcorrenciaOriginal.Tipo);
+    }
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoCredisis::DescricoesRegistros() const {
+    QList<const TDescricaoRegistro*> lista{&HeaderCredisis(), &DetalheCredisis(false), &DetalheCredisis(true),
+                                           &MultaCredisis(), &TrailerCredisis()};
+    lista.append(DescricoesRegistros240());
+    return lista;
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,270 @@
+// Banco Inter: identity, nosso número (modulo 10), bar code, printed fields, file name and
+// code tables.
+#include "collection/banks/inter/BancoInter.h"
+#include "collection/banks/inter/MotivosInter.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+#include <QDir>
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoInter, cobBancoInter);
+
+namespace {
+
+const TTabelaOcorrencias& OcorrenciasInter() {
+    static const TTabelaOcorrencias tabela(
+        {{
+            {toRetornoRegistroConfirmado, 2},
+            {toRetornoRegistroRecusado, 3},
+            {toRetornoAlteracaoDadosNovaEntrada, 4},
+            {toRetornoAlteracaoDadosBaixa, 5},
+            {toRetornoLiquidado, 6},
+            {toRetornoBaixaSimples, 7},
+            {toRetornoLiquidadoParcialmente, 7},
+            {toRetornoLiquidadoEmCartorio, 8},
+            {toRetornoBaixaPorTerSidoLiquidado, 10},
+            {toRetornoTituloEmSer, 11},
+            {toRetornoAbatimentoConcedido, 12},
+            {toRetornoAbatimentoCancelado, 13},
+            {toRetornoVencimentoAlterado, 14},
+            {toRetornoBaixaRejeitada, 15},
+            {toRetornoInstrucaoRejeitada, 16},
+            {toRetornoAlteracaoDadosRejeitados, 17},
+            {toRetornoCobrancaContratual, 18},
+            {toRetornoRecebimentoInstrucaoProtestar, 19},
+            {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
+            {toRetornoRecebimentoInstrucaoNaoProtestar, 21},
+            {toRetornoEncaminhadoACartorio, 23},
+            {toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, 24},
+            {toRetornoAlegacaoDoSacado, 25},
+            {toRetornoTarifaAvisoCobranca, 26},
+            {toRetornoTarifaExtratoPosicao, 27},
+            {toRetornoTarifaDeRelacaoDasLiquidacoes, 28},
+            {toRetornoTarifaDeManutencaoDeTitulosVencidos, 29},
+            {toRetornoDebitoTarifas, 30},
+            {toRetornoBaixaPorProtesto, 32},
+            {toRetornoCustasProtesto, 33},
+            {toRetornoCustasSustacao, 34},
+            {toRetornoCustasCartorioDistribuidor, 35},
+            {toRetornoCustasEdital, 36},
+            {toRetornoTarifaEmissaoBoletoEnvioDuplicata, 37},
+            {toRetornoTarifaInstrucao, 38},
+            {toRetornoTarifaOcorrencias, 39},
+            {toRetornoTarifaMensalEmissaoBoletoEnvioDuplicata, 40},
+            {toRetornoDebitoMensalTarifasExtradoPosicao, 41},
+            {toRetornoDebitoMensalTarifasOutrasInstrucoes, 42},
+            {toRetornoDebitoMensalTarifasManutencaoTitulosVencidos, 43},
+            {toRetornoDebitoMensalTarifasOutrasOcorrencias, 44},
+            {toRetornoDebitoMensalTarifasProtestos, 45},
+            {toRetornoDebitoMensalTarifasSustacaoProtestos, 46},
+            {toRetornoBaixaTransferenciaParaDesconto, 47},
+            {toRetornoCustasSustacaoJudicial, 48},
+            {toRetornoTarifaMensalRefEntradasBancosCorrespCarteira, 51},
+            {toRetornoTarifaMensalBaixasCarteira, 52},
+            {toRetornoTarifaMensalBaixasBancosCorrespCarteira, 53},
+            {toRetornoTarifaMensalLiquidacoesCarteira, 54},
+            {toRetornoTarifaMensalLiquidacoesBancosCorrespCarteira, 55},
+            {toRetornoCustasIrregularidade, 56},
+            {toRetornoInstrucaoCancelada, 57},
+            {toRetornoBaixaCreditoCCAtravesSispag, 59},
+            {toRetornoEntradaRejeitadaCarne, 60},
+            {toRetornoTarifaEmissaoAvisoMovimentacaoTitulos, 61},
+            {toRetornoDebitoMensalTarifaAvisoMovimentacaoTitulos, 62},
+            {toRetornoTituloSustadoJudicialmente, 63},
+            {toRetornoEntradaConfirmadaRateioCredito, 64},
+            {toRetornoChequePendenteCompensacao, 65},
+            {toRetornoChequeDevolvido, 69},
+            {toRetornoEntradaRegistradaAguardandoAvaliacao, 71},
+            {toRetornoBaixaCreditoCCAtravesSispagSemTituloCorresp, 72},
+            {toRetornoConfirmacaoEntradaCobrancaSimples, 73},
+            {toRetornoInstrucaoNegativacaoExpressaRejeitada, 74},
+            {toRetornoConfRecebimentoInstEntradaNegativacaoExpressa, 75},
+            {toRetornoChequeCompensado, 76},
+            {toRetornoConfRecebimentoInstExclusaoEntradaNegativacaoExpressa, 77},
+            {toRetornoConfRecebimentoInstCancelamentoNegativacaoExpressa, 78},
+            {toRetornoNegativacaoExpressaInformacional, 79},
+            {toRetornoConfEntradaNegativacaoExpressaTarifa, 80},
+            {toRetornoConfCancelamentoNegativacaoExpressaTarifa, 82},
+            {toRetornoConfExclusaoEntradaNegativacaoExpressaPorLiquidacaoTarifa, 83},
+            {toRetornoTarifaPorBoletoAte03EnvioCobrancaAtivaEletronica, 85},
+            {toRetornoTarifaEmailCobrancaAtivaEletronica, 86},
+            {toRetornoTarifaSMSCobrancaAtivaEletronica, 87},
+            {toRetornoTarifaMensalPorBoletoAte03EnvioCobrancaAtivaEletronica, 88},
+            {toRetornoTarifaMensalEmailCobrancaAtivaEletronica, 89},
+            {toRetornoTarifaMensalSMSCobrancaAtivaEletronica, 90},
+            {toRetornoTarifaMensalExclusaoEntradaNegativacaoExpressa, 91},
+            {toRetornoTarifaMensalCancelamentoNegativacaoExpressa, 92},
+            {toRetornoTarifaMensalExclusaoNegativacaoExpressaPorLiquidacao, 93},
+        }},
+        {{
+            {toRetornoRegistroConfirmado, 2},
+            {toRetornoRegistroRecusado, 3},
+            {toRetornoLiquidado, 6},
+            {toRetornoBaixaSimples, 7},
+        }},
+        {{2, "02-Entrada Confirmada"},
+         {3, "03-Entrada Rejeitada"},
+         {6, "06-Liquidação Normal"},
+         {7, "07-Baixa Simples"}},
+        2, toTipoOcorrenciaNenhum);
+    return tabela;
+}
+
+} // namespace
+
+TVizeBancoInter::TVizeBancoInter(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 9;
+    fpNome = u"INTER"_s;
+    fpNumero = 77;
+    fpTamanhoMaximoNossoNum = 11;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 9;
+    fpTamanhoCarteira = 3;
+    fpCodigosMoraAceitos = u"012"_s;
+
+    TLeitura400& l = fpLeitura400;
+    l.seuNumero = {38, 25};
+    l.numeroDocumento = {98, 10};
+    l.ocorrencia = {90, 2};
+    l.dataOcorrencia = {92, 6};
+    l.vencimento = {119, 6};
+    l.valorDocumento = {125, 13};
+    l.valorRecebido = {160, 13};
+    l.carteira = {87, 3};
+    l.dataCredito = {173, 6};
+    for (TPosicao* p : {&l.valorIOF, &l.valorAbatimento, &l.valorDesconto, &l.valorMoraJuros,
+                        &l.valorOutrosCreditos, &l.valorPago, &l.valorDespesaCobranca, &l.valorOutrasDespesas,
+                        &l.liquidacaoBanco, &l.liquidacaoAgencia})
+        *p = {};
+}
+
+QString TVizeBancoInter::GetLocalPagamento() {
+    return u"Pagavel em qualquer banco até o vencimento."_s;
+}
+
+int TVizeBancoInter::CalcularTamMaximoNossoNumero(const QString& Carteira, const QString&, const QString&) {
+    fpTamanhoMaximoNossoNum = Carteira.trimmed() == u"112" ? 11 : 10;
+    return fpTamanhoMaximoNossoNum;
+}
+
+QString TVizeBancoInter::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    const QString nosso = ATitulo->NossoNumero(); // sets the size of this title's carteira
+    fpModulo.CalculoPadrao();
+    fpModulo.FormulaDigito = frModulo10;
+    fpModulo.MultiplicadorInicial = 1;
+    fpModulo.MultiplicadorFinal = 2;
+    fpModulo.MultiplicadorAtual = 2;
+    fpModulo.Documento = Cedente().Agencia() + ATitulo->Carteira() + CampoN(nosso, fpTamanhoMaximoNossoNum);
+    fpModulo.Calcular();
+    return QString::number(fpModulo.DigitoFinal);
+}
+
+QString TVizeBancoInter::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    const QString guardado = ATitulo->NossoNumero(); // sets the size of this title's carteira
+    const QString nosso = CampoN(guardado, fpTamanhoMaximoNossoNum);
+    const bool carteira112 = ATitulo->Carteira().trimmed() == u"112";
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + c.AgenciaDigito + u'/' + ATitulo->Carteira() + u'/' + nosso.left(10) + u'-' +
+           (carteira112 ? nosso.mid(10, 1) : CalcularDigitoVerificador(ATitulo));
+}
+
+QString TVizeBancoInter::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + c.AgenciaDigito + u'/' + c.Conta();
+}
+
+QString TVizeBancoInter::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+    if (StrToInt64Def(ATitulo->NossoNumero(), 0) == 0)
+        throw qelt::Exception(u"Banco "_s + fpNome + u" Nosso Número não Informado"_s);
+    // Only carteira 112 carries an 11-digit nosso número; any other would give a short code.
+    if (ATitulo->Carteira().trimmed() != u"112")
+        throw qelt::Exception(u"Banco "_s + fpNome +
+                              u": código de barras disponível apenas para a carteira 112 "_s +
+                              u"(carteira informada: "_s + ATitulo->Carteira() + u")"_s);
+    const QString nosso = ATitulo->NossoNumero(); // sets the size of this title's carteira
+    const QString campoLivre = Cedente().Agencia() + ATitulo->Carteira() +
+                               CampoN(Cedente().CodigoCedente, 7) + CampoN(nosso, fpTamanhoMaximoNossoNum);
+    if (campoLivre.size() != 25 || OnlyNumber(campoLivre).size() != 25)
+        throw qelt::Exception(u"Banco "_s + fpNome +
+                              u": agência de 4 dígitos e código do beneficiário numérico são necessários "_s +
+                              u"para o código de barras"_s);
+    const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
+                           CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
+    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+}
+
+QString TVizeBancoInter::CalcularNomeArquivoRemessa() {
+    TVizeBoleto& boleto = VIZeBoleto();
+    fNumeroRemessa = boleto.NumeroArquivo;
+    boleto.NomeArqRemessa = u"CI400_001_"_s + CampoZ(fNumeroRemessa, 7) + u".rem"_s;
+    return boleto.DirArqRemessa.isEmpty() ? boleto.NomeArqRemessa
+                                          : QDir(boleto.DirArqRemessa).filePath(boleto.NomeArqRemessa);
+}
+
+QString TVizeBancoInter::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    return OcorrenciasInter().TextoDoCodigo(TipoOcorrenciaToCod(TipoOcorrencia).toInt());
+}
+
+TVizeTipoOcorrencia TVizeBancoInter::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return OcorrenciasInter().Tipo(CodOcorrencia);
+}
+
+QString TVizeBancoInter::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return OcorrenciasInter().Codigo(TipoOcorrencia);
+}
+
+QString TVizeBancoInter::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    return MotivosInter::Descricao(TipoOcorrencia, CodMotivo);
+}
+
+TVizeTipoOcorrencia TVizeBancoInter::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    switch (CodOcorrencia) {
+    case 2:
+        return toRemessaBaixar;
+    case 4:
+        return toRemessaConcederAbatimento;
+    case 5:
+        return toRemessaCancelarAbatimento;
+    case 6:
+        return toRemessaAlterarVencimento;
+    case 7:
+        return toRemessaAlterarUsoEmpresa;
+    case 8:
+        return toRemessaAlterarSeuNumero;
+    case 9:
+        return toRemessaProtestar;
+    case 10:
+        return toRemessaCancelarInstrucaoProtesto;
+    case 11:
+        return toRemessaProtestoFinsFalimentares;
+    case 18:
+        return toRemessaCancelarInstrucaoProtestoBaixa;
+    case 30:
+        return toRemessaExcluirSacadorAvalista;
+    case 31:
+        return toRemessaOutrasAlteracoes;
+    case 34:
+        return toRemessaBaixaporPagtoDiretoCedente;
+    case 35:
+        return toRemessaCancelarInstrucao;
+    case 37:
+        return toRemessaAlterarVencimentoSustarProtesto;
+    case 38:
+        return toRemessaCedenteDiscordaSacado;
+    case 47:
+        return toRemessaCedenteSolicitaDispensaJuros;
+    default:
+        return toRemessaRegistrar;
+    }
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,487 @@
+// Banco Rendimento: identity, nosso número, bar code, code tables, CNAB 400 records and
+// return.
+#include "collection/banks/rendimento/BancoRendimento.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoRendimento, cobBancoRendimento);
+
+namespace {
+
+using F = TFormatoCampo;
+
+const TTabelaOcorrencias& OcorrenciasRendimento() {
+    static const TTabelaOcorrencias tabela({{
+                                               {toRetornoRegistroConfirmado, 2},
+                                               {toRetornoRegistroRecusado, 3},
+                                               {toRetornoLiquidado, 6},
+                                               {toRetornoLiquidadoParcialmente, 7},
+                                               {toRetornoBaixaAutomatica, 9},
+                                               {toRetornoBaixadoInstAgencia, 10},
+                                               {toRetornoTituloEmSer, 11},
+                                               {toRetornoAbatimentoConcedido, 12},
+                                               {toRetornoAbatimentoCancelado, 13},
+                                               {toRetornoVencimentoAlterado, 14},
+                                               {toRetornoLiquidadoEmCartorio, 15},
+                                               {toRetornoBaixadoFrancoPagamento, 16},
+                                               {toRetornoRecebimentoInstrucaoProtestar, 19},
+                                               {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
+                                               {toRetornoEncaminhadoACartorio, 23},
+                                               {toRetornoBaixaPorProtesto, 40},
+                                               {toRetornoLiquidadoAposBaixaOuNaoRegistro, 41},
+                                               {toRetornoRetiradoDeCartorio, 42},
+                                               {toRetornoDespesasProtesto, 43},
+                                           }},
+                                           {{
+                                               {toRetornoRegistroConfirmado, 2},
+                                               {toRetornoRegistroRecusado, 3},
+                                               {toRetornoLiquidado, 6},
+                                               {toRetornoLiquidadoParcialmente, 7},
+                                               {toRetornoBaixaAutomatica, 9},
+                                               {toRetornoBaixadoInstAgencia, 10},
+                                               {toRetornoTituloEmSer, 11},
+                                               {toRetornoAbatimentoConcedido, 12},
+                                               {toRetornoAbatimentoCancelado, 13},
+                                               {toRetornoVencimentoAlterado, 14},
+                                               {toRetornoLiquidadoEmCartorio, 15},
+                                               {toRetornoBaixadoFrancoPagamento, 16},
+                                               {toRetornoRecebimentoInstrucaoProtestar, 19},
+                                               {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
+                                               {toRetornoEncaminhadoACartorio, 23},
+                                               {toRetornoBaixaPorProtesto, 40},
+                                               {toRetornoLiquidadoAposBaixaOuNaoRegistro, 41},
+                                               {toRetornoRetiradoDeCartorio, 42},
+                                               {toRetornoDespesasProtesto, 43},
+                                           }},
+                                           {{2, "02-Entrada Confirmada"},
+                                            {3, "03-Entrada Rejeitada"},
+                                            {6, "06-Liquidacao Normal"},
+                                            {9, "09-Baixa Automática"},
+                                            {10, "10-Baixa por ter sido liquidado"},
+                                            {12, "12-Confirma Abatimento"},
+                                            {13, "13-Abatimento Cancelado"},
+                                            {14, "14-Vencimento Alterado"},
+                                            {15, "15-Baixa Rejeitada"},
+                                            {16, "16-Instrução Rejeitada"},
+                                            {19, "19-Confirma Recebimento de Ordem de Protesto"},
+                                            {20, "20-Confirma Recebimento de Ordem de Sustação"},
+                                            {23, "23-Título enviado para cartório"},
+                                            {40, "40-Tarifa de Entrada (debitada na Liquidação) "},
+                                            {43, "43-Baixado por ter sido protestado"}},
+                                           2, toRetornoOutrasOcorrencias);
+    return tabela;
+}
+
+const TTabelaMotivos& MotivosRendimento() {
+    static const TTabelaMotivos tabela({
+        {{toRetornoRegistroRecusado},
+         {
+             {3, "03-CEP inválido – Não temos cobrador – Cobrador não Localizado"},
+             {4, "04-Sigla do Estado inválida"},
+             {5, "05-Data de Vencimento inválida ou fora do prazo mínimo"},
+             {6, "06-Código do Banco inválido"},
+             {8, "08-Nome do sacado não informado"},
+             {10, "10-Logradouro não informado"},
+             {14, "14-Registro em duplicidade"},
+             {19, "19-Data de desconto inválida ou maior que a data de vencimento"},
+             {20, "20-Valor de IOF não numérico"},
+             {21, "21-Movimento para título não cadastrado no sistema"},
+             {22, "22-Valor de desconto + abatimento maior que o valor do título"},
+             {25, "25-CNPJ ou CPF do sacado inválido (aceito com restrições)"},
+             {26, "26-Espécie de documento inválida"},
+             {27, "27-Data de emissão do título inválida"},
+             {28, "28-Seu número não informado"},
+             {29, "29-CEP é igual a espaço ou zeros; ou não numérico"},
+             {30, "30-Valor do título não numérico ou inválido"},
+             {36, "36-Valor de permanência (mora) não numérico"},
+             {37, "37-Valor de permanência inconsistente, pois, dentro de um mês, será maior que o valor do "
+                  "título"},
+             {38, "38-Valor de desconto/abatimento não numérico ou inválido"},
+             {39, "39-Valor de abatimento não numérico"},
+             {42, "42-Título já existente em nossos registros. Nosso número não aceito"},
+             {43, "43-Título enviado em duplicidade nesse movimento"},
+             {44, "44-Título zerado ou em branco; ou não numérico na remessa"},
+             {46, "46-Título enviado fora da faixa de Nosso Número, estipulada para o cliente."},
+             {51, "51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
+             {52, "52-Sacador/Avalista não informado"},
+             {53, "53-Prazo de vencimento do título excede ao da contratação"},
+             {54, "54-Banco informado não é nosso correspondente 140-142"},
+             {55,
+              "55-Banco correspondente informado não cobra este CEP ou não possui faixas de CEP cadastradas"},
+             {56, "56-Nosso número no correspondente não foi informado"},
+             {57, "57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou "
+                  "prazo para protesto inválido."},
+             {58, "58-Entradas Rejeitadas – Reprovado no Represamento para Análise"},
+             {60, "60-CNPJ/CPF do sacado inválido – título recusado"},
+             {87, "87-Excede Prazo máximo entre emissão e vencimento"},
+         }},
+        {{toRetornoBaixadoFrancoPagamento},
+         {
+             {4, "04-Data de vencimento não numérica ou inválida"},
+             {5, "05-Data de Vencimento inválida ou fora do prazo mínimo"},
+             {14, "14-Registro em duplicidade"},
+             {19, "19-Data de desconto inválida ou maior que a data de vencimento"},
+             {20, "20-Campo livre não informado"},
+             {21, "21-Título não registrado no sistema"},
+             {22, "22-Título baixado ou liquidado"},
+             {26, "26-Espécie de documento inválida"},
+             {27, "27-Instrução não aceita, por não ter sido emitida ordem de protesto ao cartório"},
+             {28, "28-Título tem instrução de cartório ativa"},
+             {29, "29-Título não tem instrução de carteira ativa"},
+             {30, "30-Existe instrução de não protestar, ativa para o título"},
+             {36, "36-Valor de permanência (mora) não numérico"},
+             {37, "37-Título Descontado – Instrução não permitida para a carteira"},
+             {38, "Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + "
+                  "multa"},
+             {39, "39-Título em cartório"},
+             {40, "40-Instrução recusada – Reprovado no Represamento para Análise"},
+             {44, "44-Título zerado ou em branco; ou não numérico na remessa"},
+             {51, "51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
+             {53, "53-Prazo de vencimento do título excede ao da contratação"},
+             {57, "57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou "
+                  "prazo para protesto inválido."},
+             {99, "99-Ocorrência desconhecida na remessa"},
+         }},
+        {{toRetornoLiquidadoEmCartorio},
+         {{5, "05-Solicitação de baixa para título já baixado ou liquidado"},
+          {6, "06-Solicitação de baixa para título não registrado no sistema"},
+          {8, "08-Solicitação de baixa para título em float"}}},
+    });
+    return tabela;
+}
+
+const TDescricaoRegistro& HeaderRendimento() {
+    static const TDescricaoRegistro d(u"Rendimento 400 header"_s, 400,
+                                      {{1, 11, F::K, "registro", "01REMESSA01"},
+                                       {12, 26, F::K, "serviço", "COBRANCA       "},
+                                       {27, 40, F::N, "código do cedente"},
+                                       {41, 46, F::B},
+                                       {47, 76, F::A, "nome do cedente"},
+                                       {77, 79, F::K, "banco", "633"},
+                                       {80, 94, F::A, "nome do banco"},
+                                       {95, 100, F::A, "data"},
+                                       {101, 394, F::B},
+                                       {395, 400, F::K, "sequência", "000001"}});
+    return d;
+}
+
+const TDescricaoRegistro& DetalheRendimento() {
+    static const TDescricaoRegistro d(u"Rendimento 400 detalhe"_s, 400,
+                                      {{1, 1, F::K, "registro", "1"},
+                                       {2, 3, F::A, "tipo do sacado"},
+                                       {4, 17, F::N, "CNPJ/CPF do cedente"},
+                                       {18, 31, F::N, "código do cedente"},
+                                       {32, 62, F::B},
+                                       {63, 73, F::K, "nosso número", "00000000000"},
+                                       {74, 89, F::B},
+                                       {90, 90, F::A, "código da multa"},
+                                       {91, 103, F::N, "multa"},
+                                       {104, 105, F::K, "moeda", "01"},
+                                       {106, 107, F::B},
+                                       {108, 108, F::A, "característica"},
+                                       {109, 110, F::A, "comando"},
+                                       {111, 119, F::A, "número do documento"},
+                                       {120, 120, F::B},
+                                       {121, 126, F::A, "vencimento"},
+                                       {127, 139, F::N, "valor"},
+                                       {140, 142, F::K, "banco", "633"},
+                                       {143, 147, F::K, "agência", "00000"},
+                                       {148, 149, F::A, "espécie"},
+                                       {150, 150, F::K, "aceite", "N"},
+                                       {151, 156, F::A, "emissão"},
+                                       {157, 160, F::K, "instruções", "0000"},
+                                       {161, 173, F::N, "mora"},
+                                       {174, 179, F::A, "data do desconto"},
+                                       {180, 192, F::N, "desconto"},
+                                       {193, 205, F::N, "IOF"},
+                                       {206, 218, F::N, "abatimento"},
+                                       {219, 220, F::A, "tipo do sacado"},
+                                       {221, 234, F::N, "CNPJ/CPF do sacado"},
+                                       {235, 274, F::A, "nome do sacado"},
+                                       {275, 314, F::A, "endereço"},
+                                       {315, 326, F::A, "bairro"},
+                                       {327, 334, F::A, "CEP"},
+                                       {335, 349, F::A, "cidade"},
+                                       {350, 351, F::A, "UF"},
+                                       {352, 381, F::A, "avalista"},
+                                       {382, 391, F::B},
+                                       {392, 393, F::N, "dias de protesto"},
+                                       {394, 400, F::N, "sequência"}});
+    return d;
+}
+
+const TDescricaoRegistro& MensagemRendimento() {
+    static const TDescricaoRegistro d(u"Rendimento 400 mensagens"_s, 400,
+                                      {{1, 2, F::K, "registro", "20"},
+                                       {3, 82, F::A, "mensagem 1"},
+                                       {83, 162, F::A, "mensagem 2"},
+                                       {163, 242, F::A, "mensagem 3"},
+                                       {243, 322, F::A, "mensagem 4"},
+                                       {323, 394, F::B},
+                                       {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+const TDescricaoRegistro& TrailerRendimento() {
+    static const TDescricaoRegistro d(
+        u"Rendimento 400 trailer"_s, 400,
+        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+QString ComandoRendimento(TVizeTipoOcorrencia tipo) {
+    switch (tipo) {
+    case toRemessaBaixar:
+        return u"02"_s;
+    case toRemessaProtestoFinsFalimentares:
+        return u"03"_s;
+    case toRemessaConcederAbatimento:
+        return u"04"_s;
+    case toRemessaCancelarAbatimento:
+        return u"05"_s;
+    case toRemessaAlterarVencimento:
+        return u"06"_s;
+    case toRemessaAlterarControleParticipante:
+        return u"07"_s;
+    case toRemessaAlterarNumeroControle:
+        return u"08"_s;
+    case toRemessaProtestar:
+        return u"09"_s;
+    case toRemessaCancelarInstrucaoProtestoBaixa:
+        return u"18"_s;
+    case toRemessaCancelarInstrucaoProtesto:
+        return u"19"_s;
+    case toRemessaAlterarValorTitulo:
+        return u"20"_s;
+    case toRemessaTransferenciaCarteira:
+        return u"23"_s;
+    case toRemessaDevTransferenciaCarteira:
+        return u"24"_s;
+    case toRemessaOutrasOcorrencias:
+        return u"31"_s;
+    default:
+        return u"01"_s;
+    }
+}
+
+QString EspecieRendimento(const QString& especie) {
+    const QString e = especie.trimmed();
+    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
+                                               {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
+    for (const auto& par : kEspecies)
+        if (e == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
+    return e;
+}
+
+} // namespace
+
+TVizeBancoRendimento::TVizeBancoRendimento(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 2;
+    fpNome = u"RENDIMENTO"_s;
+    fpNumero = 633;
+    fpTamanhoMaximoNossoNum = 11;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 7;
+    fpTamanhoCarteira = 2;
+
+    TLeitura400& l = fpLeitura400;
+    l.carteira = {108, 1};
+    l.vencimento = {};
+    l.valorPago = {};
+    l.valorOutrasDespesas = {};
+    l.liquidacaoBanco = {};
+    l.liquidacaoAgencia = {};
+}
+
+QString TVizeBancoRendimento::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    fpModulo.CalculoPadrao();
+    fpModulo.MultiplicadorFinal = 7;
+    fpModulo.Documento = ATitulo->Carteira() + ATitulo->NossoNumero();
+    fpModulo.Calcular();
+    const int resto = fpModulo.ModuloFinal;
+    if (resto == 0) return u"0"_s;
+    if (resto == 1) return u"P"_s;
+    return QString::number(11 - resto);
+}
+
+QString TVizeBancoRendimento::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+    const QString codigo = u"6339"_s + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
+                           CampoValor(ATitulo->ValorDocumento(), 10) +
+                           CampoN(OnlyNumber(Cedente().Agencia()), fpTamanhoAgencia) + ATitulo->Carteira() +
+                           ATitulo->NossoNumero() + CampoN(Cedente().Conta().right(7), 7) + u'0';
+    return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
+}
+
+QString TVizeBancoRendimento::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return ATitulo->Carteira() + u'/' + ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoRendimento::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + c.Conta() + u'-' + c.ContaDigito;
+}
+
+QString TVizeBancoRendimento::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    return OcorrenciasRendimento().Descricao(TipoOcorrencia);
+}
+
+TVizeTipoOcorrencia TVizeBancoRendimento::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return OcorrenciasRendimento().Tipo(CodOcorrencia);
+}
+
+QString TVizeBancoRendimento::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return OcorrenciasRendimento().Codigo(TipoOcorrencia);
+}
+
+QString TVizeBancoRendimento::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                                           int CodMotivo) {
+    const TTabelaMotivos& motivos = MotivosRendimento();
+    if (!motivos.Trata(TipoOcorrencia)) return {};
+    const QString texto = motivos.Texto(TipoOcorrencia, CodMotivo);
+    return texto.isEmpty() ? CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s : texto;
+}
+
+TVizeTipoOcorrencia TVizeBancoRendimento::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    switch (CodOcorrencia) {
+    case 2:
+        return toRemessaBaixar;
+    case 4:
+        return toRemessaConcederAbatimento;
+    case 5:
+        return toRemessaCancelarAbatimento;
+    case 6:
+        return toRemessaAlterarVencimento;
+    case 7:
+        return toRemessaAlterarControleParticipante;
+    case 8:
+        return toRemessaAlterarNumeroControle;
+    case 9:
+        return toRemessaProtestar;
+    case 10:
+        return toRemessaNaoProtestar;
+    case 18:
+        return toRemessaCancelarInstrucaoProtestoBaixa;
+    case 47:
+        return toRemessaAlterarValorTitulo;
+    default:
+        return toRemessaRegistrar;
+    }
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoRendimento::DescricoesRegistros() const {
+    return {&HeaderRendimento(), &DetalheRendimento(), &MensagemRendimento(), &TrailerRendimento()};
+}
+
+void TVizeBancoRendimento::GerarRegistroHeader400(int, QStringList& ARemessa) {
+    TRegistroCNAB registro(HeaderRendimento());
+    registro << Cedente().CodigoCedente << Cedente().Nome << fpNome
+             << FormatarData(AgoraBoleto().date(), u"ddmmyy"_s);
+    ARemessa.append(MaiusculasAZ(registro.Texto()));
+}
+
+void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const TVizeSacado& s = t.Sacado;
+    const QString inscricao = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"04"_s;
+    double multa = t.PercentualMulta;
+    if (t.MultaValorFixo) multa = t.ValorDocumento() > 0 ? t.PercentualMulta / t.ValorDocumento() * 100 : 0;
+    const QDate vencimento = t.Vencimento();
+    const QString diasProtesto = t.DataProtesto().isValid() && t.DataProtesto() > vencimento
+                                     ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2)
+                                     : u"00"_s;
+    // Other kinds of title are written as simple ones, so the record keeps its width.
+    const QString carac = t.CaracTitulo == tcVinculada ? u"2"_s : u"1"_s;
+
+    TRegistroCNAB registro(DetalheRendimento());
+    registro << inscricao << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
+             << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(multa * 10000) << carac
+             << ComandoRendimento(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
+             << FormatarData(vencimento, u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+             << EspecieRendimento(t.EspecieDoc) << FormatarData(t.DataDocumento, u"ddmmyy"_s)
+             << CampoValor(t.ValorMoraJuros, 13)
+             << (t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1)
+                     ? FormatarData(t.DataDesconto, u"ddmmyy"_s)
+                     : u"000000"_s)
+             << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
+             << CampoValor(t.ValorAbatimento, 13) << inscricao << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+             << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << s.CEP << s.Cidade << s.UF
+             << s.SacadoAvalista.NomeAvalista << diasProtesto << qint64(aRemessa.size() + 1);
+    const qsizetype antes = aRemessa.size();
+    aRemessa.append(MaiusculasAZ(registro.Texto()));
+
+    // Every message line goes out: the record starts with the first one.
+    const QStringList& m = t.Mensagem;
+    if (!m.isEmpty()) {
+        TRegistroCNAB mensagem(MensagemRendimento());
+        mensagem << m.value(0) << m.value(1) << m.value(2) << m.value(3) << qint64(antes + 2);
+        aRemessa.append(MaiusculasAZ(mensagem.Texto()));
+    }
+}
+
+void TVizeBancoRendimento::GerarRegistroTrailler400(QStringList& ARemessa) {
+    TRegistroCNAB registro(TrailerRendimento());
+    registro << qint64(ARemessa.size() + 1);
+    ARemessa.append(MaiusculasAZ(registro.Texto()));
+}
+
+void TVizeBancoRendimento::LerRetorno400(QStringList& ARetorno) {
+    if (StrToIntDef(Copy(ARetorno.value(0), 77, 3), -1) != fpNumero)
+        throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u" não é um arquivo de retorno do "_s + fpNome);
+    TVizeBancoClass::LerRetorno400(ARetorno);
+}
+
+void TVizeBancoRendimento::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    TVizeCedente& c = Cedente();
+    const QString& header = ARetorno[0];
+    const QString codigoEmpresa = Copy(header, 27, 20).trimmed();
+    const QString nome = Copy(header, 47, 30).trimmed();
+    const QString agencia = Copy(header, 27, fpTamanhoAgencia).trimmed();
+    const QString conta = Copy(header, 31, fpTamanhoConta).trimmed();
+    boleto.NumeroArquivo = StrToIntDef(Copy(header, 109, 5), 0);
+    boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    const QString detalhe = ARetorno.value(1);
+    const bool cpf = StrToIntDef(Copy(detalhe, 2, 2), 0) == 1;
+    const QString documento = cpf ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
+    if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(c.CodigoCedente, 14))
+        throw qelt::Exception(u"Código da Empresa do arquivo inválido."_s);
+    c.SetTipoInscricao(cpf ? pFisica : pJuridica);
+    if (boleto.LeCedenteRetorno) {
+        c.SetCNPJCPF(documento);
+        c.CodigoCedente = codigoEmpresa;
+        c.Nome = nome;
+        c.SetAgencia(agencia);
+        c.SetConta(conta);
+    }
+}
+
+QString TVizeBancoRendimento::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
+    return Copy(ALinha, 63, 9);
+}
+
+void TVizeBancoRendimento::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                                const TLeitura400&) {
+    TVizeTitulo& t = *ATitulo;
+    t.NumeroDocumento = t.NumeroDocumento.trimmed();
+    const QString motivo = Copy(ALinha, 378, 8);
+    const qint64 codigo = StrToInt64Def(motivo, 0);
+    if (codigo > 0) {
+        t.MotivoRejeicaoComando.append(motivo);
+        t.DescricaoMotivoRejeicaoComando.append(
+            CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, int(codigo)));
+    }
+    // A due date beginning "00" leaves the title's date as it was.
+    if (Copy(ALinha, 147, 2) != u"00") t.SetVencimento(DataDDMMYY(Copy(ALinha, 147, 6)));
+}
+
+} // namespace qelt::collection

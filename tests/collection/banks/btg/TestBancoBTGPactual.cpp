@@ -1,0 +1,137 @@
+// BTG Pactual: the CNAB 240 remittance against the reference built from the published
+// positions, the published bar code, the counters of a file, the tables and the outside return.
+#include "PreparoCodigoBarras.h"
+#include "collection/banks/btg/BancoBTGPactual.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace qelt::test::boleto {
+namespace {
+
+void PrepararBTG(TVizeBoleto& boleto) {
+    boleto.Banco().SetTipoCobranca(cobBTGPactual);
+    boleto.LayoutRemessa = c240;
+    PreencherCedentePadrao(boleto);
+    PreencherTitulosPadrao(
+        boleto, [](TVizeTitulo& t, int) { t.SetCarteira(u"1"_qs); },
+        [](TVizeTitulo& t, int) { t.SetCarteira(u"1"_qs); });
+}
+
+const TRegistroPreparoCodigoBarras preparoBTG(cobBTGPactual, PrepararBTG);
+
+TEST(BancoBTGPactual, RemittanceMatchesThePublishedPositions) {
+    TVizeBoleto boleto;
+    PrepararBTG(boleto);
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/btg/golden/btg240.rem");
+    // The same layout object writes the same file again: the counts start over.
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/btg/golden/btg240.rem");
+}
+
+TEST(BancoBTGPactual, CountsStartAtZeroAfterAFailedRemittance) {
+    TVizeBoleto boleto;
+    PrepararBTG(boleto);
+    TVizeBancoClass& layout = *boleto.Banco().BancoClass();
+    layout.GerarRegistroHeader240(1);
+    layout.GerarRegistroTransacao240(boleto.ListadeBoletos()[0]); // abandoned before its trailer
+    const QStringList linhas = GerarLinhasRemessaFixas(boleto);
+    EXPECT_EQ(linhas[2].mid(8, 5), u"00001");
+    EXPECT_EQ(linhas[linhas.size() - 2].mid(17, 6), u"000010");
+    EXPECT_EQ(linhas[linhas.size() - 2].mid(29, 17), u"00000000000259557");
+}
+
+TEST(BancoBTGPactual, AnotherInscriptionKindIsBlankAtItsWidth) {
+    TVizeBoleto boleto;
+    PrepararBTG(boleto);
+    boleto.Cedente().SetTipoInscricao(pOutras);
+    const QStringList linhas = GerarLinhasRemessaFixas(boleto);
+    EXPECT_EQ(linhas[0].size(), 240);
+    EXPECT_EQ(linhas[0].mid(17, 1), u" ");
+    EXPECT_EQ(linhas[1].mid(17, 1), u" ");
+}
+
+TEST(BancoBTGPactual, SegmentSHoldsMessagesThreeToSeven) {
+    TVizeBoleto boleto;
+    PrepararBTG(boleto);
+    TVizeTitulo& t = *boleto.ListadeBoletos()[0];
+    t.Mensagem = QStringList{u"um"_qs, u"dois"_qs, u"três"_qs};
+    t.EspecieDoc = u"dmi"_qs;
+    t.SetCodigoMora(u"1"_qs);
+    const QStringList linhas = GerarLinhasRemessaFixas(boleto);
+    EXPECT_EQ(linhas[2].mid(106, 2), u"03");
+    EXPECT_EQ(linhas[4].mid(13, 1), u"R");
+    EXPECT_EQ(linhas[4].mid(65, 24), u"000000000000000000000000"); // no fine: code 0, zeros
+    EXPECT_EQ(linhas[5].mid(13, 5), u"S 012");
+    EXPECT_EQ(linhas[5].mid(18, 200), u"três"_qs + QString(196, u' '));
+    for (const QString& l : linhas)
+        EXPECT_EQ(l.size(), 240);
+}
+
+TEST(BancoBTGPactual, PublishedBarCodeAndNossoNumero) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBTGPactual);
+    PreencherCedentePadrao(boleto);
+    boleto.Cedente().SetAgencia(u"0050"_qs);
+    boleto.Cedente().SetConta(u"0388685"_qs);
+    TVizeTitulo& t = *boleto.CriarTituloNaLista();
+    t.SetCarteira(u"1"_qs);
+    t.SetNossoNumero(u"6380"_qs);
+    t.SetVencimento(QDate(2021, 12, 11));
+    t.SetValorDocumento(200.00);
+    const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+    EXPECT_EQ(codigo, u"20895883100000200000050010000000638003886850");
+    EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(codigo, &t),
+              u"20890.05009 10000.000637 80038.868503 5 88310000020000");
+    EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), u"001/00000006380-4");
+    // Remainder 1 gives P; a carteira that is not a number has no nosso número to print.
+    t.SetNossoNumero(u"7"_qs);
+    const QString digito = boleto.Banco().CalcularDigitoVerificador(&t);
+    EXPECT_TRUE(digito.size() == 1);
+    t.SetCarteira(u"AB"_qs);
+    EXPECT_THROW(boleto.Banco().MontarCampoNossoNumero(&t), qelt::Exception);
+}
+
+TEST(BancoBTGPactual, CodeTablesAndRefusedCNAB400) {
+    TVizeBoleto boleto;
+    PrepararBTG(boleto);
+    TVizeBanco& b = boleto.Banco();
+    EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoOutrasOcorrencias), u"");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"");
+    EXPECT_EQ(b.CodOcorrenciaToTipo(0), toTipoOcorrenciaNenhum);
+    EXPECT_EQ(b.CodOcorrenciaToTipo(62), toRetornoTituloSustadoJudicialmente);
+    EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoTituloSustadoJudicialmente), u"63");
+    EXPECT_EQ(b.CodOcorrenciaToTipo(99), toRetornoOutrasOcorrencias);
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoLiquidado), u"06 – Liquidação");
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 90), u"XX-Outros motivos");
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 1), u"01-Código do Banco Inválido");
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 20), u"");
+    boleto.LayoutRemessa = c400;
+    try {
+        GerarLinhasRemessaFixas(boleto);
+        FAIL() << "a CNAB 400 remittance";
+    } catch (const qelt::Exception& e) {
+        EXPECT_EQ(e.Message(), u"Não permitido para o layout CNAB400 deste banco.");
+    }
+}
+
+TEST(BancoBTGPactual, OutsideReturnReadsItsTitles) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBTGPactual);
+    boleto.LeCedenteRetorno = true;
+    QFile arquivo(SharedFile(u"oracles/banks/files/laravel-boleto/cnab240/btg.ret"_qs));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    boleto.LerRetorno(&arquivo);
+    ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
+    const TVizeTitulo& entrada = *boleto.ListadeBoletos()[0];
+    const TVizeTitulo& pago = *boleto.ListadeBoletos()[1];
+    EXPECT_EQ(entrada.OcorrenciaOriginal.Tipo, toRetornoRegistroConfirmado);
+    EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(entrada.Vencimento(), QDate(2021, 6, 15));
+    EXPECT_DOUBLE_EQ(entrada.ValorDocumento(), 800.00);
+    EXPECT_DOUBLE_EQ(pago.ValorRecebido, 800.00);
+    EXPECT_EQ(pago.DataOcorrencia, QDate(2021, 6, 15));
+    EXPECT_EQ(boleto.Cedente().Nome, u"EMPRESA CEDENTE");
+}
+
+} // namespace
+} // namespace qelt::test::boleto
