@@ -44,8 +44,9 @@ template <typename TLayout> struct TRegistroBanco {
 #define QELT_REGISTRAR_BANCO_CAT2(a, b) a##b
 #define QELT_REGISTRAR_BANCO_CAT(a, b) QELT_REGISTRAR_BANCO_CAT2(a, b)
 // QELT_REGISTRAR_BANCO(TVizeBancoBrasil, cobBancoDoBrasil, cobBancoDoBrasilAPI, cobBancoDoBrasilWS);
+// Named by __COUNTER__: files joined into one unity source may register on the same line.
 #define QELT_REGISTRAR_BANCO(TLayout, ...)                                                                   \
     static const ::qelt::collection::TRegistroBanco<TLayout> QELT_REGISTRAR_BANCO_CAT(registroBanco_,        \
-                                                                                      __LINE__) {            \
+                                                                                      __COUNTER__) {         \
         { __VA_ARGS__ }                                                                                      \
     }
