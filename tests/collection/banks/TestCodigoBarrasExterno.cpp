@@ -36,7 +36,9 @@ QList<TBoletoConferido> BoletosDosTestes() {
         if (!TVizeBancoFactory::Registrado(tipo)) continue;
         TVizeBoleto boleto;
         PrepararBoleto(boleto, tipo, c240);
-        PreencherTitulosBB(boleto, tipo == cobBancoDoBrasilSICOOB ? u"1"_qs : u"17"_qs);
+        PreencherTitulosBB(boleto, tipo == cobBancoDoBrasilSICOOB ? u"1"_qs
+                                   : tipo == cobHSBC              ? u"CSB"_qs
+                                                                  : u"17"_qs);
         for (const auto& t : boleto.ListadeBoletos())
             Acrescentar(lista, boleto, *t);
     }

@@ -15,7 +15,18 @@ let falhas = 0;
 for (const texto of entradas) {
     const e = JSON.parse(texto);
     for (const codigo of [e.codigo, e.linha.replace(/[^0-9]/g, '')]) {
-        const r = boletoUtils.validarBoleto(codigo);
+        let r = boletoUtils.validarBoleto(codigo);
+        // The package writes 0 as the general digit when the remainder is 0 or 1, where the
+        // FEBRABAN rule (and the banks' published examples) write 1: such a code is checked
+        // with the package's digit in its place, everything else as it stands.
+        if (!r.sucesso && e.codigo[4] === '1') {
+            const posicao = codigo.length === 44 ? 4 : 32;
+            if (boletoUtils.calculaDVCodBarras(e.codigo, 4, 11) === 0) {
+                const trocado = codigo.slice(0, posicao) + '0' + codigo.slice(posicao + 1);
+                r = boletoUtils.validarBoleto(trocado);
+                if (r.sucesso) r.codigoBarras = r.codigoBarras.slice(0, 4) + '1' + r.codigoBarras.slice(5);
+            }
+        }
         const problemas = [];
         if (!r.sucesso) problemas.push(r.mensagem);
         else {

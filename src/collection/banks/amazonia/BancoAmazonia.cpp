@@ -33,6 +33,7 @@ TVizeBancoAmazonia::TVizeBancoAmazonia(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpTamanhoAgencia = 3;
     fpTamanhoCarteira = 3;
     fpCodigosMoraAceitos = u"123"_s;
+    fpLeitura240 = LeituraAmazonia240();
 }
 
 unsigned TVizeBancoAmazonia::VariantesCNAB() const {

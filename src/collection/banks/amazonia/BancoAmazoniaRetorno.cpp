@@ -14,7 +14,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-TLeitura240 LeituraAmazonia240() {
+} // namespace
+
+TLeitura240 TVizeBancoAmazonia::LeituraAmazonia240() {
     TLeitura240 l;
     l.carteira = {58, 1};
     l.caracTitulo = {};
@@ -23,6 +25,8 @@ TLeitura240 LeituraAmazonia240() {
     l.tamanhoNossoNumero = 20;
     return l;
 }
+
+namespace {
 
 TLeitura400 LeituraAmazonia400(bool convenio7) {
     TLeitura400 l;
@@ -47,7 +51,7 @@ void AdicionarMotivoAmazonia(TVizeTitulo& titulo, const QString& codigo, const Q
 } // namespace
 
 void TVizeBancoAmazonia::LerRetorno240(QStringList& ARetorno) {
-    LerRetorno240Com(ARetorno, LeituraAmazonia240());
+    LerRetorno240Com(ARetorno, fpLeitura240);
 }
 
 void TVizeBancoAmazonia::LerCabecalhoRetorno240(const QStringList& ARetorno) {

@@ -136,6 +136,7 @@ TVizeBancoHSBC::TVizeBancoHSBC(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 5;
     fpTamanhoCarteira = 3;
+    fpLeitura240 = LeituraHSBC240();
 }
 
 unsigned TVizeBancoHSBC::VariantesCNAB() const {

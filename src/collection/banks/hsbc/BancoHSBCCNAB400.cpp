@@ -193,7 +193,8 @@ void TVizeBancoHSBC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     else
         campoX = QString(13, u'0');
     const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
-    const QString cep = s.CEP;
+    // The digits: a CEP kept with its hyphen would lose its last digit to the suffix field.
+    const QString cep = OnlyNumber(s.CEP);
     const QString diasProtesto =
         t.DataProtesto().isValid() ? CampoZ(DiasEntreHSBC(t.Vencimento(), t.DataProtesto()), 2) : CampoB(2);
 

@@ -32,7 +32,9 @@ TLeitura400 LeituraHSBC400(bool cnr) {
     return l;
 }
 
-TLeitura240 LeituraHSBC240() {
+} // namespace
+
+TLeitura240 TVizeBancoHSBC::LeituraHSBC240() {
     TLeitura240 l;
     l.carteira = {58, 1};
     l.caracTitulo = {};
@@ -42,6 +44,8 @@ TLeitura240 LeituraHSBC240() {
     l.segmentosU = u"U"_s;
     return l;
 }
+
+namespace {
 
 void AdicionarMotivoHSBC(TVizeTitulo& titulo, const QString& codigo, const QString& descricao) {
     titulo.MotivoRejeicaoComando.append(codigo);
@@ -142,7 +146,7 @@ void TVizeBancoHSBC::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* AT
 
 void TVizeBancoHSBC::LerRetorno240(QStringList& ARetorno) {
     TLendoHSBC lendo(fLendoRetorno);
-    LerRetorno240Com(ARetorno, LeituraHSBC240());
+    LerRetorno240Com(ARetorno, fpLeitura240);
 }
 
 void TVizeBancoHSBC::LerCabecalhoRetorno240(const QStringList& ARetorno) {

@@ -413,7 +413,7 @@ void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
              << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucoes << CampoValor(t.ValorMoraJuros, 13)
              << dataDesconto << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
              << CampoValor(t.ValorAbatimento, 13) << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro + u' ' + s.Numero << s.Complemento << s.CEP << s.Cidade << s.UF << mensagem
+             << s.Logradouro + u' ' + s.Numero << s.Complemento << OnlyNumber(s.CEP) << s.Cidade << s.UF << mensagem
              << diasProtesto << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }

@@ -183,6 +183,7 @@ TVizeBancoUniprime::TVizeBancoUniprime(TVizeBanco* AOwner) : TVizeBancoClass(AOw
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
+    fpLeitura240 = LeituraUniprime240();
 }
 
 unsigned TVizeBancoUniprime::VariantesCNAB() const {

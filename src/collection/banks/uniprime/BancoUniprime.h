@@ -29,6 +29,7 @@ public:
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
 protected:
+    static TLeitura240 LeituraUniprime240();
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;

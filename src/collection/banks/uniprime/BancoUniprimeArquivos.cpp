@@ -159,13 +159,17 @@ TLeitura400 LeituraUniprime400() {
     return l;
 }
 
-TLeitura240 LeituraUniprime240() {
+} // namespace
+
+TLeitura240 TVizeBancoUniprime::LeituraUniprime240() {
     TLeitura240 l;
     l.carteira = {58, 1};
     l.caracTitulo = {};
     l.motivoZeroConta = true;
     return l;
 }
+
+namespace {
 
 void AdicionarMotivoUniprime(TVizeTitulo& titulo, const QString& codigo, const QString& descricao) {
     titulo.MotivoRejeicaoComando.append(codigo);
@@ -229,7 +233,7 @@ void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
             << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucoes << CampoValor(t.ValorMoraJuros, 13)
             << dataDesconto << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
             << CampoValor(t.ValorAbatimento, 13) << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-            << s.Logradouro + u' ' + s.Numero + u' ' + s.Bairro + u' ' + s.Cidade + u' ' + s.UF << s.CEP
+            << s.Logradouro + u' ' + s.Numero + u' ' + s.Bairro + u' ' + s.Cidade + u' ' + s.UF << OnlyNumber(s.CEP)
             << t.Mensagem.value(0) << qint64(aRemessa.size() + 1);
     QString texto = detalhe.Texto();
 
@@ -315,7 +319,7 @@ void TVizeBancoUniprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
 }
 
 void TVizeBancoUniprime::LerRetorno240(QStringList& ARetorno) {
-    LerRetorno240Com(ARetorno, LeituraUniprime240());
+    LerRetorno240Com(ARetorno, fpLeitura240);
 }
 
 void TVizeBancoUniprime::LerCabecalhoRetorno240(const QStringList& ARetorno) {
