@@ -41,7 +41,8 @@ unsigned TVizeBancoAmazonia::VariantesCNAB() const {
 }
 
 QString TVizeBancoAmazonia::MensagemVarianteRecusada(TVarianteCNAB variante) const {
-    return variante == vcRemessa400 ? kCNAB400NaoImplementado : TVizeBancoClass::MensagemVarianteRecusada(variante);
+    return variante == vcRemessa400 ? kCNAB400NaoImplementado
+                                    : TVizeBancoClass::MensagemVarianteRecusada(variante);
 }
 
 QString TVizeBancoAmazonia::ConvenioExigido() const {
@@ -51,7 +52,8 @@ QString TVizeBancoAmazonia::ConvenioExigido() const {
     return convenio;
 }
 
-int TVizeBancoAmazonia::CalcularTamMaximoNossoNumero(const QString& Carteira, const QString&, const QString&) {
+int TVizeBancoAmazonia::CalcularTamMaximoNossoNumero(const QString& Carteira, const QString&,
+                                                     const QString&) {
     const QString convenio = ConvenioExigido();
     int largura = Carteira == u"001" ? 20 : 10;
     if (convenio.trimmed().size() <= 4 && largura != 20) largura = 16;
@@ -67,7 +69,7 @@ QString TVizeBancoAmazonia::NossoNumeroFormatado(TVizeTitulo* ATitulo) {
 QString TVizeBancoAmazonia::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     const QString digitos = OnlyNumber(ATitulo->NossoNumero());
     const QString d = ATitulo->Carteira() == u"001" ? PadRight(digitos, fpTamanhoMaximoNossoNum, u' ')
-                                                     : PadLeft(digitos, fpTamanhoMaximoNossoNum, u'0');
+                                                    : PadLeft(digitos, fpTamanhoMaximoNossoNum, u'0');
     // Only the first eleven positions count; a blank or a position past the end counts 0.
     static const int kPesos[11] = {7, 8, 9, 2, 3, 4, 5, 6, 7, 8, 9};
     int soma = 0;
@@ -88,8 +90,8 @@ QString TVizeBancoAmazonia::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoAmazonia::MontarCampoCodigoCedente(TVizeTitulo*) {
     const TVizeCedente& c = Cedente();
-    return c.Agencia() + u'-' + c.AgenciaDigito + u" / "_s + QString::number(StrToInt64Def(c.Conta(), 0)) + u'-' +
-           c.ContaDigito;
+    return c.Agencia() + u'-' + c.AgenciaDigito + u" / "_s + QString::number(StrToInt64Def(c.Conta(), 0)) +
+           u'-' + c.ContaDigito;
 }
 
 QString TVizeBancoAmazonia::MontarCodigoBarras(TVizeTitulo* ATitulo) {
@@ -102,7 +104,8 @@ QString TVizeBancoAmazonia::MontarCodigoBarras(TVizeTitulo* ATitulo) {
         campoLivre = c.Agencia() + c.AgenciaDigito + PadLeft(digitos.right(7), 7, u'0') +
                      DataCNAB(ATitulo->Vencimento(), u"ddmmyy"_s) + u"00000000"_s;
     } else {
-        campoLivre = PadLeft(OnlyNumber(c.Agencia()), 3, u'0') + PadLeft(OnlyNumber(c.AgenciaDigito), 1, u'0') +
+        campoLivre = PadLeft(OnlyNumber(c.Agencia()), 3, u'0') +
+                     PadLeft(OnlyNumber(c.AgenciaDigito), 1, u'0') +
                      PadLeft(OnlyNumber(ConvenioExigido()), 4, u'0') +
                      PadLeft(digitos, fpTamanhoMaximoNossoNum, u'0') + u'8';
     }
@@ -113,7 +116,9 @@ QString TVizeBancoAmazonia::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 QString TVizeBancoAmazonia::CalcularNomeArquivoRemessa() {
     const TVizeBoleto& boleto = VIZeBoleto();
     const QString pasta = boleto.DirArqRemessa;
-    auto caminho = [&pasta](const QString& nome) { return pasta.isEmpty() ? nome : QDir(pasta).filePath(nome); };
+    auto caminho = [&pasta](const QString& nome) {
+        return pasta.isEmpty() ? nome : QDir(pasta).filePath(nome);
+    };
     if (!boleto.NomeArqRemessa.isEmpty()) return caminho(boleto.NomeArqRemessa);
     const QString raiz = caminho(u"VAN_AMZ"_s + FormatarData(AgoraBoleto().date(), u"yyyymmdd"_s) +
                                  PadLeft(Cedente().CodigoCedente, 10, u'0') +

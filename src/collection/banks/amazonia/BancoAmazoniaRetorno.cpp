@@ -12,9 +12,7 @@ namespace qelt::collection {
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 TLeitura240 TVizeBancoAmazonia::LeituraAmazonia240() {
     TLeitura240 l;
@@ -123,7 +121,8 @@ void TVizeBancoAmazonia::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     }
 }
 
-QString TVizeBancoAmazonia::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400& leitura) {
+QString TVizeBancoAmazonia::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                  const TLeitura400& leitura) {
     return leitura.variante == 7 ? Copy(ALinha, 71, 10) : Copy(ALinha, 63, 11);
 }
 

@@ -172,8 +172,10 @@ const TTabelaMotivos& MotivosAmazonia(bool cnab240) {
              {11, "11-Inexistência de margem para desconto"},
              {12, "12-O banco não tem agência na praça do sacado"},
              {13, "13-Razões cadastrais"},
-             {14, "14-Sacado interligado com o sacador (só admissível em cobrança simples - carteiras 11 e 17)"},
-             {15, "15-Título sacado contra órgão do poder público (só admissível na carteira 11 e sem ordem de protesto)"},
+             {14,
+              "14-Sacado interligado com o sacador (só admissível em cobrança simples - carteiras 11 e 17)"},
+             {15, "15-Título sacado contra órgão do poder público (só admissível na carteira 11 e sem ordem "
+                  "de protesto)"},
              {16, "16-Título preenchido de forma irregular"},
              {17, "17-Título rasurado"},
              {18, "18-Endereço do sacado não localizado ou incompleto"},

@@ -184,7 +184,8 @@ QString TVizeBancoHSBC::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     if (!EhCSB(ATitulo->Carteira()))
         return ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
     const QString n = ATitulo->NossoNumero();
-    const QString base = n.size() <= 5 ? PadLeft(Cedente().Convenio.trimmed(), 5, u'0') + n.right(5) : n.right(10);
+    const QString base =
+        n.size() <= 5 ? PadLeft(Cedente().Convenio.trimmed(), 5, u'0') + n.right(5) : n.right(10);
     fpModulo.CalculoPadrao();
     fpModulo.MultiplicadorFinal = 7;
     fpModulo.Documento = base;

@@ -93,7 +93,8 @@ const TDescricaoRegistro& DetalheHSBC400() {
 
 const TDescricaoRegistro& TrailerHSBC400() {
     static const TDescricaoRegistro d(
-        u"HSBC 400 trailer"_s, 400, {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
+        u"HSBC 400 trailer"_s, 400,
+        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
     return d;
 }
 
@@ -199,16 +200,17 @@ void TVizeBancoHSBC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         t.DataProtesto().isValid() ? CampoZ(DiasEntreHSBC(t.Vencimento(), t.DataProtesto()), 2) : CampoB(2);
 
     TRegistroCNAB registro(DetalheHSBC400());
-    registro << OnlyNumber(c.CNPJCPF()) << AgenciaHSBC(c) << AgenciaHSBC(c) << ContaDigitoHSBC(c) << t.SeuNumero
-             << OnlyNumber(MontarCampoNossoNumero(ATitulo)) << dataDesconto << CampoValor(t.ValorDesconto, 11)
-             << dataDesconto << CampoValor(t.ValorDesconto, 11) << ocorrencia << t.NumeroDocumento
-             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
-             << EspecieHSBC(t.EspecieDoc) << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1
-             << t.Instrucao2 << CampoValor(t.ValorMoraJuros, 13) << dataDesconto
-             << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13) << campoX << tipoSacado
-             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + s.Numero + s.Complemento << s.Bairro
-             << cep.mid(0, 5) << cep.mid(5, 3) << s.Cidade << s.UF << s.Avalista()
-             << (c.ResponEmissao == tbCliEmite ? u" "_s : u"S"_s) << diasProtesto << qint64(aRemessa.size() + 1);
+    registro << OnlyNumber(c.CNPJCPF()) << AgenciaHSBC(c) << AgenciaHSBC(c) << ContaDigitoHSBC(c)
+             << t.SeuNumero << OnlyNumber(MontarCampoNossoNumero(ATitulo)) << dataDesconto
+             << CampoValor(t.ValorDesconto, 11) << dataDesconto << CampoValor(t.ValorDesconto, 11)
+             << ocorrencia << t.NumeroDocumento << DataCNAB(t.Vencimento(), u"ddmmyy"_s)
+             << CampoValor(t.ValorDocumento(), 13) << EspecieHSBC(t.EspecieDoc)
+             << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << t.Instrucao1 << t.Instrucao2
+             << CampoValor(t.ValorMoraJuros, 13) << dataDesconto << CampoValor(t.ValorDesconto, 13)
+             << CampoValor(t.ValorIOF, 13) << campoX << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+             << s.Logradouro + s.Numero + s.Complemento << s.Bairro << cep.mid(0, 5) << cep.mid(5, 3)
+             << s.Cidade << s.UF << s.Avalista() << (c.ResponEmissao == tbCliEmite ? u" "_s : u"S"_s)
+             << diasProtesto << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }
 

@@ -88,7 +88,7 @@ void TVizeBancoHSBC::LerCabecalhoRetorno400(const QStringList& ARetorno, const T
 
     const QString detalhe = ARetorno.value(1);
     const int tipoInscricao = StrToIntDef(Copy(detalhe, 2, 2), 0);
-    const QString documento = tipoInscricao == 11 ? Copy(detalhe, 7, 11)
+    const QString documento = tipoInscricao == 11   ? Copy(detalhe, 7, 11)
                               : tipoInscricao == 14 ? Copy(detalhe, 4, 14)
                                                     : QString();
 
@@ -118,7 +118,8 @@ void TVizeBancoHSBC::LerCabecalhoRetorno400(const QStringList& ARetorno, const T
     c.SetTipoInscricao(tipoInscricao == 11 ? pFisica : pJuridica);
 }
 
-QString TVizeBancoHSBC::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400& leitura) {
+QString TVizeBancoHSBC::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                              const TLeitura400& leitura) {
     return leitura.variante == kArquivoCNR ? Copy(ALinha, 63, 13) : Copy(ALinha, 127, 11);
 }
 
@@ -159,8 +160,8 @@ void TVizeBancoHSBC::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     const QString digito = Copy(header, 71, 1);
     const QString nome = Copy(header, 73, 30).trimmed();
     if (StrToInt64Def(Copy(lote, 200, 6), 0) != 0) boleto.DataCreditoLanc = DataDDMMYYYY(Copy(lote, 200, 8));
-    const QString documento =
-        c.TipoInscricao() == pJuridica ? Copy(lote, 19, 15).trimmed().right(14) : Copy(lote, 23, 11).trimmed().right(11);
+    const QString documento = c.TipoInscricao() == pJuridica ? Copy(lote, 19, 15).trimmed().right(14)
+                                                             : Copy(lote, 23, 11).trimmed().right(11);
 
     ValidarDadosRetorno(agencia, conta + digito, documento, true);
     if (boleto.LeCedenteRetorno) {

@@ -215,9 +215,11 @@ QString TVizeBancoMercantil::MontarCampoCodigoCedente(TVizeTitulo*) {
 QString TVizeBancoMercantil::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     const TVizeCedente& c = Cedente();
     const QString campoLivre = PadRight(c.Agencia(), 4, u'0') + Modalidade() + ATitulo->Carteira() +
-                               PadRight(ATitulo->NossoNumero(), 6, u'0') + CalcularDigitoVerificador(ATitulo) +
-                               PadRight(c.CodigoCedente, 9, u'0') + (ATitulo->ValorDesconto > 0 ? u"0"_s : u"2"_s);
-    const QString codigo = QString::number(fpNumero) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
+                               PadRight(ATitulo->NossoNumero(), 6, u'0') +
+                               CalcularDigitoVerificador(ATitulo) + PadRight(c.CodigoCedente, 9, u'0') +
+                               (ATitulo->ValorDesconto > 0 ? u"0"_s : u"2"_s);
+    const QString codigo = QString::number(fpNumero) + u'9' +
+                           FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
                            CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
     return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
 }

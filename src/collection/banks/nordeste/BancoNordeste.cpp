@@ -89,8 +89,9 @@ const TDescricaoRegistro& DetalheNordeste400() {
 }
 
 const TDescricaoRegistro& TrailerNordeste400() {
-    static const TDescricaoRegistro d(u"Banco do Nordeste 400 trailer"_s, 400,
-                                      {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
+    static const TDescricaoRegistro d(
+        u"Banco do Nordeste 400 trailer"_s, 400,
+        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
     return d;
 }
 
@@ -319,10 +320,10 @@ QString TVizeBancoNordeste::MontarCodigoBarras(TVizeTitulo* ATitulo) {
     const QString banco = CampoZ(fpNumero, 3);
     const QString fator = FatorVencimentoCodigoBarras(ATitulo->Vencimento());
     const QString valor = CampoValor(ATitulo->ValorDocumento(), 10);
-    const QString campoLivre = PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + PadLeft(OnlyNumber(c.Conta()), 7, u'0') +
-                               PadLeft(c.ContaDigito.left(1), 1, u'0') + ATitulo->NossoNumero() +
-                               CalcularDigitoVerificador(ATitulo) + CarteiraToTipoOperacao(ATitulo->Carteira()) +
-                               u"000"_s;
+    const QString campoLivre =
+        PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + PadLeft(OnlyNumber(c.Conta()), 7, u'0') +
+        PadLeft(c.ContaDigito.left(1), 1, u'0') + ATitulo->NossoNumero() +
+        CalcularDigitoVerificador(ATitulo) + CarteiraToTipoOperacao(ATitulo->Carteira()) + u"000"_s;
     const QString dv = DigitoGeralCodigoBarras(banco + u'9' + fator + valor + campoLivre);
     return banco + u'9' + dv + fator + valor + campoLivre;
 }
@@ -408,13 +409,14 @@ void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     TRegistroCNAB registro(DetalheNordeste400());
     registro << agencia << conta << c.ContaDigito.left(1) << multa << t.SeuNumero << t.NossoNumero() << dv
              << CampoValor(t.ValorDesconto, 13) << carteira << ComandoNordeste(t.OcorrenciaOriginal.Tipo)
-             << t.NumeroDocumento << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
-             << EspecieNordeste(t.EspecieDoc) << (t.Aceite == atSim ? u"S"_s : u"N"_s)
-             << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucoes << CampoValor(t.ValorMoraJuros, 13)
-             << dataDesconto << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
-             << CampoValor(t.ValorAbatimento, 13) << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro + u' ' + s.Numero << s.Complemento << OnlyNumber(s.CEP) << s.Cidade << s.UF << mensagem
-             << diasProtesto << qint64(aRemessa.size() + 1);
+             << t.NumeroDocumento << DataCNAB(t.Vencimento(), u"ddmmyy"_s)
+             << CampoValor(t.ValorDocumento(), 13) << EspecieNordeste(t.EspecieDoc)
+             << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucoes
+             << CampoValor(t.ValorMoraJuros, 13) << dataDesconto << CampoValor(t.ValorDesconto, 13)
+             << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13) << tipoSacado
+             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero << s.Complemento
+             << OnlyNumber(s.CEP) << s.Cidade << s.UF << mensagem << diasProtesto
+             << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }
 

@@ -64,15 +64,18 @@ QString TVizeBancoNordeste::NossoNumeroRetorno400(const QString& ALinha, TVizeTi
     return Copy(ALinha, 63, 7);
 }
 
-void TVizeBancoNordeste::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
+void TVizeBancoNordeste::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                              const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     const bool liquidado = t.OcorrenciaOriginal.Tipo == toRetornoLiquidado;
     for (int coluna = 280; coluna <= 356; ++coluna) {
         // A liquidation carries its credit date where the flags of 296-301 would be.
         if (liquidado && coluna >= 296 && coluna <= 301) continue;
-        if (Copy(ALinha, coluna, 1) == u"1") t.DescricaoMotivoRejeicaoComando.append(MotivoRejeicaoColuna(coluna));
+        if (Copy(ALinha, coluna, 1) == u"1")
+            t.DescricaoMotivoRejeicaoComando.append(MotivoRejeicaoColuna(coluna));
     }
-    if (liquidado && StrToIntDef(Copy(ALinha, 296, 6), 0) != 0) t.DataCredito = DataDDMMYY(Copy(ALinha, 296, 6));
+    if (liquidado && StrToIntDef(Copy(ALinha, 296, 6), 0) != 0)
+        t.DataCredito = DataDDMMYY(Copy(ALinha, 296, 6));
 }
 
 } // namespace qelt::collection

@@ -99,8 +99,9 @@ const TDescricaoRegistro& MensagemUniprime400() {
 }
 
 const TDescricaoRegistro& TrailerUniprime400() {
-    static const TDescricaoRegistro d(u"Uniprime 400 trailer"_s, 400,
-                                      {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
+    static const TDescricaoRegistro d(
+        u"Uniprime 400 trailer"_s, 400,
+        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
     return d;
 }
 
@@ -227,14 +228,15 @@ void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     TRegistroCNAB detalhe(DetalheUniprime400());
     detalhe << carteira << agencia << conta << c.ContaDigito << t.SeuNumero
             << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << CampoValor(t.PercentualMulta, 4) << nossoNumero
-            << digito << CampoValor(t.ValorDescontoAntDia, 10) << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
-            << comando << t.NumeroDocumento << DataCNAB(t.Vencimento(), u"ddmmyy"_s)
-            << CampoValor(t.ValorDocumento(), 13) << EspecieUniprime(t.EspecieDoc)
-            << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucoes << CampoValor(t.ValorMoraJuros, 13)
-            << dataDesconto << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
-            << CampoValor(t.ValorAbatimento, 13) << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-            << s.Logradouro + u' ' + s.Numero + u' ' + s.Bairro + u' ' + s.Cidade + u' ' + s.UF << OnlyNumber(s.CEP)
-            << t.Mensagem.value(0) << qint64(aRemessa.size() + 1);
+            << digito << CampoValor(t.ValorDescontoAntDia, 10)
+            << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s) << comando << t.NumeroDocumento
+            << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+            << EspecieUniprime(t.EspecieDoc) << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucoes
+            << CampoValor(t.ValorMoraJuros, 13) << dataDesconto << CampoValor(t.ValorDesconto, 13)
+            << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13) << tipoSacado
+            << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+            << s.Logradouro + u' ' + s.Numero + u' ' + s.Bairro + u' ' + s.Cidade + u' ' + s.UF
+            << OnlyNumber(s.CEP) << t.Mensagem.value(0) << qint64(aRemessa.size() + 1);
     QString texto = detalhe.Texto();
 
     // The message record: lines 2 to 5 of the message, only when there are two or more.
@@ -296,7 +298,8 @@ void TVizeBancoUniprime::LerCabecalhoRetorno400(const QStringList& ARetorno, con
     }
 }
 
-void TVizeBancoUniprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
+void TVizeBancoUniprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                              const TLeitura400&) {
     TVizeTitulo& t = *ATitulo;
     QString ocorrencia = Copy(ALinha, 109, 2);
     const int codigo = CodigoEstritoUniprime(ocorrencia);

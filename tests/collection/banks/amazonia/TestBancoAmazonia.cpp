@@ -83,10 +83,16 @@ TEST(BancoAmazonia, BarCodesOfBothForms) {
     PrepararAmazonia(boleto);
     TVizeTitulo& t = TituloAmazonia(boleto, u"002"_qs, u"12345"_qs);
     const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
-    EXPECT_EQ(codigo.mid(19), u"1235" u"4821" u"0000000000012345" u"8");
+    EXPECT_EQ(codigo.mid(19), u"1235"
+                              u"4821"
+                              u"0000000000012345"
+                              u"8");
     TVizeTitulo& c001 = TituloAmazonia(boleto, u"001"_qs, u"123456789"_qs);
     const QString codigo001 = boleto.Banco().MontarCodigoBarras(&c001);
-    EXPECT_EQ(codigo001.mid(19), u"1235" u"3456789" u"150425" u"00000000");
+    EXPECT_EQ(codigo001.mid(19), u"1235"
+                                 u"3456789"
+                                 u"150425"
+                                 u"00000000");
     EXPECT_EQ(codigo001.left(4), u"0039");
 }
 
@@ -151,21 +157,37 @@ TEST(BancoAmazonia, CNAB400RemittanceIsRefusedAndFileNames) {
     TRelogioFixo relogio;
     const QString primeiro = boleto.GerarRemessa(1);
     EXPECT_EQ(primeiro, QDir(pasta.path()).filePath(u"VAN_AMZ202503100000123456_CNAB240REM.001"_qs));
-    EXPECT_EQ(boleto.GerarRemessa(2), QDir(pasta.path()).filePath(u"VAN_AMZ202503100000123456_CNAB240REM.002"_qs));
+    EXPECT_EQ(boleto.GerarRemessa(2),
+              QDir(pasta.path()).filePath(u"VAN_AMZ202503100000123456_CNAB240REM.002"_qs));
     boleto.NomeArqRemessa = u"amz.rem"_qs;
     EXPECT_EQ(boleto.Banco().CalcularNomeArquivoRemessa(), QDir(pasta.path()).filePath(u"amz.rem"_qs));
 }
 
 QStringList Retorno400Amazonia(bool convenio7) {
     QStringList linhas;
-    linhas << LinhaAmazonia(400, {{1, "02RETORNO01COBRANCA"}, {27, "01235"}, {32, " 0067890"}, {40, "1"},
-                                  {41, "004821"}, {47, "COMERCIO DE PECAS RIBEIRA LTDA"}, {77, "003"},
-                                  {95, "110325"}, {101, "0000045"}, {150, "7654321"}});
+    linhas << LinhaAmazonia(400, {{1, "02RETORNO01COBRANCA"},
+                                  {27, "01235"},
+                                  {32, " 0067890"},
+                                  {40, "1"},
+                                  {41, "004821"},
+                                  {47, "COMERCIO DE PECAS RIBEIRA LTDA"},
+                                  {77, "003"},
+                                  {95, "110325"},
+                                  {101, "0000045"},
+                                  {150, "7654321"}});
     const char* tipo = convenio7 ? "7" : "1";
     auto detalhe = [&](const char* seu, const char* ocorrencia, const char* motivo, const char* nosso) {
-        QString l = LinhaAmazonia(400, {{1, tipo}, {107, "02"}, {109, ocorrencia}, {111, "160425"}, {117, "NF1001"},
-                                        {147, "150425"}, {153, "0000000015000"}, {176, "170425"}, {182, "0000250"},
-                                        {254, "0000000015120"}, {395, "000002"}});
+        QString l = LinhaAmazonia(400, {{1, tipo},
+                                        {107, "02"},
+                                        {109, ocorrencia},
+                                        {111, "160425"},
+                                        {117, "NF1001"},
+                                        {147, "150425"},
+                                        {153, "0000000015000"},
+                                        {176, "170425"},
+                                        {182, "0000250"},
+                                        {254, "0000000015120"},
+                                        {395, "000002"}});
         l.replace(convenio7 ? 38 : 37, 4, QString::fromLatin1(seu));
         l.replace(convenio7 ? 86 : 80, 2, QString::fromLatin1(motivo));
         l.replace(convenio7 ? 70 : 62, int(qstrlen(nosso)), QString::fromLatin1(nosso));
@@ -224,14 +246,31 @@ TEST(BancoAmazonia, Return240) {
     TVizeBoleto boleto;
     PrepararAmazonia(boleto);
     QStringList linhas;
-    linhas << LinhaAmazonia(240, {{1, "0030000"}, {8, "0"}, {18, "2"}, {19, "11222333000181"}, {33, "00000000000000004821"},
-                                  {73, "COMERCIO DE PECAS RIBEIRA LTDA"}, {143, "2"}, {144, "11032025"}, {158, "000046"}})
+    linhas << LinhaAmazonia(240, {{1, "0030000"},
+                                  {8, "0"},
+                                  {18, "2"},
+                                  {19, "11222333000181"},
+                                  {33, "00000000000000004821"},
+                                  {73, "COMERCIO DE PECAS RIBEIRA LTDA"},
+                                  {143, "2"},
+                                  {144, "11032025"},
+                                  {158, "000046"}})
            << LinhaAmazonia(240, {{1, "0030001"}, {8, "1"}})
            << LinhaAmazonia(240, {{1, "0030001"}, {8, "3"}, {14, "U"}, {16, "06"}, {78, "000000000099999"}})
-           << LinhaAmazonia(240, {{1, "0030001"}, {8, "3"}, {14, "T"}, {16, "03"}, {38, "0000000000000123"}, {58, "2"},
-                                  {59, "NF1001"}, {74, "15042025"}, {82, "000000000015000"}, {106, "1001"},
+           << LinhaAmazonia(240, {{1, "0030001"},
+                                  {8, "3"},
+                                  {14, "T"},
+                                  {16, "03"},
+                                  {38, "0000000000000123"},
+                                  {58, "2"},
+                                  {59, "NF1001"},
+                                  {74, "15042025"},
+                                  {82, "000000000015000"},
+                                  {106, "1001"},
                                   {214, "00  03    "}})
-           << LinhaAmazonia(240, {{1, "0030001"}, {8, "3"}, {14, "U"}, {16, "03"}, {138, "11032025"}, {146, "00000000"}})
+           << LinhaAmazonia(
+                  240,
+                  {{1, "0030001"}, {8, "3"}, {14, "U"}, {16, "03"}, {138, "11032025"}, {146, "00000000"}})
            << LinhaAmazonia(240, {{1, "0039999"}, {8, "9"}});
     boleto.Banco().LerRetorno240(linhas);
     EXPECT_EQ(boleto.NumeroArquivo, 46);
@@ -266,7 +305,8 @@ TEST(BancoAmazonia, CodeTablesByLayout) {
     EXPECT_EQ(b.CodOcorrenciaToTipo(20), toRetornoDebitoEmConta);
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoLiquidadoPorConta), u"07");
     EXPECT_EQ(b.CodOcorrenciaToTipo(9), toRetornoOutrasOcorrencias);
-    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-Confirmação de Entrada de Título");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias),
+              u"02-Confirmação de Entrada de Título");
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoBaixaSolicitada, 15), u"15-Protestado");
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 8), u"");
     boleto.LayoutRemessa = c240;

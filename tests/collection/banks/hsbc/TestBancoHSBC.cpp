@@ -45,7 +45,8 @@ TEST(BancoHSBC, PublishedCSBExampleInEveryFormOfTheCarteira) {
         c.SetAgencia(u"0054"_qs);
         c.SetConta(u"66666"_qs);
         c.ContaDigito = u"66"_qs;
-        TVizeTitulo& t = TituloHSBC(boleto, QString::fromLatin1(carteira), u"22222"_qs, QDate(2000, 7, 4), 311.55);
+        TVizeTitulo& t =
+            TituloHSBC(boleto, QString::fromLatin1(carteira), u"22222"_qs, QDate(2000, 7, 4), 311.55);
         SCOPED_TRACE(carteira);
         EXPECT_EQ(t.NossoNumero(), u"22222");
         EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), u"11111222225");
@@ -64,8 +65,10 @@ TEST(BancoHSBC, CNRExamplesAndCheckCharacters) {
         double valor;
         const char* barras;
     } casos[] = {
-        {"4042", "1122334", "12345678", QDate(2009, 4, 8), 2952.95, "39998420100002952951122334000001234567809892"},
-        {"1234", "0016324", "07778899", QDate(2004, 9, 3), 934.23, "39993252300000934230016324000000777889924742"},
+        {"4042", "1122334", "12345678", QDate(2009, 4, 8), 2952.95,
+         "39998420100002952951122334000001234567809892"},
+        {"1234", "0016324", "07778899", QDate(2004, 9, 3), 934.23,
+         "39993252300000934230016324000000777889924742"},
     };
     for (const TCaso& k : casos) {
         for (const char* carteira : {"CNR", "2", "002"}) {
@@ -73,8 +76,8 @@ TEST(BancoHSBC, CNRExamplesAndCheckCharacters) {
             PrepararHSBC(boleto);
             boleto.Cedente().SetAgencia(QString::fromLatin1(k.agencia));
             boleto.Cedente().CodigoCedente = QString::fromLatin1(k.codigo);
-            TVizeTitulo& t =
-                TituloHSBC(boleto, QString::fromLatin1(carteira), QString::fromLatin1(k.nosso), k.vencimento, k.valor);
+            TVizeTitulo& t = TituloHSBC(boleto, QString::fromLatin1(carteira), QString::fromLatin1(k.nosso),
+                                        k.vencimento, k.valor);
             SCOPED_TRACE(carteira);
             EXPECT_EQ(boleto.Banco().MontarCodigoBarras(&t), QLatin1StringView(k.barras));
             // D1, "4", D2 over the nosso número, the code and the due date.
@@ -209,7 +212,8 @@ TEST(BancoHSBC, Return400CSB) {
     TVizeTitulo& recusado = *boleto.ListadeBoletos()[1];
     EXPECT_EQ(recusado.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
     EXPECT_EQ(recusado.MotivoRejeicaoComando, (QStringList{u"09"_qs, u"48"_qs}));
-    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando, (QStringList{u"Nosso numero duplicado"_qs, u"CEP invalido"_qs}));
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando,
+              (QStringList{u"Nosso numero duplicado"_qs, u"CEP invalido"_qs}));
     TVizeTitulo& protesto = *boleto.ListadeBoletos()[2];
     EXPECT_EQ(protesto.MotivoRejeicaoComando, QStringList{u"A"_qs});
     EXPECT_EQ(protesto.DescricaoMotivoRejeicaoComando, QStringList{u"A - Aceito"_qs});
@@ -229,7 +233,8 @@ TEST(BancoHSBC, Return400ChecksAndStrictCodes) {
             LerHSBC(boleto, conteudo);
             FAIL() << "another beneficiary";
         } catch (const qelt::Exception& e) {
-            EXPECT_EQ(e.Message(), u"Cedente do arquivo inválido\r\rInformado = 654321\rEsperado = 00000123456");
+            EXPECT_EQ(e.Message(),
+                      u"Cedente do arquivo inválido\r\rInformado = 654321\rEsperado = 00000123456");
         }
     }
     {
@@ -293,7 +298,8 @@ TEST(BancoHSBC, CodeTables) {
     EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(3), toRemessaRegistrar);
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 7), u"07 - Outros Motivos");
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoTituloEmSer, 123), u"12 - Outros Motivos");
-    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoBaixadoViaArquivo, 10), u"10=Baixa comandada pelo cliente");
+    EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoBaixadoViaArquivo, 10),
+              u"10=Baixa comandada pelo cliente");
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoOcorrenciasDoSacado, 116),
               u"116-Sacado aceita/reconhece o faturamento");
 }
@@ -303,7 +309,8 @@ TEST(BancoHSBC, OutsideReturnFile) {
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobHSBC);
     boleto.LeCedenteRetorno = true;
-    LerHSBC(boleto, ReadFile(SourceDir() + u"/../shared/oracles/banks/files/laravel-boleto/cnab400/hsbc.ret"_qs));
+    LerHSBC(boleto,
+            ReadFile(SourceDir() + u"/../shared/oracles/banks/files/laravel-boleto/cnab400/hsbc.ret"_qs));
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
     TVizeTitulo& t = *boleto.ListadeBoletos()[0];
     EXPECT_EQ(boleto.Banco().Numero(), 399);

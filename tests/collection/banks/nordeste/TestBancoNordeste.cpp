@@ -37,14 +37,15 @@ TEST(BancoNordeste, PublishedBarCodes) {
         double valor;
         const char *barras, *linha;
     } casos[] = {
-        {"0016", "0001193", "2", "0000053", QDate(2009, 10, 21), 1000.00, "00491439700001000000016000119320000053121000",
+        {"0016", "0001193", "2", "0000053", QDate(2009, 10, 21), 1000.00,
+         "00491439700001000000016000119320000053121000",
          "00490.01605 00119.320000 00531.210003 1 43970000100000"},
-        {"0016", "0001193", "2", "0002720", QDate(2012, 9, 8), 54.00, "00497545000000054000016000119320002720021000",
-         nullptr},
-        {"0259", "0008549", "3", "0000001", QDate(2017, 1, 17), 1.01, "00492704200000001010259000854930000001921000",
-         nullptr},
-        {"0275", "0000253", "5", "0000005", QDate(2016, 7, 28), 2807.75, "00491686900002807750275000025350000005121000",
-         nullptr},
+        {"0016", "0001193", "2", "0002720", QDate(2012, 9, 8), 54.00,
+         "00497545000000054000016000119320002720021000", nullptr},
+        {"0259", "0008549", "3", "0000001", QDate(2017, 1, 17), 1.01,
+         "00492704200000001010259000854930000001921000", nullptr},
+        {"0275", "0000253", "5", "0000005", QDate(2016, 7, 28), 2807.75,
+         "00491686900002807750275000025350000005121000", nullptr},
     };
     for (const TCaso& k : casos) {
         TVizeBoleto boleto;
@@ -81,12 +82,14 @@ TEST(BancoNordeste, CarteiraAndOperationType) {
     TVizeTitulo& t = TituloNordeste(boleto, u"1"_qs, u"1"_qs);
     EXPECT_EQ(t.Carteira(), u"01");
     EXPECT_EQ(boleto.Banco().MontarCampoCarteira(&t), u"21");
-    for (const auto& [carteira, tipo] : {std::pair{"02", "41"}, {"04", "21"}, {"05", "41"}, {"06", "31"},
-                                         {"I", "51"}, {"03", "03"}})
-        EXPECT_EQ(TVizeBancoNordeste::CarteiraToTipoOperacao(QString::fromLatin1(carteira)), QLatin1StringView(tipo));
+    for (const auto& [carteira, tipo] :
+         {std::pair{"02", "41"}, {"04", "21"}, {"05", "41"}, {"06", "31"}, {"I", "51"}, {"03", "03"}})
+        EXPECT_EQ(TVizeBancoNordeste::CarteiraToTipoOperacao(QString::fromLatin1(carteira)),
+                  QLatin1StringView(tipo));
     EXPECT_EQ(TVizeBancoNordeste::MotivoRejeicaoColuna(280), u"01-Falta valor do IOC.");
     EXPECT_EQ(TVizeBancoNordeste::MotivoRejeicaoColuna(315), u"36-Título Pré-Numerado já Existente.");
-    EXPECT_EQ(TVizeBancoNordeste::MotivoRejeicaoColuna(356), u"77-Dias vencidos superior ao prazo de devolução.");
+    EXPECT_EQ(TVizeBancoNordeste::MotivoRejeicaoColuna(356),
+              u"77-Dias vencidos superior ao prazo de devolução.");
     EXPECT_EQ(TVizeBancoNordeste::MotivoRejeicaoColuna(279), u"");
     EXPECT_EQ(TVizeBancoNordeste::MotivoRejeicaoColuna(357), u"");
 }
@@ -152,7 +155,8 @@ TEST(BancoNordeste, OutsideReturnFile) {
     boleto.Banco().SetTipoCobranca(cobBancoDoNordeste);
     boleto.LeCedenteRetorno = true;
     LerNordeste(boleto,
-                ReadFile(SourceDir() + u"/../shared/oracles/banks/files/brcobranca/arquivos/CNAB400BANCONORDESTE.RET"_qs));
+                ReadFile(SourceDir() +
+                         u"/../shared/oracles/banks/files/brcobranca/arquivos/CNAB400BANCONORDESTE.RET"_qs));
     EXPECT_EQ(boleto.NumeroArquivo, 3);
     EXPECT_EQ(boleto.DataArquivo, QDate(2014, 11, 19));
     EXPECT_EQ(boleto.Cedente().Agencia(), u"0217");
@@ -178,7 +182,8 @@ TEST(BancoNordeste, OutsideReturnFile) {
 
     // The same detail refused instead: the three flags are motives.
     QList<QByteArray> linhas =
-        ReadFile(SourceDir() + u"/../shared/oracles/banks/files/brcobranca/arquivos/CNAB400BANCONORDESTE.RET"_qs)
+        ReadFile(SourceDir() +
+                 u"/../shared/oracles/banks/files/brcobranca/arquivos/CNAB400BANCONORDESTE.RET"_qs)
             .split('\n');
     linhas[1].replace(108, 2, "51");
     TVizeBoleto recusado;
