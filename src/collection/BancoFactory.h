@@ -24,6 +24,8 @@ public:
     static QString NomeTipoCobranca(TVizeTipoCobranca value);
     static bool Registrado(TVizeTipoCobranca value);
     static void Registrar(std::initializer_list<TVizeTipoCobranca> values, TCriador criador);
+    // The creator registered for value (empty when none), so a test can put it back.
+    static TCriador Criador(TVizeTipoCobranca value);
     // Removes a registration (tests).
     static void Remover(TVizeTipoCobranca value);
     // A new layout object for value; raises EVizeBoleto when its layout is not available.

@@ -39,6 +39,8 @@ QString CarteiraDoHarness(TVizeTipoCobranca tipo) {
         return u"RG"_qs;
     case cobCaixaSicob:
         return u"SR"_qs;
+    case cobHSBC: // "17" is held as "017", which its bar code refuses
+        return u"CSB"_qs;
     // The checker takes remainders 0 and 1 of the general digit as 0 where FEBRABAN writes 1; the
     // Citibank titles of carteira 17 hit it (their own tests check that case).
     case cobCitiBank:

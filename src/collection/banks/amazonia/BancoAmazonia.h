@@ -1,0 +1,58 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// Banco da Amazônia (003): nosso número by convênio and carteira, bar code, CNAB 240
+// remittance (P, Q and R for every title), CNAB 240 returns and CNAB 400 returns in two
+// convênio forms. It writes no CNAB 400 remittance.
+class TVizeBancoAmazonia : public TVizeBancoClass {
+public:
+    explicit TVizeBancoAmazonia(TVizeBanco* AOwner);
+
+    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    int CalcularTamMaximoNossoNumero(const QString& Carteira, const QString& NossoNumero = QString(),
+                                     const QString& Convenio = QString()) override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+    void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    void LerRetorno240(QStringList& ARetorno) override;
+    QString CalcularNomeArquivoRemessa() override;
+
+    // The nosso número at the width of its carteira (blank-filled on the right for 001).
+    QString NossoNumeroFormatado(TVizeTitulo* ATitulo);
+    void LerRetorno400Convenio6(QStringList& ARetorno);
+    void LerRetorno400Convenio7(QStringList& ARetorno);
+
+    unsigned VariantesCNAB() const override;
+    QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+
+protected:
+    static TLeitura240 LeituraAmazonia240();
+    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                  const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+
+private:
+    // The beneficiary's convênio; raises when it is empty.
+    QString ConvenioExigido() const;
+};
+
+} // namespace qelt::collection

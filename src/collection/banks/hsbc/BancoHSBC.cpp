@@ -1,0 +1,262 @@
+// HSBC: products by carteira, nosso número width and check characters, bar code, printed
+// fields and code tables.
+#include "collection/banks/hsbc/BancoHSBC.h"
+#include "collection/banks/hsbc/MotivosHSBC.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoHSBC, cobHSBC);
+
+namespace {
+
+// The last n characters, left-filled with zeros when shorter.
+QString UltimosHSBC(const QString& texto, int n) {
+    return texto.size() >= n ? texto.right(n) : PadLeft(texto, n, u'0');
+}
+
+bool ProdutoHSBC(const QString& carteira, QStringView sigla, int numero) {
+    const QString aparada = carteira.trimmed();
+    if (aparada == sigla) return true;
+    bool ok = false;
+    return aparada.toInt(&ok) == numero && ok;
+}
+
+const TTabelaOcorrencias& OcorrenciasHSBC() {
+    static const TTabelaOcorrencias tabela(
+        {{
+            {toRetornoRegistroConfirmado, 2},
+            {toRetornoRegistroRecusado, 3},
+            {toRetornoLiquidado, 6},
+            {toRetornoBaixadoViaArquivo, 9},
+            {toRetornoBaixadoInstAgencia, 10},
+            {toRetornoTituloEmSer, 11},
+            {toRetornoAbatimentoConcedido, 12},
+            {toRetornoAbatimentoCancelado, 13},
+            {toRetornoVencimentoAlterado, 14},
+            {toRetornoLiquidadoEmCartorio, 15},
+            {toRetornoTituloPagoEmCheque, 16},
+            {toRetornoLiquidadoAposBaixaOuNaoRegistro, 17},
+            {toRetornoAcertoDepositaria, 18},
+            {toRetornoRecebimentoInstrucaoProtestar, 19},
+            {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
+            {toRetornoAcertoControleParticipante, 21},
+            {toRetornoRecebimentoInstrucaoAlterarDados, 22},
+            {toRetornoEncaminhadoACartorio, 23},
+            {toRetornoEntradaRejeitaCEPIrregular, 24},
+            {toRetornoBaixaRejeitada, 27},
+            {toRetornoDebitoTarifas, 28},
+            {toRetornoOcorrenciasDoSacado, 29},
+            {toRetornoAlteracaoOutrosDadosRejeitada, 30},
+            {toRetornoLiquidadoPorConta, 31},
+            {toRetornoComandoRecusado, 32},
+            {toRetornoRetiradoDeCartorio, 34},
+            {toRetornoDesagendamentoDebitoAutomatico, 35},
+            {toRetornoLiquidadoSemRegistro, 38},
+        }},
+        {{
+            {toRetornoRegistroConfirmado, 2},
+            {toRetornoRegistroRecusado, 3},
+            {toRetornoLiquidado, 6},
+            {toRetornoBaixadoViaArquivo, 9},
+            {toRetornoBaixadoInstAgencia, 10},
+            {toRetornoTituloEmSer, 11},
+            {toRetornoAbatimentoConcedido, 12},
+            {toRetornoAbatimentoCancelado, 13},
+            {toRetornoVencimentoAlterado, 14},
+            {toRetornoLiquidadoEmCartorio, 15},
+            {toRetornoLiquidado, 16},
+            {toRetornoLiquidadoAposBaixaOuNaoRegistro, 17},
+            {toRetornoAcertoDepositaria, 18},
+            {toRetornoRecebimentoInstrucaoProtestar, 19},
+            {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
+            {toRetornoAcertoControleParticipante, 21},
+            {toRetornoRecebimentoInstrucaoAlterarDados, 22},
+            {toRetornoEncaminhadoACartorio, 23},
+            {toRetornoEntradaRejeitaCEPIrregular, 24},
+            {toRetornoBaixaRejeitada, 27},
+            {toRetornoDebitoTarifas, 28},
+            {toRetornoOcorrenciasDoSacado, 29},
+            {toRetornoAlteracaoOutrosDadosRejeitada, 30},
+            {toRetornoLiquidadoPorConta, 31},
+            {toRetornoComandoRecusado, 32},
+            {toRetornoRecebimentoInstrucaoAlterarDados, 33},
+            {toRetornoRetiradoDeCartorio, 34},
+            {toRetornoDesagendamentoDebitoAutomatico, 35},
+            {toRetornoLiquidadoSemRegistro, 38},
+            {toRetornoRegistroRecusado, 99},
+        }},
+        {{2, "02-Entrada Confirmada"},
+         {3, "03-Entrada Rejeitada"},
+         {6, "06-Liquidação normal"},
+         {9, "09-Baixado Automaticamente via Arquivo"},
+         {10, "10-Baixado conforme instruções da Agência"},
+         {11, "11-Em Ser - Arquivo de Títulos pendentes"},
+         {12, "12-Abatimento Concedido"},
+         {13, "13-Abatimento Cancelado"},
+         {14, "14-Vencimento Alterado"},
+         {15, "15-Liquidação em Cartório"},
+         {16, "16-Titulo Pago em Cheque - Vinculado"},
+         {17, "17-Liquidação após baixa ou Título não registrado"},
+         {18, "18-Acerto de Depositária"},
+         {19, "19-Confirmação Recebimento Instrução de Protesto"},
+         {20, "20-Confirmação Recebimento Instrução Sustação de Protesto"},
+         {21, "21-Acerto do Controle do Participante"},
+         {22, "22-Titulo com Pagamento Cancelado"},
+         {23, "23-Entrada do Título em Cartório"},
+         {24, "24-Entrada rejeitada por CEP Irregular"},
+         {27, "27-Baixa Rejeitada"},
+         {28, "28-Débito de tarifas/custas"},
+         {29, "29-Ocorrências do Sacado"},
+         {30, "30-Alteração de Outros Dados Rejeitados"},
+         {31, "31-Liquidação normal em Cheque/Compensação/Banco Correspondente"},
+         {32, "32-Instrução Rejeitada"},
+         {34, "34-Retirado de Cartório e Manutenção Carteira"},
+         {35, "35-Desagendamento do débito automático"},
+         {38, "38-Liquidação de título não registrado - em dinheiro"}},
+        2, toRetornoOutrasOcorrencias);
+    return tabela;
+}
+
+} // namespace
+
+TVizeBancoHSBC::TVizeBancoHSBC(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpNumero = 399;
+    fpDigito = 9;
+    fpNome = u"HSBC"_s;
+    fpTamanhoMaximoNossoNum = 13;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 5;
+    fpTamanhoCarteira = 3;
+    fpLeitura240 = LeituraHSBC240();
+}
+
+unsigned TVizeBancoHSBC::VariantesCNAB() const {
+    // No CNAB 240 remittance: it would hold headers and trailers only.
+    return vcRemessa400 | vcRetorno400 | vcRetorno240;
+}
+
+bool TVizeBancoHSBC::EhCSB(const QString& Carteira) {
+    return ProdutoHSBC(Carteira, u"CSB", 1);
+}
+
+bool TVizeBancoHSBC::EhCNR(const QString& Carteira) {
+    return ProdutoHSBC(Carteira, u"CNR", 2);
+}
+
+int TVizeBancoHSBC::CalcularTamMaximoNossoNumero(const QString& Carteira, const QString&, const QString&) {
+    if (Carteira.trimmed().isEmpty())
+        throw qelt::Exception(u"Banco HSBC requer que a carteira seja informada antes do Nosso Número."_s);
+    // Each title by its own product: a CSB title does not narrow the CNR ones after it.
+    if (EhCSB(Carteira) && !fLendoRetorno) return 5;
+    return fpTamanhoMaximoNossoNum;
+}
+
+QString TVizeBancoHSBC::CalcularDigitoModulo11(const QString& Documento) {
+    fpModulo.CalculoPadrao();
+    fpModulo.Documento = Documento;
+    fpModulo.Calcular();
+    return QString::number(fpModulo.DigitoFinal);
+}
+
+QString TVizeBancoHSBC::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    const QString nn = UltimosHSBC(ATitulo->NossoNumero(), 13);
+    const QString d1 = CalcularDigitoModulo11(nn);
+    const qint64 soma = (nn + d1 + u'4').toLongLong() + qint64(InteiroEstrito(Cedente().CodigoCedente)) +
+                        DataCNAB(ATitulo->Vencimento(), u"ddmmyy"_s).toLongLong();
+    return d1 + u'4' + CalcularDigitoModulo11(QString::number(soma));
+}
+
+QString TVizeBancoHSBC::CalcularDataJuliana(const QDate& Data) {
+    if (!Data.isValid()) return u"0000"_s;
+    return CampoZ(Data.dayOfYear(), 3) + QString::number(Data.year() % 10);
+}
+
+QString TVizeBancoHSBC::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    if (!EhCSB(ATitulo->Carteira()))
+        return ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
+    const QString n = ATitulo->NossoNumero();
+    const QString base =
+        n.size() <= 5 ? PadLeft(Cedente().Convenio.trimmed(), 5, u'0') + n.right(5) : n.right(10);
+    fpModulo.CalculoPadrao();
+    fpModulo.MultiplicadorFinal = 7;
+    fpModulo.Documento = base;
+    fpModulo.Calcular();
+    return base.right(10) + QString::number(fpModulo.DigitoFinal);
+}
+
+QString TVizeBancoHSBC::MontarCampoCodigoCedente(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    return EhCSB(ATitulo->Carteira()) ? c.Agencia() + u'-' + c.CodigoCedente : c.CodigoCedente;
+}
+
+QString TVizeBancoHSBC::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+    const QString& carteira = ATitulo->Carteira();
+    const TVizeCedente& c = Cedente();
+    QString campoLivre;
+    if (EhCSB(carteira)) {
+        campoLivre = PadLeft(MontarCampoNossoNumero(ATitulo), 13, u'0').right(11) +
+                     PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + PadLeft(OnlyNumber(c.Conta()), 5, u'0') +
+                     PadLeft(OnlyNumber(c.ContaDigito), 2, u'0') + u"001"_s;
+    } else if (EhCNR(carteira)) {
+        campoLivre = PadLeft(c.CodigoCedente.trimmed(), 7, u'0') + UltimosHSBC(ATitulo->NossoNumero(), 13) +
+                     CalcularDataJuliana(ATitulo->Vencimento()) + u'2';
+    } else {
+        throw qelt::Exception(u"Carteira Inválida.\r\nUtilize \"CSB\", \"CNR\", \"1\" ou \"2\""_s);
+    }
+    const QString inicio = CampoZ(fpAOwner->Numero(), 3) + u'9';
+    const QString campo = FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
+                          CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
+    return inicio + DigitoGeralCodigoBarras(inicio + campo) + campo;
+}
+
+QString TVizeBancoHSBC::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return OcorrenciasHSBC().Codigo(TipoOcorrencia);
+}
+
+TVizeTipoOcorrencia TVizeBancoHSBC::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return OcorrenciasHSBC().Tipo(CodOcorrencia);
+}
+
+QString TVizeBancoHSBC::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    return OcorrenciasHSBC().Descricao(TipoOcorrencia);
+}
+
+QString TVizeBancoHSBC::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    return motivos_hsbc::Descricao(TipoOcorrencia, CodMotivo);
+}
+
+TVizeTipoOcorrencia TVizeBancoHSBC::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    switch (CodOcorrencia) {
+    case 2:
+        return toRemessaBaixar;
+    case 4:
+        return toRemessaConcederAbatimento;
+    case 5:
+        return toRemessaCancelarAbatimento;
+    case 6:
+        return toRemessaAlterarVencimento;
+    case 8:
+        return toRemessaAlterarNumeroControle;
+    case 9:
+        return toRemessaProtestar;
+    case 18:
+        return toRemessaCancelarInstrucaoProtestoBaixa;
+    case 19:
+        return toRemessaCancelarInstrucaoProtesto;
+    case 31:
+        return toRemessaOutrasOcorrencias;
+    default:
+        return toRemessaRegistrar;
+    }
+}
+
+} // namespace qelt::collection

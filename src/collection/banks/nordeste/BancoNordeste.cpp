@@ -1,0 +1,429 @@
+// Banco do Nordeste: identity, check digit, bar code, printed fields, code tables and the
+// CNAB 400 remittance.
+#include "collection/banks/nordeste/BancoNordeste.h"
+#include "collection/banks/hsbc/MotivosHSBC.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+#include <cmath>
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoNordeste, cobBancoDoNordeste);
+
+namespace {
+
+using F = TFormatoCampo;
+
+const TDescricaoRegistro& HeaderNordeste400() {
+    static const TDescricaoRegistro d(u"Banco do Nordeste 400 header"_s, 400,
+                                      {{1, 11, F::K, "registro", "01REMESSA01"},
+                                       {12, 26, F::K, "serviço", "COBRANCA       "},
+                                       {27, 30, F::N, "agência"},
+                                       {31, 32, F::K, "zeros", "00"},
+                                       {33, 39, F::N, "conta"},
+                                       {40, 40, F::N, "dígito da conta"},
+                                       {41, 46, F::B},
+                                       {47, 76, F::A, "nome do cedente"},
+                                       {77, 79, F::N, "banco"},
+                                       {80, 94, F::K, "nome do banco", "B. DO NORDESTE "},
+                                       {95, 100, F::A, "data de gravação"},
+                                       {101, 394, F::B},
+                                       {395, 400, F::K, "sequência", "000001"}});
+    return d;
+}
+
+const TDescricaoRegistro& DetalheNordeste400() {
+    static const TDescricaoRegistro d(u"Banco do Nordeste 400 detalhe"_s, 400,
+                                      {{1, 1, F::K, "registro", "1"},
+                                       {2, 17, F::B},
+                                       {18, 21, F::N, "agência"},
+                                       {22, 23, F::K, "zeros", "00"},
+                                       {24, 30, F::N, "conta"},
+                                       {31, 31, F::N, "dígito da conta"},
+                                       {32, 33, F::N, "percentual de multa"},
+                                       {34, 37, F::B},
+                                       {38, 62, F::A, "seu número"},
+                                       {63, 69, F::A, "nosso número"},
+                                       {70, 70, F::A, "dígito do nosso número"},
+                                       {71, 80, F::K, "zeros", "0000000000"},
+                                       {81, 86, F::K, "zeros", "000000"},
+                                       {87, 99, F::N, "desconto"},
+                                       {100, 107, F::B},
+                                       {108, 108, F::A, "carteira"},
+                                       {109, 110, F::A, "ocorrência"},
+                                       {111, 120, F::A, "número do documento"},
+                                       {121, 126, F::A, "vencimento"},
+                                       {127, 139, F::N, "valor"},
+                                       {140, 146, F::K, "zeros", "0000000"},
+                                       {147, 147, F::B},
+                                       {148, 149, F::A, "espécie"},
+                                       {150, 150, F::A, "aceite"},
+                                       {151, 156, F::A, "emissão"},
+                                       {157, 160, F::A, "instruções"},
+                                       {161, 173, F::N, "juros"},
+                                       {174, 179, F::A, "data do desconto"},
+                                       {180, 192, F::N, "desconto"},
+                                       {193, 205, F::N, "IOF"},
+                                       {206, 218, F::N, "abatimento"},
+                                       {219, 220, F::A, "tipo de inscrição do sacado"},
+                                       {221, 234, F::N, "CNPJ/CPF do sacado"},
+                                       {235, 274, F::A, "nome do sacado"},
+                                       {275, 314, F::A, "endereço"},
+                                       {315, 326, F::A, "complemento"},
+                                       {327, 334, F::A, "CEP"},
+                                       {335, 349, F::A, "cidade"},
+                                       {350, 351, F::A, "UF"},
+                                       {352, 391, F::A, "mensagem"},
+                                       {392, 393, F::A, "prazo de protesto"},
+                                       {394, 394, F::K, "zero", "0"},
+                                       {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+const TDescricaoRegistro& TrailerNordeste400() {
+    static const TDescricaoRegistro d(
+        u"Banco do Nordeste 400 trailer"_s, 400,
+        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+const TTabelaOcorrencias& OcorrenciasNordeste() {
+    static const std::initializer_list<TOcorrenciaCodigo> linhas = {
+        {toRetornoRegistroConfirmado, 2},
+        {toRetornoAlteracaoUsoCedente, 4},
+        {toRetornoLiquidado, 6},
+        {toRetornoLiquidadoPorConta, 7},
+        {toRetornoLiquidadoEmCartorio, 8},
+        {toRetornoBaixaSimples, 9},
+        {toRetornoBaixaPorProtesto, 10},
+        {toRetornoTituloEmSer, 11},
+        {toRetornoAbatimentoConcedido, 12},
+        {toRetornoAbatimentoCancelado, 13},
+        {toRetornoVencimentoAlterado, 14},
+        {toRetornoBaixaAutomatica, 15},
+        {toRetornoAcertoDepositaria, 18},
+        {toRetornoRecebimentoInstrucaoProtestar, 19},
+        {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
+        {toRetornoAcertoControleParticipante, 21},
+        {toRetornoAlteracaoSeuNumero, 22},
+        {toRetornoRegistroRecusado, 51},
+    };
+    static const TTabelaOcorrencias tabela({linhas}, {linhas},
+                                           {{2, "02-Entrada Confirmada"},
+                                            {4, "04-Alteraçao"},
+                                            {6, "06-Liquidação normal"},
+                                            {7, "07-Pagamento por Conta"},
+                                            {8, "08-Liquidação em Cartório"},
+                                            {9, "09-Baixa Simples"},
+                                            {10, "10-Devolvido/Protestado"},
+                                            {11, "11-Titulo em Ser"},
+                                            {12, "12-Abatimento Concedido"},
+                                            {13, "13-Abatimento Cancelado"},
+                                            {14, "14-Vencimento Alterado"},
+                                            {15, "15-Baixa Automática"},
+                                            {18, "18-Acerto de Depositária"},
+                                            {19, "19-Confirmação de Protesto"},
+                                            {20, "20-Confirmação de Sustar Protesto"},
+                                            {21, "21-Acerto do Controle do Participante"},
+                                            {22, "22-Alteração de Seu Número"},
+                                            {51, "51-Entrada Rejeitada"}},
+                                           2, toRetornoOutrasOcorrencias);
+    return tabela;
+}
+
+// The bank's error table: column 280 + n - 1 flags error n.
+const char* const kErrosNordeste[] = {
+    "Falta valor do IOC.",
+    "Não permite desconto/ abatimento.",
+    "Código do serviço inválido.",
+    "Novo vencimento igual/ menor que o da entrada.",
+    "Novo vencimento igual ao do Título.",
+    "Espécie Documento Inválida.",
+    "Espécie Documento Inexistente.",
+    "Tipo Operação Inválida.",
+    "Tipo Operação Inexistente.",
+    "Contrato Proibido para esta Carteira.",
+    "Falta Número do Contrato.",
+    "Proibido Informar Tipo de Conta.",
+    "Tipo de Conta do Contrato Inexistente.",
+    "Dígito de Contrato não confere.",
+    "Contrato Inexistente.",
+    "Data de Emissão Inválida.",
+    "Falta Valor do Título.",
+    "Vencimento Inválido.",
+    "Data Vencimento Anterior a Emissão.",
+    "Falta Vencimento Desconto.",
+    "Data Desconto Inválida.",
+    "Data Desconto Posterior ao Vencimento.",
+    "Falta Valor Desconto.",
+    "Falta Mora-1-Dia.",
+    "Banco/Agência Cobrador Inexistente.",
+    "BCO/AGE Cobrador não Cadastrado.",
+    "Código Pessoa Inválido.",
+    "Falta CEP, Banco e Agência Cobrador.",
+    "Falta Nome Sacado.",
+    "Falta Endereço.",
+    "Falta Cidade.",
+    "Falta Estado.",
+    "Estado Inválido.",
+    "Falta CPF/ CGC do Sacado.",
+    "Falta numeração - Bloquete emitido.",
+    "Título Pré-Numerado já Existente.",
+    "Dígito do Título Não Confere.",
+    "Proibido Protestar.",
+    "Proibido título pré-numerado p/ Correspondente.",
+    "Dígito Cliente/ Contrato com Erro.",
+    "Dígito Nosso Número com Erro.",
+    "Título Inexistente.",
+    "Título Liquidado.",
+    "Título Não Pode Ser Baixado.",
+    "Valor Nominal Incorreto.",
+    "Proibido Taxa – Multa p/ Correspondente.",
+    "Falta Tipo de Conta do Contrato.",
+    "Tipo de Conta Inexistente.",
+    "Dígito Contrato Não Confere.",
+    "Dígito do Título Não Confere.",
+    "Título Inexistente ou Liquidado.",
+    "Valor Abatimento Inválido.",
+    "Data Vencimento Inválida.",
+    "Estado Inválido.",
+    "Falta Tipo de Pessoa P/ Alteração de CGC/ CPF.",
+    "CPF/ CGC com Erro.",
+    "Data Emissão Inválida.",
+    "Data Vencimento Desconto Inválida.",
+    "Aceite Inválido para Espécie Documento.",
+    "Não Aceite Inválido para Espécie Documento.",
+    "Banco/ Agência Cobrador Inválido.",
+    "Limite Operacional Não Cadastrado.",
+    "Título já em situação de protesto.",
+    "Proibido alterar vencimento título descontado.",
+    "Proibido informar nosso número p/ cod. carteira.",
+    "Falta vencimento desconto-2.",
+    "Data desconto-2 inválida.",
+    "Data desconto-2 posterior ao vencimento.",
+    "Falta valor desconto-2.",
+    "Data vencimento desconto-2 inválida.",
+    "IOC maior que valor do título.",
+    "CEP não pertence ao Estado.",
+    "Seu número já existente.",
+    "Moeda Inválida para o tipo de Operação.",
+    "Moeda inexistente.",
+    "Nosso número/ dígito com erro.",
+    "Dias vencidos superior ao prazo de devolução.",
+};
+static_assert(std::size(kErrosNordeste) == 77);
+
+QString ComandoNordeste(TVizeTipoOcorrencia tipo) {
+    switch (tipo) {
+    case toRemessaBaixar:
+        return u"02"_s;
+    case toRemessaConcederAbatimento:
+        return u"04"_s;
+    case toRemessaCancelarAbatimento:
+        return u"05"_s;
+    case toRemessaAlterarVencimento:
+        return u"06"_s;
+    case toRemessaAlterarNumeroControle:
+        return u"08"_s;
+    case toRemessaProtestar:
+        return u"09"_s;
+    case toRemessaCancelarInstrucaoProtestoBaixa:
+        return u"18"_s;
+    case toRemessaCancelarInstrucaoProtesto:
+        return u"19"_s;
+    case toRemessaOutrasOcorrencias:
+        return u"31"_s;
+    default:
+        return u"01"_s;
+    }
+}
+
+QString EspecieNordeste(const QString& especie) {
+    static const struct {
+        const char16_t* sigla;
+        const char16_t* codigo;
+    } kEspecies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"},
+                     {u"CS", u"04"}, {u"ND", u"11"}, {u"DS", u"12"}};
+    const QString aparada = especie.trimmed();
+    for (const auto& e : kEspecies)
+        if (aparada == QStringView(e.sigla)) return QString::fromUtf16(e.codigo);
+    return especie;
+}
+
+} // namespace
+
+TVizeBancoNordeste::TVizeBancoNordeste(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpNumero = 4;
+    fpDigito = 3;
+    fpNome = u"Banco do Nordeste"_s;
+    fpTamanhoMaximoNossoNum = 7;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 7;
+    fpTamanhoCarteira = 2;
+    fSequencia = 1;
+}
+
+unsigned TVizeBancoNordeste::VariantesCNAB() const {
+    // No CNAB 240 remittance: it would hold headers and trailers only.
+    return vcRemessa400 | vcRetorno400 | vcRetorno240;
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoNordeste::DescricoesRegistros() const {
+    return {&HeaderNordeste400(), &DetalheNordeste400(), &TrailerNordeste400()};
+}
+
+QString TVizeBancoNordeste::CarteiraToTipoOperacao(const QString& Carteira) {
+    if (Carteira == u"01" || Carteira == u"04") return u"21"_s;
+    if (Carteira == u"02" || Carteira == u"05") return u"41"_s;
+    if (Carteira == u"06") return u"31"_s;
+    if (Carteira == u"I") return u"51"_s;
+    return Carteira;
+}
+
+QString TVizeBancoNordeste::MotivoRejeicaoColuna(int Coluna) {
+    if (Coluna < 280 || Coluna > 356) return {};
+    const int numero = Coluna - 279;
+    return CampoZ(numero, 2) + u'-' + QString::fromUtf8(kErrosNordeste[numero - 1]);
+}
+
+QString TVizeBancoNordeste::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    fpModulo.CalculoPadrao();
+    fpModulo.MultiplicadorFinal = 8;
+    fpModulo.Documento = ATitulo->NossoNumero();
+    fpModulo.Calcular();
+    return QString::number(fpModulo.DigitoFinal);
+}
+
+QString TVizeBancoNordeste::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoNordeste::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + u" / "_s + c.Conta() + u'-' + c.ContaDigito;
+}
+
+QString TVizeBancoNordeste::MontarCampoCarteira(TVizeTitulo* ATitulo) {
+    return CarteiraToTipoOperacao(ATitulo->Carteira());
+}
+
+QString TVizeBancoNordeste::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    const QString banco = CampoZ(fpNumero, 3);
+    const QString fator = FatorVencimentoCodigoBarras(ATitulo->Vencimento());
+    const QString valor = CampoValor(ATitulo->ValorDocumento(), 10);
+    const QString campoLivre =
+        PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + PadLeft(OnlyNumber(c.Conta()), 7, u'0') +
+        PadLeft(c.ContaDigito.left(1), 1, u'0') + ATitulo->NossoNumero() +
+        CalcularDigitoVerificador(ATitulo) + CarteiraToTipoOperacao(ATitulo->Carteira()) + u"000"_s;
+    const QString dv = DigitoGeralCodigoBarras(banco + u'9' + fator + valor + campoLivre);
+    return banco + u'9' + dv + fator + valor + campoLivre;
+}
+
+QString TVizeBancoNordeste::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    return OcorrenciasNordeste().Codigo(TipoOcorrencia);
+}
+
+TVizeTipoOcorrencia TVizeBancoNordeste::CodOcorrenciaToTipo(int CodOcorrencia) {
+    return OcorrenciasNordeste().Tipo(CodOcorrencia);
+}
+
+QString TVizeBancoNordeste::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    return OcorrenciasNordeste().Descricao(TipoOcorrencia);
+}
+
+QString TVizeBancoNordeste::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    return motivos_hsbc::Descricao(TipoOcorrencia, CodMotivo);
+}
+
+TVizeTipoOcorrencia TVizeBancoNordeste::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    switch (CodOcorrencia) {
+    case 2:
+        return toRemessaBaixar;
+    case 4:
+        return toRemessaConcederAbatimento;
+    case 5:
+        return toRemessaCancelarAbatimento;
+    case 6:
+        return toRemessaAlterarVencimento;
+    case 8:
+        return toRemessaAlterarNumeroControle;
+    case 9:
+        return toRemessaProtestar;
+    case 18:
+        return toRemessaCancelarInstrucaoProtestoBaixa;
+    case 19:
+        return toRemessaCancelarInstrucaoProtesto;
+    case 31:
+        return toRemessaOutrasOcorrencias;
+    default:
+        return toRemessaRegistrar;
+    }
+}
+
+void TVizeBancoNordeste::GerarRegistroHeader400(int, QStringList& ARemessa) {
+    const TVizeCedente& c = Cedente();
+    TRegistroCNAB registro(HeaderNordeste400());
+    registro << OnlyNumber(c.Agencia()) << OnlyNumber(c.Conta()) << c.ContaDigito << c.Nome << fpNumero
+             << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
+    ARemessa.append(MaiusculasAZ(registro.Texto()));
+}
+
+void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const TVizeSacado& s = t.Sacado;
+    const QString dv = CalcularDigitoVerificador(ATitulo);
+    const QString agencia = CampoZ(StrToInt64Def(OnlyNumber(c.Agencia()), 0), 4);
+    const QString conta = CampoZ(StrToInt64Def(OnlyNumber(c.Conta()), 0), 7);
+    const QString instrucao1 = t.Instrucao1.trimmed(), instrucao2 = t.Instrucao2.trimmed();
+    const QString instrucoes = (instrucao1.isEmpty() && instrucao2.isEmpty())
+                                   ? u"0000"_s
+                                   : PadLeft(instrucao1, 2, u'0') + PadLeft(instrucao2, 2, u'0');
+    const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
+    QString carteira;
+    if (c.CaracTitulo == tcSimples)
+        carteira = c.ResponEmissao == tbBancoEmite ? u"1"_s : u"4"_s;
+    else if (c.CaracTitulo == tcVinculada)
+        carteira = c.ResponEmissao == tbBancoEmite ? u"2"_s : u"5"_s;
+    else
+        carteira = u"I"_s;
+    const QString diasProtesto = t.DiasDeProtesto() > 0 ? CampoZ(t.DiasDeProtesto(), 2) : u"99"_s;
+    double percentualMulta = t.PercentualMulta;
+    if (t.MultaValorFixo)
+        percentualMulta = t.ValorDocumento() > 0 ? t.PercentualMulta / t.ValorDocumento() * 100 : 0;
+    const QString multa = CampoZ(qint64(std::trunc(percentualMulta + 1e-9)), 2);
+    const QString mensagem = t.Mensagem.join(u'\n').isEmpty() ? QString() : t.Mensagem.value(0);
+    const QString dataDesconto = (t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1))
+                                     ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
+                                     : u"000000"_s;
+
+    TRegistroCNAB registro(DetalheNordeste400());
+    registro << agencia << conta << c.ContaDigito.left(1) << multa << t.SeuNumero << t.NossoNumero() << dv
+             << CampoValor(t.ValorDesconto, 13) << carteira << ComandoNordeste(t.OcorrenciaOriginal.Tipo)
+             << t.NumeroDocumento << DataCNAB(t.Vencimento(), u"ddmmyy"_s)
+             << CampoValor(t.ValorDocumento(), 13) << EspecieNordeste(t.EspecieDoc)
+             << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucoes
+             << CampoValor(t.ValorMoraJuros, 13) << dataDesconto << CampoValor(t.ValorDesconto, 13)
+             << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13) << tipoSacado
+             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero << s.Complemento
+             << OnlyNumber(s.CEP) << s.Cidade << s.UF << mensagem << diasProtesto
+             << qint64(aRemessa.size() + 1);
+    aRemessa.append(MaiusculasAZ(registro.Texto()));
+}
+
+void TVizeBancoNordeste::GerarRegistroTrailler400(QStringList& ARemessa) {
+    TRegistroCNAB registro(TrailerNordeste400());
+    registro << qint64(ARemessa.size() + 1);
+    ARemessa.append(registro.Texto());
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,40 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// Uniprime (099): CNAB 400 remittance with its message record, CNAB 400 and 240 returns
+// with code tables by layout, nosso-número digit "P" for remainder 1.
+class TVizeBancoUniprime : public TVizeBancoClass {
+public:
+    explicit TVizeBancoUniprime(TVizeBanco* AOwner);
+
+    QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    void LerRetorno240(QStringList& ARetorno) override;
+
+    unsigned VariantesCNAB() const override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+
+protected:
+    static TLeitura240 LeituraUniprime240();
+    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+};
+
+} // namespace qelt::collection

@@ -1,0 +1,349 @@
+// Uniprime files: the CNAB 400 remittance (header, detail with its message record,
+// trailer) and the CNAB 400 and 240 returns on the engine's readers.
+#include "collection/banks/uniprime/BancoUniprime.h"
+
+#include "collection/Banco.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using F = TFormatoCampo;
+
+const TDescricaoRegistro& HeaderUniprime400() {
+    static const TDescricaoRegistro d(u"Uniprime 400 header"_s, 400,
+                                      {{1, 11, F::K, "registro", "01REMESSA01"},
+                                       {12, 26, F::K, "serviço", "COBRANCA       "},
+                                       {27, 46, F::N, "código da empresa"},
+                                       {47, 76, F::A, "nome do cedente"},
+                                       {77, 79, F::K, "banco", "099"},
+                                       {80, 94, F::K, "nome do banco", "UNIPRIME       "},
+                                       {95, 100, F::A, "data de gravação"},
+                                       {101, 108, F::B},
+                                       {109, 110, F::K, "sistema", "MX"},
+                                       {111, 117, F::N, "número da remessa"},
+                                       {118, 394, F::B},
+                                       {395, 400, F::K, "sequência", "000001"}});
+    return d;
+}
+
+const TDescricaoRegistro& DetalheUniprime400() {
+    static const TDescricaoRegistro d(u"Uniprime 400 detalhe"_s, 400,
+                                      {{1, 1, F::K, "registro", "1"},
+                                       {2, 20, F::B},
+                                       {21, 21, F::K, "zero", "0"},
+                                       {22, 24, F::N, "carteira"},
+                                       {25, 29, F::N, "agência"},
+                                       {30, 36, F::N, "conta"},
+                                       {37, 37, F::A, "dígito da conta"},
+                                       {38, 62, F::A, "seu número"},
+                                       {63, 65, F::K, "banco", "000"},
+                                       {66, 66, F::A, "multa"},
+                                       {67, 70, F::N, "percentual de multa"},
+                                       {71, 81, F::N, "nosso número"},
+                                       {82, 82, F::A, "dígito do nosso número"},
+                                       {83, 92, F::N, "desconto por dia"},
+                                       {93, 93, F::A, "emissão do boleto"},
+                                       {94, 94, F::B},
+                                       {95, 104, F::B},
+                                       {105, 105, F::B},
+                                       {106, 106, F::K, "aviso de débito", "2"},
+                                       {107, 108, F::B},
+                                       {109, 110, F::A, "ocorrência"},
+                                       {111, 120, F::A, "número do documento"},
+                                       {121, 126, F::A, "vencimento"},
+                                       {127, 139, F::N, "valor"},
+                                       {140, 147, F::K, "zeros", "00000000"},
+                                       {148, 149, F::A, "espécie"},
+                                       {150, 150, F::K, "aceite", "N"},
+                                       {151, 156, F::A, "emissão"},
+                                       {157, 160, F::A, "instruções"},
+                                       {161, 173, F::N, "juros"},
+                                       {174, 179, F::A, "data do desconto"},
+                                       {180, 192, F::N, "desconto"},
+                                       {193, 205, F::N, "IOF"},
+                                       {206, 218, F::N, "abatimento"},
+                                       {219, 220, F::A, "tipo de inscrição do sacado"},
+                                       {221, 234, F::N, "CNPJ/CPF do sacado"},
+                                       {235, 274, F::A, "nome do sacado"},
+                                       {275, 314, F::A, "endereço"},
+                                       {315, 326, F::B},
+                                       {327, 334, F::A, "CEP"},
+                                       {335, 394, F::A, "mensagem"},
+                                       {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+const TDescricaoRegistro& MensagemUniprime400() {
+    static const TDescricaoRegistro d(u"Uniprime 400 mensagem"_s, 400,
+                                      {{1, 1, F::K, "registro", "2"},
+                                       {2, 81, F::A, "mensagem 2"},
+                                       {82, 161, F::A, "mensagem 3"},
+                                       {162, 241, F::A, "mensagem 4"},
+                                       {242, 321, F::A, "mensagem 5"},
+                                       {322, 366, F::B},
+                                       {367, 369, F::N, "carteira"},
+                                       {370, 374, F::N, "agência"},
+                                       {375, 381, F::N, "conta"},
+                                       {382, 382, F::A, "dígito da conta"},
+                                       {383, 393, F::N, "nosso número"},
+                                       {394, 394, F::A, "dígito do nosso número"},
+                                       {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+const TDescricaoRegistro& TrailerUniprime400() {
+    static const TDescricaoRegistro d(
+        u"Uniprime 400 trailer"_s, 400,
+        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+QString ComandoUniprime(TVizeTipoOcorrencia tipo) {
+    switch (tipo) {
+    case toRemessaBaixar:
+        return u"02"_s;
+    case toRemessaProtestoFinsFalimentares:
+        return u"03"_s;
+    case toRemessaConcederAbatimento:
+        return u"04"_s;
+    case toRemessaCancelarAbatimento:
+        return u"05"_s;
+    case toRemessaAlterarVencimento:
+        return u"06"_s;
+    case toRemessaAlterarControleParticipante:
+        return u"07"_s;
+    case toRemessaAlterarNumeroControle:
+        return u"08"_s;
+    case toRemessaProtestar:
+        return u"09"_s;
+    case toRemessaCancelarInstrucaoProtestoBaixa:
+        return u"18"_s;
+    case toRemessaCancelarInstrucaoProtesto:
+        return u"19"_s;
+    case toRemessaAlterarValorTitulo:
+        return u"20"_s;
+    case toRemessaTransferenciaCarteira:
+        return u"23"_s;
+    case toRemessaDevTransferenciaCarteira:
+        return u"24"_s;
+    case toRemessaOutrasOcorrencias:
+        return u"31"_s;
+    default:
+        return u"01"_s;
+    }
+}
+
+QString EspecieUniprime(const QString& especie) {
+    static const struct {
+        const char16_t* sigla;
+        const char16_t* codigo;
+    } kEspecies[] = {{u"DM", u"01"}, {u"NP", u"02"}, {u"NS", u"03"}, {u"CS", u"04"},    {u"REC", u"05"},
+                     {u"LC", u"10"}, {u"ND", u"11"}, {u"DS", u"12"}, {u"Outros", u"99"}};
+    const QString aparada = especie.trimmed();
+    for (const auto& e : kEspecies)
+        if (aparada == QStringView(e.sigla)) return QString::fromUtf16(e.codigo);
+    return especie;
+}
+
+TLeitura400 LeituraUniprime400() {
+    TLeitura400 l;
+    l.valorPago = {};
+    l.liquidacaoBanco = {};
+    l.liquidacaoAgencia = {};
+    return l;
+}
+
+} // namespace
+
+TLeitura240 TVizeBancoUniprime::LeituraUniprime240() {
+    TLeitura240 l;
+    l.carteira = {58, 1};
+    l.caracTitulo = {};
+    l.motivoZeroConta = true;
+    return l;
+}
+
+namespace {
+
+void AdicionarMotivoUniprime(TVizeTitulo& titulo, const QString& codigo, const QString& descricao) {
+    titulo.MotivoRejeicaoComando.append(codigo);
+    titulo.DescricaoMotivoRejeicaoComando.append(descricao);
+}
+
+// A two-character code where blanks read "00"; anything else must be a number.
+int CodigoEstritoUniprime(QString& codigo) {
+    if (codigo.trimmed().isEmpty()) codigo = u"00"_s;
+    return InteiroEstrito(codigo);
+}
+
+} // namespace
+
+QList<const TDescricaoRegistro*> TVizeBancoUniprime::DescricoesRegistros() const {
+    return {&HeaderUniprime400(), &DetalheUniprime400(), &MensagemUniprime400(), &TrailerUniprime400()};
+}
+
+void TVizeBancoUniprime::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
+    const TVizeCedente& c = Cedente();
+    TRegistroCNAB registro(HeaderUniprime400());
+    registro << c.CodigoCedente << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
+    ARemessa.append(registro.Texto().toUpper());
+}
+
+void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const TVizeSacado& s = t.Sacado;
+
+    QString nossoNumero = PadLeft(OnlyNumber(t.NossoNumero()), 11, u'0');
+    QString digito;
+    if (c.ResponEmissao == tbBancoEmite && nossoNumero == QString(11, u'0')) {
+        digito = u"0"_s;
+    } else {
+        nossoNumero = t.NossoNumero();
+        digito = nossoNumero.isEmpty() ? u"0"_s : CalcularDigitoVerificador(ATitulo);
+    }
+    const QString comando = ComandoUniprime(t.OcorrenciaOriginal.Tipo);
+    QString instrucoes;
+    if (t.DataProtesto().isValid() && t.Vencimento().isValid() && t.DataProtesto() > t.Vencimento())
+        instrucoes = u"06"_s + CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
+    else if (comando == u"31")
+        instrucoes = u"9999"_s;
+    else
+        instrucoes = PadLeft(t.Instrucao1.trimmed(), 2, u'0') + PadLeft(t.Instrucao2.trimmed(), 2, u'0');
+    const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
+    const qint64 carteira = StrToInt64Def(t.Carteira().trimmed(), 0);
+    const qint64 agencia = StrToInt64Def(OnlyNumber(c.Agencia()), 0);
+    const qint64 conta = StrToInt64Def(OnlyNumber(c.Conta()), 0);
+    const QString dataDesconto = (t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1))
+                                     ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
+                                     : u"000000"_s;
+
+    TRegistroCNAB detalhe(DetalheUniprime400());
+    detalhe << carteira << agencia << conta << c.ContaDigito << t.SeuNumero
+            << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << CampoValor(t.PercentualMulta, 4) << nossoNumero
+            << digito << CampoValor(t.ValorDescontoAntDia, 10)
+            << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s) << comando << t.NumeroDocumento
+            << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+            << EspecieUniprime(t.EspecieDoc) << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucoes
+            << CampoValor(t.ValorMoraJuros, 13) << dataDesconto << CampoValor(t.ValorDesconto, 13)
+            << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13) << tipoSacado
+            << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+            << s.Logradouro + u' ' + s.Numero + u' ' + s.Bairro + u' ' + s.Cidade + u' ' + s.UF
+            << OnlyNumber(s.CEP) << t.Mensagem.value(0) << qint64(aRemessa.size() + 1);
+    QString texto = detalhe.Texto();
+
+    // The message record: lines 2 to 5 of the message, only when there are two or more.
+    if (t.Mensagem.size() >= 2) {
+        TRegistroCNAB mensagem(MensagemUniprime400());
+        for (int i = 1; i <= 4; ++i)
+            mensagem << t.Mensagem.value(i);
+        mensagem << carteira << agencia << conta << c.ContaDigito << nossoNumero << digito
+                 << qint64(aRemessa.size() + 2);
+        texto += u"\r\n"_s + mensagem.Texto();
+    }
+    for (const QString& linha : texto.toUpper().split(u"\r\n"_s))
+        aRemessa.append(linha);
+}
+
+void TVizeBancoUniprime::GerarRegistroTrailler400(QStringList& ARemessa) {
+    TRegistroCNAB registro(TrailerUniprime400());
+    registro << qint64(ARemessa.size() + 1);
+    ARemessa.append(registro.Texto());
+}
+
+void TVizeBancoUniprime::LerRetorno400(QStringList& ARetorno) {
+    LerRetorno400Com(ARetorno, LeituraUniprime400());
+}
+
+void TVizeBancoUniprime::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    TVizeCedente& c = Cedente();
+    const QString& header = ARetorno[0];
+    const QString codigoEmpresa = Copy(header, 27, 20).trimmed();
+    const QString nome = Copy(header, 47, 30).trimmed();
+    boleto.NumeroArquivo = StrToIntDef(Copy(header, 109, 5), 0);
+    boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    boleto.DataCreditoLanc = DataDDMMYY(Copy(header, 380, 6));
+
+    const QString detalhe = ARetorno.value(1);
+    const QString agencia = Copy(detalhe, 26, fpTamanhoAgencia).trimmed();
+    const QString conta = Copy(detalhe, 30, fpTamanhoConta).trimmed();
+    const QString digito = Copy(detalhe, 37, 1);
+    const bool cpf = Copy(detalhe, 2, 2) == u"11";
+    const QString documento = cpf ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
+
+    ValidarDadosRetorno(agencia, conta);
+    if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(c.CodigoCedente, 20))
+        throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
+    c.SetTipoInscricao(cpf ? pFisica : pJuridica);
+    if (boleto.LeCedenteRetorno) {
+        try {
+            c.SetCNPJCPF(documento);
+        } catch (const EVizeBoleto&) {
+            // a document the beneficiary refuses is not taken
+        }
+        c.CodigoCedente = codigoEmpresa;
+        c.Nome = nome;
+        c.SetAgencia(agencia);
+        c.AgenciaDigito = u"0"_s;
+        c.SetConta(conta);
+        c.ContaDigito = digito;
+    }
+}
+
+void TVizeBancoUniprime::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                              const TLeitura400&) {
+    TVizeTitulo& t = *ATitulo;
+    QString ocorrencia = Copy(ALinha, 109, 2);
+    const int codigo = CodigoEstritoUniprime(ocorrencia);
+    const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
+    if (codigo == 19) {
+        const QString motivo = Copy(ALinha, 295, 1);
+        AdicionarMotivoUniprime(t, motivo, motivo == u"A" ? u"A - Aceito"_s : u"D - Desprezado"_s);
+        return;
+    }
+    static const int kSempre[] = {2, 6, 9, 10, 15, 17};
+    const bool sempre = std::ranges::find(kSempre, codigo) != std::end(kSempre);
+    for (int k = 0; k < 5; ++k) {
+        QString motivo = Copy(ALinha, 319 + 2 * k, 2);
+        const int valor = CodigoEstritoUniprime(motivo);
+        if (k == 0 && !sempre && valor == 0)
+            AdicionarMotivoUniprime(t, u"00"_s, u"Sem Motivo"_s);
+        else if ((k == 0 && sempre) || valor != 0)
+            AdicionarMotivoUniprime(t, motivo, CodMotivoRejeicaoToDescricao(tipo, valor));
+    }
+}
+
+void TVizeBancoUniprime::LerRetorno240(QStringList& ARetorno) {
+    LerRetorno240Com(ARetorno, fpLeitura240);
+}
+
+void TVizeBancoUniprime::LerCabecalhoRetorno240(const QStringList& ARetorno) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    TVizeCedente& c = Cedente();
+    const QString& header = ARetorno[0];
+    const QString nome = Copy(header, 73, 30).trimmed();
+    const QString documento = OnlyNumber(Copy(header, 19, 14));
+    const QString convenio = Copy(header, 33, 20).trimmed();
+    if (!boleto.LeCedenteRetorno && documento != OnlyNumber(c.CNPJCPF()))
+        throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
+    c.SetTipoInscricao(Copy(header, 18, 1) == u"1" ? pFisica : pJuridica);
+    if (boleto.LeCedenteRetorno) {
+        c.Nome = nome;
+        c.SetCNPJCPF(documento);
+        c.Convenio = convenio;
+    }
+}
+
+QString TVizeBancoUniprime::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return Copy(ALinha, 38, 11);
+}
+
+} // namespace qelt::collection
