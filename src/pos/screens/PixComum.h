@@ -1,4 +1,6 @@
 #pragma once
+#include "pos/ServicoPix.h"
+
 #include <QString>
 #include <functional>
 
@@ -24,10 +26,5 @@ void RegistraLogPIX(const QString& mensagem);
 // Prints a prepared report on the terminal's printer: a port ending in ".pdf" is a PDF
 // file, anything else a printer name.
 void ImprimeRelatorioNaPorta(report::TRelatorio& relatorio, const QString& porta);
-
-// Records one paid gateway charge in table PIX, key and row in one transaction; a key
-// taken meanwhile by another terminal is drawn again.
-int GravaPixPago(data::TConnection& conexao, int idVenda, int idVendaFPG, const QString& idPix,
-                 const std::function<int()>& numerador);
 
 } // namespace qelt::pos

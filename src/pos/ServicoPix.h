@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace qelt::data {
+class TConnection;
+}
+
+namespace qelt::pos {
+
+// Records one paid gateway charge in table PIX, key and row in one transaction; a key
+// taken meanwhile by another terminal is drawn again.
+int GravaPixPago(data::TConnection& conexao, int idVenda, int idVendaFPG, const QString& idPix,
+                 const std::function<int()>& numerador);
+
+} // namespace qelt::pos
