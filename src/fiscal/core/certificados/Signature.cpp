@@ -64,4 +64,29 @@ bool TSignature::GerarXML() {
     return g.ListaDeAlertas.isEmpty();
 }
 
+void EscreverAssinatura(TGerador& destino, TSignature& s, TpcnTagAssinatura opcao, const QString& uri) {
+    const bool assinada =
+        !s.DigestValue.isEmpty() && !s.SignatureValue.isEmpty() && !s.X509Certificate.isEmpty();
+    const bool vazia = s.DigestValue.isEmpty() && s.SignatureValue.isEmpty() && s.X509Certificate.isEmpty();
+    bool gerar = false;
+    switch (opcao) {
+    case taSempre:
+        gerar = true;
+        break;
+    case taNunca:
+        break;
+    case taSomenteSeAssinada:
+        gerar = assinada;
+        break;
+    case taSomenteParaNaoAssinada:
+        gerar = vazia;
+        break;
+    }
+    if (!gerar) return;
+    s.URI = uri;
+    s.Gerador().Opcoes.IdentarXML = destino.Opcoes.IdentarXML;
+    s.GerarXML();
+    destino.wTexto(s.Gerador().ArquivoFormatoXML);
+}
+
 } // namespace qelt::fiscal

@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/core/xml/Gerador.h"
 
 #include <QString>
@@ -37,5 +38,9 @@ public:
 private:
     std::unique_ptr<TGerador> gerador_;
 };
+
+// Writes a document's Signature group into its writer as the option asks (always, never,
+// only when signed, only when not signed yet); `uri` references the signed element.
+void EscreverAssinatura(TGerador& destino, TSignature& s, TpcnTagAssinatura opcao, const QString& uri);
 
 } // namespace qelt::fiscal

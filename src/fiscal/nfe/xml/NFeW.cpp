@@ -147,29 +147,8 @@ void TNFeW::EscreverInfNFeSupl() {
 }
 
 void TNFeW::EscreverSignature() {
-    TSignature& s = NFe.signature;
-    const bool assinada =
-        !s.DigestValue.isEmpty() && !s.SignatureValue.isEmpty() && !s.X509Certificate.isEmpty();
-    const bool vazia = s.DigestValue.isEmpty() && s.SignatureValue.isEmpty() && s.X509Certificate.isEmpty();
-    bool gerar = false;
-    switch (Opcoes.GerarTagAssinatura) {
-    case taSempre:
-        gerar = true;
-        break;
-    case taNunca:
-        break;
-    case taSomenteSeAssinada:
-        gerar = assinada;
-        break;
-    case taSomenteParaNaoAssinada:
-        gerar = vazia;
-        break;
-    }
-    if (!gerar) return;
-    s.URI = QStringLiteral("#NFe") + SomenteDigitos(NFe.infNFe.ID);
-    s.Gerador().Opcoes.IdentarXML = Gerador.Opcoes.IdentarXML;
-    s.GerarXML();
-    Gerador.wTexto(s.Gerador().ArquivoFormatoXML);
+    EscreverAssinatura(Gerador, NFe.signature, Opcoes.GerarTagAssinatura,
+                       QStringLiteral("#NFe") + SomenteDigitos(NFe.infNFe.ID));
 }
 
 void TNFeW::EscreverProtNFe() {

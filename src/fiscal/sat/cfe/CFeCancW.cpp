@@ -161,29 +161,8 @@ void TCFeCancW::GerarInfAdic() {
 }
 
 void TCFeCancW::GerarSignature() {
-    TSignature& s = CFeCanc.signature;
-    const bool assinada =
-        !s.DigestValue.isEmpty() && !s.SignatureValue.isEmpty() && !s.X509Certificate.isEmpty();
-    const bool vazia = s.DigestValue.isEmpty() && s.SignatureValue.isEmpty() && s.X509Certificate.isEmpty();
-    bool gerar = false;
-    switch (Opcoes.GerarTagAssinatura) {
-    case taSempre:
-        gerar = true;
-        break;
-    case taNunca:
-        break;
-    case taSomenteSeAssinada:
-        gerar = assinada;
-        break;
-    case taSomenteParaNaoAssinada:
-        gerar = vazia;
-        break;
-    }
-    if (!gerar) return;
-    s.URI = QStringLiteral("#CFe") + SomenteDigitos(CFeCanc.infCFe.ID);
-    s.Gerador().Opcoes.IdentarXML = Gerador.Opcoes.IdentarXML;
-    s.GerarXML();
-    Gerador.wTexto(s.Gerador().ArquivoFormatoXML);
+    EscreverAssinatura(Gerador, CFeCanc.signature, Opcoes.GerarTagAssinatura,
+                       QStringLiteral("#CFe") + SomenteDigitos(CFeCanc.infCFe.ID));
 }
 
 } // namespace qelt::fiscal::cfe::canc

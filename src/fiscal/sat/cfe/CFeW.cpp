@@ -329,30 +329,9 @@ void TCFeW::GerarObsFisco(const TobsFiscoCollection& lista, const QString& idLis
 }
 
 void TCFeW::GerarSignature() {
-    TSignature& s = CFe.signature;
-    const bool assinada =
-        !s.DigestValue.isEmpty() && !s.SignatureValue.isEmpty() && !s.X509Certificate.isEmpty();
-    const bool vazia = s.DigestValue.isEmpty() && s.SignatureValue.isEmpty() && s.X509Certificate.isEmpty();
-    bool gerar = false;
-    switch (Opcoes.GerarTagAssinatura) {
-    case taSempre:
-        gerar = true;
-        break;
-    case taNunca:
-        break;
-    case taSomenteSeAssinada:
-        gerar = assinada;
-        break;
-    case taSomenteParaNaoAssinada:
-        gerar = vazia;
-        break;
-    }
-    if (!gerar) return;
     // The reference points at the Id of infCFe, which the device writes as "CFe" + key.
-    s.URI = QStringLiteral("#CFe") + SomenteDigitos(CFe.infCFe.ID);
-    s.Gerador().Opcoes.IdentarXML = Gerador.Opcoes.IdentarXML;
-    s.GerarXML();
-    Gerador.wTexto(s.Gerador().ArquivoFormatoXML);
+    EscreverAssinatura(Gerador, CFe.signature, Opcoes.GerarTagAssinatura,
+                       QStringLiteral("#CFe") + SomenteDigitos(CFe.infCFe.ID));
 }
 
 } // namespace qelt::fiscal::cfe
