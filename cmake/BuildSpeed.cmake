@@ -7,6 +7,9 @@ option(QELT_UNITY "Compile each library as a few unity files" ON)
 if(QELT_UNITY)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 12)
+  # A source included into a unity file counts as a header to GCC, which then warns about
+  # every test fixture kept in an anonymous namespace.
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endif()
 
 # With unity files a library's headers are parsed only a few times, and a precompiled header
