@@ -34,7 +34,7 @@ def dv_sicoob(nosso, agencia=AGENCIA, codigo=CODIGO):
 
 assert dv_sicoob("3", "3069", "987650") == "7" and dv_sicoob("2", "3069", "987650") == "0"
 MSG_240 = "Referente ao pedido 3344" + "Não receber após 30 dias"
-MSG3 = ("Referente ao pedido 3344" + "Não receber após 30 dias")[:40].strip()
+MSG3 = MSG_240[:40].strip()  # the 400 detail joins the lines and cuts them to 40
 
 
 def sicoob400():
