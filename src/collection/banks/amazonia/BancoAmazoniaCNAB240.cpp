@@ -348,10 +348,11 @@ QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << CampoValor(t.ValorAbatimento, 15) << t.SeuNumero << codigoProtesto << diasProtesto << codigoBaixa
       << diasBaixa;
 
+    // The CEP goes as digits: typed with its hyphen it would lose its last digit to the width.
     TRegistroCNAB q(SegmentoQAmazonia());
     q << q0 + 2 << movimento << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF)
       << TextoSemAcento(s.NomeSacado) << TextoSemAcento(s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
-      << TextoSemAcento(s.Bairro) << s.CEP << TextoSemAcento(s.Cidade) << TextoSemAcento(s.UF);
+      << TextoSemAcento(s.Bairro) << OnlyNumber(s.CEP) << TextoSemAcento(s.Cidade) << TextoSemAcento(s.UF);
 
     const bool multa = t.PercentualMulta > 0;
     TRegistroCNAB r(SegmentoRAmazonia());

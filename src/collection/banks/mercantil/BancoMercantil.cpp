@@ -285,6 +285,7 @@ void TVizeBancoMercantil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
     const QString documentoCedente = OnlyNumber(c.CNPJCPF());
     TRegistroCNAB registro(DetalheMercantil400());
+    // The CEP goes as digits: typed with its hyphen it would lose its last digit to the width.
     registro << (multa ? u"092"_s : u"000"_s) << CampoValor(t.PercentualMulta, 13)
              << DataCNAB(t.Vencimento().addDays(1), u"ddmmyy"_s) << c.CodigoCedente << t.SeuNumero
              << MontarBlocoNossoNumero(ATitulo) << documentoCedente << CampoValor(t.ValorDocumento(), 10)
@@ -293,8 +294,9 @@ void TVizeBancoMercantil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
              << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
              << t.Instrucao1.left(2) << t.Instrucao2.left(2) << CampoValor(t.ValorMoraJuros, 13)
              << DataCNAB(t.DataDesconto, u"ddmmyy"_s) << CampoValor(t.ValorDesconto, 13) << tipoSacado
-             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro << s.CEP
-             << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista << qint64(aRemessa.size() + 1);
+             << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro
+             << OnlyNumber(s.CEP) << s.Cidade << s.UF << s.SacadoAvalista.NomeAvalista
+             << qint64(aRemessa.size() + 1);
     aRemessa.append(registro.Texto().toUpper());
 }
 

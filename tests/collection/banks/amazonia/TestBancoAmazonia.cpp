@@ -36,6 +36,13 @@ QString LinhaAmazonia(int largura, std::initializer_list<std::pair<int, const ch
     return linha;
 }
 
+TEST(BancoAmazonia, RemittanceMatchesThePublishedPositions) {
+    TVizeBoleto boleto;
+    PrepararAmazonia(boleto);
+    PreencherTitulosPadrao(boleto, {}, [](TVizeTitulo& t, int) { t.SetCarteira(u"002"_qs); });
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/amazonia/golden/amazonia240.rem");
+}
+
 TEST(BancoAmazonia, NossoNumeroWidthAndPrintedField) {
     TVizeBoleto boleto;
     PrepararAmazonia(boleto);

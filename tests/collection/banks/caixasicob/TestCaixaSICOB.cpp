@@ -121,6 +121,16 @@ TEST(CaixaSICOB, Remittances) {
     EXPECT_EQ(l400[4].right(6), u"000005");
 }
 
+TEST(CaixaSICOB, RemittancesMatchThePublishedPositions) {
+    for (TVizeLayoutRemessa layout : {c400, c240}) {
+        TVizeBoleto boleto;
+        PrepararSICOB(boleto, layout);
+        EXPECT_REMESSA_GOLDEN(boleto, 1,
+                              layout == c400 ? "collection/banks/caixasicob/golden/caixasicob400.rem"
+                                             : "collection/banks/caixasicob/golden/caixasicob240.rem");
+    }
+}
+
 QString LinhaSICOB(int largura, std::initializer_list<std::pair<int, const char*>> campos) {
     QString linha(largura, u'0');
     for (const auto& [pos, texto] : campos) {

@@ -83,6 +83,16 @@ void PrepararCiti(TVizeBoleto& boleto, TVizeLayoutRemessa layout) {
         [](TVizeTitulo& t, int) { t.SetCarteira(u"611"_qs); });
 }
 
+TEST(CitiBank, RemittanceMatchesThePublishedPositions) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobCitiBank);
+    boleto.LayoutRemessa = c240;
+    PreencherCedentePadrao(boleto);
+    boleto.Cedente().Modalidade = u"3"_qs;
+    PreencherTitulosPadrao(boleto, {}, [](TVizeTitulo& t, int) { t.SetCarteira(u"611"_qs); });
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/citibank/golden/citibank240.rem");
+}
+
 TEST(CitiBank, Remittance240) {
     TVizeBoleto boleto;
     PrepararCiti(boleto, c240);

@@ -50,6 +50,15 @@ TEST(BancoMercantil, BlockCheckDigitAndBarCode) {
     }
 }
 
+TEST(BancoMercantil, RemittanceMatchesThePublishedPositions) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoMercantil);
+    boleto.LayoutRemessa = c400;
+    PreencherCedentePadrao(boleto);
+    PreencherTitulosPadrao(boleto, {}, [](TVizeTitulo& t, int) { t.SetCarteira(u"09"_qs); });
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/mercantil/golden/mercantil400.rem");
+}
+
 TEST(BancoMercantil, Remittance400) {
     TVizeBoleto boleto;
     PrepararMercantil(boleto);
@@ -77,7 +86,7 @@ TEST(BancoMercantil, Remittance400) {
     EXPECT_EQ(d.mid(149, 1), u"S");
     EXPECT_EQ(d.mid(156, 4), u"6000");
     EXPECT_EQ(d.mid(274, 40).trimmed(), u"RODOVIA BR-116KM 98");
-    EXPECT_EQ(d.mid(326, 8), u"89219-50");
+    EXPECT_EQ(d.mid(326, 8), u"89219500"); // digits, not the typed hyphen
     EXPECT_EQ(d.mid(393, 7), u"1000003");
     EXPECT_EQ(linhas[1].mid(0, 4), u"1000");
     EXPECT_EQ(linhas[3].mid(351, 30).trimmed(), u"GARANTIA SUL LTDA");

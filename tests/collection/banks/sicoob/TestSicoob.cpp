@@ -180,6 +180,18 @@ TEST(Sicoob, Remittance400) {
     EXPECT_EQ(linhas[3].mid(351, 40), u"REFERENTE AO PEDIDO 3344NãO RECEBER APóS");
 }
 
+TEST(Sicoob, RemittancesMatchThePublishedPositions) {
+    for (TVizeLayoutRemessa layout : {c400, c240}) {
+        TVizeBoleto boleto;
+        PrepararSicoob(boleto, layout);
+        for (int i = 0; i < 3; ++i)
+            boleto.ListadeBoletos()[i]->CarteiraEnvio = i == 1 ? tceBanco : tceCedente;
+        EXPECT_REMESSA_GOLDEN(boleto, 1,
+                              layout == c400 ? "collection/banks/sicoob/golden/sicoob400.rem"
+                                             : "collection/banks/sicoob/golden/sicoob240.rem");
+    }
+}
+
 QStringList RetornoSicoobBrcobranca() {
     QFile arquivo(SourceDir() + u"/../shared/oracles/banks/files/brcobranca/arquivos/CNAB240SICOOB.RET"_qs);
     EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));

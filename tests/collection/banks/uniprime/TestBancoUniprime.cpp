@@ -22,6 +22,15 @@ TVizeTitulo& TituloUniprime(TVizeBoleto& boleto, const QString& nosso) {
     return t;
 }
 
+TEST(BancoUniprime, RemittanceMatchesThePublishedPositions) {
+    TVizeBoleto boleto;
+    PrepararUniprime(boleto);
+    PreencherTitulosPadrao(
+        boleto, [](TVizeTitulo& t, int i) { t.CarteiraEnvio = i == 1 ? tceBanco : tceCedente; },
+        [](TVizeTitulo& t, int) { t.SetCarteira(u"09"_qs); });
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/uniprime/golden/uniprime400.rem");
+}
+
 QString LinhaUniprime(int largura, std::initializer_list<std::pair<int, const char*>> campos) {
     QString linha(largura, u' ');
     for (const auto& [pos, texto] : campos)
