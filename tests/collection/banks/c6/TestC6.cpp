@@ -1,5 +1,5 @@
-// C6 Bank: the 710-position detail, the divergent-payment limits, the message split, the
-// outside return file and the refused CNAB 240.
+// C6 Bank: the remittance against the reference of gerar_referencias.py, the 710-position detail, the
+// divergent-payment limits, the message split, the outside return file and the refused CNAB 240.
 #include "abc/LinhasRetorno.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,20 @@ namespace {
 
 QString ArquivoExterno(const QString& relativo) {
     return SourceDir() + u"/../shared/oracles/banks/files/"_qs + relativo;
+}
+
+TEST(C6Remessa, WholeFile400) {
+    TVizeBoleto boleto;
+    PrepararBanco(boleto, cobBancoC6, c400);
+    PreencherTitulosCarteira(boleto, u"20"_qs, [](TVizeTitulo& t, int i) {
+        if (i == 0) {
+            t.ValorMinPagamento = 10;
+            t.ValorMaxPagamento = 200;
+            t.TipoPagamento = tpAceita_Valores_entre_Minimo_Maximo;
+            t.QtdePagamentoParcial = 3;
+        }
+    });
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/c6/golden/c6400.rem");
 }
 
 TEST(C6Remessa, DetailOf710PositionsAndItsMessageRecord) {
