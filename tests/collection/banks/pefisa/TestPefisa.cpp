@@ -1,11 +1,28 @@
-// Pefisa: C6's 710-position detail with Pefisa's differences, the refused CNAB 240 and the
-// return's company code and motives.
+// Pefisa: the remittance against the reference of gerar_referencias.py, C6's 710-position detail with
+// Pefisa's differences, the refused CNAB 240 and the return's company code and motives.
 #include "abc/LinhasRetorno.h"
 
 #include <gtest/gtest.h>
 
 namespace qelt::test::boleto {
 namespace {
+
+TEST(PefisaRemessa, WholeFile400) {
+    TVizeBoleto boleto;
+    PrepararBanco(boleto, cobBancoPefisa, c400);
+    boleto.Cedente().CodigoTransmissao = u"000123456789"_qs;
+    PreencherTitulosCarteira(boleto, u"20"_qs, [](TVizeTitulo& t, int i) {
+        if (i == 0) {
+            t.MultaValorFixo = true;
+            t.PercentualMulta = 3;
+            t.ValorMinPagamento = 10;
+            t.ValorMaxPagamento = 200;
+            t.TipoPagamento = tpAceita_Valores_entre_Minimo_Maximo;
+            t.QtdePagamentoParcial = 3;
+        }
+    });
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/pefisa/golden/pefisa400.rem");
+}
 
 TEST(Pefisa, DetailDifferencesFromC6AndMessages) {
     TVizeBoleto boleto;
