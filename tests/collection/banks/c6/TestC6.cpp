@@ -25,6 +25,26 @@ TEST(C6Remessa, WholeFile400) {
     EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/c6/golden/c6400.rem");
 }
 
+TEST(C6Remessa, WholeFile400OtherCarteiraAndRules) {
+    TVizeBoleto boleto;
+    PrepararBanco(boleto, cobBancoC6, c400);
+    PreencherTitulosCarteira(boleto, u"10"_qs, [](TVizeTitulo& t, int i) {
+        if (i == 0) {
+            t.Sacado.Email = u"jose@exemplo.com.br"_qs;
+            t.TipoPagamento = tpNao_Aceita_Valor_Divergente;
+            t.QtdePagamentoParcial = 3;
+        }
+        if (i == 1) {
+            t.CodigoMoraJuros = cjTaxaMensal;
+            t.ValorMoraJuros = 3;
+            t.DataDesconto2 = QDate(2025, 4, 25);
+            t.ValorDesconto2 = 10;
+        }
+        if (i == 2) t.Mensagem = QStringList{u"Pedido 3344"_qs};
+    });
+    EXPECT_REMESSA_GOLDEN(boleto, 2, "collection/banks/c6/golden/c6400carteira10.rem");
+}
+
 TEST(C6Remessa, DetailOf710PositionsAndItsMessageRecord) {
     TVizeBoleto boleto;
     PrepararBanco(boleto, cobBancoC6, c400);
