@@ -32,6 +32,24 @@ TEST(FibraRemessa, WholeFile400) {
     EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/fibra/golden/fibra400.rem");
 }
 
+TEST(FibraRemessa, WholeFile400CarteiraDFixedFineAndPersonGuarantor) {
+    TVizeBoleto boleto;
+    PrepararBanco(boleto, cobBancoFibra, c400);
+    PreencherTitulosCarteira(boleto, u"D"_qs, [](TVizeTitulo& t, int i) {
+        if (i == 0) {
+            t.MultaValorFixo = true;
+            t.PercentualMulta = 3.5;
+            t.DataMulta = QDate(2025, 4, 18);
+            t.EspecieDoc = u"NP"_qs;
+        }
+        if (i == 2) {
+            t.Sacado.SacadoAvalista.Pessoa = pFisica;
+            t.Sacado.SacadoAvalista.CNPJCPF = u"529.982.247-25"_qs;
+        }
+    });
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/fibra/golden/fibra400carteirad.rem");
+}
+
 TEST(Fibra, RecordsFollowTheBanksManual) {
     TVizeBoleto boleto;
     PrepararBanco(boleto, cobBancoFibra, c400);

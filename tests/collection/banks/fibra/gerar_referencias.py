@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Builds the reference remittance of Banco Fibra (golden/fibra400.rem) field by field from
+"""Builds the reference remittances of Banco Fibra (golden/fibra400*.rem) field by field from
 the positions of the bank's CNAB 400 manual (instruction 09/10 with zeros at 159-160, fine
 code 1 value / 2 percentage, CEP in digits, guarantor record right after the detail and
 the message record after it), with the values worked out by hand from the harness titles.
@@ -109,5 +109,54 @@ def fibra400():
     gravar("golden/fibra400.rem", linhas)
 
 
+def fibra400_carteira_d():
+    """Carteira stored as "D" (110 in the check digit), a fixed fine of 3.50 from three days
+    after the due date (code 1, two decimals), especie NP, and a guarantor who is a person."""
+    header = registro(400, [
+        (1, 1, "0"), (2, 2, "1"), (3, 9, "REMESSA"), (10, 11, "01"), (12, 26, a("COBRANCA", 15)),
+        (27, 46, a(CODIGO, 20)), (47, 76, a(up("Comércio de Peças Ribeira Ltda"), 30)), (77, 79, "224"),
+        (80, 94, a("FIBRA", 15)), (95, 100, HOJE6), (101, 394, b(294)), (395, 400, "000001"),
+    ])
+
+    def detalhe(seq, numdoc, i, multa_cod, multa, multa_dias, seu, venc, valor, especie, aceite, instr, mora,
+                data_desc, desc, tipo_sac, doc_sac, nome, endereco, bairro, cep, cidade, uf, avalista, dias):
+        return registro(400, [
+            (1, 1, "1"), (2, 3, "02"), (4, 17, CNPJ), (18, 37, a(CODIGO, 20)), (38, 62, a(numdoc, 25)),
+            (63, 73, NOSSO[i] + DV[i]), (74, 86, "0" * 13), (87, 89, b(3)), (90, 90, multa_cod),
+            (91, 103, z(multa, 13)), (104, 105, multa_dias), (106, 107, b(2)), (108, 108, "D"),
+            (109, 110, "01"), (111, 120, a(seu, 10)), (121, 126, venc), (127, 139, z(valor, 13)),
+            (140, 142, "224"), (143, 146, "0000"), (147, 147, "0"), (148, 149, especie), (150, 150, aceite),
+            (151, 156, HOJE6), (157, 158, instr), (159, 160, "00"), (161, 173, z(mora, 13)),
+            (174, 179, data_desc), (180, 192, z(desc, 13)), (193, 205, z(0, 13)), (206, 218, z(0, 13)),
+            (219, 220, tipo_sac), (221, 234, z(doc_sac, 14)), (235, 264, a(up(nome), 30)), (265, 274, b(10)),
+            (275, 314, a(up(endereco), 40)), (315, 326, a(up(bairro), 12)), (327, 334, cep),
+            (335, 349, a(up(cidade), 15)), (350, 351, uf), (352, 381, a(up(avalista), 30)), (382, 385, b(4)),
+            (386, 391, b(6)), (392, 393, dias), (394, 394, "0"), (395, 400, z(seq, 6)),
+        ])
+
+    linhas = [
+        header,
+        detalhe(2, "NF1001", 0, "1", 350, "03", "1001", "150425", 15000, "02", "N", "10", 0, "000000", 0, "01",
+                "52998224725", "José da Silva", "Av. Brasil 1500 ", "Jardim América", "01430000", "São Paulo",
+                "SP", "", "00"),
+        detalhe(3, "NF1002", 1, "2", 20000, "01", "1002", "300425", 234567, "01", "A", "09", 117, "200425", 2345,
+                "02", "11444777000161", "Metalúrgica Horizonte S.A.", "Rodovia BR-116 km 98 ",
+                "Distrito Industrial", "89219500", "Joinville", "SC", "", "05"),
+        detalhe(4, "NF1003", 2, "0", 0, "00", "1003", "150525", 9990, "01", "N", "10", 0, "000000", 0, "01",
+                "11144477735", "Maria Aparecida Gonçalves", "Rua XV de Novembro 45 apto 12", "Centro", "80020310",
+                "Curitiba", "PR", "Garantia Sul Ltda", "00"),
+        # The guarantor is a person: kind 01 with the CPF.
+        registro(400, [(1, 1, "5"), (2, 121, b(120)), (122, 123, "01"), (124, 137, z("52998224725", 14)),
+                       (138, 177, a("  ", 40)), (178, 189, b(12)), (190, 197, "00000000"), (198, 212, b(15)),
+                       (213, 214, b(2)), (215, 394, b(180)), (395, 400, "000005")]),
+        registro(400, [(1, 1, "2"), (2, 2, "0"), (3, 71, a("REFERENTE AO PEDIDO 3344", 69)),
+                       (72, 140, a("NAO RECEBER APOS 30 DIAS", 69)), (141, 209, b(69)), (210, 278, b(69)),
+                       (279, 347, b(69)), (348, 394, b(47)), (395, 400, "000006")]),
+        registro(400, [(1, 1, "9"), (2, 394, b(393)), (395, 400, "000007")]),
+    ]
+    gravar("golden/fibra400carteirad.rem", linhas)
+
+
 fibra400()
+fibra400_carteira_d()
 terminar()
