@@ -31,6 +31,23 @@ TEST(IndustrialBrasilRemessa, WholeFile400) {
     EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/industrial/golden/industrial400.rem");
 }
 
+TEST(IndustrialBrasilRemessa, WholeFile400Carteira121FixedFineAndProtestDate) {
+    TVizeBoleto boleto;
+    PrepararBanco(boleto, cobBancoIndustrialBrasil, c400);
+    PreencherTitulosCarteira(boleto, u"121"_qs, [](TVizeTitulo& t, int i) {
+        if (i == 0) {
+            t.MultaValorFixo = true;
+            t.PercentualMulta = 3.5;
+            t.SetDataProtesto(QDate(2025, 4, 27));
+        }
+        if (i == 2) {
+            t.Sacado.SacadoAvalista.Pessoa = pFisica;
+            t.Sacado.SacadoAvalista.CNPJCPF = u"529.982.247-25"_qs;
+        }
+    });
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/industrial/golden/industrial400carteira121.rem");
+}
+
 TEST(IndustrialBrasil, FreeFieldOfThePublishedExample) {
     TVizeBoleto boleto;
     PrepararBanco(boleto, cobBancoIndustrialBrasil, c400);
