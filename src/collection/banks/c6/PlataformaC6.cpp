@@ -60,10 +60,12 @@ QString Detalhe710(TVizeBancoClass& banco, TVizeTitulo& t, const TVariacao710& v
                                  ? u"000000"_s
                                  : DataDesde2000C6(t.DataDesconto, u"000000"_s);
 
-    // Divergent payments: the limits go as values ("V") or, marked "P", as percentages.
+    // Divergent payments: the limits go as values ("V") or, marked "P", as percentages where
+    // the bank takes them so; Pefisa keeps the amounts whenever they are positive.
     const bool comLimites = t.ValorMinPagamento != 0 && t.ValorMaxPagamento != 0;
-    const bool percentual = comLimites && t.PercentualMinPagamento > 0;
-    const QString indicador = comLimites ? (percentual ? u"P"_s : u"V"_s) : u" "_s;
+    const bool marcaPercentual = comLimites && t.PercentualMinPagamento > 0;
+    const bool percentual = marcaPercentual && v.limitesEmPercentual;
+    const QString indicador = comLimites ? (marcaPercentual ? u"P"_s : u"V"_s) : u" "_s;
     auto limite = [percentual](double valor, double percentualLimite) {
         if (valor == 0) return CampoB(13);
         return CampoValor(!percentual && valor > 0 ? valor : percentualLimite, 13);

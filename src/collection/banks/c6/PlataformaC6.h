@@ -24,6 +24,7 @@ struct TVariacao710 {
     qint64 multa = 0;                   // 383-384
     bool descontoComValor = true;       // 174-179 needs a discount value as well as the date
     bool parcialSoComDivergente = true; // 709-710 blank when divergent payments are refused
+    bool limitesEmPercentual = true;    // 682-707 carry the percentages when 681 is "P"
 };
 
 // The interest per day written at 161-173.

@@ -173,6 +173,7 @@ void TVizeBancoPefisa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     v.multa = RoundHalfEven(PercentualMultaRemessa(&t));
     v.descontoComValor = false;
     v.parcialSoComDivergente = false;
+    v.limitesEmPercentual = false;
     aRemessa.append(TextoPefisa(PlataformaC6::Detalhe710(*this, t, v, qint64(aRemessa.size() + 1))));
     const QString mensagem = MontaInstrucoesCNAB400(&t, int(aRemessa.size()));
     if (!mensagem.isEmpty()) aRemessa.append(mensagem);

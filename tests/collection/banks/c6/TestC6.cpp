@@ -1,5 +1,5 @@
-// C6 Bank: the 710-position detail, the divergent-payment limits, the message split, the
-// outside return file and the refused CNAB 240.
+// C6 Bank: the remittance against the reference of gerar_referencias.py, the 710-position detail, the
+// divergent-payment limits, the message split, the outside return file and the refused CNAB 240.
 #include "abc/LinhasRetorno.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,40 @@ namespace {
 
 QString ArquivoExterno(const QString& relativo) {
     return SourceDir() + u"/../shared/oracles/banks/files/"_qs + relativo;
+}
+
+TEST(C6Remessa, WholeFile400) {
+    TVizeBoleto boleto;
+    PrepararBanco(boleto, cobBancoC6, c400);
+    PreencherTitulosCarteira(boleto, u"20"_qs, [](TVizeTitulo& t, int i) {
+        if (i == 0) {
+            t.ValorMinPagamento = 10;
+            t.ValorMaxPagamento = 200;
+            t.TipoPagamento = tpAceita_Valores_entre_Minimo_Maximo;
+            t.QtdePagamentoParcial = 3;
+        }
+    });
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/c6/golden/c6400.rem");
+}
+
+TEST(C6Remessa, WholeFile400OtherCarteiraAndRules) {
+    TVizeBoleto boleto;
+    PrepararBanco(boleto, cobBancoC6, c400);
+    PreencherTitulosCarteira(boleto, u"10"_qs, [](TVizeTitulo& t, int i) {
+        if (i == 0) {
+            t.Sacado.Email = u"jose@exemplo.com.br"_qs;
+            t.TipoPagamento = tpNao_Aceita_Valor_Divergente;
+            t.QtdePagamentoParcial = 3;
+        }
+        if (i == 1) {
+            t.CodigoMoraJuros = cjTaxaMensal;
+            t.ValorMoraJuros = 3;
+            t.DataDesconto2 = QDate(2025, 4, 25);
+            t.ValorDesconto2 = 10;
+        }
+        if (i == 2) t.Mensagem = QStringList{u"Pedido 3344"_qs};
+    });
+    EXPECT_REMESSA_GOLDEN(boleto, 2, "collection/banks/c6/golden/c6400carteira10.rem");
 }
 
 TEST(C6Remessa, DetailOf710PositionsAndItsMessageRecord) {

@@ -1,4 +1,5 @@
-// Banco Daycoval: detail, message and NF-e records, file names, tables and refusals.
+// Banco Daycoval: the remittances against the references of gerar_referencias.py, detail, message and NF-e
+// records, file names, tables and refusals.
 #include "abc/LinhasRetorno.h"
 
 #include <QTemporaryDir>
@@ -6,6 +7,41 @@
 
 namespace qelt::test::boleto {
 namespace {
+
+// The same harness titles through the three batch layout versions the writer knows.
+TEST(DaycovalRemessa, WholeFile400ByLayoutVersion) {
+    const struct {
+        int versao;
+        const char* golden;
+    } casos[] = {{0, "collection/banks/daycoval/golden/daycoval400.rem"},
+                 {3, "collection/banks/daycoval/golden/daycoval400v3.rem"},
+                 {4, "collection/banks/daycoval/golden/daycoval400v4.rem"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.versao);
+        TVizeBoleto boleto;
+        PrepararBanco(boleto, cobDaycoval, c400);
+        boleto.Banco().SetLayoutVersaoLote(caso.versao);
+        PreencherTitulosCarteira(boleto, u"110"_qs, [](TVizeTitulo& t, int i) {
+            if (i != 0) return;
+            const struct {
+                const char *numero, *chave;
+                double valor;
+                QDate emissao;
+            } notas[] = {{"5001", "35250311222333000181550010000050011000050010", 100.00, QDate(2025, 3, 1)},
+                         {"5002", "35250311222333000181550010000050021000050020", 200.50, QDate(2025, 3, 2)},
+                         {"5003", "35250311222333000181550010000050031000050030", 300.00, QDate(2025, 3, 3)},
+                         {"5004", "35250311222333000181550010000050041000050040", 400.99, QDate(2025, 3, 4)}};
+            for (const auto& n : notas) {
+                TVizeDadosNFe& nfe = *t.CriarNFeNaLista();
+                nfe.NumNFe = QString::fromLatin1(n.numero);
+                nfe.ChaveNFe = QString::fromLatin1(n.chave);
+                nfe.ValorNFe = n.valor;
+                nfe.EmissaoNFe = n.emissao;
+            }
+        });
+        EXPECT_REMESSA_GOLDEN(boleto, 1, caso.golden);
+    }
+}
 
 TEST(Daycoval, RecordsOfOneRemittance) {
     TVizeBoleto boleto;
@@ -77,15 +113,17 @@ TEST(Daycoval, TablesReturnAndRefusals) {
     EXPECT_EQ(banco.TipoOcorrenciaToDescricao(toRetornoAlteracaoSeuNumero), u"05 Campo Livre Alterado");
     EXPECT_EQ(banco.CodOcorrenciaToTipo(97), toRetornoDebitoTarifas);
     TVizeBancoClass& layout = *banco.BancoClass();
-    EXPECT_EQ(layout.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, u"AA"_qs), u"AA-Serviço de Cobrança inválido");
-    EXPECT_EQ(layout.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, u"ZZ"_qs), u"ZZ-Motivo desconhecido");
+    EXPECT_EQ(layout.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, u"AA"_qs),
+              u"AA-Serviço de Cobrança inválido");
+    EXPECT_EQ(layout.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, u"ZZ"_qs),
+              u"ZZ-Motivo desconhecido");
     EXPECT_EQ(layout.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, u"AA"_qs), QString());
 
     boleto.LayoutRemessa = c400;
-    QStringList linhas{LinhaRetorno(400, {{1, u"02RETORNO"_qs}, {27, u"123456"_qs}, {77, u"707"_qs}}),
-                       LinhaRetorno(400, {{1, u"102"_qs}, {63, u"0000000012"_qs}, {109, u"03"_qs},
-                                          {378, u"AA00  ZZ"_qs}}),
-                       LinhaRetorno(400, {{1, u"9"_qs}})};
+    QStringList linhas{
+        LinhaRetorno(400, {{1, u"02RETORNO"_qs}, {27, u"123456"_qs}, {77, u"707"_qs}}),
+        LinhaRetorno(400, {{1, u"102"_qs}, {63, u"0000000012"_qs}, {109, u"03"_qs}, {378, u"AA00  ZZ"_qs}}),
+        LinhaRetorno(400, {{1, u"9"_qs}})};
     banco.LerRetorno400(linhas);
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
     EXPECT_EQ(boleto.ListadeBoletos()[0]->NossoNumero(), u"0000000012");

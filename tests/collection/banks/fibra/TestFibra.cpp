@@ -1,11 +1,54 @@
-// Banco Fibra: the detail as the bank's manual lays it out, the platform's guarantor,
-// message and NF-e records, the outside return file and the refusals.
+// Banco Fibra: the remittance against the reference of gerar_referencias.py, the detail as the
+// bank's manual lays it out, the guarantor, message and NF-e records, the outside return file
+// and the refusals.
 #include "abc/LinhasRetorno.h"
 
 #include <gtest/gtest.h>
 
 namespace qelt::test::boleto {
 namespace {
+
+TEST(FibraRemessa, WholeFile400) {
+    TVizeBoleto boleto;
+    PrepararBanco(boleto, cobBancoFibra, c400);
+    PreencherTitulosCarteira(boleto, u"110"_qs, [](TVizeTitulo& t, int i) {
+        if (i != 0) return;
+        const struct {
+            const char *numero, *chave;
+            double valor;
+            QDate emissao;
+        } notas[] = {{"5001", "35250311222333000181550010000050011000050010", 100.00, QDate(2025, 3, 1)},
+                     {"5002", "35250311222333000181550010000050021000050020", 200.50, QDate(2025, 3, 2)},
+                     {"5003", "35250311222333000181550010000050031000050030", 300.00, QDate(2025, 3, 3)},
+                     {"5004", "35250311222333000181550010000050041000050040", 400.99, QDate(2025, 3, 4)}};
+        for (const auto& n : notas) {
+            TVizeDadosNFe& nfe = *t.CriarNFeNaLista();
+            nfe.NumNFe = QString::fromLatin1(n.numero);
+            nfe.ChaveNFe = QString::fromLatin1(n.chave);
+            nfe.ValorNFe = n.valor;
+            nfe.EmissaoNFe = n.emissao;
+        }
+    });
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/fibra/golden/fibra400.rem");
+}
+
+TEST(FibraRemessa, WholeFile400CarteiraDFixedFineAndPersonGuarantor) {
+    TVizeBoleto boleto;
+    PrepararBanco(boleto, cobBancoFibra, c400);
+    PreencherTitulosCarteira(boleto, u"D"_qs, [](TVizeTitulo& t, int i) {
+        if (i == 0) {
+            t.MultaValorFixo = true;
+            t.PercentualMulta = 3.5;
+            t.DataMulta = QDate(2025, 4, 18);
+            t.EspecieDoc = u"NP"_qs;
+        }
+        if (i == 2) {
+            t.Sacado.SacadoAvalista.Pessoa = pFisica;
+            t.Sacado.SacadoAvalista.CNPJCPF = u"529.982.247-25"_qs;
+        }
+    });
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/fibra/golden/fibra400carteirad.rem");
+}
 
 TEST(Fibra, RecordsFollowTheBanksManual) {
     TVizeBoleto boleto;
@@ -57,7 +100,8 @@ TEST(Fibra, OutsideReturnFile) {
     TVizeBoleto boleto;
     PrepararBanco(boleto, cobBancoFibra, c400);
     boleto.LeCedenteRetorno = true;
-    boleto.NomeArqRetorno = SourceDir() + u"/../shared/oracles/banks/files/laravel-boleto/cnab400/fibra.ret"_qs;
+    boleto.NomeArqRetorno =
+        SourceDir() + u"/../shared/oracles/banks/files/laravel-boleto/cnab400/fibra.ret"_qs;
     boleto.LerRetorno();
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 11);
     TVizeTitulo& t = *boleto.ListadeBoletos()[0];

@@ -1,11 +1,52 @@
-// Banco Industrial do Brasil: the published free-field example, the ABC records with its own
-// company code and bank, its tables and its refusals.
+// Banco Industrial do Brasil: the remittance against the reference of gerar_referencias.py, the published
+// free-field example, the ABC records with its own company code and bank, its tables and its refusals.
 #include "abc/LinhasRetorno.h"
 
 #include <gtest/gtest.h>
 
 namespace qelt::test::boleto {
 namespace {
+
+TEST(IndustrialBrasilRemessa, WholeFile400) {
+    TVizeBoleto boleto;
+    PrepararBanco(boleto, cobBancoIndustrialBrasil, c400);
+    PreencherTitulosCarteira(boleto, u"110"_qs, [](TVizeTitulo& t, int i) {
+        if (i != 0) return;
+        const struct {
+            const char *numero, *chave;
+            double valor;
+            QDate emissao;
+        } notas[] = {{"5001", "35250311222333000181550010000050011000050010", 100.00, QDate(2025, 3, 1)},
+                     {"5002", "35250311222333000181550010000050021000050020", 200.50, QDate(2025, 3, 2)},
+                     {"5003", "35250311222333000181550010000050031000050030", 300.00, QDate(2025, 3, 3)},
+                     {"5004", "35250311222333000181550010000050041000050040", 400.99, QDate(2025, 3, 4)}};
+        for (const auto& n : notas) {
+            TVizeDadosNFe& nfe = *t.CriarNFeNaLista();
+            nfe.NumNFe = QString::fromLatin1(n.numero);
+            nfe.ChaveNFe = QString::fromLatin1(n.chave);
+            nfe.ValorNFe = n.valor;
+            nfe.EmissaoNFe = n.emissao;
+        }
+    });
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/industrial/golden/industrial400.rem");
+}
+
+TEST(IndustrialBrasilRemessa, WholeFile400Carteira121FixedFineAndProtestDate) {
+    TVizeBoleto boleto;
+    PrepararBanco(boleto, cobBancoIndustrialBrasil, c400);
+    PreencherTitulosCarteira(boleto, u"121"_qs, [](TVizeTitulo& t, int i) {
+        if (i == 0) {
+            t.MultaValorFixo = true;
+            t.PercentualMulta = 3.5;
+            t.SetDataProtesto(QDate(2025, 4, 27));
+        }
+        if (i == 2) {
+            t.Sacado.SacadoAvalista.Pessoa = pFisica;
+            t.Sacado.SacadoAvalista.CNPJCPF = u"529.982.247-25"_qs;
+        }
+    });
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/industrial/golden/industrial400carteira121.rem");
+}
 
 TEST(IndustrialBrasil, FreeFieldOfThePublishedExample) {
     TVizeBoleto boleto;

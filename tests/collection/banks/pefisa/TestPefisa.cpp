@@ -1,11 +1,57 @@
-// Pefisa: C6's 710-position detail with Pefisa's differences, the refused CNAB 240 and the
-// return's company code and motives.
+// Pefisa: the remittance against the reference of gerar_referencias.py, C6's 710-position detail with
+// Pefisa's differences, the refused CNAB 240 and the return's company code and motives.
 #include "abc/LinhasRetorno.h"
 
 #include <gtest/gtest.h>
 
 namespace qelt::test::boleto {
 namespace {
+
+TEST(PefisaRemessa, WholeFile400) {
+    TVizeBoleto boleto;
+    PrepararBanco(boleto, cobBancoPefisa, c400);
+    boleto.Cedente().CodigoTransmissao = u"000123456789"_qs;
+    PreencherTitulosCarteira(boleto, u"20"_qs, [](TVizeTitulo& t, int i) {
+        if (i == 0) {
+            t.MultaValorFixo = true;
+            t.PercentualMulta = 3;
+            t.ValorMinPagamento = 10;
+            t.ValorMaxPagamento = 200;
+            t.TipoPagamento = tpAceita_Valores_entre_Minimo_Maximo;
+            t.QtdePagamentoParcial = 3;
+        }
+    });
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/pefisa/golden/pefisa400.rem");
+}
+
+TEST(PefisaRemessa, WholeFile400PaymentRulesAndDiscounts) {
+    TVizeBoleto boleto;
+    PrepararBanco(boleto, cobBancoPefisa, c400);
+    boleto.Cedente().CodigoTransmissao = u"000123456789"_qs;
+    PreencherTitulosCarteira(boleto, u"20"_qs, [](TVizeTitulo& t, int i) {
+        if (i == 0) {
+            t.TipoPagamento = tpSomente_Valor_Minimo;
+            t.ValorMinPagamento = 10;
+            t.ValorMaxPagamento = 20;
+            t.PercentualMinPagamento = 1;
+        }
+        if (i == 1) {
+            t.CodigoMoraJuros = cjTaxaMensal;
+            t.ValorMoraJuros = 3;
+            t.DataDesconto2 = QDate(2025, 4, 25);
+            t.ValorDesconto2 = 10;
+            t.DataDesconto3 = QDate(2025, 4, 28);
+            t.ValorDesconto3 = 5;
+        }
+        if (i == 2) {
+            t.Sacado.Email = u"maria@exemplo.com.br"_qs;
+            t.TipoPagamento = tpNao_Aceita_Valor_Divergente;
+            t.QtdePagamentoParcial = 3;
+            t.Mensagem = QStringList{u"Pedido 3344"_qs};
+        }
+    });
+    EXPECT_REMESSA_GOLDEN(boleto, 2, "collection/banks/pefisa/golden/pefisa400regras.rem");
+}
 
 TEST(Pefisa, DetailDifferencesFromC6AndMessages) {
     TVizeBoleto boleto;
@@ -31,7 +77,8 @@ TEST(Pefisa, DetailDifferencesFromC6AndMessages) {
     EXPECT_EQ(Copy(d1, 83, 3), u"   ");
     EXPECT_EQ(Copy(d1, 327, 8), u"01430000");
     EXPECT_EQ(Copy(d1, 382, 3), u"202");
-    EXPECT_EQ(Copy(d1, 681, 27), u"P00000000001000000000000200");
+    // Marked "P" for the percentage, yet the positive amounts are what is sent.
+    EXPECT_EQ(Copy(d1, 681, 27), u"P00000000010000000000002000");
     EXPECT_EQ(Copy(linhas[2], 150, 1), u"A");
     // Title 3 has two lines: the second goes into the message record, the first nowhere.
     EXPECT_EQ(Copy(linhas[3], 352, 30), QString(30, u' '));
