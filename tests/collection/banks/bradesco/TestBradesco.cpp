@@ -127,6 +127,36 @@ TEST(Bradesco, Cnab240SegmentsAndCounts) {
     EXPECT_EQ(l[2].mid(195, 25).trimmed(), u"1001");
 }
 
+// The harness titles in carteira 09 against the references gerar_referencias.py builds from the
+// published positions: CNAB 400, the 444-character detail with an invoice key, and CNAB 240.
+void PrepararReferencia(TVizeBoleto& boleto, TVizeTipoCobranca tipo, TVizeLayoutRemessa layout,
+                        bool comNFe = false) {
+    Preparar(boleto, tipo, layout);
+    PreencherTitulosPadrao(boleto, [comNFe](TVizeTitulo& t, int i) {
+        t.SetCarteira(u"09"_qs);
+        if (comNFe && i == 1)
+            t.CriarNFeNaLista()->ChaveNFe = u"35250311222333000181550010000010021000010020"_qs;
+    });
+}
+
+TEST(Bradesco, RemittancesMatchThePublishedPositions) {
+    {
+        TVizeBoleto boleto;
+        PrepararReferencia(boleto, cobBradesco, c400);
+        EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/bradesco/golden/bradesco400.rem");
+    }
+    {
+        TVizeBoleto boleto;
+        PrepararReferencia(boleto, cobBradesco, c400, true);
+        EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/bradesco/golden/bradesco444.rem");
+    }
+    {
+        TVizeBoleto boleto;
+        PrepararReferencia(boleto, cobBradesco, c240);
+        EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/bradesco/golden/bradesco240.rem");
+    }
+}
+
 TEST(Bradesco, OutsideReturnFile) {
     TVizeBoleto boleto;
     Preparar(boleto, cobBradesco);
