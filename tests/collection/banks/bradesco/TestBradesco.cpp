@@ -157,6 +157,30 @@ TEST(Bradesco, RemittancesMatchThePublishedPositions) {
     }
 }
 
+// The layouts that write Bradesco's records under another number or header, against the references
+// their folders' generators build.
+TEST(Bradesco, DescendantsRemittancesMatchThePublishedPositions) {
+    struct TCaso {
+        TVizeTipoCobranca tipo;
+        TVizeLayoutRemessa layout;
+        bool comNFe;
+        const char* golden;
+    };
+    const TCaso casos[] = {
+        {cobBancoAthenaBradesco, c400, true, "collection/banks/bradesco/golden/athena400.rem"},
+        {cobBancoQITechSCD, c400, false, "collection/banks/qitech/golden/qitech400.rem"},
+        {cobBancoQITechSCD, c240, false, "collection/banks/qitech/golden/qitech240.rem"},
+        {cobBancoUY3, c400, false, "collection/banks/uy3/golden/uy3400.rem"},
+        {cobBancoUY3, c240, false, "collection/banks/uy3/golden/uy3240.rem"},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.golden);
+        TVizeBoleto boleto;
+        PrepararReferencia(boleto, c.tipo, c.layout, c.comNFe);
+        EXPECT_REMESSA_GOLDEN(boleto, 1, c.golden);
+    }
+}
+
 TEST(Bradesco, OutsideReturnFile) {
     TVizeBoleto boleto;
     Preparar(boleto, cobBradesco);

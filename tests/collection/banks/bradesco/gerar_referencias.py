@@ -133,24 +133,25 @@ def bradesco400():
 # ---------------------------------------------------------------------------------
 # CNAB 240: the generic file and lot headers and trailers with Bradesco's constants
 # (layout 084, lot 042, density 06250), segments P, Q and R (R only for title 2's fine).
-def bradesco240():
+def linhas240(banco="237", nome_banco="BRADESCO"):
+    """The whole CNAB 240 file; layouts on Bradesco's writer put their own number in every record."""
     conta = z(CC, 12) + DG + " "
     arquivo = registro(240, [
-        (1, 3, "237"), (4, 7, "0000"), (8, 8, "0"), (9, 17, b(9)), (18, 18, "2"), (19, 32, CNPJ),
+        (1, 3, banco), (4, 7, "0000"), (8, 8, "0"), (9, 17, b(9)), (18, 18, "2"), (19, 32, CNPJ),
         (33, 52, z("7654321", 20)), (53, 57, z(AG, 5)), (58, 58, AGDG), (59, 72, conta), (73, 102, a(NOME, 30)),
-        (103, 132, a("BRADESCO", 30)), (133, 142, b(10)), (143, 143, "1"), (144, 151, HOJE8),
+        (103, 132, a(nome_banco, 30)), (133, 142, b(10)), (143, 143, "1"), (144, 151, HOJE8),
         (152, 157, HORA), (158, 163, "000001"), (164, 166, "084"), (167, 171, "06250"),
         (172, 191, b(20)), (192, 211, a("REMESSA-PRODUCAO", 20)), (212, 240, b(29)),
     ])
     lote = registro(240, [
-        (1, 3, "237"), (4, 7, "0001"), (8, 8, "1"), (9, 9, "R"), (10, 11, "01"), (12, 13, b(2)),
+        (1, 3, banco), (4, 7, "0001"), (8, 8, "1"), (9, 9, "R"), (10, 11, "01"), (12, 13, b(2)),
         (14, 16, "042"), (17, 17, " "), (18, 18, "2"), (19, 33, z(CNPJ, 15)), (34, 53, z("7654321", 20)),
         (54, 58, z(AG, 5)), (59, 59, AGDG), (60, 73, conta), (74, 103, a(NOME, 30)), (104, 183, b(80)),
         (184, 191, "00000001"), (192, 199, HOJE8), (200, 207, "00000000"), (208, 240, b(33)),
     ])
 
     def inicio(seq, seg):
-        return [(1, 3, "237"), (4, 7, "0001"), (8, 8, "3"), (9, 13, z(seq, 5)), (14, 14, seg),
+        return [(1, 3, banco), (4, 7, "0001"), (8, 8, "3"), (9, 13, z(seq, 5)), (14, 14, seg),
                 (15, 15, " "), (16, 17, "01")]
 
     def p(seq, t, aceite, mora_cod, mora_data, mora, desc_cod, desc_data, desc, prot, dias):
@@ -195,16 +196,34 @@ def bradesco240():
         p(6, T3, "N", "3", "00000000", 0, "0", "00000000", 0, "3", "00"),
         q(7, T3, CNPJ, "Garantia Sul Ltda"),
         # Lot trailer: 7 segments + 2; the writer keeps no collection count nor sum.
-        registro(240, [(1, 3, "237"), (4, 7, "0001"), (8, 8, "5"), (9, 17, b(9)), (18, 23, "000009"),
+        registro(240, [(1, 3, banco), (4, 7, "0001"), (8, 8, "5"), (9, 17, b(9)), (18, 23, "000009"),
                        (24, 29, "000000"), (30, 46, "0" * 17), (47, 115, "0" * 69), (116, 123, b(8)),
                        (124, 240, b(117))]),
-        registro(240, [(1, 3, "237"), (4, 7, "9999"), (8, 8, "9"), (9, 17, b(9)), (18, 23, "000001"),
+        registro(240, [(1, 3, banco), (4, 7, "9999"), (8, 8, "9"), (9, 17, b(9)), (18, 23, "000001"),
                        (24, 29, "000011"), (30, 35, "000000"), (36, 240, b(205))]),
     ]
-    gravar("golden/bradesco240.rem", linhas)
+    return linhas
+
+
+def bradesco240():
+    gravar("golden/bradesco240.rem", linhas240())
+
+
+# Athena: its own header (bank "000", "ATHENABANCO", letters a-z upper-cased) and one record per
+# title, the Bradesco detail with positions 21-37 zeroed; no message nor guarantor records.
+def athena400():
+    header = maiusculas(registro(400, [
+        (1, 11, "01REMESSA01"), (12, 26, a("COBRANCA", 15)), (27, 46, z("123456", 20)), (47, 76, a(NOME, 30)),
+        (77, 79, "000"), (80, 94, a("ATHENABANCO", 15)), (95, 100, HOJE6), (101, 107, b(7)), (108, 110, " MX"),
+        (111, 117, "0000001"), (118, 394, b(277)), (395, 400, "000001"),
+    ]))
+    detalhes = detalhes400(2, CHAVE_NFE)[:3]
+    detalhes = [registro(len(x), [(1, 20, x[:20]), (21, 37, "0" * 17), (38, len(x), x[37:])]) for x in detalhes]
+    gravar("golden/athena400.rem", [header] + detalhes + [trailer400(5)])
 
 
 if __name__ == "__main__":
     bradesco400()
     bradesco240()
+    athena400()
     terminar()
