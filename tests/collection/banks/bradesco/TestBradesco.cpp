@@ -172,6 +172,7 @@ TEST(Bradesco, DescendantsRemittancesMatchThePublishedPositions) {
         {cobBancoQITechSCD, c240, false, "collection/banks/qitech/golden/qitech240.rem"},
         {cobBancoUY3, c400, false, "collection/banks/uy3/golden/uy3400.rem"},
         {cobBancoUY3, c240, false, "collection/banks/uy3/golden/uy3240.rem"},
+        {cobBancoBocomBBM, c400, false, "collection/banks/bocom/golden/bocom400.rem"},
     };
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.golden);
