@@ -184,6 +184,15 @@ TEST(Bradesco, DescendantsRemittancesMatchThePublishedPositions) {
     }
 }
 
+TEST(Bic, RemittanceMatchesThePublishedPositions) {
+    TVizeBoleto boleto;
+    Preparar(boleto, cobBicBanco);
+    boleto.Cedente().Modalidade = u"019"_qs;
+    boleto.Cedente().CodigoTransmissao = u"1234567890"_qs;
+    PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int) { t.SetCarteira(u"09"_qs); });
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/bic/golden/bic400.rem");
+}
+
 TEST(Bradesco, OutsideReturnFile) {
     TVizeBoleto boleto;
     Preparar(boleto, cobBradesco);
