@@ -173,6 +173,7 @@ TEST(Bradesco, DescendantsRemittancesMatchThePublishedPositions) {
         {cobBancoUY3, c400, false, "collection/banks/uy3/golden/uy3400.rem"},
         {cobBancoUY3, c240, false, "collection/banks/uy3/golden/uy3240.rem"},
         {cobBancoBocomBBM, c400, false, "collection/banks/bocom/golden/bocom400.rem"},
+        {cobBradescoSICOOB, c400, false, "collection/banks/bradesco/golden/bradescosicoob400.rem"},
         {cobBancoPine, c400, false, "collection/banks/pine/golden/pine400.rem"},
         {cobBancoPineBradesco, c400, false, "collection/banks/pine/golden/pinebradesco400.rem"},
     };

@@ -222,8 +222,56 @@ def athena400():
     gravar("golden/athena400.rem", [header] + detalhes + [trailer400(5)])
 
 
+# Sicoob titles through Bradesco: header to partner bank 756 "BANCOOB", nosso número of year,
+# convênio (first 3) and the 6-digit number, with a modulo 11 digit over "9" and that base.
+def sicoob400():
+    def digito9(base):
+        soma, peso = 0, 2
+        for c in reversed("9" + base):
+            soma += int(c) * peso
+            peso = 2 if peso == 7 else peso + 1
+        r = soma % 11
+        return "P" if r == 1 else "0" if r == 0 else str(11 - r)
+
+    def detalhe(seq, t, protesto, mora, desc_data, desc, msg1, av_doc, av_tipo, av_nome):
+        base = "25" + "765" + z(t["nosso"], 6)
+        endereco = {1: "Av. Brasil 1500 Jardim América São Paulo SP",
+                    2: "Rodovia BR-116 km 98 Distrito Industrial Joinville SC",
+                    3: "Rua XV de Novembro 45 Centro Curitiba PR"}[t["nosso"]]
+        return maiusculas(registro(400, [
+            (1, 1, "1"), (2, 20, "0" * 19), (21, 30, z(AG + AGDG, 10)), (31, 37, z("123456", 7)),
+            (38, 62, a(t["seu"], 25)), (63, 70, "0" * 8), (71, 81, base), (82, 82, digito9(base)),
+            (83, 92, "0" * 10), (93, 93, "2"), (94, 94, "N"), (95, 108, b(14)), (109, 110, "01"),
+            (111, 120, a(t["doc"], 10)), (121, 126, t["venc"]), (127, 139, z(t["valor"], 13)), (140, 147, "0" * 8),
+            (148, 149, "01"), (150, 150, "N"), (151, 156, HOJE6), (157, 160, protesto), (161, 173, z(mora, 13)),
+            (174, 179, desc_data), (180, 192, z(desc, 13)), (193, 205, "0" * 13), (206, 218, "0" * 13),
+            (219, 220, t["tipo"]), (221, 234, z(t["insc"], 14)), (235, 274, a(t["nome"], 40)),
+            (275, 314, a(endereco, 40)), (315, 326, a(msg1, 12)), (327, 334, a(t["cep"], 8)), (335, 335, " "),
+            (336, 349, z(av_doc, 14)), (350, 351, av_tipo), (352, 394, a(av_nome, 43)), (395, 400, z(seq, 6)),
+        ]))
+
+    linhas = [
+        maiusculas(registro(400, [
+            (1, 11, "01REMESSA01"), (12, 26, a("COBRANCA", 15)), (27, 39, z(AG + AGDG, 13)), (40, 46, z("123456", 7)),
+            (47, 76, a(NOME, 30)), (77, 79, "756"), (80, 94, a("BANCOOB", 15)), (95, 100, HOJE6), (101, 108, b(8)),
+            (109, 110, "SX"), (111, 117, "0000001"), (118, 394, b(277)), (395, 400, "000001"),
+        ])),
+        # Guarantors the titles do not have keep the default kind, person: "01".
+        detalhe(2, T1, "0000", 0, "000000", 0, "", "", "01", ""),
+        detalhe(3, T2, "0605", 117, "200425", 2345, "", "", "01", ""),
+        detalhe(4, T3, "0000", 0, "000000", 0, "Referente ao pedido 3344", CNPJ, "02", "Garantia Sul Ltda"),
+        maiusculas(registro(400, [
+            (1, 1, "2"), (2, 81, a("Não receber após 30 dias", 80)), (82, 161, b(80)), (162, 241, b(80)),
+            (242, 321, b(80)), (322, 366, b(45)), (367, 369, z(CART, 3)), (370, 394, "0" * 25), (395, 400, "000005"),
+        ])),
+        trailer400(6),
+    ]
+    gravar("golden/bradescosicoob400.rem", linhas)
+
+
 if __name__ == "__main__":
     bradesco400()
     bradesco240()
     athena400()
+    sicoob400()
     terminar()
