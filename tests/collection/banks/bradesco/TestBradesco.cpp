@@ -168,6 +168,8 @@ TEST(Bradesco, DescendantsRemittancesMatchThePublishedPositions) {
     };
     const TCaso casos[] = {
         {cobBancoAthenaBradesco, c400, true, "collection/banks/bradesco/golden/athena400.rem"},
+        // Athena keeps Bradesco's CNAB 240 writer whole.
+        {cobBancoAthenaBradesco, c240, false, "collection/banks/bradesco/golden/bradesco240.rem"},
         {cobBancoQITechSCD, c400, false, "collection/banks/qitech/golden/qitech400.rem"},
         {cobBancoQITechSCD, c240, false, "collection/banks/qitech/golden/qitech240.rem"},
         {cobBancoUY3, c400, false, "collection/banks/uy3/golden/uy3400.rem"},

@@ -188,10 +188,13 @@ TEST(MoneyPlus, ThreeCnab400VariantsAnd240) {
 }
 
 TEST(Sisprime, RemittanceMatchesThePublishedPositions) {
-    TVizeBoleto boleto;
-    PrepararFamilia(boleto, cobBancoSisprime);
-    PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int) { t.SetCarteira(u"09"_qs); });
-    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/sisprime/golden/sisprime400.rem");
+    // Uniprime Norte PR is the same layout under bank 84.
+    for (const TVizeTipoCobranca tipo : {cobBancoSisprime, cobUniprimeNortePR}) {
+        TVizeBoleto boleto;
+        PrepararFamilia(boleto, tipo);
+        PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int) { t.SetCarteira(u"09"_qs); });
+        EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/sisprime/golden/sisprime400.rem");
+    }
 }
 
 TEST(Sisprime, InstructionDaysAndRefusals) {
