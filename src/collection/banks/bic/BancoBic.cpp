@@ -261,9 +261,10 @@ void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
       << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
       << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
       << (s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
-      << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro << s.CEP << s.Cidade
-      << s.UF << (t.PercentualMulta > 0 ? u"2"_s : u"3"_s) << DataCNAB(t.Vencimento().addDays(1), u"ddmmyy"_s)
-      << CampoValor(t.PercentualMulta, 13) << dias << qint64(aRemessa.size() + 1);
+      << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + s.Numero << s.Bairro << OnlyNumber(s.CEP)
+      << s.Cidade << s.UF << (t.PercentualMulta > 0 ? u"2"_s : u"3"_s)
+      << DataCNAB(t.Vencimento().addDays(1), u"ddmmyy"_s) << CampoValor(t.PercentualMulta, 13) << dias
+      << qint64(aRemessa.size() + 1);
 
     const QString avalista = OnlyNumber(s.SacadoAvalista.CNPJCPF);
     const QString tipoAvalista = s.SacadoAvalista.CNPJCPF.trimmed().isEmpty() ? u"  "_s

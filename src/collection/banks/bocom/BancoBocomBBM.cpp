@@ -3,6 +3,7 @@
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
+#include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
@@ -192,8 +193,8 @@ QString TVizeBancoBocomBBM::MontarDetalheTransacaoBocom400(TVizeTitulo* ATitulo,
       << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
       << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
       << CodigoInscricaoSacado(ATitulo) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento + u' ' + s.Bairro << s.Mensagem << s.CEP
-      << OnlyNumber(a.CNPJCPF) << a.NomeAvalista << qint64(aRemessa.size() + 1);
+      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento + u' ' + s.Bairro << s.Mensagem
+      << OnlyNumber(s.CEP) << OnlyNumber(a.CNPJCPF) << a.NomeAvalista << qint64(aRemessa.size() + 1);
     if (comNFe) r << t.ListaDadosNFe()[0]->ChaveNFe;
     return MaiusculasAZ(r.Texto());
 }
@@ -201,8 +202,12 @@ QString TVizeBancoBocomBBM::MontarDetalheTransacaoBocom400(TVizeTitulo* ATitulo,
 QString TVizeBancoBocomBBM::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
     // Bradesco's record, leaving the title's messages as they are.
     const QStringList mensagens = ATitulo->Mensagem;
-    const QString registro = TVizeBancoBradesco::MontaInstrucoesCNAB400(ATitulo, nRegistro);
+    QString registro = TVizeBancoBradesco::MontaInstrucoesCNAB400(ATitulo, nRegistro);
     ATitulo->Mensagem = mensagens;
+    // Bradesco's record carries the lines accent-free; this bank's carries them as they stand.
+    if (!registro.isEmpty())
+        for (int i = 1; i <= 4; ++i)
+            registro.replace(1 + (i - 1) * 80, 80, CampoA(mensagens.value(i), 80));
     return registro;
 }
 

@@ -181,8 +181,8 @@ void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
       << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
       << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorAbatimento, 13)
       << InscricaoSicoobBradesco(s.Pessoa) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-      << QStringList{s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}.join(u' ') << mensagem1 << s.CEP
-      << OnlyNumber(a.CNPJCPF) << InscricaoSicoobBradesco(a.Pessoa) << a.NomeAvalista
+      << QStringList{s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}.join(u' ') << mensagem1
+      << OnlyNumber(s.CEP) << OnlyNumber(a.CNPJCPF) << InscricaoSicoobBradesco(a.Pessoa) << a.NomeAvalista
       << qint64(aRemessa.size() + 1);
     const qsizetype antes = aRemessa.size();
     aRemessa.append(MaiusculasAZ(d.Texto()));

@@ -235,7 +235,7 @@ QString TVizeBancoCresol::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TRegistroCNAB q(SegmentoQCresol());
     q << fpAOwner->Numero() << fpQtdRegsLote + 1 << comando << (s.Pessoa == pFisica ? u"1"_s : u"2"_s)
       << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
-      << s.Bairro << s.CEP << s.Cidade << s.UF;
+      << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF;
     texto += u"\r\n"_s + q.Texto();
     ++fpQtdRegsLote;
 

@@ -215,7 +215,7 @@ void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
       << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
       << (s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
       << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-      << QStringList{s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}.join(u' ') << s.CEP
+      << QStringList{s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF}.join(u' ') << OnlyNumber(s.CEP)
       << qint64(aRemessa.size() + 1);
     const qsizetype antes = aRemessa.size();
     aRemessa.append(MaiusculasAZ(d.Texto()));

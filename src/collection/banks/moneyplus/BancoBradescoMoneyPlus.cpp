@@ -258,7 +258,7 @@ void TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao400(TVizeTitulo* ATitulo
       << (desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s)
       << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13)
       << CodigoInscricaoSacado(ATitulo) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Mensagem << s.CEP << fim
+      << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Mensagem << OnlyNumber(s.CEP) << fim
       << qint64(aRemessa.size() + 1);
     QString detalhe = d.Texto();
     if (t.ListaDadosNFe().Count() > 0) detalhe += t.ListaDadosNFe()[0]->ChaveNFe;

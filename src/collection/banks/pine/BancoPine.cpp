@@ -313,8 +313,8 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     if (!fCorrespondente && !a.NomeAvalista.trimmed().isEmpty()) {
         TRegistroCNAB r(DescricoesPine::Avalista400());
         r << (a.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(a.CNPJCPF)
-          << a.Logradouro + u' ' + a.Numero + u' ' + a.Complemento << a.Bairro << a.CEP << a.Cidade << a.UF
-          << qint64(aRemessa.size() + 1);
+          << a.Logradouro + u' ' + a.Numero + u' ' + a.Complemento << a.Bairro << OnlyNumber(a.CEP)
+          << a.Cidade << a.UF << qint64(aRemessa.size() + 1);
         aRemessa.append(MaiusculasAZ(r.Texto()));
     }
     const TVizeListadeNFes& nfes = t.ListaDadosNFe();

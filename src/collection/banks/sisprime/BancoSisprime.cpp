@@ -237,7 +237,7 @@ void TVizeBancoSisprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
       << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorAbatimento, 13)
       << (s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s))
       << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
-      << s.CEP << s.Bairro << s.Cidade << s.UF << qint64(aRemessa.size() + 1);
+      << OnlyNumber(s.CEP) << s.Bairro << s.Cidade << s.UF << qint64(aRemessa.size() + 1);
     const qsizetype antes = aRemessa.size();
     aRemessa.append(MaiusculasAZ(d.Texto()));
     if (!t.Mensagem.isEmpty()) {

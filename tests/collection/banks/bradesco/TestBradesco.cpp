@@ -127,6 +127,75 @@ TEST(Bradesco, Cnab240SegmentsAndCounts) {
     EXPECT_EQ(l[2].mid(195, 25).trimmed(), u"1001");
 }
 
+// The harness titles in carteira 09 against the references gerar_referencias.py builds from the
+// published positions: CNAB 400, the 444-character detail with an invoice key, and CNAB 240.
+void PrepararReferencia(TVizeBoleto& boleto, TVizeTipoCobranca tipo, TVizeLayoutRemessa layout,
+                        bool comNFe = false) {
+    Preparar(boleto, tipo, layout);
+    PreencherTitulosPadrao(boleto, [comNFe](TVizeTitulo& t, int i) {
+        t.SetCarteira(u"09"_qs);
+        if (comNFe && i == 1)
+            t.CriarNFeNaLista()->ChaveNFe = u"35250311222333000181550010000010021000010020"_qs;
+    });
+}
+
+TEST(Bradesco, RemittancesMatchThePublishedPositions) {
+    {
+        TVizeBoleto boleto;
+        PrepararReferencia(boleto, cobBradesco, c400);
+        EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/bradesco/golden/bradesco400.rem");
+    }
+    {
+        TVizeBoleto boleto;
+        PrepararReferencia(boleto, cobBradesco, c400, true);
+        EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/bradesco/golden/bradesco444.rem");
+    }
+    {
+        TVizeBoleto boleto;
+        PrepararReferencia(boleto, cobBradesco, c240);
+        EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/bradesco/golden/bradesco240.rem");
+    }
+}
+
+// The layouts that write Bradesco's records under another number or header, against the references
+// their folders' generators build.
+TEST(Bradesco, DescendantsRemittancesMatchThePublishedPositions) {
+    struct TCaso {
+        TVizeTipoCobranca tipo;
+        TVizeLayoutRemessa layout;
+        bool comNFe;
+        const char* golden;
+    };
+    const TCaso casos[] = {
+        {cobBancoAthenaBradesco, c400, true, "collection/banks/bradesco/golden/athena400.rem"},
+        // Athena keeps Bradesco's CNAB 240 writer whole.
+        {cobBancoAthenaBradesco, c240, false, "collection/banks/bradesco/golden/bradesco240.rem"},
+        {cobBancoQITechSCD, c400, false, "collection/banks/qitech/golden/qitech400.rem"},
+        {cobBancoQITechSCD, c240, false, "collection/banks/qitech/golden/qitech240.rem"},
+        {cobBancoUY3, c400, false, "collection/banks/uy3/golden/uy3400.rem"},
+        {cobBancoUY3, c240, false, "collection/banks/uy3/golden/uy3240.rem"},
+        {cobBancoBocomBBM, c400, false, "collection/banks/bocom/golden/bocom400.rem"},
+        {cobBradescoSICOOB, c400, false, "collection/banks/bradesco/golden/bradescosicoob400.rem"},
+        {cobBancoPine, c400, false, "collection/banks/pine/golden/pine400.rem"},
+        {cobBancoPineBradesco, c400, false, "collection/banks/pine/golden/pinebradesco400.rem"},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.golden);
+        TVizeBoleto boleto;
+        PrepararReferencia(boleto, c.tipo, c.layout, c.comNFe);
+        EXPECT_REMESSA_GOLDEN(boleto, 1, c.golden);
+    }
+}
+
+TEST(Bic, RemittanceMatchesThePublishedPositions) {
+    TVizeBoleto boleto;
+    Preparar(boleto, cobBicBanco);
+    boleto.Cedente().Modalidade = u"019"_qs;
+    boleto.Cedente().CodigoTransmissao = u"1234567890"_qs;
+    PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int) { t.SetCarteira(u"09"_qs); });
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/bic/golden/bic400.rem");
+}
+
 TEST(Bradesco, OutsideReturnFile) {
     TVizeBoleto boleto;
     Preparar(boleto, cobBradesco);

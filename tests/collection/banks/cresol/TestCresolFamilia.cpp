@@ -34,6 +34,28 @@ void LerOraculo(TVizeBoleto& boleto, const QString& relativo) {
     boleto.LerRetorno(&arquivo);
 }
 
+// The harness titles in carteira 09 against the references gerar_referencias.py builds from the
+// published positions.
+TEST(CresolFamilia, RemittancesMatchThePublishedPositions) {
+    struct TCaso {
+        TVizeTipoCobranca tipo;
+        TVizeLayoutRemessa layout;
+        const char* golden;
+    };
+    const TCaso casos[] = {
+        {cobBancoCresolSCRS, c400, "collection/banks/cresol/golden/cresolscrs400.rem"},
+        {cobBancoCresol, c400, "collection/banks/cresol/golden/cresol400.rem"},
+        {cobBancoCresol, c240, "collection/banks/cresol/golden/cresol240.rem"},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.golden);
+        TVizeBoleto boleto;
+        PrepararFamilia(boleto, c.tipo, c.layout);
+        PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int) { t.SetCarteira(u"09"_qs); });
+        EXPECT_REMESSA_GOLDEN(boleto, 1, c.golden);
+    }
+}
+
 TEST(CresolSCRS, Cnab400AndRefused240) {
     TVizeBoleto boleto;
     PrepararFamilia(boleto, cobBancoCresolSCRS);
@@ -115,6 +137,30 @@ TEST(Cresol, Cnab240SegmentsAndMoraCode) {
               u"Informar CodigoMoraJuros (cjValordia/cjTaxaMensal) !");
 }
 
+// The three CNAB 400 variants and CNAB 240 against the references moneyplus/gerar_referencias.py
+// builds from the published positions.
+TEST(MoneyPlus, RemittancesMatchThePublishedPositions) {
+    struct TCaso {
+        int versao;
+        TVizeLayoutRemessa layout;
+        const char* golden;
+    };
+    const TCaso casos[] = {
+        {84, c400, "collection/banks/moneyplus/golden/moneyplus400.rem"},
+        {2, c400, "collection/banks/moneyplus/golden/moneyplus400_v2.rem"},
+        {3, c400, "collection/banks/moneyplus/golden/moneyplus400_v3.rem"},
+        {84, c240, "collection/banks/moneyplus/golden/moneyplus240.rem"},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.golden);
+        TVizeBoleto boleto;
+        PrepararFamilia(boleto, cobMoneyPlus, c.layout);
+        boleto.Banco().SetLayoutVersaoArquivo(c.versao);
+        PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int) { t.SetCarteira(u"09"_qs); });
+        EXPECT_REMESSA_GOLDEN(boleto, 1, c.golden);
+    }
+}
+
 TEST(MoneyPlus, ThreeCnab400VariantsAnd240) {
     for (const int versao : {84, 2, 3}) {
         TVizeBoleto boleto;
@@ -139,6 +185,16 @@ TEST(MoneyPlus, ThreeCnab400VariantsAnd240) {
               u"Agencia\\Conta\\Digito invalido");
     EXPECT_EQ(boleto.Banco().BancoClass()->CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 123),
               u"12 - Outros Motivos");
+}
+
+TEST(Sisprime, RemittanceMatchesThePublishedPositions) {
+    // Uniprime Norte PR is the same layout under bank 84.
+    for (const TVizeTipoCobranca tipo : {cobBancoSisprime, cobUniprimeNortePR}) {
+        TVizeBoleto boleto;
+        PrepararFamilia(boleto, tipo);
+        PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int) { t.SetCarteira(u"09"_qs); });
+        EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/sisprime/golden/sisprime400.rem");
+    }
 }
 
 TEST(Sisprime, InstructionDaysAndRefusals) {
