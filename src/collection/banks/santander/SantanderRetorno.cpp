@@ -36,6 +36,14 @@ TLeitura400 LeituraSantander400() {
     return l;
 }
 
+// As every layout of the frame: a document the beneficiary refuses is not taken.
+void GuardarDocumentoSantander(TVizeCedente& cedente, const QString& documento) {
+    try {
+        cedente.SetCNPJCPF(documento);
+    } catch (const EVizeBoleto&) {
+    }
+}
+
 } // namespace
 
 void TVizeBancoSantander::LerRetorno240(QStringList& ARetorno) {
@@ -54,7 +62,7 @@ void TVizeBancoSantander::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     const QString conta = PadLeft(OnlyNumber(Copy(h, 38, 9)), fpTamanhoConta, u'0');
     ValidarDadosRetorno(agencia, conta, documento);
     c.SetTipoInscricao(cpf ? pFisica : pJuridica);
-    c.SetCNPJCPF(documento);
+    GuardarDocumentoSantander(c, documento);
     c.SetAgencia(agencia);
     c.AgenciaDigito = Copy(h, 37, 1);
     c.SetConta(conta);
@@ -153,7 +161,7 @@ void TVizeBancoSantander::LerCabecalhoRetorno400(const QStringList& ARetorno, co
     c.Nome = Copy(h, 47, 30).trimmed();
     c.CodigoCedente = Copy(h, 109, 9);
     c.SetTipoInscricao(cpf ? pFisica : pJuridica);
-    c.SetCNPJCPF(documento);
+    GuardarDocumentoSantander(c, documento);
     c.SetAgencia(agencia);
     c.AgenciaDigito = u"0"_s;
     c.SetConta(conta);
