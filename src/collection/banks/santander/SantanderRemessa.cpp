@@ -61,7 +61,7 @@ QString TVizeBancoSantander::GerarRegistroHeader240(int NumeroRemessa) {
     const TVizeCedente& c = Cedente();
     fSequencia240 = 0;
     fTitulos240 = 0;
-    const QString hoje = DataCNAB(QDate::currentDate(), u"ddmmyyyy"_s);
+    const QString hoje = DataCNAB(AgoraBoleto().date(), u"ddmmyyyy"_s);
     const QString inscricao = TipoInscricaoCedenteRemessa();
     const QString documento = CampoN(OnlyNumber(c.CNPJCPF()), 15);
     const QString transmissao = PadLeft(c.CodigoTransmissao.left(15), 15, u' ');
@@ -181,7 +181,7 @@ void TVizeBancoSantander::GerarRegistroHeader400(int, QStringList& ARemessa) {
     FvTotalTitulos = 0;
     const QString header = u"01REMESSA01"_s + CampoA(u"COBRANCA"_s, 15) + CampoN(c.CodigoTransmissao, 20) +
                            CampoA(c.Nome, 30) + NumeroSantander(fpNumero, 3) + CampoA(u"SANTANDER"_s, 15) +
-                           Data400(QDate::currentDate()) + QString(16, u'0') + CampoB(275) + u"000"_s +
+                           Data400(AgoraBoleto().date()) + QString(16, u'0') + CampoB(275) + u"000"_s +
                            u"000001"_s;
     ConferirLarguraSantander(header, 400);
     ARemessa.append(header.toUpper());
