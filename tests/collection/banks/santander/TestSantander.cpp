@@ -202,6 +202,16 @@ TEST(Santander, Remittance400WritesMessagesPixAndTotals) {
     EXPECT_EQ(LinhasRemessa(boleto)[4].mid(7, 13), u"0000000019990");
 }
 
+TEST(Santander, Remittance400MatchesThePublishedPositions) {
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, cobSantander, c400);
+    boleto.Cedente().CodigoTransmissao = u"17777751042700080112"_qs;
+    boleto.Cedente().PIX.TipoChavePIX = tchEmail;
+    boleto.Cedente().PIX.Chave = u"pix@ribeira.com.br"_qs;
+    PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int) { t.SetCarteira(u"101"_qs); });
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/santander/golden/santander400.rem");
+}
+
 TEST(Santander, OutsideCnab400ReturnsReadIntoTheirTitles) {
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobSantander, c400);
