@@ -132,7 +132,7 @@ QString TVizeBancoSantander::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                 CampoA(s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento, 40) +
                 CampoA(s.Bairro.trimmed(), 15) + cep.left(5) + cep.mid(5, 3) +
                 CampoA(s.Cidade.trimmed(), 15) + CampoA(s.UF, 2) + CodigoInscricaoAvalista(ATitulo) +
-                CampoN(s.SacadoAvalista.CNPJCPF, 15) + CampoA(s.SacadoAvalista.NomeAvalista, 40) +
+                CampoN(OnlyNumber(s.SacadoAvalista.CNPJCPF), 15) + CampoA(s.SacadoAvalista.NomeAvalista, 40) +
                 u"000000000000"_s + CampoB(19);
     ConferirLarguraSantander(q, 240);
     texto += u"\r\n"_s + q;

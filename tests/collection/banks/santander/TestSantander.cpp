@@ -202,6 +202,16 @@ TEST(Santander, Remittance400WritesMessagesPixAndTotals) {
     EXPECT_EQ(LinhasRemessa(boleto)[4].mid(7, 13), u"0000000019990");
 }
 
+TEST(Santander, Remittance240MatchesThePublishedPositions) {
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, cobSantander, c240);
+    boleto.Cedente().CodigoTransmissao = u"123456789012345"_qs;
+    boleto.Cedente().PIX.TipoChavePIX = tchEmail;
+    boleto.Cedente().PIX.Chave = u"pix@ribeira.com.br"_qs;
+    PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int) { t.SetCarteira(u"101"_qs); });
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/santander/golden/santander240.rem");
+}
+
 TEST(Santander, Remittance400MatchesThePublishedPositions) {
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobSantander, c400);
