@@ -191,7 +191,7 @@ void TVizeBancoSofisaSantander::GerarRegistroHeader400(int, QStringList& ARemess
     const TVizeCedente& c = Cedente();
     TRegistroCNAB registro(DescricoesSofisa::Header400());
     registro << c.CodigoTransmissao << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
-    ARemessa.append(registro.Texto().toUpper());
+    ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
 
 QString TVizeBancoSofisaSantander::GerarRegistroHeader240(int) {
@@ -244,13 +244,13 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
     QString texto = detalhe.Texto();
     // Without an NF-e the detail ends at 400.
     if (!nfe) texto = texto.left(400);
-    aRemessa.append(texto.toUpper());
+    aRemessa.append(MaiusculasAZ(texto));
     if (!t.Mensagem.isEmpty()) {
         TRegistroCNAB mensagem(DescricoesSofisa::Mensagem400());
         for (int i = 0; i < 5; ++i)
             mensagem << t.Mensagem.value(i);
         mensagem << qint64(aRemessa.size() + 1);
-        aRemessa.append(mensagem.Texto().toUpper());
+        aRemessa.append(MaiusculasAZ(mensagem.Texto()));
     }
 }
 

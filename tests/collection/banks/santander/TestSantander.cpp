@@ -259,6 +259,74 @@ TEST(Santander, OutsideCnab240ReturnReadsOneTitle) {
     EXPECT_EQ(LayoutSantander(boleto).TamanhoMaximoNossoNum(), 12);
 }
 
+// A 240-character line with texts at their positions.
+QString Linha240(std::initializer_list<std::pair<int, const char*>> campos) {
+    QString linha(240, u' ');
+    for (const auto& [pos, texto] : campos) {
+        const QString valor = QString::fromUtf8(texto);
+        linha.replace(pos - 1, valor.size(), valor);
+    }
+    return linha;
+}
+
+TEST(Santander, Cnab240ReturnReadsSegmentsTUAndY) {
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, cobSantander, c240);
+    QStringList linhas{
+        Linha240({{1, "03300000"},
+                  {17, "2"},
+                  {19, "11222333000181"},
+                  {33, "12345000067890"},
+                  {47, "1"},
+                  {53, "654321"},
+                  {73, "RIBEIRA"},
+                  {144, "11032025"},
+                  {158, "000042"}}),
+        Linha240({{1, "03300011R01"}}),
+        Linha240({{1, "0330001300001T 03"},
+                  {41, "000000000001"},
+                  {54, "5NF1001"},
+                  {70, "15042025"},
+                  {78, "000000000015000"},
+                  {101, "1001"},
+                  {128, "1"},
+                  {133, "52998224725"},
+                  {144, "JOSE"},
+                  {194, "000000000000250"},
+                  {209, "0800000000"}}),
+        Linha240({{1, "0330001300002U 03"}, {93, "000000000015000"}, {138, "1604202517042025"}}),
+        Linha240({{1, "0330001300003Y 0303"}, {82, "qr.exemplo.com.br/v2/abc"}, {159, "TX123"}}),
+        Linha240({{1, "03300015"}}),
+        Linha240({{1, "03399999"}}),
+    };
+    boleto.Banco().BancoClass()->LerRetorno240(linhas);
+    EXPECT_EQ(boleto.NumeroArquivo, 42);
+    EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 11));
+    EXPECT_EQ(boleto.Cedente().CodigoCedente, u"654321   ");
+    ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+    TVizeTitulo& t = *boleto.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), u"000000000001");
+    EXPECT_EQ(t.Carteira(), u"005");
+    EXPECT_EQ(t.Vencimento(), QDate(2025, 4, 15));
+    EXPECT_DOUBLE_EQ(t.ValorDocumento(), 150.00);
+    EXPECT_DOUBLE_EQ(t.ValorDespesaCobranca, 2.50);
+    EXPECT_EQ(t.Sacado.CNPJCPF, u"52998224725");
+    EXPECT_EQ(t.Sacado.NomeSacado, u"JOSE");
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    EXPECT_EQ(t.MotivoRejeicaoComando, QStringList{u"08"_qs});
+    EXPECT_EQ(t.DescricaoMotivoRejeicaoComando, QStringList{u"Nosso numero invalido"_qs});
+    EXPECT_DOUBLE_EQ(t.ValorRecebido, 150.00);
+    EXPECT_EQ(t.DataOcorrencia, QDate(2025, 4, 16));
+    EXPECT_EQ(t.DataCredito, QDate(2025, 4, 17));
+    EXPECT_EQ(t.QrCode()->url, u"qr.exemplo.com.br/v2/abc");
+    EXPECT_EQ(t.QrCode()->txId, u"TX123");
+
+    // Another beneficiary's account is refused before the list changes.
+    linhas[0].replace(37, 9, u"000011111"_qs);
+    EXPECT_THROW(boleto.Banco().BancoClass()->LerRetorno240(linhas), EVizeBoleto);
+    EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
+}
+
 TEST(Santander, Cnab240ReturnOfAnotherBankIsRefusedBeforeReading) {
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobSantander, c240);

@@ -7,6 +7,14 @@
 namespace qelt::test::boleto {
 namespace {
 
+TEST(SofisaSantander, Remittance400MatchesThePublishedPositions) {
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, cobBancoSofisaSantander, c400);
+    boleto.Cedente().CodigoTransmissao = u"0637000012345"_qs;
+    PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int) { t.SetCarteira(u"102"_qs); });
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/sofisa/golden/sofisa_santander400.rem");
+}
+
 TEST(SofisaSantander, Cnab240IsRefusedAndTheTitlesStay) {
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobBancoSofisaSantander, c240);
