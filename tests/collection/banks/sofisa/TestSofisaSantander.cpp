@@ -70,6 +70,52 @@ TEST(SofisaSantander, DetailCarteiraAgencyProtestAndFine) {
     EXPECT_EQ(linhas[2], u"9"_qs + QString(393, u' ') + u"000003"_qs);
 }
 
+QString Linha400(std::initializer_list<std::pair<int, const char*>> campos) {
+    QString linha(400, u' ');
+    for (const auto& [pos, texto] : campos) {
+        const QString valor = QString::fromUtf8(texto);
+        linha.replace(pos - 1, valor.size(), valor);
+    }
+    return linha;
+}
+
+TEST(SofisaSantander, ReturnOf637ReadsTitlesAndMotivesUpToTheFirst00) {
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, cobBancoSofisaSantander, c400);
+    QStringList linhas{
+        Linha400({{1, "02RETORNO01COBRANCA"}, {47, "RIBEIRA"}, {77, "637"}, {95, "110325"}}),
+        Linha400({{1, "10211222333000181"},
+                  {38, "1001"},
+                  {63, "00000005678"},
+                  {95, "000000012345"},
+                  {108, "503160425NF1001"},
+                  {147, "150425"},
+                  {153, "0000000015000"},
+                  {169, "0321712"},
+                  {378, "AAAB00AE000000"}}),
+        Linha400({{1, "9"}}),
+    };
+    boleto.Banco().BancoClass()->LerRetorno400(linhas);
+    EXPECT_EQ(boleto.Cedente().Agencia(), u"0321");
+    EXPECT_EQ(boleto.Cedente().AgenciaDigito, u"7");
+    EXPECT_EQ(boleto.DataCreditoLanc, QDate(2025, 3, 11));
+    EXPECT_EQ(boleto.Banco().Numero(), 33); // the number is Santander's again after the reading
+    ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+    TVizeTitulo& t = *boleto.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), u"000000005678");
+    EXPECT_EQ(t.NossoNumeroCorrespondente, u"000000012345");
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoRemessaRejeitada);
+    EXPECT_EQ(t.EspecieDoc, u"DS");
+    EXPECT_DOUBLE_EQ(t.ValorDocumento(), 150.00);
+    EXPECT_EQ(t.MotivoRejeicaoComando, (QStringList{u"AA"_qs, u"AB"_qs}));
+    ASSERT_EQ(t.DescricaoMotivoRejeicaoComando.size(), 2);
+    EXPECT_TRUE(t.DescricaoMotivoRejeicaoComando[0].startsWith(u"AA "));
+
+    linhas[0].replace(76, 3, u"341"_qs);
+    EXPECT_THROW(boleto.Banco().BancoClass()->LerRetorno400(linhas), qelt::Exception);
+    EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
+}
+
 TEST(SofisaSantander, OccurrencesAndMotives) {
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobBancoSofisaSantander, c400);
