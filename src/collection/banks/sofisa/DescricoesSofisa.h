@@ -8,6 +8,8 @@ namespace qelt::collection::DescricoesSofisa {
 const TDescricaoRegistro& Header400();
 const TDescricaoRegistro& DetalheItau444();
 const TDescricaoRegistro& Mensagem400();
+const TDescricaoRegistro& DetalheSantander444();
 QList<const TDescricaoRegistro*> TodasItau();
+QList<const TDescricaoRegistro*> TodasSantander();
 
 } // namespace qelt::collection::DescricoesSofisa

@@ -1,0 +1,70 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// Santander (033): check digit of the nosso número, free field, printed fields, CNAB 240
+// segments P, Q, R, Y and S (file version 040, lot 030), CNAB 400 records 1, 2 and 8, and
+// the readers of both layouts (the generic ones with Santander's positions).
+class TVizeBancoSantander : public TVizeBancoClass {
+public:
+    explicit TVizeBancoSantander(TVizeBanco* AOwner);
+
+    QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
+    QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString DefineEspecieDoc(TVizeTitulo* ATitulo) override;
+    QString CodigoInscricaoSacado(TVizeTitulo* ATitulo) override;
+    QString MontarInstrucoesProtesto400(TVizeTitulo* ATitulo) override;
+    QString CodigoCaracteristicaTitulo(TVizeTitulo* ATitulo) override;
+    QString CodigoOpcaoTitulo(TVizeTitulo* ATitulo) override;
+    QString DefineNossoNumeroRetorno(const QString& Retorno) override;
+    int DefinePosicaoNossoNumeroRetorno() override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+    void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    void LerRetorno240(QStringList& ARetorno) override;
+
+    static QString CodEspecieDocToTipo(const QString& CodEspecie);
+    QString DefineFormaCadastramento(TVizeTitulo* ATitulo);
+    QString DefineTipoDocumento(TVizeTitulo* ATitulo);
+    QString DefineCodigoCarteira(TVizeTitulo* ATitulo);
+    static QString MontarMensagemSegmentoR(TVizeTitulo* ATitulo);
+    static QString MontarMensagemSegmentoS(TVizeTitulo* ATitulo);
+    void DefineOcorrenciaRetorno240(const QString& ACodOcorrencia, const QString& ALinha,
+                                    TVizeTitulo* ATitulo);
+
+    double TotalTitulos() const { return FvTotalTitulos; }
+
+protected:
+    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                  const TLeitura400& leitura) override;
+    void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    void LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+
+    double FvTotalTitulos = 0;
+    // The sequence number of the last CNAB 240 record written in the lot.
+    int fSequencia240 = 0;
+    int fTitulos240 = 0;
+
+private:
+    bool Layout240();
+};
+
+} // namespace qelt::collection

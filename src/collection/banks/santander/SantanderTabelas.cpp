@@ -1,0 +1,240 @@
+// Santander code tables: remittance commands, return occurrences with their descriptions
+// by layout, and rejection and settlement motives.
+#include "collection/Boleto.h"
+#include "collection/TextoCNAB.h"
+#include "collection/banks/santander/BancoSantander.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct TOcorrenciaSantander {
+    int codigo;
+    TVizeTipoOcorrencia tipo240;
+    TVizeTipoOcorrencia tipo400;
+    const char* texto240;
+    const char* texto400; // null: the CNAB 240 text
+};
+
+// DDA occurrences: CNAB 240 files them under 35-37, CNAB 400 under 51-53; each layout's
+// description sits under its own code, so code and text agree.
+// clang-format off
+const TOcorrenciaSantander kOcorrenciasSantander[] = {
+    {1, toRetornoTituloNaoExiste, toRetornoTituloNaoExiste, "01-Título Não Existe", nullptr},
+    {2, toRetornoRegistroConfirmado, toRetornoRegistroConfirmado, "02-Entrada Tít.Confirmada", nullptr},
+    {3, toRetornoRegistroRecusado, toRetornoRegistroRecusado, "03-Entrada Tít.Rejeitada", nullptr},
+    {4, toRetornoTransferenciaCarteiraEntrada, toRetornoTransferenciaCarteiraEntrada, "04-Transf. de Carteira/Entrada", nullptr},
+    {5, toRetornoTransferenciaCarteiraBaixa, toRetornoTransferenciaCarteiraBaixa, "05-Transf. de Carteira/Baixa", nullptr},
+    {6, toRetornoLiquidado, toRetornoLiquidado, "06-Liquidação", nullptr},
+    {7, toRetornoLiquidadoPorConta, toRetornoLiquidadoPorConta, "07-Liquidação por Conta", nullptr},
+    {8, toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSaldoRestante, "08-Liquidação por Saldo", nullptr},
+    {9, toRetornoBaixaAutomatica, toRetornoBaixaAutomatica, "09-Baixa Automática", nullptr},
+    {10, toRetornoBaixadoInstAgencia, toRetornoBaixadoInstAgencia, "10-Tít.Baix.Conf.Instrução", nullptr},
+    {11, toRetornoTituloEmSer, toRetornoTituloEmSer, "11-Em Ser", nullptr},
+    {12, toRetornoAbatimentoConcedido, toRetornoAbatimentoConcedido, "12-Abatimento Concedido", nullptr},
+    {13, toRetornoAbatimentoCancelado, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado", nullptr},
+    {14, toRetornoVencimentoAlterado, toRetornoVencimentoAlterado, "14-Prorrogação de Vencimento", nullptr},
+    {15, toRetornoProtestado, toRetornoProtestado, "15-Confirmação de Protesto", nullptr},
+    {16, toRetornoTituloJaBaixado, toRetornoTituloJaBaixado, "16-Tít.Já Baixado/Liquidado", nullptr},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, toRetornoLiquidadoEmCartorio, "17-Liq. Após Baixa/Liq.Tít. não Registrado", "17-Liquidado em Cartório"},
+    {19, toRetornoRecebimentoInstrucaoProtestar, toRetornoRecebimentoInstrucaoProtestar, "19-Recebimento da Instrução Protesto", nullptr},
+    {20, toRetornoRecebimentoInstrucaoSustarProtesto, toRetornoRecebimentoInstrucaoSustarProtesto, "20-Recebimento da Instrução Não Protestar", nullptr},
+    {21, toRetornoEncaminhadoACartorio, toRetornoEncaminhadoACartorio, "21-Tít. Enviado a Cartório", nullptr},
+    {22, toRetornoRetiradoDeCartorio, toRetornoRetiradoDeCartorio, "22-Tít. Retirado de Cartório", nullptr},
+    {23, toRetornoEntradaEmCartorio, toRetornoEntradaEmCartorio, "23-Remessa a Cartório", nullptr},
+    {24, toRetornoRetiradoDeCartorio, toRetornoCustasCartorio, "24-Retirada de Cartório/Manutenção em Carteira", "24-Custas de Cartório"},
+    {25, toRetornoBaixaPorProtesto, toRetornoRecebimentoInstrucaoProtestar, "25-Protestado e Baixado", "25-Protestar Título"},
+    {26, toRetornoInstrucaoRejeitada, toRetornoRecebimentoInstrucaoSustarProtesto, "26-Instrução Rejeitada", "26-Sustar Protesto"},
+    {27, toRetornoAlteracaoUsoCedente, toRetornoAlteracaoUsoCedente, "27-Confirmação alt.de outros dados", nullptr},
+    {28, toRetornoDebitoTarifas, toRetornoDebitoTarifas, "28-Débito de tarifas e custas", nullptr},
+    {29, toRetornoOcorrenciasDoSacado, toRetornoOcorrenciasDoSacado, "29-Ocorrência do sacado", nullptr},
+    {30, toRetornoAlteracaoDadosRejeitados, toRetornoAlteracaoDadosRejeitados, "30-Alteração de dados rejeitada", nullptr},
+    {32, toRetornoIOFInvalido, toRetornoIOFInvalido, "32-Código IOF Inválido", nullptr},
+    {35, toRetornoTituloDDAReconhecidoPagador, toRetornoOutrasOcorrencias, "35-Título DDA Reconhecido Pelo Sacado", ""},
+    {36, toRetornoTituloDDANaoReconhecidoPagador, toRetornoOutrasOcorrencias, "36-Título DDA Não Reconhecido Pelo Sacado", ""},
+    {37, toRetornoTituloDDARecusadoCIP, toRetornoOutrasOcorrencias, "37-Título DDA Recusado Pela CIP", ""},
+    {38, toRetornoRecebimentoInstrucaoNaoProtestar, toRetornoRecebimentoInstrucaoNaoProtestar, "38-Recebimento da Instrução Não Protestar", nullptr},
+    {51, toRetornoOutrasOcorrencias, toRetornoTituloDDAReconhecidoPagador, "", "51-Título DDA Reconhecido Pelo Sacado"},
+    {52, toRetornoOutrasOcorrencias, toRetornoTituloDDANaoReconhecidoPagador, "", "52-Título DDA Não Reconhecido Pelo Sacado"},
+    {53, toRetornoOutrasOcorrencias, toRetornoTituloDDARecusadoCIP, "", "53-Título DDA Recusado Pela CIP"},
+    {61, toRetornoConfirmacaoAlteracaoValorNominal, toRetornoConfirmacaoAlteracaoValorNominal, "", nullptr},
+    {62, toRetornoOutrasOcorrencias, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual, "", nullptr},
+    {63, toRetornoOutrasOcorrencias, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual, "", nullptr},
+    {91, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual, toRetornoOutrasOcorrencias, "", nullptr},
+    {92, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual, toRetornoOutrasOcorrencias, "", nullptr},
+};
+
+struct TCodigoOcorrenciaSantander {
+    TVizeTipoOcorrencia tipo;
+    int codigo240;
+    int codigo400;
+};
+
+const TCodigoOcorrenciaSantander kCodigosSantander[] = {
+    {toRetornoAbatimentoCancelado, 13, 13}, {toRetornoAbatimentoConcedido, 12, 12},
+    {toRetornoAlteracaoDadosRejeitados, 30, 30}, {toRetornoAlteracaoUsoCedente, 27, 27},
+    {toRetornoBaixaAutomatica, 9, 9}, {toRetornoBaixadoInstAgencia, 10, 10},
+    {toRetornoBaixaPorProtesto, 25, 2}, {toRetornoCustasCartorio, 2, 24},
+    {toRetornoDebitoTarifas, 28, 28}, {toRetornoEncaminhadoACartorio, 21, 21},
+    {toRetornoEntradaEmCartorio, 23, 23}, {toRetornoInstrucaoRejeitada, 26, 2},
+    {toRetornoIOFInvalido, 32, 32}, {toRetornoLiquidado, 6, 6},
+    {toRetornoLiquidadoAposBaixaOuNaoRegistro, 17, 2}, {toRetornoLiquidadoEmCartorio, 2, 17},
+    {toRetornoLiquidadoPorConta, 7, 7}, {toRetornoLiquidadoSaldoRestante, 8, 8},
+    {toRetornoOcorrenciasDoSacado, 29, 29}, {toRetornoProtestado, 15, 15},
+    {toRetornoRecebimentoInstrucaoNaoProtestar, 38, 38}, {toRetornoRecebimentoInstrucaoProtestar, 19, 25},
+    {toRetornoRecebimentoInstrucaoSustarProtesto, 20, 26}, {toRetornoRegistroConfirmado, 2, 2},
+    {toRetornoRegistroRecusado, 3, 3}, {toRetornoRetiradoDeCartorio, 24, 22},
+    {toRetornoTituloDDANaoReconhecidoPagador, 36, 52}, {toRetornoTituloDDAReconhecidoPagador, 35, 51},
+    {toRetornoTituloDDARecusadoCIP, 37, 53}, {toRetornoTituloEmSer, 11, 11},
+    {toRetornoTituloJaBaixado, 16, 16}, {toRetornoTituloNaoExiste, 1, 1},
+    {toRetornoTransferenciaCarteiraBaixa, 5, 5}, {toRetornoTransferenciaCarteiraEntrada, 4, 4},
+    {toRetornoVencimentoAlterado, 14, 14}, {toRetornoConfirmacaoAlteracaoValorNominal, 61, 61},
+    {toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual, 91, 62},
+    {toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual, 92, 63},
+};
+
+struct TRemessaSantander {
+    TVizeTipoOcorrencia tipo;
+    int codigo240;
+    int codigo400;
+};
+
+const TRemessaSantander kRemessaSantander[] = {
+    {toRemessaBaixar, 2, 2}, {toRemessaConcederAbatimento, 4, 4}, {toRemessaCancelarAbatimento, 5, 5},
+    {toRemessaConcederDesconto, 10, 1}, {toRemessaCancelarDesconto, 11, 1}, {toRemessaAlterarVencimento, 6, 6},
+    {toRemessaProtestar, 9, 9}, {toRemessaCancelarInstrucaoProtesto, 18, 18},
+    {toRemessaAlterarNumeroControle, 8, 8}, {toRemessaAlterarControleParticipante, 7, 7},
+    {toRemessaNaoProtestar, 98, 98}, {toRemessaAlterarOutrosDados, 31, 1},
+    {toRemessaAlterarValorMinimo, 48, 48}, {toRemessaAlterarValorMaximo, 49, 49},
+    {toRemessaAlteracaoValorNominal, 47, 47},
+};
+
+const TCodigoTexto kMotivosRecusa240[] = {
+    {1, "Codigo do banco invalido"}, {2, "Codigo do registro detalhe invalido"}, {3, "Codigo do segmento invalido"},
+    {4, "Codigo do movimento nao permitido para carteira"}, {5, "Codigo de movimento invalido"},
+    {6, "Tipo/numero de inscricao do beneficiario invalidos"}, {7, "Agencia/Conta/DV invalido"},
+    {8, "Nosso numero invalido"}, {9, "Nosso numero duplicado"}, {10, "Carteira invalida"},
+    {11, "Forma de cadastramento do titulo invalida"}, {12, "Tipo de documento invalido"},
+    {13, "Identificacao da emissao do boleto invalida"}, {14, "Identificacao da distribuicao do boleto invalida"},
+    {15, "Caracteristicas da cobranca incompativeis"}, {16, "Data de vencimento invalida"},
+    {17, "Data de vencimento anterior a data de emissao"}, {18, "Vencimento fora do prazo de operacao"},
+    {19, "Titulo a cargo de Bancos Correspondentes com vencimento inferior XX dias"},
+    {20, "Valor do titulo invalido"}, {21, "Especie do titulo invalida"}, {22, "Especie nao permitida para a carteira"},
+    {23, "Aceite invalido"}, {24, "Data da emissao invalida"}, {25, "Data da emissao posterior a data"},
+    {26, "Codigo de juros de mora invalido"}, {27, "Valor/Taxa de juros de mora invalido"},
+    {28, "Codigo do desconto invalido"}, {29, "Valor do desconto maior ou igual ao valor do titulo"},
+    {30, "Desconto a conceder nao confere"}, {31, "Concessao de desconto - ja existe desconto anterior"},
+    {32, "Valor do IOF invalido"}, {33, "Valor do abatimento invalido"},
+    {34, "Valor do abatimento maior ou igual ao valor do titulo"}, {35, "Abatimento a conceder nao confere"},
+    {36, "Concessao de abatimento - ja existe abatimento anterior"}, {37, "Codigo para protesto invalido"},
+    {38, "Prazo para protesto invalido"}, {39, "Pedido de protesto nao permitido para o titulo"},
+    {40, "Titulo com ordem de protesto emitida"}, {41, "Pedido de cancelamento/sustacao para titulos sem instrucao de protesto"},
+    {42, "Codigo para baixa/devolucao invalido"}, {43, "Prazo para baixa/devolucao invalido"},
+    {44, "Codigo da moeda invalido"}, {45, "Nome do pagador nao informado"},
+    {46, "Tipo/numero de inscricao do pagador invalidos"}, {47, "Endereco do pagador nao informado"},
+    {48, "CEP invalido"}, {49, "CEP sem praca de cobranca (nao localizado)"}, {50, "CEP referente a um Banco Correspondente"},
+    {51, "CEP incompativel com a unidade da federacao"}, {52, "Unidade da federacao invalida"},
+    {53, "Tipo/numero de inscricao do sacador/avalista invalidos"}, {54, "Sacador/Avalista nao informado"},
+    {55, "Nosso numero no Banco Correspondente nao informado"}, {56, "Codigo do Banco Correspondente nao informado"},
+    {57, "Codigo da multa invalido"}, {58, "Data da multa invalida"}, {59, "Valor/Percentual da multa invalido"},
+    {60, "Movimento para titulo nao cadastrado"}, {61, "Alteracao da agencia cobradora/dv invalida"},
+    {62, "Tipo de impressao invalido"}, {63, "Entrada para titulo ja cadastrado"},
+    {64, "Numero da linha invalido"}, {65, "A espécie de título não permite a instrução"},
+    {72, "Entrada de título Sem Registro"}, {90, "Identificador/Quantidade de Parcelas de carnê invalido"},
+    {92, "Data de Desconto Inválida"},
+};
+
+const TCodigoTexto kMotivosLiquidacao240[] = {
+    {1, "01-Por saldo"}, {2, "02-Por conta"}, {3, "03-No próprio banco"}, {4, "04-Compensação eletrônica"},
+    {5, "05-Compensação convencional"}, {6, "06-Arquivo magnético"}, {7, "07-Após feriado local"},
+    {8, "08-Em cartório"}, {9, "09-Pagamento Parcial"},
+};
+
+const TCodigoTexto kMotivos400[] = {
+    {1, "001-NOSSO NUMERO NAO NUMERICO"}, {2, "002-VALOR DO ABATIMENTO NAO NUMERICO"},
+    {3, "003-DATA VENCIMENTO NAO NUMERICA"}, {4, "004-CONTA COBRANCA NAO NUMERICA"},
+    {5, "005-CODIGO DA CARTEIRA NAO NUMERICO"}, {6, "006-CODIGO DA CARTEIRA INVALIDO"},
+    {7, "007-ESPECIE DO DOCUMENTO INVALIDA"}, {8, "008-UNIDADE DE VALOR NAO NUMERICA"},
+    {9, "009-UNIDADE DE VALOR INVALIDA"}, {10, "010-CODIGO PRIMEIRA INSTRUCAO NAO NUMERICA"},
+    {11, "011-CODIGO SEGUNDA INSTRUCAO NAO NUMERICA"}, {12, "012-VALOR DO TITULO EM OUTRA UNIDADE"},
+    {13, "013-VALOR DO TITULO NAO NUMERICO"}, {14, "014-VALOR DE MORA NAO NUMERICO"},
+    {15, "015-DATA EMISSAO NAO NUMERICA"}, {16, "016-DATA DE VENCIMENTO INVALIDA"},
+    {17, "017-CODIGO DA AGENCIA COBRADORA NAO NUMERICA"}, {18, "018-VALOR DO IOC NAO NUMERICO"},
+    {19, "019-NUMERO DO CEP NAO NUMERICO"}, {20, "020-TIPO INSCRICAO NAO NUMERICO"},
+    {21, "021-NUMERO DO CGC OU CPF NAO NUMERICO"}, {22, "022-CODIGO OCORRENCIA INVALIDO"},
+    {24, "024-TOTAL PARCELA NAO NUMERICO"}, {25, "025-VALOR DESCONTO NAO NUMERICO"},
+    {26, "026-CODIGO BANCO COBRADOR INVALIDO"}, {27, "027-NUMERO PARCELAS CARNE NAO NUMERICO"},
+    {28, "028-NUMERO PARCELAS CARNE ZERADO"}, {29, "029-VALOR DE MORA INVALIDO"},
+    {30, "030-DT VENC MENOR DE 15 DIAS DA DT PROCES"}, {39, "039-PERFIL NAO ACEITA TITULO EM BCO CORRESP"},
+    {92, "092-NOSSO NUMERO JA CADASTRADO"}, {218, "218-BCO COMPENSACAO NAO NUMERICO (D3Q)"},
+    {261, "261-VL.OUTROS INV.P.COD.MORA = 1(D3P)"},
+};
+// clang-format on
+
+QString TextoSantander(const TCodigoTexto* de, const TCodigoTexto* ate, int codigo) {
+    for (const TCodigoTexto* t = de; t != ate; ++t)
+        if (t->codigo == codigo) return QString::fromUtf8(t->texto);
+    return {};
+}
+
+} // namespace
+
+TVizeTipoOcorrencia TVizeBancoSantander::CodOcorrenciaToTipo(int CodOcorrencia) {
+    const bool l240 = VIZeBoleto().LayoutRemessa == c240;
+    for (const TOcorrenciaSantander& o : kOcorrenciasSantander)
+        if (o.codigo == CodOcorrencia) return l240 ? o.tipo240 : o.tipo400;
+    return toRetornoOutrasOcorrencias;
+}
+
+QString TVizeBancoSantander::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    const bool l240 = VIZeBoleto().LayoutRemessa == c240;
+    for (const TCodigoOcorrenciaSantander& c : kCodigosSantander)
+        if (c.tipo == TipoOcorrencia) return CampoZ(l240 ? c.codigo240 : c.codigo400, 2);
+    return u"02"_s;
+}
+
+QString TVizeBancoSantander::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const bool l240 = VIZeBoleto().LayoutRemessa == c240;
+    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
+    for (const TOcorrenciaSantander& o : kOcorrenciasSantander)
+        if (o.codigo == codigo) return QString::fromUtf8(l240 || !o.texto400 ? o.texto240 : o.texto400);
+    return {};
+}
+
+QString TVizeBancoSantander::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
+    const bool l240 = VIZeBoleto().LayoutRemessa == c240;
+    for (const TRemessaSantander& r : kRemessaSantander)
+        if (r.tipo == TipoOcorrencia) return CampoZ(l240 ? r.codigo240 : r.codigo400, 2);
+    return u"01"_s;
+}
+
+TVizeTipoOcorrencia TVizeBancoSantander::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    for (const TRemessaSantander& r : kRemessaSantander)
+        if (r.codigo240 == CodOcorrencia) return r.tipo;
+    return toRemessaRegistrar;
+}
+
+QString TVizeBancoSantander::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
+    if (VIZeBoleto().LayoutRemessa == c240) {
+        switch (TipoOcorrencia) {
+        case toRetornoComandoRecusado:
+        case toRetornoRegistroRecusado:
+            return TextoSantander(std::begin(kMotivosRecusa240), std::end(kMotivosRecusa240), CodMotivo);
+        case toRetornoLiquidado:
+        case toRetornoLiquidadoEmCartorio:
+        case toRetornoLiquidadoPorConta:
+        case toRetornoLiquidadoSaldoRestante:
+        case toRetornoLiquidadoSemRegistro:
+            return TextoSantander(std::begin(kMotivosLiquidacao240), std::end(kMotivosLiquidacao240),
+                                  CodMotivo);
+        default:
+            return CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s;
+        }
+    }
+    const QString texto = TextoSantander(std::begin(kMotivos400), std::end(kMotivos400), CodMotivo);
+    return texto.isEmpty() ? CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s : texto;
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,390 @@
+// Sofisa through Santander: Santander's numbering and bar code under Sofisa's name, the
+// Sofisa remittance (the header shared with Sofisa through Itaú) and the CNAB 400 return.
+#include "collection/banks/sofisa/BancoSofisaSantander.h"
+#include "collection/banks/sofisa/DescricoesSofisa.h"
+#include "collection/banks/sofisa/MotivosSofisa.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/DescricoesBase.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoSofisaSantander, cobBancoSofisaSantander);
+
+namespace {
+
+struct TOcorrenciaSofisaSantander {
+    int codigo;
+    TVizeTipoOcorrencia tipo;
+    const char* texto;
+};
+
+// clang-format off
+const TOcorrenciaSofisaSantander kOcorrenciasSofisaSantander[] = {
+    {2, toRetornoEntradaConfirmadaNaCip, "Entrada Confirmada"},
+    {3, toRetornoRemessaRejeitada, "Entrada Rejeitada - ver motivo"},
+    {6, toRetornoLiquidado, "Liquidação Normal"},
+    {8, toRetornoLiquidadoEmCartorio, "Liquidação em Cartório"},
+    {9, toRetornoBaixaAutomatica, "Baixa Automática"},
+    {12, toRetornoAbatimentoConcedido, "Confirma Abatimento"},
+    {13, toRetornoAbatimentoCancelado, "Abatimento Cancelado"},
+    {14, toRetornoVencimentoAlterado, "Vencimento Alterado"},
+    {15, toRetornoBaixaRejeitada, "Baixa Rejeitada - ver motivo"},
+    {16, toRetornoInstrucaoRejeitada, "Instrução Rejeitada - ver motivo"},
+    {19, toRetornoConfInstrucaoProtesto, "Confirma Recebimento de Ordem de Protesto"},
+    {20, toRetornoConfInstrucaoSustacaoProtesto, "Confirma Recebimento de Ordem de Sustação"},
+    {22, toRetornoAlteracaoSeuNumero, "Seu número alterado"},
+    {23, toRetornoEncaminhadoACartorio, "Título enviado para cartório"},
+    {24, toRetornoRecebimentoInstrucaoNaoProtestar, "Confirma recebimento de ordem de não protestar"},
+    {28, toRetornoDebitoTarifas, "Débito de Tarifas/Custas – Correspondentes"},
+    {43, toRetornoBaixaPorProtesto, "Baixado por ter sido protestado"},
+    {10, toRetornoLiquidado, nullptr},
+    {40, toRetornoDebitoTarifas, nullptr},
+};
+// clang-format on
+
+QString MovimentoSofisaSantander(TVizeTipoOcorrencia tipo) {
+    switch (tipo) {
+    case toRemessaBaixar:
+        return u"02"_s;
+    case toRemessaConcederAbatimento:
+        return u"04"_s;
+    case toRemessaCancelarAbatimento:
+        return u"05"_s;
+    case toRemessaAlterarVencimento:
+        return u"06"_s;
+    case toRemessaProtestar:
+        return u"09"_s;
+    case toRemessaNaoProtestar:
+        return u"10"_s;
+    case toRemessaCancelarInstrucaoProtesto:
+        return u"18"_s;
+    default:
+        return u"01"_s;
+    }
+}
+
+// Whole days from the due date to a later date, as two digits; "00" otherwise.
+QString DiasSofisaSantander(const QDate& vencimento, const QDate& data) {
+    if (!data.isValid() || data <= vencimento) return u"00"_s;
+    return PadLeft(QString::number(vencimento.daysTo(data)), 2, u'0').left(2);
+}
+
+QString EspecieSofisaSantander(const QString& especie) {
+    static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"},  {"RC", "05"},
+                                               {"DS", "06"}, {"LC", "07"}, {"BDP", "08"}, {"BCC", "19"}};
+    const QString sigla = especie.trimmed();
+    for (const auto& e : kEspecies)
+        if (sigla == QLatin1StringView(e[0])) return QString::fromLatin1(e[1]);
+    return especie;
+}
+
+QString EspecieRetornoSofisaSantander(int codigo, const QString& atual) {
+    switch (codigo) {
+    case 1:
+        return u"DM"_s;
+    case 2:
+        return u"NP"_s;
+    case 3:
+        return u"CH"_s;
+    case 4:
+        return u"LC"_s;
+    case 5:
+        return u"RC"_s;
+    case 8:
+        return u"AS"_s;
+    case 12:
+        return u"DS"_s;
+    case 31:
+        return u"CC"_s;
+    case 99:
+        return u"OU"_s;
+    default:
+        return atual;
+    }
+}
+
+TLeitura400 LeituraSofisaSantander() {
+    TLeitura400 l;
+    l.carteira = {108, 1};
+    l.valorOutrosCreditos = {};
+    l.valorPago = {};
+    l.valorOutrasDespesas = {};
+    l.liquidacaoBanco = {};
+    l.dataCredito = {386, 6};
+    return l;
+}
+
+// As every layout of the frame: a document the beneficiary refuses is not taken.
+void GuardarDocumentoSofisaSantander(TVizeCedente& cedente, const QString& documento) {
+    try {
+        cedente.SetCNPJCPF(documento);
+    } catch (const EVizeBoleto&) {
+    }
+}
+
+} // namespace
+
+TVizeBancoSofisaSantander::TVizeBancoSofisaSantander(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 7;
+    fpNome = u"Banco Sofisa"_s;
+    fpNumero = 33;
+    fpTamanhoMaximoNossoNum = 12;
+    fpTamanhoCarteira = 4;
+    fpTamanhoConta = 10;
+    fpNumeroCorrespondente = 637;
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoSofisaSantander::DescricoesRegistros() const {
+    return DescricoesBase::Todas() + DescricoesSofisa::TodasSantander();
+}
+
+QString TVizeBancoSofisaSantander::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    fpModulo.CalculoPadrao();
+    fpModulo.MultiplicadorFinal = 9;
+    fpModulo.Documento = ATitulo->NossoNumero();
+    fpModulo.Calcular();
+    return QString::number(fpModulo.DigitoFinal);
+}
+
+QString TVizeBancoSofisaSantander::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    switch (StrToIntDef(ATitulo->Carteira(), 0)) {
+    case 4:
+        ATitulo->SetCarteira(u"101"_s);
+        break;
+    case 5:
+        ATitulo->SetCarteira(u"102"_s);
+        break;
+    case 6:
+        ATitulo->SetCarteira(u"201"_s);
+        break;
+    default:
+        break;
+    }
+    return PadLeft(ATitulo->NossoNumero(), 12, u'0') + u' ' + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoSofisaSantander::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    if (c.AgenciaDigito.isEmpty()) return c.CodigoCedente;
+    return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + c.CodigoCedente;
+}
+
+QString TVizeBancoSofisaSantander::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    const QString composto = u"0339"_s + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
+                             CampoValor(ATitulo->ValorDocumento(), 10) + u"9"_s +
+                             PadLeft(c.CodigoCedente.trimmed(), 7, u'0') +
+                             PadLeft(ATitulo->NossoNumero() + CalcularDigitoVerificador(ATitulo), 13, u'0') +
+                             u"0"_s + PadLeft(c.Modalidade.trimmed(), 3, u'0');
+    return u"0339"_s + DigitoGeralCodigoBarras(composto) + composto.mid(4);
+}
+
+void TVizeBancoSofisaSantander::GerarRegistroHeader400(int, QStringList& ARemessa) {
+    const TVizeCedente& c = Cedente();
+    TRegistroCNAB registro(DescricoesSofisa::Header400());
+    registro << c.CodigoTransmissao << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
+    ARemessa.append(MaiusculasAZ(registro.Texto()));
+}
+
+QString TVizeBancoSofisaSantander::GerarRegistroHeader240(int) {
+    throw qelt::Exception(u"Não permitido para o layout deste banco."_s);
+}
+
+void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const TVizeSacado& s = t.Sacado;
+    int carteira = StrToIntDef(t.Carteira(), 0);
+    if (carteira == 102)
+        carteira = 5;
+    else if (carteira == 201)
+        carteira = 6;
+    else if (carteira == 101)
+        carteira = 4;
+    const QString agenciaCobradora =
+        carteira == 5 ? PadLeft(OnlyNumber(c.Agencia()) + c.AgenciaDigito, 5, u'0') : u"00000"_s;
+    QString diasProtesto = u"00"_s;
+    if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento()) {
+        diasProtesto = DiasSofisaSantander(t.Vencimento(), t.DataProtesto());
+        if (t.Instrucao1.trimmed().isEmpty() && t.Instrucao2.trimmed() != u"06") t.Instrucao1 = u"06"_s;
+    }
+    t.Instrucao2 = u"00"_s;
+    QString inscricaoSacado = u"99"_s;
+    if (s.Pessoa == pFisica) inscricaoSacado = u"01"_s;
+    if (s.Pessoa == pJuridica) inscricaoSacado = u"02"_s;
+    const QDate desconto = t.DataDesconto;
+    const QString dataDesconto =
+        desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s;
+    const bool nfe = t.ListaDadosNFe().Count() > 0;
+
+    TRegistroCNAB detalhe(DescricoesSofisa::DetalheSantander444());
+    detalhe << (c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s) << OnlyNumber(c.CNPJCPF())
+            << c.CodigoTransmissao.trimmed() << t.SeuNumero << t.NossoNumero().right(12)
+            << CalcularDigitoVerificador(ATitulo) << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
+            << CampoValor(t.PercentualMulta, 13, t.MultaValorFixo ? 2 : 4)
+            << DiasSofisaSantander(t.Vencimento(), t.DataMulta) << QString::number(carteira)
+            << MovimentoSofisaSantander(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
+            << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13) << agenciaCobradora
+            << EspecieSofisaSantander(t.EspecieDoc) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
+            << t.Instrucao1.trimmed() << CampoValor(t.ValorMoraJuros, 13) << dataDesconto
+            << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
+            << CampoValor(t.ValorAbatimento, 13) << inscricaoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+            << s.Logradouro + u' ' + s.Numero << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF
+            << (s.SacadoAvalista.NomeAvalista.isEmpty() ? c.Nome : s.SacadoAvalista.NomeAvalista)
+            << diasProtesto << qint64(aRemessa.size() + 1)
+            << (nfe ? t.ListaDadosNFe()[0]->ChaveNFe : QString());
+    QString texto = detalhe.Texto();
+    // Without an NF-e the detail ends at 400.
+    if (!nfe) texto = texto.left(400);
+    aRemessa.append(MaiusculasAZ(texto));
+    if (!t.Mensagem.isEmpty()) {
+        TRegistroCNAB mensagem(DescricoesSofisa::Mensagem400());
+        for (int i = 0; i < 5; ++i)
+            mensagem << t.Mensagem.value(i);
+        mensagem << qint64(aRemessa.size() + 1);
+        aRemessa.append(MaiusculasAZ(mensagem.Texto()));
+    }
+}
+
+void TVizeBancoSofisaSantander::GerarRegistroTrailler400(QStringList& ARemessa) {
+    ARemessa.append(u"9"_s + CampoB(393) + CampoZ(ARemessa.size() + 1, 6));
+}
+
+void TVizeBancoSofisaSantander::ExigirLayout400() const {
+    if (VIZeBoleto().LayoutRemessa == c240) throw qelt::Exception(u"c240 não implementado!"_s);
+}
+
+TVizeTipoOcorrencia TVizeBancoSofisaSantander::CodOcorrenciaToTipo(int CodOcorrencia) {
+    if (VIZeBoleto().LayoutRemessa == c240)
+        throw qelt::Exception(u"Código de ocorrência não implementado para c240!"_s);
+    for (const TOcorrenciaSofisaSantander& o : kOcorrenciasSofisaSantander)
+        if (o.codigo == CodOcorrencia) return o.tipo;
+    return toRetornoOutrasOcorrencias;
+}
+
+QString TVizeBancoSofisaSantander::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
+    ExigirLayout400();
+    for (const TOcorrenciaSofisaSantander& o : kOcorrenciasSofisaSantander)
+        if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
+    throw qelt::Exception(u"Código de tipo de ocorrência identerminado!"_s);
+}
+
+QString TVizeBancoSofisaSantander::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
+    for (const TOcorrenciaSofisaSantander& o : kOcorrenciasSofisaSantander)
+        if (o.codigo == codigo && o.texto) return QString::fromUtf8(o.texto);
+    throw qelt::Exception(u"Código de tipo de ocorrência identerminado!"_s);
+}
+
+TVizeTipoOcorrencia TVizeBancoSofisaSantander::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    switch (CodOcorrencia) {
+    case 2:
+        return toRemessaBaixar;
+    case 4:
+        return toRemessaConcederAbatimento;
+    case 5:
+        return toRemessaCancelarAbatimento;
+    case 6:
+        return toRemessaAlterarVencimento;
+    case 7:
+        return toRemessaAlterarControleParticipante;
+    case 8:
+        return toRemessaAlterarNumeroControle;
+    case 9:
+        return toRemessaProtestar;
+    case 18:
+        return toRemessaCancelarInstrucaoProtesto;
+    case 98:
+        return toRemessaNaoProtestar;
+    default:
+        return toRemessaRegistrar;
+    }
+}
+
+QString
+TVizeBancoSofisaSantander::CodMotivoRejeicaoToDescricaoSofisaSantander(TVizeTipoOcorrencia TipoOcorrencia,
+                                                                       const QString& CodMotivo) {
+    if (VIZeBoleto().LayoutRemessa != c400) throw qelt::Exception(u"cnab 240 não implementado!"_s);
+    using namespace MotivosSofisa;
+    TGrupoSofisa grupo;
+    switch (TipoOcorrencia) {
+    case toRetornoRemessaRejeitada:
+        grupo = gsEntradaRejeitada;
+        break;
+    case toRetornoBaixaRejeitada:
+        grupo = gsBaixaRejeitada;
+        break;
+    case toRetornoInstrucaoRejeitada:
+        grupo = gsInstrucaoRejeitada;
+        break;
+    default:
+        return {};
+    }
+    const QString texto = Texto(grupo, CodMotivo);
+    if (texto.isEmpty()) return u"?? Código de motivo não reconhecido!"_s;
+    return CodMotivo + u' ' + texto;
+}
+
+void TVizeBancoSofisaSantander::LerRetorno240(QStringList&) {
+    // Refused before anything is read: the title list stays as it was.
+    throw qelt::Exception(u"Leitura de retorno padrão CNAB 240 não implementada para Sofisa AutBank!"_s);
+}
+
+void TVizeBancoSofisaSantander::LerRetorno400(QStringList& ARetorno) {
+    TGuardaLayout guarda(*this);
+    const int banco = ARetorno.isEmpty() ? -1 : StrToIntDef(Copy(ARetorno[0], 77, 3), -1);
+    if (banco != fpNumero && banco != fpNumeroCorrespondente)
+        throw qelt::Exception(VIZeBoleto().NomeArqRetorno + u"não é um arquivo de retorno do "_s + fpNome);
+    fpNumero = banco; // the generic reader checks the number the file carries
+    LerRetorno400Com(ARetorno, LeituraSofisaSantander());
+}
+
+void TVizeBancoSofisaSantander::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    TVizeCedente& c = Cedente();
+    const QString& h = ARetorno[0];
+    const QString d = ARetorno.value(1);
+    const bool cpf = StrToIntDef(Copy(d, 2, 2), 0) == 1;
+    const QString documento = cpf ? Copy(d, 7, 11) : Copy(d, 4, 14);
+    const QString agencia = Copy(d, 169, 4).trimmed();
+    boleto.DataCreditoLanc = DataDDMMYY(Copy(h, 95, 6));
+    ValidarDadosRetorno(agencia, QString(), documento);
+    c.Nome = Copy(h, 47, 30).trimmed();
+    GuardarDocumentoSofisaSantander(c, documento);
+    c.SetAgencia(agencia);
+    c.AgenciaDigito = Copy(d, 173, 1);
+    c.SetConta(QString());
+    c.ContaDigito.clear();
+    boleto.DataArquivo = boleto.DataCreditoLanc;
+    c.SetTipoInscricao(cpf ? pFisica : pJuridica);
+}
+
+QString TVizeBancoSofisaSantander::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
+                                                         const TLeitura400&) {
+    return Copy(ALinha, 63, 11);
+}
+
+void TVizeBancoSofisaSantander::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                                     const TLeitura400&) {
+    TVizeTitulo& t = *ATitulo;
+    t.NossoNumeroCorrespondente = Copy(ALinha, 95, 12);
+    t.EspecieDoc = EspecieRetornoSofisaSantander(StrToIntDef(Copy(ALinha, 174, 2), -1), t.EspecieDoc);
+    if (StrToIntDef(Copy(ALinha, 109, 2), 0) <= 0) return;
+    for (int k = 0; k < 4; ++k) {
+        const QString motivo = Copy(ALinha, 378 + 2 * k, 2);
+        if (motivo == u"00" || motivo.trimmed().isEmpty()) break;
+        t.MotivoRejeicaoComando.append(motivo);
+        t.DescricaoMotivoRejeicaoComando.append(
+            CodMotivoRejeicaoToDescricaoSofisaSantander(t.OcorrenciaOriginal.Tipo, motivo));
+    }
+}
+
+} // namespace qelt::collection
