@@ -138,7 +138,7 @@ TVizeBanrisul::TVizeBanrisul(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
 }
 
 unsigned TVizeBanrisul::VariantesCNAB() const {
-    return vcRemessa400;
+    return vcRemessa400 | vcRetorno400;
 }
 
 QList<const TDescricaoRegistro*> TVizeBanrisul::DescricoesRegistros() const {

@@ -14,6 +14,10 @@ public:
     static QString CalculaDigitosChaveASBACE(const QString& ChaveASBACESemDigito);
 
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    void LerRetorno400(QStringList& ARetorno) override;
     QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
@@ -24,7 +28,15 @@ public:
     unsigned VariantesCNAB() const override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
+protected:
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                  const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+
 private:
+    const TTabelaOcorrencias& Ocorrencias() const;
     static int CalcularRestoModulo11(const QString& Texto, int PesoMaximo);
     static int CalcularPrimeiroDigitoASBACE(const QString& Texto);
     static int CalcularSegundoDigitoASBACE(const QString& Texto, int& PrimeiroDigito);

@@ -4,6 +4,7 @@
 #include "collection/banks/banrisul/BancoBanrisul.h"
 #include "support/Paths.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace qelt::test::boleto {
@@ -162,6 +163,74 @@ TEST(Banrisul, DetailDefaultsAndDays) {
     EXPECT_EQ(l.mid(147, 2), u"06");
     boleto.LayoutRemessa = c240;
     EXPECT_THROW(boleto.GerarLinhasRemessa(1), EVizeBoleto);
+}
+
+} // namespace
+} // namespace qelt::test::boleto
+
+namespace qelt::test::boleto {
+namespace {
+
+void LerBanrisul(TVizeBoleto& boleto, const QByteArray& conteudo) {
+    QBuffer buffer;
+    buffer.setData(conteudo);
+    buffer.open(QIODevice::ReadOnly);
+    boleto.LerRetorno(&buffer);
+}
+
+const QString kRetornoBanrisul = u"/../shared/oracles/banks/files/brcobranca/arquivos/CNAB400BANRISUL.RET"_qs;
+
+// Another project's Banrisul return, its beneficiary taken from the file.
+TEST(Banrisul, OutsideReturnFile) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBanrisul);
+    boleto.LeCedenteRetorno = true;
+    LerBanrisul(boleto, ReadFile(SourceDir() + kRetornoBanrisul));
+    ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+    TVizeTitulo& t = *boleto.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), u"2283256350");
+    EXPECT_EQ(t.Carteira(), u"1");
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(t.DataOcorrencia, QDate(2015, 5, 15));
+    EXPECT_EQ(t.Vencimento(), QDate(2015, 5, 25));
+    EXPECT_EQ(t.DataCredito, QDate(2015, 5, 15));
+    EXPECT_EQ(t.ValorDocumento(), 1450.00);
+    EXPECT_EQ(t.ValorRecebido, 1450.00);
+    EXPECT_EQ(t.ValorDespesaCobranca, 1.60);
+    EXPECT_EQ(t.ValorAbatimento, 0.0);
+    EXPECT_EQ(t.ValorDesconto, 0.0);
+    EXPECT_EQ(t.ValorMoraJuros, 0.0);
+    EXPECT_EQ(t.ValorOutrosCreditos, 0.0);
+    EXPECT_TRUE(t.MotivoRejeicaoComando.isEmpty());
+    EXPECT_EQ(boleto.Banco().TipoOcorrenciaToDescricao(t.OcorrenciaOriginal.Tipo), u"06-Liquidação Normal");
+
+    // Checked against another beneficiary, the file is refused.
+    TVizeBoleto outro;
+    outro.Banco().SetTipoCobranca(cobBanrisul);
+    PreencherCedentePadrao(outro);
+    try {
+        LerBanrisul(outro, ReadFile(SourceDir() + kRetornoBanrisul));
+        FAIL() << "another beneficiary";
+    } catch (const qelt::Exception& e) {
+        EXPECT_EQ(e.Message(), u"Agência\\Conta do arquivo inválido");
+    }
+}
+
+TEST(Banrisul, OccurrenceTablesByLayout) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBanrisul);
+    TVizeBanco& b = boleto.Banco();
+    boleto.LayoutRemessa = c400;
+    EXPECT_EQ(b.CodOcorrenciaToTipo(9), toRetornoOutrasOcorrencias);
+    EXPECT_EQ(b.CodOcorrenciaToTipo(40), toRetornoBaixaPorProtesto);
+    EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoTituloEmSer), u"02");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoRegistroRecusado), u"03–Entrada Rejeitada");
+    boleto.LayoutRemessa = c240;
+    EXPECT_EQ(b.CodOcorrenciaToTipo(25), toRetornoBaixaPorProtesto);
+    EXPECT_EQ(b.CodOcorrenciaToTipo(7), toRetornoLiquidadoParcialmente);
+    EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoLiquidadoParcialmente), u"02");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoTituloEmSer), u"11–Títulos em Carteira (em ser)");
+    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(16), toRemessaAlterarNumeroDiasProtesto);
 }
 
 } // namespace
