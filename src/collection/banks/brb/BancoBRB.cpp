@@ -100,7 +100,7 @@ TVizeBancoBRB::TVizeBancoBRB(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
 
 unsigned TVizeBancoBRB::VariantesCNAB() const {
     // CNAB 240 would be headers and trailers only: refused.
-    return vcRemessa400;
+    return vcRemessa400 | vcRetorno400;
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoBRB::DescricoesRegistros() const {

@@ -5,6 +5,7 @@
 #include "collection/banks/brb/BancoBRB.h"
 #include "support/Paths.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace qelt::test::boleto {
@@ -127,6 +128,35 @@ TEST(BancoBRB, PaymentLimitAndModalidade) {
     EXPECT_EQ(detalhe().mid(275, 8), u"01009410");
     boleto.Cedente().Modalidade = u"3"_qs;
     EXPECT_EQ(detalhe().mid(209, 12), u"000000000000");
+}
+
+// Another project's BRB return: no bank-number or beneficiary check, "RETORNO" marks it.
+TEST(BancoBRB, OutsideReturnFile) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBRB);
+    QBuffer buffer;
+    buffer.setData(ReadFile(
+        SourceDir() + u"/../shared/oracles/banks/files/brcobranca/arquivos/CNAB400BANCOBRASILIA.RET"_qs));
+    buffer.open(QIODevice::ReadOnly);
+    boleto.LerRetorno(&buffer);
+    EXPECT_EQ(boleto.DataArquivo, QDate(2012, 7, 26));
+    ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+    TVizeTitulo& t = *boleto.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), u"107851907015");
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoLiquidadoSemRegistro);
+    EXPECT_EQ(t.DataOcorrencia, QDate(2012, 7, 26));
+    EXPECT_EQ(t.Vencimento(), QDate(2012, 7, 26));
+    EXPECT_EQ(t.ValorDocumento(), 264.92);
+    EXPECT_EQ(t.ValorRecebido, 264.92);
+    EXPECT_EQ(t.ValorIOF, 0.0);
+    EXPECT_EQ(t.ValorAbatimento, 0.0);
+    EXPECT_EQ(t.ValorDesconto, 0.0);
+    EXPECT_EQ(t.ValorOutrosCreditos, 0.0);
+
+    QBuffer outro;
+    outro.setData("02REMESSA01\r\n9\r\n");
+    outro.open(QIODevice::ReadOnly);
+    EXPECT_THROW(boleto.LerRetorno(&outro), EVizeBoleto);
 }
 
 } // namespace
