@@ -27,7 +27,7 @@ const TClasseBanco kClasses[TipoCobrancaCount] = {
     {"cobSicred", "TVizeBancoSicredi"},
     {"cobBancoob", "TVizeBancoSicoob"},
     {"cobBanrisul", "TVizeBanrisul"},
-    {"cobBanestes", "ZURIrAvuveRivarazu"},
+    {"cobBanestes", "TVizeBancoBanestes"},
     {"cobHSBC", "TVizeBancoHSBC"},
     {"cobBancoDoNordeste", "TVizeBancoNordeste"},
     {"cobBRB", "TVizeBancoBRB"},

@@ -27,7 +27,7 @@ QELT_REGISTRAR_BANCO(TBancoTesteSicoob, cobBancoob, cobBancoSicoob);
 TEST(BancoFactory, ConheceOs62TiposComSuasClasses) {
     EXPECT_EQ(TVizeBancoFactory::NomeClasse(cobNenhum), u"TVizeBancoClass");
     EXPECT_EQ(TVizeBancoFactory::NomeClasse(cobBancoDoBrasilWS), u"TVizeBancoBrasil");
-    EXPECT_EQ(TVizeBancoFactory::NomeClasse(cobBanestes), u"ZURIrAvuveRivarazu");
+    EXPECT_EQ(TVizeBancoFactory::NomeClasse(cobBanestes), u"TVizeBancoBanestes");
     EXPECT_EQ(TVizeBancoFactory::NomeClasse(cobMoneyPlus), u"TVizeBancoBradescoMoneyPlus");
     EXPECT_EQ(TVizeBancoFactory::NomeClasse(cobBancoSulcredi), u"TVizeBancoSulcredi");
     EXPECT_EQ(TVizeBancoFactory::NomeTipoCobranca(cobBancoSulcredi), u"cobBancoSulcredi");

@@ -2,6 +2,7 @@
 // the CNAB 400 and 240 returns with their layout tables.
 #include "collection/HarnessCNAB.h"
 #include "collection/banks/uniprime/BancoUniprime.h"
+#include "brasil/TitulosBancoBrasil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,267 @@
+// Banese: identity, check digit, ASBACE key, bar code, printed fields and the CNAB 400
+// remittance.
+#include "collection/banks/banese/BancoBanese.h"
+#include "collection/banks/banrisul/BancoBanrisul.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBancoBanese, cobBanese);
+
+namespace {
+
+using F = TFormatoCampo;
+
+const TDescricaoRegistro& HeaderBanese400() {
+    static const TDescricaoRegistro d(u"Banese 400 header"_s, 400,
+                                      {{1, 11, F::K, "registro", "01REMESSA01"},
+                                       {12, 26, F::K, "serviço", "COBRANCA       "},
+                                       {27, 37, F::N, "conta"},
+                                       {38, 46, F::B},
+                                       {47, 76, F::A, "nome do cedente"},
+                                       {77, 79, F::K, "banco", "047"},
+                                       {80, 87, F::K, "nome do banco", "BANESE  "},
+                                       {88, 94, F::B},
+                                       {95, 100, F::A, "data de gravação"},
+                                       {101, 394, F::B},
+                                       {395, 400, F::K, "sequência", "000001"}});
+    return d;
+}
+
+const TDescricaoRegistro& DetalheBanese400() {
+    static const TDescricaoRegistro d(u"Banese 400 detalhe"_s, 400,
+                                      {{1, 1, F::K, "registro", "1"},
+                                       {2, 3, F::A, "tipo de inscrição do cedente"},
+                                       {4, 17, F::E, "CNPJ/CPF do cedente"},
+                                       {18, 28, F::N, "conta"},
+                                       {29, 37, F::B},
+                                       {38, 62, F::A, "seu número"},
+                                       {63, 72, F::E, "nosso número"},
+                                       {73, 73, F::A, "código de multa"},
+                                       {74, 82, F::N, "multa"},
+                                       {83, 88, F::B},
+                                       {89, 92, F::K, "zeros", "0000"},
+                                       {93, 93, F::A, "tipo de inscrição do sacador"},
+                                       {94, 107, F::N, "CNPJ/CPF do sacador"},
+                                       {108, 108, F::N, "carteira"},
+                                       {109, 110, F::A, "ocorrência"},
+                                       {111, 120, F::A, "número do documento"},
+                                       {121, 126, F::A, "vencimento"},
+                                       {127, 129, F::K, "zeros", "000"},
+                                       {130, 139, F::N, "valor"},
+                                       {140, 142, F::K, "banco", "047"},
+                                       {143, 147, F::A, "agência cobradora"},
+                                       {148, 149, F::A, "espécie"},
+                                       {150, 150, F::A, "aceite"},
+                                       {151, 156, F::A, "emissão"},
+                                       {157, 160, F::A, "instruções"},
+                                       {161, 161, F::A, "código de mora"},
+                                       {162, 173, F::N, "mora"},
+                                       {174, 179, F::A, "data do desconto"},
+                                       {180, 192, F::N, "desconto"},
+                                       {193, 205, F::N, "IOF"},
+                                       {206, 218, F::N, "abatimento"},
+                                       {219, 220, F::A, "tipo de inscrição do sacado"},
+                                       {221, 234, F::N, "CNPJ/CPF do sacado"},
+                                       {235, 274, F::A, "nome do sacado"},
+                                       {275, 314, F::A, "endereço"},
+                                       {315, 326, F::A, "bairro"},
+                                       {327, 334, F::A, "CEP"},
+                                       {335, 349, F::A, "cidade"},
+                                       {350, 351, F::A, "UF"},
+                                       {352, 391, F::A, "mensagem"},
+                                       {392, 394, F::K, "zeros", "000"},
+                                       {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+const TDescricaoRegistro& TrailerBanese400() {
+    static const TDescricaoRegistro d(
+        u"Banese 400 trailer"_s, 400,
+        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+QString ComandoBanese400(TVizeTipoOcorrencia tipo) {
+    switch (tipo) {
+    case toRemessaBaixar:
+        return u"02"_s;
+    case toRemessaConcederAbatimento:
+        return u"04"_s;
+    case toRemessaCancelarAbatimento:
+        return u"05"_s;
+    case toRemessaAlterarVencimento:
+        return u"06"_s;
+    case toRemessaAlterarNumeroControle:
+        return u"08"_s;
+    case toRemessaProtestar:
+        return u"09"_s;
+    case toRemessaCancelarInstrucaoProtesto:
+        return u"18"_s;
+    case toRemessaCancelarInstrucaoProtestoBaixa:
+        return u"20"_s;
+    case toRemessaOutrasOcorrencias:
+        return u"31"_s;
+    default:
+        return u"01"_s;
+    }
+}
+
+QString ContaBanese(const TVizeCedente& c) {
+    return PadLeft(OnlyNumber(c.Conta().trimmed().left(11)), 11, u'0');
+}
+
+} // namespace
+
+TVizeBancoBanese::TVizeBancoBanese(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 7;
+    fpNome = u"Banese"_s;
+    fpNumero = 47;
+    fpTamanhoMaximoNossoNum = 9;
+    fpTamanhoAgencia = 2;
+    fpTamanhoConta = 9;
+    fpTamanhoCarteira = 2;
+}
+
+unsigned TVizeBancoBanese::VariantesCNAB() const {
+    return vcRemessa400;
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoBanese::DescricoesRegistros() const {
+    return {&HeaderBanese400(), &DetalheBanese400(), &TrailerBanese400()};
+}
+
+QString TVizeBancoBanese::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    const QString texto = PadLeft(Cedente().Agencia(), 3, u'0') + ATitulo->NossoNumero().right(8);
+    int soma = 0, peso = 2;
+    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
+        soma += InteiroEstrito(texto.at(i)) * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return resto < 2 ? u"0"_s : QString::number(11 - resto);
+}
+
+QString TVizeBancoBanese::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    bool ok = false;
+    const int valor =
+        (ATitulo->NossoNumero().trimmed() + CalcularDigitoVerificador(ATitulo).trimmed()).toInt(&ok);
+    return PadLeft(QString::number(ok ? valor : 0), fpTamanhoMaximoNossoNum, u'0')
+        .left(fpTamanhoMaximoNossoNum);
+}
+
+QString TVizeBancoBanese::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + u'/' + CampoZ(StrToInt64Def(c.Conta().trimmed(), 0), 8) + c.ContaDigito;
+}
+
+QString TVizeBancoBanese::NossoNumeroSomenteDigitos(TVizeTitulo* ATitulo) {
+    return OnlyNumber(ATitulo->NossoNumero());
+}
+
+QString TVizeBancoBanese::CalcularCampoASBACE(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    const QString conta =
+        (CampoZ(StrToInt64Def(c.Conta().trimmed(), 0), 8) + c.ContaDigito).trimmed().left(fpTamanhoConta);
+    const QString chave =
+        (c.Agencia().trimmed() + conta.trimmed() + MontarCampoNossoNumero(ATitulo).trimmed() + u"047"_s)
+            .left(23);
+    return chave + TVizeBanrisul::CalculaDigitosChaveASBACE(chave);
+}
+
+QString TVizeBancoBanese::ASBACE() const {
+    if (fASBACE.isEmpty()) return {};
+    QStringList grupos;
+    for (int i = 0; i < 24; i += 4)
+        grupos << fASBACE.mid(i, 4);
+    grupos << fASBACE.mid(24, 1);
+    return grupos.join(u' ');
+}
+
+QString TVizeBancoBanese::CodigoLiquidacao_Descricao(int CodLiquidacao) {
+    switch (CodLiquidacao) {
+    case 2:
+        return u"Casa Lotérica"_s;
+    case 3:
+        return u"Agências CAIXA"_s;
+    case 4:
+        return u"Compensação Eletrônica"_s;
+    case 5:
+        return u"Compensação Convencional"_s;
+    case 6:
+        return u"Internet Banking"_s;
+    case 7:
+        return u"Correspondente Bancário"_s;
+    case 8:
+        return u"Em Cartório"_s;
+    default:
+        return {};
+    }
+}
+
+QString TVizeBancoBanese::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+    fASBACE = CalcularCampoASBACE(ATitulo);
+    const QString corpo = u"0479"_s + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
+                          CampoValor(ATitulo->ValorDocumento(), 10) + fASBACE;
+    return u"0479"_s + DigitoGeralCodigoBarras(corpo) + corpo.mid(4);
+}
+
+void TVizeBancoBanese::GerarRegistroHeader400(int, QStringList& ARemessa) {
+    const TVizeCedente& c = Cedente();
+    TRegistroCNAB registro(HeaderBanese400());
+    registro << ContaBanese(c) << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
+    ARemessa.append(MaiusculasAZ(registro.Texto()));
+}
+
+void TVizeBancoBanese::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const TVizeSacado& s = t.Sacado;
+    const auto& avalista = s.SacadoAvalista;
+    QString tipoAvalista = u"0"_s;
+    if (!avalista.CNPJCPF.isEmpty())
+        tipoAvalista = avalista.Pessoa == pFisica ? u"1"_s : avalista.Pessoa == pJuridica ? u"2"_s : u"9"_s;
+    const bool emiteCliente = c.ResponEmissao == tbCliEmite || c.ResponEmissao == tbBancoNaoReemite;
+    QString instrucoes;
+    if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento())
+        instrucoes = u"P6"_s + CampoZ(t.Vencimento().daysTo(t.DataProtesto()), 2);
+    else
+        instrucoes = PadLeft(t.Instrucao1.trimmed(), 2, u'0') + PadLeft(t.Instrucao2.trimmed(), 2, u'0');
+    const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
+    const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
+    const QString dataDesconto = (t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1))
+                                     ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
+                                     : u"000000"_s;
+
+    TRegistroCNAB registro(DetalheBanese400());
+    registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())
+             << ContaBanese(c) << t.SeuNumero << t.NossoNumero().right(8) + CalcularDigitoVerificador(ATitulo)
+             << (t.PercentualMulta > 0 ? u"1"_s : u"0"_s) << qRound64(t.PercentualMulta * 100) << tipoAvalista
+             << OnlyNumber(avalista.CNPJCPF) << StrToInt64Def(t.Carteira().trimmed(), 0)
+             << ComandoBanese400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
+             << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 10)
+             << (emiteCliente ? u"00501"_s : u"00000"_s) << (emiteCliente ? u"01"_s : u"21"_s)
+             << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento, u"ddmmyy"_s) << instrucoes
+             << (t.ValorMoraJuros > 0 ? u"0"_s : u"9"_s) << qRound64(t.ValorMoraJuros * 100) << dataDesconto
+             << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
+             << CampoValor(t.ValorAbatimento, 13) << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+             << s.Logradouro + s.Numero << s.Bairro << s.CEP << s.Cidade << s.UF << mensagem
+             << qint64(aRemessa.size() + 1);
+    aRemessa.append(MaiusculasAZ(registro.Texto()));
+}
+
+void TVizeBancoBanese::GerarRegistroTrailler400(QStringList& ARemessa) {
+    TRegistroCNAB registro(TrailerBanese400());
+    registro << qint64(ARemessa.size() + 1);
+    ARemessa.append(registro.Texto());
+}
+
+} // namespace qelt::collection

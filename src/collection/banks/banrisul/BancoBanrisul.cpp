@@ -1,0 +1,309 @@
+// Banrisul: identity, ASBACE key, bar code, printed fields and the CNAB 400 remittance.
+#include "collection/banks/banrisul/BancoBanrisul.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+QELT_REGISTRAR_BANCO(TVizeBanrisul, cobBanrisul);
+
+namespace {
+
+using F = TFormatoCampo;
+
+const TDescricaoRegistro& HeaderBanrisul400() {
+    static const TDescricaoRegistro d(u"Banrisul 400 header"_s, 400,
+                                      {{1, 9, F::K, "registro", "01REMESSA"},
+                                       {10, 26, F::B},
+                                       {27, 39, F::N, "agência e código do cedente"},
+                                       {40, 46, F::B},
+                                       {47, 76, F::A, "nome do cedente"},
+                                       {77, 87, F::K, "banco", "041BANRISUL"},
+                                       {88, 94, F::B},
+                                       {95, 100, F::A, "data de gravação"},
+                                       {101, 394, F::B},
+                                       {395, 400, F::K, "sequência", "000001"}});
+    return d;
+}
+
+const TDescricaoRegistro& DetalheBanrisul400() {
+    static const TDescricaoRegistro d(u"Banrisul 400 detalhe"_s, 400,
+                                      {{1, 1, F::K, "registro", "1"},
+                                       {2, 17, F::B},
+                                       {18, 30, F::N, "agência e código do cedente"},
+                                       {31, 37, F::B},
+                                       {38, 62, F::A, "seu número"},
+                                       {63, 70, F::E, "nosso número"},
+                                       {71, 72, F::A, "dígitos do nosso número"},
+                                       {73, 104, F::A, "mensagem"},
+                                       {105, 107, F::B},
+                                       {108, 108, F::A, "carteira"},
+                                       {109, 110, F::A, "ocorrência"},
+                                       {111, 120, F::A, "número do documento"},
+                                       {121, 126, F::A, "vencimento"},
+                                       {127, 139, F::N, "valor"},
+                                       {140, 142, F::K, "banco", "041"},
+                                       {143, 147, F::B},
+                                       {148, 149, F::A, "espécie"},
+                                       {150, 150, F::A, "aceite"},
+                                       {151, 156, F::A, "emissão"},
+                                       {157, 158, F::D, "instrução 1"},
+                                       {159, 160, F::D, "instrução 2"},
+                                       {161, 161, F::D, "código de mora"},
+                                       {162, 173, F::A, "mora"},
+                                       {174, 179, F::A, "data do desconto"},
+                                       {180, 192, F::A, "desconto"},
+                                       {193, 205, F::A, "IOF"},
+                                       {206, 218, F::A, "abatimento"},
+                                       {219, 220, F::A, "tipo de inscrição do sacado"},
+                                       {221, 234, F::N, "CNPJ/CPF do sacado"},
+                                       {235, 269, F::A, "nome do sacado"},
+                                       {270, 274, F::B},
+                                       {275, 314, F::A, "endereço"},
+                                       {315, 321, F::B},
+                                       {322, 324, F::A, "multa"},
+                                       {325, 326, F::N, "dias de mora"},
+                                       {327, 334, F::E, "CEP"},
+                                       {335, 349, F::A, "cidade"},
+                                       {350, 351, F::A, "UF"},
+                                       {352, 369, F::B},
+                                       {370, 371, F::A, "dias de protesto ou baixa"},
+                                       {372, 394, F::B},
+                                       {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+const TDescricaoRegistro& TrailerBanrisul400() {
+    static const TDescricaoRegistro d(u"Banrisul 400 trailer"_s, 400,
+                                      {{1, 1, F::K, "registro", "9"},
+                                       {2, 27, F::B},
+                                       {28, 40, F::N, "total"},
+                                       {41, 394, F::B},
+                                       {395, 400, F::N, "sequência"}});
+    return d;
+}
+
+QString ComandoBanrisul400(TVizeTipoOcorrencia tipo) {
+    switch (tipo) {
+    case toRemessaBaixar:
+        return u"02"_s;
+    case toRemessaConcederAbatimento:
+        return u"04"_s;
+    case toRemessaCancelarAbatimento:
+        return u"05"_s;
+    case toRemessaAlterarVencimento:
+        return u"06"_s;
+    case toRemessaProtestar:
+        return u"09"_s;
+    case toRemessaSustarProtesto:
+        return u"10"_s;
+    case toRemessaAlterarNumeroDiasProtesto:
+        return u"16"_s;
+    default:
+        return u"01"_s;
+    }
+}
+
+// The agency (4) and the digits of the beneficiary code, zero-filled to 13.
+QString ChaveCedenteBanrisul(const TVizeCedente& c) {
+    return PadLeft(c.Agencia().trimmed().left(4) + OnlyNumber(c.CodigoCedente), 13, u'0');
+}
+
+bool DataPosterior(const QDate& data, const QDate& vencimento) {
+    return data.isValid() && data > vencimento;
+}
+
+} // namespace
+
+TVizeBanrisul::TVizeBanrisul(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 8;
+    fpNome = u"Banrisul"_s;
+    fpNumero = 41;
+    fpTamanhoMaximoNossoNum = 8;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 12;
+    fpTamanhoCarteira = 1;
+    fpLayoutVersaoArquivo = 40;
+    fpLayoutVersaoLote = 20;
+    fpCodigosMoraAceitos = u"0123"_s;
+    fpOrientacoesBanco.clear();
+    fpOrientacoesBanco.append(u"SAC       BANRISUL - 0800 646 1515\r\nOUVIDORIA BANRISUL - 0800 644 2200"_s);
+}
+
+unsigned TVizeBanrisul::VariantesCNAB() const {
+    return vcRemessa400 | vcRetorno400;
+}
+
+QList<const TDescricaoRegistro*> TVizeBanrisul::DescricoesRegistros() const {
+    return {&HeaderBanrisul400(), &DetalheBanrisul400(), &TrailerBanrisul400()};
+}
+
+int TVizeBanrisul::CalcularRestoModulo11(const QString& Texto, int PesoMaximo) {
+    int soma = 0, peso = 2;
+    for (qsizetype i = Texto.size() - 1; i >= 0; --i) {
+        soma += InteiroEstrito(Texto.at(i)) * peso;
+        peso = peso >= PesoMaximo ? 2 : peso + 1;
+    }
+    return soma % 11;
+}
+
+int TVizeBanrisul::CalcularPrimeiroDigitoASBACE(const QString& Texto) {
+    int soma = 0, peso = 2;
+    for (qsizetype i = Texto.size() - 1; i >= 0; --i) {
+        int produto = InteiroEstrito(Texto.at(i)) * peso;
+        if (produto > 9) produto -= 9;
+        soma += produto;
+        peso = peso == 2 ? 1 : 2;
+    }
+    const int resto = soma % 10;
+    return resto == 0 ? 0 : 10 - resto;
+}
+
+int TVizeBanrisul::CalcularSegundoDigitoASBACE(const QString& Texto, int& PrimeiroDigito) {
+    // D1 is the rightmost digit (weight 2), so at most one new try is ever needed; the
+    // bound only guards the loop.
+    for (int tentativa = 0; tentativa < 10; ++tentativa) {
+        const int resto = CalcularRestoModulo11(Texto + QString::number(PrimeiroDigito), 7);
+        if (resto == 0) return 0;
+        if (resto > 1) return 11 - resto;
+        PrimeiroDigito = (PrimeiroDigito + 1) % 10;
+    }
+    return 0;
+}
+
+QString TVizeBanrisul::CalculaDigitosChaveASBACE(const QString& ChaveASBACESemDigito) {
+    int d1 = CalcularPrimeiroDigitoASBACE(ChaveASBACESemDigito);
+    const int d2 = CalcularSegundoDigitoASBACE(ChaveASBACESemDigito, d1);
+    return QString::number(d1) + QString::number(d2);
+}
+
+QString TVizeBanrisul::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    const QString n8 = PadLeft(ATitulo->NossoNumero(), 8, u'0');
+    return n8 + u'.' + CalculaDigitosChaveASBACE(n8);
+}
+
+QString TVizeBanrisul::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    if (LayoutNovo()) return c.CodigoCedente.size() == 13 ? c.CodigoCedente : c.Agencia() + c.CodigoCedente;
+    QString texto = c.Agencia().left(4);
+    if (!c.AgenciaDigito.isEmpty()) texto += u'-' + c.AgenciaDigito;
+    return texto + u'/' + c.CodigoCedente.mid(0, 7) + u'-' + c.CodigoCedente.mid(7, 2);
+}
+
+QString TVizeBanrisul::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    const QString codigo =
+        (LayoutNovo() && c.CodigoCedente.size() == 13) ? c.CodigoCedente.mid(4, 9) : c.CodigoCedente;
+    const QString chave = (c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s) + u'1' +
+                          PadLeft(c.Agencia().trimmed().left(4), 4, u'0') +
+                          PadLeft(OnlyNumber(codigo), 7, u'0') + PadLeft(ATitulo->NossoNumero(), 8, u'0') +
+                          u"40"_s;
+    const QString campoLivre = chave + CalculaDigitosChaveASBACE(chave);
+    const QString corpo = u"0419"_s + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
+                          CampoValor(ATitulo->ValorDocumento(), 10) + campoLivre;
+    QString dv = DigitoGeralCodigoBarras(corpo);
+    const int valorDv = StrToIntDef(dv, 0);
+    if (valorDv < 1 || valorDv > 9) dv = u"1"_s;
+    return u"0419"_s + dv + corpo.mid(4);
+}
+
+TVizeTipoOcorrencia TVizeBanrisul::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+    switch (CodOcorrencia) {
+    case 2:
+        return toRemessaBaixar;
+    case 4:
+        return toRemessaConcederAbatimento;
+    case 5:
+        return toRemessaCancelarAbatimento;
+    case 6:
+        return toRemessaAlterarVencimento;
+    case 9:
+        return toRemessaProtestar;
+    case 10:
+        return toRemessaSustarProtesto;
+    case 16:
+        return toRemessaAlterarNumeroDiasProtesto;
+    default:
+        return toRemessaRegistrar;
+    }
+}
+
+void TVizeBanrisul::GerarRegistroHeader400(int, QStringList& ARemessa) {
+    fTotalTitulosRemessa400 = 0;
+    const TVizeCedente& c = Cedente();
+    TRegistroCNAB registro(HeaderBanrisul400());
+    registro << ChaveCedenteBanrisul(c) << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
+    ARemessa.append(MaiusculasAZ(registro.Texto()));
+}
+
+void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const TVizeSacado& s = t.Sacado;
+    const QDate vencimento = t.Vencimento();
+
+    if (t.CodigoMora().isEmpty()) t.SetCodigoMora(u"0"_s);
+    const bool protesto = DataPosterior(t.DataProtesto(), vencimento);
+    const bool baixa = DataPosterior(t.DataBaixa, vencimento);
+    if (protesto) {
+        if (t.Instrucao1.trimmed().isEmpty()) t.Instrucao1 = u"09"_s;
+    } else if (baixa) {
+        if (t.Instrucao1.trimmed().isEmpty()) t.Instrucao1 = u"15"_s;
+    } else {
+        t.Instrucao1 = u"23"_s;
+    }
+    if (t.PercentualMulta > 0 && t.Instrucao2.trimmed().isEmpty()) t.Instrucao2 = u"18"_s;
+
+    QString carteira = u"1"_s;
+    if (c.CaracTitulo == tcVinculada)
+        carteira = u"C"_s;
+    else if (c.CaracTitulo == tcVendor)
+        carteira = u"F"_s;
+    QString especie = u"08"_s;
+    if (c.ResponEmissao == tbBancoEmite)
+        especie = u"06"_s;
+    else if (c.ResponEmissao == tbBancoReemite)
+        especie = u"04"_s;
+    const auto seMaior = [](double valor, int n) { return valor > 0 ? CampoValor(valor, n) : CampoB(n); };
+    const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
+    const qint64 diasMora =
+        DataPosterior(t.DataMoraJuros, vencimento) ? vencimento.daysTo(t.DataMoraJuros) : 0;
+    QString diasProtesto = CampoB(2);
+    if (protesto)
+        diasProtesto = PadLeft(QString::number(vencimento.daysTo(t.DataProtesto())), 2, u'0');
+    else if (baixa)
+        diasProtesto = PadLeft(QString::number(vencimento.daysTo(t.DataBaixa)), 2, u'0');
+    const QString multa = t.PercentualMulta > 0 ? CampoZ(qRound64(t.PercentualMulta * 10), 3) : CampoB(3);
+    const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
+
+    TRegistroCNAB registro(DetalheBanrisul400());
+    registro << ChaveCedenteBanrisul(c) << t.SeuNumero << t.NossoNumero()
+             << CalculaDigitosChaveASBACE(t.NossoNumero()) << mensagem << carteira
+             << ComandoBanrisul400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
+             << DataCNAB(vencimento, u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13) << especie
+             << (t.Aceite == atSim ? u"A"_s : u"N"_s) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
+             << t.Instrucao1.trimmed() << t.Instrucao2.trimmed() << t.CodigoMora().trimmed()
+             << seMaior(t.ValorMoraJuros, 12)
+             << (t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto, u"ddmmyy"_s) : CampoB(6))
+             << seMaior(t.ValorDesconto, 13) << seMaior(t.ValorIOF, 13) << seMaior(t.ValorAbatimento, 13)
+             << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+             << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << multa << diasMora
+             << OnlyNumber(s.CEP) << s.Cidade << s.UF << diasProtesto << qint64(aRemessa.size() + 1);
+    aRemessa.append(MaiusculasAZ(registro.Texto()));
+    fTotalTitulosRemessa400 += t.ValorDocumento();
+}
+
+void TVizeBanrisul::GerarRegistroTrailler400(QStringList& ARemessa) {
+    TRegistroCNAB registro(TrailerBanrisul400());
+    registro << CampoValor(fTotalTitulosRemessa400, 13) << qint64(ARemessa.size() + 1);
+    ARemessa.append(MaiusculasAZ(registro.Texto()));
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,50 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// Banrisul (041): the free field is the ASBACE key with its two check digits; CNAB 400
+// remittance in the bank's own records.
+class TVizeBanrisul : public TVizeBancoClass {
+public:
+    explicit TVizeBanrisul(TVizeBanco* AOwner);
+
+    // The two ASBACE check digits of a key of digits; a non-digit stops with the
+    // strict-integer message. Banese and BRB use the same routine.
+    static QString CalculaDigitosChaveASBACE(const QString& ChaveASBACESemDigito);
+
+    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    void GerarRegistroTrailler400(QStringList& ARemessa) override;
+
+    unsigned VariantesCNAB() const override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+
+protected:
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                  const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+
+private:
+    const TTabelaOcorrencias& Ocorrencias() const;
+    static int CalcularRestoModulo11(const QString& Texto, int PesoMaximo);
+    static int CalcularPrimeiroDigitoASBACE(const QString& Texto);
+    static int CalcularSegundoDigitoASBACE(const QString& Texto, int& PrimeiroDigito);
+    bool LayoutNovo() const { return fpLayoutVersaoArquivo >= 103; }
+
+    // Kept per layout object and reset at each header, so two remittances built side by
+    // side never mix their totals.
+    double fTotalTitulosRemessa400 = 0;
+};
+
+} // namespace qelt::collection

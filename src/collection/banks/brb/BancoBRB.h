@@ -1,0 +1,31 @@
+#pragma once
+#include "collection/BancoClass.h"
+
+namespace qelt::collection {
+
+// BRB (070): ASBACE key with the beneficiary's modalidade; CNAB 400 remittance opened by
+// a 39-character "DCB001" header.
+class TVizeBancoBRB : public TVizeBancoClass {
+public:
+    explicit TVizeBancoBRB(TVizeBanco* AOwner);
+
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString MontarCodigoBarras(TVizeTitulo* ATitulo) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+
+    unsigned VariantesCNAB() const override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+
+    QString MontarChaveASBACE(TVizeTitulo* ATitulo);
+    // The digits of the first 23 characters: Banrisul's routine.
+    static QString CalculaDigitosChaveASBACE(const QString& ChaveASBACESemDigito);
+    // Weights 2 up to PesoMaximo from the right: the remainder, or the check digit (1 for
+    // remainders 0, 1 and 10).
+    static QString CalcularModulo11(const QString& Texto, int PesoMaximo, bool Resto);
+};
+
+} // namespace qelt::collection
