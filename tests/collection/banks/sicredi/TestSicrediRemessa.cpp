@@ -1,0 +1,153 @@
+// Sicredi remittances against the references built from the published positions.
+#include "PreparoCodigoBarras.h"
+#include "support/Golden.h"
+
+#include <gtest/gtest.h>
+
+namespace qelt::test::boleto {
+namespace {
+
+void PrepararRemessaSicredi(TVizeBoleto& boleto, const QString& modalidade) {
+    boleto.Banco().SetTipoCobranca(cobSicred);
+    boleto.LayoutRemessa = c400;
+    PreencherCedentePadrao(boleto);
+    boleto.Cedente().CodigoCedente = u"12345"_qs;
+    boleto.Cedente().Modalidade = modalidade;
+}
+
+QString ErroSicredi(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const qelt::Exception& e) {
+        return e.Message();
+    }
+    return QStringLiteral("(nada)");
+}
+
+TEST(SicrediRemessa, Cnab400RegisteredCollection) {
+    TVizeBoleto boleto;
+    PrepararRemessaSicredi(boleto, u"1"_qs);
+    PreencherTitulosPadrao(boleto);
+    EXPECT_REMESSA_GOLDEN(boleto, 1, u"collection/banks/sicredi/golden/sicredi400.rem"_qs);
+    // The interest code written is kept by the title; its species stays as given.
+    EXPECT_EQ(boleto.ListadeBoletos()[0]->CodigoMora(), u"A");
+    EXPECT_EQ(boleto.ListadeBoletos()[0]->EspecieDoc, u"DM");
+}
+
+TEST(SicrediRemessa, Cnab400OtherCollectionWithPixAndOptionalRecords) {
+    TVizeBoleto boleto;
+    PrepararRemessaSicredi(boleto, u"3"_qs);
+    boleto.Cedente().PIX.Chave = u"pix@ribeira.com.br"_qs;
+    PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int i) {
+        if (i == 0) {
+            t.TipoImpressao = tipCarne;
+            t.SetParcela(3);
+            t.SetTotalParcelas(12);
+            for (int n = 1; n <= 7; ++n)
+                t.Informativo << u"Linha %1"_qs.arg(n);
+            auto qr = std::make_unique<TVizeBoletoPIXQRCode>();
+            qr->txId = u"TX0001"_qs;
+            qr->emv = u"00020101"_qs;
+            t.SetQrCode(std::move(qr));
+        }
+        if (i == 2) {
+            TVizeSacadoAvalista& av = t.Sacado.SacadoAvalista;
+            av.Logradouro = u"Rua das Palmeiras"_qs;
+            av.Numero = u"77"_qs;
+            av.Bairro = u"Batel"_qs;
+            av.Complemento = u"sala 3"_qs;
+            av.Cidade = u"Curitiba"_qs;
+            av.UF = u"PR"_qs;
+            av.CEP = u"80420-090"_qs;
+            t.ValorDesconto2 = 5;
+            t.DataDesconto2 = QDate(2025, 5, 1);
+        }
+    });
+    EXPECT_REMESSA_GOLDEN(boleto, 7, u"collection/banks/sicredi/golden/sicredi400_pix.rem"_qs);
+}
+
+TEST(SicrediRemessa, Cnab400FieldRules) {
+    TVizeBoleto boleto;
+    PrepararRemessaSicredi(boleto, QString());
+    PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int i) {
+        if (i == 0) {
+            t.SetDataProtesto(t.Vencimento().addDays(2));
+            t.SetDataNegativacao(t.Vencimento().addDays(3));
+            t.MultaValorFixo = true;
+            t.PercentualMulta = 5;
+            t.SetValorDocumento(200);
+            t.CodigoMoraJuros = cjTaxaMensal;
+            t.ValorMoraJuros = 3;
+            t.EspecieDoc = u"DSI"_qs;
+        }
+        if (i == 1) t.OcorrenciaOriginal.Tipo = toRemessaBaixar;
+        if (i == 2) {
+            t.OcorrenciaOriginal.Tipo = toRemessaOutrasOcorrencias;
+            t.OcorrenciaOriginal.ComplementoOutrosDados = TCompCarteiraCobranca;
+        }
+    });
+    const QStringList l = GerarLinhasRemessaFixas(boleto);
+    ASSERT_EQ(l.size(), 6);
+    const QString& d1 = l[1];
+    EXPECT_EQ(d1.mid(1, 1), u"A");      // an empty modality is registered collection
+    EXPECT_EQ(d1.mid(156, 4), u"0000"); // protest two days after: none
+    EXPECT_EQ(d1.mid(192, 4), u"0603"); // negativation three days after
+    EXPECT_EQ(d1.mid(92, 4), u"0250");  // 5.00 of 200.00
+    EXPECT_EQ(d1.mid(18, 1), u"B");
+    EXPECT_EQ(d1.mid(160, 13), u"0000000000010"); // 3% a month: 0.10 a day
+    EXPECT_EQ(d1.mid(148, 1), u"J");
+    EXPECT_EQ(boleto.ListadeBoletos()[0]->CodigoMora(), u"B");
+    EXPECT_EQ(l[2].mid(108, 2), u"02");
+    EXPECT_EQ(l[3].mid(108, 2), u"31");
+    EXPECT_EQ(l[3].mid(70, 1), u"F");
+    EXPECT_TRUE(l[4].startsWith(u'2')); // messages go with every command but the write-off
+    for (const QString& linha : l)
+        EXPECT_EQ(linha.size(), 400);
+}
+
+TEST(SicrediRemessa, Cnab240WithAndWithoutPix) {
+    for (const bool pix : {false, true}) {
+        SCOPED_TRACE(pix);
+        TVizeBoleto boleto;
+        PrepararRemessaSicredi(boleto, u"1"_qs);
+        boleto.LayoutRemessa = c240;
+        if (pix) boleto.Cedente().PIX.Chave = u"pix@ribeira.com.br"_qs;
+        PreencherTitulosPadrao(boleto, [pix](TVizeTitulo& t, int i) {
+            if (pix && i == 0) {
+                auto qr = std::make_unique<TVizeBoletoPIXQRCode>();
+                qr->txId = u"TX0001"_qs;
+                qr->emv = u"00020101"_qs;
+                t.SetQrCode(std::move(qr));
+            }
+        });
+        EXPECT_REMESSA_GOLDEN(boleto, 1,
+                              pix ? u"collection/banks/sicredi/golden/sicredi240_pix.rem"_qs
+                                  : u"collection/banks/sicredi/golden/sicredi240.rem"_qs);
+    }
+}
+
+TEST(SicrediRemessa, Cnab240ProtestAndNegativationCodes) {
+    TVizeBoleto boleto;
+    PrepararRemessaSicredi(boleto, u"1"_qs);
+    boleto.LayoutRemessa = c240;
+    PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int i) {
+        t.SetDiasDeProtesto(0);
+        if (i == 0) t.SetDataProtesto(t.Vencimento().addDays(1));
+        if (i == 1) t.SetDataNegativacao(t.Vencimento().addDays(2));
+        if (i == 2) {
+            t.SetDataNegativacao(t.Vencimento().addDays(7));
+            t.OcorrenciaOriginal.Tipo = toRemessaExcluirNegativacaoSerasa;
+        }
+    });
+    const QStringList l = GerarLinhasRemessaFixas(boleto).join(u"\r\n"_qs).split(u"\r\n"_qs);
+    ASSERT_EQ(l.size(), 13);
+    EXPECT_EQ(l[2].mid(220, 3), u"101");
+    EXPECT_EQ(l[5].mid(220, 3), u"300");
+    EXPECT_EQ(l[8].mid(220, 3), u"907");
+    EXPECT_EQ(l[8].mid(15, 2), u"75");
+    EXPECT_EQ(l[8].mid(8, 5), u"00007");
+    EXPECT_EQ(l[11].mid(17, 6), u"000011");
+}
+
+} // namespace
+} // namespace qelt::test::boleto
