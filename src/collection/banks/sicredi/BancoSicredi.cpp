@@ -52,9 +52,9 @@ TVizeBancoSicredi::TVizeBancoSicredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwne
     fpLayoutVersaoLote = 40;
 }
 
-// The return readers are still to come.
+// The CNAB 400 return reader is still to come.
 unsigned TVizeBancoSicredi::VariantesCNAB() const {
-    return vcRemessa400 | vcRemessa240;
+    return vcRemessa400 | vcRemessa240 | vcRetorno240;
 }
 
 QString TVizeBancoSicredi::DigitoSicredi(const QString& texto) {

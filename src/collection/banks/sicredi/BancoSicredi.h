@@ -30,13 +30,27 @@ public:
     QString GerarRegistroHeader240(int NumeroRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
+    void LerRetorno240(QStringList& ARetorno) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
+                                         const QString& CodMotivo) override;
+    QString SeuNumeroRetorno240(const QString& ALinha) override;
+    QString NumeroDocumentoRetorno240(const QString& ALinha) override;
+    void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    void DefineCanalLiquidacaoRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
     unsigned VariantesCNAB() const override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // Modulo 11, weights 2 to 9 from the right; 0 when the remainder is 0 or 1.
     static QString DigitoSicredi(const QString& texto);
 
+protected:
+    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
+    QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    void LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
+
 private:
+    static QString Motivo400Sicredi(TVizeTipoOcorrencia tipo, const QString& codigo);
     // The year and generation byte of the nosso número (three characters).
     QString GeracaoNossoNumero(TVizeTitulo* ATitulo) const;
     bool EmissaoCooperativa(TVizeTitulo* ATitulo) const;

@@ -1,6 +1,8 @@
-// Sicredi remittances against the references built from the published positions.
+// Sicredi remittances against the references built from the published positions, and returns.
 #include "PreparoCodigoBarras.h"
 #include "support/Golden.h"
+
+#include <QtCore/QFile>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +149,123 @@ TEST(SicrediRemessa, Cnab240ProtestAndNegativationCodes) {
     EXPECT_EQ(l[8].mid(15, 2), u"75");
     EXPECT_EQ(l[8].mid(8, 5), u"00007");
     EXPECT_EQ(l[11].mid(17, 6), u"000011");
+}
+
+// Returns: the outside CNAB 240 file read in place, foreign files and motives.
+
+QString FalhaSicredi(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const qelt::Exception& e) {
+        return e.Message();
+    }
+    return QStringLiteral("(nada)");
+}
+
+void LerSicredi240(TVizeBoleto& boleto) {
+    QFile arquivo(SharedFile(u"oracles/banks/files/brcobranca/arquivos/CNAB240SICREDI.CRT"_qs));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    boleto.LerRetorno(&arquivo);
+}
+
+TEST(SicrediRetorno, OutsideCnab240File) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobSicred);
+    boleto.LayoutRemessa = c240;
+    boleto.LeCedenteRetorno = true;
+    LerSicredi240(boleto);
+    const TVizeCedente& c = boleto.Cedente();
+    EXPECT_EQ(c.Agencia(), u"0390");
+    EXPECT_EQ(c.CodigoCedente, u"04346");
+    EXPECT_TRUE(u"0000000041468"_qs.endsWith(OnlyNumber(c.Conta()) + c.ContaDigito));
+    EXPECT_EQ(c.ContaDigito, u"8");
+    EXPECT_EQ(c.Nome, u"EMPRESALTDA ME");
+    EXPECT_EQ(c.CNPJCPF(), QString()); // the sample's CNPJ fails its digits: not taken
+    EXPECT_EQ(boleto.NumeroArquivo, 5);
+    EXPECT_EQ(boleto.DataArquivo, QDate(2017, 4, 7));
+    EXPECT_EQ(boleto.Banco().BancoClass()->TamanhoMaximoNossoNum(), 5); // back to its width
+
+    const auto& t = boleto.ListadeBoletos();
+    ASSERT_EQ(t.Count(), 2);
+    boleto.LerNossoNumeroCompleto = false;
+    EXPECT_EQ(t[0]->NossoNumero(), u"017200059"); // without its digit, at the reading width
+    EXPECT_EQ(t[0]->Carteira(), u"1");
+    EXPECT_EQ(t[0]->Vencimento(), QDate(2017, 4, 13));
+    EXPECT_DOUBLE_EQ(t[0]->ValorDocumento(), 9.95);
+    EXPECT_EQ(t[0]->OcorrenciaOriginal.Tipo, toRetornoRegistroConfirmado);
+    EXPECT_EQ(t[0]->DataOcorrencia, QDate(2017, 4, 6));
+    EXPECT_EQ(t[0]->DataCredito, QDate(2017, 4, 6)); // blank credit date: the occurrence date
+    EXPECT_DOUBLE_EQ(t[0]->ValorRecebido, 0);
+    EXPECT_DOUBLE_EQ(t[0]->ValorDespesaCobranca, 0);
+    EXPECT_EQ(t[0]->SeuNumero, u"8457");
+    EXPECT_EQ(t[0]->Sacado.Pessoa, pFisica);
+    EXPECT_EQ(t[0]->Sacado.CNPJCPF, u"44952927838");
+    EXPECT_EQ(t[0]->Sacado.NomeSacado, u"SURFISTAO MEDINA");
+    EXPECT_EQ(t[0]->MotivoRejeicaoComando, QStringList{u"A4"_qs});
+    EXPECT_EQ(t[0]->DescricaoMotivoRejeicaoComando, QStringList{u"A4 - Sacado DDA"_qs});
+    EXPECT_EQ(t[1]->OcorrenciaOriginal.Tipo, toRetornoDebitoTarifas);
+    EXPECT_DOUBLE_EQ(t[1]->ValorDespesaCobranca, 3.80);
+    EXPECT_EQ(t[1]->DescricaoMotivoRejeicaoComando, QStringList{u"05 - Tarifa de outras instruções"_qs});
+}
+
+TEST(SicrediRetorno, FullNossoNumeroAndForeignFiles) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobSicred);
+    boleto.LayoutRemessa = c240;
+    boleto.LeCedenteRetorno = true;
+    boleto.LerNossoNumeroCompleto = true;
+    LerSicredi240(boleto);
+    EXPECT_EQ(boleto.ListadeBoletos()[0]->NossoNumero(), u"172000595");
+
+    TVizeBoleto outro;
+    outro.Banco().SetTipoCobranca(cobSicred);
+    outro.LayoutRemessa = c240;
+    PreencherCedentePadrao(outro);
+    EXPECT_EQ(FalhaSicredi([&] { LerSicredi240(outro); }),
+              u"Agencia: 0390 \\ Conta: 04346 do arquivo não correspondem aos dados do Cedente!");
+    EXPECT_EQ(outro.Cedente().Agencia(), u"1234");
+    EXPECT_EQ(outro.Banco().BancoClass()->TamanhoMaximoNossoNum(), 5);
+
+    outro.NomeArqRetorno = u"ret.crt"_qs;
+    QStringList estranho{u"00100000"_qs, QString(), QString()};
+    EXPECT_EQ(FalhaSicredi([&] { outro.Banco().BancoClass()->LerRetorno240(estranho); }),
+              u"\"ret.crt\" não é um arquivo de retorno do(a) SICREDI");
+}
+
+TEST(SicrediRetorno, MotiveTexts) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobSicred);
+    TVizeBancoClass& layout = *boleto.Banco().BancoClass();
+    const struct {
+        TVizeLayoutRemessa layout;
+        TVizeTipoOcorrencia tipo;
+        const char* codigo;
+        const char* texto;
+    } casos[] = {
+        {c240, toRetornoLiquidado, "61", "61 - Liquidação PIX "},
+        {c240, toRetornoLiquidado, "09", "09 - Outros motivos"},
+        {c240, toRetornoBaixado, "09", "09 - Comandada banco"},
+        {c240, toRetornoRegistroRecusado, "1", "01 - Código do banco inválido"},
+        {c240, toRetornoRegistroRecusado, "77", "77 - Outros motivos"},
+        {c240, toRetornoRegistroRecusado, "Z9", ""},
+        {c240, toRetornoDebitoTarifas, "S5", "S5 - Tarifa de Exclusão Negativação"},
+        {c240, toRetornoTituloEmSer, "3", "03 - Outros motivos"},
+        {c400, toRetornoBaixaRejeitada, "1", "01 - Outros Motivos"},
+        {c400, toRetornoBaixaRejeitada, "C6", "C6-Título já liquidado"},
+        {c400, toRetornoLiquidado, "XB", "XB-Pago com cheque - bloqueado 144 horas"},
+        {c400, toRetornoRegistroConfirmado, "00", "00-Ocorrência aceita, entrada confirmada"},
+        {c400, toRetornoEntradaNegativacaoRejeitada, "S1",
+         "S1 – Rejeitado pela empresa de negativação parceira."},
+        {c400, toRetornoEntradaNegativacaoRejeitada, "7", "07 - Motivos não identificados"},
+        {c400, toRetornoTituloEmSer, "5", "05 - Motivos não identificados"},
+        {c400, toRetornoRecebimentoInstrucaoProtestar, "A", "A-Aceito"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        boleto.LayoutRemessa = c.layout;
+        EXPECT_EQ(layout.CodMotivoRejeicaoToDescricao(c.tipo, QString::fromLatin1(c.codigo)),
+                  QString::fromUtf8(c.texto));
+    }
 }
 
 } // namespace
