@@ -52,9 +52,8 @@ TVizeBancoSicredi::TVizeBancoSicredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwne
     fpLayoutVersaoLote = 40;
 }
 
-// The CNAB 400 return reader is still to come.
 unsigned TVizeBancoSicredi::VariantesCNAB() const {
-    return vcRemessa400 | vcRemessa240 | vcRetorno240;
+    return vcTodas;
 }
 
 QString TVizeBancoSicredi::DigitoSicredi(const QString& texto) {

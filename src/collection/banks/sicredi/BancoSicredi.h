@@ -31,6 +31,9 @@ public:
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     void LerRetorno240(QStringList& ARetorno) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    QString DefineNossoNumeroRetorno(const QString& Retorno) override;
+    int DefinePosicaoNossoNumeroRetorno() override;
     using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
     QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                          const QString& CodMotivo) override;
@@ -48,6 +51,12 @@ protected:
     void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
     QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
     void LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                  const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+    void LerLinhaAdicional400(QChar tipo, const QString& ALinha, TVizeTitulo* ATitulo) override;
 
 private:
     static QString Motivo400Sicredi(TVizeTipoOcorrencia tipo, const QString& codigo);

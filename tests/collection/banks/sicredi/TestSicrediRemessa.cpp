@@ -268,5 +268,49 @@ TEST(SicrediRetorno, MotiveTexts) {
     }
 }
 
+TEST(SicrediRetorno, Cnab400FromPublishedPositions) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobSicred);
+    boleto.LayoutRemessa = c400;
+    PreencherCedentePadrao(boleto);
+    boleto.Cedente().CodigoCedente = u"99999"_qs;
+    EXPECT_EQ(FalhaSicredi(
+                  [&] { LerRetornoArquivo(boleto, u"collection/banks/sicredi/fixtures/sicredi400.ret"_qs); }),
+              u"Agencia\\Conta do arquivo inválido");
+    EXPECT_EQ(boleto.Cedente().CodigoCedente, u"99999");
+    EXPECT_EQ(boleto.Banco().BancoClass()->TamanhoMaximoNossoNum(), 5);
+
+    boleto.Cedente().CodigoCedente = u"12345"_qs;
+    boleto.LerNossoNumeroCompleto = true;
+    LerRetornoArquivo(boleto, u"collection/banks/sicredi/fixtures/sicredi400.ret"_qs);
+    EXPECT_EQ(boleto.Cedente().TipoInscricao(), pFisica);
+    EXPECT_EQ(OnlyNumber(boleto.Cedente().CNPJCPF()), u"52998224725");
+    EXPECT_EQ(boleto.NumeroArquivo, 42);
+    EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 10));
+    const auto& t = boleto.ListadeBoletos();
+    ASSERT_EQ(t.Count(), 3);
+    EXPECT_EQ(t[0]->NossoNumero().size(), 9);
+    EXPECT_EQ(t[0]->OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(t[0]->SeuNumero, u"1001      ");
+    EXPECT_EQ(t[0]->Vencimento(), QDate(2025, 4, 15));
+    EXPECT_EQ(t[0]->EspecieDoc, u"NP");
+    EXPECT_DOUBLE_EQ(t[0]->ValorDespesaCobranca, 1.50);
+    EXPECT_DOUBLE_EQ(t[0]->ValorRecebido, 151.50);
+    EXPECT_DOUBLE_EQ(t[0]->ValorMoraJuros, 1.50);
+    EXPECT_EQ(t[0]->DataCredito, QDate(2025, 4, 16));
+    EXPECT_EQ(t[0]->MotivoRejeicaoComando, (QStringList{u"00"_qs, u"A8"_qs}));
+    EXPECT_EQ(t[0]->DescricaoMotivoRejeicaoComando.value(0), u"00-Ocorrência aceita, liquidação normal");
+    EXPECT_EQ(t[1]->MotivoRejeicaoComando, QStringList{u"A"_qs});
+    EXPECT_EQ(t[1]->DescricaoMotivoRejeicaoComando, QStringList{u"A - Aceito"_qs});
+    EXPECT_EQ(t[2]->Carteira(), u"3");
+    EXPECT_FALSE(t[2]->Vencimento().isValid()); // other carteiras carry no due date
+    EXPECT_EQ(t[2]->MotivoRejeicaoComando, QStringList{u"C6"_qs});
+    EXPECT_EQ(t[2]->DescricaoMotivoRejeicaoComando, QStringList{u"C6-Título já liquidado"_qs});
+    ASSERT_NE(t[2]->QrCode(), nullptr);
+    EXPECT_EQ(t[2]->QrCode()->txId.trimmed(), u"TXID3");
+    EXPECT_EQ(t[2]->QrCode()->url.trimmed(), u"pix.exemplo/loc/3");
+    EXPECT_TRUE(t[2]->QrCode()->emv.startsWith(u"000201EMV3"));
+}
+
 } // namespace
 } // namespace qelt::test::boleto

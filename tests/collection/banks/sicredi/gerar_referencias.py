@@ -307,8 +307,47 @@ def sicredi240(com_pix):
     gravar("golden/sicredi240_pix.rem" if com_pix else "golden/sicredi240.rem", linhas)
 
 
+# ---------------------------------------------------------------------------------
+# CNAB 400 return (positions of the same manual), read by the tests field by field:
+# header with a CPF preceded by three zeros; a settled title of carteira 1 (species C,
+# motives 00 and A8, credit 16/04/2025); a protest instruction answered "A"; a rejected
+# write-off of carteira 3 (only its first motive counts) followed by its PIX line "8".
+def detalhe_retorno(carteira, nn, ocorrencia, data, seu, venc, valor, especie, tarifa, recebido, juros,
+                    resposta, motivos, credito, seq):
+    return registro(400, [
+        (1, 1, "1"), (2, 13, b(12)), (14, 14, carteira), (15, 47, b(33)), (48, 56, nn), (57, 108, b(52)),
+        (109, 110, ocorrencia), (111, 116, data), (117, 126, a(seu, 10)), (127, 146, b(20)),
+        (147, 152, venc), (153, 165, z(valor, 13)), (166, 174, b(9)), (175, 175, especie),
+        (176, 188, z(tarifa, 13)), (189, 201, z(0, 13)), (202, 227, b(26)), (228, 240, z(0, 13)),
+        (241, 253, z(0, 13)), (254, 266, z(recebido, 13)), (267, 279, z(juros, 13)), (280, 292, z(0, 13)),
+        (293, 294, b(2)), (295, 295, resposta), (296, 318, b(23)), (319, 328, motivos), (329, 336, credito),
+        (337, 394, b(58)), (395, 400, z(seq, 6)),
+    ])
+
+
+def retorno400():
+    linhas = [registro(400, [
+        (1, 26, a("02RETORNO01COBRANCA", 26)), (27, 31, CODIGO), (32, 45, "00052998224725"), (46, 76, b(31)),
+        (77, 79, "748"), (80, 94, a("SICREDI", 15)), (95, 102, "20250310"), (103, 110, b(8)),
+        (111, 117, "0000042"), (118, 394, b(277)), (395, 400, "000001"),
+    ])]
+    linhas.append(detalhe_retorno("1", nosso(1), "06", "150425", "1001", "150425", 15000, "C", 150, 15150, 150,
+                                  " ", "00A800  00", "20250416", 2))
+    linhas.append(detalhe_retorno("1", nosso(2), "19", "110325", "1002", "300425", 234567, "A", 0, 0, 0, "A",
+                                  "0000000000", "00000000", 3))
+    linhas.append(detalhe_retorno("3", nosso(3), "27", "120325", "1003", "000000", 9990, " ", 0, 0, 0, " ",
+                                  "C608000000", "00000000", 4))
+    linhas.append(registro(400, [
+        (1, 1, "8"), (2, 20, b(19)), (21, 55, a("TXID3", 35)), (56, 56, " "), (57, 133, a("pix.exemplo/loc/3", 77)),
+        (134, 134, " "), (135, 390, a("000201EMV3", 256)), (391, 394, b(4)), (395, 400, z(5, 6)),
+    ]))
+    linhas.append(registro(400, [(1, 1, "9"), (2, 394, b(393)), (395, 400, z(6, 6))]))
+    gravar("fixtures/sicredi400.ret", linhas)
+
+
 sicredi400()
 sicredi400_pix()
 sicredi240(False)
 sicredi240(True)
+retorno400()
 terminar()
