@@ -42,6 +42,36 @@ TEST(UnicredRS, CheckDigitAndPrintedNossoNumero) {
                               u"7");
 }
 
+const TRegistroPreparoCodigoBarras kPreparoUnicredSC(cobUnicredSC, [](TVizeBoleto& boleto) {
+    boleto.Banco().SetTipoCobranca(cobUnicredSC);
+    PreencherCedentePadrao(boleto);
+    for (const auto& t : boleto.ListadeBoletos())
+        t->SetCarteira(u"9"_qs);
+});
+
+TEST(UnicredSC, PresentsTheOtherBankWithItsFreeField) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobUnicredSC);
+    PreencherCedentePadrao(boleto);
+    TVizeTitulo& t = *boleto.CriarTituloNaLista();
+    t.SetCarteira(u"9"_qs);
+    t.SetNossoNumero(u"123"_qs);
+    t.SetVencimento(QDate(2025, 4, 15));
+    t.SetValorDocumento(150);
+    TVizeBancoClass& layout = *boleto.Banco().BancoClass();
+    const QString barras = layout.MontarCodigoBarras(&t);
+    EXPECT_EQ(barras.left(3), u"237");
+    // agency, carteira 09, nosso número in 11, account in 7, "0"
+    EXPECT_EQ(barras.mid(19), u"1234"
+                              u"09"
+                              u"00000000123"
+                              u"0067890"
+                              u"0");
+    // Carteira 09 and the 11-digit number, weights 2 to 7: 3*2 + 2*3 + 1*4 + 9*7 = 79, r 2.
+    EXPECT_EQ(layout.MontarCampoNossoNumero(&t), u"09/00000000123-9");
+    EXPECT_EQ(boleto.Banco().BancoClass()->Nome(), u"BRADESCO");
+}
+
 TEST(UnicredDoBrasil, PublishedExample) {
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobUnicredES);
