@@ -118,5 +118,24 @@ TEST(Ailos, NossoNumeroDigitAndPrintedFields) {
     EXPECT_EQ(ErroAilos([&] { layout.MontarCampoNossoNumero(&t); }), u"'' não é um número inteiro válido");
 }
 
+TEST(Ailos, OccurrenceTablesFollowTheLayout) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoAilos);
+    TVizeBancoClass& layout = *boleto.Banco().BancoClass();
+    boleto.LayoutRemessa = c240;
+    EXPECT_EQ(layout.CodOcorrenciaToTipo(3), toRetornoRegistroRecusado);
+    EXPECT_EQ(layout.CodOcorrenciaToTipo(93), toRetornoInclusaoNegativacao);
+    EXPECT_EQ(layout.TipoOcorrenciaToDescricao(toRetornoBaixado), u"09-Baixa");
+    EXPECT_EQ(layout.TipoOcorrenciaToCod(toRetornoComandoRecusado), QString());
+    boleto.LayoutRemessa = c400;
+    EXPECT_EQ(layout.CodOcorrenciaToTipo(3), toRetornoComandoRecusado);
+    EXPECT_EQ(layout.CodOcorrenciaToTipo(93), toRetornoOutrasOcorrencias);
+    EXPECT_EQ(layout.TipoOcorrenciaToDescricao(toRetornoDebitoTarifas), u"28–Débito de tarifas/custas");
+    EXPECT_EQ(layout.TipoOcorrenciaToCod(toRetornoProtestado), u"25");
+    EXPECT_EQ(layout.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), QString());
+    EXPECT_EQ(layout.CodOcorrenciaToTipoRemessa(32), toRemessaCancelarDesconto);
+    EXPECT_EQ(layout.CodOcorrenciaToTipoRemessa(1), toRemessaRegistrar);
+}
+
 } // namespace
 } // namespace qelt::test::boleto
