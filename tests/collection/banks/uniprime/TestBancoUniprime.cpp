@@ -1,5 +1,6 @@
 // Uniprime: check digit "P", bar code, the CNAB 400 remittance with its message record, and
 // the CNAB 400 and 240 returns with their layout tables.
+#include "brasil/TitulosBancoBrasil.h" // LinhasRemessa
 #include "collection/HarnessCNAB.h"
 #include "collection/banks/uniprime/BancoUniprime.h"
 #include "brasil/TitulosBancoBrasil.h"

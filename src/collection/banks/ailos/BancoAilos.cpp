@@ -1,0 +1,120 @@
+// Ailos: identity, the 17-digit nosso número and its digit, bar code free field and the
+// printed fields.
+#include "collection/banks/ailos/BancoAilos.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/BoletoUtil.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace registro_ailos {
+QELT_REGISTRAR_BANCO(TVizeBancoAilos, cobBancoCECRED, cobBancoAilos);
+} // namespace registro_ailos
+
+namespace {
+
+// A strict whole number of the digits of a text, as the layout's conversions stop on one
+// that has none.
+qint64 InteiroDigitosAilos(const QString& texto) {
+    bool ok = false;
+    const qint64 valor = OnlyNumber(texto).toLongLong(&ok);
+    if (!ok) throw qelt::Exception(u"'%1' não é um número inteiro válido"_s.arg(OnlyNumber(texto)));
+    return valor;
+}
+
+// Lenient: 0 when the digits do not make a number.
+qint64 InteiroOuZeroAilos(const QString& texto) {
+    return StrToInt64Def(OnlyNumber(texto), 0);
+}
+
+} // namespace
+
+TVizeBancoAilos::TVizeBancoAilos(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 1;
+    fpNome = u"AILOS"_s;
+    fpNumero = 85;
+    fpTamanhoMaximoNossoNum = 17;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 8;
+    fpTamanhoCarteira = 2;
+    fpLayoutVersaoArquivo = 87;
+    fpLayoutVersaoLote = 45;
+}
+
+unsigned TVizeBancoAilos::VariantesCNAB() const {
+    return 0;
+}
+
+QString TVizeBancoAilos::GetLocalPagamento() {
+    return u"Pagar preferencialmente nas cooperativas do Sistema Ailos."_s;
+}
+
+QString TVizeBancoAilos::CodigoProtestoNegativacao(TVizeTitulo* ATitulo) {
+    switch (ATitulo->CodigoNegativacao) {
+    case cnProtestarCorrido:
+    case cnProtestarUteis:
+        return u"1"_s;
+    case cnNegativar:
+        return u"2"_s;
+    default:
+        return u"3"_s;
+    }
+}
+
+// The account check digit is not required by this bank.
+void TVizeBancoAilos::EhObrigatorioContaDV() {}
+
+int TVizeBancoAilos::CalcularTamMaximoNossoNumero(const QString&, const QString&, const QString&) {
+    if (Cedente().Conta().isEmpty())
+        throw qelt::Exception(u"Banco Cecred requer que a Conta seja informada."_s);
+    fpTamanhoMaximoNossoNum = 17;
+    return 17;
+}
+
+QString TVizeBancoAilos::MontarNossoNumeroComConta(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    const QString conta = PadLeft(QString::number(InteiroDigitosAilos(c.Conta() + c.ContaDigito)), 8, u'0');
+    const QString sequencia = PadLeft(QString::number(InteiroDigitosAilos(ATitulo->NossoNumero())), 9, u'0');
+    return conta.left(8) + sequencia.left(9);
+}
+
+QString TVizeBancoAilos::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    const QString numero = MontarNossoNumeroComConta(ATitulo);
+    int soma = 0;
+    int peso = 9;
+    for (qsizetype i = numero.size() - 1; i >= 0; --i) {
+        soma += (numero[i].unicode() - u'0') * peso;
+        peso = peso == 2 ? 9 : peso - 1;
+    }
+    const int resto = soma % 11;
+    return QString::number(resto < 10 ? resto : 1);
+}
+
+QString TVizeBancoAilos::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return MontarNossoNumeroComConta(ATitulo);
+}
+
+QString TVizeBancoAilos::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    bool ok = false;
+    const qint64 conta = c.Conta().toLongLong(&ok);
+    return c.Agencia() + u'-' + c.AgenciaDigito + u'/' + QString::number(ok ? conta : 0) + u'-' +
+           c.ContaDigito;
+}
+
+QString TVizeBancoAilos::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    return PadLeft(QString::number(InteiroOuZeroAilos(c.Convenio)), 6, u'0') +
+           PadLeft(QString::number(InteiroOuZeroAilos(c.Conta() + c.ContaDigito)), 8, u'0') +
+           PadLeft(QString::number(InteiroOuZeroAilos(ATitulo->NossoNumero())), 9, u'0') +
+           PadRight(ATitulo->Carteira(), fpTamanhoCarteira, u'0');
+}
+
+} // namespace qelt::collection

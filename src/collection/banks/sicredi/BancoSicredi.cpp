@@ -1,0 +1,172 @@
+// Sicredi: identity, nosso número and its digit, bar code free field, printed fields and
+// the remittance file names.
+#include "collection/banks/sicredi/BancoSicredi.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace registro_sicredi {
+QELT_REGISTRAR_BANCO(TVizeBancoSicredi, cobSicred);
+} // namespace registro_sicredi
+
+namespace {
+
+bool TemLetraSicredi(const QString& texto) {
+    for (QChar c : texto)
+        if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) return true;
+    return false;
+}
+
+QString PostoSicredi(const QString& agenciaDigito) {
+    return PadLeft(OnlyNumber(agenciaDigito), 2, u'0').right(2);
+}
+
+QString CodigoCedenteSicredi(const QString& codigo) {
+    return PadLeft(codigo, 5, u'0').left(5);
+}
+
+} // namespace
+
+TVizeBancoSicredi::TVizeBancoSicredi(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 10;
+    fpNome = u"Sicredi"_s;
+    fpNumero = 748;
+    fpTamanhoMaximoNossoNum = 5;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 5;
+    fpTamanhoCarteira = 1;
+    fpCodigosMoraAceitos = u"AB0123"_s;
+    fpCodigosGeracaoAceitos = u"023456789"_s;
+    fpLayoutVersaoArquivo = 81;
+    fpLayoutVersaoLote = 40;
+}
+
+unsigned TVizeBancoSicredi::VariantesCNAB() const {
+    return vcTodas;
+}
+
+QString TVizeBancoSicredi::DigitoSicredi(const QString& texto) {
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
+        soma += (texto[i].unicode() - u'0') * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return QString::number(resto <= 1 ? 0 : 11 - resto);
+}
+
+bool TVizeBancoSicredi::EmissaoCooperativa(TVizeTitulo* ATitulo) const {
+    return Cedente().ResponEmissao == tbBancoEmite && ATitulo->CodigoGeracao().size() == 3;
+}
+
+QString TVizeBancoSicredi::GeracaoNossoNumero(TVizeTitulo* ATitulo) const {
+    if (EmissaoCooperativa(ATitulo)) return ATitulo->CodigoGeracao();
+    return FormatarData(ATitulo->DataDocumento, u"yy"_s) + ATitulo->CodigoGeracao();
+}
+
+QString TVizeBancoSicredi::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    const QString posto = TemLetraSicredi(c.AgenciaDigito) ? u"00"_s : PostoSicredi(c.AgenciaDigito);
+    const QString texto = c.Agencia() + posto + CodigoCedenteSicredi(c.CodigoCedente) +
+                          GeracaoNossoNumero(ATitulo) + ATitulo->NossoNumero().right(5);
+    return DigitoSicredi(texto);
+}
+
+QString TVizeBancoSicredi::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    const QString nosso = ATitulo->NossoNumero();
+    if (Cedente().ResponEmissao == tbBancoEmite) {
+        const QString aparado = nosso.trimmed();
+        if (aparado.isEmpty() || aparado == u"00000") return {};
+    }
+    const QString geracao = GeracaoNossoNumero(ATitulo);
+    return geracao.left(2) + u'/' + geracao.mid(2) + nosso.right(5) + u'-' +
+           CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoSicredi::MontarCampoCodigoCedente(TVizeTitulo*) {
+    const TVizeCedente& c = Cedente();
+    return c.Agencia() + u'.' + PostoSicredi(c.AgenciaDigito) + u'.' + PadLeft(c.CodigoCedente, 5, u'0');
+}
+
+QString TVizeBancoSicredi::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    const QString modalidade = c.Modalidade.trimmed();
+    const QString campo = (modalidade.isEmpty() ? u"1"_s : modalidade.left(1)) + u'1' +
+                          OnlyNumber(MontarCampoNossoNumero(ATitulo)) +
+                          PadLeft(OnlyNumber(c.Agencia()), 4, u'0') + PostoSicredi(c.AgenciaDigito) +
+                          PadLeft(OnlyNumber(c.CodigoCedente), 5, u'0') + u"10"_s;
+    return campo + DigitoSicredi(campo);
+}
+
+QString TVizeBancoSicredi::GetLocalPagamento() {
+    return u"Pagável preferencialmente nas cooperativas de crédito do %1"_s.arg(fpNome);
+}
+
+QString TVizeBancoSicredi::CalcularNomeArquivoRemessa() {
+    const TVizeBoleto& boleto = VIZeBoleto();
+    const QString pasta = boleto.DirArqRemessa;
+    auto caminho = [&pasta](const QString& nome) {
+        return pasta.isEmpty() ? nome : QDir::toNativeSeparators(QDir(pasta).filePath(nome));
+    };
+    if (!boleto.NomeArqRemessa.isEmpty()) return caminho(boleto.NomeArqRemessa);
+    const QDate hoje = AgoraBoleto().date();
+    static const char kMeses[] = "123456789OND";
+    const QString raiz = caminho(CodigoCedenteSicredi(Cedente().CodigoCedente) +
+                                 QChar::fromLatin1(kMeses[hoje.month() - 1]) + CampoZ(hoje.day(), 2));
+    QString candidato = raiz + u".crm"_s;
+    // After ".crm" come ".rm2" to ".rm9" and last ".rm0"; ".rm1" is never used.
+    for (int n = 2; QFileInfo::exists(candidato); ++n) {
+        if (n > 10) throw qelt::Exception(u"Número máximo de 10 arquivos de remessa alcançado"_s);
+        candidato = raiz + u".rm"_s + QString::number(n % 10);
+    }
+    return candidato;
+}
+
+QString TVizeBancoSicredi::TipoDescontoToString(TVizeTipoDesconto AValue) {
+    if (VIZeBoleto().LayoutRemessa == c400) {
+        return (AValue == tdPercentualAteDataInformada || AValue == tdPercentualSobreValorNominalDiaCorrido ||
+                AValue == tdPercentualSobreValorNominalDiaUtil)
+                   ? u"B"_s
+                   : u"A"_s;
+    }
+    switch (AValue) {
+    case tdValorFixoAteDataInformada:
+        return u"1"_s;
+    case tdPercentualAteDataInformada:
+        return u"2"_s;
+    case tdValorAntecipacaoDiaCorrido:
+        return u"3"_s;
+    case tdValorAntecipacaoDiaUtil:
+        return u"4"_s;
+    case tdPercentualSobreValorNominalDiaCorrido:
+        return u"5"_s;
+    case tdPercentualSobreValorNominalDiaUtil:
+        return u"6"_s;
+    case tdCancelamentoDesconto:
+        return u"7"_s;
+    default:
+        return u"0"_s;
+    }
+}
+
+QString TVizeBancoSicredi::DefineDataDesconto(TVizeTitulo* ATitulo, const QString& AFormat) {
+    const TVizeTitulo& t = *ATitulo;
+    if (t.ValorDesconto > 0 && t.DataDesconto.isValid() &&
+        (t.TipoDesconto == tdValorFixoAteDataInformada || t.TipoDesconto == tdPercentualAteDataInformada))
+        return FormatarData(t.DataDesconto, AFormat);
+    return QString(AFormat.size(), u'0');
+}
+
+} // namespace qelt::collection

@@ -1,0 +1,231 @@
+// Sicredi CNAB 400 remittance: header, detail "1" with its optional records 2, 5E, 6, 7 and
+// the PIX record 8, and the trailer.
+#include "collection/Banco.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+#include "collection/banks/sicredi/BancoSicredi.h"
+#include "collection/banks/sicredi/DescricoesSicredi.h"
+
+#include <algorithm>
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString ComandoSicredi400(TVizeTipoOcorrencia tipo) {
+    switch (tipo) {
+    case toRemessaBaixar:
+        return u"02"_s;
+    case toRemessaConcederAbatimento:
+        return u"04"_s;
+    case toRemessaCancelarAbatimento:
+        return u"05"_s;
+    case toRemessaAlterarVencimento:
+        return u"06"_s;
+    case toRemessaProtestar:
+        return u"09"_s;
+    case toRemessaCancelarInstrucaoProtestoBaixa:
+        return u"18"_s;
+    case toRemessaCancelarInstrucaoProtesto:
+        return u"19"_s;
+    case toRemessaOutrasOcorrencias:
+        return u"31"_s;
+    case toRemessaNegativacaoSerasa:
+        return u"45"_s;
+    case toRemessaExcluirNegativacaoSerasa:
+        return u"75"_s;
+    case toRemessaExcluirNegativacaoSerasaBaixar:
+        return u"76"_s;
+    default:
+        return u"01"_s;
+    }
+}
+
+QString EspecieSicredi400(const QString& especie) {
+    static const struct {
+        const char* sigla;
+        const char* letra;
+    } kEspecies[] = {{"DMI", "A"}, {"DR", "B"}, {"NP", "C"}, {"NR", "D"},  {"NS", "E"},
+                     {"RC", "G"},  {"LC", "H"}, {"ND", "I"}, {"DSI", "J"}, {"OS", "K"}};
+    for (const auto& e : kEspecies)
+        if (especie.trimmed() == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.letra);
+    return u"A"_s;
+}
+
+// Two-digit fields (days, instalments) hold at most 99.
+QString DoisDigitosSicredi(qint64 valor) {
+    return CampoZ(std::clamp<qint64>(valor, 0, 99), 2);
+}
+
+// "06" and the days when the date is at least three days after the due date.
+void InstrucaoDiasSicredi(const QDate& vencimento, const QDate& data, QString& instrucao, QString& dias) {
+    if (data.isValid() && vencimento.isValid() && data >= vencimento.addDays(3)) {
+        instrucao = u"06"_s;
+        dias = DoisDigitosSicredi(vencimento.daysTo(data));
+    } else {
+        instrucao = u"00"_s;
+        dias = u"00"_s;
+    }
+}
+
+QString DataDescontoSicredi(const QDate& data) {
+    return data.isValid() && data >= QDate(2000, 1, 1) ? DataCNAB(data, u"ddmmyy"_s) : u"000000"_s;
+}
+
+QString JuntarSicredi(std::initializer_list<QString> partes) {
+    QStringList lista;
+    for (const QString& p : partes)
+        lista << p;
+    return TextoSemAcento(lista.join(u','));
+}
+
+QString LinhaSicredi(const QStringList& linhas, qsizetype i) {
+    return i < linhas.size() ? linhas[i] : QString();
+}
+
+} // namespace
+
+void TVizeBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
+    const TVizeCedente& c = Cedente();
+    TRegistroCNAB registro(DescricoesSicredi::Header400());
+    registro << c.CodigoCedente << OnlyNumber(c.CNPJCPF()) << DataCNAB(AgoraBoleto().date(), u"yyyymmdd"_s)
+             << NumeroRemessa;
+    ARemessa.append(registro.Texto().toUpper());
+}
+
+void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const TVizeSacado& s = t.Sacado;
+    const TVizeSacadoAvalista& av = s.SacadoAvalista;
+    auto sequencia = [&aRemessa] { return qint64(aRemessa.size() + 1); };
+
+    const QString nosso = OnlyNumber(MontarCampoNossoNumero(ATitulo));
+    const QString seuNumero = t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero;
+    bool modalidadeOk = false;
+    const int modalidade = c.Modalidade.trimmed().toInt(&modalidadeOk);
+    const bool registrada = !modalidadeOk || modalidade == 1;
+    const QString tipoCobranca = registrada ? u"A"_s : u"C"_s;
+    const QString comando = ComandoSicredi400(t.OcorrenciaOriginal.Tipo);
+    const bool carne = t.TipoImpressao == tipCarne;
+    const bool pix = !c.PIX.Chave.isEmpty();
+
+    QString codigoMora = t.CodigoMora();
+    if (codigoMora.isEmpty()) {
+        codigoMora =
+            (t.CodigoMoraJuros == cjTaxaMensal || t.CodigoMoraJuros == cjTaxaDiaria) ? u"B"_s : u"A"_s;
+        t.SetCodigoMora(codigoMora);
+    }
+    double jurosDia = t.ValorMoraJuros;
+    if (t.CodigoMoraJuros == cjTaxaMensal || t.CodigoMoraJuros == cjValorMensal)
+        jurosDia = t.ValorMoraJuros / 30;
+    else if (t.CodigoMoraJuros == cjIsento)
+        jurosDia = 0;
+    double multa = t.PercentualMulta;
+    if (t.MultaValorFixo) multa = t.ValorDocumento() > 0 ? t.PercentualMulta / t.ValorDocumento() * 100 : 0;
+
+    QString instrucaoProtesto, diasProtesto, instrucaoNegativacao, diasNegativacao;
+    InstrucaoDiasSicredi(t.Vencimento(), t.DataProtesto(), instrucaoProtesto, diasProtesto);
+    InstrucaoDiasSicredi(t.Vencimento(), t.DataNegativacao(), instrucaoNegativacao, diasNegativacao);
+    const QString postagem = t.CarteiraEnvio == tceBanco ? u"S"_s : u"N"_s;
+
+    TRegistroCNAB registro(registrada ? DescricoesSicredi::DetalheA400() : DescricoesSicredi::DetalheC400());
+    registro << (carne ? u"B"_s : u"A"_s) << (pix ? u"H"_s : u" "_s) << TipoDescontoToString(t.TipoDesconto)
+             << codigoMora.trimmed() << nosso;
+    if (registrada) {
+        const QString emissao =
+            (c.ResponEmissao == tbCliEmite && t.CarteiraEnvio == tceCedente) ? u"B"_s : u"A"_s;
+        registro << DataCNAB(AgoraBoleto().date(), u"yyyymmdd"_s)
+                 << (comando == u"31"
+                         ? CompOcorrenciaOutrosDadosToCodigo(t.OcorrenciaOriginal.ComplementoOutrosDados)
+                         : u" "_s)
+                 << postagem << emissao;
+    } else {
+        registro << postagem;
+    }
+    registro << (carne && t.Parcela() > 0 ? DoisDigitosSicredi(t.Parcela()) : u"  "_s)
+             << (carne && t.TotalParcelas() > 0 ? DoisDigitosSicredi(t.TotalParcelas()) : u"  "_s)
+             << CampoValor(t.ValorDescontoAntDia, 10) << CampoZ(RoundHalfEven(multa * 100), 4) << comando
+             << seuNumero << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
+             << EspecieSicredi400(t.EspecieDoc);
+    if (registrada)
+        registro << (t.Aceite == atSim ? u"S"_s : u"N"_s) << DataCNAB(t.DataDocumento, u"ddmmyy"_s)
+                 << instrucaoProtesto << diasProtesto;
+    else
+        registro << DataCNAB(t.DataDocumento, u"ddmmyy"_s);
+    registro << CampoZ(RoundHalfEven(jurosDia * 100), 13) << DataDescontoSicredi(t.DataDesconto)
+             << CampoValor(t.ValorDesconto, 13);
+    const QString tipoPagador = OnlyNumber(s.CNPJCPF).size() > 11 ? u"2"_s : u"1"_s;
+    if (registrada) registro << instrucaoNegativacao << diasNegativacao << CampoValor(t.ValorAbatimento, 13);
+    registro << tipoPagador << OnlyNumber(s.CNPJCPF) << TextoSemAcento(s.NomeSacado)
+             << (registrada ? JuntarSicredi({s.Logradouro, s.Numero, s.Bairro, s.Cidade, s.UF})
+                            : JuntarSicredi({s.Logradouro, s.Numero, s.Bairro}))
+             << OnlyNumber(s.CEP);
+    if (registrada) {
+        const QString documentoAvalista = OnlyNumber(av.CNPJCPF);
+        registro << (av.CNPJCPF.isEmpty() ? QString() : PadLeft(documentoAvalista, 14, u'0'))
+                 << TextoSemAcento(s.Avalista());
+    } else {
+        registro << TextoSemAcento(s.Cidade) << s.UF;
+    }
+    registro << sequencia();
+    aRemessa.append(registro.Texto().toUpper());
+
+    if (!t.Mensagem.isEmpty() && t.OcorrenciaOriginal.Tipo != toRemessaBaixar) {
+        TRegistroCNAB mensagem(DescricoesSicredi::Mensagem400());
+        mensagem << nosso << LinhaSicredi(t.Mensagem, 0) << LinhaSicredi(t.Mensagem, 1)
+                 << LinhaSicredi(t.Mensagem, 2) << LinhaSicredi(t.Mensagem, 3) << seuNumero << sequencia();
+        aRemessa.append(mensagem.Texto().toUpper());
+    }
+
+    const QStringList informativo = t.Informativo.mid(0, 8);
+    for (int bloco = 0; bloco < 2 && bloco * 4 < informativo.size(); ++bloco) {
+        TRegistroCNAB registro5(DescricoesSicredi::Informativo400());
+        registro5 << c.CodigoCedente << (registrada ? seuNumero : PadLeft(nosso, 10, u'0'))
+                  << (bloco == 0 ? tipoCobranca : u"A"_s);
+        for (int i = 0; i < 4; ++i)
+            registro5 << CampoZ(bloco * 4 + i + 1, 2) << LinhaSicredi(informativo, bloco * 4 + i);
+        registro5 << sequencia();
+        aRemessa.append(registro5.Texto().toUpper());
+    }
+
+    const bool avalistaCompleto = !av.NomeAvalista.trimmed().isEmpty() && !av.CNPJCPF.trimmed().isEmpty() &&
+                                  !av.Logradouro.trimmed().isEmpty() && !av.CEP.trimmed().isEmpty() &&
+                                  !av.UF.trimmed().isEmpty() && !av.Cidade.trimmed().isEmpty();
+    if (avalistaCompleto) {
+        TRegistroCNAB registro6(DescricoesSicredi::Avalista400());
+        registro6 << nosso << seuNumero << OnlyNumber(av.CNPJCPF) << TextoSemAcento(av.NomeAvalista)
+                  << JuntarSicredi({av.Logradouro, av.Numero, av.Bairro, av.Complemento})
+                  << TextoSemAcento(av.Cidade) << OnlyNumber(av.CEP) << av.UF << sequencia();
+        aRemessa.append(registro6.Texto().toUpper());
+    }
+
+    if (t.ValorDesconto2 > 0 && t.DataDesconto2.isValid()) {
+        TRegistroCNAB registro7(DescricoesSicredi::Desconto400());
+        registro7 << nosso << seuNumero << OnlyNumber(s.CNPJCPF) << OnlyNumber(av.CNPJCPF)
+                  << DataDescontoSicredi(t.DataDesconto2) << CampoValor(t.ValorDesconto2, 13) << sequencia();
+        aRemessa.append(registro7.Texto().toUpper());
+    }
+
+    if (pix) {
+        TRegistroCNAB registro8(DescricoesSicredi::Pix400());
+        registro8 << nosso << seuNumero << (t.QrCode() ? t.QrCode()->txId : QString()) << sequencia();
+        aRemessa.append(registro8.Texto().toUpper());
+    }
+}
+
+void TVizeBancoSicredi::GerarRegistroTrailler400(QStringList& ARemessa) {
+    TRegistroCNAB registro(DescricoesSicredi::Trailer400());
+    registro << Cedente().CodigoCedente << qint64(ARemessa.size() + 1);
+    ARemessa.append(registro.Texto().toUpper());
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoSicredi::DescricoesRegistros() const {
+    return DescricoesSicredi::Todas();
+}
+
+} // namespace qelt::collection

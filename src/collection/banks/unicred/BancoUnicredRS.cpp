@@ -1,0 +1,71 @@
+// Unicred RS: identity, nosso número check digit, free field and printed nosso número.
+#include "collection/banks/unicred/BancoUnicredRS.h"
+
+#include "collection/Banco.h"
+#include "collection/BancoFactory.h"
+#include "collection/BoletoUtil.h"
+#include "collection/Cedente.h"
+#include "collection/Titulo.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace registro_unicred_rs {
+QELT_REGISTRAR_BANCO(TVizeBancoUnicredRS, cobUnicredRS);
+} // namespace registro_unicred_rs
+
+TVizeBancoUnicredRS::TVizeBancoUnicredRS(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
+    fpDigito = 4;
+    fpNome = u"UNICRED"_s;
+    fpNumero = 91;
+    fpTamanhoMaximoNossoNum = 10;
+    fpTamanhoAgencia = 4;
+    fpTamanhoConta = 7;
+    fpTamanhoCarteira = 3;
+}
+
+unsigned TVizeBancoUnicredRS::VariantesCNAB() const {
+    return 0;
+}
+
+int TVizeBancoUnicredRS::TamanhoContaRetorno() {
+    return 12;
+}
+
+QString TVizeBancoUnicredRS::CarteiraDoisUnicred(const QString& carteira) {
+    return PadLeft(carteira.trimmed(), 3, u'0').right(2);
+}
+
+QString TVizeBancoUnicredRS::DigitoUnicred(const QString& texto) {
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype i = texto.size() - 1; i >= 0; --i) {
+        soma += (texto[i].unicode() - u'0') * peso;
+        peso = peso == 7 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return QString::number(resto <= 1 ? 0 : 11 - resto);
+}
+
+QString TVizeBancoUnicredRS::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
+    return CarteiraDoisUnicred(ATitulo->Carteira()) + ATitulo->NossoNumero();
+}
+
+QString TVizeBancoUnicredRS::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    return DigitoUnicred(ComporBaseNossoNumero(ATitulo));
+}
+
+QString TVizeBancoUnicredRS::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
+    const TVizeCedente& c = Cedente();
+    return PadLeft(OnlyNumber(c.Agencia()).left(4), 4, u'0') +
+           PadLeft((c.Conta() + c.ContaDigito).right(10), 10, u'0') + ATitulo->NossoNumero() +
+           CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoUnicredRS::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return CarteiraDoisUnicred(ATitulo->Carteira()) + u'/' + ATitulo->NossoNumero() + u'-' +
+           CalcularDigitoVerificador(ATitulo);
+}
+
+} // namespace qelt::collection
