@@ -1,7 +1,7 @@
 // Benchmark, not a test: one sign plus schema validation of a ~10 KB NF-e against a
 // bare RSA-SHA1 signature of the same bytes (in process and with `openssl dgst -sign`).
 // Build it with the project's libraries; run with the fixture folder as argument:
-//   AssinarValidarBench tests/fiscal/core/fixtures
+//   AssinarValidarBench tests/fiscal/core/fixtures ../shared/schemas/PL_009_V4
 #include "fiscal/core/certificados/DFeSSL.h"
 #include "platform/net/TestPki.h"
 
@@ -36,7 +36,9 @@ int main(int argc, char** argv) {
     ssl.SetSenha("x");
     ssl.SetDadosPFX(pki.cliente.Pkcs12("x"));
     ssl.CarregarCertificado();
-    const QString esquema = fixtures + QStringLiteral("/schemas/nfe_v4.00.xsd");
+    const QString pastaEsquemas =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("../shared/schemas/PL_009_V4");
+    const QString esquema = pastaEsquemas + QStringLiteral("/nfe_v4.00.xsd");
 
     constexpr int kVezes = 200;
     QElapsedTimer t;

@@ -14,6 +14,7 @@ static QString EnvDir(const char* name, const char* fallback) {
 QString SourceDir() { return EnvDir("QELT_SOURCE_DIR", QELT_DEFAULT_SOURCE_DIR); }
 QString BuildDir() { return EnvDir("QELT_BUILD_DIR", QELT_DEFAULT_BUILD_DIR); }
 QString TestFile(const QString& relative) { return SourceDir() + "/tests/" + relative; }
+QString SharedFile(const QString& relative) { return SourceDir() + "/../shared/" + relative; }
 
 QByteArray ReadFile(const QString& path) {
     QFile f(path);

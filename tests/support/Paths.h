@@ -8,6 +8,8 @@ QString SourceDir();
 QString BuildDir();
 // A file below tests/, e.g. TestFile("collection/golden/x.rem").
 QString TestFile(const QString& relative);
+// A file of the read-only shared/ folder beside the source tree, e.g. SharedFile("schemas/PL_009_V4/nfe_v4.00.xsd").
+QString SharedFile(const QString& relative);
 QByteArray ReadFile(const QString& path);
 
 } // namespace qelt::test

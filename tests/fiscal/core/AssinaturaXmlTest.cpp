@@ -20,7 +20,7 @@ QByteArray LerFixture(const char* nome) {
 }
 
 QString Esquema(const char* nome) {
-    return qelt::test::TestFile(QStringLiteral("fiscal/core/fixtures/schemas/") + QLatin1String(nome));
+    return qelt::test::SharedFile(QStringLiteral("schemas/PL_009_V4/") + QLatin1String(nome));
 }
 
 using qelt::test::MensagemDe;

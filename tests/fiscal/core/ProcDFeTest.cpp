@@ -23,7 +23,7 @@ QString Fixture(const QString& nome) {
     return TestFile("fiscal/core/fixtures/" + nome);
 }
 QString EsquemaProcNFe() {
-    return Fixture("schemas/procNFe_v4.00.xsd");
+    return qelt::test::SharedFile("schemas/PL_009_V4/procNFe_v4.00.xsd");
 }
 
 using qelt::test::MensagemDe;

@@ -40,11 +40,11 @@ void ColetarErro(void* contexto, const xmlError* erro) {
 }
 
 QString EsquemaNFe() {
-    return TestFile(QStringLiteral("fiscal/nfe/xml/fixtures/schemas/nfe_v4.00.xsd"));
+    return SharedFile(QStringLiteral("schemas/PL_009_V4/nfe_v4.00.xsd"));
 }
 
 QString EsquemaProcNFe() {
-    return TestFile(QStringLiteral("fiscal/nfe/xml/fixtures/schemas/procNFe_v4.00.xsd"));
+    return SharedFile(QStringLiteral("schemas/PL_009_V4/procNFe_v4.00.xsd"));
 }
 
 } // namespace qelt::test
