@@ -1,4 +1,5 @@
 #pragma once
+#include "support/Paths.h"
 // Banks whose bar codes need values of their own (a carteira, a convênio, an operation
 // code) register here how their layout tests prepare the harness titles; the outside
 // bar-code check uses that instead of the common preparation.
@@ -28,9 +29,6 @@ inline QStringList GerarLinhasRemessaFixas(TVizeBoleto& boleto, int numero = 1) 
     return boleto.GerarLinhasRemessa(numero);
 }
 
-// A file of the shared outside references, read in place (e.g. "oracles/banks/files/...").
-inline QString SharedFile(const QString& relative) {
-    return SourceDir() + QStringLiteral("/../shared/") + relative;
-}
+using qelt::test::SharedFile;
 
 } // namespace qelt::test::boleto

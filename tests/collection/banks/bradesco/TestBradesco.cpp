@@ -200,7 +200,7 @@ TEST(Bradesco, OutsideReturnFile) {
     TVizeBoleto boleto;
     Preparar(boleto, cobBradesco);
     boleto.LeCedenteRetorno = true;
-    QFile arquivo(SourceDir() + u"/../shared/oracles/banks/files/laravel-boleto/cnab400/bradesco.ret"_qs);
+    QFile arquivo(qelt::test::SharedFile(u"oracles/banks/files/laravel-boleto/cnab400/bradesco.ret"_qs));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     boleto.LerRetorno(&arquivo);
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 7);

@@ -136,7 +136,7 @@ TEST(BancoBRB, OutsideReturnFile) {
     boleto.Banco().SetTipoCobranca(cobBRB);
     QBuffer buffer;
     buffer.setData(ReadFile(
-        SourceDir() + u"/../shared/oracles/banks/files/brcobranca/arquivos/CNAB400BANCOBRASILIA.RET"_qs));
+        qelt::test::SharedFile(u"oracles/banks/files/brcobranca/arquivos/CNAB400BANCOBRASILIA.RET"_qs)));
     buffer.open(QIODevice::ReadOnly);
     boleto.LerRetorno(&buffer);
     EXPECT_EQ(boleto.DataArquivo, QDate(2012, 7, 26));

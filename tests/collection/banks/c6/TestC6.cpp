@@ -8,7 +8,7 @@ namespace qelt::test::boleto {
 namespace {
 
 QString ArquivoExterno(const QString& relativo) {
-    return SourceDir() + u"/../shared/oracles/banks/files/"_qs + relativo;
+    return qelt::test::SharedFile(u"oracles/banks/files/"_qs + relativo);
 }
 
 TEST(C6Remessa, WholeFile400) {

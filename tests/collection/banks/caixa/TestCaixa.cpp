@@ -286,7 +286,7 @@ TEST(Caixa, OutsideReturn400) {
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobCaixaEconomica);
     boleto.LeCedenteRetorno = true;
-    QFile arquivo(SourceDir() + u"/../shared/oracles/banks/files/laravel-boleto/cnab400/cef.ret"_qs);
+    QFile arquivo(qelt::test::SharedFile(u"oracles/banks/files/laravel-boleto/cnab400/cef.ret"_qs));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     boleto.LerRetorno(&arquivo);
     EXPECT_EQ(boleto.Banco().Numero(), 104);

@@ -28,7 +28,7 @@ QString MensagemFamilia(const std::function<void()>& f) {
 }
 
 void LerOraculo(TVizeBoleto& boleto, const QString& relativo) {
-    QFile arquivo(SourceDir() + u"/../shared/oracles/banks/files/laravel-boleto/"_qs + relativo);
+    QFile arquivo(qelt::test::SharedFile(u"oracles/banks/files/laravel-boleto/"_qs + relativo));
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     boleto.LeCedenteRetorno = true;
     boleto.LerRetorno(&arquivo);

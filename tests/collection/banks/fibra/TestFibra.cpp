@@ -101,7 +101,7 @@ TEST(Fibra, OutsideReturnFile) {
     PrepararBanco(boleto, cobBancoFibra, c400);
     boleto.LeCedenteRetorno = true;
     boleto.NomeArqRetorno =
-        SourceDir() + u"/../shared/oracles/banks/files/laravel-boleto/cnab400/fibra.ret"_qs;
+        qelt::test::SharedFile(u"oracles/banks/files/laravel-boleto/cnab400/fibra.ret"_qs);
     boleto.LerRetorno();
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 11);
     TVizeTitulo& t = *boleto.ListadeBoletos()[0];

@@ -310,7 +310,7 @@ TEST(BancoHSBC, OutsideReturnFile) {
     boleto.Banco().SetTipoCobranca(cobHSBC);
     boleto.LeCedenteRetorno = true;
     LerHSBC(boleto,
-            ReadFile(SourceDir() + u"/../shared/oracles/banks/files/laravel-boleto/cnab400/hsbc.ret"_qs));
+            ReadFile(qelt::test::SharedFile(u"oracles/banks/files/laravel-boleto/cnab400/hsbc.ret"_qs)));
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
     TVizeTitulo& t = *boleto.ListadeBoletos()[0];
     EXPECT_EQ(boleto.Banco().Numero(), 399);

@@ -176,7 +176,7 @@ TEST(Itau, OutsideCnab400ReturnReadsIntoTheAssertedTitles) {
     PrepararBoleto(boleto, cobItau, c400);
     boleto.LeCedenteRetorno = true;
     boleto.NomeArqRetorno =
-        SourceDir() + u"/../shared/oracles/banks/files/brcobranca/arquivos/CNAB400ITAU.RET"_qs;
+        qelt::test::SharedFile(u"oracles/banks/files/brcobranca/arquivos/CNAB400ITAU.RET"_qs);
     boleto.LerRetorno();
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 52);
     const TVizeTitulo& t = *boleto.ListadeBoletos()[0];

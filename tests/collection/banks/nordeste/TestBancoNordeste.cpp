@@ -154,9 +154,8 @@ TEST(BancoNordeste, OutsideReturnFile) {
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobBancoDoNordeste);
     boleto.LeCedenteRetorno = true;
-    LerNordeste(boleto,
-                ReadFile(SourceDir() +
-                         u"/../shared/oracles/banks/files/brcobranca/arquivos/CNAB400BANCONORDESTE.RET"_qs));
+    LerNordeste(boleto, ReadFile(qelt::test::SharedFile(
+                            u"oracles/banks/files/brcobranca/arquivos/CNAB400BANCONORDESTE.RET"_qs)));
     EXPECT_EQ(boleto.NumeroArquivo, 3);
     EXPECT_EQ(boleto.DataArquivo, QDate(2014, 11, 19));
     EXPECT_EQ(boleto.Cedente().Agencia(), u"0217");
@@ -182,8 +181,8 @@ TEST(BancoNordeste, OutsideReturnFile) {
 
     // The same detail refused instead: the three flags are motives.
     QList<QByteArray> linhas =
-        ReadFile(SourceDir() +
-                 u"/../shared/oracles/banks/files/brcobranca/arquivos/CNAB400BANCONORDESTE.RET"_qs)
+        ReadFile(
+            qelt::test::SharedFile(u"oracles/banks/files/brcobranca/arquivos/CNAB400BANCONORDESTE.RET"_qs))
             .split('\n');
     linhas[1].replace(108, 2, "51");
     TVizeBoleto recusado;

@@ -15,7 +15,7 @@ TVizeBancoSantander& LayoutSantander(TVizeBoleto& boleto) {
 }
 
 QString ArquivoExterno(const char* relativo) {
-    return SourceDir() + u"/../shared/oracles/banks/files/"_qs + QString::fromLatin1(relativo);
+    return qelt::test::SharedFile(u"oracles/banks/files/"_qs + QString::fromLatin1(relativo));
 }
 
 void LerRetornoExterno(TVizeBoleto& boleto, const char* relativo) {

@@ -193,7 +193,7 @@ TEST(Sicoob, RemittancesMatchThePublishedPositions) {
 }
 
 QStringList RetornoSicoobBrcobranca() {
-    QFile arquivo(SourceDir() + u"/../shared/oracles/banks/files/brcobranca/arquivos/CNAB240SICOOB.RET"_qs);
+    QFile arquivo(qelt::test::SharedFile(u"oracles/banks/files/brcobranca/arquivos/CNAB240SICOOB.RET"_qs));
     EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly));
     QStringList linhas = QString::fromLatin1(arquivo.readAll()).split(u"\r\n"_qs);
     while (!linhas.isEmpty() && linhas.last().isEmpty())
