@@ -15,8 +15,18 @@ endforeach()
 file(WRITE ${QELT_FB_DIR}/firebird.conf "ServerMode = SuperClassic\n")
 # The programs load their report templates from Relatorio/ beside them.
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/Relatorio ${QELT_BIN_DIR}/Relatorio SYMBOLIC)
-# ... and the published XSD packages from Schemas/.
-file(CREATE_LINK ${PROJECT_SOURCE_DIR}/Schemas ${QELT_BIN_DIR}/Schemas SYMBOLIC)
+# ... and the published XSD packages from Schemas/: scripts/instalar_schemas.sh unpacks them
+# into a cache outside the repository.
+if(DEFINED ENV{QELT_SCHEMAS_DIR})
+  set(QELT_SCHEMAS_PADRAO $ENV{QELT_SCHEMAS_DIR})
+else()
+  set(QELT_SCHEMAS_PADRAO $ENV{HOME}/.cache/qelt-schemas)
+endif()
+set(QELT_SCHEMAS_DIR ${QELT_SCHEMAS_PADRAO} CACHE PATH "Folder of the installed XSD packages")
+if(NOT EXISTS ${QELT_SCHEMAS_DIR}/NFe)
+  message(WARNING "XSD packages missing in ${QELT_SCHEMAS_DIR}: run scripts/setup.sh")
+endif()
+file(CREATE_LINK ${QELT_SCHEMAS_DIR} ${QELT_BIN_DIR}/Schemas SYMBOLIC)
 configure_file(${PROJECT_SOURCE_DIR}/config/Instalacao.ini ${QELT_BIN_DIR}/Instalacao.ini COPYONLY)
 
 # The template database of the tests, rebuilt when db/ changes; fixtures copy it.

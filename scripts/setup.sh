@@ -40,6 +40,9 @@ if command -v npm >/dev/null 2>&1; then
 fi
 # --- end of the bar-code checker ---
 
+# --- the official XSD packages (npm registry, pinned, outside the repository) ---
+"$ROOT/scripts/instalar_schemas.sh"
+
 # ccache (set up as the compiler launcher in CMakeLists.txt) reuses objects across clones of
 # the repository, as CI builds a fresh clone; room for a few build trees of this size.
 ccache --max-size=20G > /dev/null

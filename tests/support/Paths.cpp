@@ -15,6 +15,7 @@ QString SourceDir() { return EnvDir("QELT_SOURCE_DIR", QELT_DEFAULT_SOURCE_DIR);
 QString BuildDir() { return EnvDir("QELT_BUILD_DIR", QELT_DEFAULT_BUILD_DIR); }
 QString TestFile(const QString& relative) { return SourceDir() + "/tests/" + relative; }
 QString SharedFile(const QString& relative) { return SourceDir() + "/../shared/" + relative; }
+QString InstalledSchema(const QString& relative) { return BuildDir() + "/bin/Schemas/" + relative; }
 
 QByteArray ReadFile(const QString& path) {
     QFile f(path);

@@ -10,6 +10,9 @@ QString BuildDir();
 QString TestFile(const QString& relative);
 // A file of the read-only shared/ folder beside the source tree, e.g. SharedFile("schemas/PL_009_V4/nfe_v4.00.xsd").
 QString SharedFile(const QString& relative);
+// A file of the XSD packages the setup installs and the build links beside the programs,
+// e.g. InstalledSchema("PL_010b_V1.30/nfe_v4.00.xsd").
+QString InstalledSchema(const QString& relative);
 QByteArray ReadFile(const QString& path);
 
 } // namespace qelt::test

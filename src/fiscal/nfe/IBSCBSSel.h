@@ -105,6 +105,8 @@ struct TgIBSCBS : TGrupo<TgIBSCBS> {
     double vBC = 0;
     TgIBSUF gIBSUF;
     TgIBSMun gIBSMun;
+    double vIBS = 0;        // state plus municipal IBS
+    double vBCCredPres = 0; // base of the presumed credit
     TgIBSCBSCredPres gIBSCredPres;
     TgCBS gCBS;
     bool operator==(const TgIBSCBS&) const = default;
@@ -120,6 +122,13 @@ struct TgIBSCBSMono : TGrupo<TgIBSCBSMono> {
     double qBCMonoReten = 0;
     double adRemIBSReten = 0;
     double vIBSMonoReten = 0;
+    double adRemCBSReten = 0;
+    double vCBSMonoReten = 0;
+    double qBCMonoRet = 0; // charged before
+    double adRemIBSRet = 0;
+    double vIBSMonoRet = 0;
+    double adRemCBSRet = 0;
+    double vCBSMonoRet = 0;
     double pCredPresIBS = 0;
     double vCredPresIBS = 0;
     double pCredPresCBS = 0;

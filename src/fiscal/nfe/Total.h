@@ -121,6 +121,10 @@ struct TgCBSTot : TGrupo<TgCBSTot> {
 struct TgMono : TGrupo<TgMono> {
     double vTotIBSMono = 0;
     double vTotCBSMono = 0;
+    double vIBSMonoReten = 0;
+    double vCBSMonoReten = 0;
+    double vIBSMonoRet = 0;
+    double vCBSMonoRet = 0;
     bool operator==(const TgMono&) const = default;
 };
 

@@ -2,6 +2,7 @@
 #include "fiscal/core/documentos/DFeException.h"
 #include "support/Mensagem.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -156,6 +157,12 @@ TEST(ComponenteDFe, SchemaFilesFoundWithoutRegardToCase) {
     EXPECT_EQ(MensagemDe([&] { c.ProcurarArquivoSchema(QStringLiteral("consStatServ"), v); }),
               QStringLiteral("Nenhum arquivo de Schema encontrado na pasta: \r\n") +
                   c.Pasta(QStringLiteral("schemas/")));
+    // A setting naming a package that is not installed says which folder it looked in.
+    c.Configuracoes().Arquivos().SetPathSchemas(c.Pasta(QStringLiteral("PL_999")));
+    EXPECT_TRUE(MensagemDe([&] { c.ProcurarArquivoSchema(QStringLiteral("consStatServ"), v); })
+                    .startsWith(QStringLiteral("Pasta de Schemas não encontrada: \r\n") +
+                                QDir::toNativeSeparators(c.Pasta(QStringLiteral("PL_999/")))));
+    c.Configuracoes().Arquivos().SetPathSchemas(c.Pasta(QStringLiteral("schemas")));
     c.CriarSchemas({QStringLiteral("consStatServ_v3.10.xsd"), QStringLiteral("ConsStatServ_v4.00.XSD"),
                     QStringLiteral("leiame.txt")});
     // The list is read again only when the folder changes.

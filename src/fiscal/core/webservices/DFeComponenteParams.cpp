@@ -147,6 +147,11 @@ QString TVizeDFe::ProcurarArquivoSchema(const QString& NomeSchema, double& Versa
         pastaSchemas_ = pasta;
     }
     if (schemas_.isEmpty()) {
+        if (!QDir(pasta).exists())
+            throw EVizeDFeException(
+                QStringLiteral("Pasta de Schemas não encontrada: \r\n%1\r\nVerifique a pasta dos arquivos XSD "
+                               "nas configurações ou instale o pacote de Schemas.")
+                    .arg(QDir::toNativeSeparators(pasta)));
         const QStringList todos = QDir(pasta).entryList(QDir::Files | QDir::Hidden);
         for (const QString& n : todos)
             if (n.endsWith(QLatin1String(".xsd"), Qt::CaseInsensitive)) schemas_ << n;

@@ -78,6 +78,12 @@ private:
     void LerPISCOFINS(TImposto& imp);
     void LerISSQN(TISSQN& s);
     void LerDevolEObs(TDetCollectionItem& det);
+    // Consumption-tax reform groups (item and totals).
+    void LerReforma(TImposto& imp);
+    void LerDifDevRed(int nivel, TgDif& dif, TgDevTrib& dev, TgRed& red);
+    void LerCredPres(int nivel, const QString& tag, TgIBSCBSCredPres& c, int cCredPres);
+    void LerMonofasia(TgIBSCBSMono& m);
+    void LerTotaisReforma();
 
     void LerTotal();
     void LerTransp();

@@ -301,6 +301,7 @@ void TNFeR::LerImposto(TDetCollectionItem& det) {
     }
     LerPISCOFINS(imp);
     if (Extrair(3, QStringLiteral("ISSQN"))) LerISSQN(imp.ISSQN);
+    LerReforma(imp);
 }
 
 void TNFeR::LerICMS(TICMS& c) {

@@ -70,6 +70,7 @@ void TNFeR::LerTotal() {
         r.vBCRetPrev = Dec(QStringLiteral("vBCRetPrev"));
         r.vRetPrev = Dec(QStringLiteral("vRetPrev"));
     }
+    LerTotaisReforma();
 }
 
 void TNFeR::LerTransp() {

@@ -447,6 +447,8 @@ void TNFeW::EscreverImposto(int i) {
     EscreverCOFINS(i);
     EscreverCOFINSST(i);
     if (imp.ICMSUFDest.pICMSInterPart > 0) EscreverICMSUFDest(i);
+    EscreverIS(i);
+    EscreverIBSCBS(i);
     Gerador.IDNivel = S("H01");
     Grupo(S("/imposto"));
 }

@@ -20,6 +20,7 @@ void TNFeW::EscreverTotal() {
     EscreverICMSTot();
     EscreverISSQNtot();
     EscreverRetTrib();
+    EscreverTotaisReforma();
     Grupo(S("/total"));
 }
 

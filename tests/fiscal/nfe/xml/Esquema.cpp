@@ -43,6 +43,10 @@ QString EsquemaNFe() {
     return SharedFile(QStringLiteral("schemas/PL_009_V4/nfe_v4.00.xsd"));
 }
 
+QString EsquemaNFeReforma() {
+    return InstalledSchema(QStringLiteral("PL_010b_V1.30/nfe_v4.00.xsd"));
+}
+
 QString EsquemaProcNFe() {
     return SharedFile(QStringLiteral("schemas/PL_009_V4/procNFe_v4.00.xsd"));
 }

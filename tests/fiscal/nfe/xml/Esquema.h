@@ -11,6 +11,8 @@ namespace qelt::test {
 
 // The official schema of the note (nfe_v4.00.xsd) and of the processed note.
 QString EsquemaNFe();
+// The note's schema in the installed package with the consumption-tax reform groups.
+QString EsquemaNFeReforma();
 QString EsquemaProcNFe();
 
 } // namespace qelt::test

@@ -33,6 +33,7 @@ TEST(NFeWAssinada, ModelosComAssinaturaRealValidamNoEsquema) {
         const QByteArray xml = Assinada(nota, ssl);
         ASSERT_TRUE(xml.contains("<SignatureValue>")) << modelo;
         EXPECT_TRUE(qelt::test::ValidoNoEsquema(xml, qelt::test::EsquemaNFe())) << modelo;
+        EXPECT_TRUE(qelt::test::ValidoNoEsquema(xml, qelt::test::EsquemaNFeReforma())) << modelo;
         QString erro;
         EXPECT_TRUE(ssl.VerificarAssinatura(xml, erro, QStringLiteral("infNFe"))) << erro.toStdString();
         // a changed total breaks the signature

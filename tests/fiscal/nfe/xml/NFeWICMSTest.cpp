@@ -45,6 +45,7 @@ TEST_P(NFeWICMS, GrupoValidoNoEsquemaOficialEmAmbosOsModelos) {
         const QByteArray assinada =
             Ssl().Assinar(xml.toUtf8(), QStringLiteral("NFe"), QStringLiteral("infNFe"));
         EXPECT_TRUE(qelt::test::ValidoNoEsquema(assinada, qelt::test::EsquemaNFe())) << modelo;
+        EXPECT_TRUE(qelt::test::ValidoNoEsquema(assinada, qelt::test::EsquemaNFeReforma())) << modelo;
     }
 }
 

@@ -1,0 +1,216 @@
+// The consumption-tax reform groups: written only when filled, accepted by the installed
+// reform package after signing (by libxml2 and by xmllint alike), refused by the older
+// package, and read back into the same model values.
+#include "Esquema.h"
+#include "NotaTeste.h"
+#include "fiscal/core/CertificadosTeste.h"
+#include "fiscal/nfe/xml/NFeR.h"
+#include "fiscal/nfe/xml/NFeW.h"
+#include "support/Paths.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qelt::fiscal;
+using namespace qelt::fiscal::nfe;
+
+namespace {
+
+// Item 1 carries the selective tax, IBS/CBS with deferral, refund and reduction in each
+// part, and presumed credit; item 2 single-phase taxation in all four of its groups.
+void PreencherReforma(TNFe& nota) {
+    TIBSCBSSel& a = nota.Det[0].Imposto.IBSCBSSel;
+    a.seletivo.CST = 0;
+    a.seletivo.cClassTrib = 1;
+    a.seletivo.gImpSel.vBCImpSel = 100;
+    a.seletivo.gImpSel.pImpSel = 1.5;
+    a.seletivo.gImpSel.pImpSelEspec = 0.25;
+    a.seletivo.gImpSel.uTrib = QStringLiteral("UN");
+    a.seletivo.gImpSel.qTrib = 2;
+    a.seletivo.gImpSel.vImpSel = 1.75;
+    a.CST = 200;
+    a.cClassTrib = 200001;
+    TgIBSCBS& g = a.gIBSCBS;
+    g.vBC = 100;
+    g.gIBSUF.pIBSUF = 0.1;
+    g.gIBSUF.gDif.pDif = 10;
+    g.gIBSUF.gDif.vDif = 0.01;
+    g.gIBSUF.gDevTrib.vDevTrib = 0.02;
+    g.gIBSUF.gRed.pRedAliq = 60;
+    g.gIBSUF.gRed.pAliqEfet = 0.04;
+    g.gIBSUF.vIBSUF = 0.04;
+    g.gIBSMun.pIBSMun = 0.05;
+    g.gIBSMun.gDif.pDif = 5;
+    g.gIBSMun.gDif.vDif = 0.01;
+    g.gIBSMun.gDevTrib.vDevTrib = 0.03;
+    g.gIBSMun.gRed.pRedAliq = 50;
+    g.gIBSMun.gRed.pAliqEfet = 0.025;
+    g.gIBSMun.vIBSMun = 0.03;
+    g.vIBS = 0.07;
+    g.gCBS.pCBS = 0.9;
+    g.gCBS.gDif.pDif = 20;
+    g.gCBS.gDif.vDif = 0.18;
+    g.gCBS.gDevTrib.vDevTrib = 0.05;
+    g.gCBS.gRed.pRedAliq = 40;
+    g.gCBS.gRed.pAliqEfet = 0.54;
+    g.gCBS.vCBS = 0.54;
+    g.vBCCredPres = 100;
+    g.gIBSCredPres.cCredPres = 1;
+    g.gIBSCredPres.pCredPres = 1;
+    g.gIBSCredPres.vCredPres = 1;
+    g.gCBS.gCBSCredPres.cCredPres = 1;
+    g.gCBS.gCBSCredPres.pCredPres = 2;
+    g.gCBS.gCBSCredPres.vCredPresCondSus = 2;
+
+    TIBSCBSSel& b = nota.Det[1].Imposto.IBSCBSSel;
+    b.CST = 620;
+    b.cClassTrib = 620001;
+    TgIBSCBSMono& m = b.gIBSCBSMono;
+    m.qBCMono = 10;
+    m.adRemIBS = 0.5;
+    m.adRemCBS = 0.7;
+    m.vIBSMono = 5;
+    m.vCBSMono = 7;
+    m.qBCMonoReten = 4;
+    m.adRemIBSReten = 0.5;
+    m.vIBSMonoReten = 2;
+    m.adRemCBSReten = 0.7;
+    m.vCBSMonoReten = 2.8;
+    m.qBCMonoRet = 3;
+    m.adRemIBSRet = 0.5;
+    m.vIBSMonoRet = 1.5;
+    m.adRemCBSRet = 0.7;
+    m.vCBSMonoRet = 2.1;
+    m.pDifIBS = 10;
+    m.vIBSMonoDif = 0.5;
+    m.pDifCBS = 10;
+    m.vCBSMonoDif = 0.7;
+    m.vTotIBSMono = 4.5;
+    m.vTotCBSMono = 6.3;
+
+    TIBSCBSSelTot& t = nota.IBSCBSSelTot;
+    t.gSel.vBCSel = 100;
+    t.gSel.vImpSel = 1.75;
+    t.vBCIBSCBS = 100;
+    t.gIBS.gIBSUFTot.vDif = 0.01;
+    t.gIBS.gIBSUFTot.vDevTrib = 0.02;
+    t.gIBS.gIBSUFTot.vIBSUF = 0.04;
+    t.gIBS.gIBSMunTot.vDif = 0.01;
+    t.gIBS.gIBSMunTot.vDevTrib = 0.03;
+    t.gIBS.gIBSMunTot.vIBSMun = 0.03;
+    t.gIBS.gIBSMunTot.vIBSTot = 0.07;
+    t.gIBS.vCresPres = 1;
+    t.gIBS.vCredPresCondSus = 0;
+    t.gCBS.vCresPres = 0;
+    t.gCBS.vCredPresCondSus = 2;
+    t.gCBS.vDif = 0.18;
+    t.gCBS.vDevTrib = 0.05;
+    t.gCBS.vCBS = 0.54;
+    t.gMono.vTotIBSMono = 4.5;
+    t.gMono.vTotCBSMono = 6.3;
+    t.gMono.vIBSMonoReten = 2;
+    t.gMono.vCBSMonoReten = 2.8;
+    t.gMono.vIBSMonoRet = 1.5;
+    t.gMono.vCBSMonoRet = 2.1;
+    t.vTotNF = 1001.75;
+}
+
+QByteArray Assinada(TNFe& nota) {
+    static TDFeSSL ssl;
+    static const bool configurado = (teste::ConfigurarOpenSSL(ssl), true);
+    (void)configurado;
+    TNFeW w(nota);
+    EXPECT_TRUE(w.GerarXml()) << qelt::test::Alertas(w).toStdString();
+    return ssl.Assinar(w.Gerador.ArquivoFormatoXML.toUtf8(), QStringLiteral("NFe"), QStringLiteral("infNFe"));
+}
+
+// xmllint's own verdict on a file against a schema.
+bool ValidoNoXmllint(const QByteArray& xml, const QString& esquema, QString& saida) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("nota.xml"));
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(xml);
+    f.close();
+    QProcess p;
+    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), esquema, arquivo});
+    p.waitForFinished(60000);
+    saida = QString::fromUtf8(p.readAllStandardError());
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+} // namespace
+
+TEST(NFeWReforma, EveryGroupWrittenSignedAndAcceptedByTheReformPackage) {
+    TNFe nota;
+    qelt::test::PreencherNota(nota, 55);
+    PreencherReforma(nota);
+    const QByteArray xml = Assinada(nota);
+    for (const char* grupo : {"<IS><CSTIS>000</CSTIS><cClassTribIS>000001</cClassTribIS>", "<gIBSCBS>",
+                              "<gIBSCBSMono><gMonoPadrao>", "<gMonoReten>", "<gMonoRet>", "<gMonoDif>",
+                              "<gCredPresOper>", "<gCBSCredPres><pCredPres>2.0000</pCredPres><vCredPresCondSus>",
+                              "<ISTot><vIS>1.75</vIS></ISTot>", "<IBSCBSTot>", "<gMono>",
+                              "</IBSCBSTot><vNFTot>1001.75</vNFTot></total>"})
+        EXPECT_TRUE(xml.contains(grupo)) << grupo;
+    EXPECT_TRUE(qelt::test::ValidoNoEsquema(xml, qelt::test::EsquemaNFeReforma()));
+    QString saida;
+    EXPECT_TRUE(ValidoNoXmllint(xml, qelt::test::EsquemaNFeReforma(), saida)) << saida.toStdString();
+    // The older package has no place for them.
+    EXPECT_FALSE(qelt::test::ValidoNoEsquema(xml, qelt::test::EsquemaNFe()));
+    EXPECT_FALSE(ValidoNoXmllint(xml, qelt::test::EsquemaNFe(), saida));
+}
+
+TEST(NFeWReforma, NoteWithoutReformGroupsIsAcceptedByBothPackages) {
+    TNFe nota;
+    qelt::test::PreencherNota(nota, 65);
+    nota.infNFeSupl.qrCode = QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode?p=") +
+                             QString(44, u'1') + QStringLiteral("|2|1|1|") + QString(40, u'A');
+    nota.infNFeSupl.urlChave = QStringLiteral("https://www.nfce.fazenda.sp.gov.br/consulta");
+    const QByteArray xml = Assinada(nota);
+    EXPECT_FALSE(xml.contains("<IBSCBS>") || xml.contains("<IS>") || xml.contains("IBSCBSTot"));
+    QString saida;
+    for (const QString& esquema : {qelt::test::EsquemaNFe(), qelt::test::EsquemaNFeReforma()}) {
+        EXPECT_TRUE(qelt::test::ValidoNoEsquema(xml, esquema)) << esquema.toStdString();
+        EXPECT_TRUE(ValidoNoXmllint(xml, esquema, saida)) << saida.toStdString();
+    }
+}
+
+TEST(NFeWReforma, ReaderGivesBackWhatWasWritten) {
+    TNFe nota;
+    qelt::test::PreencherNota(nota, 55);
+    PreencherReforma(nota);
+    TNFeW w(nota);
+    w.GerarXml();
+    QString texto = w.Gerador.ArquivoFormatoXML;
+    texto.remove(QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/nfe\""));
+    TNFe lida;
+    TNFeR r(lida);
+    r.Leitor.Arquivo = texto;
+    ASSERT_TRUE(r.LerXml());
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(lida.Det[i].Imposto.IBSCBSSel == nota.Det[i].Imposto.IBSCBSSel) << i;
+    // Only the selective tax's value has a place in the totals.
+    nota.IBSCBSSelTot.gSel.vBCSel = 0;
+    EXPECT_TRUE(lida.IBSCBSSelTot == nota.IBSCBSSelTot);
+    // Written again, the text is the same.
+    TNFeW w2(lida);
+    w2.GerarXml();
+    EXPECT_EQ(w2.Gerador.ArquivoFormatoXML, w.Gerador.ArquivoFormatoXML);
+}
+
+TEST(NFeWReforma, InstalledPackagesAreTheRightOnes) {
+    // A published note with the reform groups passes the installed package and not the older one.
+    const QString amostra = qelt::test::SharedFile(QStringLiteral("oracles/nfe/samples/nfe_reforma_tributaria.xml"));
+    const QByteArray xml = qelt::test::ReadFile(amostra);
+    const QString proc = qelt::test::InstalledSchema(QStringLiteral("PL_010b_V1.30/procNFe_v4.00.xsd"));
+    EXPECT_TRUE(qelt::test::ValidoNoEsquema(xml, proc));
+    QString saida;
+    EXPECT_TRUE(ValidoNoXmllint(xml, proc, saida)) << saida.toStdString();
+    EXPECT_FALSE(qelt::test::ValidoNoEsquema(xml, qelt::test::EsquemaProcNFe()));
+    // The settings' default folder names the reform package, and the CT-e package loads.
+    EXPECT_TRUE(QFile::exists(qelt::test::InstalledSchema(QStringLiteral("NFe/nfe_v4.00.xsd"))));
+    const QString cte = qelt::test::InstalledSchema(QStringLiteral("CTe/cte_v4.00.xsd"));
+    EXPECT_FALSE(ValidoNoXmllint("<x/>", cte, saida));
+    EXPECT_TRUE(saida.contains(QStringLiteral("No matching global declaration"))) << saida.toStdString();
+}
