@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -66,6 +67,36 @@ void OpenOrderedByIndexFirstPacket(benchmark::State& state) {
     }
 }
 
+// The bare limits: the driver's own prepare, execute and fetch of the same rows.
+void BareFirstPacket(benchmark::State& state, const char* sql, const char* prefix) {
+    static const int columns = [] {
+        QSqlQuery q(Db().conn.Database());
+        q.exec("SELECT * FROM PRODUTO WHERE 1 = 0");
+        return q.record().count();
+    }();
+    for (auto _ : state) {
+        QSqlQuery q(Db().conn.Database());
+        q.setForwardOnly(true);
+        q.prepare(QString::fromLatin1(sql));
+        if (prefix) q.bindValue(":P", QString::fromLatin1(prefix));
+        q.exec();
+        int n = 0;
+        while (n < 150 && q.next()) {
+            for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(q.value(c));
+            ++n;
+        }
+        benchmark::DoNotOptimize(n);
+    }
+}
+void BareOrderedByIndexFirstPacket(benchmark::State& state) {
+    BareFirstPacket(state,
+                    "SELECT * FROM PRODUTO PLAN (PRODUTO ORDER IX_PRODUTO_DESCRICAO) ORDER BY DESCRICAO", nullptr);
+}
+void BareFilterByPrefix(benchmark::State& state) {
+    BareFirstPacket(state, "SELECT * FROM PRODUTO WHERE DESCRICAO STARTING WITH :P ORDER BY DESCRICAO",
+                    "CAFE TIPO 0123");
+}
+
 void FilterByPrefix(benchmark::State& state) {
     for (auto _ : state) {
         TQuery q(&Db().conn);
@@ -102,7 +133,9 @@ void FetchEveryRow(benchmark::State& state) {
 
 BENCHMARK(OpenOrderedFirstPacket)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenOrderedByIndexFirstPacket)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareOrderedByIndexFirstPacket)->Unit(benchmark::kMillisecond);
 BENCHMARK(FilterByPrefix)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareFilterByPrefix)->Unit(benchmark::kMillisecond);
 BENCHMARK(LookupByBarCode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FetchEveryRow)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,5 +1,7 @@
 #include "platform/data/Connection.h"
 
+#include <QRegularExpression>
+
 #include <QSqlError>
 
 namespace qelt::data {
@@ -45,6 +47,36 @@ void TConnection::Close() {
     QSqlDatabase db = Database();
     if (db.isOpen()) db.close();
     depth_ = 0;
+    ForgetMetadata(); // another database may be opened next
+}
+
+const QVector<TColumnInfo>* TConnection::CachedColumns(const QString& sql) const {
+    auto it = columns_.constFind(sql);
+    return it == columns_.cend() ? nullptr : &it.value();
+}
+
+void TConnection::CacheColumns(const QString& sql, QVector<TColumnInfo> columns) {
+    columns_.insert(sql, std::move(columns));
+}
+
+const QStringList* TConnection::CachedPrimaryKey(const QString& table) const {
+    auto it = primaryKeys_.constFind(table);
+    return it == primaryKeys_.cend() ? nullptr : &it.value();
+}
+
+void TConnection::CachePrimaryKey(const QString& table, QStringList key) {
+    primaryKeys_.insert(table, std::move(key));
+}
+
+void TConnection::ForgetMetadata() {
+    columns_.clear();
+    primaryKeys_.clear();
+}
+
+void TConnection::NoteStatement(const QString& sql) {
+    static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP|RECREATE|EXECUTE\\s+BLOCK)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (ddl.match(sql).hasMatch()) ForgetMetadata();
 }
 
 void TConnection::StartTransaction() {

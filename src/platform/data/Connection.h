@@ -1,8 +1,12 @@
 #pragma once
 #include "platform/Exception.h"
 
+#include <QHash>
+#include <QMetaType>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <functional>
 
 namespace qelt::data {
@@ -18,6 +22,16 @@ public:
 
 private:
     QString nativeCode_;
+};
+
+// What a statement's result columns are, as the driver describes them.
+struct TColumnInfo {
+    QString Name;
+    QMetaType Type;
+    QString Table;
+    bool Required = false;
+    int Precision = 0;
+    qsizetype Length = 0;
 };
 
 struct TConnectionParams {
@@ -56,10 +70,24 @@ public:
     void Rollback();
     void CommitRetaining() { Commit(); }
 
+    // Column descriptions by statement text and primary keys by table, kept for the
+    // connection's life: the driver reads them with one catalogue query per decimal
+    // column, which would cost more than the read itself. DDL run through the data layer
+    // forgets them; code that changes tables by other means calls ForgetMetadata.
+    const QVector<TColumnInfo>* CachedColumns(const QString& sql) const;
+    void CacheColumns(const QString& sql, QVector<TColumnInfo> columns);
+    const QStringList* CachedPrimaryKey(const QString& table) const;
+    void CachePrimaryKey(const QString& table, QStringList key);
+    void ForgetMetadata();
+    // Forgets the metadata when the statement changes the database's structure.
+    void NoteStatement(const QString& sql);
+
 private:
     QString name_;
     TConnectionParams params_;
     int depth_ = 0;
+    QHash<QString, QVector<TColumnInfo>> columns_;
+    QHash<QString, QStringList> primaryKeys_;
 };
 
 // Joins the connection's transaction or starts one; rolls back in its destructor unless

@@ -49,6 +49,17 @@ QStringList ScanParams(const QString& sql) {
     return names;
 }
 
+QVector<TColumnInfo> DescribeColumns(const QSqlRecord& rec) {
+    QVector<TColumnInfo> columns;
+    columns.reserve(rec.count());
+    for (int i = 0; i < rec.count(); ++i) {
+        const QSqlField f = rec.field(i);
+        columns.push_back({f.name(), f.metaType(), f.tableName(), f.requiredStatus() == QSqlField::Required,
+                           f.precision(), f.length()});
+    }
+    return columns;
+}
+
 } // namespace
 
 QVariant TParam::Bound() const {
@@ -134,7 +145,13 @@ void TQuery::DoOpen() {
         cursor_.reset();
         throw e;
     }
-    defineFields(cursor_->record());
+    const QString sql = SQL();
+    const QVector<TColumnInfo>* columns = connection_->CachedColumns(sql);
+    if (!columns) {
+        connection_->CacheColumns(sql, DescribeColumns(cursor_->record()));
+        columns = connection_->CachedColumns(sql);
+    }
+    defineFields(*columns);
     exhausted_ = false;
     // Inside an explicit transaction the cursor dies with the commit: fetch everything.
     if (connection_->InTransaction()) {
@@ -144,10 +161,11 @@ void TQuery::DoOpen() {
     }
 }
 
-void TQuery::defineFields(const QSqlRecord& rec) {
-    columnToField_.assign(static_cast<size_t>(rec.count()), -1);
+void TQuery::defineFields(const QVector<TColumnInfo>& columns) {
+    const int count = static_cast<int>(columns.size());
+    columnToField_.assign(static_cast<size_t>(count), -1);
     bool same = FieldCount() > 0;
-    for (int i = 0; i < rec.count() && same; ++i) same = FindField(rec.fieldName(i)) != nullptr;
+    for (int i = 0; i < count && same; ++i) same = FindField(columns[i].Name) != nullptr;
     if (!same) {
         // keep calculated and lookup fields (and their handlers) across a new text
         std::vector<std::tuple<QString, QMetaType, TFieldKind, QString, TDataSet*, QString, QString>> extra;
@@ -158,7 +176,7 @@ void TQuery::defineFields(const QSqlRecord& rec) {
                                    f.LookupKeyField, f.ResultField);
         }
         ClearFields();
-        for (int i = 0; i < rec.count(); ++i) AddField(rec.fieldName(i), rec.field(i).metaType());
+        for (const TColumnInfo& c : columns) AddField(c.Name, c.Type);
         for (auto& [name, type, kind, key, ds, lkKey, res] : extra) {
             if (kind == TFieldKind::fkLookup && ds)
                 AddLookupField(name, type, key, *ds, lkKey, res);
@@ -167,15 +185,14 @@ void TQuery::defineFields(const QSqlRecord& rec) {
         }
     }
     const QString table = updateTable();
-    for (int i = 0; i < rec.count(); ++i) {
-        const QSqlField sf = rec.field(i);
-        TField& f = FieldByName(sf.name());
+    for (int i = 0; i < count; ++i) {
+        const TColumnInfo& c = columns[i];
+        TField& f = FieldByName(c.Name);
         columnToField_[static_cast<size_t>(i)] = f.Index();
-        f.Origin = sf.tableName();
-        f.Required = sf.requiredStatus() == QSqlField::Required && !f.Origin.isEmpty() &&
-                     f.Origin.compare(table, Qt::CaseInsensitive) == 0;
-        f.Scale = sf.metaType().id() == QMetaType::Double ? sf.precision() : -1;
-        f.Size = sf.metaType().id() == QMetaType::QString ? static_cast<int>(sf.length()) : 0;
+        f.Origin = c.Table;
+        f.Required = c.Required && !f.Origin.isEmpty() && f.Origin.compare(table, Qt::CaseInsensitive) == 0;
+        f.Scale = c.Type.id() == QMetaType::Double ? c.Precision : -1;
+        f.Size = c.Type.id() == QMetaType::QString ? static_cast<int>(c.Length) : 0;
     }
     const QStringList keys = keyFields();
     for (int i = 0; i < FieldCount(); ++i) {
@@ -221,6 +238,7 @@ void TQuery::ExecSQL() {
     if (!q.exec()) throw ErrorOf(q);
     rowsAffected_ = ::qelt::data::RowsAffected(q, SQL());
     guard.Commit();
+    connection_->NoteStatement(SQL());
 }
 
 QString TQuery::updateTable() const {
@@ -239,19 +257,19 @@ QStringList TQuery::keyFields() {
     }
     const QString table = updateTable();
     if (table.isEmpty() || !connection_) return {};
-    if (primaryKeyTable_ != table) {
-        primaryKey_.clear();
-        QSqlQuery q(connection_->Database());
-        q.prepare("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C "
-                  "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
-                  "WHERE C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND C.RDB$RELATION_NAME = :T "
-                  "ORDER BY S.RDB$FIELD_POSITION");
-        q.bindValue(":T", table);
-        if (q.exec())
-            while (q.next()) primaryKey_ << q.value(0).toString().trimmed();
-        primaryKeyTable_ = table;
-    }
-    return primaryKey_;
+    if (const QStringList* known = connection_->CachedPrimaryKey(table)) return *known;
+    QStringList key;
+    QSqlQuery q(connection_->Database());
+    q.setForwardOnly(true);
+    q.prepare("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+              "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+              "WHERE C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND C.RDB$RELATION_NAME = :T "
+              "ORDER BY S.RDB$FIELD_POSITION");
+    q.bindValue(":T", table);
+    if (!q.exec()) return key;
+    while (q.next()) key << q.value(0).toString().trimmed();
+    connection_->CachePrimaryKey(table, key);
+    return key;
 }
 
 void TQuery::execWrite(const QString& sql, const QList<QPair<QString, QVariant>>& binds) {
@@ -374,6 +392,7 @@ int ExecStatement(TConnection& conn, const QString& sql, const QVariantMap& para
     if (!q.exec()) throw ErrorOf(q);
     const int n = RowsAffected(q, sql);
     guard.Commit();
+    conn.NoteStatement(sql);
     return n;
 }
 

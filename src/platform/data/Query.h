@@ -86,7 +86,7 @@ protected:
 private:
     void parseParams();
     void bindParams(QSqlQuery& q) const;
-    void defineFields(const class QSqlRecord& rec);
+    void defineFields(const QVector<TColumnInfo>& columns);
     QString updateTable() const;
     QStringList keyFields();
     void execWrite(const QString& sql, const QList<QPair<QString, QVariant>>& binds);
@@ -99,8 +99,6 @@ private:
     std::vector<int> columnToField_;
     bool exhausted_ = true;
     int rowsAffected_ = 0;
-    QStringList primaryKey_;
-    QString primaryKeyTable_;
 };
 
 // Runs one statement with bound parameters: a short helper for data-module routines.
