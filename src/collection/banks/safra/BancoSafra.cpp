@@ -119,8 +119,10 @@ QList<const TDescricaoRegistro*> TVizeBancoSafraBradesco::DescricoesRegistros() 
 }
 
 QString TVizeBancoSafraBradesco::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + AnoDocumentoSafra(*ATitulo) +
-                                                ATitulo->NossoNumero());
+    const QString base = ATitulo->Carteira() + AnoDocumentoSafra(*ATitulo) + ATitulo->NossoNumero();
+    for (const QChar c : base) // a letter in the key stops here instead of weighing as zero
+        InteiroEstrito(QString(c));
+    return NumeracaoBradesco::DigitoNossoNumero(base);
 }
 
 QString TVizeBancoSafraBradesco::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
