@@ -147,5 +147,22 @@ TEST(BancoSafra, ReturnsOfAnotherBeneficiaryOrBankAreRefusedBeforeTheTitlesChang
     }
 }
 
+TEST(BancoSafra, ARejectionWithoutMotiveStillNamesIt) {
+    TVizeBoleto boleto;
+    PrepararSafra(boleto, c400);
+    QStringList linhas = LinhasSafra("safra400.ret");
+    linhas[2].replace(104, 3, u"000"_qs);
+    linhas[2].replace(108, 2, u"XY"_qs); // an occurrence that is not a number: other occurrences
+    linhas[3].replace(104, 3, u"000"_qs);
+    linhas[3].replace(108, 2, u"03"_qs);
+    boleto.Banco().LerRetorno400(linhas);
+    const TVizeTitulo& nao = *boleto.ListadeBoletos()[1];
+    EXPECT_EQ(nao.OcorrenciaOriginal.Tipo, toRetornoOutrasOcorrencias);
+    EXPECT_TRUE(nao.MotivoRejeicaoComando.isEmpty());
+    const TVizeTitulo& t = *boleto.ListadeBoletos()[2];
+    EXPECT_EQ(t.MotivoRejeicaoComando, QStringList{u"000"_qs});
+    EXPECT_EQ(t.DescricaoMotivoRejeicaoComando, QStringList{u"000 - Outros Motivos"_qs});
+}
+
 } // namespace
 } // namespace qelt::test::boleto
