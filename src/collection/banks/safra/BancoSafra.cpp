@@ -8,6 +8,7 @@
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
+#include "collection/banks/safra/DescricoesSafra.h"
 
 namespace qelt::collection {
 
@@ -27,6 +28,14 @@ QString AnoDocumentoSafra(const TVizeTitulo& t) {
     return t.DataDocumento.isValid() ? t.DataDocumento.toString(u"yy"_s) : u"00"_s;
 }
 
+// The CNAB 400 detail fields both layouts read beyond the generic ones.
+void LeituraSafra400(TLeitura400& l) {
+    l.carteira = {108, 1};
+    l.valorPago = {};
+    l.liquidacaoBanco = {};
+    l.liquidacaoAgencia = {};
+}
+
 } // namespace
 
 TVizeBancoSafra::TVizeBancoSafra(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
@@ -39,11 +48,21 @@ TVizeBancoSafra::TVizeBancoSafra(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpTamanhoMaximoNossoNum = 9;
     fpLayoutVersaoArquivo = 87;
     fpLayoutVersaoLote = 45;
+    LeituraSafra400(fpLeitura400);
+    fpLeitura240.carteira = {58, 1};
+    fpLeitura240.caracTitulo = {};
+    fpLeitura240.valorPago = {78, 15};
+    fpLeitura240.valorRecebido = {93, 15};
+    fpLeitura240.motivoZeroConta = true;
+    fpLeitura240.segmentosU.clear(); // T and U only
 }
 
 unsigned TVizeBancoSafra::VariantesCNAB() const {
-    // The remittance and return records are not written yet: refuse them all.
-    return 0;
+    return vcTodas;
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoSafra::DescricoesRegistros() const {
+    return DescricoesSafra::Todas400() + DescricoesSafra::Todas240();
 }
 
 QString TVizeBancoSafra::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -87,17 +106,23 @@ TVizeBancoSafraBradesco::TVizeBancoSafraBradesco(TVizeBanco* AOwner) : TVizeBanc
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 2;
     fpTamanhoMaximoNossoNum = 9;
+    LeituraSafra400(fpLeitura400);
 }
 
 unsigned TVizeBancoSafraBradesco::VariantesCNAB() const {
-    // CNAB 240 would be headers and trailers only, and the CNAB 400 records are not
-    // written yet: refuse them all.
-    return 0;
+    // A CNAB 240 remittance would hold headers and trailers only: refused.
+    return vcRemessa400 | vcRetorno400;
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoSafraBradesco::DescricoesRegistros() const {
+    return DescricoesSafra::Todas400();
 }
 
 QString TVizeBancoSafraBradesco::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
-    return NumeracaoBradesco::DigitoNossoNumero(ATitulo->Carteira() + AnoDocumentoSafra(*ATitulo) +
-                                                ATitulo->NossoNumero());
+    const QString base = ATitulo->Carteira() + AnoDocumentoSafra(*ATitulo) + ATitulo->NossoNumero();
+    for (const QChar c : base) // a letter in the key stops here instead of weighing as zero
+        InteiroEstrito(QString(c));
+    return NumeracaoBradesco::DigitoNossoNumero(base);
 }
 
 QString TVizeBancoSafraBradesco::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {

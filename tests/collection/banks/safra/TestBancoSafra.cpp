@@ -1,4 +1,5 @@
-// Banco Safra and Safra via Bradesco: the published bar codes and printed fields.
+// Banco Safra and Safra via Bradesco: the published bar codes, printed fields, check digits
+// and code tables.
 #include "collection/HarnessCNAB.h"
 #include "collection/banks/safra/BancoSafra.h"
 
@@ -47,14 +48,21 @@ TEST(BancoSafra, PublishedBarCodes) {
     boleto.Cedente().SetConta(u"7650948"_qs);
     boleto.Cedente().ContaDigito = u"2"_qs;
     EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(nullptr), u"00310 / 076509482");
+}
+
+TEST(BancoSafra, NossoNumeroCheckDigit) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoSafra);
     TVizeTitulo& t = *boleto.CriarTituloNaLista();
-    // 000000001: 1 x 2 = 2, remainder 2, digit 9; 000000000: remainder 0 gives 1.
-    t.SetNossoNumero(u"1"_qs);
-    EXPECT_EQ(boleto.Banco().CalcularDigitoVerificador(&t), u"9");
-    t.SetNossoNumero(u"0"_qs);
-    EXPECT_EQ(boleto.Banco().CalcularDigitoVerificador(&t), u"1");
-    boleto.LayoutRemessa = c400;
-    EXPECT_THROW(boleto.GerarLinhasRemessa(1), EVizeBoleto);
+    // Remainder 2 gives 9, remainder 0 gives 1, remainder 1 gives 0, remainder 10 gives 1.
+    for (const auto& [nosso, digito] : {std::pair{"000000001", "9"},
+                                        {"000000014", "1"},
+                                        {"000000006", "0"},
+                                        {"000000005", "1"},
+                                        {"000000000", "1"}}) {
+        t.SetNossoNumero(QString::fromLatin1(nosso));
+        EXPECT_EQ(boleto.Banco().CalcularDigitoVerificador(&t), QLatin1StringView(digito)) << nosso;
+    }
 }
 
 // The bank's example of a Safra title issued as a Bradesco boleto.
@@ -75,12 +83,54 @@ TEST(BancoSafraBradesco, PublishedBarCode) {
     EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(codigo, &t),
               u"23791.79266 17300.111246 80234.160002 8 10010000018084");
     EXPECT_EQ(boleto.Banco().NumeroCorrespondente(), 422);
+    // Carteira 09, year 24 and 000000001: weights 2 to 7 give 97, remainder 9, digit 2.
     t.SetCarteira(u"09"_qs);
     t.DataDocumento = QDate(2024, 5, 1);
-    t.SetNossoNumero(u"76801"_qs);
-    EXPECT_TRUE(boleto.Banco().MontarCampoNossoNumero(&t).startsWith(u"09/24 000076801-"));
-    boleto.LayoutRemessa = c240;
-    EXPECT_THROW(boleto.GerarLinhasRemessa(1), EVizeBoleto);
+    t.SetNossoNumero(u"1"_qs);
+    EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), u"09/24 000000001-2");
+    // The manual's example: 09 05 207732833 gives 8.
+    t.DataDocumento = QDate(2005, 5, 1);
+    t.SetNossoNumero(u"207732833"_qs);
+    EXPECT_EQ(boleto.Banco().CalcularDigitoVerificador(&t), u"8");
+}
+
+TEST(BancoSafra, OccurrenceAndMotiveTables) {
+    TVizeBoleto safra, bradesco;
+    safra.Banco().SetTipoCobranca(cobBancoSafra);
+    bradesco.Banco().SetTipoCobranca(cobSafraBradesco);
+    TVizeBanco& s = safra.Banco();
+    TVizeBanco& b = bradesco.Banco();
+    EXPECT_EQ(s.CodOcorrenciaToTipo(60), toRetornoEqualizacaoVendor);
+    EXPECT_EQ(s.TipoOcorrenciaToCod(toRetornoRecebimentoInstrucaoAlterarJuros), u"77");
+    EXPECT_EQ(s.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-ENTRADA CONFIRMADA");
+    EXPECT_EQ(s.TipoOcorrenciaToDescricao(toRetornoLiquidadoEmCartorio), u"15-LIQUIDAÇÃO EM CARTÓRIO");
+    EXPECT_EQ(s.CodOcorrenciaToTipo(99), toRetornoOutrasOcorrencias);
+    EXPECT_EQ(s.CodOcorrenciaToTipoRemessa(16), toRemessaCobrarJurosMora);
+    EXPECT_EQ(s.CodOcorrenciaToTipoRemessa(3), toRemessaRegistrar);
+    EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 1), u"001-MOEDA INVÁLIDA");
+    EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 11),
+              u"011-NOSSO NÚMERO FORA DA FAIXA");
+    EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 13),
+              u"013 - CEP FORA DE FAIXA DA CIDADE");
+    EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 115),
+              u"115 - ESPÉCIE DOC INVÁLIDO PARA MODAL/RAMO DE ATIVIDADE (RESERVADO CTO)");
+    EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 0), u"000 - Outros Motivos");
+    EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 42), u"");
+
+    EXPECT_EQ(b.CodOcorrenciaToTipo(43), toRetornoDespesasProtesto);
+    EXPECT_EQ(b.CodOcorrenciaToTipo(60), toRetornoOutrasOcorrencias);
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoRecebimentoInstrucaoSustarProtesto),
+              u"20-Confirmacao de Instrucao de Sustacao de Protesto");
+    EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoEqualizacaoVendor), u"02-Entrada Confirmada");
+    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(11), toRemessaDispensarJuros);
+    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(16), toRemessaRegistrar);
+    for (const auto& [codigo, texto] :
+         {std::pair{1, "001-Moeda Invalida"},
+          {29, "029-Nosso Numero Com Digito de Controle Errado"},
+          {99, "099-Inclusao de Terceira Moeda Invalida"},
+          {115, "115-Especie Doc Invalido Para Modal/Ramo de Atividade (Reservador Cto)"},
+          {100, "100 - Outros Motivos"}})
+        EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, codigo), QString::fromUtf8(texto));
 }
 
 } // namespace

@@ -1,0 +1,242 @@
+// Banco Safra CNAB 240: headers, segments P, Q and R, trailers with the counts and sums of
+// each characteristic, and the return's header.
+#include "collection/Banco.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+#include "collection/banks/safra/BancoSafra.h"
+#include "collection/banks/safra/DescricoesSafra.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString Data8Safra(const QDate& data) {
+    return DataCNAB(data, u"ddmmyyyy"_s);
+}
+
+QString MovimentoSafra240(TVizeTipoOcorrencia tipo) {
+    switch (tipo) {
+    case toRemessaBaixar:
+        return u"02"_s;
+    case toRemessaConcederAbatimento:
+        return u"04"_s;
+    case toRemessaCancelarAbatimento:
+        return u"05"_s;
+    case toRemessaAlterarVencimento:
+        return u"06"_s;
+    case toRemessaProtestar:
+        return u"09"_s;
+    case toRemessaAlterarNumeroControle:
+        return u"08"_s;
+    case toRemessaAlterarControleParticipante:
+        return u"07"_s;
+    case toRemessaConcederDesconto:
+        return u"10"_s;
+    case toRemessaCancelarDesconto:
+        return u"11"_s;
+    case toRemessaCancelarInstrucaoProtesto:
+        return u"18"_s;
+    case toRemessaNaoProtestar:
+        return u"98"_s;
+    case toRemessaAlterarOutrosDados:
+        return u"31"_s;
+    default:
+        return u"01"_s;
+    }
+}
+
+// The species code, or the code itself when already one; anything else is refused.
+QString EspecieSafra240(const QString& especie) {
+    static const char* const kMnemonicos[][2] = {{"DM", "02"}, {"NP", "12"}, {"RC", "17"}, {"DS", "04"},
+                                                 {"NR", "13"}, {"AP", "20"}, {"CH", "97"}, {"ND", "98"}};
+    const QString e = especie.trimmed();
+    for (const auto& par : kMnemonicos)
+        if (e == QLatin1StringView(par[0])) return QString::fromLatin1(par[1]);
+    for (const auto& par : kMnemonicos)
+        if (especie == QLatin1StringView(par[1])) return especie;
+    throw qelt::Exception(u"Espécie de documento informada incorretamente!"_s);
+}
+
+QString InscricaoSafra240(TVizePessoa pessoa) {
+    switch (pessoa) {
+    case pFisica:
+        return u"1"_s;
+    case pJuridica:
+        return u"2"_s;
+    case pOutras:
+        return u"9"_s;
+    default:
+        return u"0"_s; // no document
+    }
+}
+
+QStringView TrechoSafra240(const QString& linha, int pos, int tamanho) {
+    if (pos < 1 || pos > linha.size()) return {};
+    return QStringView(linha).mid(pos - 1, tamanho);
+}
+
+} // namespace
+
+QString TVizeBancoSafra::GerarRegistroHeader240(int NumeroRemessa) {
+    FSequencia = 0;
+    FQuantidadeCobrancaSimples = FQuantidadeCobrancaVinculada = 0;
+    FQuantidadeCobrancaCaucionada = FQuantidadeCobrancaDescontada = 0;
+    FValorCobrancaSimples = FValorCobrancaVinculada = 0;
+    FValorCobrancaCaucionada = FValorCobrancaDescontada = 0;
+    FNumeroRemessa = NumeroRemessa;
+
+    const TVizeCedente& c = Cedente();
+    const QDateTime agora = AgoraBoleto();
+    const QString hoje = Data8Safra(agora.date());
+    const QString tipoInscricao = c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
+    const QString documento = OnlyNumber(c.CNPJCPF()).trimmed();
+    const QDate credito = VIZeBoleto().DataCreditoLanc;
+
+    TRegistroCNAB arquivo(DescricoesSafra::HeaderArquivo240());
+    arquivo << fpNumero << tipoInscricao << documento << c.CodigoCedente << c.Agencia() << c.AgenciaDigito
+            << c.Conta() << c.ContaDigito << c.Nome << hoje << agora.time().toString(u"HHmmss"_s)
+            << NumeroRemessa << fpLayoutVersaoArquivo;
+    TRegistroCNAB lote(DescricoesSafra::HeaderLote240());
+    lote << fpNumero << fpLayoutVersaoLote << tipoInscricao << documento << c.CodigoCedente << c.Agencia()
+         << c.AgenciaDigito << c.Conta() << c.ContaDigito << c.Nome << NumeroRemessa << hoje
+         << (credito.isValid() ? Data8Safra(credito) : u"00000000"_s);
+    return MaiusculasAZ(arquivo.Texto() + u"\r\n"_s + lote.Texto());
+}
+
+QString TVizeBancoSafra::MontarMensagensSegmentoR(const TVizeTitulo& ATitulo) {
+    const QStringList& m = ATitulo.Mensagem;
+    if (m.isEmpty()) return CampoB(80);
+    return CampoA(m[0], 40) + (m.size() > 1 ? CampoA(m[1], 40) : CampoB(40));
+}
+
+QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const TVizeSacado& s = t.Sacado;
+    const TVizeSacadoAvalista& avalista = s.SacadoAvalista;
+
+    const QString movimento = MovimentoSafra240(t.OcorrenciaOriginal.Tipo);
+    const QString tipoPagador = InscricaoSafra240(s.Pessoa);
+    const QString tipoAvalista =
+        avalista.CNPJCPF.trimmed().isEmpty() ? u"0"_s : InscricaoSafra240(avalista.Pessoa);
+    const QString endereco = s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento;
+    const QString especie = EspecieSafra240(t.EspecieDoc); // refuses before anything changes
+
+    QString caracteristica = u"1"_s; // characteristics without a code of the bank go as simple
+    switch (c.CaracTitulo) {
+    case tcSimples:
+        ++FQuantidadeCobrancaSimples;
+        FValorCobrancaSimples += t.ValorDocumento();
+        break;
+    case tcVinculada:
+        caracteristica = u"5"_s;
+        ++FQuantidadeCobrancaVinculada;
+        FValorCobrancaVinculada += t.ValorDocumento();
+        break;
+    case tcCaucionada:
+        caracteristica = u"3"_s;
+        ++FQuantidadeCobrancaCaucionada;
+        FValorCobrancaCaucionada += t.ValorDocumento();
+        break;
+    case tcDescontada:
+        caracteristica = u"4"_s;
+        ++FQuantidadeCobrancaDescontada;
+        FValorCobrancaDescontada += t.ValorDocumento();
+        break;
+    default:
+        break;
+    }
+
+    const bool comJuros = t.ValorMoraJuros > 0;
+    const QString codigoJuros = !comJuros                  ? u"3"_s
+                                : t.CodigoMora().isEmpty() ? u"1"_s
+                                                           : t.CodigoMora().left(1);
+    const QString juros =
+        codigoJuros == u"2" ? FormatarValorMoraJuros(15, ATitulo) : CampoValor(t.ValorMoraJuros, 15);
+
+    QString prazoProtesto = u"00"_s;
+    if (!t.DataProtesto().isValid() || t.DiasDeProtesto() < 1) {
+        t.Instrucao1 = u"3"_s;
+    } else {
+        static const QStringList kCodigosProtesto = {u"1"_s, u"2"_s, u"4"_s, u"5"_s, u"8"_s, u"9"_s};
+        if (!kCodigosProtesto.contains(t.Instrucao1))
+            t.Instrucao1 = t.TipoDiasProtesto() == diCorridos ? u"1"_s
+                           : t.TipoDiasProtesto() == diUteis  ? u"2"_s
+                                                              : u"0"_s;
+        prazoProtesto = CampoZ(t.DiasDeProtesto(), 2);
+    }
+    const QString prazoBaixa =
+        t.DataBaixa.isValid() ? CampoZ(qAbs(t.DataBaixa.daysTo(t.Vencimento())), 3) : u"000"_s;
+    const bool versao60 = fpLayoutVersaoLote == 60;
+
+    TRegistroCNAB p(DescricoesSafra::SegmentoP());
+    p << fpNumero << ++FSequencia << movimento << c.Agencia() << c.AgenciaDigito << c.Conta() << c.ContaDigito
+      << t.NossoNumero() << t.Carteira() << (c.TipoCarteira == tctRegistrada ? u"1"_s : u"2"_s)
+      << (c.TipoDocumento == tdoTipo2 ? u"2"_s : u"1"_s)
+      << (versao60 ? (c.ResponEmissao == tbBancoEmite ? u"1"_s : u"2"_s) : caracteristica)
+      << (versao60 && c.IdentDistribuicao == tbBancoDistribui ? u"1"_s : u"2"_s)
+      << (t.NumeroDocumento.isEmpty() ? t.NossoNumero() : t.NumeroDocumento) << Data8Safra(t.Vencimento())
+      << CampoValor(t.ValorDocumento(), 15) << c.Agencia() << especie << CodigoAceiteAN(ATitulo)
+      << Data8Safra(t.DataDocumento) << codigoJuros << DataMoraJurosFormatada(ATitulo, u"ddmmyyyy"_s) << juros
+      << TipoDescontoToString(t.TipoDesconto) << DefineDataDesconto(ATitulo, u"ddmmyyyy"_s)
+      << CampoValor(t.ValorDesconto, 15) << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15)
+      << t.SeuNumero << t.Instrucao1 << prazoProtesto << t.Instrucao2.trimmed() << prazoBaixa;
+    QString texto = p.Texto();
+    if (movimento != u"01") return texto;
+
+    const QString cep = OnlyNumber(s.CEP);
+    TRegistroCNAB q(DescricoesSafra::SegmentoQ());
+    q << fpNumero << ++FSequencia << tipoPagador << OnlyNumber(s.CNPJCPF).trimmed() << s.NomeSacado.trimmed()
+      << endereco << s.Bairro.trimmed() << cep.left(5) << cep.mid(5, 3) << s.Cidade.trimmed() << s.UF
+      << tipoAvalista << OnlyNumber(avalista.CNPJCPF) << avalista.NomeAvalista << fpNumero << t.NossoNumero();
+
+    const bool comMulta = t.PercentualMulta > 0;
+    TRegistroCNAB r(DescricoesSafra::SegmentoR());
+    r << fpNumero << ++FSequencia << (comMulta ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
+      << (comMulta ? Data8Safra(t.DataMulta) : u"00000000"_s)
+      << (comMulta ? CampoValor(t.PercentualMulta, 15) : QString()) << MontarMensagensSegmentoR(t);
+    return texto + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
+}
+
+QString TVizeBancoSafra::GerarRegistroTrailler240(QStringList&) {
+    TRegistroCNAB lote(DescricoesSafra::TrailerLote240());
+    lote << fpNumero << FSequencia + 2 << FQuantidadeCobrancaSimples << CampoValor(FValorCobrancaSimples, 17)
+         << FQuantidadeCobrancaVinculada << CampoValor(FValorCobrancaVinculada, 17)
+         << FQuantidadeCobrancaCaucionada << CampoValor(FValorCobrancaCaucionada, 17)
+         << FQuantidadeCobrancaDescontada << CampoValor(FValorCobrancaDescontada, 17);
+    TRegistroCNAB arquivo(DescricoesSafra::TrailerArquivo240());
+    arquivo << fpNumero << FSequencia + 4;
+    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+}
+
+void TVizeBancoSafra::LerCabecalhoRetorno240(const QStringList& ARetorno) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    TVizeCedente& cedente = Cedente();
+    const QString& header = ARetorno[0];
+    const QString nome = Copy(header, 73, 30).trimmed();
+    const QString documento = OnlyNumber(Copy(header, 19, 14));
+    QString convenio = Copy(header, 33, 9).trimmed();
+    while (convenio.startsWith(u'0'))
+        convenio.remove(0, 1);
+
+    ValidarDadosRetorno(QString(), QString(), documento);
+    if (!boleto.LeCedenteRetorno) return;
+    cedente.SetTipoInscricao(TrechoSafra240(header, 18, 1) == u"1" ? pFisica : pJuridica);
+    cedente.Nome = nome;
+    cedente.SetCNPJCPF(documento);
+    cedente.Convenio = convenio;
+    cedente.SetAgencia(Copy(header, 53, 5).trimmed());
+    cedente.AgenciaDigito = Copy(header, 58, 1).trimmed();
+    cedente.SetConta(Copy(header, 59, 12).trimmed());
+    cedente.ContaDigito = Copy(header, 71, 1).trimmed();
+}
+
+QString TVizeBancoSafra::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return Copy(ALinha, 38, fpTamanhoMaximoNossoNum);
+}
+
+} // namespace qelt::collection
