@@ -1,5 +1,5 @@
-// Benchmark, not a test: a 10,000-title Banco do Brasil CNAB 240 remittance and the
-// reading of its 10,000-title return, each against a bare loop that slices or joins the
+// Benchmark, not a test: 10,000-title Banco do Brasil CNAB 240 and 400 remittances and the
+// reading of 10,000-title returns, each against a bare loop that slices or joins the
 // same fields in the same run. Run: build/bench/bench_cnab
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
@@ -8,6 +8,7 @@
 #include "collection/Titulo.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -148,6 +149,76 @@ template <typename F> double Melhor(F&& f) {
     return melhor;
 }
 
+// CNAB 400, agreement of seven digits: the remittance of the same titles against a bare
+// join of its detail fields, and a 10,000-title return made from a test fixture's first
+// detail against a bare slicing of the same fields.
+QByteArray Remessa400Crua(const TVizeBoleto& boleto) {
+    QByteArray saida;
+    int seq = 1;
+    for (const auto& item : boleto.ListadeBoletos()) {
+        TVizeTitulo& t = *item;
+        const QString d = u"70211222333000181123450006789017654321"_qs + PadRight(t.SeuNumero, 25) +
+                          PadRight(u"7654321"_qs + PadLeft(t.NossoNumeroArmazenado(), 10, u'0'), 17) +
+                          u"0000000000"_qs + u"017"_qs + u"01"_qs + PadRight(t.NumeroDocumento, 10) +
+                          FormatarData(t.Vencimento(), u"ddmmyy"_qs) +
+                          PadLeft(QString::number(qRound64(t.ValorDocumento() * 100)), 13, u'0') +
+                          u"00100000"_qs + u"01N"_qs + FormatarData(t.DataDocumento, u"ddmmyy"_qs) +
+                          QString(55, u'0') + u"01"_qs + PadLeft(t.Sacado.CNPJCPF, 14, u'0') +
+                          PadRight(t.Sacado.NomeSacado, 37) + QString(3, u' ') +
+                          PadRight(t.Sacado.Logradouro + u' ' + t.Sacado.Numero, 40) + QString(12, u' ') +
+                          t.Sacado.CEP + PadRight(t.Sacado.Cidade, 15) + t.Sacado.UF + QString(40, u' ') +
+                          u"00 "_qs + PadLeft(QString::number(++seq), 6, u'0');
+        saida += PadRight(d, 400).toLatin1();
+        saida += "\r\n";
+    }
+    return saida;
+}
+
+QStringList Retorno400De(int titulos) {
+    QFile f(QStringLiteral(QELT_SOURCE_DIR "/tests/collection/banks/brasil/fixtures/brasil400_convenio7.ret"));
+    f.open(QIODevice::ReadOnly);
+    const QStringList fixture = QString::fromLatin1(f.readAll()).split(u"\r\n"_qs, Qt::SkipEmptyParts);
+    QStringList linhas{fixture.first()};
+    const QString detalhe = fixture.at(1);
+    for (int i = 0; i < titulos; ++i) {
+        QString l = detalhe;
+        l.replace(63, 17, u"7654321"_qs + PadLeft(QString::number(i + 1), 10, u'0'));
+        l.replace(394, 6, PadLeft(QString::number(i + 2), 6, u'0'));
+        linhas << l;
+    }
+    linhas << PadRight(u"9"_qs, 394) + PadLeft(QString::number(titulos + 2), 6, u'0');
+    return linhas;
+}
+
+struct TCru400 {
+    QString nosso, ocorrencia, documento;
+    double valor = 0, recebido = 0;
+    QDate ocorrida, vencimento, credito;
+};
+
+QDate DataCrua6(const QString& l, int pos) {
+    return QDate(2000 + l.mid(pos + 4, 2).toInt(), l.mid(pos + 2, 2).toInt(), l.mid(pos, 2).toInt());
+}
+
+std::vector<TCru400> Retorno400Cru(const QStringList& linhas) {
+    std::vector<TCru400> titulos;
+    titulos.reserve(linhas.size());
+    for (const QString& l : linhas) {
+        if (l.isEmpty() || l[0] != u'7') continue;
+        TCru400 t;
+        t.nosso = l.mid(70, 10);
+        t.ocorrencia = l.mid(108, 2);
+        t.ocorrida = DataCrua6(l, 110);
+        t.documento = l.mid(116, 10);
+        t.vencimento = DataCrua6(l, 146);
+        t.valor = l.mid(152, 13).toLongLong() / 100.0;
+        t.credito = DataCrua6(l, 175);
+        t.recebido = l.mid(253, 13).toLongLong() / 100.0;
+        titulos.push_back(std::move(t));
+    }
+    return titulos;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -176,5 +247,29 @@ int main(int argc, char** argv) {
                 kTitulos, bytes, remessa, remessaCrua, remessa / remessaCrua);
     std::printf("CNAB 240 retorno de %d títulos (%d lidos): %.1f ms; laço cru %.1f ms; razão %.2f\n",
                 kTitulos, int(leitor.ListadeBoletos().Count()), retorno, retornoCru, retorno / retornoCru);
-    return (remessa / remessaCrua <= 5 && retorno / retornoCru <= 5) ? 0 : 1;
+
+    boleto.LayoutRemessa = c400;
+    const double remessa400 = Melhor([&] {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        boleto.GerarRemessaStream(1, buffer);
+        bytes = buffer.size();
+    });
+    const double remessa400Crua = Melhor([&] { bytes += Remessa400Crua(boleto).size() * 0; });
+    const QStringList linhas400 = Retorno400De(kTitulos);
+    TVizeBoleto leitor400;
+    Preparar(leitor400);
+    const double retorno400 = Melhor([&] {
+        QStringList copia = linhas400;
+        leitor400.Banco().LerRetorno400(copia);
+    });
+    const double retorno400Cru = Melhor([&] { Retorno400Cru(linhas400); });
+    std::printf("CNAB 400 remessa de %d títulos (%lld bytes): %.1f ms; laço cru %.1f ms; razão %.2f\n",
+                kTitulos, bytes, remessa400, remessa400Crua, remessa400 / remessa400Crua);
+    std::printf("CNAB 400 retorno de %d títulos (%d lidos): %.1f ms; laço cru %.1f ms; razão %.2f\n",
+                kTitulos, int(leitor400.ListadeBoletos().Count()), retorno400, retorno400Cru,
+                retorno400 / retorno400Cru);
+    const bool ok = remessa / remessaCrua <= 5 && retorno / retornoCru <= 5 && remessa400 / remessa400Crua <= 5 &&
+                    retorno400 / retorno400Cru <= 5;
+    return ok ? 0 : 1;
 }
