@@ -128,7 +128,8 @@ void TVizeSPEDFiscal::IniciaGeracao() {
         throw EVizeSPEDFiscalException(QStringLiteral("Caminho ou nome do arquivo não informado!"));
 
     FTXT.SetNomeArquivo(FPath + FArquivo);
-    FTXT.Reset();
+    FTXT.Conteudo.clear();
+    UsaSaida(std::make_shared<TSaidaTXT>(FTXT.NomeArquivo()));
     for (TVizeSPED* b : Blocos()) {
         b->SetNomeArquivo(FTXT.NomeArquivo());
         b->SetLinhasBuffer(FTXT.LinhasBuffer());
@@ -180,6 +181,7 @@ void TVizeSPEDFiscal::SaveFileTXT() {
         WriteBloco_1();
         WriteBloco_9();
     } catch (...) {
+        UsaSaida(nullptr);
         LimpaRegistros();
         FTXT.Conteudo.clear();
         FInicializado = false;
@@ -191,8 +193,16 @@ void TVizeSPEDFiscal::SaveFileTXT() {
 }
 
 void TVizeSPEDFiscal::CancelaGeracao() {
+    UsaSaida(nullptr);
     LimpaRegistros();
     FInicializado = false;
+}
+
+void TVizeSPEDFiscal::UsaSaida(std::shared_ptr<TSaidaTXT> saida) {
+    FSaida = saida;
+    FTXT.SetSaida(saida);
+    for (TVizeSPED* b : Blocos())
+        b->SetSaida(saida);
 }
 
 void TVizeSPEDFiscal::Registro9900(const QString& reg, int quantidade) {
@@ -374,6 +384,8 @@ void TVizeSPEDFiscal::WriteBloco_9() {
                                 FBloco_K->RegistroK990()->QTD_LIN_K + b.Registro9990()->QTD_LIN_9;
     b.WriteRegistro9999();
     Finaliza(b);
+    if (FSaida) FSaida->Concluir();
+    UsaSaida(nullptr);
 }
 
 } // namespace qelt::sped

@@ -92,8 +92,12 @@ private:
                       const Entradas& entradas, TFechamento escreveFechamento);
     void Finaliza(TVizeSPED& bloco, bool gravado = true);
     Entradas EntradasBloco_0() const;
+    // Hands the generation's output to every writer; null ends it (the file is dropped
+    // unless it was concluded).
+    void UsaSaida(std::shared_ptr<TSaidaTXT> saida);
 
     TVizeTXTClass FTXT; // carries the file name and the buffer size
+    std::shared_ptr<TSaidaTXT> FSaida;
     bool FInicializado = false;
     QString FPath;
     QString FArquivo;

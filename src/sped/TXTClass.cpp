@@ -14,6 +14,25 @@ namespace {
 }
 } // namespace
 
+TSaidaTXT::TSaidaTXT(const QString& nome) : arquivo_(nome) {
+    arquivo_.setDirectWriteFallback(false);
+    if (!arquivo_.open(QIODevice::WriteOnly))
+        throw EVizeTXTClassErro(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2")
+                                    .arg(nome, arquivo_.errorString()));
+}
+
+void TSaidaTXT::Gravar(const QByteArray& bytes) {
+    if (arquivo_.write(bytes) != bytes.size())
+        throw EVizeTXTClassErro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                                    .arg(arquivo_.fileName(), arquivo_.errorString()));
+}
+
+void TSaidaTXT::Concluir() {
+    if (!arquivo_.commit())
+        throw EVizeTXTClassErro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
+                                    .arg(arquivo_.fileName(), arquivo_.errorString()));
+}
+
 QString FormataMensagem(const QString& Msg, const QStringList& Fmt) {
     QString out;
     qsizetype proximo = 0;
@@ -160,19 +179,28 @@ QString TVizeTXTClass::VLFill(const QVariant& Value, int Size, int Decimal, QCha
 
 void TVizeTXTClass::WriteBuffer() {
     if (FNomeArquivo.isEmpty()) throw EVizeTXTClassErro(QStringLiteral("\"NomeArquivo\" não especificado"));
-    QByteArray texto;
+    qsizetype tamanho = 0;
+    for (const QString& linha : std::as_const(Conteudo))
+        tamanho += linha.size() + 2;
+    QString juntas;
+    juntas.reserve(tamanho);
     for (const QString& linha : std::as_const(Conteudo)) {
-        texto += ParaWindows1252(linha);
-        texto += "\r\n";
+        juntas += linha;
+        juntas += QLatin1String("\r\n");
     }
-    QFile f(FNomeArquivo);
-    const bool existe = f.exists();
-    if (!f.open(existe ? QIODevice::ReadWrite : QIODevice::WriteOnly))
-        FalhaArquivo(existe ? "abrir" : "criar", f);
-    if (existe && !f.seek(f.size())) FalhaArquivo(QStringLiteral("posicionar"), f);
-    if (f.write(texto) != texto.size() || !f.flush()) FalhaArquivo(QStringLiteral("gravar"), f);
-    f.close();
-    if (f.error() != QFileDevice::NoError) FalhaArquivo(QStringLiteral("gravar"), f);
+    const QByteArray texto = ParaWindows1252(juntas);
+    if (FSaida) {
+        FSaida->Gravar(texto);
+    } else {
+        QFile f(FNomeArquivo);
+        const bool existe = f.exists();
+        if (!f.open(existe ? QIODevice::ReadWrite : QIODevice::WriteOnly))
+            FalhaArquivo(existe ? "abrir" : "criar", f);
+        if (existe && !f.seek(f.size())) FalhaArquivo(QStringLiteral("posicionar"), f);
+        if (f.write(texto) != texto.size() || !f.flush()) FalhaArquivo(QStringLiteral("gravar"), f);
+        f.close();
+        if (f.error() != QFileDevice::NoError) FalhaArquivo(QStringLiteral("gravar"), f);
+    }
     if (FLinhasBuffer > 0) Conteudo.clear();
 }
 

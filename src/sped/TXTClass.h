@@ -2,10 +2,12 @@
 #include "platform/Exception.h"
 
 #include <QDate>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 namespace qelt::sped {
 
@@ -15,6 +17,21 @@ public:
 };
 
 using TErrorEvent = std::function<void(const QString& MsnError)>;
+
+// The one output of a whole generation, shared by its writers and kept open: written
+// under a temporary name beside the final one and put in its place by Concluir, so a
+// failed or cancelled generation leaves no partial file and the previous file intact.
+class TSaidaTXT {
+public:
+    explicit TSaidaTXT(const QString& nome);
+    TSaidaTXT(const TSaidaTXT&) = delete;
+    TSaidaTXT& operator=(const TSaidaTXT&) = delete;
+    void Gravar(const QByteArray& bytes);
+    void Concluir();
+
+private:
+    QSaveFile arquivo_;
+};
 
 // Delimited-text writer under every SPED file: formats fields, buffers finished lines
 // and appends them to NomeArquivo in Windows-1252 with CR LF. Content checks go to
@@ -65,6 +82,8 @@ public:
     QString VLFill(const QVariant& Value, int Size, int Decimal = 2, QChar Caracter = QLatin1Char('0'),
                    const QString& Mascara = QString()) const;
 
+    // With an output set, buffers go to it instead of being appended to NomeArquivo.
+    void SetSaida(std::shared_ptr<TSaidaTXT> Saida) { FSaida = std::move(Saida); }
     void WriteBuffer();
     void SaveToFile() { WriteBuffer(); }
     void LoadFromFile();
@@ -75,6 +94,7 @@ private:
     QString Apara(const QString& s) const;
 
     QString FNomeArquivo;
+    std::shared_ptr<TSaidaTXT> FSaida;
     int FLinhasBuffer = 0;
     bool FReplaceDelimitador = false;
 };

@@ -3,15 +3,20 @@
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/documentos/Validador.h"
 
+#include <algorithm>
+
 namespace qelt::sped {
 
 // The rules are the fiscal core's; these keep what the SPED field checks accept: their
 // own punctuation, an empty text refused, and the 27 states only (no "EX", abroad).
 
 QString SemPontuacao(const QString& texto) {
+    auto pontuacao = [](QChar c) { return c == u'.' || c == u'-' || c == u'/' || c == u',' || c.isSpace(); };
+    if (std::none_of(texto.cbegin(), texto.cend(), pontuacao)) return texto; // shared, nothing copied
     QString out;
+    out.reserve(texto.size());
     for (const QChar c : texto)
-        if (c != u'.' && c != u'-' && c != u'/' && c != u',' && !c.isSpace()) out.append(c);
+        if (!pontuacao(c)) out.append(c);
     return out;
 }
 

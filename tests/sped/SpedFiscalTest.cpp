@@ -3,6 +3,7 @@
 #include "support/Golden.h"
 #include "support/Paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
@@ -449,4 +450,24 @@ TEST(SpedFiscal, CancelaGeracaoClearsRegistersAndState) {
     a.sped.CancelaGeracao();
     EXPECT_EQ(a.sped.Bloco_0()->Registro0001()->Registro0150.Count(), 0);
     EXPECT_THROW(a.sped.WriteBloco_0(), EVizeSPEDFiscalException);
+}
+
+TEST(SpedFiscal, FailedGenerationLeavesThePreviousFileWholeAndNoPartialOne) {
+    Arquivo a;
+    PreencheBloco0(*a.sped.Bloco_0());
+    const QStringList primeira = a.Gera();
+    PreencheBloco0(*a.sped.Bloco_0());
+    a.sped.Bloco_E()->RegistroE001New()->IND_MOV = imComDados;
+    a.sped.EventsBloco_E()->OnWriteRegistroE990 = [](QString&) { throw std::runtime_error("falha no meio"); };
+    EXPECT_THROW(a.sped.SaveFileTXT(), std::runtime_error);
+    EXPECT_EQ(Linhas(ReadFile(a.Caminho())), primeira);
+    EXPECT_EQ(QDir(a.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("SPED.txt")});
+    // A cancelled generation also leaves the file as it was.
+    a.sped.EventsBloco_E()->OnWriteRegistroE990 = nullptr;
+    PreencheBloco0(*a.sped.Bloco_0());
+    a.sped.IniciaGeracao();
+    a.sped.WriteBloco_0();
+    a.sped.CancelaGeracao();
+    EXPECT_EQ(Linhas(ReadFile(a.Caminho())), primeira);
+    EXPECT_EQ(QDir(a.dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("SPED.txt")});
 }

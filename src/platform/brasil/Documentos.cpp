@@ -91,17 +91,40 @@ QString ValidarDocCNPJ(const QString& cnpj) {
 }
 
 namespace {
-bool SoDigitosASCII(const QString& texto, qsizetype tamanho) {
-    return texto.size() == tamanho && DigitosDocumento(texto) == texto;
+// Exactly N ASCII digits, not all the same, whose two check digits match; no text is
+// built, as file writers check every document they write.
+template <int N>
+bool DocumentoDigitosValido(const QString& texto, int pesoMaximo) {
+    if (texto.size() != N) return false;
+    int d[N];
+    bool repetido = true;
+    for (int i = 0; i < N; ++i) {
+        const char16_t c = texto[i].unicode();
+        if (c < u'0' || c > u'9') return false;
+        d[i] = c - u'0';
+        repetido = repetido && d[i] == d[0];
+    }
+    if (repetido) return false;
+    for (int n = N - 2; n < N; ++n) {
+        int soma = 0;
+        int peso = 2;
+        for (int i = n - 1; i >= 0; --i) {
+            soma += d[i] * peso;
+            peso = peso == pesoMaximo ? 2 : peso + 1;
+        }
+        const int r = soma % 11;
+        if (d[n] != (r < 2 ? 0 : 11 - r)) return false;
+    }
+    return true;
 }
 } // namespace
 
 bool CNPJValido(const QString& cnpj) {
-    return SoDigitosASCII(cnpj, 14) && ValidarDocCNPJ(cnpj).isEmpty();
+    return DocumentoDigitosValido<14>(cnpj, 9);
 }
 
 bool CPFValido(const QString& cpf) {
-    return SoDigitosASCII(cpf, 11) && ValidarDocCPF(cpf).isEmpty();
+    return DocumentoDigitosValido<11>(cpf, 11);
 }
 
 QString ValidarDocCNPJouCPF(const QString& documento) {

@@ -11,22 +11,30 @@ constexpr char16_t kFaixa80[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x202
 } // namespace
 
 QByteArray CodificarWindows1252(const QString& texto) {
-    QByteArray out;
-    out.reserve(texto.size());
-    for (const char32_t u : texto.toUcs4()) { // a character beyond the BMP is one character
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.append(static_cast<char>(u));
+    QByteArray out(texto.size(), Qt::Uninitialized);
+    char* destino = out.data();
+    const char16_t* u = reinterpret_cast<const char16_t*>(texto.utf16());
+    const char16_t* fim = u + texto.size();
+    while (u < fim) {
+        const char16_t c = *u++;
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            *destino++ = static_cast<char>(c);
             continue;
         }
         char byte = '?';
-        for (int i = 0; i < 32; ++i) {
-            if (kFaixa80[i] == u) {
-                byte = static_cast<char>(0x80 + i);
-                break;
+        if (QChar::isHighSurrogate(c) && u < fim && QChar::isLowSurrogate(*u)) {
+            ++u; // a character beyond the BMP is one character
+        } else {
+            for (int i = 0; i < 32; ++i) {
+                if (kFaixa80[i] == c) {
+                    byte = static_cast<char>(0x80 + i);
+                    break;
+                }
             }
         }
-        out.append(byte);
+        *destino++ = byte;
     }
+    out.truncate(destino - out.data());
     return out;
 }
 
