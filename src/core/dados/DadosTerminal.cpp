@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QNetworkInterface>
 #include <QtEndian>
@@ -55,19 +56,26 @@ extern "C" __attribute__((used)) const quint32 qelt_versao_programa[4] = {
     static_cast<quint32>(QELT_VERSAO_REVISAO) << 16};
 
 QString TDados::GetBuildInfo(const QString& Prog) const {
+    auto texto = [](quint32 ms, quint32 ls) {
+        return QStringLiteral("%1.%2.%3.%4").arg(ms >> 16).arg(ms & 0xFFFF).arg(ls >> 16).arg(ls & 0xFFFF);
+    };
+    // The running program's own block is in memory: nothing to read.
+    const QFileInfo info(Prog);
+    if (QCoreApplication::instance() &&
+        info.canonicalFilePath() == QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath())
+        return texto(qelt_versao_programa[2], qelt_versao_programa[3]);
     QFile f(Prog);
-    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("1.0.0");
-    const QByteArray dados = f.readAll();
-    QByteArray assinatura(4, '\0');
-    qToLittleEndian(kAssinaturaVersao, assinatura.data());
-    QByteArray estrutura(4, '\0');
-    qToLittleEndian(kVersaoEstrutura, estrutura.data());
-    assinatura += estrutura;
-    const qsizetype pos = dados.indexOf(assinatura);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 16) return QStringLiteral("1.0.0");
+    // Mapped, not read: the system pages in only what the search touches.
+    const uchar* mapa = f.map(0, f.size());
+    if (!mapa) return QStringLiteral("1.0.0");
+    char assinatura[8];
+    qToLittleEndian(kAssinaturaVersao, assinatura);
+    qToLittleEndian(kVersaoEstrutura, assinatura + 4);
+    const QByteArrayView dados(reinterpret_cast<const char*>(mapa), f.size());
+    const qsizetype pos = dados.indexOf(QByteArrayView(assinatura, 8));
     if (pos < 0 || pos + 16 > dados.size()) return QStringLiteral("1.0.0");
-    const quint32 ms = qFromLittleEndian<quint32>(dados.constData() + pos + 8);
-    const quint32 ls = qFromLittleEndian<quint32>(dados.constData() + pos + 12);
-    return QStringLiteral("%1.%2.%3.%4").arg(ms >> 16).arg(ms & 0xFFFF).arg(ls >> 16).arg(ls & 0xFFFF);
+    return texto(qFromLittleEndian<quint32>(dados.data() + pos + 8), qFromLittleEndian<quint32>(dados.data() + pos + 12));
 }
 
 void TDados::CriaTerminal() {
