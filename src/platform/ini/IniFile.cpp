@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include "platform/Exception.h"
+#include "platform/brasil/Windows1252.h"
 
 namespace qelt::platform {
 
@@ -17,33 +18,73 @@ TIniFile::~TIniFile() {
     }
 }
 
+namespace {
+// "[Name]" optionally followed by a comment; the name, or null when not a header.
+QString HeaderName(const QString& trimmed) {
+    if (!trimmed.startsWith('[')) return {};
+    const qsizetype close = trimmed.indexOf(']');
+    if (close < 0) return {};
+    const QString rest = trimmed.mid(close + 1).trimmed();
+    if (!rest.isEmpty() && !rest.startsWith(';') && !rest.startsWith('#')) return {};
+    const QString name = trimmed.mid(1, close - 1).trimmed();
+    return name.isNull() ? QString(QLatin1String("")) : name;
+}
+} // namespace
+
 void TIniFile::load() {
     sections_.clear();
     sections_.push_back(Section{});
     QFile f(fileName_);
     if (!f.open(QIODevice::ReadOnly)) return;
-    const QByteArray raw = f.readAll();
-    // Files written by older versions are ANSI (Latin-1); ours are UTF-8.
+    QByteArray raw = f.readAll();
+    encoding_ = Encoding::Utf8;
+    if (raw.startsWith("\xEF\xBB\xBF")) {
+        encoding_ = Encoding::Utf8Bom;
+        raw.remove(0, 3);
+    }
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(raw);
-    if (utf8.hasError()) text = QString::fromLatin1(raw);
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    if (utf8.hasError()) {
+        // Older versions wrote the machine's ANSI page; read and write it back as such.
+        encoding_ = Encoding::Windows1252;
+        text = br::DecodificarWindows1252(raw);
+    }
+    finalNewLine_ = text.isEmpty() || text.endsWith('\n');
     const QStringList lines = text.split('\n');
+    bool first = true;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
-        if (line.endsWith('\r')) line.chop(1);
         if (i == lines.size() - 1 && line.isEmpty()) break;
+        QString end = QStringLiteral("\n");
+        if (line.endsWith('\r')) {
+            line.chop(1);
+            end = QStringLiteral("\r\n");
+        }
+        if (i == lines.size() - 1 && !finalNewLine_) end.clear();
+        if (first && !end.isEmpty()) {
+            newLine_ = end;
+            first = false;
+        }
         const QString t = line.trimmed();
-        if (t.startsWith('[') && t.endsWith(']')) {
-            sections_.push_back(Section{t.mid(1, t.size() - 2).trimmed(), {}});
+        const QString header = HeaderName(t);
+        if (!header.isNull()) {
+            Section s;
+            s.name = header;
+            s.rawHeader = line;
+            s.end = end;
+            sections_.push_back(std::move(s));
             continue;
         }
+        Entry e;
+        e.raw = line;
+        e.end = end;
         const qsizetype eq = line.indexOf('=');
-        if (eq > 0 && !t.startsWith(';')) {
-            sections_.back().entries.push_back(Entry{line.left(eq).trimmed(), line.mid(eq + 1)});
-        } else {
-            sections_.back().entries.push_back(Entry{QString(), line});
+        if (eq >= 0 && !t.startsWith(';') && !t.startsWith('#') && !line.left(eq).trimmed().isEmpty()) {
+            e.isKey = true;
+            e.key = line.left(eq).trimmed();
+            e.value = line.mid(eq + 1);
         }
+        sections_.back().entries.push_back(std::move(e));
     }
 }
 
@@ -62,14 +103,14 @@ bool TIniFile::SectionExists(const QString& section) const { return find(section
 bool TIniFile::ValueExists(const QString& section, const QString& key) const {
     if (const Section* s = find(section))
         for (const Entry& e : s->entries)
-            if (!e.key.isEmpty() && e.key.compare(key, Qt::CaseInsensitive) == 0) return true;
+            if (e.isKey && e.key.compare(key, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
     if (const Section* s = find(section))
         for (const Entry& e : s->entries)
-            if (!e.key.isEmpty() && e.key.compare(key, Qt::CaseInsensitive) == 0) return e.value;
+            if (e.isKey && e.key.compare(key, Qt::CaseInsensitive) == 0) return e.value;
     return def;
 }
 
@@ -88,7 +129,7 @@ QStringList TIniFile::ReadSection(const QString& section) const {
     QStringList keys;
     if (const Section* s = find(section))
         for (const Entry& e : s->entries)
-            if (!e.key.isEmpty()) keys << e.key;
+            if (e.isKey) keys << e.key;
     return keys;
 }
 
@@ -101,20 +142,31 @@ QStringList TIniFile::ReadSections() const {
 void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     Section* s = find(section);
     if (!s) {
-        sections_.push_back(Section{section, {}});
+        Section novo;
+        novo.name = section;
+        novo.end = newLine_;
+        sections_.push_back(std::move(novo));
         s = &sections_.back();
     }
     dirty_ = true;
     for (Entry& e : s->entries)
-        if (!e.key.isEmpty() && e.key.compare(key, Qt::CaseInsensitive) == 0) {
-            e.value = value;
+        if (e.isKey && e.key.compare(key, Qt::CaseInsensitive) == 0) {
+            if (e.value != value) {
+                e.value = value;
+                e.raw.clear();
+            }
             return;
         }
     // keep trailing blank lines after the new key, as the profile API does
     auto it = s->entries.end();
-    while (it != s->entries.begin() && std::prev(it)->key.isEmpty() && std::prev(it)->value.trimmed().isEmpty())
+    while (it != s->entries.begin() && !std::prev(it)->isKey && std::prev(it)->raw.trimmed().isEmpty())
         --it;
-    s->entries.insert(it, Entry{key, value});
+    Entry e;
+    e.isKey = true;
+    e.key = key;
+    e.value = value;
+    e.end = newLine_;
+    s->entries.insert(it, std::move(e));
 }
 
 void TIniFile::WriteInteger(const QString& section, const QString& key, int value) {
@@ -128,7 +180,7 @@ void TIniFile::WriteBool(const QString& section, const QString& key, bool value)
 void TIniFile::DeleteKey(const QString& section, const QString& key) {
     if (Section* s = find(section)) {
         std::erase_if(s->entries, [&](const Entry& e) {
-            return !e.key.isEmpty() && e.key.compare(key, Qt::CaseInsensitive) == 0;
+            return e.isKey && e.key.compare(key, Qt::CaseInsensitive) == 0;
         });
         dirty_ = true;
     }
@@ -145,13 +197,37 @@ void TIniFile::EraseSection(const QString& section) {
 
 void TIniFile::UpdateFile() {
     QString out;
+    // A file that ended without a line break gets one only when lines follow its last.
+    auto line = [&](const QString& text, const QString& end) {
+        out += text;
+        out += end.isEmpty() ? newLine_ : end;
+    };
     for (size_t i = 0; i < sections_.size(); ++i) {
-        if (i > 0) out += '[' + sections_[i].name + "]\r\n";
-        for (const Entry& e : sections_[i].entries)
-            out += (e.key.isEmpty() ? e.value : e.key + '=' + e.value) + "\r\n";
+        const Section& s = sections_[i];
+        if (i > 0) line(s.rawHeader.isEmpty() ? '[' + s.name + ']' : s.rawHeader, s.end);
+        for (const Entry& e : s.entries)
+            line(!e.raw.isEmpty() || !e.isKey ? e.raw : e.key + '=' + e.value, e.end);
+    }
+    if (!finalNewLine_ && out.endsWith(newLine_)) {
+        // the last line is still the one that had no break
+        const Section& s = sections_.back();
+        const bool ultimoOriginal = s.entries.empty() ? s.end.isEmpty() : s.entries.back().end.isEmpty();
+        if (ultimoOriginal) out.chop(newLine_.size());
+    }
+    QByteArray bytes;
+    switch (encoding_) {
+    case Encoding::Windows1252:
+        bytes = br::CodificarWindows1252(out);
+        break;
+    case Encoding::Utf8Bom:
+        bytes = "\xEF\xBB\xBF" + out.toUtf8();
+        break;
+    case Encoding::Utf8:
+        bytes = out.toUtf8();
+        break;
     }
     QSaveFile f(fileName_);
-    if (!f.open(QIODevice::WriteOnly) || f.write(out.toUtf8()) < 0 || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) < 0 || !f.commit())
         throw Exception(QString("Não foi possível gravar o arquivo %1: %2")
                             .arg(fileName_, f.errorString()));
     dirty_ = false;

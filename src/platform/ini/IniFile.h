@@ -8,7 +8,8 @@ namespace qelt::platform {
 // An INI file read and written the way the Windows profile API does it: sections and
 // keys match without regard to case, values are kept as written (no quoting, no
 // escapes), a missing key is told apart from an empty value, and a write keeps every
-// other line of the file. Changes reach the disk on UpdateFile() or destruction.
+// other line of the file byte for byte, in the encoding the file was read in (UTF-8 when
+// valid, else Windows-1252). Changes reach the disk on UpdateFile() or destruction.
 class TIniFile {
 public:
     explicit TIniFile(QString fileName);
@@ -37,19 +38,28 @@ public:
 
 private:
     struct Entry {
-        QString key;   // empty for a line that is not key=value (comment, blank)
-        QString value; // or the raw line
+        bool isKey = false; // a key=value line, else a comment, blank or unparsed line
+        QString key;
+        QString value;
+        QString raw; // the line as read, without its end; empty for a line we wrote
+        QString end = QStringLiteral("\r\n");
     };
     struct Section {
         QString name;
         std::vector<Entry> entries;
+        QString rawHeader; // the header line as read
+        QString end = QStringLiteral("\r\n");
     };
+    enum class Encoding { Utf8, Utf8Bom, Windows1252 };
     const Section* find(const QString& section) const;
     Section* find(const QString& section);
     void load();
 
     QString fileName_;
     std::vector<Section> sections_; // sections_[0] holds lines before the first header
+    Encoding encoding_ = Encoding::Utf8;
+    QString newLine_ = QStringLiteral("\r\n");
+    bool finalNewLine_ = true;
     bool dirty_ = false;
 };
 

@@ -64,3 +64,48 @@ TEST(IniFile, UnwritableFileRaises) {
     ini.WriteString("S", "k", "v");
     EXPECT_THROW(ini.UpdateFile(), qelt::Exception);
 }
+
+namespace {
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+} // namespace
+
+TEST(IniFile, WindowsAnsiFileIsReadAndWrittenBackInItsEncoding) {
+    QTemporaryDir dir;
+    // One byte that is not UTF-8 ("ç" in the ANSI page) and a euro sign of that page.
+    const QByteArray original("[Empresa]\r\nNome=A\xe7ougue \x80 Central\r\nCidade=S\xe3o Paulo\r\n");
+    const QString path = WriteFile(dir, original);
+    {
+        TIniFile ini(path);
+        EXPECT_EQ(ini.ReadString("Empresa", "Nome", ""), QStringLiteral("Açougue € Central"));
+        ini.WriteString("Empresa", "UF", QStringLiteral("SÃO"));
+        ini.UpdateFile();
+    }
+    EXPECT_EQ(ReadAll(path), original + "UF=S\xc3O\r\n");
+}
+
+TEST(IniFile, LinesNotChangedStayByteForByte) {
+    QTemporaryDir dir;
+    // LF endings, a key blank after trimming, a header with a comment, odd spacing and no
+    // final line break.
+    const QByteArray original("; topo\n  =sem chave\n[Banco] ; principal\nPATH = C:\\d.fdb  \n#x=1\nIP=1");
+    const QString path = WriteFile(dir, original);
+    {
+        TIniFile ini(path);
+        EXPECT_TRUE(ini.SectionExists("Banco"));
+        EXPECT_EQ(ini.ReadString("Banco", "path", ""), " C:\\d.fdb  ");
+        EXPECT_FALSE(ini.ValueExists("Banco", "#x"));
+        ini.WriteString("Banco", "PATH", " C:\\d.fdb  "); // the same value: nothing changes
+        ini.UpdateFile();
+    }
+    EXPECT_EQ(ReadAll(path), original);
+    {
+        TIniFile ini(path);
+        ini.WriteString("Banco", "IP", "2");
+        ini.UpdateFile();
+    }
+    EXPECT_EQ(ReadAll(path), QByteArray("; topo\n  =sem chave\n[Banco] ; principal\nPATH = C:\\d.fdb  \n#x=1\nIP=2"));
+}
