@@ -46,10 +46,28 @@ TVizeBancoAilos::TVizeBancoAilos(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpTamanhoCarteira = 2;
     fpLayoutVersaoArquivo = 87;
     fpLayoutVersaoLote = 45;
+
+    // CNAB 400 return: details of type 7 and the bank's own positions.
+    fpLeitura400.tiposDetalhe = u"7"_s;
+    fpLeitura400.seuNumero = {39, 25};
+    fpLeitura400.carteira = {107, 2};
+    fpLeitura400.dataCredito = {176, 6};
+    fpLeitura400.valorDespesaCobranca = {182, 7};
+    fpLeitura400.valorRecebido = {306, 13};
+    fpLeitura400.valorPago = {};
+    fpLeitura400.liquidacaoBanco = {};
+    fpLeitura400.tamanhoNossoNumero = 17;
+    // CNAB 240 return: the carteira code at 58 and a 20-character nosso número.
+    fpLeitura240.carteira = {58, 1};
+    fpLeitura240.caracTitulo = {};
+    fpLeitura240.motivoZeroConta = true;
+    fpLeitura240.valorOutrasDespesas = {};
+    fpLeitura240.valorOutrosCreditos = {108, 15};
+    fpLeitura240.tamanhoNossoNumero = 20;
 }
 
 unsigned TVizeBancoAilos::VariantesCNAB() const {
-    return 0;
+    return vcTodas;
 }
 
 QString TVizeBancoAilos::GetLocalPagamento() {

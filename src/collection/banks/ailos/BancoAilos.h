@@ -4,7 +4,9 @@
 namespace qelt::collection {
 
 // Ailos (085), the co-operative system formerly known by the Cecred name: the 17-digit
-// nosso número (account and sequence), its check digit, the bar code and printed fields.
+// nosso número (account and sequence), its check digit, the bar code and printed fields,
+// CNAB 400 and CNAB 240 remittances (with protest and negativation data, segments R and
+// S) and their returns.
 class TVizeBancoAilos : public TVizeBancoClass {
 public:
     explicit TVizeBancoAilos(TVizeBanco* AOwner);
@@ -18,15 +20,41 @@ public:
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
     TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
     QString MontarCampoCodigoCedente(TVizeTitulo* ATitulo) override;
-    // The record writers and readers are still to come: no variant is offered.
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+    void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
     unsigned VariantesCNAB() const override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // Account with its digit (8) and sequence (9); either without a digit is refused.
     QString MontarNossoNumeroComConta(TVizeTitulo* ATitulo);
+    // The protest or negativation date and days of the title about to be written.
+    void DefinirPrazoProtestoNegativacao(TVizeTitulo* ATitulo);
+
+protected:
+    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
+    QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                  const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+
+private:
+    double fValorTotalDocs = 0;
+    QDate fDataProtestoNegativacao;
+    QString fDiasProtestoNegativacao;
+    int fCountRegR = 0;
+    int fCountRegS = 0;
 };
 
 } // namespace qelt::collection

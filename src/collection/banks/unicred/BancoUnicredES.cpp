@@ -1,4 +1,5 @@
-// Unicred do Brasil: identity, check digit and printed nosso número.
+// Unicred do Brasil: identity, check digit, printed nosso número and the codes its
+// details take.
 #include "collection/banks/unicred/BancoUnicredES.h"
 
 #include "collection/Banco.h"
@@ -21,6 +22,22 @@ TVizeBancoUnicredES::TVizeBancoUnicredES(TVizeBanco* AOwner) : TVizeBancoUnicred
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 10;
     fpTamanhoCarteira = 2;
+    fpCodParametroMovimento = u"000"_s;
+    fpCodigosMoraAceitos = u"125"_s;
+    fpModuloMultiplicadorFinal = 9;
+    fpLayoutVersaoLote = 44;
+    fpLayoutVersaoArquivo = 85;
+
+    fpLeitura240.tamanhoNossoNumero = 19;
+    // Its own CNAB 400 detail positions; carteira, IOF, other credits and expenses are not read.
+    fpLeitura400.seuNumero = {280, 26};
+    fpLeitura400.valorRecebido = {306, 13};
+    fpLeitura400.dataCredito = {176, 6};
+    fpLeitura400.valorDespesaCobranca = {182, 7};
+    fpLeitura400.valorIOF = {};
+    fpLeitura400.valorOutrosCreditos = {};
+    fpLeitura400.valorOutrasDespesas = {};
+    fpLeitura400.tamanhoNossoNumero = 17;
 }
 
 QString TVizeBancoUnicredES::ComporBaseNossoNumero(TVizeTitulo* ATitulo) {
@@ -41,6 +58,62 @@ QString TVizeBancoUnicredES::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoUnicredES::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return ATitulo->NossoNumero() + u'-' + CalcularDigitoVerificador(ATitulo);
+}
+
+QString TVizeBancoUnicredES::CodigoProtestoNegativacao(TVizeTitulo* ATitulo) {
+    switch (ATitulo->CodigoNegativacao) {
+    case cnProtestarCorrido:
+        return u"1"_s;
+    case cnProtestarUteis:
+        return u"2"_s;
+    case cnNaoProtestar:
+        return u"3"_s;
+    case cnNegativar:
+        return u"4"_s;
+    case cnNegativarUteis:
+        return u"5"_s;
+    case cnNaoNegativar:
+        return u"6"_s;
+    default:
+        return u"0"_s;
+    }
+}
+
+QString TVizeBancoUnicredES::DefineCaucionada(TVizeTitulo* ATitulo) const {
+    if (fpNumero != 136 || fpLayoutVersaoArquivo != 85) return u" "_s;
+    if (ATitulo->EspecieDoc == u"31" || ATitulo->EspecieDoc == u"CC") return u"N"_s;
+    return ATitulo->CaracTitulo == tcCaucionada ? u"S"_s : u"N"_s;
+}
+
+QString TVizeBancoUnicredES::DefineCodigoDesconto400(TVizeCodigoDesconto codigo) {
+    return codigo == cdValorFixo ? u"1"_s : u"0"_s;
+}
+
+QString TVizeBancoUnicredES::DefineCodigoMoraJuros400(TVizeCodigoJuros codigo, qint64 valorMora) {
+    if (valorMora == 0) return u"5"_s;
+    switch (codigo) {
+    case cjValorDia:
+        return u"1"_s;
+    case cjTaxaMensal:
+        return u"2"_s;
+    case cjValorMensal:
+        return u"3"_s;
+    case cjTaxaDiaria:
+        return u"4"_s;
+    default:
+        return u"5"_s;
+    }
+}
+
+QString TVizeBancoUnicredES::DefineCodigoMulta400(TVizeCodigoMulta codigo) {
+    switch (codigo) {
+    case cmValorFixo:
+        return u"1"_s;
+    case cmPercentual:
+        return u"2"_s;
+    default:
+        return u"3"_s;
+    }
 }
 
 } // namespace qelt::collection

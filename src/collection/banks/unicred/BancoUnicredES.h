@@ -4,14 +4,54 @@
 namespace qelt::collection {
 
 // Unicred do Brasil (136): Unicred RS's free field and remainder rule, with its own check
-// digit input (the number alone, weights 2 to 9) and printed nosso número.
+// digit input (the number alone, weights 2 to 9), printed nosso número, headers, details,
+// CNAB 400 reader, CNAB 240 read positions and code tables.
 class TVizeBancoUnicredES : public TVizeBancoUnicredRS {
 public:
     explicit TVizeBancoUnicredES(TVizeBanco* AOwner);
 
     QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
+    QString CodigoProtestoNegativacao(TVizeTitulo* ATitulo) override;
+    int DefinePosicaoNossoNumeroRetorno() override;
+    QString SeuNumeroRetorno240(const QString& ALinha) override;
+    QString DefinerCnpjCPFRetorno240(const QString& ALinha) override;
+    QString NumeroDocumentoRetorno240(const QString& ALinha) override;
+    void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    void DefineCanalLiquidacaoRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoUnicredRS::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+
+    // The text of a movement complement code ("00", "37", "E7" ...); empty when unknown.
+    static QString CodComplementoMovimento(const QString& codigo);
+    // The text of a settlement channel (161 Internet Banking ...); empty when unknown.
+    static QString CodigoLiquidacaoDescricao(int codigo);
+    // "S" or "N" for a caucionada title in file version 85 of bank 136, else a blank.
+    QString DefineCaucionada(TVizeTitulo* ATitulo) const;
+    static QString DefineCodigoDesconto400(TVizeCodigoDesconto codigo);
+    static QString DefineCodigoMoraJuros400(TVizeCodigoJuros codigo, qint64 valorMora);
+    static QString DefineCodigoMulta400(TVizeCodigoMulta codigo);
+
+protected:
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                  const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+
+private:
+    // The name both headers write: "UNICRED" for lot version 944.
+    QString NomeHeaderUnicred() const;
 };
 
 } // namespace qelt::collection

@@ -6,6 +6,7 @@
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
 #include "collection/Titulo.h"
+#include "collection/banks/unicred/DescricoesUnicred.h"
 
 namespace qelt::collection {
 
@@ -23,14 +24,16 @@ TVizeBancoUnicredRS::TVizeBancoUnicredRS(TVizeBanco* AOwner) : TVizeBancoClass(A
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 7;
     fpTamanhoCarteira = 3;
-}
-
-unsigned TVizeBancoUnicredRS::VariantesCNAB() const {
-    return 0;
+    fpCodParametroMovimento = u"113"_s;
+    fpModuloMultiplicadorFinal = 7;
 }
 
 int TVizeBancoUnicredRS::TamanhoContaRetorno() {
     return 12;
+}
+
+QString TVizeBancoUnicredRS::CodigoBeneficiarioHeader240() {
+    return Cedente().CodigoCedente;
 }
 
 QString TVizeBancoUnicredRS::CarteiraDoisUnicred(const QString& carteira) {
@@ -66,6 +69,10 @@ QString TVizeBancoUnicredRS::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) 
 QString TVizeBancoUnicredRS::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
     return CarteiraDoisUnicred(ATitulo->Carteira()) + u'/' + ATitulo->NossoNumero() + u'-' +
            CalcularDigitoVerificador(ATitulo);
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoUnicredRS::DescricoesRegistros() const {
+    return DescricoesUnicred::Todas();
 }
 
 } // namespace qelt::collection

@@ -4,7 +4,8 @@
 namespace qelt::collection {
 
 // Unicred RS (091): nosso número check digit over carteira and number, the bar code free
-// field and the printed nosso número. Unicred do Brasil and Unicred SC derive from it.
+// field, the printed nosso número, its CNAB 400 detail, its CNAB 240 segments P, Q and R,
+// and the code tables the base readers use. Unicred do Brasil and Unicred SC derive from it.
 class TVizeBancoUnicredRS : public TVizeBancoClass {
 public:
     explicit TVizeBancoUnicredRS(TVizeBanco* AOwner);
@@ -12,10 +13,22 @@ public:
     QString ComporBaseNossoNumero(TVizeTitulo* ATitulo) override;
     QString CalcularDigitoVerificador(TVizeTitulo* ATitulo) override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
-    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    QString CodigoMoraRemessa(TVizeTitulo* ATitulo) override;
+    QString CodigoDescontoRemessa(TVizeTitulo* ATitulo) override;
+    QString CodigoMultaRemessa(TVizeTitulo* ATitulo) override;
     int TamanhoContaRetorno() override;
-    // The record writers and readers are still to come: no variant is offered.
-    unsigned VariantesCNAB() const override;
+    QString CodigoBeneficiarioHeader240() override;
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
+    QString MontarCampoNossoNumero(TVizeTitulo* ATitulo) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
     // Modulo 11 with weights 2 to 7 from the right; 0 when the remainder is 0 or 1.
     static QString DigitoUnicred(const QString& texto);
@@ -23,6 +36,18 @@ public:
 protected:
     // The two carteira characters of the check-digit input and the printed field.
     static QString CarteiraDoisUnicred(const QString& carteira);
+
+    // What Unicred do Brasil writes differently in the segments of CNAB 240.
+    struct TSegmentos240 {
+        QString numeroDocumento; // P 63-77
+        QString caucionada = QStringLiteral(" ");
+        QString codigoProtesto, diasProtesto;
+        bool moraZeradaNoCodigo5 = false;
+        bool multaTruncada = false;
+    };
+    QString SegmentosUnicred240(TVizeTitulo* ATitulo, const TSegmentos240& ajustes);
+    // The fine of segment R by its code ("1" a share of the value, "2" a percentage).
+    static QString ValorMultaUnicred(TVizeTitulo* ATitulo, const QString& codigo, int tamanho, bool truncar);
 };
 
 } // namespace qelt::collection

@@ -21,16 +21,15 @@ void PrepararAilos(TVizeBoleto& boleto) {
     PreencherCedentePadrao(boleto);
 }
 
+// The harness titles of carteira 1, as the remittance tests write them.
 const TRegistroPreparoCodigoBarras kPreparoAilos(cobBancoAilos, [](TVizeBoleto& boleto) {
     PrepararAilos(boleto);
-    for (const auto& t : boleto.ListadeBoletos())
-        t->SetCarteira(u"1"_qs);
+    PreencherTitulosPadrao(boleto, {}, [](TVizeTitulo& t, int) { t.SetCarteira(u"1"_qs); });
 });
 const TRegistroPreparoCodigoBarras kPreparoCecred(cobBancoCECRED, [](TVizeBoleto& boleto) {
     boleto.Banco().SetTipoCobranca(cobBancoCECRED);
     PreencherCedentePadrao(boleto);
-    for (const auto& t : boleto.ListadeBoletos())
-        t->SetCarteira(u"1"_qs);
+    PreencherTitulosPadrao(boleto, {}, [](TVizeTitulo& t, int) { t.SetCarteira(u"1"_qs); });
 });
 
 struct TExemploAilos {

@@ -10,8 +10,7 @@ namespace {
 const TRegistroPreparoCodigoBarras kPreparoUnicredRS(cobUnicredRS, [](TVizeBoleto& boleto) {
     boleto.Banco().SetTipoCobranca(cobUnicredRS);
     PreencherCedentePadrao(boleto);
-    for (const auto& t : boleto.ListadeBoletos())
-        t->SetCarteira(u"9"_qs);
+    PreencherTitulosPadrao(boleto, {}, [](TVizeTitulo& t, int) { t.SetCarteira(u"9"_qs); });
 });
 
 TEST(UnicredRS, CheckDigitAndPrintedNossoNumero) {
@@ -45,8 +44,7 @@ TEST(UnicredRS, CheckDigitAndPrintedNossoNumero) {
 const TRegistroPreparoCodigoBarras kPreparoUnicredSC(cobUnicredSC, [](TVizeBoleto& boleto) {
     boleto.Banco().SetTipoCobranca(cobUnicredSC);
     PreencherCedentePadrao(boleto);
-    for (const auto& t : boleto.ListadeBoletos())
-        t->SetCarteira(u"9"_qs);
+    PreencherTitulosPadrao(boleto, {}, [](TVizeTitulo& t, int) { t.SetCarteira(u"9"_qs); });
 });
 
 TEST(UnicredSC, PresentsTheOtherBankWithItsFreeField) {

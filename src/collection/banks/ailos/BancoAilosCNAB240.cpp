@@ -1,0 +1,255 @@
+// Ailos CNAB 240: protest and negativation data, the headers, segments P, Q, R and S with
+// their counters, the trailers, and the reader's hooks.
+#include "collection/Banco.h"
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/DescricoesBase.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+#include "collection/banks/ailos/BancoAilos.h"
+#include "collection/banks/ailos/DescricoesAilos.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString MovimentoAilos240(TVizeTipoOcorrencia tipo) {
+    switch (tipo) {
+    case toRemessaBaixar:
+        return u"02"_s;
+    case toRemessaConcederAbatimento:
+        return u"04"_s;
+    case toRemessaCancelarAbatimento:
+        return u"05"_s;
+    case toRemessaConcederDesconto:
+        return u"07"_s;
+    case toRemessaCancelarDesconto:
+        return u"08"_s;
+    case toRemessaAlterarVencimento:
+        return u"06"_s;
+    case toRemessaProtestar:
+        return u"09"_s;
+    case toRemessaCancelarInstrucaoProtestoBaixa:
+        return u"10"_s;
+    case toRemessaCancelarInstrucaoProtesto:
+        return u"11"_s;
+    case toRemessaAlterarNomeEnderecoSacado:
+        return u"31"_s;
+    case toRemessaNegativacaoSerasa:
+        return u"93"_s;
+    case toRemessaExcluirNegativacaoSerasa:
+        return u"94"_s;
+    default:
+        return u"01"_s;
+    }
+}
+
+QString EmissaoAilos240(TVizeResponEmissao emissao) {
+    switch (emissao) {
+    case tbBancoEmite:
+        return u"11"_s;
+    case tbBancoReemite:
+        return u"41"_s;
+    case tbBancoNaoReemite:
+        return u"52"_s;
+    case tbBancoPreEmite: // the bank prints, the beneficiary hands out
+        return u"12"_s;
+    default:
+        return u"22"_s;
+    }
+}
+
+QString CarteiraAilos240(TVizeCaracTitulo carac) {
+    switch (carac) {
+    case tcVinculada:
+        return u"2"_s;
+    case tcCaucionada:
+        return u"3"_s;
+    case tcDescontada:
+        return u"4"_s;
+    default:
+        return u"1"_s;
+    }
+}
+
+// The account block of both headers: account (12), its digit and the agency/account digit.
+QString ContaHeaderAilos(const TVizeCedente& c) {
+    return CampoN(OnlyNumber(c.Conta()), 12) + PadRight(c.ContaDigito, 1, u'0') +
+           PadRight(c.DigitoVerificadorAgenciaConta, 1, u' ');
+}
+
+} // namespace
+
+void TVizeBancoAilos::DefinirPrazoProtestoNegativacao(TVizeTitulo* ATitulo) {
+    const QString codigo = CodigoProtestoNegativacao(ATitulo);
+    if (codigo == u"1") {
+        fDataProtestoNegativacao = ATitulo->DataProtesto();
+        fDiasProtestoNegativacao = QString::number(ATitulo->DiasDeProtesto());
+    } else if (codigo == u"2") {
+        fDataProtestoNegativacao = ATitulo->DataNegativacao();
+        fDiasProtestoNegativacao = QString::number(ATitulo->DiasDeNegativacao());
+    } else {
+        fDataProtestoNegativacao = QDate();
+    }
+}
+
+QString TVizeBancoAilos::GerarRegistroHeader240(int NumeroRemessa) {
+    // Every file counts its own segments and adds up its own total.
+    fCountRegR = 0;
+    fCountRegS = 0;
+    fpQtdRegsLote = 0;
+    fValorTotalDocs = 0;
+    const TVizeCedente& c = Cedente();
+    const QDateTime agora = AgoraBoleto();
+    const QString hoje = DataCNAB(agora.date());
+    const QString tipo = c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
+    const QString documento = OnlyNumber(c.CNPJCPF());
+    const QString agencia = OnlyNumber(c.Agencia());
+    const QString digitoAgencia = PadRight(c.AgenciaDigito, 1, u'0');
+    const QString conta = ContaHeaderAilos(c);
+
+    TRegistroCNAB arquivo(DescricoesBase::HeaderArquivo240());
+    arquivo << fpNumero << tipo << documento << c.Convenio << agencia << digitoAgencia << conta
+            << TextoSemAcento(PadRight(c.Nome, 30).toUpper()) << fpNome << hoje
+            << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << fpLayoutVersaoArquivo << u"00000"_s
+            << QString();
+    TRegistroCNAB lote(DescricoesBase::HeaderLote240());
+    lote << fpNumero << fpLayoutVersaoLote << tipo << documento << c.Convenio << agencia << digitoAgencia
+         << conta << c.Nome << NumeroRemessa << hoje;
+    return arquivo.Texto() + u"\r\n"_s + lote.Texto();
+}
+
+QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
+    TVizeTitulo& t = *ATitulo;
+    const TVizeCedente& c = Cedente();
+    const TVizeSacado& s = t.Sacado;
+
+    const QString nosso = MontarNossoNumeroComConta(ATitulo);
+    const QString movimento = MovimentoAilos240(t.OcorrenciaOriginal.Tipo);
+    // "DM" is written as its code, which the title keeps; a title written before stays a "DM".
+    t.EspecieDoc = (t.EspecieDoc == u"DM" || t.EspecieDoc == u"02") ? u"02"_s : u"04"_s;
+    const QString aceite = t.Aceite == atSim ? u"A"_s : u"N"_s;
+
+    QString codigoJuros = t.CodigoMoraJuros == cjValorDia     ? u"1"_s
+                          : t.CodigoMoraJuros == cjTaxaMensal ? u"2"_s
+                                                              : u"3"_s;
+    QString dataJuros = u"00000000"_s;
+    if (t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid())
+        dataJuros = DataCNAB(t.DataMoraJuros);
+    else
+        codigoJuros = u"3"_s;
+
+    const QString codigoDesconto = t.CodigoDesconto == cdSemDesconto ? u"0"_s : u"1"_s;
+    const QString dataDesconto =
+        t.ValorDesconto > 0 && t.DataDesconto.isValid() ? DataCNAB(t.DataDesconto) : u"00000000"_s;
+
+    const QString codigoProtesto = CodigoProtestoNegativacao(ATitulo);
+    DefinirPrazoProtestoNegativacao(ATitulo);
+    const QString diasProtesto =
+        fDataProtestoNegativacao.isValid() && fDataProtestoNegativacao > t.Vencimento()
+            ? fDiasProtestoNegativacao
+            : u"00"_s;
+
+    QString codigoMulta = u"2"_s;
+    QString valorMulta = QString(15, u'0');
+    if (t.CodigoMulta == cmPercentual || t.MultaValorFixo) {
+        codigoMulta = u"1"_s;
+        if (t.PercentualMulta > 0) valorMulta = CampoValor(t.PercentualMulta / 100 * t.ValorDocumento(), 15);
+    } else if (t.PercentualMulta > 0) {
+        valorMulta = CampoValor(t.PercentualMulta, 15);
+    }
+
+    fValorTotalDocs += t.ValorDocumento();
+    if (fpQtdRegsLote == 0) fpQtdRegsLote = 3 * qMax(0, VIZeBoleto().ListadeBoletos().IndexOf(ATitulo));
+
+    QStringList segmentos;
+    TRegistroCNAB p(DescricoesAilos::SegmentoP());
+    p << fpNumero << ++fpQtdRegsLote << movimento << c.Agencia() << c.AgenciaDigito << c.Conta()
+      << c.ContaDigito << nosso << CarteiraAilos240(t.CaracTitulo) << EmissaoAilos240(c.ResponEmissao)
+      << t.NumeroDocumento << DataCNAB(t.Vencimento()) << CampoValor(t.ValorDocumento(), 15) << t.EspecieDoc
+      << aceite << DataCNAB(t.DataDocumento) << codigoJuros << dataJuros
+      << (t.ValorMoraJuros > 0 ? CampoValor(t.ValorMoraJuros, 15) : QString(15, u'0')) << codigoDesconto
+      << dataDesconto << (t.ValorDesconto > 0 ? CampoValor(t.ValorDesconto, 15) : QString(15, u'0'))
+      << CampoValor(t.ValorIOF, 15) << CampoValor(t.ValorAbatimento, 15) << t.SeuNumero << codigoProtesto
+      << diasProtesto;
+    segmentos << p.Texto();
+
+    TRegistroCNAB q(DescricoesAilos::SegmentoQ());
+    q << fpNumero << ++fpQtdRegsLote << movimento << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
+      << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
+      << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF;
+    segmentos << q.Texto();
+
+    if (t.PercentualMulta > 0) {
+        TRegistroCNAB r(DescricoesAilos::SegmentoR());
+        r << fpNumero << ++fpQtdRegsLote << movimento << codigoMulta << DataCNAB(t.DataMoraJuros)
+          << valorMulta;
+        segmentos << r.Texto();
+        ++fCountRegR;
+    }
+
+    if (!t.Mensagem.isEmpty()) {
+        QString texto;
+        for (const QString& linha : t.Mensagem)
+            texto += linha.trimmed() + u' ';
+        texto = texto.trimmed().left(200);
+        TRegistroCNAB sg(DescricoesAilos::SegmentoS());
+        sg << fpNumero << ++fpQtdRegsLote << movimento;
+        for (int i = 0; i < 5; ++i)
+            sg << texto.mid(40 * i, 40);
+        segmentos << sg.Texto();
+        ++fCountRegS;
+    }
+    return segmentos.join(u"\r\n"_s);
+}
+
+QString TVizeBancoAilos::GerarRegistroTrailler240(QStringList& ARemessa) {
+    struct TZerarAilos { // the next file starts from nothing, also after a failure here
+        TVizeBancoAilos* banco;
+        ~TZerarAilos() {
+            banco->fpQtdRegsLote = 0;
+            banco->fCountRegR = 0;
+            banco->fCountRegS = 0;
+            banco->fValorTotalDocs = 0;
+        }
+    } zerar{this};
+    const int titulos = qMax(0, int(ARemessa.size()) - 1);
+    const int registros = 2 * titulos + fCountRegR + fCountRegS;
+    TRegistroCNAB lote(DescricoesBase::TrailerLote240());
+    lote << fpNumero << registros + 2 << titulos << CampoValor(fValorTotalDocs, 17);
+    TRegistroCNAB arquivo(DescricoesBase::TrailerArquivo240());
+    arquivo << fpNumero << registros + 4;
+    return lote.Texto() + u"\r\n"_s + arquivo.Texto();
+}
+
+void TVizeBancoAilos::LerCabecalhoRetorno240(const QStringList& ARetorno) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    TVizeCedente& c = Cedente();
+    const QString& header = ARetorno[0];
+    const QString nome = Copy(header, 73, 30).trimmed();
+    const QString documento = OnlyNumber(Copy(header, 19, 14));
+    const QString conta = OnlyNumber(Copy(header, 60, 11));
+
+    ValidarDadosRetorno(QString(), QString(), documento);
+    if (boleto.LeCedenteRetorno) {
+        // The kind first, so that the document is checked as what it is.
+        c.SetTipoInscricao(Copy(header, 18, 1) == u"1" ? pFisica : pJuridica);
+        c.Nome = nome;
+        c.SetCNPJCPF(documento);
+        c.SetConta(conta);
+        c.SetAgencia(OnlyNumber(Copy(header, 53, 5)));
+        c.Convenio = OnlyNumber(Copy(header, 33, 20).trimmed());
+    }
+}
+
+QString TVizeBancoAilos::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return Copy(ALinha, 38, 20);
+}
+
+QList<const TDescricaoRegistro*> TVizeBancoAilos::DescricoesRegistros() const {
+    return DescricoesAilos::Todas();
+}
+
+} // namespace qelt::collection
