@@ -95,7 +95,9 @@ void TVizeBancoBanese::LerCabecalhoRetorno400(const QStringList& ARetorno, const
     if (!boleto.LeCedenteRetorno) {
         if (documento != OnlyNumber(c.CNPJCPF())) throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
         // The file zero-fills the account to 11 digits: the stored one is compared at that width.
-        if (conta != PadLeft(OnlyNumber(c.Conta()), int(conta.size()), u'0').right(conta.size()))
+        const QString numero = OnlyNumber(c.Conta());
+        if (conta != (numero.size() >= conta.size() ? numero.right(conta.size())
+                                                    : PadLeft(numero, int(conta.size()), u'0')))
             throw qelt::Exception(u"Agencia\\Conta do arquivo inválido"_s);
     }
     c.Nome = nome;
