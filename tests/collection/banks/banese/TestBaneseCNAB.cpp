@@ -202,6 +202,21 @@ TEST(BaneseCNAB, Return240WithSegmentsTUAndW) {
     EXPECT_THROW(LerBanese(outro, RetornoBanese240(u"1001"_qs)), EVizeBoleto);
 }
 
+TEST(BaneseCNAB, NonDigitInTheKeyStops) {
+    TVizeBoleto boleto;
+    PrepararBaneseCNAB(boleto, c400);
+    boleto.Cedente().SetAgencia(u"1A"_qs);
+    TVizeTitulo& t = *boleto.CriarTituloNaLista();
+    TituloPessoa(t);
+    t.SetNossoNumero(u"1"_qs);
+    try {
+        boleto.Banco().MontarCodigoBarras(&t);
+        FAIL() << "a letter in the key";
+    } catch (const qelt::Exception& e) {
+        EXPECT_EQ(e.Message(), u"'A' não é um número inteiro válido");
+    }
+}
+
 TEST(BaneseCNAB, CodeTables) {
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobBanese);

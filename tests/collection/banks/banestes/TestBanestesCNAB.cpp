@@ -139,6 +139,13 @@ TEST(BanestesCNAB, Return400) {
     EXPECT_EQ(vazio.Cedente().Nome, u"Comércio de Peças Ribeira Ltda");
     EXPECT_EQ(vazio.DataArquivo, QDate(2025, 3, 12));
 
+    // The header alone: nothing to read, nothing taken.
+    TVizeBoleto soHeader;
+    PrepararBanestesCNAB(soHeader, c400);
+    LerBanestes(soHeader, RetornoBanestes400(false).mid(0, 1));
+    EXPECT_EQ(soHeader.ListadeBoletos().Count(), 0);
+    EXPECT_EQ(soHeader.Cedente().Conta(), u"00001454204");
+
     TVizeBoleto outraConta;
     PrepararBanestesCNAB(outraConta, c400);
     outraConta.Cedente().SetConta(u"1454205"_qs);
@@ -212,6 +219,17 @@ TEST(BanestesCNAB, Return240) {
     EXPECT_EQ(MensagemDe([&] { b.Banco().LerRetorno240(linhas); }), u"Conta do arquivo inválida.");
     b.Cedente().SetCNPJCPF(u"11.444.777/0001-61"_qs);
     EXPECT_EQ(MensagemDe([&] { b.Banco().LerRetorno240(linhas); }), u"CNPJ\\CPF do arquivo inválido.");
+}
+
+TEST(BanestesCNAB, NonDigitInTheKeyStops) {
+    TVizeBoleto boleto;
+    PrepararBanestesCNAB(boleto, c400);
+    boleto.Cedente().SetConta(u"14B4204"_qs);
+    TVizeTitulo& t = *boleto.CriarTituloNaLista();
+    TituloPessoa(t);
+    t.SetNossoNumero(u"1"_qs);
+    EXPECT_EQ(MensagemDe([&] { boleto.Banco().MontarCodigoBarras(&t); }),
+              u"'B' não é um número inteiro válido");
 }
 
 TEST(BanestesCNAB, MotiveTexts) {
