@@ -132,11 +132,12 @@ TVizeBancoBanese::TVizeBancoBanese(TVizeBanco* AOwner) : TVizeBancoClass(AOwner)
 }
 
 unsigned TVizeBancoBanese::VariantesCNAB() const {
-    return vcRemessa400;
+    return vcTodas;
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoBanese::DescricoesRegistros() const {
-    return {&HeaderBanese400(), &DetalheBanese400(), &TrailerBanese400()};
+    return QList<const TDescricaoRegistro*>{&HeaderBanese400(), &DetalheBanese400(), &TrailerBanese400()} +
+           Descricoes240();
 }
 
 QString TVizeBancoBanese::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {

@@ -16,6 +16,18 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    void LerRetorno240(QStringList& ARetorno) override;
+    void EhObrigatorioAgenciaDV() override {}
+    void EhObrigatorioContaDV() override {}
+    QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;
+    TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+    QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
 
     unsigned VariantesCNAB() const override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
@@ -27,8 +39,28 @@ public:
     static QString CodigoLiquidacao_Descricao(int CodLiquidacao);
     static QString NossoNumeroSomenteDigitos(TVizeTitulo* ATitulo);
 
+protected:
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                  const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
+    QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    QString SeuNumeroRetorno240(const QString& ALinha) override;
+    QString NumeroDocumentoRetorno240(const QString& ALinha) override;
+    void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    void LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) override;
+
 private:
+    static QList<const TDescricaoRegistro*> Descricoes240();
+    const TTabelaOcorrencias& Ocorrencias() const;
+
     QString fASBACE;
+    // The CNAB 240 lot: total, detail records and title sequence, reset by the trailer.
+    double fValorTotalDocs = 0;
+    int fQtRegLote = 0;
+    int fRegLote = 0;
 };
 
 } // namespace qelt::collection

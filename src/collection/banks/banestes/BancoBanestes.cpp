@@ -152,8 +152,7 @@ TVizeBancoBanestes::TVizeBancoBanestes(TVizeBanco* AOwner) : TVizeBancoClass(AOw
 }
 
 unsigned TVizeBancoBanestes::VariantesCNAB() const {
-    // The remittance and return records are not written yet: refuse them all.
-    return 0;
+    return vcTodas;
 }
 
 int TVizeBancoBanestes::DigitoBanestes(const QString& Texto) {

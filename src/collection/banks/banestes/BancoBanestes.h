@@ -16,6 +16,19 @@ public:
     TVizeTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
     QString TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) override;
     QString TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) override;
+    void EhObrigatorioAgenciaDV() override {}
+    void EhObrigatorioContaDV() override {}
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
+    void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+    void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
+    void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    void LerRetorno240(QStringList& ARetorno) override;
+    void LerRetorno400(QStringList& ARetorno) override;
+    QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+    using TVizeBancoClass::CodMotivoRejeicaoToDescricao;
+    QString CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) override;
 
     unsigned VariantesCNAB() const override;
 
@@ -32,8 +45,28 @@ public:
     static QString EspecieToCodigo240(const QString& Especie);
     static QString CodigoToEspecie240(int Codigo);
 
+protected:
+    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
+    QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    QString DataOcorrenciaRetorno240(const QString& ALinha) override;
+    void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
+    QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                  const TLeitura400& leitura) override;
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
+
 private:
     QString fASBACE;
+    // The CNAB 240 lot, from one header to the next: segments written, and the count and
+    // total of each kind of collection.
+    int fSequencialRegistro = 0;
+    int fQuantidadeDesconto = 0;
+    int fQuantidadeSimples = 0;
+    int fQuantidadeCaucionada = 0;
+    double fTotalCobrancaDesconto = 0;
+    double fTotalCobrancaSimples = 0;
+    double fTotalCobrancaCaucionada = 0;
 };
 
 } // namespace qelt::collection

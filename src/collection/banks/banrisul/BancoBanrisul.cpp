@@ -138,11 +138,13 @@ TVizeBanrisul::TVizeBanrisul(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
 }
 
 unsigned TVizeBanrisul::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400;
+    return vcTodas;
 }
 
 QList<const TDescricaoRegistro*> TVizeBanrisul::DescricoesRegistros() const {
-    return {&HeaderBanrisul400(), &DetalheBanrisul400(), &TrailerBanrisul400()};
+    return QList<const TDescricaoRegistro*>{&HeaderBanrisul400(), &DetalheBanrisul400(),
+                                            &TrailerBanrisul400()} +
+           Descricoes240();
 }
 
 int TVizeBanrisul::CalcularRestoModulo11(const QString& Texto, int PesoMaximo) {

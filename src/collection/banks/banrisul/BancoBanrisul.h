@@ -24,11 +24,21 @@ public:
     void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     void GerarRegistroTrailler400(QStringList& ARemessa) override;
+    QString GerarRegistroHeader240(int NumeroRemessa) override;
+    QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
+    // Numbers the segments of the whole list (its "*****" placeholders) and closes the lot.
+    QString GerarRegistroTrailler240(QStringList& ARemessa) override;
+    void LerRetorno240(QStringList& ARetorno) override;
 
     unsigned VariantesCNAB() const override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
 
 protected:
+    void LerCabecalhoRetorno240(const QStringList& ARetorno) override;
+    QString NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo* ATitulo) override;
+    QString SeuNumeroRetorno240(const QString& ALinha) override;
+    QString NumeroDocumentoRetorno240(const QString& ALinha) override;
+    void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
     void LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400& leitura) override;
     QString NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                   const TLeitura400& leitura) override;
@@ -37,6 +47,7 @@ protected:
 
 private:
     const TTabelaOcorrencias& Ocorrencias() const;
+    static QList<const TDescricaoRegistro*> Descricoes240();
     static int CalcularRestoModulo11(const QString& Texto, int PesoMaximo);
     static int CalcularPrimeiroDigitoASBACE(const QString& Texto);
     static int CalcularSegundoDigitoASBACE(const QString& Texto, int& PrimeiroDigito);
@@ -45,6 +56,8 @@ private:
     // Kept per layout object and reset at each header, so two remittances built side by
     // side never mix their totals.
     double fTotalTitulosRemessa400 = 0;
+    // CNAB 240 R segments since the last header or trailer, reset by both.
+    int FiQtdSegmentoR = 0;
 };
 
 } // namespace qelt::collection

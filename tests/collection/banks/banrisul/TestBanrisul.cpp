@@ -161,8 +161,6 @@ TEST(Banrisul, DetailDefaultsAndDays) {
     l = detalhe();
     EXPECT_EQ(l.mid(107, 1), u"C");
     EXPECT_EQ(l.mid(147, 2), u"06");
-    boleto.LayoutRemessa = c240;
-    EXPECT_THROW(boleto.GerarLinhasRemessa(1), EVizeBoleto);
 }
 
 } // namespace

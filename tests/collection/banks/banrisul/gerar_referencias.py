@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Builds the Banrisul reference remittance (golden/*.rem) field by field from the bank's
-CNAB 400 layout (BANRISUL/novos/400_posicoes.txt) with the values of the harness titles
-worked out by hand. It does not run the C++ code.
+"""Builds the Banrisul reference remittances (golden/*.rem) field by field from the bank's
+CNAB 400 and CNAB 240 layouts (BANRISUL/novos/400_posicoes.txt and 240_posicoes.txt) with
+the values of the harness titles worked out by hand. It does not run the C++ code.
 
 Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
 """
@@ -89,6 +89,93 @@ def banrisul400():
     gravar("golden/banrisul400.rem", linhas)
 
 
+HOJE8 = "10032025"
+NOME = "Comércio de Peças Ribeira Ltda"
+
+
+def banrisul240(novo):
+    """File version 040 (lot 020) or the new layout 103 (lot 060)."""
+    versao, versao_lote = ("103", "060") if novo else ("040", "020")
+    header = registro(240, [
+        (1, 3, "041"), (4, 7, "0000"), (8, 8, "0"), (9, 17, b(9)), (18, 18, "2"), (19, 32, "11222333000181"),
+        (33, 45, z("7654321", 13)), (46, 52, b(7)), (53, 53, "0"), (54, 57, "1234"), (58, 58, "5"),
+        (59, 70, z("67890", 12)), (71, 71, "1"), (72, 72, " "), (73, 102, a(NOME, 30)), (103, 132, a("BANRISUL", 30)),
+        (133, 142, b(10)), (143, 143, "1"), (144, 157, HOJE8 + "102030"), (158, 163, "000001"),
+        (164, 166, versao), (167, 171, "00000"), (172, 240, b(69)),
+    ])
+    lote = registro(240, [
+        (1, 3, "041"), (4, 7, "0001"), (8, 8, "1"), (9, 9, "R"), (10, 11, "01"), (12, 13, b(2) if novo else "00"),
+        (14, 16, versao_lote), (17, 17, " "), (18, 18, "2"), (19, 33, z("11222333000181", 15)),
+        (34, 46, z("7654321", 13)), (47, 53, b(7)), (54, 58, "01234"), (59, 59, "5"), (60, 71, z("67890", 12)),
+        (72, 72, "1"), (73, 73, " "), (74, 103, a(NOME, 30) if novo else d(NOME, 30)), (104, 183, b(80)),
+        (184, 191, "00000001"), (192, 199, HOJE8), (200, 207, b(8) if novo else "00000000"), (208, 240, b(33)),
+    ])
+
+    def p(seq, nosso, doc, venc, valor, aceite, juros, desconto, seu, protesto, contrato):
+        return registro(240, [
+            (1, 3, "041"), (4, 7, "0001"), (8, 8, "3"), (9, 13, z(seq, 5)), (14, 14, "P"), (15, 15, " "),
+            (16, 17, "01"), (18, 22, "01234"), (23, 23, "5"), (24, 35, z("67890", 12)), (36, 36, "1"),
+            (37, 37, " "), (38, 47, nosso + asbace(nosso)), (48, 57, b(10)),
+            (58, 58, "1"),  # simple collection
+            (59, 59, "1"), (60, 60, "1" if novo else "0"),
+            (61, 61, "2"),  # issued by the beneficiary
+            (62, 62, "2" if novo else "0"),  # the beneficiary distributes
+            (63, 77, a(doc, 15)), (78, 85, venc), (86, 100, z(valor, 15)), (101, 105, "00000"), (106, 106, "0"),
+            (107, 108, "02"), (109, 109, aceite), (110, 117, HOJE8), (118, 141, juros), (142, 165, desconto),
+            (166, 180, z(0, 15)), (181, 195, z(0, 15)), (196, 220, a(seu, 25)), (221, 223, protesto),
+            (224, 224, " "), (225, 227, b(3)), (228, 229, "09"), (230, 239, z(contrato, 10)),
+            (240, 240, "1" if novo else " "),
+        ])
+
+    def q(seq, tipo, doc, nome, endereco, bairro, cep, cidade, uf):
+        return registro(240, [
+            (1, 3, "041"), (4, 7, "0001"), (8, 8, "3"), (9, 13, z(seq, 5)), (14, 14, "Q"), (15, 15, " "),
+            (16, 17, "01"), (18, 18, tipo), (19, 33, z(doc, 15)), (34, 73, a(nome, 40)), (74, 113, a(endereco, 40)),
+            (114, 128, a(bairro, 15)), (129, 136, cep), (137, 151, a(cidade, 15)), (152, 153, uf),
+            (154, 169, z(0, 16)), (170, 209, b(40)), (210, 212, "000"), (213, 240, b(28)),
+        ])
+
+    def r(seq, data_multa, multa):
+        final = (b(20) + z(0, 16) + " " + z(0, 12) + b(2) + "0" + b(9)) if novo else (z(0, 28) + b(33))
+        return registro(240, [
+            (1, 3, "041"), (4, 7, "0001"), (8, 8, "3"), (9, 13, z(seq, 5)), (14, 14, "R"), (15, 15, " "),
+            (16, 17, "01"), (18, 18, "0"), (19, 26, z(0, 8)), (27, 41, z(0, 15)), (42, 42, "0"), (43, 50, z(0, 8)),
+            (51, 65, z(0, 15)),
+            (66, 66, "2"),  # a percentage
+            (67, 74, data_multa), (75, 89, z(multa, 15)), (90, 99, b(10)), (100, 179, b(80)), (180, 240, final),
+        ])
+
+    sem_juros = "3" + z(0, 23) if novo else z(0, 24)
+    sem_desconto = "0" + z(0, 23)
+    contrato = "805076" if novo else "0"
+    linhas = [
+        header, lote,
+        p(1, "00000001", "NF1001", "15042025", 15000, "N", sem_juros, sem_desconto, "1001", "000", contrato),
+        q(2, "1", "52998224725", "José da Silva", "Av. Brasil 1500 ", "Jardim América", "01430000", "São Paulo",
+          "SP"),
+        # Interest 1.17 from 01/05 (the old layout takes any interest with a date; the new one
+        # needs interest code 1 or 2: the test gives code 1), discount 23.45 until 20/04,
+        # protest 5 days after 30/04, fine 2.0 % from 01/05 as 2.0 x 10 followed by 0.
+        p(3, "00000002", "NF1002", "30042025", 234567, "A", "1" + "01052025" + z(117, 15),
+          "1" + "20042025" + z(2345, 15), "1002", "105", contrato),
+        q(4, "2", "11444777000161", "Metalúrgica Horizonte S.A.", "Rodovia BR-116 km 98 ", "Distrito Industrial",
+          "89219500", "Joinville", "SC"),
+        r(5, "01052025", 200),
+        p(6, "00000003", "NF1003", "15052025", 9990, "N", sem_juros, sem_desconto, "1003", "000", contrato),
+        q(7, "1", "11144477735", "Maria Aparecida Gonçalves", "Rua XV de Novembro 45 apto 12", "Centro",
+          "80020310", "Curitiba", "PR"),
+        # Lot: header, 3 P, 3 Q, 1 R and trailer; total 150.00 + 2345.67 + 99.90.
+        registro(240, [(1, 3, "041"), (4, 7, "0001"), (8, 8, "5"), (9, 17, b(9)), (18, 23, "000009"),
+                       (24, 29, "000003"), (30, 46, z(15000 + 234567 + 9990, 17)),
+                       (47, 240, z(0, 69) + b(125) if novo else z(0, 77) + b(117))]),
+        registro(240, [(1, 3, "041"), (4, 7, "9999"), (8, 8, "9"), (9, 17, b(9)), (18, 23, "000001"),
+                       (24, 29, "000011"), (30, 35, "000000"), (36, 240, b(205))]),
+    ]
+    gravar("golden/banrisul240_novo.rem" if novo else "golden/banrisul240.rem", linhas)
+
+
 if __name__ == "__main__":
     banrisul400()
+    banrisul240(False)
+    banrisul240(True)
     terminar()

@@ -99,11 +99,24 @@ TEST(BancoBRB, RemittanceHeaderDetailAndTrailer) {
     EXPECT_EQ(d.mid(283, 5), u"00200");
     EXPECT_EQ(linhas[4], u"9"_qs + QString(393, u' ') + u"000005"_qs);
 
+    // CNAB 240 has no records of this bank: refused before anything is written.
     TVizeBoleto outro;
     PrepararBRB(outro);
     outro.LayoutRemessa = c240;
     PreencherTitulosPadrao(outro);
-    EXPECT_THROW(outro.GerarLinhasRemessa(1), EVizeBoleto);
+    try {
+        outro.GerarLinhasRemessa(1);
+        FAIL() << "CNAB 240";
+    } catch (const EVizeBoleto& e) {
+        EXPECT_EQ(e.Message(), u"Não permitido para o layout deste banco.");
+    }
+}
+
+TEST(BancoBRB, RemittanceMatchesThePublishedLayout) {
+    TVizeBoleto boleto;
+    PrepararBRB(boleto);
+    PreencherTitulosPadrao(boleto);
+    EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/brb/golden/brb400.rem");
 }
 
 TEST(BancoBRB, PaymentLimitAndModalidade) {

@@ -1,0 +1,211 @@
+// Banese returns: CNAB 400 and CNAB 240 (segments T, U and W) through the common readers.
+#include "collection/banks/banese/BancoBanese.h"
+
+#include "collection/Boleto.h"
+#include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
+#include "collection/Titulo.h"
+
+namespace qelt::collection {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const TLeitura400& LeituraBanese400() {
+    static const TLeitura400 leitura = [] {
+        TLeitura400 l;
+        l.valorDocumento = {156, 10};
+        l.valorPago = {};
+        l.valorOutrasDespesas = {};
+        l.carteira = {108, 1};
+        l.liquidacaoBanco = {};
+        l.liquidacaoAgencia = {};
+        l.dataCredito = {111, 6};
+        return l;
+    }();
+    return leitura;
+}
+
+const TLeitura240& LeituraBanese240() {
+    static const TLeitura240 leitura = [] {
+        TLeitura240 l;
+        l.caracTitulo = {};
+        l.carteira = {40, 2};
+        l.valorPago = {78, 15};
+        l.valorRecebido = {93, 15};
+        l.segmentosU = u"U"_s;
+        return l;
+    }();
+    return leitura;
+}
+
+// The species of a CNAB 400 return by its number.
+QString EspecieRetornoBanese400(const QString& codigo) {
+    if (codigo.trimmed().isEmpty()) return u"99"_s;
+    switch (StrToIntDef(codigo.trimmed(), -1)) {
+    case 1:
+    case 21:
+        return u"DM"_s;
+    case 2:
+    case 22:
+        return u"NP"_s;
+    case 3:
+    case 23:
+        return u"NS"_s;
+    case 4:
+    case 24:
+        return u"CS"_s;
+    case 5:
+    case 25:
+        return u"RC"_s;
+    case 10:
+    case 30:
+        return u"LC"_s;
+    case 11:
+    case 31:
+        return u"DS"_s;
+    default:
+        return u"DV"_s;
+    }
+}
+
+QString FormaPagamentoBanese(int codigo) {
+    return codigo == 1 ? u"Dinheiro"_s : codigo == 2 ? u"Cheque"_s : QString();
+}
+
+} // namespace
+
+// --- CNAB 400 ---
+
+void TVizeBancoBanese::LerRetorno400(QStringList& ARetorno) {
+    LerRetorno400Com(ARetorno, LeituraBanese400());
+}
+
+void TVizeBancoBanese::LerCabecalhoRetorno400(const QStringList& ARetorno, const TLeitura400&) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    TVizeCedente& c = Cedente();
+    const QString& header = ARetorno[0];
+    const QString nome = Copy(header, 47, 30).trimmed();
+    const QString conta = Copy(header, 27, 11).trimmed();
+    boleto.DataArquivo = DataDDMMYY(Copy(header, 95, 6));
+    const QString detalhe = ARetorno.value(1);
+    const bool cpf = StrToIntDef(Copy(detalhe, 2, 2), 0) == 1;
+    const QString documento = cpf ? Copy(detalhe, 7, 11) : Copy(detalhe, 4, 14);
+    if (!boleto.LeCedenteRetorno) {
+        if (documento != OnlyNumber(c.CNPJCPF())) throw qelt::Exception(u"CNPJ\\CPF do arquivo inválido"_s);
+        // The file zero-fills the account to 11 digits: the stored one is compared at that width.
+        const QString numero = OnlyNumber(c.Conta());
+        if (conta != (numero.size() >= conta.size() ? numero.right(conta.size())
+                                                    : PadLeft(numero, int(conta.size()), u'0')))
+            throw qelt::Exception(u"Agencia\\Conta do arquivo inválido"_s);
+    }
+    c.Nome = nome;
+    c.SetTipoInscricao(cpf ? pFisica : pJuridica);
+    c.SetCNPJCPF(documento);
+    c.SetConta(conta);
+}
+
+QString TVizeBancoBanese::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*, const TLeitura400&) {
+    return Copy(ALinha, 63, 8);
+}
+
+void TVizeBancoBanese::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
+    TVizeTitulo& t = *ATitulo;
+    for (int i = 0; i < 4; ++i) {
+        QString codigo = Copy(ALinha, 378 + 2 * i, 2);
+        if (codigo == u"  ") codigo = u"00"_s;
+        t.MotivoRejeicaoComando.append(codigo);
+        if (codigo != u"00")
+            t.DescricaoMotivoRejeicaoComando.append(
+                CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, StrToIntDef(codigo, 0)));
+    }
+    t.EspecieDoc = EspecieRetornoBanese400(Copy(ALinha, 174, 2));
+    if (StrToInt64Def(Copy(ALinha, 111, 6), 0) > 0) t.DataBaixa = DataDDMMYY(Copy(ALinha, 111, 6));
+    t.CodigoLiquidacao = Copy(ALinha, 83, 2);
+}
+
+// --- CNAB 240 ---
+
+void TVizeBancoBanese::LerRetorno240(QStringList& ARetorno) {
+    LerRetorno240Com(ARetorno, LeituraBanese240());
+}
+
+void TVizeBancoBanese::LerCabecalhoRetorno240(const QStringList& ARetorno) {
+    TVizeBoleto& boleto = VIZeBoleto();
+    TVizeCedente& c = Cedente();
+    const QString& header = ARetorno[0];
+    const QString lote = ARetorno.value(1);
+    const QString nome = Copy(header, 73, 30).trimmed();
+    const QString agencia = Copy(header, 53, 5).trimmed();
+    const QString conta = Copy(header, 59, 5).trimmed();
+    const QString digitoConta = Copy(header, 64, 1);
+    const auto dataCurta = [&lote](int pos) {
+        const QString texto = Copy(lote, pos, 4) + Copy(lote, pos + 6, 2);
+        return texto == u"000000" ? QDate() : DataDDMMYY(texto);
+    };
+    boleto.DataArquivo = dataCurta(192);
+    boleto.DataCreditoLanc = dataCurta(200);
+    const QString documento = c.TipoInscricao() == pJuridica ? Copy(lote, 19, 15).trimmed().right(14)
+                                                             : Copy(lote, 23, 11).trimmed().right(11);
+    ValidarDadosRetorno(agencia, conta + digitoConta, documento, true);
+    if (boleto.LeCedenteRetorno) {
+        c.Nome = nome;
+        c.SetTipoInscricao(StrToIntDef(Copy(lote, 18, 1), 0) == 1 ? pFisica : pJuridica);
+        c.SetCNPJCPF(documento);
+        c.SetAgencia(agencia);
+        c.AgenciaDigito = u"0"_s;
+        c.SetConta(conta);
+        c.ContaDigito = digitoConta;
+        c.CodigoCedente = conta + digitoConta;
+    }
+}
+
+QString TVizeBancoBanese::NossoNumeroRetorno240(const QString& ALinha, TVizeTitulo*) {
+    return Copy(ALinha, 42, 15);
+}
+
+QString TVizeBancoBanese::SeuNumeroRetorno240(const QString& ALinha) {
+    return Copy(ALinha, 106, 25).trimmed();
+}
+
+QString TVizeBancoBanese::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return Copy(ALinha, 59, 11);
+}
+
+void TVizeBancoBanese::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
+    TVizeTitulo& t = *ATitulo;
+    t.Sacado.NomeSacado = Copy(ALinha, 149, 40);
+    const QString ocorrencia = Copy(ALinha, 16, 2);
+    const QString codigo = Copy(ALinha, 214, 2);
+    if (ocorrencia == u"06" || ocorrencia == u"09" || ocorrencia == u"17") {
+        t.CodigoLiquidacao = codigo;
+        t.CodigoLiquidacaoDescricao = CodigoLiquidacao_Descricao(StrToIntDef(codigo, 0));
+        t.Liquidacao.FormaPagto = FormaPagamentoBanese(StrToIntDef(Copy(ALinha, 216, 2), 0));
+    } else if (ocorrencia == u"02" || ocorrencia == u"03" || ocorrencia == u"26" || ocorrencia == u"30") {
+        const int motivo = StrToIntDef(codigo, 0);
+        if (motivo != 0) {
+            t.MotivoRejeicaoComando.append(QString::number(motivo));
+            t.DescricaoMotivoRejeicaoComando.append(
+                CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
+        }
+    }
+    const int banco = StrToIntDef(Copy(ALinha, 97, 3), -1);
+    t.Liquidacao.Banco = banco == 0 ? 104 : banco;
+    t.Liquidacao.Agencia = Copy(ALinha, 100, 5);
+    t.Liquidacao.Origem.clear();
+    if (OnlyNumber(t.SeuNumero).remove(u'0').isEmpty() && QString(t.SeuNumero).remove(u'0').isEmpty()) {
+        t.SeuNumero = t.NossoNumero();
+        t.NumeroDocumento = t.NossoNumero();
+    }
+}
+
+void TVizeBancoBanese::LerSegmentoAdicional240(QChar segmento, const QString& ALinha, TVizeTitulo* ATitulo) {
+    if (segmento != u'W') return;
+    const QString codigo = Copy(ALinha, 29, 2);
+    ATitulo->MotivoRejeicaoComando.append(codigo);
+    ATitulo->DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(
+        CodOcorrenciaToTipo(StrToIntDef(Copy(ALinha, 16, 2), 0)), InteiroEstrito(codigo)));
+}
+
+} // namespace qelt::collection
