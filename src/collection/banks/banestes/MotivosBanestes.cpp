@@ -1,5 +1,6 @@
 // Banestes motive texts by occurrence.
 #include "collection/banks/banestes/BancoBanestes.h"
+#include "collection/BoletoUtil.h"
 
 namespace qelt::collection {
 

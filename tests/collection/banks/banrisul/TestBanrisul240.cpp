@@ -1,6 +1,7 @@
 // Banrisul CNAB 240: remittances against the references of gerar_referencias.py, the
 // numbering pass, the counters of two remittances built side by side, and the return.
 #include "PreparoCodigoBarras.h"
+#include "abc/LinhasRetorno.h"
 #include "collection/HarnessCNAB.h"
 #include "collection/TextoCNAB.h"
 
@@ -145,27 +146,19 @@ TEST(Banrisul240, DetailRulesAndBadInput) {
     EXPECT_EQ(s[0].mid(229, 11), u"00006030151");
 }
 
-// A return line: blanks with the given texts at their 1-based positions.
-QString LinhaRetorno(std::initializer_list<std::pair<int, QString>> campos) {
-    QString linha(240, u' ');
-    for (const auto& [pos, texto] : campos)
-        linha.replace(pos - 1, texto.size(), texto);
-    return linha;
-}
-
 QByteArray RetornoBanrisul240(const QString& ocorrencia, const QString& banco = u"041"_qs) {
     const QStringList linhas{
-        LinhaRetorno({{1, banco + u"00000"_qs},
+        LinhaRetorno(240, {{1, banco + u"00000"_qs},
                       {18, u"2"_qs},
                       {73, u"COMERCIO DE PECAS RIBEIRA LTDA"_qs},
                       {143, u"210032025102030000077"_qs}}),
-        LinhaRetorno({{1, banco + u"00011T01"_qs},
+        LinhaRetorno(240, {{1, banco + u"00011T01"_qs},
                       {18, u"2011222333000181"_qs},
                       {34, u"0000007654321"_qs},
                       {54, u"012345000000067890"_qs},
                       {72, u"1"_qs},
                       {200, u"12032025"_qs}}),
-        LinhaRetorno({{1, banco + u"0001300001T "_qs},
+        LinhaRetorno(240, {{1, banco + u"0001300001T "_qs},
                       {16, ocorrencia},
                       {38, u"0000000163"_qs},
                       {58, u"1NF1001"_qs},
@@ -173,12 +166,12 @@ QByteArray RetornoBanrisul240(const QString& ocorrencia, const QString& banco = 
                       {133, u"1000052998224725JOSE DA SILVA"_qs},
                       {199, u"000000000000250"_qs},
                       {214, u"A1  07"_qs}}),
-        LinhaRetorno({{1, banco + u"0001300002U 06"_qs},
+        LinhaRetorno(240, {{1, banco + u"0001300002U 06"_qs},
                       {18, u"000000000000117"_qs},
                       {78, u"000000000015117000000000014867"_qs},
                       {138, u"1404202515042025"_qs}}),
-        LinhaRetorno({{1, banco + u"00015"_qs}}),
-        LinhaRetorno({{1, banco + u"99999"_qs}}),
+        LinhaRetorno(240, {{1, banco + u"00015"_qs}}),
+        LinhaRetorno(240, {{1, banco + u"99999"_qs}}),
     };
     return (linhas.join(u"\r\n"_qs) + u"\r\n"_qs).toLatin1();
 }
