@@ -154,6 +154,8 @@ TAmbienteNFe::TAmbienteNFe(TpcnModeloDF modelo) {
     const QString tabela =
         QStringLiteral("[NFe_SP_H]\n") + servicos.arg(base, QStringLiteral("sp")) +
         QStringLiteral("[NFCe_SP_H]\n") + servicos.arg(base, QStringLiteral("nfce-sp")) +
+        QStringLiteral("URL-QRCode=https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode\n"
+                       "URL-ConsultaNFCe=https://www.homologacao.nfce.fazenda.sp.gov.br/consulta\n") +
         QStringLiteral("[NFe_SVRS_H]\n") + servicos.arg(base, QStringLiteral("svrs")) +
         QStringLiteral("[NFe_AC_H]\nUsar=NFe_SVRS_H\n[NFe_AN_H]\n") +
         QStringLiteral("RecepcaoEvento_4.00=%1an/evento\nNFeDistribuicaoDFe_1.01=%1an/distribuicao\n")
