@@ -11,6 +11,7 @@
 #include "fiscal/nfe/xml/NFeW.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace qelt::fiscal::nfe {
 
@@ -271,7 +272,13 @@ void TNFeConsulta::SalvarEventos(const QString& eventos) {
         const QString peca = resto.mid(ini, fim + fecha.size() - ini);
         resto = resto.mid(fim + fecha.size());
         const QString interno = ConteudoElementoNFe(peca, QStringLiteral("procEventoNFe"));
-        const QString texto = QStringLiteral("<procEventoNFe versao=\"") + versao_ +
+        // The event keeps its own layout version: the situation answer's would make the file
+        // fail its schema.
+        static const QRegularExpression versaoEvento(
+            QStringLiteral("^<procEventoNFe[^>]*versao=\"([^\"]+)\""));
+        const QRegularExpressionMatch v = versaoEvento.match(peca);
+        const QString versao = v.hasMatch() ? v.captured(1) : NFe().LerVersaoDeParams(LayNFeEvento);
+        const QString texto = QStringLiteral("<procEventoNFe versao=\"") + versao +
                               QStringLiteral("\" xmlns=\"") + QLatin1String(kNameSpaceNFe) +
                               QStringLiteral("\">") + interno + fecha;
         const qsizetype id = texto.indexOf(QLatin1String("Id="));

@@ -199,6 +199,8 @@ void TNFeConsultaCadastro::InicializarServico() {
 
 void TNFeConsultaCadastro::DefinirURL() {
     const TConfiguracoesNFe& c = Conf();
+    // The state travels in the request, where the layout accepts only capitals.
+    UF = UF.trimmed().toUpper();
     if (UF.isEmpty()) UF = c.WebServices().UF();
     LerServico(c.Geral().ModeloDF(), UF, c.WebServices().Ambiente, LayNfeCadastro,
                VersaoDFToDbl(c.Geral().VersaoDF()));

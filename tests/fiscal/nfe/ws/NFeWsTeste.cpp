@@ -157,7 +157,9 @@ TAmbienteNFe::TAmbienteNFe(TpcnModeloDF modelo) {
         QStringLiteral("URL-QRCode=https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode\n"
                        "URL-ConsultaNFCe=https://www.homologacao.nfce.fazenda.sp.gov.br/consulta\n") +
         QStringLiteral("[NFe_SVRS_H]\n") + servicos.arg(base, QStringLiteral("svrs")) +
-        QStringLiteral("[NFe_AC_H]\nUsar=NFe_SVRS_H\n[NFe_AN_H]\n") +
+        QStringLiteral("[NFe_AC_H]\nUsar=NFe_SVRS_H\n[NFe_MT_H]\nNfeConsultaCadastro_4.00=%1mt/cadastro\n")
+            .arg(base) +
+        QStringLiteral("[NFe_AN_H]\n") +
         QStringLiteral("RecepcaoEvento_4.00=%1an/evento\nNFeDistribuicaoDFe_1.01=%1an/distribuicao\n")
             .arg(base);
     const QString arquivo = Pasta(QStringLiteral("servicos.ini"));
