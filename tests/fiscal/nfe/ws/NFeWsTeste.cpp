@@ -156,6 +156,9 @@ TAmbienteNFe::TAmbienteNFe(TpcnModeloDF modelo) {
         QStringLiteral("[NFCe_SP_H]\n") + servicos.arg(base, QStringLiteral("nfce-sp")) +
         QStringLiteral("URL-QRCode=https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode\n"
                        "URL-ConsultaNFCe=https://www.homologacao.nfce.fazenda.sp.gov.br/consulta\n") +
+        QStringLiteral("[NFCe_CE_H]\n") + servicos.arg(base, QStringLiteral("nfce-ce")) +
+        QStringLiteral("URL-QRCode=http://nfceh.sefaz.ce.gov.br/pages/ShowNFCe.html\n"
+                       "URL-ConsultaNFCe=www.sefaz.ce.gov.br/nfce/consulta\n") +
         QStringLiteral("[NFe_SVRS_H]\n") + servicos.arg(base, QStringLiteral("svrs")) +
         QStringLiteral("[NFe_AC_H]\nUsar=NFe_SVRS_H\n[NFe_MT_H]\nNfeConsultaCadastro_4.00=%1mt/cadastro\n")
             .arg(base) +
