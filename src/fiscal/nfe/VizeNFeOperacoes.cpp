@@ -1,5 +1,6 @@
 // The operations of the NF-e component: sending, querying, cancelling, correcting and
 // voiding notes, events, CSC administration, distribution, event printing and mail.
+#include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/NotasFiscais.h"
@@ -93,15 +94,26 @@ bool TVizeNFe::Cancelamento(const QString& AJustificativa, int ALote) {
         ev.chNFe = chave;
         ev.detEvento.nProt = consulta.Protocolo();
         ev.detEvento.xJust = AJustificativa;
+        auto motivoDoEvento = [this] {
+            const TRetEventoNFe& ret = WebServices().EnvEvento().EventoRetorno();
+            QString motivo =
+                EventoNFe().Evento.Count() > 0 ? EventoNFe().Evento[0].RetInfEvento.xMotivo : QString();
+            if (motivo.isEmpty() && ret.retEvento.Count() > 0) motivo = ret.retEvento[0].RetInfEvento.xMotivo;
+            if (motivo.isEmpty()) motivo = ret.xMotivo;
+            return motivo;
+        };
         try {
             EnviarEvento(ALote);
+        } catch (const EVizeDFeExceptionTimeOut&) {
+            throw;
         } catch (const std::exception&) {
-            QString motivo = WebServices().EnvEvento().EventoRetorno().xMotivo;
-            if (WebServices().EnvEvento().EventoRetorno().retEvento.Count() > 0)
-                motivo = WebServices().EnvEvento().EventoRetorno().retEvento[0].RetInfEvento.xMotivo;
+            const QString motivo = motivoDoEvento();
             if (motivo.isEmpty()) throw;
-            throw EVizeDFeException(motivo);
+            GerarExceptionSempre(motivo);
         }
+        // A processed batch whose cancellation was refused is no cancellation.
+        const int cStat = EventoNFe().Evento[0].RetInfEvento.cStat;
+        if (cStat != 135 && cStat != 136 && cStat != 155) GerarExceptionSempre(motivoDoEvento());
     }
     return true;
 }

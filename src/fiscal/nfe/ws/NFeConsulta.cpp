@@ -238,6 +238,9 @@ void TNFeConsulta::AtualizarNota(NotaFiscal& nota, const TRetConsSitNFe& r, bool
             const QString proc =
                 GerarNFeProc(nota.XMLOriginal(), prot, versao_.isEmpty() ? FPVersaoServico : versao_);
             if (!proc.isEmpty()) nota.SetXMLOriginal(proc);
+            // A cancelled note never reads as authorised: the processed form comes from the
+            // authorisation, the status stays the cancellation's.
+            if (respostaCancelada) p.cStat = cStat_;
         }
     }
 

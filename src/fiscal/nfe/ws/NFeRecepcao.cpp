@@ -19,6 +19,15 @@ constexpr qsizetype kTamanhoMaximoDados = 512000;
 
 const QString kDeclaracaoLote = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
+// The batch and receipt texts name files: a separator or any other sign outside letters,
+// digits, '-' and '_' must not lead the file elsewhere.
+QString LoteNoNomeDeArquivo(const QString& texto) {
+    QString r = texto;
+    for (QChar& c : r)
+        if (!c.isLetterOrNumber() && c != u'-' && c != u'_') c = u'_';
+    return r;
+}
+
 } // namespace
 
 TpcnVersaoDF VersaoDoLoteNFe(TNotasFiscais& notas, TpcnVersaoDF configurada) {
@@ -281,13 +290,13 @@ QString TNFeRecepcao::GerarMsgLog() {
 }
 
 QString TNFeRecepcao::GerarPrefixoArquivo() {
-    if (CaminhoAssincrono()) return Lote();
+    if (CaminhoAssincrono()) return LoteNoNomeDeArquivo(Lote());
     if (!Recibo().isEmpty()) {
         FPArqResp = QStringLiteral("pro-rec");
-        return Recibo();
+        return LoteNoNomeDeArquivo(Recibo());
     }
     FPArqResp = QStringLiteral("pro-lot");
-    return Lote();
+    return LoteNoNomeDeArquivo(Lote());
 }
 
 } // namespace qelt::fiscal::nfe

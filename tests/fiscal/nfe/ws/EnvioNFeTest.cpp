@@ -30,7 +30,7 @@ QByteArray InflarGZip(const QByteArray& dados) {
     return r == Z_STREAM_END ? saida : QByteArray();
 }
 
-QString MensagemDe(const std::function<void()>& f) {
+QString MensagemDoEnvioNFe(const std::function<void()>& f) {
     try {
         f();
     } catch (const EVizeDFeException& e) {
@@ -103,7 +103,7 @@ TEST(NFeEnvio, NFCeSincronaNumaSoChamadaComNfeProcGravado) {
     });
     t.comp.NotasFiscais().Clear();
     NotaFiscal& rejeitada = t.NovaNota(78);
-    EXPECT_EQ(MensagemDe([&] { t.comp.Enviar(QStringLiteral("1"), false, true); }),
+    EXPECT_EQ(MensagemDoEnvioNFe([&] { t.comp.Enviar(QStringLiteral("1"), false, true); }),
               QStringLiteral("Rejeição: Duplicidade de NF-e, com diferença na Chave de Acesso"));
     EXPECT_EQ(rejeitada.cStat(), 0);
     EXPECT_FALSE(rejeitada.XMLOriginal().contains(QStringLiteral("nfeProc")));
@@ -114,7 +114,7 @@ TEST(NFeEnvio, RejeicaoDoLoteLevantaMotivoEConsultaTrazProtocoloDaNotaJaAutoriza
         TAmbienteNFe t;
         t.ScriptAssincrono({104}, codigo);
         NotaFiscal& n = t.NovaNota();
-        const QString msg = MensagemDe([&] { t.comp.Enviar(10, false); });
+        const QString msg = MensagemDoEnvioNFe([&] { t.comp.Enviar(10, false); });
         EXPECT_TRUE(msg.startsWith(QStringLiteral("Nota(s) não confirmadas:\r\n123->") +
                                    QString::number(codigo) +
                                    QStringLiteral("-Rejeição: Duplicidade de NF-e")))
@@ -145,7 +145,8 @@ TEST(NFeEnvio, ConsumoIndevidoEncerraSemNovaConsultaMesmoComLogTratado) {
         linhas << l;
         tratado = true;
     };
-    EXPECT_EQ(MensagemDe([&] { t.comp.Enviar(11, false); }), QStringLiteral("Rejeição: Consumo Indevido"));
+    EXPECT_EQ(MensagemDoEnvioNFe([&] { t.comp.Enviar(11, false); }),
+              QStringLiteral("Rejeição: Consumo Indevido"));
     EXPECT_EQ(t.aut.Pedidos("nfeRetAutorizacaoLote").size(), 1);
     EXPECT_TRUE(linhas.contains(QStringLiteral("ERRO: Rejeição: Consumo Indevido")));
 }
@@ -155,7 +156,7 @@ TEST(NFeEnvio, LoteAindaEmProcessamentoAposUltimaTentativa) {
     t.ScriptAssincrono({105});
     t.comp.Configuracoes().WebServices().SetTentativas(2);
     t.NovaNota();
-    EXPECT_EQ(MensagemDe([&] { t.comp.Enviar(12, false); }), QStringLiteral("Lote em processamento"));
+    EXPECT_EQ(MensagemDoEnvioNFe([&] { t.comp.Enviar(12, false); }), QStringLiteral("Lote em processamento"));
     EXPECT_EQ(t.aut.Pedidos("nfeRetAutorizacaoLote").size(), 3);
 }
 
@@ -189,18 +190,18 @@ TEST(NFeEnvio, FimDoTempoDeixaNotaAssinadaNoDiscoEConsultaAResolve) {
 TEST(NFeEnvio, LimitesEEntradaRecusadaParamMesmoComLogTratado) {
     TAmbienteNFe t;
     t.comp.OnGerarLog = [](const QString&, bool& tratado) { tratado = true; };
-    EXPECT_EQ(MensagemDe([&] { t.comp.Enviar(1, false); }),
+    EXPECT_EQ(MensagemDoEnvioNFe([&] { t.comp.Enviar(1, false); }),
               QStringLiteral("ERRO: Nenhuma NF-e adicionada ao Lote"));
     for (int i = 0; i < 51; ++i)
         t.NovaNota(200 + i);
-    EXPECT_EQ(MensagemDe([&] { t.comp.Enviar(1, false); }),
+    EXPECT_EQ(MensagemDoEnvioNFe([&] { t.comp.Enviar(1, false); }),
               QStringLiteral(
                   "ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: 51"));
-    EXPECT_EQ(MensagemDe([&] { t.comp.EnviarEvento(1); }),
+    EXPECT_EQ(MensagemDoEnvioNFe([&] { t.comp.EnviarEvento(1); }),
               QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote"));
     for (int i = 0; i < 21; ++i)
         t.comp.EventoNFe().Evento.New()->InfEvento.tpEvento = teCCe;
-    EXPECT_EQ(MensagemDe([&] { t.comp.EnviarEvento(1); }),
+    EXPECT_EQ(MensagemDoEnvioNFe([&] { t.comp.EnviarEvento(1); }),
               QStringLiteral(
                   "ERRO: Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: 21"));
     EXPECT_TRUE(t.aut.Pedidos().isEmpty());
@@ -209,7 +210,7 @@ TEST(NFeEnvio, LimitesEEntradaRecusadaParamMesmoComLogTratado) {
     t.comp.NotasFiscais().Clear();
     t.NovaNota().NFe().Ide.tpAmb = taProducao;
     t.comp.Configuracoes().Arquivos().Salvar = false;
-    const QString msg = MensagemDe([&] { t.comp.WebServices().Envia(QStringLiteral("1")); });
+    const QString msg = MensagemDoEnvioNFe([&] { t.comp.WebServices().Envia(QStringLiteral("1")); });
     EXPECT_EQ(msg, QStringLiteral("Ambiente do XML (tpAmb) é diferente do configurado no Componente "
                                   "(Configuracoes.WebServices.Ambiente)"));
 
@@ -217,10 +218,33 @@ TEST(NFeEnvio, LimitesEEntradaRecusadaParamMesmoComLogTratado) {
     nfce.comp.OnGerarLog = [](const QString&, bool& tratado) { tratado = true; };
     nfce.NovaNota(1);
     nfce.NovaNota(2);
-    EXPECT_EQ(MensagemDe([&] { nfce.comp.Enviar(QStringLiteral("1"), false, true); }),
+    EXPECT_EQ(MensagemDoEnvioNFe([&] { nfce.comp.Enviar(QStringLiteral("1"), false, true); }),
               QStringLiteral(
                   "ERRO: Conjunto de NFC-e transmitidas (máximo de 1 NFC-e) excedido. Quantidade atual: 2"));
     EXPECT_TRUE(nfce.aut.Pedidos().isEmpty());
+}
+
+TEST(NFeEnvio, DadosAte512000CaracteresPassamUmAMaisNao) {
+    TAmbienteNFe t(moNFCe);
+    t.aut.Roteiro("nfeAutorizacaoLote", [](const TPedidoSoap& p) {
+        TRespostaSoap r;
+        r.corpo =
+            RetornoSincrono(104, ProtocoloNFe(ChavesDoLote(p.dados).value(0), DigestsDoLote(p.dados).value(0),
+                                              100, QStringLiteral("135260000000555")));
+        return r;
+    });
+    t.comp.Configuracoes().Geral().Salvar = false;
+    t.NovaNota(90);
+    ASSERT_TRUE(t.comp.Enviar(QStringLiteral("1"), false, true));
+    const qsizetype semLote = t.aut.Pedidos().last().dados.size() - 1;
+    // the batch identifier is the caller's text, so it sets the size to the character
+    const QString exato(512000 - semLote, u'1');
+    ASSERT_TRUE(t.comp.Enviar(exato, false, true));
+    EXPECT_EQ(t.aut.Pedidos().last().dados.size(), 512000);
+    t.comp.OnGerarLog = [](const QString&, bool& tratado) { tratado = true; };
+    EXPECT_EQ(MensagemDoEnvioNFe([&] { t.comp.Enviar(exato + u'1', false, true); }),
+              QStringLiteral("Tamanho do XML de Dados superior a 500 Kbytes. Tamanho atual: 500 Kbytes"));
+    EXPECT_EQ(t.aut.Pedidos().size(), 2);
 }
 
 TEST(NFeEnvio, LoteZipadoInflaNoLotePlanoEDigestDiferenteEhRecusado) {
@@ -247,7 +271,7 @@ TEST(NFeEnvio, LoteZipadoInflaNoLotePlanoEDigestDiferenteEhRecusado) {
         return r;
     });
     NotaFiscal& n = t.NovaNota();
-    const QString msg = MensagemDe([&] { t.comp.Enviar(14, false, false, true); });
+    const QString msg = MensagemDoEnvioNFe([&] { t.comp.Enviar(14, false, false, true); });
     EXPECT_EQ(msg, QStringLiteral("DigestValue do documento ") + n.NumID() + QStringLiteral(" não confere."));
     const TPedidoSoap pedido = t.aut.Pedidos("nfeAutorizacaoLoteZIP").value(0);
     EXPECT_TRUE(pedido.requisicao.corpo.contains("<nfeDadosMsgZip xmlns="));

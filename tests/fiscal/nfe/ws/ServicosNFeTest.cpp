@@ -20,7 +20,7 @@ namespace {
 
 const QByteArray kNsServ = "xmlns=\"http://www.portalfiscal.inf.br/nfe\"";
 
-QString ErroDe(const std::function<void()>& f) {
+QString ErroDoServicoNFe(const std::function<void()>& f) {
     try {
         f();
     } catch (const EVizeDFeException& e) {
@@ -29,7 +29,7 @@ QString ErroDe(const std::function<void()>& f) {
     return QStringLiteral("<sem erro>");
 }
 
-TRespostaSoap Corpo(const QByteArray& corpo) {
+TRespostaSoap CorpoDaAutoridade(const QByteArray& corpo) {
     TRespostaSoap r;
     r.corpo = corpo;
     return r;
@@ -45,7 +45,7 @@ QString ChaveDaNota(TAmbienteNFe& t, int nNF) {
 }
 
 // A signature of the form the schema asks for (the values are no real signature).
-QByteArray AssinaturaFicticia(const QByteArray& uri) {
+QByteArray AssinaturaDoEventoFicticia(const QByteArray& uri) {
     return "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
            "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod Algorithm=\""
            "http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"" +
@@ -65,7 +65,7 @@ QByteArray EventoCancelamentoRegistrado(const QString& chave) {
            "</nSeqEvento><verEvento>1.00</verEvento><detEvento versao=\"1.00\"><descEvento>Cancelamento"
            "</descEvento><nProt>135260000000077</nProt><xJust>Venda desfeita pelo cliente</xJust></detEvento>"
            "</infEvento>" +
-           AssinaturaFicticia("#ID110111" + k + "01") +
+           AssinaturaDoEventoFicticia("#ID110111" + k + "01") +
            "</evento><retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>SP</verAplic>"
            "<cOrgao>35</cOrgao><cStat>135</cStat><xMotivo>Evento registrado e vinculado a "
            "NF-e</xMotivo><chNFe>" +
@@ -79,9 +79,9 @@ TEST(NFeConsulta, NotaCanceladaTrazProtocoloDoEventoEExtraiEventos) {
     TAmbienteNFe t;
     const QString chave = ChaveDaNota(t, 123);
     t.aut.Roteiro("nfeConsultaNF", [&](const TPedidoSoap&) {
-        return Corpo(RetornoSituacao(101, chave,
-                                     ProtocoloNFe(chave, {}, 100, QStringLiteral("135260000000077")),
-                                     EventoCancelamentoRegistrado(chave)));
+        return CorpoDaAutoridade(
+            RetornoSituacao(101, chave, ProtocoloNFe(chave, {}, 100, QStringLiteral("135260000000077")),
+                            EventoCancelamentoRegistrado(chave)));
     });
     t.comp.Configuracoes().Arquivos().SalvarEvento = true;
     t.NovaNota(999); // emptied by a query with a key
@@ -110,9 +110,9 @@ TEST(NFeConsulta, NotaCanceladaTrazProtocoloDoEventoEExtraiEventos) {
     // the request goes to the key's state with its code in the file names
     EXPECT_TRUE(QFileInfo::exists(t.Pasta(QStringLiteral("docs/")) + chave + QStringLiteral("-ped-sit.xml")));
 
-    EXPECT_EQ(ErroDe([&] { c.SetNFeChave(QStringLiteral("3526-0311")); }),
+    EXPECT_EQ(ErroDoServicoNFe([&] { c.SetNFeChave(QStringLiteral("3526-0311")); }),
               QStringLiteral("Chave \"3526-0311\" inválida."));
-    EXPECT_EQ(ErroDe([&] { t.comp.Consultar(); }),
+    EXPECT_EQ(ErroDoServicoNFe([&] { t.comp.Consultar(); }),
               QStringLiteral("ERRO: Nenhuma Nota Fiscal Eletrônica ou Chave Informada!"));
 }
 
@@ -121,7 +121,7 @@ TEST(NFeInutilizacao, FaixaInutilizadaGravaProcInutNFeTambemEm563) {
     std::atomic<int> codigo{102};
     t.aut.Roteiro("nfeInutilizacaoNF", [&](const TPedidoSoap&) {
         const QByteArray c = QByteArray::number(codigo.load());
-        return Corpo(TAutoridadeFiscalTeste::Envelope(
+        return CorpoDaAutoridade(TAutoridadeFiscalTeste::Envelope(
             "NFeInutilizacao4",
             "<retInutNFe " + kNsServ +
                 " versao=\"4.00\"><infInut><tpAmb>2</tpAmb><verAplic>SP_NFE_PL009_V4"
@@ -146,15 +146,17 @@ TEST(NFeInutilizacao, FaixaInutilizadaGravaProcInutNFeTambemEm563) {
 
     codigo = 563;
     QFile::remove(inu.NomeArquivo);
-    EXPECT_EQ(ErroDe([&] { t.comp.Inutilizar(QStringLiteral("11222333000181"), just, 2026, 1, 10, 12); }),
-              QStringLiteral("Rejeição: Já existe pedido de inutilização com a mesma faixa"));
+    EXPECT_EQ(
+        ErroDoServicoNFe([&] { t.comp.Inutilizar(QStringLiteral("11222333000181"), just, 2026, 1, 10, 12); }),
+        QStringLiteral("Rejeição: Já existe pedido de inutilização com a mesma faixa"));
     EXPECT_TRUE(ValidoPL(LerTexto(inu.NomeArquivo).toUtf8(), QStringLiteral("procInutNFe_v4.00.xsd")));
 
     const qsizetype antes = t.aut.Pedidos().size();
-    EXPECT_EQ(ErroDe([&] { t.comp.Inutilizar(QStringLiteral("11.222.333/0001-00"), just, 2026, 1, 10, 12); }),
+    EXPECT_EQ(ErroDoServicoNFe(
+                  [&] { t.comp.Inutilizar(QStringLiteral("11.222.333/0001-00"), just, 2026, 1, 10, 12); }),
               QStringLiteral("CNPJ: 11222333000100, inválido."));
     EXPECT_EQ(
-        ErroDe([&] { inu.SetJustificativa(QStringLiteral(" 14 caracteres ")); }),
+        ErroDoServicoNFe([&] { inu.SetJustificativa(QStringLiteral(" 14 caracteres ")); }),
         QStringLiteral("A Justificativa para Inutilização de numeração da Nota Fiscal Eletronica deve ter no "
                        "minimo 15 caracteres"));
     EXPECT_EQ(t.aut.Pedidos().size(), antes);
@@ -163,7 +165,7 @@ TEST(NFeInutilizacao, FaixaInutilizadaGravaProcInutNFeTambemEm563) {
 TEST(NFeConsultaCadastro, ContribuinteEncontradoEMatoGrossoComInvolucroProprio) {
     TAmbienteNFe t;
     t.aut.Roteiro("consultaCadastro", [](const TPedidoSoap&) {
-        return Corpo(TAutoridadeFiscalTeste::Envelope(
+        return CorpoDaAutoridade(TAutoridadeFiscalTeste::Envelope(
             "CadConsultaCadastro4",
             "<retConsCad " + kNsServ +
                 " versao=\"2.00\"><infCons><verAplic>SP</verAplic><cStat>111</cStat><xMotivo>"
@@ -222,7 +224,7 @@ TEST(NFeEnvEvento, LoteMistoValidadoEvento_a_EventoRegistraProcEventoNFe) {
                 (c == 573 ? QByteArray() : "<nProt>13526000000090" + QByteArray::number(i) + "</nProt>") +
                 "</infEvento></retEvento>";
         }
-        return Corpo(TAutoridadeFiscalTeste::Envelope(
+        return CorpoDaAutoridade(TAutoridadeFiscalTeste::Envelope(
             "NFeRecepcaoEvento4",
             "<retEnvEvento " + kNsServ +
                 " versao=\"1.00\"><idLote>7</idLote><tpAmb>2</tpAmb>"
@@ -272,16 +274,17 @@ TEST(NFeEnvEvento, LoteMistoValidadoEvento_a_EventoRegistraProcEventoNFe) {
     t.NovaNota(600);
     t.comp.EventoNFe().Evento.Clear();
     novo(k1, teCCe).detEvento.xCorrecao = QStringLiteral("Corrigir o volume transportado para 5 caixas");
-    EXPECT_EQ(ErroDe([&] { t.comp.EnviarEvento(8); }),
+    EXPECT_EQ(ErroDoServicoNFe([&] { t.comp.EnviarEvento(8); }),
               QStringLiteral("Não existe NFe com a chave [") + k1 + QStringLiteral("] carregada"));
-    EXPECT_EQ(ErroDe([&] { t.comp.ImprimirEvento(); }), QStringLiteral("Componente DANFE não associado."));
+    EXPECT_EQ(ErroDoServicoNFe([&] { t.comp.ImprimirEvento(); }),
+              QStringLiteral("Componente DANFE não associado."));
 }
 
 TEST(NFeAdministrarCSC, ConsultaComCabecalhoSoapEmQualquerLayout) {
     TAmbienteNFe t(moNFCe);
     std::atomic<int> codigo{150};
     t.aut.Roteiro("admCscNFCe", [&](const TPedidoSoap&) {
-        return Corpo(TAutoridadeFiscalTeste::Envelope(
+        return CorpoDaAutoridade(TAutoridadeFiscalTeste::Envelope(
             "CscNFCe",
             "<retAdmCscNFCe " + kNsServ + " versao=\"1.00\"><tpAmb>2</tpAmb><indOp>1</indOp><cStat>" +
                 QByteArray::number(codigo.load()) + "</cStat><xMotivo>Motivo " +
@@ -301,8 +304,9 @@ TEST(NFeAdministrarCSC, ConsultaComCabecalhoSoapEmQualquerLayout) {
         << corpo.constData();
     EXPECT_TRUE(corpo.contains("<raizCNPJ>11222333</raizCNPJ>"));
     codigo = 154;
-    EXPECT_EQ(ErroDe([&] { t.comp.AdministrarCSC(QStringLiteral("11222333"), ioConsultaCSC, 0, {}); }),
-              QStringLiteral("Motivo 154"));
+    EXPECT_EQ(
+        ErroDoServicoNFe([&] { t.comp.AdministrarCSC(QStringLiteral("11222333"), ioConsultaCSC, 0, {}); }),
+        QStringLiteral("Motivo 154"));
 }
 
 TEST(NFeDistribuicaoDFe, DocumentosNomeadosListadosEGravadosConformeAjustes) {
@@ -333,7 +337,7 @@ TEST(NFeDistribuicaoDFe, DocumentosNomeadosListadosEGravadosConformeAjustes) {
                       qelt::fiscal::CompactarGZip(resNFe).toBase64() +
                       "</docZip><docZip NSU=\"000000000000009\" schema=\"resEvento_v1.01.xsd\">" +
                       qelt::fiscal::CompactarGZip(resEvento).toBase64() + "</docZip></loteDistDFeInt>";
-        return Corpo(TAutoridadeFiscalTeste::Envelope(
+        return CorpoDaAutoridade(TAutoridadeFiscalTeste::Envelope(
             "NFeDistribuicaoDFe",
             "<retDistDFeInt " + kNsServ + " versao=\"1.01\"><tpAmb>2</tpAmb><verAplic>AN</verAplic><cStat>" +
                 QByteArray::number(codigo.load()) + "</cStat><xMotivo>" +
@@ -366,7 +370,7 @@ TEST(NFeDistribuicaoDFe, DocumentosNomeadosListadosEGravadosConformeAjustes) {
 TEST(NFeEnvioWebService, CorpoSoapCruESemAcaoRecusado) {
     TAmbienteNFe t;
     t.aut.Roteiro("qualquer", [](const TPedidoSoap&) {
-        return Corpo(
+        return CorpoDaAutoridade(
             "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><r>ok</r>"
             "</soap:Body></soap:Envelope>");
     });
@@ -379,8 +383,110 @@ TEST(NFeEnvioWebService, CorpoSoapCruESemAcaoRecusado) {
     EXPECT_EQ(envio.Versao(), QStringLiteral("4.00"));
     EXPECT_EQ(t.estados, (QList<TStatusVIZeNFe>{stEnvioWebService, stIdle}));
     envio.SoapActionEnvio.clear();
-    EXPECT_EQ(ErroDe([&] { envio.Executar(); }),
+    EXPECT_EQ(ErroDoServicoNFe([&] { envio.Executar(); }),
               QStringLiteral("Servico não definido para: TNFeEnvioWebService"));
+}
+
+} // namespace
+
+namespace {
+
+// The authority's answer to an event batch: every event registered with the code given.
+TRespostaSoap EventosRegistrados(const TPedidoSoap& p, int codigo) {
+    static const QRegularExpression re(QStringLiteral("<chNFe>(\\d{44})</chNFe><dhEvento>[^<]*</dhEvento>"
+                                                      "<tpEvento>(\\d{6})</tpEvento>"));
+    QByteArray entradas;
+    for (auto it = re.globalMatch(QString::fromUtf8(p.dados)); it.hasNext();) {
+        const auto m = it.next();
+        entradas +=
+            "<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>SP</verAplic><cOrgao>35"
+            "</cOrgao><cStat>" +
+            QByteArray::number(codigo) + "</cStat><xMotivo>" +
+            (codigo == 135
+                 ? QByteArray("Evento registrado e vinculado a NF-e")
+                 : QByteArray("Rejeição: Prazo de Cancelamento Superior ao Previsto na Legislação")) +
+            "</xMotivo><chNFe>" + m.captured(1).toLatin1() + "</chNFe><tpEvento>" + m.captured(2).toLatin1() +
+            "</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>2026-03-10T10:20:00-03:00</dhRegEvento>" +
+            (codigo == 135 ? QByteArray("<nProt>135260000000901</nProt>") : QByteArray()) +
+            "</infEvento></retEvento>";
+    }
+    return CorpoDaAutoridade(TAutoridadeFiscalTeste::Envelope(
+        "NFeRecepcaoEvento4",
+        "<retEnvEvento " + kNsServ +
+            " versao=\"1.00\"><idLote>1</idLote><tpAmb>2</tpAmb>"
+            "<verAplic>SP</verAplic><cOrgao>35</cOrgao><cStat>128</cStat><xMotivo>Lote de "
+            "Evento Processado</xMotivo>" +
+            entradas + "</retEnvEvento>"));
+}
+
+TEST(NFeOperacoes, CancelamentoConsultaANotaEEnviaOEventoComOProtocolo) {
+    TAmbienteNFe t;
+    t.comp.Configuracoes().Arquivos().SalvarEvento = true;
+    t.ScriptAssincrono({104});
+    NotaFiscal& n = t.NovaNota(321);
+    ASSERT_TRUE(t.comp.Enviar(30, false));
+    ASSERT_TRUE(n.Confirmada());
+    t.ScriptSituacaoAutorizada();
+    std::atomic<int> codigo{135};
+    t.aut.Roteiro("nfeRecepcaoEvento", [&](const TPedidoSoap& p) { return EventosRegistrados(p, codigo); });
+
+    ASSERT_TRUE(t.comp.Cancelamento(QStringLiteral("Venda desfeita pelo cliente"), 31));
+    EXPECT_TRUE(t.SemFalhasDeEsquema());
+    const QByteArray evento = t.aut.Pedidos("nfeRecepcaoEvento").last().dados;
+    EXPECT_TRUE(evento.contains("<nProt>135260000000077</nProt><xJust>Venda desfeita pelo cliente</xJust>"))
+        << evento.constData();
+    EXPECT_TRUE(evento.contains("<chNFe>" + n.NumID().toLatin1() + "</chNFe>"));
+    const TRetInfEvento& r = t.comp.EventoNFe().Evento[0].RetInfEvento;
+    EXPECT_EQ(r.cStat, 135);
+    EXPECT_TRUE(ValidoPL(LerTexto(r.NomeArquivo).toUtf8(), QStringLiteral("procEventoNFe_v1.00.xsd")));
+
+    // a refused cancellation reaches the caller with the event's reason
+    codigo = 501;
+    EXPECT_EQ(
+        ErroDoServicoNFe([&] { t.comp.Cancelamento(QStringLiteral("Venda desfeita pelo cliente"), 32); }),
+        QStringLiteral("Rejeição: Prazo de Cancelamento Superior ao Previsto na Legislação"));
+    t.comp.NotasFiscais().Clear();
+    EXPECT_EQ(ErroDoServicoNFe([&] { t.comp.Cancelamento(QStringLiteral("Venda desfeita pelo cliente")); }),
+              QStringLiteral("ERRO: Nenhuma Nota Fiscal Eletrônica Informada!"));
+}
+
+TEST(NFeOperacoes, CartaDeCorrecaoPreparadaAParteEConsultaDeNotaCancelada) {
+    TAmbienteNFe t;
+    const QString chave = ChaveDaNota(t, 123);
+    t.aut.Roteiro("nfeRecepcaoEvento", [&](const TPedidoSoap& p) { return EventosRegistrados(p, 135); });
+    TInfEvento& cce = t.comp.CartaCorrecao().CCe().Evento.New()->InfEvento;
+    cce.CNPJ = QStringLiteral("11222333000181");
+    cce.chNFe = chave;
+    cce.dhEvento = QDateTime(QDate(2026, 3, 10), QTime(10, 19));
+    cce.versaoEvento = QStringLiteral("1.00");
+    cce.tpEvento = teCancelamento; // the letter holder makes every event a correction
+    cce.detEvento.xCorrecao = QStringLiteral("Corrigir o peso bruto para 12,5 kg");
+    cce.detEvento.SetxCondUso({});
+    ASSERT_TRUE(t.comp.EnviarCartaCorrecao(40));
+    EXPECT_TRUE(t.SemFalhasDeEsquema());
+    EXPECT_TRUE(
+        t.aut.Pedidos().last().dados.contains("<tpEvento>110110</tpEvento><nSeqEvento>1</nSeqEvento>"));
+    EXPECT_EQ(t.comp.EventoNFe().Evento[0].RetInfEvento.cStat, 135);
+
+    // a cancelled note held in the list: the status is the cancellation's, the processed note
+    // still comes from the authorisation protocol, and note and events go to one document
+    NotaFiscal& n = t.NovaNota(123);
+    n.Assinar();
+    const QString digest = n.NFe().signature.DigestValue;
+    t.aut.Roteiro("nfeConsultaNF", [&](const TPedidoSoap&) {
+        return CorpoDaAutoridade(
+            RetornoSituacao(101, chave, ProtocoloNFe(chave, digest, 100, QStringLiteral("135260000000077")),
+                            EventoCancelamentoRegistrado(chave)));
+    });
+    ASSERT_TRUE(t.comp.Consultar());
+    EXPECT_EQ(n.cStat(), 101);
+    EXPECT_TRUE(ValidoPL(n.XMLOriginal().toUtf8(), QStringLiteral("procNFe_v4.00.xsd")));
+    const TNFeConsulta& c = t.comp.WebServices().Consulta();
+    EXPECT_TRUE(
+        c.RetNFeDFe().startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><NFeDFe><procNFe "
+                                                "versao=\"4.00\"><NFe xmlns")));
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(n.CalcularNomeArquivoCompleto()).path() + u'/' + chave +
+                                  QStringLiteral("-NFeDFe.xml")));
 }
 
 } // namespace

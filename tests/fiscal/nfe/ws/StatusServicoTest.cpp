@@ -9,7 +9,7 @@ using namespace qelt::fiscal::nfe::teste;
 
 namespace {
 
-TRespostaSoap Resposta(const QByteArray& corpo) {
+TRespostaSoap RespostaStatusTeste(const QByteArray& corpo) {
     TRespostaSoap r;
     r.corpo = corpo;
     return r;
@@ -19,7 +19,7 @@ TEST(NFeStatusServico, EmOperacaoAjustaEsperaDoReciboSemCabecalhoSoap) {
     TAmbienteNFe t;
     std::atomic<int> codigo{107};
     t.aut.Roteiro("nfeStatusServicoNF",
-                  [&](const TPedidoSoap&) { return Resposta(RetornoStatus(codigo, 3)); });
+                  [&](const TPedidoSoap&) { return RespostaStatusTeste(RetornoStatus(codigo, 3)); });
     TWebServicesConf& ws = t.comp.Configuracoes().WebServices();
     ws.AjustaAguardaConsultaRet = true;
     TNFeStatusServico& status = t.comp.WebServices().StatusServico();
@@ -54,7 +54,8 @@ TEST(NFeStatusServico, EmOperacaoAjustaEsperaDoReciboSemCabecalhoSoap) {
 
     // an older layout carries the header with the state and the version
     t.comp.Configuracoes().Geral().SetVersaoDF(ve310);
-    t.aut.Roteiro("NfeStatusServico2", [&](const TPedidoSoap&) { return Resposta(RetornoStatus(107, 1)); });
+    t.aut.Roteiro("NfeStatusServico2",
+                  [&](const TPedidoSoap&) { return RespostaStatusTeste(RetornoStatus(107, 1)); });
     QString tabela = LerTexto(t.Pasta(QStringLiteral("servicos.ini")));
     tabela.replace(QStringLiteral("NfeStatusServico_4.00"), QStringLiteral("NfeStatusServico_3.10"));
     qelt::test::GravarArquivo(t.Pasta(QStringLiteral("servicos.ini")), tabela.toUtf8());
@@ -79,8 +80,9 @@ TEST(NFeStatusServico, HoraDoSVRSCorrigidaSoForaDoHorarioDeVerao) {
                           {"2026-03-10T11:06:00-03:00", QTime(11, 6)},  // 50 minutes: as answered
                           {"2026-03-10T09:10:00-03:00", QTime(8, 10)}}; // 66 minutes behind: an hour off too
     for (const Caso& c : casos) {
-        t.aut.Roteiro("nfeStatusServicoNF",
-                      [&](const TPedidoSoap&) { return Resposta(RetornoStatus(107, 1, c.carimbo)); });
+        t.aut.Roteiro("nfeStatusServicoNF", [&](const TPedidoSoap&) {
+            return RespostaStatusTeste(RetornoStatus(107, 1, c.carimbo));
+        });
         TNFeStatusServico& status = t.comp.WebServices().StatusServico();
         ASSERT_TRUE(status.Executar());
         EXPECT_EQ(status.URL(), t.aut.srv.Url(QStringLiteral("/ws/svrs/status")));
@@ -89,7 +91,7 @@ TEST(NFeStatusServico, HoraDoSVRSCorrigidaSoForaDoHorarioDeVerao) {
     // the state's own authority is never corrected
     t.comp.Configuracoes().WebServices().SetUF(QStringLiteral("SP"));
     t.aut.Roteiro("nfeStatusServicoNF", [&](const TPedidoSoap&) {
-        return Resposta(RetornoStatus(107, 1, "2026-03-10T11:16:00-03:00"));
+        return RespostaStatusTeste(RetornoStatus(107, 1, "2026-03-10T11:16:00-03:00"));
     });
     ASSERT_TRUE(t.comp.WebServices().StatusServico().Executar());
     EXPECT_EQ(t.comp.WebServices().StatusServico().dhRecbto().time(), QTime(11, 16));
@@ -117,7 +119,7 @@ TEST(NFeStatusServico, FalhasDeTransporteEFimDoTempo) {
     // an answer past the time-out is the time-out, even when the log handler takes the line
     t.comp.Configuracoes().WebServices().SetTimeOut(500);
     t.aut.Roteiro("nfeStatusServicoNF", [](const TPedidoSoap&) {
-        TRespostaSoap r = Resposta(RetornoStatus(107, 1));
+        TRespostaSoap r = RespostaStatusTeste(RetornoStatus(107, 1));
         r.atrasoMs = 2000;
         return r;
     });
