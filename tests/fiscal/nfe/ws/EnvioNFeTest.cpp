@@ -279,6 +279,10 @@ TEST(NFeEnvio, LoteZipadoInflaNoLotePlanoEDigestDiferenteEhRecusado) {
         << plano.left(100).constData();
     EXPECT_TRUE(ValidoPL(plano, QStringLiteral("enviNFe_v4.00.xsd")));
     EXPECT_FALSE(n.Confirmada());
+    // the same batch unzipped is the inflated text without its declaration
+    MensagemDoEnvioNFe([&] { t.comp.Enviar(14, false); });
+    EXPECT_EQ(plano, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" +
+                         t.aut.Pedidos("nfeAutorizacaoLote").value(0).dados);
 }
 
 } // namespace

@@ -159,6 +159,10 @@ TEST(NFeInutilizacao, FaixaInutilizadaGravaProcInutNFeTambemEm563) {
         ErroDoServicoNFe([&] { inu.SetJustificativa(QStringLiteral(" 14 caracteres ")); }),
         QStringLiteral("A Justificativa para Inutilização de numeração da Nota Fiscal Eletronica deve ter no "
                        "minimo 15 caracteres"));
+    EXPECT_EQ(ErroDoServicoNFe([&] {
+                  t.comp.WebServices().Inutiliza(QStringLiteral("11222333000181"), just, 2026, 57, 1, 10, 12);
+              }),
+              QStringLiteral("Modelo Inválido: 57"));
     EXPECT_EQ(t.aut.Pedidos().size(), antes);
 }
 
