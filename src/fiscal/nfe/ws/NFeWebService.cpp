@@ -12,6 +12,13 @@
 
 namespace qelt::fiscal::nfe {
 
+namespace {
+
+constexpr int kErroCurlNadaRecebido = 52;
+constexpr int kErroCurlRecepcao = 56;
+
+} // namespace
+
 QString DataHoraLogNFe(const QDateTime& dh) {
     return dh.isValid() && !dh.isNull() ? dh.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
 }
@@ -150,11 +157,34 @@ void TNFeWebService::EnviarDados() {
         timeOut_ = true;
         msgTimeOut_ = e.Message();
         throw;
+    } catch (const std::exception& e) {
+        if (desligar) FPDFeOwner->SetIntegrador(integrador);
+        // The request went out but the connection brought nothing back (libcurl's "got
+        // nothing" and "receive error"): the answer is lost, as after a time-out.
+        const bool porHttp = !FPDFeOwner->OnTransmit && !FPDFeOwner->Integrador();
+        const int interno = porHttp ? FPDFeOwner->SSL().InternalErrorCode() : 0;
+        if (interno == kErroCurlNadaRecebido || interno == kErroCurlRecepcao) {
+            const auto* q = dynamic_cast<const qelt::Exception*>(&e);
+            timeOut_ = true;
+            msgTimeOut_ = q ? q->Message() : QString::fromUtf8(e.what());
+            throw EVizeDFeExceptionTimeOut(msgTimeOut_);
+        }
+        throw;
     } catch (...) {
         if (desligar) FPDFeOwner->SetIntegrador(integrador);
         throw;
     }
     if (desligar) FPDFeOwner->SetIntegrador(integrador);
+}
+
+void TNFeWebService::VerificarSemResposta() {
+    try {
+        TDFeWebService::VerificarSemResposta();
+    } catch (const EVizeDFeException& e) {
+        timeOut_ = true;
+        msgTimeOut_ = e.Message();
+        throw EVizeDFeExceptionTimeOut(msgTimeOut_);
+    }
 }
 
 void TNFeWebService::FinalizarServico() {

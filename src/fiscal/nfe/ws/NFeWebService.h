@@ -39,6 +39,9 @@ protected:
     void DefinirParamsIntegrador() override;
     void EnviarDados() override;
     void FinalizarServico() override;
+    // An answer that never came whole is a lost answer: the time-out exception, so the
+    // caller settles the document by querying it, never as a rejection.
+    void VerificarSemResposta() override;
     QString GerarVersaoDadosSoap() override;
     QString GerarPrefixoArquivo() override;
 

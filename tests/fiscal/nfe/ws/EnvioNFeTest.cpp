@@ -187,6 +187,21 @@ TEST(NFeEnvio, FimDoTempoDeixaNotaAssinadaNoDiscoEConsultaAResolve) {
     EXPECT_EQ(t.aut.Pedidos("nfeAutorizacaoLote").size(), 1);
 }
 
+TEST(NFeEnvio, RespostaPerdidaEhFimDoTempoNuncaRejeicao) {
+    TAmbienteNFe t;
+    t.aut.Roteiro("nfeAutorizacaoLote", [](const TPedidoSoap&) { return TRespostaSoap{}; }); // 200, nothing
+    NotaFiscal& n = t.NovaNota();
+    t.comp.OnGerarLog = [](const QString&, bool& tratado) { tratado = true; };
+    try {
+        t.comp.Enviar(15, false);
+        FAIL() << "sem erro";
+    } catch (const EVizeDFeExceptionTimeOut& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Erro ao obter resposta do webservice.")));
+    }
+    EXPECT_EQ(n.cStat(), 0);
+    EXPECT_TRUE(LerTexto(n.CalcularNomeArquivoCompleto()).contains(QStringLiteral("<Signature")));
+}
+
 TEST(NFeEnvio, LimitesEEntradaRecusadaParamMesmoComLogTratado) {
     TAmbienteNFe t;
     t.comp.OnGerarLog = [](const QString&, bool& tratado) { tratado = true; };
