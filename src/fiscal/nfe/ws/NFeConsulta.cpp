@@ -284,10 +284,11 @@ void TNFeConsulta::SalvarEventos(const QString& eventos) {
         const QString texto = QStringLiteral("<procEventoNFe versao=\"") + versao +
                               QStringLiteral("\" xmlns=\"") + QLatin1String(kNameSpaceNFe) +
                               QStringLiteral("\">") + interno + fecha;
+        // The name comes from the answer: its digits only, so it cannot lead elsewhere.
         const qsizetype id = texto.indexOf(QLatin1String("Id="));
-        const QString nome =
-            (id >= 0 ? texto.mid(id + 6, 52) : NFe().Relogio().toString(QStringLiteral("yyyyMMddhhmmss"))) +
-            QStringLiteral("-procEventoNFe.xml");
+        const QString nome = (id >= 0 ? SomenteDigitos(texto.mid(id + 6, 52))
+                                      : NFe().Relogio().toString(QStringLiteral("yyyyMMddhhmmss"))) +
+                             QStringLiteral("-procEventoNFe.xml");
         bool ok = false;
         const TpcnTpEvento tipo =
             StrToTpEventoNFe(ok, ConteudoElementoNFe(peca, QStringLiteral("tpEvento")).trimmed());

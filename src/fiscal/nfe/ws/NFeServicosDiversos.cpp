@@ -1,6 +1,7 @@
 #include "fiscal/nfe/ws/NFeServicosDiversos.h"
 
 #include "fiscal/core/documentos/EventosDFe.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/xml/Leitor.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/nfe/ws/NFeRecepcao.h"
@@ -141,6 +142,7 @@ bool TDistribuicaoDFe::TratarResposta() {
     ret_->Leitor.Arquivo = TextoRespostaNFe(FPRetWS);
     ret_->LerXml();
     TArquivosConfNFe& a = Conf().Arquivos();
+    // File names come from the answer: only the digits of keys and identifiers name files.
     for (int i = 0; i < ret_->docZip.Count(); ++i) {
         TdocZipCollectionItem& doc = ret_->docZip.Items(i);
         nomeArq_.clear();
@@ -148,7 +150,7 @@ bool TDistribuicaoDFe::TratarResposta() {
         bool evento = false;
         switch (doc.schema) {
         case schresNFe:
-            nomeArq_ = doc.resDFe.chDFe + QStringLiteral("-resNFe.xml");
+            nomeArq_ = SomenteDigitos(doc.resDFe.chDFe) + QStringLiteral("-resNFe.xml");
             break;
         case schresEvento:
             nomeArq_ = SomenteDigitos(TpEventoToStr(doc.resEvento.tpEvento) + doc.resEvento.chDFe +
@@ -157,7 +159,7 @@ bool TDistribuicaoDFe::TratarResposta() {
             evento = true;
             break;
         case schprocNFe:
-            nomeArq_ = doc.resDFe.chDFe + QStringLiteral("-nfe.xml");
+            nomeArq_ = SomenteDigitos(doc.resDFe.chDFe) + QStringLiteral("-nfe.xml");
             break;
         case schprocEventoNFe:
             nomeArq_ = SomenteDigitos(doc.procEvento.Id) + QStringLiteral("-procEventoNFe.xml");
