@@ -1,6 +1,6 @@
 #pragma once
-#include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/core/documentos/DFeVinculos.h"
+#include "fiscal/core/tabelas/ConversaoDFe.h"
 
 #include <QIODevice>
 #include <QString>
@@ -26,6 +26,11 @@ public:
     virtual void ImprimirDANFEPDF(QIODevice& Stream, TNFe* NFe = nullptr) = 0;
     virtual void ImprimirDANFEResumidoPDF(TNFe* NFe = nullptr) = 0;
     virtual void ImprimirDANFEResumidoPDF(QIODevice& Stream, TNFe* NFe = nullptr) = 0;
+    // The event batch and the voiding of the linked component; the PDF forms set ArquivoPDF.
+    virtual void ImprimirEVENTO(TNFe* NFe = nullptr) = 0;
+    virtual void ImprimirEVENTOPDF(TNFe* NFe = nullptr) = 0;
+    virtual void ImprimirINUTILIZACAO(TNFe* NFe = nullptr) = 0;
+    virtual void ImprimirINUTILIZACAOPDF(TNFe* NFe = nullptr) = 0;
 };
 
 } // namespace qelt::fiscal::nfe

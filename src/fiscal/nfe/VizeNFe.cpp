@@ -4,6 +4,9 @@
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/eventos/EventoNFe.h"
+#include "fiscal/nfe/eventos/InutNFe.h"
+#include "fiscal/nfe/ws/WebServices.h"
 #include "fiscal/nfe/xml/NFeW.h"
 
 #include <cmath>
@@ -18,13 +21,25 @@ TpcnVersaoDF VersaoNumeroToVersaoDF(double versao) {
     return ve200;
 }
 
+TCartaCorrecao::TCartaCorrecao() : cce_(std::make_unique<TEventoNFe>()) {}
+TCartaCorrecao::~TCartaCorrecao() = default;
+
 TVizeNFe::TVizeNFe() : TVizeDFe(false) {
     Inicializar();
     notas_ = std::make_unique<TNotasFiscais>(*this);
+    cartaCorrecao_ = std::make_unique<TCartaCorrecao>();
+    evento_ = std::make_unique<TEventoNFe>();
+    inutNFe_ = std::make_unique<TinutNFe>();
+    // The services keep references to the note list and the event batch made above.
+    webServices_ = std::make_unique<TWebServices>(*this);
 }
 
 TVizeNFe::~TVizeNFe() {
     notas_.reset();
+    cartaCorrecao_.reset();
+    evento_.reset();
+    inutNFe_.reset();
+    webServices_.reset();
     SetDANFE(nullptr);
 }
 

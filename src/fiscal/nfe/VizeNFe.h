@@ -1,16 +1,34 @@
 #pragma once
-#include "fiscal/core/webservices/DFeComponente.h"
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/tabelas/FusoHorario.h"
+#include "fiscal/core/webservices/DFeComponente.h"
 #include "fiscal/nfe/ConfiguracoesNFe.h"
 #include "fiscal/nfe/DANFeReport.h"
+#include "platform/os/Relogio.h"
 
+#include <QIODevice>
+#include <QStringList>
+#include <cstdint>
 #include <memory>
 
 namespace qelt::fiscal::nfe {
 
 class TNFe;
 class TNotasFiscais;
+class TEventoNFe;
+class TinutNFe;
+class TWebServices;
+
+// Correction letters prepared apart from the event batch.
+class TCartaCorrecao {
+public:
+    TCartaCorrecao();
+    ~TCartaCorrecao();
+    TEventoNFe& CCe() const { return *cce_; }
+
+private:
+    std::unique_ptr<TEventoNFe> cce_;
+};
 
 class EVizeNFeException : public EVizeDFeException {
 public:
@@ -29,8 +47,14 @@ public:
         return static_cast<TConfiguracoesNFe&>(TVizeDFe::Configuracoes());
     }
     TNotasFiscais& NotasFiscais() const { return *notas_; }
+    TEventoNFe& EventoNFe() const { return *evento_; }
+    TCartaCorrecao& CartaCorrecao() const { return *cartaCorrecao_; }
+    TinutNFe& InutNFe() const { return *inutNFe_; }
+    TWebServices& WebServices() const { return *webServices_; }
     // The current instant of the rules that read the clock; tests inject a fixed one.
     TRelogio Relogio = RelogioSistema;
+    // The clock of the waits between receipt queries and of transport retries.
+    os::TRelogio* RelogioEspera = &os::RelogioSistema();
 
     TVizeDFeDANFeReport* DANFE() const { return danfe_; }
     void SetDANFE(TVizeDFeDANFeReport* valor);
@@ -72,6 +96,32 @@ public:
                          const QString& Destinatario, const QDateTime& DataHoraEmissao, double ValorTotalNF,
                          double ValorTotalICMS, const QString& DigestValue, double VersaoNFe);
 
+    // Operations: each failure is logged and raised; limits, refused input and rejected
+    // results are raised even when the log handler takes the line.
+    bool Enviar(const QString& ALote, bool Imprimir = true, bool ASincrono = false, bool AZipado = false);
+    bool Enviar(std::int64_t ALote, bool Imprimir = true, bool ASincrono = false, bool AZipado = false);
+    bool Consultar(const QString& AChave = {}, bool AExtrairEventos = false);
+    bool Cancelamento(const QString& AJustificativa, int ALote = 0);
+    bool EnviarCartaCorrecao(int idLote);
+    bool EnviarEvento(std::int64_t idLote);
+    bool Inutilizar(const QString& ACNPJ, const QString& AJustificativa, int AAno, int ASerie,
+                    int ANumInicial, int ANumFinal);
+    bool AdministrarCSC(const QString& ARaizCNPJ, TpcnIndOperacao AIndOP, int AIdCSC,
+                        const QString& ACodigoCSC);
+    bool DistribuicaoDFe(int AcUFAutor, const QString& ACNPJCPF, const QString& AultNSU, const QString& ANSU,
+                         const QString& AchNFe = {});
+    bool DistribuicaoDFePorUltNSU(int AcUFAutor, const QString& ACNPJCPF, const QString& AultNSU);
+    bool DistribuicaoDFePorNSU(int AcUFAutor, const QString& ACNPJCPF, const QString& ANSU);
+    bool DistribuicaoDFePorChaveNFe(int AcUFAutor, const QString& ACNPJCPF, const QString& AchNFe);
+    void ImprimirEvento();
+    void ImprimirEventoPDF();
+    void ImprimirInutilizacao();
+    void ImprimirInutilizacaoPDF();
+    void EnviarEmailEvento(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem = {},
+                           const QStringList& sCC = {}, const QStringList& Anexos = {},
+                           const QStringList& sReplyTo = {});
+    void GravarStream(QIODevice& AStream);
+
 protected:
     std::unique_ptr<TConfiguracoes> CreateConfiguracoes() override;
 
@@ -84,7 +134,14 @@ private:
 
     TVizeDFeDANFeReport* danfe_ = nullptr;
     TStatusVIZeNFe status_ = stIdle;
+    TVizeDFeDANFeReport& DANFEExigido();
+    [[noreturn]] void GerarExceptionSempre(const QString& Msg);
+
     std::unique_ptr<TNotasFiscais> notas_;
+    std::unique_ptr<TCartaCorrecao> cartaCorrecao_;
+    std::unique_ptr<TEventoNFe> evento_;
+    std::unique_ptr<TinutNFe> inutNFe_;
+    std::unique_ptr<TWebServices> webServices_;
 };
 
 // The versions of the layout as numbers: 2.00 and below ve200, up to below 3.10 ve300,

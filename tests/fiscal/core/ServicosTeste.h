@@ -1,6 +1,6 @@
 #pragma once
 // Small NF-e web-service kinds over the call base (status, batch send, receipt query) and
-// a loopback tax authority answering SOAP 1.2 per SOAP action over mutual TLS.
+// the shared loopback tax authority scripted for them.
 #include "CertificadosTeste.h"
 #include "ComponenteTeste.h"
 #include "fiscal/core/documentos/Descompactar.h"
@@ -9,7 +9,7 @@
 #include "fiscal/core/webservices/DFeWebService.h"
 #include "fiscal/core/webservices/DistDFeInt.h"
 #include "fiscal/core/webservices/RetEnvDFe.h"
-#include "platform/net/TlsTestServer.h"
+#include "support/AutoridadeFiscalTeste.h"
 
 #include <atomic>
 
@@ -186,23 +186,72 @@ protected:
 };
 
 inline QByteArray EnvelopeResposta(const QByteArray& wsdl, const QByteArray& corpo) {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
-           "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><nfeResultMsg "
-           "xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/" +
-           wsdl + "\">" + corpo + "</nfeResultMsg></soap:Body></soap:Envelope>";
+    return qelt::test::TAutoridadeFiscalTeste::Envelope(wsdl, corpo);
 }
 
 inline const QByteArray kChave1 = "35260111222333000181550010000000011000000015";
 
-// The loopback authority: status, batch send and receipt query, chosen by SOAP action.
-class TAutoridadeTeste {
+// The shared loopback authority scripted for these tests: status, batch send, receipt
+// query and distribution, each chosen by its SOAP action.
+class TAutoridadeTeste : public qelt::test::TAutoridadeFiscalTeste {
 public:
-    TAutoridadeTeste() : srv(&Pki().servidor, &Pki().ca) {
-        srv.DefinirResponder([this](const qelt::test::TRequisicaoRecebida& r, int& status, QByteArray& corpo,
-                                    int& atraso) { Responder(r, status, corpo, atraso); });
+    TAutoridadeTeste() : TAutoridadeFiscalTeste(Pki().servidor, Pki().ca) {
+        using qelt::test::TPedidoSoap;
+        using qelt::test::TRespostaSoap;
+        Roteiro("nfeStatusServicoNF", [this](const TPedidoSoap&) {
+            const QByteArray c = QByteArray::number(cStatStatus.load());
+            return Resposta(EnvelopeResposta(
+                "NFeStatusServico4",
+                "<retConsStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+                "versao=\"4.00\"><tpAmb>2</tpAmb>"
+                "<verAplic>SP_NFE_PL009_V4</verAplic><cStat>" +
+                    c + "</cStat><xMotivo>" + (c == "107" ? "Serviço em Operação" : "Rejeição") +
+                    "</xMotivo><cUF>35</cUF><dhRecbto>2026-01-01T12:00:00-03:00</dhRecbto><tMed>1</tMed>"
+                    "</retConsStatServ>"));
+        });
+        Roteiro("nfeAutorizacaoLote", [this](const TPedidoSoap&) {
+            return Resposta(EnvelopeResposta(
+                "NFeAutorizacao4",
+                "<retEnviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+                "<verAplic>SP_NFE_PL009_V4</verAplic><cStat>103</cStat><xMotivo>Lote recebido com sucesso"
+                "</xMotivo><cUF>35</cUF><dhRecbto>2026-01-01T12:00:01-03:00</dhRecbto><infRec>"
+                "<nRec>351000000012345</nRec><tMed>1</tMed></infRec></retEnviNFe>"));
+        });
+        Roteiro("nfeRetAutorizacaoLote", [this](const TPedidoSoap&) {
+            const QByteArray c = QByteArray::number(cStatProtocolo.load());
+            return Resposta(EnvelopeResposta(
+                "NFeRetAutorizacao4",
+                "<retConsReciNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+                "versao=\"4.00\"><tpAmb>2</tpAmb>"
+                "<verAplic>SP_NFE_PL009_V4</verAplic><nRec>351000000012345</nRec><cStat>104</cStat>"
+                "<xMotivo>Lote "
+                "processado</xMotivo><cUF>35</cUF><dhRecbto>2026-01-01T12:00:02-03:00</dhRecbto>"
+                "<protNFe versao=\"4.00\"><infProt Id=\"ID135260000000001\"><tpAmb>2</tpAmb>"
+                "<verAplic>SP_NFE_PL009_V4</verAplic><chNFe>" +
+                    kChave1 + "</chNFe><dhRecbto>2026-01-01T12:00:02-03:00</dhRecbto>" +
+                    (c == "100" ? QByteArray("<nProt>135260000000001</nProt>") : QByteArray()) +
+                    "<digVal>AbCd=</digVal><cStat>" + c + "</cStat><xMotivo>Motivo " + c +
+                    "</xMotivo></infProt></protNFe></retConsReciNFe>"));
+        });
+        Roteiro("nfeDistDFeInteresse", [this](const TPedidoSoap&) {
+            const QByteArray doc =
+                "<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><chNFe>" + kChave1 +
+                "</chNFe><CNPJ>99888777000166</CNPJ><xNome>FORNECEDOR</xNome><vNF>10.00"
+                "</vNF><cSitNFe>1</cSitNFe></resNFe>";
+            return Resposta(
+                "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+                "<nfeDistDFeInteresseResponse "
+                "xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeDistribuicaoDFe\">"
+                "<nfeDistDFeInteresseResult><retDistDFeInt xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+                "versao=\"1.01\"><tpAmb>2</tpAmb><cStat>138</cStat><xMotivo>Documento localizado</xMotivo>"
+                "<ultNSU>000000000000007</ultNSU><maxNSU>000000000000007</maxNSU><loteDistDFeInt>"
+                "<docZip NSU=\"000000000000007\" schema=\"resNFe_v1.01.xsd\">" +
+                CompactarGZip(doc).toBase64() +
+                "</docZip></loteDistDFeInt></retDistDFeInt></nfeDistDFeInteresseResult>"
+                "</nfeDistDFeInteresseResponse></soap:Body></soap:Envelope>");
+        });
     }
 
-    qelt::test::TServidorTesteHttp srv;
     std::atomic<int> cStatStatus{107};
     std::atomic<int> cStatProtocolo{100};
     std::atomic<int> atrasoMs{0};
@@ -221,63 +270,12 @@ public:
     }
 
 private:
-    void Responder(const qelt::test::TRequisicaoRecebida& r, int& status, QByteArray& corpo, int& atraso) {
-        const QByteArray acao = r.Cabecalho("SOAPAction");
-        status = httpStatus;
-        atraso = atrasoMs;
-        if (acao.endsWith("/nfeStatusServicoNF\"")) {
-            const QByteArray c = QByteArray::number(cStatStatus.load());
-            corpo = EnvelopeResposta(
-                "NFeStatusServico4",
-                "<retConsStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
-                "versao=\"4.00\"><tpAmb>2</tpAmb>"
-                "<verAplic>SP_NFE_PL009_V4</verAplic><cStat>" +
-                    c + "</cStat><xMotivo>" + (c == "107" ? "Serviço em Operação" : "Rejeição") +
-                    "</xMotivo><cUF>35</cUF><dhRecbto>2026-01-01T12:00:00-03:00</dhRecbto><tMed>1</tMed>"
-                    "</retConsStatServ>");
-        } else if (acao.endsWith("/nfeAutorizacaoLote\"")) {
-            corpo = EnvelopeResposta(
-                "NFeAutorizacao4",
-                "<retEnviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
-                "<verAplic>SP_NFE_PL009_V4</verAplic><cStat>103</cStat><xMotivo>Lote recebido com sucesso"
-                "</xMotivo><cUF>35</cUF><dhRecbto>2026-01-01T12:00:01-03:00</dhRecbto><infRec>"
-                "<nRec>351000000012345</nRec><tMed>1</tMed></infRec></retEnviNFe>");
-        } else if (acao.endsWith("/nfeRetAutorizacaoLote\"")) {
-            const QByteArray c = QByteArray::number(cStatProtocolo.load());
-            corpo = EnvelopeResposta(
-                "NFeRetAutorizacao4",
-                "<retConsReciNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
-                "versao=\"4.00\"><tpAmb>2</tpAmb>"
-                "<verAplic>SP_NFE_PL009_V4</verAplic><nRec>351000000012345</nRec><cStat>104</cStat>"
-                "<xMotivo>Lote "
-                "processado</xMotivo><cUF>35</cUF><dhRecbto>2026-01-01T12:00:02-03:00</dhRecbto>"
-                "<protNFe versao=\"4.00\"><infProt Id=\"ID135260000000001\"><tpAmb>2</tpAmb>"
-                "<verAplic>SP_NFE_PL009_V4</verAplic><chNFe>" +
-                    kChave1 + "</chNFe><dhRecbto>2026-01-01T12:00:02-03:00</dhRecbto>" +
-                    (c == "100" ? QByteArray("<nProt>135260000000001</nProt>") : QByteArray()) +
-                    "<digVal>AbCd=</digVal><cStat>" + c + "</cStat><xMotivo>Motivo " + c +
-                    "</xMotivo></infProt></protNFe></retConsReciNFe>");
-        } else if (acao.endsWith("/nfeDistDFeInteresse\"")) {
-            const QByteArray doc =
-                "<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><chNFe>" + kChave1 +
-                "</chNFe><CNPJ>99888777000166</CNPJ><xNome>FORNECEDOR</xNome><vNF>10.00"
-                "</vNF><cSitNFe>1</cSitNFe></resNFe>";
-            corpo =
-                "<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
-                "<nfeDistDFeInteresseResponse "
-                "xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeDistribuicaoDFe\">"
-                "<nfeDistDFeInteresseResult><retDistDFeInt xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
-                "versao=\"1.01\"><tpAmb>2</tpAmb><cStat>138</cStat><xMotivo>Documento localizado</xMotivo>"
-                "<ultNSU>000000000000007</ultNSU><maxNSU>000000000000007</maxNSU><loteDistDFeInt>"
-                "<docZip NSU=\"000000000000007\" schema=\"resNFe_v1.01.xsd\">" +
-                CompactarGZip(doc).toBase64() +
-                "</docZip></loteDistDFeInt></retDistDFeInt></nfeDistDFeInteresseResult>"
-                "</nfeDistDFeInteresseResponse></soap:Body></soap:Envelope>";
-        } else {
-            status = 500;
-            corpo = "<soap:Envelope><soap:Body><soap:Fault>acao "
-                    "desconhecida</soap:Fault></soap:Body></soap:Envelope>";
-        }
+    qelt::test::TRespostaSoap Resposta(const QByteArray& corpo) const {
+        qelt::test::TRespostaSoap r;
+        r.status = httpStatus;
+        r.corpo = corpo;
+        r.atrasoMs = atrasoMs;
+        return r;
     }
 };
 

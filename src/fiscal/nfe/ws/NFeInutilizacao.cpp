@@ -1,0 +1,270 @@
+#include "fiscal/nfe/ws/NFeInutilizacao.h"
+
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/eventos/InutNFe.h"
+#include "fiscal/nfe/ws/NFeRecepcao.h"
+#include "fiscal/nfe/ws/NotaProcessada.h"
+#include "fiscal/nfe/xml/NFeW.h"
+
+namespace qelt::fiscal::nfe {
+
+TNFeInutilizacao::TNFeInutilizacao(TVizeNFe* AOwner) : TNFeWebService(AOwner) {
+    TNFeInutilizacao::Clear();
+}
+
+void TNFeInutilizacao::Clear() {
+    TNFeWebService::Clear();
+    FPStatus = stNFeInutilizacao;
+    FPLayout = LayNfeInutilizacao;
+    FPArqEnv = QStringLiteral("ped-inu");
+    FPArqResp = QStringLiteral("inu");
+    versao_.clear();
+    verAplic_.clear();
+    xMotivo_.clear();
+    cStat_ = 0;
+    dhRecbto_ = QDateTime();
+    Protocolo.clear();
+    xmlProcInut_.clear();
+    if (FPConfiguracoes) {
+        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
+        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
+    }
+}
+
+void TNFeInutilizacao::SetJustificativa(const QString& valor) {
+    const QString texto = valor.trimmed();
+    if (texto.isEmpty())
+        GerarException(
+            QStringLiteral("Informar uma Justificativa para Inutilização de numeração da Nota Fiscal "
+                           "Eletronica"));
+    else if (texto.size() < 15)
+        GerarException(
+            QStringLiteral("A Justificativa para Inutilização de numeração da Nota Fiscal Eletronica "
+                           "deve ter no minimo 15 caracteres"));
+    justificativa_ = texto;
+}
+
+TpcnModeloDF TNFeInutilizacao::ModeloDoPedido() const {
+    bool ok = false;
+    const TpcnModeloDF m = StrToModeloDF(ok, QString::number(Modelo));
+    if (!ok) throw EVizeNFeException(QStringLiteral("Modelo Inválido: ") + QString::number(Modelo));
+    return m;
+}
+
+void TNFeInutilizacao::DefinirURL() {
+    const TpcnModeloDF modelo = ModeloDoPedido();
+    const TConfiguracoesNFe& c = Conf();
+    LerServico(modelo, c.WebServices().UF(), c.WebServices().Ambiente, LayNfeInutilizacao,
+               VersaoDFToDbl(c.Geral().VersaoDF()));
+}
+
+void TNFeInutilizacao::DefinirServicoEAction() {
+    const TConfiguracoesNFe& c = Conf();
+    if (c.Geral().VersaoDF() == ve400) {
+        DefinirServico4(QStringLiteral("NFeInutilizacao4"), QStringLiteral("nfeInutilizacaoNF"));
+        return;
+    }
+    if (c.WebServices().UFCodigo() == 29 && Modelo == 55 && c.Geral().VersaoDF() == ve310 &&
+        c.Geral().FormaEmissao == teNormal) {
+        if (FPServico.isEmpty()) FPServico = GetUrlWsdl() + QStringLiteral("NfeInutilizacao");
+        FPSoapAction = FPServico + QStringLiteral("/NfeInutilizacao");
+    } else {
+        FPServico = GetUrlWsdl() + QStringLiteral("NfeInutilizacao2");
+        FPSoapAction = FPServico;
+    }
+}
+
+void TNFeInutilizacao::DefinirParamsIntegrador() {
+    ParametrosIntegrador(QStringLiteral("NfeInutilizacao2Soap12"), VersaoDFToStr(Conf().Geral().VersaoDF()));
+}
+
+void TNFeInutilizacao::DefinirDadosMsg() {
+    TinutNFe pedido;
+    pedido.tpAmb = Conf().WebServices().Ambiente;
+    pedido.cUF = Conf().WebServices().UFCodigo();
+    pedido.ano = Ano;
+    pedido.CNPJ = CNPJ;
+    pedido.modelo = Modelo;
+    pedido.serie = Serie;
+    pedido.nNFIni = NumeroInicial;
+    pedido.nNFFin = NumeroFinal;
+    pedido.xJust = justificativa_;
+    pedido.Versao = FPVersaoServico;
+    const QString xml = pedido.GerarXML();
+    AssinarXML(xml, QStringLiteral("inutNFe"), QStringLiteral("infInut"),
+               QStringLiteral("Falha ao assinar Inutilização Nota Fiscal Eletrônica "));
+    // The request travels inside the SOAP body, where no declaration may stand.
+    FPDadosMsg = SemDeclaracaoXml(FPDadosMsg);
+    ID = pedido.IDInutilizacao;
+}
+
+bool TNFeInutilizacao::TratarResposta() {
+    FPRetWS = ExtrairRetorno({QStringLiteral("nfeInutilizacaoNF2Result"),
+                              QStringLiteral("nfeInutilizacaoNFResult"), QStringLiteral("nfeResultMsg")});
+    VerificarSemResposta();
+    FPRetWS = TextoRespostaNFe(FPRetWS);
+    TRetInutNFe r;
+    r.XmlRetorno = FPRetWS;
+    r.LerXml();
+    versao_ = r.versao;
+    tpAmb_ = r.tpAmb;
+    verAplic_ = r.verAplic;
+    cStat_ = r.cStat;
+    xMotivo_ = r.xMotivo;
+    cUF_ = r.cUF;
+    dhRecbto_ = r.dhRecbto;
+    Protocolo = r.nProt;
+    FPMsg = xMotivo_;
+    if (cStat_ == 102 || cStat_ == 563) {
+        const QString pedido = SemDeclaracaoXml(FPDadosMsg);
+        xmlProcInut_ = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ProcInutNFe versao=\"") +
+                       FPVersaoServico + QStringLiteral("\" xmlns=\"") + QLatin1String(kNameSpaceNFe) +
+                       QStringLiteral("\">") + pedido + FPRetWS + QStringLiteral("</ProcInutNFe>");
+        TArquivosConfNFe& a = Conf().Arquivos();
+        QString pasta =
+            a.GetPathInu(a.SepararPorCNPJ ? CNPJ : QString(), QString(), ModeloDFToPrefixo(ModeloDoPedido()));
+        if (!pasta.endsWith(u'/')) pasta += u'/';
+        NomeArquivo = pasta + GerarPrefixoArquivo() + QStringLiteral("-procInutNFe.xml");
+        if (a.Salvar) NFe().Gravar(NomeArquivo, xmlProcInut_, QString(), true);
+    }
+    return cStat_ == 102;
+}
+
+QString TNFeInutilizacao::GerarPrefixoArquivo() {
+    return SomenteDigitos(ID).trimmed();
+}
+
+QString TNFeInutilizacao::GerarMsgLog() {
+    return FormatarLogNFe(
+        QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus "
+                       "Código: %s \r\nStatus Descrição: %s \r\nUF: %s \r\nRecebimento: %s \r\n"),
+        {versao_, AmbienteLogNFe(tpAmb_), verAplic_, QString::number(cStat_), xMotivo_, CodigoUFToUF(cUF_),
+         DataHoraLogNFe(dhRecbto_)});
+}
+
+// ---------------------------------------------------------------------------------------
+
+TNFeConsultaCadastro::TNFeConsultaCadastro(TVizeNFe* AOwner) : TNFeWebService(AOwner) {
+    oldBodyElement_ = FPBodyElement;
+    TNFeConsultaCadastro::Clear();
+}
+
+void TNFeConsultaCadastro::Clear() {
+    TNFeWebService::Clear();
+    FPStatus = stNFeCadastro;
+    FPLayout = LayNfeCadastro;
+    FPArqEnv = QStringLiteral("ped-cad");
+    FPArqResp = QStringLiteral("cad");
+    verAplic_.clear();
+    cStat_ = 0;
+    xMotivo_.clear();
+    versao_.clear();
+    dhCons_ = QDateTime();
+    if (FPConfiguracoes) cUF_ = FPConfiguracoes->WebServices().UFCodigo();
+    ret_ = std::make_unique<TRetConsCad>();
+}
+
+void TNFeConsultaCadastro::SetIE(const QString& v) {
+    ie_ = v;
+    if (v.isEmpty()) return;
+    cnpj_.clear();
+    cpf_.clear();
+}
+
+void TNFeConsultaCadastro::SetCNPJ(const QString& v) {
+    cnpj_ = v;
+    if (v.isEmpty()) return;
+    ie_.clear();
+    cpf_.clear();
+}
+
+void TNFeConsultaCadastro::SetCPF(const QString& v) {
+    cpf_ = v;
+    if (v.isEmpty()) return;
+    ie_.clear();
+    cnpj_.clear();
+}
+
+bool TNFeConsultaCadastro::MatoGrosso4() const {
+    return Conf().Geral().VersaoDF() == ve400 && UF.toUpper() == QLatin1String("MT");
+}
+
+void TNFeConsultaCadastro::InicializarServico() {
+    TNFeWebService::InicializarServico();
+    oldBodyElement_ = FPBodyElement;
+    if (MatoGrosso4()) FPBodyElement = QStringLiteral("consultaCadastro");
+}
+
+void TNFeConsultaCadastro::DefinirURL() {
+    const TConfiguracoesNFe& c = Conf();
+    // The state travels in the request, where the layout accepts only capitals.
+    UF = UF.trimmed().toUpper();
+    if (UF.isEmpty()) UF = c.WebServices().UF();
+    LerServico(c.Geral().ModeloDF(), UF, c.WebServices().Ambiente, LayNfeCadastro,
+               VersaoDFToDbl(c.Geral().VersaoDF()));
+}
+
+void TNFeConsultaCadastro::DefinirServicoEAction() {
+    if (Conf().Geral().VersaoDF() == ve400) {
+        DefinirServico4(QStringLiteral("CadConsultaCadastro4"), QStringLiteral("consultaCadastro"));
+        return;
+    }
+    FPServico = GetUrlWsdl() + QStringLiteral("CadConsultaCadastro2");
+    FPSoapAction = FPServico;
+}
+
+void TNFeConsultaCadastro::DefinirParamsIntegrador() {
+    ParametrosIntegrador(QStringLiteral("CadConsultaCadastro2Soap12"),
+                         VersaoDFToStr(Conf().Geral().VersaoDF()));
+}
+
+void TNFeConsultaCadastro::DefinirDadosMsg() {
+    TConsCad c;
+    c.UF = UF;
+    c.IE = ie_;
+    c.CNPJ = cnpj_;
+    c.CPF = cpf_;
+    c.Versao = FPVersaoServico;
+    FPDadosMsg = c.GerarXML();
+    if (MatoGrosso4())
+        FPDadosMsg = QStringLiteral("<nfeDadosMsg>") + FPDadosMsg + QStringLiteral("</nfeDadosMsg>");
+}
+
+QString TNFeConsultaCadastro::GerarUFSoap() {
+    return QStringLiteral("<cUF>") + QString::number(UFToCodigoUF(UF.toUpper())) + QStringLiteral("</cUF>");
+}
+
+bool TNFeConsultaCadastro::TratarResposta() {
+    FPRetWS =
+        ExtrairRetorno({QStringLiteral("consultaCadastroResult"), QStringLiteral("consultaCadastro2Result"),
+                        QStringLiteral("nfeResultMsg"), QStringLiteral("consultaCadastro4Result")});
+    VerificarSemResposta();
+    FPRetWS = TextoRespostaNFe(FPRetWS);
+    ret_->XmlRetorno = FPRetWS;
+    ret_->LerXML();
+    versao_ = ret_->versao;
+    verAplic_ = ret_->verAplic;
+    cStat_ = ret_->cStat;
+    xMotivo_ = ret_->xMotivo;
+    dhCons_ = ret_->dhCons;
+    cUF_ = ret_->cUF;
+    FPMsg = xMotivo_;
+    return cStat_ == 111 || cStat_ == 112;
+}
+
+void TNFeConsultaCadastro::FinalizarServico() {
+    TNFeWebService::FinalizarServico();
+    FPBodyElement = oldBodyElement_;
+}
+
+QString TNFeConsultaCadastro::GerarMsgLog() {
+    return FormatarLogNFe(
+        QStringLiteral("Versão Layout: %s \r\nVersão Aplicativo: %s \r\nStatus Código: %s \r\n"
+                       "Status Descrição: %s \r\nUF: %s \r\nConsulta: %s \r\n"),
+        {versao_, verAplic_, QString::number(cStat_), xMotivo_, CodigoUFToUF(cUF_),
+         ret_->dhCons.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))});
+}
+
+} // namespace qelt::fiscal::nfe

@@ -1,0 +1,302 @@
+#include "fiscal/nfe/ws/NFeRecepcao.h"
+
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/documentos/Descompactar.h"
+#include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/core/xml/Leitor.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/ws/NotaProcessada.h"
+#include "fiscal/nfe/xml/NFeW.h"
+
+namespace qelt::fiscal::nfe {
+
+namespace {
+
+constexpr int kMaximoNFe = 50;
+constexpr int kMaximoNFCe = 1;
+constexpr qsizetype kTamanhoMaximoDados = 512000;
+
+const QString kDeclaracaoLote = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+
+// The batch and receipt texts name files: a separator or any other sign outside letters,
+// digits, '-' and '_' must not lead the file elsewhere.
+QString LoteNoNomeDeArquivo(const QString& texto) {
+    QString r = texto;
+    for (QChar& c : r)
+        if (!c.isLetterOrNumber() && c != u'-' && c != u'_') c = u'_';
+    return r;
+}
+
+} // namespace
+
+TpcnVersaoDF VersaoDoLoteNFe(TNotasFiscais& notas, TpcnVersaoDF configurada) {
+    if (notas.Count() == 0) return configurada;
+    return VersaoNumeroToVersaoDF(notas[0].NFe().infNFe.Versao);
+}
+
+TDestinoLoteNFe DestinoDoLoteNFe(TNotasFiscais& notas, const TConfiguracoesNFe& conf) {
+    TDestinoLoteNFe d;
+    if (notas.Count() == 0) {
+        d.modelo = conf.Geral().ModeloDF();
+        d.cUF = conf.WebServices().UFCodigo();
+        return d;
+    }
+    const TNFe& nfe = notas[0].NFe();
+    d.modelo = nfe.Ide.modelo == 65 ? moNFCe : moNFe;
+    d.cUF = nfe.Ide.cUF;
+    if (nfe.Ide.tpAmb != conf.WebServices().Ambiente)
+        throw EVizeNFeException(
+            QStringLiteral("Ambiente do XML (tpAmb) é diferente do configurado no Componente "
+                           "(Configuracoes.WebServices.Ambiente)"));
+    return d;
+}
+
+QString TextoRespostaNFe(const QString& retWS) {
+    const QString t = retWS.trimmed();
+    return t.startsWith(QLatin1String("&lt;")) ? DecodificarEntidadesXml(t) : t;
+}
+
+void AplicarProtocoloNFe(TVizeNFe& comp, NotaFiscal& nota, const TProtDFeCollectionItem& prot,
+                         const QString& versao) {
+    if (comp.Configuracoes().Geral().ValidarDigest && !prot.digVal.isEmpty() &&
+        prot.digVal != nota.NFe().signature.DigestValue)
+        throw EVizeNFeException(QStringLiteral("DigestValue do documento ") + nota.NumID() +
+                                QStringLiteral(" não confere."));
+    TProcNFe& p = nota.NFe().procNFe;
+    p.tpAmb = prot.tpAmb;
+    p.verAplic = prot.verAplic;
+    p.chNFe = prot.chDFe;
+    p.dhRecbto = prot.dhRecbto;
+    p.nProt = prot.nProt;
+    p.digVal = prot.digVal;
+    p.cStat = prot.cStat;
+    p.xMotivo = prot.xMotivo;
+    p.cMsg = prot.cMsg;
+    p.xMsg = prot.xMsg;
+    p.XML_prot = prot.XMLprotDFe;
+    if (!TVizeNFe::CstatProcessado(prot.cStat)) return;
+    const QString proc = GerarNFeProc(nota.XMLAssinado(), prot.XMLprotDFe, versao);
+    if (proc.isEmpty()) return;
+    nota.SetXMLOriginal(proc);
+    GravarNotaProcessada(comp, nota);
+}
+
+TNFeRecepcao::TNFeRecepcao(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais)
+    : TNFeWebService(AOwner), notas_(ANotasFiscais) {
+    TNFeRecepcao::Clear();
+}
+
+void TNFeRecepcao::Clear() {
+    TNFeWebService::Clear();
+    FPStatus = stNFeRecepcao;
+    FPLayout = LayNfeRecepcao;
+    FPArqEnv = QStringLiteral("env-lot");
+    FPArqResp = QStringLiteral("rec");
+    recibo_.clear();
+    versao_.clear();
+    verAplic_.clear();
+    xMotivo_.clear();
+    protocolo_.clear();
+    cStat_ = 0;
+    TMed_ = 0;
+    dhRecbto_ = QDateTime();
+    if (FPConfiguracoes) {
+        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
+        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
+    }
+    retSincrono_ = std::make_unique<TRetConsSitNFe>(QString());
+    retAssincrono_ = std::make_unique<TretEnvDFe>();
+}
+
+void TNFeRecepcao::InicializarServico() {
+    const int n = notas_.Count();
+    if (Conf().Geral().ModeloDF() == moNFCe) {
+        Sincrono = true;
+        if (n > kMaximoNFCe)
+            GerarExceptionSempre(
+                QStringLiteral(
+                    "ERRO: Conjunto de NFC-e transmitidas (máximo de 1 NFC-e) excedido. Quantidade atual: ") +
+                QString::number(n));
+    } else if (n > kMaximoNFe) {
+        GerarExceptionSempre(
+            QStringLiteral(
+                "ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: ") +
+            QString::number(n));
+    }
+    versaoDF_ = VersaoDoLoteNFe(notas_, Conf().Geral().VersaoDF());
+    TNFeWebService::InicializarServico();
+    if (versaoDF_ == ve400)
+        FPHeaderElement.clear();
+    else
+        FPHeaderElement = FPOldHeaderElement;
+}
+
+void TNFeRecepcao::DefinirURL() {
+    const TDestinoLoteNFe d = DestinoDoLoteNFe(notas_, Conf());
+    tpAmb_ = Conf().WebServices().Ambiente;
+    FPLayout = NFe().EhAutorizacao(versaoDF_, d.modelo, d.cUF) ? LayNfeAutorizacao : LayNfeRecepcao;
+    LerServico(d.modelo, UFServico(d.cUF), tpAmb_, FPLayout, VersaoDFToDbl(versaoDF_));
+}
+
+void TNFeRecepcao::DefinirServicoEAction() {
+    const bool v4 = versaoDF_ == ve400;
+    if (FPLayout == LayNfeRecepcao) {
+        FPServico = GetUrlWsdl() + QStringLiteral("NfeRecepcao2");
+        FPSoapAction = FPServico;
+    } else if (!v4) {
+        FPServico = GetUrlWsdl() + QStringLiteral("NfeAutorizacao");
+        FPSoapAction = FPServico;
+    } else {
+        DefinirServico4(QStringLiteral("NFeAutorizacao4"), QStringLiteral("nfeAutorizacaoLote"));
+    }
+    if (Zipado) {
+        FPSoapAction += v4 ? QStringLiteral("ZIP") : QStringLiteral("LoteZip");
+        FPBodyElement = QStringLiteral("nfeDadosMsgZip");
+    } else {
+        FPBodyElement = QStringLiteral("nfeDadosMsg");
+    }
+}
+
+void TNFeRecepcao::DefinirParamsIntegrador() {
+    ParametrosIntegrador(QStringLiteral("NfeAutorizacaoLote12"), VersaoDFToStr(Conf().Geral().VersaoDF()));
+    if (!UsaIntegrador() || notas_.Count() == 0) return;
+    const TNFe& nfe = notas_[0].NFe();
+    QStringList& params = FPDFeOwner->Integrador()->Parametros();
+    for (QString& p : params)
+        if (p.startsWith(QLatin1String("versaoDados=")))
+            p = QStringLiteral("versaoDados=") + QString::number(nfe.infNFe.Versao, 'f', 2);
+    params << QStringLiteral("NumeroNFCe=") + SomenteDigitos(nfe.infNFe.ID)
+           << QStringLiteral("DataHoraNFCeGerado=") + nfe.Ide.dEmi.toString(QStringLiteral("yyyyMMddhhmmss"))
+           << QStringLiteral("ValorNFCe=") + QString::number(nfe.Total.ICMSTot.vNF, 'f', 2);
+}
+
+void TNFeRecepcao::DefinirDadosMsg() {
+    const bool indSinc =
+        FPLayout == LayNfeAutorizacao || Conf().Geral().ModeloDF() == moNFCe || versaoDF_ > ve300;
+    QString notas;
+    for (int i = 0; i < notas_.Count(); ++i) {
+        NotaFiscal& n = notas_[i];
+        const QString assinado = n.XMLAssinado();
+        // The signed note is on disk before the request leaves, so a lost answer never
+        // loses the note sent.
+        NFe().Gravar(n.CalcularNomeArquivoCompleto(), assinado, QString(), true);
+        const qsizetype a = assinado.indexOf(QLatin1String("<NFe"));
+        const qsizetype b = a < 0 ? -1 : assinado.indexOf(QLatin1String("</NFe>"), a);
+        if (a < 0 || b < 0) continue;
+        notas += QStringLiteral("<NFe") + assinado.mid(a + 4, b - a - 4) + QStringLiteral("</NFe>");
+    }
+    FPDadosMsg =
+        QStringLiteral("<enviNFe xmlns=\"") + QLatin1String(kNameSpaceNFe) + QStringLiteral("\" versao=\"") +
+        FPVersaoServico + QStringLiteral("\"><idLote>") + Lote() + QStringLiteral("</idLote>") +
+        (indSinc ? QStringLiteral("<indSinc>") + (Sincrono ? u'1' : u'0') + QStringLiteral("</indSinc>")
+                 : QString()) +
+        notas + QStringLiteral("</enviNFe>");
+    if (Zipado)
+        FPDadosMsg = QString::fromLatin1(CompactarGZip((kDeclaracaoLote + FPDadosMsg).toUtf8()).toBase64());
+    if (FPDadosMsg.size() > kTamanhoMaximoDados)
+        GerarExceptionSempre(
+            QStringLiteral("Tamanho do XML de Dados superior a 500 Kbytes. Tamanho atual: ") +
+            QString::number(FPDadosMsg.size() / 1024) + QStringLiteral(" Kbytes"));
+    recibo_.clear();
+}
+
+bool TNFeRecepcao::CaminhoAssincrono() const {
+    return !Sincrono || (Conf().Geral().ModeloDF() == moNFe && versaoDF_ < ve310);
+}
+
+bool TNFeRecepcao::TratarResposta() {
+    FPRetWS =
+        ExtrairRetorno({QStringLiteral("nfeAutorizacaoLoteResult"), QStringLiteral("nfeAutorizacaoResult"),
+                        QStringLiteral("nfeAutorizacaoLoteZipResult"), QStringLiteral("nfeResultMsg"),
+                        QStringLiteral("nfeResultMsgZip"), QStringLiteral("nfeRecepcaoLote2Result")});
+    VerificarSemResposta();
+    const QString texto = TextoRespostaNFe(FPRetWS);
+    if (CaminhoAssincrono()) {
+        TretEnvDFe& r = *retAssincrono_;
+        r.XmlRetorno = texto;
+        r.LerXml();
+        versao_ = r.versao;
+        tpAmb_ = r.tpAmb;
+        verAplic_ = r.verAplic;
+        cStat_ = r.cStat;
+        xMotivo_ = r.xMotivo;
+        dhRecbto_ = r.infRec.dhRecbto;
+        TMed_ = r.infRec.tMed;
+        cUF_ = r.cUF;
+        FPMsg = xMotivo_;
+        recibo_ = r.infRec.nRec;
+        return cStat_ == 103;
+    }
+
+    QString sit = texto;
+    if (sit.contains(QLatin1String("retEnviNFe"), Qt::CaseInsensitive))
+        sit.replace(QLatin1String("retEnviNFe"), QLatin1String("retConsSitNFe"), Qt::CaseInsensitive);
+    else
+        sit.replace(QLatin1String("retConsReciNFe"), QLatin1String("retConsSitNFe"), Qt::CaseInsensitive);
+    retSincrono_ = std::make_unique<TRetConsSitNFe>(QString());
+    TRetConsSitNFe& r = *retSincrono_;
+    r.XmlRetorno = sit;
+    r.LerXml();
+    versao_ = r.versao;
+    tpAmb_ = r.tpAmb;
+    verAplic_ = r.verAplic;
+    dhRecbto_ = r.dhRecbto;
+    recibo_ = r.nRec;
+    cUF_ = r.cUF;
+    cStat_ = r.protNFe.cStat > 0 ? r.protNFe.cStat : r.cStat;
+    xMotivo_ = !r.protNFe.xMotivo.isEmpty() ? r.protNFe.xMotivo : r.xMotivo;
+    FPMsg = xMotivo_;
+    const bool ok = r.cStat == 104 && TVizeNFe::CstatProcessado(r.protNFe.cStat);
+    if (!ok) return false;
+    protocolo_ = r.protNFe.nProt;
+    if (NotaFiscal* nota = NotaDaChave(notas_, r.protNFe.chDFe)) {
+        TProtDFeCollectionItem prot;
+        prot.tpAmb = r.tpAmb;
+        prot.verAplic = r.verAplic;
+        prot.chDFe = r.protNFe.chDFe;
+        prot.dhRecbto = r.protNFe.dhRecbto;
+        prot.nProt = r.protNFe.nProt;
+        prot.digVal = r.protNFe.digVal;
+        prot.cStat = r.protNFe.cStat;
+        prot.xMotivo = r.protNFe.xMotivo;
+        prot.cMsg = r.protNFe.cMsg;
+        prot.xMsg = r.protNFe.xMsg;
+        prot.XMLprotDFe = r.XMLprotNFe;
+        AplicarProtocoloNFe(NFe(), *nota, prot, FPVersaoServico);
+    }
+    return true;
+}
+
+QString TNFeRecepcao::GerarMsgLog() {
+    if (!CaminhoAssincrono()) {
+        const TRetConsSitNFe& r = *retSincrono_;
+        return FormatarLogNFe(
+            QStringLiteral(
+                "Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus Código: %s "
+                "\r\nStatus Descrição: %s \r\nUF: %s \r\ndhRecbto: %s \r\nchNFe: %s \r\n"),
+            {r.versao, AmbienteLogNFe(r.tpAmb), r.verAplic, QString::number(r.protNFe.cStat),
+             r.protNFe.xMotivo, CodigoUFToUF(r.cUF),
+             r.dhRecbto.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), r.chNFe});
+    }
+    const TretEnvDFe& r = *retAssincrono_;
+    return FormatarLogNFe(
+        QStringLiteral(
+            "Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus Código: %s \r\n"
+            "Status Descrição: %s \r\nUF: %s \r\nRecibo: %s \r\nRecebimento: %s \r\nTempo Médio: %s \r\n"),
+        {r.versao, AmbienteLogNFe(r.tpAmb), r.verAplic, QString::number(r.cStat), r.xMotivo,
+         CodigoUFToUF(r.cUF), r.infRec.nRec, DataHoraLogNFe(r.infRec.dhRecbto),
+         QString::number(r.infRec.tMed)});
+}
+
+QString TNFeRecepcao::GerarPrefixoArquivo() {
+    if (CaminhoAssincrono()) return LoteNoNomeDeArquivo(Lote());
+    if (!Recibo().isEmpty()) {
+        FPArqResp = QStringLiteral("pro-rec");
+        return LoteNoNomeDeArquivo(Recibo());
+    }
+    FPArqResp = QStringLiteral("pro-lot");
+    return LoteNoNomeDeArquivo(Lote());
+}
+
+} // namespace qelt::fiscal::nfe

@@ -1,0 +1,161 @@
+#pragma once
+#include "fiscal/core/webservices/ConsReciDFe.h"
+#include "fiscal/core/webservices/RetEnvDFe.h"
+#include "fiscal/nfe/eventos/ConsSitNFe.h"
+#include "fiscal/nfe/ws/NFeWebService.h"
+
+#include <memory>
+
+namespace qelt::fiscal::nfe {
+
+class TNotasFiscais;
+class NotaFiscal;
+
+// Sends the component's notes as one authorisation batch (enviNFe), synchronously (the
+// answer carries the note's protocol) or asynchronously (it carries a receipt).
+class TNFeRecepcao : public TNFeWebService {
+public:
+    TNFeRecepcao(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais);
+    QString ClassName() const override { return QStringLiteral("TNFeRecepcao"); }
+    void Clear() override;
+
+    QString Lote() const { return lote_.trimmed(); }
+    void SetLote(const QString& v) { lote_ = v; }
+    bool Sincrono = false;
+    bool Zipado = false;
+
+    QString Recibo() const { return recibo_.trimmed(); }
+    const QString& versao() const { return versao_; }
+    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
+    const QString& verAplic() const { return verAplic_; }
+    int cStat() const { return cStat_; }
+    int cUF() const { return cUF_; }
+    const QString& xMotivo() const { return xMotivo_; }
+    const QDateTime& dhRecbto() const { return dhRecbto_; }
+    int TMed() const { return TMed_; }
+    const QString& Protocolo() const { return protocolo_; }
+
+protected:
+    void InicializarServico() override;
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirParamsIntegrador() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarPrefixoArquivo() override;
+
+private:
+    bool CaminhoAssincrono() const;
+
+    TNotasFiscais& notas_;
+    QString lote_, recibo_, versao_, verAplic_, xMotivo_, protocolo_;
+    TpcnTipoAmbiente tpAmb_ = taHomologacao;
+    int cStat_ = 0, cUF_ = 0, TMed_ = 0;
+    QDateTime dhRecbto_;
+    TpcnVersaoDF versaoDF_ = ve400;
+    std::unique_ptr<TRetConsSitNFe> retSincrono_;
+    std::unique_ptr<TretEnvDFe> retAssincrono_;
+};
+
+// The receipt query of a batch (consReciNFe): polls until the batch is processed, then
+// puts every protocol into its note and builds and saves the processed notes.
+class TNFeRetRecepcao : public TNFeWebService {
+public:
+    TNFeRetRecepcao(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais);
+    QString ClassName() const override { return QStringLiteral("TNFeRetRecepcao"); }
+    void Clear() override;
+    bool Executar() override;
+
+    QString Recibo() const { return recibo_.trimmed(); }
+    void SetRecibo(const QString& v) { recibo_ = v; }
+    QString Protocolo;
+    QString ChaveNFe;
+
+    const QString& versao() const { return versao_; }
+    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
+    const QString& verAplic() const { return verAplic_; }
+    int cStat() const { return cStat_; }
+    int cUF() const { return cUF_; }
+    const QString& xMotivo() const { return xMotivo_; }
+    int cMsg() const { return cMsg_; }
+    const QString& xMsg() const { return xMsg_; }
+    TRetConsReciDFe& NFeRetorno() const { return *retorno_; }
+    // How many receipt queries the last Executar made.
+    int Consultas() const { return consultas_; }
+
+protected:
+    void InicializarServico() override;
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirParamsIntegrador() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    void FinalizarServico() override;
+    QString GerarMsgLog() override;
+    QString GerarPrefixoArquivo() override;
+
+private:
+    bool TratarRespostaFinal();
+
+    TNotasFiscais& notas_;
+    QString recibo_, versao_, verAplic_, xMotivo_, xMsg_;
+    TpcnTipoAmbiente tpAmb_ = taHomologacao;
+    int cStat_ = 0, cUF_ = 0, cMsg_ = 0, consultas_ = 0;
+    TpcnVersaoDF versaoDF_ = ve400;
+    std::unique_ptr<TRetConsReciDFe> retorno_;
+};
+
+// One receipt query, reported as answered, leaving the notes alone.
+class TNFeRecibo : public TNFeWebService {
+public:
+    TNFeRecibo(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais);
+    QString ClassName() const override { return QStringLiteral("TNFeRecibo"); }
+    void Clear() override;
+
+    QString Recibo;
+    const QString& versao() const { return versao_; }
+    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
+    const QString& verAplic() const { return verAplic_; }
+    int cStat() const { return cStat_; }
+    const QString& xMotivo() const { return xMotivo_; }
+    int cUF() const { return cUF_; }
+    const QString& xMsg() const { return xMsg_; }
+    int cMsg() const { return cMsg_; }
+    TRetConsReciDFe& NFeRetorno() const { return *retorno_; }
+
+protected:
+    void InicializarServico() override;
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirParamsIntegrador() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+
+private:
+    TNotasFiscais& notas_;
+    QString versao_, verAplic_, xMotivo_, xMsg_;
+    TpcnTipoAmbiente tpAmb_ = taHomologacao;
+    int cStat_ = 0, cUF_ = 0, cMsg_ = 0;
+    TpcnVersaoDF versaoDF_ = ve400;
+    std::unique_ptr<TRetConsReciDFe> retorno_;
+};
+
+// Shared by the sending and receipt kinds: the batch's layout version (the configured one
+// for an empty list, else the first note's), and its model and state (the first note's,
+// whose environment must be the configured one).
+TpcnVersaoDF VersaoDoLoteNFe(TNotasFiscais& notas, TpcnVersaoDF configurada);
+struct TDestinoLoteNFe {
+    TpcnModeloDF modelo = moNFe;
+    int cUF = 0;
+};
+TDestinoLoteNFe DestinoDoLoteNFe(TNotasFiscais& notas, const TConfiguracoesNFe& conf);
+// Puts one protocol into its note; an authorised note also becomes its processed form and
+// is saved. The digest is compared as written.
+void AplicarProtocoloNFe(TVizeNFe& comp, NotaFiscal& nota, const TProtDFeCollectionItem& prot,
+                         const QString& versao);
+// The answer text as the reader wants it: escaped XML (some authorities send it so) unescaped.
+QString TextoRespostaNFe(const QString& retWS);
+
+} // namespace qelt::fiscal::nfe

@@ -1,0 +1,238 @@
+#include "fiscal/nfe/ws/NFeServicosDiversos.h"
+
+#include "fiscal/core/documentos/EventosDFe.h"
+#include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/core/xml/Leitor.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/ws/NFeRecepcao.h"
+#include "fiscal/nfe/xml/NFeW.h"
+
+#include <QRegularExpression>
+
+namespace qelt::fiscal::nfe {
+
+TAdministrarCSCNFCe::TAdministrarCSCNFCe(TVizeNFe* AOwner) : TNFeWebService(AOwner) {
+    TAdministrarCSCNFCe::Clear();
+}
+
+void TAdministrarCSCNFCe::Clear() {
+    TNFeWebService::Clear();
+    FPStatus = stAdmCSCNFCe;
+    FPLayout = LayAdministrarCSCNFCe;
+    FPArqEnv = QStringLiteral("ped-csc");
+    FPArqResp = QStringLiteral("csc");
+    ret_ = std::make_unique<TRetAdmCSCNFCe>();
+}
+
+void TAdministrarCSCNFCe::InicializarServico() {
+    TNFeWebService::InicializarServico();
+    // This service keeps its header (state and version) with every layout.
+    FPHeaderElement = QStringLiteral("nfeCabecMsg");
+}
+
+void TAdministrarCSCNFCe::DefinirServicoEAction() {
+    FPServico = GetUrlWsdl() + QStringLiteral("CscNFCe");
+    FPSoapAction = FPServico + QStringLiteral("/admCscNFCe");
+}
+
+void TAdministrarCSCNFCe::DefinirDadosMsg() {
+    TAdmCSCNFCe c;
+    c.tpAmb = Conf().WebServices().Ambiente;
+    c.raizCNPJ = RaizCNPJ;
+    c.indOP = indOP;
+    c.idCsc = idCsc;
+    c.codigoCsc = codigoCsc;
+    c.Versao = FPVersaoServico;
+    FPDadosMsg = c.GerarXML();
+}
+
+bool TAdministrarCSCNFCe::TratarResposta() {
+    FPRetWS = ExtrairRetorno({QStringLiteral("admCscNFCeResult")});
+    VerificarSemResposta();
+    ret_->XmlRetorno = TextoRespostaNFe(FPRetWS);
+    ret_->LerXml();
+    FPMsg = ret_->xMotivo;
+    return ret_->cStat >= 150 && ret_->cStat <= 153;
+}
+
+QString TAdministrarCSCNFCe::GerarMsgLog() {
+    return FormatarLogNFe(
+        QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nStatus Código: %s \r\nStatus "
+                       "Descrição: %s \r\n"),
+        {ret_->versao, AmbienteLogNFe(ret_->tpAmb), QString::number(ret_->cStat), ret_->xMotivo});
+}
+
+QString TAdministrarCSCNFCe::GerarMsgErro(const std::exception&) {
+    return QStringLiteral("WebService Administrar CSC da NFC-e:\r\n- Inativo ou Inoperante tente novamente.");
+}
+
+// ---------------------------------------------------------------------------------------
+
+TDistribuicaoDFe::TDistribuicaoDFe(TVizeNFe* AOwner) : TNFeWebService(AOwner) {
+    TDistribuicaoDFe::Clear();
+}
+
+void TDistribuicaoDFe::Clear() {
+    TNFeWebService::Clear();
+    FPStatus = stDistDFeInt;
+    FPLayout = LayDistDFeInt;
+    FPArqEnv = QStringLiteral("con-dist-dfe");
+    FPArqResp = QStringLiteral("dist-dfe");
+    FPBodyElement = QStringLiteral("nfeDistDFeInteresse");
+    FPHeaderElement.clear();
+    nomeArq_.clear();
+    ret_ = std::make_unique<TRetDistDFeInt>(QStringLiteral("NFe"));
+    listaArqs_ = std::make_unique<QStringList>();
+}
+
+void TDistribuicaoDFe::DefinirURL() {
+    const TConfiguracoesNFe& c = Conf();
+    LerServico(ModeloDaChave(chNFe), QStringLiteral("AN"), c.WebServices().Ambiente, LayDistDFeInt,
+               VersaoDFToDbl(c.Geral().VersaoDF()));
+}
+
+void TDistribuicaoDFe::DefinirServicoEAction() {
+    FPServico = GetUrlWsdl() + QStringLiteral("NFeDistribuicaoDFe");
+    FPSoapAction = FPServico + QStringLiteral("/nfeDistDFeInteresse");
+}
+
+void TDistribuicaoDFe::DefinirDadosMsg() {
+    TDistDFeInt d(FPVersaoServico, QStringLiteral("xmlns=\"") + QLatin1String(kNameSpaceNFe) + u'"',
+                  QStringLiteral("nfeDadosMsg"), QStringLiteral("consChNFe"), QStringLiteral("chNFe"), true);
+    d.tpAmb = Conf().WebServices().Ambiente;
+    d.cUFAutor = cUFAutor;
+    d.CNPJCPF = CNPJCPF;
+    d.ultNSU = ultNSU.trimmed();
+    d.NSU = NSU.trimmed();
+    d.Chave = chNFe.trimmed();
+    AjustarOpcoes(d.Gerador.Opcoes);
+    d.GerarXML();
+    FPDadosMsg = d.Gerador.ArquivoFormatoXML;
+}
+
+QString TDistribuicaoDFe::GerarPathDistribuicao(const TdocZipCollectionItem& doc) {
+    TArquivosConfNFe& a = Conf().Arquivos();
+    QDateTime data;
+    if (a.EmissaoPathNFe) {
+        for (const QDateTime& d : {doc.resDFe.dhEmi, doc.resEvento.dhEvento, doc.procEvento.dhEvento})
+            if (d.isValid() && !d.isNull()) {
+                data = d;
+                break;
+            }
+        if (!data.isValid()) data = NFe().Relogio();
+    }
+    switch (doc.schema) {
+    case schresEvento:
+        return a.GetPathDownloadEvento(doc.resEvento.tpEvento, doc.resDFe.xNome, doc.resEvento.CNPJCPF,
+                                       doc.resDFe.IE, data);
+    case schprocEventoNFe:
+        return a.GetPathDownloadEvento(doc.procEvento.tpEvento, doc.resDFe.xNome, doc.procEvento.CNPJ,
+                                       doc.resDFe.IE, data);
+    case schresNFe:
+    case schprocNFe:
+        return a.GetPathDownload(doc.resDFe.xNome, doc.resDFe.CNPJCPF, doc.resDFe.IE, data);
+    default:
+        return {};
+    }
+}
+
+bool TDistribuicaoDFe::TratarResposta() {
+    FPRetWS = ExtrairRetorno({QStringLiteral("nfeDistDFeInteresseResult"), QStringLiteral("nfeResultMsg")});
+    VerificarSemResposta();
+    ret_->Leitor.Arquivo = TextoRespostaNFe(FPRetWS);
+    ret_->LerXml();
+    TArquivosConfNFe& a = Conf().Arquivos();
+    // File names come from the answer: only the digits of keys and identifiers name files.
+    for (int i = 0; i < ret_->docZip.Count(); ++i) {
+        TdocZipCollectionItem& doc = ret_->docZip.Items(i);
+        nomeArq_.clear();
+        if (doc.XML.isEmpty()) continue;
+        bool evento = false;
+        switch (doc.schema) {
+        case schresNFe:
+            nomeArq_ = SomenteDigitos(doc.resDFe.chDFe) + QStringLiteral("-resNFe.xml");
+            break;
+        case schresEvento:
+            nomeArq_ = SomenteDigitos(TpEventoToStr(doc.resEvento.tpEvento) + doc.resEvento.chDFe +
+                                      QString::number(doc.resEvento.nSeqEvento).rightJustified(2, u'0')) +
+                       QStringLiteral("-resEventoNFe.xml");
+            evento = true;
+            break;
+        case schprocNFe:
+            nomeArq_ = SomenteDigitos(doc.resDFe.chDFe) + QStringLiteral("-nfe.xml");
+            break;
+        case schprocEventoNFe:
+            nomeArq_ = SomenteDigitos(doc.procEvento.Id) + QStringLiteral("-procEventoNFe.xml");
+            evento = true;
+            break;
+        default:
+            break;
+        }
+        const QString pasta = GerarPathDistribuicao(doc);
+        if (!nomeArq_.isEmpty()) *listaArqs_ << pasta + u'/' + nomeArq_;
+        doc.NomeArq = pasta + u'/' + nomeArq_;
+        if (a.Salvar && !nomeArq_.isEmpty() && (!evento || a.SalvarEvento))
+            NFe().Gravar(nomeArq_, doc.XML, pasta, true);
+    }
+    FPMsg = ret_->xMotivo;
+    return ret_->cStat == 137 || ret_->cStat == 138;
+}
+
+QString TDistribuicaoDFe::GerarMsgLog() {
+    return FormatarLogNFe(
+        QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus "
+                       "Código: %s \r\nStatus Descrição: %s \r\nResposta: %s \r\nÚltimo NSU: %s "
+                       "\r\nMáximo NSU: %s \r\n"),
+        {ret_->versao, AmbienteLogNFe(ret_->tpAmb), ret_->verAplic, QString::number(ret_->cStat),
+         ret_->xMotivo, DataHoraLogNFe(ret_->dhResp), ret_->ultNSU, ret_->maxNSU});
+}
+
+QString TDistribuicaoDFe::GerarMsgErro(const std::exception&) {
+    return QStringLiteral("WebService Distribuição de DFe:\r\n- Inativo ou Inoperante tente novamente.");
+}
+
+// ---------------------------------------------------------------------------------------
+
+TNFeEnvioWebService::TNFeEnvioWebService(TVizeNFe* AOwner) : TNFeWebService(AOwner) {
+    FPStatus = stEnvioWebService;
+    TNFeEnvioWebService::Clear();
+}
+
+void TNFeEnvioWebService::Clear() {
+    TNFeWebService::Clear();
+    versao_.clear();
+    FPStatus = stEnvioWebService;
+}
+
+void TNFeEnvioWebService::DefinirURL() {
+    FPURL = URLEnvio;
+}
+
+void TNFeEnvioWebService::DefinirServicoEAction() {
+    FPServico = SoapActionEnvio;
+    FPSoapAction = SoapActionEnvio;
+}
+
+void TNFeEnvioWebService::DefinirDadosMsg() {
+    static const QRegularExpression versao(QStringLiteral("versao\\s*=\\s*[\"']([^\"']*)[\"']"));
+    const QRegularExpressionMatch m = versao.match(XMLEnvio);
+    versao_ = m.hasMatch() ? m.captured(1) : QString();
+    FPDadosMsg = XMLEnvio;
+}
+
+QString TNFeEnvioWebService::GerarVersaoDadosSoap() {
+    return QStringLiteral("<versaoDados>") + versao_ + QStringLiteral("</versaoDados>");
+}
+
+bool TNFeEnvioWebService::TratarResposta() {
+    FPRetWS = ConteudoElementoNFe(FPRetornoWS, QStringLiteral("Body"));
+    VerificarSemResposta();
+    return true;
+}
+
+QString TNFeEnvioWebService::GerarMsgErro(const std::exception&) {
+    return QStringLiteral("WebService: ") + FPServico +
+           QStringLiteral("\r\n- Inativo ou Inoperante tente novamente.");
+}
+
+} // namespace qelt::fiscal::nfe

@@ -1,0 +1,95 @@
+#pragma once
+#include "fiscal/core/webservices/DistDFeInt.h"
+#include "fiscal/nfe/eventos/AdmCSCNFCe.h"
+#include "fiscal/nfe/ws/NFeWebService.h"
+
+#include <QStringList>
+#include <memory>
+
+namespace qelt::fiscal::nfe {
+
+// The NFC-e security code (CSC) of a taxpayer: list, new code or revocation.
+class TAdministrarCSCNFCe : public TNFeWebService {
+public:
+    explicit TAdministrarCSCNFCe(TVizeNFe* AOwner);
+    QString ClassName() const override { return QStringLiteral("TAdministrarCSCNFCe"); }
+    void Clear() override;
+
+    QString RaizCNPJ;
+    TpcnIndOperacao indOP = ioConsultaCSC;
+    int idCsc = 0;
+    QString codigoCsc;
+    TRetAdmCSCNFCe& retAdmCSCNFCe() const { return *ret_; }
+
+protected:
+    void InicializarServico() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarMsgErro(const std::exception&) override;
+
+private:
+    std::unique_ptr<TRetAdmCSCNFCe> ret_;
+};
+
+// The documents of interest to a taxpayer from the national environment (distDFeInt):
+// after the last NSU, one NSU or one key; each returned document named, listed and saved.
+class TDistribuicaoDFe : public TNFeWebService {
+public:
+    explicit TDistribuicaoDFe(TVizeNFe* AOwner);
+    QString ClassName() const override { return QStringLiteral("TDistribuicaoDFe"); }
+    void Clear() override;
+
+    int cUFAutor = 0;
+    QString CNPJCPF;
+    QString ultNSU;
+    QString NSU;
+    QString chNFe;
+
+    const QString& NomeArq() const { return nomeArq_; }
+    const QStringList& ListaArqs() const { return *listaArqs_; }
+    TRetDistDFeInt& retDistDFeInt() const { return *ret_; }
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarMsgErro(const std::exception&) override;
+
+private:
+    QString GerarPathDistribuicao(const TdocZipCollectionItem& doc);
+
+    QString nomeArq_;
+    std::unique_ptr<QStringList> listaArqs_;
+    std::unique_ptr<TRetDistDFeInt> ret_;
+};
+
+// Sends a ready-made XML to a given address and action and returns the raw SOAP body.
+class TNFeEnvioWebService : public TNFeWebService {
+public:
+    explicit TNFeEnvioWebService(TVizeNFe* AOwner);
+    QString ClassName() const override { return QStringLiteral("TNFeEnvioWebService"); }
+    void Clear() override;
+    bool Executar() override { return TNFeWebService::Executar(); }
+
+    QString XMLEnvio;
+    QString URLEnvio;
+    QString SoapActionEnvio;
+    const QString& Versao() const { return versao_; }
+
+protected:
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarVersaoDadosSoap() override;
+    QString GerarMsgErro(const std::exception&) override;
+
+private:
+    QString versao_;
+};
+
+} // namespace qelt::fiscal::nfe

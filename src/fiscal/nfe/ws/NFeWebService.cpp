@@ -1,0 +1,331 @@
+#include "fiscal/nfe/ws/NFeWebService.h"
+
+#include "fiscal/core/certificados/DFeSSL.h"
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/tabelas/FusoHorario.h"
+#include "fiscal/core/webservices/ConsStatServ.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/xml/NFeW.h"
+
+#include <QRegularExpression>
+
+namespace qelt::fiscal::nfe {
+
+namespace {
+
+constexpr int kErroCurlNadaRecebido = 52;
+constexpr int kErroCurlRecepcao = 56;
+
+} // namespace
+
+QString DataHoraLogNFe(const QDateTime& dh) {
+    return dh.isValid() && !dh.isNull() ? dh.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
+}
+
+QString AmbienteLogNFe(TpcnTipoAmbiente amb) {
+    return amb == taProducao ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+QString FormatarLogNFe(const QString& modelo, const QStringList& valores) {
+    QString saida;
+    qsizetype de = 0;
+    int i = 0;
+    for (qsizetype p = modelo.indexOf(QLatin1String("%s")); p >= 0;
+         p = modelo.indexOf(QLatin1String("%s"), de)) {
+        saida += modelo.mid(de, p - de);
+        saida += i < valores.size() ? valores.at(i) : QString();
+        ++i;
+        de = p + 2;
+    }
+    return saida + modelo.mid(de);
+}
+
+QString ConteudoElementoNFe(const QString& texto, const QString& nome) {
+    const QString n = QRegularExpression::escape(nome);
+    const QRegularExpression abre(QStringLiteral("<(?:[\\w.-]+:)?%1(?=[\\s>/])[^>]*>").arg(n),
+                                  QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = abre.match(texto);
+    if (!m.hasMatch()) return {};
+    const QRegularExpression fecha(QStringLiteral("</(?:[\\w.-]+:)?%1\\s*>").arg(n),
+                                   QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch f = fecha.match(texto, m.capturedEnd());
+    return f.hasMatch() ? texto.mid(m.capturedEnd(), f.capturedStart() - m.capturedEnd()) : QString();
+}
+
+TNFeWebService::TNFeWebService(TVizeNFe* AOwner) : TDFeWebService(AOwner) {
+    FPLayout = LayNfeStatusServico;
+}
+
+TVizeNFe& TNFeWebService::NFe() const {
+    return *static_cast<TVizeNFe*>(FPDFeOwner);
+}
+
+TConfiguracoesNFe& TNFeWebService::Conf() const {
+    return NFe().Configuracoes();
+}
+
+void TNFeWebService::Clear() {
+    TDFeWebService::Clear();
+    FPStatus = stIdle;
+    if (FPDFeOwner) FPDFeOwner->SSL().SetUseCertificateHTTP(true);
+}
+
+void TNFeWebService::GerarExceptionSempre(const QString& Msg) {
+    bool tratado = false;
+    FPDFeOwner->FazerLog(QStringLiteral("ERRO: ") + Msg, tratado);
+    throw EVizeDFeException(Msg);
+}
+
+bool TNFeWebService::Executar() {
+    timeOut_ = false;
+    msgTimeOut_.clear();
+    const bool resultado = TDFeWebService::Executar();
+    if (timeOut_) throw EVizeDFeExceptionTimeOut(msgTimeOut_);
+    return resultado;
+}
+
+void TNFeWebService::InicializarServico() {
+    TDFeWebService::InicializarServico();
+    FPOldSSLType = FPDFeOwner->SSL().SSLType;
+    FPOldHeaderElement = FPHeaderElement;
+    if (Conf().Geral().VersaoDF() == ve400) FPHeaderElement.clear();
+    // The clock of the pauses is the component's, so a test clock reaches every kind.
+    Relogio = NFe().RelogioEspera;
+    NFe().SetStatus(FPStatus);
+}
+
+void TNFeWebService::DefinirURL() {
+    FPVersaoServico.clear();
+    FPURL.clear();
+    FPServico.clear();
+    FPSoapAction.clear();
+    double versao = 0;
+    NFe().LerServicoDeParams(FPLayout, versao, FPURL, FPServico, FPSoapAction);
+    FPVersaoServico = QString::number(versao, 'f', 2);
+}
+
+QString TNFeWebService::UFServico(int cUF) const {
+    switch (Conf().Geral().FormaEmissao) {
+    case teSVCAN:
+        return QStringLiteral("SVC-AN");
+    case teSVCRS:
+        return QStringLiteral("SVC-RS");
+    default:
+        return CodigoUFToUF(cUF);
+    }
+}
+
+void TNFeWebService::LerServico(TpcnModeloDF AModelo, const QString& AUF, TpcnTipoAmbiente AAmbiente,
+                                TLayOut ALayout, double AVersao) {
+    FPURL.clear();
+    FPServico.clear();
+    FPSoapAction.clear();
+    double versao = AVersao;
+    FPDFeOwner->LerServicoDeParams(ModeloDFToPrefixo(AModelo), AUF, AAmbiente, LayOutToServico(ALayout),
+                                   versao, FPURL, FPServico, FPSoapAction);
+    FPVersaoServico = QString::number(versao, 'f', 2);
+}
+
+void TNFeWebService::DefinirServico4(const QString& ANome, const QString& AOperacao) {
+    if (FPServico.isEmpty()) FPServico = GetUrlWsdl() + ANome;
+    if (FPSoapAction.isEmpty()) FPSoapAction = FPServico + u'/' + AOperacao;
+}
+
+void TNFeWebService::DefinirParamsIntegrador() {
+    TDFeWebService::DefinirParamsIntegrador();
+}
+
+void TNFeWebService::ParametrosIntegrador(const QString& AMetodo, const QString& AVersaoDados) {
+    if (!UsaIntegrador()) return;
+    TNFeWebService::DefinirParamsIntegrador();
+    TDFeIntegrador& integrador = *FPDFeOwner->Integrador();
+    QStringList& params = integrador.Parametros();
+    for (QString& p : params)
+        if (p.startsWith(QLatin1String("versaoDados="))) p = QStringLiteral("versaoDados=") + AVersaoDados;
+    integrador.SetNomeMetodo(AMetodo, Conf().WebServices().Ambiente == taHomologacao);
+}
+
+void TNFeWebService::EnviarDados() {
+    TDFeIntegrador* integrador = FPDFeOwner->Integrador();
+    const bool desligar = integrador && Conf().Geral().ModeloDF() == moNFe;
+    if (desligar) FPDFeOwner->SetIntegrador(nullptr);
+    try {
+        TDFeWebService::EnviarDados();
+    } catch (const EVizeDFeExceptionTimeOut& e) {
+        if (desligar) FPDFeOwner->SetIntegrador(integrador);
+        timeOut_ = true;
+        msgTimeOut_ = e.Message();
+        throw;
+    } catch (const std::exception& e) {
+        if (desligar) FPDFeOwner->SetIntegrador(integrador);
+        // The request went out but the connection brought nothing back (libcurl's "got
+        // nothing" and "receive error"): the answer is lost, as after a time-out.
+        const bool porHttp = !FPDFeOwner->OnTransmit && !FPDFeOwner->Integrador();
+        const int interno = porHttp ? FPDFeOwner->SSL().InternalErrorCode() : 0;
+        if (interno == kErroCurlNadaRecebido || interno == kErroCurlRecepcao) {
+            const auto* q = dynamic_cast<const qelt::Exception*>(&e);
+            timeOut_ = true;
+            msgTimeOut_ = q ? q->Message() : QString::fromUtf8(e.what());
+            throw EVizeDFeExceptionTimeOut(msgTimeOut_);
+        }
+        throw;
+    } catch (...) {
+        if (desligar) FPDFeOwner->SetIntegrador(integrador);
+        throw;
+    }
+    if (desligar) FPDFeOwner->SetIntegrador(integrador);
+}
+
+void TNFeWebService::VerificarSemResposta() {
+    try {
+        TDFeWebService::VerificarSemResposta();
+    } catch (const EVizeDFeException& e) {
+        timeOut_ = true;
+        msgTimeOut_ = e.Message();
+        throw EVizeDFeExceptionTimeOut(msgTimeOut_);
+    }
+}
+
+void TNFeWebService::FinalizarServico() {
+    FPDFeOwner->SSL().SSLType = FPOldSSLType;
+    FPHeaderElement = FPOldHeaderElement;
+    NFe().SetStatus(stIdle);
+}
+
+QString TNFeWebService::GerarVersaoDadosSoap() {
+    if (FPVersaoServico.isEmpty()) FPVersaoServico = NFe().LerVersaoDeParams(FPLayout);
+    return QStringLiteral("<versaoDados>") + FPVersaoServico + QStringLiteral("</versaoDados>");
+}
+
+QString TNFeWebService::GerarPrefixoArquivo() {
+    return NFe().Relogio().toString(QStringLiteral("yyyyMMddhhmmss"));
+}
+
+TpcnModeloDF TNFeWebService::ModeloDaChave(const QString& AChave) const {
+    const QString chave = AChave.trimmed();
+    if (!chave.isEmpty()) {
+        bool ok = false;
+        const TpcnModeloDF m = StrToModeloDF(ok, ExtrairModeloChaveAcesso(SomenteDigitos(chave)));
+        if (ok) return m;
+    }
+    return Conf().Geral().ModeloDF();
+}
+
+// ---------------------------------------------------------------------------------------
+
+TNFeStatusServico::TNFeStatusServico(TVizeNFe* AOwner) : TNFeWebService(AOwner) {
+    TNFeStatusServico::Clear();
+}
+
+void TNFeStatusServico::Clear() {
+    TNFeWebService::Clear();
+    FPStatus = stNFeStatusServico;
+    FPLayout = LayNfeStatusServico;
+    FPArqEnv = QStringLiteral("ped-sta");
+    FPArqResp = QStringLiteral("sta");
+    versao_.clear();
+    verAplic_.clear();
+    xMotivo_.clear();
+    xObs_.clear();
+    cStat_ = 0;
+    TMed_ = 0;
+    dhRecbto_ = QDateTime();
+    dhRetorno_ = QDateTime();
+    if (FPConfiguracoes) {
+        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
+        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
+    }
+}
+
+void TNFeStatusServico::DefinirServicoEAction() {
+    if (Conf().Geral().VersaoDF() == ve400) {
+        DefinirServico4(QStringLiteral("NFeStatusServico4"), QStringLiteral("nfeStatusServicoNF"));
+        return;
+    }
+    const TConfiguracoesNFe& c = Conf();
+    if (c.WebServices().UFCodigo() == 29 && c.Geral().ModeloDF() == moNFe && c.Geral().VersaoDF() == ve310 &&
+        c.Geral().FormaEmissao == teNormal) {
+        FPServico = GetUrlWsdl() + QStringLiteral("NfeStatusServico");
+        FPSoapAction = FPServico + QStringLiteral("/NfeStatusServicoNF");
+    } else {
+        FPServico = GetUrlWsdl() + QStringLiteral("NfeStatusServico2");
+        FPSoapAction = FPServico;
+    }
+}
+
+void TNFeStatusServico::DefinirParamsIntegrador() {
+    ParametrosIntegrador(QStringLiteral("NfeStatusServico2Soap12"), VersaoDFToStr(Conf().Geral().VersaoDF()));
+}
+
+void TNFeStatusServico::DefinirDadosMsg() {
+    TConsStatServ c(FPVersaoServico,
+                    QStringLiteral("xmlns=\"") + QLatin1String(kNameSpaceNFe) + QStringLiteral("\""), {},
+                    true);
+    c.tpAmb = Conf().WebServices().Ambiente;
+    c.cUF = Conf().WebServices().UFCodigo();
+    FPDadosMsg = c.GerarXML();
+}
+
+bool TNFeStatusServico::UrlDoSVRS() const {
+    // The shared authority is known by the address the table gives its status service.
+    try {
+        const TConfiguracoesNFe& c = Conf();
+        const QString svrs = FPDFeOwner->LerURLDeParams(
+            ModeloDFToPrefixo(c.Geral().ModeloDF()), QStringLiteral("SVRS"), c.WebServices().Ambiente,
+            LayOutToServico(LayNfeStatusServico), VersaoDFToDbl(c.Geral().VersaoDF()));
+        const qsizetype barra = svrs.lastIndexOf(u'/');
+        if (barra < 0) return false;
+        return FPURL.startsWith(svrs.left(barra + 1), Qt::CaseInsensitive);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TNFeStatusServico::TratarResposta() {
+    FPRetWS = ExtrairRetorno({QStringLiteral("nfeStatusServicoNF2Result"),
+                              QStringLiteral("NfeStatusServicoNFResult"), QStringLiteral("nfeResultMsg")});
+    VerificarSemResposta();
+    TRetConsStatServ r;
+    r.XmlRetorno = FPRetWS;
+    r.LerXml();
+    versao_ = r.versao;
+    tpAmb_ = r.tpAmb;
+    verAplic_ = r.verAplic;
+    cStat_ = r.cStat;
+    xMotivo_ = r.xMotivo;
+    cUF_ = r.cUF;
+    TMed_ = r.tMed;
+    dhRetorno_ = r.dhRetorno;
+    xObs_ = r.xObs;
+    FPMsg = xMotivo_ + QStringLiteral("\r\n") + xObs_;
+
+    dhRecbto_ = r.dhRecbto;
+    if (dhRecbto_.isValid() && UrlDoSVRS()) {
+        const QDateTime agora = NFe().Relogio();
+        const qint64 minutos = agora.secsTo(dhRecbto_) / 60;
+        const QDateTime local(dhRecbto_.date(), dhRecbto_.time());
+        if (std::abs(minutos) > 50 && !HorarioVeraoUF(CodigoUFToUF(r.cUF), local))
+            dhRecbto_ = dhRecbto_.addSecs(-3600);
+    }
+
+    TWebServicesConf& ws = Conf().WebServices();
+    if (ws.AjustaAguardaConsultaRet) ws.AguardarConsultaRet = quint32(std::max(TMed_, 0)) * 1000;
+    return cStat_ == 107;
+}
+
+QString TNFeStatusServico::GerarMsgLog() {
+    return FormatarLogNFe(
+        QStringLiteral(
+            "Versão Layout: %s \r\nAmbiente: %s\r\nVersão Aplicativo: %s \r\nStatus Código: %s\r\n"
+            "Status Descrição: %s\r\nUF: %s\r\nRecebimento: %s\r\nTempo Médio: %s\r\nRetorno: %s\r\n"
+            "Observação: %s\r\n"),
+        {versao_, AmbienteLogNFe(tpAmb_), verAplic_, QString::number(cStat_), xMotivo_, CodigoUFToUF(cUF_),
+         DataHoraLogNFe(dhRecbto_), QString::number(TMed_), DataHoraLogNFe(dhRetorno_), xObs_});
+}
+
+QString TNFeStatusServico::GerarMsgErro(const std::exception&) {
+    return QStringLiteral("WebService Consulta Status serviço:\r\n- Inativo ou Inoperante tente novamente.");
+}
+
+} // namespace qelt::fiscal::nfe

@@ -1,0 +1,116 @@
+#pragma once
+#include "fiscal/core/webservices/DFeWebService.h"
+#include "fiscal/nfe/ConfiguracoesNFe.h"
+#include "fiscal/nfe/ConversaoNFe.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace qelt::fiscal::nfe {
+
+class TVizeNFe;
+
+// The call base adapted to the NF-e and NFC-e services: addresses and versions through the
+// component, the component's state while a call runs, no SOAP header for layout 4.00, and
+// NF-e calls kept away from the MF-e integrator.
+class TNFeWebService : public TDFeWebService {
+public:
+    explicit TNFeWebService(TVizeNFe* AOwner);
+
+    QString ClassName() const override { return QStringLiteral("TNFeWebService"); }
+    void Clear() override;
+    // A time-out always reaches the caller as the time-out exception, even when the log
+    // handler took the error line.
+    bool Executar() override;
+
+    TStatusVIZeNFe Status() const { return FPStatus; }
+    TLayOut Layout() const { return FPLayout; }
+    TpcnModeloDF ModeloDaChave(const QString& AChave) const;
+
+    // Raises through the component: the log handler may take it.
+    void GerarException(const QString& Msg, const std::exception* E = nullptr) override {
+        TDFeWebService::GerarException(Msg, E);
+    }
+
+protected:
+    void InicializarServico() override;
+    void DefinirURL() override;
+    void DefinirParamsIntegrador() override;
+    void EnviarDados() override;
+    void FinalizarServico() override;
+    // An answer that never came whole is a lost answer: the time-out exception, so the
+    // caller settles the document by querying it, never as a rejection.
+    void VerificarSemResposta() override;
+    QString GerarVersaoDadosSoap() override;
+    QString GerarPrefixoArquivo() override;
+
+    TVizeNFe& NFe() const;
+    TConfiguracoesNFe& Conf() const;
+    // "SVC-AN" or "SVC-RS" in those emission modes, else the state's abbreviation.
+    QString UFServico(int cUF) const;
+    // Fills URL, service, action and version from the address table.
+    void LerServico(TpcnModeloDF AModelo, const QString& AUF, TpcnTipoAmbiente AAmbiente, TLayOut ALayout,
+                    double AVersao);
+    // Layout 4.00 names: the table's service and action when it gives them.
+    void DefinirServico4(const QString& ANome, const QString& AOperacao);
+    // The integrator's method and data version of this kind.
+    void ParametrosIntegrador(const QString& AMetodo, const QString& AVersaoDados);
+    // Raised whether or not the log handler takes the line: limits and refused input stop
+    // the operation.
+    [[noreturn]] void GerarExceptionSempre(const QString& Msg);
+
+    TStatusVIZeNFe FPStatus = stIdle;
+    TLayOut FPLayout = LayNfeStatusServico;
+    TSSLType FPOldSSLType = LT_TLSv1_2;
+    QString FPOldHeaderElement;
+
+private:
+    bool timeOut_ = false;
+    QString msgTimeOut_;
+};
+
+// Texts of the log lines: the date-time as "DD/MM/YYYY hh:nn:ss" (empty when null), the
+// environment as "1" or "2", and a pattern whose every "%s" takes the next value.
+QString DataHoraLogNFe(const QDateTime& dh);
+QString AmbienteLogNFe(TpcnTipoAmbiente amb);
+QString FormatarLogNFe(const QString& modelo, const QStringList& valores);
+// The inner content of the first element of that name (prefix and case ignored).
+QString ConteudoElementoNFe(const QString& texto, const QString& nome);
+
+// The service-status query (consStatServ); also tunes the wait before receipt queries.
+class TNFeStatusServico : public TNFeWebService {
+public:
+    explicit TNFeStatusServico(TVizeNFe* AOwner);
+    QString ClassName() const override { return QStringLiteral("TNFeStatusServico"); }
+    void Clear() override;
+
+    const QString& versao() const { return versao_; }
+    TpcnTipoAmbiente tpAmb() const { return tpAmb_; }
+    const QString& verAplic() const { return verAplic_; }
+    int cStat() const { return cStat_; }
+    const QString& xMotivo() const { return xMotivo_; }
+    int cUF() const { return cUF_; }
+    const QDateTime& dhRecbto() const { return dhRecbto_; }
+    int TMed() const { return TMed_; }
+    const QDateTime& dhRetorno() const { return dhRetorno_; }
+    const QString& xObs() const { return xObs_; }
+
+protected:
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    void DefinirParamsIntegrador() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarMsgErro(const std::exception&) override;
+
+private:
+    bool UrlDoSVRS() const;
+
+    QString versao_, verAplic_, xMotivo_, xObs_;
+    TpcnTipoAmbiente tpAmb_ = taHomologacao;
+    int cStat_ = 0, cUF_ = 0, TMed_ = 0;
+    QDateTime dhRecbto_, dhRetorno_;
+};
+
+} // namespace qelt::fiscal::nfe

@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+
+namespace qelt::fiscal {
+class TProtDFeCollectionItem;
+}
+
+namespace qelt::fiscal::nfe {
+
+class NotaFiscal;
+class TNotasFiscais;
+class TVizeNFe;
+
+// The first note of the list whose key digits equal the digits of the key; null when none.
+NotaFiscal* NotaDaChave(TNotasFiscais& lista, const QString& chave);
+
+// The processed note (nfeProc) of a signed note and its protocol element; empty when the
+// writer refused it.
+QString GerarNFeProc(const QString& xmlNFe, const QString& xmlProt, const QString& versao);
+
+// The XML text without its declaration.
+QString SemDeclaracaoXml(const QString& xml);
+
+// Saves a note that just became processed: back over the file it came from when that
+// still exists, and to its standard file unless that is the same file; only when saving
+// is on and, with SalvarApenasNFeProcessadas, the note counts as processed.
+void GravarNotaProcessada(TVizeNFe& comp, NotaFiscal& nota);
+
+} // namespace qelt::fiscal::nfe
