@@ -63,6 +63,9 @@ struct TPadraoImposto {
 // The product columns a preset sets, with their values.
 QVariantMap CamposDoPadrao(const TPadraoImposto& p);
 
+// Upper case as the register writes it: only the letters a to z change.
+QString MaiusculasAZ(const QString& s);
+
 // The item types of the register, in the order of the choice.
 const QStringList& TiposItem();
 
