@@ -3,6 +3,7 @@
 #include "registers/produtos/ServicoProduto.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -129,6 +130,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void done(int r) override;
 
 private:
@@ -155,6 +157,8 @@ private:
     bool mostrada_ = false;
     int ultimaQtdEtiquetas_ = 1;
     QString textoBalanca_;
+    const QEvent* escDaComposicao_ = nullptr;
+    QPointer<QWidget> escAlvo_;
 };
 
 } // namespace qelt::registers

@@ -329,7 +329,14 @@ bool TFrmCadProduto::salva(bool pergunta, bool conferePrazo) {
             ui::TMsgIcon::mtConfirmation) != ui::TModalResult::mrYes)
         return false;
     // 5.-10.
-    if (const auto falta = servico_->Conferir(qryProdutos, conferePrazo)) {
+    std::optional<core::TCampoFaltando> recusa;
+    try {
+        recusa = servico_->Conferir(qryProdutos, conferePrazo);
+    } catch (...) {
+        RecarregaCampos(); // the CST defaults stay in view
+        throw;
+    }
+    if (const auto& falta = recusa) {
         RecarregaCampos();
         ui::ShowMessage(falta->Mensagem);
         focaCampo(falta->Coluna);
@@ -480,6 +487,18 @@ void TFrmCadProduto::IncluiSerial() {
     }
 }
 
+void TFrmCadProduto::keyPressEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Escape) return QDialog::keyPressEvent(e);
+    e->accept();
+    const bool daGrade = e == escDaComposicao_;
+    escDaComposicao_ = nullptr;
+    if (daGrade) return; // the composition grid's own Esc
+    if (ui::MessageBox(QStringLiteral("Tem Certeza de que deseja sair da tela?"),
+                       QStringLiteral("Confirmação"), ui::TMsgButtons::mbYesNo,
+                       ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes)
+        Protegido([this] { done(QDialog::Rejected); });
+}
+
 bool TFrmCadProduto::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress && o == imgFoto) {
         Protegido([this] { EscolheFoto(); });
@@ -494,12 +513,14 @@ bool TFrmCadProduto::eventFilter(QObject* o, QEvent* e) {
         Protegido([this] { Salvar(); });
         return true;
     case Qt::Key_Escape:
-        if (naComposicao) return false;
-        if (ui::MessageBox(QStringLiteral("Tem Certeza de que deseja sair da tela?"),
-                           QStringLiteral("Confirmação"), ui::TMsgButtons::mbYesNo,
-                           ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes)
-            Protegido([this] { done(QDialog::Rejected); });
-        return true;
+        // answered when it reaches the form (keyPressEvent), unless it started in the grid
+        if (naComposicao) {
+            escDaComposicao_ = e;
+            escAlvo_ = w;
+        } else if (!(e == escDaComposicao_ && w && escAlvo_ && w->isAncestorOf(escAlvo_))) {
+            escDaComposicao_ = nullptr; // another key press, not the grid's passing up
+        }
+        return false;
     case Qt::Key_F2:
         if (o == cbGrupo || o == cbUnidade || o == cbMarca) {
             Protegido([&] {
