@@ -366,3 +366,33 @@ TEST_F(Produtos, DataModuleCostAndStockUpdates) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Produtos, GroupRegisterButtonHandsBackItsCurrentRow) {
+    Exec("INSERT INTO GRUPO (EMPRESA, CODIGO, DESCRICAO) VALUES (1, 2, 'BEBIDAS')");
+    Abre(-1, [&](TFrmCadProduto& f) {
+        bool aberto = false;
+        ui::SetModalHandler([&](QDialog& d) {
+            aberto = true;
+            EXPECT_FALSE(f.btnGrupo->isEnabled()); // its own button is off meanwhile
+            d.show();
+            core::Dados->qryGrupo.Locate("CODIGO", 2); // the user picks "BEBIDAS" on the list
+            return 0;
+        });
+        f.btnGrupo->click();
+        EXPECT_TRUE(aberto);
+        EXPECT_TRUE(f.btnGrupo->isEnabled());
+        EXPECT_EQ(f.qryProdutos.FieldByName("GRUPO").AsInteger(), 2);
+        EXPECT_EQ(f.cbGrupo->currentText(), "BEBIDAS");
+        // checking "Composição" unchecks "Fabricado"
+        f.qryProdutos.FieldByName("FABRICADO").SetAsString("S");
+        f.RecarregaCampos();
+        f.chkComposicao->click();
+        EXPECT_FALSE(f.chkFabricado->isChecked());
+        EXPECT_EQ(f.qryProdutos.FieldByName("FABRICADO").AsString(), "N");
+        f.btnCancelar->click();
+    });
+}
+
+} // namespace
