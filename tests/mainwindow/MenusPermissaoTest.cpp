@@ -122,11 +122,13 @@ TEST_F(MenusFixture, UserWithoutAnyRowSeesNothing) {
 TEST_F(MenusFixture, ScreensOfLaterVersionsStayDisabledWithTheirToolTip) {
     Abre();
     const QString semTela = QString::fromUtf8("Tela ainda não disponível nesta versão.");
-    EXPECT_FALSE(Item("MnProdutos")->isEnabled());
-    EXPECT_EQ(Item("MnProdutos")->toolTip(), semTela);
-    QAction* produtos = principal->dxRibbon2->Botao("Estoque", "Produtos");
-    EXPECT_FALSE(produtos->isEnabled());
-    EXPECT_EQ(produtos->toolTip(), semTela);
+    EXPECT_FALSE(Item("MnInventario")->isEnabled());
+    EXPECT_EQ(Item("MnInventario")->toolTip(), semTela);
+    QAction* inventario = principal->dxRibbon2->Botao("Estoque", "Inv. Produtos Fiscais");
+    EXPECT_FALSE(inventario->isEnabled());
+    EXPECT_EQ(inventario->toolTip(), semTela);
+    // the product command has its screen
+    EXPECT_TRUE(principal->dxRibbon2->Botao("Estoque", "Produtos")->isEnabled());
     EXPECT_FALSE(principal->dxRibbon2->Botao("Vendas", QString::fromUtf8("Ordem de Serviço"))->isEnabled());
     // the caption of the NF-e/SAT item follows the settings
     EXPECT_EQ(Item("MnNFCe")->text(), "NFC-e");

@@ -155,6 +155,14 @@ public:
     // The active company (the current row of qryEmpresa), 0 when none.
     int EmpresaAtual() const;
 
+    // Products: the register's shared lists, the label and flyer queues, cost and stock updates
+    data::TQuery qryAcerta, qryMarca, qryPrincipio, qryCSOSN, qryDesoneracao, qryProdImpPadrao;
+    data::TMemDataSet cdsProduto, cdsEncarte;
+    void AjustaPreco(int produto, int compra, double preco, double margemc, double venda, double margem,
+                     double preco2 = 0, bool modo = false);
+    void AtualizaEstoque(double Qtd, int idProduto);
+    void preparaProdutos();
+
 private:
     void criaConsultas();
     void preparaPermissoes();

@@ -1,0 +1,297 @@
+-- Products: the columns of the product register and its tax page, the variant, component
+-- and serial rows, the stock-movement log and the tax lists the register chooses from.
+-- Columns the register requires are checked by it; the table stays open to the short
+-- inserts of imports and other screens, so they carry defaults instead of NOT NULL.
+ALTER TABLE PRODUTO
+  ADD TIPO VARCHAR(30) DEFAULT '00-MERCADORIA PARA REVENDA',
+  ADD COD_BARRA_ATACADO VARCHAR(20),
+  ADD REFERENCIA VARCHAR(20),
+  ADD GRUPO INTEGER,
+  ADD FK_MARCA INTEGER,
+  ADD APLICACAO VARCHAR(50),
+  ADD LOCALIZACAO VARCHAR(40),
+  ADD DT_CADASTRO DATE,
+  ADD DATA_PRECO DATE,
+  ADD QTD_MIN NUMERIC(18,6) DEFAULT 0,
+  ADD ESTOQUE_INICIAL NUMERIC(18,3),
+  ADD E_MEDIO NUMERIC(18,3),
+  ADD PERC_CUSTO NUMERIC(18,2),
+  ADD PR_CUSTO2 NUMERIC(18,2),
+  ADD MARGEM NUMERIC(18,4) DEFAULT 0,
+  ADD PR_VENDA_PRAZO NUMERIC(18,2),
+  ADD PR_CUSTO_ANTERIOR NUMERIC(18,2) DEFAULT 0,
+  ADD PR_VENDA_ANTERIOR NUMERIC(18,2) DEFAULT 0,
+  ADD ULT_COMPRA INTEGER DEFAULT 0,
+  ADD ULT_COMPRA_ANTERIOR INTEGER DEFAULT 0,
+  ADD ULTFORN INTEGER,
+  ADD QTD_ATACADO NUMERIC(18,3),
+  ADD PRECO_ATACADO NUMERIC(18,2),
+  ADD PRECO_PROMO_VAREJO NUMERIC(18,2),
+  ADD PRECO_PROMO_ATACADO NUMERIC(18,2),
+  ADD INICIO_PROMOCAO DATE,
+  ADD FIM_PROMOCAO DATE,
+  ADD COMISSAO NUMERIC(18,4),
+  ADD DESCONTO NUMERIC(18,4),
+  ADD PAGA_COMISSAO VARCHAR(1),
+  ADD EFISCAL VARCHAR(1),
+  ADD PRECO_VARIAVEL VARCHAR(1),
+  ADD SERVICO VARCHAR(1),
+  ADD PRODUTO_PESADO VARCHAR(1),
+  ADD PREFIXO_BALANCA VARCHAR(8),
+  ADD IMPRIME_TICKET VARCHAR(1),
+  ADD RESTAUTANTE VARCHAR(1),
+  ADD COMPLEMENTO VARCHAR(100),
+  ADD QTD_SABORES INTEGER,
+  ADD GRADE VARCHAR(1),
+  ADD COMPOSICAO VARCHAR(1),
+  ADD FABRICADO VARCHAR(1),
+  ADD SERIAL VARCHAR(1),
+  ADD COMBUSTIVEL VARCHAR(1),
+  ADD CHATBOOT VARCHAR(1),
+  ADD REMEDIO VARCHAR(1),
+  ADD PESO_B NUMERIC(18,3),
+  ADD PESO_L NUMERIC(18,3),
+  ADD FOTO BLOB SUB_TYPE 0,
+  ADD PESO NUMERIC(18,3),
+  ADD TEMPO_ESPERA INTEGER,
+  ADD FK_PRINCIPIO_ATIVO INTEGER,
+  ADD TIPO_RESTAURANTE VARCHAR(20),
+  ADD FK_TECIDO INTEGER,
+  ADD ETQ VARCHAR(1),
+  ADD ID_PRODUTO_SIMILAR INTEGER,
+  ADD ID_MENU INTEGER,
+  ADD VALOR_PEQUENA NUMERIC(18,2),
+  ADD VALOR_MEDIA NUMERIC(18,2),
+  ADD VALOR_GRANDE NUMERIC(18,2),
+  ADD TIPO_ALIMENTO VARCHAR(20),
+  ADD CODIGO_AUX VARCHAR(20),
+  ADD USA_IMEI VARCHAR(1),
+  ADD CONTROLA_ESTOQUE_GRADE VARCHAR(1),
+  ADD USA_TAB_PRECO VARCHAR(1),
+  -- tax page
+  ADD CEST VARCHAR(10),
+  ADD SITUACAO_TRIBUTARIA VARCHAR(1),
+  ADD ORIGEM INTEGER DEFAULT 0,
+  ADD CFOP VARCHAR(4),
+  ADD CSTICMS VARCHAR(5),
+  ADD CSOSN VARCHAR(5),
+  ADD ALIQ_ICM NUMERIC(18,4) DEFAULT 0,
+  ADD CFOP_EXTERNO INTEGER,
+  ADD CST_EXTERNO VARCHAR(3),
+  ADD CSOSN_EXTERNO VARCHAR(3),
+  ADD ALIQ_ICMS_EXTERNO NUMERIC(18,2),
+  ADD TRIBUTACAO_MONOFASICA VARCHAR(1),
+  ADD FCP NUMERIC(18,2),
+  ADD REDUCAO_BASE NUMERIC(18,2),
+  ADD CSTE VARCHAR(5),
+  ADD CSTS VARCHAR(5),
+  ADD ALIQ_PIS NUMERIC(18,4) DEFAULT 0,
+  ADD ALIQ_COF NUMERIC(18,4) DEFAULT 0,
+  ADD PESO_LIQ NUMERIC(18,4),
+  ADD ALIQ_IPI NUMERIC(18,2),
+  ADD CSTIPI VARCHAR(5),
+  ADD COD_BENEFICIO VARCHAR(20),
+  ADD MOTIVO_DESONERACAO INTEGER,
+  ADD ANP VARCHAR(20),
+  ADD GLP NUMERIC(18,4),
+  ADD GNN NUMERIC(18,4),
+  ADD GNI NUMERIC(18,4),
+  ADD MVA_NORMAL NUMERIC(18,4),
+  ADD MVA NUMERIC(18,2),
+  ADD ICMS_DIFERIDO NUMERIC(18,4),
+  ADD COD_ENQ_IPI VARCHAR(10),
+  ADD ALIQ_DESON NUMERIC(18,2),
+  ADD ISSQN NUMERIC(18,2),
+  ADD FK_LCP VARCHAR(10),
+  ADD TIPO_TRIBUTACAO VARCHAR(10);
+CREATE INDEX IX_PRODUTO_GRUPO ON PRODUTO (GRUPO);
+CREATE INDEX IX_PRODUTO_REFERENCIA ON PRODUTO (REFERENCIA);
+
+-- Variants (sizes, colours) with their own quantity and price.
+CREATE TABLE PRODUTO_GRADE (
+  CODIGO INTEGER NOT NULL PRIMARY KEY,
+  FK_PRODUTO INTEGER,
+  DESCRICAO VARCHAR(20),
+  QTD NUMERIC(18,3),
+  PRECO NUMERIC(18,2)
+);
+CREATE INDEX IX_PRODUTO_GRADE_PRODUTO ON PRODUTO_GRADE (FK_PRODUTO);
+
+-- Components of a composed or manufactured product, each at most once.
+CREATE TABLE PRODUTO_COMPOSICAO (
+  FK_PRODUTO INTEGER NOT NULL,
+  ID_PRODUTO INTEGER NOT NULL,
+  QUANTIDADE NUMERIC(18,3),
+  PRECO NUMERIC(18,2),
+  TOTAL NUMERIC(18,2),
+  PRIMARY KEY (FK_PRODUTO, ID_PRODUTO)
+);
+
+CREATE TABLE PRODUTO_SERIAL (
+  CODIGO INTEGER NOT NULL PRIMARY KEY,
+  ID_PRODUTO INTEGER,
+  NUMERO_SERIE VARCHAR(200),
+  DOC_SAIDA VARCHAR(30),
+  SITUACAO VARCHAR(1),
+  DATA_BAIXA DATE
+);
+CREATE INDEX IX_PRODUTO_SERIAL_PRODUTO ON PRODUTO_SERIAL (ID_PRODUTO);
+
+-- Stock-movement log: "E" entry, "S" exit, "P" price change.
+CREATE TABLE ACERTA_ESTOQUE (
+  CODIGO INTEGER NOT NULL PRIMARY KEY,
+  FKPRODUTO INTEGER,
+  DATA DATE,
+  E_S VARCHAR(1),
+  QTD_F NUMERIC(18,3),
+  QTD_A NUMERIC(18,3),
+  TRANSACAO VARCHAR(100),
+  FK_FABRICA INTEGER
+);
+CREATE INDEX IX_ACERTA_ESTOQUE_PRODUTO ON ACERTA_ESTOQUE (FKPRODUTO);
+
+CREATE TABLE PRINCIPIO_ATIVO (
+  CODIGO INTEGER NOT NULL PRIMARY KEY,
+  DESCRICAO VARCHAR(100)
+);
+
+-- NCM descriptions and approximate tax burdens of the IBPTax files (burdens with a comma).
+CREATE TABLE IBPT (
+  CODIGO VARCHAR(30) NOT NULL PRIMARY KEY,
+  EX VARCHAR(6),
+  TIPO VARCHAR(10),
+  DESCRICAO VARCHAR(255),
+  NACIONALFEDERAL VARCHAR(18),
+  IMPORTADOSFEDERAL VARCHAR(19),
+  ESTADUAL VARCHAR(11),
+  MUNICIPAL VARCHAR(12),
+  VIGENCIAINICIO VARCHAR(15),
+  VIGENCIAFIM VARCHAR(13),
+  CHAVE VARCHAR(12),
+  VERSAO VARCHAR(11),
+  FONTE VARCHAR(30)
+);
+
+-- Tax-substitution item codes by NCM prefix.
+CREATE TABLE CEST (
+  CODIGO INTEGER NOT NULL PRIMARY KEY,
+  CEST VARCHAR(7),
+  NCM VARCHAR(10),
+  DESCRICAO VARCHAR(512)
+);
+CREATE INDEX IX_CEST_NCM ON CEST (NCM);
+
+CREATE TABLE CSOSN (
+  CODIGO VARCHAR(3) NOT NULL PRIMARY KEY,
+  DESCRICAO VARCHAR(60)
+);
+
+-- TIPO: "S" codes of sales, "E" of purchases, "A" of both.
+CREATE TABLE CTS_PIS_COFINS (
+  CODIGO VARCHAR(2) NOT NULL PRIMARY KEY,
+  DESCRICAO VARCHAR(80),
+  TIPO VARCHAR(1)
+);
+
+CREATE TABLE CST_IPI (
+  CODIGO VARCHAR(2) NOT NULL PRIMARY KEY,
+  DESCRICAO VARCHAR(80),
+  TIPO VARCHAR(1)
+);
+
+-- Reasons of an ICMS exemption, as the NF-e's motDesICMS codes them.
+CREATE TABLE MOTIVO_DESONERACAO (
+  CODIGO INTEGER NOT NULL PRIMARY KEY,
+  DESCRICAO VARCHAR(100)
+);
+COMMIT;
+
+INSERT INTO CSOSN VALUES ('101', 'Tributada pelo Simples Nacional com permissão de crédito');
+INSERT INTO CSOSN VALUES ('102', 'Tributada pelo Simples Nacional sem permissão de crédito');
+INSERT INTO CSOSN VALUES ('103', 'Isenção do ICMS no Simples Nacional por faixa de receita');
+INSERT INTO CSOSN VALUES ('201', 'Tributada com permissão de crédito e com ICMS por ST');
+INSERT INTO CSOSN VALUES ('202', 'Tributada sem permissão de crédito e com ICMS por ST');
+INSERT INTO CSOSN VALUES ('203', 'Isenção por faixa de receita bruta e com ICMS por ST');
+INSERT INTO CSOSN VALUES ('300', 'Imune');
+INSERT INTO CSOSN VALUES ('400', 'Não tributada pelo Simples Nacional');
+INSERT INTO CSOSN VALUES ('500', 'ICMS cobrado anteriormente por ST ou por antecipação');
+INSERT INTO CSOSN VALUES ('900', 'Outros');
+
+INSERT INTO CTS_PIS_COFINS VALUES ('01', 'Operação Tributável com Alíquota Básica', 'S');
+INSERT INTO CTS_PIS_COFINS VALUES ('02', 'Operação Tributável com Alíquota Diferenciada', 'S');
+INSERT INTO CTS_PIS_COFINS VALUES ('03', 'Operação Tributável com Alíquota por Unidade de Medida de Produto', 'S');
+INSERT INTO CTS_PIS_COFINS VALUES ('04', 'Operação Tributável Monofásica - Revenda a Alíquota Zero', 'S');
+INSERT INTO CTS_PIS_COFINS VALUES ('05', 'Operação Tributável por Substituição Tributária', 'S');
+INSERT INTO CTS_PIS_COFINS VALUES ('06', 'Operação Tributável a Alíquota Zero', 'S');
+INSERT INTO CTS_PIS_COFINS VALUES ('07', 'Operação Isenta da Contribuição', 'S');
+INSERT INTO CTS_PIS_COFINS VALUES ('08', 'Operação sem Incidência da Contribuição', 'S');
+INSERT INTO CTS_PIS_COFINS VALUES ('09', 'Operação com Suspensão da Contribuição', 'S');
+INSERT INTO CTS_PIS_COFINS VALUES ('49', 'Outras Operações de Saída', 'S');
+INSERT INTO CTS_PIS_COFINS VALUES ('50', 'Com Crédito - Vinc. Exclusivamente a Receita Tributada no Mercado Interno', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('51', 'Com Crédito - Vinc. Exclusivamente a Receita Não Tributada no Mercado Interno', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('52', 'Com Crédito - Vinc. Exclusivamente a Receita de Exportação', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('53', 'Com Crédito - Vinc. a Receitas Tributadas e Não-Tributadas no Mercado Interno', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('54', 'Com Crédito - Vinc. a Receitas Tributadas no Mercado Interno e de Exportação', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('55', 'Com Crédito - Vinc. a Receitas Não-Tributadas no Mercado Interno e de Exportação', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('56', 'Com Crédito - Vinc. a Receitas Trib. e Não-Trib. no Merc. Interno e de Export.', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('60', 'Créd. Presumido - Aquisição Vinc. Exclusiv. a Receita Tributada no Merc. Interno', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('61', 'Créd. Presumido - Aquisição Vinc. Exclusiv. a Receita Não-Trib. no Merc. Interno', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('62', 'Créd. Presumido - Aquisição Vinc. Exclusivamente a Receita de Exportação', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('63', 'Créd. Presumido - Aquisição Vinc. a Receitas Trib. e Não-Trib. no Merc. Interno', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('64', 'Créd. Presumido - Aquisição Vinc. a Receitas Trib. no Merc. Interno e de Export.', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('65', 'Créd. Presumido - Aquisição Vinc. a Rec. Não-Trib. no Merc. Interno e de Export.', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('66', 'Créd. Presumido Vinc. a Rec. Trib. e Não-Trib. no Merc. Interno e de Export.', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('67', 'Crédito Presumido - Outras Operações', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('70', 'Operação de Aquisição sem Direito a Crédito', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('71', 'Operação de Aquisição com Isenção', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('72', 'Operação de Aquisição com Suspensão', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('73', 'Operação de Aquisição a Alíquota Zero', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('74', 'Operação de Aquisição sem Incidência da Contribuição', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('75', 'Operação de Aquisição por Substituição Tributária', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('98', 'Outras Operações de Entrada', 'E');
+INSERT INTO CTS_PIS_COFINS VALUES ('99', 'Outras Operações', 'A');
+
+INSERT INTO CST_IPI VALUES ('00', 'Entrada com Recuperação de Crédito', 'E');
+INSERT INTO CST_IPI VALUES ('01', 'Entrada Tributável com Alíquota Zero', 'E');
+INSERT INTO CST_IPI VALUES ('02', 'Entrada Isenta', 'E');
+INSERT INTO CST_IPI VALUES ('03', 'Entrada Não-Tributada', 'E');
+INSERT INTO CST_IPI VALUES ('04', 'Entrada Imune', 'E');
+INSERT INTO CST_IPI VALUES ('05', 'Entrada com Suspensão', 'E');
+INSERT INTO CST_IPI VALUES ('49', 'Outras Entradas', 'E');
+INSERT INTO CST_IPI VALUES ('50', 'Saída Tributada', 'S');
+INSERT INTO CST_IPI VALUES ('51', 'Saída Tributável com Alíquota Zero', 'S');
+INSERT INTO CST_IPI VALUES ('52', 'Saída Isenta', 'S');
+INSERT INTO CST_IPI VALUES ('53', 'Saída Não-Tributada', 'S');
+INSERT INTO CST_IPI VALUES ('54', 'Saída Imune', 'S');
+INSERT INTO CST_IPI VALUES ('55', 'Saída com Suspensão', 'S');
+INSERT INTO CST_IPI VALUES ('99', 'Outras Saídas', 'S');
+
+INSERT INTO MOTIVO_DESONERACAO VALUES (1, 'Táxi');
+INSERT INTO MOTIVO_DESONERACAO VALUES (3, 'Produtor Agropecuário');
+INSERT INTO MOTIVO_DESONERACAO VALUES (4, 'Frotista/Locadora');
+INSERT INTO MOTIVO_DESONERACAO VALUES (5, 'Diplomático/Consular');
+INSERT INTO MOTIVO_DESONERACAO VALUES (6, 'Utilitários e Motocicletas da Amazônia Ocidental e Áreas de Livre Comércio');
+INSERT INTO MOTIVO_DESONERACAO VALUES (7, 'SUFRAMA');
+INSERT INTO MOTIVO_DESONERACAO VALUES (8, 'Venda a Órgão Público');
+INSERT INTO MOTIVO_DESONERACAO VALUES (9, 'Outros');
+INSERT INTO MOTIVO_DESONERACAO VALUES (10, 'Deficiente Condutor');
+INSERT INTO MOTIVO_DESONERACAO VALUES (11, 'Deficiente Não Condutor');
+INSERT INTO MOTIVO_DESONERACAO VALUES (12, 'Órgão de Fomento e Desenvolvimento Agropecuário');
+INSERT INTO MOTIVO_DESONERACAO VALUES (16, 'Olimpíadas Rio 2016');
+INSERT INTO MOTIVO_DESONERACAO VALUES (90, 'Solicitado pelo Fisco');
+
+-- A few CEST and IBPT rows so the tax page has something to choose from.
+INSERT INTO CEST VALUES (1, '0300700', '22021000', 'Águas minerais, potáveis ou naturais, gaseificadas ou não, inclusive gaseificadas ou aromatizadas artificialmente');
+INSERT INTO CEST VALUES (2, '0301000', '22029000', 'Refrigerantes em embalagem com capacidade igual ou superior a 600 ml');
+INSERT INTO CEST VALUES (3, '0302100', '22030000', 'Cerveja');
+INSERT INTO CEST VALUES (4, '1700100', '19053100', 'Bolachas e biscoitos, exceto de consumo animal');
+INSERT INTO CEST VALUES (5, '2003800', '33051000', 'Xampus para o cabelo');
+INSERT INTO IBPT (CODIGO, EX, TIPO, DESCRICAO, NACIONALFEDERAL, IMPORTADOSFEDERAL, ESTADUAL, MUNICIPAL, FONTE)
+  VALUES ('00000000', '', '0', 'DIVERSOS', '0', '0', '0', '0', 'IBPT');
+INSERT INTO IBPT (CODIGO, EX, TIPO, DESCRICAO, NACIONALFEDERAL, IMPORTADOSFEDERAL, ESTADUAL, MUNICIPAL, FONTE)
+  VALUES ('22021000', '', '0', 'Águas minerais e águas gaseificadas, adicionadas de açúcar', '13,45', '15,45', '17', '0', 'IBPT');
+INSERT INTO IBPT (CODIGO, EX, TIPO, DESCRICAO, NACIONALFEDERAL, IMPORTADOSFEDERAL, ESTADUAL, MUNICIPAL, FONTE)
+  VALUES ('19053100', '', '0', 'Bolachas e biscoitos adicionados de edulcorante', '7,85', '13,45', '17', '0', 'IBPT');
+INSERT INTO IBPT (CODIGO, EX, TIPO, DESCRICAO, NACIONALFEDERAL, IMPORTADOSFEDERAL, ESTADUAL, MUNICIPAL, FONTE)
+  VALUES ('33051000', '', '0', 'Xampus', '21,78', '26,53', '18', '0', 'IBPT');
+COMMIT;

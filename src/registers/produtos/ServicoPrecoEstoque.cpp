@@ -1,0 +1,45 @@
+#include "registers/produtos/ServicoPrecoEstoque.h"
+
+#include "platform/data/Query.h"
+#include "registers/produtos/RegrasProduto.h"
+
+namespace qelt::registers {
+
+void TServicoPrecoEstoque::AjustaPreco(int produto, int compra, double preco, double margemc, double venda,
+                                       double margem) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL("SELECT * FROM PRODUTO WHERE CODIGO = :CODIGO");
+    q.ParamByName("CODIGO").SetAsInteger(produto);
+    q.Open();
+    if (q.IsEmpty()) throw Exception(QStringLiteral("Produto %1 não encontrado.").arg(produto));
+    q.Edit();
+    q.FieldByName("PR_CUSTO").SetAsFloat(preco);
+    q.FieldByName("PERC_CUSTO").SetAsFloat(margemc);
+    const double custo2 = R(preco + preco * margemc / 100);
+    q.FieldByName("PR_CUSTO2").SetAsFloat(custo2);
+    if (q.FieldByName("MARGEM").AsFloat() > 0) {
+        q.FieldByName("MARGEM").SetAsFloat(margem);
+        q.FieldByName("PR_VENDA").SetAsFloat(venda == custo2 + custo2 * margem / 100 ? venda : R(venda));
+    } else {
+        const double pr = R(venda);
+        if (custo2 == 0)
+            throw Exception(
+                QStringLiteral("Não foi possível calcular a margem do produto %1: preço de custo zero.")
+                    .arg(produto));
+        q.FieldByName("PR_VENDA").SetAsFloat(pr);
+        q.FieldByName("MARGEM").SetAsFloat((pr / custo2 - 1) * 100);
+    }
+    q.FieldByName("ULT_COMPRA").SetAsInteger(compra);
+    q.Post();
+    guarda.Commit();
+}
+
+void TServicoPrecoEstoque::AtualizaEstoque(double Qtd, int idProduto) {
+    data::ExecStatement(sessao_.Banco(),
+                        "UPDATE PRODUTO SET QTD_ATUAL = COALESCE(QTD_ATUAL, 0) + :QTD "
+                        "WHERE CODIGO = :CODIGO AND COALESCE(SERVICO, 'N') <> 'S'",
+                        {{"QTD", Qtd}, {"CODIGO", idProduto}});
+}
+
+} // namespace qelt::registers
