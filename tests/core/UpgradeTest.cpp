@@ -1,5 +1,6 @@
 #include "CoreFixture.h"
 #include "core/dados/Execute.h"
+#include "core/dados/ExecuteCatalogo.h"
 
 using namespace qelt;
 
@@ -131,4 +132,18 @@ TEST_F(UpgradeTest, StepRunByTheMainWindowUsesLoadedTerminalAndCompany) {
     // no NFC-e token: every terminal leaves the PDV mode; the logo path is filled
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_TERMINAIS WHERE PDV = 'N'").toInt(), 2);
     EXPECT_EQ(Sql("SELECT LOGOMARCA FROM VENDAS_PARAMETROS WHERE EMPRESA = 1").toString(), "C:\\Sistema\\Img\\logo.bmp");
+}
+
+TEST_F(UpgradeTest, BuiltInScriptRunsOnlyWhatTheCatalogueLacks) {
+    const QStringList antes = core::ScriptPendente(*conn, core::TfrmExecute::MemoNovo());
+    EXPECT_TRUE(antes.contains("ALTER TABLE OS_MASTER ADD ANDAMENTO VARCHAR(100);")) << antes.join('\n').toStdString();
+    // Server-named domains of another database's catalogue name other columns here: an
+    // integer key is never made text.
+    const QString tipo = "SELECT F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
+                         "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$FIELD_SOURCE = 'RDB$793'";
+    const QVariant antesDoTipo = Sql(tipo);
+    Start();
+    Start();
+    EXPECT_EQ(Sql(tipo), antesDoTipo);
+    EXPECT_EQ(core::ScriptPendente(*conn, core::TfrmExecute::MemoNovo()), QStringList());
 }

@@ -1,6 +1,7 @@
 #include "core/dados/Execute.h"
 
 #include "core/dados/Dados.h"
+#include "core/dados/ExecuteCatalogo.h"
 #include "core/dados/ExecuteSteps.h"
 #include "core/screens/controles/FormProgresso.h"
 #include "platform/os/Os.h"
@@ -74,8 +75,9 @@ QString TfrmExecute::versaoConfig() {
 }
 
 void TfrmExecute::ExecuteScript() {
-    // Every statement may fail (already applied, or missing): failures are ignored.
-    for (const QString& statement : MemoNovo()) {
+    // Only what the catalogue does not show as applied runs; a statement may still fail
+    // (an old database's own shape), and failures are ignored.
+    for (const QString& statement : ScriptPendente(dados_.Conexao, MemoNovo())) {
         try {
             QString sql = statement;
             sql.chop(1); // the terminator belongs to the script, not to the statement

@@ -1,0 +1,78 @@
+#include "core/dados/ExecuteCatalogo.h"
+
+#include "platform/data/Query.h"
+
+#include <QRegularExpression>
+
+namespace qelt::core {
+
+namespace {
+
+bool ExisteTabela(data::TConnection& c, const QString& tabela) {
+    return data::ExecScalar(c, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T",
+                            {{"T", tabela.toUpper()}})
+               .toInt() > 0;
+}
+
+bool ExisteColuna(data::TConnection& c, const QString& tabela, const QString& coluna) {
+    return data::ExecScalar(c,
+                            "SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND "
+                            "RDB$FIELD_NAME = :C",
+                            {{"T", tabela.toUpper()}, {"C", coluna.toUpper()}})
+               .toInt() > 0;
+}
+
+// Whether running "ALTER DOMAIN <dominio> TYPE <tipo>" could still change something.
+bool DominioPendente(data::TConnection& c, const QString& dominio, const QString& tipo) {
+    data::TQuery q(&c);
+    q.SetSQL("SELECT RDB$FIELD_TYPE, RDB$FIELD_PRECISION, RDB$FIELD_SCALE, RDB$CHARACTER_LENGTH "
+             "FROM RDB$FIELDS WHERE RDB$FIELD_NAME = :D");
+    q.ParamByName("D").SetAsString(dominio.toUpper());
+    q.Open();
+    if (q.IsEmpty()) return false;
+    static const QRegularExpression texto(QStringLiteral("^VARCHAR\\((\\d+)\\)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression numero(QStringLiteral("^(NUMERIC|DECIMAL)\\((\\d+),\\s*(\\d+)\\)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    // A domain named by the server belongs, in another database, to another column: one of
+    // another family (an integer key made text, say) is not the one the script means.
+    const int tipoAtual = q.FieldByName("RDB$FIELD_TYPE").AsInteger();
+    const int escala = q.FieldByName("RDB$FIELD_SCALE").AsInteger();
+    if (const auto m = texto.match(tipo); m.hasMatch())
+        return (tipoAtual == 14 || tipoAtual == 37) &&
+               q.FieldByName("RDB$CHARACTER_LENGTH").AsInteger() < m.captured(1).toInt();
+    if (const auto m = numero.match(tipo); m.hasMatch())
+        return (tipoAtual == 7 || tipoAtual == 8 || tipoAtual == 16) && escala < 0 &&
+               (q.FieldByName("RDB$FIELD_PRECISION").AsInteger() != m.captured(2).toInt() ||
+                escala != -m.captured(3).toInt());
+    return false;
+}
+
+} // namespace
+
+QStringList ScriptPendente(data::TConnection& conexao, const QStringList& script) {
+    static const QRegularExpression criaTabela(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(\\w+)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression adicionaColuna(QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+(\\w+)"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression alteraDominio(
+        QStringLiteral("^\\s*ALTER\\s+DOMAIN\\s+([\\w$]+)\\s+TYPE\\s+(.+?);?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList pendentes;
+    conexao.Open();
+    data::TTransactionGuard leitura(conexao);
+    for (const QString& sql : script) {
+        bool pendente = true;
+        if (const auto m = criaTabela.match(sql); m.hasMatch())
+            pendente = !ExisteTabela(conexao, m.captured(1));
+        else if (const auto m = adicionaColuna.match(sql); m.hasMatch())
+            pendente = !ExisteColuna(conexao, m.captured(1), m.captured(2));
+        else if (const auto m = alteraDominio.match(sql); m.hasMatch())
+            pendente = DominioPendente(conexao, m.captured(1), m.captured(2));
+        if (pendente) pendentes << sql;
+    }
+    leitura.Commit();
+    return pendentes;
+}
+
+} // namespace qelt::core
