@@ -33,6 +33,7 @@ TDados::TDados(QObject* parent)
     preparaPermissoes();
     preparaFinanceiro();
     preparaEventos();
+    preparaPessoas();
     Conexao.AfterConnect = [this](data::TConnection& c) { ConexaoAfterConnect(c); };
     ConexaoThread.AfterConnect = [this](data::TConnection& c) { ConexaoAfterConnect(c); };
     DataModuleCreate();
