@@ -160,10 +160,12 @@ QString TServicoCaixa::GetParcelas(int codigo, const QLocale& local) const {
     q.SetSQL(QStringLiteral("SELECT DTVENCIMENTO, VALOR FROM CRECEBER WHERE FK_VENDA=:VENDA"));
     q.ParamByName(QStringLiteral("VENDA")).SetAsInteger(codigo);
     q.Open();
+    QLocale numeros = local; // pattern "0.00": no thousands separator
+    numeros.setNumberOptions(QLocale::OmitGroupSeparator);
     QString r;
     for (; !q.Eof(); q.Next())
         r += " " + local.toString(q.Fields(0).AsDate(), QLocale::ShortFormat) + " " +
-             local.toString(q.Fields(1).AsFloat(), 'f', 2);
+             numeros.toString(q.Fields(1).AsFloat(), 'f', 2);
     return r;
 }
 
