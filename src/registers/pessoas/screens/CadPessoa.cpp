@@ -397,10 +397,12 @@ void TfrmCadPessoa::carrega() {
     edtCodigo->setText(texto("CODIGO"));
     cbPessoa->setCurrentIndex(cbPessoa->findText(texto("TIPO")));
     mascaraDocumento();
-    edtCNPJ->setText(texto("CNPJ"));
+    edtCNPJ->setText(br::SomenteDigitos(texto("CNPJ")));
+    if (br::SomenteDigitos(texto("CNPJ")).isEmpty()) edtCNPJ->setCursorPosition(0);
     for (auto it = textos_.cbegin(); it != textos_.cend(); ++it)
         it.value()->setText(texto(it.key()));
     edtCEP->setText(texto("CEP"));
+    if (texto("CEP").isEmpty()) edtCEP->setCursorPosition(0);
     cbCidade->setCurrentIndex(cbCidade->findData(p.FieldByName("CODMUN").AsInteger()));
     cbUF->setCurrentIndex(cbUF->findText(texto("UF")));
     cbRegime->setCurrentIndex(cbRegime->findText(texto("REGIME_TRIBUTARIO")));
@@ -462,10 +464,11 @@ void TfrmCadPessoa::grava() {
 }
 
 void TfrmCadPessoa::mascaraDocumento() {
-    const QString texto = edtCNPJ->text();
+    const QString digitos = br::SomenteDigitos(edtCNPJ->text());
     // the mask's literals are stored with the value
     edtCNPJ->setInputMask(cbPessoa->currentText() == kJuridica ? "99.999.999/9999-99;_" : "999.999.999-99;_");
-    edtCNPJ->setText(texto);
+    edtCNPJ->setText(digitos);
+    if (digitos.isEmpty()) edtCNPJ->setCursorPosition(0);
 }
 
 void TfrmCadPessoa::tipoChange() {
