@@ -10,17 +10,20 @@
 namespace qelt::core {
 
 namespace {
-QVariant PrimeiroValor(data::TConnection& c, const char* sql, const QString& nome, const QVariant& valor) {
+QVariant ValorConsultaDados(data::TConnection& c, const char* sql, const QString& nome,
+                            const QVariant& valor) {
     return data::ExecScalar(c, QString::fromLatin1(sql), {{nome, valor}});
 }
 } // namespace
 
 QString TServicoConsultas::PegaNomePessoa(int id) const {
-    return PrimeiroValor(sessao_.Banco(), "select razao from pessoa where codigo=:cod", "cod", id).toString();
+    return ValorConsultaDados(sessao_.Banco(), "select razao from pessoa where codigo=:cod", "cod", id)
+        .toString();
 }
 
 QString TServicoConsultas::buscaemailPessoa(int codigo) const {
-    return PrimeiroValor(sessao_.Banco(), "select email1 from pessoa where codigo=:codigo", "codigo", codigo)
+    return ValorConsultaDados(sessao_.Banco(), "select email1 from pessoa where codigo=:codigo", "codigo",
+                              codigo)
         .toString();
 }
 
@@ -32,36 +35,38 @@ int TServicoConsultas::BuscaCodigoIbge(const QString& cidade, const QString& uf)
 }
 
 QString TServicoConsultas::BuscaDescricaoProduto(int codigo) const {
-    return PrimeiroValor(sessao_.Banco(), "select DESCRICAO from produto where codigo=:codigo", "codigo",
-                         codigo)
+    return ValorConsultaDados(sessao_.Banco(), "select DESCRICAO from produto where codigo=:codigo", "codigo",
+                              codigo)
         .toString();
 }
 
 QString TServicoConsultas::BuscaDescricaoProdutoBarra(const QString& codigo) const {
-    return PrimeiroValor(sessao_.Banco(), "select DESCRICAO from produto where codbarra=:codigo", "codigo",
-                         codigo)
+    return ValorConsultaDados(sessao_.Banco(), "select DESCRICAO from produto where codbarra=:codigo",
+                              "codigo", codigo)
         .toString();
 }
 
 int TServicoConsultas::CodigoBarra_Aux(const QString& codigo) const {
-    return PrimeiroValor(sessao_.Banco(), "Select CODIGO from PRODUTO  where CODBARRA = :COD", "COD", codigo)
+    return ValorConsultaDados(sessao_.Banco(), "Select CODIGO from PRODUTO  where CODBARRA = :COD", "COD",
+                              codigo)
         .toInt();
 }
 
 int TServicoConsultas::buscafpg(const QString& tipo) const {
-    return PrimeiroValor(sessao_.Banco(), " select codigo from FORMA_PAGAMENTO where tipo=:TP", "TP", tipo)
+    return ValorConsultaDados(sessao_.Banco(), " select codigo from FORMA_PAGAMENTO where tipo=:TP", "TP",
+                              tipo)
         .toInt();
 }
 
 int TServicoConsultas::somaritem(int idVen) const {
-    const QVariant soma =
-        PrimeiroValor(sessao_.Banco(), "select sum(QTD) from VENDAS_DETALHE where FKVENDA=:ID", "ID", idVen);
+    const QVariant soma = ValorConsultaDados(
+        sessao_.Banco(), "select sum(QTD) from VENDAS_DETALHE where FKVENDA=:ID", "ID", idVen);
     return static_cast<int>(std::lround(soma.toDouble()));
 }
 
 bool TServicoConsultas::checanfce(int codigo) const {
     try {
-        return PrimeiroValor(
+        return ValorConsultaDados(
                    sessao_.Banco(),
                    "select NUMERO FROM NFCE_MASTER WHERE FK_VENDA=:ID AND SITUACAO<>'G' AND SITUACAO<>'O'",
                    "ID", codigo)

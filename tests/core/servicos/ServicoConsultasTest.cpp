@@ -18,7 +18,9 @@ protected:
 } // namespace
 
 TEST_F(ServicoConsultas, OneStatementLookupsAnswerEmptyOrZeroWithoutARow) {
-    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, EMAIL1) VALUES (3, 'ANA', 'ana@x.com')");
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, EMAIL1, IE, ENDERECO, NUMERO, BAIRRO) VALUES (3, 'ANA', "
+         "'ana@x.com', "
+         "'', '', '', '')");
     Exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, CODBARRA) VALUES (8, 'CAFE', '789')");
     Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, TIPO) VALUES (4, 'C')");
     Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, TIPO) VALUES (2, 'C')");
