@@ -134,6 +134,29 @@ TEST_F(CadPessoa, LegalPersonFromItsCnpjAndTheRegistry) {
     EXPECT_EQ(servidor.Requisicoes().size(), 1);
 }
 
+TEST_F(CadPessoa, CnpjFailuresChangeNothing) {
+    TConsultaIEFalsa registro;
+    registers::SetConsultaIEPessoa(&registro);
+    TfrmCadPessoa* c = Novo();
+    c->cbPessoa->setCurrentText(QString::fromUtf8("JURÍDICA"));
+    c->edtNome->setText("DIGITADO");
+    // an invalid CNPJ: the validator's message, no request
+    QTest::keyClicks(c->edtCNPJ, "11222333000180");
+    c->btnPesquisarCNPJ->click();
+    ASSERT_EQ(messages.script.shown.size(), 1u);
+    EXPECT_EQ(messages.script.shown[0].icon, ui::TMsgIcon::mtError);
+    EXPECT_TRUE(servidor.Requisicoes().isEmpty());
+    // a CNPJ the service does not know: its box, and what was typed stays
+    c->edtCNPJ->setText("11222333000181");
+    servidor.status = 404;
+    c->btnPesquisarCNPJ->click();
+    EXPECT_EQ(servidor.Requisicoes().size(), 1);
+    EXPECT_EQ(messages.script.shown.size(), 2u);
+    EXPECT_EQ(c->edtNome->text(), "DIGITADO");
+    EXPECT_TRUE(registro.pedidos.isEmpty());
+    EXPECT_TRUE(Aberta());
+}
+
 TEST_F(CadPessoa, AddressFromThePostalCode) {
     servidor.DefinirResponder([](const test::TRequisicaoRecebida& r, int&, QByteArray& corpo, int&) {
         corpo = r.linha.contains("99999999")
