@@ -110,6 +110,7 @@ protected:
 private:
     void criaComponentes();
     void registraComandos();
+    void registraComandosPessoas();
     void registraRelatorios();
     void registraComandosProdutos();
     void mostraRelatorio(const QString& modelo);

@@ -73,6 +73,7 @@ void TfrmPrincipal::registraComandos() {
     });
     registraRelatorios();
     registraComandosProdutos();
+    registraComandosPessoas();
     for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
     ajustaComandosDisponiveis();
 }

@@ -135,6 +135,7 @@ std::vector<TEnderecoCEP> TDMRotinas::BuscaCEP(const QString& cep, data::TConnec
     e.Tipo_Logradouro = texto(o.value(QStringLiteral("tipo_logradouro"))).trimmed();
     e.Logradouro = texto(o.value(QStringLiteral("logradouro"))).trimmed();
     e.Bairro = texto(o.value(QStringLiteral("bairro"))).trimmed();
+    e.Complemento = texto(o.value(QStringLiteral("complemento"))).trimmed();
     e.Municipio = texto(o.value(QStringLiteral("cidade"))).trimmed();
     e.UF = texto(o.value(QStringLiteral("uf"))).trimmed();
     if (conexao) e.IBGE_Municipio = BuscaCodigoIbge(*conexao, e.Municipio.toUpper(), e.UF.toUpper());

@@ -22,7 +22,7 @@ struct TPessoa {
 
 // One address of a postal-code lookup; IBGE_Municipio is 0 when the city is not known.
 struct TEnderecoCEP {
-    QString CEP, Tipo_Logradouro, Logradouro, Bairro, Municipio, UF;
+    QString CEP, Tipo_Logradouro, Logradouro, Bairro, Complemento, Municipio, UF;
     int IBGE_Municipio = 0;
 };
 

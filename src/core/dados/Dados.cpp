@@ -34,6 +34,7 @@ TDados::TDados(QObject* parent)
     preparaFinanceiro();
     preparaEventos();
     preparaProdutos();
+    preparaPessoas();
     Conexao.AfterConnect = [this](data::TConnection& c) { ConexaoAfterConnect(c); };
     ConexaoThread.AfterConnect = [this](data::TConnection& c) { ConexaoAfterConnect(c); };
     DataModuleCreate();

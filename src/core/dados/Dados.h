@@ -162,6 +162,45 @@ public:
                      double preco2 = 0, bool modo = false);
     void AtualizaEstoque(double Qtd, int idProduto);
     void preparaProdutos();
+    // People lookups, interest, sale state, till helpers and the WhatsApp queue
+    data::TQuery qryCidade;
+    void InsereMensagemZap(const QString& anexo, const QString& fone, const QString& Mensagem,
+                           const QString& MensagemPadrao, const QString& Pessoa, const QString& Empresa,
+                           const QString& Origem);
+    void InsereMensagemZap(const QString& anexo, const QString& fone, const QString& Mensagem,
+                           const QString& MensagemPadrao, const QString& Empresa, const QString& Origem);
+    QString PegaNomePessoa(int id);
+    QString buscaemailPessoa(int codigo);
+    int BuscaCodigoIbge(const QString& cidade, const QString& uf);
+    QString BuscaDescricaoProduto(int codigo);
+    QString BuscaDescricaoProdutoBarra(const QString& codigo);
+    int CodigoBarra_Aux(const QString& codigo);
+    int buscafpg(const QString& tipo);
+    int somaritem(int idVen);
+    bool checanfce(int codigo);
+    double BuscaIcms(const QString& tipo, const QString& UFOrigem, const QString& UFDestino);
+    QDate AlteraDataPreco(int codigo);
+    void estornaserial(int idSerial);
+    int DiasAtraso(const QDate& DataVencimento, const QDate& DataAtual, int Carencia) const;
+    double CalculaJuros();
+    QString Spaces(int C) const;
+    QString Alinha(const QString& Texto, int Total, bool Lado) const;
+    void GetComponentes() {}
+    void SetComponentes() {}
+    void Permissoes_NavBar() {}
+    void BloqueiaCliente() {}
+    void ConfiguraEstilo(const QString&) {}
+    QString BuscaEstadoDesc(const QString&) { return {}; }
+    QString BuscaEstadoSigla(const QString&) { return {}; }
+    void InsereCaixa(int Empresa, int IDCR, int FKPLANO, int FKCONTA, int ID_USUARIO, const QString& TIPO_MOVIMENTO,
+                     const QString& FPG, const QString& DOC, const QString& HISTORICO, const QString& TRANSFERENCIA,
+                     const QString& ECARTAO, double ENTRADA);
+    void LimpaCaixa(int codigo);
+    bool CarregaCaixa(int PIdCaixa);
+    double BuscaValor(int Codigo, const QString& tp);
+    int GetIdFormaForAtalho(const QString& sAtalho);
+    QString GetParcelas(int codigo);
+    void ChecaPDV();
 
 private:
     void criaConsultas();
@@ -171,6 +210,8 @@ private:
     bool cifrandoConfig_ = false;
     std::unique_ptr<QSystemTrayIcon> trayIcon_;
     std::unique_ptr<TServicoCaixa> caixa_;
+    // People lookups and till helpers
+    void preparaPessoas();
 };
 
 // The global instance: every screen reaches the module through it.

@@ -1,0 +1,268 @@
+#include "registers/pessoas/ServicoPessoa.h"
+
+#include "platform/brasil/Documentos.h"
+#include "platform/brasil/Texto.h"
+#include "platform/data/Query.h"
+#include "registers/pessoas/CidadePessoa.h"
+
+#include <QDate>
+
+namespace qelt::registers {
+
+const QString kFisica = QStringLiteral("FÍSICA");
+const QString kJuridica = QStringLiteral("JURÍDICA");
+const char* const kColunasPessoas[9] = {"CODIGO",    "RAZAO", "FANTASIA",        "CNPJ", "IE", "ENDERECO",
+                                        "MUNICIPIO", "UF",    "TIPO_RECEBIMENTO"};
+const QString kSqlListaPessoas = QStringLiteral("select * from PESSOA where CODIGO>0 /*where*/  ");
+
+namespace {
+
+const QString kCpfZero = QStringLiteral("000.000.000-00");
+const QString kCnpjZero = QStringLiteral("00.000.000/0000-00");
+
+// Columns a person cannot be stored without, in the table's order.
+const char* const kObrigatoriasPessoa[] = {"EMPRESA",   "CODIGO", "TIPO", "FANTASIA", "CODMUN",
+                                           "MUNICIPIO", "UF",     "CLI",  "FORN",     "FUN",
+                                           "ADM",       "ATIVO",  "FAB",  "TRAN",     "DT_CADASTRO"};
+
+QString TextoPessoa(const data::TDataSet& p, const char* coluna) {
+    return p.FieldByName(QLatin1String(coluna)).AsString();
+}
+
+void PoePessoa(data::TDataSet& p, const char* coluna, const QVariant& valor) {
+    p.FieldByName(QLatin1String(coluna)).SetValue(valor);
+}
+
+void RecusaDocumento(const QString& erro) {
+    if (!erro.isEmpty()) throw Exception(erro);
+}
+
+bool Alterando(const data::TDataSet& p) {
+    return p.State() == data::TDataSetState::dsInsert || p.State() == data::TDataSetState::dsEdit;
+}
+
+// A LIKE pattern that matches the typed text literally.
+QString LiteralLike(const QString& texto) {
+    QString r = texto;
+    r.replace('\\', QStringLiteral("\\\\"))
+        .replace('%', QStringLiteral("\\%"))
+        .replace('_', QStringLiteral("\\_"));
+    return r;
+}
+
+} // namespace
+
+TPesquisaPessoas MontaPesquisaPessoas(int idx, const QString& texto, bool porParte, int papel, int situacao,
+                                      const QString& ordem) {
+    idx = std::clamp(idx, 0, 8);
+    const QString coluna = QLatin1String(kColunasPessoas[idx]);
+    TPesquisaPessoas r;
+    const QString t = texto.trimmed();
+    if (!t.isEmpty()) {
+        if (idx == 0) {
+            bool ok = false;
+            const int codigo = texto.trimmed().toInt(&ok);
+            r.Condicoes = QStringLiteral(" and CODIGO = :PESQUISA");
+            r.Valor = ok ? codigo : -1;
+        } else if (porParte && (idx == 1 || idx == 2 || idx == 5 || idx == 6)) {
+            r.Condicoes = " and " + coluna + QStringLiteral(" like :PESQUISA escape '\\'");
+            r.Valor = "%" + LiteralLike(texto) + "%";
+        } else {
+            // a prefix: STARTING WITH keeps the column's index usable with a bound value
+            r.Condicoes = " and " + coluna + QStringLiteral(" starting with :PESQUISA");
+            r.Valor = texto;
+        }
+    }
+    static const char* const papeis[] = {" and CLI='S'", " and FUN='S'", " and FORN='S'", " and ADM='S'",
+                                         " and PARC='S'"};
+    if (papel >= 0 && papel < 5) r.Condicoes += QLatin1String(papeis[papel]);
+    if (situacao == 0) r.Condicoes += QStringLiteral(" and ATIVO='S'");
+    if (situacao == 1) r.Condicoes += QStringLiteral(" and ATIVO='N'");
+    r.Condicoes += " order by " + coluna + (ordem.trimmed() == QLatin1String("DESC") ? " DESC" : " ASC");
+    return r;
+}
+
+void TServicoPessoa::PreencheNovaPessoa(data::TDataSet& p, const TEmpresaPessoa& empresa, int codigo) {
+    PoePessoa(p, "CODIGO", codigo);
+    for (const char* c : {"ATIVO", "CLI"})
+        PoePessoa(p, c, QStringLiteral("S"));
+    PoePessoa(p, "TIPO", kFisica);
+    PoePessoa(p, "EMPRESA", empresa.Codigo);
+    for (const char* c :
+         {"FORN", "FAB", "FUN", "ADM", "CCF", "SPC", "TRAN", "FATURA", "CHEQUE", "TECNICO", "ATENDENTE"})
+        PoePessoa(p, c, QStringLiteral("N"));
+    PoePessoa(p, "IE", QString());
+    PoePessoa(p, "LIMITE", 0);
+    PoePessoa(p, "SALARIO", 0);
+    PoePessoa(p, "ISENTO", QStringLiteral("2"));
+    PoePessoa(p, "REGIME_TRIBUTARIO", QStringLiteral("SIMPLES"));
+    PoePessoa(p, "UF", empresa.UF);
+    PoePessoa(p, "CODMUN", empresa.IdCidade);
+    PoePessoa(p, "MUNICIPIO", empresa.Cidade);
+    PoePessoa(p, "DT_CADASTRO", QDate::currentDate());
+}
+
+void TServicoPessoa::PreencheConsumidorFinal(data::TDataSet& p, const TEmpresaPessoa& empresa, int codigo) {
+    PoePessoa(p, "CODIGO", codigo);
+    for (const char* c : {"ATIVO", "CLI"})
+        PoePessoa(p, c, QStringLiteral("S"));
+    PoePessoa(p, "TIPO", kFisica);
+    for (const char* c : {"RAZAO", "FANTASIA"})
+        PoePessoa(p, c, QStringLiteral("CONSUMIDOR FINAL"));
+    PoePessoa(p, "EMPRESA", empresa.Codigo);
+    for (const char* c : {"ENDERECO", "BAIRRO", "NUMERO", "CEP"})
+        PoePessoa(p, c, QString());
+    for (const char* c : {"CNPJ", "IE"})
+        PoePessoa(p, c, QStringLiteral(" "));
+    for (const char* c : {"FORN", "FAB", "FUN", "ADM", "CCF", "SPC", "TRAN", "FATURA", "CHEQUE"})
+        PoePessoa(p, c, QStringLiteral("N"));
+    PoePessoa(p, "LIMITE", 0);
+    PoePessoa(p, "SALARIO", 0);
+    PoePessoa(p, "ISENTO", QStringLiteral("2"));
+    PoePessoa(p, "UF", empresa.UF);
+    PoePessoa(p, "CODMUN", empresa.IdCidade);
+    PoePessoa(p, "MUNICIPIO", empresa.Cidade);
+}
+
+std::optional<QString> TServicoPessoa::OutraComNome(const QString& nome, int codigo) const {
+    const QVariant r = data::ExecScalar(
+        sessao_.Banco(),
+        QStringLiteral("SELECT FIRST 1 RAZAO FROM PESSOA WHERE RAZAO = :NOME AND CODIGO <> :CODIGO"),
+        {{QStringLiteral("NOME"), nome}, {QStringLiteral("CODIGO"), codigo}});
+    if (!r.isValid()) return std::nullopt;
+    return r.toString();
+}
+
+std::optional<QString> TServicoPessoa::OutraComDocumento(const QString& documento, int codigo) const {
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL(QStringLiteral("SELECT FIRST 1 RAZAO FROM PESSOA WHERE CNPJ = :CNPJ AND CODIGO <> :CODIGO"));
+    q.ParamByName(QStringLiteral("CNPJ")).SetAsString(documento);
+    q.ParamByName(QStringLiteral("CODIGO")).SetAsInteger(codigo);
+    q.Open();
+    if (q.IsEmpty()) return std::nullopt;
+    return q.Fields(0).AsString();
+}
+
+TConferenciaPessoa TServicoPessoa::Conferir(const data::TDataSet& p, const TEmpresaPessoa& empresa,
+                                            const std::function<bool(const QString&)>& confirma) const {
+    const int codigo = p.FieldByName(QStringLiteral("CODIGO")).AsInteger();
+    const QString nome = TextoPessoa(p, "RAZAO");
+    if (!nome.isEmpty() && OutraComNome(nome, codigo) &&
+        !confirma(QStringLiteral("Já existe pessoa cadastrada com este NOME!\r\nDeseja Continuar?")))
+        return {false, {}, {}};
+
+    const QString documento = TextoPessoa(p, "CNPJ");
+    if (!documento.trimmed().isEmpty() && documento != kCpfZero && documento != kCnpjZero) {
+        if (const std::optional<QString> outra = OutraComDocumento(documento, codigo)) {
+            if (empresa.BloquearCpf == QLatin1String("S"))
+                throw Exception(QStringLiteral("Já existe pessoa cadastrada com este CPF/CNPJ!\r\n") +
+                                *outra);
+            if (!confirma(
+                    QStringLiteral("Já existe pessoa cadastrada com este CPF/CNPJ!\r\nDeseja Continuar?")))
+                return {false, {}, {}};
+        }
+    }
+
+    const QString tipo = TextoPessoa(p, "TIPO");
+    if (tipo.trimmed().isEmpty())
+        return {false, QStringLiteral("TIPO"), QStringLiteral("Digite o Tipo de Pessoa!")};
+    const bool semDigitos = br::SomenteDigitos(documento).isEmpty();
+    if (tipo == kFisica && documento != kCpfZero && !semDigitos)
+        RecusaDocumento(br::ValidarDocCPF(documento));
+    if (tipo == kJuridica && documento != kCnpjZero && !semDigitos)
+        RecusaDocumento(br::ValidarDocCNPJ(documento));
+    const QString ie = TextoPessoa(p, "IE").trimmed();
+    if (tipo == kJuridica && ie != QLatin1String("0") && !ie.isEmpty())
+        RecusaDocumento(br::ValidarDocIE(ie, TextoPessoa(p, "UF")));
+
+    if (nome.trimmed().isEmpty()) return {false, QStringLiteral("RAZAO"), QStringLiteral("Digite o NOME!")};
+    if (TextoPessoa(p, "ISENTO").trimmed().isEmpty())
+        return {false, QString(), QStringLiteral("Informe o Tipo de Contribuinte!")};
+    if (TextoPessoa(p, "REGIME_TRIBUTARIO").trimmed().isEmpty())
+        return {false, QStringLiteral("REGIME_TRIBUTARIO"),
+                QStringLiteral("Informe o Regime Tributário da Pessoa!")};
+    if (p.FieldByName(QStringLiteral("CODMUN")).AsInteger() == 0)
+        return {false, QStringLiteral("CODMUN"), QStringLiteral("Informe a cidade do cliente!")};
+    return {};
+}
+
+void TServicoPessoa::Gravar(data::TDataSet& p) const {
+    for (const char* c : kObrigatoriasPessoa) {
+        const data::TField& f = p.FieldByName(QLatin1String(c));
+        if (f.IsNull() || f.AsString().isEmpty())
+            throw Exception(QStringLiteral("O campo '%1' deve ser informado.").arg(QLatin1String(c)));
+    }
+    data::TTransactionGuard guarda(sessao_.Banco());
+    p.Post();
+    guarda.Commit();
+}
+
+void TServicoPessoa::AplicaEndereco(data::TDataSet& p, const TEnderecoPessoa& e) const {
+    PoePessoa(p, "ENDERECO", MaiusculasAZ(e.TipoLogradouro + " " + e.Logradouro));
+    PoePessoa(p, "BAIRRO", MaiusculasAZ(e.Bairro));
+    PoePessoa(p, "COMPLEMENTO", MaiusculasAZ(e.Complemento));
+    PoePessoa(p, "MUNICIPIO", MunicipioCorrespondente(sessao_.Banco(), e.Municipio));
+    PoePessoa(p, "UF", MaiusculasAZ(e.UF));
+    PoePessoa(p, "CODMUN", CodigoCidade(sessao_.Banco(), TextoPessoa(p, "MUNICIPIO"), TextoPessoa(p, "UF")));
+}
+
+void TServicoPessoa::AplicaCNPJ(data::TDataSet& p, const TDadosCNPJ& d) const {
+    PoePessoa(p, "RAZAO", MaiusculasAZ(d.razao));
+    PoePessoa(p, "FANTASIA", MaiusculasAZ(d.fantasia.trimmed().isEmpty() ? d.razao : d.fantasia));
+    PoePessoa(p, "ENDERECO", MaiusculasAZ(d.logradouro));
+    PoePessoa(p, "NUMERO", MaiusculasAZ(d.numero));
+    PoePessoa(p, "BAIRRO", MaiusculasAZ(d.bairro));
+    PoePessoa(p, "MUNICIPIO", MunicipioCorrespondente(sessao_.Banco(), d.municipio));
+    PoePessoa(p, "UF", MaiusculasAZ(d.uf));
+    QString cep = d.cep;
+    for (const QChar c : {u' ', u'(', u')', u',', u'-', u'.', u'/'})
+        cep.remove(c);
+    PoePessoa(p, "CEP", cep);
+    PoePessoa(p, "EMAIL1", MaiusculasAZ(d.email));
+    PoePessoa(p, "CODMUN", CodigoCidade(sessao_.Banco(), TextoPessoa(p, "MUNICIPIO"), TextoPessoa(p, "UF")));
+}
+
+void TServicoPessoa::AplicaIE(data::TDataSet& p, const TRespostaIE& r) {
+    if (!Alterando(p)) return;
+    PoePessoa(p, "IE", br::SomenteDigitos(r.IE));
+    PoePessoa(p, "REGIME_TRIBUTARIO",
+              r.Regime.trimmed().toUpper() == QLatin1String("NORMAL") ? QStringLiteral("NORMAL")
+                                                                      : QStringLiteral("SIMPLES"));
+}
+
+void TServicoPessoa::AtualizaCEPs(const TConsultaCEP& consulta,
+                                  const std::function<void(const QString&)>& progresso,
+                                  int& alterados) const {
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL(QStringLiteral("select * from PESSOA where ATIVO = 'S' and CODIGO <> 1 order by CODIGO"));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString cep = TextoPessoa(q, "CEP");
+        if (cep == QLatin1String("49000000") || cep.trimmed().isEmpty()) continue;
+        const std::vector<TEnderecoPessoa> enderecos = consulta(cep);
+        if (enderecos.empty()) continue; // nothing known of that code: the person stays as it is
+        const TEnderecoPessoa& e = enderecos.front();
+        data::TTransactionGuard guarda(sessao_.Banco());
+        q.Edit();
+        try {
+            if (!e.Logradouro.trimmed().isEmpty())
+                PoePessoa(q, "ENDERECO", MaiusculasAZ(e.TipoLogradouro + " " + e.Logradouro));
+            PoePessoa(q, "BAIRRO", MaiusculasAZ(e.Bairro));
+            PoePessoa(q, "COMPLEMENTO", MaiusculasAZ(e.Complemento));
+            PoePessoa(q, "MUNICIPIO", MaiusculasAZ(e.Municipio));
+            PoePessoa(q, "UF", MaiusculasAZ(e.UF));
+            PoePessoa(q, "CODMUN",
+                      CodigoCidade(sessao_.Banco(), TextoPessoa(q, "MUNICIPIO"), TextoPessoa(q, "UF")));
+            PoePessoa(q, "ATUALIZOU_CEP", QStringLiteral("S"));
+            q.Post();
+        } catch (...) {
+            if (Alterando(q)) q.Cancel();
+            throw;
+        }
+        guarda.Commit();
+        ++alterados;
+        if (progresso) progresso(TextoPessoa(q, "RAZAO") + " - OK!");
+    }
+}
+
+} // namespace qelt::registers

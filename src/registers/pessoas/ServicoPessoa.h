@@ -1,0 +1,108 @@
+#pragma once
+#include "core/Sessao.h"
+#include "platform/data/DataSet.h"
+
+#include <QVariant>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace qelt::registers {
+
+extern const QString kFisica;   // "FÍSICA"
+extern const QString kJuridica; // "JURÍDICA"
+
+// What the people rules read of the current company row.
+struct TEmpresaPessoa {
+    int Codigo = 0;
+    QString UF;
+    QVariant IdCidade;
+    QString Cidade;
+    QString BloquearCpf;           // "S": a second person with the same CPF/CNPJ is refused
+    bool PesquisaPorParte = false; // list searches match inside the text
+};
+
+// One address of a postal-code answer.
+struct TEnderecoPessoa {
+    QString TipoLogradouro, Logradouro, Bairro, Complemento, Municipio, UF;
+};
+
+// What the CNPJ service returned about a company.
+struct TDadosCNPJ {
+    QString razao, fantasia, logradouro, numero, bairro, municipio, uf, cep, email;
+};
+
+// The tax authority's taxpayer registry, asked after a CNPJ lookup for the state
+// registration and the tax regime. Null answer: nothing known.
+struct TRespostaIE {
+    QString IE;
+    QString Regime; // the registry's regime text ("NORMAL", ...)
+};
+class IConsultaIE {
+public:
+    virtual ~IConsultaIE() = default;
+    virtual std::optional<TRespostaIE> ConsultaIE(const QString& documento, const QString& uf) = 0;
+};
+
+// The search of the people list: the text that replaces "/*where*/" in the list's base
+// text and the value bound to :PESQUISA (invalid when the text is empty).
+struct TPesquisaPessoas {
+    QString Condicoes;
+    QVariant Valor;
+};
+// The nine searchable columns of the list, by index.
+extern const char* const kColunasPessoas[9];
+extern const QString kSqlListaPessoas; // "select * from PESSOA where CODIGO>0 /*where*/  "
+// papel: 0 Clientes, 1 Funcionários, 2 Fornecedores, 3 Administradoras, 4 Parceiros, 5 Todos;
+// situacao: 0 Ativos, 1 Inativos, 2 Todos; ordem " ASC" or " DESC".
+TPesquisaPessoas MontaPesquisaPessoas(int idx, const QString& texto, bool porParte, int papel, int situacao,
+                                      const QString& ordem);
+
+// Outcome of the save checks that ask or stop without raising.
+struct TConferenciaPessoa {
+    bool Seguir = true;
+    QString Coluna;   // the field to focus; empty with Seguir false: the user said no
+    QString Mensagem; // shown by the screen
+};
+
+// The rules of the people register and list over table PESSOA.
+class TServicoPessoa {
+public:
+    explicit TServicoPessoa(core::TSessao sessao) : sessao_(std::move(sessao)) {}
+
+    // The values every screen gives a new person before showing the register.
+    static void PreencheNovaPessoa(data::TDataSet& p, const TEmpresaPessoa& empresa, int codigo);
+    // The default consumer the list creates in an empty table.
+    static void PreencheConsumidorFinal(data::TDataSet& p, const TEmpresaPessoa& empresa, int codigo);
+
+    // The save checks in their order. Questions go to confirma (true: go on); a refused
+    // CPF/CNPJ and invalid documents raise their messages.
+    TConferenciaPessoa Conferir(const data::TDataSet& p, const TEmpresaPessoa& empresa,
+                                const std::function<bool(const QString&)>& confirma) const;
+    // Posts the person and commits, in one transaction; a required column left empty
+    // raises the dataset's standard message and leaves the row open.
+    void Gravar(data::TDataSet& p) const;
+
+    // Another person (any company) with exactly this name / document; its name, or none.
+    std::optional<QString> OutraComNome(const QString& nome, int codigo) const;
+    std::optional<QString> OutraComDocumento(const QString& documento, int codigo) const;
+
+    // The first address of a postal-code answer written into the row.
+    void AplicaEndereco(data::TDataSet& p, const TEnderecoPessoa& e) const;
+    // A CNPJ answer written into the row.
+    void AplicaCNPJ(data::TDataSet& p, const TDadosCNPJ& d) const;
+    // The registry's answer, when the row is being inserted or edited.
+    static void AplicaIE(data::TDataSet& p, const TRespostaIE& r);
+
+    // The maintenance run over the active persons but code 1: each one's address rewritten
+    // from its postal code and committed at once. Stops at the first failure (raised
+    // again) keeping what was committed; alterados counts the rewritten persons.
+    using TConsultaCEP = std::function<std::vector<TEnderecoPessoa>(const QString& cep)>;
+    void AtualizaCEPs(const TConsultaCEP& consulta, const std::function<void(const QString&)>& progresso,
+                      int& alterados) const;
+
+private:
+    core::TSessao sessao_;
+};
+
+} // namespace qelt::registers
