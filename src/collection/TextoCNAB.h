@@ -25,12 +25,7 @@ inline QString DataCNAB(const QDate& date, const QString& mask = QStringLiteral(
 }
 
 // Upper case of the letters a-z only: accented letters and other characters stay as they are.
-inline QString MaiusculasAZ(const QString& text) {
-    QString out = text;
-    for (QChar& ch : out)
-        if (ch >= u'a' && ch <= u'z') ch = QChar(ch.unicode() - 32);
-    return out;
-}
+using br::MaiusculasAZ;
 
 // A strict whole number, as the layouts that stop on a field that is not one.
 inline int InteiroEstrito(const QString& text) {

@@ -56,4 +56,11 @@ QString TextoAscii(const QString& texto, QStringView manter) {
     return r;
 }
 
+QString MaiusculasAZ(const QString& texto) {
+    QString r = texto;
+    for (QChar& c : r)
+        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
+    return r;
+}
+
 } // namespace qelt::br

@@ -17,4 +17,7 @@ QString RemoverAcentos(const QString& texto);
 // the control characters listed in `manter` (e.g. u"\b\n\r") stay.
 QString TextoAscii(const QString& texto, QStringView manter = {});
 
+// Letters a to z upper-cased, every other character as it is (accented ones included).
+QString MaiusculasAZ(const QString& texto);
+
 } // namespace qelt::br

@@ -20,13 +20,6 @@ QString TrocaLetras(const QString& texto, const QString& de, const QString& para
 }
 } // namespace
 
-QString MaiusculasAZ(const QString& texto) {
-    QString r = texto;
-    for (QChar& c : r)
-        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
-    return r;
-}
-
 QString NomeCidadeComparavel(const QString& nome) {
     return MaiusculasAZ(TrocaLetras(nome, kComAcento, kSemAcento));
 }

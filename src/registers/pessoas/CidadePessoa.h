@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/brasil/Texto.h"
 #include "platform/data/Connection.h"
 
 #include <QString>
@@ -6,7 +7,7 @@
 namespace qelt::registers {
 
 // Upper case of the letters a to z only: accented letters keep their case.
-QString MaiusculasAZ(const QString& texto);
+using br::MaiusculasAZ;
 
 // A city name as a web service returns it, made comparable: the accented letters of the
 // usual Portuguese set replaced by their plain letter, then upper case.

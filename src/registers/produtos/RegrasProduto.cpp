@@ -179,13 +179,6 @@ QVariantMap CamposDoPadrao(const TPadraoImposto& p) {
             {"CSTIPI", p.CSTIPI}};
 }
 
-QString MaiusculasAZ(const QString& s) {
-    QString r = s;
-    for (QChar& c : r)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
-    return r;
-}
-
 const QStringList& TiposItem() {
     static const QStringList l{QStringLiteral("00-MERCADORIA PARA REVENDA"),
                                QStringLiteral("01-MATÉRIA PRIMA "),

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/brasil/Texto.h"
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -64,7 +65,7 @@ struct TPadraoImposto {
 QVariantMap CamposDoPadrao(const TPadraoImposto& p);
 
 // Upper case as the register writes it: only the letters a to z change.
-QString MaiusculasAZ(const QString& s);
+using br::MaiusculasAZ;
 
 // The item types of the register, in the order of the choice.
 const QStringList& TiposItem();
