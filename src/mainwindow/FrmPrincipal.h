@@ -110,6 +110,7 @@ protected:
 private:
     void criaComponentes();
     void registraComandos();
+    void registraComandosFinanceiro();
     void registraRelatorios();
     void mostraRelatorio(const QString& modelo);
     void ajustaComandosDisponiveis();

@@ -10,6 +10,10 @@
 class QWidget;
 class QSystemTrayIcon;
 
+namespace qelt::finance {
+struct TMovimentoCaixa;
+}
+
 namespace qelt::core {
 
 // The company's e-mail account, filled from its settings row.
@@ -154,6 +158,11 @@ public:
 
     // The active company (the current row of qryEmpresa), 0 when none.
     int EmpresaAtual() const;
+
+    // Finance: settlement sums and the cash rows of settlements (rules in finance/Titulos)
+    data::TQuery qrySomaRec, qrySomaPaga;
+    int InsereCaixa(const finance::TMovimentoCaixa& movimento);
+    void LimpaCaixa(int codigo);
 
 private:
     void criaConsultas();
