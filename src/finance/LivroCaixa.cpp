@@ -114,16 +114,16 @@ TTotaisCaixa TServicoLivroCaixa::Totais(const TFiltroCaixa& f) const {
     QVariantMap periodo = v;
     periodo["DATA1"] = f.Inicio;
     periodo["DATA2"] = f.Fim;
-    data::TQuery q(&sessao_.Banco());
-    q.SetSQL(
-        "SELECT CAST(COALESCE(SUM(C.ENTRADA), 0) * 100 AS BIGINT), CAST(COALESCE(SUM(C.SAIDA), 0) * 100 AS "
-        "BIGINT) " +
-        from + "WHERE " + w + " AND C.EMISSAO BETWEEN :DATA1 AND :DATA2");
-    for (auto it = periodo.cbegin(); it != periodo.cend(); ++it)
-        if (data::TParam* p = q.FindParam(it.key())) p->Value = it.value();
-    q.Open();
-    t.Entrada = q.Fields(0).AsLargeInt();
-    t.Saida = q.Fields(1).AsLargeInt();
+    const auto soma = [&](const char* coluna) {
+        return data::ExecScalar(sessao_.Banco(),
+                                "SELECT CAST(COALESCE(SUM(C." + QLatin1String(coluna) +
+                                    "), 0) * 100 AS BIGINT) " + from + "WHERE " + w +
+                                    " AND C.EMISSAO BETWEEN :DATA1 AND :DATA2",
+                                periodo)
+            .toLongLong();
+    };
+    t.Entrada = soma("ENTRADA");
+    t.Saida = soma("SAIDA");
     return t;
 }
 

@@ -10,6 +10,7 @@ void TfrmPrincipal::registraComandosFinanceiro() {
         {"MnContas", finance::CriaContas},
         {"MnPlanoContas", finance::CriaPlanoContas},
         {"MnTransfConta", finance::CriaTransferencia},
+        {"MnLivroCaixa", finance::CriaLivroCaixa},
     };
     for (const auto& [menu, cria] : telas) {
         const QString chave = QString::fromLatin1(menu);
