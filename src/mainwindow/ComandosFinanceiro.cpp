@@ -11,6 +11,7 @@ void TfrmPrincipal::registraComandosFinanceiro() {
         {"MnPlanoContas", finance::CriaPlanoContas},
         {"MnTransfConta", finance::CriaTransferencia},
         {"MnLivroCaixa", finance::CriaLivroCaixa},
+        {"MnRecibo", finance::CriaRecibo},
     };
     for (const auto& [menu, cria] : telas) {
         const QString chave = QString::fromLatin1(menu);
