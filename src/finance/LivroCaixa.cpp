@@ -100,8 +100,14 @@ TTotaisCaixa TServicoLivroCaixa::Totais(const TFiltroCaixa& f) const {
     TTotaisCaixa t;
     QVariantMap v;
     const QString w = condicoes(f, v, true);
-    const QString from = QStringLiteral("FROM CAIXA C LEFT JOIN PLANO P ON P.CODIGO = C.FKPLANO LEFT JOIN "
-                                        "CONTAS CT ON CT.CODIGO = C.FKCONTA ");
+    // the names of plan and account are joined only when the search reads them
+    const bool porNome =
+        !f.Texto.trimmed().isEmpty() && (f.Coluna == TColunaCaixa::Plano || f.Coluna == TColunaCaixa::Conta);
+    const QString from =
+        porNome
+            ? QStringLiteral("FROM CAIXA C LEFT JOIN PLANO P ON P.CODIGO = C.FKPLANO LEFT JOIN CONTAS CT ON "
+                             "CT.CODIGO = C.FKCONTA ")
+            : QStringLiteral("FROM CAIXA C ");
     QVariantMap antes = v;
     antes["DATA1"] = f.Inicio;
     t.SaldoAnterior =
@@ -114,16 +120,16 @@ TTotaisCaixa TServicoLivroCaixa::Totais(const TFiltroCaixa& f) const {
     QVariantMap periodo = v;
     periodo["DATA1"] = f.Inicio;
     periodo["DATA2"] = f.Fim;
-    const auto soma = [&](const char* coluna) {
-        return data::ExecScalar(sessao_.Banco(),
-                                "SELECT CAST(COALESCE(SUM(C." + QLatin1String(coluna) +
-                                    "), 0) * 100 AS BIGINT) " + from + "WHERE " + w +
-                                    " AND C.EMISSAO BETWEEN :DATA1 AND :DATA2",
-                                periodo)
-            .toLongLong();
-    };
-    t.Entrada = soma("ENTRADA");
-    t.Saida = soma("SAIDA");
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL("SELECT CAST(COALESCE(SUM(C.ENTRADA), 0) * 100 AS BIGINT) AS TENTRADA, "
+             "CAST(COALESCE(SUM(C.SAIDA), 0) "
+             "* 100 AS BIGINT) AS TSAIDA " +
+             from + "WHERE " + w + " AND C.EMISSAO BETWEEN :DATA1 AND :DATA2");
+    for (auto it = periodo.cbegin(); it != periodo.cend(); ++it)
+        if (data::TParam* p = q.FindParam(it.key())) p->Value = it.value();
+    q.Open();
+    t.Entrada = q.FieldByName("TENTRADA").AsLargeInt();
+    t.Saida = q.FieldByName("TSAIDA").AsLargeInt();
     return t;
 }
 
