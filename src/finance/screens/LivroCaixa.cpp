@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qelt::finance {
@@ -327,6 +328,8 @@ void TfrmCaixa::Imprimir() {
 void TfrmCaixa::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (e->spontaneous()) return;
+    abrindo_ = true;
+    QTimer::singleShot(0, this, [this] { abrindo_ = false; });
     // every activation of the tab reloads the accounts and the list
     registers::Protegido([this] {
         CarregaContas();
@@ -346,7 +349,12 @@ void TfrmCaixa::larguras() {
 }
 
 bool TfrmCaixa::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn && o == cbConta) cbConta->showPopup();
+    // the list drops down when the user enters it, not when the tab gives it the first focus
+    if (e->type() == QEvent::FocusIn && o == cbConta && !abrindo_) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason)
+            cbConta->showPopup();
+    }
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
     const bool ctrl = k->modifiers() & Qt::ControlModifier;
@@ -372,7 +380,7 @@ bool TfrmCaixa::eventFilter(QObject* o, QEvent* e) {
             Atualiza();
             return;
         case Qt::Key_F12:
-            cbConta->setFocus();
+            cbConta->setFocus(Qt::ShortcutFocusReason);
             return;
         case Qt::Key_Delete:
             if (o == edtLoc || qobject_cast<QLineEdit*>(o)) {

@@ -71,6 +71,7 @@ private:
     void larguras();
     std::unique_ptr<registers::TModeloLista> modelo_;
     bool podeIncluir_ = true, podeEditar_ = true, podeExcluir_ = true;
+    bool abrindo_ = false;
 };
 
 } // namespace qelt::finance
