@@ -111,6 +111,7 @@ private:
     void criaComponentes();
     void registraComandos();
     void registraComandosPessoas();
+    void registraComandosFinanceiro();
     void registraRelatorios();
     void registraComandosProdutos();
     void mostraRelatorio(const QString& modelo);

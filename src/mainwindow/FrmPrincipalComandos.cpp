@@ -74,6 +74,7 @@ void TfrmPrincipal::registraComandos() {
     registraRelatorios();
     registraComandosProdutos();
     registraComandosPessoas();
+    registraComandosFinanceiro();
     for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
     ajustaComandosDisponiveis();
 }

@@ -207,7 +207,7 @@ TEST_F(RegrasFixture, DisplayFieldsOfAccountsQuotesTablesAndRooms) {
     Exec("INSERT INTO CONTAS (CODIGO, EMPRESA, DESCRICAO, SITUACAO) VALUES (1, 1, 'A', 'A')");
     Exec("INSERT INTO CONTAS (CODIGO, EMPRESA, DESCRICAO, SITUACAO) VALUES (2, 1, 'B', 'F')");
     Exec("INSERT INTO CONTAS (CODIGO, EMPRESA, DESCRICAO, SITUACAO) VALUES (3, 1, 'C', 'X')");
-    Abre(dados->qryContas, {{"EMPRESA", 1}});
+    Abre(dados->qryContas, {{"DESCRI", "%"}});
     QStringList contas;
     for (dados->qryContas.First(); !dados->qryContas.Eof(); dados->qryContas.Next())
         contas << dados->qryContas.FieldByName("VIRTUAL_SITUACAO").AsString();

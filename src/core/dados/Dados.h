@@ -10,6 +10,10 @@
 class QWidget;
 class QSystemTrayIcon;
 
+namespace qelt::finance {
+struct TMovimentoCaixa;
+}
+
 namespace qelt::core {
 
 // The company's e-mail account, filled from its settings row.
@@ -201,6 +205,9 @@ public:
     int GetIdFormaForAtalho(const QString& sAtalho);
     QString GetParcelas(int codigo);
     void ChecaPDV();
+    // Finance: settlement sums and the cash rows of settlements (rules in finance/Titulos)
+    data::TQuery qrySomaRec, qrySomaPaga;
+    int InsereCaixa(const finance::TMovimentoCaixa& movimento);
 
 private:
     void criaConsultas();

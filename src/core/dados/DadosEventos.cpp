@@ -106,8 +106,7 @@ void TDados::preparaEventos() {
     qryFichaCliente.SetSQL(
         "SELECT C.*, P.RAZAO FROM PESSOA_CONTA C LEFT JOIN PESSOA P ON P.CODIGO = C.FKCLIENTE "
         "WHERE C.FKCLIENTE = :FKCLIENTE ORDER BY C.CODIGO");
-    qryPlano.SetSQL(
-        "SELECT * FROM PLANO WHERE EMPRESA = :EMPRESA AND DESCRICAO LIKE :DESCRICAO ORDER BY DESCRICAO");
+    qryPlano.SetSQL("SELECT * FROM PLANO where DESCRICAO LIKE :DESCRI and fkempresa=:id");
     qryCP.SetSQL("select Cp.*, pessoa.razao from cpagar CP left join pessoa on pessoa.codigo=cp.fkfornece "
                  "where cp.doc like :doc and cp.data between :data1 and :data2 and cp.fkempresa=:id "
                  "/*where*/ /*ordem*/");

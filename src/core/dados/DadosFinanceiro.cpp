@@ -2,6 +2,8 @@
 // rules of the company's settings row.
 #include "core/ServicoCaixa.h"
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
+#include "finance/Titulos.h"
 
 #include <QFile>
 
@@ -13,8 +15,19 @@ const char* const kColunasCifradas[] = {"EMAILSENHA",  "SENHACERTIFICADO", "TOKE
 }
 
 void TDados::preparaFinanceiro() {
-    for (data::TQuery* q : {&qryTransf, &qryCC})
+    for (data::TQuery* q : {&qryTransf, &qryCC, &qrySomaRec, &qrySomaPaga})
         q->SetConnection(&Conexao);
+    // null sums read as 0
+    qrySomaRec.SetSQL(
+        "select coalesce(sum(crr.juros), 0) juros, coalesce(sum(crr.desconto), 0) desconto, "
+        "coalesce(sum(crr.valor_parcela), 0) valor, coalesce(sum(crr.valor_recebido), 0) recebido "
+        "from crrecebimento crr where crr.fkreceber=:id");
+    qrySomaPaga.SetSQL(
+        "select coalesce(sum(cpp.juros), 0) juros, coalesce(sum(cpp.desconto), 0) desconto, "
+        "coalesce(sum(cpp.valor_parcela), 0) valor, coalesce(sum(cpp.valor_recebido), 0) recebido "
+        "from cppagamento cpp where cpp.fkpagar=:id");
+    qryContas.AddLookupField("VIRTUAl_USUARIO", QMetaType::fromType<QString>(), "ID_USUARIO", qryPesqUsuario,
+                             "CODIGO", "LOGIN");
     qryTransf.SetSQL("SELECT * FROM CAIXA WHERE (1 = 0)");
     qryCC.SetSQL("SELECT * FROM PESSOA_CONTA WHERE (FKCLIENTE = :FKCLIENTE) ORDER BY CODIGO");
     UsaNumerador(qryCaixa, "CAIXA", "CODIGO");
@@ -88,6 +101,15 @@ void TDados::EstornaFinanceiro(int codigo) {
         qryExecute.ExecSQL();
         Conexao.CommitRetaining();
     }
+}
+
+int TDados::InsereCaixa(const finance::TMovimentoCaixa& movimento) {
+    return finance::TServicoTitulos(SessaoAtual()).GravaCaixa(movimento);
+}
+
+void TDados::LimpaCaixa(int codigo) {
+    finance::TServicoTitulos(SessaoAtual()).RemoveCaixa(finance::TVinculoCaixa::Recebimento, codigo);
+    Conexao.CommitRetaining();
 }
 
 void TDados::DeletaRemessa(const QString& Caminho, const QString& Arquivo) {

@@ -96,10 +96,6 @@ void TDados::InsereCaixa(int Empresa, int IDCR, int FKPLANO, int FKCONTA, int ID
                      TRANSFERENCIA, ECARTAO, ENTRADA);
 }
 
-void TDados::LimpaCaixa(int codigo) {
-    TServicoCaixa(TSessao(&Conexao)).LimpaCaixa(codigo);
-}
-
 bool TDados::CarregaCaixa(int PIdCaixa) {
     const TCaixaCarregado c = TServicoCaixa(TSessao(&Conexao)).CarregaCaixa(PIdCaixa);
     idCaixa = c.idCaixa;

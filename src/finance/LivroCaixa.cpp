@@ -1,0 +1,234 @@
+#include "finance/LivroCaixa.h"
+
+#include "platform/data/DataSet.h"
+#include "platform/data/Query.h"
+
+#include <QLocale>
+
+namespace qelt::finance {
+
+namespace {
+const char* const kBaseCaixa =
+    "SELECT C.*, P.DESCRICAO AS VIRTUAL_PLANO, CT.DESCRICAO AS VIRTUAL_CONTA, CT2.DESCRICAO AS "
+    "VIRTUAL_CONTA2 "
+    "FROM CAIXA C LEFT JOIN PLANO P ON P.CODIGO = C.FKPLANO LEFT JOIN CONTAS CT ON CT.CODIGO = C.FKCONTA "
+    "LEFT JOIN CONTAS CT2 ON CT2.CODIGO = C.FK_CONTA1 ";
+
+int Inteiro(const data::TDataSet& l, const char* campo) {
+    const data::TField* f = l.FindField(QLatin1String(campo));
+    return f ? f->AsInteger() : 0;
+}
+QString Texto(const data::TDataSet& l, const char* campo) {
+    const data::TField* f = l.FindField(QLatin1String(campo));
+    return f ? f->AsString() : QString();
+}
+} // namespace
+
+QString TServicoLivroCaixa::condicoes(const TFiltroCaixa& f, QVariantMap& valores, bool comBusca) {
+    QString w = QStringLiteral("C.EMPRESA = :EMPRESA");
+    valores["EMPRESA"] = f.Empresa;
+    if (f.Conta != 0) {
+        w += QStringLiteral(" AND C.FKCONTA = :CONTA");
+        valores["CONTA"] = f.Conta;
+    }
+    const QString texto = f.Texto;
+    if (!comBusca || texto.trimmed().isEmpty()) return w;
+    const QString p = f.PorParte ? QStringLiteral("%") : QString();
+    switch (f.Coluna) {
+    case TColunaCaixa::Codigo:
+        w += QStringLiteral(" AND CAST(C.CODIGO AS VARCHAR(20)) LIKE :LOC");
+        valores["LOC"] = texto.trimmed() + "%";
+        break;
+    case TColunaCaixa::Emissao:
+        break;
+    case TColunaCaixa::Documento:
+        w += QStringLiteral(" AND C.DOC LIKE :LOC");
+        valores["LOC"] = p + texto + "%";
+        break;
+    case TColunaCaixa::Historico:
+        w += QStringLiteral(" AND C.HISTORICO LIKE :LOC");
+        valores["LOC"] = p + texto + "%";
+        break;
+    case TColunaCaixa::Plano:
+        w += QStringLiteral(" AND P.DESCRICAO LIKE :LOC");
+        valores["LOC"] = p + texto + "%";
+        break;
+    case TColunaCaixa::Conta:
+        w += QStringLiteral(" AND CT.DESCRICAO LIKE :LOC");
+        valores["LOC"] = p + texto + "%";
+        break;
+    case TColunaCaixa::Entrada:
+    case TColunaCaixa::Saida: {
+        QString t = texto.trimmed();
+        t.replace(',', '.');
+        bool ok = false;
+        const double n = QLocale::c().toDouble(t, &ok);
+        // a text that is no number finds nothing
+        w += f.Coluna == TColunaCaixa::Entrada ? QStringLiteral(" AND C.ENTRADA >= :LOC")
+                                               : QStringLiteral(" AND C.SAIDA >= :LOC");
+        if (!ok) w += QStringLiteral(" AND 1 = 0");
+        valores["LOC"] = ok ? n : 0.0;
+        break;
+    }
+    }
+    return w;
+}
+
+QString TServicoLivroCaixa::SqlLista(const TFiltroCaixa& f, QVariantMap& valores) {
+    static const char* const kOrdem[] = {"C.CODIGO",    "C.EMISSAO",    "C.DOC",     "C.HISTORICO",
+                                         "P.DESCRICAO", "CT.DESCRICAO", "C.ENTRADA", "C.SAIDA"};
+    const QString direcao = f.Descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+    QString ordem = QLatin1String(kOrdem[static_cast<int>(f.Coluna)]) + direcao;
+    if (f.Coluna == TColunaCaixa::Emissao) ordem += QStringLiteral(", C.CODIGO ASC");
+    valores["DATA1"] = f.Inicio;
+    valores["DATA2"] = f.Fim;
+    return QLatin1String(kBaseCaixa) + "WHERE " + condicoes(f, valores, true) +
+           " AND C.EMISSAO BETWEEN :DATA1 AND :DATA2 ORDER BY " + ordem;
+}
+
+QString TServicoLivroCaixa::SqlResumo(QVariantMap& valores, const TFiltroCaixa& f) {
+    valores["EMPRESA"] = f.Empresa;
+    valores["DATA1"] = f.Inicio;
+    valores["DATA2"] = f.Fim;
+    return QStringLiteral(
+        "SELECT F.TIPO, COALESCE(SUM(C.ENTRADA), 0) AS ENTRADA, COALESCE(SUM(C.SAIDA), 0) AS "
+        "SAIDA FROM CAIXA C LEFT JOIN FORMA_PAGAMENTO F ON F.CODIGO = C.FPG WHERE C.EMPRESA = "
+        ":EMPRESA AND C.EMISSAO BETWEEN :DATA1 AND :DATA2 GROUP BY F.TIPO ORDER BY F.TIPO");
+}
+
+TTotaisCaixa TServicoLivroCaixa::Totais(const TFiltroCaixa& f) const {
+    TTotaisCaixa t;
+    QVariantMap v;
+    const QString w = condicoes(f, v, true);
+    // the names of plan and account are joined only when the search reads them
+    const bool porNome =
+        !f.Texto.trimmed().isEmpty() && (f.Coluna == TColunaCaixa::Plano || f.Coluna == TColunaCaixa::Conta);
+    const QString from =
+        porNome
+            ? QStringLiteral("FROM CAIXA C LEFT JOIN PLANO P ON P.CODIGO = C.FKPLANO LEFT JOIN CONTAS CT ON "
+                             "CT.CODIGO = C.FKCONTA ")
+            : QStringLiteral("FROM CAIXA C ");
+    QVariantMap antes = v;
+    antes["DATA1"] = f.Inicio;
+    t.SaldoAnterior =
+        data::ExecScalar(sessao_.Banco(),
+                         "SELECT CAST(COALESCE(SUM(COALESCE(C.ENTRADA, 0) - COALESCE(C.SAIDA, 0)), 0) "
+                         "* 100 AS BIGINT) " +
+                             from + "WHERE " + w + " AND C.EMISSAO < :DATA1",
+                         antes)
+            .toLongLong();
+    QVariantMap periodo = v;
+    periodo["DATA1"] = f.Inicio;
+    periodo["DATA2"] = f.Fim;
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL("SELECT CAST(COALESCE(SUM(C.ENTRADA), 0) * 100 AS BIGINT) AS TENTRADA, "
+             "CAST(COALESCE(SUM(C.SAIDA), 0) "
+             "* 100 AS BIGINT) AS TSAIDA " +
+             from + "WHERE " + w + " AND C.EMISSAO BETWEEN :DATA1 AND :DATA2");
+    for (auto it = periodo.cbegin(); it != periodo.cend(); ++it)
+        if (data::TParam* p = q.FindParam(it.key())) p->Value = it.value();
+    q.Open();
+    t.Entrada = q.FieldByName("TENTRADA").AsLargeInt();
+    t.Saida = q.FieldByName("TSAIDA").AsLargeInt();
+    return t;
+}
+
+QString TServicoLivroCaixa::NomeTipoPagamento(const QString& tipo) {
+    static const std::pair<const char*, const char*> kNomes[] = {
+        {"D", "DINHEIRO"},          {"Q", "CHEQUE"},
+        {"F", "CRÉDITO LOJA"},      {"X", "DEPÓSITO"},
+        {"C", "CARTÃO DE CRÉDITO"}, {"E", "CARTÃO DE DÉBITO"},
+        {"B", "BOLETO BANCÁRIO"},   {"R", "VALE REFEIÇÃO"},
+        {"O", "VALE COMBUSTIVEL"},  {"P", "VALE PRESENTE"},
+        {"V", "CONVÊNIO"},          {"T", "OUTROS"}};
+    for (const auto& [k, nome] : kNomes)
+        if (tipo == QLatin1String(k)) return QString::fromUtf8(nome);
+    return {};
+}
+
+std::optional<TRecusaCaixa> TServicoLivroCaixa::RecusaAlterar(const data::TDataSet* l) const {
+    if (!l || !l->Active() || l->IsEmpty())
+        return TRecusaCaixa{QStringLiteral("Não exite lançamento para ser alterado!")};
+    const QString fim = QStringLiteral("\rNão pode ser alterado por esta tela!\r");
+    if (Texto(*l, "BLOQUEADO") == QLatin1String("S"))
+        return TRecusaCaixa{QString::fromUtf8("Não é possivel alterar lançamento automático!")};
+    if (Inteiro(*l, "TRANSFERENCIA") >= 1)
+        return TRecusaCaixa{QString::fromUtf8("Não é possivel alterar Transferência!")};
+    if (const int n = Inteiro(*l, "FKCOMPRA"); n >= 1)
+        return TRecusaCaixa{QString::fromUtf8("Lançamento gerado pela COMPRA Nº") + QString::number(n) + fim +
+                            QString::fromUtf8("É necessário alterar a Compra!")};
+    if (const int n = Inteiro(*l, "FKVENDA"); n >= 1)
+        return TRecusaCaixa{QString::fromUtf8("Lançamento gerado pela VENDA Nº") + QString::number(n) + fim +
+                            QString::fromUtf8("É necessário alterar a Venda!")};
+    if (const int n = Inteiro(*l, "FKRECEBER"); n >= 1)
+        return TRecusaCaixa{QString::fromUtf8("Lançamento gerado pelo CONTAS RECEBER Nº") +
+                            QString::number(n) + fim +
+                            QString::fromUtf8("É necessário alterar o Recebimento!")};
+    if (const int n = Inteiro(*l, "FKPAGAR"); n >= 1) {
+        const int titulo =
+            data::ExecScalar(sessao_.Banco(),
+                             QStringLiteral("SELECT FKPAGAR FROM CPPAGAMENTO WHERE CODIGO = :C"), {{"C", n}})
+                .toInt();
+        return TRecusaCaixa{QString::fromUtf8("Lançamento gerado pelo CONTAS PAGAR Nº") +
+                            QString::number(titulo) + fim +
+                            QString::fromUtf8("É necessário alterar o Pagamento!")};
+    }
+    const QString tipo =
+        data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT TIPO FROM CONTAS WHERE CODIGO = :C"),
+                         {{"C", Inteiro(*l, "FKCONTA")}})
+            .toString();
+    if (tipo == QLatin1String("S"))
+        return TRecusaCaixa{
+            QString::fromUtf8("Conta é SubCaixa!\rNão é permitido inserir dados manualmente nesta conta!")};
+    return std::nullopt;
+}
+
+std::optional<TRecusaCaixa> TServicoLivroCaixa::RecusaExcluir(const data::TDataSet* l) const {
+    if (!l || !l->Active() || l->IsEmpty())
+        return TRecusaCaixa{QString::fromUtf8("Não exite lançamento para ser excluído!")};
+    const QString fim = QStringLiteral("\rNão pode ser excluida por esta tela!\r");
+    if (const int n = Inteiro(*l, "FKCOMPRA"); n >= 1)
+        return TRecusaCaixa{QString::fromUtf8("Lançamento gerado pela COMPRA Nº") + QString::number(n) + fim +
+                            QString::fromUtf8("É necessário Cancelar a Compra!")};
+    if (const int n = Inteiro(*l, "FKVENDA"); n >= 1)
+        return TRecusaCaixa{QString::fromUtf8("Lançamento gerado pela VENDA Nº") + QString::number(n) + fim +
+                                QString::fromUtf8("É necessário Cancelar a Venda!"),
+                            true};
+    if (Inteiro(*l, "FKRECEBER") >= 1)
+        return TRecusaCaixa{
+            QString::fromUtf8("Lançamento gerado pelo CONTAS RECEBER,\r\nNão pode ser excluida por "
+                              "esta tela!\rÉ necessário Cancelar o Recebimento!"),
+            true};
+    if (Inteiro(*l, "FKPAGAR") >= 1)
+        return TRecusaCaixa{
+            QString::fromUtf8("Lançamento gerado pelo CONTAS PAGAR \r\nNão pode ser excluida por "
+                              "esta tela!\rÉ necessário Cancelar o Pagamento!"),
+            true};
+    if (Texto(*l, "RESUMO_CAIXA") == QLatin1String("S"))
+        return TRecusaCaixa{QStringLiteral("Resumo caixa não pode ser apagado!"), true};
+    return std::nullopt;
+}
+
+void TServicoLivroCaixa::Exclui(int codigo, int transferencia) {
+    data::TConnection& conn = sessao_.Banco();
+    data::TTransactionGuard guarda(conn);
+    if (transferencia < 1)
+        data::ExecStatement(conn, QStringLiteral("DELETE FROM CAIXA WHERE CODIGO = :C"), {{"C", codigo}});
+    else
+        data::ExecStatement(conn, QStringLiteral("DELETE FROM CAIXA WHERE TRANSFERENCIA = :T"),
+                            {{"T", transferencia}});
+    guarda.Commit();
+}
+
+std::optional<std::pair<QString, QString>>
+TServicoLivroCaixa::ConfereLancamento(const QVariant& plano, const QVariant& conta, const QVariant& fpg) {
+    const auto vazio = [](const QVariant& v) { return !v.isValid() || v.isNull() || v.toInt() == 0; };
+    if (vazio(plano))
+        return std::make_pair(QStringLiteral("FKPLANO"), QStringLiteral("Selecione Plano de contas!"));
+    if (vazio(conta)) return std::make_pair(QStringLiteral("FKCONTA"), QStringLiteral("Selecione a Conta!"));
+    if (vazio(fpg))
+        return std::make_pair(QStringLiteral("FPG"), QStringLiteral("Selecione a Forma de Pagamento!"));
+    return std::nullopt;
+}
+
+} // namespace qelt::finance

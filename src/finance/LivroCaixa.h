@@ -1,0 +1,77 @@
+#pragma once
+#include "core/Sessao.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+namespace qelt::data {
+class TDataSet;
+}
+
+namespace qelt::finance {
+
+// The cash book's columns in the list's order.
+enum class TColunaCaixa { Codigo, Emissao, Documento, Historico, Plano, Conta, Entrada, Saida };
+
+// What the cash book lists: the company's rows of a period, optionally of one account,
+// searched and sorted by one column.
+struct TFiltroCaixa {
+    int Empresa = 0;
+    int Conta = 0; // 0: every account
+    QDate Inicio, Fim;
+    TColunaCaixa Coluna = TColunaCaixa::Codigo;
+    bool Descendente = false;
+    QString Texto;         // search text of the sorted column
+    bool PorParte = false; // the company searches anywhere in the text
+};
+
+// The four totals of the panel, in centavos.
+struct TTotaisCaixa {
+    qint64 SaldoAnterior = 0, Entrada = 0, Saida = 0;
+    qint64 Saldo() const { return SaldoAnterior + Entrada - Saida; }
+};
+
+// A refusal of the cash book: the message and whether it is shown as an error box.
+struct TRecusaCaixa {
+    QString Mensagem;
+    bool Erro = false;
+};
+
+// The cash book: its list, totals and summary, and the rules of manual entries.
+class TServicoLivroCaixa {
+public:
+    explicit TServicoLivroCaixa(core::TSessao sessao) : sessao_(std::move(sessao)) {}
+
+    // The list statement (the shared cash-book query's text with its conditions) and its
+    // bound values. The period is bound as dates.
+    static QString SqlLista(const TFiltroCaixa& f, QVariantMap& valores);
+    // The summary by payment kind of the period and company, no other filter.
+    static QString SqlResumo(QVariantMap& valores, const TFiltroCaixa& f);
+    // Balance before the period and the period's entries and exits, as SQL sums.
+    TTotaisCaixa Totais(const TFiltroCaixa& f) const;
+    // Display name of a payment kind ("D" -> "DINHEIRO"); empty for others.
+    static QString NomeTipoPagamento(const QString& tipo);
+
+    // The checks before editing or deleting the row in order; none when it may go on to
+    // the approval.
+    std::optional<TRecusaCaixa> RecusaAlterar(const data::TDataSet* linha) const;
+    std::optional<TRecusaCaixa> RecusaExcluir(const data::TDataSet* linha) const;
+    // Deletes the row, or both rows of its transfer, in one transaction.
+    void Exclui(int codigo, int transferencia);
+
+    // The entry dialog's checks in order: (field, message) of the first missing choice.
+    static std::optional<std::pair<QString, QString>>
+    ConfereLancamento(const QVariant& plano, const QVariant& conta, const QVariant& formaPagamento);
+    // "RD" for an income, "DD" for anything else.
+    static QString TipoMovimento(qint64 entrada) {
+        return entrada > 0 ? QStringLiteral("RD") : QStringLiteral("DD");
+    }
+
+private:
+    static QString condicoes(const TFiltroCaixa& f, QVariantMap& valores, bool comBusca);
+    core::TSessao sessao_;
+};
+
+} // namespace qelt::finance

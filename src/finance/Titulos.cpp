@@ -1,0 +1,157 @@
+#include "finance/Titulos.h"
+
+#include "finance/Dinheiro.h"
+#include "platform/data/Query.h"
+
+namespace qelt::finance {
+
+TSaldoTitulo SaldoTitulo(qint64 valor, qint64 recebido, qint64 juros, qint64 desconto, bool temLiquidacao) {
+    TSaldoTitulo s;
+    s.Restante = valor - (recebido - juros + desconto);
+    if (s.Restante <= 1)
+        s.Situacao = QStringLiteral("T");
+    else
+        s.Situacao = temLiquidacao ? QStringLiteral("P") : QStringLiteral("A");
+    return s;
+}
+
+int ProximoCodigo(data::TConnection& conn, const QString& tabela) {
+    // the table name is the code's own choice, never typed
+    return data::ExecScalar(conn, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM " + tabela).toInt();
+}
+
+TServicoTitulos::TSomas TServicoTitulos::Somas(TLado lado, int titulo) {
+    const bool receber = lado == TLado::Receber;
+    data::TQuery q(&sessao_.Banco());
+    // sums of numeric(18,2) are exact; times 100 they are whole centavos
+    q.SetSQL(QStringLiteral("SELECT CAST(COALESCE(SUM(JUROS), 0) * 100 AS BIGINT) JUROS, "
+                            "CAST(COALESCE(SUM(DESCONTO), 0) * 100 AS BIGINT) DESCONTO, "
+                            "CAST(COALESCE(SUM(VALOR_PARCELA), 0) * 100 AS BIGINT) VALOR, "
+                            "CAST(COALESCE(SUM(VALOR_RECEBIDO), 0) * 100 AS BIGINT) RECEBIDO, "
+                            "COUNT(*) QTDE FROM ") +
+             (receber ? QStringLiteral("CRRECEBIMENTO WHERE FKRECEBER = :T")
+                      : QStringLiteral("CPPAGAMENTO WHERE FKPAGAR = :T")));
+    q.ParamByName("T").SetAsInteger(titulo);
+    q.Open();
+    TSomas s;
+    s.Juros = q.FieldByName("JUROS").AsLargeInt();
+    s.Desconto = q.FieldByName("DESCONTO").AsLargeInt();
+    s.Valor = q.FieldByName("VALOR").AsLargeInt();
+    s.Recebido = q.FieldByName("RECEBIDO").AsLargeInt();
+    s.Quantidade = q.FieldByName("QTDE").AsInteger();
+    return s;
+}
+
+TSaldoTitulo TServicoTitulos::RecalculaTitulo(TLado lado, int titulo) {
+    data::TConnection& conn = sessao_.Banco();
+    data::TTransactionGuard guarda(conn);
+    const bool receber = lado == TLado::Receber;
+    const QString tabela = receber ? QStringLiteral("CRECEBER") : QStringLiteral("CPAGAR");
+    const TSomas s = Somas(lado, titulo);
+    const qint64 valor = data::ExecScalar(conn,
+                                          "SELECT CAST(COALESCE(VALOR, 0) * 100 AS BIGINT) FROM " + tabela +
+                                              " WHERE CODIGO = :T",
+                                          {{"T", titulo}})
+                             .toLongLong();
+    const QVariant ultima =
+        data::ExecScalar(conn,
+                         receber ? QStringLiteral("SELECT MAX(DATA) FROM CRRECEBIMENTO WHERE FKRECEBER = :T")
+                                 : QStringLiteral("SELECT MAX(DATA) FROM CPPAGAMENTO WHERE FKPAGAR = :T"),
+                         {{"T", titulo}});
+    const TSaldoTitulo saldo = SaldoTitulo(valor, s.Recebido, s.Juros, s.Desconto, s.Quantidade > 0);
+    const QString pago = receber ? QStringLiteral("VRECEBIDO") : QStringLiteral("VLPAGO");
+    const QString data = receber ? QStringLiteral("DATA_RECEBIMENTO") : QStringLiteral("DATA_PAGAMENTO");
+    data::TQuery u(&conn);
+    u.SetSQL("UPDATE " + tabela + " SET DESCONTO = :D, JUROS = :J, " + pago + " = :R, VL_RESTANTE = :V, " +
+             data + " = :U, SITUACAO = :S WHERE CODIGO = :T");
+    u.ParamByName("D").SetAsFloat(Reais(s.Desconto));
+    u.ParamByName("J").SetAsFloat(Reais(s.Juros));
+    u.ParamByName("R").SetAsFloat(Reais(s.Recebido));
+    u.ParamByName("V").SetAsFloat(Reais(saldo.Restante));
+    if (ultima.isNull())
+        u.ParamByName("U").SetAsDate(QDate());
+    else
+        u.ParamByName("U").SetAsDate(ultima.toDate());
+    u.ParamByName("S").SetAsString(saldo.Situacao);
+    u.ParamByName("T").SetAsInteger(titulo);
+    u.ExecSQL();
+    guarda.Commit();
+    return saldo;
+}
+
+int TServicoTitulos::GravaCaixa(const TMovimentoCaixa& m) {
+    data::TConnection& conn = sessao_.Banco();
+    data::TTransactionGuard guarda(conn);
+    data::TQuery q(&conn);
+    q.SetSQL(QStringLiteral(
+        "INSERT INTO CAIXA (CODIGO, EMISSAO, HORA_EMISSAO, DT_CADASTRO, DOC, HISTORICO, FKPLANO, FKCONTA, "
+        "ENTRADA, SAIDA, TIPO_MOVIMENTO, FPG, FKVENDA, FKCOMPRA, FKPAGAR, FKRECEBER, FK_FICHA_CLI, "
+        "FK_DEVOLUCAO, ID_SUBCAIXA, TRANSFERENCIA, BLOQUEADO, ECARTAO, ID_USUARIO, EMPRESA) VALUES (:CODIGO, "
+        ":EMISSAO, :HORA, CURRENT_DATE, :DOC, :HISTORICO, :FKPLANO, :FKCONTA, :ENTRADA, :SAIDA, :TIPO, :FPG, "
+        ":FKVENDA, :FKCOMPRA, :FKPAGAR, :FKRECEBER, :FK_FICHA_CLI, :FK_DEVOLUCAO, :ID_SUBCAIXA, 0, "
+        ":BLOQUEADO, "
+        ":ECARTAO, :ID_USUARIO, :EMPRESA)"));
+    const auto link = [&q](const char* nome, int v) {
+        if (v)
+            q.ParamByName(QLatin1String(nome)).SetAsInteger(v);
+        else
+            q.ParamByName(QLatin1String(nome)).Value = QVariant();
+    };
+    q.ParamByName("EMISSAO").SetAsDate(m.Emissao.isValid() ? m.Emissao : QDate::currentDate());
+    if (m.Hora)
+        q.ParamByName("HORA").SetAsTime(*m.Hora);
+    else
+        q.ParamByName("HORA").SetAsTime(QTime());
+    q.ParamByName("DOC").SetAsString(m.Doc);
+    q.ParamByName("HISTORICO").SetAsString(m.Historico.left(50));
+    link("FKPLANO", m.Plano);
+    link("FKCONTA", m.Conta);
+    q.ParamByName("ENTRADA").SetAsFloat(Reais(m.Entrada));
+    q.ParamByName("SAIDA").SetAsFloat(Reais(m.Saida));
+    q.ParamByName("TIPO").SetAsString(m.TipoMovimento);
+    link("FPG", m.FormaPagamento);
+    q.ParamByName("FKVENDA").SetAsInteger(m.FkVenda);
+    link("FKCOMPRA", m.FkCompra);
+    link("FKPAGAR", m.FkPagar);
+    link("FKRECEBER", m.FkReceber);
+    link("FK_FICHA_CLI", m.FkFichaCli);
+    link("FK_DEVOLUCAO", m.FkDevolucao);
+    link("ID_SUBCAIXA", m.SubCaixa);
+    q.ParamByName("BLOQUEADO").SetAsString(m.Bloqueado ? QStringLiteral("S") : QStringLiteral("N"));
+    q.ParamByName("ECARTAO").SetAsString(m.CartaoFlag);
+    link("ID_USUARIO", sessao_.Usuario);
+    q.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
+    int codigo = 0;
+    // a key another terminal took meanwhile is drawn again
+    for (int tentativa = 0;; ++tentativa) {
+        codigo = ProximoCodigo(conn, QStringLiteral("CAIXA"));
+        q.ParamByName("CODIGO").SetAsInteger(codigo);
+        try {
+            q.ExecSQL();
+            break;
+        } catch (const data::EDatabaseError& e) {
+            if (!e.IsKeyViolation() || tentativa >= 3) throw;
+        }
+    }
+    guarda.Commit();
+    return codigo;
+}
+
+int TServicoTitulos::RemoveCaixa(TVinculoCaixa vinculo, int codigo) {
+    QString coluna;
+    switch (vinculo) {
+    case TVinculoCaixa::Recebimento:
+        coluna = QStringLiteral("FKRECEBER");
+        break;
+    case TVinculoCaixa::Pagamento:
+        coluna = QStringLiteral("FKPAGAR");
+        break;
+    case TVinculoCaixa::FichaCliente:
+        coluna = QStringLiteral("FK_FICHA_CLI");
+        break;
+    }
+    return data::ExecStatement(sessao_.Banco(), "DELETE FROM CAIXA WHERE " + coluna + " = :C",
+                               {{"C", codigo}});
+}
+
+} // namespace qelt::finance

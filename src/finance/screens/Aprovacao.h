@@ -1,0 +1,10 @@
+#pragma once
+class QWidget;
+
+namespace qelt::finance {
+
+// The approval of a privileged command: true at once for a supervisor, otherwise when a
+// supervisor gives the password in TFrmSupervisor. A refusal says nothing.
+bool Aprovado(QWidget* dono, bool pedir = true);
+
+} // namespace qelt::finance

@@ -1,0 +1,227 @@
+#include "finance/screens/CadCaixa.h"
+
+#include "core/dados/Dados.h"
+#include "finance/Dinheiro.h"
+#include "finance/LivroCaixa.h"
+#include "finance/Transferencia.h"
+#include "finance/screens/Aba.h"
+#include "platform/ui/Dialogs.h"
+#include "registers/screens/Protegido.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qelt::finance {
+
+using core::Dados;
+
+namespace {
+QLineEdit* Maiusculas(QLineEdit* ed) {
+    QObject::connect(ed, &QLineEdit::textEdited, ed, [ed](const QString& t) {
+        const int pos = ed->cursorPosition();
+        ed->setText(t.toUpper());
+        ed->setCursorPosition(pos);
+    });
+    return ed;
+}
+} // namespace
+
+TfrmCadCaixa::TfrmCadCaixa(int codigo, QWidget* parent) : QDialog(parent), qryLancamento(&Dados->Conexao) {
+    setObjectName("frmCadCaixa");
+    setWindowTitle(QString::fromUtf8("Lançamento Financeiro"));
+    const auto edit = [this](const char* nome) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(nome));
+        return e;
+    };
+    edtCodigo = edit("edtCodigo");
+    edtCodigo->setReadOnly(true);
+    edtEmissao = edit("edtEmissao");
+    edtEmissao->setInputMask(QStringLiteral("00/00/0000;_"));
+    edtDoc = Maiusculas(edit("edtDoc"));
+    edtDoc->setMaxLength(20);
+    edtEmpresa = edit("edtEmpresa");
+    edtEmpresa->setReadOnly(true);
+    cbPlano = new QComboBox(this);
+    cbPlano->setObjectName("cbPlano");
+    cbConta = new QComboBox(this);
+    cbConta->setObjectName("cbConta");
+    cbFpg = new QComboBox(this);
+    cbFpg->setObjectName("cbFpg");
+    edtHistorico = Maiusculas(edit("edtHistorico"));
+    edtHistorico->setMaxLength(50);
+    edtEntrada = edit("edtEntrada");
+    edtSaida = edit("edtSaida");
+    btnGravar = new QPushButton(QStringLiteral("F5 | Gravar"), this);
+    btnGravar->setObjectName("btnGravar");
+    btnCancelar = new QPushButton(QStringLiteral("Esc | Cancelar"), this);
+    btnCancelar->setObjectName("btnCancelar");
+    for (QPushButton* b : {btnGravar, btnCancelar})
+        b->setAutoDefault(false);
+
+    auto* form = new QFormLayout;
+    form->addRow(QString::fromUtf8("Código"), edtCodigo);
+    form->addRow(QString::fromUtf8("Emissão"), edtEmissao);
+    form->addRow(QStringLiteral("Documento"), edtDoc);
+    form->addRow(QStringLiteral("Empresa"), edtEmpresa);
+    form->addRow(QStringLiteral("Plano de Contas"), cbPlano);
+    form->addRow(QStringLiteral("Conta"), cbConta);
+    form->addRow(QStringLiteral("Forma de Pgto"), cbFpg);
+    form->addRow(QString::fromUtf8("Histórico"), edtHistorico);
+    form->addRow(QStringLiteral("Entrada"), edtEntrada);
+    form->addRow(QStringLiteral("Saida"), edtSaida);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(btnGravar);
+    botoes->addWidget(btnCancelar);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(form);
+    lay->addLayout(botoes);
+    connect(btnGravar, &QPushButton::clicked, this,
+            [this] { registers::Protegido([this] { btnGravarClick(); }); });
+    connect(btnCancelar, &QPushButton::clicked, this, &TfrmCadCaixa::reject);
+    InstalaTeclas(this, this);
+
+    qryLancamento.SetSQL(QStringLiteral("SELECT * FROM CAIXA WHERE CODIGO = :CODIGO"));
+    Dados->UsaNumerador(qryLancamento, "CAIXA", "CODIGO");
+    qryLancamento.ParamByName("CODIGO").SetAsInteger(codigo);
+    qryLancamento.Open();
+    if (codigo == 0 || qryLancamento.IsEmpty()) {
+        qryLancamento.Append();
+        qryLancamento.FieldByName("EMISSAO").SetValue(QDate::currentDate());
+        qryLancamento.FieldByName("EMPRESA").SetAsInteger(Dados->EmpresaAtual());
+        qryLancamento.FieldByName("DOC").SetAsString(QString());
+        qryLancamento.FieldByName("ENTRADA").SetAsFloat(0);
+        qryLancamento.FieldByName("SAIDA").SetAsFloat(0);
+        qryLancamento.FieldByName("DT_CADASTRO").SetValue(QDate::currentDate());
+    } else {
+        qryLancamento.Edit();
+    }
+    const data::TQuery& l = qryLancamento;
+    edtCodigo->setText(l.FieldByName("CODIGO").AsString());
+    edtEmissao->setText(l.FieldByName("EMISSAO").AsDate().toString(QStringLiteral("dd/MM/yyyy")));
+    edtDoc->setText(l.FieldByName("DOC").AsString());
+    const data::TQuery& e = Dados->qryEmpresa;
+    edtEmpresa->setText(e.Active() && !e.IsEmpty() ? e.FieldByName("FANTASIA").AsString() : QString());
+    carrega(cbPlano, QStringLiteral("SELECT CODIGO, DESCRICAO, DC FROM PLANO ORDER BY DESCRICAO"),
+            l.FieldByName("FKPLANO").Value());
+    carrega(cbConta,
+            QStringLiteral(
+                "SELECT CODIGO, DESCRICAO FROM CONTAS WHERE COALESCE(TIPO, '') <> 'S' ORDER BY DESCRICAO"),
+            l.FieldByName("FKCONTA").Value());
+    carrega(
+        cbFpg,
+        QStringLiteral("SELECT CODIGO, DESCRICAO FROM FORMA_PAGAMENTO WHERE COALESCE(TIPO, '') NOT IN ('F', "
+                       "'N') ORDER BY DESCRICAO"),
+        l.FieldByName("FPG").Value());
+    edtHistorico->setText(l.FieldByName("HISTORICO").AsString());
+    edtEntrada->setText(FormataValor(Centavos(l.FieldByName("ENTRADA").Value())));
+    edtSaida->setText(FormataValor(Centavos(l.FieldByName("SAIDA").Value())));
+    if (cbPlano->currentIndex() >= 0) cbPlanoExit();
+}
+
+void TfrmCadCaixa::carrega(QComboBox* cb, const QString& sql, const QVariant& atual) {
+    data::TQuery q(&Dados->Conexao);
+    q.SetSQL(sql);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        cb->addItem(q.FieldByName("DESCRICAO").AsString(), q.FieldByName("CODIGO").Value());
+        if (q.FindField("DC"))
+            cb->setItemData(cb->count() - 1, q.FieldByName("DC").AsString(), Qt::UserRole + 1);
+    }
+    cb->setCurrentIndex(atual.isNull() ? -1 : cb->findData(atual.toInt()));
+}
+
+void TfrmCadCaixa::cbPlanoExit() {
+    if (cbPlano->currentIndex() < 0) return;
+    const QString dc = cbPlano->currentData(Qt::UserRole + 1).toString();
+    if (dc == QLatin1String("C")) {
+        edtEntrada->setReadOnly(false);
+        edtSaida->setText(FormataValor(0));
+        edtSaida->setReadOnly(true);
+    } else if (dc == QLatin1String("D")) {
+        edtSaida->setReadOnly(false);
+        edtEntrada->setText(FormataValor(0));
+        edtEntrada->setReadOnly(true);
+    }
+}
+
+QWidget* TfrmCadCaixa::campo(const QString& coluna) const {
+    if (coluna == QLatin1String("FKPLANO")) return cbPlano;
+    if (coluna == QLatin1String("FKCONTA")) return cbConta;
+    return cbFpg;
+}
+
+void TfrmCadCaixa::btnGravarClick() {
+    data::TQuery& l = qryLancamento;
+    if (l.State() != data::TDataSetState::dsInsert && l.State() != data::TDataSetState::dsEdit) return;
+    cbPlanoExit();
+    const auto escolha = [](QComboBox* cb) {
+        return cb->currentIndex() >= 0 ? cb->currentData() : QVariant();
+    };
+    if (const auto falta =
+            TServicoLivroCaixa::ConfereLancamento(escolha(cbPlano), escolha(cbConta), escolha(cbFpg))) {
+        ui::ShowMessage(falta->second);
+        campo(falta->first)->setFocus();
+        return;
+    }
+    const QDate emissao = QDate::fromString(edtEmissao->text(), QStringLiteral("dd/MM/yyyy"));
+    if (!emissao.isValid()) throw Exception(ErroData(edtEmissao->text()));
+    qint64 entrada = 0, saida = 0;
+    QString te = edtEntrada->text().remove('.'), ts = edtSaida->text().remove('.');
+    if (te.trimmed().isEmpty()) te = QStringLiteral("0");
+    if (ts.trimmed().isEmpty()) ts = QStringLiteral("0");
+    if (!LeValor(te, entrada)) throw Exception(ErroNumero(edtEntrada->text()));
+    if (!LeValor(ts, saida)) throw Exception(ErroNumero(edtSaida->text()));
+    l.FieldByName("EMISSAO").SetValue(emissao);
+    l.FieldByName("DOC").SetAsString(edtDoc->text());
+    l.FieldByName("FKPLANO").SetValue(cbPlano->currentData());
+    l.FieldByName("FKCONTA").SetValue(cbConta->currentData());
+    l.FieldByName("FPG").SetValue(cbFpg->currentData());
+    l.FieldByName("HISTORICO").SetAsString(edtHistorico->text());
+    l.FieldByName("ENTRADA").SetAsFloat(Reais(entrada));
+    l.FieldByName("SAIDA").SetAsFloat(Reais(saida));
+    l.FieldByName("TIPO_MOVIMENTO").SetAsString(TServicoLivroCaixa::TipoMovimento(entrada));
+    if (l.State() == data::TDataSetState::dsInsert)
+        l.FieldByName("CODIGO").SetAsInteger(Dados->Numerador("CAIXA", "CODIGO", "N", "", ""));
+    l.Post();
+    Dados->Conexao.CommitRetaining();
+    accept();
+}
+
+void TfrmCadCaixa::reject() {
+    if (!ui::AskYesNo(QString::fromUtf8("Tem Certeza de que deseja sair do cadastro de caixa?"),
+                      QString::fromUtf8("Confirmação")))
+        return;
+    if (qryLancamento.State() != data::TDataSetState::dsBrowse && qryLancamento.Active())
+        qryLancamento.Cancel();
+    QDialog::reject();
+}
+
+bool TfrmCadCaixa::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusOut && o == cbPlano) registers::Protegido([this] { cbPlanoExit(); });
+    if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_F5) {
+        registers::Protegido([this] { btnGravarClick(); });
+        return true;
+    }
+    if (k->key() == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !qobject_cast<QPushButton*>(o)) {
+        if (o == cbPlano) registers::Protegido([this] { cbPlanoExit(); });
+        focusNextChild();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+} // namespace qelt::finance

@@ -1,0 +1,45 @@
+#pragma once
+#include "platform/data/Query.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace qelt::finance {
+
+// The entry dialog of the cash book: one manual income or expense, new (codigo 0) or an
+// existing row.
+class TfrmCadCaixa : public QDialog {
+    Q_OBJECT
+public:
+    TfrmCadCaixa(int codigo, QWidget* parent = nullptr);
+
+    data::TQuery qryLancamento;
+    QLineEdit* edtCodigo;
+    QLineEdit* edtEmissao;
+    QLineEdit* edtDoc;
+    QLineEdit* edtEmpresa;
+    QComboBox* cbPlano;
+    QComboBox* cbConta;
+    QComboBox* cbFpg;
+    QLineEdit* edtHistorico;
+    QLineEdit* edtEntrada;
+    QLineEdit* edtSaida;
+    QPushButton* btnGravar;
+    QPushButton* btnCancelar;
+
+    void btnGravarClick();
+    void cbPlanoExit();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void reject() override;
+
+private:
+    void carrega(QComboBox* cb, const QString& sql, const QVariant& atual);
+    QWidget* campo(const QString& coluna) const;
+};
+
+} // namespace qelt::finance

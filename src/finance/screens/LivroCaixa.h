@@ -1,0 +1,77 @@
+#pragma once
+#include "finance/LivroCaixa.h"
+#include "platform/data/Query.h"
+
+#include <QWidget>
+#include <memory>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace qelt::registers {
+class TModeloLista;
+}
+
+namespace qelt::finance {
+
+// The cash book of the current company: a period's movements, optionally of one account,
+// with the balance before the period and the period's totals; manual entries are
+// recorded, corrected and deleted here under a supervisor's approval.
+class TfrmCaixa : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmCaixa(QWidget* parent = nullptr);
+    ~TfrmCaixa() override;
+
+    data::TQuery qryCaixa;  // the list
+    data::TQuery qryResumo; // the summary by payment kind, for the printout
+    QGroupBox* grpFiltro;
+    QComboBox* cbConta;
+    QLineEdit* edtInicio;
+    QLineEdit* edtFim;
+    QLabel* lblLocalizar;
+    QLineEdit* edtLoc;
+    QPushButton* btnFiltrar;
+    QTableView* DBGrid1;
+    QLabel* lblSaldoAnterior;
+    QLabel* lblValorSaldoAnterior;
+    QLabel* lblValorEntrada;
+    QLabel* lblValorSaida;
+    QLabel* lblValorSaldo;
+    QPushButton* btnNovo;
+    QPushButton* btnAlterar;
+    QPushButton* btnExcluir;
+    QPushButton* btnImprimir;
+
+    int idx = 0;
+    QString vOrdem = QStringLiteral(" ASC");
+    QString vSql; // the last list statement
+    TTotaisCaixa Totais;
+    registers::TModeloLista& Modelo() const { return *modelo_; }
+
+    void TituloClick(int coluna);
+    void Atualiza(bool manterPosicao = false);
+    void Novo();
+    void Alterar();
+    void Excluir();
+    void Imprimir();
+    void CarregaContas();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    TFiltroCaixa filtro() const;
+    void larguras();
+    std::unique_ptr<registers::TModeloLista> modelo_;
+    bool podeIncluir_ = true, podeEditar_ = true, podeExcluir_ = true;
+    bool abrindo_ = false;
+};
+
+} // namespace qelt::finance
