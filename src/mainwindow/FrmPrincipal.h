@@ -111,6 +111,7 @@ private:
     void criaComponentes();
     void registraComandos();
     void registraRelatorios();
+    void registraComandosConfiguracoes();
     void mostraRelatorio(const QString& modelo);
     void ajustaComandosDisponiveis();
     void FecharSistema();

@@ -72,6 +72,7 @@ void TfrmPrincipal::registraComandos() {
         ui::ExecModal(form);
     });
     registraRelatorios();
+    registraComandosConfiguracoes();
     for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
     ajustaComandosDisponiveis();
 }
