@@ -152,7 +152,7 @@ void TfrmConfig::showEvent(QShowEvent* e) {
     lblEmailContador->setVisible(temContador);
     qrySped_contador.Close();
     qrySped_contador.Open();
-    edtEmailContador->Carrega();
+    edtEmailContador->setText(qrySped_contador.IsEmpty() ? QString() : qrySped_contador.FieldByName("EMAIL").AsString());
 }
 
 void TfrmConfig::Gravar() {

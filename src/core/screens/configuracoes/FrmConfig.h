@@ -1,5 +1,6 @@
 #pragma once
 #include "core/screens/configuracoes/Vinculos.h"
+#include "core/screens/controles/ZormEdit.h"
 #include "fiscal/core/webservices/DFeComponente.h"
 #include "platform/data/Query.h"
 
@@ -61,7 +62,7 @@ public:
     QPushButton* btnLogo;
     TDBLista* cbTipoEmissao;
     TDBLista* cbRegime;
-    TZormDBEdit* edtEmailContador;
+    TZormEdit* edtEmailContador;
     QLabel* lblEmailContador;
     TFrameEtiquetas* Etiquetas;
 

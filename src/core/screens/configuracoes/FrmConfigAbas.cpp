@@ -3,6 +3,7 @@
 #include "core/screens/configuracoes/FrameEtiquetas.h"
 #include "core/screens/configuracoes/FrmConfig.h"
 #include "core/screens/configuracoes/TeclasTela.h"
+#include "core/screens/controles/ZormEdit.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
@@ -339,9 +340,7 @@ QWidget* TfrmConfig::abaEmail() {
     f->addRow(Vinculos.Check(QStringLiteral("SSL"), c, "EMAILSSL"));
     f->addRow(Vinculos.Check(QStringLiteral("TLS"), c, "EMAILTLS"));
     f->addRow(Vinculos.Check(QStringLiteral("Enviar XML automaticamente"), c, "ENVIARXMLAUTO"));
-    edtEmailContador = new TZormDBEdit;
-    edtEmailContador->SetDataSource(&qrySped_contador, "EMAIL");
-    edtEmailContador->AutoEdit = false;
+    edtEmailContador = new TZormEdit;
     edtEmailContador->setMaxLength(70);
     edtEmailContador->OnExit = [this] {
         try {
