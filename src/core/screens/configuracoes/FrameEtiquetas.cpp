@@ -314,6 +314,18 @@ void TFrameEtiquetas::ExcluirCampo() {
     vinculos_.Carrega(&c);
 }
 
+std::array<int, 6> TFrameEtiquetas::Posicoes() {
+    std::array<int, 6> posicoes{};
+    data::TQuery& c = Dados->qryEtq_Campos;
+    c.CheckBrowseMode();
+    c.First();
+    for (int k = 0; k < 5 && !c.Eof(); ++k, c.Next()) {
+        const bool barras = c.FieldByName("DESCRICAO").AsString() == kCodigoBarra;
+        posicoes[barras ? kBarras : k] = c.RecNo();
+    }
+    return posicoes;
+}
+
 void TFrameEtiquetas::Visualizar() {
     TDados& d = *Dados;
     data::TQuery& e = d.qryEtiqueta;
@@ -338,20 +350,20 @@ void TFrameEtiquetas::Visualizar() {
         Itens[i][kBarras]->resize(static_cast<int>(NumEtq(e, "BARRA_LARGURA") * 40),
                                   static_cast<int>(NumEtq(e, "BARRA_ALTURA") * 5));
         data::TQuery& c = d.qryEtq_Campos;
-        c.First();
-        for (int k = 0; k < 5 && !c.Eof(); ++k, c.Next()) {
-            const bool barras = c.FieldByName("DESCRICAO").AsString() == kCodigoBarra;
-            const int indice = barras ? kBarras : k;
-            QLabel* item = Itens[i][indice];
+        const std::array<int, 6> posicoes = Posicoes();
+        for (int k = 0; k < 6; ++k) {
+            if (posicoes[k] == 0) continue;
+            c.SetRecNo(posicoes[k]);
+            QLabel* item = Itens[i][k];
             item->move(c.FieldByName("COLUNA").AsInteger() * 5, c.FieldByName("LINHA").AsInteger() * 5);
-            if (!barras) {
+            if (k != kBarras) {
                 QFont fonte = item->font();
                 fonte.setPixelSize(std::max(1, c.FieldByName("FONTES").AsInteger() * 5));
                 item->setFont(fonte);
                 item->adjustSize();
             }
             item->show();
-            ItemMostrado[i][indice] = true;
+            ItemMostrado[i][k] = true;
         }
         a->show();
         AmostraMostrada[i] = true;
@@ -380,13 +392,15 @@ void TFrameEtiquetas::Imprimir() {
     const data::TQuery& e = d.qryEtiqueta;
     const bool fonteNumero = ETQ.Modelo() == devices::etqPpla || ETQ.Modelo() == devices::etqPplb;
     data::TQuery& c = d.qryEtq_Campos;
+    const std::array<int, 6> posicoes = Posicoes();
     try {
         for (int i = 0; i < 3; ++i) {
             if (!AmostraMostrada[i]) continue;
             const double deslocamento = i * NumEtq(e, "LARGURA");
-            c.First();
-            for (int k = 0; k < 6 && !c.Eof(); ++k) {
-                if (!ItemMostrado[i][k]) continue;
+            // each item at the row that placed it, as the preview shows it
+            for (int k = 0; k < 6; ++k) {
+                if (!ItemMostrado[i][k] || posicoes[k] == 0) continue;
+                c.SetRecNo(posicoes[k]);
                 const double horizontal = c.FieldByName("COLUNA").AsInteger() + deslocamento;
                 const double vertical = c.FieldByName("LINHA").AsInteger();
                 const data::TField& fonte = c.FieldByName("FONTES");
@@ -400,7 +414,6 @@ void TFrameEtiquetas::Imprimir() {
                 else
                     ETQ.ImprimirTexto(devices::orNormal, fonte.IsNull() ? 2 : fonte.AsInteger(), 1, 1, vertical,
                                       horizontal, QString::fromLatin1(kAmostras[i][k]));
-                c.Next();
             }
         }
         ETQ.Imprimir(copias);

@@ -51,6 +51,11 @@ public:
     std::array<bool, 3> AmostraMostrada{true, true, true};
     std::array<std::array<bool, 6>, 3> ItemMostrado{};
 
+    // Which field row (its position, from 1) places each item: the first five rows place
+    // code, description, quantity, price and reference in turn, and a bar-code row places
+    // the bar code instead of its text; 0 for an item no row places.
+    std::array<int, 6> Posicoes();
+
 private:
     void reabreCampos();
     void preparaGrades();

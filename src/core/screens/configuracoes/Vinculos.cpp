@@ -135,7 +135,7 @@ TZormDBEdit* TVinculos::Edit(data::TDataSet& ds, const QString& coluna, bool sen
     e->SetDataSource(&ds, coluna);
     if (senha) e->setEchoMode(QLineEdit::Password);
     itens_.append({e, &ds, [e] { e->Carrega(); }, [e] { e->Grava(); }});
-    porColuna_.insert(coluna, e);
+    if (!porColuna_.contains(coluna)) porColuna_.insert(coluna, e);
     return e;
 }
 
@@ -143,14 +143,14 @@ TDBLista* TVinculos::Lista(data::TDataSet& ds, const QString& coluna, const QLis
     auto* l = new TDBLista(ds, coluna, opcoes);
     l->setEditable(editavel);
     itens_.append({l, &ds, [l] { l->Carrega(); }, [l] { l->Grava(); }});
-    porColuna_.insert(coluna, l);
+    if (!porColuna_.contains(coluna)) porColuna_.insert(coluna, l);
     return l;
 }
 
 TDBCheck* TVinculos::Check(const QString& texto, data::TDataSet& ds, const QString& coluna) {
     auto* c = new TDBCheck(texto, ds, coluna);
     itens_.append({c, &ds, [c] { c->Carrega(); }, [c] { c->Grava(); }});
-    porColuna_.insert(coluna, c);
+    if (!porColuna_.contains(coluna)) porColuna_.insert(coluna, c);
     return c;
 }
 

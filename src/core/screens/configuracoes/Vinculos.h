@@ -71,8 +71,7 @@ public:
     void Carrega(const data::TDataSet* ds = nullptr);
     void Grava(const data::TDataSet* ds = nullptr);
 
-    // The control of a column ("TABELA.COLUNA" keys are not needed: one screen edits a
-    // column of one row only once).
+    // The control of a column: the first one tied to a column of that name.
     QWidget* Controle(const QString& coluna) const { return porColuna_.value(coluna); }
     template <class T> T* Controle(const QString& coluna) const { return qobject_cast<T*>(Controle(coluna)); }
 
