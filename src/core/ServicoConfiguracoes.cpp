@@ -147,21 +147,42 @@ std::optional<TCampoFaltando> TServicoConfiguracoes::ConfereSoftHouse(const data
 void TServicoConfiguracoes::GravaSoftHouse(data::TDataSet& config, data::TDataSet& empresa,
                                            data::TDataSet& terminal) {
     data::TDataSet* linhas[] = {&empresa, &terminal, &config};
-    bool editando[3];
+    data::TDataSetState estados[3];
     for (int i = 0; i < 3; ++i)
-        editando[i] = EditandoLinhaCfg(*linhas[i]);
-    data::TTransactionGuard guarda(sessao_.Banco());
+        estados[i] = linhas[i]->State();
     try {
+        // rolled back, when anything fails, before the rows are read again below
+        data::TTransactionGuard guarda(sessao_.Banco());
         // The settings row goes last: the data module commits after its post, which here
         // ends this transaction with all three rows written.
         for (data::TDataSet* ds : linhas)
             if (EditandoLinhaCfg(*ds)) ds->Post();
         guarda.Commit();
     } catch (...) {
-        // what was posted before the failure is undone; the screen keeps the typed values
-        for (int i = 0; i < 3; ++i)
-            if (editando[i] && linhas[i]->State() == data::TDataSetState::dsBrowse && !linhas[i]->IsEmpty())
-                linhas[i]->Edit();
+        // What was posted before the failure is undone with the transaction: those rows are
+        // read again and take the typed values in edit mode, for the user to correct and save.
+        for (int i = 0; i < 3; ++i) {
+            data::TDataSet& ds = *linhas[i];
+            const bool editava = estados[i] == data::TDataSetState::dsEdit || estados[i] == data::TDataSetState::dsInsert;
+            if (!editava || ds.State() != data::TDataSetState::dsBrowse) continue;
+            QVariantList digitados;
+            for (int f = 0; f < ds.FieldCount(); ++f)
+                digitados << ds.Fields(f).Value();
+            try {
+                ds.Refresh();
+                if (estados[i] == data::TDataSetState::dsInsert)
+                    ds.Append();
+                else
+                    ds.Edit();
+                for (int f = 0; f < ds.FieldCount(); ++f) {
+                    data::TField& campo = ds.Fields(f);
+                    if (campo.Kind() != data::TFieldKind::fkData || campo.ReadOnly) continue;
+                    if (campo.Value() != digitados[f]) campo.SetValue(digitados[f]);
+                }
+            } catch (const std::exception&) {
+                // the first failure is the one the user sees
+            }
+        }
         throw;
     }
 }
