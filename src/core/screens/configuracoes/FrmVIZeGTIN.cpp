@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -35,9 +36,16 @@ QString TextoErroGTIN(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
-// The settings cipher of the installation.
+// The settings cipher of the installation. Its cipher text is upper-case hexadecimal pairs
+// led by the installation's start value; anything else is no cipher text of ours.
 QString CifraGTIN(const QString& modo, const QString& texto) {
     if (!Dados) throw Exception(QStringLiteral("Módulo de dados não iniciado."));
+    if (modo == QLatin1String("D")) {
+        static const QRegularExpression hexa(QStringLiteral("^([0-9A-F]{2}){2,}$"));
+        const QString inicio = QStringLiteral("%1").arg(Dados->Instalacao.InicioCrypt & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+        if (!hexa.match(texto).hasMatch() || !texto.startsWith(inicio))
+            throw Exception(QStringLiteral("Texto não cifrado"));
+    }
     return Dados->Crypt(modo, texto);
 }
 
