@@ -70,6 +70,7 @@ void TServicoConfiguracoes::PreencheCTe(data::TDataSet& config, const QString& p
     DefineSeVazioCfg(config, "CTE_SERIE", QStringLiteral("1"));
     // layout 4.00: the only one the authorities still take
     DefineSeVazioCfg(config, "VERSAO_CTE", 2);
+    DefineSeVazioCfg(config, "MODELO_CTE", QStringLiteral("CTE"));
     DefineSeVazioCfg(config, "PATH_ENVIADAS_CTE", base + QStringLiteral("CTe/Enviadas"));
     DefineSeVazioCfg(config, "PATH_CCE_CTE", base + QStringLiteral("CTe/CCe"));
     DefineSeVazioCfg(config, "PATH_EVENTO_CTE", base + QStringLiteral("CTe/Eventos"));

@@ -54,7 +54,8 @@ public:
     static TBibliotecasSSL LeBibliotecas(const fiscal::TGeralConf& geral);
     // Leaving "Tipo de Emissão": OpenSSL uses the file, the Windows store the serial.
     static void AjustaOrigemCertificado(data::TDataSet& config);
-    // The CT-e defaults of a row: series, layout and the six folders under the program folder.
+    // The CT-e defaults of a row: series, layout 4.00, model "CTE" and the six folders under
+    // the program folder; values already set stay.
     static void PreencheCTe(data::TDataSet& config, const QString& pastaPrograma);
     // The SPED values that follow the regime ("R" real, "P" presumed).
     static void AplicaRegime(data::TDataSet& sped);

@@ -39,6 +39,7 @@ TEST_F(ConfigFixture, OpeningInsertsTheMissingRowsAndSavingWritesThem) {
     const QString base = QDir::cleanPath(db.Folder()) + "/";
     EXPECT_EQ(Sql("SELECT CTE_SERIE FROM VENDAS_PARAMETROS").toString(), "1");
     EXPECT_EQ(Sql("SELECT VERSAO_CTE FROM VENDAS_PARAMETROS").toInt(), 2);
+    EXPECT_EQ(Sql("SELECT MODELO_CTE FROM VENDAS_PARAMETROS").toString(), "CTE");
     const std::pair<const char*, const char*> pastas[] = {
         {"PATH_ENVIADAS_CTE", "CTe/Enviadas"}, {"PATH_CCE_CTE", "CTe/CCe"}, {"PATH_EVENTO_CTE", "CTe/Eventos"},
         {"PATH_INU_CTE", "CTe/Inutilizacao"},  {"PATH_PDF_CTE", "CTe/PDF"}, {"PATH_SCHEMA_CTE", "Schemas/CTe"}};
@@ -236,4 +237,23 @@ TEST_F(ConfigFixture, AccountantEmailIsHiddenWithoutAccountantsAndPostedOnLeavin
     f.edtEmailContador->setText("a@contabil.com;b@contabil.com");
     Sai(f.edtEmailContador);
     EXPECT_EQ(Sql("SELECT EMAIL FROM CONTADOR WHERE CODIGO = 1").toString(), "a@contabil.com;b@contabil.com");
+}
+
+TEST_F(ConfigFixture, ARefusedSaveKeepsTheScreenEditingWithPlainSecrets) {
+    Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, EMAILSENHA) VALUES (1, :E)", {{"E", Cifra("segredo1")}});
+    TfrmConfig f;
+    f.show();
+    Digita(Edit(f, "PREFIXO_BALANCA"), "12"); // the column holds one character
+    Tecla(Edit(f, "PREFIXO_BALANCA"), Qt::Key_F10);
+    EXPECT_EQ(messages.script.shown.back().icon, ui::TMsgIcon::mtError);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.result(), 0);
+    EXPECT_EQ(dados->qryConfig.State(), data::TDataSetState::dsEdit);
+    EXPECT_EQ(dados->qryConfig.FieldByName("EMAILSENHA").AsString(), "segredo1");
+    Digita(Edit(f, "PREFIXO_BALANCA"), "2");
+    Tecla(Edit(f, "PREFIXO_BALANCA"), Qt::Key_F10);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    // enciphered once, not twice
+    EXPECT_EQ(Decifra(Sql("SELECT EMAILSENHA FROM VENDAS_PARAMETROS").toString()), "segredo1");
+    EXPECT_EQ(Sql("SELECT PREFIXO_BALANCA FROM VENDAS_PARAMETROS").toString(), "2");
 }
