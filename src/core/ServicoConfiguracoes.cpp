@@ -50,7 +50,8 @@ TBibliotecasSSL TServicoConfiguracoes::AplicaSSLLib(fiscal::TGeralConf& geral, i
     return LeBibliotecas(geral);
 }
 
-TBibliotecasSSL TServicoConfiguracoes::AplicaBibliotecas(fiscal::TGeralConf& geral, const TBibliotecasSSL& b) {
+TBibliotecasSSL TServicoConfiguracoes::AplicaBibliotecas(fiscal::TGeralConf& geral,
+                                                         const TBibliotecasSSL& b) {
     geral.SetSSLLib(static_cast<fiscal::TSSLLib>(std::clamp(b.SSLLib, 0, 5)));
     geral.SetSSLCryptLib(static_cast<fiscal::TSSLCryptLib>(std::clamp(b.CryptLib, 0, 3)));
     geral.SetSSLHttpLib(static_cast<fiscal::TSSLHttpLib>(std::clamp(b.HttpLib, 0, 4)));
@@ -61,8 +62,10 @@ TBibliotecasSSL TServicoConfiguracoes::AplicaBibliotecas(fiscal::TGeralConf& ger
 void TServicoConfiguracoes::AjustaOrigemCertificado(data::TDataSet& config) {
     const data::TField& tipo = config.FieldByName(QStringLiteral("TIPO_EMISSAO"));
     if (tipo.IsNull()) return;
-    if (tipo.AsInteger() == fiscal::libOpenSSL) config.FieldByName(QStringLiteral("NUMEROSERIECERTFICADO")).Clear();
-    if (tipo.AsInteger() == fiscal::libWinCrypt) config.FieldByName(QStringLiteral("CAMINHO_CERTIFICADO")).Clear();
+    if (tipo.AsInteger() == fiscal::libOpenSSL)
+        config.FieldByName(QStringLiteral("NUMEROSERIECERTFICADO")).Clear();
+    if (tipo.AsInteger() == fiscal::libWinCrypt)
+        config.FieldByName(QStringLiteral("CAMINHO_CERTIFICADO")).Clear();
 }
 
 void TServicoConfiguracoes::PreencheCTe(data::TDataSet& config, const QString& pastaPrograma) {
@@ -164,7 +167,8 @@ void TServicoConfiguracoes::GravaSoftHouse(data::TDataSet& config, data::TDataSe
         // read again and take the typed values in edit mode, for the user to correct and save.
         for (int i = 0; i < 3; ++i) {
             data::TDataSet& ds = *linhas[i];
-            const bool editava = estados[i] == data::TDataSetState::dsEdit || estados[i] == data::TDataSetState::dsInsert;
+            const bool editava =
+                estados[i] == data::TDataSetState::dsEdit || estados[i] == data::TDataSetState::dsInsert;
             if (!editava || ds.State() != data::TDataSetState::dsBrowse) continue;
             QVariantList digitados;
             for (int f = 0; f < ds.FieldCount(); ++f)
@@ -222,7 +226,8 @@ TConfigGTIN TServicoConfiguracoes::LeConfigGTIN(const QString& arquivo, const QS
     return c;
 }
 
-void TServicoConfiguracoes::GravaConfigGTIN(const QString& arquivo, const TConfigGTIN& c, const TCifra& cifra) {
+void TServicoConfiguracoes::GravaConfigGTIN(const QString& arquivo, const TConfigGTIN& c,
+                                            const TCifra& cifra) {
     platform::TIniFile ini(arquivo);
     const auto cifrado = [&cifra](const QString& plano) {
         return plano.isEmpty() || !cifra ? QString() : cifra(QStringLiteral("C"), plano);

@@ -76,7 +76,8 @@ public:
     // --- the GTIN lookup's file ---
     // A missing file or key gives the defaults; passwords are deciphered, and one that
     // an older file holds as typed is taken as it stands.
-    static TConfigGTIN LeConfigGTIN(const QString& arquivo, const QString& pastaPrograma, const TCifra& cifra);
+    static TConfigGTIN LeConfigGTIN(const QString& arquivo, const QString& pastaPrograma,
+                                    const TCifra& cifra);
     static void GravaConfigGTIN(const QString& arquivo, const TConfigGTIN& c, const TCifra& cifra);
 
 private:

@@ -14,8 +14,8 @@ void TfrmPrincipal::registraComandosConfiguracoes() {
     Comandos.Tela<core::TfrmTerminais>("MnTerminais", TModoTela::Modal, TChave::Define);
     Comandos.Registra("MnSoftHouse", [this] {
         core::Dados->aMenu = QStringLiteral("MnSoftHouse");
-        const QString senha =
-            ui::Messages().InputBox(QStringLiteral("Autenticação"), QStringLiteral("Informe sua senha:"), QString(), true);
+        const QString senha = ui::Messages().InputBox(QStringLiteral("Autenticação"),
+                                                      QStringLiteral("Informe sua senha:"), QString(), true);
         const QString esperada = core::Dados->Instalacao.SenhaTecnica;
         // an installation without the setting keeps the screen shut
         if (esperada.isEmpty() || senha != esperada) {

@@ -47,8 +47,9 @@ TEST_F(ComandosConfiguracoesFixture, SoftHouseOpensOnlyAfterTheTechnicalPassword
     messages.script.inputs = {"QELTAB123456"};
     principal->Executa("MnSoftHouse");
     EXPECT_EQ(dados->aMenu, "MnSoftHouse");
-    const auto pergunta = std::find_if(messages.script.shown.rbegin(), messages.script.shown.rend(),
-                                       [](const ui::TScriptedMessages::Shown& s) { return s.caption == "Autenticação"; });
+    const auto pergunta =
+        std::find_if(messages.script.shown.rbegin(), messages.script.shown.rend(),
+                     [](const ui::TScriptedMessages::Shown& s) { return s.caption == "Autenticação"; });
     ASSERT_NE(pergunta, messages.script.shown.rend());
     EXPECT_EQ(pergunta->text, "Informe sua senha:");
     EXPECT_EQ(abertas, QStringList({"qelt::core::TfrmRespTecnico"}));

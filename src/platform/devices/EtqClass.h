@@ -14,9 +14,10 @@ public:
     virtual QString Nome() const = 0;
 
     virtual QByteArray ComandoAbertura(const TVizeETQAjustes& a) const = 0;
-    virtual QByteArray ComandoTexto(const TVizeETQAjustes& a, TVizeETQOrientacao orientacao, const QString& fonte,
-                                    int multH, int multV, double vertical, double horizontal,
-                                    const QString& texto, int subFonte, bool reverso) const = 0;
+    virtual QByteArray ComandoTexto(const TVizeETQAjustes& a, TVizeETQOrientacao orientacao,
+                                    const QString& fonte, int multH, int multV, double vertical,
+                                    double horizontal, const QString& texto, int subFonte,
+                                    bool reverso) const = 0;
     virtual QByteArray ComandoBarras(const TVizeETQAjustes& a, TVizeETQOrientacao orientacao,
                                      TVizeETQBarras tipo, int larga, int fina, double vertical,
                                      double horizontal, const QString& texto, double altura,

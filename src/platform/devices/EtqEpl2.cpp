@@ -6,9 +6,13 @@ namespace qelt::devices {
 
 namespace {
 
-QByteArray RotacaoEpl(TVizeETQOrientacao o) { return QByteArray::number(static_cast<int>(o)); }
+QByteArray RotacaoEpl(TVizeETQOrientacao o) {
+    return QByteArray::number(static_cast<int>(o));
+}
 
-QByteArray NumEpl(int v) { return QByteArray::number(v); }
+QByteArray NumEpl(int v) {
+    return QByteArray::number(v);
+}
 
 // A quoted data field: quotes and backslashes escaped, so the text cannot end the command.
 QByteArray Aspas(const QByteArray& dados) {
@@ -70,8 +74,8 @@ QByteArray TVizeETQEpl2::ComandoBarras(const TVizeETQAjustes& a, TVizeETQOrienta
     const int estreita = std::max(fina, 1);
     return "B" + NumEpl(ParaDots(a, horizontal)) + "," + NumEpl(ParaDots(a, vertical)) + "," +
            RotacaoEpl(orientacao) + "," + simbologia + "," + NumEpl(estreita) + "," +
-           NumEpl(std::max(larga, estreita)) + "," + NumEpl(ParaDots(a, altura)) + "," + (exibeCodigo ? "B" : "N") +
-           "," + Aspas(Bytes(texto)) + "\n";
+           NumEpl(std::max(larga, estreita)) + "," + NumEpl(ParaDots(a, altura)) + "," +
+           (exibeCodigo ? "B" : "N") + "," + Aspas(Bytes(texto)) + "\n";
 }
 
 QByteArray TVizeETQEpl2::ComandoImprimir(const TVizeETQAjustes&, int copias) const {

@@ -8,7 +8,9 @@ namespace {
 
 constexpr char kSTX = '\x02';
 
-char RotacaoPpla(TVizeETQOrientacao o) { return static_cast<char>('1' + static_cast<int>(o)); }
+char RotacaoPpla(TVizeETQOrientacao o) {
+    return static_cast<char>('1' + static_cast<int>(o));
+}
 
 // Multipliers and bar widths are one character: 1-9, then A-O for 10-24.
 char UmCaractere(int v) {
@@ -16,7 +18,9 @@ char UmCaractere(int v) {
     return v < 10 ? static_cast<char>('0' + v) : static_cast<char>('A' + v - 10);
 }
 
-QByteArray Digitos(int v, int n) { return QByteArray::number(std::clamp(v, 0, 9999)).rightJustified(n, '0'); }
+QByteArray Digitos(int v, int n) {
+    return QByteArray::number(std::clamp(v, 0, 9999)).rightJustified(n, '0');
+}
 
 } // namespace
 
@@ -41,7 +45,8 @@ QByteArray TVizeETQPpla::ComandoTexto(const TVizeETQAjustes& a, TVizeETQOrientac
     out += f;
     out += UmCaractere(std::max(multH, 1));
     out += UmCaractere(std::max(multV, 1));
-    out += Digitos(subFonte, 3) + Digitos(ParaDecimoMm(a, vertical), 4) + Digitos(ParaDecimoMm(a, horizontal), 4);
+    out += Digitos(subFonte, 3) + Digitos(ParaDecimoMm(a, vertical), 4) +
+           Digitos(ParaDecimoMm(a, horizontal), 4);
     return out + Bytes(texto) + "\r";
 }
 

@@ -20,7 +20,9 @@ char OrientacaoZpl(TVizeETQOrientacao o) {
     return 'N';
 }
 
-QByteArray NumZpl(int v) { return QByteArray::number(v); }
+QByteArray NumZpl(int v) {
+    return QByteArray::number(v);
+}
 
 // Field data: the command prefixes and the escape character travel as ^FH hexadecimal
 // escapes, so printed text never turns into commands.
@@ -56,10 +58,11 @@ QByteArray TVizeETQZplII::ComandoTexto(const TVizeETQAjustes& a, TVizeETQOrienta
                                        double horizontal, const QString& texto, int /*subFonte*/,
                                        bool reverso) const {
     const QByteArray f = fonte.isEmpty() ? QByteArray("0") : fonte.left(1).toLatin1();
-    QByteArray out = "^FO" + NumZpl(ParaDots(a, horizontal)) + "," + NumZpl(ParaDots(a, vertical)) + "^A" + f +
-                     OrientacaoZpl(orientacao);
+    QByteArray out = "^FO" + NumZpl(ParaDots(a, horizontal)) + "," + NumZpl(ParaDots(a, vertical)) + "^A" +
+                     f + OrientacaoZpl(orientacao);
     // a magnified font: height and width as multiples of a 10-dot cell
-    if (multH > 1 || multV > 1) out += "," + NumZpl(std::max(multV, 1) * 10) + "," + NumZpl(std::max(multH, 1) * 10);
+    if (multH > 1 || multV > 1)
+        out += "," + NumZpl(std::max(multV, 1) * 10) + "," + NumZpl(std::max(multH, 1) * 10);
     if (reverso) out += "^FR";
     return out + DadosCampo(Bytes(texto)) + "^FS\n";
 }
@@ -94,8 +97,9 @@ QByteArray TVizeETQZplII::ComandoBarras(const TVizeETQAjustes& a, TVizeETQOrient
         cmd = QByteArray("^BE") + o + "," + h + "," + linha + ",N";
         break;
     }
-    return "^FO" + NumZpl(ParaDots(a, horizontal)) + "," + NumZpl(ParaDots(a, vertical)) + "^BY" + NumZpl(modulo) + "," +
-           QByteArray::number(razao, 'f', 1) + "," + h + cmd + DadosCampo(Bytes(texto)) + "^FS\n";
+    return "^FO" + NumZpl(ParaDots(a, horizontal)) + "," + NumZpl(ParaDots(a, vertical)) + "^BY" +
+           NumZpl(modulo) + "," + QByteArray::number(razao, 'f', 1) + "," + h + cmd +
+           DadosCampo(Bytes(texto)) + "^FS\n";
 }
 
 QByteArray TVizeETQZplII::ComandoImprimir(const TVizeETQAjustes&, int copias) const {

@@ -12,7 +12,9 @@
 
 namespace qelt::devices {
 
-TVizeETQ::TVizeETQ() { Enviar = [this](const QByteArray& bytes) { EnviarParaPorta(Porta, bytes); }; }
+TVizeETQ::TVizeETQ() {
+    Enviar = [this](const QByteArray& bytes) { EnviarParaPorta(Porta, bytes); };
+}
 
 TVizeETQ::~TVizeETQ() = default;
 
@@ -41,7 +43,8 @@ void TVizeETQ::Ativar() {
     if (ativo_) return;
     classe_ = CriarClasse(modelo_);
     if (!classe_) throw Exception(QStringLiteral("Modelo de impressora de etiquetas não definido"));
-    if (Porta.trimmed().isEmpty()) throw Exception(QStringLiteral("Porta da impressora de etiquetas não definida"));
+    if (Porta.trimmed().isEmpty())
+        throw Exception(QStringLiteral("Porta da impressora de etiquetas não definida"));
     itens_.clear();
     ativo_ = true;
 }
@@ -74,8 +77,8 @@ void TVizeETQ::ImprimirBarras(TVizeETQOrientacao orientacao, TVizeETQBarras tipo
                               double vertical, double horizontal, const QString& texto, double altura,
                               bool exibeCodigo) {
     ConfereAtivo();
-    itens_ += classe_->ComandoBarras(Ajustes, orientacao, tipo, larga, fina, vertical, horizontal, texto, altura,
-                                     exibeCodigo);
+    itens_ += classe_->ComandoBarras(Ajustes, orientacao, tipo, larga, fina, vertical, horizontal, texto,
+                                     altura, exibeCodigo);
 }
 
 QByteArray TVizeETQ::Pendente() const {
@@ -107,9 +110,11 @@ void TVizeETQ::EnviarParaPorta(const QString& porta, const QByteArray& bytes) {
     const QString p = porta.trimmed();
     if (p.isEmpty()) throw Exception(QStringLiteral("Porta da impressora de etiquetas não definida"));
     QString interna;
-    static const QRegularExpression hostPorta(QStringLiteral("^([A-Za-z0-9.-]+|\\[[0-9A-Fa-f:]+\\]):(\\d{1,5})$"));
+    static const QRegularExpression hostPorta(
+        QStringLiteral("^([A-Za-z0-9.-]+|\\[[0-9A-Fa-f:]+\\]):(\\d{1,5})$"));
     static const QRegularExpression fila(QStringLiteral("^[A-Za-z0-9_.@-]+$"));
-    static const QRegularExpression windows(QStringLiteral("^(com|lpt)\\d+$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression windows(QStringLiteral("^(com|lpt)\\d+$"),
+                                            QRegularExpression::CaseInsensitiveOption);
     if (p.startsWith(QLatin1String("RAW:"), Qt::CaseInsensitive)) {
         const QString nome = p.mid(4).trimmed();
         if (!fila.match(nome).hasMatch())
@@ -123,7 +128,8 @@ void TVizeETQ::EnviarParaPorta(const QString& porta, const QByteArray& bytes) {
         interna = p;
     } else {
         // a Windows share or a relative name would write where nobody prints
-        throw Exception(QStringLiteral("Porta da impressora de etiquetas não disponível nesta plataforma: ") + p);
+        throw Exception(QStringLiteral("Porta da impressora de etiquetas não disponível nesta plataforma: ") +
+                        p);
     }
     posprinter::TPosPrinterPorta::Interpretar(interna).Enviar(bytes);
 }

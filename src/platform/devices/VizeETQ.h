@@ -32,12 +32,14 @@ public:
     void Ativar();
     void Desativar();
 
-    void ImprimirTexto(TVizeETQOrientacao orientacao, const QString& fonte, int multH, int multV, double vertical,
-                       double horizontal, const QString& texto, int subFonte = 0, bool reverso = false);
+    void ImprimirTexto(TVizeETQOrientacao orientacao, const QString& fonte, int multH, int multV,
+                       double vertical, double horizontal, const QString& texto, int subFonte = 0,
+                       bool reverso = false);
     void ImprimirTexto(TVizeETQOrientacao orientacao, int fonte, int multH, int multV, double vertical,
                        double horizontal, const QString& texto, int subFonte = 0, bool reverso = false);
-    void ImprimirBarras(TVizeETQOrientacao orientacao, TVizeETQBarras tipo, int larga, int fina, double vertical,
-                        double horizontal, const QString& texto, double altura, bool exibeCodigo = true);
+    void ImprimirBarras(TVizeETQOrientacao orientacao, TVizeETQBarras tipo, int larga, int fina,
+                        double vertical, double horizontal, const QString& texto, double altura,
+                        bool exibeCodigo = true);
     // Closes the job with the number of copies and sends it.
     void Imprimir(int copias = 1);
 

@@ -16,7 +16,8 @@ protected:
         WriteDefaultBancoIni();
         dados = Start();
         ASSERT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();
-        Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ, UF, AUTOPECAS) VALUES (1, 'LOJA MODELO LTDA', "
+        Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ, UF, AUTOPECAS) VALUES (1, 'LOJA MODELO "
+             "LTDA', "
              "'MODELO', '11222333000181', 'PA', 'Mercado/Mercearia')");
         Exec("INSERT INTO VENDAS_TERMINAIS (NOME) VALUES (:N)", {{"N", dados->Getcomputer()}});
         dados->qryEmpresa.Close();

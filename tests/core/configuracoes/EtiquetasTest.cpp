@@ -36,9 +36,9 @@ protected:
         TFrameEtiquetas& t = *f.Etiquetas;
         t.btnNovo->click();
         const std::pair<const char*, const char*> valores[] = {
-            {"DESCRICAO", "GONDOLA"}, {"LARGURA", "40"},       {"ALTURA", "25"},        {"ESQUERDA", "2"},
-            {"TOPO", "1"},            {"COLUNAS", "2"},        {"BARRA_ALTURA", "10"}, {"BARRA_LARGURA", "3"},
-            {"BARRA_FINA", "2"}};
+            {"DESCRICAO", "GONDOLA"}, {"LARGURA", "40"},      {"ALTURA", "25"},
+            {"ESQUERDA", "2"},        {"TOPO", "1"},          {"COLUNAS", "2"},
+            {"BARRA_ALTURA", "10"},   {"BARRA_LARGURA", "3"}, {"BARRA_FINA", "2"}};
         for (const auto& [coluna, valor] : valores)
             Digita(Edit(f, coluna), QString::fromLatin1(valor));
         t.cbModelo->Escolhe("etqEpl2");
@@ -101,8 +101,9 @@ TEST_F(EtiquetasFixture, LayoutIsCreatedPreviewedAndTestPrinted) {
     EXPECT_EQ(t.Itens[0][5]->geometry(), QRect(25, 60, 120, 50));
     EXPECT_EQ(t.Itens[1][3]->pos(), QPoint(125, 10));
     EXPECT_EQ(t.Itens[1][1]->text(), "MELANCIA");
-    EXPECT_EQ(Sql("SELECT LARGURA || '/' || COLUNAS || '/' || MODELO || '/' || BACKFEED FROM ETIQUETAS").toString(),
-              "40.00/2/etqEpl2/bfOff");
+    EXPECT_EQ(
+        Sql("SELECT LARGURA || '/' || COLUNAS || '/' || MODELO || '/' || BACKFEED FROM ETIQUETAS").toString(),
+        "40.00/2/etqEpl2/bfOff");
 
     // EPL2 at 203 dpi (dots = mm x 203 / 25.4, rounded): 5 mm is 40 dots, 25 mm 200, 2 mm 16,
     // 6 mm 48, 12 mm 96; the second label 40 mm to the right (45 mm 360, 65 mm 519); fonts
@@ -130,9 +131,10 @@ TEST_F(EtiquetasFixture, LayoutIsCreatedPreviewedAndTestPrinted) {
     struct Caso {
         const char* modelo;
         QByteArray inicio, fim, preco;
-    } casos[] = {{"etqPpla", "\x02Q\r\x02m\r\x02L\rD11\rH15\r", "Q0001\rE\r", "141100000200250R$ 10,00\r"},
-                 {"etqPplb", "\nN\nJB\nD15\n", "P1\n", "A200,16,0,4,1,1,N,\"R$ 10,00\"\n"},
-                 {"etqZPLI", "~JSO\n^XA\n^MCY\n^LH0,0\n~SD15\n", "^PQ1\n^XZ\n", "^FO200,16^A4N^FDR$ 10,00^FS\n"}};
+    } casos[] = {
+        {"etqPpla", "\x02Q\r\x02m\r\x02L\rD11\rH15\r", "Q0001\rE\r", "141100000200250R$ 10,00\r"},
+        {"etqPplb", "\nN\nJB\nD15\n", "P1\n", "A200,16,0,4,1,1,N,\"R$ 10,00\"\n"},
+        {"etqZPLI", "~JSO\n^XA\n^MCY\n^LH0,0\n~SD15\n", "^PQ1\n^XZ\n", "^FO200,16^A4N^FDR$ 10,00^FS\n"}};
     for (const Caso& c : casos) {
         t.cbModelo->Escolhe(c.modelo);
         messages.script.inputs = {"x"}; // not a number: one copy

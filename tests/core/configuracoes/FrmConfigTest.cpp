@@ -9,13 +9,17 @@
 #include <QPushButton>
 
 using namespace qelt;
-using core::TfrmConfig;
 using core::TDBLista;
+using core::TfrmConfig;
 using core::TZormDBEdit;
 
 namespace {
-TZormDBEdit* Edit(TfrmConfig& f, const char* coluna) { return f.Vinculos.Controle<TZormDBEdit>(coluna); }
-TDBLista* Lista(TfrmConfig& f, const char* coluna) { return f.Vinculos.Controle<TDBLista>(coluna); }
+TZormDBEdit* Edit(TfrmConfig& f, const char* coluna) {
+    return f.Vinculos.Controle<TZormDBEdit>(coluna);
+}
+TDBLista* Lista(TfrmConfig& f, const char* coluna) {
+    return f.Vinculos.Controle<TDBLista>(coluna);
+}
 } // namespace
 
 TEST_F(ConfigFixture, OpeningInsertsTheMissingRowsAndSavingWritesThem) {
@@ -41,10 +45,12 @@ TEST_F(ConfigFixture, OpeningInsertsTheMissingRowsAndSavingWritesThem) {
     EXPECT_EQ(Sql("SELECT VERSAO_CTE FROM VENDAS_PARAMETROS").toInt(), 2);
     EXPECT_EQ(Sql("SELECT MODELO_CTE FROM VENDAS_PARAMETROS").toString(), "CTE");
     const std::pair<const char*, const char*> pastas[] = {
-        {"PATH_ENVIADAS_CTE", "CTe/Enviadas"}, {"PATH_CCE_CTE", "CTe/CCe"}, {"PATH_EVENTO_CTE", "CTe/Eventos"},
-        {"PATH_INU_CTE", "CTe/Inutilizacao"},  {"PATH_PDF_CTE", "CTe/PDF"}, {"PATH_SCHEMA_CTE", "Schemas/CTe"}};
+        {"PATH_ENVIADAS_CTE", "CTe/Enviadas"}, {"PATH_CCE_CTE", "CTe/CCe"},
+        {"PATH_EVENTO_CTE", "CTe/Eventos"},    {"PATH_INU_CTE", "CTe/Inutilizacao"},
+        {"PATH_PDF_CTE", "CTe/PDF"},           {"PATH_SCHEMA_CTE", "Schemas/CTe"}};
     for (const auto& [coluna, pasta] : pastas)
-        EXPECT_EQ(Sql(QStringLiteral("SELECT %1 FROM VENDAS_PARAMETROS").arg(coluna)).toString(), base + pasta)
+        EXPECT_EQ(Sql(QStringLiteral("SELECT %1 FROM VENDAS_PARAMETROS").arg(coluna)).toString(),
+                  base + pasta)
             << coluna;
 }
 
@@ -90,7 +96,8 @@ TEST_F(ConfigFixture, SecretsArePlainOnScreenAndCipherTextInTheDatabase) {
 }
 
 TEST_F(ConfigFixture, ShortActivationCodeIsRefusedAndTheTypedValueGoesBack) {
-    Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, CODIGO_ATIVACAO) VALUES (1, :A)", {{"A", Cifra("12345678")}});
+    Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, CODIGO_ATIVACAO) VALUES (1, :A)",
+         {{"A", Cifra("12345678")}});
     TfrmConfig f;
     f.show();
     TZormDBEdit* e = Edit(f, "CODIGO_ATIVACAO");
@@ -103,7 +110,8 @@ TEST_F(ConfigFixture, ShortActivationCodeIsRefusedAndTheTypedValueGoesBack) {
 }
 
 TEST_F(ConfigFixture, OpenSSLPresetSetsTheThreeLibrariesAndLeavingEmptiesTheStoreSerial) {
-    Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, TIPO_EMISSAO, CRYPTLIB, HTTPLIB, XMLSIGN, NUMEROSERIECERTFICADO, "
+    Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, TIPO_EMISSAO, CRYPTLIB, HTTPLIB, XMLSIGN, "
+         "NUMEROSERIECERTFICADO, "
          "CAMINHO_CERTIFICADO) VALUES (1, 0, '0', '0', '0', 'ABC123', '/tmp/cert.pfx')");
     TfrmConfig f;
     f.show();
@@ -138,9 +146,10 @@ TEST_F(ConfigFixture, RegimeFillsTheSpedValues) {
     EXPECT_EQ(s.FieldByName("IND_REG_CUM").AsString(), "2");
     EXPECT_EQ(Lista(f, "IND_REG_CUM")->currentText(), "COMPETÊNCIA");
     f.btnGravar->click();
-    EXPECT_EQ(Sql("SELECT COD_REGIME_TRIBUTARIO || COD_INC_TRIB || COD_TIPO_CONT || IND_REG_CUM FROM SPED_CONFIG")
-                  .toString(),
-              "P212");
+    EXPECT_EQ(
+        Sql("SELECT COD_REGIME_TRIBUTARIO || COD_INC_TRIB || COD_TIPO_CONT || IND_REG_CUM FROM SPED_CONFIG")
+            .toString(),
+        "P212");
 }
 
 TEST_F(ConfigFixture, F10SavesF2DoesNothingEscAsksFirst) {
@@ -203,7 +212,8 @@ TEST_F(ConfigFixture, CertificateTestShowsTheExpiryAndAFailureKeepsTheRowSaved) 
 }
 
 TEST_F(ConfigFixture, CancelledChoicesChangeNothingAndFoldersStartWhereTheEditPoints) {
-    Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, NUMEROSERIECERTFICADO, PATHPDF) VALUES (1, 'SERIE1', '/srv/pdf')");
+    Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, NUMEROSERIECERTFICADO, PATHPDF) VALUES (1, 'SERIE1', "
+         "'/srv/pdf')");
     TfrmConfig f;
     f.show();
     QString inicio;

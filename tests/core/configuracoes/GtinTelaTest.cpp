@@ -106,7 +106,8 @@ TEST_F(ConfigFixture, GtinPasswordOfAnOlderFileIsReadAsTyped) {
 TEST_F(ConfigFixture, GtinQueryShowsTheProductFromTheLoopbackAuthority) {
     fiscal::teste::TAutoridadeGTIN autoridade;
     const QString pfx = db.Folder() + "/empresa.pfx";
-    test::GravarArquivo(pfx, fiscal::teste::Pki().cliente.Pkcs12(fiscal::teste::kSenha, false, &fiscal::teste::Pki().ca));
+    test::GravarArquivo(
+        pfx, fiscal::teste::Pki().cliente.Pkcs12(fiscal::teste::kSenha, false, &fiscal::teste::Pki().ca));
     TfrmVIZeGTIN f;
     Escolhe(f.cbSSLLib, fiscal::libOpenSSL);
     f.edtCaminho->setText(pfx);
@@ -128,7 +129,8 @@ TEST_F(ConfigFixture, GtinQueryShowsTheProductFromTheLoopbackAuthority) {
     messages.script.inputs = {"7891000315507"};
     f.btnConsultarGTIN->click();
     const QStringList log = f.mmLog->toPlainText().split('\n');
-    ASSERT_EQ(log.size(), 9) << f.mmLog->toPlainText().toStdString() << messages.script.Texts().join("|").toStdString();
+    ASSERT_EQ(log.size(), 9) << f.mmLog->toPlainText().toStdString()
+                             << messages.script.Texts().join("|").toStdString();
     EXPECT_EQ(log[0], "GTIN Consultado: 7891000315507");
     EXPECT_EQ(log[1], "--- Retorno ---");
     EXPECT_EQ(log[2], "Retorno..: 02/01/2026 10:20:30");

@@ -39,13 +39,14 @@ protected:
 };
 
 TEST_F(RespTecnicoFixture, RequiredValuesInOrderEachWithItsMessage) {
-    const std::pair<const char*, const char*> casos[] = {{"TITULO_SISTEMA", "Informe o Título do Sistema!"},
-                                                         {"SUB_TITULO_SISTEMA", "Informe o Sub Título do Sistema!"},
-                                                         {"EMPRESA", "Informe o nome da SoftHouse!"},
-                                                         {"CNPJ", "Informe o CNPJ da SoftHouse!"},
-                                                         {"EMAIL_SUPORTE", "Informe o Email da SoftHouse!"},
-                                                         {"FONE1", "Informe o Fone da SoftHouse!"},
-                                                         {"CONTATO", "Informe o Contato da SoftHouse!"}};
+    const std::pair<const char*, const char*> casos[] = {
+        {"TITULO_SISTEMA", "Informe o Título do Sistema!"},
+        {"SUB_TITULO_SISTEMA", "Informe o Sub Título do Sistema!"},
+        {"EMPRESA", "Informe o nome da SoftHouse!"},
+        {"CNPJ", "Informe o CNPJ da SoftHouse!"},
+        {"EMAIL_SUPORTE", "Informe o Email da SoftHouse!"},
+        {"FONE1", "Informe o Fone da SoftHouse!"},
+        {"CONTATO", "Informe o Contato da SoftHouse!"}};
     for (const auto& [coluna, mensagem] : casos) {
         TfrmRespTecnico f;
         f.show();
@@ -110,15 +111,18 @@ TEST_F(RespTecnicoFixture, SavesTheThreeRowsAndCiphersTheSalesAppLogin) {
                   "BLOQUEAR_PERSONALIZACAO FROM CONFIG")
                   .toString(),
               "Qelt ERP|11222333000181|Rita|10.0.0.5|S");
-    EXPECT_EQ(Sql("SELECT FTP_SERVIDOR FROM CONFIG").toString(), "https://downloads.instaladora.com/kolvemarte.zip");
+    EXPECT_EQ(Sql("SELECT FTP_SERVIDOR FROM CONFIG").toString(),
+              "https://downloads.instaladora.com/kolvemarte.zip");
     for (const auto& [coluna, plano] : {std::pair{"DATABASE_APP", "vendas"}, std::pair{"USUARIO_APP", "app"},
                                         std::pair{"SENHA_APP", "s3gr3d0"}}) {
-        const QString armazenado = Sql(QStringLiteral("SELECT %1 FROM CONFIG").arg(QLatin1String(coluna))).toString();
+        const QString armazenado =
+            Sql(QStringLiteral("SELECT %1 FROM CONFIG").arg(QLatin1String(coluna))).toString();
         EXPECT_NE(armazenado, QLatin1String(plano));
         EXPECT_EQ(Decifra(armazenado), QLatin1String(plano));
     }
     EXPECT_EQ(Sql("SELECT AUTOPECAS || ENCARTE FROM EMPRESA").toString(), "Restaurante/LanchoneteS");
-    EXPECT_EQ(Sql("SELECT HOSPEDAGEM FROM VENDAS_TERMINAIS WHERE NOME = :N", {{"N", dados->Getcomputer()}}).toString(),
+    EXPECT_EQ(Sql("SELECT HOSPEDAGEM FROM VENDAS_TERMINAIS WHERE NOME = :N", {{"N", dados->Getcomputer()}})
+                  .toString(),
               "S");
 }
 

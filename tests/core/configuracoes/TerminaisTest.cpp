@@ -20,8 +20,9 @@ protected:
         este = dados->Getcomputer();
     }
     QVariant Coluna(const char* coluna) {
-        return Sql(QStringLiteral("SELECT %1 FROM VENDAS_TERMINAIS WHERE NOME = :N").arg(QLatin1String(coluna)),
-                   {{"N", este}});
+        return Sql(
+            QStringLiteral("SELECT %1 FROM VENDAS_TERMINAIS WHERE NOME = :N").arg(QLatin1String(coluna)),
+            {{"N", este}});
     }
     QString este;
 };
@@ -146,7 +147,8 @@ TEST_F(TerminaisFixture, CompanionProgramsStoreTheFileNameAndTheSatTestSaysWhatI
     EXPECT_EQ(aberto, db.Folder() + "/tef.log");
 
     f.btnTestarSAT->click();
-    EXPECT_EQ(messages.script.shown.back().text, "Módulo DF-e ainda não foi configurado, impossível continuar!");
+    EXPECT_EQ(messages.script.shown.back().text,
+              "Módulo DF-e ainda não foi configurado, impossível continuar!");
     Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA) VALUES (1)");
     f.btnTestarSAT->click();
     EXPECT_EQ(messages.script.shown.back().text, "SAT/MFE não Inicializado");

@@ -56,8 +56,10 @@ TEST_F(GtinFixture, QueryOfARegisteredCodeOverMutualTls) {
     static const QRegularExpression msg(QStringLiteral("<consGTIN.*</consGTIN>"));
     const QByteArray pedido = msg.match(QString::fromUtf8(reqs[0].corpo)).captured(0).toUtf8();
     EXPECT_TRUE(qelt::test::BemFormadoXmllint(pedido, EsquemaGTIN("consGTIN_v1.00.xsd")));
-    EXPECT_TRUE(qelt::test::BemFormadoXmllint(RetornoGTIN("7891000315507"), EsquemaGTIN("retConsGTIN_v1.00.xsd")));
-    EXPECT_TRUE(qelt::test::BemFormadoXmllint(RetornoGTIN("7890000000000"), EsquemaGTIN("retConsGTIN_v1.00.xsd")));
+    EXPECT_TRUE(
+        qelt::test::BemFormadoXmllint(RetornoGTIN("7891000315507"), EsquemaGTIN("retConsGTIN_v1.00.xsd")));
+    EXPECT_TRUE(
+        qelt::test::BemFormadoXmllint(RetornoGTIN("7890000000000"), EsquemaGTIN("retConsGTIN_v1.00.xsd")));
     EXPECT_TRUE(log.join("\n").contains("Status Código: 9490")) << log.join("\n").toStdString();
 }
 

@@ -29,7 +29,8 @@ inline QByteArray RetornoGTIN(const QByteArray& gtin) {
 class TAutoridadeGTIN {
 public:
     TAutoridadeGTIN() : srv(&Pki().servidor, &Pki().ca) {
-        srv.DefinirResponder([](const qelt::test::TRequisicaoRecebida& r, int& status, QByteArray& corpo, int&) {
+        srv.DefinirResponder([](const qelt::test::TRequisicaoRecebida& r, int& status, QByteArray& corpo,
+                                int&) {
             if (!r.Cabecalho("Content-Type").contains("ccgConsGtin/ccgConsGTIN") &&
                 !r.Cabecalho("SOAPAction").contains("ccgConsGtin/ccgConsGTIN")) {
                 status = 500;

@@ -67,9 +67,19 @@ TEST(Etiqueta, EachLanguageWritesTheDocumentedCommands) {
                             "\x02L\r"
                             "D11\r"
                             "H15\r"
-                            "1211000" "0050" "0100" "BATATA\r"
-                            "1311000" "0100" "0100" "R$ 10,00\r"
-                            "1F32" "100" "0150" "0100" "9788543105932\r"
+                            "1211000"
+                            "0050"
+                            "0100"
+                            "BATATA\r"
+                            "1311000"
+                            "0100"
+                            "0100"
+                            "R$ 10,00\r"
+                            "1F32"
+                            "100"
+                            "0150"
+                            "0100"
+                            "9788543105932\r"
                             "Q0002\r"
                             "E\r";
     EXPECT_EQ(Etiqueta(etqZPLII), zpl);
@@ -84,21 +94,24 @@ TEST(Etiqueta, PrintedTextCannotBecomeCommands) {
     zpl.Porta = "/dev/null";
     zpl.Ativar();
     zpl.ImprimirTexto(orRotacao90, "0", 2, 3, 0, 0, "A^XZ~JR_1");
-    EXPECT_TRUE(zpl.Pendente().endsWith("^FO0,0^A0R,30,20^FH^FDA_5EXZ_7EJR_5F1^FS\n")) << zpl.Pendente().toStdString();
+    EXPECT_TRUE(zpl.Pendente().endsWith("^FO0,0^A0R,30,20^FH^FDA_5EXZ_7EJR_5F1^FS\n"))
+        << zpl.Pendente().toStdString();
 
     TVizeETQ epl;
     epl.SetModelo(etqEpl2);
     epl.Porta = "/dev/null";
     epl.Ativar();
     epl.ImprimirTexto(orNormal, "1", 1, 1, 0, 0, "PE 1/2\" \\\r\nP9");
-    EXPECT_TRUE(epl.Pendente().endsWith("A0,0,0,1,1,1,N,\"PE 1/2\\\" \\\\P9\"\n")) << epl.Pendente().toStdString();
+    EXPECT_TRUE(epl.Pendente().endsWith("A0,0,0,1,1,1,N,\"PE 1/2\\\" \\\\P9\"\n"))
+        << epl.Pendente().toStdString();
 
     TVizeETQ ppla;
     ppla.SetModelo(etqPpla);
     ppla.Porta = "/dev/null";
     ppla.Ativar();
     ppla.ImprimirTexto(orNormal, "2", 1, 1, 0, 0, QStringLiteral("MAÇÃ\rE"));
-    EXPECT_TRUE(ppla.Pendente().endsWith("121100000000000MA\xC7\xC3" "E\r"));
+    EXPECT_TRUE(ppla.Pendente().endsWith("121100000000000MA\xC7\xC3"
+                                         "E\r"));
 }
 
 TEST(Etiqueta, UnitsAndResolutions) {
@@ -107,8 +120,10 @@ TEST(Etiqueta, UnitsAndResolutions) {
         TVizeETQUnidade unidade;
         double valor;
         const char* esperado;
-    } casos[] = {{dpi300, etqMilimetros, 10, "^FO118,118"},     {dpi600, etqMilimetros, 10, "^FO236,236"},
-                 {dpi203, etqPolegadas, 1, "^FO203,203"},       {dpi203, etqDots, 57, "^FO57,57"},
+    } casos[] = {{dpi300, etqMilimetros, 10, "^FO118,118"},
+                 {dpi600, etqMilimetros, 10, "^FO236,236"},
+                 {dpi203, etqPolegadas, 1, "^FO203,203"},
+                 {dpi203, etqDots, 57, "^FO57,57"},
                  {dpi203, etqDecimoDeMilimetros, 100, "^FO80,80"}};
     for (const Caso& c : casos) {
         TVizeETQ etq;
@@ -118,7 +133,8 @@ TEST(Etiqueta, UnitsAndResolutions) {
         etq.Ajustes.Unidade = c.unidade;
         etq.Ativar();
         etq.ImprimirTexto(orNormal, "0", 1, 1, c.valor, c.valor, "X");
-        EXPECT_TRUE(etq.Pendente().contains(c.esperado)) << c.esperado << " em " << etq.Pendente().toStdString();
+        EXPECT_TRUE(etq.Pendente().contains(c.esperado))
+            << c.esperado << " em " << etq.Pendente().toStdString();
     }
 }
 
@@ -146,9 +162,8 @@ TEST(Etiqueta, PortsFileNetworkAndRefusedNames) {
     QTcpServer srv;
     ASSERT_TRUE(srv.listen(QHostAddress::LocalHost));
     QByteArray recebido;
-    std::thread envio([&] {
-        TVizeETQ::EnviarParaPorta(QStringLiteral("127.0.0.1:%1").arg(srv.serverPort()), "^XA^XZ");
-    });
+    std::thread envio(
+        [&] { TVizeETQ::EnviarParaPorta(QStringLiteral("127.0.0.1:%1").arg(srv.serverPort()), "^XA^XZ"); });
     ASSERT_TRUE(srv.waitForNewConnection(5000));
     QTcpSocket* s = srv.nextPendingConnection();
     while (recebido.size() < 6 && s->waitForReadyRead(5000))

@@ -32,7 +32,9 @@ bool EditandoEtq(const data::TDataSet& ds) {
     return ds.State() == data::TDataSetState::dsInsert || ds.State() == data::TDataSetState::dsEdit;
 }
 
-double NumEtq(const data::TDataSet& ds, const char* coluna) { return ds.FieldByName(QLatin1String(coluna)).AsFloat(); }
+double NumEtq(const data::TDataSet& ds, const char* coluna) {
+    return ds.FieldByName(QLatin1String(coluna)).AsFloat();
+}
 
 // The queues of this computer's print spooler.
 QStringList FilasImpressao() {
@@ -146,8 +148,8 @@ TFrameEtiquetas::TFrameEtiquetas(TVinculos& vinculos, QWidget* pai) : QWidget(pa
         Amostras[i]->setFrameShape(QFrame::Box);
         Amostras[i]->setAutoFillBackground(true);
         for (int k = 0; k < 6; ++k) {
-            auto* item = new QLabel(k < 5 ? QString::fromLatin1(kAmostras[i][k]) : QString::fromLatin1(kEAN[i]),
-                                    Amostras[i]);
+            auto* item = new QLabel(
+                k < 5 ? QString::fromLatin1(kAmostras[i][k]) : QString::fromLatin1(kEAN[i]), Amostras[i]);
             if (k == kBarras) item->setFrameShape(QFrame::Box);
             Itens[i][k] = item;
         }
@@ -199,8 +201,11 @@ void TFrameEtiquetas::preparaGrades() {
     }
     d.qryEtiqueta.FieldByName("CODIGO").DisplayLabel = QStringLiteral("Código");
     d.qryEtiqueta.FieldByName("DESCRICAO").DisplayLabel = QStringLiteral("Descrição");
-    const std::pair<const char*, const char*> titulos[] = {
-        {"DESCRICAO", "Campo"}, {"COLUNA", "Coluna"}, {"LINHA", "Linha"}, {"FONTES", "T.Fonte"}, {"CARACTERES", "Caracteres"}};
+    const std::pair<const char*, const char*> titulos[] = {{"DESCRICAO", "Campo"},
+                                                           {"COLUNA", "Coluna"},
+                                                           {"LINHA", "Linha"},
+                                                           {"FONTES", "T.Fonte"},
+                                                           {"CARACTERES", "Caracteres"}};
     for (int i = 0; i < d.qryEtq_Campos.FieldCount(); ++i)
         d.qryEtq_Campos.Fields(i).Visible = false;
     for (const auto& [coluna, titulo] : titulos) {
@@ -244,12 +249,14 @@ void TFrameEtiquetas::reabreCampos() {
 void TFrameEtiquetas::AoMostrar() {
     pcEtiquetas->setCurrentIndex(0);
     QStringList portas = devices::TVizeETQ::PortasSeriais();
-    portas << QStringLiteral("LPT1") << QStringLiteral("LPT2") << QStringLiteral("LPT3") << QStringLiteral("/dev/ttyS0")
-           << QStringLiteral("/dev/ttyS1") << QStringLiteral("/dev/ttyUSB0") << QStringLiteral("/dev/ttyUSB1");
+    portas << QStringLiteral("LPT1") << QStringLiteral("LPT2") << QStringLiteral("LPT3")
+           << QStringLiteral("/dev/ttyS0") << QStringLiteral("/dev/ttyS1") << QStringLiteral("/dev/ttyUSB0")
+           << QStringLiteral("/dev/ttyUSB1");
     for (const QString& fila : FilasImpressao())
         portas << QStringLiteral("RAW:") + fila;
-    QStringList todas = {"LPT1", "LPT2", "COM1", "COM2", "COM3", "\\\\localhost\\ZEBRA", "\\\\127.0.0.1\\ARGOX",
-                         "Digite a porta"};
+    QStringList todas = {
+        "LPT1",          "LPT2", "COM1", "COM2", "COM3", "\\\\localhost\\ZEBRA", "\\\\127.0.0.1\\ARGOX",
+        "Digite a porta"};
     todas << portas;
     cbPorta->DefineOpcoes(PeloTexto(todas));
     cbDPI->setCurrentIndex(devices::dpi203);
@@ -262,8 +269,8 @@ void TFrameEtiquetas::Novo() {
     e.CheckBrowseMode();
     e.Append(); // the data module draws the code
     e.FieldByName("CODIGO").SetAsInteger(Dados->Numerador("ETIQUETAS", "CODIGO", "N", "", ""));
-    for (const char* coluna : {"LARGURA", "ALTURA", "ESQUERDA", "TOPO", "COLUNAS", "ESPACAMENTO", "BARRA_ALTURA",
-                               "BARRA_LARGURA", "BARRA_FINA"})
+    for (const char* coluna : {"LARGURA", "ALTURA", "ESQUERDA", "TOPO", "COLUNAS", "ESPACAMENTO",
+                               "BARRA_ALTURA", "BARRA_LARGURA", "BARRA_FINA"})
         e.FieldByName(QLatin1String(coluna)).SetAsInteger(0);
     // the printer choices the lists show
     e.FieldByName("PORTA").SetAsString(cbPorta->currentText());
@@ -342,8 +349,8 @@ void TFrameEtiquetas::Visualizar() {
     double esquerda = NumEtq(e, "ESQUERDA");
     for (int i = 0; i < quantas; ++i) {
         QFrame* a = Amostras[i];
-        a->setGeometry(static_cast<int>(esquerda), static_cast<int>(NumEtq(e, "TOPO")), static_cast<int>(largura),
-                       static_cast<int>(NumEtq(e, "ALTURA")));
+        a->setGeometry(static_cast<int>(esquerda), static_cast<int>(NumEtq(e, "TOPO")),
+                       static_cast<int>(largura), static_cast<int>(NumEtq(e, "ALTURA")));
         esquerda += largura + NumEtq(e, "ESQUERDA");
         for (QLabel* item : Itens[i])
             item->hide();
@@ -372,8 +379,9 @@ void TFrameEtiquetas::Visualizar() {
 
 void TFrameEtiquetas::Imprimir() {
     TDados& d = *Dados;
-    const QString texto = ui::Messages().InputBox(QStringLiteral("Quantidade"),
-                                                  QStringLiteral("Informe o numero de cópias"), QStringLiteral("1"), false);
+    const QString texto =
+        ui::Messages().InputBox(QStringLiteral("Quantidade"), QStringLiteral("Informe o numero de cópias"),
+                                QStringLiteral("1"), false);
     bool ok = false;
     int copias = texto.trimmed().toInt(&ok);
     if (!ok) copias = 1;
@@ -405,15 +413,16 @@ void TFrameEtiquetas::Imprimir() {
                 const double vertical = c.FieldByName("LINHA").AsInteger();
                 const data::TField& fonte = c.FieldByName("FONTES");
                 if (k == kBarras)
-                    ETQ.ImprimirBarras(devices::orNormal, devices::barEAN13, static_cast<int>(NumEtq(e, "BARRA_LARGURA")),
+                    ETQ.ImprimirBarras(devices::orNormal, devices::barEAN13,
+                                       static_cast<int>(NumEtq(e, "BARRA_LARGURA")),
                                        static_cast<int>(NumEtq(e, "BARRA_FINA")), vertical, horizontal,
                                        QString::fromLatin1(kEAN[i]), NumEtq(e, "BARRA_ALTURA"));
                 else if (k == 0 || !fonteNumero)
                     ETQ.ImprimirTexto(devices::orNormal, fonte.AsString(), 1, 1, vertical, horizontal,
                                       QString::fromLatin1(kAmostras[i][k]));
                 else
-                    ETQ.ImprimirTexto(devices::orNormal, fonte.IsNull() ? 2 : fonte.AsInteger(), 1, 1, vertical,
-                                      horizontal, QString::fromLatin1(kAmostras[i][k]));
+                    ETQ.ImprimirTexto(devices::orNormal, fonte.IsNull() ? 2 : fonte.AsInteger(), 1, 1,
+                                      vertical, horizontal, QString::fromLatin1(kAmostras[i][k]));
             }
         }
         ETQ.Imprimir(copias);

@@ -26,7 +26,7 @@ public:
     // Commands
     void Novo();
     void Alterar();
-    void Gravar(); // posts the layout being edited and returns to the list
+    void Gravar();    // posts the layout being edited and returns to the list
     void NovoCampo(); // a sixth field is refused without a word
     void GravarCampo();
     void ExcluirCampo();

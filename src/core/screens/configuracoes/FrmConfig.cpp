@@ -84,7 +84,9 @@ TfrmConfig::TfrmConfig(QWidget* owner) : QDialog(owner), qrySped_contador(&Dados
     EscolheArquivo = [this](const QString& titulo, const QString& filtro, const QString& inicio) {
         return QFileDialog::getOpenFileName(this, titulo, inicio, filtro);
     };
-    EscolheCertificado = [this](fiscal::TDFeSSL& ssl) { return TfrmSelecionaCertificado::Escolhe(ssl, this); };
+    EscolheCertificado = [this](fiscal::TDFeSSL& ssl) {
+        return TfrmSelecionaCertificado::Escolhe(ssl, this);
+    };
     abre();
     criaAbas();
     teclas_ = new TTeclasTela(this);
@@ -152,7 +154,8 @@ void TfrmConfig::showEvent(QShowEvent* e) {
     lblEmailContador->setVisible(temContador);
     qrySped_contador.Close();
     qrySped_contador.Open();
-    edtEmailContador->setText(qrySped_contador.IsEmpty() ? QString() : qrySped_contador.FieldByName("EMAIL").AsString());
+    edtEmailContador->setText(qrySped_contador.IsEmpty() ? QString()
+                                                         : qrySped_contador.FieldByName("EMAIL").AsString());
 }
 
 void TfrmConfig::Gravar() {
@@ -176,11 +179,14 @@ void TfrmConfig::btnGravarClick() {
 }
 
 void TfrmConfig::Sair() {
-    if (ui::AskYesNo(QStringLiteral("Tem Certeza de que deseja sair da tela?"), QStringLiteral("Confirmação")))
+    if (ui::AskYesNo(QStringLiteral("Tem Certeza de que deseja sair da tela?"),
+                     QStringLiteral("Confirmação")))
         QDialog::reject();
 }
 
-void TfrmConfig::reject() { Sair(); }
+void TfrmConfig::reject() {
+    Sair();
+}
 
 void TfrmConfig::aplicaBibliotecasDaLinha() {
     const data::TDataSet& c = Dados->qryConfig;
@@ -195,8 +201,8 @@ void TfrmConfig::aplicaBibliotecasDaLinha() {
 void TfrmConfig::TipoEmissaoEscolhido() {
     data::TDataSet& c = Dados->qryConfig;
     if (!EditandoConfig(c)) return;
-    const TBibliotecasSSL b =
-        TServicoConfiguracoes::AplicaSSLLib(NFe.Configuracoes().Geral(), c.FieldByName("TIPO_EMISSAO").AsInteger());
+    const TBibliotecasSSL b = TServicoConfiguracoes::AplicaSSLLib(NFe.Configuracoes().Geral(),
+                                                                  c.FieldByName("TIPO_EMISSAO").AsInteger());
     c.FieldByName("CRYPTLIB").SetAsString(QString::number(b.CryptLib));
     c.FieldByName("HTTPLIB").SetAsString(QString::number(b.HttpLib));
     c.FieldByName("XMLSIGN").SetAsString(QString::number(b.XmlSignLib));
@@ -251,9 +257,9 @@ void TfrmConfig::VerificarValidade() {
 }
 
 void TfrmConfig::EscolheCertificadoArquivo() {
-    const QString arquivo = EscolheArquivo(QStringLiteral("Selecione o Certificado"),
-                                           QStringLiteral("Arquivos PFX (*.pfx);;Todos os Arquivos (*)"),
-                                           os::ProgramFolder());
+    const QString arquivo =
+        EscolheArquivo(QStringLiteral("Selecione o Certificado"),
+                       QStringLiteral("Arquivos PFX (*.pfx);;Todos os Arquivos (*)"), os::ProgramFolder());
     if (arquivo.isEmpty()) return;
     data::TDataSet& c = Dados->qryConfig;
     if (c.State() == data::TDataSetState::dsBrowse) c.Edit();
@@ -273,9 +279,9 @@ void TfrmConfig::EscolheCertificadoStore() {
 }
 
 void TfrmConfig::EscolheLogo() {
-    const QString arquivo = EscolheArquivo(QStringLiteral("Selecione o Logo"),
-                                           QStringLiteral("Arquivos BMP (*.bmp);;Todos os Arquivos (*)"),
-                                           os::ProgramFolder());
+    const QString arquivo =
+        EscolheArquivo(QStringLiteral("Selecione o Logo"),
+                       QStringLiteral("Arquivos BMP (*.bmp);;Todos os Arquivos (*)"), os::ProgramFolder());
     if (arquivo.isEmpty()) return;
     data::TDataSet& c = Dados->qryConfig;
     if (c.State() == data::TDataSetState::dsBrowse) c.Edit();
@@ -283,6 +289,8 @@ void TfrmConfig::EscolheLogo() {
     Vinculos.Carrega(&c);
 }
 
-void TfrmConfig::AbreGTIN() { ui::ExecModal(TfrmVIZeGTIN::Instancia()); }
+void TfrmConfig::AbreGTIN() {
+    ui::ExecModal(TfrmVIZeGTIN::Instancia());
+}
 
 } // namespace qelt::core

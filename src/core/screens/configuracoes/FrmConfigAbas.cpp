@@ -20,8 +20,9 @@ namespace qelt::core {
 
 namespace {
 
-const QStringList kUFsConfig = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
-                          "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+const QStringList kUFsConfig = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO",
+                                "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR",
+                                "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
 
 // A page whose rows scroll when the window is small.
 QWidget* PaginaConfig(QFormLayout*& f) {
@@ -104,12 +105,14 @@ QWidget* TfrmConfig::abaWebService() {
     data::TDataSet& c = Dados->qryConfig;
     QFormLayout* f = nullptr;
     QWidget* p = PaginaConfig(f);
-    Linha(f, QStringLiteral("Ambiente"), Vinculos.Lista(c, "AMBIENTE", PorPosicao({"Produção", "Homologação"})));
+    Linha(f, QStringLiteral("Ambiente"),
+          Vinculos.Lista(c, "AMBIENTE", PorPosicao({"Produção", "Homologação"})));
     Linha(f, QStringLiteral("Selecione UF de Destino:"), Vinculos.Lista(c, "UF", PeloTexto(kUFsConfig)));
     auto* grupo = new QGroupBox(QStringLiteral("Retorno de Envio de NFe"));
     auto* g = new QFormLayout(grupo);
     TZormDBEdit* aguardar = Vinculos.Edit(c, "AGUARDAR");
-    aguardar->setToolTip(QStringLiteral("Aguardar quantos segundos para primeira consulta de retorno de envio"));
+    aguardar->setToolTip(
+        QStringLiteral("Aguardar quantos segundos para primeira consulta de retorno de envio"));
     Linha(g, QStringLiteral("Aguardar"), aguardar);
     Linha(g, QStringLiteral("Tentativas"), Vinculos.Edit(c, "TENTATIVAS"));
     Linha(g, QStringLiteral("Intervalo"), Vinculos.Edit(c, "INTERVALO"));
@@ -130,9 +133,9 @@ QWidget* TfrmConfig::abaCertificado() {
     data::TDataSet& c = Dados->qryConfig;
     QFormLayout* f = nullptr;
     QWidget* p = PaginaConfig(f);
-    cbTipoEmissao = Vinculos.Lista(
-        c, "TIPO_EMISSAO",
-        PorPosicao({"libNone", "libOpenSSL", "libCapicom", "libCapicomDelphiSoap", "libWinCrypt", "libCustom"}));
+    cbTipoEmissao = Vinculos.Lista(c, "TIPO_EMISSAO",
+                                   PorPosicao({"libNone", "libOpenSSL", "libCapicom", "libCapicomDelphiSoap",
+                                               "libWinCrypt", "libCustom"}));
     connect(cbTipoEmissao, &QComboBox::activated, this, [this](int) {
         try {
             TipoEmissaoEscolhido();
@@ -143,7 +146,8 @@ QWidget* TfrmConfig::abaCertificado() {
     cbTipoEmissao->OnExit = [this] { TipoEmissaoSaida(); };
     Linha(f, QStringLiteral("Tipo de Emissão"), cbTipoEmissao);
     Linha(f, QStringLiteral("Senha"), Vinculos.Edit(c, "SENHACERTIFICADO", true));
-    Linha(f, QStringLiteral("Número de Série"), Vinculos.ComBotao(Vinculos.Edit(c, "NUMEROSERIECERTFICADO"), btnNumeroSerie));
+    Linha(f, QStringLiteral("Número de Série"),
+          Vinculos.ComBotao(Vinculos.Edit(c, "NUMEROSERIECERTFICADO"), btnNumeroSerie));
     connect(btnNumeroSerie, &QPushButton::clicked, this, [this] {
         try {
             EscolheCertificadoStore();
@@ -159,7 +163,8 @@ QWidget* TfrmConfig::abaCertificado() {
           Vinculos.Lista(c, "HTTPLIB",
                          PorPosicao({"httpNone", "httpWinINet", "httpWinHttp", "httpOpenSSL", "httpIndy"})));
     Linha(f, QStringLiteral("XMLSignLib"),
-          Vinculos.Lista(c, "XMLSIGN", PorPosicao({"xsNone", "xsXmlSec", "xsMsXml", "xsMsXmlCapicom", "xsLibXml2"})));
+          Vinculos.Lista(c, "XMLSIGN",
+                         PorPosicao({"xsNone", "xsXmlSec", "xsMsXml", "xsMsXmlCapicom", "xsLibXml2"})));
     Linha(f, QStringLiteral("SSL Type"),
           Vinculos.Lista(c, "SSL_TIPO",
                          PorPosicao({"LT_all", "LT_SSLv2", "LT_SSLv3", "LT_TLSv1", "LT_TLSv1_1", "LT_TLSv1_2",
@@ -184,11 +189,12 @@ QWidget* TfrmConfig::abaNFe() {
     auto* abas = new QTabWidget;
     QFormLayout* g = nullptr;
     QWidget* geral = PaginaConfig(g);
-    Linha(g, QStringLiteral("Versão"), Vinculos.Lista(c, "VERSAONFE", PorPosicao({"ve200", "ve300", "ve310", "ve400"})));
+    Linha(g, QStringLiteral("Versão"),
+          Vinculos.Lista(c, "VERSAONFE", PorPosicao({"ve200", "ve300", "ve310", "ve400"})));
     Linha(g, QStringLiteral("Forma de Emissão"),
           Vinculos.Lista(c, "FORMAEMISSAO",
-                         PorPosicao({"Normal", "Contingência", "SCAN", "DPEC", "FSDA", "SVCAN", "SVCRS", "SVCSP",
-                                     "OffLine"})));
+                         PorPosicao({"Normal", "Contingência", "SCAN", "DPEC", "FSDA", "SVCAN", "SVCRS",
+                                     "SVCSP", "OffLine"})));
     Linha(g, QStringLiteral("Salvar Arquivos de Envio e Resposta"), pasta("PATHSALVARNFE"));
     Linha(g, QStringLiteral("Diretórios com os arquivos XSD(Schemas)"), pasta("PATHSCHEMAS_NFE"));
     abas->addTab(geral, QStringLiteral("Geral"));
@@ -220,8 +226,10 @@ QWidget* TfrmConfig::abaNFCe() {
     g->addRow(Vinculos.Check(QStringLiteral("Salvar Arquivos de Envio e Resposta"), c, "SALVARARQUIVO"));
     g->addRow(pasta("PATHSALVAR"));
     Linha(g, QStringLiteral("Diretórios com os arquivos XSD(Schemas)"), pasta("PATHSCHEMAS"));
-    Linha(g, QStringLiteral("Versão NFC-e"), Vinculos.Lista(c, "VERSAODF", PorPosicao({"ve200", "ve300", "ve310", "ve400"})));
-    Linha(g, QStringLiteral("Versão QrCode"), Vinculos.Lista(c, "VERSAOQRCODE", PorPosicao({"veqr000", "veqr100", "veqr200"})));
+    Linha(g, QStringLiteral("Versão NFC-e"),
+          Vinculos.Lista(c, "VERSAODF", PorPosicao({"ve200", "ve300", "ve310", "ve400"})));
+    Linha(g, QStringLiteral("Versão QrCode"),
+          Vinculos.Lista(c, "VERSAOQRCODE", PorPosicao({"veqr000", "veqr100", "veqr200"})));
     Linha(g, QStringLiteral("Cliente Padrão"), Vinculos.Edit(c, "CLIENTE_PADRAO"));
     Linha(g, QStringLiteral("Vendedor Padrão"), Vinculos.Edit(c, "VENDEDOR_PADRAO"));
     Linha(g, QStringLiteral("Transportador Padrão"), Vinculos.Edit(c, "TRANSPORTADOR_PADRAO"));
@@ -250,14 +258,16 @@ QWidget* TfrmConfig::abaCTe() {
     QWidget* p = PaginaConfig(f);
     Linha(f, QStringLiteral("Série"), Vinculos.Edit(c, "CTE_SERIE"));
     // 4.00 is the layout the authorities take; 3.00 stays for rows written before
-    Linha(f, QStringLiteral("Versão"), Vinculos.Lista(c, "VERSAO_CTE", PorPosicao({"ve200", "ve300", "ve400"})));
+    Linha(f, QStringLiteral("Versão"),
+          Vinculos.Lista(c, "VERSAO_CTE", PorPosicao({"ve200", "ve300", "ve400"})));
     Linha(f, QStringLiteral("Modelo"), Vinculos.Lista(c, "MODELO_CTE", PeloTexto({"CTE", "CTE OS"})));
     Linha(f, QStringLiteral("Processo Emissão"),
           Vinculos.Lista(c, "PROCESSO_EMISSAO_CTE",
                          PorPosicao({"AplicativoContribuinte", "AvulsaFisco", "AvulsaContribuinte",
                                      "ContribuinteAplicativoFisco"})));
     Linha(f, QStringLiteral("Tipo Contribuinte"),
-          Vinculos.Lista(c, "TIPO_CONTRIBUINTE_CTE", PorPosicao({"Contribuinte", "Isento", "NaoContribuinte"})));
+          Vinculos.Lista(c, "TIPO_CONTRIBUINTE_CTE",
+                         PorPosicao({"Contribuinte", "Isento", "NaoContribuinte"})));
     Linha(f, QStringLiteral("Tipo Dacte"), Vinculos.Lista(c, "TIPO_DACTE", PeloTexto({"Fast", "Fortes"})));
     const std::pair<const char*, const char*> pastas[] = {
         {"Pasta Arquivos CTe", "PATH_ENVIADAS_CTE"},
@@ -309,11 +319,12 @@ QWidget* TfrmConfig::abaSAT() {
     ativacao->setMaxLength(32);
     Linha(f, QStringLiteral("Código de Ativação"), ativacao);
     Linha(f, QStringLiteral("Assinatura AC"), Vinculos.Edit(c, "CODIGO_VINCULACAO"));
-    const std::pair<const char*, const char*> pastas[] = {{"Pasta CFe Schemas", "PASTA_CFE_SCHEMA"},
-                                                          {"Pasta CFe Cancelamento", "PASTA_CFE_CANCELAMENTO"},
-                                                          {"Pasta CFe Venda", "PASTA_CFE_VENDA"},
-                                                          {"Pasta CFe Envio", "PASTA_CFE_ENVIO"},
-                                                          {"Pasta CFe PDF", "PASTA_CFE_PDF"}};
+    const std::pair<const char*, const char*> pastas[] = {
+        {"Pasta CFe Schemas", "PASTA_CFE_SCHEMA"},
+        {"Pasta CFe Cancelamento", "PASTA_CFE_CANCELAMENTO"},
+        {"Pasta CFe Venda", "PASTA_CFE_VENDA"},
+        {"Pasta CFe Envio", "PASTA_CFE_ENVIO"},
+        {"Pasta CFe PDF", "PASTA_CFE_PDF"}};
     for (const auto& [legenda, coluna] : pastas)
         Linha(f, QString::fromUtf8(legenda), pasta(QLatin1String(coluna)));
     return p;
@@ -359,25 +370,29 @@ QWidget* TfrmConfig::abaSped() {
     QFormLayout* f = nullptr;
     QWidget* p = PaginaConfig(f);
     Linha(f, QStringLiteral("Perfil:"), Vinculos.Lista(s, "IND_PERFIL", PeloTexto({"A", "B", "C"})));
-    cbRegime = Vinculos.Lista(s, "COD_REGIME_TRIBUTARIO", CodigosConfig({{"R", "LUCRO REAL"}, {"P", "LUCRO PRESUMIDO"}}));
+    cbRegime = Vinculos.Lista(s, "COD_REGIME_TRIBUTARIO",
+                              CodigosConfig({{"R", "LUCRO REAL"}, {"P", "LUCRO PRESUMIDO"}}));
     cbRegime->OnExit = [this] { RegimeSaida(); };
     Linha(f, QStringLiteral("Regime Tributário"), cbRegime);
     Linha(f, QStringLiteral("Atividade"),
-          Vinculos.Lista(s, "IND_ATIV",
-                         CodigosConfig({{"O", "OUTROS"}, {"I", "INDUSTRIAL"}, {"C", "COMÉRCIO"}, {"P", "SERVIÇOS"}})));
+          Vinculos.Lista(
+              s, "IND_ATIV",
+              CodigosConfig({{"O", "OUTROS"}, {"I", "INDUSTRIAL"}, {"C", "COMÉRCIO"}, {"P", "SERVIÇOS"}})));
     Linha(f, QStringLiteral("Incidência Tributária"),
           Vinculos.Lista(s, "COD_INC_TRIB",
                          CodigosConfig({{"1", "REGIME NÃO CUMULATIVO"},
-                                  {"2", "REGIME CUMULATIVO"},
-                                  {"3", "REGIME CUMULATIVO E NÃO CUMULATIVO"}})));
+                                        {"2", "REGIME CUMULATIVO"},
+                                        {"3", "REGIME CUMULATIVO E NÃO CUMULATIVO"}})));
     Linha(f, QStringLiteral("Método de Apropriação"),
           Vinculos.Lista(s, "IND_APRO_CRED",
                          CodigosConfig({{"0", ""}, {"1", "APROPRIAÇÃO DIRETA"}, {"2", "RECEITA BRUTA"}})));
     Linha(f, QStringLiteral("Regime Cumulativo"),
-          Vinculos.Lista(s, "IND_REG_CUM",
-                         CodigosConfig({{"1", "CAIXA"}, {"2", "COMPETÊNCIA"}, {"9", "COMPETÊNCIA DETALHADA"}})));
+          Vinculos.Lista(
+              s, "IND_REG_CUM",
+              CodigosConfig({{"1", "CAIXA"}, {"2", "COMPETÊNCIA"}, {"9", "COMPETÊNCIA DETALHADA"}})));
     Linha(f, QStringLiteral("Tipo de Contribuição"),
-          Vinculos.Lista(s, "COD_TIPO_CONT", CodigosConfig({{"1", "ALÍQUOTA BÁSICA"}, {"2", "ALÍQUOTA ESPECÍFICA"}})));
+          Vinculos.Lista(s, "COD_TIPO_CONT",
+                         CodigosConfig({{"1", "ALÍQUOTA BÁSICA"}, {"2", "ALÍQUOTA ESPECÍFICA"}})));
     const std::pair<const char*, const char*> marcas[] = {
         {"Ocorreu averbação de exportação no período", "IND_EXP"},
         {"Existem informações acerca de créditos de ICMS a serem controlados", "IND_CCRF"},

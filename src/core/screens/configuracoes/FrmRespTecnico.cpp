@@ -113,7 +113,8 @@ QWidget* TfrmRespTecnico::abaSoftHouse() {
     Linha(f, QStringLiteral("SubTitulo Sistema"), Vinculos.Edit(c, "SUB_TITULO_SISTEMA"));
     Linha(f, QStringLiteral("Razão Social"), Vinculos.Edit(c, "EMPRESA"));
     TZormDBEdit* cnpj = Vinculos.Edit(c, "CNPJ");
-    cnpj->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,14}")), cnpj));
+    cnpj->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,14}")), cnpj));
     Linha(f, QStringLiteral("CNPJ"), cnpj);
     Linha(f, QStringLiteral("Email Contato"), Vinculos.Edit(c, "EMAIL_SUPORTE"));
     Linha(f, QStringLiteral("Fone1"), Vinculos.Edit(c, "FONE1"));
@@ -154,9 +155,9 @@ QWidget* TfrmRespTecnico::abaTipoEmpresa() {
     auto* f = new QFormLayout(p);
     Linha(f, QStringLiteral("Escolha o tipo de atividade da sua empresa"),
           Vinculos.Lista(e, "AUTOPECAS",
-                         PeloTexto({"Informática", "Loja de Roupas", "Materiais de Construção", "Mercado/Mercearia",
-                                    "Prestador de Serviços", "Comércio em Geral", "Restaurante/Lanchonete",
-                                    "Bazar/Armarinhos"})));
+                         PeloTexto({"Informática", "Loja de Roupas", "Materiais de Construção",
+                                    "Mercado/Mercearia", "Prestador de Serviços", "Comércio em Geral",
+                                    "Restaurante/Lanchonete", "Bazar/Armarinhos"})));
     f->addRow(Vinculos.Check(QStringLiteral("Encartes"), e, "ENCARTE"));
     f->addRow(Vinculos.Check(QStringLiteral("Promocao em Lote"), e, "PROMO_LOTE"));
     f->addRow(Vinculos.Check(QStringLiteral("Editor de Relatorios"), e, "EDITAR_RELATORIOS"));
@@ -208,13 +209,15 @@ void TfrmRespTecnico::Gravar() {
     c.FieldByName("SENHA_APP").SetAsString(d.Crypt(QStringLiteral("C"), edtSenha->text()));
     c.FieldByName("DATABASE_APP").SetAsString(d.Crypt(QStringLiteral("C"), edtDatabase->text()));
     TServicoConfiguracoes(TSessao(&d.Conexao)).GravaSoftHouse(c, d.qryEmpresa, d.qryTerminal);
-    ui::ShowMessage(QStringLiteral("Dados gravado com sucesso! Reinicie o sistema para aplicar as configurações."));
+    ui::ShowMessage(
+        QStringLiteral("Dados gravado com sucesso! Reinicie o sistema para aplicar as configurações."));
     fechando_ = true;
     accept();
 }
 
 void TfrmRespTecnico::Cancelar() {
-    if (!ui::AskYesNo(QStringLiteral("Tem Certeza de que deseja sair?"), QStringLiteral("Confirmação"))) return;
+    if (!ui::AskYesNo(QStringLiteral("Tem Certeza de que deseja sair?"), QStringLiteral("Confirmação")))
+        return;
     for (data::TQuery* q : {&Dados->qryParametro, &Dados->qryEmpresa, &Dados->qryTerminal})
         if (EditandoResp(*q)) q->Cancel();
     fechando_ = true;
@@ -233,16 +236,19 @@ void TfrmRespTecnico::TestarForcaVendas() {
     // the values on the page, saved or not
     bool conectado = false;
     {
-        QSqlDatabase db = QSqlDatabase::contains(kConexaoAPP) ? QSqlDatabase::database(kConexaoAPP, false)
-                                                             : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), kConexaoAPP);
+        QSqlDatabase db = QSqlDatabase::contains(kConexaoAPP)
+                              ? QSqlDatabase::database(kConexaoAPP, false)
+                              : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), kConexaoAPP);
         db.close();
         QString host = edtServidor->text().trimmed();
         int porta = -1;
         if (const qsizetype p = host.lastIndexOf(u':'); p > 0 && !host.contains(u'[')) {
             bool ok = false;
             porta = host.mid(p + 1).toInt(&ok);
-            if (ok) host = host.left(p);
-            else porta = -1;
+            if (ok)
+                host = host.left(p);
+            else
+                porta = -1;
         }
         db.setHostName(host);
         if (porta > 0) db.setPort(porta);

@@ -25,7 +25,7 @@ public:
     TVinculos Vinculos;
 
     // Commands
-    void Gravar(); // "F5 | Gravar": raises a refusal (focus on the field), nothing posted then
+    void Gravar();   // "F5 | Gravar": raises a refusal (focus on the field), nothing posted then
     void Cancelar(); // "Esc | Cancelar" after its question
     void TestarForcaVendas();
     void EscolheEstilo(const QString& nome);

@@ -14,9 +14,9 @@ TfrmSelecionaCertificado::TfrmSelecionaCertificado(fiscal::TDFeSSL& ssl, QWidget
     setWindowTitle(QStringLiteral("Selecionar Certificado"));
     auto* v = new QVBoxLayout(this);
     grdCertificados = new QTableWidget(0, 5);
-    grdCertificados->setHorizontalHeaderLabels(
-        {QStringLiteral("Num.Série"), QStringLiteral("Razão Social"), QStringLiteral("CNPJ"), QStringLiteral("Validade"),
-         QStringLiteral("Certificadora")});
+    grdCertificados->setHorizontalHeaderLabels({QStringLiteral("Num.Série"), QStringLiteral("Razão Social"),
+                                                QStringLiteral("CNPJ"), QStringLiteral("Validade"),
+                                                QStringLiteral("Certificadora")});
     grdCertificados->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdCertificados->setSelectionMode(QAbstractItemView::SingleSelection);
     grdCertificados->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -43,8 +43,12 @@ QStringList ImpressorasInstaladas() {
 
 } // namespace
 
-IModuloSAT* ModuloSAT() { return g_moduloSAT; }
-void DefineModuloSAT(IModuloSAT* modulo) { g_moduloSAT = modulo; }
+IModuloSAT* ModuloSAT() {
+    return g_moduloSAT;
+}
+void DefineModuloSAT(IModuloSAT* modulo) {
+    g_moduloSAT = modulo;
+}
 
 TfrmTerminais::TfrmTerminais(QWidget* owner) : QDialog(owner), qryTerminais(&Dados->Conexao) {
     setWindowTitle(QStringLiteral("Terminais"));
@@ -132,7 +136,9 @@ TfrmTerminais::TfrmTerminais(QWidget* owner) : QDialog(owner), qryTerminais(&Dad
     resize(900, 600);
 }
 
-TfrmTerminais::~TfrmTerminais() { grdTerminais->setModel(nullptr); }
+TfrmTerminais::~TfrmTerminais() {
+    grdTerminais->setModel(nullptr);
+}
 
 void TfrmTerminais::protegido(const std::function<void()>& f) {
     try {
@@ -161,10 +167,12 @@ void TfrmTerminais::showEvent(QShowEvent* e) {
     for (const char* coluna : {"PORTA", "CAMINHO_COZINHA", "CAMINHO_BAR"})
         Vinculos.Controle<TDBLista>(QLatin1String(coluna))->DefineOpcoes(PeloTexto(impressoras));
     Vinculos.Controle<TDBLista>("TIPO_SAT_DLL")
-        ->DefineOpcoes(PeloTexto({"satNenhum", "satDinamico_cdecl", "satDinamico_stdcall", "mfe_Integrador_XML"}));
+        ->DefineOpcoes(
+            PeloTexto({"satNenhum", "satDinamico_cdecl", "satDinamico_stdcall", "mfe_Integrador_XML"}));
     editaAtual();
-    const bool restaurante = Dados->qryEmpresa.Active() && !Dados->qryEmpresa.IsEmpty() &&
-                             Dados->qryEmpresa.FieldByName("AUTOPECAS").AsString() == QLatin1String("Restaurante/Lanchonete");
+    const bool restaurante =
+        Dados->qryEmpresa.Active() && !Dados->qryEmpresa.IsEmpty() &&
+        Dados->qryEmpresa.FieldByName("AUTOPECAS").AsString() == QLatin1String("Restaurante/Lanchonete");
     ckDelivery->setVisible(restaurante);
     ckMesas->setVisible(restaurante);
 }
@@ -174,7 +182,8 @@ void TfrmTerminais::Gravar() {
     TServicoConfiguracoes::ConfereTerminal(qryTerminais);
     if (EditandoTerminal(qryTerminais)) qryTerminais.Post();
     Dados->Conexao.CommitRetaining();
-    ui::ShowMessage(QStringLiteral("Dados gravado com sucesso! Reinicie o sistema para aplicar as configurações."));
+    ui::ShowMessage(
+        QStringLiteral("Dados gravado com sucesso! Reinicie o sistema para aplicar as configurações."));
     fechando_ = true;
     accept();
 }
@@ -211,9 +220,11 @@ void TfrmTerminais::TestarSAT() {
     TDados& d = *Dados;
     const int empresa = d.EmpresaAtual();
     const bool configurado =
-        data::ExecScalar(d.Conexao, "SELECT COUNT(*) FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", empresa}})
+        data::ExecScalar(d.Conexao, "SELECT COUNT(*) FROM VENDAS_PARAMETROS WHERE EMPRESA = :E",
+                         {{"E", empresa}})
             .toInt() > 0;
-    if (!configurado) throw Exception(QStringLiteral("Módulo DF-e ainda não foi configurado, impossível continuar!"));
+    if (!configurado)
+        throw Exception(QStringLiteral("Módulo DF-e ainda não foi configurado, impossível continuar!"));
     IModuloSAT* sat = ModuloSAT();
     if (sat) sat->ConfiguraSAT();
     ui::ShowMessage(sat && sat->Inicializado() ? QStringLiteral("SAT/MFE Inicializado")
@@ -239,8 +250,9 @@ void TfrmTerminais::EscolheDLLSAT() {
 }
 
 void TfrmTerminais::EscolhePrograma(const QString& coluna) {
-    const QString arquivo = EscolheArquivo(QStringLiteral("Selecione o caminho"),
-                                           QStringLiteral("Programas (*);;Todos os Arquivos (*)"), os::ProgramFolder());
+    const QString arquivo =
+        EscolheArquivo(QStringLiteral("Selecione o caminho"),
+                       QStringLiteral("Programas (*);;Todos os Arquivos (*)"), os::ProgramFolder());
     if (arquivo.isEmpty()) return;
     if (!EditandoTerminal(qryTerminais)) qryTerminais.Edit();
     qryTerminais.FieldByName(coluna).SetAsString(QFileInfo(arquivo).fileName());

@@ -29,8 +29,8 @@ public:
     TVinculos Vinculos;
 
     // Commands
-    void Gravar(); // "F10 | Gravar": raises the refusal, leaving the screen open
-    void Sair();   // "Esc | Sair"
+    void Gravar();  // "F10 | Gravar": raises the refusal, leaving the screen open
+    void Sair();    // "Esc | Sair"
     void Excluir(); // "F4 | Excluir"
     void TestarSAT();
     void AbreLogTEF();

@@ -44,10 +44,11 @@ QWidget* TfrmTerminais::abaImpressao() {
           Vinculos.Lista(t, "TIPOIMPRESSORA", CodigosTerminal({{"1", "Papel A4"}, {"2", "Bobina"}})));
     Linha(f, QStringLiteral("Modelo da Impressora"),
           Vinculos.Lista(t, "MODELO",
-                         PeloTexto({"TEXTO", "ELGIN", "EPSON", "BEMATECH", "DARUMA", "VOX", "DIEBOLD", "EPSONP2",
-                                    "POSSTAR", "GPRINTER", "JIANG"})));
+                         PeloTexto({"TEXTO", "ELGIN", "EPSON", "BEMATECH", "DARUMA", "VOX", "DIEBOLD",
+                                    "EPSONP2", "POSSTAR", "GPRINTER", "JIANG"})));
     Linha(f, QStringLiteral("Caminho impressora termica"), Vinculos.Lista(t, "PORTA", {}, true));
-    Linha(f, QStringLiteral("Caminho da impressora etiqueta"), Vinculos.Lista(t, "CAMINHO_COZINHA", {}, true));
+    Linha(f, QStringLiteral("Caminho da impressora etiqueta"),
+          Vinculos.Lista(t, "CAMINHO_COZINHA", {}, true));
     Linha(f, QStringLiteral("Caminho impressora A4"), Vinculos.Lista(t, "CAMINHO_BAR", {}, true));
     return p;
 }
@@ -93,12 +94,14 @@ QWidget* TfrmTerminais::abaBalancas() {
     Linha(f, QStringLiteral("Porta"), Vinculos.Lista(t, "BALANCA_PORTA", PeloTexto(portas)));
     Linha(f, QStringLiteral("Velocidade"),
           Vinculos.Lista(t, "BALANCA_VELOCIDADE",
-                         PeloTexto({"110", "300", "600", "1200", "2400", "4800", "9600", "14400", "19200", "38400",
-                                    "56000", "57600"})));
-    Linha(f, QStringLiteral("Data Bits"), Vinculos.Lista(t, "BALANCA_DATABITS", PeloTexto({"5", "6", "7", "8"})));
+                         PeloTexto({"110", "300", "600", "1200", "2400", "4800", "9600", "14400", "19200",
+                                    "38400", "56000", "57600"})));
+    Linha(f, QStringLiteral("Data Bits"),
+          Vinculos.Lista(t, "BALANCA_DATABITS", PeloTexto({"5", "6", "7", "8"})));
     Linha(f, QStringLiteral("Paridade"),
           Vinculos.Lista(t, "BALANCA_PARIDADE", PorPosicao({"none", "odd", "even", "mark", "space"})));
-    Linha(f, QStringLiteral("Stop Bits"), Vinculos.Lista(t, "BALANCA_STOPBITS", PorPosicao({"s1", "s1,5", "s2"})));
+    Linha(f, QStringLiteral("Stop Bits"),
+          Vinculos.Lista(t, "BALANCA_STOPBITS", PorPosicao({"s1", "s1,5", "s2"})));
     Linha(f, QStringLiteral("Handshaking"),
           Vinculos.Lista(t, "BALANCA_HANDSHAKING", PorPosicao({"Nenhum", "XON/XOFF", "RTS/CTS", "DTR/DSR"})));
     return p;
@@ -109,7 +112,8 @@ QWidget* TfrmTerminais::abaSAT() {
     QFormLayout* f = nullptr;
     QWidget* p = PaginaTerminal(f);
     Linha(f, QStringLiteral("Tipo"), Vinculos.Lista(t, "TIPO_SAT_DLL", {}));
-    Linha(f, QStringLiteral("Caminho da DLL SAT"), Vinculos.ComBotao(Vinculos.Edit(t, "CAMINHO_SAT_DLL"), btnDLL));
+    Linha(f, QStringLiteral("Caminho da DLL SAT"),
+          Vinculos.ComBotao(Vinculos.Edit(t, "CAMINHO_SAT_DLL"), btnDLL));
     connect(btnDLL, &QPushButton::clicked, this, [this] { protegido([this] { EscolheDLLSAT(); }); });
     f->addRow(Vinculos.Check(QStringLiteral("Emulador"), t, "MODELO_SAT_DLL"));
     btnTestarSAT = new QPushButton(QStringLiteral("Testar SAT"));
@@ -124,18 +128,16 @@ QWidget* TfrmTerminais::abaTEF() {
     QWidget* p = PaginaTerminal(f);
     Linha(f, QStringLiteral("Gerenciador TEF"),
           Vinculos.Lista(t, "TEF_GERENCIADOR",
-                         PorPosicao({"Nenhum ", "TefDial ", "TefDisc", "HiperTef", "CliSiTef", "TefGpu", "VeSPague",
-                                     "Banese", "TefAuttar", "GoodCard", "FoxWin", "CliDTEF", "Petrocard", "CrediShop",
-                                     "TicketCar", "ConvCard", "Cappta", "PayGo"})));
+                         PorPosicao({"Nenhum ", "TefDial ", "TefDisc", "HiperTef", "CliSiTef", "TefGpu",
+                                     "VeSPague", "Banese", "TefAuttar", "GoodCard", "FoxWin", "CliDTEF",
+                                     "Petrocard", "CrediShop", "TicketCar", "ConvCard", "Cappta", "PayGo"})));
     Linha(f, QStringLiteral("Arq.Log:"), Vinculos.ComBotao(Vinculos.Edit(t, "TEF_LOG"), btnLogTEF));
     connect(btnLogTEF, &QPushButton::clicked, this, [this] { protegido([this] { AbreLogTEF(); }); });
-    const std::pair<const char*, const char*> campos[] = {{"Razão Social", "TEF_SOFT_HOUSE"},
-                                                          {"Registro/Serial POS", "TEF_REGISTRO"},
-                                                          {"Nome Aplicação", "TEF_APLICACAO"},
-                                                          {"Versão", "TEF_VERSAO"},
-                                                          {"Nº Estabelecimento", "NUMERO_LOJA"},
-                                                          {"Troco Máximo", "TEF_TROCO_MAXIMO"},
-                                                          {"Máx.Cartões", "TEF_MAX_CARTOES"}};
+    const std::pair<const char*, const char*> campos[] = {
+        {"Razão Social", "TEF_SOFT_HOUSE"},    {"Registro/Serial POS", "TEF_REGISTRO"},
+        {"Nome Aplicação", "TEF_APLICACAO"},   {"Versão", "TEF_VERSAO"},
+        {"Nº Estabelecimento", "NUMERO_LOJA"}, {"Troco Máximo", "TEF_TROCO_MAXIMO"},
+        {"Máx.Cartões", "TEF_MAX_CARTOES"}};
     for (const auto& [legenda, coluna] : campos)
         Linha(f, QString::fromUtf8(legenda), Vinculos.Edit(t, QLatin1String(coluna)));
     const std::pair<const char*, const char*> marcas[] = {{"Imprimir Via Reduzida", "TEF_VIA_REDUZIDA"},
@@ -186,10 +188,11 @@ QWidget* TfrmTerminais::abaECF() {
     data::TDataSet& t = qryTerminais;
     auto* grupo = new QGroupBox(QStringLiteral("Configurações da ECF Fiscal"));
     auto* f = new QFormLayout(grupo);
-    Linha(f, QStringLiteral("Velocidade"),
-          Vinculos.Lista(t, "VELOCIDADE",
-                         PeloTexto({"75", "110", "134", "150", "300", "600", "1200", "1800", "2400", "4800", "7200",
-                                    "9600", "14400", "19200", "38400", "57600", "115200", "128000"})));
+    Linha(
+        f, QStringLiteral("Velocidade"),
+        Vinculos.Lista(t, "VELOCIDADE",
+                       PeloTexto({"75", "110", "134", "150", "300", "600", "1200", "1800", "2400", "4800",
+                                  "7200", "9600", "14400", "19200", "38400", "57600", "115200", "128000"})));
     Linha(f, QStringLiteral("Página Código"), Vinculos.Lista(t, "PAGINA_CODIGO", {}));
     const std::pair<const char*, const char*> campos[] = {{"Colunas", "COLUNAS"},
                                                           {"Largura Bobina", "LARGURA_BOBINA"},
@@ -204,7 +207,8 @@ QWidget* TfrmTerminais::abaECF() {
         Linha(f, QString::fromUtf8(legenda), Vinculos.Edit(t, QLatin1String(coluna)));
     auto* logo = new QGroupBox(QStringLiteral("Logo Marca"));
     auto* lf = new QFormLayout(logo);
-    const std::pair<const char*, const char*> logos[] = {{"KC1", "L1"}, {"KC2", "L2"}, {"Fator X", "L3"}, {"Fator Y", "L4"}};
+    const std::pair<const char*, const char*> logos[] = {
+        {"KC1", "L1"}, {"KC2", "L2"}, {"Fator X", "L3"}, {"Fator Y", "L4"}};
     for (const auto& [legenda, coluna] : logos)
         Linha(lf, QString::fromUtf8(legenda), Vinculos.Edit(t, QLatin1String(coluna)));
     f->addRow(logo);
@@ -231,7 +235,8 @@ QWidget* TfrmTerminais::abaConfiguracoes() {
         f->addRow(Vinculos.Check(QString::fromUtf8(legenda), t, QLatin1String(marca)),
                   Vinculos.ComBotao(Vinculos.Edit(t, coluna), b));
         b->setObjectName(QStringLiteral("btn") + coluna);
-        connect(b, &QPushButton::clicked, this, [this, coluna] { protegido([this, coluna] { EscolhePrograma(coluna); }); });
+        connect(b, &QPushButton::clicked, this,
+                [this, coluna] { protegido([this, coluna] { EscolhePrograma(coluna); }); });
     }
     return p;
 }

@@ -28,8 +28,9 @@ namespace qelt::core {
 
 namespace {
 
-const QStringList kUFsGTIN = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
-                              "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+const QStringList kUFsGTIN = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO",
+                              "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR",
+                              "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
 
 QString TextoErroGTIN(const std::exception& e) {
     if (const auto* q = dynamic_cast<const Exception*>(&e)) return q->Message();
@@ -42,7 +43,8 @@ QString CifraGTIN(const QString& modo, const QString& texto) {
     if (!Dados) throw Exception(QStringLiteral("Módulo de dados não iniciado."));
     if (modo == QLatin1String("D")) {
         static const QRegularExpression hexa(QStringLiteral("^([0-9A-F]{2}){2,}$"));
-        const QString inicio = QStringLiteral("%1").arg(Dados->Instalacao.InicioCrypt & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
+        const QString inicio =
+            QStringLiteral("%1").arg(Dados->Instalacao.InicioCrypt & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
         if (!hexa.match(texto).hasMatch() || !texto.startsWith(inicio))
             throw Exception(QStringLiteral("Texto não cifrado"));
     }
@@ -81,7 +83,9 @@ TfrmVIZeGTIN::TfrmVIZeGTIN(QWidget* owner) : QDialog(owner) {
     EscolheArquivo = [this](const QString& titulo, const QString& filtro, const QString& inicio) {
         return QFileDialog::getOpenFileName(this, titulo, inicio, filtro);
     };
-    EscolheCertificado = [this](fiscal::TDFeSSL& ssl) { return TfrmSelecionaCertificado::Escolhe(ssl, this); };
+    EscolheCertificado = [this](fiscal::TDFeSSL& ssl) {
+        return TfrmSelecionaCertificado::Escolhe(ssl, this);
+    };
 
     auto* raiz = new QVBoxLayout(this);
     auto* links = new QHBoxLayout;
@@ -118,7 +122,8 @@ TfrmVIZeGTIN::TfrmVIZeGTIN(QWidget* owner) : QDialog(owner) {
     raiz->addWidget(PageControl1, 1);
 
     // shown in front while the component is consulting
-    lblConsultando = new QLabel(QStringLiteral("Consultando GTIN..."), this, Qt::Tool | Qt::FramelessWindowHint);
+    lblConsultando =
+        new QLabel(QStringLiteral("Consultando GTIN..."), this, Qt::Tool | Qt::FramelessWindowHint);
     lblConsultando->hide();
     GTIN.OnStatusChange = [this](fiscal::TVizeDFe&) {
         lblConsultando->setVisible(GTIN.Status() == fiscal::stGTINConsultando);
@@ -143,7 +148,8 @@ TfrmVIZeGTIN::TfrmVIZeGTIN(QWidget* owner) : QDialog(owner) {
     connect(cbSSLType, &QComboBox::activated, this, protegido([this] { SSLTypeEscolhido(); }));
     connect(btnCaminho, &QPushButton::clicked, this, [this] {
         const QString a = EscolheArquivo(QStringLiteral("Selecione o Certificado"),
-                                         QStringLiteral("Arquivos PFX (*.pfx);;Todos os Arquivos (*)"), os::ProgramFolder());
+                                         QStringLiteral("Arquivos PFX (*.pfx);;Todos os Arquivos (*)"),
+                                         os::ProgramFolder());
         if (!a.isEmpty()) edtCaminho->setText(a);
     });
     connect(btnNumSerie, &QPushButton::clicked, this, protegido([this] {
@@ -170,7 +176,8 @@ QWidget* TfrmVIZeGTIN::paginaCertificado() {
     auto* p = new QWidget;
     auto* f = new QFormLayout(p);
     cbSSLLib = new QComboBox;
-    cbSSLLib->addItems({"libNone", "libOpenSSL", "libCapicom", "libCapicomDelphiSoap", "libWinCrypt", "libCustom"});
+    cbSSLLib->addItems(
+        {"libNone", "libOpenSSL", "libCapicom", "libCapicomDelphiSoap", "libWinCrypt", "libCustom"});
     cbCryptLib = new QComboBox;
     cbCryptLib->addItems({"cryNone", "cryOpenSSL", "cryCapicom", "cryWinCrypt"});
     cbHttpLib = new QComboBox;
@@ -251,7 +258,8 @@ QWidget* TfrmVIZeGTIN::paginaWebService() {
     seTimeOut->setSingleStep(1000);
     f->addRow(QStringLiteral("TimeOut"), seTimeOut);
     cbSSLType = new QComboBox;
-    cbSSLType->addItems({"LT_all", "LT_SSLv2", "LT_SSLv3", "LT_TLSv1", "LT_TLSv1_1", "LT_TLSv1_2", "LT_TLSv1_3", "LT_SSHv2"});
+    cbSSLType->addItems(
+        {"LT_all", "LT_SSLv2", "LT_SSLv3", "LT_TLSv1", "LT_TLSv1_1", "LT_TLSv1_2", "LT_TLSv1_3", "LT_SSHv2"});
     f->addRow(QStringLiteral("SSLType"), cbSSLType);
     auto* proxy = new QGroupBox(QStringLiteral("Proxy"));
     auto* pf = new QFormLayout(proxy);
@@ -378,7 +386,8 @@ void TfrmVIZeGTIN::AplicarConfiguracoes() {
     conf.Certificados().SetNumeroSerie(c.NumSerie);
     GTIN.SSL().DescarregarCertificado();
     try {
-        TServicoConfiguracoes::AplicaBibliotecas(conf.Geral(), {c.SSLLib, c.CryptLib, c.HttpLib, c.XmlSignLib});
+        TServicoConfiguracoes::AplicaBibliotecas(conf.Geral(),
+                                                 {c.SSLLib, c.CryptLib, c.HttpLib, c.XmlSignLib});
     } catch (...) {
         mostraBibliotecas();
         throw;
@@ -428,8 +437,10 @@ void TfrmVIZeGTIN::SSLTypeEscolhido() {
 
 QString TfrmVIZeGTIN::DadoCertificado(const QString& botao) {
     fiscal::TDFeSSL& ssl = GTIN.SSL();
-    if (botao == QLatin1String("Data de Validade")) return ssl.CertDataVenc().toString(QStringLiteral("dd/MM/yyyy"));
-    if (botao == QLatin1String("Num.Série") || botao == QStringLiteral("Num.Série")) return ssl.CertNumeroSerie();
+    if (botao == QLatin1String("Data de Validade"))
+        return ssl.CertDataVenc().toString(QStringLiteral("dd/MM/yyyy"));
+    if (botao == QLatin1String("Num.Série") || botao == QStringLiteral("Num.Série"))
+        return ssl.CertNumeroSerie();
     if (botao == QLatin1String("CNPJ")) return ssl.CertCNPJ();
     if (botao == QLatin1String("Subject Name"))
         return ssl.CertSubjectName() + QStringLiteral("\n\nRazão Social: ") + ssl.CertRazaoSocial();
@@ -439,15 +450,16 @@ QString TfrmVIZeGTIN::DadoCertificado(const QString& botao) {
 }
 
 void TfrmVIZeGTIN::ConsultarGTIN() {
-    const QString codigo =
-        ui::Messages().InputBox(QStringLiteral("WebServices Consultar"), QStringLiteral("GTIN:"), QString(), false);
+    const QString codigo = ui::Messages().InputBox(QStringLiteral("WebServices Consultar"),
+                                                   QStringLiteral("GTIN:"), QString(), false);
     if (codigo.trimmed().isEmpty()) return;
     GTIN.Consultar(codigo.trimmed());
     const fiscal::TRetConsGTIN& r = GTIN.RetConsGTIN();
     mmLog->clear();
     mmLog->appendPlainText(QStringLiteral("GTIN Consultado: ") + codigo.trimmed());
     mmLog->appendPlainText(QStringLiteral("--- Retorno ---"));
-    mmLog->appendPlainText(QStringLiteral("Retorno..: ") + r.dhResp.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+    mmLog->appendPlainText(QStringLiteral("Retorno..: ") +
+                           r.dhResp.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
     mmLog->appendPlainText(QStringLiteral("Status...: ") + QString::number(r.cStat));
     mmLog->appendPlainText(QStringLiteral("Motivo...: ") + r.xMotivo);
     mmLog->appendPlainText(QStringLiteral("Tipo GTIN: ") + QString::number(r.tpGTIN));

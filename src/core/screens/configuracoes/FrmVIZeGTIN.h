@@ -49,7 +49,8 @@ public:
     QComboBox *cbSSLLib, *cbCryptLib, *cbHttpLib, *cbXmlSignLib, *cbSSLType, *cbUF, *cbAmbiente;
     QLineEdit *edtCaminho, *edtSenha, *edtNumSerie, *edtFormatoAlerta, *edtPathSalvar, *edtPathSchemas;
     QLineEdit *edtProxyHost, *edtProxyPorta, *edtProxyUser, *edtProxySenha, *edtPathGTIN;
-    QCheckBox *ckExibirErroSchema, *ckSalvar, *ckVisualizar, *ckSalvarSOAP, *ckSalvarArquivos, *ckAdicionaLiteral;
+    QCheckBox *ckExibirErroSchema, *ckSalvar, *ckVisualizar, *ckSalvarSOAP, *ckSalvarArquivos,
+        *ckAdicionaLiteral;
     QSpinBox* seTimeOut;
     QPushButton *btnSalvarConfig, *btnConsultarGTIN, *btnCaminho, *btnNumSerie, *btnListaCertificados;
     QPlainTextEdit* mmLog;

@@ -10,7 +10,9 @@ namespace qelt::core {
 
 TTeclasTela::TTeclasTela(QWidget* tela) : QObject(tela), tela_(tela) {}
 
-void TTeclasTela::Registra(int tecla, std::function<bool()> acao) { acoes_.insert(tecla, std::move(acao)); }
+void TTeclasTela::Registra(int tecla, std::function<bool()> acao) {
+    acoes_.insert(tecla, std::move(acao));
+}
 
 void TTeclasTela::Observa() {
     tela_->installEventFilter(this);

@@ -139,7 +139,8 @@ TZormDBEdit* TVinculos::Edit(data::TDataSet& ds, const QString& coluna, bool sen
     return e;
 }
 
-TDBLista* TVinculos::Lista(data::TDataSet& ds, const QString& coluna, const QList<TOpcao>& opcoes, bool editavel) {
+TDBLista* TVinculos::Lista(data::TDataSet& ds, const QString& coluna, const QList<TOpcao>& opcoes,
+                           bool editavel) {
     auto* l = new TDBLista(ds, coluna, opcoes);
     l->setEditable(editavel);
     itens_.append({l, &ds, [l] { l->Carrega(); }, [l] { l->Grava(); }});

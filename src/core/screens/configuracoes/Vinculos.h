@@ -64,7 +64,8 @@ private:
 class TVinculos {
 public:
     TZormDBEdit* Edit(data::TDataSet& ds, const QString& coluna, bool senha = false);
-    TDBLista* Lista(data::TDataSet& ds, const QString& coluna, const QList<TOpcao>& opcoes, bool editavel = false);
+    TDBLista* Lista(data::TDataSet& ds, const QString& coluna, const QList<TOpcao>& opcoes,
+                    bool editavel = false);
     TDBCheck* Check(const QString& texto, data::TDataSet& ds, const QString& coluna);
 
     // Every control of the dataset (all when null) from its column, and back.

@@ -27,8 +27,8 @@ void TGTINConsulta::Clear() {
 void TGTINConsulta::DefinirURL() {
     double versao = 1.00;
     FPDFeOwner->LerServicoDeParams(QStringLiteral("GTIN"), QStringLiteral("AN"),
-                                   FPConfiguracoes->WebServices().Ambiente, QStringLiteral("ccgConsGTIN"), versao,
-                                   FPURL);
+                                   FPConfiguracoes->WebServices().Ambiente, QStringLiteral("ccgConsGTIN"),
+                                   versao, FPURL);
     FPVersaoServico = QStringLiteral("1.00");
 }
 
@@ -47,8 +47,9 @@ void TGTINConsulta::DefinirDadosMsg() {
 bool TGTINConsulta::TratarResposta() {
     FPRetWS = ExtrairRetorno({QStringLiteral("nfeResultMsg"), QStringLiteral("ccgConsGTINResult")});
     if (FPRetWS.isEmpty()) {
-        static const QRegularExpression ret(QStringLiteral("<(?:[\\w.-]+:)?retConsGTIN[\\s>].*</(?:[\\w.-]+:)?retConsGTIN>"),
-                                            QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression ret(
+            QStringLiteral("<(?:[\\w.-]+:)?retConsGTIN[\\s>].*</(?:[\\w.-]+:)?retConsGTIN>"),
+            QRegularExpression::DotMatchesEverythingOption);
         FPRetWS = ret.match(FPRetornoWS).captured(0);
     }
     VerificarSemResposta();
@@ -69,7 +70,9 @@ QString TGTINConsulta::GerarMsgErro(const std::exception&) {
     return QStringLiteral("WebService Consulta GTIN:\r\n- Inativo ou Inoperante tente novamente.");
 }
 
-QString TGTINConsulta::GerarPrefixoArquivo() { return GTIN.trimmed(); }
+QString TGTINConsulta::GerarPrefixoArquivo() {
+    return GTIN.trimmed();
+}
 
 TVizeGTIN::TVizeGTIN() {
     Configuracoes().WebServices().ResourceName = QStringLiteral("VIZeGTINServicos");
