@@ -66,8 +66,9 @@ TEST_F(ConfigFixture, CTeFoldersAlreadySetStayAndTheOldLayoutStays) {
 }
 
 TEST_F(ConfigFixture, SecretsArePlainOnScreenAndCipherTextInTheDatabase) {
-    Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, EMAILSENHA, TOKEN, CODIGO_ATIVACAO, PROXY_SENHA) "
-         "VALUES (1, :E, 'token-antigo', :A, :P)",
+    Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, EMAILSENHA, TOKEN, CODIGO_ATIVACAO, PROXY_SENHA, "
+         "CHAVE_ACESSO_MFE) "
+         "VALUES (1, :E, 'token-antigo', :A, :P, 'ABCD1234')",
          {{"E", Cifra("segredo1")}, {"A", Cifra("12345678")}, {"P", Cifra("proxy!")}});
     {
         TfrmConfig f;
@@ -78,6 +79,7 @@ TEST_F(ConfigFixture, SecretsArePlainOnScreenAndCipherTextInTheDatabase) {
         EXPECT_EQ(Edit(f, "TOKEN")->text(), "token-antigo");
         EXPECT_EQ(Edit(f, "CODIGO_ATIVACAO")->text(), "12345678");
         EXPECT_EQ(Edit(f, "PROXY_SENHA")->text(), "proxy!");
+        EXPECT_EQ(Edit(f, "CHAVE_ACESSO_MFE")->text(), "ABCD1234"); // hexadecimal, yet typed
         Digita(Edit(f, "EMAILSENHA"), "nova-senha");
         f.btnGravar->click();
         EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -88,6 +90,7 @@ TEST_F(ConfigFixture, SecretsArePlainOnScreenAndCipherTextInTheDatabase) {
     EXPECT_EQ(Decifra(Sql("SELECT TOKEN FROM VENDAS_PARAMETROS").toString()), "token-antigo");
     EXPECT_EQ(Decifra(Sql("SELECT CODIGO_ATIVACAO FROM VENDAS_PARAMETROS").toString()), "12345678");
     EXPECT_EQ(Decifra(Sql("SELECT PROXY_SENHA FROM VENDAS_PARAMETROS").toString()), "proxy!");
+    EXPECT_EQ(Decifra(Sql("SELECT CHAVE_ACESSO_MFE FROM VENDAS_PARAMETROS").toString()), "ABCD1234");
     // the e-mail settings of the run read the plain password
     core::TEmail email2;
     dados->qryConfig.Close();

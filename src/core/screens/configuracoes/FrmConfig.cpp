@@ -2,10 +2,10 @@
 
 #include "core/ServicoConfiguracoes.h"
 #include "core/dados/Dados.h"
-#include "core/screens/acesso/FrmEmpresaSegredos.h"
 #include "core/screens/configuracoes/FrameEtiquetas.h"
 #include "core/screens/configuracoes/FrmSelecionaCertificado.h"
 #include "core/screens/configuracoes/FrmVIZeGTIN.h"
+#include "core/screens/configuracoes/SegredosConfiguracao.h"
 #include "core/screens/configuracoes/TeclasTela.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
@@ -46,7 +46,7 @@ void EditaDecifrada(data::TDataSet& config) {
     for (const char* coluna : kSegredosConfig) {
         data::TField& f = config.FieldByName(QLatin1String(coluna));
         const QString armazenado = f.AsString();
-        const QString plano = LeSegredoEmpresa(armazenado);
+        const QString plano = LeSegredoConfiguracao(armazenado);
         if (plano != armazenado) DefineSemConferir(f, plano);
     }
 }
@@ -252,7 +252,7 @@ void TfrmConfig::VerificarValidade() {
     fiscal::TDFeSSL& ssl = NFe.SSL();
     ssl.DescarregarCertificado();
     const QDateTime validade = TServicoConfiguracoes::ValidadeCertificado(
-        ssl, c, LeSegredoEmpresa(c.FieldByName("SENHACERTIFICADO").AsString()));
+        ssl, c, LeSegredoConfiguracao(c.FieldByName("SENHACERTIFICADO").AsString()));
     ui::ShowMessage(validade.toString(QStringLiteral("dd/MM/yyyy")));
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/ServicoConfiguracoes.h"
 #include "core/dados/Dados.h"
-#include "core/screens/acesso/FrmEmpresaSegredos.h"
+#include "core/screens/configuracoes/SegredosConfiguracao.h"
 #include "core/screens/configuracoes/TeclasTela.h"
 #include "core/screens/controles/ZormEdit.h"
 #include "platform/Exception.h"
@@ -180,9 +180,9 @@ void TfrmRespTecnico::showEvent(QShowEvent* e) {
     const data::TDataSet& c = Dados->qryParametro;
     edtFTP->setText(c.FieldByName("FTP_SERVIDOR").AsString());
     edtServidor->setText(c.FieldByName("SERVIDOR_APP").AsString());
-    edtDatabase->setText(LeSegredoEmpresa(c.FieldByName("DATABASE_APP").AsString()));
-    edtUsuario->setText(LeSegredoEmpresa(c.FieldByName("USUARIO_APP").AsString()));
-    edtSenha->setText(LeSegredoEmpresa(c.FieldByName("SENHA_APP").AsString()));
+    edtDatabase->setText(LeSegredoConfiguracao(c.FieldByName("DATABASE_APP").AsString()));
+    edtUsuario->setText(LeSegredoConfiguracao(c.FieldByName("USUARIO_APP").AsString()));
+    edtSenha->setText(LeSegredoConfiguracao(c.FieldByName("SENHA_APP").AsString()));
     abreLinhas();
     Vinculos.Carrega();
 }

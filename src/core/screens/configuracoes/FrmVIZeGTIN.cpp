@@ -2,6 +2,7 @@
 
 #include "core/dados/Dados.h"
 #include "core/screens/configuracoes/FrmSelecionaCertificado.h"
+#include "core/screens/configuracoes/SegredosConfiguracao.h"
 #include "platform/Exception.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
@@ -35,20 +36,6 @@ const QStringList kUFsGTIN = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "G
 QString TextoErroGTIN(const std::exception& e) {
     if (const auto* q = dynamic_cast<const Exception*>(&e)) return q->Message();
     return QString::fromUtf8(e.what());
-}
-
-// The settings cipher of the installation. Its cipher text is upper-case hexadecimal pairs
-// led by the installation's start value; anything else is no cipher text of ours.
-QString CifraGTIN(const QString& modo, const QString& texto) {
-    if (!Dados) throw Exception(QStringLiteral("Módulo de dados não iniciado."));
-    if (modo == QLatin1String("D")) {
-        static const QRegularExpression hexa(QStringLiteral("^([0-9A-F]{2}){2,}$"));
-        const QString inicio =
-            QStringLiteral("%1").arg(Dados->Instalacao.InicioCrypt & 0xFF, 2, 16, QLatin1Char('0')).toUpper();
-        if (!hexa.match(texto).hasMatch() || !texto.startsWith(inicio))
-            throw Exception(QStringLiteral("Texto não cifrado"));
-    }
-    return Dados->Crypt(modo, texto);
 }
 
 QWidget* ComBotaoGTIN(QLineEdit* campo, QPushButton*& botao) {
@@ -301,7 +288,8 @@ QString TfrmVIZeGTIN::ArquivoIni() const {
 }
 
 void TfrmVIZeGTIN::LerConfiguracao() {
-    const TConfigGTIN c = TServicoConfiguracoes::LeConfigGTIN(ArquivoIni(), os::ProgramFolder(), CifraGTIN);
+    const TConfigGTIN c =
+        TServicoConfiguracoes::LeConfigGTIN(ArquivoIni(), os::ProgramFolder(), CifraConfiguracao);
     carregando_ = true;
     cbSSLLib->setCurrentIndex(c.SSLLib);
     cbCryptLib->setCurrentIndex(c.CryptLib);
@@ -363,7 +351,7 @@ TConfigGTIN TfrmVIZeGTIN::daTela() const {
 }
 
 void TfrmVIZeGTIN::GravarConfiguracao() {
-    TServicoConfiguracoes::GravaConfigGTIN(ArquivoIni(), daTela(), CifraGTIN);
+    TServicoConfiguracoes::GravaConfigGTIN(ArquivoIni(), daTela(), CifraConfiguracao);
     AplicarConfiguracoes();
 }
 
