@@ -177,3 +177,19 @@ TEST_F(EtiquetasFixture, BeforeAnyPreviewThreeLabelsPrintAndPortErrorsAreShown) 
     EXPECT_TRUE(messages.script.shown.back().text.contains("ZEBRA"));
     EXPECT_FALSE(t.ETQ.Ativo());
 }
+
+TEST_F(EtiquetasFixture, ShowingTheTabLeavesTheStoredLayoutsAsTheyAre) {
+    Exec("INSERT INTO ETIQUETAS (CODIGO, DESCRICAO, PORTA, MODELO, DPI) VALUES (1, 'PRATELEIRA', 'COM9', "
+         "'etqZPLI', "
+         "'dpi300')");
+    {
+        TfrmConfig f;
+        f.show();
+        EXPECT_EQ(f.Etiquetas->cbPorta->currentText(), "LPT1");
+        EXPECT_EQ(dados->qryEtiqueta.State(), data::TDataSetState::dsBrowse);
+        f.btnGravar->click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(Sql("SELECT PORTA || '/' || MODELO || '/' || DPI FROM ETIQUETAS").toString(),
+              "COM9/etqZPLI/dpi300");
+}

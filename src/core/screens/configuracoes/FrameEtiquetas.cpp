@@ -259,9 +259,10 @@ void TFrameEtiquetas::AoMostrar() {
         "Digite a porta"};
     todas << portas;
     cbPorta->DefineOpcoes(PeloTexto(todas));
-    cbDPI->setCurrentIndex(devices::dpi203);
-    cbModelo->setCurrentIndex(devices::etqPpla);
-    cbPorta->setCurrentIndex(0);
+    // shown only: the layouts keep their own choices until one is edited
+    cbDPI->Mostra(devices::dpi203);
+    cbModelo->Mostra(devices::etqPpla);
+    cbPorta->Mostra(0);
 }
 
 void TFrameEtiquetas::Novo() {

@@ -150,7 +150,14 @@ TfrmVIZeGTIN::TfrmVIZeGTIN(QWidget* owner) : QDialog(owner) {
 
     for (QComboBox* c : {cbSSLLib, cbCryptLib, cbHttpLib, cbXmlSignLib, cbSSLType})
         c->setCurrentIndex(0);
-    LerConfiguracao();
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+    try {
+        LerConfiguracao();
+    } catch (const std::exception& e) {
+        // a library this platform lacks: the lists show what the component took
+        ui::ShowError(TextoErroGTIN(e));
+    }
     resize(640, 520);
 }
 

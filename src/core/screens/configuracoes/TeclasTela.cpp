@@ -4,6 +4,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QWidget>
 
 namespace qelt::core {
@@ -15,6 +16,11 @@ void TTeclasTela::Registra(int tecla, std::function<bool()> acao) {
 }
 
 void TTeclasTela::Observa() {
+    // Enter in a field never presses a button of the screen: the screen's keys do the work
+    for (QPushButton* b : tela_->findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     tela_->installEventFilter(this);
     for (QWidget* w : tela_->findChildren<QWidget*>())
         w->installEventFilter(this);

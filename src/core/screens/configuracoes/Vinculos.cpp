@@ -95,6 +95,12 @@ void TDBLista::Grava() {
         f->SetValue(novo);
 }
 
+void TDBLista::Mostra(int indice) {
+    carregando_ = true;
+    setCurrentIndex(indice);
+    carregando_ = false;
+}
+
 void TDBLista::Escolhe(const QVariant& valor) {
     for (int i = 0; i < opcoes_.size(); ++i)
         if (MesmoValorVinculo(opcoes_[i].Valor, valor)) {

@@ -37,6 +37,8 @@ public:
     const QString& Coluna() const { return coluna_; }
     // Chooses the entry of a stored value (as a user would) and writes it.
     void Escolhe(const QVariant& valor);
+    // Shows an entry without writing it to the column.
+    void Mostra(int indice);
 
 private:
     QPointer<data::TDataSet> ds_;
