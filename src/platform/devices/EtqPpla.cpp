@@ -30,7 +30,7 @@ QByteArray TVizeETQPpla::ComandoAbertura(const TVizeETQAjustes& a) const {
     out += QByteArray(1, kSTX) + "m\r"; // metric: tenths of a millimetre
     out += QByteArray(1, kSTX) + "L\r";
     out += "D11\r";
-    out += "H" + Digitos(std::clamp(a.Temperatura, 0, 20), 2) + "\r";
+    out += "H" + Digitos(std::clamp(a.Temperatura, 0, 30), 2) + "\r";
     if (a.Velocidade >= 0) out += QByteArray("P") + UmCaractere(std::clamp(a.Velocidade, 0, 24)) + "\r";
     return out;
 }
