@@ -114,6 +114,7 @@ private:
     void registraComandosFinanceiro();
     void registraRelatorios();
     void registraComandosProdutos();
+    void registraComandosConfiguracoes();
     void mostraRelatorio(const QString& modelo);
     void ajustaComandosDisponiveis();
     void FecharSistema();

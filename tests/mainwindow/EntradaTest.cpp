@@ -118,6 +118,8 @@ TEST_F(PrincipalFixture, CompanyAndTerminalFlagsAdjustTheCommands) {
     Exec("UPDATE EMPRESA SET USA_PDV = 'N', TIPO_APLICATIVO = 'S'");
     principal = std::make_unique<mainwindow::TfrmPrincipal>(telas);
     Exec("UPDATE VENDAS_TERMINAIS SET PDV_NOVO = 'S' WHERE NOME = :N", {{"N", dados->NomeTerminal}});
+    // the fiscal settings row holds the application kind
+    Exec("UPDATE OR INSERT INTO VENDAS_PARAMETROS (EMPRESA, TIPO_APLICATIVO) VALUES (1, 'S') MATCHING (EMPRESA)");
     dados->qryTerminal.Refresh();
     dados->qryConfig.Close();
     principal->show();

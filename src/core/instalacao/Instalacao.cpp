@@ -23,6 +23,7 @@ TInstalacao TInstalacao::Load(const QString& programFolder) {
                             .arg(path));
     s.SenhaManutencao = ini.ReadString("ACESSO", "SENHA_MANUTENCAO", QString()).trimmed();
     s.SenhaAtualizacao = ini.ReadString("ACESSO", "SENHA_ATUALIZACAO", QString()).trimmed();
+    s.SenhaTecnica = ini.ReadString("ACESSO", "SENHA_TECNICA", QString()).trimmed();
     s.UrlConsultaCNPJ = ini.ReadString("CONSULTAS", "URL_CNPJ", QString()).trimmed();
     s.UrlEstabelecimento = ini.ReadString("CONSULTAS", "URL_ESTABELECIMENTO", QString()).trimmed();
     s.UrlConsultaCEP = ini.ReadString("CONSULTAS", "URL_CEP", QString()).trimmed();

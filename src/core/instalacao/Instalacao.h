@@ -15,6 +15,9 @@ struct TInstalacao {
     // empty keeps the entry shut.
     QString SenhaManutencao;
     QString SenhaAtualizacao;
+    // The technical-access password of the installer's settings ("SoftHouse"); empty keeps
+    // them shut.
+    QString SenhaTecnica;
     // Public lookup services of the registers (section CONSULTAS): base addresses of the
     // CNPJ service, of the establishment service (state registration) and of the postal
     // code service with its access key; the reseller tax numbers (REVENDAS, separated by

@@ -1,0 +1,263 @@
+#include "core/ServicoConfiguracoes.h"
+
+#include "fiscal/core/certificados/DFeSSL.h"
+#include "fiscal/core/webservices/Configuracoes.h"
+#include "platform/Exception.h"
+#include "platform/brasil/Documentos.h"
+#include "platform/ini/IniFile.h"
+
+#include <QDir>
+#include <algorithm>
+
+namespace qelt::core {
+
+namespace {
+
+bool EditandoLinhaCfg(const data::TDataSet& ds) {
+    return ds.State() == data::TDataSetState::dsInsert || ds.State() == data::TDataSetState::dsEdit;
+}
+
+QString TextoCfg(const data::TDataSet& ds, const char* coluna) {
+    return ds.FieldByName(QLatin1String(coluna)).AsString().trimmed();
+}
+
+void DefineSeVazioCfg(data::TDataSet& ds, const char* coluna, const QVariant& valor) {
+    data::TField& f = ds.FieldByName(QLatin1String(coluna));
+    if (f.IsNull() || f.AsString().trimmed().isEmpty()) f.SetValue(valor);
+}
+
+// A stored secret: the cipher text of ours, or what an older file holds as typed.
+QString DecifraCfg(const TServicoConfiguracoes::TCifra& cifra, const QString& armazenado) {
+    if (armazenado.isEmpty() || !cifra) return armazenado;
+    try {
+        const QString plano = cifra(QStringLiteral("D"), armazenado);
+        for (const QChar c : plano)
+            if (c.unicode() < 0x20) return armazenado;
+        return plano.isEmpty() ? armazenado : plano;
+    } catch (const std::exception&) {
+        return armazenado;
+    }
+}
+
+} // namespace
+
+TBibliotecasSSL TServicoConfiguracoes::LeBibliotecas(const fiscal::TGeralConf& geral) {
+    return {geral.SSLLib(), geral.SSLCryptLib(), geral.SSLHttpLib(), geral.SSLXmlSignLib()};
+}
+
+TBibliotecasSSL TServicoConfiguracoes::AplicaSSLLib(fiscal::TGeralConf& geral, int sslLib) {
+    geral.SetSSLLib(static_cast<fiscal::TSSLLib>(std::clamp(sslLib, 0, 5)));
+    return LeBibliotecas(geral);
+}
+
+TBibliotecasSSL TServicoConfiguracoes::AplicaBibliotecas(fiscal::TGeralConf& geral,
+                                                         const TBibliotecasSSL& b) {
+    geral.SetSSLLib(static_cast<fiscal::TSSLLib>(std::clamp(b.SSLLib, 0, 5)));
+    geral.SetSSLCryptLib(static_cast<fiscal::TSSLCryptLib>(std::clamp(b.CryptLib, 0, 3)));
+    geral.SetSSLHttpLib(static_cast<fiscal::TSSLHttpLib>(std::clamp(b.HttpLib, 0, 4)));
+    geral.SetSSLXmlSignLib(static_cast<fiscal::TSSLXmlSignLib>(std::clamp(b.XmlSignLib, 0, 4)));
+    return LeBibliotecas(geral);
+}
+
+void TServicoConfiguracoes::AjustaOrigemCertificado(data::TDataSet& config) {
+    const data::TField& tipo = config.FieldByName(QStringLiteral("TIPO_EMISSAO"));
+    if (tipo.IsNull()) return;
+    if (tipo.AsInteger() == fiscal::libOpenSSL)
+        config.FieldByName(QStringLiteral("NUMEROSERIECERTFICADO")).Clear();
+    if (tipo.AsInteger() == fiscal::libWinCrypt)
+        config.FieldByName(QStringLiteral("CAMINHO_CERTIFICADO")).Clear();
+}
+
+void TServicoConfiguracoes::PreencheCTe(data::TDataSet& config, const QString& pastaPrograma) {
+    const QString base = QDir::cleanPath(pastaPrograma) + u'/';
+    DefineSeVazioCfg(config, "CTE_SERIE", QStringLiteral("1"));
+    // layout 4.00: the only one the authorities still take
+    DefineSeVazioCfg(config, "VERSAO_CTE", 2);
+    DefineSeVazioCfg(config, "MODELO_CTE", QStringLiteral("CTE"));
+    DefineSeVazioCfg(config, "PATH_ENVIADAS_CTE", base + QStringLiteral("CTe/Enviadas"));
+    DefineSeVazioCfg(config, "PATH_CCE_CTE", base + QStringLiteral("CTe/CCe"));
+    DefineSeVazioCfg(config, "PATH_EVENTO_CTE", base + QStringLiteral("CTe/Eventos"));
+    DefineSeVazioCfg(config, "PATH_INU_CTE", base + QStringLiteral("CTe/Inutilizacao"));
+    DefineSeVazioCfg(config, "PATH_PDF_CTE", base + QStringLiteral("CTe/PDF"));
+    DefineSeVazioCfg(config, "PATH_SCHEMA_CTE", base + QStringLiteral("Schemas/CTe"));
+}
+
+void TServicoConfiguracoes::AplicaRegime(data::TDataSet& sped) {
+    const QString regime = TextoCfg(sped, "COD_REGIME_TRIBUTARIO");
+    auto define = [&sped](const char* coluna, const QString& valor) {
+        sped.FieldByName(QLatin1String(coluna)).SetAsString(valor);
+    };
+    if (regime == QLatin1String("R")) {
+        define("COD_INC_TRIB", QStringLiteral("1"));
+        define("IND_APRO_CRED", QStringLiteral("1"));
+        define("COD_TIPO_CONT", QStringLiteral("1"));
+        define("IND_REG_CUM", QStringLiteral("9"));
+    } else if (regime == QLatin1String("P")) {
+        define("COD_INC_TRIB", QStringLiteral("2"));
+        sped.FieldByName(QStringLiteral("IND_APRO_CRED")).Clear();
+        define("COD_TIPO_CONT", QStringLiteral("1"));
+        define("IND_REG_CUM", QStringLiteral("2"));
+    }
+}
+
+QDateTime TServicoConfiguracoes::ValidadeCertificado(fiscal::TDFeSSL& ssl, const data::TDataSet& config,
+                                                     const QString& senhaPlana) {
+    auto inteiro = [&config](const char* coluna, int padrao) {
+        const data::TField& f = config.FieldByName(QLatin1String(coluna));
+        bool ok = false;
+        const int v = f.AsString().toInt(&ok);
+        return ok ? v : padrao;
+    };
+    const QString arquivo = TextoCfg(config, "CAMINHO_CERTIFICADO");
+    const QString serie = TextoCfg(config, "NUMEROSERIECERTFICADO");
+    if (!arquivo.isEmpty()) ssl.SetArquivoPFX(arquivo);
+    if (!serie.isEmpty()) ssl.SetNumeroSerie(serie);
+    if (!senhaPlana.trimmed().isEmpty()) ssl.SetSenha(senhaPlana.trimmed().toUtf8());
+    ssl.SetSSLCryptLib(static_cast<fiscal::TSSLCryptLib>(std::clamp(inteiro("CRYPTLIB", 0), 0, 3)));
+    ssl.SetSSLHttpLib(static_cast<fiscal::TSSLHttpLib>(std::clamp(inteiro("HTTPLIB", 0), 0, 4)));
+    ssl.SetSSLXmlSignLib(static_cast<fiscal::TSSLXmlSignLib>(std::clamp(inteiro("XMLSIGN", 0), 0, 4)));
+    ssl.CarregarCertificado();
+    return ssl.CertDataVenc();
+}
+
+void TServicoConfiguracoes::ConfereTerminal(const data::TDataSet& terminal) {
+    if (TextoCfg(terminal, "VELOCIDADE").isEmpty())
+        throw Exception(QStringLiteral("Selecione campo velocidade de impressão!"));
+}
+
+std::optional<TCampoFaltando> TServicoConfiguracoes::ConfereSoftHouse(const data::TDataSet& config) {
+    QString cnpj = TextoCfg(config, "CNPJ");
+    cnpj.remove(QLatin1Char('.')).remove(QLatin1Char('/')).remove(QLatin1Char('-'));
+    cnpj = cnpj.trimmed();
+    if (!cnpj.isEmpty()) {
+        if (cnpj.size() != 14) throw Exception(QStringLiteral("Tamanho do CPF/CNPJ Inválido!"));
+        const QString erro = br::ValidarDocCNPJ(cnpj);
+        if (!erro.isEmpty()) throw Exception(erro);
+    }
+    static const TCampoFaltando obrigatorios[] = {
+        {QStringLiteral("TITULO_SISTEMA"), QStringLiteral("Informe o Título do Sistema!")},
+        {QStringLiteral("SUB_TITULO_SISTEMA"), QStringLiteral("Informe o Sub Título do Sistema!")},
+        {QStringLiteral("EMPRESA"), QStringLiteral("Informe o nome da SoftHouse!")},
+        {QStringLiteral("CNPJ"), QStringLiteral("Informe o CNPJ da SoftHouse!")},
+        {QStringLiteral("EMAIL_SUPORTE"), QStringLiteral("Informe o Email da SoftHouse!")},
+        {QStringLiteral("FONE1"), QStringLiteral("Informe o Fone da SoftHouse!")},
+        {QStringLiteral("CONTATO"), QStringLiteral("Informe o Contato da SoftHouse!")},
+    };
+    for (const TCampoFaltando& c : obrigatorios)
+        if (config.FieldByName(c.Coluna).AsString().trimmed().isEmpty()) return c;
+    return std::nullopt;
+}
+
+void TServicoConfiguracoes::GravaSoftHouse(data::TDataSet& config, data::TDataSet& empresa,
+                                           data::TDataSet& terminal) {
+    data::TDataSet* linhas[] = {&empresa, &terminal, &config};
+    data::TDataSetState estados[3];
+    for (int i = 0; i < 3; ++i)
+        estados[i] = linhas[i]->State();
+    try {
+        // rolled back, when anything fails, before the rows are read again below
+        data::TTransactionGuard guarda(sessao_.Banco());
+        // The settings row goes last: the data module commits after its post, which here
+        // ends this transaction with all three rows written.
+        for (data::TDataSet* ds : linhas)
+            if (EditandoLinhaCfg(*ds)) ds->Post();
+        guarda.Commit();
+    } catch (...) {
+        // What was posted before the failure is undone with the transaction: those rows are
+        // read again and take the typed values in edit mode, for the user to correct and save.
+        for (int i = 0; i < 3; ++i) {
+            data::TDataSet& ds = *linhas[i];
+            const bool editava =
+                estados[i] == data::TDataSetState::dsEdit || estados[i] == data::TDataSetState::dsInsert;
+            if (!editava || ds.State() != data::TDataSetState::dsBrowse) continue;
+            QVariantList digitados;
+            for (int f = 0; f < ds.FieldCount(); ++f)
+                digitados << ds.Fields(f).Value();
+            try {
+                ds.Refresh();
+                if (estados[i] == data::TDataSetState::dsInsert)
+                    ds.Append();
+                else
+                    ds.Edit();
+                for (int f = 0; f < ds.FieldCount(); ++f) {
+                    data::TField& campo = ds.Fields(f);
+                    if (campo.Kind() != data::TFieldKind::fkData || campo.ReadOnly) continue;
+                    if (campo.Value() != digitados[f]) campo.SetValue(digitados[f]);
+                }
+            } catch (const std::exception&) {
+                // the first failure is the one the user sees
+            }
+        }
+        throw;
+    }
+}
+
+TConfigGTIN TServicoConfiguracoes::LeConfigGTIN(const QString& arquivo, const QString& pastaPrograma,
+                                                const TCifra& cifra) {
+    const platform::TIniFile ini(arquivo);
+    const QString base = QDir::cleanPath(pastaPrograma) + u'/';
+    TConfigGTIN c;
+    c.SSLLib = ini.ReadInteger("Certificado", "SSLLib", 0);
+    c.CryptLib = ini.ReadInteger("Certificado", "CryptLib", 0);
+    c.HttpLib = ini.ReadInteger("Certificado", "HttpLib", 0);
+    c.XmlSignLib = ini.ReadInteger("Certificado", "XmlSignLib", 0);
+    c.Caminho = ini.ReadString("Certificado", "Caminho", QString());
+    c.Senha = DecifraCfg(cifra, ini.ReadString("Certificado", "Senha", QString()));
+    c.NumSerie = ini.ReadString("Certificado", "NumSerie", QString());
+    c.ExibirErroSchema = ini.ReadBool("Geral", "ExibirErroSchema", true);
+    c.FormatoAlerta = ini.ReadString("Geral", "FormatoAlerta",
+                                     QStringLiteral("TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%."));
+    c.Salvar = ini.ReadBool("Geral", "Salvar", true);
+    c.PathSalvar = ini.ReadString("Geral", "PathSalvar", base + QStringLiteral("Logs"));
+    c.PathSchemas = ini.ReadString("Geral", "PathSchemas", base + QStringLiteral("Schemas/"));
+    c.UF = ini.ReadString("WebService", "UF", QStringLiteral("SP"));
+    c.Ambiente = ini.ReadInteger("WebService", "Ambiente", 0);
+    c.Visualizar = ini.ReadBool("WebService", "Visualizar", false);
+    c.SalvarSOAP = ini.ReadBool("WebService", "SalvarSOAP", false);
+    c.TimeOut = ini.ReadInteger("WebService", "TimeOut", 5000);
+    c.SSLType = ini.ReadInteger("WebService", "SSLType", 0);
+    c.ProxyHost = ini.ReadString("Proxy", "Host", QString());
+    c.ProxyPorta = ini.ReadString("Proxy", "Porta", QString());
+    c.ProxyUser = ini.ReadString("Proxy", "User", QString());
+    c.ProxyPass = DecifraCfg(cifra, ini.ReadString("Proxy", "Pass", QString()));
+    c.SalvarArquivos = ini.ReadBool("Arquivos", "Salvar", false);
+    c.AddLiteral = ini.ReadBool("Arquivos", "AddLiteral", false);
+    c.PathGTIN = ini.ReadString("Arquivos", "PathGTIN", QString());
+    return c;
+}
+
+void TServicoConfiguracoes::GravaConfigGTIN(const QString& arquivo, const TConfigGTIN& c,
+                                            const TCifra& cifra) {
+    platform::TIniFile ini(arquivo);
+    const auto cifrado = [&cifra](const QString& plano) {
+        return plano.isEmpty() || !cifra ? QString() : cifra(QStringLiteral("C"), plano);
+    };
+    ini.WriteInteger("Certificado", "SSLLib", c.SSLLib);
+    ini.WriteInteger("Certificado", "CryptLib", c.CryptLib);
+    ini.WriteInteger("Certificado", "HttpLib", c.HttpLib);
+    ini.WriteInteger("Certificado", "XmlSignLib", c.XmlSignLib);
+    ini.WriteString("Certificado", "Caminho", c.Caminho);
+    ini.WriteString("Certificado", "Senha", cifrado(c.Senha));
+    ini.WriteString("Certificado", "NumSerie", c.NumSerie);
+    ini.WriteBool("Geral", "ExibirErroSchema", c.ExibirErroSchema);
+    ini.WriteString("Geral", "FormatoAlerta", c.FormatoAlerta);
+    ini.WriteBool("Geral", "Salvar", c.Salvar);
+    ini.WriteString("Geral", "PathSalvar", c.PathSalvar);
+    ini.WriteString("Geral", "PathSchemas", c.PathSchemas);
+    ini.WriteString("WebService", "UF", c.UF);
+    ini.WriteInteger("WebService", "Ambiente", c.Ambiente);
+    ini.WriteBool("WebService", "Visualizar", c.Visualizar);
+    ini.WriteBool("WebService", "SalvarSOAP", c.SalvarSOAP);
+    ini.WriteInteger("WebService", "TimeOut", c.TimeOut);
+    ini.WriteInteger("WebService", "SSLType", c.SSLType);
+    ini.WriteString("Proxy", "Host", c.ProxyHost);
+    ini.WriteString("Proxy", "Porta", c.ProxyPorta);
+    ini.WriteString("Proxy", "User", c.ProxyUser);
+    ini.WriteString("Proxy", "Pass", cifrado(c.ProxyPass));
+    ini.WriteBool("Arquivos", "Salvar", c.SalvarArquivos);
+    ini.WriteBool("Arquivos", "AddLiteral", c.AddLiteral);
+    ini.WriteString("Arquivos", "PathGTIN", c.PathGTIN);
+    ini.UpdateFile();
+}
+
+} // namespace qelt::core

@@ -1,0 +1,87 @@
+#pragma once
+#include "core/Sessao.h"
+#include "platform/data/DataSet.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace qelt::fiscal {
+class TGeralConf;
+class TDFeSSL;
+} // namespace qelt::fiscal
+
+namespace qelt::core {
+
+// The four back-ends of a fiscal component as list positions.
+struct TBibliotecasSSL {
+    int SSLLib = 0, CryptLib = 0, HttpLib = 0, XmlSignLib = 0;
+};
+
+// The settings of the GTIN lookup, as its INI file keeps them (passwords plain here).
+struct TConfigGTIN {
+    int SSLLib = 0, CryptLib = 0, HttpLib = 0, XmlSignLib = 0;
+    QString Caminho, Senha, NumSerie;
+    bool ExibirErroSchema = true;
+    QString FormatoAlerta;
+    bool Salvar = true;
+    QString PathSalvar, PathSchemas;
+    QString UF = QStringLiteral("SP");
+    int Ambiente = 0;
+    bool Visualizar = false, SalvarSOAP = false;
+    int TimeOut = 5000;
+    int SSLType = 0;
+    QString ProxyHost, ProxyPorta, ProxyUser, ProxyPass;
+    bool SalvarArquivos = false, AddLiteral = false;
+    QString PathGTIN;
+};
+
+// The rules of the settings screens: fiscal settings, terminals, the installer's row and
+// the GTIN lookup's file.
+class TServicoConfiguracoes {
+public:
+    explicit TServicoConfiguracoes(TSessao sessao) : sessao_(std::move(sessao)) {}
+
+    using TCifra = std::function<QString(const QString& modo, const QString& texto)>;
+
+    // --- fiscal settings ---
+    // Sets the SSL library on a fiscal component's settings and reads back the three
+    // back-ends the fiscal core derived; the crypt, HTTP and XML-signature choices set
+    // one back-end each.
+    static TBibliotecasSSL AplicaSSLLib(fiscal::TGeralConf& geral, int sslLib);
+    static TBibliotecasSSL AplicaBibliotecas(fiscal::TGeralConf& geral, const TBibliotecasSSL& b);
+    static TBibliotecasSSL LeBibliotecas(const fiscal::TGeralConf& geral);
+    // Leaving "Tipo de Emissão": OpenSSL uses the file, the Windows store the serial.
+    static void AjustaOrigemCertificado(data::TDataSet& config);
+    // The CT-e defaults of a row: series, layout 4.00, model "CTE" and the six folders under
+    // the program folder; values already set stay.
+    static void PreencheCTe(data::TDataSet& config, const QString& pastaPrograma);
+    // The SPED values that follow the regime ("R" real, "P" presumed).
+    static void AplicaRegime(data::TDataSet& sped);
+    // Loads the certificate the row names (password already plain) and gives its expiry.
+    static QDateTime ValidadeCertificado(fiscal::TDFeSSL& ssl, const data::TDataSet& config,
+                                         const QString& senhaPlana);
+
+    // --- terminals ---
+    static void ConfereTerminal(const data::TDataSet& terminal);
+
+    // --- the installer's settings ---
+    // A wrong CNPJ raises its message; otherwise the first required value left empty.
+    static std::optional<TCampoFaltando> ConfereSoftHouse(const data::TDataSet& config);
+    // Posts the company row, this computer's row and the settings row in one transaction;
+    // on failure the rows stay in edit mode with what was typed.
+    void GravaSoftHouse(data::TDataSet& config, data::TDataSet& empresa, data::TDataSet& terminal);
+
+    // --- the GTIN lookup's file ---
+    // A missing file or key gives the defaults; passwords are deciphered, and one that
+    // an older file holds as typed is taken as it stands.
+    static TConfigGTIN LeConfigGTIN(const QString& arquivo, const QString& pastaPrograma,
+                                    const TCifra& cifra);
+    static void GravaConfigGTIN(const QString& arquivo, const TConfigGTIN& c, const TCifra& cifra);
+
+private:
+    TSessao sessao_;
+};
+
+} // namespace qelt::core

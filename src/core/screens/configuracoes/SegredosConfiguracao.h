@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+namespace qelt::core {
+
+// The plain text of a secret the settings keep with the installation's settings cipher.
+// Cipher text of ours is upper-case hexadecimal pairs led by the installation's start
+// value and deciphers to printable text; any other value was stored before secrets were
+// enciphered and is returned as it stands.
+QString LeSegredoConfiguracao(const QString& armazenado);
+// The settings cipher both ways ("C" enciphers, "D" deciphers); "D" raises on a value
+// that is no cipher text of ours.
+QString CifraConfiguracao(const QString& modo, const QString& texto);
+
+} // namespace qelt::core

@@ -1,0 +1,30 @@
+// The settings commands: fiscal settings, terminals, and the installer's settings behind
+// the technical-access password.
+#include "core/dados/Dados.h"
+#include "core/screens/configuracoes/FrmConfig.h"
+#include "core/screens/configuracoes/FrmRespTecnico.h"
+#include "core/screens/configuracoes/FrmTerminais.h"
+#include "mainwindow/FrmPrincipal.h"
+#include "platform/ui/Dialogs.h"
+
+namespace qelt::mainwindow {
+
+void TfrmPrincipal::registraComandosConfiguracoes() {
+    Comandos.Tela<core::TfrmConfig>("MnConfigFiscais", TModoTela::Modal, TChave::Define);
+    Comandos.Tela<core::TfrmTerminais>("MnTerminais", TModoTela::Modal, TChave::Define);
+    Comandos.Registra("MnSoftHouse", [this] {
+        core::Dados->aMenu = QStringLiteral("MnSoftHouse");
+        const QString senha = ui::Messages().InputBox(QStringLiteral("Autenticação"),
+                                                      QStringLiteral("Informe sua senha:"), QString(), true);
+        const QString esperada = core::Dados->Instalacao.SenhaTecnica;
+        // an installation without the setting keeps the screen shut
+        if (esperada.isEmpty() || senha != esperada) {
+            ui::ShowMessage(QStringLiteral("Senha Invalida!"));
+            return;
+        }
+        core::TfrmRespTecnico form(this);
+        ui::ExecModal(form);
+    });
+}
+
+} // namespace qelt::mainwindow

@@ -1,0 +1,56 @@
+#include "PrincipalFixture.h"
+
+#include "core/screens/configuracoes/FrmConfig.h"
+#include "core/screens/configuracoes/FrmRespTecnico.h"
+#include "core/screens/configuracoes/FrmTerminais.h"
+
+#include <QDialog>
+
+using namespace qelt;
+
+class ComandosConfiguracoesFixture : public PrincipalFixture {
+protected:
+    void SetUp() override {
+        PrincipalFixture::SetUp();
+        CriaEmpresa();
+        CriaUsuario(1, "ANA");
+        Abre();
+        ui::SetModalHandler([this](QDialog& d) {
+            abertas << QString::fromLatin1(d.metaObject()->className());
+            return 0;
+        });
+    }
+    QStringList abertas;
+};
+
+TEST_F(ComandosConfiguracoesFixture, SettingsScreensOpenModallyWithTheirKeys) {
+    principal->Executa("MnConfigFiscais");
+    EXPECT_EQ(dados->aMenu, "MnConfigFiscais");
+    principal->Executa("MnTerminais");
+    EXPECT_EQ(dados->aMenu, "MnTerminais");
+    EXPECT_EQ(abertas, QStringList({"qelt::core::TfrmConfig", "qelt::core::TfrmTerminais"}));
+}
+
+TEST_F(ComandosConfiguracoesFixture, SoftHouseOpensOnlyAfterTheTechnicalPassword) {
+    // an installation without the setting keeps the screen shut, whatever is typed
+    messages.script.inputs = {""};
+    principal->Executa("MnSoftHouse");
+    EXPECT_EQ(messages.script.shown.back().text, "Senha Invalida!");
+    EXPECT_TRUE(abertas.isEmpty());
+
+    dados->Instalacao.SenhaTecnica = "QELTAB123456";
+    messages.script.inputs = {"QELTAB123457"};
+    principal->Executa("MnSoftHouse");
+    EXPECT_EQ(messages.script.shown.back().text, "Senha Invalida!");
+    EXPECT_TRUE(abertas.isEmpty());
+
+    messages.script.inputs = {"QELTAB123456"};
+    principal->Executa("MnSoftHouse");
+    EXPECT_EQ(dados->aMenu, "MnSoftHouse");
+    const auto pergunta =
+        std::find_if(messages.script.shown.rbegin(), messages.script.shown.rend(),
+                     [](const ui::TScriptedMessages::Shown& s) { return s.caption == "Autenticação"; });
+    ASSERT_NE(pergunta, messages.script.shown.rend());
+    EXPECT_EQ(pergunta->text, "Informe sua senha:");
+    EXPECT_EQ(abertas, QStringList({"qelt::core::TfrmRespTecnico"}));
+}
