@@ -20,6 +20,8 @@ class TVizeMail;
 
 namespace qelt::collection {
 
+class TIniBoleto;
+
 // An entry of the lists of remittance commands and return events.
 struct TVizeOcorrenciaLista {
     TVizeTipoOcorrencia Tipo;
@@ -133,6 +135,7 @@ public:
     void LerRetorno(QIODevice* stream = nullptr);
 
 private:
+    void LerTituloIni(const TIniBoleto& ini, const QString& secao, int n);
     TVizeBoletoFCClass& PrintoutVerificado(bool exigeBanco);
     // The header, detail and trailer entries of the layout, each one or more records.
     QStringList EntradasRemessa(int NumeroRemessa);
