@@ -37,7 +37,19 @@ QByteArray CodificarCabecalho(const QString& texto) {
 
 QByteArray Endereco(const TMailEndereco& e) {
     if (e.Nome.isEmpty()) return '<' + e.Email.toUtf8() + '>';
-    return CodificarCabecalho(e.Nome) + " <" + e.Email.toUtf8() + '>';
+    QByteArray nome = CodificarCabecalho(e.Nome);
+    if (!nome.startsWith("=?")) nome = '"' + nome.replace('\\', "\\\\").replace('"', "\\\"") + '"';
+    return nome + " <" + e.Email.toUtf8() + '>';
+}
+
+// "Name <address>" (the name may be quoted) taken apart; a bare address as it stands.
+TMailEndereco SepararEndereco(const QString& email, const QString& nome) {
+    const QString t = email.trimmed();
+    const qsizetype abre = t.lastIndexOf(u'<');
+    if (abre < 0 || !t.endsWith(u'>')) return {t, nome};
+    QString n = t.left(abre).trimmed();
+    if (n.size() >= 2 && n.startsWith(u'"') && n.endsWith(u'"')) n = n.mid(1, n.size() - 2);
+    return {t.mid(abre + 1, t.size() - abre - 2).trimmed(), nome.isEmpty() ? n : nome};
 }
 
 QByteArray ListaEnderecos(const QList<TMailEndereco>& lista) {
@@ -110,16 +122,16 @@ void TVizeMail::Clear() {
 }
 
 void TVizeMail::AddAddress(const QString& email, const QString& nome) {
-    para_.append({email.trimmed(), nome});
+    para_.append(SepararEndereco(email, nome));
 }
 void TVizeMail::AddCC(const QString& email, const QString& nome) {
-    cc_.append({email.trimmed(), nome});
+    cc_.append(SepararEndereco(email, nome));
 }
 void TVizeMail::AddBCC(const QString& email, const QString& nome) {
-    bcc_.append({email.trimmed(), nome});
+    bcc_.append(SepararEndereco(email, nome));
 }
 void TVizeMail::AddReplyTo(const QString& email, const QString& nome) {
-    responder_.append({email.trimmed(), nome});
+    responder_.append(SepararEndereco(email, nome));
 }
 
 void TVizeMail::AddAttachment(const QString& arquivo, const QString& descricao, bool inlineDisp) {
