@@ -17,6 +17,8 @@ PACKAGES=(
   libzip-dev zlib1g-dev nlohmann-json3-dev
   # QR codes and bar codes (and their decoder for the tests); PDF text for report tests
   libqrencode-dev libzint-dev zbar-tools poppler-utils
+  # PDF passwords on boletos (and the qpdf tool that checks them in tests)
+  libqpdf-dev qpdf
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # Plenzivo's store of delivered files, prepared by scripts/plenzivo.sh
