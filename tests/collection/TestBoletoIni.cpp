@@ -255,3 +255,13 @@ TEST_F(IniBoleto, BaseExistenteEGravarConfiguracao) {
     ASSERT_TRUE(salvo.open(QIODevice::ReadOnly));
     EXPECT_TRUE(salvo.readAll().contains("IndiceVIZe=6"));
 }
+
+TEST_F(IniBoleto, LayoutDaImpressaoSoComImpressaoLigada) {
+    boleto.LerArqIni(u"[Cedente]\nLAYOUTBOL=2\n"_s); // no printout: ignored
+    TVizeBoletoFCClass impressao;
+    impressao.SetVIZeBoleto(&boleto);
+    boleto.LerArqIni(u"[Cedente]\nNome=Loja\n"_s);
+    EXPECT_EQ(impressao.LayOut, lPadrao); // absent: kept
+    boleto.LerArqIni(u"[Cedente]\nLAYOUTBOL=8\n"_s);
+    EXPECT_EQ(impressao.LayOut, lPadraoPIX);
+}

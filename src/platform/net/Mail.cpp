@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <curl/curl.h>
@@ -44,7 +43,8 @@ QByteArray Endereco(const TMailEndereco& e) {
 
 // "Name <address>" (the name may be quoted) taken apart; a bare address as it stands.
 TMailEndereco SepararEndereco(const QString& email, const QString& nome) {
-    const QString t = email.trimmed();
+    QString t = email.trimmed();
+    t.remove(u'\r').remove(u'\n'); // an address never opens a header line of its own
     const qsizetype abre = t.lastIndexOf(u'<');
     if (abre < 0 || !t.endsWith(u'>')) return {t, nome};
     QString n = t.left(abre).trimmed();
@@ -179,9 +179,7 @@ QByteArray TVizeMail::MontarMensagem() const {
     if (!cc_.isEmpty()) m += "Cc: " + ListaEnderecos(cc_) + "\r\n";
     if (!responder_.isEmpty()) m += "Reply-To: " + ListaEnderecos(responder_) + "\r\n";
     m += "Subject: " + CodificarCabecalho(Subject) + "\r\n";
-    m += "Date: " +
-         QLocale::c().toString(QDateTime::currentDateTime(), u"ddd, dd MMM yyyy hh:mm:ss t"_s).toLatin1() +
-         "\r\n";
+    m += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
     const QString dominio = From.contains(u'@') ? From.section(u'@', 1) : u"localhost"_s;
     m += "Message-ID: <" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + '.' +
          QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + '@' + dominio.toLatin1() + ">\r\n";

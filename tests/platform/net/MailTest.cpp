@@ -54,7 +54,7 @@ TEST(Mail, EntregaSemTlsComCopiasEAnexo) {
     m.Port = servidor.Porta();
     m.From = u"loja@exemplo.com.br"_s;
     m.FromName = u"Loja Ação"_s;
-    m.AddAddress(u"a@x.com"_s);
+    m.AddAddress(u"a@x.com\r\nBcc: intruso@z.com"_s); // a line break cannot add a header
     m.AddAddress(u"b@y.com"_s, u"Bea"_s);
     m.AddCC(u"c@z.com"_s);
     m.AddBCC(u"oculto@z.com"_s);
@@ -68,10 +68,12 @@ TEST(Mail, EntregaSemTlsComCopiasEAnexo) {
     const auto mails = servidor.Mails();
     ASSERT_EQ(mails.size(), 1);
     EXPECT_EQ(mails[0].de, "<loja@exemplo.com.br>");
-    EXPECT_EQ(mails[0].para, QList<QByteArray>({"<a@x.com>", "<b@y.com>", "<c@z.com>", "<oculto@z.com>"}));
+    EXPECT_EQ(mails[0].para,
+              QList<QByteArray>({"<a@x.comBcc: intruso@z.com>", "<b@y.com>", "<c@z.com>", "<oculto@z.com>"}));
+    EXPECT_FALSE(mails[0].dados.contains("\r\nBcc:"));
     EXPECT_FALSE(mails[0].dados.contains("oculto")); // a blind copy is only in the envelope
     const QJsonObject e = LerEmailPython(mails[0].dados, dir.path());
-    EXPECT_EQ(e[u"to"_s].toString(), u"a@x.com, Bea <b@y.com>");
+    EXPECT_TRUE(e[u"to"_s].toString().endsWith(u"Bea <b@y.com>"_s));
     EXPECT_EQ(e[u"cc"_s].toString(), u"c@z.com");
     EXPECT_EQ(e[u"subject"_s].toString(), m.Subject);
     EXPECT_TRUE(e[u"html"_s].toString().contains(u"<b>segue</b> o boleto."_s));
