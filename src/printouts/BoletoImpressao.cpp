@@ -251,7 +251,8 @@ void TVizeBoletoImpressao::Imprimir() {
         return;
     case fiJPG: {
         // Every page one under another in one picture.
-        const QList<QImage> paginas = Imagens(200 / 25.4);
+        const QList<QImage> paginas =
+            Imagens((AlterarEscalaPadrao && NovaEscala > 0 ? NovaEscala : 200) / 25.4);
         int altura = 0, largura = 0;
         for (const QImage& i : paginas) {
             altura += i.height();
@@ -273,7 +274,8 @@ void TVizeBoletoImpressao::Imprimir() {
     case fiHTML: {
         QString html = u"<!DOCTYPE html>\n<html lang=\"pt-BR\"><head><meta charset=\"utf-8\"><title>"_s +
                        TituloRelatorio().toHtmlEscaped() + u"</title></head><body>\n"_s;
-        for (const QImage& pagina : Imagens(150 / 25.4)) {
+        for (const QImage& pagina :
+             Imagens((AlterarEscalaPadrao && NovaEscala > 0 ? NovaEscala : 150) / 25.4)) {
             QBuffer png;
             png.open(QIODevice::WriteOnly);
             pagina.save(&png, "PNG");

@@ -12,7 +12,8 @@ struct TDadosBoleto;
 
 // The boleto printout: one drawing of the compensation form for all eleven layouts, which
 // differ in what surrounds it. Prints to the printer, or by Filtro to a PDF (with PdfSenha
-// applied), an HTML page or a JPG image named by NomeArquivo.
+// applied), an HTML page or a JPG image named by NomeArquivo; NovaEscala, when
+// AlterarEscalaPadrao is set, is the dots per inch of the HTML and JPG pictures.
 class TVizeBoletoImpressao : public collection::TVizeBoletoFCClass {
 public:
     void Imprimir() override;
