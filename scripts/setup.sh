@@ -19,6 +19,8 @@ PACKAGES=(
   libqrencode-dev libzint-dev zbar-tools poppler-utils
   # the zint command draws bar codes that tests read back with zbarimg
   zint
+  # PDF passwords on boletos (and the qpdf tool that checks them in tests)
+  libqpdf-dev qpdf
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   # Plenzivo's store of delivered files, prepared by scripts/plenzivo.sh

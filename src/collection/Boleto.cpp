@@ -19,6 +19,7 @@ TVizeBoleto::TVizeBoleto()
       fListaConsultaRetornoWeb(std::make_unique<TListaVIZeBoletoRetornoWS>()) {}
 
 TVizeBoleto::~TVizeBoleto() {
+    SetVIZeBoletoFC(nullptr);
     fListadeBoletos.reset();
     fCedente.reset();
     fBanco.reset();
@@ -53,12 +54,53 @@ TVizeOcorrenciasRetorno TVizeBoleto::GetOcorrenciasRetorno() {
 }
 
 void TVizeBoleto::ChecarDadosObrigatorios() {
-    TVizeBancoClass& layout = *Banco().BancoClass();
-    layout.EhObrigatorioNomeBeneficiario();
-    layout.EhObrigatorioConta();
-    layout.EhObrigatorioContaDV();
-    layout.EhObrigatorioAgencia();
-    layout.EhObrigatorioAgenciaDV();
+    EhObrigatorioNomeBeneficiario();
+    EhObrigatorioConta();
+    EhObrigatorioContaDV();
+    EhObrigatorioAgencia();
+    EhObrigatorioAgenciaDV();
+}
+
+void TVizeBoleto::EhObrigatorioAgencia() {
+    Banco().BancoClass()->EhObrigatorioAgencia();
+}
+
+void TVizeBoleto::EhObrigatorioAgenciaDV() {
+    Banco().BancoClass()->EhObrigatorioAgenciaDV();
+}
+
+void TVizeBoleto::EhObrigatorioConta() {
+    Banco().BancoClass()->EhObrigatorioConta();
+}
+
+void TVizeBoleto::EhObrigatorioContaDV() {
+    Banco().BancoClass()->EhObrigatorioContaDV();
+}
+
+void TVizeBoleto::EhObrigatorioNomeBeneficiario() {
+    Banco().BancoClass()->EhObrigatorioNomeBeneficiario();
+}
+
+void TVizeBoleto::SetVIZeBoletoFC(TVizeBoletoFCClass* value) {
+    if (value == fVIZeBoletoFC) return;
+    TVizeBoletoFCClass* anterior = fVIZeBoletoFC;
+    fVIZeBoletoFC = value;
+    if (anterior && anterior->VIZeBoleto() == this) anterior->SetVIZeBoleto(nullptr);
+    if (value && value->VIZeBoleto() != this) value->SetVIZeBoleto(this);
+}
+
+int TVizeBoleto::TotalListaRetornoWeb() const {
+    return int(ListadeBoletos().Count());
+}
+
+TVizeBoletoRetornoWS* TVizeBoleto::GetListaRetornoWeb(int Indice) const {
+    return &ListadeBoletos()[Indice]->RetornoWeb();
+}
+
+QDate TVizeBoleto::CalcularVencimentoBoletoFatorParaData(qint64 AFatorVencimento, bool AReset22Fev2025) {
+    if (AFatorVencimento == 0) return {};
+    if (AReset22Fev2025) return QDate(2025, 2, 22).addDays(AFatorVencimento - 1000);
+    return QDate(1997, 10, 7).addDays(AFatorVencimento);
 }
 
 TVizeBoletoFCClass& TVizeBoleto::PrintoutVerificado(bool exigeBanco) {
@@ -116,6 +158,14 @@ void TVizeBoleto::GerarPDF(QIODevice& AStream) {
 
 void TVizeBoleto::GerarPDF(int AIndex, QIODevice& AStream) {
     PrintoutVerificado(false).GerarPDF(AIndex, AStream);
+}
+
+void TVizeBoleto::GerarHTML() {
+    PrintoutVerificado(false).GerarHTML();
+}
+
+void TVizeBoleto::GerarJPG() {
+    PrintoutVerificado(false).GerarJPG();
 }
 
 QStringList TVizeBoleto::EntradasRemessa(int NumeroRemessa) {

@@ -1,32 +1,26 @@
 #pragma once
 #include "collection/Banco.h"
+#include "collection/BoletoFC.h"
 #include "collection/BoletoTipos.h"
+#include "collection/BoletoWS.h"
 #include "collection/Cedente.h"
 #include "collection/Titulo.h"
 #include "collection/WebService.h"
 
 #include <QDate>
 #include <QIODevice>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
+namespace qelt::net {
+class TVizeMail;
+}
+
 namespace qelt::collection {
 
-// The printout linked to a boleto component: the printout classes implement the output.
-class TVizeBoletoFCClass {
-public:
-    virtual ~TVizeBoletoFCClass() = default;
-    TVizeBolLayOut LayOut = lPadrao;
-    int IndiceImprimirIndividual = -1; // 0 or more: only that title
-
-    virtual void Imprimir() = 0;
-    virtual void Imprimir(QIODevice& AStream) = 0;
-    virtual QString GerarPDF() = 0;
-    virtual QString GerarPDF(int AIndex) = 0;
-    virtual void GerarPDF(QIODevice& AStream) = 0;
-    virtual void GerarPDF(int AIndex, QIODevice& AStream) = 0;
-};
+class TIniBoleto;
 
 // An entry of the lists of remittance commands and return events.
 struct TVizeOcorrenciaLista {
@@ -69,7 +63,11 @@ public:
     std::function<void(const QString& aToken, const QDateTime& aValidadeToken)> OnDepoisAutenticar;
     TConfiguracoes& Configuracoes() const { return *fConfiguracoes; }
     TVizeBoletoFCClass* VIZeBoletoFC() const { return fVIZeBoletoFC; }
-    void SetVIZeBoletoFC(TVizeBoletoFCClass* value) { fVIZeBoletoFC = value; }
+    // Links both ways: the old printout forgets this component, the new one points at it.
+    void SetVIZeBoletoFC(TVizeBoletoFCClass* value);
+    // The mail component of EnviarEmail; the link clears itself when the mail goes away.
+    net::TVizeMail* MAIL() const;
+    void SetMAIL(net::TVizeMail* value);
 
     TListadeBoletos& ListadeBoletos() const { return *fListadeBoletos; }
     TListaVIZeBoletoRetornoWS& ListaConsultaRetornoWeb() const { return *fListaConsultaRetornoWeb; }
@@ -86,8 +84,40 @@ public:
     void GerarPDF(QIODevice& AStream);
     void GerarPDF(int AIndex, QIODevice& AStream);
 
+    void GerarHTML();
+    void GerarJPG();
+    // E-mails the boletos as a PDF (or the HTML output) through the linked mail component.
+    // sPara: addresses split at ";" (or else ","), a double-quoted part kept whole.
+    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem,
+                     bool EnviaPDF, const QStringList& sCC = {}, const QStringList& Anexos = {},
+                     const QStringList& AReplyTo = {});
+    // The default instruction lines of a title, appended to AStringList.
+    void AdicionarMensagensPadroes(TVizeTitulo* Titulo, QStringList& AStringList);
+
     // The bank's mandatory-data checks, in the order the remittance needs them.
     void ChecarDadosObrigatorios();
+    void EhObrigatorioAgencia();
+    void EhObrigatorioAgenciaDV();
+    void EhObrigatorioConta();
+    void EhObrigatorioContaDV();
+    void EhObrigatorioNomeBeneficiario();
+    // Sends the titles (or, for a list query, none) to the bank web service registered
+    // through RegistrarBoletoWS.
+    bool Enviar();
+    bool EnviarBoleto() { return Enviar(); }
+    int TotalListaRetornoWeb() const;
+    TVizeBoletoRetornoWS* GetListaRetornoWeb(int Indice) const;
+    // The due date of a bar-code due factor; a null date for factor 0.
+    static QDate CalcularVencimentoBoletoFatorParaData(qint64 AFatorVencimento, bool AReset22Fev2025);
+
+    // The INI exchange. Senha and ClientSecret are written enciphered with ChaveCifraIni
+    // and marked; a clear value is still read.
+    QByteArray ChaveCifraIni;
+    bool LerArqIni(const QString& AIniBoletos);
+    bool LerConfiguracao(const QString& AIniBoletos) { return LerArqIni(AIniBoletos); }
+    QString GravarArqIni(const QString& DirIniRetorno, const QString& NomeArquivo,
+                         bool SomenteConfig = false);
+    bool GravarConfiguracao(const QString& DirIniRetorno, const QString& NomeArquivo);
 
     // Writes the remittance of the titles into stream (Latin-1, CR LF after every line)
     // and returns the name the file would have.
@@ -105,6 +135,7 @@ public:
     void LerRetorno(QIODevice* stream = nullptr);
 
 private:
+    void LerTituloIni(const TIniBoleto& ini, const QString& secao, int n);
     TVizeBoletoFCClass& PrintoutVerificado(bool exigeBanco);
     // The header, detail and trailer entries of the layout, each one or more records.
     QStringList EntradasRemessa(int NumeroRemessa);
@@ -115,6 +146,7 @@ private:
     std::unique_ptr<TConfiguracoes> fConfiguracoes;
     std::unique_ptr<TListaVIZeBoletoRetornoWS> fListaConsultaRetornoWeb;
     TVizeBoletoFCClass* fVIZeBoletoFC = nullptr;
+    QPointer<net::TVizeMail> fMAIL;
 };
 
 } // namespace qelt::collection

@@ -220,6 +220,20 @@ void TVizeTitulo::GerarPDF(QIODevice& AStream) {
     fVIZeBoleto->GerarPDF(IndiceNaLista(), AStream);
 }
 
+void TVizeTitulo::EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem,
+                              bool EnviaPDF, const QStringList& sCC, const QStringList& Anexos,
+                              const QStringList& AReplyTo) {
+    const int indice = IndiceNaLista();
+    if (!fVIZeBoleto->MAIL()) throw EVizeBoleto(QStringLiteral("Nenhum componente \"VIZeMail\" associado"));
+    TVizeBoletoFCClass& printout = *fVIZeBoleto->VIZeBoletoFC();
+    struct TVolta {
+        TVizeBoletoFCClass& p;
+        ~TVolta() { p.IndiceImprimirIndividual = -1; }
+    } volta{printout};
+    printout.IndiceImprimirIndividual = indice;
+    fVIZeBoleto->EnviarEmail(sPara, sAssunto, sMensagem, EnviaPDF, sCC, Anexos, AReplyTo);
+}
+
 TVizeDadosNFe* TVizeTitulo::CriarNFeNaLista() {
     return fListaDadosNFe[fListaDadosNFe.Add(std::make_unique<TVizeDadosNFe>())];
 }

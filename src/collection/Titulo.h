@@ -183,6 +183,10 @@ public:
     void Imprimir(QIODevice& AStream);
     QString GerarPDF();
     void GerarPDF(QIODevice& AStream);
+    // E-mails this one title through the component's mail link.
+    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem,
+                     bool EnviaPDF, const QStringList& sCC = {}, const QStringList& Anexos = {},
+                     const QStringList& AReplyTo = {});
     // Loads the picture file ArquivoLogoEmp into picture when it exists; false leaves it unchanged.
     bool CarregaLogoEmp(QByteArray& picture) const;
 

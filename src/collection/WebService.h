@@ -63,7 +63,8 @@ public:
     const QByteArray& ChavePrivada() const { return fChavePrivada; }
     void SetChavePrivada(const QByteArray& value); // empties ArquivoKEY
 
-    // Transport settings.
+    // Transport settings. The back-end choices are the fiscal core's ordinals.
+    int SSLHttpLib = 0, SSLCryptLib = 0, SSLXmlSignLib = 0, SSLType = 0;
     QString ArquivoPFX;
     QByteArray Senha;
     int TimeOut = 5000; // milliseconds

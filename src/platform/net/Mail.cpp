@@ -1,0 +1,282 @@
+#include "platform/net/Mail.h"
+
+#include "platform/net/OpenSSLProviders.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <curl/curl.h>
+#include <memory>
+#include <mutex>
+
+namespace qelt::net {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void IniciarCurlMail() {
+    static std::once_flag uma;
+    std::call_once(uma, [] {
+        EnsureOpenSSLProviders();
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+    });
+}
+
+// A header text: ASCII as it stands, anything else as an RFC 2047 encoded word.
+QByteArray CodificarCabecalho(const QString& texto) {
+    bool ascii = true;
+    for (QChar c : texto)
+        if (c.unicode() > 126 || c.unicode() < 32) ascii = false;
+    if (ascii) return texto.toLatin1();
+    return "=?UTF-8?B?" + texto.toUtf8().toBase64() + "?=";
+}
+
+QByteArray Endereco(const TMailEndereco& e) {
+    if (e.Nome.isEmpty()) return '<' + e.Email.toUtf8() + '>';
+    QByteArray nome = CodificarCabecalho(e.Nome);
+    if (!nome.startsWith("=?")) nome = '"' + nome.replace('\\', "\\\\").replace('"', "\\\"") + '"';
+    return nome + " <" + e.Email.toUtf8() + '>';
+}
+
+// "Name <address>" (the name may be quoted) taken apart; a bare address as it stands.
+TMailEndereco SepararEndereco(const QString& email, const QString& nome) {
+    QString t = email.trimmed();
+    t.remove(u'\r').remove(u'\n'); // an address never opens a header line of its own
+    const qsizetype abre = t.lastIndexOf(u'<');
+    if (abre < 0 || !t.endsWith(u'>')) return {t, nome};
+    QString n = t.left(abre).trimmed();
+    if (n.size() >= 2 && n.startsWith(u'"') && n.endsWith(u'"')) n = n.mid(1, n.size() - 2);
+    return {t.mid(abre + 1, t.size() - abre - 2).trimmed(), nome.isEmpty() ? n : nome};
+}
+
+QByteArray ListaEnderecos(const QList<TMailEndereco>& lista) {
+    QByteArrayList partes;
+    for (const auto& e : lista)
+        partes << Endereco(e);
+    return partes.join(", ");
+}
+
+// Base64 in lines of 76 characters.
+QByteArray Base64EmLinhas(const QByteArray& dados) {
+    const QByteArray b = dados.toBase64();
+    QByteArray r;
+    r.reserve(b.size() + b.size() / 76 * 2 + 2);
+    for (qsizetype i = 0; i < b.size(); i += 76)
+        r += b.mid(i, 76) + "\r\n";
+    return r;
+}
+
+QByteArray Fronteira() {
+    return "=_qelt_" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+}
+
+QByteArray ParteTexto(const QString& texto, const char* tipo) {
+    return QByteArray("Content-Type: ") + tipo +
+           "; charset=UTF-8\r\nContent-Transfer-Encoding: base64\r\n\r\n" + Base64EmLinhas(texto.toUtf8());
+}
+
+QString SemMarcacao(const QString& html) {
+    static const QRegularExpression marca(u"<[^>]*>"_s);
+    QString t = html;
+    t.remove(marca);
+    return t;
+}
+
+struct TLeitura {
+    const QByteArray* dados;
+    qsizetype pos = 0;
+};
+
+size_t LerMensagem(char* destino, size_t tamanho, size_t n, void* userp) {
+    auto* l = static_cast<TLeitura*>(userp);
+    const size_t resta = size_t(l->dados->size() - l->pos);
+    const size_t k = std::min(resta, tamanho * n);
+    memcpy(destino, l->dados->constData() + l->pos, k);
+    l->pos += qsizetype(k);
+    return k;
+}
+
+struct TLiberaCurlMail {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct TLiberaListaMail {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+} // namespace
+
+TVizeMail::~TVizeMail() = default;
+
+void TVizeMail::Clear() {
+    para_.clear();
+    cc_.clear();
+    bcc_.clear();
+    responder_.clear();
+    anexos_.clear();
+    Subject.clear();
+    Body.clear();
+    AltBody.clear();
+}
+
+void TVizeMail::AddAddress(const QString& email, const QString& nome) {
+    para_.append(SepararEndereco(email, nome));
+}
+void TVizeMail::AddCC(const QString& email, const QString& nome) {
+    cc_.append(SepararEndereco(email, nome));
+}
+void TVizeMail::AddBCC(const QString& email, const QString& nome) {
+    bcc_.append(SepararEndereco(email, nome));
+}
+void TVizeMail::AddReplyTo(const QString& email, const QString& nome) {
+    responder_.append(SepararEndereco(email, nome));
+}
+
+void TVizeMail::AddAttachment(const QString& arquivo, const QString& descricao, bool inlineDisp) {
+    TMailAnexo a;
+    a.Arquivo = arquivo;
+    a.Descricao = descricao.isEmpty() ? QFileInfo(arquivo).fileName() : descricao;
+    a.Inline = inlineDisp;
+    anexos_.append(a);
+}
+
+void TVizeMail::AddAttachment(const QByteArray& dados, const QString& descricao, bool inlineDisp) {
+    TMailAnexo a;
+    a.Dados = dados;
+    a.Descricao = descricao;
+    a.Inline = inlineDisp;
+    anexos_.append(a);
+}
+
+QStringList TVizeMail::DividirEnderecos(const QString& lista) {
+    const QChar sep = lista.contains(u';') ? u';' : u',';
+    QStringList partes;
+    QString atual;
+    bool aspas = false;
+    for (QChar c : lista) {
+        if (c == u'"') aspas = !aspas;
+        if (c == sep && !aspas) {
+            partes << atual;
+            atual.clear();
+        } else {
+            atual += c;
+        }
+    }
+    partes << atual;
+    QStringList r;
+    for (const QString& p : partes)
+        if (!p.trimmed().isEmpty()) r << p.trimmed();
+    return r;
+}
+
+QByteArray TVizeMail::MontarMensagem() const {
+    QByteArray m;
+    const TMailEndereco de{From, FromName};
+    m += "From: " + Endereco(de) + "\r\n";
+    if (!para_.isEmpty()) m += "To: " + ListaEnderecos(para_) + "\r\n";
+    if (!cc_.isEmpty()) m += "Cc: " + ListaEnderecos(cc_) + "\r\n";
+    if (!responder_.isEmpty()) m += "Reply-To: " + ListaEnderecos(responder_) + "\r\n";
+    m += "Subject: " + CodificarCabecalho(Subject) + "\r\n";
+    m += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
+    const QString dominio = From.contains(u'@') ? From.section(u'@', 1) : u"localhost"_s;
+    m += "Message-ID: <" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + '.' +
+         QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + '@' + dominio.toLatin1() + ">\r\n";
+    m += "MIME-Version: 1.0\r\n";
+
+    const QString corpo = Body.join(u"\r\n"_s);
+    QByteArray texto;
+    if (IsHTML) {
+        const QByteArray f = Fronteira();
+        const QString alternativo = AltBody.isEmpty() ? SemMarcacao(corpo) : AltBody;
+        texto = "Content-Type: multipart/alternative; boundary=\"" + f + "\"\r\n\r\n";
+        texto += "--" + f + "\r\n" + ParteTexto(alternativo, "text/plain");
+        texto += "--" + f + "\r\n" + ParteTexto(corpo, "text/html");
+        texto += "--" + f + "--\r\n";
+    } else {
+        texto = ParteTexto(corpo.isEmpty() ? AltBody : corpo, "text/plain");
+    }
+    if (anexos_.isEmpty()) return m + texto;
+
+    const QByteArray f = Fronteira();
+    m += "Content-Type: multipart/mixed; boundary=\"" + f + "\"\r\n\r\n";
+    m += "--" + f + "\r\n" + texto;
+    for (const TMailAnexo& a : anexos_) {
+        QByteArray dados = a.Dados;
+        if (!a.Arquivo.isEmpty()) {
+            QFile arq(a.Arquivo);
+            if (!arq.open(QIODevice::ReadOnly)) throw EVizeMail(u"Anexo não encontrado: "_s + a.Arquivo);
+            dados = arq.readAll();
+        }
+        const QByteArray nome = CodificarCabecalho(a.Descricao);
+        const QByteArray tipo = a.Descricao.endsWith(u".pdf"_s, Qt::CaseInsensitive)    ? "application/pdf"
+                                : a.Descricao.endsWith(u".html"_s, Qt::CaseInsensitive) ? "text/html"
+                                : a.Descricao.endsWith(u".jpg"_s, Qt::CaseInsensitive)  ? "image/jpeg"
+                                : a.Descricao.endsWith(u".xml"_s, Qt::CaseInsensitive)
+                                    ? "application/xml"
+                                    : "application/octet-stream";
+        m += "--" + f + "\r\n";
+        m += "Content-Type: " + tipo + "; name=\"" + nome + "\"\r\n";
+        m += "Content-Transfer-Encoding: base64\r\n";
+        m += QByteArray("Content-Disposition: ") + (a.Inline ? "inline" : "attachment") + "; filename=\"" +
+             nome + "\"\r\n\r\n";
+        m += Base64EmLinhas(dados);
+    }
+    m += "--" + f + "--\r\n";
+    return m;
+}
+
+void TVizeMail::Send() {
+    if (Host.trimmed().isEmpty()) throw EVizeMail(u"Servidor de e-mail não informado."_s);
+    if (para_.isEmpty() && cc_.isEmpty() && bcc_.isEmpty())
+        throw EVizeMail(u"Nenhum destinatário informado para o e-mail."_s);
+    const QByteArray mensagem = MontarMensagem();
+    IniciarCurlMail();
+    std::unique_ptr<CURL, TLiberaCurlMail> curl(curl_easy_init());
+    if (!curl) throw EVizeMail(u"Falha ao iniciar o cliente de e-mail"_s);
+    CURL* c = curl.get();
+    char erro[CURL_ERROR_SIZE] = {};
+    const QByteArray url = (SetSSL ? u"smtps://"_s : u"smtp://"_s).toLatin1() + Host.trimmed().toUtf8() +
+                           ':' + QByteArray::number(Port);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro);
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(TimeOut));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    const QByteArray ca = CABundle.toLocal8Bit();
+    if (!ca.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+    if (SetTLS && !SetSSL) curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    const QByteArray usuario = Username.toUtf8();
+    const QByteArray senha = Password.toUtf8();
+    if (!usuario.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, usuario.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, senha.constData());
+    }
+    const QByteArray de = '<' + From.trimmed().toUtf8() + '>';
+    curl_easy_setopt(c, CURLOPT_MAIL_FROM, de.constData());
+    std::unique_ptr<curl_slist, TLiberaListaMail> destinos;
+    curl_slist* lista = nullptr;
+    for (const auto* grupo : {&para_, &cc_, &bcc_})
+        for (const TMailEndereco& e : *grupo)
+            lista = curl_slist_append(lista, ('<' + e.Email.toUtf8() + '>').constData());
+    destinos.reset(lista);
+    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, lista);
+    TLeitura leitura{&mensagem};
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, LerMensagem);
+    curl_easy_setopt(c, CURLOPT_READDATA, &leitura);
+    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(mensagem.size()));
+    const CURLcode r = curl_easy_perform(c);
+    if (r != CURLE_OK) {
+        long resposta = 0;
+        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &resposta);
+        QString motivo = QString::fromUtf8(erro[0] ? erro : curl_easy_strerror(r));
+        if (resposta > 0) motivo += u" (resposta %1)"_s.arg(resposta);
+        throw EVizeMail(u"Falha ao enviar o e-mail: "_s + motivo);
+    }
+}
+
+} // namespace qelt::net
