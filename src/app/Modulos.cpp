@@ -36,8 +36,6 @@ TModulos::~TModulos() {
     dados_.reset();
 }
 
-bool TModulos::Encerrar() const {
-    return dados_->vFechaPrograma;
-}
+bool TModulos::Encerrar() const { return dados_->vFechaPrograma; }
 
 } // namespace qelt::app
