@@ -38,8 +38,12 @@ void TServicoListaProdutos::Pesquisa(data::TQuery& q, const TFiltroProdutos& f) 
                                        "pro.REFERENCIA starting with :LOC)")
                       : QStringLiteral(
                             " and (pro.CODBARRA starting with :LOC or pro.REFERENCIA starting with :LOC)");
+    else if (!texto.isEmpty() && !f.PorParte)
+        // a prefix: the same rows as LIKE 'text%', through the indexes of both columns
+        filtro +=
+            QStringLiteral(" and (pro.DESCRICAO starting with :LOC or pro.REFERENCIA starting with :LOC)");
     else if (!texto.isEmpty())
-        // LIKE with "\" as escape, so % and _ typed are matched as themselves
+        // LIKE with "\\" as escape, so % and _ typed are matched as themselves
         filtro += QStringLiteral(
             " and (pro.DESCRICAO like :LOC escape '\\' or pro.REFERENCIA like :LOC escape '\\')");
     filtro += QStringLiteral(" order by ") + ColunaOrdem(f.Coluna) + (f.Ordem == " DESC" ? " DESC" : " ASC");
@@ -48,12 +52,14 @@ void TServicoListaProdutos::Pesquisa(data::TQuery& q, const TFiltroProdutos& f) 
     if (digitos) {
         q.ParamByName("LOC").SetAsString(texto);
         if (codigoOk) q.ParamByName("LOCCOD").SetAsInteger(codigo);
+    } else if (!texto.isEmpty() && !f.PorParte) {
+        q.ParamByName("LOC").SetAsString(texto.toUpper());
     } else if (!texto.isEmpty()) {
         QString literal = texto.toUpper();
         literal.replace('\\', QLatin1String("\\\\"))
             .replace('%', QLatin1String("\\%"))
             .replace('_', QLatin1String("\\_"));
-        q.ParamByName("LOC").SetAsString((f.PorParte ? QStringLiteral("%") : QString()) + literal + '%');
+        q.ParamByName("LOC").SetAsString('%' + literal + '%');
     }
     q.Open();
 }
