@@ -13,6 +13,7 @@
 #include "registers/produtos/screens/CadProduto.h"
 #include "registers/produtos/screens/CamposProduto.h"
 #include "registers/produtos/screens/Cardex.h"
+#include "registers/produtos/screens/DMEstoque.h"
 #include "registers/produtos/screens/Produtos.h"
 #include "registers/produtos/screens/RelEstoque.h"
 #include "support/Paths.h"
@@ -367,6 +368,47 @@ TEST_F(ListaProdutos, BuscarOnlineFillsTheProduct) {
         f.Cancelar();
     });
     EXPECT_EQ(Mensagens().size(), mensagens);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ListaProdutos, RowColoursHistoryPrintAndAFailedCopy) {
+    auto t = AbreLista();
+    auto* m = t->DBGrid1->model();
+    t->Lista().Locate("CODIGO", 2); // second row current
+    EXPECT_EQ(m->data(m->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(0xE7, 0xEC, 0xF1));
+    EXPECT_EQ(m->data(m->index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(0x00, 0x3C, 0x7A));
+    EXPECT_EQ(m->data(m->index(1, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    t->Lista().Locate("CODIGO", 78);
+    EXPECT_EQ(m->data(m->index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+
+    int cardex = 0;
+    Dialogos([&](QDialog& d) {
+        if (auto* c = qobject_cast<registers::TFrmCardex*>(&d)) cardex = c->iCodProd;
+    });
+    QTest::keyClick(t.get(), Qt::Key_F6);
+    EXPECT_EQ(cardex, 78);
+    QTest::keyClick(t.get(), Qt::Key_F7);
+    EXPECT_EQ(abertos, QStringList({"qelt::registers::TFrmCardex", "qelt::registers::TfrmRelEstoque"}));
+
+    // a copy that fails shows its error and the list is searched again
+    Exec("DELETE FROM PRODUTO WHERE CODIGO = 78");
+    QTest::keyClick(t.get(), Qt::Key_F4);
+    EXPECT_EQ(Mensagens().last(), QStringLiteral("Produto 78 não encontrado."));
+    EXPECT_EQ(Codigos(*t), QList<int>({2}));
+}
+
+// The data module moves stock through the service and shows the refusal in the box.
+TEST_F(ListaProdutos, TheStockModuleShowsANegativeQuantity) {
+    registers::TDMEstoque modulo;
+    ASSERT_EQ(registers::DMEstoque, &modulo);
+    modulo.AtualizaEstoque(78, -1, 0, "S", "R");
+    EXPECT_EQ(Mensagens().last(), QStringLiteral("Saldo do estoque não pode ser negativo !"));
+    modulo.AtualizaEstoque(78, 2, 0, "S", "R");
+    EXPECT_DOUBLE_EQ(Sql("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 78").toDouble(), 3);
+    EXPECT_THROW(modulo.AtualizaEstoqueFiscal("XML", 1, "S", "S"), Exception);
 }
 
 } // namespace
