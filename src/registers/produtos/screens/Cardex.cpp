@@ -25,7 +25,8 @@ TFrmCardex::TFrmCardex(QWidget* parent) : QDialog(parent) {
     for (data::TQuery* q :
          {&qryProdutos, &qryCompras, &qryVendas, &qryCanceladas, &qryNFe, &qryNFCe, &qryLog})
         q->SetConnection(&Dados->Conexao);
-    qryProdutos.SetSQL("SELECT CODIGO, DESCRICAO FROM PRODUTO ORDER BY CODIGO");
+    // the product's own row: a list of every product would be fetched only to find one
+    qryProdutos.SetSQL("SELECT CODIGO, DESCRICAO FROM PRODUTO WHERE CODIGO = :PROD");
     qryCompras.SetSQL(TServicoRelEstoque::SQLCardex(TLista::lcCompras));
     qryVendas.SetSQL(TServicoRelEstoque::SQLCardex(TLista::lcVendas));
     qryCanceladas.SetSQL(TServicoRelEstoque::SQLCardex(TLista::lcCanceladas));
@@ -127,6 +128,7 @@ void TFrmCardex::keyPressEvent(QKeyEvent* e) {
 
 void TFrmCardex::Carrega() {
     qryProdutos.Close();
+    qryProdutos.ParamByName("PROD").SetAsInteger(iCodProd);
     qryProdutos.Open();
     lblProduto->setText(
         qryProdutos.Locate("CODIGO", iCodProd) ? qryProdutos.FieldByName("DESCRICAO").AsString() : QString());
