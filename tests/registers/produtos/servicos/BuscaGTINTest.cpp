@@ -25,21 +25,21 @@ protected:
                                      int&) {
             const QByteArray caminho = r.linha.split(' ').value(1);
             status = 200;
-            if (caminho.startsWith("/cosmos/gtins/")) {
+            if (caminho.startsWith("/base/gtins/")) {
                 if (r.Cabecalho("X-Cosmos-Token") == "T1") {
                     status = 429;
                     corpo = "{\"message\":\"limite\"}";
-                } else if (caminho == "/cosmos/gtins/7891000100103.json") {
+                } else if (caminho == "/base/gtins/7891000100103.json") {
                     corpo =
                         QStringLiteral(R"({"description":"PÃO DE AÇÚCAR","ncm":{"code":"19059090"},"x":1})")
                             .toUtf8();
-                } else if (caminho == "/cosmos/gtins/7890000000019.json") {
+                } else if (caminho == "/base/gtins/7890000000019.json") {
                     corpo = R"({"description":null,"ncm":{"code":"07133319"}})";
                 } else {
                     status = 404;
                     corpo = "{}";
                 }
-            } else if (caminho.startsWith("/cosmos/products/")) {
+            } else if (caminho.startsWith("/base/products/")) {
                 corpo = kFoto;
             } else if (caminho == "/dl/api/desc/7890000000002") {
                 corpo =
@@ -57,8 +57,8 @@ protected:
                 corpo = "nada";
             }
         });
-        config.UrlProdutos = servidor.Url("/cosmos");
-        config.UrlImagens = servidor.Url("/cosmos");
+        config.UrlProdutos = servidor.Url("/base");
+        config.UrlImagens = servidor.Url("/base");
         config.UrlDataLoad = servidor.Url("/dl");
         config.Tokens = {"T1", "T2"};
         config.TimeOut = 5000;
@@ -97,8 +97,8 @@ TEST_F(BuscaGTIN, ASpentTokenPassesToTheNextAndTheDescriptionLosesItsAccents) {
     EXPECT_FALSE(r.SegundoServico);
     EXPECT_EQ(r.Descricao, "PAO DE ACUCAR");
     EXPECT_EQ(r.NCM, "19059090");
-    EXPECT_EQ(Caminhos(), QStringList({"/cosmos/gtins/7891000100103.json", "/cosmos/gtins/7891000100103.json",
-                                       "/cosmos/products/7891000100103"}));
+    EXPECT_EQ(Caminhos(), QStringList({"/base/gtins/7891000100103.json", "/base/gtins/7891000100103.json",
+                                       "/base/products/7891000100103"}));
     const auto reqs = servidor.Requisicoes();
     EXPECT_EQ(reqs[0].Cabecalho("X-Cosmos-Token"), "T1");
     EXPECT_EQ(reqs[1].Cabecalho("X-Cosmos-Token"), "T2");
@@ -136,7 +136,7 @@ TEST_F(BuscaGTIN, AnUnknownCodeGoesToTheOpenServiceWithItsPhoto) {
     EXPECT_EQ(r.CEST, "1700100");
     EXPECT_EQ(r.Foto, pasta.path() + "/dataload/7890000000002.jpg");
     EXPECT_EQ(carregada, r.Foto);
-    EXPECT_EQ(Caminhos(), QStringList({"/cosmos/gtins/7890000000002.json", "/cosmos/gtins/7890000000002.json",
+    EXPECT_EQ(Caminhos(), QStringList({"/base/gtins/7890000000002.json", "/base/gtins/7890000000002.json",
                                        "/dl/api/desc/7890000000002", "/dl/api/fotoexiste/7890000000002",
                                        "/dl/api/gtin/7890000000002"}));
     EXPECT_EQ(servidor.Requisicoes()[4].Cabecalho("User-Agent"), "Kolvemarte");
@@ -165,8 +165,8 @@ TEST_F(BuscaGTIN, AnAnswerWithoutDescriptionEndsTheTokensAndAPhotoOtherThanSimIs
     EXPECT_EQ(r.Descricao, "FEIJAO PRETO");
     EXPECT_TRUE(r.CEST.isEmpty());
     EXPECT_TRUE(r.Foto.isEmpty());
-    EXPECT_EQ(Caminhos().first(), "/cosmos/gtins/7890000000019.json");
-    EXPECT_EQ(Caminhos().count("/cosmos/gtins/7890000000019.json"), 2) << "T1 spent, T2 without description";
+    EXPECT_EQ(Caminhos().first(), "/base/gtins/7890000000019.json");
+    EXPECT_EQ(Caminhos().count("/base/gtins/7890000000019.json"), 2) << "T1 spent, T2 without description";
     EXPECT_TRUE(Mensagens(b).contains(QStringLiteral("GTIN não possui foto no serviço")));
     EXPECT_FALSE(QFile::exists(pasta.path() + "/dataload/7890000000019.jpg"));
 }
