@@ -108,11 +108,15 @@ TfrmRelEstoque::TfrmRelEstoque(QWidget* parent) : QDialog(parent, Qt::FramelessW
     botoes->addWidget(btnImprimir);
     botoes->addWidget(btnSair);
     auto* tudo = new QVBoxLayout(this);
-    tudo->addWidget(titulo);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(titulo, 1);
+    topo->addWidget(btnFechar);
+    tudo->addLayout(topo);
     tudo->addLayout(form);
     tudo->addLayout(botoes);
     connect(btnImprimir, &QPushButton::clicked, this, [this] { Protegido([this] { Imprimir(); }); });
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TFiltroRelEstoque TfrmRelEstoque::Filtro() const {

@@ -28,7 +28,7 @@ public:
     core::TZormComboBox *cbTipo, *cbGrupo, *cbMarca, *cbOrdem;
     QCheckBox *chkSemVenda, *chkCadastrado, *chkZerados;
     QDateEdit *dtSemVendaDe, *dtSemVendaAte, *dtCadastroDe, *dtCadastroAte;
-    QPushButton *btnImprimir, *btnSair;
+    QPushButton *btnImprimir, *btnSair, *btnFechar;
 
     TFiltroRelEstoque Filtro() const;
     // Opens the query and loads the type's template with its datasets and variables;
