@@ -80,7 +80,10 @@ TfrmRelEstoque::TfrmRelEstoque(QWidget* parent) : QDialog(parent, Qt::FramelessW
     btnImprimir->setObjectName("btnImprimir");
     btnSair = new QPushButton(QStringLiteral("Esc | Sair"), this);
     btnSair->setObjectName("btnSair");
-    for (QPushButton* b : {btnImprimir, btnSair})
+    btnFechar = new QPushButton(QStringLiteral("X"), this); // the borderless window's own close button
+    btnFechar->setObjectName("btnFechar");
+    btnFechar->setFlat(true);
+    for (QPushButton* b : {btnImprimir, btnSair, btnFechar})
         b->setAutoDefault(false);
 
     auto periodo = [this](QCheckBox* chk, QDateEdit* de, QDateEdit* ate) {
