@@ -4,6 +4,7 @@
 #include "core/dados/DMImpressao.h"
 #include "core/dados/DMRotinas.h"
 #include "core/dados/Dados.h"
+#include "registers/produtos/screens/DMEstoque.h"
 
 namespace qelt::app {
 
@@ -26,7 +27,7 @@ TModulos::TModulos() {
     cria(new TdmCTe, "TdmCTe");
     cria(new TdmPDV, "TdmPDV");
     cria(new TdmForte, "TdmForte");
-    cria(new TDMEstoque, "TDMEstoque");
+    cria(new registers::TDMEstoque, "TDMEstoque");
 }
 
 TModulos::~TModulos() {

@@ -1,16 +1,15 @@
-// The product commands of the main window. Until the product list has its screen, its
-// menu item opens the product register for a new product through the register's own
-// opening contract.
+// The product commands of the main window: the product list opens as a tab.
 #include "core/dados/Dados.h"
+#include "core/screens/controles/TDI.h"
 #include "mainwindow/FrmPrincipal.h"
-#include "registers/produtos/screens/CadProduto.h"
+#include "registers/produtos/screens/Produtos.h"
 
 namespace qelt::mainwindow {
 
 void TfrmPrincipal::registraComandosProdutos() {
     Comandos.Registra("MnProdutos", [this] {
         core::Dados->aMenu = QStringLiteral("MnProdutos");
-        registers::TFrmCadProduto::Abre(-1, {}, this);
+        AbreAba(core::FormClass<registers::TfrmProdutos>());
     });
 }
 

@@ -56,10 +56,4 @@ TdmForte::~TdmForte() {
     if (dmForte == this) dmForte = nullptr;
 }
 
-TDMEstoque* DMEstoque = nullptr;
-TDMEstoque::TDMEstoque(QObject* parent) : QObject(parent) { DMEstoque = this; }
-TDMEstoque::~TDMEstoque() {
-    if (DMEstoque == this) DMEstoque = nullptr;
-}
-
 } // namespace qelt::app

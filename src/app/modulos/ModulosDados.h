@@ -78,12 +78,6 @@ public:
 };
 extern TdmForte* dmForte;
 
-// The stock data module.
-class TDMEstoque : public QObject {
-public:
-    explicit TDMEstoque(QObject* parent = nullptr);
-    ~TDMEstoque() override;
-};
-extern TDMEstoque* DMEstoque;
+// The stock data module is registers::TDMEstoque.
 
 } // namespace qelt::app

@@ -2,6 +2,9 @@
 
 #include "platform/data/Query.h"
 #include "registers/produtos/RegrasProduto.h"
+#include "registers/produtos/ServicoEstoque.h"
+
+#include <cmath>
 
 namespace qelt::registers {
 
@@ -36,10 +39,8 @@ void TServicoPrecoEstoque::AjustaPreco(int produto, int compra, double preco, do
 }
 
 void TServicoPrecoEstoque::AtualizaEstoque(double Qtd, int idProduto) {
-    data::ExecStatement(sessao_.Banco(),
-                        "UPDATE PRODUTO SET QTD_ATUAL = COALESCE(QTD_ATUAL, 0) + :QTD "
-                        "WHERE CODIGO = :CODIGO AND COALESCE(SERVICO, 'N') <> 'S'",
-                        {{"QTD", Qtd}, {"CODIGO", idProduto}});
+    // the stock module moves it, as every other movement
+    TServicoEstoque(sessao_).AtualizaEstoque(idProduto, std::abs(Qtd), 0, Qtd < 0 ? "S" : "E", "R");
 }
 
 } // namespace qelt::registers

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -188,7 +189,11 @@ void TFrmCadProduto::criaControles() {
     cbTipo->setObjectName("cbTipo");
     cbTipo->SetDataSource(&qryProdutos, "TIPO");
     btnBuscarOnline = Botao(this, "Buscar Online", "btnBuscarOnline");
-    btnBuscarOnline->setEnabled(false); // the bar-code lookup arrives with its own screen
+    connect(btnBuscarOnline, &QPushButton::clicked, this, [this] { BuscarOnline(); });
+    memoLog = new QPlainTextEdit(this);
+    memoLog->setObjectName("memoLog");
+    memoLog->setReadOnly(true);
+    memoLog->setVisible(false);
     btnUnidade = Botao(this, "...", "btnUnidade");
     btnGrupo = Botao(this, "...", "btnGrupo");
     btnMarca = Botao(this, "...", "btnMarca");

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/data/Query.h"
+#include "registers/produtos/BuscaGTIN.h"
 #include "registers/produtos/ServicoProduto.h"
 
 #include <QDialog>
@@ -11,6 +12,7 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
@@ -126,6 +128,10 @@ public:
     void MostraPagina(QWidget* pagina);
     void AplicaFlags();
     void RecarregaCampos();
+    // "Buscar Online": the bar code looked up in the public product services.
+    void BuscarOnline();
+    static TConfigBuscaGTIN ConfigBuscaGTIN();
+    QPlainTextEdit* memoLog; // the lookup's log, hidden
 
 protected:
     void showEvent(QShowEvent* e) override;

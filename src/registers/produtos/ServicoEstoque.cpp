@@ -1,0 +1,299 @@
+#include "registers/produtos/ServicoEstoque.h"
+
+#include "platform/data/Query.h"
+
+#include <QDate>
+#include <QVector>
+
+namespace qelt::registers {
+
+namespace {
+
+// The rows of a read as plain values, read before anything moves.
+QVector<QVariantList> linhasEstoque(data::TConnection& banco, const QString& sql, const QVariantMap& params,
+                                    const QStringList& colunas) {
+    data::TQuery q(&banco);
+    q.SetSQL(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        if (it.value().typeId() == QMetaType::Int)
+            q.ParamByName(it.key()).SetAsInteger(it.value().toInt());
+        else
+            q.ParamByName(it.key()).SetAsString(it.value().toString());
+    }
+    q.Open();
+    QVector<QVariantList> linhas;
+    for (q.First(); !q.Eof(); q.Next()) {
+        QVariantList l;
+        for (const QString& c : colunas)
+            l << q.FieldByName(c).Value();
+        linhas << l;
+    }
+    return linhas;
+}
+
+} // namespace
+
+TServicoEstoque::TServicoEstoque(core::TSessao sessao, std::function<void(const QString&)> aviso)
+    : sessao_(std::move(sessao)), aviso_(std::move(aviso)) {}
+
+QString TServicoEstoque::MensagemNegativo() {
+    return QStringLiteral("Saldo do estoque não pode ser negativo !");
+}
+
+void TServicoEstoque::AtualizaEstoque(int aProduto, double aQuantidade, double /*aQuantidade_Anterior*/,
+                                      const QString& aMovimento, const QString& aTipo) {
+    if (aQuantidade < 0) {
+        if (aviso_) aviso_(MensagemNegativo());
+        return;
+    }
+    QString coluna;
+    if (aTipo == "R")
+        coluna = QStringLiteral("QTD_ATUAL");
+    else if (aTipo == "F")
+        coluna = QStringLiteral("QTD_FISCAL");
+    QString sinal;
+    if (aMovimento == "E")
+        sinal = QStringLiteral("+");
+    else if (aMovimento == "S")
+        sinal = QStringLiteral("-");
+    if (coluna.isEmpty() || sinal.isEmpty()) return;
+    // One relative update; a missing product or a service matches no row.
+    data::TTransactionGuard guarda(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(),
+                        "UPDATE PRODUTO SET " + coluna + " = COALESCE(" + coluna + ", 0) " + sinal +
+                            " :QTD WHERE CODIGO = :CODIGO AND (SERVICO IS NULL OR SERVICO IN ('', 'N'))",
+                        {{"QTD", aQuantidade}, {"CODIGO", aProduto}});
+    guarda.Commit();
+}
+
+void TServicoEstoque::AtualizaGrade(int /*aProduto*/, int aGrade, double aQuantidade,
+                                    const QString& aMovimento, double aPreco) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    if (aMovimento == "E" || aMovimento == "S")
+        data::ExecStatement(
+            sessao_.Banco(),
+            QStringLiteral("UPDATE PRODUTO_GRADE SET QTD = COALESCE(QTD, 0) %1 :QTD WHERE CODIGO = :G")
+                .arg(aMovimento == "E" ? "+" : "-"),
+            {{"QTD", aQuantidade}, {"G", aGrade}});
+    if (aPreco > 0)
+        data::ExecStatement(sessao_.Banco(), "UPDATE PRODUTO_GRADE SET PRECO = :PRECO WHERE CODIGO = :G",
+                            {{"PRECO", aPreco}, {"G", aGrade}});
+    guarda.Commit();
+}
+
+void TServicoEstoque::AtualizaComposicao(int aProduto, double aQuantidade, double aQuantidade_Anterior,
+                                         const QString& aMovimento, const QString& aTipo) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const QString composicao =
+        data::ExecScalar(sessao_.Banco(), "SELECT COMPOSICAO FROM PRODUTO WHERE CODIGO = :C",
+                         {{"C", aProduto}})
+            .toString();
+    if (composicao == "S") {
+        const auto itens = linhasEstoque(sessao_.Banco(),
+                                         "SELECT ID_PRODUTO, QUANTIDADE FROM PRODUTO_COMPOSICAO "
+                                         "WHERE FK_PRODUTO = :P ORDER BY ID_PRODUTO",
+                                         {{"P", aProduto}}, {"ID_PRODUTO", "QUANTIDADE"});
+        for (const QVariantList& c : itens) {
+            const double q = c[1].toDouble();
+            AtualizaEstoque(c[0].toInt(), q * aQuantidade, q * aQuantidade_Anterior, aMovimento, aTipo);
+        }
+    }
+    guarda.Commit();
+}
+
+void TServicoEstoque::AtualizaLote(int /*aProduto*/, int aLote, double aQuantidade,
+                                   const QString& aMovimento) {
+    if (aMovimento != "E" && aMovimento != "S") return;
+    data::TTransactionGuard guarda(sessao_.Banco());
+    data::ExecStatement(
+        sessao_.Banco(),
+        QStringLiteral("UPDATE PRODUTO_LOTES SET QTD = COALESCE(QTD, 0) %1 :QTD WHERE CODIGO = :L")
+            .arg(aMovimento == "E" ? "+" : "-"),
+        {{"QTD", aQuantidade}, {"L", aLote}});
+    guarda.Commit();
+}
+
+void TServicoEstoque::AtualizaLoteVenda(int aProduto, int aVenda, int aVendaDetalhe, int aLote,
+                                        double /*aQuantidade*/, const QString& aMovimento) {
+    const QVariantMap chave{{"V", aVenda}, {"D", aVendaDetalhe}, {"L", aLote}};
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const auto lotes =
+        linhasEstoque(sessao_.Banco(),
+                      "SELECT QTD FROM VENDAS_LOTES WHERE FK_VENDA = :V AND FK_VENDA_DETALHE = :D "
+                      "AND FK_LOTE = :L",
+                      chave, {"QTD"});
+    if (!lotes.isEmpty()) AtualizaLote(aProduto, aLote, lotes.first()[0].toDouble(), aMovimento);
+    data::ExecStatement(
+        sessao_.Banco(),
+        "UPDATE VENDAS_LOTES SET SITUACAO = 'C' WHERE FK_VENDA = :V AND FK_VENDA_DETALHE = :D "
+        "AND FK_LOTE = :L",
+        chave);
+    guarda.Commit();
+}
+
+void TServicoEstoque::movimentaCompra(int aCompra, const QString& aFiscal, const QString& movimento) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const bool fiscal =
+        aFiscal == "S" &&
+        data::ExecScalar(sessao_.Banco(), "SELECT EXIBE_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
+                         {{"E", sessao_.Empresa}})
+                .toString() == "S";
+    const auto itens =
+        linhasEstoque(sessao_.Banco(),
+                      "SELECT FK_PRODUTO, QTD FROM COMPRA_ITENS WHERE FK_COMPRA = :C AND QTD > 0 "
+                      "ORDER BY CODIGO",
+                      {{"C", aCompra}}, {"FK_PRODUTO", "QTD"});
+    for (const QVariantList& i : itens) {
+        if (fiscal) AtualizaEstoque(i[0].toInt(), i[1].toDouble(), 0, movimento, "F");
+        AtualizaEstoque(i[0].toInt(), i[1].toDouble(), 0, movimento, "R");
+    }
+    guarda.Commit();
+}
+
+void TServicoEstoque::AddEstoqueCompra(int aCompra, const QString& aFiscal) {
+    movimentaCompra(aCompra, aFiscal, "E");
+}
+
+void TServicoEstoque::RemoveEstoqueCompra(int aCompra, const QString& aFiscal) {
+    movimentaCompra(aCompra, aFiscal, "S");
+}
+
+void TServicoEstoque::movimentaGradeCompra(int aCompra, const QString& movimento, bool comPreco) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const auto itens = linhasEstoque(sessao_.Banco(),
+                                     "SELECT FK_PRODUTO, FK_GRADE, QTD, PRECO FROM COMPRA_GRADE "
+                                     "WHERE FK_COMPRA = :C AND QTD > 0",
+                                     {{"C", aCompra}}, {"FK_PRODUTO", "FK_GRADE", "QTD", "PRECO"});
+    for (const QVariantList& g : itens)
+        AtualizaGrade(g[0].toInt(), g[1].toInt(), g[2].toDouble(), movimento, comPreco ? g[3].toDouble() : 0);
+    guarda.Commit();
+}
+
+void TServicoEstoque::AddEstoqueGRadeCompra(int aCompra) {
+    movimentaGradeCompra(aCompra, "E", true);
+}
+
+void TServicoEstoque::RemoveEstoqueGRadeCompra(int aCompra) {
+    movimentaGradeCompra(aCompra, "S", false);
+}
+
+void TServicoEstoque::ApagaCompra_GRade(int aCompra) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "DELETE FROM COMPRA_GRADE WHERE FK_COMPRA = :C AND QTD = 0",
+                        {{"C", aCompra}});
+    guarda.Commit();
+}
+
+void TServicoEstoque::ApagaDevolucao_GRade(int aDevolucao) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(),
+                        "DELETE FROM DEVOLUCAO_COMPRA_GRADE WHERE FK_DEVOLUCAO = :D AND QTD_DEVOLVIDA = 0",
+                        {{"D", aDevolucao}});
+    guarda.Commit();
+}
+
+void TServicoEstoque::EstoqueDevCompra(int aCompra) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const auto itens = linhasEstoque(sessao_.Banco(),
+                                     "SELECT ID_PRODUTO, QTD_DEVOLVIDA FROM DEVOLUCAO_COMPRA_D "
+                                     "WHERE FK_DEVOLUCAO_COMPRA_M = :C AND QTD_DEVOLVIDA > 0",
+                                     {{"C", aCompra}}, {"ID_PRODUTO", "QTD_DEVOLVIDA"});
+    for (const QVariantList& i : itens) {
+        AtualizaEstoque(i[0].toInt(), i[1].toDouble(), 0, "S", "R");
+        AtualizaComposicao(i[0].toInt(), i[1].toDouble(), 0, "S", "R");
+    }
+    guarda.Commit();
+}
+
+void TServicoEstoque::EstoqueGRadeDevCompra(int aDevolucao) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const auto itens = linhasEstoque(sessao_.Banco(),
+                                     "SELECT FK_PRODUTO, FK_GRADE, QTD_DEVOLVIDA FROM DEVOLUCAO_COMPRA_GRADE "
+                                     "WHERE FK_DEVOLUCAO = :D AND QTD_DEVOLVIDA > 0",
+                                     {{"D", aDevolucao}}, {"FK_PRODUTO", "FK_GRADE", "QTD_DEVOLVIDA"});
+    for (const QVariantList& g : itens)
+        AtualizaGrade(g[0].toInt(), g[1].toInt(), g[2].toDouble(), "S", 0);
+    guarda.Commit();
+}
+
+void TServicoEstoque::EstoqueGradeOS(int aDevolucao, const QString& Operacao) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const auto itens = linhasEstoque(sessao_.Banco(),
+                                     "SELECT FK_PRODUTO, FK_GRADE, QTD FROM OS_DETALHE "
+                                     "WHERE FK_OS_MASTER = :O AND FK_GRADE > 0",
+                                     {{"O", aDevolucao}}, {"FK_PRODUTO", "FK_GRADE", "QTD"});
+    for (const QVariantList& g : itens)
+        AtualizaGrade(g[0].toInt(), g[1].toInt(), g[2].toDouble(), Operacao, 0);
+    guarda.Commit();
+}
+
+void TServicoEstoque::CancelaOS(int aDevolucao) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const auto itens = linhasEstoque(
+        sessao_.Banco(), "SELECT FK_PRODUTO, QTD FROM OS_DETALHE WHERE FK_OS_MASTER = :O ORDER BY CODIGO",
+        {{"O", aDevolucao}}, {"FK_PRODUTO", "QTD"});
+    for (const QVariantList& i : itens) {
+        AtualizaEstoque(i[0].toInt(), i[1].toDouble(), 0, "E", "R");
+        AtualizaComposicao(i[0].toInt(), i[1].toDouble(), 0, "E", "R");
+    }
+    guarda.Commit();
+}
+
+QList<QPair<int, double>> TServicoEstoque::itensNota(const QString& aTabela, int aCodigo, bool soGeraES) {
+    QString sql;
+    if (aTabela == "NFCE")
+        sql = QStringLiteral(
+            "SELECT ID_PRODUTO, QTD, GERA_ES FROM NFCE_DETALHE WHERE FKVENDA = :C ORDER BY CODIGO");
+    else if (aTabela == "NFE")
+        sql = QStringLiteral(
+            "SELECT ID_PRODUTO, QTD, GERA_ES FROM NFE_DETALHE WHERE FKNFE = :C ORDER BY CODIGO");
+    else
+        throw Exception(
+            QStringLiteral("Tabela de nota inválida para o estoque: \"%1\" (use NFCE ou NFE).").arg(aTabela));
+    QList<QPair<int, double>> itens;
+    for (const QVariantList& i :
+         linhasEstoque(sessao_.Banco(), sql, {{"C", aCodigo}}, {"ID_PRODUTO", "QTD", "GERA_ES"}))
+        if (!soGeraES || i[2].toString() == "S") itens.append({i[0].toInt(), i[1].toDouble()});
+    return itens;
+}
+
+void TServicoEstoque::AtualizaEstoqueFiscal(const QString& aTabela, int aCodigo, const QString& aMovimento,
+                                            const QString& aFiscal) {
+    const auto itens = itensNota(aTabela, aCodigo, false); // a wrong table raises even when nothing moves
+    if (aFiscal != "S") return;
+    data::TTransactionGuard guarda(sessao_.Banco());
+    for (const auto& [produto, qtd] : itens)
+        AtualizaEstoque(produto, qtd, 0, aMovimento, "F");
+    guarda.Commit();
+}
+
+void TServicoEstoque::AtualizaEstoqueReal(const QString& aTabela, int aCodigo, const QString& aMovimento,
+                                          int Fk_venda) {
+    const auto itens = itensNota(aTabela, aCodigo, true);
+    if (Fk_venda >= 1) return;
+    data::TTransactionGuard guarda(sessao_.Banco());
+    for (const auto& [produto, qtd] : itens)
+        AtualizaEstoque(produto, qtd, 0, aMovimento, "R");
+    guarda.Commit();
+}
+
+void TServicoEstoque::InsereProdutoFabricado(int aProduto, const QString& aSituacao, double aQtd_A,
+                                             double aQtd_F, const QString& aTransacao, int aFabrica) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const int codigo =
+        data::ExecScalar(sessao_.Banco(), "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM ACERTA_ESTOQUE").toInt();
+    data::ExecStatement(sessao_.Banco(),
+                        "INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, DATA, E_S, QTD_F, QTD_A, TRANSACAO, "
+                        "FK_FABRICA) VALUES (:CODIGO, :PRODUTO, :DATA, :ES, :QF, :QA, :TRANSACAO, :FABRICA)",
+                        {{"CODIGO", codigo},
+                         {"PRODUTO", aProduto},
+                         {"DATA", QDate::currentDate()},
+                         {"ES", aSituacao},
+                         {"QF", aQtd_F},
+                         {"QA", aQtd_A},
+                         {"TRANSACAO", aTransacao},
+                         {"FABRICA", aFabrica}});
+    guarda.Commit();
+}
+
+} // namespace qelt::registers

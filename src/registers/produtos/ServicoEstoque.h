@@ -1,0 +1,57 @@
+#pragma once
+#include "core/Sessao.h"
+
+#include <QString>
+#include <functional>
+
+namespace qelt::registers {
+
+// Every stock movement of the system: real and fiscal quantities, variants, lots,
+// components, purchases and their returns, service orders and fiscal notes. Each routine
+// joins the transaction its caller holds open (a sale, purchase or note saved whole) and
+// otherwise commits at once. Quantities move by relative updates, so two terminals moving
+// one product both count.
+class TServicoEstoque {
+public:
+    // `aviso` shows a refusal that is no error (a negative quantity); empty: ignored.
+    explicit TServicoEstoque(core::TSessao sessao, std::function<void(const QString&)> aviso = {});
+
+    static QString MensagemNegativo();
+
+    void AtualizaEstoque(int aProduto, double aQuantidade, double aQuantidade_Anterior,
+                         const QString& aMovimento, const QString& aTipo);
+    void AtualizaGrade(int aProduto, int aGrade, double aQuantidade, const QString& aMovimento,
+                       double aPreco);
+    void AtualizaComposicao(int aProduto, double aQuantidade, double aQuantidade_Anterior,
+                            const QString& aMovimento, const QString& aTipo);
+    void AtualizaLote(int aProduto, int aLote, double aQuantidade, const QString& aMovimento);
+    void AtualizaLoteVenda(int aProduto, int aVenda, int aVendaDetalhe, int aLote, double aQuantidade,
+                           const QString& aMovimento);
+    void AddEstoqueCompra(int aCompra, const QString& aFiscal);
+    void RemoveEstoqueCompra(int aCompra, const QString& aFiscal);
+    void AddEstoqueGRadeCompra(int aCompra);
+    void RemoveEstoqueGRadeCompra(int aCompra);
+    void ApagaCompra_GRade(int aCompra);
+    void ApagaDevolucao_GRade(int aDevolucao);
+    void EstoqueDevCompra(int aCompra);
+    void EstoqueGRadeDevCompra(int aDevolucao);
+    void EstoqueGradeOS(int aDevolucao, const QString& Operacao);
+    void CancelaOS(int aDevolucao);
+    // aTabela is "NFCE" or "NFE"; any other raises naming it.
+    void AtualizaEstoqueFiscal(const QString& aTabela, int aCodigo, const QString& aMovimento,
+                               const QString& aFiscal);
+    void AtualizaEstoqueReal(const QString& aTabela, int aCodigo, const QString& aMovimento, int Fk_venda);
+    void InsereProdutoFabricado(int aProduto, const QString& aSituacao, double aQtd_A, double aQtd_F,
+                                const QString& aTransacao, int aFabrica);
+
+private:
+    void movimentaCompra(int aCompra, const QString& aFiscal, const QString& movimento);
+    void movimentaGradeCompra(int aCompra, const QString& movimento, bool comPreco);
+    // (product, quantity) of a note's items; only the items that move the real stock when asked.
+    QList<QPair<int, double>> itensNota(const QString& aTabela, int aCodigo, bool soGeraES);
+
+    core::TSessao sessao_;
+    std::function<void(const QString&)> aviso_;
+};
+
+} // namespace qelt::registers

@@ -1,0 +1,169 @@
+#include "registers/produtos/ServicoListaProdutos.h"
+#include "core/servicos/ServicoFixture.h"
+#include "platform/Exception.h"
+#include "registers/produtos/ServicoRelEstoque.h"
+
+#include <QDate>
+
+using namespace qelt;
+using registers::TFiltroProdutos;
+using registers::TServicoListaProdutos;
+
+namespace {
+
+class ListaProdutos : public ServicoFixture {
+protected:
+    void SetUp() override {
+        ServicoFixture::SetUp();
+        Exec("INSERT INTO GRUPO (EMPRESA, CODIGO, DESCRICAO) VALUES (1, 1, 'GERAL')");
+        const char* const produtos[] = {"(78, 'ARROZ BRANCO', '7891000000011', 'R78', 'S', 5, 10)",
+                                        "(2, 'FEIJAO E ARROZ', '2000000000022', '78A', 'S', 0, 20)",
+                                        "(3, 'ARROZ INTEGRAL', '7801234567890', 'X1', 'N', -2, 30)",
+                                        "(4, 'ACUCAR 50% OFF', '1111', '9', 'S', 1, 40)",
+                                        "(5, 'O''BRIEN CAFE', '2222', '10', 'S', 1, 50)",
+                                        "(0, 'INTERNO', '3333', '0', 'S', 0, 0)"};
+        for (const char* p : produtos)
+            Exec(QStringLiteral(
+                     "INSERT INTO PRODUTO (CODIGO, DESCRICAO, CODBARRA, REFERENCIA, ATIVO, QTD_ATUAL, "
+                     "PR_VENDA) VALUES %1")
+                     .arg(QLatin1String(p)));
+        lista.SetConnection(conn.get());
+        lista.SetSQL(TServicoListaProdutos::SQLLista());
+    }
+    QList<int> Codigos(const QString& texto, int situacao = 0, bool parte = false) {
+        TFiltroProdutos f;
+        f.Texto = texto;
+        f.Situacao = situacao;
+        f.PorParte = parte;
+        f.Coluna = 0;
+        TServicoListaProdutos::Pesquisa(lista, f);
+        QList<int> c;
+        for (lista.First(); !lista.Eof(); lista.Next())
+            c << lista.FieldByName("CODIGO").AsInteger();
+        return c;
+    }
+    data::TQuery lista;
+};
+
+TEST_F(ListaProdutos, SearchesByDigitsTextAndSituation) {
+    struct Caso {
+        QString texto;
+        int situacao;
+        bool parte;
+        QList<int> codigos;
+    } casos[] = {
+        {"78", 2, false, {2, 3, 78}},     // bar code or reference beginning with 78, and code 78
+        {"78A", 2, false, {2}},           // not digits: descriptions and references
+        {"arroz", 0, false, {78}},        // active ones beginning with ARROZ
+        {"ARROZ", 0, true, {2, 78}},      // anywhere in the description
+        {"", 1, false, {3}},              // "Inativos"
+        {"", 2, false, {2, 3, 4, 5, 78}}, // "Todos", never code 0
+        {"O'BRIEN", 0, false, {5}},       // a quote is text, not SQL
+        {"ACUCAR 50%", 0, false, {4}},    // % is matched as itself
+        {"ACUCAR 5_%", 0, false, {}},
+        {"99999999999999", 2, false, {}}, // beyond an integer code: bar codes and references only
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        EXPECT_EQ(Codigos(c.texto, c.situacao, c.parte), c.codigos);
+    }
+}
+
+TEST_F(ListaProdutos, TitleClicksToggleTheOrder) {
+    TFiltroProdutos f; // opened on "Descrição" ascending
+    TServicoListaProdutos::ClicaTitulo(f, 3);
+    EXPECT_EQ(f.Ordem, " DESC");
+    TServicoListaProdutos::ClicaTitulo(f, 3);
+    EXPECT_EQ(f.Ordem, " ASC");
+    TServicoListaProdutos::ClicaTitulo(f, 5);
+    EXPECT_EQ(f.Coluna, 5);
+    EXPECT_EQ(f.Ordem, " ASC");
+    f.Situacao = 2;
+    f.Ordem = " DESC";
+    TServicoListaProdutos::Pesquisa(lista, f);
+    EXPECT_EQ(lista.FieldByName("CODIGO").AsInteger(), 78);
+}
+
+TEST_F(ListaProdutos, DuplicateKeepsAllButStockPricesAndCodes) {
+    Exec("UPDATE PRODUTO SET QTD_FISCAL = 7, PR_CUSTO = 3, NCM = '10063021', FOTO = x'FFD8FF' WHERE CODIGO = "
+         "78");
+    const int novo = TServicoListaProdutos(sessao).Duplica(78);
+    EXPECT_EQ(novo, 79);
+    EXPECT_EQ(
+        Sql("SELECT DESCRICAO || '|' || QTD_ATUAL || '|' || QTD_FISCAL || '|' || PR_CUSTO || '|' || PR_VENDA "
+            "|| '|' || NCM || '|' || COALESCE(CODBARRA, 'nulo') || '|' || COALESCE(REFERENCIA, 'nulo') FROM "
+            "PRODUTO WHERE CODIGO = 79")
+            .toString(),
+        "ARROZ BRANCO|0.000|7.000|0.0000|0.00|10063021|nulo|nulo");
+    EXPECT_EQ(Sql("SELECT FOTO FROM PRODUTO WHERE CODIGO = 79").toByteArray(), QByteArray("\xFF\xD8\xFF", 3));
+    EXPECT_THROW(TServicoListaProdutos(sessao).Duplica(999), Exception);
+}
+
+TEST_F(ListaProdutos, AMovedProductIsNotDeleted) {
+    TServicoListaProdutos servico(sessao);
+    Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD) VALUES (1, 1, 78, 1)");
+    try {
+        servico.Exclui(78);
+        ADD_FAILURE() << "deleted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("O produto possui movimentações e não pode ser excluído!\r\n"));
+    }
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PRODUTO WHERE CODIGO = 78").toInt(), 1);
+    servico.Exclui(2);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PRODUTO WHERE CODIGO = 2").toInt(), 0);
+}
+
+// The stock report's query: active products, filters in order, dates bound.
+class RelEstoque : public ListaProdutos {
+protected:
+    QList<int> Codigos(const registers::TFiltroRelEstoque& f) {
+        data::TQuery q(conn.get());
+        registers::TServicoRelEstoque::Abre(q, f);
+        QList<int> c;
+        for (q.First(); !q.Eof(); q.Next())
+            c << q.FieldByName("CODIGO").AsInteger();
+        return c;
+    }
+};
+
+TEST_F(RelEstoque, FiltersOfTheFiveTypes) {
+    const QDate hoje = QDate::currentDate();
+    Exec("UPDATE PRODUTO SET GRUPO = 1, DT_CADASTRO = CURRENT_DATE WHERE CODIGO IN (4, 5)");
+    Exec("UPDATE PRODUTO SET QTD_ATUAL = -1 WHERE CODIGO = 4");
+    Exec("INSERT INTO VENDAS_MASTER (CODIGO, DATA_EMISSAO, SITUACAO) VALUES (1, CURRENT_DATE, 'F')");
+    Exec("INSERT INTO VENDAS_MASTER (CODIGO, DATA_EMISSAO, SITUACAO) VALUES (2, CURRENT_DATE - 60, 'C')");
+    Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD) VALUES (1, 1, 78, 1)");
+    Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD) VALUES (2, 2, 78, 1)");
+    Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD) VALUES (3, 2, 5, 1)");
+    registers::TFiltroRelEstoque f; // defaults: not zero, by code, inactive never
+    EXPECT_EQ(Codigos(f), QList<int>({4, 5, 78}));
+    f.Tipo = 3;
+    EXPECT_EQ(Codigos(f), QList<int>({4}));
+    f.NaoIncluirZerados = false;
+    EXPECT_EQ(Codigos(f), QList<int>({0, 2, 4}));
+    f = {};
+    f.Grupo = 1;
+    f.Ordem = 1;
+    EXPECT_EQ(Codigos(f), QList<int>({4, 5}));
+    f = {};
+    f.SemVenda = true;
+    f.SemVendaDe = hoje.addDays(-10);
+    f.SemVendaAte = hoje;
+    EXPECT_EQ(Codigos(f), QList<int>({4, 5})) << "78 sold in the period";
+    data::TQuery q(conn.get());
+    registers::TServicoRelEstoque::Abre(q, f);
+    q.Locate("CODIGO", 5);
+    EXPECT_EQ(q.FieldByName("ULT_VENDA").AsDate(), hoje.addDays(-60));
+    q.Locate("CODIGO", 4);
+    EXPECT_TRUE(q.FieldByName("ULT_VENDA").IsNull());
+    f = {};
+    f.Cadastrado = true;
+    f.CadastroDe = f.CadastroAte = hoje;
+    f.Ordem = 2;
+    EXPECT_EQ(Codigos(f), QList<int>({4, 5}));
+    EXPECT_EQ(registers::TServicoRelEstoque::Titulo(f), "Com preço de custo - Grupo: <Todos os grupos>");
+    EXPECT_EQ(registers::TServicoRelEstoque::Parametro2(f), "Todo período de vendas");
+    EXPECT_TRUE(registers::TServicoRelEstoque::Parametro(f).startsWith("Cadastrado entre "));
+}
+
+} // namespace
