@@ -58,9 +58,39 @@ private:
     std::unique_ptr<TretEnvDFe> retAssincrono_;
 };
 
+// What both receipt queries share: the batch's version, address, service and action, and
+// the answer's fields.
+class TNFeConsultaRecibo : public TNFeWebService {
+public:
+    const QString& versao() const { return versao_; }
+    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
+    const QString& verAplic() const { return verAplic_; }
+    int cStat() const { return cStat_; }
+    int cUF() const { return cUF_; }
+    const QString& xMotivo() const { return xMotivo_; }
+    int cMsg() const { return cMsg_; }
+    const QString& xMsg() const { return xMsg_; }
+    TRetConsReciDFe& NFeRetorno() const { return *retorno_; }
+
+protected:
+    TNFeConsultaRecibo(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais)
+        : TNFeWebService(AOwner), notas_(ANotasFiscais) {}
+    void InicializarServico() override;
+    void DefinirURL() override;
+    void DefinirServicoEAction() override;
+    void DefinirParamsIntegrador() override;
+
+    TNotasFiscais& notas_;
+    QString versao_, verAplic_, xMotivo_, xMsg_;
+    TpcnTipoAmbiente tpAmb_ = taHomologacao;
+    int cStat_ = 0, cUF_ = 0, cMsg_ = 0;
+    TpcnVersaoDF versaoDF_ = ve400;
+    std::unique_ptr<TRetConsReciDFe> retorno_;
+};
+
 // The receipt query of a batch (consReciNFe): polls until the batch is processed, then
 // puts every protocol into its note and builds and saves the processed notes.
-class TNFeRetRecepcao : public TNFeWebService {
+class TNFeRetRecepcao : public TNFeConsultaRecibo {
 public:
     TNFeRetRecepcao(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais);
     QString ClassName() const override { return QStringLiteral("TNFeRetRecepcao"); }
@@ -72,23 +102,10 @@ public:
     QString Protocolo;
     QString ChaveNFe;
 
-    const QString& versao() const { return versao_; }
-    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
-    const QString& verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
-    const QString& xMotivo() const { return xMotivo_; }
-    int cMsg() const { return cMsg_; }
-    const QString& xMsg() const { return xMsg_; }
-    TRetConsReciDFe& NFeRetorno() const { return *retorno_; }
     // How many receipt queries the last Executar made.
     int Consultas() const { return consultas_; }
 
 protected:
-    void InicializarServico() override;
-    void DefinirURL() override;
-    void DefinirServicoEAction() override;
-    void DefinirParamsIntegrador() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
     void FinalizarServico() override;
@@ -98,48 +115,23 @@ protected:
 private:
     bool TratarRespostaFinal();
 
-    TNotasFiscais& notas_;
-    QString recibo_, versao_, verAplic_, xMotivo_, xMsg_;
-    TpcnTipoAmbiente tpAmb_ = taHomologacao;
-    int cStat_ = 0, cUF_ = 0, cMsg_ = 0, consultas_ = 0;
-    TpcnVersaoDF versaoDF_ = ve400;
-    std::unique_ptr<TRetConsReciDFe> retorno_;
+    QString recibo_;
+    int consultas_ = 0;
 };
 
 // One receipt query, reported as answered, leaving the notes alone.
-class TNFeRecibo : public TNFeWebService {
+class TNFeRecibo : public TNFeConsultaRecibo {
 public:
     TNFeRecibo(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais);
     QString ClassName() const override { return QStringLiteral("TNFeRecibo"); }
     void Clear() override;
 
     QString Recibo;
-    const QString& versao() const { return versao_; }
-    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
-    const QString& verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    const QString& xMotivo() const { return xMotivo_; }
-    int cUF() const { return cUF_; }
-    const QString& xMsg() const { return xMsg_; }
-    int cMsg() const { return cMsg_; }
-    TRetConsReciDFe& NFeRetorno() const { return *retorno_; }
 
 protected:
-    void InicializarServico() override;
-    void DefinirURL() override;
-    void DefinirServicoEAction() override;
-    void DefinirParamsIntegrador() override;
     void DefinirDadosMsg() override;
     bool TratarResposta() override;
     QString GerarMsgLog() override;
-
-private:
-    TNotasFiscais& notas_;
-    QString versao_, verAplic_, xMotivo_, xMsg_;
-    TpcnTipoAmbiente tpAmb_ = taHomologacao;
-    int cStat_ = 0, cUF_ = 0, cMsg_ = 0;
-    TpcnVersaoDF versaoDF_ = ve400;
-    std::unique_ptr<TRetConsReciDFe> retorno_;
 };
 
 // Shared by the sending and receipt kinds: the batch's layout version (the configured one

@@ -19,8 +19,40 @@ QStringList RetornosRecibo() {
 
 } // namespace
 
+void TNFeConsultaRecibo::InicializarServico() {
+    versaoDF_ = VersaoDoLoteNFe(notas_, Conf().Geral().VersaoDF());
+    TNFeWebService::InicializarServico();
+    if (versaoDF_ == ve400)
+        FPHeaderElement.clear();
+    else
+        FPHeaderElement = FPOldHeaderElement;
+}
+
+void TNFeConsultaRecibo::DefinirURL() {
+    const TDestinoLoteNFe d = DestinoDoLoteNFe(notas_, Conf());
+    tpAmb_ = Conf().WebServices().Ambiente;
+    FPLayout = NFe().EhAutorizacao(versaoDF_, d.modelo, d.cUF) ? LayNfeRetAutorizacao : LayNfeRetRecepcao;
+    LerServico(d.modelo, UFServico(d.cUF), tpAmb_, FPLayout, VersaoDFToDbl(versaoDF_));
+}
+
+void TNFeConsultaRecibo::DefinirServicoEAction() {
+    if (FPLayout == LayNfeRetRecepcao) {
+        FPServico = GetUrlWsdl() + QStringLiteral("NfeRetRecepcao2");
+        FPSoapAction = FPServico;
+    } else if (versaoDF_ != ve400) {
+        FPServico = GetUrlWsdl() + QStringLiteral("NfeRetAutorizacao");
+        FPSoapAction = FPServico;
+    } else {
+        DefinirServico4(QStringLiteral("NFeRetAutorizacao4"), QStringLiteral("nfeRetAutorizacaoLote"));
+    }
+}
+
+void TNFeConsultaRecibo::DefinirParamsIntegrador() {
+    ParametrosIntegrador(QStringLiteral("NfeRetAutorizacaoLote12"), VersaoDFToStr(Conf().Geral().VersaoDF()));
+}
+
 TNFeRetRecepcao::TNFeRetRecepcao(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais)
-    : TNFeWebService(AOwner), notas_(ANotasFiscais) {
+    : TNFeConsultaRecibo(AOwner, ANotasFiscais) {
     TNFeRetRecepcao::Clear();
 }
 
@@ -62,37 +94,9 @@ void TNFeRetRecepcao::Clear() {
     retorno_ = std::make_unique<TRetConsReciDFe>(QStringLiteral("NFe"));
 }
 
-void TNFeRetRecepcao::InicializarServico() {
-    versaoDF_ = VersaoDoLoteNFe(notas_, Conf().Geral().VersaoDF());
-    TNFeWebService::InicializarServico();
-    if (versaoDF_ == ve400)
-        FPHeaderElement.clear();
-    else
-        FPHeaderElement = FPOldHeaderElement;
-}
 
-void TNFeRetRecepcao::DefinirURL() {
-    const TDestinoLoteNFe d = DestinoDoLoteNFe(notas_, Conf());
-    tpAmb_ = Conf().WebServices().Ambiente;
-    FPLayout = NFe().EhAutorizacao(versaoDF_, d.modelo, d.cUF) ? LayNfeRetAutorizacao : LayNfeRetRecepcao;
-    LerServico(d.modelo, UFServico(d.cUF), tpAmb_, FPLayout, VersaoDFToDbl(versaoDF_));
-}
 
-void TNFeRetRecepcao::DefinirServicoEAction() {
-    if (FPLayout == LayNfeRetRecepcao) {
-        FPServico = GetUrlWsdl() + QStringLiteral("NfeRetRecepcao2");
-        FPSoapAction = FPServico;
-    } else if (versaoDF_ != ve400) {
-        FPServico = GetUrlWsdl() + QStringLiteral("NfeRetAutorizacao");
-        FPSoapAction = FPServico;
-    } else {
-        DefinirServico4(QStringLiteral("NFeRetAutorizacao4"), QStringLiteral("nfeRetAutorizacaoLote"));
-    }
-}
 
-void TNFeRetRecepcao::DefinirParamsIntegrador() {
-    ParametrosIntegrador(QStringLiteral("NfeRetAutorizacaoLote12"), VersaoDFToStr(Conf().Geral().VersaoDF()));
-}
 
 void TNFeRetRecepcao::DefinirDadosMsg() {
     TConsReciDFe c(FPVersaoServico, kNsReciboNFe, QStringLiteral("NFe"));
@@ -200,7 +204,7 @@ QString TNFeRetRecepcao::GerarPrefixoArquivo() {
 // ---------------------------------------------------------------------------------------
 
 TNFeRecibo::TNFeRecibo(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais)
-    : TNFeWebService(AOwner), notas_(ANotasFiscais) {
+    : TNFeConsultaRecibo(AOwner, ANotasFiscais) {
     TNFeRecibo::Clear();
 }
 
@@ -223,37 +227,9 @@ void TNFeRecibo::Clear() {
     retorno_ = std::make_unique<TRetConsReciDFe>(QStringLiteral("NFe"));
 }
 
-void TNFeRecibo::InicializarServico() {
-    versaoDF_ = VersaoDoLoteNFe(notas_, Conf().Geral().VersaoDF());
-    TNFeWebService::InicializarServico();
-    if (versaoDF_ == ve400)
-        FPHeaderElement.clear();
-    else
-        FPHeaderElement = FPOldHeaderElement;
-}
 
-void TNFeRecibo::DefinirURL() {
-    const TDestinoLoteNFe d = DestinoDoLoteNFe(notas_, Conf());
-    tpAmb_ = Conf().WebServices().Ambiente;
-    FPLayout = NFe().EhAutorizacao(versaoDF_, d.modelo, d.cUF) ? LayNfeRetAutorizacao : LayNfeRetRecepcao;
-    LerServico(d.modelo, UFServico(d.cUF), tpAmb_, FPLayout, VersaoDFToDbl(versaoDF_));
-}
 
-void TNFeRecibo::DefinirServicoEAction() {
-    if (FPLayout == LayNfeRetRecepcao) {
-        FPServico = GetUrlWsdl() + QStringLiteral("NfeRetRecepcao2");
-        FPSoapAction = FPServico;
-    } else if (versaoDF_ != ve400) {
-        FPServico = GetUrlWsdl() + QStringLiteral("NfeRetAutorizacao");
-        FPSoapAction = FPServico;
-    } else {
-        DefinirServico4(QStringLiteral("NFeRetAutorizacao4"), QStringLiteral("nfeRetAutorizacaoLote"));
-    }
-}
 
-void TNFeRecibo::DefinirParamsIntegrador() {
-    ParametrosIntegrador(QStringLiteral("NfeRetAutorizacaoLote12"), VersaoDFToStr(Conf().Geral().VersaoDF()));
-}
 
 void TNFeRecibo::DefinirDadosMsg() {
     TConsReciDFe c(FPVersaoServico, kNsReciboNFe, QStringLiteral("NFe"));
