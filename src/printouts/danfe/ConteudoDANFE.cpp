@@ -41,6 +41,14 @@ QString CepFormatadoDANFE(int cep) {
     return c.left(5) + '-' + c.mid(5);
 }
 
+// "(11) 3333-4444", "(11) 98888-7777"; other lengths as written.
+QString FoneFormatadoDANFE(const QString& fone) {
+    const QString d = br::SomenteDigitos(fone);
+    if (d.size() == 10) return "(" + d.left(2) + ") " + d.mid(2, 4) + "-" + d.mid(6);
+    if (d.size() == 11) return "(" + d.left(2) + ") " + d.mid(2, 5) + "-" + d.mid(7);
+    return fone;
+}
+
 QString NumeroFormatadoDANFE(int numero) {
     const QString n = QString::number(numero).rightJustified(9, '0');
     return n.left(3) + '.' + n.mid(3, 3) + '.' + n.mid(6, 3);
@@ -101,7 +109,7 @@ void MontarEmitenteDANFE(const TNFe& n, TConteudoDANFE& c) {
     if (!e.xCpl.isEmpty()) rua += " - " + e.xCpl;
     c.EmitEndereco << rua;
     c.EmitEndereco << e.xBairro + " - " + e.xMun + " - " + e.UF + " - CEP " + CepFormatadoDANFE(e.CEP);
-    if (!e.fone.isEmpty()) c.EmitEndereco << "Fone: " + e.fone;
+    if (!e.fone.isEmpty()) c.EmitEndereco << "Fone: " + FoneFormatadoDANFE(e.fone);
 }
 
 void MontarDestinatarioDANFE(const TNFe& n, TConteudoDANFE& c) {
@@ -124,7 +132,7 @@ void MontarDestinatarioDANFE(const TNFe& n, TConteudoDANFE& c) {
     c.DestCEP = CepFormatadoDANFE(e.CEP);
     c.DestMunicipio = e.xMun;
     c.DestUF = e.UF;
-    c.DestFone = e.fone;
+    c.DestFone = FoneFormatadoDANFE(e.fone);
 }
 
 void MontarTransporteDANFE(const TNFe& n, TConteudoDANFE& c) {

@@ -16,7 +16,7 @@ constexpr double kTopoCanhoto = 5, kAlturaCanhoto = 16, kTopoCabecalho1 = 24;
 constexpr double kAlturaCabecalho = 48, kLinhaCampo = 7, kTituloBloco = 3;
 constexpr double kAlturaAdicionais = 28, kAlturaISSQN = 10;
 constexpr double kLinhaItem = 2.6, kCabecalhoItens = 6;
-constexpr int kCaracteresDescricao = 44;
+constexpr int kCaracteresDescricao = 40;
 
 struct ColunaItemA4 {
     const char* rotulo;
@@ -24,7 +24,7 @@ struct ColunaItemA4 {
 };
 // Widths add up to the printable width of 200 mm.
 constexpr ColunaItemA4 kColunasItemA4[] = {{"CÓDIGO PRODUTO", 16},
-                                           {"DESCRIÇÃO DO PRODUTO / SERVIÇO", 58},
+                                           {"DESCRIÇÃO DO PRODUTO / SERVIÇO", 54},
                                            {"NCM/SH", 12},
                                            {"O/CST", 8},
                                            {"CFOP", 8},
@@ -36,8 +36,8 @@ constexpr ColunaItemA4 kColunasItemA4[] = {{"CÓDIGO PRODUTO", 16},
                                            {"B.CÁLC. ICMS", 12},
                                            {"VALOR ICMS", 10},
                                            {"VALOR IPI", 9},
-                                           {"ALÍQ. ICMS", 5},
-                                           {"ALÍQ. IPI", 5}};
+                                           {"ALÍQ. ICMS", 7},
+                                           {"ALÍQ. IPI", 7}};
 
 QString V2(double v) {
     return FormatarValorDANFE(v, 2);
@@ -166,8 +166,8 @@ double TDANFeA4::desenharCabecalho(TPincelMM& c, double y, int pagina) const {
     const double xc = xd + 30, wc = kLarguraA4 - 112;
     c.Retangulo(xc, y, wc, 13);
     DesenharBarrasA4(c, xc + 4, y + 1, wc - 8, 11, c_.Chave);
-    c.Campo(xc, y + 13, wc, 8, QStringLiteral("CHAVE DE ACESSO"), c_.ChaveFormatada, Qt::AlignHCenter, 8,
-            true);
+    c.Campo(xc, y + 13, wc, 8, QStringLiteral("CHAVE DE ACESSO"), c_.ChaveFormatada, Qt::AlignHCenter, 7.5,
+            false, false);
     c.Retangulo(xc, y + 21, wc, 13);
     if (c_.ContingenciaFS)
         DesenharBarrasA4(c, xc + 6, y + 22, wc - 12, 11, c_.DadosContingencia);

@@ -9,14 +9,14 @@ constexpr const char* kFonteDANFE = "DejaVu Sans";
 }
 
 void TPincelMM::Texto(double x, double y, double w, double h, const QString& texto, double pontos,
-                      bool negrito, int alinhamento, const QColor& cor) {
+                      bool negrito, int alinhamento, const QColor& cor, bool quebrar) {
     if (texto.isEmpty()) return;
     QFont f(QString::fromLatin1(kFonteDANFE));
     f.setPointSizeF(pontos);
     f.setBold(negrito);
     p_.setFont(f);
     p_.setPen(cor);
-    p_.drawText(R(x + 0.5, y, w - 1, h), alinhamento | Qt::TextWordWrap, texto);
+    p_.drawText(R(x + 0.5, y, w - 1, h), alinhamento | (quebrar ? Qt::TextWordWrap : 0), texto);
 }
 
 void TPincelMM::Retangulo(double x, double y, double w, double h, double espessura) {
@@ -36,10 +36,11 @@ void TPincelMM::Linha(double x1, double y1, double x2, double y2, double espessu
 }
 
 void TPincelMM::Campo(double x, double y, double w, double h, const QString& rotulo, const QString& valor,
-                      int alinhamento, double pontosValor, bool negrito) {
+                      int alinhamento, double pontosValor, bool negrito, bool quebrar) {
     Retangulo(x, y, w, h);
     Texto(x, y + 0.2, w, 2.4, rotulo, 5, false, Qt::AlignLeft | Qt::AlignTop);
-    Texto(x, y + 2.4, w, h - 2.6, valor, pontosValor, negrito, alinhamento | Qt::AlignVCenter);
+    Texto(x, y + 2.4, w, h - 2.6, valor, pontosValor, negrito, alinhamento | Qt::AlignVCenter, Qt::black,
+          quebrar);
 }
 
 void TPincelMM::Titulo(double x, double y, const QString& texto) {
