@@ -331,7 +331,7 @@ void TDANFCeRelatorio::montarRodape() {
     }
     b.Separador();
     // Division IX: the taxpayer's messages, the tax burden first.
-    b.Linha(c_.TextoTributos, false, Qt::AlignLeft, 0.9);
+    if (l_.ImprimeTributos) b.Linha(c_.TextoTributos, false, Qt::AlignLeft, 0.9);
     b.Linha(c_.InformacoesComplementares, false, Qt::AlignLeft, 0.9);
     if (!c_.Sistema.isEmpty() || !c_.Site.isEmpty()) {
         b.Separador();

@@ -15,6 +15,7 @@ struct TLayoutDANFCe {
     bool QRCodeLateral = false; // QR beside the identification and protocol texts
     bool ItemUmaLinha = false;  // items in one line (always so on A4)
     bool ImprimeNomeFantasia = true;
+    bool ImprimeTributos = true; // the Law 12.741 burden line
 };
 
 // The DANFCe of the manual's divisions laid out as a band report of the platform's

@@ -2,6 +2,7 @@
 #include "NotaImpressa.h"
 
 #include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/eventos/EventoNFe.h"
 #include "printouts/danfe/DANFCeEscPos.h"
 #include "printouts/danfe/DANFCeRelatorio.h"
@@ -144,6 +145,23 @@ TEST(DANFCeEscPos, TwoColumnLinesCutTheLeftTextToFit) {
               QStringLiteral("Valor total R$ 21,00"));
     EXPECT_EQ(LinhaDuasColunas(QStringLiteral("Valor total R$"), QStringLiteral("1.021,00"), 20),
               QStringLiteral("Valor total 1.021,00"));
+}
+
+} // namespace
+
+namespace {
+
+// A receipt terminal still files a PDF of the note: the 80 mm DANFCe of the report layer.
+TEST(DANFCeEscPos, PdfOfTheReceiptComponentIsTheRollDANFCeWithItsQrCode) {
+    TNotaImpressa n(65);
+    qelt::posprinter::TVizePosPrinter impressora;
+    TVizeNFeDANFeESCPOS escpos;
+    escpos.PosPrinter = &impressora;
+    escpos.PathPDF = n.Pasta.path();
+    n.Componente.SetDANFE(&escpos);
+    n.Componente.NotasFiscais().ImprimirPDF();
+    EXPECT_EQ(escpos.ArquivoPDF, n.Pasta.path() + "/" + n.Chave + "-nfe.pdf");
+    EXPECT_EQ(CodigosDoPDF(escpos.ArquivoPDF), QStringList{"QR-Code:" + n.QRCode});
 }
 
 } // namespace
