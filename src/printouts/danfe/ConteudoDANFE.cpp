@@ -137,7 +137,7 @@ void MontarDestinatarioDANFE(const TNFe& n, TConteudoDANFE& c) {
 
 void MontarTransporteDANFE(const TNFe& n, TConteudoDANFE& c) {
     const TTransp& t = n.Transp;
-    c.ModalidadeFrete = ModFreteToStr(t.modFrete) + "-" + ModFreteToDesc(t.modFrete, ve400);
+    c.ModalidadeFrete = ModFreteToDesc(t.modFrete, ve400); // "0 - REMETENTE"
     c.TranspNome = t.Transporta.xNome;
     c.TranspDocumento = FormatarDocumentoDANFE(t.Transporta.CNPJCPF);
     c.TranspIE = t.Transporta.IE;

@@ -203,12 +203,15 @@ void TDANFCeRelatorio::montarCabecalho() {
 
 void TDANFCeRelatorio::montarItens() {
     if (c_.Resumido) return;
+    // Descriptions are cut to their column: a band has one height for every row.
+    const double larguraDescricao = LarguraUtilDANFCe(r_.Modelo) * (l_.ItemUmaLinha ? 0.42 : 0.78);
+    const int caracteres = static_cast<int>(larguraDescricao / (r_.Modelo.Tamanho * 0.24));
     int n = 0;
     for (const TItemDANFE& it : c_.Itens) {
         itens_.Append();
         itens_.FieldByName(QStringLiteral("NUM")).SetAsString(QString::number(++n).rightJustified(3, '0'));
         itens_.FieldByName(QStringLiteral("CODIGO")).SetAsString(it.Codigo);
-        itens_.FieldByName(QStringLiteral("DESCRICAO")).SetAsString(it.Descricao);
+        itens_.FieldByName(QStringLiteral("DESCRICAO")).SetAsString(it.Descricao.left(caracteres));
         itens_.FieldByName(QStringLiteral("QTD")).SetAsString(QtdDANFCe(it.Quantidade));
         itens_.FieldByName(QStringLiteral("UN")).SetAsString(it.Unidade);
         itens_.FieldByName(QStringLiteral("VUNIT")).SetAsString(FormatarValorDANFE(it.ValorUnitario, 2));
@@ -245,9 +248,9 @@ void TDANFCeRelatorio::montarItens() {
         campo(w * 0.87, 0, w * 0.13, "VTOTAL", Qt::AlignRight);
         banda.Altura = linha;
     } else {
-        campo(0, 0, w * 0.1, "NUM", Qt::AlignLeft);
-        campo(w * 0.1, 0, w * 0.2, "CODIGO", Qt::AlignLeft);
-        campo(w * 0.3, 0, w * 0.7, "DESCRICAO", Qt::AlignLeft);
+        campo(0, 0, w * 0.08, "NUM", Qt::AlignLeft);
+        campo(w * 0.08, 0, w * 0.14, "CODIGO", Qt::AlignLeft);
+        campo(w * 0.22, 0, w * 0.78, "DESCRICAO", Qt::AlignLeft);
         campo(w * 0.1, linha, w * 0.6, "LINHA2", Qt::AlignLeft);
         campo(w * 0.7, linha, w * 0.3, "VTOTAL", Qt::AlignRight);
         banda.Altura = 2 * linha;
@@ -277,7 +280,7 @@ void TDANFCeRelatorio::montarRodape() {
     // Division IV: the query by key.
     b.Linha(QStringLiteral("Consulte pela Chave de Acesso em"), true);
     b.Linha(c_.UrlChave);
-    b.Linha(c_.ChaveFormatada, false, Qt::AlignHCenter, 0.95);
+    b.Linha(c_.ChaveFormatada, false, Qt::AlignHCenter, 0.85);
     b.Separador();
     // Division V: the consumer.
     if (c_.TemDestinatario) {

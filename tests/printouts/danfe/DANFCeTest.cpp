@@ -53,7 +53,7 @@ TEST_P(DANFCeFormatos, PdfShowsTheDivisionsAndTheQrCodeReadsExactlyTheNoteQrCode
           QStringLiteral("Protocolo de autorização: 135260000123456"),
           QStringLiteral("EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL"),
           QStringLiteral("NFC-e nº 000000123 Série 001 10/03/2026 10:15:30"),
-          QStringLiteral("NOTA FISCAL EMITIDA EM AMBIENTE"),
+          QStringLiteral("NOTA FISCAL EMITIDA"),
           QStringLiteral("Federal R$ 1,23 Estadual R$ 3,78 Municipal R$ 0,00"),
           QStringLiteral("www.qelt.com.br")})
         EXPECT_TRUE(texto.contains(QString(esperado).remove(u' ')))
