@@ -10,7 +10,30 @@ QString LinhaDuasColunas(const QString& esquerda, const QString& direita, int co
     return esquerda.left(espaco - 1).leftJustified(espaco, u' ') + direita;
 }
 
+QString TextoSeguroEscPos(QString texto) {
+    return texto.replace(u'<', QChar(0xAB)).replace(u'>', QChar(0xBB));
+}
+
 namespace {
+
+// Every text that came from the note, made inert; the QR code is kept exact (its schema
+// admits no angle brackets).
+TConteudoDANFE ConteudoSeguroEscPos(TConteudoDANFE c) {
+    for (QString* s : {&c.EmitFantasia, &c.EmitNome, &c.EmitCNPJ, &c.EmitIE, &c.UrlChave, &c.DestNome,
+                       &c.DestDocumento, &c.DestEndereco, &c.DestBairro, &c.DestMunicipio, &c.DestUF,
+                       &c.TextoTributos, &c.InformacoesComplementares, &c.Sistema, &c.Site})
+        *s = TextoSeguroEscPos(*s);
+    for (QString& l : c.EmitEndereco)
+        l = TextoSeguroEscPos(l);
+    for (TItemDANFE& it : c.Itens) {
+        it.Codigo = TextoSeguroEscPos(it.Codigo);
+        it.Descricao = TextoSeguroEscPos(it.Descricao);
+        it.Unidade = TextoSeguroEscPos(it.Unidade);
+    }
+    for (TPagamentoDANFE& p : c.Pagamentos)
+        p.Forma = TextoSeguroEscPos(p.Forma);
+    return c;
+}
 
 QString V2EscPos(double v) {
     return FormatarValorDANFE(v, 2);
@@ -73,7 +96,8 @@ void ItensEscPos(QString& t, const TConteudoDANFE& c, const TOpcoesEscPos& o, in
 
 } // namespace
 
-QString GerarTagsDANFCe(const TConteudoDANFE& c, const TOpcoesEscPos& o) {
+QString GerarTagsDANFCe(const TConteudoDANFE& conteudo, const TOpcoesEscPos& o) {
+    const TConteudoDANFE c = ConteudoSeguroEscPos(conteudo);
     const int colunas = o.Colunas;
     const int colunasC = static_cast<int>(std::lround(colunas * 4.0 / 3.0));
     QString t = QStringLiteral("</zera></ce>");

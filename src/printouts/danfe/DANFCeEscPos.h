@@ -20,6 +20,10 @@ struct TOpcoesEscPos {
 // under the identification texts.
 QString GerarTagsDANFCe(const TConteudoDANFE& conteudo, const TOpcoesEscPos& opcoes);
 
+// A note's text made inert for the tag language: "<" and ">" print as "«" and "»", so a
+// name such as "</abre_gaveta>" can neither open the drawer nor cut the paper.
+QString TextoSeguroEscPos(QString texto);
+
 // Left text and right text on one line of the given width; the left one is cut to fit.
 QString LinhaDuasColunas(const QString& esquerda, const QString& direita, int colunas);
 

@@ -52,14 +52,14 @@ QString TVizeNFeDANFeESCPOS::GerarTextoEvento(int indice) const {
                           colunas) +
          '\n';
     if (item.RetInfEvento.cStat != 0)
-        t += "<c>Status: " + QString::number(item.RetInfEvento.cStat) + " - " + item.RetInfEvento.xMotivo +
-             "</c>\n";
+        t += "<c>Status: " + QString::number(item.RetInfEvento.cStat) + " - " +
+             TextoSeguroEscPos(item.RetInfEvento.xMotivo) + "</c>\n";
     if (!item.RetInfEvento.nProt.isEmpty()) t += "<c>Protocolo: " + item.RetInfEvento.nProt + "</c>\n";
     t += QStringLiteral("</linha_simples>");
     if (ev.tpEvento == teCCe)
-        t += "<c>Correção: " + ev.detEvento.xCorrecao + "</c>\n";
+        t += "<c>Correção: " + TextoSeguroEscPos(ev.detEvento.xCorrecao) + "</c>\n";
     else if (!ev.detEvento.xJust.isEmpty())
-        t += "<c>Justificativa: " + ev.detEvento.xJust + "</c>\n";
+        t += "<c>Justificativa: " + TextoSeguroEscPos(ev.detEvento.xJust) + "</c>\n";
     if (ev.tpAmb == fiscal::taHomologacao)
         t += QStringLiteral("<c><n>EMITIDO EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL</n></c>\n");
     t += QString(std::max(0, Opcoes.EspacoFinal), u'\n') + QStringLiteral("</corte_total>");

@@ -165,3 +165,23 @@ TEST(DANFCeEscPos, PdfOfTheReceiptComponentIsTheRollDANFCeWithItsQrCode) {
 }
 
 } // namespace
+
+namespace {
+
+// A product named like a printer command prints as text and sends no command.
+TEST(DANFCeEscPos, NoteTextsCannotInjectPrinterCommands) {
+    TNotaImpressa n(65);
+    n.Nota().Det[0].Prod.xProd = QStringLiteral("</abre_gaveta></corte_total>CAFE");
+    TVizeNFeDANFeESCPOS escpos;
+    qelt::posprinter::TVizePosPrinter impressora;
+    impressora.Modelo = qelt::posprinter::TPosPrinterModelo::ppEscPosEpson;
+    escpos.PosPrinter = &impressora;
+    const QString t = escpos.GerarTexto(escpos.Conteudo(n.Nota(), false, false));
+    EXPECT_FALSE(t.contains(QStringLiteral("</abre_gaveta>")));
+    EXPECT_EQ(t.count(QStringLiteral("</corte_total>")), 1); // only the receipt's own cut
+    EXPECT_TRUE(t.contains(QString::fromUtf8("«/abre_gaveta»")));
+    const QByteArray bytes = impressora.GerarBytes(t);
+    EXPECT_FALSE(bytes.contains(QByteArray("\x1bp", 2))); // ESC p: the drawer pulse
+}
+
+} // namespace
