@@ -9,6 +9,8 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace qelt::printouts::danfe;
@@ -114,6 +116,33 @@ TEST(ConteudoDANFE, DescriptionsWrapByWordsAndCutWordsLongerThanTheColumn) {
     EXPECT_EQ(l[1], QStringLiteral("AAAAAAAAAA B"));
     EXPECT_EQ(FormatarChaveDANFE(QStringLiteral("12345678")), QStringLiteral("1234 5678"));
     EXPECT_EQ(FormatarDocumentoDANFE(QStringLiteral("12345678909")), QStringLiteral("123.456.789-09"));
+}
+
+} // namespace
+
+namespace {
+
+// The logo goes beside the issuer; a missing file only leaves its place out.
+TEST_F(DANFeA4Teste, LogoFileIsDrawnWhenItExists) {
+    TNotaImpressa n(55);
+    Vincular(n);
+    QImage logo(40, 40, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    const QString arquivo = n.Pasta.filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(logo.save(arquivo));
+    auto imagens = [](const QString& pdf) {
+        QProcess p;
+        p.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts).size() - 2;
+    };
+    danfe.Logo = n.Pasta.filePath(QStringLiteral("nao-existe.png"));
+    danfe.ImprimirDANFEPDF();
+    EXPECT_EQ(imagens(danfe.ArquivoPDF), 1); // the bar code only
+    danfe.Logo = arquivo;
+    danfe.ImprimirDANFEPDF();
+    EXPECT_EQ(imagens(danfe.ArquivoPDF), 2);
+    EXPECT_EQ(CodigosDoPDF(danfe.ArquivoPDF), QStringList{"CODE-128:" + n.Chave});
 }
 
 } // namespace
