@@ -1,6 +1,9 @@
 #include "printouts/danfe/DANFCeRelatorio.h"
 
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <cmath>
 
 namespace qelt::printouts::danfe {
@@ -23,13 +26,22 @@ public:
 
     double Y = 0;
 
-    // Height a text takes at a width (wrapped by an average character width).
-    double Altura(const QString& texto, double w, double pontos) const {
-        const double porLinha = std::max(1.0, std::floor(w / (pontos * 0.2)));
-        int linhas = 0;
-        for (const QString& l : texto.split(u'\n'))
-            linhas += std::max(1, static_cast<int>(std::ceil(l.size() / porLinha)));
-        return linhas * pontos * kMmPorPonto * 1.25 + 0.3;
+    // Height a text takes at a width, measured as the engine draws it: word-wrapped inside
+    // half a millimetre on each side, at 300 dpi.
+    double Altura(const QString& texto, double w, double pontos, bool negrito = false) const {
+        static const QImage medida = [] {
+            QImage img(1, 1, QImage::Format_RGB32);
+            img.setDotsPerMeterX(11811);
+            img.setDotsPerMeterY(11811);
+            return img;
+        }();
+        QFont f(d_.r_.Modelo.Familia);
+        f.setPointSizeF(pontos);
+        f.setBold(negrito);
+        const QFontMetricsF fm(f, &medida);
+        const double pixelsPorMm = 300 / 25.4;
+        const QRectF r = fm.boundingRect(QRectF(0, 0, (w - 1) * pixelsPorMm, 1e6), Qt::TextWordWrap, texto);
+        return r.height() / pixelsPorMm + 0.3;
     }
     TItemRelatorio& Texto(double x, double y, double w, const QString& texto, double pontos, bool negrito,
                           Qt::Alignment alinhamento) {
@@ -38,7 +50,7 @@ public:
         it.X = x;
         it.Y = y;
         it.Largura = w;
-        it.Altura = Altura(texto, w, pontos);
+        it.Altura = Altura(texto, w, pontos, negrito);
         it.Tamanho = pontos;
         it.Negrito = negrito;
         it.QuebraLinha = true;
@@ -248,8 +260,8 @@ void TDANFCeRelatorio::montarItens() {
         campo(w * 0.87, 0, w * 0.13, "VTOTAL", Qt::AlignRight);
         banda.Altura = linha;
     } else {
-        campo(0, 0, w * 0.08, "NUM", Qt::AlignLeft);
-        campo(w * 0.08, 0, w * 0.14, "CODIGO", Qt::AlignLeft);
+        campo(0, 0, w * 0.1, "NUM", Qt::AlignLeft);
+        campo(w * 0.1, 0, w * 0.12, "CODIGO", Qt::AlignLeft);
         campo(w * 0.22, 0, w * 0.78, "DESCRICAO", Qt::AlignLeft);
         campo(w * 0.1, linha, w * 0.6, "LINHA2", Qt::AlignLeft);
         campo(w * 0.7, linha, w * 0.3, "VTOTAL", Qt::AlignRight);
