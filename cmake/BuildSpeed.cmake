@@ -32,3 +32,19 @@ if(QELT_MOLD)
 elseif(QELT_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
+
+# QELT_SANITIZE=ON builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
+# (scripts/sanitize.sh configures a separate tree with it and runs the suite).
+option(QELT_SANITIZE "Build with -fsanitize=address,undefined" OFF)
+if(QELT_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# QELT_FUZZ=ON (clang only) instruments every library for libFuzzer and builds fuzz/.
+option(QELT_FUZZ "Build the libFuzzer targets of fuzz/ (clang)" OFF)
+if(QELT_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -195,16 +195,17 @@ QString TVizeBancoClass::CalcularNomeArquivoRemessa() {
     };
     if (!boleto.NomeArqRemessa.isEmpty()) return caminho(boleto.NomeArqRemessa);
     const QString base = u"cb"_s + FormatarData(AgoraBoleto().date(), QStringLiteral("ddmm"));
-    QString candidato;
     qint64 limite = 1;
     for (int i = 0; i < FDigitosSequencialArquivoRemessa; ++i)
         limite *= 10;
-    // When every number of the day is taken, the last one is returned (and replaced).
     for (qint64 n = 1; n < limite; ++n) {
-        candidato = caminho(base + CampoZ(n, FDigitosSequencialArquivoRemessa) + u".rem"_s);
-        if (!QFileInfo::exists(candidato)) break;
+        const QString candidato = caminho(base + CampoZ(n, FDigitosSequencialArquivoRemessa) + u".rem"_s);
+        if (!QFileInfo::exists(candidato)) return candidato;
     }
-    return candidato;
+    // Every number of the day taken: a remittance already written is never replaced.
+    throw EVizeBoleto(QStringLiteral("Todos os nomes de arquivo de remessa do dia (%1*.rem) já existem na pasta "
+                                     "\"%2\". Mova ou renomeie os arquivos já enviados, ou informe o nome do arquivo.")
+                          .arg(base, pasta.isEmpty() ? QStringLiteral(".") : pasta));
 }
 
 } // namespace qelt::collection

@@ -3,6 +3,7 @@
 #include "collection/Banco.h"
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
+#include "collection/ConferenciaRetorno.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -350,39 +351,11 @@ void TVizeBoleto::LerRetorno(QIODevice* stream) {
             throw EVizeBoleto(u"Arquivo não encontrado:\r\n"_s + nome);
         conteudo = arquivo.readAll();
     }
-    if (conteudo.startsWith("\xEF\xBB\xBF")) conteudo.remove(0, 3); // a UTF-8 byte-order mark
-    QString texto = QString::fromLatin1(conteudo);
-    texto.replace(u"\r\n"_s, u"\n"_s);
-    texto.replace(u'\r', u'\n');
-    QStringList linhas = texto.split(u'\n');
-    while (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast(); // the final line breaks
+    QStringList linhas = LinhasConferidasRetorno(conteudo, nome);
     if (linhas.isEmpty())
         throw EVizeBoleto(u"O Arquivo de Retorno:\r\n"_s + nome +
                           u"\r\nestá vazio.\r\n Não há dados para processar"_s);
-
-    // Banks often strip the trailing blanks of their lines: such a file is read at its
-    // full width, as if the blanks were there.
     const QString& primeira = linhas.first();
-    int largura = int(primeira.size());
-    if (largura < 400 && Copy(primeira, 1, 9) == u"02RETORNO")
-        largura = 400;
-    else if (largura < 240 && Copy(primeira, 8, 1) == u"0" && Copy(primeira, 143, 1) == u"2")
-        largura = 240;
-    // Lines padded with blanks beyond the width lose the surplus blanks as well.
-    auto sobraEmBranco = [](const QString& linha, int largura) {
-        return QStringView(linha).mid(largura).trimmed().isEmpty();
-    };
-    if (largura > 400 && Copy(primeira, 1, 9) == u"02RETORNO" && sobraEmBranco(primeira, 400))
-        largura = 400;
-    else if (largura > 240 && Copy(primeira, 8, 1) == u"0" && Copy(primeira, 143, 1) == u"2" &&
-             sobraEmBranco(primeira, 240))
-        largura = 240;
-    if (largura == 240 || largura == 400)
-        for (QString& linha : linhas) {
-            if (!linha.isEmpty() && linha.size() < largura) linha = PadRight(linha, largura);
-            if (linha.size() > largura && sobraEmBranco(linha, largura)) linha.truncate(largura);
-        }
 
     QString codigoBanco;
     if (primeira.size() == 240) {

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace qelt::monitor {
 
@@ -30,7 +31,17 @@ void TLog::DeleteOldLogs(const QString& folder) {
     for (const QString& name : counted)
         if (!name.startsWith('.')) ++n;
     if (n < 30) return;
+    // Oldest first by the date-time of the name ("ddMMyyyyHHmmss.txt": name order is day-of-month
+    // order); a name that is no date counts as older than any log.
     QStringList entries = dir.entryList({"*.txt"}, all, QDir::Name);
+    auto dataDoNome = [](const QString& name) {
+        return QDateTime::fromString(name.chopped(4), QStringLiteral("ddMMyyyyHHmmss"));
+    };
+    std::stable_sort(entries.begin(), entries.end(), [&](const QString& a, const QString& b) {
+        const QDateTime da = dataDoNome(a), db = dataDoNome(b);
+        if (da.isValid() != db.isValid()) return !da.isValid();
+        return da.isValid() && da < db;
+    });
     for (qsizetype i = 0; i < n - 29 && i < entries.size(); ++i)
         dir.remove(entries[i]);
 }

@@ -95,7 +95,7 @@ void TScanRun::ListFilesFolder(const QString& folder, int kind) {
             ListFilesFolder(path, kind);
             continue;
         }
-        if (!name.endsWith(QLatin1String(".xml"))) continue;
+        if (!name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) continue;
         if (!IsValidXml(path)) {
             log.ERRO(classe, "ARQUIVO: " + path + " XML INVÁLIDO.");
             memo("Arquivo: " + path + "XML inválido.");

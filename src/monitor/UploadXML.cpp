@@ -69,17 +69,26 @@ bool UploadXML(const QString& address, const QString& accessKey, const QString& 
         throw Exception(QStringLiteral("Falha ao enviar o arquivo: %1").arg(http.ErrorText()));
 
     const nlohmann::json reply = nlohmann::json::parse(http.ResponseBody().toStdString(), nullptr, false);
-    if (reply.is_discarded()) return false;
+    const int status = http.ResultCode();
+    if (reply.is_discarded()) {
+        // An error page instead of JSON (a 500 with HTML): the file stays for the next run.
+        TLog::GetInstance().ERRO("UploadXML", QStringLiteral("HTTP %1, resposta que não é JSON: %2")
+                                                  .arg(status)
+                                                  .arg(QString::fromUtf8(http.ResponseBody().left(300)).simplified()));
+        return false;
+    }
     if (!reply.is_object())
         throw Exception(QStringLiteral("Resposta inválida do serviço: %1")
                             .arg(QString::fromUtf8(http.ResponseBody().left(200))));
-    const int status = http.ResultCode();
     const auto msg = reply.find("msg");
     if (msg == reply.end()) {
         TLog::GetInstance().ERRO("UploadXML", AsciiJson(reply));
         return false;
     }
-    if (msgAsText(*msg) != "100") return false;
+    if (msgAsText(*msg) != "100") {
+        TLog::GetInstance().ERRO("UploadXML", QStringLiteral("HTTP %1: %2").arg(status).arg(AsciiJson(reply)));
+        return false;
+    }
     if (status < 200 || status > 299) {
         // "100" under an error status is not a delivery: the file stays for the next run.
         TLog::GetInstance().ERRO("UploadXML",

@@ -92,7 +92,8 @@ void TVizePIXDesconto::DoWriteToJSon(TVizeJSONObject& object) const {
 }
 
 void TVizePIXDesconto::DoReadFromJSon(const TVizeJSONObject& object) {
-    modalidade_ = static_cast<TVizePIXDescontoModalidade>(json::ReadInt(object, "modalidade"));
+    modalidade_ = ModalidadeDoNumero<TVizePIXDescontoModalidade>(json::ReadInt64(object, "modalidade"),
+                                                                 QStringLiteral("desconto.modalidade"));
     if (modalidade_ > pdmPercentual)
         valorPerc_ = json::ReadDecimal(object, "valorPerc");
     else
@@ -182,13 +183,13 @@ void TVizePIXCobVSolicitada::LoadSection(const TVizePIXIni& ini, const QString& 
     calendario_.setDataDeVencimento(ini.ReadDateTime(section, QStringLiteral("dataDeVencimento")));
     calendario_.setValidadeAposVencimento(number("validadeAposVencimento"));
     valor_.setOriginal(amount("valorOriginal"));
-    valor_.multa().setModalidade(static_cast<TVizePIXValoresModalidade>(number("multaModalidade")));
+    valor_.multa().setModalidade(ModalidadeDoNumero<TVizePIXValoresModalidade>(number("multaModalidade"), QStringLiteral("multaModalidade")));
     valor_.multa().setValorPerc(amount("multaValorPercentual"));
-    valor_.juros().setModalidade(static_cast<TVizePIXJurosModalidade>(number("jurosModalidade")));
+    valor_.juros().setModalidade(ModalidadeDoNumero<TVizePIXJurosModalidade>(number("jurosModalidade"), QStringLiteral("jurosModalidade")));
     valor_.juros().setValorPerc(amount("jurosValorPercentual"));
-    valor_.abatimento().setModalidade(static_cast<TVizePIXValoresModalidade>(number("abatimentoModalidade")));
+    valor_.abatimento().setModalidade(ModalidadeDoNumero<TVizePIXValoresModalidade>(number("abatimentoModalidade"), QStringLiteral("abatimentoModalidade")));
     valor_.abatimento().setValorPerc(amount("abatimentoValorPercentual"));
-    valor_.desconto().setModalidade(static_cast<TVizePIXDescontoModalidade>(number("descontoModalidade")));
+    valor_.desconto().setModalidade(ModalidadeDoNumero<TVizePIXDescontoModalidade>(number("descontoModalidade"), QStringLiteral("descontoModalidade")));
     valor_.desconto().setValorPerc(amount("descontoValorPercentual"));
     devedor_.setCpf(text("devedorCPF"));
     devedor_.setCnpj(text("devedorCNPJ"));

@@ -1,4 +1,5 @@
 #pragma once
+#include "pix/PixException.h"
 #include "pix/PixSchemasCob.h"
 
 namespace qelt::pix {
@@ -76,6 +77,21 @@ public:
     using TVizePIXCalendarioCobVSolicitada::TVizePIXCalendarioCobVSolicitada;
 };
 
+constexpr int UltimaModalidade(TVizePIXValoresModalidade) { return pvmPercentual; }
+constexpr int UltimaModalidade(TVizePIXDescontoModalidade) { return pdmPercentualDiaUtil; }
+constexpr int UltimaModalidade(TVizePIXJurosModalidade) { return pjmPercentualAnoDiasUteis; }
+
+// The rule of that number; a number outside the rules (sent by a PSP or typed in an INI)
+// raises instead of becoming a value no rule has.
+template <class TModalidade> TModalidade ModalidadeDoNumero(qint64 numero, const QString& campo) {
+    if (numero < 0 || numero > UltimaModalidade(TModalidade{}))
+        throw EVizePixException(QStringLiteral("Modalidade %1 inválida em \"%2\": use de 0 a %3")
+                                    .arg(numero)
+                                    .arg(campo)
+                                    .arg(UltimaModalidade(TModalidade{})));
+    return static_cast<TModalidade>(numero);
+}
+
 // A value with its rule (rebate, fine and interest).
 template <class TModalidade> class TVizePIXValorComModalidade : public TVizePIXSchema {
 public:
@@ -97,7 +113,8 @@ protected:
         if (valorPerc_ > 0) json::AddAmount(object, "valorPerc", valorPerc_);
     }
     void DoReadFromJSon(const TVizeJSONObject& object) override {
-        modalidade_ = static_cast<TModalidade>(json::ReadInt(object, "modalidade"));
+        modalidade_ = ModalidadeDoNumero<TModalidade>(json::ReadInt64(object, "modalidade"),
+                                                      ObjectName() + QStringLiteral(".modalidade"));
         valorPerc_ = json::ReadDecimal(object, "valorPerc");
     }
 

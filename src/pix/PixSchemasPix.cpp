@@ -1,5 +1,7 @@
 #include "pix/PixSchemasPix.h"
 
+#include "pix/PixException.h"
+
 #include "pix/PixIni.h"
 
 namespace qelt::pix {
@@ -52,8 +54,11 @@ void TVizePIXDevolucaoSolicitada::LoadFromIni(const QString& textOrFile) {
     const TVizePIXIni ini(textOrFile);
     const QString section = QStringLiteral("DevolucaoSolicitada");
     descricao_ = ini.ReadString(section, QStringLiteral("descricao")); // as read, without the cut
-    natureza_ = static_cast<TVizePIXNaturezaDevolucao>(
-        ini.ReadInteger(section, QStringLiteral("naturezaDevolucao"), 0));
+    const int natureza = ini.ReadInteger(section, QStringLiteral("naturezaDevolucao"), 0);
+    if (natureza < ndNENHUMA || natureza > ndRETIRADA)
+        throw EVizePixException(
+            QStringLiteral("naturezaDevolucao %1 inválida: use de %2 a %3").arg(natureza).arg(int(ndNENHUMA)).arg(int(ndRETIRADA)));
+    natureza_ = static_cast<TVizePIXNaturezaDevolucao>(natureza);
     valor_ = ini.ReadFloat(section, QStringLiteral("valor"), 0);
 }
 

@@ -160,6 +160,11 @@ TVizeAmount RoundPixAmount(double value) {
 }
 
 QString FormatPixAmount(TVizeAmount amount) {
+    // Ten-thousandths must fit 64 bits; far beyond any charge, so refused, not wrapped around.
+    if (!std::isfinite(amount) || std::fabs(amount) >= 1e14)
+        throw EVizePixException(
+            QStringLiteral("Valor PIX fora do intervalo: %1 (máximo 99.999.999.999.999,99)")
+                .arg(QString::number(amount, 'g', 17)));
     // Ten-thousandths first, then cents with halves away from zero.
     const qint64 tenThousandths = std::llround(amount * 10000.0);
     const qint64 magnitude = tenThousandths < 0 ? -tenThousandths : tenThousandths;

@@ -1,6 +1,8 @@
 #pragma once
 #include "sped/Sped.h"
 
+// Every enumeration has int as its underlying type: a number read from a file or the
+// database may then be held and range-checked without undefined behaviour.
 namespace qelt::sped {
 
 class EVizeSPEDFiscalException : public EVizeSPEDException {
@@ -9,7 +11,7 @@ public:
 };
 
 // Layout versions 1.00 to 1.18; COD_VER writes ordinal + 1 in three digits.
-enum TVizeVersaoLeiauteSPEDFiscal {
+enum TVizeVersaoLeiauteSPEDFiscal : int {
     vlVersao100,
     vlVersao101,
     vlVersao102,
@@ -30,11 +32,11 @@ enum TVizeVersaoLeiauteSPEDFiscal {
     vlVersao117,
     vlVersao118
 };
-enum TVizeIndMov { imComDados, imSemDados };
-enum TVizeCodFin { raOriginal, raSubstituto };
-enum TVizeIndPerfil { pfPerfilA, pfPerfilB, pfPerfilC, pfPerfilD, pfNenhum };
-enum TVizeIndAtiv { atIndustrial, atOutros };
-enum TVizeTipoItem {
+enum TVizeIndMov : int { imComDados, imSemDados };
+enum TVizeCodFin : int { raOriginal, raSubstituto };
+enum TVizeIndPerfil : int { pfPerfilA, pfPerfilB, pfPerfilC, pfPerfilD, pfNenhum };
+enum TVizeIndAtiv : int { atIndustrial, atOutros };
+enum TVizeTipoItem : int {
     tiMercadoriaRevenda,
     tiMateriaPrima,
     tiEmbalagem,
@@ -48,9 +50,9 @@ enum TVizeTipoItem {
     tiOutrosInsumos,
     tiOutras
 };
-enum TVizeIndOper { tpEntradaAquisicao, tpSaidaPrestacao };
-enum TVizeIndEmit { edEmissaoPropria, edTerceiros };
-enum TVizeCodSit {
+enum TVizeIndOper : int { tpEntradaAquisicao, tpSaidaPrestacao };
+enum TVizeIndEmit : int { edEmissaoPropria, edTerceiros };
+enum TVizeCodSit : int {
     sdRegular,
     sdExtempRegular,
     sdCancelado,
@@ -61,7 +63,7 @@ enum TVizeCodSit {
     sdExtempCompl,
     sdRegimeEspecNEsp
 };
-enum TVizeGrupoTensao {
+enum TVizeGrupoTensao : int {
     gtNenhum,
     gtA1,
     gtA2,
@@ -78,30 +80,30 @@ enum TVizeGrupoTensao {
     gtB4a,
     gtB4b
 };
-enum TVizeTpLigacao { tlNenhum, tlMonofasico, tlBifasico, tlTrifasico };
-enum TVizeFinalidadeEmissaoDocumentoEletronico {
+enum TVizeTpLigacao : int { tlNenhum, tlMonofasico, tlBifasico, tlTrifasico };
+enum TVizeFinalidadeEmissaoDocumentoEletronico : int {
     fedcNaoDefinida,
     fedcNormal,
     fedcSubstituicao,
     fedcNormalComAjuste
 };
-enum TVizeIndicadorDestinatarioAcessante {
+enum TVizeIndicadorDestinatarioAcessante : int {
     iedaContribuinteICMS,
     iedaContribuinteIsentoInscricaoCadastroICMS,
     iedaNaoContribuinte
 };
-enum TVizeMovimentoBens { mbcSI, mbcIM, mbcIA, mbcCI, mbcMC, mbcBA, mbcAT, mbcPE, mbcOT };
-enum TVizeIndicadorDeducao { tidCompensacaoISS, tidBeneficioFiscal, tidDecisaoAdministrativa, tidOutros };
-enum TVizeIndicadorProcesso { tipSefin, tipJusticaFederal, tipJusticaEstadual, tipOutros };
-enum TVizeIndicadorObrigacao { tioISSProprio, tioISSSubstituto, tioISSUniprofissionais };
-enum TVizeIndicadorFormaPagto { fpgPrePago, fpgPosPago };
-enum TVizeFinEmissaoFaturaEletronica { ffcNaoDefinida, ffcNormal, ffcSubstituicao, ffcAjuste };
-enum TVizeTipoFaturamentoDocumentoEletronico {
+enum TVizeMovimentoBens : int { mbcSI, mbcIM, mbcIA, mbcCI, mbcMC, mbcBA, mbcAT, mbcPE, mbcOT };
+enum TVizeIndicadorDeducao : int { tidCompensacaoISS, tidBeneficioFiscal, tidDecisaoAdministrativa, tidOutros };
+enum TVizeIndicadorProcesso : int { tipSefin, tipJusticaFederal, tipJusticaEstadual, tipOutros };
+enum TVizeIndicadorObrigacao : int { tioISSProprio, tioISSSubstituto, tioISSUniprofissionais };
+enum TVizeIndicadorFormaPagto : int { fpgPrePago, fpgPosPago };
+enum TVizeFinEmissaoFaturaEletronica : int { ffcNaoDefinida, ffcNormal, ffcSubstituicao, ffcAjuste };
+enum TVizeTipoFaturamentoDocumentoEletronico : int {
     tfdeFaturamentoNormal,
     tfdeFaturamentoCentralizado,
     tfdeCofaturamento
 };
-enum TVizeIndTipoOperacaoST { toCombustiveisLubrificantes, toLeasingVeiculos, toRecusadeRecebimento };
+enum TVizeIndTipoOperacaoST : int { toCombustiveisLubrificantes, toLeasingVeiculos, toRecusadeRecebimento };
 
 // Base of every opening register X001.
 class TOpenBlocos {

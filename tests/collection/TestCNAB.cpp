@@ -271,6 +271,17 @@ TEST_F(CNAB, NomeDoArquivoDeRemessa) {
     QFile(primeiro).open(QIODevice::WriteOnly);
     EXPECT_EQ(boleto.Banco().CalcularNomeArquivoRemessa(),
               QDir(pasta.path()).filePath(QStringLiteral("cb100302.rem")));
+    // Every name of the day taken: refused, the last file is not written over.
+    for (int n = 2; n <= 99; ++n)
+        QFile(QDir(pasta.path()).filePath(QStringLiteral("cb1003%1.rem").arg(n, 2, 10, QLatin1Char('0'))))
+            .open(QIODevice::WriteOnly);
+    try {
+        boleto.Banco().CalcularNomeArquivoRemessa();
+        ADD_FAILURE() << "a taken name was returned";
+    } catch (const EVizeBoleto& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Todos os nomes de arquivo de remessa do dia (cb1003*.rem)")))
+            << e.Message().toStdString();
+    }
     boleto.NomeArqRemessa = QStringLiteral("REM001.TXT");
     EXPECT_EQ(boleto.Banco().CalcularNomeArquivoRemessa(),
               QDir(pasta.path()).filePath(QStringLiteral("REM001.TXT")));

@@ -2,6 +2,7 @@
 #include "HarnessCNAB.h"
 #include "collection/BancoFactory.h"
 
+#include <QBuffer>
 #include <gtest/gtest.h>
 
 using namespace qelt::collection;
@@ -227,6 +228,103 @@ TEST_F(Retorno, LinhasSemBrancosNoFimSaoLidasIgual) {
     boleto.LerRetorno(&buffer);
     EXPECT_EQ(boleto.LayoutRemessa, c240);
     EXPECT_GOLDEN(DescreverRetorno(boleto), QStringLiteral("collection/golden/base240.ret.txt"));
+}
+
+namespace {
+
+QByteArrayList LinhasFixture(const char* fixture) {
+    QByteArrayList linhas = qelt::test::ReadFile(qelt::test::TestFile(QString::fromLatin1(fixture))).split('\n');
+    for (QByteArray& l : linhas)
+        if (l.endsWith('\r')) l.chop(1);
+    while (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    return linhas;
+}
+
+QString ErroDoConteudo(TVizeBoleto& boleto, QByteArray conteudo) {
+    QBuffer buffer(&conteudo);
+    buffer.open(QIODevice::ReadOnly);
+    try {
+        boleto.LerRetorno(&buffer);
+    } catch (const EVizeBoleto& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+} // namespace
+
+// A file cut short, with a line missing, short or overlong is refused whole, naming the line;
+// the titles read before stay as they were.
+TEST_F(Retorno, ArquivoIncompletoOuComLinhaFormaErradaEhRecusado) {
+    const QByteArrayList l400 = LinhasFixture("collection/fixtures/base400.ret");
+    const QByteArrayList l240 = LinhasFixture("collection/fixtures/base240.ret");
+    ASSERT_EQ(l400.size(), 8);
+    ASSERT_EQ(l240.size(), 9);
+    auto sem = [](QByteArrayList l, int i) {
+        l.removeAt(i);
+        return l;
+    };
+    auto trocar = [](QByteArrayList l, int i, const QByteArray& linha) {
+        l[i] = linha;
+        return l;
+    };
+    const struct {
+        QByteArrayList linhas;
+        const char* erro;
+    } casos[] = {
+        {sem(l400, 7), "linha 7: falta o registro trailer"},
+        {sem(l400, 2), "linha 7: o trailer indica 8 registros e o arquivo tem 7"},
+        {trocar(l400, 4, l400[4].left(300)), "linha 5: linha com 300 caracteres; o layout tem 400"},
+        {trocar(l400, 4, l400[4] + "0000000001"), "linha 5: linha com 410 caracteres; o layout tem 400"},
+        {trocar(l400, 4, QByteArray()), "linha 5: linha com 0 caracteres"},
+        {sem(l240, 8), "linha 8: falta o trailer de arquivo"},
+        {sem(l240, 3), "linha 8: o trailer indica 9 registros e o arquivo tem 8"},
+        {trocar(l240, 3, l240[3].left(200) + QByteArray(40, '9') + "9"), "linha 4: linha com 241 caracteres"},
+    };
+    for (const auto& c : casos) {
+        boleto.ListadeBoletos().Clear();
+        boleto.CriarTituloNaLista();
+        const QString erro = ErroDoConteudo(boleto, c.linhas.join("\r\n") + "\r\n");
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("Arquivo de retorno recusado: "))) << erro.toStdString();
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.erro))) << erro.toStdString();
+        EXPECT_EQ(boleto.ListadeBoletos().Count(), 1) << c.erro;
+    }
+    // The whole files still read.
+    EXPECT_TRUE(ErroDoConteudo(boleto, l400.join("\r\n")).isEmpty());
+    EXPECT_TRUE(ErroDoConteudo(boleto, l240.join("\n")).isEmpty());
+}
+
+// A UTF-8 file is read by characters when each line has the layout's width, else refused;
+// one "Ç" no longer shifts the fields after it.
+TEST_F(Retorno, ArquivoUtf8SoComLarguraEmCaracteres) {
+    const QByteArrayList l400 = LinhasFixture("collection/fixtures/base400.ret");
+    ASSERT_EQ(l400[1].at(44), ' ');
+    LerRetornoArquivo(boleto, QStringLiteral("collection/fixtures/base400.ret"));
+    QStringList esperado;
+    for (int i = 0; i < boleto.ListadeBoletos().Count(); ++i) {
+        TVizeTitulo& t = *boleto.ListadeBoletos()[i];
+        esperado << t.NossoNumero() + u'|' + QString::number(t.ValorDocumento(), 'f', 2) + u'|' +
+                        QString::number(t.ValorRecebido, 'f', 2);
+    }
+    ASSERT_FALSE(esperado.isEmpty());
+
+    QByteArrayList trocada = l400;
+    trocada[1] = l400[1].left(44) + "\xc3\x87" + l400[1].mid(45); // 400 characters, 401 bytes
+    ASSERT_TRUE(ErroDoConteudo(boleto, trocada.join("\r\n")).isEmpty());
+    QStringList lido;
+    for (int i = 0; i < boleto.ListadeBoletos().Count(); ++i) {
+        TVizeTitulo& t = *boleto.ListadeBoletos()[i];
+        lido << t.NossoNumero() + u'|' + QString::number(t.ValorDocumento(), 'f', 2) + u'|' +
+                    QString::number(t.ValorRecebido, 'f', 2);
+    }
+    EXPECT_EQ(lido, esperado);
+
+    QByteArrayList inserida = l400;
+    inserida[1] = l400[1].left(44) + "\xc3\x87" + l400[1].mid(44); // 401 characters
+    const QString erro = ErroDoConteudo(boleto, inserida.join("\r\n"));
+    EXPECT_TRUE(erro.contains(QStringLiteral("linha 2: arquivo em UTF-8 com 401 caracteres na linha; o layout tem 400")))
+        << erro.toStdString();
 }
 
 TEST(BoletoOcorrencias, ListasDeRemessaERetorno) {

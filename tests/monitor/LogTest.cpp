@@ -49,13 +49,15 @@ struct CasoLimpeza {
 
 class LimpezaLogs : public ::testing::TestWithParam<CasoLimpeza> {};
 
-TEST_P(LimpezaLogs, KeepsAtMost29OldFilesDeletingTheFirstByName) {
+TEST_P(LimpezaLogs, KeepsAtMost29OldFilesDeletingTheOldestByDate) {
     QTemporaryDir dir;
     const CasoLimpeza c = GetParam();
-    QStringList nomes;
+    QStringList nomes; // oldest first
     for (int i = 0; i < c.antigos; ++i) {
-        // Named by day first, as the log names are: the first listed are not the oldest.
-        const QString nome = QStringLiteral("%1122025101010.txt").arg(i + 1, 2, 10, QChar('0'));
+        // Named by day first, as the log names are: over months and years the first listed by
+        // name are not the oldest ("01022026..." is newer than "28122025...").
+        const QDateTime quando = QDateTime(QDate(2025, 12, 20), QTime(10, 10, 10)).addDays(i * 3);
+        const QString nome = quando.toString(QStringLiteral("ddMMyyyyHHmmss")) + QStringLiteral(".txt");
         QFile f(dir.filePath(nome));
         f.open(QIODevice::WriteOnly);
         nomes << nome;
@@ -64,7 +66,9 @@ TEST_P(LimpezaLogs, KeepsAtMost29OldFilesDeletingTheFirstByName) {
     TLog::DeleteOldLogs(dir.path());
     const QStringList ficaram = QDir(dir.path()).entryList({"*.txt"}, QDir::Files, QDir::Name);
     EXPECT_EQ(ficaram.size(), c.restantes);
-    EXPECT_EQ(ficaram, nomes.mid(c.antigos - c.restantes));
+    QStringList esperados = nomes.mid(c.antigos - c.restantes);
+    esperados.sort();
+    EXPECT_EQ(ficaram, esperados);
     EXPECT_TRUE(QFile::exists(dir.filePath("outro.log")));
 }
 

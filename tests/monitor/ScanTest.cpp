@@ -19,7 +19,7 @@ TEST_F(ScanTest, UploadsEachNewFileOnceAndSkipsItNextRun) {
     const QString nfe = Pasta("XML/NFe");
     Gravar(nfe + "/a.xml", Nota("A"));
     Gravar(nfe + "/2024/b.xml", Nota("B"));
-    Gravar(nfe + "/c.XML", Nota("C"));           // upper-case extension: never considered
+    Gravar(nfe + "/c.XML", Nota("C"));           // upper-case extension: sent as well
     Gravar(nfe + "/.d.xml", Nota("D"));          // dot file
     Gravar(nfe + "/.oculta/e.xml", Nota("E"));   // inside a dot folder
     Gravar(nfe + "/ruim.xml", "<nfeProc><NFe>"); // not well formed
@@ -30,17 +30,17 @@ TEST_F(ScanTest, UploadsEachNewFileOnceAndSkipsItNextRun) {
     scan.Run();
     QStringList enviados = Enviados();
     enviados.sort();
-    EXPECT_EQ(enviados, QStringList({"a.xml", "b.xml"}));
+    EXPECT_EQ(enviados, QStringList({"a.xml", "b.xml", "c.XML"}));
     for (const TRequisicaoRecebida& r : servidor_.Requisicoes()) {
         EXPECT_EQ(r.linha, "POST /api/docs/nfenfce/upload HTTP/1.1");
         EXPECT_EQ(Campos(r)["key"].valor, "QWERTY");
     }
     const auto store = Store();
-    ASSERT_EQ(store.size(), 2);
+    ASSERT_EQ(store.size(), 3);
     EXPECT_EQ(store[0].first, "api/docs/nfenfce/upload");
-    QStringList hashes{store[0].second, store[1].second};
+    QStringList hashes{store[0].second, store[1].second, store[2].second};
     hashes.sort();
-    QStringList esperados{Sha1(Nota("A")), Sha1(Nota("B"))};
+    QStringList esperados{Sha1(Nota("A")), Sha1(Nota("B")), Sha1(Nota("C"))};
     esperados.sort();
     EXPECT_EQ(hashes, esperados);
     EXPECT_TRUE(memo_.contains("Arquivo: a.xml enviado."));
@@ -55,13 +55,13 @@ TEST_F(ScanTest, UploadsEachNewFileOnceAndSkipsItNextRun) {
 
     memo_.clear();
     scan.Run(); // second run: nothing new
-    EXPECT_EQ(servidor_.Requisicoes().size(), 2);
+    EXPECT_EQ(servidor_.Requisicoes().size(), 3);
     EXPECT_EQ(memo_, QStringList({"Arquivo: " + nfe + "/ruim.xmlXML inválido."}));
 
     Gravar(nfe + "/a.xml", Nota("A2")); // edited after delivery: sent again
     scan.Run();
-    EXPECT_EQ(servidor_.Requisicoes().size(), 3);
-    EXPECT_EQ(Store().size(), 3);
+    EXPECT_EQ(servidor_.Requisicoes().size(), 4);
+    EXPECT_EQ(Store().size(), 4);
 }
 
 TEST_F(ScanTest, SameContentIsSentOncePerKind) {

@@ -185,3 +185,21 @@ TEST(PixSchemasCobV, LoadFromIni) {
     revisada.LoadFromIni(QStringLiteral("[CobVRevisada]\nstatus=1\nvalidadeAposVencimento=5\n"));
     EXPECT_EQ(revisada.status(), stcATIVA);
 }
+
+// A rule number outside the known rules, from the PSP or an INI file, is refused by name.
+TEST(PixSchemasCobV, ModalidadeForaDasRegrasEhRecusada) {
+    for (const char* json : {R"({"valor":{"original":"1.00","multa":{"modalidade":3,"valorPerc":"1.00"}}})",
+                             R"({"valor":{"original":"1.00","juros":{"modalidade":-1,"valorPerc":"1.00"}}})",
+                             R"({"valor":{"original":"1.00","desconto":{"modalidade":"99"}}})",
+                             R"({"valor":{"original":"1.00","multa":{"modalidade":1e300}}})"}) {
+        TVizePIXCobVValor valor;
+        EXPECT_THROW(valor.SetAsJSON(QString::fromUtf8(json)), EVizePixException) << json;
+    }
+    TVizePIXCobVValor valor;
+    valor.SetAsJSON(QStringLiteral(R"({"valor":{"original":"1.00","juros":{"modalidade":8,"valorPerc":"1.00"}}})"));
+    EXPECT_EQ(valor.juros().modalidade(), pjmPercentualAnoDiasUteis);
+
+    TVizePIXCobVSolicitada cob;
+    EXPECT_THROW(cob.LoadFromIni(QStringLiteral("[CobVSolicitada]\nvalorOriginal=1\njurosModalidade=9\n")),
+                 EVizePixException);
+}

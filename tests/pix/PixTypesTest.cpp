@@ -3,6 +3,7 @@
 #include "pix/PixValidators.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace qelt::pix;
 
@@ -74,6 +75,18 @@ TEST(PixAmounts, FormatAndLenientReading) {
                    {-5.5, "-5.50"}, {0.1 + 0.2, "0.30"}, {-0.004, "0.00"},          {2.675, "2.68"}};
     for (const auto& f : formats)
         EXPECT_EQ(FormatPixAmount(f.amount), QLatin1String(f.text)) << f.amount;
+    // Beyond what ten-thousandths hold in 64 bits the amount is refused, never wrapped.
+    EXPECT_EQ(FormatPixAmount(99999999999.99), QStringLiteral("99999999999.99"));
+    EXPECT_EQ(FormatPixAmount(-1e13), QStringLiteral("-10000000000000.00"));
+    for (double fora : {1e15, -1e15, 1e300, std::numeric_limits<double>::quiet_NaN(),
+                        std::numeric_limits<double>::infinity()}) {
+        try {
+            FormatPixAmount(fora);
+            ADD_FAILURE() << fora;
+        } catch (const EVizePixException& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Valor PIX fora do intervalo"))) << fora;
+        }
+    }
 
     const struct {
         const char* text;

@@ -84,7 +84,19 @@ private:
             }
         }
     }
+    // Nesting past this depth ("((((...", "----...") is refused instead of exhausting the stack.
+    static constexpr int kProfundidadeMaxima = 64;
+    struct Nivel {
+        explicit Nivel(Analisador& a) : a_(a) {
+            if (++a_.profundidade_ > kProfundidadeMaxima)
+                throw Exception("Expressão do relatório aninhada demais (mais de " +
+                                QString::number(kProfundidadeMaxima) + " níveis): " + a_.t_.left(80));
+        }
+        ~Nivel() { --a_.profundidade_; }
+        Analisador& a_;
+    };
     QVariant fator() {
+        const Nivel nivel(*this);
         espacos();
         if (p_ >= t_.size()) falha();
         const QChar c = t_.at(p_);
@@ -129,6 +141,7 @@ private:
     const QString& t_;
     IContextoExpressao& c_;
     qsizetype p_ = 0;
+    int profundidade_ = 0;
 };
 
 QString agrupaMilhar(const QString& inteiro) {

@@ -71,6 +71,15 @@ TEST(TLeitor, ReadsFieldsTolerantly) {
     EXPECT_EQ(l.rCampo(tcStr, "cdata"), "<![CDATA[<a>&amp;</a>]]>");
 }
 
+// Letters whose upper case is longer ("ß" -> "SS", "ﬁ" -> "FI") must not shift later fields.
+TEST(TLeitor, CaseFoldingKeepsPositions) {
+    auto l = ComGrupo("<xNome>Straße ﬁrma ǅ</xNome><cStat>100</cStat><xMotivo>Autorizado</xMotivo>");
+    EXPECT_EQ(l.rCampo(tcStr, "xNome"), "Straße ﬁrma ǅ");
+    EXPECT_EQ(l.rCampo(tcInt, "cstat"), 100);
+    EXPECT_EQ(l.rCampo(tcStr, "XMOTIVO"), "Autorizado");
+    EXPECT_EQ(l.rCampo(tcStr, "xMotivo", "cStat"), "");
+}
+
 TEST(TLeitor, DecimalsWithEitherSeparator) {
     for (const char* texto : {"2305.75", "2305,75", "2.305,75", "2,305.75"})
         EXPECT_DOUBLE_EQ(ComGrupo(QString("<v>%1</v>").arg(texto)).rCampo(tcDe2, "v").toDouble(), 2305.75)

@@ -6,6 +6,7 @@
 #include "fiscal/core/webservices/ConsStatServ.h"
 #include "fiscal/core/webservices/DistDFeInt.h"
 #include "fiscal/core/webservices/RetEnvDFe.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -355,6 +356,39 @@ TEST(MensagemDistribuicao, UnpackingByFirstBytes) {
     EXPECT_EQ(Descompactar(CompactarGZip(texto)), texto);
     EXPECT_EQ(Descompactar(qCompress(texto).mid(4)), texto); // zlib stream without the length prefix
     EXPECT_THROW(Descompactar("texto puro"), qelt::Exception);
+    // A few kilobytes that inflate past the bound are refused, not unpacked into memory.
+    const QByteArray bomba = CompactarGZip(QByteArray(4 * 1024 * 1024, 'A'));
+    EXPECT_LT(bomba.size(), 16 * 1024);
+    EXPECT_EQ(Descompactar(bomba).size(), 4 * 1024 * 1024);
+    try {
+        Descompactar(bomba, 1024 * 1024);
+        ADD_FAILURE() << "inflated past the bound";
+    } catch (const qelt::Exception& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("limite"))) << e.Message().toStdString();
+    }
+}
+
+// Entities are decoded once, and a document is read in the encoding it declares.
+TEST(MensagemDistribuicao, DocumentsDecodedOnceInTheirDeclaredEncoding) {
+    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><resNFe versao=\"1.01\">"
+                              "<chNFe>1</chNFe><xNome>A &amp;lt; B A\xc7OUGUE</xNome></resNFe>";
+    const QByteArray utf8 = "<resNFe versao=\"1.01\"><chNFe>2</chNFe><xNome>Stra\xc3\x9f" "e</xNome>"
+                            "<cSitNFe>1</cSitNFe><nProt>135</nProt></resNFe>";
+    TRetDistDFeInt r(QStringLiteral("NFe"));
+    r.Leitor.Arquivo = QStringLiteral("<retDistDFeInt versao=\"1.01\"><cStat>138</cStat><loteDistDFeInt>") +
+                       DocZip("1", "resNFe_v1.01.xsd", latin1) + DocZip("2", "resNFe_v1.01.xsd", utf8) +
+                       QStringLiteral("</loteDistDFeInt></retDistDFeInt>");
+    ASSERT_TRUE(r.LerXml());
+    ASSERT_EQ(r.docZip.Count(), 2);
+    EXPECT_EQ(r.docZip.Items(0).resDFe.xNome, QStringLiteral("A &lt; B AÇOUGUE"));
+    EXPECT_EQ(r.docZip.Items(1).resDFe.xNome, QStringLiteral("Straße"));
+    EXPECT_EQ(r.docZip.Items(1).resDFe.nProt, QStringLiteral("135"));
+    EXPECT_EQ(r.docZip.Items(1).resDFe.cSitDFe, snAutorizado);
+
+    EXPECT_EQ(DecodificarXml("<?xml version='1.0' encoding='windows-1252'?><a>\x80</a>"),
+              QStringLiteral("<?xml version='1.0' encoding='windows-1252'?><a>€</a>"));
+    EXPECT_THROW(DecodificarXml("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xc7</a>"), qelt::Exception);
+    EXPECT_THROW(DecodificarXml("<?xml version=\"1.0\" encoding=\"X-NADA\"?><a/>"), qelt::Exception);
 }
 
 } // namespace

@@ -93,6 +93,22 @@ TEST(Expressao, EvaluatesNamesOperatorsAndAggregates) {
     EXPECT_THROW(AvaliarExpressao("'aberto", ctx), Exception);
 }
 
+// Deep nesting in a template is a clear error, not a stack overflow.
+TEST(Expressao, NestingIsCapped) {
+    ContextoFixo ctx;
+    EXPECT_EQ(AvaliarExpressao(QString(30, '(') + "2" + QString(30, ')'), ctx).toDouble(), 2.0);
+    EXPECT_EQ(AvaliarExpressao(QString(30, '-') + "2", ctx).toDouble(), 2.0);
+    for (const QString& funda : {QString(200000, '(') + "1" + QString(200000, ')'), QString(200000, '-') + "1"}) {
+        try {
+            AvaliarExpressao(funda, ctx);
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().startsWith("Expressão do relatório aninhada demais (mais de 64 níveis)"))
+                << e.Message().left(120).toStdString();
+        }
+    }
+}
+
 TEST(Barras, CodesDecodeBackToTheirData) {
     QTemporaryDir dir;
     struct Caso {

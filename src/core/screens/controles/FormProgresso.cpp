@@ -41,7 +41,9 @@ TFormProgresso::TFormProgresso(QWidget* parent) : QWidget(parent, Qt::FramelessW
 }
 
 bool TFormProgresso::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == pnlTitulo || watched == lTitulo) {
+    const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove;
+    if ((watched == pnlTitulo || watched == lTitulo) && mouse) {
+        // Only a mouse event may be read as one: paint, resize and key events pass here too.
         auto* me = static_cast<QMouseEvent*>(event);
         if (event->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton) {
             dragOffset_ = me->globalPosition().toPoint() - frameGeometry().topLeft();

@@ -25,7 +25,7 @@ int Passo(z_stream& z, QByteArray& saida, int (*rodar)(z_streamp, int), int flus
 }
 
 // windowBits: 15 + 32 detects zlib and gzip headers; -15 is a raw deflate stream.
-QByteArray Inflar(const char* dados, qsizetype tamanho, int windowBits) {
+QByteArray Inflar(const char* dados, qsizetype tamanho, int windowBits, qsizetype limite) {
     z_stream z{};
     if (inflateInit2(&z, windowBits) != Z_OK) Falha();
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(dados));
@@ -38,6 +38,11 @@ QByteArray Inflar(const char* dados, qsizetype tamanho, int windowBits) {
             inflateEnd(&z);
             Falha();
         }
+        if (saida.size() > limite) {
+            inflateEnd(&z);
+            throw qelt::Exception(
+                QStringLiteral("Dados compactados excedem o limite de %1 bytes ao descompactar").arg(limite));
+        }
     } while (r != Z_STREAM_END && (z.avail_in > 0 || z.avail_out == 0));
     inflateEnd(&z);
     if (r != Z_STREAM_END) Falha();
@@ -46,11 +51,11 @@ QByteArray Inflar(const char* dados, qsizetype tamanho, int windowBits) {
 
 } // namespace
 
-QByteArray Descompactar(const QByteArray& dados) {
+QByteArray Descompactar(const QByteArray& dados, qsizetype limite) {
     const auto* b = reinterpret_cast<const uchar*>(dados.constData());
     const qsizetype n = dados.size();
-    if (n >= 3 && b[0] == 0x1F && b[1] == 0x8B && b[2] == 0x08) return Inflar(dados.constData(), n, 15 + 32);
-    if (n >= 2 && b[0] == 0x78 && (b[0] * 256 + b[1]) % 31 == 0) return Inflar(dados.constData(), n, 15 + 32);
+    if (n >= 3 && b[0] == 0x1F && b[1] == 0x8B && b[2] == 0x08) return Inflar(dados.constData(), n, 15 + 32, limite);
+    if (n >= 2 && b[0] == 0x78 && (b[0] * 256 + b[1]) % 31 == 0) return Inflar(dados.constData(), n, 15 + 32, limite);
     if (n >= 30 && b[0] == 'P' && b[1] == 'K' && b[2] == 3 && b[3] == 4) {
         const quint16 metodo = qFromLittleEndian<quint16>(b + 8);
         const quint32 compactado = qFromLittleEndian<quint32>(b + 18);
@@ -60,8 +65,9 @@ QByteArray Descompactar(const QByteArray& dados) {
         if (inicio > n) Falha();
         const qsizetype disponivel = n - inicio;
         const qsizetype tamanho = compactado > 0 && compactado <= disponivel ? compactado : disponivel;
+        if (metodo == 0 && tamanho > limite) Falha();
         if (metodo == 0) return dados.mid(inicio, tamanho);
-        if (metodo == 8) return Inflar(dados.constData() + inicio, tamanho, -15);
+        if (metodo == 8) return Inflar(dados.constData() + inicio, tamanho, -15, limite);
     }
     Falha();
 }

@@ -3,6 +3,7 @@
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/webservices/DFeComponente.h"
 #include "fiscal/core/webservices/DFeSSLHttpClass.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 
 #include <QRegularExpression>
 #include <QThread>
@@ -327,7 +328,7 @@ void TDFeWebService::Transmitir(const QByteArray& envelope, int& httpCode, int& 
             ssl.Enviar(dados, FPURL, FPSoapAction, FPMimeType, FPAuthorizationHeader, FPValidateReturnCode);
         httpCode = ssl.HTTPResultCode();
         internalCode = ssl.InternalErrorCode();
-        FPRetornoWS = QString::fromUtf8(resposta);
+        FPRetornoWS = DecodificarXml(resposta);
     } catch (...) {
         httpCode = ssl.HTTPResultCode();
         internalCode = ssl.InternalErrorCode();

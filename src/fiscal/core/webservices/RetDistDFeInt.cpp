@@ -3,6 +3,7 @@
 #include "fiscal/core/documentos/Descompactar.h"
 #include "fiscal/core/documentos/EventosDFe.h"
 #include "fiscal/core/webservices/DistDFeInt.h"
+#include "fiscal/core/xml/GeradorTexto.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -17,8 +18,10 @@ const QString kDeclaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF
 QString Texto(const TLeitor& l, const QString& tag) {
     return l.rCampo(tcStr, tag).toString();
 }
+// The reader decodes entities of text fields already: decoding again would turn the
+// literal "&lt;" of "A &amp;lt; B" into "<".
 QString TextoDecodificado(const TLeitor& l, const QString& tag) {
-    return DecodificarEntidadesXml(Texto(l, tag));
+    return Texto(l, tag);
 }
 int Inteiro(const TLeitor& l, const QString& tag) {
     return l.rCampo(tcInt, tag).toInt();
@@ -63,15 +66,16 @@ bool TRetDistDFeInt::LerXml() {
                 Alertas << QStringLiteral("NSU %1: %2").arg(nsu, e.Message());
                 continue;
             }
+            const qsizetype ini = grupo.indexOf(u'>') + 1;
+            const qsizetype fim = grupo.indexOf(QLatin1String("</docZip"), ini);
+            const QString infZip = grupo.mid(ini, fim < 0 ? -1 : fim - ini);
+            const QString documento =
+                DecodificarXml(Descompactar(QByteArray::fromBase64(infZip.trimmed().toLatin1())));
             TdocZipCollectionItem& item = docZip.New();
             item.NSU = nsu;
             item.schema = schema;
-            const qsizetype ini = grupo.indexOf(u'>') + 1;
-            const qsizetype fim = grupo.indexOf(QLatin1String("</docZip"), ini);
-            item.InfZip = grupo.mid(ini, fim < 0 ? -1 : fim - ini);
-            const QByteArray documento =
-                Descompactar(QByteArray::fromBase64(item.InfZip.trimmed().toLatin1()));
-            LerDocumento(item, QString::fromUtf8(documento));
+            item.InfZip = infZip;
+            LerDocumento(item, documento);
         }
         return true;
     } catch (const qelt::Exception& e) {
@@ -243,14 +247,7 @@ void TRetDistDFeInt::LerDocumento(TdocZipCollectionItem& item, const QString& do
 bool TRetDistDFeInt::LerXMLFromFile(const QString& CaminhoArquivo) {
     QFile f(CaminhoArquivo);
     if (!f.open(QIODevice::ReadOnly)) throw qelt::Exception(f.errorString());
-    const QByteArray bytes = f.readAll();
-    QString texto;
-    if (auto enc = QStringConverter::encodingForData(bytes)) {
-        QStringDecoder dec(*enc);
-        texto = dec(bytes);
-    } else {
-        texto = QString::fromLatin1(bytes);
-    }
+    const QString texto = DecodificarXml(f.readAll());
     QStringList linhas = texto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
     Leitor.Arquivo.clear();

@@ -116,6 +116,37 @@ QString DecodificarTextoArquivo(const QByteArray& bytes) {
     return DecodificarWindows1252(bytes);
 }
 
+QString DecodificarXml(const QByteArray& bytes) {
+    if (QStringConverter::encodingForData(bytes)) return DecodificarTextoArquivo(bytes);
+    QByteArray nome;
+    if (bytes.startsWith("<?xml")) {
+        const qsizetype fim = bytes.indexOf("?>");
+        const QByteArray decl = bytes.left(fim < 0 ? 0 : fim);
+        const qsizetype p = decl.indexOf("encoding");
+        if (p >= 0) {
+            qsizetype i = p + 8;
+            while (i < decl.size() && (decl.at(i) == ' ' || decl.at(i) == '=' || decl.at(i) == '\t'))
+                ++i;
+            if (i < decl.size() && (decl.at(i) == '"' || decl.at(i) == '\'')) {
+                const qsizetype f = decl.indexOf(decl.at(i), i + 1);
+                if (f > i) nome = decl.mid(i + 1, f - i - 1).trimmed();
+            }
+        }
+    }
+    if (nome.isEmpty()) return DecodificarTextoArquivo(bytes);
+    const QByteArray n = nome.toUpper();
+    if (n == "WINDOWS-1252" || n == "CP1252") return DecodificarWindows1252(bytes);
+    if (n == "ISO-8859-1" || n == "LATIN1" || n == "ISO8859-1" || n == "LATIN-1")
+        return QString::fromLatin1(bytes);
+    QStringDecoder dec(nome.constData(), QStringConverter::Flag::Stateless);
+    if (!dec.isValid())
+        throw Exception(QStringLiteral("Codificação \"%1\" do XML não suportada").arg(QString::fromLatin1(nome)));
+    QString r = dec.decode(bytes);
+    if (dec.hasError())
+        throw Exception(QStringLiteral("XML com bytes inválidos na codificação \"%1\"").arg(QString::fromLatin1(nome)));
+    return r;
+}
+
 QString LerArquivoLinhas(const QString& caminho, bool finalComQuebra) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))

@@ -36,6 +36,11 @@ QString DecimalCurto(double valor);
 // File text: encoding from a byte-order mark, else UTF-8 when the bytes are valid UTF-8,
 // else Windows-1252.
 QString DecodificarTextoArquivo(const QByteArray& bytes);
+// XML text in the encoding it declares: a byte-order mark first, else the declaration's
+// `encoding` (UTF-8, ISO-8859-1, Windows-1252, UTF-16...), else as DecodificarTextoArquivo.
+// A declared encoding this program cannot decode, or bytes invalid in the declared UTF-8, raise
+// qelt::Exception instead of turning into other letters.
+QString DecodificarXml(const QByteArray& bytes);
 // The file as lines joined by CR LF (CR LF after the last line when `finalComQuebra`).
 // File errors raise qelt::Exception.
 QString LerArquivoLinhas(const QString& caminho, bool finalComQuebra);

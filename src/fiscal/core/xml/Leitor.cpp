@@ -207,14 +207,14 @@ QString TLeitor::rExtrai(int nivel, const QString& TagInicio, const QString& Tag
 }
 
 QVariant TLeitor::rCampo(TpcnTipoCampo Tipo, const QString& TAG, const QString& TAGparada) const {
-    const QString tag = TAG.trimmed().toUpper();
-    const QString g = Grupo.toUpper();
-    // 1-based positions, 0 when absent, as the layout rules count them.
-    auto pos = [&](const QString& s) { return int(g.indexOf(s) + 1); };
+    const QString tag = TAG.trimmed();
+    // 1-based positions, 0 when absent, as the layout rules count them. Matched in place without
+    // case: an upper-cased copy changes lengths ("ß" becomes "SS") and shifts every later field.
+    auto pos = [&](const QString& s) { return int(Grupo.indexOf(s, 0, Qt::CaseInsensitive) + 1); };
     const int inicio = pos(u'<' + tag + u'>');
     int limite;
     if (!TAGparada.trimmed().isEmpty()) {
-        limite = pos(u'<' + TAGparada.trimmed().toUpper() + u'>');
+        limite = pos(u'<' + TAGparada.trimmed() + u'>');
         if (limite == 0) limite = inicio;
     } else {
         limite = pos(QLatin1String("</") + tag + u'>');
@@ -233,7 +233,7 @@ QVariant TLeitor::rCampo(TpcnTipoCampo Tipo, const QString& TAG, const QString& 
     }
 
     auto invalido = [&]() -> QVariant {
-        throw Exception(QStringLiteral("Tag <%1> com conteúdo inválido. %2").arg(tag, conteudo));
+        throw Exception(QStringLiteral("Tag <%1> com conteúdo inválido. %2").arg(tag.toUpper(), conteudo));
     };
     const int casas = CasasDecimais(Tipo);
     if (casas >= 2)

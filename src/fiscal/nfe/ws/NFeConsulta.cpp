@@ -201,6 +201,21 @@ void TNFeConsulta::AtualizarNota(NotaFiscal& nota, const TRetConsSitNFe& r, bool
     if (respostaCancelada && !c.Geral().AtualizarXMLCancelado) atualizar = false;
     if (!atualizar && TVizeNFe::CstatProcessado(r.protNFe.cStat)) atualizar = true;
 
+    // A processed note is built only from a protocol of this very key with its status, number and
+    // time: an empty, cut-short or foreign answer raises and leaves the note as it was.
+    auto protocoloValido = [&](const QString& chave, const QString& nProt, const QDateTime& dh, int cStat) {
+        return cStat > 0 && !nProt.trimmed().isEmpty() && dh.isValid() && SomenteDigitos(chave) == nota.NumID();
+    };
+    const bool atualizaCancelada = atualizar && respostaCancelada && c.Geral().AtualizarXMLCancelado;
+    const bool valido =
+        atualizaCancelada
+            ? protocoloValido(r.chNFe, protocolo_, dhRecbto_, r.cStat)
+            : protocoloValido(r.protNFe.chDFe, r.protNFe.nProt, r.protNFe.dhRecbto, r.protNFe.cStat);
+    if ((atualizar || (TVizeNFe::CstatProcessado(cStat_) && !respostaCancelada)) && !valido)
+        throw EVizeNFeException(QStringLiteral("Resposta da consulta da NF-e ") + nota.NumID() +
+                                QStringLiteral(" sem protocolo completo (cStat, nProt e dhRecbto desta chave); "
+                                               "a nota não foi alterada."));
+
     const QString digestNota = nota.NFe().signature.DigestValue;
     if (c.Geral().ValidarDigest && !r.protNFe.digVal.isEmpty() && !digestNota.isEmpty() &&
         r.protNFe.digVal.toUpper() != digestNota.toUpper())

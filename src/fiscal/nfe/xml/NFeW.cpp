@@ -153,14 +153,15 @@ void TNFeW::EscreverSignature() {
 
 void TNFeW::EscreverProtNFe() {
     const TProcNFe& p = NFe.procNFe;
-    // The protocol is written as the authority sent it, field by field, without checks.
+    // The protocol is written as the authority sent it, field by field, its text escaped.
     const QString dhRecbto = V() >= 3.10 ? p.dhRecbto.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) +
                                                FusoHorarioUF(CodigoUFToUF(NFe.Ide.cUF), p.dhRecbto)
                                          : p.dhRecbto.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
     auto elemento = [](const char* tag, const QString& valor) {
-        return u'<' + QLatin1String(tag) + u'>' + valor + QLatin1String("</") + QLatin1String(tag) + u'>';
+        return u'<' + QLatin1String(tag) + u'>' + EscaparXml(valor) + QLatin1String("</") + QLatin1String(tag) +
+               u'>';
     };
-    QString xml = QStringLiteral("<protNFe versao=\"") + Versao + QStringLiteral("\"><infProt>");
+    QString xml = QStringLiteral("<protNFe versao=\"") + EscaparXml(Versao) + QStringLiteral("\"><infProt>");
     xml += elemento("tpAmb", TpAmbToStr(p.tpAmb)) + elemento("verAplic", p.verAplic) +
            elemento("chNFe", p.chNFe) + elemento("dhRecbto", dhRecbto) + elemento("nProt", p.nProt) +
            elemento("digVal", p.digVal) + elemento("cStat", QString::number(p.cStat)) +

@@ -69,10 +69,11 @@ bool TProcNFeW::GerarXML() {
                 Gerador.wAlerta(S("XR06"), S("PROTOCOLO"), S("PROTOCOLO"), S("Arquivo não encontrado"));
         } else if (semRecibo && !semSituacao) {
             const QString resposta = LerArquivo(Proc.PathRetConsSitNFe, existe);
-            if (existe)
-                protocolo = ProtocoloDaSituacao(resposta);
-            else
+            if (!existe)
                 Gerador.wAlerta(S("XR06"), S("SITUAÇÃO"), S("SITUAÇÃO"), S("Arquivo não encontrado"));
+            else if ((protocolo = ProtocoloDaSituacao(resposta)).isEmpty())
+                Gerador.wAlerta(S("XR01"), S("PROTOCOLO/NFe"), S("Protocolo completo da NFe"),
+                                S("Nenhum valor informado"));
         }
         Proc.XML_NFe = nota;
         Proc.XML_prot = protocolo;
@@ -119,6 +120,12 @@ QString TProcNFeW::ProtocoloDaSituacao(const QString& resposta) const {
     const QString parte = cancelada ? Entre(resposta, S("<infCanc"), S("</infCanc>"))
                                     : Entre(resposta, S("<infProt"), S("</infProt>"));
     const QString nProt = Entre(parte, S("<nProt>"), S("</nProt>"));
+    // Only a whole protocol of this key: an empty, HTML or cut-short answer builds nothing.
+    const QString chave = Entre(resposta, S("<chNFe>"), S("</chNFe>")).trimmed();
+    if (cStat.isEmpty() || nProt.trimmed().isEmpty() ||
+        Entre(parte, S("<dhRecbto>"), S("</dhRecbto>")).trimmed().isEmpty() || chave.isEmpty() ||
+        (!Proc.chNFe.isEmpty() && chave != Proc.chNFe))
+        return {};
     QString xml = S("<protNFe versao=\"") + Proc.Versao + S("\"><infProt Id=\"ID") + nProt + S("\">");
     for (const char* tag : {"tpAmb", "verAplic", "chNFe"})
         xml += CopiarElemento(resposta, S(tag));
@@ -137,9 +144,9 @@ QString TProcNFeW::ProtocoloDasPropriedades() const {
     QString dhRecbto = Proc.dhRecbto.toString(S("yyyy-MM-dd'T'HH:mm:ss"));
     if (Proc.Versao.compare(S("3.10")) >= 0) dhRecbto += TNFeW::FusoHorarioUF(uf, Proc.dhRecbto);
     auto e = [](const char* tag, const QString& valor) {
-        return u'<' + S(tag) + u'>' + valor + S("</") + S(tag) + u'>';
+        return u'<' + S(tag) + u'>' + EscaparXml(valor) + S("</") + S(tag) + u'>';
     };
-    QString xml = S("<protNFe versao=\"") + Proc.Versao + S("\"><infProt Id=\"") + id + S("\">") +
+    QString xml = S("<protNFe versao=\"") + EscaparXml(Proc.Versao) + S("\"><infProt Id=\"") + EscaparXml(id) + S("\">") +
                   e("tpAmb", TpAmbToStr(Proc.tpAmb)) + e("verAplic", Proc.verAplic) + e("chNFe", Proc.chNFe) +
                   e("dhRecbto", dhRecbto) + e("nProt", Proc.nProt) + e("digVal", Proc.digVal) +
                   e("cStat", QString::number(Proc.cStat)) + e("xMotivo", Proc.xMotivo);

@@ -139,10 +139,10 @@ TEST(BanestesCNAB, Return400) {
     EXPECT_EQ(vazio.Cedente().Nome, u"Comércio de Peças Ribeira Ltda");
     EXPECT_EQ(vazio.DataArquivo, QDate(2025, 3, 12));
 
-    // The header alone: nothing to read, nothing taken.
+    // The header alone is a file cut short: refused, nothing taken.
     TVizeBoleto soHeader;
     PrepararBanestesCNAB(soHeader, c400);
-    LerBanestes(soHeader, RetornoBanestes400(false).mid(0, 1));
+    EXPECT_THROW(LerBanestes(soHeader, RetornoBanestes400(false).mid(0, 1)), EVizeBoleto);
     EXPECT_EQ(soHeader.ListadeBoletos().Count(), 0);
     EXPECT_EQ(soHeader.Cedente().Conta(), u"00001454204");
 

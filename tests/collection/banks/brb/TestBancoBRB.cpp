@@ -147,9 +147,17 @@ TEST(BancoBRB, PaymentLimitAndModalidade) {
 TEST(BancoBRB, OutsideReturnFile) {
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobBRB);
-    QBuffer buffer;
-    buffer.setData(ReadFile(
-        qelt::test::SharedFile(u"oracles/banks/files/brcobranca/arquivos/CNAB400BANCOBRASILIA.RET"_qs)));
+    // The published sample keeps 3 of the 30 records its trailer counts: as it stands it is
+    // refused; with the trailer's count set to the lines it has, its titles are read.
+    QByteArray dados =
+        ReadFile(qelt::test::SharedFile(u"oracles/banks/files/brcobranca/arquivos/CNAB400BANCOBRASILIA.RET"_qs));
+    QBuffer buffer(&dados);
+    buffer.open(QIODevice::ReadOnly);
+    EXPECT_THROW(boleto.LerRetorno(&buffer), EVizeBoleto);
+    buffer.close();
+    const qsizetype trailer = dados.lastIndexOf("\n9") + 1;
+    ASSERT_EQ(dados.mid(trailer + 394, 6), "000030");
+    dados.replace(trailer + 394, 6, "000003");
     buffer.open(QIODevice::ReadOnly);
     boleto.LerRetorno(&buffer);
     EXPECT_EQ(boleto.DataArquivo, QDate(2012, 7, 26));

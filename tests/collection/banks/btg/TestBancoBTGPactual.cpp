@@ -3,6 +3,7 @@
 #include "PreparoCodigoBarras.h"
 #include "collection/banks/btg/BancoBTGPactual.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -118,8 +119,19 @@ TEST(BancoBTGPactual, OutsideReturnReadsItsTitles) {
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobBTGPactual);
     boleto.LeCedenteRetorno = true;
-    QFile arquivo(SharedFile(u"oracles/banks/files/laravel-boleto/cnab240/btg.ret"_qs));
-    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    // The published sample's trailer counts 1 record for its 8 lines: as it stands it is
+    // refused; with the count set to the lines it has, its titles are read.
+    QFile original(SharedFile(u"oracles/banks/files/laravel-boleto/cnab240/btg.ret"_qs));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray dados = original.readAll();
+    QBuffer arquivo(&dados);
+    arquivo.open(QIODevice::ReadOnly);
+    EXPECT_THROW(boleto.LerRetorno(&arquivo), EVizeBoleto);
+    arquivo.close();
+    const qsizetype trailer = dados.lastIndexOf("\n20899999") + 1;
+    ASSERT_EQ(dados.mid(trailer + 23, 6), "000001");
+    dados.replace(trailer + 23, 6, "000008");
+    arquivo.open(QIODevice::ReadOnly);
     boleto.LerRetorno(&arquivo);
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
     const TVizeTitulo& entrada = *boleto.ListadeBoletos()[0];

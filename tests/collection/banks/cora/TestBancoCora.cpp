@@ -55,7 +55,8 @@ TEST(BancoCora, EveryCNABFileIsRefusedWithItsOwnException) {
     TVizeBoleto boleto;
     PrepararCora(boleto);
     QBuffer arquivo;
-    arquivo.setData(QByteArray("02RETORNO") + QByteArray(67, ' ') + "403" + QByteArray(321, ' ') + "\r\n");
+    arquivo.setData(QByteArray("02RETORNO") + QByteArray(67, ' ') + "403" + QByteArray(321, ' ') + "\r\n" + "9" +
+                    QByteArray(393, ' ') + "000002\r\n");
     arquivo.open(QIODevice::ReadOnly);
     EXPECT_THROW(boleto.LerRetorno(&arquivo), EVizeBoletoCoraException);
     QStringList linhas{QString(240, u' ')};

@@ -116,6 +116,42 @@ TEST(NFeConsulta, NotaCanceladaTrazProtocoloDoEventoEExtraiEventos) {
               QStringLiteral("ERRO: Nenhuma Nota Fiscal Eletrônica ou Chave Informada!"));
 }
 
+// A situation answer without a whole protocol of this key never turns the note into a
+// processed one: the query raises and the note stays as it was.
+TEST(NFeConsulta, RespostaSemProtocoloCompletoNaoAlteraANota) {
+    TAmbienteNFe t;
+    const QString chave = ChaveDaNota(t, 123);
+    const QString outra = ChaveDaNota(t, 124);
+    const QByteArray completo = RetornoSituacao(100, chave, ProtocoloNFe(chave, {}, 100, QStringLiteral("1352")));
+    const QList<QByteArray> respostas = {
+        RetornoSituacao(100, chave, {}),                                                 // 100 without protocol
+        RetornoSituacao(100, chave, ProtocoloNFe(chave, {}, 100, {})),                   // no nProt
+        RetornoSituacao(100, chave, ProtocoloNFe(outra, {}, 100, QStringLiteral("1352"))), // another key
+        RetornoSituacao(100, chave,
+                        ProtocoloNFe(chave, {}, 100, QStringLiteral("1352"))
+                            .replace("<dhRecbto>2026-03-10T10:16:02-03:00</dhRecbto>", "")), // no time
+        completo.left(completo.indexOf("<nProt>") + 9),                                  // cut short
+        "<html><body>Servi\xc3\xa7o indispon\xc3\xadvel</body></html>",
+        QByteArray(),
+    };
+    for (const QByteArray& corpo : respostas) {
+        NotaFiscal& n = t.NovaNota(123);
+        n.Assinar();
+        const QString antes = n.XMLOriginal();
+        t.aut.Roteiro("nfeConsultaNF", [&](const TPedidoSoap&) { return CorpoDaAutoridade(corpo); });
+        bool ok = false;
+        try {
+            ok = t.comp.Consultar();
+        } catch (const qelt::Exception&) {
+        }
+        EXPECT_FALSE(ok) << corpo.constData();
+        EXPECT_EQ(n.cStat(), 0) << corpo.constData();
+        EXPECT_TRUE(n.NFe().procNFe.nProt.isEmpty()) << corpo.constData();
+        EXPECT_EQ(n.XMLOriginal(), antes) << corpo.constData();
+        t.comp.NotasFiscais().Clear();
+    }
+}
+
 TEST(NFeInutilizacao, FaixaInutilizadaGravaProcInutNFeTambemEm563) {
     TAmbienteNFe t;
     std::atomic<int> codigo{102};

@@ -134,3 +134,64 @@ TEST(ProcNFeW, FaltasSaoAlertasSemSaida) {
     EXPECT_TRUE(w2.GerarXML());
     EXPECT_TRUE(w2.Gerador.ArquivoFormatoXML.isEmpty());
 }
+
+// "&" and "<" of the authority's texts are escaped in both writers of the processed note.
+TEST(ProcNFeW, TextosDoProtocoloEscapados) {
+    QTemporaryDir dir;
+    TProcNFe p;
+    p.PathNFe = Gravar(dir, "nota.xml", NotaAssinada());
+    p.Versao = QStringLiteral("4.00");
+    p.tpAmb = taProducao;
+    p.verAplic = QStringLiteral("SP_NFE_PL009_V4");
+    p.dhRecbto = QDateTime(QDate(2026, 3, 10), QTime(10, 16, 2));
+    p.nProt = QStringLiteral("135260000000001");
+    p.digVal = QStringLiteral("AAECAwQFBgcICQoLDA0ODxAREhM=");
+    p.cStat = 100;
+    p.xMotivo = QStringLiteral("Autorizado o uso da NF-e: M&M <teste>");
+    TProcNFeW w(p);
+    ASSERT_TRUE(w.GerarXML());
+    const QString xml = w.Gerador.ArquivoFormatoXML;
+    EXPECT_TRUE(xml.contains(QStringLiteral("<xMotivo>Autorizado o uso da NF-e: M&amp;M &lt;teste&gt;</xMotivo>")));
+    EXPECT_TRUE(qelt::test::ValidoNoEsquema(xml.toUtf8(), qelt::test::EsquemaProcNFe()));
+
+    TNFe nota;
+    qelt::test::PreencherNota(nota, 55);
+    qelt::test::AssinaturaFicticia(nota);
+    nota.procNFe = p;
+    nota.procNFe.chNFe = kChave;
+    TNFeW nw(nota);
+    nw.GerarXml();
+    const QString proc = nw.Gerador.ArquivoFormatoXML;
+    EXPECT_TRUE(proc.contains(QStringLiteral("<xMotivo>Autorizado o uso da NF-e: M&amp;M &lt;teste&gt;</xMotivo>")))
+        << proc.right(400).toStdString();
+    EXPECT_TRUE(qelt::test::ValidoNoEsquema(proc.toUtf8(), qelt::test::EsquemaProcNFe()));
+}
+
+// A situation answer that is empty, HTML, cut short or of another key builds no processed note.
+TEST(ProcNFeW, SituacaoSemProtocoloCompletoNaoGeraNada) {
+    const QString outra = QStringLiteral("35260311222333000181550010000001241123456780");
+    const QString inteira =
+        QStringLiteral("<retConsSitNFe><tpAmb>1</tpAmb><verAplic>SP</verAplic><cStat>100</cStat><xMotivo>"
+                       "Autorizado</xMotivo><chNFe>%1</chNFe><protNFe><infProt><dhRecbto>2026-03-10T10:16:02-03:00"
+                       "</dhRecbto><nProt>111</nProt></infProt></protNFe></retConsSitNFe>");
+    for (const QString& resposta : QStringList{QString(), QStringLiteral("<html><body>Erro 500</body></html>"), inteira.arg(kChave).left(150),
+          inteira.arg(outra), QString(inteira).arg(kChave).replace(QStringLiteral("<nProt>111</nProt>"), QString()),
+          QString(inteira).arg(kChave).replace(QStringLiteral("<cStat>100</cStat>"), QString())}) {
+        QTemporaryDir dir;
+        TProcNFe p;
+        p.Versao = QStringLiteral("4.00");
+        p.PathNFe = Gravar(dir, "nota.xml", NotaAssinada());
+        p.PathRetConsSitNFe = Gravar(dir, "sit.xml", resposta);
+        TProcNFeW w(p);
+        EXPECT_FALSE(w.GerarXML()) << resposta.toStdString();
+        EXPECT_TRUE(w.Gerador.ArquivoFormatoXML.isEmpty()) << resposta.toStdString();
+    }
+    TProcNFe p;
+    QTemporaryDir dir;
+    p.Versao = QStringLiteral("4.00");
+    p.PathNFe = Gravar(dir, "nota.xml", NotaAssinada());
+    p.PathRetConsSitNFe = Gravar(dir, "sit.xml", inteira.arg(kChave));
+    TProcNFeW w(p);
+    EXPECT_TRUE(w.GerarXML()) << w.Gerador.ListaDeAlertas.join(u'\n').toStdString();
+    EXPECT_TRUE(p.XML_prot.contains(QStringLiteral("<nProt>111</nProt>")));
+}

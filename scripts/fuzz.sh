@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with clang (AddressSanitizer and UndefinedBehavior-
+# Sanitizer on every library they use) into build-fuzz/ and runs each for the given seconds.
+#   scripts/fuzz.sh [seconds] [target...]     default 60 seconds, every target
+# Seeds are the tests' fixtures, read where they are; what the fuzzer finds new goes to
+# build-fuzz/corpus/<target>, a crash to build-fuzz/crashes/. Not run by CI.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="${QELT_FUZZ_DIR:-$ROOT/build-fuzz}"
+SEGUNDOS="${1:-60}"
+shift || true
+JOBS="${QELT_JOBS:-$(nproc)}"
+
+command -v clang++ >/dev/null || { echo "clang não instalado: apt-get install clang" >&2; exit 1; }
+if [ ! -f "$BUILD/build.ninja" ]; then
+  CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELT_FUZZ=ON
+fi
+cmake --build "$BUILD" -j "$JOBS" --target fuzz_todos
+
+T="$ROOT/tests"
+SHARED="$ROOT/../shared"
+declare -A SEMENTES=(
+  [fuzz_xml]="$T/fiscal/core/fixtures $T/fiscal/sat/fixtures"
+  [fuzz_respostas]="$T/fiscal/core/fixtures"
+  [fuzz_cnab]="$T/collection/fixtures $SHARED/oracles/banks/files/brcobranca/arquivos $SHARED/oracles/banks/files/laravel-boleto/cnab240"
+  [fuzz_brcode]="$T/pix"
+  [fuzz_pixjson]="$T/pix"
+  [fuzz_ini]="$ROOT/config $T/platform/ini"
+  [fuzz_windows1252]="$T/fiscal/sat/fixtures $T/collection/fixtures"
+  [fuzz_relatorio]="$ROOT/Relatorio"
+  [fuzz_cupom]="$T/platform/posprinter/golden $T/platform/posprinter"
+)
+ALVOS=("$@")
+((${#ALVOS[@]})) || ALVOS=(fuzz_xml fuzz_respostas fuzz_cnab fuzz_brcode fuzz_pixjson fuzz_ini fuzz_windows1252 fuzz_relatorio fuzz_cupom)
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export QT_QPA_PLATFORM=offscreen
+mkdir -p "$BUILD/crashes"
+falhas=()
+for alvo in "${ALVOS[@]}"; do
+  corpus="$BUILD/corpus/$alvo"
+  mkdir -p "$corpus"
+  sementes=()
+  for d in ${SEMENTES[$alvo]:-}; do [ -d "$d" ] && sementes+=("$d"); done
+  echo "== $alvo ($SEGUNDOS s)"
+  if ! "$BUILD/fuzz/$alvo" -max_total_time="$SEGUNDOS" -max_len=65536 -rss_limit_mb=4096 -timeout=20 \
+      -artifact_prefix="$BUILD/crashes/$alvo-" "$corpus" "${sementes[@]}" 2>"$BUILD/$alvo.log"; then
+    falhas+=("$alvo")
+    tail -40 "$BUILD/$alvo.log"
+  else
+    tail -1 "$BUILD/$alvo.log"
+  fi
+done
+if ((${#falhas[@]})); then
+  echo "Achados em: ${falhas[*]} (entradas em $BUILD/crashes)" >&2
+  exit 1
+fi
+echo "Nenhum achado."
