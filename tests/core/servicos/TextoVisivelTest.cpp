@@ -17,5 +17,6 @@ TEST(TextoVisivel, ConverteCaracteres) {
         {QStringLiteral("0,500kg"), QStringLiteral("0 , 5 0 0 k g ")},
         {QString(QChar(127)), QStringLiteral("#127 ")},
     };
-    for (const auto& c : casos) EXPECT_EQ(TextoVisivel(c.entrada), c.saida) << c.entrada.toStdString();
+    for (const auto& c : casos)
+        EXPECT_EQ(TextoVisivel(c.entrada), c.saida) << c.entrada.toStdString();
 }
