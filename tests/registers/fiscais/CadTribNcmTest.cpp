@@ -3,7 +3,9 @@
 #include "core/screens/controles/ZormEdit.h"
 #include "registers/fiscais/screens/ConsultasFiscais.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QTabWidget>
 
 using namespace qelt;
@@ -272,4 +274,33 @@ TEST_F(CadTribNcmTest, LocalizadoresPreenchemOsCampos) {
     t.Localiza(t.edtNCM);
     EXPECT_EQ(Mensagens().last(), "NCM Invalido");
     EXPECT_TRUE(t.edtNCM->text().isEmpty());
+}
+
+TEST_F(CadTribNcmTest, TeclasDosCamposEDaTela) {
+    TfrmCadTribNcm t;
+    auto digita = [](QWidget* w, const QString& texto) {
+        for (const QChar c : texto) {
+            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &k);
+        }
+    };
+    const struct {
+        QWidget* campo;
+        QString digitado, fica;
+    } casos[] = {{t.edtAliqICMS, "1a7,5.0", "17,50"}, {t.edtGNI, "x2", "2"},
+                 {t.edtANP, "12-3", "123"},           {t.edtNCM, "2202.10", "220210"},
+                 {t.edtCFOP, "5,102", "5102"},        {t.edtAliqIPI, "isento", "isento"}};
+    for (const auto& c : casos) {
+        digita(c.campo, c.digitado);
+        EXPECT_EQ(static_cast<QLineEdit*>(c.campo)->text(), c.fica) << c.campo->objectName().toStdString();
+    }
+    Tecla(t.edtAliqICMS, Qt::Key_Return);
+    EXPECT_EQ(t.Foco(), t.edtFCP);
+    Tecla(t.edtFCP, Qt::Key_F5);
+    EXPECT_EQ(Mensagens().last(), "Informe o Estado Origem!");
+    EXPECT_EQ(t.Foco(), t.edtOrigem);
+    t.show();
+    Tecla(t.edtGNI, Qt::Key_Escape);
+    EXPECT_EQ(t.result(), QDialog::Rejected);
+    EXPECT_FALSE(t.isVisible());
 }
