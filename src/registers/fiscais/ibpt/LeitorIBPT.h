@@ -1,0 +1,50 @@
+#pragma once
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+namespace qelt::registers {
+
+// One NCM (or service, or NBS) line of an IBPTax table.
+struct TItemIBPT {
+    QString Codigo;
+    QString Ex;
+    int Tipo = 0;
+    QString Descricao;
+    double NacionalFederal = 0;
+    double ImportadosFederal = 0;
+    double Estadual = 0;
+    double Municipal = 0;
+};
+
+// Reads a state's IBPTax table: ";"-separated, Windows-1252, a header line, decimals with a
+// point, dates dd/mm/yyyy, descriptions quoted when they hold ";". The file's validity, key,
+// version and source repeat on every line; the first readable line gives them. A line that
+// cannot be read is handed to OnErro with the reason and left out.
+class TLeitorIBPT {
+public:
+    std::function<void(const QString& linha, const QString& erro)> OnErro;
+
+    // False when the file is missing, empty or not an IBPTax table (its header).
+    bool AbrirTabela(const QString& arquivo);
+    bool AbrirConteudo(const QByteArray& conteudo);
+
+    QString Versao;
+    QDate VigenciaInicio;
+    QDate VigenciaFim;
+    QString Chave;
+    QString Fonte;
+    QVector<TItemIBPT> Itens;
+
+    // "13,45", "17", "0,5": the shortest decimal form with a comma.
+    static QString FormataCarga(double valor);
+    static QString DecodificaWindows1252(const QByteArray& bytes);
+
+private:
+    void limpa();
+    bool leLinha(const QString& linha);
+};
+
+} // namespace qelt::registers

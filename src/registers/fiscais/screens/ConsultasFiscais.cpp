@@ -1,0 +1,266 @@
+#include "registers/fiscais/screens/ConsultasFiscais.h"
+
+#include "core/dados/SessaoDados.h"
+#include "platform/Exception.h"
+#include "registers/screens/ModeloLista.h"
+#include "registers/screens/Protegido.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace qelt::registers {
+
+namespace {
+
+// Upper case as it is typed.
+void maiusculasConsulta(QLineEdit* e) {
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        const QString u = t.toUpper();
+        if (u == t) return;
+        const int pos = e->cursorPosition();
+        e->setText(u);
+        e->setCursorPosition(pos);
+    });
+}
+
+bool ehInteiroConsulta(const QString& t) {
+    if (t.isEmpty()) return false;
+    for (const QChar c : t)
+        if (!c.isDigit()) return false;
+    return true;
+}
+
+} // namespace
+
+TConsultaFiscal::TConsultaFiscal(QWidget* parent, const QString& caption, const QString& rotuloBusca,
+                                 QString campoCodigo, const QStringList& campos, const QStringList& titulos)
+    : QDialog(parent), qry(core::SessaoAtual().Conexao), campoCodigo_(std::move(campoCodigo)) {
+    setWindowTitle(caption);
+    resize(640, 420);
+    auto* lay = new QVBoxLayout(this);
+    if (!rotuloBusca.isEmpty()) {
+        lay->addWidget(new QLabel(rotuloBusca, this));
+        edtBusca = new QLineEdit(this);
+        edtBusca->setObjectName(QStringLiteral("edtBusca"));
+        edtBusca->setMaxLength(35);
+        maiusculasConsulta(edtBusca);
+        edtBusca->installEventFilter(this);
+        lay->addWidget(edtBusca);
+        connect(edtBusca, &QLineEdit::textChanged, this,
+                [this](const QString& t) { Protegido([this, t] { Busca(t); }); });
+    }
+    DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    DBGrid1->installEventFilter(this);
+    modelo_ = new TModeloLista(qry, campos, this);
+    for (int i = 0; i < titulos.size(); ++i)
+        modelo_->SetTitulo(i, titulos.at(i));
+    DBGrid1->setModel(modelo_);
+    lay->addWidget(DBGrid1, 1);
+    connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& i) { qry.SetRecNo(i.row() + 1); });
+    connect(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+        qry.SetRecNo(i.row() + 1);
+        Escolhe();
+    });
+}
+
+TConsultaFiscal::~TConsultaFiscal() {
+    DBGrid1->setModel(nullptr);
+}
+
+void TConsultaFiscal::Abre(const QString& sql, const QVariantMap& params) {
+    qry.Close();
+    qry.SetSQL(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        qry.ParamByName(it.key()).Value = it.value();
+    qry.Open();
+}
+
+QString TConsultaFiscal::Codigo() const {
+    if (!qry.Active() || qry.IsEmpty()) return {};
+    return qry.FieldByName(campoCodigo_).AsString().trimmed();
+}
+
+void TConsultaFiscal::Escolhe() {
+    if (!qry.Active() || qry.IsEmpty()) return;
+    if (Fecha(Codigo())) {
+        accept();
+        return;
+    }
+    if (edtBusca) edtBusca->setFocus();
+}
+
+void TConsultaFiscal::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    Protegido([this] { Lista(); });
+    if (edtBusca)
+        edtBusca->setFocus();
+    else
+        DBGrid1->setFocus();
+}
+
+bool TConsultaFiscal::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const auto* ke = static_cast<QKeyEvent*>(e);
+        const int k = ke->key();
+        if (o == edtBusca && somenteDigitos_ && !ke->text().isEmpty() && !ke->text().at(0).isDigit() &&
+            ke->text().at(0).unicode() >= 0x20 && !(ke->modifiers() & Qt::ControlModifier))
+            return true;
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            if (o == edtBusca) {
+                DBGrid1->setFocus();
+                return true;
+            }
+            if (o == DBGrid1) {
+                if (DBGrid1->currentIndex().isValid()) qry.SetRecNo(DBGrid1->currentIndex().row() + 1);
+                Escolhe();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+// --- NCM ---
+
+TfrmBuscaNCM::TfrmBuscaNCM(QWidget* parent)
+    : TConsultaFiscal(parent, QStringLiteral("Buscar NCM - Descontinuado"),
+                      QStringLiteral("Buscar NCM / Descrição"), QStringLiteral("CODIGO"),
+                      {"CODIGO", "DESCRICAO"}, {"NCM", "Descrição"}) {
+    setObjectName(QStringLiteral("frmBuscaNCM"));
+}
+
+void TfrmBuscaNCM::Lista() {
+    Abre(QStringLiteral("SELECT CODIGO, DESCRICAO FROM IBPT ORDER BY CODIGO"));
+}
+
+void TfrmBuscaNCM::Busca(const QString& texto) {
+    if (texto.isEmpty()) return;
+    if (ehInteiroConsulta(texto))
+        Abre(QStringLiteral(
+                 "SELECT CODIGO, DESCRICAO FROM IBPT WHERE POSITION(CAST(:T AS VARCHAR(35)) IN CODIGO) > 0 "
+                 "ORDER BY CODIGO"),
+             {{QStringLiteral("T"), texto}});
+    else
+        Abre(
+            QStringLiteral("SELECT CODIGO, UPPER(DESCRICAO) AS DESCRICAO FROM IBPT "
+                           "WHERE POSITION(CAST(:T AS VARCHAR(35)) IN UPPER(DESCRICAO)) > 0 ORDER BY CODIGO"),
+            {{QStringLiteral("T"), texto.toUpper()}});
+}
+
+// --- states ---
+
+TfrmConsEstado::TfrmConsEstado(QWidget* parent)
+    : TConsultaFiscal(parent, QStringLiteral("Consulta Estado"), QStringLiteral("Pesquisar Sigla/Estado"),
+                      QStringLiteral("SIGLA"), {"CODIGO", "DESCRICAO", "SIGLA"},
+                      {"Código", "Estado", "Sigla"}) {
+    setObjectName(QStringLiteral("frmConsEstado"));
+}
+
+void TfrmConsEstado::Lista() {
+    if (cons == QLatin1String("N")) {
+        Busca(QString());
+        return;
+    }
+    Busca(cons);
+    cons = QStringLiteral("N");
+}
+
+void TfrmConsEstado::Busca(const QString& texto) {
+    const QString sql = QStringLiteral("SELECT CODIGO, DESCRICAO, SIGLA FROM TB_ESTADO");
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        Abre(sql + QStringLiteral(" ORDER BY DESCRICAO"));
+    else if (t.size() <= 2)
+        Abre(sql + QStringLiteral(" WHERE SIGLA = :T"), {{QStringLiteral("T"), t}});
+    else
+        Abre(sql + QStringLiteral(
+                       " WHERE POSITION(CAST(:T AS VARCHAR(40)) IN DESCRICAO) > 0 ORDER BY DESCRICAO"),
+             {{QStringLiteral("T"), texto}});
+}
+
+// --- CFOP ---
+
+TfrmConsultaCFOP::TfrmConsultaCFOP(QWidget* parent)
+    : TConsultaFiscal(parent, QStringLiteral("Consulta CFOP"), QStringLiteral("Pesquisar CFOP"),
+                      QStringLiteral("CODIGO"), {"CODIGO", "DESCRICAO", "OPERACAO", "TIPO"},
+                      {"CFOP", "DESCRICAO", "OPERACAO", "TIPO"}) {
+    setObjectName(QStringLiteral("frmConsultaCFOP"));
+    // typed keys: digits only; a pasted text that is no number reaches the search's error
+    somenteDigitos_ = true;
+}
+
+void TfrmConsultaCFOP::Lista() {
+    const QString sql = QStringLiteral("SELECT CODIGO, DESCRICAO, OPERACAO, TIPO FROM CFOP");
+    if (filtro1 == QLatin1String("ES"))
+        Abre(sql + QStringLiteral(" WHERE OPERACAO = :OP ORDER BY CODIGO"),
+             {{QStringLiteral("OP"), filtro2}});
+    else if (!filtro1.trimmed().isEmpty())
+        Abre(sql + QStringLiteral(" WHERE TIPO = :TIPO AND OPERACAO = :OP ORDER BY CODIGO"),
+             {{QStringLiteral("TIPO"), filtro1}, {QStringLiteral("OP"), filtro2}});
+    else
+        Abre(sql + QStringLiteral(" ORDER BY CODIGO"));
+}
+
+void TfrmConsultaCFOP::Busca(const QString& texto) {
+    if (texto.isEmpty()) return;
+    bool ok = false;
+    const int codigo = texto.toInt(&ok);
+    if (!ok) throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
+    QString sql = QStringLiteral("SELECT CODIGO, DESCRICAO, OPERACAO, TIPO FROM CFOP WHERE CODIGO = :C");
+    QVariantMap p{{QStringLiteral("C"), codigo}};
+    if (!filtro1.trimmed().isEmpty() && filtro1 != QLatin1String("ES")) {
+        sql += QStringLiteral(" AND TIPO = :TIPO AND OPERACAO = :OP");
+        p.insert(QStringLiteral("TIPO"), filtro1);
+        p.insert(QStringLiteral("OP"), filtro2);
+    }
+    Abre(sql, p);
+}
+
+// --- CST / CSOSN, PIS/COFINS, IPI ---
+
+TfrmConsultaCST::TfrmConsultaCST(QWidget* parent)
+    : TConsultaFiscal(parent, QStringLiteral("Consulta CST De ICMS"), QString(), QStringLiteral("CODIGO"),
+                      {"CODIGO", "DESCRICAO"}, {"Código", "Descrição"}) {
+    setObjectName(QStringLiteral("frmConsultaCST"));
+}
+
+void TfrmConsultaCST::Lista() {
+    const bool cst = CSOSNorCST == QLatin1String("CST");
+    setWindowTitle(cst ? QStringLiteral("Consulta CST De ICMS") : QStringLiteral("Consulta CSOSN"));
+    Abre(cst ? QStringLiteral("SELECT CODIGO, DESCRICAO FROM CST_ICMS ORDER BY CODIGO")
+             : QStringLiteral("SELECT CODIGO, DESCRICAO FROM CSOSN ORDER BY CODIGO"));
+}
+
+TfrmConsultaPisCofins::TfrmConsultaPisCofins(QWidget* parent)
+    : TConsultaFiscal(parent, QStringLiteral("Consulta Pis e Cofins"), QString(), QStringLiteral("CODIGO"),
+                      {"CODIGO", "DESCRICAO"}, {"Código", "Descrição"}) {
+    setObjectName(QStringLiteral("frmConsultaPisCofins"));
+}
+
+void TfrmConsultaPisCofins::Lista() {
+    Abre(QStringLiteral("SELECT CODIGO, DESCRICAO FROM CTS_PIS_COFINS WHERE TIPO = :TIPO ORDER BY CODIGO"),
+         {{QStringLiteral("TIPO"), tipo}});
+}
+
+TfrmConsultaIPI::TfrmConsultaIPI(QWidget* parent)
+    : TConsultaFiscal(parent, QStringLiteral("Consulta IPI"), QString(), QStringLiteral("CODIGO"),
+                      {"CODIGO", "DESCRICAO"}, {"Código", "Descrição"}) {
+    setObjectName(QStringLiteral("frmConsultaIPI"));
+}
+
+void TfrmConsultaIPI::Lista() {
+    Abre(QStringLiteral("SELECT CODIGO, DESCRICAO FROM CST_IPI WHERE TIPO = :TIPO ORDER BY CODIGO"),
+         {{QStringLiteral("TIPO"), tipo}});
+}
+
+} // namespace qelt::registers
