@@ -115,6 +115,7 @@ private:
     void registraRelatorios();
     void registraComandosProdutos();
     void registraComandosConfiguracoes();
+    void registraComandosFichaCliente();
     void mostraRelatorio(const QString& modelo);
     void ajustaComandosDisponiveis();
     void FecharSistema();

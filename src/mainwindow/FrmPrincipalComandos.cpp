@@ -76,6 +76,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosPessoas();
     registraComandosFinanceiro();
     registraComandosConfiguracoes();
+    registraComandosFichaCliente();
     for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
     ajustaComandosDisponiveis();
 }
