@@ -284,11 +284,6 @@ void TfrmFichaCliente::Imprimir() {
     parametro += " | ORDENADO: " + modelo_->Titulo(idx).mid(2);
     rel.Variavel("PARAMETRO", parametro);
     rel.Variavel("SALDO", lblSaldo->text());
-    if (!ArquivoPdf.isEmpty()) {
-        rel.PrepareReport();
-        rel.ExportarPDF(ArquivoPdf);
-        return;
-    }
     rel.ShowReport();
 }
 

@@ -50,8 +50,6 @@ public:
     void Alterar();
     void Excluir();
     void Imprimir();
-    // The printout to a PDF file instead of the preview.
-    QString ArquivoPdf;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
