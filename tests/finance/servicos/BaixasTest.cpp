@@ -282,6 +282,21 @@ TEST_F(Baixas, PartPaymentRenegotiatesAndCardFeeIsBooked) {
         300);
 }
 
+TEST_F(Baixas, TillContextMarksReceiptAndCashRows) {
+    const int t = Titulo(5000, QDate::currentDate());
+    finance::TServicoBaixas s(sessao);
+    finance::TBaixa b = s.Prepara(TLado::Receber, t);
+    b.Plano = 3;
+    b.Recebido = 5000;
+    b.Caixa = {true, 44};
+    const auto r = s.Baixa(b);
+    EXPECT_EQ(Sql(QString("SELECT ID_SUBCAIXA || '|' || FKUSUARIO FROM CRRECEBIMENTO WHERE CODIGO = %1")
+                      .arg(r.Recebimento))
+                  .toString(),
+              "44|1");
+    EXPECT_EQ(Sql("SELECT ID_SUBCAIXA || '|' || ID_USUARIO FROM CAIXA").toString(), "44|1");
+}
+
 TEST_F(Baixas, BatchCasesKeepTheOpenTotal) {
     const QDate venc = QDate::currentDate().addDays(3);
     struct Caso {
