@@ -425,13 +425,20 @@ int TServicoBaixas::BaixaLote(const TBaixaLote& l) {
     if (l.Recebido < l.TotalFinal() && !abertos.isEmpty()) {
         for (const TTituloMarcado* t : abertos) {
             const TServicoTitulos::TSomas s = titulos.Somas(TLado::Receber, t->Codigo);
+            // the note keeps the face value the title gives up when it is closed
+            const qint64 anterior =
+                data::ExecScalar(
+                    conn,
+                    QStringLiteral("SELECT CAST(VALOR * 100 AS BIGINT) FROM CRECEBER WHERE CODIGO = :C"),
+                    {{"C", t->Codigo}})
+                    .toLongLong();
             data::ExecStatement(
                 conn,
                 QStringLiteral("UPDATE CRECEBER SET VALOR = :V, VL_RESTANTE = 0, SITUACAO = 'T', "
                                "OBS = CASE WHEN COALESCE(OBS, '') = '' THEN :OBS ELSE OBS END "
                                "WHERE CODIGO = :C"),
                 {{"V", Reais(s.Recebido - s.Juros + s.Desconto)},
-                 {"OBS", QStringLiteral("Gerada parcela de compensação.")},
+                 {"OBS", NotaCompensacao(anterior)},
                  {"C", t->Codigo}});
         }
         const TTituloMarcado* primeiro = abertos.first();

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace qelt::finance::campos {
 
-// Small pieces the entry and settlement forms share.
+// Small helpers the entry and settlement forms share.
 QLineEdit* Edit(QWidget* dono, const char* nome, bool somenteLeitura = false);
 QLineEdit* Data(QWidget* dono, const char* nome, const QDate& d = QDate());
 QLineEdit* Maiusculo(QLineEdit* ed);

@@ -330,6 +330,25 @@ TEST_F(Baixas, BatchCasesKeepTheOpenTotal) {
         EXPECT_EQ(Centavos("SELECT SUM(ENTRADA) FROM CAIXA"), c.recebido);
         EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER WHERE FLAG = 'S'").toInt(), 0);
     }
+    // a short batch closed the title paid in part and kept its face in the note
+    Exec("DELETE FROM CRECEBER");
+    Exec("DELETE FROM CRRECEBIMENTO");
+    const int a = Titulo(10000, venc), b = Titulo(5000, venc.addDays(1));
+    finance::TBaixaLote l = Lote({a, b});
+    l.Recebido = 12000;
+    finance::TServicoBaixas(sessao).BaixaLote(l);
+    EXPECT_EQ(
+        Sql(QString("SELECT OBS || '|' || CAST(VALOR AS VARCHAR(20)) FROM CRECEBER WHERE CODIGO = %1").arg(b))
+            .toString(),
+        "Gerada parcela de compensação. Total anterior: 50|20.00");
+    Exec("DELETE FROM CRECEBER");
+    Exec("DELETE FROM CRRECEBIMENTO");
+    const int c = Titulo(10000, venc), d = Titulo(5000, venc.addDays(1));
+    l = Lote({c, d});
+    l.Juros = 1500;
+    l.TotalComJuros = 16500;
+    l.Recebido = 16500;
+    finance::TServicoBaixas(sessao).BaixaLote(l);
     // interest shared 10.00 and 5.00: receipts of 110.00 and 55.00
     EXPECT_EQ(Sql("SELECT LIST(CAST(VALOR_RECEBIDO AS VARCHAR(20)), ' ') FROM (SELECT VALOR_RECEBIDO FROM "
                   "CRRECEBIMENTO ORDER BY CODIGO)")
