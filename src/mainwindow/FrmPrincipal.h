@@ -116,6 +116,7 @@ private:
     void registraComandosProdutos();
     void registraComandosConfiguracoes();
     void registraComandosFiscais();
+    void registraComandosFichaCliente();
     void mostraRelatorio(const QString& modelo);
     void ajustaComandosDisponiveis();
     void FecharSistema();

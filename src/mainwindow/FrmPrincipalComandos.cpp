@@ -77,6 +77,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosFinanceiro();
     registraComandosConfiguracoes();
     registraComandosFiscais();
+    registraComandosFichaCliente();
     for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
     ajustaComandosDisponiveis();
 }

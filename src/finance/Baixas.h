@@ -1,0 +1,101 @@
+#pragma once
+#include "core/Sessao.h"
+#include "finance/Titulos.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace qelt::finance {
+
+// The till a settlement is taken through (receivables browser opened from a sale screen).
+struct TContextoCaixa {
+    bool Ativo = false;
+    int Lote = 0;
+};
+
+// One settlement of one title (receipt or payment). Money in centavos.
+struct TBaixa {
+    TLado Lado = TLado::Receber;
+    int Titulo = 0, Pessoa = 0, Empresa = 0;
+    QString NomePessoa;
+    QDate Data, Vencimento;
+    int Plano = 0, Conta = 0, Forma = 1, Cheque = 0;
+    int DiasAtraso = 0;
+    qint64 Parcela = 0; // the title's balance
+    qint64 Juros = 0, Desconto = 0, Recebido = 0;
+    double PercJuros = 0, PercDesconto = 0;
+    TContextoCaixa Caixa;
+
+    qint64 SaldoComJuros() const { return Parcela + Juros; }
+    qint64 Saldo() const { return Parcela + Juros - Desconto; }
+};
+
+struct TResultadoBaixa {
+    int Recebimento = 0;
+    int Compensacao = 0; // the renegotiation's new title, 0 when none
+};
+
+// A title marked for a batch, with its interest as the batch list computes it.
+struct TTituloMarcado {
+    int Codigo = 0, Pessoa = 0;
+    QString Doc;
+    QDate Data, Vencimento;
+    qint64 Saldo = 0;
+    int DiasAtraso = 0;
+    double PercJuros = 0;
+    qint64 JurosMilesimos = 0; // trunc3 of the interest, in thousandths of a real
+    qint64 SaldoComJurosMilesimos = 0;
+};
+
+// A batch settlement of one person's marked titles: the header's values.
+struct TBaixaLote {
+    TLado Lado = TLado::Receber;
+    int Pessoa = 0;
+    QDate Data;
+    int Plano = 0, Conta = 0, Forma = 0;
+    qint64 Saldo = 0, Juros = 0, TotalComJuros = 0, Desconto = 0, Recebido = 0;
+    double PercJuros = 0, PercDesconto = 0;
+    TContextoCaixa Caixa;
+    QList<TTituloMarcado> Titulos; // in the order they are paid
+
+    qint64 TotalFinal() const { return TotalComJuros - Desconto; }
+};
+
+// One settlement engine for both sides: the receipt or payment, its cash rows (money and
+// card fee), the title recomputed and, for receivables, the renegotiation of what stays.
+// Each save is one transaction; a failure leaves the database as it was.
+class TServicoBaixas {
+public:
+    explicit TServicoBaixas(core::TSessao sessao) : sessao_(std::move(sessao)) {}
+
+    // A new settlement of the title as the form opens it: balance, today's date, the
+    // company's general cash account and, for an overdue receivable, its interest.
+    TBaixa Prepara(TLado lado, int titulo, const QDate& hoje = QDate::currentDate());
+    // The first failing check with its message (the column names the field).
+    static std::optional<core::TCampoFaltando> Valida(const TBaixa& b);
+    TResultadoBaixa Baixa(const TBaixa& b);
+
+    // The person's marked titles by due date, then code, with the header filled as the
+    // opener fills it.
+    TBaixaLote PreparaLote(TLado lado, int pessoa, const QDate& hoje = QDate::currentDate());
+    static std::optional<core::TCampoFaltando> ValidaLote(const TBaixaLote& l);
+    // Writes the whole batch and clears the person's marks; returns the header's code.
+    int BaixaLote(const TBaixaLote& l);
+
+    // The code of a payment form of that kind ("D": cash), 0 when none.
+    int FormaPorTipo(const QString& tipo);
+    QString NomePessoa(int codigo);
+
+private:
+    void CaixaRecebimento(const TBaixa& b, int recebimento, qint64 entrada, const QString& historicoTaxa,
+                          const QString& tipoTaxa);
+    int InsereLiquidacao(const TBaixa& b, int lote);
+    core::TSessao sessao_;
+};
+
+// "Gerada parcela de compensação. Total anterior: " and the previous face value.
+QString NotaCompensacao(qint64 valorAnterior);
+
+} // namespace qelt::finance

@@ -1,0 +1,170 @@
+#include "finance/Lancamentos.h"
+
+#include "finance/Dinheiro.h"
+#include "finance/RegrasBaixa.h"
+#include "platform/Exception.h"
+#include "platform/data/Query.h"
+
+namespace qelt::finance {
+
+std::optional<core::TCampoFaltando> TServicoLancamentos::Valida(TLado lado, const TTitulo& t) {
+    const bool r = lado == TLado::Receber;
+    if (t.Pessoa <= 0)
+        return core::TCampoFaltando{r ? "FKCLIENTE" : "FKFORNECE",
+                                    r ? "Digite o Cliente!" : "Digite o FORNECEDOR!"};
+    if (t.Doc.trimmed().isEmpty())
+        return core::TCampoFaltando{"DOC", r ? "Digite o Documento!" : "Digite o DOCUMENTO!"};
+    if (!t.Vencimento.isValid())
+        return core::TCampoFaltando{"DTVENCIMENTO",
+                                    r ? "Digite a data de vencimento!" : "Digite a DATA DE VENCIMENTO!"};
+    if (t.Valor <= 0) return core::TCampoFaltando{"VALOR", r ? "Digite o Valor!" : "Digite o VALOR!"};
+    return std::nullopt;
+}
+
+int TServicoLancamentos::ProximoBoleto() {
+    data::TConnection& conn = sessao_.Banco();
+    const int maior =
+        data::ExecScalar(conn,
+                         QStringLiteral("SELECT COALESCE(MAX(NBOLETO), 0) FROM CRECEBER WHERE TIPO = 'B'"))
+            .toInt();
+    if (maior > 0) return maior + 1;
+    const int configurado =
+        data::ExecScalar(conn, QStringLiteral("SELECT FIRST 1 COALESCE(NUMERO_BOLETO, 0) FROM CBR_CONFIG"))
+            .toInt();
+    return configurado < 1 ? 1 : configurado;
+}
+
+void TServicoLancamentos::NumeraBoleto(int titulo) {
+    data::TConnection& conn = sessao_.Banco();
+    data::TTransactionGuard guarda(conn);
+    const QVariant n = data::ExecScalar(
+        conn, QStringLiteral("SELECT NBOLETO FROM CRECEBER WHERE CODIGO = :C"), {{"C", titulo}});
+    if (n.isNull())
+        data::ExecStatement(conn,
+                            QStringLiteral("UPDATE CRECEBER SET TIPO = 'B', NBOLETO = :N WHERE CODIGO = :C"),
+                            {{"N", ProximoBoleto()}, {"C", titulo}});
+    guarda.Commit();
+}
+
+int TServicoLancamentos::Grava(TLado lado, const TTitulo& titulo, int parcelas) {
+    if (auto falta = Valida(lado, titulo)) throw Exception(falta->Mensagem);
+    return Salva(lado, titulo, parcelas);
+}
+
+int TServicoLancamentos::GravaCompensacao(int cliente, qint64 valor, const QDate& vencimento,
+                                          const QString& obs) {
+    TTitulo t;
+    t.Data = QDate::currentDate();
+    t.Vencimento = vencimento;
+    t.Pessoa = cliente;
+    t.Tipo = QStringLiteral("C");
+    t.Obs = obs;
+    t.Valor = valor;
+    return Salva(TLado::Receber, t, 1);
+}
+
+int TServicoLancamentos::Salva(TLado lado, const TTitulo& titulo, int parcelas) {
+    const bool r = lado == TLado::Receber;
+    data::TConnection& conn = sessao_.Banco();
+    data::TTransactionGuard guarda(conn);
+    TTitulo t = titulo;
+    if (!t.Data.isValid()) t.Data = QDate::currentDate();
+    if (!t.Empresa) t.Empresa = sessao_.Empresa;
+    const QString tabela = r ? QStringLiteral("CRECEBER") : QStringLiteral("CPAGAR");
+    const bool novo =
+        t.Codigo == 0 ||
+        data::ExecScalar(conn, "SELECT COUNT(*) FROM " + tabela + " WHERE CODIGO = :C", {{"C", t.Codigo}})
+                .toInt() == 0;
+    if (novo && t.Codigo == 0) t.Codigo = ProximoCodigo(conn, tabela);
+    QVariantMap p{
+        {"CODIGO", t.Codigo},      {"DATA", t.Data},       {"PESSOA", t.Pessoa},
+        {"DOC", t.Doc.toUpper()},  {"VENC", t.Vencimento}, {"HIST", t.Historico.toUpper().left(50)},
+        {"VALOR", Reais(t.Valor)}, {"EMPRESA", t.Empresa}, {"RESTANTE", Reais(t.Valor - t.Recebido)}};
+    if (r) {
+        p["TIPO"] = t.Tipo;
+        p["OBS"] = t.Obs.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(t.Obs);
+        // a boleto title saved again goes in the next remittance
+        const bool boleto = t.Tipo == QLatin1String("B");
+        if (boleto && !t.NumeroBoleto) t.NumeroBoleto = ProximoBoleto();
+        p["NBOLETO"] = t.NumeroBoleto ? QVariant(*t.NumeroBoleto) : QVariant(QMetaType::fromType<int>());
+        if (novo) {
+            data::ExecStatement(
+                conn,
+                QStringLiteral(
+                    "INSERT INTO CRECEBER (CODIGO, DATA, FKCLIENTE, DOC, DTVENCIMENTO, HISTORICO, VALOR, "
+                    "DESCONTO, JUROS, VRECEBIDO, VL_RESTANTE, SITUACAO, TIPO, NBOLETO, FKEMPRESA, FKCONTA, "
+                    "REMESSA, REMESSA_REENVIAR, OBS, FLAG) VALUES (:CODIGO, :DATA, :PESSOA, :DOC, :VENC, "
+                    ":HIST, :VALOR, 0, 0, 0, :RESTANTE, 'A', :TIPO, :NBOLETO, :EMPRESA, 0, 'N', 'S', :OBS, "
+                    "'N')"),
+                p);
+        } else {
+            p["RESTANTE"] = Reais(t.Valor);
+            data::ExecStatement(
+                conn,
+                QString("UPDATE CRECEBER SET DATA = :DATA, FKCLIENTE = :PESSOA, DOC = :DOC, DTVENCIMENTO = "
+                        ":VENC, "
+                        "HISTORICO = :HIST, VALOR = :VALOR, VL_RESTANTE = CAST(:RESTANTE AS NUMERIC(18,2)) - "
+                        "COALESCE(VRECEBIDO, 0), "
+                        "TIPO = :TIPO, NBOLETO = :NBOLETO, FKEMPRESA = :EMPRESA, OBS = COALESCE(CAST(:OBS AS "
+                        "VARCHAR(300)), OBS)") +
+                    (boleto ? ", ID_CBR_REMESSA_UUID = NULL, REMESSA_REENVIAR = 'S', REMESSA = 'N'" : "") +
+                    " WHERE CODIGO = :CODIGO",
+                p);
+        }
+        NumeraBoleto(t.Codigo);
+    } else if (novo) {
+        data::ExecStatement(
+            conn,
+            QStringLiteral(
+                "INSERT INTO CPAGAR (CODIGO, DATA, FKFORNECE, DOC, DTVENCIMENTO, HISTORICO, VALOR, DESCONTO, "
+                "JUROS, VLPAGO, VL_RESTANTE, SITUACAO, FKEMPRESA, FLAG) VALUES (:CODIGO, :DATA, :PESSOA, "
+                ":DOC, :VENC, :HIST, :VALOR, 0, 0, 0, :RESTANTE, 'A', :EMPRESA, 'N')"),
+            p);
+    } else {
+        p["RESTANTE"] = Reais(t.Valor);
+        data::ExecStatement(
+            conn,
+            QStringLiteral(
+                "UPDATE CPAGAR SET DATA = :DATA, FKFORNECE = :PESSOA, DOC = :DOC, "
+                "DTVENCIMENTO = :VENC, HISTORICO = :HIST, VALOR = :VALOR, "
+                "VL_RESTANTE = CAST(:RESTANTE AS NUMERIC(18,2)) - COALESCE(VLPAGO, 0), FKEMPRESA = :EMPRESA "
+                "WHERE CODIGO = :CODIGO"),
+            p);
+    }
+    // copies take the kind as typed: the numbering above is the saved title's own
+    const QString tipo = t.Tipo;
+    for (int n = 1; novo && n < parcelas; ++n) {
+        QVariantMap c{{"CODIGO", ProximoCodigo(conn, tabela)},
+                      {"DATA", QDate::currentDate()},
+                      {"PESSOA", t.Pessoa},
+                      {"DOC", t.Doc.toUpper()},
+                      {"VENC", VencimentoMensal(t.Vencimento, n)},
+                      {"HIST", t.Historico.toUpper().left(50)},
+                      {"VALOR", Reais(t.Valor)},
+                      {"RESTANTE", Reais(t.Valor)},
+                      {"EMPRESA", sessao_.Empresa}};
+        if (r) {
+            c["TIPO"] = tipo;
+            data::ExecStatement(
+                conn,
+                QStringLiteral(
+                    "INSERT INTO CRECEBER (CODIGO, DATA, FKCLIENTE, DOC, DTVENCIMENTO, HISTORICO, VALOR, "
+                    "DESCONTO, JUROS, VRECEBIDO, VL_RESTANTE, SITUACAO, TIPO, FKEMPRESA, REMESSA, "
+                    "REMESSA_REENVIAR, FLAG) VALUES (:CODIGO, :DATA, :PESSOA, :DOC, :VENC, :HIST, :VALOR, "
+                    "0, 0, 0, :RESTANTE, 'A', :TIPO, :EMPRESA, 'N', 'S', 'N')"),
+                c);
+        } else {
+            data::ExecStatement(
+                conn,
+                QStringLiteral(
+                    "INSERT INTO CPAGAR (CODIGO, DATA, FKFORNECE, DOC, DTVENCIMENTO, HISTORICO, VALOR, "
+                    "DESCONTO, JUROS, VLPAGO, VL_RESTANTE, SITUACAO, FKEMPRESA, FLAG) VALUES (:CODIGO, "
+                    ":DATA, :PESSOA, :DOC, :VENC, :HIST, :VALOR, 0, 0, 0, :RESTANTE, 'A', :EMPRESA, 'N')"),
+                c);
+        }
+    }
+    guarda.Commit();
+    return t.Codigo;
+}
+
+} // namespace qelt::finance

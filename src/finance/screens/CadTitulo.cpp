@@ -1,0 +1,187 @@
+#include "finance/screens/CadTitulo.h"
+
+#include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
+#include "finance/Dinheiro.h"
+#include "finance/screens/Aba.h"
+#include "finance/screens/CamposBaixa.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "registers/screens/Protegido.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace qelt::finance {
+
+using core::Dados;
+
+TfrmCadTitulo::TfrmCadTitulo(TLado lado, int codigo, QWidget* parent) : QDialog(parent), lado_(lado) {
+    const bool r = lado == TLado::Receber;
+    setObjectName(r ? "frmCadReceber" : "frmCadPagar");
+    setWindowTitle(r ? QString::fromUtf8("Lançamento de Contas à Receber")
+                     : QString::fromUtf8("Cadastro de Contas à Pagar"));
+    edtCodigo = campos::Edit(this, "edtCodigo", true);
+    edtEmissao = campos::Data(this, "edtEmissao", QDate::currentDate());
+    cbTipo = new QComboBox(this);
+    cbTipo->setObjectName("cbTipo");
+    for (const TTipoTitulo& t : TiposTitulo)
+        cbTipo->addItem(QString::fromUtf8(t.Texto), QString::fromLatin1(t.Codigo));
+    edtDocumento = campos::Maiusculo(campos::Edit(this, "edtDocumento"));
+    edtDocumento->setMaxLength(15);
+    edtEmpresa = campos::Edit(this, "edtEmpresa", true);
+    cbPessoa = new QComboBox(this);
+    cbPessoa->setObjectName(r ? "cbCliente" : "cbFornecedor");
+    cbPessoa->setEditable(true);
+    cbPessoa->setInsertPolicy(QComboBox::NoInsert);
+    edtVencimento = campos::Data(this, "edtVencimento");
+    edtHistorico = campos::Maiusculo(campos::Edit(this, "edtHistorico"));
+    edtHistorico->setMaxLength(50);
+    edtValor = campos::Edit(this, "edtValor");
+    edtValor->setAlignment(Qt::AlignRight);
+    edtParcelas = new QSpinBox(this);
+    edtParcelas->setObjectName("edtParcelas");
+    edtParcelas->setRange(1, 1000);
+    btnSalvar = new QPushButton(QStringLiteral("F5 | Salvar"), this);
+    btnSalvar->setObjectName("btnSalvar");
+    btnSair = new QPushButton(QStringLiteral("ESC | Sair"), this);
+    btnSair->setObjectName("btnSair");
+
+    auto* form = new QFormLayout;
+    form->addRow(QString::fromUtf8("Código"), edtCodigo);
+    form->addRow(QString::fromUtf8("Emissão"), edtEmissao);
+    if (r)
+        form->addRow(QStringLiteral("Tipo"), cbTipo);
+    else
+        cbTipo->hide();
+    form->addRow(QStringLiteral("Documento"), edtDocumento);
+    form->addRow(QStringLiteral("Empresa"), edtEmpresa);
+    form->addRow(r ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor"), cbPessoa);
+    form->addRow(QStringLiteral("Vencimento"), edtVencimento);
+    form->addRow(QString::fromUtf8("Histórico"), edtHistorico);
+    form->addRow(QStringLiteral("Valor"), edtValor);
+    form->addRow(QString::fromUtf8("Nº Parcelas"), edtParcelas);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(btnSalvar);
+    botoes->addWidget(btnSair);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(form);
+    lay->addLayout(botoes);
+    connect(btnSalvar, &QPushButton::clicked, this, [this] { registers::Protegido([this] { Salvar(); }); });
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    InstalaTeclas(this, this);
+
+    // the customers (or suppliers) as "name | CNPJ", reloaded with the title
+    campos::Carrega(cbPessoa,
+                    QStringLiteral("SELECT CODIGO, COALESCE(RAZAO, '') || ' | ' || COALESCE(CNPJ, '') T "
+                                   "FROM PESSOA WHERE ") +
+                        (r ? "CLI = 'S'" : "FORN = 'S'") + " ORDER BY 2");
+    original_.Empresa = Dados->idEmpresa;
+    original_.Data = QDate::currentDate();
+    original_.Tipo = QStringLiteral("T");
+    if (codigo > 0) {
+        data::TQuery q(&Dados->Conexao);
+        q.SetSQL(
+            QString("SELECT CODIGO, DATA, %1, DOC, DTVENCIMENTO, HISTORICO, CAST(COALESCE(VALOR, 0) * 100 AS "
+                    "BIGINT), CAST(COALESCE(%2, 0) * 100 AS BIGINT), FKEMPRESA, %3 FROM %4 WHERE CODIGO = :C")
+                .arg(r ? "FKCLIENTE" : "FKFORNECE", r ? "VRECEBIDO" : "VLPAGO",
+                     r ? "TIPO, NBOLETO" : "'', NULL", r ? "CRECEBER" : "CPAGAR"));
+        q.ParamByName("C").SetAsInteger(codigo);
+        q.Open();
+        if (!q.IsEmpty()) {
+            original_.Codigo = q.Fields(0).AsInteger();
+            original_.Data = q.Fields(1).AsDate();
+            original_.Pessoa = q.Fields(2).AsInteger();
+            original_.Doc = q.Fields(3).AsString();
+            original_.Vencimento = q.Fields(4).AsDate();
+            original_.Historico = q.Fields(5).AsString();
+            original_.Valor = q.Fields(6).AsLargeInt();
+            original_.Recebido = q.Fields(7).AsLargeInt();
+            original_.Empresa = q.Fields(8).AsInteger();
+            original_.Tipo = q.Fields(9).AsString();
+            if (!q.Fields(10).IsNull()) original_.NumeroBoleto = q.Fields(10).AsInteger();
+        }
+        // editing never makes copies
+        edtParcelas->setEnabled(false);
+    }
+    edtCodigo->setText(original_.Codigo ? QString::number(original_.Codigo) : QString());
+    campos::PoeData(edtEmissao, original_.Data);
+    cbTipo->setCurrentIndex(std::max(0, cbTipo->findData(original_.Tipo)));
+    edtDocumento->setText(original_.Doc);
+    edtEmpresa->setText(data::ExecScalar(Dados->Conexao,
+                                         QStringLiteral("SELECT FANTASIA FROM EMPRESA WHERE CODIGO = :E"),
+                                         {{"E", original_.Empresa}})
+                            .toString());
+    campos::Seleciona(cbPessoa, original_.Pessoa);
+    campos::PoeData(edtVencimento, original_.Vencimento);
+    edtHistorico->setText(original_.Historico);
+    campos::PoeDinheiro(edtValor, original_.Valor);
+}
+
+TTitulo TfrmCadTitulo::titulo() const {
+    TTitulo t = original_;
+    t.Data = campos::LeData(edtEmissao);
+    if (lado_ == TLado::Receber) t.Tipo = cbTipo->currentData().toString();
+    t.Doc = edtDocumento->text().trimmed();
+    t.Pessoa = campos::Codigo(cbPessoa);
+    t.Vencimento = campos::LeData(edtVencimento);
+    t.Historico = edtHistorico->text();
+    t.Valor = campos::LeDinheiro(edtValor);
+    return t;
+}
+
+bool TfrmCadTitulo::Salvar() {
+    edtDocumento->setFocus();
+    const TTitulo t = titulo();
+    if (const auto falta = TServicoLancamentos::Valida(lado_, t)) {
+        ui::ShowMessage(falta->Mensagem);
+        if (falta->Coluna == QLatin1String("DOC"))
+            edtDocumento->setFocus();
+        else if (falta->Coluna == QLatin1String("DTVENCIMENTO"))
+            edtVencimento->setFocus();
+        else if (falta->Coluna == QLatin1String("VALOR"))
+            edtValor->setFocus();
+        else
+            cbPessoa->setFocus();
+        return false;
+    }
+    const int codigo = TServicoLancamentos(core::SessaoAtual()).Grava(lado_, t, edtParcelas->value());
+    edtCodigo->setText(QString::number(codigo));
+    accept();
+    return true;
+}
+
+void TfrmCadTitulo::Sair() {
+    const QString texto =
+        lado_ == TLado::Receber
+            ? QStringLiteral("Tem Certeza de que deseja sair do cadastro de contas a receber?")
+            : QStringLiteral("Tem Certeza de que deseja sair do cadastro de contas a pagar?");
+    if (ui::AskYesNo(texto, QString::fromUtf8("Confirmação"))) reject();
+}
+
+bool TfrmCadTitulo::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_F5) {
+        registers::Protegido([this] { Salvar(); });
+        return true;
+    }
+    if (k->key() == Qt::Key_Escape) {
+        Sair();
+        return true;
+    }
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !qobject_cast<QPushButton*>(o)) {
+        focusNextChild();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+} // namespace qelt::finance

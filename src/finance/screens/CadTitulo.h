@@ -1,0 +1,60 @@
+#pragma once
+#include "finance/Lancamentos.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace qelt::finance {
+
+// Entry of one receivable or payable title with its monthly copies.
+class TfrmCadTitulo : public QDialog {
+    Q_OBJECT
+public:
+    // codigo 0: a new title.
+    TfrmCadTitulo(TLado lado, int codigo, QWidget* parent = nullptr);
+
+    QLineEdit* edtCodigo;
+    QLineEdit* edtEmissao;
+    QComboBox* cbTipo; // receivables only
+    QLineEdit* edtDocumento;
+    QLineEdit* edtEmpresa;
+    QComboBox* cbPessoa;
+    QLineEdit* edtVencimento;
+    QLineEdit* edtHistorico;
+    QLineEdit* edtValor;
+    QSpinBox* edtParcelas;
+    QPushButton* btnSalvar;
+    QPushButton* btnSair;
+
+    // True when the title was saved (the form then closes).
+    bool Salvar();
+    void Sair();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    TTitulo titulo() const;
+    TLado lado_;
+    TTitulo original_;
+};
+
+class TfrmCadReceber : public TfrmCadTitulo {
+    Q_OBJECT
+public:
+    explicit TfrmCadReceber(int codigo, QWidget* parent = nullptr)
+        : TfrmCadTitulo(TLado::Receber, codigo, parent) {}
+};
+
+class TfrmCadPagar : public TfrmCadTitulo {
+    Q_OBJECT
+public:
+    explicit TfrmCadPagar(int codigo, QWidget* parent = nullptr)
+        : TfrmCadTitulo(TLado::Pagar, codigo, parent) {}
+};
+
+} // namespace qelt::finance

@@ -1,0 +1,30 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace qelt::finance::campos {
+
+// Small helpers the entry and settlement forms share.
+QLineEdit* Edit(QWidget* dono, const char* nome, bool somenteLeitura = false);
+QLineEdit* Data(QWidget* dono, const char* nome, const QDate& d = QDate());
+QLineEdit* Maiusculo(QLineEdit* ed);
+QDate LeData(const QLineEdit* ed);
+void PoeData(QLineEdit* ed, const QDate& d);
+// Money typed with a decimal comma; 0 for an empty or unreadable text.
+qint64 LeDinheiro(const QLineEdit* ed);
+void PoeDinheiro(QLineEdit* ed, qint64 centavos);
+double LePercentual(const QLineEdit* ed);
+void PoePercentual(QLineEdit* ed, double p);
+// Fills a drop-down from a statement whose first column is the code and second the text.
+void Carrega(QComboBox* cb, const QString& sql);
+int Codigo(const QComboBox* cb);
+void Seleciona(QComboBox* cb, int codigo);
+// Selects the item of that text, when there is one.
+void SelecionaTexto(QComboBox* cb, const QString& texto);
+
+} // namespace qelt::finance::campos

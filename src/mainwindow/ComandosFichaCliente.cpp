@@ -1,0 +1,15 @@
+// The customers' account card opens as a tab.
+#include "core/dados/Dados.h"
+#include "finance/screens/FichaCliente.h"
+#include "mainwindow/FrmPrincipal.h"
+
+namespace qelt::mainwindow {
+
+void TfrmPrincipal::registraComandosFichaCliente() {
+    Comandos.RegistraCriador(QStringLiteral("MnFichadeCliente"), [](QWidget* dono) {
+        core::Dados->aMenu = QStringLiteral("MnFichadeCliente"); // the screen's rights are read under it
+        return finance::CriaFichaCliente(dono);
+    });
+}
+
+} // namespace qelt::mainwindow
