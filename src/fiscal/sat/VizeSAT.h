@@ -1,0 +1,158 @@
+#pragma once
+#include "VizeSATClass.h"
+#include "fiscal/sat/cfe/CFe.h"
+#include "fiscal/sat/cfe/CFeCanc.h"
+#include "fiscal/sat/cfe/Rede.h"
+
+#include <functional>
+#include <memory>
+#include <random>
+
+namespace qelt::fiscal {
+class TDFeSSL;
+class TVizeIntegrador;
+} // namespace qelt::fiscal
+
+namespace qelt::fiscal::sat {
+
+class TVizeSAT;
+
+// The extract printout of a CF-e; the printout pack implements it. Called without a
+// document, it reads CFe and CFeCanc through its VIZeSAT link.
+class TVizeSATExtratoClass {
+public:
+    virtual ~TVizeSATExtratoClass() = default;
+    virtual void ImprimirExtrato(cfe::TCFe* ACFe = nullptr) = 0;
+    virtual void ImprimirExtratoResumido(cfe::TCFe* ACFe = nullptr) = 0;
+    virtual void ImprimirExtratoCancelamento(cfe::TCFe* ACFe = nullptr,
+                                             cfe::canc::TCFeCanc* ACFeCanc = nullptr) = 0;
+    TVizeSAT* VIZeSAT = nullptr;
+};
+
+using TVizeSATEventoChave = std::function<void(QByteArray& Chave)>;
+using TVizeSATEventoDados = std::function<void(const QString& ADados, QString& ARetorno)>;
+using TVizeSATEventoRetorno = std::function<void(QString& ARetorno)>;
+
+// The program's link to a SAT or MF-e device: the CF-e being issued, the settings, one
+// driver, and the frame every command runs through (session number, busy flag, log,
+// decoding, session check and recovery, saved files).
+class TVizeSAT {
+public:
+    TVizeSAT();
+    ~TVizeSAT();
+    TVizeSAT(const TVizeSAT&) = delete;
+    TVizeSAT& operator=(const TVizeSAT&) = delete;
+
+    // ---- settings
+    TVizeSATModelo Modelo() const { return modelo_; }
+    void SetModelo(TVizeSATModelo AValue);
+    const QString& NomeDLL() const { return nomeDLL_; }
+    void SetNomeDLL(const QString& AValue);
+    TVizeIntegrador* Integrador() const { return integrador_; }
+    void SetIntegrador(TVizeIntegrador* AValue) { integrador_ = AValue; }
+    TVizeSATExtratoClass* Extrato() const { return extrato_; }
+    void SetExtrato(TVizeSATExtratoClass* AValue);
+    bool ValidarNumeroSessaoResposta = false;
+    int NumeroTentativasValidarSessao = 1;
+    QString ArqLOG;
+    TVizeSATConfig Config{this};
+    TVizeSATConfigArquivos ConfigArquivos{this};
+    cfe::TRede Rede;
+
+    // ---- state
+    TVizeSATClass& SAT() const { return *sat_; }
+    TDFeSSL& SSL() const { return *ssl_; }
+    bool Inicializado() const { return inicializado_; }
+    void SetInicializado(bool AValue);
+    QString ModeloStr() const { return sat_->GetModeloStr(); }
+    int numeroSessao() const { return numeroSessao_; }
+    QByteArray codigoDeAtivacao() const;
+    QByteArray signAC() const;
+    const QString& RespostaComando() const { return respostaComando_; }
+    bool AguardandoResposta() const { return aguardandoResposta_; }
+    cfe::TCFe CFe;
+    cfe::canc::TCFeCanc CFeCanc;
+    TVizeSATStatus Status;
+    TVizeSATResposta Resposta;
+    QString PrefixoCFe = QStringLiteral("CFe");
+
+    // ---- events
+    TVizeSATEventoChave OnGetcodigoDeAtivacao;
+    TVizeSATEventoChave OnGetsignAC;
+    std::function<void(int& NumeroSessao)> OnGetNumeroSessao;
+    std::function<void(TVizeSAT& Sender)> OnAguardandoRespostaChange;
+    TVizeSATEventoDados OnEnviarDadosVenda;
+    TVizeSATEventoDados OnCancelarUltimaVenda;
+    TVizeSATEventoDados OnConsultarNumeroSessao;
+    TVizeSATEventoRetorno OnConsultarSAT;
+    TVizeSATEventoRetorno OnConsultaStatusOperacional;
+    TVizeSATEventoRetorno OnConsultarUltimaSessaoFiscal;
+    std::function<void(int ACod, const QString& AMensagem)> OnMensagemSEFAZ;
+    std::function<void(QString& APath, const QString& ACNPJ, const QDateTime& AData)> OnCalcPath;
+    std::function<void(const QString& ALogLine, bool& Tratado)> OnGravarLog;
+
+    // ---- life
+    void Inicializar();
+    void DesInicializar();
+
+    // ---- CF-e preparation
+    void InicializaCFe(cfe::TCFe* ACFe = nullptr);
+    void CFe2CFeCanc();
+    QString GetNomeModeloCFe() const { return PrefixoCFe; }
+
+    // ---- commands; each returns the decoded answer, refusals included
+    QString ConsultarSAT();
+    QString ConsultarStatusOperacional();
+    QString EnviarDadosVenda(const QString& dadosVenda);
+    QString EnviarDadosVenda();
+    QString CancelarUltimaVenda(const QString& chave, const QString& dadosCancelamento);
+    QString CancelarUltimaVenda();
+    QString ConsultarNumeroSessao(int cNumeroDeSessao);
+    QString ConsultarUltimaSessaoFiscal();
+
+    void DecodificaRetorno6000();
+    void DecodificaRetorno7000();
+
+    QString CalcCFeNomeArq(const QString& Pasta, const QString& NomeArquivo = {}, const QString& Sufixo = {},
+                           const QString& Extensao = QStringLiteral(".xml"));
+    QString CalcCFeCancNomeArq(const QString& Pasta, const QString& NomeArquivo = {},
+                               const QString& Sufixo = {}, const QString& Extensao = QStringLiteral(".xml"));
+
+    void ImprimirExtrato();
+    void ImprimirExtratoResumido();
+    void ImprimirExtratoCancelamento();
+
+    double VerificarVersaoSAT(double VersaoLayout = 0);
+    int GerarnumeroSessao();
+    void DoLog(const QString& AString);
+
+    // The text with the content of every signAC element hidden, for the log.
+    static QString MascararSignAC(const QString& xml);
+
+private:
+    void IniciaComando();
+    QString FinalizaComando(const QByteArray& ARetorno);
+    QString DecodificarResposta(const QByteArray& bytes) const;
+    void SetAguardandoResposta(bool AValue);
+    void PreencherStatus();
+    void ChecarExtrato(bool cancelamento);
+    QByteArray PrepararXML(const QString& xml) const;
+    void GravarArquivo(const QString& caminho, const QByteArray& dados);
+
+    TVizeSATModelo modelo_ = satNenhum;
+    QString nomeDLL_;
+    TVizeIntegrador* integrador_ = nullptr;
+    TVizeSATExtratoClass* extrato_ = nullptr;
+    std::unique_ptr<TDFeSSL> ssl_;
+    std::unique_ptr<TVizeSATClass> sat_;
+    bool inicializado_ = false;
+    bool aguardandoResposta_ = false;
+    int numeroSessao_ = 0;
+    QString respostaComando_;
+    QString ComandoLog;
+    int ErrosSessaoCount = 0;
+    int SessaoAVerificar = 0;
+    std::mt19937 aleatorio_;
+};
+
+} // namespace qelt::fiscal::sat
