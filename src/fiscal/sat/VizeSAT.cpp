@@ -1,5 +1,6 @@
 #include "VizeSAT.h"
 #include "VizeSATDinamico.h"
+#include "VizeSATMFe_integrador.h"
 #include "fiscal/core/certificados/DFeSSL.h"
 
 #include <QDir>
@@ -47,18 +48,22 @@ void TVizeSAT::SetModelo(TVizeSATModelo AValue) {
         throw EVizeSATErro(QStringLiteral("Não é possível mudar o Modelo com o SAT Inicializado"));
     if (AValue == mfe_Integrador_XML && !integrador_)
         throw EVizeSATErro(QStringLiteral("Componente VIZeIntegrador não atribuido a VIZeSAT"));
-    sat_.reset();
+    std::unique_ptr<TVizeSATClass> novo;
     switch (AValue) {
     case satDinamico_cdecl:
-        sat_ = std::make_unique<TVizeSATDinamico_cdecl>(this);
+        novo = std::make_unique<TVizeSATDinamico_cdecl>(this);
         break;
     case satDinamico_stdcall:
-        sat_ = std::make_unique<TVizeSATDinamico_stdcall>(this);
+        novo = std::make_unique<TVizeSATDinamico_stdcall>(this);
+        break;
+    case mfe_Integrador_XML:
+        novo = std::make_unique<TVizeSATMFe_integrador_XML>(this);
         break;
     default:
-        sat_ = std::make_unique<TVizeSATClass>(this);
+        novo = std::make_unique<TVizeSATClass>(this);
         break;
     }
+    sat_ = std::move(novo);
     modelo_ = AValue;
 }
 

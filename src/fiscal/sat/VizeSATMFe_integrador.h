@@ -1,0 +1,51 @@
+#pragma once
+#include "VizeSATClass.h"
+
+#include <functional>
+
+namespace qelt::fiscal {
+class TVizeIntegrador;
+}
+
+// The driver of the MF-e: each SAT command becomes one request to the state's
+// integrator program, through the integrator client of the SAT component.
+namespace qelt::fiscal::sat {
+
+class TVizeSATMFe_integrador_XML : public TVizeSATClass {
+public:
+    explicit TVizeSATMFe_integrador_XML(TVizeSAT* AOwner);
+    ~TVizeSATMFe_integrador_XML() override;
+
+    void LoadDLLFunctions() override {}
+    void FreeDLLFunctions() override {}
+
+    QByteArray AssociarAssinatura(const QByteArray& CNPJvalue, const QByteArray& assinaturaCNPJs) override;
+    QByteArray AtivarSAT(int subComando, const QByteArray& CNPJ, int cUF) override;
+    QByteArray AtualizarSoftwareSAT() override;
+    QByteArray BloquearSAT() override;
+    QByteArray CancelarUltimaVenda(const QByteArray& chave, const QByteArray& dadosCancelamento) override;
+    QByteArray ComunicarCertificadoICPBRASIL(const QByteArray& certificado) override;
+    QByteArray ConfigurarInterfaceDeRede(const QByteArray& dadosConfiguracao) override;
+    QByteArray ConsultarNumeroSessao(int cNumeroDeSessao) override;
+    QByteArray ConsultarSAT() override;
+    QByteArray ConsultarStatusOperacional() override;
+    QByteArray DesbloquearSAT() override;
+    QByteArray EnviarDadosVenda(const QByteArray& dadosVenda) override;
+    QByteArray ExtrairLogs() override;
+    QByteArray TesteFimAFim(const QByteArray& dadosVenda) override;
+    QByteArray TrocarCodigoDeAtivacao(const QByteArray& codigoDeAtivacaoOuEmergencia, int opcao,
+                                      const QByteArray& novoCodigo) override;
+
+    // One line, blanks between tags removed, inside a CDATA section closed by AFim.
+    static QString FormatarCDATA(const QString& xml, const QString& AFim = QStringLiteral("]]>"));
+
+private:
+    QByteArray Comando(const QString& metodo, const QStringList& parametros);
+    QString Codigo() const;
+
+    TVizeIntegrador* FIntegrador;
+    std::function<void(int&)> FOldOnGetNumeroSessao;
+    std::function<void(const QString&, bool&)> FOldOnGravarLog;
+};
+
+} // namespace qelt::fiscal::sat
