@@ -129,9 +129,11 @@ public:
     // The text with the content of every signAC element hidden, for the log.
     static QString MascararSignAC(const QString& xml);
 
-private:
+    // The command frame, for drivers that run commands of their own (MF-e payments).
     void IniciaComando();
     QString FinalizaComando(const QByteArray& ARetorno);
+
+private:
     QString DecodificarResposta(const QByteArray& bytes) const;
     void SetAguardandoResposta(bool AValue);
     void PreencherStatus();

@@ -1,5 +1,6 @@
 #include "VizeSATMFe_integrador.h"
 #include "Integrador.h"
+#include "VFPe.h"
 #include "VizeSAT.h"
 
 #include <QRegularExpression>
@@ -148,6 +149,47 @@ QByteArray TVizeSATMFe_integrador_XML::TrocarCodigoDeAtivacao(const QByteArray& 
                    {ParametroMFe("codigoDeAtivacao", codigo), ParametroMFe("opcao", QString::number(opcao)),
                     ParametroMFe("novoCodigo", TextoMFe(novoCodigo)),
                     ParametroMFe("confNovoCodigo", TextoMFe(novoCodigo))});
+}
+
+template <typename Resposta, typename Chamada>
+std::unique_ptr<Resposta> TVizeSATMFe_integrador_XML::Pagamento(const QString& log, Chamada chamada) {
+    fpOwner->DoLog(log);
+    fpOwner->IniciaComando();
+    std::unique_ptr<Resposta> resposta;
+    try {
+        resposta = chamada();
+    } catch (...) {
+        fpOwner->FinalizaComando(QByteArray());
+        throw;
+    }
+    fpOwner->FinalizaComando(resposta ? resposta->XML().toUtf8() : QByteArray());
+    return resposta;
+}
+
+std::unique_ptr<TRespostaPagamento>
+TVizeSATMFe_integrador_XML::EnviarPagamento(TEnviarPagamento& Pagamento_) {
+    return Pagamento<TRespostaPagamento>(QStringLiteral("EnviarPagamento"),
+                                         [&] { return FIntegrador->EnviarPagamento(Pagamento_); });
+}
+
+std::unique_ptr<TRespostaStatusPagamento>
+TVizeSATMFe_integrador_XML::EnviarStatusPagamento(TStatusPagamento& StatusPagamento) {
+    return Pagamento<TRespostaStatusPagamento>(QStringLiteral("EnviarStatusPagamento"), [&] {
+        return FIntegrador->EnviarStatusPagamento(StatusPagamento);
+    });
+}
+
+std::unique_ptr<TRespostaVerificarStatusValidador>
+TVizeSATMFe_integrador_XML::VerificarStatusValidador(TVerificarStatusValidador& AVerificarStatusValidador) {
+    return Pagamento<TRespostaVerificarStatusValidador>(QStringLiteral("VerificarStatusValidador"), [&] {
+        return FIntegrador->VerificarStatusValidador(AVerificarStatusValidador);
+    });
+}
+
+std::unique_ptr<TRetornoRespostaFiscal>
+TVizeSATMFe_integrador_XML::RespostaFiscal(TRespostaFiscal& ARespostaFiscal) {
+    return Pagamento<TRetornoRespostaFiscal>(QStringLiteral("RespostaFiscal"),
+                                             [&] { return FIntegrador->RespostaFiscal(ARespostaFiscal); });
 }
 
 } // namespace qelt::fiscal::sat

@@ -2,10 +2,19 @@
 #include "VizeSATClass.h"
 
 #include <functional>
+#include <memory>
 
 namespace qelt::fiscal {
 class TVizeIntegrador;
-}
+class TEnviarPagamento;
+class TStatusPagamento;
+class TVerificarStatusValidador;
+class TRespostaFiscal;
+class TRespostaPagamento;
+class TRespostaStatusPagamento;
+class TRespostaVerificarStatusValidador;
+class TRetornoRespostaFiscal;
+} // namespace qelt::fiscal
 
 // The driver of the MF-e: each SAT command becomes one request to the state's
 // integrator program, through the integrator client of the SAT component.
@@ -36,10 +45,19 @@ public:
     QByteArray TrocarCodigoDeAtivacao(const QByteArray& codigoDeAtivacaoOuEmergencia, int opcao,
                                       const QByteArray& novoCodigo) override;
 
+    // The payment validator's messages, inside the SAT component's frame.
+    std::unique_ptr<TRespostaPagamento> EnviarPagamento(TEnviarPagamento& Pagamento);
+    std::unique_ptr<TRespostaStatusPagamento> EnviarStatusPagamento(TStatusPagamento& StatusPagamento);
+    std::unique_ptr<TRespostaVerificarStatusValidador>
+    VerificarStatusValidador(TVerificarStatusValidador& AVerificarStatusValidador);
+    std::unique_ptr<TRetornoRespostaFiscal> RespostaFiscal(TRespostaFiscal& ARespostaFiscal);
+
     // One line, blanks between tags removed, inside a CDATA section closed by AFim.
     static QString FormatarCDATA(const QString& xml, const QString& AFim = QStringLiteral("]]>"));
 
 private:
+    template <typename Resposta, typename Chamada>
+    std::unique_ptr<Resposta> Pagamento(const QString& log, Chamada chamada);
     QByteArray Comando(const QString& metodo, const QStringList& parametros);
     QString Codigo() const;
 
