@@ -7,11 +7,15 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace qelt::fiscal {
 class TDFeSSL;
 class TVizeIntegrador;
+class TVizeMail;
 } // namespace qelt::fiscal
+
+class QIODevice;
 
 namespace qelt::fiscal::sat {
 
@@ -52,6 +56,8 @@ public:
     void SetIntegrador(TVizeIntegrador* AValue) { integrador_ = AValue; }
     TVizeSATExtratoClass* Extrato() const { return extrato_; }
     void SetExtrato(TVizeSATExtratoClass* AValue);
+    TVizeMail* MAIL() const { return mail_; }
+    void SetMAIL(TVizeMail* AValue) { mail_ = AValue; }
     bool ValidarNumeroSessaoResposta = false;
     int NumeroTentativasValidarSessao = 1;
     QString ArqLOG;
@@ -72,6 +78,8 @@ public:
     bool AguardandoResposta() const { return aguardandoResposta_; }
     cfe::TCFe CFe;
     cfe::canc::TCFeCanc CFeCanc;
+    std::vector<std::unique_ptr<cfe::TCFe>> LoteCFe;
+    std::vector<std::unique_ptr<cfe::canc::TCFeCanc>> LoteCFeCanc;
     TVizeSATStatus Status;
     TVizeSATResposta Resposta;
     QString PrefixoCFe = QStringLiteral("CFe");
@@ -87,6 +95,7 @@ public:
     TVizeSATEventoRetorno OnConsultarSAT;
     TVizeSATEventoRetorno OnConsultaStatusOperacional;
     TVizeSATEventoRetorno OnConsultarUltimaSessaoFiscal;
+    TVizeSATEventoRetorno OnExtrairLogs;
     std::function<void(int ACod, const QString& AMensagem)> OnMensagemSEFAZ;
     std::function<void(QString& APath, const QString& ACNPJ, const QDateTime& AData)> OnCalcPath;
     std::function<void(const QString& ALogLine, bool& Tratado)> OnGravarLog;
@@ -109,6 +118,29 @@ public:
     QString CancelarUltimaVenda();
     QString ConsultarNumeroSessao(int cNumeroDeSessao);
     QString ConsultarUltimaSessaoFiscal();
+
+    // ---- administration; no activation code, network key or AC signature reaches the log
+    QString AtivarSAT(int subComando, const QByteArray& CNPJ, int cUF);
+    QString ComunicarCertificadoICPBRASIL(const QByteArray& certificado);
+    QString ConfigurarInterfaceDeRede(const QByteArray& dadosConfiguracao = {});
+    QString AssociarAssinatura(const QByteArray& CNPJvalue, const QByteArray& assinaturaCNPJs);
+    QString AtualizarSoftwareSAT();
+    QString BloquearSAT();
+    QString DesbloquearSAT();
+    QString TrocarCodigoDeAtivacao(const QByteArray& codigoDeAtivacaoOuEmergencia, int opcao,
+                                   const QByteArray& novoCodigo);
+    void ExtrairLogs(QIODevice& AStream);
+    void ExtrairLogs(QStringList& AStringList);
+    void ExtrairLogs(const QString& NomeArquivo);
+    QString TesteFimAFim(const QByteArray& dadosVenda);
+    bool ValidarDadosVenda(const QByteArray& dadosVenda, QString& msgErro);
+    // Reads a batch of CF-e (or of cancellations); false when the file holds no batch.
+    bool LerLoteCFe(const QString& AFileName, bool AGravarXml = false);
+    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QString& NomeArq,
+                     const QStringList& sMensagem, const QStringList& sCC, const QStringList& Anexos,
+                     const QByteArray* StreamCFe);
+    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList& sMensagem = {},
+                     const QStringList& sCC = {}, const QStringList& Anexos = {});
 
     void DecodificaRetorno6000();
     void DecodificaRetorno7000();
@@ -134,6 +166,7 @@ public:
     QString FinalizaComando(const QByteArray& ARetorno);
 
 private:
+    template <typename Chamada> QString Executar(const QString& descritor, Chamada chamada);
     QString DecodificarResposta(const QByteArray& bytes) const;
     void SetAguardandoResposta(bool AValue);
     void PreencherStatus();
@@ -145,6 +178,7 @@ private:
     QString nomeDLL_;
     TVizeIntegrador* integrador_ = nullptr;
     TVizeSATExtratoClass* extrato_ = nullptr;
+    TVizeMail* mail_ = nullptr;
     std::unique_ptr<TDFeSSL> ssl_;
     std::unique_ptr<TVizeSATClass> sat_;
     bool inicializado_ = false;
