@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace qelt::fiscal::sat {
@@ -210,6 +211,32 @@ TEST_F(VizeSATAdmin, MailCarriesTheCouponXml) {
                            QStringLiteral("Arquivo /tmp/extrato.pdf"),
                            QStringLiteral("CC copia@exemplo.com.br"), QStringLiteral("Send")}));
     EXPECT_EQ(mail.anexo, FixtureAdm("cfe-assinado.xml"));
+}
+
+} // namespace qelt::fiscal::sat
+
+namespace qelt::fiscal::sat {
+
+TEST(VizeSATValidar, SaleDataAgainstTheSchemaFile) {
+    TVizeSAT sat;
+    QString erro;
+    EXPECT_EQ(ErroAdm([&] { sat.ValidarDadosVenda("<CFe/>", erro); }),
+              QStringLiteral("Config.ArqSchema não informado"));
+    QTemporaryDir dir;
+    const QString xsd = dir.filePath(QStringLiteral("dados.xsd"));
+    QFile f(xsd);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\"?><xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+            "<xs:element name=\"CFe\"><xs:complexType><xs:sequence><xs:element name=\"numeroCaixa\" "
+            "type=\"xs:unsignedShort\"/></xs:sequence></xs:complexType></xs:element></xs:schema>");
+    f.close();
+    sat.Config.ArqSchema = xsd;
+    EXPECT_EQ(ErroAdm([&] { sat.ValidarDadosVenda("  ", erro); }),
+              QStringLiteral("Parâmetro: \"dadosVenda\" não informado"));
+    sat.Config.SetXmlSignLib(xsLibXml2);
+    EXPECT_TRUE(sat.ValidarDadosVenda("<CFe><numeroCaixa>1</numeroCaixa></CFe>", erro)) << erro.toStdString();
+    EXPECT_FALSE(sat.ValidarDadosVenda("<CFe><numeroCaixa>x</numeroCaixa></CFe>", erro));
+    EXPECT_FALSE(erro.isEmpty());
 }
 
 } // namespace qelt::fiscal::sat
