@@ -2,6 +2,7 @@
 #include "VizeSATDinamico.h"
 #include "VizeSATMFe_integrador.h"
 #include "fiscal/core/certificados/DFeSSL.h"
+#include "fiscal/sat/Integrador.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -40,6 +41,30 @@ TVizeSAT::~TVizeSAT() {
         // closing must not throw
     }
     sat_.reset();
+    SetIntegrador(nullptr);
+    SetMAIL(nullptr);
+}
+
+void TVizeSAT::SetIntegrador(TVizeIntegrador* AValue) {
+    if (AValue == integrador_) return;
+    if (integrador_) integrador_->NaoAvisarRemocao(this);
+    integrador_ = AValue;
+    if (integrador_) integrador_->AvisarRemocao(this);
+}
+
+void TVizeSAT::SetMAIL(TVizeMail* AValue) {
+    if (AValue == mail_) return;
+    if (mail_) mail_->NaoAvisarRemocao(this);
+    mail_ = AValue;
+    if (mail_) mail_->AvisarRemocao(this);
+}
+
+void TVizeSAT::ComponenteRemovido(TComponenteVinculavel* AComponente) {
+    if (AComponente == integrador_) {
+        integrador_ = nullptr;
+        if (auto* mfe = dynamic_cast<TVizeSATMFe_integrador_XML*>(sat_.get())) mfe->IntegradorRemovido();
+    }
+    if (AComponente == mail_) mail_ = nullptr;
 }
 
 void TVizeSAT::SetModelo(TVizeSATModelo AValue) {

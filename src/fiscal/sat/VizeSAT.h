@@ -1,5 +1,6 @@
 #pragma once
 #include "VizeSATClass.h"
+#include "fiscal/core/documentos/DFeVinculos.h"
 #include "fiscal/sat/cfe/CFe.h"
 #include "fiscal/sat/cfe/CFeCanc.h"
 #include "fiscal/sat/cfe/Rede.h"
@@ -40,10 +41,10 @@ using TVizeSATEventoRetorno = std::function<void(QString& ARetorno)>;
 // The program's link to a SAT or MF-e device: the CF-e being issued, the settings, one
 // driver, and the frame every command runs through (session number, busy flag, log,
 // decoding, session check and recovery, saved files).
-class TVizeSAT {
+class TVizeSAT : public IObservadorRemocao {
 public:
     TVizeSAT();
-    ~TVizeSAT();
+    ~TVizeSAT() override;
     TVizeSAT(const TVizeSAT&) = delete;
     TVizeSAT& operator=(const TVizeSAT&) = delete;
 
@@ -53,11 +54,13 @@ public:
     const QString& NomeDLL() const { return nomeDLL_; }
     void SetNomeDLL(const QString& AValue);
     TVizeIntegrador* Integrador() const { return integrador_; }
-    void SetIntegrador(TVizeIntegrador* AValue) { integrador_ = AValue; }
+    void SetIntegrador(TVizeIntegrador* AValue);
     TVizeSATExtratoClass* Extrato() const { return extrato_; }
     void SetExtrato(TVizeSATExtratoClass* AValue);
     TVizeMail* MAIL() const { return mail_; }
-    void SetMAIL(TVizeMail* AValue) { mail_ = AValue; }
+    void SetMAIL(TVizeMail* AValue);
+    // A linked integrator or mail component going away empties its link.
+    void ComponenteRemovido(TComponenteVinculavel* AComponente) override;
     bool ValidarNumeroSessaoResposta = false;
     int NumeroTentativasValidarSessao = 1;
     QString ArqLOG;

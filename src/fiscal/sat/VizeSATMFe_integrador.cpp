@@ -34,6 +34,7 @@ TVizeSATMFe_integrador_XML::TVizeSATMFe_integrador_XML(TVizeSAT* AOwner)
 }
 
 TVizeSATMFe_integrador_XML::~TVizeSATMFe_integrador_XML() {
+    if (!FIntegrador) return;
     FIntegrador->OnGetNumeroSessao = FOldOnGetNumeroSessao;
     FIntegrador->OnGravarLog = FOldOnGravarLog;
 }
@@ -54,6 +55,7 @@ QString TVizeSATMFe_integrador_XML::FormatarCDATA(const QString& xml, const QStr
 }
 
 QByteArray TVizeSATMFe_integrador_XML::Comando(const QString& metodo, const QStringList& parametros) {
+    if (!FIntegrador) throw EVizeSATErro(QStringLiteral("Componente VIZeIntegrador não atribuido a VIZeSAT"));
     FIntegrador->Clear();
     FIntegrador->NomeComponente = QStringLiteral("MF-e");
     FIntegrador->NomeMetodo = metodo;
@@ -153,6 +155,7 @@ QByteArray TVizeSATMFe_integrador_XML::TrocarCodigoDeAtivacao(const QByteArray& 
 
 template <typename Resposta, typename Chamada>
 std::unique_ptr<Resposta> TVizeSATMFe_integrador_XML::Pagamento(const QString& log, Chamada chamada) {
+    if (!FIntegrador) throw EVizeSATErro(QStringLiteral("Componente VIZeIntegrador não atribuido a VIZeSAT"));
     fpOwner->DoLog(log);
     fpOwner->IniciaComando();
     std::unique_ptr<Resposta> resposta;

@@ -25,6 +25,8 @@ public:
     explicit TVizeSATMFe_integrador_XML(TVizeSAT* AOwner);
     ~TVizeSATMFe_integrador_XML() override;
 
+    // The integrator went away first: its handlers are not restored and commands refuse.
+    void IntegradorRemovido() { FIntegrador = nullptr; }
     void LoadDLLFunctions() override {}
     void FreeDLLFunctions() override {}
 

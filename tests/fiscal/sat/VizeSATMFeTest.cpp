@@ -166,4 +166,22 @@ TEST(VizeSATMFeDriver, HandlersOfTheIntegratorComeBack) {
               QStringLiteral("<![CDATA[   ]]>"));
 }
 
+TEST(VizeSATMFeDriver, IntegratorFreedFirstEmptiesTheLink) {
+    TVizeSAT sat;
+    {
+        TVizeIntegrador integrador;
+        sat.SetIntegrador(&integrador);
+        sat.SetModelo(mfe_Integrador_XML);
+        sat.Inicializar();
+    }
+    EXPECT_EQ(sat.Integrador(), nullptr);
+    try {
+        sat.ConsultarSAT();
+        FAIL();
+    } catch (const EVizeSATErro& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Componente VIZeIntegrador não atribuido a VIZeSAT"));
+    }
+    EXPECT_FALSE(sat.AguardandoResposta());
+}
+
 } // namespace qelt::fiscal::sat
