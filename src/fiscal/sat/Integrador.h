@@ -3,11 +3,21 @@
 #include "fiscal/core/xml/Gerador.h"
 #include "fiscal/sat/ComandoIntegrador.h"
 #include "fiscal/sat/VFPeW.h"
+#include <memory>
 
 #include <QStringList>
 #include <functional>
 
 namespace qelt::fiscal {
+
+class TEnviarPagamento;
+class TStatusPagamento;
+class TVerificarStatusValidador;
+class TRespostaFiscal;
+class TRespostaPagamento;
+class TRespostaStatusPagamento;
+class TRespostaVerificarStatusValidador;
+class TRetornoRespostaFiscal;
 
 using TVizeIntegradorGetNumeroSessao = std::function<void(int& NumeroSessao)>;
 using TVizeIntegradorGravarLog = std::function<void(const QString& ALogLine, bool& Tratado)>;
@@ -47,6 +57,14 @@ public:
     int GerarNumeroSessao();
     QString ConsultarNumeroSessaoIntegrador(int ANumeroSessao);
     void DoLog(const QString& AString);
+
+    // Payment-validator messages: the message gets a new session number as its
+    // Identificador; an error answer does not raise, the caller reads the answer object.
+    std::unique_ptr<TRespostaPagamento> EnviarPagamento(TEnviarPagamento& Pagamento);
+    std::unique_ptr<TRespostaStatusPagamento> EnviarStatusPagamento(TStatusPagamento& StatusPagamento);
+    std::unique_ptr<TRespostaVerificarStatusValidador>
+    VerificarStatusValidador(TVerificarStatusValidador& AVerificarStatusValidador);
+    std::unique_ptr<TRetornoRespostaFiscal> RespostaFiscal(TRespostaFiscal& ARespostaFiscal);
 
 private:
     [[noreturn]] void Falhar(const QString& mensagem);
