@@ -75,6 +75,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosProdutos();
     registraComandosPessoas();
     registraComandosFinanceiro();
+    registraComandosCobranca();
     registraComandosConfiguracoes();
     for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
     ajustaComandosDisponiveis();
