@@ -1,7 +1,8 @@
 -- Collection (boleto) module: each company's settings, the remittances with their
 -- snapshot of titles, the imported return files with one row per boleto read, and the
 -- boleto lookups by number. The fixed-width flags are VARCHAR: a CHAR column of the
--- UTF8 connection reads back padded to four bytes a character.
+-- UTF8 connection reads back padded to four bytes a character. A remittance copies the
+-- settings at their own widths, so no setting is cut on the way.
 
 CREATE TABLE CBR_CONFIG (
   ID_EMPRESA INTEGER NOT NULL,
@@ -39,19 +40,19 @@ CREATE TABLE CBR_REMESSA (
   DATA TIMESTAMP,
   IDBANCO SMALLINT,
   AGENCIA VARCHAR(15),
-  AGENCIA_DIGITO VARCHAR(3),
+  AGENCIA_DIGITO VARCHAR(10),
   CONTA VARCHAR(20),
   CONTA_DIGITO VARCHAR(3),
-  CODIGO_CEDENTE VARCHAR(10),
-  CONVENIO VARCHAR(10),
-  MODALIDADE VARCHAR(2),
+  CODIGO_CEDENTE VARCHAR(20),
+  CONVENIO VARCHAR(15),
+  MODALIDADE VARCHAR(15),
   LOCAL_DE_PAGAMENTO VARCHAR(200),
   MENSAGEM VARCHAR(200),
-  INSTRUCAO1 VARCHAR(200),
-  INSTRUCAO2 VARCHAR(200),
+  INSTRUCAO1 VARCHAR(300),
+  INSTRUCAO2 VARCHAR(300),
   PERCENTUAL_JUROS NUMERIC(18,2) DEFAULT 0,
   PERCENTUAL_MULTA NUMERIC(18,2) DEFAULT 0,
-  CARTEIRA VARCHAR(10),
+  CARTEIRA VARCHAR(15),
   DATA_GERACAO TIMESTAMP,
   ARQUIVO BLOB SUB_TYPE TEXT,
   LOCAL_ARQUIVO VARCHAR(200),

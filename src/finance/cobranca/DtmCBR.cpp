@@ -137,6 +137,43 @@ void TdtmCBR::EnviarEmal(const QString& email, const QString& Cliente) {
                             {QString::fromUtf8("SEGUE EM ANEXO BOLETO DE COBRANÇA")}, true);
 }
 
+void TdtmCBR::NovoRegistroRemessa(data::TDataSet& ds) const {
+    TConfigCobranca c;
+    try {
+        c = qryCBR_CONFIG();
+    } catch (const ECobranca&) {
+        throw ECobranca(QString::fromUtf8(
+            "Erro, não foi localizado registro de configuração para gerar a remessa, favor conferir!"));
+    }
+    const auto texto = [&ds](const char* campo, const QString& valor) {
+        ds.FieldByName(QString::fromLatin1(campo)).SetAsString(valor.trimmed());
+    };
+    ds.FieldByName("ID_EMPRESA").SetValue(SessaoUso().Empresa);
+    ds.FieldByName("ID_CBR_REMESSA_UUID").SetAsString(TUtil::GetGUID());
+    ds.FieldByName("DATA").SetValue(QDateTime::currentDateTime());
+    ds.FieldByName("IDBANCO").SetValue(c.Campos.value("CODBANCO"));
+    texto("AGENCIA", c.Texto("AGENCIA"));
+    texto("AGENCIA_DIGITO", c.Texto("AGENCIAD"));
+    texto("CONTA", c.Texto("CONTA"));
+    texto("CONTA_DIGITO", c.Texto("CONTADIG"));
+    texto("CODIGO_CEDENTE", c.Texto("CODCEDENTE"));
+    texto("CONVENIO", c.Texto("CONVENIO"));
+    texto("MODALIDADE", c.Texto("MODALIDADE"));
+    texto("LOCAL_DE_PAGAMENTO", c.Texto("LOCALPAGTO"));
+    texto("INSTRUCAO1", c.Texto("INSTRUCAO1"));
+    texto("INSTRUCAO2", c.Texto("INSTRUCAO2"));
+    texto("CARTEIRA", c.Texto("CARTEIRA"));
+    ds.FieldByName("MENSAGEM").SetAsString(QString());
+    ds.FieldByName("PERCENTUAL_JUROS").SetValue(0);
+    ds.FieldByName("PERCENTUAL_MULTA").SetValue(0);
+    ds.FieldByName("CANCELADA").SetAsString(QStringLiteral("N"));
+}
+
+void TdtmCBR::AntesGravarRemessa(data::TDataSet& ds) const {
+    if (ds.State() == data::TDataSetState::dsInsert)
+        ds.FieldByName("ID_CBR_REMESSA").SetValue(TCbrREMESSA(*SessaoUso().Conexao).GetNewID());
+}
+
 TdmForte::TdmForte(QObject* parent) : QObject(parent) {
     dmForte = this;
     VIZeBoleto.Banco().SetTipoCobranca(cobNenhum);

@@ -2,6 +2,7 @@
 #include "collection/Boleto.h"
 #include "collection/BoletoFC.h"
 #include "core/Sessao.h"
+#include "platform/data/DataSet.h"
 #include "platform/net/Mail.h"
 
 #include <QObject>
@@ -54,6 +55,11 @@ public:
     void EnviarEmal(const QString& email, const QString& Cliente);
 
     QString Pasta() const;
+
+    // tabCBR_REMESSA's events: a new record takes the company's settings; a new record
+    // being posted takes the next remittance number.
+    void NovoRegistroRemessa(data::TDataSet& ds) const;
+    void AntesGravarRemessa(data::TDataSet& ds) const;
 
 private:
     TConfigCobranca config_;

@@ -210,3 +210,47 @@ TEST_F(CobrancaServicos, EnviarEmalMailsTheBoletosOverLoopback) {
     EXPECT_EQ(servidor.Mails().size(), 2);
     dtm.VIZeBoleto1.SetVIZeBoletoFC(&dtm.VIZeBoletoFCFortes1);
 }
+
+TEST_F(CobrancaServicos, NewRemittanceCopiesTheSettingsWhole) {
+    data::TQuery tab(conn.get());
+    tab.SetSQL(
+        "SELECT * FROM CBR_REMESSA WHERE ID_EMPRESA = :ID_EMPRESA AND ID_CBR_REMESSA = :ID_CBR_REMESSA");
+    tab.KeyFields = "ID_EMPRESA;ID_CBR_REMESSA";
+    tab.OnNewRecord = [&](data::TDataSet& ds) { dtm.NovoRegistroRemessa(ds); };
+    tab.BeforePost = [&](data::TDataSet& ds) { dtm.AntesGravarRemessa(ds); };
+    tab.ParamByName("ID_EMPRESA").SetAsInteger(1);
+    tab.ParamByName("ID_CBR_REMESSA").SetAsLargeInt(0);
+    tab.Open();
+    EXPECT_EQ(Erro([&] { tab.Append(); }),
+              QString::fromUtf8(
+                  "Erro, não foi localizado registro de configuração para gerar a remessa, favor conferir!"));
+    if (tab.State() != data::TDataSetState::dsBrowse) tab.Cancel();
+
+    Config("cobBancoDoBrasil", "CNAB 240", Pasta("Boleto/Retorno"), Pasta("Boleto/Remessa"));
+    // settings wider than the old remittance columns are kept whole
+    Exec("UPDATE CBR_CONFIG SET CODBANCO = 1, CODCEDENTE = '12345678901234567890', CONVENIO = "
+         "'123456789012345', "
+         "CARTEIRA = '17-019', INSTRUCAO1 = '" +
+         QString(250, 'I') + "', LOCALPAGTO = ' PAGAVEL EM QUALQUER BANCO '");
+    tab.Append();
+    tab.Post();
+    tab.Append();
+    tab.Post();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CBR_REMESSA").toInt(), 2);
+    EXPECT_EQ(Sql("SELECT MAX(ID_CBR_REMESSA) FROM CBR_REMESSA").toInt(), 2); // the first is number 1
+    EXPECT_EQ(Sql("SELECT CODIGO_CEDENTE FROM CBR_REMESSA WHERE ID_CBR_REMESSA = 1").toString(),
+              "12345678901234567890");
+    EXPECT_EQ(Sql("SELECT CONVENIO FROM CBR_REMESSA WHERE ID_CBR_REMESSA = 1").toString(), "123456789012345");
+    EXPECT_EQ(Sql("SELECT CHAR_LENGTH(INSTRUCAO1) FROM CBR_REMESSA WHERE ID_CBR_REMESSA = 1").toInt(), 250);
+    EXPECT_EQ(Sql("SELECT LOCAL_DE_PAGAMENTO FROM CBR_REMESSA WHERE ID_CBR_REMESSA = 1").toString(),
+              "PAGAVEL EM QUALQUER BANCO");
+    EXPECT_EQ(
+        Sql("SELECT AGENCIA || '/' || AGENCIA_DIGITO || '/' || CONTA || '/' || CONTA_DIGITO || '/' || "
+            "MODALIDADE || '/' || IDBANCO || '/' || CANCELADA FROM CBR_REMESSA WHERE ID_CBR_REMESSA = 1")
+            .toString(),
+        "1234/5/98765/4/17/1/N");
+    EXPECT_EQ(
+        Sql("SELECT CHAR_LENGTH(ID_CBR_REMESSA_UUID) FROM CBR_REMESSA WHERE ID_CBR_REMESSA = 1").toInt(), 38);
+    EXPECT_NE(Sql("SELECT ID_CBR_REMESSA_UUID FROM CBR_REMESSA WHERE ID_CBR_REMESSA = 1"),
+              Sql("SELECT ID_CBR_REMESSA_UUID FROM CBR_REMESSA WHERE ID_CBR_REMESSA = 2"));
+}
