@@ -190,3 +190,26 @@ TEST(FrmDefaultCobranca, TypingMasksPlaceTheCaret) {
     EXPECT_EQ(e.text(), "123.");
     EXPECT_EQ(e.cursorPosition(), 3); // one back at length 4
 }
+
+TEST_F(ConfigCobranca, GravarShowsTheErrorAndKeepsTheDialog) {
+    ui::TScopedMessages mensagens;
+    TModalTeste modal([&](QDialog& d) {
+        auto& f = dynamic_cast<TfrmCBRconfig&>(d);
+        d.show();
+        f.edtDirEnvia->clear();
+        QTest::keyClicks(f.edtDirEnvia, "/tmp/Remessa");
+        QTest::keyClicks(f.edtConvenio, "abc");
+        f.qryDefault.FieldByName("CODCEDENTEDIG").SetAsString("XYZ");
+        f.btnConfirmar->click();
+        EXPECT_TRUE(f.isVisible());
+        f.qryDefault.FieldByName("CODCEDENTEDIG").SetAsString("1");
+        f.btnConfirmar->click();
+        return d.result();
+    });
+    TfrmCBRconfig::showConfig(sessao, pasta.path());
+    ASSERT_EQ(mensagens.script.Texts().size(), 1);
+    EXPECT_TRUE(mensagens.script.Texts()[0].startsWith(
+        QString::fromUtf8("Ocorreu o erro abaixo no processo, favor contactar suporte!\n\n")));
+    EXPECT_EQ(Sql("SELECT DIRENVIA FROM CBR_CONFIG").toString(), "/tmp/Remessa"); // paths keep their case
+    EXPECT_EQ(Sql("SELECT CONVENIO FROM CBR_CONFIG").toString(), "ABC");
+}

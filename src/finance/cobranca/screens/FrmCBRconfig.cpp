@@ -56,7 +56,9 @@ TfrmCBRconfig::TfrmCBRconfig(const core::TSessao& sessao, const QString& pastaPr
         btn = new QToolButton(grpDiretorios);
         btn->setObjectName(QString::fromLatin1(botao));
         btn->setText(QStringLiteral("..."));
-        connect(btn, &QToolButton::clicked, this, [this, coluna] { EscolhePasta(coluna); });
+        edit->setProperty("qeltSemMaiusculas", true); // paths keep their case
+        connect(btn, &QToolButton::clicked, this,
+                [this, coluna] { ExecutaPasso([this, coluna] { EscolhePasta(coluna); }); });
         auto* linha = new QHBoxLayout;
         linha->addWidget(edit);
         linha->addWidget(btn);

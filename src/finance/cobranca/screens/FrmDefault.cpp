@@ -1,6 +1,7 @@
 #include "finance/cobranca/screens/FrmDefault.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -77,12 +78,22 @@ void TfrmDefault::TEditMascaraTELEFONE(QLineEdit* e) {
 
 void TfrmDefault::AplicaMaiusculas() {
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
-        if (e->property("qeltMaiusculas").toBool() || e->echoMode() != QLineEdit::Normal) continue;
+        if (e->property("qeltMaiusculas").toBool() || e->property("qeltSemMaiusculas").toBool() ||
+            e->echoMode() != QLineEdit::Normal)
+            continue;
         e->setProperty("qeltMaiusculas", true);
         connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
             const QString u = t.toUpper();
             if (u != t) reescreveEditPadrao(e, u, e->cursorPosition());
         });
+    }
+}
+
+void TfrmDefault::ExecutaPasso(const std::function<void()>& passo) {
+    try {
+        passo();
+    } catch (const std::exception& e) {
+        ui::ShowError(QString::fromUtf8(e.what()));
     }
 }
 
@@ -113,8 +124,8 @@ TfrmDefaultClean::TfrmDefaultClean(QWidget* parent) : TfrmDefault(parent) {
     btnCancelar->setAutoDefault(false);
     l->addWidget(btnConfirmar);
     l->addWidget(btnCancelar);
-    connect(btnConfirmar, &QPushButton::clicked, this, [this] { Confirmar(); });
-    connect(btnCancelar, &QPushButton::clicked, this, [this] { Cancelar(); });
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { ExecutaPasso([this] { Confirmar(); }); });
+    connect(btnCancelar, &QPushButton::clicked, this, [this] { ExecutaPasso([this] { Cancelar(); }); });
 }
 
 void TfrmDefaultClean::Confirmar() {

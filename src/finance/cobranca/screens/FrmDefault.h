@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QVariant>
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -58,8 +59,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    // Gives upper-case entry to the plain edits made so far (run again on show).
+    // Gives upper-case entry to the plain edits made so far (run again on show); an edit
+    // with the property "qeltSemMaiusculas" (a folder path) keeps what is typed.
     void AplicaMaiusculas();
+    // Runs a button's step; an error goes to the standard message box, as a raised
+    // exception must not cross the signal.
+    static void ExecutaPasso(const std::function<void()>& passo);
 };
 
 // A dialog with the bottom bar "F5 | Gravar" / "F11 | Cancelar".

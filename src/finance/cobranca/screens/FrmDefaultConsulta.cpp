@@ -50,11 +50,12 @@ TfrmDefaultConsulta::TfrmDefaultConsulta(QWidget* parent) : TfrmDefault(parent) 
     btnAtualizar = botao("btnAtualizar", "F5 | Atualizar");
     barra->addWidget(Panel1);
 
-    connect(btnNovo, &QPushButton::clicked, this, [this] { Novo(); });
-    connect(btnAlterar, &QPushButton::clicked, this, [this] { Alterar(); });
-    connect(btnDeletar, &QPushButton::clicked, this, [this] { Cancelar(); });
-    connect(btnAtualizar, &QPushButton::clicked, this, [this] { Atualizar(); });
-    connect(edtTextoPesquisa, &QLineEdit::textChanged, this, [this] { Pesquisar(); });
+    connect(btnNovo, &QPushButton::clicked, this, [this] { ExecutaPasso([this] { Novo(); }); });
+    connect(btnAlterar, &QPushButton::clicked, this, [this] { ExecutaPasso([this] { Alterar(); }); });
+    connect(btnDeletar, &QPushButton::clicked, this, [this] { ExecutaPasso([this] { Cancelar(); }); });
+    connect(btnAtualizar, &QPushButton::clicked, this, [this] { ExecutaPasso([this] { Atualizar(); }); });
+    connect(edtTextoPesquisa, &QLineEdit::textChanged, this,
+            [this] { ExecutaPasso([this] { Pesquisar(); }); });
     connect(DBGrid, &QTableView::doubleClicked, this, [this] {
         if (btnAlterar->isVisible()) btnAlterar->click();
     });
@@ -96,7 +97,7 @@ void TfrmDefaultConsulta::PosOnShow() {
 
 void TfrmDefaultConsulta::showEvent(QShowEvent* e) {
     TfrmDefault::showEvent(e);
-    PosOnShow();
+    ExecutaPasso([this] { PosOnShow(); });
 }
 
 void TfrmDefaultConsulta::Pesquisar() {
