@@ -4,6 +4,8 @@
 #include "core/dados/DMImpressao.h"
 #include "core/dados/DMRotinas.h"
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
+#include "finance/cobranca/DtmCBR.h"
 #include "registers/produtos/screens/DMEstoque.h"
 
 namespace qelt::app {
@@ -19,14 +21,21 @@ TModulos::TModulos() {
     cria(new TDadosSped, "TDadosSped");
     cria(new TDadosWeb, "TDadosWeb");
     cria(new core::TDMRotinas(dados_->Instalacao), "TDMRotinas");
-    cria(new TdtmCBR, "TdtmCBR");
+    auto* cbr = new finance::cobranca::TdtmCBR;
+    cbr->FonteSessao = [] { return core::SessaoAtual(); };
+    cbr->CarregaConfigEmail = [] {
+        core::TEmail e;
+        core::Dados->CarregaConfigEmail(e);
+        return finance::cobranca::TContaEmailCobranca{e.usuario, e.Senha, e.servidor, e.porta, e.SSL, e.TLS};
+    };
+    cria(cbr, "TdtmCBR");
     cria(new core::TDMImpressao(*dados_), "TDMImpressao");
     cria(new TdmNFe, "TdmNFe");
     cria(new TDMSat, "TDMSat");
     cria(new TDmMDFe, "TDmMDFe");
     cria(new TdmCTe, "TdmCTe");
     cria(new TdmPDV, "TdmPDV");
-    cria(new TdmForte, "TdmForte");
+    cria(new finance::cobranca::TdmForte, "TdmForte");
     cria(new registers::TDMEstoque, "TDMEstoque");
 }
 
@@ -36,6 +45,8 @@ TModulos::~TModulos() {
     dados_.reset();
 }
 
-bool TModulos::Encerrar() const { return dados_->vFechaPrograma; }
+bool TModulos::Encerrar() const {
+    return dados_->vFechaPrograma;
+}
 
 } // namespace qelt::app

@@ -112,6 +112,7 @@ private:
     void registraComandos();
     void registraComandosPessoas();
     void registraComandosFinanceiro();
+    void registraComandosCobranca();
     void registraRelatorios();
     void registraComandosProdutos();
     void registraComandosConfiguracoes();

@@ -75,6 +75,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosProdutos();
     registraComandosPessoas();
     registraComandosFinanceiro();
+    registraComandosCobranca();
     registraComandosConfiguracoes();
     registraComandosFiscais();
     registraComandosFichaCliente();

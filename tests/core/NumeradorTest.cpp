@@ -39,7 +39,7 @@ TEST_F(NumeradorTest, ValueIsBoundAndNamesAreChecked) {
 
 TEST_F(NumeradorTest, BoletoNumbers) {
     EXPECT_EQ(dados->RetornoNumeroBoleto(), 1); // no configuration row
-    Exec("INSERT INTO CBR_CONFIG (CODIGO, NUMERO_BOLETO) VALUES (1, 0)");
+    Exec("INSERT INTO CBR_CONFIG (ID_EMPRESA, NUMERO_BOLETO) VALUES (1, 0)");
     EXPECT_EQ(dados->RetornoNumeroBoleto(), 1);
     Exec("UPDATE CBR_CONFIG SET NUMERO_BOLETO = 1500");
     EXPECT_EQ(dados->RetornoNumeroBoleto(), 1500);

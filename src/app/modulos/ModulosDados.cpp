@@ -14,12 +14,6 @@ TDadosWeb::~TDadosWeb() {
     if (DadosWeb == this) DadosWeb = nullptr;
 }
 
-TdtmCBR* dtmCBR = nullptr;
-TdtmCBR::TdtmCBR(QObject* parent) : QObject(parent) { dtmCBR = this; }
-TdtmCBR::~TdtmCBR() {
-    if (dtmCBR == this) dtmCBR = nullptr;
-}
-
 TdmNFe* dmNFe = nullptr;
 TdmNFe::TdmNFe(QObject* parent) : QObject(parent) { dmNFe = this; }
 TdmNFe::~TdmNFe() {
@@ -48,12 +42,6 @@ TdmPDV* dmPDV = nullptr;
 TdmPDV::TdmPDV(QObject* parent) : QObject(parent) { dmPDV = this; }
 TdmPDV::~TdmPDV() {
     if (dmPDV == this) dmPDV = nullptr;
-}
-
-TdmForte* dmForte = nullptr;
-TdmForte::TdmForte(QObject* parent) : QObject(parent) { dmForte = this; }
-TdmForte::~TdmForte() {
-    if (dmForte == this) dmForte = nullptr;
 }
 
 } // namespace qelt::app

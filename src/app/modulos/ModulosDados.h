@@ -22,14 +22,6 @@ public:
 };
 extern TDadosWeb* DadosWeb;
 
-// The collection (boleto) data module.
-class TdtmCBR : public QObject {
-public:
-    explicit TdtmCBR(QObject* parent = nullptr);
-    ~TdtmCBR() override;
-};
-extern TdtmCBR* dtmCBR;
-
 // The NF-e data module.
 class TdmNFe : public QObject {
 public:
@@ -70,14 +62,7 @@ public:
 };
 extern TdmPDV* dmPDV;
 
-// The boleto printout data module.
-class TdmForte : public QObject {
-public:
-    explicit TdmForte(QObject* parent = nullptr);
-    ~TdmForte() override;
-};
-extern TdmForte* dmForte;
-
-// The stock data module is registers::TDMEstoque.
+// The stock data module is registers::TDMEstoque; the collection ones (TdtmCBR, TdmForte)
+// are finance::cobranca's.
 
 } // namespace qelt::app
