@@ -91,10 +91,13 @@ TEST_F(Fiscais, CfopNewTypesTheCodeAndADuplicateIsRefusedByTheDatabase) {
     EXPECT_EQ(codigo->text(), "5102") << "digits only";
     QTest::keyClicks(tela->findChild<QLineEdit*>("edtNome"), "outra venda");
     auto* operacao = tela->findChild<QComboBox*>("cbOperacao");
-    operacao->setCurrentIndex(operacao->findText("FORA DO ESTADO"));
+    operacao->setCurrentIndex(operacao->findText("DENTRO DO ESTADO"));
+    auto* tipo = tela->findChild<QComboBox*>("cbTipo");
+    tipo->setCurrentIndex(tipo->findData("S"));
     Tecla(codigo, Qt::Key_F5);
     EXPECT_EQ(messages.script.shown.size(), 1u) << "the database refuses the code";
     EXPECT_EQ(tela->Lista().State(), data::TDataSetState::dsInsert);
+    operacao->setCurrentIndex(operacao->findText("FORA DO ESTADO"));
     codigo->setText("6102");
     messages.script.shown.clear();
     Tecla(codigo, Qt::Key_F5);

@@ -86,7 +86,8 @@ public:
         setObjectName("FrmICMS");
         setWindowTitle(QStringLiteral("Tabela de ICMS"));
         resize(900, 500);
-        qryICMS.SetSQL("select * from TABELA_ICMS where ORIGEM like :ORIGEM order by ORIGEM");
+        // "SP%" would not fit the two-letter parameter of a LIKE
+        qryICMS.SetSQL("select * from TABELA_ICMS where ORIGEM starting with :ORIGEM order by ORIGEM");
         // the table keeps exactly the rows the database holds
         qryICMS.BeforeInsert = [](data::TDataSet&) { throw EAbort(); };
         qryICMS.BeforeDelete = [](data::TDataSet&) { throw EAbort(); };
@@ -131,7 +132,7 @@ public:
 
     void Abre() {
         qryICMS.Close();
-        qryICMS.ParamByName("ORIGEM").SetAsString(edtLoc->text() + "%");
+        qryICMS.ParamByName("ORIGEM").SetAsString(edtLoc->text().trimmed().toUpper());
         qryICMS.Open();
         qryICMS.RecordCount();
     }

@@ -54,6 +54,9 @@ struct TCampoCadastro {
     QString Obrigatorio; // message shown when the text is blank; empty: optional
     int Tamanho = 0;
     QList<QPair<QString, QString>> Opcoes; // stored value, caption
+    // range of a number field (Inteiro, Decimal)
+    double Minimo = 0;
+    double Maximo = 999999999999.0;
 };
 
 // What makes one register: its table, list, edit page, defaults and checks.
@@ -159,9 +162,13 @@ protected:
     virtual void MostraLista();
     // A condition on the search text of the current column, with its bound value.
     virtual QString Condicao(const QString& texto, QVariantMap& valores) const;
+    // A typed text for LIKE ... ESCAPE '\': its "%", "_" and "\" stand for themselves.
+    static QString TextoLiteral(const QString& texto);
 
     bool Editando() const;
     bool PorParte() const;
+    // Number fields hold a number in the field's format and range; false after the message.
+    bool ConfereNumeros();
     void AplicaPermissoes(bool incluir, bool editar);
     QWidget* PrimeiroEditor() const;
 
