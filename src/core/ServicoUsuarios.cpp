@@ -4,6 +4,14 @@
 
 namespace qelt::core {
 
+namespace {
+// A new row's right: every screen but the rights and the users, which stay with the
+// supervisors until granted.
+const QString DireitoPadrao = QStringLiteral(
+    "CASE WHEN T.TELA IN ('MnPermissoes', 'MnUsuarios') AND COALESCE(U.SUPERVISOR, 'N') <> 'S' THEN 'N' "
+    "ELSE 'S' END");
+} // namespace
+
 bool TServicoUsuarios::TrocaSenha(bool novo, const QString& senha, const QString& confirmacao) {
     return novo || !senha.isEmpty() || !confirmacao.isEmpty();
 }
@@ -32,7 +40,8 @@ void TServicoUsuarios::AjustaPermissoes() {
     data::TQuery q(&sessao_.Banco());
     q.SetSQL(
         "INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR, EDITAR, INCLUIR, VISIVEL) "
-        "SELECT U.CODIGO, T.CODIGO, 'S', 'S', 'S', 'S', 'S' FROM USUARIOS U CROSS JOIN TELAS T "
+        "SELECT U.CODIGO, T.CODIGO, " + DireitoPadrao + ", " + DireitoPadrao + ", " + DireitoPadrao + ", " +
+        DireitoPadrao + ", 'S' FROM USUARIOS U CROSS JOIN TELAS T "
         "WHERE NOT EXISTS (SELECT 1 FROM PEMISSOES P WHERE P.FKUSUARIO = U.CODIGO AND P.FKTELA = T.CODIGO)");
     q.ExecSQL();
     guarda.Commit();
@@ -42,7 +51,9 @@ void TServicoUsuarios::InserePermissoes(int usuario, int tela) {
     data::TTransactionGuard guarda(sessao_.Banco());
     data::TQuery q(&sessao_.Banco());
     q.SetSQL("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR, EDITAR, INCLUIR, VISIVEL) "
-             "VALUES (:FKUSUARIO, :FKTELA, 'S', 'S', 'S', 'S', 'S')");
+             "SELECT U.CODIGO, T.CODIGO, " + DireitoPadrao + ", " + DireitoPadrao + ", " + DireitoPadrao + ", " +
+             DireitoPadrao + ", 'S' FROM USUARIOS U CROSS JOIN TELAS T "
+             "WHERE U.CODIGO = :FKUSUARIO AND T.CODIGO = :FKTELA");
     q.ParamByName("FKUSUARIO").SetAsInteger(usuario);
     q.ParamByName("FKTELA").SetAsInteger(tela);
     q.ExecSQL();

@@ -438,6 +438,8 @@ void TfrmPrincipal::ClicaMenu(const QString& chave) {
 }
 
 void TfrmPrincipal::Executa(const QString& chave) {
+    // every road to a command (keys, buttons, shortcuts) honours the rights of its menu item
+    if (QAction* item = Item(chave); item && !item->isEnabled()) return;
     try {
         Comandos.Executa(chave);
     } catch (const std::exception& ex) {

@@ -32,9 +32,9 @@ const std::vector<TAbaRibbon>& TabelaRibbon() {
     static const std::vector<TAbaRibbon> tabela = {
         {QStringLiteral("Atalhos"),
          {grupo("Acesso Rápido",
-                {bt("Caixa PDV", "MnPDV", "", "btnPDV"), bt("Caixa PDV 2.0", "dxBarLargeButton52", "-", "dxBarLargeButton53"),
+                {bt("Caixa PDV", "MnPDV", "", "btnPDV"), bt("Caixa PDV 2.0", "dxBarLargeButton52", "MnPDV", "dxBarLargeButton53"),
                  bt("Consultar Produtos", "MnProdutos"), bt("Clientes Fornecdores", "MnContatos"),
-                 bt("Monitor de Contingência", "dxContigencias"), bt("Exportar XML", "dxFecharMes", "-"),
+                 bt("Monitor de Contingência", "dxContigencias"), bt("Exportar XML", "dxFecharMes", "MnNFCe"),
                  drop("Integrações", {bt("Abrir WhatsApp", "MnWhatsApp")}),
                  drop("Outros", {bt("Fechar Sistema", "cxButton_fechar", "-")})})}},
         {QStringLiteral("Acesso"),
@@ -43,7 +43,7 @@ const std::vector<TAbaRibbon>& TabelaRibbon() {
          {grupo("Central de Pessoas",
                 {bt("Cliente Fornecedor", "MnContatos"), bt("Vendedores", "MnVendedores"),
                  bt("Entregador", "MnEntregador"), bt("Contador", "MnContador"), bt("Lista SPC/CCF", "MnListaSPCCCF"),
-                 bt("Promoção em Lote", "dxNavBar1Item2", "-")})}},
+                 bt("Promoção em Lote", "dxNavBar1Item2", "MnProdutos")})}},
         {QStringLiteral("Estoque"),
          {grupo("Central de Produtos",
                 {bt("Produtos", "MnProdutos"), bt("Grupos", "MnGrupo"), bt("Unidades", "MnUnidades"),
@@ -53,8 +53,8 @@ const std::vector<TAbaRibbon>& TabelaRibbon() {
                        bt("Ajusta saldo de estoque", "MnSaldo"), bt("Zerar estoque negativo", "MnZeraEstoqueNegativo"),
                        bt("Ajusta estoque fiscal", "MnAjustaEstoqueFiscal"),
                        bt("Ajusta saldo estoque fiscal", "MnAjustaSaldodeEstoqueFiscal"),
-                       bt("Ajusta preço em lote", "dxCorrigePrecoLote", "-"), bt("Inv. Produtos Fiscais", "MnInventario"),
-                       bt("Fabricar produto", "MnFabricarProduto"), bt("Encarte", "DxEncarte", "-")})})}},
+                       bt("Ajusta preço em lote", "dxCorrigePrecoLote", "MnAjustaPreco"), bt("Inv. Produtos Fiscais", "MnInventario"),
+                       bt("Fabricar produto", "MnFabricarProduto"), bt("Encarte", "DxEncarte", "MnProdutos")})})}},
         {QStringLiteral("Compras"),
          {grupo("Central de Compras",
                 {bt("Lista de Compras", "MnCompra"), bt("Notas de Fornecedores", "MnNotasFornecedorLerXML")})}},
@@ -86,7 +86,7 @@ const std::vector<TAbaRibbon>& TabelaRibbon() {
                        bt("Sped Fiscal", "MnSpedFiscal"), bt("Sped Contribuições", "MnSpedContribuicoes"),
                        bt("Sintegra", "MnSintegra"), bt("Envia Sped", "MnEnviarSped"),
                        bt("Inventário por CSOSN", "MnInventarioporCSOSN"),
-                       bt("Auditor Fiscal", "dxBarButton210", "-")}),
+                       bt("Auditor Fiscal", "dxBarButton210", "MnNFe")}),
                  drop("Transportadora",
                       {bt("Motorista/Transportadora", "MnMotorista"), bt("Veículos", "MnVeiculos"),
                        bt("Tomardor de serviço", "MnTomador"), bt("Destinatário", "MnDestinatario"),
@@ -136,9 +136,9 @@ const std::vector<TAbaRibbon>& TabelaRibbon() {
                        bt("Ajusta campos", "MnAjustaCampos"), bt("Atualiza tabelas e campos", "MnTabelasCampos"),
                        bt("Execute script SQL", "MnExecuteScript"),
                        bt("Editor de relátorios", "DxReport", "EMPRESA.EDITAR_RELATORIOS"),
-                       bt("Importar produtos", "dxImportarProdutos", "-"),
-                       bt("Importar clientes", "dxImportarClientes", "-"),
-                       bt("Importar contas a receber", "dxImportarContasReceber", "-")})})}},
+                       bt("Importar produtos", "dxImportarProdutos", "MnProdutos"),
+                       bt("Importar clientes", "dxImportarClientes", "MnContatos"),
+                       bt("Importar contas a receber", "dxImportarContasReceber", "MnContasReceber")})})}},
         {QStringLiteral("Ajuda"), {grupo("Ajuda", {bt("Acesso Remoto", "Image9", "-")})}},
     };
     return tabela;
@@ -219,8 +219,8 @@ void TRibbon::Espelha(const std::function<const QAction*(const QString&)>& itemM
         if (segue.isEmpty()) segue = comando;
         if (segue == kSegueEditorRelatorios)
             ligado = editorRelatorios;
-        else if (segue != QLatin1String("-"))
-            if (const QAction* item = itemMenu(segue)) ligado = item->isEnabled();
+        else if (const QAction* item = itemMenu(segue == QLatin1String("-") ? comando : segue))
+            ligado = item->isEnabled(); // "-" still answers to the command's own item
         const bool existe = disponivel(comando);
         a->setEnabled(ligado && existe);
         a->setToolTip(existe ? QString() : semTela);

@@ -21,6 +21,7 @@ protected:
         PrincipalFixture::SetUp();
         CriaEmpresa();
         CriaUsuario(1, "ANA");
+        Exec("UPDATE USUARIOS SET SUPERVISOR = 'S' WHERE CODIGO = 1"); // the shop's supervisor
         Abre();
     }
 };

@@ -170,4 +170,27 @@ TEST_F(AjustesTelas, CfopFirstDigitAgreesWithTypeAndPlace) {
     }
 }
 
+TEST_F(AjustesTelas, DeleteNeedsTheDeleteRight) {
+    Exec("INSERT INTO VENDEDORES (CODIGO, EMPRESA, NOME, ATIVO) VALUES (1, 1, 'ANA', 'S')");
+    Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO, OPERACAO, MOV_ES, ATIVO) VALUES (5102, 'VENDA', 'S', 'I', "
+         "'S', 'S')");
+    Exec("UPDATE PEMISSOES SET EXCLUIR = 'N'");
+    QStringList abertos;
+    ui::SetModalHandler([&](QDialog& d) {
+        abertos << d.metaObject()->className();
+        return 0;
+    });
+    auto vendedores = Abre("MnVendedores");
+    ASSERT_TRUE(vendedores);
+    Tecla(vendedores->DBGrid1, Qt::Key_Delete);
+    EXPECT_TRUE(abertos.isEmpty()) << "neither confirmation nor supervisor";
+    auto cfop = Abre("MnCFOP");
+    ASSERT_TRUE(cfop);
+    messages.script.answers = {ui::TModalResult::mrOk};
+    Tecla(cfop->DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDEDORES").toInt() + Sql("SELECT COUNT(*) FROM CFOP").toInt(), 2);
+    EXPECT_EQ(messages.script.Texts(),
+              QStringList(2, QString::fromUtf8("Você não tem permissão para excluir nesta tela.")));
+}
+
 } // namespace

@@ -52,6 +52,7 @@ TTelaCadastro::TTelaCadastro(TDefinicaoCadastro definicao, QWidget* parent)
     if (def_.Permissoes) {
         Dados->Habilitacoes(Dados->aMenu, def_.Forma);
         AplicaPermissoes(Dados->Permite("INCLUIR"), Dados->Permite("EDITAR"));
+        podeExcluir_ = Dados->Permite("EXCLUIR");
     }
 }
 
@@ -636,9 +637,17 @@ void TTelaCadastro::Cancelar() {
     MostraLista();
 }
 
+QString TTelaCadastro::SemDireitoExcluir() {
+    return QStringLiteral("Você não tem permissão para excluir nesta tela.");
+}
+
 void TTelaCadastro::ApagaLinha() {
     // the grid's own delete, with its confirmation
     if (!query_->Active() || query_->IsEmpty()) return;
+    if (!podeExcluir_) {
+        ui::ShowMessage(SemDireitoExcluir());
+        return;
+    }
     if (ui::MessageBox(QStringLiteral("Excluir registro?"), QStringLiteral("Confirmação"),
                        ui::TMsgButtons::mbOKCancel, ui::TMsgIcon::mtConfirmation) != ui::TModalResult::mrOk)
         return;

@@ -127,6 +127,7 @@ public:
     QWidget* Editor(const QString& campo) const; // the edit of a column on the edit page
     bool PodeIncluir() const { return podeIncluir_; }
     bool PodeEditar() const { return podeEditar_; }
+    bool PodeExcluir() const { return podeExcluir_; }
     bool NaLista() const;
 
     // Commands, as the keys and buttons run them.
@@ -138,6 +139,7 @@ public:
     virtual void Cancelar();
     virtual void Imprimir();
     void ApagaLinha();
+    static QString SemDireitoExcluir();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -188,6 +190,7 @@ private:
     bool mostrada_ = false;
     bool podeIncluir_ = true;
     bool podeEditar_ = true;
+    bool podeExcluir_ = true;
 };
 
 } // namespace qelt::registers

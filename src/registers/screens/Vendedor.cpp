@@ -20,6 +20,10 @@ public:
 
     void Exclui() {
         if (!Lista().Active() || Lista().IsEmpty()) return;
+        if (!PodeExcluir()) {
+            ui::ShowMessage(SemDireitoExcluir());
+            return;
+        }
         if (!core::Tform_msg_confirmacao::Pergunta(
                 QStringLiteral("Exclusão de Registro?"),
                 QStringLiteral("Tem certeza que deseja excluir esse registro?"), this))
