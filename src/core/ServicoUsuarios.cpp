@@ -1,5 +1,6 @@
 #include "core/ServicoUsuarios.h"
 
+#include "platform/Exception.h"
 #include "platform/data/Query.h"
 
 namespace qelt::core {
@@ -29,7 +30,23 @@ std::optional<TRecusaUsuario> TServicoUsuarios::Conferir(bool novo, const QStrin
     return std::nullopt;
 }
 
+QString TServicoUsuarios::MensagemLoginEmUso() {
+    return QStringLiteral("JÁ EXISTE UM USUÁRIO COM ESTE LOGIN!");
+}
+
+bool TServicoUsuarios::LoginEmUso(const QString& login, int usuario) {
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL("SELECT COUNT(*) FROM USUARIOS WHERE UPPER(TRIM(LOGIN)) = UPPER(TRIM(CAST(:LOGIN AS VARCHAR(100)))) "
+             "AND CODIGO <> :CODIGO");
+    q.ParamByName("LOGIN").SetAsString(login);
+    q.ParamByName("CODIGO").SetAsInteger(usuario);
+    q.Open();
+    return q.Fields(0).AsInteger() > 0;
+}
+
 void TServicoUsuarios::Gravar(data::TDataSet& usuario) {
+    if (LoginEmUso(usuario.FieldByName("LOGIN").AsString(), usuario.FieldByName("CODIGO").AsInteger()))
+        throw Exception(MensagemLoginEmUso());
     data::TTransactionGuard guarda(sessao_.Banco());
     usuario.Post();
     guarda.Commit();
