@@ -94,7 +94,9 @@ public:
     void ConexaoAfterConnect(data::TConnection& connection);
     void CriptografaSenhas(data::TConnection& connection);
     void FechaSistema();
-    static data::TConnectionParams LerBancoIni(const QString& programFolder, const QString& defaultPassword);
+    // The connection settings of Banco.ini; the installation deciphers the password and
+    // gives it when the file has none.
+    static data::TConnectionParams LerBancoIni(const QString& programFolder, const TInstalacao& instalacao);
 
     // Settings cipher with the installation's key
     QString Crypt(const QString& action, const QString& src) const;
