@@ -193,4 +193,45 @@ TEST_F(Transportadoras, TheRegisterChecksItsFieldsAndDocuments) {
     EXPECT_TRUE(outra->btnNovo->isHidden());
 }
 
+TEST_F(Transportadoras, AddingADriverChecksTheCarrierAndTheCpfBeforeAnyWrite) {
+    auto tela = Abre("MnMotorista");
+    ASSERT_TRUE(tela);
+    ui::SetModalHandler([&](QDialog& d) -> int {
+        auto& cad = dynamic_cast<registers::TfrmCadTransp&>(d);
+        d.show();
+        cad.cbPessoa->setCurrentIndex(cad.cbPessoa->findText(QString::fromUtf8("JURÍDICA")));
+        cad.edtCNPJ->setText("11.222.333/0001-81");
+        cad.edtIE->setText("123"); // no PA registration
+        cad.edtNome->setText("RAPIDO NORTE LTDA");
+        cad.edtEndereco->setText("RUA A");
+        cad.edtBairro->setText("CENTRO");
+        cad.btnIncluirMotorista->click();
+        EXPECT_EQ(Sql("SELECT COUNT(*) FROM TRANSPORTADORA").toInt(), 0);
+        EXPECT_EQ(Sql("SELECT COUNT(*) FROM TRANSPORTADORA_MOTORISTA").toInt(), 0);
+        EXPECT_EQ(messages.script.Texts(), QStringList{fiscal::ValidarDocIE("123", "PA")});
+
+        cad.edtIE->clear();
+        cad.btnIncluirMotorista->click();
+        EXPECT_EQ(Sql("SELECT COUNT(*) FROM TRANSPORTADORA_MOTORISTA").toInt(), 1);
+        QAbstractItemModel* m = cad.grdMotoristas->model();
+        int colCpf = -1;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == "CPF") colCpf = c;
+        if (colCpf < 0) {
+            ADD_FAILURE() << "no CPF column";
+            return 0;
+        }
+        messages.script.shown.clear();
+        EXPECT_FALSE(m->setData(m->index(0, colCpf), "529.982.247-24", Qt::EditRole));
+        EXPECT_EQ(messages.script.Texts().size(), 1);
+        EXPECT_EQ(Sql("SELECT COALESCE(CPF, '') FROM TRANSPORTADORA_MOTORISTA").toString(), "");
+        EXPECT_TRUE(m->setData(m->index(0, colCpf), "529.982.247-25", Qt::EditRole));
+        EXPECT_EQ(Sql("SELECT CPF FROM TRANSPORTADORA_MOTORISTA").toString(), "52998224725");
+        messages.script.answers = {ui::TModalResult::mrYes};
+        QTest::keyClick(cad.edtNome, Qt::Key_Escape);
+        return d.result();
+    });
+    Tecla(tela->DBGrid1, Qt::Key_F2);
+}
+
 } // namespace
