@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <vector>
 #include "core/instalacao/Instalacao.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -125,6 +127,16 @@ public:
     void AtualizaTerminal();
     void CriaPastas();
     void Conectado();
+    // One network adapter as the probe sees it.
+    struct TAdaptador {
+        bool Ativo = false;      // up
+        bool Funcionando = false; // running
+        bool Local = false;       // loopback
+        bool ComEndereco = false;
+    };
+    // What the adapters say: true a connection, false none, empty when they tell neither
+    // (an adapter up but not yet running or without an address).
+    static std::optional<bool> EstadoConexao(const std::vector<TAdaptador>& adaptadores);
     void LimpaTerminais();
 
     // Screen permissions
