@@ -9,10 +9,12 @@
 #include "mainwindow/MenuPrincipal.h"
 #include "mainwindow/Ribbon.h"
 #include "platform/Exception.h"
+#include "platform/data/MensagemErro.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QCloseEvent>
+#include <QDebug>
 #include <QColor>
 #include <QPalette>
 #include <cstdlib>
@@ -39,7 +41,10 @@ TfrmPrincipal* TfrmPrincipal::Instancia() { return instancia; }
 
 void MostraErro(const std::exception& e) {
     if (dynamic_cast<const EAbort*>(&e)) return; // the silent abort
-    if (auto* q = dynamic_cast<const Exception*>(&e))
+    if (auto* b = dynamic_cast<const data::EDatabaseError*>(&e)) {
+        qWarning().noquote() << "Erro do banco de dados:" << b->Message();
+        ui::ShowError(data::MensagemUsuario(*b));
+    } else if (auto* q = dynamic_cast<const Exception*>(&e))
         ui::ShowError(q->Message());
     else
         ui::ShowError(QString::fromUtf8(e.what()));

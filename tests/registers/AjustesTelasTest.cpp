@@ -193,4 +193,26 @@ TEST_F(AjustesTelas, DeleteNeedsTheDeleteRight) {
               QStringList(2, QString::fromUtf8("Você não tem permissão para excluir nesta tela.")));
 }
 
+TEST_F(AjustesTelas, DatabaseClashesAreToldInPortugueseNamingWhatClashed) {
+    Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO, OPERACAO, MOV_ES, ATIVO) VALUES (5102, 'VENDA', 'S', 'I', "
+         "'S', 'S')");
+    auto tela = Abre("MnCFOP");
+    ASSERT_TRUE(tela);
+    tela->btnNovo->click();
+    auto* codigo = tela->findChild<QLineEdit*>("edtCodigo");
+    codigo->setText("5102");
+    tela->findChild<QLineEdit*>("edtNome")->setText("OUTRA");
+    auto* tipo = tela->findChild<QComboBox*>("cbTipo");
+    tipo->setCurrentIndex(tipo->findData("S"));
+    auto* operacao = tela->findChild<QComboBox*>("cbOperacao");
+    operacao->setCurrentIndex(operacao->findData("I"));
+    Tecla(codigo, Qt::Key_F5);
+    ASSERT_EQ(messages.script.Texts().size(), 1);
+    const QString texto = messages.script.Texts()[0];
+    EXPECT_FALSE(texto.contains("violation", Qt::CaseInsensitive)) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("INTEG_")) << texto.toStdString();
+    EXPECT_TRUE(texto.startsWith(QString::fromUtf8("Já existe um registro em CFOP"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("5102")) << texto.toStdString();
+}
+
 } // namespace
