@@ -227,11 +227,25 @@ TEST_F(Transportadoras, AddingADriverChecksTheCarrierAndTheCpfBeforeAnyWrite) {
         EXPECT_EQ(Sql("SELECT COALESCE(CPF, '') FROM TRANSPORTADORA_MOTORISTA").toString(), "");
         EXPECT_TRUE(m->setData(m->index(0, colCpf), "529.982.247-25", Qt::EditRole));
         EXPECT_EQ(Sql("SELECT CPF FROM TRANSPORTADORA_MOTORISTA").toString(), "52998224725");
-        messages.script.answers = {ui::TModalResult::mrYes};
+        // Esc answered "no" gives the focus back to the form itself: F5 still saves
+        messages.script.shown.clear();
+        messages.script.answers = {ui::TModalResult::mrNo};
         QTest::keyClick(cad.edtNome, Qt::Key_Escape);
+        cad.edtNome->clear();
+        cad.setFocus();
+        QTest::keyClick(&cad, Qt::Key_F5);
+        EXPECT_EQ(messages.script.Texts().value(1), "Digite NOME!");
+        messages.script.answers = {ui::TModalResult::mrYes};
+        QTest::keyClick(&cad, Qt::Key_Escape);
+        EXPECT_EQ(d.result(), QDialog::Rejected);
         return d.result();
     });
     Tecla(tela->DBGrid1, Qt::Key_F2);
+    // back on the list, its keys work without a click
+    int abertos = 0;
+    ui::SetModalHandler([&](QDialog&) { return ++abertos, 0; });
+    QTest::keyClick(tela, Qt::Key_F2);
+    EXPECT_EQ(abertos, 1);
 }
 
 } // namespace

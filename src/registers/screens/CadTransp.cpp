@@ -204,6 +204,9 @@ void TfrmCadTransp::NovaTransportadora(data::TQuery& transp) {
 
 void TfrmCadTransp::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // the keys are previewed by the form: also those that reach the form itself, as they do
+    // when a question box closes and gives the focus back to no edit in particular
+    installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
     if (!e->spontaneous()) Protegido([this] { FormShow(); });
