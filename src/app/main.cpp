@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     }
     // "Aplicar e Reiniciar": the new run starts once this one has let go of the database
     if (qelt::core::ReinicioPedido() && !qelt::core::IniciaNovaExecucao())
-        qelt::ui::ShowError(QStringLiteral("Não foi possível iniciar o sistema novamente: abra-o outra vez."));
+        qelt::ui::ShowError(
+            QStringLiteral("Não foi possível iniciar o sistema novamente: abra-o outra vez."));
     return codigo;
 }

@@ -64,7 +64,8 @@ QString TServicoEmpresa::DocumentoEmUso(const QString& documento, int empresa) {
     const QString procurado = digitos(documento);
     if (procurado.isEmpty()) return {};
     data::TQuery q(&sessao_.Banco());
-    q.SetSQL("SELECT CODIGO, CNPJ, FANTASIA, RAZAO FROM EMPRESA WHERE CODIGO <> :CODIGO AND CNPJ IS NOT NULL");
+    q.SetSQL(
+        "SELECT CODIGO, CNPJ, FANTASIA, RAZAO FROM EMPRESA WHERE CODIGO <> :CODIGO AND CNPJ IS NOT NULL");
     q.ParamByName("CODIGO").SetAsInteger(empresa);
     q.Open();
     for (; !q.Eof(); q.Next()) {

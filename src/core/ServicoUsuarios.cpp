@@ -36,8 +36,9 @@ QString TServicoUsuarios::MensagemLoginEmUso() {
 
 bool TServicoUsuarios::LoginEmUso(const QString& login, int usuario) {
     data::TQuery q(&sessao_.Banco());
-    q.SetSQL("SELECT COUNT(*) FROM USUARIOS WHERE UPPER(TRIM(LOGIN)) = UPPER(TRIM(CAST(:LOGIN AS VARCHAR(100)))) "
-             "AND CODIGO <> :CODIGO");
+    q.SetSQL(
+        "SELECT COUNT(*) FROM USUARIOS WHERE UPPER(TRIM(LOGIN)) = UPPER(TRIM(CAST(:LOGIN AS VARCHAR(100)))) "
+        "AND CODIGO <> :CODIGO");
     q.ParamByName("LOGIN").SetAsString(login);
     q.ParamByName("CODIGO").SetAsInteger(usuario);
     q.Open();
@@ -57,8 +58,9 @@ void TServicoUsuarios::AjustaPermissoes() {
     data::TQuery q(&sessao_.Banco());
     q.SetSQL(
         "INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR, EDITAR, INCLUIR, VISIVEL) "
-        "SELECT U.CODIGO, T.CODIGO, " + DireitoPadrao + ", " + DireitoPadrao + ", " + DireitoPadrao + ", " +
-        DireitoPadrao + ", 'S' FROM USUARIOS U CROSS JOIN TELAS T "
+        "SELECT U.CODIGO, T.CODIGO, " +
+        DireitoPadrao + ", " + DireitoPadrao + ", " + DireitoPadrao + ", " + DireitoPadrao +
+        ", 'S' FROM USUARIOS U CROSS JOIN TELAS T "
         "WHERE NOT EXISTS (SELECT 1 FROM PEMISSOES P WHERE P.FKUSUARIO = U.CODIGO AND P.FKTELA = T.CODIGO)");
     q.ExecSQL();
     guarda.Commit();
@@ -68,8 +70,9 @@ void TServicoUsuarios::InserePermissoes(int usuario, int tela) {
     data::TTransactionGuard guarda(sessao_.Banco());
     data::TQuery q(&sessao_.Banco());
     q.SetSQL("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR, EDITAR, INCLUIR, VISIVEL) "
-             "SELECT U.CODIGO, T.CODIGO, " + DireitoPadrao + ", " + DireitoPadrao + ", " + DireitoPadrao + ", " +
-             DireitoPadrao + ", 'S' FROM USUARIOS U CROSS JOIN TELAS T "
+             "SELECT U.CODIGO, T.CODIGO, " +
+             DireitoPadrao + ", " + DireitoPadrao + ", " + DireitoPadrao + ", " + DireitoPadrao +
+             ", 'S' FROM USUARIOS U CROSS JOIN TELAS T "
              "WHERE U.CODIGO = :FKUSUARIO AND T.CODIGO = :FKTELA");
     q.ParamByName("FKUSUARIO").SetAsInteger(usuario);
     q.ParamByName("FKTELA").SetAsInteger(tela);

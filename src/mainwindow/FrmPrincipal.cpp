@@ -14,20 +14,20 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QCloseEvent>
-#include <QDebug>
 #include <QColor>
-#include <QPalette>
-#include <cstdlib>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 namespace qelt::mainwindow {
 

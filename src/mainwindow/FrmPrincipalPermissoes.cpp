@@ -8,9 +8,9 @@
 #include "platform/Exception.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <algorithm>
 #include <vector>
-#include <QMenuBar>
 
 namespace qelt::mainwindow {
 
@@ -87,8 +87,9 @@ void TfrmPrincipal::HabilitaMenus() {
     PercorreMenu(MmPrincipal, [&](QAction* item, int nivel, int) {
         if (nivel > 3) return;
         const bool achou = qryPermissoes.Locate("TELA", item->objectName());
-        const bool grupoAberto = std::all_of(caminho.begin(), caminho.begin() + std::min<size_t>(nivel, caminho.size()),
-                                             [](bool b) { return b; });
+        const bool grupoAberto =
+            std::all_of(caminho.begin(), caminho.begin() + std::min<size_t>(nivel, caminho.size()),
+                        [](bool b) { return b; });
         const bool pode =
             grupoAberto && achou && qryPermissoes.FieldByName("VISUALIZAR").AsString() == QLatin1String("S");
         caminho.resize(static_cast<size_t>(nivel) + 1);

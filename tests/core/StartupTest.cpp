@@ -1,8 +1,8 @@
 #include "CoreFixture.h"
-#include "core/dados/Crypt.h"
-#include "core/screens/instalacao/RevisaoConexaoDadosLocal.h"
-#include "core/screens/acesso/SenhaUsuario.h"
 #include "core/dados/BancoIni.h"
+#include "core/dados/Crypt.h"
+#include "core/screens/acesso/SenhaUsuario.h"
+#include "core/screens/instalacao/RevisaoConexaoDadosLocal.h"
 #include "platform/ini/IniFile.h"
 
 #include <QDir>
@@ -95,7 +95,8 @@ TEST_F(CoreFixture, ConnectionMessageNamesEachCause) {
         {{"SYSDBA", "x", "127.0.0.1", "1", "/srv/x.fdb"},
          "Unable to complete network request to host \"127.0.0.1\". Failed to establish a connection.",
          "o servidor não responde"},
-        {{"SYSDBA", "x", "", "", db.Path()}, "Your user name and password are not defined.",
+        {{"SYSDBA", "x", "", "", db.Path()},
+         "Your user name and password are not defined.",
          "usuário ou senha do banco recusados"},
     };
     // the superuser writes any file: the read-only case then has nothing to find
@@ -104,7 +105,8 @@ TEST_F(CoreFixture, ConnectionMessageNamesEachCause) {
         if (!protegido && c.causa == "somente leitura") continue;
         const QString m = core::MensagemFalhaConexao(c.params, c.detalhe);
         EXPECT_TRUE(m.contains(c.causa)) << m.toStdString();
-        EXPECT_FALSE(m.contains(c.detalhe.isEmpty() ? QStringLiteral("\x01") : c.detalhe)) << "the detail stays in the log";
+        EXPECT_FALSE(m.contains(c.detalhe.isEmpty() ? QStringLiteral("\x01") : c.detalhe))
+            << "the detail stays in the log";
     }
     EXPECT_TRUE(core::MensagemFalhaConexao({"SYSDBA", "x", "10.0.0.9", "3051", "/srv/x.fdb"}, "")
                     .contains(QDir::toNativeSeparators("/srv/x.fdb") + " no servidor 10.0.0.9:3051"));

@@ -134,11 +134,11 @@ TEST_F(RegrasFixture, ConnectionProbeLeavesTheFlagWhenTheAdaptersTellNeither) {
         std::optional<bool> estado;
     } casos[] = {
         {{}, false},
-        {{A{true, true, true, true}}, false},                           // loopback only
-        {{A{true, true, false, true}}, true},                           // a LAN with an address
-        {{A{false, false, false, true}}, false},                        // adapters down
-        {{A{true, false, false, true}}, std::nullopt},                  // up, not yet running
-        {{A{true, true, false, false}}, std::nullopt},                  // no address yet
+        {{A{true, true, true, true}}, false},                              // loopback only
+        {{A{true, true, false, true}}, true},                              // a LAN with an address
+        {{A{false, false, false, true}}, false},                           // adapters down
+        {{A{true, false, false, true}}, std::nullopt},                     // up, not yet running
+        {{A{true, true, false, false}}, std::nullopt},                     // no address yet
         {{A{true, true, false, false}, A{true, true, false, true}}, true}, // one is enough
     };
     for (size_t i = 0; i < std::size(casos); ++i)

@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         PrincipalFixture::SetUp();
         CriaEmpresa();
-        Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (1, 'CHEFE', 'x', 'C', "
+        Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, ECAIXA, SUPERVISOR, ATIVO) VALUES (1, 'CHEFE', "
+             "'x', 'C', "
              "'S', 'S')");
         CriaUsuario(2, "CAIXA");
         ui::SetModalHandler([this](QDialog& d) {
@@ -25,7 +26,8 @@ protected:
         });
     }
     QString Direitos(int usuario, const char* tela) {
-        return Sql("SELECT VISUALIZAR || INCLUIR || EDITAR || EXCLUIR FROM PEMISSOES WHERE FKUSUARIO = :U AND "
+        return Sql("SELECT VISUALIZAR || INCLUIR || EDITAR || EXCLUIR FROM PEMISSOES WHERE FKUSUARIO = :U "
+                   "AND "
                    "FKTELA = (SELECT CODIGO FROM TELAS WHERE TELA = :T)",
                    {{"U", usuario}, {"T", QString::fromLatin1(tela)}})
             .toString();

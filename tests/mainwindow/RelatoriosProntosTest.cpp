@@ -67,7 +67,8 @@ TEST_F(RelatoriosProntos, EveryReportOfferedOpensOnAFreshDatabase) {
         messages.script.shown.clear();
         const int antes = previas;
         principal->ClicaMenu(chave);
-        EXPECT_TRUE(messages.script.Texts().isEmpty()) << r[0] << messages.script.Texts().join("|").toStdString();
+        EXPECT_TRUE(messages.script.Texts().isEmpty())
+            << r[0] << messages.script.Texts().join("|").toStdString();
         EXPECT_EQ(previas, antes + 1) << r[0];
     }
     EXPECT_GE(oferecidos, 2) << "the restrictions list and the stock count read tables every database has";

@@ -163,7 +163,8 @@ TEST_F(AjustesTelas, CfopFirstDigitAgreesWithTypeAndPlace) {
         messages.script.shown.clear();
         Tecla(codigo, Qt::Key_F5);
         const int gravados =
-            Sql("SELECT COUNT(*) FROM CFOP WHERE CODIGO = :C", {{"C", QString::fromLatin1(c.codigo)}}).toInt();
+            Sql("SELECT COUNT(*) FROM CFOP WHERE CODIGO = :C", {{"C", QString::fromLatin1(c.codigo)}})
+                .toInt();
         EXPECT_EQ(gravados, c.aceito ? 1 : 0) << c.codigo << c.tipo << c.operacao;
         EXPECT_EQ(messages.script.Texts().size(), c.aceito ? 0 : 1) << c.codigo << c.tipo << c.operacao;
         if (!c.aceito) tela->btnCancelar->click();
@@ -172,7 +173,8 @@ TEST_F(AjustesTelas, CfopFirstDigitAgreesWithTypeAndPlace) {
 
 TEST_F(AjustesTelas, DeleteNeedsTheDeleteRight) {
     Exec("INSERT INTO VENDEDORES (CODIGO, EMPRESA, NOME, ATIVO) VALUES (1, 1, 'ANA', 'S')");
-    Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO, OPERACAO, MOV_ES, ATIVO) VALUES (5102, 'VENDA', 'S', 'I', "
+    Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO, OPERACAO, MOV_ES, ATIVO) VALUES (5102, 'VENDA', 'S', "
+         "'I', "
          "'S', 'S')");
     Exec("UPDATE PEMISSOES SET EXCLUIR = 'N'");
     QStringList abertos;
@@ -194,7 +196,8 @@ TEST_F(AjustesTelas, DeleteNeedsTheDeleteRight) {
 }
 
 TEST_F(AjustesTelas, DatabaseClashesAreToldInPortugueseNamingWhatClashed) {
-    Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO, OPERACAO, MOV_ES, ATIVO) VALUES (5102, 'VENDA', 'S', 'I', "
+    Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO, OPERACAO, MOV_ES, ATIVO) VALUES (5102, 'VENDA', 'S', "
+         "'I', "
          "'S', 'S')");
     auto tela = Abre("MnCFOP");
     ASSERT_TRUE(tela);

@@ -38,9 +38,13 @@ void ReiniciaAplicacao() {
     TerminaAplicacao();
 }
 
-bool ReinicioPedido() { return Reinicio(); }
+bool ReinicioPedido() {
+    return Reinicio();
+}
 
-bool SetReinicioPedido(bool pedido) { return std::exchange(Reinicio(), pedido); }
+bool SetReinicioPedido(bool pedido) {
+    return std::exchange(Reinicio(), pedido);
+}
 
 bool IniciaNovaExecucao() {
     return os::StartDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1),

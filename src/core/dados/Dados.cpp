@@ -1,11 +1,11 @@
 #include "core/dados/Dados.h"
 #include "core/ServicoCaixa.h"
 
+#include "core/dados/BancoIni.h"
 #include "core/dados/Crypt.h"
 #include "core/dados/Execute.h"
-#include "core/dados/BancoIni.h"
-#include "core/screens/instalacao/RevisaoConexaoDadosLocal.h"
 #include "core/screens/acesso/SenhaUsuario.h"
+#include "core/screens/instalacao/RevisaoConexaoDadosLocal.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"

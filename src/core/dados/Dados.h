@@ -1,9 +1,9 @@
 #pragma once
-#include <optional>
-#include <vector>
 #include "core/instalacao/Instalacao.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include <optional>
+#include <vector>
 
 #include <QDateTime>
 #include <QObject>
@@ -129,7 +129,7 @@ public:
     void Conectado();
     // One network adapter as the probe sees it.
     struct TAdaptador {
-        bool Ativo = false;      // up
+        bool Ativo = false;       // up
         bool Funcionando = false; // running
         bool Local = false;       // loopback
         bool ComEndereco = false;

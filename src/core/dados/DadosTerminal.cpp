@@ -179,9 +179,10 @@ void TDados::Conectado() {
     std::vector<TAdaptador> adaptadores;
     for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
         const auto f = i.flags();
-        adaptadores.push_back({f.testFlag(QNetworkInterface::IsUp), f.testFlag(QNetworkInterface::IsRunning),
-                               i.type() == QNetworkInterface::Loopback || f.testFlag(QNetworkInterface::IsLoopBack),
-                               !i.addressEntries().isEmpty()});
+        adaptadores.push_back(
+            {f.testFlag(QNetworkInterface::IsUp), f.testFlag(QNetworkInterface::IsRunning),
+             i.type() == QNetworkInterface::Loopback || f.testFlag(QNetworkInterface::IsLoopBack),
+             !i.addressEntries().isEmpty()});
     }
     if (const std::optional<bool> estado = EstadoConexao(adaptadores)) IsGlobalOffline = *estado;
 }

@@ -47,11 +47,13 @@ protected:
         const QChar d = cfop.isEmpty() ? QChar() : cfop.at(0);
         QString erro;
         if (cfop.size() != 4 || !QStringLiteral("123567").contains(d))
-            erro = QStringLiteral("O CFOP deve ter 4 dígitos e começar por 1, 2 ou 3 (entradas) ou por 5, 6 ou 7 "
-                                  "(saídas).");
+            erro = QStringLiteral(
+                "O CFOP deve ter 4 dígitos e começar por 1, 2 ou 3 (entradas) ou por 5, 6 ou 7 "
+                "(saídas).");
         else if (Lista().FieldByName("TIPO").AsString() != (d < '5' ? "E" : "S"))
-            erro = d < '5' ? QStringLiteral("CFOP iniciado por %1 é de entrada: escolha o tipo ENTRADA.").arg(d)
-                           : QStringLiteral("CFOP iniciado por %1 é de saída: escolha o tipo SAÍDA.").arg(d);
+            erro = d < '5'
+                       ? QStringLiteral("CFOP iniciado por %1 é de entrada: escolha o tipo ENTRADA.").arg(d)
+                       : QStringLiteral("CFOP iniciado por %1 é de saída: escolha o tipo SAÍDA.").arg(d);
         else if (Lista().FieldByName("OPERACAO").AsString() != (d == '1' || d == '5' ? "I" : "E"))
             erro = d == '1' || d == '5'
                        ? QStringLiteral("CFOP iniciado por %1 é de operação dentro do estado.").arg(d)

@@ -65,7 +65,11 @@ public:
         bool ok = false;
         const double taxa =
             QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(v.toString().trimmed(), &ok);
-        if (!ok && !v.toString().trimmed().isEmpty()) return false;
+        if (!v.toString().trimmed().isEmpty() && (!ok || taxa < 0 || taxa > 100)) {
+            // a rate is a percentage: a text or 1.234,5 is refused, not saved as something else
+            ui::ShowMessage(QStringLiteral("Informe a alíquota como um número de 0,00 a 100,00."));
+            return false;
+        }
         data::TDataSet& ds = FieldOfColumn(i.column()).DataSet();
         ds.SetRecNo(i.row() + 1);
         ds.Edit();

@@ -18,9 +18,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
-#include <QVBoxLayout>
 
 namespace qelt::core {
 
@@ -172,9 +172,10 @@ bool TfrmAcesso::aguardando() {
     const QDateTime agora = relogioAcesso()->Agora();
     if (!liberada_.isValid() || agora >= liberada_) return false;
     const qint64 segundos = (agora.msecsTo(liberada_) + 999) / 1000;
-    ui::ShowMessage(QStringLiteral("Muitas tentativas com senha incorreta.\r\nAguarde %1 segundo(s) para tentar "
-                                   "novamente.")
-                        .arg(segundos));
+    ui::ShowMessage(
+        QStringLiteral("Muitas tentativas com senha incorreta.\r\nAguarde %1 segundo(s) para tentar "
+                       "novamente.")
+            .arg(segundos));
     edtsenha->clear();
     edtsenha->setFocus();
     return true;

@@ -168,8 +168,8 @@ void Tform_usuario_cadastro::btnConfirmarClick() {
     }
     if (TServicoUsuarios(SessaoAtual())
             .LoginEmUso(MaiusculasAZ(edtLogin->text()), qryUsuario.FieldByName("CODIGO").AsInteger())) {
-        ExibeMensagem(QStringLiteral("ERRO AO INSERIR/ALTERAR USUÁRIO"), TServicoUsuarios::MensagemLoginEmUso(),
-                      icone, "ERRO");
+        ExibeMensagem(QStringLiteral("ERRO AO INSERIR/ALTERAR USUÁRIO"),
+                      TServicoUsuarios::MensagemLoginEmUso(), icone, "ERRO");
         edtLogin->setFocus();
         return;
     }
