@@ -1,5 +1,6 @@
 // Kolvemarte: the start of the main program.
 #include "app/Modulos.h"
+#include "core/dados/Aplicacao.h"
 #include "core/dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/Exception.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     // The embedded engine reads its configuration beside the program, before the first connection.
     if (qEnvironmentVariableIsEmpty("FIREBIRD"))
         qputenv("FIREBIRD", (qelt::os::ProgramFolder() + "/firebird").toLocal8Bit());
+    int codigo = 0;
     try {
         qelt::app::TModulos modulos;
         if (modulos.Encerrar()) return 0;
@@ -23,9 +25,14 @@ int main(int argc, char** argv) {
         principal.showMaximized();
         // The sign-in runs while the window shows; it may already have ended the run.
         if (modulos.Encerrar()) return 0;
-        return app.exec();
+        codigo = app.exec();
     } catch (const qelt::Exception& e) {
         qelt::ui::ShowError(e.Message());
         return 1;
     }
+    // "Aplicar e Reiniciar": the new run starts once this one has let go of the database
+    if (qelt::core::ReinicioPedido() && !qelt::core::IniciaNovaExecucao())
+        qelt::ui::ShowError(
+            QStringLiteral("Não foi possível iniciar o sistema novamente: abra-o outra vez."));
+    return codigo;
 }

@@ -54,7 +54,35 @@ QString TServicoEmpresa::Representante(const QString& cnpjConfig, const TInstala
     return instalacao.RevendaPadrao;
 }
 
+QString TServicoEmpresa::DocumentoEmUso(const QString& documento, int empresa) {
+    auto digitos = [](const QString& t) {
+        QString d;
+        for (const QChar c : t)
+            if (c.isDigit()) d += c;
+        return d;
+    };
+    const QString procurado = digitos(documento);
+    if (procurado.isEmpty()) return {};
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL(
+        "SELECT CODIGO, CNPJ, FANTASIA, RAZAO FROM EMPRESA WHERE CODIGO <> :CODIGO AND CNPJ IS NOT NULL");
+    q.ParamByName("CODIGO").SetAsInteger(empresa);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        if (digitos(q.FieldByName("CNPJ").AsString()) != procurado) continue;
+        QString nome = q.FieldByName("FANTASIA").AsString().trimmed();
+        if (nome.isEmpty()) nome = q.FieldByName("RAZAO").AsString().trimmed();
+        return QStringLiteral("Este CPF/CNPJ já está cadastrado na empresa %1 - %2.")
+            .arg(q.FieldByName("CODIGO").AsInteger())
+            .arg(nome);
+    }
+    return {};
+}
+
 void TServicoEmpresa::Gravar(data::TDataSet& empresa, data::TDataSet* impostoPadrao) {
+    const QString emUso = DocumentoEmUso(empresa.FieldByName(QStringLiteral("CNPJ")).AsString(),
+                                         empresa.FieldByName(QStringLiteral("CODIGO")).AsInteger());
+    if (!emUso.isEmpty()) throw Exception(emUso);
     data::TTransactionGuard guarda(sessao_.Banco());
     empresa.Post();
     if (impostoPadrao && EmEdicao(*impostoPadrao)) impostoPadrao->Post();

@@ -21,7 +21,10 @@ public:
     static QString Representante(const QString& cnpjConfig, const TInstalacao& instalacao);
     // Posts the company row and, when it is being edited, its default tax row, in one
     // transaction.
+    // Refuses a CNPJ (or CPF) another company already has, compared by its digits.
     void Gravar(data::TDataSet& empresa, data::TDataSet* impostoPadrao);
+    // The message naming the company that has this document already; empty: none has.
+    QString DocumentoEmUso(const QString& documento, int empresa);
 
     // The values of a new company row (after the data module's own).
     static void PreencheNovaEmpresa(data::TDataSet& empresa);

@@ -1,8 +1,17 @@
 #include "core/ServicoUsuarios.h"
 
+#include "platform/Exception.h"
 #include "platform/data/Query.h"
 
 namespace qelt::core {
+
+namespace {
+// A new row's right: every screen but the rights and the users, which stay with the
+// supervisors until granted.
+const QString DireitoPadrao = QStringLiteral(
+    "CASE WHEN T.TELA IN ('MnPermissoes', 'MnUsuarios') AND COALESCE(U.SUPERVISOR, 'N') <> 'S' THEN 'N' "
+    "ELSE 'S' END");
+} // namespace
 
 bool TServicoUsuarios::TrocaSenha(bool novo, const QString& senha, const QString& confirmacao) {
     return novo || !senha.isEmpty() || !confirmacao.isEmpty();
@@ -21,7 +30,24 @@ std::optional<TRecusaUsuario> TServicoUsuarios::Conferir(bool novo, const QStrin
     return std::nullopt;
 }
 
+QString TServicoUsuarios::MensagemLoginEmUso() {
+    return QStringLiteral("JÁ EXISTE UM USUÁRIO COM ESTE LOGIN!");
+}
+
+bool TServicoUsuarios::LoginEmUso(const QString& login, int usuario) {
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL(
+        "SELECT COUNT(*) FROM USUARIOS WHERE UPPER(TRIM(LOGIN)) = UPPER(TRIM(CAST(:LOGIN AS VARCHAR(100)))) "
+        "AND CODIGO <> :CODIGO");
+    q.ParamByName("LOGIN").SetAsString(login);
+    q.ParamByName("CODIGO").SetAsInteger(usuario);
+    q.Open();
+    return q.Fields(0).AsInteger() > 0;
+}
+
 void TServicoUsuarios::Gravar(data::TDataSet& usuario) {
+    if (LoginEmUso(usuario.FieldByName("LOGIN").AsString(), usuario.FieldByName("CODIGO").AsInteger()))
+        throw Exception(MensagemLoginEmUso());
     data::TTransactionGuard guarda(sessao_.Banco());
     usuario.Post();
     guarda.Commit();
@@ -32,7 +58,9 @@ void TServicoUsuarios::AjustaPermissoes() {
     data::TQuery q(&sessao_.Banco());
     q.SetSQL(
         "INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR, EDITAR, INCLUIR, VISIVEL) "
-        "SELECT U.CODIGO, T.CODIGO, 'S', 'S', 'S', 'S', 'S' FROM USUARIOS U CROSS JOIN TELAS T "
+        "SELECT U.CODIGO, T.CODIGO, " +
+        DireitoPadrao + ", " + DireitoPadrao + ", " + DireitoPadrao + ", " + DireitoPadrao +
+        ", 'S' FROM USUARIOS U CROSS JOIN TELAS T "
         "WHERE NOT EXISTS (SELECT 1 FROM PEMISSOES P WHERE P.FKUSUARIO = U.CODIGO AND P.FKTELA = T.CODIGO)");
     q.ExecSQL();
     guarda.Commit();
@@ -42,7 +70,10 @@ void TServicoUsuarios::InserePermissoes(int usuario, int tela) {
     data::TTransactionGuard guarda(sessao_.Banco());
     data::TQuery q(&sessao_.Banco());
     q.SetSQL("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR, EDITAR, INCLUIR, VISIVEL) "
-             "VALUES (:FKUSUARIO, :FKTELA, 'S', 'S', 'S', 'S', 'S')");
+             "SELECT U.CODIGO, T.CODIGO, " +
+             DireitoPadrao + ", " + DireitoPadrao + ", " + DireitoPadrao + ", " + DireitoPadrao +
+             ", 'S' FROM USUARIOS U CROSS JOIN TELAS T "
+             "WHERE U.CODIGO = :FKUSUARIO AND T.CODIGO = :FKTELA");
     q.ParamByName("FKUSUARIO").SetAsInteger(usuario);
     q.ParamByName("FKTELA").SetAsInteger(tela);
     q.ExecSQL();

@@ -24,8 +24,11 @@ public:
     static bool TrocaSenha(bool novo, const QString& senha, const QString& confirmacao);
     static std::optional<TRecusaUsuario> Conferir(bool novo, const QString& login, const QString& senha,
                                                   const QString& confirmacao);
-    // Posts the user row and commits it, in one transaction.
+    // Posts the user row and commits it, in one transaction; a login another user has
+    // (whatever its case and spaces) is refused.
     void Gravar(data::TDataSet& usuario);
+    bool LoginEmUso(const QString& login, int usuario);
+    static QString MensagemLoginEmUso();
 
     // Every user gets the four rights on every screen it has no row for (one transaction).
     void AjustaPermissoes();

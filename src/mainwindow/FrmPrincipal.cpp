@@ -9,23 +9,25 @@
 #include "mainwindow/MenuPrincipal.h"
 #include "mainwindow/Ribbon.h"
 #include "platform/Exception.h"
+#include "platform/data/MensagemErro.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QCloseEvent>
 #include <QColor>
-#include <QPalette>
-#include <cstdlib>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 namespace qelt::mainwindow {
 
@@ -39,7 +41,10 @@ TfrmPrincipal* TfrmPrincipal::Instancia() { return instancia; }
 
 void MostraErro(const std::exception& e) {
     if (dynamic_cast<const EAbort*>(&e)) return; // the silent abort
-    if (auto* q = dynamic_cast<const Exception*>(&e))
+    if (auto* b = dynamic_cast<const data::EDatabaseError*>(&e)) {
+        qWarning().noquote() << "Erro do banco de dados:" << b->Message();
+        ui::ShowError(data::MensagemUsuario(*b));
+    } else if (auto* q = dynamic_cast<const Exception*>(&e))
         ui::ShowError(q->Message());
     else
         ui::ShowError(QString::fromUtf8(e.what()));
@@ -438,6 +443,8 @@ void TfrmPrincipal::ClicaMenu(const QString& chave) {
 }
 
 void TfrmPrincipal::Executa(const QString& chave) {
+    // every road to a command (keys, buttons, shortcuts) honours the rights of its menu item
+    if (QAction* item = Item(chave); item && !item->isEnabled()) return;
     try {
         Comandos.Executa(chave);
     } catch (const std::exception& ex) {

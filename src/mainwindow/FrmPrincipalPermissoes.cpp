@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <algorithm>
+#include <vector>
 
 namespace qelt::mainwindow {
 
@@ -80,10 +82,22 @@ void TfrmPrincipal::HabilitaMenus() {
     qryPermissoes.Close();
     qryPermissoes.ParamByName("id").SetAsInteger(Dados->idUsuario);
     qryPermissoes.Open();
+    // a group's right gates everything under it: whether each level of the path is open
+    std::vector<bool> caminho;
     PercorreMenu(MmPrincipal, [&](QAction* item, int nivel, int) {
         if (nivel > 3) return;
         const bool achou = qryPermissoes.Locate("TELA", item->objectName());
-        const bool pode = achou && qryPermissoes.FieldByName("VISUALIZAR").AsString() == QLatin1String("S");
+        const bool grupoAberto =
+            std::all_of(caminho.begin(), caminho.begin() + std::min<size_t>(nivel, caminho.size()),
+                        [](bool b) { return b; });
+        const bool pode =
+            grupoAberto && achou && qryPermissoes.FieldByName("VISUALIZAR").AsString() == QLatin1String("S");
+        caminho.resize(static_cast<size_t>(nivel) + 1);
+        caminho[static_cast<size_t>(nivel)] = pode;
+        if (!grupoAberto) {
+            item->setEnabled(false);
+            return;
+        }
         if (nivel == 0) {
             if (pode)
                 item->setVisible(true);

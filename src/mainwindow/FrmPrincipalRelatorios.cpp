@@ -2,6 +2,10 @@
 // Relatorio folder, the company row offered to every template.
 #include "core/dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
+#include "platform/report/Relatorio.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
 
 namespace qelt::mainwindow {
 
@@ -30,10 +34,27 @@ const TRelatorioPrincipal kRelatorios[] = {
      "LEFT JOIN PRODUTO_GRADE G ON G.FK_PRODUTO = P.CODIGO WHERE P.GRADE = 'S' ORDER BY P.DESCRICAO",
      "frxDBEstoqueGrade", "RelEstoqueGrade.fr3"},
 };
+// A report whose template or tables this installation lacks stays off like a screen of a
+// later version, instead of failing with the database's own words when clicked.
+bool RelatorioPronto(const QString& modelo, std::initializer_list<const char*> consultas) {
+    if (!QFileInfo::exists(report::TRelatorio::CaminhoModelo("\\Relatorio\\" + modelo))) return false;
+    for (const char* sql : consultas) {
+        QSqlQuery q(Dados->Conexao.Database());
+        if (!q.prepare(QString::fromLatin1(sql))) return false;
+    }
+    return true;
+}
+
+const char* const kSqlComposicaoMestre =
+    "SELECT CODIGO, DESCRICAO, QTD_ATUAL, PR_VENDA FROM PRODUTO WHERE COMPOSICAO = 'S' ORDER BY DESCRICAO";
+const char* const kSqlComposicaoDetalhe =
+    "SELECT C.ID_PRODUTO, P.DESCRICAO, C.QUANTIDADE, C.PRECO FROM PRODUTO_COMPOSICAO C "
+    "LEFT JOIN PRODUTO P ON P.CODIGO = C.ID_PRODUTO WHERE C.FK_PRODUTO = :CODIGO ORDER BY P.DESCRICAO";
 } // namespace
 
 void TfrmPrincipal::registraRelatorios() {
     for (const TRelatorioPrincipal& r : kRelatorios) {
+        if (!RelatorioPronto(QString::fromLatin1(r.modelo), {r.sql})) continue;
         Comandos.Registra(QString::fromLatin1(r.chave), [this, r] {
             if (r.defineChave) Dados->aMenu = QString::fromLatin1(r.chave);
             qryRelatorio.Close();
@@ -43,13 +64,11 @@ void TfrmPrincipal::registraRelatorios() {
             mostraRelatorio(QString::fromLatin1(r.modelo));
         });
     }
+    if (!RelatorioPronto("RelEstoqueComposicao.fr3", {kSqlComposicaoMestre, kSqlComposicaoDetalhe})) return;
     Comandos.Registra("MnRelatoriodeEstoqueComposicao", [this] {
         qryRelatorio.Close();
-        qryRelatorio.SetSQL("SELECT CODIGO, DESCRICAO, QTD_ATUAL, PR_VENDA FROM PRODUTO WHERE COMPOSICAO = 'S' "
-                            "ORDER BY DESCRICAO");
-        qryComposicao.SetSQL("SELECT C.ID_PRODUTO, P.DESCRICAO, C.QUANTIDADE, C.PRECO FROM PRODUTO_COMPOSICAO C "
-                             "LEFT JOIN PRODUTO P ON P.CODIGO = C.ID_PRODUTO WHERE C.FK_PRODUTO = :CODIGO "
-                             "ORDER BY P.DESCRICAO");
+        qryRelatorio.SetSQL(QString::fromLatin1(kSqlComposicaoMestre));
+        qryComposicao.SetSQL(QString::fromLatin1(kSqlComposicaoDetalhe));
         // the detail follows the master row
         qryRelatorio.AfterScroll = [this](data::TDataSet& m) {
             qryComposicao.Close();

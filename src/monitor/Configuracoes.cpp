@@ -1,5 +1,6 @@
 #include "monitor/Configuracoes.h"
 
+#include "core/dados/BancoIni.h"
 #include "core/dados/Crypt.h"
 #include "core/instalacao/Instalacao.h"
 #include "monitor/Connection.h"
@@ -19,7 +20,13 @@ data::TConnectionParams LerBancoIni(const QString& programFolder) {
     platform::TIniFile ini(programFolder + "/Banco.ini");
     data::TConnectionParams p;
     p.User = ini.ReadString("BD", "USER", "SYSDBA");
-    if (ini.ValueExists("BD", "PASS")) {
+    if (ini.ValueExists("BD", "PASS_CRYPT")) {
+        try {
+            p.Password = core::LeSenhaBancoIni(ini, core::TInstalacao::Load(programFolder), QString());
+        } catch (const std::exception&) {
+            p.Password.clear();
+        }
+    } else if (ini.ValueExists("BD", "PASS")) {
         p.Password = ini.ReadString("BD", "PASS", QString());
     } else {
         try {

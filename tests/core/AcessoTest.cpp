@@ -1,5 +1,7 @@
 #include "AcessoFixture.h"
 
+#include "platform/os/Relogio.h"
+
 #include "core/instalacao/Instalacao.h"
 #include "core/screens/acesso/FrmAcesso.h"
 
@@ -103,7 +105,7 @@ TEST_F(AcessoFixture, RightPasswordSignsInWhateverCaseItIsTypedIn) {
     EXPECT_EQ(fimAplicacao, 0);
 }
 
-TEST_F(AcessoFixture, WrongPasswordsAreRefusedWithoutLimitAndTheFormStays) {
+TEST_F(AcessoFixture, WrongPasswordsAreRefusedAndTheFormStays) {
     core::TfrmAcesso form;
     form.show();
     form.CbUsuario->hidePopup();
@@ -122,6 +124,42 @@ TEST_F(AcessoFixture, WrongPasswordsAreRefusedWithoutLimitAndTheFormStays) {
 
     form.edtsenha->setText("B2");
     form.btnConfirma->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(dados->idUsuario, 2);
+}
+
+TEST_F(AcessoFixture, AfterFiveWrongPasswordsEachFurtherTryWaitsLonger) {
+    os::TRelogioManual relogio;
+    struct Volta {
+        os::TRelogio* antes;
+        ~Volta() { core::TfrmAcesso::SetRelogio(antes); }
+    } volta{core::TfrmAcesso::SetRelogio(&relogio)};
+    core::TfrmAcesso form;
+    form.show();
+    form.CbUsuario->hidePopup();
+    Seleciona(form.CbUsuario, "BIA");
+    auto tenta = [&](const char* senha) {
+        messages.script.shown.clear();
+        form.edtsenha->setText(QString::fromLatin1(senha));
+        form.btnConfirma->click();
+        return messages.script.Texts().value(0);
+    };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(tenta("X"), "Senha incorreta!") << i;
+    // the right password too waits its turn
+    const QString espera = tenta("B2");
+    EXPECT_TRUE(espera.contains("Aguarde 5 segundo(s)")) << espera.toStdString();
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    relogio.Avancar(4000);
+    EXPECT_TRUE(tenta("B2").contains("Aguarde 1 segundo(s)"));
+    relogio.Avancar(1000);
+    EXPECT_EQ(tenta("X"), "Senha incorreta!");
+    EXPECT_TRUE(tenta("X").contains("Aguarde 10 segundo(s)")) << "the wait grows";
+    relogio.Avancar(10000);
+    EXPECT_EQ(tenta("X"), "Senha incorreta!");
+    EXPECT_TRUE(tenta("B2").contains("Aguarde 20 segundo(s)"));
+    relogio.Avancar(20000);
+    EXPECT_TRUE(tenta("B2").isEmpty());
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(dados->idUsuario, 2);
 }

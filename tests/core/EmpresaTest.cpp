@@ -311,3 +311,29 @@ TEST_F(EmpresaFixture, KeysActOnTheFormExceptInTheCollectionMessage) {
     EXPECT_EQ(f.result(), QDialog::Accepted) << messages.script.Texts().join("|").toStdString();
     EXPECT_EQ(Sql("SELECT MENSAGEM_COBRANCA FROM EMPRESA").toString(), QString::fromUtf8("Olá {cliente}"));
 }
+
+TEST_F(EmpresaFixture, ASecondCompanyWithTheSameCnpjIsRefused) {
+    InsereEmpresa(1, "MATRIZ", "MATRIZ LTDA", "PARAGOMINAS", "11222333000181", "");
+    dados->idEmpresa = 1;
+    TfrmEmpresa f;
+    f.AbreNova();
+    f.show();
+    PreencheValida(f); // the same CNPJ
+    f.btnGravar->click();
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_EQ(messages.script.Texts().value(0),
+              QString::fromUtf8("Este CPF/CNPJ já está cadastrado na empresa 1 - MATRIZ."));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM EMPRESA").toInt(), 1);
+    // another CNPJ saves; the first company saved again keeps its own
+    messages.script.shown.clear();
+    Digita(f.edtCNPJ, "11444777000161");
+    f.btnGravar->click();
+    EXPECT_EQ(f.result(), QDialog::Accepted) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM EMPRESA").toInt(), 2);
+    TfrmEmpresa g;
+    g.AbreEdicao(1);
+    g.show();
+    Digita(g.edtFantasia, "MATRIZ NOVA");
+    g.btnGravar->click();
+    EXPECT_EQ(g.result(), QDialog::Accepted) << messages.script.Texts().join("|").toStdString();
+}

@@ -134,6 +134,7 @@ TEST_F(EmpresasListaFixture, EditAndNewOpenTheRegisterAndTheListFollows) {
         EXPECT_EQ(f.qryEmpresa.FieldByName("CODIGO").AsInteger(), 4);
         f.show();
         PreencheValida(f);
+        Digita(f.edtCNPJ, "12345678000195"); // company 1 has the usual one
         Digita(f.edtFantasia, "MERCADO NOVO");
         f.btnGravar->click();
         return f.result();

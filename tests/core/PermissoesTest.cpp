@@ -1,5 +1,6 @@
 #include "RegrasFixture.h"
 
+#include "core/dados/Aplicacao.h"
 #include "core/screens/controles/FormMsgConfirmacao.h"
 #include "core/screens/usuarios/FrmPermissoes.h"
 #include "core/screens/usuarios/FrmUsuarios.h"
@@ -156,11 +157,13 @@ TEST_F(PermissoesFixture, ApplyAndRestartAsksAndEndsOnlyOnYes) {
     EXPECT_TRUE(tela.isVisible());
     EXPECT_FALSE(dados->vFechaPrograma);
     EXPECT_EQ(fimAplicacao, 0);
+    EXPECT_FALSE(core::ReinicioPedido());
     resposta = 1;
     dados->idEmpresa = 1;
     tela.cxButton1->click();
     EXPECT_FALSE(tela.isVisible());
     EXPECT_TRUE(dados->vFechaPrograma);
     EXPECT_EQ(fimAplicacao, 1);
+    EXPECT_TRUE(core::SetReinicioPedido(false)) << "the program starts again after this run";
     EXPECT_EQ(Sql("SELECT EMPRESA_ATIVA FROM VENDAS_TERMINAIS").toInt(), 1);
 }

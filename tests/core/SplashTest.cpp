@@ -98,26 +98,27 @@ TEST_F(SplashFixture, ClosesItselfInAboutSixSeconds) {
 }
 
 TEST_F(SplashFixture, UpdateCheckRunsFirstOnlyWithAddressCompanyAndOnline) {
+    // IsGlobalOffline keeps its stored meaning: true when the computer is online
     const struct {
         const char* endereco;
-        bool empresa, offline;
+        bool empresa, online;
         int verificacoes;
     } casos[] = {
-        {"https://atualiza.example/qelt.zip", true, false, 1},
-        {"", true, false, 0},
-        {"   ", true, false, 0},
-        {"https://atualiza.example/qelt.zip", true, true, 0},
-        {"https://atualiza.example/qelt.zip", false, false, 0},
+        {"https://atualiza.example/qelt.zip", true, true, 1},
+        {"", true, true, 0},
+        {"   ", true, true, 0},
+        {"https://atualiza.example/qelt.zip", true, false, 0},
+        {"https://atualiza.example/qelt.zip", false, true, 0},
     };
     for (const auto& c : casos) {
         Exec("UPDATE CONFIG SET FTP_SERVIDOR = :F", {{"F", c.endereco}});
         if (!c.empresa) Exec("DELETE FROM EMPRESA");
-        dados->IsGlobalOffline = c.offline;
+        dados->IsGlobalOffline = c.online;
         verificacoes = 0;
         posicaoNaVerificacao = -1;
         core::TfrmSplash s;
         s.show();
-        EXPECT_EQ(verificacoes, c.verificacoes) << c.endereco << c.empresa << c.offline;
+        EXPECT_EQ(verificacoes, c.verificacoes) << c.endereco << c.empresa << c.online;
         if (c.verificacoes) {
             EXPECT_EQ(posicaoNaVerificacao, 0);
         }

@@ -1,8 +1,13 @@
 #include "CoreFixture.h"
+#include "core/dados/BancoIni.h"
 #include "core/dados/Crypt.h"
-#include "core/screens/instalacao/RevisaoConexaoDadosLocal.h"
 #include "core/screens/acesso/SenhaUsuario.h"
+#include "core/screens/instalacao/RevisaoConexaoDadosLocal.h"
 #include "platform/ini/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,58 +16,122 @@
 using namespace qelt;
 
 TEST_F(CoreFixture, BancoIniDefaults) {
-    const data::TConnectionParams p = core::TDados::LerBancoIni(db.Folder(), "masterkey");
+    const core::TInstalacao inst = core::TInstalacao::Load(db.Folder());
+    const data::TConnectionParams p = core::TDados::LerBancoIni(db.Folder(), inst);
     EXPECT_EQ(p.User, "SYSDBA");
-    EXPECT_EQ(p.Password, "masterkey");
+    EXPECT_EQ(p.Password, inst.SenhaAdminBD);
     EXPECT_EQ(p.Server, "");
     EXPECT_EQ(p.Port, "");
     EXPECT_EQ(p.Database, "");
-    WriteBancoIni("[bd]\r\nuser=ANA\r\nPath=/x/y.fdb\r\nip=10.0.0.1\r\nPORT=3051\r\n");
-    const data::TConnectionParams q = core::TDados::LerBancoIni(db.Folder(), "masterkey");
+    WriteBancoIni("[bd]\r\nuser=ANA\r\nPath=/x/y.fdb\r\nip=10.0.0.1\r\nPORT=3051\r\nPASS=plana\r\n");
+    const data::TConnectionParams q = core::TDados::LerBancoIni(db.Folder(), inst);
     EXPECT_EQ(q.User, "ANA");
+    EXPECT_EQ(q.Password, "plana") << "files of earlier versions keep working";
     EXPECT_EQ(q.Database, "/x/y.fdb");
     EXPECT_EQ(q.Server, "10.0.0.1");
     EXPECT_EQ(q.Port, "3051");
+    WriteBancoIni("[BD]\r\nPASS_CRYPT=" +
+                  core::Crypt("C", "cifrada", inst.ChaveCrypt, inst.InicioCrypt).toUtf8() + "\r\n");
+    EXPECT_EQ(core::TDados::LerBancoIni(db.Folder(), inst).Password, "cifrada");
 }
 
-TEST_F(CoreFixture, MissingBancoIniShowsMessageAndRepairFormThatWritesAllKeys) {
+TEST_F(CoreFixture, FailedConnectionNamesThePathAndTheCauseAndTheRepairFormKeepsTheSettings) {
+    // the configured local database is missing: the message names it and why
+    const QString faltando = db.Folder() + "/Outra/LOJA.FDB";
+    QDir().mkpath(db.Folder() + "/Outra");
+    WriteBancoIni("[BD]\r\nUSER=SYSDBA\r\nPASS=masterkey\r\nPATH=" + faltando.toUtf8() + "\r\n");
     QStringList seen;
     ui::SetModalHandler([&](QDialog& d) {
         auto& form = dynamic_cast<core::TfrmRevisaoConexaoDadosLocal&>(d);
         form.show(); // runs FormShow
         seen << form.edtUser->text() << form.edtPass->text() << form.edtServer->text() << form.edtPorta->text()
              << form.edtBancoDados->text();
+        form.edtBancoDados->setText(db.Path()); // the user points at the right file
         QTest::keyClick(&form, Qt::Key_F5);
         return 1;
     });
     auto dados = Start();
     EXPECT_TRUE(dados->vFechaPrograma);
     ASSERT_EQ(messages.script.Texts().size(), 2);
-    EXPECT_TRUE(messages.script.Texts()[0].startsWith("Não foi possivel conectar na base de dados!\r\nVerifique a pasta"));
-    EXPECT_TRUE(messages.script.Texts()[0].contains("Dados\\DADOS.FDB\r\n Se não encontrar esse arquivo restaure um backup. "));
+    const QString msg = messages.script.Texts()[0];
+    EXPECT_TRUE(msg.startsWith("Não foi possivel conectar na base de dados!\r\n")) << msg.toStdString();
+    EXPECT_TRUE(msg.contains(QDir::toNativeSeparators(faltando))) << msg.toStdString();
+    EXPECT_TRUE(msg.contains("o arquivo não foi encontrado")) << msg.toStdString();
+    EXPECT_FALSE(msg.contains("Dados\\DADOS.FDB")) << msg.toStdString();
     EXPECT_EQ(messages.script.Texts()[1], "O Sistema será fechado, para aplicar as configurações");
-    EXPECT_EQ(seen, QStringList({"SYSDBA", "masterkey", "localhost", "3050", db.Folder() + "/Dados/DADOS.FDB"}));
+    // pre-filled from the file: the local database, no server
+    EXPECT_EQ(seen, QStringList({"SYSDBA", "masterkey", "", "", faltando}));
     platform::TIniFile ini(db.Folder() + "/Banco.ini");
-    EXPECT_EQ(ini.ReadSection("BD"), QStringList({"USER", "PASS", "IP", "PORT", "PATH"}));
-    EXPECT_EQ(ini.ReadString("BD", "IP", "?"), "localhost");
+    EXPECT_FALSE(ini.ValueExists("BD", "PASS")) << "no password in clear";
+    EXPECT_FALSE(ini.ValueExists("BD", "IP"));
+    EXPECT_FALSE(ini.ValueExists("BD", "PORT"));
+    EXPECT_NE(ini.ReadString("BD", "PASS_CRYPT", ""), "masterkey");
+    EXPECT_EQ(ini.ReadString("BD", "PATH", ""), db.Path());
     EXPECT_EQ(terminations, 0);
+
+    // what the form saved starts the program
+    messages.script.shown.clear();
+    dados.reset();
+    dados = Start();
+    EXPECT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();
 }
 
-TEST_F(CoreFixture, RepairFormIgnoresStoredPathEscClosesAndCancelEndsTheProcess) {
-    WriteBancoIni("[BD]\r\nPATH=/outro/lugar.fdb\r\nIP=servidor\r\n[OUTRA]\r\nX=1\r\n");
-    core::TfrmRevisaoConexaoDadosLocal form("masterkey");
+TEST_F(CoreFixture, ConnectionMessageNamesEachCause) {
+    const QString pasta = db.Folder() + "/Causas";
+    QDir().mkpath(pasta);
+    QFile somenteLeitura(pasta + "/LEITURA.FDB");
+    somenteLeitura.open(QIODevice::WriteOnly);
+    somenteLeitura.close();
+    somenteLeitura.setPermissions(QFile::ReadOwner);
+    const struct {
+        data::TConnectionParams params;
+        QString detalhe;
+        QString causa;
+    } casos[] = {
+        {{"SYSDBA", "x", "", "", pasta + "/NADA.FDB"}, "I/O error", "o arquivo não foi encontrado"},
+        {{"SYSDBA", "x", "", "", db.Folder() + "/SemPasta/X.FDB"}, "", "não existe"},
+        {{"SYSDBA", "x", "", "", pasta + "/LEITURA.FDB"}, "", "somente leitura"},
+        {{"SYSDBA", "x", "", "", ""}, "", "PATH"},
+        {{"SYSDBA", "x", "127.0.0.1", "1", "/srv/x.fdb"},
+         "Unable to complete network request to host \"127.0.0.1\". Failed to establish a connection.",
+         "o servidor não responde"},
+        {{"SYSDBA", "x", "", "", db.Path()},
+         "Your user name and password are not defined.",
+         "usuário ou senha do banco recusados"},
+    };
+    // the superuser writes any file: the read-only case then has nothing to find
+    const bool protegido = !QFileInfo(pasta + "/LEITURA.FDB").isWritable();
+    for (const auto& c : casos) {
+        if (!protegido && c.causa == "somente leitura") continue;
+        const QString m = core::MensagemFalhaConexao(c.params, c.detalhe);
+        EXPECT_TRUE(m.contains(c.causa)) << m.toStdString();
+        EXPECT_FALSE(m.contains(c.detalhe.isEmpty() ? QStringLiteral("\x01") : c.detalhe))
+            << "the detail stays in the log";
+    }
+    EXPECT_TRUE(core::MensagemFalhaConexao({"SYSDBA", "x", "10.0.0.9", "3051", "/srv/x.fdb"}, "")
+                    .contains(QDir::toNativeSeparators("/srv/x.fdb") + " no servidor 10.0.0.9:3051"));
+    somenteLeitura.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST_F(CoreFixture, RepairFormEscClosesAndCancelEndsTheProcess) {
+    WriteBancoIni("[BD]\r\nPATH=/outro/lugar.fdb\r\nIP=servidor\r\nPORT=3051\r\n[OUTRA]\r\nX=1\r\n");
+    core::TfrmRevisaoConexaoDadosLocal form(core::TInstalacao::Load(db.Folder()));
     form.show();
-    EXPECT_EQ(form.edtBancoDados->text(), db.Folder() + "/Dados/DADOS.FDB");
+    EXPECT_EQ(form.edtBancoDados->text(), "/outro/lugar.fdb");
     EXPECT_EQ(form.edtServer->text(), "servidor");
+    EXPECT_EQ(form.edtPorta->text(), "3051");
     form.edtPorta->setText("3055");
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(platform::TIniFile(db.Folder() + "/Banco.ini").ValueExists("BD", "PORT"));
+    EXPECT_EQ(platform::TIniFile(db.Folder() + "/Banco.ini").ReadString("BD", "PORT", ""), "3051");
     form.btnCancelar->click();
     EXPECT_EQ(terminations, 1);
     form.show();
     form.btnGravar->click();
-    EXPECT_EQ(platform::TIniFile(db.Folder() + "/Banco.ini").ReadString("OUTRA", "X", ""), "1");
+    platform::TIniFile ini(db.Folder() + "/Banco.ini");
+    EXPECT_EQ(ini.ReadString("OUTRA", "X", ""), "1");
+    EXPECT_EQ(ini.ReadString("BD", "PORT", ""), "3055");
+    EXPECT_EQ(ini.ReadString("BD", "IP", ""), "servidor");
 }
 
 TEST_F(CoreFixture, StartUpConnectsUpgradesAndReadsTheRows) {

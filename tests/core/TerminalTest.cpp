@@ -126,3 +126,21 @@ TEST_F(RegrasFixture, ConnectionProbeSetsTheInvertedFlag) {
             rede = true;
     EXPECT_EQ(dados->IsGlobalOffline, rede); // true means online
 }
+
+TEST_F(RegrasFixture, ConnectionProbeLeavesTheFlagWhenTheAdaptersTellNeither) {
+    using A = core::TDados::TAdaptador;
+    const struct {
+        std::vector<A> adaptadores;
+        std::optional<bool> estado;
+    } casos[] = {
+        {{}, false},
+        {{A{true, true, true, true}}, false},                              // loopback only
+        {{A{true, true, false, true}}, true},                              // a LAN with an address
+        {{A{false, false, false, true}}, false},                           // adapters down
+        {{A{true, false, false, true}}, std::nullopt},                     // up, not yet running
+        {{A{true, true, false, false}}, std::nullopt},                     // no address yet
+        {{A{true, true, false, false}, A{true, true, false, true}}, true}, // one is enough
+    };
+    for (size_t i = 0; i < std::size(casos); ++i)
+        EXPECT_EQ(core::TDados::EstadoConexao(casos[i].adaptadores), casos[i].estado) << i;
+}

@@ -1,5 +1,8 @@
 #include "RegrasFixture.h"
 
+#include "core/ServicoUsuarios.h"
+#include "platform/Exception.h"
+
 #include "core/screens/acesso/FrmTrocaSenha.h"
 #include "core/screens/acesso/SenhaUsuario.h"
 #include "core/screens/controles/FormCentralMensagens.h"
@@ -144,9 +147,50 @@ TEST_F(UsuariosFixture, RegisterChecksInOrder) {
     EXPECT_FALSE(supervisorFixo);
     EXPECT_FALSE(supervisorMarcado);
     EXPECT_EQ(Sql("SELECT SUPERVISOR FROM USUARIOS WHERE CODIGO = 2").toString(), "N");
-    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 2 AND INCLUIR = 'S'").toInt(), 2);
+    // every right at once but the users screen, which stays with the supervisors
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 2 AND INCLUIR = 'S'").toInt(), 1);
+    EXPECT_EQ(Sql("SELECT VISUALIZAR FROM PEMISSOES WHERE FKUSUARIO = 2 AND FKTELA = 1").toString(), "N");
     EXPECT_EQ(fimAplicacao, 0);
     EXPECT_FALSE(dados->vFechaPrograma);
+}
+
+TEST_F(UsuariosFixture, ASecondUserWithTheSameLoginIsRefused) {
+    CriaUsuario(1, "ANA", "A1", true);
+    dados->AjustaPermissoes();
+    dados->idUsuario = 1;
+    dados->aMenu = "MnUsuarios";
+    dados->aUsuario = "Principal";
+    core::TFrmUsuarios lista;
+    lista.show();
+    for (const char* login : {"ANA", "ana", " Ana "}) {
+        avisos.clear();
+        bool ficouAberto = false;
+        Registro([&](core::Tform_usuario_cadastro& r) {
+            Digita(r.edtLogin, QString::fromLatin1(login));
+            Digita(r.edtSenha, "B2");
+            Digita(r.edtConfirmaSenha, "B2");
+            r.btnConfirmar->click();
+            ficouAberto = r.isVisible();
+        });
+        lista.btnNovo->click();
+        EXPECT_EQ(avisos, QStringList{QString::fromUtf8(
+                              "ERRO AO INSERIR/ALTERAR USUÁRIO|JÁ EXISTE UM USUÁRIO COM ESTE LOGIN!")})
+            << login;
+        EXPECT_TRUE(ficouAberto) << login;
+    }
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM USUARIOS").toInt(), 1);
+    // the service refuses it too, whoever calls it
+    data::TQuery q(&dados->Conexao);
+    q.SetSQL("SELECT * FROM USUARIOS");
+    q.Open();
+    q.Append();
+    q.FieldByName("CODIGO").SetAsInteger(7);
+    q.FieldByName("LOGIN").SetAsString("ANA");
+    EXPECT_THROW(core::TServicoUsuarios(core::TSessao(&dados->Conexao)).Gravar(q), Exception);
+    q.Cancel();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM USUARIOS").toInt(), 1);
+    // a user saved again under his own login is no clash
+    EXPECT_FALSE(core::TServicoUsuarios(core::TSessao(&dados->Conexao)).LoginEmUso("ANA", 1));
 }
 
 TEST_F(UsuariosFixture, EditKeepsThePasswordUnlessBothBoxesAreTyped) {

@@ -21,6 +21,7 @@ protected:
         PrincipalFixture::SetUp();
         CriaEmpresa();
         CriaUsuario(1, "ANA");
+        Exec("UPDATE USUARIOS SET SUPERVISOR = 'S' WHERE CODIGO = 1"); // the shop's supervisor
         Abre();
     }
 };
@@ -142,6 +143,9 @@ TEST_F(ComandosFixture, RestrictionListTakesCustomersInSpcAndAnyoneInCcf) {
             "altura": 6, "itens": [{"tipo": "texto", "x": 0, "y": 0, "largura": 100, "altura": 6,
             "texto": "[frxDBRestricoes.RAZAO] [frxDBEmpresa.FANTASIA] [PARAMETRO]"}]}]})");
     }
+    // the template is looked for when the window is built
+    principal.reset();
+    Abre();
     int previas = 0;
     ui::SetModalHandler([&](QDialog&) {
         ++previas;
@@ -154,10 +158,12 @@ TEST_F(ComandosFixture, RestrictionListTakesCustomersInSpcAndAnyoneInCcf) {
     for (principal->qryRelatorio.First(); !principal->qryRelatorio.Eof(); principal->qryRelatorio.Next())
         nomes << principal->qryRelatorio.FieldByName("RAZAO").AsString();
     EXPECT_EQ(nomes, QStringList({"CLIENTE SPC", "FORNECEDOR CCF"}));
-    // a missing template shows nothing and says nothing
+    // a missing template leaves the command off: clicked, it shows nothing and says nothing
+    EXPECT_FALSE(Item("MnEstoqueNegativo")->isEnabled());
     const int mensagens = static_cast<int>(messages.script.shown.size());
     principal->ClicaMenu("MnEstoqueNegativo");
     EXPECT_EQ(static_cast<int>(messages.script.shown.size()), mensagens);
+    EXPECT_EQ(previas, 1);
 }
 
 TEST_F(ComandosFixture, RegisterCommandsOpenTheirScreens) {

@@ -39,13 +39,15 @@ TEST_F(PrincipalFixture, LoginSignsInAndAppliesCaptionUserAndRights) {
     EXPECT_EQ(chamadas, QStringList({"Login"}));
     EXPECT_EQ(principal->windowTitle(), "Qelt ERP | LOJA");
     EXPECT_EQ(principal->lbl_usuario->text(), "ANA");
-    // every menu item has its TELAS row, and every user all rights on each
+    // every menu item has its TELAS row, and every user all rights on each but the users and
+    // rights screens, which stay with the supervisors
     int itens = 0;
     mainwindow::PercorreMenu(principal->MmPrincipal, [&](QAction*, int, int) { ++itens; });
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS").toInt(), itens);
-    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE VISUALIZAR = 'S'").toInt(), 2 * itens);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE VISUALIZAR = 'S'").toInt(), 2 * itens - 4);
     EXPECT_TRUE(Item("MnAcesso")->isVisible());
-    EXPECT_TRUE(Item("MnUsuarios")->isEnabled());
+    EXPECT_FALSE(Item("MnUsuarios")->isEnabled());
+    EXPECT_TRUE(Item("MnAlterarSenha")->isEnabled());
     EXPECT_TRUE(dados->vLiberaProduto);
     EXPECT_TRUE(dados->vLiberaPessoa);
     EXPECT_TRUE(principal->Timer3.isActive()) << "the chain starts once the window is shown";

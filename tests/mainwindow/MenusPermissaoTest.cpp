@@ -63,6 +63,9 @@ TEST_F(MenusFixture, UserWithoutTheRightSeesTheCommandDisabledAndItDoesNothing) 
     Abre();
     Direito(2, "MnUsuarios", "N");
     Direito(2, "MnPessoas", "N");
+    // users and rights are granted by hand to whoever is no supervisor
+    Direito(2, "MnPermissoes", "S");
+    Direito(1, "MnUsuarios", "S");
     ContaModais();
     loginUsuario = 2;
     principal->Executa("MnTroca");

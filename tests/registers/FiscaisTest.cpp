@@ -91,10 +91,13 @@ TEST_F(Fiscais, CfopNewTypesTheCodeAndADuplicateIsRefusedByTheDatabase) {
     EXPECT_EQ(codigo->text(), "5102") << "digits only";
     QTest::keyClicks(tela->findChild<QLineEdit*>("edtNome"), "outra venda");
     auto* operacao = tela->findChild<QComboBox*>("cbOperacao");
-    operacao->setCurrentIndex(operacao->findText("FORA DO ESTADO"));
+    operacao->setCurrentIndex(operacao->findText("DENTRO DO ESTADO"));
+    auto* tipo = tela->findChild<QComboBox*>("cbTipo");
+    tipo->setCurrentIndex(tipo->findData("S"));
     Tecla(codigo, Qt::Key_F5);
     EXPECT_EQ(messages.script.shown.size(), 1u) << "the database refuses the code";
     EXPECT_EQ(tela->Lista().State(), data::TDataSetState::dsInsert);
+    operacao->setCurrentIndex(operacao->findText("FORA DO ESTADO"));
     codigo->setText("6102");
     messages.script.shown.clear();
     Tecla(codigo, Qt::Key_F5);
@@ -157,9 +160,14 @@ TEST_F(Fiscais, IcmsTableEditsRatesInPlaceAndKeepsItsRows) {
 
     const int colPI = static_cast<int>(titulos.indexOf("PI"));
     EXPECT_EQ(m->index(0, colPI).data().toString(), "12,00");
-    EXPECT_TRUE(m->setData(m->index(0, colPI), "1.234,5", Qt::EditRole));
-    EXPECT_EQ(Sql("SELECT P_I FROM TABELA_ICMS WHERE ORIGEM = 'PA'").toDouble(), 1234.5);
-    EXPECT_EQ(m->index(0, colPI).data().toString(), "1.234,50");
+    // a rate is a percentage: texts and values past 100 are refused with a message
+    for (const char* ruim : {"1.234,5", "abc", "-1", "5%"})
+        EXPECT_FALSE(m->setData(m->index(0, colPI), QString::fromLatin1(ruim), Qt::EditRole)) << ruim;
+    EXPECT_EQ(messages.script.Texts().size(), 4);
+    EXPECT_EQ(Sql("SELECT P_I FROM TABELA_ICMS WHERE ORIGEM = 'PA'").toDouble(), 12);
+    EXPECT_TRUE(m->setData(m->index(0, colPI), "17,5", Qt::EditRole));
+    EXPECT_EQ(Sql("SELECT P_I FROM TABELA_ICMS WHERE ORIGEM = 'PA'").toDouble(), 17.5);
+    EXPECT_EQ(m->index(0, colPI).data().toString(), "17,50");
     EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsEditable) << "the origin";
     QTest::keyClick(grade, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM TABELA_ICMS").toInt(), 27);

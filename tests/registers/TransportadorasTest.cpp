@@ -193,4 +193,59 @@ TEST_F(Transportadoras, TheRegisterChecksItsFieldsAndDocuments) {
     EXPECT_TRUE(outra->btnNovo->isHidden());
 }
 
+TEST_F(Transportadoras, AddingADriverChecksTheCarrierAndTheCpfBeforeAnyWrite) {
+    auto tela = Abre("MnMotorista");
+    ASSERT_TRUE(tela);
+    ui::SetModalHandler([&](QDialog& d) -> int {
+        auto& cad = dynamic_cast<registers::TfrmCadTransp&>(d);
+        d.show();
+        cad.cbPessoa->setCurrentIndex(cad.cbPessoa->findText(QString::fromUtf8("JURÍDICA")));
+        cad.edtCNPJ->setText("11.222.333/0001-81");
+        cad.edtIE->setText("123"); // no PA registration
+        cad.edtNome->setText("RAPIDO NORTE LTDA");
+        cad.edtEndereco->setText("RUA A");
+        cad.edtBairro->setText("CENTRO");
+        cad.btnIncluirMotorista->click();
+        EXPECT_EQ(Sql("SELECT COUNT(*) FROM TRANSPORTADORA").toInt(), 0);
+        EXPECT_EQ(Sql("SELECT COUNT(*) FROM TRANSPORTADORA_MOTORISTA").toInt(), 0);
+        EXPECT_EQ(messages.script.Texts(), QStringList{fiscal::ValidarDocIE("123", "PA")});
+
+        cad.edtIE->clear();
+        cad.btnIncluirMotorista->click();
+        EXPECT_EQ(Sql("SELECT COUNT(*) FROM TRANSPORTADORA_MOTORISTA").toInt(), 1);
+        QAbstractItemModel* m = cad.grdMotoristas->model();
+        int colCpf = -1;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString() == "CPF") colCpf = c;
+        if (colCpf < 0) {
+            ADD_FAILURE() << "no CPF column";
+            return 0;
+        }
+        messages.script.shown.clear();
+        EXPECT_FALSE(m->setData(m->index(0, colCpf), "529.982.247-24", Qt::EditRole));
+        EXPECT_EQ(messages.script.Texts().size(), 1);
+        EXPECT_EQ(Sql("SELECT COALESCE(CPF, '') FROM TRANSPORTADORA_MOTORISTA").toString(), "");
+        EXPECT_TRUE(m->setData(m->index(0, colCpf), "529.982.247-25", Qt::EditRole));
+        EXPECT_EQ(Sql("SELECT CPF FROM TRANSPORTADORA_MOTORISTA").toString(), "52998224725");
+        // Esc answered "no" gives the focus back to the form itself: F5 still saves
+        messages.script.shown.clear();
+        messages.script.answers = {ui::TModalResult::mrNo};
+        QTest::keyClick(cad.edtNome, Qt::Key_Escape);
+        cad.edtNome->clear();
+        cad.setFocus();
+        QTest::keyClick(&cad, Qt::Key_F5);
+        EXPECT_EQ(messages.script.Texts().value(1), "Digite NOME!");
+        messages.script.answers = {ui::TModalResult::mrYes};
+        QTest::keyClick(&cad, Qt::Key_Escape);
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+        return d.result();
+    });
+    Tecla(tela->DBGrid1, Qt::Key_F2);
+    // back on the list, its keys work without a click
+    int abertos = 0;
+    ui::SetModalHandler([&](QDialog&) { return ++abertos, 0; });
+    QTest::keyClick(tela, Qt::Key_F2);
+    EXPECT_EQ(abertos, 1);
+}
+
 } // namespace

@@ -8,4 +8,13 @@ namespace qelt::core {
 void TerminaAplicacao();
 std::function<void()> SetTerminaAplicacao(std::function<void()> terminador);
 
+// Ends the application like TerminaAplicacao and asks for a new run, started by the
+// program at its very end, once this run has let go of the database.
+void ReiniciaAplicacao();
+bool ReinicioPedido();
+bool SetReinicioPedido(bool pedido); // returns the previous state (tests)
+// Starts the program again, detached, with the arguments it was given; false when it
+// could not be started.
+bool IniciaNovaExecucao();
+
 } // namespace qelt::core

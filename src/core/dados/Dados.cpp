@@ -1,10 +1,11 @@
 #include "core/dados/Dados.h"
 #include "core/ServicoCaixa.h"
 
+#include "core/dados/BancoIni.h"
 #include "core/dados/Crypt.h"
 #include "core/dados/Execute.h"
-#include "core/screens/instalacao/RevisaoConexaoDadosLocal.h"
 #include "core/screens/acesso/SenhaUsuario.h"
+#include "core/screens/instalacao/RevisaoConexaoDadosLocal.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
@@ -81,11 +82,11 @@ void TDados::criaConsultas() {
     qryCaixa.UpdateTableName = "CAIXA";
 }
 
-data::TConnectionParams TDados::LerBancoIni(const QString& programFolder, const QString& defaultPassword) {
+data::TConnectionParams TDados::LerBancoIni(const QString& programFolder, const TInstalacao& instalacao) {
     platform::TIniFile ini(programFolder + "/Banco.ini");
     data::TConnectionParams p;
     p.User = ini.ReadString("BD", "USER", "SYSDBA");
-    p.Password = ini.ReadString("BD", "PASS", defaultPassword);
+    p.Password = LeSenhaBancoIni(ini, instalacao, instalacao.SenhaAdminBD);
     p.Port = ini.ReadString("BD", "PORT", QString());
     p.Server = ini.ReadString("BD", "IP", QString());
     p.Database = ini.ReadString("BD", "Path", QString());
@@ -95,7 +96,7 @@ data::TConnectionParams TDados::LerBancoIni(const QString& programFolder, const 
 void TDados::DataModuleCreate() {
     const QString folder = os::ProgramFolder();
     // 1-3: the connection settings, the same for both connections
-    const data::TConnectionParams params = LerBancoIni(folder, Instalacao.SenhaAdminBD);
+    const data::TConnectionParams params = LerBancoIni(folder, Instalacao);
     Conexao.SetParams(params);
     ConexaoThread.SetParams(params);
     // 4: the client library reads its configuration beside the program
@@ -104,13 +105,12 @@ void TDados::DataModuleCreate() {
     // 5: connect, or offer the repair form and end
     try {
         Conexao.Open();
-    } catch (const std::exception&) {
-        ui::ShowMessage("Não foi possivel conectar na base de dados!\r\nVerifique a pasta" +
-                        QDir::toNativeSeparators(folder + "/") + "Dados\\DADOS.FDB" + "\r\n" +
-                        " Se não encontrar esse arquivo restaure um backup. " + "\r\n" +
-                        "Ou contate o suporte do sistema !");
+    } catch (const std::exception& e) {
+        // the user reads the path and the cause; the client's own text goes to the log
+        qWarning("Conexão com o banco de dados: %s", e.what());
+        ui::ShowMessage(MensagemFalhaConexao(params, QString::fromUtf8(e.what())));
         {
-            TfrmRevisaoConexaoDadosLocal form(Instalacao.SenhaAdminBD);
+            TfrmRevisaoConexaoDadosLocal form(Instalacao);
             ui::ExecModal(form);
         }
         vFechaPrograma = true;

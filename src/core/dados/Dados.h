@@ -2,6 +2,8 @@
 #include "core/instalacao/Instalacao.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include <optional>
+#include <vector>
 
 #include <QDateTime>
 #include <QObject>
@@ -98,7 +100,9 @@ public:
     void ConexaoAfterConnect(data::TConnection& connection);
     void CriptografaSenhas(data::TConnection& connection);
     void FechaSistema();
-    static data::TConnectionParams LerBancoIni(const QString& programFolder, const QString& defaultPassword);
+    // The connection settings of Banco.ini; the installation deciphers the password and
+    // gives it when the file has none.
+    static data::TConnectionParams LerBancoIni(const QString& programFolder, const TInstalacao& instalacao);
 
     // Settings cipher with the installation's key
     QString Crypt(const QString& action, const QString& src) const;
@@ -127,6 +131,16 @@ public:
     void AtualizaTerminal();
     void CriaPastas();
     void Conectado();
+    // One network adapter as the probe sees it.
+    struct TAdaptador {
+        bool Ativo = false;       // up
+        bool Funcionando = false; // running
+        bool Local = false;       // loopback
+        bool ComEndereco = false;
+    };
+    // What the adapters say: true a connection, false none, empty when they tell neither
+    // (an adapter up but not yet running or without an address).
+    static std::optional<bool> EstadoConexao(const std::vector<TAdaptador>& adaptadores);
     void LimpaTerminais();
 
     // Screen permissions

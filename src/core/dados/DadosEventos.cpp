@@ -431,8 +431,13 @@ void TDados::preparaEventos() {
         q->OnCalcFields = [nome, prefixo](data::TDataSet& ds) {
             ds.FieldByName("VIRTUAL_SITUACAO")
                 .SetAsString(Situacao(kSituacaoMesa, ds.FieldByName("SITUACAO").AsString()));
+            const int codigo = ds.FieldByName("CODIGO").AsInteger();
+            // a table the user renamed shows its name; a generated one the numbered form
+            const QString descricao = ds.FieldByName("DESCRICAO").AsString().trimmed();
+            const bool renomeada = prefixo == QLatin1String("MESA ") && !descricao.isEmpty() &&
+                                   descricao != prefixo + QString::number(codigo);
             ds.FieldByName(nome).SetAsString(
-                prefixo + QStringLiteral("%1").arg(ds.FieldByName("CODIGO").AsInteger(), 3, 10, QChar('0')));
+                renomeada ? descricao : prefixo + QStringLiteral("%1").arg(codigo, 3, 10, QChar('0')));
         };
     }
 

@@ -160,19 +160,31 @@ void TDados::CriaPastas() {
     }
 }
 
+std::optional<bool> TDados::EstadoConexao(const std::vector<TAdaptador>& adaptadores) {
+    bool algumAtivo = false;
+    for (const TAdaptador& a : adaptadores) {
+        if (a.Local || !a.Ativo) continue;
+        if (a.Funcionando && a.ComEndereco) return true;
+        algumAtivo = true;
+    }
+    if (algumAtivo) return std::nullopt;
+    return false;
+}
+
 void TDados::Conectado() {
-    // IsGlobalOffline is set TRUE when the machine is online and FALSE when it is not:
-    // the name says the opposite, but every reader relies on this meaning.
-    // A running adapter with an address counts as the LAN connection of the probe.
-    bool conectada = false;
+    // IsGlobalOffline is TRUE when the machine is online and FALSE when it is not: the
+    // name says the opposite, but the stored meaning is kept and its readers follow it.
+    // A running adapter with an address counts as the LAN connection of the probe; a
+    // state that says neither leaves the flag as it was.
+    std::vector<TAdaptador> adaptadores;
     for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
         const auto f = i.flags();
-        if (i.type() != QNetworkInterface::Loopback && !f.testFlag(QNetworkInterface::IsLoopBack) &&
-            f.testFlag(QNetworkInterface::IsUp) && f.testFlag(QNetworkInterface::IsRunning) &&
-            !i.addressEntries().isEmpty())
-            conectada = true;
+        adaptadores.push_back(
+            {f.testFlag(QNetworkInterface::IsUp), f.testFlag(QNetworkInterface::IsRunning),
+             i.type() == QNetworkInterface::Loopback || f.testFlag(QNetworkInterface::IsLoopBack),
+             !i.addressEntries().isEmpty()});
     }
-    IsGlobalOffline = conectada;
+    if (const std::optional<bool> estado = EstadoConexao(adaptadores)) IsGlobalOffline = *estado;
 }
 
 void TDados::LimpaTerminais() {

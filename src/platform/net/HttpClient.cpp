@@ -2,6 +2,7 @@
 
 #include "platform/net/OpenSSLProviders.h"
 
+#include <QDebug>
 #include <QUrl>
 #include <curl/curl.h>
 #include <memory>
@@ -147,6 +148,39 @@ bool THttpClient::PostMultipart(const QString& url, const QList<THttpPart>& part
     return Perform(QStringLiteral("POST"), url, {}, {}, &parts);
 }
 
+QString TextoFalhaHttp(int codigo, const QString& url) {
+    const QString servidor = QUrl(url).host().isEmpty() ? url : QUrl(url).host();
+    switch (static_cast<CURLcode>(codigo)) {
+    case CURLE_ABORTED_BY_CALLBACK:
+        return QStringLiteral("Requisição interrompida");
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return QStringLiteral("Servidor %1 não encontrado: verifique o endereço e a conexão com a internet")
+            .arg(servidor);
+    case CURLE_COULDNT_CONNECT:
+        return QStringLiteral("Não foi possível conectar ao servidor %1").arg(servidor);
+    case CURLE_OPERATION_TIMEDOUT:
+        return QStringLiteral("O servidor %1 não respondeu a tempo").arg(servidor);
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+        return QStringLiteral("Falha na conexão segura com o servidor %1 (certificado)").arg(servidor);
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+        return QStringLiteral("A conexão com o servidor %1 foi interrompida").arg(servidor);
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return QStringLiteral("Endereço inválido: %1").arg(url);
+    default:
+        return QStringLiteral("Falha na comunicação com o servidor %1 (código %2)").arg(servidor).arg(codigo);
+    }
+}
+
 bool THttpClient::Perform(const QString& method, const QString& url, const QByteArray& body,
                           const QString& contentType, const QList<THttpPart>* parts) {
     abort_ = false;
@@ -252,10 +286,11 @@ bool THttpClient::Perform(const QString& method, const QString& url, const QByte
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &codigo);
     resultCode_ = static_cast<int>(codigo);
     if (r != CURLE_OK) {
-        QString texto = QString::fromUtf8(erro);
-        if (texto.isEmpty()) texto = QString::fromUtf8(curl_easy_strerror(r));
-        if (r == CURLE_ABORTED_BY_CALLBACK) texto = QStringLiteral("Requisição interrompida");
-        return falha(r, texto);
+        // the user reads what failed in Portuguese; the client library's words go to the log
+        QString detalhe = QString::fromUtf8(erro);
+        if (detalhe.isEmpty()) detalhe = QString::fromUtf8(curl_easy_strerror(r));
+        qWarning().noquote() << "HTTP" << metodo << url << "falhou:" << static_cast<int>(r) << detalhe;
+        return falha(r, TextoFalhaHttp(static_cast<int>(r), url));
     }
     return true;
 }

@@ -10,6 +10,9 @@ namespace qelt::net {
 enum class TTlsVersion { Any, TLSv1_0, TLSv1_1, TLSv1_2, TLSv1_3 };
 
 // One part of a multipart form post; a file part has a file name.
+// The Portuguese text of a transfer failure (a libcurl code), naming the server.
+QString TextoFalhaHttp(int codigo, const QString& url);
+
 struct THttpPart {
     QByteArray name;
     QByteArray data;

@@ -40,6 +40,29 @@ protected:
     bool TeclaPropria(QObject*, QKeyEvent* e) override {
         return NaLista() && e->key() == Qt::Key_F2; // New is a button only
     }
+    bool Confere() override {
+        // the first digit says the direction and the place: 1/2/3 entries, 5/6/7 exits;
+        // 1 and 5 inside the state, the others outside it or abroad
+        const QString cfop = Lista().FieldByName("CODIGO").AsString().trimmed();
+        const QChar d = cfop.isEmpty() ? QChar() : cfop.at(0);
+        QString erro;
+        if (cfop.size() != 4 || !QStringLiteral("123567").contains(d))
+            erro = QStringLiteral(
+                "O CFOP deve ter 4 dígitos e começar por 1, 2 ou 3 (entradas) ou por 5, 6 ou 7 "
+                "(saídas).");
+        else if (Lista().FieldByName("TIPO").AsString() != (d < '5' ? "E" : "S"))
+            erro = d < '5'
+                       ? QStringLiteral("CFOP iniciado por %1 é de entrada: escolha o tipo ENTRADA.").arg(d)
+                       : QStringLiteral("CFOP iniciado por %1 é de saída: escolha o tipo SAÍDA.").arg(d);
+        else if (Lista().FieldByName("OPERACAO").AsString() != (d == '1' || d == '5' ? "I" : "E"))
+            erro = d == '1' || d == '5'
+                       ? QStringLiteral("CFOP iniciado por %1 é de operação dentro do estado.").arg(d)
+                       : QStringLiteral("CFOP iniciado por %1 é de operação fora do estado.").arg(d);
+        if (erro.isEmpty()) return true;
+        ui::ShowMessage(erro);
+        (codigo()->isReadOnly() ? Editor("TIPO") : codigo())->setFocus();
+        return false;
+    }
     void EscNoCadastro() override {
         if (ui::AskYesNo(QStringLiteral("Tem Certeza de que deseja sair do cadastro de CFOP?"),
                          QStringLiteral("Confirmação")))

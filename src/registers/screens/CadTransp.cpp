@@ -4,6 +4,7 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "fiscal/core/documentos/Validador.h"
+#include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
 #include "platform/brasil/UF.h"
 #include "platform/data/DataSetModel.h"
@@ -43,9 +44,17 @@ public:
     bool setData(const QModelIndex& i, const QVariant& v, int role) override {
         if (role != Qt::EditRole || !i.isValid()) return false;
         data::TDataSet& ds = FieldOfColumn(i.column()).DataSet();
+        const QString campo = FieldOfColumn(i.column()).FieldName();
+        if (campo == "CPF" && !br::SomenteDigitos(v.toString()).isEmpty()) {
+            // a wrong CPF is refused before it reaches the row
+            const QString erro = br::ValidarDocCPF(br::SomenteDigitos(v.toString()));
+            if (!erro.isEmpty()) {
+                ui::ShowMessage(erro);
+                return false;
+            }
+        }
         ds.SetRecNo(i.row() + 1);
         ds.Edit();
-        const QString campo = FieldOfColumn(i.column()).FieldName();
         ds.FieldByName(campo).SetAsString(campo == "CPF" ? br::SomenteDigitos(v.toString()).left(11)
                                                          : v.toString().toUpper());
         ds.Post();
@@ -195,6 +204,9 @@ void TfrmCadTransp::NovaTransportadora(data::TQuery& transp) {
 
 void TfrmCadTransp::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // the keys are previewed by the form: also those that reach the form itself, as they do
+    // when a question box closes and gives the focus back to no edit in particular
+    installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
     if (!e->spontaneous()) Protegido([this] { FormShow(); });
@@ -286,6 +298,13 @@ void TfrmCadTransp::Salvar() {
         accept();
         return;
     }
+    if (!preparaGravacao()) return;
+    TServicoTransportadora(core::SessaoAtual()).Gravar(t);
+    accept();
+}
+
+bool TfrmCadTransp::preparaGravacao() {
+    data::TQuery& t = Dados->qryTransp;
     grava();
     if (const std::optional<core::TCampoFaltando> falta = TServicoTransportadora::Conferir(t)) {
         const std::pair<const char*, QWidget*> focos[] = {
@@ -294,15 +313,14 @@ void TfrmCadTransp::Salvar() {
         ui::ShowMessage(falta->Mensagem);
         for (const auto& [coluna, foco] : focos)
             if (falta->Coluna == QLatin1String(coluna)) foco->setFocus();
-        return;
+        return false;
     }
     if (cbCidade->currentIndex() >= 0) {
         // the city's name as the list has it, without its state
         const QString nome = cbCidade->currentText();
         t.FieldByName("CIDADE").SetAsString(nome.left(nome.lastIndexOf(" - ")));
     }
-    TServicoTransportadora(core::SessaoAtual()).Gravar(t);
-    accept();
+    return true;
 }
 
 void TfrmCadTransp::Sair() {
@@ -317,9 +335,12 @@ void TfrmCadTransp::reject() {
 }
 
 void TfrmCadTransp::IncluirMotorista() {
-    // the carrier row is posted first (data module), with what the screen holds
+    // the carrier row is posted first (data module), with what the screen holds, once it
+    // passes the checks of a save: nothing is written otherwise
     data::TQuery& t = Dados->qryTransp;
-    if (t.State() == data::TDataSetState::dsInsert || t.State() == data::TDataSetState::dsEdit) grava();
+    if ((t.State() == data::TDataSetState::dsInsert || t.State() == data::TDataSetState::dsEdit) &&
+        !preparaGravacao())
+        return;
     data::TQuery& m = Dados->qryMotorista;
     m.Append();
     m.Post();

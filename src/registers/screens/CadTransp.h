@@ -54,6 +54,8 @@ private:
     void FormShow();
     void carrega();
     void grava();
+    // The screen into the row and the checks of a save; false after the message.
+    bool preparaGravacao();
     void mascaraDocumento();
     void apelidoExit();
     bool editando() const;

@@ -65,7 +65,11 @@ public:
         bool ok = false;
         const double taxa =
             QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(v.toString().trimmed(), &ok);
-        if (!ok && !v.toString().trimmed().isEmpty()) return false;
+        if (!v.toString().trimmed().isEmpty() && (!ok || taxa < 0 || taxa > 100)) {
+            // a rate is a percentage: a text or 1.234,5 is refused, not saved as something else
+            ui::ShowMessage(QStringLiteral("Informe a alíquota como um número de 0,00 a 100,00."));
+            return false;
+        }
         data::TDataSet& ds = FieldOfColumn(i.column()).DataSet();
         ds.SetRecNo(i.row() + 1);
         ds.Edit();
@@ -86,7 +90,8 @@ public:
         setObjectName("FrmICMS");
         setWindowTitle(QStringLiteral("Tabela de ICMS"));
         resize(900, 500);
-        qryICMS.SetSQL("select * from TABELA_ICMS where ORIGEM like :ORIGEM order by ORIGEM");
+        // "SP%" would not fit the two-letter parameter of a LIKE
+        qryICMS.SetSQL("select * from TABELA_ICMS where ORIGEM starting with :ORIGEM order by ORIGEM");
         // the table keeps exactly the rows the database holds
         qryICMS.BeforeInsert = [](data::TDataSet&) { throw EAbort(); };
         qryICMS.BeforeDelete = [](data::TDataSet&) { throw EAbort(); };
@@ -131,7 +136,7 @@ public:
 
     void Abre() {
         qryICMS.Close();
-        qryICMS.ParamByName("ORIGEM").SetAsString(edtLoc->text() + "%");
+        qryICMS.ParamByName("ORIGEM").SetAsString(edtLoc->text().trimmed().toUpper());
         qryICMS.Open();
         qryICMS.RecordCount();
     }

@@ -47,6 +47,18 @@ protected:
         TTelaCadastro::CarregaCampos();
         static_cast<QLineEdit*>(Editor("CODIGO"))
             ->setText(QStringLiteral("%1").arg(Lista().FieldByName("CODIGO").AsInteger(), 3, 10, QChar('0')));
+        static_cast<QLineEdit*>(Editor("DESCRICAO"))->setText(Lista().FieldByName("VIRTUAL_MESA").AsString());
+    }
+    void GravaCampos() override {
+        // the shown name left as it was keeps the stored one ("MESA 5" shown as "MESA 005")
+        data::TQuery& q = Lista();
+        const QString mostrado = q.FieldByName("VIRTUAL_MESA").AsString();
+        const QString guardado = q.FieldByName("DESCRICAO").AsString();
+        TTelaCadastro::GravaCampos();
+        if (q.FieldByName("DESCRICAO").AsString().trimmed() == mostrado)
+            q.FieldByName("DESCRICAO").SetAsString(guardado.trimmed().isEmpty() ? mostrado : guardado);
+        else
+            q.FieldByName("DESCRICAO").SetAsString(q.FieldByName("DESCRICAO").AsString().trimmed());
     }
 };
 
@@ -64,7 +76,7 @@ QWidget* CriaMesas(QWidget* parent) {
                  {"VIRTUAL_MESA", "Nome", TBusca::Nenhuma, false}};
     d.Campos = {
         {"edtCodigo", "CODIGO", QStringLiteral("Código"), TTipoCampo::Codigo},
-        {"edtNome", "VIRTUAL_MESA", "Nome", TTipoCampo::Codigo, QStringLiteral("Digite o Nome da Mesa!")}};
+        {"edtNome", "DESCRICAO", "Nome", TTipoCampo::Texto, QStringLiteral("Digite o Nome da Mesa!"), 50}};
     d.Tabela = "MESAS";
     d.BotaoNovo = "F2 | Gerar";
     d.EscFecha = true;

@@ -1,7 +1,10 @@
 #include "registers/screens/Protegido.h"
 
 #include "platform/Exception.h"
+#include "platform/data/MensagemErro.h"
 #include "platform/ui/Dialogs.h"
+
+#include <QDebug>
 
 namespace qelt::registers {
 
@@ -10,6 +13,9 @@ bool Protegido(const std::function<void()>& f) {
         f();
         return true;
     } catch (const EAbort&) {
+    } catch (const data::EDatabaseError& e) {
+        qWarning().noquote() << "Erro do banco de dados:" << e.Message();
+        ui::ShowError(data::MensagemUsuario(e));
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
     } catch (const std::exception& e) {

@@ -24,6 +24,9 @@ QWidget* CriaTabelaPreco(QWidget* parent) {
         {"edtNome", "DESCRICAO", "Nome", TTipoCampo::Texto, QStringLiteral("Digite o Descrição!"), 20},
         {"edtAcrescimo", "ACRESCIMO", QStringLiteral("Taxa de Acréscimo"), TTipoCampo::Decimal},
         {"chkAtivo", "ATIVO", "Ativo", TTipoCampo::Ativo}};
+    // a percentage over the price; below zero a discount, never more than the price
+    d.Campos[2].Minimo = -100;
+    d.Campos[2].Maximo = 999.99;
     d.Tabela = "TABELA_PRECO";
     d.Padroes = [](data::TDataSet& ds) {
         ds.FieldByName("ATIVO").SetAsString("S");

@@ -52,6 +52,7 @@ TTelaCadastro::TTelaCadastro(TDefinicaoCadastro definicao, QWidget* parent)
     if (def_.Permissoes) {
         Dados->Habilitacoes(Dados->aMenu, def_.Forma);
         AplicaPermissoes(Dados->Permite("INCLUIR"), Dados->Permite("EDITAR"));
+        podeExcluir_ = Dados->Permite("EXCLUIR");
     }
 }
 
@@ -294,6 +295,17 @@ void TTelaCadastro::TituloClick(int coluna) {
     AtualizaLista();
 }
 
+QString TTelaCadastro::TextoLiteral(const QString& texto) {
+    // what the user types is matched as typed: "50%" is no wildcard
+    QString r;
+    r.reserve(texto.size());
+    for (const QChar ch : texto) {
+        if (ch == '\\' || ch == '%' || ch == '_') r += '\\';
+        r += ch;
+    }
+    return r;
+}
+
 QString TTelaCadastro::Condicao(const QString& texto, QVariantMap& valores) const {
     const TColunaLista& c = def_.Colunas[static_cast<size_t>(idx)];
     switch (c.Busca) {
@@ -320,11 +332,11 @@ QString TTelaCadastro::Condicao(const QString& texto, QVariantMap& valores) cons
         return c.Campo + ">=:LOC";
     }
     case TBusca::PorParte:
-        valores["LOC"] = (PorParte() ? QStringLiteral("%") : QString()) + texto + "%";
-        return c.Campo + " like :LOC";
+        valores["LOC"] = (PorParte() ? QStringLiteral("%") : QString()) + TextoLiteral(texto) + "%";
+        return c.Campo + QStringLiteral(" collate UNICODE_CI_AI like cast(:LOC as varchar(150)) escape '\\'");
     case TBusca::ComecaCom:
-        valores["LOC"] = texto + "%";
-        return c.Campo + " like :LOC";
+        valores["LOC"] = TextoLiteral(texto) + "%";
+        return c.Campo + QStringLiteral(" collate UNICODE_CI_AI like cast(:LOC as varchar(150)) escape '\\'");
     }
     return {};
 }
@@ -572,8 +584,38 @@ void TTelaCadastro::GravaCampos() {
     }
 }
 
+bool TTelaCadastro::ConfereNumeros() {
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    for (size_t i = 0; i < def_.Campos.size(); ++i) {
+        const TCampoCadastro& c = def_.Campos[i];
+        if (c.Tipo != TTipoCampo::Inteiro && c.Tipo != TTipoCampo::Decimal) continue;
+        auto* ed = qobject_cast<QLineEdit*>(editores_[i].second);
+        if (!ed) continue;
+        const QString t = ed->text().trimmed();
+        if (t.isEmpty()) continue;
+        bool ok = false;
+        const double n = c.Tipo == TTipoCampo::Inteiro ? br.toLongLong(t, &ok) : br.toDouble(t, &ok);
+        QString erro;
+        if (!ok)
+            erro = c.Tipo == TTipoCampo::Inteiro
+                       ? QStringLiteral("Informe um número inteiro em \"%1\".").arg(c.Rotulo)
+                       : QStringLiteral("Informe um número em \"%1\" (por exemplo 1.234,56).").arg(c.Rotulo);
+        else if (n < c.Minimo || n > c.Maximo)
+            erro = QStringLiteral("O valor de \"%1\" deve estar entre %2 e %3.")
+                       .arg(c.Rotulo, br.toString(c.Minimo, 'f', c.Tipo == TTipoCampo::Inteiro ? 0 : 2),
+                            br.toString(c.Maximo, 'f', c.Tipo == TTipoCampo::Inteiro ? 0 : 2));
+        if (erro.isEmpty()) continue;
+        ui::ShowMessage(erro);
+        ed->setFocus();
+        ed->selectAll();
+        return false;
+    }
+    return true;
+}
+
 void TTelaCadastro::Gravar() {
     if (!Editando()) return;
+    if (!ConfereNumeros()) return;
     GravaCampos();
     for (size_t i = 0; i < def_.Campos.size(); ++i) {
         const TCampoCadastro& c = def_.Campos[i];
@@ -595,9 +637,17 @@ void TTelaCadastro::Cancelar() {
     MostraLista();
 }
 
+QString TTelaCadastro::SemDireitoExcluir() {
+    return QStringLiteral("Você não tem permissão para excluir nesta tela.");
+}
+
 void TTelaCadastro::ApagaLinha() {
     // the grid's own delete, with its confirmation
     if (!query_->Active() || query_->IsEmpty()) return;
+    if (!podeExcluir_) {
+        ui::ShowMessage(SemDireitoExcluir());
+        return;
+    }
     if (ui::MessageBox(QStringLiteral("Excluir registro?"), QStringLiteral("Confirmação"),
                        ui::TMsgButtons::mbOKCancel, ui::TMsgIcon::mtConfirmation) != ui::TModalResult::mrOk)
         return;

@@ -54,6 +54,9 @@ struct TCampoCadastro {
     QString Obrigatorio; // message shown when the text is blank; empty: optional
     int Tamanho = 0;
     QList<QPair<QString, QString>> Opcoes; // stored value, caption
+    // range of a number field (Inteiro, Decimal)
+    double Minimo = 0;
+    double Maximo = 999999999999.0;
 };
 
 // What makes one register: its table, list, edit page, defaults and checks.
@@ -124,6 +127,7 @@ public:
     QWidget* Editor(const QString& campo) const; // the edit of a column on the edit page
     bool PodeIncluir() const { return podeIncluir_; }
     bool PodeEditar() const { return podeEditar_; }
+    bool PodeExcluir() const { return podeExcluir_; }
     bool NaLista() const;
 
     // Commands, as the keys and buttons run them.
@@ -135,6 +139,7 @@ public:
     virtual void Cancelar();
     virtual void Imprimir();
     void ApagaLinha();
+    static QString SemDireitoExcluir();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -159,9 +164,13 @@ protected:
     virtual void MostraLista();
     // A condition on the search text of the current column, with its bound value.
     virtual QString Condicao(const QString& texto, QVariantMap& valores) const;
+    // A typed text for LIKE ... ESCAPE '\': its "%", "_" and "\" stand for themselves.
+    static QString TextoLiteral(const QString& texto);
 
     bool Editando() const;
     bool PorParte() const;
+    // Number fields hold a number in the field's format and range; false after the message.
+    bool ConfereNumeros();
     void AplicaPermissoes(bool incluir, bool editar);
     QWidget* PrimeiroEditor() const;
 
@@ -181,6 +190,7 @@ private:
     bool mostrada_ = false;
     bool podeIncluir_ = true;
     bool podeEditar_ = true;
+    bool podeExcluir_ = true;
 };
 
 } // namespace qelt::registers

@@ -20,6 +20,10 @@ public:
 
     void Exclui() {
         if (!Lista().Active() || Lista().IsEmpty()) return;
+        if (!PodeExcluir()) {
+            ui::ShowMessage(SemDireitoExcluir());
+            return;
+        }
         if (!core::Tform_msg_confirmacao::Pergunta(
                 QStringLiteral("Exclusão de Registro?"),
                 QStringLiteral("Tem certeza que deseja excluir esse registro?"), this))
@@ -66,6 +70,8 @@ QWidget* CriaVendedor(QWidget* parent) {
                 {"edtCMA", "CMA", QStringLiteral("Comissão à vista"), TTipoCampo::Decimal},
                 {"edtCMP", "CMP", QStringLiteral("Comissão à prazo"), TTipoCampo::Decimal},
                 {"chkAtivo", "ATIVO", "Ativo", TTipoCampo::Ativo}};
+    for (size_t i : {size_t{2}, size_t{3}})
+        d.Campos[i].Maximo = 100; // commissions are percentages
     d.Tabela = "VENDEDORES";
     d.Padroes = [](data::TDataSet& ds) {
         ds.FieldByName("ATIVO").SetAsString("S");

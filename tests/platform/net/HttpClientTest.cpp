@@ -188,3 +188,26 @@ TEST_F(HttpClientTest, MultipartVerbsHeadersAndHost) {
 }
 
 } // namespace
+
+TEST(HttpClientFalhas, TransportFailuresAreToldInPortugueseNamingTheServer) {
+    // a loopback port nobody listens on: refused at once
+    THttpClient c;
+    c.TimeOut = 3000;
+    EXPECT_FALSE(c.Get(QStringLiteral("http://127.0.0.1:1/x")));
+    EXPECT_EQ(c.ErrorCode(), CURLE_COULDNT_CONNECT);
+    EXPECT_EQ(c.ErrorText(), QString::fromUtf8("Não foi possível conectar ao servidor 127.0.0.1"));
+    const struct {
+        int codigo;
+        const char* texto;
+    } casos[] = {
+        {CURLE_COULDNT_RESOLVE_HOST, "Servidor sefaz.exemplo não encontrado"},
+        {CURLE_OPERATION_TIMEDOUT, "O servidor sefaz.exemplo não respondeu a tempo"},
+        {CURLE_PEER_FAILED_VERIFICATION, "Falha na conexão segura com o servidor sefaz.exemplo"},
+        {CURLE_RECV_ERROR, "A conexão com o servidor sefaz.exemplo foi interrompida"},
+        {CURLE_WRITE_ERROR, "Falha na comunicação com o servidor sefaz.exemplo (código 23)"},
+    };
+    for (const auto& k : casos)
+        EXPECT_TRUE(qelt::net::TextoFalhaHttp(k.codigo, "https://sefaz.exemplo/ws")
+                        .startsWith(QString::fromUtf8(k.texto)))
+            << k.codigo;
+}

@@ -19,10 +19,22 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 namespace qelt::core {
 
 namespace {
+
+os::TRelogio*& relogioAcesso() {
+    static os::TRelogio* r = &os::RelogioSistema();
+    return r;
+}
+
+// Tries taken at once before the waits begin, the first wait and the longest.
+constexpr int kTentativasLivres = 5;
+constexpr int kPrimeiraEspera = 5;
+constexpr int kMaiorEspera = 60;
 
 TfrmAcesso::TAbreTela& abreScript() {
     static TfrmAcesso::TAbreTela a;
@@ -152,6 +164,32 @@ TfrmAcesso::TfrmAcesso(QWidget* owner)
 
 TfrmAcesso::~TfrmAcesso() = default;
 
+os::TRelogio* TfrmAcesso::SetRelogio(os::TRelogio* relogio) {
+    return std::exchange(relogioAcesso(), relogio ? relogio : &os::RelogioSistema());
+}
+
+bool TfrmAcesso::aguardando() {
+    const QDateTime agora = relogioAcesso()->Agora();
+    if (!liberada_.isValid() || agora >= liberada_) return false;
+    const qint64 segundos = (agora.msecsTo(liberada_) + 999) / 1000;
+    ui::ShowMessage(
+        QStringLiteral("Muitas tentativas com senha incorreta.\r\nAguarde %1 segundo(s) para tentar "
+                       "novamente.")
+            .arg(segundos));
+    edtsenha->clear();
+    edtsenha->setFocus();
+    return true;
+}
+
+void TfrmAcesso::registraFalha() {
+    // after five wrong passwords in a row each further try waits longer: 5 s, 10 s, 20 s...
+    ++falhas_;
+    if (falhas_ < kTentativasLivres) return;
+    const int dobras = std::min(falhas_ - kTentativasLivres, 4);
+    const int espera = std::min(kMaiorEspera, kPrimeiraEspera << dobras);
+    liberada_ = relogioAcesso()->Agora().addSecs(espera);
+}
+
 TfrmAcesso::TAbreTela TfrmAcesso::SetAbreScript(TAbreTela abre) {
     return std::exchange(abreScript(), std::move(abre));
 }
@@ -248,14 +286,18 @@ void TfrmAcesso::btnConfirmaClick() {
         ui::ShowMessage(QStringLiteral("Informe o usuário"));
         return;
     }
+    if (aguardando()) return;
     const QString armazenada = qryLogin.IsEmpty() ? QString() : qryLogin.FieldByName("SENHA").AsString();
     if (!ConfereSenha(MaiusculasAZ(edtsenha->text()), armazenada)) {
+        registraFalha();
         QCoreApplication::processEvents();
         ui::ShowMessage(QStringLiteral("Senha incorreta!"));
         edtsenha->setFocus();
         edtsenha->clear();
         return;
     }
+    falhas_ = 0;
+    liberada_ = QDateTime();
     Dados->idUsuario = qryLogin.FieldByName("CODIGO").AsInteger();
     Dados->vUsuario = qryLogin.FieldByName("LOGIN").AsString();
     fechar = true;

@@ -1,6 +1,9 @@
 #pragma once
 #include "platform/data/Query.h"
 
+#include "platform/os/Relogio.h"
+
+#include <QDateTime>
 #include <QDialog>
 #include <functional>
 
@@ -49,6 +52,8 @@ public:
     using TAbreTela = std::function<void(QWidget* owner)>;
     static TAbreTela SetAbreScript(TAbreTela abre);
     static TAbreTela SetAbreAtualizacaoManual(TAbreTela abre);
+    // The clock the waits after repeated wrong passwords are read on; returns the previous.
+    static os::TRelogio* SetRelogio(os::TRelogio* relogio);
 
 public slots:
     void reject() override;
@@ -65,6 +70,12 @@ private:
     void selecionaUsuario(int codigo);
     void previewTeclas(QWidget* w);
     bool confereSenhaInstalacao(const QString& configurada);
+    bool aguardando();
+    void registraFalha();
+
+    // wrong passwords in a row, and when the next try is taken
+    int falhas_ = 0;
+    QDateTime liberada_;
 };
 
 } // namespace qelt::core

@@ -322,6 +322,14 @@ void TfrmEmpresa::Gravar() {
         return;
     }
 
+    const QString emUso = TServicoEmpresa(SessaoAtual())
+                              .DocumentoEmUso(qryEmpresa.FieldByName(QStringLiteral("CNPJ")).AsString(),
+                                              qryEmpresa.FieldByName(QStringLiteral("CODIGO")).AsInteger());
+    if (!emUso.isEmpty()) {
+        obrigatorio(emUso, edtCNPJ);
+        return;
+    }
+
     Dados->qryParametro.Close();
     Dados->qryParametro.Open();
     data::TField& representante = qryEmpresa.FieldByName(QStringLiteral("CNPJ_REPRESENTANTE"));

@@ -158,8 +158,8 @@ void TfrmSplash::showEvent(QShowEvent* e) {
     if (verificou_) return;
     verificou_ = true;
     const bool temEmpresa = data::ExecScalar(Dados->Conexao, "select count(*) from empresa").toInt() > 0;
-    if (!qryConfig.TextoCampo(QStringLiteral("FTP_SERVIDOR")).trimmed().isEmpty() && temEmpresa && !Dados->IsGlobalOffline &&
-        verificaAtualizacao())
+    if (!qryConfig.TextoCampo(QStringLiteral("FTP_SERVIDOR")).trimmed().isEmpty() && temEmpresa &&
+        Dados->IsGlobalOffline /* true: online */ && verificaAtualizacao())
         verificaAtualizacao()(this);
     Timer1.start();
 }

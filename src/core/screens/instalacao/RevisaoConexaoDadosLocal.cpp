@@ -1,5 +1,6 @@
 #include "core/screens/instalacao/RevisaoConexaoDadosLocal.h"
 
+#include "core/dados/BancoIni.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
@@ -17,10 +18,10 @@
 
 namespace qelt::core {
 
-TfrmRevisaoConexaoDadosLocal::TfrmRevisaoConexaoDadosLocal(QString defaultPassword, QWidget* parent)
+TfrmRevisaoConexaoDadosLocal::TfrmRevisaoConexaoDadosLocal(TInstalacao instalacao, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::WindowTitleHint),
-      defaultPassword_(std::move(defaultPassword)) {
+      instalacao_(std::move(instalacao)) {
     setObjectName("frmRevisaoConexaoDadosLocal");
     setWindowTitle("Revisão de Dados de Conexão");
     auto* layout = new QVBoxLayout(this);
@@ -83,15 +84,16 @@ void TfrmRevisaoConexaoDadosLocal::showEvent(QShowEvent* event) {
 }
 
 void TfrmRevisaoConexaoDadosLocal::FormShow() {
+    // what the program uses now: a file without a server is the local (embedded) database
     const QString folder = os::ProgramFolder();
     platform::TIniFile ini(folder + "/Banco.ini");
     edtUser->setText(ini.ReadString("BD", "USER", "SYSDBA"));
-    edtPass->setText(ini.ReadString("BD", "PASS", defaultPassword_));
-    edtServer->setText(ini.ReadString("BD", "IP", "localhost"));
-    edtPorta->setText(ini.ReadString("BD", "PORT", "3050"));
-    edtBancoDados->setText(ini.ReadString("BD", "PATH", QString()));
-    // The database edit always starts at the program folder's default database.
-    edtBancoDados->setText(QDir::toNativeSeparators(folder + "/Dados/DADOS.FDB"));
+    edtPass->setText(LeSenhaBancoIni(ini, instalacao_, instalacao_.SenhaAdminBD));
+    edtServer->setText(ini.ReadString("BD", "IP", QString()));
+    edtPorta->setText(ini.ReadString("BD", "PORT", QString()));
+    const QString caminho = ini.ReadString("BD", "PATH", QString());
+    edtBancoDados->setText(caminho.trimmed().isEmpty() ? QDir::toNativeSeparators(folder + "/Dados/DADOS.FDB")
+                                                       : caminho);
 }
 
 void TfrmRevisaoConexaoDadosLocal::btnBancoDadosClick() {
@@ -105,11 +107,17 @@ void TfrmRevisaoConexaoDadosLocal::btnBancoDadosClick() {
 
 void TfrmRevisaoConexaoDadosLocal::btnGravarClick() {
     platform::TIniFile ini(os::ProgramFolder() + "/Banco.ini");
-    ini.WriteString("BD", "USER", edtUser->text());
-    ini.WriteString("BD", "PASS", edtPass->text());
-    ini.WriteString("BD", "IP", edtServer->text());
-    ini.WriteString("BD", "PORT", edtPorta->text());
-    ini.WriteString("BD", "PATH", edtBancoDados->text());
+    ini.WriteString("BD", "USER", edtUser->text().trimmed());
+    GravaSenhaBancoIni(ini, instalacao_, edtPass->text());
+    // blank server and port: the local database, as the program reads a file without them
+    const std::pair<const char*, QLineEdit*> opcionais[] = {{"IP", edtServer}, {"PORT", edtPorta}};
+    for (const auto& [chave, edit] : opcionais) {
+        if (edit->text().trimmed().isEmpty())
+            ini.DeleteKey("BD", QLatin1String(chave));
+        else
+            ini.WriteString("BD", QLatin1String(chave), edit->text().trimmed());
+    }
+    ini.WriteString("BD", "PATH", edtBancoDados->text().trimmed());
     ini.UpdateFile();
     ui::ShowMessage("O Sistema será fechado, para aplicar as configurações");
     accept();

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/instalacao/Instalacao.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -6,12 +8,13 @@ class QPushButton;
 
 namespace qelt::core {
 
-// Connection repair form: the user reviews the connection settings and saves them to
-// Banco.ini; the program then ends and uses them at the next start.
+// Connection repair form: the user reviews the connection settings of Banco.ini as they
+// stand (no server: the local database) and saves them back, the password enciphered;
+// the program then ends and uses them at the next start.
 class TfrmRevisaoConexaoDadosLocal : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmRevisaoConexaoDadosLocal(QString defaultPassword, QWidget* parent = nullptr);
+    explicit TfrmRevisaoConexaoDadosLocal(TInstalacao instalacao, QWidget* parent = nullptr);
 
     QLineEdit* edtUser;
     QLineEdit* edtPass;
@@ -32,7 +35,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QString defaultPassword_;
+    TInstalacao instalacao_;
     bool shown_ = false;
 };
 

@@ -166,6 +166,13 @@ void Tform_usuario_cadastro::btnConfirmarClick() {
         if (recusa->FocoSenha) edtSenha->setFocus();
         return;
     }
+    if (TServicoUsuarios(SessaoAtual())
+            .LoginEmUso(MaiusculasAZ(edtLogin->text()), qryUsuario.FieldByName("CODIGO").AsInteger())) {
+        ExibeMensagem(QStringLiteral("ERRO AO INSERIR/ALTERAR USUÁRIO"),
+                      TServicoUsuarios::MensagemLoginEmUso(), icone, "ERRO");
+        edtLogin->setFocus();
+        return;
+    }
     const bool trocaSenha = TServicoUsuarios::TrocaSenha(novo, edtSenha->text(), edtConfirmaSenha->text());
     qryUsuario.FieldByName("LOGIN").SetAsString(MaiusculasAZ(edtLogin->text()));
     if (trocaSenha) {

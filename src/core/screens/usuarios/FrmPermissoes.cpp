@@ -219,7 +219,7 @@ void TfrmPermissoes::cxButton1Click() {
     Dados->AtualizaTerminal();
     Dados->vFechaPrograma = true;
     accept();
-    TerminaAplicacao();
+    ReiniciaAplicacao(); // the program starts again once this run has closed
 }
 
 void TfrmPermissoes::done(int r) {

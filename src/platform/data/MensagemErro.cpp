@@ -1,0 +1,55 @@
+#include "platform/data/MensagemErro.h"
+
+#include <QRegularExpression>
+
+namespace qelt::data {
+
+namespace {
+QString Captura(const QString& texto, const char* padrao) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QString::fromLatin1(padrao), QRegularExpression::CaseInsensitiveOption)
+            .match(texto);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+} // namespace
+
+QString MensagemUsuario(const EDatabaseError& e) {
+    const QString t = e.Message();
+    const QString tabela = Captura(t, R"(on table \"?([^\"\s]+)\"?)");
+    const QString emTabela = tabela.isEmpty() ? QString() : QStringLiteral(" em %1").arg(tabela);
+    if (e.IsKeyViolation() || t.contains(QLatin1String("PRIMARY or UNIQUE KEY"), Qt::CaseInsensitive)) {
+        // Firebird 3 adds: Problematic key value is ("CODIGO" = 5102)
+        const QString chave = Captura(t, R"(Problematic key value is \((.*)\))").remove('"');
+        return chave.isEmpty() ? QStringLiteral("Já existe um registro com estes dados%1.").arg(emTabela)
+                               : QStringLiteral("Já existe um registro%1 com %2.").arg(emTabela, chave);
+    }
+    if (t.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive)) {
+        const QString referencia = Captura(t, R"(references? (?:the )?(?:present )?table \"?([^\"\s]+)\"?)");
+        return QStringLiteral(
+                   "Este registro%1 está ligado a outros cadastros%2 e não pode ser excluído ou alterado "
+                   "assim.")
+            .arg(emTabela, referencia.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(referencia));
+    }
+    if (t.contains(QLatin1String("validation error for column"), Qt::CaseInsensitive)) {
+        const QString coluna =
+            Captura(t, R"(validation error for column \"?([^\",\s]+(?:\"\.\"[^\",\s]+)?)\"?)").remove('"');
+        return QStringLiteral("Preencha o campo %1: ele é obrigatório.").arg(coluna);
+    }
+    if (t.contains(QLatin1String("string right truncation"), Qt::CaseInsensitive) ||
+        t.contains(QLatin1String("numeric overflow"), Qt::CaseInsensitive))
+        return QStringLiteral("Um valor digitado é maior do que o campo aceita.");
+    if (t.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive) ||
+        t.contains(QLatin1String("deadlock"), Qt::CaseInsensitive))
+        return QStringLiteral("Outro terminal está alterando este registro; tente de novo em instantes.");
+    if (t.contains(QLatin1String("Column unknown"), Qt::CaseInsensitive) ||
+        t.contains(QLatin1String("Table unknown"), Qt::CaseInsensitive))
+        return QStringLiteral(
+            "O banco de dados não tem uma tabela ou campo que esta tela usa: atualize o banco de "
+            "dados (detalhes no log).");
+    // a text raised by the database's own rules (an exception of a trigger) is already the user's
+    const QString propria = Captura(t, R"(exception \d+\s*-?\s*\S+\s+(.+))");
+    if (!propria.isEmpty()) return propria;
+    return QStringLiteral("Erro no banco de dados (detalhes no log).");
+}
+
+} // namespace qelt::data

@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/data/Connection.h"
+
+namespace qelt::data {
+
+// What a database error means to the user, in Portuguese, naming the table, column or
+// value that clashed when the server says; the server's own text is for the log.
+QString MensagemUsuario(const EDatabaseError& e);
+
+} // namespace qelt::data
