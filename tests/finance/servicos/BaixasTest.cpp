@@ -161,7 +161,7 @@ protected:
 };
 
 TEST_F(Baixas, EntryNumbersBoletoAndWritesMonthlyCopies) {
-    Exec("INSERT INTO CBR_CONFIG (CODIGO, NUMERO_BOLETO) VALUES (1, 0)");
+    Exec("INSERT INTO CBR_CONFIG (ID_EMPRESA, NUMERO_BOLETO) VALUES (1, 0)");
     finance::TServicoLancamentos s(sessao);
     finance::TTitulo t;
     EXPECT_EQ(finance::TServicoLancamentos::Valida(TLado::Receber, t)->Mensagem, "Digite o Cliente!");
