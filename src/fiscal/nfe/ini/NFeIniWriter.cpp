@@ -1,0 +1,150 @@
+#include "fiscal/nfe/ini/NFeIniWriter.h"
+
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/ini/IniNFe.h"
+#include "fiscal/nfe/ini/SecoesIni.h"
+
+namespace qelt::fiscal::nfe {
+
+namespace {
+
+// A list longer than its numbering would overwrite an earlier section: refused, naming it.
+QString NomeEntradaEscritaIni(const QString& base, const QString& dono, int numero, int largura) {
+    if (numero > LimiteListaIni(largura))
+        throw EVizeNFeException(QStringLiteral("Lista %1 com mais de %2 entradas: não cabe no INI.")
+                                    .arg(base)
+                                    .arg(LimiteListaIni(largura)));
+    return NomeListaIni(base + dono, numero, largura);
+}
+
+void EscreverRefs(TIniNFe& ini, TNFrefCollection& refs) {
+    for (int i = 0; i < refs.Count(); ++i) {
+        TNFrefCollectionItem& r = refs[i];
+        const QString s = NomeEntradaEscritaIni(QStringLiteral("NFRef"), {}, i + 1, 3);
+        auto w = [&](const char* chave, const QString& valor) {
+            ini.Escrever(s, QLatin1String(chave), valor);
+        };
+        if (!r.refNFe.trimmed().isEmpty()) {
+            w("Tipo", QStringLiteral("NFe"));
+            w("refNFe", r.refNFe);
+        } else if (!r.refNFeSig.trimmed().isEmpty()) {
+            w("Tipo", QStringLiteral("NFe"));
+            w("refNFeSig", r.refNFeSig);
+        } else if (!r.RefNF.CNPJ.trimmed().isEmpty()) {
+            w("Tipo", QStringLiteral("NF"));
+            w("cUF", QString::number(r.RefNF.cUF));
+            w("AAMM", r.RefNF.AAMM);
+            w("CNPJ", r.RefNF.CNPJ);
+            w("Modelo", QString::number(r.RefNF.modelo));
+            w("Serie", QString::number(r.RefNF.serie));
+            w("nNF", QString::number(r.RefNF.nNF));
+        } else if (!r.RefNFP.CNPJCPF.trimmed().isEmpty()) {
+            w("Tipo", QStringLiteral("NFP"));
+            w("cUF", QString::number(r.RefNFP.cUF));
+            w("AAMM", r.RefNFP.AAMM);
+            w("CNPJ", r.RefNFP.CNPJCPF);
+            w("IE", r.RefNFP.IE);
+            w("Modelo", r.RefNFP.modelo);
+            w("Serie", QString::number(r.RefNFP.serie));
+            w("nNF", QString::number(r.RefNFP.nNF));
+        } else if (!r.refCTe.trimmed().isEmpty()) {
+            w("Tipo", QStringLiteral("CTe"));
+            w("refCTe", r.refCTe);
+        } else if (!r.RefECF.nCOO.trimmed().isEmpty()) {
+            w("Tipo", QStringLiteral("ECF"));
+            // Written under "mod", which the reader takes, so the model comes back.
+            w("mod", ModECFRefToStr(r.RefECF.modelo));
+            w("nECF", r.RefECF.nECF);
+            w("nCOO", r.RefECF.nCOO);
+        }
+    }
+}
+
+void EscreverItem(TIniNFe& ini, TDetCollectionItem& det, int numero) {
+    const QString n = NomeEntradaEscritaIni(QString(), {}, numero, 3);
+    GravarCamposIni(ini, QStringLiteral("Produto") + n, CamposProdIni(det));
+    GravarCamposIni(ini, QStringLiteral("ICMS") + n, CamposICMSIni(det.Imposto.ICMS));
+    if (!det.Imposto.IPI.cEnq.isEmpty())
+        GravarCamposIni(ini, QStringLiteral("IPI") + n, CamposIPIIni(det.Imposto.IPI));
+    if (det.Imposto.II.vBc > 0) GravarCamposIni(ini, QStringLiteral("II") + n, CamposIIIni(det.Imposto.II));
+    GravarCamposIni(ini, QStringLiteral("PIS") + n, CamposPISIni(det.Imposto.PIS));
+    GravarCamposIni(ini, QStringLiteral("COFINS") + n, CamposCOFINSIni(det.Imposto.COFINS));
+}
+
+void EscreverFechamento(TIniNFe& ini, TNFe& nfe) {
+    GravarCamposIni(ini, QStringLiteral("Total"), CamposICMSTotIni(nfe.Total.ICMSTot));
+    GravarCamposIni(ini, QStringLiteral("Transportador"), CamposTranspIni(nfe.Transp));
+    for (int i = 0; i < nfe.Transp.Reboque.Count(); ++i) {
+        const QString s = NomeEntradaEscritaIni(QStringLiteral("Reboque"), {}, i + 1, 3);
+        ini.Escrever(s, QStringLiteral("placa"), nfe.Transp.Reboque[i].placa);
+        ini.Escrever(s, QStringLiteral("UF"), nfe.Transp.Reboque[i].UF);
+        ini.Escrever(s, QStringLiteral("RNTC"), nfe.Transp.Reboque[i].RNTC);
+    }
+    for (int i = 0; i < nfe.Transp.Vol.Count(); ++i) {
+        TVolCollectionItem& vol = nfe.Transp.Vol[i];
+        const QString n = NomeEntradaEscritaIni(QString(), {}, i + 1, 3);
+        GravarCamposIni(ini, QStringLiteral("Volume") + n, CamposVolIni(vol));
+        for (int k = 0; k < vol.Lacres.Count(); ++k)
+            ini.Escrever(NomeEntradaEscritaIni(QStringLiteral("Lacre"), n, k + 1, 3),
+                         QStringLiteral("nLacre"), vol.Lacres[k].nLacre);
+    }
+    GravarCamposIni(ini, QStringLiteral("Fatura"), CamposFatIni(nfe.Cobr.Fat));
+    for (int i = 0; i < nfe.Cobr.Dup.Count(); ++i)
+        GravarCamposIni(ini, NomeEntradaEscritaIni(QStringLiteral("Duplicata"), {}, i + 1, 3),
+                        CamposDupIni(nfe.Cobr.Dup[i]));
+    QString ultimoPag;
+    for (int i = 0; i < nfe.pag.Count(); ++i) {
+        ultimoPag = NomeEntradaEscritaIni(QStringLiteral("pag"), {}, i + 1, 3);
+        GravarCamposIni(ini, ultimoPag, CamposPagIni(nfe.pag[i]));
+    }
+    if (!ultimoPag.isEmpty()) ini.Escrever(ultimoPag, QStringLiteral("vTroco"), NumeroIni(nfe.pag.vTroco));
+    ini.Escrever(QStringLiteral("infIntermed"), QStringLiteral("CNPJ"), nfe.infIntermed.CNPJ);
+    ini.Escrever(QStringLiteral("infIntermed"), QStringLiteral("idCadIntTran"), nfe.infIntermed.idCadIntTran);
+    GravarCamposIni(ini, QStringLiteral("DadosAdicionais"), CamposInfAdicIni(nfe.InfAdic));
+    for (int i = 0; i < nfe.InfAdic.obsCont.Count(); ++i) {
+        const QString s = NomeEntradaEscritaIni(QStringLiteral("InfAdic"), {}, i + 1, 3);
+        ini.Escrever(s, QStringLiteral("xCampo"), nfe.InfAdic.obsCont[i].xCampo);
+        ini.Escrever(s, QStringLiteral("xTexto"), nfe.InfAdic.obsCont[i].xTexto);
+    }
+    for (int i = 0; i < nfe.InfAdic.obsFisco.Count(); ++i) {
+        const QString s = NomeEntradaEscritaIni(QStringLiteral("ObsFisco"), {}, i + 1, 3);
+        ini.Escrever(s, QStringLiteral("xCampo"), nfe.InfAdic.obsFisco[i].xCampo);
+        ini.Escrever(s, QStringLiteral("xTexto"), nfe.InfAdic.obsFisco[i].xTexto);
+    }
+    const QString rt = QStringLiteral("infRespTec");
+    ini.Escrever(rt, QStringLiteral("CNPJ"), nfe.infRespTec.CNPJ);
+    ini.Escrever(rt, QStringLiteral("xContato"), nfe.infRespTec.xContato);
+    ini.Escrever(rt, QStringLiteral("email"), nfe.infRespTec.email);
+    ini.Escrever(rt, QStringLiteral("fone"), nfe.infRespTec.fone);
+}
+
+} // namespace
+
+QString TNFeIniWriter::GravarIni() {
+    if (!ValidarChave(NFe.infNFe.ID))
+        throw EVizeNFeException(QStringLiteral("NFe Inconsistente para gerar INI. Chave Inválida."));
+    TIniNFe ini;
+    GravarCamposIni(ini, QStringLiteral("infNFe"), CamposInfNFeIni(NFe.infNFe, {}));
+    GravarCamposIni(ini, QStringLiteral("Identificacao"), CamposIdeIni(NFe.Ide));
+    EscreverRefs(ini, NFe.Ide.NFref);
+    GravarCamposIni(ini, QStringLiteral("Emitente"), CamposEmitIni(NFe.Emit));
+    if (!NFe.Avulsa.CNPJ.isEmpty())
+        GravarCamposIni(ini, QStringLiteral("Avulsa"), CamposAvulsaIni(NFe.Avulsa));
+    TCamposIni dest = CamposDestIni(NFe.Dest);
+    if (NFe.Dest.idEstrangeiro.isEmpty()) dest.front().escrita = false;
+    GravarCamposIni(ini, QStringLiteral("Destinatario"), dest);
+    if (!NFe.Retirada.CNPJCPF.isEmpty())
+        GravarCamposIni(ini, QStringLiteral("Retirada"), CamposLocalIni(NFe.Retirada));
+    if (!NFe.Entrega.CNPJCPF.isEmpty())
+        GravarCamposIni(ini, QStringLiteral("Entrega"), CamposLocalIni(NFe.Entrega));
+    for (int i = 0; i < NFe.autXML.Count(); ++i)
+        ini.Escrever(NomeEntradaEscritaIni(QStringLiteral("autXML"), {}, i + 1, 2), QStringLiteral("CNPJCPF"),
+                     NFe.autXML[i].CNPJCPF);
+    for (int i = 0; i < NFe.Det.Count(); ++i)
+        EscreverItem(ini, NFe.Det[i], i + 1);
+    EscreverFechamento(ini, NFe);
+    return ini.Texto();
+}
+
+} // namespace qelt::fiscal::nfe
