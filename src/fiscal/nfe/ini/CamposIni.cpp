@@ -67,9 +67,14 @@ std::optional<QString> ValorCampoIni(const TIniNFe& ini, const QString& secao, c
         nomes << campo.tambem << campo.chave;
     else
         nomes << campo.chave << campo.tambem;
+    std::optional<QString> primeiro;
     for (const QString& n : std::as_const(nomes))
-        if (auto v = ini.Valor(secao, n)) return v;
-    return std::nullopt;
+        if (auto v = ini.Valor(secao, n)) {
+            // A row set only from a non-empty value looks past present but empty names.
+            if (!campo.soNaoVazio || !v->isEmpty()) return v;
+            if (!primeiro) primeiro = v;
+        }
+    return primeiro;
 }
 
 void LerCamposIni(const TIniNFe& ini, const QString& secao, const TCamposIni& campos) {

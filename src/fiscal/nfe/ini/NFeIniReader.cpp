@@ -98,7 +98,7 @@ void TNFeIniReader::LerIde(const TIniNFe& ini) {
 void TNFeIniReader::LerEmitente(const TIniNFe& ini) {
     const QString secao = SecaoOuAlias(ini, QStringLiteral("Emitente"), QStringLiteral("emit"));
     LerCamposIni(ini, secao, CamposEmitIni(NFe.Emit));
-    const int cUFPadrao = UFToCodigoUF(NFe.Emit.EnderEmit.UF);
+    const int cUFPadrao = std::max(0, int(UFToCodigoUF(NFe.Emit.EnderEmit.UF)));
     NFe.Ide.cUF =
         int(InteiroIni(ini.Valor(secao, QStringLiteral("cUF")).value_or(QString())).value_or(cUFPadrao));
     if (NFe.Ide.cMunFG == 0) {
