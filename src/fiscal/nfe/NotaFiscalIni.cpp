@@ -72,7 +72,8 @@ bool TNotasFiscais::GravarTXT(const QString& APathNomeArquivo) {
         caminho += QStringLiteral("NFe.TXT");
     }
     QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    if (!QDir().mkpath(QFileInfo(caminho).path()) || !f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
     return f.write(CodificarWindows1252(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))) >= 0;
 }
 

@@ -180,7 +180,7 @@ const char16_t* const kLayout400[] = {
 
 const char16_t* const kLayout310[] = {
     u"<B>       NOTA FISCAL|1",
-    u"<B01>     A",
+    u"<B01>     A|3.10|^id^",
     u"<B01>     "
     u"B|cUF¨|cNF¨|NatOp¨|indPag¨|mod¨|serie¨|nNF¨|dhEmi¨|dhSaiEnt¨|tpNF¨|idDest¨|cMunFG¨|tpImp¨|tpEmis¨|CDV¨|"
     u"tpAmb¨|finNFe¨|indFinal¨|indPres¨|procEmi¨|verProc¨|dhCont¨|xJust¨",
@@ -324,8 +324,8 @@ const char16_t* const kLayout310[] = {
 };
 
 const char16_t* const kLayout200[] = {
-    u"<B01>     NOTA FISCAL",
-    u"<B01>     A",
+    u"<B01>     NOTA FISCAL|1",
+    u"<B01>     A|2.00|^id^",
     u"<B01>     "
     u"B|cUF¨|cNF¨|NatOp¨|indPag¨|mod¨|serie¨|nNF¨|dEmi¨|dSaiEnt¨|hSaiEnt¨|tpNF¨|cMunFG¨|TpImp¨|TpEmis¨|CDV¨|"
     u"TpAmb¨|FinNFe¨|ProcEmi¨|VerProc¨|dhCont¨|xJust¨",
@@ -446,8 +446,8 @@ const char16_t* const kLayout200[] = {
 };
 
 const char16_t* const kLayout110[] = {
-    u"<B01>     NOTA FISCAL",
-    u"<B01>     A",
+    u"<B01>     NOTA FISCAL|1",
+    u"<B01>     A|1.10|^id^",
     u"<B01>     "
     u"B|cUF¨|cNF¨|NatOp¨|indPag¨|mod¨|serie¨|nNF¨|dEmi¨|dSaiEnt¨|tpNF¨|cMunFG¨|TpImp¨|TpEmis¨|CDV¨|TpAmb¨|"
     u"FinNFe¨|ProcEmi¨|VerProc¨",
