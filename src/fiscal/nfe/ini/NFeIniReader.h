@@ -23,7 +23,10 @@ private:
     void LerEmitente(const TIniNFe& ini);
     void LerPartes(const TIniNFe& ini);
     void LerItens(const TIniNFe& ini);
+    void LerDetalhes(const TIniNFe& ini, TDetCollectionItem& det, const QString& n);
     void LerImpostos(const TIniNFe& ini, TDetCollectionItem& det, const QString& n);
+    void LerImpostosFinais(const TIniNFe& ini, TDetCollectionItem& det, const QString& n);
+    void LerFechamento(const TIniNFe& ini);
     void LerTotais(const TIniNFe& ini);
 };
 

@@ -44,6 +44,7 @@ void TNFeIniReader::LerItens(const TIniNFe& ini) {
         if (!DecimalIni(ini.Valor(secao, QStringLiteral("vUnTrib")).value_or(QString())))
             p.vUnTrib = p.vUnCom;
 
+        LerDetalhes(ini, det, n);
         LerImpostos(ini, det, n);
     }
 }
@@ -53,6 +54,9 @@ void TNFeIniReader::LerImpostos(const TIniNFe& ini, TDetCollectionItem& det, con
     const QString icms = QStringLiteral("ICMS") + n;
     if (TemValorIni(ini, icms, QStringLiteral("CST")) || TemValorIni(ini, icms, QStringLiteral("CSOSN")))
         LerCamposIni(ini, icms, CamposICMSIni(imp.ICMS));
+    const QString ufDest = QStringLiteral("ICMSUFDest") + n;
+    if (TemValorIni(ini, ufDest, QStringLiteral("vBCUFDest")))
+        LerCamposIni(ini, ufDest, CamposICMSUFDestIni(imp.ICMSUFDest));
 
     const QString ipi = QStringLiteral("IPI") + n;
     if (TemValorIni(ini, ipi, QStringLiteral("CST")) && CSTConhecidoIni(ini, ipi, imp.IPI.CST, StrToCSTIPI))
@@ -70,6 +74,7 @@ void TNFeIniReader::LerImpostos(const TIniNFe& ini, TDetCollectionItem& det, con
     if (TemValorIni(ini, cofins, QStringLiteral("CST")) &&
         CSTConhecidoIni(ini, cofins, imp.COFINS.CST, StrToCSTCOFINS))
         LerCamposIni(ini, cofins, SemCST(CamposCOFINSIni(imp.COFINS)));
+    LerImpostosFinais(ini, det, n);
 }
 
 } // namespace qelt::fiscal::nfe

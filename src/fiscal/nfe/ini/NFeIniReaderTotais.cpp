@@ -12,6 +12,8 @@ QString SecaoOuOutraIni(const TIniNFe& ini, const QString& nome, const QString& 
 
 void TNFeIniReader::LerTotais(const TIniNFe& ini) {
     LerCamposIni(ini, QStringLiteral("Total"), CamposICMSTotIni(NFe.Total.ICMSTot));
+    LerCamposIni(ini, QStringLiteral("ISSQNtot"), CamposISSQNtotIni(NFe.Total.ISSQNtot));
+    LerCamposIni(ini, QStringLiteral("retTrib"), CamposRetTribIni(NFe.Total.retTrib));
 
     const QString transp = SecaoOuOutraIni(ini, QStringLiteral("Transportador"), QStringLiteral("transp"));
     LerCamposIni(ini, transp, CamposTranspIni(NFe.Transp));
@@ -85,6 +87,7 @@ void TNFeIniReader::LerTotais(const TIniNFe& ini) {
     };
     lerObs(QStringLiteral("obsCont"), QStringLiteral("InfAdic"), NFe.InfAdic.obsCont);
     lerObs(QStringLiteral("obsFisco"), QStringLiteral("obsFisco"), NFe.InfAdic.obsFisco);
+    LerFechamento(ini);
     if (ini.SectionExists(QStringLiteral("infRespTec"))) {
         const QString s = QStringLiteral("infRespTec");
         NFe.infRespTec.CNPJ = ini.Valor(s, QStringLiteral("CNPJ")).value_or(QString());
@@ -92,6 +95,41 @@ void TNFeIniReader::LerTotais(const TIniNFe& ini) {
         NFe.infRespTec.email = ini.Valor(s, QStringLiteral("email")).value_or(QString());
         NFe.infRespTec.fone = ini.Valor(s, QStringLiteral("fone")).value_or(QString());
     }
+}
+
+void TNFeIniReader::LerFechamento(const TIniNFe& ini) {
+    LerListaIni(
+        QStringLiteral("procRef"), 3,
+        [&](const QString& s) { return TemValorIni(ini, s, QStringLiteral("nProc")); },
+        [&](const QString& s, int) { LerCamposIni(ini, s, CamposProcRefIni(*NFe.InfAdic.procRef.New())); });
+    if (TemValorIni(ini, QStringLiteral("exporta"), QStringLiteral("UFembarq"),
+                    {QStringLiteral("UFSaidaPais")}))
+        LerCamposIni(ini, QStringLiteral("exporta"), CamposExportaIni(NFe.exporta));
+    TCompra compra;
+    bool temCompra = false;
+    for (const TCampoIni& c : CamposCompraIni(compra))
+        if (!ini.Valor(QStringLiteral("compra"), c.chave).value_or(QString()).isEmpty()) temCompra = true;
+    if (temCompra) LerCamposIni(ini, QStringLiteral("compra"), CamposCompraIni(NFe.compra));
+    LerCamposIni(ini, QStringLiteral("cana"), CamposCanaIni(NFe.cana));
+    LerListaIni(
+        QStringLiteral("forDia"), 3,
+        [&](const QString& s) { return TemValorIni(ini, s, QStringLiteral("dia")); },
+        [&](const QString& s, int) { LerCamposIni(ini, s, CamposForDiaIni(*NFe.cana.fordia.New())); });
+    LerListaIni(
+        QStringLiteral("deduc"), 3,
+        [&](const QString& s) { return TemValorIni(ini, s, QStringLiteral("xDed")); },
+        [&](const QString& s, int) { LerCamposIni(ini, s, CamposDeducIni(*NFe.cana.deduc.New())); });
+    if (ini.SectionExists(QStringLiteral("infNFeSupl")))
+        LerCamposIni(ini, QStringLiteral("infNFeSupl"), CamposInfNFeSuplIni(NFe.infNFeSupl));
+    LerListaIni(
+        QStringLiteral("defensivo"), 2,
+        [&](const QString& s) { return TemValorIni(ini, s, QStringLiteral("nReceituario")); },
+        [&](const QString& s, int) {
+            LerCamposIni(ini, s, CamposDefensivoIni(*NFe.agropecuario.defensivo.New()));
+        });
+    if (ini.SectionExists(QStringLiteral("guiaTransito")))
+        LerCamposIni(ini, QStringLiteral("guiaTransito"),
+                     CamposGuiaTransitoIni(NFe.agropecuario.guiaTransito));
 }
 
 } // namespace qelt::fiscal::nfe

@@ -7,21 +7,16 @@
 
 namespace qelt::fiscal::nfe {
 
-namespace {
+// Shared with the item sections.
+QString NomeEntradaIni(const QString& base, const QString& dono, int numero, int largura);
+void EscreverItemIni(TIniNFe& ini, TDetCollectionItem& det, int numero, double versao);
 
-// A list longer than its numbering would overwrite an earlier section: refused, naming it.
-QString NomeEntradaEscritaIni(const QString& base, const QString& dono, int numero, int largura) {
-    if (numero > LimiteListaIni(largura))
-        throw EVizeNFeException(QStringLiteral("Lista %1 com mais de %2 entradas: não cabe no INI.")
-                                    .arg(base)
-                                    .arg(LimiteListaIni(largura)));
-    return NomeListaIni(base + dono, numero, largura);
-}
+namespace {
 
 void EscreverRefs(TIniNFe& ini, TNFrefCollection& refs) {
     for (int i = 0; i < refs.Count(); ++i) {
         TNFrefCollectionItem& r = refs[i];
-        const QString s = NomeEntradaEscritaIni(QStringLiteral("NFRef"), {}, i + 1, 3);
+        const QString s = NomeEntradaIni(QStringLiteral("NFRef"), {}, i + 1, 3);
         auto w = [&](const char* chave, const QString& valor) {
             ini.Escrever(s, QLatin1String(chave), valor);
         };
@@ -61,41 +56,32 @@ void EscreverRefs(TIniNFe& ini, TNFrefCollection& refs) {
     }
 }
 
-void EscreverItem(TIniNFe& ini, TDetCollectionItem& det, int numero) {
-    const QString n = NomeEntradaEscritaIni(QString(), {}, numero, 3);
-    GravarCamposIni(ini, QStringLiteral("Produto") + n, CamposProdIni(det));
-    GravarCamposIni(ini, QStringLiteral("ICMS") + n, CamposICMSIni(det.Imposto.ICMS));
-    if (!det.Imposto.IPI.cEnq.isEmpty())
-        GravarCamposIni(ini, QStringLiteral("IPI") + n, CamposIPIIni(det.Imposto.IPI));
-    if (det.Imposto.II.vBc > 0) GravarCamposIni(ini, QStringLiteral("II") + n, CamposIIIni(det.Imposto.II));
-    GravarCamposIni(ini, QStringLiteral("PIS") + n, CamposPISIni(det.Imposto.PIS));
-    GravarCamposIni(ini, QStringLiteral("COFINS") + n, CamposCOFINSIni(det.Imposto.COFINS));
-}
-
 void EscreverFechamento(TIniNFe& ini, TNFe& nfe) {
     GravarCamposIni(ini, QStringLiteral("Total"), CamposICMSTotIni(nfe.Total.ICMSTot));
+    GravarCamposIni(ini, QStringLiteral("ISSQNtot"), CamposISSQNtotIni(nfe.Total.ISSQNtot));
+    GravarCamposIni(ini, QStringLiteral("retTrib"), CamposRetTribIni(nfe.Total.retTrib));
     GravarCamposIni(ini, QStringLiteral("Transportador"), CamposTranspIni(nfe.Transp));
     for (int i = 0; i < nfe.Transp.Reboque.Count(); ++i) {
-        const QString s = NomeEntradaEscritaIni(QStringLiteral("Reboque"), {}, i + 1, 3);
+        const QString s = NomeEntradaIni(QStringLiteral("Reboque"), {}, i + 1, 3);
         ini.Escrever(s, QStringLiteral("placa"), nfe.Transp.Reboque[i].placa);
         ini.Escrever(s, QStringLiteral("UF"), nfe.Transp.Reboque[i].UF);
         ini.Escrever(s, QStringLiteral("RNTC"), nfe.Transp.Reboque[i].RNTC);
     }
     for (int i = 0; i < nfe.Transp.Vol.Count(); ++i) {
         TVolCollectionItem& vol = nfe.Transp.Vol[i];
-        const QString n = NomeEntradaEscritaIni(QString(), {}, i + 1, 3);
+        const QString n = NomeEntradaIni(QString(), {}, i + 1, 3);
         GravarCamposIni(ini, QStringLiteral("Volume") + n, CamposVolIni(vol));
         for (int k = 0; k < vol.Lacres.Count(); ++k)
-            ini.Escrever(NomeEntradaEscritaIni(QStringLiteral("Lacre"), n, k + 1, 3),
-                         QStringLiteral("nLacre"), vol.Lacres[k].nLacre);
+            ini.Escrever(NomeEntradaIni(QStringLiteral("Lacre"), n, k + 1, 3), QStringLiteral("nLacre"),
+                         vol.Lacres[k].nLacre);
     }
     GravarCamposIni(ini, QStringLiteral("Fatura"), CamposFatIni(nfe.Cobr.Fat));
     for (int i = 0; i < nfe.Cobr.Dup.Count(); ++i)
-        GravarCamposIni(ini, NomeEntradaEscritaIni(QStringLiteral("Duplicata"), {}, i + 1, 3),
+        GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("Duplicata"), {}, i + 1, 3),
                         CamposDupIni(nfe.Cobr.Dup[i]));
     QString ultimoPag;
     for (int i = 0; i < nfe.pag.Count(); ++i) {
-        ultimoPag = NomeEntradaEscritaIni(QStringLiteral("pag"), {}, i + 1, 3);
+        ultimoPag = NomeEntradaIni(QStringLiteral("pag"), {}, i + 1, 3);
         GravarCamposIni(ini, ultimoPag, CamposPagIni(nfe.pag[i]));
     }
     if (!ultimoPag.isEmpty()) ini.Escrever(ultimoPag, QStringLiteral("vTroco"), NumeroIni(nfe.pag.vTroco));
@@ -103,20 +89,41 @@ void EscreverFechamento(TIniNFe& ini, TNFe& nfe) {
     ini.Escrever(QStringLiteral("infIntermed"), QStringLiteral("idCadIntTran"), nfe.infIntermed.idCadIntTran);
     GravarCamposIni(ini, QStringLiteral("DadosAdicionais"), CamposInfAdicIni(nfe.InfAdic));
     for (int i = 0; i < nfe.InfAdic.obsCont.Count(); ++i) {
-        const QString s = NomeEntradaEscritaIni(QStringLiteral("InfAdic"), {}, i + 1, 3);
+        const QString s = NomeEntradaIni(QStringLiteral("InfAdic"), {}, i + 1, 3);
         ini.Escrever(s, QStringLiteral("xCampo"), nfe.InfAdic.obsCont[i].xCampo);
         ini.Escrever(s, QStringLiteral("xTexto"), nfe.InfAdic.obsCont[i].xTexto);
     }
     for (int i = 0; i < nfe.InfAdic.obsFisco.Count(); ++i) {
-        const QString s = NomeEntradaEscritaIni(QStringLiteral("ObsFisco"), {}, i + 1, 3);
+        const QString s = NomeEntradaIni(QStringLiteral("ObsFisco"), {}, i + 1, 3);
         ini.Escrever(s, QStringLiteral("xCampo"), nfe.InfAdic.obsFisco[i].xCampo);
         ini.Escrever(s, QStringLiteral("xTexto"), nfe.InfAdic.obsFisco[i].xTexto);
     }
+    for (int i = 0; i < nfe.InfAdic.procRef.Count(); ++i)
+        GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("procRef"), {}, i + 1, 3),
+                        CamposProcRefIni(nfe.InfAdic.procRef[i]));
+    if (!nfe.exporta.UFembarq.isEmpty() || !nfe.exporta.UFSaidaPais.isEmpty())
+        GravarCamposIni(ini, QStringLiteral("Exporta"), CamposExportaIni(nfe.exporta));
+    if (!nfe.compra.xNEmp.isEmpty())
+        GravarCamposIni(ini, QStringLiteral("Compra"), CamposCompraIni(nfe.compra));
+    GravarCamposIni(ini, QStringLiteral("cana"), CamposCanaIni(nfe.cana));
+    for (int i = 0; i < nfe.cana.fordia.Count(); ++i)
+        GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("forDia"), {}, i + 1, 3),
+                        CamposForDiaIni(nfe.cana.fordia[i]));
+    for (int i = 0; i < nfe.cana.deduc.Count(); ++i)
+        GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("deduc"), {}, i + 1, 3),
+                        CamposDeducIni(nfe.cana.deduc[i]));
+    GravarCamposIni(ini, QStringLiteral("infNFeSupl"), CamposInfNFeSuplIni(nfe.infNFeSupl));
     const QString rt = QStringLiteral("infRespTec");
     ini.Escrever(rt, QStringLiteral("CNPJ"), nfe.infRespTec.CNPJ);
     ini.Escrever(rt, QStringLiteral("xContato"), nfe.infRespTec.xContato);
     ini.Escrever(rt, QStringLiteral("email"), nfe.infRespTec.email);
     ini.Escrever(rt, QStringLiteral("fone"), nfe.infRespTec.fone);
+    for (int i = 0; i < nfe.agropecuario.defensivo.Count(); ++i)
+        GravarCamposIni(ini, NomeEntradaIni(QStringLiteral("defensivo"), {}, i + 1, 2),
+                        CamposDefensivoIni(nfe.agropecuario.defensivo[i]));
+    if (nfe.agropecuario.guiaTransito.tpGuia != tpgNenhum)
+        GravarCamposIni(ini, QStringLiteral("guiaTransito"),
+                        CamposGuiaTransitoIni(nfe.agropecuario.guiaTransito));
 }
 
 } // namespace
@@ -139,10 +146,10 @@ QString TNFeIniWriter::GravarIni() {
     if (!NFe.Entrega.CNPJCPF.isEmpty())
         GravarCamposIni(ini, QStringLiteral("Entrega"), CamposLocalIni(NFe.Entrega));
     for (int i = 0; i < NFe.autXML.Count(); ++i)
-        ini.Escrever(NomeEntradaEscritaIni(QStringLiteral("autXML"), {}, i + 1, 2), QStringLiteral("CNPJCPF"),
+        ini.Escrever(NomeEntradaIni(QStringLiteral("autXML"), {}, i + 1, 2), QStringLiteral("CNPJCPF"),
                      NFe.autXML[i].CNPJCPF);
     for (int i = 0; i < NFe.Det.Count(); ++i)
-        EscreverItem(ini, NFe.Det[i], i + 1);
+        EscreverItemIni(ini, NFe.Det[i], i + 1, NFe.infNFe.Versao);
     EscreverFechamento(ini, NFe);
     return ini.Texto();
 }
