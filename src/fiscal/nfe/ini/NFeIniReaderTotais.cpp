@@ -102,8 +102,9 @@ void TNFeIniReader::LerFechamento(const TIniNFe& ini) {
         QStringLiteral("procRef"), 3,
         [&](const QString& s) { return TemValorIni(ini, s, QStringLiteral("nProc")); },
         [&](const QString& s, int) { LerCamposIni(ini, s, CamposProcRefIni(*NFe.InfAdic.procRef.New())); });
-    if (TemValorIni(ini, QStringLiteral("exporta"), QStringLiteral("UFembarq"),
-                    {QStringLiteral("UFSaidaPais")}))
+    // An empty UFembarq (as the writer leaves it) doesn't hide a filled UFSaidaPais.
+    if (TemValorIni(ini, QStringLiteral("exporta"), QStringLiteral("UFembarq")) ||
+        TemValorIni(ini, QStringLiteral("exporta"), QStringLiteral("UFSaidaPais")))
         LerCamposIni(ini, QStringLiteral("exporta"), CamposExportaIni(NFe.exporta));
     TCompra compra;
     bool temCompra = false;

@@ -73,6 +73,8 @@ QDateTime DataIni(const QString& valor) {
     const QTime hora(h, n, s);
     if (!data.isValid() || !hora.isValid())
         throw EVizeNFeException(QStringLiteral("\"%1\" não é uma data e hora válida").arg(valor));
+    // 30/12/1899 at midnight is how the zero date is written.
+    if (data == QDate(1899, 12, 30) && hora == QTime(0, 0)) return {};
     return QDateTime(data, hora);
 }
 

@@ -44,6 +44,8 @@ TEST(NFeIniValores, InteirosEDatas) {
     EXPECT_FALSE(InteiroIni(QStringLiteral("1a")));
     EXPECT_FALSE(DataIni(QStringLiteral("0")).isValid());
     EXPECT_FALSE(DataIni(QString()).isValid());
+    EXPECT_FALSE(DataIni(QStringLiteral("30/12/1899")).isValid());
+    EXPECT_FALSE(DataIni(QStringLiteral("30/12/1899 00:00:00")).isValid());
     const QDateTime esperado(QDate(2024, 12, 31), QTime(23, 59, 59));
     EXPECT_EQ(DataIni(QStringLiteral("31/12/2024 23:59:59-03:00")), esperado);
     EXPECT_EQ(DataIni(QStringLiteral("31-12-2024 23:59:59Z")), esperado);
