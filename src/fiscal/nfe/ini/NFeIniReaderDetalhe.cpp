@@ -1,6 +1,7 @@
 #include "fiscal/nfe/ini/IniNFe.h"
 #include "fiscal/nfe/ini/NFeIniReader.h"
 #include "fiscal/nfe/ini/SecoesIni.h"
+#include "fiscal/nfe/ini/SecoesReformaIni.h"
 
 namespace qelt::fiscal::nfe {
 
@@ -119,6 +120,7 @@ void TNFeIniReader::LerImpostosFinais(const TIniNFe& ini, TDetCollectionItem& de
 
     LerCamposIni(ini, QStringLiteral("obsContItem") + n, CamposObsItemIni(det.obsCont));
     LerCamposIni(ini, QStringLiteral("obsFiscoItem") + n, CamposObsItemIni(det.obsFisco));
+    LerSecoesReformaIni(ini, SecoesReformaItemIni(imp.IBSCBSSel, n));
     if (ini.SectionExists(QStringLiteral("DFeReferenciado") + n))
         LerCamposIni(ini, QStringLiteral("DFeReferenciado") + n,
                      CamposDFeReferenciadoIni(det.DFeReferenciado));

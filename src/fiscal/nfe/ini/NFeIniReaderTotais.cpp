@@ -1,6 +1,7 @@
 #include "fiscal/nfe/ini/IniNFe.h"
 #include "fiscal/nfe/ini/NFeIniReader.h"
 #include "fiscal/nfe/ini/SecoesIni.h"
+#include "fiscal/nfe/ini/SecoesReformaIni.h"
 
 namespace qelt::fiscal::nfe {
 
@@ -131,6 +132,7 @@ void TNFeIniReader::LerFechamento(const TIniNFe& ini) {
     if (ini.SectionExists(QStringLiteral("guiaTransito")))
         LerCamposIni(ini, QStringLiteral("guiaTransito"),
                      CamposGuiaTransitoIni(NFe.agropecuario.guiaTransito));
+    LerSecoesReformaIni(ini, SecoesReformaTotalIni(NFe.IBSCBSSelTot));
 }
 
 } // namespace qelt::fiscal::nfe

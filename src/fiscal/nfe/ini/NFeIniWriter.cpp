@@ -4,6 +4,7 @@
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/nfe/ini/IniNFe.h"
 #include "fiscal/nfe/ini/SecoesIni.h"
+#include "fiscal/nfe/ini/SecoesReformaIni.h"
 
 namespace qelt::fiscal::nfe {
 
@@ -124,6 +125,7 @@ void EscreverFechamento(TIniNFe& ini, TNFe& nfe) {
     if (nfe.agropecuario.guiaTransito.tpGuia != tpgNenhum)
         GravarCamposIni(ini, QStringLiteral("guiaTransito"),
                         CamposGuiaTransitoIni(nfe.agropecuario.guiaTransito));
+    GravarSecoesReformaIni(ini, SecoesReformaTotalIni(nfe.IBSCBSSelTot));
 }
 
 } // namespace

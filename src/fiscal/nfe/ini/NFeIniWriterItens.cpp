@@ -2,6 +2,7 @@
 #include "fiscal/nfe/ini/IniNFe.h"
 #include "fiscal/nfe/ini/NFeIniWriter.h"
 #include "fiscal/nfe/ini/SecoesIni.h"
+#include "fiscal/nfe/ini/SecoesReformaIni.h"
 
 namespace qelt::fiscal::nfe {
 
@@ -92,6 +93,7 @@ void EscreverItemIni(TIniNFe& ini, TDetCollectionItem& det, int numero, double v
     GravarCamposIni(ini, secao("COFINS"), CamposCOFINSIni(imp.COFINS));
     if (imp.COFINSST.vBC > 0) GravarCamposIni(ini, secao("COFINSST"), CamposCOFINSSTIni(imp.COFINSST));
     if (imp.ISSQN.vBC > 0) GravarCamposIni(ini, secao("ISSQN"), CamposISSQNIni(imp.ISSQN));
+    GravarSecoesReformaIni(ini, SecoesReformaItemIni(imp.IBSCBSSel, n));
     if (!det.obsCont.xTexto.isEmpty())
         GravarCamposIni(ini, secao("obsContItem"), CamposObsItemIni(det.obsCont));
     if (!det.obsFisco.xTexto.isEmpty())

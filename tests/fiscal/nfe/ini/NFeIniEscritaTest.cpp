@@ -45,11 +45,30 @@ TEST(NFeIniEscrita, OrdemFormaEFimDoTexto) {
                                 QStringLiteral("ICMSUFDEST001"),
                                 QStringLiteral("PIS001"),
                                 QStringLiteral("COFINS001"),
-                                QStringLiteral("DFeReferenciado001")};
+                                QStringLiteral("IBSCBSSel001"),
+                                QStringLiteral("Seletivo001"),
+                                QStringLiteral("gImpSel001"),
+                                QStringLiteral("gIBSCBS001"),
+                                QStringLiteral("gIBSUF001"),
+                                QStringLiteral("gIBSMun001"),
+                                QStringLiteral("gIBSCredPres001"),
+                                QStringLiteral("gCBS001"),
+                                QStringLiteral("gCBSCredPres001"),
+                                QStringLiteral("gIBSCBSMono001"),
+                                QStringLiteral("DFeReferenciado001"),
+                                QStringLiteral("Total"),
+                                QStringLiteral("ISSQNtot"),
+                                QStringLiteral("retTrib"),
+                                QStringLiteral("Transportador"),
+                                QStringLiteral("Fatura")};
     const QStringList secoes = Secoes(ini);
     for (int i = 0; i < esperadas.size(); ++i)
         EXPECT_EQ(secoes.value(i), esperadas[i]) << i;
-    EXPECT_TRUE(secoes.contains(QStringLiteral("Total")));
+    const QStringList fim{QStringLiteral("IBSCSBSelTot"), QStringLiteral("gSel"),
+                          QStringLiteral("gIBS"),         QStringLiteral("gIBSUFTot"),
+                          QStringLiteral("gIBSMunTot"),   QStringLiteral("gCBS"),
+                          QStringLiteral("gMono")};
+    EXPECT_EQ(secoes.mid(secoes.size() - fim.size()), fim);
     EXPECT_TRUE(ini.contains(QStringLiteral("\r\nVersao=4\r\n")));
     EXPECT_TRUE(ini.contains(QStringLiteral("\r\ndhCont=30/12/1899 00:00:00\r\n")));
     EXPECT_TRUE(ini.contains(QStringLiteral("\r\ntpemis=1\r\n")));
