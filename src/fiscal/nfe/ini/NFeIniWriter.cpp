@@ -126,6 +126,18 @@ void EscreverFechamento(TIniNFe& ini, TNFe& nfe) {
         GravarCamposIni(ini, QStringLiteral("guiaTransito"),
                         CamposGuiaTransitoIni(nfe.agropecuario.guiaTransito));
     GravarSecoesReformaIni(ini, SecoesReformaTotalIni(nfe.IBSCBSSelTot));
+    // The authorisation, for the reader of the text only: the note reader doesn't take it back.
+    if (!nfe.procNFe.nProt.isEmpty()) {
+        const QString p = QStringLiteral("procNFe");
+        ini.Escrever(p, QStringLiteral("tpAmb"), TpAmbToStr(nfe.procNFe.tpAmb));
+        ini.Escrever(p, QStringLiteral("verAplic"), nfe.procNFe.verAplic);
+        ini.Escrever(p, QStringLiteral("chNFe"), nfe.procNFe.chNFe);
+        ini.Escrever(p, QStringLiteral("dhRecbto"), DataHoraTextoIni(nfe.procNFe.dhRecbto));
+        ini.Escrever(p, QStringLiteral("nProt"), nfe.procNFe.nProt);
+        ini.Escrever(p, QStringLiteral("digVal"), nfe.procNFe.digVal);
+        ini.Escrever(p, QStringLiteral("cStat"), QString::number(nfe.procNFe.cStat));
+        ini.Escrever(p, QStringLiteral("xMotivo"), nfe.procNFe.xMotivo);
+    }
 }
 
 } // namespace

@@ -184,11 +184,26 @@ TEST(NFeIniEscrita, NotaComTodosOsGruposVolta) {
     auto& vol = *a.Transp.Vol.New();
     vol.qVol = 2;
     vol.Lacres.New()->nLacre = QStringLiteral("L9");
+    TIBSCBSSel& sel = d.Imposto.IBSCBSSel;
+    sel.CST = 200;
+    sel.cClassTrib = 200001;
+    sel.indPerecimento = StrToTindPerecimento(QStringLiteral("1"));
+    sel.gIBSCBS.vBC = 21;
+    sel.gIBSCBS.gIBSUF.pIBSUF = 0.1;
+    sel.gIBSCBS.gIBSUF.gDeson.CST = 410;
+    sel.gIBSCBS.gCBS.gCBSCredPres.pCredPres = 1.123456789;
+    sel.gIBSCBSMono.vTotIBSMono = 3.3;
+    a.IBSCBSSelTot.vBCIBSCBS = 21;
+    a.IBSCBSSelTot.gIBS.gIBSMunTot.vIBSTot = 0.021;
+    a.IBSCBSSelTot.gMono.vTotCBSMono = 0.5;
+    a.procNFe.nProt = QStringLiteral("135260000000001");
     const QString ini = Escrever(a);
+    EXPECT_TRUE(ini.contains(QStringLiteral("[procNFe]\r\ntpAmb=1\r\n")));
 
     TNFe b;
     TNFeIniReader(b).LerIni(ini);
-    EXPECT_EQ(Escrever(b), ini);
+    // The authorisation is written for readers of the text and not read back.
+    EXPECT_EQ(Escrever(b), ini.left(ini.indexOf(QStringLiteral("[procNFe]"))));
     const TProd& q = b.Det[0].Prod;
     EXPECT_EQ(q.NVE, p.NVE);
     EXPECT_EQ(q.rastro, p.rastro);
@@ -209,6 +224,8 @@ TEST(NFeIniEscrita, NotaComTodosOsGruposVolta) {
     EXPECT_EQ(b.cana, a.cana);
     EXPECT_EQ(b.agropecuario, a.agropecuario);
     EXPECT_EQ(b.Transp, a.Transp);
+    EXPECT_EQ(b.Det[0].Imposto.IBSCBSSel, sel);
+    EXPECT_EQ(b.IBSCBSSelTot, a.IBSCBSSelTot);
 }
 
 TEST(NFeIniLeituraItens, CasosDasSecoesDoItem) {
@@ -241,6 +258,9 @@ TEST(NFeIniLeituraItens, CasosDasSecoesDoItem) {
     EXPECT_EQ(exp->exporta.UFSaidaPais, QStringLiteral("SP"));
     EXPECT_TRUE(exp->exporta.UFembarq.isEmpty());
     EXPECT_ANY_THROW(ler(QStringLiteral("[guiaTransito]\ntpGuia=9\n")));
+    EXPECT_EQ(ler(QStringLiteral("[guiaTransito]\nUFGuia=SP\n"))->agropecuario.guiaTransito.nGuia,
+              QStringLiteral("0"));
+    EXPECT_ANY_THROW(ler(QStringLiteral("[IBSCBSSel001]\nindPerecimento=x\n")));
 }
 
 } // namespace
