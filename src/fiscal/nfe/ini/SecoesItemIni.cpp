@@ -24,7 +24,6 @@ TCamposIni CamposProdIni(TDetCollectionItem& d) {
     TProd& p = d.Prod;
     return {
         IntI("nItem", p.nItem).SoEscrita(),
-        TxtI("infAdProd", d.infAdProd),
         TxtI("cProd", p.cProd).Tambem(Li("Codigo")),
         TxtI("cEAN", p.cEAN).Tambem(Li("EAN")).SoNaoVazio(),
         TxtI("cBarra", p.cBarra),
@@ -54,6 +53,7 @@ TCamposIni CamposProdIni(TDetCollectionItem& d) {
         TxtI("nItemPed", p.nItemPed),
         TxtI("nFCI", p.nFCI),
         TxtI("nRECOPI", p.nRECOPI),
+        TxtI("infAdProd", d.infAdProd),
         DecI("pDevol", d.pDevol),
         DecI("vIPIDevol", d.vIPIDevol),
         DecI("vTotTrib", d.Imposto.vTotTrib),
