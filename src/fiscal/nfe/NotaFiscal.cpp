@@ -1,13 +1,15 @@
 #include "fiscal/nfe/NotaFiscal.h"
 
 #include "fiscal/core/certificados/DFeSSL.h"
+#include "fiscal/core/certificados/Signature.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/xml/Leitor.h"
-#include "fiscal/core/certificados/Signature.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/RegrasNegocios.h"
 #include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/ini/NFeIniReader.h"
+#include "fiscal/nfe/ini/NFeIniWriter.h"
 #include "fiscal/nfe/xml/NFeR.h"
 #include "fiscal/nfe/xml/NFeW.h"
 
@@ -58,6 +60,8 @@ QString XmlEmFormaUTF8(const QString& xml) {
 NotaFiscal::NotaFiscal(TNotasFiscais& Collection) : colecao_(Collection), nfe_(std::make_unique<TNFe>()) {
     writer_ = std::make_unique<TNFeW>(*nfe_);
     reader_ = std::make_unique<TNFeR>(*nfe_);
+    iniReader_ = std::make_unique<TNFeIniReader>(*nfe_);
+    iniWriter_ = std::make_unique<TNFeIniWriter>(*nfe_);
     const TConfiguracoesNFe& c = Configuracoes();
     TNFe& n = *nfe_;
     n.Ide.tpNF = tnSaida;
@@ -110,6 +114,11 @@ QString NotaFiscal::XMLAssinado() {
 }
 
 QString NotaFiscal::GerarXML() {
+    GerarComOpcoes(false);
+    return xmlOriginal_;
+}
+
+void NotaFiscal::GerarComOpcoes(bool txt) {
     const QString idAnterior = nfe_->infNFe.ID;
     const TConfiguracoesNFe& c = Configuracoes();
     TGerador& g = writer_->Gerador;
@@ -117,23 +126,24 @@ QString NotaFiscal::GerarXML() {
     g.Opcoes.RetirarAcentos = c.Geral().RetirarAcentos;
     g.Opcoes.RetirarEspacos = c.Geral().RetirarEspacos;
     g.Opcoes.IdentarXML = c.Geral().IdentarXML;
-    g.Opcoes.QuebraLinha = c.WebServices().QuebradeLinha;
+    if (!txt) g.Opcoes.QuebraLinha = c.WebServices().QuebradeLinha;
     writer_->Opcoes.NormatizarMunicipios = c.Arquivos().NormatizarMunicipios;
     writer_->Opcoes.PathArquivoMunicipios = c.Arquivos().PathArquivoMunicipios;
     writer_->Opcoes.CamposFatObrigatorios = c.Geral().CamposFatObrigatorios;
     writer_->Opcoes.ForcarGerarTagRejeicao938 = c.Geral().ForcarGerarTagRejeicao938;
     writer_->Opcoes.ForcarGerarTagRejeicao906 = c.Geral().ForcarGerarTagRejeicao906;
-    writer_->Opcoes.GerarTXTSimultaneamente = false;
-    InstalarFusoHorario(c.WebServices().TimeZoneConf);
-    writer_->IdCSRT = c.RespTec().IdCSRT;
-    writer_->CSRT = c.RespTec().CSRT;
+    writer_->Opcoes.GerarTXTSimultaneamente = txt;
+    if (!txt) {
+        InstalarFusoHorario(c.WebServices().TimeZoneConf);
+        writer_->IdCSRT = c.RespTec().IdCSRT;
+        writer_->CSRT = c.RespTec().CSRT;
+    }
 
     writer_->GerarXml();
     SetXMLOriginal(g.ArquivoFormatoXML);
     if (!NomeArq.isEmpty() && nfe_->infNFe.ID != idAnterior)
         NomeArq = CalcularNomeArquivoCompleto(QString(), QFileInfo(NomeArq).path());
     alertas_ = g.ListaDeAlertas.join(QStringLiteral("\r\n"));
-    return xmlOriginal_;
 }
 
 void NotaFiscal::Assinar() {

@@ -9,6 +9,8 @@
 namespace qelt::fiscal::nfe {
 
 class TNFeR;
+class TNFeIniReader;
+class TNFeIniWriter;
 class TNFeW;
 class TNotasFiscais;
 class TVizeNFe;
@@ -48,6 +50,12 @@ public:
     QString NumID() const;
 
     QString GerarXML();
+    // The same run with the TXT layout filled; returns the TXT text.
+    QString GerarTXT();
+    bool GravarTXT(const QString& NomeArquivo = {}, const QString& PathArquivo = {});
+    // Reads the note INI exchange format (text or file name) and generates the XML.
+    bool LerArqIni(const QString& AIniString);
+    QString GerarNFeIni();
     void Assinar();
     void Validar();
     bool VerificarAssinatura();
@@ -67,6 +75,7 @@ private:
     TVizeNFe& Componente() const;
     TConfiguracoesNFe& Configuracoes() const;
     QString CalcularPathArquivo();
+    void GerarComOpcoes(bool txt);
     QString TextoParaConferir() const;
     void ExigirDANFE() const;
 
@@ -74,6 +83,8 @@ private:
     std::unique_ptr<TNFe> nfe_;
     std::unique_ptr<TNFeW> writer_;
     std::unique_ptr<TNFeR> reader_;
+    std::unique_ptr<TNFeIniReader> iniReader_;
+    std::unique_ptr<TNFeIniWriter> iniWriter_;
     QString xmlOriginal_, xmlAssinado_, alertas_, erroValidacao_, erroValidacaoCompleto_, erroRegras_;
 };
 

@@ -31,6 +31,10 @@ public:
     bool LoadFromStream(QIODevice& Stream, bool AGerarNFe = false);
     bool LoadFromString(QString AXMLString, bool AGerarNFe = false);
     bool GravarXML(const QString& APathNomeArquivo = {});
+    // A note that fails to read is taken out of the list again.
+    bool LoadFromIni(const QString& AIniString);
+    QString GerarIni();
+    bool GravarTXT(const QString& APathNomeArquivo = {});
     void Imprimir();
     void ImprimirCancelado();
     void ImprimirResumido();

@@ -4,6 +4,9 @@
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/tabelas/FusoHorario.h"
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/nfe/xml/LayoutTXT.h"
+
+#include <QRegularExpression>
 
 namespace qelt::fiscal::nfe {
 
@@ -82,8 +85,10 @@ bool TNFeW::GerarXml() {
 
     GerarChave();
 
-    // The TXT layout text is not part of this writer; the TXT output stays empty.
     Gerador.LayoutArquivoTXT.clear();
+    if (Opcoes.GerarTXTSimultaneamente)
+        Gerador.LayoutArquivoTXT =
+            ObterLayoutTXT(Versao).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     Gerador.ArquivoFormatoXML.clear();
     Gerador.ArquivoFormatoTXT.clear();
     Gerador.TagNivel.clear();

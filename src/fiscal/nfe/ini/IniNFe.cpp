@@ -1,0 +1,124 @@
+#include "fiscal/nfe/ini/IniNFe.h"
+
+#include "fiscal/core/tabelas/Windows1252.h"
+#include "fiscal/nfe/VizeNFe.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace qelt::fiscal::nfe {
+
+void TIniNFe::LerTexto(const QString& texto) {
+    secoes_.clear();
+    TSecao* atual = nullptr;
+    bool repetida = false;
+    QString t = texto;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    for (const QString& bruta : t.split(u'\n')) {
+        const QString linha = bruta.trimmed();
+        if (linha.isEmpty() || linha.startsWith(u';')) continue;
+        if (linha.startsWith(u'[') && linha.endsWith(u']')) {
+            const QString nome = linha.mid(1, linha.size() - 2).trimmed();
+            repetida = Secao(nome) != nullptr;
+            if (!repetida) {
+                secoes_.push_back({nome, {}});
+                atual = &secoes_.back();
+            }
+            continue;
+        }
+        const qsizetype igual = linha.indexOf(u'=');
+        if (!atual || repetida || igual < 0) continue;
+        const QString chave = linha.left(igual).trimmed();
+        bool existe = false;
+        for (const TEntrada& e : atual->entradas)
+            if (e.chave.compare(chave, Qt::CaseInsensitive) == 0) existe = true;
+        if (!existe) atual->entradas.push_back({chave, linha.mid(igual + 1).trimmed()});
+    }
+}
+
+const TIniNFe::TSecao* TIniNFe::Secao(const QString& nome) const {
+    for (const TSecao& s : secoes_)
+        if (s.nome.compare(nome, Qt::CaseInsensitive) == 0) return &s;
+    return nullptr;
+}
+
+bool TIniNFe::SectionExists(const QString& secao) const {
+    return Secao(secao) != nullptr;
+}
+
+std::optional<QString> TIniNFe::Valor(const QString& secao, const QString& chave) const {
+    const TSecao* s = Secao(secao);
+    if (!s) return std::nullopt;
+    for (const TEntrada& e : s->entradas)
+        if (e.chave.compare(chave, Qt::CaseInsensitive) == 0) return e.valor;
+    return std::nullopt;
+}
+
+void TIniNFe::Escrever(const QString& secao, const QString& chave, const QString& valor) {
+    auto* s = const_cast<TSecao*>(Secao(secao));
+    if (!s) {
+        secoes_.push_back({secao, {}});
+        s = &secoes_.back();
+    }
+    for (TEntrada& e : s->entradas)
+        if (e.chave.compare(chave, Qt::CaseInsensitive) == 0) {
+            e.valor = valor;
+            return;
+        }
+    s->entradas.push_back({chave, valor});
+}
+
+QString TIniNFe::Texto() const {
+    QString r;
+    for (const TSecao& s : secoes_) {
+        r += u'[' + s.nome + QStringLiteral("]\r\n");
+        for (const TEntrada& e : s.entradas)
+            r += e.chave + u'=' + e.valor + QStringLiteral("\r\n");
+    }
+    return r;
+}
+
+namespace {
+
+bool HexIni(QChar c) {
+    return c.isDigit() || (c.toUpper() >= u'A' && c.toUpper() <= u'F');
+}
+
+QString TrocarEscapesIni(const QString& texto) {
+    QString r;
+    r.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i] == u'\\' && i + 3 < texto.size() && (texto[i + 1] == u'x' || texto[i + 1] == u'X') &&
+            HexIni(texto[i + 2]) && HexIni(texto[i + 3])) {
+            const char byte = char(texto.mid(i + 2, 2).toInt(nullptr, 16));
+            r += DecodificarWindows1252(QByteArray(1, byte));
+            i += 3;
+            continue;
+        }
+        r += texto[i];
+    }
+    return r;
+}
+
+} // namespace
+
+QString CarregarTextoIniNFe(const QString& AIniString) {
+    if (AIniString.contains(u'[') && AIniString.contains(u']') && AIniString.contains(u'='))
+        return DecodificarWindows1252(CodificarWindows1252(TrocarEscapesIni(AIniString)));
+    if (AIniString.isEmpty() || (AIniString.contains(u'<') && AIniString.contains(u'>')) ||
+        AIniString.size() > 254)
+        throw EVizeNFeException(QStringLiteral("String INI informada não é válida."));
+    QFile f(AIniString);
+    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+        throw EVizeNFeException(QStringLiteral("Arquivo: %1 não encontrado.").arg(AIniString));
+    const QByteArray bytes = f.readAll();
+    if (auto bom = QStringConverter::encodingForData(bytes)) {
+        QStringDecoder dec(*bom);
+        QString t = dec(bytes);
+        if (t.startsWith(QChar(0xFEFF))) t.remove(0, 1);
+        return t;
+    }
+    return DecodificarWindows1252(bytes);
+}
+
+} // namespace qelt::fiscal::nfe

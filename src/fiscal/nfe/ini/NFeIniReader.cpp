@@ -1,0 +1,141 @@
+#include "fiscal/nfe/ini/NFeIniReader.h"
+
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/ini/IniNFe.h"
+#include "fiscal/nfe/ini/SecoesIni.h"
+
+namespace qelt::fiscal::nfe {
+
+namespace {
+
+QString SecaoOuAlias(const TIniNFe& ini, const QString& nome, const QString& alias) {
+    return ini.SectionExists(nome) ? nome : alias;
+}
+
+} // namespace
+
+bool TNFeIniReader::LerIni(const QString& AIniString) {
+    TIniNFe ini;
+    ini.LerTexto(CarregarTextoIniNFe(AIniString));
+
+    LerCamposIni(ini, QStringLiteral("infNFe"), CamposInfNFeIni(NFe.infNFe, VersaoDFToStr(VersaoDF)));
+    LerIde(ini);
+    LerEmitente(ini);
+    LerPartes(ini);
+    LerItens(ini);
+    LerTotais(ini);
+    return true;
+}
+
+void TNFeIniReader::LerIde(const TIniNFe& ini) {
+    const QString secao = SecaoOuAlias(ini, QStringLiteral("Identificacao"), QStringLiteral("ide"));
+    TCamposIni campos = CamposIdeIni(NFe.Ide);
+    for (TCampoIni& c : campos) {
+        if (c.chave == QLatin1String("tpEmis")) c.padrao = QString::number(tpEmis);
+        if (c.chave == QLatin1String("tpAmb")) c.padrao = TpAmbToStr(Ambiente);
+        // dhEmi wins over dEmi, which wins over Emissao: the order of the older names.
+    }
+    LerCamposIni(ini, secao, campos);
+
+    for (int i = 1; i < 1000; ++i) {
+        const QString s = NomeListaIni(QStringLiteral("NFref"), i);
+        auto valor = [&](const char* chave) {
+            return ini.Valor(s, QLatin1String(chave)).value_or(QString());
+        };
+        QString tipo = valor("Tipo").toUpper();
+        if (tipo.isEmpty()) {
+            if (!valor("refNFe").isEmpty() || !valor("refNFeSig").isEmpty())
+                tipo = QStringLiteral("NFE");
+            else if (!valor("refCTe").isEmpty())
+                tipo = QStringLiteral("CTE");
+            else if (!valor("nECF").isEmpty())
+                tipo = QStringLiteral("ECF");
+            else if (!valor("IE").isEmpty())
+                tipo = QStringLiteral("NFP");
+            else if (!valor("CNPJ").isEmpty())
+                tipo = QStringLiteral("NF");
+            else
+                break;
+        }
+        TNFrefCollectionItem& r = *NFe.Ide.NFref.New();
+        const auto inteiro = [&](const char* chave, const char* tambem = nullptr) {
+            std::optional<QString> v = ini.Valor(s, QLatin1String(chave));
+            if (!v && tambem) v = ini.Valor(s, QLatin1String(tambem));
+            return int(InteiroIni(v.value_or(QString())).value_or(0));
+        };
+        if (tipo == QLatin1String("NFE") || tipo == QLatin1String("SAT")) {
+            r.refNFe = valor("refNFe");
+            r.refNFeSig = valor("refNFeSig");
+        } else if (tipo == QLatin1String("NF")) {
+            r.RefNF.cUF = inteiro("cUF");
+            r.RefNF.AAMM = valor("AAMM");
+            r.RefNF.CNPJ = valor("CNPJ");
+            r.RefNF.modelo = inteiro("mod", "Modelo");
+            r.RefNF.serie = inteiro("Serie");
+            r.RefNF.nNF = inteiro("nNF");
+        } else if (tipo == QLatin1String("NFP")) {
+            r.RefNFP.cUF = inteiro("cUF");
+            r.RefNFP.AAMM = valor("AAMM");
+            r.RefNFP.CNPJCPF = ini.Valor(s, QStringLiteral("CNPJ"))
+                                   .value_or(ini.Valor(s, QStringLiteral("CPF")).value_or(valor("CNPJCPF")));
+            r.RefNFP.IE = valor("IE");
+            r.RefNFP.modelo = ini.Valor(s, QStringLiteral("mod")).value_or(valor("Modelo"));
+            r.RefNFP.serie = inteiro("Serie");
+            r.RefNFP.nNF = inteiro("nNF");
+        } else if (tipo == QLatin1String("CTE")) {
+            r.refCTe = valor("refCTe");
+        } else if (tipo == QLatin1String("ECF")) {
+            bool ok = false;
+            const TpcnECFModRef m =
+                StrToModECFRef(ok, ini.Valor(s, QStringLiteral("mod")).value_or(valor("ModECF")));
+            r.RefECF.modelo = ok ? m : TpcnECFModRef{};
+            r.RefECF.nECF = valor("nECF");
+            r.RefECF.nCOO = valor("nCOO");
+        }
+    }
+}
+
+void TNFeIniReader::LerEmitente(const TIniNFe& ini) {
+    const QString secao = SecaoOuAlias(ini, QStringLiteral("Emitente"), QStringLiteral("emit"));
+    LerCamposIni(ini, secao, CamposEmitIni(NFe.Emit));
+    const int cUFPadrao = std::max(0, int(UFToCodigoUF(NFe.Emit.EnderEmit.UF)));
+    NFe.Ide.cUF =
+        int(InteiroIni(ini.Valor(secao, QStringLiteral("cUF")).value_or(QString())).value_or(cUFPadrao));
+    if (NFe.Ide.cMunFG == 0) {
+        std::optional<QString> v = ini.Valor(secao, QStringLiteral("cMunFG"));
+        if (!v) v = ini.Valor(secao, QStringLiteral("CidadeCod"));
+        NFe.Ide.cMunFG = int(InteiroIni(v.value_or(QString())).value_or(NFe.Emit.EnderEmit.cMun));
+    }
+}
+
+void TNFeIniReader::LerPartes(const TIniNFe& ini) {
+    if (TemValorIni(ini, QStringLiteral("Avulsa"), QStringLiteral("CNPJ")))
+        LerCamposIni(ini, QStringLiteral("Avulsa"), CamposAvulsaIni(NFe.Avulsa));
+    LerCamposIni(ini, SecaoOuAlias(ini, QStringLiteral("Destinatario"), QStringLiteral("dest")),
+                 CamposDestIni(NFe.Dest));
+    if (!ini.Valor(QStringLiteral("Retirada"), QStringLiteral("xLgr")).value_or(QString()).isEmpty())
+        LerCamposIni(ini, QStringLiteral("Retirada"), CamposLocalIni(NFe.Retirada));
+    if (!ini.Valor(QStringLiteral("Entrega"), QStringLiteral("xLgr")).value_or(QString()).isEmpty())
+        LerCamposIni(ini, QStringLiteral("Entrega"), CamposLocalIni(NFe.Entrega));
+
+    for (int i = 1; i < 1000; ++i) {
+        QString doc;
+        for (int largura : {3, 2}) {
+            if (i >= (largura == 2 ? 100 : 1000)) continue;
+            const QString s = NomeListaIni(QStringLiteral("autXML"), i, largura);
+            QString v =
+                ini.Valor(s, QStringLiteral("CNPJ"))
+                    .value_or(ini.Valor(s, QStringLiteral("CPF"))
+                                  .value_or(ini.Valor(s, QStringLiteral("CNPJCPF")).value_or(QString())));
+            v.removeIf([](QChar c) { return !c.isDigit(); });
+            if (!v.isEmpty()) {
+                doc = v;
+                break;
+            }
+        }
+        if (doc.isEmpty()) break;
+        NFe.autXML.New()->CNPJCPF = doc;
+    }
+}
+
+} // namespace qelt::fiscal::nfe

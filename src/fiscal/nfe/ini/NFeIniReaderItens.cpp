@@ -1,0 +1,80 @@
+#include "fiscal/nfe/ini/IniNFe.h"
+#include "fiscal/nfe/ini/NFeIniReader.h"
+#include "fiscal/nfe/ini/SecoesIni.h"
+
+namespace qelt::fiscal::nfe {
+
+namespace {
+
+QString NumeroItemIni(int n) {
+    return NomeListaIni(QString(), n, 3);
+}
+
+// The CST of PIS, COFINS and IPI: an unknown code leaves the first value and ends the section.
+template <class E>
+bool CSTConhecidoIni(const TIniNFe& ini, const QString& secao, E& campo, E (*de)(bool&, const QString&)) {
+    bool ok = false;
+    const E e = de(ok, ini.Valor(secao, QStringLiteral("CST")).value_or(QString()));
+    campo = ok ? e : E{};
+    return ok;
+}
+
+TCamposIni SemCST(TCamposIni campos) {
+    std::erase_if(campos, [](const TCampoIni& c) { return c.chave == QLatin1String("CST"); });
+    return campos;
+}
+
+} // namespace
+
+void TNFeIniReader::LerItens(const TIniNFe& ini) {
+    for (int i = 1; i <= LimiteListaIni(3); ++i) {
+        const QString n = NumeroItemIni(i);
+        const QString secao = ini.SectionExists(QStringLiteral("Produto") + n) ? QStringLiteral("Produto") + n
+                                                                               : QStringLiteral("det") + n;
+        auto codigo = ini.Valor(secao, QStringLiteral("Codigo"));
+        if (!codigo) codigo = ini.Valor(secao, QStringLiteral("cProd"));
+        if (!codigo || *codigo == QLatin1String("FIM")) break;
+
+        TDetCollectionItem& det = *NFe.Det.New();
+        det.Prod.nItem = i;
+        LerCamposIni(ini, secao, CamposProdIni(det));
+        TProd& p = det.Prod;
+        if (!ini.Valor(secao, QStringLiteral("uTrib"))) p.uTrib = p.uCom;
+        if (!DecimalIni(ini.Valor(secao, QStringLiteral("qTrib")).value_or(QString()))) p.qTrib = p.qCom;
+        if (!DecimalIni(ini.Valor(secao, QStringLiteral("vUnTrib")).value_or(QString())))
+            p.vUnTrib = p.vUnCom;
+
+        LerDetalhes(ini, det, n);
+        LerImpostos(ini, det, n);
+    }
+}
+
+void TNFeIniReader::LerImpostos(const TIniNFe& ini, TDetCollectionItem& det, const QString& n) {
+    TImposto& imp = det.Imposto;
+    const QString icms = QStringLiteral("ICMS") + n;
+    if (TemValorIni(ini, icms, QStringLiteral("CST")) || TemValorIni(ini, icms, QStringLiteral("CSOSN")))
+        LerCamposIni(ini, icms, CamposICMSIni(imp.ICMS));
+    const QString ufDest = QStringLiteral("ICMSUFDest") + n;
+    if (TemValorIni(ini, ufDest, QStringLiteral("vBCUFDest")))
+        LerCamposIni(ini, ufDest, CamposICMSUFDestIni(imp.ICMSUFDest));
+
+    const QString ipi = QStringLiteral("IPI") + n;
+    if (TemValorIni(ini, ipi, QStringLiteral("CST")) && CSTConhecidoIni(ini, ipi, imp.IPI.CST, StrToCSTIPI))
+        LerCamposIni(ini, ipi, SemCST(CamposIPIIni(imp.IPI)));
+
+    const QString ii = QStringLiteral("II") + n;
+    if (TemValorIni(ini, ii, QStringLiteral("vBC"), {QStringLiteral("ValorBase")}))
+        LerCamposIni(ini, ii, CamposIIIni(imp.II));
+
+    const QString pis = QStringLiteral("PIS") + n;
+    if (TemValorIni(ini, pis, QStringLiteral("CST")) && CSTConhecidoIni(ini, pis, imp.PIS.CST, StrToCSTPIS))
+        LerCamposIni(ini, pis, SemCST(CamposPISIni(imp.PIS)));
+
+    const QString cofins = QStringLiteral("COFINS") + n;
+    if (TemValorIni(ini, cofins, QStringLiteral("CST")) &&
+        CSTConhecidoIni(ini, cofins, imp.COFINS.CST, StrToCSTCOFINS))
+        LerCamposIni(ini, cofins, SemCST(CamposCOFINSIni(imp.COFINS)));
+    LerImpostosFinais(ini, det, n);
+}
+
+} // namespace qelt::fiscal::nfe

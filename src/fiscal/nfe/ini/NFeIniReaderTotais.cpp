@@ -1,0 +1,138 @@
+#include "fiscal/nfe/ini/IniNFe.h"
+#include "fiscal/nfe/ini/NFeIniReader.h"
+#include "fiscal/nfe/ini/SecoesIni.h"
+#include "fiscal/nfe/ini/SecoesReformaIni.h"
+
+namespace qelt::fiscal::nfe {
+
+namespace {
+QString SecaoOuOutraIni(const TIniNFe& ini, const QString& nome, const QString& alias) {
+    return ini.SectionExists(nome) ? nome : alias;
+}
+} // namespace
+
+void TNFeIniReader::LerTotais(const TIniNFe& ini) {
+    LerCamposIni(ini, QStringLiteral("Total"), CamposICMSTotIni(NFe.Total.ICMSTot));
+    LerCamposIni(ini, QStringLiteral("ISSQNtot"), CamposISSQNtotIni(NFe.Total.ISSQNtot));
+    LerCamposIni(ini, QStringLiteral("retTrib"), CamposRetTribIni(NFe.Total.retTrib));
+
+    const QString transp = SecaoOuOutraIni(ini, QStringLiteral("Transportador"), QStringLiteral("transp"));
+    LerCamposIni(ini, transp, CamposTranspIni(NFe.Transp));
+    LerListaIni(
+        QStringLiteral("Reboque"), 3,
+        [&](const QString& s) { return TemValorIni(ini, s, QStringLiteral("placa")); },
+        [&](const QString& s, int) {
+            TReboqueCollectionItem& r = *NFe.Transp.Reboque.New();
+            r.placa = ini.Valor(s, QStringLiteral("placa")).value_or(QString());
+            r.UF = ini.Valor(s, QStringLiteral("UF")).value_or(QString());
+            r.RNTC = ini.Valor(s, QStringLiteral("RNTC")).value_or(QString());
+        });
+    for (int i = 1; i <= LimiteListaIni(3); ++i) {
+        const QString n = NomeListaIni(QString(), i, 3);
+        const QString s = SecaoOuOutraIni(ini, QStringLiteral("Volume") + n, QStringLiteral("vol") + n);
+        TVolCollectionItem teste;
+        bool existe = false;
+        for (const TCampoIni& c : CamposVolIni(teste))
+            if (!ValorCampoIni(ini, s, c).value_or(QString()).isEmpty()) existe = true;
+        if (!existe) break;
+        TVolCollectionItem& vol = *NFe.Transp.Vol.New();
+        LerCamposIni(ini, s, CamposVolIni(vol));
+        LerListaIni(
+            QStringLiteral("lacres") + n, 3,
+            [&](const QString& l) {
+                return TemValorIni(ini, l, QStringLiteral("nLacre")) ||
+                       TemValorIni(ini, QStringLiteral("Lacre") + l.mid(6), QStringLiteral("nLacre"));
+            },
+            [&](const QString& l, int) {
+                const QString nome = ini.SectionExists(l) ? l : QStringLiteral("Lacre") + l.mid(6);
+                vol.Lacres.New()->nLacre = ini.Valor(nome, QStringLiteral("nLacre")).value_or(QString());
+            });
+    }
+
+    LerCamposIni(ini, SecaoOuOutraIni(ini, QStringLiteral("Fatura"), QStringLiteral("fat")),
+                 CamposFatIni(NFe.Cobr.Fat));
+    for (int i = 1; i <= LimiteListaIni(3); ++i) {
+        const QString n = NomeListaIni(QString(), i, 3);
+        const QString s = SecaoOuOutraIni(ini, QStringLiteral("Duplicata") + n, QStringLiteral("dup") + n);
+        if (!TemValorIni(ini, s, QStringLiteral("nDup"), {QStringLiteral("Numero")})) break;
+        LerCamposIni(ini, s, CamposDupIni(*NFe.Cobr.Dup.New()));
+    }
+
+    LerListaIni(
+        QStringLiteral("pag"), 3,
+        [&](const QString& s) { return TemValorIni(ini, s, QStringLiteral("tpag")); },
+        [&](const QString& s, int) {
+            LerCamposIni(ini, s, CamposPagIni(*NFe.pag.New()));
+            const double troco =
+                DecimalIni(ini.Valor(s, QStringLiteral("vTroco")).value_or(QString())).value_or(0);
+            if (troco > 0) NFe.pag.vTroco = troco;
+        });
+
+    NFe.infIntermed.CNPJ =
+        ini.Valor(QStringLiteral("infIntermed"), QStringLiteral("CNPJ")).value_or(QString());
+    NFe.infIntermed.idCadIntTran =
+        ini.Valor(QStringLiteral("infIntermed"), QStringLiteral("idCadIntTran")).value_or(QString());
+    LerCamposIni(ini, SecaoOuOutraIni(ini, QStringLiteral("DadosAdicionais"), QStringLiteral("infAdic")),
+                 CamposInfAdicIni(NFe.InfAdic));
+    auto lerObs = [&](const QString& base, const QString& alias, auto& colecao) {
+        for (int i = 1; i <= LimiteListaIni(3); ++i) {
+            const QString n = NomeListaIni(QString(), i, 3);
+            const QString s = SecaoOuOutraIni(ini, base + n, alias + n);
+            if (!TemValorIni(ini, s, QStringLiteral("xCampo"), {QStringLiteral("Campo")})) break;
+            auto& o = *colecao.New();
+            o.xCampo = ini.Valor(s, QStringLiteral("xCampo"))
+                           .value_or(ini.Valor(s, QStringLiteral("Campo")).value_or(QString()));
+            o.xTexto = ini.Valor(s, QStringLiteral("xTexto"))
+                           .value_or(ini.Valor(s, QStringLiteral("Texto")).value_or(QString()));
+        }
+    };
+    lerObs(QStringLiteral("obsCont"), QStringLiteral("InfAdic"), NFe.InfAdic.obsCont);
+    lerObs(QStringLiteral("obsFisco"), QStringLiteral("obsFisco"), NFe.InfAdic.obsFisco);
+    LerFechamento(ini);
+    if (ini.SectionExists(QStringLiteral("infRespTec"))) {
+        const QString s = QStringLiteral("infRespTec");
+        NFe.infRespTec.CNPJ = ini.Valor(s, QStringLiteral("CNPJ")).value_or(QString());
+        NFe.infRespTec.xContato = ini.Valor(s, QStringLiteral("xContato")).value_or(QString());
+        NFe.infRespTec.email = ini.Valor(s, QStringLiteral("email")).value_or(QString());
+        NFe.infRespTec.fone = ini.Valor(s, QStringLiteral("fone")).value_or(QString());
+    }
+}
+
+void TNFeIniReader::LerFechamento(const TIniNFe& ini) {
+    LerListaIni(
+        QStringLiteral("procRef"), 3,
+        [&](const QString& s) { return TemValorIni(ini, s, QStringLiteral("nProc")); },
+        [&](const QString& s, int) { LerCamposIni(ini, s, CamposProcRefIni(*NFe.InfAdic.procRef.New())); });
+    // An empty UFembarq (as the writer leaves it) doesn't hide a filled UFSaidaPais.
+    if (TemValorIni(ini, QStringLiteral("exporta"), QStringLiteral("UFembarq")) ||
+        TemValorIni(ini, QStringLiteral("exporta"), QStringLiteral("UFSaidaPais")))
+        LerCamposIni(ini, QStringLiteral("exporta"), CamposExportaIni(NFe.exporta));
+    TCompra compra;
+    bool temCompra = false;
+    for (const TCampoIni& c : CamposCompraIni(compra))
+        if (!ini.Valor(QStringLiteral("compra"), c.chave).value_or(QString()).isEmpty()) temCompra = true;
+    if (temCompra) LerCamposIni(ini, QStringLiteral("compra"), CamposCompraIni(NFe.compra));
+    LerCamposIni(ini, QStringLiteral("cana"), CamposCanaIni(NFe.cana));
+    LerListaIni(
+        QStringLiteral("forDia"), 3,
+        [&](const QString& s) { return TemValorIni(ini, s, QStringLiteral("dia")); },
+        [&](const QString& s, int) { LerCamposIni(ini, s, CamposForDiaIni(*NFe.cana.fordia.New())); });
+    LerListaIni(
+        QStringLiteral("deduc"), 3,
+        [&](const QString& s) { return TemValorIni(ini, s, QStringLiteral("xDed")); },
+        [&](const QString& s, int) { LerCamposIni(ini, s, CamposDeducIni(*NFe.cana.deduc.New())); });
+    if (ini.SectionExists(QStringLiteral("infNFeSupl")))
+        LerCamposIni(ini, QStringLiteral("infNFeSupl"), CamposInfNFeSuplIni(NFe.infNFeSupl));
+    LerListaIni(
+        QStringLiteral("defensivo"), 2,
+        [&](const QString& s) { return TemValorIni(ini, s, QStringLiteral("nReceituario")); },
+        [&](const QString& s, int) {
+            LerCamposIni(ini, s, CamposDefensivoIni(*NFe.agropecuario.defensivo.New()));
+        });
+    if (ini.SectionExists(QStringLiteral("guiaTransito")))
+        LerCamposIni(ini, QStringLiteral("guiaTransito"),
+                     CamposGuiaTransitoIni(NFe.agropecuario.guiaTransito));
+    LerSecoesReformaIni(ini, SecoesReformaTotalIni(NFe.IBSCBSSelTot));
+}
+
+} // namespace qelt::fiscal::nfe

@@ -1,0 +1,21 @@
+#pragma once
+#include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/ini/CamposIni.h"
+
+namespace qelt::fiscal::nfe {
+
+// One IBS/CBS section: its name, its keys, and whether the reader takes it only when present.
+struct TSecaoReformaIni {
+    QString nome;
+    TCamposIni campos;
+    bool soSeExiste = false;
+};
+
+// The ten sections of an item (NNN appended) and the seven total sections, in writing order.
+std::vector<TSecaoReformaIni> SecoesReformaItemIni(TIBSCBSSel& g, const QString& n);
+std::vector<TSecaoReformaIni> SecoesReformaTotalIni(TIBSCBSSelTot& g);
+
+void LerSecoesReformaIni(const TIniNFe& ini, const std::vector<TSecaoReformaIni>& secoes);
+void GravarSecoesReformaIni(TIniNFe& ini, const std::vector<TSecaoReformaIni>& secoes);
+
+} // namespace qelt::fiscal::nfe

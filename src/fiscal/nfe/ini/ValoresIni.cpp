@@ -1,0 +1,113 @@
+#include "fiscal/nfe/ini/ValoresIni.h"
+
+#include "fiscal/nfe/VizeNFe.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace qelt::fiscal::nfe {
+
+std::optional<qint64> InteiroIni(const QString& valor) {
+    QString v = valor.trimmed();
+    bool ok = false;
+    qint64 r = 0;
+    bool negativo = false;
+    if (v.startsWith(u'-') || v.startsWith(u'+')) {
+        negativo = v.startsWith(u'-');
+        v.remove(0, 1);
+    }
+    if (v.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        r = v.mid(2).toLongLong(&ok, 16);
+    else if (v.startsWith(u'$'))
+        r = v.mid(1).toLongLong(&ok, 16);
+    else if (!v.isEmpty() && v[0].isDigit())
+        r = v.toLongLong(&ok, 10);
+    if (!ok) return std::nullopt;
+    return negativo ? -r : r;
+}
+
+std::optional<double> DecimalIni(const QString& valor) {
+    QString v = valor.trimmed();
+    const qsizetype ultimo = std::max(v.lastIndexOf(u'.'), v.lastIndexOf(u','));
+    if (ultimo >= 0) {
+        QString antes = v.left(ultimo);
+        antes.remove(u'.').remove(u',');
+        v = antes + u'.' + v.mid(ultimo + 1);
+    }
+    bool ok = false;
+    const double r = v.toDouble(&ok);
+    if (!ok || v.isEmpty()) return std::nullopt;
+    return r;
+}
+
+QDateTime DataIni(const QString& valor) {
+    QString v = valor.trimmed();
+    if (v.isEmpty() || v == QLatin1String("0")) return {};
+    static const QRegularExpression fuso(QStringLiteral("(Z|[+-]\\d\\d:\\d\\d)$"));
+    static const QRegularExpression br(QStringLiteral(
+        "^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4}|\\d{2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
+    static const QRegularExpression iso(
+        QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
+    const bool temHora = v.contains(u':');
+    if (temHora && v.size() > 10) v.remove(fuso);
+    int d = 0, m = 0, a = 0, h = 0, n = 0, s = 0;
+    auto mb = br.match(v);
+    auto mi = iso.match(v);
+    if (mb.hasMatch()) {
+        d = mb.captured(1).toInt();
+        m = mb.captured(2).toInt();
+        a = mb.captured(3).toInt();
+        if (mb.captured(3).size() == 2) a += a < 50 ? 2000 : 1900;
+        h = mb.captured(4).toInt();
+        n = mb.captured(5).toInt();
+        s = mb.captured(6).toInt();
+    } else if (mi.hasMatch()) {
+        a = mi.captured(1).toInt();
+        m = mi.captured(2).toInt();
+        d = mi.captured(3).toInt();
+        h = mi.captured(4).toInt();
+        n = mi.captured(5).toInt();
+        s = mi.captured(6).toInt();
+    }
+    const QDate data(a, m, d);
+    const QTime hora(h, n, s);
+    if (!data.isValid() || !hora.isValid())
+        throw EVizeNFeException(QStringLiteral("\"%1\" não é uma data e hora válida").arg(valor));
+    // 30/12/1899 at midnight is how the zero date is written.
+    if (data == QDate(1899, 12, 30) && hora == QTime(0, 0)) return {};
+    return QDateTime(data, hora);
+}
+
+QString NumeroIni(double valor, int casas) {
+    QString r = QString::number(valor, 'f', casas);
+    if (r.contains(u'.')) {
+        while (r.endsWith(u'0'))
+            r.chop(1);
+        if (r.endsWith(u'.')) r.chop(1);
+    }
+    if (r == QLatin1String("-0")) r = QStringLiteral("0");
+    return r.replace(u'.', u',');
+}
+
+QString NumeroDuploIni(double valor) {
+    if (valor == 0) return QStringLiteral("0");
+    const int inteiros = std::max(1, int(std::floor(std::log10(std::fabs(valor)))) + 1);
+    return NumeroIni(valor, std::clamp(15 - inteiros, 0, 15));
+}
+
+QString DataTextoIni(const QDateTime& valor) {
+    return valor.isValid() ? valor.date().toString(QStringLiteral("dd/MM/yyyy"))
+                           : QStringLiteral("30/12/1899");
+}
+
+QString DataHoraTextoIni(const QDateTime& valor) {
+    if (!valor.isValid() || valor.time() == QTime(0, 0)) return DataTextoIni(valor);
+    return DataTextoIni(valor) + u' ' + valor.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString DataHoraFixaTextoIni(const QDateTime& valor) {
+    return valor.isValid() ? valor.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))
+                           : QStringLiteral("30/12/1899 00:00:00");
+}
+
+} // namespace qelt::fiscal::nfe

@@ -1,0 +1,212 @@
+// Hand-written INI texts: older names, numbering, value forms, entry tests and bad input.
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/ini/NFeIniReader.h"
+#include "fiscal/nfe/ini/ValoresIni.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qelt::fiscal;
+using namespace qelt::fiscal::nfe;
+
+void Ler(TNFe& nota, const QString& ini, TpcnTipoAmbiente amb = taProducao, int tpEmis = 1) {
+    TNFeIniReader r(nota);
+    r.Ambiente = amb;
+    r.tpEmis = tpEmis;
+    ASSERT_TRUE(r.LerIni(ini));
+}
+
+QString Erro(const QString& ini) {
+    TNFe nota;
+    try {
+        TNFeIniReader(nota).LerIni(ini);
+    } catch (const qelt::Exception& e) {
+        return e.Message();
+    }
+    return QStringLiteral("sem erro");
+}
+
+TEST(NFeIniValores, DecimaisComOsDoisSeparadores) {
+    const std::pair<const char*, double> casos[] = {
+        {"7.891,25", 7891.25}, {"7,891.25", 7891.25}, {" 12,5 ", 12.5}, {"3", 3}, {"-0,75", -0.75}};
+    for (const auto& [texto, valor] : casos)
+        EXPECT_DOUBLE_EQ(*DecimalIni(QString::fromLatin1(texto)), valor) << texto;
+    EXPECT_FALSE(DecimalIni(QStringLiteral("abc")));
+    EXPECT_FALSE(DecimalIni(QString()));
+}
+
+TEST(NFeIniValores, InteirosEDatas) {
+    EXPECT_EQ(*InteiroIni(QStringLiteral("0x1F")), 31);
+    EXPECT_EQ(*InteiroIni(QStringLiteral("$10")), 16);
+    EXPECT_EQ(*InteiroIni(QStringLiteral("-12")), -12);
+    EXPECT_FALSE(InteiroIni(QStringLiteral("1a")));
+    EXPECT_FALSE(DataIni(QStringLiteral("0")).isValid());
+    EXPECT_FALSE(DataIni(QString()).isValid());
+    EXPECT_FALSE(DataIni(QStringLiteral("30/12/1899")).isValid());
+    EXPECT_FALSE(DataIni(QStringLiteral("30/12/1899 00:00:00")).isValid());
+    const QDateTime esperado(QDate(2024, 12, 31), QTime(23, 59, 59));
+    EXPECT_EQ(DataIni(QStringLiteral("31/12/2024 23:59:59-03:00")), esperado);
+    EXPECT_EQ(DataIni(QStringLiteral("31-12-2024 23:59:59Z")), esperado);
+    EXPECT_EQ(DataIni(QStringLiteral("2024-12-31T23:59:59")), esperado);
+    EXPECT_EQ(DataIni(QStringLiteral("2024-12-31")), QDateTime(QDate(2024, 12, 31), QTime(0, 0)));
+    EXPECT_EQ(DataIni(QStringLiteral("31.12.2024 08:05")), QDateTime(QDate(2024, 12, 31), QTime(8, 5)));
+    EXPECT_THROW(DataIni(QStringLiteral("31/02/2024")), EVizeNFeException);
+    EXPECT_THROW(DataIni(QStringLiteral("amanhã")), EVizeNFeException);
+    // Written with a decimal comma and day/month/year whatever the process locale.
+    EXPECT_EQ(NumeroIni(4.0), QStringLiteral("4"));
+    EXPECT_EQ(NumeroIni(3.1), QStringLiteral("3,1"));
+    EXPECT_EQ(NumeroIni(1234.56789), QStringLiteral("1234,5679"));
+    EXPECT_EQ(NumeroDuploIni(0.123456789), QStringLiteral("0,123456789"));
+    EXPECT_EQ(DataTextoIni({}), QStringLiteral("30/12/1899"));
+    EXPECT_EQ(DataHoraFixaTextoIni({}), QStringLiteral("30/12/1899 00:00:00"));
+    EXPECT_EQ(DataHoraTextoIni(QDateTime(QDate(2026, 3, 1), QTime(0, 0))), QStringLiteral("01/03/2026"));
+    EXPECT_EQ(DataHoraTextoIni(QDateTime(QDate(2026, 3, 1), QTime(9, 7, 5))),
+              QStringLiteral("01/03/2026 09:07:05"));
+}
+
+TEST(NFeIniLeitura, NomesAntigosEPrecedencia) {
+    TNFe n;
+    Ler(n, QStringLiteral(
+               "[ide]\nNaturezaOperacao=VENDA\nModelo=55\nNumero=7\n"
+               "Emissao=01/02/2026\ndEmi=02/02/2026 10:00\n"
+               "[emit]\nCPF=12345678909\nCNPJCPF=11222333000181\nRazao=Loja\nUF=SP\nCidadeCod=3550308\n"
+               "[Destinatario]\nnro=\nNumero=12\nxCpl=\n"));
+    EXPECT_EQ(n.Ide.natOp, QStringLiteral("VENDA"));
+    EXPECT_EQ(n.Ide.modelo, 55);
+    EXPECT_EQ(n.Ide.nNF, 7);
+    EXPECT_EQ(n.Ide.dEmi, QDateTime(QDate(2026, 2, 2), QTime(10, 0))); // dEmi wins over Emissao
+    EXPECT_EQ(n.Emit.CNPJCPF, QStringLiteral("11222333000181"));       // CNPJCPF wins over CPF
+    EXPECT_EQ(n.Emit.xNome, QStringLiteral("Loja"));
+    EXPECT_EQ(n.Ide.cUF, 35);
+    EXPECT_EQ(n.Ide.cMunFG, 3550308); // from the issuer's municipality
+    EXPECT_EQ(n.Dest.EnderDest.nro, QStringLiteral("12"));
+    EXPECT_EQ(n.Emit.EnderEmit.cPais, 1058);
+    EXPECT_EQ(n.Emit.EnderEmit.xPais, QStringLiteral("BRASIL"));
+    EXPECT_EQ(n.Ide.verProc, QStringLiteral("VIZeNFe"));
+}
+
+TEST(NFeIniLeitura, PadroesDaConfiguracaoEChavesVaziasPresentes) {
+    TNFe a;
+    Ler(a, QStringLiteral("[Identificacao]\nnatOp=\nSerie=abc\n[Emitente]\nUF=XX\n"), taHomologacao, 9);
+    EXPECT_EQ(a.Ide.tpAmb, taHomologacao);
+    EXPECT_EQ(TpEmisToStr(a.Ide.tpEmis), QStringLiteral("9"));
+    EXPECT_DOUBLE_EQ(a.infNFe.Versao, 4.0);
+    EXPECT_EQ(a.Ide.serie, 1); // not a number: the default
+    EXPECT_EQ(a.Ide.modelo, 65);
+    EXPECT_EQ(a.Ide.cUF, 0);
+    TNFe b;
+    Ler(b, QStringLiteral("[Identificacao]\ntpAmb=1\n[Emitente]\nUF=SP\n"), taHomologacao);
+    EXPECT_EQ(b.Ide.tpAmb, taProducao);
+}
+
+TEST(NFeIniLeitura, TextoSecoesRepetidasEMaiusculas) {
+    TNFe n;
+    Ler(n, QStringLiteral("lixo antes\n; comentario\n[ EMITENTE ]\n  xNome = Primeira \nchave sem igual\n"
+                          "[emitente]\nxNome=Segunda\nIE=99\n[Produto001]\ncProd=A\ncprod=B\n"));
+    EXPECT_EQ(n.Emit.xNome, QStringLiteral("Primeira"));
+    EXPECT_TRUE(n.Emit.IE.isEmpty());
+    ASSERT_EQ(n.Det.Count(), 1);
+    EXPECT_EQ(n.Det[0].Prod.cProd, QStringLiteral("A"));
+}
+
+TEST(NFeIniLeitura, ReferenciasPorTipoOuChave) {
+    TNFe n;
+    Ler(n, QStringLiteral("[nfref001]\ntipo=cte\nrefCTe=35260311222333000181570010000000011000000010\n"
+                          "[NFref002]\nIE=123\nCPF=12345678909\n"
+                          "[NFref003]\nTipo=ECF\nmod=2D\nnECF=1\nnCOO=55\n"
+                          "[NFref005]\nrefNFe=X\n"));
+    ASSERT_EQ(n.Ide.NFref.Count(), 3); // 004 is missing: 005 isn't looked at
+    EXPECT_EQ(n.Ide.NFref[0].refCTe.size(), 44);
+    EXPECT_EQ(n.Ide.NFref[1].RefNFP.IE, QStringLiteral("123"));
+    EXPECT_EQ(n.Ide.NFref[1].RefNFP.CNPJCPF, QStringLiteral("12345678909"));
+    EXPECT_EQ(ModECFRefToStr(n.Ide.NFref[2].RefECF.modelo), QStringLiteral("2D"));
+    TNFe vazio;
+    Ler(vazio, QStringLiteral("[NFref001]\nAAMM=2601\n[NFref002]\nrefNFe=X\n"));
+    EXPECT_EQ(vazio.Ide.NFref.Count(), 0);
+}
+
+TEST(NFeIniLeitura, ItensListasETestesDeEntrada) {
+    TNFe n;
+    Ler(n, QStringLiteral(
+               "[Produto001]\nCodigo=\nDescricao=Caneta\nQuantidade=2,5\nValorUnitario=1.234,5678901\n"
+               "uCom=UN\n[ICMS001]\nCSOSN=102\nOrigem=1\n[PIS001]\nCST=99\nValorBase=10\nAliquota=1,65\n"
+               "[IPI001]\nCST=xx\ncEnq=999\n"
+               "[det002]\ncProd=B\nqTrib=3\n[Produto003]\ncProd=FIM\n[Produto004]\ncProd=D\n"
+               "[pag001]\ntpag=01\nvPag=10\nvTroco=2\n[pag002]\ntpag=FIM\n"
+               "[Duplicata001]\nNumero=001\nDataVencimento=2026-04-10\nValor=5\n[dup002]\nnDup=002\n"
+               "[Volume001]\nMarca=ACME\n[lacres001001]\nnLacre=L1\n[Lacre001002]\nnLacre=L2\n"
+               "[Volume002]\nqVol=\n"));
+    ASSERT_EQ(n.Det.Count(), 2); // an empty Codigo counts; FIM ends the list
+    const TProd& p = n.Det[0].Prod;
+    EXPECT_EQ(p.nItem, 1);
+    EXPECT_DOUBLE_EQ(p.qCom, 2.5);
+    EXPECT_DOUBLE_EQ(p.vUnCom, 1234.5678901); // full value
+    EXPECT_EQ(p.uTrib, QStringLiteral("UN"));
+    EXPECT_DOUBLE_EQ(p.qTrib, 2.5);
+    EXPECT_DOUBLE_EQ(p.vUnTrib, 1234.5678901);
+    EXPECT_EQ(CSOSNIcmsToStr(n.Det[0].Imposto.ICMS.CSOSN), QStringLiteral("102"));
+    EXPECT_EQ(OrigToStr(n.Det[0].Imposto.ICMS.orig), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(n.Det[0].Imposto.PIS.pPIS, 1.65);
+    EXPECT_TRUE(n.Det[0].Imposto.IPI.cEnq.isEmpty()); // unknown CST ends the section
+    EXPECT_DOUBLE_EQ(n.Det[1].Prod.qTrib, 3);
+    EXPECT_EQ(n.Det[1].Prod.nItem, 2);
+    ASSERT_EQ(n.pag.Count(), 1);
+    EXPECT_DOUBLE_EQ(n.pag.vTroco, 2);
+    ASSERT_EQ(n.Cobr.Dup.Count(), 2);
+    EXPECT_EQ(n.Cobr.Dup[0].dVenc.date(), QDate(2026, 4, 10));
+    ASSERT_EQ(n.Transp.Vol.Count(), 1);
+    EXPECT_EQ(n.Transp.Vol[0].qVol, 0);
+    ASSERT_EQ(n.Transp.Vol[0].Lacres.Count(), 2);
+    EXPECT_EQ(n.Transp.Vol[0].Lacres[1].nLacre, QStringLiteral("L2"));
+}
+
+TEST(NFeIniLeitura, LerDuasVezesDobraAsListas) {
+    const QString ini =
+        QStringLiteral("[Identificacao]\nnatOp=V\n[Produto001]\ncProd=A\n[pag001]\ntpag=01\n");
+    TNFe n;
+    Ler(n, ini);
+    Ler(n, ini);
+    EXPECT_EQ(n.Det.Count(), 2);
+    EXPECT_EQ(n.Det[1].Prod.nItem, 1);
+    EXPECT_EQ(n.pag.Count(), 2);
+    EXPECT_EQ(n.Ide.natOp, QStringLiteral("V"));
+}
+
+TEST(NFeIniLeitura, EntradaInvalida) {
+    EXPECT_EQ(Erro(QString()), QStringLiteral("String INI informada não é válida."));
+    EXPECT_EQ(Erro(QString(255, u'a')), QStringLiteral("String INI informada não é válida."));
+    EXPECT_EQ(Erro(QStringLiteral("<a>b</a>")), QStringLiteral("String INI informada não é válida."));
+    EXPECT_EQ(Erro(QStringLiteral("/nao/existe.ini")),
+              QStringLiteral("Arquivo: /nao/existe.ini não encontrado."));
+    EXPECT_EQ(Erro(QStringLiteral("[Identificacao]\nindMultaJuros=7\n")),
+              QStringLiteral("Valor string inválido para TindMultaJuros: 7"));
+    EXPECT_EQ(Erro(QStringLiteral("[Identificacao]\ntpCompraGov=9\n")),
+              QStringLiteral("Valor string inválido para TtpCompraGov: 9"));
+    EXPECT_NE(Erro(QStringLiteral("[Identificacao]\ndhEmi=ontem\n")), QStringLiteral("sem erro"));
+    EXPECT_EQ(Erro(QStringLiteral("[Identificacao]\ntpCompraGov=\n")), QStringLiteral("sem erro"));
+}
+
+TEST(NFeIniLeitura, ArquivoComOuSemMarcaDeOrdem) {
+    QTemporaryDir d;
+    const QString sem = d.filePath(QStringLiteral("sem.ini")), com = d.filePath(QStringLiteral("com.ini"));
+    QFile f1(sem);
+    ASSERT_TRUE(f1.open(QIODevice::WriteOnly));
+    f1.write("[Emitente]\r\nxNome=Cora\xe7\xe3o\r\n");
+    f1.close();
+    QFile f2(com);
+    ASSERT_TRUE(f2.open(QIODevice::WriteOnly));
+    f2.write("\xEF\xBB\xBF[Emitente]\nxNome=Cora\xc3\xa7\xc3\xa3o\n");
+    f2.close();
+    for (const QString& arq : {sem, com}) {
+        TNFe n;
+        Ler(n, arq);
+        EXPECT_EQ(n.Emit.xNome, QStringLiteral("Coração")) << arq.toStdString();
+    }
+    TNFe e;
+    Ler(e, QStringLiteral("[Emitente]\nxNome=Cora\\xE7\\xE3o\n"));
+    EXPECT_EQ(e.Emit.xNome, QStringLiteral("Coração"));
+}
+
+} // namespace
