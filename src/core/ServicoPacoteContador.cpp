@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <zip.h>
 
@@ -244,8 +245,7 @@ bool TServicoPacoteContador::GerarCompras(const TPeriodo& p) {
         lista << arquivo;
     }
     q.First();
-    if (!amb_.GerarPdf) throw EPacoteContador("Relatório não disponível: RelCompras");
-    amb_.GerarPdf("RelCompras", pdf, {{"frxDBCompra", &q}});
+    exportaPdf(p, "RelCompras", pdf, {{"frxDBCompra", &q}});
     CompactaArquivos(zip, lista);
     return true;
 }
@@ -316,8 +316,13 @@ bool TServicoPacoteContador::GerarNFCe(const TPeriodo& p) {
     ParamPeriodo(t, p);
     t.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
     t.Open();
-    if (!amb_.GerarPdf) throw EPacoteContador("Relatório não disponível: ListadeNFCe");
-    amb_.GerarPdf("ListadeNFCe", pdf, {{"frxDBRelatorioD", &d}, {"frxDBTributacao", &t}});
+    QStringList tributacao; // the template lists the sums under the notes
+    for (t.First(); !t.Eof(); t.Next())
+        tributacao << "CST " + t.FieldByName("CST").AsString() + " / CSOSN " + t.FieldByName("CSOSN").AsString() +
+                          ": " + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(t.FieldByName("TOTAL").AsFloat(), 'f', 2);
+    t.First();
+    exportaPdf(p, "ListadeNFCe", pdf, {{"frxDBRelatorioD", &d}, {"frxDBTributacao", &t}},
+               {{"TRIBUTACAO", tributacao.join('\n')}});
     CompactaArquivos(zip, lista);
     return true;
 }
@@ -348,10 +353,22 @@ bool TServicoPacoteContador::GerarNFe(const TPeriodo& p) {
     ParamPeriodo(r, p);
     r.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
     r.Open();
-    if (!amb_.GerarPdf) throw EPacoteContador("Relatório não disponível: RelNFE");
-    amb_.GerarPdf("RelNFE", pdf, {{"frxDBDataset2", &r}});
+    exportaPdf(p, "RelNFE", pdf, {{"frxDBDataset2", &r}});
     CompactaArquivos(zip, lista);
     return true;
+}
+
+void TServicoPacoteContador::exportaPdf(const TPeriodo& p, const QString& modelo, const QString& pdf,
+                                        QMap<QString, data::TDataSet*> ds, QMap<QString, QVariant> variaveis) {
+    if (!amb_.GerarPdf) throw EPacoteContador("Relatório não disponível: " + modelo);
+    data::TQuery e(sessao_.Conexao);
+    e.SetSQL("SELECT * FROM EMPRESA WHERE CODIGO = :EMPRESA");
+    e.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
+    e.Open();
+    ds.insert("frxDBEmpresa", &e);
+    variaveis.insert("PERIODO", DataBR(p.StartDate) + " até " + DataBR(p.EndDate.date()));
+    amb_.GerarPdf(modelo, pdf, ds, variaveis);
+    if (!QFileInfo::exists(pdf)) throw EPacoteContador("Não foi possível gravar o arquivo " + pdf);
 }
 
 QMap<QString, QString> TServicoPacoteContador::dadosEmpresa() const {

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 
 namespace qelt::data {
@@ -51,9 +52,11 @@ struct TAmbientePacote {
     std::function<QString(const QString&)> Decifra; // settings cipher, mode "D"
     TContaSmtp ContaReserva; // the installation's account, used when the company has none
     QString CABundle;        // trusted authorities of the SMTP server; empty: the system's
-    // Exports a report template ("RelCompras") over named datasets as a PDF file.
-    std::function<void(const QString& modelo, const QString& pdf, const QMap<QString, data::TDataSet*>& datasets)>
-        GerarPdf;
+    // Exports a report template ("RelCompras") over named datasets and variables as a PDF file.
+    using TGerarPdf = std::function<void(const QString& modelo, const QString& pdf,
+                                         const QMap<QString, data::TDataSet*>& datasets,
+                                         const QMap<QString, QVariant>& variaveis)>;
+    TGerarPdf GerarPdf;
     // The remote error report (title, text).
     std::function<void(const QString& titulo, const QString& texto)> LogRemoto;
 };
@@ -87,6 +90,8 @@ private:
     void atualizaLog(int codigo, const QString& operacao, const QString& descricao);
     TResultado rodar(const TPeriodo& p, int codigo);
     QMap<QString, QString> dadosEmpresa() const;
+    void exportaPdf(const TPeriodo& p, const QString& modelo, const QString& pdf, QMap<QString, data::TDataSet*> ds,
+                    QMap<QString, QVariant> variaveis = {});
     void enviar(const QString& assunto, const QString& para, const QStringList& corpo, const QStringList& anexos);
 
     TSessao sessao_;
