@@ -18,10 +18,14 @@ namespace {
 
 const QString kTitulo = QStringLiteral("Envio XML Automático");
 
-QString DataBR(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+QString DataBR(const QDate& d) {
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 // LOG_MASTER.DESCRICAO holds 100 characters.
-QString CabeNoLog(const QString& texto) { return texto.left(100); }
+QString CabeNoLog(const QString& texto) {
+    return texto.left(100);
+}
 
 void GravaTexto(const QString& arquivo, const QString& texto) {
     QSaveFile f(arquivo);
@@ -159,7 +163,8 @@ int TServicoPacoteContador::insereLog(const TPeriodo& p) {
 void TServicoPacoteContador::atualizaLog(int codigo, const QString& operacao, const QString& descricao) {
     data::TTransactionGuard t(*sessao_.Conexao);
     data::TQuery u(sessao_.Conexao);
-    u.SetSQL("UPDATE LOG_MASTER SET HORA = :HORA, OPERACAO = :OPERACAO, DESCRICAO = :DESCRICAO WHERE CODIGO = :CODIGO");
+    u.SetSQL("UPDATE LOG_MASTER SET HORA = :HORA, OPERACAO = :OPERACAO, DESCRICAO = :DESCRICAO WHERE CODIGO "
+             "= :CODIGO");
     u.ParamByName("HORA").SetAsTime(agora().time());
     u.ParamByName("OPERACAO").SetAsString(operacao);
     u.ParamByName("DESCRICAO").SetAsString(CabeNoLog(descricao));
@@ -178,12 +183,14 @@ TServicoPacoteContador::TResultado TServicoPacoteContador::rodar(const TPeriodo&
     const QString email = c.IsEmpty() ? QString() : c.FieldByName("EMAIL").AsString().trimmed();
 
     data::TQuery off(sessao_.Conexao);
-    off.SetSQL("SELECT COUNT(*) FROM NFCE_MASTER WHERE SITUACAO = 'O' AND DATA_EMISSAO BETWEEN :INI AND :FIM");
+    off.SetSQL(
+        "SELECT COUNT(*) FROM NFCE_MASTER WHERE SITUACAO = 'O' AND DATA_EMISSAO BETWEEN :INI AND :FIM");
     ParamPeriodo(off, p);
     off.Open();
     data::TQuery nf(sessao_.Conexao);
-    nf.SetSQL("SELECT COUNT(*) FROM NFE_MASTER WHERE SITUACAO IN ('2', '3') AND DATA_EMISSAO BETWEEN :INI AND "
-              ":FIM AND FKEMPRESA = :EMPRESA");
+    nf.SetSQL(
+        "SELECT COUNT(*) FROM NFE_MASTER WHERE SITUACAO IN ('2', '3') AND DATA_EMISSAO BETWEEN :INI AND "
+        ":FIM AND FKEMPRESA = :EMPRESA");
     ParamPeriodo(nf, p);
     nf.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
     nf.Open();
@@ -226,9 +233,10 @@ bool TServicoPacoteContador::GerarCompras(const TPeriodo& p) {
     ApagaSeExiste(zip); // a pair of an earlier run never goes out with this one
     ApagaSeExiste(pdf);
     data::TQuery q(sessao_.Conexao);
-    q.SetSQL("SELECT NR_NOTA, DTENTRADA, DTEMISSAO, FORNECEDOR, CHAVE, STATUS, SERIE, XML, TOTAL FROM COMPRA "
-             "WHERE STATUS = 'F' AND DTENTRADA BETWEEN :INI AND :FIM AND EMPRESA = :EMPRESA AND XML IS NOT NULL "
-             "AND CHAVE IS NOT NULL ORDER BY DTENTRADA, NR_NOTA");
+    q.SetSQL(
+        "SELECT NR_NOTA, DTENTRADA, DTEMISSAO, FORNECEDOR, CHAVE, STATUS, SERIE, XML, TOTAL FROM COMPRA "
+        "WHERE STATUS = 'F' AND DTENTRADA BETWEEN :INI AND :FIM AND EMPRESA = :EMPRESA AND XML IS NOT NULL "
+        "AND CHAVE IS NOT NULL ORDER BY DTENTRADA, NR_NOTA");
     ParamPeriodo(q, p);
     q.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
     q.Open();
@@ -289,9 +297,10 @@ bool TServicoPacoteContador::GerarNFCe(const TPeriodo& p) {
     ApagaSeExiste(zip);
     ApagaSeExiste(pdf);
     data::TQuery q(sessao_.Conexao);
-    q.SetSQL("SELECT NUMERO, DATA_EMISSAO, CHAVE, TRIB_FED, TRIB_EST, TRIB_MUN, TRIB_IMP, SITUACAO, SERIE, XML, "
-             "XML_CANCELAMENTO, TOTAL FROM NFCE_MASTER WHERE SITUACAO IN ('T', 'C') AND DATA_EMISSAO BETWEEN :INI "
-             "AND :FIM AND FKEMPRESA = :EMPRESA ORDER BY NUMERO");
+    q.SetSQL(
+        "SELECT NUMERO, DATA_EMISSAO, CHAVE, TRIB_FED, TRIB_EST, TRIB_MUN, TRIB_IMP, SITUACAO, SERIE, XML, "
+        "XML_CANCELAMENTO, TOTAL FROM NFCE_MASTER WHERE SITUACAO IN ('T', 'C') AND DATA_EMISSAO BETWEEN :INI "
+        "AND :FIM AND FKEMPRESA = :EMPRESA ORDER BY NUMERO");
     ParamPeriodo(q, p);
     q.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
     q.Open();
@@ -302,9 +311,10 @@ bool TServicoPacoteContador::GerarNFCe(const TPeriodo& p) {
     GerarXmlNotas(q, kNFCe, sub, lista);
 
     data::TQuery d(sessao_.Conexao); // FiltraRelatorioD
-    d.SetSQL("SELECT NUMERO, DATA_EMISSAO, CHAVE, PROTOCOLO, SITUACAO, SUM(TOTAL) AS TOTAL FROM NFCE_MASTER "
-             "WHERE SITUACAO = 'T' AND DATA_EMISSAO BETWEEN :INI AND :FIM AND FKEMPRESA = :EMPRESA "
-             "GROUP BY NUMERO, DATA_EMISSAO, CHAVE, PROTOCOLO, SITUACAO ORDER BY SITUACAO, DATA_EMISSAO, NUMERO");
+    d.SetSQL(
+        "SELECT NUMERO, DATA_EMISSAO, CHAVE, PROTOCOLO, SITUACAO, SUM(TOTAL) AS TOTAL FROM NFCE_MASTER "
+        "WHERE SITUACAO = 'T' AND DATA_EMISSAO BETWEEN :INI AND :FIM AND FKEMPRESA = :EMPRESA "
+        "GROUP BY NUMERO, DATA_EMISSAO, CHAVE, PROTOCOLO, SITUACAO ORDER BY SITUACAO, DATA_EMISSAO, NUMERO");
     ParamPeriodo(d, p);
     d.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
     d.Open();
@@ -318,8 +328,10 @@ bool TServicoPacoteContador::GerarNFCe(const TPeriodo& p) {
     t.Open();
     QStringList tributacao; // the template lists the sums under the notes
     for (t.First(); !t.Eof(); t.Next())
-        tributacao << "CST " + t.FieldByName("CST").AsString() + " / CSOSN " + t.FieldByName("CSOSN").AsString() +
-                          ": " + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(t.FieldByName("TOTAL").AsFloat(), 'f', 2);
+        tributacao << "CST " + t.FieldByName("CST").AsString() + " / CSOSN " +
+                          t.FieldByName("CSOSN").AsString() + ": " +
+                          QLocale(QLocale::Portuguese, QLocale::Brazil)
+                              .toString(t.FieldByName("TOTAL").AsFloat(), 'f', 2);
     t.First();
     exportaPdf(p, "ListadeNFCe", pdf, {{"frxDBRelatorioD", &d}, {"frxDBTributacao", &t}},
                {{"TRIBUTACAO", tributacao.join('\n')}});
@@ -334,9 +346,11 @@ bool TServicoPacoteContador::GerarNFe(const TPeriodo& p) {
     ApagaSeExiste(zip);
     ApagaSeExiste(pdf);
     data::TQuery q(sessao_.Conexao);
-    q.SetSQL("SELECT NUMERO, DATA_EMISSAO, CHAVE, TRIB_FED, TRIB_EST, TRIB_MUN, TRIB_IMP, SITUACAO, SERIE, XML, "
-             "XML_CANCELAMENTO FROM NFE_MASTER WHERE SITUACAO IN ('2', '3') AND DATA_EMISSAO BETWEEN :INI AND :FIM "
-             "AND FKEMPRESA = :EMPRESA ORDER BY NUMERO");
+    q.SetSQL(
+        "SELECT NUMERO, DATA_EMISSAO, CHAVE, TRIB_FED, TRIB_EST, TRIB_MUN, TRIB_IMP, SITUACAO, SERIE, XML, "
+        "XML_CANCELAMENTO FROM NFE_MASTER WHERE SITUACAO IN ('2', '3') AND DATA_EMISSAO BETWEEN :INI AND "
+        ":FIM "
+        "AND FKEMPRESA = :EMPRESA ORDER BY NUMERO");
     ParamPeriodo(q, p);
     q.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
     q.Open();
@@ -347,9 +361,10 @@ bool TServicoPacoteContador::GerarNFe(const TPeriodo& p) {
     GerarXmlNotas(q, kNFe, sub, lista);
 
     data::TQuery r(sessao_.Conexao); // qryRelatorio
-    r.SetSQL("SELECT NUMERO, DATA_EMISSAO, CHAVE, SITUACAO, PROTOCOLO, TOTAL FROM NFE_MASTER WHERE SITUACAO IN "
-             "('2', '3') AND DATA_EMISSAO BETWEEN :INI AND :FIM AND FKEMPRESA = :EMPRESA "
-             "ORDER BY SITUACAO, DATA_EMISSAO, NUMERO");
+    r.SetSQL(
+        "SELECT NUMERO, DATA_EMISSAO, CHAVE, SITUACAO, PROTOCOLO, TOTAL FROM NFE_MASTER WHERE SITUACAO IN "
+        "('2', '3') AND DATA_EMISSAO BETWEEN :INI AND :FIM AND FKEMPRESA = :EMPRESA "
+        "ORDER BY SITUACAO, DATA_EMISSAO, NUMERO");
     ParamPeriodo(r, p);
     r.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
     r.Open();
@@ -359,7 +374,8 @@ bool TServicoPacoteContador::GerarNFe(const TPeriodo& p) {
 }
 
 void TServicoPacoteContador::exportaPdf(const TPeriodo& p, const QString& modelo, const QString& pdf,
-                                        QMap<QString, data::TDataSet*> ds, QMap<QString, QVariant> variaveis) {
+                                        QMap<QString, data::TDataSet*> ds,
+                                        QMap<QString, QVariant> variaveis) {
     if (!amb_.GerarPdf) throw EPacoteContador("Relatório não disponível: " + modelo);
     data::TQuery e(sessao_.Conexao);
     e.SetSQL("SELECT * FROM EMPRESA WHERE CODIGO = :EMPRESA");
@@ -377,7 +393,8 @@ QMap<QString, QString> TServicoPacoteContador::dadosEmpresa() const {
     e.SetSQL("SELECT RAZAO, FANTASIA, CNPJ FROM EMPRESA WHERE CODIGO = :EMPRESA");
     e.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
     e.Open();
-    for (const char* c : {"RAZAO", "FANTASIA", "CNPJ"}) d[c] = e.IsEmpty() ? QString() : e.FieldByName(c).AsString();
+    for (const char* c : {"RAZAO", "FANTASIA", "CNPJ"})
+        d[c] = e.IsEmpty() ? QString() : e.FieldByName(c).AsString();
     data::TQuery c(sessao_.Conexao);
     c.SetSQL("SELECT FIRST 1 TITULO_SISTEMA, EMAIL_SUPORTE, FONE1 FROM CONFIG ORDER BY CODIGO");
     c.Open();
@@ -389,23 +406,25 @@ QMap<QString, QString> TServicoPacoteContador::dadosEmpresa() const {
 }
 
 QStringList TServicoPacoteContador::CorpoContador(const QMap<QString, QString>& d) {
-    return {"Razão Social: " + d["RAZAO"],
-            "Fantasia: " + d["FANTASIA"],
-            "CNPJ: " + d["CNPJ"],
-            "Período: " + d["PERIODO"],
-            "Usuário : " + d["LOGIN"],
-            "Nome do computador: " + d["COMPUTADOR"],
-            "",
-            "Em caso de dúvidas ou problemas na leitura dos arquivos ou relatórios, entre em contato com o suporte:",
-            "",
-            "- Representante: " + d["TITULO_SISTEMA"],
-            "- Email: " + d["EMAIL_SUPORTE"],
-            "- Contato: " + d["FONE1"],
-            "",
-            "Atenciosamente, ",
-            "",
-            "",
-            "ps. E-mail enviado automaticamente pelo sistema Qelt ERP da Qelt Sistemas, favor não responder."};
+    return {
+        "Razão Social: " + d["RAZAO"],
+        "Fantasia: " + d["FANTASIA"],
+        "CNPJ: " + d["CNPJ"],
+        "Período: " + d["PERIODO"],
+        "Usuário : " + d["LOGIN"],
+        "Nome do computador: " + d["COMPUTADOR"],
+        "",
+        "Em caso de dúvidas ou problemas na leitura dos arquivos ou relatórios, entre em contato com o "
+        "suporte:",
+        "",
+        "- Representante: " + d["TITULO_SISTEMA"],
+        "- Email: " + d["EMAIL_SUPORTE"],
+        "- Contato: " + d["FONE1"],
+        "",
+        "Atenciosamente, ",
+        "",
+        "",
+        "ps. E-mail enviado automaticamente pelo sistema Qelt ERP da Qelt Sistemas, favor não responder."};
 }
 
 void TServicoPacoteContador::EnviarEmail(const TPeriodo& p, const QString& email) {
@@ -433,7 +452,8 @@ void TServicoPacoteContador::EnviarEmailOFF(const TPeriodo& p) {
     QStringList corpo{"Existem NFs em contingência para a seguinte empresa:", ""};
     const QStringList c = CorpoContador(d);
     corpo << c.mid(0, 7) << c.mid(9, 3) << "Atenciosamente, " << c.last();
-    if (d["EMAIL_SUPORTE"].trimmed().isEmpty()) throw EPacoteContador("ERRO E-mail do suporte não cadastrado.");
+    if (d["EMAIL_SUPORTE"].trimmed().isEmpty())
+        throw EPacoteContador("ERRO E-mail do suporte não cadastrado.");
     enviar(QStringLiteral("Notificação de erro."), d["EMAIL_SUPORTE"], corpo, {});
 }
 
@@ -441,12 +461,14 @@ void TServicoPacoteContador::enviar(const QString& assunto, const QString& para,
                                     const QStringList& anexos) {
     TContaSmtp conta;
     data::TQuery v(sessao_.Conexao);
-    v.SetSQL("SELECT EMAILUSER, EMAILSENHA, EMAILHOST, EMAILPORTA FROM VENDAS_PARAMETROS WHERE EMPRESA = :EMPRESA");
+    v.SetSQL("SELECT EMAILUSER, EMAILSENHA, EMAILHOST, EMAILPORTA FROM VENDAS_PARAMETROS WHERE EMPRESA = "
+             ":EMPRESA");
     v.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
     v.Open();
     const QString usuario = v.IsEmpty() ? QString() : v.FieldByName("EMAILUSER").AsString().trimmed();
     const QString host = v.IsEmpty() ? QString() : v.FieldByName("EMAILHOST").AsString().trimmed();
-    if (!usuario.isEmpty() && !host.isEmpty() && usuario.compare(amb_.ContaReserva.Usuario, Qt::CaseInsensitive) != 0) {
+    if (!usuario.isEmpty() && !host.isEmpty() &&
+        usuario.compare(amb_.ContaReserva.Usuario, Qt::CaseInsensitive) != 0) {
         conta.Host = host;
         conta.Porta = v.FieldByName("EMAILPORTA").AsInteger();
         conta.Usuario = usuario;
@@ -482,7 +504,8 @@ void TServicoPacoteContador::enviar(const QString& assunto, const QString& para,
     mail.CABundle = amb_.CABundle;
     mail.AddAddress(para.trimmed().toLower());
     mail.Body = corpo;
-    for (const QString& a : anexos) mail.AddAttachment(a, QFileInfo(a).fileName());
+    for (const QString& a : anexos)
+        mail.AddAttachment(a, QFileInfo(a).fileName());
     QString ultimo;
     for (int tentativa = 0; tentativa < 3; ++tentativa) {
         try {

@@ -22,7 +22,7 @@ namespace qelt::core {
 // The previous calendar month of a day.
 struct TPeriodo {
     QDate StartDate;
-    QDateTime EndDate; // last day, end of day
+    QDateTime EndDate;  // last day, end of day
     QString FolderName; // yyyymm
 };
 TPeriodo GetPeriodoAnterior(const QDate& hoje);
@@ -47,8 +47,8 @@ struct TAmbientePacote {
     QString PastaPrograma;
     QString NomeComputador;
     QString Login;
-    os::TRelogio* Relogio = nullptr; // the system clock when null
-    std::function<bool()> Online;    // the machine reaches the Internet
+    os::TRelogio* Relogio = nullptr;                // the system clock when null
+    std::function<bool()> Online;                   // the machine reaches the Internet
     std::function<QString(const QString&)> Decifra; // settings cipher, mode "D"
     TContaSmtp ContaReserva; // the installation's account, used when the company has none
     QString CABundle;        // trusted authorities of the SMTP server; empty: the system's
@@ -90,9 +90,10 @@ private:
     void atualizaLog(int codigo, const QString& operacao, const QString& descricao);
     TResultado rodar(const TPeriodo& p, int codigo);
     QMap<QString, QString> dadosEmpresa() const;
-    void exportaPdf(const TPeriodo& p, const QString& modelo, const QString& pdf, QMap<QString, data::TDataSet*> ds,
-                    QMap<QString, QVariant> variaveis = {});
-    void enviar(const QString& assunto, const QString& para, const QStringList& corpo, const QStringList& anexos);
+    void exportaPdf(const TPeriodo& p, const QString& modelo, const QString& pdf,
+                    QMap<QString, data::TDataSet*> ds, QMap<QString, QVariant> variaveis = {});
+    void enviar(const QString& assunto, const QString& para, const QStringList& corpo,
+                const QStringList& anexos);
 
     TSessao sessao_;
     TAmbientePacote amb_;

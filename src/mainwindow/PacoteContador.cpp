@@ -14,8 +14,10 @@ void GerarPdfPacote(const QString& modelo, const QString& pdf, const QMap<QStrin
                     const QMap<QString, QVariant>& variaveis) {
     report::TRelatorio rel;
     if (!rel.LoadFromFile(modelo)) throw core::EPacoteContador("Relatório não encontrado: " + modelo);
-    for (auto it = datasets.begin(); it != datasets.end(); ++it) rel.RegistrarDataSet(it.key(), *it.value());
-    for (auto it = variaveis.begin(); it != variaveis.end(); ++it) rel.Variavel(it.key(), it.value());
+    for (auto it = datasets.begin(); it != datasets.end(); ++it)
+        rel.RegistrarDataSet(it.key(), *it.value());
+    for (auto it = variaveis.begin(); it != variaveis.end(); ++it)
+        rel.Variavel(it.key(), it.value());
     rel.PrepareReport();
     rel.ExportarPDF(pdf);
 }
