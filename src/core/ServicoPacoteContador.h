@@ -73,7 +73,7 @@ public:
     // The trigger: checks the setting, the window and the day's rows, writes the row and runs.
     TResultado Executar();
 
-    // Pieces, public for the window and the tests.
+    // The steps, public for the window and the tests.
     QString Pasta(const TPeriodo& p) const;
     // Writes the XML files, the ZIP and the PDF of one kind; false when the month has none.
     bool GerarCompras(const TPeriodo& p);
