@@ -1,5 +1,6 @@
 -- Monthly package for the accountant: the columns its queries read. Each column is added
--- only where missing, so other files may widen the same tables.
+-- only where missing, so other files may widen the same tables. LOG_MASTER.TENTATIVA and
+-- VENDAS_PARAMETROS.ENVIARXMLAUTO come with the schema upgrade.
 COMMIT;
 SET TERM ^ ;
 CREATE PROCEDURE QELT_CNT_COLUNA (TABELA VARCHAR(31), COLUNA VARCHAR(31), TIPO VARCHAR(60))
@@ -62,6 +63,4 @@ EXECUTE PROCEDURE QELT_CNT_COLUNA('NFE_MASTER', 'TOTAL', 'NUMERIC(15,2)');
 EXECUTE PROCEDURE QELT_CNT_COLUNA('NFE_MASTER', 'FKEMPRESA', 'INTEGER');
 
 EXECUTE PROCEDURE QELT_CNT_COLUNA('CONTADOR', 'EMAIL', 'VARCHAR(70)');
-EXECUTE PROCEDURE QELT_CNT_COLUNA('LOG_MASTER', 'TENTATIVA', 'DATE');
-EXECUTE PROCEDURE QELT_CNT_COLUNA('VENDAS_PARAMETROS', 'ENVIARXMLAUTO', 'VARCHAR(1) DEFAULT ''N''');
 COMMIT;
