@@ -7,6 +7,7 @@
 #include "mainwindow/Companheiros.h"
 #include "mainwindow/FormPadrao.h"
 #include "mainwindow/MenuPrincipal.h"
+#include "mainwindow/PacoteContador.h"
 #include "mainwindow/Ribbon.h"
 #include "platform/Exception.h"
 #include "platform/data/MensagemErro.h"
@@ -57,6 +58,7 @@ TfrmPrincipal::TfrmPrincipal(TTelasEntrada telas, QWidget* parent)
     setWindowTitle(QStringLiteral("Qelt ERP"));
     criaComponentes();
     registraComandos();
+    EnvioMensalXML = [] { EnviaPacoteContador(*core::Dados); };
     FormCreate();
 }
 

@@ -1,0 +1,69 @@
+#include "mainwindow/PacoteContador.h"
+
+#include "core/dados/Dados.h"
+#include "core/dados/RelatorioErro.h"
+#include "platform/ini/IniFile.h"
+#include "platform/os/Os.h"
+#include "platform/report/Relatorio.h"
+
+#include <QNetworkInterface>
+
+namespace qelt::mainwindow {
+
+void GerarPdfPacote(const QString& modelo, const QString& pdf, const QMap<QString, data::TDataSet*>& datasets,
+                    const QMap<QString, QVariant>& variaveis) {
+    report::TRelatorio rel;
+    if (!rel.LoadFromFile(modelo)) throw core::EPacoteContador("Relatório não encontrado: " + modelo);
+    for (auto it = datasets.begin(); it != datasets.end(); ++it)
+        rel.RegistrarDataSet(it.key(), *it.value());
+    for (auto it = variaveis.begin(); it != variaveis.end(); ++it)
+        rel.Variavel(it.key(), it.value());
+    rel.PrepareReport();
+    rel.ExportarPDF(pdf);
+}
+
+core::TContaSmtp ContaReservaInstalacao(const core::TDados& dados, const QString& pastaPrograma) {
+    const platform::TIniFile ini(pastaPrograma + "/Instalacao.ini");
+    core::TContaSmtp c;
+    c.Host = ini.ReadString("EMAIL_RESERVA", "HOST", QString()).trimmed();
+    c.Porta = ini.ReadInteger("EMAIL_RESERVA", "PORTA", 465);
+    c.Usuario = ini.ReadString("EMAIL_RESERVA", "USUARIO", QString()).trimmed();
+    const QString senha = ini.ReadString("EMAIL_RESERVA", "SENHA", QString()).trimmed();
+    if (!senha.isEmpty()) c.Senha = dados.Crypt("D", senha);
+    return c;
+}
+
+bool MaquinaOnline() {
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        const auto f = i.flags();
+        if (!f.testFlag(QNetworkInterface::IsLoopBack) && f.testFlag(QNetworkInterface::IsUp) &&
+            f.testFlag(QNetworkInterface::IsRunning) && !i.addressEntries().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+core::TServicoPacoteContador::TResultado EnviaPacoteContador(core::TDados& dados) {
+    core::TSessao sessao(&dados.ConexaoThread);
+    sessao.Empresa = dados.EmpresaAtual();
+    sessao.Usuario = dados.idUsuario;
+    core::TAmbientePacote a;
+    a.PastaPrograma = os::ProgramFolder();
+    a.NomeComputador = dados.Getcomputer();
+    a.Login = dados.vUsuario;
+    a.Online = MaquinaOnline;
+    a.Decifra = [&dados](const QString& texto) { return dados.Crypt("D", texto); };
+    try {
+        a.ContaReserva = ContaReservaInstalacao(dados, a.PastaPrograma);
+    } catch (const std::exception&) {
+        a.ContaReserva = {}; // an unreadable fallback leaves only the company's account
+    }
+    a.GerarPdf = GerarPdfPacote;
+    a.LogRemoto = [](const QString& titulo, const QString& texto) {
+        core::LogTelegramBot(titulo, texto, QStringLiteral("QeltERP"));
+    };
+    if (!dados.ConexaoThread.Connected()) dados.ConexaoThread.Open();
+    return core::TServicoPacoteContador(sessao, std::move(a)).Executar();
+}
+
+} // namespace qelt::mainwindow
