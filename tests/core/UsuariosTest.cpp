@@ -85,7 +85,9 @@ TEST_F(UsuariosFixture, FirstStartRegistersAnActiveSupervisorWithAllRightsAndEnd
               5); // first salesperson by name
     const QString hash = Sql("SELECT SENHA FROM USUARIOS WHERE CODIGO = 1").toString();
     EXPECT_TRUE(core::ConfereSenha("ABC1", hash));
-    EXPECT_FALSE(hash.contains("ABC1"));
+    // Stored as a salted hash, never as typed (a hexadecimal hash may hold "ABC1" by chance).
+    EXPECT_NE(hash.toUpper(), "ABC1");
+    EXPECT_GT(hash.size(), 16);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 1 AND VISUALIZAR = 'S' AND INCLUIR = 'S' "
                   "AND EDITAR = 'S' AND EXCLUIR = 'S'")
                   .toInt(),
