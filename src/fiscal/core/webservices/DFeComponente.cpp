@@ -1,4 +1,5 @@
 #include "fiscal/core/webservices/DFeComponente.h"
+#include "fiscal/core/xml/DeclaracaoXml.h"
 
 #include "fiscal/core/documentos/DFeException.h"
 
@@ -10,14 +11,6 @@
 namespace qelt::fiscal {
 
 namespace {
-
-const QString kDeclaracaoUTF8 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-
-bool DeclaradoUTF8(const QString& xml) {
-    const QString inicio = xml.left(50).toLower();
-    const qsizetype p = inicio.indexOf(QLatin1String("encoding"));
-    return p >= 0 && inicio.indexOf(QLatin1String("utf-8"), p) >= 0;
-}
 
 QString SemDeclaracao(const QString& xml) {
     const qsizetype ini = xml.indexOf(QLatin1String("<?"));

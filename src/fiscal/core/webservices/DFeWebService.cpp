@@ -1,4 +1,5 @@
 #include "fiscal/core/webservices/DFeWebService.h"
+#include "fiscal/core/xml/DeclaracaoXml.h"
 
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/webservices/DFeComponente.h"
@@ -16,16 +17,8 @@ namespace {
 constexpr int kErroTimeOutSocket = 10060;
 constexpr int kErroTimeOutCurl = kErroInternoTimeOut;
 
-const QString kDeclaracaoUTF8 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-
 bool Assinado(const QString& xml) {
     return xml.contains(QLatin1String("<signature"), Qt::CaseInsensitive);
-}
-
-bool DeclaradoUTF8(const QString& xml) {
-    const QString inicio = xml.left(50).toLower();
-    const qsizetype p = inicio.indexOf(QLatin1String("encoding"));
-    return p >= 0 && inicio.indexOf(QLatin1String("utf-8"), p) >= 0;
 }
 
 bool Base64Valido(const QString& s) {
