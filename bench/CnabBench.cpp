@@ -151,7 +151,8 @@ template <typename F> double Melhor(F&& f) {
 
 // CNAB 400, agreement of seven digits: the remittance of the same titles against a bare
 // join of its detail fields, and a 10,000-title return made from a test fixture's first
-// detail against a bare slicing of the same fields.
+// detail (written by the build's reference generators) against a bare slicing of the same
+// fields.
 QByteArray Remessa400Crua(const TVizeBoleto& boleto) {
     QByteArray saida;
     int seq = 1;
@@ -175,7 +176,7 @@ QByteArray Remessa400Crua(const TVizeBoleto& boleto) {
 }
 
 QStringList Retorno400De(int titulos) {
-    QFile f(QStringLiteral(QELT_SOURCE_DIR "/tests/collection/banks/brasil/fixtures/brasil400_convenio7.ret"));
+    QFile f(QStringLiteral(QELT_BUILD_DIR "/testdata/gerados/collection/banks/brasil/fixtures/brasil400_convenio7.ret"));
     f.open(QIODevice::ReadOnly);
     const QStringList fixture = QString::fromLatin1(f.readAll()).split(u"\r\n"_qs, Qt::SkipEmptyParts);
     QStringList linhas{fixture.first()};

@@ -19,14 +19,17 @@ cmake --build "$BUILD" -j "$JOBS" --target fuzz_todos
 
 T="$ROOT/tests"
 SHARED="$ROOT/../shared"
+# The CNAB seeds are the tests' bank files, which the generators write.
+G="$BUILD/gerados"
+"$T/collection/gerar_referencias.sh" "$G"
 declare -A SEMENTES=(
   [fuzz_xml]="$T/fiscal/core/fixtures $T/fiscal/sat/fixtures"
   [fuzz_respostas]="$T/fiscal/core/fixtures"
-  [fuzz_cnab]="$T/collection/fixtures $SHARED/oracles/banks/files/brcobranca/arquivos $SHARED/oracles/banks/files/laravel-boleto/cnab240"
+  [fuzz_cnab]="$G/collection/fixtures $G/collection/banks/brasil/fixtures $SHARED/oracles/banks/files/brcobranca/arquivos $SHARED/oracles/banks/files/laravel-boleto/cnab240"
   [fuzz_brcode]="$T/pix"
   [fuzz_pixjson]="$T/pix"
   [fuzz_ini]="$ROOT/config $T/platform/ini"
-  [fuzz_windows1252]="$T/fiscal/sat/fixtures $T/collection/fixtures"
+  [fuzz_windows1252]="$T/fiscal/sat/fixtures $G/collection/fixtures"
   [fuzz_relatorio]="$ROOT/Relatorio"
   [fuzz_cupom]="$T/platform/posprinter/golden $T/platform/posprinter"
 )

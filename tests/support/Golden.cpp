@@ -11,6 +11,9 @@ namespace qelt::test {
 ::testing::AssertionResult MatchesGolden(const QByteArray& actual, const QString& relativePath) {
     const QString path = TestFile(relativePath);
     if (qgetenv("QELT_UPDATE_GOLDEN") == "1") {
+        // A reference the build writes from a generator changes in its generator, not here.
+        if (!QFile::exists(SourceDir() + "/tests/" + relativePath) && QFile::exists(path))
+            return ::testing::AssertionFailure() << path.toStdString() << " is written by a generator";
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly)) return ::testing::AssertionFailure() << "cannot write " << path.toStdString();

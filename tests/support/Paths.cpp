@@ -13,7 +13,14 @@ static QString EnvDir(const char* name, const char* fallback) {
 
 QString SourceDir() { return EnvDir("QELT_SOURCE_DIR", QELT_DEFAULT_SOURCE_DIR); }
 QString BuildDir() { return EnvDir("QELT_BUILD_DIR", QELT_DEFAULT_BUILD_DIR); }
-QString TestFile(const QString& relative) { return SourceDir() + "/tests/" + relative; }
+QString TestFile(const QString& relative) {
+    const QString fonte = SourceDir() + "/tests/" + relative;
+    if (QFile::exists(fonte)) return fonte;
+    // Files the build writes from generators (the CNAB references) stand at the same path
+    // below testdata/gerados/.
+    const QString gerado = BuildDir() + "/testdata/gerados/" + relative;
+    return QFile::exists(gerado) ? gerado : fonte;
+}
 QString SharedFile(const QString& relative) { return SourceDir() + "/../shared/" + relative; }
 QString InstalledSchema(const QString& relative) { return BuildDir() + "/bin/Schemas/" + relative; }
 

@@ -2,14 +2,15 @@
 (banks/<bank>/gerar_referencias.py). A generator builds each record field by field from
 the published positions; `registro` checks contiguity and width.
 
-Run a bank's generator with --conferir to compare with the committed files instead of
-writing them (the ctest entry "collection_banks_referencias" does that for every bank).
+The references are not kept in the repository: the build runs every generator with
+QELT_REFERENCIAS naming a folder of the build tree, where each file lands at its path
+below tests/ (banks/<bank>/golden/x.rem -> $QELT_REFERENCIAS/collection/banks/<bank>/golden/
+x.rem); the tests' file lookup falls back to that folder.
 """
 import os
 import sys
 
-CONFERIR = "--conferir" in sys.argv
-DIFERENCAS = []
+TESTES = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
 def registro(largura, campos):
@@ -41,27 +42,37 @@ def b(n):
     return " " * n
 
 
+def destino(pasta, nome):
+    """Where a bank folder's file goes: its path below tests/, below QELT_REFERENCIAS."""
+    raiz = os.environ.get("QELT_REFERENCIAS")
+    if not raiz:
+        sys.exit("QELT_REFERENCIAS não definido: a pasta onde as referências são gravadas")
+    caminho = os.path.join(raiz, os.path.relpath(pasta, TESTES), nome)
+    os.makedirs(os.path.dirname(caminho), exist_ok=True)
+    return caminho
+
+
 def gravador(pasta):
-    """The writer of one bank folder: writes (or, with --conferir, compares) a file."""
+    """The writer of one bank folder's bank files: Latin-1 records ending in CR LF."""
 
     def gravar(nome, linhas, strip=False):
         conteudo = b"".join((linha.rstrip(" ") if strip else linha).encode("latin-1") + b"\r\n"
                             for linha in linhas)
-        caminho = os.path.join(pasta, nome)
-        if CONFERIR:
-            with open(caminho, "rb") as f:
-                if f.read() != conteudo:
-                    DIFERENCAS.append(caminho)
-        else:
-            with open(caminho, "wb") as f:
-                f.write(conteudo)
+        with open(destino(pasta, nome), "wb") as f:
+            f.write(conteudo)
 
     return gravar
 
 
+def gravador_texto(pasta):
+    """The writer of a reader's expected findings: UTF-8 lines ending in LF."""
+
+    def gravar_texto(nome, linhas):
+        with open(destino(pasta, nome), "wb") as f:
+            f.write(("\n".join(linhas) + "\n").encode("utf-8"))
+
+    return gravar_texto
+
+
 def terminar():
-    if DIFERENCAS:
-        print("referências diferentes do que as posições publicadas dão:", *DIFERENCAS, sep="\n  ")
-        sys.exit(1)
-    if CONFERIR:
-        print("referências conferidas")
+    pass

@@ -5,13 +5,14 @@ from the published positions (the co-operative system's CNAB 240 technical manua
 and the bank's CNAB 400 positions), with the values worked out by hand from the harness
 titles. It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys
 import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import cnab_referencias  # noqa: E402
 from cnab_referencias import a, b, d, gravador, registro, terminar, z  # noqa: E402
 
 gravar = gravador(os.path.dirname(os.path.abspath(__file__)))
@@ -21,18 +22,7 @@ def plano(texto):
     return unicodedata.normalize("NFKD", texto).encode("ascii", "ignore").decode()
 
 
-def gravar_texto(nome, linhas):
-    """A reader's expected findings, one line per field group (the harness's description)."""
-    caminho = os.path.join(os.path.dirname(os.path.abspath(__file__)), nome)
-    conteudo = ("\n".join(linhas) + "\n").encode("utf-8")
-    import cnab_referencias
-    if cnab_referencias.CONFERIR:
-        with open(caminho, "rb") as f:
-            if f.read() != conteudo:
-                cnab_referencias.DIFERENCAS.append(caminho)
-    else:
-        with open(caminho, "wb") as f:
-            f.write(conteudo)
+gravar_texto = cnab_referencias.gravador_texto(os.path.dirname(os.path.abspath(__file__)))
 
 
 def titulo_lido(nn, carteira, seu, doc, ocorrencia, venc, data_oc, credito, valores, liquidacao="0/",

@@ -4,7 +4,7 @@ record positions (Bradesco's 400_posicoes.txt, which the bank uses as Bradesco's
 one field at a time, with the values worked out by hand from the harness titles. The type-7
 guarantor record is Bradesco's, taken from the Bradesco generator. It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

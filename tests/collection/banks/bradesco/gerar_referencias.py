@@ -4,7 +4,7 @@ positions (the bank's 400_posicoes.txt and 240_posicoes.txt, and the generic CNA
 trailers Bradesco keeps), one field at a time, with the values worked out by hand from the harness
 titles. It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

@@ -4,7 +4,7 @@
 positions, one field at a time, with the values worked out by hand from the test
 titles (see the comments). It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

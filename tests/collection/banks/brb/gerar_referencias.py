@@ -4,7 +4,7 @@ published CNAB 400 positions (a 39-character "DCB001" header, 400-character deta
 trailer) with the values of the harness titles worked out by hand. It does not run the
 C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

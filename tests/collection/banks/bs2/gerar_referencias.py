@@ -4,7 +4,7 @@ the layout's record tables, with the values worked out by hand from the harness 
 first two in carteira 09, the third in carteira 41, which adds the e-mail and NF-e record). It
 does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed file)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

@@ -4,7 +4,7 @@ from the FEBRABAN 240 positions (Layout_FEBRABAN_CNAB240 V10.6: file and lot hea
 P, Q, R, lot and file trailers) and the layout's own tables, with the values worked out by hand
 from the harness titles in carteira 01. It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed file)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

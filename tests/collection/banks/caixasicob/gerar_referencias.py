@@ -3,7 +3,7 @@
 field from the published record positions, with the values of the harness titles worked out
 by hand. It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

@@ -5,7 +5,7 @@ golden/credisis400_longo.rem for a 7-character one) and a return of the long var
 (fixtures/credisis400_longo.ret) and the CNAB 240 remittance (golden/credisis240.rem), with the values worked out by hand from the harness titles in
 carteira 18. It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

@@ -4,7 +4,7 @@ record positions (integrada_remessa_cnab400_cresol 133.txt, Bradesco's 240_posic
 generic CNAB 240 headers and trailers), one field at a time, with the values worked out by hand
 from the harness titles. It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

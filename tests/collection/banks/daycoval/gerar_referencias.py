@@ -4,7 +4,7 @@ batch layout version: 3, 4 and any other, which write different carteira codes a
 correspondent nosso número) from the published record positions, field by field, with the
 values worked out by hand from the harness titles. It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

@@ -5,7 +5,7 @@ code 1 value / 2 percentage, CEP in digits, guarantor record right after the det
 the message record after it), with the values worked out by hand from the harness titles.
 It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

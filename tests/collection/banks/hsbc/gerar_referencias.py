@@ -4,7 +4,7 @@ field by field from the published CNAB 400 layout (remessa_retorno.txt, layout L
 the record tables of the layout, with the values of the harness titles worked out by hand.
 It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

@@ -4,7 +4,7 @@ from the published record positions (the ABC platform records with the company c
 18-37 and bank 604), field by field, with the values worked out by hand from the harness
 titles. It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

@@ -4,7 +4,7 @@ from the record positions of the bank's CNAB 400 manual (header, detail) and the
 tables (type-3 e-mail and guarantor record, trailer), with the values worked out by hand from
 the harness titles. It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed file)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

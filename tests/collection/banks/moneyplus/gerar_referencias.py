@@ -5,7 +5,7 @@ headers and trailers), one field at a time, with the values worked out by hand f
 titles: the three CNAB 400 variants (standard, version 2 with the guarantor record, version 3 with
 the payer record) and CNAB 240. It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

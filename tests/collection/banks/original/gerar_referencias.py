@@ -4,7 +4,7 @@ field from the layout's record tables (the AutBank CNAB 400 positions of
 LAYOUT AUTK_novoCNAB400), with the values worked out by hand from the harness titles in carteira
 112 and operation 0000987. It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed file)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

@@ -4,7 +4,7 @@ so the fields come from the Bradesco generator (built from the published positio
 400_posicoes.txt and 240_posicoes.txt), with this bank's number and name in the header and in the
 CNAB 240 records. It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

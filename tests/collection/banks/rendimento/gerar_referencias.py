@@ -4,7 +4,7 @@ field by field from the layout's record tables (the AutBank CNAB 400 of
 LAYOUT AUTK_novoCNAB400), with the values worked out by hand from the harness titles. It does
 not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed file)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

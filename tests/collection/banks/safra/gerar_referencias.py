@@ -6,7 +6,7 @@ titles worked out by hand. It does not run the C++ code.
   golden/safra400.rem, golden/safrabradesco400.rem, golden/safra240.rem: remittances
   fixtures/safra400.ret, fixtures/safrabradesco400.ret, fixtures/safra240.ret: returns
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

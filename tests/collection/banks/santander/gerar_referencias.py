@@ -4,7 +4,7 @@ straight from the published record positions of the CNAB 240 (file 040, lot 030)
 (353/033) layouts, one field at a time, with the values worked out by hand from the harness
 titles. It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

@@ -4,7 +4,7 @@ published record positions (CNAB 400 manual of the co-operative network, August 
 field at a time, with the values worked out by hand from the test titles. It does not run
 the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

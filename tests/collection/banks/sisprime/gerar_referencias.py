@@ -3,7 +3,7 @@
 record positions (the cooperative's CNAB 400 on Bradesco's 400_posicoes.txt), one field at a time,
 with the values worked out by hand from the harness titles. It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

@@ -3,7 +3,7 @@
 positions of Sofisa's CNAB 400 (through Itaú and through Santander), one field at a time,
 with the values worked out by hand from the test titles. It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys

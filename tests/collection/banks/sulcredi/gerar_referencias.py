@@ -5,7 +5,7 @@ of the Sulcredi layout, field by field from its published CNAB 240 positions (FE
 segments P, Q, R, T and U as the co-operative fills them), with values worked out by hand
 from the harness titles. It does not run the C++ code.
 
-Run: python3 gerar_referencias.py (add --conferir to compare with the committed files)
+Run by the build (QELT_REFERENCIAS names the output folder).
 """
 import os
 import sys
@@ -18,16 +18,7 @@ PASTA = os.path.dirname(os.path.abspath(__file__))
 gravar = gravador(PASTA)
 
 
-def gravar_texto(nome, linhas):
-    caminho = os.path.join(PASTA, nome)
-    conteudo = ("\n".join(linhas) + "\n").encode("utf-8")
-    if cnab_referencias.CONFERIR:
-        with open(caminho, "rb") as f:
-            if f.read() != conteudo:
-                cnab_referencias.DIFERENCAS.append(caminho)
-    else:
-        with open(caminho, "wb") as f:
-            f.write(conteudo)
+gravar_texto = cnab_referencias.gravador_texto(PASTA)
 
 
 def modulo10(texto):
