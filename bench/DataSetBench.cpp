@@ -1,6 +1,7 @@
 // Opening and filtering a 100,000-row product table through the dataset, the way the
 // product list does it: first packet of an ordered query, a prefix filter, a bar-code
 // lookup and a full fetch. Run: build/bench/bench_dataset
+#include "BaseBench.h"
 #include "platform/data/Query.h"
 
 #include <QCoreApplication>
@@ -15,16 +16,8 @@ using namespace qelt::data;
 
 namespace {
 
-struct Fixture {
-    QTemporaryDir dir;
-    TConnection conn{"bench"};
-    Fixture() {
-        if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", QELT_BUILD_DIR "/bin/firebird");
-        const QString path = dir.path() + "/BENCH.FDB";
-        QFile::copy(QELT_BUILD_DIR "/testdata/template.fdb", path);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        conn.SetParams({"SYSDBA", "masterkey", "", "", path});
-        conn.Open();
+struct Fixture : TBaseBench {
+    Fixture() : TBaseBench("bench") {
         TTransactionGuard t(conn);
         QSqlQuery q(conn.Database());
         q.prepare("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, UNIDADE, PR_CUSTO, PR_VENDA, "

@@ -3,6 +3,7 @@
 // against the bare indexed SELECT of the first 150 rows; AtualizaEstoque against a bare
 // relative UPDATE and COMMIT. Run: build/bench/bench_estoque
 #include "core/Sessao.h"
+#include "BaseBench.h"
 #include "platform/data/Query.h"
 #include "registers/produtos/ServicoEstoque.h"
 #include "registers/produtos/ServicoListaProdutos.h"
@@ -18,16 +19,8 @@ using namespace qelt;
 
 namespace {
 
-struct BaseEstoque {
-    QTemporaryDir dir;
-    data::TConnection conn{"bench_estoque"};
-    BaseEstoque() {
-        if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", QELT_BUILD_DIR "/bin/firebird");
-        const QString path = dir.path() + "/ESTOQUE.FDB";
-        QFile::copy(QELT_BUILD_DIR "/testdata/template.fdb", path);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        conn.SetParams({"SYSDBA", "masterkey", "", "", path});
-        conn.Open();
+struct BaseEstoque : TBaseBench {
+    BaseEstoque() : TBaseBench("bench_estoque") {
         data::TTransactionGuard t(conn);
         QSqlQuery g(conn.Database());
         for (int i = 1; i <= 20; ++i)

@@ -2,6 +2,7 @@
 // against the bare bound INSERTs of the same rows in one transaction. The import reads the
 // file, writes the placeholder and drops repeated codes; it should stay within 3x.
 // Run: build/bench/bench_ibpt
+#include "BaseBench.h"
 #include "platform/data/Query.h"
 #include "registers/fiscais/ServicoIBPT.h"
 
@@ -17,14 +18,9 @@ using namespace qelt;
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", QELT_BUILD_DIR "/bin/firebird");
-    QTemporaryDir dir;
-    const QString path = dir.path() + "/BENCH.FDB";
-    QFile::copy(QELT_BUILD_DIR "/testdata/template.fdb", path);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    data::TConnection conn("bench-ibpt");
-    conn.SetParams({"SYSDBA", "masterkey", "", "", path});
-    conn.Open();
+    TBaseBench banco("bench-ibpt");
+    QTemporaryDir& dir = banco.dir;
+    data::TConnection& conn = banco.conn;
 
     const int itens = 13000;
     QByteArray csv = "codigo;ex;tipo;descricao;nacionalfederal;importadosfederal;estadual;municipal;"

@@ -3,6 +3,7 @@
 // payment kind, against the bare indexed SELECT of 150 rows plus the bare SUMs of the
 // same conditions. Run: build/bench/bench_livro_caixa
 #include "finance/LivroCaixa.h"
+#include "BaseBench.h"
 #include "platform/data/Query.h"
 
 #include <QDate>
@@ -15,17 +16,9 @@ using namespace qelt;
 
 namespace {
 
-struct Fixture {
-    QTemporaryDir dir;
-    data::TConnection conn{"bench_caixa"};
+struct Fixture : TBaseBench {
     finance::TFiltroCaixa filtro;
-    Fixture() {
-        if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", QELT_BUILD_DIR "/bin/firebird");
-        const QString path = dir.path() + "/BENCH.FDB";
-        QFile::copy(QELT_BUILD_DIR "/testdata/template.fdb", path);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        conn.SetParams({"SYSDBA", "masterkey", "", "", path});
-        conn.Open();
+    Fixture() : TBaseBench("bench_caixa") {
         data::TTransactionGuard t(conn);
         QSqlQuery q(conn.Database());
         q.exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, TIPO) VALUES (1, 'CAIXA GERAL', 'X')");

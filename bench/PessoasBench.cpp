@@ -2,6 +2,7 @@
 // the first 150 rows, measured in one run: a prefix on the name, a text inside the name
 // (the company's "search inside the text"), a prefix on the city and the CPF.
 // Run: build/bench/bench_pessoas
+#include "BaseBench.h"
 #include "platform/data/Query.h"
 #include "registers/pessoas/ServicoPessoa.h"
 
@@ -29,14 +30,8 @@ double MediaMs(const std::function<void()>& f, int vezes = 30) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", QELT_BUILD_DIR "/bin/firebird");
-    QTemporaryDir dir;
-    const QString path = dir.path() + "/BENCH.FDB";
-    QFile::copy(QELT_BUILD_DIR "/testdata/template.fdb", path);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    data::TConnection conn("bench-pessoas");
-    conn.SetParams({"SYSDBA", "masterkey", "", "", path});
-    conn.Open();
+    TBaseBench banco("bench-pessoas");
+    data::TConnection& conn = banco.conn;
     {
         data::TTransactionGuard t(conn);
         QSqlQuery q(conn.Database());

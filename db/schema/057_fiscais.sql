@@ -1,14 +1,7 @@
 -- Fiscal tables: taxation rules by NCM, the states and the ICMS situation codes (Table B).
 -- The company switch that shares the rules among companies is added when missing.
 COMMIT;
-SET TERM ^ ;
-EXECUTE BLOCK AS
-BEGIN
-  IF (NOT EXISTS(SELECT 1 FROM RDB$RELATION_FIELDS
-                 WHERE RDB$RELATION_NAME = 'EMPRESA' AND RDB$FIELD_NAME = 'USAR_TRIB_TODAS_EMP')) THEN
-    EXECUTE STATEMENT 'ALTER TABLE EMPRESA ADD USAR_TRIB_TODAS_EMP VARCHAR(1)';
-END^
-SET TERM ; ^
+EXECUTE PROCEDURE QELT_COLUNA('EMPRESA', 'USAR_TRIB_TODAS_EMP', 'VARCHAR(1)');
 COMMIT;
 
 -- EMPRESA 0: a rule shared by every company.

@@ -1,0 +1,21 @@
+#pragma once
+// The benchmarks' database: a copy of the build's prepared database in a temporary folder,
+// opened on the embedded server beside the programs.
+#include "platform/data/Connection.h"
+
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+struct TBaseBench {
+    QTemporaryDir dir;
+    qelt::data::TConnection conn;
+    explicit TBaseBench(const QString& nome) : conn(nome) {
+        if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", QELT_BUILD_DIR "/bin/firebird");
+        const QString path = dir.path() + "/BENCH.FDB";
+        QFile::copy(QELT_BUILD_DIR "/testdata/template.fdb", path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        conn.SetParams({"SYSDBA", "masterkey", "", "", path});
+        conn.Open();
+    }
+};
