@@ -58,7 +58,11 @@ TfrmPrincipal::TfrmPrincipal(TTelasEntrada telas, QWidget* parent)
     setWindowTitle(QStringLiteral("Qelt ERP"));
     criaComponentes();
     registraComandos();
-    EnvioMensalXML = [] { EnviaPacoteContador(*core::Dados); };
+    EnvioMensalXML = [this] { EnvioPacote.Iniciar(core::Dados->Conexao.Params(), TarefaPacoteContador(*core::Dados)); };
+    connect(&EnvioPacote, &TEnvioPacoteContador::Concluido, this,
+            [](TEnvioPacoteContador::TResultado, const QString& erro) {
+                if (!erro.isEmpty()) MostraErro(Exception(erro));
+            });
     FormCreate();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/screens/controles/TDI.h"
 #include "mainwindow/Comandos.h"
+#include "mainwindow/EnvioPacoteContador.h"
 #include "mainwindow/TelasEntrada.h"
 #include "platform/data/Query.h"
 #include "platform/report/Relatorio.h"
@@ -86,6 +87,8 @@ public:
     void Timer4Timer() {}
     // The monthly XML send check of the chain's first step, wired by its own screen.
     std::function<void()> EnvioMensalXML;
+    // Runs that send away from the window's thread; the window's destruction joins it.
+    TEnvioPacoteContador EnvioPacote;
 
     // A command key as the menu item or button would run it: nothing while the menu item
     // of that key is disabled.

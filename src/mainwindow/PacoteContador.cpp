@@ -1,5 +1,6 @@
 #include "mainwindow/PacoteContador.h"
 
+#include "core/dados/Crypt.h"
 #include "core/dados/Dados.h"
 #include "core/dados/RelatorioErro.h"
 #include "platform/ini/IniFile.h"
@@ -43,27 +44,32 @@ bool MaquinaOnline() {
     return false;
 }
 
-core::TServicoPacoteContador::TResultado EnviaPacoteContador(core::TDados& dados) {
-    core::TSessao sessao(&dados.ConexaoThread);
-    sessao.Empresa = dados.EmpresaAtual();
-    sessao.Usuario = dados.idUsuario;
+TEnvioPacoteContador::TTarefa TarefaPacoteContador(const core::TDados& dados) {
+    const int empresa = dados.EmpresaAtual();
+    const int usuario = dados.idUsuario;
     core::TAmbientePacote a;
     a.PastaPrograma = os::ProgramFolder();
     a.NomeComputador = dados.Getcomputer();
     a.Login = dados.vUsuario;
     a.Online = MaquinaOnline;
-    a.Decifra = [&dados](const QString& texto) { return dados.Crypt("D", texto); };
+    a.Decifra = [chave = dados.Instalacao.ChaveCrypt, inicio = dados.Instalacao.InicioCrypt](const QString& texto) {
+        return core::Crypt("D", texto, chave, inicio);
+    };
     try {
         a.ContaReserva = ContaReservaInstalacao(dados, a.PastaPrograma);
     } catch (const std::exception&) {
         a.ContaReserva = {}; // an unreadable fallback leaves only the company's account
     }
-    a.GerarPdf = GerarPdfPacote;
+    a.GerarPdf = GerarPdfPacote; // paints on a PDF writer, which any thread may do
     a.LogRemoto = [](const QString& titulo, const QString& texto) {
         core::LogTelegramBot(titulo, texto, QStringLiteral("QeltERP"));
     };
-    if (!dados.ConexaoThread.Connected()) dados.ConexaoThread.Open();
-    return core::TServicoPacoteContador(sessao, std::move(a)).Executar();
+    return [empresa, usuario, a = std::move(a)](data::TConnection& conexao) {
+        core::TSessao sessao(&conexao);
+        sessao.Empresa = empresa;
+        sessao.Usuario = usuario;
+        return core::TServicoPacoteContador(sessao, a).Executar();
+    };
 }
 
 } // namespace qelt::mainwindow

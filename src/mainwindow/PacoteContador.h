@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ServicoPacoteContador.h"
+#include "mainwindow/EnvioPacoteContador.h"
 
 namespace qelt::core {
 class TDados;
@@ -18,7 +19,9 @@ core::TContaSmtp ContaReservaInstalacao(const core::TDados& dados, const QString
 // True when a network adapter other than loopback is up with an address.
 bool MaquinaOnline();
 
-// The window's monthly send: the package of the previous month for the signed-in company.
-core::TServicoPacoteContador::TResultado EnviaPacoteContador(core::TDados& dados);
+// The window's monthly send: the package of the previous month for the signed-in company,
+// as a task for the worker. What it needs of the data module is copied now, on the window's
+// thread; the task touches only the connection it is given.
+TEnvioPacoteContador::TTarefa TarefaPacoteContador(const core::TDados& dados);
 
 } // namespace qelt::mainwindow

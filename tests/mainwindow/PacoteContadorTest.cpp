@@ -1,4 +1,5 @@
 #include "mainwindow/PacoteContador.h"
+#include "mainwindow/EnvioPacoteContador.h"
 #include "core/ServicoPacoteContador.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -15,6 +16,9 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QProcess>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -118,8 +122,8 @@ protected:
              "'143260000000003', '<nfeProc>NF-e 3</nfeProc>', 4321.09)");
     }
 
-    TServicoPacoteContador Servico() {
-        core::TSessao s(conn.get());
+    TServicoPacoteContador Servico(data::TConnection* c = nullptr) {
+        core::TSessao s(c ? c : conn.get());
         s.Empresa = 1;
         core::TAmbientePacote a;
         a.PastaPrograma = db.Folder();
@@ -267,6 +271,55 @@ TEST_F(PacoteContador, PacoteCompletoVaiAoContador) {
     EXPECT_EQ(Servico().Executar(), TResultado::NadaFeito);
     EXPECT_EQ(servidor.Mails().size(), 1);
     EXPECT_EQ(Log().size(), 1);
+}
+
+TEST_F(PacoteContador, WorkerRunsThePackageOnItsOwnThreadAndConnection) {
+    DadosDoMes();
+    Hoje(2);
+    mainwindow::TEnvioPacoteContador envio;
+    QSignalSpy concluido(&envio, &mainwindow::TEnvioPacoteContador::Concluido);
+    QThread* threadDaTarefa = nullptr;
+    QString conexaoDaTarefa;
+    ASSERT_TRUE(envio.Iniciar(conn->Params(), [&](data::TConnection& c) {
+        threadDaTarefa = QThread::currentThread();
+        conexaoDaTarefa = c.Name();
+        return Servico(&c).Executar();
+    }));
+    // the SMTP sink answers on this thread's event loop while the worker sends
+    ASSERT_TRUE(concluido.wait(60000));
+    EXPECT_NE(threadDaTarefa, QThread::currentThread());
+    EXPECT_NE(conexaoDaTarefa, conn->Name());
+    EXPECT_EQ(concluido[0][0].value<TResultado>(), TResultado::Sucesso);
+    EXPECT_EQ(concluido[0][1].toString(), QString());
+    EXPECT_EQ(servidor.Mails().size(), 1);
+    EXPECT_EQ(Log().size(), 1);
+    EXPECT_TRUE(Log()[0].contains("SUCESSO"));
+}
+
+TEST_F(PacoteContador, WorkerRunsOneAtATimeReportsFailuresAndIsJoinedOnDestruction) {
+    QSemaphore solta;
+    bool terminou = false;
+    {
+        mainwindow::TEnvioPacoteContador envio;
+        ASSERT_TRUE(envio.Iniciar(conn->Params(), [&](data::TConnection&) {
+            solta.acquire();
+            terminou = true;
+            return TResultado::Pendente;
+        }));
+        EXPECT_TRUE(envio.Rodando());
+        EXPECT_FALSE(envio.Iniciar(conn->Params(), [](data::TConnection&) { return TResultado::Sucesso; }));
+        solta.release();
+    } // the destructor waits for the run
+    EXPECT_TRUE(terminou);
+
+    mainwindow::TEnvioPacoteContador envio;
+    QSignalSpy concluido(&envio, &mainwindow::TEnvioPacoteContador::Concluido);
+    data::TConnectionParams errados = conn->Params();
+    errados.Database = db.Folder() + "/nao-existe.fdb";
+    ASSERT_TRUE(envio.Iniciar(errados, [](data::TConnection&) { return TResultado::Sucesso; }));
+    ASSERT_TRUE(concluido.wait(30000));
+    EXPECT_EQ(concluido[0][0].value<TResultado>(), TResultado::NadaFeito);
+    EXPECT_FALSE(concluido[0][1].toString().isEmpty());
 }
 
 TEST_F(PacoteContador, MesSemComprasNaoAnexaEntradas) {
