@@ -134,17 +134,23 @@ void TDados::DataModuleCreate() {
         return;
     }
 
-    // 8: identity of this computer and the settings rows
+    // 8: identity of this computer and the settings rows, read in one transaction: each read
+    // of its own would commit, and the driver describes decimal columns with a query each
     NomeTerminal = Getcomputer();
     MAC = GetMacAddress();
-    qryEmpresa.Close();
-    qryEmpresa.Open();
-    qryParametro.Close();
-    qryParametro.Open();
-    CarregaConfigEmail();
+    data::WithTransaction(Conexao, [this] {
+        qryEmpresa.Close();
+        qryEmpresa.Open();
+        qryParametro.Close();
+        qryParametro.Open();
+        CarregaConfigEmail();
+    });
 }
 
-void TDados::ConexaoAfterConnect(data::TConnection& connection) { CriptografaSenhas(connection); }
+void TDados::ConexaoAfterConnect(data::TConnection& connection) {
+    // the users' rows become hashes all together or not at all
+    data::WithTransaction(connection, [&] { CriptografaSenhas(connection); });
+}
 
 void TDados::CriptografaSenhas(data::TConnection& connection) {
     // A query of its own on the connection that connected: this may run on a worker thread.

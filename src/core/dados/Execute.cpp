@@ -223,23 +223,18 @@ void TfrmExecute::passo509() {
     }
 }
 
+TCatalogo& TfrmExecute::catalogo() {
+    if (!catalogo_) catalogo_ = std::make_unique<TCatalogo>(dados_.Conexao);
+    return *catalogo_;
+}
+
 bool TfrmExecute::ExisteCampo(const QString& tabela, const QString& campo) {
     if (pendentes_.contains(tabela.toUpper() + "." + campo.toUpper())) return true;
-    data::TQuery q(&dados_.Conexao);
-    q.SetSQL(QStringList{"select * from rdb$relation_fields where RDB$RELATION_FIELDS.rdb$relation_name =:tabela AND",
-                         "RDB$RELATION_FIELDS.RDB$FIELD_NAME =:campo"});
-    q.ParamByName("tabela").SetAsString(tabela.toUpper());
-    q.ParamByName("campo").SetAsString(campo.toUpper());
-    q.Open();
-    return q.RecordCount() == 1;
+    return catalogo().ExisteColuna(tabela, campo);
 }
 
 void TfrmExecute::AdicionaCampo(const QString& tabela, const QString& campo, const QString& tipo) {
-    const int tabelas = data::ExecScalar(dados_.Conexao,
-                                         "SELECT COUNT(*) QTDE FROM RDB$RELATIONS WHERE UPPER(RDB$RELATION_NAME)=:TABLE",
-                                         {{"TABLE", tabela.toUpper()}})
-                            .toInt();
-    if (tabelas == 0) {
+    if (!catalogo().ExisteTabela(tabela)) {
         vMSG2 = "TABLE " + tabela.toUpper() + " NOT EXISTS  LAST VERSION " + versaoConfig();
         IniciaAtualizaTela();
         // The progress text names the missing table; the error box shows the same.

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/dados/ExecuteCatalogo.h"
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -61,6 +62,8 @@ private:
     TDados& dados_;
     // Columns added in the open transaction: the server shows them only after the commit.
     QSet<QString> pendentes_;
+    TCatalogo& catalogo();
+    std::unique_ptr<TCatalogo> catalogo_;
     std::unique_ptr<TFormProgresso> progresso_;
 };
 

@@ -8,13 +8,13 @@ namespace qelt::core {
 
 namespace {
 
-bool ExisteTabela(data::TConnection& c, const QString& tabela) {
+bool ConsultaTabelaCatalogo(data::TConnection& c, const QString& tabela) {
     return data::ExecScalar(c, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T",
                             {{"T", tabela.toUpper()}})
                .toInt() > 0;
 }
 
-bool ExisteColuna(data::TConnection& c, const QString& tabela, const QString& coluna) {
+bool ConsultaColunaCatalogo(data::TConnection& c, const QString& tabela, const QString& coluna) {
     return data::ExecScalar(c,
                             "SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND "
                             "RDB$FIELD_NAME = :C",
@@ -50,6 +50,40 @@ bool DominioPendente(data::TConnection& c, const QString& dominio, const QString
 
 } // namespace
 
+TCatalogo::TCatalogo(data::TConnection& conexao) : conexao_(conexao) {
+    conexao_.Open();
+    data::TQuery q(&conexao_);
+    q.SetSQL("SELECT TRIM(RDB$RELATION_NAME) AS T FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
+    for (q.Open(); !q.Eof(); q.Next())
+        tabelas_.insert(q.Fields(0).AsString());
+}
+
+bool TCatalogo::ExisteTabela(const QString& tabela) {
+    const QString t = tabela.toUpper();
+    if (tabelas_.contains(t)) return true;
+    if (!ConsultaTabelaCatalogo(conexao_, t)) return false;
+    tabelas_.insert(t);
+    return true;
+}
+
+bool TCatalogo::ExisteColuna(const QString& tabela, const QString& coluna) {
+    const QString t = tabela.toUpper(), c = coluna.toUpper();
+    auto it = colunas_.find(t);
+    if (it == colunas_.end()) {
+        QSet<QString> nomes;
+        data::TQuery q(&conexao_);
+        q.SetSQL("SELECT TRIM(RDB$FIELD_NAME) AS C FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T");
+        q.ParamByName("T").SetAsString(t);
+        for (q.Open(); !q.Eof(); q.Next())
+            nomes.insert(q.Fields(0).AsString());
+        it = colunas_.insert(t, nomes);
+    }
+    if (it->contains(c)) return true;
+    if (!ConsultaColunaCatalogo(conexao_, t, c)) return false;
+    it->insert(c);
+    return true;
+}
+
 QStringList ScriptPendente(data::TConnection& conexao, const QStringList& script) {
     static const QRegularExpression criaTabela(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(\\w+)"),
                                                QRegularExpression::CaseInsensitiveOption);
@@ -61,12 +95,13 @@ QStringList ScriptPendente(data::TConnection& conexao, const QStringList& script
     QStringList pendentes;
     conexao.Open();
     data::TTransactionGuard leitura(conexao);
+    TCatalogo catalogo(conexao);
     for (const QString& sql : script) {
         bool pendente = true;
         if (const auto m = criaTabela.match(sql); m.hasMatch())
-            pendente = !ExisteTabela(conexao, m.captured(1));
+            pendente = !catalogo.ExisteTabela(m.captured(1));
         else if (const auto m = adicionaColuna.match(sql); m.hasMatch())
-            pendente = !ExisteColuna(conexao, m.captured(1), m.captured(2));
+            pendente = !catalogo.ExisteColuna(m.captured(1), m.captured(2));
         else if (const auto m = alteraDominio.match(sql); m.hasMatch())
             pendente = DominioPendente(conexao, m.captured(1), m.captured(2));
         if (pendente) pendentes << sql;

@@ -1,4 +1,6 @@
 #pragma once
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 namespace qelt::data {
@@ -13,5 +15,20 @@ namespace qelt::core {
 // database the server-named domain belongs to another column), or a text type already as
 // long is left out. Statements of another kind are always kept. One read transaction.
 QStringList ScriptPendente(data::TConnection& conexao, const QStringList& script);
+
+// The user tables, and the columns of each table asked about, as the catalogue shows them
+// when first read: a query a table instead of two for each column an upgrade checks. A name it lacks is asked of the
+// database again, so a table or column created after the read is found.
+class TCatalogo {
+public:
+    explicit TCatalogo(data::TConnection& conexao);
+    bool ExisteTabela(const QString& tabela);
+    bool ExisteColuna(const QString& tabela, const QString& coluna);
+
+private:
+    data::TConnection& conexao_;
+    QSet<QString> tabelas_;
+    QHash<QString, QSet<QString>> colunas_;
+};
 
 } // namespace qelt::core
