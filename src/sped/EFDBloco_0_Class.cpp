@@ -75,8 +75,8 @@ TRegistro0221* TBloco_0::Registro0221New() {
     return Ultimo0200(QStringLiteral("0221"))->Registro0221.New();
 }
 
-void TBloco_0::Linha(const QString& linha, const TWriteRegistroEvent& onWrite) {
-    AddRegistro(linha, onWrite);
+void TBloco_0::Linha(QString linha, const TWriteRegistroEvent& onWrite) {
+    AddRegistro(std::move(linha), onWrite);
     ++FRegistro0990->QTD_LIN_0;
 }
 
@@ -181,6 +181,7 @@ void TBloco_0::WriteRegistro0100(TRegistro0001& reg) {
 }
 
 void TBloco_0::WriteRegistro0150(TRegistro0001& reg) {
+    TLinhaTXT linha(*this);
     for (const auto& p : reg.Registro0150) {
         TRegistro0150& r = *p;
         if (!r.CNPJ.isEmpty())
@@ -189,16 +190,21 @@ void TBloco_0::WriteRegistro0150(TRegistro0001& reg) {
         if (!r.CPF.isEmpty())
             Check(CPFValido(r.CPF), QStringLiteral("(0-0150) %s-%s, o CPF \"%s\" digitado é inválido!"),
                   {r.COD_PART, r.NOME, r.CPF});
-        Check(!r.NOME.isEmpty(),
-              QStringLiteral("(0-0150) O nome do participante com CPF/CNPJ %s é obrigatório!"),
-              {r.CNPJ + r.CPF});
-        Check(!r.ENDERECO.isEmpty(),
-              QStringLiteral("(0-150) O Endereço do participante \"%s - %s - CPF/CNPJ %s\" é obrigatório!"),
-              {r.COD_PART, r.NOME, r.CNPJ + r.CPF});
-        const QString codMun = Estrangeiro(r.COD_PAIS) ? LFill("9999999") : LFill(r.COD_MUN, 7);
-        Linha(LFill("0150") + LFill(r.COD_PART) + LFill(r.NOME) + LFill(r.COD_PAIS) + LFill(r.CNPJ) +
-              LFill(r.CPF) + LFill(r.IE) + codMun + LFill(r.SUFRAMA) + LFill(r.ENDERECO) + LFill(r.NUM) +
-              LFill(r.COMPL) + LFill(r.BAIRRO));
+        // the messages' joined documents are built only for a failing check
+        if (r.NOME.isEmpty())
+            Check(false, QStringLiteral("(0-0150) O nome do participante com CPF/CNPJ %s é obrigatório!"),
+                  {r.CNPJ + r.CPF});
+        if (r.ENDERECO.isEmpty())
+            Check(false,
+                  QStringLiteral("(0-150) O Endereço do participante \"%s - %s - CPF/CNPJ %s\" é obrigatório!"),
+                  {r.COD_PART, r.NOME, r.CNPJ + r.CPF});
+        linha.L(u"0150").L(r.COD_PART).L(r.NOME).L(r.COD_PAIS).L(r.CNPJ).L(r.CPF).L(r.IE);
+        if (Estrangeiro(r.COD_PAIS))
+            linha.L(u"9999999");
+        else
+            linha.L(r.COD_MUN, 7);
+        linha.L(r.SUFRAMA).L(r.ENDERECO).L(r.NUM).L(r.COMPL).L(r.BAIRRO);
+        Linha(linha.Texto());
         WriteRegistro0175(r);
     }
     Registro0150Count += reg.Registro0150.Count();
@@ -213,19 +219,21 @@ void TBloco_0::WriteRegistro0175(TRegistro0150& reg) {
                   "no intervalo de: %s a %s!"),
               {FormatarData(DT_INI, QStringLiteral("dd/mm/yyyy")),
                FormatarData(DT_FIN, QStringLiteral("dd/mm/yyyy"))});
-        Linha(LFill("0175") + LFill(r.DT_ALT) + LFill(r.NR_CAMPO, 2) + LFill(r.CONT_ANT));
+        Linha(TLinhaTXT(*this).L(u"0175").L(r.DT_ALT).L(r.NR_CAMPO, 2).L(r.CONT_ANT).Texto());
     }
     Registro0175Count += reg.Registro0175.Count();
 }
 
 void TBloco_0::WriteRegistro0190(TRegistro0001& reg) {
+    TLinhaTXT linha(*this);
     for (const auto& p : reg.Registro0190)
-        Linha(LFill("0190") + LFill(p->UNID) + LFill(p->DESCR));
+        Linha(linha.L(u"0190").L(p->UNID).L(p->DESCR).Texto());
     Registro0190Count += reg.Registro0190.Count();
 }
 
 void TBloco_0::WriteRegistro0200(TRegistro0001& reg) {
     LinhaDeEvento(OnBeforeWriteRegistro0200);
+    TLinhaTXT linha(*this);
     for (const auto& p : reg.Registro0200) {
         TRegistro0200& r = *p;
         if (!r.COD_GEN.isEmpty()) {
@@ -234,12 +242,11 @@ void TBloco_0::WriteRegistro0200(TRegistro0001& reg) {
                   QStringLiteral("(0-0200) O código do gênero \"%s\" digitado é inválido! Produto %s %s"),
                   {r.COD_GEN, r.COD_BARRA, r.DESCR_ITEM});
         }
-        QString linha = LFill("0200") + LFill(r.COD_ITEM) + LFill(r.DESCR_ITEM) + LFill(r.COD_BARRA) +
-                        LFill(r.COD_ANT_ITEM) + LFill(r.UNID_INV) + LFill(EfdTipoItemToStr(r.TIPO_ITEM)) +
-                        LFill(r.COD_NCM) + LFill(r.EX_IPI) + LFill(r.COD_GEN) + LFill(r.COD_LST) +
-                        VLFill(r.ALIQ_ICMS, 0, 2);
-        if (DT_INI >= kInicioCEST) linha += LFill(r.CEST);
-        Linha(linha, OnWriteRegistro0200);
+        linha.L(u"0200").L(r.COD_ITEM).L(r.DESCR_ITEM).L(r.COD_BARRA).L(r.COD_ANT_ITEM).L(r.UNID_INV);
+        linha.L(EfdTipoItemToStr(r.TIPO_ITEM)).L(r.COD_NCM).L(r.EX_IPI).L(r.COD_GEN).L(r.COD_LST);
+        linha.Campo(VLFill(r.ALIQ_ICMS, 0, 2));
+        if (DT_INI >= kInicioCEST) linha.L(r.CEST);
+        Linha(linha.Texto(), OnWriteRegistro0200);
         WriteRegistro0205(r);
         WriteRegistro0206(r);
         WriteRegistro0210(r);
@@ -252,8 +259,7 @@ void TBloco_0::WriteRegistro0200(TRegistro0001& reg) {
 
 void TBloco_0::WriteRegistro0205(TRegistro0200& reg) {
     for (const auto& p : reg.Registro0205)
-        Linha(LFill("0205") + LFill(p->DESCR_ANT_ITEM) + LFill(p->DT_INI) + LFill(p->DT_FIN) +
-              LFill(p->COD_ANT_ITEM));
+        Linha(TLinhaTXT(*this).L(u"0205").L(p->DESCR_ANT_ITEM).L(p->DT_INI).L(p->DT_FIN).L(p->COD_ANT_ITEM).Texto());
     Registro0205Count += reg.Registro0205.Count();
 }
 

@@ -102,7 +102,7 @@ private:
     void WriteRegistro0600(TRegistro0001& r);
 
     // Adds the finished line and counts it in QTD_LIN_0.
-    void Linha(const QString& linha, const TWriteRegistroEvent& onWrite = {});
+    void Linha(QString linha, const TWriteRegistroEvent& onWrite = {});
 
     std::unique_ptr<TRegistro0000> FRegistro0000;
     std::unique_ptr<TRegistro0001> FRegistro0001;

@@ -43,7 +43,7 @@ protected:
     // empties it drops the line; the caller still counts it).
     void AddRegistro(QString ALinha, const TWriteRegistroEvent& OnWrite = {}) {
         if (OnWrite) OnWrite(ALinha);
-        Add(ALinha);
+        Add(std::move(ALinha));
     }
 };
 

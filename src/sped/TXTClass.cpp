@@ -4,6 +4,7 @@
 #include "sped/Windows1252.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace qelt::sped {
 
@@ -51,8 +52,9 @@ QString FormataMensagem(const QString& Msg, const QStringList& Fmt) {
 TVizeTXTClass::TVizeTXTClass() = default;
 TVizeTXTClass::~TVizeTXTClass() = default;
 
-QString TVizeTXTClass::Apara(const QString& s) const {
-    // Characters up to code 32 count as blanks, as in the files' original trimming.
+namespace {
+// Characters up to code 32 count as blanks, as in the files' original trimming.
+QStringView AparaTXT(QStringView s) {
     qsizetype ini = 0, fim = s.size();
     while (ini < fim && s[ini].unicode() <= 32)
         ++ini;
@@ -60,12 +62,19 @@ QString TVizeTXTClass::Apara(const QString& s) const {
         --fim;
     return s.mid(ini, fim - ini);
 }
+} // namespace
 
-int TVizeTXTClass::Add(const QString& AString, bool AddDelimiter) {
-    QString linha = TrimString ? Apara(AString) : AString;
+QString TVizeTXTClass::Apara(const QString& s) const {
+    const QStringView v = AparaTXT(s);
+    return v.size() == s.size() ? s : v.toString();
+}
+
+int TVizeTXTClass::Add(QString AString, bool AddDelimiter) {
+    QString linha = TrimString ? Apara(AString) : std::move(AString);
+    AString = QString(); // the trimmed text may share it: let the line grow in place
     if (linha.isEmpty()) return -1;
     if (AddDelimiter) linha += Delimitador;
-    Conteudo.append(linha);
+    Conteudo.append(std::move(linha));
     const int indice = static_cast<int>(Conteudo.size()) - 1;
     if (FLinhasBuffer > 0 && Conteudo.size() >= FLinhasBuffer) WriteBuffer();
     return indice;
@@ -75,23 +84,58 @@ void TVizeTXTClass::Check(bool Condicao, const QString& Msg) {
     if (!Condicao) NotifyError(Msg);
 }
 
-void TVizeTXTClass::Check(bool Condicao, const QString& Msg, const QStringList& Fmt) {
-    if (!Condicao) NotifyError(FormataMensagem(Msg, Fmt));
+void TVizeTXTClass::Check(bool Condicao, const QString& Msg, std::initializer_list<QString> Fmt) {
+    if (!Condicao) NotifyError(FormataMensagem(Msg, QStringList(Fmt)));
 }
 
 void TVizeTXTClass::NotifyError(const QString& Msg) {
     if (OnError) OnError(Msg);
 }
 
+void TVizeTXTClass::AcrescentaLFill(QString& Linha, QStringView Value, int Size, bool Nulo, QChar Caracter) const {
+    if (Nulo && Value.isEmpty()) {
+        Linha += Delimitador;
+        return;
+    }
+    QString semDelimitador;
+    if (FReplaceDelimitador && !Delimitador.isEmpty() && Value.contains(Delimitador)) {
+        semDelimitador = Value.toString();
+        semDelimitador.remove(Delimitador);
+        Value = semDelimitador;
+    }
+    if (TrimString) Value = AparaTXT(Value);
+    if (Size > 0 && Value.size() > Size) Value = Value.left(Size);
+    // the delimiter, the fill and the value written in place: one size check per field
+    const qsizetype enche = std::max<qsizetype>(0, Size - Value.size());
+    const qsizetype antes = Linha.size();
+    const qsizetype novo = antes + Delimitador.size() + enche + Value.size();
+    if (novo > Linha.capacity()) Linha.reserve(std::max(novo, 2 * Linha.capacity()));
+    Linha.resize(novo);
+    QChar* d = Linha.data() + antes;
+    d = std::copy_n(Delimitador.constData(), Delimitador.size(), d);
+    d = std::fill_n(d, enche, Caracter);
+    std::copy_n(Value.data(), Value.size(), d);
+}
+
+void TVizeTXTClass::AcrescentaLFill(QString& Linha, qint64 Value, int Size, bool Nulo, QChar Caracter) const {
+    if (Nulo && Value == 0) {
+        Linha += Delimitador;
+        return;
+    }
+    AcrescentaLFill(Linha, QStringView(QString::number(Value)), Size, false, Caracter);
+}
+
+void TVizeTXTClass::AcrescentaLFill(QString& Linha, const QDate& Value, const QString& Mask, bool Nulo) const {
+    Linha += Delimitador;
+    if (Nulo && Value.isNull()) return;
+    // The date 0 of the original calendar is 30 December 1899.
+    Linha += FormatarData(Value.isNull() ? QDate(1899, 12, 30) : Value, Mask);
+}
+
 QString TVizeTXTClass::LFill(QString Value, int Size, bool Nulo, QChar Caracter) const {
-    if (Nulo && Value.isEmpty()) return Delimitador;
-    if (FReplaceDelimitador && !Delimitador.isEmpty()) Value.remove(Delimitador);
-    if (TrimString) Value = Apara(Value);
-    if (Size > 0 && Value.size() > Size)
-        Value.truncate(Size);
-    else if (Size > Value.size())
-        Value.prepend(QString(Size - Value.size(), Caracter));
-    return Delimitador + Value;
+    QString linha;
+    AcrescentaLFill(linha, QStringView(Value), Size, Nulo, Caracter);
+    return linha;
 }
 
 QString TVizeTXTClass::LFill(qint64 Value, int Size, bool Nulo, QChar Caracter) const {
@@ -113,9 +157,9 @@ QString TVizeTXTClass::LFill(double Value, int Size, int Decimal, bool Nulo, QCh
 }
 
 QString TVizeTXTClass::LFill(const QDate& Value, const QString& Mask, bool Nulo) const {
-    if (Nulo && Value.isNull()) return Delimitador;
-    // The date 0 of the original calendar is 30 December 1899.
-    return Delimitador + FormatarData(Value.isNull() ? QDate(1899, 12, 30) : Value, Mask);
+    QString linha;
+    AcrescentaLFill(linha, Value, Mask, Nulo);
+    return linha;
 }
 
 QString TVizeTXTClass::RFill(QString Value, int Size, QChar Caracter) const {
@@ -182,13 +226,12 @@ void TVizeTXTClass::WriteBuffer() {
     qsizetype tamanho = 0;
     for (const QString& linha : std::as_const(Conteudo))
         tamanho += linha.size() + 2;
-    QString juntas;
-    juntas.reserve(tamanho);
+    QByteArray texto;
+    texto.reserve(tamanho);
     for (const QString& linha : std::as_const(Conteudo)) {
-        juntas += linha;
-        juntas += QLatin1String("\r\n");
+        br::AcrescentaWindows1252(texto, linha);
+        texto += "\r\n";
     }
-    const QByteArray texto = ParaWindows1252(juntas);
     if (FSaida) {
         FSaida->Gravar(texto);
     } else {

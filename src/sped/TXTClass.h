@@ -57,10 +57,10 @@ public:
     QStringList Conteudo;
 
     // Appends one line; -1 when the (trimmed) line is empty, else its index in Conteudo.
-    int Add(const QString& AString, bool AddDelimiter = true);
+    int Add(QString AString, bool AddDelimiter = true);
     void Check(bool Condicao, const QString& Msg);
-    // Msg holds "%s"/"%d" placeholders, filled from Fmt in order.
-    void Check(bool Condicao, const QString& Msg, const QStringList& Fmt);
+    // Msg holds "%s"/"%d" placeholders, filled from Fmt in order (built only on failure).
+    void Check(bool Condicao, const QString& Msg, std::initializer_list<QString> Fmt);
 
     QString LFill(QString Value, int Size = 0, bool Nulo = false, QChar Caracter = QLatin1Char('0')) const;
     QString LFill(double Value, int Size, int Decimal = 2, bool Nulo = false,
@@ -82,6 +82,14 @@ public:
     QString VLFill(const QVariant& Value, int Size, int Decimal = 2, QChar Caracter = QLatin1Char('0'),
                    const QString& Mascara = QString()) const;
 
+    // The fills appended to a line being built, without a string of their own per field.
+    void AcrescentaLFill(QString& Linha, QStringView Value, int Size = 0, bool Nulo = false,
+                         QChar Caracter = QLatin1Char('0')) const;
+    void AcrescentaLFill(QString& Linha, qint64 Value, int Size, bool Nulo = false,
+                         QChar Caracter = QLatin1Char('0')) const;
+    void AcrescentaLFill(QString& Linha, const QDate& Value, const QString& Mask = QStringLiteral("ddmmyyyy"),
+                         bool Nulo = true) const;
+
     // With an output set, buffers go to it instead of being appended to NomeArquivo.
     void SetSaida(std::shared_ptr<TSaidaTXT> Saida) { FSaida = std::move(Saida); }
     void WriteBuffer();
@@ -101,5 +109,49 @@ private:
 
 // Fills "%s" and "%d" placeholders in order (the format of the check messages).
 QString FormataMensagem(const QString& Msg, const QStringList& Fmt);
+
+// One register line built field by field into a single buffer, with the writer's fills:
+// the same text as joining LFill results, without a string per field.
+class TLinhaTXT {
+public:
+    explicit TLinhaTXT(const TVizeTXTClass& txt) : txt_(txt) { linha_.reserve(256); }
+    TLinhaTXT& L(QStringView Value, int Size = 0, bool Nulo = false, QChar Caracter = QLatin1Char('0')) {
+        txt_.AcrescentaLFill(linha_, Value, Size, Nulo, Caracter);
+        return *this;
+    }
+    TLinhaTXT& L(const QString& Value, int Size = 0, bool Nulo = false, QChar Caracter = QLatin1Char('0')) {
+        return L(QStringView(Value), Size, Nulo, Caracter);
+    }
+    TLinhaTXT& L(QLatin1StringView Value) {
+        return L(QString(Value));
+    }
+    TLinhaTXT& L(qint64 Value, int Size, bool Nulo = false, QChar Caracter = QLatin1Char('0')) {
+        txt_.AcrescentaLFill(linha_, Value, Size, Nulo, Caracter);
+        return *this;
+    }
+    TLinhaTXT& L(int Value, int Size, bool Nulo = false, QChar Caracter = QLatin1Char('0')) {
+        return L(static_cast<qint64>(Value), Size, Nulo, Caracter);
+    }
+    TLinhaTXT& L(const QDate& Value) {
+        txt_.AcrescentaLFill(linha_, Value);
+        return *this;
+    }
+    // A field already filled (VLFill, DFill, ...).
+    TLinhaTXT& Campo(const QString& Preenchido) {
+        linha_ += Preenchido;
+        return *this;
+    }
+    // The finished line; the builder starts empty again.
+    QString Texto() {
+        QString pronto = std::move(linha_);
+        linha_ = QString();
+        linha_.reserve(256);
+        return pronto;
+    }
+
+private:
+    const TVizeTXTClass& txt_;
+    QString linha_;
+};
 
 } // namespace qelt::sped

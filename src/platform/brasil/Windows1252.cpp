@@ -10,15 +10,16 @@ constexpr char16_t kFaixa80[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x202
                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 } // namespace
 
-QByteArray CodificarWindows1252(const QString& texto) {
-    QByteArray out(texto.size(), Qt::Uninitialized);
-    char* destino = out.data();
-    const char16_t* u = reinterpret_cast<const char16_t*>(texto.utf16());
+void AcrescentaWindows1252(QByteArray& destino, QStringView texto) {
+    const qsizetype inicio = destino.size();
+    destino.resize(inicio + texto.size());
+    char* d = destino.data() + inicio;
+    const char16_t* u = texto.utf16();
     const char16_t* fim = u + texto.size();
     while (u < fim) {
         const char16_t c = *u++;
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            *destino++ = static_cast<char>(c);
+            *d++ = static_cast<char>(c);
             continue;
         }
         char byte = '?';
@@ -32,9 +33,14 @@ QByteArray CodificarWindows1252(const QString& texto) {
                 }
             }
         }
-        *destino++ = byte;
+        *d++ = byte;
     }
-    out.truncate(destino - out.data());
+    destino.truncate(d - destino.data());
+}
+
+QByteArray CodificarWindows1252(const QString& texto) {
+    QByteArray out;
+    AcrescentaWindows1252(out, texto);
     return out;
 }
 

@@ -10,6 +10,8 @@ namespace qelt::br {
 // the code page lacks becomes one "?"; the five bytes it leaves undefined (81, 8D, 8F, 90,
 // 9D) stand for the control characters of the same value, as Windows reads and writes them.
 QByteArray CodificarWindows1252(const QString& texto);
+// The same, appended to what `destino` holds.
+void AcrescentaWindows1252(QByteArray& destino, QStringView texto);
 QString DecodificarWindows1252(const QByteArray& bytes);
 
 } // namespace qelt::br
