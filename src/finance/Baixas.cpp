@@ -67,6 +67,18 @@ QString TServicoBaixas::NomePessoa(int codigo) {
         .toString();
 }
 
+int TServicoBaixas::ProximoLote(TLado lado) {
+    return ProximoCodigo(sessao_.Banco(), lado == TLado::Receber ? QStringLiteral("CRRECEBIMENTO_LOTE")
+                                                                 : QStringLiteral("CPPAGAMENTO_LOTE"));
+}
+
+double TServicoBaixas::JurosDia(int empresa) {
+    return data::ExecScalar(sessao_.Banco(),
+                            QStringLiteral("SELECT COALESCE(JUROS_DIA, 0) FROM EMPRESA WHERE CODIGO = :E"),
+                            {{"E", empresa}})
+        .toDouble();
+}
+
 TBaixa TServicoBaixas::Prepara(TLado lado, int titulo, const QDate& hoje) {
     data::TConnection& conn = sessao_.Banco();
     const bool r = lado == TLado::Receber;

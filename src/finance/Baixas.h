@@ -87,6 +87,10 @@ public:
     // The code of a payment form of that kind ("D": cash), 0 when none.
     int FormaPorTipo(const QString& tipo);
     QString NomePessoa(int codigo);
+    // The code the next batch header will take, as the batch form shows it.
+    int ProximoLote(TLado lado);
+    // The company's daily interest rate, 0 when it has none.
+    double JurosDia(int empresa);
 
 private:
     void CaixaRecebimento(const TBaixa& b, int recebimento, qint64 entrada, const QString& historicoTaxa,

@@ -46,6 +46,35 @@ void TServicoLancamentos::NumeraBoleto(int titulo) {
     guarda.Commit();
 }
 
+std::optional<TTitulo> TServicoLancamentos::Le(TLado lado, int codigo) {
+    const bool r = lado == TLado::Receber;
+    data::TQuery q(&sessao_.Banco());
+    // every column named: two unnamed sums would share one field and the value read the paid sum
+    q.SetSQL(
+        QString("SELECT CODIGO, DATA, %1, DOC, DTVENCIMENTO, HISTORICO, CAST(COALESCE(VALOR, 0) * 100 AS "
+                "BIGINT) VALOR_C, CAST(COALESCE(%2, 0) * 100 AS BIGINT) PAGO_C, FKEMPRESA, %3 FROM %4 "
+                "WHERE CODIGO = :C")
+            .arg(r ? "FKCLIENTE" : "FKFORNECE", r ? "VRECEBIDO" : "VLPAGO",
+                 r ? "TIPO, NBOLETO" : "CAST('' AS VARCHAR(1)) TIPO, CAST(NULL AS INTEGER) NBOLETO",
+                 r ? "CRECEBER" : "CPAGAR"));
+    q.ParamByName("C").SetAsInteger(codigo);
+    q.Open();
+    if (q.IsEmpty()) return std::nullopt;
+    TTitulo t;
+    t.Codigo = q.Fields(0).AsInteger();
+    t.Data = q.Fields(1).AsDate();
+    t.Pessoa = q.Fields(2).AsInteger();
+    t.Doc = q.Fields(3).AsString();
+    t.Vencimento = q.Fields(4).AsDate();
+    t.Historico = q.Fields(5).AsString();
+    t.Valor = q.Fields(6).AsLargeInt();
+    t.Recebido = q.Fields(7).AsLargeInt();
+    t.Empresa = q.Fields(8).AsInteger();
+    t.Tipo = q.Fields(9).AsString();
+    if (!q.Fields(10).IsNull()) t.NumeroBoleto = q.Fields(10).AsInteger();
+    return t;
+}
+
 int TServicoLancamentos::Grava(TLado lado, const TTitulo& titulo, int parcelas) {
     if (auto falta = Valida(lado, titulo)) throw Exception(falta->Mensagem);
     return Salva(lado, titulo, parcelas);

@@ -36,6 +36,9 @@ public:
     // The first check the entry form fails, with its message (the column names the field).
     static std::optional<core::TCampoFaltando> Valida(TLado lado, const TTitulo& t);
 
+    // The stored title as the entry form edits it; none when there is no such code.
+    std::optional<TTitulo> Le(TLado lado, int codigo);
+
     // Saves the title and parcelas - 1 monthly copies in one transaction (joining the
     // caller's). A receivable saved here ends as a numbered boleto; a boleto title is
     // queued again for the next remittance. Returns the title's code.

@@ -96,6 +96,17 @@ QString TServicoLivroCaixa::SqlResumo(QVariantMap& valores, const TFiltroCaixa& 
         ":EMPRESA AND C.EMISSAO BETWEEN :DATA1 AND :DATA2 GROUP BY F.TIPO ORDER BY F.TIPO");
 }
 
+void TServicoLivroCaixa::AbreResumo(data::TQuery& q, const TFiltroCaixa& f) const {
+    QVariantMap valores;
+    q.Close();
+    q.SetConnection(&sessao_.Banco());
+    q.SetSQL(SqlResumo(valores, f));
+    q.ParamByName("EMPRESA").SetAsInteger(f.Empresa);
+    q.ParamByName("DATA1").SetAsDate(f.Inicio);
+    q.ParamByName("DATA2").SetAsDate(f.Fim);
+    q.Open();
+}
+
 TTotaisCaixa TServicoLivroCaixa::Totais(const TFiltroCaixa& f) const {
     TTotaisCaixa t;
     QVariantMap v;
@@ -144,6 +155,14 @@ QString TServicoLivroCaixa::NomeTipoPagamento(const QString& tipo) {
     for (const auto& [k, nome] : kNomes)
         if (tipo == QLatin1String(k)) return QString::fromUtf8(nome);
     return {};
+}
+
+void TServicoLivroCaixa::AbreLancamento(data::TQuery& q, int codigo) const {
+    q.Close();
+    q.SetConnection(&sessao_.Banco());
+    q.SetSQL(QStringLiteral("SELECT * FROM CAIXA WHERE CODIGO = :CODIGO"));
+    q.ParamByName("CODIGO").SetAsInteger(codigo);
+    q.Open();
 }
 
 std::optional<TRecusaCaixa> TServicoLivroCaixa::RecusaAlterar(const data::TDataSet* l) const {

@@ -8,7 +8,8 @@
 
 namespace qelt::data {
 class TDataSet;
-}
+class TQuery;
+} // namespace qelt::data
 
 namespace qelt::finance {
 
@@ -49,6 +50,8 @@ public:
     static QString SqlLista(const TFiltroCaixa& f, QVariantMap& valores);
     // The summary by payment kind of the period and company, no other filter.
     static QString SqlResumo(QVariantMap& valores, const TFiltroCaixa& f);
+    // That summary opened on the session's connection.
+    void AbreResumo(data::TQuery& q, const TFiltroCaixa& f) const;
     // Balance before the period and the period's entries and exits, as SQL sums.
     TTotaisCaixa Totais(const TFiltroCaixa& f) const;
     // Display name of a payment kind ("D" -> "DINHEIRO"); empty for others.
@@ -61,6 +64,8 @@ public:
     // Deletes the row, or both rows of its transfer, in one transaction.
     void Exclui(int codigo, int transferencia);
 
+    // The entry dialog's row (CAIXA), opened; empty for a code that is not there.
+    void AbreLancamento(data::TQuery& q, int codigo) const;
     // The entry dialog's checks in order: (field, message) of the first missing choice.
     static std::optional<std::pair<QString, QString>>
     ConfereLancamento(const QVariant& plano, const QVariant& conta, const QVariant& formaPagamento);

@@ -1,5 +1,7 @@
 #include "finance/Recibos.h"
 
+#include "platform/data/Query.h"
+
 #include <QLocale>
 
 namespace qelt::finance {
@@ -45,6 +47,23 @@ QString TServicoRecibo::SqlLista(const TFiltroRecibo& f, QVariantMap& valores) {
         break;
     }
     return sql + " ORDER BY " + ordem + (f.Descendente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+}
+
+qint64 TServicoRecibo::Total(data::TConnection& conn, const TFiltroRecibo& f) {
+    QVariantMap valores;
+    const QString sql = SqlLista(f, valores);
+    return data::ExecScalar(conn,
+                            "SELECT CAST(COALESCE(SUM(VALOR), 0) * 100 AS BIGINT) FROM (" +
+                                sql.left(sql.lastIndexOf(QStringLiteral(" ORDER BY "))) + ")",
+                            valores)
+        .toLongLong();
+}
+
+void TServicoRecibo::AbreRecibo(data::TQuery& q, int codigo) {
+    q.Close();
+    q.SetSQL(QStringLiteral("SELECT * FROM RECIBO WHERE CODIGO = :CODIGO"));
+    q.ParamByName("CODIGO").SetAsInteger(codigo);
+    q.Open();
 }
 
 std::optional<std::pair<QString, QString>> TServicoRecibo::Confere(const QString& nominal,

@@ -5,6 +5,11 @@
 #include <QVariantMap>
 #include <optional>
 
+namespace qelt::data {
+class TConnection;
+class TQuery;
+} // namespace qelt::data
+
 namespace qelt::finance {
 
 // The receipts list's columns.
@@ -29,6 +34,10 @@ struct TDadosRecibo {
 // The receipts' rules: the list statement, the save checks and the printer text.
 struct TServicoRecibo {
     static QString SqlLista(const TFiltroRecibo& f, QVariantMap& valores);
+    // The sum of VALOR over what the list shows, in centavos.
+    static qint64 Total(data::TConnection& conn, const TFiltroRecibo& f);
+    // The register form's receipt, opened; empty for a code that is not there.
+    static void AbreRecibo(data::TQuery& q, int codigo);
     // (field, message) of the first missing text.
     static std::optional<std::pair<QString, QString>> Confere(const QString& nominal,
                                                               const QString& referente1);

@@ -2,7 +2,9 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "finance/Comprovantes.h"
 #include "finance/Dinheiro.h"
+#include "finance/Listas.h"
 #include "finance/RegrasBaixa.h"
 #include "finance/Titulos.h"
 #include "finance/screens/Aba.h"
@@ -107,23 +109,19 @@ TfrmBaixaLote::TfrmBaixaLote(TLado lado, int pessoa, QWidget* parent)
     connect(edtTotalRecebido, &QLineEdit::editingFinished, this, &TfrmBaixaLote::DescontoPercExit);
     InstalaTeclas(this, this);
 
-    campos::Carrega(cbPlano, QStringLiteral("SELECT CODIGO, DESCRICAO FROM PLANO WHERE DC = '") +
-                                 (r ? "C" : "D") + "' ORDER BY DESCRICAO");
-    campos::Carrega(cbConta,
-                    QStringLiteral("SELECT CODIGO, DESCRICAO FROM CONTAS WHERE COALESCE(TIPO, '') <> 'S' "
-                                   "ORDER BY DESCRICAO"));
-    campos::Carrega(cbForma,
-                    QStringLiteral("SELECT CODIGO, DESCRICAO FROM FORMA_PAGAMENTO WHERE COALESCE(TIPO, '') "
-                                   "NOT IN ('F', 'N') ORDER BY DESCRICAO"));
+    const TServicoListas listas(core::SessaoAtual());
+    campos::Carrega(cbPlano, listas.Planos(r ? QStringLiteral("C") : QStringLiteral("D")));
+    campos::Carrega(cbConta, listas.Contas());
+    campos::Carrega(cbForma, listas.FormasPagamento());
     if (r) {
         campos::SelecionaTexto(cbPlano, QStringLiteral("RECEBIMENTODE CONTAS"));
         campos::SelecionaTexto(cbConta, QStringLiteral("CAIXA GERAL"));
     }
 
-    lote_ = TServicoBaixas(core::SessaoAtual()).PreparaLote(lado, pessoa);
+    TServicoBaixas servico(core::SessaoAtual());
+    lote_ = servico.PreparaLote(lado, pessoa);
     lote_.Caixa = {Dados->vLancamentoCaixa, Dados->vidLote};
-    codigo_ = ProximoCodigo(Dados->Conexao,
-                            r ? QStringLiteral("CRRECEBIMENTO_LOTE") : QStringLiteral("CPPAGAMENTO_LOTE"));
+    codigo_ = servico.ProximoLote(lado);
     edtLote->setText(QString::number(codigo_));
     const QStringList titulos{QString::fromUtf8("Código"),  QStringLiteral("Documento"),
                               QString::fromUtf8("Emissão"), QStringLiteral("Vencimento"),
@@ -146,11 +144,7 @@ TfrmBaixaLote::TfrmBaixaLote(TLado lado, int pessoa, QWidget* parent)
             grdTitulos->setItem(i, j, new QTableWidgetItem(c[j]));
     }
     // the company's daily rate sets the interest; without one it may be typed
-    const double jurosDia =
-        data::ExecScalar(Dados->Conexao,
-                         QStringLiteral("SELECT COALESCE(JUROS_DIA, 0) FROM EMPRESA WHERE CODIGO = :E"),
-                         {{"E", Dados->idEmpresa}})
-            .toDouble();
+    const double jurosDia = servico.JurosDia(Dados->idEmpresa);
     edtJurosPerc->setReadOnly(r && jurosDia > 0);
     edtJurosValor->setReadOnly(r && jurosDia > 0);
     campos::PoePercentual(edtDescontoPerc, 0);
@@ -246,22 +240,11 @@ bool TfrmBaixaLote::Salvar() {
 void TfrmBaixaLote::ImprimeComprovante() {
     report::TRelatorio rel;
     if (!rel.LoadFromFile(QStringLiteral("RelReciboBobinaLote"))) return;
-    data::TQuery recibo(&Dados->Conexao);
-    recibo.SetSQL(QStringLiteral("SELECT * FROM CRRECEBIMENTO_LOTE WHERE CODIGO = :C"));
-    recibo.ParamByName("C").SetAsInteger(codigo_);
-    recibo.Open();
-    data::TQuery cliente(&Dados->Conexao);
-    cliente.SetSQL(
-        QStringLiteral("SELECT P.*, C.DESCRICAO CIDADE FROM PESSOA P LEFT JOIN CIDADE C ON C.CODIGO = "
-                       "P.CODMUN WHERE P.CODIGO = :C"));
-    cliente.ParamByName("C").SetAsInteger(idCliente);
-    cliente.Open();
-    data::TQuery restante(&Dados->Conexao);
-    restante.SetSQL(
-        QStringLiteral("SELECT COALESCE(SUM(VL_RESTANTE), 0) RESTANTE FROM CRECEBER WHERE FKCLIENTE = :C "
-                       "AND VL_RESTANTE > 0"));
-    restante.ParamByName("C").SetAsInteger(idCliente);
-    restante.Open();
+    const TServicoComprovantes comprovantes(core::SessaoAtual());
+    data::TQuery recibo, cliente, restante;
+    comprovantes.AbreLote(recibo, codigo_);
+    comprovantes.AbreCliente(cliente, idCliente);
+    comprovantes.AbreRestante(restante, idCliente);
     rel.RegistrarDataSet("frxDBRecibo", recibo);
     rel.RegistrarDataSet("frxDBEmpresa", Dados->qryEmpresa);
     rel.RegistrarDataSet("frxDBClientes", cliente);

@@ -2,7 +2,9 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "finance/Comprovantes.h"
 #include "finance/Dinheiro.h"
+#include "finance/Listas.h"
 #include "finance/RegrasBaixa.h"
 #include "finance/screens/Aba.h"
 #include "finance/screens/CamposBaixa.h"
@@ -100,14 +102,10 @@ TfrmBaixaTitulo::TfrmBaixaTitulo(TLado lado, int titulo, QWidget* parent) : QDia
     connect(edtPercDesconto, &QLineEdit::editingFinished, this, &TfrmBaixaTitulo::PercDescontoExit);
     InstalaTeclas(this, this);
 
-    campos::Carrega(cbForma,
-                    QStringLiteral("SELECT CODIGO, DESCRICAO FROM FORMA_PAGAMENTO WHERE COALESCE(TIPO, '') "
-                                   "NOT IN ('F', 'N') ORDER BY DESCRICAO"));
-    campos::Carrega(cbPlano, QStringLiteral("SELECT CODIGO, DESCRICAO FROM PLANO WHERE DC = '") +
-                                 (r ? "C" : "D") + "' ORDER BY DESCRICAO");
-    campos::Carrega(cbConta,
-                    QStringLiteral("SELECT CODIGO, DESCRICAO FROM CONTAS WHERE COALESCE(TIPO, '') <> 'S' "
-                                   "ORDER BY DESCRICAO"));
+    const TServicoListas listas(core::SessaoAtual());
+    campos::Carrega(cbForma, listas.FormasPagamento());
+    campos::Carrega(cbPlano, listas.Planos(r ? QStringLiteral("C") : QStringLiteral("D")));
+    campos::Carrega(cbConta, listas.Contas());
     TServicoBaixas servico(core::SessaoAtual());
     baixa_ = servico.Prepara(lado, titulo);
     baixa_.Caixa = {Dados->vLancamentoCaixa, Dados->vidLote};
@@ -211,15 +209,10 @@ void TfrmBaixaTitulo::ImprimeComprovante() {
     if (!resultado_.Recebimento) return;
     report::TRelatorio rel;
     if (!rel.LoadFromFile(QStringLiteral("RelReciboBobina"))) return;
-    data::TQuery recibo(&Dados->Conexao);
-    recibo.SetSQL(QStringLiteral("SELECT * FROM CRRECEBIMENTO WHERE CODIGO = :C"));
-    recibo.ParamByName("C").SetAsInteger(resultado_.Recebimento);
-    recibo.Open();
-    data::TQuery cliente(&Dados->Conexao);
-    cliente.SetSQL(QStringLiteral("SELECT P.*, C.DESCRICAO CIDADE FROM PESSOA P LEFT JOIN CIDADE C ON "
-                                  "C.CODIGO = P.CODMUN WHERE P.CODIGO = :C"));
-    cliente.ParamByName("C").SetAsInteger(baixa_.Pessoa);
-    cliente.Open();
+    const TServicoComprovantes comprovantes(core::SessaoAtual());
+    data::TQuery recibo, cliente;
+    comprovantes.AbreRecebimento(recibo, resultado_.Recebimento);
+    comprovantes.AbreCliente(cliente, baixa_.Pessoa);
     rel.RegistrarDataSet("frxDBRecibo", recibo);
     rel.RegistrarDataSet("frxDBEmpresa", Dados->qryEmpresa);
     rel.RegistrarDataSet("frxDBClientes", cliente);

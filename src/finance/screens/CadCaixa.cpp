@@ -1,7 +1,9 @@
 #include "finance/screens/CadCaixa.h"
 
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
 #include "finance/Dinheiro.h"
+#include "finance/Listas.h"
 #include "finance/LivroCaixa.h"
 #include "finance/Transferencia.h"
 #include "finance/screens/Aba.h"
@@ -88,10 +90,8 @@ TfrmCadCaixa::TfrmCadCaixa(int codigo, QWidget* parent) : QDialog(parent), qryLa
     connect(btnCancelar, &QPushButton::clicked, this, &TfrmCadCaixa::reject);
     InstalaTeclas(this, this);
 
-    qryLancamento.SetSQL(QStringLiteral("SELECT * FROM CAIXA WHERE CODIGO = :CODIGO"));
     Dados->UsaNumerador(qryLancamento, "CAIXA", "CODIGO");
-    qryLancamento.ParamByName("CODIGO").SetAsInteger(codigo);
-    qryLancamento.Open();
+    TServicoLivroCaixa(core::SessaoAtual()).AbreLancamento(qryLancamento, codigo);
     if (codigo == 0 || qryLancamento.IsEmpty()) {
         qryLancamento.Append();
         qryLancamento.FieldByName("EMISSAO").SetValue(QDate::currentDate());
@@ -109,31 +109,20 @@ TfrmCadCaixa::TfrmCadCaixa(int codigo, QWidget* parent) : QDialog(parent), qryLa
     edtDoc->setText(l.FieldByName("DOC").AsString());
     const data::TQuery& e = Dados->qryEmpresa;
     edtEmpresa->setText(e.Active() && !e.IsEmpty() ? e.FieldByName("FANTASIA").AsString() : QString());
-    carrega(cbPlano, QStringLiteral("SELECT CODIGO, DESCRICAO, DC FROM PLANO ORDER BY DESCRICAO"),
-            l.FieldByName("FKPLANO").Value());
-    carrega(cbConta,
-            QStringLiteral(
-                "SELECT CODIGO, DESCRICAO FROM CONTAS WHERE COALESCE(TIPO, '') <> 'S' ORDER BY DESCRICAO"),
-            l.FieldByName("FKCONTA").Value());
-    carrega(
-        cbFpg,
-        QStringLiteral("SELECT CODIGO, DESCRICAO FROM FORMA_PAGAMENTO WHERE COALESCE(TIPO, '') NOT IN ('F', "
-                       "'N') ORDER BY DESCRICAO"),
-        l.FieldByName("FPG").Value());
+    const TServicoListas listas(core::SessaoAtual());
+    carrega(cbPlano, listas.Planos(), l.FieldByName("FKPLANO").Value());
+    carrega(cbConta, listas.Contas(), l.FieldByName("FKCONTA").Value());
+    carrega(cbFpg, listas.FormasPagamento(), l.FieldByName("FPG").Value());
     edtHistorico->setText(l.FieldByName("HISTORICO").AsString());
     edtEntrada->setText(FormataValor(Centavos(l.FieldByName("ENTRADA").Value())));
     edtSaida->setText(FormataValor(Centavos(l.FieldByName("SAIDA").Value())));
     if (cbPlano->currentIndex() >= 0) cbPlanoExit();
 }
 
-void TfrmCadCaixa::carrega(QComboBox* cb, const QString& sql, const QVariant& atual) {
-    data::TQuery q(&Dados->Conexao);
-    q.SetSQL(sql);
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        cb->addItem(q.FieldByName("DESCRICAO").AsString(), q.FieldByName("CODIGO").Value());
-        if (q.FindField("DC"))
-            cb->setItemData(cb->count() - 1, q.FieldByName("DC").AsString(), Qt::UserRole + 1);
+void TfrmCadCaixa::carrega(QComboBox* cb, const QVector<TItemLista>& itens, const QVariant& atual) {
+    for (const TItemLista& i : itens) {
+        cb->addItem(i.Texto, i.Codigo);
+        cb->setItemData(cb->count() - 1, i.Natureza, Qt::UserRole + 1);
     }
     cb->setCurrentIndex(atual.isNull() ? -1 : cb->findData(atual.toInt()));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "finance/Listas.h"
 #include "platform/data/Query.h"
 
 #include <QDialog>
@@ -38,7 +39,7 @@ protected:
     void reject() override;
 
 private:
-    void carrega(QComboBox* cb, const QString& sql, const QVariant& atual);
+    void carrega(QComboBox* cb, const QVector<TItemLista>& itens, const QVariant& atual);
     QWidget* campo(const QString& coluna) const;
 };
 

@@ -1,6 +1,7 @@
 #include "finance/screens/CadFicha.h"
 
 #include "core/dados/SessaoDados.h"
+#include "finance/Listas.h"
 #include "finance/screens/Aba.h"
 #include "finance/screens/CamposBaixa.h"
 #include "platform/ui/Dialogs.h"
@@ -73,16 +74,11 @@ TfrmCadFicha::TfrmCadFicha(bool credito, const TLancamentoFicha& lancamento, QWi
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     InstalaTeclas(this, this);
 
-    campos::Carrega(cbCliente,
-                    QStringLiteral("SELECT CODIGO, RAZAO FROM PESSOA WHERE CLI = 'S' ORDER BY RAZAO"));
-    campos::Carrega(cbPlano,
-                    QStringLiteral("SELECT CODIGO, DESCRICAO FROM PLANO WHERE DC = 'C' ORDER BY DESCRICAO"));
-    campos::Carrega(cbConta,
-                    QStringLiteral("SELECT CODIGO, DESCRICAO FROM CONTAS WHERE COALESCE(TIPO, '') <> 'S' "
-                                   "ORDER BY DESCRICAO"));
-    campos::Carrega(cbForma,
-                    QStringLiteral("SELECT CODIGO, DESCRICAO FROM FORMA_PAGAMENTO WHERE COALESCE(TIPO, '') "
-                                   "NOT IN ('F', 'N') ORDER BY DESCRICAO"));
+    const TServicoListas listas(core::SessaoAtual());
+    campos::Carrega(cbCliente, listas.Pessoas(TLado::Receber));
+    campos::Carrega(cbPlano, listas.Planos(QStringLiteral("C")));
+    campos::Carrega(cbConta, listas.Contas());
+    campos::Carrega(cbForma, listas.FormasPagamento());
     edtCodigo->setText(lancamento.Codigo ? QString::number(lancamento.Codigo) : QString());
     campos::Seleciona(cbCliente, lancamento.Pessoa);
     campos::Seleciona(cbPlano, lancamento.Plano);

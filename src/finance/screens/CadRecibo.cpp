@@ -78,10 +78,8 @@ TfrmCadRecibo::TfrmCadRecibo(int codigo, QWidget* parent) : QDialog(parent), qry
     });
     InstalaTeclas(this, this);
 
-    qryRecibo.SetSQL(QStringLiteral("SELECT * FROM RECIBO WHERE CODIGO = :CODIGO"));
     Dados->UsaNumerador(qryRecibo, "RECIBO", "CODIGO");
-    qryRecibo.ParamByName("CODIGO").SetAsInteger(codigo);
-    qryRecibo.Open();
+    TServicoRecibo::AbreRecibo(qryRecibo, codigo);
     if (codigo == 0 || qryRecibo.IsEmpty()) {
         qryRecibo.Append();
         qryRecibo.FieldByName("CODIGO").SetAsInteger(Dados->Numerador("RECIBO", "CODIGO", "N", "", ""));

@@ -3,9 +3,9 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "finance/Dinheiro.h"
+#include "finance/Listas.h"
 #include "finance/screens/Aba.h"
 #include "finance/screens/CamposBaixa.h"
-#include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/Protegido.h"
 
@@ -79,35 +79,13 @@ TfrmCadTitulo::TfrmCadTitulo(TLado lado, int codigo, QWidget* parent) : QDialog(
     InstalaTeclas(this, this);
 
     // the customers (or suppliers) as "name | CNPJ", reloaded with the title
-    campos::Carrega(cbPessoa,
-                    QStringLiteral("SELECT CODIGO, COALESCE(RAZAO, '') || ' | ' || COALESCE(CNPJ, '') T "
-                                   "FROM PESSOA WHERE ") +
-                        (r ? "CLI = 'S'" : "FORN = 'S'") + " ORDER BY 2");
+    const TServicoListas listas(core::SessaoAtual());
+    campos::Carrega(cbPessoa, listas.PessoasComDocumento(lado));
     original_.Empresa = Dados->idEmpresa;
     original_.Data = QDate::currentDate();
     original_.Tipo = QStringLiteral("T");
     if (codigo > 0) {
-        data::TQuery q(&Dados->Conexao);
-        q.SetSQL(
-            QString("SELECT CODIGO, DATA, %1, DOC, DTVENCIMENTO, HISTORICO, CAST(COALESCE(VALOR, 0) * 100 AS "
-                    "BIGINT), CAST(COALESCE(%2, 0) * 100 AS BIGINT), FKEMPRESA, %3 FROM %4 WHERE CODIGO = :C")
-                .arg(r ? "FKCLIENTE" : "FKFORNECE", r ? "VRECEBIDO" : "VLPAGO",
-                     r ? "TIPO, NBOLETO" : "'', NULL", r ? "CRECEBER" : "CPAGAR"));
-        q.ParamByName("C").SetAsInteger(codigo);
-        q.Open();
-        if (!q.IsEmpty()) {
-            original_.Codigo = q.Fields(0).AsInteger();
-            original_.Data = q.Fields(1).AsDate();
-            original_.Pessoa = q.Fields(2).AsInteger();
-            original_.Doc = q.Fields(3).AsString();
-            original_.Vencimento = q.Fields(4).AsDate();
-            original_.Historico = q.Fields(5).AsString();
-            original_.Valor = q.Fields(6).AsLargeInt();
-            original_.Recebido = q.Fields(7).AsLargeInt();
-            original_.Empresa = q.Fields(8).AsInteger();
-            original_.Tipo = q.Fields(9).AsString();
-            if (!q.Fields(10).IsNull()) original_.NumeroBoleto = q.Fields(10).AsInteger();
-        }
+        if (auto t = TServicoLancamentos(core::SessaoAtual()).Le(lado, codigo)) original_ = std::move(*t);
         // editing never makes copies
         edtParcelas->setEnabled(false);
     }
@@ -115,10 +93,7 @@ TfrmCadTitulo::TfrmCadTitulo(TLado lado, int codigo, QWidget* parent) : QDialog(
     campos::PoeData(edtEmissao, original_.Data);
     cbTipo->setCurrentIndex(std::max(0, cbTipo->findData(original_.Tipo)));
     edtDocumento->setText(original_.Doc);
-    edtEmpresa->setText(data::ExecScalar(Dados->Conexao,
-                                         QStringLiteral("SELECT FANTASIA FROM EMPRESA WHERE CODIGO = :E"),
-                                         {{"E", original_.Empresa}})
-                            .toString());
+    edtEmpresa->setText(listas.FantasiaEmpresa(original_.Empresa));
     campos::Seleciona(cbPessoa, original_.Pessoa);
     campos::PoeData(edtVencimento, original_.Vencimento);
     edtHistorico->setText(original_.Historico);

@@ -1,8 +1,6 @@
 #include "finance/screens/CamposBaixa.h"
 
-#include "core/dados/Dados.h"
 #include "finance/Dinheiro.h"
-#include "platform/data/Query.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -63,13 +61,10 @@ void PoePercentual(QLineEdit* ed, double p) {
     ed->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(p, 'f', 2));
 }
 
-void Carrega(QComboBox* cb, const QString& sql) {
+void Carrega(QComboBox* cb, const QVector<TItemLista>& itens) {
     cb->clear();
-    data::TQuery q(&core::Dados->Conexao);
-    q.SetSQL(sql);
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        cb->addItem(q.Fields(1).AsString(), q.Fields(0).AsInteger());
+    for (const TItemLista& i : itens)
+        cb->addItem(i.Texto, i.Codigo);
     cb->setCurrentIndex(-1);
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "finance/Listas.h"
+
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -20,8 +22,8 @@ qint64 LeDinheiro(const QLineEdit* ed);
 void PoeDinheiro(QLineEdit* ed, qint64 centavos);
 double LePercentual(const QLineEdit* ed);
 void PoePercentual(QLineEdit* ed, double p);
-// Fills a drop-down from a statement whose first column is the code and second the text.
-void Carrega(QComboBox* cb, const QString& sql);
+// Fills a drop-down with the choices, none selected.
+void Carrega(QComboBox* cb, const QVector<TItemLista>& itens);
 int Codigo(const QComboBox* cb);
 void Seleciona(QComboBox* cb, int codigo);
 // Selects the item of that text, when there is one.

@@ -3,6 +3,7 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "finance/Dinheiro.h"
+#include "finance/Listas.h"
 #include "finance/Transferencia.h"
 #include "finance/screens/Aba.h"
 #include "finance/screens/Aprovacao.h"
@@ -181,12 +182,8 @@ void TfrmCaixa::CarregaContas() {
     const QSignalBlocker b(cbConta);
     cbConta->clear();
     cbConta->addItem(QStringLiteral("<todas as contas>"), 0);
-    data::TQuery q(&Dados->Conexao);
-    q.SetSQL(QStringLiteral(
-        "SELECT CODIGO, DESCRICAO FROM CONTAS WHERE COALESCE(TIPO, '') <> 'S' ORDER BY DESCRICAO"));
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        cbConta->addItem(q.Fields(1).AsString(), q.Fields(0).AsInteger());
+    for (const TItemLista& c : TServicoListas(core::SessaoAtual()).Contas())
+        cbConta->addItem(c.Texto, c.Codigo);
     cbConta->setCurrentIndex(std::max(0, cbConta->findData(atual)));
 }
 
@@ -248,19 +245,14 @@ void TfrmCaixa::Atualiza(bool manterPosicao) {
     qryCaixa.Open();
     if (atual.isValid()) qryCaixa.Locate("CODIGO", atual);
 
-    Totais = TServicoLivroCaixa(core::SessaoAtual()).Totais(f);
+    const TServicoLivroCaixa servico(core::SessaoAtual());
+    Totais = servico.Totais(f);
     lblValorSaldoAnterior->setText(FormataValor(Totais.SaldoAnterior));
     lblValorEntrada->setText(FormataValor(Totais.Entrada));
     lblValorSaida->setText(FormataValor(Totais.Saida));
     lblValorSaldo->setText(FormataValor(Totais.Saldo()));
 
-    QVariantMap r;
-    qryResumo.Close();
-    qryResumo.SetSQL(TServicoLivroCaixa::SqlResumo(r, f));
-    qryResumo.ParamByName("EMPRESA").SetAsInteger(f.Empresa);
-    qryResumo.ParamByName("DATA1").SetAsDate(f.Inicio);
-    qryResumo.ParamByName("DATA2").SetAsDate(f.Fim);
-    qryResumo.Open();
+    servico.AbreResumo(qryResumo, f);
 }
 
 void TfrmCaixa::Novo() {

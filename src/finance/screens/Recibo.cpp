@@ -225,11 +225,7 @@ void TfrmRecibo::Atualiza(bool manterPosicao) {
     }
     qryRecibo.Open();
     if (atual.isValid()) qryRecibo.Locate("CODIGO", atual);
-    const qint64 total = data::ExecScalar(Dados->Conexao,
-                                          "SELECT CAST(COALESCE(SUM(VALOR), 0) * 100 AS BIGINT) FROM (" +
-                                              sql.left(sql.lastIndexOf(QStringLiteral(" ORDER BY "))) + ")",
-                                          valores)
-                             .toLongLong();
+    const qint64 total = TServicoRecibo::Total(Dados->Conexao, f);
     lblTotal->setText("TOTAL | " + FormataValor(total));
 }
 
