@@ -2,6 +2,7 @@
 
 #include "core/ServicoConfiguracoes.h"
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
 #include "core/screens/configuracoes/ModuloSAT.h"
 #include "core/screens/configuracoes/TeclasTela.h"
 #include "platform/Exception.h"
@@ -57,8 +58,7 @@ TfrmTerminais::TfrmTerminais(QWidget* owner) : QDialog(owner), qryTerminais(&Dad
     };
     AbreArquivo = [](const QString& arquivo) { QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)); };
 
-    qryTerminais.SetSQL("SELECT * FROM VENDAS_TERMINAIS ORDER BY NOME");
-    qryTerminais.OnNewRecord = [](data::TDataSet& ds) { ds.FieldByName("TIPOIMPRESSORA").SetAsString("1"); };
+    TServicoConfiguracoes(SessaoAtual()).PreparaTerminais(qryTerminais);
     qryTerminais.Open();
     qryTerminais.Locate("NOME", Dados->Getcomputer());
 
@@ -217,13 +217,7 @@ void TfrmTerminais::Excluir() {
 }
 
 void TfrmTerminais::TestarSAT() {
-    TDados& d = *Dados;
-    const int empresa = d.EmpresaAtual();
-    const bool configurado =
-        data::ExecScalar(d.Conexao, "SELECT COUNT(*) FROM VENDAS_PARAMETROS WHERE EMPRESA = :E",
-                         {{"E", empresa}})
-            .toInt() > 0;
-    if (!configurado)
+    if (!TServicoConfiguracoes(SessaoAtual()).ModuloDFeConfigurado())
         throw Exception(QStringLiteral("Módulo DF-e ainda não foi configurado, impossível continuar!"));
     IModuloSAT* sat = ModuloSAT();
     if (sat) sat->ConfiguraSAT();
