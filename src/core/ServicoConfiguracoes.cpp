@@ -133,6 +133,26 @@ void TServicoConfiguracoes::PreparaTerminais(data::TQuery& terminais) const {
     };
 }
 
+namespace {
+bool TerminalEmEdicao(const data::TDataSet& ds) {
+    return ds.State() == data::TDataSetState::dsInsert || ds.State() == data::TDataSetState::dsEdit;
+}
+} // namespace
+
+void TServicoConfiguracoes::GravaTerminal(data::TDataSet& terminal, bool confere) {
+    if (confere) ConfereTerminal(terminal);
+    data::TTransactionGuard guarda(sessao_.Banco());
+    if (TerminalEmEdicao(terminal)) terminal.Post();
+    guarda.Commit();
+}
+
+void TServicoConfiguracoes::ExcluiTerminal(data::TDataSet& terminal) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    if (TerminalEmEdicao(terminal)) terminal.Cancel();
+    terminal.Delete();
+    guarda.Commit();
+}
+
 bool TServicoConfiguracoes::ModuloDFeConfigurado() const {
     return data::ExecScalar(sessao_.Banco(),
                             QStringLiteral("SELECT COUNT(*) FROM VENDAS_PARAMETROS WHERE EMPRESA = :E"),

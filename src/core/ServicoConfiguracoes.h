@@ -82,6 +82,10 @@ public:
     // The terminals register's dataset: every terminal by name, a new one printing on
     // printer type "1".
     void PreparaTerminais(data::TQuery& terminais) const;
+    // Posts the terminal row being edited, checked first when saving (not when leaving),
+    // and deletes the current one (an edit in progress dropped), each in one transaction.
+    void GravaTerminal(data::TDataSet& terminal, bool confere);
+    void ExcluiTerminal(data::TDataSet& terminal);
     // Whether the session's company has its DF-e parameters row.
     bool ModuloDFeConfigurado() const;
 

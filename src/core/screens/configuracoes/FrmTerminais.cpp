@@ -179,9 +179,7 @@ void TfrmTerminais::showEvent(QShowEvent* e) {
 
 void TfrmTerminais::Gravar() {
     Vinculos.Grava();
-    TServicoConfiguracoes::ConfereTerminal(qryTerminais);
-    if (EditandoTerminal(qryTerminais)) qryTerminais.Post();
-    Dados->Conexao.CommitRetaining();
+    TServicoConfiguracoes(SessaoAtual()).GravaTerminal(qryTerminais, true);
     ui::ShowMessage(
         QStringLiteral("Dados gravado com sucesso! Reinicie o sistema para aplicar as configurações."));
     fechando_ = true;
@@ -190,8 +188,7 @@ void TfrmTerminais::Gravar() {
 
 void TfrmTerminais::Sair() {
     Vinculos.Grava();
-    if (EditandoTerminal(qryTerminais)) qryTerminais.Post();
-    Dados->Conexao.CommitRetaining();
+    TServicoConfiguracoes(SessaoAtual()).GravaTerminal(qryTerminais, false);
     fechando_ = true;
     QDialog::reject();
 }
@@ -207,11 +204,8 @@ void TfrmTerminais::reject() {
 void TfrmTerminais::Excluir() {
     if (ui::MessageBox(QStringLiteral("Deseja realmente excluir terminal?"), QStringLiteral("Confirmação"),
                        ui::TMsgButtons::mbYesNo, ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes &&
-        !qryTerminais.IsEmpty()) {
-        if (EditandoTerminal(qryTerminais)) qryTerminais.Cancel();
-        qryTerminais.Delete();
-    }
-    Dados->Conexao.CommitRetaining();
+        !qryTerminais.IsEmpty())
+        TServicoConfiguracoes(SessaoAtual()).ExcluiTerminal(qryTerminais);
     if (qryTerminais.RecNo() > 0) grdTerminais->selectRow(qryTerminais.RecNo() - 1);
     editaAtual();
 }
