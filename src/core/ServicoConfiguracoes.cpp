@@ -125,6 +125,71 @@ void TServicoConfiguracoes::ConfereTerminal(const data::TDataSet& terminal) {
         throw Exception(QStringLiteral("Selecione campo velocidade de impressão!"));
 }
 
+void TServicoConfiguracoes::PreparaTerminais(data::TQuery& terminais) const {
+    terminais.SetConnection(&sessao_.Banco());
+    terminais.SetSQL(QStringLiteral("SELECT * FROM VENDAS_TERMINAIS ORDER BY NOME"));
+    terminais.OnNewRecord = [](data::TDataSet& ds) {
+        ds.FieldByName(QStringLiteral("TIPOIMPRESSORA")).SetAsString(QStringLiteral("1"));
+    };
+}
+
+namespace {
+bool TerminalEmEdicao(const data::TDataSet& ds) {
+    return ds.State() == data::TDataSetState::dsInsert || ds.State() == data::TDataSetState::dsEdit;
+}
+} // namespace
+
+void TServicoConfiguracoes::GravaTerminal(data::TDataSet& terminal, bool confere) {
+    if (confere) ConfereTerminal(terminal);
+    data::TTransactionGuard guarda(sessao_.Banco());
+    if (TerminalEmEdicao(terminal)) terminal.Post();
+    guarda.Commit();
+}
+
+void TServicoConfiguracoes::ExcluiTerminal(data::TDataSet& terminal) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    if (TerminalEmEdicao(terminal)) terminal.Cancel();
+    terminal.Delete();
+    guarda.Commit();
+}
+
+bool TServicoConfiguracoes::ModuloDFeConfigurado() const {
+    return data::ExecScalar(sessao_.Banco(),
+                            QStringLiteral("SELECT COUNT(*) FROM VENDAS_PARAMETROS WHERE EMPRESA = :E"),
+                            {{QStringLiteral("E"), sessao_.Empresa}})
+               .toInt() > 0;
+}
+
+TAberturaSistema TServicoConfiguracoes::LeAbertura() const {
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL(QStringLiteral("select * from config"));
+    q.Open();
+    return {q.TextoCampo(QStringLiteral("TITULO_SISTEMA")),
+            q.TextoCampo(QStringLiteral("SUB_TITULO_SISTEMA")), q.TextoCampo(QStringLiteral("FTP_SERVIDOR"))};
+}
+
+bool TServicoConfiguracoes::TemContador() const {
+    return data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT COUNT(*) FROM CONTADOR")).toInt() > 0;
+}
+
+QString TServicoConfiguracoes::EmailContador() const {
+    return data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT EMAIL FROM CONTADOR WHERE CODIGO = 1"))
+        .toString();
+}
+
+void TServicoConfiguracoes::GravaEmailContador(const QString& email) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const QVariantMap valores{{QStringLiteral("EMAIL"), email}, {QStringLiteral("EMPRESA"), sessao_.Empresa}};
+    if (data::ExecStatement(sessao_.Banco(),
+                            QStringLiteral("UPDATE CONTADOR SET EMAIL = :EMAIL WHERE CODIGO = 1"),
+                            {{QStringLiteral("EMAIL"), email}}) == 0)
+        data::ExecStatement(
+            sessao_.Banco(),
+            QStringLiteral("INSERT INTO CONTADOR (CODIGO, FK_EMPRESA, EMAIL) VALUES (1, :EMPRESA, :EMAIL)"),
+            valores);
+    guarda.Commit();
+}
+
 std::optional<TCampoFaltando> TServicoConfiguracoes::ConfereSoftHouse(const data::TDataSet& config) {
     QString cnpj = TextoCfg(config, "CNPJ");
     cnpj.remove(QLatin1Char('.')).remove(QLatin1Char('/')).remove(QLatin1Char('-'));

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Sessao.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/Query.h"
 
 #include <QDateTime>
 #include <QString>
@@ -37,6 +38,11 @@ struct TConfigGTIN {
     QString PathGTIN;
 };
 
+// What the opening screen shows and checks of the settings' first row.
+struct TAberturaSistema {
+    QString TituloSistema, SubTituloSistema, FtpServidor;
+};
+
 // The rules of the settings screens: fiscal settings, terminals, the installer's row and
 // the GTIN lookup's file.
 class TServicoConfiguracoes {
@@ -63,8 +69,25 @@ public:
     static QDateTime ValidadeCertificado(fiscal::TDFeSSL& ssl, const data::TDataSet& config,
                                          const QString& senhaPlana);
 
+    // The settings' first row as the opening screen reads it (empty texts: no row).
+    TAberturaSistema LeAbertura() const;
+    // The accountant's row (code 1): whether the table has any row, its e-mail, and the
+    // e-mail written to it, the row created for the session's company when missing.
+    bool TemContador() const;
+    QString EmailContador() const;
+    void GravaEmailContador(const QString& email);
+
     // --- terminals ---
     static void ConfereTerminal(const data::TDataSet& terminal);
+    // The terminals register's dataset: every terminal by name, a new one printing on
+    // printer type "1".
+    void PreparaTerminais(data::TQuery& terminais) const;
+    // Posts the terminal row being edited, checked first when saving (not when leaving),
+    // and deletes the current one (an edit in progress dropped), each in one transaction.
+    void GravaTerminal(data::TDataSet& terminal, bool confere);
+    void ExcluiTerminal(data::TDataSet& terminal);
+    // Whether the session's company has its DF-e parameters row.
+    bool ModuloDFeConfigurado() const;
 
     // --- the installer's settings ---
     // A wrong CNPJ raises its message; otherwise the first required value left empty.

@@ -135,6 +135,27 @@ void TServicoEmpresa::ConfereCNAE(const QVariant& valor) {
     if (!s.isEmpty() && s.size() != 7) throw Exception(QStringLiteral("Tamanho do CNAE inválido!"));
 }
 
+int TServicoEmpresa::Quantidade() const {
+    return data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT COUNT(*) FROM EMPRESA")).toInt();
+}
+
+bool TServicoEmpresa::Existe(int empresa) const {
+    return data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT COUNT(*) FROM EMPRESA WHERE CODIGO = :C"),
+                            {{QStringLiteral("C"), empresa}})
+               .toInt() > 0;
+}
+
+void TServicoEmpresa::PreparaCadastro(data::TQuery& empresa, data::TQuery& cidades, data::TQuery& paises,
+                                      data::TQuery& impostoPadrao) const {
+    for (data::TQuery* q : {&empresa, &cidades, &paises, &impostoPadrao})
+        q->SetConnection(&sessao_.Banco());
+    empresa.SetSQL(QStringLiteral("SELECT * FROM EMPRESA WHERE CODIGO = :cod"));
+    cidades.SetSQL(QStringLiteral("SELECT * FROM CIDADE ORDER BY DESCRICAO"));
+    paises.SetSQL(QStringLiteral("SELECT * FROM PAISES ORDER BY NOME"));
+    impostoPadrao.SetSQL(
+        QStringLiteral("SELECT * FROM PRODUTO_IMPOSTOS_PADRAO WHERE EMPRESA = :EMPRESA ORDER BY CODIGO"));
+}
+
 bool TServicoEmpresa::CriaImpostosPadrao(int empresa) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);

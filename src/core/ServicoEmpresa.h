@@ -2,6 +2,7 @@
 #include "core/Sessao.h"
 #include "core/instalacao/Instalacao.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/Query.h"
 
 #include <optional>
 
@@ -30,6 +31,14 @@ public:
     static void PreencheNovaEmpresa(data::TDataSet& empresa);
     // A written CNAE has seven characters.
     static void ConfereCNAE(const QVariant& valor);
+
+    // How many companies the database has, and whether one with this code is there.
+    int Quantidade() const;
+    bool Existe(int empresa) const;
+    // The register's datasets on the session's connection: the company by :cod, the
+    // cities and countries its lookups offer, and its default tax rows by :EMPRESA.
+    void PreparaCadastro(data::TQuery& empresa, data::TQuery& cidades, data::TQuery& paises,
+                         data::TQuery& impostoPadrao) const;
 
     // Tax rules: the four default tax types of a company, written once in one transaction
     // when it has none. True when they were written.

@@ -109,4 +109,147 @@ void TServicoUsuarios::MarcaTodos(data::TDataSet& permissoes, const QString& dir
     guarda.Commit();
 }
 
+void TServicoUsuarios::PreparaCadastro(data::TQuery& usuarios, data::TQuery& caixas,
+                                       data::TQuery& vendedores) const {
+    usuarios.SetConnection(&sessao_.Banco());
+    usuarios.SetSQL(QStringLiteral("SELECT * FROM USUARIOS ORDER BY CODIGO"));
+    caixas.SetConnection(&sessao_.Banco());
+    caixas.SetSQL(QStringLiteral(
+        "SELECT CODIGO, DESCRICAO FROM CONTAS WHERE TIPO = 'S' AND ATIVO = 'S' ORDER BY DESCRICAO"));
+    vendedores.SetConnection(&sessao_.Banco());
+    vendedores.SetSQL(
+        QStringLiteral("SELECT CODIGO, NOME FROM VENDEDORES WHERE EMPRESA = :EMPRESA ORDER BY NOME"));
+}
+
+namespace {
+QStringList TextosUsuarios(data::TConnection& c, const QString& sql) {
+    data::TQuery q(&c);
+    q.SetSQL(sql);
+    q.Open();
+    QStringList textos;
+    for (; !q.Eof(); q.Next())
+        textos << q.Fields(0).AsString();
+    return textos;
+}
+} // namespace
+
+bool TServicoUsuarios::GravaSenha(data::TDataSet& usuarios, int usuario, const QString& hash) {
+    if (!usuarios.Active()) usuarios.Open();
+    if (!usuarios.Locate(QStringLiteral("CODIGO"), usuario)) {
+        usuarios.Close();
+        usuarios.Open();
+        if (!usuarios.Locate(QStringLiteral("CODIGO"), usuario)) return false;
+    }
+    data::TTransactionGuard guarda(sessao_.Banco());
+    usuarios.Edit();
+    usuarios.FieldByName(QStringLiteral("SENHA")).SetAsString(hash);
+    usuarios.FieldByName(QStringLiteral("ECAIXA")).SetAsString(QStringLiteral("C"));
+    usuarios.Post();
+    guarda.Commit();
+    return true;
+}
+
+bool TServicoUsuarios::TemUsuarios() const {
+    return data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT COUNT(*) FROM USUARIOS")).toInt() > 0;
+}
+
+void TServicoUsuarios::GravaTelas(data::TDataSet& telas, const QVector<TTelaMenu>& menu,
+                                  const std::function<int()>& numerador) {
+    data::TQuery upd(&sessao_.Banco());
+    upd.SetSQL(QStringLiteral("UPDATE OR INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) "
+                              "VALUES (:CODIGO, :TELA, :NIVEL, :PAI, :NOME, :FLAG) MATCHING (CODIGO)"));
+    for (const TTelaMenu& item : menu) {
+        data::TTransactionGuard guarda(sessao_.Banco());
+        int codigo = 0;
+        QVariant flag;
+        if (telas.Locate(QStringLiteral("TELA"), item.Tela)) {
+            codigo = telas.FieldByName(QStringLiteral("CODIGO")).AsInteger();
+            flag = telas.FieldByName(QStringLiteral("FLAG")).Value(); // an update keeps the row's flag
+        } else if (!item.Separador) {
+            codigo = numerador();
+            flag = QStringLiteral("S");
+        } else {
+            continue;
+        }
+        upd.ParamByName(QStringLiteral("CODIGO")).SetAsInteger(codigo);
+        upd.ParamByName(QStringLiteral("TELA")).SetAsString(item.Tela);
+        upd.ParamByName(QStringLiteral("NIVEL")).SetAsInteger(item.Nivel);
+        upd.ParamByName(QStringLiteral("PAI")).SetAsInteger(item.Pai);
+        upd.ParamByName(QStringLiteral("NOME")).SetAsString(item.Nome);
+        data::TParam& f = upd.ParamByName(QStringLiteral("FLAG"));
+        f.SetAsString(flag.toString());
+        if (flag.isNull()) f.Clear();
+        upd.ExecSQL();
+        guarda.Commit();
+    }
+}
+
+void TServicoUsuarios::AjustaTelas(data::TDataSet& telas, const QStringList& menu) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    for (const QString& tela : menu) {
+        if (!telas.Locate(QStringLiteral("TELA"), tela)) continue;
+        telas.Edit();
+        telas.FieldByName(QStringLiteral("FLAG")).SetAsString(QStringLiteral("*"));
+        telas.Post();
+    }
+    data::ExecStatement(sessao_.Banco(), QStringLiteral("delete from telas where flag<>'*'"));
+    data::ExecStatement(sessao_.Banco(), QStringLiteral("update telas set flag='S'"));
+    guarda.Commit();
+}
+
+QHash<QString, QString> TServicoUsuarios::DireitosDeVer(int usuario) const {
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL(QStringLiteral(
+        "SELECT P.VISUALIZAR, T.TELA FROM PEMISSOES P LEFT JOIN TELAS T ON T.CODIGO = P.FKTELA "
+        "WHERE P.FKUSUARIO = :id"));
+    q.ParamByName(QStringLiteral("id")).SetAsInteger(usuario);
+    q.Open();
+    QHash<QString, QString> direitos;
+    for (; !q.Eof(); q.Next()) {
+        const data::TField& tela = q.FieldByName(QStringLiteral("TELA"));
+        // the first row of a screen holds, as a lookup by key finds it
+        if (!tela.IsNull() && !direitos.contains(tela.AsString()))
+            direitos.insert(tela.AsString(), q.FieldByName(QStringLiteral("VISUALIZAR")).AsString());
+    }
+    return direitos;
+}
+
+QStringList TServicoUsuarios::GruposDeTelas() const {
+    return TextosUsuarios(sessao_.Banco(),
+                          QStringLiteral("SELECT TELA FROM TELAS WHERE NIVEL = 0 ORDER BY PAI"));
+}
+
+TListaItens TServicoUsuarios::UsuariosPorLogin() const {
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL(QStringLiteral("SELECT CODIGO, LOGIN FROM USUARIOS ORDER BY LOGIN"));
+    q.Open();
+    TListaItens lista;
+    for (; !q.Eof(); q.Next())
+        lista.append({q.Fields(0).AsInteger(), q.Fields(1).AsString()});
+    return lista;
+}
+
+QStringList TServicoUsuarios::TelasDoHistorico() const {
+    return TextosUsuarios(
+        sessao_.Banco(),
+        QStringLiteral("SELECT DISTINCT TELA FROM LOG_MASTER WHERE TELA IS NOT NULL ORDER BY 1"));
+}
+
+QStringList TServicoUsuarios::OperacoesDoHistorico() const {
+    return TextosUsuarios(
+        sessao_.Banco(),
+        QStringLiteral("SELECT DISTINCT OPERACAO FROM LOG_MASTER WHERE OPERACAO IS NOT NULL ORDER BY 1"));
+}
+
+QString TServicoUsuarios::DetalheHistorico(int registro) const {
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL(QStringLiteral("SELECT HISTORICO FROM LOG_DETALHE WHERE LOG_MASTER = :CODIGO ORDER BY CODIGO"));
+    q.ParamByName(QStringLiteral("CODIGO")).SetAsInteger(registro);
+    q.Open();
+    QStringList textos;
+    for (; !q.Eof(); q.Next())
+        textos << q.FieldByName(QStringLiteral("HISTORICO")).AsString();
+    return textos.join(QLatin1Char('\n'));
+}
+
 } // namespace qelt::core

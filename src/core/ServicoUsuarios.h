@@ -1,7 +1,11 @@
 #pragma once
+#include "core/Listas.h"
 #include "core/Sessao.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/Query.h"
 
+#include <QHash>
+#include <functional>
 #include <optional>
 
 namespace qelt::core {
@@ -12,6 +16,14 @@ struct TRecusaUsuario {
     QString Titulo;
     QString Mensagem;
     bool FocoSenha = false;
+};
+
+// One command of the main menu as the screens table keeps it.
+struct TTelaMenu {
+    QString Tela; // the command's key
+    QString Nome; // its caption without accents
+    int Nivel = 0, Pai = 0;
+    bool Separador = false;
 };
 
 // Users and their rights on the screens: the rules of the user register and of the
@@ -40,6 +52,37 @@ public:
     // every row, each change in one transaction.
     void AlternaDireito(data::TDataSet& permissoes, const QString& direito);
     void MarcaTodos(data::TDataSet& permissoes, const QString& direito, bool marcado);
+
+    // The user register's datasets on the session's connection: every user by code, the
+    // active cash accounts, and the sellers of the company bound to :EMPRESA.
+    void PreparaCadastro(data::TQuery& usuarios, data::TQuery& caixas, data::TQuery& vendedores) const;
+    // The top-level screens the permission screen offers as tabs, in menu order.
+    QStringList GruposDeTelas() const;
+
+    // A user's new password (its hash) written on the users' dataset, the row marked "C"
+    // for the tills to take it, in one transaction; false when the user is not there.
+    bool GravaSenha(data::TDataSet& usuarios, int usuario, const QString& hash);
+
+    // Whether any user is registered.
+    bool TemUsuarios() const;
+
+    // The main menu: each command written into TELAS (a known key keeps its code and flag,
+    // a new one draws a code, a separator not yet known is skipped), one commit a command;
+    // telas is the table's dataset, open, looked up by TELA.
+    void GravaTelas(data::TDataSet& telas, const QVector<TTelaMenu>& menu,
+                    const std::function<int()>& numerador);
+    // Drops the rows of TELAS whose key the menu no longer has and marks the others "S",
+    // in one transaction.
+    void AjustaTelas(data::TDataSet& telas, const QStringList& menu);
+    // The "VISUALIZAR" right of a user by screen key, for the screens it has a row for.
+    QHash<QString, QString> DireitosDeVer(int usuario) const;
+
+    // The user history's filters and detail: every user by login, the screens and the
+    // operations the log holds, and the text of one log entry, its lines in order.
+    TListaItens UsuariosPorLogin() const;
+    QStringList TelasDoHistorico() const;
+    QStringList OperacoesDoHistorico() const;
+    QString DetalheHistorico(int registro) const;
 
 private:
     TSessao sessao_;

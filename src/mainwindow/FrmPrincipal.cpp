@@ -1,8 +1,11 @@
 #include "mainwindow/FrmPrincipal.h"
 
+#include "core/ServicoEmpresa.h"
+#include "core/ServicoUsuarios.h"
 #include "core/dados/Aplicacao.h"
 #include "core/dados/Dados.h"
 #include "core/dados/Execute.h"
+#include "core/dados/SessaoDados.h"
 #include "fiscal/core/certificados/DFeSSL.h"
 #include "mainwindow/Companheiros.h"
 #include "mainwindow/FormPadrao.h"
@@ -183,11 +186,8 @@ void TfrmPrincipal::criaComponentes() {
     connect(&tmrWhatsServer, &QTimer::timeout, this, &TfrmPrincipal::tmrWhatsServerTimer);
     connect(&Timer4, &QTimer::timeout, this, &TfrmPrincipal::Timer4Timer);
 
-    qryPermissoes.SetConnection(&Dados->Conexao);
     qryRelatorio.SetConnection(&Dados->Conexao);
     qryComposicao.SetConnection(&Dados->Conexao);
-    qryPermissoes.SetSQL("SELECT P.VISUALIZAR, T.TELA FROM PEMISSOES P LEFT JOIN TELAS T ON T.CODIGO = P.FKTELA "
-                         "WHERE P.FKUSUARIO = :id");
 }
 
 // ---- start-up ----
@@ -333,12 +333,7 @@ void TfrmPrincipal::CarregaSistema() {
 }
 
 bool TfrmPrincipal::VerificaEmpresa() {
-    auto temEmpresa = [] {
-        Dados->qryConsulta.Close();
-        Dados->qryConsulta.SetSQL("select * from empresa");
-        Dados->qryConsulta.Open();
-        return !Dados->qryConsulta.IsEmpty();
-    };
+    auto temEmpresa = [] { return core::TServicoEmpresa(core::SessaoAtual()).Quantidade() > 0; };
     if (temEmpresa()) return true;
     Dados->LimpaTerminais();
     const int codigo = Dados->Numerador("EMPRESA", "CODIGO", "N", "", "");
@@ -354,10 +349,7 @@ bool TfrmPrincipal::VerificaEmpresa() {
 }
 
 bool TfrmPrincipal::AbreLogin() {
-    Dados->qryConsulta.Close();
-    Dados->qryConsulta.SetSQL("select * from usuarios");
-    Dados->qryConsulta.Open();
-    if (Dados->qryConsulta.IsEmpty()) {
+    if (!core::TServicoUsuarios(core::SessaoAtual()).TemUsuarios()) {
         if (telas_.PrimeiroUsuario) telas_.PrimeiroUsuario(this);
         return true;
     }

@@ -50,7 +50,6 @@ public:
     QStatusBar* dxStatusBar1;
     QWidget* pnlAbas;
     QTimer Timer1, Timer3, tmrWhatsServer, Timer4;
-    data::TQuery qryPermissoes;
     data::TQuery qryRelatorio, qryComposicao; // the reports printed from the window
     report::TRelatorio frxReport;
     TComandos Comandos;

@@ -1,9 +1,11 @@
 // The commands of the main window that this version holds: the screens that exist and the
 // commands with actions of their own. Every other key of the menu and the ribbon stays
 // disabled until its screen registers here.
+#include "core/ServicoUsuarios.h"
 #include "core/dados/Aplicacao.h"
 #include "core/dados/Dados.h"
 #include "core/dados/Execute.h"
+#include "core/dados/SessaoDados.h"
 #include "core/screens/controles/FormMsgConfirmacao.h"
 #include "core/screens/acesso/FrmEmpresas.h"
 #include "core/screens/usuarios/FrmPermissoes.h"
@@ -111,16 +113,12 @@ void TfrmPrincipal::AjustaMenu() {
     telas.Close();
     telas.RestoreSQL();
     telas.Open();
+    QStringList menu;
     PercorreMenu(MmPrincipal, [&](QAction* item, int nivel, int) {
         if (nivel > 3 || item->text() == QLatin1String("-")) return;
-        if (!telas.Locate("TELA", item->objectName())) return;
-        telas.Edit();
-        telas.FieldByName("FLAG").SetAsString(QStringLiteral("*"));
-        telas.Post();
+        menu << item->objectName();
     });
-    data::ExecStatement(Dados->Conexao, "delete from telas where flag<>'*'");
-    data::ExecStatement(Dados->Conexao, "update telas set flag='S'");
-    Dados->Conexao.CommitRetaining();
+    core::TServicoUsuarios(core::SessaoAtual()).AjustaTelas(telas, menu);
     QCoreApplication::processEvents();
     ui::ShowMessage(QStringLiteral("Menu Ajusta com sucesso!"));
 }

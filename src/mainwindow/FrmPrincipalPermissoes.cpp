@@ -1,6 +1,8 @@
 // The command tree written into TELAS at every sign-in, the signed-in user's rights applied
 // to it, and the ribbon that mirrors it.
+#include "core/ServicoUsuarios.h"
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
 #include "mainwindow/Companheiros.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "mainwindow/MenuPrincipal.h"
@@ -22,42 +24,18 @@ const QString kSemTela = QString::fromUtf8("Tela ainda não disponível nesta ve
 
 void TfrmPrincipal::InsereTela() {
     try {
-        data::TQuery& upd = Dados->qryUpdate;
         Dados->qryTelas.Close();
         Dados->qryTelas.RestoreSQL();
         Dados->qryTelas.Open();
         Dados->qryTelas.RecordCount(); // looked up during the walk without being reread
+        QVector<core::TTelaMenu> menu;
         PercorreMenu(MmPrincipal, [&](QAction* item, int nivel, int pai) {
             if (nivel > 3) return;
-            const QString nome = item->objectName();
-            const QString caption = item->text();
-            QVariant codigo;
-            QVariant flag;
-            if (Dados->qryTelas.Locate("TELA", nome)) {
-                codigo = Dados->qryTelas.FieldByName("CODIGO").AsInteger();
-                flag = Dados->qryTelas.FieldByName("FLAG").Value(); // an update keeps the row's flag
-            } else if (caption != QLatin1String("-")) {
-                codigo = Dados->Numerador("TELAS", "CODIGO", "N", "", "");
-                flag = QStringLiteral("S");
-            } else {
-                return;
-            }
-            upd.Close();
-            upd.SetSQL("UPDATE OR INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) "
-                       "VALUES (:CODIGO, :TELA, :NIVEL, :PAI, :NOME, :FLAG) MATCHING (CODIGO)");
-            upd.ParamByName("CODIGO").SetAsInteger(codigo.toInt());
-            upd.ParamByName("TELA").SetAsString(nome);
-            upd.ParamByName("NIVEL").SetAsInteger(nivel);
-            upd.ParamByName("PAI").SetAsInteger(pai);
-            upd.ParamByName("NOME").SetAsString(RemoveAcentos(caption));
-            if (flag.isNull()) {
-                upd.ParamByName("FLAG").SetAsString(QString());
-                upd.ParamByName("FLAG").Clear();
-            } else {
-                upd.ParamByName("FLAG").SetAsString(flag.toString());
-            }
-            upd.ExecSQL();
-            Dados->Conexao.CommitRetaining();
+            menu.append({item->objectName(), RemoveAcentos(item->text()), nivel, pai,
+                         item->text() == QLatin1String("-")});
+        });
+        core::TServicoUsuarios(core::SessaoAtual()).GravaTelas(Dados->qryTelas, menu, [] {
+            return Dados->Numerador("TELAS", "CODIGO", "N", "", "");
         });
         Dados->qryTelas.Refresh();
     } catch (const std::exception& e) {
@@ -66,12 +44,11 @@ void TfrmPrincipal::InsereTela() {
 }
 
 void TfrmPrincipal::DesabilitaMenus() {
-    qryPermissoes.Close();
-    qryPermissoes.ParamByName("id").SetAsInteger(Dados->idUsuario);
-    qryPermissoes.Open();
+    const QHash<QString, QString> direitos =
+        core::TServicoUsuarios(core::SessaoAtual()).DireitosDeVer(Dados->idUsuario);
     PercorreMenu(MmPrincipal, [&](QAction* item, int nivel, int) {
         if (nivel == 0) {
-            if (qryPermissoes.Locate("TELA", item->objectName())) item->setVisible(false);
+            if (direitos.contains(item->objectName())) item->setVisible(false);
         } else if (nivel <= 3) {
             item->setEnabled(false);
         }
@@ -79,19 +56,18 @@ void TfrmPrincipal::DesabilitaMenus() {
 }
 
 void TfrmPrincipal::HabilitaMenus() {
-    qryPermissoes.Close();
-    qryPermissoes.ParamByName("id").SetAsInteger(Dados->idUsuario);
-    qryPermissoes.Open();
+    const QHash<QString, QString> direitos =
+        core::TServicoUsuarios(core::SessaoAtual()).DireitosDeVer(Dados->idUsuario);
     // a group's right gates everything under it: whether each level of the path is open
     std::vector<bool> caminho;
     PercorreMenu(MmPrincipal, [&](QAction* item, int nivel, int) {
         if (nivel > 3) return;
-        const bool achou = qryPermissoes.Locate("TELA", item->objectName());
+        const auto direito = direitos.constFind(item->objectName());
+        const bool achou = direito != direitos.cend();
         const bool grupoAberto =
             std::all_of(caminho.begin(), caminho.begin() + std::min<size_t>(nivel, caminho.size()),
                         [](bool b) { return b; });
-        const bool pode =
-            grupoAberto && achou && qryPermissoes.FieldByName("VISUALIZAR").AsString() == QLatin1String("S");
+        const bool pode = grupoAberto && achou && *direito == QLatin1String("S");
         caminho.resize(static_cast<size_t>(nivel) + 1);
         caminho[static_cast<size_t>(nivel)] = pode;
         if (!grupoAberto) {

@@ -26,4 +26,13 @@ int GravaPixPago(data::TConnection& conexao, int idVenda, int idVendaFPG, const 
     }
 }
 
+TImpressoraTerminal ImpressoraDoTerminal(data::TConnection& conexao, const QString& terminal) {
+    data::TQuery q(&conexao);
+    q.SetSQL(QStringLiteral("SELECT PORTA, MODELO, VELOCIDADE FROM VENDAS_TERMINAIS WHERE NOME = :NOME"));
+    q.ParamByName(QStringLiteral("NOME")).SetAsString(terminal);
+    q.Open();
+    return {q.TextoCampo(QStringLiteral("PORTA")), q.TextoCampo(QStringLiteral("MODELO")),
+            q.TextoCampo(QStringLiteral("VELOCIDADE"))};
+}
+
 } // namespace qelt::pos

@@ -4,6 +4,7 @@
 #include "platform/posprinter/VizePosPrinter.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
+#include "pos/ServicoPix.h"
 #include "pos/screens/GeradorPixMercadoPago.h"
 #include "pos/screens/PixComum.h"
 
@@ -21,11 +22,6 @@ QString campoDaEmpresa(const core::TDados& dados, const char* campo) {
     const data::TField* f = dados.qryEmpresa.Active() && !dados.qryEmpresa.IsEmpty()
                                 ? dados.qryEmpresa.FindField(QLatin1String(campo))
                                 : nullptr;
-    return f ? f->AsString() : QString();
-}
-
-QString campoDoTerminal(const data::TDataSet& q, const char* campo) {
-    const data::TField* f = q.Active() && !q.IsEmpty() ? q.FindField(QLatin1String(campo)) : nullptr;
     return f ? f->AsString() : QString();
 }
 
@@ -70,11 +66,6 @@ void TfrmGeradorPixMercadoPago::ImprimirComprovante(const QString& dataAprovacao
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
     }
-    data::TQuery& consulta = dados_.qryConsulta;
-    consulta.Close();
-    consulta.SetSQL(QStringLiteral("select * from vendas_terminais"));
-    consulta.Open();
-    consulta.Locate(QStringLiteral("NOME"), dados_.NomeTerminal);
     ConfigurarImpressora();
     if (VIZePosPrinter1 && VerificarImpressora) {
         VIZePosPrinter1->Imprimir(linhas.join(u'\n') + QStringLiteral("\n</corte>"), true, true, 1);
@@ -85,10 +76,10 @@ void TfrmGeradorPixMercadoPago::ImprimirComprovante(const QString& dataAprovacao
 
 void TfrmGeradorPixMercadoPago::ConfigurarImpressora() {
     if (!VIZePosPrinter1) return;
-    const data::TQuery& t = dados_.qryConsulta;
+    const TImpressoraTerminal impressora = ImpressoraDoTerminal(dados_.Conexao, dados_.NomeTerminal);
     // Device paths are case-sensitive here: the port keeps the case it was typed in.
-    VIZePosPrinter1->Porta = campoDoTerminal(t, "PORTA").trimmed();
-    const QString modelo = campoDoTerminal(t, "MODELO");
+    VIZePosPrinter1->Porta = impressora.Porta.trimmed();
+    const QString modelo = impressora.Modelo;
     using posprinter::TPosPrinterModelo;
     VIZePosPrinter1->Modelo = modelo == QLatin1String("DARUMA")     ? TPosPrinterModelo::ppEscDaruma
                               : modelo == QLatin1String("BEMATECH") ? TPosPrinterModelo::ppEscBematech
@@ -97,7 +88,7 @@ void TfrmGeradorPixMercadoPago::ConfigurarImpressora() {
                               : modelo == QLatin1String("EPSON")    ? TPosPrinterModelo::ppEscPosEpson
                                                                     : TPosPrinterModelo::ppTexto;
     VIZePosPrinter1->Desativar();
-    VIZePosPrinter1->Velocidade = campoDoTerminal(t, "VELOCIDADE").toInt();
+    VIZePosPrinter1->Velocidade = impressora.Velocidade.toInt();
     VIZePosPrinter1->Ativar();
 }
 

@@ -78,3 +78,36 @@ TEST_F(ServicoPermissoes, RightsFlippedAndSetForAll) {
 }
 
 } // namespace
+
+namespace {
+QStringList Coluna(data::TQuery& q, const char* coluna) {
+    QStringList valores;
+    for (q.First(); !q.Eof(); q.Next())
+        valores << q.FieldByName(coluna).AsString();
+    return valores;
+}
+} // namespace
+
+TEST_F(ServicoFixture, UserRegisterOffersActiveTillsAndTheCompanysSellers) {
+    Exec("DELETE FROM VENDEDORES");
+    Exec("DELETE FROM CONTAS");
+    Exec("INSERT INTO VENDEDORES (CODIGO, EMPRESA, NOME) VALUES (1, 1, 'ZECA')");
+    Exec("INSERT INTO VENDEDORES (CODIGO, EMPRESA, NOME) VALUES (2, 2, 'BETO')");
+    Exec("INSERT INTO VENDEDORES (CODIGO, EMPRESA, NOME) VALUES (3, 1, 'ALICE')");
+    const char* contas[] = {"(1, 1, 'CAIXA B', 'S', 'S')", "(2, 1, 'CAIXA A', 'S', 'S')",
+                            "(3, 1, 'CAIXA VELHO', 'S', 'N')", "(4, 1, 'BANCO', 'B', 'S')"};
+    for (const char* c : contas)
+        Exec(QStringLiteral("INSERT INTO CONTAS (CODIGO, EMPRESA, DESCRICAO, TIPO, ATIVO) VALUES %1").arg(c));
+
+    data::TQuery usuarios, caixas, vendedores;
+    TServicoUsuarios(sessao).PreparaCadastro(usuarios, caixas, vendedores);
+    caixas.Open();
+    EXPECT_EQ(Coluna(caixas, "DESCRICAO"), QStringList({"CAIXA A", "CAIXA B"}));
+    for (const auto& [empresa, nomes] :
+         {std::pair{1, QStringList{"ALICE", "ZECA"}}, std::pair{2, QStringList{"BETO"}}}) {
+        vendedores.Close();
+        vendedores.ParamByName("EMPRESA").SetAsInteger(empresa);
+        vendedores.Open();
+        EXPECT_EQ(Coluna(vendedores, "NOME"), nomes) << empresa;
+    }
+}

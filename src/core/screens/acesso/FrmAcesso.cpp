@@ -1,7 +1,9 @@
 #include "core/screens/acesso/FrmAcesso.h"
 
+#include "core/ServicoAcesso.h"
 #include "core/dados/Aplicacao.h"
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSplash.h"
 #include "core/screens/acesso/SenhaUsuario.h"
 #include "platform/ui/Dialogs.h"
@@ -58,8 +60,7 @@ QLabel* rotulo(QWidget* pai, const QString& texto, const char* nome = nullptr) {
 
 } // namespace
 
-TfrmAcesso::TfrmAcesso(QWidget* owner)
-    : QDialog(owner), qryLogin(&Dados->Conexao), qryUsuarios(&Dados->Conexao), qryEmpresas(&Dados->Conexao) {
+TfrmAcesso::TfrmAcesso(QWidget* owner) : QDialog(owner) {
     setObjectName("frmAcesso");
     setWindowTitle(QStringLiteral("Qelt ERP"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -149,12 +150,6 @@ TfrmAcesso::TfrmAcesso(QWidget* owner)
     });
     previewTeclas(this);
 
-    qryLogin.SetSQL(
-        QStringList{"SELECT CODIGO, LOGIN, SENHA, ATIVO, SUPERVISOR FROM USUARIOS", "WHERE", "LOGIN=:USU"});
-    qryUsuarios.SetSQL(QStringList{"select * from usuarios", "where", "ATIVO='S'"});
-    qryEmpresas.SetSQL(
-        QStringList{"SELECT E.codigo, E.fantasia, E.MULTI_IDIOMA FROM EMPRESA E", "order by FANTASIA"});
-
     {
         TfrmSplash splash(owner);
         ui::ExecModal(splash);
@@ -205,22 +200,19 @@ void TfrmAcesso::previewTeclas(QWidget* w) {
 }
 
 void TfrmAcesso::carregaListas() {
-    qryEmpresas.Close();
-    qryEmpresas.Open();
+    const TServicoAcesso acesso(SessaoAtual());
+    const TListaItens empresas = acesso.Empresas();
     Dados->qryIdiomas.Close();
     Dados->qryIdiomas.Open();
     Dados->qryIdiomas.First();
-    qryUsuarios.Close();
-    qryUsuarios.Open();
+    const TListaItens usuarios = acesso.UsuariosAtivos();
 
     CbEmpresa->clear();
-    for (qryEmpresas.First(); !qryEmpresas.Eof(); qryEmpresas.Next())
-        CbEmpresa->addItem(qryEmpresas.FieldByName("FANTASIA").AsString(),
-                           qryEmpresas.FieldByName("CODIGO").AsInteger());
+    for (const TItemLista& e : empresas)
+        CbEmpresa->addItem(e.Texto, e.Codigo);
     CbUsuario->clear();
-    for (qryUsuarios.First(); !qryUsuarios.Eof(); qryUsuarios.Next())
-        CbUsuario->addItem(qryUsuarios.FieldByName("LOGIN").AsString(),
-                           qryUsuarios.FieldByName("CODIGO").AsInteger());
+    for (const TItemLista& u : usuarios)
+        CbUsuario->addItem(u.Texto, u.Codigo);
     CbEmpresa->setCurrentIndex(CbEmpresa->count() > 0 ? 0 : -1);
     CbUsuario->setCurrentIndex(CbUsuario->count() > 0 ? 0 : -1);
 }
@@ -279,16 +271,14 @@ bool TfrmAcesso::eventFilter(QObject* obj, QEvent* e) {
 }
 
 void TfrmAcesso::btnConfirmaClick() {
-    qryLogin.Close();
-    qryLogin.ParamByName("USU").SetAsString(CbUsuario->currentText().left(50));
-    qryLogin.Open();
+    const std::optional<TUsuarioAcesso> usuario =
+        TServicoAcesso(SessaoAtual()).UsuarioPorLogin(CbUsuario->currentText().left(50));
     if (CbUsuario->currentIndex() < 0 || CbUsuario->currentData().toInt() <= 0) {
         ui::ShowMessage(QStringLiteral("Informe o usuário"));
         return;
     }
     if (aguardando()) return;
-    const QString armazenada = qryLogin.IsEmpty() ? QString() : qryLogin.FieldByName("SENHA").AsString();
-    if (!ConfereSenha(MaiusculasAZ(edtsenha->text()), armazenada)) {
+    if (!usuario || !ConfereSenha(MaiusculasAZ(edtsenha->text()), usuario->Senha)) {
         registraFalha();
         QCoreApplication::processEvents();
         ui::ShowMessage(QStringLiteral("Senha incorreta!"));
@@ -298,8 +288,8 @@ void TfrmAcesso::btnConfirmaClick() {
     }
     falhas_ = 0;
     liberada_ = QDateTime();
-    Dados->idUsuario = qryLogin.FieldByName("CODIGO").AsInteger();
-    Dados->vUsuario = qryLogin.FieldByName("LOGIN").AsString();
+    Dados->idUsuario = usuario->Codigo;
+    Dados->vUsuario = usuario->Login;
     fechar = true;
 
     Dados->idEmpresa = CbEmpresa->currentData().toInt();
@@ -307,7 +297,7 @@ void TfrmAcesso::btnConfirmaClick() {
     Dados->qryEmpresa.Open();
     // the chosen company is the active row the rest of the program reads
     Dados->qryEmpresa.Locate("CODIGO", Dados->idEmpresa);
-    Dados->eSupervisor = qryLogin.FieldByName("SUPERVISOR").AsString() == "S";
+    Dados->eSupervisor = usuario->Supervisor;
 
     data::TQuery& terminal = Dados->qryTerminal;
     const QString computador = Dados->Getcomputer();

@@ -1,6 +1,4 @@
 #pragma once
-#include "platform/data/Query.h"
-
 #include "platform/os/Relogio.h"
 
 #include <QDateTime>
@@ -24,10 +22,6 @@ class TfrmAcesso : public QDialog {
 public:
     explicit TfrmAcesso(QWidget* owner = nullptr);
     ~TfrmAcesso() override;
-
-    data::TQuery qryLogin;    // the user typed, by LOGIN
-    data::TQuery qryUsuarios; // active users offered
-    data::TQuery qryEmpresas; // companies offered
 
     QWidget* pnlCentral;
     QLabel* lblInstrucao;

@@ -1,8 +1,10 @@
 // Construction and layout of the company register; its rules are in FrmEmpresaRegras.cpp.
 #include "core/screens/acesso/FrmEmpresa.h"
 
+#include "core/ServicoEmpresa.h"
 #include "core/dados/DMRotinas.h"
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/FrmEmpresaSegredos.h"
 
 #include <QButtonGroup>
@@ -45,15 +47,7 @@ QWidget* rotulado(const QString& legenda, QWidget* controle) {
 } // namespace
 
 TfrmEmpresa::TfrmEmpresa(QWidget* owner) : QDialog(owner) {
-    qryEmpresa.SetConnection(&Dados->Conexao);
-    qryEmpresa.SetSQL(QStringLiteral("SELECT * FROM EMPRESA WHERE CODIGO = :cod"));
-    qryCidade.SetConnection(&Dados->Conexao);
-    qryCidade.SetSQL(QStringLiteral("SELECT * FROM CIDADE ORDER BY DESCRICAO"));
-    qryPaises.SetConnection(&Dados->Conexao);
-    qryPaises.SetSQL(QStringLiteral("SELECT * FROM PAISES ORDER BY NOME"));
-    qryProdImpPadrao.SetConnection(&Dados->Conexao);
-    qryProdImpPadrao.SetSQL(
-        QStringLiteral("SELECT * FROM PRODUTO_IMPOSTOS_PADRAO WHERE EMPRESA = :EMPRESA ORDER BY CODIGO"));
+    TServicoEmpresa(SessaoAtual()).PreparaCadastro(qryEmpresa, qryCidade, qryPaises, qryProdImpPadrao);
     preparaEmpresa();
 
     setWindowTitle(QStringLiteral("Dados da Empresa"));

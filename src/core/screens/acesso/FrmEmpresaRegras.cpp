@@ -57,8 +57,7 @@ void TfrmEmpresa::FormCreate() {
     qryPaises.Open();
     pcPix->setCurrentIndex(0);
     // a database without a company opens straight on a new one
-    if (data::ExecScalar(Dados->Conexao, QStringLiteral("SELECT COUNT(*) FROM EMPRESA")).toInt() == 0)
-        AbreNova();
+    if (TServicoEmpresa(SessaoAtual()).Quantidade() == 0) AbreNova();
     Recarrega();
 }
 
@@ -87,10 +86,7 @@ int TfrmEmpresa::NovaEmpresa(QWidget* owner) {
     f.AbreNova();
     const int codigo = f.qryEmpresa.FieldByName(QStringLiteral("CODIGO")).AsInteger();
     ui::ExecModal(f);
-    const bool gravou =
-        data::ExecScalar(Dados->Conexao, QStringLiteral("SELECT COUNT(*) FROM EMPRESA WHERE CODIGO = :C"),
-                         {{QStringLiteral("C"), codigo}})
-            .toInt() > 0;
+    const bool gravou = TServicoEmpresa(SessaoAtual()).Existe(codigo);
     return gravou ? codigo : 0;
 }
 

@@ -1,6 +1,8 @@
 #include "core/screens/acesso/FrmSplash.h"
 
+#include "core/ServicoEmpresa.h"
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
 #include "platform/os/Os.h"
 
 #include <QCoreApplication>
@@ -85,7 +87,7 @@ void TProgressoCircular::paintEvent(QPaintEvent*) {
                 text_);
 }
 
-TfrmSplash::TfrmSplash(QWidget* owner) : QDialog(owner), qryConfig(&Dados->Conexao) {
+TfrmSplash::TfrmSplash(QWidget* owner) : QDialog(owner) {
     setObjectName("frmSplash");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(680, 380);
@@ -132,8 +134,7 @@ TfrmSplash::TfrmSplash(QWidget* owner) : QDialog(owner), qryConfig(&Dados->Conex
 
     lblVersao->setText("BD : " + Dados->VersaoBanco +
                        " Versão: " + Dados->GetBuildInfo(QCoreApplication::applicationFilePath()));
-    qryConfig.SetSQL("select * from config");
-    qryConfig.Open();
+    Abertura = TServicoConfiguracoes(SessaoAtual()).LeAbertura();
     lblTitulo->setText(tituloSistema());
 
     Timer1.setInterval(60);
@@ -141,7 +142,7 @@ TfrmSplash::TfrmSplash(QWidget* owner) : QDialog(owner), qryConfig(&Dados->Conex
 }
 
 QString TfrmSplash::tituloSistema() const {
-    return qryConfig.TextoCampo(QStringLiteral("TITULO_SISTEMA")) + " " + qryConfig.TextoCampo(QStringLiteral("SUB_TITULO_SISTEMA"));
+    return Abertura.TituloSistema + " " + Abertura.SubTituloSistema;
 }
 
 TfrmSplash::TVerificaAtualizacao TfrmSplash::SetVerificaAtualizacao(TVerificaAtualizacao verifica) {
@@ -157,8 +158,8 @@ void TfrmSplash::showEvent(QShowEvent* e) {
     imgFundo->setGeometry(imgFundo->parentWidget()->rect());
     if (verificou_) return;
     verificou_ = true;
-    const bool temEmpresa = data::ExecScalar(Dados->Conexao, "select count(*) from empresa").toInt() > 0;
-    if (!qryConfig.TextoCampo(QStringLiteral("FTP_SERVIDOR")).trimmed().isEmpty() && temEmpresa &&
+    const bool temEmpresa = TServicoEmpresa(SessaoAtual()).Quantidade() > 0;
+    if (!Abertura.FtpServidor.trimmed().isEmpty() && temEmpresa &&
         Dados->IsGlobalOffline /* true: online */ && verificaAtualizacao())
         verificaAtualizacao()(this);
     Timer1.start();

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/data/Query.h"
+#include "core/ServicoConfiguracoes.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -36,7 +36,7 @@ class TfrmSplash : public QDialog {
 public:
     explicit TfrmSplash(QWidget* owner = nullptr);
 
-    data::TQuery qryConfig;
+    TAberturaSistema Abertura; // the settings row read as it opens
     QLabel* lblTitulo;
     QLabel* lblVersao;
     QLabel* imgLogo;

@@ -1,6 +1,7 @@
 #include "core/screens/acesso/FrmSupervisor.h"
 
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/SenhaUsuario.h"
 #include "platform/ui/Dialogs.h"
 
@@ -12,10 +13,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace qelt::core {
 
-TFrmSupervisor::TFrmSupervisor(QWidget* parent) : QDialog(parent), qrySupervisor(&Dados->Conexao) {
+TFrmSupervisor::TFrmSupervisor(QWidget* parent) : QDialog(parent) {
     setObjectName("FrmSupervisor");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(380, 240);
@@ -61,14 +63,9 @@ TFrmSupervisor::TFrmSupervisor(QWidget* parent) : QDialog(parent), qrySupervisor
     connect(Edit2, &QLineEdit::textEdited, this, &TFrmSupervisor::Edit2Edited);
     Edit2->installEventFilter(this);
 
-    qrySupervisor.SetSQL("SELECT CODIGO, LOGIN, SENHA FROM USUARIOS WHERE SUPERVISOR = 'S' AND ATIVO = 'S' "
-                         "ORDER BY LOGIN");
-    qrySupervisor.Open();
-    while (!qrySupervisor.Eof()) {
-        cbEmpresa->addItem(qrySupervisor.FieldByName("LOGIN").AsString(),
-                           qrySupervisor.FieldByName("CODIGO").AsInteger());
-        qrySupervisor.Next();
-    }
+    Supervisores = TServicoAcesso(SessaoAtual()).Supervisores();
+    for (const TUsuarioAcesso& s : std::as_const(Supervisores))
+        cbEmpresa->addItem(s.Login, s.Codigo);
     cbEmpresa->setCurrentIndex(-1);
 }
 
@@ -94,8 +91,10 @@ void TFrmSupervisor::BitBtn1Click() {
         ui::ShowMessage(QStringLiteral("Selecione Usuário"));
         return;
     }
-    const bool achou = qrySupervisor.Locate("CODIGO", cbEmpresa->currentData().toInt());
-    if (achou && ConfereSenha(MaiusculasAZ(Edit2->text()), qrySupervisor.FieldByName("SENHA").AsString())) {
+    const int codigo = cbEmpresa->currentData().toInt();
+    const auto escolhido = std::find_if(Supervisores.cbegin(), Supervisores.cend(),
+                                        [codigo](const TUsuarioAcesso& s) { return s.Codigo == codigo; });
+    if (escolhido != Supervisores.cend() && ConfereSenha(MaiusculasAZ(Edit2->text()), escolhido->Senha)) {
         Dados->vAutorizar = true;
         accept();
         return;

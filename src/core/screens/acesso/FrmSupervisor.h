@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/data/Query.h"
+#include "core/ServicoAcesso.h"
 
 #include <QDialog>
 
@@ -17,7 +17,7 @@ class TFrmSupervisor : public QDialog {
 public:
     explicit TFrmSupervisor(QWidget* parent = nullptr);
 
-    data::TQuery qrySupervisor;
+    QVector<TUsuarioAcesso> Supervisores; // the active supervisors offered
     QLabel* lblTitulo;
     QLabel* lblSubtitulo;
     QComboBox* cbEmpresa;

@@ -1,6 +1,9 @@
 #include "core/screens/acesso/FrmTrocaSenha.h"
 
+#include "core/ServicoAcesso.h"
+#include "core/ServicoUsuarios.h"
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/SenhaUsuario.h"
 #include "platform/ui/Dialogs.h"
 
@@ -74,11 +77,8 @@ void TFrmTrocaSenha::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFrmTrocaSenha::btnAlterarClick() {
-    data::TQuery q(&Dados->Conexao);
-    q.SetSQL("SELECT CODIGO, SENHA FROM USUARIOS WHERE CODIGO = :CODIGO");
-    q.ParamByName("CODIGO").SetAsInteger(Dados->idUsuario);
-    q.Open();
-    if (q.IsEmpty() || !ConfereSenha(edtSenhaAtual->text(), q.FieldByName("SENHA").AsString())) {
+    const std::optional<QString> armazenada = TServicoAcesso(SessaoAtual()).SenhaArmazenada(Dados->idUsuario);
+    if (!armazenada || !ConfereSenha(edtSenhaAtual->text(), *armazenada)) {
         ui::ShowMessage(QStringLiteral("Senha atual incorreta!"));
         return;
     }
@@ -90,17 +90,9 @@ void TFrmTrocaSenha::btnAlterarClick() {
         ui::ShowMessage(QStringLiteral("A nova senha não pode ficar em branco!"));
         return;
     }
-    if (!Dados->qryUsuarios.Active()) Dados->qryUsuarios.Open();
-    if (!Dados->qryUsuarios.Locate("CODIGO", Dados->idUsuario)) {
-        Dados->qryUsuarios.Close();
-        Dados->qryUsuarios.Open();
-        if (!Dados->qryUsuarios.Locate("CODIGO", Dados->idUsuario)) return;
-    }
-    Dados->qryUsuarios.Edit();
-    Dados->qryUsuarios.FieldByName("SENHA").SetAsString(GeraHashSenha(edtNovaSenha->text()));
-    Dados->qryUsuarios.FieldByName("ECAIXA").SetAsString("C");
-    Dados->qryUsuarios.Post();
-    Dados->Conexao.CommitRetaining();
+    if (!TServicoUsuarios(SessaoAtual())
+             .GravaSenha(Dados->qryUsuarios, Dados->idUsuario, GeraHashSenha(edtNovaSenha->text())))
+        return;
     accept();
 }
 

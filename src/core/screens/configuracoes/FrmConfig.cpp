@@ -2,6 +2,7 @@
 
 #include "core/ServicoConfiguracoes.h"
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
 #include "core/screens/configuracoes/FrameEtiquetas.h"
 #include "core/screens/configuracoes/FrmSelecionaCertificado.h"
 #include "core/screens/configuracoes/FrmVIZeGTIN.h"
@@ -74,9 +75,8 @@ QString ErroTextoConfig(const std::exception& e) {
 
 } // namespace
 
-TfrmConfig::TfrmConfig(QWidget* owner) : QDialog(owner), qrySped_contador(&Dados->Conexao) {
+TfrmConfig::TfrmConfig(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("Configurações"));
-    qrySped_contador.SetSQL("SELECT * FROM CONTADOR WHERE CODIGO = 1");
     NFe.SSL().PastaCertificados = os::ProgramFolder() + QStringLiteral("/Certificados");
     EscolhePasta = [this](const QString& inicio) {
         return QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione a pasta"), inicio);
@@ -149,13 +149,11 @@ void TfrmConfig::showEvent(QShowEvent* e) {
     if (mostrou_) return;
     mostrou_ = true;
     Etiquetas->AoMostrar();
-    const bool temContador = data::ExecScalar(Dados->Conexao, "SELECT COUNT(*) FROM CONTADOR").toInt() > 0;
+    const TServicoConfiguracoes servico(SessaoAtual());
+    const bool temContador = servico.TemContador();
     edtEmailContador->setVisible(temContador);
     lblEmailContador->setVisible(temContador);
-    qrySped_contador.Close();
-    qrySped_contador.Open();
-    edtEmailContador->setText(qrySped_contador.IsEmpty() ? QString()
-                                                         : qrySped_contador.FieldByName("EMAIL").AsString());
+    edtEmailContador->setText(servico.EmailContador());
 }
 
 void TfrmConfig::Gravar() {
@@ -224,17 +222,7 @@ void TfrmConfig::RegimeSaida() {
 void TfrmConfig::EmailContadorSaida() {
     const QString email = edtEmailContador->text().trimmed();
     if (email.isEmpty()) return;
-    if (!qrySped_contador.Active()) qrySped_contador.Open();
-    if (qrySped_contador.IsEmpty()) {
-        qrySped_contador.Append();
-        qrySped_contador.FieldByName("CODIGO").SetAsInteger(1);
-        qrySped_contador.FieldByName("FK_EMPRESA").SetAsInteger(Dados->EmpresaAtual());
-    } else if (!EditandoConfig(qrySped_contador)) {
-        qrySped_contador.Edit();
-    }
-    qrySped_contador.FieldByName("EMAIL").SetAsString(email);
-    qrySped_contador.Post();
-    Dados->Conexao.CommitRetaining();
+    TServicoConfiguracoes(SessaoAtual()).GravaEmailContador(email);
 }
 
 void TfrmConfig::VerificarValidade() {

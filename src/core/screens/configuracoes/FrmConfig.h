@@ -25,7 +25,6 @@ public:
     explicit TfrmConfig(QWidget* owner = nullptr);
     ~TfrmConfig() override;
 
-    data::TQuery qrySped_contador;
     TVinculos Vinculos;
     // The fiscal component whose core derives the back-ends and loads the certificate.
     fiscal::TVizeDFe NFe;

@@ -2,6 +2,7 @@
 
 #include "core/ServicoConfiguracoes.h"
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
 #include "core/screens/configuracoes/ModuloSAT.h"
 #include "core/screens/configuracoes/TeclasTela.h"
 #include "platform/Exception.h"
@@ -57,8 +58,7 @@ TfrmTerminais::TfrmTerminais(QWidget* owner) : QDialog(owner), qryTerminais(&Dad
     };
     AbreArquivo = [](const QString& arquivo) { QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo)); };
 
-    qryTerminais.SetSQL("SELECT * FROM VENDAS_TERMINAIS ORDER BY NOME");
-    qryTerminais.OnNewRecord = [](data::TDataSet& ds) { ds.FieldByName("TIPOIMPRESSORA").SetAsString("1"); };
+    TServicoConfiguracoes(SessaoAtual()).PreparaTerminais(qryTerminais);
     qryTerminais.Open();
     qryTerminais.Locate("NOME", Dados->Getcomputer());
 
@@ -179,9 +179,7 @@ void TfrmTerminais::showEvent(QShowEvent* e) {
 
 void TfrmTerminais::Gravar() {
     Vinculos.Grava();
-    TServicoConfiguracoes::ConfereTerminal(qryTerminais);
-    if (EditandoTerminal(qryTerminais)) qryTerminais.Post();
-    Dados->Conexao.CommitRetaining();
+    TServicoConfiguracoes(SessaoAtual()).GravaTerminal(qryTerminais, true);
     ui::ShowMessage(
         QStringLiteral("Dados gravado com sucesso! Reinicie o sistema para aplicar as configurações."));
     fechando_ = true;
@@ -190,8 +188,7 @@ void TfrmTerminais::Gravar() {
 
 void TfrmTerminais::Sair() {
     Vinculos.Grava();
-    if (EditandoTerminal(qryTerminais)) qryTerminais.Post();
-    Dados->Conexao.CommitRetaining();
+    TServicoConfiguracoes(SessaoAtual()).GravaTerminal(qryTerminais, false);
     fechando_ = true;
     QDialog::reject();
 }
@@ -207,23 +204,14 @@ void TfrmTerminais::reject() {
 void TfrmTerminais::Excluir() {
     if (ui::MessageBox(QStringLiteral("Deseja realmente excluir terminal?"), QStringLiteral("Confirmação"),
                        ui::TMsgButtons::mbYesNo, ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes &&
-        !qryTerminais.IsEmpty()) {
-        if (EditandoTerminal(qryTerminais)) qryTerminais.Cancel();
-        qryTerminais.Delete();
-    }
-    Dados->Conexao.CommitRetaining();
+        !qryTerminais.IsEmpty())
+        TServicoConfiguracoes(SessaoAtual()).ExcluiTerminal(qryTerminais);
     if (qryTerminais.RecNo() > 0) grdTerminais->selectRow(qryTerminais.RecNo() - 1);
     editaAtual();
 }
 
 void TfrmTerminais::TestarSAT() {
-    TDados& d = *Dados;
-    const int empresa = d.EmpresaAtual();
-    const bool configurado =
-        data::ExecScalar(d.Conexao, "SELECT COUNT(*) FROM VENDAS_PARAMETROS WHERE EMPRESA = :E",
-                         {{"E", empresa}})
-            .toInt() > 0;
-    if (!configurado)
+    if (!TServicoConfiguracoes(SessaoAtual()).ModuloDFeConfigurado())
         throw Exception(QStringLiteral("Módulo DF-e ainda não foi configurado, impossível continuar!"));
     IModuloSAT* sat = ModuloSAT();
     if (sat) sat->ConfiguraSAT();

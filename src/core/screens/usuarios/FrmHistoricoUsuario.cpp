@@ -1,6 +1,9 @@
 #include "core/screens/usuarios/FrmHistoricoUsuario.h"
 
+#include "core/ServicoAcesso.h"
+#include "core/ServicoUsuarios.h"
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -18,8 +21,7 @@
 namespace qelt::core {
 
 TfrmHistorico_usuario::TfrmHistorico_usuario(QWidget* parent)
-    : QDialog(parent), qryHistorico(&Dados->Conexao), qryDetalhe(&Dados->Conexao),
-      qryEmpresas(&Dados->Conexao), qryUsuariosLog(&Dados->Conexao) {
+    : QDialog(parent), qryHistorico(&Dados->Conexao) {
     setObjectName("frmHistorico_usuario");
     setWindowTitle(QStringLiteral("Histórico de Usuários"));
     resize(900, 560);
@@ -89,29 +91,25 @@ TfrmHistorico_usuario::TfrmHistorico_usuario(QWidget* parent)
         "SELECT L.CODIGO, L.DATA, L.HORA, U.LOGIN AS USUARIO, L.TELA, L.OPERACAO, L.REGISTRO, "
         "L.DESCRICAO FROM LOG_MASTER L LEFT JOIN USUARIOS U ON U.CODIGO = L.FK_USUARIO "
         "WHERE L.DATA BETWEEN :DATA1 AND :DATA2 /*where*/ ORDER BY L.DATA DESC, L.HORA DESC, U.LOGIN");
-    qryDetalhe.SetSQL("SELECT HISTORICO FROM LOG_DETALHE WHERE LOG_MASTER = :CODIGO ORDER BY CODIGO");
     qryHistorico.AfterScroll = [this](data::TDataSet&) { carregaDetalhe(); };
 
-    enche(cbEmpresa, "SELECT CODIGO, FANTASIA FROM EMPRESA ORDER BY FANTASIA", "<todas as empresas>", true);
-    enche(cbUsuario, "SELECT CODIGO, LOGIN FROM USUARIOS ORDER BY LOGIN", "<Todos>", true);
-    enche(cbTela, "SELECT DISTINCT TELA FROM LOG_MASTER WHERE TELA IS NOT NULL ORDER BY 1", QString(), false);
-    enche(cbOperacao, "SELECT DISTINCT OPERACAO FROM LOG_MASTER WHERE OPERACAO IS NOT NULL ORDER BY 1",
-          QString(), false);
+    const TServicoUsuarios usuarios(SessaoAtual());
+    enche(cbEmpresa, TServicoAcesso(SessaoAtual()).Empresas(), "<todas as empresas>");
+    enche(cbUsuario, usuarios.UsuariosPorLogin(), "<Todos>");
+    enche(cbTela, usuarios.TelasDoHistorico());
+    enche(cbOperacao, usuarios.OperacoesDoHistorico());
 }
 
-void TfrmHistorico_usuario::enche(QComboBox* combo, const QString& sql, const QString& primeiro,
-                                  bool comCodigo) {
-    combo->addItem(primeiro, comCodigo ? QVariant(0) : QVariant(QString()));
-    data::TQuery q(&Dados->Conexao);
-    q.SetSQL(sql);
-    q.Open();
-    while (!q.Eof()) {
-        if (comCodigo)
-            combo->addItem(q.Fields(1).AsString(), q.Fields(0).AsInteger());
-        else
-            combo->addItem(q.Fields(0).AsString(), q.Fields(0).AsString());
-        q.Next();
-    }
+void TfrmHistorico_usuario::enche(QComboBox* combo, const TListaItens& itens, const QString& primeiro) {
+    combo->addItem(primeiro, 0);
+    for (const TItemLista& i : itens)
+        combo->addItem(i.Texto, i.Codigo);
+}
+
+void TfrmHistorico_usuario::enche(QComboBox* combo, const QStringList& textos) {
+    combo->addItem(QString(), QString());
+    for (const QString& t : textos)
+        combo->addItem(t, t);
 }
 
 void TfrmHistorico_usuario::showEvent(QShowEvent* e) {
@@ -181,15 +179,8 @@ void TfrmHistorico_usuario::btnLimparClick() {
 void TfrmHistorico_usuario::carregaDetalhe() {
     mmoHistorico->clear();
     if (!qryHistorico.Active() || qryHistorico.IsEmpty()) return;
-    qryDetalhe.Close();
-    qryDetalhe.ParamByName("CODIGO").SetAsInteger(qryHistorico.FieldByName("CODIGO").AsInteger());
-    qryDetalhe.Open();
-    QStringList textos;
-    while (!qryDetalhe.Eof()) {
-        textos << qryDetalhe.FieldByName("HISTORICO").AsString();
-        qryDetalhe.Next();
-    }
-    mmoHistorico->setPlainText(textos.join('\n'));
+    mmoHistorico->setPlainText(
+        TServicoUsuarios(SessaoAtual()).DetalheHistorico(qryHistorico.FieldByName("CODIGO").AsInteger()));
 }
 
 } // namespace qelt::core

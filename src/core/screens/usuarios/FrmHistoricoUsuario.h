@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Listas.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Query.h"
 
@@ -21,7 +22,7 @@ class TfrmHistorico_usuario : public QDialog {
 public:
     explicit TfrmHistorico_usuario(QWidget* parent = nullptr);
 
-    data::TQuery qryHistorico, qryDetalhe, qryEmpresas, qryUsuariosLog;
+    data::TQuery qryHistorico;
     QDateEdit* edtDataInicial;
     QDateEdit* edtDataFinal;
     QComboBox* cbEmpresa;
@@ -44,7 +45,8 @@ protected:
 private:
     void FormShow();
     void carregaDetalhe();
-    void enche(QComboBox* combo, const QString& sql, const QString& primeiro, bool comCodigo);
+    void enche(QComboBox* combo, const TListaItens& itens, const QString& primeiro);
+    void enche(QComboBox* combo, const QStringList& textos);
 
     std::unique_ptr<data::TDataSetModel> model_;
 };

@@ -126,13 +126,8 @@ void TfrmPermissoes::FormShow() {
         while (TabControl1->count() > 0)
             TabControl1->removeTab(0);
         TabControl1->addTab(QStringLiteral("Todos"));
-        data::TQuery q(&Dados->Conexao);
-        q.SetSQL("SELECT TELA FROM TELAS WHERE NIVEL = 0 ORDER BY PAI");
-        q.Open();
-        while (!q.Eof()) {
-            TabControl1->addTab(q.FieldByName("TELA").AsString().mid(2));
-            q.Next();
-        }
+        for (const QString& tela : TServicoUsuarios(SessaoAtual()).GruposDeTelas())
+            TabControl1->addTab(tela.mid(2));
         TabControl1->setCurrentIndex(0);
     }
     filtroPai_ = -1;

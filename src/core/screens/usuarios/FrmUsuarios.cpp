@@ -1,7 +1,9 @@
 #include "core/screens/usuarios/FrmUsuarios.h"
 
+#include "core/ServicoUsuarios.h"
 #include "core/dados/Aplicacao.h"
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
 #include "core/screens/usuarios/FormUsuarioCadastro.h"
 #include "platform/ui/Dialogs.h"
 
@@ -61,10 +63,7 @@ TFrmUsuarios::TFrmUsuarios(QWidget* parent)
     connect(DBGrid1, &QTableView::doubleClicked, this, &TFrmUsuarios::btnEditarClick);
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
 
-    qryUsuario.SetSQL("SELECT * FROM USUARIOS ORDER BY CODIGO");
-    qryCaixas.SetSQL(
-        "SELECT CODIGO, DESCRICAO FROM CONTAS WHERE TIPO = 'S' AND ATIVO = 'S' ORDER BY DESCRICAO");
-    qryVendedores.SetSQL("SELECT CODIGO, NOME FROM VENDEDORES WHERE EMPRESA = :EMPRESA ORDER BY NOME");
+    TServicoUsuarios(SessaoAtual()).PreparaCadastro(qryUsuario, qryCaixas, qryVendedores);
     FormCreate();
 }
 
