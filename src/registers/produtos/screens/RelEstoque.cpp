@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace qelt::registers {
 
@@ -34,10 +35,11 @@ QDateEdit* dataRel(QWidget* pai, const char* nome, const QDate& d) {
     return e;
 }
 
-void enche(core::TZormComboBox* c, const TListaItens& itens, const QString& todos) {
+// "all" first, then the list: a list that cannot be read leaves "all" alone.
+void enche(core::TZormComboBox* c, const std::function<TListaItens()>& lista, const QString& todos) {
     c->clear();
     c->addItem(todos, 0);
-    for (const TItemLista& i : itens)
+    for (const TItemLista& i : lista())
         c->addItem(i.Descricao, i.Codigo);
 }
 
@@ -55,8 +57,12 @@ TfrmRelEstoque::TfrmRelEstoque(QWidget* parent) : QDialog(parent, Qt::FramelessW
     cbOrdem = escolha(this, "cbOrdem", 0xFFFFFFFF);
     cbOrdem->addItems(TServicoRelEstoque::Ordens());
     Protegido([this] {
-        enche(cbGrupo, TServicoRelEstoque::Grupos(Dados->Conexao), QStringLiteral("<Todos os grupos>"));
-        enche(cbMarca, TServicoRelEstoque::Marcas(Dados->Conexao), QStringLiteral("<Todas as marcas>"));
+        enche(
+            cbGrupo, [] { return TServicoRelEstoque::Grupos(Dados->Conexao); },
+            QStringLiteral("<Todos os grupos>"));
+        enche(
+            cbMarca, [] { return TServicoRelEstoque::Marcas(Dados->Conexao); },
+            QStringLiteral("<Todas as marcas>"));
     });
     const QDate hoje = QDate::currentDate();
     const QDate inicio(hoje.year(), hoje.month(), 1);
