@@ -1,6 +1,7 @@
 #include "registers/ServicoTransportadora.h"
 
 #include "platform/brasil/Documentos.h"
+#include "platform/data/Query.h"
 
 namespace qelt::registers {
 
@@ -44,6 +45,17 @@ void TServicoTransportadora::Gravar(data::TDataSet& transp) {
     data::TTransactionGuard guarda(sessao_.Banco());
     transp.Post();
     guarda.Commit();
+}
+
+QVector<TCidadeTransp> TServicoTransportadora::Cidades() const {
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL("select CODIGO, DESCRICAO, UF from CIDADE order by DESCRICAO");
+    q.Open();
+    QVector<TCidadeTransp> cidades;
+    for (q.First(); !q.Eof(); q.Next())
+        cidades.push_back({q.FieldByName("CODIGO").AsInteger(), q.FieldByName("DESCRICAO").AsString(),
+                           q.FieldByName("UF").AsString()});
+    return cidades;
 }
 
 } // namespace qelt::registers

@@ -2,9 +2,17 @@
 #include "core/Sessao.h"
 #include "platform/data/DataSet.h"
 
+#include <QVector>
 #include <optional>
 
 namespace qelt::registers {
+
+// A city of the register's city choice.
+struct TCidadeTransp {
+    int Codigo = 0;
+    QString Descricao;
+    QString UF;
+};
 
 // The rules of the carrier register.
 class TServicoTransportadora {
@@ -16,6 +24,8 @@ public:
     static std::optional<core::TCampoFaltando> Conferir(const data::TDataSet& transp);
     // Posts the carrier row and commits it, in one transaction.
     void Gravar(data::TDataSet& transp);
+    // Every city, by name.
+    QVector<TCidadeTransp> Cidades() const;
 
 private:
     core::TSessao sessao_;

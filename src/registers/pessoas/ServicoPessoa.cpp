@@ -82,6 +82,13 @@ TPesquisaPessoas MontaPesquisaPessoas(int idx, const QString& texto, bool porPar
     return r;
 }
 
+void TServicoPessoa::AbrePessoasDaEmpresa(data::TQuery& p, int empresa) {
+    p.Close();
+    p.SetSQL(QStringLiteral("SELECT * FROM PESSOA WHERE (EMPRESA = :EMPRESA)"));
+    p.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(empresa);
+    p.Open();
+}
+
 void TServicoPessoa::PreencheNovaPessoa(data::TDataSet& p, const TEmpresaPessoa& empresa, int codigo) {
     PoePessoa(p, "CODIGO", codigo);
     for (const char* c : {"ATIVO", "CLI"})

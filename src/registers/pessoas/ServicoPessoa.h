@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Sessao.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/Query.h"
 
 #include <QVariant>
 #include <functional>
@@ -70,6 +71,9 @@ class TServicoPessoa {
 public:
     explicit TServicoPessoa(core::TSessao sessao) : sessao_(std::move(sessao)) {}
 
+    // Puts the shared people query back on its own text (the list may have left its search
+    // in it) and opens the company's persons.
+    static void AbrePessoasDaEmpresa(data::TQuery& p, int empresa);
     // The values every screen gives a new person before showing the register.
     static void PreencheNovaPessoa(data::TDataSet& p, const TEmpresaPessoa& empresa, int codigo);
     // The default consumer the list creates in an empty table.

@@ -433,4 +433,9 @@ std::optional<int> QuantidadeEtiquetas(const QString& texto) {
     return static_cast<int>(std::clamp<qint64>(n, 1, 9999));
 }
 
+QVariant TServicoProduto::GrupoDiversos() {
+    return data::ExecScalar(sessao_.Banco(),
+                            "SELECT FIRST 1 CODIGO FROM GRUPO WHERE DESCRICAO = 'DIVERSOS' ORDER BY CODIGO");
+}
+
 } // namespace qelt::registers

@@ -77,6 +77,8 @@ public:
     static void Encarte(const data::TDataSet& p, data::TDataSet& fila);
 
     double Preco(int produto);
+    // The group "DIVERSOS" (the lowest code when named twice); invalid when there is none.
+    QVariant GrupoDiversos();
     QString vOperacao;
     double vQtdAnterior = 0;
     double vPrecoAnterior = 0;

@@ -152,4 +152,31 @@ QString TServicoRelEstoque::Moeda(double valor) {
     return QStringLiteral("R$ ") + l.toString(valor, 'f', 2);
 }
 
+namespace {
+TListaItens ListaRelEstoque(data::TConnection& conexao, const QString& sql) {
+    data::TQuery q(&conexao);
+    q.SetSQL(sql);
+    q.Open();
+    TListaItens itens;
+    for (q.First(); !q.Eof(); q.Next())
+        itens.push_back({q.FieldByName("CODIGO").AsInteger(), q.FieldByName("DESCRICAO").AsString()});
+    return itens;
+}
+} // namespace
+
+TListaItens TServicoRelEstoque::Grupos(data::TConnection& conexao) {
+    return ListaRelEstoque(
+        conexao, "SELECT CODIGO, DESCRICAO FROM GRUPO WHERE ATIVO = 'S' AND CODIGO >= 0 ORDER BY DESCRICAO");
+}
+
+TListaItens TServicoRelEstoque::Marcas(data::TConnection& conexao) {
+    return ListaRelEstoque(conexao,
+                           "SELECT CODIGO, DESCRICAO FROM MARCA WHERE ATIVO = 'S' ORDER BY DESCRICAO");
+}
+
+QString TServicoRelEstoque::DescricaoProduto(data::TConnection& conexao, int codigo) {
+    return data::ExecScalar(conexao, "SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = :PROD", {{"PROD", codigo}})
+        .toString();
+}
+
 } // namespace qelt::registers

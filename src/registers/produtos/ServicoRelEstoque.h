@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/data/Query.h"
+#include "registers/ItemLista.h"
 
 #include <QDate>
 #include <QString>
@@ -27,6 +28,9 @@ public:
     static const QStringList& Tipos();
     static const QStringList& Ordens();
     static QString SQLBase();
+    // The filter choices: active groups (no negative codes) and active brands, by name.
+    static TListaItens Grupos(data::TConnection& conexao);
+    static TListaItens Marcas(data::TConnection& conexao);
     // The template of a type ("RelEstoque.fr3" ...).
     static QString Modelo(int tipo);
     // Puts filter, grouping and order in place of "/*where*/", binds the dates and opens.
@@ -38,6 +42,8 @@ public:
     // The stock card's six lists, each with the product as :PROD (the log has none).
     enum TListaCardex { lcCompras, lcVendas, lcCanceladas, lcNFe, lcNFCe, lcLog };
     static QString SQLCardex(TListaCardex lista);
+    // The card's heading: the product's description, empty for an unknown code.
+    static QString DescricaoProduto(data::TConnection& conexao, int codigo);
     // Sum of TOTAL over every row of an open list.
     static double Soma(data::TDataSet& lista);
     // "R$ " and two decimals with the system's decimal separator, no thousands separator.

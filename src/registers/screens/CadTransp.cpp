@@ -64,10 +64,9 @@ public:
 
 } // namespace
 
-TfrmCadTransp::TfrmCadTransp(QWidget* parent) : QDialog(parent), qryCidade(&Dados->Conexao) {
+TfrmCadTransp::TfrmCadTransp(QWidget* parent) : QDialog(parent) {
     setObjectName("frmCadTransp");
     setWindowTitle(QStringLiteral("Cadastro de Transportadora / Motorista"));
-    qryCidade.SetSQL("select CODIGO, DESCRICAO, UF from CIDADE order by DESCRICAO");
 
     const auto edit = [this](const char* nome, int tamanho) {
         auto* e = new QLineEdit(this);
@@ -213,15 +212,11 @@ void TfrmCadTransp::showEvent(QShowEvent* e) {
 }
 
 void TfrmCadTransp::FormShow() {
-    qryCidade.Close();
-    qryCidade.Open();
+    const QVector<TCidadeTransp> cidades = TServicoTransportadora(core::SessaoAtual()).Cidades();
     cbCidade->clear();
-    for (qryCidade.First(); !qryCidade.Eof(); qryCidade.Next()) {
-        cbCidade->addItem(qryCidade.FieldByName("DESCRICAO").AsString() + " - " +
-                              qryCidade.FieldByName("UF").AsString(),
-                          qryCidade.FieldByName("CODIGO").AsInteger());
-        cbCidade->setItemData(cbCidade->count() - 1, qryCidade.FieldByName("UF").AsString(),
-                              Qt::UserRole + 1);
+    for (const TCidadeTransp& c : cidades) {
+        cbCidade->addItem(c.Descricao + " - " + c.UF, c.Codigo);
+        cbCidade->setItemData(cbCidade->count() - 1, c.UF, Qt::UserRole + 1);
     }
     data::TQuery& m = Dados->qryMotorista;
     m.Close();

@@ -30,7 +30,6 @@ public:
     // company and its city and state.
     static void NovaTransportadora(data::TQuery& transp);
 
-    data::TQuery qryCidade;
     QLineEdit *edtCodigo, *edtCNPJ, *edtIE, *edtNome, *edtApelido, *edtCEP, *edtEndereco, *edtNumero,
         *edtBairro, *edtCodCidade;
     QComboBox *cbPessoa, *cbCidade, *cbUF;

@@ -2,7 +2,9 @@
 // and card fees, its shortcut and its PIX key. Below the common fields one settings page
 // shows for the chosen kind.
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
+#include "registers/ServicoFormaPagamento.h"
 #include "registers/screens/Registros.h"
 #include "registers/screens/TelaCadastro.h"
 
@@ -78,14 +80,8 @@ void LeDecimal(const QString& texto, data::TField& f) {
 
 class TfrmFPG : public TTelaCadastro {
 public:
-    TfrmFPG(TDefinicaoCadastro d, QWidget* parent)
-        : TTelaCadastro(std::move(d), parent), qryContas(&core::Dados->Conexao) {
-        qryContas.SetSQL(
-            "select CODIGO, DESCRICAO from CONTAS where coalesce(TIPO,'')<>'S' order by DESCRICAO");
-        criaCampos();
-    }
+    TfrmFPG(TDefinicaoCadastro d, QWidget* parent) : TTelaCadastro(std::move(d), parent) { criaCampos(); }
 
-    data::TQuery qryContas;
     QComboBox* cbConta;
     QGroupBox* rgMovimento;
     QButtonGroup movimentos;
@@ -101,13 +97,11 @@ public:
 
 protected:
     void FormShow() override {
-        qryContas.Close();
-        qryContas.Open();
+        const TListaItens contas = TServicoFormaPagamento(core::SessaoAtual()).Contas();
         cbConta->clear();
         cbConta->addItem(QString(), QVariant());
-        for (qryContas.First(); !qryContas.Eof(); qryContas.Next())
-            cbConta->addItem(qryContas.FieldByName("DESCRICAO").AsString(),
-                             qryContas.FieldByName("CODIGO").Value());
+        for (const TItemLista& c : contas)
+            cbConta->addItem(c.Descricao, c.Codigo);
         TTelaCadastro::FormShow();
     }
 

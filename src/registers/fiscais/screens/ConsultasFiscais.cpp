@@ -1,7 +1,6 @@
 #include "registers/fiscais/screens/ConsultasFiscais.h"
 
 #include "core/dados/SessaoDados.h"
-#include "platform/Exception.h"
 #include "registers/screens/ModeloLista.h"
 #include "registers/screens/Protegido.h"
 
@@ -25,13 +24,6 @@ void maiusculasConsulta(QLineEdit* e) {
         e->setText(u);
         e->setCursorPosition(pos);
     });
-}
-
-bool ehInteiroConsulta(const QString& t) {
-    if (t.isEmpty()) return false;
-    for (const QChar c : t)
-        if (!c.isDigit()) return false;
-    return true;
 }
 
 } // namespace
@@ -76,10 +68,10 @@ TConsultaFiscal::~TConsultaFiscal() {
     DBGrid1->setModel(nullptr);
 }
 
-void TConsultaFiscal::Abre(const QString& sql, const QVariantMap& params) {
+void TConsultaFiscal::Abre(const TConsultaSQL& consulta) {
     qry.Close();
-    qry.SetSQL(sql);
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
+    qry.SetSQL(consulta.Texto);
+    for (auto it = consulta.Parametros.cbegin(); it != consulta.Parametros.cend(); ++it)
         qry.ParamByName(it.key()).Value = it.value();
     qry.Open();
 }
@@ -140,21 +132,12 @@ TfrmBuscaNCM::TfrmBuscaNCM(QWidget* parent)
 }
 
 void TfrmBuscaNCM::Lista() {
-    Abre(QStringLiteral("SELECT CODIGO, DESCRICAO FROM IBPT ORDER BY CODIGO"));
+    Abre(TServicoConsultasFiscais::NCMs());
 }
 
 void TfrmBuscaNCM::Busca(const QString& texto) {
     if (texto.isEmpty()) return;
-    if (ehInteiroConsulta(texto))
-        Abre(QStringLiteral(
-                 "SELECT CODIGO, DESCRICAO FROM IBPT WHERE POSITION(CAST(:T AS VARCHAR(35)) IN CODIGO) > 0 "
-                 "ORDER BY CODIGO"),
-             {{QStringLiteral("T"), texto}});
-    else
-        Abre(
-            QStringLiteral("SELECT CODIGO, UPPER(DESCRICAO) AS DESCRICAO FROM IBPT "
-                           "WHERE POSITION(CAST(:T AS VARCHAR(35)) IN UPPER(DESCRICAO)) > 0 ORDER BY CODIGO"),
-            {{QStringLiteral("T"), texto.toUpper()}});
+    Abre(TServicoConsultasFiscais::BuscaNCM(texto));
 }
 
 // --- states ---
@@ -176,16 +159,7 @@ void TfrmConsEstado::Lista() {
 }
 
 void TfrmConsEstado::Busca(const QString& texto) {
-    const QString sql = QStringLiteral("SELECT CODIGO, DESCRICAO, SIGLA FROM TB_ESTADO");
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        Abre(sql + QStringLiteral(" ORDER BY DESCRICAO"));
-    else if (t.size() <= 2)
-        Abre(sql + QStringLiteral(" WHERE SIGLA = :T"), {{QStringLiteral("T"), t}});
-    else
-        Abre(sql + QStringLiteral(
-                       " WHERE POSITION(CAST(:T AS VARCHAR(40)) IN DESCRICAO) > 0 ORDER BY DESCRICAO"),
-             {{QStringLiteral("T"), texto}});
+    Abre(TServicoConsultasFiscais::Estados(texto));
 }
 
 // --- CFOP ---
@@ -200,30 +174,12 @@ TfrmConsultaCFOP::TfrmConsultaCFOP(QWidget* parent)
 }
 
 void TfrmConsultaCFOP::Lista() {
-    const QString sql = QStringLiteral("SELECT CODIGO, DESCRICAO, OPERACAO, TIPO FROM CFOP");
-    if (filtro1 == QLatin1String("ES"))
-        Abre(sql + QStringLiteral(" WHERE OPERACAO = :OP ORDER BY CODIGO"),
-             {{QStringLiteral("OP"), filtro2}});
-    else if (!filtro1.trimmed().isEmpty())
-        Abre(sql + QStringLiteral(" WHERE TIPO = :TIPO AND OPERACAO = :OP ORDER BY CODIGO"),
-             {{QStringLiteral("TIPO"), filtro1}, {QStringLiteral("OP"), filtro2}});
-    else
-        Abre(sql + QStringLiteral(" ORDER BY CODIGO"));
+    Abre(TServicoConsultasFiscais::CFOPs(filtro1, filtro2));
 }
 
 void TfrmConsultaCFOP::Busca(const QString& texto) {
     if (texto.isEmpty()) return;
-    bool ok = false;
-    const int codigo = texto.toInt(&ok);
-    if (!ok) throw Exception(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto));
-    QString sql = QStringLiteral("SELECT CODIGO, DESCRICAO, OPERACAO, TIPO FROM CFOP WHERE CODIGO = :C");
-    QVariantMap p{{QStringLiteral("C"), codigo}};
-    if (!filtro1.trimmed().isEmpty() && filtro1 != QLatin1String("ES")) {
-        sql += QStringLiteral(" AND TIPO = :TIPO AND OPERACAO = :OP");
-        p.insert(QStringLiteral("TIPO"), filtro1);
-        p.insert(QStringLiteral("OP"), filtro2);
-    }
-    Abre(sql, p);
+    Abre(TServicoConsultasFiscais::BuscaCFOP(texto, filtro1, filtro2));
 }
 
 // --- CST / CSOSN, PIS/COFINS, IPI ---
@@ -237,8 +193,7 @@ TfrmConsultaCST::TfrmConsultaCST(QWidget* parent)
 void TfrmConsultaCST::Lista() {
     const bool cst = CSOSNorCST == QLatin1String("CST");
     setWindowTitle(cst ? QStringLiteral("Consulta CST De ICMS") : QStringLiteral("Consulta CSOSN"));
-    Abre(cst ? QStringLiteral("SELECT CODIGO, DESCRICAO FROM CST_ICMS ORDER BY CODIGO")
-             : QStringLiteral("SELECT CODIGO, DESCRICAO FROM CSOSN ORDER BY CODIGO"));
+    Abre(TServicoConsultasFiscais::SituacoesICMS(cst));
 }
 
 TfrmConsultaPisCofins::TfrmConsultaPisCofins(QWidget* parent)
@@ -248,8 +203,7 @@ TfrmConsultaPisCofins::TfrmConsultaPisCofins(QWidget* parent)
 }
 
 void TfrmConsultaPisCofins::Lista() {
-    Abre(QStringLiteral("SELECT CODIGO, DESCRICAO FROM CTS_PIS_COFINS WHERE TIPO = :TIPO ORDER BY CODIGO"),
-         {{QStringLiteral("TIPO"), tipo}});
+    Abre(TServicoConsultasFiscais::PisCofins(tipo));
 }
 
 TfrmConsultaIPI::TfrmConsultaIPI(QWidget* parent)
@@ -259,8 +213,7 @@ TfrmConsultaIPI::TfrmConsultaIPI(QWidget* parent)
 }
 
 void TfrmConsultaIPI::Lista() {
-    Abre(QStringLiteral("SELECT CODIGO, DESCRICAO FROM CST_IPI WHERE TIPO = :TIPO ORDER BY CODIGO"),
-         {{QStringLiteral("TIPO"), tipo}});
+    Abre(TServicoConsultasFiscais::IPI(tipo));
 }
 
 } // namespace qelt::registers

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/data/Query.h"
+#include "registers/fiscais/ServicoConsultasFiscais.h"
 
 #include <QDialog>
 
@@ -33,7 +34,7 @@ protected:
     virtual void Busca(const QString&) {}
     // Whether choosing this row closes the dialog.
     virtual bool Fecha(const QString& codigo) const { return codigo != QLatin1String("0"); }
-    void Abre(const QString& sql, const QVariantMap& params = {});
+    void Abre(const TConsultaSQL& consulta);
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     bool somenteDigitos_ = false;

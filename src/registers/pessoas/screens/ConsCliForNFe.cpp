@@ -24,11 +24,6 @@ using core::Dados;
 
 TfrmConsCliForNFe* frmConsCliForNFe = nullptr;
 
-namespace {
-// The shared people query's own text, which the people list replaces with its searches.
-const QString kSqlPessoasDados = QStringLiteral("SELECT * FROM PESSOA WHERE (EMPRESA = :EMPRESA)");
-} // namespace
-
 TfrmConsCliForNFe::TfrmConsCliForNFe(QWidget* parent) : QDialog(parent), qryPesquisa(&Dados->Conexao) {
     setObjectName("frmConsCliForNFe");
     setWindowTitle(QStringLiteral("Consulta Cliente/Fornecedor NFe"));
@@ -174,11 +169,7 @@ void TfrmConsCliForNFe::Cadastrar() {
     TfrmCadPessoa cadastro(this);
     frmCadPessoa = &cadastro;
     data::TQuery& p = Dados->qryPessoas;
-    p.Close();
-    // the people list may have left its own search in the shared query
-    p.SetSQL(kSqlPessoasDados);
-    p.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(1);
-    p.Open();
+    TServicoPessoa::AbrePessoasDaEmpresa(p, 1);
     p.Append();
     TServicoPessoa::PreencheNovaPessoa(p, EmpresaDaPessoa(),
                                        Dados->Numerador("PESSOA", "CODIGO", "N", "", ""));

@@ -7,6 +7,7 @@
 #include "core/screens/controles/ZormDBEdit.h"
 #include "core/screens/controles/ZormDBLookupComboBox.h"
 #include "platform/data/DataSetModel.h"
+#include "registers/produtos/ConsultasProduto.h"
 #include "registers/produtos/screens/CamposProduto.h"
 #include "registers/produtos/screens/TabelaIcms.h"
 #include "registers/screens/Protegido.h"
@@ -89,21 +90,15 @@ TFrmCadProduto::TFrmCadProduto(QWidget* parent)
     for (data::TQuery* q : {&qryProdutos, &qryGrade, &qryComposicao, &qrySerial, &qryProd, &qryCSTE,
                             &qryCSTIPI, &qryIBPT, &qryCEST})
         q->SetConnection(&Dados->Conexao);
-    qryProdutos.SetSQL(
-        "SELECT P.*, G.DESCRICAO AS GRUPO_SL FROM PRODUTO P LEFT JOIN GRUPO G ON G.CODIGO = P.GRUPO "
-        "WHERE P.CODIGO = :ID");
-    qryProdutos.UpdateTableName = "PRODUTO";
-    qryGrade.SetSQL("SELECT * FROM PRODUTO_GRADE WHERE FK_PRODUTO = :CODIGO ORDER BY 1");
-    qryComposicao.SetSQL("SELECT * FROM PRODUTO_COMPOSICAO WHERE FK_PRODUTO = :CODIGO ORDER BY ID_PRODUTO");
-    qrySerial.SetSQL("SELECT * FROM PRODUTO_SERIAL WHERE ID_PRODUTO = :CODIGO ORDER BY CODIGO");
-    qryProd.SetSQL(
-        "SELECT P.CODIGO, P.DESCRICAO, P.PR_CUSTO, P.PR_VENDA, G.DESCRICAO AS GRUPO, M.DESCRICAO AS MARCA "
-        "FROM PRODUTO P LEFT JOIN GRUPO G ON G.CODIGO = P.GRUPO LEFT JOIN MARCA M ON M.CODIGO = P.FK_MARCA "
-        "ORDER BY P.DESCRICAO");
-    qryCSTE.SetSQL("SELECT * FROM CTS_PIS_COFINS ORDER BY CODIGO");
-    qryCSTIPI.SetSQL("SELECT * FROM CST_IPI ORDER BY CODIGO");
-    qryIBPT.SetSQL("SELECT CODIGO, DESCRICAO FROM IBPT WHERE CHAR_LENGTH(CODIGO) = 8 ORDER BY CODIGO");
-    qryCEST.SetSQL("SELECT CEST, DESCRICAO FROM CEST WHERE NCM LIKE :NCM ORDER BY CODIGO");
+    TConsultasProduto::PreparaProduto(qryProdutos);
+    TConsultasProduto::PreparaGrade(qryGrade);
+    TConsultasProduto::PreparaComposicao(qryComposicao);
+    TConsultasProduto::PreparaSerial(qrySerial);
+    TConsultasProduto::PreparaProdutos(qryProd);
+    TConsultasProduto::PreparaCSTPisCofins(qryCSTE);
+    TConsultasProduto::PreparaCSTIPI(qryCSTIPI);
+    TConsultasProduto::PreparaNCM(qryIBPT);
+    TConsultasProduto::PreparaCEST(qryCEST);
     qryComposicao.AddLookupField("DESCRICAO", QMetaType::fromType<QString>(), "ID_PRODUTO", qryProd, "CODIGO",
                                  "DESCRICAO");
 

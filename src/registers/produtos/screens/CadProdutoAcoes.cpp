@@ -4,6 +4,7 @@
 #include "core/screens/controles/ZormDBEdit.h"
 #include "core/screens/controles/ZormDBLookupComboBox.h"
 #include "platform/ui/Dialogs.h"
+#include "registers/produtos/ConsultasProduto.h"
 #include "registers/produtos/screens/CadProduto.h"
 #include "registers/produtos/screens/CamposProduto.h"
 #include "registers/produtos/screens/TabelaIcms.h"
@@ -74,12 +75,8 @@ void TFrmCadProduto::abreListas() {
     for (data::TQuery* q : {&Dados->qryGrupo, &Dados->qryUnidade, &Dados->qryFornecedor})
         Reabre(*q);
     abreDetalhes();
-    Dados->qryMarca.Close();
-    Dados->qryMarca.SetSQL("select * from Marca /*where*/");
-    Dados->qryMarca.Open();
-    Dados->qryPrincipio.Close();
-    Dados->qryPrincipio.SetSQL(" select * from principio_ativo /*where*/ order by descricao");
-    Dados->qryPrincipio.Open();
+    TConsultasProduto::ReabreMarcas(Dados->qryMarca);
+    TConsultasProduto::ReabrePrincipios(Dados->qryPrincipio);
     qryCEST.Close();
     qryCEST.ParamByName("NCM").SetAsString("%");
     qryCEST.Open();
@@ -132,9 +129,7 @@ void TFrmCadProduto::FormShow() {
     for (data::TQuery* q :
          {&qryCSTE, &qryCSTIPI, &qryIBPT, &Dados->qryCSOSN, &Dados->qryDesoneracao, &Dados->qryPesqEmp})
         Reabre(*q);
-    Dados->qryUnidade.Close();
-    Dados->qryUnidade.SetSQL("select * from unidade /*where*/");
-    Dados->qryUnidade.Open();
+    TConsultasProduto::ReabreUnidades(Dados->qryUnidade);
     RecarregaCampos();
     // 3.-5.
     MostraPagina(tsBasico);

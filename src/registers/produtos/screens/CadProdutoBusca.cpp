@@ -66,8 +66,7 @@ void TFrmCadProduto::BuscarOnline() {
     if (r.SegundoServico || !r.CEST.isEmpty()) qryProdutos.FieldByName("CEST").SetAsString(r.CEST);
     qryProdutos.FieldByName("UNIDADE").SetAsString(QStringLiteral("UN"));
     if (r.SegundoServico) {
-        const QVariant grupo = data::ExecScalar(
-            Dados->Conexao, "SELECT FIRST 1 CODIGO FROM GRUPO WHERE DESCRICAO = 'DIVERSOS' ORDER BY CODIGO");
+        const QVariant grupo = servico_->GrupoDiversos();
         if (grupo.isValid()) qryProdutos.FieldByName("GRUPO").SetValue(grupo);
     }
     if (!r.SegundoServico) qryProdutos.FieldByName("FOTO").Clear();

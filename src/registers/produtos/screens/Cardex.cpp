@@ -22,11 +22,8 @@ using TLista = TServicoRelEstoque::TListaCardex;
 TFrmCardex::TFrmCardex(QWidget* parent) : QDialog(parent) {
     setObjectName("FrmCardex");
     setWindowTitle(QStringLiteral("Histórico de Movimentação"));
-    for (data::TQuery* q :
-         {&qryProdutos, &qryCompras, &qryVendas, &qryCanceladas, &qryNFe, &qryNFCe, &qryLog})
+    for (data::TQuery* q : {&qryCompras, &qryVendas, &qryCanceladas, &qryNFe, &qryNFCe, &qryLog})
         q->SetConnection(&Dados->Conexao);
-    // the product's own row: a list of every product would be fetched only to find one
-    qryProdutos.SetSQL("SELECT CODIGO, DESCRICAO FROM PRODUTO WHERE CODIGO = :PROD");
     qryCompras.SetSQL(TServicoRelEstoque::SQLCardex(TLista::lcCompras));
     qryVendas.SetSQL(TServicoRelEstoque::SQLCardex(TLista::lcVendas));
     qryCanceladas.SetSQL(TServicoRelEstoque::SQLCardex(TLista::lcCanceladas));
@@ -127,11 +124,7 @@ void TFrmCardex::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFrmCardex::Carrega() {
-    qryProdutos.Close();
-    qryProdutos.ParamByName("PROD").SetAsInteger(iCodProd);
-    qryProdutos.Open();
-    lblProduto->setText(
-        qryProdutos.Locate("CODIGO", iCodProd) ? qryProdutos.FieldByName("DESCRICAO").AsString() : QString());
+    lblProduto->setText(TServicoRelEstoque::DescricaoProduto(Dados->Conexao, iCodProd));
     for (data::TQuery* q : {&qryCompras, &qryVendas, &qryCanceladas, &qryNFe, &qryNFCe}) {
         q->Close();
         q->ParamByName("PROD").SetAsInteger(iCodProd);

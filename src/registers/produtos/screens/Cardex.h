@@ -23,7 +23,7 @@ public:
     ~TFrmCardex() override;
 
     int iCodProd = 0;
-    data::TQuery qryProdutos, qryCompras, qryVendas, qryCanceladas, qryNFe, qryNFCe, qryLog;
+    data::TQuery qryCompras, qryVendas, qryCanceladas, qryNFe, qryNFCe, qryLog;
     QLabel *lblProduto, *lblCompras, *lblVendas, *lblNFe, *lblNFCe, *lblTotalGeral;
     QTableView *grdCompras, *grdVendas, *grdCanceladas, *grdNFe, *grdNFCe, *grdLog;
 

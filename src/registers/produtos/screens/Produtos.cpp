@@ -9,6 +9,7 @@
 #include "core/screens/controles/ZormEdit.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
+#include "registers/produtos/ConsultasProduto.h"
 #include "registers/produtos/screens/CadProduto.h"
 #include "registers/produtos/screens/CamposProduto.h"
 #include "registers/produtos/screens/Cardex.h"
@@ -378,12 +379,7 @@ void TfrmProdutos::EnviarFila() {
 
 bool TfrmProdutos::PreparaEtiqueta(report::TRelatorio& relatorio, const QString& modelo,
                                    data::TQuery& produto) {
-    produto.SetConnection(&Dados->Conexao);
-    produto.SetSQL(
-        "SELECT P.*, G.DESCRICAO AS GRUPO_SL, M.DESCRICAO AS MARCA_SL FROM PRODUTO P LEFT JOIN GRUPO G ON "
-        "G.CODIGO = P.GRUPO LEFT JOIN MARCA M ON M.CODIGO = P.FK_MARCA WHERE P.CODIGO = :CODIGO");
-    produto.ParamByName("CODIGO").SetAsInteger(Lista().FieldByName("CODIGO").AsInteger());
-    produto.Open();
+    TConsultasProduto::AbreEtiqueta(produto, Dados->Conexao, Lista().FieldByName("CODIGO").AsInteger());
     if (!relatorio.LoadFromFile(modelo)) return false;
     relatorio.RegistrarDataSet(QStringLiteral("frxDBProduto"), produto);
     relatorio.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), Dados->qryEmpresa);

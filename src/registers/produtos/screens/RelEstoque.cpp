@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace qelt::registers {
 
@@ -34,12 +35,12 @@ QDateEdit* dataRel(QWidget* pai, const char* nome, const QDate& d) {
     return e;
 }
 
-void enche(core::TZormComboBox* c, data::TQuery& q, const QString& todos) {
+// "all" first, then the list: a list that cannot be read leaves "all" alone.
+void enche(core::TZormComboBox* c, const std::function<TListaItens()>& lista, const QString& todos) {
     c->clear();
     c->addItem(todos, 0);
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next())
-        c->addItem(q.FieldByName("DESCRICAO").AsString(), q.FieldByName("CODIGO").AsInteger());
+    for (const TItemLista& i : lista())
+        c->addItem(i.Descricao, i.Codigo);
 }
 
 } // namespace
@@ -47,11 +48,7 @@ void enche(core::TZormComboBox* c, data::TQuery& q, const QString& todos) {
 TfrmRelEstoque::TfrmRelEstoque(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint) {
     setObjectName("frmRelEstoque");
     setWindowTitle(QStringLiteral("RELATÓRIOS DE ESTOQUE"));
-    for (data::TQuery* q : {&qryRelProdFiscal, &qryGrupo, &qryMarca})
-        q->SetConnection(&Dados->Conexao);
-    qryGrupo.SetSQL(
-        "SELECT CODIGO, DESCRICAO FROM GRUPO WHERE ATIVO = 'S' AND CODIGO >= 0 ORDER BY DESCRICAO");
-    qryMarca.SetSQL("SELECT CODIGO, DESCRICAO FROM MARCA WHERE ATIVO = 'S' ORDER BY DESCRICAO");
+    qryRelProdFiscal.SetConnection(&Dados->Conexao);
 
     cbTipo = escolha(this, "cbTipo", core::kZormCorPadrao);
     cbTipo->addItems(TServicoRelEstoque::Tipos());
@@ -60,8 +57,12 @@ TfrmRelEstoque::TfrmRelEstoque(QWidget* parent) : QDialog(parent, Qt::FramelessW
     cbOrdem = escolha(this, "cbOrdem", 0xFFFFFFFF);
     cbOrdem->addItems(TServicoRelEstoque::Ordens());
     Protegido([this] {
-        enche(cbGrupo, qryGrupo, QStringLiteral("<Todos os grupos>"));
-        enche(cbMarca, qryMarca, QStringLiteral("<Todas as marcas>"));
+        enche(
+            cbGrupo, [] { return TServicoRelEstoque::Grupos(Dados->Conexao); },
+            QStringLiteral("<Todos os grupos>"));
+        enche(
+            cbMarca, [] { return TServicoRelEstoque::Marcas(Dados->Conexao); },
+            QStringLiteral("<Todas as marcas>"));
     });
     const QDate hoje = QDate::currentDate();
     const QDate inicio(hoje.year(), hoje.month(), 1);

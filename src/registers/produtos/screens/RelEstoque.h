@@ -24,7 +24,7 @@ class TfrmRelEstoque : public QDialog {
 public:
     explicit TfrmRelEstoque(QWidget* parent = nullptr);
 
-    data::TQuery qryRelProdFiscal, qryGrupo, qryMarca;
+    data::TQuery qryRelProdFiscal;
     core::TZormComboBox *cbTipo, *cbGrupo, *cbMarca, *cbOrdem;
     QCheckBox *chkSemVenda, *chkCadastrado, *chkZerados;
     QDateEdit *dtSemVendaDe, *dtSemVendaAte, *dtCadastroDe, *dtCadastroAte;

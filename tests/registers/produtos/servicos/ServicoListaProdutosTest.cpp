@@ -166,4 +166,22 @@ TEST_F(RelEstoque, FiltersOfTheFiveTypes) {
     EXPECT_TRUE(registers::TServicoRelEstoque::Parametro(f).startsWith("Cadastrado entre "));
 }
 
+TEST_F(RelEstoque, FilterChoicesAreActiveByNameWithoutNegativeGroups) {
+    Exec("INSERT INTO GRUPO (EMPRESA, CODIGO, DESCRICAO, ATIVO) VALUES (1, 2, 'BEBIDAS', 'S')");
+    Exec("INSERT INTO GRUPO (EMPRESA, CODIGO, DESCRICAO, ATIVO) VALUES (1, 3, 'ANTIGO', 'N')");
+    Exec("INSERT INTO GRUPO (EMPRESA, CODIGO, DESCRICAO, ATIVO) VALUES (1, -1, 'AJUSTE', 'S')");
+    for (const char* m : {"(1, 'ZETA', 'S')", "(2, 'ALFA', 'S')", "(3, 'BETA', 'N')", "(4, 'SEM', NULL)"})
+        Exec(QStringLiteral("INSERT INTO MARCA (CODIGO, DESCRICAO, ATIVO) VALUES %1").arg(QLatin1String(m)));
+    const auto textos = [](const registers::TListaItens& itens) {
+        QStringList t;
+        for (const registers::TItemLista& i : itens)
+            t << QStringLiteral("%1 %2").arg(i.Codigo.toInt()).arg(i.Descricao);
+        return t;
+    };
+    EXPECT_EQ(textos(registers::TServicoRelEstoque::Grupos(*conn)), (QStringList{"2 BEBIDAS", "1 GERAL"}));
+    EXPECT_EQ(textos(registers::TServicoRelEstoque::Marcas(*conn)), (QStringList{"2 ALFA", "1 ZETA"}));
+    EXPECT_EQ(registers::TServicoRelEstoque::DescricaoProduto(*conn, 78), "ARROZ BRANCO");
+    EXPECT_EQ(registers::TServicoRelEstoque::DescricaoProduto(*conn, 999), "");
+}
+
 } // namespace
