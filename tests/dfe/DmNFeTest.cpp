@@ -2,12 +2,14 @@
 // loopback authority with their master rows, printing and the note's mail.
 #include "DmNFeFixture.h"
 
+#include "dfe/screens/FrmStatus.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/ws/WebServices.h"
 #include "platform/net/ServidorSmtpTeste.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 
 using namespace qelt;
 using namespace qelt::fiscal;
@@ -261,6 +263,24 @@ TEST_F(DmNFe, EnviaXmlEPdfPorEmailAoEnderecoDaEmpresa) {
     dados->qryEmpresa.Locate("CODIGO", 1);
     dm->EnviarEmal("outro@cliente.com", "42", xml, "CLIENTE ATACADO");
     EXPECT_EQ(smtp.Mails().size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DmNFeFixture, JanelaDeEsperaSegueOStatusDoComponente) {
+    EXPECT_EQ(dm->frmStatus(), nullptr);
+    dm->VIZeNFe.SetStatus(stNFeCCe);
+    ASSERT_NE(dm->frmStatus(), nullptr);
+    EXPECT_TRUE(dm->frmStatus()->isVisible());
+    EXPECT_EQ(dm->frmStatus()->lblstatus->text(), "Enviando Carta de Correção...");
+    dm->VIZeNFe.SetStatus(stDistDFeInt); // no text of its own: the window stays as it was
+    EXPECT_EQ(dm->frmStatus()->lblstatus->text(), "Enviando Carta de Correção...");
+    dm->VIZeNFe.SetStatus(stIdle);
+    EXPECT_FALSE(dm->frmStatus()->isVisible());
+    dm->VIZeNFe.SetStatus(stNFeInutilizacao);
+    EXPECT_EQ(dm->frmStatus()->lblstatus->text(), "Enviando pedido de Inutilização...");
 }
 
 } // namespace
