@@ -185,12 +185,20 @@ TEST_F(DmNFe, CartaDeCorrecaoRegistradaEImpressaNaBobina) {
 TEST_F(DmNFe, ImprimeNFCeNaBobinaComPdfSoSeTransmitida) {
     QString chave;
     const QString xml = NotaAssinada(65, 41, &chave);
+    Terminal("L1", 48);
+    Terminal("L2", 49);
+    Terminal("L3", 2);
+    Terminal("PAGINA_CODIGO", "pc860");
     dm->ImprimirNFe(xml, "T", "NFCe", 1.1, 0.3, 2.2);
     EXPECT_EQ(dm->VIZeNFe.DANFE(), &dm->VIZeNFeDANFeESCPOS1);
     EXPECT_EQ(dm->VIZePosPrinter1.ColunasFonteNormal, 48);
-    EXPECT_EQ(dm->PaginaCodigo, dfe::pcNone);
+    EXPECT_EQ(dm->PaginaCodigo, dfe::pc860);
     const QByteArray recibo = Impresso();
     EXPECT_TRUE(recibo.startsWith(QByteArray::fromHex("1b40"))) << recibo.left(40).toHex().toStdString();
+    // the printer's stored logo with this terminal's key codes and factors, once, before the receipt
+    const QByteArray logo = QByteArray::fromHex("1d284c0600304530310201");
+    EXPECT_EQ(recibo.count(logo), 1) << recibo.left(60).toHex().toStdString();
+    EXPECT_LT(recibo.indexOf(logo), recibo.indexOf("Documento Auxiliar"));
     EXPECT_FALSE(recibo.contains("CANCELADA"));
     EXPECT_TRUE(QFileInfo::exists(Pasta("pdfnfe/") + chave + "-nfe.pdf"));
 

@@ -449,6 +449,9 @@ void TdmNFe::ImpressoraBobina(const QString&) {
     VIZeNFeDANFeESCPOS1.Opcoes.IgnorarLogo = true;
     VIZeNFeDANFeESCPOS1.Opcoes.ViaConsumidor = true;
     VIZePosPrinter1.Ativar();
+    // The logo stored in the printer goes out once here, with this terminal's key codes
+    // and factors; the receipt itself leaves it out.
+    VIZePosPrinter1.Imprimir(QStringLiteral("</logo>"));
 }
 
 TVizePosPaginaCodigo TdmNFe::StrToPaginaCodigo(const QString& AValor) {
