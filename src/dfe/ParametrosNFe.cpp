@@ -122,9 +122,12 @@ void ConfiguraComponenteNFe(fiscal::nfe::TVizeNFe& comp, const TParametrosNFe& p
     }
 
     geral.SetSSLLib(PosicaoEnum<TSSLLib>(QString::number(p.TipoEmissao), libCustom));
-    geral.SetSSLCryptLib(PosicaoEnum<TSSLCryptLib>(p.CryptLib, cryWinCrypt));
-    geral.SetSSLHttpLib(PosicaoEnum<TSSLHttpLib>(p.HttpLib, httpIndy));
-    geral.SetSSLXmlSignLib(PosicaoEnum<TSSLXmlSignLib>(p.XmlSign, xsLibXml2));
+    // An empty column keeps the preset's back-end.
+    if (!p.CryptLib.trimmed().isEmpty())
+        geral.SetSSLCryptLib(PosicaoEnum<TSSLCryptLib>(p.CryptLib, cryWinCrypt));
+    if (!p.HttpLib.trimmed().isEmpty()) geral.SetSSLHttpLib(PosicaoEnum<TSSLHttpLib>(p.HttpLib, httpIndy));
+    if (!p.XmlSign.trimmed().isEmpty())
+        geral.SetSSLXmlSignLib(PosicaoEnum<TSSLXmlSignLib>(p.XmlSign, xsLibXml2));
     comp.SSL().SSLType = PosicaoEnum<TSSLType>(QString::number(p.SSLTipo), LT_SSHv2);
     geral.Salvar = true;
 

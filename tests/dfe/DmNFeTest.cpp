@@ -67,6 +67,15 @@ TEST_F(DmNFe, ConfiguraDoRegistroDeParametros) {
     dm->ConfiguraNFe("NFCe");
     EXPECT_EQ(dm->VIZeNFe.Integrador(), nullptr);
 
+    // each back-end column overrides the preset of TIPO_EMISSAO; an empty one keeps the preset's
+    Parametro("HTTPLIB", "0");
+    dm->ConfiguraNFe("NFe");
+    EXPECT_EQ(c.Geral().SSLHttpLib(), httpNone);
+    Parametro("HTTPLIB", QVariant());
+    dm->ConfiguraNFe("NFe");
+    EXPECT_EQ(c.Geral().SSLHttpLib(), httpOpenSSL);
+    EXPECT_EQ(c.Geral().SSLCryptLib(), cryOpenSSL);
+
     Exec("DELETE FROM VENDAS_PARAMETROS");
     EXPECT_EQ(Erro([&] { dm->ConfiguraNFe("NFe"); }), "Configure os parâmetros para emissão do NFe/NFCe!");
 }
@@ -235,6 +244,10 @@ TEST_F(DmNFe, ConsultaIEPreencheAPessoaEmEdicaoENuncaFalha) {
     EXPECT_EQ(dados->qryPessoas.FieldByName("REGIME_TRIBUTARIO").AsString(), "NORMAL");
     EXPECT_TRUE(aut.Pedidos().last().dados.contains("<CNPJ>11444777000161</CNPJ>"));
     dados->qryPessoas.Cancel();
+    // a formatted CPF is a CPF, whatever its length with the punctuation
+    dm->ConsultaIE("529.982.247-25", "SP");
+    EXPECT_TRUE(aut.Pedidos().last().dados.contains("<CPF>52998224725</CPF>"))
+        << aut.Pedidos().last().dados.constData();
 
     // a failed query leaves the result empty and raises nothing
     aut.Roteiro("consultaCadastro", nullptr);
