@@ -216,6 +216,13 @@ TEST_F(DmNFe, ImprimeNFCeNaBobinaComPdfSoSeTransmitida) {
     dm->ImprimirNFe(xml, "C", "NFCe", 0, 0, 0);
     EXPECT_TRUE(Impresso().contains("NFC-e CANCELADA"));
     EXPECT_FALSE(QFileInfo::exists(Pasta("pdfnfe/") + chave + "-nfe.pdf"));
+
+    // the terminal asks for the QR code beside the texts: it goes as an image
+    EXPECT_FALSE(Impresso().contains("\x1dv0"));
+    Terminal("QRCODE_LATERAL", "S");
+    dm->ImprimirNFe(xml, "C", "NFCe", 0, 0, 0);
+    EXPECT_TRUE(dm->VIZeNFeDANFeESCPOS1.Opcoes.QRCodeLateral);
+    EXPECT_TRUE(Impresso().contains("\x1dv0"));
 }
 
 TEST_F(DmNFe, ConsultaIEPreencheAPessoaEmEdicaoENuncaFalha) {

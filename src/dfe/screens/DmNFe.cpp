@@ -116,6 +116,7 @@ TdmNFe::TdmNFe(QObject* parent) : QObject(parent) {
         e->Opcoes.ImprimeDescAcrescItem = false;
         e->Opcoes.EspacoFinal = 5;
         e->Opcoes.ItemUmaLinha = true;
+        e->Opcoes.QRCodeLateral = true;
     }
     VIZePosPrinter1.Modelo = TPosPrinterModelo::ppEscPosEpson;
     VIZePosPrinter1.ColunasFonteNormal = 42;
@@ -448,6 +449,7 @@ void TdmNFe::ImpressoraBobina(const QString&) {
     // The logo is the printer's stored one; the receipt text leaves it out.
     VIZeNFeDANFeESCPOS1.Opcoes.IgnorarLogo = true;
     VIZeNFeDANFeESCPOS1.Opcoes.ViaConsumidor = true;
+    VIZeNFeDANFeESCPOS1.Opcoes.QRCodeLateral = campoTerminal("QRCODE_LATERAL") == QLatin1String("S");
     VIZePosPrinter1.Ativar();
     // The logo stored in the printer goes out once here, with this terminal's key codes
     // and factors; the receipt itself leaves it out.
