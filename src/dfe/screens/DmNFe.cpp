@@ -83,6 +83,17 @@ QString TextoStatusNFe(TStatusVIZeNFe status) {
 
 } // namespace
 
+namespace {
+
+// The first note of the list the XML was loaded into; an unreadable text loads none.
+NotaFiscal& NotaCarregadaNFe(TVizeNFe& comp) {
+    if (comp.NotasFiscais().Count() == 0)
+        throw Exception(QStringLiteral("Nenhuma Nota Fiscal Eletrônica Informada!"));
+    return comp.NotasFiscais()[0];
+}
+
+} // namespace
+
 TdmNFe::TdmNFe(QObject* parent) : QObject(parent) {
     dmNFe = this;
     TConfiguracoesNFe& cfg = VIZeNFe.Configuracoes();
@@ -200,7 +211,7 @@ bool TdmNFe::RecuperaNFe(int Codigo, const QString& XML, double TRIB_FED, double
         throw Exception(QStringLiteral("Status:\r") + QString::number(consulta.cStat()) + u'-' +
                         consulta.XMotivo());
 
-    NotaFiscal& nota = VIZeNFe.NotasFiscais()[0];
+    NotaFiscal& nota = NotaCarregadaNFe(VIZeNFe);
     bool resultado = false;
     if (Tipo == QLatin1String("NFe") || Tipo == QLatin1String("NFCe")) {
         const QString chave = nota.NumID();
@@ -287,6 +298,7 @@ bool TdmNFe::CartaCorrecao(const QString& Chave, const QString& CNPJ, int Sequen
     // stand in its way.
     VIZeNFe.NotasFiscais().Clear();
     VIZeNFe.EventoNFe().Evento.Clear();
+    VIZeNFe.WebServices().EnvEvento().Clear();
     TInfEvento& ev = VIZeNFe.EventoNFe().Evento.New()->InfEvento;
     ev.chNFe = Chave;
     ev.CNPJ = cnpj;
@@ -311,10 +323,13 @@ bool TdmNFe::CancelaNFe(const QString& XML, const QString& Justificativa, int Co
     ConfiguraNFe(Tipo);
     if (!JustificativaSuficiente(Justificativa))
         throw Exception(QStringLiteral("Justificativa de cancelamento deve ter mais de 15 caracteres!"));
+    // No reason of an earlier event may stand for this one's.
+    VIZeNFe.EventoNFe().Evento.Clear();
+    VIZeNFe.WebServices().EnvEvento().Clear();
     try {
         VIZeNFe.NotasFiscais().Clear();
         VIZeNFe.NotasFiscais().LoadFromString(XML);
-        VIZeNFe.EventoNFe().Evento.Clear();
+        NotaCarregadaNFe(VIZeNFe);
         VIZeNFe.EventoNFe().idLote = 1;
         TInfEvento& ev = VIZeNFe.EventoNFe().Evento.New()->InfEvento;
         ev.dhEvento = VIZeNFe.Relogio();
@@ -327,7 +342,7 @@ bool TdmNFe::CancelaNFe(const QString& XML, const QString& Justificativa, int Co
         VIZeNFe.NotasFiscais().LoadFromString(XML);
         VIZeNFe.Consultar();
         if (VIZeNFe.WebServices().Consulta().cStat() != 101) throw Exception(MotivoEventoNFe(VIZeNFe));
-        NotaFiscal& nota = VIZeNFe.NotasFiscais()[0];
+        NotaFiscal& nota = NotaCarregadaNFe(VIZeNFe);
         const QString chave = nota.NumID();
         const QString protocolo = nota.NFe().procNFe.nProt;
         const QString xml = nota.XMLAssinado();
@@ -528,7 +543,7 @@ void TdmNFe::EnviarEmal(const QString& email, const QString& Numero, const QStri
     m.SetTLS = conta.TLS;
     m.ConfirmacaoLeitura = true;
     const QString para = (email.trimmed().isEmpty() ? daEmpresa : email.trimmed()).toLower();
-    VIZeNFe.NotasFiscais()[0].EnviarEmail(para, QStringLiteral("NFE-") + Cliente, corpo, true);
+    NotaCarregadaNFe(VIZeNFe).EnviarEmail(para, QStringLiteral("NFE-") + Cliente, corpo, true);
 }
 
 void TdmNFe::VIZeNFeStatusChange(TVizeDFe& Sender) {
