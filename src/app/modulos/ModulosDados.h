@@ -1,4 +1,6 @@
 #pragma once
+#include "dfe/screens/DmNFe.h"
+
 #include <QObject>
 
 // The data modules of the later subsystems, each created once at start in its place of
@@ -22,13 +24,9 @@ public:
 };
 extern TDadosWeb* DadosWeb;
 
-// The NF-e data module.
-class TdmNFe : public QObject {
-public:
-    explicit TdmNFe(QObject* parent = nullptr);
-    ~TdmNFe() override;
-};
-extern TdmNFe* dmNFe;
+// The NF-e data module is dfe's.
+using dfe::dmNFe;
+using dfe::TdmNFe;
 
 // The SAT data module.
 class TDMSat : public QObject {

@@ -7,9 +7,11 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <algorithm>
 #include <curl/curl.h>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace qelt::net {
 
@@ -183,6 +185,7 @@ QByteArray TVizeMail::MontarMensagem() const {
     const QString dominio = From.contains(u'@') ? From.section(u'@', 1) : u"localhost"_s;
     m += "Message-ID: <" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + '.' +
          QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + '@' + dominio.toLatin1() + ">\r\n";
+    if (ConfirmacaoLeitura) m += "Disposition-Notification-To: " + Endereco(de) + "\r\n";
     m += "MIME-Version: 1.0\r\n";
 
     const QString corpo = Body.join(u"\r\n"_s);
@@ -227,11 +230,55 @@ QByteArray TVizeMail::MontarMensagem() const {
     return m;
 }
 
+QString TVizeMail::TextoStatus(TMailStatus status) {
+    switch (status) {
+    case TMailStatus::pmsStartProcess:
+        return u"Iniciando processo de envio."_s;
+    case TMailStatus::pmsConfigHeaders:
+        return u"Configurando o cabeçalho do e-mail."_s;
+    case TMailStatus::pmsLoginSMTP:
+        return u"Logando no servidor de e-mail."_s;
+    case TMailStatus::pmsStartSends:
+        return u"Iniciando os envios."_s;
+    case TMailStatus::pmsSendTo:
+        return u"Processando lista de destinatários."_s;
+    case TMailStatus::pmsSendCC:
+        return u"Processando lista CC."_s;
+    case TMailStatus::pmsSendBCC:
+        return u"Processando lista BCC."_s;
+    case TMailStatus::pmsSendReplyTo:
+        return u"Processando lista ReplyTo."_s;
+    case TMailStatus::pmsSendData:
+        return u"Enviando dados."_s;
+    case TMailStatus::pmsLogoutSMTP:
+        return u"Fazendo Logout no servidor de e-mail."_s;
+    case TMailStatus::pmsDone:
+        return u"Terminando e limpando."_s;
+    }
+    return {};
+}
+
 void TVizeMail::Send() {
     if (Host.trimmed().isEmpty()) throw EVizeMail(u"Servidor de e-mail não informado."_s);
     if (para_.isEmpty() && cc_.isEmpty() && bcc_.isEmpty())
         throw EVizeMail(u"Nenhum destinatário informado para o e-mail."_s);
+    Passo(TMailStatus::pmsStartProcess);
+    Passo(TMailStatus::pmsConfigHeaders);
     const QByteArray mensagem = MontarMensagem();
+    const int tentativas = std::max(1, Tentativas);
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            EnviarUmaVez(mensagem);
+            break;
+        } catch (const EVizeMail&) {
+            if (tentativa >= tentativas) throw;
+        }
+    }
+    Passo(TMailStatus::pmsLogoutSMTP);
+    Passo(TMailStatus::pmsDone);
+}
+
+void TVizeMail::EnviarUmaVez(const QByteArray& mensagem) const {
     IniciarCurlMail();
     std::unique_ptr<CURL, TLiberaCurlMail> curl(curl_easy_init());
     if (!curl) throw EVizeMail(u"Falha ao iniciar o cliente de e-mail"_s);
@@ -251,6 +298,7 @@ void TVizeMail::Send() {
     if (SetTLS && !SetSSL) curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     const QByteArray usuario = Username.toUtf8();
     const QByteArray senha = Password.toUtf8();
+    Passo(TMailStatus::pmsLoginSMTP);
     if (!usuario.isEmpty()) {
         curl_easy_setopt(c, CURLOPT_USERNAME, usuario.constData());
         curl_easy_setopt(c, CURLOPT_PASSWORD, senha.constData());
@@ -259,16 +307,24 @@ void TVizeMail::Send() {
     curl_easy_setopt(c, CURLOPT_MAIL_FROM, de.constData());
     std::unique_ptr<curl_slist, TLiberaListaMail> destinos;
     curl_slist* lista = nullptr;
-    for (const auto* grupo : {&para_, &cc_, &bcc_})
-        for (const TMailEndereco& e : *grupo)
+    Passo(TMailStatus::pmsStartSends);
+    const std::pair<const QList<TMailEndereco>*, TMailStatus> grupos[] = {
+        {&para_, TMailStatus::pmsSendTo}, {&cc_, TMailStatus::pmsSendCC}, {&bcc_, TMailStatus::pmsSendBCC}};
+    for (const auto& [grupo, passo] : grupos) {
+        Passo(passo);
+        for (const TMailEndereco& e : *grupo) {
             lista = curl_slist_append(lista, ('<' + e.Email.toUtf8() + '>').constData());
-    destinos.reset(lista);
+            if (!destinos) destinos.reset(lista); // the head stays the same after the first one
+        }
+    }
+    Passo(TMailStatus::pmsSendReplyTo);
     curl_easy_setopt(c, CURLOPT_MAIL_RCPT, lista);
     TLeitura leitura{&mensagem};
     curl_easy_setopt(c, CURLOPT_READFUNCTION, LerMensagem);
     curl_easy_setopt(c, CURLOPT_READDATA, &leitura);
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(mensagem.size()));
+    Passo(TMailStatus::pmsSendData);
     const CURLcode r = curl_easy_perform(c);
     if (r != CURLE_OK) {
         long resposta = 0;

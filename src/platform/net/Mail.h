@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace qelt::net {
 
@@ -18,6 +19,21 @@ public:
 struct TMailEndereco {
     QString Email;
     QString Nome;
+};
+
+// The steps a send goes through, reported to OnMailProcess in this order.
+enum class TMailStatus {
+    pmsStartProcess,
+    pmsConfigHeaders,
+    pmsLoginSMTP,
+    pmsStartSends,
+    pmsSendTo,
+    pmsSendCC,
+    pmsSendBCC,
+    pmsSendReplyTo,
+    pmsSendData,
+    pmsLogoutSMTP,
+    pmsDone
 };
 
 struct TMailAnexo {
@@ -51,6 +67,14 @@ public:
     QString CABundle; // PEM file of the trusted authorities; empty: the system's store
     int TimeOut = 60000;
     QString Charset = QStringLiteral("UTF-8");
+    // Sends tried before giving up; each failed try starts again from the connection.
+    int Tentativas = 1;
+    // Asks the recipient's program for a reading confirmation to the sender.
+    bool ConfirmacaoLeitura = false;
+    // Told of every step of a send (the screens keep their windows alive here).
+    std::function<void(const TVizeMail& mail, TMailStatus status)> OnMailProcess;
+    // The step as the progress windows show it.
+    static QString TextoStatus(TMailStatus status);
 
     const QList<TMailEndereco>& Para() const { return para_; }
     const QList<TMailEndereco>& Copias() const { return cc_; }
@@ -77,6 +101,10 @@ public:
     static QStringList DividirEnderecos(const QString& lista);
 
 private:
+    void EnviarUmaVez(const QByteArray& mensagem) const;
+    void Passo(TMailStatus status) const {
+        if (OnMailProcess) OnMailProcess(*this, status);
+    }
     QList<TMailEndereco> para_, cc_, bcc_, responder_;
     QList<TMailAnexo> anexos_;
 };

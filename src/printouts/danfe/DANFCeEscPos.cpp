@@ -1,5 +1,10 @@
 #include "printouts/danfe/DANFCeEscPos.h"
 
+#include "platform/imagem/QRCodeImage.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace qelt::printouts::danfe {
@@ -96,7 +101,8 @@ void ItensEscPos(QString& t, const TConteudoDANFE& c, const TOpcoesEscPos& o, in
 
 } // namespace
 
-QString GerarTagsDANFCe(const TConteudoDANFE& conteudo, const TOpcoesEscPos& o) {
+TPartesDANFCeEscPos PartesDANFCeEscPos(const TConteudoDANFE& conteudo, const TOpcoesEscPos& o) {
+    TPartesDANFCeEscPos partes;
     const TConteudoDANFE c = ConteudoSeguroEscPos(conteudo);
     const int colunas = o.Colunas;
     const int colunasC = static_cast<int>(std::lround(colunas * 4.0 / 3.0));
@@ -152,22 +158,38 @@ QString GerarTagsDANFCe(const TConteudoDANFE& conteudo, const TOpcoesEscPos& o) 
         t += QStringLiteral("<n>CONSUMIDOR NÃO IDENTIFICADO</n>\n");
     }
     t += QStringLiteral("</linha_simples>");
+    partes.Antes = t;
+    t.clear();
     // Division VI: identification and protocol.
-    t += "<c><n>NFC-e nº " + c.Numero.split(u'.').join(QString()) + " Série " + c.Serie + " " +
-         c.DataEmissao + " " + c.HoraEmissao + "</n></c>\n";
-    if (o.ViaConsumidor) t += CondensadoEscPos(QStringLiteral("Via Consumidor"));
+    const QString identificacao = "NFC-e nº " + c.Numero.split(u'.').join(QString()) + " Série " + c.Serie +
+                                  " " + c.DataEmissao + " " + c.HoraEmissao;
+    t += "<c><n>" + identificacao + "</n></c>\n";
+    partes.Lateral << identificacao;
+    const auto condensada = [&t, &partes](const QString& linha) {
+        t += CondensadoEscPos(linha);
+        partes.Lateral << linha;
+    };
+    if (o.ViaConsumidor) condensada(QStringLiteral("Via Consumidor"));
     if (c.Autorizada) {
-        t += CondensadoEscPos("Protocolo de autorização: " + c.NumeroProtocolo);
-        t += CondensadoEscPos("Data de autorização: " + c.DataAutorizacao);
+        condensada("Protocolo de autorização: " + c.NumeroProtocolo);
+        condensada("Data de autorização: " + c.DataAutorizacao);
     }
     // Division VII: fiscal messages.
-    if (c.Homologacao)
+    if (c.Homologacao) {
         t += QStringLiteral("<c><n>EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL</n></c>\n");
-    if (c.Contingencia)
+        partes.Lateral << QStringLiteral("EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL");
+    }
+    if (c.Contingencia) {
         t += QStringLiteral("<c><n>EMITIDA EM CONTINGÊNCIA</n></c>\n<c><n>Pendente de autorização</n></c>\n");
+        partes.Lateral << QStringLiteral("EMITIDA EM CONTINGÊNCIA")
+                       << QStringLiteral("Pendente de autorização");
+    }
     // Division VIII: the QR code.
-    t += CondensadoEscPos(QStringLiteral("Consulta via leitor de QR Code"));
+    condensada(QStringLiteral("Consulta via leitor de QR Code"));
     t += "<qrcode>" + c.QRCode + "</qrcode>";
+    partes.Meio = t;
+    partes.QRCode = c.QRCode;
+    t.clear();
     // Division IX: the taxpayer's messages.
     if (!c.TextoTributos.isEmpty() || !c.InformacoesComplementares.isEmpty()) {
         t += QStringLiteral("</linha_simples></ae>");
@@ -181,7 +203,45 @@ QString GerarTagsDANFCe(const TConteudoDANFE& conteudo, const TOpcoesEscPos& o) 
     }
     t += QString(std::max(0, o.EspacoFinal), u'\n');
     t += QStringLiteral("</corte_total>");
-    return t;
+    partes.Depois = t;
+    return partes;
+}
+
+QString GerarTagsDANFCe(const TConteudoDANFE& conteudo, const TOpcoesEscPos& opcoes) {
+    const TPartesDANFCeEscPos p = PartesDANFCeEscPos(conteudo, opcoes);
+    return p.Antes + p.Meio + p.Depois;
+}
+
+QImage ImagemQRCodeLateral(const QString& qrcode, const QStringList& linhas, int larguraPontos) {
+    const QImage codigo = pix::DrawQRCode(qrcode, 1, 0);
+    if (codigo.isNull()) return {};
+    // At least 25 mm on a 203 dpi head (200 dots), in whole dots per module.
+    const int porModulo = std::max(1, (200 + codigo.width() - 1) / codigo.width());
+    const int lado = codigo.width() * porModulo;
+    const int margem = 8; // the quiet zone the readers need on the left
+    const int xTexto = margem + lado + 12;
+    const int larguraTexto = std::max(80, larguraPontos - xTexto);
+    QFont fonte(QStringLiteral("DejaVu Sans"));
+    fonte.setPixelSize(17);
+    const QFontMetrics fm(fonte);
+    int alturaTexto = 0;
+    for (const QString& l : linhas)
+        alturaTexto += fm.boundingRect(QRect(0, 0, larguraTexto, 10000), Qt::TextWordWrap, l).height() + 4;
+    QImage img(std::max(larguraPontos, xTexto + 80), std::max(lado + 2 * margem, alturaTexto + 2 * margem),
+               QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.drawImage(QRect(margem, margem, lado, lado), codigo);
+    p.setFont(fonte);
+    p.setPen(Qt::black);
+    int y = margem;
+    for (const QString& l : linhas) {
+        const QRect r = fm.boundingRect(QRect(0, 0, larguraTexto, 10000), Qt::TextWordWrap, l);
+        p.drawText(QRect(xTexto, y, larguraTexto, r.height()), Qt::TextWordWrap | Qt::AlignLeft, l);
+        y += r.height() + 4;
+    }
+    p.end();
+    return img;
 }
 
 } // namespace qelt::printouts::danfe

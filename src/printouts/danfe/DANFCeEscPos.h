@@ -1,7 +1,9 @@
 #pragma once
 #include "printouts/danfe/ConteudoDANFE.h"
 
+#include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace qelt::printouts::danfe {
 
@@ -13,7 +15,23 @@ struct TOpcoesEscPos {
     bool IgnorarLogo = false; // the printer's stored logo is printed by the caller
     bool ViaConsumidor = true;
     int EspacoFinal = 5; // line feeds before the cut
+    // The QR code beside the identification texts: receipt printers print no text beside a
+    // code, so the two go out as one image between the tag texts before and after them.
+    bool QRCodeLateral = false;
 };
+
+// The receipt in three tag texts: up to the consumer, the identification, protocol,
+// fiscal messages and QR code, and the rest; with the lines and QR text the side-by-side
+// image draws in place of the middle.
+struct TPartesDANFCeEscPos {
+    QString Antes, Meio, Depois;
+    QStringList Lateral;
+    QString QRCode;
+};
+TPartesDANFCeEscPos PartesDANFCeEscPos(const TConteudoDANFE& conteudo, const TOpcoesEscPos& opcoes);
+
+// The QR code of at least 25 mm with the lines beside it, for a head of that many dots.
+QImage ImagemQRCodeLateral(const QString& qrcode, const QStringList& linhas, int larguraPontos);
 
 // The DANFCe in the receipt printer's tag language, division by division as the manual
 // orders them. Receipt printers print no text beside a QR code, so the code always goes

@@ -94,6 +94,10 @@ double TDANFeA4::alturaFatura() const {
 }
 
 TDANFeA4::TDANFeA4(TConteudoDANFE conteudo) : c_(std::move(conteudo)) {
+    if (c_.Resumido) { // the summary form: one page, no items
+        paginas_.push_back(Faixa{});
+        return;
+    }
     const double rodape =
         kBaseA4 - kAlturaAdicionais - kTituloBloco - (c_.vServ > 0 ? kAlturaISSQN + kTituloBloco : 0);
     double y = kTopoCabecalho1 + kAlturaCabecalho + (kTituloBloco + 3 * kLinhaCampo) + alturaFatura() +
@@ -151,8 +155,10 @@ double TDANFeA4::desenharCabecalho(TPincelMM& c, double y, int pagina) const {
     const double xd = kEsqA4 + 82;
     c.Retangulo(xd, y, 30, 34);
     c.Texto(xd, y + 0.5, 30, 5, QStringLiteral("DANFE"), 12, true, Qt::AlignCenter);
-    c.Texto(xd, y + 5.5, 30, 6, QStringLiteral("DOCUMENTO AUXILIAR DA NOTA FISCAL ELETRÔNICA"), 5, false,
-            Qt::AlignCenter);
+    c.Texto(xd, y + 5.5, 30, 6,
+            c_.Resumido ? QStringLiteral("DANFE SIMPLIFICADO")
+                        : QStringLiteral("DOCUMENTO AUXILIAR DA NOTA FISCAL ELETRÔNICA"),
+            c_.Resumido ? 6 : 5, c_.Resumido, Qt::AlignCenter);
     c.Texto(xd + 1, y + 12, 20, 3, QStringLiteral("0 - ENTRADA"), 6);
     c.Texto(xd + 1, y + 15, 20, 3, QStringLiteral("1 - SAÍDA"), 6);
     c.Retangulo(xd + 22, y + 12.5, 5, 5);
@@ -388,7 +394,14 @@ void TDANFeA4::Desenhar(QPainter& p, double ppm, int pagina) const {
     const Faixa& faixa = paginas_.at(static_cast<size_t>(pagina - 1));
     double y;
     double limite;
-    if (pagina == 1) {
+    if (c_.Resumido) {
+        // Issuer, key and protocol, recipient, totals and the additional data; no stub,
+        // invoice, carrier or item lines.
+        y = desenharCabecalho(c, kTopoCanhoto, pagina);
+        y = desenharDestinatario(c, y);
+        y = desenharImposto(c, y);
+        desenharAdicionais(c, y + 2);
+    } else if (pagina == 1) {
         desenharCanhoto(c);
         y = desenharCabecalho(c, kTopoCabecalho1, pagina);
         y = desenharDestinatario(c, y);

@@ -5,6 +5,9 @@
 #include "platform/Exception.h"
 #include "printouts/danfe/DANFCeRelatorio.h"
 
+#include <QTemporaryDir>
+#include <algorithm>
+
 namespace qelt::printouts::danfe {
 
 using namespace qelt::fiscal::nfe;
@@ -24,7 +27,26 @@ void TVizeNFeDANFeESCPOS::ImprimirNota(const TConteudoDANFE& conteudo, TDestino 
     if (destino == TDestino::dsImpressora) {
         posprinter::TVizePosPrinter& impressora = Impressora_();
         if (!impressora.Ativo()) impressora.Ativar();
-        impressora.Imprimir(GerarTexto(conteudo), true, true, std::max(1, NumCopias));
+        if (!Opcoes.QRCodeLateral || impressora.Modelo == posprinter::TPosPrinterModelo::ppTexto) {
+            impressora.Imprimir(GerarTexto(conteudo), true, true, std::max(1, NumCopias));
+            return;
+        }
+        TOpcoesEscPos o = Opcoes;
+        o.Colunas = impressora.ColunasFonteNormal;
+        const TPartesDANFCeEscPos partes = PartesDANFCeEscPos(conteudo, o);
+        const QImage imagem =
+            ImagemQRCodeLateral(partes.QRCode, partes.Lateral, std::min(576, o.Colunas * 12));
+        QTemporaryDir pasta;
+        const QString arquivo = pasta.filePath(QStringLiteral("qrcode.png"));
+        if (imagem.isNull() || !pasta.isValid() || !imagem.save(arquivo)) {
+            impressora.Imprimir(GerarTexto(conteudo), true, true, std::max(1, NumCopias));
+            return;
+        }
+        for (int i = 0; i < std::max(1, NumCopias); ++i) {
+            impressora.Imprimir(partes.Antes);
+            impressora.ImprimirImagemArquivo(arquivo);
+            impressora.Imprimir(partes.Depois);
+        }
         return;
     }
     TLayoutDANFCe layout;

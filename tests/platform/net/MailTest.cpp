@@ -134,3 +134,81 @@ TEST(Mail, SemServidorOuDestinatario) {
     m.AddAddress(u"a@x.com"_s);
     EXPECT_EQ(MensagemDaFalha(m), u"Anexo não encontrado: /nao/existe.pdf");
 }
+
+namespace {
+
+// A loopback server that greets every connection with "421" and hangs up, counting them.
+class TServidorOcupado {
+public:
+    TServidorOcupado() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(fd_, 8);
+        socklen_t n = sizeof a;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
+        porta_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] {
+            while (!parar_) {
+                pollfd p{fd_, POLLIN, 0};
+                if (poll(&p, 1, 50) <= 0) continue;
+                const int c = ::accept(fd_, nullptr, nullptr);
+                if (c < 0) continue;
+                ++conexoes_;
+                const char ocupado[] = "421 localhost ocupado\r\n";
+                (void)::write(c, ocupado, sizeof ocupado - 1);
+                ::close(c);
+            }
+        });
+    }
+    ~TServidorOcupado() {
+        parar_ = true;
+        thread_.join();
+        ::close(fd_);
+    }
+    int Porta() const { return porta_; }
+    int Conexoes() const { return conexoes_; }
+
+private:
+    int fd_ = -1, porta_ = 0;
+    std::atomic<int> conexoes_{0};
+    std::atomic<bool> parar_{false};
+    std::thread thread_;
+};
+
+} // namespace
+
+TEST(Mail, TentativasPassosEConfirmacaoDeLeitura) {
+    TServidorSmtpTeste servidor;
+    TVizeMail m;
+    m.Host = u"127.0.0.1"_s;
+    m.Port = servidor.Porta();
+    m.From = u"loja@exemplo.com.br"_s;
+    m.AddAddress(u"a@x.com"_s);
+    m.Subject = u"NFE-CLIENTE"_s;
+    m.Body = {u"SEGUE EM ANEXO"_s};
+    m.ConfirmacaoLeitura = true;
+    QStringList passos;
+    m.OnMailProcess = [&passos](const TVizeMail&, TMailStatus s) { passos << TVizeMail::TextoStatus(s); };
+    m.Send();
+    EXPECT_EQ(passos,
+              (QStringList{u"Iniciando processo de envio."_s, u"Configurando o cabeçalho do e-mail."_s,
+                           u"Logando no servidor de e-mail."_s, u"Iniciando os envios."_s,
+                           u"Processando lista de destinatários."_s, u"Processando lista CC."_s,
+                           u"Processando lista BCC."_s, u"Processando lista ReplyTo."_s, u"Enviando dados."_s,
+                           u"Fazendo Logout no servidor de e-mail."_s, u"Terminando e limpando."_s}));
+    ASSERT_EQ(servidor.Mails().size(), 1);
+    EXPECT_TRUE(servidor.Mails()[0].dados.contains("Disposition-Notification-To: <loja@exemplo.com.br>\r\n"));
+
+    // a busy server: every attempt reconnects, and the last failure is the one raised
+    TServidorOcupado ocupado;
+    m.Port = ocupado.Porta();
+    m.OnMailProcess = nullptr;
+    EXPECT_TRUE(MensagemDaFalha(m).startsWith(u"Falha ao enviar o e-mail: "_s));
+    EXPECT_EQ(ocupado.Conexoes(), 1); // one attempt unless asked for more
+    m.Tentativas = 3;
+    EXPECT_TRUE(MensagemDaFalha(m).startsWith(u"Falha ao enviar o e-mail: "_s));
+    EXPECT_EQ(ocupado.Conexoes(), 4);
+}

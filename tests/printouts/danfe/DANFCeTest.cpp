@@ -13,7 +13,10 @@
 #include "support/QtPrinters.h"
 
 #include <QFile>
+#include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace qelt::printouts::danfe;
@@ -182,6 +185,50 @@ TEST(DANFCeEscPos, NoteTextsCannotInjectPrinterCommands) {
     EXPECT_TRUE(t.contains(QString::fromUtf8("«/abre_gaveta»")));
     const QByteArray bytes = impressora.GerarBytes(t);
     EXPECT_FALSE(bytes.contains(QByteArray("\x1bp", 2))); // ESC p: the drawer pulse
+}
+
+} // namespace
+
+namespace {
+
+// The QR code beside the identification: one raster image in place of the code command,
+// between the texts before and after it; the image reads back as exactly the note's code.
+TEST(DANFCeEscPos, QrCodeBesideTheTextGoesAsOneImageThatReadsTheNoteQrCode) {
+    TNotaImpressa n(65);
+    qelt::posprinter::TVizePosPrinter impressora;
+    impressora.Modelo = qelt::posprinter::TPosPrinterModelo::ppEscPosEpson;
+    impressora.ColunasFonteNormal = 48;
+    impressora.Porta = n.Pasta.filePath(QStringLiteral("impressora.bin"));
+    TVizeNFeDANFeESCPOS escpos;
+    escpos.PosPrinter = &impressora;
+    escpos.Opcoes.QRCodeLateral = true;
+    n.Componente.SetDANFE(&escpos);
+    escpos.ImprimirDANFE();
+    QFile porta(impressora.Porta);
+    ASSERT_TRUE(porta.open(QIODevice::ReadOnly));
+    const QByteArray bytes = porta.readAll();
+    EXPECT_FALSE(bytes.contains("\x1d(k")); // no QR command
+    const qsizetype imagem = bytes.indexOf("\x1dv0");
+    ASSERT_GE(imagem, 0);
+    EXPECT_LT(bytes.indexOf("Consulte pela Chave de Acesso"), imagem);
+    EXPECT_GT(bytes.indexOf("\x1dV"), imagem); // the cut comes after the image
+    EXPECT_EQ(bytes.count("\x1dv0"), 1);
+
+    const TPartesDANFCeEscPos partes =
+        PartesDANFCeEscPos(escpos.Conteudo(n.Nota(), false, false), escpos.Opcoes);
+    EXPECT_EQ(partes.QRCode, n.QRCode);
+    EXPECT_TRUE(
+        partes.Lateral.contains(QStringLiteral("EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL")));
+    EXPECT_EQ(partes.Lateral.last(), QStringLiteral("Consulta via leitor de QR Code"));
+    const QImage img = ImagemQRCodeLateral(partes.QRCode, partes.Lateral, 576);
+    EXPECT_EQ(img.width(), 576);
+    QTemporaryDir d;
+    const QString png = d.filePath(QStringLiteral("qr.png"));
+    ASSERT_TRUE(img.save(png));
+    QProcess z;
+    z.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), png});
+    ASSERT_TRUE(z.waitForFinished(60000));
+    EXPECT_EQ(QString::fromUtf8(z.readAllStandardOutput()).trimmed(), n.QRCode);
 }
 
 } // namespace

@@ -146,3 +146,23 @@ TEST_F(DANFeA4Teste, LogoFileIsDrawnWhenItExists) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DANFeA4Teste, SummaryFormIsOnePageWithKeyRecipientAndTotalsButNoItemsOrStub) {
+    TNotaImpressa n(55, 70);
+    Vincular(n);
+    EXPECT_EQ(TDANFeA4(danfe.Conteudo(n.Nota(), true, false)).Paginas(), 1);
+    danfe.ImprimirDANFEResumidoPDF();
+    const QString texto = TextoDoPDF(danfe.ArquivoPDF);
+    EXPECT_TRUE(texto.contains(QStringLiteral("DANFE SIMPLIFICADO"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(FormatarChaveDANFE(n.Chave)));
+    EXPECT_TRUE(texto.contains(QStringLiteral("135260000123456 - 10/03/2026 10:16:05")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("11.444.777/0001-61")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("FOLHA 1/1")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("BISCOITO RECHEADO")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("RECEBEMOS DE")));
+    EXPECT_EQ(CodigosDoPDF(danfe.ArquivoPDF), QStringList{"CODE-128:" + n.Chave});
+}
+
+} // namespace

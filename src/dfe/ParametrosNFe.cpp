@@ -1,0 +1,183 @@
+#include "dfe/ParametrosNFe.h"
+
+#include "fiscal/nfe/ConfiguracoesNFe.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/sat/Integrador.h"
+#include "platform/data/DataSet.h"
+
+namespace qelt::dfe {
+
+namespace {
+
+QString TextoParametro(const data::TDataSet& d, const char* campo) {
+    const data::TField* f = d.FindField(QLatin1String(campo));
+    return f && !f->IsNull() ? f->AsString() : QString();
+}
+
+std::optional<int> NumeroParametro(const data::TDataSet& d, const char* campo) {
+    const QString t = TextoParametro(d, campo).trimmed();
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    if (!ok) return std::nullopt;
+    return n;
+}
+
+// A stored position of an enumeration; outside it (or no number) the first value.
+template <typename E> E PosicaoEnum(const QString& texto, int ultimo) {
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return static_cast<E>(ok && n >= 0 && n <= ultimo ? n : 0);
+}
+
+} // namespace
+
+quint32 AguardarEmMs(int valor) {
+    if (valor < 0) valor = 0;
+    return valor < 1000 ? quint32(valor) * 1000 : quint32(valor);
+}
+
+quint32 IntervaloEmMs(int valor) {
+    if (valor < 0) valor = 0;
+    return valor > 999 ? quint32(valor) : quint32(valor) * 1000;
+}
+
+QString LimpaDocumentoNFe(QString texto) {
+    QString r;
+    for (const QChar c : texto)
+        if (c != u' ' && c != u'(' && c != u')' && !(c >= u',' && c <= u'/')) r += c;
+    return r;
+}
+
+bool JustificativaSuficiente(const QString& justificativa) {
+    return justificativa.trimmed().size() >= 15;
+}
+
+TParametrosNFe LeParametrosNFe(const data::TDataSet& c,
+                               const std::function<QString(const QString&)>& decifra) {
+    TParametrosNFe p;
+    const auto num = [&c](const char* campo, int padrao) {
+        return NumeroParametro(c, campo).value_or(padrao);
+    };
+    const auto sim = [&c](const char* campo) { return TextoParametro(c, campo) == QLatin1String("S"); };
+    const auto segredo = [&](const char* campo) {
+        const QString s = TextoParametro(c, campo).trimmed();
+        return s.isEmpty() || !decifra ? s : decifra(s);
+    };
+    p.FormatoAlerta = TextoParametro(c, "FORMATOALERTA");
+    p.VersaoNFe = num("VERSAONFE", 3);
+    p.VersaoQRCode = num("VERSAOQRCODE", 0);
+    p.TipoEmissao = num("TIPO_EMISSAO", 0);
+    p.SSLTipo = num("SSL_TIPO", 5);
+    p.Ambiente = num("AMBIENTE", 1);
+    p.Aguardar = NumeroParametro(c, "AGUARDAR");
+    p.Tentativas = NumeroParametro(c, "TENTATIVAS");
+    p.Intervalo = NumeroParametro(c, "INTERVALO");
+    p.IdToken = TextoParametro(c, "IDTOKEN").trimmed();
+    p.Token = segredo("TOKEN");
+    p.CryptLib = TextoParametro(c, "CRYPTLIB");
+    p.HttpLib = TextoParametro(c, "HTTPLIB");
+    p.XmlSign = TextoParametro(c, "XMLSIGN");
+    p.SenhaCertificado = segredo("SENHACERTIFICADO");
+    p.CaminhoCertificado = TextoParametro(c, "CAMINHO_CERTIFICADO").trimmed();
+    p.NumeroSerieCertificado = TextoParametro(c, "NUMEROSERIECERTFICADO").trimmed();
+    p.UF = TextoParametro(c, "UF").trimmed();
+    p.Visualizar = sim("VISUALIZAR");
+    p.SalvarSoap = sim("SALVARSOAP");
+    p.AjustarAuto = sim("AJUSTARAUTO");
+    p.Literal = sim("LITERAL");
+    p.ProxyHost = TextoParametro(c, "PROXY_HOST");
+    p.ProxyPorta = TextoParametro(c, "PROXY_PORTA");
+    p.ProxyUsuario = TextoParametro(c, "PROXY_USUARIO");
+    p.ProxySenha = segredo("PROXY_SENHA");
+    p.PathSalvarNFe = TextoParametro(c, "PATHSALVARNFE");
+    p.PathSchemasNFe = TextoParametro(c, "PATHSCHEMAS_NFE");
+    p.PathEnviadaNFe = TextoParametro(c, "PATHENVIADA_NFE");
+    p.PathInutiNFe = TextoParametro(c, "PATHINUTI_NFE");
+    p.PathEventoNFe = TextoParametro(c, "PATHEVENTO_NFE");
+    p.PathSalvar = TextoParametro(c, "PATHSALVAR");
+    p.PathSchemas = TextoParametro(c, "PATHSCHEMAS");
+    p.PathNFe = TextoParametro(c, "PATHNFE");
+    p.PathInuti = TextoParametro(c, "PATHINUTI");
+    p.PathEvento = TextoParametro(c, "PATHEVENTO");
+    return p;
+}
+
+void ConfiguraComponenteNFe(fiscal::nfe::TVizeNFe& comp, const TParametrosNFe& p, const QString& Tipo,
+                            fiscal::TVizeIntegrador* integrador) {
+    using namespace qelt::fiscal;
+    using namespace qelt::fiscal::nfe;
+    TConfiguracoesNFe& cfg = comp.Configuracoes();
+    TGeralConfNFe& geral = cfg.Geral();
+    geral.CamposFatObrigatorios = false;
+    geral.ExibirErroSchema = true;
+    geral.SetFormatoAlerta(p.FormatoAlerta);
+    geral.FormaEmissao = teNormal;
+    geral.SetVersaoDF(PosicaoEnum<TpcnVersaoDF>(QString::number(p.VersaoNFe), ve400));
+    geral.SetModeloDF(moNFe);
+    if (Tipo == QLatin1String("NFCe")) {
+        geral.SetModeloDF(moNFCe);
+        geral.VersaoQRCode = PosicaoEnum<TpcnVersaoQrCode>(QString::number(p.VersaoQRCode), veqr300);
+        geral.SetIdCSC(p.IdToken);
+        geral.SetCSC(p.Token);
+    }
+
+    geral.SetSSLLib(PosicaoEnum<TSSLLib>(QString::number(p.TipoEmissao), libCustom));
+    // An empty column keeps the preset's back-end.
+    if (!p.CryptLib.trimmed().isEmpty())
+        geral.SetSSLCryptLib(PosicaoEnum<TSSLCryptLib>(p.CryptLib, cryWinCrypt));
+    if (!p.HttpLib.trimmed().isEmpty()) geral.SetSSLHttpLib(PosicaoEnum<TSSLHttpLib>(p.HttpLib, httpIndy));
+    if (!p.XmlSign.trimmed().isEmpty())
+        geral.SetSSLXmlSignLib(PosicaoEnum<TSSLXmlSignLib>(p.XmlSign, xsLibXml2));
+    comp.SSL().SSLType = PosicaoEnum<TSSLType>(QString::number(p.SSLTipo), LT_SSHv2);
+    geral.Salvar = true;
+
+    if (!p.SenhaCertificado.isEmpty()) cfg.Certificados().SetSenha(p.SenhaCertificado.toUtf8());
+    if (!p.CaminhoCertificado.isEmpty()) cfg.Certificados().SetArquivoPFX(p.CaminhoCertificado);
+    if (!p.NumeroSerieCertificado.isEmpty()) cfg.Certificados().SetNumeroSerie(p.NumeroSerieCertificado);
+
+    TWebServicesConf& ws = cfg.WebServices();
+    ws.SetUF(p.UF);
+    // Production only when the row says so: anything else stays in homologation.
+    ws.Ambiente = p.Ambiente == 0 ? taProducao : taHomologacao;
+    ws.Visualizar = p.Visualizar;
+    ws.Salvar = p.SalvarSoap;
+    ws.AjustaAguardaConsultaRet = p.AjustarAuto;
+    if (p.Aguardar) ws.AguardarConsultaRet = AguardarEmMs(*p.Aguardar);
+    if (p.Tentativas) ws.SetTentativas(*p.Tentativas);
+    if (p.Intervalo) ws.SetIntervaloTentativas(IntervaloEmMs(*p.Intervalo));
+    ws.SetProxyHost(p.ProxyHost);
+    ws.SetProxyPort(p.ProxyPorta);
+    ws.SetProxyUser(p.ProxyUsuario);
+    ws.SetProxyPass(p.ProxySenha);
+
+    if (p.UF.toUpper() == QLatin1String("CE") && integrador) {
+        integrador->SetTimeout(30);
+        comp.SetIntegrador(integrador);
+    } else {
+        comp.SetIntegrador(nullptr);
+    }
+
+    TArquivosConfNFe& arq = cfg.Arquivos();
+    arq.Salvar = false;
+    arq.SetSepararPorMes(true);
+    arq.AdicionarLiteral = p.Literal;
+    arq.EmissaoPathNFe = true;
+    arq.SalvarEvento = true;
+    arq.SepararPorCNPJ = true;
+    arq.SepararPorModelo = false;
+    if (Tipo == QLatin1String("NFe")) {
+        arq.SetPathSalvar(p.PathSalvarNFe);
+        arq.SetPathSchemas(p.PathSchemasNFe);
+        arq.PathNFe = p.PathEnviadaNFe;
+        arq.PathInu = p.PathInutiNFe;
+        arq.PathEvento = p.PathEventoNFe;
+    } else if (Tipo == QLatin1String("NFCe")) {
+        arq.SetPathSalvar(p.PathSalvar);
+        arq.SetPathSchemas(p.PathSchemas);
+        arq.PathNFe = p.PathNFe;
+        arq.PathInu = p.PathInuti;
+        arq.PathEvento = p.PathEvento;
+    }
+}
+
+} // namespace qelt::dfe

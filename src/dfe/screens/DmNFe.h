@@ -1,0 +1,89 @@
+#pragma once
+#include "dfe/MailDFe.h"
+#include "dfe/ServicoNotaMaster.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/sat/Integrador.h"
+#include "platform/posprinter/VizePosPrinter.h"
+#include "printouts/danfe/VizeNFeDANFCe.h"
+#include "printouts/danfe/VizeNFeDANFeA4.h"
+#include "printouts/danfe/VizeNFeDANFeESCPOS.h"
+
+#include <QObject>
+#include <memory>
+
+namespace qelt::dfe {
+
+class TfrmStatus;
+
+// Code pages of the receipt printer, by the names the terminal row stores.
+enum TVizePosPaginaCodigo { pcNone, pc437, pc850, pc852, pc860, pcUTF8, pc1252 };
+
+// The NF-e data module: the program's one NF-e component with its printouts, mail and MF-e
+// integrator, configured from the company's settings row and this computer's terminal row
+// before every operation, and one call per task for the screens.
+class TdmNFe : public QObject {
+public:
+    explicit TdmNFe(QObject* parent = nullptr);
+    ~TdmNFe() override;
+
+    // Components. The component comes first so that it outlives the ones linked to it.
+    fiscal::nfe::TVizeNFe VIZeNFe;
+    printouts::danfe::TVizeNFeDANFeA4 VIZeNFeDANFeRL1;
+    printouts::danfe::TVizeNFeDANFCe VIZeNFeDANFCeFortesA41;
+    printouts::danfe::TVizeNFeDANFCe VIZeNFeDANFCeFortes1;
+    printouts::danfe::TVizeNFeDANFeESCPOS VIZeNFeDANFeESCPOS1;
+    printouts::danfe::TVizeNFeDANFeESCPOS VIZeNFeDANFeESCPOS2;
+    posprinter::TVizePosPrinter VIZePosPrinter1;
+    TVizePosPaginaCodigo PaginaCodigo = pc860; // of VIZePosPrinter1
+    TMailDFe VIZeMail1;
+    fiscal::TVizeIntegrador VIZeIntegrador1;
+
+    void ConfiguraNFe(const QString& Tipo);
+    bool RecuperaNFe(int Codigo, const QString& XML, double TRIB_FED, double TRIB_EST, double TRIB_MUN,
+                     const QString& Tipo);
+    bool Inutilizar(const QString& Justificativa, const QString& CNPJ, const QString& Ano,
+                    const QString& Modelo, const QString& Serie, int nInicial, int nFinal,
+                    const QString& Tipo);
+    bool CartaCorrecao(const QString& Chave, const QString& CNPJ, int Sequencia, const QString& Texto,
+                       const QString& Tipo);
+    bool CancelaNFe(const QString& XML, const QString& Justificativa, int Codigo, const QString& Tipo,
+                    const QString& Situacao);
+    void ImprimirNFe(const QString& XML, const QString& Situacao, const QString& Tipo, double TRIBF,
+                     double TRIBM, double TRIBE);
+    void ImprimirNFeA4(const QString& XML, const QString& Situacao, const QString& Tipo, double TRIBF,
+                       double TRIBM, double TRIBE);
+    void ImpressoraA4NFe(const QString& Tipo = {});
+    void ImpressoraA4NFCe(const QString& Tipo = {});
+    void ImpressoraBobina(const QString& Tipo = {});
+    static TVizePosPaginaCodigo StrToPaginaCodigo(const QString& AValor);
+    QString ConsultaIE(const QString& aDocumento, const QString& aUF);
+    void EnviarEmal(const QString& email, const QString& Numero, const QString& XML, const QString& Cliente);
+
+    // Event handlers.
+    void VIZeNFeStatusChange(fiscal::TVizeDFe& Sender);
+    void VIZeMail1MailProcess(const net::TVizeMail& AMail, net::TMailStatus aStatus);
+
+    // The wait window, once it was needed.
+    TfrmStatus* frmStatus() const { return frmStatus_.get(); }
+
+private:
+    void AtualizaNFeMaster(const QString& chave, const QString& protocolo, const QString& xml,
+                           const QString& situacao, const QString& flag, int codigo);
+    void AtualizaNFCeMaster(const QString& chave, const QString& protocolo, const QString& xml,
+                            const QString& situacao, const QString& flag, int codigo);
+    void imprimir(const QString& XML, const QString& Situacao, const QString& Tipo, double TRIBF,
+                  double TRIBM, double TRIBE, bool sempreComPDF);
+    // This computer's terminal row, current in the terminal query; false when there is none.
+    bool posicionaTerminal();
+    QString campoTerminal(const char* campo) const;
+    QString campoConfig(const char* campo);
+    void textosDoSistema(printouts::danfe::TVizeDANFeBase& danfe);
+    QString pastaPDF(const char* campo);
+    TServicoNotaMaster servicoMaster() const;
+
+    std::unique_ptr<TfrmStatus> frmStatus_;
+};
+
+extern TdmNFe* dmNFe;
+
+} // namespace qelt::dfe
