@@ -1,3 +1,4 @@
+#include "fiscal/core/certificados/DFeSSL.h"
 #include "RegrasFixture.h"
 
 using namespace qelt;
@@ -79,7 +80,16 @@ TEST_F(RegrasFixture, CompanyAndSettingsRowDefaults) {
     data::TQuery& c = dados->qryConfig;
     c.Append();
     EXPECT_EQ(c.FieldByName("EMPRESA").AsInteger(), 1);
-    EXPECT_EQ(c.FieldByName("TIPO_EMISSAO").AsInteger(), 4);
+    // a new row's back-ends are ones the component can configure here
+    EXPECT_EQ(c.FieldByName("TIPO_EMISSAO").AsInteger(), 1);
+    {
+        fiscal::TDFeSSL ssl;
+        ssl.SetSSLCryptLib(static_cast<fiscal::TSSLCryptLib>(c.FieldByName("CRYPTLIB").AsString().toInt()));
+        ssl.SetSSLHttpLib(static_cast<fiscal::TSSLHttpLib>(c.FieldByName("HTTPLIB").AsString().toInt()));
+        ssl.SetSSLXmlSignLib(static_cast<fiscal::TSSLXmlSignLib>(c.FieldByName("XMLSIGN").AsString().toInt()));
+        EXPECT_EQ(ssl.SSLCryptLib(), fiscal::cryOpenSSL);
+        EXPECT_EQ(ssl.SSLHttpLib(), fiscal::httpOpenSSL);
+    }
     EXPECT_EQ(c.FieldByName("PESQUISA").AsString(), "DESCRIÇÃO");
     EXPECT_EQ(c.FieldByName("FORMATOALERTA").AsString(),
               "TAG:%TAGNIVEL% ID:%ID%/%TAG%(%DESCRICAO%) - %MSG%.");
