@@ -204,6 +204,9 @@ TEST_F(DmNFe, ImprimeNFCeNaBobinaComPdfSoSeTransmitida) {
     EXPECT_EQ(dm->PaginaCodigo, dfe::pc860);
     const QByteArray recibo = Impresso();
     EXPECT_TRUE(recibo.startsWith(QByteArray::fromHex("1b40"))) << recibo.left(40).toHex().toStdString();
+    // the terminal's code page is the one selected for the receipt
+    EXPECT_TRUE(recibo.contains(QByteArray::fromHex("1b7403"))) << recibo.left(60).toHex().toStdString();
+    EXPECT_FALSE(recibo.contains(QByteArray::fromHex("1b7402")));
     // the printer's stored logo with this terminal's key codes and factors, once, before the receipt
     const QByteArray logo = QByteArray::fromHex("1d284c0600304530310201");
     EXPECT_EQ(recibo.count(logo), 1) << recibo.left(60).toHex().toStdString();

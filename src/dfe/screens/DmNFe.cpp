@@ -451,6 +451,7 @@ void TdmNFe::ImpressoraBobina(const QString&) {
     VIZePosPrinter1.Porta = campoTerminal("PORTA").trimmed();
     VIZePosPrinter1.Velocidade = NumeroOuPadraoNFe(campoTerminal("VELOCIDADE"), 0);
     PaginaCodigo = StrToPaginaCodigo(campoTerminal("PAGINA_CODIGO"));
+    VIZePosPrinter1.PaginaCodigo = PaginaCodigo;
     VIZePosPrinter1.EspacoEntreLinhas = NumeroOuPadraoNFe(campoTerminal("ESPACO_ENTRE_LINHAS"), 0);
     VIZePosPrinter1.LinhasEntreCupons = NumeroOuPadraoNFe(campoTerminal("LINHAS_ENTRE_CUPOM"), 5);
     textosDoSistema(VIZeNFeDANFeESCPOS1);

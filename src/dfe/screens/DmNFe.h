@@ -15,8 +15,14 @@ namespace qelt::dfe {
 
 class TfrmStatus;
 
-// Code pages of the receipt printer, by the names the terminal row stores.
-enum TVizePosPaginaCodigo { pcNone, pc437, pc850, pc852, pc860, pcUTF8, pc1252 };
+using posprinter::TVizePosPaginaCodigo;
+using posprinter::pcNone;
+using posprinter::pc437;
+using posprinter::pc850;
+using posprinter::pc852;
+using posprinter::pc860;
+using posprinter::pcUTF8;
+using posprinter::pc1252;
 
 // The NF-e data module: the program's one NF-e component with its printouts, mail and MF-e
 // integrator, configured from the company's settings row and this computer's terminal row

@@ -17,6 +17,9 @@ enum class TPosPrinterModelo {
     ppEscGPrinter
 };
 
+// Code pages of the printer's text, by the names the terminal row stores.
+enum TVizePosPaginaCodigo { pcNone, pc437, pc850, pc852, pc860, pcUTF8, pc1252 };
+
 enum class TPosAlinhamento { alEsquerda, alCentro, alDireita };
 
 enum class TPosTipoBarras {

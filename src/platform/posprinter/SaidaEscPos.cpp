@@ -1,6 +1,8 @@
 #include "platform/posprinter/SaidaEscPos.h"
 #include "platform/posprinter/BytesControle.h"
 
+#include "platform/brasil/Windows1252.h"
+
 #include <QStringEncoder>
 
 namespace qelt::posprinter {
@@ -44,10 +46,33 @@ int codigoBarras(TPosTipoBarras tipo) {
 }
 } // namespace
 
-QByteArray CodificaPC850(const QString& texto) {
-    QStringEncoder enc("IBM850", QStringConverter::Flag::Stateless);
+QByteArray CodificaPagina(const QString& texto, TVizePosPaginaCodigo pagina) {
+    const char* nome = nullptr;
+    switch (pagina) {
+    case pc437: nome = "IBM437"; break;
+    case pc850: nome = "IBM850"; break;
+    case pc852: nome = "IBM852"; break;
+    case pc860: nome = "IBM860"; break;
+    case pcUTF8: return texto.toUtf8();
+    case pc1252: return br::CodificarWindows1252(texto);
+    case pcNone: return texto.toLatin1();
+    }
+    QStringEncoder enc(nome, QStringConverter::Flag::Stateless);
     if (!enc.isValid()) return texto.toLatin1();
     return enc.encode(texto);
+}
+
+int NumeroPagina(TVizePosPaginaCodigo pagina) {
+    switch (pagina) {
+    case pc437: return 0;
+    case pc850: return 2;
+    case pc860: return 3;
+    case pc1252: return 16;
+    case pc852: return 18;
+    case pcUTF8:
+    case pcNone: return -1;
+    }
+    return -1;
 }
 
 QByteArray ImagemRaster(const QImage& origem, int larguraMaxima) {
@@ -73,13 +98,19 @@ QByteArray ImagemRaster(const QImage& origem, int larguraMaxima) {
     return b;
 }
 
-TSaidaEscPos::TSaidaEscPos(const TComandosPosPrinter& comandos, int espacoEntreLinhas, bool pc850)
-    : cmd_(comandos), espaco_(espacoEntreLinhas), pc850_(pc850) {}
+TSaidaEscPos::TSaidaEscPos(const TComandosPosPrinter& comandos, int espacoEntreLinhas, TVizePosPaginaCodigo pagina,
+                           bool codificar)
+    : cmd_(comandos), espaco_(espacoEntreLinhas), pagina_(pagina), codificar_(codificar) {}
 
 void TSaidaEscPos::Inicio() {
     fonte_ = TPosFonte{};
     bytes_ += cmd_.Zera;
-    bytes_ += cmd_.PaginaCodigo;
+    // the dialect's page selection carries the page's number as its last byte
+    if (!cmd_.PaginaCodigo.isEmpty() && NumeroPagina(pagina_) >= 0) {
+        QByteArray selecao = cmd_.PaginaCodigo;
+        selecao[selecao.size() - 1] = static_cast<char>(NumeroPagina(pagina_));
+        bytes_ += selecao;
+    }
     if (espaco_ > 0 && !cmd_.EspacoEntreLinhas.isEmpty())
         bytes_ += cmd_.EspacoEntreLinhas + byte(espaco_);
     else
@@ -87,7 +118,7 @@ void TSaidaEscPos::Inicio() {
 }
 
 void TSaidaEscPos::Texto(const QString& texto) {
-    bytes_ += pc850_ ? CodificaPC850(texto) : texto.toLatin1();
+    bytes_ += codificar_ ? CodificaPagina(texto, pagina_) : texto.toLatin1();
 }
 
 void TSaidaEscPos::NovaLinha() {

@@ -10,7 +10,8 @@ namespace qelt::posprinter {
 // (or Latin-1 when page encoding is off).
 class TSaidaEscPos : public ISaidaPosPrinter {
 public:
-    TSaidaEscPos(const TComandosPosPrinter& comandos, int espacoEntreLinhas, bool pc850 = true);
+    TSaidaEscPos(const TComandosPosPrinter& comandos, int espacoEntreLinhas,
+                 TVizePosPaginaCodigo pagina = pc850, bool codificar = true);
     const QByteArray& Bytes() const { return bytes_; }
 
     void Inicio() override;
@@ -28,13 +29,16 @@ public:
 private:
     const TComandosPosPrinter& cmd_;
     int espaco_;
-    bool pc850_;
+    TVizePosPaginaCodigo pagina_;
+    bool codificar_; // false: the text goes as Latin-1 under the page selected
     TPosFonte fonte_;
     QByteArray bytes_;
 };
 
-// Text in the printer's code page (PC850); characters outside it become '?'.
-QByteArray CodificaPC850(const QString& texto);
+// Text in a printer code page; characters outside it become the page's substitute.
+QByteArray CodificaPagina(const QString& texto, TVizePosPaginaCodigo pagina);
+// The ESC/POS number of a code page for "ESC t n"; -1 when nothing is selected.
+int NumeroPagina(TVizePosPaginaCodigo pagina);
 
 // Raster bit image (GS v 0) of an image, black where darker than mid grey.
 QByteArray ImagemRaster(const QImage& imagem, int larguraMaxima);

@@ -51,9 +51,9 @@ QByteArray TVizePosPrinter::GerarBytes(const QString& texto, bool decodificarTag
         } else {
             linhas = t;
         }
-        return codificarPagina ? CodificaPC850(linhas) : linhas.toLatin1();
+        return CodificaPagina(linhas, codificarPagina ? PaginaCodigo : pcNone);
     }
-    TSaidaEscPos saida(ComandosDoModelo(Modelo), EspacoEntreLinhas, codificarPagina);
+    TSaidaEscPos saida(ComandosDoModelo(Modelo), EspacoEntreLinhas, PaginaCodigo, codificarPagina);
     saida.Inicio();
     if (decodificarTags) {
         TPosPrinterTags(saida, configTags()).Processar(t);
@@ -108,7 +108,7 @@ void TVizePosPrinter::ImprimirImagemArquivo(const QString& arquivo) {
     if (!QFileInfo::exists(arquivo) || !img.load(arquivo))
         throw Exception("Não foi possível carregar a imagem " + arquivo);
     if (Modelo == TPosPrinterModelo::ppTexto) return; // a text printer has no graphics
-    TSaidaEscPos saida(ComandosDoModelo(Modelo), EspacoEntreLinhas);
+    TSaidaEscPos saida(ComandosDoModelo(Modelo), EspacoEntreLinhas, PaginaCodigo);
     saida.Imagem(img);
     enviar(saida.Bytes());
 }

@@ -18,6 +18,9 @@ public:
     int LinhasEntreCupons = 0;
     int EspacoEntreLinhas = 0; // dots; 0 = the printer's default
     bool CortaPapel = true;
+    // The text's code page, selected at the start of each receipt (ESC t) and used to encode
+    // the text; pcNone selects nothing and sends Latin-1.
+    TVizePosPaginaCodigo PaginaCodigo = pc850;
     TConfigBarras ConfigBarras;
     TConfigQRCode ConfigQRCode;
     TConfigLogo ConfigLogo;
@@ -29,7 +32,7 @@ public:
 
     // Prints the text (or the buffer, which is emptied, when the text is empty).
     // Without tag decoding the tags are printed as written; without page encoding the
-    // text goes as Latin-1 instead of the printer's PC850.
+    // text goes as Latin-1 instead of the printer's code page.
     void Imprimir(const QString& texto = QString(), bool decodificarTags = true, bool codificarPagina = true,
                   int copias = 1);
     void CortarPapel(bool parcial = false);

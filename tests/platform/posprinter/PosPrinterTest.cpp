@@ -120,6 +120,33 @@ TEST(PosPrinter, WithoutTagDecodingTagsArePrinted) {
     EXPECT_EQ(p.GerarBytes(QString::fromUtf8("é"), false, false), kInicioEpson + "\xe9\n");
 }
 
+// The code page is selected at the start (ESC t n) and the text encoded in it.
+TEST(PosPrinter, CodePageIsSelectedAndTheTextEncodedInIt) {
+    const struct {
+        TVizePosPaginaCodigo pagina;
+        const char* bytes;
+    } casos[] = {
+        {pc850, "1b40 1b7402 1b32 87c66f 0a"}, // "ção" in PC850
+        {pc860, "1b40 1b7403 1b32 87846f 0a"},
+        {pc437, "1b40 1b7400 1b32 87"},        // no "ã" in PC437: the substitute follows
+        {pc1252, "1b40 1b7410 1b32 e7e36f 0a"},
+        {pc852, "1b40 1b7412 1b32 87"},
+        {pcUTF8, "1b40 1b32 c3a7c3a36f 0a"},   // nothing selected, the text as UTF-8
+        {pcNone, "1b40 1b32 e7e36f 0a"},
+    };
+    for (const auto& c : casos) {
+        TVizePosPrinter p = Impressora(TPosPrinterModelo::ppEscPosEpson);
+        p.PaginaCodigo = c.pagina;
+        EXPECT_TRUE(p.GerarBytes(QString::fromUtf8("ção")).startsWith(Hex(c.bytes)))
+            << c.pagina << " " << p.GerarBytes(QString::fromUtf8("ção")).toHex(' ').constData();
+    }
+    // a dialect without a page command selects nothing
+    TVizePosPrinter b = Impressora(TPosPrinterModelo::ppEscBematech);
+    b.PaginaCodigo = pc860;
+    EXPECT_FALSE(b.GerarBytes("a").contains(Hex("1b74")));
+    EXPECT_TRUE(b.GerarBytes(QString::fromUtf8("ç")).contains('\x87'));
+}
+
 TEST(PosPrinter, LineSpacingIsSentAtStart) {
     TVizePosPrinter p = Impressora(TPosPrinterModelo::ppEscPosEpson);
     p.EspacoEntreLinhas = 40;
