@@ -93,6 +93,8 @@ collection::TVizeBolLayOut LayoutBoletoPorNome(const QString& nome) {
     for (int i = 0; i < int(std::size(kNomesLayoutBoleto)); ++i)
         if (n.compare(QLatin1StringView(kNomesLayoutBoleto[i]), Qt::CaseInsensitive) == 0)
             return collection::TVizeBolLayOut(i);
+    if (n.isEmpty())
+        throw Exception(u"Layout de boleto não informado nos parâmetros de boleto da empresa."_s);
     QStringList nomes;
     for (const char* c : kNomesLayoutBoleto)
         nomes << QString::fromLatin1(c);

@@ -226,6 +226,7 @@ public:
     data::TQuery qrySomaRec, qrySomaPaga;
     int InsereCaixa(const finance::TMovimentoCaixa& movimento);
     // Boletos of invoice instalments over the boleto data module's component (rules in core/ServicoBoleto)
+    data::TQuery qryBoletoParam;
     void ZerarListaBoleto(finance::cobranca::TdmForte& dm);
     void CarregarParametrosBoleto(finance::cobranca::TdmForte& dm);
     bool IncluiBoleto(finance::cobranca::TdmForte& dm, int iCodCliente, const QDate& dtVencimento,

@@ -31,12 +31,23 @@ static TServicoBoleto ServicoBoletoDados(TDados& dados) {
     return s;
 }
 
+// The company's boleto settings row, reopened for the screens that read it after these routines.
+static void ReabreBoletoParam(TDados& dados) {
+    data::TQuery& q = dados.qryBoletoParam;
+    q.Close();
+    q.SetConnection(&dados.Conexao);
+    q.SetSQL(QStringLiteral("SELECT * FROM BOLETO_PARAMETROS WHERE FK_EMPRESA = :EMPRESA"));
+    q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(dados.EmpresaAtual());
+    q.Open();
+}
+
 void TDados::ZerarListaBoleto(finance::cobranca::TdmForte& dm) {
     ServicoBoletoDados(*this).ZerarListaBoleto(dm.VIZeBoleto);
 }
 
 void TDados::CarregarParametrosBoleto(finance::cobranca::TdmForte& dm) {
     try {
+        ReabreBoletoParam(*this);
         ServicoBoletoDados(*this).CarregarParametrosBoleto(dm.VIZeBoleto);
     } catch (const std::exception& e) {
         MostraFalhaBoleto(QStringLiteral("Falha ao Carregar Parametros Boleto"), e);
@@ -50,6 +61,7 @@ bool TDados::IncluiBoleto(finance::cobranca::TdmForte& dm, int iCodCliente, cons
                           const QString& sInstrucao01, const QString& sInstrucao02, const QDate& dtEmissao,
                           QString& CodBarras) {
     try {
+        ReabreBoletoParam(*this);
         return ServicoBoletoDados(*this).IncluiBoleto(
             dm.VIZeBoleto, iCodCliente, dtVencimento, NumDocumento, rValor, rVlrJuros, rVlrDesconto,
             rVlrAbatimento, rPercMulta, dtJuros, dtDesconto, dtAbatimento, dtProtesto, sInstrucao01,

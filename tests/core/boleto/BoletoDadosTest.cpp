@@ -106,6 +106,7 @@ TEST_F(BoletoDados, ParcelaRegistradaImpressaEGravada) {
     EXPECT_EQ(Componente().Cedente().CedenteWS().ClientSecret, u"segredo");
     EXPECT_TRUE(Componente().Cedente().CedenteWS().IndicadorPix);
     EXPECT_EQ(impressao.SoftwareHouse, u"BrunavexERP");
+    EXPECT_EQ(dados->qryBoletoParam.FieldByName("CARTEIRA").AsString(), u"18");
     EXPECT_EQ(QDir::cleanPath(Componente().Configuracoes().Arquivos().PathGravarRegistro),
               QDir(db.Folder()).filePath(u"Boleto/Logs"_s));
 
@@ -254,6 +255,12 @@ TEST_F(BoletoDados, EntradasRecusadas) {
     EXPECT_EQ(Componente().ListadeBoletos().Count(), 0);
     ASSERT_EQ(messages.script.shown.size(), 2u);
     EXPECT_TRUE(messages.script.shown[1].text.startsWith(u"Falha ao incluir Boleto.\r\nFalha: \r\nLayout"_s));
+    Exec("DELETE FROM BOLETO_PARAMETROS");
+    dados->CarregarParametrosBoleto(*forte);
+    ASSERT_EQ(messages.script.shown.size(), 3u);
+    EXPECT_EQ(messages.script.shown[2].text,
+              u"Falha ao Carregar Parametros Boleto.\r\nFalha: \r\nLayout de boleto não "
+              u"informado nos parâmetros de boleto da empresa."_s);
 }
 
 TEST_F(BoletoDados, GerenciadorSemTituloAvisa) {
