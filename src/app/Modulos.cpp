@@ -6,9 +6,24 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "finance/cobranca/DtmCBR.h"
+#include "printouts/BoletoImpressao.h"
 #include "registers/produtos/screens/DMEstoque.h"
 
 namespace qelt::app {
+
+namespace {
+// The drawing printout of the boleto data module's component, owned by that module; the
+// service tier that holds the module cannot reach the screen-tier printouts.
+class TImpressaoBoletoForte : public QObject {
+public:
+    explicit TImpressaoBoletoForte(finance::cobranca::TdmForte& forte) : QObject(&forte) {
+        impressao.MostrarSetup = false;
+        impressao.SetNomeArquivo(QStringLiteral("boleto.pdf"));
+        forte.VIZeBoleto.SetVIZeBoletoFC(&impressao);
+    }
+    printouts::TVizeBoletoImpressao impressao;
+};
+} // namespace
 
 TModulos::TModulos() {
     dados_ = std::make_unique<core::TDados>();
@@ -35,7 +50,9 @@ TModulos::TModulos() {
     cria(new TDmMDFe, "TDmMDFe");
     cria(new TdmCTe, "TdmCTe");
     cria(new TdmPDV, "TdmPDV");
-    cria(new finance::cobranca::TdmForte, "TdmForte");
+    auto* forte = new finance::cobranca::TdmForte;
+    new TImpressaoBoletoForte(*forte);
+    cria(forte, "TdmForte");
     cria(new registers::TDMEstoque, "TDMEstoque");
 }
 

@@ -15,6 +15,9 @@ class QSystemTrayIcon;
 namespace qelt::finance {
 struct TMovimentoCaixa;
 }
+namespace qelt::finance::cobranca {
+class TdmForte;
+}
 
 namespace qelt::core {
 
@@ -222,6 +225,19 @@ public:
     // Finance: settlement sums and the cash rows of settlements (rules in finance/Titulos)
     data::TQuery qrySomaRec, qrySomaPaga;
     int InsereCaixa(const finance::TMovimentoCaixa& movimento);
+    // Boletos of invoice instalments over the boleto data module's component (rules in core/ServicoBoleto)
+    data::TQuery qryBoletoParam;
+    void ZerarListaBoleto(finance::cobranca::TdmForte& dm);
+    void CarregarParametrosBoleto(finance::cobranca::TdmForte& dm);
+    bool IncluiBoleto(finance::cobranca::TdmForte& dm, int iCodCliente, const QDate& dtVencimento,
+                      const QString& NumDocumento, double rValor, double rVlrJuros, double rVlrDesconto,
+                      double rVlrAbatimento, double rPercMulta, const QString& dtJuros, const QString& dtDesconto,
+                      const QString& dtAbatimento, const QString& dtProtesto, const QString& sInstrucao01,
+                      const QString& sInstrucao02, const QDate& dtEmissao, QString& CodBarras);
+    bool RegistraBoleto(finance::cobranca::TdmForte& dm);
+    void GerarBoleto(finance::cobranca::TdmForte& dm, QString& sPath, QString& sErro, bool bImprimir);
+    void GravarNoGerenciadorBoleto(finance::cobranca::TdmForte& dm, const QString& sOrigem, const QString& sPath,
+                                   int iCodCReceber, int iCodNFeFatura, const QString& CodigoBarras);
 
 private:
     void criaConsultas();
