@@ -259,10 +259,16 @@ TEST_F(GeradorPixTest, AnUnreachableGatewayIsLoggedAndPollingGoesOn) {
     EXPECT_EQ(linhas.size(), 3) << Ler("LogPIX.txt").constData();
     EXPECT_TRUE(linhas[0].startsWith("Falha na consulta do PIX 5001"));
     EXPECT_FALSE(Ler("LogPIX.txt").contains("TOKEN-GATEWAY-1"));
-    // The one-connection server finishes its late answers before the next query.
+    // The one-connection server finishes its late answers before it serves the next query;
+    // on a busy machine that can take longer than a query waits, so polling goes on until
+    // the approval arrives (the gateway's last answer stays "approved").
     tela->tmrStatus->stop();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    tela->tmrStatusTimer();
+    QDeadlineTimer prazo(20000);
+    while (!tela->bAprovado && !prazo.hasExpired()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        tela->tmrStatusTimer();
+        tela->tmrStatus->stop();
+    }
     EXPECT_TRUE(tela->bAprovado);
 }
 
