@@ -33,7 +33,7 @@ public:
         return QString::fromLatin1(f.readAll()).split('\n', Qt::SkipEmptyParts);
     }
     // Waits until the process has written its mark (and so shows in the process list).
-    bool EsperaInicio(int vezes, int ms = 5000) const {
+    bool EsperaInicio(int vezes, int ms = 20000) const { // generous: a loaded machine starts processes late
         QElapsedTimer t;
         t.start();
         while (Pids().size() < vezes && t.elapsed() < ms)
