@@ -19,6 +19,8 @@ namespace {
 struct BaseVenda : TBaseBench {
     int venda = 0;
     BaseVenda() : TBaseBench("bench_venda") {
+        QSqlQuery g(conn.Database());
+        g.exec("CREATE SEQUENCE GEN_VENDAS_DETALHE_ID"); // the program's upgrade creates it at start
         data::TTransactionGuard t(conn);
         QSqlQuery e(conn.Database());
         e.exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, CHECA_ESTOQUE_FISCAL) VALUES (1, 'LOJA', 'S')");

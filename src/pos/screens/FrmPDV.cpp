@@ -116,7 +116,7 @@ TFrmPDV::TFrmPDV(QWidget* parent) : QDialog(parent) {
     servico_ = std::make_unique<TServicoVenda>(core::SessaoAtual());
     vSql = servico_->SqlPesquisa();
     Dados->qryTerminal.Close();
-    Dados->qryTerminal.ParamByName("nome").SetAsString(Dados->NomeTerminal);
+    Dados->qryTerminal.ParamByName("NOME").SetAsString(Dados->NomeTerminal);
     Dados->qryTerminal.Open();
     const QString modo = Dados->FTIpoPDV;
     const auto mostra = [&](TPaginaVenda& p, bool sim) {
@@ -717,7 +717,7 @@ void TFrmPDV::AbrirCaixa() {
 }
 
 void TFrmPDV::Suprimento(const QString& tipo) {
-    if (!cxButton22->isVisible() || !cxButton22->isEnabled()) return;
+    if (cxButton22->isHidden() || !cxButton22->isEnabled()) return;
     Dados->vAutorizar = true;
     TFrmSuprimento_Sangria s(this, this);
     s.vTipo = tipo;

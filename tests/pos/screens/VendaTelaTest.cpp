@@ -1,0 +1,247 @@
+#include "VendaTelaFixture.h"
+#include "core/dados/SessaoDados.h"
+#include "pos/ServicoCaixaPDV.h"
+#include "pos/screens/FrmAbreCaixa.h"
+#include "pos/screens/FrmItemDialogos.h"
+#include "pos/screens/FrmPDV.h"
+#include "pos/screens/FrmSuprimentoSangria.h"
+#include "support/QtPrinters.h"
+
+#include <QProcess>
+
+using namespace qelt;
+
+namespace {
+
+class VendaTela : public VendaTelaFixture {
+protected:
+    double N(const QString& sql) { return Sql(sql).toDouble(); }
+    int Itens() { return Sql("SELECT COUNT(*) FROM VENDAS_DETALHE").toInt(); }
+    void AbreCaixa(double valor) {
+        const pos::TAberturaCaixa a = pos::TServicoCaixaPDV(core::SessaoAtual())
+                                          .AbreCaixa(1, QString::number(valor, 'f', 2).replace('.', ','));
+        dados->idCaixa = 1;
+        dados->Lote = a.Lote;
+        dados->vConta = "CAIXA 1";
+    }
+    // Types the text in the page's product field and presses Enter.
+    void Entra(pos::TFrmPDV& tela, const QString& texto) {
+        tela.Pagina().Produto->setText(texto);
+        tela.EnterProduto();
+    }
+    static QString PdfTexto(const QString& pdf) {
+        QProcess p;
+        p.start("pdftotext", {"-layout", pdf, "-"});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+};
+
+} // namespace
+
+TEST_F(VendaTela, RefusesAComputerWithoutATerminalRow) {
+    Exec("DELETE FROM VENDAS_TERMINAIS");
+    dados->FTIpoPDV = "PDV";
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    EXPECT_TRUE(messages.script.Texts().contains("Terminal não cadastrado!"));
+    EXPECT_TRUE(tela.fechou);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_MASTER").toInt(), 0);
+}
+
+TEST_F(VendaTela, OpensTheTillWithItsReceiptThenRingsItemsUp) {
+    Exec("UPDATE VENDAS_TERMINAIS SET PORTA = :P", {{"P", Arquivo("abertura.pdf")}});
+    dados->FTIpoPDV = "PDV";
+    int aberturas = 0;
+    ao = [&](QDialog& d) {
+        if (auto* a = qobject_cast<pos::TfrmAbreCaixa*>(&d)) {
+            ++aberturas;
+            a->show(); // the default till preselection and the title run on show
+            a->cbCaixa->setCurrentIndex(a->cbCaixa->findData(1));
+            a->edtValor->setText("150,00");
+            a->btnAbrirClick();
+            return a->result();
+        }
+        return 0;
+    };
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_EQ(Sql("SELECT SITUACAO || LOTE || ID_USUARIO FROM CONTAS WHERE CODIGO = 1").toString(), "A11");
+    EXPECT_EQ(N("SELECT ENTRADA FROM CONTAS_MOVIMENTO WHERE LOTE = 1"), 150.0);
+    EXPECT_EQ(N("SELECT SAIDA FROM CAIXA WHERE DOC = 'ABRE'"), 150.0);
+    const QString recibo = PdfTexto(Arquivo("abertura.pdf"));
+    EXPECT_TRUE(recibo.contains("ABERTURA DE CAIXA")) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains("150,00")) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains("Usuário: ANA")) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains("Caixa: CAIXA 1")) << recibo.toStdString();
+    EXPECT_EQ(tela.lbl_StatusCaixa->text(), "CAIXA ABERTO");
+    EXPECT_EQ(tela.windowTitle(), " PDV - Venda de Balcão");
+    EXPECT_EQ(dados->Lote, 1);
+    ASSERT_GT(tela.VendaAtual(), 0);
+    EXPECT_EQ(Sql("SELECT TIPO || TELA FROM VENDAS_MASTER").toString(), "VPDV");
+
+    // "3*" and a bar code, a scale label, a grid row, a serial: quick entry adds each on Enter.
+    Entra(tela, "3*7891000000101");
+    EXPECT_EQ(N("SELECT VALOR_ITEM FROM VENDAS_DETALHE WHERE ID_PRODUTO = 10"), 37.5);
+    EXPECT_TRUE(tela.Pagina().Produto->text().isEmpty());
+    EXPECT_EQ(tela.Pagina().Qtd->text(), "1");
+    Entra(tela, "2000123012505");
+    EXPECT_EQ(N("SELECT QTD FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15"), 1.25);
+    EXPECT_EQ(N("SELECT VALOR_ITEM FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15"),
+              57.38); // 57.375, half to even
+
+    ao = [&](QDialog& d) {
+        if (auto* g = qobject_cast<pos::TFrmGrade*>(&d)) {
+            EXPECT_EQ(tela.Pagina().Preco->text(), "42,00"); // the first row, alphabetically: M
+            g->grid->setCurrentCell(1, 0);
+            EXPECT_EQ(tela.Pagina().Preco->text(), "40,00");
+            g->grid->setCurrentCell(0, 0);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(g, &enter);
+            return g->result();
+        }
+        if (auto* s = qobject_cast<pos::TfrmSerial*>(&d)) {
+            s->edtSerial->setText(aberturas++ == 1 ? "XX" : "S1");
+            return 0;
+        }
+        return 0;
+    };
+    Entra(tela, "7891000000149");
+    EXPECT_EQ(N("SELECT FK_GRADE FROM VENDAS_DETALHE WHERE ID_PRODUTO = 14"), 141.0);
+    EXPECT_EQ(N("SELECT PRECO FROM VENDAS_DETALHE WHERE ID_PRODUTO = 14"), 42.0);
+    EXPECT_EQ(N("SELECT QTD FROM PRODUTO_GRADE WHERE CODIGO = 141"), 4.0);
+
+    Entra(tela, "7891000000118"); // serial "XX" is not the product's
+    EXPECT_TRUE(messages.script.Texts().contains("Serial não foi encontrado!"));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_DETALHE WHERE ID_PRODUTO = 11").toInt(), 0);
+    tela.Pagina().Produto->setText("FEIJ"); // the live search takes the first match
+    tela.EnterProduto();
+    EXPECT_EQ(N("SELECT ID_SERIAL FROM VENDAS_DETALHE WHERE ID_PRODUTO = 11"), 1.0);
+
+    EXPECT_EQ(Itens(), 4);
+    EXPECT_EQ(N(QStringLiteral("SELECT TOTAL FROM VENDAS_MASTER WHERE CODIGO = %1").arg(tela.VendaAtual())),
+              37.5 + 57.38 + 42 + 8);
+    EXPECT_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 10"), 17.0);
+
+    // Price in the label (model 3): 4.59 gives 0.1 kg at 45.90.
+    Exec("UPDATE VENDAS_PARAMETROS SET MODELO_BALANCA = 3");
+    tela.FormShow();
+    Entra(tela, "2000123004590");
+    EXPECT_EQ(N("SELECT MAX(VALOR_ITEM) FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15 AND QTD < 1"), 4.59);
+    EXPECT_EQ(N("SELECT MIN(QTD) FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15"), 0.1);
+
+    // A code that matches nothing writes nothing and says nothing.
+    const int mensagens = messages.script.Texts().size();
+    Entra(tela, "999999");
+    EXPECT_EQ(Itens(), 5);
+    EXPECT_EQ(messages.script.Texts().size(), mensagens);
+}
+
+TEST_F(VendaTela, OpensInItsFourModesOnCashAndOrderTerminals) {
+    AbreCaixa(0);
+    struct {
+        const char* modo;
+        const char* tipo;
+    } modos[] = {{"PDV", "V"}, {"DELIVERY", "D"}, {"RESTAURANTE", "R"}, {"HOSPEDAGEM", "H"}};
+    for (const auto& m : modos) {
+        dados->FTIpoPDV = m.modo;
+        pos::TFrmPDV tela;
+        tela.FormShow();
+        EXPECT_EQ(tela.Pagina().Modo, m.modo);
+        EXPECT_EQ(tela.PageControl2->tabBar()->isVisibleTo(&tela), QString(m.modo) != "PDV") << m.modo;
+        EXPECT_EQ(Sql("SELECT TIPO FROM VENDAS_MASTER WHERE TELA = :T", {{"T", m.modo}}).toString(), m.tipo);
+        // Showing again finds the same open sale of the mode.
+        const int venda = tela.VendaAtual();
+        tela.FormShow();
+        EXPECT_EQ(tela.VendaAtual(), venda) << m.modo;
+    }
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_MASTER").toInt(), 4);
+
+    Exec("UPDATE VENDAS_TERMINAIS SET TERM_PEDIDO = 'S'");
+    Exec("DELETE FROM VENDAS_MASTER");
+    dados->FTIpoPDV = "PDV";
+    {
+        pos::TFrmPDV tela;
+        tela.FormShow();
+        EXPECT_EQ(tela.lbl_StatusCaixa->text(), "PRE-VENDA");
+        EXPECT_EQ(tela.cxButton5->text(), "FINALIZAR\r\nF7");
+        EXPECT_FALSE(tela.cxButton22->isEnabled());
+    }
+    Exec("UPDATE VENDAS_TERMINAIS SET EH_CAIXA = 'N'");
+    Exec("DELETE FROM VENDAS_MASTER");
+    int ofertas = 0;
+    ao = [&](QDialog& d) {
+        ofertas += qobject_cast<pos::TfrmAbreCaixa*>(&d) != nullptr;
+        return 0;
+    };
+    pos::TFrmPDV pedido;
+    pedido.FormShow();
+    EXPECT_EQ(ofertas, 1); // offered on every show of a terminal that is not a cash terminal
+    EXPECT_EQ(Sql("SELECT TIPO FROM VENDAS_MASTER").toString(), "P");
+}
+
+TEST_F(VendaTela, SupplyAndWithdrawalStoreTheirRowsAndPrintTheReceipt) {
+    AbreCaixa(100);
+    dados->FTIpoPDV = "PDV";
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    const auto grava = [&](const QString& valor, const QString& historico) {
+        ao = [&, valor, historico](QDialog& d) {
+            if (auto* s = qobject_cast<pos::TFrmSuprimento_Sangria*>(&d)) {
+                s->show();
+                s->DBEditEh1->setText(valor);
+                if (!historico.isEmpty()) s->DBEditEh2->setText(historico);
+                s->DBLookupCombobox1->setCurrentIndex(s->DBLookupCombobox1->findData(30));
+                s->btnGravarClick();
+                return s->result();
+            }
+            return 0;
+        };
+    };
+    grava("50,00", "");
+    tela.Suprimento("2");
+    const QString doc = Sql("SELECT DOC FROM CAIXA WHERE DOC STARTING 'SUP.'").toString();
+    const int mov =
+        N("SELECT CODIGO FROM CONTAS_MOVIMENTO WHERE ENTRADA = 50 AND HISTORICO = 'SUPRIMENTO DE CAIXA'");
+    EXPECT_EQ(doc, "SUP." + QString::number(mov));
+    const QByteArray suprimento = Ler("impressora.bin");
+    // ESC E 1 / ESC E 0 around the bold lines, GS V 0 cutting at the end (the Epson commands).
+    EXPECT_TRUE(suprimento.contains("\x1b\x45\x01" + QByteArray(19, '*') + "SUPRIMENTO" +
+                                    QByteArray(19, '*') + "\x1b\x45\x00"));
+    EXPECT_TRUE(suprimento.contains("\x1b\x45\x01SUPRIMENTO DE DINHEIRO NO CAIXA\x1b\x45\x00"));
+    EXPECT_TRUE(suprimento.contains("Valor R$:50,00"));
+    EXPECT_TRUE(suprimento.contains("\x1d\x56\x00"));
+    EXPECT_TRUE(Ler("Suprimento.txt").startsWith("<n>PADARIA SAO JOAO</n>\r\nRUA DAS FLORES,120\r\n"));
+
+    grava("30,00", "TROCO PARA O BANCO");
+    tela.Suprimento("1");
+    EXPECT_EQ(N("SELECT SAIDA FROM CAIXA WHERE DOC STARTING 'RET.'"), 30.0);
+    const QByteArray sangria = Ler("impressora.bin");
+    EXPECT_TRUE(sangria.contains("\x1b\x45\x01Ref.....:TROCO PARA O BANCO\x1b\x45\x00"));
+    EXPECT_TRUE(sangria.contains(QByteArray(20, '*') + "SANGRIA" + QByteArray(21, '*')));
+
+    grava("500,00", "MAIS DO QUE HA"); // the balance is 120
+    tela.Suprimento("1");
+    EXPECT_TRUE(messages.script.Texts().contains("Saldo do caixa insuficiente!\rSaldo:120.00"));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CAIXA WHERE DOC STARTING 'RET.'").toInt(), 1);
+}
+
+TEST_F(VendaTela, ItemDiscountDialogWorksBothWays) {
+    pos::TfrmDesconhecido d;
+    d.SubTotal = 50;
+    d.show();
+    d.EdtPorcentagem->setText("10");
+    emit d.EdtPorcentagem->textEdited("10");
+    EXPECT_EQ(d.edtPreco->text(), "5,00");
+    EXPECT_EQ(d.edtTotal->text(), "45,00");
+    d.edtPreco->setText("12,5");
+    emit d.edtPreco->textEdited("12,5");
+    EXPECT_EQ(d.EdtPorcentagem->text(), "25,00");
+    EXPECT_EQ(d.edtTotal->text(), "37,50");
+    EXPECT_FALSE(d.close()); // the title bar cannot close it before a button
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&d, &esc);
+    EXPECT_TRUE(d.fecha);
+    EXPECT_EQ(d.edtPreco->text(), "12,5"); // what was typed stays for the opener
+}
