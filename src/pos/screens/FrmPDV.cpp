@@ -202,6 +202,18 @@ TPaginaVenda TFrmPDV::criaPagina(const QString& modo, const QString& caption, co
     gl->addWidget(p.TotalVenda, 1);
     l->addWidget(g);
     PageControl2->addTab(p.Aba, caption);
+    // A pick from the search grid: the quantity typed before "*" stays, the description follows.
+    connect(p.Busca, &QTableWidget::cellDoubleClicked, this, [this](int linha) {
+        TPaginaVenda& pg = Pagina();
+        if (linha < 0 || linha >= busca_.size()) return;
+        linhaBusca_ = linha;
+        const QString t = pg.Produto->text();
+        const int asterisco = t.indexOf('*');
+        PesquisaProduto = false;
+        pg.Produto->setText((asterisco >= 0 ? t.left(asterisco + 1) : QString()) + busca_[linha].Descricao);
+        PesquisaProduto = true;
+        pg.Produto->setFocus();
+    });
     p.Produto->installEventFilter(this);
     p.Qtd->installEventFilter(this);
     p.Preco->installEventFilter(this);
@@ -393,6 +405,20 @@ void TFrmPDV::VendaExiste() {
     mostraItens();
 }
 
+void TFrmPDV::ProximaVenda() {
+    Dados->vEnviarSefa = QStringLiteral("N");
+    // A left-over open sale is taken up as it is: stamping it finished would record a sale
+    // nobody paid.
+    VendaExiste();
+}
+
+void TFrmPDV::FecharPrevenda() {
+    data::ExecStatement(Dados->Conexao,
+                        "UPDATE VENDAS_MASTER SET SITUACAO = 'G', DATA_EMISSAO = CURRENT_DATE, DATA_SAIDA = "
+                        "CURRENT_DATE, FK_CAIXA = :CX, LOTE = :L WHERE CODIGO = :C",
+                        {{"CX", Dados->idCaixa}, {"L", Dados->Lote}, {"C", venda_}});
+}
+
 void TFrmPDV::inserevenda() {
     TPaginaVenda& p = Pagina();
     limpa(p);
@@ -438,6 +464,12 @@ void TFrmPDV::mostraItens() {
         soma += q.FieldByName("VALOR_ITEM").AsFloat();
     }
     if (p.Itens->rowCount() > 0) p.Itens->selectRow(p.Itens->rowCount() - 1);
+    stVendedor->setText("Vendedor:" +
+                        data::ExecScalar(Dados->Conexao,
+                                         "SELECT v.NOME FROM VENDAS_MASTER vm JOIN VENDEDORES v ON "
+                                         "v.CODIGO = vm.FK_VENDEDOR WHERE vm.CODIGO = :C",
+                                         {{"C", venda_}})
+                            .toString());
     p.TotalVenda->setText(p.Modo == "PDV" ? moedaPDV(servico_->Soma(venda_).Total)
                                           : FormataValor(soma > 0 ? soma : 0));
 }
@@ -695,10 +727,12 @@ void TFrmPDV::adiciona(TPaginaVenda& p) {
         case TRecusaItem::EstoqueInsuficiente:
             limpa(p);
             break;
-        default:
+        default: // the entry had already given the field back before its checks
             PesquisaProduto = false;
             p.Produto->clear();
+            if (p.Obs) p.Obs->clear();
             PesquisaProduto = true;
+            p.Qtd->setText(QStringLiteral("1"));
         }
         p.Produto->setFocus();
         if (!x.Message().isEmpty()) ui::ShowMessage(x.Message());

@@ -49,6 +49,10 @@ public:
     QString QuantidadeDigitada() const override;
     void PrecoDaGrade(const QString& preco, const QString& total) override;
     void FormShow();
+    // After a payment: the next open sale of the page (a left-over open sale is reopened).
+    void ProximaVenda();
+    // An order terminal records the paid sale as a pre-sale.
+    void FecharPrevenda();
 
     // Entry: Enter in the active page's product field; the price field left.
     void EnterProduto();

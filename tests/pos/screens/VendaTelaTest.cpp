@@ -245,3 +245,63 @@ TEST_F(VendaTela, ItemDiscountDialogWorksBothWays) {
     EXPECT_TRUE(d.fecha);
     EXPECT_EQ(d.edtPreco->text(), "12,5"); // what was typed stays for the opener
 }
+
+TEST_F(VendaTela, SteppedEntryGoesThroughQuantityAndPrice) {
+    Exec("UPDATE EMPRESA SET CAIXA_RAPIDO = 'N'");
+    AbreCaixa(0);
+    dados->FTIpoPDV = "PDV";
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    pos::TPaginaVenda& p = tela.Pagina();
+    EXPECT_FALSE(p.Qtd->isReadOnly());
+    p.Produto->setText("ARR");
+    EXPECT_TRUE(p.Busca->isVisibleTo(&tela));
+    tela.EnterProduto();
+    EXPECT_EQ(p.Produto->text(), "ARROZ 5KG"); // the description taken, nothing written yet
+    EXPECT_EQ(Itens(), 0);
+    p.Qtd->setText("2,5");
+    p.Preco->setText("12,00");
+    tela.SaiPreco();
+    EXPECT_EQ(N("SELECT QTD FROM VENDAS_DETALHE"), 2.5);
+    EXPECT_EQ(N("SELECT VALOR_ITEM FROM VENDAS_DETALHE"), 30.0);
+    EXPECT_EQ(p.Qtd->text(), "1");
+    EXPECT_EQ(p.Preco->text(), "0,00");
+
+    // A price of 0 or a quantity of 9999 keeps the fields for a correction, writing nothing.
+    p.Produto->setText("ARROZ 5KG");
+    tela.EnterProduto();
+    p.Qtd->setText("9999");
+    tela.SaiPreco();
+    EXPECT_TRUE(messages.script.Texts().contains("Produto está com a quantidade inválida"));
+    EXPECT_EQ(p.Qtd->text(), "9999");
+    EXPECT_EQ(Itens(), 1);
+}
+
+TEST_F(VendaTela, RemovalByReaderTakesOneItemPerReadInItemOrder) {
+    pos::TServicoVenda s(core::SessaoAtual());
+    const int venda = s.InsereVenda({});
+    const auto arroz = s.PesquisaCodigo("7891000000101", 1).first();
+    const auto queijo = s.PesquisaCodigo("15", 1).first();
+    int atualizacoes = 0;
+    for (const auto& p : {arroz, queijo, arroz}) {
+        pos::TItemVenda i;
+        i.Venda = venda;
+        i.Produto = p;
+        i.Preco = p.VirtualPreco;
+        s.AdicionaItem(i);
+    }
+    pos::TFrmRemoveProduto r(s, venda, [&] { ++atualizacoes; });
+    r.edtCodigo->setText("7891000000101");
+    r.Remove();
+    EXPECT_TRUE(r.edtCodigo->text().isEmpty());
+    EXPECT_EQ(Sql("SELECT LIST(ITEM) FROM (SELECT ITEM FROM VENDAS_DETALHE ORDER BY ITEM)").toString(), "2,3");
+    EXPECT_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 10"), 19.0);
+    r.edtCodigo->setText("0000");
+    r.Remove();
+    EXPECT_TRUE(messages.script.Texts().contains(" Produto não encontrado "));
+    r.edtCodigo->setText("7891000000101");
+    r.Remove();
+    EXPECT_EQ(Itens(), 1);
+    EXPECT_EQ(N(QStringLiteral("SELECT TOTAL FROM VENDAS_MASTER WHERE CODIGO = %1").arg(venda)), 45.9);
+    EXPECT_EQ(atualizacoes, 2);
+}
