@@ -30,10 +30,6 @@ using core::Dados;
 
 namespace {
 
-QString textoTerminalPDV(const char* coluna) {
-    return Dados->qryTerminal.FieldByName(QString::fromLatin1(coluna)).AsString();
-}
-
 QTableWidget* gradePDV(QWidget* pai, const QStringList& titulos) {
     auto* g = new QTableWidget(0, titulos.size(), pai);
     g->setHorizontalHeaderLabels(titulos);
@@ -237,8 +233,14 @@ TPaginaVenda& TFrmPDV::Pagina() {
 }
 
 QVariant TFrmPDV::mesaAtual() const {
-    // Tables and rooms are the restaurant pages' own; the counter and delivery have none.
-    return {};
+    // The current table or room of the shared lists; the counter and delivery have none.
+    const QString modo = PageControl2->currentWidget() == tabRestaurante.Aba  ? QStringLiteral("R")
+                         : PageControl2->currentWidget() == TabHospedagem.Aba ? QStringLiteral("H")
+                                                                              : QString();
+    if (modo.isEmpty()) return {};
+    const data::TQuery& lista = modo == "R" ? Dados->qryMesas : Dados->qryQuartos;
+    if (!lista.Active() || lista.IsEmpty()) return {};
+    return lista.FieldByName("CODIGO").AsInteger();
 }
 
 void TFrmPDV::showEvent(QShowEvent* e) {
@@ -301,6 +303,15 @@ void TFrmPDV::FormShow() {
     }
     Dados->TerminalCaixa = cfg.EhCaixa == "S";
     try {
+        // 9: the table and room lists; a database without them sells on the counter.
+        for (data::TQuery* lista : {&Dados->qryMesas, &Dados->qryQuartos}) {
+            lista->Close();
+            try {
+                lista->Open();
+            } catch (const Exception&) {
+                lista->Close();
+            }
+        }
         // 10-11: the operator's till.
         if (Dados->TerminalCaixa) {
             const TCaixaPDV c = TServicoCaixaPDV(core::SessaoAtual()).CaixaAberto();

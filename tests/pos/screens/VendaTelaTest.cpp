@@ -1,5 +1,6 @@
 #include "VendaTelaFixture.h"
 #include "core/dados/SessaoDados.h"
+#include "pos/Balanca.h"
 #include "pos/ServicoCaixaPDV.h"
 #include "pos/screens/FrmAbreCaixa.h"
 #include "pos/screens/FrmItemDialogos.h"
@@ -294,7 +295,8 @@ TEST_F(VendaTela, RemovalByReaderTakesOneItemPerReadInItemOrder) {
     r.edtCodigo->setText("7891000000101");
     r.Remove();
     EXPECT_TRUE(r.edtCodigo->text().isEmpty());
-    EXPECT_EQ(Sql("SELECT LIST(ITEM) FROM (SELECT ITEM FROM VENDAS_DETALHE ORDER BY ITEM)").toString(), "2,3");
+    EXPECT_EQ(Sql("SELECT LIST(ITEM) FROM (SELECT ITEM FROM VENDAS_DETALHE ORDER BY ITEM)").toString(),
+              "2,3");
     EXPECT_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 10"), 19.0);
     r.edtCodigo->setText("0000");
     r.Remove();
@@ -304,4 +306,38 @@ TEST_F(VendaTela, RemovalByReaderTakesOneItemPerReadInItemOrder) {
     EXPECT_EQ(Itens(), 1);
     EXPECT_EQ(N(QStringLiteral("SELECT TOTAL FROM VENDAS_MASTER WHERE CODIGO = %1").arg(venda)), 45.9);
     EXPECT_EQ(atualizacoes, 2);
+}
+
+namespace {
+
+// Readings given in order; an empty text raises the scale's failure.
+class BalancaRoteirizada : public pos::IBalanca {
+public:
+    QList<QVariant> leituras;
+    double LePeso(int timeoutMs) override {
+        EXPECT_EQ(timeoutMs, 2000);
+        const QVariant v = leituras.takeFirst();
+        if (v.typeId() == QMetaType::QString) throw Exception(v.toString());
+        return v.toDouble();
+    }
+};
+
+} // namespace
+
+TEST_F(VendaTela, WeighedProductsTakeTheScalesReading) {
+    Exec("UPDATE EMPRESA SET LER_PESO = 'S'");
+    Exec("UPDATE PRODUTO SET PRODUTO_PESADO = 'S', CODBARRA = '20' WHERE CODIGO = 15");
+    AbreCaixa(0);
+    dados->FTIpoPDV = "PDV";
+    pos::TFrmPDV tela;
+    BalancaRoteirizada balanca;
+    balanca.leituras = {0.75, QString("Balança não responde")};
+    tela.DefineBalanca(&balanca);
+    tela.FormShow();
+    Entra(tela, "QUEIJO");
+    EXPECT_EQ(N("SELECT QTD FROM VENDAS_DETALHE"), 0.75);
+    EXPECT_EQ(N("SELECT VALOR_ITEM FROM VENDAS_DETALHE"), 34.42); // 34.425: the half keeps the even 2
+    Entra(tela, "QUEIJO");
+    EXPECT_TRUE(messages.script.Texts().contains("Balança não responde"));
+    EXPECT_EQ(Itens(), 1);
 }
