@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace qelt::pos {
@@ -198,6 +199,10 @@ TPaginaVenda TFrmPDV::criaPagina(const QString& modo, const QString& caption, co
     gl->addWidget(p.TotalVenda, 1);
     l->addWidget(g);
     PageControl2->addTab(p.Aba, caption);
+    connect(p.Busca->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        TPaginaVenda& pg = Pagina();
+        if (v == pg.Busca->verticalScrollBar()->maximum()) maisLinhas(pg);
+    });
     // A pick from the search grid: the quantity typed before "*" stays, the description follows.
     connect(p.Busca, &QTableWidget::cellDoubleClicked, this, [this](int linha) {
         TPaginaVenda& pg = Pagina();
@@ -500,10 +505,14 @@ const TProdutoVenda* TFrmPDV::produtoAtual() const {
     return linhaBusca_ >= 0 && linhaBusca_ < busca_.size() ? &busca_[linhaBusca_] : nullptr;
 }
 
-void TFrmPDV::preencheBusca(TPaginaVenda& p, const QList<TProdutoVenda>& r) {
-    busca_ = r;
-    linhaBusca_ = r.isEmpty() ? -1 : 0;
-    p.Busca->setRowCount(0);
+void TFrmPDV::preencheBusca(TPaginaVenda& p, const QList<TProdutoVenda>& r, bool acrescenta) {
+    if (acrescenta) {
+        busca_ += r;
+    } else {
+        busca_ = r;
+        linhaBusca_ = r.isEmpty() ? -1 : 0;
+        p.Busca->setRowCount(0);
+    }
     for (const TProdutoVenda& v : r) {
         const int i = p.Busca->rowCount();
         p.Busca->insertRow(i);
@@ -515,7 +524,14 @@ void TFrmPDV::preencheBusca(TPaginaVenda& p, const QList<TProdutoVenda>& r) {
         p.Busca->setItem(i, 5, new QTableWidgetItem(v.Localizacao));
         p.Busca->setItem(i, 6, new QTableWidgetItem(QString::number(v.QtdFiscal, 'g', 10)));
     }
-    if (linhaBusca_ >= 0) p.Busca->selectRow(0);
+    if (linhaBusca_ >= 0 && !acrescenta) p.Busca->selectRow(0);
+}
+
+void TFrmPDV::maisLinhas(TPaginaVenda& p) {
+    // A full page read so far: the next 150 rows of the same search.
+    if (ultimaPesquisa_.isEmpty() || busca_.isEmpty() || busca_.size() % TServicoVenda::kLotePesquisa != 0)
+        return;
+    preencheBusca(p, servico_->PesquisaDescricao(ultimaPesquisa_, ultimaQuantidade_, busca_.size()), true);
 }
 
 void TFrmPDV::buscaViva(TPaginaVenda& p) {
@@ -527,7 +543,9 @@ void TFrmPDV::buscaViva(TPaginaVenda& p) {
     if (e.Texto.isEmpty()) return;
     p.Busca->show();
     if (e.Pesquisa.isEmpty() || e.SoDigitos()) return;
-    preencheBusca(p, servico_->PesquisaDescricao(e.Pesquisa, QuantidadeDaEntrada(e, p.Qtd->text())));
+    ultimaPesquisa_ = e.Pesquisa;
+    ultimaQuantidade_ = QuantidadeDaEntrada(e, p.Qtd->text());
+    preencheBusca(p, servico_->PesquisaDescricao(ultimaPesquisa_, ultimaQuantidade_));
     if (produtoAtual()) {
         modoEntrada();
         preenche(p);
@@ -783,8 +801,9 @@ bool TFrmPDV::eventFilter(QObject* o, QEvent* e) {
             EnterProduto();
             return true;
         }
-        if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) && p.Busca->isVisible() &&
+        if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) && !p.Busca->isHidden() &&
             !busca_.isEmpty()) {
+            if (k->key() == Qt::Key_Down && linhaBusca_ == busca_.size() - 1) maisLinhas(p);
             linhaBusca_ = qBound(0, linhaBusca_ + (k->key() == Qt::Key_Up ? -1 : 1), int(busca_.size()) - 1);
             p.Busca->selectRow(linhaBusca_);
             preenche(p);

@@ -93,7 +93,8 @@ protected:
 private:
     TPaginaVenda criaPagina(const QString& modo, const QString& caption, const QString& grupo, int obs);
     void buscaViva(TPaginaVenda& p);
-    void preencheBusca(TPaginaVenda& p, const QList<TProdutoVenda>& r);
+    void preencheBusca(TPaginaVenda& p, const QList<TProdutoVenda>& r, bool acrescenta = false);
+    void maisLinhas(TPaginaVenda& p);
     void preenche(TPaginaVenda& p);
     void pesa(TPaginaVenda& p);
     void modoEntrada();
@@ -109,6 +110,8 @@ private:
     std::unique_ptr<TServicoVenda> servico_;
     QList<TProdutoVenda> busca_;
     int linhaBusca_ = -1;
+    QString ultimaPesquisa_; // the description searched, for the next 150 rows
+    double ultimaQuantidade_ = 1;
     int venda_ = 0;
     IBalanca* balanca_ = nullptr;
     QTimer Timer1;

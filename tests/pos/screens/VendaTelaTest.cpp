@@ -341,3 +341,27 @@ TEST_F(VendaTela, WeighedProductsTakeTheScalesReading) {
     EXPECT_TRUE(messages.script.Texts().contains("Balança não responde"));
     EXPECT_EQ(Itens(), 1);
 }
+
+TEST_F(VendaTela, TheSearchGridReadsTheNext150RowsAtItsEnd) {
+    Exec(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 160) DO BEGIN INSERT INTO PRODUTO (CODIGO, "
+        "EMPRESA, DESCRICAO, PR_VENDA, QTD_ATUAL, ATIVO) VALUES (1000 + :I, 1, 'PAO ' || LPAD(:I, 3, '0'), "
+        "1, 1, "
+        "'S'); I = I + 1; END END");
+    AbreCaixa(0);
+    dados->FTIpoPDV = "PDV";
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    pos::TPaginaVenda& p = tela.Pagina();
+    p.Produto->setText("PAO");
+    ASSERT_EQ(p.Busca->rowCount(), 150);
+    for (int i = 0; i < 150; ++i) {
+        QKeyEvent baixo(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(p.Produto, &baixo);
+    }
+    EXPECT_EQ(p.Busca->rowCount(), 160);
+    EXPECT_EQ(p.Busca->item(159, 1)->text(), "PAO 159");
+    EXPECT_EQ(p.Busca->currentRow(), 150);
+    tela.EnterProduto(); // quick entry takes the row the arrows reached
+    EXPECT_EQ(N("SELECT ID_PRODUTO FROM VENDAS_DETALHE"), 1150.0);
+}
