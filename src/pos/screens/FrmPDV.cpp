@@ -225,7 +225,11 @@ TPaginaVenda TFrmPDV::criaPagina(const QString& modo, const QString& caption, co
             pg.Produto->setText(t.toUpper());
             return;
         }
-        buscaViva(pg);
+        try {
+            buscaViva(pg);
+        } catch (const Exception& e) {
+            ui::ShowError(e.Message());
+        }
     });
     return p;
 }
@@ -806,7 +810,11 @@ bool TFrmPDV::eventFilter(QObject* o, QEvent* e) {
             if (k->key() == Qt::Key_Down && linhaBusca_ == busca_.size() - 1) maisLinhas(p);
             linhaBusca_ = qBound(0, linhaBusca_ + (k->key() == Qt::Key_Up ? -1 : 1), int(busca_.size()) - 1);
             p.Busca->selectRow(linhaBusca_);
-            preenche(p);
+            try {
+                preenche(p);
+            } catch (const Exception& x) {
+                ui::ShowError(x.Message());
+            }
             return true;
         }
     } else if (o == p.Qtd && enter) {

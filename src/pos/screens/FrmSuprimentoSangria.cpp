@@ -120,8 +120,12 @@ void TFrmSuprimento_Sangria::btnGravarClick() {
     }
     accept();
     if (tela_) {
-        const double nivel = Dados->qryEmpresa.FieldByName("VALOR_SANGRIA").AsFloat();
-        tela_->AlertaSangria(nivel < servico.DinheiroDoLote(Dados->Lote));
+        try {
+            const double nivel = Dados->qryEmpresa.FieldByName("VALOR_SANGRIA").AsFloat();
+            tela_->AlertaSangria(nivel < servico.DinheiroDoLote(Dados->Lote));
+        } catch (const Exception& e) {
+            ui::ShowError(e.Message());
+        }
     }
 }
 

@@ -365,3 +365,15 @@ TEST_F(VendaTela, TheSearchGridReadsTheNext150RowsAtItsEnd) {
     tela.EnterProduto(); // quick entry takes the row the arrows reached
     EXPECT_EQ(N("SELECT ID_PRODUTO FROM VENDAS_DETALHE"), 1150.0);
 }
+
+TEST_F(VendaTela, AQuantityBeforeTheStarThatIsNoNumberWritesNothing) {
+    AbreCaixa(0);
+    dados->FTIpoPDV = "PDV";
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    Entra(tela, "2,5,5*ARROZ");
+    EXPECT_TRUE(messages.script.Texts().contains("Não foi possível Selecionar Produto!"));
+    EXPECT_EQ(Itens(), 0);
+    Entra(tela, "2,5*ARROZ");
+    EXPECT_EQ(N("SELECT QTD FROM VENDAS_DETALHE"), 2.5);
+}
