@@ -377,3 +377,41 @@ TEST_F(VendaTela, AQuantityBeforeTheStarThatIsNoNumberWritesNothing) {
     Entra(tela, "2,5*ARROZ");
     EXPECT_EQ(N("SELECT QTD FROM VENDAS_DETALHE"), 2.5);
 }
+
+TEST_F(VendaTela, WithdrawalPromptFollowsTheCashAboveTheCompanysLevel) {
+    Exec("UPDATE EMPRESA SET VALOR_SANGRIA = 500");
+    dados->qryEmpresa.Close();
+    dados->qryEmpresa.Open();
+    AbreCaixa(0);
+    Exec("INSERT INTO VENDAS_MASTER (CODIGO, SITUACAO, DINHEIRO, TROCO) VALUES (70, 'F', 800, 0)");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL) VALUES (1, 70, 5, "
+         "'D', 800, "
+         "800)");
+    Exec("INSERT INTO CONTAS_MOVIMENTO (CODIGO, FKVENDA, LOTE, ID_USUARIO, ENTRADA, SAIDA) VALUES (70, 70, "
+         ":L, 1, 0, "
+         "0)",
+         {{"L", dados->Lote}});
+    dados->FTIpoPDV = "PDV";
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    QString valor;
+    ao = [&](QDialog& d) {
+        if (auto* s = qobject_cast<pos::TFrmSuprimento_Sangria*>(&d)) {
+            s->show();
+            s->DBEditEh1->setText(valor);
+            s->DBEditEh2->setText("DEPOSITO");
+            s->DBLookupCombobox1->setCurrentIndex(s->DBLookupCombobox1->findData(30));
+            messages.script.answers.push_back(ui::TModalResult::mrNo); // no receipt
+            s->btnGravarClick();
+        }
+        return 0;
+    };
+    EXPECT_TRUE(tela.cxButton17->isHidden());
+    valor = "200,00";
+    tela.Suprimento("1");
+    EXPECT_FALSE(tela.cxButton17->isHidden()); // 800 - 200 is above 500
+    valor = "150,00";
+    tela.Suprimento("1");
+    EXPECT_TRUE(tela.cxButton17->isHidden()); // 450
+    EXPECT_TRUE(Ler("impressora.bin").isEmpty());
+}
