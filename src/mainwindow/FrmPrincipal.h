@@ -120,6 +120,7 @@ private:
     void registraComandosConfiguracoes();
     void registraComandosFiscais();
     void registraComandosFichaCliente();
+    void registraComandosVendas();
     void mostraRelatorio(const QString& modelo);
     void ajustaComandosDisponiveis();
     void FecharSistema();

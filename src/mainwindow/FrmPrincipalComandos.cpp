@@ -81,6 +81,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosConfiguracoes();
     registraComandosFiscais();
     registraComandosFichaCliente();
+    registraComandosVendas();
     for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
     ajustaComandosDisponiveis();
 }

@@ -1,0 +1,120 @@
+#pragma once
+#include "pos/ServicoVenda.h"
+#include "pos/screens/TelaVenda.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <memory>
+
+namespace qelt::pos {
+
+class IBalanca;
+
+// The entry fields of one page of the sale screen.
+struct TPaginaVenda {
+    QString Modo; // PDV, RESTAURANTE, HOSPEDAGEM, DELIVERY
+    QWidget* Aba = nullptr;
+    QWidget* Painel = nullptr;
+    QLineEdit* Produto = nullptr;
+    QLineEdit* Qtd = nullptr;
+    QLineEdit* Preco = nullptr;
+    QLineEdit* Obs = nullptr; // none on the counter
+    QLabel* Total = nullptr;
+    QLabel* TotalVenda = nullptr;
+    QTableWidget* Itens = nullptr;
+    QTableWidget* Busca = nullptr;
+};
+
+// The classic sale screen: counter, delivery, restaurant tables and hotel rooms, each a
+// page with its own entry fields over one sale engine.
+class TFrmPDV : public QDialog, public ITelaVenda {
+    Q_OBJECT
+public:
+    explicit TFrmPDV(QWidget* parent = nullptr);
+    ~TFrmPDV() override;
+
+    // Routines other dialogs call.
+    void VendaExiste();
+    void inserevenda();
+    void habilitacampos(bool Value) override;
+    void MostraCaixa() override;
+    void CaixaFoiAberto() override;
+    void AlertaSangria(bool visivel) override;
+    QString QuantidadeDigitada() const override;
+    void PrecoDaGrade(const QString& preco, const QString& total) override;
+    void FormShow();
+    // After a payment: the next open sale of the page (a left-over open sale is reopened).
+    void ProximaVenda();
+    // An order terminal records the paid sale as a pre-sale.
+    void FecharPrevenda();
+
+    // Entry: Enter in the active page's product field; the price field left.
+    void EnterProduto();
+    void SaiPreco();
+    void AbrirCaixa();
+    void Suprimento(const QString& tipo);
+
+    TServicoVenda& Servico() { return *servico_; }
+    int VendaAtual() const { return venda_; }
+    TPaginaVenda& Pagina();
+    void DefineBalanca(IBalanca* b) { balanca_ = b; }
+
+    QString ehCaixaRapido;
+    bool CaixaAberto = false;
+    bool PesquisaProduto = true;
+    int FGrade = -1;
+    QString vSerie = QStringLiteral("0");
+    QString vSql;
+
+    QTabWidget* PageControl2;
+    TPaginaVenda TabPDV, tabRestaurante, TabHospedagem, tabDelivery;
+    QStatusBar* dxStatusBar1;
+    QLabel* lbl_StatusCaixa;
+    QLabel *stConta, *stUsuario, *stVendedor, *stData;
+    QPushButton *btnAbrir, *cxButton5, *cxButton12, *cxButton6, *cxButton8, *cxButton3, *cxButton7,
+        *cxButton14, *cxButton22, *cxButton23, *cxButton17, *cxButton9;
+    QWidget* pnlTroco;
+    QWidget* Panel7;
+    int btnCaixaTag = 0;
+    bool fechou = false;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    TPaginaVenda criaPagina(const QString& modo, const QString& caption, const QString& grupo, int obs);
+    void buscaViva(TPaginaVenda& p);
+    void preencheBusca(TPaginaVenda& p, const QList<TProdutoVenda>& r, bool acrescenta = false);
+    void maisLinhas(TPaginaVenda& p);
+    void preenche(TPaginaVenda& p);
+    void pesa(TPaginaVenda& p);
+    void modoEntrada();
+    void travaPreco(TPaginaVenda& p);
+    void adiciona(TPaginaVenda& p);
+    void promptGrade(TPaginaVenda& p, bool adicionar);
+    bool promptSerial(TPaginaVenda& p, bool adicionar);
+    void limpa(TPaginaVenda& p, bool tudo = true);
+    void mostraItens();
+    const TProdutoVenda* produtoAtual() const;
+    QVariant mesaAtual() const;
+
+    std::unique_ptr<TServicoVenda> servico_;
+    QList<TProdutoVenda> busca_;
+    int linhaBusca_ = -1;
+    QString ultimaPesquisa_; // the description searched, for the next 150 rows
+    double ultimaQuantidade_ = 1;
+    int venda_ = 0;
+    IBalanca* balanca_ = nullptr;
+    QTimer Timer1;
+};
+
+} // namespace qelt::pos
