@@ -121,6 +121,7 @@ TEST_F(ComandosFixture, EveryMenuCommandIsDisabledOrRuns) {
     int disponiveis = 0;
     mainwindow::PercorreMenu(principal->MmPrincipal, [&](QAction* a, int, int) {
         if (a->menu()) return;
+        if (!a->isVisible()) return; // hidden by the company's flags (and so disabled by Qt)
         if (principal->Comandos.Disponivel(a->objectName())) {
             EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
             ++disponiveis;

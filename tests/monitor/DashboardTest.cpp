@@ -210,7 +210,12 @@ TEST_F(DashboardTest, DocumentIsValidJsonInTheFixedOrder) {
 }
 
 TEST_F(DashboardTest, FailingStatementGivesAnEmptyDocumentAndTwoLines) {
-    TConsultas c(*conn_); // the prepared database lacks the dashboard's columns
+    // a column the dashboard reads, gone
+    if (data::ExecScalar(*conn_, "select count(*) from rdb$relation_fields where rdb$relation_name = "
+                                 "'VENDAS_DETALHE' and trim(rdb$field_name) = 'VDESCONTO'")
+            .toInt() > 0)
+        Exec("alter table vendas_detalhe drop vdesconto");
+    TConsultas c(*conn_);
     QStringList memo;
     EXPECT_TRUE(monitor::BuildDashboardJson(c, [&](const QString& l) { memo << l; }).isEmpty());
     ASSERT_EQ(memo.size(), 2);
