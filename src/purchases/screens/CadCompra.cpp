@@ -115,7 +115,7 @@ void TfrmCadCompra::montaCabecalho(QWidget* pai) {
     edtChave = caixaCompra(pnlCabecalho, "edtChave", 44);
     edtNota = caixaCompra(pnlCabecalho, "edtNota", 15);
     edtModelo = caixaCompra(pnlCabecalho, "edtModelo", 3);
-    edtSerie = caixaCompra(pnlCabecalho, "edtSerie", 2);
+    edtSerie = caixaCompra(pnlCabecalho, "edtSerie", 3); // the key's series has three digits
     edtUF = caixaCompra(pnlCabecalho, "edtUF", 0, true);
     edtCNPJ = caixaCompra(pnlCabecalho, "edtCNPJ", 0, true);
     edtFornecedor = caixaCompra(pnlCabecalho, "edtFornecedor", 100);
