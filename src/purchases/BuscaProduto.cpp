@@ -24,14 +24,16 @@ TConsultaProduto MontaBuscaProduto(const QString& texto, bool soAtivos) {
         where = QStringLiteral("(p.descricao like :des)");
         c.Params.insert(QStringLiteral("des"), QStringLiteral("%") + texto.left(98) + QStringLiteral("%"));
     }
-    c.Sql = soAtivos ? QStringLiteral(
-                           "select p.codigo, p.descricao, p.codbarra, p.referencia, p.pr_venda, p.qtd_atual, "
-                           "p.grupo from produto p where ativo = 'S' and %1 order by p.descricao ")
-                           .arg(where)
-                     : QStringLiteral(
-                           "select p.codigo, p.descricao, p.codbarra, p.referencia, p.pr_venda, p.grupo "
-                           "from produto p where %1 order by p.descricao ")
-                           .arg(where);
+    // A code finds a row or two: sorting them must not walk the whole description index.
+    const QString ordem = digitos ? QStringLiteral("p.descricao || ''") : QStringLiteral("p.descricao");
+    c.Sql =
+        soAtivos
+            ? QStringLiteral("select p.codigo, p.descricao, p.codbarra, p.referencia, p.pr_venda, "
+                             "p.qtd_atual, p.grupo from produto p where ativo = 'S' and %1 order by %2 ")
+                  .arg(where, ordem)
+            : QStringLiteral("select p.codigo, p.descricao, p.codbarra, p.referencia, p.pr_venda, p.grupo "
+                             "from produto p where %1 order by %2 ")
+                  .arg(where, ordem);
     return c;
 }
 

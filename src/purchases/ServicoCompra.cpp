@@ -282,15 +282,15 @@ int TServicoCompra::AdicionaPelaCaixa(const TRegistro& compra, const QString& te
     if (compra.I("ID") <= 0) throw ECompra(QStringLiteral("Grave a compra antes dos itens."));
     data::TConnection& conn = sessao_.Banco();
     const double qtd = QuantidadeDaCaixa(texto);
-    const auto p =
-        LeLinha(conn, QStringLiteral("SELECT DESCRICAO, PR_CUSTO, PR_VENDA FROM PRODUTO WHERE CODIGO = :C"),
-                {{"C", produto}});
-    if (!p) throw ECompra(QStringLiteral("Produto não encontrado!"));
-    const QString ufFornecedor =
-        data::ExecScalar(conn, QStringLiteral("SELECT UF FROM PESSOA WHERE CODIGO = :F"),
-                         {{"F", compra.I("FORNECEDOR")}})
-            .toString();
+    // one transaction for the reads and the writes: the scanner's path stays short
     data::TTransactionGuard guarda(conn);
+    const auto p =
+        LeLinha(conn,
+                QStringLiteral("SELECT P.DESCRICAO, P.PR_CUSTO, P.PR_VENDA, (SELECT F.UF FROM PESSOA F "
+                               "WHERE F.CODIGO = :F) AS UF_FORNECEDOR FROM PRODUTO P WHERE P.CODIGO = :C"),
+                {{"C", produto}, {"F", compra.I("FORNECEDOR")}});
+    if (!p) throw ECompra(QStringLiteral("Produto não encontrado!"));
+    const QString ufFornecedor = p->S("UF_FORNECEDOR");
     QVariantMap v{{"FK_COMPRA", compra.I("ID")},
                   {"EMPRESA", compra.I("EMPRESA")},
                   {"FK_PRODUTO", produto},
@@ -320,18 +320,22 @@ int TServicoCompra::AdicionaPelaCaixa(const TRegistro& compra, const QString& te
 
 void TServicoCompra::RecalculaTotais(int compra) {
     data::TConnection& conn = sessao_.Banco();
-    TRegistro c = Compra(compra);
-    if (LeuXml(c)) return;
-    data::TTransactionGuard guarda(conn);
+    // one read of the header's own amounts and the items' sums (the stored XML stays unread)
     const auto s = LeLinha(
         conn,
-        QStringLiteral("SELECT COALESCE(SUM(VL_ITEM), 0) AS TOTAL, COALESCE(SUM(BASE_IPI), 0) AS BIPI, "
-                       "COALESCE(SUM(BASE_ICMS), 0) AS BICMS, COALESCE(SUM(BASE_ST), 0) AS BST, "
-                       "COALESCE(SUM(BASE_PIS), 0) AS BPIS, COALESCE(SUM(BASE_COF), 0) AS BCOFINS, "
-                       "COALESCE(SUM(VL_IPI), 0) AS VLIPI, COALESCE(SUM(VL_ICMS), 0) AS VLICMS, "
-                       "COALESCE(SUM(VL_ST), 0) AS VLST, COALESCE(SUM(VL_PIS), 0) AS VLPIS, "
-                       "COALESCE(SUM(VL_COF), 0) AS VLCOF FROM COMPRA_ITENS WHERE FK_COMPRA = :C"),
-        {{"C", compra}});
+        QStringLiteral(
+            "SELECT C.LEUXML, C.FRETE, C.DESPESAS, C.SEGURO, C.DESCONTO, S.* FROM COMPRA C CROSS JOIN "
+            "(SELECT COALESCE(SUM(I.VL_ITEM), 0) AS TOTAL, COALESCE(SUM(I.BASE_IPI), 0) AS BIPI, "
+            "COALESCE(SUM(I.BASE_ICMS), 0) AS BICMS, COALESCE(SUM(I.BASE_ST), 0) AS BST, "
+            "COALESCE(SUM(I.BASE_PIS), 0) AS BPIS, COALESCE(SUM(I.BASE_COF), 0) AS BCOFINS, "
+            "COALESCE(SUM(I.VL_IPI), 0) AS VLIPI, COALESCE(SUM(I.VL_ICMS), 0) AS VLICMS, "
+            "COALESCE(SUM(I.VL_ST), 0) AS VLST, COALESCE(SUM(I.VL_PIS), 0) AS VLPIS, "
+            "COALESCE(SUM(I.VL_COF), 0) AS VLCOF FROM COMPRA_ITENS I WHERE I.FK_COMPRA = :I) S "
+            "WHERE C.ID = :C"),
+        {{"C", compra}, {"I", compra}});
+    if (!s) throw ECompra(QStringLiteral("Compra %1 não encontrada.").arg(compra));
+    if (LeuXml(*s)) return;
+    TRegistro c = *s;
     const std::pair<const char*, const char*> mapa[] = {
         {"SUBTOTAL", "TOTAL"}, {"BASE_IPI", "BIPI"},    {"BASE_ICM", "BICMS"},  {"BASE_ST", "BST"},
         {"BASE_PIS", "BPIS"},  {"BASE_COF", "BCOFINS"}, {"TOTAL_IPI", "VLIPI"}, {"TOTAL_ICM", "VLICMS"},
@@ -343,6 +347,7 @@ void TServicoCompra::RecalculaTotais(int compra) {
     }
     CalculaTotal(c);
     v.insert(QStringLiteral("TOTAL"), c.N("TOTAL"));
+    data::TTransactionGuard guarda(conn);
     AtualizaLinha(conn, QStringLiteral("COMPRA"), QStringLiteral("ID"), compra, v);
     guarda.Commit();
 }
