@@ -38,8 +38,9 @@ TPassoFinanceiro TServicoFinalizaCompra::PassoFinanceiro(const TRegistro& compra
     return TPassoFinanceiro::Dialogo;
 }
 
-void TServicoFinalizaCompra::ajustaPrecos(int compra) {
+void TServicoFinalizaCompra::AjustaPrecos(int compra) {
     data::TConnection& conn = sessao_.Banco();
+    data::TTransactionGuard guarda(conn);
     registers::TServicoPrecoEstoque precos(sessao_);
     for (const TRegistro& i :
          LeLinhas(conn,
@@ -54,6 +55,7 @@ void TServicoFinalizaCompra::ajustaPrecos(int compra) {
         precos.AjustaPreco(i.I("FK_PRODUTO"), compra, custo, i.N("PERC_CUSTO"), i.N("PR_VENDA"),
                            i.N("PR_MARGEM"));
     }
+    guarda.Commit();
 }
 
 void TServicoFinalizaCompra::gravaPlano(const TRegistro& compra, const TPlanoParcelas& plano) {
@@ -117,7 +119,7 @@ void TServicoFinalizaCompra::Finaliza(int id, bool gerarFinanceiro,
     data::TConnection& conn = sessao_.Banco();
     data::TTransactionGuard guarda(conn);
     if (!st.empty()) servico.AplicaSt(id, st);
-    ajustaPrecos(id);
+    AjustaPrecos(id);
     if (passo == TPassoFinanceiro::Dialogo) gravaPlano(compra, *plano);
     data::ExecStatement(conn, QStringLiteral("UPDATE COMPRA SET STATUS = 'F' WHERE ID = :C"), {{"C", id}});
     registers::TServicoEstoque estoque(sessao_);

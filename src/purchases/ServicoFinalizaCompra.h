@@ -29,11 +29,13 @@ public:
     TPassoFinanceiro PassoFinanceiro(const TRegistro& compra, bool gerarFinanceiro) const;
     // Writes everything; `plano` is required for the dialog step and ignored otherwise.
     void Finaliza(int compra, bool gerarFinanceiro, const std::optional<TPlanoParcelas>& plano);
+    // The products' cost, margin and sale price from the items (a product whose price cannot
+    // be derived keeps its own); the finish runs it inside its unit.
+    void AjustaPrecos(int compra);
     // One label row per item into the label list (CODIGO, CODBARRA, DESCRICAO, PR_VENDA, ...).
     void Etiquetas(int compra, data::TDataSet& cdsProduto) const;
 
 private:
-    void ajustaPrecos(int compra);
     void gravaPlano(const TRegistro& compra, const TPlanoParcelas& plano);
     core::TSessao sessao_;
 };

@@ -104,7 +104,8 @@ void TfrmCadCompra::itemAlterado(int row, int col) {
             if (col == kColQtd || col == kColPreco) TServicoCompra::ValidaQtdPreco(item);
             if (campo == QLatin1String("PR_MARGEM")) TServicoCompra::AplicaMargemItem(item);
             if (campo == QLatin1String("ALIQ_ICMS")) TServicoCompra::CalculaIcms(item);
-            gravaItem(row, col == kColQtd || col == kColPreco);
+            // the batch step follows a quantity typed in its own column
+            gravaItem(row, col == kColQtd);
             return;
         }
     } catch (const std::exception& e) {
@@ -317,8 +318,7 @@ void TfrmCadCompra::btnEtiquetaClick() {
 }
 
 void TfrmCadCompra::AjustaPreco_Estoque() {
-    // prices are written by the finish as one unit with its payables and stock
-    btnFinalizarClick();
+    protege([this] { TServicoFinalizaCompra(core::SessaoAtual()).AjustaPrecos(compra_.I("ID")); });
 }
 
 void TfrmCadCompra::btnFinalizarClick() {
