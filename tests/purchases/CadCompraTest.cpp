@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -51,6 +52,7 @@ TEST_F(CompraTelaFixture, TypedPurchaseByKeySupplierProductBoxTypeAheadAndGrid) 
     TfrmCadCompra tela;
     const int id = CompraDigitada(tela);
     ASSERT_GT(id, 0) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(tela.lblSituacao->text(), "ALTERANDO");
     EXPECT_EQ(tela.edtModelo->text(), "55");
     EXPECT_EQ(tela.edtSerie->text(), "001");
     EXPECT_EQ(tela.edtNota->text(), "46320");

@@ -153,6 +153,9 @@ void TfrmCadCompra::montaCabecalho(QWidget* pai) {
     grdFornecedor->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdFornecedor->hide();
     g->addWidget(grdFornecedor, 4, 0, 1, 6);
+    lblSituacao = new QLabel(pnlCabecalho);
+    lblSituacao->setObjectName("lblSituacao");
+    g->addWidget(lblSituacao, 5, 0, 1, 6);
     layout()->addWidget(pnlCabecalho);
 
     connect(edtChave, &QLineEdit::editingFinished, this, [this] { edtChaveExit(); });
@@ -281,6 +284,12 @@ void TfrmCadCompra::mostraCompra() {
     mostrando_ = true;
     const bool xml = !digitado();
     edtNumero->setText(compra_.I("ID") > 0 ? QString::number(compra_.I("ID")) : QString());
+    const QString status = compra_.I("ID") > 0 ? compra_.S("STATUS") : QStringLiteral("N");
+    lblSituacao->setText(status == QLatin1String("N")   ? QStringLiteral("NOVO")
+                         : status == QLatin1String("A") ? QStringLiteral("ALTERANDO")
+                         : status == QLatin1String("F") ? QStringLiteral("FECHADA")
+                         : status == QLatin1String("C") ? QStringLiteral("CANCELADA")
+                                                        : QString());
     edtChave->setText(compra_.S("CHAVE"));
     edtNota->setText(compra_.S("NR_NOTA"));
     edtModelo->setText(compra_.S("MODELO"));

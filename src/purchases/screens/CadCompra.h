@@ -40,6 +40,7 @@ public:
         *edtEmpresa;
     QDateEdit *edtDtEmissao, *edtDtEntrada;
     QTableWidget* grdFornecedor;
+    QLabel* lblSituacao; // "NOVO", "ALTERANDO", "FECHADA" or "CANCELADA"
     // Items
     QLineEdit* EdtProduto;
     QTableWidget* DBGrid1;
