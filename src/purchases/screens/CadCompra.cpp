@@ -193,6 +193,7 @@ void TfrmCadCompra::montaItens(QWidget* pai) {
     DBGrid1->setHorizontalHeaderLabels(titulos);
     for (int c = 0; c < int(std::size(kColunasItens)); ++c)
         DBGrid1->setColumnHidden(c, kColunasItens[c].oculta);
+    DBGrid1->setColumnWidth(kColDescricao, 320);
     layout()->addWidget(DBGrid1);
     connect(EdtProduto, &QLineEdit::returnPressed, this, [this] { EdtProdutoEnter(); });
     connect(EdtProduto, &QLineEdit::textChanged, this, [this](const QString& t) {
