@@ -121,6 +121,7 @@ private:
     void registraComandosFiscais();
     void registraComandosFichaCliente();
     void registraComandosVendas();
+    void registraComandosCompras();
     void mostraRelatorio(const QString& modelo);
     void ajustaComandosDisponiveis();
     void FecharSistema();

@@ -82,6 +82,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosFiscais();
     registraComandosFichaCliente();
     registraComandosVendas();
+    registraComandosCompras();
     for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
     ajustaComandosDisponiveis();
 }

@@ -23,8 +23,8 @@ TEST_F(NumeradorTest, WholeTableAndPerParent) {
     EXPECT_EQ(dados->Numerador("VENDAS_MASTER", "CODIGO", "N", "", ""), 42); // gaps below are not reused
     EXPECT_EQ(dados->Numerador("COMPRA_ITENS", "ITEM", "S", "FK_COMPRA", "5"), 1);
     for (int item = 1; item <= 3; ++item)
-        Exec("INSERT INTO COMPRA_ITENS (CODIGO, FK_COMPRA, ITEM) VALUES (:C, 5, :I)", {{"C", item}, {"I", item}});
-    Exec("INSERT INTO COMPRA_ITENS (CODIGO, FK_COMPRA, ITEM) VALUES (9, 6, 10)");
+        Exec("INSERT INTO COMPRA_ITENS (ID, FK_COMPRA, ITEM) VALUES (:C, 5, :I)", {{"C", item}, {"I", item}});
+    Exec("INSERT INTO COMPRA_ITENS (ID, FK_COMPRA, ITEM) VALUES (9, 6, 10)");
     EXPECT_EQ(dados->Numerador("COMPRA_ITENS", "ITEM", "S", "FK_COMPRA", "5"), 4);
     Exec("INSERT INTO MESAS (CODIGO, DESCRICAO) VALUES (3, 'O''BAR')");
     EXPECT_EQ(dados->Numerador("MESAS", "CODIGO", "S", "DESCRICAO", "'O''BAR'"), 4);

@@ -141,7 +141,7 @@ void TServicoEstoque::movimentaCompra(int aCompra, const QString& aFiscal, const
     const auto itens =
         linhasEstoque(sessao_.Banco(),
                       "SELECT FK_PRODUTO, QTD FROM COMPRA_ITENS WHERE FK_COMPRA = :C AND QTD > 0 "
-                      "ORDER BY CODIGO",
+                      "ORDER BY ITEM",
                       {{"C", aCompra}}, {"FK_PRODUTO", "QTD"});
     for (const QVariantList& i : itens) {
         if (fiscal) AtualizaEstoque(i[0].toInt(), i[1].toDouble(), 0, movimento, "F");

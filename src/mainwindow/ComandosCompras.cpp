@@ -1,0 +1,20 @@
+// The purchase commands of the main window: until the purchases list is in, "Lista
+// Compras" opens the entry on a new purchase.
+#include "core/dados/Dados.h"
+#include "mainwindow/FrmPrincipal.h"
+#include "platform/ui/Dialogs.h"
+#include "purchases/screens/CadCompra.h"
+
+namespace qelt::mainwindow {
+
+void TfrmPrincipal::registraComandosCompras() {
+    Comandos.Registra("MnCompra", [this] {
+        core::Dados->aMenu = QStringLiteral("MnCompra");
+        purchases::TfrmCadCompra entrada(this);
+        entrada.AbreCompra(0);
+        entrada.vpessoa.clear();
+        ui::ExecModal(entrada);
+    });
+}
+
+} // namespace qelt::mainwindow

@@ -1,0 +1,59 @@
+#include "purchases/PlanoParcelas.h"
+
+#include "purchases/Registro.h"
+#include "purchases/Tabelas.h"
+
+#include <QLocale>
+
+namespace qelt::purchases {
+
+TPlanoParcelas::TPlanoParcelas(int compra, double subtotal)
+    : compra_(compra), subtotal_(R2(subtotal)), total_(R2(subtotal)) {}
+
+double TPlanoParcelas::SomaParcelas() const {
+    double s = 0;
+    for (const TParcela& p : parcelas_)
+        s += p.Valor;
+    return R2(s);
+}
+
+void TPlanoParcelas::InformaEntrada(const QString& entrada) {
+    entrada_ = R2(LeNumero(entrada));
+    total_ = R2(subtotal_ - entrada_);
+}
+
+void TPlanoParcelas::Gera(const QString& parcelas, const QString& intervalo, const QDate& hoje) {
+    // an empty box is "no count", not a conversion error
+    const int n = parcelas.trimmed().toInt();
+    const int d = intervalo.trimmed().toInt();
+    if (n <= 0) throw ECompra(QStringLiteral("Digite o numero de parcelas "));
+    if (d <= 0) throw ECompra(QStringLiteral("Digite o intervalo entre parcelas "));
+    // a down payment of 0 takes an earlier one back, so cash and instalments never exceed the purchase
+    entradaGerada_ = entrada_;
+    const double valor = total_;
+    if (valor <= 0) return;
+    parcelas_.clear();
+    const double parte = R2(valor / n);
+    double soma = 0;
+    for (int i = 1; i <= n; ++i) {
+        parcelas_.push_back(
+            {QString::number(compra_) + '/' + QString::number(i), hoje.addDays(qint64(i) * d), parte});
+        soma += parte;
+    }
+    // the cents left over go to instalment number 1
+    const double diferenca = R2(valor - soma);
+    if (diferenca != 0) parcelas_.front().Valor = R2(parcelas_.front().Valor + diferenca);
+}
+
+void TPlanoParcelas::Conclui() const {
+    if (total_ <= 0) return;
+    if (parcelas_.empty()) throw ECompra(QStringLiteral("Gere as parcelas!"));
+    if (SomaParcelas() != R2(total_))
+        throw ECompra(QStringLiteral("Total das parcelas difere do Total das Compras!"));
+}
+
+QString TPlanoParcelas::Formata(double valor) {
+    return QLocale().toString(R2(valor), 'f', 2);
+}
+
+} // namespace qelt::purchases

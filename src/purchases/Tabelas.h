@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/data/Connection.h"
+#include "purchases/Registro.h"
+
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace qelt::purchases {
+
+// The row-level SQL the purchase services share: the column names come from the code,
+// never from what the user typed; the values are always bound.
+std::vector<TRegistro> LeLinhas(data::TConnection& conn, const QString& sql, const QVariantMap& params = {});
+std::optional<TRegistro> LeLinha(data::TConnection& conn, const QString& sql, const QVariantMap& params = {});
+void InsereLinha(data::TConnection& conn, const QString& tabela, const QVariantMap& valores);
+void AtualizaLinha(data::TConnection& conn, const QString& tabela, const QString& chave,
+                   const QVariant& valor, const QVariantMap& valores);
+
+// Inserts a row under a key drawn as the table's largest plus one (per group when `grupo`
+// is given), drawing again when another terminal took it first. Returns the key used.
+int InsereComChave(data::TConnection& conn, const QString& tabela, const QString& campo,
+                   const std::function<void(int)>& insere);
+
+// The company's settings the purchase screens read.
+struct TConfigCompra {
+    bool PesquisaPorParte = false;
+    double LucroPadrao = 0;
+    QString UF;
+    bool UsaPrCusto = false;
+    bool VerificaQtdLote = false;
+    bool EstoqueFiscal = false;
+    int CaixaGeral = 0;
+    int PlanoCompra = 0;
+};
+TConfigCompra LeConfigCompra(data::TConnection& conn, int empresa);
+
+// A number typed by a person: a comma or a point as decimal separator; empty or unreadable
+// is 0 (or `ok` false).
+double LeNumero(const QString& texto, bool* ok = nullptr);
+// Two decimals, halves away from zero, on the decimal value.
+double R2(double valor);
+
+} // namespace qelt::purchases

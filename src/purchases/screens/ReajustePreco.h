@@ -1,0 +1,59 @@
+#pragma once
+#include "purchases/ServicoReajuste.h"
+
+#include <QDialog>
+#include <vector>
+
+class QPushButton;
+class QTableWidget;
+
+namespace qelt::purchases {
+
+// "Qelt ERP - Reajuste de preço.": margins and sale prices of the rows of a purchase or of a
+// staged invoice, before the prices reach the products. The variant is the service's policy.
+class TFormReajuste : public QDialog {
+    Q_OBJECT
+public:
+    void Abre(int id);
+    QTableWidget* DBGrid1;
+    QPushButton* btnConcluir;
+    QPushButton* btnCadAuto; // "Fator F5" (staged variant only)
+    std::vector<TRegistro>& Linhas() { return linhas_; }
+
+    void btnConcluirClick();
+    void btnCadAutoClick();
+
+protected:
+    TFormReajuste(TVarianteReajuste variante, QWidget* parent);
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    struct TColuna {
+        const char* titulo;
+        const char* campo;
+        bool editavel;
+        int casas;
+    };
+    void mostra();
+    void mostraLinha(int r);
+    void celulaAlterada(int r, int c);
+    TServicoReajuste servico_;
+    std::vector<TColuna> colunas_;
+    std::vector<TRegistro> linhas_;
+};
+
+// On the items of a purchase; concluding writes the products' prices.
+class TFrmReajustePrecoC : public TFormReajuste {
+    Q_OBJECT
+public:
+    explicit TFrmReajustePrecoC(QWidget* parent = nullptr);
+};
+
+// On the items of a staged supplier invoice; the staged prices are used by the import.
+class TFrmReajustePreco : public TFormReajuste {
+    Q_OBJECT
+public:
+    explicit TFrmReajustePreco(QWidget* parent = nullptr);
+};
+
+} // namespace qelt::purchases
