@@ -118,6 +118,7 @@ private:
     void registraComandosConfiguracoes();
     void registraComandosFiscais();
     void registraComandosFichaCliente();
+    void registraComandosManutencao();
     void mostraRelatorio(const QString& modelo);
     void ajustaComandosDisponiveis();
     void FecharSistema();

@@ -79,6 +79,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosConfiguracoes();
     registraComandosFiscais();
     registraComandosFichaCliente();
+    registraComandosManutencao();
     for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
     ajustaComandosDisponiveis();
 }
