@@ -3,10 +3,14 @@
 // check) and the spreadsheet imports of the ribbon.
 #include "mainwindow/ComandosManutencao.h"
 
+#include "core/dados/Aplicacao.h"
 #include "core/dados/Dados.h"
+#include "core/manutencao/AutoUpdate.h"
+#include "core/manutencao/screens/FrmAtualiza.h"
 #include "core/manutencao/screens/FrmBackup.h"
 #include "core/manutencao/screens/FrmScript.h"
 #include "core/screens/acesso/FrmAcesso.h"
+#include "core/screens/acesso/FrmSplash.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "mainwindow/ImportacaoPlanilha.h"
 #include "platform/ini/IniFile.h"
@@ -41,6 +45,37 @@ TEscolhePlanilha& escolhePlanilha() {
 void AbreScriptManutencao(QWidget* dono) {
     core::TfrmScript form(dono);
     ui::ExecModal(form);
+}
+
+void AbreAtualizacao(QWidget* dono, const QString& pergunta = QString()) {
+    core::TFrmAtualiza form(dono);
+    if (!pergunta.isEmpty()) form.lblPergunta->setText(pergunta);
+    ui::ExecModal(form);
+}
+
+// The start-up check of the splash: the update FTP server's version against this one.
+void VerificaAtualizacao(QWidget* dono) {
+    const core::TConfigAtualizacao c =
+        core::TConfigAtualizacao::Le(QDir(os::ProgramFolder()).filePath("Instalacao.ini"),
+                                     [](const QString& s) { return core::Dados->Crypt("D", s); });
+    if (c.FtpServidor.isEmpty()) return; // no update server in this installation
+    core::TAutoUpdate u;
+    u.Host = c.FtpServidor;
+    u.Port = c.FtpPorta;
+    u.UserName = c.FtpUsuario;
+    u.Password = c.FtpSenha;
+    u.Pasta = c.FtpPasta;
+    u.CABundle = c.CABundle;
+    u.PastaPrograma = os::ProgramFolder();
+    u.AbreFormulario = [dono] {
+        core::TFrmAtualiza form(dono);
+        form.Termina = [&form] { form.accept(); };
+        ui::ExecModal(form);
+        return form.Instalou();
+    };
+    u.Mensagem = [](const QString& m) { ui::ShowMessage(m); };
+    u.Termina = [] { core::TerminaAplicacao(); };
+    u.Execute();
 }
 
 // The import password: a setting of the installation (ACESSO, SENHA_IMPORTACAO), none built
@@ -108,6 +143,14 @@ void TfrmPrincipal::registraComandosManutencao() {
         AbreScriptManutencao(this);
     });
     core::TfrmAcesso::SetAbreScript(AbreScriptManutencao);
+    Comandos.Registra("MnAtualiza", [this] {
+        core::Dados->aMenu = QStringLiteral("MnAtualiza");
+        if (!core::Dados->IsGlobalOffline) return; // true: online
+        AbreAtualizacao(this);
+    });
+    core::TfrmAcesso::SetAbreAtualizacaoManual(
+        [](QWidget* dono) { AbreAtualizacao(dono, QString::fromUtf8("Atualização Manual")); });
+    core::TfrmSplash::SetVerificaAtualizacao(VerificaAtualizacao);
 
     const auto importa = [this](TTipoImportacao tipo) {
         if (importando.load()) {

@@ -60,6 +60,16 @@ TEST_F(ComandosManutencaoFixture, BackupAndScriptOpenModally) {
     EXPECT_EQ(abertas, QStringList({"frmBackup", "frmScript"}));
 }
 
+TEST_F(ComandosManutencaoFixture, UpdateOpensOnlyOnline) {
+    dados->IsGlobalOffline = false; // the machine is offline
+    principal->Executa("MnAtualiza");
+    EXPECT_EQ(dados->aMenu, "MnAtualiza");
+    EXPECT_TRUE(abertas.isEmpty());
+    dados->IsGlobalOffline = true;
+    principal->Executa("MnAtualiza");
+    EXPECT_EQ(abertas, QStringList{"FrmAtualiza"});
+}
+
 TEST_F(ComandosManutencaoFixture, ImportNeedsTheSettingsPasswordAndRunsOnAWorkerWithTheProgressPanel) {
     // no password set: shut whatever is typed
     messages.script.inputs = {""};
