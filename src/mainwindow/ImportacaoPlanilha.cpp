@@ -38,12 +38,15 @@ QSqlQuery& TImportacaoPlanilha::comando(const QString& sql) {
     return **it;
 }
 
+// Each row is one transaction: outside a guard the driver runs a prepared statement in a
+// transaction of its own and commits it, so the statement stays prepared across rows (a
+// statement prepared inside a guard would keep that transaction's handle after its commit).
 void TImportacaoPlanilha::executa(QSqlQuery& q, const QVariantList& valores) {
+    if (conexao_.InTransaction())
+        throw EFalhaLinha{QStringLiteral("A importação precisa de uma conexão própria.")};
     for (int i = 0; i < valores.size(); ++i)
         q.bindValue(i, valores[i]);
-    data::TTransactionGuard guarda(conexao_);
     if (!q.exec()) throw EFalhaLinha{MensagemSql(q)};
-    guarda.Commit();
 }
 
 QStringList TImportacaoPlanilha::colunasTabela() {

@@ -179,6 +179,20 @@ TEST_F(Importacao, ExistingBarcodesAskOnceAndUpdate) {
         "1|PRIMEIRO|8|10|25|102|4|5102\n2|SEGUNDO|0|3|0||0|null\n5|TERCEIRO|1|2|100|null|null|null");
 }
 
+TEST_F(Importacao, ManyRowsInsertAndUpdateOneTransactionEach) {
+    for (int i = 1; i <= 6; ++i)
+        Exec(QString(kProduto).arg(i).arg(3).arg(700 + i));
+    QJsonArray linhas{QJsonArray{"CODBARRA", "DESCRICAO", "PR_VENDA"}};
+    for (int i = 1; i <= 12; ++i)
+        linhas.append(QJsonArray{QString::number(700 + i), "item " + QString::number(i), i});
+    respostas = {TModalResult::mrNo, TModalResult::mrYes};
+    ASSERT_TRUE(Importa(TTipoImportacao::Produtos, Planilhas(linhas)[0]));
+    EXPECT_EQ(mensagens, QStringList{"Importação concluída com sucesso!"});
+    EXPECT_EQ(Linhas("select count(*), sum(pr_venda), min(codigo), max(codigo) from produto"), "12|78|1|18");
+    EXPECT_EQ(Linhas("select descricao from produto where codigo = 6"), "ITEM 6");
+    EXPECT_FALSE(conn->InTransaction());
+}
+
 TEST_F(Importacao, HeaderOnlySheetAsksWritesNothingAndCloses) {
     Exec(QString(kProduto).arg(1).arg(3).arg("1"));
     respostas = {TModalResult::mrNo};
