@@ -235,17 +235,18 @@ QString TAtualizador::Pacote() const {
 }
 
 void TAtualizador::Baixa() const {
-    auto busca = [this](const QString& url) {
+    auto busca = [this](const QString& url, bool comProgresso) {
         net::THttpClient http;
         http.CABundle = CABundle;
         http.TimeOut = TimeOut;
+        if (comProgresso) http.OnProgress = Progresso;
         if (!http.Get(url)) throw EAtualizacao("Falha ao baixar " + url + ": " + http.ErrorText());
         if (http.ResultCode() < 200 || http.ResultCode() >= 300)
             throw EAtualizacao("Falha ao baixar " + url + ": HTTP " + QString::number(http.ResultCode()));
         return http.ResponseBody();
     };
-    const QByteArray pacote = busca(url_);
-    const QByteArray assinatura = busca(url_ + ".sig");
+    const QByteArray pacote = busca(url_, true);
+    const QByteArray assinatura = busca(url_ + ".sig", false);
     for (const auto& [arquivo, dados] : {std::pair{Pacote(), pacote}, std::pair{Assinatura(), assinatura}}) {
         QSaveFile f(arquivo);
         if (!f.open(QIODevice::WriteOnly) || f.write(dados) != dados.size() || !f.commit())

@@ -54,6 +54,8 @@ public:
 
     QString CABundle;
     int TimeOut = 600000;
+    // Bytes of the package received and expected (0: unknown), during the download.
+    std::function<void(qint64 recebidos, qint64 total)> Progresso;
 
     // The package's Last-Modified on the server (a HEAD request); none on any error.
     std::optional<QDateTime> DataServidor() const;

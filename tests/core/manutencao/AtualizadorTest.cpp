@@ -166,6 +166,7 @@ TEST_F(AtualizaFixture, SignedPackageInstallsRecordsTheDateAndTheSecondTimeIsUpT
     EXPECT_EQ(Le(programa.filePath("Relatorio/nota.fr3")), "modelo novo");
     EXPECT_EQ(Le(programa.filePath("Leia-me.txt")), "notas");
     EXPECT_EQ(msgs.script.Texts(), QStringList{"Download finalizado, reinicie o sistema!"});
+    EXPECT_EQ(f.windowTitle(), "Download em ... 100%");
     const QDateTime gravada = QDateTime::fromString(DtVersao(), "dd/MM/yyyy hh:mm:ss");
     EXPECT_TRUE(gravada.isValid() && gravada >= antes) << DtVersao().toStdString();
 

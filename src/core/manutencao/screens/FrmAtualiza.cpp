@@ -126,6 +126,20 @@ void TFrmAtualiza::btnBaixarClick() {
 
     TAtualizador a(origem_.Url, origem_.PastaPrograma, origem_.ChavePublica);
     a.CABundle = origem_.CABundle;
+    qint64 ultimo = -1;
+    a.Progresso = [this, &ultimo](qint64 recebidos, qint64 total) {
+        if (recebidos == ultimo) return;
+        ultimo = recebidos;
+        if (total > 0) {
+            ProgressBar1->setRange(0, 1000);
+            ProgressBar1->setValue(static_cast<int>(recebidos * 1000 / total));
+            setWindowTitle("Download em ... " + QString::number(recebidos * 100 / total) + "%");
+        }
+        lblStatus->setText("Taxa de Transferência:" +
+                           QString::number(static_cast<double>(recebidos) / (1024.0 * 1024.0), 'f', 3) +
+                           " KBs");
+        QApplication::processEvents(); // the window stays alive during the download
+    };
     try {
         a.Baixa();
     } catch (const std::exception& e) {
@@ -139,7 +153,6 @@ void TFrmAtualiza::btnBaixarClick() {
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(100);
     lblStatus->setText("Taxa de Transferência:" + QString::number(megas, 'f', 3) + " KBs");
-    setWindowTitle(QStringLiteral("Download em ... 100%"));
     try {
         a.Instala(origem_.Executavel, origem_.Executavel + "(Backup)");
     } catch (const std::exception& e) {
