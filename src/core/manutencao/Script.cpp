@@ -23,6 +23,18 @@ bool MudaEstrutura(const QString& comando) {
     return re.match(comando).hasMatch();
 }
 
+// Settings of the command-line tool itself ("SET AUTODDL ON", "SET NAMES UTF8"...): the
+// server does not know them, so they are passed over.
+bool ComandoDaFerramenta(const QString& comando) {
+    static const QRegularExpression re(
+        QStringLiteral(
+            R"(^\s*(SET\s+(NAMES|SQL\s+DIALECT|AUTODDL|AUTO|ECHO|LIST|STATS|COUNT|PLAN|PLANONLY|HEADING|)"
+            R"(WARNINGS|WNG|BAIL|BLOBDISPLAY|BLOB|TIME|WIDTH|SQLDA_DISPLAY|ROWCOUNT|EXEC_PATH_DISPLAY)\b|)"
+            R"(CONNECT\b|CREATE\s+DATABASE\b|INPUT\b|OUTPUT\b|QUIT\b|EXIT\b|SHOW\b))"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re.match(comando).hasMatch();
+}
+
 bool PalavraSozinha(const QString& comando, const char* palavra) {
     QString c = comando.simplified().toUpper();
     if (c.endsWith(QStringLiteral(" WORK"))) c.chop(5);
@@ -123,6 +135,7 @@ int ExecutaScript(data::TConnection& conexao, const QString& script) {
                 confirma();
                 continue;
             }
+            if (ComandoDaFerramenta(c)) continue;
             if (PalavraSozinha(c, "ROLLBACK")) {
                 if (aberta) conexao.Rollback();
                 aberta = false;

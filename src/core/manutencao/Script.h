@@ -24,7 +24,8 @@ QStringList DivideScript(const QString& script);
 
 // Runs a technician's script on a connection. Structure changes commit on their own, as
 // the tool does by default; other statements gather in one transaction committed at the
-// end or by a COMMIT of the script (ROLLBACK undoes it). On a failing statement the open
+// end or by a COMMIT of the script (ROLLBACK undoes it). The tool's own settings ("SET
+// AUTODDL", "SET NAMES", "CONNECT"...) are passed over. On a failing statement the open
 // transaction is rolled back and EScript carries the server's message; what was committed
 // before it stays. Returns the number of statements run.
 int ExecutaScript(data::TConnection& conexao, const QString& script);

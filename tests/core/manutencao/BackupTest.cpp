@@ -191,13 +191,14 @@ TEST(Script, SplitsAtTheTerminatorOutsideQuotesAndComments) {
 }
 
 TEST_F(BackupFixture, ScriptRunsAndAFailureRollsBackOnlyWhatWasNotCommitted) {
-    EXPECT_EQ(core::ExecutaScript(*conn, "create table teste_script (a integer);\n"
-                                         "insert into teste_script values (1);\n"
-                                         "SET TERM ^ ;\n"
-                                         "create procedure p_teste as declare x integer; begin x = 1; end^\n"
-                                         "SET TERM ; ^\n"
-                                         "insert into teste_script values (2);"),
-              4);
+    EXPECT_EQ(core::ExecutaScript(
+                  *conn, "SET SQL DIALECT 3;\nset autoddl on;\ncreate table teste_script (a integer);\n"
+                         "insert into teste_script values (1);\n"
+                         "SET TERM ^ ;\n"
+                         "create procedure p_teste as declare x integer; begin x = 1; end^\n"
+                         "SET TERM ; ^\n"
+                         "insert into teste_script values (2);"),
+              6);
     EXPECT_EQ(Conta(*conn, "teste_script"), 2);
     try {
         core::ExecutaScript(
