@@ -119,7 +119,7 @@ TPainelImportacao PainelImportacao(QMainWindow* janela) {
 }
 
 // Runs fn on the main thread and waits for it.
-template <class F> void NaJanela(QObject* janela, F fn) {
+template <class F> void NaJanelaImportacao(QObject* janela, F fn) {
     QMetaObject::invokeMethod(janela, fn, Qt::BlockingQueuedConnection);
 }
 
@@ -192,13 +192,13 @@ void TfrmPrincipal::registraComandosManutencao() {
             r.Pergunta = [janela](const QString& texto, ui::TMsgButtons botoes) {
                 ui::TModalResult resposta = ui::TModalResult::mrCancel;
                 if (janela)
-                    NaJanela(janela, [&] {
+                    NaJanelaImportacao(janela, [&] {
                         resposta = ui::MessageBox(texto, QString(), botoes, ui::TMsgIcon::mtConfirmation);
                     });
                 return resposta;
             };
             r.Mensagem = [janela](const QString& texto) {
-                if (janela) NaJanela(janela, [&] { ui::ShowMessage(texto); });
+                if (janela) NaJanelaImportacao(janela, [&] { ui::ShowMessage(texto); });
             };
             r.Progresso = [janela](int posicao, int maximo, const QString& rotulo) {
                 if (!janela) return;

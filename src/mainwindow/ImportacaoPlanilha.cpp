@@ -14,7 +14,7 @@ struct EFalhaLinha {
     QString Mensagem;
 };
 
-QString MensagemSql(const QSqlQuery& q) {
+QString MensagemSqlImportacao(const QSqlQuery& q) {
     const QSqlError e = q.lastError();
     return e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText().trimmed();
 }
@@ -32,7 +32,7 @@ QSqlQuery& TImportacaoPlanilha::comando(const QString& sql) {
     auto it = comandos_.find(sql);
     if (it == comandos_.end()) {
         auto q = std::make_shared<QSqlQuery>(conexao_.Database());
-        if (!q->prepare(sql)) throw EFalhaLinha{MensagemSql(*q)};
+        if (!q->prepare(sql)) throw EFalhaLinha{MensagemSqlImportacao(*q)};
         it = comandos_.insert(sql, q);
     }
     return **it;
@@ -46,7 +46,7 @@ void TImportacaoPlanilha::executa(QSqlQuery& q, const QVariantList& valores) {
         throw EFalhaLinha{QStringLiteral("A importação precisa de uma conexão própria.")};
     for (int i = 0; i < valores.size(); ++i)
         q.bindValue(i, valores[i]);
-    if (!q.exec()) throw EFalhaLinha{MensagemSql(q)};
+    if (!q.exec()) throw EFalhaLinha{MensagemSqlImportacao(q)};
 }
 
 QStringList TImportacaoPlanilha::colunasTabela() {
@@ -200,7 +200,7 @@ bool TImportacaoPlanilha::barraExiste(const QString& barra) {
     QSqlQuery& q = comando("select count(*) from produto where codbarra = ? and empresa = ?");
     q.bindValue(0, MaiusculasImportacao(barra));
     q.bindValue(1, empresa_);
-    if (!q.exec()) throw EFalhaLinha{MensagemSql(q)};
+    if (!q.exec()) throw EFalhaLinha{MensagemSqlImportacao(q)};
     const bool existe = q.next() && q.value(0).toInt() > 0;
     q.finish();
     return existe;

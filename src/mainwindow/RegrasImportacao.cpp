@@ -121,7 +121,7 @@ void ImpostosDoCsosn(TLinhaImportacao& l, const QString& csosn, const TAliquotas
 
 namespace {
 
-TRegrasImportacao Produtos(const TAliquotasEmpresa& aliquotas) {
+TRegrasImportacao ImportacaoProdutos(const TAliquotasEmpresa& aliquotas) {
     TRegrasImportacao r;
     r.Tipo = TTipoImportacao::Produtos;
     r.Tabela = "PRODUTO";
@@ -239,7 +239,7 @@ TRegrasImportacao Produtos(const TAliquotasEmpresa& aliquotas) {
     return r;
 }
 
-TRegrasImportacao Pessoas(std::function<int(const QString&)> codigoCidade) {
+TRegrasImportacao ImportacaoPessoas(std::function<int(const QString&)> codigoCidade) {
     TRegrasImportacao r;
     r.Tipo = TTipoImportacao::Pessoas;
     r.Tabela = "PESSOA";
@@ -325,7 +325,7 @@ TRegrasImportacao Pessoas(std::function<int(const QString&)> codigoCidade) {
     return r;
 }
 
-TRegrasImportacao Receber() {
+TRegrasImportacao ImportacaoReceber() {
     TRegrasImportacao r;
     r.Tipo = TTipoImportacao::Receber;
     r.Tabela = "CRECEBER";
@@ -366,13 +366,13 @@ TRegrasImportacao RegrasImportacao(TTipoImportacao tipo, const TAliquotasEmpresa
                                    std::function<int(const QString&)> codigoCidade) {
     switch (tipo) {
     case TTipoImportacao::Produtos:
-        return Produtos(aliquotas);
+        return ImportacaoProdutos(aliquotas);
     case TTipoImportacao::Pessoas:
-        return Pessoas(std::move(codigoCidade));
+        return ImportacaoPessoas(std::move(codigoCidade));
     case TTipoImportacao::Receber:
         break;
     }
-    return Receber();
+    return ImportacaoReceber();
 }
 
 std::optional<double> NumeroBrasil(const QString& texto) {
