@@ -25,6 +25,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # Plenzivo's store of delivered files, prepared by scripts/plenzivo.sh
   sqlite3
+  # spreadsheet imports: .xls reader; tests write sheets with openpyxl, turn them into .xls
+  # with ssconvert, serve FTPS with pyftpdlib and check encrypted ZIPs with 7z
+  libfreexl-dev python3-openpyxl gnumeric python3-pyftpdlib python3-openssl p7zip-full
 )
 
 missing=()

@@ -86,8 +86,15 @@ size_t GuardarCabecalho(char* ptr, size_t size, size_t nmemb, void* dados) {
     return size * nmemb;
 }
 
-int Progresso(void* dados, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<std::atomic<bool>*>(dados)->load() ? 1 : 0;
+struct TProgressoHttp {
+    std::atomic<bool>* abortar;
+    const std::function<void(qint64, qint64)>* aviso;
+};
+
+int Progresso(void* dados, curl_off_t total, curl_off_t recebidos, curl_off_t, curl_off_t) {
+    const auto* p = static_cast<TProgressoHttp*>(dados);
+    if (*p->aviso) (*p->aviso)(static_cast<qint64>(recebidos), static_cast<qint64>(total));
+    return p->abortar->load() ? 1 : 0;
 }
 
 long VersaoCurl(TTlsVersion v) {
@@ -226,7 +233,8 @@ bool THttpClient::Perform(const QString& method, const QString& url, const QByte
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &responseHeaders_);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progresso);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &abort_);
+    TProgressoHttp progresso{&abort_, &OnProgress};
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &progresso);
     const QByteArray agente = UserAgent.toUtf8();
     if (!agente.isEmpty()) curl_easy_setopt(c, CURLOPT_USERAGENT, agente.constData());
 

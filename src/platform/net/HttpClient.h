@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 
 namespace qelt::net {
 
@@ -45,6 +46,8 @@ public:
     QString UserAgent;
     bool AddPortToHost = true; // false: the Host header never carries the port
     QStringList Headers;       // extra request headers, "Name: value"
+    // Called during a transfer with the bytes received and the total expected (0: unknown).
+    std::function<void(qint64 recebidos, qint64 total)> OnProgress;
 
     // Runs one request; false on a transport failure (ErrorCode, ErrorText tell why).
     // An answer with any HTTP status is a success: ResultCode tells it.

@@ -1,0 +1,81 @@
+#pragma once
+#include "platform/Exception.h"
+#include "platform/data/Connection.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace qelt::core {
+
+class EBackup : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The cloud copy and the archive password, settings of the installation (section BACKUP
+// of Instalacao.ini): none built in. No server: the copy stays local. The passwords are
+// kept enciphered by the settings cipher.
+struct TConfigBackup {
+    QString FtpServidor;
+    int FtpPorta = 21;
+    QString FtpUsuario;
+    QString FtpSenha;
+    QString FtpPasta = QStringLiteral("/public_html/backup");
+    QString CABundle; // PEM file of the authority of the server's certificate; empty: the system's
+    QString SenhaZip; // not empty: the ZIP is AES-256 encrypted with it
+
+    bool NuvemConfigurada() const { return !FtpServidor.trimmed().isEmpty(); }
+    // Reads the file; decifra turns a stored password into its text.
+    static TConfigBackup Le(const QString& arquivoIni, const std::function<QString(const QString&)>& decifra);
+};
+
+// A mounted volume the backup can go to.
+struct TVolume {
+    QString Nome; // as listed in "Destino"
+    QString Raiz;
+};
+std::vector<TVolume> VolumesMontados();
+// The root of the volume that holds a folder.
+QString RaizDoVolume(const QString& pasta);
+
+// "FANTASIA - CNPJ - DD.MM" and, at run time, " hh nn"; no extension.
+QString NomeBackup(const QString& fantasia, const QString& cnpj, const QDate& dia,
+                   const std::optional<QTime>& hora = std::nullopt);
+// The one folder of the backup, its ZIP and the upload: "backup" beside the program when
+// the volume is the program's own, else "backup" at the volume's root.
+QString PastaBackup(const QString& pastaPrograma, const QString& raizVolume);
+
+// Backup of the database, its ZIP and the upload to the cloud folder, in this order; each
+// step done stays done when a later one fails (EBackup with the step's reason).
+class TBackup {
+public:
+    TBackup(data::TConnectionParams banco, TConfigBackup config);
+
+    QString Gbak = QStringLiteral("gbak"); // the backup tool
+    std::function<void(const QString&)> Log;
+
+    struct TResultado {
+        QString Fbk;
+        QString Zip;
+        bool Enviado = false;
+    };
+    // pasta: the backup folder (created when missing); nome: the file name without extension.
+    TResultado Executa(const QString& pasta, const QString& nome);
+
+    void GeraBackup(const QString& fbk) const;
+    void Compacta(const QString& fbk, const QString& zip) const;
+    void Envia(const QString& zip) const;
+
+private:
+    void log(const QString& linha) const {
+        if (Log) Log(linha);
+    }
+    data::TConnectionParams banco_;
+    TConfigBackup config_;
+};
+
+} // namespace qelt::core

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/Exception.h"
+#include "platform/data/Connection.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace qelt::core {
+
+// A statement of a script that failed: the server's message, with the statement's number.
+class EScript : public Exception {
+public:
+    EScript(QString mensagem, int numero) : Exception(std::move(mensagem)), numero_(numero) {}
+    int Numero() const { return numero_; }
+
+private:
+    int numero_;
+};
+
+// The statements of a script split the way the command-line SQL tool splits them: at the
+// terminator (";" until a "SET TERM <new> <old>" changes it), never inside quotes or
+// comments; "SET TERM" lines themselves are not statements. Empty statements are dropped.
+QStringList DivideScript(const QString& script);
+
+// Runs a technician's script on a connection. Structure changes commit on their own, as
+// the tool does by default; other statements gather in one transaction committed at the
+// end or by a COMMIT of the script (ROLLBACK undoes it). The tool's own settings ("SET
+// AUTODDL", "SET NAMES", "CONNECT"...) are passed over. On a failing statement the open
+// transaction is rolled back and EScript carries the server's message; what was committed
+// before it stays. Returns the number of statements run.
+int ExecutaScript(data::TConnection& conexao, const QString& script);
+
+} // namespace qelt::core

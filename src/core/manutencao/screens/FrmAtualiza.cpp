@@ -1,0 +1,181 @@
+#include "core/manutencao/screens/FrmAtualiza.h"
+
+#include "core/dados/Aplicacao.h"
+#include "core/dados/Dados.h"
+#include "platform/data/Query.h"
+#include "platform/os/Os.h"
+#include "platform/os/Processos.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qelt::core {
+
+TOrigemAtualiza TOrigemAtualiza::DoSistema() {
+    TOrigemAtualiza o;
+    o.Conexao = &Dados->Conexao;
+    o.Url = data::ExecScalar(Dados->Conexao, "select first 1 ftp_servidor from config").toString().trimmed();
+    o.PastaPrograma = os::ProgramFolder();
+    const TConfigAtualizacao c =
+        TConfigAtualizacao::Le(QDir(o.PastaPrograma).filePath("Instalacao.ini"),
+                               [](const QString& s) { return Dados->Crypt("D", s); });
+    o.ChavePublica = c.ChavePublica;
+    o.CABundle = c.CABundle;
+    o.Terminal = Dados->Getcomputer();
+    o.Executavel = os::ProgramExeName();
+    return o;
+}
+
+TFrmAtualiza::TFrmAtualiza(QWidget* parent) : TFrmAtualiza(TOrigemAtualiza::DoSistema(), parent) {}
+
+TFrmAtualiza::TFrmAtualiza(TOrigemAtualiza origem, QWidget* parent)
+    : QDialog(parent), origem_(std::move(origem)) {
+    monta();
+}
+
+void TFrmAtualiza::monta() {
+    setObjectName("FrmAtualiza");
+    setWindowTitle(QStringLiteral("Qelt ERP - Atualizador Automático"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setAlignment(Qt::AlignCenter);
+    const QString imagem = QDir(origem_.PastaPrograma).filePath("Imagens/atualizacao.png");
+    if (QFileInfo::exists(imagem)) Image1->setPixmap(QPixmap(imagem));
+    lblPergunta = new QLabel(QStringLiteral("Sistema Desatualizado"), this);
+    lblPergunta->setObjectName("lblPergunta");
+    lblPergunta->setStyleSheet(QStringLiteral("QLabel { font-size: 16pt; font-weight: bold; }"));
+    lblTexto = new QLabel(QStringLiteral("Por favor, clique no botão abaixo e atualize o sistema."), this);
+    lblTexto->setObjectName("lblTexto");
+    btnBaixar = new QPushButton(QStringLiteral("Baixar e Executar Atualizações"), this);
+    btnBaixar->setObjectName("btnBaixar");
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName("ProgressBar1");
+    lblBaixando = new QLabel(QStringLiteral("Baixando..."), this);
+    lblBaixando->setObjectName("lblBaixando");
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName("lblStatus");
+    for (QWidget* w : std::initializer_list<QWidget*>{ProgressBar1, lblBaixando, lblStatus})
+        w->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Image1);
+    layout->addWidget(lblPergunta);
+    layout->addWidget(lblTexto);
+    layout->addWidget(btnBaixar);
+    layout->addWidget(lblBaixando);
+    layout->addWidget(ProgressBar1);
+    layout->addWidget(lblStatus);
+    resize(520, 320);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->addAction(QStringLiteral("Restaurar Aplicação"), this, [this] { showNormal(); });
+    PopupMenu1->addAction(QStringLiteral("Sair da Aplicação"), this, [this] { reject(); });
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
+    connect(btnBaixar, &QPushButton::clicked, this, [this] { btnBaixarClick(); });
+}
+
+void TFrmAtualiza::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    os::EndUserProcesses(Companheiros);
+}
+
+QString TFrmAtualiza::dtVersao() const {
+    if (!origem_.Conexao) return {};
+    return data::ExecScalar(*origem_.Conexao, "select dt_versao from vendas_terminais where nome = :nome",
+                            {{"nome", origem_.Terminal}})
+        .toString();
+}
+
+bool TFrmAtualiza::PodeAtualizar() {
+    const QDateTime local = TAtualizador::DataLocal(dtVersao(), QDate::currentDate());
+    TAtualizador a(origem_.Url, origem_.PastaPrograma, origem_.ChavePublica);
+    a.CABundle = origem_.CABundle;
+    const std::optional<QDateTime> servidor = a.DataServidor();
+    if (!servidor) return false;
+    if (*servidor > local) return true;
+    ui::ShowMessage(QStringLiteral("Versão já está atualizada!"));
+    return false;
+}
+
+void TFrmAtualiza::btnBaixarClick() {
+    btnBaixar->setEnabled(false);
+    struct THabilita {
+        QPushButton* b;
+        ~THabilita() { b->setEnabled(true); }
+    } habilita{btnBaixar};
+    if (!PodeAtualizar()) return;
+    lblBaixando->setText(QStringLiteral("Baixando..."));
+    lblBaixando->show();
+    lblStatus->setText(QStringLiteral("Aguarde..."));
+    lblStatus->show();
+    QApplication::processEvents();
+    lblTexto->setText(QStringLiteral("Por favor aguarde! Baixando arquivos..."));
+    ProgressBar1->setRange(0, 0);
+    ProgressBar1->show();
+    QApplication::processEvents();
+
+    TAtualizador a(origem_.Url, origem_.PastaPrograma, origem_.ChavePublica);
+    a.CABundle = origem_.CABundle;
+    qint64 ultimo = -1;
+    a.Progresso = [this, &ultimo](qint64 recebidos, qint64 total) {
+        if (recebidos == ultimo) return;
+        ultimo = recebidos;
+        if (total > 0) {
+            ProgressBar1->setRange(0, 1000);
+            ProgressBar1->setValue(static_cast<int>(recebidos * 1000 / total));
+            setWindowTitle("Download em ... " + QString::number(recebidos * 100 / total) + "%");
+        }
+        lblStatus->setText("Taxa de Transferência:" +
+                           QString::number(static_cast<double>(recebidos) / (1024.0 * 1024.0), 'f', 3) +
+                           " KBs");
+        QApplication::processEvents(); // the window stays alive during the download
+    };
+    try {
+        a.Baixa();
+    } catch (const std::exception& e) {
+        // a failed download leaves the program and DT_VERSAO as they were
+        ProgressBar1->setRange(0, 100);
+        ProgressBar1->setValue(0);
+        lblStatus->setText(QString::fromUtf8(e.what()));
+        return;
+    }
+    const double megas = static_cast<double>(QFileInfo(a.Pacote()).size()) / (1024.0 * 1024.0);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(100);
+    lblStatus->setText("Taxa de Transferência:" + QString::number(megas, 'f', 3) + " KBs");
+    try {
+        a.Instala(origem_.Executavel, origem_.Executavel + "(Backup)");
+    } catch (const std::exception& e) {
+        lblStatus->setText(QString::fromUtf8(e.what()));
+        ui::ShowError(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (origem_.Conexao)
+        data::ExecStatement(
+            *origem_.Conexao, "update vendas_terminais set dt_versao = :d where nome = :nome",
+            {{"d", TAtualizador::TextoDataVersao(QDateTime::currentDateTime())}, {"nome", origem_.Terminal}});
+    instalou_ = true;
+    ProgressBar1->setValue(0);
+    lblStatus->setText(QStringLiteral("Download finalizado, reinicie o sistema!"));
+    ui::ShowMessage(QStringLiteral("Download finalizado, reinicie o sistema!"));
+    if (Dados && origem_.Conexao == &Dados->Conexao) {
+        Dados->AtualizaTerminal();
+        Dados->vFechaPrograma = true;
+    }
+    if (Termina)
+        Termina();
+    else
+        TerminaAplicacao();
+}
+
+} // namespace qelt::core

@@ -1,0 +1,71 @@
+#include "core/manutencao/screens/FrmScript.h"
+
+#include "core/dados/Dados.h"
+#include "core/manutencao/Script.h"
+#include "core/manutencao/screens/FrmBackup.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qelt::core {
+
+namespace {
+
+TfrmScript::TAbreBackup& abreBackupScript() {
+    static TfrmScript::TAbreBackup abre = [](QWidget* owner) {
+        try {
+            TfrmBackup f(owner);
+            ui::ExecModal(f);
+        } catch (const std::exception& e) {
+            ui::ShowError(QString::fromUtf8(e.what()));
+        }
+    };
+    return abre;
+}
+
+} // namespace
+
+TfrmScript::TAbreBackup TfrmScript::SetAbreBackup(TAbreBackup abre) {
+    return std::exchange(abreBackupScript(), std::move(abre));
+}
+
+TfrmScript::TfrmScript(QWidget* parent, data::TConnection* conexao)
+    : QDialog(parent), conexao_(conexao ? conexao : &Dados->Conexao) {
+    setObjectName("frmScript");
+    setWindowTitle(QStringLiteral("Script"));
+    pnlAviso = new QLabel(
+        QStringLiteral("ATENÇÃO!!! ANTES DE EXECUTAR O CAMANDO SQL FAÇA O BACKUP DO SISTEMA."), this);
+    pnlAviso->setObjectName("pnlAviso");
+    pnlAviso->setWordWrap(true);
+    pnlAviso->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; padding: 8px; }"));
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    lblMensagem = new QLabel(this);
+    lblMensagem->setObjectName("lblMensagem");
+    btnExecutar = new QPushButton(QStringLiteral("Executar SQL"), this);
+    btnExecutar->setObjectName("btnExecutar");
+    btnExecutar->setAutoDefault(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pnlAviso);
+    layout->addWidget(Memo1, 1);
+    layout->addWidget(lblMensagem);
+    layout->addWidget(btnExecutar, 0, Qt::AlignRight);
+    resize(640, 420);
+    connect(btnExecutar, &QPushButton::clicked, this, [this] { btnExecutarClick(); });
+}
+
+void TfrmScript::btnExecutarClick() {
+    lblMensagem->clear();
+    if (abreBackupScript()) abreBackupScript()(this);
+    try {
+        ExecutaScript(*conexao_, Memo1->toPlainText());
+        ui::ShowMessage(QStringLiteral("SQL executado com sucesso!"));
+    } catch (const std::exception& e) {
+        ui::ShowError(QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace qelt::core

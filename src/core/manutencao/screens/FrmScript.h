@@ -1,0 +1,36 @@
+#pragma once
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace qelt::data {
+class TConnection;
+}
+
+namespace qelt::core {
+
+// The technician's SQL: always offers a backup first, then runs the text whatever the
+// backup screen ended with.
+class TfrmScript : public QDialog {
+public:
+    explicit TfrmScript(QWidget* parent = nullptr, data::TConnection* conexao = nullptr);
+
+    QLabel* pnlAviso;
+    QPlainTextEdit* Memo1;
+    QLabel* lblMensagem;
+    QPushButton* btnExecutar;
+
+    void btnExecutarClick();
+
+    // Opens the backup screen modally with the given owner; returns the previous opener.
+    using TAbreBackup = std::function<void(QWidget* owner)>;
+    static TAbreBackup SetAbreBackup(TAbreBackup abre);
+
+private:
+    data::TConnection* conexao_;
+};
+
+} // namespace qelt::core

@@ -1,0 +1,237 @@
+// Maintenance commands: database backup, the SQL script screen (also behind the login's
+// maintenance key), the program update (menu, the login's hidden button and the splash's
+// check) and the spreadsheet imports of the ribbon.
+#include "mainwindow/ComandosManutencao.h"
+
+#include "core/dados/Aplicacao.h"
+#include "core/dados/Dados.h"
+#include "core/manutencao/AutoUpdate.h"
+#include "core/manutencao/screens/FrmAtualiza.h"
+#include "core/manutencao/screens/FrmBackup.h"
+#include "core/manutencao/screens/FrmScript.h"
+#include "core/screens/acesso/FrmAcesso.h"
+#include "core/screens/acesso/FrmSplash.h"
+#include "mainwindow/FrmPrincipal.h"
+#include "mainwindow/ImportacaoPlanilha.h"
+#include "platform/ini/IniFile.h"
+#include "platform/os/Os.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QThreadPool>
+#include <QVBoxLayout>
+#include <atomic>
+
+namespace qelt::mainwindow {
+
+namespace {
+
+std::atomic<bool> importando{false};
+
+TEscolhePlanilha& escolhePlanilha() {
+    static TEscolhePlanilha e = [](QWidget* dono) {
+        return QFileDialog::getOpenFileName(dono, QString(), QString(),
+                                            QStringLiteral("Arquivos Excel (*.xls *.xlsx)"));
+    };
+    return e;
+}
+
+void AbreScriptManutencao(QWidget* dono) {
+    core::TfrmScript form(dono);
+    ui::ExecModal(form);
+}
+
+void AbreAtualizacao(QWidget* dono, const QString& pergunta = QString()) {
+    core::TFrmAtualiza form(dono);
+    if (!pergunta.isEmpty()) form.lblPergunta->setText(pergunta);
+    ui::ExecModal(form);
+}
+
+// The start-up check of the splash: the update FTP server's version against this one.
+void VerificaAtualizacao(QWidget* dono) {
+    const core::TConfigAtualizacao c =
+        core::TConfigAtualizacao::Le(QDir(os::ProgramFolder()).filePath("Instalacao.ini"),
+                                     [](const QString& s) { return core::Dados->Crypt("D", s); });
+    if (c.FtpServidor.isEmpty()) return; // no update server in this installation
+    core::TAutoUpdate u;
+    u.Host = c.FtpServidor;
+    u.Port = c.FtpPorta;
+    u.UserName = c.FtpUsuario;
+    u.Password = c.FtpSenha;
+    u.Pasta = c.FtpPasta;
+    u.CABundle = c.CABundle;
+    u.PastaPrograma = os::ProgramFolder();
+    u.AbreFormulario = [dono] {
+        core::TFrmAtualiza form(dono);
+        form.Termina = [&form] { form.accept(); };
+        ui::ExecModal(form);
+        return form.Instalou();
+    };
+    u.Mensagem = [](const QString& m) { ui::ShowMessage(m); };
+    u.Termina = [] { core::TerminaAplicacao(); };
+    u.Execute();
+}
+
+// The import password: a setting of the installation (ACESSO, SENHA_IMPORTACAO), none built
+// in; an installation without it keeps the imports shut.
+QString SenhaImportacao() {
+    try {
+        const platform::TIniFile ini(QDir(os::ProgramFolder()).filePath("Instalacao.ini"));
+        return ini.ReadString("ACESSO", "SENHA_IMPORTACAO", QString());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+// The progress panel at the bottom of the main window, made on first use.
+struct TPainelImportacao {
+    QFrame* Panel1;
+    QLabel* labelTotal;
+    QProgressBar* ProgressBar1;
+};
+
+TPainelImportacao PainelImportacao(QMainWindow* janela) {
+    auto* painel = janela->findChild<QFrame*>("Panel1");
+    if (!painel) {
+        painel = new QFrame(janela->centralWidget());
+        painel->setObjectName("Panel1");
+        painel->setFrameShape(QFrame::StyledPanel);
+        auto* rotulo = new QLabel(painel);
+        rotulo->setObjectName("labelTotal");
+        rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* barra = new QProgressBar(painel);
+        barra->setObjectName("ProgressBar1");
+        auto* l = new QHBoxLayout(painel);
+        l->addWidget(barra, 1);
+        l->addWidget(rotulo);
+        if (auto* coluna = qobject_cast<QBoxLayout*>(janela->centralWidget()->layout()))
+            coluna->addWidget(painel);
+        painel->hide();
+    }
+    return {painel, painel->findChild<QLabel*>("labelTotal"),
+            painel->findChild<QProgressBar*>("ProgressBar1")};
+}
+
+// Runs fn on the main thread and waits for it.
+template <class F> void NaJanelaImportacao(QObject* janela, F fn) {
+    QMetaObject::invokeMethod(janela, fn, Qt::BlockingQueuedConnection);
+}
+
+} // namespace
+
+TEscolhePlanilha SetEscolhePlanilha(TEscolhePlanilha escolhe) {
+    return std::exchange(escolhePlanilha(), std::move(escolhe));
+}
+
+bool ImportacaoEmAndamento() {
+    return importando.load();
+}
+
+void TfrmPrincipal::registraComandosManutencao() {
+    Comandos.Registra("MnBackup", [this] {
+        core::TfrmBackup form(this);
+        ui::ExecModal(form);
+    });
+    Comandos.Registra("MnExecuteScript", [this] {
+        core::Dados->aMenu = QStringLiteral("MnExecuteScript");
+        AbreScriptManutencao(this);
+    });
+    core::TfrmAcesso::SetAbreScript(AbreScriptManutencao);
+    Comandos.Registra("MnAtualiza", [this] {
+        core::Dados->aMenu = QStringLiteral("MnAtualiza");
+        if (!core::Dados->IsGlobalOffline) return; // true: online
+        AbreAtualizacao(this);
+    });
+    core::TfrmAcesso::SetAbreAtualizacaoManual(
+        [](QWidget* dono) { AbreAtualizacao(dono, QString::fromUtf8("Atualização Manual")); });
+    core::TfrmSplash::SetVerificaAtualizacao(VerificaAtualizacao);
+
+    const auto importa = [this](TTipoImportacao tipo) {
+        if (importando.load()) {
+            ui::ShowMessage(QStringLiteral("Já existe uma importação em andamento."));
+            return;
+        }
+        const QString senha = ui::Messages().InputBox(QStringLiteral("Autenticação"),
+                                                      QStringLiteral("Informe sua senha:"), QString(), true);
+        const QString esperada = SenhaImportacao();
+        if (esperada.isEmpty() || senha != esperada) {
+            ui::ShowMessage(QStringLiteral("Senha Invalida!"));
+            return;
+        }
+        const QString arquivo = escolhePlanilha() ? escolhePlanilha()(this) : QString();
+        if (arquivo.isEmpty()) return;
+        const TPainelImportacao painel = PainelImportacao(this);
+        painel.Panel1->show();
+        painel.Panel1->raise();
+        painel.ProgressBar1->setValue(0);
+        painel.labelTotal->setText(QStringLiteral("Iniciando importação..."));
+
+        TAliquotasEmpresa aliquotas;
+        aliquotas.Icms = core::Dados->qryEmpresa.FieldByName("ALIQ_ICMS").Value().toDouble();
+        aliquotas.IcmsExterno = core::Dados->qryEmpresa.FieldByName("ALIQ_ICMS_EXTERNO").Value().toDouble();
+        const int empresa = core::Dados->EmpresaAtual();
+        data::TConnectionParams banco = core::Dados->ConexaoThread.Params();
+        if (banco.Database.isEmpty()) banco = core::Dados->Conexao.Params();
+        importando = true;
+        QPointer<TfrmPrincipal> janela(this);
+        QThreadPool::globalInstance()->start([=] {
+            struct TFim {
+                ~TFim() { importando = false; }
+            } fim;
+            static std::atomic<int> numero{0};
+            // the worker's own connection: a database connection serves only the thread that opened it
+            data::TConnection conexao("importacao" + QString::number(++numero));
+            conexao.SetParams(banco);
+            TRespostasImportacao r;
+            r.Pergunta = [janela](const QString& texto, ui::TMsgButtons botoes) {
+                ui::TModalResult resposta = ui::TModalResult::mrCancel;
+                if (janela)
+                    NaJanelaImportacao(janela, [&] {
+                        resposta = ui::MessageBox(texto, QString(), botoes, ui::TMsgIcon::mtConfirmation);
+                    });
+                return resposta;
+            };
+            r.Mensagem = [janela](const QString& texto) {
+                if (janela) NaJanelaImportacao(janela, [&] { ui::ShowMessage(texto); });
+            };
+            r.Progresso = [janela](int posicao, int maximo, const QString& rotulo) {
+                if (!janela) return;
+                QMetaObject::invokeMethod(
+                    janela,
+                    [janela, posicao, maximo, rotulo] {
+                        if (!janela) return;
+                        const TPainelImportacao p = PainelImportacao(janela);
+                        p.Panel1->show();
+                        p.ProgressBar1->setMaximum(maximo);
+                        p.ProgressBar1->setValue(posicao);
+                        if (!rotulo.isEmpty()) p.labelTotal->setText(rotulo);
+                    },
+                    Qt::QueuedConnection);
+            };
+            try {
+                TImportacaoPlanilha importacao(tipo, conexao, empresa, aliquotas, r);
+                if (importacao.Executa(arquivo) && janela)
+                    QMetaObject::invokeMethod(
+                        janela,
+                        [janela] {
+                            if (janela) PainelImportacao(janela).Panel1->hide();
+                        },
+                        Qt::QueuedConnection);
+            } catch (const std::exception& e) {
+                r.Mensagem(QString::fromUtf8(e.what()));
+            }
+            conexao.Close();
+        });
+    };
+    Comandos.Registra("dxImportarProdutos", [importa] { importa(TTipoImportacao::Produtos); });
+    Comandos.Registra("dxImportarClientes", [importa] { importa(TTipoImportacao::Pessoas); });
+    Comandos.Registra("dxImportarContasReceber", [importa] { importa(TTipoImportacao::Receber); });
+}
+
+} // namespace qelt::mainwindow

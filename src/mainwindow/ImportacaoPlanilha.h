@@ -1,0 +1,62 @@
+#pragma once
+#include "mainwindow/RegrasImportacao.h"
+#include "platform/data/Connection.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QSqlQuery;
+
+namespace qelt::mainwindow {
+
+// Where the import talks to the user: questions and messages wait for the answer, the
+// progress does not. Tests answer them directly.
+struct TRespostasImportacao {
+    std::function<ui::TModalResult(const QString& texto, ui::TMsgButtons botoes)> Pergunta;
+    std::function<void(const QString& texto)> Mensagem;
+    std::function<void(int posicao, int maximo, const QString& rotulo)> Progresso;
+};
+
+// One spreadsheet import: the sheet's first row names the columns, each further row is one
+// row of the table, each in its own transaction. A row that fails is reported and the run
+// goes on; anything else raises and ends the run (rows written stay).
+class TImportacaoPlanilha {
+public:
+    TImportacaoPlanilha(TTipoImportacao tipo, data::TConnection& conexao, int empresa,
+                        TAliquotasEmpresa aliquotas, TRespostasImportacao respostas);
+
+    // False when the user cancelled at a question (nothing changed).
+    bool Executa(const QString& arquivo);
+
+    // Rows inserted and products updated by the last run.
+    int Inseridas() const { return inseridas_; }
+    int Atualizadas() const { return atualizadas_; }
+
+private:
+    QStringList colunasTabela();
+    int maiorCodigo();
+    int codigoCidade(const QString& municipio);
+    bool apagaExistentes();
+    void insere(const TLinhaImportacao& l);
+    bool barraExiste(const QString& barra);
+    void atualizaProduto(const TLinhaImportacao& l);
+    QSqlQuery& comando(const QString& sql);
+    void executa(QSqlQuery& q, const QVariantList& valores);
+
+    TTipoImportacao tipo_;
+    data::TConnection& conexao_;
+    int empresa_;
+    TAliquotasEmpresa aliquotas_;
+    TRespostasImportacao respostas_;
+    TRegrasImportacao regras_;
+    QSet<QString> colunas_;
+    QHash<QString, int> cidades_;
+    bool cidadesLidas_ = false;
+    int inseridas_ = 0, atualizadas_ = 0;
+    QHash<QString, std::shared_ptr<QSqlQuery>> comandos_; // prepared once per column list
+};
+
+} // namespace qelt::mainwindow

@@ -1,0 +1,84 @@
+#pragma once
+#include <QDate>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+namespace qelt::mainwindow {
+
+// A row being built: each column is written once, by the first rule that reaches it.
+struct TLinhaImportacao {
+    QStringList Colunas;
+    QVariantList Valores;
+
+    bool Tem(const QString& coluna) const { return escritas_.contains(coluna.toUpper()); }
+    void Escreve(const QString& coluna, const QVariant& valor) {
+        const QString c = coluna.toUpper();
+        if (escritas_.contains(c)) return;
+        escritas_.insert(c);
+        Colunas << c;
+        Valores << valor;
+    }
+    // What the product rules remember of the row.
+    QString Barra, Csosn, Ncm, Descricao, Municipio;
+    std::optional<double> Custo, Venda, Quantidade;
+
+private:
+    QSet<QString> escritas_;
+};
+
+// A cell that cannot become its column's value: the row is reported and skipped.
+struct EValorImportacao {
+    QString Mensagem;
+};
+
+enum class TTipoImportacao { Produtos, Pessoas, Receber };
+
+// The company's two ICMS rates (the "102" tax defaults).
+struct TAliquotasEmpresa {
+    double Icms = 0;
+    double IcmsExterno = 0;
+};
+
+// What differs between the three imports: the table and its texts, numbering, the column
+// rules and the defaults. The shared procedure (TImportacaoPlanilha) runs them.
+struct TRegrasImportacao {
+    TTipoImportacao Tipo;
+    QString Tabela;
+    QString ColunaEmpresa; // the company column the deletion and new rows use
+    QString Pergunta;      // asked when the table has rows
+    QString FiltroApagar;  // beyond the company: rows "Sim" keeps
+    QString Rotulo;        // progress label, with %1 count and %2 percentage
+    QString Conclusao;
+    bool CodigoDaPlanilhaAoApagar = false; // products: "Sim" or an empty table take CODIGO from the sheet
+
+    // The column a header writes to (empty: the header is ignored by the rules).
+    std::function<QString(const QString& cabecalho, bool codigoGerado)> Destino;
+    // Applies the rule of one cell (header already upper-cased and trimmed).
+    std::function<void(TLinhaImportacao&, const QString& cabecalho, const QString& valor)> Coluna;
+    // Fixed columns first, then defaults, given the row's code (0: from the sheet).
+    std::function<void(TLinhaImportacao&, int codigo, int empresa)> Fixas;
+    std::function<void(TLinhaImportacao&, int empresa)> Padroes;
+};
+
+TRegrasImportacao RegrasImportacao(TTipoImportacao tipo, const TAliquotasEmpresa& aliquotas,
+                                   std::function<int(const QString& municipio)> codigoCidade);
+
+// The tax defaults of a product's CSOSN ("102", "500", "400"), for columns not yet written.
+void ImpostosDoCsosn(TLinhaImportacao& linha, const QString& csosn, const TAliquotasEmpresa& aliquotas);
+
+// Cell readers shared by the rules.
+std::optional<double> NumeroBrasil(const QString& texto); // "1.234,56", "10,5" or "10.5"
+std::optional<QDate> DataBrasil(const QString& texto);    // "dd/mm/yyyy", with or without a time
+QString SemAcentosImportacao(const QString& texto);       // the people import's accent table
+QString MaiusculasImportacao(const QString& texto);       // a to z only
+// MARGEM of a cost and a sale price: two decimals, 0 without a cost.
+double MargemImportacao(double custo, double venda);
+// The CNPJ cell as stored: a CPF below 12 digits, else a CNPJ; and its kind.
+QPair<QString, QString> DocumentoImportacao(const QString& texto);
+
+} // namespace qelt::mainwindow

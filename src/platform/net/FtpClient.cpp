@@ -1,0 +1,145 @@
+#include "platform/net/FtpClient.h"
+
+#include "platform/net/OpenSSLProviders.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QUrl>
+#include <curl/curl.h>
+#include <memory>
+#include <mutex>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+namespace qelt::net {
+
+namespace {
+
+void IniciarCurlFtp() {
+    static std::once_flag uma;
+    std::call_once(uma, [] {
+        EnsureOpenSSLProviders();
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+    });
+}
+
+CURLcode AutoridadesFtp(CURL*, void* sslctx, void* dados) {
+    const auto* arquivo = static_cast<const QByteArray*>(dados);
+    if (!arquivo->isEmpty() && X509_STORE_load_file(SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslctx)),
+                                                    arquivo->constData()) != 1)
+        return CURLE_SSL_CACERT_BADFILE;
+    return CURLE_OK;
+}
+
+size_t LerArquivoFtp(char* buffer, size_t size, size_t nitems, void* dados) {
+    const qint64 n = static_cast<QFile*>(dados)->read(buffer, static_cast<qint64>(size * nitems));
+    return n < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(n);
+}
+
+size_t GravarArquivoFtp(char* ptr, size_t size, size_t nmemb, void* dados) {
+    const qint64 n = static_cast<QSaveFile*>(dados)->write(ptr, static_cast<qint64>(size * nmemb));
+    return n < 0 ? 0 : static_cast<size_t>(n);
+}
+
+struct TLiberaCurlFtp {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+
+// One transfer: the common settings, then the job's own, then the run.
+class TTransferenciaFtp {
+public:
+    TTransferenciaFtp(const TFtpClient& cliente, const QString& url)
+        : curl_(curl_easy_init()), url_(url.toUtf8()), user_(cliente.Username.toUtf8()),
+          senha_(cliente.Password.toUtf8()), ca_(QFile::encodeName(cliente.CABundle)), host_(cliente.Host) {
+        if (!curl_) throw EFtp(QStringLiteral("Falha ao iniciar a transferência FTP."));
+        CURL* c = curl_.get();
+        erro_[0] = '\0';
+        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, erro_);
+        curl_easy_setopt(c, CURLOPT_URL, url_.constData());
+        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, AutoridadesFtp);
+        curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, &ca_);
+        curl_easy_setopt(c, CURLOPT_FTP_USE_EPSV, 1L); // passive
+        curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L); // TYPE I
+        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(cliente.TimeOut));
+        curl_easy_setopt(c, CURLOPT_USERNAME, user_.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, senha_.constData());
+        curl_easy_setopt(c, CURLOPT_PROXY, "");
+    }
+    CURL* get() const { return curl_.get(); }
+    void Executa() {
+        const CURLcode r = curl_easy_perform(curl_.get());
+        if (r == CURLE_OK) return;
+        QString detalhe = QString::fromUtf8(erro_).trimmed();
+        if (detalhe.isEmpty()) detalhe = QString::fromUtf8(curl_easy_strerror(r));
+        throw EFtp(QStringLiteral("Falha na transferência FTP com %1: %2").arg(host_, detalhe));
+    }
+
+private:
+    std::unique_ptr<CURL, TLiberaCurlFtp> curl_;
+    QByteArray url_, user_, senha_, ca_;
+    QString host_;
+    char erro_[CURL_ERROR_SIZE];
+};
+
+} // namespace
+
+QString TFtpClient::url(const QString& pasta, const QString& nome) const {
+    if (Host.trimmed().isEmpty()) throw EFtp(QStringLiteral("Servidor FTP não configurado."));
+    QString caminho;
+    const QStringList partes = pasta.split('/', Qt::SkipEmptyParts);
+    // "%2F" makes the folder absolute on the server, as a CWD to "/..." would.
+    if (pasta.startsWith('/')) caminho = QStringLiteral("/%2F");
+    for (const QString& p : partes)
+        caminho += '/' + QString::fromLatin1(QUrl::toPercentEncoding(p));
+    caminho += '/' + QString::fromLatin1(QUrl::toPercentEncoding(nome));
+    if (caminho.startsWith(QStringLiteral("/%2F/"))) caminho.remove(4, 1);
+    QString host = Host.trimmed();
+    if (host.contains(':') && !host.startsWith('[')) host = '[' + host + ']';
+    return QStringLiteral("ftp://%1:%2%3").arg(host).arg(Port).arg(caminho);
+}
+
+void TFtpClient::Upload(const QString& arquivoLocal, const QString& pastaRemota,
+                        const QString& nomeRemoto) const {
+    IniciarCurlFtp();
+    QFile arquivo(arquivoLocal);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw EFtp(QStringLiteral("Não foi possível abrir %1: %2").arg(arquivoLocal, arquivo.errorString()));
+    TTransferenciaFtp t(*this, url(pastaRemota, nomeRemoto));
+    curl_easy_setopt(t.get(), CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(t.get(), CURLOPT_READFUNCTION, LerArquivoFtp);
+    curl_easy_setopt(t.get(), CURLOPT_READDATA, &arquivo);
+    curl_easy_setopt(t.get(), CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(arquivo.size()));
+    curl_easy_setopt(t.get(), CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
+    t.Executa();
+}
+
+void TFtpClient::Download(const QString& pastaRemota, const QString& nomeRemoto,
+                          const QString& arquivoLocal) const {
+    IniciarCurlFtp();
+    QSaveFile arquivo(arquivoLocal);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        throw EFtp(QStringLiteral("Não foi possível gravar %1: %2").arg(arquivoLocal, arquivo.errorString()));
+    TTransferenciaFtp t(*this, url(pastaRemota, nomeRemoto));
+    curl_easy_setopt(t.get(), CURLOPT_WRITEFUNCTION, GravarArquivoFtp);
+    curl_easy_setopt(t.get(), CURLOPT_WRITEDATA, &arquivo);
+    t.Executa();
+    if (!arquivo.commit())
+        throw EFtp(QStringLiteral("Não foi possível gravar %1: %2").arg(arquivoLocal, arquivo.errorString()));
+}
+
+void TFtpClient::Conecta() const {
+    IniciarCurlFtp();
+    QString base = url(QString(), QStringLiteral("x"));
+    base.chop(1); // the login folder itself
+    TTransferenciaFtp t(*this, base);
+    curl_easy_setopt(t.get(), CURLOPT_NOBODY, 1L);
+    t.Executa();
+}
+
+} // namespace qelt::net

@@ -1,0 +1,236 @@
+#include "core/manutencao/Backup.h"
+#include "ServidorFtps.h"
+#include "core/manutencao/Script.h"
+#include "core/manutencao/screens/FrmBackup.h"
+#include "core/manutencao/screens/FrmScript.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Query.h"
+#include "platform/net/FtpClient.h"
+#include "platform/ui/Dialogs.h"
+#include "support/TempDatabase.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace qelt;
+
+namespace {
+
+class BackupFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int n = 0;
+        conn = std::make_unique<data::TConnection>("backup" + QString::number(++n));
+        conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+        conn->Open();
+        data::ExecStatement(*conn, "update empresa set fantasia = 'LOJA X', cnpj = '11.222.333/0001-81'");
+    }
+    int Conta(data::TConnection& c, const QString& tabela) {
+        return data::ExecScalar(c, "select count(*) from " + tabela).toInt();
+    }
+    test::TempDatabase db;
+    std::unique_ptr<data::TConnection> conn;
+    QTemporaryDir pasta;
+};
+
+int Executa(const QString& programa, const QStringList& args, QString* saida = nullptr) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programa, args);
+    p.waitForFinished(120000);
+    if (saida) *saida = QString::fromLocal8Bit(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+} // namespace
+
+TEST(BackupNomes, FileNameAndFolder) {
+    EXPECT_EQ(core::NomeBackup("LOJA", "11.222.333/0001-81", QDate(2024, 3, 7)),
+              "LOJA - 11.222.333-0001-81 - 07.03");
+    EXPECT_EQ(core::NomeBackup("LOJA", "1", QDate(2024, 12, 25), QTime(9, 5, 59)), "LOJA - 1 - 25.12 09 05");
+    // the program's own volume: beside the program; any other: at its root
+    QTemporaryDir programa;
+    EXPECT_EQ(core::PastaBackup(programa.path(), core::RaizDoVolume(programa.path())),
+              programa.path() + "/backup");
+    EXPECT_EQ(core::PastaBackup(programa.path(), "/outro/volume"), "/outro/volume/backup");
+}
+
+TEST_F(BackupFixture, BacksUpZipsAndRestoresWithTheSameRowsAndNoUploadWhenUnconfigured) {
+    data::ExecStatement(*conn, "insert into pessoa (codigo, razao, ie, endereco, numero, bairro) "
+                               "values (900, 'CLIENTE DO BACKUP', 'ISENTO', 'RUA', '1', 'CENTRO')");
+    const int pessoas = Conta(*conn, "pessoa");
+    core::TBackup b(conn->Params(), core::TConfigBackup{});
+    QStringList log;
+    b.Log = [&](const QString& l) { log << l; };
+    const auto r = b.Executa(pasta.filePath("backup"), "LOJA - 1 - 07.03 10 00");
+    EXPECT_FALSE(r.Enviado);
+    EXPECT_EQ(log, QStringList({"Backup concluído com sucesso!", "Compactando arquivos...",
+                                "Arquivos compactados!"}));
+    EXPECT_EQ(r.Zip, pasta.filePath("backup/LOJA - 1 - 07.03 10 00.zip"));
+    ASSERT_TRUE(QFile::exists(r.Fbk));
+
+    QString saida;
+    EXPECT_EQ(Executa("unzip", {"-t", r.Zip}, &saida), 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("LOJA - 1 - 07.03 10 00.fbk")) << saida.toStdString();
+
+    const QString restaurado = pasta.filePath("restaurado.fdb");
+    QProcess gbak;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("ISC_USER", "SYSDBA");
+    env.insert("ISC_PASSWORD", "masterkey");
+    gbak.setProcessEnvironment(env);
+    gbak.start("gbak", {"-c", r.Fbk, restaurado});
+    gbak.waitForFinished(120000);
+    ASSERT_EQ(gbak.exitCode(), 0) << gbak.readAllStandardError().toStdString();
+    data::TConnection c2("restaurado");
+    c2.SetParams({"SYSDBA", "masterkey", "", "", restaurado});
+    c2.Open();
+    EXPECT_EQ(Conta(c2, "pessoa"), pessoas);
+    EXPECT_EQ(data::ExecScalar(c2, "select razao from pessoa where codigo = 900").toString(),
+              "CLIENTE DO BACKUP");
+
+    // the same minute again overwrites both files
+    const auto r2 = b.Executa(pasta.filePath("backup"), "LOJA - 1 - 07.03 10 00");
+    EXPECT_EQ(r2.Zip, r.Zip);
+    EXPECT_EQ(QDir(pasta.filePath("backup")).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(BackupFixture, EncryptedZipNeedsItsPasswordAndUploadGoesToTheVerifiedFtpsServer) {
+    ServidorFtps ftp;
+    ASSERT_GT(ftp.Porta(), 0);
+    core::TConfigBackup cfg;
+    cfg.FtpServidor = "127.0.0.1";
+    cfg.FtpPorta = ftp.Porta();
+    cfg.FtpUsuario = "backup";
+    cfg.FtpSenha = "s3nh@";
+    cfg.CABundle = ftp.Certificado();
+    cfg.SenhaZip = "zip-segredo";
+    core::TBackup b(conn->Params(), cfg);
+    QStringList log;
+    b.Log = [&](const QString& l) { log << l; };
+    const auto r = b.Executa(pasta.filePath("backup"), "copia");
+    EXPECT_TRUE(r.Enviado);
+    EXPECT_EQ(log.last(), "Aguarde, será feito o backup em nuvem...");
+    const QString enviado = ftp.Raiz() + "/public_html/backup/copia.zip";
+    ASSERT_TRUE(QFile::exists(enviado));
+    QFile a(enviado), bzip(r.Zip);
+    a.open(QIODevice::ReadOnly);
+    bzip.open(QIODevice::ReadOnly);
+    EXPECT_EQ(a.readAll(), bzip.readAll());
+
+    QString saida;
+    EXPECT_EQ(Executa("7z", {"t", "-pzip-segredo", r.Zip}, &saida), 0) << saida.toStdString();
+    Executa("7z", {"l", "-slt", "-pzip-segredo", r.Zip}, &saida);
+    EXPECT_TRUE(saida.contains("AES-256")) << saida.toStdString();
+    EXPECT_NE(Executa("7z", {"t", "-perrada", r.Zip}), 0);
+
+    // an unknown certificate is refused: the local files stay, the error names the cause
+    cfg.CABundle.clear();
+    core::TBackup semConfianca(conn->Params(), cfg);
+    try {
+        semConfianca.Executa(pasta.filePath("backup"), "outra");
+        FAIL() << "upload without a trusted certificate";
+    } catch (const net::EFtp& e) {
+        EXPECT_TRUE(e.Message().contains("127.0.0.1")) << e.Message().toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(pasta.filePath("backup/outra.zip")));
+    EXPECT_FALSE(QFile::exists(ftp.Raiz() + "/public_html/backup/outra.zip"));
+}
+
+TEST_F(BackupFixture, FailingBackupToolIsReportedAndTheScreenStaysOpen) {
+    ui::TScopedMessages msgs;
+    core::TOrigemBackup o;
+    o.Banco = conn->Params();
+    o.Banco.Database = pasta.filePath("nao-existe.fdb");
+    o.Fantasia = "LOJA";
+    o.Cnpj = "1";
+    o.PastaPrograma = pasta.path();
+    core::TfrmBackup f(o, nullptr);
+    f.FormShow();
+    EXPECT_TRUE(f.Edit2->text().endsWith(
+        QDir::toNativeSeparators("/backup/LOJA - 1 - " + QDate::currentDate().toString("dd.MM") + ".fbk")));
+    f.Agora = [] { return QDateTime(QDate(2024, 3, 7), QTime(14, 30)); };
+    f.btnExecutarClick();
+    ASSERT_EQ(msgs.script.shown.size(), 1u);
+    EXPECT_TRUE(msgs.script.shown[0].text.startsWith("Erro a gerar backup\r\n"))
+        << msgs.script.shown[0].text.toStdString();
+    EXPECT_EQ(f.result(), 0);
+    EXPECT_TRUE(f.btnExecutar->isEnabled());
+    EXPECT_TRUE(f.Edit2->text().endsWith("LOJA - 1 - 07.03 14 30.fbk"));
+
+    // an empty destination does nothing and shows nothing
+    msgs.script.shown.clear();
+    f.Edit2->clear();
+    f.btnExecutarClick();
+    EXPECT_TRUE(msgs.script.shown.empty());
+    EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
+}
+
+TEST(Script, SplitsAtTheTerminatorOutsideQuotesAndComments) {
+    const QString script = "create table t (a integer);\n"
+                           "insert into t values (1); -- a; comment\n"
+                           "insert into t values (';'); /* ; */\n"
+                           "SET TERM ^ ;\n"
+                           "create procedure p as begin insert into t values (2); end^\n"
+                           "set term ; ^\n"
+                           "update t set a = 3 where a = 'it''s;';;\n"
+                           "-- only a comment;\n";
+    const QStringList c = core::DivideScript(script);
+    ASSERT_EQ(c.size(), 5) << c.join("|").toStdString();
+    EXPECT_EQ(c[0], "create table t (a integer)");
+    EXPECT_EQ(c[2], "insert into t values (';')");
+    EXPECT_EQ(c[3], "create procedure p as begin insert into t values (2); end");
+    EXPECT_EQ(c[4], "update t set a = 3 where a = 'it''s;'");
+}
+
+TEST_F(BackupFixture, ScriptRunsAndAFailureRollsBackOnlyWhatWasNotCommitted) {
+    EXPECT_EQ(core::ExecutaScript(
+                  *conn, "SET SQL DIALECT 3;\nset autoddl on;\ncreate table teste_script (a integer);\n"
+                         "insert into teste_script values (1);\n"
+                         "SET TERM ^ ;\n"
+                         "create procedure p_teste as declare x integer; begin x = 1; end^\n"
+                         "SET TERM ; ^\n"
+                         "insert into teste_script values (2);"),
+              6);
+    EXPECT_EQ(Conta(*conn, "teste_script"), 2);
+    try {
+        core::ExecutaScript(
+            *conn, "insert into teste_script values (3);\ncommit;\n"
+                   "insert into teste_script values (4);\ninsert into tabela_que_nao_ha values (5);");
+        FAIL() << "a failing statement must raise";
+    } catch (const core::EScript& e) {
+        EXPECT_EQ(e.Numero(), 4);
+        EXPECT_TRUE(e.Message().contains("TABELA_QUE_NAO_HA", Qt::CaseInsensitive))
+            << e.Message().toStdString();
+    }
+    EXPECT_EQ(
+        data::ExecScalar(*conn, "select list(a) from (select a from teste_script order by a)").toString(),
+        "1,2,3");
+    // the connection is usable afterwards
+    EXPECT_FALSE(conn->InTransaction());
+}
+
+TEST_F(BackupFixture, ScriptScreenRunsTheSqlEvenWhenTheBackupIsCancelled) {
+    ui::TScopedMessages msgs;
+    int backups = 0;
+    const auto antes = core::TfrmScript::SetAbreBackup([&](QWidget*) { ++backups; });
+    core::TfrmScript f(nullptr, conn.get());
+    f.Memo1->setPlainText("create table tela_script (a integer);\ninsert into tela_script values (7);");
+    f.btnExecutarClick();
+    EXPECT_EQ(backups, 1);
+    EXPECT_EQ(msgs.script.Texts(), QStringList{"SQL executado com sucesso!"});
+    EXPECT_EQ(data::ExecScalar(*conn, "select a from tela_script").toInt(), 7);
+    f.Memo1->setPlainText("insert into nada values (1)");
+    f.btnExecutarClick();
+    EXPECT_EQ(backups, 2);
+    ASSERT_EQ(msgs.script.shown.size(), 2u);
+    EXPECT_TRUE(msgs.script.shown[1].text.contains("NADA", Qt::CaseInsensitive));
+    core::TfrmScript::SetAbreBackup(antes);
+}
