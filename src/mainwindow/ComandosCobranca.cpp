@@ -32,8 +32,9 @@ core::TSessao sessaoCobranca(const QString& menu, const QString& form) {
 template <class T> core::TFormClass telaCobranca(const char* menu, const char* form) {
     return core::TFormClass{QString::fromLatin1(typeid(T).name()),
                             [menu, form](QWidget* dono) -> QWidget* {
-                                return new T(sessaoCobranca(QString::fromLatin1(menu), QString::fromLatin1(form)),
-                                             *finance::cobranca::dtmCBR, dono);
+                                return new T(
+                                    sessaoCobranca(QString::fromLatin1(menu), QString::fromLatin1(form)),
+                                    *finance::cobranca::dtmCBR, dono);
                             },
                             [](const QWidget* f) { return dynamic_cast<const T*>(f) != nullptr; }};
 }
@@ -49,11 +50,13 @@ void TfrmPrincipal::registraComandosCobranca() {
     });
     Comandos.Registra(QStringLiteral("MnBoletoRemessa"), [this] {
         if (!finance::cobranca::dtmCBR) return;
-        AbreAba(telaCobranca<finance::cobranca::TfrmREMESSAmanutencao>("MnBoletoRemessa", "frmREMESSAmanutencao"));
+        AbreAba(telaCobranca<finance::cobranca::TfrmREMESSAmanutencao>("MnBoletoRemessa",
+                                                                       "frmREMESSAmanutencao"));
     });
     Comandos.Registra(QStringLiteral("MnBoletoRetorno"), [this] {
         if (!finance::cobranca::dtmCBR) return;
-        AbreAba(telaCobranca<finance::cobranca::TfrmRETORNOmanutencao>("MnBoletoRetorno", "frmRETORNOmanutencao"));
+        AbreAba(telaCobranca<finance::cobranca::TfrmRETORNOmanutencao>("MnBoletoRetorno",
+                                                                       "frmRETORNOmanutencao"));
     });
 }
 

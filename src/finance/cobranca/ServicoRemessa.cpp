@@ -78,7 +78,8 @@ int TServicoRemessa::IncluirTitulos(const QString& uuid) {
 void TServicoRemessa::ExcluirTitulo(int codigo) {
     data::TConnection& conn = sessao_.Banco();
     data::TTransactionGuard guarda(conn);
-    data::ExecStatement(conn, QStringLiteral("UPDATE CRECEBER SET ID_CBR_REMESSA_UUID = NULL WHERE CODIGO = :C"),
+    data::ExecStatement(conn,
+                        QStringLiteral("UPDATE CRECEBER SET ID_CBR_REMESSA_UUID = NULL WHERE CODIGO = :C"),
                         {{"C", codigo}});
     guarda.Commit();
 }
@@ -102,8 +103,7 @@ QString TServicoRemessa::CodigoInstrucao(const QString& texto) {
 void TServicoRemessa::gravaSnapshot(qint64 idRemessa, const QString& uuid) {
     data::TConnection& conn = sessao_.Banco();
     data::ExecStatement(
-        conn,
-        QStringLiteral("DELETE FROM CBR_REMESSA_TITULOS WHERE ID_EMPRESA = :E AND ID_CBR_REMESSA = :R"),
+        conn, QStringLiteral("DELETE FROM CBR_REMESSA_TITULOS WHERE ID_EMPRESA = :E AND ID_CBR_REMESSA = :R"),
         {{"E", sessao_.Empresa}, {"R", idRemessa}});
     data::TQuery q(&conn);
     q.SetSQL(QString::fromLatin1(kSqlTitulosUuid));
@@ -121,7 +121,9 @@ void TServicoRemessa::gravaSnapshot(qint64 idRemessa, const QString& uuid) {
     for (; !q.Eof(); q.Next()) {
         const auto v = [&q](const char* c) { return q.FieldByName(QString::fromLatin1(c)).Value(); };
         const auto t = [&q](const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString(); };
-        const auto p = [&ins](const char* c) -> data::TParam& { return ins.ParamByName(QString::fromLatin1(c)); };
+        const auto p = [&ins](const char* c) -> data::TParam& {
+            return ins.ParamByName(QString::fromLatin1(c));
+        };
         p("ID_EMPRESA").Value = v("FKEMPRESA").isNull() ? QVariant(sessao_.Empresa) : v("FKEMPRESA");
         p("ID_CBR_REMESSA").Value = idRemessa;
         p("ID_CBR_TITULOS").Value = v("CODIGO");
@@ -146,9 +148,9 @@ void TServicoRemessa::gravaSnapshot(qint64 idRemessa, const QString& uuid) {
 }
 
 QString TServicoRemessa::escreveArquivo(qint64 idRemessa, int banco, const QDateTime& data,
-                                        const QString& carteira, const QString& local, const QString& mensagem,
-                                        const QString& instrucao1, const QString& instrucao2,
-                                        QByteArray& conteudo) {
+                                        const QString& carteira, const QString& local,
+                                        const QString& mensagem, const QString& instrucao1,
+                                        const QString& instrucao2, QByteArray& conteudo) {
     using namespace collection;
     dtm_.ConfigurarBoleta();
     TVizeBoleto& b = dtm_.VIZeBoleto1;
@@ -170,10 +172,10 @@ QString TServicoRemessa::escreveArquivo(qint64 idRemessa, int banco, const QDate
     for (; !q.Eof(); q.Next()) {
         const auto t = [&q](const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString(); };
         TVizeTitulo* tit = b.CriarTituloNaLista();
-        tit->OcorrenciaOriginal.Tipo = t("PAGAMENTO_LOJA") == QLatin1String("S") ||
-                                               t("CANCELAMENTO_LOJA") == QLatin1String("S")
-                                           ? toRemessaBaixaporPagtoDiretoCedente
-                                           : toRemessaRegistrar;
+        tit->OcorrenciaOriginal.Tipo =
+            t("PAGAMENTO_LOJA") == QLatin1String("S") || t("CANCELAMENTO_LOJA") == QLatin1String("S")
+                ? toRemessaBaixaporPagtoDiretoCedente
+                : toRemessaRegistrar;
         tit->SetVencimento(q.FieldByName("DT_VENCIMENTO").AsDateTime().date());
         tit->DataDocumento = q.FieldByName("DT_EMISSAO").AsDateTime().date();
         const QString nboleto = t("NBOLETO");
@@ -234,19 +236,20 @@ QString TServicoRemessa::GerarRemessa(qint64 idRemessa) {
         data::TTransactionGuard guarda(conn);
         gravaSnapshot(idRemessa, uuid);
         QByteArray conteudo;
-        caminho = QDir::toNativeSeparators(
-            escreveArquivo(idRemessa, banco, data, carteira, local, mensagem, instrucao1, instrucao2, conteudo)
-                .trimmed());
+        caminho = QDir::toNativeSeparators(escreveArquivo(idRemessa, banco, data, carteira, local, mensagem,
+                                                          instrucao1, instrucao2, conteudo)
+                                               .trimmed());
         try {
             const QDateTime agora = QDateTime::currentDateTime();
-            data::ExecStatement(conn,
-                                QStringLiteral("UPDATE CBR_REMESSA SET DATA_GERACAO = :D, LOCAL_ARQUIVO = :L, "
-                                               "ARQUIVO = :A WHERE ID_EMPRESA = :E AND ID_CBR_REMESSA = :R"),
-                                {{"D", agora},
-                                 {"L", caminho},
-                                 {"A", QString::fromLatin1(conteudo)},
-                                 {"E", sessao_.Empresa},
-                                 {"R", idRemessa}});
+            data::ExecStatement(
+                conn,
+                QStringLiteral("UPDATE CBR_REMESSA SET DATA_GERACAO = :D, LOCAL_ARQUIVO = :L, "
+                               "ARQUIVO = :A WHERE ID_EMPRESA = :E AND ID_CBR_REMESSA = :R"),
+                {{"D", agora},
+                 {"L", caminho},
+                 {"A", QString::fromLatin1(conteudo)},
+                 {"E", sessao_.Empresa},
+                 {"R", idRemessa}});
             data::ExecStatement(conn,
                                 QStringLiteral("UPDATE CRECEBER SET REMESSA = 'S', REMESSA_REENVIAR = 'N', "
                                                "REMESSA_DATA = :D, REMESSA_ARQUIVO = :L "
@@ -283,11 +286,14 @@ void TServicoRemessa::Cancelar(qint64 idRemessa) {
                                  .toString();
         if (!uuid.isEmpty())
             data::ExecStatement(
-                conn, QStringLiteral("UPDATE CRECEBER SET ID_CBR_REMESSA_UUID = NULL WHERE ID_CBR_REMESSA_UUID = :U"),
+                conn,
+                QStringLiteral(
+                    "UPDATE CRECEBER SET ID_CBR_REMESSA_UUID = NULL WHERE ID_CBR_REMESSA_UUID = :U"),
                 {{"U", uuid}});
         data::ExecStatement(
             conn,
-            QStringLiteral("UPDATE CBR_REMESSA SET CANCELADA = 'S' WHERE ID_EMPRESA = :E AND ID_CBR_REMESSA = :R"),
+            QStringLiteral(
+                "UPDATE CBR_REMESSA SET CANCELADA = 'S' WHERE ID_EMPRESA = :E AND ID_CBR_REMESSA = :R"),
             {{"E", sessao_.Empresa}, {"R", idRemessa}});
         guarda.Commit();
     } catch (const std::exception& e) {
@@ -299,10 +305,11 @@ void TServicoRemessa::Cancelar(qint64 idRemessa) {
 void TServicoRemessa::MarcarProcessada(qint64 idRemessa) {
     data::TConnection& conn = sessao_.Banco();
     data::TTransactionGuard guarda(conn);
-    data::ExecStatement(conn,
-                        QStringLiteral("UPDATE CBR_REMESSA SET DATA_PROC_BANCO = :D WHERE ID_EMPRESA = :E AND "
-                                       "ID_CBR_REMESSA = :R"),
-                        {{"D", QDateTime::currentDateTime()}, {"E", sessao_.Empresa}, {"R", idRemessa}});
+    data::ExecStatement(
+        conn,
+        QStringLiteral("UPDATE CBR_REMESSA SET DATA_PROC_BANCO = :D WHERE ID_EMPRESA = :E AND "
+                       "ID_CBR_REMESSA = :R"),
+        {{"D", QDateTime::currentDateTime()}, {"E", sessao_.Empresa}, {"R", idRemessa}});
     guarda.Commit();
 }
 

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTime>
+#include <algorithm>
 
 namespace qelt::finance::cobranca {
 
@@ -52,7 +53,8 @@ QString TServicoRetorno::SqlLista() {
     return QStringLiteral(
         "SELECT R.ID_EMPRESA, R.ID_CBR_RETORNO, R.DTHORA_CADASTRO, R.ARQUIVO_DATA, R.ARQUIVO_NOME, "
         "CAST(CASE R.SITUACAO WHEN 0 THEN 'ABERTO' WHEN 1 THEN 'PROCESSADO' WHEN 2 THEN 'ARQUIVADO' END "
-        "AS VARCHAR(10)) AS SITUACAO_DESCRICAO, R.DTHORA_PROCESSAMENTO, R.DTHORA_ARQUIVAMENTO, R.ARQUIVO_LOCAL, "
+        "AS VARCHAR(10)) AS SITUACAO_DESCRICAO, R.DTHORA_PROCESSAMENTO, R.DTHORA_ARQUIVAMENTO, "
+        "R.ARQUIVO_LOCAL, "
         "R.ARQUIVO_MD5, R.ARQUIVO_NUMERO, R.ARQUIVO_QUANT_TITULOS, R.SITUACAO FROM CBR_RETORNO R "
         "WHERE R.ID_EMPRESA = :ID_EMPRESA");
 }
@@ -86,7 +88,8 @@ QStringList TServicoRetorno::ArquivosRetorno(const QString& pasta) {
 QString TServicoRetorno::MD5Arquivo(const QString& caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
-        throw ECobranca(QString::fromUtf8("Não foi possível ler o arquivo %1: %2").arg(caminho, f.errorString()));
+        throw ECobranca(
+            QString::fromUtf8("Não foi possível ler o arquivo %1: %2").arg(caminho, f.errorString()));
     QCryptographicHash h(QCryptographicHash::Md5);
     h.addData(&f);
     return QString::fromLatin1(h.result().toHex());
@@ -103,8 +106,9 @@ bool TServicoRetorno::JaImportado(const QString& md5) const {
 TResultadoImportacao TServicoRetorno::Importar(const std::function<bool(const QString&)>& confirma) {
     data::TConnection& conn = sessao_.Banco();
     const QVariant plano = data::ExecScalar(
-        conn, QStringLiteral("SELECT P.CODIGO FROM EMPRESA E JOIN PLANO P ON P.CODIGO = E.ID_PLANO_BOLETO "
-                             "WHERE E.CODIGO = :E"),
+        conn,
+        QStringLiteral("SELECT P.CODIGO FROM EMPRESA E JOIN PLANO P ON P.CODIGO = E.ID_PLANO_BOLETO "
+                       "WHERE E.CODIGO = :E"),
         {{"E", sessao_.Empresa}});
     if (plano.isNull() || plano.toInt() <= 0)
         throw ECobranca(QString::fromUtf8("Plano de Contas de Recebimento de Boletos não configurado!"));
@@ -130,7 +134,8 @@ qint64 TServicoRetorno::ImportarArquivo(const QString& pasta, const QString& nom
     try {
         QFile f(QDir(pasta).filePath(nome));
         if (!f.open(QIODevice::ReadOnly))
-            throw ECobranca(QString::fromUtf8("Não foi possível ler o arquivo %1: %2").arg(nome, f.errorString()));
+            throw ECobranca(
+                QString::fromUtf8("Não foi possível ler o arquivo %1: %2").arg(nome, f.errorString()));
         QByteArray bytes = f.readAll();
         f.close();
 
@@ -144,14 +149,13 @@ qint64 TServicoRetorno::ImportarArquivo(const QString& pasta, const QString& nom
         b.LerRetorno(&buffer);
         if (b.ListadeBoletos().Count() == 0) return 0;
 
-        const QVariantList empresa =
-            [&] {
-                data::TQuery q(&conn);
-                q.SetSQL(QStringLiteral("SELECT ID_PLANO_BOLETO, ID_CAIXA_GERAL FROM EMPRESA WHERE CODIGO = :E"));
-                q.ParamByName("E").SetAsInteger(sessao_.Empresa);
-                q.Open();
-                return QVariantList{q.Fields(0).Value(), q.Fields(1).Value()};
-            }();
+        const QVariantList empresa = [&] {
+            data::TQuery q(&conn);
+            q.SetSQL(QStringLiteral("SELECT ID_PLANO_BOLETO, ID_CAIXA_GERAL FROM EMPRESA WHERE CODIGO = :E"));
+            q.ParamByName("E").SetAsInteger(sessao_.Empresa);
+            q.Open();
+            return QVariantList{q.Fields(0).Value(), q.Fields(1).Value()};
+        }();
         const int plano = empresa.value(0).toInt(), conta = empresa.value(1).toInt();
 
         data::TTransactionGuard guarda(conn);
@@ -199,10 +203,11 @@ void TServicoRetorno::trataBoleto(qint64 idRetorno, int seq, TItemRetorno& item,
     data::TQuery q(&conn);
     const auto localiza = [&](const QString& filtro) {
         q.Close();
-        q.SetSQL(QStringLiteral("SELECT FIRST 1 RT.CLI_RAZAOSOCIAL, CAST(RT.VALOR * 100 AS BIGINT), C.CODIGO, "
-                                "C.SITUACAO FROM CBR_REMESSA_TITULOS RT JOIN CRECEBER C ON C.CODIGO = "
-                                "RT.ID_CBR_TITULOS WHERE RT.ID_EMPRESA = :E AND ") +
-                 filtro + QStringLiteral(" ORDER BY RT.ID_CBR_REMESSA DESC"));
+        q.SetSQL(
+            QStringLiteral("SELECT FIRST 1 RT.CLI_RAZAOSOCIAL, CAST(RT.VALOR * 100 AS BIGINT), C.CODIGO, "
+                           "C.SITUACAO FROM CBR_REMESSA_TITULOS RT JOIN CRECEBER C ON C.CODIGO = "
+                           "RT.ID_CBR_TITULOS WHERE RT.ID_EMPRESA = :E AND ") +
+            filtro + QStringLiteral(" ORDER BY RT.ID_CBR_REMESSA DESC"));
         q.ParamByName("E").SetAsInteger(sessao_.Empresa);
         q.ParamByName("N").SetAsLargeInt(numero);
         q.Open();
@@ -222,14 +227,15 @@ void TServicoRetorno::trataBoleto(qint64 idRetorno, int seq, TItemRetorno& item,
     if (item.Localizado && liquidacao && !item.JaLiquidado) {
         // the same event of the same boleto applied by an earlier import writes nothing again
         const bool aplicado =
-            data::ExecScalar(conn,
-                             QStringLiteral("SELECT COUNT(*) FROM CBR_RETORNO_TITULOS WHERE ID_EMPRESA = :E AND "
-                                            "NOSSO_NUMERO = :NN AND TIPO_OCORRENCIA = :T AND DATA_OCORRENCIA IS "
-                                            "NOT DISTINCT FROM :D AND ID_CRRECEBIMENTO IS NOT NULL"),
-                             {{"E", sessao_.Empresa},
-                              {"NN", nosso},
-                              {"T", static_cast<int>(tipo)},
-                              {"D", t.DataOcorrencia.isValid() ? QVariant(t.DataOcorrencia) : QVariant()}})
+            data::ExecScalar(
+                conn,
+                QStringLiteral("SELECT COUNT(*) FROM CBR_RETORNO_TITULOS WHERE ID_EMPRESA = :E AND "
+                               "NOSSO_NUMERO = :NN AND TIPO_OCORRENCIA = :T AND DATA_OCORRENCIA IS "
+                               "NOT DISTINCT FROM :D AND ID_CRRECEBIMENTO IS NOT NULL"),
+                {{"E", sessao_.Empresa},
+                 {"NN", nosso},
+                 {"T", static_cast<int>(tipo)},
+                 {"D", t.DataOcorrencia.isValid() ? QVariant(t.DataOcorrencia) : QVariant()}})
                 .toInt() > 0;
         item.JaLiquidado = aplicado;
     }
@@ -243,7 +249,8 @@ void TServicoRetorno::trataBoleto(qint64 idRetorno, int seq, TItemRetorno& item,
         item.Historico = QString::fromUtf8("Título Localizado.");
 
     if (item.Localizado && liquidacao && !item.JaLiquidado) {
-        if (plano <= 0) throw ECobranca(QString::fromUtf8("Informe o plano de contas da emissão de boletos!"));
+        if (plano <= 0)
+            throw ECobranca(QString::fromUtf8("Informe o plano de contas da emissão de boletos!"));
         TServicoTitulos titulos(sessao_);
         const TServicoTitulos::TSomas s = titulos.Somas(TLado::Receber, item.Receber);
         const qint64 valor = Centavos(data::ExecScalar(
@@ -263,17 +270,25 @@ void TServicoRetorno::trataBoleto(qint64 idRetorno, int seq, TItemRetorno& item,
         bx.Forma = 1;
         bx.CartaoFlag.clear();
         bx.Parcela = valor - (s.Recebido - s.Juros + s.Desconto);
-        bx.Desconto = Centavos(t.ValorDesconto) + Centavos(t.ValorAbatimento);
-        bx.Juros = Centavos(t.ValorMoraJuros);
-        const qint64 pago = Centavos(t.ValorPago);
-        bx.Recebido = pago > 0 ? pago : (item.ValorRemessa > 0 ? item.ValorRemessa : Centavos(t.ValorDocumento()));
+        // what the payer paid: the paid value, else the received one (layouts that report
+        // only that); with neither, the face value settles the balance and nothing else
+        const qint64 pago = Centavos(t.ValorPago) > 0 ? Centavos(t.ValorPago) : Centavos(t.ValorRecebido);
+        if (pago > 0) {
+            bx.Recebido = pago;
+            bx.Desconto = Centavos(t.ValorDesconto) + Centavos(t.ValorAbatimento);
+            bx.Juros = Centavos(t.ValorMoraJuros);
+        } else {
+            const qint64 face = Centavos(t.ValorDocumento()) > 0 ? Centavos(t.ValorDocumento()) : item.ValorRemessa;
+            bx.Recebido = std::min(face, bx.Parcela);
+        }
         // what the bank took beyond the balance (fine, other credits) is interest to the store
         if (bx.Recebido > bx.Saldo()) bx.Juros += bx.Recebido - bx.Saldo();
         bx.PercJuros = PercentualDoValor(bx.Juros, bx.Parcela);
         bx.PercDesconto = PercentualDoValor(bx.Desconto, bx.Parcela);
         item.Recebimento = baixas.Baixa(bx).Recebimento;
-        data::ExecStatement(conn, QStringLiteral("UPDATE CRECEBER SET FK_USUARIO = :U WHERE CODIGO = :C"),
-                            {{"U", sessao_.Usuario ? QVariant(sessao_.Usuario) : QVariant()}, {"C", item.Receber}});
+        data::ExecStatement(
+            conn, QStringLiteral("UPDATE CRECEBER SET FK_USUARIO = :U WHERE CODIGO = :C"),
+            {{"U", sessao_.Usuario ? QVariant(sessao_.Usuario) : QVariant()}, {"C", item.Receber}});
     }
 
     const auto nulo = [](int v) { return v ? QVariant(v) : QVariant(); };
@@ -285,7 +300,8 @@ void TServicoRetorno::trataBoleto(qint64 idRetorno, int seq, TItemRetorno& item,
             "TITULO_RECUSADO, SEU_NUMERO, NOSSO_NUMERO, VALOR_DOCUMENTO, VALOR_PAGO, VALOR_RECEBIDO, "
             "VALOR_DESCONTO, VALOR_JUROS, VALOR_DESPESA, DATA_OCORRENCIA, ID_BANCO, ID_AGENCIA, ORIGEM, "
             "FORMA_PAGAMENTO, TIPO_OCORRENCIA, TIPO_OCORRENCIA_DESC, MOT_REJ_COMANDO, MOT_REJ_COMANDO_DESC, "
-            "HISTORICO, ID_CRECEBER, ID_CRRECEBIMENTO) VALUES (:E, :R, :S, :TITULO, :LOC, :JL, :SR, :LP, :REC, "
+            "HISTORICO, ID_CRECEBER, ID_CRRECEBIMENTO) VALUES (:E, :R, :S, :TITULO, :LOC, :JL, :SR, :LP, "
+            ":REC, "
             ":SEU, :NOSSO, :VD, :VP, :VR, :VDESC, :VJ, :VDESP, :DO, :BANCO, :AG, :ORIGEM, :FORMA, :TIPO, "
             ":TIPODESC, :MOT, :MOTDESC, :HIST, :CR, :CRR)"),
         {{"E", sessao_.Empresa},
@@ -326,7 +342,8 @@ void TServicoRetorno::MoverParaBackup(const QString& pasta, const QString& nome)
     const QString destino = dir.filePath(QStringLiteral("BKP/") + nome);
     if (QFile::exists(destino)) {
         QString antigo = destino + QTime::currentTime().toString(QStringLiteral(".zzz"));
-        while (QFile::exists(antigo)) antigo += QTime::currentTime().toString(QStringLiteral(".zzz"));
+        while (QFile::exists(antigo))
+            antigo += QTime::currentTime().toString(QStringLiteral(".zzz"));
         if (!QFile::rename(destino, antigo))
             throw ECobranca(QString::fromUtf8("Não foi possível mover o arquivo %1").arg(destino));
     }
@@ -349,9 +366,10 @@ void TServicoRetorno::Processar(qint64 idRetorno) {
             throw ECobranca(QString::fromUtf8("Somente arquivos em aberto podem ser processados!"));
         const QString arquivo = f.Fields(0).AsString();
         data::TQuery q(&conn);
-        q.SetSQL(QStringLiteral("SELECT TIPO_OCORRENCIA, TITULO_LOCALIZADO, ID_CRECEBER, DATA_OCORRENCIA FROM "
-                                "CBR_RETORNO_TITULOS WHERE ID_EMPRESA = :E AND ID_CBR_RETORNO = :R ORDER BY "
-                                "ID_CBR_RETORNO_TITULOS"));
+        q.SetSQL(
+            QStringLiteral("SELECT TIPO_OCORRENCIA, TITULO_LOCALIZADO, ID_CRECEBER, DATA_OCORRENCIA FROM "
+                           "CBR_RETORNO_TITULOS WHERE ID_EMPRESA = :E AND ID_CBR_RETORNO = :R ORDER BY "
+                           "ID_CBR_RETORNO_TITULOS"));
         q.ParamByName("E").SetAsInteger(sessao_.Empresa);
         q.ParamByName("R").SetAsLargeInt(idRetorno);
         q.Open();
@@ -393,7 +411,8 @@ void TServicoRetorno::Processar(qint64 idRetorno) {
                 p["D"] = q.Fields(3).IsNull() ? QVariant() : QVariant(q.Fields(3).AsDateTime());
                 p["A"] = arquivo.left(200);
             }
-            data::ExecStatement(conn, "UPDATE CRECEBER SET " + sets + " WHERE CODIGO = :C AND FKEMPRESA = :E", p);
+            data::ExecStatement(conn, "UPDATE CRECEBER SET " + sets + " WHERE CODIGO = :C AND FKEMPRESA = :E",
+                                p);
         }
         data::ExecStatement(conn,
                             QStringLiteral("UPDATE CBR_RETORNO SET SITUACAO = 1, DTHORA_PROCESSAMENTO = "
@@ -401,7 +420,8 @@ void TServicoRetorno::Processar(qint64 idRetorno) {
                             {{"E", sessao_.Empresa}, {"R", idRetorno}});
         guarda.Commit();
     } catch (const std::exception& e) {
-        throw ECobranca(QStringLiteral("Erro no processamento do arquivo: ") + "\n\n" + QString::fromUtf8(e.what()));
+        throw ECobranca(QStringLiteral("Erro no processamento do arquivo: ") + "\n\n" +
+                        QString::fromUtf8(e.what()));
     }
 }
 
@@ -426,7 +446,8 @@ void TServicoRetorno::Arquivar(qint64 idRetorno) {
         guarda.Commit();
         if (!local.isEmpty() && !nome.isEmpty()) MoverParaBackup(local, nome);
     } catch (const std::exception& e) {
-        throw ECobranca(QStringLiteral("Erro no arquivamento do arquivo: ") + "\n\n" + QString::fromUtf8(e.what()));
+        throw ECobranca(QStringLiteral("Erro no arquivamento do arquivo: ") + "\n\n" +
+                        QString::fromUtf8(e.what()));
     }
 }
 

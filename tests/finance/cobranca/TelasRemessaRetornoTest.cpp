@@ -83,8 +83,8 @@ TEST_F(TelasCobranca, RemittanceIsPickedGeneratedPrintedAndCancelled) {
     const QString caminho = f.qryDefault.FieldByName("LOCAL_ARQUIVO").AsString();
     EXPECT_TRUE(QFile::exists(caminho));
     ASSERT_FALSE(mensagens.script.shown.empty());
-    EXPECT_EQ(mensagens.script.shown.back().text, "Arquivo de Remessa Gerado com Sucesso!\n" + caminho +
-                                                      "\nEnvie o Arquivo acima para o Banco!");
+    EXPECT_EQ(mensagens.script.shown.back().text,
+              "Arquivo de Remessa Gerado com Sucesso!\n" + caminho + "\nEnvie o Arquivo acima para o Banco!");
     EXPECT_EQ(mensagens.script.shown.back().caption, "Remessa");
 
     // a second generation is refused and shown
@@ -95,11 +95,11 @@ TEST_F(TelasCobranca, RemittanceIsPickedGeneratedPrintedAndCancelled) {
     ASSERT_TRUE(rel.Prepara(1));
     rel.Relatorio.ExportarPDF(Pasta("remessa.pdf"));
     const QString texto = TextoPdfCobranca(Pasta("remessa.pdf"));
-    for (const QString& parte : {QString("COMERCIO DE PECAS RIBEIRA LTDA"), QString::fromUtf8("Remessa Número.: 1"),
-                                 QString("Arquivo Gerado.: ") + caminho, QString("Conta Cedente..: 001 01234 67890"),
-                                 QString::fromUtf8("Cód.Tit."), QString("529.982.247-25"),
-                                 QString("11.444.777/0001-61"), QString("150,00"), QString("80,00"),
-                                 QString::fromUtf8("Página:")})
+    for (const QString& parte :
+         {QString("COMERCIO DE PECAS RIBEIRA LTDA"), QString::fromUtf8("Remessa Número.: 1"),
+          QString("Arquivo Gerado.: ") + caminho, QString("Conta Cedente..: 001 01234 67890"),
+          QString::fromUtf8("Cód.Tit."), QString("529.982.247-25"), QString("11.444.777/0001-61"),
+          QString("150,00"), QString("80,00"), QString::fromUtf8("Página:")})
         EXPECT_TRUE(texto.contains(parte)) << parte.toStdString() << "\n" << texto.toStdString();
 
     // cancelling asks first: No keeps it, Yes drops it from the list
@@ -126,9 +126,10 @@ TEST_F(TelasCobranca, NewRemittanceClosedUnsavedGivesItsReceivablesBack) {
     });
     f.btnNovo->click();
     EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM CBR_REMESSA"), 0);
-    EXPECT_EQ(Texto("SELECT LIST(COALESCE(ID_CBR_REMESSA_UUID, '-') || REMESSA || REMESSA_REENVIAR, ' ') FROM "
-                    "CRECEBER"),
-              "-NS -NS");
+    EXPECT_EQ(
+        Texto("SELECT LIST(COALESCE(ID_CBR_REMESSA_UUID, '-') || REMESSA || REMESSA_REENVIAR, ' ') FROM "
+              "CRECEBER"),
+        "-NS -NS");
     EXPECT_TRUE(QDir(Pasta("Boleto/Remessa")).isEmpty());
 }
 
@@ -167,10 +168,10 @@ TEST_F(TelasCobranca, ReturnScreenImportsProcessesAndPrints) {
     ASSERT_TRUE(rel.Prepara(1));
     rel.Relatorio.ExportarPDF(Pasta("retorno.pdf"));
     const QString texto = TextoPdfCobranca(Pasta("retorno.pdf"));
-    for (const QString& parte : {QString::fromUtf8("Retorno Número.....: 1"), QString("Data Processamento.: "),
-                                 QString("Arquivo............: ") + QDir::toNativeSeparators(Pasta("Boleto/Retorno/")) +
-                                     "RET.RET",
-                                 QString("Noss.Num."), QString("0000000001"), QString("151,20"), QString("JOSE DA SILVA"),
-                                 QString("[Rc - Recusado]"), QString::fromUtf8("Página:")})
+    for (const QString& parte :
+         {QString::fromUtf8("Retorno Número.....: 1"), QString("Data Processamento.: "),
+          QString("Arquivo............: ") + QDir::toNativeSeparators(Pasta("Boleto/Retorno/")) + "RET.RET",
+          QString("Noss.Num."), QString("0000000001"), QString("151,20"), QString("JOSE DA SILVA"),
+          QString("[Rc - Recusado]"), QString::fromUtf8("Página:")})
         EXPECT_TRUE(texto.contains(parte)) << parte.toStdString() << "\n" << texto.toStdString();
 }

@@ -50,9 +50,12 @@ TfrmREMESSAcadastro::TfrmREMESSAcadastro(data::TQuery* tab, const core::TSessao&
     barra->addStretch();
     lg->addLayout(barra);
     l->addWidget(grpTitulos);
-    connect(btnTITULOauto, &QPushButton::clicked, this, [this] { ExecutaPasso([this] { IncluirTitulos(); }); });
-    connect(btnTITULOSexcluir, &QPushButton::clicked, this, [this] { ExecutaPasso([this] { ExcluirTitulo(); }); });
-    connect(btnTITULOSlimpar, &QPushButton::clicked, this, [this] { ExecutaPasso([this] { LimparTitulos(); }); });
+    connect(btnTITULOauto, &QPushButton::clicked, this,
+            [this] { ExecutaPasso([this] { IncluirTitulos(); }); });
+    connect(btnTITULOSexcluir, &QPushButton::clicked, this,
+            [this] { ExecutaPasso([this] { ExcluirTitulo(); }); });
+    connect(btnTITULOSlimpar, &QPushButton::clicked, this,
+            [this] { ExecutaPasso([this] { LimparTitulos(); }); });
     connect(&qryREMESSA_TITULOS, &data::TDataSet::Opened, this, [this] {
         RotulaGrade(qryREMESSA_TITULOS, grdTitulos,
                     {{"CODIGO", "Cód."},
@@ -110,20 +113,23 @@ void TfrmREMESSAcadastro::IncluirTitulos() {
     TServicoRemessa(sessao_, dtm_).IncluirTitulos(uuid());
     atualizaTitulos();
     if (qryREMESSA_TITULOS.IsEmpty())
-        ui::MessageBox(QString::fromUtf8("Não foram encontrados Titulos em condição para envio para remessa!"),
-                       QStringLiteral("Aviso!"), ui::TMsgButtons::mbOK, ui::TMsgIcon::mtWarning);
+        ui::MessageBox(
+            QString::fromUtf8("Não foram encontrados Titulos em condição para envio para remessa!"),
+            QStringLiteral("Aviso!"), ui::TMsgButtons::mbOK, ui::TMsgIcon::mtWarning);
 }
 
 void TfrmREMESSAcadastro::ExcluirTitulo() {
     if (!qryREMESSA_TITULOS.Active() || qryREMESSA_TITULOS.IsEmpty()) return;
-    if (!ui::AskYesNo(QStringLiteral("Confirma exclusão do registro selecionado ?"), QString::fromUtf8("Confirmação!")))
+    if (!ui::AskYesNo(QStringLiteral("Confirma exclusão do registro selecionado ?"),
+                      QString::fromUtf8("Confirmação!")))
         return;
     TServicoRemessa(sessao_, dtm_).ExcluirTitulo(qryREMESSA_TITULOS.FieldByName("CODIGO").AsInteger());
     atualizaTitulos();
 }
 
 void TfrmREMESSAcadastro::LimparTitulos() {
-    if (!ui::AskYesNo(QStringLiteral("Confirma limpeza de todos registros ?"), QString::fromUtf8("Confirmação!")))
+    if (!ui::AskYesNo(QStringLiteral("Confirma limpeza de todos registros ?"),
+                      QString::fromUtf8("Confirmação!")))
         return;
     TServicoRemessa(sessao_, dtm_).LimparTitulos(uuid());
     atualizaTitulos();

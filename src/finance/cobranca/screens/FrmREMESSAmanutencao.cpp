@@ -55,7 +55,8 @@ TfrmREMESSAmanutencao::TfrmREMESSAmanutencao(const core::TSessao& sessao, TdtmCB
     connect(btnNovo, &QPushButton::clicked, this, [this] { ExecutaPasso([this] { NovaRemessa(); }); });
     connect(btnAlterar, &QPushButton::clicked, this, [this] { ExecutaPasso([this] { AlterarRemessa(); }); });
     connect(btnDeletar, &QPushButton::clicked, this, [this] { ExecutaPasso([this] { CancelarRemessa(); }); });
-    connect(btnGerarRemessa, &QPushButton::clicked, this, [this] { ExecutaPasso([this] { GerarRemessa(); }); });
+    connect(btnGerarRemessa, &QPushButton::clicked, this,
+            [this] { ExecutaPasso([this] { GerarRemessa(); }); });
     connect(btnMarcarRemessaProc, &QPushButton::clicked, this,
             [this] { ExecutaPasso([this] { MarcarProcessada(); }); });
     connect(btnVisualizar, &QPushButton::clicked, this, [this] { ExecutaPasso([this] { Imprimir(); }); });
@@ -82,7 +83,9 @@ TfrmREMESSAmanutencao::TfrmREMESSAmanutencao(const core::TSessao& sessao, TdtmCB
 }
 
 qint64 TfrmREMESSAmanutencao::atual() const {
-    return qryDefault.Active() && !qryDefault.IsEmpty() ? qryDefault.FieldByName("ID_CBR_REMESSA").AsLargeInt() : 0;
+    return qryDefault.Active() && !qryDefault.IsEmpty()
+               ? qryDefault.FieldByName("ID_CBR_REMESSA").AsLargeInt()
+               : 0;
 }
 
 void TfrmREMESSAmanutencao::reabre(qint64 id) {
@@ -92,7 +95,9 @@ void TfrmREMESSAmanutencao::reabre(qint64 id) {
 }
 
 void TfrmREMESSAmanutencao::habilita() {
-    const auto permite = [this](const char* d) { return !sessao_.Permite || sessao_.Permite(QString::fromLatin1(d)); };
+    const auto permite = [this](const char* d) {
+        return !sessao_.Permite || sessao_.Permite(QString::fromLatin1(d));
+    };
     const bool linha = atual() > 0;
     const bool aberta = linha && qryDefault.FieldByName("DATA_PROC_BANCO").IsNull();
     btnNovo->setEnabled(permite("INCLUIR"));
@@ -155,14 +160,29 @@ void TfrmREMESSAmanutencao::Imprimir() {
 void TfrmREMESSAmanutencao::keyPressEvent(QKeyEvent* e) {
     QPushButton* b = nullptr;
     switch (e->key()) {
-    case Qt::Key_F2: b = btnNovo; break;
-    case Qt::Key_F3: b = btnAlterar; break;
-    case Qt::Key_F4: b = btnDeletar; break;
-    case Qt::Key_F5: b = btnAtualizar; break;
-    case Qt::Key_F6: b = btnGerarRemessa; break;
-    case Qt::Key_F7: b = btnMarcarRemessaProc; break;
-    case Qt::Key_F8: b = btnVisualizar; break;
-    default: break;
+    case Qt::Key_F2:
+        b = btnNovo;
+        break;
+    case Qt::Key_F3:
+        b = btnAlterar;
+        break;
+    case Qt::Key_F4:
+        b = btnDeletar;
+        break;
+    case Qt::Key_F5:
+        b = btnAtualizar;
+        break;
+    case Qt::Key_F6:
+        b = btnGerarRemessa;
+        break;
+    case Qt::Key_F7:
+        b = btnMarcarRemessaProc;
+        break;
+    case Qt::Key_F8:
+        b = btnVisualizar;
+        break;
+    default:
+        break;
     }
     if (b) {
         if (b->isVisible() && b->isEnabled()) b->click();

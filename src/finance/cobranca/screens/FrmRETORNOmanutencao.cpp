@@ -87,8 +87,14 @@ TfrmRETORNOmanutencao::TfrmRETORNOmanutencao(const core::TSessao& sessao, TdtmCB
                      {"RAZAO", "Cliente Nome"}});
     });
     // the items follow the current file and close with the list
-    connect(&qryDefault, &data::TDataSet::Opened, this, [this] { abreItens(); habilita(); });
-    connect(&qryDefault, &data::TDataSet::CurrentChanged, this, [this] { abreItens(); habilita(); });
+    connect(&qryDefault, &data::TDataSet::Opened, this, [this] {
+        abreItens();
+        habilita();
+    });
+    connect(&qryDefault, &data::TDataSet::CurrentChanged, this, [this] {
+        abreItens();
+        habilita();
+    });
     connect(&qryDefault, &data::TDataSet::Closed, this, [this] {
         qryDefaultTITULOS.Close();
         habilita();
@@ -113,17 +119,26 @@ void TfrmRETORNOmanutencao::PreparaTela() {
 void TfrmRETORNOmanutencao::Pesquisar() {
     FParamSelecao.clear();
     switch (TabSet1->currentIndex()) {
-    case 1: FParamSelecao.Add(QStringLiteral(" (NOT DTHORA_PROCESSAMENTO IS NULL)")); break;
-    case 2: FParamSelecao.Add(QStringLiteral(" (DTHORA_PROCESSAMENTO IS NULL)")); break;
-    case 3: FParamSelecao.Add(QStringLiteral(" (NOT DTHORA_ARQUIVAMENTO IS NULL)")); break;
-    default: break;
+    case 1:
+        FParamSelecao.Add(QStringLiteral(" (NOT DTHORA_PROCESSAMENTO IS NULL)"));
+        break;
+    case 2:
+        FParamSelecao.Add(QStringLiteral(" (DTHORA_PROCESSAMENTO IS NULL)"));
+        break;
+    case 3:
+        FParamSelecao.Add(QStringLiteral(" (NOT DTHORA_ARQUIVAMENTO IS NULL)"));
+        break;
+    default:
+        break;
     }
     FSQLOrdem = QStringLiteral(" ORDER BY ID_CBR_RETORNO DESC");
     TfrmDefaultConsulta::Pesquisar();
 }
 
 qint64 TfrmRETORNOmanutencao::atual() const {
-    return qryDefault.Active() && !qryDefault.IsEmpty() ? qryDefault.FieldByName("ID_CBR_RETORNO").AsLargeInt() : 0;
+    return qryDefault.Active() && !qryDefault.IsEmpty()
+               ? qryDefault.FieldByName("ID_CBR_RETORNO").AsLargeInt()
+               : 0;
 }
 
 void TfrmRETORNOmanutencao::abreItens() {
@@ -136,7 +151,9 @@ void TfrmRETORNOmanutencao::abreItens() {
 }
 
 void TfrmRETORNOmanutencao::habilita() {
-    const auto permite = [this](const char* d) { return !sessao_.Permite || sessao_.Permite(QString::fromLatin1(d)); };
+    const auto permite = [this](const char* d) {
+        return !sessao_.Permite || sessao_.Permite(QString::fromLatin1(d));
+    };
     const bool linha = atual() > 0;
     const bool aberto = linha && qryDefault.FieldByName("SITUACAO").AsInteger() == 0;
     btnNovo->setEnabled(permite("INCLUIR"));
@@ -153,8 +170,9 @@ void TfrmRETORNOmanutencao::reabre(qint64 id) {
 
 void TfrmRETORNOmanutencao::Importar() {
     const TResultadoImportacao r = TServicoRetorno(sessao_, dtm_).Importar([](const QString&) {
-        return ui::AskYesNo(QStringLiteral("Atenção!!! Este arquivo já foi processado! Continua mesmo assim ?"),
-                            QString::fromUtf8("Confirmação!"));
+        return ui::AskYesNo(
+            QStringLiteral("Atenção!!! Este arquivo já foi processado! Continua mesmo assim ?"),
+            QString::fromUtf8("Confirmação!"));
     });
     if (!r.Interrompida) Pesquisar();
 }
@@ -162,7 +180,8 @@ void TfrmRETORNOmanutencao::Importar() {
 void TfrmRETORNOmanutencao::Processar() {
     const qint64 id = atual();
     if (id <= 0) return;
-    if (!ui::AskYesNo(QStringLiteral("Confirma processamento do Arquivo selecionado ?"), QString::fromUtf8("Confirmação!")))
+    if (!ui::AskYesNo(QStringLiteral("Confirma processamento do Arquivo selecionado ?"),
+                      QString::fromUtf8("Confirmação!")))
         return;
     TServicoRetorno(sessao_, dtm_).Processar(id);
     reabre(id);
@@ -171,9 +190,10 @@ void TfrmRETORNOmanutencao::Processar() {
 void TfrmRETORNOmanutencao::Arquivar() {
     const qint64 id = atual();
     if (id <= 0) return;
-    if (!ui::AskYesNo(QString::fromUtf8("Atenção, esta opção não processa o Arquivo, apenas marca como Arquivado. "
-                                        "Confirma mesmo assim ?"),
-                      QString::fromUtf8("Confirmação!")))
+    if (!ui::AskYesNo(
+            QString::fromUtf8("Atenção, esta opção não processa o Arquivo, apenas marca como Arquivado. "
+                              "Confirma mesmo assim ?"),
+            QString::fromUtf8("Confirmação!")))
         return;
     TServicoRetorno(sessao_, dtm_).Arquivar(id);
     reabre(id);
@@ -187,12 +207,23 @@ void TfrmRETORNOmanutencao::Imprimir() {
 void TfrmRETORNOmanutencao::keyPressEvent(QKeyEvent* e) {
     QPushButton* b = nullptr;
     switch (e->key()) {
-    case Qt::Key_F2: b = btnNovo; break;
-    case Qt::Key_F3: b = btnAlterar; break;
-    case Qt::Key_F4: b = btnDeletar; break;
-    case Qt::Key_F5: b = btnAtualizar; break;
-    case Qt::Key_F7: b = btnVisualizar; break;
-    default: break;
+    case Qt::Key_F2:
+        b = btnNovo;
+        break;
+    case Qt::Key_F3:
+        b = btnAlterar;
+        break;
+    case Qt::Key_F4:
+        b = btnDeletar;
+        break;
+    case Qt::Key_F5:
+        b = btnAtualizar;
+        break;
+    case Qt::Key_F7:
+        b = btnVisualizar;
+        break;
+    default:
+        break;
     }
     if (b) {
         if (b->isVisible() && b->isEnabled()) b->click();

@@ -28,7 +28,8 @@ void colunasRelCobranca(data::TMemDataSet& ds, const QStringList& colunas) {
 }
 
 QString empresaRelCobranca(data::TConnection& conn, int empresa) {
-    return data::ExecScalar(conn, QStringLiteral("SELECT RAZAO FROM EMPRESA WHERE CODIGO = :E"), {{"E", empresa}})
+    return data::ExecScalar(conn, QStringLiteral("SELECT RAZAO FROM EMPRESA WHERE CODIGO = :E"),
+                            {{"E", empresa}})
         .toString();
 }
 
@@ -66,7 +67,8 @@ bool TfrmREMESSArelatorio::Prepara(qint64 idRemessa) {
         Linhas.Append();
         Linhas.FieldByName("CODIGO").SetAsString(c("ID_CBR_TITULOS"));
         Linhas.FieldByName("VALOR").SetAsString(valorRelCobranca(q.FieldByName("VALOR").AsFloat()));
-        Linhas.FieldByName("VENCIMENTO").SetAsString(q.FieldByName("DT_VENCIMENTO").AsDate().toString("dd/MM/yyyy"));
+        Linhas.FieldByName("VENCIMENTO")
+            .SetAsString(q.FieldByName("DT_VENCIMENTO").AsDate().toString("dd/MM/yyyy"));
         Linhas.FieldByName("CLIENTE").SetAsString(c("CLI_RAZAOSOCIAL").left(22));
         Linhas.FieldByName("PAG").SetAsString(c("PAGAMENTO_LOJA"));
         Linhas.FieldByName("ALT").SetAsString(c("ALTERACAO_LOJA"));
@@ -107,15 +109,17 @@ bool TfrmRETORNOrelatorio::Prepara(qint64 idRetorno) {
     else
         estado = QString::fromUtf8("Data Arquivamento..: Arquivo ainda não processado.");
     Relatorio.Variavel("LINHA3", estado);
-    Relatorio.Variavel("LINHA4", QStringLiteral("Arquivo............: ") + t("ARQUIVO_LOCAL") + t("ARQUIVO_NOME"));
+    Relatorio.Variavel("LINHA4",
+                       QStringLiteral("Arquivo............: ") + t("ARQUIVO_LOCAL") + t("ARQUIVO_NOME"));
     Relatorio.Variavel("IMPRESSAO", dataHoraRelCobranca(QDateTime::currentDateTime()));
     // brackets in a template's text open an expression: the legend comes as a value
-    Relatorio.Variavel("LEGENDA", QString::fromUtf8("Legenda: [Rc - Recusado], [Nr  Não Registrado], [Jl - Já "
-                                                    "Liquidado], [Lt - Liquidado por Limite de Tempo], [Lc - "
-                                                    "Localizado]"));
+    Relatorio.Variavel("LEGENDA",
+                       QString::fromUtf8("Legenda: [Rc - Recusado], [Nr  Não Registrado], [Jl - Já "
+                                         "Liquidado], [Lt - Liquidado por Limite de Tempo], [Lc - "
+                                         "Localizado]"));
 
-    colunasRelCobranca(Linhas, {"NOSSO", "VDOC", "VPAGO", "VJUROS", "VDESC", "VDESP", "OCORRENCIA", "RC", "NR",
-                                "JL", "LT", "LC", "SACADO", "DOC"});
+    colunasRelCobranca(Linhas, {"NOSSO", "VDOC", "VPAGO", "VJUROS", "VDESC", "VDESP", "OCORRENCIA", "RC",
+                                "NR", "JL", "LT", "LC", "SACADO", "DOC"});
     data::TQuery q(&conn);
     q.SetSQL(TServicoRetorno::SqlItens());
     q.ParamByName("ID_EMPRESA").SetAsInteger(sessao_.Empresa);
@@ -123,7 +127,9 @@ bool TfrmRETORNOrelatorio::Prepara(qint64 idRetorno) {
     q.Open();
     for (; !q.Eof(); q.Next()) {
         const auto c = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n)).AsString(); };
-        const auto v = [&q](const char* n) { return valorRelCobranca(q.FieldByName(QString::fromLatin1(n)).AsFloat()); };
+        const auto v = [&q](const char* n) {
+            return valorRelCobranca(q.FieldByName(QString::fromLatin1(n)).AsFloat());
+        };
         Linhas.Append();
         Linhas.FieldByName("NOSSO").SetAsString(c("NOSSO_NUMERO"));
         Linhas.FieldByName("VDOC").SetAsString(v("VALOR_DOCUMENTO"));

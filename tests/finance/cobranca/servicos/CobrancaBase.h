@@ -27,11 +27,12 @@ protected:
         Pessoa(2, "OFICINA MODELO LTDA", "11.444.777/0001-61");
     }
     void Config(int empresa, const char* cnab) {
-        Exec(QString("INSERT INTO CBR_CONFIG (ID_EMPRESA, TIPOCOBRANCA, CNAB, CODBANCO, DIRRECEBE, DIRENVIA, "
-                     "AGENCIA, AGENCIAD, CONTA, CONTADIG, CODCEDENTE, CONVENIO, CARTEIRA, MODALIDADE, "
-                     "ESPECIEDOC, INSTRUCAO1, INSTRUCAO2, LOCALPAGTO) VALUES (%1, 'cobBancoDoBrasil', '%2', 1, "
-                     "'%3', '%4', 1234, '5', '67890', '1', '7654321', '7654321', '17', '019', 'DM', '5', "
-                     "'123', 'PAGAVEL EM QUALQUER BANCO')")
+        Exec(QString(
+                 "INSERT INTO CBR_CONFIG (ID_EMPRESA, TIPOCOBRANCA, CNAB, CODBANCO, DIRRECEBE, DIRENVIA, "
+                 "AGENCIA, AGENCIAD, CONTA, CONTADIG, CODCEDENTE, CONVENIO, CARTEIRA, MODALIDADE, "
+                 "ESPECIEDOC, INSTRUCAO1, INSTRUCAO2, LOCALPAGTO) VALUES (%1, 'cobBancoDoBrasil', '%2', 1, "
+                 "'%3', '%4', 1234, '5', '67890', '1', '7654321', '7654321', '17', '019', 'DM', '5', "
+                 "'123', 'PAGAVEL EM QUALQUER BANCO')")
                  .arg(empresa)
                  .arg(cnab, Pasta("Boleto/Retorno"), Pasta("Boleto/Remessa")));
     }

@@ -39,11 +39,11 @@ TEST_F(Remessa, PicksThisCompanysFreeBoletosAndReleasesThem) {
     Receber(103, 3, "60.00");
     Receber(104, 4, "70.00");
     Receber(105, 5, "90.00");
-    Receber(201, 6, "10.00", 1, 2);                                  // another company's
-    Exec("UPDATE CRECEBER SET REMESSA = 'S' WHERE CODIGO = 102");    // sent already
+    Receber(201, 6, "10.00", 1, 2);                                                       // another company's
+    Exec("UPDATE CRECEBER SET REMESSA = 'S' WHERE CODIGO = 102");                         // sent already
     Exec("UPDATE CRECEBER SET REMESSA = 'S', REMESSA_REENVIAR = 'S' WHERE CODIGO = 103"); // to resend
-    Exec("UPDATE CRECEBER SET SITUACAO = 'T' WHERE CODIGO = 104");   // paid
-    Exec("UPDATE CRECEBER SET TIPO = 'D' WHERE CODIGO = 105");       // not a boleto
+    Exec("UPDATE CRECEBER SET SITUACAO = 'T' WHERE CODIGO = 104");                        // paid
+    Exec("UPDATE CRECEBER SET TIPO = 'D' WHERE CODIGO = 105");                            // not a boleto
     const qint64 id = NovaRemessa();
     TServicoRemessa s(sessao, dtm);
     EXPECT_EQ(s.IncluirTitulos(uuid), 2);
@@ -86,16 +86,19 @@ TEST_F(Remessa, GeneratesTheCnab240FileWithItsSnapshot) {
     const QByteArray arquivo = f.readAll();
     EXPECT_EQ(Texto(QString("SELECT ARQUIVO FROM CBR_REMESSA WHERE ID_CBR_REMESSA = %1").arg(id)).toLatin1(),
               arquivo);
-    EXPECT_EQ(Texto(QString("SELECT LOCAL_ARQUIVO FROM CBR_REMESSA WHERE ID_CBR_REMESSA = %1").arg(id)), caminho);
-    EXPECT_FALSE(Sql(QString("SELECT DATA_GERACAO FROM CBR_REMESSA WHERE ID_CBR_REMESSA = %1").arg(id)).isNull());
+    EXPECT_EQ(Texto(QString("SELECT LOCAL_ARQUIVO FROM CBR_REMESSA WHERE ID_CBR_REMESSA = %1").arg(id)),
+              caminho);
+    EXPECT_FALSE(
+        Sql(QString("SELECT DATA_GERACAO FROM CBR_REMESSA WHERE ID_CBR_REMESSA = %1").arg(id)).isNull());
     EXPECT_EQ(Texto("SELECT LIST(REMESSA || REMESSA_REENVIAR || REMESSA_ARQUIVO, '|') FROM CRECEBER"),
               "SN" + caminho + "|SN" + caminho);
 
     // the snapshot: payer documents and CEP as digits, the store flags and payment date
-    EXPECT_EQ(Texto("SELECT LIST(ID_CBR_TITULOS || ':' || NBOLETO || ':' || CLI_CNPJCPF || ':' || CLI_ENDCEP || "
-                    "':' || CLI_ENDCIDADE || ':' || COALESCE(PAGAMENTO_LOJA, '-'), ' ') FROM (SELECT * FROM "
-                    "CBR_REMESSA_TITULOS ORDER BY ID_CBR_TITULOS)"),
-              "101:1:52998224725:01310100:SAO PAULO:- 102:2:11444777000161:01310100:SAO PAULO:S");
+    EXPECT_EQ(
+        Texto("SELECT LIST(ID_CBR_TITULOS || ':' || NBOLETO || ':' || CLI_CNPJCPF || ':' || CLI_ENDCEP || "
+              "':' || CLI_ENDCIDADE || ':' || COALESCE(PAGAMENTO_LOJA, '-'), ' ') FROM (SELECT * FROM "
+              "CBR_REMESSA_TITULOS ORDER BY ID_CBR_TITULOS)"),
+        "101:1:52998224725:01310100:SAO PAULO:- 102:2:11444777000161:01310100:SAO PAULO:S");
     EXPECT_EQ(Texto("SELECT DT_PAGAMENTO FROM CBR_REMESSA_TITULOS WHERE ID_CBR_TITULOS = 102"), "2025-03-12");
 
     // segments P of the file (FEBRABAN 240): occurrence 16-17, nosso número 38-57 (convênio of
@@ -124,7 +127,8 @@ TEST_F(Remessa, GeneratesTheCnab240FileWithItsSnapshot) {
     EXPECT_EQ(Arquivos().size(), 1);
 
     s.MarcarProcessada(id);
-    EXPECT_FALSE(Sql(QString("SELECT DATA_PROC_BANCO FROM CBR_REMESSA WHERE ID_CBR_REMESSA = %1").arg(id)).isNull());
+    EXPECT_FALSE(
+        Sql(QString("SELECT DATA_PROC_BANCO FROM CBR_REMESSA WHERE ID_CBR_REMESSA = %1").arg(id)).isNull());
 }
 
 TEST_F(Remessa, Cnab400FileIsStoredAsWritten) {
@@ -159,39 +163,41 @@ TEST_F(Remessa, FailedGenerationLeavesNothing) {
     };
     // a payer document of 12 digits
     Exec("UPDATE PESSOA SET CNPJ = '114.447.770-001' WHERE CODIGO = 2");
-    EXPECT_EQ(Erro([&] { s.GerarRemessa(id); }),
-              QString::fromUtf8("Ocorreu erro na geraçao do arquivo da remessa:\n\nErro com CPF/CNPJ Cliente: "
-                                "\n114447770001 | OFICINA MODELO LTDA"));
+    EXPECT_EQ(
+        Erro([&] { s.GerarRemessa(id); }),
+        QString::fromUtf8("Ocorreu erro na geraçao do arquivo da remessa:\n\nErro com CPF/CNPJ Cliente: "
+                          "\n114447770001 | OFICINA MODELO LTDA"));
     nadaMudou("cpf");
     Exec("UPDATE PESSOA SET CNPJ = '11.444.777/0001-61' WHERE CODIGO = 2");
 
     // settings switched to another bank after the remittance was made
     Exec("UPDATE CBR_CONFIG SET TIPOCOBRANCA = 'cobSicred', CODBANCO = 748");
-    EXPECT_EQ(Erro([&] { s.GerarRemessa(id); }),
-              QString::fromUtf8("Ocorreu erro na geraçao do arquivo da remessa:\n\nBanco gerado nesta remessa "
-                                "difere da configuração selecionada!"));
+    EXPECT_EQ(
+        Erro([&] { s.GerarRemessa(id); }),
+        QString::fromUtf8("Ocorreu erro na geraçao do arquivo da remessa:\n\nBanco gerado nesta remessa "
+                          "difere da configuração selecionada!"));
     nadaMudou("banco");
     Exec("UPDATE CBR_CONFIG SET TIPOCOBRANCA = 'cobBancoDoBrasil', CODBANCO = 1");
 
     // the database refuses the last step: the file written for it goes too
     Exec("ALTER TABLE CRECEBER ADD CONSTRAINT CK_REMESSA_TRAVA CHECK (REMESSA <> 'S')");
-    EXPECT_TRUE(Erro([&] { s.GerarRemessa(id); })
-                    .startsWith(QString::fromUtf8(
-                        "Ocorreu erro na geraçao do arquivo da remessa:\n\nOcorreu erro ao gerar a Remessa!\n")));
+    EXPECT_TRUE(
+        Erro([&] { s.GerarRemessa(id); })
+            .startsWith(QString::fromUtf8(
+                "Ocorreu erro na geraçao do arquivo da remessa:\n\nOcorreu erro ao gerar a Remessa!\n")));
     nadaMudou("banco de dados");
 
     // nothing picked: nothing to generate
     s.LimparTitulos(uuid);
     Exec("ALTER TABLE CRECEBER DROP CONSTRAINT CK_REMESSA_TRAVA");
-    EXPECT_EQ(Erro([&] { s.GerarRemessa(id); }),
-              QString::fromUtf8("Ocorreu erro na geraçao do arquivo da remessa:\n\nNão foram encontrados Títulos "
-                                "para Geração da Remessa, favor verificar!"));
+    EXPECT_EQ(
+        Erro([&] { s.GerarRemessa(id); }),
+        QString::fromUtf8("Ocorreu erro na geraçao do arquivo da remessa:\n\nNão foram encontrados Títulos "
+                          "para Geração da Remessa, favor verificar!"));
 }
 
 TEST(RemessaInstrucao, CutAndFilledToTwo) {
-    for (const auto& [texto, codigo] : {std::pair<const char*, const char*>{"5", "50"},
-                                        {"123", "12"},
-                                        {" 7 ", "70"},
-                                        {"", "00"}})
+    for (const auto& [texto, codigo] :
+         {std::pair<const char*, const char*>{"5", "50"}, {"123", "12"}, {" 7 ", "70"}, {"", "00"}})
         EXPECT_EQ(TServicoRemessa::CodigoInstrucao(texto), codigo) << texto;
 }

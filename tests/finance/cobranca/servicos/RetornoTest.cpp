@@ -28,15 +28,17 @@ protected:
                                             {1, 5, 102, 2, "2345.67"},
                                             {1, 5, 103, 3, "99.90"},
                                             {2, 9, 201, 1, "150.00"}})
-            Exec(QString("INSERT INTO CBR_REMESSA_TITULOS (ID_EMPRESA, ID_CBR_REMESSA, ID_CBR_TITULOS, NBOLETO, "
-                         "VALOR, CLI_RAZAOSOCIAL) VALUES (%1, %2, %3, %4, %5, 'JOSE DA SILVA')")
+            Exec(QString(
+                     "INSERT INTO CBR_REMESSA_TITULOS (ID_EMPRESA, ID_CBR_REMESSA, ID_CBR_TITULOS, NBOLETO, "
+                     "VALOR, CLI_RAZAOSOCIAL) VALUES (%1, %2, %3, %4, %5, 'JOSE DA SILVA')")
                      .arg(e)
                      .arg(r)
                      .arg(t)
                      .arg(n)
                      .arg(v));
         // an earlier receipt of 50.00 on receivable 101 (balance 150.00)
-        Exec("INSERT INTO CRRECEBIMENTO (CODIGO, FKRECEBER, DATA, VALOR_PARCELA, JUROS, DESCONTO, VALOR_RECEBIDO) "
+        Exec("INSERT INTO CRRECEBIMENTO (CODIGO, FKRECEBER, DATA, VALOR_PARCELA, JUROS, DESCONTO, "
+             "VALOR_RECEBIDO) "
              "VALUES (1, 101, '2025-03-20', 200, 0, 0, 50)");
         Exec("UPDATE CRECEBER SET VL_RESTANTE = 150, VRECEBIDO = 50, SITUACAO = 'P' WHERE CODIGO = 101");
     }
@@ -89,30 +91,36 @@ TEST_F(Retorno, ImportSettlesLiquidationsOnlyAndMovesTheFile) {
                     "SITUACAO || '|' || ARQUIVO_DATA FROM CBR_RETORNO WHERE ID_EMPRESA = 1"),
               "RET0001.RET|123|3|0|2025-03-11 00:00:00.0000");
     EXPECT_EQ(Texto("SELECT ARQUIVO_MD5 FROM CBR_RETORNO"), md5);
-    EXPECT_EQ(Texto("SELECT ARQUIVO_LOCAL FROM CBR_RETORNO"), QDir::toNativeSeparators(Pasta("Boleto/Retorno") + "/"));
+    EXPECT_EQ(Texto("SELECT ARQUIVO_LOCAL FROM CBR_RETORNO"),
+              QDir::toNativeSeparators(Pasta("Boleto/Retorno") + "/"));
     QFile bkp(Pasta("Boleto/Retorno/BKP/RET0001.RET"));
     ASSERT_TRUE(bkp.open(QIODevice::ReadOnly));
     EXPECT_EQ(Texto("SELECT ARQUIVO FROM CBR_RETORNO").toLatin1(), bkp.readAll());
 
     // every boleto is stored with its flags and text; only the liquidation settled
-    EXPECT_EQ(Texto("SELECT LIST(L, ' ') FROM (SELECT ID_CBR_RETORNO_TITULOS || ':' || TITULO || ':' || "
-                    "TITULO_LOCALIZADO || TITULO_JALIQUIDADO || TITULO_RECUSADO || TITULO_SEMREGISTRO || ':' || "
-                    "ID_CRECEBER || ':' || COALESCE(ID_CRRECEBIMENTO, 0) AS L FROM CBR_RETORNO_TITULOS ORDER BY "
-                    "ID_CBR_RETORNO_TITULOS)"),
-              "1:1:SNNN:101:2 2:2:SNSN:102:0 3:3:SNNN:103:0");
+    EXPECT_EQ(
+        Texto("SELECT LIST(L, ' ') FROM (SELECT ID_CBR_RETORNO_TITULOS || ':' || TITULO || ':' || "
+              "TITULO_LOCALIZADO || TITULO_JALIQUIDADO || TITULO_RECUSADO || TITULO_SEMREGISTRO || ':' || "
+              "ID_CRECEBER || ':' || COALESCE(ID_CRRECEBIMENTO, 0) AS L FROM CBR_RETORNO_TITULOS ORDER BY "
+              "ID_CBR_RETORNO_TITULOS)"),
+        "1:1:SNNN:101:2 2:2:SNSN:102:0 3:3:SNNN:103:0");
     EXPECT_EQ(Texto("SELECT LIST(HISTORICO, '|') FROM (SELECT HISTORICO FROM CBR_RETORNO_TITULOS ORDER BY "
                     "ID_CBR_RETORNO_TITULOS)"),
               QString::fromUtf8("Título Liquidado.|Título Localizado.|Título Localizado."));
-    EXPECT_EQ(Texto("SELECT VALOR_DOCUMENTO || '/' || VALOR_PAGO || '/' || VALOR_RECEBIDO || '/' || VALOR_JUROS || "
-                    "'/' || VALOR_DESPESA || '/' || DATA_OCORRENCIA FROM CBR_RETORNO_TITULOS WHERE "
-                    "ID_CBR_RETORNO_TITULOS = 1"),
-              "150.00/151.20/148.70/1.20/2.50/2025-04-16");
-    EXPECT_EQ(Texto("SELECT MOT_REJ_COMANDO FROM CBR_RETORNO_TITULOS WHERE ID_CBR_RETORNO_TITULOS = 2"), "A3\n17");
-    EXPECT_FALSE(Texto("SELECT TIPO_OCORRENCIA_DESC FROM CBR_RETORNO_TITULOS WHERE ID_CBR_RETORNO_TITULOS = 1")
-                     .isEmpty());
+    EXPECT_EQ(
+        Texto("SELECT VALOR_DOCUMENTO || '/' || VALOR_PAGO || '/' || VALOR_RECEBIDO || '/' || VALOR_JUROS || "
+              "'/' || VALOR_DESPESA || '/' || DATA_OCORRENCIA FROM CBR_RETORNO_TITULOS WHERE "
+              "ID_CBR_RETORNO_TITULOS = 1"),
+        "150.00/151.20/148.70/1.20/2.50/2025-04-16");
+    EXPECT_EQ(Texto("SELECT MOT_REJ_COMANDO FROM CBR_RETORNO_TITULOS WHERE ID_CBR_RETORNO_TITULOS = 2"),
+              "A3\n17");
+    EXPECT_FALSE(
+        Texto("SELECT TIPO_OCORRENCIA_DESC FROM CBR_RETORNO_TITULOS WHERE ID_CBR_RETORNO_TITULOS = 1")
+            .isEmpty());
 
     // the earlier receipt stays; the new one is what the bank paid, with its interest
-    EXPECT_EQ(Texto("SELECT LIST(CODIGO || ':' || VALOR_RECEBIDO || ':' || JUROS || ':' || COALESCE(FKCONTA, 0) || ':' || "
+    EXPECT_EQ(Texto("SELECT LIST(CODIGO || ':' || VALOR_RECEBIDO || ':' || JUROS || ':' || COALESCE(FKCONTA, "
+                    "0) || ':' || "
                     "COALESCE(FKKEMPRESA, 0), ' ') FROM (SELECT * FROM CRRECEBIMENTO ORDER BY CODIGO)"),
               "1:50.00:0.00:0:0 2:151.20:1.20:7:1");
     // the title follows the balance rule: 200 - (50 + 151.20 - 1.20) = 0
@@ -129,7 +137,8 @@ TEST_F(Retorno, SettlesNothingTwice) {
     Copia("brasil240.ret", "a.ret");
     Importa();
     const auto contagem = [&] {
-        return Texto("SELECT (SELECT COUNT(*) FROM CRRECEBIMENTO) || '/' || (SELECT COUNT(*) FROM CAIXA) FROM RDB$DATABASE");
+        return Texto("SELECT (SELECT COUNT(*) FROM CRRECEBIMENTO) || '/' || (SELECT COUNT(*) FROM CAIXA) "
+                     "FROM RDB$DATABASE");
     };
     EXPECT_EQ(contagem(), "2/1");
 
@@ -142,9 +151,10 @@ TEST_F(Retorno, SettlesNothingTwice) {
     EXPECT_EQ(r.Arquivos, 1);
     EXPECT_EQ(contagem(), "2/1");
     EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM CBR_RETORNO"), 2);
-    EXPECT_EQ(Texto("SELECT TITULO_JALIQUIDADO || HISTORICO FROM CBR_RETORNO_TITULOS WHERE ID_CBR_RETORNO = 2 "
-                    "AND ID_CBR_RETORNO_TITULOS = 1"),
-              QString::fromUtf8("STítulo já se encontrada Liquidado."));
+    EXPECT_EQ(
+        Texto("SELECT TITULO_JALIQUIDADO || HISTORICO FROM CBR_RETORNO_TITULOS WHERE ID_CBR_RETORNO = 2 "
+              "AND ID_CBR_RETORNO_TITULOS = 1"),
+        QString::fromUtf8("STítulo já se encontrada Liquidado."));
     // the backup already there keeps its copy under a millisecond suffix
     const QStringList bkp = Bkp();
     ASSERT_EQ(bkp.size(), 2);
@@ -164,16 +174,35 @@ TEST_F(Retorno, SettlesNothingTwice) {
     Exec("UPDATE CRECEBER SET SITUACAO = 'T', VL_RESTANTE = 0 WHERE CODIGO = 103");
     Exec("UPDATE CBR_CONFIG SET CNAB = 'CNAB 400'");
     EXPECT_EQ(Importa().Arquivos, 1);
-    EXPECT_EQ(Texto("SELECT TITULO_JALIQUIDADO || TITULO_LOCALIZADO FROM CBR_RETORNO_TITULOS WHERE ID_CBR_RETORNO = "
-                    "3 AND ID_CBR_RETORNO_TITULOS = 3"),
-              "SS");
+    EXPECT_EQ(
+        Texto(
+            "SELECT TITULO_JALIQUIDADO || TITULO_LOCALIZADO FROM CBR_RETORNO_TITULOS WHERE ID_CBR_RETORNO = "
+            "3 AND ID_CBR_RETORNO_TITULOS = 3"),
+        "SS");
     EXPECT_EQ(contagem(), "2/1");
+}
+
+TEST_F(Retorno, Cnab400SettlesWhatTheBankReportsReceived) {
+    // this layout reports no paid value: the received one (face plus interest) is taken
+    Exec("UPDATE CBR_CONFIG SET CNAB = 'CNAB 400'");
+    Copia("brasil400_convenio7.ret", "RET400.ret");
+    EXPECT_EQ(Importa().Arquivos, 1);
+    EXPECT_EQ(Texto("SELECT LIST(L, ' ') FROM (SELECT FKRECEBER || ':' || VALOR_RECEBIDO || ':' || JUROS AS L FROM "
+                    "CRRECEBIMENTO WHERE CODIGO > 1 ORDER BY CODIGO)"),
+              "101:151.20:1.20 103:99.90:0.00");
+    EXPECT_EQ(Texto("SELECT LIST(CODIGO || SITUACAO, ' ') FROM (SELECT * FROM CRECEBER WHERE FKEMPRESA = 1 ORDER "
+                    "BY CODIGO)"),
+              "101T 102A 103T");
+    EXPECT_EQ(Texto("SELECT LIST(HISTORICO, '|') FROM (SELECT HISTORICO FROM CBR_RETORNO_TITULOS ORDER BY "
+                    "ID_CBR_RETORNO_TITULOS)"),
+              QString::fromUtf8("Título Liquidado.|Título Localizado.|Título Liquidado."));
 }
 
 TEST_F(Retorno, MatchesOnlyThisCompanysRemittances) {
     // company 2 imports the same boleto number: its own receivable is the one settled
     Config(2, "CNAB 240");
-    Exec("UPDATE EMPRESA SET CNPJ = '11222333000181', ID_PLANO_BOLETO = 30, ID_CAIXA_GERAL = 8 WHERE CODIGO = 2");
+    Exec("UPDATE EMPRESA SET CNPJ = '11222333000181', ID_PLANO_BOLETO = 30, ID_CAIXA_GERAL = 8 WHERE CODIGO "
+         "= 2");
     sessao.Empresa = 2;
     dtm.Sessao = sessao;
     Copia("brasil240.ret", "a.ret");
@@ -190,12 +219,14 @@ TEST_F(Retorno, MatchesOnlyThisCompanysRemittances) {
 TEST_F(Retorno, ARecordThatFailsLeavesNothingOfItsFile) {
     Copia("brasil240_sem_brancos.ret", "a.ret");
     Exec("UPDATE EMPRESA SET ID_CAIXA_GERAL = NULL WHERE CODIGO = 1"); // the settlement refuses
-    EXPECT_EQ(Erro([&] { Importa(); }),
-              QString::fromUtf8("Erro ao processar os arquivos de retorno:\nConfigure a conta caixa no cadastro de "
-                                "empresa!"));
-    EXPECT_EQ(Texto("SELECT (SELECT COUNT(*) FROM CBR_RETORNO) || (SELECT COUNT(*) FROM CBR_RETORNO_TITULOS) || "
-                    "(SELECT COUNT(*) FROM CRRECEBIMENTO) || (SELECT COUNT(*) FROM CAIXA) FROM RDB$DATABASE"),
-              "0010");
+    EXPECT_EQ(
+        Erro([&] { Importa(); }),
+        QString::fromUtf8("Erro ao processar os arquivos de retorno:\nConfigure a conta caixa no cadastro de "
+                          "empresa!"));
+    EXPECT_EQ(
+        Texto("SELECT (SELECT COUNT(*) FROM CBR_RETORNO) || (SELECT COUNT(*) FROM CBR_RETORNO_TITULOS) || "
+              "(SELECT COUNT(*) FROM CRRECEBIMENTO) || (SELECT COUNT(*) FROM CAIXA) FROM RDB$DATABASE"),
+        "0010");
     EXPECT_EQ(Texto("SELECT SITUACAO FROM CRECEBER WHERE CODIGO = 101"), "P");
     EXPECT_EQ(NaPasta(), QStringList{"a.ret"});
 
@@ -206,14 +237,16 @@ TEST_F(Retorno, ARecordThatFailsLeavesNothingOfItsFile) {
 }
 
 TEST_F(Retorno, ImportRefusesWithoutPlanFolderOrFiles) {
-    EXPECT_EQ(Erro([&] { Importa(); }), QString::fromUtf8("Não foi encontrado nenhum arquivo para processamento!"));
+    EXPECT_EQ(Erro([&] { Importa(); }),
+              QString::fromUtf8("Não foi encontrado nenhum arquivo para processamento!"));
     Exec("UPDATE CBR_CONFIG SET DIRRECEBE = '" + Pasta("falta") + "'");
     EXPECT_EQ(Erro([&] { Importa(); }),
               QString::fromUtf8("Aviso!!! Diretório \"%1\" configurado para retorno não existe, processo "
                                 "interronpido.")
                   .arg(QDir::toNativeSeparators(Pasta("falta") + "/")));
     Exec("UPDATE EMPRESA SET ID_PLANO_BOLETO = 31 WHERE CODIGO = 1");
-    EXPECT_EQ(Erro([&] { Importa(); }), QString::fromUtf8("Plano de Contas de Recebimento de Boletos não configurado!"));
+    EXPECT_EQ(Erro([&] { Importa(); }),
+              QString::fromUtf8("Plano de Contas de Recebimento de Boletos não configurado!"));
 }
 
 TEST_F(Retorno, ProcessingMarksTheReceivablesAndArchivingMovesTheFile) {
@@ -221,23 +254,28 @@ TEST_F(Retorno, ProcessingMarksTheReceivablesAndArchivingMovesTheFile) {
     Importa();
     TServicoRetorno s(sessao, dtm);
     // the write-off of boleto 3 is an occurrence outside the processing table
-    EXPECT_EQ(Erro([&] { s.Processar(1); }),
-              QString::fromUtf8("Erro no processamento do arquivo: \n\nTipo de ocorrência do título de retorno não "
-                                "esperada, favor chamar suporte!"));
+    EXPECT_EQ(
+        Erro([&] { s.Processar(1); }),
+        QString::fromUtf8("Erro no processamento do arquivo: \n\nTipo de ocorrência do título de retorno não "
+                          "esperada, favor chamar suporte!"));
     EXPECT_EQ(Inteiro("SELECT SITUACAO FROM CBR_RETORNO WHERE ID_CBR_RETORNO = 1"), 0);
-    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM CRECEBER WHERE REGISTRO_STATUS IS NOT NULL OR RETORNO_ID_CBR_RETORNO IS "
-                      "NOT NULL"),
-              0);
+    EXPECT_EQ(
+        Inteiro(
+            "SELECT COUNT(*) FROM CRECEBER WHERE REGISTRO_STATUS IS NOT NULL OR RETORNO_ID_CBR_RETORNO IS "
+            "NOT NULL"),
+        0);
 
     Copia("brasil240.ret", "b.ret");
     Importa();
     s.Processar(2);
     EXPECT_EQ(Inteiro("SELECT SITUACAO FROM CBR_RETORNO WHERE ID_CBR_RETORNO = 2"), 1);
     EXPECT_FALSE(Sql("SELECT DTHORA_PROCESSAMENTO FROM CBR_RETORNO WHERE ID_CBR_RETORNO = 2").isNull());
-    EXPECT_EQ(Texto("SELECT LIST(L, ' ') FROM (SELECT CODIGO || ':' || COALESCE(RETORNO_ID_CBR_RETORNO, 0) || ':' || "
-                    "COALESCE(REGISTRO_STATUS, '-') || ':' || COALESCE(REGISTRO_ID_CBR_RETORNO, 0) || ':' || "
-                    "COALESCE(REGISTRO_ARQUIVO, '-') AS L FROM CRECEBER WHERE FKEMPRESA = 1 ORDER BY CODIGO)"),
-              "101:2:-:0:- 102:0:E:2:b.ret 103:0:R:2:b.ret");
+    EXPECT_EQ(
+        Texto(
+            "SELECT LIST(L, ' ') FROM (SELECT CODIGO || ':' || COALESCE(RETORNO_ID_CBR_RETORNO, 0) || ':' || "
+            "COALESCE(REGISTRO_STATUS, '-') || ':' || COALESCE(REGISTRO_ID_CBR_RETORNO, 0) || ':' || "
+            "COALESCE(REGISTRO_ARQUIVO, '-') AS L FROM CRECEBER WHERE FKEMPRESA = 1 ORDER BY CODIGO)"),
+        "101:2:-:0:- 102:0:E:2:b.ret 103:0:R:2:b.ret");
     EXPECT_EQ(Texto("SELECT CAST(REGISTRO_DATA AS DATE) FROM CRECEBER WHERE CODIGO = 103"), "2025-03-11");
     // processed once only
     EXPECT_FALSE(Erro([&] { s.Processar(2); }).isEmpty());
