@@ -28,13 +28,6 @@ QString digitosRemessa(const QString& s) {
     return r;
 }
 
-// The receivables of a remittance as the snapshot takes them.
-const char* const kSqlTitulosUuid =
-    "SELECT C.CODIGO, C.FKEMPRESA, C.NBOLETO, C.DATA, C.DTVENCIMENTO, C.VALOR, C.PAGAMENTO_LOJA, "
-    "C.CANCELAMENTO_LOJA, C.ALTERACAO_LOJA, C.DATA_RECEBIMENTO, P.RAZAO, P.CNPJ, P.ENDERECO, P.NUMERO, "
-    "P.BAIRRO, P.MUNICIPIO, P.UF, P.CEP FROM CRECEBER C LEFT JOIN PESSOA P ON P.CODIGO = C.FKCLIENTE "
-    "WHERE C.ID_CBR_REMESSA_UUID = :UUID ORDER BY C.CODIGO";
-
 } // namespace
 
 QString TServicoRemessa::SqlLista() {
@@ -105,46 +98,48 @@ void TServicoRemessa::gravaSnapshot(qint64 idRemessa, const QString& uuid) {
     data::ExecStatement(
         conn, QStringLiteral("DELETE FROM CBR_REMESSA_TITULOS WHERE ID_EMPRESA = :E AND ID_CBR_REMESSA = :R"),
         {{"E", sessao_.Empresa}, {"R", idRemessa}});
+    // one statement takes the snapshot; the punctuation the document and CEP may carry goes
+    // in it, and the rare value left with other characters is cleaned row by row after
+    const auto limpa = [](const char* coluna) {
+        QString e = QStringLiteral("COALESCE(%1, '')").arg(QLatin1String(coluna));
+        for (const char* c : {" ", "(", ")", ",", "-", ".", "/"})
+            e = QStringLiteral("REPLACE(%1, '%2', '')").arg(e, QLatin1String(c));
+        return e;
+    };
+    data::ExecStatement(
+        conn,
+        QStringLiteral(
+            "INSERT INTO CBR_REMESSA_TITULOS (ID_EMPRESA, ID_CBR_REMESSA, ID_CBR_TITULOS, DT_EMISSAO, "
+            "DT_VENCIMENTO, VALOR, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_ENDERECO, CLI_ENDNUMERO, CLI_ENDBAIRRO, "
+            "CLI_ENDCIDADE, CLI_ENDUF, CLI_ENDCEP, DT_PAGAMENTO, CANCELAMENTO_LOJA, PAGAMENTO_LOJA, "
+            "ALTERACAO_LOJA, NBOLETO) SELECT COALESCE(C.FKEMPRESA, :E), :R, C.CODIGO, C.DATA, "
+            "C.DTVENCIMENTO, "
+            "C.VALOR, SUBSTRING(P.RAZAO FROM 1 FOR 100), SUBSTRING(%1 FROM 1 FOR 15), "
+            "SUBSTRING(P.ENDERECO FROM 1 FOR 100), SUBSTRING(P.NUMERO FROM 1 FOR 20), "
+            "SUBSTRING(P.BAIRRO FROM 1 FOR 100), SUBSTRING(P.MUNICIPIO FROM 1 FOR 100), "
+            "SUBSTRING(P.UF FROM 1 FOR 2), SUBSTRING(%2 FROM 1 FOR 8), C.DATA_RECEBIMENTO, "
+            "C.CANCELAMENTO_LOJA, C.PAGAMENTO_LOJA, C.ALTERACAO_LOJA, C.NBOLETO FROM CRECEBER C "
+            "LEFT JOIN PESSOA P ON P.CODIGO = C.FKCLIENTE WHERE C.ID_CBR_REMESSA_UUID = :UUID")
+            .arg(limpa("P.CNPJ"), limpa("P.CEP")),
+        {{"E", sessao_.Empresa}, {"R", idRemessa}, {"UUID", uuid}});
     data::TQuery q(&conn);
-    q.SetSQL(QString::fromLatin1(kSqlTitulosUuid));
-    q.ParamByName("UUID").SetAsString(uuid);
+    q.SetSQL(QStringLiteral(
+        "SELECT RT.ID_EMPRESA, RT.ID_CBR_TITULOS, P.CNPJ, P.CEP FROM CBR_REMESSA_TITULOS RT "
+        "JOIN CRECEBER C ON C.CODIGO = RT.ID_CBR_TITULOS LEFT JOIN PESSOA P ON P.CODIGO = C.FKCLIENTE "
+        "WHERE RT.ID_CBR_REMESSA = :R AND (NOT RT.CLI_CNPJCPF SIMILAR TO '[0-9]*' OR "
+        "NOT RT.CLI_ENDCEP SIMILAR TO '[0-9]*')"));
+    q.ParamByName("R").SetAsLargeInt(idRemessa);
     q.Open();
-    data::TQuery ins(&conn);
-    ins.SetSQL(QStringLiteral(
-        "INSERT INTO CBR_REMESSA_TITULOS (ID_EMPRESA, ID_CBR_REMESSA, ID_CBR_TITULOS, DT_EMISSAO, "
-        "DT_VENCIMENTO, VALOR, CLI_RAZAOSOCIAL, CLI_CNPJCPF, CLI_ENDERECO, CLI_ENDNUMERO, CLI_ENDBAIRRO, "
-        "CLI_ENDCIDADE, CLI_ENDUF, CLI_ENDCEP, DT_PAGAMENTO, CANCELAMENTO_LOJA, PAGAMENTO_LOJA, "
-        "ALTERACAO_LOJA, NBOLETO) VALUES (:ID_EMPRESA, :ID_CBR_REMESSA, :ID_CBR_TITULOS, :DT_EMISSAO, "
-        ":DT_VENCIMENTO, :VALOR, :CLI_RAZAOSOCIAL, :CLI_CNPJCPF, :CLI_ENDERECO, :CLI_ENDNUMERO, "
-        ":CLI_ENDBAIRRO, :CLI_ENDCIDADE, :CLI_ENDUF, :CLI_ENDCEP, :DT_PAGAMENTO, :CANCELAMENTO_LOJA, "
-        ":PAGAMENTO_LOJA, :ALTERACAO_LOJA, :NBOLETO)"));
-    for (; !q.Eof(); q.Next()) {
-        const auto v = [&q](const char* c) { return q.FieldByName(QString::fromLatin1(c)).Value(); };
-        const auto t = [&q](const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString(); };
-        const auto p = [&ins](const char* c) -> data::TParam& {
-            return ins.ParamByName(QString::fromLatin1(c));
-        };
-        p("ID_EMPRESA").Value = v("FKEMPRESA").isNull() ? QVariant(sessao_.Empresa) : v("FKEMPRESA");
-        p("ID_CBR_REMESSA").Value = idRemessa;
-        p("ID_CBR_TITULOS").Value = v("CODIGO");
-        p("NBOLETO").Value = v("NBOLETO");
-        p("DT_EMISSAO").Value = v("DATA");
-        p("DT_VENCIMENTO").Value = v("DTVENCIMENTO");
-        p("VALOR").Value = v("VALOR");
-        p("CLI_RAZAOSOCIAL").Value = t("RAZAO").left(100);
-        p("CLI_CNPJCPF").Value = digitosRemessa(semPontuacaoRemessa(t("CNPJ"))).left(15);
-        p("CLI_ENDERECO").Value = t("ENDERECO").left(100);
-        p("CLI_ENDNUMERO").Value = t("NUMERO").left(20);
-        p("CLI_ENDBAIRRO").Value = t("BAIRRO").left(100);
-        p("CLI_ENDCIDADE").Value = t("MUNICIPIO").left(100);
-        p("CLI_ENDUF").Value = t("UF").left(2);
-        p("CLI_ENDCEP").Value = digitosRemessa(t("CEP")).left(8);
-        p("CANCELAMENTO_LOJA").Value = v("CANCELAMENTO_LOJA");
-        p("PAGAMENTO_LOJA").Value = v("PAGAMENTO_LOJA");
-        p("ALTERACAO_LOJA").Value = v("ALTERACAO_LOJA");
-        p("DT_PAGAMENTO").Value = v("DATA_RECEBIMENTO");
-        ins.ExecSQL();
-    }
+    for (; !q.Eof(); q.Next())
+        data::ExecStatement(
+            conn,
+            QStringLiteral("UPDATE CBR_REMESSA_TITULOS SET CLI_CNPJCPF = :D, CLI_ENDCEP = :C "
+                           "WHERE ID_EMPRESA = :E AND ID_CBR_REMESSA = :R AND ID_CBR_TITULOS = :T"),
+            {{"D", digitosRemessa(semPontuacaoRemessa(q.Fields(2).AsString())).left(15)},
+             {"C", digitosRemessa(q.Fields(3).AsString()).left(8)},
+             {"E", q.Fields(0).Value()},
+             {"R", idRemessa},
+             {"T", q.Fields(1).Value()}});
 }
 
 QString TServicoRemessa::escreveArquivo(qint64 idRemessa, int banco, const QDateTime& data,

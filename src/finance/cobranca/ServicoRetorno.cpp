@@ -200,28 +200,34 @@ void TServicoRetorno::trataBoleto(qint64 idRetorno, int seq, TItemRetorno& item,
     qint64 numero = inteiroRetorno(t.NumeroDocumento);
     if (numero <= 0) numero = inteiroRetorno(nosso);
 
+    // the remittance rows of this company: a row without boleto number by its receivable's
+    // code first, then by boleto number; the latest remittance wins
     data::TQuery q(&conn);
-    const auto localiza = [&](const QString& filtro) {
-        q.Close();
-        q.SetSQL(
-            QStringLiteral("SELECT FIRST 1 RT.CLI_RAZAOSOCIAL, CAST(RT.VALOR * 100 AS BIGINT), C.CODIGO, "
-                           "C.SITUACAO FROM CBR_REMESSA_TITULOS RT JOIN CRECEBER C ON C.CODIGO = "
-                           "RT.ID_CBR_TITULOS WHERE RT.ID_EMPRESA = :E AND ") +
-            filtro + QStringLiteral(" ORDER BY RT.ID_CBR_REMESSA DESC"));
-        q.ParamByName("E").SetAsInteger(sessao_.Empresa);
-        q.ParamByName("N").SetAsLargeInt(numero);
+    q.SetSQL(QStringLiteral(
+        "SELECT FIRST 1 RT.CLI_RAZAOSOCIAL, CAST(RT.VALOR * 100 AS BIGINT) AS VALOR_CENTAVOS, C.CODIGO, "
+        "C.SITUACAO, "
+        "CAST(COALESCE(C.VL_RESTANTE, C.VALOR, 0) * 100 AS BIGINT) AS SALDO_CENTAVOS, C.FKCLIENTE FROM "
+        "CBR_REMESSA_TITULOS RT "
+        "JOIN CRECEBER C ON C.CODIGO = RT.ID_CBR_TITULOS WHERE RT.ID_EMPRESA = :E AND ((RT.NBOLETO IS NULL "
+        "AND RT.ID_CBR_TITULOS = :N) OR RT.NBOLETO = :N) ORDER BY CASE WHEN RT.NBOLETO IS NULL THEN 0 ELSE 1 "
+        "END, RT.ID_CBR_REMESSA DESC"));
+    q.ParamByName("E").SetAsInteger(sessao_.Empresa);
+    q.ParamByName("N").SetAsLargeInt(numero);
+    qint64 saldo = 0;
+    int cliente = 0;
+    if (numero > 0) {
         q.Open();
-        return !q.IsEmpty();
-    };
-    if (numero > 0 && (localiza(QStringLiteral("RT.NBOLETO IS NULL AND RT.ID_CBR_TITULOS = :N")) ||
-                       localiza(QStringLiteral("RT.NBOLETO = :N")))) {
-        item.Localizado = true;
-        item.Razao = q.Fields(0).AsString();
-        item.ValorRemessa = q.Fields(1).AsLargeInt();
-        item.Receber = q.Fields(2).AsInteger();
-        item.JaLiquidado = q.Fields(3).AsString().trimmed() == QLatin1String("T");
+        if (!q.IsEmpty()) {
+            item.Localizado = true;
+            item.Razao = q.Fields(0).AsString();
+            item.ValorRemessa = q.Fields(1).AsLargeInt();
+            item.Receber = q.Fields(2).AsInteger();
+            item.JaLiquidado = q.Fields(3).AsString().trimmed() == QLatin1String("T");
+            saldo = q.Fields(4).AsLargeInt();
+            cliente = q.Fields(5).AsInteger();
+        }
+        q.Close();
     }
-    q.Close();
 
     const bool liquidacao = ehLiquidacaoRetorno(tipo);
     if (item.Localizado && liquidacao && !item.JaLiquidado) {
@@ -251,25 +257,19 @@ void TServicoRetorno::trataBoleto(qint64 idRetorno, int seq, TItemRetorno& item,
     if (item.Localizado && liquidacao && !item.JaLiquidado) {
         if (plano <= 0)
             throw ECobranca(QString::fromUtf8("Informe o plano de contas da emissão de boletos!"));
-        TServicoTitulos titulos(sessao_);
-        const TServicoTitulos::TSomas s = titulos.Somas(TLado::Receber, item.Receber);
-        const qint64 valor = Centavos(data::ExecScalar(
-            conn, QStringLiteral("SELECT VALOR FROM CRECEBER WHERE CODIGO = :C"), {{"C", item.Receber}}));
         TServicoBaixas baixas(sessao_);
         TBaixa bx;
         bx.Lado = TLado::Receber;
         bx.Titulo = item.Receber;
         bx.Empresa = sessao_.Empresa;
-        bx.Pessoa = data::ExecScalar(conn, QStringLiteral("SELECT FKCLIENTE FROM CRECEBER WHERE CODIGO = :C"),
-                                     {{"C", item.Receber}})
-                        .toInt();
+        bx.Pessoa = cliente;
         bx.NomePessoa = item.Razao;
         bx.Data = QDate::currentDate();
         bx.Plano = plano;
         bx.Conta = conta;
         bx.Forma = 1;
         bx.CartaoFlag.clear();
-        bx.Parcela = valor - (s.Recebido - s.Juros + s.Desconto);
+        bx.Parcela = saldo; // the balance as the finance store keeps it
         // what the payer paid: the paid value, else the received one (layouts that report
         // only that); with neither, the face value settles the balance and nothing else
         const qint64 pago = Centavos(t.ValorPago) > 0 ? Centavos(t.ValorPago) : Centavos(t.ValorRecebido);
@@ -278,7 +278,8 @@ void TServicoRetorno::trataBoleto(qint64 idRetorno, int seq, TItemRetorno& item,
             bx.Desconto = Centavos(t.ValorDesconto) + Centavos(t.ValorAbatimento);
             bx.Juros = Centavos(t.ValorMoraJuros);
         } else {
-            const qint64 face = Centavos(t.ValorDocumento()) > 0 ? Centavos(t.ValorDocumento()) : item.ValorRemessa;
+            const qint64 face =
+                Centavos(t.ValorDocumento()) > 0 ? Centavos(t.ValorDocumento()) : item.ValorRemessa;
             bx.Recebido = std::min(face, bx.Parcela);
         }
         // what the bank took beyond the balance (fine, other credits) is interest to the store

@@ -74,6 +74,7 @@ TEST_F(Remessa, GeneratesTheCnab240FileWithItsSnapshot) {
     Receber(101, 1, "150.00");
     Receber(102, 2, "2345.67", 2);
     Exec("UPDATE CRECEBER SET PAGAMENTO_LOJA = 'S', DATA_RECEBIMENTO = '2025-03-12' WHERE CODIGO = 102");
+    Exec("UPDATE PESSOA SET CNPJ = 'CPF 529.982.247-25', CEP = '01310*100' WHERE CODIGO = 1");
     const qint64 id = NovaRemessa();
     TServicoRemessa s(sessao, dtm);
     s.IncluirTitulos(uuid);

@@ -187,12 +187,14 @@ TEST_F(Retorno, Cnab400SettlesWhatTheBankReportsReceived) {
     Exec("UPDATE CBR_CONFIG SET CNAB = 'CNAB 400'");
     Copia("brasil400_convenio7.ret", "RET400.ret");
     EXPECT_EQ(Importa().Arquivos, 1);
-    EXPECT_EQ(Texto("SELECT LIST(L, ' ') FROM (SELECT FKRECEBER || ':' || VALOR_RECEBIDO || ':' || JUROS AS L FROM "
-                    "CRRECEBIMENTO WHERE CODIGO > 1 ORDER BY CODIGO)"),
-              "101:151.20:1.20 103:99.90:0.00");
-    EXPECT_EQ(Texto("SELECT LIST(CODIGO || SITUACAO, ' ') FROM (SELECT * FROM CRECEBER WHERE FKEMPRESA = 1 ORDER "
-                    "BY CODIGO)"),
-              "101T 102A 103T");
+    EXPECT_EQ(
+        Texto("SELECT LIST(L, ' ') FROM (SELECT FKRECEBER || ':' || VALOR_RECEBIDO || ':' || JUROS AS L FROM "
+              "CRRECEBIMENTO WHERE CODIGO > 1 ORDER BY CODIGO)"),
+        "101:151.20:1.20 103:99.90:0.00");
+    EXPECT_EQ(
+        Texto("SELECT LIST(CODIGO || SITUACAO, ' ') FROM (SELECT * FROM CRECEBER WHERE FKEMPRESA = 1 ORDER "
+              "BY CODIGO)"),
+        "101T 102A 103T");
     EXPECT_EQ(Texto("SELECT LIST(HISTORICO, '|') FROM (SELECT HISTORICO FROM CBR_RETORNO_TITULOS ORDER BY "
                     "ID_CBR_RETORNO_TITULOS)"),
               QString::fromUtf8("Título Liquidado.|Título Localizado.|Título Liquidado."));
