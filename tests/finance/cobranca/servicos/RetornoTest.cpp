@@ -200,6 +200,24 @@ TEST_F(Retorno, Cnab400SettlesWhatTheBankReportsReceived) {
               QString::fromUtf8("Título Liquidado.|Título Localizado.|Título Liquidado."));
 }
 
+TEST_F(Retorno, LiquidationWithoutValuesSettlesTheBalanceAtFaceValue) {
+    QFile f(test::TestFile("collection/banks/brasil/fixtures/brasil240.ret"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> linhas = f.readAll().split('\n');
+    for (QByteArray& l : linhas)
+        if (l.startsWith("0010001300003U")) // interest, paid and credited values of boleto 1 left blank
+            for (const auto& [inicio, tamanho] : {std::pair{17, 15}, {77, 15}, {92, 15}})
+                l.replace(inicio, tamanho, QByteArray(tamanho, '0'));
+    QFile d(Pasta("Boleto/Retorno/a.ret"));
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    d.write(linhas.join('\n'));
+    d.close();
+    Importa();
+    EXPECT_EQ(Texto("SELECT VALOR_RECEBIDO || ':' || JUROS FROM CRRECEBIMENTO WHERE CODIGO = 2"),
+              "150.00:0.00");
+    EXPECT_EQ(Texto("SELECT SITUACAO || VL_RESTANTE FROM CRECEBER WHERE CODIGO = 101"), "T0.00");
+}
+
 TEST_F(Retorno, MatchesOnlyThisCompanysRemittances) {
     // company 2 imports the same boleto number: its own receivable is the one settled
     Config(2, "CNAB 240");
