@@ -1,6 +1,8 @@
 -- Collection (boleto) module: each company's settings, the remittances with their
 -- snapshot of titles, the imported return files with one row per boleto read, and the
--- boleto lookups by number. The fixed-width flags are VARCHAR: a CHAR column of the
+-- boleto lookups by number. A return item keeps the receivable it matched (ID_CRECEBER)
+-- and the receipt its import wrote (ID_CRRECEBIMENTO), so processing reaches that
+-- receivable and a second import of the same event writes nothing. The fixed-width flags are VARCHAR: a CHAR column of the
 -- UTF8 connection reads back padded to four bytes a character. A remittance copies the
 -- settings at their own widths, so no setting is cut on the way.
 
@@ -87,6 +89,7 @@ CREATE TABLE CBR_REMESSA_TITULOS (
     REFERENCES CBR_REMESSA (ID_EMPRESA, ID_CBR_REMESSA) ON DELETE CASCADE
 );
 CREATE INDEX IX_CBR_REMESSA_TITULOS_NBOLETO ON CBR_REMESSA_TITULOS (NBOLETO);
+CREATE INDEX IX_CBR_REMESSA_TITULOS_TITULO ON CBR_REMESSA_TITULOS (ID_CBR_TITULOS);
 
 CREATE TABLE CBR_RETORNO (
   ID_EMPRESA INTEGER NOT NULL,
@@ -134,11 +137,15 @@ CREATE TABLE CBR_RETORNO_TITULOS (
   MOT_REJ_COMANDO VARCHAR(300),
   MOT_REJ_COMANDO_DESC VARCHAR(300),
   HISTORICO VARCHAR(300),
+  ID_CRECEBER INTEGER,
+  ID_CRRECEBIMENTO INTEGER,
   CONSTRAINT PK_CBR_RETORNO_TITULOS PRIMARY KEY (ID_EMPRESA, ID_CBR_RETORNO, ID_CBR_RETORNO_TITULOS),
   CONSTRAINT FK_CBR_RETORNO_TITULOS FOREIGN KEY (ID_EMPRESA, ID_CBR_RETORNO)
     REFERENCES CBR_RETORNO (ID_EMPRESA, ID_CBR_RETORNO) ON DELETE CASCADE
 );
 CREATE INDEX IX_CBR_RETORNO_TITULOS_TITULO ON CBR_RETORNO_TITULOS (TITULO);
+-- an item applied before is found by company and nosso número (then occurrence and date)
+CREATE INDEX IX_CBR_RETORNO_TITULOS_NOSSO ON CBR_RETORNO_TITULOS (ID_EMPRESA, NOSSO_NUMERO);
 
 -- Only its largest key is read.
 CREATE TABLE CBR_TITULOS (
@@ -149,4 +156,8 @@ CREATE TABLE CBR_TITULOS (
 
 CREATE INDEX IX_CRECEBER_NBOLETO ON CRECEBER (NBOLETO);
 CREATE INDEX IX_CRECEBER_REMESSA_UUID ON CRECEBER (ID_CBR_REMESSA_UUID);
+-- Each settled boleto draws the next receipt and cash keys as MAX(CODIGO) + 1: a
+-- descending index answers that without reading the whole table.
+CREATE DESCENDING INDEX IX_CRRECEBIMENTO_CODIGO_D ON CRRECEBIMENTO (CODIGO);
+CREATE DESCENDING INDEX IX_CAIXA_CODIGO_D ON CAIXA (CODIGO);
 COMMIT;

@@ -187,7 +187,7 @@ void TServicoBaixas::CaixaRecebimento(const TBaixa& b, int recebimento, qint64 e
     m.Historico = b.NomePessoa;
     m.Entrada = entrada;
     m.TipoMovimento = QStringLiteral("RE");
-    m.CartaoFlag = QStringLiteral("C");
+    m.CartaoFlag = b.CartaoFlag;
     m.Conta = b.Conta;
     m.Plano = b.Plano;
     m.FormaPagamento = b.Forma;

@@ -27,6 +27,8 @@ struct TBaixa {
     qint64 Juros = 0, Desconto = 0, Recebido = 0;
     double PercJuros = 0, PercDesconto = 0;
     TContextoCaixa Caixa;
+    // ECARTAO of the money's cash row; a bank's boleto credit carries none
+    QString CartaoFlag = QStringLiteral("C");
 
     qint64 SaldoComJuros() const { return Parcela + Juros; }
     qint64 Saldo() const { return Parcela + Juros - Desconto; }

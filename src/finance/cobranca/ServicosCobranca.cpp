@@ -87,4 +87,10 @@ void TLog::Logar(const QString& aLog) const {
                 .toUtf8());
 }
 
+void PreparaConfigCobranca(data::TQuery& q) {
+    q.SetSQL(QStringLiteral("SELECT * FROM CBR_CONFIG WHERE ID_EMPRESA = :ID_EMPRESA"));
+    q.UpdateTableName = QStringLiteral("CBR_CONFIG");
+    q.KeyFields = QStringLiteral("ID_EMPRESA");
+}
+
 } // namespace qelt::finance::cobranca

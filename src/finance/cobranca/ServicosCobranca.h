@@ -5,6 +5,10 @@
 #include <QString>
 #include <QVariantMap>
 
+namespace qelt::data {
+class TQuery;
+}
+
 namespace qelt::finance::cobranca {
 
 // A failure of the collection module, with the message the screens show.
@@ -72,5 +76,9 @@ public:
 private:
     QString pasta_;
 };
+
+// The company's CBR_CONFIG row as the settings screen edits it: the statement, its table
+// and key; the caller sets ID_EMPRESA and opens it.
+void PreparaConfigCobranca(data::TQuery& q);
 
 } // namespace qelt::finance::cobranca

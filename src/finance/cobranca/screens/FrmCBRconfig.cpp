@@ -1,6 +1,7 @@
 #include "finance/cobranca/screens/FrmCBRconfig.h"
 
 #include "collection/BancoFactory.h"
+#include "finance/cobranca/ServicosCobranca.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
@@ -38,9 +39,7 @@ TfrmCBRconfig::TfrmCBRconfig(const core::TSessao& sessao, const QString& pastaPr
     setWindowTitle(QString::fromUtf8("Configurações da Cobrança"));
     FSufixoOperacao = false;
     qryDefault.SetConnection(sessao_.Conexao);
-    qryDefault.SetSQL(QStringLiteral("SELECT * FROM CBR_CONFIG WHERE ID_EMPRESA = :ID_EMPRESA"));
-    qryDefault.UpdateTableName = QStringLiteral("CBR_CONFIG");
-    qryDefault.KeyFields = QStringLiteral("ID_EMPRESA");
+    PreparaConfigCobranca(qryDefault);
     qryDefault.OnNewRecord = [this](data::TDataSet& ds) { novoRegistro(ds); };
 
     // the folders the defaults point at; one that cannot be made leaves its default empty

@@ -1,0 +1,455 @@
+#include "finance/cobranca/ServicoRetorno.h"
+
+#include "collection/Boleto.h"
+#include "collection/TipoOcorrencia.h"
+#include "finance/Baixas.h"
+#include "finance/Dinheiro.h"
+#include "finance/RegrasBaixa.h"
+#include "finance/Titulos.h"
+#include "finance/cobranca/DtmCBR.h"
+#include "finance/cobranca/ServicosCobranca.h"
+#include "platform/data/Query.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTime>
+#include <algorithm>
+
+namespace qelt::finance::cobranca {
+
+using namespace collection;
+
+namespace {
+
+qint64 inteiroRetorno(const QString& s) {
+    bool ok = false;
+    const qint64 n = s.trimmed().toLongLong(&ok);
+    return ok ? n : -1;
+}
+
+bool ehLiquidacaoRetorno(TVizeTipoOcorrencia t) {
+    return TipoOcorrenciaNome(t).startsWith(QLatin1String("toRetornoLiquidado"));
+}
+
+QString simNaoRetorno(bool b) {
+    return b ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+} // namespace
+
+struct TServicoRetorno::TItemRetorno {
+    TVizeTitulo* Titulo = nullptr;
+    bool Localizado = false, JaLiquidado = false;
+    int Receber = 0, Recebimento = 0;
+    QString Razao;
+    qint64 ValorRemessa = 0; // centavos
+    QString Historico;
+};
+
+QString TServicoRetorno::SqlLista() {
+    return QStringLiteral(
+        "SELECT R.ID_EMPRESA, R.ID_CBR_RETORNO, R.DTHORA_CADASTRO, R.ARQUIVO_DATA, R.ARQUIVO_NOME, "
+        "CAST(CASE R.SITUACAO WHEN 0 THEN 'ABERTO' WHEN 1 THEN 'PROCESSADO' WHEN 2 THEN 'ARQUIVADO' END "
+        "AS VARCHAR(10)) AS SITUACAO_DESCRICAO, R.DTHORA_PROCESSAMENTO, R.DTHORA_ARQUIVAMENTO, "
+        "R.ARQUIVO_LOCAL, "
+        "R.ARQUIVO_MD5, R.ARQUIVO_NUMERO, R.ARQUIVO_QUANT_TITULOS, R.SITUACAO FROM CBR_RETORNO R "
+        "WHERE R.ID_EMPRESA = :ID_EMPRESA");
+}
+
+QString TServicoRetorno::SqlItens() {
+    return QStringLiteral(
+        "SELECT T.*, C.NBOLETO AS CODIGO, C.FKCLIENTE, P.RAZAO, P.CNPJ FROM CBR_RETORNO_TITULOS T "
+        "LEFT JOIN CRECEBER C ON C.CODIGO = T.ID_CRECEBER LEFT JOIN PESSOA P ON P.CODIGO = C.FKCLIENTE "
+        "WHERE T.ID_EMPRESA = :ID_EMPRESA AND T.ID_CBR_RETORNO = :ID_CBR_RETORNO "
+        "ORDER BY T.ID_CBR_RETORNO_TITULOS");
+}
+
+QString TServicoRetorno::PastaRetorno() const {
+    const QString pasta = dtm_.qryCBR_CONFIG().Texto("DIRRECEBE").trimmed();
+    const QString comBarra = QDir::toNativeSeparators(pasta + QLatin1Char('/'));
+    if (pasta.isEmpty() || !QFileInfo(pasta).isDir())
+        throw ECobranca(QString::fromUtf8("Aviso!!! Diretório \"%1\" configurado para retorno não existe, "
+                                          "processo interronpido.")
+                            .arg(comBarra));
+    return comBarra;
+}
+
+QStringList TServicoRetorno::ArquivosRetorno(const QString& pasta) {
+    QDir d(pasta);
+    d.setNameFilters({QStringLiteral("*.ret")});
+    d.setFilter(QDir::Files); // no QDir::CaseSensitive: ".RET", ".ret" and ".Ret" all match
+    d.setSorting(QDir::Name | QDir::IgnoreCase);
+    return d.entryList();
+}
+
+QString TServicoRetorno::MD5Arquivo(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ECobranca(
+            QString::fromUtf8("Não foi possível ler o arquivo %1: %2").arg(caminho, f.errorString()));
+    QCryptographicHash h(QCryptographicHash::Md5);
+    h.addData(&f);
+    return QString::fromLatin1(h.result().toHex());
+}
+
+bool TServicoRetorno::JaImportado(const QString& md5) const {
+    return data::ExecScalar(sessao_.Banco(),
+                            QStringLiteral("SELECT COUNT(*) FROM CBR_RETORNO WHERE ID_EMPRESA = :E AND "
+                                           "ARQUIVO_MD5 = :M"),
+                            {{"E", sessao_.Empresa}, {"M", md5}})
+               .toInt() > 0;
+}
+
+TResultadoImportacao TServicoRetorno::Importar(const std::function<bool(const QString&)>& confirma) {
+    data::TConnection& conn = sessao_.Banco();
+    const QVariant plano = data::ExecScalar(
+        conn,
+        QStringLiteral("SELECT P.CODIGO FROM EMPRESA E JOIN PLANO P ON P.CODIGO = E.ID_PLANO_BOLETO "
+                       "WHERE E.CODIGO = :E"),
+        {{"E", sessao_.Empresa}});
+    if (plano.isNull() || plano.toInt() <= 0)
+        throw ECobranca(QString::fromUtf8("Plano de Contas de Recebimento de Boletos não configurado!"));
+    const QString pasta = PastaRetorno();
+    const QStringList arquivos = ArquivosRetorno(pasta);
+    if (arquivos.isEmpty())
+        throw ECobranca(QString::fromUtf8("Não foi encontrado nenhum arquivo para processamento!"));
+    TResultadoImportacao r;
+    for (const QString& nome : arquivos) {
+        const QString md5 = MD5Arquivo(QDir(pasta).filePath(nome));
+        if (JaImportado(md5) && !(confirma && confirma(nome))) {
+            r.Interrompida = true;
+            return r;
+        }
+        if (ImportarArquivo(pasta, nome, md5) > 0) ++r.Arquivos;
+    }
+    return r;
+}
+
+qint64 TServicoRetorno::ImportarArquivo(const QString& pasta, const QString& nome, const QString& md5) {
+    data::TConnection& conn = sessao_.Banco();
+    qint64 id = 0;
+    try {
+        QFile f(QDir(pasta).filePath(nome));
+        if (!f.open(QIODevice::ReadOnly))
+            throw ECobranca(
+                QString::fromUtf8("Não foi possível ler o arquivo %1: %2").arg(nome, f.errorString()));
+        QByteArray bytes = f.readAll();
+        f.close();
+
+        dtm_.ConfigurarBoleta();
+        TVizeBoleto& b = dtm_.VIZeBoleto1;
+        b.DirArqRetorno = pasta;
+        b.NomeArqRetorno = nome;
+        b.ListadeBoletos().Clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        b.LerRetorno(&buffer);
+        if (b.ListadeBoletos().Count() == 0) return 0;
+
+        const QVariantList empresa = [&] {
+            data::TQuery q(&conn);
+            q.SetSQL(QStringLiteral("SELECT ID_PLANO_BOLETO, ID_CAIXA_GERAL FROM EMPRESA WHERE CODIGO = :E"));
+            q.ParamByName("E").SetAsInteger(sessao_.Empresa);
+            q.Open();
+            return QVariantList{q.Fields(0).Value(), q.Fields(1).Value()};
+        }();
+        const int plano = empresa.value(0).toInt(), conta = empresa.value(1).toInt();
+
+        data::TTransactionGuard guarda(conn);
+        id = TCbrRETORNO(conn).GetNewIDCBR_RETORNO();
+        data::ExecStatement(
+            conn,
+            QStringLiteral("INSERT INTO CBR_RETORNO (ID_EMPRESA, ID_CBR_RETORNO, DTHORA_CADASTRO, ARQUIVO, "
+                           "ARQUIVO_NOME, ARQUIVO_DATA, ARQUIVO_NUMERO, ARQUIVO_LOCAL, ARQUIVO_MD5, "
+                           "ARQUIVO_QUANT_TITULOS, SITUACAO) VALUES (:E, :R, :D, :A, :N, :AD, :AN, :L, :M, "
+                           ":Q, 0)"),
+            {{"E", sessao_.Empresa},
+             {"R", id},
+             {"D", QDateTime::currentDateTime()},
+             {"A", QString::fromLatin1(bytes)},
+             {"N", nome},
+             {"AD", b.DataArquivo.isValid() ? QVariant(b.DataArquivo.startOfDay()) : QVariant()},
+             {"AN", b.NumeroArquivo},
+             {"L", pasta},
+             {"M", md5},
+             {"Q", b.ListadeBoletos().Count()}});
+        for (int i = 0; i < b.ListadeBoletos().Count(); ++i) {
+            TItemRetorno item;
+            item.Titulo = b.ListadeBoletos()[i];
+            trataBoleto(id, i + 1, item, plano, conta);
+        }
+        guarda.Commit();
+        MoverParaBackup(pasta, nome);
+    } catch (const std::exception& e) {
+        throw ECobranca(QStringLiteral("Erro ao processar os arquivos de retorno:") + "\n" +
+                        QString::fromUtf8(e.what()));
+    }
+    return id;
+}
+
+void TServicoRetorno::trataBoleto(qint64 idRetorno, int seq, TItemRetorno& item, int plano, int conta) {
+    data::TConnection& conn = sessao_.Banco();
+    TVizeTitulo& t = *item.Titulo;
+    const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
+    const QString nosso = t.NossoNumero();
+    // our remittances write the boleto number as the document number in both layouts;
+    // the nosso número carries it alone only where no wallet prefix was added
+    qint64 numero = inteiroRetorno(t.NumeroDocumento);
+    if (numero <= 0) numero = inteiroRetorno(nosso);
+
+    // the remittance rows of this company: a row without boleto number by its receivable's
+    // code first, then by boleto number; the latest remittance wins
+    data::TQuery q(&conn);
+    q.SetSQL(QStringLiteral(
+        "SELECT FIRST 1 RT.CLI_RAZAOSOCIAL, CAST(RT.VALOR * 100 AS BIGINT) AS VALOR_CENTAVOS, C.CODIGO, "
+        "C.SITUACAO, "
+        "CAST(COALESCE(C.VL_RESTANTE, C.VALOR, 0) * 100 AS BIGINT) AS SALDO_CENTAVOS, C.FKCLIENTE FROM "
+        "CBR_REMESSA_TITULOS RT "
+        "JOIN CRECEBER C ON C.CODIGO = RT.ID_CBR_TITULOS WHERE RT.ID_EMPRESA = :E AND ((RT.NBOLETO IS NULL "
+        "AND RT.ID_CBR_TITULOS = :N) OR RT.NBOLETO = :N) ORDER BY CASE WHEN RT.NBOLETO IS NULL THEN 0 ELSE 1 "
+        "END, RT.ID_CBR_REMESSA DESC"));
+    q.ParamByName("E").SetAsInteger(sessao_.Empresa);
+    q.ParamByName("N").SetAsLargeInt(numero);
+    qint64 saldo = 0;
+    int cliente = 0;
+    if (numero > 0) {
+        q.Open();
+        if (!q.IsEmpty()) {
+            item.Localizado = true;
+            item.Razao = q.Fields(0).AsString();
+            item.ValorRemessa = q.Fields(1).AsLargeInt();
+            item.Receber = q.Fields(2).AsInteger();
+            item.JaLiquidado = q.Fields(3).AsString().trimmed() == QLatin1String("T");
+            saldo = q.Fields(4).AsLargeInt();
+            cliente = q.Fields(5).AsInteger();
+        }
+        q.Close();
+    }
+
+    const bool liquidacao = ehLiquidacaoRetorno(tipo);
+    if (item.Localizado && liquidacao && !item.JaLiquidado) {
+        // the same event of the same boleto applied by an earlier import writes nothing again
+        const bool aplicado =
+            data::ExecScalar(
+                conn,
+                QStringLiteral("SELECT COUNT(*) FROM CBR_RETORNO_TITULOS WHERE ID_EMPRESA = :E AND "
+                               "NOSSO_NUMERO = :NN AND TIPO_OCORRENCIA = :T AND DATA_OCORRENCIA IS "
+                               "NOT DISTINCT FROM :D AND ID_CRRECEBIMENTO IS NOT NULL"),
+                {{"E", sessao_.Empresa},
+                 {"NN", nosso},
+                 {"T", static_cast<int>(tipo)},
+                 {"D", t.DataOcorrencia.isValid() ? QVariant(t.DataOcorrencia) : QVariant()}})
+                .toInt() > 0;
+        item.JaLiquidado = aplicado;
+    }
+    if (!item.Localizado)
+        item.Historico = QString::fromUtf8("Título não Localizado.");
+    else if (item.JaLiquidado)
+        item.Historico = QString::fromUtf8("Título já se encontrada Liquidado.");
+    else if (liquidacao)
+        item.Historico = QString::fromUtf8("Título Liquidado.");
+    else
+        item.Historico = QString::fromUtf8("Título Localizado.");
+
+    if (item.Localizado && liquidacao && !item.JaLiquidado) {
+        if (plano <= 0)
+            throw ECobranca(QString::fromUtf8("Informe o plano de contas da emissão de boletos!"));
+        TServicoBaixas baixas(sessao_);
+        TBaixa bx;
+        bx.Lado = TLado::Receber;
+        bx.Titulo = item.Receber;
+        bx.Empresa = sessao_.Empresa;
+        bx.Pessoa = cliente;
+        bx.NomePessoa = item.Razao;
+        bx.Data = QDate::currentDate();
+        bx.Plano = plano;
+        bx.Conta = conta;
+        bx.Forma = 1;
+        bx.CartaoFlag.clear();
+        bx.Parcela = saldo; // the balance as the finance store keeps it
+        // what the payer paid: the paid value, else the received one (layouts that report
+        // only that); with neither, the face value settles the balance and nothing else
+        const qint64 pago = Centavos(t.ValorPago) > 0 ? Centavos(t.ValorPago) : Centavos(t.ValorRecebido);
+        if (pago > 0) {
+            bx.Recebido = pago;
+            bx.Desconto = Centavos(t.ValorDesconto) + Centavos(t.ValorAbatimento);
+            bx.Juros = Centavos(t.ValorMoraJuros);
+        } else {
+            const qint64 face =
+                Centavos(t.ValorDocumento()) > 0 ? Centavos(t.ValorDocumento()) : item.ValorRemessa;
+            bx.Recebido = std::min(face, bx.Parcela);
+        }
+        // what the bank took beyond the balance (fine, other credits) is interest to the store
+        if (bx.Recebido > bx.Saldo()) bx.Juros += bx.Recebido - bx.Saldo();
+        bx.PercJuros = PercentualDoValor(bx.Juros, bx.Parcela);
+        bx.PercDesconto = PercentualDoValor(bx.Desconto, bx.Parcela);
+        item.Recebimento = baixas.Baixa(bx).Recebimento;
+        data::ExecStatement(
+            conn, QStringLiteral("UPDATE CRECEBER SET FK_USUARIO = :U WHERE CODIGO = :C"),
+            {{"U", sessao_.Usuario ? QVariant(sessao_.Usuario) : QVariant()}, {"C", item.Receber}});
+    }
+
+    const auto nulo = [](int v) { return v ? QVariant(v) : QVariant(); };
+    data::ExecStatement(
+        conn,
+        QStringLiteral(
+            "INSERT INTO CBR_RETORNO_TITULOS (ID_EMPRESA, ID_CBR_RETORNO, ID_CBR_RETORNO_TITULOS, TITULO, "
+            "TITULO_LOCALIZADO, TITULO_JALIQUIDADO, TITULO_SEMREGISTRO, TITULO_LIQUIDADO_LIMITEP, "
+            "TITULO_RECUSADO, SEU_NUMERO, NOSSO_NUMERO, VALOR_DOCUMENTO, VALOR_PAGO, VALOR_RECEBIDO, "
+            "VALOR_DESCONTO, VALOR_JUROS, VALOR_DESPESA, DATA_OCORRENCIA, ID_BANCO, ID_AGENCIA, ORIGEM, "
+            "FORMA_PAGAMENTO, TIPO_OCORRENCIA, TIPO_OCORRENCIA_DESC, MOT_REJ_COMANDO, MOT_REJ_COMANDO_DESC, "
+            "HISTORICO, ID_CRECEBER, ID_CRRECEBIMENTO) VALUES (:E, :R, :S, :TITULO, :LOC, :JL, :SR, :LP, "
+            ":REC, "
+            ":SEU, :NOSSO, :VD, :VP, :VR, :VDESC, :VJ, :VDESP, :DO, :BANCO, :AG, :ORIGEM, :FORMA, :TIPO, "
+            ":TIPODESC, :MOT, :MOTDESC, :HIST, :CR, :CRR)"),
+        {{"E", sessao_.Empresa},
+         {"R", idRetorno},
+         {"S", seq},
+         {"TITULO", inteiroRetorno(nosso) >= 0 ? QVariant(inteiroRetorno(nosso)) : QVariant()},
+         {"LOC", simNaoRetorno(item.Localizado)},
+         {"JL", simNaoRetorno(item.JaLiquidado)},
+         {"SR", simNaoRetorno(tipo == toRetornoLiquidadoAposBaixaOuNaoRegistro)},
+         {"LP", simNaoRetorno(tipo == toRetornoLiquidadoAposBaixaOuNaoRegistro)},
+         {"REC", simNaoRetorno(tipo == toRetornoRegistroRecusado)},
+         {"SEU", t.SeuNumero.left(50)},
+         {"NOSSO", nosso.left(50)},
+         {"VD", t.ValorDocumento()},
+         {"VP", t.ValorPago},
+         {"VR", t.ValorRecebido},
+         {"VDESC", t.ValorDesconto},
+         {"VJ", t.ValorMoraJuros},
+         {"VDESP", t.ValorDespesaCobranca},
+         {"DO", t.DataOcorrencia.isValid() ? QVariant(t.DataOcorrencia) : QVariant()},
+         {"BANCO", QString::number(t.Liquidacao.Banco).left(3)},
+         {"AG", t.Liquidacao.Agencia.left(11)},
+         {"ORIGEM", t.Liquidacao.Origem.left(300)},
+         {"FORMA", t.Liquidacao.FormaPagto.left(300)},
+         {"TIPO", static_cast<int>(tipo)},
+         {"TIPODESC", t.OcorrenciaOriginal.Descricao().left(300)},
+         {"MOT", t.MotivoRejeicaoComando.join(u'\n').left(300)},
+         {"MOTDESC", t.DescricaoMotivoRejeicaoComando.join(u'\n').left(300)},
+         {"HIST", item.Historico},
+         {"CR", nulo(item.Receber)},
+         {"CRR", nulo(item.Recebimento)}});
+}
+
+void TServicoRetorno::MoverParaBackup(const QString& pasta, const QString& nome) {
+    const QDir dir(pasta);
+    if (!dir.mkpath(QStringLiteral("BKP")))
+        throw ECobranca(QString::fromUtf8("Não foi possível criar a pasta %1").arg(dir.filePath("BKP")));
+    const QString destino = dir.filePath(QStringLiteral("BKP/") + nome);
+    if (QFile::exists(destino)) {
+        QString antigo = destino + QTime::currentTime().toString(QStringLiteral(".zzz"));
+        while (QFile::exists(antigo))
+            antigo += QTime::currentTime().toString(QStringLiteral(".zzz"));
+        if (!QFile::rename(destino, antigo))
+            throw ECobranca(QString::fromUtf8("Não foi possível mover o arquivo %1").arg(destino));
+    }
+    const QString origem = dir.filePath(nome);
+    if (QFile::exists(origem) && !QFile::rename(origem, destino))
+        throw ECobranca(QString::fromUtf8("Não foi possível mover o arquivo %1").arg(origem));
+}
+
+void TServicoRetorno::Processar(qint64 idRetorno) {
+    data::TConnection& conn = sessao_.Banco();
+    try {
+        data::TTransactionGuard guarda(conn);
+        data::TQuery f(&conn);
+        f.SetSQL(QStringLiteral("SELECT ARQUIVO_NOME, SITUACAO FROM CBR_RETORNO WHERE ID_EMPRESA = :E AND "
+                                "ID_CBR_RETORNO = :R"));
+        f.ParamByName("E").SetAsInteger(sessao_.Empresa);
+        f.ParamByName("R").SetAsLargeInt(idRetorno);
+        f.Open();
+        if (f.IsEmpty() || f.Fields(1).AsInteger() != 0)
+            throw ECobranca(QString::fromUtf8("Somente arquivos em aberto podem ser processados!"));
+        const QString arquivo = f.Fields(0).AsString();
+        data::TQuery q(&conn);
+        q.SetSQL(
+            QStringLiteral("SELECT TIPO_OCORRENCIA, TITULO_LOCALIZADO, ID_CRECEBER, DATA_OCORRENCIA FROM "
+                           "CBR_RETORNO_TITULOS WHERE ID_EMPRESA = :E AND ID_CBR_RETORNO = :R ORDER BY "
+                           "ID_CBR_RETORNO_TITULOS"));
+        q.ParamByName("E").SetAsInteger(sessao_.Empresa);
+        q.ParamByName("R").SetAsLargeInt(idRetorno);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            const auto tipo = static_cast<TVizeTipoOcorrencia>(q.Fields(0).AsInteger());
+            QString sets;
+            switch (tipo) {
+            case toRetornoBaixadoInstAgencia:
+                sets = "RETORNO_ID_CBR_RETORNO = :R, RETORNO_LIMITE_PRAZO = 'S', REGISTRO_DATA = :D, "
+                       "REGISTRO_ARQUIVO = :A, REGISTRO_HISTORICO = 'LIMITE'";
+                break;
+            case toRetornoLiquidadoAposBaixaOuNaoRegistro:
+                sets = "RETORNO_SEM_REGISTRO = 'S', RETORNO_ID_CBR_RETORNO = :R";
+                break;
+            case toRetornoRegistroConfirmado:
+                sets = "REGISTRO_ID_CBR_RETORNO = :R, REGISTRO_STATUS = 'R', REGISTRO_DATA = :D, "
+                       "REGISTRO_ARQUIVO = :A";
+                break;
+            case toRetornoRegistroRecusado:
+                sets = "REGISTRO_ID_CBR_RETORNO = :R, REGISTRO_STATUS = 'E', REGISTRO_DATA = :D, "
+                       "REGISTRO_ARQUIVO = :A";
+                break;
+            case toRetornoBaixadoViaArquivo:
+            case toRetornoBaixaSimples:
+            case toRetornoDebitoTarifas:
+                sets = "RETORNO_ID_CBR_RETORNO = :R";
+                break;
+            default:
+                // every settlement the import recognised is a plain return outcome
+                if (!ehLiquidacaoRetorno(tipo))
+                    throw ECobranca(QString::fromUtf8(
+                        "Tipo de ocorrência do título de retorno não esperada, favor chamar suporte!"));
+                sets = "RETORNO_ID_CBR_RETORNO = :R";
+            }
+            const int receber = q.Fields(2).AsInteger();
+            if (q.Fields(1).AsString() != QLatin1String("S") || receber <= 0) continue;
+            QVariantMap p{{"R", idRetorno}, {"C", receber}, {"E", sessao_.Empresa}};
+            if (sets.contains(QLatin1String(":D"))) {
+                p["D"] = q.Fields(3).IsNull() ? QVariant() : QVariant(q.Fields(3).AsDateTime());
+                p["A"] = arquivo.left(200);
+            }
+            data::ExecStatement(conn, "UPDATE CRECEBER SET " + sets + " WHERE CODIGO = :C AND FKEMPRESA = :E",
+                                p);
+        }
+        data::ExecStatement(conn,
+                            QStringLiteral("UPDATE CBR_RETORNO SET SITUACAO = 1, DTHORA_PROCESSAMENTO = "
+                                           "CURRENT_TIMESTAMP WHERE ID_EMPRESA = :E AND ID_CBR_RETORNO = :R"),
+                            {{"E", sessao_.Empresa}, {"R", idRetorno}});
+        guarda.Commit();
+    } catch (const std::exception& e) {
+        throw ECobranca(QStringLiteral("Erro no processamento do arquivo: ") + "\n\n" +
+                        QString::fromUtf8(e.what()));
+    }
+}
+
+void TServicoRetorno::Arquivar(qint64 idRetorno) {
+    data::TConnection& conn = sessao_.Banco();
+    try {
+        data::TTransactionGuard guarda(conn);
+        data::TQuery f(&conn);
+        f.SetSQL(QStringLiteral("SELECT ARQUIVO_LOCAL, ARQUIVO_NOME, SITUACAO FROM CBR_RETORNO WHERE "
+                                "ID_EMPRESA = :E AND ID_CBR_RETORNO = :R"));
+        f.ParamByName("E").SetAsInteger(sessao_.Empresa);
+        f.ParamByName("R").SetAsLargeInt(idRetorno);
+        f.Open();
+        if (f.IsEmpty() || f.Fields(2).AsInteger() != 0)
+            throw ECobranca(QString::fromUtf8("Somente arquivos em aberto podem ser arquivados!"));
+        const QString local = f.Fields(0).AsString(), nome = f.Fields(1).AsString();
+        f.Close();
+        data::ExecStatement(conn,
+                            QStringLiteral("UPDATE CBR_RETORNO SET SITUACAO = 2, DTHORA_ARQUIVAMENTO = "
+                                           "CURRENT_TIMESTAMP WHERE ID_EMPRESA = :E AND ID_CBR_RETORNO = :R"),
+                            {{"E", sessao_.Empresa}, {"R", idRetorno}});
+        guarda.Commit();
+        if (!local.isEmpty() && !nome.isEmpty()) MoverParaBackup(local, nome);
+    } catch (const std::exception& e) {
+        throw ECobranca(QStringLiteral("Erro no arquivamento do arquivo: ") + "\n\n" +
+                        QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace qelt::finance::cobranca

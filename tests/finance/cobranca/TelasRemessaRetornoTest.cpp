@@ -1,0 +1,177 @@
+// The remittance and return screens offscreen on a real database, with their printouts
+// read back through pdftotext.
+#include "finance/cobranca/ServicoRemessa.h"
+#include "finance/cobranca/screens/FrmREMESSAcadastro.h"
+#include "finance/cobranca/screens/FrmREMESSAmanutencao.h"
+#include "finance/cobranca/screens/FrmRETORNOmanutencao.h"
+#include "finance/cobranca/screens/RelatoriosCobranca.h"
+#include "platform/os/Os.h"
+#include "platform/ui/Dialogs.h"
+#include "servicos/CobrancaBase.h"
+#include "support/Paths.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabBar>
+
+using namespace qelt;
+using namespace qelt::finance::cobranca;
+
+namespace {
+
+class TModalCobrancaTeste {
+public:
+    explicit TModalCobrancaTeste(ui::TModalHandler h) : anterior_(ui::SetModalHandler(std::move(h))) {}
+    ~TModalCobrancaTeste() { ui::SetModalHandler(anterior_); }
+
+private:
+    ui::TModalHandler anterior_;
+};
+
+QString TextoPdfCobranca(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class TelasCobranca : public CobrancaBase {
+protected:
+    void SetUp() override {
+        CobrancaBase::SetUp();
+        QFile::link(test::SourceDir() + "/Relatorio", Pasta("Relatorio"));
+        os::SetProgramFolder(pasta.path());
+        Receber(101, 1, "150.00");
+        Receber(102, 2, "80.00", 2);
+    }
+    void TearDown() override {
+        os::SetProgramFolder(QString());
+        CobrancaBase::TearDown();
+    }
+    ui::TScopedMessages mensagens;
+};
+
+} // namespace
+
+TEST_F(TelasCobranca, RemittanceIsPickedGeneratedPrintedAndCancelled) {
+    TfrmREMESSAmanutencao f(sessao, dtm);
+    EXPECT_EQ(f.btnGerarRemessa->text(), "F6 |  Remessa");
+    EXPECT_EQ(f.btnMarcarRemessaProc->text(), "F7 | Processada");
+    EXPECT_EQ(f.btnVisualizar->text(), "F8 | Imprimir");
+    f.show();
+    ASSERT_TRUE(f.qryDefault.Active());
+    EXPECT_FALSE(f.btnGerarRemessa->isEnabled());
+
+    int dialogos = 0;
+    TModalCobrancaTeste modal([&](QDialog& d) {
+        auto& c = dynamic_cast<TfrmREMESSAcadastro&>(d);
+        ++dialogos;
+        d.show();
+        EXPECT_EQ(c.windowTitle(), QString::fromUtf8("REMESSA - Inclusão"));
+        EXPECT_FALSE(c.btnConfirmar->isVisible()); // nothing listed: nothing to save
+        c.btnTITULOauto->click();
+        EXPECT_EQ(c.qryREMESSA_TITULOS.RecordCount(), 2);
+        EXPECT_EQ(c.qryREMESSA_TITULOS.FieldByName("REMESSA_REENVIO").AsString(), QString::fromUtf8("Não"));
+        c.btnConfirmar->click();
+        return d.result();
+    });
+    f.btnNovo->click();
+    EXPECT_EQ(dialogos, 1);
+    // saved, then generated at once
+    ASSERT_EQ(f.qryDefault.RecordCount(), 1);
+    const QString caminho = f.qryDefault.FieldByName("LOCAL_ARQUIVO").AsString();
+    EXPECT_TRUE(QFile::exists(caminho));
+    ASSERT_FALSE(mensagens.script.shown.empty());
+    EXPECT_EQ(mensagens.script.shown.back().text,
+              "Arquivo de Remessa Gerado com Sucesso!\n" + caminho + "\nEnvie o Arquivo acima para o Banco!");
+    EXPECT_EQ(mensagens.script.shown.back().caption, "Remessa");
+
+    // a second generation is refused and shown
+    f.btnGerarRemessa->click();
+    EXPECT_EQ(mensagens.script.shown.back().text, "Arquivo de Remessa já foi gerado!" + caminho);
+
+    TfrmREMESSArelatorio rel(sessao);
+    ASSERT_TRUE(rel.Prepara(1));
+    rel.Relatorio.ExportarPDF(Pasta("remessa.pdf"));
+    const QString texto = TextoPdfCobranca(Pasta("remessa.pdf"));
+    for (const QString& parte :
+         {QString("COMERCIO DE PECAS RIBEIRA LTDA"), QString::fromUtf8("Remessa Número.: 1"),
+          QString("Arquivo Gerado.: ") + caminho, QString("Conta Cedente..: 001 01234 67890"),
+          QString::fromUtf8("Cód.Tit."), QString("529.982.247-25"), QString("11.444.777/0001-61"),
+          QString("150,00"), QString("80,00"), QString::fromUtf8("Página:")})
+        EXPECT_TRUE(texto.contains(parte)) << parte.toStdString() << "\n" << texto.toStdString();
+
+    // cancelling asks first: No keeps it, Yes drops it from the list
+    mensagens.script.answers = {ui::TModalResult::mrNo};
+    f.btnDeletar->click();
+    EXPECT_EQ(f.qryDefault.RecordCount(), 1);
+    EXPECT_EQ(mensagens.script.shown.back().caption, QString::fromUtf8("Confirmação"));
+    mensagens.script.answers = {ui::TModalResult::mrYes};
+    f.btnDeletar->click();
+    EXPECT_EQ(f.qryDefault.RecordCount(), 0);
+    EXPECT_FALSE(rel.Prepara(1)); // a cancelled remittance prints nothing
+}
+
+TEST_F(TelasCobranca, NewRemittanceClosedUnsavedGivesItsReceivablesBack) {
+    TfrmREMESSAmanutencao f(sessao, dtm);
+    f.show();
+    TModalCobrancaTeste modal([&](QDialog& d) {
+        auto& c = dynamic_cast<TfrmREMESSAcadastro&>(d);
+        d.show();
+        c.btnTITULOauto->click();
+        EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM CRECEBER WHERE ID_CBR_REMESSA_UUID IS NOT NULL"), 2);
+        c.btnCancelar->click();
+        return d.result();
+    });
+    f.btnNovo->click();
+    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM CBR_REMESSA"), 0);
+    EXPECT_EQ(
+        Texto("SELECT LIST(COALESCE(ID_CBR_REMESSA_UUID, '-') || REMESSA || REMESSA_REENVIAR, ' ') FROM "
+              "CRECEBER"),
+        "-NS -NS");
+    EXPECT_TRUE(QDir(Pasta("Boleto/Remessa")).isEmpty());
+}
+
+TEST_F(TelasCobranca, ReturnScreenImportsProcessesAndPrints) {
+    QFile f(test::TestFile("collection/banks/brasil/fixtures/brasil240.ret"));
+    ASSERT_TRUE(f.copy(Pasta("Boleto/Retorno/RET.RET")));
+    Exec("INSERT INTO CBR_REMESSA (ID_EMPRESA, ID_CBR_REMESSA, ID_CBR_REMESSA_UUID) VALUES (1, 1, 'A')");
+    Exec("INSERT INTO CBR_REMESSA_TITULOS (ID_EMPRESA, ID_CBR_REMESSA, ID_CBR_TITULOS, NBOLETO, VALOR, "
+         "CLI_RAZAOSOCIAL) VALUES (1, 1, 101, 1, 150, 'JOSE DA SILVA')");
+    TfrmRETORNOmanutencao t(sessao, dtm);
+    EXPECT_EQ(t.btnAlterar->text(), "F3 | Processar");
+    t.show();
+    EXPECT_EQ(t.TabSet1->count(), 4);
+    t.btnNovo->click();
+    ASSERT_EQ(t.qryDefault.RecordCount(), 1);
+    EXPECT_EQ(t.qryDefault.FieldByName("SITUACAO_DESCRICAO").AsString(), "ABERTO");
+    EXPECT_EQ(t.qryDefaultTITULOS.RecordCount(), 3);
+    EXPECT_TRUE(t.btnAlterar->isEnabled());
+
+    // the tabs filter: nothing is processed yet
+    t.TabSet1->setCurrentIndex(1);
+    EXPECT_EQ(t.qryDefault.RecordCount(), 0);
+    t.TabSet1->setCurrentIndex(2);
+    ASSERT_EQ(t.qryDefault.RecordCount(), 1);
+
+    mensagens.script.answers = {ui::TModalResult::mrYes};
+    t.btnAlterar->click();
+    EXPECT_EQ(mensagens.script.shown.back().text, "Confirma processamento do Arquivo selecionado ?");
+    t.TabSet1->setCurrentIndex(1);
+    ASSERT_EQ(t.qryDefault.RecordCount(), 1);
+    EXPECT_EQ(t.qryDefault.FieldByName("SITUACAO_DESCRICAO").AsString(), "PROCESSADO");
+    EXPECT_FALSE(t.btnAlterar->isEnabled()); // only open files are processed or archived
+    EXPECT_FALSE(t.btnDeletar->isEnabled());
+
+    TfrmRETORNOrelatorio rel(sessao);
+    ASSERT_TRUE(rel.Prepara(1));
+    rel.Relatorio.ExportarPDF(Pasta("retorno.pdf"));
+    const QString texto = TextoPdfCobranca(Pasta("retorno.pdf"));
+    for (const QString& parte :
+         {QString::fromUtf8("Retorno Número.....: 1"), QString("Data Processamento.: "),
+          QString("Arquivo............: ") + QDir::toNativeSeparators(Pasta("Boleto/Retorno/")) + "RET.RET",
+          QString("Noss.Num."), QString("0000000001"), QString("151,20"), QString("JOSE DA SILVA"),
+          QString("[Rc - Recusado]"), QString::fromUtf8("Página:")})
+        EXPECT_TRUE(texto.contains(parte)) << parte.toStdString() << "\n" << texto.toStdString();
+}

@@ -1,0 +1,312 @@
+// Return files: import with settlement, idempotence, backup, processing and archiving.
+// The files are the Banco do Brasil fixtures the build writes from the published positions.
+#include "CobrancaBase.h"
+#include "finance/cobranca/ServicoRetorno.h"
+#include "support/Paths.h"
+
+#include <QFile>
+#include <QProcess>
+
+using namespace qelt;
+using namespace qelt::finance::cobranca;
+
+namespace {
+
+class Retorno : public CobrancaBase {
+protected:
+    void SetUp() override {
+        CobrancaBase::SetUp();
+        // boletos 1 to 3 went in remittance 5 of company 1; the branch's remittance 9 holds
+        // another receivable under boleto number 1
+        Receber(101, 1, "200.00");
+        Receber(102, 2, "2345.67");
+        Receber(103, 3, "99.90");
+        Receber(201, 1, "150.00", 1, 2);
+        Exec("INSERT INTO CBR_REMESSA (ID_EMPRESA, ID_CBR_REMESSA, ID_CBR_REMESSA_UUID) VALUES (1, 5, 'A')");
+        Exec("INSERT INTO CBR_REMESSA (ID_EMPRESA, ID_CBR_REMESSA, ID_CBR_REMESSA_UUID) VALUES (2, 9, 'B')");
+        for (const auto& [e, r, t, n, v] : {std::tuple{1, 5, 101, 1, "200.00"},
+                                            {1, 5, 102, 2, "2345.67"},
+                                            {1, 5, 103, 3, "99.90"},
+                                            {2, 9, 201, 1, "150.00"}})
+            Exec(QString(
+                     "INSERT INTO CBR_REMESSA_TITULOS (ID_EMPRESA, ID_CBR_REMESSA, ID_CBR_TITULOS, NBOLETO, "
+                     "VALOR, CLI_RAZAOSOCIAL) VALUES (%1, %2, %3, %4, %5, 'JOSE DA SILVA')")
+                     .arg(e)
+                     .arg(r)
+                     .arg(t)
+                     .arg(n)
+                     .arg(v));
+        // an earlier receipt of 50.00 on receivable 101 (balance 150.00)
+        Exec("INSERT INTO CRRECEBIMENTO (CODIGO, FKRECEBER, DATA, VALOR_PARCELA, JUROS, DESCONTO, "
+             "VALOR_RECEBIDO) "
+             "VALUES (1, 101, '2025-03-20', 200, 0, 0, 50)");
+        Exec("UPDATE CRECEBER SET VL_RESTANTE = 150, VRECEBIDO = 50, SITUACAO = 'P' WHERE CODIGO = 101");
+    }
+    // Copies a fixture into the return folder under a name of its own.
+    void Copia(const char* fixture, const QString& nome, bool semOcorrencia09 = true) {
+        QFile f(test::TestFile(QStringLiteral("collection/banks/brasil/fixtures/") + fixture));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << fixture;
+        QByteArray dados = f.readAll();
+        if (!semOcorrencia09) {
+            // the registration of boleto 3 (segments T and U of sequence 6 and 7) becomes a write-off
+            QList<QByteArray> linhas = dados.split('\n');
+            for (QByteArray& l : linhas)
+                if (l.startsWith("00100013000") && (l.mid(8, 5) == "00006" || l.mid(8, 5) == "00007"))
+                    l.replace(15, 2, "09");
+            dados = linhas.join('\n');
+        }
+        QFile d(QDir(Pasta("Boleto/Retorno")).filePath(nome));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(dados);
+    }
+    TResultadoImportacao Importa(bool resposta = true) {
+        perguntas.clear();
+        return TServicoRetorno(sessao, dtm).Importar([&](const QString& arquivo) {
+            perguntas << arquivo;
+            return resposta;
+        });
+    }
+    QStringList Bkp() { return QDir(Pasta("Boleto/Retorno/BKP")).entryList(QDir::Files, QDir::Name); }
+    QStringList NaPasta() { return TServicoRetorno::ArquivosRetorno(Pasta("Boleto/Retorno")); }
+    QStringList perguntas;
+};
+
+} // namespace
+
+TEST_F(Retorno, ImportSettlesLiquidationsOnlyAndMovesTheFile) {
+    Copia("brasil240.ret", "RET0001.RET", false);
+    const QString md5 = [&] {
+        QProcess p;
+        p.start("md5sum", {Pasta("Boleto/Retorno/RET0001.RET")});
+        p.waitForFinished();
+        return QString::fromLatin1(p.readAllStandardOutput()).section(' ', 0, 0);
+    }();
+    const TResultadoImportacao r = Importa();
+    EXPECT_EQ(r.Arquivos, 1);
+    EXPECT_TRUE(perguntas.isEmpty());
+    EXPECT_TRUE(NaPasta().isEmpty());
+    EXPECT_EQ(Bkp(), QStringList{"RET0001.RET"});
+
+    EXPECT_EQ(Texto("SELECT ARQUIVO_NOME || '|' || ARQUIVO_NUMERO || '|' || ARQUIVO_QUANT_TITULOS || '|' || "
+                    "SITUACAO || '|' || ARQUIVO_DATA FROM CBR_RETORNO WHERE ID_EMPRESA = 1"),
+              "RET0001.RET|123|3|0|2025-03-11 00:00:00.0000");
+    EXPECT_EQ(Texto("SELECT ARQUIVO_MD5 FROM CBR_RETORNO"), md5);
+    EXPECT_EQ(Texto("SELECT ARQUIVO_LOCAL FROM CBR_RETORNO"),
+              QDir::toNativeSeparators(Pasta("Boleto/Retorno") + "/"));
+    QFile bkp(Pasta("Boleto/Retorno/BKP/RET0001.RET"));
+    ASSERT_TRUE(bkp.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Texto("SELECT ARQUIVO FROM CBR_RETORNO").toLatin1(), bkp.readAll());
+
+    // every boleto is stored with its flags and text; only the liquidation settled
+    EXPECT_EQ(
+        Texto("SELECT LIST(L, ' ') FROM (SELECT ID_CBR_RETORNO_TITULOS || ':' || TITULO || ':' || "
+              "TITULO_LOCALIZADO || TITULO_JALIQUIDADO || TITULO_RECUSADO || TITULO_SEMREGISTRO || ':' || "
+              "ID_CRECEBER || ':' || COALESCE(ID_CRRECEBIMENTO, 0) AS L FROM CBR_RETORNO_TITULOS ORDER BY "
+              "ID_CBR_RETORNO_TITULOS)"),
+        "1:1:SNNN:101:2 2:2:SNSN:102:0 3:3:SNNN:103:0");
+    EXPECT_EQ(Texto("SELECT LIST(HISTORICO, '|') FROM (SELECT HISTORICO FROM CBR_RETORNO_TITULOS ORDER BY "
+                    "ID_CBR_RETORNO_TITULOS)"),
+              QString::fromUtf8("Título Liquidado.|Título Localizado.|Título Localizado."));
+    EXPECT_EQ(
+        Texto("SELECT VALOR_DOCUMENTO || '/' || VALOR_PAGO || '/' || VALOR_RECEBIDO || '/' || VALOR_JUROS || "
+              "'/' || VALOR_DESPESA || '/' || DATA_OCORRENCIA FROM CBR_RETORNO_TITULOS WHERE "
+              "ID_CBR_RETORNO_TITULOS = 1"),
+        "150.00/151.20/148.70/1.20/2.50/2025-04-16");
+    EXPECT_EQ(Texto("SELECT MOT_REJ_COMANDO FROM CBR_RETORNO_TITULOS WHERE ID_CBR_RETORNO_TITULOS = 2"),
+              "A3\n17");
+    EXPECT_FALSE(
+        Texto("SELECT TIPO_OCORRENCIA_DESC FROM CBR_RETORNO_TITULOS WHERE ID_CBR_RETORNO_TITULOS = 1")
+            .isEmpty());
+
+    // the earlier receipt stays; the new one is what the bank paid, with its interest
+    EXPECT_EQ(Texto("SELECT LIST(CODIGO || ':' || VALOR_RECEBIDO || ':' || JUROS || ':' || COALESCE(FKCONTA, "
+                    "0) || ':' || "
+                    "COALESCE(FKKEMPRESA, 0), ' ') FROM (SELECT * FROM CRRECEBIMENTO ORDER BY CODIGO)"),
+              "1:50.00:0.00:0:0 2:151.20:1.20:7:1");
+    // the title follows the balance rule: 200 - (50 + 151.20 - 1.20) = 0
+    EXPECT_EQ(Texto("SELECT LIST(CODIGO || SITUACAO || ':' || VL_RESTANTE, ' ') FROM (SELECT * FROM CRECEBER "
+                    "ORDER BY CODIGO)"),
+              "101T:0.00 102A:2345.67 103A:99.90 201A:150.00");
+    // one cash row, on the receipt's account and the boleto plan, with no card flag
+    EXPECT_EQ(Texto("SELECT LIST(ENTRADA || ':' || FKCONTA || ':' || FKPLANO || ':' || FKRECEBER || ':' || "
+                    "COALESCE(ECARTAO, '') || ':' || TIPO_MOVIMENTO || ':' || EMPRESA) FROM CAIXA"),
+              "151.20:7:30:2::RE:1");
+}
+
+TEST_F(Retorno, SettlesNothingTwice) {
+    Copia("brasil240.ret", "a.ret");
+    Importa();
+    const auto contagem = [&] {
+        return Texto("SELECT (SELECT COUNT(*) FROM CRRECEBIMENTO) || '/' || (SELECT COUNT(*) FROM CAIXA) "
+                     "FROM RDB$DATABASE");
+    };
+    EXPECT_EQ(contagem(), "2/1");
+
+    // the same file again: asked about, accepted, stored again and settled by nobody, even
+    // where the receivable was reopened meanwhile (the event was applied before)
+    Exec("UPDATE CRECEBER SET SITUACAO = 'P' WHERE CODIGO = 101");
+    Copia("brasil240.ret", "a.ret");
+    const TResultadoImportacao r = Importa(true);
+    EXPECT_EQ(perguntas, QStringList{"a.ret"});
+    EXPECT_EQ(r.Arquivos, 1);
+    EXPECT_EQ(contagem(), "2/1");
+    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM CBR_RETORNO"), 2);
+    EXPECT_EQ(
+        Texto("SELECT TITULO_JALIQUIDADO || HISTORICO FROM CBR_RETORNO_TITULOS WHERE ID_CBR_RETORNO = 2 "
+              "AND ID_CBR_RETORNO_TITULOS = 1"),
+        QString::fromUtf8("STítulo já se encontrada Liquidado."));
+    // the backup already there keeps its copy under a millisecond suffix
+    const QStringList bkp = Bkp();
+    ASSERT_EQ(bkp.size(), 2);
+    EXPECT_EQ(bkp[0], "a.ret");
+    EXPECT_TRUE(QRegularExpression("^a\\.ret\\.\\d{3}$").match(bkp[1]).hasMatch()) << bkp[1].toStdString();
+
+    // answered No: the file and every later one stay untouched
+    Copia("brasil240.ret", "a.ret");
+    Copia("brasil400_convenio7.ret", "b.RET");
+    const TResultadoImportacao n = Importa(false);
+    EXPECT_TRUE(n.Interrompida);
+    EXPECT_EQ(NaPasta(), (QStringList{"a.ret", "b.RET"}));
+    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM CBR_RETORNO"), 2);
+
+    // a receivable settled by other means ("T") is never settled by the bank's file
+    QFile::remove(Pasta("Boleto/Retorno/a.ret"));
+    Exec("UPDATE CRECEBER SET SITUACAO = 'T', VL_RESTANTE = 0 WHERE CODIGO = 103");
+    Exec("UPDATE CBR_CONFIG SET CNAB = 'CNAB 400'");
+    EXPECT_EQ(Importa().Arquivos, 1);
+    EXPECT_EQ(
+        Texto(
+            "SELECT TITULO_JALIQUIDADO || TITULO_LOCALIZADO FROM CBR_RETORNO_TITULOS WHERE ID_CBR_RETORNO = "
+            "3 AND ID_CBR_RETORNO_TITULOS = 3"),
+        "SS");
+    EXPECT_EQ(contagem(), "2/1");
+}
+
+TEST_F(Retorno, Cnab400SettlesWhatTheBankReportsReceived) {
+    // this layout reports no paid value: the received one (face plus interest) is taken
+    Exec("UPDATE CBR_CONFIG SET CNAB = 'CNAB 400'");
+    Copia("brasil400_convenio7.ret", "RET400.ret");
+    EXPECT_EQ(Importa().Arquivos, 1);
+    EXPECT_EQ(
+        Texto("SELECT LIST(L, ' ') FROM (SELECT FKRECEBER || ':' || VALOR_RECEBIDO || ':' || JUROS AS L FROM "
+              "CRRECEBIMENTO WHERE CODIGO > 1 ORDER BY CODIGO)"),
+        "101:151.20:1.20 103:99.90:0.00");
+    EXPECT_EQ(
+        Texto("SELECT LIST(CODIGO || SITUACAO, ' ') FROM (SELECT * FROM CRECEBER WHERE FKEMPRESA = 1 ORDER "
+              "BY CODIGO)"),
+        "101T 102A 103T");
+    EXPECT_EQ(Texto("SELECT LIST(HISTORICO, '|') FROM (SELECT HISTORICO FROM CBR_RETORNO_TITULOS ORDER BY "
+                    "ID_CBR_RETORNO_TITULOS)"),
+              QString::fromUtf8("Título Liquidado.|Título Localizado.|Título Liquidado."));
+}
+
+TEST_F(Retorno, LiquidationWithoutValuesSettlesTheBalanceAtFaceValue) {
+    QFile f(test::TestFile("collection/banks/brasil/fixtures/brasil240.ret"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> linhas = f.readAll().split('\n');
+    for (QByteArray& l : linhas)
+        if (l.startsWith("0010001300003U")) // interest, paid and credited values of boleto 1 left blank
+            for (const auto& [inicio, tamanho] : {std::pair{17, 15}, {77, 15}, {92, 15}})
+                l.replace(inicio, tamanho, QByteArray(tamanho, '0'));
+    QFile d(Pasta("Boleto/Retorno/a.ret"));
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    d.write(linhas.join('\n'));
+    d.close();
+    Importa();
+    EXPECT_EQ(Texto("SELECT VALOR_RECEBIDO || ':' || JUROS FROM CRRECEBIMENTO WHERE CODIGO = 2"),
+              "150.00:0.00");
+    EXPECT_EQ(Texto("SELECT SITUACAO || VL_RESTANTE FROM CRECEBER WHERE CODIGO = 101"), "T0.00");
+}
+
+TEST_F(Retorno, MatchesOnlyThisCompanysRemittances) {
+    // company 2 imports the same boleto number: its own receivable is the one settled
+    Config(2, "CNAB 240");
+    Exec("UPDATE EMPRESA SET CNPJ = '11222333000181', ID_PLANO_BOLETO = 30, ID_CAIXA_GERAL = 8 WHERE CODIGO "
+         "= 2");
+    sessao.Empresa = 2;
+    dtm.Sessao = sessao;
+    Copia("brasil240.ret", "a.ret");
+    Importa();
+    EXPECT_EQ(Texto("SELECT LIST(CODIGO || SITUACAO, ' ') FROM (SELECT * FROM CRECEBER ORDER BY CODIGO)"),
+              "101P 102A 103A 201T");
+    EXPECT_EQ(Texto("SELECT LIST(TITULO_LOCALIZADO, '') FROM (SELECT * FROM CBR_RETORNO_TITULOS ORDER BY "
+                    "ID_CBR_RETORNO_TITULOS)"),
+              "SNN");
+    EXPECT_EQ(Texto("SELECT HISTORICO FROM CBR_RETORNO_TITULOS WHERE ID_CBR_RETORNO_TITULOS = 2"),
+              QString::fromUtf8("Título não Localizado."));
+}
+
+TEST_F(Retorno, ARecordThatFailsLeavesNothingOfItsFile) {
+    Copia("brasil240_sem_brancos.ret", "a.ret");
+    Exec("UPDATE EMPRESA SET ID_CAIXA_GERAL = NULL WHERE CODIGO = 1"); // the settlement refuses
+    EXPECT_EQ(
+        Erro([&] { Importa(); }),
+        QString::fromUtf8("Erro ao processar os arquivos de retorno:\nConfigure a conta caixa no cadastro de "
+                          "empresa!"));
+    EXPECT_EQ(
+        Texto("SELECT (SELECT COUNT(*) FROM CBR_RETORNO) || (SELECT COUNT(*) FROM CBR_RETORNO_TITULOS) || "
+              "(SELECT COUNT(*) FROM CRRECEBIMENTO) || (SELECT COUNT(*) FROM CAIXA) FROM RDB$DATABASE"),
+        "0010");
+    EXPECT_EQ(Texto("SELECT SITUACAO FROM CRECEBER WHERE CODIGO = 101"), "P");
+    EXPECT_EQ(NaPasta(), QStringList{"a.ret"});
+
+    // the file without trailing blanks reads the same once the account is set
+    Exec("UPDATE EMPRESA SET ID_CAIXA_GERAL = 7 WHERE CODIGO = 1");
+    EXPECT_EQ(Importa().Arquivos, 1);
+    EXPECT_EQ(Texto("SELECT SITUACAO FROM CRECEBER WHERE CODIGO = 101"), "T");
+}
+
+TEST_F(Retorno, ImportRefusesWithoutPlanFolderOrFiles) {
+    EXPECT_EQ(Erro([&] { Importa(); }),
+              QString::fromUtf8("Não foi encontrado nenhum arquivo para processamento!"));
+    Exec("UPDATE CBR_CONFIG SET DIRRECEBE = '" + Pasta("falta") + "'");
+    EXPECT_EQ(Erro([&] { Importa(); }),
+              QString::fromUtf8("Aviso!!! Diretório \"%1\" configurado para retorno não existe, processo "
+                                "interronpido.")
+                  .arg(QDir::toNativeSeparators(Pasta("falta") + "/")));
+    Exec("UPDATE EMPRESA SET ID_PLANO_BOLETO = 31 WHERE CODIGO = 1");
+    EXPECT_EQ(Erro([&] { Importa(); }),
+              QString::fromUtf8("Plano de Contas de Recebimento de Boletos não configurado!"));
+}
+
+TEST_F(Retorno, ProcessingMarksTheReceivablesAndArchivingMovesTheFile) {
+    Copia("brasil240.ret", "a.ret", false); // boleto 3 written off
+    Importa();
+    TServicoRetorno s(sessao, dtm);
+    // the write-off of boleto 3 is an occurrence outside the processing table
+    EXPECT_EQ(
+        Erro([&] { s.Processar(1); }),
+        QString::fromUtf8("Erro no processamento do arquivo: \n\nTipo de ocorrência do título de retorno não "
+                          "esperada, favor chamar suporte!"));
+    EXPECT_EQ(Inteiro("SELECT SITUACAO FROM CBR_RETORNO WHERE ID_CBR_RETORNO = 1"), 0);
+    EXPECT_EQ(
+        Inteiro(
+            "SELECT COUNT(*) FROM CRECEBER WHERE REGISTRO_STATUS IS NOT NULL OR RETORNO_ID_CBR_RETORNO IS "
+            "NOT NULL"),
+        0);
+
+    Copia("brasil240.ret", "b.ret");
+    Importa();
+    s.Processar(2);
+    EXPECT_EQ(Inteiro("SELECT SITUACAO FROM CBR_RETORNO WHERE ID_CBR_RETORNO = 2"), 1);
+    EXPECT_FALSE(Sql("SELECT DTHORA_PROCESSAMENTO FROM CBR_RETORNO WHERE ID_CBR_RETORNO = 2").isNull());
+    EXPECT_EQ(
+        Texto(
+            "SELECT LIST(L, ' ') FROM (SELECT CODIGO || ':' || COALESCE(RETORNO_ID_CBR_RETORNO, 0) || ':' || "
+            "COALESCE(REGISTRO_STATUS, '-') || ':' || COALESCE(REGISTRO_ID_CBR_RETORNO, 0) || ':' || "
+            "COALESCE(REGISTRO_ARQUIVO, '-') AS L FROM CRECEBER WHERE FKEMPRESA = 1 ORDER BY CODIGO)"),
+        "101:2:-:0:- 102:0:E:2:b.ret 103:0:R:2:b.ret");
+    EXPECT_EQ(Texto("SELECT CAST(REGISTRO_DATA AS DATE) FROM CRECEBER WHERE CODIGO = 103"), "2025-03-11");
+    // processed once only
+    EXPECT_FALSE(Erro([&] { s.Processar(2); }).isEmpty());
+
+    // archiving the first file: its backup copy takes a suffix and the file (back in the
+    // folder) moves again
+    Copia("brasil240.ret", "a.ret");
+    s.Arquivar(1);
+    EXPECT_EQ(Inteiro("SELECT SITUACAO FROM CBR_RETORNO WHERE ID_CBR_RETORNO = 1"), 2);
+    EXPECT_FALSE(Sql("SELECT DTHORA_ARQUIVAMENTO FROM CBR_RETORNO WHERE ID_CBR_RETORNO = 1").isNull());
+    EXPECT_TRUE(NaPasta().isEmpty());
+    EXPECT_EQ(Bkp().size(), 3); // a.ret, its earlier copy, b.ret
+    EXPECT_FALSE(Erro([&] { s.Arquivar(1); }).isEmpty());
+}
