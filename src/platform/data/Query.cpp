@@ -1,6 +1,7 @@
 #include "platform/data/Query.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
@@ -52,9 +53,16 @@ QStringList ScanParams(const QString& sql) {
 QVector<TColumnInfo> DescribeColumns(const QSqlRecord& rec) {
     QVector<TColumnInfo> columns;
     columns.reserve(rec.count());
+    QSet<QString> names;
     for (int i = 0; i < rec.count(); ++i) {
         const QSqlField f = rec.field(i);
-        columns.push_back({f.name(), f.metaType(), f.tableName(), f.requiredStatus() == QSqlField::Required,
+        // a repeated name (two unnamed CASTs, a join's shared column) gets its own field,
+        // NAME_1, NAME_2...: one field for both would hold the last column's value
+        QString name = f.name();
+        for (int n = 1; names.contains(name.toUpper()); ++n)
+            name = f.name() + QStringLiteral("_%1").arg(n);
+        names.insert(name.toUpper());
+        columns.push_back({name, f.metaType(), f.tableName(), f.requiredStatus() == QSqlField::Required,
                            f.precision(), f.length()});
     }
     return columns;

@@ -219,3 +219,20 @@ TEST(MemDataSet, CalculatedLookupLocateAndModel) {
     EXPECT_EQ(grupos.RecNo(), 1);
     EXPECT_THROW(itens.FieldByName("QTD").SetAsFloat(1), qelt::Exception); // browse state
 }
+
+// Two result columns of one name (unnamed CASTs, a join's shared column) are two fields:
+// the first keeps the name, the next ones NAME_1, NAME_2, each with its own value.
+TEST_F(QueryTest, RepeatedColumnNamesGetFieldsOfTheirOwn) {
+    TQuery q(&conn);
+    q.SetSQL("SELECT CAST(P.CODIGO * 10 AS INTEGER), CAST(P.CODIGO * 100 AS INTEGER), A.CODIGO, P.CODIGO, "
+             "CAST(P.CODIGO AS INTEGER) FROM PRODUTO P JOIN PRODUTO A ON A.CODIGO = P.CODIGO + 1 WHERE P.CODIGO = 1");
+    q.Open();
+    ASSERT_EQ(q.FieldCount(), 5);
+    EXPECT_EQ(q.Fields(0).AsInteger(), 10);
+    EXPECT_EQ(q.Fields(1).AsInteger(), 100);
+    EXPECT_EQ(q.Fields(2).AsInteger(), 2);
+    EXPECT_EQ(q.Fields(3).AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 2); // the first of the name
+    EXPECT_EQ(q.FieldByName("CODIGO_1").AsInteger(), 1);
+    EXPECT_EQ(q.Fields(1).FieldName(), q.Fields(0).FieldName() + "_1");
+}
