@@ -271,3 +271,13 @@ TEST_F(SatFixture, CancelaCFeStoresTheCancellationAndPrintsItsExtract) {
     EXPECT_TRUE(impresso.contains("CANCELAMENTO"));
     EXPECT_TRUE(impresso.contains("3524 0161 4780 0400 0174 5990 0004 0190 0012 3482 9100"));
 }
+
+TEST(DMSatErroMFe, ReadsTheValueOfAnErrorAnswer) {
+    const std::pair<QString, QString> casos[] = {
+        {"Erro de comunicação", "Erro de comunicação"}, // no "Valor": unchanged
+        {"<Integrador><Erro><Valor>Chave inválida</Valor></Erro></Integrador>", "Chave inválida"},
+        {"<Integrador><Erro>sem valor</Erro><Outro>Valor</Outro></Integrador>", ""},
+    };
+    for (const auto& [entrada, esperado] : casos)
+        EXPECT_EQ(sat::TDMSat::GetErroMFe(entrada), esperado) << entrada.toStdString();
+}
