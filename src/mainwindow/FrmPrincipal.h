@@ -123,6 +123,7 @@ private:
     void registraComandosVendas();
     void registraComandosCompras();
     void registraComandosManutencao();
+    void registraComandosSat();
     void mostraRelatorio(const QString& modelo);
     void ajustaComandosDisponiveis();
     void FecharSistema();

@@ -84,6 +84,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosVendas();
     registraComandosCompras();
     registraComandosManutencao();
+    registraComandosSat();
     for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
     ajustaComandosDisponiveis();
 }

@@ -18,14 +18,6 @@ TDadosWeb::~TDadosWeb() {
     if (DadosWeb == this) DadosWeb = nullptr;
 }
 
-TDMSat* DMSat = nullptr;
-TDMSat::TDMSat(QObject* parent) : QObject(parent) {
-    DMSat = this;
-}
-TDMSat::~TDMSat() {
-    if (DMSat == this) DMSat = nullptr;
-}
-
 TDmMDFe* DmMDFe = nullptr;
 TDmMDFe::TDmMDFe(QObject* parent) : QObject(parent) {
     DmMDFe = this;

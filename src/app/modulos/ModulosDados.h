@@ -1,5 +1,6 @@
 #pragma once
 #include "dfe/screens/DmNFe.h"
+#include "sat/screens/DMSat.h"
 
 #include <QObject>
 
@@ -28,13 +29,9 @@ extern TDadosWeb* DadosWeb;
 using dfe::dmNFe;
 using dfe::TdmNFe;
 
-// The SAT data module.
-class TDMSat : public QObject {
-public:
-    explicit TDMSat(QObject* parent = nullptr);
-    ~TDMSat() override;
-};
-extern TDMSat* DMSat;
+// The SAT data module is sat's.
+using sat::DMSat;
+using sat::TDMSat;
 
 // The MDF-e data module.
 class TDmMDFe : public QObject {

@@ -1,0 +1,56 @@
+#pragma once
+#include "fiscal/sat/Integrador.h"
+#include "fiscal/sat/VizeSAT.h"
+#include "platform/posprinter/VizePosPrinter.h"
+#include "printouts/sat/ExtratoSat.h"
+#include "sat/ServicoSat.h"
+
+#include <QObject>
+
+namespace qelt::sat {
+
+// The SAT data module: the program's one SAT component with its integrator and extract
+// printers, configured from the database before every use of the device. It hands the
+// component the activation code and the AC signature only when asked, deciphered from the
+// settings, and never logs or shows them.
+class TDMSat : public QObject {
+public:
+    explicit TDMSat(QObject* parent = nullptr);
+    ~TDMSat() override;
+
+    // Components; the component comes last so that it goes first.
+    printouts::sat::TVizeSATExtratoA4 VIZeSATExtratoFortes1;
+    printouts::sat::TVizeSATExtratoESCPOS VIZeSATExtratoESCPOS1;
+    posprinter::TVizePosPrinter VIZePosPrinter1;
+    fiscal::TVizeIntegrador VIZeIntegrador1;
+    fiscal::sat::TVizeSAT VIZeSAT1;
+
+    void ConfiguraSAT();
+    void ConfiguraImpressoraSAT();
+    void VIZeSAT1GetcodigoDeAtivacao(QByteArray& Chave);
+    void VIZeSAT1GetsignAC(QByteArray& Chave);
+    void EnviarPagamentoPOS(const QString& aChaveAcessoValidador, const QString& aEstabelecimento,
+                            const QString& aSerialPOS, const QString& aCNPJ, double aTotalIcms,
+                            double aTotalVenda, const QString& aOrigem);
+    void EnviarPagamentoTEF(int aVenda);
+    static QString GetErroMFe(const QString& AXML);
+
+    // The rules of the coupons for the current session of the shared data module.
+    TServicoSat Servico() const;
+    // The receipt printer's log of the day, under CFe/Log.
+    QString ArqLogPosPrinter;
+    // The settings read by the last configuration.
+    const TConfigSat& Configuracao() const { return cfg_; }
+
+private:
+    static QString GetPastaCFe();
+    static QString GetPastaLog();
+    void ConfiguraLog();
+    static QString GerarChaveRequisicao();
+    void enviaValidador(const std::function<void()>& envio);
+    TConfigSat cfg_;
+};
+
+extern TDMSat* DMSat;
+
+} // namespace qelt::sat

@@ -1,0 +1,102 @@
+#pragma once
+#include "platform/net/Mail.h"
+#include "sat/PacoteSat.h"
+#include "sat/ServicoSat.h"
+
+#include <QDialog>
+#include <QVector>
+#include <functional>
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabBar;
+class QTabWidget;
+class QTableWidget;
+class QWidget;
+
+namespace qelt::sat {
+
+// The coupons of a company that issues CF-e SAT: listed by situation and period, searched
+// and sorted by column, sent to the device one or all, cancelled, printed again, and the
+// month's package for the accountant.
+class TfrmSat : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmSat(QWidget* parent = nullptr);
+    ~TfrmSat() override;
+
+    // Opens the product register on a product (filled by the registers; a stand-in in tests).
+    static std::function<void(int produto)> AbreCadProduto;
+    // The wait after the list PDF, before the folder is packed.
+    static int EsperaGerarMs;
+
+    struct TLinha {
+        int CODIGO = 0, FK_VENDA = 0;
+        QString SITUACAO, SERIE, SAT_NUMERO_CFE, CHAVE, PROTOCOLO, CPF_NOTA, CAIXA, LOGIN, VENDEDOR;
+        QDate DATA_EMISSAO;
+        double TOTAL = 0;
+    };
+
+    // Screen state.
+    int idx = 0;
+    QString vOrdem = QStringLiteral(" ASC");
+    QString vSql;
+    QVector<TLinha> Linhas;
+
+    QTabBar* tabSituacao;
+    QGroupBox* grpLocalizar;
+    QLabel* lblLocalizar;
+    QLineEdit* edtLocalizar;
+    QDateEdit* edtInicio;
+    QDateEdit* edtFim;
+    QPushButton* btnFiltrar;
+    QTabWidget* pgcPaginas;
+    QTableWidget* grdVendas;
+    QTableWidget* grdItens;
+    QLabel *lblTotalItens, *lblTotal, *lblChave, *lblTotalNFCe;
+    QPushButton *btnCancelar, *btnTodos, *btnTransmitir, *btnImprimir, *btnRelatorio, *btnFecharMes;
+    // monthly package panel
+    QWidget* pnlGerar;
+    QLabel* lblStatus;
+    QPushButton *btnGerar, *btnSair, *btnEnviarEmail;
+    QProgressBar* pbGerar;
+    QComboBox* edtEmailContador;
+    QLineEdit *edtArquivo, *edtCaminho;
+    QStringList ListaArquivosGerados;
+    net::TVizeMail Mail;
+
+    void localiza();
+    void Ordena(int coluna);
+    void AplicaPermissoes();
+    void btnTransmitirClick();
+    void btnTodosClick();
+    void btnCancelarClick();
+    void btnImprimirClick();
+    void btnRelatorioClick();
+    void btnFecharMesClick();
+    void btnGerarClick();
+    void btnEnviarEmailClick();
+    void AbreItens();
+    void AbreProduto();
+    // The selected coupon; null when the list is empty.
+    const TLinha* Atual() const;
+    void Seleciona(int linha);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    TServicoSat servico() const;
+    TPacoteSat pacote() const;
+    void transmite(int codigo);
+    void preencheLinha(int r, const TLinha& l);
+    bool mostrado_ = false;
+};
+
+} // namespace qelt::sat
