@@ -2,7 +2,7 @@
 // (one transaction per row, as the import writes them); the import should stay within 5×.
 // Run: build/bench/bench_importacao
 #include "BaseBench.h"
-#include "mainwindow/ImportacaoPlanilha.h"
+#include "core/manutencao/ImportacaoPlanilha.h"
 #include "platform/data/Query.h"
 
 #include <QCoreApplication>
@@ -42,14 +42,14 @@ int main(int argc, char** argv) {
     data::TConnection& conn = banco.conn;
     const QString arquivo = Planilha(banco.dir.path());
 
-    mainwindow::TRespostasImportacao r;
+    core::TRespostasImportacao r;
     int erros = 0;
-    r.Pergunta = [](const QString&, ui::TMsgButtons) { return ui::TModalResult::mrNo; };
+    r.Pergunta = [](const QString&, core::TBotoesImportacao) { return core::TRespostaImportacao::Nao; };
     r.Mensagem = [&erros](const QString& m) {
         if (m.startsWith("Erro") && erros++ == 0) std::fprintf(stderr, "%s\n", qPrintable(m));
     };
     r.Progresso = [](int, int, const QString&) {};
-    mainwindow::TImportacaoPlanilha imp(mainwindow::TTipoImportacao::Produtos, conn, 1, {18, 12}, r);
+    core::TImportacaoPlanilha imp(core::TTipoImportacao::Produtos, conn, 1, {18, 12}, r);
     QElapsedTimer t;
     t.start();
     imp.Executa(arquivo);
@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
                 erros);
 
     // The same row the rules build, bound in a bare loop.
-    mainwindow::TLinhaImportacao modelo;
-    const auto regras = mainwindow::RegrasImportacao(mainwindow::TTipoImportacao::Produtos, {18, 12}, {});
+    core::TLinhaImportacao modelo;
+    const auto regras = core::RegrasImportacao(core::TTipoImportacao::Produtos, {18, 12}, {});
     regras.Fixas(modelo, 0, 1);
     for (const auto& [c, v] : {std::pair{"CODIGO", "1"},
                                {"DESCRICAO", "PRODUTO 1"},

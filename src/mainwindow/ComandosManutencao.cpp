@@ -3,6 +3,8 @@
 // check) and the spreadsheet imports of the ribbon.
 #include "mainwindow/ComandosManutencao.h"
 
+#include "core/manutencao/ImportacaoPlanilha.h"
+
 #include "core/dados/Aplicacao.h"
 #include "core/dados/Dados.h"
 #include "core/manutencao/AutoUpdate.h"
@@ -12,7 +14,6 @@
 #include "core/screens/acesso/FrmAcesso.h"
 #include "core/screens/acesso/FrmSplash.h"
 #include "mainwindow/FrmPrincipal.h"
-#include "mainwindow/ImportacaoPlanilha.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
@@ -152,7 +153,7 @@ void TfrmPrincipal::registraComandosManutencao() {
         [](QWidget* dono) { AbreAtualizacao(dono, QString::fromUtf8("Atualização Manual")); });
     core::TfrmSplash::SetVerificaAtualizacao(VerificaAtualizacao);
 
-    const auto importa = [this](TTipoImportacao tipo) {
+    const auto importa = [this](core::TTipoImportacao tipo) {
         if (importando.load()) {
             ui::ShowMessage(QStringLiteral("Já existe uma importação em andamento."));
             return;
@@ -172,7 +173,7 @@ void TfrmPrincipal::registraComandosManutencao() {
         painel.ProgressBar1->setValue(0);
         painel.labelTotal->setText(QStringLiteral("Iniciando importação..."));
 
-        TAliquotasEmpresa aliquotas;
+        core::TAliquotasEmpresa aliquotas;
         aliquotas.Icms = core::Dados->qryEmpresa.FieldByName("ALIQ_ICMS").Value().toDouble();
         aliquotas.IcmsExterno = core::Dados->qryEmpresa.FieldByName("ALIQ_ICMS_EXTERNO").Value().toDouble();
         const int empresa = core::Dados->EmpresaAtual();
@@ -188,14 +189,18 @@ void TfrmPrincipal::registraComandosManutencao() {
             // the worker's own connection: a database connection serves only the thread that opened it
             data::TConnection conexao("importacao" + QString::number(++numero));
             conexao.SetParams(banco);
-            TRespostasImportacao r;
-            r.Pergunta = [janela](const QString& texto, ui::TMsgButtons botoes) {
+            core::TRespostasImportacao r;
+            r.Pergunta = [janela](const QString& texto, core::TBotoesImportacao botoes) {
                 ui::TModalResult resposta = ui::TModalResult::mrCancel;
+                const ui::TMsgButtons b = botoes == core::TBotoesImportacao::SimNao ? ui::TMsgButtons::mbYesNo
+                                                                                    : ui::TMsgButtons::mbYesNoCancel;
                 if (janela)
                     NaJanelaImportacao(janela, [&] {
-                        resposta = ui::MessageBox(texto, QString(), botoes, ui::TMsgIcon::mtConfirmation);
+                        resposta = ui::MessageBox(texto, QString(), b, ui::TMsgIcon::mtConfirmation);
                     });
-                return resposta;
+                return resposta == ui::TModalResult::mrYes  ? core::TRespostaImportacao::Sim
+                       : resposta == ui::TModalResult::mrNo ? core::TRespostaImportacao::Nao
+                                                            : core::TRespostaImportacao::Cancelar;
             };
             r.Mensagem = [janela](const QString& texto) {
                 if (janela) NaJanelaImportacao(janela, [&] { ui::ShowMessage(texto); });
@@ -215,7 +220,7 @@ void TfrmPrincipal::registraComandosManutencao() {
                     Qt::QueuedConnection);
             };
             try {
-                TImportacaoPlanilha importacao(tipo, conexao, empresa, aliquotas, r);
+                core::TImportacaoPlanilha importacao(tipo, conexao, empresa, aliquotas, r);
                 if (importacao.Executa(arquivo) && janela)
                     QMetaObject::invokeMethod(
                         janela,
@@ -229,9 +234,9 @@ void TfrmPrincipal::registraComandosManutencao() {
             conexao.Close();
         });
     };
-    Comandos.Registra("dxImportarProdutos", [importa] { importa(TTipoImportacao::Produtos); });
-    Comandos.Registra("dxImportarClientes", [importa] { importa(TTipoImportacao::Pessoas); });
-    Comandos.Registra("dxImportarContasReceber", [importa] { importa(TTipoImportacao::Receber); });
+    Comandos.Registra("dxImportarProdutos", [importa] { importa(core::TTipoImportacao::Produtos); });
+    Comandos.Registra("dxImportarClientes", [importa] { importa(core::TTipoImportacao::Pessoas); });
+    Comandos.Registra("dxImportarContasReceber", [importa] { importa(core::TTipoImportacao::Receber); });
 }
 
 } // namespace qelt::mainwindow

@@ -112,6 +112,11 @@ int TServicoCompra::GravaCompra(TRegistro& compra) {
     return compra.I("ID");
 }
 
+double TServicoCompra::CustoProduto(int produto) const {
+    return data::ExecScalar(sessao_.Banco(), "SELECT PR_CUSTO FROM PRODUTO WHERE CODIGO = :C", {{"C", produto}})
+        .toDouble();
+}
+
 TRegistro TServicoCompra::Compra(int id) const {
     auto c =
         LeLinha(sessao_.Banco(),

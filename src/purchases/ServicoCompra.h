@@ -21,6 +21,8 @@ public:
     // Inserts (drawing ID, again on a collision) or updates the header; returns the ID.
     int GravaCompra(TRegistro& compra);
     TRegistro Compra(int id) const;
+    // A product's current cost (0 when unknown).
+    double CustoProduto(int produto) const;
     static bool LeuXml(const TRegistro& compra) { return compra.S("LEUXML") == QLatin1String("S"); }
     // The access key typed on a typed purchase: model, series and number from the key.
     static void AplicaChave(TRegistro& compra, const QString& chave);

@@ -1,4 +1,4 @@
-#include "mainwindow/ImportacaoPlanilha.h"
+#include "core/manutencao/ImportacaoPlanilha.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "platform/spreadsheet/Planilha.h"
@@ -13,8 +13,8 @@
 #include <memory>
 
 using namespace qelt;
-using mainwindow::TTipoImportacao;
-using ui::TModalResult;
+using core::TTipoImportacao;
+using TModalResult = core::TRespostaImportacao;
 
 namespace {
 
@@ -33,10 +33,10 @@ protected:
         return {base + ".xlsx", base + ".xls"};
     }
     bool Importa(TTipoImportacao tipo, const QString& arquivo, int empresa = 3) {
-        mainwindow::TRespostasImportacao r;
-        r.Pergunta = [this](const QString& t, ui::TMsgButtons) {
+        core::TRespostasImportacao r;
+        r.Pergunta = [this](const QString& t, core::TBotoesImportacao) {
             perguntas << t;
-            if (respostas.empty()) return TModalResult::mrYes;
+            if (respostas.empty()) return TModalResult::Sim;
             const TModalResult a = respostas.front();
             respostas.pop_front();
             return a;
@@ -46,7 +46,7 @@ protected:
             ultimoProgresso = {pos, max};
             if (!rotulo.isEmpty()) rotulos << rotulo;
         };
-        mainwindow::TImportacaoPlanilha imp(tipo, *conn, empresa, {18, 12}, r);
+        core::TImportacaoPlanilha imp(tipo, *conn, empresa, {18, 12}, r);
         return imp.Executa(arquivo);
     }
     QVariant Sql(const QString& sql) { return data::ExecScalar(*conn, sql); }
@@ -101,7 +101,7 @@ TEST_F(Importacao, ProductsFromBothFormatsContinueTheNumberingWithRulesAndDefaul
         Exec(QString(kProduto).arg(500).arg(3).arg("111"));
         perguntas.clear();
         mensagens.clear();
-        respostas = {TModalResult::mrNo};
+        respostas = {TModalResult::Nao};
         ASSERT_TRUE(Importa(TTipoImportacao::Produtos, arquivo));
         ASSERT_EQ(perguntas.size(), 1);
         EXPECT_TRUE(perguntas[0].startsWith("Já existem produtos cadastrados."));
@@ -141,19 +141,19 @@ TEST_F(Importacao, YesDeletesOnlyThisCompanysProductsAfterTheCountAndTakesTheShe
     Exec(QString(kProduto).arg(12).arg(4).arg("C"));
     const QStringList arquivos =
         Planilhas(QJsonArray{QJsonArray{"CODIGO", "DESCRICAO"}, QJsonArray{40, "novo"}});
-    respostas = {TModalResult::mrYes, TModalResult::mrNo};
+    respostas = {TModalResult::Sim, TModalResult::Nao};
     EXPECT_FALSE(Importa(TTipoImportacao::Produtos, arquivos[0]));
     EXPECT_EQ(perguntas.value(1), "Serão apagados 2 registros da tabela PRODUTO desta empresa. Confirma?");
     EXPECT_EQ(Sql("select count(*) from produto").toInt(), 3);
 
     perguntas.clear();
-    respostas = {TModalResult::mrYes, TModalResult::mrYes};
+    respostas = {TModalResult::Sim, TModalResult::Sim};
     ASSERT_TRUE(Importa(TTipoImportacao::Produtos, arquivos[1]));
     EXPECT_EQ(Linhas("select codigo, empresa, descricao from produto order by codigo"),
               "12|4|EXISTENTE\n40|3|NOVO");
 
     // cancel at the first question changes nothing
-    respostas = {TModalResult::mrCancel};
+    respostas = {TModalResult::Cancelar};
     EXPECT_FALSE(Importa(TTipoImportacao::Produtos, arquivos[0]));
     EXPECT_EQ(Sql("select count(*) from produto").toInt(), 2);
 }
@@ -167,7 +167,7 @@ TEST_F(Importacao, ExistingBarcodesAskOnceAndUpdate) {
         QJsonArray{"790", "segundo", QJsonValue(), 3, QJsonValue(), QJsonValue()},
         QJsonArray{"800", "terceiro", 1, 2, QJsonValue(), QJsonValue()},
     });
-    respostas = {TModalResult::mrNo, TModalResult::mrYes};
+    respostas = {TModalResult::Nao, TModalResult::Sim};
     ASSERT_TRUE(Importa(TTipoImportacao::Produtos, arquivos[0]));
     ASSERT_EQ(perguntas.size(), 2);
     EXPECT_EQ(perguntas[1],
@@ -185,7 +185,7 @@ TEST_F(Importacao, ManyRowsInsertAndUpdateOneTransactionEach) {
     QJsonArray linhas{QJsonArray{"CODBARRA", "DESCRICAO", "PR_VENDA"}};
     for (int i = 1; i <= 12; ++i)
         linhas.append(QJsonArray{QString::number(700 + i), "item " + QString::number(i), i});
-    respostas = {TModalResult::mrNo, TModalResult::mrYes};
+    respostas = {TModalResult::Nao, TModalResult::Sim};
     ASSERT_TRUE(Importa(TTipoImportacao::Produtos, Planilhas(linhas)[0]));
     EXPECT_EQ(mensagens, QStringList{"Importação concluída com sucesso!"});
     EXPECT_EQ(Linhas("select count(*), sum(pr_venda), min(codigo), max(codigo) from produto"), "12|78|1|18");
@@ -195,7 +195,7 @@ TEST_F(Importacao, ManyRowsInsertAndUpdateOneTransactionEach) {
 
 TEST_F(Importacao, HeaderOnlySheetAsksWritesNothingAndCloses) {
     Exec(QString(kProduto).arg(1).arg(3).arg("1"));
-    respostas = {TModalResult::mrNo};
+    respostas = {TModalResult::Nao};
     ASSERT_TRUE(
         Importa(TTipoImportacao::Produtos, Planilhas(QJsonArray{QJsonArray{"CODIGO", "DESCRICAO"}})[1]));
     EXPECT_EQ(perguntas.size(), 1);
@@ -220,7 +220,7 @@ TEST_F(Importacao, PeopleKeepPersonOneNumberFromTwoAndLayOutDocuments) {
     });
     for (const QString& arquivo : arquivos) {
         SCOPED_TRACE(arquivo.toStdString());
-        respostas = {TModalResult::mrYes, TModalResult::mrYes};
+        respostas = {TModalResult::Sim, TModalResult::Sim};
         ASSERT_TRUE(Importa(TTipoImportacao::Pessoas, arquivo));
         EXPECT_EQ(mensagens.last(), "Importação concluída com sucesso!")
             << mensagens.join('\n').toStdString();
@@ -248,7 +248,7 @@ TEST_F(Importacao, ReceivablesNormaliseDatesAndDecimalCommasAndKeepOtherTexts) {
                    "parcela 1 de um histórico bem longo que passa de cinquenta"},
         QJsonArray{6, test::DataPlanilha("2024-04-10"), 99.9, "NF-10", QJsonValue()},
     });
-    respostas = {TModalResult::mrNo};
+    respostas = {TModalResult::Nao};
     ASSERT_TRUE(Importa(TTipoImportacao::Receber, arquivos[1]));
     EXPECT_EQ(
         Linhas("select codigo, fkcliente, dtvencimento, valor, doc, historico, fkempresa, tipo, remessa,"

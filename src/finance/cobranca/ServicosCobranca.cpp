@@ -87,6 +87,11 @@ void TLog::Logar(const QString& aLog) const {
                 .toUtf8());
 }
 
+QString RazaoEmpresaCobranca(data::TConnection& conn, int empresa) {
+    return data::ExecScalar(conn, QStringLiteral("SELECT RAZAO FROM EMPRESA WHERE CODIGO = :E"), {{"E", empresa}})
+        .toString();
+}
+
 void PreparaConfigCobranca(data::TQuery& q) {
     q.SetSQL(QStringLiteral("SELECT * FROM CBR_CONFIG WHERE ID_EMPRESA = :ID_EMPRESA"));
     q.UpdateTableName = QStringLiteral("CBR_CONFIG");

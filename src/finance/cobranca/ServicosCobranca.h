@@ -80,5 +80,7 @@ private:
 // The company's CBR_CONFIG row as the settings screen edits it: the statement, its table
 // and key; the caller sets ID_EMPRESA and opens it.
 void PreparaConfigCobranca(data::TQuery& q);
+// The company's corporate name, the heading of the collection printouts.
+QString RazaoEmpresaCobranca(data::TConnection& conn, int empresa);
 
 } // namespace qelt::finance::cobranca

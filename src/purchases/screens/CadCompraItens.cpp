@@ -259,9 +259,7 @@ void TfrmCadCompra::EdtProdutoEnter() {
         ui::ExecModal(busca);
         CodProd = Dados->vCodProduto2;
         if (CodProd <= 0) return;
-        FPrecoCusto = data::ExecScalar(core::SessaoAtual().Banco(),
-                                       "SELECT PR_CUSTO FROM PRODUTO WHERE CODIGO = :C", {{"C", CodProd}})
-                          .toDouble();
+        FPrecoCusto = servico_.CustoProduto(CodProd);
         FPrecoVenda = busca.vPreco;
         servico_.AdicionaPelaCaixa(compra_, texto, CodProd);
         recarrega();

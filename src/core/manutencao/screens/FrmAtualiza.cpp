@@ -1,4 +1,5 @@
 #include "core/manutencao/screens/FrmAtualiza.h"
+#include "core/manutencao/VersaoTerminal.h"
 
 #include "core/dados/Aplicacao.h"
 #include "core/dados/Dados.h"
@@ -22,7 +23,7 @@ namespace qelt::core {
 TOrigemAtualiza TOrigemAtualiza::DoSistema() {
     TOrigemAtualiza o;
     o.Conexao = &Dados->Conexao;
-    o.Url = data::ExecScalar(Dados->Conexao, "select first 1 ftp_servidor from config").toString().trimmed();
+    o.Url = EnderecoAtualizacao(Dados->Conexao);
     o.PastaPrograma = os::ProgramFolder();
     const TConfigAtualizacao c =
         TConfigAtualizacao::Le(QDir(o.PastaPrograma).filePath("Instalacao.ini"),
@@ -91,9 +92,7 @@ void TFrmAtualiza::showEvent(QShowEvent* e) {
 
 QString TFrmAtualiza::dtVersao() const {
     if (!origem_.Conexao) return {};
-    return data::ExecScalar(*origem_.Conexao, "select dt_versao from vendas_terminais where nome = :nome",
-                            {{"nome", origem_.Terminal}})
-        .toString();
+    return DtVersaoTerminal(*origem_.Conexao, origem_.Terminal);
 }
 
 bool TFrmAtualiza::PodeAtualizar() {
@@ -161,9 +160,7 @@ void TFrmAtualiza::btnBaixarClick() {
         return;
     }
     if (origem_.Conexao)
-        data::ExecStatement(
-            *origem_.Conexao, "update vendas_terminais set dt_versao = :d where nome = :nome",
-            {{"d", TAtualizador::TextoDataVersao(QDateTime::currentDateTime())}, {"nome", origem_.Terminal}});
+        GravaDtVersaoTerminal(*origem_.Conexao, origem_.Terminal, QDateTime::currentDateTime());
     instalou_ = true;
     ProgressBar1->setValue(0);
     lblStatus->setText(QStringLiteral("Download finalizado, reinicie o sistema!"));

@@ -3,6 +3,7 @@
 #include "finance/cobranca/Formatacao.h"
 #include "finance/cobranca/ServicoRemessa.h"
 #include "finance/cobranca/ServicoRetorno.h"
+#include "finance/cobranca/ServicosCobranca.h"
 #include "platform/data/Query.h"
 
 #include <QDateTime>
@@ -27,11 +28,6 @@ void colunasRelCobranca(data::TMemDataSet& ds, const QStringList& colunas) {
     ds.CreateDataSet();
 }
 
-QString empresaRelCobranca(data::TConnection& conn, int empresa) {
-    return data::ExecScalar(conn, QStringLiteral("SELECT RAZAO FROM EMPRESA WHERE CODIGO = :E"),
-                            {{"E", empresa}})
-        .toString();
-}
 
 } // namespace
 
@@ -45,7 +41,7 @@ bool TfrmREMESSArelatorio::Prepara(qint64 idRemessa) {
     r.Open();
     if (r.IsEmpty() || !Relatorio.LoadFromFile(QStringLiteral("RelRemessaCobranca"))) return false;
     const auto t = [&r](const char* c) { return r.FieldByName(QString::fromLatin1(c)).AsString(); };
-    Relatorio.Variavel("EMPRESA", empresaRelCobranca(conn, sessao_.Empresa));
+    Relatorio.Variavel("EMPRESA", RazaoEmpresaCobranca(conn, sessao_.Empresa));
     Relatorio.Variavel("LINHA1", QString::fromUtf8("Remessa Número.: ") + QString::number(idRemessa));
     Relatorio.Variavel("LINHA2", QString::fromUtf8("Data Geração...: ") +
                                      dataHoraRelCobranca(r.FieldByName("DATA_GERACAO").AsDateTime()));
@@ -95,7 +91,7 @@ bool TfrmRETORNOrelatorio::Prepara(qint64 idRetorno) {
     r.Open();
     if (r.IsEmpty() || !Relatorio.LoadFromFile(QStringLiteral("RelRetornoCobranca"))) return false;
     const auto t = [&r](const char* c) { return r.FieldByName(QString::fromLatin1(c)).AsString(); };
-    Relatorio.Variavel("EMPRESA", empresaRelCobranca(conn, sessao_.Empresa));
+    Relatorio.Variavel("EMPRESA", RazaoEmpresaCobranca(conn, sessao_.Empresa));
     Relatorio.Variavel("LINHA1", QString::fromUtf8("Retorno Número.....: ") + QString::number(idRetorno));
     Relatorio.Variavel("LINHA2", QStringLiteral("Data Cadastro......: ") +
                                      dataHoraRelCobranca(r.FieldByName("DTHORA_CADASTRO").AsDateTime()));

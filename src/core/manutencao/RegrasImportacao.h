@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-namespace qelt::mainwindow {
+namespace qelt::core {
 
 // A row being built: each column is written once, by the first rule that reaches it.
 struct TLinhaImportacao {
@@ -81,4 +81,4 @@ double MargemImportacao(double custo, double venda);
 // The CNPJ cell as stored: a CPF below 12 digits, else a CNPJ; and its kind.
 QPair<QString, QString> DocumentoImportacao(const QString& texto);
 
-} // namespace qelt::mainwindow
+} // namespace qelt::core

@@ -1,7 +1,6 @@
 #pragma once
-#include "mainwindow/RegrasImportacao.h"
+#include "core/manutencao/RegrasImportacao.h"
 #include "platform/data/Connection.h"
-#include "platform/ui/Dialogs.h"
 
 #include <QHash>
 #include <QString>
@@ -10,12 +9,16 @@
 
 class QSqlQuery;
 
-namespace qelt::mainwindow {
+namespace qelt::core {
+
+// The answers a question of the import can take, and the buttons it offers.
+enum class TRespostaImportacao { Sim, Nao, Cancelar };
+enum class TBotoesImportacao { SimNao, SimNaoCancelar };
 
 // Where the import talks to the user: questions and messages wait for the answer, the
 // progress does not. Tests answer them directly.
 struct TRespostasImportacao {
-    std::function<ui::TModalResult(const QString& texto, ui::TMsgButtons botoes)> Pergunta;
+    std::function<TRespostaImportacao(const QString& texto, TBotoesImportacao botoes)> Pergunta;
     std::function<void(const QString& texto)> Mensagem;
     std::function<void(int posicao, int maximo, const QString& rotulo)> Progresso;
 };
@@ -59,4 +62,4 @@ private:
     QHash<QString, std::shared_ptr<QSqlQuery>> comandos_; // prepared once per column list
 };
 
-} // namespace qelt::mainwindow
+} // namespace qelt::core

@@ -1,11 +1,11 @@
-#include "mainwindow/RegrasImportacao.h"
+#include "core/manutencao/RegrasImportacao.h"
 
 #include "platform/brasil/Texto.h"
 
 #include <QRegularExpression>
 #include <cmath>
 
-namespace qelt::mainwindow {
+namespace qelt::core {
 
 namespace {
 
@@ -437,4 +437,4 @@ QPair<QString, QString> DocumentoImportacao(const QString& texto) {
             QString::fromUtf8("JURÍDICA")};
 }
 
-} // namespace qelt::mainwindow
+} // namespace qelt::core

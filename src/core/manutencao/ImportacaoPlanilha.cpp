@@ -1,4 +1,4 @@
-#include "mainwindow/ImportacaoPlanilha.h"
+#include "core/manutencao/ImportacaoPlanilha.h"
 
 #include "platform/data/Query.h"
 #include "platform/spreadsheet/Planilha.h"
@@ -6,7 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace qelt::mainwindow {
+namespace qelt::core {
 
 namespace {
 
@@ -90,7 +90,7 @@ bool TImportacaoPlanilha::apagaExistentes() {
     const QString texto = QStringLiteral("Serão apagados %1 registros da tabela %2 desta empresa. Confirma?")
                               .arg(n)
                               .arg(regras_.Tabela);
-    if (respostas_.Pergunta(texto, ui::TMsgButtons::mbYesNo) != ui::TModalResult::mrYes) return false;
+    if (respostas_.Pergunta(texto, TBotoesImportacao::SimNao) != TRespostaImportacao::Sim) return false;
     data::ExecStatement(conexao_, "delete from " + regras_.Tabela + " where " + filtro,
                         {{"empresa", empresa_}});
     return true;
@@ -106,9 +106,9 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
     const int existentes = data::ExecScalar(conexao_, "select count(*) from " + regras_.Tabela).toInt();
     bool apagou = false;
     if (existentes > 0) {
-        const ui::TModalResult r = respostas_.Pergunta(regras_.Pergunta, ui::TMsgButtons::mbYesNoCancel);
-        if (r == ui::TModalResult::mrCancel || r == ui::TModalResult::mrNone) return false;
-        if (r == ui::TModalResult::mrYes) {
+        const TRespostaImportacao r = respostas_.Pergunta(regras_.Pergunta, TBotoesImportacao::SimNaoCancelar);
+        if (r == TRespostaImportacao::Cancelar) return false;
+        if (r == TRespostaImportacao::Sim) {
             if (!apagaExistentes()) return false;
             apagou = true;
         }
@@ -167,7 +167,7 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
                         respostas_.Pergunta("Produto com código de barras " + l.Barra +
                                                 " já existe. Deseja atualizar o registro existente?\r\n"
                                                 "Sim = Atualizar\r\nNão = Inserir como novo",
-                                            ui::TMsgButtons::mbYesNo) == ui::TModalResult::mrYes;
+                                            TBotoesImportacao::SimNao) == TRespostaImportacao::Sim;
                 if (*atualizar) {
                     try {
                         atualizaProduto(l);
@@ -241,4 +241,4 @@ void TImportacaoPlanilha::atualizaProduto(const TLinhaImportacao& l) {
             valores);
 }
 
-} // namespace qelt::mainwindow
+} // namespace qelt::core
