@@ -122,6 +122,7 @@ private:
     void registraComandosFichaCliente();
     void registraComandosVendas();
     void registraComandosCompras();
+    void registraComandosNFe();
     void mostraRelatorio(const QString& modelo);
     void ajustaComandosDisponiveis();
     void FecharSistema();

@@ -83,6 +83,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosFichaCliente();
     registraComandosVendas();
     registraComandosCompras();
+    registraComandosNFe();
     for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
     ajustaComandosDisponiveis();
 }

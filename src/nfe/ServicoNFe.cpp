@@ -1,0 +1,391 @@
+#include "nfe/ServicoNFe.h"
+
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "platform/data/Query.h"
+
+#include <QDate>
+
+namespace qelt::nfe {
+
+namespace {
+
+// Keys drawn as the largest plus one can be taken by another terminal between the draw and
+// the insert: drawn again this many times before giving up.
+constexpr int kTentativasChave = 5;
+
+// Marks a note drawn by NovaNota and not stored yet; never a column.
+const QString kNova = QStringLiteral("@NOVA");
+
+const char* const kZeradosNovaNota[] = {
+    "SUBTOTAL", "TOTAL",        "FRETE",           "OUTROS",      "SEGURO",    "DESCONTO",
+    "BASEICMS", "BASE_ST",      "BASEICMSPIS",     "BASEICMSCOF", "TOTAL_IPI", "TOTALICMS",
+    "TOTAL_ST", "TOTALICMSPIS", "TOTALICMSCOFINS", "PESOB",       "PESOL"};
+
+} // namespace
+
+TServicoNFe::TServicoNFe(core::TSessao sessao, TFormaNFe forma) : sessao_(std::move(sessao)), forma_(forma) {}
+
+QVariant TServicoNFe::escalar(const QString& sql, const QVariantMap& params) {
+    return data::ExecScalar(sessao_.Banco(), sql, params);
+}
+
+int TServicoNFe::proximoCodigo(const QString& tabela) {
+    // the table name is one of this file's constants, never outside input
+    return escalar("SELECT COALESCE(MAX(CODIGO), 0) FROM " + tabela).toInt() + 1;
+}
+
+std::vector<TLinhaNFe> TServicoNFe::linhas(const QString& sql, const QVariantMap& params) {
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        q.ParamByName(it.key()).Value = it.value();
+    q.Open();
+    std::vector<TLinhaNFe> r;
+    while (!q.Eof()) {
+        QVariantMap v;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            v.insert(q.Fields(i).FieldName(), q.Fields(i).Value());
+        r.emplace_back(std::move(v));
+        q.Next();
+    }
+    return r;
+}
+
+QStringList TServicoNFe::colunas(const QString& tabela) {
+    QStringList r;
+    for (const auto& l : linhas("SELECT TRIM(RDB$FIELD_NAME) AS NOME FROM RDB$RELATION_FIELDS WHERE "
+                                "RDB$RELATION_NAME = :T",
+                                {{"T", tabela}}))
+        r << l.S("NOME");
+    return r;
+}
+
+void TServicoNFe::grava(const QString& tabela, const TLinhaNFe& linha, bool inserir) {
+    // only the table's own columns are written; derived and display values are left out
+    const QStringList existentes = colunas(tabela);
+    QStringList nomes;
+    QVariantMap params;
+    for (auto it = linha.Valores().begin(); it != linha.Valores().end(); ++it) {
+        if (!existentes.contains(it.key())) continue;
+        nomes << it.key();
+        params.insert(it.key(), it.value());
+    }
+    QString sql;
+    if (inserir) {
+        QStringList marcas;
+        for (const auto& n : nomes)
+            marcas << ":" + n;
+        sql = "INSERT INTO " + tabela + " (" + nomes.join(", ") + ") VALUES (" + marcas.join(", ") + ")";
+    } else {
+        QStringList sets;
+        for (const auto& n : nomes)
+            if (n != "CODIGO") sets << n + " = :" + n;
+        if (sets.isEmpty()) return;
+        sql = "UPDATE " + tabela + " SET " + sets.join(", ") + " WHERE CODIGO = :CODIGO";
+    }
+    data::ExecStatement(sessao_.Banco(), sql, params);
+}
+
+QString TServicoNFe::SerieNFe(TOrigemNFe origem) {
+    if (origem == TOrigemNFe::Lista)
+        return escalar("SELECT SERIE_NFE FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", sessao_.Empresa}})
+            .toString();
+    const QVariant s = escalar("SELECT NFE_SERIE FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}});
+    return s.isNull() || s.toString().isEmpty() ? QStringLiteral("1") : s.toString();
+}
+
+int TServicoNFe::ProximoNumero(const QString& serie) {
+    const auto emp = linhas("SELECT USAR_NUMERO_INICIAL, N_INICIAL_NFE FROM EMPRESA WHERE CODIGO = :E",
+                            {{"E", sessao_.Empresa}});
+    const int inicial = emp.empty() ? 0 : emp.front().I("N_INICIAL_NFE");
+    if (!emp.empty() && emp.front().S("USAR_NUMERO_INICIAL") == "S") return inicial > 0 ? inicial : 1;
+    const int maior =
+        escalar("SELECT COALESCE(MAX(NUMERO), 0) FROM NFE_MASTER WHERE FKEMPRESA = :E AND SERIE = :S",
+                {{"E", sessao_.Empresa}, {"S", serie}})
+            .toInt();
+    if (maior != 0) return maior + 1;
+    return inicial > 0 ? inicial : 1;
+}
+
+TLinhaNFe TServicoNFe::NovaNota(TOrigemNFe origem, const TDadosOrigem& dados) {
+    TLinhaNFe n;
+    const QString serie = SerieNFe(origem);
+    n.Set(kNova, true);
+    n.Set("CODIGO", proximoCodigo("NFE_MASTER"));
+    n.Set("FKEMPRESA", sessao_.Empresa);
+    n.Set("SERIE", serie);
+    n.Set("NUMERO", ProximoNumero(serie));
+    n.Set("CNF", QString::number(fiscal::GerarCodigoNumerico(n.I("NUMERO"), 8)));
+    n.Set("SITUACAO", "1");
+    n.Set("MODELO", "55");
+    n.Set("DATA_EMISSAO", QDate::currentDate());
+    n.Set("DATA_SAIDA", QDate::currentDate());
+    for (const char* c : kZeradosNovaNota)
+        n.Set(QLatin1String(c), 0.0);
+    for (const char* c : {"TPPAG", "INDPAG", "TPINTEGRA", "TPBANDEIRA"})
+        n.Set(QLatin1String(c), 0);
+    n.Set("QVOL", 1);
+    n.Set("FINALIDADE", "0");
+    n.Set("TIPO_FRETE", "5");
+    n.Set("MOVIMENTO", "S");
+    n.Set("MARCA", "MARCA");
+    n.Set("ESPECIE", "ESPECIE");
+    n.Set("OBSFISCO", escalar("SELECT OBSFISCO FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}}));
+    n.Set("ID_TRANSPORTADOR", escalar("SELECT TRANSPORTADOR_PADRAO FROM VENDAS_PARAMETROS WHERE EMPRESA = :E",
+                                      {{"E", sessao_.Empresa}}));
+    n.Set("CONSUMIDOR_FINAL", "N");
+    n.Set("CFOP", 5102);
+    n.Set("IMPORTOU", "N");
+    if (origem != TOrigemNFe::Lista) {
+        n.Set("IMPORTOU", "S");
+        n.Set("CONSUMIDOR_FINAL", "S");
+        n.Set("ID_CLIENTE", dados.Cliente);
+        n.Set("FKVENDA", dados.Venda);
+        if (origem == TOrigemNFe::PedidoVenda && !dados.ChaveNFCe.isEmpty()) n.Set("CFOP", 5929);
+    }
+    return n;
+}
+
+TLinhaNFe TServicoNFe::AbreNota(int codigo) {
+    auto r = linhas("SELECT * FROM NFE_MASTER WHERE CODIGO = :C", {{"C", codigo}});
+    if (r.empty()) throw ENFe(QStringLiteral("NF-e não encontrada!"));
+    return r.front();
+}
+
+void TServicoNFe::VerificaEdicao(const TLinhaNFe& nota) {
+    const QString s = nota.S("SITUACAO");
+    if (s != "1" && s != "4" && s != "7")
+        throw ENFe(QStringLiteral("Não é possivel alterar NFe Transmitida!"));
+}
+
+bool TServicoNFe::Gravada(int codigo) {
+    return escalar("SELECT COUNT(*) FROM NFE_MASTER WHERE CODIGO = :C", {{"C", codigo}}).toInt() > 0;
+}
+
+bool TServicoNFe::Nova(const TLinhaNFe& nota) {
+    return nota.V(kNova).toBool();
+}
+
+bool TServicoNFe::numeroEmUso(const TLinhaNFe& nota) {
+    // a new note's drawn key may be another terminal's stored note: every row counts then
+    return escalar("SELECT COUNT(*) FROM NFE_MASTER WHERE NUMERO = :N AND (CODIGO <> :C OR :NOVA = 1) AND "
+                   "FKEMPRESA = :E AND SERIE = :S",
+                   {{"N", nota.V("NUMERO")},
+                    {"C", nota.V("CODIGO")},
+                    {"NOVA", Nova(nota) ? 1 : 0},
+                    {"E", nota.V("FKEMPRESA")},
+                    {"S", nota.S("SERIE")}})
+               .toInt() > 0;
+}
+
+void TServicoNFe::GravaCabecalho(TLinhaNFe& nota) {
+    if (nota.S("CNF").isEmpty())
+        nota.Set("CNF", QString::number(fiscal::GerarCodigoNumerico(nota.I("NUMERO"), 8)));
+    nota.Set("FK_USUARIO", sessao_.Usuario);
+    nota.Set("ID_EMITENTE", nota.V("FKEMPRESA"));
+    const QString duplicado = QStringLiteral("Já existe nota com esta numeração!");
+    for (int tentativa = 0;; ++tentativa) {
+        const bool nova = Nova(nota);
+        try {
+            data::TTransactionGuard t(sessao_.Banco());
+            if (numeroEmUso(nota)) throw ENFe(duplicado);
+            grava("NFE_MASTER", nota, nova);
+            if (nova)
+                data::ExecStatement(sessao_.Banco(),
+                                    "UPDATE EMPRESA SET USAR_NUMERO_INICIAL = 'N' WHERE CODIGO = :E AND "
+                                    "USAR_NUMERO_INICIAL = 'S'",
+                                    {{"E", nota.V("FKEMPRESA")}});
+            t.Commit();
+            nota.Set(kNova, false);
+            return;
+        } catch (const data::EDatabaseError& e) {
+            if (!e.IsKeyViolation() || !nova) throw;
+            // another terminal stored the same number, or took the drawn key
+            if (numeroEmUso(nota)) throw ENFe(duplicado);
+            if (tentativa + 1 >= kTentativasChave) throw;
+            nota.Set("CODIGO", proximoCodigo("NFE_MASTER"));
+        }
+    }
+}
+
+void TServicoNFe::Salva(TLinhaNFe& nota) {
+    if (Nova(nota) || Itens(nota.I("CODIGO")).empty()) throw ENFe(QStringLiteral("Informe os itens da NF-e"));
+    if (nota.S("FINALIDADE") != "0") {
+        const auto refs = Referencias(nota.I("CODIGO"));
+        if (refs.empty() || refs.front().S("REFERENCIA").trimmed().isEmpty())
+            throw ENFe(QStringLiteral("Informe a chave referenciada"));
+    }
+    GravaCabecalho(nota);
+    AtualizaTotais(nota);
+}
+
+std::vector<TLinhaNFe> TServicoNFe::Itens(int nota) {
+    return linhas("SELECT * FROM NFE_DETALHE WHERE FKNFE = :N ORDER BY ITEM", {{"N", nota}});
+}
+
+int TServicoNFe::InsereItem(TLinhaNFe& nota, TLinhaNFe item) {
+    if (Nova(nota)) GravaCabecalho(nota);
+    item.Set("FKNFE", nota.I("CODIGO"));
+    if (!item.Tem("E_S")) item.Set("E_S", nota.S("MOVIMENTO"));
+    if (!item.Tem("EVENDA")) item.Set("EVENDA", "N");
+    if (!item.Tem("TOTAL")) item.Set("TOTAL", item.N("QTD") * item.N("PRECO"));
+    for (int tentativa = 0;; ++tentativa) {
+        try {
+            data::TTransactionGuard t(sessao_.Banco());
+            item.Set("CODIGO", proximoCodigo("NFE_DETALHE"));
+            item.Set("ITEM", escalar("SELECT COALESCE(MAX(ITEM), 0) + 1 FROM NFE_DETALHE WHERE FKNFE = :N",
+                                     {{"N", nota.I("CODIGO")}}));
+            grava("NFE_DETALHE", item, true);
+            t.Commit();
+            return item.I("CODIGO");
+        } catch (const data::EDatabaseError& e) {
+            if (!e.IsKeyViolation() || tentativa + 1 >= kTentativasChave) throw;
+        }
+    }
+}
+
+void TServicoNFe::ExcluiItem(int nota, int codigoItem) {
+    data::TTransactionGuard t(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "DELETE FROM NFE_DETALHE WHERE CODIGO = :C AND FKNFE = :N",
+                        {{"C", codigoItem}, {"N", nota}});
+    int n = 0;
+    for (const auto& i : Itens(nota))
+        data::ExecStatement(sessao_.Banco(), "UPDATE NFE_DETALHE SET ITEM = :I WHERE CODIGO = :C",
+                            {{"I", ++n}, {"C", i.I("CODIGO")}});
+    t.Commit();
+}
+
+void TServicoNFe::AtualizaTotais(TLinhaNFe& nota) {
+    const auto s = linhas(
+        "SELECT COALESCE(SUM(TOTAL), 0) AS SUBTOTAL, COALESCE(SUM(BASE_ICMS), 0) AS BASEICMS, "
+        "COALESCE(SUM(VALOR_ICMS), 0) AS TOTALICMS, COALESCE(SUM(BASE_ICMS_ST), 0) AS BASE_ICMS_ST, "
+        "COALESCE(SUM(VALOR_ICMS_ST), 0) AS VALOR_ICMS_ST, COALESCE(SUM(BASE_IPI), 0) AS BASE_IPI, "
+        "COALESCE(SUM(VALOR_IPI), 0) AS TOTAL_IPI, COALESCE(SUM(BASE_PIS_ICMS), 0) AS BASEICMSPIS, "
+        "COALESCE(SUM(VALOR_PIS_ICMS), 0) AS TOTALICMSPIS, COALESCE(SUM(BASE_COFINS_ICMS), 0) AS "
+        "BASEICMSCOF, "
+        "COALESCE(SUM(VALOR_COFINS_ICMS), 0) AS TOTALICMSCOFINS, COALESCE(SUM(VALOR_FCP_ST), 0) AS VFCP_ST, "
+        "COALESCE(SUM(VICMSDESON), 0) AS TOTAL_DESONERACAO FROM NFE_DETALHE WHERE FKNFE = :N",
+        {{"N", nota.I("CODIGO")}});
+    for (auto it = s.front().Valores().begin(); it != s.front().Valores().end(); ++it)
+        nota.Set(it.key(), it.value().toDouble());
+    const double total = nota.N("SUBTOTAL") - nota.N("DESCONTO") + nota.N("FRETE") + nota.N("SEGURO") +
+                         nota.N("OUTROS") + nota.N("TOTAL_IPI") + nota.N("VALOR_ICMS_ST") +
+                         nota.N("VFCP_ST") - nota.N("TOTAL_DESONERACAO");
+    nota.Set("TOTAL", qRound64(total * 100) / 100.0);
+    grava("NFE_MASTER", nota, false);
+}
+
+std::vector<TLinhaNFe> TServicoNFe::Referencias(int nota) {
+    return linhas("SELECT * FROM NFE_REFERENCIA WHERE FK_NFE = :N ORDER BY CODIGO", {{"N", nota}});
+}
+
+int TServicoNFe::InsereReferencia(int nota, const QString& chave) {
+    for (int tentativa = 0;; ++tentativa) {
+        try {
+            data::TTransactionGuard t(sessao_.Banco());
+            const int codigo = proximoCodigo("NFE_REFERENCIA");
+            data::ExecStatement(sessao_.Banco(),
+                                "INSERT INTO NFE_REFERENCIA (CODIGO, FK_NFE, REFERENCIA) VALUES (:C, :N, :R)",
+                                {{"C", codigo}, {"N", nota}, {"R", chave.left(50)}});
+            t.Commit();
+            return codigo;
+        } catch (const data::EDatabaseError& e) {
+            if (!e.IsKeyViolation() || tentativa + 1 >= kTentativasChave) throw;
+        }
+    }
+}
+
+void TServicoNFe::AlteraReferencia(int codigo, const QString& chave) {
+    data::ExecStatement(sessao_.Banco(), "UPDATE NFE_REFERENCIA SET REFERENCIA = :R WHERE CODIGO = :C",
+                        {{"R", chave.left(50)}, {"C", codigo}});
+}
+
+int TServicoNFe::AdicionaChaveReferenciada(int nota, const QString& texto) {
+    if (texto.length() != 44)
+        throw ENFe("A chave referenciada precisa ter 44 digitos. Você digitou: " +
+                   QString::number(texto.length()) + " caracteres.");
+    return InsereReferencia(nota, texto);
+}
+
+bool TServicoNFe::LimpaReferencias(int nota) {
+    if (Referencias(nota).empty()) return false;
+    data::ExecStatement(sessao_.Banco(), "DELETE FROM NFE_REFERENCIA WHERE FK_NFE = :N", {{"N", nota}});
+    return true;
+}
+
+std::vector<TLinhaNFe> TServicoNFe::AutorizadosXml(int nota) {
+    return linhas("SELECT * FROM NFE_AUTXML WHERE FKNFE = :N ORDER BY CODIGO", {{"N", nota}});
+}
+
+int TServicoNFe::InsereAutorizado(int nota, const QString& cnpj) {
+    for (int tentativa = 0;; ++tentativa) {
+        try {
+            data::TTransactionGuard t(sessao_.Banco());
+            const int codigo = proximoCodigo("NFE_AUTXML");
+            data::ExecStatement(sessao_.Banco(),
+                                "INSERT INTO NFE_AUTXML (CODIGO, FKNFE, CNPJ) VALUES (:C, :N, :J)",
+                                {{"C", codigo}, {"N", nota}, {"J", cnpj.trimmed().left(30)}});
+            t.Commit();
+            return codigo;
+        } catch (const data::EDatabaseError& e) {
+            if (!e.IsKeyViolation() || tentativa + 1 >= kTentativasChave) throw;
+        }
+    }
+}
+
+void TServicoNFe::AlteraAutorizado(int codigo, const QString& cnpj) {
+    data::ExecStatement(sessao_.Banco(), "UPDATE NFE_AUTXML SET CNPJ = :J WHERE CODIGO = :C",
+                        {{"J", cnpj.trimmed().left(30)}, {"C", codigo}});
+}
+
+void TServicoNFe::ExcluiAutorizado(int codigo) {
+    data::ExecStatement(sessao_.Banco(), "DELETE FROM NFE_AUTXML WHERE CODIGO = :C", {{"C", codigo}});
+}
+
+bool TServicoNFe::PuxaCfopProduto() {
+    return escalar("SELECT PUXA_CFOP_PRODUTO FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}})
+               .toString() == "S";
+}
+
+void TServicoNFe::VerificaImportarMovimento(const TLinhaNFe& nota) {
+    if (!PuxaCfopProduto() && nota.S("CFOP").trimmed().isEmpty())
+        throw ENFe(QStringLiteral("Informe Natureza de Operação"));
+}
+
+void TServicoNFe::VerificaImportarXml(const TLinhaNFe& nota) {
+    if (nota.V("ID_CLIENTE").isNull() || nota.I("ID_CLIENTE") == 0)
+        throw ENFe(QStringLiteral("Cliente não encontrado!"));
+}
+
+void TServicoNFe::AposImportarXml(int nota) {
+    data::ExecStatement(
+        sessao_.Banco(),
+        "UPDATE NFE_DETALHE D SET DESCRICAO = (SELECT SUBSTRING(P.DESCRICAO FROM 1 FOR 100) FROM "
+        "PRODUTO P WHERE P.CODIGO = D.ID_PRODUTO) WHERE D.FKNFE = :N AND EXISTS (SELECT 1 FROM "
+        "PRODUTO P WHERE P.CODIGO = D.ID_PRODUTO)",
+        {{"N", nota}});
+}
+
+void TServicoNFe::AplicaDestinatario(TLinhaNFe& nota) {
+    const auto p = linhas("SELECT UF, CNPJ FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}});
+    const QString ufEmpresa =
+        escalar("SELECT UF FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}}).toString();
+    RegraDestinatario(nota, p.empty() ? QString() : p.front().S("UF"), ufEmpresa,
+                      p.empty() ? QString() : p.front().S("CNPJ"));
+}
+
+bool TServicoNFe::DestinatarioPessoaFisica(const TLinhaNFe& nota) {
+    const auto p = linhas("SELECT CNPJ FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}});
+    return EhPessoaFisica(!p.empty(), p.empty() ? QString() : p.front().S("CNPJ"));
+}
+
+void TServicoNFe::CopiaTransportadora(TLinhaNFe& nota) {
+    const auto t = linhas("SELECT PLACA, UFPLACA, RNTC FROM TRANSPORTADORA WHERE CODIGO = :C",
+                          {{"C", nota.I("ID_TRANSPORTADOR")}});
+    if (t.empty()) return;
+    nota.Set("PLACA", t.front().S("PLACA").left(7));
+    nota.Set("UFPLACA", t.front().S("UFPLACA").left(2));
+    nota.Set("RNTC", t.front().S("RNTC").left(8));
+}
+
+} // namespace qelt::nfe

@@ -1,0 +1,184 @@
+#include "NFeTelaFixture.h"
+
+#include "nfe/screens/CadNFe.h"
+#include "nfe/screens/CadNFe2.h"
+#include "nfe/screens/FPGObservacoes.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace qelt;
+using nfe::TLinhaNFe;
+
+namespace {
+
+const QString kChave = QStringLiteral("15260512345678000195550010000001001000001009");
+
+void escolhe(QComboBox* c, const QString& valor) {
+    c->setCurrentIndex(c->findData(valor));
+}
+
+} // namespace
+
+TEST_F(NFeTelaFixture, NotaDeDevolucaoSoGravaDepoisDeReferenciar) {
+    nfe::TfrmCadNFe2 f;
+    f.AbreNova(nfe::TOrigemNFe::Lista);
+    EXPECT_EQ(f.edtNumero->text(), "100");
+    QTest::keyClick(&f, Qt::Key_F2);
+    EXPECT_EQ(messages.script.Texts().join("|"), "Informe os itens da NF-e");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_MASTER").toInt(), 0);
+
+    escolhe(f.cbCliente, "9");
+    TLinhaNFe item;
+    item.Set("ID_PRODUTO", 1);
+    item.Set("QTD", 2);
+    item.Set("PRECO", 10.0);
+    f.Servico().InsereItem(f.Nota(), item);
+    f.Recarrega();
+    // leaving the purpose box stores the header and offers the XML import for a return
+    escolhe(f.cbFinalidade, "3");
+    f.cbFinalidadeExit();
+    EXPECT_EQ(Sql("SELECT FINALIDADE FROM NFE_MASTER").toString(), "3");
+    EXPECT_TRUE(f.actImportarXml->isVisible());
+
+    messages.script.shown.clear();
+    QTest::keyClick(&f, Qt::Key_F2);
+    EXPECT_EQ(messages.script.Texts().join("|"), "Informe a chave referenciada");
+    EXPECT_TRUE(f.btnGravar->isEnabled());
+
+    dialogos["frmFPGObservacoes"] = [&](QDialog& d) {
+        auto& dlg = static_cast<nfe::TfrmFPGObservacoes&>(d);
+        EXPECT_EQ(dlg.lbl_titulo->text(), "QELT ERP - Chave referenciada");
+        dlg.Memo1->setPlainText(kChave + "\n");
+        dlg.btnInserirClick();
+        dlg.Memo1->setPlainText(kChave);
+        dlg.btnInserirClick();
+        dlg.btnConcluirClick();
+        return 1;
+    };
+    messages.script.shown.clear();
+    f.actReferenciarClick();
+    EXPECT_EQ(messages.script.Texts().join("|"),
+              "A chave referenciada precisa ter 44 digitos. Você digitou: 45 caracteres.");
+    EXPECT_EQ(Sql("SELECT REFERENCIA FROM NFE_REFERENCIA").toString(), kChave);
+
+    QTest::keyClick(&f, Qt::Key_F2);
+    EXPECT_FALSE(f.btnGravar->isEnabled());
+    EXPECT_TRUE(f.btnTransmitir->isEnabled());
+    EXPECT_DOUBLE_EQ(Sql("SELECT TOTAL FROM NFE_MASTER").toDouble(), 20.0);
+    EXPECT_EQ(Sql("SELECT NUMERO FROM NFE_MASTER").toInt(), 100);
+    // any header change takes transmission away until the next save
+    QTest::keyClicks(f.edtPedido, "77");
+    EXPECT_FALSE(f.btnTransmitir->isEnabled());
+    EXPECT_TRUE(f.btnGravar->isEnabled());
+}
+
+TEST_F(NFeTelaFixture, EstadosHabilitamComoATabelaNasDuasTelas) {
+    struct Caso {
+        const char* situacao;
+        bool gravar, transmitir, cabecalho, numero, importar;
+    };
+    const Caso casos[] = {{"1", true, false, true, true, true},
+                          {"4", true, false, false, true, false},
+                          {"7", false, true, false, true, false}};
+    for (const auto& c : casos) {
+        const int cod = NotaGravada(c.situacao);
+        nfe::TfrmCadNFe2 principal;
+        nfe::TfrmCadNFe antiga;
+        for (nfe::TfrmNFe* f :
+             {static_cast<nfe::TfrmNFe*>(&principal), static_cast<nfe::TfrmNFe*>(&antiga)}) {
+            SCOPED_TRACE(c.situacao);
+            f->AbreNota(cod);
+            f->show();
+            EXPECT_EQ(f->btnGravar->isEnabled(), c.gravar);
+            EXPECT_EQ(f->btnTransmitir->isEnabled(), c.transmitir);
+            EXPECT_EQ(f->pnlCabecalho->isEnabled(), c.cabecalho);
+            EXPECT_EQ(f->edtNumero->isEnabled(), c.numero);
+            EXPECT_EQ(f->btnImportarMovimento->isEnabled(), c.importar);
+            EXPECT_EQ(f->lblSituacao->text(), nfe::CaptionSituacao(c.situacao));
+            f->hide();
+        }
+    }
+    // an authorised note is not opened for editing
+    const int transmitida = NotaGravada("2");
+    nfe::TfrmCadNFe2 f;
+    EXPECT_THROW(f.AbreNota(transmitida), nfe::ENFe);
+}
+
+TEST_F(NFeTelaFixture, SegundoTerminalComOMesmoNumeroERecusado) {
+    nfe::TfrmCadNFe2 a, b;
+    a.AbreNova(nfe::TOrigemNFe::Lista);
+    b.AbreNova(nfe::TOrigemNFe::Lista);
+    ASSERT_EQ(a.edtNumero->text(), b.edtNumero->text());
+    escolhe(a.cbFinalidade, "0");
+    a.cbFinalidadeExit();
+    b.cbFinalidadeExit();
+    EXPECT_EQ(messages.script.Texts().join("|"), "Já existe nota com esta numeração!");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_MASTER").toInt(), 1);
+    // corrected through "Nº Nota", it is stored
+    b.edtNumero->setText("101");
+    b.cbFinalidadeExit();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_MASTER").toInt(), 2);
+}
+
+TEST_F(NFeTelaFixture, FormaAntigaReferenciaPelaEdicaoEFinalidadeNaoGrava) {
+    nfe::TfrmCadNFe f;
+    f.AbreNova(nfe::TOrigemNFe::FechaVenda, {9, 12, {}});
+    EXPECT_EQ(f.cbFinalidade->count(), 4);
+    EXPECT_EQ(f.btnGravar->text(), "F2 | Gravar");
+    EXPECT_FALSE(f.btnOutrasOpcoes->isVisibleTo(&f));
+    escolhe(f.cbFinalidade, "1");
+    f.cbFinalidadeExit();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_MASTER").toInt(), 0);
+    // the edit stores whatever is typed, without a length test
+    f.edtReferencia->setText("123");
+    f.edtReferenciaExit();
+    f.edtReferencia->setText(kChave);
+    f.edtReferenciaExit();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_REFERENCIA").toInt(), 1);
+    EXPECT_EQ(Sql("SELECT REFERENCIA FROM NFE_REFERENCIA").toString(), kChave);
+}
+
+TEST_F(NFeTelaFixture, ComandosDeImportacaoParamNasChecagens) {
+    nfe::TfrmCadNFe2 f;
+    f.AbreNova(nfe::TOrigemNFe::Lista);
+    f.edtCFOP->setText("");
+    QTest::keyClick(&f, Qt::Key_F6);
+    escolhe(f.cbFinalidade, "3");
+    f.actImportarXmlClick();
+    EXPECT_EQ(messages.script.Texts().join("|"), "Informe Natureza de Operação|Cliente não encontrado!");
+}
+
+TEST_F(NFeTelaFixture, ObservacoesDaVendaEDaNota) {
+    {
+        nfe::TfrmFPGObservacoes d;
+        d.Memo1->setPlainText("entregar a tarde");
+        d.btnCancelarClick();
+        EXPECT_TRUE(d.vObservacao.isEmpty());
+    }
+    {
+        nfe::TfrmFPGObservacoes d;
+        d.Memo1->setPlainText("entregar a tarde");
+        d.btnConcluirClick();
+        EXPECT_EQ(d.vObservacao, "entregar a tarde");
+    }
+    nfe::TfrmCadNFe2 f;
+    f.AbreNota(NotaGravada("1"));
+    dialogos["frmFPGObservacoes"] = [](QDialog& d) {
+        auto& dlg = static_cast<nfe::TfrmFPGObservacoes&>(d);
+        EXPECT_FALSE(dlg.edtOBS->isHidden());
+        dlg.edtOBS->setPlainText("mercadoria em garantia");
+        dlg.btnConcluirClick();
+        return 1;
+    };
+    f.actObservacoesClick();
+    EXPECT_EQ(Sql("SELECT CAST(OBSFISCO AS VARCHAR(100)) FROM NFE_MASTER").toString(),
+              "MERCADORIA EM GARANTIA");
+}
