@@ -1,6 +1,8 @@
 #include "nfe/ServicoNFe.h"
 
+#include "core/ServicoConsultas.h"
 #include "fiscal/core/documentos/DFeUtil.h"
+#include "nfe/TotaisNFe.h"
 #include "platform/data/Query.h"
 
 #include <QDate>
@@ -52,11 +54,13 @@ std::vector<TLinhaNFe> TServicoNFe::linhas(const QString& sql, const QVariantMap
 }
 
 QStringList TServicoNFe::colunas(const QString& tabela) {
+    if (auto it = colunas_.find(tabela); it != colunas_.end()) return *it;
     QStringList r;
     for (const auto& l : linhas("SELECT TRIM(RDB$FIELD_NAME) AS NOME FROM RDB$RELATION_FIELDS WHERE "
                                 "RDB$RELATION_NAME = :T",
                                 {{"T", tabela}}))
         r << l.S("NOME");
+    colunas_.insert(tabela, r);
     return r;
 }
 
@@ -215,8 +219,16 @@ void TServicoNFe::Salva(TLinhaNFe& nota) {
         if (refs.empty() || refs.front().S("REFERENCIA").trimmed().isEmpty())
             throw ENFe(QStringLiteral("Informe a chave referenciada"));
     }
-    GravaCabecalho(nota);
-    AtualizaTotais(nota);
+    TLinhaNFe antes = nota;
+    try {
+        data::TTransactionGuard guarda(sessao_.Banco());
+        GravaCabecalho(nota);
+        RateiaValores(nota);
+        guarda.Commit();
+    } catch (...) {
+        nota = antes;
+        throw;
+    }
 }
 
 std::vector<TLinhaNFe> TServicoNFe::Itens(int nota) {
@@ -255,7 +267,7 @@ void TServicoNFe::ExcluiItem(int nota, int codigoItem) {
     t.Commit();
 }
 
-void TServicoNFe::AtualizaTotais(TLinhaNFe& nota) {
+void TServicoNFe::AtualizaTotais(TLinhaNFe& nota, bool manterFrete) {
     const auto s = linhas(
         "SELECT COALESCE(SUM(TOTAL), 0) AS SUBTOTAL, COALESCE(SUM(BASE_ICMS), 0) AS BASEICMS, "
         "COALESCE(SUM(VALOR_ICMS), 0) AS TOTALICMS, COALESCE(SUM(BASE_ICMS_ST), 0) AS BASE_ICMS_ST, "
@@ -264,15 +276,115 @@ void TServicoNFe::AtualizaTotais(TLinhaNFe& nota) {
         "COALESCE(SUM(VALOR_PIS_ICMS), 0) AS TOTALICMSPIS, COALESCE(SUM(BASE_COFINS_ICMS), 0) AS "
         "BASEICMSCOF, "
         "COALESCE(SUM(VALOR_COFINS_ICMS), 0) AS TOTALICMSCOFINS, COALESCE(SUM(VALOR_FCP_ST), 0) AS VFCP_ST, "
-        "COALESCE(SUM(VICMSDESON), 0) AS TOTAL_DESONERACAO FROM NFE_DETALHE WHERE FKNFE = :N",
+        "COALESCE(SUM(VICMSDESON), 0) AS TOTAL_DESONERACAO, COALESCE(SUM(VFCPUFDEST), 0) AS VFCPUFDEST, "
+        "COALESCE(SUM(VICMSUFDEST), 0) AS VICMSUFDEST, COALESCE(SUM(VICMSUFREMET), 0) AS VICMSUFREMET, "
+        "COALESCE(SUM(TRIB_MUN), 0) AS TRIB_MUN, COALESCE(SUM(TRIB_IMP), 0) AS TRIB_IMP, "
+        "COALESCE(SUM(TRIB_EST), 0) AS TRIB_EST, COALESCE(SUM(TRIB_FED), 0) AS TRIB_FED, "
+        "COALESCE(SUM(FRETE), 0) AS SOMA_FRETE FROM NFE_DETALHE WHERE FKNFE = :N",
         {{"N", nota.I("CODIGO")}});
-    for (auto it = s.front().Valores().begin(); it != s.front().Valores().end(); ++it)
-        nota.Set(it.key(), it.value().toDouble());
-    const double total = nota.N("SUBTOTAL") - nota.N("DESCONTO") + nota.N("FRETE") + nota.N("SEGURO") +
-                         nota.N("OUTROS") + nota.N("TOTAL_IPI") + nota.N("VALOR_ICMS_ST") +
-                         nota.N("VFCP_ST") - nota.N("TOTAL_DESONERACAO");
-    nota.Set("TOTAL", qRound64(total * 100) / 100.0);
+    const TLinhaNFe& soma = s.front();
+    for (auto it = soma.Valores().begin(); it != soma.Valores().end(); ++it)
+        if (it.key() != "SOMA_FRETE" && !(it.key() == "VFCP_ST" && forma_ == TFormaNFe::Antiga))
+            nota.Set(it.key(), Centavos(it.value().toDouble()));
+    // the main form takes the items' freight, except while the typed freight is being spread
+    if (forma_ == TFormaNFe::Principal && !manterFrete && soma.N("SOMA_FRETE") > 0)
+        nota.Set("FRETE", Centavos(soma.N("SOMA_FRETE")));
+    TSomasNota t;
+    t.Subtotal = nota.N("SUBTOTAL");
+    t.TotalIpi = nota.N("TOTAL_IPI");
+    t.Frete = nota.N("FRETE");
+    t.Outros = nota.N("OUTROS");
+    t.Seguro = nota.N("SEGURO");
+    t.ValorIcmsSt = nota.N("VALOR_ICMS_ST");
+    t.VFcpSt = nota.N("VFCP_ST");
+    t.Desconto = nota.N("DESCONTO");
+    t.Desoneracao = nota.N("TOTAL_DESONERACAO");
+    nota.Set("TOTAL", TotalNota(t, forma_));
     grava("NFE_MASTER", nota, false);
+}
+
+void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
+    const int cod = nota.I("CODIGO");
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const auto itens = linhas(
+        "SELECT D.CODIGO, D.TOTAL, D.CST, D.CSOSN, D.BASE_ICMS, P.FCP, P.NCM, I.NACIONALFEDERAL, "
+        "I.IMPORTADOSFEDERAL, I.ESTADUAL, I.MUNICIPAL FROM NFE_DETALHE D LEFT JOIN PRODUTO P ON P.CODIGO = "
+        "D.ID_PRODUTO LEFT JOIN IBPT I ON I.CODIGO = P.NCM WHERE D.FKNFE = :N ORDER BY D.ITEM",
+        {{"N", cod}});
+    std::vector<double> totais;
+    for (const auto& i : itens)
+        totais.push_back(i.N("TOTAL"));
+    TValoresRateio valores;
+    valores.Desconto = nota.N("DESCONTO");
+    valores.Seguro = nota.N("SEGURO");
+    valores.Outros = nota.N("OUTROS");
+    valores.Frete = nota.N("FRETE");
+    const auto partes = Rateia(valores, totais);
+
+    const auto emp =
+        linhas("SELECT UF, RECOLHE_FCP, DIFAL_ORIGEM, DIFAL_DESTINO FROM EMPRESA WHERE CODIGO = :E",
+               {{"E", nota.V("FKEMPRESA")}});
+    const auto cli =
+        linhas("SELECT RAZAO, UF, ISENTO FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}});
+    core::TServicoConsultas consultas(sessao_);
+    TEntradaDifal difal;
+    if (!emp.empty()) {
+        difal.RecolheFcp = emp.front().S("RECOLHE_FCP") == "S";
+        difal.UFEmpresa = emp.front().S("UF");
+        difal.DifalOrigem = emp.front().N("DIFAL_ORIGEM");
+        difal.DifalDestino = emp.front().N("DIFAL_DESTINO");
+    }
+    if (!cli.empty()) {
+        difal.UFCliente = cli.front().S("UF");
+        difal.Isento = cli.front().S("ISENTO");
+    }
+    difal.ConsumidorFinal = nota.S("CONSUMIDOR_FINAL") == "S";
+    for (size_t n = 0; n < itens.size(); ++n) {
+        const TLinhaNFe& i = itens[n];
+        TLinhaNFe item;
+        item.Set("CODIGO", i.V("CODIGO"));
+        item.Set("DESCONTO", partes[n].Desconto);
+        item.Set("SEGURO", partes[n].Seguro);
+        item.Set("OUTROS", partes[n].Outros);
+        item.Set("FRETE", partes[n].Frete);
+        // approximate taxes: none per item in the main form; the older one reads the IBPT table
+        double trib[4] = {0, 0, 0, 0};
+        if (forma_ == TFormaNFe::Antiga && nota.S("FINALIDADE") != "3" && !i.S("NCM").trimmed().isEmpty()) {
+            const char* col[4] = {"IMPORTADOSFEDERAL", "NACIONALFEDERAL", "ESTADUAL", "MUNICIPAL"};
+            for (int k = 0; k < 4; ++k) {
+                const double perc = i.S(QLatin1String(col[k])).trimmed().toDouble();
+                if (perc > 0) trib[k] = Centavos(perc * i.N("TOTAL") / 100.0);
+            }
+        }
+        item.Set("TRIB_IMP", trib[0]);
+        item.Set("TRIB_FED", trib[1]);
+        item.Set("TRIB_EST", trib[2]);
+        item.Set("TRIB_MUN", trib[3]);
+        difal.FcpProduto = i.N("FCP");
+        difal.Cst = i.S("CST");
+        difal.Csosn = i.S("CSOSN");
+        difal.BaseIcms = i.N("BASE_ICMS");
+        difal.Total = i.N("TOTAL");
+        TParticao p;
+        try {
+            p = CalculaDifal(difal,
+                             [&](const QString& o, const QString& d) { return consultas.BuscaIcms(o, d); });
+        } catch (const ENFe&) {
+            throw ENFe("O destinatário " + (cli.empty() ? QString() : cli.front().S("RAZAO")) +
+                       " não tem UF cadastrada: informe a UF no cadastro do cliente.");
+        }
+        item.Set("VBCUFDEST", p.VBCUFDest);
+        item.Set("VFCP", p.VFCP);
+        item.Set("PICMSUFDEST", p.PICMSUFDest);
+        item.Set("PICMSINTER", p.PICMSInter);
+        item.Set("PICMSINTERPART", p.PICMSInterPart);
+        item.Set("VFCPUFDEST", p.VFCPUFDest);
+        item.Set("VICMSUFDEST", p.VICMSUFDest);
+        item.Set("VICMSUFREMET", p.VICMSUFRemet);
+        grava("NFE_DETALHE", item, false);
+    }
+    AtualizaTotais(nota, true);
+    guarda.Commit();
 }
 
 std::vector<TLinhaNFe> TServicoNFe::Referencias(int nota) {

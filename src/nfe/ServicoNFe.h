@@ -3,6 +3,8 @@
 #include "nfe/Registro.h"
 #include "nfe/RegrasNFe.h"
 
+#include <QHash>
+#include <QStringList>
 #include <vector>
 
 namespace qelt::nfe {
@@ -57,7 +59,13 @@ public:
     // Removes an item and numbers the rest 1, 2, ... without gaps.
     void ExcluiItem(int nota, int codigoItem);
     // Sums the items into the header (SUBTOTAL, TOTAL and the tax totals) and stores it.
-    void AtualizaTotais(TLinhaNFe& nota);
+    // CONSUMIDOR_FINAL stays as the recipient rule and the box set it; `manterFrete` keeps the
+    // typed freight while it is being spread.
+    void AtualizaTotais(TLinhaNFe& nota, bool manterFrete = false);
+    // Spreads the note's discount, insurance, other expenses and freight over the items (the
+    // remainders on the largest), with the approximate taxes and the interstate partition
+    // of each item, then the totals: one transaction.
+    void RateiaValores(TLinhaNFe& nota);
 
     // Referenced keys, ordered by CODIGO.
     std::vector<TLinhaNFe> Referencias(int nota);
@@ -102,6 +110,7 @@ private:
 
     core::TSessao sessao_;
     TFormaNFe forma_;
+    QHash<QString, QStringList> colunas_; // the tables' columns, read once per service
 };
 
 } // namespace qelt::nfe

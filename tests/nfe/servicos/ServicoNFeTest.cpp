@@ -1,7 +1,9 @@
 #include "NFeFixture.h"
+#include "nfe/TotaisNFe.h"
 #include "support/Mensagem.h"
 
 using namespace qelt;
+using nfe::Centavos;
 using nfe::TLinhaNFe;
 using nfe::TOrigemNFe;
 using nfe::TServicoNFe;
@@ -245,4 +247,59 @@ TEST_F(NFeFixture, EdicaoSoNosEstadosAbertosEDestinatarioETransportadora) {
     EXPECT_EQ(n.S("PLACA"), "ABC1D23");
     EXPECT_EQ(n.S("UFPLACA"), "PA");
     EXPECT_EQ(n.S("RNTC"), "12345678");
+}
+
+TEST_F(NFeFixture, SalvarRateiaOFreteDigitadoEMantemOPisDaFormaAntiga) {
+    for (auto forma : {nfe::TFormaNFe::Principal, nfe::TFormaNFe::Antiga}) {
+        TServicoNFe s(sessao, forma);
+        auto n = s.NovaNota(TOrigemNFe::Lista);
+        n.Set("ID_CLIENTE", 9);
+        for (double preco : {60.0, 40.0}) {
+            TLinhaNFe item;
+            item.Set("ID_PRODUTO", 1);
+            item.Set("QTD", 1);
+            item.Set("PRECO", preco);
+            item.Set("BASE_PIS_ICMS", preco);
+            item.Set("ALIQ_PIS_ICMS", 1.65);
+            item.Set("VALOR_PIS_ICMS", Centavos(preco * 0.0165));
+            s.InsereItem(n, item);
+        }
+        n.Set("FRETE", 10.0);
+        n.Set("DESCONTO", 1.0);
+        s.Salva(n);
+        const auto itens = s.Itens(n.I("CODIGO"));
+        EXPECT_DOUBLE_EQ(itens[0].N("FRETE"), 6.0);
+        EXPECT_DOUBLE_EQ(itens[1].N("FRETE"), 4.0);
+        EXPECT_DOUBLE_EQ(itens[0].N("DESCONTO") + itens[1].N("DESCONTO"), 1.0);
+        EXPECT_DOUBLE_EQ(itens[1].N("VALOR_PIS_ICMS"), 0.66);
+        const auto g = s.AbreNota(n.I("CODIGO"));
+        EXPECT_DOUBLE_EQ(g.N("FRETE"), 10.0);
+        EXPECT_DOUBLE_EQ(g.N("TOTAL"), 109.0);
+        EXPECT_DOUBLE_EQ(g.N("TOTALICMSPIS"), 1.65);
+        EXPECT_EQ(g.S("CONSUMIDOR_FINAL"), "N"); // the totals leave the recipient rule's value
+    }
+}
+
+TEST_F(NFeFixture, DestinatarioSemUFParaOItemComMensagemClara) {
+    Exec("UPDATE EMPRESA SET RECOLHE_FCP = 'S', DIFAL_DESTINO = 100, DIFAL_ORIGEM = 0");
+    Exec("UPDATE PESSOA SET UF = NULL, ISENTO = '2' WHERE CODIGO = 9");
+    Exec("UPDATE PRODUTO SET FCP = 2 WHERE CODIGO = 1");
+    TServicoNFe s(sessao);
+    auto n = s.NovaNota(TOrigemNFe::Lista);
+    n.Set("ID_CLIENTE", 9);
+    n.Set("CONSUMIDOR_FINAL", "S");
+    TLinhaNFe item;
+    item.Set("ID_PRODUTO", 1);
+    item.Set("QTD", 1);
+    item.Set("PRECO", 100.0);
+    item.Set("CST", "000");
+    item.Set("BASE_ICMS", 100.0);
+    s.InsereItem(n, item);
+    n.Set("DESCONTO", 5.0);
+    EXPECT_EQ(MensagemDe([&] { s.Salva(n); }),
+              "O destinatário JOAO não tem UF cadastrada: informe a UF no cadastro do cliente.");
+    EXPECT_DOUBLE_EQ(n.N("DESCONTO"), 5.0);
+    // nothing of the refused save reached the items or the header
+    EXPECT_DOUBLE_EQ(s.Itens(n.I("CODIGO")).front().N("DESCONTO"), 0.0);
+    EXPECT_DOUBLE_EQ(s.AbreNota(n.I("CODIGO")).N("DESCONTO"), 0.0);
 }
