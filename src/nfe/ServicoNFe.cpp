@@ -2,6 +2,7 @@
 
 #include "core/ServicoConsultas.h"
 #include "fiscal/core/documentos/DFeUtil.h"
+#include "nfe/ItemNFe.h"
 #include "nfe/TotaisNFe.h"
 #include "platform/data/Query.h"
 
@@ -385,6 +386,25 @@ void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
     }
     AtualizaTotais(nota, true);
     guarda.Commit();
+}
+
+void TServicoNFe::ProdutoDoItem(const TLinhaNFe& nota, TLinhaNFe& item, bool busca) {
+    const auto prod = linhas("SELECT PRO.* FROM PRODUTO PRO WHERE PRO.CODIGO = :ID AND PRO.ATIVO = 'S'",
+                             {{"ID", item.I("ID_PRODUTO")}});
+    TContextoItem c;
+    c.CfopNota = nota.V("CFOP").isNull() ? QString() : nota.S("CFOP");
+    c.UFCliente =
+        escalar("SELECT UF FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}}).toString();
+    c.UFEmpresa =
+        escalar("SELECT UF FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}}).toString();
+    c.PuxaCfopProduto = PuxaCfopProduto();
+    core::TServicoConsultas consultas(sessao_);
+    c.BuscaIcms = [&](const QString& o, const QString& d) { return consultas.BuscaIcms(o, d); };
+    const TLinhaNFe produto = prod.empty() ? TLinhaNFe() : prod.front();
+    if (busca)
+        BuscaProduto(item, produto, c);
+    else
+        AplicaProduto(item, produto, c);
 }
 
 std::vector<TLinhaNFe> TServicoNFe::Referencias(int nota) {

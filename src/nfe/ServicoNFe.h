@@ -67,6 +67,10 @@ public:
     // of each item, then the totals: one transaction.
     void RateiaValores(TLinhaNFe& nota);
 
+    // The product change (or, with `busca`, the callers' BuscaProduto) of an item whose
+    // ID_PRODUTO is set: the product's active row, the note's CFOP and the states.
+    void ProdutoDoItem(const TLinhaNFe& nota, TLinhaNFe& item, bool busca = false);
+
     // Referenced keys, ordered by CODIGO.
     std::vector<TLinhaNFe> Referencias(int nota);
     // A key as the older form's edit or the XML import store it: no length test, at most

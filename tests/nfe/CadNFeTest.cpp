@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <memory>
 
 using namespace qelt;
 using nfe::TLinhaNFe;
@@ -181,4 +182,39 @@ TEST_F(NFeTelaFixture, ObservacoesDaVendaEDaNota) {
     f.actObservacoesClick();
     EXPECT_EQ(Sql("SELECT CAST(OBSFISCO AS VARCHAR(100)) FROM NFE_MASTER").toString(),
               "MERCADORIA EM GARANTIA");
+}
+
+TEST_F(NFeTelaFixture, ItemDigitadoNasDuasTelasEPainelDeCombustivel) {
+    Exec("UPDATE PRODUTO SET CSTICMS = '000', ALIQ_ICM = 17, CFOP = '5656' WHERE CODIGO = 1");
+    for (int forma = 0; forma < 2; ++forma) {
+        std::unique_ptr<nfe::TfrmNFe> f;
+        if (forma == 0)
+            f = std::make_unique<nfe::TfrmCadNFe2>();
+        else
+            f = std::make_unique<nfe::TfrmCadNFe>();
+        f->AbreNova(nfe::TOrigemNFe::Lista);
+        escolhe(f->cbCliente, "9");
+        f->AdicionaItem(1, 3);
+        EXPECT_DOUBLE_EQ(f->Nota().N("TOTAL"), 30.0);
+        EXPECT_TRUE(f->pnlCFOPComb->isHidden()); // the note's 5102
+        Exec("UPDATE EMPRESA SET PUXA_CFOP_PRODUTO = 'S'");
+        const int cod = f->AdicionaItem(1, 1);
+        Exec("UPDATE EMPRESA SET PUXA_CFOP_PRODUTO = 'N'");
+        EXPECT_FALSE(f->pnlCFOPComb->isHidden());
+        f->edtCodANP->setText("210203001");
+        f->btnOKCombClick();
+        EXPECT_TRUE(f->pnlCFOPComb->isHidden());
+        EXPECT_EQ(Sql("SELECT COD_PROD_ANP_COMB FROM NFE_DETALHE WHERE CODIGO = :C", {{"C", cod}}).toString(),
+                  "210203001");
+        EXPECT_DOUBLE_EQ(
+            Sql("SELECT TOTAL FROM NFE_MASTER WHERE CODIGO = :C", {{"C", f->Nota().I("CODIGO")}}).toDouble(),
+            40.0);
+        QTest::keyClick(f.get(), Qt::Key_F2);
+        EXPECT_FALSE(f->btnGravar->isEnabled());
+        EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_DETALHE WHERE FKNFE = :C AND ALIQ_ICMS = 17",
+                      {{"C", f->Nota().I("CODIGO")}})
+                      .toInt(),
+                  2);
+    }
+    EXPECT_EQ(Sql("SELECT COUNT(DISTINCT NUMERO) FROM NFE_MASTER").toInt(), 2);
 }

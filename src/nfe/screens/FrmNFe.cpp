@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -156,7 +157,27 @@ void TfrmNFe::montaTela() {
     for (const char* c : kColunasItens)
         titulos << QLatin1String(c);
     grdItens->setHorizontalHeaderLabels(titulos);
-    (new QVBoxLayout(tabItens))->addWidget(grdItens);
+    auto* itensLayout = new QVBoxLayout(tabItens);
+    itensLayout->addWidget(grdItens);
+    pnlCFOPComb = new QGroupBox(QStringLiteral("Combustiveis"), tabItens);
+    auto* comb = new QFormLayout(pnlCFOPComb);
+    edtCodANP = new QLineEdit(pnlCFOPComb);
+    edtCodANP->setMaxLength(15);
+    edtCodANP->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtCodANP));
+    edtDescANP = new QLineEdit(pnlCFOPComb);
+    edtDescANP->setMaxLength(15);
+    cbUFComb = new QComboBox(pnlCFOPComb);
+    cbUFComb->addItems({"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "MT", "MS", "MG", "PA",
+                        "PB", "PR", "PE", "PI", "RJ", "RN", "RS", "RO", "RR", "SC", "SP", "SE", "TO"});
+    btnOKComb = new QPushButton(QStringLiteral("OK"), pnlCFOPComb);
+    comb->addRow(QStringLiteral("Cód. Produto ANP"), edtCodANP);
+    comb->addRow(QStringLiteral("Descrição Produto ANP"), edtDescANP);
+    comb->addRow(QStringLiteral("UF"), cbUFComb);
+    comb->addRow(btnOKComb);
+    pnlCFOPComb->hide();
+    itensLayout->addWidget(pnlCFOPComb);
+    connect(btnOKComb, &QPushButton::clicked, this, &TfrmNFe::btnOKCombClick);
 
     tabTotais = new QWidget;
     auto* tot = new QFormLayout(tabTotais);

@@ -42,6 +42,17 @@ public:
     TLinhaNFe& Nota() { return nota_; }
     // Rereads the items, references and authorised parties of the note.
     void Recarrega();
+    // The callers' fill of an item whose ID_PRODUTO they set (no store).
+    void BuscaProduto(TLinhaNFe& item);
+    // A typed item of a product: the product change, quantity and total, stored with the note's
+    // totals; a fuel CFOP opens the fuel panel on it. Returns the item's CODIGO.
+    int AdicionaItem(int produto, double qtd);
+    // Fuel panel ("Combustiveis") on the item it was opened for.
+    QGroupBox* pnlCFOPComb;
+    QLineEdit *edtCodANP, *edtDescANP;
+    QComboBox* cbUFComb;
+    QPushButton* btnOKComb;
+    void btnOKCombClick();
 
     // Commands
     QPushButton *btnGravar, *btnTransmitir, *btnVisualizar, *btnImprimir, *btnImportarMovimento,
@@ -106,6 +117,7 @@ private:
     bool carregando_ = false;
     QString razao_, cnpj_; // the recipient list's parameters: "%" also lists every supplier
     int referenciaAtual_ = 0;
+    int itemCombustivel_ = 0;
 };
 
 } // namespace qelt::nfe

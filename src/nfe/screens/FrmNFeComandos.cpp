@@ -1,6 +1,8 @@
 // The entry form's commands: save, purpose, recipient, carrier, references, authorised
 // parties, the import commands' checks and the keys.
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
+#include "nfe/ItemNFe.h"
 #include "nfe/screens/FPGObservacoes.h"
 #include "nfe/screens/FrmNFe.h"
 #include "platform/data/Query.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,6 +184,55 @@ void TfrmNFe::actImportarXmlClick() {
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
     }
+}
+
+void TfrmNFe::BuscaProduto(TLinhaNFe& item) {
+    servico_.ProdutoDoItem(nota_, item, true);
+}
+
+int TfrmNFe::AdicionaItem(int produto, double qtd) {
+    leCabecalho();
+    TLinhaNFe item = NovoItem(nota_);
+    item.Set("ID_PRODUTO", produto);
+    servico_.ProdutoDoItem(nota_, item);
+    item.Set("QTD", qtd);
+    item.Set("TOTAL", TotalItem(qtd, item.N("PRECO")));
+    const TLinhaNFe antes = nota_;
+    int codigo = 0;
+    try {
+        codigo = servico_.InsereItem(nota_, item);
+        servico_.AtualizaTotais(nota_);
+    } catch (...) {
+        nota_ = antes;
+        throw;
+    }
+    mostraNota();
+    Recarrega();
+    if (EhCFOPCombustivel(item.S("CFOP"))) {
+        itemCombustivel_ = codigo;
+        edtCodANP->clear();
+        edtDescANP->clear();
+        pnlCFOPComb->show();
+        edtCodANP->setFocus();
+    }
+    return codigo;
+}
+
+void TfrmNFe::btnOKCombClick() {
+    protege([&] {
+        if (itemCombustivel_ > 0)
+            data::ExecStatement(
+                core::SessaoAtual().Banco(),
+                "UPDATE NFE_DETALHE SET COD_PROD_ANP_COMB = :C, DESC_ANP_COMB = :D, UF_CON_COMB = :U "
+                "WHERE CODIGO = :I",
+                {{"C", edtCodANP->text().left(9)},
+                 {"D", edtDescANP->text()},
+                 {"U", cbUFComb->currentText()},
+                 {"I", itemCombustivel_}});
+    });
+    pnlCFOPComb->hide();
+    grdItens->setFocus();
+    grdItens->setCurrentCell(grdItens->currentRow(), 4); // back on the CST column
 }
 
 void TfrmNFe::keyPressEvent(QKeyEvent* e) {
