@@ -26,6 +26,7 @@ struct BaseNFe : TBaseBench {
             q.exec("INSERT INTO PESSOA (CODIGO, RAZAO, UF, ISENTO, CLI, IE, ENDERECO, NUMERO, BAIRRO) VALUES "
                    "(9, "
                    "'CLIENTE', 'BA', '2', 'S', '', 'R', '1', 'B')");
+            q.exec("INSERT INTO CFOP (CODIGO, DESCRICAO, ATIVO) VALUES (5102, 'VENDA', 'S')");
             q.exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, UNIDADE, PR_VENDA, ATIVO, FCP) VALUES "
                    "(1, 1, "
                    "'CAFE', 'UN', 3, 'S', 2)");

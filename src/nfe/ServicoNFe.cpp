@@ -3,6 +3,7 @@
 #include "core/ServicoConsultas.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "nfe/ItemNFe.h"
+#include "nfe/PostagemNFe.h"
 #include "nfe/TotaisNFe.h"
 #include "platform/data/Query.h"
 
@@ -236,36 +237,214 @@ std::vector<TLinhaNFe> TServicoNFe::Itens(int nota) {
     return linhas("SELECT * FROM NFE_DETALHE WHERE FKNFE = :N ORDER BY ITEM", {{"N", nota}});
 }
 
+TContextoPostagem TServicoNFe::contextoPostagem(const TLinhaNFe& nota, const TLinhaNFe& item) {
+    TContextoPostagem c;
+    c.Forma = forma_;
+    c.ConsumidorFinal = nota.S("CONSUMIDOR_FINAL") == "S";
+    c.Finalidade = nota.S("FINALIDADE");
+    c.CfopNota = nota.I("CFOP");
+    const auto emp = linhas("SELECT CRT, UF FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}});
+    if (!emp.empty()) c.Crt = emp.front().I("CRT");
+    const auto prod =
+        linhas("SELECT REDUCAO_BASE, MVA FROM PRODUTO WHERE CODIGO = :P", {{"P", item.I("ID_PRODUTO")}});
+    if (!prod.empty()) {
+        c.Reducao = prod.front().N("REDUCAO_BASE");
+        c.Mva = prod.front().N("MVA");
+    }
+    if (forma_ == TFormaNFe::Antiga) {
+        const QString s = item.S("CST").mid(1, 2);
+        if (s == "10" || s == "30" || item.S("CSOSN") == "202") {
+            const QString uf =
+                escalar("SELECT UF FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}}).toString();
+            if (uf.trimmed().isEmpty())
+                throw ENFe(QStringLiteral(
+                    "O destinatário não tem UF cadastrada: informe a UF no cadastro do cliente."));
+            c.AliqInterestadual =
+                core::TServicoConsultas(sessao_).BuscaIcms(emp.empty() ? QString() : emp.front().S("UF"), uf);
+        }
+    }
+    return c;
+}
+
+bool TServicoNFe::geraEstoque(const TLinhaNFe& item) {
+    if (forma_ != TFormaNFe::Antiga || !colunas("VENDAS_PARAMETROS").contains("GERA_FI_ES")) return false;
+    if (!item.V("EVENDA").isNull() && item.S("EVENDA") != "N") return false;
+    return escalar("SELECT GERA_FI_ES FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", sessao_.Empresa}})
+               .toString() == "S";
+}
+
+void TServicoNFe::moveEstoque(int produto, double qtd) {
+    data::ExecStatement(
+        sessao_.Banco(),
+        "UPDATE PRODUTO SET QTD_ATUAL = QTD_ATUAL + :Q WHERE CODIGO = :C AND (SERVICO IS NULL OR "
+        "SERVICO = 'N')",
+        {{"Q", qtd}, {"C", produto}});
+}
+
+void TServicoNFe::verificaInsercao(const TLinhaNFe& nota) {
+    if (escalar("SELECT COUNT(*) FROM CFOP WHERE CODIGO = :C AND ATIVO = 'S'", {{"C", nota.V("CFOP")}})
+            .toInt() == 0)
+        throw ENFe(QStringLiteral("CFOP não encontrado!"));
+    if (nota.V("ID_CLIENTE").isNull() || nota.I("ID_CLIENTE") == 0)
+        throw ENFe(QStringLiteral("Cliente não encontrado!"));
+}
+
+void TServicoNFe::aposGravarItem(TLinhaNFe& nota) {
+    AtualizaTotais(nota);
+    AtualizaCFOPNota(nota);
+}
+
 int TServicoNFe::InsereItem(TLinhaNFe& nota, TLinhaNFe item) {
+    verificaInsercao(nota);
+    // the header is stored first, on its own, as the first item of a new note needs it
     if (Nova(nota)) GravaCabecalho(nota);
-    item.Set("FKNFE", nota.I("CODIGO"));
-    if (!item.Tem("E_S")) item.Set("E_S", nota.S("MOVIMENTO"));
-    if (!item.Tem("EVENDA")) item.Set("EVENDA", "N");
-    if (!item.Tem("TOTAL")) item.Set("TOTAL", item.N("QTD") * item.N("PRECO"));
-    for (int tentativa = 0;; ++tentativa) {
+    for (int tentativa = 1;; ++tentativa) {
         try {
-            data::TTransactionGuard t(sessao_.Banco());
-            item.Set("CODIGO", proximoCodigo("NFE_DETALHE"));
-            item.Set("ITEM", escalar("SELECT COALESCE(MAX(ITEM), 0) + 1 FROM NFE_DETALHE WHERE FKNFE = :N",
-                                     {{"N", nota.I("CODIGO")}}));
-            grava("NFE_DETALHE", item, true);
-            t.Commit();
-            return item.I("CODIGO");
+            return insereItem(nota, item);
         } catch (const data::EDatabaseError& e) {
-            if (!e.IsKeyViolation() || tentativa + 1 >= kTentativasChave) throw;
+            // another terminal took the drawn key: drawn again
+            if (!e.IsKeyViolation() || tentativa >= kTentativasChave) throw;
         }
     }
 }
 
-void TServicoNFe::ExcluiItem(int nota, int codigoItem) {
-    data::TTransactionGuard t(sessao_.Banco());
-    data::ExecStatement(sessao_.Banco(), "DELETE FROM NFE_DETALHE WHERE CODIGO = :C AND FKNFE = :N",
-                        {{"C", codigoItem}, {"N", nota}});
+int TServicoNFe::insereItem(TLinhaNFe& nota, TLinhaNFe item) {
+    const TLinhaNFe antes = nota;
+    try {
+        data::TTransactionGuard guarda(sessao_.Banco());
+        item.Set("FKNFE", nota.I("CODIGO"));
+        if (!item.Tem("E_S")) item.Set("E_S", nota.S("MOVIMENTO"));
+        if (!item.Tem("EVENDA")) item.Set("EVENDA", "N");
+        if (!item.Tem("TOTAL")) item.Set("TOTAL", TotalItem(item.N("QTD"), item.N("PRECO")));
+        CalculaImpostosItem(item, contextoPostagem(nota, item));
+        if (forma_ == TFormaNFe::Antiga) item.Set("GERA_ES", "N");
+        if (geraEstoque(item)) {
+            item.Set("GERA_ES", "S");
+            if (nota.S("MOVIMENTO") == "S") moveEstoque(item.I("ID_PRODUTO"), -item.N("QTD"));
+            if (nota.S("MOVIMENTO") == "E") moveEstoque(item.I("ID_PRODUTO"), item.N("QTD"));
+        }
+        item.Set("CODIGO", proximoCodigo("NFE_DETALHE"));
+        item.Set("ITEM", escalar("SELECT COALESCE(MAX(ITEM), 0) + 1 FROM NFE_DETALHE WHERE FKNFE = :N",
+                                 {{"N", nota.I("CODIGO")}}));
+        grava("NFE_DETALHE", item, true);
+        aposGravarItem(nota);
+        guarda.Commit();
+    } catch (...) {
+        nota = antes;
+        throw;
+    }
+    return item.I("CODIGO");
+}
+
+void TServicoNFe::AlteraItem(TLinhaNFe& nota, TLinhaNFe item) {
+    const auto guardados = linhas("SELECT * FROM NFE_DETALHE WHERE CODIGO = :C", {{"C", item.I("CODIGO")}});
+    if (guardados.empty()) throw ENFe(QStringLiteral("Produto não encontrado!"));
+    const TLinhaNFe anterior = guardados.front();
+    const TLinhaNFe antes = nota;
+    try {
+        data::TTransactionGuard guarda(sessao_.Banco());
+        CalculaImpostosItem(item, contextoPostagem(nota, item));
+        if (forma_ == TFormaNFe::Antiga) item.Set("GERA_ES", anterior.S("GERA_ES") == "S" ? "S" : "N");
+        if (geraEstoque(item)) {
+            const double sinal = nota.S("MOVIMENTO") == "S" ? -1.0 : nota.S("MOVIMENTO") == "E" ? 1.0 : 0.0;
+            if (anterior.I("ID_PRODUTO") != item.I("ID_PRODUTO")) {
+                // the former product gets back what it gave; the new one moves the whole quantity
+                if (anterior.S("GERA_ES") == "S")
+                    moveEstoque(anterior.I("ID_PRODUTO"), -sinal * anterior.N("QTD"));
+                moveEstoque(item.I("ID_PRODUTO"), sinal * item.N("QTD"));
+            } else {
+                const double ja = anterior.S("GERA_ES") == "S" ? anterior.N("QTD") : 0.0;
+                moveEstoque(item.I("ID_PRODUTO"), sinal * (item.N("QTD") - ja));
+            }
+            item.Set("GERA_ES", "S");
+        }
+        grava("NFE_DETALHE", item, false);
+        aposGravarItem(nota);
+        guarda.Commit();
+    } catch (...) {
+        nota = antes;
+        throw;
+    }
+}
+
+bool TServicoNFe::ExcluiItem(TLinhaNFe& nota, int codigoItem) {
+    if (nota.S("SITUACAO") != "1") return false;
+    const auto guardados = linhas("SELECT * FROM NFE_DETALHE WHERE CODIGO = :C AND FKNFE = :N",
+                                  {{"C", codigoItem}, {"N", nota.I("CODIGO")}});
+    if (guardados.empty()) return false;
+    const TLinhaNFe item = guardados.front();
+    const TLinhaNFe antes = nota;
+    try {
+        data::TTransactionGuard t(sessao_.Banco());
+        data::ExecStatement(sessao_.Banco(), "DELETE FROM NFE_DETALHE WHERE CODIGO = :C",
+                            {{"C", codigoItem}});
+        // what the item took from stock comes back
+        if (geraEstoque(item) && item.S("GERA_ES") == "S") {
+            if (nota.S("MOVIMENTO") == "S") moveEstoque(item.I("ID_PRODUTO"), item.N("QTD"));
+            if (nota.S("MOVIMENTO") == "E") moveEstoque(item.I("ID_PRODUTO"), -item.N("QTD"));
+        }
+        RenumeraItens(nota.I("CODIGO"));
+        AtualizaTotais(nota);
+        t.Commit();
+    } catch (...) {
+        nota = antes;
+        throw;
+    }
+    return true;
+}
+
+void TServicoNFe::RenumeraItens(int nota) {
     int n = 0;
     for (const auto& i : Itens(nota))
         data::ExecStatement(sessao_.Banco(), "UPDATE NFE_DETALHE SET ITEM = :I WHERE CODIGO = :C",
                             {{"I", ++n}, {"C", i.I("CODIGO")}});
+}
+
+void TServicoNFe::AtualizaCFOPNota(TLinhaNFe& nota) {
+    const QString puxa =
+        escalar("SELECT PUXA_CFOP_PRODUTO FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}})
+            .toString();
+    if (puxa == "N") return;
+    const auto r =
+        linhas("SELECT FIRST 1 CFOP, COUNT(CODIGO) AS QTD FROM NFE_DETALHE WHERE FKNFE = :N GROUP BY 1 "
+               "ORDER BY 2 DESC",
+               {{"N", nota.I("CODIGO")}});
+    if (r.empty() || r.front().S("CFOP").isEmpty()) return;
+    nota.Set("CFOP", r.front().S("CFOP").toInt());
+    grava("NFE_MASTER", nota, false);
+}
+
+void TServicoNFe::AgruparProdutos(TLinhaNFe& nota) {
+    if (agrupou_) throw ENFe(QStringLiteral("A operação já foi realizada"));
+    const int cod = nota.I("CODIGO");
+    data::TTransactionGuard t(sessao_.Banco());
+    for (const auto& i : Itens(cod)) {
+        // rows merged into an earlier one are gone by the time the walk reaches them
+        const auto mesmo =
+            linhas("SELECT CODIGO, QTD, TOTAL FROM NFE_DETALHE WHERE ID_PRODUTO = :P AND FKNFE = :N "
+                   "ORDER BY ITEM",
+                   {{"P", i.I("ID_PRODUTO")}, {"N", cod}});
+        if (mesmo.size() < 2 || mesmo.front().I("CODIGO") != i.I("CODIGO")) continue;
+        double qtd = 0, total = 0;
+        for (const auto& m : mesmo) {
+            qtd += m.N("QTD");
+            total += m.N("TOTAL");
+        }
+        TLinhaNFe item =
+            linhas("SELECT * FROM NFE_DETALHE WHERE CODIGO = :C", {{"C", i.I("CODIGO")}}).front();
+        item.Set("QTD", qtd);
+        item.Set("PRECO", qtd == 0 ? 0.0 : total / qtd);
+        item.Set("TOTAL", TotalItem(qtd, item.N("PRECO")));
+        CalculaImpostosItem(item, contextoPostagem(nota, item));
+        grava("NFE_DETALHE", item, false);
+        for (size_t k = 1; k < mesmo.size(); ++k)
+            data::ExecStatement(sessao_.Banco(), "DELETE FROM NFE_DETALHE WHERE CODIGO = :C",
+                                {{"C", mesmo[k].I("CODIGO")}});
+    }
+    RenumeraItens(cod);
+    AtualizaTotais(nota);
     t.Commit();
+    agrupou_ = true;
 }
 
 void TServicoNFe::AtualizaTotais(TLinhaNFe& nota, bool manterFrete) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Sessao.h"
+#include "nfe/PostagemNFe.h"
 #include "nfe/Registro.h"
 #include "nfe/RegrasNFe.h"
 
@@ -54,10 +55,21 @@ public:
 
     // Items, ordered by ITEM.
     std::vector<TLinhaNFe> Itens(int nota);
-    // Stores an item (and the header first when it is new); returns the item's CODIGO.
+    // Stores a new item (and the header first when it is new) with its taxes computed, then
+    // the note's totals and CFOP: "CFOP não encontrado!" without an active note CFOP,
+    // "Cliente não encontrado!" without a recipient. Returns the item's CODIGO.
     int InsereItem(TLinhaNFe& nota, TLinhaNFe item);
-    // Removes an item and numbers the rest 1, 2, ... without gaps.
-    void ExcluiItem(int nota, int codigoItem);
+    // Stores an edited item; the older form moves the stock difference (a product changed
+    // meanwhile gets its quantity back).
+    void AlteraItem(TLinhaNFe& nota, TLinhaNFe item);
+    // Removes an item of an open note and numbers the rest 1, 2, ... without gaps; false when
+    // the note is not open.
+    bool ExcluiItem(TLinhaNFe& nota, int codigoItem);
+    void RenumeraItens(int nota);
+    // The note's CFOP from the CFOP most of its items use, unless the company says "N".
+    void AtualizaCFOPNota(TLinhaNFe& nota);
+    // "Agrupar produtos": every product's rows merged into its first; once per service.
+    void AgruparProdutos(TLinhaNFe& nota);
     // Sums the items into the header (SUBTOTAL, TOTAL and the tax totals) and stores it.
     // CONSUMIDOR_FINAL stays as the recipient rule and the box set it; `manterFrete` keeps the
     // typed freight while it is being spread.
@@ -105,6 +117,12 @@ public:
     bool PuxaCfopProduto();
 
 private:
+    TContextoPostagem contextoPostagem(const TLinhaNFe& nota, const TLinhaNFe& item);
+    bool geraEstoque(const TLinhaNFe& item);
+    void moveEstoque(int produto, double qtd);
+    void verificaInsercao(const TLinhaNFe& nota);
+    int insereItem(TLinhaNFe& nota, TLinhaNFe item);
+    void aposGravarItem(TLinhaNFe& nota);
     QVariant escalar(const QString& sql, const QVariantMap& params = {});
     int proximoCodigo(const QString& tabela);
     bool numeroEmUso(const TLinhaNFe& nota);
@@ -114,6 +132,7 @@ private:
 
     core::TSessao sessao_;
     TFormaNFe forma_;
+    bool agrupou_ = false;
     QHash<QString, QStringList> colunas_; // the tables' columns, read once per service
 };
 

@@ -7,7 +7,7 @@
 namespace qelt::nfe {
 
 double Centavos(double x) {
-    return std::round(x * 100.0) / 100.0;
+    return std::trunc(x / 0.01 + (x >= 0 ? 0.5 : -0.5)) * 0.01;
 }
 
 std::vector<TValoresRateio> Rateia(const TValoresRateio& nota, const std::vector<double>& totais) {

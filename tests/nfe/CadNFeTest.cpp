@@ -37,12 +37,7 @@ TEST_F(NFeTelaFixture, NotaDeDevolucaoSoGravaDepoisDeReferenciar) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_MASTER").toInt(), 0);
 
     escolhe(f.cbCliente, "9");
-    TLinhaNFe item;
-    item.Set("ID_PRODUTO", 1);
-    item.Set("QTD", 2);
-    item.Set("PRECO", 10.0);
-    f.Servico().InsereItem(f.Nota(), item);
-    f.Recarrega();
+    f.AdicionaItem(1, 2);
     // leaving the purpose box stores the header and offers the XML import for a return
     escolhe(f.cbFinalidade, "3");
     f.cbFinalidadeExit();

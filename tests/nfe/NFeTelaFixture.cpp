@@ -34,6 +34,9 @@ void NFeTelaFixture::SetUp() {
     dados->idUsuario = 1;
     Exec("UPDATE OR INSERT INTO VENDAS_PARAMETROS (EMPRESA, SERIE_NFE, FORMAEMISSAO) VALUES (1, 1, 0) "
          "MATCHING (EMPRESA)");
+    for (int cfop : {5102, 6102, 5405, 5656, 5929})
+        Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, ATIVO) VALUES (:C, :D, 'S')",
+             {{"C", cfop}, {"D", QString::number(cfop)}});
     Exec("INSERT INTO PESSOA (CODIGO, RAZAO, UF, CNPJ, CLI, IE, ENDERECO, NUMERO, BAIRRO) VALUES (9, 'JOAO', "
          "'PA', '123.456.789-01', 'S', '', 'R', '1', 'B')");
     Exec("INSERT INTO PESSOA (CODIGO, RAZAO, UF, CNPJ, CLI, IE, ENDERECO, NUMERO, BAIRRO) VALUES (10, "

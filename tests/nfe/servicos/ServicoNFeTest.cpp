@@ -183,7 +183,7 @@ TEST_F(NFeFixture, ItensNumeradosSemLacunasEAutorizados) {
     EXPECT_EQ(itens[2].I("ITEM"), 3);
     EXPECT_EQ(itens[0].S("E_S"), "S");
     EXPECT_EQ(itens[0].S("EVENDA"), "N");
-    s.ExcluiItem(cod, itens[0].I("CODIGO"));
+    EXPECT_TRUE(s.ExcluiItem(n, itens[0].I("CODIGO")));
     itens = s.Itens(cod);
     ASSERT_EQ(itens.size(), 2u);
     EXPECT_EQ(itens[0].I("ITEM"), 1);
