@@ -586,6 +586,44 @@ void TServicoNFe::ProdutoDoItem(const TLinhaNFe& nota, TLinhaNFe& item, bool bus
         AplicaProduto(item, produto, c);
 }
 
+TLinhaNFe TServicoNFe::ProdutoAtivo(int codigo) {
+    const auto p = linhas("SELECT * FROM PRODUTO WHERE CODIGO = :C AND ATIVO = 'S'", {{"C", codigo}});
+    return p.empty() ? TLinhaNFe() : p.front();
+}
+
+int TServicoNFe::InsereItemDoPainel(TLinhaNFe& nota, int produto, double qtd, double preco) {
+    const TLinhaNFe p = ProdutoAtivo(produto);
+    if (!p.Tem("CODIGO")) throw ENFe(QStringLiteral("Produto não encontrado!"));
+    verificaInsercao(nota);
+    TLinhaNFe item = NovoItem(nota);
+    item.Set("ID_PRODUTO", produto);
+    ProdutoDoItem(nota, item);
+    item.Set("DESCRICAO", p.S("DESCRICAO").left(100));
+    item.Set("QTD", qtd);
+    const QString ufCliente =
+        escalar("SELECT UF FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}}).toString();
+    const QString ufEmpresa =
+        escalar("SELECT UF FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}}).toString();
+    item.Set("CFOP", ufCliente != ufEmpresa ? QString::number(p.I("CFOP_EXTERNO")) : p.S("CFOP").left(4));
+    item.Set("CST", p.S("CSTICMS").left(3));
+    item.Set("CSOSN", p.S("CSOSN").left(4));
+    item.Set("NCM", p.S("NCM").left(10));
+    item.Set("PRECO", preco);
+    item.Set("TOTAL", preco * qtd);
+    item.Set("UNIDADE", p.S("UNIDADE").left(3));
+    return InsereItem(nota, item);
+}
+
+void TServicoNFe::AlteraItemDoPainel(TLinhaNFe& nota, int codigoItem, double qtd, double preco) {
+    const auto r = linhas("SELECT * FROM NFE_DETALHE WHERE CODIGO = :C", {{"C", codigoItem}});
+    if (r.empty()) throw ENFe(QStringLiteral("Produto não encontrado!"));
+    TLinhaNFe item = r.front();
+    item.Set("QTD", qtd);
+    item.Set("PRECO", preco);
+    item.Set("TOTAL", preco * qtd);
+    AlteraItem(nota, item);
+}
+
 std::vector<TLinhaNFe> TServicoNFe::Referencias(int nota) {
     return linhas("SELECT * FROM NFE_REFERENCIA WHERE FK_NFE = :N ORDER BY CODIGO", {{"N", nota}});
 }

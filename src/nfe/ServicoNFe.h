@@ -83,6 +83,14 @@ public:
     // ID_PRODUTO is set: the product's active row, the note's CFOP and the states.
     void ProdutoDoItem(const TLinhaNFe& nota, TLinhaNFe& item, bool busca = false);
 
+    // The active product of that code (empty when none).
+    TLinhaNFe ProdutoAtivo(int codigo);
+    // The product-entry panel's add: the product change, then the panel's own codes (the
+    // product's CFOP, or CFOP_EXTERNO for another state, CST, CSOSN, NCM), price and total.
+    int InsereItemDoPainel(TLinhaNFe& nota, int produto, double qtd, double preco);
+    // The panel's change of the current item: quantity, price and their total.
+    void AlteraItemDoPainel(TLinhaNFe& nota, int codigoItem, double qtd, double preco);
+
     // Referenced keys, ordered by CODIGO.
     std::vector<TLinhaNFe> Referencias(int nota);
     // A key as the older form's edit or the XML import store it: no length test, at most

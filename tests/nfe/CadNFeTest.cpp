@@ -3,6 +3,7 @@
 #include "nfe/screens/CadNFe.h"
 #include "nfe/screens/CadNFe2.h"
 #include "nfe/screens/FPGObservacoes.h"
+#include "purchases/screens/PesquisaProdutos.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
 
@@ -212,4 +214,61 @@ TEST_F(NFeTelaFixture, ItemDigitadoNasDuasTelasEPainelDeCombustivel) {
                   2);
     }
     EXPECT_EQ(Sql("SELECT COUNT(DISTINCT NUMERO) FROM NFE_MASTER").toInt(), 2);
+}
+
+TEST_F(NFeTelaFixture, PainelDeProdutosAdicionaAlteraEExclui) {
+    Exec(
+        "UPDATE PRODUTO SET PR_VENDA = 2.5, QTD_ATUAL = 12, CFOP = '5102', CSTICMS = '000' WHERE CODIGO = 1");
+    nfe::TfrmCadNFe2 f;
+    f.AbreNova(nfe::TOrigemNFe::Lista);
+    escolhe(f.cbCliente, "9");
+    // a typed code finds the product; a letter opens the search
+    QTest::keyClicks(f.edtCodigo, "77");
+    QTest::keyClick(f.edtCodigo, Qt::Key_Return);
+    EXPECT_EQ(messages.script.Texts().join("|"), "Produto não encontrado!");
+    dialogos["frmSearchProduto"] = [](QDialog& d) {
+        auto& p = static_cast<purchases::TfrmSearchProduto&>(d);
+        EXPECT_EQ(p.EdtProdutoP->text(), "C");
+        p.vDescricao = "CAFE";
+        p.vCodigoProduto = 1;
+        return 1;
+    };
+    QTest::keyClicks(f.edtCodigo, "C");
+    EXPECT_EQ(f.edtCodigo->text(), "CAFE");
+    EXPECT_EQ(f.edtQtde->text(), "12,000");
+    f.edtCoa->setText("3");
+    f.btnOKClick();
+    EXPECT_DOUBLE_EQ(Sql("SELECT TOTAL FROM NFE_DETALHE").toDouble(), 7.50);
+    EXPECT_TRUE(f.edtCodigo->text().isEmpty());
+
+    // double-click loads the item; OK changes it instead of adding one
+    f.grdItens->setCurrentCell(0, 0);
+    f.grdItensDuploClique();
+    EXPECT_FALSE(f.edtCodigo->isEnabled());
+    f.edtCoa->setText("4");
+    f.btnOKClick();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_DETALHE").toInt(), 1);
+    EXPECT_DOUBLE_EQ(Sql("SELECT TOTAL FROM NFE_DETALHE").toDouble(), 10.0);
+
+    // a second row of the same product, grouped; then Delete on the grid asks first
+    f.edtCodigo->setText("1");
+    f.edtCodigoEnter();
+    f.btnOKClick();
+    f.actAgruparClick();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_DETALHE").toInt(), 1);
+    EXPECT_DOUBLE_EQ(Sql("SELECT QTD FROM NFE_DETALHE").toDouble(), 5);
+    messages.script.shown.clear();
+    messages.script.answers = {ui::TModalResult::mrNo, ui::TModalResult::mrYes};
+    f.grdItens->setCurrentCell(0, 0);
+    QTest::keyClick(f.grdItens, Qt::Key_Delete);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_DETALHE").toInt(), 1);
+    QTest::keyClick(f.grdItens, Qt::Key_Delete);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_DETALHE").toInt(), 0);
+    EXPECT_EQ(messages.script.Texts().join("|"),
+              "Tem certeza que excluir item?|Tem certeza que excluir item?");
+
+    // a note filled from an order takes no typed items
+    nfe::TfrmCadNFe2 pedido;
+    pedido.AbreNova(nfe::TOrigemNFe::PedidoVenda, {9, 5, {}});
+    EXPECT_FALSE(pedido.pnlProduto->isEnabled());
 }

@@ -87,6 +87,7 @@ void TfrmNFe::montaTela() {
     actImportarXml = mnuOutrasOpcoes->addAction(QStringLiteral("Importar XML"));
     auto* actMovimento = mnuOutrasOpcoes->addAction(QStringLiteral("Importar movimento"));
     auto* actTransp = mnuOutrasOpcoes->addAction(QStringLiteral("Transportadora"));
+    actAgrupar = mnuOutrasOpcoes->addAction(QStringLiteral("Agrupar produtos"));
     actVendaPresencial = mnuOutrasOpcoes->addAction(QStringLiteral("Venda presencial"));
     actVendaPresencial->setCheckable(true);
     btnOutrasOpcoes->setMenu(mnuOutrasOpcoes);
@@ -150,6 +151,7 @@ void TfrmNFe::montaTela() {
     linhaNumero->addRow(QStringLiteral("Situação"), lblSituacao);
     raiz->addLayout(linhaNumero);
 
+    montaPainel(raiz);
     pgcPaginas = new QTabWidget(this);
     tabItens = new QWidget;
     grdItens = new QTableWidget(0, int(std::size(kColunasItens)), tabItens);
@@ -264,6 +266,10 @@ void TfrmNFe::montaTela() {
     }
 
     connect(btnGravar, &QPushButton::clicked, this, &TfrmNFe::btnGravarClick);
+    connect(actAgrupar, &QAction::triggered, this, &TfrmNFe::actAgruparClick);
+    connect(grdItens, &QTableWidget::cellDoubleClicked, this, &TfrmNFe::grdItensDuploClique);
+    grdItens->setToolTip(QStringLiteral("Dê Duplo Click para Alterar os Dados Produto"));
+    grdItens->installEventFilter(this);
     connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnImportarMovimento, &QPushButton::clicked, this, &TfrmNFe::btnImportarMovimentoClick);
     connect(actMovimento, &QAction::triggered, this, &TfrmNFe::btnImportarMovimentoClick);
@@ -481,6 +487,8 @@ void TfrmNFe::aplicaEstado() {
     grdItens->setColumnHidden(4, crt1);
     grdItens->setColumnHidden(5, !crt1);
     mostraImportarXml();
+    // a note filled from a sale or order takes no typed items
+    pnlProduto->setEnabled(h.ItensEditaveis && nota_.S("IMPORTOU") != "S");
 }
 
 void TfrmNFe::cabecalhoAlterado() {

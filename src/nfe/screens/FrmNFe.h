@@ -53,6 +53,18 @@ public:
     QComboBox* cbUFComb;
     QPushButton* btnOKComb;
     void btnOKCombClick();
+    // Product-entry panel (main form)
+    QGroupBox* pnlProduto;
+    QLineEdit *edtCodigo, *edtCoa, *edtCob, *edtTotalProduto, *edtQtde;
+    QPushButton *btnOK, *btnExcluir;
+    QAction* actAgrupar;
+    void edtCodigoEnter();
+    void PesquisaProduto();
+    void btnOKClick();
+    void btnExcluirClick();
+    void LimpaCamposProduto();
+    void grdItensDuploClique();
+    void actAgruparClick();
 
     // Commands
     QPushButton *btnGravar, *btnTransmitir, *btnVisualizar, *btnImprimir, *btnImportarMovimento,
@@ -98,6 +110,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
     TFormaNFe forma_;
@@ -118,6 +131,10 @@ private:
     QString razao_, cnpj_; // the recipient list's parameters: "%" also lists every supplier
     int referenciaAtual_ = 0;
     int itemCombustivel_ = 0;
+    int produtoPainel_ = 0; // the product the panel located; 0 for none
+    bool editou_ = false;   // the panel changes the current item instead of adding one
+    void mostraProdutoPainel(const TLinhaNFe& p);
+    void montaPainel(QLayout* raiz);
 };
 
 } // namespace qelt::nfe
