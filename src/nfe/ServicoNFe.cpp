@@ -706,13 +706,13 @@ void TServicoNFe::VerificaImportarXml(const TLinhaNFe& nota) {
         throw ENFe(QStringLiteral("Cliente não encontrado!"));
 }
 
-void TServicoNFe::AposImportarXml(int nota) {
-    data::ExecStatement(
-        sessao_.Banco(),
-        "UPDATE NFE_DETALHE D SET DESCRICAO = (SELECT SUBSTRING(P.DESCRICAO FROM 1 FOR 100) FROM "
-        "PRODUTO P WHERE P.CODIGO = D.ID_PRODUTO) WHERE D.FKNFE = :N AND EXISTS (SELECT 1 FROM "
-        "PRODUTO P WHERE P.CODIGO = D.ID_PRODUTO)",
-        {{"N", nota}});
+void TServicoNFe::AposImportarXml(TLinhaNFe& nota) {
+    // every item is stored again, with its product's description, so all posting rules run
+    for (TLinhaNFe item : Itens(nota.I("CODIGO"))) {
+        const TLinhaNFe p = ProdutoAtivo(item.I("ID_PRODUTO"));
+        if (p.Tem("DESCRICAO")) item.Set("DESCRICAO", p.S("DESCRICAO").left(100));
+        AlteraItem(nota, item);
+    }
 }
 
 void TServicoNFe::AplicaDestinatario(TLinhaNFe& nota) {

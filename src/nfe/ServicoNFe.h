@@ -112,8 +112,8 @@ public:
     void VerificaImportarMovimento(const TLinhaNFe& nota);
     // "Importar XML": a recipient is required.
     static void VerificaImportarXml(const TLinhaNFe& nota);
-    // After the XML import: every item's description read again from its product.
-    void AposImportarXml(int nota);
+    // After the XML import: every item stored again with its product's description.
+    void AposImportarXml(TLinhaNFe& nota);
 
     // The recipient rule with the recipient's and the company's data read from the database.
     void AplicaDestinatario(TLinhaNFe& nota);

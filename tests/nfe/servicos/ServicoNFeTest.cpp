@@ -214,7 +214,7 @@ TEST_F(NFeFixture, ChecagensDosComandosDeImportacao) {
     auto nota = NotaComItem(s);
     Exec("UPDATE NFE_DETALHE SET DESCRICAO = 'DO XML'");
     Exec("UPDATE PRODUTO SET DESCRICAO = 'CAFE TORRADO' WHERE CODIGO = 1");
-    s.AposImportarXml(nota.I("CODIGO"));
+    s.AposImportarXml(nota);
     EXPECT_EQ(s.Itens(nota.I("CODIGO")).front().S("DESCRICAO"), "CAFE TORRADO");
 }
 
