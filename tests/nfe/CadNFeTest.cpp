@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -271,4 +272,29 @@ TEST_F(NFeTelaFixture, PainelDeProdutosAdicionaAlteraEExclui) {
     nfe::TfrmCadNFe2 pedido;
     pedido.AbreNova(nfe::TOrigemNFe::PedidoVenda, {9, 5, {}});
     EXPECT_FALSE(pedido.pnlProduto->isEnabled());
+}
+
+TEST_F(NFeTelaFixture, ImpostosDigitadosRecalculamOItemEProdutoAbreOCadastro) {
+    nfe::TfrmCadNFe2 f;
+    f.AbreNova(nfe::TOrigemNFe::Lista);
+    escolhe(f.cbCliente, "9");
+    f.AdicionaItem(1, 2); // 2 × 10.00
+    int colIpi = -1;
+    for (int c = 0; c < f.grdImpostos->columnCount(); ++c)
+        if (f.grdImpostos->horizontalHeaderItem(c)->text() == "ALIQ_IPI") colIpi = c;
+    ASSERT_GE(colIpi, 0);
+    ASSERT_EQ(f.grdImpostos->rowCount(), 1);
+    EXPECT_FALSE(f.grdImpostos->item(0, 0)->flags() & Qt::ItemIsEditable); // ID_PRODUTO
+    f.grdImpostos->item(0, colIpi)->setText("10");
+    EXPECT_DOUBLE_EQ(Sql("SELECT VALOR_IPI FROM NFE_DETALHE").toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(Sql("SELECT TOTAL FROM NFE_MASTER").toDouble(), 22.0);
+
+    dados->vLiberaProduto = true;
+    dialogos["frmCadProduto"] = [](QDialog&) { return 0; };
+    QTest::keyClick(&f, Qt::Key_F8);
+    EXPECT_EQ(abertos.size(), 1);
+    dados->vLiberaProduto = false;
+    f.btnAlterarProdutoClick();
+    EXPECT_EQ(messages.script.Texts().join("|"),
+              "Usuário não tem permissão para alterar os dados cadastrais do produto!");
 }

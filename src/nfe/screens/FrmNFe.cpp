@@ -50,6 +50,36 @@ QDoubleSpinBox* dinheiro(QWidget* pai, int casas = 2) {
     return s;
 }
 
+// "Impostos  / Outros": ID_PRODUTO and VICMSDESON are shown, the rest typed; the main form
+// adds the ST columns.
+const char* const kColunasImpostos[] = {"ID_PRODUTO",
+                                        "VICMSDESON",
+                                        "INFO_ADICIONAIS",
+                                        "TOTAL",
+                                        "SEGURO",
+                                        "FRETE",
+                                        "OUTROS",
+                                        "DESCONTO",
+                                        "ALIQ_IPI",
+                                        "VALOR_IPI",
+                                        "BASE_ICMS",
+                                        "ALIQ_ICMS",
+                                        "VALOR_ICMS",
+                                        "ALIQ_PIS_ICMS",
+                                        "VALOR_PIS_ICMS",
+                                        "ALIQ_COFINS_ICMS",
+                                        "VALOR_COFINS_ICMS",
+                                        "MOTDESICMS",
+                                        "BASE_DESONERACAO",
+                                        "ALIQ_DESONERACAO",
+                                        "VALOR_ICMS_ST",
+                                        "ALIQ_ICMS_ST",
+                                        "BASE_ICMS_ST",
+                                        "VALOR_FCP_ST",
+                                        "PREDBCST",
+                                        "PMVAST"};
+constexpr int kColunasSoPrincipal = 6; // the last ones
+
 const char* const kColunasItens[] = {"ITEM",  "ID_PRODUTO", "DESCRICAO", "CFOP",  "CST",
                                      "CSOSN", "UNIDADE",    "QTD",       "PRECO", "TOTAL"};
 
@@ -76,6 +106,7 @@ void TfrmNFe::montaTela() {
     btnImprimir = botao("F5 Imprimir", "F4 | Imprimir");
     btnImportarMovimento = botao("Importar movimento", "F6 | Importar");
     btnNovoProduto = botao("Novo Produto", "F8 | Produtos");
+    btnAlterarProduto = botao("Alterar Produto", "");
     btnCadastrarCliente = botao("Cadastrar Cliente", "F9 | Pessoas");
     btnAlterarCliente = botao("Alterar Cliente", "");
     btnTransportadora = botao("Transportadora", "F10 | Transp.");
@@ -181,6 +212,15 @@ void TfrmNFe::montaTela() {
     itensLayout->addWidget(pnlCFOPComb);
     connect(btnOKComb, &QPushButton::clicked, this, &TfrmNFe::btnOKCombClick);
 
+    tabImpostos = new QWidget;
+    grdImpostos = new QTableWidget(0, int(std::size(kColunasImpostos)), tabImpostos);
+    QStringList titulosImpostos;
+    for (const char* c : kColunasImpostos)
+        titulosImpostos << QLatin1String(c);
+    grdImpostos->setHorizontalHeaderLabels(titulosImpostos);
+    (new QVBoxLayout(tabImpostos))->addWidget(grdImpostos);
+    connect(grdImpostos, &QTableWidget::cellChanged, this, &TfrmNFe::impostoEditado);
+
     tabTotais = new QWidget;
     auto* tot = new QFormLayout(tabTotais);
     edtFrete = dinheiro(tabTotais);
@@ -246,6 +286,7 @@ void TfrmNFe::montaTela() {
 
     if (principal) {
         pgcPaginas->addTab(tabItens, QStringLiteral("Itens"));
+        pgcPaginas->addTab(tabImpostos, QStringLiteral("Impostos  / Outros"));
         pgcPaginas->addTab(tabFrete, QStringLiteral("Frete"));
         pgcPaginas->addTab(tabContribuinte, QStringLiteral("Informações de Contribuinte"));
         pgcPaginas->addTab(tabContingencia, QStringLiteral("Contingência"));
@@ -262,10 +303,13 @@ void TfrmNFe::montaTela() {
         pgcPaginas->addTab(tabContribuinte, QStringLiteral("Informações de Contribuinte"));
         pgcPaginas->addTab(tabReferencia, QStringLiteral("Referência"));
         pgcPaginas->addTab(tabContingencia, QStringLiteral("Contingência"));
+        pgcPaginas->addTab(tabImpostos, QStringLiteral("Impostos  / Outros"));
         raiz->addWidget(pgcPaginas, 1);
     }
 
     connect(btnGravar, &QPushButton::clicked, this, &TfrmNFe::btnGravarClick);
+    connect(btnNovoProduto, &QPushButton::clicked, this, &TfrmNFe::btnNovoProdutoClick);
+    connect(btnAlterarProduto, &QPushButton::clicked, this, &TfrmNFe::btnAlterarProdutoClick);
     connect(actAgrupar, &QAction::triggered, this, &TfrmNFe::actAgruparClick);
     connect(grdItens, &QTableWidget::cellDoubleClicked, this, &TfrmNFe::grdItensDuploClique);
     grdItens->setToolTip(QStringLiteral("Dê Duplo Click para Alterar os Dados Produto"));
@@ -511,6 +555,17 @@ void TfrmNFe::Recarrega() {
         for (int c = 0; c < int(std::size(kColunasItens)); ++c)
             grdItens->setItem(l, c,
                               new QTableWidgetItem(itens[size_t(l)].S(QLatin1String(kColunasItens[c]))));
+    grdImpostos->setRowCount(static_cast<int>(itens.size()));
+    for (int l = 0; l < static_cast<int>(itens.size()); ++l)
+        for (int c = 0; c < int(std::size(kColunasImpostos)); ++c) {
+            auto* it = new QTableWidgetItem(itens[size_t(l)].S(QLatin1String(kColunasImpostos[c])));
+            if (c < 2) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            it->setData(Qt::UserRole, itens[size_t(l)].I("CODIGO"));
+            grdImpostos->setItem(l, c, it);
+        }
+    for (int c = int(std::size(kColunasImpostos)) - kColunasSoPrincipal; c < int(std::size(kColunasImpostos));
+         ++c)
+        grdImpostos->setColumnHidden(c, forma_ != TFormaNFe::Principal);
     const auto refs = servico_.Referencias(cod);
     referenciaAtual_ = refs.empty() ? 0 : refs.front().I("CODIGO");
     edtReferencia->setText(refs.empty() ? QString() : refs.front().S("REFERENCIA"));

@@ -65,6 +65,13 @@ public:
     void LimpaCamposProduto();
     void grdItensDuploClique();
     void actAgruparClick();
+    QPushButton* btnAlterarProduto;
+    void btnNovoProdutoClick();
+    void btnAlterarProdutoClick();
+    // "Impostos  / Outros": the items' typed rates and values
+    QWidget* tabImpostos;
+    QTableWidget* grdImpostos;
+    void impostoEditado(int linha, int coluna);
 
     // Commands
     QPushButton *btnGravar, *btnTransmitir, *btnVisualizar, *btnImprimir, *btnImportarMovimento,

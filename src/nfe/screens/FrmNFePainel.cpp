@@ -3,11 +3,13 @@
 #include "nfe/screens/FrmNFe.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/screens/PesquisaProdutos.h"
+#include "registers/produtos/screens/CadProduto.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -214,6 +216,56 @@ void TfrmNFe::grdItensDuploClique() {
     editou_ = true;
     edtCoa->setFocus();
     edtCoa->selectAll();
+}
+
+void TfrmNFe::btnNovoProdutoClick() {
+    if (!btnNovoProduto->isEnabled()) return;
+    registers::TFrmCadProduto::Abre(-1, {}, this);
+}
+
+void TfrmNFe::btnAlterarProdutoClick() {
+    if (core::Dados && !core::Dados->vLiberaProduto) {
+        ui::ShowMessage(
+            QStringLiteral("Usuário não tem permissão para alterar os dados cadastrais do produto!"));
+        return;
+    }
+    const auto itens = servico_.Itens(nota_.I("CODIGO"));
+    const int linha = grdItens->currentRow();
+    if (itens.empty()) return;
+    const size_t i = linha < 0 || size_t(linha) >= itens.size() ? 0 : size_t(linha);
+    registers::TFrmCadProduto::Abre(itens[i].I("ID_PRODUTO"), {}, this);
+}
+
+void TfrmNFe::impostoEditado(int linha, int coluna) {
+    if (carregando_) return;
+    auto* cel = grdImpostos->item(linha, coluna);
+    auto* titulo = grdImpostos->horizontalHeaderItem(coluna);
+    if (!cel || !titulo) return;
+    const int codigo = cel->data(Qt::UserRole).toInt();
+    const QString campo = titulo->text();
+    const QVariant valor = campo == "INFO_ADICIONAIS" ? QVariant(cel->text().left(100))
+                           : campo == "MOTDESICMS"    ? QVariant(cel->text().toInt())
+                                                      : QVariant(cel->text().replace(',', '.').toDouble());
+    leCabecalho();
+    const TLinhaNFe antes = nota_;
+    try {
+        for (TLinhaNFe item : servico_.Itens(nota_.I("CODIGO")))
+            if (item.I("CODIGO") == codigo) {
+                item.Set(campo, valor);
+                servico_.AlteraItem(nota_, item);
+            }
+    } catch (const Exception& e) {
+        nota_ = antes;
+        ui::ShowError(e.Message());
+    }
+    // the edited cell is replaced by the reload: not from inside its own signal
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mostraNota();
+            Recarrega();
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmNFe::actAgruparClick() {
