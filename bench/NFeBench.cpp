@@ -1,0 +1,102 @@
+// Saving a 300-item NF-e (apportioning, partition and totals of every item) beside its bare
+// limit in the same run: an UPDATE of each of the 300 item rows, the sum query and a COMMIT.
+// Run: build/bench/bench_nfe
+#include "BaseBench.h"
+#include "core/Sessao.h"
+#include "nfe/ServicoNFe.h"
+
+#include <QSqlQuery>
+#include <benchmark/benchmark.h>
+
+using namespace qelt;
+
+namespace {
+
+constexpr int kItens = 300;
+
+struct BaseNFe : TBaseBench {
+    nfe::TLinhaNFe nota;
+    BaseNFe() : TBaseBench("bench_nfe") {
+        {
+            data::TTransactionGuard t(conn);
+            QSqlQuery q(conn.Database());
+            q.exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, UF, N_INICIAL_NFE, RECOLHE_FCP) VALUES (1, "
+                   "'LOJA', 'SP', "
+                   "1, 'S')");
+            q.exec("INSERT INTO PESSOA (CODIGO, RAZAO, UF, ISENTO, CLI, IE, ENDERECO, NUMERO, BAIRRO) VALUES "
+                   "(9, "
+                   "'CLIENTE', 'BA', '2', 'S', '', 'R', '1', 'B')");
+            q.exec("INSERT INTO CFOP (CODIGO, DESCRICAO, ATIVO) VALUES (5102, 'VENDA', 'S')");
+            q.exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, UNIDADE, PR_VENDA, ATIVO, FCP) VALUES "
+                   "(1, 1, "
+                   "'CAFE', 'UN', 3, 'S', 2)");
+            t.Commit();
+        }
+        nfe::TServicoNFe s(Sessao());
+        nota = s.NovaNota(nfe::TOrigemNFe::Lista);
+        nota.Set("ID_CLIENTE", 9);
+        nota.Set("CONSUMIDOR_FINAL", "S");
+        for (int i = 1; i <= kItens; ++i) {
+            nfe::TLinhaNFe item;
+            item.Set("ID_PRODUTO", 1);
+            item.Set("QTD", i % 7 + 1);
+            item.Set("PRECO", 3.0);
+            item.Set("CST", "000");
+            item.Set("BASE_ICMS", (i % 7 + 1) * 3.0);
+            s.InsereItem(nota, item);
+        }
+        nota.Set("DESCONTO", 10.0);
+        nota.Set("FRETE", 25.0);
+    }
+    core::TSessao Sessao() {
+        core::TSessao s(&conn);
+        s.Empresa = 1;
+        s.Usuario = 1;
+        return s;
+    }
+};
+
+BaseNFe& Db() {
+    static BaseNFe b;
+    return b;
+}
+
+void SalvaNota(benchmark::State& state) {
+    nfe::TServicoNFe s(Db().Sessao());
+    nfe::TLinhaNFe nota = Db().nota;
+    for (auto _ : state)
+        s.Salva(nota);
+}
+
+void SalvaBare(benchmark::State& state) {
+    data::TConnection& conn = Db().conn;
+    const int cod = Db().nota.I("CODIGO");
+    QSqlQuery ids(conn.Database());
+    ids.exec("SELECT CODIGO FROM NFE_DETALHE WHERE FKNFE = " + QString::number(cod));
+    QList<int> codigos;
+    while (ids.next())
+        codigos << ids.value(0).toInt();
+    for (auto _ : state) {
+        data::TTransactionGuard t(conn);
+        QSqlQuery up(conn.Database());
+        up.prepare("UPDATE NFE_DETALHE SET DESCONTO = :D, FRETE = :F WHERE CODIGO = :C");
+        for (int c : codigos) {
+            up.bindValue(":D", 0.03);
+            up.bindValue(":F", 0.08);
+            up.bindValue(":C", c);
+            up.exec();
+        }
+        QSqlQuery soma(conn.Database());
+        soma.prepare("SELECT SUM(TOTAL), SUM(FRETE), SUM(DESCONTO) FROM NFE_DETALHE WHERE FKNFE = :N");
+        soma.bindValue(":N", cod);
+        soma.exec();
+        soma.next();
+        t.Commit();
+    }
+}
+
+} // namespace
+
+BENCHMARK(SalvaNota)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(SalvaBare)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_MAIN();

@@ -1,0 +1,141 @@
+#include "nfe/ItemNFe.h"
+
+#include "nfe/TotaisNFe.h"
+
+#include <QStringList>
+
+namespace qelt::nfe {
+
+namespace {
+
+const char* const kZeradosItem[] = {"FRETE",          "DESCONTO",   "MVA",        "OUTROS",
+                                    "SEGURO",         "VICMSDESON", "VALOR_ICMS", "VALOR_COFINS_ICMS",
+                                    "VALOR_PIS_ICMS", "VALOR_IPI",  "BASE_ICMS",  "BASE_COFINS_ICMS",
+                                    "BASE_PIS_ICMS",  "BASE_IPI",   "ALIQ_ICMS",  "ALIQ_COFINS_ICMS",
+                                    "ALIQ_PIS_ICMS",  "ALIQ_IPI",   "VBCSTRET",   "VICMSSTRET",
+                                    "VBCSTDEST",      "VICMSSTDEST"};
+
+QString situacaoIcms(const TLinhaNFe& item) {
+    return item.S("CST").mid(1, 2);
+}
+
+// Steps shared by the product change and BuscaProduto: PIS/COFINS/IPI codes and rates.
+void impostosFederais(TLinhaNFe& item, const TLinhaNFe& p) {
+    item.Set("CST_COFINS", p.S("CSTS").left(2));
+    item.Set("CST_PIS", p.S("CSTS").left(2));
+    item.Set("CST_IPI", p.S("CSTIPI").left(2));
+    item.Set("NCM", p.S("NCM").left(10));
+    item.Set("ALIQ_COFINS_ICMS", p.N("ALIQ_COF"));
+    item.Set("ALIQ_PIS_ICMS", p.N("ALIQ_PIS"));
+    item.Set("ALIQ_IPI", p.N("ALIQ_IPI"));
+}
+
+void cfopDoProduto(TLinhaNFe& item, const TLinhaNFe& p, const TContextoItem& c, bool outroEstado) {
+    if (!c.PuxaCfopProduto) return;
+    item.Set("CFOP", p.S("CFOP").left(4));
+    if (outroEstado) item.Set("CFOP", p.V("CFOP_EXTERNO").isNull() ? QString() : p.S("CFOP_EXTERNO").left(4));
+}
+
+// The ICMS rate by situation code; `destino` is the state the interstate rate is read for.
+void aliquotaIcms(TLinhaNFe& item, const TLinhaNFe& p, const TContextoItem& c, bool outroEstado,
+                  const QString& destino) {
+    const QString s = situacaoIcms(item);
+    if (QStringList{"00", "10", "20", "70", "51", "90"}.contains(s)) {
+        if (!outroEstado) {
+            item.Set("ALIQ_ICMS", p.N("ALIQ_ICM"));
+        } else {
+            if (destino.trimmed().isEmpty())
+                throw ENFe(QStringLiteral(
+                    "O destinatário não tem UF cadastrada: informe a UF no cadastro do cliente."));
+            item.Set("ALIQ_ICMS", c.BuscaIcms ? c.BuscaIcms(c.UFEmpresa, destino) : 0.0);
+        }
+    } else if (s == "40" || s == "41" || s == "50") {
+        item.Set("ALIQ_ICMS", 0.0);
+    }
+}
+
+QString codigoBarras(const TLinhaNFe& p) {
+    QString limpo = p.S("CODBARRA");
+    limpo.remove(QChar(' '));
+    for (QChar ch : p.S("CODBARRA"))
+        if (ch.category() == QChar::Other_Control) limpo.remove(ch);
+    return limpo.trimmed().isEmpty() ? QStringLiteral("SEM GTIN") : p.S("CODBARRA").left(14);
+}
+
+} // namespace
+
+double TotalItem(double qtd, double preco) {
+    return Centavos(qtd * preco);
+}
+
+bool EhCFOPCombustivel(const QString& cfop) {
+    bool ok = false;
+    const int n = cfop.toInt(&ok);
+    if (!ok || cfop.length() != 4) return false;
+    return (n >= 5652 && n <= 5667) || (n >= 6651 && n <= 6667) || n == 7651 || n == 7654 || n == 7667;
+}
+
+TLinhaNFe NovoItem(const TLinhaNFe& nota) {
+    TLinhaNFe i;
+    i.Set("FKNFE", nota.I("CODIGO"));
+    i.Set("PRECO", 0.0);
+    i.Set("QTD", 1.0);
+    i.Set("TOTAL", 0.0);
+    for (const char* c : kZeradosItem)
+        i.Set(QLatin1String(c), 0.0);
+    i.Set("EVENDA", "N");
+    i.Set("E_S", nota.S("MOVIMENTO"));
+    return i;
+}
+
+void AplicaProduto(TLinhaNFe& item, const TLinhaNFe& p, const TContextoItem& c) {
+    const bool outroEstado = c.UFCliente != c.UFEmpresa;
+    item.Set("PRECO", p.N("PR_VENDA"));
+    item.Set("TOTAL", TotalItem(item.N("QTD"), item.N("PRECO")));
+    item.Set("UNIDADE", p.S("UNIDADE").left(3));
+    item.Set("CFOP", c.CfopNota);
+    item.Set("ALIQ_ICMS", p.N("ALIQ_ICM"));
+    item.Set("CST", p.S("CSTICMS").left(3));
+    item.Set("CSOSN", p.S("CSOSN").left(4));
+    if (outroEstado) {
+        item.Set("ALIQ_ICMS", p.N("ALIQ_ICMS_EXTERNO"));
+        item.Set("CST", p.S("CST_EXTERNO").left(3));
+        item.Set("CSOSN", p.S("CSOSN_EXTERNO").left(4));
+    }
+    cfopDoProduto(item, p, c, outroEstado);
+    if (item.S("CFOP").isEmpty())
+        item.Set("CFOP", item.S("CST") == "060" || item.S("CSOSN") == "500" ? "5405" : "5102");
+    impostosFederais(item, p);
+    item.Set("TIPO", p.S("TIPO").left(1));
+    item.Set("COD_BARRA", codigoBarras(p));
+    aliquotaIcms(item, p, c, outroEstado, c.UFCliente);
+}
+
+void BuscaProduto(TLinhaNFe& item, const TLinhaNFe& p, const TContextoItem& c) {
+    const bool outroEstado = c.UFCliente != c.UFEmpresa;
+    item.Set("PESO_L", p.N("PESO_L"));
+    item.Set("PESO_B", p.N("PESO_B"));
+    item.Set("PRECO", p.N("PR_VENDA"));
+    item.Set("TOTAL", TotalItem(item.N("QTD"), item.N("PRECO")));
+    item.Set("CFOP", c.CfopNota);
+    item.Set("UNIDADE", p.S("UNIDADE").left(3));
+    item.Set("ALIQ_ICMS", p.N(outroEstado ? "ALIQ_ICMS_EXTERNO" : "ALIQ_ICM"));
+    item.Set("CST", p.S(outroEstado ? "CST_EXTERNO" : "CSTICMS").left(3));
+    item.Set("CSOSN", p.S(outroEstado ? "CSOSN_EXTERNO" : "CSOSN").left(4));
+    cfopDoProduto(item, p, c, outroEstado);
+    impostosFederais(item, p);
+    if (!p.S("COD_BENEFICIO").trimmed().isEmpty()) {
+        item.Set("MOTDESICMS", p.V("MOTIVO_DESONERACAO"));
+        const double base =
+            item.N("TOTAL") + item.N("SEGURO") + item.N("FRETE") + item.N("OUTROS") - item.N("DESCONTO");
+        const double aliq = c.BuscaIcms ? c.BuscaIcms(c.UFEmpresa, c.UFEmpresa) : 0.0;
+        item.Set("BASE_DESONERACAO", base);
+        item.Set("ALIQ_DESONERACAO", aliq);
+        item.Set("VICMSDESON", aliq * base / 100.0);
+    }
+    item.Set("TIPO", p.S("TIPO").left(1));
+    item.Set("COD_BARRA", codigoBarras(p));
+    aliquotaIcms(item, p, c, outroEstado, c.UFCliente.trimmed().isEmpty() ? c.UFEmpresa : c.UFCliente);
+}
+
+} // namespace qelt::nfe

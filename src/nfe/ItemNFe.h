@@ -1,0 +1,36 @@
+#pragma once
+#include "nfe/Registro.h"
+
+#include <QString>
+#include <functional>
+
+namespace qelt::nfe {
+
+// What the item rules read besides the product: the note's CFOP, the states and the
+// company's choice of taking CFOPs from products.
+struct TContextoItem {
+    QString CfopNota;
+    QString UFCliente, UFEmpresa;
+    bool PuxaCfopProduto = false;
+    std::function<double(const QString&, const QString&)> BuscaIcms; // origin, destination
+};
+
+// Quantity × price, half away from zero to two decimals.
+double TotalItem(double qtd, double preco);
+
+// The fuel CFOPs: 5652 to 5667, 6651 to 6667, 7651, 7654 and 7667.
+bool EhCFOPCombustivel(const QString& cfop);
+
+// A new item of note `nota`: quantity 1, price and money columns 0, typed ("EVENDA" "N"),
+// E_S the note's movement. CODIGO and ITEM are drawn when it is stored.
+TLinhaNFe NovoItem(const TLinhaNFe& nota);
+
+// The product change: price, unit, CFOP, situation codes, rates, bar code ("SEM GTIN"
+// when blank), NCM and type from `produto` (empty when the product is missing or inactive).
+void AplicaProduto(TLinhaNFe& item, const TLinhaNFe& produto, const TContextoItem& c);
+
+// The callers' BuscaProduto: as the product change plus weights and ICMS relief, with no
+// CFOP fallback and the company's state standing in for a recipient without one.
+void BuscaProduto(TLinhaNFe& item, const TLinhaNFe& produto, const TContextoItem& c);
+
+} // namespace qelt::nfe

@@ -1,0 +1,740 @@
+#include "nfe/ServicoNFe.h"
+
+#include "core/ServicoConsultas.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "nfe/ItemNFe.h"
+#include "nfe/PostagemNFe.h"
+#include "nfe/TotaisNFe.h"
+#include "platform/data/Query.h"
+
+#include <QDate>
+
+namespace qelt::nfe {
+
+namespace {
+
+// Keys drawn as the largest plus one can be taken by another terminal between the draw and
+// the insert: drawn again this many times before giving up.
+constexpr int kTentativasChave = 5;
+
+// Marks a note drawn by NovaNota and not stored yet; never a column.
+const QString kNova = QStringLiteral("@NOVA");
+
+const char* const kZeradosNovaNota[] = {
+    "SUBTOTAL", "TOTAL",        "FRETE",           "OUTROS",      "SEGURO",    "DESCONTO",
+    "BASEICMS", "BASE_ST",      "BASEICMSPIS",     "BASEICMSCOF", "TOTAL_IPI", "TOTALICMS",
+    "TOTAL_ST", "TOTALICMSPIS", "TOTALICMSCOFINS", "PESOB",       "PESOL"};
+
+} // namespace
+
+TServicoNFe::TServicoNFe(core::TSessao sessao, TFormaNFe forma) : sessao_(std::move(sessao)), forma_(forma) {}
+
+QVariant TServicoNFe::escalar(const QString& sql, const QVariantMap& params) {
+    return data::ExecScalar(sessao_.Banco(), sql, params);
+}
+
+int TServicoNFe::proximoCodigo(const QString& tabela) {
+    // the table name is one of this file's constants, never outside input
+    return escalar("SELECT COALESCE(MAX(CODIGO), 0) FROM " + tabela).toInt() + 1;
+}
+
+std::vector<TLinhaNFe> TServicoNFe::linhas(const QString& sql, const QVariantMap& params) {
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        q.ParamByName(it.key()).Value = it.value();
+    q.Open();
+    std::vector<TLinhaNFe> r;
+    while (!q.Eof()) {
+        QVariantMap v;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            v.insert(q.Fields(i).FieldName(), q.Fields(i).Value());
+        r.emplace_back(std::move(v));
+        q.Next();
+    }
+    return r;
+}
+
+QStringList TServicoNFe::colunas(const QString& tabela) {
+    if (auto it = colunas_.find(tabela); it != colunas_.end()) return *it;
+    QStringList r;
+    for (const auto& l : linhas("SELECT TRIM(RDB$FIELD_NAME) AS NOME FROM RDB$RELATION_FIELDS WHERE "
+                                "RDB$RELATION_NAME = :T",
+                                {{"T", tabela}}))
+        r << l.S("NOME");
+    colunas_.insert(tabela, r);
+    return r;
+}
+
+void TServicoNFe::grava(const QString& tabela, const TLinhaNFe& linha, bool inserir) {
+    // only the table's own columns are written; derived and display values are left out
+    const QStringList existentes = colunas(tabela);
+    QStringList nomes;
+    QVariantMap params;
+    for (auto it = linha.Valores().begin(); it != linha.Valores().end(); ++it) {
+        if (!existentes.contains(it.key())) continue;
+        nomes << it.key();
+        params.insert(it.key(), it.value());
+    }
+    QString sql;
+    if (inserir) {
+        QStringList marcas;
+        for (const auto& n : nomes)
+            marcas << ":" + n;
+        sql = "INSERT INTO " + tabela + " (" + nomes.join(", ") + ") VALUES (" + marcas.join(", ") + ")";
+    } else {
+        QStringList sets;
+        for (const auto& n : nomes)
+            if (n != "CODIGO") sets << n + " = :" + n;
+        if (sets.isEmpty()) return;
+        sql = "UPDATE " + tabela + " SET " + sets.join(", ") + " WHERE CODIGO = :CODIGO";
+    }
+    data::ExecStatement(sessao_.Banco(), sql, params);
+}
+
+QString TServicoNFe::SerieNFe(TOrigemNFe origem) {
+    if (origem == TOrigemNFe::Lista)
+        return escalar("SELECT SERIE_NFE FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", sessao_.Empresa}})
+            .toString();
+    const QVariant s = escalar("SELECT NFE_SERIE FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}});
+    return s.isNull() || s.toString().isEmpty() ? QStringLiteral("1") : s.toString();
+}
+
+int TServicoNFe::ProximoNumero(const QString& serie) {
+    const auto emp = linhas("SELECT USAR_NUMERO_INICIAL, N_INICIAL_NFE FROM EMPRESA WHERE CODIGO = :E",
+                            {{"E", sessao_.Empresa}});
+    const int inicial = emp.empty() ? 0 : emp.front().I("N_INICIAL_NFE");
+    if (!emp.empty() && emp.front().S("USAR_NUMERO_INICIAL") == "S") return inicial > 0 ? inicial : 1;
+    const int maior =
+        escalar("SELECT COALESCE(MAX(NUMERO), 0) FROM NFE_MASTER WHERE FKEMPRESA = :E AND SERIE = :S",
+                {{"E", sessao_.Empresa}, {"S", serie}})
+            .toInt();
+    if (maior != 0) return maior + 1;
+    return inicial > 0 ? inicial : 1;
+}
+
+TLinhaNFe TServicoNFe::NovaNota(TOrigemNFe origem, const TDadosOrigem& dados) {
+    TLinhaNFe n;
+    const QString serie = SerieNFe(origem);
+    n.Set(kNova, true);
+    n.Set("CODIGO", proximoCodigo("NFE_MASTER"));
+    n.Set("FKEMPRESA", sessao_.Empresa);
+    n.Set("SERIE", serie);
+    n.Set("NUMERO", ProximoNumero(serie));
+    n.Set("CNF", QString::number(fiscal::GerarCodigoNumerico(n.I("NUMERO"), 8)));
+    n.Set("SITUACAO", "1");
+    n.Set("MODELO", "55");
+    n.Set("DATA_EMISSAO", QDate::currentDate());
+    n.Set("DATA_SAIDA", QDate::currentDate());
+    for (const char* c : kZeradosNovaNota)
+        n.Set(QLatin1String(c), 0.0);
+    for (const char* c : {"TPPAG", "INDPAG", "TPINTEGRA", "TPBANDEIRA"})
+        n.Set(QLatin1String(c), 0);
+    n.Set("QVOL", 1);
+    n.Set("FINALIDADE", "0");
+    n.Set("TIPO_FRETE", "5");
+    n.Set("MOVIMENTO", "S");
+    n.Set("MARCA", "MARCA");
+    n.Set("ESPECIE", "ESPECIE");
+    n.Set("OBSFISCO", escalar("SELECT OBSFISCO FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}}));
+    n.Set("ID_TRANSPORTADOR", escalar("SELECT TRANSPORTADOR_PADRAO FROM VENDAS_PARAMETROS WHERE EMPRESA = :E",
+                                      {{"E", sessao_.Empresa}}));
+    n.Set("CONSUMIDOR_FINAL", "N");
+    n.Set("CFOP", 5102);
+    n.Set("IMPORTOU", "N");
+    if (origem != TOrigemNFe::Lista) {
+        n.Set("IMPORTOU", "S");
+        n.Set("CONSUMIDOR_FINAL", "S");
+        n.Set("ID_CLIENTE", dados.Cliente);
+        n.Set("FKVENDA", dados.Venda);
+        if (origem == TOrigemNFe::PedidoVenda && !dados.ChaveNFCe.isEmpty()) n.Set("CFOP", 5929);
+    }
+    return n;
+}
+
+TLinhaNFe TServicoNFe::AbreNota(int codigo) {
+    auto r = linhas("SELECT * FROM NFE_MASTER WHERE CODIGO = :C", {{"C", codigo}});
+    if (r.empty()) throw ENFe(QStringLiteral("NF-e não encontrada!"));
+    return r.front();
+}
+
+void TServicoNFe::VerificaEdicao(const TLinhaNFe& nota) {
+    const QString s = nota.S("SITUACAO");
+    if (s != "1" && s != "4" && s != "7")
+        throw ENFe(QStringLiteral("Não é possivel alterar NFe Transmitida!"));
+}
+
+bool TServicoNFe::Gravada(int codigo) {
+    return escalar("SELECT COUNT(*) FROM NFE_MASTER WHERE CODIGO = :C", {{"C", codigo}}).toInt() > 0;
+}
+
+bool TServicoNFe::Nova(const TLinhaNFe& nota) {
+    return nota.V(kNova).toBool();
+}
+
+bool TServicoNFe::numeroEmUso(const TLinhaNFe& nota) {
+    // a new note's drawn key may be another terminal's stored note: every row counts then
+    return escalar("SELECT COUNT(*) FROM NFE_MASTER WHERE NUMERO = :N AND (CODIGO <> :C OR :NOVA = 1) AND "
+                   "FKEMPRESA = :E AND SERIE = :S",
+                   {{"N", nota.V("NUMERO")},
+                    {"C", nota.V("CODIGO")},
+                    {"NOVA", Nova(nota) ? 1 : 0},
+                    {"E", nota.V("FKEMPRESA")},
+                    {"S", nota.S("SERIE")}})
+               .toInt() > 0;
+}
+
+void TServicoNFe::GravaCabecalho(TLinhaNFe& nota) {
+    if (nota.S("CNF").isEmpty())
+        nota.Set("CNF", QString::number(fiscal::GerarCodigoNumerico(nota.I("NUMERO"), 8)));
+    nota.Set("FK_USUARIO", sessao_.Usuario);
+    nota.Set("ID_EMITENTE", nota.V("FKEMPRESA"));
+    const QString duplicado = QStringLiteral("Já existe nota com esta numeração!");
+    for (int tentativa = 0;; ++tentativa) {
+        const bool nova = Nova(nota);
+        try {
+            data::TTransactionGuard t(sessao_.Banco());
+            if (numeroEmUso(nota)) throw ENFe(duplicado);
+            grava("NFE_MASTER", nota, nova);
+            if (nova)
+                data::ExecStatement(sessao_.Banco(),
+                                    "UPDATE EMPRESA SET USAR_NUMERO_INICIAL = 'N' WHERE CODIGO = :E AND "
+                                    "USAR_NUMERO_INICIAL = 'S'",
+                                    {{"E", nota.V("FKEMPRESA")}});
+            t.Commit();
+            nota.Set(kNova, false);
+            return;
+        } catch (const data::EDatabaseError& e) {
+            if (!e.IsKeyViolation() || !nova) throw;
+            // another terminal stored the same number, or took the drawn key
+            if (numeroEmUso(nota)) throw ENFe(duplicado);
+            if (tentativa + 1 >= kTentativasChave) throw;
+            nota.Set("CODIGO", proximoCodigo("NFE_MASTER"));
+        }
+    }
+}
+
+void TServicoNFe::Salva(TLinhaNFe& nota) {
+    if (Nova(nota) || Itens(nota.I("CODIGO")).empty()) throw ENFe(QStringLiteral("Informe os itens da NF-e"));
+    if (nota.S("FINALIDADE") != "0") {
+        const auto refs = Referencias(nota.I("CODIGO"));
+        if (refs.empty() || refs.front().S("REFERENCIA").trimmed().isEmpty())
+            throw ENFe(QStringLiteral("Informe a chave referenciada"));
+    }
+    TLinhaNFe antes = nota;
+    try {
+        data::TTransactionGuard guarda(sessao_.Banco());
+        GravaCabecalho(nota);
+        RateiaValores(nota);
+        guarda.Commit();
+    } catch (...) {
+        nota = antes;
+        throw;
+    }
+}
+
+std::vector<TLinhaNFe> TServicoNFe::Itens(int nota) {
+    return linhas("SELECT * FROM NFE_DETALHE WHERE FKNFE = :N ORDER BY ITEM", {{"N", nota}});
+}
+
+TContextoPostagem TServicoNFe::contextoPostagem(const TLinhaNFe& nota, const TLinhaNFe& item) {
+    TContextoPostagem c;
+    c.Forma = forma_;
+    c.ConsumidorFinal = nota.S("CONSUMIDOR_FINAL") == "S";
+    c.Finalidade = nota.S("FINALIDADE");
+    c.CfopNota = nota.I("CFOP");
+    const auto emp = linhas("SELECT CRT, UF FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}});
+    if (!emp.empty()) c.Crt = emp.front().I("CRT");
+    const auto prod =
+        linhas("SELECT REDUCAO_BASE, MVA FROM PRODUTO WHERE CODIGO = :P", {{"P", item.I("ID_PRODUTO")}});
+    if (!prod.empty()) {
+        c.Reducao = prod.front().N("REDUCAO_BASE");
+        c.Mva = prod.front().N("MVA");
+    }
+    if (forma_ == TFormaNFe::Antiga) {
+        const QString s = item.S("CST").mid(1, 2);
+        if (s == "10" || s == "30" || item.S("CSOSN") == "202") {
+            const QString uf =
+                escalar("SELECT UF FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}}).toString();
+            if (uf.trimmed().isEmpty())
+                throw ENFe(QStringLiteral(
+                    "O destinatário não tem UF cadastrada: informe a UF no cadastro do cliente."));
+            c.AliqInterestadual =
+                core::TServicoConsultas(sessao_).BuscaIcms(emp.empty() ? QString() : emp.front().S("UF"), uf);
+        }
+    }
+    return c;
+}
+
+bool TServicoNFe::geraEstoque(const TLinhaNFe& item) {
+    if (forma_ != TFormaNFe::Antiga || !colunas("VENDAS_PARAMETROS").contains("GERA_FI_ES")) return false;
+    if (!item.V("EVENDA").isNull() && item.S("EVENDA") != "N") return false;
+    return escalar("SELECT GERA_FI_ES FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", sessao_.Empresa}})
+               .toString() == "S";
+}
+
+void TServicoNFe::moveEstoque(int produto, double qtd) {
+    data::ExecStatement(
+        sessao_.Banco(),
+        "UPDATE PRODUTO SET QTD_ATUAL = QTD_ATUAL + :Q WHERE CODIGO = :C AND (SERVICO IS NULL OR "
+        "SERVICO = 'N')",
+        {{"Q", qtd}, {"C", produto}});
+}
+
+void TServicoNFe::verificaInsercao(const TLinhaNFe& nota) {
+    if (escalar("SELECT COUNT(*) FROM CFOP WHERE CODIGO = :C AND ATIVO = 'S'", {{"C", nota.V("CFOP")}})
+            .toInt() == 0)
+        throw ENFe(QStringLiteral("CFOP não encontrado!"));
+    if (nota.V("ID_CLIENTE").isNull() || nota.I("ID_CLIENTE") == 0)
+        throw ENFe(QStringLiteral("Cliente não encontrado!"));
+}
+
+void TServicoNFe::aposGravarItem(TLinhaNFe& nota) {
+    AtualizaTotais(nota);
+    AtualizaCFOPNota(nota);
+}
+
+int TServicoNFe::InsereItem(TLinhaNFe& nota, TLinhaNFe item) {
+    verificaInsercao(nota);
+    // the header is stored first, on its own, as the first item of a new note needs it
+    if (Nova(nota)) GravaCabecalho(nota);
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            return insereItem(nota, item);
+        } catch (const data::EDatabaseError& e) {
+            // another terminal took the drawn key: drawn again
+            if (!e.IsKeyViolation() || tentativa >= kTentativasChave) throw;
+        }
+    }
+}
+
+int TServicoNFe::insereItem(TLinhaNFe& nota, TLinhaNFe item) {
+    const TLinhaNFe antes = nota;
+    try {
+        data::TTransactionGuard guarda(sessao_.Banco());
+        item.Set("FKNFE", nota.I("CODIGO"));
+        if (!item.Tem("E_S")) item.Set("E_S", nota.S("MOVIMENTO"));
+        if (!item.Tem("EVENDA")) item.Set("EVENDA", "N");
+        if (!item.Tem("TOTAL")) item.Set("TOTAL", TotalItem(item.N("QTD"), item.N("PRECO")));
+        CalculaImpostosItem(item, contextoPostagem(nota, item));
+        if (forma_ == TFormaNFe::Antiga) item.Set("GERA_ES", "N");
+        if (geraEstoque(item)) {
+            item.Set("GERA_ES", "S");
+            if (nota.S("MOVIMENTO") == "S") moveEstoque(item.I("ID_PRODUTO"), -item.N("QTD"));
+            if (nota.S("MOVIMENTO") == "E") moveEstoque(item.I("ID_PRODUTO"), item.N("QTD"));
+        }
+        item.Set("CODIGO", proximoCodigo("NFE_DETALHE"));
+        item.Set("ITEM", escalar("SELECT COALESCE(MAX(ITEM), 0) + 1 FROM NFE_DETALHE WHERE FKNFE = :N",
+                                 {{"N", nota.I("CODIGO")}}));
+        grava("NFE_DETALHE", item, true);
+        aposGravarItem(nota);
+        guarda.Commit();
+    } catch (...) {
+        nota = antes;
+        throw;
+    }
+    return item.I("CODIGO");
+}
+
+void TServicoNFe::AlteraItem(TLinhaNFe& nota, TLinhaNFe item) {
+    const auto guardados = linhas("SELECT * FROM NFE_DETALHE WHERE CODIGO = :C", {{"C", item.I("CODIGO")}});
+    if (guardados.empty()) throw ENFe(QStringLiteral("Produto não encontrado!"));
+    const TLinhaNFe anterior = guardados.front();
+    const TLinhaNFe antes = nota;
+    try {
+        data::TTransactionGuard guarda(sessao_.Banco());
+        CalculaImpostosItem(item, contextoPostagem(nota, item));
+        if (forma_ == TFormaNFe::Antiga) item.Set("GERA_ES", anterior.S("GERA_ES") == "S" ? "S" : "N");
+        if (geraEstoque(item)) {
+            const double sinal = nota.S("MOVIMENTO") == "S" ? -1.0 : nota.S("MOVIMENTO") == "E" ? 1.0 : 0.0;
+            if (anterior.I("ID_PRODUTO") != item.I("ID_PRODUTO")) {
+                // the former product gets back what it gave; the new one moves the whole quantity
+                if (anterior.S("GERA_ES") == "S")
+                    moveEstoque(anterior.I("ID_PRODUTO"), -sinal * anterior.N("QTD"));
+                moveEstoque(item.I("ID_PRODUTO"), sinal * item.N("QTD"));
+            } else {
+                const double ja = anterior.S("GERA_ES") == "S" ? anterior.N("QTD") : 0.0;
+                moveEstoque(item.I("ID_PRODUTO"), sinal * (item.N("QTD") - ja));
+            }
+            item.Set("GERA_ES", "S");
+        }
+        grava("NFE_DETALHE", item, false);
+        aposGravarItem(nota);
+        guarda.Commit();
+    } catch (...) {
+        nota = antes;
+        throw;
+    }
+}
+
+bool TServicoNFe::ExcluiItem(TLinhaNFe& nota, int codigoItem) {
+    if (nota.S("SITUACAO") != "1") return false;
+    const auto guardados = linhas("SELECT * FROM NFE_DETALHE WHERE CODIGO = :C AND FKNFE = :N",
+                                  {{"C", codigoItem}, {"N", nota.I("CODIGO")}});
+    if (guardados.empty()) return false;
+    const TLinhaNFe item = guardados.front();
+    const TLinhaNFe antes = nota;
+    try {
+        data::TTransactionGuard t(sessao_.Banco());
+        data::ExecStatement(sessao_.Banco(), "DELETE FROM NFE_DETALHE WHERE CODIGO = :C",
+                            {{"C", codigoItem}});
+        // what the item took from stock comes back
+        if (geraEstoque(item) && item.S("GERA_ES") == "S") {
+            if (nota.S("MOVIMENTO") == "S") moveEstoque(item.I("ID_PRODUTO"), item.N("QTD"));
+            if (nota.S("MOVIMENTO") == "E") moveEstoque(item.I("ID_PRODUTO"), -item.N("QTD"));
+        }
+        RenumeraItens(nota.I("CODIGO"));
+        AtualizaTotais(nota);
+        t.Commit();
+    } catch (...) {
+        nota = antes;
+        throw;
+    }
+    return true;
+}
+
+void TServicoNFe::RenumeraItens(int nota) {
+    int n = 0;
+    for (const auto& i : Itens(nota))
+        data::ExecStatement(sessao_.Banco(), "UPDATE NFE_DETALHE SET ITEM = :I WHERE CODIGO = :C",
+                            {{"I", ++n}, {"C", i.I("CODIGO")}});
+}
+
+void TServicoNFe::AtualizaCFOPNota(TLinhaNFe& nota) {
+    const QString puxa =
+        escalar("SELECT PUXA_CFOP_PRODUTO FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}})
+            .toString();
+    if (puxa == "N") return;
+    const auto r =
+        linhas("SELECT FIRST 1 CFOP, COUNT(CODIGO) AS QTD FROM NFE_DETALHE WHERE FKNFE = :N GROUP BY 1 "
+               "ORDER BY 2 DESC",
+               {{"N", nota.I("CODIGO")}});
+    if (r.empty() || r.front().S("CFOP").isEmpty()) return;
+    nota.Set("CFOP", r.front().S("CFOP").toInt());
+    grava("NFE_MASTER", nota, false);
+}
+
+void TServicoNFe::AgruparProdutos(TLinhaNFe& nota) {
+    if (agrupou_) throw ENFe(QStringLiteral("A operação já foi realizada"));
+    const int cod = nota.I("CODIGO");
+    data::TTransactionGuard t(sessao_.Banco());
+    for (const auto& i : Itens(cod)) {
+        // rows merged into an earlier one are gone by the time the walk reaches them
+        const auto mesmo =
+            linhas("SELECT CODIGO, QTD, TOTAL FROM NFE_DETALHE WHERE ID_PRODUTO = :P AND FKNFE = :N "
+                   "ORDER BY ITEM",
+                   {{"P", i.I("ID_PRODUTO")}, {"N", cod}});
+        if (mesmo.size() < 2 || mesmo.front().I("CODIGO") != i.I("CODIGO")) continue;
+        double qtd = 0, total = 0;
+        for (const auto& m : mesmo) {
+            qtd += m.N("QTD");
+            total += m.N("TOTAL");
+        }
+        TLinhaNFe item =
+            linhas("SELECT * FROM NFE_DETALHE WHERE CODIGO = :C", {{"C", i.I("CODIGO")}}).front();
+        item.Set("QTD", qtd);
+        item.Set("PRECO", qtd == 0 ? 0.0 : total / qtd);
+        item.Set("TOTAL", TotalItem(qtd, item.N("PRECO")));
+        CalculaImpostosItem(item, contextoPostagem(nota, item));
+        grava("NFE_DETALHE", item, false);
+        for (size_t k = 1; k < mesmo.size(); ++k)
+            data::ExecStatement(sessao_.Banco(), "DELETE FROM NFE_DETALHE WHERE CODIGO = :C",
+                                {{"C", mesmo[k].I("CODIGO")}});
+    }
+    RenumeraItens(cod);
+    AtualizaTotais(nota);
+    t.Commit();
+    agrupou_ = true;
+}
+
+void TServicoNFe::AtualizaTotais(TLinhaNFe& nota, bool manterFrete) {
+    const auto s = linhas(
+        "SELECT COALESCE(SUM(TOTAL), 0) AS SUBTOTAL, COALESCE(SUM(BASE_ICMS), 0) AS BASEICMS, "
+        "COALESCE(SUM(VALOR_ICMS), 0) AS TOTALICMS, COALESCE(SUM(BASE_ICMS_ST), 0) AS BASE_ICMS_ST, "
+        "COALESCE(SUM(VALOR_ICMS_ST), 0) AS VALOR_ICMS_ST, COALESCE(SUM(BASE_IPI), 0) AS BASE_IPI, "
+        "COALESCE(SUM(VALOR_IPI), 0) AS TOTAL_IPI, COALESCE(SUM(BASE_PIS_ICMS), 0) AS BASEICMSPIS, "
+        "COALESCE(SUM(VALOR_PIS_ICMS), 0) AS TOTALICMSPIS, COALESCE(SUM(BASE_COFINS_ICMS), 0) AS "
+        "BASEICMSCOF, "
+        "COALESCE(SUM(VALOR_COFINS_ICMS), 0) AS TOTALICMSCOFINS, COALESCE(SUM(VALOR_FCP_ST), 0) AS VFCP_ST, "
+        "COALESCE(SUM(VICMSDESON), 0) AS TOTAL_DESONERACAO, COALESCE(SUM(VFCPUFDEST), 0) AS VFCPUFDEST, "
+        "COALESCE(SUM(VICMSUFDEST), 0) AS VICMSUFDEST, COALESCE(SUM(VICMSUFREMET), 0) AS VICMSUFREMET, "
+        "COALESCE(SUM(TRIB_MUN), 0) AS TRIB_MUN, COALESCE(SUM(TRIB_IMP), 0) AS TRIB_IMP, "
+        "COALESCE(SUM(TRIB_EST), 0) AS TRIB_EST, COALESCE(SUM(TRIB_FED), 0) AS TRIB_FED, "
+        "COALESCE(SUM(FRETE), 0) AS SOMA_FRETE FROM NFE_DETALHE WHERE FKNFE = :N",
+        {{"N", nota.I("CODIGO")}});
+    const TLinhaNFe& soma = s.front();
+    for (auto it = soma.Valores().begin(); it != soma.Valores().end(); ++it)
+        if (it.key() != "SOMA_FRETE" && !(it.key() == "VFCP_ST" && forma_ == TFormaNFe::Antiga))
+            nota.Set(it.key(), Centavos(it.value().toDouble()));
+    // the main form takes the items' freight, except while the typed freight is being spread
+    if (forma_ == TFormaNFe::Principal && !manterFrete && soma.N("SOMA_FRETE") > 0)
+        nota.Set("FRETE", Centavos(soma.N("SOMA_FRETE")));
+    TSomasNota t;
+    t.Subtotal = nota.N("SUBTOTAL");
+    t.TotalIpi = nota.N("TOTAL_IPI");
+    t.Frete = nota.N("FRETE");
+    t.Outros = nota.N("OUTROS");
+    t.Seguro = nota.N("SEGURO");
+    t.ValorIcmsSt = nota.N("VALOR_ICMS_ST");
+    t.VFcpSt = nota.N("VFCP_ST");
+    t.Desconto = nota.N("DESCONTO");
+    t.Desoneracao = nota.N("TOTAL_DESONERACAO");
+    nota.Set("TOTAL", TotalNota(t, forma_));
+    grava("NFE_MASTER", nota, false);
+}
+
+void TServicoNFe::RateiaValores(TLinhaNFe& nota) {
+    const int cod = nota.I("CODIGO");
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const auto itens = linhas(
+        "SELECT D.CODIGO, D.TOTAL, D.CST, D.CSOSN, D.BASE_ICMS, P.FCP, P.NCM, I.NACIONALFEDERAL, "
+        "I.IMPORTADOSFEDERAL, I.ESTADUAL, I.MUNICIPAL FROM NFE_DETALHE D LEFT JOIN PRODUTO P ON P.CODIGO = "
+        "D.ID_PRODUTO LEFT JOIN IBPT I ON I.CODIGO = P.NCM WHERE D.FKNFE = :N ORDER BY D.ITEM",
+        {{"N", cod}});
+    std::vector<double> totais;
+    for (const auto& i : itens)
+        totais.push_back(i.N("TOTAL"));
+    TValoresRateio valores;
+    valores.Desconto = nota.N("DESCONTO");
+    valores.Seguro = nota.N("SEGURO");
+    valores.Outros = nota.N("OUTROS");
+    valores.Frete = nota.N("FRETE");
+    const auto partes = Rateia(valores, totais);
+
+    const auto emp =
+        linhas("SELECT UF, RECOLHE_FCP, DIFAL_ORIGEM, DIFAL_DESTINO FROM EMPRESA WHERE CODIGO = :E",
+               {{"E", nota.V("FKEMPRESA")}});
+    const auto cli =
+        linhas("SELECT RAZAO, UF, ISENTO FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}});
+    core::TServicoConsultas consultas(sessao_);
+    TEntradaDifal difal;
+    if (!emp.empty()) {
+        difal.RecolheFcp = emp.front().S("RECOLHE_FCP") == "S";
+        difal.UFEmpresa = emp.front().S("UF");
+        difal.DifalOrigem = emp.front().N("DIFAL_ORIGEM");
+        difal.DifalDestino = emp.front().N("DIFAL_DESTINO");
+    }
+    if (!cli.empty()) {
+        difal.UFCliente = cli.front().S("UF");
+        difal.Isento = cli.front().S("ISENTO");
+    }
+    difal.ConsumidorFinal = nota.S("CONSUMIDOR_FINAL") == "S";
+    for (size_t n = 0; n < itens.size(); ++n) {
+        const TLinhaNFe& i = itens[n];
+        TLinhaNFe item;
+        item.Set("CODIGO", i.V("CODIGO"));
+        item.Set("DESCONTO", partes[n].Desconto);
+        item.Set("SEGURO", partes[n].Seguro);
+        item.Set("OUTROS", partes[n].Outros);
+        item.Set("FRETE", partes[n].Frete);
+        // approximate taxes: none per item in the main form; the older one reads the IBPT table
+        double trib[4] = {0, 0, 0, 0};
+        if (forma_ == TFormaNFe::Antiga && nota.S("FINALIDADE") != "3" && !i.S("NCM").trimmed().isEmpty()) {
+            const char* col[4] = {"IMPORTADOSFEDERAL", "NACIONALFEDERAL", "ESTADUAL", "MUNICIPAL"};
+            for (int k = 0; k < 4; ++k) {
+                const double perc = i.S(QLatin1String(col[k])).trimmed().toDouble();
+                if (perc > 0) trib[k] = Centavos(perc * i.N("TOTAL") / 100.0);
+            }
+        }
+        item.Set("TRIB_IMP", trib[0]);
+        item.Set("TRIB_FED", trib[1]);
+        item.Set("TRIB_EST", trib[2]);
+        item.Set("TRIB_MUN", trib[3]);
+        difal.FcpProduto = i.N("FCP");
+        difal.Cst = i.S("CST");
+        difal.Csosn = i.S("CSOSN");
+        difal.BaseIcms = i.N("BASE_ICMS");
+        difal.Total = i.N("TOTAL");
+        TParticao p;
+        try {
+            p = CalculaDifal(difal,
+                             [&](const QString& o, const QString& d) { return consultas.BuscaIcms(o, d); });
+        } catch (const ENFe&) {
+            throw ENFe("O destinatário " + (cli.empty() ? QString() : cli.front().S("RAZAO")) +
+                       " não tem UF cadastrada: informe a UF no cadastro do cliente.");
+        }
+        item.Set("VBCUFDEST", p.VBCUFDest);
+        item.Set("VFCP", p.VFCP);
+        item.Set("PICMSUFDEST", p.PICMSUFDest);
+        item.Set("PICMSINTER", p.PICMSInter);
+        item.Set("PICMSINTERPART", p.PICMSInterPart);
+        item.Set("VFCPUFDEST", p.VFCPUFDest);
+        item.Set("VICMSUFDEST", p.VICMSUFDest);
+        item.Set("VICMSUFREMET", p.VICMSUFRemet);
+        grava("NFE_DETALHE", item, false);
+    }
+    AtualizaTotais(nota, true);
+    guarda.Commit();
+}
+
+void TServicoNFe::ProdutoDoItem(const TLinhaNFe& nota, TLinhaNFe& item, bool busca) {
+    const auto prod = linhas("SELECT PRO.* FROM PRODUTO PRO WHERE PRO.CODIGO = :ID AND PRO.ATIVO = 'S'",
+                             {{"ID", item.I("ID_PRODUTO")}});
+    TContextoItem c;
+    c.CfopNota = nota.V("CFOP").isNull() ? QString() : nota.S("CFOP");
+    c.UFCliente =
+        escalar("SELECT UF FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}}).toString();
+    c.UFEmpresa =
+        escalar("SELECT UF FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}}).toString();
+    c.PuxaCfopProduto = PuxaCfopProduto();
+    core::TServicoConsultas consultas(sessao_);
+    c.BuscaIcms = [&](const QString& o, const QString& d) { return consultas.BuscaIcms(o, d); };
+    const TLinhaNFe produto = prod.empty() ? TLinhaNFe() : prod.front();
+    if (busca)
+        BuscaProduto(item, produto, c);
+    else
+        AplicaProduto(item, produto, c);
+}
+
+TLinhaNFe TServicoNFe::ProdutoAtivo(int codigo) {
+    const auto p = linhas("SELECT * FROM PRODUTO WHERE CODIGO = :C AND ATIVO = 'S'", {{"C", codigo}});
+    return p.empty() ? TLinhaNFe() : p.front();
+}
+
+int TServicoNFe::InsereItemDoPainel(TLinhaNFe& nota, int produto, double qtd, double preco) {
+    const TLinhaNFe p = ProdutoAtivo(produto);
+    if (!p.Tem("CODIGO")) throw ENFe(QStringLiteral("Produto não encontrado!"));
+    verificaInsercao(nota);
+    TLinhaNFe item = NovoItem(nota);
+    item.Set("ID_PRODUTO", produto);
+    ProdutoDoItem(nota, item);
+    item.Set("DESCRICAO", p.S("DESCRICAO").left(100));
+    item.Set("QTD", qtd);
+    const QString ufCliente =
+        escalar("SELECT UF FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}}).toString();
+    const QString ufEmpresa =
+        escalar("SELECT UF FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}}).toString();
+    item.Set("CFOP", ufCliente != ufEmpresa ? QString::number(p.I("CFOP_EXTERNO")) : p.S("CFOP").left(4));
+    item.Set("CST", p.S("CSTICMS").left(3));
+    item.Set("CSOSN", p.S("CSOSN").left(4));
+    item.Set("NCM", p.S("NCM").left(10));
+    item.Set("PRECO", preco);
+    item.Set("TOTAL", preco * qtd);
+    item.Set("UNIDADE", p.S("UNIDADE").left(3));
+    return InsereItem(nota, item);
+}
+
+void TServicoNFe::AlteraItemDoPainel(TLinhaNFe& nota, int codigoItem, double qtd, double preco) {
+    const auto r = linhas("SELECT * FROM NFE_DETALHE WHERE CODIGO = :C", {{"C", codigoItem}});
+    if (r.empty()) throw ENFe(QStringLiteral("Produto não encontrado!"));
+    TLinhaNFe item = r.front();
+    item.Set("QTD", qtd);
+    item.Set("PRECO", preco);
+    item.Set("TOTAL", preco * qtd);
+    AlteraItem(nota, item);
+}
+
+std::vector<TLinhaNFe> TServicoNFe::Referencias(int nota) {
+    return linhas("SELECT * FROM NFE_REFERENCIA WHERE FK_NFE = :N ORDER BY CODIGO", {{"N", nota}});
+}
+
+int TServicoNFe::InsereReferencia(int nota, const QString& chave) {
+    for (int tentativa = 0;; ++tentativa) {
+        try {
+            data::TTransactionGuard t(sessao_.Banco());
+            const int codigo = proximoCodigo("NFE_REFERENCIA");
+            data::ExecStatement(sessao_.Banco(),
+                                "INSERT INTO NFE_REFERENCIA (CODIGO, FK_NFE, REFERENCIA) VALUES (:C, :N, :R)",
+                                {{"C", codigo}, {"N", nota}, {"R", chave.left(50)}});
+            t.Commit();
+            return codigo;
+        } catch (const data::EDatabaseError& e) {
+            if (!e.IsKeyViolation() || tentativa + 1 >= kTentativasChave) throw;
+        }
+    }
+}
+
+void TServicoNFe::AlteraReferencia(int codigo, const QString& chave) {
+    data::ExecStatement(sessao_.Banco(), "UPDATE NFE_REFERENCIA SET REFERENCIA = :R WHERE CODIGO = :C",
+                        {{"R", chave.left(50)}, {"C", codigo}});
+}
+
+int TServicoNFe::AdicionaChaveReferenciada(int nota, const QString& texto) {
+    if (texto.length() != 44)
+        throw ENFe("A chave referenciada precisa ter 44 digitos. Você digitou: " +
+                   QString::number(texto.length()) + " caracteres.");
+    return InsereReferencia(nota, texto);
+}
+
+bool TServicoNFe::LimpaReferencias(int nota) {
+    if (Referencias(nota).empty()) return false;
+    data::ExecStatement(sessao_.Banco(), "DELETE FROM NFE_REFERENCIA WHERE FK_NFE = :N", {{"N", nota}});
+    return true;
+}
+
+std::vector<TLinhaNFe> TServicoNFe::AutorizadosXml(int nota) {
+    return linhas("SELECT * FROM NFE_AUTXML WHERE FKNFE = :N ORDER BY CODIGO", {{"N", nota}});
+}
+
+int TServicoNFe::InsereAutorizado(int nota, const QString& cnpj) {
+    for (int tentativa = 0;; ++tentativa) {
+        try {
+            data::TTransactionGuard t(sessao_.Banco());
+            const int codigo = proximoCodigo("NFE_AUTXML");
+            data::ExecStatement(sessao_.Banco(),
+                                "INSERT INTO NFE_AUTXML (CODIGO, FKNFE, CNPJ) VALUES (:C, :N, :J)",
+                                {{"C", codigo}, {"N", nota}, {"J", cnpj.trimmed().left(30)}});
+            t.Commit();
+            return codigo;
+        } catch (const data::EDatabaseError& e) {
+            if (!e.IsKeyViolation() || tentativa + 1 >= kTentativasChave) throw;
+        }
+    }
+}
+
+void TServicoNFe::AlteraAutorizado(int codigo, const QString& cnpj) {
+    data::ExecStatement(sessao_.Banco(), "UPDATE NFE_AUTXML SET CNPJ = :J WHERE CODIGO = :C",
+                        {{"J", cnpj.trimmed().left(30)}, {"C", codigo}});
+}
+
+void TServicoNFe::ExcluiAutorizado(int codigo) {
+    data::ExecStatement(sessao_.Banco(), "DELETE FROM NFE_AUTXML WHERE CODIGO = :C", {{"C", codigo}});
+}
+
+bool TServicoNFe::PuxaCfopProduto() {
+    return escalar("SELECT PUXA_CFOP_PRODUTO FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}})
+               .toString() == "S";
+}
+
+void TServicoNFe::VerificaImportarMovimento(const TLinhaNFe& nota) {
+    if (!PuxaCfopProduto() && nota.S("CFOP").trimmed().isEmpty())
+        throw ENFe(QStringLiteral("Informe Natureza de Operação"));
+}
+
+void TServicoNFe::VerificaImportarXml(const TLinhaNFe& nota) {
+    if (nota.V("ID_CLIENTE").isNull() || nota.I("ID_CLIENTE") == 0)
+        throw ENFe(QStringLiteral("Cliente não encontrado!"));
+}
+
+void TServicoNFe::AposImportarXml(TLinhaNFe& nota) {
+    // every item is stored again, with its product's description, so all posting rules run
+    for (TLinhaNFe item : Itens(nota.I("CODIGO"))) {
+        const TLinhaNFe p = ProdutoAtivo(item.I("ID_PRODUTO"));
+        if (p.Tem("DESCRICAO")) item.Set("DESCRICAO", p.S("DESCRICAO").left(100));
+        AlteraItem(nota, item);
+    }
+}
+
+void TServicoNFe::AplicaDestinatario(TLinhaNFe& nota) {
+    const auto p = linhas("SELECT UF, CNPJ FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}});
+    const QString ufEmpresa =
+        escalar("SELECT UF FROM EMPRESA WHERE CODIGO = :E", {{"E", nota.V("FKEMPRESA")}}).toString();
+    RegraDestinatario(nota, p.empty() ? QString() : p.front().S("UF"), ufEmpresa,
+                      p.empty() ? QString() : p.front().S("CNPJ"));
+}
+
+bool TServicoNFe::DestinatarioPessoaFisica(const TLinhaNFe& nota) {
+    const auto p = linhas("SELECT CNPJ FROM PESSOA WHERE CODIGO = :C", {{"C", nota.I("ID_CLIENTE")}});
+    return EhPessoaFisica(!p.empty(), p.empty() ? QString() : p.front().S("CNPJ"));
+}
+
+void TServicoNFe::CopiaTransportadora(TLinhaNFe& nota) {
+    const auto t = linhas("SELECT PLACA, UFPLACA, RNTC FROM TRANSPORTADORA WHERE CODIGO = :C",
+                          {{"C", nota.I("ID_TRANSPORTADOR")}});
+    if (t.empty()) return;
+    nota.Set("PLACA", t.front().S("PLACA").left(7));
+    nota.Set("UFPLACA", t.front().S("UFPLACA").left(2));
+    nota.Set("RNTC", t.front().S("RNTC").left(8));
+}
+
+} // namespace qelt::nfe

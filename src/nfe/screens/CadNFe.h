@@ -1,0 +1,15 @@
+#pragma once
+#include "nfe/screens/FrmNFe.h"
+
+namespace qelt::nfe {
+
+// The older entry form the sale-closing screens open: plain buttons and its own tabs.
+class TfrmCadNFe : public TfrmNFe {
+    Q_OBJECT
+public:
+    explicit TfrmCadNFe(QWidget* parent = nullptr) : TfrmNFe(TFormaNFe::Antiga, parent) {
+        setObjectName(QStringLiteral("frmCadNFe"));
+    }
+};
+
+} // namespace qelt::nfe

@@ -1,0 +1,15 @@
+#pragma once
+#include "nfe/screens/FrmNFe.h"
+
+namespace qelt::nfe {
+
+// "Emissão de NFe": the main entry form, opened by the NF-e list and the sales-order list.
+class TfrmCadNFe2 : public TfrmNFe {
+    Q_OBJECT
+public:
+    explicit TfrmCadNFe2(QWidget* parent = nullptr) : TfrmNFe(TFormaNFe::Principal, parent) {
+        setObjectName(QStringLiteral("frmCadNFe2"));
+    }
+};
+
+} // namespace qelt::nfe

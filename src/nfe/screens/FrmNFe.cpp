@@ -1,0 +1,603 @@
+#include "nfe/screens/FrmNFe.h"
+
+#include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
+#include "nfe/screens/FPGObservacoes.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
+#include "registers/pessoas/screens/CadPessoa.h"
+#include "registers/pessoas/screens/ConsCliForNFe.h"
+#include "registers/screens/CadTransp.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qelt::nfe {
+
+namespace {
+
+void preencheCombo(QComboBox* c, const TListaCodigos& lista) {
+    for (const auto& [valor, caption] : lista)
+        c->addItem(caption, valor);
+}
+
+void selecionaValor(QComboBox* c, const QVariant& valor) {
+    const int i = c->findData(valor.toString());
+    c->setCurrentIndex(i);
+}
+
+QDoubleSpinBox* dinheiro(QWidget* pai, int casas = 2) {
+    auto* s = new QDoubleSpinBox(pai);
+    s->setDecimals(casas);
+    s->setRange(0, 1e12);
+    return s;
+}
+
+// "Impostos  / Outros": ID_PRODUTO and VICMSDESON are shown, the rest typed; the main form
+// adds the ST columns.
+const char* const kColunasImpostos[] = {"ID_PRODUTO",
+                                        "VICMSDESON",
+                                        "INFO_ADICIONAIS",
+                                        "TOTAL",
+                                        "SEGURO",
+                                        "FRETE",
+                                        "OUTROS",
+                                        "DESCONTO",
+                                        "ALIQ_IPI",
+                                        "VALOR_IPI",
+                                        "BASE_ICMS",
+                                        "ALIQ_ICMS",
+                                        "VALOR_ICMS",
+                                        "ALIQ_PIS_ICMS",
+                                        "VALOR_PIS_ICMS",
+                                        "ALIQ_COFINS_ICMS",
+                                        "VALOR_COFINS_ICMS",
+                                        "MOTDESICMS",
+                                        "BASE_DESONERACAO",
+                                        "ALIQ_DESONERACAO",
+                                        "VALOR_ICMS_ST",
+                                        "ALIQ_ICMS_ST",
+                                        "BASE_ICMS_ST",
+                                        "VALOR_FCP_ST",
+                                        "PREDBCST",
+                                        "PMVAST"};
+constexpr int kColunasSoPrincipal = 6; // the last ones
+
+const char* const kColunasItens[] = {"ITEM",  "ID_PRODUTO", "DESCRICAO", "CFOP",  "CST",
+                                     "CSOSN", "UNIDADE",    "QTD",       "PRECO", "TOTAL"};
+
+} // namespace
+
+TfrmNFe::TfrmNFe(TFormaNFe forma, QWidget* parent)
+    : QDialog(parent), forma_(forma), servico_(core::SessaoAtual(), forma) {
+    setWindowTitle(QStringLiteral("Emissao de NFe"));
+    montaTela();
+}
+
+void TfrmNFe::montaTela() {
+    const bool principal = forma_ == TFormaNFe::Principal;
+    auto* raiz = new QVBoxLayout(this);
+    auto* comandos = new QHBoxLayout;
+    auto botao = [&](const char* principalCap, const char* antigaCap) {
+        auto* b = new QPushButton(QString::fromUtf8(principal ? principalCap : antigaCap), this);
+        comandos->addWidget(b);
+        return b;
+    };
+    btnGravar = botao("F2 Gravar", "F2 | Gravar");
+    btnTransmitir = botao("F3 Transmitir", "F3 | Transmitir");
+    btnVisualizar = botao("F4 Visualizar", "");
+    btnImprimir = botao("F5 Imprimir", "F4 | Imprimir");
+    btnImportarMovimento = botao("Importar movimento", "F6 | Importar");
+    btnNovoProduto = botao("Novo Produto", "F8 | Produtos");
+    btnAlterarProduto = botao("Alterar Produto", "");
+    btnCadastrarCliente = botao("Cadastrar Cliente", "F9 | Pessoas");
+    btnAlterarCliente = botao("Alterar Cliente", "");
+    btnTransportadora = botao("Transportadora", "F10 | Transp.");
+    btnOutrasOpcoes = botao("Outras Opções", "");
+    btnSair = botao("ESC Sair", "ESC | Sair");
+    mnuOutrasOpcoes = new QMenu(this);
+    actObservacoes = mnuOutrasOpcoes->addAction(QStringLiteral("Observações"));
+    actReferenciar = mnuOutrasOpcoes->addAction(QStringLiteral("Referenciar"));
+    actImportarXml = mnuOutrasOpcoes->addAction(QStringLiteral("Importar XML"));
+    auto* actMovimento = mnuOutrasOpcoes->addAction(QStringLiteral("Importar movimento"));
+    auto* actTransp = mnuOutrasOpcoes->addAction(QStringLiteral("Transportadora"));
+    actAgrupar = mnuOutrasOpcoes->addAction(QStringLiteral("Agrupar produtos"));
+    actVendaPresencial = mnuOutrasOpcoes->addAction(QStringLiteral("Venda presencial"));
+    actVendaPresencial->setCheckable(true);
+    btnOutrasOpcoes->setMenu(mnuOutrasOpcoes);
+    if (!principal) {
+        for (QPushButton* b : {btnVisualizar, btnAlterarCliente, btnOutrasOpcoes})
+            b->hide();
+        btnNovoProduto->setVisible(core::Dados && core::Dados->vLiberaProduto);
+        btnCadastrarCliente->setVisible(core::Dados && core::Dados->vLiberaPessoa);
+    }
+    raiz->addLayout(comandos);
+
+    pnlCabecalho = new QGroupBox(this);
+    auto* cab = new QFormLayout(pnlCabecalho);
+    edtEmpresa = new QLineEdit(pnlCabecalho);
+    edtEmpresa->setReadOnly(true);
+    cbCliente = new QComboBox(pnlCabecalho);
+    btnPesquisaCliente = new QPushButton(QStringLiteral("..."), pnlCabecalho);
+    auto* linhaCliente = new QHBoxLayout;
+    linhaCliente->addWidget(cbCliente, 1);
+    linhaCliente->addWidget(btnPesquisaCliente);
+    edtUF = new QLineEdit(pnlCabecalho);
+    edtCNPJ = new QLineEdit(pnlCabecalho);
+    edtUF->setReadOnly(true);
+    edtCNPJ->setReadOnly(true);
+    edtCFOP = new QLineEdit(pnlCabecalho);
+    cbCFOP = new QComboBox(pnlCabecalho);
+    auto* linhaCfop = new QHBoxLayout;
+    linhaCfop->addWidget(edtCFOP);
+    linhaCfop->addWidget(cbCFOP, 1);
+    edtPedido = new QLineEdit(pnlCabecalho);
+    edtPedido->setMaxLength(15);
+    edtEmissao = new QDateEdit(pnlCabecalho);
+    edtSaida = new QDateEdit(pnlCabecalho);
+    cbFinalidade = new QComboBox(pnlCabecalho);
+    preencheCombo(cbFinalidade, ListaFinalidade(forma_));
+    cbMovimento = new QComboBox(pnlCabecalho);
+    preencheCombo(cbMovimento, ListaMovimento());
+    cbIndPag = new QComboBox(pnlCabecalho);
+    preencheCombo(cbIndPag, ListaIndPag());
+    cbTpPag = new QComboBox(pnlCabecalho);
+    preencheCombo(cbTpPag, ListaTpPag());
+    edtNumero = new QLineEdit(this);
+    chkConsumidorFinal = new QCheckBox(QStringLiteral("Cliente é Consumidor Final"), pnlCabecalho);
+    lblSituacao = new QLabel(this);
+    cab->addRow(QStringLiteral("Empresa"), edtEmpresa);
+    cab->addRow(QStringLiteral("Cliente/Fornecedor"), linhaCliente);
+    cab->addRow(QStringLiteral("UF"), edtUF);
+    cab->addRow(QStringLiteral("CNPJ"), edtCNPJ);
+    cab->addRow(QStringLiteral("Natureza da Operação"), linhaCfop);
+    cab->addRow(QStringLiteral("Nº Pedido"), edtPedido);
+    cab->addRow(QStringLiteral("Data Emissão"), edtEmissao);
+    cab->addRow(QStringLiteral("Data Saída"), edtSaida);
+    cab->addRow(QStringLiteral("Finalidade"), cbFinalidade);
+    cab->addRow(QStringLiteral("Movimento"), cbMovimento);
+    cab->addRow(QStringLiteral("Forma de Pgto"), cbIndPag);
+    cab->addRow(QStringLiteral("Meio de Pgto"), cbTpPag);
+    cab->addRow(chkConsumidorFinal);
+    raiz->addWidget(pnlCabecalho);
+    auto* linhaNumero = new QFormLayout;
+    linhaNumero->addRow(QStringLiteral("Nº Nota"), edtNumero);
+    linhaNumero->addRow(QStringLiteral("Situação"), lblSituacao);
+    raiz->addLayout(linhaNumero);
+
+    montaPainel(raiz);
+    pgcPaginas = new QTabWidget(this);
+    tabItens = new QWidget;
+    grdItens = new QTableWidget(0, int(std::size(kColunasItens)), tabItens);
+    QStringList titulos;
+    for (const char* c : kColunasItens)
+        titulos << QLatin1String(c);
+    grdItens->setHorizontalHeaderLabels(titulos);
+    auto* itensLayout = new QVBoxLayout(tabItens);
+    itensLayout->addWidget(grdItens);
+    pnlCFOPComb = new QGroupBox(QStringLiteral("Combustiveis"), tabItens);
+    auto* comb = new QFormLayout(pnlCFOPComb);
+    edtCodANP = new QLineEdit(pnlCFOPComb);
+    edtCodANP->setMaxLength(15);
+    edtCodANP->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtCodANP));
+    edtDescANP = new QLineEdit(pnlCFOPComb);
+    edtDescANP->setMaxLength(15);
+    cbUFComb = new QComboBox(pnlCFOPComb);
+    cbUFComb->addItems({"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "MT", "MS", "MG", "PA",
+                        "PB", "PR", "PE", "PI", "RJ", "RN", "RS", "RO", "RR", "SC", "SP", "SE", "TO"});
+    btnOKComb = new QPushButton(QStringLiteral("OK"), pnlCFOPComb);
+    comb->addRow(QStringLiteral("Cód. Produto ANP"), edtCodANP);
+    comb->addRow(QStringLiteral("Descrição Produto ANP"), edtDescANP);
+    comb->addRow(QStringLiteral("UF"), cbUFComb);
+    comb->addRow(btnOKComb);
+    pnlCFOPComb->hide();
+    itensLayout->addWidget(pnlCFOPComb);
+    connect(btnOKComb, &QPushButton::clicked, this, &TfrmNFe::btnOKCombClick);
+
+    tabImpostos = new QWidget;
+    grdImpostos = new QTableWidget(0, int(std::size(kColunasImpostos)), tabImpostos);
+    QStringList titulosImpostos;
+    for (const char* c : kColunasImpostos)
+        titulosImpostos << QLatin1String(c);
+    grdImpostos->setHorizontalHeaderLabels(titulosImpostos);
+    (new QVBoxLayout(tabImpostos))->addWidget(grdImpostos);
+    connect(grdImpostos, &QTableWidget::cellChanged, this, &TfrmNFe::impostoEditado);
+
+    tabTotais = new QWidget;
+    auto* tot = new QFormLayout(tabTotais);
+    edtFrete = dinheiro(tabTotais);
+    edtSeguro = dinheiro(tabTotais);
+    edtOutras = dinheiro(tabTotais);
+    edtDesconto = dinheiro(tabTotais);
+    edtTotal = dinheiro(tabTotais);
+    tot->addRow(QStringLiteral("Frete"), edtFrete);
+    tot->addRow(QStringLiteral("Seguro"), edtSeguro);
+    tot->addRow(QStringLiteral("Outras"), edtOutras);
+    tot->addRow(QStringLiteral("Desconto"), edtDesconto);
+    tot->addRow(QStringLiteral("Total"), edtTotal);
+
+    tabFrete = new QWidget;
+    auto* fr = new QFormLayout(tabFrete);
+    edtEspecie = new QLineEdit(tabFrete);
+    edtMarca = new QLineEdit(tabFrete);
+    edtNVol = new QLineEdit(tabFrete);
+    edtQVol = new QSpinBox(tabFrete);
+    edtQVol->setRange(0, 999999);
+    edtPesoL = dinheiro(tabFrete, 3);
+    edtPesoB = dinheiro(tabFrete, 3);
+    cbTipoFrete = new QComboBox(tabFrete);
+    preencheCombo(cbTipoFrete, ListaTipoFrete());
+    edtTransportador = new QLineEdit(tabFrete);
+    cbTransportador = new QComboBox(tabFrete);
+    edtPlaca = new QLineEdit(tabFrete);
+    edtUFPlaca = new QLineEdit(tabFrete);
+    fr->addRow(QStringLiteral("Espécie"), edtEspecie);
+    fr->addRow(QStringLiteral("Marca"), edtMarca);
+    fr->addRow(QStringLiteral("Quantidade"), edtQVol);
+    fr->addRow(QStringLiteral("Peso Líquido"), edtPesoL);
+    fr->addRow(QStringLiteral("Peso Bruto"), edtPesoB);
+    fr->addRow(QStringLiteral("Frete por Conta"), cbTipoFrete);
+    fr->addRow(QStringLiteral("Transportadora"), edtTransportador);
+    fr->addRow(QString(), cbTransportador);
+    fr->addRow(QStringLiteral("Placa"), edtPlaca);
+    fr->addRow(QStringLiteral("UF"), edtUFPlaca);
+
+    tabContribuinte = new QWidget;
+    memContribuinte = new QPlainTextEdit(tabContribuinte);
+    (new QVBoxLayout(tabContribuinte))->addWidget(memContribuinte);
+    tabFisco = new QWidget;
+    memFisco = new QPlainTextEdit(tabFisco);
+    (new QVBoxLayout(tabFisco))->addWidget(memFisco);
+    tabContingencia = new QWidget;
+    edtMotivo = new QLineEdit(tabContingencia);
+    edtMotivo->setMaxLength(100);
+    auto* ct = new QFormLayout(tabContingencia);
+    ct->addRow(QStringLiteral("Motivo de Entrada em Contigência"), edtMotivo);
+    tabAutXml = new QWidget;
+    grdAutXml = new QTableWidget(0, 1, tabAutXml);
+    grdAutXml->setHorizontalHeaderLabels({QStringLiteral("CNPJ")});
+    grdAutXml->horizontalHeader()->setStretchLastSection(true);
+    (new QVBoxLayout(tabAutXml))->addWidget(grdAutXml);
+    tabReferencia = new QWidget;
+    edtReferencia = new QLineEdit(tabReferencia);
+    edtReferencia->setMaxLength(50);
+    edtCodPresencial = new QLineEdit(tabReferencia);
+    auto* rf = new QFormLayout(tabReferencia);
+    rf->addRow(QStringLiteral("Chave referenciada"), edtReferencia);
+    rf->addRow(QStringLiteral("Cód. Presencial"), edtCodPresencial);
+
+    if (principal) {
+        pgcPaginas->addTab(tabItens, QStringLiteral("Itens"));
+        pgcPaginas->addTab(tabImpostos, QStringLiteral("Impostos  / Outros"));
+        pgcPaginas->addTab(tabFrete, QStringLiteral("Frete"));
+        pgcPaginas->addTab(tabContribuinte, QStringLiteral("Informações de Contribuinte"));
+        pgcPaginas->addTab(tabContingencia, QStringLiteral("Contingência"));
+        pgcPaginas->addTab(tabAutXml, QStringLiteral("Autorização XML"));
+        raiz->addWidget(pgcPaginas, 1);
+        auto* grpTotais = new QGroupBox(QStringLiteral("Totais"), this);
+        (new QVBoxLayout(grpTotais))->addWidget(tabTotais);
+        raiz->addWidget(grpTotais);
+    } else {
+        pgcPaginas->addTab(tabItens, QStringLiteral("Itens"));
+        pgcPaginas->addTab(tabTotais, QStringLiteral("Totais"));
+        pgcPaginas->addTab(tabFrete, QStringLiteral("Volumes"));
+        pgcPaginas->addTab(tabFisco, QStringLiteral("Informações do Fisco"));
+        pgcPaginas->addTab(tabContribuinte, QStringLiteral("Informações de Contribuinte"));
+        pgcPaginas->addTab(tabReferencia, QStringLiteral("Referência"));
+        pgcPaginas->addTab(tabContingencia, QStringLiteral("Contingência"));
+        pgcPaginas->addTab(tabImpostos, QStringLiteral("Impostos  / Outros"));
+        raiz->addWidget(pgcPaginas, 1);
+    }
+
+    connect(btnGravar, &QPushButton::clicked, this, &TfrmNFe::btnGravarClick);
+    connect(btnNovoProduto, &QPushButton::clicked, this, &TfrmNFe::btnNovoProdutoClick);
+    connect(btnAlterarProduto, &QPushButton::clicked, this, &TfrmNFe::btnAlterarProdutoClick);
+    connect(actAgrupar, &QAction::triggered, this, &TfrmNFe::actAgruparClick);
+    connect(grdItens, &QTableWidget::cellDoubleClicked, this, &TfrmNFe::grdItensDuploClique);
+    grdItens->setToolTip(QStringLiteral("Dê Duplo Click para Alterar os Dados Produto"));
+    grdItens->installEventFilter(this);
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnImportarMovimento, &QPushButton::clicked, this, &TfrmNFe::btnImportarMovimentoClick);
+    connect(actMovimento, &QAction::triggered, this, &TfrmNFe::btnImportarMovimentoClick);
+    connect(actImportarXml, &QAction::triggered, this, &TfrmNFe::actImportarXmlClick);
+    connect(actReferenciar, &QAction::triggered, this, &TfrmNFe::actReferenciarClick);
+    connect(actObservacoes, &QAction::triggered, this, &TfrmNFe::actObservacoesClick);
+    connect(actTransp, &QAction::triggered, this, &TfrmNFe::btnTransportadoraClick);
+    connect(btnCadastrarCliente, &QPushButton::clicked, this, &TfrmNFe::btnCadastrarClienteClick);
+    connect(btnAlterarCliente, &QPushButton::clicked, this, &TfrmNFe::btnAlterarClienteClick);
+    connect(btnTransportadora, &QPushButton::clicked, this, &TfrmNFe::btnTransportadoraClick);
+    connect(btnPesquisaCliente, &QPushButton::clicked, this, &TfrmNFe::btnPesquisaClienteClick);
+    connect(cbCliente, &QComboBox::activated, this, [this] {
+        cabecalhoAlterado();
+        cbClienteExit();
+    });
+    connect(cbFinalidade, &QComboBox::activated, this, &TfrmNFe::cbFinalidadeExit);
+    connect(edtTransportador, &QLineEdit::editingFinished, this, &TfrmNFe::edtTransportadorExit);
+    connect(cbTransportador, &QComboBox::activated, this, [this] {
+        edtTransportador->setText(cbTransportador->currentData().toString());
+        edtTransportadorExit();
+        cbClienteExit(); // leaving the carrier box applies the recipient rule too
+    });
+    connect(edtReferencia, &QLineEdit::editingFinished, this, &TfrmNFe::edtReferenciaExit);
+    connect(cbCFOP, &QComboBox::activated, this, [this] {
+        edtCFOP->setText(cbCFOP->currentData().toString());
+        cabecalhoAlterado();
+    });
+    connect(grdAutXml, &QTableWidget::cellChanged, this, [this](int l, int) { autXmlEditado(l); });
+    // any typed change of the header disables transmission until the next save
+    for (QLineEdit* e :
+         {edtCFOP, edtPedido, edtNumero, edtEspecie, edtMarca, edtNVol, edtPlaca, edtUFPlaca, edtMotivo})
+        connect(e, &QLineEdit::textEdited, this, &TfrmNFe::cabecalhoAlterado);
+    for (QComboBox* c : {cbMovimento, cbIndPag, cbTpPag, cbTipoFrete})
+        connect(c, &QComboBox::activated, this, &TfrmNFe::cabecalhoAlterado);
+    for (QDoubleSpinBox* s : {edtFrete, edtSeguro, edtOutras, edtDesconto, edtPesoL, edtPesoB})
+        connect(s, &QDoubleSpinBox::valueChanged, this, &TfrmNFe::cabecalhoAlterado);
+    connect(chkConsumidorFinal, &QCheckBox::clicked, this, &TfrmNFe::cabecalhoAlterado);
+    connect(memContribuinte, &QPlainTextEdit::textChanged, this, &TfrmNFe::cabecalhoAlterado);
+}
+
+bool TfrmNFe::protege(const std::function<void()>& f) {
+    try {
+        f();
+        return true;
+    } catch (const ENFe& e) {
+        ui::ShowMessage(e.Message());
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+    }
+    return false;
+}
+
+void TfrmNFe::carregaListas() {
+    carregando_ = true;
+    auto& banco = core::SessaoAtual().Banco();
+    auto enche = [&](QComboBox* c, const QString& sql, const QVariantMap& params = {}) {
+        c->clear();
+        data::TQuery q(&banco);
+        q.SetSQL(sql);
+        for (auto it = params.begin(); it != params.end(); ++it)
+            q.ParamByName(it.key()).Value = it.value();
+        q.Open();
+        while (!q.Eof()) {
+            c->addItem(q.Fields(1).AsString(), q.Fields(0).AsString());
+            q.Next();
+        }
+    };
+    // the main form shows name and tax number together; the older one the plain name
+    const QString nome = forma_ == TFormaNFe::Principal
+                             ? QStringLiteral("RAZAO || ' | ' || COALESCE(CNPJ, '')")
+                             : QStringLiteral("RAZAO");
+    enche(
+        cbCliente,
+        "SELECT CODIGO, SUBSTRING(" + nome +
+            " FROM 1 FOR 103) FROM PESSOA WHERE CLI = 'S' OR (FORN = 'S' AND (RAZAO LIKE :RAZAO OR CNPJ LIKE "
+            ":CNPJ)) ORDER BY RAZAO",
+        {{"RAZAO", razao_}, {"CNPJ", cnpj_}});
+    enche(cbCFOP, QStringLiteral("SELECT CODIGO, DESCRICAO FROM CFOP WHERE ATIVO = 'S' ORDER BY CODIGO"));
+    enche(cbTransportador, QStringLiteral("SELECT CODIGO, NOME FROM TRANSPORTADORA ORDER BY NOME"));
+    carregando_ = false;
+}
+
+void TfrmNFe::AbreNova(TOrigemNFe origem, const TDadosOrigem& dados) {
+    if (origem != TOrigemNFe::Lista) razao_ = cnpj_ = QStringLiteral("%");
+    nota_ = servico_.NovaNota(origem, dados);
+    carregaListas();
+    if (origem == TOrigemNFe::PedidoVenda && !dados.ChaveNFCe.isEmpty()) {
+        // the order was invoiced by NFC-e: the note names it
+        servico_.GravaCabecalho(nota_);
+        servico_.InsereReferencia(nota_.I("CODIGO"), dados.ChaveNFCe);
+    }
+    mostraNota();
+    Recarrega();
+}
+
+void TfrmNFe::AbreNota(int codigo) {
+    auto nota = servico_.AbreNota(codigo);
+    TServicoNFe::VerificaEdicao(nota);
+    nota_ = nota;
+    carregaListas();
+    mostraNota();
+    Recarrega();
+}
+
+void TfrmNFe::mostraNota() {
+    carregando_ = true;
+    edtEmpresa->setText(core::SessaoAtual().Banco().Connected()
+                            ? data::ExecScalar(core::SessaoAtual().Banco(),
+                                               "SELECT FANTASIA FROM EMPRESA WHERE CODIGO = :E",
+                                               {{"E", nota_.V("FKEMPRESA")}})
+                                  .toString()
+                            : QString());
+    selecionaValor(cbCliente, nota_.V("ID_CLIENTE"));
+    const auto dest = data::ExecScalar(core::SessaoAtual().Banco(),
+                                       "SELECT UF || '|' || COALESCE(CNPJ, '') FROM PESSOA WHERE CODIGO = :C",
+                                       {{"C", nota_.I("ID_CLIENTE")}})
+                          .toString();
+    edtUF->setText(dest.section('|', 0, 0));
+    edtCNPJ->setText(dest.section('|', 1));
+    edtCFOP->setText(nota_.S("CFOP"));
+    selecionaValor(cbCFOP, nota_.V("CFOP"));
+    edtPedido->setText(nota_.S("NPEDIDO"));
+    edtEmissao->setDate(nota_.D("DATA_EMISSAO"));
+    edtSaida->setDate(nota_.D("DATA_SAIDA"));
+    selecionaValor(cbFinalidade, nota_.V("FINALIDADE"));
+    selecionaValor(cbMovimento, nota_.V("MOVIMENTO"));
+    selecionaValor(cbIndPag, nota_.V("INDPAG"));
+    selecionaValor(cbTpPag, nota_.V("TPPAG"));
+    selecionaValor(cbTipoFrete, nota_.V("TIPO_FRETE"));
+    edtNumero->setText(nota_.S("NUMERO"));
+    edtEspecie->setText(nota_.S("ESPECIE"));
+    edtMarca->setText(nota_.S("MARCA"));
+    edtNVol->setText(nota_.S("NVOL"));
+    edtQVol->setValue(nota_.I("QVOL"));
+    edtPesoL->setValue(nota_.N("PESOL"));
+    edtPesoB->setValue(nota_.N("PESOB"));
+    edtTransportador->setText(nota_.S("ID_TRANSPORTADOR"));
+    selecionaValor(cbTransportador, nota_.V("ID_TRANSPORTADOR"));
+    edtPlaca->setText(nota_.S("PLACA"));
+    edtUFPlaca->setText(nota_.S("UFPLACA"));
+    edtMotivo->setText(nota_.S("MOTIVO_CONTIGENCIA"));
+    memContribuinte->setPlainText(nota_.S("OBSCONTRIBUINTE"));
+    memFisco->setPlainText(nota_.S("OBSFISCO"));
+    edtFrete->setValue(nota_.N("FRETE"));
+    edtSeguro->setValue(nota_.N("SEGURO"));
+    edtOutras->setValue(nota_.N("OUTROS"));
+    edtDesconto->setValue(nota_.N("DESCONTO"));
+    edtTotal->setValue(nota_.N("TOTAL"));
+    lblSituacao->setText(CaptionSituacao(nota_.S("SITUACAO")));
+    // the change event: a natural person is a final consumer
+    chkConsumidorFinal->setChecked(nota_.S("CONSUMIDOR_FINAL") == "S" ||
+                                   servico_.DestinatarioPessoaFisica(nota_));
+    carregando_ = false;
+    aplicaEstado();
+}
+
+void TfrmNFe::leCabecalho() {
+    nota_.Set("ID_CLIENTE", cbCliente->currentIndex() >= 0 ? cbCliente->currentData() : QVariant());
+    nota_.Set("CFOP", edtCFOP->text().trimmed().isEmpty() ? QVariant() : QVariant(edtCFOP->text().toInt()));
+    nota_.Set("NPEDIDO", edtPedido->text());
+    nota_.Set("DATA_EMISSAO", edtEmissao->date());
+    nota_.Set("DATA_SAIDA", edtSaida->date());
+    nota_.Set("FINALIDADE", cbFinalidade->currentData());
+    nota_.Set("MOVIMENTO", cbMovimento->currentData());
+    nota_.Set("INDPAG", cbIndPag->currentData().toInt());
+    nota_.Set("TPPAG", cbTpPag->currentData().toInt());
+    nota_.Set("TIPO_FRETE", cbTipoFrete->currentData());
+    nota_.Set("NUMERO", edtNumero->text().toInt());
+    nota_.Set("ESPECIE", edtEspecie->text());
+    nota_.Set("MARCA", edtMarca->text());
+    nota_.Set("NVOL", edtNVol->text());
+    nota_.Set("QVOL", edtQVol->value());
+    nota_.Set("PESOL", edtPesoL->value());
+    nota_.Set("PESOB", edtPesoB->value());
+    nota_.Set("ID_TRANSPORTADOR", edtTransportador->text().trimmed().isEmpty()
+                                      ? QVariant()
+                                      : QVariant(edtTransportador->text().toInt()));
+    nota_.Set("PLACA", edtPlaca->text());
+    nota_.Set("UFPLACA", edtUFPlaca->text());
+    nota_.Set("MOTIVO_CONTIGENCIA", edtMotivo->text());
+    nota_.Set("OBSCONTRIBUINTE", memContribuinte->toPlainText());
+    if (forma_ == TFormaNFe::Antiga) nota_.Set("OBSFISCO", memFisco->toPlainText());
+    nota_.Set("CONSUMIDOR_FINAL", chkConsumidorFinal->isChecked() ? "S" : "N");
+    nota_.Set("FRETE", edtFrete->value());
+    nota_.Set("SEGURO", edtSeguro->value());
+    nota_.Set("OUTROS", edtOutras->value());
+    nota_.Set("DESCONTO", edtDesconto->value());
+}
+
+void TfrmNFe::aplicaEstado() {
+    const THabilitacao h = Habilitacao(nota_.S("SITUACAO"), forma_);
+    btnGravar->setEnabled(h.Gravar);
+    btnSair->setEnabled(h.Sair);
+    btnTransmitir->setEnabled(h.Transmitir);
+    btnVisualizar->setEnabled(h.Visualizar);
+    btnImprimir->setEnabled(h.Imprimir);
+    btnImportarMovimento->setEnabled(h.ImportarMovimento);
+    pnlCabecalho->setEnabled(h.Cabecalho);
+    edtNumero->setEnabled(h.Numero);
+    grdItens->setEditTriggers(h.ItensEditaveis
+                                  ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                  : QAbstractItemView::NoEditTriggers);
+    for (int i = 0; i < pgcPaginas->count(); ++i) {
+        QWidget* w = pgcPaginas->widget(i);
+        bool ativa = h.Abas;
+        if (w == tabContribuinte || w == tabTotais || w == tabFrete || w == tabFisco) ativa = h.AbasCabecalho;
+        if (w == tabItens) ativa = true;
+        pgcPaginas->setTabEnabled(i, ativa);
+    }
+    tabTotais->setEnabled(h.AbasCabecalho);
+    const bool crt1 =
+        data::ExecScalar(core::SessaoAtual().Banco(), "SELECT CRT FROM EMPRESA WHERE CODIGO = :E",
+                         {{"E", nota_.V("FKEMPRESA")}})
+            .toInt() == 1;
+    grdItens->setColumnHidden(4, crt1);
+    grdItens->setColumnHidden(5, !crt1);
+    mostraImportarXml();
+    // a note filled from a sale or order takes no typed items
+    pnlProduto->setEnabled(h.ItensEditaveis && nota_.S("IMPORTOU") != "S");
+}
+
+void TfrmNFe::cabecalhoAlterado() {
+    if (carregando_) return;
+    if (Habilitacao(nota_.S("SITUACAO"), forma_).Gravar) btnGravar->setEnabled(true);
+    btnTransmitir->setEnabled(false);
+}
+
+void TfrmNFe::mostraImportarXml() {
+    const QString f = nota_.S("FINALIDADE");
+    actImportarXml->setVisible(forma_ == TFormaNFe::Principal && (f == "3" || f == "4" || f == "5"));
+}
+
+void TfrmNFe::Recarrega() {
+    carregando_ = true;
+    const int cod = nota_.I("CODIGO");
+    const auto itens = servico_.Itens(cod);
+    grdItens->setRowCount(static_cast<int>(itens.size()));
+    for (int l = 0; l < static_cast<int>(itens.size()); ++l)
+        for (int c = 0; c < int(std::size(kColunasItens)); ++c)
+            grdItens->setItem(l, c,
+                              new QTableWidgetItem(itens[size_t(l)].S(QLatin1String(kColunasItens[c]))));
+    grdImpostos->setRowCount(static_cast<int>(itens.size()));
+    for (int l = 0; l < static_cast<int>(itens.size()); ++l)
+        for (int c = 0; c < int(std::size(kColunasImpostos)); ++c) {
+            auto* it = new QTableWidgetItem(itens[size_t(l)].S(QLatin1String(kColunasImpostos[c])));
+            if (c < 2) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            it->setData(Qt::UserRole, itens[size_t(l)].I("CODIGO"));
+            grdImpostos->setItem(l, c, it);
+        }
+    for (int c = int(std::size(kColunasImpostos)) - kColunasSoPrincipal; c < int(std::size(kColunasImpostos));
+         ++c)
+        grdImpostos->setColumnHidden(c, forma_ != TFormaNFe::Principal);
+    const auto refs = servico_.Referencias(cod);
+    referenciaAtual_ = refs.empty() ? 0 : refs.front().I("CODIGO");
+    edtReferencia->setText(refs.empty() ? QString() : refs.front().S("REFERENCIA"));
+    const auto aut = servico_.AutorizadosXml(cod);
+    grdAutXml->setRowCount(static_cast<int>(aut.size()) + 1); // a last empty row takes a new party
+    for (int l = 0; l < static_cast<int>(aut.size()); ++l) {
+        auto* it = new QTableWidgetItem(aut[size_t(l)].S("CNPJ"));
+        it->setData(Qt::UserRole, aut[size_t(l)].I("CODIGO"));
+        grdAutXml->setItem(l, 0, it);
+    }
+    grdAutXml->setItem(grdAutXml->rowCount() - 1, 0, new QTableWidgetItem);
+    if (!TServicoNFe::Nova(nota_)) {
+        const auto g = servico_.AbreNota(cod);
+        edtTotal->setValue(g.N("TOTAL"));
+        nota_.Set("TOTAL", g.N("TOTAL"));
+        nota_.Set("SUBTOTAL", g.N("SUBTOTAL"));
+    }
+    carregando_ = false;
+}
+
+void TfrmNFe::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    const int forma = data::ExecScalar(core::SessaoAtual().Banco(),
+                                       "SELECT FORMAEMISSAO FROM VENDAS_PARAMETROS WHERE EMPRESA = :E",
+                                       {{"E", nota_.V("FKEMPRESA")}})
+                          .toInt();
+    setWindowTitle(forma != 0 ? QStringLiteral("Emissão de NFe - EM CONTINGÊNCIA")
+                              : QStringLiteral("Emissão de NFe"));
+    btnTransmitir->setEnabled(Habilitacao(nota_.S("SITUACAO"), forma_).Transmitir);
+    pgcPaginas->setCurrentWidget(tabItens);
+    edtCFOP->setVisible(!servico_.PuxaCfopProduto());
+    mostraImportarXml();
+}
+
+} // namespace qelt::nfe

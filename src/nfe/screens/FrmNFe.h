@@ -1,0 +1,147 @@
+#pragma once
+#include "nfe/Registro.h"
+#include "nfe/RegrasNFe.h"
+#include "nfe/ServicoNFe.h"
+
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class QWidget;
+
+namespace qelt::nfe {
+
+// The NF-e entry form both forms are views of: header, items, freight, observations,
+// references and authorised parties of one note, with the state enabling and the save.
+// The variant decides captions, tabs and the older form's differences.
+class TfrmNFe : public QDialog {
+    Q_OBJECT
+public:
+    TfrmNFe(TFormaNFe forma, QWidget* parent);
+
+    // Openers: a new note (not stored until an item, the purpose box or F2 stores it), or
+    // a stored one in "1", "4" or "7" (raises "Não é possivel alterar NFe Transmitida!").
+    void AbreNova(TOrigemNFe origem, const TDadosOrigem& dados = {});
+    void AbreNota(int codigo);
+
+    TServicoNFe& Servico() { return servico_; }
+    TLinhaNFe& Nota() { return nota_; }
+    // Rereads the items, references and authorised parties of the note.
+    void Recarrega();
+    // The callers' fill of an item whose ID_PRODUTO they set (no store).
+    void BuscaProduto(TLinhaNFe& item);
+    // A typed item of a product: the product change, quantity and total, stored with the note's
+    // totals; a fuel CFOP opens the fuel panel on it. Returns the item's CODIGO.
+    int AdicionaItem(int produto, double qtd);
+    // Fuel panel ("Combustiveis") on the item it was opened for.
+    QGroupBox* pnlCFOPComb;
+    QLineEdit *edtCodANP, *edtDescANP;
+    QComboBox* cbUFComb;
+    QPushButton* btnOKComb;
+    void btnOKCombClick();
+    // Product-entry panel (main form)
+    QGroupBox* pnlProduto;
+    QLineEdit *edtCodigo, *edtCoa, *edtCob, *edtTotalProduto, *edtQtde;
+    QPushButton *btnOK, *btnExcluir;
+    QAction* actAgrupar;
+    void edtCodigoEnter();
+    void PesquisaProduto();
+    void btnOKClick();
+    void btnExcluirClick();
+    void LimpaCamposProduto();
+    void grdItensDuploClique();
+    void actAgruparClick();
+    QPushButton* btnAlterarProduto;
+    void btnNovoProdutoClick();
+    void btnAlterarProdutoClick();
+    // "Impostos  / Outros": the items' typed rates and values
+    QWidget* tabImpostos;
+    QTableWidget* grdImpostos;
+    void impostoEditado(int linha, int coluna);
+
+    // Commands
+    QPushButton *btnGravar, *btnTransmitir, *btnVisualizar, *btnImprimir, *btnImportarMovimento,
+        *btnNovoProduto, *btnCadastrarCliente, *btnAlterarCliente, *btnTransportadora, *btnSair,
+        *btnOutrasOpcoes;
+    QMenu* mnuOutrasOpcoes;
+    QAction *actObservacoes, *actReferenciar, *actImportarXml, *actVendaPresencial;
+    // Header
+    QGroupBox* pnlCabecalho;
+    QLineEdit *edtEmpresa, *edtUF, *edtCNPJ, *edtCFOP, *edtPedido, *edtNumero;
+    QComboBox *cbCliente, *cbCFOP, *cbFinalidade, *cbMovimento, *cbIndPag, *cbTpPag;
+    QPushButton* btnPesquisaCliente;
+    QDateEdit *edtEmissao, *edtSaida;
+    QCheckBox* chkConsumidorFinal;
+    // Tabs
+    QTabWidget* pgcPaginas;
+    QWidget *tabItens, *tabFrete, *tabContribuinte, *tabContingencia, *tabAutXml, *tabFisco, *tabReferencia,
+        *tabTotais;
+    QTableWidget *grdItens, *grdAutXml;
+    QLineEdit *edtEspecie, *edtMarca, *edtNVol, *edtTransportador, *edtPlaca, *edtUFPlaca, *edtMotivo,
+        *edtReferencia, *edtCodPresencial;
+    QSpinBox* edtQVol;
+    QDoubleSpinBox *edtPesoL, *edtPesoB, *edtFrete, *edtSeguro, *edtOutras, *edtDesconto, *edtTotal;
+    QComboBox *cbTipoFrete, *cbTransportador;
+    QPlainTextEdit *memContribuinte, *memFisco;
+    QLabel* lblSituacao;
+
+    // Handlers, as buttons and keys run them.
+    void btnGravarClick();
+    void btnImportarMovimentoClick();
+    void actImportarXmlClick();
+    void actReferenciarClick();
+    void actObservacoesClick();
+    void btnCadastrarClienteClick();
+    void btnAlterarClienteClick();
+    void btnTransportadoraClick();
+    void btnPesquisaClienteClick();
+    void cbClienteExit();
+    void cbFinalidadeExit();
+    void edtTransportadorExit();
+    void edtReferenciaExit();
+    void autXmlEditado(int linha);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+    TFormaNFe forma_;
+
+private:
+    void montaTela();
+    void carregaListas();
+    void mostraNota();
+    void leCabecalho();
+    void aplicaEstado();
+    void cabecalhoAlterado();
+    void mostraImportarXml();
+    bool protege(const std::function<void()>& f);
+
+    TServicoNFe servico_;
+    TLinhaNFe nota_;
+    bool carregando_ = false;
+    QString razao_, cnpj_; // the recipient list's parameters: "%" also lists every supplier
+    int referenciaAtual_ = 0;
+    int itemCombustivel_ = 0;
+    int produtoPainel_ = 0; // the product the panel located; 0 for none
+    bool editou_ = false;   // the panel changes the current item instead of adding one
+    void mostraProdutoPainel(const TLinhaNFe& p);
+    void montaPainel(QLayout* raiz);
+};
+
+} // namespace qelt::nfe
