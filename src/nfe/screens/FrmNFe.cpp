@@ -1,4 +1,5 @@
 #include "nfe/screens/FrmNFe.h"
+#include "nfe/ConsultasNFe.h"
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
@@ -421,18 +422,12 @@ void TfrmNFe::AbreNota(int codigo) {
 void TfrmNFe::mostraNota() {
     carregando_ = true;
     edtEmpresa->setText(core::SessaoAtual().Banco().Connected()
-                            ? data::ExecScalar(core::SessaoAtual().Banco(),
-                                               "SELECT FANTASIA FROM EMPRESA WHERE CODIGO = :E",
-                                               {{"E", nota_.V("FKEMPRESA")}})
-                                  .toString()
+                            ? FantasiaEmpresaNFe(core::SessaoAtual().Banco(), nota_.V("FKEMPRESA"))
                             : QString());
     selecionaValor(cbCliente, nota_.V("ID_CLIENTE"));
-    const auto dest = data::ExecScalar(core::SessaoAtual().Banco(),
-                                       "SELECT UF || '|' || COALESCE(CNPJ, '') FROM PESSOA WHERE CODIGO = :C",
-                                       {{"C", nota_.I("ID_CLIENTE")}})
-                          .toString();
-    edtUF->setText(dest.section('|', 0, 0));
-    edtCNPJ->setText(dest.section('|', 1));
+    const TDestinoNFe dest = DestinoNFe(core::SessaoAtual().Banco(), nota_.I("ID_CLIENTE"));
+    edtUF->setText(dest.UF);
+    edtCNPJ->setText(dest.CNPJ);
     edtCFOP->setText(nota_.S("CFOP"));
     selecionaValor(cbCFOP, nota_.V("CFOP"));
     edtPedido->setText(nota_.S("NPEDIDO"));
@@ -524,10 +519,7 @@ void TfrmNFe::aplicaEstado() {
         pgcPaginas->setTabEnabled(i, ativa);
     }
     tabTotais->setEnabled(h.AbasCabecalho);
-    const bool crt1 =
-        data::ExecScalar(core::SessaoAtual().Banco(), "SELECT CRT FROM EMPRESA WHERE CODIGO = :E",
-                         {{"E", nota_.V("FKEMPRESA")}})
-            .toInt() == 1;
+    const bool crt1 = CRTEmpresaNFe(core::SessaoAtual().Banco(), nota_.V("FKEMPRESA")) == 1;
     grdItens->setColumnHidden(4, crt1);
     grdItens->setColumnHidden(5, !crt1);
     mostraImportarXml();
@@ -588,10 +580,7 @@ void TfrmNFe::Recarrega() {
 
 void TfrmNFe::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    const int forma = data::ExecScalar(core::SessaoAtual().Banco(),
-                                       "SELECT FORMAEMISSAO FROM VENDAS_PARAMETROS WHERE EMPRESA = :E",
-                                       {{"E", nota_.V("FKEMPRESA")}})
-                          .toInt();
+    const int forma = FormaEmissaoNFe(core::SessaoAtual().Banco(), nota_.V("FKEMPRESA"));
     setWindowTitle(forma != 0 ? QStringLiteral("Emissão de NFe - EM CONTINGÊNCIA")
                               : QStringLiteral("Emissão de NFe"));
     btnTransmitir->setEnabled(Habilitacao(nota_.S("SITUACAO"), forma_).Transmitir);

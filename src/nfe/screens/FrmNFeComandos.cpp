@@ -1,6 +1,7 @@
 // The entry form's commands: save, purpose, recipient, carrier, references, authorised
 // parties, the import commands' checks and the keys.
 #include "core/dados/Dados.h"
+#include "nfe/ConsultasNFe.h"
 #include "core/dados/SessaoDados.h"
 #include "nfe/ItemNFe.h"
 #include "nfe/screens/FPGObservacoes.h"
@@ -221,14 +222,8 @@ int TfrmNFe::AdicionaItem(int produto, double qtd) {
 void TfrmNFe::btnOKCombClick() {
     protege([&] {
         if (itemCombustivel_ > 0)
-            data::ExecStatement(
-                core::SessaoAtual().Banco(),
-                "UPDATE NFE_DETALHE SET COD_PROD_ANP_COMB = :C, DESC_ANP_COMB = :D, UF_CON_COMB = :U "
-                "WHERE CODIGO = :I",
-                {{"C", edtCodANP->text().left(9)},
-                 {"D", edtDescANP->text()},
-                 {"U", cbUFComb->currentText()},
-                 {"I", itemCombustivel_}});
+            GravaCombustivelNFe(core::SessaoAtual().Banco(), itemCombustivel_, edtCodANP->text(),
+                                edtDescANP->text(), cbUFComb->currentText());
     });
     pnlCFOPComb->hide();
     grdItens->setFocus();
