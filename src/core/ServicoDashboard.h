@@ -27,9 +27,9 @@ struct TDadosDashboard {
     int ItensCadastrados = 0;
     int ItensNegativos = 0;
     QVector<TPontoDashboard> VendaDiaAtual, VendaDiaAnterior; // label: day of the month
-    QVector<TPontoDashboard> Receber, Pagar;                   // label: "Aberto" / "Pendente"
-    QVector<TPontoDashboard> EntradasHoje, SaidasHoje;         // label: payment-form kind
-    QStringList Clientes;                                      // the five newest
+    QVector<TPontoDashboard> Receber, Pagar;                  // label: "Aberto" / "Pendente"
+    QVector<TPontoDashboard> EntradasHoje, SaidasHoje;        // label: payment-form kind
+    QStringList Clientes;                                     // the five newest
 };
 
 // The queries behind the dashboard tab.

@@ -13,10 +13,11 @@ const char* const kCfopSubs = "(5929, 6929)";
 const char* const kPeriodo = " AND VM.DATA_EMISSAO BETWEEN :DATA1 AND :DATA2 ";
 
 QString SqlPedidos() {
-    return QStringLiteral(
-               "SELECT VD.NOME AS VENDEDOR_P, SUM(VM.TOTAL) AS TOTAL, COUNT(*) AS NVENDAS FROM VENDAS_MASTER VM "
-               "JOIN VENDEDORES VD ON VD.CODIGO = VM.FK_VENDEDOR WHERE VM.SITUACAO = 'F' AND VM.FK_NFE IS NULL "
-               "AND VM.NECF IS NULL") +
+    return QStringLiteral("SELECT VD.NOME AS VENDEDOR_P, SUM(VM.TOTAL) AS TOTAL, COUNT(*) AS NVENDAS FROM "
+                          "VENDAS_MASTER VM "
+                          "JOIN VENDEDORES VD ON VD.CODIGO = VM.FK_VENDEDOR WHERE VM.SITUACAO = 'F' AND "
+                          "VM.FK_NFE IS NULL "
+                          "AND VM.NECF IS NULL") +
            kPeriodo + kWhere + " GROUP BY VD.NOME ORDER BY VD.NOME";
 }
 
@@ -27,13 +28,13 @@ QString SqlFiscalVendedor(const QString& tabela, const QString& coluna, const QS
 }
 
 QString SqlSoma(const QString& de, const QString& condicao, const QString& filtro = {}) {
-    return "SELECT COALESCE(SUM(VM.TOTAL), 0) AS TOTAL, COUNT(*) AS NVENDAS FROM " + de + " WHERE " + condicao +
-           kPeriodo + filtro;
+    return "SELECT COALESCE(SUM(VM.TOTAL), 0) AS TOTAL, COUNT(*) AS NVENDAS FROM " + de + " WHERE " +
+           condicao + kPeriodo + filtro;
 }
 
-const QString kPagamentos = QStringLiteral(
-    "VENDAS_FPG F JOIN VENDAS_MASTER VM ON VM.CODIGO = F.VENDAS_MASTER WHERE F.SITUACAO = 'F' "
-    "AND COALESCE(F.TIPO, '') <> 'T' AND F.TOTAL > 0");
+const QString kPagamentos =
+    QStringLiteral("VENDAS_FPG F JOIN VENDAS_MASTER VM ON VM.CODIGO = F.VENDAS_MASTER WHERE F.SITUACAO = 'F' "
+                   "AND COALESCE(F.TIPO, '') <> 'T' AND F.TOTAL > 0");
 
 QString SqlResumido() {
     const QString z = QStringLiteral("CAST(0 AS NUMERIC(18,2))");
@@ -49,13 +50,16 @@ QString SqlResumido() {
         linha(1, nfe, "TOTAL",
               "SITUACAO = '2' AND IMPORTOU IS NULL AND CFOP IN " + QString::fromLatin1(kCfopVenda) + periodo),
         linha(3, nfe, "TOTAL",
-              "SITUACAO = '2' AND IMPORTOU = 'S' AND CFOP NOT IN " + QString::fromLatin1(kCfopSubs) + periodo),
+              "SITUACAO = '2' AND IMPORTOU = 'S' AND CFOP NOT IN " + QString::fromLatin1(kCfopSubs) +
+                  periodo),
         linha(4, nfe, "TOTAL", "SITUACAO = '2' AND CFOP IN " + QString::fromLatin1(kCfopSubs) + periodo),
         linha(2, QStringLiteral("NFCE_MASTER"), "TOTAL", "SITUACAO = 'T'" + periodo),
-        "SELECT VM.FK_VENDEDOR AS V, " + QStringList(5, z).join(", ") + ", CAST(F.TOTAL AS NUMERIC(18,2)) FROM " +
-            kPagamentos + " AND VM.FK_VENDEDOR <> 0 AND VM.DATA_EMISSAO BETWEEN :DATA1 AND :DATA2",
+        "SELECT VM.FK_VENDEDOR AS V, " + QStringList(5, z).join(", ") +
+            ", CAST(F.TOTAL AS NUMERIC(18,2)) FROM " + kPagamentos +
+            " AND VM.FK_VENDEDOR <> 0 AND VM.DATA_EMISSAO BETWEEN :DATA1 AND :DATA2",
     };
-    return "SELECT 'FISCAL' AS TIPOMOV, VD.NOME AS VENDEDOR, SUM(U.NF) AS TOTALNF, SUM(U.NFSISS) AS TOTALNFSISS, "
+    return "SELECT 'FISCAL' AS TIPOMOV, VD.NOME AS VENDEDOR, SUM(U.NF) AS TOTALNF, SUM(U.NFSISS) AS "
+           "TOTALNFSISS, "
            "SUM(U.NFC) AS TOTALNFC, SUM(U.I) AS TOTALI, SUM(U.S) AS TOTALS, "
            "SUM(U.NF) + SUM(U.NFC) - SUM(U.S) AS TOTALFISCAL, SUM(U.PG) - SUM(U.NFC) AS TOTALSVF, "
            "SUM(U.PG) + SUM(U.NFSISS) AS TOTALGERAL, 0 AS NVENDAS FROM (" +
@@ -89,8 +93,8 @@ void TServicoRelatoriosVendas::AbreVendedor(const TFiltroVendedor& filtro, TCons
     const QString venda = " IN " + QString::fromLatin1(kCfopVenda);
     const QString subs = " IN " + QString::fromLatin1(kCfopSubs);
     const QString nfe = QStringLiteral("NFE_MASTER VM");
-    const QString pedidos = QStringLiteral(
-        "VENDAS_MASTER VM JOIN VENDEDORES VD ON VD.CODIGO = VM.FK_VENDEDOR");
+    const QString pedidos =
+        QStringLiteral("VENDAS_MASTER VM JOIN VENDEDORES VD ON VD.CODIGO = VM.FK_VENDEDOR");
     const QString pedidosCond = QStringLiteral("VM.SITUACAO = 'F' AND VM.FK_NFE IS NULL AND VM.NECF IS NULL");
     struct Consulta {
         data::TQuery& q;
@@ -100,14 +104,17 @@ void TServicoRelatoriosVendas::AbreVendedor(const TFiltroVendedor& filtro, TCons
     const Consulta consultas[] = {
         {q.qryPedidos, SqlPedidos(), true},
         {q.qryNFCe, SqlFiscalVendedor("NFCE_MASTER", "VENDEDOR_NFCE", "VM.SITUACAO = 'T'"), true},
-        {q.qryNFe, SqlFiscalVendedor("NFE_MASTER", "VENDEDOR_NFE", "VM.SITUACAO = '2' AND VM.CFOP" + venda), true},
-        {q.qryNFeSubs, SqlFiscalVendedor("NFE_MASTER", "VENDEDOR_NFE", "VM.SITUACAO = '2' AND VM.CFOP" + subs),
+        {q.qryNFe, SqlFiscalVendedor("NFE_MASTER", "VENDEDOR_NFE", "VM.SITUACAO = '2' AND VM.CFOP" + venda),
          true},
-        {q.qryNFImport, SqlSoma(nfe, "VM.SITUACAO = '2' AND VM.IMPORTOU = 'N' AND VM.CFOP" + subs, kWhere), true},
+        {q.qryNFeSubs,
+         SqlFiscalVendedor("NFE_MASTER", "VENDEDOR_NFE", "VM.SITUACAO = '2' AND VM.CFOP" + subs), true},
+        {q.qryNFImport, SqlSoma(nfe, "VM.SITUACAO = '2' AND VM.IMPORTOU = 'N' AND VM.CFOP" + subs, kWhere),
+         true},
         {q.qryPed, SqlSoma(pedidos, pedidosCond), false},
         {q.qryNFC, SqlSoma("NFCE_MASTER VM", "VM.SITUACAO = 'T'"), false},
         {q.qryNF, SqlSoma(nfe, "VM.SITUACAO = '2'"), false},
-        {q.qryNFeSubsT, SqlSoma(nfe, "VM.SITUACAO = '2' AND VM.IMPORTOU = 'S' AND VM.CFOP NOT" + subs), false},
+        {q.qryNFeSubsT, SqlSoma(nfe, "VM.SITUACAO = '2' AND VM.IMPORTOU = 'S' AND VM.CFOP NOT" + subs),
+         false},
         {q.qryTPed,
          "SELECT COALESCE(SUM(F.TOTAL), 0) AS TOTAL FROM " + kPagamentos +
              " AND VM.DATA_EMISSAO BETWEEN :DATA1 AND :DATA2",
@@ -123,7 +130,8 @@ void TServicoRelatoriosVendas::AbreVendedor(const TFiltroVendedor& filtro, TCons
         if (c.filtrada) {
             if (filtro.Empresa != 0) c.q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(filtro.Empresa);
             if (filtro.Usuario != 0) c.q.ParamByName(QStringLiteral("USUARIO")).SetAsInteger(filtro.Usuario);
-            if (filtro.Vendedor != 0) c.q.ParamByName(QStringLiteral("VENDEDOR")).SetAsInteger(filtro.Vendedor);
+            if (filtro.Vendedor != 0)
+                c.q.ParamByName(QStringLiteral("VENDEDOR")).SetAsInteger(filtro.Vendedor);
         }
         c.q.Open();
     }
@@ -138,9 +146,10 @@ QVariantMap TServicoRelatoriosVendas::VariaveisVendedor(TConsultasVendedor& q, c
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     const double nfImport = Soma(q.qryNFImport, "TOTAL");
     return {
-        {QStringLiteral("PARAMETRO"), QString::fromUtf8("Vendedor:") + vendedor + QString::fromUtf8(" | Periodo de :") +
-                                          br.toString(inicio, QLocale::ShortFormat) + QString::fromUtf8(" até ") +
-                                          br.toString(fim, QLocale::ShortFormat)},
+        {QStringLiteral("PARAMETRO"),
+         QString::fromUtf8("Vendedor:") + vendedor + QString::fromUtf8(" | Periodo de :") +
+             br.toString(inicio, QLocale::ShortFormat) + QString::fromUtf8(" até ") +
+             br.toString(fim, QLocale::ShortFormat)},
         {QStringLiteral("VENDEDOR"), vendedor},
         {QStringLiteral("TOTALP"), Soma(q.qryPed, "TOTAL")},
         {QStringLiteral("TOTALPNFC"), Soma(q.qryTPed, "TOTAL")},
@@ -161,7 +170,8 @@ QVector<QPair<int, QString>> ListaComTodos(data::TConnection& banco, const QStri
     data::TQuery q(&banco);
     q.SetSQL(QString::fromLatin1(sql));
     q.Open();
-    for (q.First(); !q.Eof(); q.Next()) lista.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString()});
+    for (q.First(); !q.Eof(); q.Next())
+        lista.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString()});
     return lista;
 }
 } // namespace
@@ -262,8 +272,8 @@ TLucroProduto TServicoRelatoriosVendas::TotalLucro(const QVector<TLucroProduto>&
 
 QString TServicoRelatoriosVendas::ParametroLucro(const QDate& inicio, const QDate& fim) {
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-    return QStringLiteral("Periodo de :") + br.toString(inicio, QLocale::ShortFormat) + QString::fromUtf8(" até") +
-           br.toString(fim, QLocale::ShortFormat);
+    return QStringLiteral("Periodo de :") + br.toString(inicio, QLocale::ShortFormat) +
+           QString::fromUtf8(" até") + br.toString(fim, QLocale::ShortFormat);
 }
 
 } // namespace qelt::core

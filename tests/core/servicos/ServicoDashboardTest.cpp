@@ -22,7 +22,8 @@ protected:
 
 QStringList Pontos(const QVector<core::TPontoDashboard>& serie) {
     QStringList r;
-    for (const auto& p : serie) r << p.Rotulo + "=" + QString::number(p.Valor);
+    for (const auto& p : serie)
+        r << p.Rotulo + "=" + QString::number(p.Valor);
     return r;
 }
 

@@ -17,18 +17,22 @@ protected:
         for (const char* v : {"1, 'F', '2026-03-10', 100, 1, 1, NULL", "2, 'F', '2026-03-11', 50, 2, 2, NULL",
                               "3, 'F', '2026-03-12', 70, 1, 1, 5", "4, 'C', '2026-03-12', 999, 1, 1, NULL",
                               "5, 'F', '2030-01-01', 40, 1, 1, NULL"})
-            Exec(QStringLiteral("INSERT INTO VENDAS_MASTER (CODIGO, SITUACAO, DATA_EMISSAO, TOTAL, FK_VENDEDOR, "
-                                "FKEMPRESA, FK_NFE) VALUES (%1)")
+            Exec(QStringLiteral(
+                     "INSERT INTO VENDAS_MASTER (CODIGO, SITUACAO, DATA_EMISSAO, TOTAL, FK_VENDEDOR, "
+                     "FKEMPRESA, FK_NFE) VALUES (%1)")
                      .arg(QString::fromLatin1(v)));
-        for (const char* p : {"1, 1, 'F', 'D', 60", "2, 1, 'F', 'D', 40", "3, 2, 'F', 'D', 50", "4, 5, 'F', 'D', 40",
-                              "5, 4, 'C', 'D', 999", "6, 1, 'F', 'T', 7"})
-            Exec(QStringLiteral("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, SITUACAO, TIPO, TOTAL) VALUES (%1)")
+        for (const char* p : {"1, 1, 'F', 'D', 60", "2, 1, 'F', 'D', 40", "3, 2, 'F', 'D', 50",
+                              "4, 5, 'F', 'D', 40", "5, 4, 'C', 'D', 999", "6, 1, 'F', 'T', 7"})
+            Exec(QStringLiteral(
+                     "INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, SITUACAO, TIPO, TOTAL) VALUES (%1)")
                      .arg(QString::fromLatin1(p)));
         Exec("INSERT INTO NFCE_MASTER (CODIGO, SITUACAO, DATA_EMISSAO, TOTAL, FK_VENDEDOR, FKEMPRESA) "
              "VALUES (1, 'T', '2026-03-10', 30, 1, 1)");
-        for (const char* n : {"1, 5102, NULL, 200, 2, 1", "2, 5929, 'N', 80, 1, 1", "3, 5102, 'S', 25, NULL, 2"})
-            Exec(QStringLiteral("INSERT INTO NFE_MASTER (CODIGO, CFOP, IMPORTOU, TOTAL, FK_VENDEDOR, FKEMPRESA, "
-                                "SITUACAO, DATA_EMISSAO) VALUES (%1, '2', '2026-03-15')")
+        for (const char* n :
+             {"1, 5102, NULL, 200, 2, 1", "2, 5929, 'N', 80, 1, 1", "3, 5102, 'S', 25, NULL, 2"})
+            Exec(QStringLiteral(
+                     "INSERT INTO NFE_MASTER (CODIGO, CFOP, IMPORTOU, TOTAL, FK_VENDEDOR, FKEMPRESA, "
+                     "SITUACAO, DATA_EMISSAO) VALUES (%1, '2', '2026-03-15')")
                      .arg(QString::fromLatin1(n)));
     }
     QVariantMap Roda(const core::TFiltroVendedor& f) {
@@ -48,7 +52,8 @@ QStringList Linhas(data::TQuery& q, const QStringList& campos) {
     QStringList r;
     for (q.First(); !q.Eof(); q.Next()) {
         QStringList l;
-        for (const QString& c : campos) l << q.FieldByName(c).AsString();
+        for (const QString& c : campos)
+            l << q.FieldByName(c).AsString();
         r << l.join('|');
     }
     return r;
@@ -63,16 +68,18 @@ TEST_F(RelatorioVendedor, CompanyFilterNarrowsOnlyThePerSalespersonQueries) {
     EXPECT_EQ(Linhas(q.qryPedidos, {"VENDEDOR_P", "TOTAL", "NVENDAS"}), QStringList({"ANA|100|1"}));
     EXPECT_EQ(Linhas(q.qryNFe, {"VENDEDOR_NFE", "TOTAL"}), QStringList({"BIA|200"}));
     EXPECT_EQ(Linhas(q.qryNFeSubs, {"VENDEDOR_NFE", "TOTAL"}), QStringList({"ANA|80"}));
-    const QVariantMap esperado{{"TOTALP", 150.0},  {"TOTALPNFC", 150.0}, {"TOTALNFC", 30.0},
+    const QVariantMap esperado{{"TOTALP", 150.0},  {"TOTALPNFC", 150.0},  {"TOTALNFC", 30.0},
                                {"TOTALNF", 305.0}, {"TOTALNFSUBS", 25.0}, {"TPEDIDOS", 6},
-                               {"TTOTAL", 230.0},  {"TTOTALF", 55.0},    {"TOTALNFIMPORT", 80.0}};
+                               {"TTOTAL", 230.0},  {"TTOTALF", 55.0},     {"TOTALNFIMPORT", 80.0}};
     for (auto it = esperado.begin(); it != esperado.end(); ++it)
         EXPECT_DOUBLE_EQ(v.value(it.key()).toDouble(), it.value().toDouble()) << it.key().toStdString();
-    EXPECT_EQ(v.value("PARAMETRO").toString(), QString::fromUtf8("Vendedor:ANA | Periodo de :01/03/2026 até 31/03/2026"));
+    EXPECT_EQ(v.value("PARAMETRO").toString(),
+              QString::fromUtf8("Vendedor:ANA | Periodo de :01/03/2026 até 31/03/2026"));
     // the summary ignores the filter: every salesperson, and notes without one
-    EXPECT_EQ(Linhas(q.qryResumido, {"VENDEDOR", "TOTALNF", "TOTALNFSISS", "TOTALNFC", "TOTALI", "TOTALS",
-                                     "TOTALFISCAL", "TOTALSVF", "TOTALGERAL"}),
-              QStringList({"|25|0|0|25|0|25|0|0", "ANA|80|0|30|0|80|30|70|100", "BIA|200|200|0|0|0|200|50|250"}));
+    EXPECT_EQ(
+        Linhas(q.qryResumido, {"VENDEDOR", "TOTALNF", "TOTALNFSISS", "TOTALNFC", "TOTALI", "TOTALS",
+                               "TOTALFISCAL", "TOTALSVF", "TOTALGERAL"}),
+        QStringList({"|25|0|0|25|0|25|0|0", "ANA|80|0|30|0|80|30|70|100", "BIA|200|200|0|0|0|200|50|250"}));
 }
 
 TEST_F(RelatorioVendedor, SalespersonCodeIsBoundAndWithoutPeriodEveryDateCounts) {
@@ -106,10 +113,14 @@ TEST_F(LucroProduto, ItemOfASaleWithTwoPaymentLinesCountsOnceAtTheWeightedRate) 
     Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, TAXA) VALUES (2, 5)");
     Exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, PR_CUSTO) VALUES (10, 'CAFE', 3)");
     Exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, PR_CUSTO) VALUES (11, 'AGUA', 0)");
-    Exec("INSERT INTO VENDAS_MASTER (CODIGO, SITUACAO, DATA_EMISSAO, TOTAL) VALUES (1, 'F', '2026-03-10', 30)");
-    Exec("INSERT INTO VENDAS_MASTER (CODIGO, SITUACAO, DATA_EMISSAO, TOTAL) VALUES (2, 'A', '2026-03-10', 9)");
-    Exec("INSERT INTO VENDAS_MASTER (CODIGO, SITUACAO, DATA_EMISSAO, TOTAL) VALUES (3, 'F', '2026-04-01', 9)");
-    Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD, TOTAL, VDESCONTO) VALUES (1, 1, 10, 2, 20, 1)");
+    Exec("INSERT INTO VENDAS_MASTER (CODIGO, SITUACAO, DATA_EMISSAO, TOTAL) VALUES (1, 'F', '2026-03-10', "
+         "30)");
+    Exec(
+        "INSERT INTO VENDAS_MASTER (CODIGO, SITUACAO, DATA_EMISSAO, TOTAL) VALUES (2, 'A', '2026-03-10', 9)");
+    Exec(
+        "INSERT INTO VENDAS_MASTER (CODIGO, SITUACAO, DATA_EMISSAO, TOTAL) VALUES (3, 'F', '2026-04-01', 9)");
+    Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD, TOTAL, VDESCONTO) VALUES (1, 1, 10, "
+         "2, 20, 1)");
     Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD, TOTAL) VALUES (2, 1, 11, 1, 10)");
     Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD, TOTAL) VALUES (3, 2, 10, 1, 9)");
     Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD, TOTAL) VALUES (4, 3, 10, 1, 9)");
@@ -118,7 +129,8 @@ TEST_F(LucroProduto, ItemOfASaleWithTwoPaymentLinesCountsOnceAtTheWeightedRate) 
                  .arg(QString::fromLatin1(p)));
 
     const TServicoRelatoriosVendas servico(sessao);
-    const auto produtos = TServicoRelatoriosVendas::SomaLucro(servico.ItensLucro({2026, 3, 1}, {2026, 3, 31}));
+    const auto produtos =
+        TServicoRelatoriosVendas::SomaLucro(servico.ItensLucro({2026, 3, 1}, {2026, 3, 31}));
     ASSERT_EQ(produtos.size(), 2);
     // rate (18 x 2% + 12 x 5%) / 30 = 3.2%
     EXPECT_EQ(produtos[0].DESCRICAO, "AGUA");
