@@ -20,6 +20,16 @@ double TServicoCorrigePreco::NovoPreco(const TProdutoPreco& p, double percentual
     return novo > CentavosPreco(p.PR_VENDA) ? novo : p.PR_VENDA;
 }
 
+QVector<QPair<int, QString>> TServicoCorrigePreco::Grupos() const {
+    QVector<QPair<int, QString>> grupos{{0, QStringLiteral("<Todos os grupos>")}};
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL(QStringLiteral("SELECT CODIGO, DESCRICAO FROM GRUPO WHERE CODIGO <> 0 ORDER BY DESCRICAO"));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        grupos.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString()});
+    return grupos;
+}
+
 QVector<TProdutoPreco> TServicoCorrigePreco::Produtos(int grupo) const {
     data::TQuery q(&sessao_.Banco());
     q.SetSQL(QStringLiteral("SELECT CODIGO, PR_CUSTO, PERC_CUSTO, PR_CUSTO2, MARGEM, PR_VENDA FROM PRODUTO "

@@ -26,6 +26,8 @@ public:
     static double NovoPreco(const TProdutoPreco& p, double percentual);
     static double Margem(double preco, double custo2) { return preco * 100.0 / custo2 - 100.0; }
 
+    // The group list: "<Todos os grupos>" (code 0), then the groups by description.
+    QVector<QPair<int, QString>> Grupos() const;
     // The products a run goes through: with costs and a margin, of the group (0: all).
     QVector<TProdutoPreco> Produtos(int grupo) const;
     // Reprices them one transaction each and returns how many got a new price. A database

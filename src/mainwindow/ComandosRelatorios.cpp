@@ -1,4 +1,5 @@
-// The dashboard and the two sales reports of the main window.
+// The dashboard, the two sales reports and the batch price change of the main window.
+#include "mainwindow/FrmCorrigePreco.h"
 #include "mainwindow/FrmDashboard.h"
 #include "mainwindow/FrmParProdLiq.h"
 #include "mainwindow/FrmPrincipal.h"
@@ -19,6 +20,10 @@ void TfrmPrincipal::registraComandosRelatorios() {
     });
     Comandos.Registra("dxLucroDesp", [] {
         TfrmParProdLiq form;
+        ui::ExecModal(form);
+    });
+    Comandos.Registra("dxCorrigePrecoLote", [] {
+        TfrmCorrigePreco form;
         ui::ExecModal(form);
     });
 }

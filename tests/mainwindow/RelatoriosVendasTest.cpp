@@ -3,6 +3,7 @@
 #include "PrincipalFixture.h"
 
 #include "core/screens/controles/TDI.h"
+#include "mainwindow/FrmCorrigePreco.h"
 #include "mainwindow/FrmDashboard.h"
 #include "mainwindow/FrmParProdLiq.h"
 #include "mainwindow/FrmRelatorioVendedor.h"
@@ -14,12 +15,14 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -167,4 +170,29 @@ TEST_F(RelatoriosVendas, NetProfitFiltersOnlyOnRequestAndPrints) {
     EXPECT_TRUE(texto.contains("ARROZ")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("25,50"));
     EXPECT_TRUE(texto.contains("Periodo de :")) << texto.toStdString();
+}
+
+TEST_F(RelatoriosVendas, BatchPriceChangeOffersABackupThenReprices) {
+    Exec("INSERT INTO GRUPO (EMPRESA, CODIGO, DESCRICAO) VALUES (0, 1, 'BEBIDAS')");
+    Exec("INSERT INTO PRODUTO (CODIGO, GRUPO, PR_CUSTO, PERC_CUSTO, PR_CUSTO2, MARGEM, PR_VENDA) "
+         "VALUES (1, 1, 10, 10, 11, 30, 12)");
+    QStringList modais;
+    ui::SetModalHandler([&](QDialog& d) {
+        modais << d.windowTitle();
+        if (auto* f = qobject_cast<mainwindow::TfrmCorrigePreco*>(&d)) {
+            EXPECT_EQ(f->cbGrupo->currentText(), "<Todos os grupos>");
+            EXPECT_EQ(f->cbGrupo->itemText(1), "BEBIDAS");
+            f->edtLucro->setValue(20);
+            f->btnExecutar->click();
+            EXPECT_TRUE(f->btnExecutar->isEnabled());
+            EXPECT_EQ(f->ProgressBar1->value(), 1);
+        }
+        return 0;
+    });
+    principal->ClicaMenu("dxCorrigePrecoLote");
+    EXPECT_EQ(modais, QStringList({QString::fromUtf8("Ajuste de Preço em Lote"), " Backup"}));
+    EXPECT_DOUBLE_EQ(Sql("SELECT PR_VENDA FROM PRODUTO WHERE CODIGO = 1").toDouble(), 13.20);
+    EXPECT_TRUE(messages.script.Texts().contains(
+        QString::fromUtf8("Atualização concluída com sucesso!\r\nQuantidade de produtos alterados: 1")))
+        << messages.script.Texts().join("|").toStdString();
 }
