@@ -11,6 +11,10 @@ namespace {
 double CentavosPreco(double v) {
     return std::round(v * 100.0) / 100.0;
 }
+int ProximaChaveAcerta(data::TConnection& banco) {
+    return data::ExecScalar(banco, QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM ACERTA_ESTOQUE"))
+        .toInt();
+}
 } // namespace
 
 double TServicoCorrigePreco::NovoPreco(const TProdutoPreco& p, double percentual) {
@@ -57,6 +61,11 @@ int TServicoCorrigePreco::Executa(int grupo, double percentual,
     data::TConnection& banco = sessao_.Banco();
     const QVector<TProdutoPreco> produtos = Produtos(grupo);
     const QDate hoje = QDate::currentDate();
+    const QString insere =
+        QString::fromUtf8("INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, E_S, TRANSACAO, DATA) "
+                          "VALUES (:CODIGO, :PRODUTO, 'P', 'AJUSTE DE PREÇO EM LOTE', :DATA)");
+    // the largest key once, then counted on: a scan per product would grow with the log
+    int chave = ProximaChaveAcerta(banco);
     int alterados = 0;
     for (int i = 0; i < produtos.size(); ++i) {
         const TProdutoPreco& p = produtos[i];
@@ -67,17 +76,18 @@ int TServicoCorrigePreco::Executa(int grupo, double percentual,
             data::ExecStatement(banco,
                                 QStringLiteral("UPDATE PRODUTO SET PR_VENDA = :PRECO WHERE CODIGO = :CODIGO"),
                                 {{QStringLiteral("PRECO"), preco}, {QStringLiteral("CODIGO"), p.CODIGO}});
-            const int chave =
-                data::ExecScalar(banco,
-                                 QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM ACERTA_ESTOQUE"))
-                    .toInt();
-            data::ExecStatement(
-                banco,
-                QString::fromUtf8("INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, E_S, TRANSACAO, DATA) "
-                                  "VALUES (:CODIGO, :PRODUTO, 'P', 'AJUSTE DE PREÇO EM LOTE', :DATA)"),
-                {{QStringLiteral("CODIGO"), chave},
-                 {QStringLiteral("PRODUTO"), p.CODIGO},
-                 {QStringLiteral("DATA"), hoje}});
+            QVariantMap log{{QStringLiteral("CODIGO"), chave},
+                            {QStringLiteral("PRODUTO"), p.CODIGO},
+                            {QStringLiteral("DATA"), hoje}};
+            try {
+                data::ExecStatement(banco, insere, log);
+            } catch (const data::EDatabaseError&) {
+                // another terminal took the key: draw it again, as the numbering does
+                chave = ProximaChaveAcerta(banco);
+                log.insert(QStringLiteral("CODIGO"), chave);
+                data::ExecStatement(banco, insere, log);
+            }
+            ++chave;
         }
         data::ExecStatement(
             banco, QStringLiteral("UPDATE PRODUTO SET MARGEM = :MARGEM WHERE CODIGO = :CODIGO"),

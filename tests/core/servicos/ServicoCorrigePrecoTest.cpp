@@ -77,3 +77,17 @@ TEST_F(CorrigePrecoLote, DatabaseErrorStopsTheRunLeavingDoneProductsWhole) {
     EXPECT_EQ(Sql("SELECT LIST(FKPRODUTO) FROM ACERTA_ESTOQUE").toString(), "1");
     EXPECT_DOUBLE_EQ(Coluna(5, "MARGEM"), 30); // never reached
 }
+
+TEST_F(CorrigePrecoLote, KeyTakenMeanwhileIsDrawnAgain) {
+    Exec("INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO) VALUES (7, 99)");
+    // a row keyed 8 lands after the run read the largest key, as another terminal's would
+    Exec("CREATE TRIGGER T_CHAVE_TESTE FOR PRODUTO AFTER UPDATE AS BEGIN "
+         "IF (NEW.CODIGO = 1 AND NOT EXISTS(SELECT 1 FROM ACERTA_ESTOQUE WHERE CODIGO = 8)) THEN "
+         "INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO) VALUES (8, 98); END");
+    EXPECT_EQ(TServicoCorrigePreco(sessao).Executa(0, 20), 2);
+    EXPECT_EQ(
+        Sql("SELECT LIST(CODIGO || ':' || FKPRODUTO) FROM (SELECT CODIGO, FKPRODUTO FROM ACERTA_ESTOQUE "
+            "ORDER BY CODIGO)")
+            .toString(),
+        "7:99,8:98,9:1,10:2");
+}
