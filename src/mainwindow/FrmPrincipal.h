@@ -125,6 +125,7 @@ private:
     void registraComandosManutencao();
     void registraComandosSat();
     void registraComandosNFe();
+    void registraComandosRelatorios();
     void mostraRelatorio(const QString& modelo);
     void ajustaComandosDisponiveis();
     void FecharSistema();

@@ -86,6 +86,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosManutencao();
     registraComandosSat();
     registraComandosNFe();
+    registraComandosRelatorios();
     for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
     ajustaComandosDisponiveis();
 }

@@ -1,0 +1,80 @@
+#include "mainwindow/FrmCorrigePreco.h"
+
+#include "core/ServicoCorrigePreco.h"
+#include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
+#include "core/manutencao/screens/FrmBackup.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace qelt::mainwindow {
+
+TfrmCorrigePreco::TfrmCorrigePreco(QWidget* parent)
+    : QDialog(parent), edtLucro(new QDoubleSpinBox(this)), cbGrupo(new QComboBox(this)),
+      btnExecutar(new QPushButton(QStringLiteral("Executar"), this)), ProgressBar1(new QProgressBar(this)) {
+    setWindowTitle(QString::fromUtf8("Ajuste de Preço em Lote"));
+    setObjectName(QStringLiteral("frmCorrigePreco"));
+    edtLucro->setDecimals(2);
+    edtLucro->setRange(-1000000, 1000000);
+    edtLucro->setValue(0);
+    edtLucro->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    auto* form = new QFormLayout(this);
+    form->addRow(QStringLiteral("% Lucro"), edtLucro);
+    form->addRow(QStringLiteral("Selecione o grupo:"), cbGrupo);
+    form->addRow(btnExecutar);
+    form->addRow(ProgressBar1);
+    btnExecutar->setAutoDefault(false);
+    connect(btnExecutar, &QPushButton::clicked, this, [this] { btnExecutarClick(); });
+    for (const auto& [codigo, descricao] : core::TServicoCorrigePreco(core::SessaoAtual()).Grupos())
+        cbGrupo->addItem(descricao, codigo);
+    setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
+}
+
+void TfrmCorrigePreco::showEvent(QShowEvent* e) {
+    cbGrupo->setCurrentIndex(std::max(0, cbGrupo->findData(0)));
+    if (core::Dados) {
+        core::Dados->vForm = this;
+        core::Dados->GetComponentes();
+    }
+    QDialog::showEvent(e);
+}
+
+void TfrmCorrigePreco::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TfrmCorrigePreco::btnExecutarClick() {
+    {
+        core::TfrmBackup backup; // offered; the run goes on either way
+        ui::ExecModal(backup);
+    }
+    btnExecutar->setEnabled(false);
+    struct Reabilita {
+        QPushButton* b;
+        ~Reabilita() { b->setEnabled(true); }
+    } reabilita{btnExecutar};
+    const core::TServicoCorrigePreco servico(core::SessaoAtual());
+    const int grupo = cbGrupo->currentData().toInt();
+    if (servico.Produtos(grupo).isEmpty()) return;
+    ProgressBar1->setMinimum(0);
+    ProgressBar1->setValue(0);
+    const int alterados = servico.Executa(grupo, edtLucro->value(), [this](int feitos, int total) {
+        ProgressBar1->setMaximum(total);
+        ProgressBar1->setValue(feitos);
+    });
+    ui::ShowMessage(
+        QStringLiteral("Atualização concluída com sucesso!\r\nQuantidade de produtos alterados: ") +
+        QString::number(alterados));
+}
+
+} // namespace qelt::mainwindow
