@@ -153,6 +153,7 @@ TFrmPDV::TFrmPDV(QWidget* parent) : QDialog(parent) {
                         QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
     });
     Timer1.start(1000);
+    criaComandos();
 }
 
 TFrmPDV::~TFrmPDV() = default;
@@ -462,7 +463,8 @@ void TFrmPDV::inserevenda() {
 void TFrmPDV::mostraItens() {
     TPaginaVenda& p = Pagina();
     data::TQuery q(&Dados->Conexao);
-    q.SetSQL("SELECT vd.ITEM, vd.ID_PRODUTO, p.DESCRICAO, vd.QTD, vd.UNIDADE, vd.PRECO, vd.VALOR_ITEM FROM "
+    q.SetSQL("SELECT vd.CODIGO, vd.ITEM, vd.ID_PRODUTO, p.DESCRICAO, vd.QTD, vd.UNIDADE, vd.PRECO, "
+             "vd.VALOR_ITEM FROM "
              "VENDAS_DETALHE vd LEFT JOIN PRODUTO p ON p.CODIGO = vd.ID_PRODUTO WHERE vd.FKVENDA = :CODIGO "
              "ORDER BY "
              "vd.ITEM");
@@ -473,7 +475,9 @@ void TFrmPDV::mostraItens() {
     for (q.First(); !q.Eof(); q.Next()) {
         const int r = p.Itens->rowCount();
         p.Itens->insertRow(r);
-        p.Itens->setItem(r, 0, new QTableWidgetItem(q.FieldByName("ITEM").AsString()));
+        auto* item = new QTableWidgetItem(q.FieldByName("ITEM").AsString());
+        item->setData(Qt::UserRole, q.FieldByName("CODIGO").AsInteger());
+        p.Itens->setItem(r, 0, item);
         p.Itens->setItem(r, 1, new QTableWidgetItem(q.FieldByName("ID_PRODUTO").AsString()));
         p.Itens->setItem(r, 2, new QTableWidgetItem(q.FieldByName("DESCRICAO").AsString()));
         p.Itens->setItem(r, 3,
@@ -794,6 +798,8 @@ void TFrmPDV::Suprimento(const QString& tipo) {
 bool TFrmPDV::eventFilter(QObject* o, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
+    // The screen's keys come before the control's own (Ctrl+C opens the customer register).
+    if (teclaComando(o, k)) return true;
     TPaginaVenda& p = Pagina();
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     if (o == p.Produto) {
@@ -828,22 +834,7 @@ bool TFrmPDV::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TFrmPDV::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_F2:
-        AbrirCaixa();
-        return;
-    case Qt::Key_F9:
-        Suprimento("1");
-        return;
-    case Qt::Key_F10:
-        Suprimento("2");
-        return;
-    case Qt::Key_Escape:
-        close();
-        return;
-    default:
-        QDialog::keyPressEvent(e);
-    }
+    if (!teclaComando(this, e)) QDialog::keyPressEvent(e);
 }
 
 void TFrmPDV::closeEvent(QCloseEvent* e) {
