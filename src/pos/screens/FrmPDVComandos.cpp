@@ -391,6 +391,7 @@ void TFrmPDV::lblPreVendaClick() {
 }
 
 void TFrmPDV::Orcamento() {
+    AlternaMais();
     if (cxButton12->isHidden()) return;
     encerra(TDestinoVenda::Orcamento,
             Pagina().Modo == "PDV" ? QStringLiteral("Deseja gerar orçamento?") : QString(), false);
