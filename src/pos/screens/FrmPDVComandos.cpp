@@ -10,6 +10,7 @@
 #include "pos/Balanca.h"
 #include "pos/screens/FrmItemDialogos.h"
 #include "pos/screens/FrmPDV.h"
+#include "pos/screens/FrmResumoCaixa.h"
 #include "pos/screens/TelasVenda.h"
 
 #include <QAbstractItemView>
@@ -527,8 +528,11 @@ void TFrmPDV::FecharCaixa() {
                       QStringLiteral("Confirmação")))
         return;
     Dados->vPodeFecharCaixa = false;
-    AbreTelaVenda("TfrmResumoCaixa", this,
-                  {{"FUsuario", Dados->idUsuario}, {"FLote", Dados->Lote}, {"Tag", 1}, {"VwResumo", false}});
+    if (TelaVendaDisponivel("TfrmResumoCaixa"))
+        AbreTelaVenda("TfrmResumoCaixa", this,
+                      {{"FUsuario", Dados->idUsuario}, {"FLote", Dados->Lote}, {"Tag", 1}, {"VwResumo", false}});
+    else
+        AbreResumoCaixa(this, false);
     if (!Dados->vPodeFecharCaixa) return;
     const int aberta = servico_->BuscaVendaAberta(Pagina().Modo, mesaAtual());
     TServicoComandosVenda(core::SessaoAtual()).FechaCaixa(Dados->idCaixa, aberta);
@@ -549,8 +553,11 @@ void TFrmPDV::Disponivel() {
     } else if (!aprovado()) {
         return;
     }
-    AbreTelaVenda("TfrmResumoCaixa", this,
-                  {{"FUsuario", Dados->idUsuario}, {"FLote", Dados->Lote}, {"Tag", 1}, {"Disponivel", true}});
+    if (TelaVendaDisponivel("TfrmResumoCaixa"))
+        AbreTelaVenda("TfrmResumoCaixa", this,
+                      {{"FUsuario", Dados->idUsuario}, {"FLote", Dados->Lote}, {"Tag", 1}, {"Disponivel", true}});
+    else
+        AbreResumoCaixa(this, true);
 }
 
 void TFrmPDV::TabelaPreco() {
