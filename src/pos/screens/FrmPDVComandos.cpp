@@ -8,6 +8,8 @@
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/Balanca.h"
+#include "pos/screens/FrmBuscaPreco.h"
+#include "pos/screens/FrmConsultasVenda.h"
 #include "pos/screens/FrmItemDialogos.h"
 #include "pos/screens/FrmPDV.h"
 #include "pos/screens/FrmResumoCaixa.h"
@@ -23,7 +25,29 @@ namespace qelt::pos {
 
 using core::Dados;
 
+namespace {
+
+// The screens of this area that the commands open; a stand-in registered first stays.
+void registraTelasPDV(TFrmPDV* tela) {
+    if (!TelaVendaDisponivel("TFrmConsVendedor"))
+        RegistraTelaVenda("TFrmConsVendedor", [](QWidget* dono, const QVariantMap&) {
+            TFrmConsVendedor v(dono);
+            ui::ExecModal(v);
+            return QVariantMap{{"idVendedor", v.idVendedor}, {"vNome", v.vNome}};
+        });
+    if (!TelaVendaDisponivel("TFrmBuscaPreco"))
+        RegistraTelaVenda("TFrmBuscaPreco", [](QWidget* dono, const QVariantMap&) {
+            TFrmBuscaPreco b(dono);
+            ui::ExecModal(b);
+            return QVariantMap{};
+        });
+    Q_UNUSED(tela);
+}
+
+} // namespace
+
 void TFrmPDV::criaComandos() {
+    registraTelasPDV(this);
     pnl_more = new QWidget(this);
     pnl_more->setObjectName("pnl_more");
     auto* l = new QHBoxLayout(pnl_more);
@@ -71,7 +95,12 @@ void TFrmPDV::criaComandos() {
     connect(cxOrcamento, &QPushButton::clicked, this, [this] { Orcamento(); });
     connect(cxButton10, &QPushButton::clicked, this, [this] {
         AlternaMais();
-        AbreTelaVenda("TFrmBuscaAvancada", this);
+        TfrmPesquisa p(this);
+        ui::ExecModal(p);
+        if (!p.vDescricao.trimmed().isEmpty()) {
+            Pagina().Produto->setText(p.vDescricao);
+            Pagina().Produto->setFocus();
+        }
     });
     for (auto [b, tela] : {std::pair{cxButton16, "TfrmReimprimir"}, std::pair{cxButton20, "TfrmPedidoVenda"},
                            std::pair{cxButton24, "TfrmImportarPDV"}, std::pair{cxTroca, "TfrmTrocaPDV"}})
@@ -529,8 +558,9 @@ void TFrmPDV::FecharCaixa() {
         return;
     Dados->vPodeFecharCaixa = false;
     if (TelaVendaDisponivel("TfrmResumoCaixa"))
-        AbreTelaVenda("TfrmResumoCaixa", this,
-                      {{"FUsuario", Dados->idUsuario}, {"FLote", Dados->Lote}, {"Tag", 1}, {"VwResumo", false}});
+        AbreTelaVenda(
+            "TfrmResumoCaixa", this,
+            {{"FUsuario", Dados->idUsuario}, {"FLote", Dados->Lote}, {"Tag", 1}, {"VwResumo", false}});
     else
         AbreResumoCaixa(this, false);
     if (!Dados->vPodeFecharCaixa) return;
@@ -554,8 +584,9 @@ void TFrmPDV::Disponivel() {
         return;
     }
     if (TelaVendaDisponivel("TfrmResumoCaixa"))
-        AbreTelaVenda("TfrmResumoCaixa", this,
-                      {{"FUsuario", Dados->idUsuario}, {"FLote", Dados->Lote}, {"Tag", 1}, {"Disponivel", true}});
+        AbreTelaVenda(
+            "TfrmResumoCaixa", this,
+            {{"FUsuario", Dados->idUsuario}, {"FLote", Dados->Lote}, {"Tag", 1}, {"Disponivel", true}});
     else
         AbreResumoCaixa(this, true);
 }

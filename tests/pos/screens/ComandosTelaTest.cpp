@@ -2,6 +2,8 @@
 #include "core/dados/SessaoDados.h"
 #include "platform/posprinter/VizePosPrinter.h"
 #include "pos/ServicoCaixaPDV.h"
+#include "pos/screens/FrmBuscaPreco.h"
+#include "pos/screens/FrmConsultasVenda.h"
 #include "pos/screens/FrmPDV.h"
 #include "pos/screens/TelasVenda.h"
 #include "support/Paths.h"
@@ -227,6 +229,39 @@ TEST_F(ComandosTela, ScaleReadingsFillTheQuantityOrNameTheFault) {
     tela.PesoLido(0, -5);
     EXPECT_EQ(messages.script.shown.size(), mostradas);
     QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(ComandosTela, SellerLookupWritesTheChoiceOrZeroAndPriceCheckShowsThePrice) {
+    Exec("INSERT INTO VENDEDORES (CODIGO, NOME, ATIVO) VALUES (41, 'MARIA', 'S')");
+    Exec("INSERT INTO VENDEDORES (CODIGO, NOME, ATIVO) VALUES (42, 'MARCOS', 'N')");
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    bool escolhe = true;
+    QString preco;
+    ao = [&](QDialog& d) {
+        if (auto* v = qobject_cast<pos::TFrmConsVendedor*>(&d)) {
+            v->edtLoc->setText("MAR");
+            EXPECT_EQ(v->DBGrid1->rowCount(), 1); // MARCOS is inactive
+            if (escolhe) QTest::keyClick(v->edtLoc, Qt::Key_Return);
+            return v->result();
+        }
+        if (auto* b = qobject_cast<pos::TFrmBuscaPreco*>(&d)) {
+            b->edtBusca->setText("7891000000101");
+            preco = b->lblProduto->text() + " " + b->lblPreco->text();
+        }
+        return 0;
+    };
+    const QString vendedor =
+        "SELECT FK_VENDEDOR FROM VENDAS_MASTER WHERE CODIGO = " + QString::number(tela.VendaAtual());
+    Tecla(tela, Qt::Key_F4);
+    EXPECT_EQ(Sql(vendedor).toInt(), 41);
+    EXPECT_EQ(tela.stVendedor->text(), "Vendedor:MARIA");
+    escolhe = false; // left with Esc
+    Tecla(tela, Qt::Key_F4);
+    EXPECT_EQ(Sql(vendedor).toInt(), 0);
+    EXPECT_EQ(tela.stVendedor->text(), "Vendedor:");
+    Tecla(tela, Qt::Key_F3);
+    EXPECT_EQ(preco, "10 - ARROZ 5KG R$ 12,50");
 }
 
 } // namespace
