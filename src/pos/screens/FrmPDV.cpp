@@ -357,6 +357,7 @@ void TFrmPDV::FormShow() {
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
     }
+    ConfiguraBalanca();
     // 14: whatever happened above.
     MostraCaixa();
     Pagina().Produto->setFocus();
@@ -458,6 +459,7 @@ void TFrmPDV::inserevenda() {
     n.Lote = Dados->Lote;
     venda_ = servico_->InsereVenda(n);
     mostraItens();
+    if (isVisible()) ConfiguraBalanca();
 }
 
 void TFrmPDV::mostraItens() {
@@ -598,7 +600,12 @@ void TFrmPDV::preenche(TPaginaVenda& p) {
 
 void TFrmPDV::pesa(TPaginaVenda& p) {
     const TProdutoVenda* pr = produtoAtual();
-    if (!pr || pr->ProdutoPesado != "S" || servico_->Config().LerPeso != "S" || !balanca_) return;
+    if (!pr || pr->ProdutoPesado != "S" || servico_->Config().LerPeso != "S") return;
+    if (!balanca_) {
+        // The weight event fills the quantity field.
+        if (VIZeBAL1.Ativo()) VIZeBAL1.LePeso(2000);
+        return;
+    }
     const double peso = balanca_->LePeso(2000);
     if (peso > 0) p.Qtd->setText(FormataValor(peso, 3));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/devices/VizeBalanca.h"
 #include "pos/MapaTeclasPDV.h"
 #include "pos/ServicoComandosVenda.h"
 #include "pos/ServicoVenda.h"
@@ -84,6 +85,9 @@ public:
     // The scale's weight event: a weight above 0 fills the quantity, otherwise the last
     // reading names the fault.
     void PesoLido(double peso, double ultimaLeitura);
+    // Sets the scale up from the terminal when the company reads weights.
+    void ConfiguraBalanca();
+    devices::TVizeBalanca VIZeBAL1;
 
     TServicoVenda& Servico() { return *servico_; }
     int VendaAtual() const { return venda_; }

@@ -48,6 +48,8 @@ void registraTelasPDV(TFrmPDV* tela) {
 
 void TFrmPDV::criaComandos() {
     registraTelasPDV(this);
+    connect(&VIZeBAL1, &devices::TVizeBalanca::LePesoTerminado, this,
+            [this](double peso, const QByteArray&) { PesoLido(peso, VIZeBAL1.UltimoPesoLido); });
     pnl_more = new QWidget(this);
     pnl_more->setObjectName("pnl_more");
     auto* l = new QHBoxLayout(pnl_more);
@@ -607,6 +609,34 @@ void TFrmPDV::Gaveta() {
     if (!core::DMImpressao) return;
     core::DMImpressao->ConfiguraImpressora();
     if (core::DMImpressao->VIZePosPrinter1.Ativo()) core::DMImpressao->VIZePosPrinter1.AbrirGaveta();
+}
+
+void TFrmPDV::ConfiguraBalanca() {
+    if (empresaPDV("LER_PESO") != "S") return;
+    try {
+        if (VIZeBAL1.Ativo()) VIZeBAL1.Desativar();
+        data::TQuery t(&Dados->Conexao);
+        t.SetSQL("SELECT BALANCA_MARCA, BALANCA_HANDSHAKING, BALANCA_PARIDADE, BALANCA_STOPBITS, "
+                 "BALANCA_DATABITS, "
+                 "BALANCA_VELOCIDADE, BALANCA_PORTA FROM VENDAS_TERMINAIS WHERE NOME = :N");
+        t.ParamByName("N").SetAsString(Dados->NomeTerminal);
+        t.Open();
+        const auto numero = [&t](const char* c, int padrao) {
+            bool ok = false;
+            const int v = t.FieldByName(QLatin1String(c)).AsString().trimmed().toInt(&ok);
+            return ok ? v : padrao;
+        };
+        VIZeBAL1.Modelo = numero("BALANCA_MARCA", 0);
+        VIZeBAL1.HandShaking = numero("BALANCA_HANDSHAKING", 0);
+        VIZeBAL1.Paridade = numero("BALANCA_PARIDADE", 0);
+        VIZeBAL1.StopBits = numero("BALANCA_STOPBITS", 0);
+        VIZeBAL1.DataBits = numero("BALANCA_DATABITS", 5);
+        VIZeBAL1.Velocidade = numero("BALANCA_VELOCIDADE", 9600);
+        VIZeBAL1.Porta = t.FieldByName("BALANCA_PORTA").AsString();
+        VIZeBAL1.Ativar();
+    } catch (const Exception& e) {
+        ui::ShowError("Balança Habilitada! Verifique a configuração da Balança:\r\n" + e.Message());
+    }
 }
 
 void TFrmPDV::PesoLido(double peso, double ultimaLeitura) {
