@@ -1,16 +1,8 @@
--- The sale screen's commands: the exchange rows a cancel
--- deletes, and the payment lines already paid through TEF.
+-- The sale screen's commands: the payment lines already paid through TEF (the exchange
+-- rows a cancel deletes are in TROCA_PDV, which the program's upgrade creates at start).
 EXECUTE PROCEDURE QELT_COLUNA('VENDAS_FPG', 'FEZ_TEF', 'VARCHAR(1)');
 COMMIT;
 
-SET TERM ^ ;
-EXECUTE BLOCK AS
-BEGIN
-  IF (NOT EXISTS(SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'TROCA_PDV')) THEN
-    EXECUTE STATEMENT 'CREATE TABLE TROCA_PDV (CODIGO INTEGER NOT NULL PRIMARY KEY, DATE_TROCA DATE, HORA_TROCA TIME, FK_VENDA INTEGER, LOTE_PDV INTEGER, OPERADOR INTEGER, VALOR NUMERIC(18,2))';
-END^
-SET TERM ; ^
-COMMIT;
 
 -- The stored summary of a till shift: "A" lines per kind, one "B" closing line.
 SET TERM ^ ;

@@ -2,6 +2,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "pos/ServicoComandosVenda.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -183,15 +184,20 @@ void TServicoResumoCaixa::GravaLinhaFechamento(double dinheiroContado, int caixa
 }
 
 void TServicoResumoCaixa::Finaliza(const TValoresFechamento& contado, int caixa, const QString& conta,
-                                   const QString& login) {
-    const double dinheiro = Dinheiro();
+                                   const QString& login, int vendaAberta) {
+    // The cash of the lines the finalization stores (as shown when nothing moved since).
+    double dinheiro = 0;
+    for (const TLinhaResumo& l : Linhas())
+        if (l.Tipo == "D") dinheiro += l.Entrada - l.Saida;
+    dinheiro = centavosResumo(dinheiro);
     if (dinheiro == 0 && contado.Dinheiro != 0)
         throw EFechamentoRecusado(QStringLiteral("Atenção! Total em dinheiro no caixa é zero!!"));
     if (dinheiro != 0 && contado.Dinheiro == 0)
         throw EFechamentoRecusado(QStringLiteral("Atenção! Informe o total em dinheiro no caixa!!"));
-    const TValoresFechamento esperado = Esperado();
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
+    RefazResumo(caixa);
+    const TValoresFechamento esperado = Esperado();
     GravaLinhaFechamento(contado.Dinheiro, caixa);
     if (contado.Dinheiro > 0) {
         QSqlQuery emp =
@@ -236,6 +242,7 @@ void TServicoResumoCaixa::Finaliza(const TValoresFechamento& contado, int caixa,
              {"R5", esperado.Crediario},
              {"L", lote_}});
     }
+    if (vendaAberta >= 0) TServicoComandosVenda(sessao_).FechaCaixa(caixa, vendaAberta);
     guarda.Commit();
 }
 

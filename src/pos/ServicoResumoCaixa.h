@@ -65,9 +65,11 @@ public:
 
     // Writes the closing line (counted cash as money out), replacing an earlier one.
     void GravaLinhaFechamento(double dinheiroContado, int caixa);
-    // The finalization: its two cash checks, then the closing line and, for counted cash
-    // above 0, the cash-book closing entry, in one transaction.
-    void Finaliza(const TValoresFechamento& contado, int caixa, const QString& conta, const QString& login);
+    // The finalization: its two cash checks, then in one transaction the shift's lines, the
+    // closing line, the cash-book closing entry (counted cash above 0) and, when the till
+    // close asked for it (vendaAberta 0 or more), the closed till with the open sale's money.
+    void Finaliza(const TValoresFechamento& contado, int caixa, const QString& conta, const QString& login,
+                  int vendaAberta = -1);
     // The closing entry stored for the batch and user.
     TFechamentoGravado FechamentoGravado() const;
 

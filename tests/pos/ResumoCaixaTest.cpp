@@ -99,4 +99,22 @@ TEST_F(ResumoCaixa, FinalizationChecksTheCashThenStoresTheClosingTogether) {
     EXPECT_FALSE(TServicoResumoCaixa(sessao, 8, 1).FechamentoGravado().Existe);
 }
 
+TEST_F(ResumoCaixa, TheTillCloseStoresEverythingOrNothing) {
+    Exec("INSERT INTO CAIXA (CODIGO, FKVENDA, ENTRADA) VALUES (1, 77, 5)"); // the open sale's money
+    Exec("CREATE EXCEPTION E_CONTA 'conta presa'");
+    Exec("CREATE TRIGGER T_CONTA FOR CONTAS BEFORE UPDATE AS BEGIN EXCEPTION E_CONTA; END");
+    TServicoResumoCaixa r = Resumo();
+    EXPECT_THROW(r.Finaliza({320, 0, 0, 80, 0}, 3, "CAIXA 3", "ANA", 77), Exception);
+    EXPECT_EQ(Linhas("RESUMO_CAIXA"), 0);
+    EXPECT_EQ(Linhas("CAIXA"), 1);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM CONTAS WHERE CODIGO = 3").toString(), "A");
+
+    Exec("DROP TRIGGER T_CONTA");
+    r.Finaliza({320, 0, 0, 80, 0}, 3, "CAIXA 3", "ANA", 77);
+    EXPECT_EQ(Sql("SELECT SITUACAO || LOTE FROM CONTAS WHERE CODIGO = 3").toString(), "F0");
+    EXPECT_EQ(N("SELECT COUNT(*) FROM RESUMO_CAIXA WHERE FLAG = 'A'"), 5.0);
+    EXPECT_EQ(N("SELECT COUNT(*) FROM CAIXA WHERE FKVENDA = 77"), 0.0);
+    EXPECT_EQ(N("SELECT COUNT(*) FROM CAIXA WHERE RLOTE = 7"), 1.0);
+}
+
 } // namespace

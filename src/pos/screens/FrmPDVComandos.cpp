@@ -559,14 +559,15 @@ void TFrmPDV::FecharCaixa() {
                       QStringLiteral("Confirmação")))
         return;
     Dados->vPodeFecharCaixa = false;
+    const int aberta = servico_->BuscaVendaAberta(Pagina().Modo, mesaAtual());
     if (TelaVendaDisponivel("TfrmResumoCaixa"))
         AbreTelaVenda(
             "TfrmResumoCaixa", this,
             {{"FUsuario", Dados->idUsuario}, {"FLote", Dados->Lote}, {"Tag", 1}, {"VwResumo", false}});
     else
-        AbreResumoCaixa(this, false);
+        AbreResumoCaixa(this, false, aberta); // its finalization closes the till with the summary
     if (!Dados->vPodeFecharCaixa) return;
-    const int aberta = servico_->BuscaVendaAberta(Pagina().Modo, mesaAtual());
+    // Done already by the finalization above; a summary from elsewhere leaves it to this step.
     TServicoComandosVenda(core::SessaoAtual()).FechaCaixa(Dados->idCaixa, aberta);
     fechou = true;
     close();

@@ -185,7 +185,7 @@ TValoresFechamento TfrmResumoCaixa::Contado() const {
 void TfrmResumoCaixa::btnFinalizarClick() {
     if (btnFinalizar->isHidden() || !btnFinalizar->isEnabled()) return;
     try {
-        servico().Finaliza(Contado(), Dados->idCaixa, Dados->vConta, Dados->vUsuario);
+        servico().Finaliza(Contado(), Dados->idCaixa, Dados->vConta, Dados->vUsuario, VendaAberta);
     } catch (const EFechamentoRecusado& e) {
         ui::ShowError(e.Message());
         return;
@@ -368,11 +368,12 @@ void TfrmResumoCaixa::Imprime() {
     rel.Imprimir(printer);
 }
 
-void AbreResumoCaixa(QWidget* dono, bool disponivel) {
+void AbreResumoCaixa(QWidget* dono, bool disponivel, int vendaAberta) {
     TfrmResumoCaixa r(dono);
     r.FUsuario = Dados->idUsuario;
     r.FLote = Dados->Lote;
     r.Tag = 1;
+    r.VendaAberta = vendaAberta;
     if (disponivel) r.ModoDisponivel();
     r.FormShow();
     ui::ExecModal(r);

@@ -17,6 +17,7 @@ public:
 
     int FLote = 0, FUsuario = 0, Tag = 1;
     bool VwResumo = false, Reimpressao = false;
+    int VendaAberta = -1;         // the till close: the open sale whose money goes with the till (0: none)
     QString data, usuario, caixa; // what a reprint prints
 
     QLabel *Label1, *lblDisponivel, *Label2, *Label3, *Label5, *Label6, *Label12;
@@ -47,6 +48,6 @@ private:
 
 // Opens the summary for the current shift of the signed-in operator: the till close
 // (VwResumo false) or the available amounts (disponivel true).
-void AbreResumoCaixa(QWidget* dono, bool disponivel);
+void AbreResumoCaixa(QWidget* dono, bool disponivel, int vendaAberta = -1);
 
 } // namespace qelt::pos
