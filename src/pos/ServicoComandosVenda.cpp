@@ -192,6 +192,24 @@ void TServicoComandosVenda::RetomaVenda(int venda) {
     guarda.Commit();
 }
 
+int TServicoComandosVenda::NovaTroca(int venda, int lote, int operador) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard guarda(banco);
+    const int codigo = data::ExecScalar(banco, "SELECT MAX(CODIGO) FROM TROCA_PDV").toInt() + 1;
+    data::ExecStatement(
+        banco,
+        "INSERT INTO TROCA_PDV (CODIGO, DATE_TROCA, HORA_TROCA, FK_VENDA, LOTE_PDV, OPERADOR) VALUES "
+        "(:C, :D, :H, :V, :L, :O)",
+        {{"C", codigo},
+         {"D", QDate::currentDate()},
+         {"H", horaComando()},
+         {"V", venda},
+         {"L", lote},
+         {"O", operador}});
+    guarda.Commit();
+    return codigo;
+}
+
 void TServicoComandosVenda::DefineVendedor(int venda, int vendedor) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);

@@ -59,6 +59,9 @@ public:
     // A frozen sale brought back: its stock taken again and the sale dated today.
     void RetomaVenda(int venda);
 
+    // The exchange row the exchange dialog works on; returns its key.
+    int NovaTroca(int venda, int lote, int operador);
+
     // The seller of the sale (0 when the lookup was left without a choice).
     void DefineVendedor(int venda, int vendedor);
     // Re-prices the items for price table 1 (PR_VENDA) or 2 (PR_VENDA_PRAZO); products of

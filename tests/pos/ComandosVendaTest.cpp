@@ -251,6 +251,18 @@ TEST_F(ComandosVenda, PaymentRefusalsAndWhatItWritesBeforeTheClosing) {
     EXPECT_EQ(recusa(p), "Vá é em configurações e informe o código do cliente Consumidor Final!");
 }
 
+TEST_F(ComandosVenda, AnExchangeStartsWithItsRowForTheSale) {
+    TServicoComandosVenda c(sessao);
+    const int primeira = c.NovaTroca(venda, 9, 3);
+    EXPECT_EQ(c.NovaTroca(venda, 9, 3), primeira + 1);
+    EXPECT_EQ(
+        Sql(QStringLiteral("SELECT FK_VENDA || '|' || LOTE_PDV || '|' || OPERADOR || '|' || DATE_TROCA FROM "
+                           "TROCA_PDV WHERE CODIGO = %1")
+                .arg(primeira))
+            .toString(),
+        QStringLiteral("%1|9|3|%2").arg(venda).arg(QDate::currentDate().toString("yyyy-MM-dd")));
+}
+
 TEST_F(ComandosVenda, TillCloseFreesTheTillAndTheOpenSalesMoneyTogether) {
     Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, SITUACAO, LOTE, ID_USUARIO, DATA_ABERTURA) VALUES (3, 'CX', "
          "'A', "

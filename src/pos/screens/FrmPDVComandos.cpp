@@ -113,7 +113,16 @@ void TFrmPDV::criaComandos() {
                 focaProduto();
                 return;
             }
-            AbreTelaVenda(t, this, {{"Venda", venda_}});
+            QVariantMap entrada{{"Venda", venda_}};
+            if (t == "TfrmTrocaPDV") {
+                if (!TelaVendaDisponivel(t)) {
+                    AbreTelaVenda(t, this); // says it is not available yet; no exchange row is left
+                    return;
+                }
+                entrada["Troca"] =
+                    TServicoComandosVenda(core::SessaoAtual()).NovaTroca(venda_, Dados->Lote, Dados->idCaixa);
+            }
+            AbreTelaVenda(t, this, entrada);
         });
 }
 
