@@ -12,6 +12,8 @@ PACKAGES=(
   qt6-base-dev libqt6sql6-ibase libqt6sql6-mysql libqt6sql6-sqlite
   # charts of the dashboard tab
   qt6-charts-dev libqt6opengl6-dev
+  # Qt 6 Serial Port: the point of sale's scale
+  qt6-serialport-dev
   # Firebird 3: embedded engine, client library and isql-fb/gbak
   firebird3.0-server-core firebird3.0-utils libfbclient2
   # XML, crypto, HTTP, archives, JSON

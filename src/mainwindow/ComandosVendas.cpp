@@ -4,6 +4,7 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/screens/FrmPDV.h"
+#include "pos/screens/FrmParResumoCaixa.h"
 
 namespace qelt::mainwindow {
 
@@ -47,6 +48,11 @@ void TfrmPrincipal::registraComandosVendas() {
     Comandos.Registra("MnHospedagem", [] {
         core::Dados->aMenu = QStringLiteral("MnHospedagem");
         AbreVendas(QStringLiteral("HOSPEDAGEM"), false);
+    });
+    // The navigation item, the menu item and the two ribbon buttons of the closing summary.
+    Comandos.Registra("MnResumoCaixa", [] {
+        pos::TfrmParResumoCaixa parametros;
+        ui::ExecModal(parametros);
     });
     // The home tab's button: the classic screen unless the terminal uses the newer one.
     Comandos.Registra("btnPDV_FormPadrao", [] {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 namespace qelt::pos {
 
@@ -9,5 +10,11 @@ public:
     virtual ~IBalanca() = default;
     virtual double LePeso(int timeoutMs) = 0;
 };
+
+// A weight for the quantity field: four decimals, the system's decimal separator.
+QString FormataPesoBalanca(double peso);
+// What a reading without weight means, by the whole part of the scale's last reading
+// (-10 overweight, -2 negative, -1 unstable, 0 timeout); empty for any other value.
+QString MensagemBalanca(double ultimaLeitura);
 
 } // namespace qelt::pos

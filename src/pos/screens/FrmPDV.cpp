@@ -153,6 +153,7 @@ TFrmPDV::TFrmPDV(QWidget* parent) : QDialog(parent) {
                         QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
     });
     Timer1.start(1000);
+    criaComandos();
 }
 
 TFrmPDV::~TFrmPDV() = default;
@@ -356,6 +357,7 @@ void TFrmPDV::FormShow() {
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
     }
+    ConfiguraBalanca();
     // 14: whatever happened above.
     MostraCaixa();
     Pagina().Produto->setFocus();
@@ -457,12 +459,14 @@ void TFrmPDV::inserevenda() {
     n.Lote = Dados->Lote;
     venda_ = servico_->InsereVenda(n);
     mostraItens();
+    if (isVisible()) ConfiguraBalanca();
 }
 
 void TFrmPDV::mostraItens() {
     TPaginaVenda& p = Pagina();
     data::TQuery q(&Dados->Conexao);
-    q.SetSQL("SELECT vd.ITEM, vd.ID_PRODUTO, p.DESCRICAO, vd.QTD, vd.UNIDADE, vd.PRECO, vd.VALOR_ITEM FROM "
+    q.SetSQL("SELECT vd.CODIGO, vd.ITEM, vd.ID_PRODUTO, p.DESCRICAO, vd.QTD, vd.UNIDADE, vd.PRECO, "
+             "vd.VALOR_ITEM FROM "
              "VENDAS_DETALHE vd LEFT JOIN PRODUTO p ON p.CODIGO = vd.ID_PRODUTO WHERE vd.FKVENDA = :CODIGO "
              "ORDER BY "
              "vd.ITEM");
@@ -473,7 +477,9 @@ void TFrmPDV::mostraItens() {
     for (q.First(); !q.Eof(); q.Next()) {
         const int r = p.Itens->rowCount();
         p.Itens->insertRow(r);
-        p.Itens->setItem(r, 0, new QTableWidgetItem(q.FieldByName("ITEM").AsString()));
+        auto* item = new QTableWidgetItem(q.FieldByName("ITEM").AsString());
+        item->setData(Qt::UserRole, q.FieldByName("CODIGO").AsInteger());
+        p.Itens->setItem(r, 0, item);
         p.Itens->setItem(r, 1, new QTableWidgetItem(q.FieldByName("ID_PRODUTO").AsString()));
         p.Itens->setItem(r, 2, new QTableWidgetItem(q.FieldByName("DESCRICAO").AsString()));
         p.Itens->setItem(r, 3,
@@ -594,7 +600,12 @@ void TFrmPDV::preenche(TPaginaVenda& p) {
 
 void TFrmPDV::pesa(TPaginaVenda& p) {
     const TProdutoVenda* pr = produtoAtual();
-    if (!pr || pr->ProdutoPesado != "S" || servico_->Config().LerPeso != "S" || !balanca_) return;
+    if (!pr || pr->ProdutoPesado != "S" || servico_->Config().LerPeso != "S") return;
+    if (!balanca_) {
+        // The weight event fills the quantity field.
+        if (VIZeBAL1.Ativo()) VIZeBAL1.LePeso(2000);
+        return;
+    }
     const double peso = balanca_->LePeso(2000);
     if (peso > 0) p.Qtd->setText(FormataValor(peso, 3));
 }
@@ -794,6 +805,8 @@ void TFrmPDV::Suprimento(const QString& tipo) {
 bool TFrmPDV::eventFilter(QObject* o, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
+    // The screen's keys come before the control's own (Ctrl+C opens the customer register).
+    if (teclaComando(o, k)) return true;
     TPaginaVenda& p = Pagina();
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     if (o == p.Produto) {
@@ -828,22 +841,7 @@ bool TFrmPDV::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TFrmPDV::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_F2:
-        AbrirCaixa();
-        return;
-    case Qt::Key_F9:
-        Suprimento("1");
-        return;
-    case Qt::Key_F10:
-        Suprimento("2");
-        return;
-    case Qt::Key_Escape:
-        close();
-        return;
-    default:
-        QDialog::keyPressEvent(e);
-    }
+    if (!teclaComando(this, e)) QDialog::keyPressEvent(e);
 }
 
 void TFrmPDV::closeEvent(QCloseEvent* e) {

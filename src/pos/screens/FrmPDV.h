@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/devices/VizeBalanca.h"
+#include "pos/MapaTeclasPDV.h"
+#include "pos/ServicoComandosVenda.h"
 #include "pos/ServicoVenda.h"
 #include "pos/screens/TelaVenda.h"
 
@@ -60,6 +63,32 @@ public:
     void AbrirCaixa();
     void Suprimento(const QString& tipo);
 
+    // The commands of the keys, shortcuts and buttons (FrmPDVComandos.cpp).
+    TEstadoTeclas EstadoTeclas() const;
+    void Executa(TComandoPDV comando);
+    void btnDelItemClick();
+    void btnDescontoClick();
+    void btnCancVendaClick();
+    void cxButton3Click();
+    void lblPreVendaClick();
+    void cxButton7Click();
+    void Pagar();
+    void Caixa();
+    void FecharCaixa();
+    void Disponivel();
+    void Vendedor();
+    void TabelaPreco();
+    void Orcamento();
+    void Gaveta();
+    void AlternaMais();
+    void HabilitaMesa();
+    // The scale's weight event: a weight above 0 fills the quantity, otherwise the last
+    // reading names the fault.
+    void PesoLido(double peso, double ultimaLeitura);
+    // Sets the scale up from the terminal when the company reads weights.
+    void ConfiguraBalanca();
+    devices::TVizeBalanca VIZeBAL1;
+
     TServicoVenda& Servico() { return *servico_; }
     int VendaAtual() const { return venda_; }
     TPaginaVenda& Pagina();
@@ -79,6 +108,11 @@ public:
     QLabel *stConta, *stUsuario, *stVendedor, *stData;
     QPushButton *btnAbrir, *cxButton5, *cxButton12, *cxButton6, *cxButton8, *cxButton3, *cxButton7,
         *cxButton14, *cxButton22, *cxButton23, *cxButton17, *cxButton9;
+    QPushButton *cxButton11, *cxButton15, *cxButton16, *cxButton20, *cxButton24, *cxButton26, *cxTroca,
+        *cxOrcamento;
+    QWidget* pnl_more;
+    QLabel* Label6; // the price table's name
+    int idTabela = 1;
     QWidget* pnlTroco;
     QWidget* Panel7;
     int btnCaixaTag = 0;
@@ -104,6 +138,16 @@ private:
     bool promptSerial(TPaginaVenda& p, bool adicionar);
     void limpa(TPaginaVenda& p, bool tudo = true);
     void mostraItens();
+    void criaComandos();
+    bool teclaComando(QObject* alvo, QKeyEvent* e);
+    int itemAtual() const;
+    int qtdItens() const;
+    QString empresaPDV(const char* coluna) const;
+    bool aprovado(bool sempre = false);
+    void focaProduto();
+    void resetaCampos();
+    void imprimeVenda(const QString& modelo);
+    bool encerra(TDestinoVenda destino, const QString& pergunta, bool supervisor);
     const TProdutoVenda* produtoAtual() const;
     QVariant mesaAtual() const;
 

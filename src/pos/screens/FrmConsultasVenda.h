@@ -1,0 +1,82 @@
+#pragma once
+#include "pos/ServicoConsultasVenda.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace qelt::pos {
+
+// The seller and delivery-person pick lists: a search box over the names; Enter or a
+// double click takes the current row, Esc leaves without one.
+class TFrmConsPessoaVenda : public QDialog {
+    Q_OBJECT
+public:
+    QLineEdit* edtLoc;
+    QTableWidget* DBGrid1;
+    QString vNome;
+
+    void Pesquisa();
+    void Escolhe();
+
+protected:
+    TFrmConsPessoaVenda(QWidget* parent, const QString& titulo, bool tituloColuna);
+    virtual QList<TPessoaConsulta> busca(const QString& texto) const = 0;
+    virtual void escolhido(int codigo) = 0;
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QList<TPessoaConsulta> linhas_;
+};
+
+class TFrmConsVendedor : public TFrmConsPessoaVenda {
+    Q_OBJECT
+public:
+    explicit TFrmConsVendedor(QWidget* parent = nullptr);
+    int idVendedor = 0;
+
+protected:
+    QList<TPessoaConsulta> busca(const QString& texto) const override;
+    void escolhido(int codigo) override { idVendedor = codigo; }
+};
+
+class TFrmConsEntregador : public TFrmConsPessoaVenda {
+    Q_OBJECT
+public:
+    explicit TFrmConsEntregador(QWidget* parent = nullptr);
+    int idEntregador = 0; // preset by the opener with the sale's delivery person
+
+protected:
+    QList<TPessoaConsulta> busca(const QString& texto) const override;
+    void escolhido(int codigo) override { idEntregador = codigo; }
+};
+
+// The customer lookup: a search by the column whose title was clicked; closing by any
+// way returns the highlighted customer.
+class TfrmConsCliente : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmConsCliente(QWidget* parent = nullptr);
+    int iCodCliente = 0;
+    QString sRazao, sFantasia;
+    int idx = 0;
+    QGroupBox* grpLoc;
+    QLineEdit* edtLoc;
+    QTableWidget* DBGrid1;
+
+    void TituloClicado(int coluna);
+    void Pesquisa();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void done(int r) override;
+
+private:
+    QList<TClienteConsulta> linhas_;
+};
+
+} // namespace qelt::pos

@@ -1,0 +1,661 @@
+// The commands of the classic sale screen: the key map's dispatch, the buttons, the
+// corrections, the pay hand-off and the till close. The rules are the engine's.
+#include "core/dados/DMImpressao.h"
+#include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
+#include "core/screens/acesso/FrmSupervisor.h"
+#include "platform/data/Query.h"
+#include "platform/report/Relatorio.h"
+#include "platform/ui/Dialogs.h"
+#include "pos/Balanca.h"
+#include "pos/screens/FrmBuscaPreco.h"
+#include "pos/screens/FrmConsultasVenda.h"
+#include "pos/screens/FrmItemDialogos.h"
+#include "pos/screens/FrmPDV.h"
+#include "pos/screens/FrmResumoCaixa.h"
+#include "pos/screens/TelasVenda.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPrinter>
+
+namespace qelt::pos {
+
+using core::Dados;
+
+namespace {
+
+// The screens of this area that the commands open; a stand-in registered first stays.
+void registraTelasPDV(TFrmPDV* tela) {
+    if (!TelaVendaDisponivel("TFrmConsVendedor"))
+        RegistraTelaVenda("TFrmConsVendedor", [](QWidget* dono, const QVariantMap&) {
+            TFrmConsVendedor v(dono);
+            ui::ExecModal(v);
+            return QVariantMap{{"idVendedor", v.idVendedor}, {"vNome", v.vNome}};
+        });
+    if (!TelaVendaDisponivel("TFrmBuscaPreco"))
+        RegistraTelaVenda("TFrmBuscaPreco", [](QWidget* dono, const QVariantMap&) {
+            TFrmBuscaPreco b(dono);
+            ui::ExecModal(b);
+            return QVariantMap{};
+        });
+    Q_UNUSED(tela);
+}
+
+} // namespace
+
+void TFrmPDV::criaComandos() {
+    registraTelasPDV(this);
+    connect(&VIZeBAL1, &devices::TVizeBalanca::LePesoTerminado, this,
+            [this](double peso, const QByteArray&) { PesoLido(peso, VIZeBAL1.UltimoPesoLido); });
+    pnl_more = new QWidget(this);
+    pnl_more->setObjectName("pnl_more");
+    auto* l = new QHBoxLayout(pnl_more);
+    const auto botao = [&](const char* nome, const QString& texto) {
+        auto* b = new QPushButton(texto, pnl_more);
+        b->setObjectName(QLatin1String(nome));
+        b->setFocusPolicy(Qt::NoFocus);
+        l->addWidget(b);
+        return b;
+    };
+    auto* cxButton10 = botao("cxButton10", "    BUSCA AVANÇADA");
+    cxButton15 = botao("cxButton15", " ABRIR GAVETA");
+    cxButton16 = botao("cxButton16", "REIMPRIMIR NFC-E");
+    cxButton20 = botao("cxButton20", "LISTAR VENDAS");
+    cxButton26 = botao("cxButton26", "  SELEC VENDEDOR | F4");
+    cxButton24 = botao("cxButton24", " IMPORTAR");
+    cxTroca = botao("cxTroca", "TROCA SIMPLIFICADA");
+    cxOrcamento = botao("cxOrcamento", "IMPRIMIR ORÇAMENTO");
+    pnl_more->hide();
+    layout()->addWidget(pnl_more);
+    cxButton11 = new QPushButton(QStringLiteral("DEL"), this);
+    cxButton11->setObjectName("cxButton11");
+    cxButton11->setFocusPolicy(Qt::NoFocus);
+    layout()->addWidget(cxButton11);
+    Label6 = new QLabel(QStringLiteral("A VISTA"), this);
+    Label6->setObjectName("Label6");
+    layout()->addWidget(Label6);
+
+    btnAbrir->disconnect(this);
+    connect(btnAbrir, &QPushButton::clicked, this, [this] { Executa(TComandoPDV::Caixa); });
+    const auto liga = [this](QPushButton* b, TComandoPDV c) {
+        connect(b, &QPushButton::clicked, this, [this, c] { Executa(c); });
+    };
+    liga(cxButton5, TComandoPDV::Pagar);
+    liga(cxButton12, TComandoPDV::Cancelar);
+    liga(cxButton6, TComandoPDV::Desconto);
+    liga(cxButton8, TComandoPDV::Cliente);
+    liga(cxButton9, TComandoPDV::Receber);
+    liga(cxButton14, TComandoPDV::BuscaPreco);
+    liga(cxButton3, TComandoPDV::Congelar);
+    liga(cxButton7, TComandoPDV::Recuperar);
+    liga(cxButton11, TComandoPDV::ExcluirItem);
+    liga(cxButton15, TComandoPDV::Gaveta);
+    liga(cxButton26, TComandoPDV::Vendedor);
+    connect(cxOrcamento, &QPushButton::clicked, this, [this] { Orcamento(); });
+    connect(cxButton10, &QPushButton::clicked, this, [this] {
+        AlternaMais();
+        TfrmPesquisa p(this);
+        ui::ExecModal(p);
+        if (!p.vDescricao.trimmed().isEmpty()) {
+            Pagina().Produto->setText(p.vDescricao);
+            Pagina().Produto->setFocus();
+        }
+    });
+    for (auto [b, tela] : {std::pair{cxButton16, "TfrmReimprimir"}, std::pair{cxButton20, "TfrmPedidoVenda"},
+                           std::pair{cxButton24, "TfrmImportarPDV"}, std::pair{cxTroca, "TfrmTrocaPDV"}})
+        connect(b, &QPushButton::clicked, this, [this, t = QString::fromLatin1(tela)] {
+            AlternaMais();
+            if (t == "TfrmTrocaPDV" && qtdItens() == 0) {
+                ui::ShowMessage(QStringLiteral("Primeiro lance os itens no PDV!"));
+                focaProduto();
+                return;
+            }
+            QVariantMap entrada{{"Venda", venda_}};
+            if (t == "TfrmTrocaPDV") {
+                if (!TelaVendaDisponivel(t)) {
+                    AbreTelaVenda(t, this); // says it is not available yet; no exchange row is left
+                    return;
+                }
+                entrada["Troca"] =
+                    TServicoComandosVenda(core::SessaoAtual()).NovaTroca(venda_, Dados->Lote, Dados->idCaixa);
+            }
+            AbreTelaVenda(t, this, entrada);
+        });
+}
+
+TEstadoTeclas TFrmPDV::EstadoTeclas() const {
+    TEstadoTeclas e;
+    const TConfigPDV& cfg = servico_->Config();
+    e.TermPedido = cfg.TermPedido == "S";
+    e.ModoPedido = cfg.EhCaixa != "S";
+    e.Vendendo = !cxButton12->isHidden();
+    e.UsaTef = data::ExecScalar(Dados->Conexao, "SELECT USA_TEF FROM VENDAS_TERMINAIS WHERE NOME = :N",
+                                {{"N", Dados->NomeTerminal}})
+                   .toString() == "S";
+    const TPaginaVenda& p = const_cast<TFrmPDV*>(this)->Pagina();
+    e.Contador = p.Modo == "PDV";
+    e.BuscaVisivel = !TabPDV.Busca->isHidden();
+    e.MesasOuDelivery =
+        Dados->FTIpoPDV == "DELIVERY" || Dados->FTIpoPDV == "RESTAURANTE" || Dados->FTIpoPDV == "HOSPEDAGEM";
+    e.CongelarHabilitado = cxButton3->isEnabled();
+    QWidget* foco = QApplication::focusWidget();
+    e.ExcluirNoFoco = (foco && qobject_cast<QAbstractItemView*>(foco) && foco == p.Itens) ||
+                      (foco == p.Produto && p.Produto->text().isEmpty());
+    return e;
+}
+
+bool TFrmPDV::teclaComando(QObject* alvo, QKeyEvent* e) {
+    const int k = e->key();
+    const bool ctrl = e->modifiers().testFlag(Qt::ControlModifier);
+    const bool funcao = (k >= Qt::Key_F1 && k <= Qt::Key_F12) || k == Qt::Key_Escape || k == Qt::Key_Delete;
+    if (!funcao && !(ctrl && k >= Qt::Key_A && k <= Qt::Key_Z)) return false;
+    Q_UNUSED(alvo);
+    // Esc over the search grid and Delete in a field with text map to nothing: the control's.
+    const TComandoPDV c = ComandoDaTecla(k, e->modifiers(), EstadoTeclas());
+    if (c == TComandoPDV::Nenhum) {
+        // An action's shortcut is taken by its action even when it refuses to run.
+        static const QString atalhos = QStringLiteral("ARLCITDSEBMNO");
+        return ctrl && !funcao && atalhos.contains(QChar(k));
+    }
+    try {
+        Executa(c);
+    } catch (const Exception& x) {
+        ui::ShowError(x.Message());
+    }
+    return true;
+}
+
+void TFrmPDV::Executa(TComandoPDV c) {
+    switch (c) {
+    case TComandoPDV::Nenhum:
+        return;
+    case TComandoPDV::Sair:
+        if (qtdItens() > 0) btnCancVendaClick();
+        close();
+        return;
+    case TComandoPDV::Recuperar:
+        if (Dados->FTIpoPDV == "DELIVERY" && tabDelivery.Painel->isEnabled()) tabDelivery.Produto->setFocus();
+        AlternaMais();
+        if (cxButton7->isEnabled()) cxButton7Click();
+        return;
+    case TComandoPDV::Caixa:
+        Caixa();
+        return;
+    case TComandoPDV::BuscaPreco:
+        if (!cxButton12->isHidden()) AbreTelaVenda("TFrmBuscaPreco", this);
+        return;
+    case TComandoPDV::Vendedor:
+        AlternaMais();
+        Vendedor();
+        return;
+    case TComandoPDV::Congelar:
+        cxButton3Click();
+        return;
+    case TComandoPDV::Cancelar:
+        btnCancVendaClick();
+        return;
+    case TComandoPDV::Pagar:
+        Pagar();
+        return;
+    case TComandoPDV::Disponivel:
+        Disponivel();
+        return;
+    case TComandoPDV::Sangria:
+        Dados->Conexao.CommitRetaining(); // a commit first, always
+        if (empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return;
+        Suprimento("1");
+        return;
+    case TComandoPDV::Suprimento:
+        if (empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return;
+        Suprimento("2");
+        return;
+    case TComandoPDV::TabelaPreco:
+        TabelaPreco();
+        return;
+    case TComandoPDV::Mais:
+        AlternaMais();
+        return;
+    case TComandoPDV::FocoProduto:
+        if (Pagina().Painel->isEnabled()) {
+            Pagina().Produto->setFocus();
+            Pagina().Produto->selectAll();
+        }
+        return;
+    case TComandoPDV::ExcluirItem:
+        btnDelItemClick();
+        return;
+    case TComandoPDV::Gaveta:
+        Gaveta();
+        return;
+    case TComandoPDV::Desconto:
+        btnDescontoClick();
+        return;
+    case TComandoPDV::Orcamento:
+        AlternaMais();
+        Orcamento();
+        return;
+    case TComandoPDV::Receber: {
+        Dados->vidLote = Dados->Lote;
+        Dados->vLancamentoCaixa = true;
+        AbreTelaVenda("TfrmConsReceber", this);
+        Dados->vLancamentoCaixa = false;
+        return;
+    }
+    case TComandoPDV::Cliente:
+        AbreTelaVenda(Dados->FTIpoPDV == "DELIVERY" ? "TfrmCadPessoaRapido" : "TfrmPessoas", this);
+        return;
+    case TComandoPDV::Reimprimir:
+        AlternaMais();
+        AbreTelaVenda("TfrmReimprimir", this);
+        return;
+    case TComandoPDV::Tef:
+        AbreTelaVenda("TFrmTEF", this);
+        return;
+    case TComandoPDV::ImprimePedido:
+    case TComandoPDV::ImprimeItem:
+    case TComandoPDV::TransfereMesa:
+    case TComandoPDV::AtualizaMesa:
+    case TComandoPDV::AbrirMesa:
+        AbreTelaVenda("TfrmMesas", this, {{"Comando", int(c)}, {"Venda", venda_}});
+        return;
+    }
+}
+
+void TFrmPDV::AlternaMais() {
+    pnl_more->setVisible(pnl_more->isHidden());
+}
+
+int TFrmPDV::itemAtual() const {
+    QTableWidget* g = const_cast<TFrmPDV*>(this)->Pagina().Itens;
+    const int r = g->currentRow() >= 0 ? g->currentRow() : g->rowCount() - 1;
+    if (r < 0 || !g->item(r, 0)) return 0;
+    return g->item(r, 0)->data(Qt::UserRole).toInt();
+}
+
+int TFrmPDV::qtdItens() const {
+    return data::ExecScalar(Dados->Conexao, "SELECT COUNT(*) FROM VENDAS_DETALHE WHERE FKVENDA = :V",
+                            {{"V", venda_}})
+        .toInt();
+}
+
+QString TFrmPDV::empresaPDV(const char* coluna) const {
+    return data::ExecScalar(
+               Dados->Conexao,
+               QStringLiteral("SELECT %1 FROM EMPRESA WHERE CODIGO = :E").arg(QLatin1String(coluna)),
+               {{"E", Dados->EmpresaAtual()}})
+        .toString();
+}
+
+bool TFrmPDV::aprovado(bool sempre) {
+    Dados->vAutorizar = true;
+    if (sempre || !Dados->eSupervisor) {
+        Dados->vAutorizar = false;
+        core::TFrmSupervisor supervisor(this);
+        ui::ExecModal(supervisor);
+    }
+    return Dados->vAutorizar;
+}
+
+void TFrmPDV::focaProduto() {
+    TPaginaVenda& p = Pagina();
+    if (p.Painel->isEnabled()) p.Produto->setFocus();
+}
+
+void TFrmPDV::resetaCampos() {
+    TPaginaVenda& p = Pagina();
+    limpa(p, false);
+    if (p.Painel->isEnabled()) {
+        p.Produto->setFocus();
+        p.Produto->selectAll();
+    }
+}
+
+void TFrmPDV::HabilitaMesa() {
+    const QVariant mesa = mesaAtual();
+    if (Pagina().Modo != "RESTAURANTE" || mesa.isNull()) return;
+    tabRestaurante.Painel->setEnabled(
+        data::ExecScalar(Dados->Conexao, "SELECT SITUACAO FROM MESAS WHERE CODIGO = :M", {{"M", mesa}})
+            .toString() == "O");
+}
+
+void TFrmPDV::imprimeVenda(const QString& modelo) {
+    data::TQuery venda(&Dados->Conexao), itens(&Dados->Conexao), cliente(&Dados->Conexao);
+    venda.SetSQL("SELECT vm.*, v.NOME AS VENDEDOR FROM VENDAS_MASTER vm LEFT JOIN VENDEDORES v ON v.CODIGO = "
+                 "vm.FK_VENDEDOR WHERE vm.CODIGO = :C");
+    venda.ParamByName("C").SetAsInteger(venda_);
+    venda.Open();
+    itens.SetSQL("SELECT vd.*, p.DESCRICAO AS DESCRICAO_SL FROM VENDAS_DETALHE vd LEFT JOIN PRODUTO p ON "
+                 "p.CODIGO = vd.ID_PRODUTO WHERE vd.FKVENDA = :C ORDER BY vd.ITEM");
+    itens.ParamByName("C").SetAsInteger(venda_);
+    itens.Open();
+    cliente.SetSQL(
+        "SELECT p.* FROM PESSOA p JOIN VENDAS_MASTER vm ON vm.ID_CLIENTE = p.CODIGO WHERE vm.CODIGO = "
+        ":C");
+    cliente.ParamByName("C").SetAsInteger(venda_);
+    cliente.Open();
+    report::TRelatorio rel;
+    if (!rel.LoadFromFile(modelo)) throw Exception("Relatório não encontrado: " + modelo);
+    rel.RegistrarDataSet(QStringLiteral("frxDBPV"), venda);
+    rel.RegistrarDataSet(QStringLiteral("frxDBPedido"), venda);
+    rel.RegistrarDataSet(QStringLiteral("frxDBItens"), itens);
+    rel.RegistrarDataSet(QStringLiteral("frxDBCliente"), cliente);
+    rel.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), Dados->qryEmpresa);
+    rel.PrepareReport();
+    const QString porta =
+        data::ExecScalar(Dados->Conexao, "SELECT PORTA FROM VENDAS_TERMINAIS WHERE NOME = :N",
+                         {{"N", Dados->NomeTerminal}})
+            .toString()
+            .trimmed();
+    if (porta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        rel.ExportarPDF(porta);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    if (!porta.isEmpty()) printer.setPrinterName(porta);
+    rel.Imprimir(printer);
+}
+
+bool TFrmPDV::encerra(TDestinoVenda destino, const QString& pergunta, bool supervisor) {
+    if (!ui::AskYesNo(pergunta, QStringLiteral("Confirmação"))) return false;
+    if (supervisor && empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return false;
+    const QVariant mesa = Pagina().Modo == "PDV" || Pagina().Modo == "DELIVERY" ? QVariant() : mesaAtual();
+    TServicoComandosVenda(core::SessaoAtual()).EncerraVenda(venda_, destino, mesa);
+    if (destino == TDestinoVenda::PreVenda || destino == TDestinoVenda::Orcamento) {
+        try {
+            imprimeVenda(destino == TDestinoVenda::PreVenda ? QStringLiteral("RelPrevenda80mm")
+                                                            : QStringLiteral("RelOrcamento80mm"));
+        } catch (const Exception& e) {
+            ui::ShowError(e.Message()); // the sale is stored; only its ticket failed
+        }
+    }
+    if (Pagina().Modo == "HOSPEDAGEM" && destino == TDestinoVenda::Cancelada)
+        TabHospedagem.Painel->setEnabled(false);
+    if (!(destino == TDestinoVenda::Orcamento && Pagina().Modo == "RESTAURANTE")) VendaExiste();
+    resetaCampos();
+    return true;
+}
+
+void TFrmPDV::btnCancVendaClick() {
+    if (cxButton12->isHidden()) return;
+    const QString aviso =
+        TServicoComandosVenda(core::SessaoAtual()).AvisoNfce(venda_, TModoAvisoNfce::CancelaVenda);
+    const QString modo = Pagina().Modo;
+    const QString pergunta = modo == "RESTAURANTE"  ? "Deseja Cancelar Mesa?\r\n"
+                             : modo == "HOSPEDAGEM" ? "Deseja Cancelar Apartamento?\r\n"
+                             : modo == "DELIVERY"   ? "Deseja Cancelar Pedido?\r\n"
+                                                    : "Deseja Cancelar Venda?\r\n";
+    if (!ui::AskYesNo(pergunta + aviso, QStringLiteral("Confirmação"))) {
+        VendaExiste();
+        HabilitaMesa();
+        return;
+    }
+    if (empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return;
+    const QVariant mesa = modo == "PDV" || modo == "DELIVERY" ? QVariant() : mesaAtual();
+    TServicoComandosVenda(core::SessaoAtual()).EncerraVenda(venda_, TDestinoVenda::Cancelada, mesa);
+    VendaExiste();
+    resetaCampos();
+    VendaExiste();
+    HabilitaMesa();
+}
+
+void TFrmPDV::cxButton3Click() {
+    pnl_more->hide();
+    if (cxButton12->isHidden()) return;
+    const QString aviso =
+        TServicoComandosVenda(core::SessaoAtual()).AvisoNfce(venda_, TModoAvisoNfce::CancelaVenda);
+    const QString modo = Pagina().Modo;
+    const QString pergunta = modo == "RESTAURANTE"  ? "Deseja congelar Mesa?\r\n"
+                             : modo == "HOSPEDAGEM" ? "Deseja congelar apartamento?\r\n"
+                             : modo == "DELIVERY"   ? "Deseja congelar Pedido?\r\n"
+                                                    : "Deseja congelar a venda?\r\n";
+    if (!ui::AskYesNo(pergunta + aviso, QStringLiteral("Confirmação"))) {
+        VendaExiste();
+        HabilitaMesa();
+        return;
+    }
+    if (empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return;
+    const QVariant mesa = modo == "PDV" || modo == "DELIVERY" ? QVariant() : mesaAtual();
+    TServicoComandosVenda(core::SessaoAtual()).EncerraVenda(venda_, TDestinoVenda::Congelada, mesa);
+    VendaExiste();
+    resetaCampos();
+    VendaExiste();
+    HabilitaMesa();
+}
+
+void TFrmPDV::lblPreVendaClick() {
+    if (cxButton12->isHidden()) return;
+    encerra(TDestinoVenda::PreVenda,
+            Pagina().Modo == "PDV" ? QStringLiteral("Deseja gerar pre-venda?") : QString(), false);
+}
+
+void TFrmPDV::Orcamento() {
+    AlternaMais();
+    if (cxButton12->isHidden()) return;
+    encerra(TDestinoVenda::Orcamento,
+            Pagina().Modo == "PDV" ? QStringLiteral("Deseja gerar orçamento?") : QString(), false);
+    VendaExiste();
+    HabilitaMesa();
+}
+
+void TFrmPDV::cxButton7Click() {
+    pnl_more->hide();
+    const QVariantMap r = AbreTelaVenda("TfrmRecCongelar", this, {{"Recuperou", false}});
+    if (!r.value("Recuperou").toBool()) return;
+    const int venda = r.value("Venda").toInt();
+    if (venda <= 0) return;
+    venda_ = venda;
+    TServicoComandosVenda(core::SessaoAtual()).RetomaVenda(venda_);
+    mostraItens();
+}
+
+void TFrmPDV::btnDelItemClick() {
+    if (cxButton12->isHidden()) return;
+    const int item = itemAtual();
+    try {
+        TServicoComandosVenda c(core::SessaoAtual());
+        const QString aviso = c.AvisoNfce(venda_, TModoAvisoNfce::ExcluirItem);
+        if (item > 0 && ui::AskYesNo("Deseja excluir produto?\r\n" + aviso, QStringLiteral("Confirmação")) &&
+            (empresaPDV("EXCLUI_PDV") != "S" || Dados->eSupervisor || aprovado()))
+            c.RemoveItem({item, Dados->vUsuario});
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+    }
+    mostraItens();
+    Pagina().Produto->setFocus();
+}
+
+void TFrmPDV::btnDescontoClick() {
+    if (!cxButton6->isEnabled() || empresaPDV("DESCONTO_ITEM_PDV") != "S") return;
+    const int item = itemAtual();
+    if (item <= 0 || !aprovado()) return;
+    data::TQuery q(&Dados->Conexao);
+    q.SetSQL(
+        "SELECT vd.ITEM, p.DESCRICAO, vd.TOTAL, vd.PRECO, vd.QTD, vd.VDESCONTO, vd.PDESCONTO, vd.VALOR_ITEM "
+        "FROM VENDAS_DETALHE vd LEFT JOIN PRODUTO p ON p.CODIGO = vd.ID_PRODUTO WHERE vd.CODIGO = :C");
+    q.ParamByName("C").SetAsInteger(item);
+    q.Open();
+    TfrmDesconhecido d(this);
+    d.lblItem->setText(q.FieldByName("ITEM").AsString());
+    d.lblProduto->setText(q.FieldByName("DESCRICAO").AsString());
+    d.SubTotal = q.FieldByName("TOTAL").AsFloat();
+    d.ValorItem = q.FieldByName("PRECO").AsFloat();
+    d.Qtde = q.FieldByName("QTD").AsFloat();
+    d.DescontoV = q.FieldByName("VDESCONTO").AsFloat();
+    d.DescontoP = q.FieldByName("PDESCONTO").AsFloat();
+    d.ValorTotal = q.FieldByName("VALOR_ITEM").AsFloat();
+    ui::ExecModal(d);
+    const double percentual = LerNumero(d.EdtPorcentagem->text(), 0),
+                 valor = LerNumero(d.edtPreco->text(), 0);
+    if (TServicoComandosVenda::DescontoAcimaDoMaximo(percentual, empresaPDV("DESCONTO_MAXIMO").toDouble())) {
+        ui::ShowMessage(QStringLiteral("ATENÇÃO! Desconto maior que o máximo permitido!"));
+        if (!aprovado(true)) {
+            ui::ShowMessage(QStringLiteral("Falha na Autorização"));
+            return;
+        }
+    }
+    TServicoComandosVenda(core::SessaoAtual()).DescontoItem(item, percentual, valor);
+    mostraItens();
+}
+
+void TFrmPDV::Vendedor() {
+    const QVariantMap r = AbreTelaVenda("TFrmConsVendedor", this);
+    if (CaixaAberto)
+        TServicoComandosVenda(core::SessaoAtual()).DefineVendedor(venda_, r.value("idVendedor").toInt());
+    stVendedor->setText("Vendedor:" + r.value("vNome").toString());
+}
+
+void TFrmPDV::Pagar() {
+    const bool pedido = servico_->Config().TermPedido == "S";
+    if (pedido) {
+        Vendedor();
+        lblPreVendaClick();
+    }
+    if (cxButton5->isHidden()) return;
+    const bool delivery = Dados->FTIpoPDV == "DELIVERY";
+    TServicoComandosVenda c(core::SessaoAtual());
+    try {
+        c.PreparaPagamento({venda_, delivery});
+    } catch (const EPagamentoRecusado& e) {
+        if (delivery && tabDelivery.Painel->isEnabled()) tabDelivery.Produto->setFocus();
+        ui::ShowError(e.Message());
+        return;
+    }
+    if (pedido) return;
+    const bool caixa = Dados->TerminalCaixa;
+    if (qtdItens() == 0) {
+        if (caixa)
+            pnlTroco->hide();
+        else
+            ui::ShowMessage(QStringLiteral("Digite os itens!"));
+        focaProduto();
+        return;
+    }
+    c.PreparaFechamento(venda_, Dados->Lote, CaixaAberto);
+    Dados->Tela = QStringLiteral("FPG");
+    Dados->vEnviarSefa = QStringLiteral("N");
+    QVariantMap r;
+    try {
+        r = AbreTelaVenda("TfrmFechaVenda", this,
+                          {{"Venda", venda_},
+                           {"Tag", empresaPDV("TABELA_PRECO") == "S" ? 2 : 1},
+                           {"Hospedagem", Pagina().Modo == "HOSPEDAGEM"},
+                           {"Caixa", caixa}});
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+    }
+    if (r.value("vFinalizou").toBool()) {
+        if (!caixa) FecharPrevenda();
+        ProximaVenda();
+    }
+    Dados->Tela = QStringLiteral("PDV");
+    mostraItens();
+    focaProduto();
+}
+
+void TFrmPDV::Caixa() {
+    if (btnCaixaTag == 1) {
+        AbrirCaixa();
+        return;
+    }
+    FecharCaixa();
+}
+
+void TFrmPDV::FecharCaixa() {
+    if (!ui::AskYesNo(QStringLiteral("Tem certeza de que deseja Fechar Caixa?"),
+                      QStringLiteral("Confirmação")))
+        return;
+    Dados->vPodeFecharCaixa = false;
+    const int aberta = servico_->BuscaVendaAberta(Pagina().Modo, mesaAtual());
+    if (TelaVendaDisponivel("TfrmResumoCaixa"))
+        AbreTelaVenda(
+            "TfrmResumoCaixa", this,
+            {{"FUsuario", Dados->idUsuario}, {"FLote", Dados->Lote}, {"Tag", 1}, {"VwResumo", false}});
+    else
+        AbreResumoCaixa(this, false, aberta); // its finalization closes the till with the summary
+    if (!Dados->vPodeFecharCaixa) return;
+    // Done already by the finalization above; a summary from elsewhere leaves it to this step.
+    TServicoComandosVenda(core::SessaoAtual()).FechaCaixa(Dados->idCaixa, aberta);
+    fechou = true;
+    close();
+}
+
+void TFrmPDV::Disponivel() {
+    const bool pedido = servico_->Config().TermPedido == "S";
+    if (pedido) {
+        // Unset approval: a supervisor goes on only with an approval still standing.
+        if (!Dados->eSupervisor) {
+            Dados->vAutorizar = false;
+            core::TFrmSupervisor s(this);
+            ui::ExecModal(s);
+        }
+        if (!Dados->vAutorizar) return;
+    } else if (!aprovado()) {
+        return;
+    }
+    if (TelaVendaDisponivel("TfrmResumoCaixa"))
+        AbreTelaVenda(
+            "TfrmResumoCaixa", this,
+            {{"FUsuario", Dados->idUsuario}, {"FLote", Dados->Lote}, {"Tag", 1}, {"Disponivel", true}});
+    else
+        AbreResumoCaixa(this, true);
+}
+
+void TFrmPDV::TabelaPreco() {
+    if (qtdItens() > 0 && !Dados->eSupervisor && !aprovado()) return;
+    const QVariantMap r = AbreTelaVenda("TfrmTabelaPDV", this);
+    const int tabela = r.value("idTabela").toInt();
+    if (tabela < 1) return;
+    Label6->setText(r.value("vNome").toString());
+    idTabela = tabela;
+    TServicoComandosVenda(core::SessaoAtual()).RepreciaTabela(venda_, idTabela);
+    mostraItens();
+}
+
+void TFrmPDV::Gaveta() {
+    AlternaMais();
+    if (!core::DMImpressao) return;
+    core::DMImpressao->ConfiguraImpressora();
+    if (core::DMImpressao->VIZePosPrinter1.Ativo()) core::DMImpressao->VIZePosPrinter1.AbrirGaveta();
+}
+
+void TFrmPDV::ConfiguraBalanca() {
+    if (empresaPDV("LER_PESO") != "S") return;
+    try {
+        if (VIZeBAL1.Ativo()) VIZeBAL1.Desativar();
+        data::TQuery t(&Dados->Conexao);
+        t.SetSQL("SELECT BALANCA_MARCA, BALANCA_HANDSHAKING, BALANCA_PARIDADE, BALANCA_STOPBITS, "
+                 "BALANCA_DATABITS, "
+                 "BALANCA_VELOCIDADE, BALANCA_PORTA FROM VENDAS_TERMINAIS WHERE NOME = :N");
+        t.ParamByName("N").SetAsString(Dados->NomeTerminal);
+        t.Open();
+        const auto numero = [&t](const char* c, int padrao) {
+            bool ok = false;
+            const int v = t.FieldByName(QLatin1String(c)).AsString().trimmed().toInt(&ok);
+            return ok ? v : padrao;
+        };
+        VIZeBAL1.Modelo = numero("BALANCA_MARCA", 0);
+        VIZeBAL1.HandShaking = numero("BALANCA_HANDSHAKING", 0);
+        VIZeBAL1.Paridade = numero("BALANCA_PARIDADE", 0);
+        VIZeBAL1.StopBits = numero("BALANCA_STOPBITS", 0);
+        VIZeBAL1.DataBits = numero("BALANCA_DATABITS", 5);
+        VIZeBAL1.Velocidade = numero("BALANCA_VELOCIDADE", 9600);
+        VIZeBAL1.Porta = t.FieldByName("BALANCA_PORTA").AsString();
+        VIZeBAL1.Ativar();
+    } catch (const Exception& e) {
+        ui::ShowError("Balança Habilitada! Verifique a configuração da Balança:\r\n" + e.Message());
+    }
+}
+
+void TFrmPDV::PesoLido(double peso, double ultimaLeitura) {
+    if (peso > 0) {
+        Pagina().Qtd->setText(FormataPesoBalanca(peso));
+        return;
+    }
+    const QString m = MensagemBalanca(ultimaLeitura);
+    if (!m.isEmpty()) ui::ShowError(m);
+}
+
+} // namespace qelt::pos

@@ -1,0 +1,120 @@
+#include "VendaFixture.h"
+#include "pos/ServicoResumoCaixa.h"
+
+using namespace qelt;
+using pos::TServicoResumoCaixa;
+
+namespace {
+
+// Batch 7 of user 1 on till 3: an opening of 100,00, a supply of 50,00, a withdrawal of
+// 30,00, cash sales of 200,00 and a PIX sale of 80,00, plus payment lines that must not
+// count (form 9, value 0, not finished). Company 2 is signed in.
+class ResumoCaixa : public VendaFixture {
+protected:
+    void SetUp() override {
+        VendaFixture::SetUp();
+        sessao.Empresa = 2;
+        Exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, ID_PLANO_VENDA, ID_CAIXA_GERAL) VALUES (2, 'FILIAL', "
+             "40, 50)");
+        Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, SITUACAO, LOTE, ID_USUARIO) VALUES (3, 'CAIXA 3', 'A', "
+             "7, 1)");
+        Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (5, 'DINHEIRO', 'D')");
+        Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (6, 'PIX', 'I')");
+        Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (9, 'TROCA', 'D')");
+        const char* movimentos[] = {"(1, 'ABERTURA DE CAIXA ', 100, 0, '08:05')",
+                                    "(2, 'SUPRIMENTO', 50, 0, '10:00')",
+                                    "(3, 'SANGRIA BANCO', 0, 30, '17:42')"};
+        for (const char* m : movimentos)
+            Exec(QStringLiteral(
+                     "INSERT INTO CONTAS_MOVIMENTO (CODIGO, HISTORICO, ENTRADA, SAIDA, HORA, DATA, LOTE, "
+                     "ID_USUARIO, FKVENDA, ID_CONTA_CAIXA) VALUES %1")
+                     .arg(QString::fromLatin1(m).replace(")", ", CURRENT_DATE, 7, 1, 0, 3)")));
+        Exec("INSERT INTO VENDAS_MASTER (CODIGO, FK_USUARIO, LOTE, SITUACAO) VALUES (1, 1, 7, 'F')");
+        const char* linhas[] = {"(1, 5, 120, 120, 'F')", "(2, 5, 80, 80, 'F')", "(3, 6, 80, 80, 'F')",
+                                "(4, 9, 15, 15, 'F')",   "(5, 5, 0, 9, 'F')",   "(6, 5, 40, 40, 'X')"};
+        for (const char* l : linhas)
+            Exec(QStringLiteral(
+                     "INSERT INTO VENDAS_FPG (CODIGO, ID_FORMA, VALOR, TOTAL, SITUACAO, VENDAS_MASTER) "
+                     "VALUES %1")
+                     .arg(QString::fromLatin1(l).replace(")", ", 1)")));
+    }
+    TServicoResumoCaixa Resumo() { return TServicoResumoCaixa(sessao, 7, 1); }
+};
+
+TEST_F(ResumoCaixa, TheExampleShiftStoresItsLinesAndExpectedAmounts) {
+    TServicoResumoCaixa r = Resumo();
+    r.RefazResumo(3);
+    r.RefazResumo(3); // shown twice: one set of lines
+    QStringList linhas;
+    for (const auto& l : r.Linhas())
+        linhas << QStringLiteral("%1|%2|%3|%4").arg(l.Historico, l.Tipo).arg(l.Entrada).arg(l.Saida);
+    linhas.sort();
+    EXPECT_EQ(linhas, (QStringList{"ABERTURA DE CAIXA|D|100|0", "DINHEIRO|D|200|0", "PIX|I|80|0",
+                                   "SANGRIA BANCO|D|0|30", "SUPRIMENTO DE CAIXA|D|50|0"}));
+    EXPECT_EQ(N("SELECT COUNT(*) FROM RESUMO_CAIXA WHERE FLAG = 'A' AND FKEMPRESA = 2 AND CAIXA = 3"), 5.0);
+    EXPECT_EQ(r.Dinheiro(), 320.0);
+    EXPECT_EQ(r.Abertura(), 100.0);
+    const pos::TValoresFechamento e = r.Esperado();
+    EXPECT_EQ(e.Dinheiro, 320.0);
+    EXPECT_EQ(e.Pix, 80.0);
+    EXPECT_EQ(e.Credito + e.Debito + e.Crediario, 0.0);
+    const auto turnos = TServicoResumoCaixa::Turnos(sessao, 1, QDate::currentDate());
+    ASSERT_EQ(turnos.size(), 1);
+    EXPECT_EQ(turnos[0].Periodo, "08:05 - 17:42");
+    EXPECT_EQ(turnos[0].Descricao, "CAIXA 3");
+}
+
+TEST_F(ResumoCaixa, FinalizationChecksTheCashThenStoresTheClosingTogether) {
+    TServicoResumoCaixa r = Resumo();
+    r.RefazResumo(3);
+    const auto recusa = [&](double dinheiro, TServicoResumoCaixa& s) -> QString {
+        try {
+            s.Finaliza({dinheiro, 0, 0, 80, 0}, 3, "CAIXA 3", "ANA");
+        } catch (const pos::EFechamentoRecusado& x) {
+            return x.Message();
+        }
+        return {};
+    };
+    EXPECT_EQ(recusa(0, r), "Atenção! Informe o total em dinheiro no caixa!!");
+    TServicoResumoCaixa vazio(sessao, 8, 1);
+    EXPECT_EQ(recusa(10, vazio), "Atenção! Total em dinheiro no caixa é zero!!");
+    EXPECT_EQ(Linhas("CAIXA"), 0);
+    EXPECT_EQ(N("SELECT COUNT(*) FROM RESUMO_CAIXA WHERE FLAG = 'B'"), 0.0);
+
+    EXPECT_EQ(recusa(318.5, r), "");
+    EXPECT_EQ(recusa(318.5, r), ""); // the closing line is replaced, never doubled
+    EXPECT_EQ(N("SELECT COUNT(*) FROM RESUMO_CAIXA WHERE FLAG = 'B' AND SAIDA = 318.5 AND FKEMPRESA = 2"),
+              1.0);
+    EXPECT_EQ(
+        Sql("SELECT DOC || '|' || TIPO_MOVIMENTO || '|' || EMPRESA || '|' || RLOTE || '|' || FKCONTA || '|' "
+            "|| FKPLANO FROM CAIXA ORDER BY CODIGO")
+            .toString(),
+        "CX.3|VA|2|7|50|40");
+    EXPECT_EQ(N("SELECT FIRST 1 ENTRADA * 1000000 + VALOR_FECHAMENTO * 100 + VALORP_FECHAMENTO FROM CAIXA"),
+              320.0 * 1000000 + 31850 + 80);
+    const pos::TFechamentoGravado g = r.FechamentoGravado();
+    EXPECT_TRUE(g.Existe);
+    EXPECT_EQ(g.Esperado.Dinheiro, 320.0);
+    EXPECT_EQ(g.Contado.Pix, 80.0);
+    EXPECT_FALSE(TServicoResumoCaixa(sessao, 8, 1).FechamentoGravado().Existe);
+}
+
+TEST_F(ResumoCaixa, TheTillCloseStoresEverythingOrNothing) {
+    Exec("INSERT INTO CAIXA (CODIGO, FKVENDA, ENTRADA) VALUES (1, 77, 5)"); // the open sale's money
+    Exec("CREATE EXCEPTION E_CONTA 'conta presa'");
+    Exec("CREATE TRIGGER T_CONTA FOR CONTAS BEFORE UPDATE AS BEGIN EXCEPTION E_CONTA; END");
+    TServicoResumoCaixa r = Resumo();
+    EXPECT_THROW(r.Finaliza({320, 0, 0, 80, 0}, 3, "CAIXA 3", "ANA", 77), Exception);
+    EXPECT_EQ(Linhas("RESUMO_CAIXA"), 0);
+    EXPECT_EQ(Linhas("CAIXA"), 1);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM CONTAS WHERE CODIGO = 3").toString(), "A");
+
+    Exec("DROP TRIGGER T_CONTA");
+    r.Finaliza({320, 0, 0, 80, 0}, 3, "CAIXA 3", "ANA", 77);
+    EXPECT_EQ(Sql("SELECT SITUACAO || LOTE FROM CONTAS WHERE CODIGO = 3").toString(), "F0");
+    EXPECT_EQ(N("SELECT COUNT(*) FROM RESUMO_CAIXA WHERE FLAG = 'A'"), 5.0);
+    EXPECT_EQ(N("SELECT COUNT(*) FROM CAIXA WHERE FKVENDA = 77"), 0.0);
+    EXPECT_EQ(N("SELECT COUNT(*) FROM CAIXA WHERE RLOTE = 7"), 1.0);
+}
+
+} // namespace

@@ -1,0 +1,267 @@
+#include "VendaTelaFixture.h"
+#include "core/dados/SessaoDados.h"
+#include "platform/posprinter/VizePosPrinter.h"
+#include "pos/ServicoCaixaPDV.h"
+#include "pos/screens/FrmBuscaPreco.h"
+#include "pos/screens/FrmConsultasVenda.h"
+#include "pos/screens/FrmPDV.h"
+#include "pos/screens/TelasVenda.h"
+#include "support/Paths.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+using namespace qelt;
+
+namespace {
+
+// The sale screen on an open till with the sale templates in the program folder; the
+// screens of other areas are stand-ins registered per test and removed afterwards.
+class ComandosTela : public VendaTelaFixture {
+protected:
+    void SetUp() override {
+        VendaTelaFixture::SetUp();
+        for (const char* m : {"RelPrevenda80mm", "RelOrcamento80mm"})
+            QFile::copy(test::SourceDir() + "/Relatorio/" + m + ".qrel",
+                        db.Folder() + "/Relatorio/" + m + ".qrel");
+        const pos::TAberturaCaixa a = pos::TServicoCaixaPDV(core::SessaoAtual()).AbreCaixa(1, "100,00");
+        dados->idCaixa = 1;
+        dados->Lote = a.Lote;
+        dados->FTIpoPDV = "PDV";
+    }
+    void TearDown() override {
+        for (const char* t : {"TfrmFechaVenda", "TfrmResumoCaixa", "TfrmTabelaPDV"})
+            pos::RegistraTelaVenda(t, nullptr);
+        VendaTelaFixture::TearDown();
+    }
+    double N(const QString& sql) { return Sql(sql).toDouble(); }
+    void Entra(pos::TFrmPDV& tela, const QString& texto) {
+        tela.Pagina().Produto->setText(texto);
+        tela.EnterProduto();
+    }
+    void Tecla(pos::TFrmPDV& tela, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(tela.Pagina().Produto, k, m);
+    }
+    QString Situacao(int venda) {
+        return Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = :C", {{"C", venda}}).toString();
+    }
+    static QString PdfTexto(const QString& pdf) {
+        QProcess p;
+        p.start("pdftotext", {"-layout", pdf, "-"});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+};
+
+TEST_F(ComandosTela, PayHandsTheSaleToTheClosingAndTheNextSaleFollows) {
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    const int primeira = tela.VendaAtual();
+    Entra(tela, "7891000000101");
+    ASSERT_EQ(N("SELECT COUNT(*) FROM VENDAS_DETALHE"), 1.0);
+
+    // Left without finishing: the sale stays open with its item.
+    QVariantMap recebido;
+    bool finaliza = false;
+    pos::RegistraTelaVenda("TfrmFechaVenda", [&](QWidget*, const QVariantMap& e) {
+        recebido = e;
+        EXPECT_EQ(dados->Tela, "FPG");
+        if (finaliza)
+            Exec("UPDATE VENDAS_MASTER SET SITUACAO = 'F' WHERE CODIGO = :C", {{"C", e.value("Venda")}});
+        return QVariantMap{{"vFinalizou", finaliza}};
+    });
+    Tecla(tela, Qt::Key_F7);
+    EXPECT_EQ(recebido.value("Venda").toInt(), primeira);
+    EXPECT_EQ(tela.VendaAtual(), primeira);
+    EXPECT_EQ(Situacao(primeira), "X");
+    EXPECT_EQ(dados->Tela, "PDV");
+    EXPECT_EQ(N("SELECT LOTE FROM VENDAS_MASTER WHERE CODIGO = " + QString::number(primeira)), dados->Lote);
+
+    finaliza = true;
+    Tecla(tela, Qt::Key_F7);
+    EXPECT_EQ(Situacao(primeira), "F");
+    EXPECT_GT(tela.VendaAtual(), primeira);
+    EXPECT_EQ(Situacao(tela.VendaAtual()), "X");
+    EXPECT_EQ(tela.Pagina().Itens->rowCount(), 0);
+
+    // A sale without items only hides the change panel: the closing is not opened.
+    recebido.clear();
+    Tecla(tela, Qt::Key_F7);
+    EXPECT_TRUE(recebido.isEmpty());
+}
+
+TEST_F(ComandosTela, ClosingTheTillWaitsForTheSummarysFinalization) {
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    bool finaliza = false;
+    int resumos = 0;
+    pos::RegistraTelaVenda("TfrmResumoCaixa", [&](QWidget*, const QVariantMap& e) {
+        ++resumos;
+        EXPECT_EQ(e.value("FLote").toInt(), dados->Lote);
+        dados->vPodeFecharCaixa = finaliza;
+        return QVariantMap{};
+    });
+    messages.script.answers = {ui::TModalResult::mrNo};
+    Tecla(tela, Qt::Key_F2);
+    EXPECT_EQ(resumos, 0);
+    Tecla(tela, Qt::Key_F2); // Yes, but the summary is left without finalizing
+    EXPECT_EQ(resumos, 1);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM CONTAS WHERE CODIGO = 1").toString(), "A");
+    EXPECT_FALSE(tela.fechou);
+    finaliza = true;
+    Tecla(tela, Qt::Key_F2);
+    EXPECT_EQ(
+        Sql("SELECT SITUACAO || LOTE || COALESCE(ID_USUARIO, '-') FROM CONTAS WHERE CODIGO = 1").toString(),
+        "F0-");
+    EXPECT_TRUE(tela.fechou);
+}
+
+TEST_F(ComandosTela, EscWithItemsAsksToCancelAndClosesWhateverTheAnswer) {
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    const int venda = tela.VendaAtual();
+    Entra(tela, "7891000000101");
+    messages.script.answers = {ui::TModalResult::mrNo};
+    tela.show();
+    Tecla(tela, Qt::Key_Escape);
+    EXPECT_TRUE(messages.script.Texts().contains("Deseja Cancelar Venda?\r\n"));
+    EXPECT_EQ(Situacao(venda), "X");
+    EXPECT_FALSE(tela.isVisible());
+
+    // Yes: cancelled with its stock back, and a new open sale on the screen.
+    pos::TFrmPDV outra;
+    outra.FormShow();
+    ASSERT_EQ(outra.VendaAtual(), venda);
+    const double estoque = N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 10");
+    Tecla(outra, Qt::Key_F6);
+    EXPECT_EQ(Situacao(venda), "C");
+    EXPECT_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 10"), estoque + 1);
+    EXPECT_NE(outra.VendaAtual(), venda);
+}
+
+TEST_F(ComandosTela, QuotePrintsTheSaleAndGivesItsStockBack) {
+    Exec("UPDATE VENDAS_TERMINAIS SET PORTA = :P", {{"P", Arquivo("orcamento.pdf")}});
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    const int venda = tela.VendaAtual();
+    Entra(tela, "2*7891000000101");
+    const double estoque = N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 10");
+    Tecla(tela, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(messages.script.Texts().contains("Deseja gerar orçamento?"));
+    EXPECT_TRUE(tela.pnl_more->isHidden()); // Ctrl+O toggles the panel twice
+    EXPECT_EQ(Situacao(venda), "O");
+    EXPECT_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 10"), estoque + 2);
+    const QString texto = PdfTexto(Arquivo("orcamento.pdf"));
+    EXPECT_TRUE(texto.contains("ORÇAMENTO")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("25,00")) << texto.toStdString();
+    EXPECT_NE(tela.VendaAtual(), venda);
+}
+
+TEST_F(ComandosTela, PriceTableAsksASupervisorOnASaleWithItemsThenReprices) {
+    Exec("UPDATE PRODUTO SET PR_VENDA_PRAZO = 14 WHERE CODIGO = 10");
+    dados->eSupervisor = false;
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    Entra(tela, "7891000000101");
+    int tabelas = 0;
+    pos::RegistraTelaVenda("TfrmTabelaPDV", [&](QWidget*, const QVariantMap&) {
+        ++tabelas;
+        return QVariantMap{{"idTabela", 2}, {"vNome", "A PRAZO"}};
+    });
+    int prompts = 0;
+    bool libera = false;
+    ao = [&](QDialog& d) {
+        if (d.objectName().contains("Supervisor") || d.inherits("qelt::core::TFrmSupervisor")) {
+            ++prompts;
+            dados->vAutorizar = libera;
+        }
+        return 0;
+    };
+    Tecla(tela, Qt::Key_F11);
+    EXPECT_EQ(prompts, 1);
+    EXPECT_EQ(tabelas, 0); // refused: nothing opened, nothing re-priced
+    EXPECT_EQ(N("SELECT PRECO FROM VENDAS_DETALHE"), 12.5);
+    libera = true;
+    Tecla(tela, Qt::Key_F11);
+    EXPECT_EQ(tabelas, 1);
+    EXPECT_EQ(tela.Label6->text(), "A PRAZO");
+    EXPECT_EQ(N("SELECT PRECO FROM VENDAS_DETALHE"), 14.0);
+}
+
+TEST_F(ComandosTela, OrderTerminalRefusesTillKeysButOpensTheDrawer) {
+    Exec("UPDATE VENDAS_TERMINAIS SET TERM_PEDIDO = 'S'");
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    int resumos = 0;
+    pos::RegistraTelaVenda("TfrmResumoCaixa", [&](QWidget*, const QVariantMap&) {
+        ++resumos;
+        return QVariantMap{};
+    });
+    const auto mostradas = messages.script.shown.size();
+    for (Qt::Key k : {Qt::Key_F2, Qt::Key_F9, Qt::Key_F10})
+        Tecla(tela, k);
+    EXPECT_EQ(resumos, 0);
+    EXPECT_EQ(messages.script.shown.size(), mostradas); // no question, no dialog
+    Tecla(tela, Qt::Key_A, Qt::ControlModifier);
+    const QByteArray saida = Ler("impressora.bin");
+    // ESC p m t1 t2: the drawer pulse of the ESC/POS command set.
+    EXPECT_TRUE(saida.contains(QByteArray("\x1b\x70\x00", 3))) << saida.toHex().toStdString();
+}
+
+TEST_F(ComandosTela, ScaleReadingsFillTheQuantityOrNameTheFault) {
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    tela.PesoLido(1.234, 1.234);
+    EXPECT_EQ(tela.Pagina().Qtd->text(), "1,2340");
+    struct Caso {
+        double Leitura;
+        const char* Mensagem;
+    };
+    for (const Caso& c : {Caso{-10, "Sobrepeso !"}, Caso{-2, "Peso Negativo !"},
+                          Caso{-1, "Peso Instavel ! \r\nTente Nova Leitura"},
+                          Caso{0, "TimeOut !\r\nColoque o produto sobre a Balança!"}}) {
+        tela.PesoLido(0, c.Leitura);
+        EXPECT_EQ(messages.script.Texts().last(), QString::fromUtf8(c.Mensagem));
+    }
+    const auto mostradas = messages.script.shown.size();
+    tela.PesoLido(0, -5);
+    EXPECT_EQ(messages.script.shown.size(), mostradas);
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(ComandosTela, SellerLookupWritesTheChoiceOrZeroAndPriceCheckShowsThePrice) {
+    Exec("INSERT INTO VENDEDORES (CODIGO, NOME, ATIVO) VALUES (41, 'MARIA', 'S')");
+    Exec("INSERT INTO VENDEDORES (CODIGO, NOME, ATIVO) VALUES (42, 'MARCOS', 'N')");
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    bool escolhe = true;
+    QString preco;
+    ao = [&](QDialog& d) {
+        if (auto* v = qobject_cast<pos::TFrmConsVendedor*>(&d)) {
+            v->edtLoc->setText("MAR");
+            EXPECT_EQ(v->DBGrid1->rowCount(), 1); // MARCOS is inactive
+            if (escolhe) QTest::keyClick(v->edtLoc, Qt::Key_Return);
+            return v->result();
+        }
+        if (auto* b = qobject_cast<pos::TFrmBuscaPreco*>(&d)) {
+            b->edtBusca->setText("7891000000101");
+            preco = b->lblProduto->text() + " " + b->lblPreco->text();
+        }
+        return 0;
+    };
+    const QString vendedor =
+        "SELECT FK_VENDEDOR FROM VENDAS_MASTER WHERE CODIGO = " + QString::number(tela.VendaAtual());
+    Tecla(tela, Qt::Key_F4);
+    EXPECT_EQ(Sql(vendedor).toInt(), 41);
+    EXPECT_EQ(tela.stVendedor->text(), "Vendedor:MARIA");
+    escolhe = false; // left with Esc
+    Tecla(tela, Qt::Key_F4);
+    EXPECT_EQ(Sql(vendedor).toInt(), 0);
+    EXPECT_EQ(tela.stVendedor->text(), "Vendedor:");
+    Tecla(tela, Qt::Key_F3);
+    EXPECT_EQ(preco, "10 - ARROZ 5KG R$ 12,50");
+}
+
+} // namespace

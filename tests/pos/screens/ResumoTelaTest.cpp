@@ -1,0 +1,145 @@
+#include "VendaTelaFixture.h"
+#include "core/dados/SessaoDados.h"
+#include "pos/ServicoCaixaPDV.h"
+#include "pos/screens/FrmPDV.h"
+#include "pos/screens/FrmParResumoCaixa.h"
+#include "pos/screens/FrmResumoCaixa.h"
+#include "pos/screens/FrmResumoCaixaOld.h"
+#include "support/Paths.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+using namespace qelt;
+
+namespace {
+
+// The example shift on till 1: an opening of 100,00, a supply of 50,00, a withdrawal of
+// 30,00, cash sales of 200,00 and a PIX sale of 80,00; the summary templates in place and
+// the terminal printing to a PDF.
+class ResumoTela : public VendaTelaFixture {
+protected:
+    void SetUp() override {
+        VendaTelaFixture::SetUp();
+        for (const char* m : {"RelResumoCaixa80mm", "RelResumoCaixaOld80mm"})
+            QFile::copy(test::SourceDir() + "/Relatorio/" + m + ".qrel",
+                        db.Folder() + "/Relatorio/" + m + ".qrel");
+        Exec("UPDATE VENDAS_TERMINAIS SET PORTA = :P", {{"P", Arquivo("resumo.pdf")}});
+        const pos::TAberturaCaixa a = pos::TServicoCaixaPDV(core::SessaoAtual()).AbreCaixa(1, "100,00");
+        dados->idCaixa = 1;
+        dados->Lote = lote = a.Lote;
+        dados->vConta = "CAIXA 1";
+        dados->FTIpoPDV = "PDV";
+        const QVariantMap p{{"L", lote}};
+        Exec("INSERT INTO CONTAS_MOVIMENTO (CODIGO, HISTORICO, ENTRADA, SAIDA, DATA, HORA, LOTE, ID_USUARIO, "
+             "FKVENDA, "
+             "ID_CONTA_CAIXA) VALUES (900, 'SUPRIMENTO', 50, 0, CURRENT_DATE, '10:00', :L, 1, 0, 1)",
+             p);
+        Exec("INSERT INTO CONTAS_MOVIMENTO (CODIGO, HISTORICO, ENTRADA, SAIDA, DATA, HORA, LOTE, ID_USUARIO, "
+             "FKVENDA, "
+             "ID_CONTA_CAIXA) VALUES (901, 'SANGRIA BANCO', 0, 30, CURRENT_DATE, '11:00', :L, 1, 0, 1)",
+             p);
+        Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (6, 'PIX', 'I')");
+        Exec("INSERT INTO VENDAS_MASTER (CODIGO, FK_USUARIO, LOTE, SITUACAO, TELA) VALUES (500, 1, :L, 'F', "
+             "'X')",
+             p);
+        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, VALOR, TOTAL, SITUACAO) VALUES (1, "
+             "500, 5, 200, "
+             "200, 'F')");
+        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, VALOR, TOTAL, SITUACAO) VALUES (2, "
+             "500, 6, 80, "
+             "80, 'F')");
+    }
+    static QString PdfTexto(const QString& pdf) {
+        QProcess p;
+        p.start("pdftotext", {"-layout", pdf, "-"});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    int lote = 0;
+};
+
+TEST_F(ResumoTela, TheTillCloseFinalizesTheExampleShiftAndPrintsIt) {
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    int vezes = 0;
+    ao = [&](QDialog& d) {
+        auto* r = qobject_cast<pos::TfrmResumoCaixa*>(&d);
+        if (!r) return 0;
+        ++vezes;
+        EXPECT_EQ(r->edtDDinheiro->text(), "320,00");
+        EXPECT_EQ(r->edtDPIX->text(), "80,00");
+        r->edtDinheiro->setText("0");
+        r->btnFinalizarClick();
+        EXPECT_TRUE(messages.script.Texts().contains("Atenção! Informe o total em dinheiro no caixa!!"));
+        EXPECT_FALSE(dados->vPodeFecharCaixa);
+        if (vezes == 1) return 0; // left with Esc: the till stays open
+        r->edtDinheiro->setText("315,50");
+        r->edtPIX->setText("80,00");
+        r->btnFinalizarClick();
+        return r->result();
+    };
+    QTest::keyClick(tela.Pagina().Produto, Qt::Key_F2);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM CONTAS WHERE CODIGO = 1").toString(), "A");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM RESUMO_CAIXA WHERE FLAG = 'A'").toInt(), 5);
+    QTest::keyClick(tela.Pagina().Produto, Qt::Key_F2);
+    EXPECT_EQ(vezes, 2);
+    EXPECT_TRUE(tela.fechou);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM CONTAS WHERE CODIGO = 1").toString(), "F");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM RESUMO_CAIXA WHERE FLAG = 'A'").toInt(), 5); // rebuilt, not doubled
+    EXPECT_EQ(Sql("SELECT SAIDA FROM RESUMO_CAIXA WHERE FLAG = 'B'").toDouble(), 315.5);
+    EXPECT_EQ(
+        Sql("SELECT RVALOR_FECHAMENTO * 1000 + VALOR_FECHAMENTO FROM CAIXA WHERE DOC = 'CX.1'").toDouble(),
+        320.0 * 1000 + 315.5);
+    const QString texto = PdfTexto(Arquivo("resumo.pdf"));
+    EXPECT_TRUE(texto.contains("FECHAMENTO DE CAIXA")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("SUPRIMENTO DE CAIXA")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("315,50")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("-4,50")) << texto.toStdString(); // counted less expected cash
+}
+
+TEST_F(ResumoTela, TheParametersOpenTheStoredClosingOrTheOlderSummary) {
+    pos::TfrmParResumoCaixa par;
+    par.btnImpClick();
+    EXPECT_EQ(messages.script.Texts().last(), "Selecione o usuário!");
+    par.CbUsuario->setCurrentIndex(par.CbUsuario->findData(1));
+    par.CarregaCaixas();
+    ASSERT_EQ(par.cbCaixa->count(), 1);
+    par.btnImpClick();
+    EXPECT_EQ(messages.script.Texts().last(), "Selecione o Caixa!");
+    par.cbCaixa->setCurrentIndex(0);
+
+    // No stored amounts yet: the older summary.
+    QString aberto;
+    ao = [&](QDialog& d) {
+        aberto = d.metaObject()->className();
+        return 0;
+    };
+    par.btnImpClick();
+    EXPECT_EQ(aberto, "qelt::pos::TfrmResumoCaixaOld");
+
+    pos::TServicoResumoCaixa s(core::SessaoAtual(), lote, 1);
+    s.RefazResumo(1);
+    s.Finaliza({320, 0, 0, 80, 0}, 1, "CAIXA 1", "ANA");
+    const QString antes =
+        Sql("SELECT LIST(CODIGO || ':' || FLAG || ':' || SAIDA) FROM RESUMO_CAIXA").toString();
+    ao = [&](QDialog& d) {
+        auto* r = qobject_cast<pos::TfrmResumoCaixa*>(&d);
+        aberto = d.metaObject()->className();
+        if (!r) return 0;
+        EXPECT_TRUE(r->Reimpressao);
+        EXPECT_EQ(r->edtDinheiro->text(), "320,00");
+        EXPECT_FALSE(r->edtDinheiro->isEnabled());
+        EXPECT_EQ(r->edtDDinheiro->text(), "320,00");
+        EXPECT_EQ(r->edtDPIX->text(), "80,00");
+        r->btnReciboClick(); // a reprint prints what was stored
+        return 0;
+    };
+    par.btnImpClick();
+    EXPECT_EQ(aberto, "qelt::pos::TfrmResumoCaixa");
+    EXPECT_EQ(Sql("SELECT LIST(CODIGO || ':' || FLAG || ':' || SAIDA) FROM RESUMO_CAIXA").toString(), antes);
+    EXPECT_TRUE(PdfTexto(Arquivo("resumo.pdf")).contains("320,00"));
+}
+
+} // namespace
