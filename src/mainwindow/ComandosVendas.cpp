@@ -1,5 +1,6 @@
 // The sale commands of the main window: the classic sale screen in its four modes.
 #include "core/dados/Dados.h"
+#include "pos/ConsultasTelaVenda.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
@@ -16,13 +17,8 @@ void AbreVendas(const QString& modo, bool doTerminal) {
     core::TDados& d = *core::Dados;
     d.FTIpoPDV = modo;
     if (doTerminal) d.ChecaPDV();
-    const bool caixa = data::ExecScalar(d.Conexao, "SELECT EH_CAIXA FROM VENDAS_TERMINAIS WHERE NOME = :N",
-                                        {{"N", d.NomeTerminal}})
-                           .toString() == "S";
-    const bool offline =
-        !data::ExecScalar(d.Conexao, "select FIRST 1 CODIGO from nfce_master where situacao='O' and "
-                                     "data_emissao<current_date")
-             .isNull();
+    const bool caixa = pos::CampoTerminalPDV(d.Conexao, d.NomeTerminal, "EH_CAIXA") == "S";
+    const bool offline = pos::HaNFCeOfflineAnterior(d.Conexao);
     if (caixa && offline)
         d.mensagens(QStringLiteral("Existem NFC-e OFFline emitidos em data anterior!\r\nSegundo normativa: É "
                                    "necessário transmiti-los em no máximo 24 horas após emissão."));
@@ -59,10 +55,7 @@ void TfrmPrincipal::registraComandosVendas() {
         core::Dados->aMenu = QStringLiteral("btnPDV");
         core::Dados->FTIpoPDV = QStringLiteral("PDV");
         core::Dados->ChecaPDV();
-        const QString novo =
-            data::ExecScalar(core::Dados->Conexao, "SELECT PDV_NOVO FROM VENDAS_TERMINAIS WHERE NOME = :N",
-                             {{"N", core::Dados->NomeTerminal}})
-                .toString();
+        const QString novo = pos::CampoTerminalPDV(core::Dados->Conexao, core::Dados->NomeTerminal, "PDV_NOVO");
         if (novo != "S") AbreVendas(core::Dados->FTIpoPDV, false);
     });
 }

@@ -1,4 +1,5 @@
 #include "pos/screens/FrmPDV.h"
+#include "pos/ConsultasTelaVenda.h"
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
@@ -261,10 +262,7 @@ void TFrmPDV::showEvent(QShowEvent* e) {
 void TFrmPDV::FormShow() {
     if (fechou) return;
     // 1: receipt layouts written 0 when empty.
-    data::ExecStatement(Dados->Conexao,
-                        "UPDATE VENDAS_TERMINAIS SET LAYOUT_IMP = COALESCE(LAYOUT_IMP, 0), LAYOUT_IMPA4 = "
-                        "COALESCE(LAYOUT_IMPA4, 0) WHERE NOME = :N",
-                        {{"N", Dados->NomeTerminal}});
+    ZeraLayoutsTerminal(Dados->Conexao, Dados->NomeTerminal);
     // 2: captions.
     cxButton6->setText("DESCONTO\r\nCTRL+D");
     cxButton8->setText("CLIENTES\r\nCTRL+C");
@@ -419,11 +417,7 @@ void TFrmPDV::VendaExiste() {
         return;
     }
     venda_ = v;
-    data::ExecStatement(
-        Dados->Conexao,
-        "UPDATE VENDAS_MASTER SET DATA_EMISSAO = CURRENT_DATE, DATA_SAIDA = CURRENT_DATE, FK_CAIXA = "
-        ":CX, LOTE = :L WHERE CODIGO = :C",
-        {{"CX", Dados->idCaixa}, {"L", Dados->Lote}, {"C", venda_}});
+    RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote);
     mostraItens();
 }
 
@@ -435,10 +429,7 @@ void TFrmPDV::ProximaVenda() {
 }
 
 void TFrmPDV::FecharPrevenda() {
-    data::ExecStatement(Dados->Conexao,
-                        "UPDATE VENDAS_MASTER SET SITUACAO = 'G', DATA_EMISSAO = CURRENT_DATE, DATA_SAIDA = "
-                        "CURRENT_DATE, FK_CAIXA = :CX, LOTE = :L WHERE CODIGO = :C",
-                        {{"CX", Dados->idCaixa}, {"L", Dados->Lote}, {"C", venda_}});
+    FechaPrevendaPDV(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote);
 }
 
 void TFrmPDV::inserevenda() {
@@ -490,12 +481,7 @@ void TFrmPDV::mostraItens() {
         soma += q.FieldByName("VALOR_ITEM").AsFloat();
     }
     if (p.Itens->rowCount() > 0) p.Itens->selectRow(p.Itens->rowCount() - 1);
-    stVendedor->setText("Vendedor:" +
-                        data::ExecScalar(Dados->Conexao,
-                                         "SELECT v.NOME FROM VENDAS_MASTER vm JOIN VENDEDORES v ON "
-                                         "v.CODIGO = vm.FK_VENDEDOR WHERE vm.CODIGO = :C",
-                                         {{"C", venda_}})
-                            .toString());
+    stVendedor->setText("Vendedor:" + NomeVendedorVenda(Dados->Conexao, venda_));
     p.TotalVenda->setText(p.Modo == "PDV" ? moedaPDV(servico_->Soma(venda_).Total)
                                           : FormataValor(soma > 0 ? soma : 0));
 }
@@ -713,9 +699,7 @@ void TFrmPDV::promptGrade(TPaginaVenda& p, bool adicionar) {
     FGrade = g.idGrade;
     const double preco =
         servico_->QtdGrade(FGrade) >= 0
-            ? data::ExecScalar(Dados->Conexao, "select PRECO from produto_grade where codigo=:codigo",
-                               {{"codigo", FGrade}})
-                  .toDouble()
+            ? PrecoGradePDV(Dados->Conexao, FGrade)
             : 0;
     if (preco > 0) {
         p.Preco->setText(FormataValor(preco));

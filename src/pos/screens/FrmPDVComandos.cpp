@@ -1,6 +1,7 @@
 // The commands of the classic sale screen: the key map's dispatch, the buttons, the
 // corrections, the pay hand-off and the till close. The rules are the engine's.
 #include "core/dados/DMImpressao.h"
+#include "pos/ConsultasTelaVenda.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
@@ -132,9 +133,7 @@ TEstadoTeclas TFrmPDV::EstadoTeclas() const {
     e.TermPedido = cfg.TermPedido == "S";
     e.ModoPedido = cfg.EhCaixa != "S";
     e.Vendendo = !cxButton12->isHidden();
-    e.UsaTef = data::ExecScalar(Dados->Conexao, "SELECT USA_TEF FROM VENDAS_TERMINAIS WHERE NOME = :N",
-                                {{"N", Dados->NomeTerminal}})
-                   .toString() == "S";
+    e.UsaTef = CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "USA_TEF") == "S";
     const TPaginaVenda& p = const_cast<TFrmPDV*>(this)->Pagina();
     e.Contador = p.Modo == "PDV";
     e.BuscaVisivel = !TabPDV.Busca->isHidden();
@@ -276,17 +275,11 @@ int TFrmPDV::itemAtual() const {
 }
 
 int TFrmPDV::qtdItens() const {
-    return data::ExecScalar(Dados->Conexao, "SELECT COUNT(*) FROM VENDAS_DETALHE WHERE FKVENDA = :V",
-                            {{"V", venda_}})
-        .toInt();
+    return QtdItensVenda(Dados->Conexao, venda_);
 }
 
 QString TFrmPDV::empresaPDV(const char* coluna) const {
-    return data::ExecScalar(
-               Dados->Conexao,
-               QStringLiteral("SELECT %1 FROM EMPRESA WHERE CODIGO = :E").arg(QLatin1String(coluna)),
-               {{"E", Dados->EmpresaAtual()}})
-        .toString();
+    return CampoEmpresaPDV(Dados->Conexao, Dados->EmpresaAtual(), coluna);
 }
 
 bool TFrmPDV::aprovado(bool sempre) {
@@ -317,8 +310,7 @@ void TFrmPDV::HabilitaMesa() {
     const QVariant mesa = mesaAtual();
     if (Pagina().Modo != "RESTAURANTE" || mesa.isNull()) return;
     tabRestaurante.Painel->setEnabled(
-        data::ExecScalar(Dados->Conexao, "SELECT SITUACAO FROM MESAS WHERE CODIGO = :M", {{"M", mesa}})
-            .toString() == "O");
+        SituacaoMesa(Dados->Conexao, mesa) == "O");
 }
 
 void TFrmPDV::imprimeVenda(const QString& modelo) {
@@ -345,10 +337,7 @@ void TFrmPDV::imprimeVenda(const QString& modelo) {
     rel.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), Dados->qryEmpresa);
     rel.PrepareReport();
     const QString porta =
-        data::ExecScalar(Dados->Conexao, "SELECT PORTA FROM VENDAS_TERMINAIS WHERE NOME = :N",
-                         {{"N", Dados->NomeTerminal}})
-            .toString()
-            .trimmed();
+        CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "PORTA").trimmed();
     if (porta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         rel.ExportarPDF(porta);
         return;

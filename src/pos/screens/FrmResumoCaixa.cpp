@@ -1,4 +1,5 @@
 #include "pos/screens/FrmResumoCaixa.h"
+#include "pos/ConsultasTelaVenda.h"
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
@@ -104,11 +105,7 @@ void TfrmResumoCaixa::FormShow() {
     // A past batch is only read: its stored lines stay as the closing left them.
     if (Tag == 1) s.RefazResumo(Dados->idCaixa);
     const auto flag = [](const char* c) {
-        return data::ExecScalar(
-                   Dados->Conexao,
-                   QStringLiteral("SELECT %1 FROM EMPRESA WHERE CODIGO = :E").arg(QLatin1String(c)),
-                   {{"E", Dados->EmpresaAtual()}})
-            .toString();
+        return CampoEmpresaPDV(Dados->Conexao, Dados->EmpresaAtual(), c);
     };
     pnlCredito->setHidden(flag("EXIBE_CARTOES") == "N");
     pnlDebito->setHidden(flag("EXIBE_CARTOES") == "N");
@@ -334,10 +331,7 @@ void TfrmResumoCaixa::Imprime() {
         rel.Variavel("FECHAMENTO", data);
     } else {
         // The user's open till takes today as its closing date.
-        data::ExecStatement(
-            Dados->Conexao,
-            "UPDATE CONTAS SET DATA_FECHAMENTO = CURRENT_DATE WHERE ID_USUARIO = :U AND SITUACAO = 'A'",
-            {{"U", Dados->idUsuario}});
+        DataFechamentoCaixaAberto(Dados->Conexao, Dados->idUsuario);
         data::TQuery aberto(&Dados->Conexao);
         abre(aberto,
              "select c.CODIGO, c.DATA_ABERTURA, c.LOTE, c.SITUACAO, u.login, c.data_fechamento from contas c "
@@ -355,10 +349,7 @@ void TfrmResumoCaixa::Imprime() {
                                    Dados->vUsuario + " | CAIXA: " + QString::number(Dados->idCaixa));
     rel.PrepareReport();
     const QString porta =
-        data::ExecScalar(Dados->Conexao, "SELECT PORTA FROM VENDAS_TERMINAIS WHERE NOME = :N",
-                         {{"N", Dados->NomeTerminal}})
-            .toString()
-            .trimmed();
+        CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "PORTA").trimmed();
     if (porta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         rel.ExportarPDF(porta);
         return;

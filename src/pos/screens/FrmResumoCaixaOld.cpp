@@ -1,4 +1,5 @@
 #include "pos/screens/FrmResumoCaixaOld.h"
+#include "pos/ConsultasTelaVenda.h"
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
@@ -192,10 +193,7 @@ void TfrmResumoCaixaOld::Imprime() {
                                    Dados->vUsuario + " | CAIXA: " + QString::number(Dados->idCaixa));
     rel.PrepareReport();
     const QString porta =
-        data::ExecScalar(Dados->Conexao, "SELECT PORTA FROM VENDAS_TERMINAIS WHERE NOME = :N",
-                         {{"N", Dados->NomeTerminal}})
-            .toString()
-            .trimmed();
+        CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "PORTA").trimmed();
     if (porta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         rel.ExportarPDF(porta);
         return;

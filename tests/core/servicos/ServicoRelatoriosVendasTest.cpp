@@ -32,8 +32,8 @@ protected:
              {"1, 5102, NULL, 200, 2, 1", "2, 5929, 'N', 80, 1, 1", "3, 5102, 'S', 25, NULL, 2"})
             Exec(QStringLiteral(
                      "INSERT INTO NFE_MASTER (CODIGO, CFOP, IMPORTOU, TOTAL, FK_VENDEDOR, FKEMPRESA, "
-                     "SITUACAO, DATA_EMISSAO) VALUES (%1, '2', '2026-03-15')")
-                     .arg(QString::fromLatin1(n)));
+                     "SITUACAO, DATA_EMISSAO, SERIE, NUMERO) VALUES (%1, '2', '2026-03-15', '1', %2)")
+                     .arg(QString::fromLatin1(n), QString::fromLatin1(n).section(',', 0, 0)));
     }
     QVariantMap Roda(const core::TFiltroVendedor& f) {
         TServicoRelatoriosVendas(sessao).AbreVendedor(f, q);
