@@ -124,6 +124,7 @@ private:
     void registraComandosCompras();
     void registraComandosManutencao();
     void registraComandosSat();
+    void registraComandosContas();
     void mostraRelatorio(const QString& modelo);
     void ajustaComandosDisponiveis();
     void FecharSistema();

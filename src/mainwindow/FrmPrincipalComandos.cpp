@@ -85,6 +85,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosCompras();
     registraComandosManutencao();
     registraComandosSat();
+    registraComandosContas();
     for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
     ajustaComandosDisponiveis();
 }
