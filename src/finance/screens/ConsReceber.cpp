@@ -8,6 +8,7 @@
 #include "finance/screens/BaixaLote.h"
 #include "finance/screens/BaixaTitulo.h"
 #include "finance/screens/CadTitulo.h"
+#include "finance/screens/ModeloTitulos.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/pessoas/screens/ConsCliForNFe.h"
 #include "registers/screens/ModeloLista.h"
@@ -37,41 +38,6 @@ const char* const kTitulosReceber[] = {" ",           "Número",      "Emissão"
 const double kLargurasReceber[] = {0.02,  0.055, 0.055, 0.06,  0.15, 0.2,  0.06,
                                    0.055, 0.055, 0.055, 0.055, 0.06, 0.055};
 
-int CampoReceber(data::TDataSet& ds, const char* nome) {
-    const data::TField* f = ds.FindField(QLatin1String(nome));
-    return f ? f->Index() : -1;
-}
-
-// The grid's model: the flag column as a check box, late titles red, received ones green.
-class TModeloReceber : public registers::TModeloLista {
-public:
-    using registers::TModeloLista::TModeloLista;
-    data::TDataSet* Ds = nullptr;
-
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || !Ds || !Ds->Active()) return registers::TModeloLista::data(index, role);
-        if (index.column() == 0) {
-            if (role == Qt::CheckStateRole)
-                return valor(index.row(), "FLAG").toString() == QLatin1String("S") ? Qt::Checked
-                                                                                   : Qt::Unchecked;
-            if (role == Qt::DisplayRole) return QVariant();
-        }
-        if (role == Qt::ForegroundRole && index.row() != Ds->RecNo() - 1) {
-            const QString situacao = valor(index.row(), "SITUACAO").toString();
-            if (situacao == QLatin1String("T")) return QColor(0x00, 0x80, 0x00);
-            const QDate vencimento = valor(index.row(), "DTVENCIMENTO").toDate();
-            if (vencimento.isValid() && vencimento < QDate::currentDate()) return QColor(Qt::red);
-            return QColor(Qt::black);
-        }
-        return registers::TModeloLista::data(index, role);
-    }
-
-private:
-    QVariant valor(int linha, const char* campo) const {
-        const int i = CampoReceber(*Ds, campo);
-        return i < 0 ? QVariant() : Ds->RowValue(linha, i);
-    }
-};
 } // namespace
 
 TfrmConsReceber::TfrmConsReceber(QWidget* parent) : QWidget(parent), qryRecebimentos(&Dados->Conexao) {
@@ -125,7 +91,7 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent) : QWidget(parent), qryRecebime
     QStringList campos;
     for (int i = 0; i < TServicoConsultaReceber::kColunas; ++i)
         campos << TServicoConsultaReceber::Campo(i);
-    auto modelo = std::make_unique<TModeloReceber>(Dados->qryCR, campos);
+    auto modelo = std::make_unique<TModeloTitulos>(Dados->qryCR, campos);
     modelo->Ds = &Dados->qryCR;
     modelo_ = std::move(modelo);
     modelo_->SelecaoFundo = QColor(0xC0, 0xC0, 0xC0);
