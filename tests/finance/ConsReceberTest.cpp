@@ -1,6 +1,7 @@
 #include "FinancasFixture.h"
 
 #include "finance/Parcelas.h"
+#include "finance/screens/BaixaTitulo.h"
 #include "finance/screens/ConsReceber.h"
 #include "registers/screens/ModeloLista.h"
 
@@ -215,6 +216,71 @@ TEST_F(ConsReceber, ReversalRemovesTheReceiptAndItsCashRowsAndRecomputesTheTitle
     EXPECT_EQ(Sql("SELECT VRECEBIDO || '/' || VL_RESTANTE || '/' || SITUACAO FROM CRECEBER WHERE CODIGO = 2")
                   .toString(),
               "30.00/170.00/P");
+}
+
+TEST_F(ConsReceber, DeleteGuardsAndTheBatchOfOneMarkedTitle) {
+    dados->eSupervisor = true;
+    Exec("UPDATE CRECEBER SET FK_VENDA = 1 WHERE CODIGO = 4"); // code 1 is a sale too
+    auto* t = Tela();
+    dados->qryCR.Locate("CODIGO", 4);
+    Tecla(t->dbGrid1, Qt::Key_Delete);
+    dados->qryCR.Locate("CODIGO", 2);
+    Exec("INSERT INTO CRRECEBIMENTO (CODIGO, FKRECEBER, VALOR_RECEBIDO) VALUES (1, 2, 50)");
+    Tecla(t->dbGrid1, Qt::Key_Delete);
+    dados->qryCR.Locate("CODIGO", 1);
+    Tecla(t->dbGrid1, Qt::Key_Delete);
+    EXPECT_EQ(
+        messages.script.Texts().mid(0, 3),
+        (QStringList{"Lançamento do Contas a Receber foi feito pela Venda!\nNão pode ser excluido por aqui!",
+                     "Não é possivel excluir conta baixada!", "Tem certeza que deseja excluir Lançamento?"}));
+    EXPECT_EQ(Codigos(), (QStringList{"2", "4"}));
+
+    // one marked title of the customer is settled alone, whatever row is current
+    t->BaixaLote();
+    EXPECT_EQ(messages.script.Texts().value(3), "Selecione o Cliente!");
+    t->PresetCliente(8);
+    t->Filtrar();
+    Exec("UPDATE CRECEBER SET FLAG = 'S' WHERE CODIGO = 4");
+    dados->qryCR.Locate("CODIGO", 2);
+    QStringList abertos;
+    ui::SetModalHandler([&](QDialog& d) {
+        abertos << d.metaObject()->className();
+        if (auto* b = qobject_cast<finance::TfrmBaixaTitulo*>(&d)) abertos << b->edtSaldo->text();
+        return 0;
+    });
+    t->BaixaLote();
+    EXPECT_EQ(abertos, (QStringList{"qelt::finance::TfrmBaixaReceber", "400,00"}));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER WHERE FLAG = 'S'").toInt(), 0);
+    Exec("UPDATE CRECEBER SET FLAG = 'S' WHERE CODIGO IN (2, 4)");
+    abertos.clear();
+    t->BaixaLote();
+    EXPECT_EQ(abertos.value(0), "qelt::finance::TfrmBaixaReceberLote");
+}
+
+TEST_F(ConsReceber, ChargeMessagesQueueOneRowPerCustomerOfTheCompany) {
+    Exec("UPDATE PESSOA SET WHATSAPP = '91988887777', FANTASIA = 'MARIA' WHERE CODIGO = 7");
+    Exec("UPDATE PESSOA SET WHATSAPP = '123' WHERE CODIGO = 8");
+    Exec("UPDATE EMPRESA SET MENSAGEM_COBRANCA = 'Prezado cliente' WHERE CODIGO = 1");
+    ReabreEmpresa();
+    Titulo(6, 7, hoje.addDays(-9), hoje.addDays(-2), 2500.75, 0, 0, 0, "A", "B");
+    Titulo(7, 7, hoje.addDays(-9), hoje.addDays(-5), 10, 0, 0, 0, "A", "B", 2); // other company
+    auto* t = Tela();
+    t->TabSet1->setCurrentIndex(1);
+    Tecla(t->dbGrid1, Qt::Key_F10);
+    EXPECT_EQ(messages.script.Texts().value(0), "Selecione as parcelas!");
+    Exec("UPDATE CRECEBER SET FLAG = 'S'");
+    Tecla(t->dbGrid1, Qt::Key_F10);
+    EXPECT_EQ(messages.script.Texts().value(1), "Contas enviadas para lista de cobrança!");
+    data::TQuery q(conn.get());
+    q.SetSQL("SELECT FONE, NOME, ORIGEM, MENSAGEM, MENSAGEM_PADRAO FROM MENSAGEM_ZAP");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.Fields(0).AsString(), "5591988887777@c.us");
+    EXPECT_EQ(q.Fields(1).AsString(), "MARIA");
+    EXPECT_EQ(q.Fields(2).AsString(), "PARCELAS EM ATRASO");
+    EXPECT_EQ(q.Fields(3).AsString(), hoje.addDays(-10).toString("dd/MM/yyyy") + "  R$ 100,00\\n" +
+                                          hoje.addDays(-2).toString("dd/MM/yyyy") + "  R$ 2.500,75\r\n\r\n");
+    EXPECT_EQ(q.Fields(4).AsString(), "Prezado cliente");
 }
 
 TEST(Parcelas, RemainderGoesOnTheFirst) {

@@ -2,9 +2,11 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "finance/AcoesReceber.h"
 #include "finance/Dinheiro.h"
 #include "finance/Estornos.h"
 #include "finance/screens/Aba.h"
+#include "finance/screens/Aprovacao.h"
 #include "finance/screens/BaixaLote.h"
 #include "finance/screens/BaixaTitulo.h"
 #include "finance/screens/CadTitulo.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -186,6 +189,8 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent) : QWidget(parent), qryRecebime
     connect(btnEditar, &QPushButton::clicked, this, p([this] { Editar(); }));
     connect(btnBaixar, &QPushButton::clicked, this, p([this] { Baixar(); }));
     connect(btnEstornar, &QPushButton::clicked, this, p([this] { Estornar(); }));
+    connect(btnBaixaLote, &QPushButton::clicked, this, p([this] { BaixaLote(); }));
+    connect(btnCobranca, &QPushButton::clicked, this, p([this] { Cobranca(); }));
     connect(dbGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& atual) {
                 registers::Protegido([this, atual] {
@@ -227,6 +232,7 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent) : QWidget(parent), qryRecebime
         Dados->Habilitacoes(Dados->aMenu, objectName());
         podeIncluir_ = Dados->Permite("INCLUIR");
         podeEditar_ = Dados->Permite("EDITAR");
+        podeExcluir_ = Dados->Permite("EXCLUIR");
     }
     btnNovo->setVisible(!modoCaixa_ && podeIncluir_);
     btnEditar->setVisible(!modoCaixa_ && podeEditar_);
@@ -390,6 +396,7 @@ void TfrmConsReceber::Editar() {
             QString::fromUtf8("Não é permitido alterar contas baixadas Parcialmente ou Totalmente!"));
         return;
     }
+    if (!Aprovado(this)) return;
     TfrmCadReceber cad(q.FieldByName("CODIGO").AsInteger(), this);
     ui::ExecModal(cad);
     Atualizar();
@@ -397,7 +404,11 @@ void TfrmConsReceber::Editar() {
 
 void TfrmConsReceber::Baixar() {
     data::TQuery& q = Dados->qryCR;
-    if (!podeEditar_ || !q.Active() || q.IsEmpty()) return;
+    if (!podeEditar_ || !q.Active()) return;
+    if (q.IsEmpty()) {
+        ui::ShowMessage(QStringLiteral("Não existem contas a serem baixadas"));
+        return;
+    }
     if (q.FieldByName("SITUACAO").AsString() == QLatin1String("T")) {
         ui::ShowMessage(QString::fromUtf8("Conta já baixada!"));
         return;
@@ -405,6 +416,73 @@ void TfrmConsReceber::Baixar() {
     TfrmBaixaReceber baixa(q.FieldByName("CODIGO").AsInteger(), this);
     ui::ExecModal(baixa);
     Atualizar();
+}
+
+void TfrmConsReceber::BaixaLote() {
+    if (!podeEditar_) return;
+    const int cliente = cbCliente->currentData().toInt();
+    if (cliente <= 0) {
+        ui::ShowMessage(QStringLiteral("Selecione o Cliente!"));
+        cbCliente->setFocus();
+        return;
+    }
+    data::TQuery& q = Dados->qryCR;
+    if (!q.Active() || q.IsEmpty()) {
+        ui::ShowMessage(QStringLiteral("Não existem contas a serem baixadas"));
+        return;
+    }
+    TServicoAcoesReceber acoes(core::SessaoAtual());
+    const QVector<int> marcados = acoes.Marcados(cliente);
+    // one marked title is settled alone; none settles the current one
+    if (marcados.size() == 1) q.Locate("CODIGO", marcados.first());
+    if (q.FieldByName("SITUACAO").AsString() == QLatin1String("T")) {
+        ui::ShowMessage(QString::fromUtf8("Conta já baixada!"));
+        return;
+    }
+    const auto desmarca = qScopeGuard([&] {
+        registers::Protegido([&] {
+            acoes.LimpaMarcas(cliente);
+            Filtrar();
+        });
+    });
+    if (marcados.size() > 1) {
+        TfrmBaixaReceberLote lote(cliente, this);
+        ui::ExecModal(lote);
+    } else {
+        TfrmBaixaReceber baixa(q.FieldByName("CODIGO").AsInteger(), this);
+        ui::ExecModal(baixa);
+    }
+}
+
+void TfrmConsReceber::Excluir() {
+    data::TQuery& q = Dados->qryCR;
+    if (modoCaixa_ || !podeExcluir_ || !q.Active() || q.IsEmpty()) return;
+    TServicoAcoesReceber acoes(core::SessaoAtual());
+    const int codigo = q.FieldByName("CODIGO").AsInteger();
+    if (const auto recusa = acoes.RecusaExcluir(codigo)) {
+        ui::ShowMessage(*recusa);
+        return;
+    }
+    if (!Aprovado(this)) return;
+    if (!ui::AskYesNo(QStringLiteral("Tem certeza que deseja excluir Lançamento?"),
+                      QString::fromUtf8("Confirmação")))
+        return;
+    acoes.Exclui(codigo);
+    Filtrar();
+}
+
+void TfrmConsReceber::Cobranca() {
+    const core::TSessao sessao = core::SessaoAtual();
+    const QVector<TCobranca> cobrancas =
+        TServicoAcoesReceber(sessao).Cobrancas(cbCliente->currentData().toInt());
+    const data::TQuery& e = Dados->qryEmpresa;
+    const bool empresa = e.Active() && !e.IsEmpty();
+    const QString fantasia = empresa ? e.FieldByName("FANTASIA").AsString() : QString();
+    const data::TField* padrao = empresa ? e.FindField(QStringLiteral("MENSAGEM_COBRANCA")) : nullptr;
+    for (const TCobranca& c : cobrancas)
+        Dados->InsereMensagemZap(QString(), c.Fone, c.Texto, padrao ? padrao->AsString() : QString(),
+                                 c.Pessoa, fantasia, QStringLiteral("PARCELAS EM ATRASO"));
+    ui::ShowMessage(QString::fromUtf8("Contas enviadas para lista de cobrança!"));
 }
 
 void TfrmConsReceber::AbreRecebimentos() {
@@ -459,6 +537,12 @@ bool TfrmConsReceber::eventFilter(QObject* o, QEvent* e) {
         case Qt::Key_F8:
             Baixar();
             return;
+        case Qt::Key_F9:
+            BaixaLote();
+            return;
+        case Qt::Key_F10:
+            Cobranca();
+            return;
         case Qt::Key_F11:
             Estornar();
             return;
@@ -467,7 +551,10 @@ bool TfrmConsReceber::eventFilter(QObject* o, QEvent* e) {
             return;
         case Qt::Key_Delete:
             // the grid deletes nothing by itself
-            tratada = o == dbGrid1;
+            if (o == dbGrid1 && !(k->modifiers() & Qt::ControlModifier))
+                Excluir();
+            else
+                tratada = o == DBGrid2;
             return;
         default:
             tratada = false;

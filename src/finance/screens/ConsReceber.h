@@ -67,6 +67,9 @@ public:
     void Baixar();
     // Reverses the current receipt of the receipts grid.
     void Estornar();
+    void BaixaLote();
+    void Excluir();
+    void Cobranca();
     void AbreRecebimentos();
     bool ModoCaixa() const { return modoCaixa_; }
 
@@ -80,7 +83,7 @@ private:
     void carregaClientes();
     std::unique_ptr<registers::TModeloLista> modelo_, modeloRecebimentos_;
     bool modoCaixa_ = false;
-    bool podeIncluir_ = true, podeEditar_ = true;
+    bool podeIncluir_ = true, podeEditar_ = true, podeExcluir_ = true;
 };
 
 // The "Contas à Receber" command's screen.
