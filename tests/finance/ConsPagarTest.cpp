@@ -152,6 +152,16 @@ TEST_F(ConsPagar, SelectionBatchAndDeletionFollowTheRules) {
     EXPECT_EQ(Codigos(), (QStringList{"12", "13", "120"}));
 }
 
+TEST_F(ConsPagar, ListPrintsTheCompanysPayables) {
+    auto* t = Tela();
+    const QString texto = ImprimePdf([&] { Tecla(t->DBGrid1, Qt::Key_F4); });
+    EXPECT_TRUE(texto.contains("RELATÓRIO - CONTAS À PAGAR")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("ALUGUEL ENERGIA"));
+    EXPECT_FALSE(texto.contains("OUTRA LOJA"));
+    EXPECT_TRUE(texto.contains("3.380,99")); // sum of the values
+    EXPECT_TRUE(texto.contains("Títulos: 4"));
+}
+
 TEST_F(ConsPagar, RightsHideTheCommands) {
     Direitos("MnContasPagar", false, false, false);
     auto* t = Tela();

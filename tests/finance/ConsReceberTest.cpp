@@ -283,6 +283,18 @@ TEST_F(ConsReceber, ChargeMessagesQueueOneRowPerCustomerOfTheCompany) {
     EXPECT_EQ(q.Fields(4).AsString(), "Prezado cliente");
 }
 
+TEST_F(ConsReceber, ListPrintsTheFilteredTitlesWithTheirTotals) {
+    auto* t = Tela();
+    t->TabSet1->setCurrentIndex(3);
+    const QString texto = ImprimePdf([&] { Tecla(t->dbGrid1, Qt::Key_F4); });
+    EXPECT_TRUE(texto.contains("RELATÓRIO - CONTAS À RECEBER")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("SITUAÇÃO:Todos | ORDENADO: Número"));
+    for (const char* nome : {"MARIA", "ANTONIO"})
+        EXPECT_EQ(texto.count(QLatin1String(nome)), 2) << nome;
+    EXPECT_TRUE(texto.contains("1.000,00")); // the whole company's value
+    EXPECT_TRUE(texto.contains("Títulos: 4"));
+}
+
 TEST(Parcelas, RemainderGoesOnTheFirst) {
     using V = QVector<qint64>;
     EXPECT_EQ(finance::DivideParcelas(10000, 3), (V{3334, 3333, 3333}));

@@ -11,6 +11,7 @@
 #include "finance/screens/BaixaTitulo.h"
 #include "finance/screens/CadTitulo.h"
 #include "finance/screens/ModeloTitulos.h"
+#include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/pessoas/screens/ConsCliForNFe.h"
 #include "registers/screens/ModeloLista.h"
@@ -18,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -190,6 +192,7 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent) : QWidget(parent), qryRecebime
     connect(btnBaixar, &QPushButton::clicked, this, p([this] { Baixar(); }));
     connect(btnEstornar, &QPushButton::clicked, this, p([this] { Estornar(); }));
     connect(btnBaixaLote, &QPushButton::clicked, this, p([this] { BaixaLote(); }));
+    connect(btnImprimir, &QPushButton::clicked, this, p([this] { Imprimir(); }));
     connect(btnCobranca, &QPushButton::clicked, this, p([this] { Cobranca(); }));
     connect(dbGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& atual) {
@@ -485,6 +488,19 @@ void TfrmConsReceber::Cobranca() {
     ui::ShowMessage(QString::fromUtf8("Contas enviadas para lista de cobrança!"));
 }
 
+void TfrmConsReceber::Imprimir() {
+    if (modoCaixa_) return;
+    Filtrar();
+    report::TRelatorio rel;
+    if (!rel.LoadFromFile(QStringLiteral("RelReceber"))) return;
+    rel.RegistrarDataSet("frxDBReceber", Dados->qryCR);
+    rel.RegistrarDataSet("frxDBEmpresa", Dados->qryEmpresa);
+    rel.Variavel("PARAMETRO", QString::fromUtf8(" SITUAÇÃO:") + TabSet1->tabText(TabSet1->currentIndex()) +
+                                  " | ORDENADO: " + modelo_->Titulo(idx).mid(2));
+    rel.Variavel("DATA", QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+    rel.ShowReport();
+}
+
 void TfrmConsReceber::AbreRecebimentos() {
     const data::TQuery& q = Dados->qryCR;
     qryRecebimentos.Close();
@@ -530,6 +546,9 @@ bool TfrmConsReceber::eventFilter(QObject* o, QEvent* e) {
             return;
         case Qt::Key_F3:
             Editar();
+            return;
+        case Qt::Key_F4:
+            Imprimir();
             return;
         case Qt::Key_F5:
             Atualizar();

@@ -70,6 +70,7 @@ public:
     void BaixaLote();
     void Excluir();
     void Cobranca();
+    void Imprimir();
     void AbreRecebimentos();
     bool ModoCaixa() const { return modoCaixa_; }
 
