@@ -88,6 +88,13 @@ std::optional<QString> TServicoPlanoParcelas::ConfereTotal(int venda, const QStr
         "Atenção!Não é possivel avançar. Total das parcelas difere do Valor total da venda!");
 }
 
+QString TServicoPlanoParcelas::SqlCarne() {
+    return QStringLiteral(
+        "SELECT CR.*, P.RAZAO, V.NOME AS VENDEDOR FROM CRECEBER CR LEFT JOIN PESSOA P ON P.CODIGO "
+        "= CR.FKCLIENTE LEFT JOIN VENDEDORES V ON V.CODIGO = CR.ID_VENDEDOR WHERE CR.FK_VENDA = :V "
+        "AND CR.CARTAO = :O ORDER BY CR.CODIGO");
+}
+
 QVector<TItemLista> TServicoPlanoParcelas::ContasBancarias() const {
     data::TQuery q(&sessao_.Banco());
     q.SetSQL(QStringLiteral("SELECT CODIGO, DESCRICAO FROM CONTAS WHERE TIPO = 'B' ORDER BY DESCRICAO"));

@@ -41,6 +41,8 @@ public:
     int Quantidade(int venda, const QString& opcao) const;
     // The refusal of Conclude, Boleto and Carnê when the plan does not add up to the total.
     std::optional<QString> ConfereTotal(int venda, const QString& opcao, qint64 total) const;
+    // The booklet's rows: the instalments with the customer's name and the salesperson.
+    static QString SqlCarne();
     // Bank accounts (CONTAS.TIPO "B") by name, for the deposit.
     QVector<TItemLista> ContasBancarias() const;
     // The cash row of a sale paid by bank deposit ("DP"); returns its code.

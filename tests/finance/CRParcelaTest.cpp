@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace qelt;
 
@@ -70,6 +71,36 @@ TEST_F(CRParcela, GeneratesReplacesAndChecksThePlan) {
     f.Avancar();
     EXPECT_TRUE(dados->vChamaImpressao);
     EXPECT_TRUE(f.PodeFechar);
+}
+
+TEST_F(CRParcela, BookletPrintsEachInstalmentOfTheSale) {
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CLI) VALUES (7, 'MARIA SOUZA', 'S')");
+    Exec("UPDATE EMPRESA SET OBS_CARNE = 'PAGUE EM DIA' WHERE CODIGO = 1");
+    ReabreEmpresa();
+    finance::TfrmCRParcela f;
+    f.idVenda = 123;
+    f.idCliente = 7;
+    f.vValor = 100;
+    f.edtTotal->setText("100.00");
+    f.edtParcela->setText("3");
+    f.edtIntervalo->setText("30");
+    f.Gerar();
+    f.edtTotal->setText("90.00");
+    f.Carne();
+    EXPECT_EQ(messages.script.Texts().value(0),
+              "Atenção!Não é possivel avançar. Total das parcelas difere do Valor total da venda!");
+    EXPECT_FALSE(f.pnlCarne->isVisibleTo(&f));
+    f.edtTotal->setText("100.00");
+    f.Carne();
+    EXPECT_TRUE(f.pnlCarne->isVisibleTo(&f));
+    for (QPushButton* b : {f.Button1, f.Button2}) {
+        const QString texto = ImprimePdf([&] { b->click(); });
+        EXPECT_EQ(texto.count("MARIA SOUZA"), 3) << b->objectName().toStdString() << texto.toStdString();
+        for (const char* doc : {"123/1", "123/2", "123/3"})
+            EXPECT_TRUE(texto.contains(QLatin1String(doc))) << doc;
+        EXPECT_TRUE(texto.contains("33,34"));
+        EXPECT_EQ(texto.count("PAGUE EM DIA"), 3);
+    }
 }
 
 TEST_F(CRParcela, DepositWritesItsCashRowOnlyWithAnAccount) {

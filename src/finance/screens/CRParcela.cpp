@@ -5,6 +5,7 @@
 #include "finance/Dinheiro.h"
 #include "finance/Listas.h"
 #include "finance/PlanoParcelas.h"
+#include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/ModeloLista.h"
 #include "registers/screens/Protegido.h"
@@ -78,22 +79,39 @@ TfrmCRParcela::TfrmCRParcela(QWidget* parent) : QDialog(parent), qryParcelas(&Da
     cxGerar = botao(QStringLiteral("F2 | Gerar"), "cxGerar");
     cxExcluir = botao(QStringLiteral("F3 | Excluir"), "cxExcluir");
     cxVoltar = botao(QStringLiteral("F4 | Cancelar"), "cxVoltar");
+    cxCarne = botao(QString::fromUtf8("F6 | Carnê"), "cxCarne");
     cxAvancar = botao(QStringLiteral("F7 | Concluir"), "cxAvancar");
     auto* botoes = new QHBoxLayout;
-    for (QPushButton* b : {cxGerar, cxExcluir, cxVoltar, cxAvancar})
+    for (QPushButton* b : {cxGerar, cxExcluir, cxVoltar, cxCarne, cxAvancar})
         botoes->addWidget(b);
+    pnlCarne = new QWidget(this);
+    pnlCarne->setObjectName("pnlCarne");
+    Button1 = botao(QStringLiteral("Visualizar"), "Button1");
+    Button2 = botao(QStringLiteral("Bobina"), "Button2");
+    Button3 = botao(QStringLiteral("Sair"), "Button3");
+    auto* painel = new QHBoxLayout(pnlCarne);
+    for (QPushButton* b : {Button1, Button2, Button3}) {
+        b->setParent(pnlCarne);
+        painel->addWidget(b);
+    }
+    pnlCarne->hide();
 
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(campos);
     lay->addWidget(cxGrid, 1);
     lay->addLayout(rodape);
     lay->addLayout(botoes);
+    lay->addWidget(pnlCarne);
 
     const auto p = [](auto f) { return [f] { registers::Protegido(f); }; };
     connect(cxGerar, &QPushButton::clicked, this, p([this] { Gerar(); }));
     connect(cxExcluir, &QPushButton::clicked, this, p([this] { Excluir(); }));
     connect(cxVoltar, &QPushButton::clicked, this, p([this] { Voltar(); }));
     connect(cxAvancar, &QPushButton::clicked, this, p([this] { Avancar(); }));
+    connect(cxCarne, &QPushButton::clicked, this, p([this] { Carne(); }));
+    connect(Button1, &QPushButton::clicked, this, p([this] { ImprimeCarne(false); }));
+    connect(Button2, &QPushButton::clicked, this, p([this] { ImprimeCarne(true); }));
+    connect(Button3, &QPushButton::clicked, pnlCarne, &QWidget::hide);
 }
 
 TfrmCRParcela::~TfrmCRParcela() {
@@ -166,6 +184,28 @@ void TfrmCRParcela::Avancar() {
     accept();
 }
 
+void TfrmCRParcela::Carne() {
+    TServicoPlanoParcelas servico(core::SessaoAtual());
+    if (const auto r = servico.ConfereTotal(idVenda, eOpcao, CentavosDoTexto(edtTotal->text()))) {
+        ui::ShowMessage(*r);
+        return;
+    }
+    if (servico.Quantidade(idVenda, eOpcao) > 0) pnlCarne->show();
+}
+
+void TfrmCRParcela::ImprimeCarne(bool bobina) {
+    data::TQuery carne(&Dados->Conexao);
+    carne.SetSQL(TServicoPlanoParcelas::SqlCarne());
+    carne.ParamByName("V").SetAsInteger(idVenda);
+    carne.ParamByName("O").SetAsString(eOpcao);
+    carne.Open();
+    report::TRelatorio rel;
+    if (!rel.LoadFromFile(bobina ? QStringLiteral("CarneBobina") : QStringLiteral("Carne"))) return;
+    rel.RegistrarDataSet("frxDBReceber", carne);
+    rel.RegistrarDataSet("frxDBEmpresa", Dados->qryEmpresa);
+    rel.ShowReport();
+}
+
 void TfrmCRParcela::Voltar() {
     PodeFechar = true;
     Dados->vChamaImpressao = false;
@@ -188,6 +228,9 @@ void TfrmCRParcela::keyPressEvent(QKeyEvent* e) {
             return;
         case Qt::Key_F4:
             Voltar();
+            return;
+        case Qt::Key_F6:
+            Carne();
             return;
         case Qt::Key_F7:
             Avancar();

@@ -39,7 +39,9 @@ public:
     QLineEdit* edtIntervalo;
     QTableView* cxGrid;
     QLabel* lblTotalParcelas;
-    QPushButton *cxGerar, *cxExcluir, *cxVoltar, *cxAvancar;
+    QPushButton *cxGerar, *cxExcluir, *cxVoltar, *cxCarne, *cxAvancar;
+    QWidget* pnlCarne; // "Visualizar", "Bobina", "Sair"
+    QPushButton *Button1, *Button2, *Button3;
     data::TQuery qryParcelas;
 
     void AbrePlano();
@@ -47,6 +49,9 @@ public:
     void Excluir();
     void Avancar();
     void Voltar();
+    // Shows the booklet's print panel when the plan adds up.
+    void Carne();
+    void ImprimeCarne(bool bobina);
 
 protected:
     void showEvent(QShowEvent* e) override;
