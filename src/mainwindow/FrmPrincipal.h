@@ -126,6 +126,7 @@ private:
     void registraComandosSat();
     void registraComandosNFe();
     void registraComandosRelatorios();
+    void registraComandosContas();
     void mostraRelatorio(const QString& modelo);
     void ajustaComandosDisponiveis();
     void FecharSistema();

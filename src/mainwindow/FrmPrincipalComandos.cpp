@@ -87,6 +87,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosSat();
     registraComandosNFe();
     registraComandosRelatorios();
+    registraComandosContas();
     for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
     ajustaComandosDisponiveis();
 }

@@ -1,0 +1,126 @@
+#include "finance/PlanoParcelas.h"
+
+#include "finance/Dinheiro.h"
+#include "finance/Parcelas.h"
+#include "finance/Titulos.h"
+#include "platform/Exception.h"
+#include "platform/data/Query.h"
+
+#include <QTime>
+
+namespace qelt::finance {
+
+QString TServicoPlanoParcelas::TipoDaOpcao(const QString& opcao) {
+    if (opcao == QLatin1String("Q")) return QStringLiteral("C");
+    if (opcao == QLatin1String("C") || opcao == QLatin1String("E")) return QStringLiteral("R");
+    return QStringLiteral("T");
+}
+
+std::optional<QString> TServicoPlanoParcelas::Recusa(int parcelas, int intervalo) {
+    if (parcelas <= 0) return QStringLiteral("Digite o numero de parcelas ");
+    if (intervalo <= 0) return QStringLiteral("Digite o Intervalo entre parcelas ");
+    return std::nullopt;
+}
+
+void TServicoPlanoParcelas::Exclui(int venda, const QString& opcao) {
+    data::WithTransaction(sessao_.Banco(), [&] {
+        data::ExecStatement(sessao_.Banco(),
+                            QStringLiteral("DELETE FROM CRECEBER WHERE FK_VENDA = :V AND CARTAO = :O"),
+                            {{"V", venda}, {"O", opcao}});
+    });
+}
+
+void TServicoPlanoParcelas::Gera(const TPedidoPlano& p) {
+    if (const auto r = Recusa(p.Parcelas, p.Intervalo)) throw Exception(*r);
+    data::TConnection& conn = sessao_.Banco();
+    data::TTransactionGuard tr(conn);
+    Exclui(p.Venda, p.Opcao);
+    const QVector<qint64> valores = DivideParcelas(p.Valor, p.Parcelas);
+    int codigo = ProximoCodigo(conn, QStringLiteral("CRECEBER"));
+    for (int i = 1; i <= p.Parcelas; ++i, ++codigo) {
+        data::TQuery q(&conn);
+        q.SetSQL(QStringLiteral(
+            "INSERT INTO CRECEBER (CODIGO, DATA, FKCLIENTE, FK_VENDA, FKEMPRESA, FPG_VENDA, ID_VENDEDOR, "
+            "DOC, "
+            "VALOR, VL_RESTANTE, DTVENCIMENTO, HISTORICO, DESCONTO, JUROS, VRECEBIDO, SITUACAO, REMESSA, "
+            "REMESSA_REENVIAR, CARTAO, TIPO, FLAG) VALUES (:C, CURRENT_DATE, :CLI, :V, :E, :F, :VEND, :DOC, "
+            ":VAL, "
+            ":VAL2, :VENC, :H, 0, 0, 0, 'A', 'N', 'S', :O, :T, 'N')"));
+        q.ParamByName("C").SetAsInteger(codigo);
+        q.ParamByName("CLI").Value = p.Cliente ? QVariant(p.Cliente) : QVariant();
+        q.ParamByName("V").SetAsInteger(p.Venda);
+        q.ParamByName("E").SetAsInteger(sessao_.Empresa);
+        q.ParamByName("F").Value = p.Forma ? QVariant(p.Forma) : QVariant();
+        q.ParamByName("VEND").Value = p.Vendedor ? QVariant(p.Vendedor) : QVariant();
+        q.ParamByName("DOC").SetAsString(QString::number(p.Venda) + "/" + QString::number(i));
+        q.ParamByName("VAL").SetAsFloat(Reais(valores[i - 1]));
+        q.ParamByName("VAL2").SetAsFloat(Reais(valores[i - 1]));
+        q.ParamByName("VENC").SetAsDate(p.Base.addDays(qint64(i) * p.Intervalo));
+        q.ParamByName("H").SetAsString(QString::fromUtf8("REF.VENDA Nº") + QString::number(p.Venda));
+        q.ParamByName("O").SetAsString(p.Opcao);
+        q.ParamByName("T").SetAsString(TipoDaOpcao(p.Opcao));
+        q.ExecSQL();
+    }
+    tr.Commit();
+}
+
+qint64 TServicoPlanoParcelas::Total(int venda, const QString& opcao) const {
+    return data::ExecScalar(
+               sessao_.Banco(),
+               QStringLiteral("SELECT CAST(COALESCE(SUM(VALOR), 0) * 100 AS BIGINT) FROM CRECEBER "
+                              "WHERE FK_VENDA = :V AND CARTAO = :O"),
+               {{"V", venda}, {"O", opcao}})
+        .toLongLong();
+}
+
+int TServicoPlanoParcelas::Quantidade(int venda, const QString& opcao) const {
+    return data::ExecScalar(
+               sessao_.Banco(),
+               QStringLiteral("SELECT COUNT(*) FROM CRECEBER WHERE FK_VENDA = :V AND CARTAO = :O"),
+               {{"V", venda}, {"O", opcao}})
+        .toInt();
+}
+
+std::optional<QString> TServicoPlanoParcelas::ConfereTotal(int venda, const QString& opcao,
+                                                           qint64 total) const {
+    if (Quantidade(venda, opcao) == 0 || Total(venda, opcao) == total) return std::nullopt;
+    return QString::fromUtf8(
+        "Atenção!Não é possivel avançar. Total das parcelas difere do Valor total da venda!");
+}
+
+QString TServicoPlanoParcelas::SqlCarne() {
+    return QStringLiteral(
+        "SELECT CR.*, P.RAZAO, V.NOME AS VENDEDOR FROM CRECEBER CR LEFT JOIN PESSOA P ON P.CODIGO "
+        "= CR.FKCLIENTE LEFT JOIN VENDEDORES V ON V.CODIGO = CR.ID_VENDEDOR WHERE CR.FK_VENDA = :V "
+        "AND CR.CARTAO = :O ORDER BY CR.CODIGO");
+}
+
+QVector<TItemLista> TServicoPlanoParcelas::ContasBancarias() const {
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL(QStringLiteral("SELECT CODIGO, DESCRICAO FROM CONTAS WHERE TIPO = 'B' ORDER BY DESCRICAO"));
+    q.Open();
+    QVector<TItemLista> v;
+    for (q.First(); !q.Eof(); q.Next())
+        v.append({q.Fields(0).AsInteger(), q.Fields(1).AsString(), QString()});
+    return v;
+}
+
+int TServicoPlanoParcelas::GravaDeposito(int venda, int forma, int conta, qint64 valor) {
+    const QVariant plano = data::ExecScalar(
+        sessao_.Banco(), QStringLiteral("SELECT ID_PLANO_VENDA FROM EMPRESA WHERE CODIGO = :E"),
+        {{"E", sessao_.Empresa}});
+    TMovimentoCaixa m;
+    m.Emissao = QDate::currentDate();
+    m.Hora = QTime::currentTime();
+    m.Doc = QString::number(venda);
+    m.Historico = QString::fromUtf8("VENDA Nº") + QString::number(venda) + " DINHEIRO";
+    m.Entrada = valor;
+    m.TipoMovimento = QStringLiteral("DP");
+    m.Plano = plano.toInt();
+    m.Conta = conta;
+    m.FkVenda = venda;
+    m.FormaPagamento = forma;
+    return TServicoTitulos(sessao_).GravaCaixa(m);
+}
+
+} // namespace qelt::finance

@@ -1,0 +1,55 @@
+#pragma once
+#include "core/Sessao.h"
+#include "finance/Listas.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace qelt::finance {
+
+// What a sale's payment line is turned into: n instalments, one interval apart,
+// counted from the base date.
+struct TPedidoPlano {
+    QString Opcao;   // "Q", "F", "C" or "E": becomes CARTAO and picks TIPO
+    int Venda = 0;   // FK_VENDA
+    int Forma = 0;   // FPG_VENDA
+    int Cliente = 0; // FKCLIENTE
+    int Vendedor = 0;
+    qint64 Valor = 0; // centavos
+    int Parcelas = 0;
+    int Intervalo = 0;
+    QDate Base; // the order's date, or today
+};
+
+// The receivable instalments of one sale and payment kind.
+class TServicoPlanoParcelas {
+public:
+    explicit TServicoPlanoParcelas(core::TSessao sessao) : sessao_(std::move(sessao)) {}
+
+    // CRECEBER.TIPO for a plan kind: "C" cheque, "T" own portfolio, "R" card.
+    static QString TipoDaOpcao(const QString& opcao);
+    // The count and interval checks in order; none when the plan may be generated.
+    static std::optional<QString> Recusa(int parcelas, int intervalo);
+    // Replaces the sale's plan of that kind in one transaction; the remainder of the split
+    // goes on the first instalment.
+    void Gera(const TPedidoPlano& p);
+    // Removes the sale's plan of that kind.
+    void Exclui(int venda, const QString& opcao);
+    // Sum of the plan's instalments, in centavos.
+    qint64 Total(int venda, const QString& opcao) const;
+    int Quantidade(int venda, const QString& opcao) const;
+    // The refusal of Conclude, Boleto and Carnê when the plan does not add up to the total.
+    std::optional<QString> ConfereTotal(int venda, const QString& opcao, qint64 total) const;
+    // The booklet's rows: the instalments with the customer's name and the salesperson.
+    static QString SqlCarne();
+    // Bank accounts (CONTAS.TIPO "B") by name, for the deposit.
+    QVector<TItemLista> ContasBancarias() const;
+    // The cash row of a sale paid by bank deposit ("DP"); returns its code.
+    int GravaDeposito(int venda, int forma, int conta, qint64 valor);
+
+private:
+    core::TSessao sessao_;
+};
+
+} // namespace qelt::finance

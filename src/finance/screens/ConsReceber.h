@@ -1,0 +1,93 @@
+#pragma once
+#include "finance/ConsultaReceber.h"
+#include "platform/data/Query.h"
+
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+class QTableView;
+
+namespace qelt::registers {
+class TModeloLista;
+}
+
+namespace qelt::finance {
+
+// The receivables of the signed-in company: filtered by customer, period, situation and
+// kind, sorted by any column, with the footer totals and the total of the flagged titles.
+// The list is the data module's shared receivable query. Till mode (TDados.vLancamentoCaixa)
+// hides new, edit and print and deletes nothing.
+class TfrmConsReceber : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmConsReceber(QWidget* parent = nullptr);
+    ~TfrmConsReceber() override;
+
+    QComboBox* cbCliente;
+    QPushButton* btnConsCliFor;
+    QLineEdit* maskInicio;
+    QLineEdit* maskFim;
+    QComboBox* cbFiltro;
+    QCheckBox* ChkPeriodo;
+    QPushButton* btnFiltrar;
+    QTabBar* TabSet1;
+    QTabBar* TabSet2;
+    QTableView* dbGrid1;
+    data::TQuery qryRecebimentos; // the current title's receipts
+    QTableView* DBGrid2;
+    QCheckBox* ChckSeleciona;
+    QLabel* lTotalMarcadoAtual;
+    QLabel* lTotalRecebido;
+    QLabel* lTotalReceber;
+    QPushButton *btnNovo, *btnEditar, *btnImprimir, *btnAtualizar, *btnBaixar, *btnBaixaLote, *btnCobranca,
+        *btnEstornar, *btnBoleto, *btnCarne, *btnComprovantes;
+
+    double vTotalMarcadoAtual = 0;
+    int idx = 0;
+    QString vOrdem = QStringLiteral(" ASC");
+    QString vSql;
+    TTotaisReceber Totais;
+    registers::TModeloLista& Modelo() const { return *modelo_; }
+
+    // Presets the customer combo (till mode callers) before the screen is shown.
+    void PresetCliente(int codigo);
+    void Filtrar();
+    void TituloClick(int coluna);
+    void CelulaClick(int linha);
+    void SelecionaTodos(bool marcar);
+    void Atualizar();
+    void Novo();
+    void Editar();
+    void Baixar();
+    // Reverses the current receipt of the receipts grid.
+    void Estornar();
+    void BaixaLote();
+    void Excluir();
+    void Cobranca();
+    void Imprimir();
+    void AbreRecebimentos();
+    bool ModoCaixa() const { return modoCaixa_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    TFiltroReceber filtro() const;
+    void ajustaSelecao();
+    void escreveMarcado();
+    void carregaClientes();
+    std::unique_ptr<registers::TModeloLista> modelo_, modeloRecebimentos_;
+    bool modoCaixa_ = false;
+    bool podeIncluir_ = true, podeEditar_ = true, podeExcluir_ = true;
+};
+
+// The "Contas à Receber" command's screen.
+QWidget* CriaConsReceber(QWidget* parent);
+
+} // namespace qelt::finance

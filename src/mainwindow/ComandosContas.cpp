@@ -1,0 +1,20 @@
+// The receivables and payables browsers, opened as tabs.
+#include "core/dados/Dados.h"
+#include "finance/screens/ConsPagar.h"
+#include "finance/screens/ConsReceber.h"
+#include "mainwindow/FrmPrincipal.h"
+
+namespace qelt::mainwindow {
+
+void TfrmPrincipal::registraComandosContas() {
+    Comandos.RegistraCriador(QStringLiteral("MnContasReceber"), [](QWidget* dono) -> QWidget* {
+        core::Dados->aMenu = QStringLiteral("MnContasReceber");
+        return finance::CriaConsReceber(dono);
+    });
+    Comandos.RegistraCriador(QStringLiteral("MnContasPagar"), [](QWidget* dono) -> QWidget* {
+        core::Dados->aMenu = QStringLiteral("MnContasPagar");
+        return finance::CriaConsPagar(dono);
+    });
+}
+
+} // namespace qelt::mainwindow
