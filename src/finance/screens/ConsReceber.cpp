@@ -45,7 +45,11 @@ const double kLargurasReceber[] = {0.02,  0.055, 0.055, 0.06,  0.15, 0.2,  0.06,
 
 } // namespace
 
-TfrmConsReceber::TfrmConsReceber(QWidget* parent) : QWidget(parent), qryRecebimentos(&Dados->Conexao) {
+TfrmConsReceber::TfrmConsReceber(QWidget* parent)
+    : QWidget(parent), qryRecebimentos(&Dados->Conexao), qryClienteVD(&Dados->Conexao),
+      qryCRTotal(&Dados->Conexao), qryCRG(&Dados->Conexao), qryRecebidas(&Dados->Conexao),
+      qryPV(&Dados->Conexao), qryPV_Itens(&Dados->Conexao), qryCRR(&Dados->Conexao),
+      qryVendasFPG2(&Dados->Conexao) {
     setObjectName("frmConsReceber");
     modoCaixa_ = Dados->vLancamentoCaixa;
     const data::TQuery& par = Dados->qryParametro;
@@ -162,9 +166,33 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent) : QWidget(parent), qryRecebime
     btnCobranca = botao(QString::fromUtf8("F10\nCobrança"), "btnCobranca");
     btnEstornar = botao(QStringLiteral("F11\nEstornar"), "btnEstornar");
     btnComprovantes = botao(QStringLiteral("Comprovantes"), "btnComprovantes");
+    btnDividas = botao(QString::fromUtf8("Imprimir Dívidas"), "btnDividas");
+    btnImprimirVendas = botao(QStringLiteral("Imprimir"), "btnImprimirVendas");
+    chkEndereco = new QCheckBox(QString::fromUtf8("Imprimir Endereço do Cliente"), this);
+    chkEndereco->setObjectName("chkEndereco");
+    pnlCarne = new QWidget(this);
+    pnlCarne->setObjectName("pnlCarne");
+    btnCarneVisualizar = botao(QStringLiteral("Visualizar"), "btnCarneVisualizar");
+    btnCarneBobina = botao(QStringLiteral("Bobina"), "btnCarneBobina");
+    btnCarneSair = botao(QStringLiteral("Sair"), "btnCarneSair");
+    {
+        auto* painel = new QHBoxLayout(pnlCarne);
+        painel->addWidget(new QLabel(QString::fromUtf8("Impressão | Carnê"), pnlCarne));
+        for (QPushButton* b : {btnCarneVisualizar, btnCarneBobina, btnCarneSair}) {
+            b->setParent(pnlCarne);
+            painel->addWidget(b);
+        }
+        painel->addStretch();
+    }
+    pnlCarne->hide();
+    auto* detalhes = new QHBoxLayout;
+    detalhes->addWidget(new QLabel(QStringLiteral("Detalhes da Conta"), this));
+    detalhes->addWidget(chkEndereco);
+    detalhes->addWidget(btnImprimirVendas);
+    detalhes->addStretch();
     auto* botoes = new QHBoxLayout;
     for (QPushButton* b : {btnNovo, btnEditar, btnImprimir, btnAtualizar, btnCarne, btnBoleto, btnBaixar,
-                           btnBaixaLote, btnCobranca, btnEstornar, btnComprovantes})
+                           btnBaixaLote, btnCobranca, btnEstornar, btnComprovantes, btnDividas})
         botoes->addWidget(b);
     botoes->addStretch();
 
@@ -177,6 +205,8 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent) : QWidget(parent), qryRecebime
     lay->addWidget(dbGrid1, 1);
     lay->addWidget(new QLabel(QStringLiteral("Desdobramentos de Parcelas"), this));
     lay->addWidget(DBGrid2);
+    lay->addLayout(detalhes);
+    lay->addWidget(pnlCarne);
     lay->addLayout(totais);
     lay->addLayout(botoes);
 
@@ -194,6 +224,23 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent) : QWidget(parent), qryRecebime
     connect(btnBaixaLote, &QPushButton::clicked, this, p([this] { BaixaLote(); }));
     connect(btnImprimir, &QPushButton::clicked, this, p([this] { Imprimir(); }));
     connect(btnCobranca, &QPushButton::clicked, this, p([this] { Cobranca(); }));
+    // each printout's button stays off while it runs, also when it fails
+    const auto imprime = [p](QPushButton* b, auto f) {
+        return p([b, f] {
+            b->setEnabled(false);
+            const auto volta = qScopeGuard([b] { b->setEnabled(true); });
+            f();
+        });
+    };
+    connect(btnCarne, &QPushButton::clicked, this, imprime(btnCarne, [this] { Carne(); }));
+    connect(btnCarneVisualizar, &QPushButton::clicked, this, p([this] { ImprimeCarne(false); }));
+    connect(btnCarneBobina, &QPushButton::clicked, this, p([this] { ImprimeCarne(true); }));
+    connect(btnCarneSair, &QPushButton::clicked, pnlCarne, &QWidget::hide);
+    connect(btnDividas, &QPushButton::clicked, this, imprime(btnDividas, [this] { Dividas(); }));
+    connect(btnComprovantes, &QPushButton::clicked, this,
+            imprime(btnComprovantes, [this] { Comprovantes(); }));
+    connect(btnImprimirVendas, &QPushButton::clicked, this,
+            imprime(btnImprimirVendas, [this] { ImprimirVenda(); }));
     connect(dbGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& atual) {
                 registers::Protegido([this, atual] {
@@ -552,6 +599,9 @@ bool TfrmConsReceber::eventFilter(QObject* o, QEvent* e) {
             return;
         case Qt::Key_F5:
             Atualizar();
+            return;
+        case Qt::Key_F6:
+            Carne();
             return;
         case Qt::Key_F8:
             Baixar();

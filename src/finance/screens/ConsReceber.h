@@ -46,7 +46,12 @@ public:
     QLabel* lTotalRecebido;
     QLabel* lTotalReceber;
     QPushButton *btnNovo, *btnEditar, *btnImprimir, *btnAtualizar, *btnBaixar, *btnBaixaLote, *btnCobranca,
-        *btnEstornar, *btnBoleto, *btnCarne, *btnComprovantes;
+        *btnEstornar, *btnBoleto, *btnCarne, *btnComprovantes, *btnDividas, *btnImprimirVendas;
+    QWidget* pnlCarne; // "Impressão | Carnê"
+    QPushButton *btnCarneVisualizar, *btnCarneBobina, *btnCarneSair;
+    QCheckBox* chkEndereco; // "Imprimir Endereço do Cliente": skips the sale receipt
+    // the printouts' datasets, by the names their templates read
+    data::TQuery qryClienteVD, qryCRTotal, qryCRG, qryRecebidas, qryPV, qryPV_Itens, qryCRR, qryVendasFPG2;
 
     double vTotalMarcadoAtual = 0;
     int idx = 0;
@@ -71,6 +76,15 @@ public:
     void Excluir();
     void Cobranca();
     void Imprimir();
+    // The customer's open titles, printed as a confession of debt on the terminal's printer.
+    void Dividas();
+    // The customer's titles received in the period of the date edits.
+    void Comprovantes();
+    // The receipt of the sale the current title came from, and on request its confession.
+    void ImprimirVenda();
+    // Offers the carnê of the marked titles while the current one is open.
+    void Carne();
+    void ImprimeCarne(bool bobina);
     void AbreRecebimentos();
     bool ModoCaixa() const { return modoCaixa_; }
 

@@ -1,0 +1,173 @@
+#include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
+#include "finance/ConsultaReceber.h"
+#include "finance/Dinheiro.h"
+#include "finance/ImpressosReceber.h"
+#include "finance/screens/ConsReceber.h"
+#include "platform/report/Relatorio.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStringList>
+
+namespace qelt::finance {
+
+using core::Dados;
+
+namespace {
+
+QString PortaTerminalReceber() {
+    data::TQuery& t = Dados->qryTerminal;
+    if (!t.Active() || t.IsEmpty() || t.FieldByName("NOME").AsString() != Dados->NomeTerminal) {
+        t.Close();
+        t.ParamByName("NOME").SetAsString(Dados->NomeTerminal);
+        t.Open();
+    }
+    if (t.IsEmpty()) return QString();
+    const data::TField* f = t.FindField(QStringLiteral("PORTA"));
+    return f ? f->AsString().trimmed() : QString();
+}
+
+// No dialog: the report goes straight to the printer named for this terminal (a ".pdf"
+// name writes that file, as the other terminal printouts do).
+void ImprimeNoTerminalReceber(report::TRelatorio& rel, const QString& impressora) {
+    if (impressora.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        rel.ExportarPDF(impressora);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    if (!impressora.isEmpty()) printer.setPrinterName(impressora);
+    rel.Imprimir(printer);
+}
+
+qint64 CentavosReceber(const data::TField& f) {
+    return qRound64(f.AsFloat() * 100);
+}
+
+} // namespace
+
+void TfrmConsReceber::Dividas() {
+    const int cliente = cbCliente->currentData().toInt();
+    if (cliente <= 0) {
+        ui::ShowMessage(QStringLiteral("Selecione o Cliente!"));
+        cbCliente->setFocus();
+        return;
+    }
+    TServicoImpressosReceber s(core::SessaoAtual());
+    s.AbreCliente(qryClienteVD, cliente);
+    s.AbreTotal(qryCRTotal, cliente);
+    s.AbreDividas(qryCRG, cliente);
+    report::TRelatorio rel;
+    if (!rel.LoadFromFile(QStringLiteral("RelConfissaoDividaCupomG"))) return;
+    rel.RegistrarDataSet("frxDBEmpresa", Dados->qryEmpresa);
+    rel.RegistrarDataSet("frxDBCliente", qryClienteVD);
+    rel.RegistrarDataSet("frxDBCRTotal", qryCRTotal);
+    rel.RegistrarDataSet("frxDBCRG", qryCRG);
+    ImprimeNoTerminalReceber(rel, PortaTerminalReceber().toLower());
+}
+
+void TfrmConsReceber::Comprovantes() {
+    const int cliente = cbCliente->currentData().toInt();
+    if (cliente == 0) return;
+    Filtrar();
+    // the edits' dates, whether the period box is ticked or not
+    const QDate inicio = TServicoConsultaReceber::Data(maskInicio->text());
+    const QDate fim = TServicoConsultaReceber::Data(maskFim->text());
+    TServicoImpressosReceber s(core::SessaoAtual());
+    s.AbreRecebidas(qryRecebidas, cliente, inicio, fim);
+    s.AbreCliente(qryClienteVD, cliente);
+    report::TRelatorio rel;
+    if (!rel.LoadFromFile(QStringLiteral("RelReceber80mm"))) return;
+    rel.RegistrarDataSet("frxDBEmpresa", Dados->qryEmpresa);
+    rel.RegistrarDataSet("frxDBReceber", Dados->qryCR);
+    rel.RegistrarDataSet("frxDBRecebidas", qryRecebidas);
+    rel.RegistrarDataSet("frxDBCliente", qryClienteVD);
+    rel.Variavel("PERIODO", inicio.toString(QStringLiteral("dd/MM/yyyy")) + QString::fromUtf8(" ATÉ ") +
+                                fim.toString(QStringLiteral("dd/MM/yyyy")));
+    rel.ShowReport();
+}
+
+void TfrmConsReceber::ImprimirVenda() {
+    data::TQuery& cr = Dados->qryCR;
+    if (!cr.Active() || cr.IsEmpty()) return;
+    const int venda = cr.FieldByName("FK_VENDA").AsInteger();
+    TServicoImpressosReceber s(core::SessaoAtual());
+    int cliente = 0;
+    if (!s.AbreVenda(qryPV, venda, cliente)) return; // a title entered by hand has no sale
+    s.AbreCliente(qryClienteVD, cliente);
+    s.AbreTotal(qryCRTotal, cliente);
+    s.AbreItens(qryPV_Itens, venda);
+    s.AbreTitulosVenda(qryCRR, venda);
+    s.AbrePagamentos(qryVendasFPG2, venda);
+    const auto registra = [this](report::TRelatorio& rel) {
+        rel.RegistrarDataSet("frxDBEmpresa", Dados->qryEmpresa);
+        rel.RegistrarDataSet("frxDBPV", qryPV);
+        rel.RegistrarDataSet("frxDBCliente", qryClienteVD);
+        rel.RegistrarDataSet("frxDBCRTotal", qryCRTotal);
+        rel.RegistrarDataSet("frxDBItens", qryPV_Itens);
+        rel.RegistrarDataSet("frxDBCR", qryCRR);
+        rel.RegistrarDataSet("frxDBPVFPG", qryVendasFPG2);
+    };
+    const QString porta = PortaTerminalReceber();
+    if (!chkEndereco->isChecked()) {
+        // the receipt's lists that a one-dataset band cannot repeat go in as text
+        QStringList pagamentos, parcelas;
+        for (qryVendasFPG2.First(); !qryVendasFPG2.Eof(); qryVendasFPG2.Next())
+            pagamentos << qryVendasFPG2.FieldByName("VIRTUAL_FORMA").AsString() + ": " +
+                              FormataValor(CentavosReceber(qryVendasFPG2.FieldByName("VALOR")));
+        for (qryCRR.First(); !qryCRR.Eof(); qryCRR.Next())
+            parcelas << qryCRR.FieldByName("DTVENCIMENTO")
+                                .AsDateTime()
+                                .date()
+                                .toString(QStringLiteral("dd/MM/yyyy")) +
+                            "  " + FormataValor(CentavosReceber(qryCRR.FieldByName("VALOR")));
+        qryCRR.First();
+        report::TRelatorio rel;
+        if (rel.LoadFromFile(QStringLiteral("RelPedidoVenda80mm"))) {
+            registra(rel);
+            rel.Variavel("PAGAMENTOS", pagamentos.join(QLatin1Char('\n')));
+            rel.Variavel("PARCELAS", parcelas.join(QLatin1Char('\n')));
+            ImprimeNoTerminalReceber(rel, porta);
+        }
+    }
+    if (!ui::AskYesNo(QString::fromUtf8("Deseja imprimir confissão?"), QString::fromUtf8("Confirmação")))
+        return;
+    report::TRelatorio conf;
+    if (!conf.LoadFromFile(QStringLiteral("RelConfissaoDividaCupomR"))) return;
+    registra(conf);
+    ImprimeNoTerminalReceber(conf, porta.toLower());
+}
+
+void TfrmConsReceber::Carne() {
+    if (btnCarne->isHidden()) return;
+    data::TQuery& cr = Dados->qryCR;
+    if (!cr.Active() || cr.IsEmpty() || cr.FieldByName("SITUACAO").AsString() != QLatin1String("A")) return;
+    Filtrar();
+    if (cr.Active() && !cr.IsEmpty()) pnlCarne->show();
+}
+
+void TfrmConsReceber::ImprimeCarne(bool bobina) {
+    // the list's marked rows only, as they stand in the list
+    data::TQuery& cr = Dados->qryCR;
+    QVector<int> marcados;
+    if (cr.Active()) {
+        const int flag = cr.FieldByName("FLAG").Index(), codigo = cr.FieldByName("CODIGO").Index();
+        const int n = cr.RecordCount();
+        for (int r = 0; r < n; ++r)
+            if (cr.RowValue(r, flag).toString() == QLatin1String("S"))
+                marcados << cr.RowValue(r, codigo).toInt();
+    }
+    data::TQuery carne(&Dados->Conexao);
+    TServicoImpressosReceber(core::SessaoAtual()).AbreCarne(carne, marcados);
+    report::TRelatorio rel;
+    if (!rel.LoadFromFile(bobina ? QStringLiteral("CarneBobina") : QStringLiteral("Carne"))) return;
+    rel.RegistrarDataSet("frxDBReceber", carne);
+    rel.RegistrarDataSet("frxDBEmpresa", Dados->qryEmpresa);
+    rel.ShowReport();
+}
+
+} // namespace qelt::finance
