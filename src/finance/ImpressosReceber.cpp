@@ -99,6 +99,19 @@ void TServicoImpressosReceber::AbrePagamentos(data::TQuery& q, int venda) const 
     q.Open();
 }
 
+void TServicoImpressosReceber::AbreBoletos(data::TQuery& q, int cliente) const {
+    AbreImpressoReceber(
+        q, sessao_,
+        QStringLiteral("select cr.*, pessoa.razao, pessoa.cnpj, pessoa.endereco, pessoa.numero, "
+                       "pessoa.bairro, pessoa.uf, pessoa.municipio, pessoa.cep, pessoa.email1, "
+                       "pessoa.complemento from CRECEBER CR left join pessoa on "
+                       "pessoa.codigo=cr.fkcliente where cr.flag='S' and cr.fkcliente=:us and "
+                       "cr.fkempresa=:emp order by cr.dtvencimento, cr.codigo"));
+    q.ParamByName("us").SetAsInteger(cliente);
+    q.ParamByName("emp").SetAsInteger(sessao_.Empresa);
+    q.Open();
+}
+
 void TServicoImpressosReceber::AbreCarne(data::TQuery& q, const QVector<int>& titulos) const {
     QStringList codigos;
     for (int c : titulos)

@@ -30,6 +30,9 @@ public:
     void AbreItens(data::TQuery& q, int venda) const;
     void AbreTitulosVenda(data::TQuery& q, int venda) const;
     void AbrePagamentos(data::TQuery& q, int venda) const;
+    // The customer's marked titles of the session's company with the payer's register
+    // (qryCRBoleto), in due-date order.
+    void AbreBoletos(data::TQuery& q, int cliente) const;
     // The given titles of the session's company as the carnê templates read them.
     void AbreCarne(data::TQuery& q, const QVector<int>& titulos) const;
 

@@ -49,7 +49,7 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent)
     : QWidget(parent), qryRecebimentos(&Dados->Conexao), qryClienteVD(&Dados->Conexao),
       qryCRTotal(&Dados->Conexao), qryCRG(&Dados->Conexao), qryRecebidas(&Dados->Conexao),
       qryPV(&Dados->Conexao), qryPV_Itens(&Dados->Conexao), qryCRR(&Dados->Conexao),
-      qryVendasFPG2(&Dados->Conexao) {
+      qryVendasFPG2(&Dados->Conexao), qryCRBoleto(&Dados->Conexao) {
     setObjectName("frmConsReceber");
     modoCaixa_ = Dados->vLancamentoCaixa;
     const data::TQuery& par = Dados->qryParametro;
@@ -233,6 +233,7 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent)
         });
     };
     connect(btnCarne, &QPushButton::clicked, this, imprime(btnCarne, [this] { Carne(); }));
+    connect(btnBoleto, &QPushButton::clicked, this, imprime(btnBoleto, [this] { Boleto(); }));
     connect(btnCarneVisualizar, &QPushButton::clicked, this, p([this] { ImprimeCarne(false); }));
     connect(btnCarneBobina, &QPushButton::clicked, this, p([this] { ImprimeCarne(true); }));
     connect(btnCarneSair, &QPushButton::clicked, pnlCarne, &QWidget::hide);
@@ -602,6 +603,9 @@ bool TfrmConsReceber::eventFilter(QObject* o, QEvent* e) {
             return;
         case Qt::Key_F6:
             Carne();
+            return;
+        case Qt::Key_F7:
+            Boleto();
             return;
         case Qt::Key_F8:
             Baixar();

@@ -17,6 +17,10 @@ namespace qelt::registers {
 class TModeloLista;
 }
 
+namespace qelt::finance::cobranca {
+class TdtmCBR;
+}
+
 namespace qelt::finance {
 
 // The receivables of the signed-in company: filtered by customer, period, situation and
@@ -49,7 +53,10 @@ public:
         *btnEstornar, *btnBoleto, *btnCarne, *btnComprovantes, *btnDividas, *btnImprimirVendas;
     QWidget* pnlCarne; // "Impressão | Carnê"
     QPushButton *btnCarneVisualizar, *btnCarneBobina, *btnCarneSair;
-    QCheckBox* chkEndereco; // "Imprimir Endereço do Cliente": skips the sale receipt
+    QCheckBox* chkEndereco;
+    // The collection module the boletos go through; none: the program's.
+    cobranca::TdtmCBR* ModuloCobranca = nullptr;
+    data::TQuery qryCRBoleto; // "Imprimir Endereço do Cliente": skips the sale receipt
     // the printouts' datasets, by the names their templates read
     data::TQuery qryClienteVD, qryCRTotal, qryCRG, qryRecebidas, qryPV, qryPV_Itens, qryCRR, qryVendasFPG2;
 
@@ -85,6 +92,8 @@ public:
     // Offers the carnê of the marked titles while the current one is open.
     void Carne();
     void ImprimeCarne(bool bobina);
+    // Numbers, prints and on request mails the boletos of the customer's marked titles.
+    void Boleto();
     void AbreRecebimentos();
     bool ModoCaixa() const { return modoCaixa_; }
 

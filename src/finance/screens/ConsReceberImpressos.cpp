@@ -3,6 +3,8 @@
 #include "finance/ConsultaReceber.h"
 #include "finance/Dinheiro.h"
 #include "finance/ImpressosReceber.h"
+#include "finance/cobranca/DtmCBR.h"
+#include "finance/screens/BoletoReceber.h"
 #include "finance/screens/ConsReceber.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
@@ -13,6 +15,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStringList>
+#include <QTableView>
+#include <memory>
 
 namespace qelt::finance {
 
@@ -168,6 +172,65 @@ void TfrmConsReceber::ImprimeCarne(bool bobina) {
     rel.RegistrarDataSet("frxDBReceber", carne);
     rel.RegistrarDataSet("frxDBEmpresa", Dados->qryEmpresa);
     rel.ShowReport();
+}
+
+void TfrmConsReceber::Boleto() {
+    dbGrid1->viewport()->update();
+    if (btnBoleto->isHidden()) return;
+    if (!ui::AskYesNo(QStringLiteral("Tem certeza que deseja gerar boleto?"),
+                      QString::fromUtf8("Confirmação")))
+        return;
+    const int cliente = cbCliente->currentData().toInt();
+    if (cliente <= 0) {
+        ui::ShowMessage(QStringLiteral("Selecione o Cliente!"));
+        cbCliente->setFocus();
+        return;
+    }
+    data::TQuery& cr = Dados->qryCR;
+    if (!cr.Active() || cr.IsEmpty()) {
+        ui::ShowMessage(QStringLiteral("Não existem contas a serem baixadas"));
+        return;
+    }
+    if (cr.FieldByName("SITUACAO").AsString() == QLatin1String("T")) {
+        ui::ShowMessage(QString::fromUtf8("Conta já baixada!"));
+        return;
+    }
+    TServicoImpressosReceber s(core::SessaoAtual());
+    s.AbreBoletos(qryCRBoleto, cliente);
+    if (qryCRBoleto.IsEmpty()) {
+        ui::ShowMessage(QStringLiteral("Clique na aba Receber e selecione as Parcelas!"));
+        return;
+    }
+    std::unique_ptr<cobranca::TdtmCBR> proprio;
+    cobranca::TdtmCBR* dtm = ModuloCobranca ? ModuloCobranca : cobranca::dtmCBR;
+    if (!dtm) {
+        proprio = std::make_unique<cobranca::TdtmCBR>();
+        proprio->Sessao = core::SessaoAtual();
+        dtm = proprio.get();
+    }
+    // settings errors stop here, before any title is numbered
+    dtm->ConfigurarBoleta();
+    dtm->VIZeBoleto1.ListadeBoletos().Clear();
+    QVector<int> titulos;
+    for (qryCRBoleto.First(); !qryCRBoleto.Eof(); qryCRBoleto.Next())
+        titulos << qryCRBoleto.FieldByName("CODIGO").AsInteger();
+    for (int codigo : titulos)
+        Dados->UpdateTipoBoleto(codigo);
+    s.AbreBoletos(qryCRBoleto, cliente);
+    QString email, nome;
+    for (qryCRBoleto.First(); !qryCRBoleto.Eof(); qryCRBoleto.Next()) {
+        PreencheTituloReceber(*dtm->VIZeBoleto1.CriarTituloNaLista(), qryCRBoleto, dtm->Configuracao());
+        email = qryCRBoleto.FieldByName("EMAIL1").AsString();
+        nome = qryCRBoleto.FieldByName("RAZAO").AsString();
+    }
+    dtm->VIZeBoleto1.Imprimir();
+    if (ui::AskYesNo(QStringLiteral("Deseja enviar boleto(s) para o email do cliente?"),
+                     QString::fromUtf8("Confirmação"))) {
+        const QString para = ui::Messages().InputBox(QStringLiteral("Email do Cliente"),
+                                                     QStringLiteral("Email:"), email, false);
+        if (!para.trimmed().isEmpty()) dtm->EnviarEmal(para, nome);
+    }
+    SelecionaTodos(ChckSeleciona->isChecked());
 }
 
 } // namespace qelt::finance

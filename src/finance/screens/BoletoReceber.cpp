@@ -1,0 +1,48 @@
+#include "finance/screens/BoletoReceber.h"
+
+#include "collection/Boleto.h"
+#include "finance/cobranca/DtmCBR.h"
+#include "platform/data/DataSet.h"
+
+#include <QDateTime>
+
+namespace qelt::finance {
+
+void PreencheTituloReceber(collection::TVizeTitulo& titulo, const data::TDataSet& cr,
+                           const cobranca::TConfigCobranca& config) {
+    const auto texto = [&cr](const char* campo) { return cr.FieldByName(QLatin1String(campo)).AsString(); };
+    const QString numero = texto("NBOLETO").trimmed();
+    titulo.NumeroDocumento = numero;
+    titulo.DataProcessamento = QDateTime::currentDateTime();
+    titulo.DataDocumento = cr.FieldByName("DATA").AsDateTime().date();
+    titulo.SetVencimento(cr.FieldByName("DTVENCIMENTO").AsDateTime().date());
+    titulo.SetValorDocumento(cr.FieldByName("VALOR").AsFloat());
+    titulo.EspecieDoc = config.Texto("ESPECIEDOC");
+    titulo.EspecieMod = config.Texto("COBMOEDA");
+    titulo.SetCarteira(config.Texto("CARTEIRA").trimmed());
+    titulo.Aceite = collection::atNao;
+    // bank 1 numbers its titles under the wallet
+    titulo.SetNossoNumero(titulo.VIZeBoleto()->Banco().Numero() == 1 ? titulo.Carteira() + numero : numero);
+    collection::TVizeSacado& s = titulo.Sacado;
+    s.NomeSacado = texto("RAZAO");
+    s.CNPJCPF = texto("CNPJ");
+    s.Logradouro = texto("ENDERECO");
+    s.Numero = texto("NUMERO");
+    s.Complemento = texto("COMPLEMENTO");
+    s.Bairro = texto("BAIRRO");
+    s.Cidade = texto("MUNICIPIO");
+    s.UF = texto("UF");
+    s.CEP = texto("CEP");
+    titulo.ValorDesconto = 0;
+    titulo.ValorMoraJuros = 0;
+    titulo.ValorAbatimento = 0;
+    titulo.PercentualMulta = 0;
+    titulo.DataMoraJuros = QDate();
+    titulo.DataDesconto = QDate();
+    titulo.DataAbatimento = QDate();
+    titulo.SetDataProtesto(QDate());
+    titulo.LocalPagamento = config.Texto("LOCALPAGTO");
+    titulo.Mensagem = QStringList{config.Texto("INSTRUCAO1")};
+}
+
+} // namespace qelt::finance
