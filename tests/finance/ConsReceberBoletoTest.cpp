@@ -5,6 +5,7 @@
 #include "core/dados/SessaoDados.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "finance/screens/ConsReceber.h"
+#include "platform/net/ServidorSmtpTeste.h"
 #include "printouts/BoletoImpressao.h"
 
 #include <QComboBox>
@@ -163,6 +164,32 @@ TEST_F(ConsReceberBoleto, GuardsAndASettingErrorStopBeforeNumbering) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER WHERE NBOLETO IS NOT NULL").toInt(), 0);
     EXPECT_FALSE(QFile::exists(pdfs.filePath("boletos.pdf")));
     EXPECT_TRUE(t->btnBoleto->isEnabled());
+}
+
+TEST_F(ConsReceberBoleto, BoletosGoToTheAddressGivenOverLoopbackMail) {
+    Exec("UPDATE EMPRESA SET EMAIL = 'loja@exemplo.com.br' WHERE CODIGO = 1");
+    test::TServidorSmtpTeste servidor;
+    dtm.CarregaConfigEmail = [&] {
+        return finance::cobranca::TContaEmailCobranca{"loja@exemplo.com.br", "s3nha", "127.0.0.1",
+                                                      QString::number(servidor.Porta())};
+    };
+    Exec("UPDATE CRECEBER SET FLAG = 'S' WHERE CODIGO = 2");
+    auto* t = Tela();
+    messages.script.answers = {ui::TModalResult::mrYes, ui::TModalResult::mrYes};
+    messages.script.inputs = {"Cobranca@Maria.com.br"};
+    t->btnBoleto->click();
+    EXPECT_TRUE(messages.script.Texts().contains("Deseja enviar boleto(s) para o email do cliente?"));
+    EXPECT_EQ(messages.script.Texts().last(), "Email:");
+    ASSERT_EQ(servidor.Mails().size(), 1);
+    EXPECT_EQ(servidor.Mails()[0].para, QList<QByteArray>{"<cobranca@maria.com.br>"});
+
+    // a blank answer sends nothing
+    Exec("UPDATE CRECEBER SET FLAG = 'S' WHERE CODIGO = 2");
+    t->Filtrar();
+    messages.script.answers = {ui::TModalResult::mrYes, ui::TModalResult::mrYes};
+    messages.script.inputs = {"  "};
+    t->btnBoleto->click();
+    EXPECT_EQ(servidor.Mails().size(), 1);
 }
 
 } // namespace
