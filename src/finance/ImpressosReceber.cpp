@@ -112,6 +112,18 @@ void TServicoImpressosReceber::AbreBoletos(data::TQuery& q, int cliente) const {
     q.Open();
 }
 
+void TServicoImpressosReceber::AbreBoletosPlano(data::TQuery& q, int venda, const QString& opcao) const {
+    AbreImpressoReceber(
+        q, sessao_,
+        QStringLiteral("select cr.*, pes.razao, pes.cnpj, pes.endereco, pes.numero, pes.bairro, "
+                       "pes.uf, pes.municipio, pes.cep, pes.complemento, pes.email1 from CRECEBER "
+                       "CR left join pessoa pes on pes.codigo=cr.fkcliente where cr.fk_venda=:V "
+                       "and cr.cartao=:O order by cr.codigo"));
+    q.ParamByName("V").SetAsInteger(venda);
+    q.ParamByName("O").SetAsString(opcao);
+    q.Open();
+}
+
 void TServicoImpressosReceber::AbreCarne(data::TQuery& q, const QVector<int>& titulos) const {
     QStringList codigos;
     for (int c : titulos)

@@ -33,6 +33,8 @@ public:
     // The customer's marked titles of the session's company with the payer's register
     // (qryCRBoleto), in due-date order.
     void AbreBoletos(data::TQuery& q, int cliente) const;
+    // The instalments of a sale's plan for one payment kind with the payer's register.
+    void AbreBoletosPlano(data::TQuery& q, int venda, const QString& opcao) const;
     // The given titles of the session's company as the carnê templates read them.
     void AbreCarne(data::TQuery& q, const QVector<int>& titulos) const;
 

@@ -1,10 +1,15 @@
 #include "finance/screens/BoletoReceber.h"
 
 #include "collection/Boleto.h"
+#include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "platform/data/DataSet.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QDateTime>
+#include <QVector>
+#include <memory>
 
 namespace qelt::finance {
 
@@ -43,6 +48,39 @@ void PreencheTituloReceber(collection::TVizeTitulo& titulo, const data::TDataSet
     titulo.SetDataProtesto(QDate());
     titulo.LocalPagamento = config.Texto("LOCALPAGTO");
     titulo.Mensagem = QStringList{config.Texto("INSTRUCAO1")};
+}
+
+void EmiteBoletosReceber(cobranca::TdtmCBR* modulo, data::TDataSet& titulos,
+                         const std::function<void()>& abre) {
+    std::unique_ptr<cobranca::TdtmCBR> proprio;
+    cobranca::TdtmCBR* dtm = modulo ? modulo : cobranca::dtmCBR;
+    if (!dtm) {
+        proprio = std::make_unique<cobranca::TdtmCBR>();
+        proprio->Sessao = core::SessaoAtual();
+        dtm = proprio.get();
+    }
+    dtm->ConfigurarBoleta();
+    dtm->VIZeBoleto1.ListadeBoletos().Clear();
+    abre();
+    QVector<int> codigos;
+    for (titulos.First(); !titulos.Eof(); titulos.Next())
+        codigos << titulos.FieldByName("CODIGO").AsInteger();
+    for (int codigo : codigos)
+        core::Dados->UpdateTipoBoleto(codigo);
+    abre();
+    QString email, nome;
+    for (titulos.First(); !titulos.Eof(); titulos.Next()) {
+        PreencheTituloReceber(*dtm->VIZeBoleto1.CriarTituloNaLista(), titulos, dtm->Configuracao());
+        email = titulos.FieldByName("EMAIL1").AsString();
+        nome = titulos.FieldByName("RAZAO").AsString();
+    }
+    dtm->VIZeBoleto1.Imprimir();
+    if (!ui::AskYesNo(QStringLiteral("Deseja enviar boleto(s) para o email do cliente?"),
+                      QString::fromUtf8("Confirmação")))
+        return;
+    const QString para =
+        ui::Messages().InputBox(QStringLiteral("Email do Cliente"), QStringLiteral("Email:"), email, false);
+    if (!para.trimmed().isEmpty()) dtm->EnviarEmal(para, nome);
 }
 
 } // namespace qelt::finance

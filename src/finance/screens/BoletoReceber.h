@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace qelt::collection {
 class TVizeTitulo;
@@ -8,7 +9,8 @@ class TDataSet;
 }
 namespace qelt::finance::cobranca {
 struct TConfigCobranca;
-}
+class TdtmCBR;
+} // namespace qelt::finance::cobranca
 
 namespace qelt::finance {
 
@@ -17,5 +19,12 @@ namespace qelt::finance {
 // company's collection settings. The component's bank is chosen before this runs.
 void PreencheTituloReceber(collection::TVizeTitulo& titulo, const data::TDataSet& cr,
                            const cobranca::TConfigCobranca& config);
+
+// One boleto run over the titles `abre` opens (receivables with the payer's columns and
+// EMAIL1): loads the settings (their errors stop the run before any title is numbered),
+// numbers the titles that have no boleto number, fills and prints the list and offers to
+// mail it. `modulo` none: the program's collection module, or one made for the run.
+void EmiteBoletosReceber(cobranca::TdtmCBR* modulo, data::TDataSet& titulos,
+                         const std::function<void()>& abre);
 
 } // namespace qelt::finance

@@ -3,8 +3,10 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "finance/Dinheiro.h"
+#include "finance/ImpressosReceber.h"
 #include "finance/Listas.h"
 #include "finance/PlanoParcelas.h"
+#include "finance/screens/BoletoReceber.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/ModeloLista.h"
@@ -37,7 +39,8 @@ qint64 CentavosDoTexto(const QString& texto) {
 }
 } // namespace
 
-TfrmCRParcela::TfrmCRParcela(QWidget* parent) : QDialog(parent), qryParcelas(&Dados->Conexao) {
+TfrmCRParcela::TfrmCRParcela(QWidget* parent)
+    : QDialog(parent), qryParcelas(&Dados->Conexao), qryBoleto(&Dados->Conexao) {
     setObjectName("frmCRParcela");
     setWindowTitle(QStringLiteral("Contas Receber | Parcelas"));
     edtTotal = new QLineEdit(this);
@@ -79,10 +82,11 @@ TfrmCRParcela::TfrmCRParcela(QWidget* parent) : QDialog(parent), qryParcelas(&Da
     cxGerar = botao(QStringLiteral("F2 | Gerar"), "cxGerar");
     cxExcluir = botao(QStringLiteral("F3 | Excluir"), "cxExcluir");
     cxVoltar = botao(QStringLiteral("F4 | Cancelar"), "cxVoltar");
+    cxBoleto = botao(QStringLiteral("F5 | Boleto"), "cxBoleto");
     cxCarne = botao(QString::fromUtf8("F6 | Carnê"), "cxCarne");
     cxAvancar = botao(QStringLiteral("F7 | Concluir"), "cxAvancar");
     auto* botoes = new QHBoxLayout;
-    for (QPushButton* b : {cxGerar, cxExcluir, cxVoltar, cxCarne, cxAvancar})
+    for (QPushButton* b : {cxGerar, cxExcluir, cxVoltar, cxBoleto, cxCarne, cxAvancar})
         botoes->addWidget(b);
     pnlCarne = new QWidget(this);
     pnlCarne->setObjectName("pnlCarne");
@@ -109,6 +113,7 @@ TfrmCRParcela::TfrmCRParcela(QWidget* parent) : QDialog(parent), qryParcelas(&Da
     connect(cxVoltar, &QPushButton::clicked, this, p([this] { Voltar(); }));
     connect(cxAvancar, &QPushButton::clicked, this, p([this] { Avancar(); }));
     connect(cxCarne, &QPushButton::clicked, this, p([this] { Carne(); }));
+    connect(cxBoleto, &QPushButton::clicked, this, p([this] { Boleto(); }));
     connect(Button1, &QPushButton::clicked, this, p([this] { ImprimeCarne(false); }));
     connect(Button2, &QPushButton::clicked, this, p([this] { ImprimeCarne(true); }));
     connect(Button3, &QPushButton::clicked, pnlCarne, &QWidget::hide);
@@ -193,6 +198,23 @@ void TfrmCRParcela::Carne() {
     if (servico.Quantidade(idVenda, eOpcao) > 0) pnlCarne->show();
 }
 
+void TfrmCRParcela::Boleto() {
+    TServicoPlanoParcelas servico(core::SessaoAtual());
+    if (const auto r = servico.ConfereTotal(idVenda, eOpcao, CentavosDoTexto(edtTotal->text()))) {
+        ui::ShowMessage(*r);
+        return;
+    }
+    cxBoleto->setEnabled(false);
+    const auto volta = qScopeGuard([this] { cxBoleto->setEnabled(true); });
+    TServicoImpressosReceber s(core::SessaoAtual());
+    s.AbreBoletosPlano(qryBoleto, idVenda, eOpcao);
+    if (qryBoleto.IsEmpty()) {
+        ui::ShowMessage(QStringLiteral("Não existem contas a serem baixadas"));
+        return;
+    }
+    EmiteBoletosReceber(ModuloCobranca, qryBoleto, [&] { s.AbreBoletosPlano(qryBoleto, idVenda, eOpcao); });
+}
+
 void TfrmCRParcela::ImprimeCarne(bool bobina) {
     data::TQuery carne(&Dados->Conexao);
     carne.SetSQL(TServicoPlanoParcelas::SqlCarne());
@@ -228,6 +250,9 @@ void TfrmCRParcela::keyPressEvent(QKeyEvent* e) {
             return;
         case Qt::Key_F4:
             Voltar();
+            return;
+        case Qt::Key_F5:
+            Boleto();
             return;
         case Qt::Key_F6:
             Carne();

@@ -15,6 +15,10 @@ namespace qelt::registers {
 class TModeloLista;
 }
 
+namespace qelt::finance::cobranca {
+class TdtmCBR;
+}
+
 namespace qelt::finance {
 
 // The receivable instalments of one payment line of a sale (or of a sales order). The
@@ -39,10 +43,13 @@ public:
     QLineEdit* edtIntervalo;
     QTableView* cxGrid;
     QLabel* lblTotalParcelas;
-    QPushButton *cxGerar, *cxExcluir, *cxVoltar, *cxCarne, *cxAvancar;
+    QPushButton *cxGerar, *cxExcluir, *cxVoltar, *cxBoleto, *cxCarne, *cxAvancar;
     QWidget* pnlCarne; // "Visualizar", "Bobina", "Sair"
     QPushButton *Button1, *Button2, *Button3;
     data::TQuery qryParcelas;
+    data::TQuery qryBoleto;
+    // The collection module the boletos go through; none: the program's.
+    cobranca::TdtmCBR* ModuloCobranca = nullptr;
 
     void AbrePlano();
     void Gerar();
@@ -52,6 +59,8 @@ public:
     // Shows the booklet's print panel when the plan adds up.
     void Carne();
     void ImprimeCarne(bool bobina);
+    // Numbers, prints and on request mails the plan's boletos when the plan adds up.
+    void Boleto();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -201,35 +201,7 @@ void TfrmConsReceber::Boleto() {
         ui::ShowMessage(QStringLiteral("Clique na aba Receber e selecione as Parcelas!"));
         return;
     }
-    std::unique_ptr<cobranca::TdtmCBR> proprio;
-    cobranca::TdtmCBR* dtm = ModuloCobranca ? ModuloCobranca : cobranca::dtmCBR;
-    if (!dtm) {
-        proprio = std::make_unique<cobranca::TdtmCBR>();
-        proprio->Sessao = core::SessaoAtual();
-        dtm = proprio.get();
-    }
-    // settings errors stop here, before any title is numbered
-    dtm->ConfigurarBoleta();
-    dtm->VIZeBoleto1.ListadeBoletos().Clear();
-    QVector<int> titulos;
-    for (qryCRBoleto.First(); !qryCRBoleto.Eof(); qryCRBoleto.Next())
-        titulos << qryCRBoleto.FieldByName("CODIGO").AsInteger();
-    for (int codigo : titulos)
-        Dados->UpdateTipoBoleto(codigo);
-    s.AbreBoletos(qryCRBoleto, cliente);
-    QString email, nome;
-    for (qryCRBoleto.First(); !qryCRBoleto.Eof(); qryCRBoleto.Next()) {
-        PreencheTituloReceber(*dtm->VIZeBoleto1.CriarTituloNaLista(), qryCRBoleto, dtm->Configuracao());
-        email = qryCRBoleto.FieldByName("EMAIL1").AsString();
-        nome = qryCRBoleto.FieldByName("RAZAO").AsString();
-    }
-    dtm->VIZeBoleto1.Imprimir();
-    if (ui::AskYesNo(QStringLiteral("Deseja enviar boleto(s) para o email do cliente?"),
-                     QString::fromUtf8("Confirmação"))) {
-        const QString para = ui::Messages().InputBox(QStringLiteral("Email do Cliente"),
-                                                     QStringLiteral("Email:"), email, false);
-        if (!para.trimmed().isEmpty()) dtm->EnviarEmal(para, nome);
-    }
+    EmiteBoletosReceber(ModuloCobranca, qryCRBoleto, [&] { s.AbreBoletos(qryCRBoleto, cliente); });
     SelecionaTodos(ChckSeleciona->isChecked());
 }
 
