@@ -4,12 +4,14 @@
 #include "collection/Boleto.h"
 #include "core/dados/SessaoDados.h"
 #include "finance/cobranca/DtmCBR.h"
+#include "finance/screens/CRParcela.h"
 #include "finance/screens/ConsReceber.h"
 #include "platform/net/ServidorSmtpTeste.h"
 #include "printouts/BoletoImpressao.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -190,6 +192,43 @@ TEST_F(ConsReceberBoleto, BoletosGoToTheAddressGivenOverLoopbackMail) {
     messages.script.inputs = {"  "};
     t->btnBoleto->click();
     EXPECT_EQ(servidor.Mails().size(), 1);
+}
+
+TEST_F(ConsReceberBoleto, PlanPrintsTheBoletosOfItsInstalmentsOnlyWhenItAddsUp) {
+    finance::TfrmCRParcela f;
+    f.ModuloCobranca = &dtm;
+    f.idVenda = 123;
+    f.idCliente = 7;
+    f.vValor = 100;
+    f.edtTotal->setText("100.00");
+    f.edtParcela->setText("3");
+    f.edtIntervalo->setText("30");
+    f.Gerar();
+    f.edtTotal->setText("90.00");
+    f.Boleto();
+    EXPECT_EQ(messages.script.Texts().last(),
+              QString::fromUtf8(
+                  "Atenção!Não é possivel avançar. Total das parcelas difere do Valor total da venda!"));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER WHERE NBOLETO IS NOT NULL").toInt(), 0);
+
+    f.edtTotal->setText("100.00");
+    messages.script.answers = {ui::TModalResult::mrNo}; // no mail
+    f.Boleto();
+    EXPECT_TRUE(f.cxBoleto->isEnabled());
+    EXPECT_EQ(
+        Sql("SELECT LIST(TIPO || NBOLETO, ' ') FROM (SELECT * FROM CRECEBER WHERE FK_VENDA = 123 ORDER BY "
+            "CODIGO)")
+            .toString(),
+        "B500 B501 B502");
+    auto& lista = dtm.VIZeBoleto1.ListadeBoletos();
+    ASSERT_EQ(lista.Count(), 3);
+    EXPECT_DOUBLE_EQ(lista[0]->ValorDocumento(), 33.34);
+    EXPECT_DOUBLE_EQ(lista[2]->ValorDocumento(), 33.33);
+    const QStringList lidos = Barras();
+    for (int i = 0; i < 3; ++i) {
+        const QString e = "I2/5:" + dtm.VIZeBoleto1.Banco().MontarCodigoBarras(lista[i]);
+        EXPECT_TRUE(lidos.contains(e)) << e.toStdString() << " in " << lidos.join('|').toStdString();
+    }
 }
 
 } // namespace
