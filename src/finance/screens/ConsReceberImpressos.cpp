@@ -3,7 +3,6 @@
 #include "finance/ConsultaReceber.h"
 #include "finance/Dinheiro.h"
 #include "finance/ImpressosReceber.h"
-#include "finance/cobranca/DtmCBR.h"
 #include "finance/screens/BoletoReceber.h"
 #include "finance/screens/ConsReceber.h"
 #include "platform/report/Relatorio.h"
@@ -16,7 +15,6 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTableView>
-#include <memory>
 
 namespace qelt::finance {
 
