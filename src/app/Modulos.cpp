@@ -12,14 +12,14 @@
 namespace qelt::app {
 
 namespace {
-// The drawing printout of the boleto data module's component, owned by that module; the
-// service tier that holds the module cannot reach the screen-tier printouts.
-class TImpressaoBoletoForte : public QObject {
+// The drawing printout of a boleto data module's component, owned by that module; the
+// service tier that holds the modules cannot reach the screen-tier printouts.
+class TImpressaoBoletoModulo : public QObject {
 public:
-    explicit TImpressaoBoletoForte(finance::cobranca::TdmForte& forte) : QObject(&forte) {
+    TImpressaoBoletoModulo(QObject& modulo, collection::TVizeBoleto& boleto) : QObject(&modulo) {
         impressao.MostrarSetup = false;
         impressao.SetNomeArquivo(QStringLiteral("boleto.pdf"));
-        forte.VIZeBoleto.SetVIZeBoletoFC(&impressao);
+        boleto.SetVIZeBoletoFC(&impressao);
     }
     printouts::TVizeBoletoImpressao impressao;
 };
@@ -43,6 +43,7 @@ TModulos::TModulos() {
         core::Dados->CarregaConfigEmail(e);
         return finance::cobranca::TContaEmailCobranca{e.usuario, e.Senha, e.servidor, e.porta, e.SSL, e.TLS};
     };
+    new TImpressaoBoletoModulo(*cbr, cbr->VIZeBoleto1);
     cria(cbr, "TdtmCBR");
     cria(new core::TDMImpressao(*dados_), "TDMImpressao");
     cria(new TdmNFe, "TdmNFe");
@@ -51,7 +52,7 @@ TModulos::TModulos() {
     cria(new TdmCTe, "TdmCTe");
     cria(new TdmPDV, "TdmPDV");
     auto* forte = new finance::cobranca::TdmForte;
-    new TImpressaoBoletoForte(*forte);
+    new TImpressaoBoletoModulo(*forte, forte->VIZeBoleto);
     cria(forte, "TdmForte");
     cria(new registers::TDMEstoque, "TDMEstoque");
 }
