@@ -1,10 +1,14 @@
-// The dashboard, the two sales reports and the batch price change of the main window.
+// The dashboard, the sales reports, the batch price change and the hotel rooms of the main window.
 #include "mainwindow/FrmCorrigePreco.h"
 #include "mainwindow/FrmDashboard.h"
 #include "mainwindow/FrmParProdLiq.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "mainwindow/FrmRelatorioVendedor.h"
 #include "platform/ui/Dialogs.h"
+#include "registers/screens/Quartos.h"
+
+#include <QDialog>
+#include <memory>
 
 namespace qelt::mainwindow {
 
@@ -25,6 +29,10 @@ void TfrmPrincipal::registraComandosRelatorios() {
     Comandos.Registra("dxCorrigePrecoLote", [] {
         TfrmCorrigePreco form;
         ui::ExecModal(form);
+    });
+    Comandos.Registra("dxApartamentos", [this] {
+        std::unique_ptr<QWidget> tela(registers::CriaQuartos(this));
+        ui::ExecModal(*static_cast<QDialog*>(tela.get()));
     });
 }
 
