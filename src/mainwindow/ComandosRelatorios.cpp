@@ -3,6 +3,7 @@
 #include "mainwindow/FrmDashboard.h"
 #include "mainwindow/FrmParProdLiq.h"
 #include "mainwindow/FrmPrincipal.h"
+#include "mainwindow/FrmPromocao.h"
 #include "mainwindow/FrmRelatorioVendedor.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/Quartos.h"
@@ -28,6 +29,10 @@ void TfrmPrincipal::registraComandosRelatorios() {
     });
     Comandos.Registra("dxCorrigePrecoLote", [] {
         TfrmCorrigePreco form;
+        ui::ExecModal(form);
+    });
+    Comandos.Registra("dxNavBar1Item2", [] {
+        TfrmPromocao form;
         ui::ExecModal(form);
     });
     Comandos.Registra("dxApartamentos", [this] {
