@@ -1,6 +1,7 @@
-// The dashboard, the sales reports, the batch price change and the hotel rooms of the main window.
+// The dashboard, sales reports, batch price change, promotion, labels, flyers and hotel rooms.
 #include "mainwindow/FrmCorrigePreco.h"
 #include "mainwindow/FrmDashboard.h"
+#include "mainwindow/FrmEtiquetasFast.h"
 #include "mainwindow/FrmParProdLiq.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "mainwindow/FrmPromocao.h"
@@ -33,6 +34,14 @@ void TfrmPrincipal::registraComandosRelatorios() {
     });
     Comandos.Registra("dxNavBar1Item2", [] {
         TfrmPromocao form;
+        ui::ExecModal(form);
+    });
+    Comandos.Registra("MnImpressaoEtiquetas", [] {
+        TfrmEtiquetasFast form(TDescricaoEtiquetas::Etiquetas());
+        ui::ExecModal(form);
+    });
+    Comandos.Registra("DxEncarte", [] {
+        TfrmEtiquetasFast form(TDescricaoEtiquetas::Encartes());
         ui::ExecModal(form);
     });
     Comandos.Registra("dxApartamentos", [this] {
