@@ -172,6 +172,13 @@ TfrmEtiquetasFast::TfrmEtiquetasFast(TDescricaoEtiquetas descricao, QWidget* par
         w->installEventFilter(this);
 }
 
+TfrmEtiquetasFast::~TfrmEtiquetasFast() {
+    // the search grid's model reads qryProdutos, which dies before the widgets do
+    QAbstractItemModel* modelo = grdBusca->model();
+    grdBusca->setModel(nullptr);
+    delete modelo;
+}
+
 int TfrmEtiquetasFast::TipoBusca() const {
     for (int i = 0; i < 3; ++i)
         if (rgTipoBusca[i]->isChecked()) return i;

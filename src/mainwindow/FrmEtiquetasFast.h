@@ -39,6 +39,7 @@ class TfrmEtiquetasFast : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmEtiquetasFast(TDescricaoEtiquetas descricao, QWidget* parent = nullptr);
+    ~TfrmEtiquetasFast() override;
 
     QComboBox* cbModeloEtq;
     QRadioButton* rgTipoBusca[3];
