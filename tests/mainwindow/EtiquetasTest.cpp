@@ -6,8 +6,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -164,6 +167,14 @@ TEST_F(Etiquetas, FlyersAddOneRowAndTheReservedTemplateFollowsTheCnpj) {
     tela->Imprime();
     ASSERT_TRUE(QFile::exists(Pdf()));
     EXPECT_TRUE(Roda("pdftotext", {Pdf(), "-"}).contains("LOJA"));
+
+    // the offers' closing date is stored when its edit is left
+    ASSERT_TRUE(tela->edtDataOferta);
+    tela->edtDataOferta->setDate(QDate(2026, 12, 24));
+    QFocusEvent saida(QEvent::FocusOut);
+    QCoreApplication::sendEvent(tela->edtDataOferta, &saida);
+    EXPECT_EQ(Sql("SELECT MAX(DATA_SCRIPT) FROM CONFIG").toDate(), QDate(2026, 12, 24));
+    EXPECT_EQ(dados->qryParametro.FieldByName("DATA_SCRIPT").AsDate(), QDate(2026, 12, 24));
 }
 
 } // namespace
