@@ -1,10 +1,16 @@
-// The dashboard, the two sales reports and the batch price change of the main window.
+// The dashboard, sales reports, batch price change, promotion, labels, flyers and hotel rooms.
 #include "mainwindow/FrmCorrigePreco.h"
 #include "mainwindow/FrmDashboard.h"
+#include "mainwindow/FrmEtiquetasFast.h"
 #include "mainwindow/FrmParProdLiq.h"
 #include "mainwindow/FrmPrincipal.h"
+#include "mainwindow/FrmPromocao.h"
 #include "mainwindow/FrmRelatorioVendedor.h"
 #include "platform/ui/Dialogs.h"
+#include "registers/screens/Quartos.h"
+
+#include <QDialog>
+#include <memory>
 
 namespace qelt::mainwindow {
 
@@ -25,6 +31,22 @@ void TfrmPrincipal::registraComandosRelatorios() {
     Comandos.Registra("dxCorrigePrecoLote", [] {
         TfrmCorrigePreco form;
         ui::ExecModal(form);
+    });
+    Comandos.Registra("dxNavBar1Item2", [] {
+        TfrmPromocao form;
+        ui::ExecModal(form);
+    });
+    Comandos.Registra("MnImpressaoEtiquetas", [] {
+        TfrmEtiquetasFast form(TDescricaoEtiquetas::Etiquetas());
+        ui::ExecModal(form);
+    });
+    Comandos.Registra("DxEncarte", [] {
+        TfrmEtiquetasFast form(TDescricaoEtiquetas::Encartes());
+        ui::ExecModal(form);
+    });
+    Comandos.Registra("dxApartamentos", [this] {
+        std::unique_ptr<QWidget> tela(registers::CriaQuartos(this));
+        ui::ExecModal(*static_cast<QDialog*>(tela.get()));
     });
 }
 

@@ -1,0 +1,392 @@
+#include "mainwindow/FrmEtiquetasFast.h"
+
+#include "core/ServicoEtiquetas.h"
+#include "core/dados/Dados.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/ini/IniFile.h"
+#include "platform/os/Os.h"
+#include "platform/report/Relatorio.h"
+#include "platform/ui/Dialogs.h"
+#include "registers/produtos/screens/Produtos.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace qelt::mainwindow {
+
+namespace {
+
+const char* const kSecaoPosicao = "Etiquetas";
+
+// Used while no template file has been loaded: one label a row on a receipt-wide page.
+const char* const kLayoutEtiqueta =
+    R"({"titulo": "Etiquetas", "pagina": {"tamanho": "80mm", "margens": [2, 2, 2, 2]},
+ "fonte": {"familia": "DejaVu Sans", "tamanho": 7},
+ "bandas": [{"tipo": "Detalhe", "dataset": "frxDBProduto", "altura": 24, "itens": [
+  {"tipo": "campo", "x": 0, "y": 0, "largura": 70, "altura": 4, "campo": "frxDBProduto.DESCRICAO", "alinhamento": "centro"},
+  {"tipo": "barras", "x": 2, "y": 5, "largura": 40, "altura": 10, "simbologia": "code128", "campo": "frxDBProduto.CODBARRA"},
+  {"tipo": "campo", "x": 44, "y": 7, "largura": 26, "altura": 6, "campo": "frxDBProduto.PR_VENDA", "formato": "#,##0.00", "negrito": true, "tamanho": 11},
+  {"tipo": "campo", "x": 0, "y": 16, "largura": 40, "altura": 4, "campo": "frxDBEmpresa.FANTASIA"},
+  {"tipo": "texto", "x": 40, "y": 16, "largura": 30, "altura": 4, "texto": "Cod. Interno: [frxDBProduto.CODIGO]"}]}]})";
+
+const char* const kLayoutEncarte =
+    R"({"titulo": "Encarte", "pagina": {"tamanho": "A4", "margens": [10, 10, 10, 10]},
+ "fonte": {"familia": "DejaVu Sans", "tamanho": 10},
+ "bandas": [{"tipo": "TituloRelatorio", "altura": 10, "itens": [
+  {"tipo": "texto", "x": 0, "y": 0, "largura": 190, "altura": 8, "alinhamento": "centro", "negrito": true,
+   "texto": "Ofertas válidas até o dia [frxDBParametros.DATA_SCRIPT] ou enquanto durar o estoque."}]},
+  {"tipo": "Detalhe", "dataset": "frxDBProduto", "altura": 40, "itens": [
+  {"tipo": "imagem", "x": 0, "y": 0, "largura": 40, "altura": 38, "campo": "frxDBProduto.FOTO"},
+  {"tipo": "campo", "x": 45, "y": 2, "largura": 140, "altura": 8, "campo": "frxDBProduto.DESCRICAO", "negrito": true, "quebra": true},
+  {"tipo": "campo", "x": 45, "y": 14, "largura": 60, "altura": 12, "campo": "frxDBProduto.PR_VENDA", "formato": "#,##0.00", "negrito": true, "tamanho": 20},
+  {"tipo": "campo", "x": 110, "y": 18, "largura": 20, "altura": 6, "campo": "frxDBProduto.UNIDADE"}]}]})";
+
+QString textoTerminal(const char* coluna) {
+    const data::TQuery& t = core::Dados->qryTerminal;
+    const data::TField* f = t.Active() && !t.IsEmpty() ? t.FindField(QLatin1String(coluna)) : nullptr;
+    return f ? f->AsString() : QString();
+}
+
+} // namespace
+
+TDescricaoEtiquetas TDescricaoEtiquetas::Etiquetas() {
+    TDescricaoEtiquetas d;
+    d.Forma = QStringLiteral("TfrmEtiquetasFast");
+    d.Titulo = QStringLiteral("Etiquetas");
+    d.RotuloModelos = QStringLiteral("Modelos de Etiquetas");
+    d.Modelos = {"EtiquetaArgox30x50",    "EtiquetaArgox70x50",  "EtiquetaArgox105x12", "EtiquetaArgox115x35",
+                 "EtiquetaVertical74x42", "EtiquetaZebra105x60", "EtiquetadeGondola",   "EtiquetaTermica80mm",
+                 "Etiqueta25x30",         "Etiqueta30x40",       "EtiquetaGondulaA4",   "EtiquetaA4_2Colunas",
+                 "EtiquetaA4_4Linhas"};
+    d.Fila = &core::Dados->cdsProduto;
+    return d;
+}
+
+TDescricaoEtiquetas TDescricaoEtiquetas::Encartes() {
+    TDescricaoEtiquetas d;
+    d.Forma = QStringLiteral("TfrmEncarte");
+    d.Titulo = QStringLiteral("Encartes");
+    d.RotuloModelos = QStringLiteral("Modelos de Encarte");
+    d.Modelos = {"EncarteA4", "EncarteA4Grade", "EncarteTabloide", "EncarteExclusivo"};
+    d.Fila = &core::Dados->cdsEncarte;
+    d.Encarte = true;
+    d.ModeloReservado = 3;
+    return d;
+}
+
+TfrmEtiquetasFast::TfrmEtiquetasFast(TDescricaoEtiquetas descricao, QWidget* parent)
+    : QDialog(parent), cbModeloEtq(new QComboBox(this)), edtBusca(new QLineEdit(this)),
+      grdBusca(new QTableView(this)), edtQtdeEtq(new QSpinBox(this)),
+      chkVisualizar(new QCheckBox(QStringLiteral("Visualizar"), this)),
+      btnLimpar(new QPushButton(QStringLiteral("Limpar"), this)),
+      btnImprimir(new QPushButton(QStringLiteral("Imprimir"), this)), grdFila(new QTableView(this)),
+      cbImpressoras(new QComboBox(this)), qryProdutos(&core::Dados->Conexao), d_(std::move(descricao)) {
+    setObjectName(d_.Forma);
+    setWindowTitle(d_.Titulo);
+    auto* lay = new QVBoxLayout(this);
+    auto* topo = new QFormLayout;
+    cbModeloEtq->addItems(d_.Modelos);
+    topo->addRow(d_.RotuloModelos, cbModeloEtq);
+    cbImpressoras->addItems(QPrinterInfo::availablePrinterNames());
+    topo->addRow(QStringLiteral("Impressoras"), cbImpressoras);
+    cbImpressoras->setVisible(d_.Encarte);
+    topo->labelForField(cbImpressoras)->setVisible(d_.Encarte);
+    if (d_.Encarte) {
+        edtDataOferta = new QDateEdit(this);
+        edtDataOferta->setCalendarPopup(true);
+        edtDataOferta->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        topo->addRow(QStringLiteral("Ofertas válidas até"), edtDataOferta);
+        data::TQuery& p = core::Dados->qryParametro;
+        if (p.Active() && !p.IsEmpty()) edtDataOferta->setDate(p.FieldByName("DATA_SCRIPT").AsDate());
+        edtDataOferta->installEventFilter(this);
+    }
+    lay->addLayout(topo);
+    auto* grupo = new QGroupBox(QStringLiteral("[F2] - Tipo de Busca"), this);
+    auto* tipos = new QHBoxLayout(grupo);
+    const char* const nomes[] = {"Código de Barras", "Código", "Descrição"};
+    for (int i = 0; i < 3; ++i) {
+        rgTipoBusca[i] = new QRadioButton(QString::fromUtf8(nomes[i]), grupo);
+        tipos->addWidget(rgTipoBusca[i]);
+        connect(rgTipoBusca[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on) return;
+            // bar code and code take digits only
+            edtBusca->setValidator(i == 2 ? nullptr
+                                          : new QRegularExpressionValidator(
+                                                QRegularExpression(QStringLiteral("[0-9]*")), edtBusca));
+            edtBusca->clear();
+            edtBusca->setFocus();
+        });
+    }
+    rgTipoBusca[0]->setChecked(true);
+    lay->addWidget(grupo);
+    lay->addWidget(new QLabel(QStringLiteral("[F3] - Pesquisar"), this));
+    lay->addWidget(edtBusca);
+    lay->addWidget(grdBusca);
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(new QLabel(QStringLiteral("[F4] - Qtde Etiquetas"), this));
+    edtQtdeEtq->setRange(1, 9999);
+    linha->addWidget(edtQtdeEtq);
+    linha->addWidget(chkVisualizar);
+    linha->addWidget(btnLimpar);
+    linha->addWidget(btnImprimir);
+    linha->addWidget(new QLabel(QStringLiteral("[CTRL + P] - Imprimir"), this));
+    lay->addLayout(linha);
+    lay->addWidget(new QLabel(QStringLiteral("Produtos a Serem Impressos"), this));
+    lay->addWidget(grdFila);
+    chkVisualizar->setChecked(d_.Encarte);
+
+    auto* modeloBusca = new data::TDataSetModel(qryProdutos, this);
+    grdBusca->setModel(modeloBusca);
+    grdBusca->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdFila->setModel(new data::TDataSetModel(*d_.Fila, this));
+    grdFila->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (QPushButton* b : {btnLimpar, btnImprimir})
+        b->setAutoDefault(false);
+    connect(edtBusca, &QLineEdit::textChanged, this, [this] { Pesquisa(); });
+    connect(grdBusca, &QTableView::doubleClicked, this, [this] { Adiciona(); });
+    connect(grdFila, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+        d_.Fila->SetRecNo(i.row() + 1);
+        Remove();
+    });
+    connect(btnLimpar, &QPushButton::clicked, this, [this] { Limpa(); });
+    connect(btnImprimir, &QPushButton::clicked, this, [this] { Imprime(); });
+    for (QWidget* w : {static_cast<QWidget*>(edtBusca), static_cast<QWidget*>(grdBusca),
+                       static_cast<QWidget*>(edtQtdeEtq)})
+        w->installEventFilter(this);
+}
+
+TfrmEtiquetasFast::~TfrmEtiquetasFast() {
+    // the search grid's model reads qryProdutos, which dies before the widgets do
+    QAbstractItemModel* modelo = grdBusca->model();
+    grdBusca->setModel(nullptr);
+    delete modelo;
+}
+
+int TfrmEtiquetasFast::TipoBusca() const {
+    for (int i = 0; i < 3; ++i)
+        if (rgTipoBusca[i]->isChecked()) return i;
+    return 0;
+}
+
+void TfrmEtiquetasFast::SetTipoBusca(int tipo) {
+    rgTipoBusca[std::clamp(tipo, 0, 2)]->setChecked(true);
+}
+
+void TfrmEtiquetasFast::falha(const std::exception& e) {
+    ui::ShowMessage(QStringLiteral("Falha: \r\n") + QString::fromUtf8(e.what()));
+}
+
+void TfrmEtiquetasFast::Pesquisa() {
+    try {
+        core::TServicoEtiquetas::Busca(qryProdutos, TipoBusca(), edtBusca->text());
+    } catch (const std::exception& e) {
+        falha(e);
+    }
+}
+
+void TfrmEtiquetasFast::Adiciona() {
+    try {
+        if (!qryProdutos.Active() || qryProdutos.IsEmpty()) return;
+        const QModelIndex atual = grdBusca->currentIndex();
+        if (atual.isValid()) qryProdutos.SetRecNo(atual.row() + 1);
+        if (d_.Encarte) {
+            edtQtdeEtq->setValue(1);
+        } else {
+            const QString texto = ui::Messages().InputBox(
+                QStringLiteral("Quantidade"), QStringLiteral("Confirme a quantidade de etiquetas"),
+                QString::number(edtQtdeEtq->value()), false);
+            int quantidade = 0;
+            if (!core::TServicoEtiquetas::Quantidade(texto, quantidade)) {
+                ui::ShowMessage(QStringLiteral("Quantidade invalida, digite uma quantidade valida."));
+                return;
+            }
+            edtQtdeEtq->setValue(quantidade);
+        }
+        core::TServicoEtiquetas::Enfileira(*d_.Fila, qryProdutos, edtQtdeEtq->value());
+    } catch (const std::exception& e) {
+        falha(e);
+    }
+}
+
+void TfrmEtiquetasFast::Remove() {
+    try {
+        if (d_.Fila->Active() && !d_.Fila->IsEmpty()) d_.Fila->Delete();
+    } catch (const std::exception& e) {
+        falha(e);
+    }
+}
+
+void TfrmEtiquetasFast::Limpa() {
+    try {
+        d_.Fila->EmptyDataSet();
+    } catch (const std::exception& e) {
+        falha(e);
+    }
+}
+
+QString TfrmEtiquetasFast::CnpjReservado() {
+    return platform::TIniFile(os::ProgramFolder() + QStringLiteral("/Instalacao.ini"))
+        .ReadString(QStringLiteral("ENCARTE"), QStringLiteral("CNPJ_EXCLUSIVO"), QString());
+}
+
+void TfrmEtiquetasFast::Imprime() {
+    try {
+        const bool reservado = cbModeloEtq->currentIndex() == d_.ModeloReservado;
+        if (reservado) {
+            const QString cnpj = core::Dados->qryEmpresa.FieldByName("CNPJ").AsString();
+            if (!core::TServicoEtiquetas::CnpjConfere(cnpj, CnpjReservado())) {
+                ui::ShowMessage(QString::fromUtf8("Encarte não está vinculado ao seu CNPJ!"));
+                return;
+            }
+        } else if (!d_.Fila->Active() || d_.Fila->IsEmpty()) {
+            return;
+        }
+        report::TRelatorio relatorio;
+        relatorio.LoadFromJson(d_.Encarte ? kLayoutEncarte : kLayoutEtiqueta);
+        const QString nome = cbModeloEtq->currentText().remove(QLatin1Char(' '));
+        const bool visualizar = chkVisualizar->isChecked();
+        if (!(visualizar && QFile::exists(report::TRelatorio::CaminhoModelo(nome + QLatin1Char('P'))) &&
+              relatorio.LoadFromFile(nome + QLatin1Char('P'))))
+            relatorio.LoadFromFile(nome); // a missing file keeps the layout held
+        relatorio.RegistrarDataSet(QStringLiteral("frxDBProduto"), *d_.Fila);
+        relatorio.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);
+        if (d_.Encarte) {
+            relatorio.RegistrarDataSet(QStringLiteral("frxDBProd"), qryProdutos);
+            relatorio.RegistrarDataSet(QStringLiteral("frxDBParametros"), core::Dados->qryParametro);
+        }
+        if (visualizar) {
+            relatorio.ShowReport();
+            return;
+        }
+        d_.Fila->First();
+        registers::ImprimeNaImpressora(
+            relatorio, d_.Encarte ? cbImpressoras->currentText() : textoTerminal("CAMINHO_COZINHA"), 1);
+    } catch (const std::exception& e) {
+        falha(e);
+    }
+}
+
+void TfrmEtiquetasFast::leOpcoes() {
+    const platform::TIniFile ini(os::ProgramFolder() + QStringLiteral("/Position.ini"));
+    const QString s = QLatin1String(kSecaoPosicao);
+    const QString p = d_.Forma + QLatin1Char('.');
+    cbModeloEtq->setCurrentIndex(
+        std::clamp(ini.ReadInteger(s, p + "cbModeloEtq", 0), 0, int(d_.Modelos.size()) - 1));
+    const int impressora = ini.ReadInteger(s, p + "cbImpressoras", 0);
+    if (impressora < cbImpressoras->count()) cbImpressoras->setCurrentIndex(impressora);
+    SetTipoBusca(ini.ReadInteger(s, p + "rgTipoBusca", 0));
+    chkVisualizar->setChecked(ini.ReadBool(s, p + "chkVisualizar", false));
+    edtQtdeEtq->setValue(ini.ReadInteger(s, p + "edtQtdeEtq", 0)); // 0 shows as the minimum, 1
+}
+
+void TfrmEtiquetasFast::gravaOpcoes() {
+    platform::TIniFile ini(os::ProgramFolder() + QStringLiteral("/Position.ini"));
+    const QString s = QLatin1String(kSecaoPosicao);
+    const QString p = d_.Forma + QLatin1Char('.');
+    ini.WriteInteger(s, p + "cbModeloEtq", cbModeloEtq->currentIndex());
+    ini.WriteInteger(s, p + "cbImpressoras", std::max(0, cbImpressoras->currentIndex()));
+    ini.WriteInteger(s, p + "rgTipoBusca", TipoBusca());
+    ini.WriteBool(s, p + "chkVisualizar", chkVisualizar->isChecked());
+    ini.WriteInteger(s, p + "edtQtdeEtq", edtQtdeEtq->value());
+    ini.UpdateFile();
+}
+
+void TfrmEtiquetasFast::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    gravado_ = false;
+    leOpcoes();
+}
+
+void TfrmEtiquetasFast::closeEvent(QCloseEvent* e) {
+    if (!gravado_) gravaOpcoes();
+    gravado_ = true;
+    QDialog::closeEvent(e);
+}
+
+void TfrmEtiquetasFast::done(int r) {
+    if (!gravado_) gravaOpcoes();
+    gravado_ = true;
+    QDialog::done(r);
+}
+
+void TfrmEtiquetasFast::keyPressEvent(QKeyEvent* e) {
+    if (e->modifiers() == Qt::ControlModifier && e->key() == Qt::Key_P) {
+        Imprime();
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        close();
+        return;
+    case Qt::Key_F1:
+        return; // no report designer here
+    case Qt::Key_F2:
+        SetTipoBusca((TipoBusca() + 1) % 3);
+        return;
+    case Qt::Key_F3:
+        edtBusca->setFocus();
+        return;
+    case Qt::Key_F4:
+        edtQtdeEtq->setFocus();
+        return;
+    default:
+        QDialog::keyPressEvent(e);
+    }
+}
+
+bool TfrmEtiquetasFast::eventFilter(QObject* alvo, QEvent* e) {
+    if (alvo == edtDataOferta && e->type() == QEvent::FocusOut) {
+        try {
+            core::TServicoEtiquetas::GravaDataOferta(core::Dados->Conexao, edtDataOferta->date());
+            core::Dados->qryParametro.Close();
+            core::Dados->qryParametro.Open();
+        } catch (const std::exception& ex) {
+            falha(ex);
+        }
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(alvo, e);
+    const int tecla = static_cast<QKeyEvent*>(e)->key();
+    const bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+    if (alvo == edtQtdeEtq && enter) {
+        btnImprimir->setFocus();
+        return true;
+    }
+    if (alvo == edtBusca) {
+        if (enter) {
+            grdBusca->setFocus();
+            return true;
+        }
+        if ((tecla == Qt::Key_Down || tecla == Qt::Key_Up) && grdBusca->model()->rowCount() > 0) {
+            const int atual = std::max(0, grdBusca->currentIndex().row());
+            const int nova =
+                std::clamp(atual + (tecla == Qt::Key_Down ? 1 : -1), 0, grdBusca->model()->rowCount() - 1);
+            grdBusca->setCurrentIndex(grdBusca->model()->index(nova, 0));
+            return true;
+        }
+    }
+    if (alvo == grdBusca && enter) {
+        Adiciona();
+        return true;
+    }
+    return QDialog::eventFilter(alvo, e);
+}
+
+} // namespace qelt::mainwindow

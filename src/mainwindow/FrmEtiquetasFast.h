@@ -1,0 +1,82 @@
+#pragma once
+#include "platform/data/Query.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTableView;
+
+namespace qelt::data {
+class TMemDataSet;
+}
+
+namespace qelt::mainwindow {
+
+// What tells the label screen from the flyer screen.
+struct TDescricaoEtiquetas {
+    QString Forma; // Position.ini key prefix
+    QString Titulo;
+    QString RotuloModelos;
+    QStringList Modelos; // stored position = index here
+    data::TMemDataSet* Fila = nullptr;
+    bool Encarte = false; // flyer: no quantity asked, printer chosen on screen, offer date
+    int ModeloReservado = -1;
+
+    static TDescricaoEtiquetas Etiquetas();
+    static TDescricaoEtiquetas Encartes();
+};
+
+// Labels and flyers: a product search fills a queue kept in the data module, printed
+// through a template of the Relatorio folder or its preview variant.
+class TfrmEtiquetasFast : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmEtiquetasFast(TDescricaoEtiquetas descricao, QWidget* parent = nullptr);
+    ~TfrmEtiquetasFast() override;
+
+    QComboBox* cbModeloEtq;
+    QRadioButton* rgTipoBusca[3];
+    QLineEdit* edtBusca;
+    QTableView* grdBusca;
+    QSpinBox* edtQtdeEtq;
+    QCheckBox* chkVisualizar;
+    QPushButton* btnLimpar;
+    QPushButton* btnImprimir;
+    QTableView* grdFila;
+    QComboBox* cbImpressoras;
+    QDateEdit* edtDataOferta = nullptr;
+    data::TQuery qryProdutos;
+
+    int TipoBusca() const;
+    void SetTipoBusca(int tipo);
+    void Pesquisa();
+    void Adiciona();
+    void Remove();
+    void Limpa();
+    void Imprime();
+    // The reserved flyer's tax number, from the installation file.
+    static QString CnpjReservado();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void done(int r) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
+private:
+    void leOpcoes();
+    void gravaOpcoes();
+    void falha(const std::exception& e);
+    TDescricaoEtiquetas d_;
+    bool gravado_ = false;
+};
+
+} // namespace qelt::mainwindow

@@ -1,0 +1,44 @@
+// The batch promotion screen sends what is ticked and typed to the WhatsApp queue.
+#include "PrincipalFixture.h"
+
+#include "mainwindow/FrmPromocao.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace qelt;
+
+namespace {
+
+class Promocao : public PrincipalFixture {};
+
+TEST_F(Promocao, SendsTheTickedRangesAndReportsAnEmptyOne) {
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CLI, WHATSAPP, IE, ENDERECO, NUMERO, BAIRRO) VALUES (60, 'ANA', "
+         "'S', "
+         "'91987654321', '', '', '', '')");
+    mainwindow::TfrmPromocao tela;
+    EXPECT_EQ(tela.windowTitle(), QString::fromUtf8("Modulo de Promoção"));
+    EXPECT_TRUE(tela.chkGrupo[0]->isChecked());
+    EXPECT_FALSE(tela.chkGrupo[1]->isChecked());
+    EXPECT_EQ(tela.chkGrupo[5]->text(), "Grupo 06");
+
+    // group 01 holds nobody: an error and nothing queued
+    tela.btnEnviar->click();
+    EXPECT_EQ(messages.script.Texts(), QStringList{"Erro, contate o suporte!"});
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM MENSAGEM_ZAP").toInt(), 0);
+
+    messages.script.shown.clear();
+    tela.chkGrupo[1]->setChecked(true);
+    tela.Memo1->setPlainText("Queima de estoque");
+    tela.EscolheImagem("/nao/existe.png");
+    EXPECT_EQ(tela.edtCaminho->text(), "/nao/existe.png");
+    tela.btnEnviar->click();
+    EXPECT_EQ(messages.script.Texts(), QStringList{"Mensagem enviada para lista de clientes!"});
+    EXPECT_EQ(Sql("SELECT FONE || '|' || ANEXO FROM MENSAGEM_ZAP").toString(),
+              "5591987654321@c.us|/nao/existe.png");
+    EXPECT_EQ(Sql("SELECT MENSAGEM_PADRAO FROM MENSAGEM_ZAP").toString(), "Queima de estoque");
+}
+
+} // namespace
