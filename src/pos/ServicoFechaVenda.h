@@ -1,0 +1,100 @@
+#pragma once
+#include "core/Sessao.h"
+#include "platform/Exception.h"
+
+#include <QString>
+#include <functional>
+
+namespace qelt::pos {
+
+// A conclusion refused with the operator's message; nothing was posted.
+class EFechamentoVenda : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// What "Resta:", "Pago:" and "Troco:" show for the sale's payment lines.
+struct TTotaisPagamento {
+    double Total = 0;    // the sale's TOTAL
+    double Dinheiro = 0; // cash lines
+    double Outros = 0;   // every other line
+    bool TemLinhas = false;
+    double Resta = 0, Pago = 0, Troco = 0;
+};
+
+// The supervisor approval and the questions the checks ask; the screen answers through
+// the modal-dialog layer, tests answer directly.
+struct TPerguntasFechamento {
+    std::function<void(const QString&)> Aviso;
+    std::function<bool(const QString&)> Confirma; // "Deseja continuar a venda?"
+    std::function<bool()> AutorizaSupervisor;     // the supervisor's password dialog
+    std::function<bool()> SelecionaCliente;       // the customer lookup; true when one was chosen
+    bool UsuarioSupervisor = false;
+};
+
+// The closing engine of both sale screens: the payment lines, their totals and change,
+// the customer checks and the discount spread. Each routine is one transaction.
+class TServicoFechaVenda {
+public:
+    explicit TServicoFechaVenda(core::TSessao sessao);
+
+    // One zero line per active payment form the sale has no line for, in form code order.
+    void GeraLinhasPagamento(int venda);
+    // Zeroes the lines without a TEF payment (the screen opening the sale again).
+    void ZeraPagamentos(int venda);
+    // The letter of a line by its position (0-based): A, B..U, W, X, Y, Z, then none.
+    static QString LetraLinha(int posicao);
+    // Sets a line's value (its TOTAL follows).
+    void LancaValor(int linha, double valor);
+    // The line of the form whose shortcut is this letter; 0 when none.
+    int LinhaDoAtalho(int venda, const QString& letra) const;
+    TTotaisPagamento Totais(int venda) const;
+
+    // The payment check of the conclusion: non-cash lines above the total, or lines below
+    // it, refuse; otherwise the sale gets its DINHEIRO and TROCO and the cash line the change.
+    void ConferePagamento(int venda);
+    void GravaTrocoDinheiro(int venda);
+    void ApagaPagamentosZerados(int venda);
+    void SomaPagamentosTroca(int venda);
+
+    // Spreads the sale's discount and surcharge over its items so the item totals add up
+    // to the sale; the remainder goes to the item of the largest total.
+    void RateiaDescontoAcrescimo(int venda);
+
+    // Customer checks of the conclusion.
+    void VerificaCredito(int venda);
+    // True when the customer's credit covers the sale's credit lines.
+    bool VerificaSaldoCredito(int venda);
+    void ValidaCPFCNPJ(int venda) const;
+    bool VerificaParcelasAtraso(int venda, const TPerguntasFechamento& p);
+    bool VerificaPrazoConta(int venda, const TPerguntasFechamento& p);
+    bool VerificaLimiteCliente(int venda, const TPerguntasFechamento& p);
+    // Takes the amount from the customer's credit, once per concluded sale.
+    void BaixaCredito(int venda, double valor);
+
+    // The ordered checks of "ENTER | Concluir" up to the hand-over to the finishing page.
+    // Refusals by message go through Aviso and give Recusada; refusals by exception
+    // (credit, document, payment totals) raise EFechamentoVenda. Nothing is written to
+    // the customer's credit unless the conclusion reaches the hand-over.
+    enum class TResultadoConclusao { Recusada, SoFinalizar, Concluida };
+    struct TConclusao {
+        int Venda = 0;
+        bool TerminalCaixa = true;
+        int Lote = 0;                        // the till batch drawn at the opening
+        double PercentualAcrescimoTela = -1; // the sale screen's copy; <0: the sale row's
+    };
+    TResultadoConclusao Conclui(const TConclusao& c, const TPerguntasFechamento& p);
+
+private:
+    // The document and debt checks in their order, each only when the one before passed.
+    bool ChecagensCliente(int venda, const TPerguntasFechamento& p);
+    double somaLinhas(int venda, const QString& tipos) const;
+    int cliente(int venda) const;
+    int clientePadrao() const;
+    core::TSessao sessao_;
+};
+
+// Rounds to cents, halves away from zero.
+double ArredondaFechamento(double v);
+
+} // namespace qelt::pos
