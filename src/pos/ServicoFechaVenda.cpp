@@ -147,6 +147,38 @@ TTotaisPagamento TServicoFechaVenda::Totais(int venda) const {
     return r;
 }
 
+QList<TLinhaPagamento> TServicoFechaVenda::Linhas(int venda) const {
+    QList<TLinhaPagamento> r;
+    QSqlQuery q = consultaFecha(sessao_.Banco(),
+                                "select fpg.CODIGO, fpg.ID_FORMA, fp.DESCRICAO, fpg.TIPO, fp.ATALHO, "
+                                "COALESCE(fpg.VALOR,0) from vendas_fpg  fpg left join FORMA_PAGAMENTO fp on "
+                                "fp.CODIGO=fpg.ID_FORMA where fpg.vendas_master=:CODIGO order by fpg.codigo",
+                                {{"CODIGO", venda}});
+    while (q.next())
+        r.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(),
+                  q.value(4).toString(), q.value(5).toDouble()});
+    return r;
+}
+
+TCabecalhoFechamento TServicoFechaVenda::Cabecalho(int venda) const {
+    TCabecalhoFechamento c;
+    QSqlQuery q = consultaFecha(sessao_.Banco(),
+                                "select COALESCE(vm.NOME, pe.razao), ve.nome, COALESCE(vm.SUBTOTAL,0), "
+                                "COALESCE(vm.TOTAL,0), COALESCE(vm.TROCO,0), COALESCE(pe.LIMITE,0) from "
+                                "VENDAS_MASTER vm left join pessoa pe on pe.codigo=vm.id_cliente left join "
+                                "vendedores ve on ve.codigo=vm.fk_vendedor where vm.codigo=:cod",
+                                {{"cod", venda}});
+    if (q.next()) {
+        c.Cliente = q.value(0).toString();
+        c.Vendedor = q.value(1).toString();
+        c.Subtotal = q.value(2).toDouble();
+        c.Total = q.value(3).toDouble();
+        c.Troco = q.value(4).toDouble();
+        c.Limite = q.value(5).toDouble();
+    }
+    return c;
+}
+
 void TServicoFechaVenda::ConferePagamento(int venda) {
     const TTotaisPagamento t = Totais(venda);
     const double total = ArredondaFechamento(t.Total);

@@ -2,6 +2,7 @@
 #include "core/Sessao.h"
 #include "platform/Exception.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -20,6 +21,20 @@ struct TTotaisPagamento {
     double Outros = 0;   // every other line
     bool TemLinhas = false;
     double Resta = 0, Pago = 0, Troco = 0;
+};
+
+// One payment line as the grid shows it.
+struct TLinhaPagamento {
+    int Codigo = 0, Forma = 0;
+    QString Forma_Descricao, Tipo, Atalho;
+    double Valor = 0;
+};
+
+// What the closing screen's header shows of the sale.
+struct TCabecalhoFechamento {
+    QString Cliente, Vendedor;
+    double Subtotal = 0, Total = 0, Troco = 0;
+    double Limite = 0; // the customer's credit limit; the strip shows when it is above 0
 };
 
 // The supervisor approval and the questions the checks ask; the screen answers through
@@ -49,6 +64,8 @@ public:
     // The line of the form whose shortcut is this letter; 0 when none.
     int LinhaDoAtalho(int venda, const QString& letra) const;
     TTotaisPagamento Totais(int venda) const;
+    QList<TLinhaPagamento> Linhas(int venda) const;
+    TCabecalhoFechamento Cabecalho(int venda) const;
 
     // The payment check of the conclusion: non-cash lines above the total, or lines below
     // it, refuse; otherwise the sale gets its DINHEIRO and TROCO and the cash line the change.

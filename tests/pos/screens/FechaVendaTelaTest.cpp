@@ -1,0 +1,79 @@
+#include "VendaTelaFixture.h"
+#include "core/dados/SessaoDados.h"
+#include "pos/ServicoCaixaPDV.h"
+#include "pos/screens/FrmFechaVenda.h"
+#include "pos/screens/FrmPDV.h"
+#include "pos/screens/TelasVenda.h"
+
+#include <QTest>
+
+using namespace qelt;
+
+namespace {
+
+// The classic sale screen's pay command opens the real closing screen: one line per
+// active form, letters fill what remains, Enter concludes onto the finishing page.
+class FechaVendaTela : public VendaTelaFixture {
+protected:
+    void SetUp() override {
+        VendaTelaFixture::SetUp();
+        // Another test's stand-in may have taken the name.
+        pos::RegistraTelaVenda("TfrmFechaVenda", pos::AbreFechaVenda(false));
+        const pos::TAberturaCaixa a = pos::TServicoCaixaPDV(core::SessaoAtual()).AbreCaixa(1, "100,00");
+        dados->idCaixa = 1;
+        dados->Lote = a.Lote;
+        dados->FTIpoPDV = "PDV";
+        Exec("UPDATE FORMA_PAGAMENTO SET ATIVO='S', ATALHO='D' WHERE CODIGO=5");
+        Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, ATIVO, ATALHO) VALUES (3, 'CARTAO', 'C', "
+             "'S', 'C')");
+        Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, ATIVO) VALUES (8, 'VELHA', 'Q', 'N')");
+        if (Sql("SELECT COUNT(*) FROM PESSOA WHERE CODIGO=1").toInt() == 0)
+            Exec("INSERT INTO PESSOA (CODIGO, RAZAO, IE, ENDERECO, NUMERO, BAIRRO) VALUES (1, 'CONSUMIDOR', "
+                 "'ISENTO', 'RUA', '1', 'CENTRO')");
+    }
+};
+
+TEST_F(FechaVendaTela, PagaPorLetraEConcluiNaPaginaDeFinalizar) {
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    const int venda = tela.VendaAtual();
+    tela.Pagina().Produto->setText("7891000000101");
+    tela.EnterProduto();
+    QStringList formas;
+    QString resta, pago, troco;
+    bool finalizou = false;
+    ao = [&](QDialog& d) {
+        auto* f = qobject_cast<pos::TfrmFechaVenda*>(&d);
+        if (!f) return 0;
+        f->FormShow();
+        for (int i = 0; i < f->JVDBGrid1->rowCount(); ++i)
+            formas << f->JVDBGrid1->item(i, 0)->text() + ":" + f->JVDBGrid1->item(i, 1)->text();
+        // Enter with lines short of the total only moves down; the cash letter fills it.
+        f->EditaValor(0, 5);
+        EXPECT_EQ(f->edtVlRestante->text(), "7,50");
+        f->btnConcluirClick();
+        EXPECT_EQ(messages.script.Texts().value(messages.script.Texts().size() - 1),
+                  "Total do pagamento menor que Total da Venda!");
+        EXPECT_EQ(f->PageControl1->currentWidget(), f->TabPrecoNormal);
+        f->EditaValor(0, 0);
+        f->edtPagar->setText("20,00");
+        f->JVDBGrid1->setCurrentCell(1, 2);
+        f->LancaValorReceberNaLinha();
+        resta = f->edtVlRestante->text();
+        pago = f->edtPago->text();
+        troco = f->edtTroco->text();
+        f->btnConcluirClick();
+        finalizou = f->PageControl1->currentWidget() == f->TabFinaliza;
+        return 0;
+    };
+    QTest::keyClick(tela.Pagina().Produto, Qt::Key_F7);
+    EXPECT_EQ(formas, (QStringList{"A:CARTAO", "B:DINHEIRO"}));
+    EXPECT_EQ(resta, "0,00");
+    EXPECT_EQ(pago, "20,00");
+    EXPECT_EQ(troco, "7,50");
+    EXPECT_TRUE(finalizou);
+    EXPECT_EQ(Sql("SELECT TROCO FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}}).toDouble(), 7.5);
+    EXPECT_EQ(Sql("SELECT LOTE FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}}).toInt(), dados->Lote);
+}
+
+} // namespace
