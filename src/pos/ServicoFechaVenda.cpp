@@ -51,6 +51,27 @@ double ArredondaFechamento(double v) {
     return std::trunc(v < 0 ? c - 0.5 : c + 0.5) * 0.01;
 }
 
+void TDescontoVenda::SaiPercentualDesconto() {
+    if (DeOsOuOrcamento) return;
+    Desconto = ArredondaFechamento(Percentual * Subtotal / 100);
+    if (Percentual > 0) PercentualAcrescimo = Acrescimo = 0;
+}
+
+void TDescontoVenda::SaiValorDesconto() {
+    if (Subtotal > 0) Percentual = ArredondaFechamento(Desconto / Subtotal * 100);
+    if (Desconto > 0) PercentualAcrescimo = Acrescimo = 0;
+}
+
+void TDescontoVenda::SaiPercentualAcrescimo() {
+    Acrescimo = ArredondaFechamento(PercentualAcrescimo * Subtotal / 100);
+    if (PercentualAcrescimo > 0 && !DeOsOuOrcamento) Percentual = Desconto = 0;
+}
+
+void TDescontoVenda::SaiValorAcrescimo() {
+    if (Subtotal > 0) PercentualAcrescimo = ArredondaFechamento(Acrescimo / Subtotal * 100);
+    if (Acrescimo > 0 && PercentualAcrescimo > 0 && !DeOsOuOrcamento) Percentual = Desconto = 0;
+}
+
 TServicoFechaVenda::TServicoFechaVenda(core::TSessao sessao) : sessao_(std::move(sessao)) {}
 
 QString TServicoFechaVenda::LetraLinha(int posicao) {
@@ -282,6 +303,53 @@ void TServicoFechaVenda::RateiaDescontoAcrescimo(int venda) {
                                 {{"D", restoD}, {"A", restoA}, {"COD", maior}});
     }
     g.Commit();
+}
+
+TDescontoVenda TServicoFechaVenda::LeDesconto(int venda) const {
+    TDescontoVenda d;
+    QSqlQuery q = consultaFecha(sessao_.Banco(),
+                                "SELECT COALESCE(SUBTOTAL,0), COALESCE(DESCONTO,0), COALESCE(PERCENTUAL,0), "
+                                "COALESCE(ACRESCIMO,0), COALESCE(PERCENTUAL_ACRESCIMO,0), COALESCE(FK_OS,0), "
+                                "COALESCE(FKORCAMENTO,0) FROM VENDAS_MASTER WHERE CODIGO=:V",
+                                {{"V", venda}});
+    if (q.next()) {
+        d.Subtotal = q.value(0).toDouble();
+        d.Desconto = q.value(1).toDouble();
+        d.Percentual = q.value(2).toDouble();
+        d.Acrescimo = q.value(3).toDouble();
+        d.PercentualAcrescimo = q.value(4).toDouble();
+        d.DeOsOuOrcamento = q.value(5).toInt() != 0 || q.value(6).toInt() != 0;
+    }
+    return d;
+}
+
+void TServicoFechaVenda::GravaDesconto(int venda, const TDescontoVenda& d) {
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(
+        sessao_.Banco(),
+        "UPDATE VENDAS_MASTER SET DESCONTO=:D, PERCENTUAL=:P, ACRESCIMO=:A, PERCENTUAL_ACRESCIMO=:PA, "
+        "TOTAL=COALESCE(SUBTOTAL,0)-:D+:A-COALESCE(VALOR_TROCA,0) WHERE CODIGO=:V",
+        {{"D", d.Desconto},
+         {"P", d.Percentual},
+         {"A", d.Acrescimo},
+         {"PA", d.PercentualAcrescimo},
+         {"V", venda}});
+    g.Commit();
+}
+
+TSwitchesDesconto TServicoFechaVenda::Switches() const {
+    TSwitchesDesconto s;
+    QSqlQuery q =
+        consultaFecha(sessao_.Banco(),
+                      "SELECT HABILITA_DESCONTO_PDV, HABILITA_ACRESCIMO, PAGAMENTO_DINHEIRO FROM EMPRESA "
+                      "WHERE CODIGO=:E",
+                      {{"E", sessao_.Empresa}});
+    if (q.next()) {
+        s.Desconto = q.value(0).toString() == "S";
+        s.Acrescimo = q.value(1).toString() == "S";
+        s.PagamentoDinheiro = q.value(2).toString() == "S";
+    }
+    return s;
 }
 
 int TServicoFechaVenda::cliente(int venda) const {

@@ -37,6 +37,22 @@ struct TCabecalhoFechamento {
     double Limite = 0; // the customer's credit limit; the strip shows when it is above 0
 };
 
+// The sale's discount and surcharge as the payment page's boxes hold them.
+struct TDescontoVenda {
+    double Subtotal = 0, Desconto = 0, Percentual = 0, Acrescimo = 0, PercentualAcrescimo = 0;
+    bool DeOsOuOrcamento = false; // the sale came from a service order or a quote
+    // Leaving each box: the other figure of its side follows, and the other side may clear.
+    void SaiPercentualDesconto();
+    void SaiValorDesconto();
+    void SaiPercentualAcrescimo();
+    void SaiValorAcrescimo();
+};
+
+// The company's switches of discount and surcharge.
+struct TSwitchesDesconto {
+    bool Desconto = false, Acrescimo = false, PagamentoDinheiro = false;
+};
+
 // The supervisor approval and the questions the checks ask; the screen answers through
 // the modal-dialog layer, tests answer directly.
 struct TPerguntasFechamento {
@@ -77,6 +93,11 @@ public:
     // Spreads the sale's discount and surcharge over its items so the item totals add up
     // to the sale; the remainder goes to the item of the largest total.
     void RateiaDescontoAcrescimo(int venda);
+
+    TDescontoVenda LeDesconto(int venda) const;
+    // Stores the boxes' figures and recomputes the sale's TOTAL.
+    void GravaDesconto(int venda, const TDescontoVenda& d);
+    TSwitchesDesconto Switches() const;
 
     // Customer checks of the conclusion.
     void VerificaCredito(int venda);

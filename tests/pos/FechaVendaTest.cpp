@@ -385,3 +385,46 @@ TEST_F(ConcluiVenda, CreditoSaiUmaVezSoAoConcluir) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DescontoVenda, CaixasDeDescontoEAcrescimo) {
+    using pos::TDescontoVenda;
+    TDescontoVenda d{33.33, 0, 10, 2, 6, false};
+    d.SaiPercentualDesconto();
+    EXPECT_DOUBLE_EQ(d.Desconto, 3.33);
+    EXPECT_EQ(d.Acrescimo, 0);
+    EXPECT_EQ(d.PercentualAcrescimo, 0);
+
+    TDescontoVenda v{9, 3, 0, 2, 0, false};
+    v.SaiValorDesconto();
+    EXPECT_DOUBLE_EQ(v.Percentual, 33.33);
+    EXPECT_EQ(v.Acrescimo, 0);
+
+    TDescontoVenda a{100, 5, 5, 0, 3, false};
+    a.SaiPercentualAcrescimo();
+    EXPECT_DOUBLE_EQ(a.Acrescimo, 3);
+    EXPECT_EQ(a.Desconto, 0);
+
+    // From a service order or quote a typed percentage neither computes nor clears.
+    TDescontoVenda os{100, 7, 10, 2, 2, true};
+    os.SaiPercentualDesconto();
+    EXPECT_EQ(os.Desconto, 7);
+    EXPECT_EQ(os.Acrescimo, 2);
+
+    TDescontoVenda zero{0, 5, 1, 0, 0, false};
+    zero.SaiValorDesconto(); // no subtotal: the percentage stays
+    EXPECT_EQ(zero.Percentual, 1);
+}
+
+TEST_F(FechaVenda, DescontoGravadoRecalculaOTotal) {
+    auto f = F();
+    auto d = f.LeDesconto(1);
+    d.Desconto = 10;
+    d.SaiValorDesconto();
+    f.GravaDesconto(1, d);
+    EXPECT_EQ(N("SELECT TOTAL FROM VENDAS_MASTER WHERE CODIGO=1"), 90);
+    EXPECT_EQ(N("SELECT PERCENTUAL FROM VENDAS_MASTER WHERE CODIGO=1"), 10);
+}
+
+} // namespace
