@@ -5,6 +5,7 @@
 #include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "platform/ui/Dialogs.h"
+#include "pos/screens/FrmDescAcres.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -252,7 +253,53 @@ void TfrmFechaVenda::btnConcluirClick() {
     carregaLinhas();
 }
 
+void TfrmFechaVenda::actDescontoExecute() {
+    if (PageControl1->currentWidget() != TabPrecoNormal)
+        return; // the NFC-e issue comes with the finishing commands
+    if (const int r = JVDBGrid1->currentRow(); r >= 0 && r < linhas_.size() && linhas_[r].Valor != 0)
+        EditaValor(r, 0);
+    edtPago->setText(QStringLiteral("0,00"));
+    const TSwitchesDesconto sw = servico_.Switches();
+    if (!sw.Desconto && !sw.Acrescimo) {
+        ui::ShowMessage(QStringLiteral("Função não permitida!\r\nContate o administrador!"));
+        return;
+    }
+    TDescontoVenda d = servico_.LeDesconto(venda_);
+    TfrmDescAcres dlg(this);
+    dlg.vTotal = d.Subtotal;
+    dlg.HabilitaDesconto(sw.Desconto);
+    dlg.HabilitaAcrescimo(sw.Acrescimo);
+    ui::ExecModal(dlg);
+    bool mudou = false;
+    if (dlg.vDescv > 0) {
+        d.Desconto = dlg.vDescv;
+        // The dialog keeps the percentage last typed, not the one of the value given; the
+        // maximum-discount check reads the percentage, so it follows the value.
+        d.Percentual = d.Subtotal > 0 ? ArredondaFechamento(dlg.vDescv / d.Subtotal * 100) : dlg.vDescp;
+        Memo2 << " • DESCONTO - R$ " + QString::number(dlg.vDescv, 'f', 2) + "\r\n" +
+                     "-  -  -  -  -  -  -  -  -  -  -  -  -  -";
+        mudou = true;
+    }
+    if (dlg.vAcresV > 0) {
+        d.Acrescimo = dlg.vAcresV;
+        d.PercentualAcrescimo =
+            d.Subtotal > 0 ? ArredondaFechamento(dlg.vAcresV / d.Subtotal * 100) : dlg.vAcresP;
+        Memo2 << " • ACRÉSCIMO - R$ " + QString::number(dlg.vAcresV, 'f', 2) + "\r\n";
+        mudou = true;
+    }
+    if (mudou) servico_.GravaDesconto(venda_, d);
+    carregaLinhas();
+    if (sw.PagamentoDinheiro) {
+        edtPagar->setText(QString::number(servico_.Totais(venda_).Total, 'f', 2));
+        edtPagar->setFocus();
+        edtPagar->selectAll();
+    } else {
+        JVDBGrid1->setFocus();
+    }
+}
+
 void TfrmFechaVenda::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F4) return actDescontoExecute();
     if (e->key() == Qt::Key_Escape) {
         reject();
         return;

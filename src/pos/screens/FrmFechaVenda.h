@@ -38,6 +38,9 @@ public:
     void LancaValorReceberNaLinha();
     void EditaValor(int linha, double valor);
     void MostraTotais();
+    // F4: the discount/surcharge dialog, within the company's switches.
+    void actDescontoExecute();
+    QStringList Memo2; // the payment details
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

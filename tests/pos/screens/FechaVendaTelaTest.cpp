@@ -1,10 +1,13 @@
 #include "VendaTelaFixture.h"
 #include "core/dados/SessaoDados.h"
 #include "pos/ServicoCaixaPDV.h"
+#include "pos/screens/FrmDescAcres.h"
 #include "pos/screens/FrmFechaVenda.h"
 #include "pos/screens/FrmPDV.h"
 #include "pos/screens/TelasVenda.h"
 
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace qelt;
@@ -74,6 +77,72 @@ TEST_F(FechaVendaTela, PagaPorLetraEConcluiNaPaginaDeFinalizar) {
     EXPECT_TRUE(finalizou);
     EXPECT_EQ(Sql("SELECT TROCO FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}}).toDouble(), 7.5);
     EXPECT_EQ(Sql("SELECT LOTE FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}}).toInt(), dados->Lote);
+}
+
+TEST_F(FechaVendaTela, DialogoDeDescontoCalculaECancelarNaoDevolveNada) {
+    pos::TfrmDescAcres d;
+    d.vTotal = 200;
+    d.edtDescP->setText("10");
+    d.SaiDescP();
+    EXPECT_EQ(d.edtDescV->text(), "20");
+    d.edtDescV->setText("15");
+    d.SaiDescV();
+    EXPECT_EQ(d.edtDescP->text(), "7,5");
+    EXPECT_EQ(d.vDescp, 10);
+    EXPECT_EQ(d.vDescv, 15);
+    d.MostraAcrescimo();
+    EXPECT_EQ(d.edtDescV->text(), "0,00");
+    EXPECT_EQ(d.vDescv, 15); // switching pages keeps what was read
+    d.Cancela();
+    EXPECT_EQ(d.vDescv + d.vDescp + d.vAcresV + d.vAcresP, 0);
+
+    pos::TfrmDescAcres m;
+    m.vTotal = 1;
+    m.edtDescP->setText("0,5");
+    m.SaiDescP();
+    EXPECT_EQ(m.edtDescV->text(), "0,01");
+}
+
+TEST_F(FechaVendaTela, F4RespeitaOsSwitchesDaEmpresa) {
+    Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, FK_VENDEDOR, SUBTOTAL, TOTAL, SITUACAO) VALUES "
+         "(900, 1, "
+         "1, 50, 50, 'A')");
+    Exec("UPDATE EMPRESA SET HABILITA_DESCONTO_PDV='N', HABILITA_ACRESCIMO='N'");
+    pos::TfrmFechaVenda f(900, true);
+    f.FormShow();
+    int dialogos = 0;
+    bool semAcrescimo = false;
+    ao = [&](QDialog& d) {
+        auto* da = qobject_cast<pos::TfrmDescAcres*>(&d);
+        if (!da) return 0;
+        ++dialogos;
+        semAcrescimo = !da->RadioButton2->isEnabled() && da->RadioButton1->isEnabled();
+        da->edtDescV->setText("5,00");
+        da->SaiDescV();
+        da->Cancela(); // nothing comes back
+        return 0;
+    };
+    QTest::keyClick(&f, Qt::Key_F4);
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_EQ(messages.script.Texts().value(messages.script.Texts().size() - 1),
+              "Função não permitida!\r\nContate o administrador!");
+    Exec("UPDATE EMPRESA SET HABILITA_DESCONTO_PDV='S'");
+    QTest::keyClick(&f, Qt::Key_F4);
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_TRUE(semAcrescimo);
+    EXPECT_EQ(Sql("SELECT TOTAL FROM VENDAS_MASTER WHERE CODIGO=900").toDouble(), 50);
+    ao = [&](QDialog& d) {
+        auto* da = qobject_cast<pos::TfrmDescAcres*>(&d);
+        if (!da) return 0;
+        da->edtDescV->setText("5,00");
+        da->SaiDescV();
+        da->accept();
+        return 1;
+    };
+    QTest::keyClick(&f, Qt::Key_F4);
+    EXPECT_EQ(Sql("SELECT TOTAL FROM VENDAS_MASTER WHERE CODIGO=900").toDouble(), 45);
+    EXPECT_EQ(Sql("SELECT PERCENTUAL FROM VENDAS_MASTER WHERE CODIGO=900").toDouble(), 10);
+    EXPECT_EQ(f.edtVlRestante->text(), "45,00");
 }
 
 } // namespace
