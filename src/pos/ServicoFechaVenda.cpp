@@ -352,6 +352,67 @@ TSwitchesDesconto TServicoFechaVenda::Switches() const {
     return s;
 }
 
+namespace {
+
+QString documentoLimpoFecha(const QString& d) {
+    QString s = d;
+    s.remove(QRegularExpression(QStringLiteral("[\\s(),\\-./]")));
+    return s == QLatin1String("00000000000") ? QString() : s;
+}
+
+} // namespace
+
+void TServicoFechaVenda::ClientePadraoNoShow(int venda) {
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "UPDATE VENDAS_MASTER SET ID_CLIENTE=:C WHERE CODIGO=:V",
+                        {{"C", clientePadrao()}, {"V", venda}});
+    g.Commit();
+}
+
+void TServicoFechaVenda::DefineCliente(int venda, int codigo, const QString& nome, const QString& documento) {
+    if (codigo <= 0) return;
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(
+        sessao_.Banco(), "UPDATE VENDAS_MASTER SET ID_CLIENTE=:C, CPF_NOTA=:D, NOME=:N WHERE CODIGO=:V",
+        {{"C", codigo}, {"D", documentoLimpoFecha(documento)}, {"N", nome.left(100)}, {"V", venda}});
+    g.Commit();
+}
+
+bool TServicoFechaVenda::LimiteDisponivel(int cliente, double& valor) const {
+    data::TConnection& banco = sessao_.Banco();
+    if (data::ExecScalar(banco, "SELECT COUNT(*) FROM CRECEBER WHERE FKCLIENTE =:RAZAO", {{"RAZAO", cliente}})
+            .toInt() == 0)
+        return false;
+    const double aberto = numFecha(banco, "SELECT SUM(VL_RESTANTE) FROM CRECEBER WHERE FKCLIENTE =:RAZAO2",
+                                   {{"RAZAO2", cliente}});
+    const double limite = numFecha(banco, "SELECT LIMITE FROM PESSOA WHERE CODIGO=:C", {{"C", cliente}});
+    valor = ArredondaFechamento(limite - aberto);
+    return valor != 0;
+}
+
+void TServicoFechaVenda::DefineVendedor(int venda, int vendedor) {
+    if (vendedor <= 0) return;
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "UPDATE VENDAS_MASTER SET FK_VENDEDOR=:F WHERE CODIGO=:V",
+                        {{"F", vendedor}, {"V", venda}});
+    g.Commit();
+}
+
+void TServicoFechaVenda::GravaObservacoes(int venda, const QString& texto) {
+    if (texto.isEmpty()) return;
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "UPDATE VENDAS_MASTER SET OBSERVACOES=:O WHERE CODIGO=:V",
+                        {{"O", texto}, {"V", venda}});
+    g.Commit();
+}
+
+void TServicoFechaVenda::GravaCpfNota(int venda, const QString& documento) {
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "UPDATE VENDAS_MASTER SET CPF_NOTA=:D WHERE CODIGO=:V",
+                        {{"D", documentoLimpoFecha(documento)}, {"V", venda}});
+    g.Commit();
+}
+
 int TServicoFechaVenda::cliente(int venda) const {
     return data::ExecScalar(sessao_.Banco(), "SELECT ID_CLIENTE FROM VENDAS_MASTER WHERE CODIGO=:V",
                             {{"V", venda}})

@@ -99,6 +99,19 @@ public:
     void GravaDesconto(int venda, const TDescontoVenda& d);
     TSwitchesDesconto Switches() const;
 
+    // Customer, seller and observations of the sale.
+    // Shown: the sale starts on the walk-in customer.
+    void ClientePadraoNoShow(int venda);
+    // The chosen customer: its code, name and note document (punctuation removed, empty
+    // for eleven zeros).
+    void DefineCliente(int venda, int codigo, const QString& nome, const QString& documento);
+    // The customer's limit less its open receivables; false when there is nothing to show
+    // (no receivable, or exactly 0).
+    bool LimiteDisponivel(int cliente, double& valor) const;
+    void DefineVendedor(int venda, int vendedor);
+    void GravaObservacoes(int venda, const QString& texto);
+    void GravaCpfNota(int venda, const QString& documento);
+
     // Customer checks of the conclusion.
     void VerificaCredito(int venda);
     // True when the customer's credit covers the sale's credit lines.

@@ -138,13 +138,13 @@ void TfrmFechaVenda::showEvent(QShowEvent* e) {
 void TfrmFechaVenda::FormShow() {
     vFinalizou = false;
     PageControl1->setCurrentWidget(TabPrecoNormal);
+    servico_.ClientePadraoNoShow(venda_);
     if (caixa_) servico_.GeraLinhasPagamento(venda_);
     const auto c = servico_.Cabecalho(venda_);
-    lblCliente->setText(c.Cliente);
-    lblVendedor->setText(c.Vendedor);
+    lblCliente->setText(QStringLiteral("CONSUMIDOR FINAL"));
+    lblVendedor->setText(c.Vendedor.isEmpty() ? QStringLiteral("LOJA") : c.Vendedor);
     lblCaixa->setText(core::Dados ? core::Dados->vUsuario : QString());
-    Panel16->setVisible(c.Limite > 0);
-    lblLimite->setText(fmtFecha(c.Limite));
+    Panel16->hide();
     carregaLinhas();
     if (caixa_) {
         JVDBGrid1->setFocus();
@@ -298,8 +298,51 @@ void TfrmFechaVenda::actDescontoExecute() {
     }
 }
 
+void TfrmFechaVenda::lblSelecionarClienteClick() {
+    const QVariantMap r = AbreTelaVenda(QStringLiteral("TfrmConsCliForNFe"), this);
+    const int codigo = r.value("vCodigo").toInt();
+    if (codigo > 0) {
+        const QString nome = r.value("vNome").toString();
+        servico_.DefineCliente(venda_, codigo, nome, r.value("vCNPJ").toString());
+        lblCliente->setText(nome);
+        double limite = 0;
+        const bool mostra = servico_.LimiteDisponivel(codigo, limite);
+        Panel16->setVisible(mostra);
+        lblLimite->setText("R$ " + QString::number(limite));
+        lblLimite->setStyleSheet(limite < 0 ? QStringLiteral("color: red") : QStringLiteral("color: green"));
+    }
+    if (servico_.Totais(venda_).Resta == 0) JVDBGrid1->setFocus();
+}
+
+void TfrmFechaVenda::actTabelaExecute() {
+    const QVariantMap r = AbreTelaVenda(QStringLiteral("TFrmConsVendedor"), this);
+    if (r.value("idVendedor").toInt() > 0) {
+        servico_.DefineVendedor(venda_, r.value("idVendedor").toInt());
+        lblVendedor->setText(r.value("vNome").toString());
+    }
+    JVDBGrid1->setFocus();
+}
+
+void TfrmFechaVenda::actObsExecute() {
+    if (PageControl1->currentWidget() != TabPrecoNormal)
+        return; // the order command comes with the finishing page
+    const QString obs =
+        AbreTelaVenda(QStringLiteral("TfrmFPGObservacoes"), this).value("vObservacao").toString();
+    if (obs.isEmpty()) return;
+    servico_.GravaObservacoes(venda_, obs);
+    QString tracos;
+    for (int i = 0; i < 16; ++i)
+        tracos += QStringLiteral("-  ");
+    Memo2 << QStringLiteral(" • ADICIONADAS OBSERVAÇÕES") + "\r\n" + tracos;
+}
+
 void TfrmFechaVenda::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F4) return actDescontoExecute();
+    if (PageControl1->currentWidget() == TabPrecoNormal) {
+        if (e->key() == Qt::Key_F2) return lblSelecionarClienteClick();
+        if (e->key() == Qt::Key_F3) return actTabelaExecute();
+        if (e->key() == Qt::Key_F5) return actObsExecute();
+    }
     if (e->key() == Qt::Key_Escape) {
         reject();
         return;

@@ -41,6 +41,10 @@ public:
     // F4: the discount/surcharge dialog, within the company's switches.
     void actDescontoExecute();
     QStringList Memo2; // the payment details
+    // F2, F3, F5: customer, seller and observations through their lookups.
+    void lblSelecionarClienteClick();
+    void actTabelaExecute();
+    void actObsExecute();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -145,4 +145,39 @@ TEST_F(FechaVendaTela, F4RespeitaOsSwitchesDaEmpresa) {
     EXPECT_EQ(f.edtVlRestante->text(), "45,00");
 }
 
+TEST_F(FechaVendaTela, ClienteVendedorEObservacoesPelasConsultas) {
+    Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, SUBTOTAL, TOTAL, SITUACAO) VALUES (901, 2, 50, 50, "
+         "'A')");
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, LIMITE, IE, ENDERECO, NUMERO, BAIRRO) VALUES (4, 'JOSE', 300, "
+         "'ISENTO', 'RUA', '2', 'CENTRO')");
+    Exec("INSERT INTO CRECEBER (CODIGO, FKCLIENTE, VL_RESTANTE) VALUES (1, 4, 120)");
+    Exec("INSERT INTO VENDEDORES (CODIGO, NOME) VALUES (6, 'PAULO')");
+    pos::RegistraTelaVenda("TfrmConsCliForNFe", [](QWidget*, const QVariantMap&) {
+        return QVariantMap{{"vCodigo", 4}, {"vNome", "JOSE"}, {"vCNPJ", "529.982.247-25"}};
+    });
+    pos::RegistraTelaVenda("TFrmConsVendedor", [](QWidget*, const QVariantMap&) {
+        return QVariantMap{{"idVendedor", 6}, {"vNome", "PAULO"}};
+    });
+    pos::RegistraTelaVenda("TfrmFPGObservacoes", [](QWidget*, const QVariantMap&) {
+        return QVariantMap{{"vObservacao", "ENTREGAR A TARDE"}};
+    });
+    pos::TfrmFechaVenda f(901, true);
+    f.FormShow();
+    EXPECT_EQ(Sql("SELECT ID_CLIENTE FROM VENDAS_MASTER WHERE CODIGO=901").toInt(), 1); // walk-in on show
+    EXPECT_EQ(f.lblVendedor->text(), "LOJA");
+    QTest::keyClick(&f, Qt::Key_F2);
+    QTest::keyClick(&f, Qt::Key_F3);
+    QTest::keyClick(&f, Qt::Key_F5);
+    for (const char* t : {"TfrmConsCliForNFe", "TfrmFPGObservacoes", "TFrmConsVendedor"})
+        pos::RegistraTelaVenda(t, nullptr);
+    EXPECT_EQ(Sql("SELECT ID_CLIENTE || '|' || CPF_NOTA || '|' || NOME || '|' || FK_VENDEDOR || '|' || "
+                  "CAST(OBSERVACOES AS VARCHAR(100)) FROM VENDAS_MASTER WHERE CODIGO=901")
+                  .toString(),
+              "4|52998224725|JOSE|6|ENTREGAR A TARDE");
+    EXPECT_EQ(f.lblCliente->text(), "JOSE");
+    EXPECT_EQ(f.lblVendedor->text(), "PAULO");
+    EXPECT_FALSE(f.Panel16->isHidden());
+    EXPECT_EQ(f.lblLimite->text(), "R$ 180");
+}
+
 } // namespace
