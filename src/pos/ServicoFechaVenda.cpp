@@ -413,6 +413,24 @@ void TServicoFechaVenda::GravaCpfNota(int venda, const QString& documento) {
     g.Commit();
 }
 
+double TServicoFechaVenda::CreditoDisponivel(int venda, QString& razao) const {
+    QSqlQuery q = consultaFecha(sessao_.Banco(),
+                                "select p.codigo, p.razao, p.credito from pessoa p where p.codigo=:codigo ",
+                                {{"codigo", cliente(venda)}});
+    const double credito = q.next() ? q.value(2).toDouble() : 0;
+    razao = q.isValid() ? q.value(1).toString() : QString();
+    if (credito <= 0)
+        throw EFechamentoVenda(
+            QStringLiteral("Cliente não possui credito!\r\nescolha outra forma de pagamento!"));
+    return credito;
+}
+
+void TServicoFechaVenda::UsaCredito(int linha, double valor, double resta, double credito) {
+    if (resta < valor || credito < valor || valor < 0)
+        throw EFechamentoVenda(QStringLiteral("Valor invalido digite um valor valido!"));
+    if (valor > 0) LancaValor(linha, valor);
+}
+
 int TServicoFechaVenda::cliente(int venda) const {
     return data::ExecScalar(sessao_.Banco(), "SELECT ID_CLIENTE FROM VENDAS_MASTER WHERE CODIGO=:V",
                             {{"V", venda}})

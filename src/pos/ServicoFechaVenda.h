@@ -112,6 +112,12 @@ public:
     void GravaObservacoes(int venda, const QString& texto);
     void GravaCpfNota(int venda, const QString& documento);
 
+    // The credit-line prompt: the customer's name and credit, refusing a customer without
+    // credit; then the amount typed, refused above what remains or above the credit.
+    double CreditoDisponivel(int venda, QString& razao) const;
+    void UsaCredito(int linha, double valor, double resta, double credito);
+    bool ClienteEhPadrao(int venda) const { return cliente(venda) == clientePadrao(); }
+
     // Customer checks of the conclusion.
     void VerificaCredito(int venda);
     // True when the customer's credit covers the sale's credit lines.

@@ -192,11 +192,44 @@ void TfrmFechaVenda::EditaValor(int linha, double valor) {
     carregaLinhas();
 }
 
+bool TfrmFechaVenda::ChecaLinhaCredito() {
+    const int r = JVDBGrid1->currentRow();
+    if (r < 0 || r >= linhas_.size() || linhas_[r].Tipo != "T") return true;
+    try {
+        if (servico_.ClienteEhPadrao(venda_)) lblSelecionarClienteClick();
+        QString razao;
+        const double credito = servico_.CreditoDisponivel(venda_, razao);
+        const double resta = servico_.Totais(venda_).Resta;
+        const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+        const QString resposta = ui::Messages().InputBox(
+            QStringLiteral("Credito Cliente"),
+            "O credito do cliente: \r\n" + razao + "\r\né de: R$ " + br.toString(credito, 'f', 2) +
+                "\r\nQual valor deseja usar do credito do cliente?",
+            br.toString(resta, 'f', 2), false);
+        bool ok = false;
+        QString t = resposta.trimmed();
+        t.remove('.');
+        const double v = br.toDouble(t, &ok);
+        if (!ok) throw EFechamentoVenda(QStringLiteral("Valor invalido digite um valor valido!"));
+        servico_.UsaCredito(linhas_[r].Codigo, v, resta, credito);
+        vValor = v;
+        carregaLinhas();
+        JVDBGrid1->setCurrentCell(r, 2);
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+        return false;
+    }
+    return true;
+}
+
 void TfrmFechaVenda::Letra(const QString& letra) {
     const int achada = servico_.LinhaDoAtalho(venda_, letra);
     for (int i = 0; achada && i < linhas_.size(); ++i)
         if (linhas_[i].Codigo == achada) JVDBGrid1->setCurrentCell(i, 2);
-    const double resta = servico_.Totais(venda_).Resta;
+    if (!ChecaLinhaCredito()) return;
+    // A credit line keeps the amount taken from the credit.
+    const bool credito = linhaAtual() && linhas_[JVDBGrid1->currentRow()].Tipo == "T";
+    const double resta = credito ? 0 : servico_.Totais(venda_).Resta;
     if (resta > 0 && linhaAtual()) {
         const double atual = linhas_[JVDBGrid1->currentRow()].Valor;
         EditaValor(JVDBGrid1->currentRow(), atual + resta);
@@ -205,7 +238,9 @@ void TfrmFechaVenda::Letra(const QString& letra) {
 }
 
 void TfrmFechaVenda::LancaValorReceberNaLinha() {
-    const double v = leValorFecha(edtPagar->text());
+    if (!ChecaLinhaCredito()) return;
+    const bool credito = linhaAtual() && linhas_[JVDBGrid1->currentRow()].Tipo == "T";
+    const double v = credito ? 0 : leValorFecha(edtPagar->text());
     if (v > 0 && linhaAtual()) EditaValor(JVDBGrid1->currentRow(), v);
     edtPagar->setText(edtVlRestante->text());
     edtPagar->selectAll();

@@ -45,6 +45,10 @@ public:
     void lblSelecionarClienteClick();
     void actTabelaExecute();
     void actObsExecute();
+    // A credit line ("T") being filled asks how much of the customer's credit to use;
+    // false when it was refused (its message shown) and the key ends there.
+    bool ChecaLinhaCredito();
+    double vValor = 0; // the amount taken from the customer's credit
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

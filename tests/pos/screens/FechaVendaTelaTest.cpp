@@ -180,4 +180,34 @@ TEST_F(FechaVendaTela, ClienteVendedorEObservacoesPelasConsultas) {
     EXPECT_EQ(f.lblLimite->text(), "R$ 180");
 }
 
+TEST_F(FechaVendaTela, LinhaDeCreditoPerguntaQuantoUsarDoCredito) {
+    Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, ATIVO, ATALHO) VALUES (9, 'CREDITO', 'T', "
+         "'S', "
+         "'R')");
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CREDITO, IE, ENDERECO, NUMERO, BAIRRO) VALUES (4, 'JOSE', 30, "
+         "'ISENTO', 'RUA', '2', 'CENTRO')");
+    Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, FK_VENDEDOR, SUBTOTAL, TOTAL, SITUACAO) VALUES "
+         "(902, 1, "
+         "1, 50, 50, 'A')");
+    pos::RegistraTelaVenda("TfrmConsCliForNFe", [](QWidget*, const QVariantMap&) {
+        return QVariantMap{{"vCodigo", 4}, {"vNome", "JOSE"}, {"vCNPJ", ""}};
+    });
+    pos::TfrmFechaVenda f(902, true);
+    f.FormShow();
+    messages.script.inputs = {"40,00", "20,00"};
+    f.Letra("R"); // the walk-in customer: the lookup first, then 40,00 is above the credit
+    EXPECT_EQ(messages.script.Texts().value(messages.script.Texts().size() - 1),
+              "Valor invalido digite um valor valido!");
+    EXPECT_EQ(f.edtVlRestante->text(), "50,00");
+    f.Letra("R");
+    pos::RegistraTelaVenda("TfrmConsCliForNFe", nullptr);
+    EXPECT_EQ(f.edtVlRestante->text(), "30,00");
+    EXPECT_EQ(f.vValor, 20);
+    f.Letra("D"); // cash takes the rest
+    EXPECT_EQ(f.edtVlRestante->text(), "0,00");
+    f.btnConcluirClick();
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabFinaliza);
+    EXPECT_EQ(Sql("SELECT CREDITO FROM PESSOA WHERE CODIGO=4").toDouble(), 10);
+}
+
 } // namespace
