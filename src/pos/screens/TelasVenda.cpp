@@ -1,6 +1,7 @@
 #include "pos/screens/TelasVenda.h"
 
 #include "platform/ui/Dialogs.h"
+#include "pos/screens/FrmFechaVenda.h"
 
 #include <QHash>
 
@@ -9,7 +10,10 @@ namespace qelt::pos {
 namespace {
 
 QHash<QString, TAbreTelaVenda>& telasVenda() {
-    static QHash<QString, TAbreTelaVenda> telas;
+    static QHash<QString, TAbreTelaVenda> telas{
+        {QStringLiteral("TfrmFechaVenda"), AbreFechaVenda(false)},
+        {QStringLiteral("TfrmFechaVenda_N"), AbreFechaVenda(true)},
+    };
     return telas;
 }
 

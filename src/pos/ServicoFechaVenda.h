@@ -1,0 +1,157 @@
+#pragma once
+#include "core/Sessao.h"
+#include "platform/Exception.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace qelt::pos {
+
+// A conclusion refused with the operator's message; nothing was posted.
+class EFechamentoVenda : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// What "Resta:", "Pago:" and "Troco:" show for the sale's payment lines.
+struct TTotaisPagamento {
+    double Total = 0;    // the sale's TOTAL
+    double Dinheiro = 0; // cash lines
+    double Outros = 0;   // every other line
+    bool TemLinhas = false;
+    double Resta = 0, Pago = 0, Troco = 0;
+};
+
+// One payment line as the grid shows it.
+struct TLinhaPagamento {
+    int Codigo = 0, Forma = 0;
+    QString Forma_Descricao, Tipo, Atalho;
+    double Valor = 0;
+};
+
+// What the closing screen's header shows of the sale.
+struct TCabecalhoFechamento {
+    QString Cliente, Vendedor;
+    double Subtotal = 0, Total = 0, Troco = 0;
+    double Limite = 0; // the customer's credit limit; the strip shows when it is above 0
+};
+
+// The sale's discount and surcharge as the payment page's boxes hold them.
+struct TDescontoVenda {
+    double Subtotal = 0, Desconto = 0, Percentual = 0, Acrescimo = 0, PercentualAcrescimo = 0;
+    bool DeOsOuOrcamento = false; // the sale came from a service order or a quote
+    // Leaving each box: the other figure of its side follows, and the other side may clear.
+    void SaiPercentualDesconto();
+    void SaiValorDesconto();
+    void SaiPercentualAcrescimo();
+    void SaiValorAcrescimo();
+};
+
+// The company's switches of discount and surcharge.
+struct TSwitchesDesconto {
+    bool Desconto = false, Acrescimo = false, PagamentoDinheiro = false;
+};
+
+// The supervisor approval and the questions the checks ask; the screen answers through
+// the modal-dialog layer, tests answer directly.
+struct TPerguntasFechamento {
+    std::function<void(const QString&)> Aviso;
+    std::function<bool(const QString&)> Confirma; // "Deseja continuar a venda?"
+    std::function<bool()> AutorizaSupervisor;     // the supervisor's password dialog
+    std::function<bool()> SelecionaCliente;       // the customer lookup; true when one was chosen
+    bool UsuarioSupervisor = false;
+};
+
+// The closing engine of both sale screens: the payment lines, their totals and change,
+// the customer checks and the discount spread. Each routine is one transaction.
+class TServicoFechaVenda {
+public:
+    explicit TServicoFechaVenda(core::TSessao sessao);
+
+    // One zero line per active payment form the sale has no line for, in form code order.
+    void GeraLinhasPagamento(int venda);
+    // Zeroes the lines without a TEF payment (the screen opening the sale again).
+    void ZeraPagamentos(int venda);
+    // The letter of a line by its position (0-based): A, B..U, W, X, Y, Z, then none.
+    static QString LetraLinha(int posicao);
+    // Sets a line's value (its TOTAL follows).
+    void LancaValor(int linha, double valor);
+    // The line of the form whose shortcut is this letter; 0 when none.
+    int LinhaDoAtalho(int venda, const QString& letra) const;
+    TTotaisPagamento Totais(int venda) const;
+    QList<TLinhaPagamento> Linhas(int venda) const;
+    TCabecalhoFechamento Cabecalho(int venda) const;
+
+    // The payment check of the conclusion: non-cash lines above the total, or lines below
+    // it, refuse; otherwise the sale gets its DINHEIRO and TROCO and the cash line the change.
+    void ConferePagamento(int venda);
+    void GravaTrocoDinheiro(int venda);
+    void ApagaPagamentosZerados(int venda);
+    void SomaPagamentosTroca(int venda);
+
+    // Spreads the sale's discount and surcharge over its items so the item totals add up
+    // to the sale; the remainder goes to the item of the largest total.
+    void RateiaDescontoAcrescimo(int venda);
+
+    TDescontoVenda LeDesconto(int venda) const;
+    // Stores the boxes' figures and recomputes the sale's TOTAL.
+    void GravaDesconto(int venda, const TDescontoVenda& d);
+    TSwitchesDesconto Switches() const;
+
+    // Customer, seller and observations of the sale.
+    // Shown: the sale starts on the walk-in customer.
+    void ClientePadraoNoShow(int venda);
+    // The chosen customer: its code, name and note document (punctuation removed, empty
+    // for eleven zeros).
+    void DefineCliente(int venda, int codigo, const QString& nome, const QString& documento);
+    // The customer's limit less its open receivables; false when there is nothing to show
+    // (no receivable, or exactly 0).
+    bool LimiteDisponivel(int cliente, double& valor) const;
+    void DefineVendedor(int venda, int vendedor);
+    void GravaObservacoes(int venda, const QString& texto);
+    void GravaCpfNota(int venda, const QString& documento);
+
+    // The credit-line prompt: the customer's name and credit, refusing a customer without
+    // credit; then the amount typed, refused above what remains or above the credit.
+    double CreditoDisponivel(int venda, QString& razao) const;
+    void UsaCredito(int linha, double valor, double resta, double credito);
+    bool ClienteEhPadrao(int venda) const { return cliente(venda) == clientePadrao(); }
+
+    // Customer checks of the conclusion.
+    void VerificaCredito(int venda);
+    // True when the customer's credit covers the sale's credit lines.
+    bool VerificaSaldoCredito(int venda);
+    void ValidaCPFCNPJ(int venda) const;
+    bool VerificaParcelasAtraso(int venda, const TPerguntasFechamento& p);
+    bool VerificaPrazoConta(int venda, const TPerguntasFechamento& p);
+    bool VerificaLimiteCliente(int venda, const TPerguntasFechamento& p);
+    // Takes the amount from the customer's credit, once per concluded sale.
+    void BaixaCredito(int venda, double valor);
+
+    // The ordered checks of "ENTER | Concluir" up to the hand-over to the finishing page.
+    // Refusals by message go through Aviso and give Recusada; refusals by exception
+    // (credit, document, payment totals) raise EFechamentoVenda. Nothing is written to
+    // the customer's credit unless the conclusion reaches the hand-over.
+    enum class TResultadoConclusao { Recusada, SoFinalizar, Concluida };
+    struct TConclusao {
+        int Venda = 0;
+        bool TerminalCaixa = true;
+        int Lote = 0;                        // the till batch drawn at the opening
+        double PercentualAcrescimoTela = -1; // the sale screen's copy; <0: the sale row's
+    };
+    TResultadoConclusao Conclui(const TConclusao& c, const TPerguntasFechamento& p);
+
+private:
+    // The document and debt checks in their order, each only when the one before passed.
+    bool ChecagensCliente(int venda, const TPerguntasFechamento& p);
+    double somaLinhas(int venda, const QString& tipos) const;
+    int cliente(int venda) const;
+    int clientePadrao() const;
+    core::TSessao sessao_;
+};
+
+// Rounds to cents, halves away from zero.
+double ArredondaFechamento(double v);
+
+} // namespace qelt::pos

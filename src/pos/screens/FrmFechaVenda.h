@@ -1,0 +1,71 @@
+#pragma once
+#include "pos/ServicoFechaVenda.h"
+#include "pos/screens/TelasVenda.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+namespace qelt::pos {
+
+// The sale-closing screen of both sale screens (Novo: the 2.0 variant): the payment page,
+// where the lines are filled and the sale concluded, and the finishing page it hands over to.
+class TfrmFechaVenda : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmFechaVenda(int venda, bool terminalCaixa, bool novo = false, QWidget* parent = nullptr);
+
+    bool vFinalizou = false;
+    bool Hospedagem = false;
+
+    QStackedWidget* PageControl1;
+    QWidget *TabPrecoNormal, *TabFinaliza;
+    QLabel *lblCliente, *lblVendedor, *lblCaixa, *lblLimite, *lblTotal, *lblVenda, *lblTrocoFinal;
+    QWidget* Panel16;
+    QTableWidget* JVDBGrid1;
+    QLineEdit *edtPagar, *edtTroco, *edtVlRestante, *edtPago;
+    QPushButton *btnConcluir, *cxFinalizar, *cxPedido, *cxTransmitir, *cxOffline;
+
+    // What showing does: the page, the missing zero lines, header and totals.
+    void FormShow();
+    void btnConcluirClick();
+    // A shortcut letter: the form's line, filled with what remains.
+    void Letra(const QString& letra);
+    // Enter on the grid's current line in "Valor a receber" mode.
+    void LancaValorReceberNaLinha();
+    void EditaValor(int linha, double valor);
+    void MostraTotais();
+    // F4: the discount/surcharge dialog, within the company's switches.
+    void actDescontoExecute();
+    QStringList Memo2; // the payment details
+    // F2, F3, F5: customer, seller and observations through their lookups.
+    void lblSelecionarClienteClick();
+    void actTabelaExecute();
+    void actObsExecute();
+    // A credit line ("T") being filled asks how much of the customer's credit to use;
+    // false when it was refused (its message shown) and the key ends there.
+    bool ChecaLinhaCredito();
+    double vValor = 0; // the amount taken from the customer's credit
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    TPerguntasFechamento perguntas();
+    int linhaAtual() const;
+    void carregaLinhas();
+    int venda_;
+    bool caixa_, novo_;
+    TServicoFechaVenda servico_;
+    QList<TLinhaPagamento> linhas_;
+    bool carregando_ = false;
+};
+
+// The opener the sale screens reach as "TfrmFechaVenda" (Novo: "TfrmFechaVenda_N").
+TAbreTelaVenda AbreFechaVenda(bool novo);
+
+} // namespace qelt::pos

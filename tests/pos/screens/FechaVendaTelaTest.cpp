@@ -1,0 +1,218 @@
+#include "VendaTelaFixture.h"
+#include "core/dados/SessaoDados.h"
+#include "pos/ServicoCaixaPDV.h"
+#include "pos/screens/FrmDescAcres.h"
+#include "pos/screens/FrmFechaVenda.h"
+#include "pos/screens/FrmPDV.h"
+#include "pos/screens/TelasVenda.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace qelt;
+
+namespace {
+
+// The classic sale screen's pay command opens the real closing screen: one line per
+// active form, letters fill what remains, Enter concludes onto the finishing page.
+class FechaVendaTela : public VendaTelaFixture {
+protected:
+    void SetUp() override {
+        VendaTelaFixture::SetUp();
+        // The program's upgrade adds the customer's credit at start.
+        if (Sql("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME='PESSOA' AND "
+                "RDB$FIELD_NAME='CREDITO'")
+                .toInt() == 0)
+            Exec("ALTER TABLE PESSOA ADD CREDITO NUMERIC(18,2)");
+        // Another test's stand-in may have taken the name.
+        pos::RegistraTelaVenda("TfrmFechaVenda", pos::AbreFechaVenda(false));
+        const pos::TAberturaCaixa a = pos::TServicoCaixaPDV(core::SessaoAtual()).AbreCaixa(1, "100,00");
+        dados->idCaixa = 1;
+        dados->Lote = a.Lote;
+        dados->FTIpoPDV = "PDV";
+        Exec("UPDATE FORMA_PAGAMENTO SET ATIVO='S', ATALHO='D' WHERE CODIGO=5");
+        Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, ATIVO, ATALHO) VALUES (3, 'CARTAO', 'C', "
+             "'S', 'C')");
+        Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, ATIVO) VALUES (8, 'VELHA', 'Q', 'N')");
+        if (Sql("SELECT COUNT(*) FROM PESSOA WHERE CODIGO=1").toInt() == 0)
+            Exec("INSERT INTO PESSOA (CODIGO, RAZAO, IE, ENDERECO, NUMERO, BAIRRO) VALUES (1, 'CONSUMIDOR', "
+                 "'ISENTO', 'RUA', '1', 'CENTRO')");
+    }
+};
+
+TEST_F(FechaVendaTela, PagaPorLetraEConcluiNaPaginaDeFinalizar) {
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    const int venda = tela.VendaAtual();
+    tela.Pagina().Produto->setText("7891000000101");
+    tela.EnterProduto();
+    QStringList formas;
+    QString resta, pago, troco;
+    bool finalizou = false;
+    ao = [&](QDialog& d) {
+        auto* f = qobject_cast<pos::TfrmFechaVenda*>(&d);
+        if (!f) return 0;
+        f->FormShow();
+        for (int i = 0; i < f->JVDBGrid1->rowCount(); ++i)
+            formas << f->JVDBGrid1->item(i, 0)->text() + ":" + f->JVDBGrid1->item(i, 1)->text();
+        // Enter with lines short of the total only moves down; the cash letter fills it.
+        f->EditaValor(0, 5);
+        EXPECT_EQ(f->edtVlRestante->text(), "7,50");
+        f->btnConcluirClick();
+        EXPECT_EQ(messages.script.Texts().value(messages.script.Texts().size() - 1),
+                  "Total do pagamento menor que Total da Venda!");
+        EXPECT_EQ(f->PageControl1->currentWidget(), f->TabPrecoNormal);
+        f->EditaValor(0, 0);
+        f->edtPagar->setText("20,00");
+        f->JVDBGrid1->setCurrentCell(1, 2);
+        f->LancaValorReceberNaLinha();
+        resta = f->edtVlRestante->text();
+        pago = f->edtPago->text();
+        troco = f->edtTroco->text();
+        f->btnConcluirClick();
+        finalizou = f->PageControl1->currentWidget() == f->TabFinaliza;
+        return 0;
+    };
+    QTest::keyClick(tela.Pagina().Produto, Qt::Key_F7);
+    EXPECT_EQ(formas, (QStringList{"A:CARTAO", "B:DINHEIRO"}));
+    EXPECT_EQ(resta, "0,00");
+    EXPECT_EQ(pago, "20,00");
+    EXPECT_EQ(troco, "7,50");
+    EXPECT_TRUE(finalizou);
+    EXPECT_EQ(Sql("SELECT TROCO FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}}).toDouble(), 7.5);
+    EXPECT_EQ(Sql("SELECT LOTE FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}}).toInt(), dados->Lote);
+}
+
+TEST_F(FechaVendaTela, DialogoDeDescontoCalculaECancelarNaoDevolveNada) {
+    pos::TfrmDescAcres d;
+    d.vTotal = 200;
+    d.edtDescP->setText("10");
+    d.SaiDescP();
+    EXPECT_EQ(d.edtDescV->text(), "20");
+    d.edtDescV->setText("15");
+    d.SaiDescV();
+    EXPECT_EQ(d.edtDescP->text(), "7,5");
+    EXPECT_EQ(d.vDescp, 10);
+    EXPECT_EQ(d.vDescv, 15);
+    d.MostraAcrescimo();
+    EXPECT_EQ(d.edtDescV->text(), "0,00");
+    EXPECT_EQ(d.vDescv, 15); // switching pages keeps what was read
+    d.Cancela();
+    EXPECT_EQ(d.vDescv + d.vDescp + d.vAcresV + d.vAcresP, 0);
+
+    pos::TfrmDescAcres m;
+    m.vTotal = 1;
+    m.edtDescP->setText("0,5");
+    m.SaiDescP();
+    EXPECT_EQ(m.edtDescV->text(), "0,01");
+}
+
+TEST_F(FechaVendaTela, F4RespeitaOsSwitchesDaEmpresa) {
+    Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, FK_VENDEDOR, SUBTOTAL, TOTAL, SITUACAO) VALUES "
+         "(900, 1, "
+         "1, 50, 50, 'A')");
+    Exec("UPDATE EMPRESA SET HABILITA_DESCONTO_PDV='N', HABILITA_ACRESCIMO='N'");
+    pos::TfrmFechaVenda f(900, true);
+    f.FormShow();
+    int dialogos = 0;
+    bool semAcrescimo = false;
+    ao = [&](QDialog& d) {
+        auto* da = qobject_cast<pos::TfrmDescAcres*>(&d);
+        if (!da) return 0;
+        ++dialogos;
+        semAcrescimo = !da->RadioButton2->isEnabled() && da->RadioButton1->isEnabled();
+        da->edtDescV->setText("5,00");
+        da->SaiDescV();
+        da->Cancela(); // nothing comes back
+        return 0;
+    };
+    QTest::keyClick(&f, Qt::Key_F4);
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_EQ(messages.script.Texts().value(messages.script.Texts().size() - 1),
+              "Função não permitida!\r\nContate o administrador!");
+    Exec("UPDATE EMPRESA SET HABILITA_DESCONTO_PDV='S'");
+    QTest::keyClick(&f, Qt::Key_F4);
+    EXPECT_EQ(dialogos, 1);
+    EXPECT_TRUE(semAcrescimo);
+    EXPECT_EQ(Sql("SELECT TOTAL FROM VENDAS_MASTER WHERE CODIGO=900").toDouble(), 50);
+    ao = [&](QDialog& d) {
+        auto* da = qobject_cast<pos::TfrmDescAcres*>(&d);
+        if (!da) return 0;
+        da->edtDescV->setText("5,00");
+        da->SaiDescV();
+        da->accept();
+        return 1;
+    };
+    QTest::keyClick(&f, Qt::Key_F4);
+    EXPECT_EQ(Sql("SELECT TOTAL FROM VENDAS_MASTER WHERE CODIGO=900").toDouble(), 45);
+    EXPECT_EQ(Sql("SELECT PERCENTUAL FROM VENDAS_MASTER WHERE CODIGO=900").toDouble(), 10);
+    EXPECT_EQ(f.edtVlRestante->text(), "45,00");
+}
+
+TEST_F(FechaVendaTela, ClienteVendedorEObservacoesPelasConsultas) {
+    Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, SUBTOTAL, TOTAL, SITUACAO) VALUES (901, 2, 50, 50, "
+         "'A')");
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, LIMITE, IE, ENDERECO, NUMERO, BAIRRO) VALUES (4, 'JOSE', 300, "
+         "'ISENTO', 'RUA', '2', 'CENTRO')");
+    Exec("INSERT INTO CRECEBER (CODIGO, FKCLIENTE, VL_RESTANTE) VALUES (1, 4, 120)");
+    Exec("INSERT INTO VENDEDORES (CODIGO, NOME) VALUES (6, 'PAULO')");
+    pos::RegistraTelaVenda("TfrmConsCliForNFe", [](QWidget*, const QVariantMap&) {
+        return QVariantMap{{"vCodigo", 4}, {"vNome", "JOSE"}, {"vCNPJ", "529.982.247-25"}};
+    });
+    pos::RegistraTelaVenda("TFrmConsVendedor", [](QWidget*, const QVariantMap&) {
+        return QVariantMap{{"idVendedor", 6}, {"vNome", "PAULO"}};
+    });
+    pos::RegistraTelaVenda("TfrmFPGObservacoes", [](QWidget*, const QVariantMap&) {
+        return QVariantMap{{"vObservacao", "ENTREGAR A TARDE"}};
+    });
+    pos::TfrmFechaVenda f(901, true);
+    f.FormShow();
+    EXPECT_EQ(Sql("SELECT ID_CLIENTE FROM VENDAS_MASTER WHERE CODIGO=901").toInt(), 1); // walk-in on show
+    EXPECT_EQ(f.lblVendedor->text(), "LOJA");
+    QTest::keyClick(&f, Qt::Key_F2);
+    QTest::keyClick(&f, Qt::Key_F3);
+    QTest::keyClick(&f, Qt::Key_F5);
+    for (const char* t : {"TfrmConsCliForNFe", "TfrmFPGObservacoes", "TFrmConsVendedor"})
+        pos::RegistraTelaVenda(t, nullptr);
+    EXPECT_EQ(Sql("SELECT ID_CLIENTE || '|' || CPF_NOTA || '|' || NOME || '|' || FK_VENDEDOR || '|' || "
+                  "CAST(OBSERVACOES AS VARCHAR(100)) FROM VENDAS_MASTER WHERE CODIGO=901")
+                  .toString(),
+              "4|52998224725|JOSE|6|ENTREGAR A TARDE");
+    EXPECT_EQ(f.lblCliente->text(), "JOSE");
+    EXPECT_EQ(f.lblVendedor->text(), "PAULO");
+    EXPECT_FALSE(f.Panel16->isHidden());
+    EXPECT_EQ(f.lblLimite->text(), "R$ 180");
+}
+
+TEST_F(FechaVendaTela, LinhaDeCreditoPerguntaQuantoUsarDoCredito) {
+    Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, ATIVO, ATALHO) VALUES (9, 'CREDITO', 'T', "
+         "'S', "
+         "'R')");
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CREDITO, IE, ENDERECO, NUMERO, BAIRRO) VALUES (4, 'JOSE', 30, "
+         "'ISENTO', 'RUA', '2', 'CENTRO')");
+    Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, FK_VENDEDOR, SUBTOTAL, TOTAL, SITUACAO) VALUES "
+         "(902, 1, "
+         "1, 50, 50, 'A')");
+    pos::RegistraTelaVenda("TfrmConsCliForNFe", [](QWidget*, const QVariantMap&) {
+        return QVariantMap{{"vCodigo", 4}, {"vNome", "JOSE"}, {"vCNPJ", ""}};
+    });
+    pos::TfrmFechaVenda f(902, true);
+    f.FormShow();
+    messages.script.inputs = {"40,00", "20,00"};
+    f.Letra("R"); // the walk-in customer: the lookup first, then 40,00 is above the credit
+    EXPECT_EQ(messages.script.Texts().value(messages.script.Texts().size() - 1),
+              "Valor invalido digite um valor valido!");
+    EXPECT_EQ(f.edtVlRestante->text(), "50,00");
+    f.Letra("R");
+    pos::RegistraTelaVenda("TfrmConsCliForNFe", nullptr);
+    EXPECT_EQ(f.edtVlRestante->text(), "30,00");
+    EXPECT_EQ(f.vValor, 20);
+    f.Letra("D"); // cash takes the rest
+    EXPECT_EQ(f.edtVlRestante->text(), "0,00");
+    f.btnConcluirClick();
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabFinaliza);
+    EXPECT_EQ(Sql("SELECT CREDITO FROM PESSOA WHERE CODIGO=4").toDouble(), 10);
+}
+
+} // namespace
