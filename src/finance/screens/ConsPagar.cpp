@@ -10,6 +10,7 @@
 #include "finance/screens/BaixaLote.h"
 #include "finance/screens/BaixaTitulo.h"
 #include "finance/screens/CadTitulo.h"
+#include "finance/screens/GuardaTitulo.h"
 #include "finance/screens/ModeloTitulos.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
@@ -345,12 +346,7 @@ void TfrmConsPagar::Novo() {
 void TfrmConsPagar::Alterar() {
     data::TQuery& q = Dados->qryCP;
     if (!podeEditar_ || !q.Active() || q.IsEmpty()) return;
-    if (q.FieldByName("SITUACAO").AsString() != QLatin1String("A")) {
-        ui::ShowMessage(
-            QString::fromUtf8("Não é permitido alterar contas baixadas Parcialmente ou Totalmente!"));
-        return;
-    }
-    if (!Aprovado(this)) return;
+    if (!PodeAlterarTitulo(q) || !Aprovado(this)) return;
     TfrmCadPagar cad(q.FieldByName("CODIGO").AsInteger(), this);
     ui::ExecModal(cad);
     Atualizar();
@@ -358,15 +354,7 @@ void TfrmConsPagar::Alterar() {
 
 void TfrmConsPagar::Baixar() {
     data::TQuery& q = Dados->qryCP;
-    if (!podeEditar_ || !q.Active()) return;
-    if (q.IsEmpty()) {
-        ui::ShowMessage(QStringLiteral("Não existem contas a serem baixadas"));
-        return;
-    }
-    if (q.FieldByName("SITUACAO").AsString() == QLatin1String("T")) {
-        ui::ShowMessage(QString::fromUtf8("Conta já baixada!"));
-        return;
-    }
+    if (!podeEditar_ || !q.Active() || !PodeBaixarTitulo(q)) return;
     TfrmBaixaPagar baixa(q.FieldByName("CODIGO").AsInteger(), this);
     ui::ExecModal(baixa);
     Atualizar();
