@@ -1,17 +1,12 @@
 #include "platform/devices/VizeBalanca.h"
 
 #include "platform/Exception.h"
+#include "platform/devices/VizeBalancaProtocolos.h"
 
 #include <QEventLoop>
 #include <QSerialPort>
 
 namespace qelt::devices {
-
-namespace {
-
-constexpr char kEnq = 0x05, kStx = 0x02, kEtx = 0x03;
-
-} // namespace
 
 QStringList NomesModelosBalanca() {
     return {"balNenhum",
@@ -53,19 +48,7 @@ TVizeBalanca::TVizeBalanca(QObject* parent) : QObject(parent) {
 TVizeBalanca::~TVizeBalanca() = default;
 
 bool TVizeBalanca::TemDriver(int modelo) {
-    // The ENQ / STX weight ETX exchange of these models.
-    switch (modelo) {
-    case balFilizola:
-    case balToledo:
-    case balToledo2090:
-    case balToledo2180:
-    case balToledo9091_8530_8540:
-    case balToledo2090N:
-    case balGenerica:
-        return true;
-    default:
-        return false;
-    }
+    return ProtocoloBalanca(modelo).Formato != TFormatoBalanca::Nenhum;
 }
 
 QString TVizeBalanca::CaminhoPorta(const QString& porta) {
@@ -126,7 +109,7 @@ void TVizeBalanca::SolicitarPeso(int timeoutMs) {
     buffer_.clear();
     porta_->clear(QSerialPort::Input);
     aguardando_ = true;
-    porta_->write(QByteArray(1, kEnq));
+    porta_->write(ProtocoloBalanca(Modelo).Pedido);
     porta_->flush();
     espera_.start(timeoutMs > 0 ? timeoutMs : 2000);
 }
@@ -157,20 +140,8 @@ void TVizeBalanca::termina(double peso) {
     emit LePesoTerminado(peso, buffer_);
 }
 
-double TVizeBalanca::InterpretaResposta(int /*modelo*/, const QByteArray& resposta, bool* completa) {
-    // STX, five characters (the weight in grams, or a state letter), ETX.
-    const int ini = resposta.indexOf(kStx);
-    const int fim = ini < 0 ? -1 : resposta.indexOf(kEtx, ini + 1);
-    if (completa) *completa = fim > ini;
-    if (fim < 0) return 0;
-    const QByteArray corpo = resposta.mid(ini + 1, fim - ini - 1).trimmed();
-    if (corpo.startsWith('I')) return -1;
-    if (corpo.startsWith('N')) return -2;
-    if (corpo.startsWith('S')) return -10;
-    bool ok = false;
-    const double v = corpo.toDouble(&ok);
-    if (!ok) return -1;
-    return corpo.contains('.') ? v : v / 1000.0;
+double TVizeBalanca::InterpretaResposta(int modelo, const QByteArray& resposta, bool* completa) {
+    return InterpretaRespostaBalanca(modelo, resposta, completa);
 }
 
 } // namespace qelt::devices
