@@ -309,4 +309,33 @@ void TServicoComandosVenda::FechaCaixa(int caixa, int vendaAberta) {
     apagaArquivosComando(arquivos);
 }
 
+void TServicoComandosVenda::AbreTicketVenda(int venda, data::TQuery& cabecalho, data::TQuery& itens,
+                                            data::TQuery& cliente) const {
+    cabecalho.SetSQL(
+        "SELECT vm.*, v.NOME AS VENDEDOR FROM VENDAS_MASTER vm LEFT JOIN VENDEDORES v ON v.CODIGO = "
+        "vm.FK_VENDEDOR WHERE vm.CODIGO = :C");
+    cabecalho.ParamByName("C").SetAsInteger(venda);
+    cabecalho.Open();
+    // The blank rows come from joins that match nothing, so they carry every column as null.
+    itens.SetSQL(QStringLiteral(
+                     "WITH RECURSIVE N (I) AS (SELECT 1 FROM RDB$DATABASE UNION ALL SELECT I + 1 FROM N "
+                     "WHERE I < %1) "
+                     "SELECT t.* FROM ("
+                     "SELECT vd.*, p.DESCRICAO AS DESCRICAO_SL, 0 AS LINHA_EM_BRANCO FROM VENDAS_DETALHE vd "
+                     "LEFT JOIN PRODUTO p ON p.CODIGO = vd.ID_PRODUTO WHERE vd.FKVENDA = :C "
+                     "UNION ALL "
+                     "SELECT vd.*, p.DESCRICAO, N.I FROM N LEFT JOIN VENDAS_DETALHE vd ON 1 = 0 "
+                     "LEFT JOIN PRODUTO p ON 1 = 0 "
+                     "WHERE N.I <= %1 - (SELECT COUNT(*) FROM VENDAS_DETALHE d WHERE d.FKVENDA = :C)"
+                     ") t ORDER BY t.LINHA_EM_BRANCO, t.ITEM")
+                     .arg(kLinhasMinimasTicket));
+    itens.ParamByName("C").SetAsInteger(venda);
+    itens.Open();
+    cliente.SetSQL(
+        "SELECT p.* FROM PESSOA p JOIN VENDAS_MASTER vm ON vm.ID_CLIENTE = p.CODIGO WHERE vm.CODIGO = "
+        ":C");
+    cliente.ParamByName("C").SetAsInteger(venda);
+    cliente.Open();
+}
+
 } // namespace qelt::pos

@@ -5,7 +5,14 @@
 #include <QString>
 #include <QVariant>
 
+namespace qelt::data {
+class TQuery;
+}
+
 namespace qelt::pos {
+
+// A pre-sale or quote ticket is never shorter than this many item lines.
+constexpr int kLinhasMinimasTicket = 14;
 
 // How the warning of an NFC-e already issued is judged: cancel and freeze warn for any
 // live NFC-e, a removal not for one issued offline.
@@ -79,6 +86,12 @@ public:
     // The till closed after the summary's finalization: the open sale's money records
     // and cash moves go, and the till row is freed, in one transaction.
     void FechaCaixa(int caixa, int vendaAberta);
+
+    // The datasets of the pre-sale and quote tickets: the sale with its seller's name, its
+    // items (blank rows after them up to kLinhasMinimasTicket, so a short ticket keeps its
+    // length) and its customer.
+    void AbreTicketVenda(int venda, data::TQuery& cabecalho, data::TQuery& itens,
+                         data::TQuery& cliente) const;
 
 private:
     void moveEstoque(int venda, const QString& tipo);

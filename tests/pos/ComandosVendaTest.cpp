@@ -1,4 +1,5 @@
 #include "VendaFixture.h"
+#include "platform/data/Query.h"
 #include "pos/MapaTeclasPDV.h"
 #include "pos/ServicoComandosVenda.h"
 
@@ -274,6 +275,32 @@ TEST_F(ComandosVenda, TillCloseFreesTheTillAndTheOpenSalesMoneyTogether) {
               "F0--");
     EXPECT_EQ(Dinheiro(), 0);
     EXPECT_EQ(Situacao(venda), "X"); // found again by the next opening
+}
+
+// Three items give eleven blank rows after them; a sale of 15 gets none.
+TEST_F(ComandosVenda, TicketItemsArePaddedToFourteenLines) {
+    const auto linhas = [this](int v, QStringList* descricoes) {
+        data::TQuery cab(sessao.Conexao), itens(sessao.Conexao), cli(sessao.Conexao);
+        TServicoComandosVenda(sessao).AbreTicketVenda(v, cab, itens, cli);
+        EXPECT_EQ(cab.FieldByName("CODIGO").AsInteger(), v);
+        int n = 0;
+        for (itens.First(); !itens.Eof(); itens.Next(), ++n)
+            *descricoes << itens.FieldByName("DESCRICAO_SL").AsString() +
+                               (itens.FieldByName("QTD").IsNull() ? "" : "*");
+        return n;
+    };
+    QStringList d;
+    EXPECT_EQ(linhas(venda, &d), pos::kLinhasMinimasTicket);
+    EXPECT_EQ(d.mid(0, 4), (QStringList{"ARROZ 5KG*", "FEIJAO*", "ARROZ 5KG*", ""}));
+    EXPECT_EQ(d.count(""), 11);
+
+    auto s = Servico();
+    const int grande = s.InsereVenda(pos::TNovaVenda{});
+    for (int i = 0; i < 15; ++i)
+        Adiciona(s, grande, "11");
+    d.clear();
+    EXPECT_EQ(linhas(grande, &d), 15);
+    EXPECT_EQ(d.count("FEIJAO*"), 15);
 }
 
 TEST(MapaTeclasPDV, KeysRunTheirCommandOnlyWhereTheStateAllows) {

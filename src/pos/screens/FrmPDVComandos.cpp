@@ -1,7 +1,6 @@
 // The commands of the classic sale screen: the key map's dispatch, the buttons, the
 // corrections, the pay hand-off and the till close. The rules are the engine's.
 #include "core/dados/DMImpressao.h"
-#include "pos/ConsultasTelaVenda.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
@@ -9,6 +8,7 @@
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/Balanca.h"
+#include "pos/ConsultasTelaVenda.h"
 #include "pos/screens/FrmBuscaPreco.h"
 #include "pos/screens/FrmConsultasVenda.h"
 #include "pos/screens/FrmItemDialogos.h"
@@ -309,25 +309,12 @@ void TFrmPDV::resetaCampos() {
 void TFrmPDV::HabilitaMesa() {
     const QVariant mesa = mesaAtual();
     if (Pagina().Modo != "RESTAURANTE" || mesa.isNull()) return;
-    tabRestaurante.Painel->setEnabled(
-        SituacaoMesa(Dados->Conexao, mesa) == "O");
+    tabRestaurante.Painel->setEnabled(SituacaoMesa(Dados->Conexao, mesa) == "O");
 }
 
 void TFrmPDV::imprimeVenda(const QString& modelo) {
     data::TQuery venda(&Dados->Conexao), itens(&Dados->Conexao), cliente(&Dados->Conexao);
-    venda.SetSQL("SELECT vm.*, v.NOME AS VENDEDOR FROM VENDAS_MASTER vm LEFT JOIN VENDEDORES v ON v.CODIGO = "
-                 "vm.FK_VENDEDOR WHERE vm.CODIGO = :C");
-    venda.ParamByName("C").SetAsInteger(venda_);
-    venda.Open();
-    itens.SetSQL("SELECT vd.*, p.DESCRICAO AS DESCRICAO_SL FROM VENDAS_DETALHE vd LEFT JOIN PRODUTO p ON "
-                 "p.CODIGO = vd.ID_PRODUTO WHERE vd.FKVENDA = :C ORDER BY vd.ITEM");
-    itens.ParamByName("C").SetAsInteger(venda_);
-    itens.Open();
-    cliente.SetSQL(
-        "SELECT p.* FROM PESSOA p JOIN VENDAS_MASTER vm ON vm.ID_CLIENTE = p.CODIGO WHERE vm.CODIGO = "
-        ":C");
-    cliente.ParamByName("C").SetAsInteger(venda_);
-    cliente.Open();
+    TServicoComandosVenda(core::SessaoAtual()).AbreTicketVenda(venda_, venda, itens, cliente);
     report::TRelatorio rel;
     if (!rel.LoadFromFile(modelo)) throw Exception("Relatório não encontrado: " + modelo);
     rel.RegistrarDataSet(QStringLiteral("frxDBPV"), venda);
@@ -336,8 +323,7 @@ void TFrmPDV::imprimeVenda(const QString& modelo) {
     rel.RegistrarDataSet(QStringLiteral("frxDBCliente"), cliente);
     rel.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), Dados->qryEmpresa);
     rel.PrepareReport();
-    const QString porta =
-        CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "PORTA").trimmed();
+    const QString porta = CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "PORTA").trimmed();
     if (porta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         rel.ExportarPDF(porta);
         return;

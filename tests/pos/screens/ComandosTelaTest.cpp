@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace qelt;
@@ -156,6 +157,31 @@ TEST_F(ComandosTela, QuotePrintsTheSaleAndGivesItsStockBack) {
     EXPECT_TRUE(texto.contains("ORÇAMENTO")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("25,00")) << texto.toStdString();
     EXPECT_NE(tela.VendaAtual(), venda);
+}
+
+// One item prints as long as fourteen; the fifteenth makes the ticket longer.
+TEST_F(ComandosTela, AShortQuoteKeepsTheLengthOfFourteenItems) {
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    const auto altura = [&](int itens) {
+        const QString pdf = Arquivo(QStringLiteral("orcamento%1.pdf").arg(itens));
+        Exec("UPDATE VENDAS_TERMINAIS SET PORTA = :P", {{"P", pdf}});
+        for (int i = 0; i < itens; ++i)
+            Entra(tela, "7891000000101");
+        Tecla(tela, Qt::Key_O, Qt::ControlModifier);
+        QProcess p;
+        p.start("pdfinfo", {pdf});
+        p.waitForFinished(30000);
+        const QString info = QString::fromUtf8(p.readAllStandardOutput());
+        const QRegularExpressionMatch m =
+            QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+))").match(info);
+        EXPECT_TRUE(m.hasMatch()) << info.toStdString();
+        return m.captured(2).toDouble();
+    };
+    const double uma = altura(1), quatorze = altura(14), quinze = altura(15);
+    EXPECT_GT(uma, 0);
+    EXPECT_NEAR(uma, quatorze, 0.5);
+    EXPECT_GT(quinze, quatorze + 5); // one more 4 mm line is about 11 points
 }
 
 TEST_F(ComandosTela, PriceTableAsksASupervisorOnASaleWithItemsThenReprices) {
