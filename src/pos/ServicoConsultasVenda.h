@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ServicoConsultaCliente.h"
 #include "core/Sessao.h"
 
 #include <QList>
@@ -11,10 +12,7 @@ struct TPessoaConsulta {
     QString Nome;
 };
 
-struct TClienteConsulta {
-    int Codigo = 0;
-    QString Razao, Fantasia, Cnpj, Ie, Endereco, Municipio, Uf;
-};
+using TClienteConsulta = core::TClienteConsulta;
 
 struct TPrecoConsulta {
     bool Achou = false;
@@ -43,8 +41,7 @@ public:
     QList<TPessoaConsulta> Vendedores(const QString& texto) const;
     // Delivery people whose name starts with the text, by name.
     QList<TPessoaConsulta> Entregadores(const QString& texto) const;
-    // Active customers of the company; coluna 0 is the code (a whole number, anything else
-    // finds nothing), 1 to 7 RAZAO, FANTASIA, CNPJ, IE, ENDERECO, MUNICIPIO, UF containing the text.
+    // The customer lookup's search (core::TServicoConsultaCliente).
     QList<TClienteConsulta> Clientes(int coluna, const QString& texto) const;
     // The price check: a text starting with the scale prefix searches its first 6 characters.
     TPrecoConsulta BuscaPreco(const QString& texto) const;

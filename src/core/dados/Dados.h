@@ -238,6 +238,8 @@ public:
     void GerarBoleto(finance::cobranca::TdmForte& dm, QString& sPath, QString& sErro, bool bImprimir);
     void GravarNoGerenciadorBoleto(finance::cobranca::TdmForte& dm, const QString& sOrigem, const QString& sPath,
                                    int iCodCReceber, int iCodNFeFatura, const QString& CodigoBarras);
+    // Customer lookup of the sale screens (rules in core/ServicoConsultaCliente)
+    void ConsultaCliente(int& iCodCliente, QString& sRazao, QString& sFantasia);
 
 private:
     void criaConsultas();

@@ -2,7 +2,6 @@
 #include "pos/ServicoConsultasVenda.h"
 
 #include <QDialog>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -52,31 +51,6 @@ public:
 protected:
     QList<TPessoaConsulta> busca(const QString& texto) const override;
     void escolhido(int codigo) override { idEntregador = codigo; }
-};
-
-// The customer lookup: a search by the column whose title was clicked; closing by any
-// way returns the highlighted customer.
-class TfrmConsCliente : public QDialog {
-    Q_OBJECT
-public:
-    explicit TfrmConsCliente(QWidget* parent = nullptr);
-    int iCodCliente = 0;
-    QString sRazao, sFantasia;
-    int idx = 0;
-    QGroupBox* grpLoc;
-    QLineEdit* edtLoc;
-    QTableWidget* DBGrid1;
-
-    void TituloClicado(int coluna);
-    void Pesquisa();
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void done(int r) override;
-
-private:
-    QList<TClienteConsulta> linhas_;
 };
 
 } // namespace qelt::pos
