@@ -79,11 +79,39 @@ void TFrmPDV::criaComandos() {
     Label6->setObjectName("Label6");
     layout()->addWidget(Label6);
 
-    btnAbrir->disconnect(this);
+    // The top bar: close, minimise, settings; and the more-options toggle of the left column.
+    auto* barra = new QHBoxLayout;
+    const auto topo = [&](const char* nome, const QString& texto) {
+        auto* b = new QPushButton(texto, this);
+        b->setObjectName(QLatin1String(nome));
+        b->setFocusPolicy(Qt::NoFocus);
+        barra->addWidget(b);
+        return b;
+    };
+    auto* cxMore = topo("cxMore", QStringLiteral("F12"));
+    auto* cxButton19 = topo("cxButton19", QStringLiteral("CONFIGURAÇÕES"));
+    auto* cxButton2 = topo("cxButton2", QStringLiteral("_"));
+    auto* cxButton1 = topo("cxButton1", QStringLiteral("X"));
+    layout()->addItem(barra);
+    connect(cxMore, &QPushButton::clicked, this, [this] { AlternaMais(); });
+    connect(cxButton1, &QPushButton::clicked, this, [this] { Executa(TComandoPDV::Sair); });
+    connect(cxButton2, &QPushButton::clicked, this, [this] { window()->showMinimized(); });
+    connect(cxButton19, &QPushButton::clicked, this, [this] {
+        if (aprovado()) AbreTelaVenda("TfrmConfig_PDV", this);
+    });
+
+    cxButton23->setText(QStringLiteral("F9"));
+    cxButton22->setText(QStringLiteral("F10"));
+    cxButton9->setText(QStringLiteral("CTRL + R"));
+    for (QPushButton* b : {btnAbrir, cxButton22, cxButton23, cxButton17})
+        b->disconnect(this);
     connect(btnAbrir, &QPushButton::clicked, this, [this] { Executa(TComandoPDV::Caixa); });
     const auto liga = [this](QPushButton* b, TComandoPDV c) {
         connect(b, &QPushButton::clicked, this, [this, c] { Executa(c); });
     };
+    liga(cxButton23, TComandoPDV::Sangria);
+    liga(cxButton17, TComandoPDV::Sangria);
+    liga(cxButton22, TComandoPDV::Suprimento);
     liga(cxButton5, TComandoPDV::Pagar);
     liga(cxButton12, TComandoPDV::Cancelar);
     liga(cxButton6, TComandoPDV::Desconto);
@@ -203,11 +231,13 @@ void TFrmPDV::Executa(TComandoPDV c) {
         Disponivel();
         return;
     case TComandoPDV::Sangria:
-        Dados->Conexao.CommitRetaining(); // a commit first, always
+        Dados->Conexao.CommitRetaining();   // a commit first, always
+        if (cxButton12->isHidden()) return; // not selling
         if (empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return;
         Suprimento("1");
         return;
     case TComandoPDV::Suprimento:
+        if (cxButton12->isHidden()) return;
         if (empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return;
         Suprimento("2");
         return;
@@ -237,10 +267,13 @@ void TFrmPDV::Executa(TComandoPDV c) {
         Orcamento();
         return;
     case TComandoPDV::Receber: {
+        if (cxButton12->isHidden() || servico_->Config().TermPedido == "S") return;
         Dados->vidLote = Dados->Lote;
         Dados->vLancamentoCaixa = true;
+        // Reset also when the screen fails.
+        const std::unique_ptr<bool, void (*)(bool*)> volta(&Dados->vLancamentoCaixa,
+                                                           [](bool* v) { *v = false; });
         AbreTelaVenda("TfrmConsReceber", this);
-        Dados->vLancamentoCaixa = false;
         return;
     }
     case TComandoPDV::Cliente:

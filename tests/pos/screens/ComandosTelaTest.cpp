@@ -215,6 +215,55 @@ TEST_F(ComandosTela, PriceTableAsksASupervisorOnASaleWithItemsThenReprices) {
     EXPECT_EQ(N("SELECT PRECO FROM VENDAS_DETALHE"), 14.0);
 }
 
+// The withdrawal buttons and the settings button go through the same approval as F9; a
+// refused approval opens nothing. The close button cancels a sale with items first.
+TEST_F(ComandosTela, ButtonsRunTheirCommandsWithTheKeysApproval) {
+    Exec("UPDATE EMPRESA SET EXCLUI_PDV = 'S'");
+    dados->eSupervisor = false;
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    int prompts = 0, movimentos = 0, configuracoes = 0;
+    bool libera = false;
+    ao = [&](QDialog& d) {
+        if (d.inherits("qelt::core::TFrmSupervisor")) {
+            ++prompts;
+            dados->vAutorizar = libera;
+        } else if (d.inherits("qelt::pos::TFrmSuprimento_Sangria")) {
+            ++movimentos;
+        }
+        return 0;
+    };
+    pos::RegistraTelaVenda("TfrmConfig_PDV", [&](QWidget*, const QVariantMap&) {
+        ++configuracoes;
+        return QVariantMap{};
+    });
+    const auto clica = [&](const char* nome) {
+        auto* b = tela.findChild<QPushButton*>(QLatin1String(nome));
+        ASSERT_NE(b, nullptr) << nome;
+        b->click();
+    };
+    EXPECT_EQ(tela.findChild<QPushButton*>("cxButton23")->text(), "F9");
+    for (const char* b : {"cxButton23", "cxButton22", "cxButton19"})
+        clica(b);
+    EXPECT_EQ(prompts, 3);
+    EXPECT_EQ(movimentos + configuracoes, 0);
+    libera = true;
+    for (const char* b : {"cxButton23", "cxButton22", "cxButton19"})
+        clica(b);
+    EXPECT_EQ(movimentos, 2);
+    EXPECT_EQ(configuracoes, 1);
+
+    const int venda = tela.VendaAtual();
+    Entra(tela, "7891000000101");
+    tela.show();
+    messages.script.answers = {ui::TModalResult::mrNo};
+    clica("cxButton1");
+    EXPECT_TRUE(messages.script.Texts().contains("Deseja Cancelar Venda?\r\n"));
+    EXPECT_EQ(Situacao(venda), "X");
+    EXPECT_FALSE(tela.isVisible());
+    pos::RegistraTelaVenda("TfrmConfig_PDV", nullptr);
+}
+
 TEST_F(ComandosTela, OrderTerminalRefusesTillKeysButOpensTheDrawer) {
     Exec("UPDATE VENDAS_TERMINAIS SET TERM_PEDIDO = 'S'");
     pos::TFrmPDV tela;
