@@ -104,9 +104,7 @@ void TfrmResumoCaixa::FormShow() {
     TServicoResumoCaixa s = servico();
     // A past batch is only read: its stored lines stay as the closing left them.
     if (Tag == 1) s.RefazResumo(Dados->idCaixa);
-    const auto flag = [](const char* c) {
-        return CampoEmpresaPDV(Dados->Conexao, Dados->EmpresaAtual(), c);
-    };
+    const auto flag = [](const char* c) { return CampoEmpresaPDV(Dados->Conexao, Dados->EmpresaAtual(), c); };
     pnlCredito->setHidden(flag("EXIBE_CARTOES") == "N");
     pnlDebito->setHidden(flag("EXIBE_CARTOES") == "N");
     pnlPix->setHidden(flag("EXIBE_PIX") == "N");
@@ -229,7 +227,7 @@ void TfrmResumoCaixa::Imprime() {
     const QVariantMap l{{"L", FLote}};
     data::TQuery resumo(&Dados->Conexao), entrada(&Dados->Conexao), fpg(&Dados->Conexao),
         totais(&Dados->Conexao), sangria(&Dados->Conexao), suprimento(&Dados->Conexao),
-        recebimentos(&Dados->Conexao);
+        recebimentos(&Dados->Conexao), recebimento(&Dados->Conexao), sangriaT(&Dados->Conexao);
     const auto abre = [](data::TQuery& q, const QString& sql, const QVariantMap& p) {
         q.SetSQL(sql);
         for (auto it = p.cbegin(); it != p.cend(); ++it)
@@ -271,6 +269,18 @@ void TfrmResumoCaixa::Imprime() {
          "WHERE "
          "LOTE = :L AND USUARIO = :U AND SAIDA = 0 AND HISTORICO CONTAINING 'REC'",
          lu);
+    abre(
+        sangriaT,
+        "SELECT 'TOTAL' AS HISTORICO, COALESCE(SUM(SAIDA), 0) AS TOTAL FROM CONTAS_MOVIMENTO WHERE LOTE = :L",
+        l);
+    // Receipts of receivables by kind; kinds other than cash, cards and PIX go together.
+    abre(
+        recebimento,
+        "SELECT TIPO, SUM(VALOR) AS TOTAL FROM (SELECT CASE fp.TIPO WHEN 'D' THEN 'DINHEIRO' WHEN 'C' THEN "
+        "'CREDITO' WHEN 'E' THEN 'DEBITO' WHEN 'I' THEN 'PIX' ELSE 'OUTROS' END AS TIPO, r.VALOR_RECEBIDO AS "
+        "VALOR FROM CRRECEBIMENTO r LEFT JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = r.FK_FORMA_PGTO WHERE "
+        "r.ID_SUBCAIXA = :L AND r.FKUSUARIO = :U) GROUP BY TIPO HAVING SUM(VALOR) > 0",
+        lu);
     const TEntradaResumo e = s.Entrada();
     abre(entrada,
          QStringLiteral(
@@ -292,7 +302,9 @@ void TfrmResumoCaixa::Imprime() {
     rel.RegistrarDataSet("frxDBEmpresa", Dados->qryEmpresa);
     rel.RegistrarDataSet("frxDBEntrada", entrada);
     rel.RegistrarDataSet("frxDBRecebimentos", recebimentos);
+    rel.RegistrarDataSet("frxDBRecebimento", recebimento);
     rel.RegistrarDataSet("frxDBSangria", sangria);
+    rel.RegistrarDataSet("frxDBSangriaT", sangriaT);
     rel.RegistrarDataSet("frxDBSuprimento", suprimento);
     rel.RegistrarDataSet("frxDBFPG", fpg);
     rel.RegistrarDataSet("frxDBTotaisFPG", totais);
@@ -322,7 +334,7 @@ void TfrmResumoCaixa::Imprime() {
                          (c.Pix - esp.Pix) + (c.Crediario - esp.Crediario));
     v("TOTAL_GERAL", e.Dinheiro - sangrias + e.Debito + e.Credito + e.Pix + e.Crediario);
     v("VABERTURA", s.Abertura());
-    v("SANGRIA", sangrias);
+    v("SANGRIA", sangriaT.FieldByName("TOTAL").AsFloat());
     v("SUPRIMENTO", suprimento.IsEmpty() ? 0 : suprimento.FieldByName("ENTRADA").AsFloat());
     if (Reimpressao) {
         rel.Variavel("CAIXA", caixa);
@@ -348,8 +360,7 @@ void TfrmResumoCaixa::Imprime() {
     rel.Variavel("PARAMETROS", "DATA: " + QDate::currentDate().toString("dd/MM/yyyy") + " | USUÁRIO: " +
                                    Dados->vUsuario + " | CAIXA: " + QString::number(Dados->idCaixa));
     rel.PrepareReport();
-    const QString porta =
-        CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "PORTA").trimmed();
+    const QString porta = CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "PORTA").trimmed();
     if (porta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
         rel.ExportarPDF(porta);
         return;
