@@ -4,6 +4,7 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
+#include "finance/screens/ConsReceber.h"
 #include "platform/data/Query.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
@@ -15,12 +16,14 @@
 #include "pos/screens/FrmPDV.h"
 #include "pos/screens/FrmResumoCaixa.h"
 #include "pos/screens/TelasVenda.h"
+#include "registers/pessoas/screens/Pessoas.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPrinter>
+#include <QVBoxLayout>
 
 namespace qelt::pos {
 
@@ -40,6 +43,23 @@ void registraTelasPDV(TFrmPDV* tela) {
         RegistraTelaVenda("TFrmBuscaPreco", [](QWidget* dono, const QVariantMap&) {
             TFrmBuscaPreco b(dono);
             ui::ExecModal(b);
+            return QVariantMap{};
+        });
+    // The receivables in cash mode: the caller sets the batch and the cash flag around it.
+    if (!TelaVendaDisponivel("TfrmConsReceber"))
+        RegistraTelaVenda("TfrmConsReceber", [](QWidget* dono, const QVariantMap&) {
+            QDialog d(dono);
+            d.setObjectName("dlgConsReceber");
+            auto* r = new finance::TfrmConsReceber(&d);
+            d.setWindowTitle(QStringLiteral("Contas a Receber"));
+            (new QVBoxLayout(&d))->addWidget(r);
+            ui::ExecModal(d);
+            return QVariantMap{};
+        });
+    // The people register opened on a new record.
+    if (!TelaVendaDisponivel("TfrmPessoas"))
+        RegistraTelaVenda("TfrmPessoas", [](QWidget* dono, const QVariantMap&) {
+            registers::MostraPessoasModal(dono);
             return QVariantMap{};
         });
     Q_UNUSED(tela);

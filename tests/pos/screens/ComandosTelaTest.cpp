@@ -1,5 +1,6 @@
 #include "VendaTelaFixture.h"
 #include "core/dados/SessaoDados.h"
+#include "finance/screens/ConsReceber.h"
 #include "platform/posprinter/VizePosPrinter.h"
 #include "pos/ServicoCaixaPDV.h"
 #include "pos/screens/FrmBuscaPreco.h"
@@ -262,6 +263,32 @@ TEST_F(ComandosTela, ButtonsRunTheirCommandsWithTheKeysApproval) {
     EXPECT_EQ(Situacao(venda), "X");
     EXPECT_FALSE(tela.isVisible());
     pos::RegistraTelaVenda("TfrmConfig_PDV", nullptr);
+}
+
+// Ctrl+R shows the receivables in cash mode for this batch; Ctrl+C the people register on a
+// new record.
+TEST_F(ComandosTela, ReceivablesAndPeopleRegisterOpenFromTheirShortcuts) {
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    int receber = 0, pessoas = 0;
+    ao = [&](QDialog& d) {
+        if (d.findChild<finance::TfrmConsReceber*>()) {
+            ++receber;
+            EXPECT_TRUE(dados->vLancamentoCaixa);
+            EXPECT_EQ(dados->vidLote, dados->Lote);
+        } else if (d.inherits("qelt::registers::TfrmPessoas")) {
+            ++pessoas;
+            EXPECT_EQ(dados->qryPessoas.State(), data::TDataSetState::dsInsert);
+        }
+        return 0;
+    };
+    dados->vidLote = -1;
+    Tecla(tela, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(receber, 1);
+    EXPECT_FALSE(dados->vLancamentoCaixa);
+    Tecla(tela, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(pessoas, 1);
+    dados->qryPessoas.Cancel();
 }
 
 TEST_F(ComandosTela, OrderTerminalRefusesTillKeysButOpensTheDrawer) {
