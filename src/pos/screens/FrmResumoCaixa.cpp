@@ -381,4 +381,15 @@ void AbreResumoCaixa(QWidget* dono, bool disponivel, int vendaAberta) {
     ui::ExecModal(r);
 }
 
+void AbreResumoCaixaConsulta(QWidget* dono) {
+    TfrmResumoCaixa r(dono);
+    r.FUsuario = Dados->idUsuario;
+    r.FLote = Dados->Lote;
+    r.Tag = 1;
+    r.VwResumo = true;
+    r.setWindowTitle("Resumo Caixa - Usuário:" + Dados->vUsuario);
+    r.FormShow();
+    ui::ExecModal(r);
+}
+
 } // namespace qelt::pos

@@ -49,5 +49,7 @@ private:
 // Opens the summary for the current shift of the signed-in operator: the till close
 // (VwResumo false) or the available amounts (disponivel true).
 void AbreResumoCaixa(QWidget* dono, bool disponivel, int vendaAberta = -1);
+// The summary command of the sale screens: the current shift shown, nothing to finalize.
+void AbreResumoCaixaConsulta(QWidget* dono);
 
 } // namespace qelt::pos

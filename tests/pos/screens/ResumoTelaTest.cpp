@@ -99,6 +99,31 @@ TEST_F(ResumoTela, TheTillCloseFinalizesTheExampleShiftAndPrintsIt) {
     EXPECT_TRUE(texto.contains("-4,50")) << texto.toStdString(); // counted less expected cash
 }
 
+// The view only rebuilds the shift's lines; F10 finalizes nothing and leaves the till open.
+TEST_F(ResumoTela, TheSummaryViewShowsTheShiftWithoutFinalizing) {
+    dados->vUsuario = "ANA";
+    int vezes = 0;
+    ao = [&](QDialog& d) {
+        auto* r = qobject_cast<pos::TfrmResumoCaixa*>(&d);
+        if (!r) return 0;
+        ++vezes;
+        r->show();
+        EXPECT_EQ(r->windowTitle(), "Resumo Caixa - Usuário:ANA");
+        EXPECT_TRUE(r->btnFinalizar->isHidden());
+        EXPECT_TRUE(r->edtDinheiro->isHidden());
+        EXPECT_EQ(r->edtDDinheiro->text(), "320,00");
+        QTest::keyClick(r, Qt::Key_F10);
+        EXPECT_TRUE(r->isVisible());
+        return 0;
+    };
+    pos::AbreResumoCaixaConsulta(nullptr);
+    EXPECT_EQ(vezes, 1);
+    EXPECT_FALSE(dados->vPodeFecharCaixa);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM RESUMO_CAIXA WHERE FLAG = 'B'").toInt(), 0);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CAIXA WHERE DOC = 'CX.1'").toInt(), 0);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM CONTAS WHERE CODIGO = 1").toString(), "A");
+}
+
 TEST_F(ResumoTela, TheParametersOpenTheStoredClosingOrTheOlderSummary) {
     pos::TfrmParResumoCaixa par;
     par.btnImpClick();
