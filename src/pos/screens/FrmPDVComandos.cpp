@@ -307,7 +307,19 @@ void TFrmPDV::Executa(TComandoPDV c) {
         AbreTelaVenda("TFrmTEF", this);
         return;
     case TComandoPDV::ImprimePedido:
-    case TComandoPDV::ImprimeItem:
+    case TComandoPDV::ImprimeItem: {
+        // The question is this screen's; the tables' screen only prints (the current item,
+        // the table's order or the delivery order).
+        const bool item = c == TComandoPDV::ImprimeItem;
+        if (qtdItens() == 0) return;
+        if (!ui::AskYesNo(item ? QStringLiteral("Deseja Imprimir Item")
+                               : QStringLiteral("Deseja Imprimir Pedido?"),
+                          QStringLiteral(" Confirmação ")))
+            return;
+        if (item ? qtdItens() == 0 : Pagina().Modo == "HOSPEDAGEM") return;
+        AbreTelaVenda("TfrmMesas", this, {{"Comando", int(c)}, {"Venda", venda_}, {"Item", itemAtual()}});
+        return;
+    }
     case TComandoPDV::TransfereMesa:
     case TComandoPDV::AtualizaMesa:
     case TComandoPDV::AbrirMesa:

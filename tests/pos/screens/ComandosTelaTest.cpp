@@ -291,6 +291,36 @@ TEST_F(ComandosTela, ReceivablesAndPeopleRegisterOpenFromTheirShortcuts) {
     dados->qryPessoas.Cancel();
 }
 
+// Print item and print order ask first and hand the printing to the tables' screen only on Yes.
+TEST_F(ComandosTela, PrintItemAndOrderAskBeforePrinting) {
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    QList<QVariantMap> impressos;
+    pos::RegistraTelaVenda("TfrmMesas", [&](QWidget*, const QVariantMap& e) {
+        impressos << e;
+        return QVariantMap{};
+    });
+    const auto perguntas = messages.script.shown.size();
+    tela.Executa(pos::TComandoPDV::ImprimeItem);
+    EXPECT_EQ(messages.script.shown.size(), perguntas); // no items: nothing asked
+    Entra(tela, "7891000000101");
+    messages.script.answers = {ui::TModalResult::mrNo, ui::TModalResult::mrYes, ui::TModalResult::mrYes};
+    tela.Executa(pos::TComandoPDV::ImprimeItem);
+    EXPECT_TRUE(impressos.isEmpty());
+    tela.Executa(pos::TComandoPDV::ImprimeItem);
+    tela.Executa(pos::TComandoPDV::ImprimePedido);
+    const auto& m = messages.script.shown;
+    ASSERT_GE(m.size(), 3u);
+    EXPECT_EQ(m[m.size() - 2].text, "Deseja Imprimir Item");
+    EXPECT_EQ(m[m.size() - 2].caption, " Confirmação ");
+    EXPECT_EQ(m.back().text, "Deseja Imprimir Pedido?");
+    ASSERT_EQ(impressos.size(), 2);
+    EXPECT_EQ(impressos[0].value("Comando").toInt(), int(pos::TComandoPDV::ImprimeItem));
+    EXPECT_GT(impressos[0].value("Item").toInt(), 0);
+    EXPECT_EQ(impressos[1].value("Comando").toInt(), int(pos::TComandoPDV::ImprimePedido));
+    pos::RegistraTelaVenda("TfrmMesas", nullptr);
+}
+
 TEST_F(ComandosTela, OrderTerminalRefusesTillKeysButOpensTheDrawer) {
     Exec("UPDATE VENDAS_TERMINAIS SET TERM_PEDIDO = 'S'");
     pos::TFrmPDV tela;
