@@ -181,7 +181,7 @@ TEST(VizeBalanca, EachReplyFormGivesItsFaultCodes) {
     }
 }
 
-TEST(VizeBalanca, AReplyInPiecesIsAssembled) {
+TEST(VizeBalanca, AReplySplitAcrossReadsIsAssembled) {
     BalancaFalsa falsa;
     falsa.respostas = {"US,GS,+001."};
     devices::TVizeBalanca b;
