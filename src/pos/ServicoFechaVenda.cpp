@@ -413,6 +413,12 @@ void TServicoFechaVenda::GravaCpfNota(int venda, const QString& documento) {
     g.Commit();
 }
 
+bool TServicoFechaVenda::TerminalUsaTef() const {
+    return data::ExecScalar(sessao_.Banco(), "SELECT FIRST 1 USA_TEF FROM VENDAS_TERMINAIS WHERE NOME=:N",
+                            {{"N", sessao_.Terminal}})
+               .toString() == QLatin1String("S");
+}
+
 double TServicoFechaVenda::CreditoDisponivel(int venda, QString& razao) const {
     QSqlQuery q = consultaFecha(sessao_.Banco(),
                                 "select p.codigo, p.razao, p.credito from pessoa p where p.codigo=:codigo ",

@@ -111,6 +111,8 @@ public:
     void DefineVendedor(int venda, int vendedor);
     void GravaObservacoes(int venda, const QString& texto);
     void GravaCpfNota(int venda, const QString& documento);
+    // This computer's terminal uses TEF (the PIN pad may give the document).
+    bool TerminalUsaTef() const;
 
     // The credit-line prompt: the customer's name and credit, refusing a customer without
     // credit; then the amount typed, refused above what remains or above the credit.

@@ -6,12 +6,14 @@
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/screens/FrmDescAcres.h"
+#include "pos/screens/FrmInsereCPF.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace qelt::pos {
@@ -371,8 +373,44 @@ void TfrmFechaVenda::actObsExecute() {
     Memo2 << QStringLiteral(" • ADICIONADAS OBSERVAÇÕES") + "\r\n" + tracos;
 }
 
+void TfrmFechaVenda::actCPFExecute() {
+    if (PageControl1->currentWidget() != TabPrecoNormal) {
+        if (cxFinalizar->isEnabled()) cxFinalizar->click();
+        return;
+    }
+    {
+        TfrmInsereCPF dlg(this);
+        ui::ExecModal(dlg);
+        QString digitos = dlg.vCNPJ;
+        digitos.remove(QRegularExpression(QStringLiteral("\\D")));
+        if (!digitos.isEmpty()) {
+            servico_.GravaCpfNota(venda_, digitos);
+            if (digitos.toLongLong() > 0) {
+                vInformou_CPF = true;
+                Memo2 << " • CPF/CNPJ: " + dlg.vCNPJ + "\r\n" +
+                             QStringLiteral("-  -  -  -  -  -  -  -  -  -  -  -  -  -");
+            }
+        }
+    }
+    JVDBGrid1->setFocus();
+    // On a TEF terminal the customer may key the document on the PIN pad; its answer
+    // replaces the typed one.
+    if (servico_.TerminalUsaTef() && TelaVendaDisponivel(QStringLiteral("TFrmTEF"))) {
+        try {
+            const QString pinpad =
+                AbreTelaVenda(QStringLiteral("TFrmTEF"), this, {{"Operacao", QStringLiteral("CapturarCPF")}})
+                    .value("CPF")
+                    .toString();
+            if (!pinpad.isEmpty()) servico_.GravaCpfNota(venda_, pinpad);
+        } catch (const Exception& e) {
+            ui::ShowError(e.Message());
+        }
+    }
+}
+
 void TfrmFechaVenda::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F4) return actDescontoExecute();
+    if (e->key() == Qt::Key_F6) return actCPFExecute();
     if (PageControl1->currentWidget() == TabPrecoNormal) {
         if (e->key() == Qt::Key_F2) return lblSelecionarClienteClick();
         if (e->key() == Qt::Key_F3) return actTabelaExecute();

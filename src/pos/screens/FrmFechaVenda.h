@@ -49,6 +49,10 @@ public:
     // false when it was refused (its message shown) and the key ends there.
     bool ChecaLinhaCredito();
     double vValor = 0; // the amount taken from the customer's credit
+    // F6: the buyer's CPF/CNPJ for the note on the payment page; "F6 | Finalizar" on the
+    // finishing page.
+    void actCPFExecute();
+    bool vInformou_CPF = false; // a document was given, so the note goes out at once
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "pos/screens/FrmFechaVenda.h"
+#include "pos/screens/FrmSelParcelas.h"
 
 #include <QHash>
 
@@ -13,6 +14,11 @@ QHash<QString, TAbreTelaVenda>& telasVenda() {
     static QHash<QString, TAbreTelaVenda> telas{
         {QStringLiteral("TfrmFechaVenda"), AbreFechaVenda(false)},
         {QStringLiteral("TfrmFechaVenda_N"), AbreFechaVenda(true)},
+        {QStringLiteral("TfrmSelParcelas"),
+         [](QWidget* dono, const QVariantMap& e) {
+             AbreSelParcelas(dono, e.value("Parcelas").toInt());
+             return QVariantMap{};
+         }},
     };
     return telas;
 }
