@@ -3,12 +3,15 @@
 #include "platform/brasil/Documentos.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "pos/ServicoCaixaPDV.h"
 
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTime>
+#include <algorithm>
 #include <cmath>
 
 namespace qelt::pos {
@@ -419,22 +422,100 @@ bool TServicoFechaVenda::TerminalUsaTef() const {
                .toString() == QLatin1String("S");
 }
 
-double TServicoFechaVenda::CreditoDisponivel(int venda, QString& razao) const {
-    QSqlQuery q = consultaFecha(sessao_.Banco(),
-                                "select p.codigo, p.razao, p.credito from pessoa p where p.codigo=:codigo ",
-                                {{"codigo", cliente(venda)}});
+double TServicoFechaVenda::CreditoDisponivel(int venda, QString& razao, bool novo) const {
+    QSqlQuery q =
+        consultaFecha(sessao_.Banco(),
+                      novo ? QStringLiteral("select p.codigo, p.razao, p.credito from pessoa p where "
+                                            "p.codigo = :codigo")
+                           : QStringLiteral("select p.codigo, p.razao, p.credito from pessoa p where "
+                                            "p.codigo=:codigo "),
+                      {{"codigo", cliente(venda)}});
     const double credito = q.next() ? q.value(2).toDouble() : 0;
     razao = q.isValid() ? q.value(1).toString() : QString();
     if (credito <= 0)
         throw EFechamentoVenda(
-            QStringLiteral("Cliente não possui credito!\r\nescolha outra forma de pagamento!"));
+            novo ? QStringLiteral("Cliente não possui crédito!\r\nEscolha outra forma de pagamento!")
+                 : QStringLiteral("Cliente não possui credito!\r\nescolha outra forma de pagamento!"));
     return credito;
 }
 
-void TServicoFechaVenda::UsaCredito(int linha, double valor, double resta, double credito) {
-    if (resta < valor || credito < valor || valor < 0)
+void TServicoFechaVenda::UsaCredito(int linha, double valor, double resta, double credito, bool novo) {
+    if (novo) {
+        if (valor <= 0 || valor > credito || valor > resta)
+            throw EFechamentoVenda(QStringLiteral("Valor inválido, digite um valor válido!"));
+    } else if (resta < valor || credito < valor || valor < 0) {
         throw EFechamentoVenda(QStringLiteral("Valor invalido digite um valor valido!"));
+    }
     if (valor > 0) LancaValor(linha, valor);
+}
+
+void TServicoFechaVenda::ApagaLinha(int venda, int linha) {
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "DELETE FROM VENDAS_FPG WHERE CODIGO=:C AND VENDAS_MASTER=:V",
+                        {{"C", linha}, {"V", venda}});
+    g.Commit();
+}
+
+void TServicoFechaVenda::EstornaFinanceiro(int venda) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard g(banco);
+    const QVariantMap vd{{"VD", venda}};
+    data::ExecStatement(banco, "DELETE FROM CAIXA WHERE FKVENDA=:VD", vd);
+    data::ExecStatement(banco, "DELETE FROM CRECEBER WHERE FK_VENDA=:VD", vd);
+    data::ExecStatement(banco, "DELETE FROM PESSOA_CONTA WHERE FKVENDA=:VD", vd);
+    data::ExecStatement(banco, "DELETE FROM CONTAS_MOVIMENTO WHERE FKVENDA=:VD", vd);
+    if (creditoBaixado_ > 0)
+        data::ExecStatement(banco, "UPDATE PESSOA SET CREDITO=COALESCE(CREDITO,0)+:V WHERE CODIGO=:C",
+                            {{"V", creditoBaixado_}, {"C", cliente(venda)}});
+    g.Commit();
+    creditoBaixado_ = 0;
+}
+
+void TServicoFechaVenda::GravaHoraVenda(int venda) {
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "update vendas_master set hora=:hora where codigo=:codigo",
+                        {{"hora", QTime::currentTime()}, {"codigo", venda}});
+    g.Commit();
+}
+
+bool TServicoFechaVenda::PassouLimiteSangria(int lote) const {
+    const double limite =
+        numFecha(sessao_.Banco(), "SELECT COALESCE(VALOR_SANGRIA,0) FROM EMPRESA WHERE CODIGO=:E",
+                 {{"E", sessao_.Empresa}});
+    if (limite == 0) return false;
+    const double dinheiro = TServicoCaixaPDV(sessao_).DinheiroDoLote(lote);
+    return dinheiro > 0 && dinheiro > limite;
+}
+
+double TServicoFechaVenda::ValorPorPessoa(double total, int pessoas) {
+    return total / std::clamp(pessoas, 1, 20);
+}
+
+void TServicoFechaVenda::registraAprovacao(int venda, const QString& operacao, const QString& quem) {
+    data::TConnection& banco = sessao_.Banco();
+    QSqlQuery vm =
+        consultaFecha(banco,
+                      "SELECT FK_USUARIO, COALESCE(PERCENTUAL,0), COALESCE(PERCENTUAL_ACRESCIMO,0) "
+                      "FROM VENDAS_MASTER WHERE CODIGO=:V",
+                      {{"V", venda}});
+    if (!vm.next()) return;
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    const bool desconto = operacao == QLatin1String("DESCONTO");
+    const QString percentual = br.toString(vm.value(desconto ? 1 : 2).toDouble(), 'g', 15);
+    const QString descricao = desconto ? quem + " - DESCONTO DE: " + percentual + "%"
+                                       : quem + " - ACRESCIMO DE " + percentual + "%";
+    data::TTransactionGuard g(banco);
+    const int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM LOG_MASTER").toInt();
+    data::ExecStatement(banco,
+                        "INSERT INTO LOG_MASTER (CODIGO, DATA, HORA, TELA, OPERACAO, FK_USUARIO, DESCRICAO, "
+                        "REGISTRO) VALUES (:C, CURRENT_DATE, :H, 'FORMA DE PAGAMENTO', :O, :U, :D, :R)",
+                        {{"C", codigo},
+                         {"H", QTime::currentTime()},
+                         {"O", operacao},
+                         {"U", vm.value(0)},
+                         {"D", descricao.left(100)},
+                         {"R", QString::number(venda)}});
+    g.Commit();
 }
 
 int TServicoFechaVenda::cliente(int venda) const {
@@ -630,13 +711,24 @@ TServicoFechaVenda::TResultadoConclusao TServicoFechaVenda::Conclui(const TConcl
     const double descMax = e.next() ? e.value(0).toDouble() : 0, acresMax = e.value(1).toDouble();
     const double acrescimo =
         c.PercentualAcrescimoTela >= 0 ? c.PercentualAcrescimoTela : vm.value(3).toDouble();
+    // A signed-in supervisor goes on without the password dialog.
+    const auto aprovado = [&] {
+        return p.UsuarioSupervisor || (p.AutorizaSupervisor && p.AutorizaSupervisor());
+    };
+    // The login named in the log: the supervisor who approved, else the signed-in one.
+    const auto quem = [&] {
+        const QString s = !p.UsuarioSupervisor && p.LoginSupervisor ? p.LoginSupervisor() : QString();
+        return s.isEmpty() ? p.Usuario : s;
+    };
     if (descMax > 0 && vm.value(2).toDouble() > descMax) {
         avisaFecha(p, QStringLiteral("ATENÇÃO! Desconto maior que o máximo permitido!"));
-        if (!(p.AutorizaSupervisor && p.AutorizaSupervisor())) return TResultadoConclusao::Recusada;
+        if (!aprovado()) return TResultadoConclusao::Recusada;
+        if (c.Novo) registraAprovacao(venda, QStringLiteral("DESCONTO"), quem());
     }
     if (acresMax > 0 && acrescimo > acresMax) {
         avisaFecha(p, QStringLiteral("ATENÇÃO! Acrescimo maior que o máximo permitido!"));
-        if (!(p.AutorizaSupervisor && p.AutorizaSupervisor())) return TResultadoConclusao::Recusada;
+        if (!aprovado()) return TResultadoConclusao::Recusada;
+        if (c.Novo) registraAprovacao(venda, QStringLiteral("ACRESCIMO"), quem());
     }
     if (data::ExecScalar(banco, "SELECT COUNT(*) FROM VENDAS_TERMINAIS WHERE NOME=:N",
                          {{"N", sessao_.Terminal}})
@@ -650,6 +742,7 @@ TServicoFechaVenda::TResultadoConclusao TServicoFechaVenda::Conclui(const TConcl
     if (!ChecagensCliente(venda, p)) return TResultadoConclusao::Recusada;
     // The credit leaves the balance once, here, for what the credit lines took.
     if (credito > 0) BaixaCredito(venda, credito);
+    creditoBaixado_ += std::max(0.0, credito);
     return TResultadoConclusao::Concluida;
 }
 

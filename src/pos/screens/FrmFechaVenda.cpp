@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "pos/screens/FrmDescAcres.h"
 #include "pos/screens/FrmInsereCPF.h"
+#include "pos/screens/TelaVenda.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace qelt::pos {
@@ -97,6 +99,16 @@ TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget
     btnConcluir = new QPushButton(QStringLiteral("ENTER | Concluir"));
     pag->addWidget(btnConcluir, 7, 0, 1, 2);
     pag->addWidget(new QLabel(QStringLiteral("Obrigado pela Preferência!  Volte Sempre!")), 8, 0, 1, 2);
+    auto* dividir = new QHBoxLayout;
+    JvSpinEdit1 = new QSpinBox;
+    JvSpinEdit1->setRange(1, 20);
+    JvSpinEdit1->setValue(1);
+    cxMaskEditPorPessoa = caixaFecha(true);
+    dividir->addWidget(new QLabel(QStringLiteral("Dividir a conta por: ")));
+    dividir->addWidget(JvSpinEdit1);
+    dividir->addWidget(new QLabel(QStringLiteral("Valor por Pessoa:")));
+    dividir->addWidget(cxMaskEditPorPessoa);
+    pag->addLayout(dividir, 9, 0, 1, 2);
     PageControl1->addWidget(TabPrecoNormal);
 
     TabFinaliza = new QWidget;
@@ -130,6 +142,7 @@ TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget
         EditaValor(it->row(), leValorFecha(it->text()));
     });
     connect(edtPagar, &QLineEdit::returnPressed, this, [this] { LancaValorReceberNaLinha(); });
+    connect(JvSpinEdit1, &QSpinBox::valueChanged, this, [this] { JvSpinEdit1Change(); });
 }
 
 void TfrmFechaVenda::showEvent(QShowEvent* e) {
@@ -200,20 +213,29 @@ bool TfrmFechaVenda::ChecaLinhaCredito() {
     try {
         if (servico_.ClienteEhPadrao(venda_)) lblSelecionarClienteClick();
         QString razao;
-        const double credito = servico_.CreditoDisponivel(venda_, razao);
-        const double resta = servico_.Totais(venda_).Resta;
+        const double credito = servico_.CreditoDisponivel(venda_, razao, novo_);
+        const auto t = servico_.Totais(venda_);
         const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-        const QString resposta = ui::Messages().InputBox(
-            QStringLiteral("Credito Cliente"),
-            "O credito do cliente: \r\n" + razao + "\r\né de: R$ " + br.toString(credito, 'f', 2) +
-                "\r\nQual valor deseja usar do credito do cliente?",
-            br.toString(resta, 'f', 2), false);
+        // The 2.0 screen offers the whole credit and limits it by the sale's total.
+        const QString resposta =
+            novo_ ? ui::Messages().InputBox(QStringLiteral("Crédito Cliente"),
+                                            "O crédito do cliente:\r\n" + razao + "\r\nDisponível: R$ " +
+                                                br.toString(credito, 'f', 2) +
+                                                "\r\nQual valor deseja usar do crédito?",
+                                            br.toString(credito, 'f', 2), false)
+                  : ui::Messages().InputBox(QStringLiteral("Credito Cliente"),
+                                            "O credito do cliente: \r\n" + razao + "\r\né de: R$ " +
+                                                br.toString(credito, 'f', 2) +
+                                                "\r\nQual valor deseja usar do credito do cliente?",
+                                            br.toString(t.Resta, 'f', 2), false);
+        const QString invalido = novo_ ? QStringLiteral("Valor inválido, digite um valor válido!")
+                                       : QStringLiteral("Valor invalido digite um valor valido!");
         bool ok = false;
-        QString t = resposta.trimmed();
-        t.remove('.');
-        const double v = br.toDouble(t, &ok);
-        if (!ok) throw EFechamentoVenda(QStringLiteral("Valor invalido digite um valor valido!"));
-        servico_.UsaCredito(linhas_[r].Codigo, v, resta, credito);
+        QString texto = resposta.trimmed();
+        texto.remove('.');
+        const double v = br.toDouble(texto, &ok);
+        if (!ok) throw EFechamentoVenda(invalido);
+        servico_.UsaCredito(linhas_[r].Codigo, v, novo_ ? t.Total : t.Resta, credito, novo_);
         vValor = v;
         carregaLinhas();
         JVDBGrid1->setCurrentCell(r, 2);
@@ -257,9 +279,12 @@ TPerguntasFechamento TfrmFechaVenda::perguntas() {
         core::Dados->vAutorizar = false;
         core::TFrmSupervisor s(this);
         ui::ExecModal(s);
+        Supervisor = s.cbEmpresa->currentText();
         return core::Dados->vAutorizar;
     };
     p.UsuarioSupervisor = core::Dados && core::Dados->eSupervisor;
+    p.LoginSupervisor = [this] { return Supervisor; };
+    p.Usuario = core::Dados ? core::Dados->vUsuario : QString();
     return p;
 }
 
@@ -270,6 +295,7 @@ void TfrmFechaVenda::btnConcluirClick() {
         c.Venda = venda_;
         c.TerminalCaixa = caixa_;
         c.Lote = core::Dados ? core::Dados->Lote : 0;
+        c.Novo = novo_;
         const auto r = servico_.Conclui(c, perguntas());
         if (r == TServicoFechaVenda::TResultadoConclusao::SoFinalizar) {
             cxOffline->hide();
@@ -293,6 +319,13 @@ void TfrmFechaVenda::btnConcluirClick() {
 void TfrmFechaVenda::actDescontoExecute() {
     if (PageControl1->currentWidget() != TabPrecoNormal)
         return; // the NFC-e issue comes with the finishing commands
+    // The figures change, so whatever an earlier conclusion posted goes first.
+    try {
+        servico_.EstornaFinanceiro(venda_);
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+        return;
+    }
     if (const int r = JVDBGrid1->currentRow(); r >= 0 && r < linhas_.size() && linhas_[r].Valor != 0)
         EditaValor(r, 0);
     edtPago->setText(QStringLiteral("0,00"));
@@ -408,6 +441,63 @@ void TfrmFechaVenda::actCPFExecute() {
     }
 }
 
+void TfrmFechaVenda::ApagaLinhaAtual() {
+    const int linha = linhaAtual();
+    if (!linha || !ui::AskYesNo(QStringLiteral("Excluir registro?"), QStringLiteral("Confirmação"))) return;
+    try {
+        servico_.ApagaLinha(venda_, linha);
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+    }
+    carregaLinhas();
+}
+
+void TfrmFechaVenda::JvSpinEdit1Change() {
+    cxMaskEditPorPessoa->setText(
+        fmtFecha(TServicoFechaVenda::ValorPorPessoa(servico_.Totais(venda_).Total, JvSpinEdit1->value())));
+}
+
+bool TfrmFechaVenda::FormClose() {
+    if (vFinalizou) {
+        try {
+            if (!novo_ && core::Dados && servico_.PassouLimiteSangria(core::Dados->Lote))
+                if (auto* tela = dynamic_cast<ITelaVenda*>(parentWidget())) tela->AlertaSangria(true);
+            servico_.GravaHoraVenda(venda_);
+            const auto c = servico_.Cabecalho(venda_);
+            Label5 = "R$ " + fmtFecha(c.Total);
+            Label4 = "R$ " + fmtFecha(c.Troco);
+        } catch (const Exception& e) {
+            ui::ShowError(e.Message()); // the sale is finished; the screen closes all the same
+        }
+        return true;
+    }
+    try {
+        if (windowTitle() != QLatin1String("Forma de Pagamento")) {
+            // Back from the finishing stage: what the conclusion posted goes, and the sale is
+            // open for payment again.
+            servico_.EstornaFinanceiro(venda_);
+            PageControl1->setCurrentWidget(TabPrecoNormal);
+            setWindowTitle(QStringLiteral("Forma de Pagamento"));
+            carregaLinhas();
+            return false;
+        }
+        if (ui::MessageBox(QStringLiteral("Tem certeza de que deseja sair da tela de forma de pagamento?"),
+                           QStringLiteral("Confirmação"), ui::TMsgButtons::mbYesNo,
+                           ui::TMsgIcon::mtConfirmation) != ui::TModalResult::mrYes)
+            return false;
+        // Reversed only once the operator has confirmed leaving.
+        servico_.EstornaFinanceiro(venda_);
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+        return false;
+    }
+    return true;
+}
+
+void TfrmFechaVenda::done(int r) {
+    if (FormClose()) QDialog::done(r);
+}
+
 void TfrmFechaVenda::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F4) return actDescontoExecute();
     if (e->key() == Qt::Key_F6) return actCPFExecute();
@@ -420,6 +510,9 @@ void TfrmFechaVenda::keyPressEvent(QKeyEvent* e) {
         reject();
         return;
     }
+    if (e->key() == Qt::Key_Delete && (e->modifiers() & Qt::ControlModifier) &&
+        PageControl1->currentWidget() == TabPrecoNormal)
+        return ApagaLinhaAtual();
     if (PageControl1->currentWidget() != TabPrecoNormal) {
         QDialog::keyPressEvent(e);
         return;
@@ -444,7 +537,7 @@ TAbreTelaVenda AbreFechaVenda(bool novo) {
         TfrmFechaVenda f(e.value("Venda").toInt(), e.value("Caixa").toBool(), novo, dono);
         f.Hospedagem = !novo && e.value("Hospedagem").toBool();
         ui::ExecModal(f);
-        return QVariantMap{{"vFinalizou", f.vFinalizou}};
+        return QVariantMap{{"vFinalizou", f.vFinalizou}, {"Label5", f.Label5}, {"Label4", f.Label4}};
     };
 }
 

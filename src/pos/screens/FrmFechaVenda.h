@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
 
@@ -53,6 +54,20 @@ public:
     // finishing page.
     void actCPFExecute();
     bool vInformou_CPF = false; // a document was given, so the note goes out at once
+    QString Supervisor;         // the login that approved the last prompt
+    // Ctrl+Delete: the current payment line, after the grid's confirmation.
+    void ApagaLinhaAtual();
+    // "Dividir a conta por:" and "Valor por Pessoa:".
+    QSpinBox* JvSpinEdit1;
+    QLineEdit* cxMaskEditPorPessoa;
+    void JvSpinEdit1Change();
+    // Leaving the screen; false keeps it open. A finished sale gets its time, the classic
+    // screen's withdrawal check and the totals for the sale screen (Label5, Label4); an
+    // unfinished one goes back from the finishing stage, or asks before leaving and only
+    // then reverses what was posted.
+    bool FormClose();
+    QString Label5, Label4;
+    void done(int r) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

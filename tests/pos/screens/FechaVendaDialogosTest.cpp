@@ -1,6 +1,7 @@
 #include "VendaTelaFixture.h"
 #include "pos/screens/FrmFechaVenda.h"
 #include "pos/screens/FrmInsereCPF.h"
+#include "pos/screens/FrmPDV.h"
 #include "pos/screens/FrmSelParcelas.h"
 #include "pos/screens/TelasVenda.h"
 
@@ -136,6 +137,152 @@ TEST_F(FechaDialogos, ParcelasMostraOsPaineisAteAQuantidadeDaForma) {
                                      "p4:Crédito para 4x"}));
     pos::AbreTelaVenda("TfrmSelParcelas", nullptr, {{"Parcelas", 1}});
     EXPECT_EQ(abertos, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Sale 950 with what a conclusion posts: a receivable, a cash-book row, an account-card
+// row and a till movement, besides a withdrawal movement of the batch that must stay.
+class SaiFechamento : public FechaDialogos {
+protected:
+    void SetUp() override {
+        FechaDialogos::SetUp();
+        Exec("INSERT INTO CRECEBER (CODIGO, FKCLIENTE, FK_VENDA, VL_RESTANTE) VALUES (1, 1, 950, 50)");
+        Exec("INSERT INTO CAIXA (CODIGO, FKVENDA, ENTRADA) VALUES (1, 950, 50)");
+        Exec("INSERT INTO PESSOA_CONTA (CODIGO, FKPESSOA, FKVENDA, SAIDA) VALUES (1, 1, 950, 50)");
+        Exec("INSERT INTO CONTAS_MOVIMENTO (CODIGO, FKVENDA, LOTE, ID_USUARIO, ENTRADA, SAIDA) VALUES "
+             "(1, 950, 3, 1, 50, 0)");
+        Exec("INSERT INTO CONTAS_MOVIMENTO (CODIGO, LOTE, ID_USUARIO, ENTRADA, SAIDA) VALUES (2, 3, 1, 0, "
+             "10)");
+    }
+    int postados() {
+        return Sql("SELECT (SELECT COUNT(*) FROM CRECEBER WHERE FK_VENDA=950) + (SELECT COUNT(*) FROM CAIXA "
+                   "WHERE FKVENDA=950) + (SELECT COUNT(*) FROM PESSOA_CONTA WHERE FKVENDA=950) + (SELECT "
+                   "COUNT(*) FROM CONTAS_MOVIMENTO WHERE FKVENDA=950) FROM RDB$DATABASE")
+            .toInt();
+    }
+};
+
+TEST_F(SaiFechamento, EstornaSoDepoisDoSimEDaEtapaDeFinalizarVoltaAoPagamento) {
+    pos::TfrmFechaVenda f(950, true);
+    f.FormShow();
+    int fechou = 0;
+    QObject::connect(&f, &QDialog::finished, [&] { ++fechou; });
+
+    messages.script.answers = {ui::TModalResult::mrNo};
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_EQ(ultimaMensagem(), "Tem certeza de que deseja sair da tela de forma de pagamento?");
+    EXPECT_EQ(messages.script.shown.back().caption, "Confirmação");
+    EXPECT_EQ(fechou, 0);
+    EXPECT_EQ(postados(), 4); // "Não" leaves the posted money alone
+
+    // On the finishing stage Esc takes the sale back to the payment page, never closing.
+    f.PageControl1->setCurrentWidget(f.TabFinaliza);
+    f.setWindowTitle("Tipo de Impressão");
+    const size_t perguntas = messages.script.shown.size();
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_EQ(messages.script.shown.size(), perguntas);
+    EXPECT_EQ(fechou, 0);
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabPrecoNormal);
+    EXPECT_EQ(f.windowTitle(), "Forma de Pagamento");
+    EXPECT_EQ(postados(), 0);
+
+    Exec("INSERT INTO CRECEBER (CODIGO, FKCLIENTE, FK_VENDA, VL_RESTANTE) VALUES (2, 1, 950, 50)");
+    messages.script.answers = {ui::TModalResult::mrYes};
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_EQ(fechou, 1);
+    EXPECT_EQ(postados(), 0);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CONTAS_MOVIMENTO WHERE CODIGO=2").toInt(), 1);
+}
+
+TEST_F(SaiFechamento, VendaFinalizadaGravaHoraTotaisEAlertaDeSangriaSoNaClassica) {
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    dados->Lote = 3;
+    Exec("UPDATE VENDAS_MASTER SET TOTAL=42.5, TROCO=7.5 WHERE CODIGO=950");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL, FEZ_TEF) VALUES (1, "
+         "950, 5, 'D', 50, 50, 'N')");
+    struct Caso {
+        bool novo;
+        double nivel;
+        bool alerta;
+    };
+    // Cash 50,00 less the 10,00 withdrawn: 40,00 against the company's level.
+    for (const Caso c :
+         {Caso{false, 0, false}, Caso{false, 45, false}, Caso{true, 30, false}, Caso{false, 30, true}}) {
+        SCOPED_TRACE(c.nivel);
+        tela.cxButton17->hide();
+        Exec("UPDATE EMPRESA SET VALOR_SANGRIA=:N", {{"N", c.nivel}});
+        Exec("UPDATE VENDAS_MASTER SET HORA=NULL WHERE CODIGO=950");
+        pos::TfrmFechaVenda f(950, true, c.novo, &tela);
+        f.vFinalizou = true;
+        int fechou = 0;
+        QObject::connect(&f, &QDialog::finished, [&] { ++fechou; });
+        f.accept();
+        EXPECT_EQ(fechou, 1);
+        EXPECT_EQ(!tela.cxButton17->isHidden(), c.alerta);
+        EXPECT_FALSE(Sql("SELECT HORA FROM VENDAS_MASTER WHERE CODIGO=950").isNull());
+        EXPECT_EQ(f.Label5, "R$ 42,50");
+        EXPECT_EQ(f.Label4, "R$ 7,50");
+        EXPECT_EQ(postados(), 4); // a finished sale keeps its money
+    }
+}
+
+TEST_F(FechaDialogos, CtrlDeleteApagaALinhaConfirmadaEDividirAConta) {
+    Exec(
+        "INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, ATIVO, ATALHO) VALUES (3, 'CARTAO', 'C', 'S', "
+        "'C')");
+    Exec("UPDATE VENDAS_MASTER SET TOTAL=10 WHERE CODIGO=950");
+    pos::TfrmFechaVenda f(950, true);
+    f.FormShow();
+    ASSERT_EQ(f.JVDBGrid1->rowCount(), 2);
+    f.JVDBGrid1->setCurrentCell(0, 2);
+    messages.script.answers = {ui::TModalResult::mrNo, ui::TModalResult::mrYes};
+    QTest::keyClick(&f, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_FPG WHERE VENDAS_MASTER=950").toInt(), 2);
+    QTest::keyClick(&f, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(ultimaMensagem(), "Excluir registro?");
+    EXPECT_EQ(Sql("SELECT ID_FORMA FROM VENDAS_FPG WHERE VENDAS_MASTER=950").toInt(), 5);
+    EXPECT_EQ(f.JVDBGrid1->rowCount(), 1);
+
+    f.JvSpinEdit1->setValue(3);
+    EXPECT_EQ(f.cxMaskEditPorPessoa->text(), "3,33");
+    f.JvSpinEdit1->setValue(25); // 1 to 20 people
+    EXPECT_EQ(f.JvSpinEdit1->value(), 20);
+    EXPECT_EQ(f.cxMaskEditPorPessoa->text(), "0,50");
+}
+
+TEST_F(FechaDialogos, LinhaDeCreditoDaTela20ComSeusTextos) {
+    Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, ATIVO, ATALHO) VALUES (9, 'CREDITO', 'T', "
+         "'S', 'R')");
+    if (Sql("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME='PESSOA' AND "
+            "RDB$FIELD_NAME='CREDITO'")
+            .toInt() == 0)
+        Exec("ALTER TABLE PESSOA ADD CREDITO NUMERIC(18,2)");
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CREDITO, IE, ENDERECO, NUMERO, BAIRRO) VALUES (4, 'JOSE', 1230, "
+         "'ISENTO', 'RUA', '2', 'CENTRO')");
+    Exec("UPDATE VENDAS_MASTER SET ID_CLIENTE=4 WHERE CODIGO=950");
+    pos::TfrmFechaVenda f(950, true, true);
+    f.FormShow();
+    Exec("UPDATE VENDAS_MASTER SET ID_CLIENTE=4 WHERE CODIGO=950"); // showing put the walk-in back
+    messages.script.inputs = {"60,00", "0", "20,00"};
+    f.Letra("R"); // above the sale's total
+    const auto& pergunta = messages.script.shown[messages.script.shown.size() - 2];
+    EXPECT_EQ(pergunta.caption, "Crédito Cliente");
+    EXPECT_EQ(pergunta.text, "O crédito do cliente:\r\nJOSE\r\nDisponível: R$ 1.230,00\r\nQual valor deseja "
+                             "usar do crédito?");
+    EXPECT_EQ(ultimaMensagem(), "Valor inválido, digite um valor válido!");
+    f.Letra("R");
+    EXPECT_EQ(ultimaMensagem(), "Valor inválido, digite um valor válido!");
+    f.Letra("R");
+    EXPECT_EQ(f.edtVlRestante->text(), "30,00");
+    EXPECT_EQ(f.vValor, 20);
+
+    Exec("UPDATE PESSOA SET CREDITO=0 WHERE CODIGO=4");
+    f.Letra("R");
+    EXPECT_EQ(ultimaMensagem(), "Cliente não possui crédito!\r\nEscolha outra forma de pagamento!");
 }
 
 } // namespace
