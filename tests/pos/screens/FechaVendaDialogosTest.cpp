@@ -1,13 +1,16 @@
 #include "VendaTelaFixture.h"
+#include "nfe/screens/FPGObservacoes.h"
 #include "pos/screens/FrmFechaVenda.h"
 #include "pos/screens/FrmInsereCPF.h"
 #include "pos/screens/FrmPDV.h"
 #include "pos/screens/FrmSelParcelas.h"
 #include "pos/screens/TelasVenda.h"
+#include "registers/pessoas/screens/ConsCliForNFe.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -283,6 +286,53 @@ TEST_F(FechaDialogos, LinhaDeCreditoDaTela20ComSeusTextos) {
     Exec("UPDATE PESSOA SET CREDITO=0 WHERE CODIGO=4");
     f.Letra("R");
     EXPECT_EQ(ultimaMensagem(), "Cliente não possui crédito!\r\nEscolha outra forma de pagamento!");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FechaDialogos, F2EF5AbremAConsultaDeClientesEAsObservacoesDoSistema) {
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CNPJ, CLI, ATIVO, IE, ENDERECO, NUMERO, BAIRRO) VALUES (4, "
+         "'JOSE DA SILVA', '529.982.247-25', 'S', 'S', 'ISENTO', 'RUA', '2', 'CENTRO')");
+    pos::TfrmFechaVenda f(950, true);
+    f.FormShow();
+    QStringList abertos;
+    ao = [&](QDialog& d) {
+        abertos << d.metaObject()->className();
+        if (auto* c = qobject_cast<registers::TfrmConsCliForNFe*>(&d)) {
+            c->edtLoc->setText("JOSE");
+            c->Confirmar();
+            return 1;
+        }
+        if (auto* o = qobject_cast<nfe::TfrmFPGObservacoes*>(&d)) {
+            o->Memo1->setPlainText("ENTREGAR NO PORTAO");
+            o->btnConcluirClick();
+            return 1;
+        }
+        return 0;
+    };
+    QTest::keyClick(&f, Qt::Key_F2);
+    QTest::keyClick(&f, Qt::Key_F5);
+    EXPECT_EQ(abertos, (QStringList{"qelt::registers::TfrmConsCliForNFe", "qelt::nfe::TfrmFPGObservacoes"}));
+    EXPECT_EQ(Sql("SELECT ID_CLIENTE || '|' || CPF_NOTA || '|' || NOME || '|' || CAST(OBSERVACOES AS "
+                  "VARCHAR(100)) FROM VENDAS_MASTER WHERE CODIGO=950")
+                  .toString(),
+              "4|52998224725|JOSE DA SILVA|ENTREGAR NO PORTAO");
+    EXPECT_EQ(f.lblCliente->text(), "JOSE DA SILVA");
+
+    // Cancelled, neither changes the sale.
+    ao = [&](QDialog& d) {
+        if (auto* o = qobject_cast<nfe::TfrmFPGObservacoes*>(&d)) o->btnCancelarClick();
+        if (auto* c = qobject_cast<registers::TfrmConsCliForNFe*>(&d)) c->Sair();
+        return 0;
+    };
+    QTest::keyClick(&f, Qt::Key_F2);
+    QTest::keyClick(&f, Qt::Key_F5);
+    EXPECT_EQ(Sql("SELECT ID_CLIENTE || '|' || CAST(OBSERVACOES AS VARCHAR(100)) FROM VENDAS_MASTER WHERE "
+                  "CODIGO=950")
+                  .toString(),
+              "4|ENTREGAR NO PORTAO");
 }
 
 } // namespace
