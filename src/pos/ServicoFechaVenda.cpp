@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTime>
 #include <algorithm>
 #include <cmath>
@@ -353,6 +354,26 @@ TSwitchesDesconto TServicoFechaVenda::Switches() const {
         s.PagamentoDinheiro = q.value(2).toString() == "S";
     }
     return s;
+}
+
+TAjustesFechamento TServicoFechaVenda::Ajustes() const {
+    TAjustesFechamento a;
+    data::TConnection& banco = sessao_.Banco();
+    a.VendedorNaTela =
+        data::ExecScalar(banco, "SELECT FIRST 1 VENDEDOR_FPG FROM VENDAS_TERMINAIS WHERE NOME=:N",
+                         {{"N", sessao_.Terminal}})
+            .toString() == QLatin1String("S");
+    QSqlQuery e =
+        consultaFecha(banco, "SELECT GERAR_NFE_PDV, PAGAMENTO_DINHEIRO FROM EMPRESA WHERE CODIGO=:E",
+                      {{"E", sessao_.Empresa}});
+    if (e.next()) {
+        a.GerarNFe = e.value(0).toString() == QLatin1String("S");
+        a.PagamentoDinheiro = e.value(1).toString() == QLatin1String("S");
+    }
+    QSqlQuery c = consultaFecha(banco, "select * from contas where id_usuario=:id AND SITUACAO='A';",
+                                {{"id", sessao_.Usuario}});
+    if (c.next()) a.Caixa = c.value(c.record().indexOf(QStringLiteral("DESCRICAO"))).toString();
+    return a;
 }
 
 namespace {

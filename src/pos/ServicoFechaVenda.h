@@ -53,6 +53,14 @@ struct TSwitchesDesconto {
     bool Desconto = false, Acrescimo = false, PagamentoDinheiro = false;
 };
 
+// What the closing screen shows by the terminal's and company's settings.
+struct TAjustesFechamento {
+    bool VendedorNaTela = false;    // the terminal asks for the seller on this screen
+    bool GerarNFe = false;          // the finishing page offers "Gerar NF-e"
+    bool PagamentoDinheiro = false; // amounts are typed in "Valor a receber"
+    QString Caixa;                  // the operator's open till; empty when none
+};
+
 // The supervisor approval and the questions the checks ask; the screen answers through
 // the modal-dialog layer, tests answer directly.
 struct TPerguntasFechamento {
@@ -101,6 +109,7 @@ public:
     // Stores the boxes' figures and recomputes the sale's TOTAL.
     void GravaDesconto(int venda, const TDescontoVenda& d);
     TSwitchesDesconto Switches() const;
+    TAjustesFechamento Ajustes() const;
 
     // Customer, seller and observations of the sale.
     // Shown: the sale starts on the walk-in customer.

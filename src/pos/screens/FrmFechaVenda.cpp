@@ -9,11 +9,13 @@
 #include "pos/screens/FrmInsereCPF.h"
 #include "pos/screens/TelaVenda.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -76,8 +78,12 @@ TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget
     edtPagar = caixaFecha(false);
     edtTroco = caixaFecha(!novo);
     edtTroco->setEnabled(novo);
-    pag->addWidget(new QLabel(QStringLiteral("Valor a receber:")), 1, 0);
-    pag->addWidget(edtPagar, 1, 1);
+    Panel13 = new QWidget;
+    auto* receber = new QHBoxLayout(Panel13);
+    receber->setContentsMargins(0, 0, 0, 0);
+    receber->addWidget(new QLabel(QStringLiteral("Valor a receber:")));
+    receber->addWidget(edtPagar);
+    pag->addWidget(Panel13, 1, 0, 1, 2);
     pag->addWidget(new QLabel(QStringLiteral("Troco:")), 2, 0);
     pag->addWidget(edtTroco, 2, 1);
     JVDBGrid1 = new QTableWidget(0, 4);
@@ -122,21 +128,52 @@ TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget
     cxPedido = new QPushButton(QStringLiteral("F5 | Pedido"));
     cxTransmitir = new QPushButton(QStringLiteral("F4 | NFCe Online Transmitir"));
     cxOffline = new QPushButton(QStringLiteral("F3 | NFCe Offline Contingência"));
-    int r = 2;
-    for (QPushButton* b : {cxFinalizar, cxPedido, cxTransmitir, cxOffline})
+    cxNFe = new QPushButton(QStringLiteral("Gerar NF-e"));
+    cxNFe->hide();
+    chkEndereco = new QCheckBox(QStringLiteral("Imprimir Endereço do Cliente"));
+    chkEndereco->hide();
+    ProgressBar1 = new QProgressBar;
+    ProgressBar1->hide();
+    fin->addWidget(chkEndereco, 2, 0, 1, 2);
+    int r = 3;
+    for (QPushButton* b : {cxFinalizar, cxPedido, cxTransmitir, cxOffline, cxNFe})
         fin->addWidget(b, r++, 0, 1, 2);
-    fin->addWidget(new QLabel(QStringLiteral("Obrigado pela Preferência!  Volte Sempre!")), r, 0, 1, 2);
+    fin->addWidget(new QLabel(QStringLiteral("Obrigado pela Preferência!  Volte Sempre!")), r++, 0, 1, 2);
+    fin->addWidget(ProgressBar1, r, 0, 1, 2);
     PageControl1->addWidget(TabFinaliza);
     raiz->addWidget(PageControl1);
 
+    pnvendedor = new QLabel(QStringLiteral("Selecione o Vendedor"));
+    pnvendedor->hide();
+    raiz->addWidget(pnvendedor);
+
+    // The footer's clickable captions run the same commands as their keys.
     auto* rodape = new QHBoxLayout;
-    for (const char* t : {"F6 -  Informar CPF", "F2 - Selecionar cliente", "F3 - Selecionar vendedor",
-                          "F5 - Observações", "ESC - Cancelar", "F4 - Desconto"})
-        rodape->addWidget(new QLabel(QString::fromUtf8(t)));
+    const auto rotulo = [&](const char* nome, const char* texto, void (TfrmFechaVenda::*acao)()) {
+        auto* b = new QPushButton(QString::fromUtf8(texto));
+        b->setObjectName(QLatin1String(nome));
+        b->setFlat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, acao);
+        rodape->addWidget(b);
+        return b;
+    };
+    Label2 = rotulo("Label2", "F6 -  Informar CPF", &TfrmFechaVenda::actCPFExecute);
+    lblSelecionarCliente =
+        rotulo("lblSelecionarCliente", "F2 - Selecionar cliente", &TfrmFechaVenda::lblSelecionarClienteClick);
+    Label21 = rotulo("Label21", "F3 - Selecionar vendedor", &TfrmFechaVenda::actTabelaExecute);
+    lblObservacoes = rotulo("lblObservacoes", "F5 - Observações", &TfrmFechaVenda::actObsExecute);
+    Label13 = rotulo("Label13", "ESC - Cancelar", &TfrmFechaVenda::btnCancelarClick);
+    Label20 = rotulo("Label20", "F4 - Desconto", &TfrmFechaVenda::actDescontoExecute);
+    btnCancelar = new QPushButton(QStringLiteral("ESC | Cancelar"));
+    btnCancelar->hide();
+    rodape->addWidget(btnCancelar);
     raiz->addLayout(rodape);
 
     if (!caixa_) JVDBGrid1->hide();
     connect(btnConcluir, &QPushButton::clicked, this, [this] { btnConcluirClick(); });
+    connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
+    JVDBGrid1->installEventFilter(this);
     connect(JVDBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (carregando_ || it->column() != 2) return;
         EditaValor(it->row(), leValorFecha(it->text()));
@@ -156,15 +193,70 @@ void TfrmFechaVenda::FormShow() {
     servico_.ClientePadraoNoShow(venda_);
     if (caixa_) servico_.GeraLinhasPagamento(venda_);
     const auto c = servico_.Cabecalho(venda_);
+    const TAjustesFechamento a = servico_.Ajustes();
+    pagamentoDinheiro_ = a.PagamentoDinheiro;
+    Memo2 = QStringList{QString()};
     lblCliente->setText(QStringLiteral("CONSUMIDOR FINAL"));
     lblVendedor->setText(c.Vendedor.isEmpty() ? QStringLiteral("LOJA") : c.Vendedor);
-    lblCaixa->setText(core::Dados ? core::Dados->vUsuario : QString());
-    Panel16->hide();
+    lblCaixa->setText(a.Caixa.isEmpty() ? QStringLiteral("CAIXA ADMINISTRATIVO") : a.Caixa);
+    pnvendedor->setVisible(a.VendedorNaTela);
+    cxNFe->setVisible(a.GerarNFe);
+    btnConcluir->setText(QStringLiteral("ENTER\nConcluir"));
+    btnCancelar->setText(QStringLiteral("ESC\nCancelar"));
     carregaLinhas();
-    if (caixa_) {
+    edtPagar->setText(edtVlRestante->text());
+    Panel13->setVisible(a.PagamentoDinheiro);
+    if (a.PagamentoDinheiro) {
+        edtPagar->setFocus();
+        edtPagar->selectAll();
+    } else if (caixa_) {
         JVDBGrid1->setFocus();
         JVDBGrid1->setCurrentCell(0, 2);
     }
+}
+
+void TfrmFechaVenda::btnCancelarClick() {
+    reject();
+}
+
+void TfrmFechaVenda::actSelecionaGrid() {
+    if (PageControl1->currentWidget() != TabPrecoNormal || JVDBGrid1->rowCount() == 0) return;
+    JVDBGrid1->setCurrentCell(0, 2);
+    JVDBGrid1->setFocus();
+}
+
+void TfrmFechaVenda::JvDBGrid1Exit() {
+    const auto t = servico_.Totais(venda_);
+    if (t.Resta != 0) {
+        if (pagamentoDinheiro_) {
+            edtPagar->setText(fmtFecha(t.Resta));
+            edtPagar->setFocus();
+            edtPagar->selectAll();
+        }
+    } else {
+        if (pagamentoDinheiro_) edtPagar->setText(QStringLiteral("0,00"));
+        try {
+            servico_.VerificaPrazoConta(venda_, perguntas());
+        } catch (const Exception& e) {
+            ui::ShowError(e.Message());
+        }
+        btnConcluir->setFocus();
+    }
+    edtPago->setText(fmtFecha(t.Pago));
+}
+
+bool TfrmFechaVenda::eventFilter(QObject* o, QEvent* e) {
+    if (o == JVDBGrid1 && e->type() == QEvent::FocusOut) {
+        // Focus moving to another control of the screen, not to a dialog or menu it opened.
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && isVisible() &&
+            PageControl1->currentWidget() == TabPrecoNormal && !saindoGrade_) {
+            saindoGrade_ = true;
+            JvDBGrid1Exit();
+            saindoGrade_ = false;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TfrmFechaVenda::carregaLinhas() {
@@ -284,6 +376,10 @@ TPerguntasFechamento TfrmFechaVenda::perguntas() {
     };
     p.UsuarioSupervisor = core::Dados && core::Dados->eSupervisor;
     p.LoginSupervisor = [this] { return Supervisor; };
+    p.SelecionaCliente = [this] {
+        lblSelecionarClienteClick();
+        return !servico_.ClienteEhPadrao(venda_);
+    };
     p.Usuario = core::Dados ? core::Dados->vUsuario : QString();
     return p;
 }
@@ -501,6 +597,7 @@ void TfrmFechaVenda::done(int r) {
 void TfrmFechaVenda::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F4) return actDescontoExecute();
     if (e->key() == Qt::Key_F6) return actCPFExecute();
+    if (e->key() == Qt::Key_F8) return actSelecionaGrid();
     if (PageControl1->currentWidget() == TabPrecoNormal) {
         if (e->key() == Qt::Key_F2) return lblSelecionarClienteClick();
         if (e->key() == Qt::Key_F3) return actTabelaExecute();

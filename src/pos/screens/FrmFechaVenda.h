@@ -2,9 +2,11 @@
 #include "pos/ServicoFechaVenda.h"
 #include "pos/screens/TelasVenda.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -28,7 +30,13 @@ public:
     QWidget* Panel16;
     QTableWidget* JVDBGrid1;
     QLineEdit *edtPagar, *edtTroco, *edtVlRestante, *edtPago;
-    QPushButton *btnConcluir, *cxFinalizar, *cxPedido, *cxTransmitir, *cxOffline;
+    QPushButton *btnConcluir, *cxFinalizar, *cxPedido, *cxTransmitir, *cxOffline, *cxNFe, *btnCancelar;
+    QWidget* Panel13; // "Valor a receber:", shown when the company takes cash that way
+    QLabel* pnvendedor;
+    QCheckBox* chkEndereco;
+    QProgressBar* ProgressBar1;
+    // The footer's captions, clickable.
+    QPushButton *Label2, *lblSelecionarCliente, *Label21, *lblObservacoes, *Label13, *Label20;
 
     // What showing does: the page, the missing zero lines, header and totals.
     void FormShow();
@@ -68,8 +76,15 @@ public:
     bool FormClose();
     QString Label5, Label4;
     void done(int r) override;
+    void btnCancelarClick();
+    // F8: the first line's value.
+    void actSelecionaGrid();
+    // Leaving the grid: "Valor a receber" takes what remains; with nothing left the old
+    // account-card debts are checked and "ENTER | Concluir" gets the focus.
+    void JvDBGrid1Exit();
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
@@ -82,6 +97,7 @@ private:
     TServicoFechaVenda servico_;
     QList<TLinhaPagamento> linhas_;
     bool carregando_ = false;
+    bool pagamentoDinheiro_ = false, saindoGrade_ = false;
 };
 
 // The opener the sale screens reach as "TfrmFechaVenda" (Novo: "TfrmFechaVenda_N").

@@ -1,5 +1,8 @@
 #include "VendaTelaFixture.h"
+#include "core/Sessao.h"
+#include "core/dados/SessaoDados.h"
 #include "nfe/screens/FPGObservacoes.h"
+#include "pos/ServicoCaixaPDV.h"
 #include "pos/screens/FrmFechaVenda.h"
 #include "pos/screens/FrmInsereCPF.h"
 #include "pos/screens/FrmPDV.h"
@@ -333,6 +336,77 @@ TEST_F(FechaDialogos, F2EF5AbremAConsultaDeClientesEAsObservacoesDoSistema) {
                   "CODIGO=950")
                   .toString(),
               "4|ENTREGAR NO PORTAO");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FechaDialogos, AbreConformeOsAjustesDoTerminalEDaEmpresa) {
+    {
+        pos::TfrmFechaVenda f(950, true);
+        f.FormShow();
+        EXPECT_EQ(f.lblCaixa->text(), "CAIXA ADMINISTRATIVO");
+        EXPECT_TRUE(f.Panel13->isHidden());
+        EXPECT_TRUE(f.pnvendedor->isHidden());
+        EXPECT_TRUE(f.cxNFe->isHidden());
+    }
+    pos::TServicoCaixaPDV(core::SessaoAtual()).AbreCaixa(2, "10,00");
+    Exec("UPDATE VENDAS_TERMINAIS SET VENDEDOR_FPG='S'");
+    Exec("UPDATE EMPRESA SET PAGAMENTO_DINHEIRO='S', GERAR_NFE_PDV='S'");
+    pos::TfrmFechaVenda f(950, true);
+    f.FormShow();
+    EXPECT_EQ(f.lblCaixa->text(), "CAIXA 2");
+    EXPECT_FALSE(f.Panel13->isHidden());
+    EXPECT_EQ(f.edtPagar->text(), "50,00");
+    EXPECT_FALSE(f.pnvendedor->isHidden());
+    EXPECT_FALSE(f.cxNFe->isHidden());
+
+    // The footer's captions run their commands; F8 goes back to the first line.
+    f.JVDBGrid1->setCurrentCell(0, 0);
+    QTest::keyClick(&f, Qt::Key_F8);
+    EXPECT_EQ(f.JVDBGrid1->currentColumn(), 2);
+    messages.script.answers = {ui::TModalResult::mrNo};
+    f.Label13->click();
+    EXPECT_EQ(ultimaMensagem(), "Tem certeza de que deseja sair da tela de forma de pagamento?");
+    int cpf = 0;
+    ao = [&](QDialog& d) {
+        cpf += qobject_cast<pos::TfrmInsereCPF*>(&d) != nullptr;
+        return 0;
+    };
+    f.Label2->click();
+    EXPECT_EQ(cpf, 1);
+}
+
+TEST_F(FechaDialogos, SairDaGradeComTudoPagoConfereDebitosAntigosDaFicha) {
+    Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, ATIVO, ATALHO) VALUES (4, 'FICHA', 'N', 'S', "
+         "'F')");
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, IE, ENDERECO, NUMERO, BAIRRO) VALUES (4, 'JOSE', 'ISENTO', "
+         "'RUA', "
+         "'2', 'CENTRO')");
+    Exec("INSERT INTO PESSOA_CONTA (CODIGO, FKPESSOA, ENTRADA, SAIDA, DATA_EMISSAO) VALUES (1, 4, 0, 200, "
+         "CURRENT_DATE - 90)");
+    Exec("UPDATE EMPRESA SET PRAZO_MAXIMO=30, PAGAMENTO_DINHEIRO='S'");
+    pos::TfrmFechaVenda f(950, true);
+    f.FormShow();
+    Exec("UPDATE VENDAS_MASTER SET ID_CLIENTE=4 WHERE CODIGO=950");
+    f.JvDBGrid1Exit(); // something remains: "Valor a receber" takes it
+    EXPECT_EQ(f.edtPagar->text(), "50,00");
+    EXPECT_TRUE(messages.script.shown.empty());
+
+    f.Letra("F");
+    dados->eSupervisor = false; // anyone else needs the supervisor's password
+    int supervisor = 0;
+    ao = [&](QDialog& d) {
+        supervisor += d.objectName() != "TfrmInsereCPF";
+        return 0;
+    };
+    f.JvDBGrid1Exit();
+    EXPECT_EQ(f.edtPagar->text(), "0,00");
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("ATENÇÃO! EXISTEM DÉBITOS A MAIS DE 30 DIAS\rEM NOME DESTE "
+                                               "CLIENTE.\rTOTAL DO DÉBITO ....:200,00"));
+    EXPECT_EQ(supervisor, 1);
+    EXPECT_EQ(f.edtPago->text(), "50,00");
 }
 
 } // namespace
