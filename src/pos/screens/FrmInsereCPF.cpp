@@ -3,6 +3,7 @@
 #include "platform/brasil/Documentos.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -54,6 +55,8 @@ TfrmInsereCPF::TfrmInsereCPF(QWidget* parent) : QDialog(parent) {
 
     aplicaMascara();
     edtCNPJ->installEventFilter(this);
+    rbCPF->installEventFilter(this);
+    rbCNPJ->installEventFilter(this);
     for (QRadioButton* r : {rbCPF, rbCNPJ})
         connect(r, &QRadioButton::clicked, this, [this] {
             // A click leaves the group for the box: the mask follows and the box starts over.
@@ -116,6 +119,13 @@ void TfrmInsereCPF::Confirma() {
 }
 
 bool TfrmInsereCPF::eventFilter(QObject* o, QEvent* e) {
+    if ((o == rbCPF || o == rbCNPJ) && e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        QWidget* destino = QApplication::focusWidget();
+        if ((r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason) &&
+            destino != rbCPF && destino != rbCNPJ)
+            SaiTipo();
+    }
     if (o == edtCNPJ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -79,6 +80,18 @@ TEST_F(FechaDialogos, DocumentoAceitoOuRecusadoAoSairDaCaixa) {
     d.SaiTipo(); // leaving the type group starts the box over
     d.SaiDocumento();
     EXPECT_TRUE(d.vCNPJ.remove(QRegularExpression("\\D")).isEmpty());
+
+    // Tabbing out of the group does the same, whatever was typed.
+    pos::TfrmInsereCPF t;
+    t.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    t.edtCNPJ->setText("52998224725");
+    t.rbCNPJ->setChecked(true);
+    t.rbCNPJ->setFocus();
+    QTest::keyClick(t.rbCNPJ, Qt::Key_Tab);
+    EXPECT_TRUE(t.edtCNPJ->hasFocus());
+    EXPECT_EQ(t.edtCNPJ->inputMask(), "00.000.000/0000-00;_");
+    EXPECT_TRUE(t.edtCNPJ->text().remove(QRegularExpression("\\D")).isEmpty());
 }
 
 TEST_F(FechaDialogos, F6GravaOCpfDaNotaEOPinpadSubstitui) {
