@@ -3,15 +3,12 @@
 #include "platform/brasil/Documentos.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
-#include "pos/ServicoCaixaPDV.h"
 
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
-#include <QTime>
 #include <algorithm>
 #include <cmath>
 
@@ -356,26 +353,6 @@ TSwitchesDesconto TServicoFechaVenda::Switches() const {
     return s;
 }
 
-TAjustesFechamento TServicoFechaVenda::Ajustes() const {
-    TAjustesFechamento a;
-    data::TConnection& banco = sessao_.Banco();
-    a.VendedorNaTela =
-        data::ExecScalar(banco, "SELECT FIRST 1 VENDEDOR_FPG FROM VENDAS_TERMINAIS WHERE NOME=:N",
-                         {{"N", sessao_.Terminal}})
-            .toString() == QLatin1String("S");
-    QSqlQuery e =
-        consultaFecha(banco, "SELECT GERAR_NFE_PDV, PAGAMENTO_DINHEIRO FROM EMPRESA WHERE CODIGO=:E",
-                      {{"E", sessao_.Empresa}});
-    if (e.next()) {
-        a.GerarNFe = e.value(0).toString() == QLatin1String("S");
-        a.PagamentoDinheiro = e.value(1).toString() == QLatin1String("S");
-    }
-    QSqlQuery c = consultaFecha(banco, "select * from contas where id_usuario=:id AND SITUACAO='A';",
-                                {{"id", sessao_.Usuario}});
-    if (c.next()) a.Caixa = c.value(c.record().indexOf(QStringLiteral("DESCRICAO"))).toString();
-    return a;
-}
-
 namespace {
 
 QString documentoLimpoFecha(const QString& d) {
@@ -437,12 +414,6 @@ void TServicoFechaVenda::GravaCpfNota(int venda, const QString& documento) {
     g.Commit();
 }
 
-bool TServicoFechaVenda::TerminalUsaTef() const {
-    return data::ExecScalar(sessao_.Banco(), "SELECT FIRST 1 USA_TEF FROM VENDAS_TERMINAIS WHERE NOME=:N",
-                            {{"N", sessao_.Terminal}})
-               .toString() == QLatin1String("S");
-}
-
 double TServicoFechaVenda::CreditoDisponivel(int venda, QString& razao, bool novo) const {
     QSqlQuery q =
         consultaFecha(sessao_.Banco(),
@@ -468,75 +439,6 @@ void TServicoFechaVenda::UsaCredito(int linha, double valor, double resta, doubl
         throw EFechamentoVenda(QStringLiteral("Valor invalido digite um valor valido!"));
     }
     if (valor > 0) LancaValor(linha, valor);
-}
-
-void TServicoFechaVenda::ApagaLinha(int venda, int linha) {
-    data::TTransactionGuard g(sessao_.Banco());
-    data::ExecStatement(sessao_.Banco(), "DELETE FROM VENDAS_FPG WHERE CODIGO=:C AND VENDAS_MASTER=:V",
-                        {{"C", linha}, {"V", venda}});
-    g.Commit();
-}
-
-void TServicoFechaVenda::EstornaFinanceiro(int venda) {
-    data::TConnection& banco = sessao_.Banco();
-    data::TTransactionGuard g(banco);
-    const QVariantMap vd{{"VD", venda}};
-    data::ExecStatement(banco, "DELETE FROM CAIXA WHERE FKVENDA=:VD", vd);
-    data::ExecStatement(banco, "DELETE FROM CRECEBER WHERE FK_VENDA=:VD", vd);
-    data::ExecStatement(banco, "DELETE FROM PESSOA_CONTA WHERE FKVENDA=:VD", vd);
-    data::ExecStatement(banco, "DELETE FROM CONTAS_MOVIMENTO WHERE FKVENDA=:VD", vd);
-    if (creditoBaixado_ > 0)
-        data::ExecStatement(banco, "UPDATE PESSOA SET CREDITO=COALESCE(CREDITO,0)+:V WHERE CODIGO=:C",
-                            {{"V", creditoBaixado_}, {"C", cliente(venda)}});
-    g.Commit();
-    creditoBaixado_ = 0;
-}
-
-void TServicoFechaVenda::GravaHoraVenda(int venda) {
-    data::TTransactionGuard g(sessao_.Banco());
-    data::ExecStatement(sessao_.Banco(), "update vendas_master set hora=:hora where codigo=:codigo",
-                        {{"hora", QTime::currentTime()}, {"codigo", venda}});
-    g.Commit();
-}
-
-bool TServicoFechaVenda::PassouLimiteSangria(int lote) const {
-    const double limite =
-        numFecha(sessao_.Banco(), "SELECT COALESCE(VALOR_SANGRIA,0) FROM EMPRESA WHERE CODIGO=:E",
-                 {{"E", sessao_.Empresa}});
-    if (limite == 0) return false;
-    const double dinheiro = TServicoCaixaPDV(sessao_).DinheiroDoLote(lote);
-    return dinheiro > 0 && dinheiro > limite;
-}
-
-double TServicoFechaVenda::ValorPorPessoa(double total, int pessoas) {
-    return total / std::clamp(pessoas, 1, 20);
-}
-
-void TServicoFechaVenda::registraAprovacao(int venda, const QString& operacao, const QString& quem) {
-    data::TConnection& banco = sessao_.Banco();
-    QSqlQuery vm =
-        consultaFecha(banco,
-                      "SELECT FK_USUARIO, COALESCE(PERCENTUAL,0), COALESCE(PERCENTUAL_ACRESCIMO,0) "
-                      "FROM VENDAS_MASTER WHERE CODIGO=:V",
-                      {{"V", venda}});
-    if (!vm.next()) return;
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-    const bool desconto = operacao == QLatin1String("DESCONTO");
-    const QString percentual = br.toString(vm.value(desconto ? 1 : 2).toDouble(), 'g', 15);
-    const QString descricao = desconto ? quem + " - DESCONTO DE: " + percentual + "%"
-                                       : quem + " - ACRESCIMO DE " + percentual + "%";
-    data::TTransactionGuard g(banco);
-    const int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM LOG_MASTER").toInt();
-    data::ExecStatement(banco,
-                        "INSERT INTO LOG_MASTER (CODIGO, DATA, HORA, TELA, OPERACAO, FK_USUARIO, DESCRICAO, "
-                        "REGISTRO) VALUES (:C, CURRENT_DATE, :H, 'FORMA DE PAGAMENTO', :O, :U, :D, :R)",
-                        {{"C", codigo},
-                         {"H", QTime::currentTime()},
-                         {"O", operacao},
-                         {"U", vm.value(0)},
-                         {"D", descricao.left(100)},
-                         {"R", QString::number(venda)}});
-    g.Commit();
 }
 
 int TServicoFechaVenda::cliente(int venda) const {

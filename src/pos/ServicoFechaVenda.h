@@ -30,6 +30,12 @@ struct TLinhaPagamento {
     double Valor = 0;
 };
 
+// What is paid with one form ("Detalhes do Pagamento").
+struct TPagoPorForma {
+    QString Descricao, Tipo, UsaApi;
+    double Valor = 0;
+};
+
 // What the closing screen's header shows of the sale.
 struct TCabecalhoFechamento {
     QString Cliente, Vendedor;
@@ -110,6 +116,8 @@ public:
     void GravaDesconto(int venda, const TDescontoVenda& d);
     TSwitchesDesconto Switches() const;
     TAjustesFechamento Ajustes() const;
+    // The forms with a positive sum on the sale.
+    QList<TPagoPorForma> TotalPorForma(int venda) const;
 
     // Customer, seller and observations of the sale.
     // Shown: the sale starts on the walk-in customer.

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -92,7 +93,24 @@ TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget
     JVDBGrid1->setColumnHidden(0, true);
     JVDBGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     JVDBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    pag->addWidget(JVDBGrid1, 3, 0, 1, 2);
+    // Beside the grid: what was done to the sale and what is paid per form.
+    auto* detalhes = new QVBoxLayout;
+    detalhes->addWidget(new QLabel(QStringLiteral("Detalhes do\nPagamento")));
+    mmDetalhes = new QPlainTextEdit;
+    mmDetalhes->setReadOnly(true);
+    detalhes->addWidget(mmDetalhes);
+    DBGrid1 = new QTableWidget(0, 2);
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Forma de PGT"), QStringLiteral("Valor")});
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setFocusPolicy(Qt::NoFocus);
+    DBGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DBGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    detalhes->addWidget(DBGrid1);
+    auto* grades = new QHBoxLayout;
+    grades->addWidget(JVDBGrid1, 3);
+    grades->addLayout(detalhes, 2);
+    pag->addLayout(grades, 3, 0, 1, 2);
     lblTotal = new QLabel;
     edtVlRestante = caixaFecha(true);
     edtPago = caixaFecha(true);
@@ -278,6 +296,19 @@ void TfrmFechaVenda::carregaLinhas() {
     if (!linhas_.isEmpty()) JVDBGrid1->setCurrentCell(std::min(atual, int(linhas_.size()) - 1), 2);
     carregando_ = false;
     MostraTotais();
+    mostraDetalhes();
+}
+
+void TfrmFechaVenda::mostraDetalhes() {
+    mmDetalhes->setPlainText(Memo2.join('\n'));
+    const auto pagos = servico_.TotalPorForma(venda_);
+    DBGrid1->setRowCount(int(pagos.size()));
+    for (int i = 0; i < pagos.size(); ++i) {
+        DBGrid1->setItem(i, 0, new QTableWidgetItem(pagos[i].Descricao));
+        auto* v = new QTableWidgetItem("R$ " + fmtFecha(pagos[i].Valor));
+        v->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        DBGrid1->setItem(i, 1, v);
+    }
 }
 
 void TfrmFechaVenda::MostraTotais() {
@@ -500,6 +531,7 @@ void TfrmFechaVenda::actObsExecute() {
     for (int i = 0; i < 16; ++i)
         tracos += QStringLiteral("-  ");
     Memo2 << QStringLiteral(" • ADICIONADAS OBSERVAÇÕES") + "\r\n" + tracos;
+    mostraDetalhes();
 }
 
 void TfrmFechaVenda::actCPFExecute() {
@@ -518,6 +550,7 @@ void TfrmFechaVenda::actCPFExecute() {
                 vInformou_CPF = true;
                 Memo2 << " • CPF/CNPJ: " + dlg.vCNPJ + "\r\n" +
                              QStringLiteral("-  -  -  -  -  -  -  -  -  -  -  -  -  -");
+                mostraDetalhes();
             }
         }
     }

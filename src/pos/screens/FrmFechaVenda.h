@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -49,7 +50,9 @@ public:
     void MostraTotais();
     // F4: the discount/surcharge dialog, within the company's switches.
     void actDescontoExecute();
-    QStringList Memo2; // the payment details
+    QStringList Memo2; // the payment details, shown in mmDetalhes
+    QPlainTextEdit* mmDetalhes;
+    QTableWidget* DBGrid1; // paid per form
     // F2, F3, F5: customer, seller and observations through their lookups.
     void lblSelecionarClienteClick();
     void actTabelaExecute();
@@ -92,6 +95,7 @@ private:
     TPerguntasFechamento perguntas();
     int linhaAtual() const;
     void carregaLinhas();
+    void mostraDetalhes();
     int venda_;
     bool caixa_, novo_;
     TServicoFechaVenda servico_;

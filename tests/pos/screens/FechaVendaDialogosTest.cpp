@@ -115,6 +115,12 @@ TEST_F(FechaDialogos, F6GravaOCpfDaNotaEOPinpadSubstitui) {
     EXPECT_TRUE(f.vInformou_CPF);
     EXPECT_EQ(Sql("SELECT CPF_NOTA FROM VENDAS_MASTER WHERE CODIGO=950").toString(), "52998224725");
     EXPECT_TRUE(f.Memo2.last().startsWith(" • CPF/CNPJ: 529.982.247-25\r\n-  -"));
+    EXPECT_TRUE(f.mmDetalhes->toPlainText().contains(" • CPF/CNPJ: 529.982.247-25"));
+    // Beside the grid, what is paid per form.
+    EXPECT_EQ(f.DBGrid1->rowCount(), 0);
+    f.Letra("D");
+    ASSERT_EQ(f.DBGrid1->rowCount(), 1);
+    EXPECT_EQ(f.DBGrid1->item(0, 0)->text() + "|" + f.DBGrid1->item(0, 1)->text(), "DINHEIRO|R$ 50,00");
 
     // A TEF terminal asks the PIN pad afterwards; its answer replaces the typed one.
     Exec("UPDATE VENDAS_TERMINAIS SET USA_TEF='S'");
