@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 
 namespace qelt::pos {
@@ -413,21 +414,30 @@ void TServicoFechaVenda::GravaCpfNota(int venda, const QString& documento) {
     g.Commit();
 }
 
-double TServicoFechaVenda::CreditoDisponivel(int venda, QString& razao) const {
-    QSqlQuery q = consultaFecha(sessao_.Banco(),
-                                "select p.codigo, p.razao, p.credito from pessoa p where p.codigo=:codigo ",
-                                {{"codigo", cliente(venda)}});
+double TServicoFechaVenda::CreditoDisponivel(int venda, QString& razao, bool novo) const {
+    QSqlQuery q =
+        consultaFecha(sessao_.Banco(),
+                      novo ? QStringLiteral("select p.codigo, p.razao, p.credito from pessoa p where "
+                                            "p.codigo = :codigo")
+                           : QStringLiteral("select p.codigo, p.razao, p.credito from pessoa p where "
+                                            "p.codigo=:codigo "),
+                      {{"codigo", cliente(venda)}});
     const double credito = q.next() ? q.value(2).toDouble() : 0;
     razao = q.isValid() ? q.value(1).toString() : QString();
     if (credito <= 0)
         throw EFechamentoVenda(
-            QStringLiteral("Cliente não possui credito!\r\nescolha outra forma de pagamento!"));
+            novo ? QStringLiteral("Cliente não possui crédito!\r\nEscolha outra forma de pagamento!")
+                 : QStringLiteral("Cliente não possui credito!\r\nescolha outra forma de pagamento!"));
     return credito;
 }
 
-void TServicoFechaVenda::UsaCredito(int linha, double valor, double resta, double credito) {
-    if (resta < valor || credito < valor || valor < 0)
+void TServicoFechaVenda::UsaCredito(int linha, double valor, double resta, double credito, bool novo) {
+    if (novo) {
+        if (valor <= 0 || valor > credito || valor > resta)
+            throw EFechamentoVenda(QStringLiteral("Valor inválido, digite um valor válido!"));
+    } else if (resta < valor || credito < valor || valor < 0) {
         throw EFechamentoVenda(QStringLiteral("Valor invalido digite um valor valido!"));
+    }
     if (valor > 0) LancaValor(linha, valor);
 }
 
@@ -624,13 +634,24 @@ TServicoFechaVenda::TResultadoConclusao TServicoFechaVenda::Conclui(const TConcl
     const double descMax = e.next() ? e.value(0).toDouble() : 0, acresMax = e.value(1).toDouble();
     const double acrescimo =
         c.PercentualAcrescimoTela >= 0 ? c.PercentualAcrescimoTela : vm.value(3).toDouble();
+    // A signed-in supervisor goes on without the password dialog.
+    const auto aprovado = [&] {
+        return p.UsuarioSupervisor || (p.AutorizaSupervisor && p.AutorizaSupervisor());
+    };
+    // The login named in the log: the supervisor who approved, else the signed-in one.
+    const auto quem = [&] {
+        const QString s = !p.UsuarioSupervisor && p.LoginSupervisor ? p.LoginSupervisor() : QString();
+        return s.isEmpty() ? p.Usuario : s;
+    };
     if (descMax > 0 && vm.value(2).toDouble() > descMax) {
         avisaFecha(p, QStringLiteral("ATENÇÃO! Desconto maior que o máximo permitido!"));
-        if (!(p.AutorizaSupervisor && p.AutorizaSupervisor())) return TResultadoConclusao::Recusada;
+        if (!aprovado()) return TResultadoConclusao::Recusada;
+        if (c.Novo) registraAprovacao(venda, QStringLiteral("DESCONTO"), quem());
     }
     if (acresMax > 0 && acrescimo > acresMax) {
         avisaFecha(p, QStringLiteral("ATENÇÃO! Acrescimo maior que o máximo permitido!"));
-        if (!(p.AutorizaSupervisor && p.AutorizaSupervisor())) return TResultadoConclusao::Recusada;
+        if (!aprovado()) return TResultadoConclusao::Recusada;
+        if (c.Novo) registraAprovacao(venda, QStringLiteral("ACRESCIMO"), quem());
     }
     if (data::ExecScalar(banco, "SELECT COUNT(*) FROM VENDAS_TERMINAIS WHERE NOME=:N",
                          {{"N", sessao_.Terminal}})
@@ -644,6 +665,7 @@ TServicoFechaVenda::TResultadoConclusao TServicoFechaVenda::Conclui(const TConcl
     if (!ChecagensCliente(venda, p)) return TResultadoConclusao::Recusada;
     // The credit leaves the balance once, here, for what the credit lines took.
     if (credito > 0) BaixaCredito(venda, credito);
+    creditoBaixado_ += std::max(0.0, credito);
     return TResultadoConclusao::Concluida;
 }
 

@@ -30,6 +30,12 @@ struct TLinhaPagamento {
     double Valor = 0;
 };
 
+// What is paid with one form ("Detalhes do Pagamento").
+struct TPagoPorForma {
+    QString Descricao, Tipo, UsaApi;
+    double Valor = 0;
+};
+
 // What the closing screen's header shows of the sale.
 struct TCabecalhoFechamento {
     QString Cliente, Vendedor;
@@ -53,6 +59,14 @@ struct TSwitchesDesconto {
     bool Desconto = false, Acrescimo = false, PagamentoDinheiro = false;
 };
 
+// What the closing screen shows by the terminal's and company's settings.
+struct TAjustesFechamento {
+    bool VendedorNaTela = false;    // the terminal asks for the seller on this screen
+    bool GerarNFe = false;          // the finishing page offers "Gerar NF-e"
+    bool PagamentoDinheiro = false; // amounts are typed in "Valor a receber"
+    QString Caixa;                  // the operator's open till; empty when none
+};
+
 // The supervisor approval and the questions the checks ask; the screen answers through
 // the modal-dialog layer, tests answer directly.
 struct TPerguntasFechamento {
@@ -61,6 +75,9 @@ struct TPerguntasFechamento {
     std::function<bool()> AutorizaSupervisor;     // the supervisor's password dialog
     std::function<bool()> SelecionaCliente;       // the customer lookup; true when one was chosen
     bool UsuarioSupervisor = false;
+    // The login that approved the last prompt (the 2.0 screen logs it) and the signed-in one.
+    std::function<QString()> LoginSupervisor;
+    QString Usuario;
 };
 
 // The closing engine of both sale screens: the payment lines, their totals and change,
@@ -98,6 +115,9 @@ public:
     // Stores the boxes' figures and recomputes the sale's TOTAL.
     void GravaDesconto(int venda, const TDescontoVenda& d);
     TSwitchesDesconto Switches() const;
+    TAjustesFechamento Ajustes() const;
+    // The forms with a positive sum on the sale.
+    QList<TPagoPorForma> TotalPorForma(int venda) const;
 
     // Customer, seller and observations of the sale.
     // Shown: the sale starts on the walk-in customer.
@@ -111,11 +131,15 @@ public:
     void DefineVendedor(int venda, int vendedor);
     void GravaObservacoes(int venda, const QString& texto);
     void GravaCpfNota(int venda, const QString& documento);
+    // This computer's terminal uses TEF (the PIN pad may give the document).
+    bool TerminalUsaTef() const;
 
     // The credit-line prompt: the customer's name and credit, refusing a customer without
     // credit; then the amount typed, refused above what remains or above the credit.
-    double CreditoDisponivel(int venda, QString& razao) const;
-    void UsaCredito(int linha, double valor, double resta, double credito);
+    // The 2.0 screen (novo) words its refusals apart and limits the amount by the sale's
+    // total instead of what remains (`resta` then holds the total).
+    double CreditoDisponivel(int venda, QString& razao, bool novo = false) const;
+    void UsaCredito(int linha, double valor, double resta, double credito, bool novo = false);
     bool ClienteEhPadrao(int venda) const { return cliente(venda) == clientePadrao(); }
 
     // Customer checks of the conclusion.
@@ -139,10 +163,27 @@ public:
         bool TerminalCaixa = true;
         int Lote = 0;                        // the till batch drawn at the opening
         double PercentualAcrescimoTela = -1; // the sale screen's copy; <0: the sale row's
+        bool Novo = false;                   // the 2.0 screen: approvals go to LOG_MASTER
     };
     TResultadoConclusao Conclui(const TConclusao& c, const TPerguntasFechamento& p);
 
+    // Ctrl+Delete on the grid: the line goes at once.
+    void ApagaLinha(int venda, int linha);
+    // Undoes what concluding posted for the sale (cash book, receivables, account card, till
+    // movements) and gives back the customer's credit its hand-over took, in one transaction.
+    void EstornaFinanceiro(int venda);
+    double CreditoBaixado() const { return creditoBaixado_; }
+    // The closing of a finished sale: its time, and whether the operator's cash in the batch
+    // went past the company's withdrawal level (0: no check).
+    void GravaHoraVenda(int venda);
+    bool PassouLimiteSangria(int lote) const;
+    // "Dividir a conta por:" (1 to 20 people).
+    static double ValorPorPessoa(double total, int pessoas);
+
 private:
+    // One LOG_MASTER row for a discount or surcharge a supervisor let through (2.0 screen).
+    void registraAprovacao(int venda, const QString& operacao, const QString& quem);
+    double creditoBaixado_ = 0;
     // The document and debt checks in their order, each only when the one before passed.
     bool ChecagensCliente(int venda, const TPerguntasFechamento& p);
     double somaLinhas(int venda, const QString& tipos) const;

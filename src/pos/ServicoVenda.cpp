@@ -1,6 +1,7 @@
 #include "pos/ServicoVenda.h"
 
 #include "platform/data/Connection.h"
+#include "platform/data/Query.h"
 #include "registers/produtos/ServicoEstoque.h"
 
 #include <QSqlError>

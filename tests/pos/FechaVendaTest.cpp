@@ -385,6 +385,56 @@ TEST_F(ConcluiVenda, CreditoSaiUmaVezSoAoConcluir) {
     EXPECT_EQ(N("SELECT DINHEIRO FROM VENDAS_MASTER WHERE CODIGO=2"), 60);
 }
 
+TEST_F(ConcluiVenda, Tela20RegistraQuemAprovouDescontoEAcrescimo) {
+    Exec("UPDATE VENDAS_MASTER SET FK_VENDEDOR=7, PERCENTUAL=12, PERCENTUAL_ACRESCIMO=7.5 WHERE CODIGO=2");
+    Exec("UPDATE EMPRESA SET DESCONTO_MAXIMO=10, ACRESCIMO_MAXIMO=5");
+    const auto conclui = [&](Respostas& r, bool novo, bool supervisor) {
+        TPerguntasFechamento p = r.Perguntas(supervisor);
+        p.LoginSupervisor = [] { return QStringLiteral("GERENTE"); };
+        p.Usuario = "ANA";
+        return F().Conclui({2, false, 7, -1, novo}, p);
+    };
+    Respostas classica;
+    classica.aprova = true;
+    EXPECT_EQ(conclui(classica, false, false), R::SoFinalizar);
+    EXPECT_EQ(Linhas("LOG_MASTER"), 0);
+
+    Respostas nova;
+    nova.aprova = true;
+    EXPECT_EQ(conclui(nova, true, false), R::SoFinalizar);
+    EXPECT_EQ(nova.supervisor, 2);
+    EXPECT_EQ(Sql("SELECT LIST(TELA || '|' || OPERACAO || '|' || FK_USUARIO || '|' || DESCRICAO || '|' || "
+                  "REGISTRO, ';') FROM (SELECT * FROM LOG_MASTER ORDER BY CODIGO)")
+                  .toString(),
+              "FORMA DE PAGAMENTO|DESCONTO|1|GERENTE - DESCONTO DE: 12%|2;"
+              "FORMA DE PAGAMENTO|ACRESCIMO|1|GERENTE - ACRESCIMO DE 7,5%|2");
+
+    // A signed-in supervisor is let through without the dialog, and named in the log.
+    Respostas propria;
+    EXPECT_EQ(conclui(propria, true, true), R::SoFinalizar);
+    EXPECT_EQ(propria.supervisor + propria.confirmacoes, 0);
+    EXPECT_EQ(Sql("SELECT DESCRICAO FROM LOG_MASTER WHERE CODIGO=3").toString(), "ANA - DESCONTO DE: 12%");
+}
+
+TEST_F(ConcluiVenda, EstornoDevolveOCreditoBaixadoESoOFinanceiroDaVenda) {
+    Exec("UPDATE VENDAS_MASTER SET FK_VENDEDOR=7 WHERE CODIGO=2");
+    linha(2, 9, "T", 40);
+    linha(2, 5, "D", 60);
+    Exec("INSERT INTO CRECEBER (CODIGO, FKCLIENTE, FK_VENDA, VL_RESTANTE) VALUES (1, 2, 2, 40)");
+    Exec("INSERT INTO CRECEBER (CODIGO, FKCLIENTE, FK_VENDA, VL_RESTANTE) VALUES (2, 2, 1, 15)");
+    auto f = F();
+    Respostas r;
+    EXPECT_EQ(f.Conclui({2, true, 7, -1}, r.Perguntas()), R::Concluida);
+    EXPECT_EQ(N("SELECT CREDITO FROM PESSOA WHERE CODIGO=2"), 10);
+    f.EstornaFinanceiro(2);
+    EXPECT_EQ(N("SELECT CREDITO FROM PESSOA WHERE CODIGO=2"), 50);
+    EXPECT_EQ(Sql("SELECT LIST(CODIGO) FROM CRECEBER").toString(), "2");
+    f.EstornaFinanceiro(2); // a second reversal gives nothing back twice
+    EXPECT_EQ(N("SELECT CREDITO FROM PESSOA WHERE CODIGO=2"), 50);
+    EXPECT_EQ(f.Conclui({2, true, 7, -1}, r.Perguntas()), R::Concluida);
+    EXPECT_EQ(N("SELECT CREDITO FROM PESSOA WHERE CODIGO=2"), 10);
+}
+
 } // namespace
 
 namespace {

@@ -6,12 +6,19 @@
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/screens/FrmDescAcres.h"
+#include "pos/screens/FrmInsereCPF.h"
+#include "pos/screens/TelaVenda.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace qelt::pos {
@@ -72,8 +79,12 @@ TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget
     edtPagar = caixaFecha(false);
     edtTroco = caixaFecha(!novo);
     edtTroco->setEnabled(novo);
-    pag->addWidget(new QLabel(QStringLiteral("Valor a receber:")), 1, 0);
-    pag->addWidget(edtPagar, 1, 1);
+    Panel13 = new QWidget;
+    auto* receber = new QHBoxLayout(Panel13);
+    receber->setContentsMargins(0, 0, 0, 0);
+    receber->addWidget(new QLabel(QStringLiteral("Valor a receber:")));
+    receber->addWidget(edtPagar);
+    pag->addWidget(Panel13, 1, 0, 1, 2);
     pag->addWidget(new QLabel(QStringLiteral("Troco:")), 2, 0);
     pag->addWidget(edtTroco, 2, 1);
     JVDBGrid1 = new QTableWidget(0, 4);
@@ -82,7 +93,24 @@ TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget
     JVDBGrid1->setColumnHidden(0, true);
     JVDBGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     JVDBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    pag->addWidget(JVDBGrid1, 3, 0, 1, 2);
+    // Beside the grid: what was done to the sale and what is paid per form.
+    auto* detalhes = new QVBoxLayout;
+    detalhes->addWidget(new QLabel(QStringLiteral("Detalhes do\nPagamento")));
+    mmDetalhes = new QPlainTextEdit;
+    mmDetalhes->setReadOnly(true);
+    detalhes->addWidget(mmDetalhes);
+    DBGrid1 = new QTableWidget(0, 2);
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Forma de PGT"), QStringLiteral("Valor")});
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setFocusPolicy(Qt::NoFocus);
+    DBGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DBGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    detalhes->addWidget(DBGrid1);
+    auto* grades = new QHBoxLayout;
+    grades->addWidget(JVDBGrid1, 3);
+    grades->addLayout(detalhes, 2);
+    pag->addLayout(grades, 3, 0, 1, 2);
     lblTotal = new QLabel;
     edtVlRestante = caixaFecha(true);
     edtPago = caixaFecha(true);
@@ -95,6 +123,16 @@ TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget
     btnConcluir = new QPushButton(QStringLiteral("ENTER | Concluir"));
     pag->addWidget(btnConcluir, 7, 0, 1, 2);
     pag->addWidget(new QLabel(QStringLiteral("Obrigado pela Preferência!  Volte Sempre!")), 8, 0, 1, 2);
+    auto* dividir = new QHBoxLayout;
+    JvSpinEdit1 = new QSpinBox;
+    JvSpinEdit1->setRange(1, 20);
+    JvSpinEdit1->setValue(1);
+    cxMaskEditPorPessoa = caixaFecha(true);
+    dividir->addWidget(new QLabel(QStringLiteral("Dividir a conta por: ")));
+    dividir->addWidget(JvSpinEdit1);
+    dividir->addWidget(new QLabel(QStringLiteral("Valor por Pessoa:")));
+    dividir->addWidget(cxMaskEditPorPessoa);
+    pag->addLayout(dividir, 9, 0, 1, 2);
     PageControl1->addWidget(TabPrecoNormal);
 
     TabFinaliza = new QWidget;
@@ -108,26 +146,58 @@ TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget
     cxPedido = new QPushButton(QStringLiteral("F5 | Pedido"));
     cxTransmitir = new QPushButton(QStringLiteral("F4 | NFCe Online Transmitir"));
     cxOffline = new QPushButton(QStringLiteral("F3 | NFCe Offline Contingência"));
-    int r = 2;
-    for (QPushButton* b : {cxFinalizar, cxPedido, cxTransmitir, cxOffline})
+    cxNFe = new QPushButton(QStringLiteral("Gerar NF-e"));
+    cxNFe->hide();
+    chkEndereco = new QCheckBox(QStringLiteral("Imprimir Endereço do Cliente"));
+    chkEndereco->hide();
+    ProgressBar1 = new QProgressBar;
+    ProgressBar1->hide();
+    fin->addWidget(chkEndereco, 2, 0, 1, 2);
+    int r = 3;
+    for (QPushButton* b : {cxFinalizar, cxPedido, cxTransmitir, cxOffline, cxNFe})
         fin->addWidget(b, r++, 0, 1, 2);
-    fin->addWidget(new QLabel(QStringLiteral("Obrigado pela Preferência!  Volte Sempre!")), r, 0, 1, 2);
+    fin->addWidget(new QLabel(QStringLiteral("Obrigado pela Preferência!  Volte Sempre!")), r++, 0, 1, 2);
+    fin->addWidget(ProgressBar1, r, 0, 1, 2);
     PageControl1->addWidget(TabFinaliza);
     raiz->addWidget(PageControl1);
 
+    pnvendedor = new QLabel(QStringLiteral("Selecione o Vendedor"));
+    pnvendedor->hide();
+    raiz->addWidget(pnvendedor);
+
+    // The footer's clickable captions run the same commands as their keys.
     auto* rodape = new QHBoxLayout;
-    for (const char* t : {"F6 -  Informar CPF", "F2 - Selecionar cliente", "F3 - Selecionar vendedor",
-                          "F5 - Observações", "ESC - Cancelar", "F4 - Desconto"})
-        rodape->addWidget(new QLabel(QString::fromUtf8(t)));
+    const auto rotulo = [&](const char* nome, const char* texto, void (TfrmFechaVenda::*acao)()) {
+        auto* b = new QPushButton(QString::fromUtf8(texto));
+        b->setObjectName(QLatin1String(nome));
+        b->setFlat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, acao);
+        rodape->addWidget(b);
+        return b;
+    };
+    Label2 = rotulo("Label2", "F6 -  Informar CPF", &TfrmFechaVenda::actCPFExecute);
+    lblSelecionarCliente =
+        rotulo("lblSelecionarCliente", "F2 - Selecionar cliente", &TfrmFechaVenda::lblSelecionarClienteClick);
+    Label21 = rotulo("Label21", "F3 - Selecionar vendedor", &TfrmFechaVenda::actTabelaExecute);
+    lblObservacoes = rotulo("lblObservacoes", "F5 - Observações", &TfrmFechaVenda::actObsExecute);
+    Label13 = rotulo("Label13", "ESC - Cancelar", &TfrmFechaVenda::btnCancelarClick);
+    Label20 = rotulo("Label20", "F4 - Desconto", &TfrmFechaVenda::actDescontoExecute);
+    btnCancelar = new QPushButton(QStringLiteral("ESC | Cancelar"));
+    btnCancelar->hide();
+    rodape->addWidget(btnCancelar);
     raiz->addLayout(rodape);
 
     if (!caixa_) JVDBGrid1->hide();
     connect(btnConcluir, &QPushButton::clicked, this, [this] { btnConcluirClick(); });
+    connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
+    JVDBGrid1->installEventFilter(this);
     connect(JVDBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (carregando_ || it->column() != 2) return;
         EditaValor(it->row(), leValorFecha(it->text()));
     });
     connect(edtPagar, &QLineEdit::returnPressed, this, [this] { LancaValorReceberNaLinha(); });
+    connect(JvSpinEdit1, &QSpinBox::valueChanged, this, [this] { JvSpinEdit1Change(); });
 }
 
 void TfrmFechaVenda::showEvent(QShowEvent* e) {
@@ -141,15 +211,70 @@ void TfrmFechaVenda::FormShow() {
     servico_.ClientePadraoNoShow(venda_);
     if (caixa_) servico_.GeraLinhasPagamento(venda_);
     const auto c = servico_.Cabecalho(venda_);
+    const TAjustesFechamento a = servico_.Ajustes();
+    pagamentoDinheiro_ = a.PagamentoDinheiro;
+    Memo2 = QStringList{QString()};
     lblCliente->setText(QStringLiteral("CONSUMIDOR FINAL"));
     lblVendedor->setText(c.Vendedor.isEmpty() ? QStringLiteral("LOJA") : c.Vendedor);
-    lblCaixa->setText(core::Dados ? core::Dados->vUsuario : QString());
-    Panel16->hide();
+    lblCaixa->setText(a.Caixa.isEmpty() ? QStringLiteral("CAIXA ADMINISTRATIVO") : a.Caixa);
+    pnvendedor->setVisible(a.VendedorNaTela);
+    cxNFe->setVisible(a.GerarNFe);
+    btnConcluir->setText(QStringLiteral("ENTER\nConcluir"));
+    btnCancelar->setText(QStringLiteral("ESC\nCancelar"));
     carregaLinhas();
-    if (caixa_) {
+    edtPagar->setText(edtVlRestante->text());
+    Panel13->setVisible(a.PagamentoDinheiro);
+    if (a.PagamentoDinheiro) {
+        edtPagar->setFocus();
+        edtPagar->selectAll();
+    } else if (caixa_) {
         JVDBGrid1->setFocus();
         JVDBGrid1->setCurrentCell(0, 2);
     }
+}
+
+void TfrmFechaVenda::btnCancelarClick() {
+    reject();
+}
+
+void TfrmFechaVenda::actSelecionaGrid() {
+    if (PageControl1->currentWidget() != TabPrecoNormal || JVDBGrid1->rowCount() == 0) return;
+    JVDBGrid1->setCurrentCell(0, 2);
+    JVDBGrid1->setFocus();
+}
+
+void TfrmFechaVenda::JvDBGrid1Exit() {
+    const auto t = servico_.Totais(venda_);
+    if (t.Resta != 0) {
+        if (pagamentoDinheiro_) {
+            edtPagar->setText(fmtFecha(t.Resta));
+            edtPagar->setFocus();
+            edtPagar->selectAll();
+        }
+    } else {
+        if (pagamentoDinheiro_) edtPagar->setText(QStringLiteral("0,00"));
+        try {
+            servico_.VerificaPrazoConta(venda_, perguntas());
+        } catch (const Exception& e) {
+            ui::ShowError(e.Message());
+        }
+        btnConcluir->setFocus();
+    }
+    edtPago->setText(fmtFecha(t.Pago));
+}
+
+bool TfrmFechaVenda::eventFilter(QObject* o, QEvent* e) {
+    if (o == JVDBGrid1 && e->type() == QEvent::FocusOut) {
+        // Focus moving to another control of the screen, not to a dialog or menu it opened.
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && isVisible() &&
+            PageControl1->currentWidget() == TabPrecoNormal && !saindoGrade_) {
+            saindoGrade_ = true;
+            JvDBGrid1Exit();
+            saindoGrade_ = false;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TfrmFechaVenda::carregaLinhas() {
@@ -171,6 +296,19 @@ void TfrmFechaVenda::carregaLinhas() {
     if (!linhas_.isEmpty()) JVDBGrid1->setCurrentCell(std::min(atual, int(linhas_.size()) - 1), 2);
     carregando_ = false;
     MostraTotais();
+    mostraDetalhes();
+}
+
+void TfrmFechaVenda::mostraDetalhes() {
+    mmDetalhes->setPlainText(Memo2.join('\n'));
+    const auto pagos = servico_.TotalPorForma(venda_);
+    DBGrid1->setRowCount(int(pagos.size()));
+    for (int i = 0; i < pagos.size(); ++i) {
+        DBGrid1->setItem(i, 0, new QTableWidgetItem(pagos[i].Descricao));
+        auto* v = new QTableWidgetItem("R$ " + fmtFecha(pagos[i].Valor));
+        v->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        DBGrid1->setItem(i, 1, v);
+    }
 }
 
 void TfrmFechaVenda::MostraTotais() {
@@ -198,20 +336,29 @@ bool TfrmFechaVenda::ChecaLinhaCredito() {
     try {
         if (servico_.ClienteEhPadrao(venda_)) lblSelecionarClienteClick();
         QString razao;
-        const double credito = servico_.CreditoDisponivel(venda_, razao);
-        const double resta = servico_.Totais(venda_).Resta;
+        const double credito = servico_.CreditoDisponivel(venda_, razao, novo_);
+        const auto t = servico_.Totais(venda_);
         const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-        const QString resposta = ui::Messages().InputBox(
-            QStringLiteral("Credito Cliente"),
-            "O credito do cliente: \r\n" + razao + "\r\né de: R$ " + br.toString(credito, 'f', 2) +
-                "\r\nQual valor deseja usar do credito do cliente?",
-            br.toString(resta, 'f', 2), false);
+        // The 2.0 screen offers the whole credit and limits it by the sale's total.
+        const QString resposta =
+            novo_ ? ui::Messages().InputBox(QStringLiteral("Crédito Cliente"),
+                                            "O crédito do cliente:\r\n" + razao + "\r\nDisponível: R$ " +
+                                                br.toString(credito, 'f', 2) +
+                                                "\r\nQual valor deseja usar do crédito?",
+                                            br.toString(credito, 'f', 2), false)
+                  : ui::Messages().InputBox(QStringLiteral("Credito Cliente"),
+                                            "O credito do cliente: \r\n" + razao + "\r\né de: R$ " +
+                                                br.toString(credito, 'f', 2) +
+                                                "\r\nQual valor deseja usar do credito do cliente?",
+                                            br.toString(t.Resta, 'f', 2), false);
+        const QString invalido = novo_ ? QStringLiteral("Valor inválido, digite um valor válido!")
+                                       : QStringLiteral("Valor invalido digite um valor valido!");
         bool ok = false;
-        QString t = resposta.trimmed();
-        t.remove('.');
-        const double v = br.toDouble(t, &ok);
-        if (!ok) throw EFechamentoVenda(QStringLiteral("Valor invalido digite um valor valido!"));
-        servico_.UsaCredito(linhas_[r].Codigo, v, resta, credito);
+        QString texto = resposta.trimmed();
+        texto.remove('.');
+        const double v = br.toDouble(texto, &ok);
+        if (!ok) throw EFechamentoVenda(invalido);
+        servico_.UsaCredito(linhas_[r].Codigo, v, novo_ ? t.Total : t.Resta, credito, novo_);
         vValor = v;
         carregaLinhas();
         JVDBGrid1->setCurrentCell(r, 2);
@@ -255,9 +402,16 @@ TPerguntasFechamento TfrmFechaVenda::perguntas() {
         core::Dados->vAutorizar = false;
         core::TFrmSupervisor s(this);
         ui::ExecModal(s);
+        Supervisor = s.cbEmpresa->currentText();
         return core::Dados->vAutorizar;
     };
     p.UsuarioSupervisor = core::Dados && core::Dados->eSupervisor;
+    p.LoginSupervisor = [this] { return Supervisor; };
+    p.SelecionaCliente = [this] {
+        lblSelecionarClienteClick();
+        return !servico_.ClienteEhPadrao(venda_);
+    };
+    p.Usuario = core::Dados ? core::Dados->vUsuario : QString();
     return p;
 }
 
@@ -268,6 +422,7 @@ void TfrmFechaVenda::btnConcluirClick() {
         c.Venda = venda_;
         c.TerminalCaixa = caixa_;
         c.Lote = core::Dados ? core::Dados->Lote : 0;
+        c.Novo = novo_;
         const auto r = servico_.Conclui(c, perguntas());
         if (r == TServicoFechaVenda::TResultadoConclusao::SoFinalizar) {
             cxOffline->hide();
@@ -291,6 +446,13 @@ void TfrmFechaVenda::btnConcluirClick() {
 void TfrmFechaVenda::actDescontoExecute() {
     if (PageControl1->currentWidget() != TabPrecoNormal)
         return; // the NFC-e issue comes with the finishing commands
+    // The figures change, so whatever an earlier conclusion posted goes first.
+    try {
+        servico_.EstornaFinanceiro(venda_);
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+        return;
+    }
     if (const int r = JVDBGrid1->currentRow(); r >= 0 && r < linhas_.size() && linhas_[r].Valor != 0)
         EditaValor(r, 0);
     edtPago->setText(QStringLiteral("0,00"));
@@ -369,10 +531,106 @@ void TfrmFechaVenda::actObsExecute() {
     for (int i = 0; i < 16; ++i)
         tracos += QStringLiteral("-  ");
     Memo2 << QStringLiteral(" • ADICIONADAS OBSERVAÇÕES") + "\r\n" + tracos;
+    mostraDetalhes();
+}
+
+void TfrmFechaVenda::actCPFExecute() {
+    if (PageControl1->currentWidget() != TabPrecoNormal) {
+        if (cxFinalizar->isEnabled()) cxFinalizar->click();
+        return;
+    }
+    {
+        TfrmInsereCPF dlg(this);
+        ui::ExecModal(dlg);
+        QString digitos = dlg.vCNPJ;
+        digitos.remove(QRegularExpression(QStringLiteral("\\D")));
+        if (!digitos.isEmpty()) {
+            servico_.GravaCpfNota(venda_, digitos);
+            if (digitos.toLongLong() > 0) {
+                vInformou_CPF = true;
+                Memo2 << " • CPF/CNPJ: " + dlg.vCNPJ + "\r\n" +
+                             QStringLiteral("-  -  -  -  -  -  -  -  -  -  -  -  -  -");
+                mostraDetalhes();
+            }
+        }
+    }
+    JVDBGrid1->setFocus();
+    // On a TEF terminal the customer may key the document on the PIN pad; its answer
+    // replaces the typed one.
+    if (servico_.TerminalUsaTef() && TelaVendaDisponivel(QStringLiteral("TFrmTEF"))) {
+        try {
+            const QString pinpad =
+                AbreTelaVenda(QStringLiteral("TFrmTEF"), this, {{"Operacao", QStringLiteral("CapturarCPF")}})
+                    .value("CPF")
+                    .toString();
+            if (!pinpad.isEmpty()) servico_.GravaCpfNota(venda_, pinpad);
+        } catch (const Exception& e) {
+            ui::ShowError(e.Message());
+        }
+    }
+}
+
+void TfrmFechaVenda::ApagaLinhaAtual() {
+    const int linha = linhaAtual();
+    if (!linha || !ui::AskYesNo(QStringLiteral("Excluir registro?"), QStringLiteral("Confirmação"))) return;
+    try {
+        servico_.ApagaLinha(venda_, linha);
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+    }
+    carregaLinhas();
+}
+
+void TfrmFechaVenda::JvSpinEdit1Change() {
+    cxMaskEditPorPessoa->setText(
+        fmtFecha(TServicoFechaVenda::ValorPorPessoa(servico_.Totais(venda_).Total, JvSpinEdit1->value())));
+}
+
+bool TfrmFechaVenda::FormClose() {
+    if (vFinalizou) {
+        try {
+            if (!novo_ && core::Dados && servico_.PassouLimiteSangria(core::Dados->Lote))
+                if (auto* tela = dynamic_cast<ITelaVenda*>(parentWidget())) tela->AlertaSangria(true);
+            servico_.GravaHoraVenda(venda_);
+            const auto c = servico_.Cabecalho(venda_);
+            Label5 = "R$ " + fmtFecha(c.Total);
+            Label4 = "R$ " + fmtFecha(c.Troco);
+        } catch (const Exception& e) {
+            ui::ShowError(e.Message()); // the sale is finished; the screen closes all the same
+        }
+        return true;
+    }
+    try {
+        if (windowTitle() != QLatin1String("Forma de Pagamento")) {
+            // Back from the finishing stage: what the conclusion posted goes, and the sale is
+            // open for payment again.
+            servico_.EstornaFinanceiro(venda_);
+            PageControl1->setCurrentWidget(TabPrecoNormal);
+            setWindowTitle(QStringLiteral("Forma de Pagamento"));
+            carregaLinhas();
+            return false;
+        }
+        if (ui::MessageBox(QStringLiteral("Tem certeza de que deseja sair da tela de forma de pagamento?"),
+                           QStringLiteral("Confirmação"), ui::TMsgButtons::mbYesNo,
+                           ui::TMsgIcon::mtConfirmation) != ui::TModalResult::mrYes)
+            return false;
+        // Reversed only once the operator has confirmed leaving.
+        servico_.EstornaFinanceiro(venda_);
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+        return false;
+    }
+    return true;
+}
+
+void TfrmFechaVenda::done(int r) {
+    if (FormClose()) QDialog::done(r);
 }
 
 void TfrmFechaVenda::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F4) return actDescontoExecute();
+    if (e->key() == Qt::Key_F6) return actCPFExecute();
+    if (e->key() == Qt::Key_F8) return actSelecionaGrid();
     if (PageControl1->currentWidget() == TabPrecoNormal) {
         if (e->key() == Qt::Key_F2) return lblSelecionarClienteClick();
         if (e->key() == Qt::Key_F3) return actTabelaExecute();
@@ -382,6 +640,9 @@ void TfrmFechaVenda::keyPressEvent(QKeyEvent* e) {
         reject();
         return;
     }
+    if (e->key() == Qt::Key_Delete && (e->modifiers() & Qt::ControlModifier) &&
+        PageControl1->currentWidget() == TabPrecoNormal)
+        return ApagaLinhaAtual();
     if (PageControl1->currentWidget() != TabPrecoNormal) {
         QDialog::keyPressEvent(e);
         return;
@@ -406,7 +667,7 @@ TAbreTelaVenda AbreFechaVenda(bool novo) {
         TfrmFechaVenda f(e.value("Venda").toInt(), e.value("Caixa").toBool(), novo, dono);
         f.Hospedagem = !novo && e.value("Hospedagem").toBool();
         ui::ExecModal(f);
-        return QVariantMap{{"vFinalizou", f.vFinalizou}};
+        return QVariantMap{{"vFinalizou", f.vFinalizou}, {"Label5", f.Label5}, {"Label4", f.Label4}};
     };
 }
 

@@ -2,10 +2,14 @@
 #include "pos/ServicoFechaVenda.h"
 #include "pos/screens/TelasVenda.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
 
@@ -27,7 +31,13 @@ public:
     QWidget* Panel16;
     QTableWidget* JVDBGrid1;
     QLineEdit *edtPagar, *edtTroco, *edtVlRestante, *edtPago;
-    QPushButton *btnConcluir, *cxFinalizar, *cxPedido, *cxTransmitir, *cxOffline;
+    QPushButton *btnConcluir, *cxFinalizar, *cxPedido, *cxTransmitir, *cxOffline, *cxNFe, *btnCancelar;
+    QWidget* Panel13; // "Valor a receber:", shown when the company takes cash that way
+    QLabel* pnvendedor;
+    QCheckBox* chkEndereco;
+    QProgressBar* ProgressBar1;
+    // The footer's captions, clickable.
+    QPushButton *Label2, *lblSelecionarCliente, *Label21, *lblObservacoes, *Label13, *Label20;
 
     // What showing does: the page, the missing zero lines, header and totals.
     void FormShow();
@@ -40,7 +50,9 @@ public:
     void MostraTotais();
     // F4: the discount/surcharge dialog, within the company's switches.
     void actDescontoExecute();
-    QStringList Memo2; // the payment details
+    QStringList Memo2; // the payment details, shown in mmDetalhes
+    QPlainTextEdit* mmDetalhes;
+    QTableWidget* DBGrid1; // paid per form
     // F2, F3, F5: customer, seller and observations through their lookups.
     void lblSelecionarClienteClick();
     void actTabelaExecute();
@@ -49,8 +61,33 @@ public:
     // false when it was refused (its message shown) and the key ends there.
     bool ChecaLinhaCredito();
     double vValor = 0; // the amount taken from the customer's credit
+    // F6: the buyer's CPF/CNPJ for the note on the payment page; "F6 | Finalizar" on the
+    // finishing page.
+    void actCPFExecute();
+    bool vInformou_CPF = false; // a document was given, so the note goes out at once
+    QString Supervisor;         // the login that approved the last prompt
+    // Ctrl+Delete: the current payment line, after the grid's confirmation.
+    void ApagaLinhaAtual();
+    // "Dividir a conta por:" and "Valor por Pessoa:".
+    QSpinBox* JvSpinEdit1;
+    QLineEdit* cxMaskEditPorPessoa;
+    void JvSpinEdit1Change();
+    // Leaving the screen; false keeps it open. A finished sale gets its time, the classic
+    // screen's withdrawal check and the totals for the sale screen (Label5, Label4); an
+    // unfinished one goes back from the finishing stage, or asks before leaving and only
+    // then reverses what was posted.
+    bool FormClose();
+    QString Label5, Label4;
+    void done(int r) override;
+    void btnCancelarClick();
+    // F8: the first line's value.
+    void actSelecionaGrid();
+    // Leaving the grid: "Valor a receber" takes what remains; with nothing left the old
+    // account-card debts are checked and "ENTER | Concluir" gets the focus.
+    void JvDBGrid1Exit();
 
 protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
@@ -58,11 +95,13 @@ private:
     TPerguntasFechamento perguntas();
     int linhaAtual() const;
     void carregaLinhas();
+    void mostraDetalhes();
     int venda_;
     bool caixa_, novo_;
     TServicoFechaVenda servico_;
     QList<TLinhaPagamento> linhas_;
     bool carregando_ = false;
+    bool pagamentoDinheiro_ = false, saindoGrade_ = false;
 };
 
 // The opener the sale screens reach as "TfrmFechaVenda" (Novo: "TfrmFechaVenda_N").

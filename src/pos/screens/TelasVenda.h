@@ -13,6 +13,7 @@ namespace qelt::pos {
 // The opener gets what the command passes and returns what the command reads back.
 using TAbreTelaVenda = std::function<QVariantMap(QWidget* dono, const QVariantMap& entrada)>;
 
+// A null opener takes a stand-in off again: the program's own screen (if any) comes back.
 void RegistraTelaVenda(const QString& nome, TAbreTelaVenda abre);
 bool TelaVendaDisponivel(const QString& nome);
 // Opens a registered screen; shows "Tela ainda não disponível nesta versão." and returns

@@ -1,0 +1,147 @@
+// What the closing screen's commands ask of the engine besides the lines and the checks:
+// the screen's settings, removing a line, reversing what was posted, the finished close
+// and the supervisor log of the 2.0 screen.
+#include "pos/ServicoCaixaPDV.h"
+#include "pos/ServicoFechaVenda.h"
+
+#include "platform/data/Connection.h"
+#include "platform/data/Query.h"
+
+#include <QLocale>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTime>
+#include <algorithm>
+
+namespace qelt::pos {
+
+namespace {
+
+QSqlQuery consultaFechaTela(data::TConnection& banco, const QString& sql, const QVariantMap& params = {}) {
+    banco.Open();
+    QSqlQuery q(banco.Database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw data::EDatabaseError(q.lastError().text(), q.lastError().nativeErrorCode());
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.bindValue(':' + it.key(), it.value());
+    if (!q.exec()) throw data::EDatabaseError(q.lastError().text(), q.lastError().nativeErrorCode());
+    return q;
+}
+
+double numFechaTela(data::TConnection& banco, const QString& sql, const QVariantMap& params) {
+    return data::ExecScalar(banco, sql, params).toDouble();
+}
+
+} // namespace
+
+TAjustesFechamento TServicoFechaVenda::Ajustes() const {
+    TAjustesFechamento a;
+    data::TConnection& banco = sessao_.Banco();
+    a.VendedorNaTela =
+        data::ExecScalar(banco, "SELECT FIRST 1 VENDEDOR_FPG FROM VENDAS_TERMINAIS WHERE NOME=:N",
+                         {{"N", sessao_.Terminal}})
+            .toString() == QLatin1String("S");
+    QSqlQuery e =
+        consultaFechaTela(banco, "SELECT GERAR_NFE_PDV, PAGAMENTO_DINHEIRO FROM EMPRESA WHERE CODIGO=:E",
+                          {{"E", sessao_.Empresa}});
+    if (e.next()) {
+        a.GerarNFe = e.value(0).toString() == QLatin1String("S");
+        a.PagamentoDinheiro = e.value(1).toString() == QLatin1String("S");
+    }
+    QSqlQuery c = consultaFechaTela(banco, "select * from contas where id_usuario=:id AND SITUACAO='A';",
+                                    {{"id", sessao_.Usuario}});
+    if (c.next()) a.Caixa = c.value(c.record().indexOf(QStringLiteral("DESCRICAO"))).toString();
+    return a;
+}
+
+QList<TPagoPorForma> TServicoFechaVenda::TotalPorForma(int venda) const {
+    QList<TPagoPorForma> r;
+    QSqlQuery q =
+        consultaFechaTela(sessao_.Banco(),
+                          "select fpg.descricao, fpg.tipo, fpg.usa_api, sum(vfpg.valor) as valor from "
+                          "vendas_fpg  vfpg left join forma_pagamento fpg on fpg.codigo=vfpg.id_forma "
+                          "where vfpg.vendas_master=:CODIGO and vfpg.valor>0 group by 1,2,3",
+                          {{"CODIGO", venda}});
+    while (q.next())
+        r.append(
+            {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toDouble()});
+    return r;
+}
+
+bool TServicoFechaVenda::TerminalUsaTef() const {
+    return data::ExecScalar(sessao_.Banco(), "SELECT FIRST 1 USA_TEF FROM VENDAS_TERMINAIS WHERE NOME=:N",
+                            {{"N", sessao_.Terminal}})
+               .toString() == QLatin1String("S");
+}
+
+void TServicoFechaVenda::ApagaLinha(int venda, int linha) {
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "DELETE FROM VENDAS_FPG WHERE CODIGO=:C AND VENDAS_MASTER=:V",
+                        {{"C", linha}, {"V", venda}});
+    g.Commit();
+}
+
+void TServicoFechaVenda::EstornaFinanceiro(int venda) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard g(banco);
+    const QVariantMap vd{{"VD", venda}};
+    data::ExecStatement(banco, "DELETE FROM CAIXA WHERE FKVENDA=:VD", vd);
+    data::ExecStatement(banco, "DELETE FROM CRECEBER WHERE FK_VENDA=:VD", vd);
+    data::ExecStatement(banco, "DELETE FROM PESSOA_CONTA WHERE FKVENDA=:VD", vd);
+    data::ExecStatement(banco, "DELETE FROM CONTAS_MOVIMENTO WHERE FKVENDA=:VD", vd);
+    if (creditoBaixado_ > 0)
+        data::ExecStatement(banco, "UPDATE PESSOA SET CREDITO=COALESCE(CREDITO,0)+:V WHERE CODIGO=:C",
+                            {{"V", creditoBaixado_}, {"C", cliente(venda)}});
+    g.Commit();
+    creditoBaixado_ = 0;
+}
+
+void TServicoFechaVenda::GravaHoraVenda(int venda) {
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "update vendas_master set hora=:hora where codigo=:codigo",
+                        {{"hora", QTime::currentTime()}, {"codigo", venda}});
+    g.Commit();
+}
+
+bool TServicoFechaVenda::PassouLimiteSangria(int lote) const {
+    const double limite =
+        numFechaTela(sessao_.Banco(), "SELECT COALESCE(VALOR_SANGRIA,0) FROM EMPRESA WHERE CODIGO=:E",
+                     {{"E", sessao_.Empresa}});
+    if (limite == 0) return false;
+    const double dinheiro = TServicoCaixaPDV(sessao_).DinheiroDoLote(lote);
+    return dinheiro > 0 && dinheiro > limite;
+}
+
+double TServicoFechaVenda::ValorPorPessoa(double total, int pessoas) {
+    return total / std::clamp(pessoas, 1, 20);
+}
+
+void TServicoFechaVenda::registraAprovacao(int venda, const QString& operacao, const QString& quem) {
+    data::TConnection& banco = sessao_.Banco();
+    QSqlQuery vm =
+        consultaFechaTela(banco,
+                          "SELECT FK_USUARIO, COALESCE(PERCENTUAL,0), COALESCE(PERCENTUAL_ACRESCIMO,0) "
+                          "FROM VENDAS_MASTER WHERE CODIGO=:V",
+                          {{"V", venda}});
+    if (!vm.next()) return;
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    const bool desconto = operacao == QLatin1String("DESCONTO");
+    const QString percentual = br.toString(vm.value(desconto ? 1 : 2).toDouble(), 'g', 15);
+    const QString descricao = desconto ? quem + " - DESCONTO DE: " + percentual + "%"
+                                       : quem + " - ACRESCIMO DE " + percentual + "%";
+    data::TTransactionGuard g(banco);
+    const int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM LOG_MASTER").toInt();
+    data::ExecStatement(banco,
+                        "INSERT INTO LOG_MASTER (CODIGO, DATA, HORA, TELA, OPERACAO, FK_USUARIO, DESCRICAO, "
+                        "REGISTRO) VALUES (:C, CURRENT_DATE, :H, 'FORMA DE PAGAMENTO', :O, :U, :D, :R)",
+                        {{"C", codigo},
+                         {"H", QTime::currentTime()},
+                         {"O", operacao},
+                         {"U", vm.value(0)},
+                         {"D", descricao.left(100)},
+                         {"R", QString::number(venda)}});
+    g.Commit();
+}
+
+} // namespace qelt::pos
