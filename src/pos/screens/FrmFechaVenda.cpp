@@ -5,6 +5,7 @@
 #include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "platform/ui/Dialogs.h"
+#include "pos/screens/DialogosLancaVenda.h"
 #include "pos/screens/FrmDescAcres.h"
 
 #include <QGridLayout>
@@ -41,6 +42,7 @@ QLineEdit* caixaFecha(bool leitura) {
 TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget* parent)
     : QDialog(parent), venda_(venda), caixa_(terminalCaixa), novo_(novo), servico_(core::SessaoAtual()) {
     setObjectName(novo ? QStringLiteral("TfrmFechaVenda_N") : QStringLiteral("TfrmFechaVenda"));
+    InstalaDialogosLancamento();
     setWindowTitle(QStringLiteral("Forma de Pagamento"));
     auto* raiz = new QVBoxLayout(this);
 
