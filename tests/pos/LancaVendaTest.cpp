@@ -30,7 +30,7 @@ protected:
             "(22, 'CHEQUE', 'Q', 'R', 2, 30, NULL, NULL, NULL, NULL)",
             "(23, 'CREDIARIO', 'F', 'R', 3, 30, NULL, NULL, NULL, NULL)",
             "(24, 'FICHA', 'N', 'C', NULL, NULL, NULL, NULL, NULL, NULL)",
-            "(25, 'DEPOSITO', 'D', 'D', NULL, NULL, NULL, NULL, NULL, NULL)",
+            "(25, 'DEPOSITO', 'X', 'D', NULL, NULL, NULL, NULL, NULL, NULL)",
             "(26, 'DINHEIRO', 'D', 'X', NULL, NULL, NULL, NULL, NULL, NULL)",
             "(27, 'VALE', 'V', 'R', NULL, NULL, NULL, NULL, NULL, NULL)",
             "(28, 'TROCA', 'T', 'T', NULL, NULL, NULL, NULL, NULL, NULL)",
