@@ -69,19 +69,31 @@ void TServicoFinalizaVenda::finaliza(int venda, const QString& sql, const QVaria
     LancaMovimentoCaixa(venda);
 }
 
+int TServicoFinalizaVenda::loteDaVenda(int venda) const {
+    // Without a batch of this run the sale keeps the one its conclusion stamped.
+    if (lote_ > 0) return lote_;
+    return data::ExecScalar(sessao_.Banco(), "SELECT COALESCE(LOTE,0) FROM VENDAS_MASTER WHERE CODIGO=:V",
+                            {{"V", venda}})
+        .toInt();
+}
+
 void TServicoFinalizaVenda::FinalizaVenda(int venda, const QString& flag) {
     finaliza(venda,
              "UPDATE VENDAS_MASTER SET SITUACAO=:SIT, FLAG_NFCE=:FLAG, TIPO=:TIPO, LOTE=:LOTE WHERE "
              "CODIGO=:CODIGO",
-             {{"SIT", "F"}, {"FLAG", flag}, {"TIPO", "V"}, {"LOTE", lote_}, {"CODIGO", venda}});
+             {{"SIT", "F"}, {"FLAG", flag}, {"TIPO", "V"}, {"LOTE", loteDaVenda(venda)}, {"CODIGO", venda}});
 }
 
 void TServicoFinalizaVenda::FinalizaVendaNFCe(int venda, const QString& flag, int necf) {
-    finaliza(
-        venda,
-        "UPDATE VENDAS_MASTER SET SITUACAO=:SIT, FLAG_NFCE=:FLAG, TIPO=:TIPO, LOTE=:LOTE, NECF=:NECF "
-        "WHERE CODIGO=:CODIGO",
-        {{"SIT", "F"}, {"FLAG", flag}, {"TIPO", "V"}, {"LOTE", lote_}, {"NECF", necf}, {"CODIGO", venda}});
+    finaliza(venda,
+             "UPDATE VENDAS_MASTER SET SITUACAO=:SIT, FLAG_NFCE=:FLAG, TIPO=:TIPO, LOTE=:LOTE, NECF=:NECF "
+             "WHERE CODIGO=:CODIGO",
+             {{"SIT", "F"},
+              {"FLAG", flag},
+              {"TIPO", "V"},
+              {"LOTE", loteDaVenda(venda)},
+              {"NECF", necf},
+              {"CODIGO", venda}});
 }
 
 void TServicoFinalizaVenda::LancaMovimentoCaixa(int venda) {
@@ -102,7 +114,7 @@ void TServicoFinalizaVenda::LancaMovimentoCaixa(int venda) {
                       {"ENTRADA", vm.FieldByName("TOTAL").AsFloat()},
                       {"TROCA", vm.FieldByName("TOTAL_TROCA").AsFloat()},
                       {"V", venda},
-                      {"LOTE", lote_}};
+                      {"LOTE", loteDaVenda(venda)}};
         const QVariant existente = data::ExecScalar(
             banco, "SELECT FIRST 1 CODIGO FROM CONTAS_MOVIMENTO WHERE FKVENDA=:V ORDER BY CODIGO",
             {{"V", venda}});

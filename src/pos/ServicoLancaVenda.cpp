@@ -290,8 +290,10 @@ void TServicoLancaVenda::lancaCartao(int venda, const TLinha& l, bool credito) {
                          {"ECARTAO", credito ? QStringLiteral("C") : QStringLiteral("D")},
                          {"VENDA", venda}};
         QVariantMap parcelaCx = base;
-        parcelaCx["HISTORICO"] = QString::fromUtf8("VENDA Nº") + codigoVenda +
-                                 (credito ? " - " + f.Descricao : QString::fromUtf8(" - CARTÃO DE DÉBITO"));
+        // the cash book's history holds 50 characters
+        parcelaCx["HISTORICO"] = (QString::fromUtf8("VENDA Nº") + codigoVenda +
+                                  (credito ? " - " + f.Descricao : QString::fromUtf8(" - CARTÃO DE DÉBITO")))
+                                     .left(50);
         parcelaCx["TIPO"] = credito ? QStringLiteral("CC") : QStringLiteral("CD");
         parcelaCx["ENTRADA"] = reaisLanca(entrada);
         parcelaCx["SAIDA"] = 0.0;

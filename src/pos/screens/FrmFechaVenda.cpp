@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "pos/screens/DialogosLancaVenda.h"
 #include "pos/screens/FrmDescAcres.h"
+#include "pos/screens/ImpressaoFechaVenda.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -278,6 +279,7 @@ void TfrmFechaVenda::btnConcluirClick() {
             cxFinalizar->show();
             PageControl1->setCurrentWidget(TabFinaliza);
         } else if (r == TServicoFechaVenda::TResultadoConclusao::Concluida) {
+            TImpressaoFechaVenda(venda_, this).ImprimeComprovanteCredito();
             lblTrocoFinal->setText(fmtFecha(servico_.Cabecalho(venda_).Troco));
             PageControl1->setCurrentWidget(TabFinaliza);
             setWindowTitle(QStringLiteral("Tipo de Impressão"));
