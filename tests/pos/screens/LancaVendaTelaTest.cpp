@@ -1,10 +1,17 @@
 #include "VendaTelaFixture.h"
+#include "core/dados/SessaoDados.h"
 #include "finance/screens/CRParcela.h"
+#include "pos/ServicoCaixaPDV.h"
+#include "pos/ServicoResumoCaixa.h"
 #include "pos/screens/FrmFechaVenda.h"
+#include "pos/screens/FrmPDV.h"
+#include "pos/screens/ImpressaoFechaVenda.h"
+#include "pos/screens/TelasVenda.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace qelt;
 
@@ -113,6 +120,63 @@ TEST_F(LancaVendaTela, DepositoNaContaEscolhidaComOValorDaLinha) {
             "FKVENDA=1")
             .toString(),
         "DP:60.00:70:25");
+}
+
+// From the classic sale screen's pay command to the till's summary: the card line goes to
+// the cash book with its fees, the finished sale gets one till movement of its batch and
+// its paid line counts in the batch's closing summary.
+TEST_F(LancaVendaTela, DoPagamentoAoResumoDoCaixa) {
+    pos::RegistraTelaVenda("TfrmFechaVenda", pos::AbreFechaVenda(false));
+    const pos::TAberturaCaixa a = pos::TServicoCaixaPDV(core::SessaoAtual()).AbreCaixa(1, "100,00");
+    dados->idCaixa = 1;
+    dados->Lote = a.Lote;
+    dados->FTIpoPDV = "PDV";
+    Exec("UPDATE FORMA_PAGAMENTO SET ATIVO='N' WHERE CODIGO IN (23, 25)");
+    Exec("UPDATE FORMA_PAGAMENTO SET ATIVO='S', ATALHO='D' WHERE CODIGO=5");
+    Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, GERACR, ATIVO, ATALHO, PARCELAS, INTERVALO, "
+         "TAXA, "
+         "FKCONTADESTINO) VALUES (3, 'CARTAO', 'C', 'R', 'S', 'C', 3, 30, 3, 2)");
+    Exec("UPDATE EMPRESA SET LANCAR_CARTAO_CR='S' WHERE CODIGO=1");
+    if (Sql("SELECT COUNT(*) FROM PESSOA WHERE CODIGO=1").toInt() == 0)
+        Exec("INSERT INTO PESSOA (CODIGO, RAZAO, IE, ENDERECO, NUMERO, BAIRRO) VALUES (1, 'CONSUMIDOR', "
+             "'ISENTO', "
+             "'RUA', '1', 'CENTRO')");
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    const int venda = tela.VendaAtual();
+    tela.Pagina().Produto->setText("7891000000101");
+    tela.EnterProduto();
+    bool concluiu = false;
+    ao = [&](QDialog& d) {
+        auto* f = qobject_cast<pos::TfrmFechaVenda*>(&d);
+        if (!f) return 0;
+        f->FormShow();
+        f->Letra("C");
+        f->btnConcluirClick();
+        concluiu = f->PageControl1->currentWidget() == f->TabFinaliza;
+        return 0;
+    };
+    QTest::keyClick(tela.Pagina().Produto, Qt::Key_F7);
+    ASSERT_TRUE(concluiu) << ultimaMensagem().toStdString();
+    const QVariantMap v{{"V", venda}};
+    EXPECT_EQ(Sql("SELECT LIST(ENTRADA || '/' || SAIDA, ' ') FROM (SELECT ENTRADA, SAIDA FROM CAIXA WHERE "
+                  "FKVENDA=:V ORDER BY CODIGO)",
+                  v)
+                  .toString(),
+              "4.17/0.00 0.00/0.13 4.17/0.00 0.00/0.13 4.16/0.00 0.00/0.12");
+
+    pos::TImpressaoFechaVenda(venda).FinalizaVenda("N");
+    EXPECT_EQ(Sql("SELECT SITUACAO || FLAG_NFCE || TIPO FROM VENDAS_MASTER WHERE CODIGO=:V", v).toString(),
+              "FNV");
+    EXPECT_EQ(Sql("SELECT COUNT(*) || '|' || MAX(LOTE) || '|' || MAX(ENTRADA) FROM CONTAS_MOVIMENTO WHERE "
+                  "FKVENDA=:V",
+                  v)
+                  .toString(),
+              QStringLiteral("1|%1|12.50").arg(a.Lote));
+    QStringList resumo;
+    for (const auto& l : pos::TServicoResumoCaixa(core::SessaoAtual(), a.Lote, 1).Linhas())
+        resumo << l.Historico + ":" + QString::number(l.Entrada, 'f', 2);
+    EXPECT_TRUE(resumo.contains("CARTAO:12.50")) << resumo.join(", ").toStdString();
 }
 
 } // namespace
