@@ -264,7 +264,11 @@ int TServicoLancaVenda::insereCaixa(const QVariantMap& valores) {
 void TServicoLancaVenda::lancaCartao(int venda, const TLinha& l, bool credito) {
     const TForma f = forma(l.Forma);
     const TEmpresaLanca e = empresa();
-    const int n = f.Parcelas;
+    int n = f.Parcelas;
+    if (credito && n >= 2 && dialogos_.SelecionaParcelas) {
+        const int escolhida = dialogos_.SelecionaParcelas(n);
+        if (escolhida >= 1 && escolhida <= n) n = escolhida;
+    }
     const qint64 valor = centavosLanca(l.Valor);
     const double taxaTotal = f.Taxa * l.Valor / 100; // kept whole until the last fee
     const qint64 parcela = centavosLanca(l.Valor / n);

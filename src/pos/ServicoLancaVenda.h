@@ -26,6 +26,9 @@ struct TPedidoDeposito {
 struct TDialogosLancamento {
     std::function<bool(const TPedidoParcelas&)> Parcelas;
     std::function<bool(const TPedidoDeposito&)> Deposito;
+    // The 2.0 closing screen asks how many instalments a credit card of two or more is
+    // split into (up to the form's count); 0 or nothing keeps the form's count.
+    std::function<int(int parcelas)> SelecionaParcelas;
 };
 
 // The dialogs the closing screens install; a posting without them treats a dialog as

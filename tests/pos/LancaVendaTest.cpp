@@ -268,4 +268,31 @@ TEST_F(LancaVenda, ConcluirDeNovoNaoDuplica) {
     EXPECT_EQ(Sql("SELECT LIST(FKVENDA) FROM CONTAS_MOVIMENTO").toString(), "9");
 }
 
+TEST_F(LancaVenda, ContagemEscolhidaNaTela20SoParaCreditoDeDuasOuMais) {
+    QList<int> perguntas;
+    int resposta = 2;
+    TDialogosLancamento d = dialogos();
+    d.SelecionaParcelas = [&](int parcelas) {
+        perguntas << parcelas;
+        return resposta;
+    };
+    linha(20, 100);
+    linha(21, 10);
+    TServicoLancaVenda(sessao, d).LancaEConfere(1);
+    EXPECT_EQ(perguntas, (QList<int>{3})); // never for the debit card
+    EXPECT_EQ(
+        Sql("SELECT LIST(ENTRADA) FROM (SELECT ENTRADA FROM CAIXA WHERE TIPO_MOVIMENTO='CC' ORDER BY CODIGO)")
+            .toString(),
+        "50.00,50.00");
+    // none picked, or more than the form allows: the form's count
+    for (int r : {0, 4}) {
+        resposta = r;
+        TServicoLancaVenda(sessao, d).LancaEConfere(1);
+        EXPECT_EQ(Sql("SELECT COUNT(*) FROM CAIXA WHERE TIPO_MOVIMENTO='CC'").toInt(), 3) << r;
+    }
+    Exec("UPDATE FORMA_PAGAMENTO SET PARCELAS=1 WHERE CODIGO=20");
+    TServicoLancaVenda(sessao, d).LancaEConfere(1);
+    EXPECT_EQ(perguntas.size(), 3);
+}
+
 } // namespace

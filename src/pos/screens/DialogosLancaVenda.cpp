@@ -4,6 +4,7 @@
 #include "finance/screens/CRParcela.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/ServicoLancaVenda.h"
+#include "pos/screens/FrmSelParcelas.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -41,10 +42,19 @@ bool abreDepositoLanca(const TPedidoDeposito& d) {
     return core::Dados->vChamaImpressao;
 }
 
+int selecionaParcelasLanca(int parcelas) {
+    TfrmSelParcelas f(QApplication::activeWindow());
+    f.MostraAte(parcelas);
+    ui::ExecModal(f);
+    return f.vParcelas;
+}
+
 } // namespace
 
-void InstalaDialogosLancamento() {
-    DefineDialogosLancamento({abreParcelasLanca, abreDepositoLanca});
+void InstalaDialogosLancamento(bool novo) {
+    TDialogosLancamento d{abreParcelasLanca, abreDepositoLanca, {}};
+    if (novo) d.SelecionaParcelas = selecionaParcelasLanca;
+    DefineDialogosLancamento(d);
 }
 
 } // namespace qelt::pos

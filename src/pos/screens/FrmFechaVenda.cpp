@@ -43,7 +43,7 @@ QLineEdit* caixaFecha(bool leitura) {
 TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget* parent)
     : QDialog(parent), venda_(venda), caixa_(terminalCaixa), novo_(novo), servico_(core::SessaoAtual()) {
     setObjectName(novo ? QStringLiteral("TfrmFechaVenda_N") : QStringLiteral("TfrmFechaVenda"));
-    InstalaDialogosLancamento();
+    InstalaDialogosLancamento(novo);
     setWindowTitle(QStringLiteral("Forma de Pagamento"));
     auto* raiz = new QVBoxLayout(this);
 

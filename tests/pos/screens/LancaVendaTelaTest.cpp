@@ -5,6 +5,7 @@
 #include "pos/ServicoResumoCaixa.h"
 #include "pos/screens/FrmFechaVenda.h"
 #include "pos/screens/FrmPDV.h"
+#include "pos/screens/FrmSelParcelas.h"
 #include "pos/screens/ImpressaoFechaVenda.h"
 #include "pos/screens/TelasVenda.h"
 
@@ -177,6 +178,42 @@ TEST_F(LancaVendaTela, DoPagamentoAoResumoDoCaixa) {
     for (const auto& l : pos::TServicoResumoCaixa(core::SessaoAtual(), a.Lote, 1).Linhas())
         resumo << l.Historico + ":" + QString::number(l.Entrada, 'f', 2);
     EXPECT_TRUE(resumo.contains("CARTAO:12.50")) << resumo.join(", ").toStdString();
+}
+
+TEST_F(LancaVendaTela, Tela20PerguntaAsParcelasDoCartaoDeCredito) {
+    pos::TfrmSelParcelas s;
+    s.MostraAte(3);
+    EXPECT_FALSE(s.p[2]->isHidden());
+    EXPECT_TRUE(s.p[3]->isHidden());
+    EXPECT_EQ(s.p[0]->text(), "Crédito a vista");
+    EXPECT_EQ(s.p[11]->text(), "Crédito para 12x");
+
+    Exec("UPDATE EMPRESA SET LANCAR_CARTAO_CR='S' WHERE CODIGO=1");
+    Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, GERACR, PARCELAS, INTERVALO) VALUES (3, "
+         "'CARTAO', "
+         "'C', 'R', 3, 30)");
+    linha(1, 3, "C", 100);
+    int mostradas = 0;
+    ao = [&](QDialog& d) {
+        auto* f = qobject_cast<pos::TfrmSelParcelas*>(&d);
+        if (!f) return 0;
+        for (QPushButton* b : f->p)
+            mostradas += b->isHidden() ? 0 : 1;
+        f->p[1]->click();
+        QTest::keyClick(f, Qt::Key_Return);
+        return int(QDialog::Accepted);
+    };
+    pos::TfrmFechaVenda f(1, true, true);
+    f.btnConcluirClick();
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabFinaliza) << ultimaMensagem().toStdString();
+    EXPECT_EQ(mostradas, 3);
+    EXPECT_EQ(Sql("SELECT LIST(ENTRADA) FROM CAIXA WHERE FKVENDA=1").toString(), "50.00,50.00");
+    // the classic screen does not ask
+    mostradas = 0;
+    pos::TfrmFechaVenda c(1, true);
+    c.btnConcluirClick();
+    EXPECT_EQ(mostradas, 0);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CAIXA WHERE FKVENDA=1").toInt(), 3);
 }
 
 } // namespace
