@@ -117,6 +117,19 @@ TEST_F(FinalizaVendaTela, PedidoNaImpressoraDoTerminalPeloLayout) {
     imp.ImprimePedidoBobina();
     EXPECT_FALSE(QFile::exists(porta));
     EXPECT_EQ(escondeu, 2);
+    // hotel rooms and the A4 order go to the preview window, never to the printer
+    QStringList previas;
+    ao = [&](QDialog& d) {
+        previas << d.windowTitle();
+        return 0;
+    };
+    imp.Hospedagem = true;
+    imp.ImprimePedidoBobina();
+    imp.Hospedagem = false;
+    imp.ImprimePedidoA4();
+    EXPECT_EQ(previas.size(), 2) << previas.join("|").toStdString();
+    EXPECT_FALSE(QFile::exists(porta));
+    EXPECT_EQ(escondeu, 3);
 }
 
 TEST_F(FinalizaVendaTela, TicketsNaBobina) {
