@@ -1,4 +1,5 @@
 #include "pos/ServicoFechaVenda.h"
+#include "pos/ServicoLancaVenda.h"
 
 #include "platform/brasil/Documentos.h"
 #include "platform/data/Connection.h"
@@ -663,6 +664,7 @@ TServicoFechaVenda::TResultadoConclusao TServicoFechaVenda::Conclui(const TConcl
     RateiaDescontoAcrescimo(venda);
     ConferePagamento(venda);
     if (!ChecagensCliente(venda, p)) return TResultadoConclusao::Recusada;
+    if (!TServicoLancaVenda(sessao_).LancaEConfere(venda)) return TResultadoConclusao::Recusada;
     // The credit leaves the balance once, here, for what the credit lines took.
     if (credito > 0) BaixaCredito(venda, credito);
     creditoBaixado_ += std::max(0.0, credito);

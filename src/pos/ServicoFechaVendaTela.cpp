@@ -3,6 +3,7 @@
 // and the supervisor log of the 2.0 screen.
 #include "pos/ServicoCaixaPDV.h"
 #include "pos/ServicoFechaVenda.h"
+#include "pos/ServicoLancaVenda.h"
 
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -85,11 +86,7 @@ void TServicoFechaVenda::ApagaLinha(int venda, int linha) {
 void TServicoFechaVenda::EstornaFinanceiro(int venda) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard g(banco);
-    const QVariantMap vd{{"VD", venda}};
-    data::ExecStatement(banco, "DELETE FROM CAIXA WHERE FKVENDA=:VD", vd);
-    data::ExecStatement(banco, "DELETE FROM CRECEBER WHERE FK_VENDA=:VD", vd);
-    data::ExecStatement(banco, "DELETE FROM PESSOA_CONTA WHERE FKVENDA=:VD", vd);
-    data::ExecStatement(banco, "DELETE FROM CONTAS_MOVIMENTO WHERE FKVENDA=:VD", vd);
+    TServicoLancaVenda(sessao_).EstornaFinanceiro(venda);
     if (creditoBaixado_ > 0)
         data::ExecStatement(banco, "UPDATE PESSOA SET CREDITO=COALESCE(CREDITO,0)+:V WHERE CODIGO=:C",
                             {{"V", creditoBaixado_}, {"C", cliente(venda)}});

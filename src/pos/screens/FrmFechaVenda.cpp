@@ -5,9 +5,11 @@
 #include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "platform/ui/Dialogs.h"
+#include "pos/screens/DialogosLancaVenda.h"
 #include "pos/screens/FrmDescAcres.h"
 #include "pos/screens/FrmInsereCPF.h"
 #include "pos/screens/TelaVenda.h"
+#include "pos/screens/ImpressaoFechaVenda.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -48,6 +50,7 @@ QLineEdit* caixaFecha(bool leitura) {
 TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget* parent)
     : QDialog(parent), venda_(venda), caixa_(terminalCaixa), novo_(novo), servico_(core::SessaoAtual()) {
     setObjectName(novo ? QStringLiteral("TfrmFechaVenda_N") : QStringLiteral("TfrmFechaVenda"));
+    InstalaDialogosLancamento(novo);
     setWindowTitle(QStringLiteral("Forma de Pagamento"));
     auto* raiz = new QVBoxLayout(this);
 
@@ -431,6 +434,7 @@ void TfrmFechaVenda::btnConcluirClick() {
             cxFinalizar->show();
             PageControl1->setCurrentWidget(TabFinaliza);
         } else if (r == TServicoFechaVenda::TResultadoConclusao::Concluida) {
+            TImpressaoFechaVenda(venda_, this).ImprimeComprovanteCredito();
             lblTrocoFinal->setText(fmtFecha(servico_.Cabecalho(venda_).Troco));
             PageControl1->setCurrentWidget(TabFinaliza);
             setWindowTitle(QStringLiteral("Tipo de Impressão"));

@@ -8,6 +8,8 @@
 #include "pos/screens/FrmSuprimentoSangria.h"
 #include "support/QtPrinters.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QProcess>
 
 using namespace qelt;

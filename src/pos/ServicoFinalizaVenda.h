@@ -1,0 +1,75 @@
+#pragma once
+#include "core/Sessao.h"
+#include "platform/data/Query.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace qelt::pos {
+
+// The datasets the order printouts read, by the names their templates use.
+struct TDadosPedido {
+    explicit TDadosPedido(data::TConnection* banco);
+    data::TQuery PV;         // frxDBPV, frxDBVendas: the sale with customer, seller and till names
+    data::TQuery Itens;      // frxDBItens: items with produto, descricao_sl and unidade
+    data::TQuery Cliente;    // frxDBCliente
+    data::TQuery Empresa;    // frxDBEmpresa
+    data::TQuery VendasFPG2; // frxDBPVFPG: the lines above zero with their form's description
+    data::TQuery VendasFPG;  // frxDBVendasFPG: every line, in code order
+    data::TQuery CR;         // frxDBCR: the sale's receivables
+    data::TQuery CRTotal;    // frxDBCRTotal: the customer's open balance (VTOTAL)
+    data::TQuery Troca;      // frxDBTroca: the sale's exchanges (opened for exchange sales)
+    data::TQuery Quartos;    // frxDBQuartos: the sale's room (opened for hotel sales)
+};
+
+// The order printout a receipt printer gets, as the terminal and the sale choose it.
+struct TModeloPedido {
+    QString Nome;           // the template's name; empty: nothing is printed
+    bool Visualiza = false; // a preview window instead of the printer
+};
+
+// The last steps of a paid sale: the sale row finished with its till movement, the
+// fiscal-stock check, and the texts of the order printouts, tickets and credit receipt.
+class TServicoFinalizaVenda {
+public:
+    // lote: the till batch drawn at the opening, written on the sale and its movement.
+    TServicoFinalizaVenda(core::TSessao sessao, int lote);
+
+    // Finishes the sale without a fiscal document ("N") or after one ("S", with the
+    // note's number in NECF), then writes its till movement.
+    void FinalizaVenda(int venda, const QString& flag);
+    void FinalizaVendaNFCe(int venda, const QString& flag, int necf);
+    // Writes or rewrites the sale's one till movement when the sale row is finished.
+    void LancaMovimentoCaixa(int venda);
+
+    // True when some item sells more than its product's fiscal stock.
+    bool ChecaEstoqueFiscal(int venda) const;
+    bool ExibeEstoqueFiscal() const;
+
+    // "|FORM:0,00|FORM:0,00|" of the lines above zero.
+    QString MontaResumoPagamentos(int venda) const;
+    // The report variables "FPG" and "FFPG".
+    QString VariavelFPG(int venda) const;
+    QString VariavelFFPG(int venda) const;
+
+    TModeloPedido ModeloPedidoBobina(int venda, bool entrega, bool hospedagem, int layout) const;
+    static QString ModeloPedidoA4(bool entrega);
+    void AbreDadosPedido(TDadosPedido& d, int venda, bool hospedagem) const;
+
+    // "TICKET No. 0123" centred in the columns with asterisks, or cut to them.
+    static QString CentralizaTicket(const QString& texto, int colunas);
+    // One text per ticket to print: an item of 3 units gives three identical ones.
+    QList<QStringList> Tickets(int venda, int colunas, const QDateTime& agora) const;
+    // The customer-credit receipt; empty when the sale took nothing from the credit.
+    QStringList ComprovanteCredito(int venda, const QDateTime& agora) const;
+
+private:
+    void finaliza(int venda, const QString& sql, const QVariantMap& params);
+    int loteDaVenda(int venda) const;
+    core::TSessao sessao_;
+    int lote_;
+};
+
+} // namespace qelt::pos
