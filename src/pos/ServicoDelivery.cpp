@@ -90,7 +90,7 @@ QList<TItemTicket> TServicoDelivery::ItensTicket(int venda) const {
     QSqlQuery q =
         consultaDelivery(sessao_.Banco(),
                          "SELECT vd.ID_PRODUTO, p.DESCRICAO, vd.OBSERVACAO, p.TIPO_ALIMENTO, vd.QTD, "
-                         "vd.PRECO, vd.VALOR_ITEM FROM VENDAS_DETALHE vd LEFT JOIN PRODUTO p ON "
+                         "vd.PRECO, vd.VALOR_ITEM, vd.CODIGO FROM VENDAS_DETALHE vd LEFT JOIN PRODUTO p ON "
                          "p.CODIGO = vd.ID_PRODUTO WHERE vd.FKVENDA = :V ORDER BY vd.ITEM, vd.CODIGO",
                          {{"V", venda}});
     QList<TItemTicket> r;
@@ -103,6 +103,7 @@ QList<TItemTicket> TServicoDelivery::ItensTicket(int venda) const {
         i.Qtd = q.value(4).toDouble();
         i.Preco = q.value(5).toDouble();
         i.ValorItem = q.value(6).toDouble();
+        i.Item = q.value(7).toInt();
         r << i;
     }
     return r;
@@ -158,6 +159,12 @@ QString TServicoDelivery::CaminhoBar() const {
 QString TServicoDelivery::CaminhoCozinha() const {
     return data::ExecScalar(sessao_.Banco(), "SELECT CAMINHO_COZINHA FROM VENDAS_TERMINAIS WHERE NOME = :N",
                             {{"N", sessao_.Terminal}})
+        .toString();
+}
+
+QString TServicoDelivery::Observacoes(int venda) const {
+    return data::ExecScalar(sessao_.Banco(), "SELECT OBSERVACOES FROM VENDAS_MASTER WHERE CODIGO = :V",
+                            {{"V", venda}})
         .toString();
 }
 

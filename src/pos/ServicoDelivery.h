@@ -49,6 +49,7 @@ public:
     QString CaminhoBar() const;
     QString CaminhoCozinha() const;
     // The order notes of a delivery sale.
+    QString Observacoes(int venda) const;
     void GravaObservacoes(int venda, const QString& texto);
 
 private:

@@ -152,6 +152,12 @@ TResultadoTransferencia TServicoMesas::Transfere(const TTransferenciaMesa& t) {
     return r;
 }
 
+QString TServicoMesas::NomeVenda(int venda) const {
+    return data::ExecScalar(sessao_.Banco(), "SELECT NOME FROM VENDAS_MASTER WHERE CODIGO = :V",
+                            {{"V", venda}})
+        .toString();
+}
+
 void TServicoMesas::CalcTotalMesa(int venda) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);

@@ -62,6 +62,8 @@ public:
     // destination's open sale, the items, the origin sale's cancellation and both totals
     // are stored together or not at all.
     TResultadoTransferencia Transfere(const TTransferenciaMesa& t);
+    // The guest's name written on a room's sale.
+    QString NomeVenda(int venda) const;
     // Totals of a sale after items joined it, and kit rows for items that have none.
     void CalcTotalMesa(int venda);
 

@@ -15,6 +15,7 @@ struct TItemTicket {
     QString Observacao;   // as stored
     QString TipoAlimento; // "B": a bar item
     double Qtd = 0, Preco = 0, ValorItem = 0;
+    int Item = 0; // VENDAS_DETALHE.CODIGO
 };
 
 // What a table's tickets print.
