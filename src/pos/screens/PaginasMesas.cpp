@@ -511,6 +511,7 @@ void TPaginasMesas::CheckIn(int codigo) {
 }
 
 void TPaginasMesas::AbreMenuQuarto(int codigo, const QPoint& global, bool mostra) {
+    quartoMenu_ = 0;
     const TPainelMesa* p = Painel(codigo);
     // The occupied picture has no menu.
     if (!p || (p->Imagem() != QLatin1String("imgDisponivel") && p->Imagem() != QLatin1String("imgLimpeza")))
@@ -735,6 +736,10 @@ void TPaginasMesas::AposPagamento() {
     if (codigo <= 0) return;
     TServicoMesas(core::SessaoAtual()).LiberaAposPagamento(codigo);
     recarrega(lista, codigo);
+    if (paginaQuartos())
+        HabilitaQuarto();
+    else
+        tela_.HabilitaMesa();
 }
 
 void TPaginasMesas::Comando(TComandoPDV c) {
