@@ -700,7 +700,6 @@ void TPaginasMesas::CadastroRapido(int codigo) {
     } catch (const Exception&) {
         Dados->qryCliente.Close();
     }
-    MostraCliente();
     edtFone->setFocus();
 }
 
