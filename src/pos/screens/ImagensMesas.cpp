@@ -135,6 +135,14 @@ bool TPainelMesa::eventFilter(QObject* o, QEvent* e) {
     return QFrame::eventFilter(o, e);
 }
 
+void TPainelMesa::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) emit Clicado(codigo_);
+}
+
+void TPainelMesa::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) emit DuploClique(codigo_);
+}
+
 void TPainelMesa::contextMenuEvent(QContextMenuEvent* e) {
     emit Menu(codigo_, e->globalPos());
 }

@@ -28,6 +28,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:

@@ -12,6 +12,7 @@
 #include "support/Golden.h"
 
 #include <QFile>
+#include <QTest>
 
 using namespace qelt;
 
@@ -92,7 +93,11 @@ TEST_F(MesasTela, TablesOpenByDoubleClickAndShowTheirStates) {
     EXPECT_FALSE(tela->tabRestaurante.Painel->isEnabled());
     EXPECT_TRUE(m.PanelMesas->isEnabled());
 
-    m.DuploCliqueMesa(3);
+    // A real double click on the picture: its panel is replaced while the click is delivered.
+    QLabel* livre = m.Painel(3)->findChild<QLabel*>("imgLivre");
+    ASSERT_NE(livre, nullptr);
+    QTest::mouseDClick(livre, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Mesa(3), "O");
     EXPECT_EQ(Imagem(*tela, 3), "ImgOcupado");
     EXPECT_EQ(m.lblSituacaoMesa->text(), "OCUPADA");
