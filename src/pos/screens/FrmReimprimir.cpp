@@ -108,6 +108,8 @@ void TfrmReimprimir::Imprimir() {
                  nota->TribEst);
     } catch (const Exception& x) {
         ui::ShowError(x.Message());
+    } catch (const std::exception& x) {
+        ui::ShowError(QString::fromUtf8(x.what()));
     }
 }
 

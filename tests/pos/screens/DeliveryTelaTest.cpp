@@ -10,6 +10,7 @@
 #include "pos/screens/FrmTabelaPDV.h"
 #include "pos/screens/FrmTransfComanda.h"
 #include "pos/screens/PaginasMesas.h"
+#include "pos/screens/TelasVenda.h"
 #include "support/Golden.h"
 
 #include <QFile>
@@ -95,10 +96,22 @@ TEST_F(DeliveryTela, PhoneFindsTheCustomerAndReusesTheOpenSale) {
     tela->EnterProduto();
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_DETALHE").toInt(), 1);
 
-    // Leaving the box empty changes nothing.
+    // Paid: the phone box is emptied for the next customer.
     Fone(*tela, "987654321");
+    pos::RegistraTelaVenda("TfrmFechaVenda", [&](QWidget*, const QVariantMap& e) {
+        Exec("UPDATE VENDAS_MASTER SET SITUACAO = 'F' WHERE CODIGO = :C", {{"C", e.value("Venda")}});
+        return QVariantMap{{"vFinalizou", true}};
+    });
+    tela->Executa(pos::TComandoPDV::Pagar);
+    pos::RegistraTelaVenda("TfrmFechaVenda", nullptr);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = :C", {{"C", venda}}).toString(), "F");
+    EXPECT_EQ(m.Fone(), "");
+    EXPECT_NE(tela->VendaAtual(), venda);
+
+    // Leaving the box empty changes nothing.
+    const int atual = tela->VendaAtual();
     Fone(*tela, "");
-    EXPECT_EQ(tela->VendaAtual(), venda);
+    EXPECT_EQ(tela->VendaAtual(), atual);
 }
 
 TEST_F(DeliveryTela, UnknownNumbersOpenTheQuickRegisterOnlyWithNineDigits) {
