@@ -10,6 +10,7 @@
 #include "pos/ServicoCaixaPDV.h"
 #include "pos/screens/FrmAbreCaixa.h"
 #include "pos/screens/FrmItemDialogos.h"
+#include "pos/screens/PaginasMesas.h"
 #include "pos/screens/FrmSuprimentoSangria.h"
 
 #include <QApplication>
@@ -155,6 +156,7 @@ TFrmPDV::TFrmPDV(QWidget* parent) : QDialog(parent) {
     });
     Timer1.start(1000);
     criaComandos();
+    mesas_ = std::make_unique<TPaginasMesas>(*this);
 }
 
 TFrmPDV::~TFrmPDV() = default;
@@ -356,6 +358,11 @@ void TFrmPDV::FormShow() {
         ui::ShowError(e.Message());
     }
     ConfiguraBalanca();
+    try {
+        mesas_->Atualiza();
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+    }
     // 14: whatever happened above.
     MostraCaixa();
     Pagina().Produto->setFocus();
@@ -423,6 +430,8 @@ void TFrmPDV::VendaExiste() {
 
 void TFrmPDV::ProximaVenda() {
     Dados->vEnviarSefa = QStringLiteral("N");
+    // The paid table or room is free again; the search below opens its next, empty sale.
+    mesas_->AposPagamento();
     // A left-over open sale is taken up as it is: stamping it finished would record a sale
     // nobody paid.
     VendaExiste();
@@ -484,6 +493,7 @@ void TFrmPDV::mostraItens() {
     stVendedor->setText("Vendedor:" + NomeVendedorVenda(Dados->Conexao, venda_));
     p.TotalVenda->setText(p.Modo == "PDV" ? moedaPDV(servico_->Soma(venda_).Total)
                                           : FormataValor(soma > 0 ? soma : 0));
+    if (mesas_) mesas_->MostraCliente();
 }
 
 void TFrmPDV::limpa(TPaginaVenda& p, bool tudo) {
@@ -732,7 +742,8 @@ void TFrmPDV::SaiPreco() {
 void TFrmPDV::adiciona(TPaginaVenda& p) {
     const TTextoEntrada e = LerTextoEntrada(p.Produto->text());
     const TProdutoVenda* pr = produtoAtual();
-    if (e.Texto.startsWith('*') || e.Texto.isEmpty() || !pr) return;
+    // A delivery customer whose open sale is of another mode has no sale on this page.
+    if (e.Texto.startsWith('*') || e.Texto.isEmpty() || !pr || venda_ <= 0) return;
     TItemVenda i;
     i.Venda = venda_;
     i.Produto = *pr;
@@ -743,8 +754,9 @@ void TFrmPDV::adiciona(TPaginaVenda& p) {
     i.IdSerial = vSerie.toInt();
     i.FkMesa = mesaAtual();
     i.TelaAtual = Dados->Tela;
+    int novo = 0;
     try {
-        servico_->AdicionaItem(i);
+        novo = servico_->AdicionaItem(i);
     } catch (const EItemRecusado& x) {
         switch (x.Recusa()) {
         case TRecusaItem::Preco:
@@ -769,6 +781,8 @@ void TFrmPDV::adiciona(TPaginaVenda& p) {
     limpa(p);
     p.Produto->setFocus();
     mostraItens();
+    // Each item rung up at a table goes to this terminal's receipt printer.
+    if (p.Modo == "RESTAURANTE") mesas_->ImprimeItemMesa(novo);
 }
 
 void TFrmPDV::AbrirCaixa() {

@@ -18,6 +18,7 @@
 namespace qelt::pos {
 
 class IBalanca;
+class TPaginasMesas;
 
 // The entry fields of one page of the sale screen.
 struct TPaginaVenda {
@@ -93,6 +94,8 @@ public:
     int VendaAtual() const { return venda_; }
     TPaginaVenda& Pagina();
     void DefineBalanca(IBalanca* b) { balanca_ = b; }
+    // The tables, rooms and delivery pages.
+    TPaginasMesas& Mesas() { return *mesas_; }
 
     QString ehCaixaRapido;
     bool CaixaAberto = false;
@@ -125,6 +128,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    friend class TPaginasMesas;
     TPaginaVenda criaPagina(const QString& modo, const QString& caption, const QString& grupo, int obs);
     void buscaViva(TPaginaVenda& p);
     void preencheBusca(TPaginaVenda& p, const QList<TProdutoVenda>& r, bool acrescenta = false);
@@ -159,6 +163,7 @@ private:
     int venda_ = 0;
     IBalanca* balanca_ = nullptr;
     QTimer Timer1;
+    std::unique_ptr<TPaginasMesas> mesas_;
 };
 
 } // namespace qelt::pos

@@ -15,6 +15,7 @@
 #include "pos/screens/FrmItemDialogos.h"
 #include "pos/screens/FrmPDV.h"
 #include "pos/screens/FrmResumoCaixa.h"
+#include "pos/screens/PaginasMesas.h"
 #include "pos/screens/TelasVenda.h"
 #include "registers/pessoas/screens/Pessoas.h"
 
@@ -224,7 +225,7 @@ void TFrmPDV::Executa(TComandoPDV c) {
         close();
         return;
     case TComandoPDV::Recuperar:
-        if (Dados->FTIpoPDV == "DELIVERY" && tabDelivery.Painel->isEnabled()) tabDelivery.Produto->setFocus();
+        if (Dados->FTIpoPDV == "DELIVERY" && tabDelivery.Painel->isEnabled()) mesas_->edtFone->setFocus();
         AlternaMais();
         if (cxButton7->isEnabled()) cxButton7Click();
         return;
@@ -359,7 +360,9 @@ bool TFrmPDV::aprovado(bool sempre) {
 
 void TFrmPDV::focaProduto() {
     TPaginaVenda& p = Pagina();
-    if (p.Painel->isEnabled()) p.Produto->setFocus();
+    // The delivery page starts from the customer's phone.
+    if (p.Painel->isEnabled())
+        (p.Modo == "DELIVERY" ? static_cast<QWidget*>(mesas_->edtFone) : p.Produto)->setFocus();
 }
 
 void TFrmPDV::resetaCampos() {

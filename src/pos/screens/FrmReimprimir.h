@@ -1,0 +1,38 @@
+#pragma once
+#include "pos/ServicoReimpressao.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <functional>
+
+namespace qelt::pos {
+
+// The NFC-e notes of a period, and one of them printed again.
+class TfrmReimprimir : public QDialog {
+    Q_OBJECT
+public:
+    // How a note is printed: the NF-e data module's ImprimirNFe (XML, situation, kind and
+    // the federal, municipal and state tax totals).
+    using TImprimeNota =
+        std::function<void(const QString&, const QString&, const QString&, double, double, double)>;
+
+    explicit TfrmReimprimir(QWidget* parent = nullptr, TImprimeNota imprime = {});
+
+    QLineEdit *maskInicio, *maskFim;
+    QPushButton *btnPesquisar, *btnImprimir;
+    QTableWidget* DBGrid1;
+    void Pesquisar();
+    void Imprimir();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    TImprimeNota imprime_;
+    QList<TNfceLista> notas_;
+};
+
+} // namespace qelt::pos
