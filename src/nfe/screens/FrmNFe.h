@@ -25,6 +25,10 @@ class QWidget;
 
 namespace qelt::nfe {
 
+// The item grid's columns: ITEM, ID_PRODUTO, VIRTUAL_PRODUTO (the product lookup), CFOP, CST,
+// CSOSN, UNIDADE, QTD, PRECO, TOTAL, NPEDIDO.
+const QStringList& ColunasGradeItens();
+
 // The NF-e entry form both forms are views of: header, items, freight, observations,
 // references and authorised parties of one note, with the state enabling and the save.
 // The variant decides captions, tabs and the older form's differences.
@@ -141,6 +145,14 @@ private:
     int produtoPainel_ = 0; // the product the panel located; 0 for none
     bool editou_ = false;   // the panel changes the current item instead of adding one
     void mostraProdutoPainel(const TLinhaNFe& p);
+    // The item grid: its columns, the rows of the note (and, in the older form while the
+    // note is open, an empty last row that takes a new item), in-place edits and Enter.
+    void montaGradeItens();
+    void mostraItens(const std::vector<TLinhaNFe>& itens);
+    void itemEditado(int linha, int coluna);
+    void proximaColunaItens();
+    bool linhaNovaItens() const;
+    std::vector<TLinhaNFe> produtos_; // the lookup of the product column
     void montaPainel(QLayout* raiz);
 };
 
