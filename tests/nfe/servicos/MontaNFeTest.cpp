@@ -453,3 +453,44 @@ TEST_F(MontaNFeTest, ContingenciaNaChaveEErrosNomeiamOCampo) {
         EXPECT_TRUE(e.Message().startsWith("Quantidade zero no item 1")) << e.Message().toStdString();
     }
 }
+
+TEST_F(MontaNFeTest, FormaAntigaSubstituicaoRetidaPresencialEOrigem) {
+    Exec("UPDATE TABELA_ICMS SET SP = 18 WHERE ORIGEM = 'SP'");
+    Exec("UPDATE PRODUTO SET ORIGEM = 7, REDUCAO_BASE = 10 WHERE CODIGO = 1");
+    Exec("UPDATE PRODUTO SET ORIGEM = 8 WHERE CODIGO = 2");
+    const int cod = Nota();
+    Item(cod, {{"CST", "010"},
+               {"BASE_ICMS_ST", 14},
+               {"VALOR_ICMS_ST", 0.72},
+               {"VALOR_FCP_ST", 2.5},
+               {"ALIQ_ICMS_ST", 12},
+               {"PMVAST", 30}});
+    Item(cod, {{"ID_PRODUTO", 2}, {"DESCRICAO", "ACUCAR"}, {"CST", "060"}, {"ALIQ_ICMS", 0}});
+    Exec("INSERT INTO NFE_AUTXML (CODIGO, FKNFE, CNPJ) VALUES (1, :N, '98765432000198')", {{"N", cod}});
+    Totais(cod);
+    op.VendaPresencial = true;
+    MontaEAssina(cod, nfe::TFormaNFe::Antiga);
+    const fn::TICMS& st = Doc().Det[0].Imposto.ICMS;
+    EXPECT_DOUBLE_EQ(st.pMVAST, 40);  // the product's MVA, not the typed one
+    EXPECT_DOUBLE_EQ(st.pICMSST, 18); // the recipient state's internal rate
+    EXPECT_DOUBLE_EQ(st.vBCSTRet, 14);
+    EXPECT_DOUBLE_EQ(st.vICMSSTRet, 0.72);
+    EXPECT_DOUBLE_EQ(st.pST, 20); // own rate + the product's FCP
+    EXPECT_DOUBLE_EQ(st.pRedBC, 0);
+    EXPECT_DOUBLE_EQ(st.vFCPST, 0);
+    EXPECT_EQ(st.orig, fiscal::oeEstrangeiraAdquiridaBrasilSemSimilar); // ORIGEM 7
+    EXPECT_EQ(Doc().Det[1].Imposto.ICMS.orig, fiscal::oeNacional);      // 8 is not a known origin here
+    EXPECT_EQ(Doc().Det[1].Imposto.ICMS.CST, fiscal::cst60);
+    EXPECT_EQ(Doc().Ide.idDest, fn::doInterna); // the presential sale
+    EXPECT_EQ(Doc().autXML.Count(), 0);
+    EXPECT_DOUBLE_EQ(Doc().Total.ICMSTot.vFCPST, 0);
+
+    // the main form copies the typed ST and the product's base reduction
+    op.VendaPresencial = false;
+    MontaEAssina(cod);
+    EXPECT_DOUBLE_EQ(Doc().Det[0].Imposto.ICMS.pMVAST, 30);
+    EXPECT_DOUBLE_EQ(Doc().Det[0].Imposto.ICMS.pICMSST, 12);
+    EXPECT_DOUBLE_EQ(Doc().Det[0].Imposto.ICMS.pRedBC, 10);
+    EXPECT_EQ(Doc().autXML.Count(), 1);
+    EXPECT_EQ(Doc().Ide.idDest, fn::doInterestadual);
+}
