@@ -87,6 +87,7 @@ TfrmNFe::TfrmNFe(TFormaNFe forma, QWidget* parent)
     : QDialog(parent), forma_(forma), servico_(core::SessaoAtual(), forma) {
     setWindowTitle(QStringLiteral("Emissao de NFe"));
     montaTela();
+    criaComponente();
 }
 
 void TfrmNFe::montaTela() {
@@ -303,6 +304,7 @@ void TfrmNFe::montaTela() {
     }
 
     connect(btnGravar, &QPushButton::clicked, this, &TfrmNFe::btnGravarClick);
+    connect(btnTransmitir, &QPushButton::clicked, this, &TfrmNFe::btnTransmitirClick);
     connect(btnNovoProduto, &QPushButton::clicked, this, &TfrmNFe::btnNovoProdutoClick);
     connect(btnAlterarProduto, &QPushButton::clicked, this, &TfrmNFe::btnAlterarProdutoClick);
     connect(actAgrupar, &QAction::triggered, this, &TfrmNFe::actAgruparClick);

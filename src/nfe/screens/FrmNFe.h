@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -23,6 +24,10 @@ class QTabWidget;
 class QTableWidget;
 class QWidget;
 
+namespace qelt::fiscal::nfe {
+class TVizeNFe;
+}
+
 namespace qelt::nfe {
 
 // The item grid's columns: ITEM, ID_PRODUTO, VIRTUAL_PRODUTO (the product lookup), CFOP, CST,
@@ -36,6 +41,15 @@ class TfrmNFe : public QDialog {
     Q_OBJECT
 public:
     TfrmNFe(TFormaNFe forma, QWidget* parent);
+    ~TfrmNFe() override;
+
+    // The form's own NF-e component, set from the company's settings row before each use.
+    fiscal::nfe::TVizeNFe& Componente() { return *componente_; }
+    void ConfiguraComponente();
+    // "F3 Transmitir": the transmission service with the questions asked here; the outcome's
+    // message shown, the note reread and, for a cancelled, duplicate, voided or denied note,
+    // the form closed.
+    void btnTransmitirClick();
 
     // Openers: a new note (not stored until an item, the purpose box or F2 stores it), or
     // a stored one in "1", "4" or "7" (raises "Não é possivel alterar NFe Transmitida!").
@@ -128,6 +142,7 @@ protected:
 
 private:
     void montaTela();
+    void criaComponente();
     void carregaListas();
     void mostraNota();
     void leCabecalho();
@@ -153,6 +168,7 @@ private:
     void proximaColunaItens();
     bool linhaNovaItens() const;
     std::vector<TLinhaNFe> produtos_; // the lookup of the product column
+    std::unique_ptr<fiscal::nfe::TVizeNFe> componente_;
     void montaPainel(QLayout* raiz);
 };
 
