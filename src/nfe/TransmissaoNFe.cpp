@@ -206,8 +206,9 @@ TResultadoTransmissao TServicoTransmissaoNFe::Transmite(fn::TVizeNFe& comp, int 
         r.Situacao = QStringLiteral("7");
         return r;
     }
-    if (forma_ == TFormaNFe::Antiga && Pergunta && Pergunta(QStringLiteral("Deseja Visualizar a NFe?")) &&
-        Visualiza)
+    // the older form offers the preview only where a printout is bound to show it
+    if (forma_ == TFormaNFe::Antiga && Visualiza && Pergunta &&
+        Pergunta(QStringLiteral("Deseja Visualizar a NFe?")))
         Visualiza();
     const QString pergunta = forma_ == TFormaNFe::Principal ? QStringLiteral("Deseja enviar a NFe?")
                                                             : QStringLiteral("Deseja Enviar a NFe?");

@@ -23,8 +23,8 @@ struct TResultadoTransmissao {
 // stored, then signed for contingency or signed, stored and sent through the given
 // (configured) component; the answer decides the note's situation. Authorisation, the
 // items' stock and the note row are one transaction. Questions reach the screen through
-// `Pergunta`; the older form's preview through `Visualiza`; the mail after authorisation
-// (when the company asks for it) through `EnviaEmail`, whose error is reported apart.
+// `Pergunta`; the older form's preview through `Visualiza` (asked only when set); the mail after
+// authorisation (when the company asks for it) through `EnviaEmail`, whose error is reported apart.
 class TServicoTransmissaoNFe {
 public:
     TServicoTransmissaoNFe(core::TSessao sessao, TFormaNFe forma)

@@ -5,6 +5,7 @@
 #include "core/dados/SessaoDados.h"
 #include "core/screens/configuracoes/SegredosConfiguracao.h"
 #include "dfe/ParametrosNFe.h"
+#include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "nfe/TransmissaoNFe.h"
 #include "nfe/screens/FrmNFe.h"
@@ -49,6 +50,7 @@ void TfrmNFe::btnTransmitirClick() {
         return ui::MessageBox(pergunta, QStringLiteral("NFe"), ui::TMsgButtons::mbYesNo,
                               ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes;
     };
+    if (componente_->DANFE()) transmissao.Visualiza = [this] { componente_->NotasFiscais().Imprimir(); };
     TOpcoesMontagem op;
     op.Forma = forma_;
     op.VendaPresencial = forma_ == TFormaNFe::Principal ? actVendaPresencial->isChecked()

@@ -160,6 +160,7 @@ protected:
             perguntas << p;
             return responde;
         };
+        t.Visualiza = [this] { ++previas; };
         t.EnviaEmail = [this](int) {
             ++emails;
             if (falhaEmail) throw Exception(QStringLiteral("servidor de e-mail recusou"));
@@ -181,6 +182,7 @@ protected:
     QStringList perguntas;
     bool responde = true;
     int emails = 0;
+    int previas = 0;
     bool falhaEmail = false;
     QString assinado;
 };
@@ -287,6 +289,7 @@ TEST_F(TransmissaoNFeTest, ContingenciaRecusaENaoSemEnvio) {
     r = Transmite(aberta, false, nfe::TFormaNFe::Antiga);
     EXPECT_EQ(perguntas.mid(perguntas.size() - 2),
               QStringList({"Deseja Visualizar a NFe?", "Deseja Enviar a NFe?"}));
+    EXPECT_EQ(previas, 0); // declined too
     EXPECT_EQ(r.Situacao, "1");
     EXPECT_EQ(Coluna(aberta, "CHAVE").toString().mid(34, 1), "1");
     EXPECT_FALSE(Coluna(aberta, "XML").toString().contains("<Signature"));
