@@ -304,16 +304,33 @@ TEST_F(TransmissaoNFeTest, ContingenciaRecusaENaoSemEnvio) {
 TEST_F(TransmissaoNFeTest, NotaDeVendaNaoMoveEstoqueEEmailFalhoVemDepois) {
     Exec("UPDATE EMPRESA SET ENVIAR_EMAIL_NFE = 'S' WHERE CODIGO = 1");
     Roteiro({100, 0});
-    const int venda = NotaAberta({{"FKVENDA", 77}});
-    auto r = Transmite(venda);
-    EXPECT_EQ(r.Situacao, "2");
-    EXPECT_DOUBLE_EQ(Estoque(1), 50);
-    EXPECT_EQ(emails, 1);
+    // from a sale, imported, from the older form, or a company that keeps stock apart: no movement
+    struct Caso {
+        QVariantMap colunas;
+        nfe::TFormaNFe forma;
+        const char* baixa;
+    };
+    const Caso casos[] = {{{{"FKVENDA", 77}}, nfe::TFormaNFe::Principal, "S"},
+                          {{{"IMPORTOU", "S"}}, nfe::TFormaNFe::Principal, "S"},
+                          {{}, nfe::TFormaNFe::Antiga, "S"},
+                          {{}, nfe::TFormaNFe::Principal, "N"}};
+    for (const Caso& c : casos) {
+        Exec("UPDATE EMPRESA SET BAIXAR_ESTOQUE_NFE = :B WHERE CODIGO = 1", {{"B", c.baixa}});
+        const int cod = NotaAberta(c.colunas);
+        const auto r = Transmite(cod, false, c.forma);
+        EXPECT_EQ(r.Situacao, "2");
+        EXPECT_DOUBLE_EQ(Estoque(1), 50);
+        EXPECT_EQ(
+            Sql("SELECT COUNT(*) FROM NFE_DETALHE WHERE FKNFE = :C AND GERA_ES = 'S'", {{"C", cod}}).toInt(),
+            0);
+    }
+    EXPECT_EQ(emails, int(std::size(casos)));
+    Exec("UPDATE EMPRESA SET BAIXAR_ESTOQUE_NFE = 'S' WHERE CODIGO = 1");
 
     // an entry note adds; a failed mail is reported apart from the success
     falhaEmail = true;
     const int entrada = NotaAberta({{"MOVIMENTO", "E"}});
-    r = Transmite(entrada);
+    const auto r = Transmite(entrada);
     EXPECT_EQ(r.Mensagem, "Nota Transmitida com sucesso!!");
     EXPECT_EQ(r.FalhaEmail,
               "A nota foi autorizada, mas o e-mail não foi enviado: servidor de e-mail recusou");
