@@ -15,11 +15,11 @@ namespace fn = qelt::fiscal::nfe;
 
 namespace {
 
-double quatroCasas(double v) {
+double quatroCasasMontagem(double v) {
     return std::round(v * 10000.0) / 10000.0;
 }
 
-double dezCasas(double v) {
+double dezCasasMontagem(double v) {
     return std::round(v * 1e10) / 1e10;
 }
 
@@ -32,11 +32,11 @@ int inteiroDosDigitos(const QString& texto, const QString& campo) {
     return n;
 }
 
-QString valorTexto(double v) {
+QString valorTextoMontagem(double v) {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
 }
 
-fn::TpcnFinalidadeNFe finalidade(const QString& f) {
+fn::TpcnFinalidadeNFe finalidadeMontagem(const QString& f) {
     // a warranty or repair shipment has no finality of its own: it goes as normal
     if (f == "1") return fn::fnComplementar;
     if (f == "2") return fn::fnAjuste;
@@ -44,7 +44,7 @@ fn::TpcnFinalidadeNFe finalidade(const QString& f) {
     return fn::fnNormal;
 }
 
-void identificacao(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op) {
+void identificacaoMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op) {
     const TLinhaNFe& n = d.Nota;
     fn::TIde& ide = nfe.Ide;
     ide.natOp = d.DescricaoCfop.left(30);
@@ -69,7 +69,7 @@ void identificacao(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem
     ide.cMunFG = d.Empresa.I("ID_CIDADE");
     ide.idDest =
         d.Cliente.S("UF") != d.Empresa.S("UF") && !op.VendaPresencial ? fn::doInterestadual : fn::doInterna;
-    ide.finNFe = finalidade(n.S("FINALIDADE"));
+    ide.finNFe = finalidadeMontagem(n.S("FINALIDADE"));
     if (forma != 0) {
         ide.dhCont = QDateTime(agora.date(), QTime(0, 0));
         ide.xJust = n.S("MOTIVO_CONTIGENCIA");
@@ -84,7 +84,7 @@ void identificacao(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem
             ide.NFref.New()->refNFe = r;
 }
 
-void partes(fn::TNFe& nfe, const TDadosMontagem& d) {
+void partesMontagem(fn::TNFe& nfe, const TDadosMontagem& d) {
     const TLinhaNFe& e = d.Empresa;
     fn::TEmit& emitente = nfe.Emit;
     emitente.CNPJCPF = DigitosNFe(e.S("CNPJ"));
@@ -149,7 +149,7 @@ void partes(fn::TNFe& nfe, const TDadosMontagem& d) {
     dest.EnderDest.xPais = QStringLiteral("BRASIL");
 }
 
-void transporte(fn::TNFe& nfe, const TDadosMontagem& d) {
+void transporteMontagem(fn::TNFe& nfe, const TDadosMontagem& d) {
     const TLinhaNFe& n = d.Nota;
     static const fn::TpcnModalidadeFrete modalidades[] = {fn::mfContaEmitente,       fn::mfContaDestinatario,
                                                           fn::mfContaTerceiros,      fn::mfProprioRemetente,
@@ -171,11 +171,11 @@ void transporte(fn::TNFe& nfe, const TDadosMontagem& d) {
     vol->esp = n.S("ESPECIE");
     vol->marca = n.S("MARCA");
     vol->nVol.clear();
-    vol->pesoL = quatroCasas(n.N("PESOL"));
-    vol->pesoB = quatroCasas(n.N("PESOB"));
+    vol->pesoL = quatroCasasMontagem(n.N("PESOL"));
+    vol->pesoB = quatroCasasMontagem(n.N("PESOB"));
 }
 
-void pagamento(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op) {
+void pagamentoMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op) {
     const TLinhaNFe& n = d.Nota;
     const QString f = n.S("FINALIDADE");
     fn::TpagCollectionItem* pag = nfe.pag.New();
@@ -192,7 +192,7 @@ void pagamento(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op
     pag->tPag =
         static_cast<fn::TpcnFormaPagamento>(tp >= 0 && tp <= int(fn::fpOutro) ? tp : int(fn::fpOutro));
     // the amount paid is the note's total; a note "sem pagamento" states none
-    pag->vPag = pag->tPag == fn::fpSemPagamento ? 0.0 : quatroCasas(n.N("TOTAL"));
+    pag->vPag = pag->tPag == fn::fpSemPagamento ? 0.0 : quatroCasasMontagem(n.N("TOTAL"));
     if (tp == 2 || tp == 3) {
         pag->tpIntegra = n.I("TPINTEGRA") == 0 ? fiscal::tiPagIntegrado : fiscal::tiPagNaoIntegrado;
         pag->CNPJ = DigitosNFe(n.S("CNPJ_CARTAO"));
@@ -203,19 +203,19 @@ void pagamento(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op
     const int indPag = n.I("INDPAG");
     if ((indPag == 1 || indPag == 2) && !d.Faturas.empty()) {
         nfe.Cobr.Fat.nFat = n.S("NUMERO");
-        nfe.Cobr.Fat.vOrig = quatroCasas(n.N("TOTAL"));
+        nfe.Cobr.Fat.vOrig = quatroCasasMontagem(n.N("TOTAL"));
         nfe.Cobr.Fat.vDesc = 0;
-        nfe.Cobr.Fat.vLiq = quatroCasas(n.N("TOTAL"));
+        nfe.Cobr.Fat.vLiq = quatroCasasMontagem(n.N("TOTAL"));
         for (const TLinhaNFe& p : d.Faturas) {
             fn::TDupCollectionItem* dup = nfe.Cobr.Dup.New();
             dup->nDup = p.S("NUMERO");
             dup->dVenc = QDateTime(p.D("DATA_VENCIMENTO"), QTime(0, 0));
-            dup->vDup = quatroCasas(p.N("VALOR"));
+            dup->vDup = quatroCasasMontagem(p.N("VALOR"));
         }
     }
 }
 
-void complementares(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op) {
+void complementaresMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op) {
     const TLinhaNFe& n = d.Nota;
     if (d.Config.S("UF") == "BA") nfe.autXML.New()->CNPJCPF = QStringLiteral("13937073000156");
     if (op.Forma == TFormaNFe::Principal)
@@ -234,14 +234,14 @@ void complementares(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontage
     const QString crlf = QStringLiteral("\r\n");
     if (d.Empresa.N("ALIQUOTA_SIMPLES") > 0)
         nfe.InfAdic.infCpl = QStringLiteral("Fonte IBPT - Valor Aprox.Tributos: R$") +
-                             valorTexto(TributosAproximadosNFe(d)) + crlf + n.S("OBSCONTRIBUINTE") + crlf +
+                             valorTextoMontagem(TributosAproximadosNFe(d)) + crlf + n.S("OBSCONTRIBUINTE") + crlf +
                              veiculo;
     else
         nfe.InfAdic.infCpl = QStringLiteral("Fonte IBPT - Valor Aprox.Tributos: Nunicipais R$") +
-                             valorTexto(n.N("TRIB_MUN")) + QStringLiteral(" Estaduais R$") +
-                             valorTexto(n.N("TRIB_EST")) + QStringLiteral(" Federais R$") +
-                             valorTexto(n.N("TRIB_FED")) + QStringLiteral(" Outros R$") +
-                             valorTexto(n.N("TRIB_IMP")) + crlf + n.S("OBSCONTRIBUINTE") + crlf + veiculo;
+                             valorTextoMontagem(n.N("TRIB_MUN")) + QStringLiteral(" Estaduais R$") +
+                             valorTextoMontagem(n.N("TRIB_EST")) + QStringLiteral(" Federais R$") +
+                             valorTextoMontagem(n.N("TRIB_FED")) + QStringLiteral(" Outros R$") +
+                             valorTextoMontagem(n.N("TRIB_IMP")) + crlf + n.S("OBSCONTRIBUINTE") + crlf + veiculo;
     nfe.InfAdic.infAdFisco = n.S("OBSFISCO");
     nfe.exporta.UFembarq.clear();
     nfe.exporta.xLocEmbarq.clear();
@@ -250,7 +250,7 @@ void complementares(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontage
     nfe.compra.xCont.clear();
 }
 
-double somaItens(const fn::TNFe& nfe) {
+double somaItensMontagem(const fn::TNFe& nfe) {
     double t = 0;
     for (int i = 0; i < nfe.Det.Count(); ++i)
         t += nfe.Det[i].Prod.vProd;
@@ -274,11 +274,11 @@ double TributosAproximadosNFe(const TDadosMontagem& d) {
 }
 
 void PreencheCabecalhoNFe(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op) {
-    identificacao(nfe, d, op);
-    partes(nfe, d);
-    transporte(nfe, d);
-    pagamento(nfe, d, op);
-    complementares(nfe, d, op);
+    identificacaoMontagem(nfe, d, op);
+    partesMontagem(nfe, d);
+    transporteMontagem(nfe, d);
+    pagamentoMontagem(nfe, d, op);
+    complementaresMontagem(nfe, d, op);
 }
 
 void PreencheTotaisNFe(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op, bool csosn202) {
@@ -286,27 +286,27 @@ void PreencheTotaisNFe(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMont
     const bool principal = op.Forma == TFormaNFe::Principal;
     fn::TICMSTot& t = nfe.Total.ICMSTot;
     const bool zera = principal && csosn202;
-    t.vBC = zera ? 0.0 : quatroCasas(n.N("BASEICMS"));
-    t.vICMS = zera ? 0.0 : quatroCasas(n.N("TOTALICMS"));
-    t.vBCST = quatroCasas(n.N("BASE_ICMS_ST"));
-    t.vST = quatroCasas(n.N("VALOR_ICMS_ST"));
-    t.vProd = quatroCasas(n.N("SUBTOTAL"));
-    if (principal) t.vFCPST = quatroCasas(n.N("VFCP_ST"));
-    t.vFrete = quatroCasas(n.N("FRETE"));
-    t.vSeg = quatroCasas(n.N("SEGURO"));
-    t.vDesc = quatroCasas(n.N("DESCONTO"));
-    t.vOutro = quatroCasas(n.N("OUTROS"));
-    t.vICMSDeson = quatroCasas(n.N("TOTAL_DESONERACAO"));
+    t.vBC = zera ? 0.0 : quatroCasasMontagem(n.N("BASEICMS"));
+    t.vICMS = zera ? 0.0 : quatroCasasMontagem(n.N("TOTALICMS"));
+    t.vBCST = quatroCasasMontagem(n.N("BASE_ICMS_ST"));
+    t.vST = quatroCasasMontagem(n.N("VALOR_ICMS_ST"));
+    t.vProd = quatroCasasMontagem(n.N("SUBTOTAL"));
+    if (principal) t.vFCPST = quatroCasasMontagem(n.N("VFCP_ST"));
+    t.vFrete = quatroCasasMontagem(n.N("FRETE"));
+    t.vSeg = quatroCasasMontagem(n.N("SEGURO"));
+    t.vDesc = quatroCasasMontagem(n.N("DESCONTO"));
+    t.vOutro = quatroCasasMontagem(n.N("OUTROS"));
+    t.vICMSDeson = quatroCasasMontagem(n.N("TOTAL_DESONERACAO"));
     t.vII = 0;
-    t.vIPI = quatroCasas(n.N("TOTAL_IPI"));
-    t.vPIS = quatroCasas(n.N("TOTALICMSPIS"));
-    t.vCOFINS = quatroCasas(n.N("TOTALICMSCOFINS"));
-    t.vNF = quatroCasas(n.N("TOTAL"));
-    t.vTotTrib = quatroCasas(TributosAproximadosNFe(d));
+    t.vIPI = quatroCasasMontagem(n.N("TOTAL_IPI"));
+    t.vPIS = quatroCasasMontagem(n.N("TOTALICMSPIS"));
+    t.vCOFINS = quatroCasasMontagem(n.N("TOTALICMSCOFINS"));
+    t.vNF = quatroCasasMontagem(n.N("TOTAL"));
+    t.vTotTrib = quatroCasasMontagem(TributosAproximadosNFe(d));
     if (n.N("VFCPUFDEST") > 0) {
-        t.vFCPUFDest = quatroCasas(n.N("VFCPUFDEST"));
-        t.vICMSUFDest = quatroCasas(n.N("VICMSUFDEST"));
-        t.vICMSUFRemet = quatroCasas(n.N("VICMSUFREMET"));
+        t.vFCPUFDest = quatroCasasMontagem(n.N("VFCPUFDEST"));
+        t.vICMSUFDest = quatroCasasMontagem(n.N("VICMSUFDEST"));
+        t.vICMSUFRemet = quatroCasasMontagem(n.N("VICMSUFREMET"));
     }
 }
 
@@ -327,11 +327,11 @@ QString MontaNFe(fn::TVizeNFe& comp, const TDadosMontagem& d, const TOpcoesMonta
         // goes to the first largest item, the document read back from its own XML in memory
         const double subtotal = d.Nota.N("SUBTOTAL");
         double t = soma.Soma;
-        for (int volta = 0; dezCasas(t) != dezCasas(subtotal); ++volta) {
+        for (int volta = 0; dezCasasMontagem(t) != dezCasasMontagem(subtotal); ++volta) {
             if (soma.Posicao < 0) throw ENFe(QStringLiteral("Informe os itens da NF-e"));
             if (volta >= 5)
                 throw ENFe(QStringLiteral("A soma dos itens (%1) não fecha com o subtotal da nota (%2).")
-                               .arg(valorTexto(t), valorTexto(subtotal)));
+                               .arg(valorTextoMontagem(t), valorTextoMontagem(subtotal)));
             fn::TNFe& atual = notas.Items(0).NFe();
             fn::TProd& p = atual.Det[soma.Posicao].Prod;
             if (soma.Quantidade == 0)
@@ -346,7 +346,7 @@ QString MontaNFe(fn::TVizeNFe& comp, const TDadosMontagem& d, const TOpcoesMonta
             const QString xml = notas.Items(0).XMLOriginal();
             notas.Clear();
             notas.LoadFromString(xml);
-            t = somaItens(notas.Items(0).NFe());
+            t = somaItensMontagem(notas.Items(0).NFe());
         }
         notas.GerarNFe();
     } catch (...) {
