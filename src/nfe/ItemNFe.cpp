@@ -138,4 +138,42 @@ void BuscaProduto(TLinhaNFe& item, const TLinhaNFe& p, const TContextoItem& c) {
     aliquotaIcms(item, p, c, outroEstado, c.UFCliente.trimmed().isEmpty() ? c.UFEmpresa : c.UFCliente);
 }
 
+const QStringList& ColunasEditaveisGrade(TFormaNFe forma) {
+    static const QStringList antiga{"ID_PRODUTO", "CFOP", "CST", "CSOSN", "QTD", "PRECO", "TOTAL", "NPEDIDO"};
+    static const QStringList principal{"CFOP", "CST", "CSOSN"};
+    return forma == TFormaNFe::Antiga ? antiga : principal;
+}
+
+void AplicaValorDigitado(TLinhaNFe& item, const QString& campo, const QVariant& valor) {
+    auto numero = [&](double maximo) {
+        bool ok = false;
+        const double v = valor.toString().trimmed().replace(',', '.').toDouble(&ok);
+        if (!ok || v < 0 || v > maximo)
+            throw ENFe(QStringLiteral("%1 não é um valor válido para %2: informe de 0 a %3.")
+                           .arg(valor.toString(), campo, QString::number(maximo, 'f', 0)));
+        return v;
+    };
+    if (campo == "QTD" || campo == "PRECO") {
+        item.Set(campo, numero(campo == "QTD" ? 999999 : 9999999));
+        item.Set("TOTAL", TotalItem(item.N("QTD"), item.N("PRECO")));
+    } else if (campo == "TOTAL") {
+        item.Set("TOTAL", numero(9999999));
+    } else if (campo == "CFOP") {
+        item.Set("CFOP", valor.toString().trimmed().left(4));
+    } else if (campo == "CST") {
+        item.Set("CST", valor.toString().trimmed().left(3));
+    } else if (campo == "CSOSN") {
+        item.Set("CSOSN", valor.toString().trimmed().left(4));
+    } else if (campo == "NPEDIDO") {
+        const QString t = valor.toString().trimmed();
+        bool ok = t.isEmpty();
+        const int n = t.toInt(&ok);
+        if (!t.isEmpty() && (!ok || n < 0))
+            throw ENFe(QStringLiteral("%1 não é um número de pedido válido.").arg(t));
+        item.Set("NPEDIDO", t.isEmpty() ? QVariant() : QVariant(n));
+    } else {
+        throw ENFe(QStringLiteral("A coluna %1 não pode ser alterada aqui.").arg(campo));
+    }
+}
+
 } // namespace qelt::nfe

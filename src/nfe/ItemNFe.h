@@ -1,5 +1,8 @@
 #pragma once
 #include "nfe/Registro.h"
+#include "nfe/RegrasNFe.h"
+
+#include <QStringList>
 
 #include <QString>
 #include <functional>
@@ -32,5 +35,14 @@ void AplicaProduto(TLinhaNFe& item, const TLinhaNFe& produto, const TContextoIte
 // The callers' BuscaProduto: as the product change plus weights and ICMS relief, with no
 // CFOP fallback and the company's state standing in for a recipient without one.
 void BuscaProduto(TLinhaNFe& item, const TLinhaNFe& produto, const TContextoItem& c);
+
+// The item columns the grid of each form lets the user type in place.
+const QStringList& ColunasEditaveisGrade(TFormaNFe forma);
+
+// A value typed in the item grid: quantity, price and total within their limits (QTD 0 to
+// 999999, PRECO and TOTAL 0 to 9999999; outside them the item keeps its value and the
+// refusal names the column), the total rule after quantity or price, the codes cut to
+// their columns. The product column is the service's (it reads the product).
+void AplicaValorDigitado(TLinhaNFe& item, const QString& campo, const QVariant& valor);
 
 } // namespace qelt::nfe

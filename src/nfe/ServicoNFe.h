@@ -91,6 +91,15 @@ public:
     // The panel's change of the current item: quantity, price and their total.
     void AlteraItemDoPainel(TLinhaNFe& nota, int codigoItem, double qtd, double preco);
 
+    // The item grid: the company's active products for its lookup (CODIGO, DESCRICAO, by
+    // description); a product typed or chosen on the grid's empty last row stored as a new
+    // item of quantity 1; a value typed in place in an item, through the product change
+    // (ID_PRODUTO), the total rule and the posting rules, stored with the note's totals.
+    // Columns the form does not offer are refused.
+    std::vector<TLinhaNFe> ProdutosDaEmpresa(const QVariant& empresa);
+    int InsereItemDigitado(TLinhaNFe& nota, int produto);
+    void AlteraItemDigitado(TLinhaNFe& nota, int codigoItem, const QString& campo, const QVariant& valor);
+
     // Referenced keys, ordered by CODIGO.
     std::vector<TLinhaNFe> Referencias(int nota);
     // A key as the older form's edit or the XML import store it: no length test, at most

@@ -81,15 +81,13 @@ const char* const kColunasImpostos[] = {"ID_PRODUTO",
                                         "PMVAST"};
 constexpr int kColunasSoPrincipal = 6; // the last ones
 
-const char* const kColunasItens[] = {"ITEM",  "ID_PRODUTO", "DESCRICAO", "CFOP",  "CST",
-                                     "CSOSN", "UNIDADE",    "QTD",       "PRECO", "TOTAL"};
-
 } // namespace
 
 TfrmNFe::TfrmNFe(TFormaNFe forma, QWidget* parent)
     : QDialog(parent), forma_(forma), servico_(core::SessaoAtual(), forma) {
     setWindowTitle(QStringLiteral("Emissao de NFe"));
     montaTela();
+    criaComponente();
 }
 
 void TfrmNFe::montaTela() {
@@ -186,11 +184,8 @@ void TfrmNFe::montaTela() {
     montaPainel(raiz);
     pgcPaginas = new QTabWidget(this);
     tabItens = new QWidget;
-    grdItens = new QTableWidget(0, int(std::size(kColunasItens)), tabItens);
-    QStringList titulos;
-    for (const char* c : kColunasItens)
-        titulos << QLatin1String(c);
-    grdItens->setHorizontalHeaderLabels(titulos);
+    grdItens = new QTableWidget(0, int(ColunasGradeItens().size()), tabItens);
+    montaGradeItens();
     auto* itensLayout = new QVBoxLayout(tabItens);
     itensLayout->addWidget(grdItens);
     pnlCFOPComb = new QGroupBox(QStringLiteral("Combustiveis"), tabItens);
@@ -309,6 +304,7 @@ void TfrmNFe::montaTela() {
     }
 
     connect(btnGravar, &QPushButton::clicked, this, &TfrmNFe::btnGravarClick);
+    connect(btnTransmitir, &QPushButton::clicked, this, &TfrmNFe::btnTransmitirClick);
     connect(btnNovoProduto, &QPushButton::clicked, this, &TfrmNFe::btnNovoProdutoClick);
     connect(btnAlterarProduto, &QPushButton::clicked, this, &TfrmNFe::btnAlterarProdutoClick);
     connect(actAgrupar, &QAction::triggered, this, &TfrmNFe::actAgruparClick);
@@ -508,9 +504,11 @@ void TfrmNFe::aplicaEstado() {
     btnImportarMovimento->setEnabled(h.ImportarMovimento);
     pnlCabecalho->setEnabled(h.Cabecalho);
     edtNumero->setEnabled(h.Numero);
-    grdItens->setEditTriggers(h.ItensEditaveis
-                                  ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                  : QAbstractItemView::NoEditTriggers);
+    grdItens->setEditTriggers(!h.ItensEditaveis ? QAbstractItemView::NoEditTriggers
+                              : forma_ == TFormaNFe::Principal
+                                  ? QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                                  : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                        QAbstractItemView::AnyKeyPressed);
     for (int i = 0; i < pgcPaginas->count(); ++i) {
         QWidget* w = pgcPaginas->widget(i);
         bool ativa = h.Abas;
@@ -542,11 +540,7 @@ void TfrmNFe::Recarrega() {
     carregando_ = true;
     const int cod = nota_.I("CODIGO");
     const auto itens = servico_.Itens(cod);
-    grdItens->setRowCount(static_cast<int>(itens.size()));
-    for (int l = 0; l < static_cast<int>(itens.size()); ++l)
-        for (int c = 0; c < int(std::size(kColunasItens)); ++c)
-            grdItens->setItem(l, c,
-                              new QTableWidgetItem(itens[size_t(l)].S(QLatin1String(kColunasItens[c]))));
+    mostraItens(itens);
     grdImpostos->setRowCount(static_cast<int>(itens.size()));
     for (int l = 0; l < static_cast<int>(itens.size()); ++l)
         for (int c = 0; c < int(std::size(kColunasImpostos)); ++c) {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -23,7 +24,15 @@ class QTabWidget;
 class QTableWidget;
 class QWidget;
 
+namespace qelt::fiscal::nfe {
+class TVizeNFe;
+}
+
 namespace qelt::nfe {
+
+// The item grid's columns: ITEM, ID_PRODUTO, VIRTUAL_PRODUTO (the product lookup), CFOP, CST,
+// CSOSN, UNIDADE, QTD, PRECO, TOTAL, NPEDIDO.
+const QStringList& ColunasGradeItens();
 
 // The NF-e entry form both forms are views of: header, items, freight, observations,
 // references and authorised parties of one note, with the state enabling and the save.
@@ -32,6 +41,15 @@ class TfrmNFe : public QDialog {
     Q_OBJECT
 public:
     TfrmNFe(TFormaNFe forma, QWidget* parent);
+    ~TfrmNFe() override;
+
+    // The form's own NF-e component, set from the company's settings row before each use.
+    fiscal::nfe::TVizeNFe& Componente() { return *componente_; }
+    void ConfiguraComponente();
+    // "F3 Transmitir": the transmission service with the questions asked here; the outcome's
+    // message shown, the note reread and, for a cancelled, duplicate, voided or denied note,
+    // the form closed.
+    void btnTransmitirClick();
 
     // Openers: a new note (not stored until an item, the purpose box or F2 stores it), or
     // a stored one in "1", "4" or "7" (raises "Não é possivel alterar NFe Transmitida!").
@@ -124,6 +142,7 @@ protected:
 
 private:
     void montaTela();
+    void criaComponente();
     void carregaListas();
     void mostraNota();
     void leCabecalho();
@@ -141,6 +160,15 @@ private:
     int produtoPainel_ = 0; // the product the panel located; 0 for none
     bool editou_ = false;   // the panel changes the current item instead of adding one
     void mostraProdutoPainel(const TLinhaNFe& p);
+    // The item grid: its columns, the rows of the note (and, in the older form while the
+    // note is open, an empty last row that takes a new item), in-place edits and Enter.
+    void montaGradeItens();
+    void mostraItens(const std::vector<TLinhaNFe>& itens);
+    void itemEditado(int linha, int coluna);
+    void proximaColunaItens();
+    bool linhaNovaItens() const;
+    std::vector<TLinhaNFe> produtos_; // the lookup of the product column
+    std::unique_ptr<fiscal::nfe::TVizeNFe> componente_;
     void montaPainel(QLayout* raiz);
 };
 

@@ -88,6 +88,14 @@ void TfrmNFe::montaPainel(QLayout* raiz) {
 }
 
 bool TfrmNFe::eventFilter(QObject* o, QEvent* e) {
+    // an open cell editor takes its own Enter (the delegate commits it) before the grid sees one
+    if (o == grdItens && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            proximaColunaItens();
+            return true;
+        }
+    }
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
         if (o == edtCodigo || o == edtCoa || o == edtCob) {
             LimpaCamposProduto();

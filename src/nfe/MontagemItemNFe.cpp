@@ -1,0 +1,217 @@
+// One stored item as the document's item group: product data, ICMS with substitution, FCP
+// and the interstate partition, IPI, PIS, COFINS and the approximate taxes.
+#include "fiscal/nfe/Det.h"
+#include "nfe/MontagemNFe.h"
+#include "platform/brasil/Documentos.h"
+#include "platform/brasil/Texto.h"
+
+#include <cmath>
+
+namespace qelt::nfe {
+
+namespace fn = qelt::fiscal::nfe;
+
+namespace {
+
+// Money, quantities and rates go into the model with four decimals.
+double quatroCasasItem(double v) {
+    return std::round(v * 10000.0) / 10000.0;
+}
+
+double dezCasasItem(double v) {
+    return std::round(v * 1e10) / 1e10;
+}
+
+bool gtinValidoItem(const QString& codigo) {
+    return br::EhNumerico(codigo) && br::ValidarDocGTIN(codigo).isEmpty();
+}
+
+QString codigoBarrasItem(const TLinhaNFe& item, const TDadosMontagem& d) {
+    const QString c = item.S("COD_BARRA");
+    if (d.Empresa.S("INFORMAR_GTIN") == "S" && c != "SEM GTIN" && c != "777" && !c.trimmed().isEmpty() &&
+        gtinValidoItem(c))
+        return c;
+    return QStringLiteral("SEM GTIN");
+}
+
+void produtoItem(fn::TProd& p, const TLinhaNFe& item, const TDadosMontagem& d) {
+    p.nItem = item.I("ITEM");
+    p.xPed = d.Nota.S("NPEDIDO");
+    p.nItemPed = item.V("NPEDIDO").isNull() ? QString() : item.S("NPEDIDO");
+    p.cProd = item.S("ID_PRODUTO");
+    p.cEAN = p.cEANTrib = codigoBarrasItem(item, d);
+    // a product missing from the company's active list keeps the item's own description
+    p.xProd = item.S("P_DESCRICAO").isEmpty() ? item.S("DESCRICAO") : item.S("P_DESCRICAO");
+    p.NCM = item.S("NCM");
+    p.EXTIPI.clear();
+    p.CFOP = item.S("CFOP");
+    p.CEST = item.S("P_CEST");
+    p.uCom = p.uTrib = item.S("UNIDADE");
+    p.qCom = p.qTrib = quatroCasasItem(item.N("QTD"));
+    p.vUnCom = p.vUnTrib = item.N("PRECO");
+    p.vProd = quatroCasasItem(p.qCom * p.vUnCom);
+    p.vOutro = quatroCasasItem(item.N("OUTROS"));
+    p.vFrete = quatroCasasItem(item.N("FRETE"));
+    p.vSeg = quatroCasasItem(item.N("SEGURO"));
+    p.vDesc = quatroCasasItem(item.N("DESCONTO"));
+    p.IndTot = fn::itSomaTotalNFe;
+    bool ok = false;
+    const int anp = item.S("COD_PROD_ANP_COMB").trimmed().toInt(&ok);
+    p.comb.cProdANP = ok ? anp : 0;
+    p.comb.descANP = item.S("DESC_ANP_COMB");
+    p.comb.UFcons = item.S("UF_CON_COMB");
+}
+
+void situacaoIcmsItem(fn::TICMS& icms, const TLinhaNFe& item, int crt) {
+    static const QStringList csts{"00", "10", "20", "30", "40", "41", "45",
+                                  "50", "51", "60", "70", "80", "81", "90"};
+    static const QStringList csosns{"101", "102", "103", "201", "202", "203", "300", "400", "500", "900"};
+    bool ok = false;
+    if (crt != 1) {
+        const QString s = item.S("CST").mid(1, 2);
+        if (csts.contains(s)) {
+            const auto cst = fiscal::StrToCSTICMS(ok, s);
+            if (ok) icms.CST = cst;
+        }
+    } else if (csosns.contains(item.S("CSOSN"))) {
+        const auto csosn = fiscal::StrToCSOSNIcms(ok, item.S("CSOSN"));
+        if (ok) icms.CSOSN = csosn;
+    }
+    const int origem = item.I("P_ORIGEM");
+    icms.orig =
+        origem >= 1 && origem <= 7 ? static_cast<fiscal::TpcnOrigemMercadoria>(origem) : fiscal::oeNacional;
+}
+
+void substituicaoItem(fn::TICMS& icms, const TLinhaNFe& item, const TDadosMontagem& d,
+                      const TOpcoesMontagem& op) {
+    if (op.Forma == TFormaNFe::Principal) {
+        icms.modBCST = fn::dbisMargemValorAgregado;
+        icms.vBCST = quatroCasasItem(item.N("BASE_ICMS_ST"));
+        icms.vICMSST = quatroCasasItem(item.N("VALOR_ICMS_ST"));
+        icms.pRedBCST = quatroCasasItem(item.N("PREDBCST"));
+        icms.pICMSST = quatroCasasItem(item.N("ALIQ_ICMS_ST"));
+        icms.pMVAST = quatroCasasItem(item.N("PMVAST"));
+        if (item.N("VALOR_FCP_ST") > 0) {
+            // the group needs its base and the product's own rate to hold together
+            icms.vFCPST = quatroCasasItem(item.N("VALOR_FCP_ST"));
+            icms.vBCFCPST = icms.vBCST;
+            icms.pFCPST = quatroCasasItem(item.N("P_FCP"));
+            icms.vICMSSubstituto = 0;
+        }
+        return;
+    }
+    if (item.N("BASE_ICMS_ST") <= 0) return;
+    const QString uf = d.Cliente.S("UF");
+    icms.modBCST = fn::dbisMargemValorAgregado;
+    icms.pMVAST = quatroCasasItem(item.N("P_MVA"));
+    icms.pRedBCST = 0;
+    icms.vBCST = quatroCasasItem(item.N("BASE_ICMS_ST"));
+    icms.pICMSST = quatroCasasItem(d.BuscaIcms ? d.BuscaIcms(uf, uf) : 0.0);
+    icms.vICMSST = quatroCasasItem(item.N("VALOR_ICMS_ST"));
+    icms.vBCSTRet = icms.vBCST;
+    icms.vICMSSTRet = icms.vICMSST;
+    icms.pST = quatroCasasItem(item.N("ALIQ_ICMS") + item.N("P_FCP"));
+    icms.vICMSSubstituto = 0;
+    icms.pRedBC = 0;
+}
+
+void ipiItem(fn::TIPI& ipi, const TLinhaNFe& item) {
+    static const QStringList codigos{"00", "01", "02", "03", "04", "05", "49",
+                                     "50", "51", "52", "53", "54", "55", "99"};
+    bool ok = false;
+    ipi.CST = fn::ipi00;
+    if (codigos.contains(item.S("CST_IPI"))) {
+        const auto cst = fn::StrToCSTIPI(ok, item.S("CST_IPI"));
+        if (ok) ipi.CST = cst;
+    }
+    ipi.clEnq = QStringLiteral("999");
+    ipi.CNPJProd.clear();
+    ipi.cSelo.clear();
+    ipi.cEnq.clear();
+    ipi.qSelo = 0;
+    ipi.vBC = ipi.qUnid = ipi.vUnid = ipi.pIPI = ipi.vIPI = 0;
+    if (item.N("ALIQ_IPI") > 0) {
+        // an IPI by rate: base and rate, never the per-unit pair, which states another tax
+        ipi.vBC = quatroCasasItem(item.N("BASE_IPI"));
+        ipi.pIPI = quatroCasasItem(item.N("ALIQ_IPI"));
+        ipi.vIPI = quatroCasasItem(item.N("VALOR_IPI"));
+    }
+}
+
+void pisCofinsItem(fn::TPIS& pis, fn::TCOFINS& cofins, const TLinhaNFe& item) {
+    bool ok = false;
+    const auto cstPis = fiscal::StrToCSTPIS(ok, item.S("CST_PIS"));
+    pis.CST = ok ? cstPis : fiscal::pis01;
+    const auto cstCofins = fiscal::StrToCSTCOFINS(ok, item.S("CST_COFINS"));
+    cofins.CST = ok ? cstCofins : fiscal::cof01;
+    pis.vBC = quatroCasasItem(item.N("BASE_PIS_ICMS"));
+    pis.pPIS = quatroCasasItem(item.N("ALIQ_PIS_ICMS"));
+    pis.vPIS = quatroCasasItem(item.N("VALOR_PIS_ICMS"));
+    cofins.vBC = quatroCasasItem(item.N("BASE_COFINS_ICMS"));
+    cofins.pCOFINS = quatroCasasItem(item.N("ALIQ_COFINS_ICMS"));
+    cofins.vCOFINS = quatroCasasItem(item.N("VALOR_COFINS_ICMS"));
+}
+
+} // namespace
+
+void PreencheItemNFe(fn::TDetCollectionItem& det, const TLinhaNFe& item, const TDadosMontagem& d,
+                     const TOpcoesMontagem& op, TSomaItensNFe& soma) {
+    const bool principal = op.Forma == TFormaNFe::Principal;
+    const int crt = d.Empresa.I("CRT");
+    produtoItem(det.Prod, item, d);
+    const QString info = item.S("INFO_ADICIONAIS");
+    det.infAdProd = info.trimmed().isEmpty() ? QString() : info;
+
+    soma.Soma += det.Prod.vProd;
+    const int posicao = soma.Contados++;
+    if (soma.Posicao < 0 || dezCasasItem(soma.Valor) == 0 || det.Prod.vProd > soma.Valor) {
+        soma.Posicao = posicao;
+        soma.Valor = det.Prod.vProd;
+        soma.Quantidade = det.Prod.qCom;
+    }
+
+    fn::TImposto& imp = det.Imposto;
+    imp.vTotTrib =
+        quatroCasasItem(item.N("TRIB_IMP") + item.N("TRIB_MUN") + item.N("TRIB_EST") + item.N("TRIB_FED"));
+    fn::TICMS& icms = imp.ICMS;
+    icms.modBC = fn::dbiValorOperacao;
+    icms.vBC = icms.pICMS = icms.vICMS = 0;
+    icms.modBCST = fn::dbisMargemValorAgregado;
+    icms.pRedBC = principal ? quatroCasasItem(item.N("P_REDUCAO")) : 0.0;
+    icms.vBCSTRet = icms.vICMSSTRet = icms.pST = icms.vICMSSubstituto = 0;
+    if (!principal) icms.pMVAST = icms.pRedBCST = icms.vBCST = icms.pICMSST = icms.vICMSST = 0;
+    if (item.N("VICMSDESON") > 0) {
+        icms.vICMSDeson = quatroCasasItem(item.N("VICMSDESON"));
+        const int motivo = item.I("MOTDESICMS");
+        if (motivo >= 0 && motivo <= int(fn::mdiSolicitadoFisco))
+            icms.motDesICMS = static_cast<fn::TpcnMotivoDesoneracaoICMS>(motivo);
+    }
+    situacaoIcmsItem(icms, item, crt);
+    if (item.N("ALIQ_ICMS") > 0) {
+        icms.modBC = fn::dbiValorOperacao;
+        icms.vBC = quatroCasasItem(item.N("BASE_ICMS"));
+        icms.pICMS = quatroCasasItem(item.N("ALIQ_ICMS"));
+        icms.vICMS = quatroCasasItem(item.N("VALOR_ICMS"));
+    }
+    substituicaoItem(icms, item, d, op);
+    if (item.N("VBCUFDEST") > 0) {
+        fn::TICMSUFDest& u = imp.ICMSUFDest;
+        u.vBCUFDest = u.vBCFCPUFDest = quatroCasasItem(item.N("VBCUFDEST"));
+        u.pFCPUFDest = quatroCasasItem(item.N("VFCP"));
+        u.pICMSUFDest = quatroCasasItem(item.N("PICMSUFDEST"));
+        u.pICMSInter = quatroCasasItem(item.N("PICMSINTER"));
+        u.pICMSInterPart = quatroCasasItem(item.N("PICMSINTERPART"));
+        u.vFCPUFDest = quatroCasasItem(item.N("VFCPUFDEST"));
+        u.vICMSUFDest = quatroCasasItem(item.N("VICMSUFDEST"));
+        u.vICMSUFRemet = quatroCasasItem(item.N("VICMSUFREMET"));
+    }
+    ipiItem(imp.IPI, item);
+    pisCofinsItem(imp.PIS, imp.COFINS, item);
+    if (principal && crt == 1 && icms.CSOSN == fiscal::csosn202) {
+        icms.modBC = fn::dbiValorOperacao;
+        icms.vBC = icms.pICMS = icms.vICMS = 0;
+        soma.Csosn202 = true;
+    }
+}
+
+} // namespace qelt::nfe

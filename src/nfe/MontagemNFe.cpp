@@ -1,0 +1,359 @@
+// The stored note as the engine's NF-e document: identification, parties, totals, transport,
+// payment, billing and the supplementary groups; the items come from MontagemItemNFe.
+#include "nfe/MontagemNFe.h"
+
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "nfe/TotaisNFe.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace qelt::nfe {
+
+namespace fn = qelt::fiscal::nfe;
+
+namespace {
+
+double quatroCasasMontagem(double v) {
+    return std::round(v * 10000.0) / 10000.0;
+}
+
+double dezCasasMontagem(double v) {
+    return std::round(v * 1e10) / 1e10;
+}
+
+// A whole number made of the digits of a text; a text without digits stops the build with
+// the field's name.
+int inteiroDosDigitos(const QString& texto, const QString& campo) {
+    bool ok = false;
+    const int n = DigitosNFe(texto).toInt(&ok);
+    if (!ok) throw ENFe(campo + QStringLiteral(" inválido para a NF-e: \"") + texto + QStringLiteral("\"."));
+    return n;
+}
+
+QString valorTextoMontagem(double v) {
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
+}
+
+fn::TpcnFinalidadeNFe finalidadeMontagem(const QString& f) {
+    // a warranty or repair shipment has no finality of its own: it goes as normal
+    if (f == "1") return fn::fnComplementar;
+    if (f == "2") return fn::fnAjuste;
+    if (f == "3") return fn::fnDevolucao;
+    return fn::fnNormal;
+}
+
+void identificacaoMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op) {
+    const TLinhaNFe& n = d.Nota;
+    fn::TIde& ide = nfe.Ide;
+    ide.natOp = d.DescricaoCfop.left(30);
+    ide.indFinal = n.S("CONSUMIDOR_FINAL") == "S" ? fn::cfConsumidorFinal : fn::cfNao;
+    ide.indPres = fn::pcPresencial;
+    ide.modelo = 55;
+    // the note's own series: the number is unique within it
+    ide.serie = inteiroDosDigitos(n.S("SERIE"), QStringLiteral("Série da nota"));
+    ide.nNF = inteiroDosDigitos(n.S("NUMERO"), QStringLiteral("Número da nota"));
+    ide.cNF = inteiroDosDigitos(n.S("CNF"), QStringLiteral("Código numérico (CNF) da nota"));
+    ide.dEmi = QDateTime(n.D("DATA_EMISSAO"), QTime(0, 0));
+    const QDateTime agora = op.Agora.isValid() ? op.Agora : QDateTime::currentDateTime();
+    ide.dSaiEnt = QDateTime(n.D("DATA_SAIDA"), agora.time());
+    ide.hSaiEnt = agora;
+    ide.tpNF = n.S("MOVIMENTO") == "S" ? fiscal::tnSaida : fiscal::tnEntrada;
+    const int forma = d.Config.I("FORMAEMISSAO");
+    ide.tpEmis =
+        static_cast<fiscal::TpcnTipoEmissao>(forma >= 0 && forma <= int(fiscal::teOffLine) ? forma : 0);
+    ide.tpAmb = d.Config.I("AMBIENTE") == 0 ? fiscal::taProducao : fiscal::taHomologacao;
+    ide.verProc = QStringLiteral("1.0");
+    ide.cUF = d.Empresa.I("ID_UF");
+    ide.cMunFG = d.Empresa.I("ID_CIDADE");
+    ide.idDest =
+        d.Cliente.S("UF") != d.Empresa.S("UF") && !op.VendaPresencial ? fn::doInterestadual : fn::doInterna;
+    ide.finNFe = finalidadeMontagem(n.S("FINALIDADE"));
+    if (forma != 0) {
+        ide.dhCont = QDateTime(agora.date(), QTime(0, 0));
+        ide.xJust = n.S("MOTIVO_CONTIGENCIA");
+    }
+    const QString f = n.S("FINALIDADE");
+    const int cfop = n.I("CFOP");
+    const bool referencia = cfop == 5929 || cfop == 6929 ||
+                            (op.Forma == TFormaNFe::Principal ? QStringList{"1", "3", "4", "5"}.contains(f)
+                                                              : QStringList{"1", "3"}.contains(f));
+    if (referencia)
+        for (const QString& r : d.Referencias)
+            ide.NFref.New()->refNFe = r;
+}
+
+void partesMontagem(fn::TNFe& nfe, const TDadosMontagem& d) {
+    const TLinhaNFe& e = d.Empresa;
+    fn::TEmit& emitente = nfe.Emit;
+    emitente.CNPJCPF = DigitosNFe(e.S("CNPJ"));
+    emitente.IE = DigitosNFe(e.S("IE"));
+    emitente.xNome = e.S("RAZAO");
+    emitente.xFant = e.S("FANTASIA");
+    emitente.EnderEmit.fone = e.S("FONE");
+    emitente.EnderEmit.CEP = inteiroDosDigitos(e.S("CEP"), QStringLiteral("CEP do emitente"));
+    emitente.EnderEmit.xLgr = e.S("ENDERECO");
+    emitente.EnderEmit.nro = e.S("NUMERO");
+    emitente.EnderEmit.xCpl = e.S("COMPLEMENTO");
+    emitente.EnderEmit.xBairro = e.S("BAIRRO");
+    emitente.EnderEmit.cMun = e.I("ID_CIDADE");
+    emitente.EnderEmit.xMun = e.S("CIDADE");
+    emitente.EnderEmit.UF = e.S("UF");
+    emitente.EnderEmit.cPais = fn::kCodigoPaisBrasil;
+    emitente.EnderEmit.xPais = QStringLiteral("BRASIL");
+    emitente.IEST.clear();
+    emitente.IM = e.S("IM");
+    emitente.CNAE = DigitosNFe(e.S("CNAE"));
+    switch (e.I("CRT")) {
+    case 1:
+        emitente.CRT = fn::crtSimplesNacional;
+        break;
+    case 2:
+        emitente.CRT = fn::crtSimplesExcessoReceita;
+        break;
+    case 3:
+        emitente.CRT = fn::crtRegimeNormal;
+        break;
+    default:
+        break;
+    }
+
+    const TLinhaNFe& c = d.Cliente;
+    if (!c.Tem("CODIGO")) throw ENFe(QStringLiteral("Cliente não encontrado!"));
+    fn::TDest& dest = nfe.Dest;
+    dest.CNPJCPF = DigitosNFe(c.S("CNPJ"));
+    dest.ISUF.clear();
+    dest.xNome = c.S("RAZAO");
+    const QString isento = c.S("ISENTO");
+    if (isento == "0") {
+        dest.indIEDest = fiscal::inContribuinte;
+        dest.IE = DigitosNFe(c.S("IE"));
+    } else if (isento == "1") {
+        dest.indIEDest = fiscal::inIsento;
+        dest.IE = DigitosNFe(c.S("IE"));
+    } else if (isento == "2") {
+        dest.indIEDest = fiscal::inNaoContribuinte;
+        dest.IE.clear();
+    }
+    dest.EnderDest.fone = DigitosNFe(c.S("FONE1"));
+    dest.EnderDest.CEP = inteiroDosDigitos(c.S("CEP"), QStringLiteral("CEP do destinatário"));
+    dest.EnderDest.xLgr = c.S("ENDERECO");
+    dest.EnderDest.nro = c.S("NUMERO");
+    dest.EnderDest.xBairro = c.S("BAIRRO");
+    dest.EnderDest.xCpl.clear();
+    dest.EnderDest.cMun = c.I("CODMUN");
+    dest.EnderDest.xMun = c.S("MUNICIPIO");
+    dest.EnderDest.UF = c.S("UF");
+    dest.EnderDest.cPais = fn::kCodigoPaisBrasil;
+    dest.EnderDest.xPais = QStringLiteral("BRASIL");
+}
+
+void transporteMontagem(fn::TNFe& nfe, const TDadosMontagem& d) {
+    const TLinhaNFe& n = d.Nota;
+    static const fn::TpcnModalidadeFrete modalidades[] = {fn::mfContaEmitente,       fn::mfContaDestinatario,
+                                                          fn::mfContaTerceiros,      fn::mfProprioRemetente,
+                                                          fn::mfProprioDestinatario, fn::mfSemFrete};
+    const int tipo = n.S("TIPO_FRETE").toInt();
+    nfe.Transp.modFrete = tipo >= 0 && tipo <= 5 ? modalidades[tipo] : fn::mfSemFrete;
+    if (n.I("ID_TRANSPORTADOR") != d.Config.I("TRANSPORTADOR_PADRAO")) {
+        const TLinhaNFe& t = d.Transportadora;
+        fn::TTransporta& tr = nfe.Transp.Transporta;
+        tr.CNPJCPF = t.S("CNPJ");
+        tr.xNome = t.S("NOME");
+        if (t.S("PESSOA") != QStringLiteral("FÍSICA")) tr.IE = t.S("IE");
+        tr.xEnder = t.S("ENDERECO");
+        tr.xMun = t.S("CIDADE");
+        tr.UF = t.S("UF");
+    }
+    fn::TVolCollectionItem* vol = nfe.Transp.Vol.New();
+    vol->qVol = n.I("QVOL");
+    vol->esp = n.S("ESPECIE");
+    vol->marca = n.S("MARCA");
+    vol->nVol.clear();
+    vol->pesoL = quatroCasasMontagem(n.N("PESOL"));
+    vol->pesoB = quatroCasasMontagem(n.N("PESOB"));
+}
+
+void pagamentoMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op) {
+    const TLinhaNFe& n = d.Nota;
+    const QString f = n.S("FINALIDADE");
+    fn::TpagCollectionItem* pag = nfe.pag.New();
+    const bool semPagamento =
+        op.Forma == TFormaNFe::Principal ? QStringList{"3", "4", "5"}.contains(f) : f == "3";
+    if (semPagamento) {
+        pag->tPag = fn::fpSemPagamento;
+        pag->vPag = 0;
+        return;
+    }
+    const int ind = n.I("INDPAG");
+    pag->indPag = static_cast<fn::TpcnIndicadorPagamento>(ind >= 0 && ind <= 3 ? ind : 0);
+    const int tp = n.I("TPPAG");
+    pag->tPag =
+        static_cast<fn::TpcnFormaPagamento>(tp >= 0 && tp <= int(fn::fpOutro) ? tp : int(fn::fpOutro));
+    // the amount paid is the note's total; a note "sem pagamento" states none
+    pag->vPag = pag->tPag == fn::fpSemPagamento ? 0.0 : quatroCasasMontagem(n.N("TOTAL"));
+    if (tp == 2 || tp == 3) {
+        pag->tpIntegra = n.I("TPINTEGRA") == 0 ? fiscal::tiPagIntegrado : fiscal::tiPagNaoIntegrado;
+        pag->CNPJ = DigitosNFe(n.S("CNPJ_CARTAO"));
+        const int b = n.I("TPBANDEIRA");
+        pag->tBand = b >= 0 && b <= 8 ? static_cast<fn::TpcnBandeiraCartao>(b) : fn::bcOutros;
+        pag->cAut = n.S("NUMERO_AUTORIZACAO");
+    }
+    const int indPag = n.I("INDPAG");
+    if ((indPag == 1 || indPag == 2) && !d.Faturas.empty()) {
+        nfe.Cobr.Fat.nFat = n.S("NUMERO");
+        nfe.Cobr.Fat.vOrig = quatroCasasMontagem(n.N("TOTAL"));
+        nfe.Cobr.Fat.vDesc = 0;
+        nfe.Cobr.Fat.vLiq = quatroCasasMontagem(n.N("TOTAL"));
+        for (const TLinhaNFe& p : d.Faturas) {
+            fn::TDupCollectionItem* dup = nfe.Cobr.Dup.New();
+            dup->nDup = p.S("NUMERO");
+            dup->dVenc = QDateTime(p.D("DATA_VENCIMENTO"), QTime(0, 0));
+            dup->vDup = quatroCasasMontagem(p.N("VALOR"));
+        }
+    }
+}
+
+void complementaresMontagem(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op) {
+    const TLinhaNFe& n = d.Nota;
+    if (d.Config.S("UF") == "BA") nfe.autXML.New()->CNPJCPF = QStringLiteral("13937073000156");
+    if (op.Forma == TFormaNFe::Principal)
+        for (const QString& a : d.Autorizados)
+            nfe.autXML.New()->CNPJCPF = DigitosNFe(a);
+    if (d.Empresa.S("RESPONSAVEL_TECNICO") == "S") {
+        nfe.infRespTec.CNPJ = DigitosNFe(d.RespTec.S("CNPJ"));
+        nfe.infRespTec.xContato = d.RespTec.S("NOME");
+        nfe.infRespTec.email = d.RespTec.S("EMAIL");
+        nfe.infRespTec.fone = DigitosNFe(d.RespTec.S("TELEFONE"));
+        nfe.infRespTec.hashCSRT = d.RespTec.S("CSRT");
+    }
+    const QString veiculo = n.S("PLACA").length() > 6
+                                ? QStringLiteral(" Placa Veículo:") + n.S("PLACA") + "-" + n.S("UFPLACA")
+                                : QString();
+    const QString crlf = QStringLiteral("\r\n");
+    if (d.Empresa.N("ALIQUOTA_SIMPLES") > 0)
+        nfe.InfAdic.infCpl = QStringLiteral("Fonte IBPT - Valor Aprox.Tributos: R$") +
+                             valorTextoMontagem(TributosAproximadosNFe(d)) + crlf + n.S("OBSCONTRIBUINTE") + crlf +
+                             veiculo;
+    else
+        nfe.InfAdic.infCpl = QStringLiteral("Fonte IBPT - Valor Aprox.Tributos: Nunicipais R$") +
+                             valorTextoMontagem(n.N("TRIB_MUN")) + QStringLiteral(" Estaduais R$") +
+                             valorTextoMontagem(n.N("TRIB_EST")) + QStringLiteral(" Federais R$") +
+                             valorTextoMontagem(n.N("TRIB_FED")) + QStringLiteral(" Outros R$") +
+                             valorTextoMontagem(n.N("TRIB_IMP")) + crlf + n.S("OBSCONTRIBUINTE") + crlf + veiculo;
+    nfe.InfAdic.infAdFisco = n.S("OBSFISCO");
+    nfe.exporta.UFembarq.clear();
+    nfe.exporta.xLocEmbarq.clear();
+    nfe.compra.xNEmp.clear();
+    nfe.compra.xPed.clear();
+    nfe.compra.xCont.clear();
+}
+
+double somaItensMontagem(const fn::TNFe& nfe) {
+    double t = 0;
+    for (int i = 0; i < nfe.Det.Count(); ++i)
+        t += nfe.Det[i].Prod.vProd;
+    return t;
+}
+
+} // namespace
+
+QString DigitosNFe(const QString& texto) {
+    QString r;
+    for (QChar c : texto)
+        if (!QStringLiteral(" (),-./").contains(c)) r += c;
+    return r;
+}
+
+double TributosAproximadosNFe(const TDadosMontagem& d) {
+    const TLinhaNFe& n = d.Nota;
+    const double aliquota = d.Empresa.N("ALIQUOTA_SIMPLES");
+    if (aliquota <= 0) return n.N("TRIB_IMP") + n.N("TRIB_MUN") + n.N("TRIB_EST") + n.N("TRIB_FED");
+    return Centavos(n.N("TOTAL") * aliquota / 100.0);
+}
+
+void PreencheCabecalhoNFe(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op) {
+    identificacaoMontagem(nfe, d, op);
+    partesMontagem(nfe, d);
+    transporteMontagem(nfe, d);
+    pagamentoMontagem(nfe, d, op);
+    complementaresMontagem(nfe, d, op);
+}
+
+void PreencheTotaisNFe(fn::TNFe& nfe, const TDadosMontagem& d, const TOpcoesMontagem& op, bool csosn202) {
+    const TLinhaNFe& n = d.Nota;
+    const bool principal = op.Forma == TFormaNFe::Principal;
+    fn::TICMSTot& t = nfe.Total.ICMSTot;
+    const bool zera = principal && csosn202;
+    t.vBC = zera ? 0.0 : quatroCasasMontagem(n.N("BASEICMS"));
+    t.vICMS = zera ? 0.0 : quatroCasasMontagem(n.N("TOTALICMS"));
+    t.vBCST = quatroCasasMontagem(n.N("BASE_ICMS_ST"));
+    t.vST = quatroCasasMontagem(n.N("VALOR_ICMS_ST"));
+    t.vProd = quatroCasasMontagem(n.N("SUBTOTAL"));
+    if (principal) t.vFCPST = quatroCasasMontagem(n.N("VFCP_ST"));
+    t.vFrete = quatroCasasMontagem(n.N("FRETE"));
+    t.vSeg = quatroCasasMontagem(n.N("SEGURO"));
+    t.vDesc = quatroCasasMontagem(n.N("DESCONTO"));
+    t.vOutro = quatroCasasMontagem(n.N("OUTROS"));
+    t.vICMSDeson = quatroCasasMontagem(n.N("TOTAL_DESONERACAO"));
+    t.vII = 0;
+    t.vIPI = quatroCasasMontagem(n.N("TOTAL_IPI"));
+    t.vPIS = quatroCasasMontagem(n.N("TOTALICMSPIS"));
+    t.vCOFINS = quatroCasasMontagem(n.N("TOTALICMSCOFINS"));
+    t.vNF = quatroCasasMontagem(n.N("TOTAL"));
+    t.vTotTrib = quatroCasasMontagem(TributosAproximadosNFe(d));
+    if (n.N("VFCPUFDEST") > 0) {
+        t.vFCPUFDest = quatroCasasMontagem(n.N("VFCPUFDEST"));
+        t.vICMSUFDest = quatroCasasMontagem(n.N("VICMSUFDEST"));
+        t.vICMSUFRemet = quatroCasasMontagem(n.N("VICMSUFREMET"));
+    }
+}
+
+QString MontaNFe(fn::TVizeNFe& comp, const TDadosMontagem& d, const TOpcoesMontagem& op) {
+    fn::TNotasFiscais& notas = comp.NotasFiscais();
+    notas.Clear();
+    fn::TNFe& nfe = notas.Add().NFe();
+    try {
+        PreencheCabecalhoNFe(nfe, d, op);
+        if (comp.DANFE()) nfe.Ide.tpImp = comp.DANFE()->TipoDANFE;
+        TSomaItensNFe soma;
+        for (const TLinhaNFe& item : d.Itens)
+            PreencheItemNFe(*nfe.Det.New(), item, d, op, soma);
+        PreencheTotaisNFe(nfe, d, op, soma.Csosn202);
+        notas.GerarNFe();
+
+        // the items' values as written must add up to the note's subtotal: the difference
+        // goes to the first largest item, the document read back from its own XML in memory
+        const double subtotal = d.Nota.N("SUBTOTAL");
+        double t = soma.Soma;
+        for (int volta = 0; dezCasasMontagem(t) != dezCasasMontagem(subtotal); ++volta) {
+            if (soma.Posicao < 0) throw ENFe(QStringLiteral("Informe os itens da NF-e"));
+            if (volta >= 5)
+                throw ENFe(QStringLiteral("A soma dos itens (%1) não fecha com o subtotal da nota (%2).")
+                               .arg(valorTextoMontagem(t), valorTextoMontagem(subtotal)));
+            fn::TNFe& atual = notas.Items(0).NFe();
+            fn::TProd& p = atual.Det[soma.Posicao].Prod;
+            if (soma.Quantidade == 0)
+                throw ENFe(
+                    QStringLiteral("Quantidade zero no item %1: o valor do produto não pode ser ajustado "
+                                   "ao subtotal da nota.")
+                        .arg(p.nItem));
+            p.vProd += subtotal - t;
+            p.vUnCom = p.vProd / soma.Quantidade;
+            p.vUnTrib = p.vUnCom;
+            notas.GerarNFe();
+            const QString xml = notas.Items(0).XMLOriginal();
+            notas.Clear();
+            notas.LoadFromString(xml);
+            t = somaItensMontagem(notas.Items(0).NFe());
+        }
+        notas.GerarNFe();
+    } catch (...) {
+        notas.Clear();
+        throw;
+    }
+    return notas.Items(0).NFe().infNFe.ID.mid(3);
+}
+
+} // namespace qelt::nfe

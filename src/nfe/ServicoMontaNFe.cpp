@@ -1,0 +1,76 @@
+#include "nfe/ServicoMontaNFe.h"
+
+#include "core/ServicoConsultas.h"
+#include "platform/data/Query.h"
+
+namespace qelt::nfe {
+
+namespace {
+
+std::vector<TLinhaNFe> linhasMontagem(data::TConnection& c, const QString& sql, const QVariantMap& params) {
+    data::TQuery q(&c);
+    q.SetSQL(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        q.ParamByName(it.key()).Value = it.value();
+    q.Open();
+    std::vector<TLinhaNFe> r;
+    while (!q.Eof()) {
+        QVariantMap v;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            v.insert(q.Fields(i).FieldName(), q.Fields(i).Value());
+        r.emplace_back(std::move(v));
+        q.Next();
+    }
+    return r;
+}
+
+TLinhaNFe primeiraMontagem(data::TConnection& c, const QString& sql, const QVariantMap& params = {}) {
+    const auto r = linhasMontagem(c, sql, params);
+    return r.empty() ? TLinhaNFe() : r.front();
+}
+
+} // namespace
+
+TDadosMontagem TServicoMontaNFe::LeNota(int codigo) {
+    data::TConnection& c = sessao_.Banco();
+    TDadosMontagem d;
+    d.Nota = primeiraMontagem(c, "SELECT * FROM NFE_MASTER WHERE CODIGO = :C", {{"C", codigo}});
+    if (!d.Nota.Tem("CODIGO")) throw ENFe(QStringLiteral("Nota não encontrada!"));
+    const QVariant empresa = d.Nota.V("FKEMPRESA");
+    d.DescricaoCfop =
+        primeiraMontagem(c, "SELECT DESCRICAO FROM CFOP WHERE CODIGO = :C", {{"C", d.Nota.V("CFOP")}})
+            .S("DESCRICAO");
+    d.Itens = linhasMontagem(
+        c,
+        "SELECT D.*, PA.DESCRICAO AS P_DESCRICAO, PA.REDUCAO_BASE AS P_REDUCAO, PA.MVA AS P_MVA, PA.FCP AS "
+        "P_FCP, "
+        "PC.CEST AS P_CEST, PO.ORIGEM AS P_ORIGEM FROM NFE_DETALHE D "
+        "LEFT JOIN PRODUTO PA ON PA.CODIGO = D.ID_PRODUTO AND PA.ATIVO = 'S' AND PA.EMPRESA = :E "
+        "LEFT JOIN PRODUTO PC ON PC.CODIGO = D.ID_PRODUTO AND PC.ATIVO = 'S' "
+        "LEFT JOIN PRODUTO PO ON PO.CODIGO = D.ID_PRODUTO WHERE D.FKNFE = :N ORDER BY D.ITEM",
+        {{"N", codigo}, {"E", empresa}});
+    for (const auto& r : linhasMontagem(
+             c, "SELECT REFERENCIA FROM NFE_REFERENCIA WHERE FK_NFE = :N ORDER BY CODIGO", {{"N", codigo}}))
+        d.Referencias << r.S("REFERENCIA");
+    d.Faturas =
+        linhasMontagem(c, "SELECT * FROM NFE_FATURA WHERE FKNFE = :N ORDER BY CODIGO", {{"N", codigo}});
+    for (const auto& r :
+         linhasMontagem(c, "SELECT CNPJ FROM NFE_AUTXML WHERE FKNFE = :N ORDER BY CODIGO", {{"N", codigo}}))
+        d.Autorizados << r.S("CNPJ");
+    d.Empresa = primeiraMontagem(c, "SELECT * FROM EMPRESA WHERE CODIGO = :E", {{"E", empresa}});
+    d.Config = primeiraMontagem(c, "SELECT * FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", empresa}});
+    d.Cliente =
+        primeiraMontagem(c, "SELECT * FROM PESSOA WHERE CODIGO = :C", {{"C", d.Nota.V("ID_CLIENTE")}});
+    d.Transportadora = primeiraMontagem(c, "SELECT * FROM TRANSPORTADORA WHERE CODIGO = :C",
+                                        {{"C", d.Nota.V("ID_TRANSPORTADOR")}});
+    d.RespTec = primeiraMontagem(c, "SELECT FIRST 1 * FROM RESPONSAVEL_TECNICO ORDER BY CODIGO");
+    auto consultas = std::make_shared<core::TServicoConsultas>(sessao_);
+    d.BuscaIcms = [consultas](const QString& o, const QString& de) { return consultas->BuscaIcms(o, de); };
+    return d;
+}
+
+QString TServicoMontaNFe::MontaNFe(fiscal::nfe::TVizeNFe& comp, int codigo, const TOpcoesMontagem& op) {
+    return nfe::MontaNFe(comp, LeNota(codigo), op);
+}
+
+} // namespace qelt::nfe

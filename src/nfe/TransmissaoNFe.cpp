@@ -1,0 +1,258 @@
+#include "nfe/TransmissaoNFe.h"
+
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/ws/NFeConsulta.h"
+#include "fiscal/nfe/ws/NFeRecepcao.h"
+#include "fiscal/nfe/ws/WebServices.h"
+#include "nfe/ServicoMontaNFe.h"
+#include "platform/data/Query.h"
+#include "registers/produtos/ServicoEstoque.h"
+
+namespace qelt::nfe {
+
+namespace fn = qelt::fiscal::nfe;
+
+namespace {
+
+QString motivoRetorno(fn::TVizeNFe& comp) {
+    const QString m = comp.WebServices().Retorno().xMotivo();
+    return m.isEmpty() ? comp.WebServices().Enviar().xMotivo() : m;
+}
+
+} // namespace
+
+void TServicoTransmissaoNFe::gravaChave(int codigo, const QString& chave, const QString& xml,
+                                        const QString& situacao) {
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(
+        sessao_.Banco(),
+        "UPDATE NFE_MASTER SET CHAVE = :K, XML = :X, SITUACAO = COALESCE(:S, SITUACAO) "
+        "WHERE CODIGO = :C",
+        {{"K", chave}, {"X", xml}, {"S", situacao.isEmpty() ? QVariant() : situacao}, {"C", codigo}});
+    g.Commit();
+}
+
+bool TServicoTransmissaoNFe::consultaAutorizada(fn::TVizeNFe& comp) {
+    try {
+        comp.Consultar();
+    } catch (const Exception&) {
+        return false;
+    }
+    return comp.WebServices().Consulta().cStat() == 100;
+}
+
+TServicoTransmissaoNFe::TDesfecho TServicoTransmissaoNFe::desfechoDoErro(fn::TVizeNFe& comp) {
+    const int envio = comp.WebServices().Enviar().cStat();
+    switch (envio) {
+    case 101:
+        consultaAutorizada(comp);
+        return TDesfecho::Cancelada;
+    case 110:
+    case 302:
+    case 303:
+        return TDesfecho::Denegada;
+    case 204:
+    case 539:
+        return consultaAutorizada(comp) ? TDesfecho::Autorizada : TDesfecho::Duplicada;
+    case 563:
+        return TDesfecho::Inutilizada;
+    default:
+        break;
+    }
+    const int retorno = comp.WebServices().Retorno().cStat();
+    switch (retorno) {
+    case 101:
+        return TDesfecho::Cancelada;
+    case 204:
+    case 539:
+        return consultaAutorizada(comp) ? TDesfecho::Autorizada : TDesfecho::Duplicada;
+    // a denial answered in the processed batch is as final as one answered at once
+    case 110:
+    case 302:
+    case 303:
+        return TDesfecho::Denegada;
+    case 563:
+        return TDesfecho::Inutilizada;
+    default:
+        break;
+    }
+    // no answer at all (time-out, refused connection): the note may have got through, so its
+    // situation is asked by key before the failure is reported
+    if (envio == 0 && retorno == 0 && consultaAutorizada(comp)) return TDesfecho::Autorizada;
+    return TDesfecho::Outra;
+}
+
+void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TResultadoTransmissao& r) {
+    if (comp.WebServices().Retorno().cStat() != 100 && comp.WebServices().Consulta().cStat() != 100) return;
+    fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+    nota.GravarXML();
+    if (comp.DANFE()) comp.NotasFiscais().ImprimirPDF();
+    data::TConnection& banco = sessao_.Banco();
+    const QTime agora = QTime::currentTime();
+    {
+        data::TTransactionGuard g(banco);
+        data::ExecStatement(
+            banco,
+            "UPDATE NFE_MASTER SET CHAVE = :K, XML = :X, PROTOCOLO = :P, FLAG = 'N', SITUACAO = '2', "
+            "HORA_EMISSAO = :H, HORA_SAIDA = :H WHERE CODIGO = :C",
+            {{"K", nota.NFe().infNFe.ID.mid(3)},
+             {"X", nota.XMLOriginal()},
+             {"P", nota.NFe().procNFe.nProt},
+             {"H", agora},
+             {"C", codigo}});
+        const QVariant baixa = data::ExecScalar(
+            banco, "SELECT BAIXAR_ESTOQUE_NFE FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}});
+        data::TQuery n(&banco);
+        n.SetSQL(QStringLiteral("SELECT IMPORTOU, FKVENDA, MOVIMENTO FROM NFE_MASTER WHERE CODIGO = :C"));
+        n.ParamByName(QStringLiteral("C")).Value = codigo;
+        n.Open();
+        const bool daVenda = !n.FieldByName("FKVENDA").IsNull() && n.FieldByName("FKVENDA").AsInteger() != 0;
+        // a note from a sale: its closing already moved the stock
+        if (forma_ == TFormaNFe::Principal && baixa.toString() == "S" &&
+            n.FieldByName("IMPORTOU").AsString() != "S" && !daVenda) {
+            const QString movimento = n.FieldByName("MOVIMENTO").AsString() == "S" ? "S" : "E";
+            registers::TServicoEstoque estoque(sessao_);
+            data::TQuery itens(&banco);
+            itens.SetSQL(QStringLiteral(
+                "SELECT CODIGO, ID_PRODUTO, QTD FROM NFE_DETALHE WHERE FKNFE = :C ORDER BY ITEM"));
+            itens.ParamByName(QStringLiteral("C")).Value = codigo;
+            itens.Open();
+            QList<int> movidos;
+            while (!itens.Eof()) {
+                const int produto = itens.FieldByName("ID_PRODUTO").AsInteger();
+                const double qtd = itens.FieldByName("QTD").AsFloat();
+                estoque.AtualizaEstoque(produto, qtd, 0, movimento, QStringLiteral("R"));
+                estoque.AtualizaComposicao(produto, qtd, 0, movimento, QStringLiteral("R"));
+                movidos << itens.FieldByName("CODIGO").AsInteger();
+                itens.Next();
+            }
+            for (int item : movidos)
+                data::ExecStatement(banco, "UPDATE NFE_DETALHE SET GERA_ES = 'S' WHERE CODIGO = :C",
+                                    {{"C", item}});
+        }
+        g.Commit();
+    }
+    r.Situacao = QStringLiteral("2");
+    r.Mensagem = QStringLiteral("Nota Transmitida com sucesso!!");
+    const QVariant email = data::ExecScalar(banco, "SELECT ENVIAR_EMAIL_NFE FROM EMPRESA WHERE CODIGO = :E",
+                                            {{"E", sessao_.Empresa}});
+    if (email.toString() == "S" && EnviaEmail) {
+        try {
+            EnviaEmail(codigo);
+        } catch (const Exception& e) {
+            r.FalhaEmail =
+                QStringLiteral("A nota foi autorizada, mas o e-mail não foi enviado: ") + e.Message();
+        }
+    }
+}
+
+void TServicoTransmissaoNFe::gravaSituacao(fn::TVizeNFe& comp, int codigo, const QString& situacao,
+                                           bool comProtocolo) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard g(banco);
+    if (comProtocolo) {
+        fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+        data::ExecStatement(
+            banco,
+            "UPDATE NFE_MASTER SET CHAVE = :K, XML = :X, PROTOCOLO = :P, FLAG = 'N', SITUACAO = :S, "
+            "HORA_EMISSAO = :H, HORA_SAIDA = :H WHERE CODIGO = :C",
+            {{"K", nota.NFe().infNFe.ID.mid(3)},
+             {"X", nota.XMLOriginal()},
+             {"P", nota.NFe().procNFe.nProt},
+             {"S", situacao},
+             {"H", QTime::currentTime()},
+             {"C", codigo}});
+    } else if (situacao == "4") {
+        data::ExecStatement(
+            banco,
+            "UPDATE NFE_MASTER SET SITUACAO = :S, HORA_EMISSAO = :H, HORA_SAIDA = :H WHERE CODIGO = :C",
+            {{"S", situacao}, {"H", QTime::currentTime()}, {"C", codigo}});
+    } else {
+        data::ExecStatement(banco, "UPDATE NFE_MASTER SET SITUACAO = :S WHERE CODIGO = :C",
+                            {{"S", situacao}, {"C", codigo}});
+    }
+    g.Commit();
+}
+
+TResultadoTransmissao TServicoTransmissaoNFe::Transmite(fn::TVizeNFe& comp, int codigo,
+                                                        const TOpcoesMontagem& op) {
+    TResultadoTransmissao r;
+    TServicoMontaNFe montagem(sessao_);
+    const TDadosMontagem d = montagem.LeNota(codigo);
+    r.Situacao = d.Nota.S("SITUACAO");
+    if (!d.Config.Tem("EMPRESA")) {
+        r.Mensagem = QStringLiteral("Configure os parametros para emissão da NF-e!");
+        return r;
+    }
+    const bool contingencia = d.Config.I("FORMAEMISSAO") != 0;
+    if (contingencia && r.Situacao == "7") {
+        r.Mensagem = QStringLiteral("Nota já foi transmitida em modo de CONTINGÊNCIA!!!");
+        return r;
+    }
+    fn::TGeralConfNFe& geral = comp.Configuracoes().Geral();
+    geral.SetModeloDF(fn::moNFe);
+    const QVariant versao = d.Config.V("VERSAONFE");
+    if (!versao.isNull() && versao.toInt() >= 0 && versao.toInt() <= int(fn::ve400))
+        geral.SetVersaoDF(static_cast<fn::TpcnVersaoDF>(versao.toInt()));
+
+    const QString chave = MontaNFe(comp, d, op);
+    fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+    if (forma_ == TFormaNFe::Principal || d.Nota.S("CHAVE").trimmed().isEmpty())
+        gravaChave(codigo, chave, nota.XMLOriginal());
+    if (contingencia) {
+        comp.NotasFiscais().Assinar();
+        gravaChave(codigo, chave, nota.XMLAssinado(), QStringLiteral("7"));
+        r.Situacao = QStringLiteral("7");
+        return r;
+    }
+    // the older form offers the preview only where a printout is bound to show it
+    if (forma_ == TFormaNFe::Antiga && Visualiza && Pergunta &&
+        Pergunta(QStringLiteral("Deseja Visualizar a NFe?")))
+        Visualiza();
+    const QString pergunta = forma_ == TFormaNFe::Principal ? QStringLiteral("Deseja enviar a NFe?")
+                                                            : QStringLiteral("Deseja Enviar a NFe?");
+    if (Pergunta && !Pergunta(pergunta)) return r;
+
+    // the signed document is kept before anything leaves, so an unanswered send can be settled
+    comp.NotasFiscais().Assinar();
+    gravaChave(codigo, chave, nota.XMLAssinado());
+    r.Enviada = true;
+    try {
+        if (comp.Enviar(std::int64_t(d.Nota.I("CODIGO")), false, false, false))
+            gravaAutorizada(comp, codigo, r);
+    } catch (const Exception& e) {
+        const TDesfecho desfecho = desfechoDoErro(comp);
+        switch (desfecho) {
+        case TDesfecho::Autorizada:
+            gravaAutorizada(comp, codigo, r);
+            return r;
+        case TDesfecho::Cancelada:
+            gravaSituacao(comp, codigo, QStringLiteral("3"), false);
+            break;
+        case TDesfecho::Denegada:
+            comp.NotasFiscais().Items(0).GravarXML();
+            gravaSituacao(comp, codigo, QStringLiteral("6"), true);
+            break;
+        case TDesfecho::Duplicada:
+            gravaSituacao(comp, codigo, QStringLiteral("4"), false);
+            break;
+        case TDesfecho::Inutilizada:
+            gravaSituacao(comp, codigo, QStringLiteral("5"), false);
+            break;
+        case TDesfecho::Outra:
+            r.Mensagem = QStringLiteral("Retorno:") + QString::number(comp.WebServices().Retorno().cStat()) +
+                         QStringLiteral(" - ") + comp.WebServices().Retorno().xMotivo() +
+                         QStringLiteral("\r\n") + QStringLiteral("Erro:") + e.Message();
+            r.RelatorioErro = true;
+            return r;
+        }
+        static const char* const situacoes[] = {"2", "3", "6", "4", "5", "1"};
+        r.Situacao = QLatin1String(situacoes[int(desfecho)]);
+        r.FechaFormulario = true;
+        if (desfecho != TDesfecho::Denegada) r.Mensagem = motivoRetorno(comp);
+    }
+    return r;
+}
+
+} // namespace qelt::nfe

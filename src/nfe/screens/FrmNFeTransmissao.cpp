@@ -1,0 +1,83 @@
+// The entry form's component and "F3 Transmitir": the screen asks and shows, the
+// transmission service does the work.
+#include "core/dados/Dados.h"
+#include "core/dados/RelatorioErro.h"
+#include "core/dados/SessaoDados.h"
+#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dfe/ParametrosNFe.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "nfe/TransmissaoNFe.h"
+#include "nfe/screens/FrmNFe.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace qelt::nfe {
+
+TfrmNFe::~TfrmNFe() = default;
+
+void TfrmNFe::criaComponente() {
+    componente_ = std::make_unique<fiscal::nfe::TVizeNFe>();
+}
+
+void TfrmNFe::ConfiguraComponente() {
+    if (!core::Dados) return;
+    data::TQuery& config = core::Dados->qryConfig;
+    config.Close();
+    config.ParamByName(QStringLiteral("EMPRESA"))
+        .SetAsInteger(nota_.I("FKEMPRESA") ? nota_.I("FKEMPRESA") : core::Dados->idEmpresa);
+    config.Open();
+    // without a settings row the transmission says so; the component stays as it was
+    if (config.IsEmpty()) return;
+    dfe::ConfiguraComponenteNFe(
+        *componente_,
+        dfe::LeParametrosNFe(config, [](const QString& s) { return core::LeSegredoConfiguracao(s); }),
+        QStringLiteral("NFe"), nullptr);
+}
+
+void TfrmNFe::btnTransmitirClick() {
+    if (!btnTransmitir->isEnabled()) return;
+    btnTransmitir->setEnabled(false);
+    pgcPaginas->setCurrentWidget(tabItens);
+    QApplication::processEvents();
+    TServicoTransmissaoNFe transmissao(core::SessaoAtual(), forma_);
+    transmissao.Pergunta = [](const QString& pergunta) {
+        return ui::MessageBox(pergunta, QStringLiteral("NFe"), ui::TMsgButtons::mbYesNo,
+                              ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes;
+    };
+    if (componente_->DANFE()) transmissao.Visualiza = [this] { componente_->NotasFiscais().Imprimir(); };
+    TOpcoesMontagem op;
+    op.Forma = forma_;
+    op.VendaPresencial = forma_ == TFormaNFe::Principal ? actVendaPresencial->isChecked()
+                                                        : !edtCodPresencial->text().trimmed().isEmpty();
+    TResultadoTransmissao r;
+    const bool ok = protege([&] {
+        ConfiguraComponente();
+        r = transmissao.Transmite(*componente_, nota_.I("CODIGO"), op);
+    });
+    if (ok) {
+        if (!r.Mensagem.isEmpty()) ui::ShowMessage(r.Mensagem);
+        if (!r.FalhaEmail.isEmpty()) ui::ShowError(r.FalhaEmail);
+        if (r.RelatorioErro)
+            core::LogTelegramBot(QStringLiteral("NF-e"), r.Mensagem, QStringLiteral("QeltERP"));
+    }
+    protege([&] {
+        nota_ = servico_.AbreNota(nota_.I("CODIGO"));
+        mostraNota();
+        Recarrega();
+    });
+    if (ok && r.FechaFormulario) {
+        accept();
+        return;
+    }
+    // open again: may be sent again; otherwise the state decides
+    btnTransmitir->setEnabled(nota_.S("SITUACAO") == "1" ||
+                              Habilitacao(nota_.S("SITUACAO"), forma_).Transmitir);
+}
+
+} // namespace qelt::nfe
