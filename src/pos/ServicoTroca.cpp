@@ -124,6 +124,13 @@ double TTrocaPDV::SaldoVenda() const {
         .toDouble();
 }
 
+double TTrocaPDV::ValorTrocaVenda() const {
+    return data::ExecScalar(sessao_.Banco(),
+                            "SELECT COALESCE(VALOR_TROCA, 0) FROM VENDAS_MASTER WHERE CODIGO=:V",
+                            {{"V", venda_}})
+        .toDouble();
+}
+
 void TTrocaPDV::Conclui(double valor) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);

@@ -55,6 +55,8 @@ public:
     double Total() const;
     // What the sale still has to pay against: its total less earlier exchanges.
     double SaldoVenda() const;
+    // The sale's exchange value as stored (all concluded exchanges).
+    double ValorTrocaVenda() const;
 
     // Stores `valor` as this opening's value and adds it to the sale's exchange value,
     // in one transaction; the summary is then settled (nothing left to take back).

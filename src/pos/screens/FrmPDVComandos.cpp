@@ -14,6 +14,7 @@
 #include "pos/screens/FrmItemDialogos.h"
 #include "pos/screens/FrmPDV.h"
 #include "pos/screens/FrmResumoCaixa.h"
+#include "pos/screens/FrmTrocaPDV.h"
 #include "pos/screens/TelasVenda.h"
 
 #include <QAbstractItemView>
@@ -42,6 +43,7 @@ void registraTelasPDV(TFrmPDV* tela) {
             ui::ExecModal(b);
             return QVariantMap{};
         });
+    if (!TelaVendaDisponivel("TfrmTrocaPDV")) RegistraTelaVenda("TfrmTrocaPDV", AbreTrocaPDV(false));
     Q_UNUSED(tela);
 }
 
