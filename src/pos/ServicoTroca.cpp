@@ -2,6 +2,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "pos/ServicoCreditoCliente.h"
 
 #include <QLocale>
 #include <cmath>
@@ -144,6 +145,13 @@ void TTrocaPDV::Conclui(double valor) {
     guarda.Commit();
     concluida_ = true;
     resumo_.clear();
+}
+
+void TTrocaPDV::ConcluiComCredito(double valor, int cliente, double credito) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    TServicoCreditoCliente(sessao_).AdicionaCredito(cliente, credito);
+    Conclui(valor);
+    guarda.Commit();
 }
 
 } // namespace qelt::pos

@@ -61,6 +61,8 @@ public:
     // Stores `valor` as this opening's value and adds it to the sale's exchange value,
     // in one transaction; the summary is then settled (nothing left to take back).
     void Conclui(double valor);
+    // Concludes with `valor` and adds the excess to the customer's credit, all or nothing.
+    void ConcluiComCredito(double valor, int cliente, double credito);
     bool Concluida() const { return concluida_; }
     int Venda() const { return venda_; }
     int Troca() const { return troca_; }

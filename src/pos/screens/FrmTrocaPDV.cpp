@@ -285,9 +285,18 @@ void TfrmTrocaPDV::btnFPGClick() {
         TfrmCreditoTrocaPDV credito(this);
         credito.rValorTroca = std::round((rValorPagar - total) * 100) / 100;
         credito.edtVlrCredito->setText(formataTroca(credito.rValorTroca));
+        // The credit and the exchange are stored together.
+        credito.GravaCredito = [this, &credito, total](int cliente) {
+            troca_.ConcluiComCredito(total, cliente, credito.rValorTroca);
+            return TServicoCreditoCliente(core::SessaoAtual()).Cliente(cliente);
+        };
         ui::ExecModal(credito);
-        // Only a recorded credit takes the excess off the exchange; otherwise it stays.
-        if (credito.bFinalizou) rValorPagar = total;
+        if (credito.bFinalizou) {
+            rValorPagar = total;
+            accept();
+            return;
+        }
+        // Without a recorded credit the excess stays on the exchange.
     }
     try {
         troca_.Conclui(rValorPagar);

@@ -2,6 +2,7 @@
 #include "core/dados/SessaoDados.h"
 #include "platform/posprinter/VizePosPrinter.h"
 #include "pos/ServicoCaixaPDV.h"
+#include "pos/ServicoComandosVenda.h"
 #include "pos/ServicoCreditoCliente.h"
 #include "pos/screens/FrmCreditoTrocaPDV.h"
 #include "pos/screens/FrmPDV.h"
@@ -161,6 +162,41 @@ TEST_F(TrocaTela, ASaleWithoutItemsCannotExchange) {
     tela.findChild<QPushButton*>("cxTroca")->click();
     EXPECT_FALSE(abriu);
     EXPECT_TRUE(messages.script.Texts().contains("Primeiro lance os itens no PDV!"));
+}
+
+TEST_F(TrocaTela, QuantityKeysValueChangeAndLeavingWithEsc) {
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    Entra(tela, "7891000000101");
+    const double feijao = N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 11");
+    const int troca = pos::TServicoComandosVenda(core::SessaoAtual()).NovaTroca(tela.VendaAtual(), 1, 1);
+    pos::TfrmTrocaPDV t(tela.VendaAtual(), troca);
+    t.show();
+    ao = [](QDialog& d) -> int {
+        auto* q = qobject_cast<pos::TfrmEntradaSaidaTroca*>(&d);
+        q->show();
+        q->EdtQuantidade->clear();
+        QTest::keyClicks(q->EdtQuantidade, "2a,5-");
+        EXPECT_EQ(q->EdtQuantidade->text(), "2,5");
+        q->btnEntrada->click();
+        return q->result();
+    };
+    t.EdtProdutoP->setText("feijao");
+    ASSERT_EQ(t.GridProd->rowCount(), 1);
+    t.GridProdDblClick();
+    EXPECT_EQ(t.lblVlrPagar->text(), "20,00");
+    messages.script.inputs = {"1.000,00", "10,5"};
+    t.DBGrid1->selectRow(0);
+    t.DBGrid1DblClick(); // the thousands separator does not convert
+    t.DBGrid1DblClick();
+    EXPECT_EQ(t.lblVlrTroca->text(), "26,25");
+    const QStringList textos = messages.script.Texts();
+    EXPECT_TRUE(textos.contains("Valor invalido"));
+    EXPECT_TRUE(textos.contains("Valor Atualizado com sucesso!"));
+    EXPECT_DOUBLE_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 11"), feijao + 2.5);
+    QTest::keyClick(&t, Qt::Key_Escape);
+    EXPECT_DOUBLE_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 11"), feijao);
+    EXPECT_EQ(N("SELECT COUNT(*) FROM TROCA_PDV"), 0);
 }
 
 TEST(ReciboCredito, EpsonBytesOfTheCreditReceipt) {
