@@ -127,6 +127,7 @@ private:
     void registraComandosNFe();
     void registraComandosRelatorios();
     void registraComandosContas();
+    void registraComandosDevolucao();
     void mostraRelatorio(const QString& modelo);
     void ajustaComandosDisponiveis();
     void FecharSistema();

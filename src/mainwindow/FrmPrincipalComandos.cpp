@@ -88,6 +88,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosNFe();
     registraComandosRelatorios();
     registraComandosContas();
+    registraComandosDevolucao();
     for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
     ajustaComandosDisponiveis();
 }

@@ -16,6 +16,7 @@
 #include "pos/screens/FrmPDV.h"
 #include "pos/screens/FrmResumoCaixa.h"
 #include "pos/screens/PaginasMesas.h"
+#include "pos/screens/FrmTrocaPDV.h"
 #include "pos/screens/TelasVenda.h"
 #include "registers/pessoas/screens/Pessoas.h"
 
@@ -63,6 +64,7 @@ void registraTelasPDV(TFrmPDV* tela) {
             registers::MostraPessoasModal(dono);
             return QVariantMap{};
         });
+    if (!TelaVendaDisponivel("TfrmTrocaPDV")) RegistraTelaVenda("TfrmTrocaPDV", AbreTrocaPDV(false));
     Q_UNUSED(tela);
 }
 

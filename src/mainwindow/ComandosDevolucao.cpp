@@ -1,0 +1,15 @@
+// The sale returns list opens as a tab from the menu and the ribbon.
+#include "core/dados/Dados.h"
+#include "mainwindow/FrmPrincipal.h"
+#include "pos/screens/devolucao/FrmDevolucao.h"
+
+namespace qelt::mainwindow {
+
+void TfrmPrincipal::registraComandosDevolucao() {
+    Comandos.RegistraCriador(QStringLiteral("MnDevolucaodeVenda"), [](QWidget* dono) {
+        core::Dados->aMenu = QStringLiteral("MnDevolucaodeVenda"); // the screen's rights are read under it
+        return pos::CriaDevolucao(dono);
+    });
+}
+
+} // namespace qelt::mainwindow
