@@ -317,7 +317,7 @@ void TfrmConsReceber::carregaClientes() {
 void TfrmConsReceber::PresetCliente(int codigo) {
     const int i = cbCliente->findData(codigo);
     cbCliente->setCurrentIndex(i < 0 ? 0 : i);
-    if (isVisible()) Filtrar();
+    Filtrar();
 }
 
 TFiltroReceber TfrmConsReceber::filtro() const {

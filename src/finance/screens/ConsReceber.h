@@ -112,5 +112,8 @@ private:
 
 // The "Contas à Receber" command's screen.
 QWidget* CriaConsReceber(QWidget* parent);
+// The browser in a modal window for the till-mode openers (customer register and list,
+// point of sale), on the customer given (0: all). The opener sets the till flags.
+void AbreConsReceberCaixa(QWidget* dono, int cliente);
 
 } // namespace qelt::finance
