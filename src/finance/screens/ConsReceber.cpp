@@ -391,6 +391,11 @@ void TfrmConsReceber::ajustaSelecao() {
     btnEstornar->setEnabled(situacao == QLatin1String("P"));
 }
 
+void TfrmConsReceber::focoAposComando() {
+    // a list by modality or due date is usually narrowed by period next
+    if (idx == 3 || idx == 6) maskInicio->setFocus();
+}
+
 void TfrmConsReceber::TituloClick(int coluna) {
     if (coluna < 0 || coluna >= TServicoConsultaReceber::kColunas) return;
     vOrdem =
@@ -438,6 +443,7 @@ void TfrmConsReceber::Novo() {
     TfrmCadReceber cad(0, this);
     ui::ExecModal(cad);
     Atualizar();
+    focoAposComando();
 }
 
 void TfrmConsReceber::Editar() {
@@ -447,6 +453,7 @@ void TfrmConsReceber::Editar() {
     TfrmCadReceber cad(q.FieldByName("CODIGO").AsInteger(), this);
     ui::ExecModal(cad);
     Atualizar();
+    focoAposComando();
 }
 
 void TfrmConsReceber::Baixar() {
@@ -455,6 +462,7 @@ void TfrmConsReceber::Baixar() {
     TfrmBaixaReceber baixa(q.FieldByName("CODIGO").AsInteger(), this);
     ui::ExecModal(baixa);
     Atualizar();
+    focoAposComando();
 }
 
 void TfrmConsReceber::BaixaLote() {
@@ -482,6 +490,7 @@ void TfrmConsReceber::BaixaLote() {
         registers::Protegido([&] {
             acoes.LimpaMarcas(cliente);
             Filtrar();
+            focoAposComando();
         });
     });
     if (marcados.size() > 1) {
@@ -508,6 +517,7 @@ void TfrmConsReceber::Excluir() {
         return;
     acoes.Exclui(codigo);
     Filtrar();
+    focoAposComando();
 }
 
 void TfrmConsReceber::Cobranca() {
@@ -522,6 +532,7 @@ void TfrmConsReceber::Cobranca() {
         Dados->InsereMensagemZap(QString(), c.Fone, c.Texto, padrao ? padrao->AsString() : QString(),
                                  c.Pessoa, fantasia, QStringLiteral("PARCELAS EM ATRASO"));
     ui::ShowMessage(QString::fromUtf8("Contas enviadas para lista de cobrança!"));
+    focoAposComando();
 }
 
 void TfrmConsReceber::Imprimir() {
@@ -563,6 +574,7 @@ void TfrmConsReceber::Estornar() {
     estornos.Estorna(TLado::Receber, recebimento);
     ui::ShowMessage(QString::fromUtf8("Estorno de título efetuado com sucesso!"));
     Atualizar();
+    focoAposComando();
 }
 
 bool TfrmConsReceber::eventFilter(QObject* o, QEvent* e) {

@@ -103,6 +103,7 @@ protected:
 private:
     TFiltroReceber filtro() const;
     void ajustaSelecao();
+    void focoAposComando();
     void escreveMarcado();
     void carregaClientes();
     std::unique_ptr<registers::TModeloLista> modelo_, modeloRecebimentos_;

@@ -201,6 +201,7 @@ void TfrmConsReceber::Boleto() {
     }
     EmiteBoletosReceber(ModuloCobranca, qryCRBoleto, [&] { s.AbreBoletos(qryCRBoleto, cliente); });
     SelecionaTodos(ChckSeleciona->isChecked());
+    focoAposComando();
 }
 
 } // namespace qelt::finance
