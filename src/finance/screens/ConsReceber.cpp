@@ -50,7 +50,7 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent)
     : QWidget(parent), qryRecebimentos(&Dados->Conexao), qryClienteVD(&Dados->Conexao),
       qryCRTotal(&Dados->Conexao), qryCRG(&Dados->Conexao), qryRecebidas(&Dados->Conexao),
       qryPV(&Dados->Conexao), qryPV_Itens(&Dados->Conexao), qryCRR(&Dados->Conexao),
-      qryVendasFPG2(&Dados->Conexao), qryCRBoleto(&Dados->Conexao) {
+      qryVendasFPG2(&Dados->Conexao), qryCRBoleto(&Dados->Conexao), qryItens(&Dados->Conexao) {
     setObjectName("frmConsReceber");
     modoCaixa_ = Dados->vLancamentoCaixa;
     const data::TQuery& par = Dados->qryParametro;
@@ -117,21 +117,6 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent)
     dbGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     dbGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbGrid1->verticalHeader()->hide();
-    modeloRecebimentos_ = std::make_unique<registers::TModeloLista>(
-        qryRecebimentos,
-        QStringList{"DATA", "VALOR_PARCELA", "JUROS", "DESCONTO", "VALOR_RECEBIDO", "NUMERO_CHEQUE"});
-    {
-        const char* const titulos[] = {"Data do Pagamento", "Valor Parcela",  "Juros",
-                                       "Desconto",          "Valor Recebido", "Cheque"};
-        for (int i = 0; i < 6; ++i)
-            modeloRecebimentos_->SetTitulo(i, QString::fromUtf8(titulos[i]));
-    }
-    DBGrid2 = new QTableView(this);
-    DBGrid2->setObjectName("DBGrid2");
-    DBGrid2->setModel(modeloRecebimentos_.get());
-    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid2->verticalHeader()->hide();
     ChckSeleciona = new QCheckBox(this);
     ChckSeleciona->setObjectName("ChckSeleciona");
 
@@ -186,11 +171,6 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent)
         painel->addStretch();
     }
     pnlCarne->hide();
-    auto* detalhes = new QHBoxLayout;
-    detalhes->addWidget(new QLabel(QStringLiteral("Detalhes da Conta"), this));
-    detalhes->addWidget(chkEndereco);
-    detalhes->addWidget(btnImprimirVendas);
-    detalhes->addStretch();
     auto* botoes = new QHBoxLayout;
     for (QPushButton* b : {btnNovo, btnEditar, btnImprimir, btnAtualizar, btnCarne, btnBoleto, btnBaixar,
                            btnBaixaLote, btnCobranca, btnEstornar, btnComprovantes, btnDividas})
@@ -204,9 +184,7 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent)
     lay->addWidget(new QLabel(QStringLiteral("Clique na tecla [DELETE] para excluir Conta"), this));
     lay->addWidget(ChckSeleciona);
     lay->addWidget(dbGrid1, 1);
-    lay->addWidget(new QLabel(QStringLiteral("Desdobramentos de Parcelas"), this));
-    lay->addWidget(DBGrid2);
-    lay->addLayout(detalhes);
+    montaDetalhes(lay);
     lay->addWidget(pnlCarne);
     lay->addLayout(totais);
     lay->addLayout(botoes);
@@ -304,6 +282,7 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent)
 TfrmConsReceber::~TfrmConsReceber() {
     dbGrid1->setModel(nullptr);
     DBGrid2->setModel(nullptr);
+    DBGrid3->setModel(nullptr);
 }
 
 void TfrmConsReceber::carregaClientes() {
@@ -556,6 +535,8 @@ void TfrmConsReceber::AbreRecebimentos() {
     qryRecebimentos.ParamByName("ID").SetAsInteger(
         q.Active() && !q.IsEmpty() ? q.FieldByName("CODIGO").AsInteger() : 0);
     qryRecebimentos.Open();
+    AbreItens();
+    escreveDetalhes();
 }
 
 void TfrmConsReceber::Estornar() {
@@ -627,7 +608,7 @@ bool TfrmConsReceber::eventFilter(QObject* o, QEvent* e) {
             if (o == dbGrid1 && !(k->modifiers() & Qt::ControlModifier))
                 Excluir();
             else
-                tratada = o == DBGrid2;
+                tratada = o == DBGrid2 || o == DBGrid3;
             return;
         default:
             tratada = false;

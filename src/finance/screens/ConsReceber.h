@@ -12,6 +12,8 @@ class QLineEdit;
 class QPushButton;
 class QTabBar;
 class QTableView;
+class QTabWidget;
+class QVBoxLayout;
 
 namespace qelt::registers {
 class TModeloLista;
@@ -45,6 +47,13 @@ public:
     QTableView* dbGrid1;
     data::TQuery qryRecebimentos; // the current title's receipts
     QTableView* DBGrid2;
+    QTabWidget* pgDetalhes; // "Desdobramentos de Parcelas", "Detalhes da Conta"
+    // the current title's panel: Emissão, Documento, Histórico, Cliente, Vencimento, Valor,
+    // Desconto, Juros, Valor Recebido and Saldo
+    QLabel *lblEmissao, *lblDocumento, *lblHistorico, *lblCliente, *lblVencimento, *lblValor, *lblDesconto,
+        *lblJuros, *lblRecebido, *lblSaldo;
+    QTableView* DBGrid3; // the items of the title's sale ("Detalhes da Conta" › "Itens")
+    data::TQuery qryItens;
     QCheckBox* ChckSeleciona;
     QLabel* lTotalMarcadoAtual;
     QLabel* lTotalRecebido;
@@ -94,7 +103,9 @@ public:
     void ImprimeCarne(bool bobina);
     // Numbers, prints and on request mails the boletos of the customer's marked titles.
     void Boleto();
+    // The current title's receipts, the items of its sale and its panel.
     void AbreRecebimentos();
+    void AbreItens();
     bool ModoCaixa() const { return modoCaixa_; }
 
 protected:
@@ -104,9 +115,11 @@ private:
     TFiltroReceber filtro() const;
     void ajustaSelecao();
     void focoAposComando();
+    void montaDetalhes(QVBoxLayout* lay);
+    void escreveDetalhes();
     void escreveMarcado();
     void carregaClientes();
-    std::unique_ptr<registers::TModeloLista> modelo_, modeloRecebimentos_;
+    std::unique_ptr<registers::TModeloLista> modelo_, modeloRecebimentos_, modeloItens_;
     bool modoCaixa_ = false;
     bool podeIncluir_ = true, podeEditar_ = true, podeExcluir_ = true;
 };
