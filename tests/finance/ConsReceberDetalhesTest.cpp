@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabBar>
 #include <QTableView>
 
 using namespace qelt;
@@ -49,6 +51,7 @@ protected:
 
 TEST_F(ConsReceberDetalhes, ItemsOfTheTitlesSaleAndItsPanel) {
     auto* t = static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber));
+    t->EsperaFiltro();
     Linha(t, 1);
     EXPECT_EQ(Coluna(t->qryItens, "ITEM"), (QStringList{"1", "2"}));
     EXPECT_EQ(Coluna(t->qryItens, "DESCRICAO"), (QStringList{"CAFE", "ACUCAR"}));
@@ -74,12 +77,42 @@ TEST_F(ConsReceberDetalhes, ItemsOfTheTitlesSaleAndItsPanel) {
 
 TEST_F(ConsReceberDetalhes, CommandsOnAListByModalityOrDueDateReturnToTheStartDate) {
     auto* t = static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber));
+    t->EsperaFiltro();
     for (const auto& [coluna, inicio] : {std::pair{6, true}, std::pair{3, true}, std::pair{7, false}}) {
         t->TituloClick(coluna);
+        t->EsperaFiltro();
         t->dbGrid1->setFocus();
         Tecla(t->dbGrid1, Qt::Key_F2); // the entry form is dismissed by the fixture
         EXPECT_EQ(t->focusWidget() == t->maskInicio, inicio) << coluna;
     }
+}
+
+TEST_F(ConsReceberDetalhes, FilterReturnsAtOnceAndTheLatestRequestWins) {
+    const auto conexoes = [this] { return Sql("SELECT COUNT(*) FROM MON$ATTACHMENTS").toInt(); };
+    const int antes = conexoes();
+    auto* t = new finance::TfrmConsReceber;
+    t->show();
+    t->EsperaFiltro();
+    EXPECT_EQ(conexoes(), antes + 1); // the totals' own connection
+    EXPECT_EQ(Coluna(dados->qryCR, "CODIGO"), (QStringList{"1", "2"}));
+
+    Exec("INSERT INTO CRECEBER (CODIGO, DATA, FKCLIENTE, VALOR, VRECEBIDO, VL_RESTANTE, SITUACAO, TIPO, "
+         "FKEMPRESA, FLAG) VALUES (3, CURRENT_DATE, 7, 5, 5, 0, 'T', 'T', 1, 'N')");
+    QSignalSpy filtrado(t, &finance::TfrmConsReceber::Filtrado);
+    t->Filtrar();
+    EXPECT_TRUE(t->Filtrando());
+    EXPECT_EQ(Coluna(dados->qryCR, "CODIGO"), (QStringList{"1", "2"})); // not reloaded yet
+    t->TabSet1->setCurrentIndex(2); // "Recebidas", asked before the first answer came
+    t->TabSet1->setCurrentIndex(3); // "Todos": the one shown
+    t->EsperaFiltro();
+    EXPECT_FALSE(t->Filtrando());
+    EXPECT_EQ(filtrado.count(), 1);
+    EXPECT_EQ(Coluna(dados->qryCR, "CODIGO"), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(t->lTotalRecebido->text(), "5,00");
+    EXPECT_EQ(t->lTotalReceber->text(), "1.244,50");
+
+    delete t; // the background connection goes with the screen
+    EXPECT_EQ(conexoes(), antes);
 }
 
 } // namespace

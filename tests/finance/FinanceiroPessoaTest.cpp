@@ -39,6 +39,7 @@ protected:
         ui::SetModalHandler([this](QDialog& d) {
             auto* tela = d.findChild<finance::TfrmConsReceber*>();
             if (!tela) return 0;
+            tela->EsperaFiltro(); // the modal window's loop would bring the rows in
             Aberto a;
             a.Caixa = tela->ModoCaixa() && dados->vLancamentoCaixa;
             a.Lote = dados->vidLote;

@@ -5,6 +5,7 @@
 #include "finance/AcoesReceber.h"
 #include "finance/Dinheiro.h"
 #include "finance/Estornos.h"
+#include "finance/FiltroReceberFundo.h"
 #include "finance/screens/Aba.h"
 #include "finance/screens/Aprovacao.h"
 #include "finance/screens/BaixaLote.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -326,18 +328,30 @@ void TfrmConsReceber::Filtrar() {
     } catch (const Exception&) {
         return; // a period that is no date keeps the list shown
     }
-    QVariantMap valores;
-    vSql = TServicoConsultaReceber::SqlLista(f, valores);
+    if (!fundo_) fundo_ = std::make_unique<TFiltroReceberFundo>(Dados->Conexao.Params(), core::SessaoAtual());
+    const int geracao = ++geracao_;
+    ++pendentes_;
+    fundo_->Pede(geracao, f, this, [this, f](const TResultadoFiltroReceber& r) {
+        --pendentes_;
+        // the latest filter wins: an overtaken answer is not shown
+        if (r.Geracao == geracao_) registers::Protegido([&] { aplicaFiltro(f, r); });
+        if (pendentes_ == 0) emit Filtrado();
+    });
+}
+
+void TfrmConsReceber::aplicaFiltro(const TFiltroReceber& f, const TResultadoFiltroReceber& r) {
+    vSql = r.Sql;
     vTotalMarcadoAtual = 0;
     Totais = {};
     data::TQuery& q = Dados->qryCR;
     try {
         q.Close();
         q.SetSQL(vSql);
-        for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        for (auto it = r.Valores.cbegin(); it != r.Valores.cend(); ++it)
             if (data::TParam* p = q.FindParam(it.key())) p->Value = it.value();
         q.Open();
-        Totais = TServicoConsultaReceber(core::SessaoAtual()).Totais(f);
+        // the background connection failed: the totals are read here
+        Totais = r.Totais ? *r.Totais : TServicoConsultaReceber(core::SessaoAtual()).Totais(f);
         vTotalMarcadoAtual = Reais(Totais.Marcado);
     } catch (...) {
         escreveMarcado();
@@ -350,6 +364,18 @@ void TfrmConsReceber::Filtrar() {
     lTotalRecebido->setText(FormataValor(Totais.Recebido));
     lTotalReceber->setText(FormataValor(Totais.Saldo));
     ajustaSelecao();
+}
+
+void TfrmConsReceber::EsperaFiltro() {
+    if (pendentes_ == 0) return;
+    QEventLoop espera;
+    connect(this, &TfrmConsReceber::Filtrado, &espera, &QEventLoop::quit);
+    espera.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TfrmConsReceber::Recarrega() {
+    Filtrar();
+    EsperaFiltro();
 }
 
 void TfrmConsReceber::escreveMarcado() {
@@ -412,7 +438,7 @@ void TfrmConsReceber::SelecionaTodos(bool marcar) {
 void TfrmConsReceber::Atualizar() {
     data::TQuery& q = Dados->qryCR;
     const QVariant atual = q.Active() && !q.IsEmpty() ? q.FieldByName("CODIGO").Value() : QVariant();
-    Filtrar();
+    Recarrega();
     if (atual.isValid() && q.Active() && !q.Locate("CODIGO", atual)) q.First();
     ajustaSelecao();
 }
@@ -468,7 +494,7 @@ void TfrmConsReceber::BaixaLote() {
     const auto desmarca = qScopeGuard([&] {
         registers::Protegido([&] {
             acoes.LimpaMarcas(cliente);
-            Filtrar();
+            Recarrega();
             focoAposComando();
         });
     });
@@ -495,7 +521,7 @@ void TfrmConsReceber::Excluir() {
                       QString::fromUtf8("Confirmação")))
         return;
     acoes.Exclui(codigo);
-    Filtrar();
+    Recarrega();
     focoAposComando();
 }
 
@@ -516,7 +542,7 @@ void TfrmConsReceber::Cobranca() {
 
 void TfrmConsReceber::Imprimir() {
     if (modoCaixa_) return;
-    Filtrar();
+    Recarrega();
     report::TRelatorio rel;
     if (!rel.LoadFromFile(QStringLiteral("RelReceber"))) return;
     rel.RegistrarDataSet("frxDBReceber", Dados->qryCR);

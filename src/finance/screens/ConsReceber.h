@@ -25,6 +25,9 @@ class TdtmCBR;
 
 namespace qelt::finance {
 
+class TFiltroReceberFundo;
+struct TResultadoFiltroReceber;
+
 // The receivables of the signed-in company: filtered by customer, period, situation and
 // kind, sorted by any column, with the footer totals and the total of the flagged titles.
 // The list is the data module's shared receivable query. Till mode (TDados.vLancamentoCaixa)
@@ -78,7 +81,15 @@ public:
 
     // Presets the customer combo (till mode callers) before the screen is shown.
     void PresetCliente(int codigo);
+    // Starts the reload from the filter controls and returns before it has happened: the
+    // statement and the totals are prepared on a thread of their own, the rows opened here
+    // when the answer arrives; the latest request wins.
     void Filtrar();
+    bool Filtrando() const { return pendentes_ > 0; }
+    // Waits (events running, user input held) until every reload asked for has arrived.
+    void EsperaFiltro();
+    // Filtrar and wait: for the commands that act on the reloaded rows.
+    void Recarrega();
     void TituloClick(int coluna);
     void CelulaClick(int linha);
     void SelecionaTodos(bool marcar);
@@ -108,6 +119,10 @@ public:
     void AbreItens();
     bool ModoCaixa() const { return modoCaixa_; }
 
+signals:
+    // Every reload asked for has arrived (and the latest is shown).
+    void Filtrado();
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -115,12 +130,15 @@ private:
     TFiltroReceber filtro() const;
     void ajustaSelecao();
     void focoAposComando();
+    void aplicaFiltro(const TFiltroReceber& f, const TResultadoFiltroReceber& r);
     void montaDetalhes(QVBoxLayout* lay);
     void escreveDetalhes();
     void escreveMarcado();
     void carregaClientes();
     std::unique_ptr<registers::TModeloLista> modelo_, modeloRecebimentos_, modeloItens_;
     bool modoCaixa_ = false;
+    std::unique_ptr<TFiltroReceberFundo> fundo_;
+    int geracao_ = 0, pendentes_ = 0;
     bool podeIncluir_ = true, podeEditar_ = true, podeExcluir_ = true;
 };
 
