@@ -88,6 +88,15 @@ TEST_F(FinanceiroPessoa, ListAndRegisterOpenTheCustomersReceivablesInTillMode) {
     EXPECT_EQ(abertos[1].Codigos, QStringList{"2"});
     EXPECT_FALSE(dados->vLancamentoCaixa);
     dados->qryPessoas.Cancel();
+
+    // a supplier is no customer of the combo, yet the list is still only its own
+    Exec(
+        "INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CLI, FORN, ATIVO) VALUES (9, 1, 'FORNECEDOR', 'N', 'S', "
+        "'S')");
+    registers::AbreFinanceiroPessoa(nullptr, 9);
+    ASSERT_EQ(abertos.size(), 3);
+    EXPECT_EQ(abertos[2].Cliente, 9);
+    EXPECT_TRUE(abertos[2].Codigos.isEmpty());
 }
 
 TEST_F(FinanceiroPessoa, TillFlagIsPutBackWhenTheScreenFailsAndNoHookLeavesTheButtonOff) {

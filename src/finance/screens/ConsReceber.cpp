@@ -296,7 +296,12 @@ void TfrmConsReceber::carregaClientes() {
 }
 
 void TfrmConsReceber::PresetCliente(int codigo) {
-    const int i = cbCliente->findData(codigo);
+    int i = cbCliente->findData(codigo);
+    if (i < 0 && codigo > 0) {
+        // a person outside the customer list (a supplier's register) still narrows the list
+        cbCliente->addItem(QString::number(codigo), codigo);
+        i = cbCliente->count() - 1;
+    }
     cbCliente->setCurrentIndex(i < 0 ? 0 : i);
     Filtrar();
 }
