@@ -484,4 +484,46 @@ int TServicoBaixas::BaixaLote(const TBaixaLote& l) {
     return lote;
 }
 
+bool TServicoBaixas::LiquidadoEmLote(int titulo) {
+    return data::ExecScalar(sessao_.Banco(),
+                            QStringLiteral("SELECT COUNT(*) FROM CRRECEBIMENTO WHERE FKRECEBER = :T AND "
+                                           "COALESCE(FKLOTE, 0) > 0"),
+                            {{"T", titulo}})
+               .toInt() > 0;
+}
+
+void TServicoBaixas::RefazCaixaLote(int titulo) {
+    data::TConnection& conn = sessao_.Banco();
+    data::TTransactionGuard guarda(conn);
+    TServicoTitulos titulos(sessao_);
+    const TServicoTitulos::TSomas s = titulos.Somas(TLado::Receber, titulo);
+    if (s.Recebido > 0) {
+        // linked to the first receipt as the batch links it; dated and booked as the last
+        data::TQuery rec(&conn);
+        rec.SetSQL(QStringLiteral(
+            "SELECT FIRST 1 R.DATA, R.FKPLANO, R.FKCONTA, R.FK_FORMA_PGTO, R.ID_SUBCAIXA, C.FKCLIENTE, "
+            "(SELECT MIN(CODIGO) FROM CRRECEBIMENTO WHERE FKRECEBER = :T1) AS PRIMEIRO FROM CRRECEBIMENTO R "
+            "JOIN CRECEBER C ON C.CODIGO = R.FKRECEBER WHERE R.FKRECEBER = :T2 ORDER BY R.CODIGO DESC"));
+        rec.ParamByName("T1").SetAsInteger(titulo);
+        rec.ParamByName("T2").SetAsInteger(titulo);
+        rec.Open();
+        TBaixa b;
+        b.Titulo = titulo;
+        b.Pessoa = rec.FieldByName("FKCLIENTE").AsInteger();
+        b.NomePessoa = NomePessoa(b.Pessoa);
+        b.Data = rec.FieldByName("DATA").AsDate();
+        if (!b.Data.isValid()) b.Data = QDate::currentDate();
+        b.Plano = rec.FieldByName("FKPLANO").AsInteger();
+        b.Conta = rec.FieldByName("FKCONTA").AsInteger();
+        b.Forma = rec.FieldByName("FK_FORMA_PGTO").AsInteger();
+        b.Caixa.Lote = rec.FieldByName("ID_SUBCAIXA").AsInteger();
+        b.Caixa.Ativo = b.Caixa.Lote > 0;
+        const int primeiro = rec.FieldByName("PRIMEIRO").AsInteger();
+        rec.Close();
+        CaixaRecebimento(b, primeiro, s.Recebido, QStringLiteral("TX CARTÃO-") + b.NomePessoa,
+                         QStringLiteral("TC"));
+    }
+    guarda.Commit();
+}
+
 } // namespace qelt::finance

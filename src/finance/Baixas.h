@@ -86,6 +86,12 @@ public:
     // Writes the whole batch and clears the person's marks; returns the header's code.
     int BaixaLote(const TBaixaLote& l);
 
+    // Whether any receipt of the receivable came from a batch (its money then sits in one
+    // cash row for all its receipts).
+    bool LiquidadoEmLote(int titulo);
+    // Rebuilds that one money row (and its card fee) from the receipts the receivable has
+    // now, after its receipts' rows were removed; nothing when none is left.
+    void RefazCaixaLote(int titulo);
     // The code of a payment form of that kind ("D": cash), 0 when none.
     int FormaPorTipo(const QString& tipo);
     QString NomePessoa(int codigo);

@@ -38,6 +38,14 @@ QVector<TItemLista> TServicoConsultaReceber::Clientes() const {
     return v;
 }
 
+QString TServicoConsultaReceber::SqlItensVenda() {
+    return QStringLiteral(
+        "SELECT VD.ITEM, VD.ID_PRODUTO, P.DESCRICAO, VD.COD_BARRA, VD.UNIDADE, VD.QTD, VD.PRECO, "
+        "VD.VALOR_ITEM, "
+        "VD.VDESCONTO, VD.TOTAL, VD.FKVENDA FROM VENDAS_DETALHE VD INNER JOIN PRODUTO P ON VD.ID_PRODUTO = "
+        "P.CODIGO WHERE (COALESCE(VD.SITUACAO, '') <> 'C') AND (VD.FKVENDA = :VENDA) ORDER BY VD.ITEM");
+}
+
 QDate TServicoConsultaReceber::Data(const QString& texto) {
     const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid()) throw Exception(ErroData(texto));

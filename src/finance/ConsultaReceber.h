@@ -54,6 +54,8 @@ public:
     // The customer combo: " <todos os clientes>" (code 0) first, then customers, partners
     // and administrators as "name | CNPJ", by that text.
     QVector<TItemLista> Clientes() const;
+    // The items of a sale (parameter VENDA), cancelled ones left out, by item.
+    static QString SqlItensVenda();
     // A date typed as dd/mm/yyyy; throws with the text when it is none.
     static QDate Data(const QString& texto);
 

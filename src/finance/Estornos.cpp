@@ -1,5 +1,7 @@
 #include "finance/Estornos.h"
 
+#include "finance/Baixas.h"
+
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
 
@@ -23,9 +25,22 @@ TSaldoTitulo TServicoEstornos::Estorna(TLado lado, int liquidacao) {
         sessao_.Banco(), "SELECT " + chave + " FROM " + tabela + " WHERE CODIGO = :C", {{"C", liquidacao}});
     if (titulo.isNull()) throw Exception(QString::fromUtf8("Parcela não encontrada!"));
     TServicoTitulos titulos(sessao_);
-    titulos.RemoveCaixa(receber ? TVinculoCaixa::Recebimento : TVinculoCaixa::Pagamento, liquidacao);
+    TServicoBaixas baixas(sessao_);
+    // a batch leaves one money row for all the title's receipts: it is rebuilt from what stays
+    const bool lote = receber && baixas.LiquidadoEmLote(titulo.toInt());
+    if (lote) {
+        data::TQuery rec(&sessao_.Banco());
+        rec.SetSQL(QStringLiteral("SELECT CODIGO FROM CRRECEBIMENTO WHERE FKRECEBER = :T"));
+        rec.ParamByName("T").SetAsInteger(titulo.toInt());
+        rec.Open();
+        for (rec.First(); !rec.Eof(); rec.Next())
+            titulos.RemoveCaixa(TVinculoCaixa::Recebimento, rec.Fields(0).AsInteger());
+    } else {
+        titulos.RemoveCaixa(receber ? TVinculoCaixa::Recebimento : TVinculoCaixa::Pagamento, liquidacao);
+    }
     data::ExecStatement(sessao_.Banco(), "DELETE FROM " + tabela + " WHERE CODIGO = :C", {{"C", liquidacao}});
     const TSaldoTitulo saldo = titulos.RecalculaTitulo(lado, titulo.toInt());
+    if (lote) baixas.RefazCaixaLote(titulo.toInt());
     tr.Commit();
     return saldo;
 }

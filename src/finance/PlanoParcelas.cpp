@@ -3,6 +3,7 @@
 #include "finance/Dinheiro.h"
 #include "finance/Parcelas.h"
 #include "finance/Titulos.h"
+#include "finance/Transferencia.h"
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
 
@@ -28,6 +29,31 @@ void TServicoPlanoParcelas::Exclui(int venda, const QString& opcao) {
                             QStringLiteral("DELETE FROM CRECEBER WHERE FK_VENDA = :V AND CARTAO = :O"),
                             {{"V", venda}, {"O", opcao}});
     });
+}
+
+void TServicoPlanoParcelas::AlteraParcela(int codigo, const QString& doc, const QDate& vencimento,
+                                          qint64 valor) {
+    if (!vencimento.isValid()) throw Exception(ErroData(QString()));
+    if (valor < 0) throw Exception(QString::fromUtf8("Valor inválido!"));
+    data::TConnection& conn = sessao_.Banco();
+    data::TTransactionGuard tr(conn);
+    const QVariant recebido = data::ExecScalar(
+        conn, QStringLiteral("SELECT COALESCE(VRECEBIDO, 0) FROM CRECEBER WHERE CODIGO = :C"),
+        {{"C", codigo}});
+    if (recebido.isNull()) throw Exception(QString::fromUtf8("Parcela não encontrada!"));
+    if (recebido.toDouble() > 0)
+        throw Exception(
+            QString::fromUtf8("Não é permitido alterar contas baixadas Parcialmente ou Totalmente!"));
+    // the balance follows the value on every save of the plan
+    data::ExecStatement(conn,
+                        QStringLiteral("UPDATE CRECEBER SET DOC = :D, DTVENCIMENTO = :V, VALOR = :VAL, "
+                                       "VL_RESTANTE = :VAL2 WHERE CODIGO = :C"),
+                        {{"D", doc.trimmed()},
+                         {"V", vencimento},
+                         {"VAL", Reais(valor)},
+                         {"VAL2", Reais(valor)},
+                         {"C", codigo}});
+    tr.Commit();
 }
 
 void TServicoPlanoParcelas::Gera(const TPedidoPlano& p) {

@@ -34,6 +34,9 @@ public:
     // Replaces the sale's plan of that kind in one transaction; the remainder of the split
     // goes on the first instalment.
     void Gera(const TPedidoPlano& p);
+    // One instalment edited in the plan's grid: document, due date and value, its balance
+    // following the value. Refuses an instalment already settled in part or in full.
+    void AlteraParcela(int codigo, const QString& doc, const QDate& vencimento, qint64 valor);
     // Removes the sale's plan of that kind.
     void Exclui(int venda, const QString& opcao);
     // Sum of the plan's instalments, in centavos.

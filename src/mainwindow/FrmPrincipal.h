@@ -114,6 +114,7 @@ private:
     void registraComandos();
     void registraComandosPessoas();
     void registraComandosFinanceiro();
+    void registraComandosFinanceiroPessoa();
     void registraComandosCobranca();
     void registraRelatorios();
     void registraComandosProdutos();

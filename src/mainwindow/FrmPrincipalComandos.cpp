@@ -77,6 +77,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosProdutos();
     registraComandosPessoas();
     registraComandosFinanceiro();
+    registraComandosFinanceiroPessoa();
     registraComandosCobranca();
     registraComandosConfiguracoes();
     registraComandosFiscais();

@@ -73,9 +73,12 @@ protected:
     }
     finance::TfrmConsReceber* Tela() {
         auto* t = static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber));
+        t->EsperaFiltro();
+        t->EsperaFiltro();
         t->ModuloCobranca = &dtm;
         t->PresetCliente(7);
-        t->Filtrar();
+        t->EsperaFiltro();
+        t->Recarrega();
         return t;
     }
     QStringList Barras() {
@@ -102,7 +105,7 @@ TEST_F(ConsReceberBoleto, MarkedTitlesAreNumberedFilledAndPrintedWithTheirBarCod
     EXPECT_EQ(messages.script.Texts().last(), "Clique na aba Receber e selecione as Parcelas!");
 
     Exec("UPDATE CRECEBER SET FLAG = 'S' WHERE CODIGO IN (1, 2)");
-    t->Filtrar();
+    t->Recarrega();
     messages.script.answers = {ui::TModalResult::mrYes, ui::TModalResult::mrNo}; // no mail
     t->btnBoleto->click();
     ASSERT_TRUE(t->btnBoleto->isEnabled());
@@ -133,7 +136,7 @@ TEST_F(ConsReceberBoleto, MarkedTitlesAreNumberedFilledAndPrintedWithTheirBarCod
 
     // a second run keeps the numbers already given
     Exec("UPDATE CRECEBER SET FLAG = 'S' WHERE CODIGO IN (1, 3)");
-    t->Filtrar();
+    t->Recarrega();
     messages.script.answers = {ui::TModalResult::mrYes, ui::TModalResult::mrNo};
     t->btnBoleto->click();
     EXPECT_EQ(Sql("SELECT LIST(COALESCE(NBOLETO, 0), ' ') FROM (SELECT * FROM CRECEBER ORDER BY CODIGO)")
@@ -150,14 +153,16 @@ TEST_F(ConsReceberBoleto, GuardsAndASettingErrorStopBeforeNumbering) {
     t->btnBoleto->click(); // "No" to the question ends it
     EXPECT_EQ(messages.script.Texts().last(), "Tem certeza que deseja gerar boleto?");
     t->PresetCliente(0);
+    t->EsperaFiltro();
     messages.script.answers = {ui::TModalResult::mrYes};
     t->btnBoleto->click();
     EXPECT_EQ(messages.script.Texts().last(), "Selecione o Cliente!");
 
     t->PresetCliente(7);
+    t->EsperaFiltro();
     Exec("UPDATE CRECEBER SET FLAG = 'S'");
     Exec("UPDATE CBR_CONFIG SET DIRENVIA = '/nao/existe'");
-    t->Filtrar();
+    t->Recarrega();
     messages.script.answers = {ui::TModalResult::mrYes};
     t->btnBoleto->click();
     EXPECT_TRUE(
@@ -187,7 +192,7 @@ TEST_F(ConsReceberBoleto, BoletosGoToTheAddressGivenOverLoopbackMail) {
 
     // a blank answer sends nothing
     Exec("UPDATE CRECEBER SET FLAG = 'S' WHERE CODIGO = 2");
-    t->Filtrar();
+    t->Recarrega();
     messages.script.answers = {ui::TModalResult::mrYes, ui::TModalResult::mrYes};
     messages.script.inputs = {"  "};
     t->btnBoleto->click();

@@ -63,7 +63,10 @@ protected:
     }
     finance::TfrmConsReceber* Tela(int cliente) {
         auto* t = static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber));
+        t->EsperaFiltro();
+        t->EsperaFiltro();
         t->PresetCliente(cliente);
+        t->EsperaFiltro();
         return t;
     }
     QString TextoPorta() {
@@ -109,6 +112,7 @@ TEST_F(ConsReceberImpressos, ReceiptsListTheTitlesReceivedInTheEditsPeriod) {
     Titulo(4, hoje.addDays(-3), 60, 0, "A");                             // not received
     auto* t = Tela(7);
     t->TabSet1->setCurrentIndex(2);
+    t->EsperaFiltro();
     t->maskInicio->setText("01/03/2026");
     t->maskFim->setText("31/03/2026");
     ASSERT_FALSE(t->ChkPeriodo->isChecked()); // the dates count even so
@@ -121,6 +125,7 @@ TEST_F(ConsReceberImpressos, ReceiptsListTheTitlesReceivedInTheEditsPeriod) {
 
     // no customer: nothing printed
     t->PresetCliente(0);
+    t->EsperaFiltro();
     EXPECT_TRUE(ImprimePdf([t] { t->btnComprovantes->click(); }).isEmpty());
 }
 

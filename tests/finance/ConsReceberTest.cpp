@@ -54,7 +54,11 @@ protected:
               {"E", empresa}});
     }
     finance::TfrmConsReceber* Tela() {
-        return static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber));
+        auto* t = static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber));
+        t->EsperaFiltro();
+        t->EsperaFiltro();
+        t->EsperaFiltro();
+        return t;
     }
     QStringList Codigos() { return Coluna(dados->qryCR, "CODIGO"); }
     QDate hoje;
@@ -96,34 +100,41 @@ TEST_F(ConsReceber, FiltersBySituationKindCustomerAndPeriod) {
     t->maskFim->setText(hoje.addDays(30).toString("dd/MM/yyyy"));
     for (const Caso& c : casos) {
         t->TabSet1->setCurrentIndex(c.situacao);
+        t->EsperaFiltro();
         t->TabSet2->setCurrentIndex(c.tipo);
+        t->EsperaFiltro();
         t->cbCliente->setCurrentIndex(t->cbCliente->findData(c.cliente));
         t->ChkPeriodo->setChecked(c.periodo);
         t->cbFiltro->setCurrentIndex(c.campo);
-        t->Filtrar();
+        t->Recarrega();
         EXPECT_EQ(Codigos(), c.esperado) << c.situacao << c.tipo << c.cliente << c.periodo << c.campo;
     }
     // payments: only title 3 has a payment date
     Exec("UPDATE CRECEBER SET DATA_RECEBIMENTO = CURRENT_DATE WHERE CODIGO = 3");
     t->cbFiltro->setCurrentIndex(2);
-    t->Filtrar();
+    t->Recarrega();
     EXPECT_EQ(Codigos(), QStringList{"3"});
     // a period that is no date keeps the list shown
     t->maskFim->setText("31/02/2025");
     t->ChkPeriodo->setChecked(true);
     t->TabSet1->setCurrentIndex(3);
+    t->EsperaFiltro();
     EXPECT_EQ(Codigos(), QStringList{"3"});
 }
 
 TEST_F(ConsReceber, TitleClicksSortAndFlipDirection) {
     auto* t = Tela();
     t->TabSet1->setCurrentIndex(3);
+    t->EsperaFiltro();
     t->TituloClick(8); // discount: 0 (2), 2 (3), 5 (1), 9 (4)
+    t->EsperaFiltro();
     EXPECT_EQ(Codigos(), (QStringList{"2", "3", "1", "4"}));
     EXPECT_EQ(t->Modelo().Titulo(8), ">>Desconto");
     t->TituloClick(8);
+    t->EsperaFiltro();
     EXPECT_EQ(Codigos(), (QStringList{"4", "1", "3", "2"}));
     t->TituloClick(9); // interest ascending again: 0 (3), 1 (1), 2 (4), 3 (2)
+    t->EsperaFiltro();
     EXPECT_EQ(Codigos(), (QStringList{"3", "1", "4", "2"}));
     EXPECT_EQ(t->Modelo().Titulo(8), "Desconto");
     EXPECT_EQ(t->vOrdem, " ASC");
@@ -180,6 +191,7 @@ TEST_F(ConsReceber, TillModeAndRightsLimitTheCommands) {
     EXPECT_EQ(messages.script.Texts().value(0),
               "Não é permitido alterar contas baixadas Parcialmente ou Totalmente!");
     t->TabSet1->setCurrentIndex(2);
+    t->EsperaFiltro();
     t->Baixar();
     EXPECT_EQ(messages.script.Texts().value(1), "Conta já baixada!");
 }
@@ -239,7 +251,8 @@ TEST_F(ConsReceber, DeleteGuardsAndTheBatchOfOneMarkedTitle) {
     t->BaixaLote();
     EXPECT_EQ(messages.script.Texts().value(3), "Selecione o Cliente!");
     t->PresetCliente(8);
-    t->Filtrar();
+    t->EsperaFiltro();
+    t->Recarrega();
     Exec("UPDATE CRECEBER SET FLAG = 'S' WHERE CODIGO = 4");
     dados->qryCR.Locate("CODIGO", 2);
     QStringList abertos;
@@ -266,6 +279,7 @@ TEST_F(ConsReceber, ChargeMessagesQueueOneRowPerCustomerOfTheCompany) {
     Titulo(7, 7, hoje.addDays(-9), hoje.addDays(-5), 10, 0, 0, 0, "A", "B", 2); // other company
     auto* t = Tela();
     t->TabSet1->setCurrentIndex(1);
+    t->EsperaFiltro();
     Tecla(t->dbGrid1, Qt::Key_F10);
     EXPECT_EQ(messages.script.Texts().value(0), "Selecione as parcelas!");
     Exec("UPDATE CRECEBER SET FLAG = 'S'");
@@ -286,6 +300,7 @@ TEST_F(ConsReceber, ChargeMessagesQueueOneRowPerCustomerOfTheCompany) {
 TEST_F(ConsReceber, ListPrintsTheFilteredTitlesWithTheirTotals) {
     auto* t = Tela();
     t->TabSet1->setCurrentIndex(3);
+    t->EsperaFiltro();
     const QString texto = ImprimePdf([&] { Tecla(t->dbGrid1, Qt::Key_F4); });
     EXPECT_TRUE(texto.contains("RELATÓRIO - CONTAS À RECEBER")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("SITUAÇÃO:Todos | ORDENADO: Número"));

@@ -6,7 +6,10 @@
 #include "finance/ImpressosReceber.h"
 #include "finance/Listas.h"
 #include "finance/PlanoParcelas.h"
+#include "finance/Transferencia.h"
 #include "finance/screens/BoletoReceber.h"
+#include "finance/screens/ModeloParcelas.h"
+#include "platform/Exception.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/ModeloLista.h"
@@ -57,8 +60,13 @@ TfrmCRParcela::TfrmCRParcela(QWidget* parent)
     campos->addRow(QStringLiteral("Parcelas"), edtParcela);
     campos->addRow(QStringLiteral("Intervalo"), edtIntervalo);
 
-    modelo_ =
-        std::make_unique<registers::TModeloLista>(qryParcelas, QStringList{"DOC", "DTVENCIMENTO", "VALOR"});
+    auto modelo = std::make_unique<TModeloParcelas>(qryParcelas, QStringList{"DOC", "DTVENCIMENTO", "VALOR"});
+    modelo->Altera = [this](int linha, int coluna, const QVariant& valor) {
+        bool feito = false;
+        registers::Protegido([&] { feito = AlteraParcela(linha, coluna, valor); });
+        return feito;
+    };
+    modelo_ = std::move(modelo);
     modelo_->SetTitulo(0, QStringLiteral("Documento"));
     modelo_->SetTitulo(1, QStringLiteral("Vencimento"));
     modelo_->SetTitulo(2, QStringLiteral("Valor"));
@@ -66,6 +74,16 @@ TfrmCRParcela::TfrmCRParcela(QWidget* parent)
     cxGrid->setObjectName("cxGrid");
     cxGrid->setModel(modelo_.get());
     cxGrid->verticalHeader()->hide();
+    cxGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    cxGrid->installEventFilter(this);
+    // Enter in a cell's editor saves it and goes on to the next cell
+    connect(cxGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint dica) {
+                if (dica == QAbstractItemDelegate::SubmitModelCache)
+                    QMetaObject::invokeMethod(
+                        this, [this] { ProximaCelula(); }, Qt::QueuedConnection);
+            });
     lblTotalParcelas = new QLabel(FormataValor(0), this);
     lblTotalParcelas->setObjectName("lblTotalParcelas");
     auto* rodape = new QHBoxLayout;
@@ -137,6 +155,68 @@ void TfrmCRParcela::AbrePlano() {
     qryParcelas.Open();
     lblTotalParcelas->setText(
         FormataValor(TServicoPlanoParcelas(core::SessaoAtual()).Total(idVenda, eOpcao)));
+}
+
+void TfrmCRParcela::ProximaCelula() {
+    const QModelIndex atual = cxGrid->currentIndex();
+    if (!atual.isValid()) return;
+    const int colunas = modelo_->columnCount();
+    int linha = atual.row(), coluna = atual.column() + 1;
+    if (coluna >= colunas) {
+        coluna = 0;
+        ++linha;
+    }
+    if (linha >= modelo_->rowCount()) return;
+    cxGrid->setCurrentIndex(modelo_->index(linha, coluna));
+}
+
+bool TfrmCRParcela::AlteraParcela(int linha, int coluna, const QVariant& valor) {
+    if (!qryParcelas.Active() || linha < 0 || linha >= qryParcelas.RecordCount()) return false;
+    const auto campo = [&](const char* nome) {
+        return qryParcelas.RowValue(linha, qryParcelas.FieldByName(QLatin1String(nome)).Index());
+    };
+    const int codigo = campo("CODIGO").toInt();
+    QString doc = campo("DOC").toString();
+    QDate vencimento = campo("DTVENCIMENTO").toDate();
+    qint64 centavos = qRound64(campo("VALOR").toDouble() * 100);
+    switch (coluna) {
+    case 0:
+        doc = valor.toString();
+        break;
+    case 1:
+        if (valor.metaType().id() == QMetaType::QDate || valor.metaType().id() == QMetaType::QDateTime)
+            vencimento = valor.toDate();
+        else
+            vencimento = QDate::fromString(valor.toString().trimmed(), QStringLiteral("dd/MM/yyyy"));
+        if (!vencimento.isValid()) throw Exception(ErroData(valor.toString()));
+        break;
+    case 2:
+        if (valor.metaType().id() == QMetaType::Double || valor.metaType().id() == QMetaType::Int) {
+            centavos = qRound64(valor.toDouble() * 100);
+        } else {
+            centavos = CentavosDoTexto(valor.toString());
+            if (centavos < 0) throw Exception(ErroNumero(valor.toString()));
+        }
+        break;
+    default:
+        return false;
+    }
+    TServicoPlanoParcelas(core::SessaoAtual()).AlteraParcela(codigo, doc, vencimento, centavos);
+    AbrePlano();
+    qryParcelas.Locate("CODIGO", codigo);
+    cxGrid->setCurrentIndex(modelo_->index(qryParcelas.RecNo() - 1, coluna));
+    return true;
+}
+
+bool TfrmCRParcela::eventFilter(QObject* o, QEvent* e) {
+    if (o == cxGrid && e->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(e)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            ProximaCelula();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 void TfrmCRParcela::Gerar() {

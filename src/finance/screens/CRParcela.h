@@ -52,6 +52,10 @@ public:
     cobranca::TdtmCBR* ModuloCobranca = nullptr;
 
     void AbrePlano();
+    // A cell of the plan's grid edited (document, due date or value): saved at once with
+    // the balance following the value, and the plan and its total read again.
+    bool AlteraParcela(int linha, int coluna, const QVariant& valor);
+    void ProximaCelula();
     void Gerar();
     void Excluir();
     void Avancar();
@@ -66,6 +70,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void reject() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     std::unique_ptr<registers::TModeloLista> modelo_;

@@ -5,6 +5,7 @@
 #include "finance/AcoesReceber.h"
 #include "finance/Dinheiro.h"
 #include "finance/Estornos.h"
+#include "finance/FiltroReceberFundo.h"
 #include "finance/screens/Aba.h"
 #include "finance/screens/Aprovacao.h"
 #include "finance/screens/BaixaLote.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -50,7 +52,7 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent)
     : QWidget(parent), qryRecebimentos(&Dados->Conexao), qryClienteVD(&Dados->Conexao),
       qryCRTotal(&Dados->Conexao), qryCRG(&Dados->Conexao), qryRecebidas(&Dados->Conexao),
       qryPV(&Dados->Conexao), qryPV_Itens(&Dados->Conexao), qryCRR(&Dados->Conexao),
-      qryVendasFPG2(&Dados->Conexao), qryCRBoleto(&Dados->Conexao) {
+      qryVendasFPG2(&Dados->Conexao), qryCRBoleto(&Dados->Conexao), qryItens(&Dados->Conexao) {
     setObjectName("frmConsReceber");
     modoCaixa_ = Dados->vLancamentoCaixa;
     const data::TQuery& par = Dados->qryParametro;
@@ -117,21 +119,6 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent)
     dbGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     dbGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbGrid1->verticalHeader()->hide();
-    modeloRecebimentos_ = std::make_unique<registers::TModeloLista>(
-        qryRecebimentos,
-        QStringList{"DATA", "VALOR_PARCELA", "JUROS", "DESCONTO", "VALOR_RECEBIDO", "NUMERO_CHEQUE"});
-    {
-        const char* const titulos[] = {"Data do Pagamento", "Valor Parcela",  "Juros",
-                                       "Desconto",          "Valor Recebido", "Cheque"};
-        for (int i = 0; i < 6; ++i)
-            modeloRecebimentos_->SetTitulo(i, QString::fromUtf8(titulos[i]));
-    }
-    DBGrid2 = new QTableView(this);
-    DBGrid2->setObjectName("DBGrid2");
-    DBGrid2->setModel(modeloRecebimentos_.get());
-    DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid2->verticalHeader()->hide();
     ChckSeleciona = new QCheckBox(this);
     ChckSeleciona->setObjectName("ChckSeleciona");
 
@@ -186,11 +173,6 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent)
         painel->addStretch();
     }
     pnlCarne->hide();
-    auto* detalhes = new QHBoxLayout;
-    detalhes->addWidget(new QLabel(QStringLiteral("Detalhes da Conta"), this));
-    detalhes->addWidget(chkEndereco);
-    detalhes->addWidget(btnImprimirVendas);
-    detalhes->addStretch();
     auto* botoes = new QHBoxLayout;
     for (QPushButton* b : {btnNovo, btnEditar, btnImprimir, btnAtualizar, btnCarne, btnBoleto, btnBaixar,
                            btnBaixaLote, btnCobranca, btnEstornar, btnComprovantes, btnDividas})
@@ -204,9 +186,7 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent)
     lay->addWidget(new QLabel(QStringLiteral("Clique na tecla [DELETE] para excluir Conta"), this));
     lay->addWidget(ChckSeleciona);
     lay->addWidget(dbGrid1, 1);
-    lay->addWidget(new QLabel(QStringLiteral("Desdobramentos de Parcelas"), this));
-    lay->addWidget(DBGrid2);
-    lay->addLayout(detalhes);
+    montaDetalhes(lay);
     lay->addWidget(pnlCarne);
     lay->addLayout(totais);
     lay->addLayout(botoes);
@@ -304,6 +284,7 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent)
 TfrmConsReceber::~TfrmConsReceber() {
     dbGrid1->setModel(nullptr);
     DBGrid2->setModel(nullptr);
+    DBGrid3->setModel(nullptr);
 }
 
 void TfrmConsReceber::carregaClientes() {
@@ -315,9 +296,14 @@ void TfrmConsReceber::carregaClientes() {
 }
 
 void TfrmConsReceber::PresetCliente(int codigo) {
-    const int i = cbCliente->findData(codigo);
+    int i = cbCliente->findData(codigo);
+    if (i < 0 && codigo > 0) {
+        // a person outside the customer list (a supplier's register) still narrows the list
+        cbCliente->addItem(QString::number(codigo), codigo);
+        i = cbCliente->count() - 1;
+    }
     cbCliente->setCurrentIndex(i < 0 ? 0 : i);
-    if (isVisible()) Filtrar();
+    Filtrar();
 }
 
 TFiltroReceber TfrmConsReceber::filtro() const {
@@ -347,18 +333,30 @@ void TfrmConsReceber::Filtrar() {
     } catch (const Exception&) {
         return; // a period that is no date keeps the list shown
     }
-    QVariantMap valores;
-    vSql = TServicoConsultaReceber::SqlLista(f, valores);
+    if (!fundo_) fundo_ = std::make_unique<TFiltroReceberFundo>(Dados->Conexao.Params(), core::SessaoAtual());
+    const int geracao = ++geracao_;
+    ++pendentes_;
+    fundo_->Pede(geracao, f, this, [this, f](const TResultadoFiltroReceber& r) {
+        --pendentes_;
+        // the latest filter wins: an overtaken answer is not shown
+        if (r.Geracao == geracao_) registers::Protegido([&] { aplicaFiltro(f, r); });
+        if (pendentes_ == 0) emit Filtrado();
+    });
+}
+
+void TfrmConsReceber::aplicaFiltro(const TFiltroReceber& f, const TResultadoFiltroReceber& r) {
+    vSql = r.Sql;
     vTotalMarcadoAtual = 0;
     Totais = {};
     data::TQuery& q = Dados->qryCR;
     try {
         q.Close();
         q.SetSQL(vSql);
-        for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        for (auto it = r.Valores.cbegin(); it != r.Valores.cend(); ++it)
             if (data::TParam* p = q.FindParam(it.key())) p->Value = it.value();
         q.Open();
-        Totais = TServicoConsultaReceber(core::SessaoAtual()).Totais(f);
+        // the background connection failed: the totals are read here
+        Totais = r.Totais ? *r.Totais : TServicoConsultaReceber(core::SessaoAtual()).Totais(f);
         vTotalMarcadoAtual = Reais(Totais.Marcado);
     } catch (...) {
         escreveMarcado();
@@ -371,6 +369,18 @@ void TfrmConsReceber::Filtrar() {
     lTotalRecebido->setText(FormataValor(Totais.Recebido));
     lTotalReceber->setText(FormataValor(Totais.Saldo));
     ajustaSelecao();
+}
+
+void TfrmConsReceber::EsperaFiltro() {
+    if (pendentes_ == 0) return;
+    QEventLoop espera;
+    connect(this, &TfrmConsReceber::Filtrado, &espera, &QEventLoop::quit);
+    espera.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TfrmConsReceber::Recarrega() {
+    Filtrar();
+    EsperaFiltro();
 }
 
 void TfrmConsReceber::escreveMarcado() {
@@ -389,6 +399,11 @@ void TfrmConsReceber::ajustaSelecao() {
     const QString situacao = q.Active() && !q.IsEmpty() ? q.FieldByName("SITUACAO").AsString() : QString();
     btnBaixar->setEnabled(situacao == QLatin1String("A") || situacao == QLatin1String("P"));
     btnEstornar->setEnabled(situacao == QLatin1String("P"));
+}
+
+void TfrmConsReceber::focoAposComando() {
+    // a list by modality or due date is usually narrowed by period next
+    if (idx == 3 || idx == 6) maskInicio->setFocus();
 }
 
 void TfrmConsReceber::TituloClick(int coluna) {
@@ -428,7 +443,7 @@ void TfrmConsReceber::SelecionaTodos(bool marcar) {
 void TfrmConsReceber::Atualizar() {
     data::TQuery& q = Dados->qryCR;
     const QVariant atual = q.Active() && !q.IsEmpty() ? q.FieldByName("CODIGO").Value() : QVariant();
-    Filtrar();
+    Recarrega();
     if (atual.isValid() && q.Active() && !q.Locate("CODIGO", atual)) q.First();
     ajustaSelecao();
 }
@@ -438,6 +453,7 @@ void TfrmConsReceber::Novo() {
     TfrmCadReceber cad(0, this);
     ui::ExecModal(cad);
     Atualizar();
+    focoAposComando();
 }
 
 void TfrmConsReceber::Editar() {
@@ -447,6 +463,7 @@ void TfrmConsReceber::Editar() {
     TfrmCadReceber cad(q.FieldByName("CODIGO").AsInteger(), this);
     ui::ExecModal(cad);
     Atualizar();
+    focoAposComando();
 }
 
 void TfrmConsReceber::Baixar() {
@@ -455,6 +472,7 @@ void TfrmConsReceber::Baixar() {
     TfrmBaixaReceber baixa(q.FieldByName("CODIGO").AsInteger(), this);
     ui::ExecModal(baixa);
     Atualizar();
+    focoAposComando();
 }
 
 void TfrmConsReceber::BaixaLote() {
@@ -481,7 +499,8 @@ void TfrmConsReceber::BaixaLote() {
     const auto desmarca = qScopeGuard([&] {
         registers::Protegido([&] {
             acoes.LimpaMarcas(cliente);
-            Filtrar();
+            Recarrega();
+            focoAposComando();
         });
     });
     if (marcados.size() > 1) {
@@ -507,7 +526,8 @@ void TfrmConsReceber::Excluir() {
                       QString::fromUtf8("Confirmação")))
         return;
     acoes.Exclui(codigo);
-    Filtrar();
+    Recarrega();
+    focoAposComando();
 }
 
 void TfrmConsReceber::Cobranca() {
@@ -522,11 +542,12 @@ void TfrmConsReceber::Cobranca() {
         Dados->InsereMensagemZap(QString(), c.Fone, c.Texto, padrao ? padrao->AsString() : QString(),
                                  c.Pessoa, fantasia, QStringLiteral("PARCELAS EM ATRASO"));
     ui::ShowMessage(QString::fromUtf8("Contas enviadas para lista de cobrança!"));
+    focoAposComando();
 }
 
 void TfrmConsReceber::Imprimir() {
     if (modoCaixa_) return;
-    Filtrar();
+    Recarrega();
     report::TRelatorio rel;
     if (!rel.LoadFromFile(QStringLiteral("RelReceber"))) return;
     rel.RegistrarDataSet("frxDBReceber", Dados->qryCR);
@@ -545,6 +566,8 @@ void TfrmConsReceber::AbreRecebimentos() {
     qryRecebimentos.ParamByName("ID").SetAsInteger(
         q.Active() && !q.IsEmpty() ? q.FieldByName("CODIGO").AsInteger() : 0);
     qryRecebimentos.Open();
+    AbreItens();
+    escreveDetalhes();
 }
 
 void TfrmConsReceber::Estornar() {
@@ -563,6 +586,7 @@ void TfrmConsReceber::Estornar() {
     estornos.Estorna(TLado::Receber, recebimento);
     ui::ShowMessage(QString::fromUtf8("Estorno de título efetuado com sucesso!"));
     Atualizar();
+    focoAposComando();
 }
 
 bool TfrmConsReceber::eventFilter(QObject* o, QEvent* e) {
@@ -615,7 +639,7 @@ bool TfrmConsReceber::eventFilter(QObject* o, QEvent* e) {
             if (o == dbGrid1 && !(k->modifiers() & Qt::ControlModifier))
                 Excluir();
             else
-                tratada = o == DBGrid2;
+                tratada = o == DBGrid2 || o == DBGrid3;
             return;
         default:
             tratada = false;

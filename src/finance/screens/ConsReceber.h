@@ -12,6 +12,8 @@ class QLineEdit;
 class QPushButton;
 class QTabBar;
 class QTableView;
+class QTabWidget;
+class QVBoxLayout;
 
 namespace qelt::registers {
 class TModeloLista;
@@ -22,6 +24,9 @@ class TdtmCBR;
 }
 
 namespace qelt::finance {
+
+class TFiltroReceberFundo;
+struct TResultadoFiltroReceber;
 
 // The receivables of the signed-in company: filtered by customer, period, situation and
 // kind, sorted by any column, with the footer totals and the total of the flagged titles.
@@ -45,6 +50,13 @@ public:
     QTableView* dbGrid1;
     data::TQuery qryRecebimentos; // the current title's receipts
     QTableView* DBGrid2;
+    QTabWidget* pgDetalhes; // "Desdobramentos de Parcelas", "Detalhes da Conta"
+    // the current title's panel: Emissão, Documento, Histórico, Cliente, Vencimento, Valor,
+    // Desconto, Juros, Valor Recebido and Saldo
+    QLabel *lblEmissao, *lblDocumento, *lblHistorico, *lblCliente, *lblVencimento, *lblValor, *lblDesconto,
+        *lblJuros, *lblRecebido, *lblSaldo;
+    QTableView* DBGrid3; // the items of the title's sale ("Detalhes da Conta" › "Itens")
+    data::TQuery qryItens;
     QCheckBox* ChckSeleciona;
     QLabel* lTotalMarcadoAtual;
     QLabel* lTotalRecebido;
@@ -69,7 +81,15 @@ public:
 
     // Presets the customer combo (till mode callers) before the screen is shown.
     void PresetCliente(int codigo);
+    // Starts the reload from the filter controls and returns before it has happened: the
+    // statement and the totals are prepared on a thread of their own, the rows opened here
+    // when the answer arrives; the latest request wins.
     void Filtrar();
+    bool Filtrando() const { return pendentes_ > 0; }
+    // Waits (events running, user input held) until every reload asked for has arrived.
+    void EsperaFiltro();
+    // Filtrar and wait: for the commands that act on the reloaded rows.
+    void Recarrega();
     void TituloClick(int coluna);
     void CelulaClick(int linha);
     void SelecionaTodos(bool marcar);
@@ -94,8 +114,14 @@ public:
     void ImprimeCarne(bool bobina);
     // Numbers, prints and on request mails the boletos of the customer's marked titles.
     void Boleto();
+    // The current title's receipts, the items of its sale and its panel.
     void AbreRecebimentos();
+    void AbreItens();
     bool ModoCaixa() const { return modoCaixa_; }
+
+signals:
+    // Every reload asked for has arrived (and the latest is shown).
+    void Filtrado();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -103,14 +129,23 @@ protected:
 private:
     TFiltroReceber filtro() const;
     void ajustaSelecao();
+    void focoAposComando();
+    void aplicaFiltro(const TFiltroReceber& f, const TResultadoFiltroReceber& r);
+    void montaDetalhes(QVBoxLayout* lay);
+    void escreveDetalhes();
     void escreveMarcado();
     void carregaClientes();
-    std::unique_ptr<registers::TModeloLista> modelo_, modeloRecebimentos_;
+    std::unique_ptr<registers::TModeloLista> modelo_, modeloRecebimentos_, modeloItens_;
     bool modoCaixa_ = false;
+    std::unique_ptr<TFiltroReceberFundo> fundo_;
+    int geracao_ = 0, pendentes_ = 0;
     bool podeIncluir_ = true, podeEditar_ = true, podeExcluir_ = true;
 };
 
 // The "Contas à Receber" command's screen.
 QWidget* CriaConsReceber(QWidget* parent);
+// The browser in a modal window for the till-mode openers (customer register and list,
+// point of sale), on the customer given (0: all). The opener sets the till flags.
+void AbreConsReceberCaixa(QWidget* dono, int cliente);
 
 } // namespace qelt::finance

@@ -75,7 +75,7 @@ void TfrmConsReceber::Dividas() {
 void TfrmConsReceber::Comprovantes() {
     const int cliente = cbCliente->currentData().toInt();
     if (cliente == 0) return;
-    Filtrar();
+    Recarrega();
     // the edits' dates, whether the period box is ticked or not
     const QDate inicio = TServicoConsultaReceber::Data(maskInicio->text());
     const QDate fim = TServicoConsultaReceber::Data(maskFim->text());
@@ -148,7 +148,7 @@ void TfrmConsReceber::Carne() {
     if (btnCarne->isHidden()) return;
     data::TQuery& cr = Dados->qryCR;
     if (!cr.Active() || cr.IsEmpty() || cr.FieldByName("SITUACAO").AsString() != QLatin1String("A")) return;
-    Filtrar();
+    Recarrega();
     if (cr.Active() && !cr.IsEmpty()) pnlCarne->show();
 }
 
@@ -201,6 +201,7 @@ void TfrmConsReceber::Boleto() {
     }
     EmiteBoletosReceber(ModuloCobranca, qryCRBoleto, [&] { s.AbreBoletos(qryCRBoleto, cliente); });
     SelecionaTodos(ChckSeleciona->isChecked());
+    focoAposComando();
 }
 
 } // namespace qelt::finance

@@ -9,6 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "registers/pessoas/CidadePessoa.h"
 #include "registers/pessoas/ServicoPessoa.h"
+#include "registers/pessoas/screens/FinanceiroPessoa.h"
 #include "registers/screens/Protegido.h"
 
 #include <QBuffer>
@@ -317,9 +318,8 @@ TfrmCadPessoa::TfrmCadPessoa(QWidget* parent) : QDialog(parent) {
     btnSalvar = botao("btnSalvar", QStringLiteral("Salvar"));
     btnCancelar = botao("btnCancelar", QStringLiteral("Cancelar"));
     btnFinanceiro = botao("btnFinanceiro", QStringLiteral("Financeiro"));
-    // the receivables screen of the finance subsystem is not part of this version
-    btnFinanceiro->setEnabled(false);
-    btnFinanceiro->setToolTip(kSemTelaPessoa);
+    btnFinanceiro->setEnabled(FinanceiroPessoaDisponivel());
+    if (!btnFinanceiro->isEnabled()) btnFinanceiro->setToolTip(kSemTelaPessoa);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(btnFinanceiro);
     botoes->addStretch();
@@ -338,6 +338,7 @@ TfrmCadPessoa::TfrmCadPessoa(QWidget* parent) : QDialog(parent) {
 
     connect(btnSalvar, &QPushButton::clicked, this, [this] { Protegido([this] { Salvar(); }); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] { Protegido([this] { Cancelar(); }); });
+    connect(btnFinanceiro, &QPushButton::clicked, this, [this] { Protegido([this] { abreFinanceiro(); }); });
     connect(btnPesquisarCEP, &QPushButton::clicked, this, [this] { Protegido([this] { PesquisarCEP(); }); });
     connect(btnPesquisarCNPJ, &QPushButton::clicked, this,
             [this] { Protegido([this] { PesquisarCNPJ(); }); });
@@ -555,6 +556,13 @@ void TfrmCadPessoa::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
+void TfrmCadPessoa::abreFinanceiro() {
+    const data::TQuery& p = Dados->qryPessoas;
+    // the lookup hides the button: no receivables from there
+    if (btnFinanceiro->isHidden() || !btnFinanceiro->isEnabled() || !p.Active()) return;
+    AbreFinanceiroPessoa(this, p.FieldByName("CODIGO").AsInteger());
+}
+
 bool TfrmCadPessoa::eventFilter(QObject* o, QEvent* e) {
     if (o == imgFoto && e->type() == QEvent::MouseButtonRelease) {
         if (editando())
@@ -577,7 +585,7 @@ bool TfrmCadPessoa::eventFilter(QObject* o, QEvent* e) {
         else if (k->key() == Qt::Key_F5)
             Salvar();
         else if (k->key() == Qt::Key_F9)
-            ; // the receivables screen is not part of this version
+            abreFinanceiro();
         else if (k->key() == Qt::Key_Escape)
             sairComPergunta();
         else if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && o != memoObs &&

@@ -68,6 +68,8 @@ protected:
     void reject() override;
 
 private:
+    // this person's receivables in till mode
+    void abreFinanceiro();
     void FormShow();
     void carrega();
     void grava();

@@ -8,6 +8,7 @@
 #include "registers/pessoas/CidadePessoa.h"
 #include "registers/pessoas/ServicoPessoa.h"
 #include "registers/pessoas/screens/CadPessoa.h"
+#include "registers/pessoas/screens/FinanceiroPessoa.h"
 #include "registers/screens/ModeloLista.h"
 #include "registers/screens/Protegido.h"
 
@@ -103,9 +104,8 @@ TfrmPessoas::TfrmPessoas(QWidget* parent) : QDialog(parent), vSql(kSqlListaPesso
     btnImprimir = botao("btnImprimir", "F4 | Imprimir");
     btnAtualizar = botao("btnAtualizar", "F5 | Atualizar");
     btnFinanceiro = botao("btnFinanceiro", "F9 | Financeiro");
-    // the receivables screen of the finance subsystem is not part of this version
-    btnFinanceiro->setEnabled(false);
-    btnFinanceiro->setToolTip(kSemTelaLista);
+    btnFinanceiro->setEnabled(FinanceiroPessoaDisponivel());
+    if (!btnFinanceiro->isEnabled()) btnFinanceiro->setToolTip(kSemTelaLista);
     memoCEP = new QPlainTextEdit(this);
     memoCEP->setObjectName("memoCEP");
     memoCEP->setReadOnly(true);
@@ -133,6 +133,7 @@ TfrmPessoas::TfrmPessoas(QWidget* parent) : QDialog(parent), vSql(kSqlListaPesso
     connect(btnAlterar, &QPushButton::clicked, this, [this] { Protegido([this] { Editar(); }); });
     connect(btnImprimir, &QPushButton::clicked, this, [this] { Protegido([this] { Imprimir(); }); });
     connect(btnAtualizar, &QPushButton::clicked, this, [this] { Protegido([this] { Atualizar(); }); });
+    connect(btnFinanceiro, &QPushButton::clicked, this, [this] { Protegido([this] { abreFinanceiro(); }); });
     connect(edtLoc, &QLineEdit::textChanged, this, [this] { Protegido([this] { Pesquisa(); }); });
     connect(tabPapel, &QTabBar::currentChanged, this, [this] { Protegido([this] { Pesquisa(); }); });
     connect(tabSituacao, &QTabBar::currentChanged, this, [this] { Protegido([this] { Pesquisa(); }); });
@@ -256,6 +257,12 @@ void TfrmPessoas::Editar() {
     abreCadastro(false);
 }
 
+void TfrmPessoas::abreFinanceiro() {
+    const data::TQuery& p = Dados->qryPessoas;
+    if (!btnFinanceiro->isEnabled() || !p.Active() || p.IsEmpty()) return;
+    AbreFinanceiroPessoa(this, p.FieldByName("CODIGO").AsInteger());
+}
+
 void TfrmPessoas::Atualizar() {
     if (!btnAtualizar->isEnabled()) return;
     btnAtualizar->setEnabled(false);
@@ -333,7 +340,8 @@ bool TfrmPessoas::teclaLista(int tecla) {
         edtLoc->setFocus();
         return true;
     case Qt::Key_F9:
-        return true; // the receivables screen is not part of this version
+        Protegido([this] { abreFinanceiro(); });
+        return true;
     case Qt::Key_F11:
         Protegido([this] { AtualizaCEP(); });
         return true;

@@ -57,6 +57,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // the current person's receivables in till mode
+    void abreFinanceiro();
     void FormShow();
     void abreCadastro(bool novo);
     bool teclaLista(int tecla);
