@@ -103,6 +103,8 @@ private:
 
     // Adds the finished line and counts it in QTD_LIN_0.
     void Linha(QString linha, const TWriteRegistroEvent& onWrite = {});
+    // The builder's line, added without a string of its own; the builder starts again.
+    void Linha(TLinhaTXT& linha, const TWriteRegistroEvent& onWrite = {});
 
     std::unique_ptr<TRegistro0000> FRegistro0000;
     std::unique_ptr<TRegistro0001> FRegistro0001;
