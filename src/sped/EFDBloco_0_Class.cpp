@@ -3,6 +3,8 @@
 #include "sped/Formatos.h"
 #include "sped/TXTUtils.h"
 
+#include <utility>
+
 namespace qelt::sped {
 
 namespace {
@@ -45,6 +47,10 @@ void TBloco_0::LimpaRegistros() {
     FRegistro0990.reset();
     Conteudo.clear();
     CriaRegistros();
+}
+
+std::unique_ptr<TRegistro0001> TBloco_0::SoltaRegistro0001() {
+    return std::exchange(FRegistro0001, std::make_unique<TRegistro0001>());
 }
 
 TRegistro0175* TBloco_0::Registro0175New() {

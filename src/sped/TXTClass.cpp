@@ -83,12 +83,10 @@ constexpr qsizetype kBytesPendentes = 256 * 1024;
 
 // Appends the line in Windows-1252: runs of ASCII eight characters at a time, U+00A0 to
 // U+00FF as their own byte, anything else through the codec one character at a time.
-void AcrescentaLinhaWindows1252(QByteArray& destino, QStringView linha) {
-    const qsizetype base = destino.size();
+// Writes at d, which has room for linha.size() bytes (never more bytes than characters);
+// returns the end of what it wrote.
+char* CodificaWindows1252(char* d, QStringView linha) {
     const qsizetype n = linha.size();
-    destino.resize(base + n); // never more bytes than characters
-    char* const inicio = destino.data() + base;
-    char* d = inicio;
     const char16_t* u = linha.utf16();
     qsizetype i = 0;
     while (i < n) {
@@ -117,7 +115,7 @@ void AcrescentaLinhaWindows1252(QByteArray& destino, QStringView linha) {
         *d++ = um.isEmpty() ? '?' : um[0];
         i += tamanho;
     }
-    destino.truncate(base + (d - inicio));
+    return d;
 }
 } // namespace
 
@@ -129,9 +127,13 @@ void TVizeTXTClass::SetSaida(std::shared_ptr<TSaidaTXT> Saida) {
 
 void TVizeTXTClass::AcrescentaPendente(QStringView linha, bool delimitador) {
     if (FPendente.capacity() < kBytesPendentes + 4096) FPendente.reserve(kBytesPendentes + 4096);
-    AcrescentaLinhaWindows1252(FPendente, linha);
-    if (delimitador) AcrescentaLinhaWindows1252(FPendente, Delimitador);
-    FPendente.append("\r\n", 2);
+    const qsizetype base = FPendente.size();
+    FPendente.resize(base + linha.size() + (delimitador ? Delimitador.size() : 0) + 2);
+    char* d = CodificaWindows1252(FPendente.data() + base, linha);
+    if (delimitador) d = CodificaWindows1252(d, Delimitador);
+    *d++ = '\r';
+    *d++ = '\n';
+    FPendente.truncate(d - FPendente.constData());
     ++FLinhasPendentes;
 }
 
