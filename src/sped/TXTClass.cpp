@@ -9,6 +9,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
 
 namespace qelt::sped {
 
@@ -34,6 +37,17 @@ void TSaidaTXT::Gravar(const char* bytes, qsizetype tamanho) {
     if (arquivo_.write(bytes, tamanho) != tamanho)
         throw EVizeTXTClassErro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
                                     .arg(arquivo_.fileName(), arquivo_.errorString()));
+    gravados_ += tamanho;
+#ifdef Q_OS_LINUX
+    // The file is synced to disk before it takes the final name; sending each few
+    // megabytes on their way now lets the disk work while the next lines are built, and
+    // the final sync waits only for the tail.
+    constexpr qint64 kDespacho = 4 * 1024 * 1024;
+    if (gravados_ - despachados_ >= kDespacho && arquivo_.flush()) {
+        ::sync_file_range(arquivo_.handle(), despachados_, gravados_ - despachados_, SYNC_FILE_RANGE_WRITE);
+        despachados_ = gravados_;
+    }
+#endif
 }
 
 void TSaidaTXT::Concluir() {

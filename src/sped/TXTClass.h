@@ -33,6 +33,8 @@ public:
 
 private:
     QSaveFile arquivo_;
+    qint64 gravados_ = 0;    // bytes handed to the file
+    qint64 despachados_ = 0; // bytes already sent on to the disk
 };
 
 // The growing text of one line, kept between lines: appending never frees, and a field
