@@ -46,6 +46,7 @@ public:
 
 private:
     void legado();
+    void executaScript(const QStringList& pendentes);
     void listaDePassos();
     void inicioProgresso();
     void passo500();

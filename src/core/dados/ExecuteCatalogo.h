@@ -15,6 +15,9 @@ namespace qelt::core {
 // database the server-named domain belongs to another column), or a text type already as
 // long is left out. Statements of another kind are always kept. One read transaction.
 QStringList ScriptPendente(data::TConnection& conexao, const QStringList& script);
+class TCatalogo;
+// The same through a catalogue already read, in the transaction the caller holds.
+QStringList ScriptPendente(TCatalogo& catalogo, const QStringList& script);
 
 // The user tables, and the columns of each table asked about, as the catalogue shows them
 // when first read: a query a table instead of two for each column an upgrade checks. A name it lacks is asked of the
@@ -24,6 +27,9 @@ public:
     explicit TCatalogo(data::TConnection& conexao);
     bool ExisteTabela(const QString& tabela);
     bool ExisteColuna(const QString& tabela, const QString& coluna);
+    // Reads the columns of these tables (those not read yet) with one query.
+    void CarregaColunas(const QStringList& tabelas);
+    data::TConnection& Conexao() const { return conexao_; }
 
 private:
     data::TConnection& conexao_;
