@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <optional>
 
 namespace qelt::core {
 
@@ -60,12 +61,30 @@ TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dado
     // still run each on its own between a commit and a new start.
     conn.Open();
     conn.StartTransaction();
+    std::optional<QString> versao;
     try {
+        // the version first (a database without it still gets the script): it tells which
+        // tables' columns the steps will check, read with the user tables in one query
+        try {
+            versao = versaoConfig();
+        } catch (const std::exception&) {
+        }
+        QStringList tabelas, colunas;
+        TCatalogo::NomesDoScript(MemoNovo(), tabelas, colunas);
+        if (versao && versao->toInt() >= 433) {
+            for (int i = 0; i < kQtdeColunasNovas; ++i)
+                if (*versao < QString::number(kColunasNovas[i].passo)) { // as the steps compare
+                    tabelas << kColunasNovas[i].tabela;
+                    colunas << kColunasNovas[i].coluna;
+                }
+        }
+        catalogo_ = std::make_unique<TCatalogo>(conn, tabelas, colunas);
         const QStringList pendentes = ScriptPendente(catalogo(), MemoNovo());
         if (!pendentes.isEmpty()) {
             conn.Commit();
             executaScript(pendentes);
             conn.StartTransaction();
+            versao.reset(); // read again after the script's commits, as before
         }
     } catch (...) {
         conn.Rollback();
@@ -74,10 +93,9 @@ TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dado
     bool aberta = true; // this creation's transaction, until the steps or the legacy path take over
     try {
         Terminate_sistema = false;
-        VerificaVersaoDB = versaoConfig();
-        const int versao = VerificaVersaoDB.toInt();
+        VerificaVersaoDB = versao ? *versao : versaoConfig();
         aberta = false;
-        if (versao >= 433) {
+        if (VerificaVersaoDB.toInt() >= 433) {
             listaDePassos();
         } else {
             conn.Commit();
@@ -131,10 +149,7 @@ void TfrmExecute::listaDePassos() {
     }
     try {
         // the columns of the tables the steps still to run add to, read at once
-        QStringList tabelas;
-        for (int i = 0; i < kQtdeColunasNovas; ++i)
-            if (VerificaVersaoDB < QString::number(kColunasNovas[i].passo)) tabelas << kColunasNovas[i].tabela;
-        catalogo().CarregaColunas(tabelas);
+        catalogo().CarregaColunas(tabelasDosPassos(VerificaVersaoDB));
         for (const int passo : kPassos) {
             if (!(VerificaVersaoDB < QString::number(passo))) continue; // compared as text
             switch (passo) {
@@ -154,6 +169,13 @@ void TfrmExecute::listaDePassos() {
         Terminate_Erro = QString::fromUtf8(e.what());
         ui::ShowError(Terminate_Erro);
     }
+}
+
+QStringList TfrmExecute::tabelasDosPassos(const QString& versao) {
+    QStringList tabelas;
+    for (int i = 0; i < kQtdeColunasNovas; ++i)
+        if (versao < QString::number(kColunasNovas[i].passo)) tabelas << kColunasNovas[i].tabela; // as text
+    return tabelas;
 }
 
 void TfrmExecute::inicioProgresso() {

@@ -47,6 +47,7 @@ public:
 private:
     void legado();
     void executaScript(const QStringList& pendentes);
+    static QStringList tabelasDosPassos(const QString& versao);
     void listaDePassos();
     void inicioProgresso();
     void passo500();

@@ -78,6 +78,58 @@ TCatalogo::TCatalogo(data::TConnection& conexao) : conexao_(conexao) {
         tabelas_.insert(q.Fields(0).AsString());
 }
 
+namespace {
+QStringList MaiusculasUnicas(const QStringList& nomes) {
+    QStringList unicas;
+    for (const QString& n : nomes)
+        if (!unicas.contains(n.toUpper())) unicas << n.toUpper();
+    return unicas;
+}
+QString MarcasCatalogo(const QString& prefixo, qsizetype n) {
+    QStringList marcas;
+    for (qsizetype i = 0; i < n; ++i)
+        marcas << ':' + prefixo + QString::number(i);
+    return marcas.join(u',');
+}
+} // namespace
+
+TCatalogo::TCatalogo(data::TConnection& conexao, const QStringList& tabelas, const QStringList& colunas)
+    : conexao_(conexao) {
+    conexao_.Open();
+    const QStringList t = MaiusculasUnicas(tabelas), c = MaiusculasUnicas(colunas);
+    if (t.isEmpty()) return;
+    data::TQuery q(&conexao_);
+    // each table named that exists, with the named columns it has (or one row without)
+    q.SetSQL("SELECT TRIM(R.RDB$RELATION_NAME) AS T, TRIM(F.RDB$FIELD_NAME) AS C FROM RDB$RELATIONS R "
+             "LEFT JOIN RDB$RELATION_FIELDS F ON F.RDB$RELATION_NAME = R.RDB$RELATION_NAME" +
+             (c.isEmpty() ? QString() : " AND F.RDB$FIELD_NAME IN (" + MarcasCatalogo("C", c.size()) + ")") +
+             " WHERE R.RDB$RELATION_NAME IN (" + MarcasCatalogo("T", t.size()) + ")");
+    for (qsizetype i = 0; i < t.size(); ++i)
+        q.ParamByName("T" + QString::number(i)).SetAsString(t[i]);
+    for (qsizetype i = 0; i < c.size(); ++i)
+        q.ParamByName("C" + QString::number(i)).SetAsString(c[i]);
+    for (q.Open(); !q.Eof(); q.Next()) {
+        const QString tabela = q.Fields(0).AsString();
+        tabelas_.insert(tabela);
+        QSet<QString>& conhecidas = colunas_[tabela];
+        if (!q.Fields(1).IsNull()) conhecidas.insert(q.Fields(1).AsString());
+    }
+}
+
+void TCatalogo::NomesDoScript(const QStringList& script, QStringList& tabelas, QStringList& colunas) {
+    static const QRegularExpression criaTabela(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(\\w+)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression adicionaColuna(QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+(\\w+)"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    for (const QString& sql : script) {
+        if (const auto m = criaTabela.match(sql); m.hasMatch()) tabelas << m.captured(1);
+        if (const auto m = adicionaColuna.match(sql); m.hasMatch()) {
+            tabelas << m.captured(1);
+            colunas << m.captured(2);
+        }
+    }
+}
+
 bool TCatalogo::ExisteTabela(const QString& tabela) {
     const QString t = tabela.toUpper();
     if (tabelas_.contains(t)) return true;

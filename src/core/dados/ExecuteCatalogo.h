@@ -25,6 +25,11 @@ QStringList ScriptPendente(TCatalogo& catalogo, const QStringList& script);
 class TCatalogo {
 public:
     explicit TCatalogo(data::TConnection& conexao);
+    // Only the tables named and, of them, the columns named, in one query: what an upgrade
+    // checks. Other names are asked of the database when checked.
+    TCatalogo(data::TConnection& conexao, const QStringList& tabelas, const QStringList& colunas);
+    // The tables and columns the script's statements name.
+    static void NomesDoScript(const QStringList& script, QStringList& tabelas, QStringList& colunas);
     bool ExisteTabela(const QString& tabela);
     bool ExisteColuna(const QString& tabela, const QString& coluna);
     // Reads the columns of these tables (those not read yet) with one query.
