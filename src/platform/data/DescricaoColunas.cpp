@@ -50,9 +50,9 @@ int InteiroInfo(const char* p, int n) {
 
 // The columns of the prepared statement, or nothing when the answer cannot be read whole.
 std::optional<std::vector<TVarCliente>> LeVariaveis(isc_stmt_handle stmt) {
-    static const char itens[] = {isc_info_sql_select, isc_info_sql_describe_vars, isc_info_sql_sqlda_seq,
-                                 isc_info_sql_type,   isc_info_sql_scale,         isc_info_sql_length,
-                                 isc_info_sql_field,  isc_info_sql_relation,      isc_info_sql_alias,
+    static const char itens[] = {isc_info_sql_select,      isc_info_sql_describe_vars, isc_info_sql_sqlda_seq,
+                                 isc_info_sql_type,        isc_info_sql_scale,         isc_info_sql_length,
+                                 isc_info_sql_field,       isc_info_sql_relation,      isc_info_sql_alias,
                                  isc_info_sql_describe_end};
     QByteArray resposta(32000, '\0');
     ISC_STATUS_ARRAY status;
@@ -90,12 +90,18 @@ std::optional<std::vector<TVarCliente>> LeVariaveis(isc_stmt_handle stmt) {
         case isc_info_sql_alias: {
             if (atual < 0) return std::nullopt;
             TVarCliente& v = vars[static_cast<size_t>(atual)];
-            if (item == isc_info_sql_type) v.tipo = InteiroInfo(p, n);
-            else if (item == isc_info_sql_scale) v.escala = InteiroInfo(p, n);
-            else if (item == isc_info_sql_length) v.tamanho = InteiroInfo(p, n);
-            else if (item == isc_info_sql_field) v.campo = QString::fromLatin1(p, n);
-            else if (item == isc_info_sql_relation) v.relacao = QString::fromLatin1(p, n);
-            else v.apelido = QString::fromLatin1(p, n);
+            if (item == isc_info_sql_type)
+                v.tipo = InteiroInfo(p, n);
+            else if (item == isc_info_sql_scale)
+                v.escala = InteiroInfo(p, n);
+            else if (item == isc_info_sql_length)
+                v.tamanho = InteiroInfo(p, n);
+            else if (item == isc_info_sql_field)
+                v.campo = QString::fromLatin1(p, n);
+            else if (item == isc_info_sql_relation)
+                v.relacao = QString::fromLatin1(p, n);
+            else
+                v.apelido = QString::fromLatin1(p, n);
             break;
         }
         default:
@@ -113,13 +119,15 @@ const QHash<QString, TDecimalInfo>& DecimaisDaTabela(TConnection& conn, const QS
     QHash<QString, TDecimalInfo> colunas;
     QSqlQuery q(conn.Database());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT TRIM(A.RDB$FIELD_NAME), B.RDB$FIELD_PRECISION, B.RDB$FIELD_SCALE, A.RDB$NULL_FLAG "
-                             "FROM RDB$RELATION_FIELDS A JOIN RDB$FIELDS B ON B.RDB$FIELD_NAME = A.RDB$FIELD_SOURCE "
-                             "WHERE A.RDB$RELATION_NAME = :T"));
+    q.prepare(QStringLiteral(
+        "SELECT TRIM(A.RDB$FIELD_NAME), B.RDB$FIELD_PRECISION, B.RDB$FIELD_SCALE, A.RDB$NULL_FLAG "
+        "FROM RDB$RELATION_FIELDS A JOIN RDB$FIELDS B ON B.RDB$FIELD_NAME = A.RDB$FIELD_SOURCE "
+        "WHERE A.RDB$RELATION_NAME = :T"));
     q.bindValue(QStringLiteral(":T"), tabela);
     if (q.exec())
         while (q.next())
-            colunas.insert(q.value(0).toString(), {q.value(1).toInt(), q.value(2).toInt(), q.value(3).toBool()});
+            colunas.insert(q.value(0).toString(),
+                           {q.value(1).toInt(), q.value(2).toInt(), q.value(3).toBool()});
     conn.CacheDecimals(tabela, std::move(colunas));
     return *conn.CachedDecimals(tabela);
 }
