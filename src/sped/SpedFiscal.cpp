@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <system_error>
 
 namespace qelt::sped {
 
@@ -56,7 +57,12 @@ void TVizeSPEDFiscal::DescartaRegistros() {
     // A file's hundreds of thousands of registers take as long to free as a good part of
     // writing them; nothing refers to them once the lists are empty again.
     if (FDescarte.valid()) FDescarte.wait();
-    FDescarte = std::async(std::launch::async, [velhos = FBloco_0->SoltaRegistro0001()]() mutable { velhos.reset(); });
+    try {
+        FDescarte =
+            std::async(std::launch::async, [velhos = FBloco_0->SoltaRegistro0001()]() mutable { velhos.reset(); });
+    } catch (const std::system_error&) {
+        // no thread to spare: the registers were freed here, with the task that held them
+    }
     LimpaRegistros();
 }
 
