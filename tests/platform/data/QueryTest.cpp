@@ -251,7 +251,8 @@ TEST_F(QueryTest, ColumnDescriptionMatchesTheDriversRecord) {
     ASSERT_GT(consultas.size(), 50);
     consultas << "SELECT SUM(PR_VENDA) AS TOTAL, CAST(PR_VENDA AS NUMERIC(18,4)) V4, PR_VENDA * 2, 'X' AS L, "
                  "CURRENT_DATE, CURRENT_TIMESTAMP, CAST(1 AS BIGINT) FROM PRODUTO GROUP BY PR_VENDA"
-              << "SELECT P.PR_VENDA, A.PR_VENDA, P.DESCRICAO AS \"nome baixo\", A.* FROM PRODUTO P "
+              << "SELECT P.PR_VENDA, A.PR_VENDA, P.DESCRICAO AS \"nome baixo\", P.CODIGO AS \"Código\", "
+                 "P.PR_VENDA AS \"Preço\", A.* FROM PRODUTO P "
                  "JOIN PRODUTO A ON A.CODIGO = P.CODIGO"
               << "SELECT E.*, C.CODUF AS VIRTUAL_ID_UF FROM EMPRESA E LEFT JOIN CIDADE C ON C.CODIGO = E.ID_CIDADE";
     int decimais = 0;
