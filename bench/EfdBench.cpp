@@ -1,5 +1,8 @@
 // Benchmark, not a test: an EFD ICMS/IPI file of 300,000 participant lines written by
-// SaveFileTXT, against fputs of the same bytes to a file in the same run.
+// SaveFileTXT, against fputs of the same bytes to a file in the same run. Target 3x. On this
+// shared 8-core machine: 5.0x to 5.8x before lines were encoded straight into the output's
+// pending block, the registers kept in blocks and freed on a worker, and the file sent to
+// disk as it grows (SaveFileTXT still syncs it before the final name); 2.0x to 2.9x after.
 // Run: build/bench/bench_efd
 #include "sped/SpedFiscal.h"
 
@@ -79,7 +82,7 @@ int main(int argc, char** argv) {
         std::fclose(f);
         cru = std::min(cru, relogio.nsecsElapsed() / 1e6);
     }
-    std::printf("EFD de %lld linhas (%lld bytes): %.1f ms; fputs dos mesmos bytes %.1f ms; razão %.2f\n",
+    std::printf("EFD de %lld linhas (%lld bytes): %.1f ms; fputs dos mesmos bytes %.1f ms; razão %.2f (alvo 3)\n",
                 static_cast<long long>(linhas.size() - 1), static_cast<long long>(bytes.size()), gerar, cru,
                 gerar / cru);
     return gerar / cru <= 3 ? 0 : 1;

@@ -1,7 +1,9 @@
 // Benchmark, not a test: the start-up's database work (the data modules, from reading Banco.ini to
 // the settings rows the sign-in needs; the splash is not part of it) against a bare connect and
 // one read of the settings row, in the same run. Also counts the transactions a start commits.
-// Run: build/bench/bench_inicio
+// Target 1.5x. On this shared 8-core machine: 2.5x to 2.85x with 5 transactions a start before
+// the upgrade's checks shared one transaction and result columns were described in one call;
+// 2.0x to 2.2x with 3 after. Run: build/bench/bench_inicio
 #include "app/Modulos.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -79,7 +81,8 @@ int main(int argc, char** argv) {
         bare.push_back(t.nsecsElapsed() / 1e6);
     }
     const double a = Mediana(inicio), b = Mediana(bare);
-    std::printf("start-up (data modules): %.1f ms, bare connect and query: %.1f ms, ratio %.2fx\n", a, b, a / b);
+    std::printf("start-up (data modules): %.1f ms, bare connect and query: %.1f ms, ratio %.2fx (target 1.5x)\n", a,
+                b, a / b);
     std::printf("transactions started by one start: %lld\n", static_cast<long long>(transacoes));
-    return 0;
+    return a / b <= 1.5 ? 0 : 1;
 }

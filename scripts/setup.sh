@@ -14,8 +14,9 @@ PACKAGES=(
   qt6-charts-dev libqt6opengl6-dev
   # Qt 6 Serial Port: the point of sale's scale
   qt6-serialport-dev
-  # Firebird 3: embedded engine, client library and isql-fb/gbak
-  firebird3.0-server-core firebird3.0-utils libfbclient2
+  # Firebird 3: embedded engine, client library and isql-fb/gbak; the client's headers
+  # (the data layer describes result columns through the client library in one call)
+  firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev
   # XML, crypto, HTTP, archives, JSON
   libxml2-dev libxml2-utils xmlsec1 libssl-dev libcurl4-openssl-dev
   libzip-dev zlib1g-dev nlohmann-json3-dev

@@ -3,6 +3,8 @@
 #include "sped/Formatos.h"
 #include "sped/TXTUtils.h"
 
+#include <utility>
+
 namespace qelt::sped {
 
 namespace {
@@ -47,6 +49,10 @@ void TBloco_0::LimpaRegistros() {
     CriaRegistros();
 }
 
+std::unique_ptr<TRegistro0001> TBloco_0::SoltaRegistro0001() {
+    return std::exchange(FRegistro0001, std::make_unique<TRegistro0001>());
+}
+
 TRegistro0175* TBloco_0::Registro0175New() {
     if (FRegistro0001->Registro0150.Count() == 0)
         throw EVizeSPEDFiscalException(MensagemSemPai(QStringLiteral("0175"), QStringLiteral("0150")));
@@ -77,6 +83,13 @@ TRegistro0221* TBloco_0::Registro0221New() {
 
 void TBloco_0::Linha(QString linha, const TWriteRegistroEvent& onWrite) {
     AddRegistro(std::move(linha), onWrite);
+    ++FRegistro0990->QTD_LIN_0;
+}
+
+void TBloco_0::Linha(TLinhaTXT& linha, const TWriteRegistroEvent& onWrite) {
+    if (onWrite) return Linha(linha.Texto(), onWrite);
+    AddLinha(linha.Vista());
+    linha.Limpa();
     ++FRegistro0990->QTD_LIN_0;
 }
 
@@ -204,7 +217,7 @@ void TBloco_0::WriteRegistro0150(TRegistro0001& reg) {
         else
             linha.L(r.COD_MUN, 7);
         linha.L(r.SUFRAMA).L(r.ENDERECO).L(r.NUM).L(r.COMPL).L(r.BAIRRO);
-        Linha(linha.Texto());
+        Linha(linha);
         WriteRegistro0175(r);
     }
     Registro0150Count += reg.Registro0150.Count();
@@ -227,7 +240,7 @@ void TBloco_0::WriteRegistro0175(TRegistro0150& reg) {
 void TBloco_0::WriteRegistro0190(TRegistro0001& reg) {
     TLinhaTXT linha(*this);
     for (const auto& p : reg.Registro0190)
-        Linha(linha.L(u"0190").L(p->UNID).L(p->DESCR).Texto());
+        Linha(linha.L(u"0190").L(p->UNID).L(p->DESCR));
     Registro0190Count += reg.Registro0190.Count();
 }
 
@@ -246,7 +259,7 @@ void TBloco_0::WriteRegistro0200(TRegistro0001& reg) {
         linha.L(EfdTipoItemToStr(r.TIPO_ITEM)).L(r.COD_NCM).L(r.EX_IPI).L(r.COD_GEN).L(r.COD_LST);
         linha.Campo(VLFill(r.ALIQ_ICMS, 0, 2));
         if (DT_INI >= kInicioCEST) linha.L(r.CEST);
-        Linha(linha.Texto(), OnWriteRegistro0200);
+        Linha(linha, OnWriteRegistro0200);
         WriteRegistro0205(r);
         WriteRegistro0206(r);
         WriteRegistro0210(r);

@@ -17,6 +17,9 @@ public:
     TRegistro0990* Registro0990() const { return FRegistro0990.get(); }
 
     void LimpaRegistros() override;
+    // Hands over the registers under 0001 (all a file's participants, items...) and starts
+    // an empty tree in their place, for the caller to free where it costs nobody a wait.
+    std::unique_ptr<TRegistro0001> SoltaRegistro0001();
 
     TRegistro0000* Registro0000New() { return FRegistro0000.get(); }
     TRegistro0001* Registro0001New() { return FRegistro0001.get(); }
@@ -103,6 +106,8 @@ private:
 
     // Adds the finished line and counts it in QTD_LIN_0.
     void Linha(QString linha, const TWriteRegistroEvent& onWrite = {});
+    // The builder's line, added without a string of its own; the builder starts again.
+    void Linha(TLinhaTXT& linha, const TWriteRegistroEvent& onWrite = {});
 
     std::unique_ptr<TRegistro0000> FRegistro0000;
     std::unique_ptr<TRegistro0001> FRegistro0001;

@@ -12,43 +12,74 @@ public:
     using qelt::Exception::Exception;
 };
 
-// Owning list of registers of one type: freeing the list frees its items.
+// Owning list of registers of one type: freeing the list frees its items. The items live
+// in blocks of kPorBloco, so a file of hundreds of thousands of registers costs a few
+// thousand allocations to build and to free instead of one per register; an item keeps
+// its address for the list's life.
 template <class T> class TRegistroList {
+    static constexpr int kPorBloco = 64;
+    using Bloco = std::unique_ptr<T[]>;
+
 public:
     T* New() {
-        FItems.push_back(std::make_unique<T>());
-        return FItems.back().get();
+        if (FCount % kPorBloco == 0) FBlocos.push_back(Bloco(new T[kPorBloco]));
+        ++FCount;
+        return Slot(FCount - 1);
     }
     T* Items(int Index) const {
         Confere(Index);
-        return FItems[static_cast<size_t>(Index)].get();
+        return Slot(Index);
     }
     T* operator[](int Index) const { return Items(Index); }
+    // The item's contents are replaced; pointers to it stay valid.
     void SetItem(int Index, std::unique_ptr<T> Value) {
         Confere(Index);
-        FItems[static_cast<size_t>(Index)] = std::move(Value);
+        *Slot(Index) = std::move(*Value);
     }
-    int Count() const { return static_cast<int>(FItems.size()); }
+    int Count() const { return FCount; }
     T* Last() const { return Items(Count() - 1); }
-    void Clear() { FItems.clear(); }
+    void Clear() {
+        FBlocos.clear();
+        FCount = 0;
+    }
 
-    auto begin() const { return FItems.begin(); }
-    auto end() const { return FItems.end(); }
+    // Iteration hands out the items' pointers, in order.
+    class const_iterator {
+    public:
+        const_iterator(const TRegistroList* l, int i) : l_(l), i_(i) {}
+        T* operator*() const { return l_->Slot(i_); }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator!=(const const_iterator& o) const { return i_ != o.i_; }
+        bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+
+    private:
+        const TRegistroList* l_;
+        int i_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, FCount}; }
 
 protected:
     // Linear search from the first item, exact comparison of one text field.
     template <class Campo> bool Localiza(const QString& valor, Campo campo) const {
-        for (const auto& item : FItems)
-            if (campo(*item) == valor) return true;
+        for (int i = 0; i < FCount; ++i)
+            if (campo(*Slot(i)) == valor) return true;
         return false;
     }
 
 private:
+    T* Slot(int Index) const {
+        return &FBlocos[static_cast<size_t>(Index / kPorBloco)][Index % kPorBloco];
+    }
     void Confere(int Index) const {
         if (Index < 0 || Index >= Count())
             throw EListError(QStringLiteral("Índice da lista fora dos limites (%1)").arg(Index));
     }
-    std::vector<std::unique_ptr<T>> FItems;
+    std::vector<Bloco> FBlocos;
+    int FCount = 0;
 };
 
 } // namespace qelt::sped

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <system_error>
 
 namespace qelt::sped {
 
@@ -48,7 +49,22 @@ TVizeSPEDFiscal::TVizeSPEDFiscal() {
     FEventsBloco_E = std::make_unique<TEventsBloco_E>(this, *FBloco_E);
 }
 
-TVizeSPEDFiscal::~TVizeSPEDFiscal() = default;
+TVizeSPEDFiscal::~TVizeSPEDFiscal() {
+    if (FDescarte.valid()) FDescarte.wait();
+}
+
+void TVizeSPEDFiscal::DescartaRegistros() {
+    // A file's hundreds of thousands of registers take as long to free as a good part of
+    // writing them; nothing refers to them once the lists are empty again.
+    if (FDescarte.valid()) FDescarte.wait();
+    try {
+        FDescarte =
+            std::async(std::launch::async, [velhos = FBloco_0->SoltaRegistro0001()]() mutable { velhos.reset(); });
+    } catch (const std::system_error&) {
+        // no thread to spare: the registers were freed here, with the task that held them
+    }
+    LimpaRegistros();
+}
 
 QList<TVizeSPED*> TVizeSPEDFiscal::Blocos() const {
     return {FBloco_0.get(), FBloco_B.get(), FBloco_C.get(), FBloco_D.get(), FBloco_E.get(),
@@ -118,6 +134,7 @@ void TVizeSPEDFiscal::SetDT_FIN(const QDate& Value) {
 
 void TVizeSPEDFiscal::IniciaGeracao() {
     if (FInicializado) return;
+    if (FDescarte.valid()) FDescarte.wait();
     if (FDT_INI.isNull())
         throw EVizeSPEDFiscalException(
             QStringLiteral("Informe a data inicial das informações contidas no arquivo!"));
@@ -187,7 +204,7 @@ void TVizeSPEDFiscal::SaveFileTXT() {
         FInicializado = false;
         throw;
     }
-    LimpaRegistros();
+    DescartaRegistros();
     FTXT.Conteudo.clear();
     FInicializado = false;
 }

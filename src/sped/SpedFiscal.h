@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QPair>
+#include <future>
 #include <memory>
 
 namespace qelt::sped {
@@ -98,6 +99,10 @@ private:
 
     TVizeTXTClass FTXT; // carries the file name and the buffer size
     std::shared_ptr<TSaidaTXT> FSaida;
+    // The registers of the last generation, freed on a worker while the caller goes on;
+    // waited for before the next generation and on destruction.
+    std::future<void> FDescarte;
+    void DescartaRegistros();
     bool FInicializado = false;
     QString FPath;
     QString FArquivo;

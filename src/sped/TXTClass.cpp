@@ -5,6 +5,13 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
 
 namespace qelt::sped {
 
@@ -23,9 +30,24 @@ TSaidaTXT::TSaidaTXT(const QString& nome) : arquivo_(nome) {
 }
 
 void TSaidaTXT::Gravar(const QByteArray& bytes) {
-    if (arquivo_.write(bytes) != bytes.size())
+    Gravar(bytes.constData(), bytes.size());
+}
+
+void TSaidaTXT::Gravar(const char* bytes, qsizetype tamanho) {
+    if (arquivo_.write(bytes, tamanho) != tamanho)
         throw EVizeTXTClassErro(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2")
                                     .arg(arquivo_.fileName(), arquivo_.errorString()));
+    gravados_ += tamanho;
+#ifdef Q_OS_LINUX
+    // The file is synced to disk before it takes the final name; sending each few
+    // megabytes on their way now lets the disk work while the next lines are built, and
+    // the final sync waits only for the tail.
+    constexpr qint64 kDespacho = 4 * 1024 * 1024;
+    if (gravados_ - despachados_ >= kDespacho && arquivo_.flush()) {
+        ::sync_file_range(arquivo_.handle(), despachados_, gravados_ - despachados_, SYNC_FILE_RANGE_WRITE);
+        despachados_ = gravados_;
+    }
+#endif
 }
 
 void TSaidaTXT::Concluir() {
@@ -69,7 +91,84 @@ QString TVizeTXTClass::Apara(const QString& s) const {
     return v.size() == s.size() ? s : v.toString();
 }
 
+namespace {
+// Pending bytes written to the output at about this size: few writes, little memory.
+constexpr qsizetype kBytesPendentes = 256 * 1024;
+
+// Appends the line in Windows-1252: runs of ASCII eight characters at a time, U+00A0 to
+// U+00FF as their own byte, anything else through the codec one character at a time.
+// Writes at d, which has room for linha.size() bytes (never more bytes than characters);
+// returns the end of what it wrote.
+char* CodificaWindows1252(char* d, QStringView linha) {
+    const qsizetype n = linha.size();
+    const char16_t* u = linha.utf16();
+    qsizetype i = 0;
+    while (i < n) {
+#ifdef __SSE2__
+        if (i + 8 <= n) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
+            const __m128i alto = _mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFF80)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(alto, _mm_setzero_si128())) == 0xFFFF) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(v, v));
+                d += 8;
+                i += 8;
+                continue;
+            }
+        }
+#endif
+        const char16_t c = u[i];
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            *d++ = static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        const qsizetype tamanho =
+            QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(u[i + 1]) ? 2 : 1;
+        QByteArray um;
+        br::AcrescentaWindows1252(um, linha.mid(i, tamanho));
+        *d++ = um.isEmpty() ? '?' : um[0];
+        i += tamanho;
+    }
+    return d;
+}
+} // namespace
+
+void TVizeTXTClass::SetSaida(std::shared_ptr<TSaidaTXT> Saida) {
+    FSaida = std::move(Saida);
+    FPendente.truncate(0);
+    FLinhasPendentes = 0;
+}
+
+void TVizeTXTClass::AcrescentaPendente(QStringView linha, bool delimitador) {
+    if (FPendente.capacity() < kBytesPendentes + 4096) FPendente.reserve(kBytesPendentes + 4096);
+    const qsizetype base = FPendente.size();
+    FPendente.resize(base + linha.size() + (delimitador ? Delimitador.size() : 0) + 2);
+    char* d = CodificaWindows1252(FPendente.data() + base, linha);
+    if (delimitador) d = CodificaWindows1252(d, Delimitador);
+    *d++ = '\r';
+    *d++ = '\n';
+    FPendente.truncate(d - FPendente.constData());
+    ++FLinhasPendentes;
+}
+
+int TVizeTXTClass::AddLinha(QStringView ALinha, bool AddDelimiter) {
+    if (!Transmite()) return Add(ALinha.toString(), AddDelimiter);
+    const QStringView linha = TrimString ? AparaTXT(ALinha) : ALinha;
+    if (linha.isEmpty()) return -1;
+    // lines put in Conteudo by hand go first, in their order
+    if (!Conteudo.isEmpty()) {
+        for (const QString& l : std::as_const(Conteudo))
+            AcrescentaPendente(l, false);
+        Conteudo.clear();
+    }
+    AcrescentaPendente(linha, AddDelimiter);
+    const int indice = FLinhasPendentes - 1;
+    if (FPendente.size() >= kBytesPendentes) WriteBuffer();
+    return indice;
+}
+
 int TVizeTXTClass::Add(QString AString, bool AddDelimiter) {
+    if (Transmite()) return AddLinha(AString, AddDelimiter);
     QString linha = TrimString ? Apara(AString) : std::move(AString);
     AString = QString(); // the trimmed text may share it: let the line grow in place
     if (linha.isEmpty()) return -1;
@@ -92,37 +191,85 @@ void TVizeTXTClass::NotifyError(const QString& Msg) {
     if (OnError) OnError(Msg);
 }
 
-void TVizeTXTClass::AcrescentaLFill(QString& Linha, QStringView Value, int Size, bool Nulo, QChar Caracter) const {
+namespace {
+// Room for `mais` more characters at the end of either kind of line, returned to be written.
+char16_t* AbreEspaco(QString& linha, qsizetype mais) {
+    const qsizetype antes = linha.size();
+    const qsizetype novo = antes + mais;
+    if (novo > linha.capacity()) linha.reserve(std::max(novo, 2 * linha.capacity()));
+    linha.resize(novo);
+    return reinterpret_cast<char16_t*>(linha.data()) + antes;
+}
+char16_t* AbreEspaco(TBufferLinha& linha, qsizetype mais) {
+    return linha.Abre(mais);
+}
+// The decimal digits of a whole number, as QString::number writes them.
+QStringView DigitosInteiro(qint64 valor, char16_t (&buffer)[24]) {
+    char16_t* fim = buffer + 24;
+    char16_t* p = fim;
+    const bool negativo = valor < 0;
+    quint64 n = negativo ? 0 - static_cast<quint64>(valor) : static_cast<quint64>(valor);
+    do {
+        *--p = static_cast<char16_t>(u'0' + n % 10);
+        n /= 10;
+    } while (n);
+    if (negativo) *--p = u'-';
+    return QStringView(p, fim - p);
+}
+} // namespace
+
+namespace {
+// Short copies (the fields are a few characters) without a library call each.
+inline char16_t* CopiaCurta(char16_t* d, const char16_t* o, qsizetype n) {
+    if (n > 32) return std::copy_n(o, n, d);
+    for (qsizetype i = 0; i < n; ++i)
+        d[i] = o[i];
+    return d + n;
+}
+} // namespace
+
+template <class Buffer>
+void TVizeTXTClass::AcrescentaCampo(Buffer& Linha, QStringView Value, int Size, bool Nulo, QChar Caracter) const {
+    const QStringView delimitador(Delimitador);
     if (Nulo && Value.isEmpty()) {
-        Linha += Delimitador;
+        CopiaCurta(AbreEspaco(Linha, delimitador.size()), delimitador.utf16(), delimitador.size());
         return;
     }
-    QString semDelimitador;
     if (FReplaceDelimitador && !Delimitador.isEmpty() && Value.contains(Delimitador)) {
-        semDelimitador = Value.toString();
+        QString semDelimitador = Value.toString();
         semDelimitador.remove(Delimitador);
-        Value = semDelimitador;
+        AcrescentaCampo(Linha, semDelimitador, Size, false, Caracter);
+        return;
     }
     if (TrimString) Value = AparaTXT(Value);
     if (Size > 0 && Value.size() > Size) Value = Value.left(Size);
     // the delimiter, the fill and the value written in place: one size check per field
     const qsizetype enche = std::max<qsizetype>(0, Size - Value.size());
-    const qsizetype antes = Linha.size();
-    const qsizetype novo = antes + Delimitador.size() + enche + Value.size();
-    if (novo > Linha.capacity()) Linha.reserve(std::max(novo, 2 * Linha.capacity()));
-    Linha.resize(novo);
-    QChar* d = Linha.data() + antes;
-    d = std::copy_n(Delimitador.constData(), Delimitador.size(), d);
-    d = std::fill_n(d, enche, Caracter);
-    std::copy_n(Value.data(), Value.size(), d);
+    char16_t* d = AbreEspaco(Linha, delimitador.size() + enche + Value.size());
+    d = CopiaCurta(d, delimitador.utf16(), delimitador.size());
+    d = std::fill_n(d, enche, Caracter.unicode());
+    CopiaCurta(d, Value.utf16(), Value.size());
+}
+
+void TVizeTXTClass::AcrescentaLFill(QString& Linha, QStringView Value, int Size, bool Nulo, QChar Caracter) const {
+    AcrescentaCampo(Linha, Value, Size, Nulo, Caracter);
+}
+
+void TVizeTXTClass::AcrescentaLFill(TBufferLinha& Linha, QStringView Value, int Size, bool Nulo,
+                                    QChar Caracter) const {
+    AcrescentaCampo(Linha, Value, Size, Nulo, Caracter);
 }
 
 void TVizeTXTClass::AcrescentaLFill(QString& Linha, qint64 Value, int Size, bool Nulo, QChar Caracter) const {
-    if (Nulo && Value == 0) {
-        Linha += Delimitador;
-        return;
-    }
-    AcrescentaLFill(Linha, QStringView(QString::number(Value)), Size, false, Caracter);
+    char16_t digitos[24];
+    AcrescentaCampo(Linha, Nulo && Value == 0 ? QStringView() : DigitosInteiro(Value, digitos), Size, Nulo,
+                    Caracter);
+}
+
+void TVizeTXTClass::AcrescentaLFill(TBufferLinha& Linha, qint64 Value, int Size, bool Nulo, QChar Caracter) const {
+    char16_t digitos[24];
+    AcrescentaCampo(Linha, Nulo && Value == 0 ? QStringView() : DigitosInteiro(Value, digitos), Size, Nulo,
+                    Caracter);
 }
 
 void TVizeTXTClass::AcrescentaLFill(QString& Linha, const QDate& Value, const QString& Mask, bool Nulo) const {
@@ -130,6 +277,12 @@ void TVizeTXTClass::AcrescentaLFill(QString& Linha, const QDate& Value, const QS
     if (Nulo && Value.isNull()) return;
     // The date 0 of the original calendar is 30 December 1899.
     Linha += FormatarData(Value.isNull() ? QDate(1899, 12, 30) : Value, Mask);
+}
+
+void TVizeTXTClass::AcrescentaLFill(TBufferLinha& Linha, const QDate& Value, const QString& Mask, bool Nulo) const {
+    QString campo;
+    AcrescentaLFill(campo, Value, Mask, Nulo);
+    Linha.Acrescenta(campo);
 }
 
 QString TVizeTXTClass::LFill(QString Value, int Size, bool Nulo, QChar Caracter) const {
@@ -223,6 +376,15 @@ QString TVizeTXTClass::VLFill(const QVariant& Value, int Size, int Decimal, QCha
 
 void TVizeTXTClass::WriteBuffer() {
     if (FNomeArquivo.isEmpty()) throw EVizeTXTClassErro(QStringLiteral("\"NomeArquivo\" não especificado"));
+    if (Transmite()) {
+        for (const QString& l : std::as_const(Conteudo))
+            AcrescentaPendente(l, false);
+        Conteudo.clear();
+        if (!FPendente.isEmpty()) FSaida->Gravar(FPendente.constData(), FPendente.size());
+        FPendente.truncate(0);
+        FLinhasPendentes = 0;
+        return;
+    }
     qsizetype tamanho = 0;
     for (const QString& linha : std::as_const(Conteudo))
         tamanho += linha.size() + 2;
@@ -261,6 +423,8 @@ void TVizeTXTClass::LoadFromFile() {
 
 void TVizeTXTClass::Reset() {
     Conteudo.clear();
+    FPendente.truncate(0);
+    FLinhasPendentes = 0;
     if (FNomeArquivo.isEmpty()) return;
     QFile f(FNomeArquivo);
     // A file left behind would have the next batches appended to it.

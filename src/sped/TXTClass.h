@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -27,10 +28,42 @@ public:
     TSaidaTXT(const TSaidaTXT&) = delete;
     TSaidaTXT& operator=(const TSaidaTXT&) = delete;
     void Gravar(const QByteArray& bytes);
+    void Gravar(const char* bytes, qsizetype tamanho);
     void Concluir();
 
 private:
     QSaveFile arquivo_;
+    qint64 gravados_ = 0;    // bytes handed to the file
+    qint64 despachados_ = 0; // bytes already sent on to the disk
+};
+
+// The growing text of one line, kept between lines: appending never frees, and a field
+// asks for its room once.
+class TBufferLinha {
+public:
+    char16_t* Abre(qsizetype mais) {
+        if (tamanho_ + mais > capacidade_) Cresce(tamanho_ + mais);
+        char16_t* p = memoria_.get() + tamanho_;
+        tamanho_ += mais;
+        return p;
+    }
+    void Acrescenta(QStringView texto) {
+        std::copy_n(texto.utf16(), texto.size(), Abre(texto.size()));
+    }
+    QStringView Vista() const { return QStringView(memoria_.get(), tamanho_); }
+    void Limpa() { tamanho_ = 0; }
+
+private:
+    void Cresce(qsizetype minimo) {
+        const qsizetype nova = std::max<qsizetype>(minimo, std::max<qsizetype>(512, 2 * capacidade_));
+        std::unique_ptr<char16_t[]> outra(new char16_t[static_cast<size_t>(nova)]);
+        std::copy_n(memoria_.get(), tamanho_, outra.get());
+        memoria_ = std::move(outra);
+        capacidade_ = nova;
+    }
+    std::unique_ptr<char16_t[]> memoria_;
+    qsizetype tamanho_ = 0;
+    qsizetype capacidade_ = 0;
 };
 
 // Delimited-text writer under every SPED file: formats fields, buffers finished lines
@@ -57,7 +90,11 @@ public:
     QStringList Conteudo;
 
     // Appends one line; -1 when the (trimmed) line is empty, else its index in Conteudo.
+    // With an output set and a buffer size, the line goes encoded straight to the output's
+    // pending bytes instead (Conteudo stays empty) and the index counts the pending lines.
     int Add(QString AString, bool AddDelimiter = true);
+    // The same for a line that the caller keeps building in place.
+    int AddLinha(QStringView ALinha, bool AddDelimiter = true);
     void Check(bool Condicao, const QString& Msg);
     // Msg holds "%s"/"%d" placeholders, filled from Fmt in order (built only on failure).
     void Check(bool Condicao, const QString& Msg, std::initializer_list<QString> Fmt);
@@ -89,9 +126,17 @@ public:
                          QChar Caracter = QLatin1Char('0')) const;
     void AcrescentaLFill(QString& Linha, const QDate& Value, const QString& Mask = QStringLiteral("ddmmyyyy"),
                          bool Nulo = true) const;
+    // The same into the buffer of a line builder.
+    void AcrescentaLFill(TBufferLinha& Linha, QStringView Value, int Size = 0, bool Nulo = false,
+                         QChar Caracter = QLatin1Char('0')) const;
+    void AcrescentaLFill(TBufferLinha& Linha, qint64 Value, int Size, bool Nulo = false,
+                         QChar Caracter = QLatin1Char('0')) const;
+    void AcrescentaLFill(TBufferLinha& Linha, const QDate& Value, const QString& Mask = QStringLiteral("ddmmyyyy"),
+                         bool Nulo = true) const;
 
-    // With an output set, buffers go to it instead of being appended to NomeArquivo.
-    void SetSaida(std::shared_ptr<TSaidaTXT> Saida) { FSaida = std::move(Saida); }
+    // With an output set, buffers go to it instead of being appended to NomeArquivo; lines
+    // not yet written to the previous output are dropped.
+    void SetSaida(std::shared_ptr<TSaidaTXT> Saida);
     void WriteBuffer();
     void SaveToFile() { WriteBuffer(); }
     void LoadFromFile();
@@ -99,10 +144,17 @@ public:
     void NotifyError(const QString& Msg);
 
 private:
+    template <class Buffer>
+    void AcrescentaCampo(Buffer& Linha, QStringView Value, int Size, bool Nulo, QChar Caracter) const;
     QString Apara(const QString& s) const;
+    bool Transmite() const { return FSaida && FLinhasBuffer > 0; }
+    void AcrescentaPendente(QStringView linha, bool delimitador);
 
     QString FNomeArquivo;
     std::shared_ptr<TSaidaTXT> FSaida;
+    // Encoded lines for FSaida, written in blocks of about kBytesPendentes.
+    QByteArray FPendente;
+    int FLinhasPendentes = 0;
     int FLinhasBuffer = 0;
     bool FReplaceDelimitador = false;
 };
@@ -114,7 +166,7 @@ QString FormataMensagem(const QString& Msg, const QStringList& Fmt);
 // the same text as joining LFill results, without a string per field.
 class TLinhaTXT {
 public:
-    explicit TLinhaTXT(const TVizeTXTClass& txt) : txt_(txt) { linha_.reserve(256); }
+    explicit TLinhaTXT(const TVizeTXTClass& txt) : txt_(txt) {}
     TLinhaTXT& L(QStringView Value, int Size = 0, bool Nulo = false, QChar Caracter = QLatin1Char('0')) {
         txt_.AcrescentaLFill(linha_, Value, Size, Nulo, Caracter);
         return *this;
@@ -138,20 +190,22 @@ public:
     }
     // A field already filled (VLFill, DFill, ...).
     TLinhaTXT& Campo(const QString& Preenchido) {
-        linha_ += Preenchido;
+        linha_.Acrescenta(Preenchido);
         return *this;
     }
+    // The line so far, for a caller that adds it and then calls Limpa.
+    QStringView Vista() const { return linha_.Vista(); }
+    void Limpa() { linha_.Limpa(); } // keeps the buffer for the next line
     // The finished line; the builder starts empty again.
     QString Texto() {
-        QString pronto = std::move(linha_);
-        linha_ = QString();
-        linha_.reserve(256);
+        QString pronto = linha_.Vista().toString();
+        linha_.Limpa();
         return pronto;
     }
 
 private:
     const TVizeTXTClass& txt_;
-    QString linha_;
+    TBufferLinha linha_;
 };
 
 } // namespace qelt::sped

@@ -162,6 +162,48 @@ TEST(TXTClass, BufferFlushesInBatchesAndAppendsInWindows1252WithCrLf) {
     EXPECT_EQ(t.LinhasBuffer(), 0);
 }
 
+TEST(TXTClass, LinesToAnOutputAreEncodedAsTheCodecDoesAndKeepTheirOrder) {
+    QTemporaryDir dir;
+    const QString nome = dir.filePath("s.txt");
+    Escritor t;
+    t.SetNomeArquivo(nome);
+    t.SetLinhasBuffer(2);
+    auto saida = std::make_shared<TSaidaTXT>(nome);
+    t.SetSaida(saida);
+    // ASCII runs longer and shorter than a block, Latin-1, the code page's own range,
+    // characters it lacks (one of them beyond the BMP) and the undefined 0x81
+    const QStringList linhas = {
+        QStringLiteral("|0150|PARTICIPANTE NUMERO 12345|RUA DAS ACACIAS"),
+        QStringLiteral("|0150|Fornecedor Número 7|Rua das Acácias|São João"),
+        QStringLiteral("|X|€ “aspas” — Šž™ Ÿ…|"),
+        QStringLiteral("|Y|a\u0101b\u4E2D|") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("fim|\u0081\u0085|"),
+        QStringLiteral("|ÿÀ"),
+    };
+    t.Conteudo << QStringLiteral("|A MAO|"); // put in by hand: written first
+    QByteArray esperado = "|A MAO|\r\n";
+    for (const QString& l : linhas) {
+        TLinhaTXT construtor(t);
+        construtor.Campo(l);
+        t.AddLinha(construtor.Vista());
+        esperado += ParaWindows1252(l + u'|') + "\r\n";
+    }
+    t.Add(QStringLiteral("   ")); // blank after trimming: no line
+    t.WriteBuffer();
+    saida->Concluir();
+    EXPECT_EQ(ReadFile(nome), esperado);
+    EXPECT_TRUE(t.Conteudo.isEmpty());
+
+    // Lines still pending when the output is dropped never reach the next one.
+    auto outra = std::make_shared<TSaidaTXT>(dir.filePath("t.txt"));
+    t.SetSaida(outra);
+    t.Add(QStringLiteral("|PERDIDA"));
+    t.SetSaida(outra);
+    t.Add(QStringLiteral("|FICA"));
+    t.WriteBuffer();
+    outra->Concluir();
+    EXPECT_EQ(ReadFile(dir.filePath("t.txt")), QByteArray("|FICA|\r\n"));
+}
+
 TEST(TXTClass, WithoutBufferSizeLinesStayAndAreWrittenAgain) {
     QTemporaryDir dir;
     Escritor t;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <optional>
 
 namespace qelt::core {
 
@@ -54,18 +55,56 @@ const QStringList& TfrmExecute::MemoNovo() {
 }
 
 TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dados_(dados) {
-    ExecuteScript();
+    data::TConnection& conn = dados_.Conexao;
+    // One transaction for the start's own reads: the catalogue, the script's pending part,
+    // the version and the steps' checks. Statements of the script, when any is pending,
+    // still run each on its own between a commit and a new start.
+    conn.Open();
+    conn.StartTransaction();
+    std::optional<QString> versao;
+    try {
+        // the version first (a database without it still gets the script): it tells which
+        // tables' columns the steps will check, read with the user tables in one query
+        try {
+            versao = versaoConfig();
+        } catch (const std::exception&) {
+        }
+        QStringList tabelas, colunas;
+        TCatalogo::NomesDoScript(MemoNovo(), tabelas, colunas);
+        if (versao && versao->toInt() >= 433) {
+            for (int i = 0; i < kQtdeColunasNovas; ++i)
+                if (*versao < QString::number(kColunasNovas[i].passo)) { // as the steps compare
+                    tabelas << kColunasNovas[i].tabela;
+                    colunas << kColunasNovas[i].coluna;
+                }
+        }
+        catalogo_ = std::make_unique<TCatalogo>(conn, tabelas, colunas);
+        const QStringList pendentes = ScriptPendente(catalogo(), MemoNovo());
+        if (!pendentes.isEmpty()) {
+            conn.Commit();
+            executaScript(pendentes);
+            conn.StartTransaction();
+            versao.reset(); // read again after the script's commits, as before
+        }
+    } catch (...) {
+        conn.Rollback();
+        throw;
+    }
+    bool aberta = true; // this creation's transaction, until the steps or the legacy path take over
     try {
         Terminate_sistema = false;
-        VerificaVersaoDB = versaoConfig();
-        const int versao = VerificaVersaoDB.toInt();
-        if (versao >= 433)
+        VerificaVersaoDB = versao ? *versao : versaoConfig();
+        aberta = false;
+        if (VerificaVersaoDB.toInt() >= 433) {
             listaDePassos();
-        else
+        } else {
+            conn.Commit();
             legado();
+        }
     } catch (const std::exception&) {
         // the creation never raises to its creator: the results stay as they are
     }
+    if (aberta) conn.Rollback();
 }
 
 TfrmExecute::~TfrmExecute() = default;
@@ -75,9 +114,13 @@ QString TfrmExecute::versaoConfig() {
 }
 
 void TfrmExecute::ExecuteScript() {
+    executaScript(ScriptPendente(dados_.Conexao, MemoNovo()));
+}
+
+void TfrmExecute::executaScript(const QStringList& pendentes) {
     // Only what the catalogue does not show as applied runs; a statement may still fail
     // (an old database's own shape), and failures are ignored.
-    for (const QString& statement : ScriptPendente(dados_.Conexao, MemoNovo())) {
+    for (const QString& statement : pendentes) {
         try {
             QString sql = statement;
             sql.chop(1); // the terminator belongs to the script, not to the statement
@@ -99,9 +142,14 @@ void TfrmExecute::legado() {
 
 void TfrmExecute::listaDePassos() {
     data::TConnection& conn = dados_.Conexao;
-    conn.StartTransaction();
-    try {
+    // the creation opens the transaction and has just read the version in it
+    if (!conn.InTransaction()) {
+        conn.StartTransaction();
         VerificaVersaoDB = versaoConfig();
+    }
+    try {
+        // the columns of the tables the steps still to run add to, read at once
+        catalogo().CarregaColunas(tabelasDosPassos(VerificaVersaoDB));
         for (const int passo : kPassos) {
             if (!(VerificaVersaoDB < QString::number(passo))) continue; // compared as text
             switch (passo) {
@@ -121,6 +169,13 @@ void TfrmExecute::listaDePassos() {
         Terminate_Erro = QString::fromUtf8(e.what());
         ui::ShowError(Terminate_Erro);
     }
+}
+
+QStringList TfrmExecute::tabelasDosPassos(const QString& versao) {
+    QStringList tabelas;
+    for (int i = 0; i < kQtdeColunasNovas; ++i)
+        if (versao < QString::number(kColunasNovas[i].passo)) tabelas << kColunasNovas[i].tabela; // as text
+    return tabelas;
 }
 
 void TfrmExecute::inicioProgresso() {
@@ -207,13 +262,17 @@ void TfrmExecute::passo502() {
 }
 
 void TfrmExecute::passo509() {
+    // the four flags read together: dropping one leaves the others as they were
+    QSet<QString> obrigatorias;
+    {
+        data::TQuery q(&dados_.Conexao);
+        q.SetSQL("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PESSOA' AND "
+                 "RDB$FIELD_NAME IN ('IE', 'ENDERECO', 'NUMERO', 'BAIRRO') AND COALESCE(RDB$NULL_FLAG, 0) = 1");
+        for (q.Open(); !q.Eof(); q.Next())
+            obrigatorias.insert(q.Fields(0).AsString());
+    }
     for (const char* coluna : {"IE", "ENDERECO", "NUMERO", "BAIRRO"}) {
-        const QVariant obrigatoria =
-            data::ExecScalar(dados_.Conexao,
-                             "SELECT COALESCE(RDB$NULL_FLAG, 0) FROM RDB$RELATION_FIELDS "
-                             "WHERE RDB$RELATION_NAME = 'PESSOA' AND RDB$FIELD_NAME = :C",
-                             {{"C", QString::fromLatin1(coluna)}});
-        if (obrigatoria.toInt() != 1) continue;
+        if (!obrigatorias.contains(QString::fromLatin1(coluna))) continue;
         const QString sql = QStringLiteral("ALTER TABLE PESSOA ALTER %1 DROP NOT NULL").arg(QLatin1String(coluna));
         vMSG2 = '"' + sql + '"';
         IniciaAtualizaTela();

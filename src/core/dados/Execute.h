@@ -46,6 +46,8 @@ public:
 
 private:
     void legado();
+    void executaScript(const QStringList& pendentes);
+    static QStringList tabelasDosPassos(const QString& versao);
     void listaDePassos();
     void inicioProgresso();
     void passo500();

@@ -15,6 +15,9 @@ namespace qelt::core {
 // database the server-named domain belongs to another column), or a text type already as
 // long is left out. Statements of another kind are always kept. One read transaction.
 QStringList ScriptPendente(data::TConnection& conexao, const QStringList& script);
+class TCatalogo;
+// The same through a catalogue already read, in the transaction the caller holds.
+QStringList ScriptPendente(TCatalogo& catalogo, const QStringList& script);
 
 // The user tables, and the columns of each table asked about, as the catalogue shows them
 // when first read: a query a table instead of two for each column an upgrade checks. A name it lacks is asked of the
@@ -22,8 +25,16 @@ QStringList ScriptPendente(data::TConnection& conexao, const QStringList& script
 class TCatalogo {
 public:
     explicit TCatalogo(data::TConnection& conexao);
+    // Only the tables named and, of them, the columns named, in one query: what an upgrade
+    // checks. Other names are asked of the database when checked.
+    TCatalogo(data::TConnection& conexao, const QStringList& tabelas, const QStringList& colunas);
+    // The tables and columns the script's statements name.
+    static void NomesDoScript(const QStringList& script, QStringList& tabelas, QStringList& colunas);
     bool ExisteTabela(const QString& tabela);
     bool ExisteColuna(const QString& tabela, const QString& coluna);
+    // Reads the columns of these tables (those not read yet) with one query.
+    void CarregaColunas(const QStringList& tabelas);
+    data::TConnection& Conexao() const { return conexao_; }
 
 private:
     data::TConnection& conexao_;

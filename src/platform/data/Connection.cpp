@@ -68,9 +68,19 @@ void TConnection::CachePrimaryKey(const QString& table, QStringList key) {
     primaryKeys_.insert(table, std::move(key));
 }
 
+const QHash<QString, TDecimalInfo>* TConnection::CachedDecimals(const QString& table) const {
+    auto it = decimals_.constFind(table);
+    return it == decimals_.cend() ? nullptr : &it.value();
+}
+
+void TConnection::CacheDecimals(const QString& table, QHash<QString, TDecimalInfo> columns) {
+    decimals_.insert(table, std::move(columns));
+}
+
 void TConnection::ForgetMetadata() {
     columns_.clear();
     primaryKeys_.clear();
+    decimals_.clear();
 }
 
 void TConnection::NoteStatement(const QString& sql) {

@@ -34,6 +34,13 @@ struct TColumnInfo {
     qsizetype Length = 0;
 };
 
+// A column's catalogue entry: precision, scale and the NOT NULL flag of the table's column.
+struct TDecimalInfo {
+    int Precision = 0;
+    int Scale = 0;
+    bool Required = false;
+};
+
 struct TConnectionParams {
     QString User = "SYSDBA";
     QString Password;
@@ -78,6 +85,10 @@ public:
     void CacheColumns(const QString& sql, QVector<TColumnInfo> columns);
     const QStringList* CachedPrimaryKey(const QString& table) const;
     void CachePrimaryKey(const QString& table, QStringList key);
+    // The catalogue entries of a table's columns by column name, read once for the
+    // decimal columns of the results.
+    const QHash<QString, TDecimalInfo>* CachedDecimals(const QString& table) const;
+    void CacheDecimals(const QString& table, QHash<QString, TDecimalInfo> columns);
     void ForgetMetadata();
     // Forgets the metadata when the statement changes the database's structure.
     void NoteStatement(const QString& sql);
@@ -88,6 +99,7 @@ private:
     int depth_ = 0;
     QHash<QString, QVector<TColumnInfo>> columns_;
     QHash<QString, QStringList> primaryKeys_;
+    QHash<QString, QHash<QString, TDecimalInfo>> decimals_;
 };
 
 // Joins the connection's transaction or starts one; rolls back in its destructor unless

@@ -1,4 +1,5 @@
 #include "platform/data/Query.h"
+#include "platform/data/DescricaoColunas.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -48,24 +49,6 @@ QStringList ScanParams(const QString& sql) {
         }
     }
     return names;
-}
-
-QVector<TColumnInfo> DescribeColumns(const QSqlRecord& rec) {
-    QVector<TColumnInfo> columns;
-    columns.reserve(rec.count());
-    QSet<QString> names;
-    for (int i = 0; i < rec.count(); ++i) {
-        const QSqlField f = rec.field(i);
-        // a repeated name (two unnamed CASTs, a join's shared column) gets its own field,
-        // NAME_1, NAME_2...: one field for both would hold the last column's value
-        QString name = f.name();
-        for (int n = 1; names.contains(name.toUpper()); ++n)
-            name = f.name() + QStringLiteral("_%1").arg(n);
-        names.insert(name.toUpper());
-        columns.push_back({name, f.metaType(), f.tableName(), f.requiredStatus() == QSqlField::Required,
-                           f.precision(), f.length()});
-    }
-    return columns;
 }
 
 } // namespace
@@ -156,7 +139,7 @@ void TQuery::DoOpen() {
     const QString sql = SQL();
     const QVector<TColumnInfo>* columns = connection_->CachedColumns(sql);
     if (!columns) {
-        connection_->CacheColumns(sql, DescribeColumns(cursor_->record()));
+        connection_->CacheColumns(sql, DescreveColunasConsulta(*cursor_, *connection_));
         columns = connection_->CachedColumns(sql);
     }
     defineFields(*columns);
@@ -265,6 +248,10 @@ QStringList TQuery::keyFields() {
     }
     const QString table = updateTable();
     if (table.isEmpty() || !connection_) return {};
+    // the server's own tables have no primary key constraint to look up
+    if (table.startsWith(QLatin1String("RDB$")) || table.startsWith(QLatin1String("MON$")) ||
+        table.startsWith(QLatin1String("SEC$")))
+        return {};
     if (const QStringList* known = connection_->CachedPrimaryKey(table)) return *known;
     QStringList key;
     QSqlQuery q(connection_->Database());

@@ -1,4 +1,5 @@
 #include "platform/data/DataSetModel.h"
+#include "platform/data/DescricaoColunas.h"
 #include "platform/data/Query.h"
 #include "support/TempDatabase.h"
 
@@ -235,4 +236,46 @@ TEST_F(QueryTest, RepeatedColumnNamesGetFieldsOfTheirOwn) {
     EXPECT_EQ(q.FieldByName("CODIGO").AsInteger(), 2); // the first of the name
     EXPECT_EQ(q.FieldByName("CODIGO_1").AsInteger(), 1);
     EXPECT_EQ(q.Fields(1).FieldName(), q.Fields(0).FieldName() + "_1");
+}
+
+// Columns described from the client library in one call match, field for field, what the
+// driver's record() says (it asks the catalogue once per decimal column): every table and
+// view of the schema, and expressions, casts, aliases, joins and repeated names.
+TEST_F(QueryTest, ColumnDescriptionMatchesTheDriversRecord) {
+    QStringList consultas;
+    {
+        QSqlQuery t(conn.Database());
+        t.exec("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
+        while (t.next()) consultas << "SELECT * FROM " + t.value(0).toString();
+    }
+    ASSERT_GT(consultas.size(), 50);
+    consultas << "SELECT SUM(PR_VENDA) AS TOTAL, CAST(PR_VENDA AS NUMERIC(18,4)) V4, PR_VENDA * 2, 'X' AS L, "
+                 "CURRENT_DATE, CURRENT_TIMESTAMP, CAST(1 AS BIGINT) FROM PRODUTO GROUP BY PR_VENDA"
+              << "SELECT P.PR_VENDA, A.PR_VENDA, P.DESCRICAO AS \"nome baixo\", P.CODIGO AS \"Código\", "
+                 "P.PR_VENDA AS \"Preço\", A.* FROM PRODUTO P "
+                 "JOIN PRODUTO A ON A.CODIGO = P.CODIGO"
+              << "SELECT E.*, C.CODUF AS VIRTUAL_ID_UF FROM EMPRESA E LEFT JOIN CIDADE C ON C.CODIGO = E.ID_CIDADE";
+    int decimais = 0;
+    for (const QString& sql : consultas) {
+        SCOPED_TRACE(sql.toStdString());
+        QSqlQuery q(conn.Database());
+        q.setForwardOnly(true);
+        ASSERT_TRUE(q.prepare(sql + (sql.contains("GROUP BY") ? "" : " ROWS 1")));
+        ASSERT_TRUE(q.exec());
+        QVector<TColumnInfo> rapida;
+        ASSERT_TRUE(DescreveColunasCliente(q, conn, rapida));
+        const QVector<TColumnInfo> driver = DescreveColunasRegistro(q.record());
+        ASSERT_EQ(rapida.size(), driver.size());
+        for (qsizetype i = 0; i < driver.size(); ++i) {
+            SCOPED_TRACE(driver[i].Name.toStdString());
+            EXPECT_EQ(rapida[i].Name, driver[i].Name);
+            EXPECT_EQ(rapida[i].Type, driver[i].Type);
+            EXPECT_EQ(rapida[i].Table, driver[i].Table);
+            EXPECT_EQ(rapida[i].Required, driver[i].Required);
+            EXPECT_EQ(rapida[i].Precision, driver[i].Precision);
+            EXPECT_EQ(rapida[i].Length, driver[i].Length);
+            if (driver[i].Type == QMetaType::fromType<double>()) ++decimais;
+        }
+    }
+    EXPECT_GT(decimais, 100);
 }

@@ -1,0 +1,194 @@
+#include "platform/data/DescricaoColunas.h"
+
+#include <QSet>
+#include <QSqlDriver>
+#include <QSqlField>
+#include <QSqlResult>
+#include <ibase.h>
+#include <optional>
+
+namespace qelt::data {
+
+namespace {
+
+// One result column as the client library describes it.
+struct TVarCliente {
+    int tipo = 0, escala = 0, tamanho = 0;
+    QString campo, relacao, apelido;
+};
+
+// The driver's type for a column (the same table as its own).
+std::optional<QMetaType> TipoQt(int tipo, bool comEscala) {
+    switch (tipo & ~1) {
+    case SQL_VARYING:
+    case SQL_TEXT:
+        return QMetaType::fromType<QString>();
+    case SQL_LONG:
+    case SQL_SHORT:
+        return comEscala ? QMetaType::fromType<double>() : QMetaType::fromType<int>();
+    case SQL_INT64:
+        return comEscala ? QMetaType::fromType<double>() : QMetaType::fromType<qlonglong>();
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+        return QMetaType::fromType<double>();
+    case SQL_TIMESTAMP:
+        return QMetaType::fromType<QDateTime>();
+    case SQL_TYPE_TIME:
+        return QMetaType::fromType<QTime>();
+    case SQL_TYPE_DATE:
+        return QMetaType::fromType<QDate>();
+    case SQL_BLOB:
+        return QMetaType::fromType<QByteArray>();
+    default:
+        return std::nullopt; // arrays, booleans...: left to the driver
+    }
+}
+
+int InteiroInfo(const char* p, int n) {
+    return static_cast<int>(isc_vax_integer(p, static_cast<short>(n)));
+}
+
+// The columns of the prepared statement, or nothing when the answer cannot be read whole.
+std::optional<std::vector<TVarCliente>> LeVariaveis(isc_stmt_handle stmt) {
+    static const char itens[] = {isc_info_sql_select,      isc_info_sql_describe_vars, isc_info_sql_sqlda_seq,
+                                 isc_info_sql_type,        isc_info_sql_scale,         isc_info_sql_length,
+                                 isc_info_sql_field,       isc_info_sql_relation,      isc_info_sql_alias,
+                                 isc_info_sql_describe_end};
+    QByteArray resposta(32000, '\0');
+    ISC_STATUS_ARRAY status;
+    if (isc_dsql_sql_info(status, &stmt, sizeof(itens), itens, static_cast<short>(resposta.size()),
+                          resposta.data()))
+        return std::nullopt;
+    const char* p = resposta.constData();
+    const char* const fim = p + resposta.size();
+    if (*p++ != isc_info_sql_select || *p++ != isc_info_sql_describe_vars) return std::nullopt;
+    const int tamanhoQtd = InteiroInfo(p, 2);
+    p += 2;
+    const int qtd = InteiroInfo(p, tamanhoQtd);
+    p += tamanhoQtd;
+    std::vector<TVarCliente> vars(static_cast<size_t>(std::max(qtd, 0)));
+    int atual = -1;
+    while (p < fim) {
+        const char item = *p++;
+        if (item == isc_info_end) break;
+        if (item == isc_info_truncated) return std::nullopt;
+        if (item == isc_info_sql_describe_end) continue;
+        if (p + 2 > fim) return std::nullopt;
+        const int n = InteiroInfo(p, 2);
+        p += 2;
+        if (n < 0 || p + n > fim) return std::nullopt;
+        switch (item) {
+        case isc_info_sql_sqlda_seq:
+            atual = InteiroInfo(p, n) - 1;
+            if (atual < 0 || atual >= qtd) return std::nullopt;
+            break;
+        case isc_info_sql_type:
+        case isc_info_sql_scale:
+        case isc_info_sql_length:
+        case isc_info_sql_field:
+        case isc_info_sql_relation:
+        case isc_info_sql_alias: {
+            if (atual < 0) return std::nullopt;
+            TVarCliente& v = vars[static_cast<size_t>(atual)];
+            if (item == isc_info_sql_type)
+                v.tipo = InteiroInfo(p, n);
+            else if (item == isc_info_sql_scale)
+                v.escala = InteiroInfo(p, n);
+            else if (item == isc_info_sql_length)
+                v.tamanho = InteiroInfo(p, n);
+            else if (item == isc_info_sql_field)
+                v.campo = QString::fromLatin1(p, n);
+            else if (item == isc_info_sql_relation)
+                v.relacao = QString::fromLatin1(p, n);
+            else
+                v.apelido = QString::fromLatin1(p, n);
+            break;
+        }
+        default:
+            return std::nullopt;
+        }
+        p += n;
+    }
+    return vars;
+}
+
+// The catalogue entries of a table's columns, as the driver reads them one decimal column
+// at a time (with the same query's columns).
+const QHash<QString, TDecimalInfo>& DecimaisDaTabela(TConnection& conn, const QString& tabela) {
+    if (const auto* lidas = conn.CachedDecimals(tabela)) return *lidas;
+    QHash<QString, TDecimalInfo> colunas;
+    QSqlQuery q(conn.Database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT TRIM(A.RDB$FIELD_NAME), B.RDB$FIELD_PRECISION, B.RDB$FIELD_SCALE, A.RDB$NULL_FLAG "
+        "FROM RDB$RELATION_FIELDS A JOIN RDB$FIELDS B ON B.RDB$FIELD_NAME = A.RDB$FIELD_SOURCE "
+        "WHERE A.RDB$RELATION_NAME = :T"));
+    q.bindValue(QStringLiteral(":T"), tabela);
+    if (q.exec())
+        while (q.next())
+            colunas.insert(q.value(0).toString(),
+                           {q.value(1).toInt(), q.value(2).toInt(), q.value(3).toBool()});
+    conn.CacheDecimals(tabela, std::move(colunas));
+    return *conn.CachedDecimals(tabela);
+}
+
+} // namespace
+
+QVector<TColumnInfo> DescreveColunasRegistro(const QSqlRecord& rec) {
+    QVector<TColumnInfo> columns;
+    columns.reserve(rec.count());
+    QSet<QString> names;
+    for (int i = 0; i < rec.count(); ++i) {
+        const QSqlField f = rec.field(i);
+        // a repeated name (two unnamed CASTs, a join's shared column) gets its own field,
+        // NAME_1, NAME_2...: one field for both would hold the last column's value
+        QString name = f.name();
+        for (int n = 1; names.contains(name.toUpper()); ++n)
+            name = f.name() + QStringLiteral("_%1").arg(n);
+        names.insert(name.toUpper());
+        columns.push_back({name, f.metaType(), f.tableName(), f.requiredStatus() == QSqlField::Required,
+                           f.precision(), f.length()});
+    }
+    return columns;
+}
+
+QVector<TColumnInfo> DescreveColunasConsulta(const QSqlQuery& cursor, TConnection& conn) {
+    QVector<TColumnInfo> colunas;
+    if (DescreveColunasCliente(cursor, conn, colunas)) return colunas;
+    return DescreveColunasRegistro(cursor.record());
+}
+
+bool DescreveColunasCliente(const QSqlQuery& cursor, TConnection& conn, QVector<TColumnInfo>& colunas) {
+    colunas.clear();
+    const QVariant h = cursor.result() ? cursor.result()->handle() : QVariant();
+    std::optional<std::vector<TVarCliente>> vars;
+    if (h.metaType() == QMetaType::fromType<isc_stmt_handle>() && h.constData())
+        vars = LeVariaveis(*static_cast<const isc_stmt_handle*>(h.constData()));
+    if (!vars) return false;
+    QVector<TColumnInfo> columns;
+    columns.reserve(static_cast<qsizetype>(vars->size()));
+    QSet<QString> names;
+    for (const TVarCliente& v : *vars) {
+        const std::optional<QMetaType> tipo = TipoQt(v.tipo, v.escala < 0);
+        if (!tipo) return false;
+        TColumnInfo c{v.apelido.simplified(), *tipo, v.relacao, (v.tipo & 1) == 0, qAbs(v.escala), v.tamanho};
+        if (v.escala < 0) {
+            const auto& decimais = DecimaisDaTabela(conn, v.relacao);
+            if (const auto it = decimais.constFind(v.campo); it != decimais.cend()) {
+                c.Length = it->Precision;
+                c.Precision = qAbs(it->Scale);
+                c.Required = it->Required;
+            }
+        }
+        QString name = c.Name;
+        for (int n = 1; names.contains(name.toUpper()); ++n)
+            name = c.Name + QStringLiteral("_%1").arg(n);
+        names.insert(name.toUpper());
+        c.Name = name;
+        columns.push_back(std::move(c));
+    }
+    colunas = std::move(columns);
+    return true;
+}
+
+} // namespace qelt::data

@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/data/Connection.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace qelt::data {
+
+// What a statement's result columns are: the same answer as the driver's record(), which
+// asks the catalogue once per decimal column (each a prepared query, in a transaction of
+// its own outside one). This reads the columns from the client library in one call and the
+// decimal columns' catalogue entries once per table for the connection's life.
+QVector<TColumnInfo> DescreveColunasConsulta(const QSqlQuery& cursor, TConnection& conn);
+// The client library's part of it: false (and nothing in `colunas`) where it cannot
+// answer (another driver, a type the driver maps its own way, a truncated answer).
+bool DescreveColunasCliente(const QSqlQuery& cursor, TConnection& conn, QVector<TColumnInfo>& colunas);
+
+// The driver's own description, as record() gives it (the reference of the above).
+QVector<TColumnInfo> DescreveColunasRegistro(const QSqlRecord& rec);
+
+} // namespace qelt::data
