@@ -11,14 +11,7 @@ namespace qelt::pos {
 namespace {
 
 QSqlQuery consultaDelivery(data::TConnection& banco, const QString& sql, const QVariantMap& params) {
-    banco.Open();
-    QSqlQuery q(banco.Database());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) throw data::EDatabaseError(q.lastError().text(), q.lastError().nativeErrorCode());
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.bindValue(':' + it.key(), it.value());
-    if (!q.exec()) throw data::EDatabaseError(q.lastError().text(), q.lastError().nativeErrorCode());
-    return q;
+    return data::ExecQuery(banco, sql, params);
 }
 
 QString textoDelivery(const QSqlQuery& q, int i) {

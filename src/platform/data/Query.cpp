@@ -368,13 +368,18 @@ void TQuery::ApplyDelete(const Row& values) {
     execWrite(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where.join(" AND ")), binds);
 }
 
-QVariant ExecScalar(TConnection& conn, const QString& sql, const QVariantMap& params) {
+QSqlQuery ExecQuery(TConnection& conn, const QString& sql, const QVariantMap& params) {
     conn.Open();
     QSqlQuery q(conn.Database());
     q.setForwardOnly(true);
     if (!q.prepare(sql)) throw ErrorOf(q);
     for (auto it = params.cbegin(); it != params.cend(); ++it) q.bindValue(':' + it.key(), it.value());
     if (!q.exec()) throw ErrorOf(q);
+    return q;
+}
+
+QVariant ExecScalar(TConnection& conn, const QString& sql, const QVariantMap& params) {
+    QSqlQuery q = ExecQuery(conn, sql, params);
     return q.next() ? q.value(0) : QVariant();
 }
 

@@ -102,6 +102,8 @@ private:
 };
 
 // Runs one statement with bound parameters: a short helper for data-module routines.
+// A forward-only read, prepared with its parameters bound and executed; positioned before the first row.
+QSqlQuery ExecQuery(TConnection& conn, const QString& sql, const QVariantMap& params = {});
 QVariant ExecScalar(TConnection& conn, const QString& sql, const QVariantMap& params = {});
 int ExecStatement(TConnection& conn, const QString& sql, const QVariantMap& params = {});
 
