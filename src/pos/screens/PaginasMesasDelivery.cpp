@@ -49,8 +49,28 @@ void TPaginasMesas::montaDelivery() {
     pnEndereco->setStyleSheet("font-size: 16px;");
     cli->addWidget(edtCliente);
     cli->addWidget(pnEndereco);
+    auto* entregador = new QGroupBox(QStringLiteral("Entregador"), topo);
+    entregador->setFixedWidth(220);
+    auto* el = new QHBoxLayout(entregador);
+    lblEntregador = new QLabel(entregador);
+    lblEntregador->setObjectName("lblEntregador");
+    btnEntregador = new QPushButton(QStringLiteral("..."), entregador);
+    btnEntregador->setObjectName("btnEntregador");
+    btnEntregador->setToolTip(QStringLiteral("Selecionar Entregador"));
+    btnEntregador->setFocusPolicy(Qt::NoFocus);
+    btnEntregador->setEnabled(false);
+    el->addWidget(lblEntregador, 1);
+    el->addWidget(btnEntregador);
+    connect(btnEntregador, &QPushButton::clicked, this, [this] {
+        try {
+            EscolheEntregador();
+        } catch (const Exception& e) {
+            ui::ShowError(e.Message());
+        }
+    });
     tl->addWidget(celular);
     tl->addWidget(cliente, 1);
+    tl->addWidget(entregador);
     l->insertWidget(0, topo);
 
     DBGridClie = new QTableWidget(0, 5, p.Aba);
@@ -250,6 +270,7 @@ void TPaginasMesas::ComandoCliente() {
 
 void TPaginasMesas::MostraCliente() {
     if (!paginaDelivery()) return;
+    mostraEntregador();
     const TClienteVenda c = TServicoDelivery(core::SessaoAtual()).ClienteVenda(tela_.venda_);
     if (c.Padrao) {
         edtCliente->setText(QStringLiteral("CLIENTE NÃO FOI LOCALIZADO"));
