@@ -73,6 +73,11 @@ void TPaginasMesas::montaDelivery() {
     tl->addWidget(entregador);
     l->insertWidget(0, topo);
 
+    p.Itens->setObjectName("DBGridD");
+    for (const auto& [c, w] : {std::pair{0, 45}, std::pair{1, 54}, std::pair{2, 395}, std::pair{3, 75},
+                               std::pair{5, 103}, std::pair{6, 120}})
+        p.Itens->setColumnWidth(c, w);
+
     DBGridClie = new QTableWidget(0, 5, p.Aba);
     DBGridClie->setObjectName("DBGridClie");
     DBGridClie->setHorizontalHeaderLabels({"Código", "Nome", "Endereço", "Numero", "Celular"});
