@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 
 namespace qelt::pos {
@@ -353,6 +354,15 @@ double TDevolucaoVenda::dinheiroDaVenda() const {
         .toDouble();
 }
 
+double TDevolucaoVenda::dinheiroJaDevolvido() const {
+    return data::ExecScalar(sessao_.Banco(),
+                            "SELECT COALESCE(SUM(c.SAIDA), 0) FROM CAIXA c JOIN DEVOLUCAO_MASTER d ON "
+                            "d.CODIGO = c.FK_DEVOLUCAO WHERE d.FK_VENDA = :V AND d.CODIGO <> :D AND "
+                            "c.TIPO_MOVIMENTO = 'DE'",
+                            {{"V", cab_.Venda}, {"D", cab_.Codigo}})
+        .toDouble();
+}
+
 void TDevolucaoVenda::ChecaValores() const {
     data::TConnection& banco = sessao_.Banco();
     if (cab_.Tipo == "ESTORNA PARCELA") {
@@ -363,9 +373,13 @@ void TDevolucaoVenda::ChecaValores() const {
         const double dinheiro = dinheiroDaVenda();
         if (centavosDevolucao(dinheiro) == 0)
             throw EDevolucao(QStringLiteral("Venda não foi feita em Dinheiro!"));
-        if (centavosDevolucao(cab_.Total) > centavosDevolucao(dinheiro))
-            throw EDevolucao(QStringLiteral("Valor devolvido maior do que o valor pago em dinheiro R$") +
-                             QLocale(QLocale::Portuguese, QLocale::Brazil).toString(dinheiro, 'f', 2));
+        // Cash already paid out by earlier returns of the sale is no longer there to pay back.
+        const qint64 resta =
+            std::max<qint64>(0, centavosDevolucao(dinheiro) - centavosDevolucao(dinheiroJaDevolvido()));
+        if (centavosDevolucao(cab_.Total) > resta)
+            throw EDevolucao(
+                QStringLiteral("Valor devolvido maior do que o valor pago em dinheiro R$") +
+                QLocale(QLocale::Portuguese, QLocale::Brazil).toString(double(resta) / 100, 'f', 2));
     }
 }
 

@@ -87,6 +87,7 @@ private:
     void estornaParcelas();
     void devolveDinheiro();
     double dinheiroDaVenda() const;
+    double dinheiroJaDevolvido() const; // cash paid out by the sale's other returns
     void leVirtuais();
 
     core::TSessao sessao_;

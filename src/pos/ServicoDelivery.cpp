@@ -169,4 +169,27 @@ void TServicoDelivery::GravaObservacoes(int venda, const QString& texto) {
     guarda.Commit();
 }
 
+TEntregadorVenda TServicoDelivery::Entregador(int venda) const {
+    QSqlQuery q =
+        consultaDelivery(sessao_.Banco(),
+                         "SELECT v.FK_ENTREGADOR, e.NOME FROM VENDAS_MASTER v LEFT JOIN ENTREGADOR e "
+                         "ON e.CODIGO = v.FK_ENTREGADOR WHERE v.CODIGO = :V",
+                         {{"V", venda}});
+    TEntregadorVenda r;
+    if (q.next()) {
+        r.Codigo = q.value(0).toInt();
+        r.Nome = textoDelivery(q, 1);
+    }
+    return r;
+}
+
+void TServicoDelivery::GravaEntregador(int venda, int entregador) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard guarda(banco);
+    data::ExecStatement(
+        banco, "UPDATE VENDAS_MASTER SET FK_ENTREGADOR = :E WHERE CODIGO = :V",
+        {{"E", entregador > 0 ? QVariant(entregador) : QVariant(QMetaType::fromType<int>())}, {"V", venda}});
+    guarda.Commit();
+}
+
 } // namespace qelt::pos

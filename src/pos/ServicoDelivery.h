@@ -20,6 +20,12 @@ struct TClienteVenda {
     QString Razao, Celular, Endereco, Numero, Bairro, Complemento;
 };
 
+// The sale's delivery person; Codigo 0: none.
+struct TEntregadorVenda {
+    int Codigo = 0;
+    QString Nome;
+};
+
 // An open sale found for a customer, whatever its mode.
 struct TPedidoCliente {
     int Venda = 0;
@@ -51,6 +57,9 @@ public:
     // The order notes of a delivery sale.
     QString Observacoes(int venda) const;
     void GravaObservacoes(int venda, const QString& texto);
+    TEntregadorVenda Entregador(int venda) const;
+    // Code 0 leaves the sale without a delivery person.
+    void GravaEntregador(int venda, int entregador);
 
 private:
     core::TSessao sessao_;

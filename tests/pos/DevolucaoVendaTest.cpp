@@ -112,6 +112,35 @@ TEST_F(DevolucaoVenda, CashRefundWithinTheCashKeptWritesOneCashBookRow) {
               QStringLiteral("Devolução FINALIZADA não pode ser alterada!"));
 }
 
+TEST_F(DevolucaoVenda, CashRefundsOfOneSaleTogetherPayOutNoMoreThanTheCashKept) {
+    pos::TDevolucaoVenda primeira = Importada("DEVOLVE DINHEIRO");
+    primeira.AlteraItem(Item(primeira, 5001).Codigo, 1, 9);
+    primeira.Finaliza();
+
+    // 45,00 kept, 9,00 already paid back: 36,00 is what is left to pay out.
+    pos::TDevolucaoVenda segunda = Importada("DEVOLVE DINHEIRO");
+    segunda.AlteraItem(Item(segunda, 5002).Codigo, 1, 37);
+    EXPECT_EQ(Falha([&] { segunda.Finaliza(); }),
+              "Valor devolvido maior do que o valor pago em dinheiro R$36,00");
+    EXPECT_EQ(Linhas("CAIXA"), 1);
+    EXPECT_EQ(Sql(QStringLiteral("SELECT SITUACAO FROM DEVOLUCAO_MASTER WHERE CODIGO = %1")
+                      .arg(segunda.Cabecalho().Codigo))
+                  .toString(),
+              "A");
+    segunda.AlteraItem(Item(segunda, 5002).Codigo, 1, 36);
+    segunda.Finaliza();
+    EXPECT_DOUBLE_EQ(N("SELECT SUM(SAIDA) FROM CAIXA"), 45);
+
+    // Nothing is left: even a cent is refused, and a credit return of the same sale still goes.
+    pos::TDevolucaoVenda terceira = Importada("DEVOLVE DINHEIRO");
+    terceira.AlteraItem(Item(terceira, 5001).Codigo, 1, 0.01);
+    EXPECT_EQ(Falha([&] { terceira.Finaliza(); }),
+              "Valor devolvido maior do que o valor pago em dinheiro R$0,00");
+    terceira.Cabecalho().Tipo = "TROCA MERCADORIA";
+    terceira.Finaliza();
+    EXPECT_EQ(Linhas("CAIXA"), 2);
+}
+
 TEST_F(DevolucaoVenda, FinalisingKeepsOnlyItemsWithAQuantityAndCreditsTheCustomer) {
     pos::TDevolucaoVenda d = Importada("CREDITO CLIENTE");
     d.AlteraItem(Item(d, 5001).Codigo, 2, 9);

@@ -390,6 +390,7 @@ void TFrmPDV::habilitacampos(bool Value) {
     TabPDV.Painel->setEnabled(Value);
     tabRestaurante.Painel->setEnabled(Value);
     tabDelivery.Painel->setEnabled(Value);
+    if (mesas_) mesas_->MostraGrupoMesas();
 }
 
 void TFrmPDV::CaixaFoiAberto() {
@@ -493,7 +494,7 @@ void TFrmPDV::mostraItens() {
     stVendedor->setText("Vendedor:" + NomeVendedorVenda(Dados->Conexao, venda_));
     p.TotalVenda->setText(p.Modo == "PDV" ? moedaPDV(servico_->Soma(venda_).Total)
                                           : FormataValor(soma > 0 ? soma : 0));
-    if (mesas_) mesas_->MostraCliente();
+    if (mesas_) mesas_->AposItens();
 }
 
 void TFrmPDV::limpa(TPaginaVenda& p, bool tudo) {

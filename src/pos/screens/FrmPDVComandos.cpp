@@ -591,6 +591,8 @@ void TFrmPDV::Pagar() {
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
     }
+    // Paid or not, the phone box starts empty for the next customer.
+    if (caixa) mesas_->edtFone->clear();
     if (r.value("vFinalizou").toBool()) {
         if (!caixa) FecharPrevenda();
         ProximaVenda();

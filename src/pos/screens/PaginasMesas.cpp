@@ -86,6 +86,8 @@ TPaginasMesas::TPaginasMesas(TFrmPDV& tela) : QObject(&tela), Relogio(&os::Relog
     separaPainel(tela_.tabRestaurante, "PanelRestaurante", montaMesas());
     separaPainel(tela_.TabHospedagem, "PanelHosp", montaQuartos());
     montaDelivery();
+    montaGrupoMesas();
+    montaTotais();
     // The tables and rooms item grids show no item number and no unit.
     for (TPaginaVenda* p : {&tela_.tabRestaurante, &tela_.TabHospedagem}) {
         p->Itens->setHorizontalHeaderLabels(
@@ -96,6 +98,13 @@ TPaginasMesas::TPaginasMesas(TFrmPDV& tela) : QObject(&tela), Relogio(&os::Relog
              {std::pair{1, 56}, std::pair{2, 297}, std::pair{3, 58}, std::pair{5, 73}, std::pair{6, 58}})
             p->Itens->setColumnWidth(c, w);
     }
+    // The rooms' grid also shows the item note, after the description.
+    QTableWidget* h = tela_.TabHospedagem.Itens;
+    h->setObjectName("DBGridH");
+    h->setColumnCount(8);
+    h->setHorizontalHeaderItem(7, new QTableWidgetItem(QStringLiteral("Obs.")));
+    h->setColumnWidth(7, 60);
+    h->horizontalHeader()->moveSection(h->horizontalHeader()->visualIndex(7), 3);
 }
 
 TPaginasMesas::~TPaginasMesas() = default;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QObject>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -53,6 +54,12 @@ public:
     QTableWidget* DBGridClie;
     QTabWidget* pgDelivery;
     QPlainTextEdit* memoObservacoes;
+    QPushButton* btnEntregador;
+    QLabel* lblEntregador;
+    // The "Mesas" group of the screen's navigation bar: it lies under the main panel, unseen;
+    // its items run the table commands as their shortcuts do.
+    QWidget* grupoMesas;
+    QPushButton *navAbrirMesa, *navAtualizarMesa, *navTransferirMesa, *navImprimirItem, *navImprimirPedido;
     // The clock the tickets print.
     os::TRelogio* Relogio;
 
@@ -87,6 +94,14 @@ public:
     void CadastroRapido(int codigo);
     void ComandoCliente();
     void MostraCliente();
+    // The delivery-person lookup on the current sale: preset with its delivery person, the
+    // choice written back (Esc keeps it, an empty choice clears it).
+    void EscolheEntregador();
+
+    // The item grid was refilled: the rooms' notes column and the delivery customer follow.
+    void AposItens();
+    // The "Mesas" group and its items by mode.
+    void MostraGrupoMesas();
 
     // After a paid sale: its table or room is free again and the phone box empty.
     void AposPagamento();
@@ -97,6 +112,9 @@ private:
     QWidget* montaMesas();
     QWidget* montaQuartos();
     void montaDelivery();
+    void montaGrupoMesas();
+    void montaTotais();
+    void mostraEntregador();
     void separaPainel(TPaginaVenda& p, const char* nome, QWidget* esquerda);
     void recriaPaineis(data::TQuery& lista, bool quarto);
     void posiciona(data::TQuery& lista, int codigo);

@@ -49,9 +49,34 @@ void TPaginasMesas::montaDelivery() {
     pnEndereco->setStyleSheet("font-size: 16px;");
     cli->addWidget(edtCliente);
     cli->addWidget(pnEndereco);
+    auto* entregador = new QGroupBox(QStringLiteral("Entregador"), topo);
+    entregador->setFixedWidth(220);
+    auto* el = new QHBoxLayout(entregador);
+    lblEntregador = new QLabel(entregador);
+    lblEntregador->setObjectName("lblEntregador");
+    btnEntregador = new QPushButton(QStringLiteral("..."), entregador);
+    btnEntregador->setObjectName("btnEntregador");
+    btnEntregador->setToolTip(QStringLiteral("Selecionar Entregador"));
+    btnEntregador->setFocusPolicy(Qt::NoFocus);
+    btnEntregador->setEnabled(false);
+    el->addWidget(lblEntregador, 1);
+    el->addWidget(btnEntregador);
+    connect(btnEntregador, &QPushButton::clicked, this, [this] {
+        try {
+            EscolheEntregador();
+        } catch (const Exception& e) {
+            ui::ShowError(e.Message());
+        }
+    });
     tl->addWidget(celular);
     tl->addWidget(cliente, 1);
+    tl->addWidget(entregador);
     l->insertWidget(0, topo);
+
+    p.Itens->setObjectName("DBGridD");
+    for (const auto& [c, w] : {std::pair{0, 45}, std::pair{1, 54}, std::pair{2, 395}, std::pair{3, 75},
+                               std::pair{5, 103}, std::pair{6, 120}})
+        p.Itens->setColumnWidth(c, w);
 
     DBGridClie = new QTableWidget(0, 5, p.Aba);
     DBGridClie->setObjectName("DBGridClie");
@@ -250,6 +275,7 @@ void TPaginasMesas::ComandoCliente() {
 
 void TPaginasMesas::MostraCliente() {
     if (!paginaDelivery()) return;
+    mostraEntregador();
     const TClienteVenda c = TServicoDelivery(core::SessaoAtual()).ClienteVenda(tela_.venda_);
     if (c.Padrao) {
         edtCliente->setText(QStringLiteral("CLIENTE NÃO FOI LOCALIZADO"));

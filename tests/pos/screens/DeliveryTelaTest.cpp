@@ -5,6 +5,7 @@
 #include "platform/os/Relogio.h"
 #include "pos/ServicoCaixaPDV.h"
 #include "pos/screens/FrmCadPessoaRapido.h"
+#include "pos/screens/FrmConsultasVenda.h"
 #include "pos/screens/FrmPDV.h"
 #include "pos/screens/FrmReimprimir.h"
 #include "pos/screens/FrmTabelaPDV.h"
@@ -348,3 +349,57 @@ TEST_F(DeliveryTela, RoomTransferCaptions) {
 }
 
 } // namespace
+
+TEST_F(DeliveryTela, DeliveryPersonIsChosenOnTheSaleAndAFailedPaymentEmptiesThePhone) {
+    Exec("INSERT INTO ENTREGADOR (CODIGO, NOME) VALUES (7, 'JOAO MOTO')");
+    Exec("INSERT INTO ENTREGADOR (CODIGO, NOME) VALUES (8, 'PEDRO BIKE')");
+    auto tela = Tela();
+    pos::TPaginasMesas& m = tela->Mesas();
+    Fone(*tela, "987654321");
+    const int venda = tela->VendaAtual();
+    const auto entregador = [&] {
+        return Sql("SELECT COALESCE(FK_ENTREGADOR, 0) FROM VENDAS_MASTER WHERE CODIGO = :C", {{"C", venda}})
+            .toInt();
+    };
+    // Enter on the second row; then Esc keeps what the opener preset; then an empty list clears it.
+    QList<int> preset;
+    ao = [&](QDialog& d) {
+        auto* c = dynamic_cast<pos::TFrmConsEntregador*>(&d);
+        if (!c) return 0;
+        preset << c->idEntregador;
+        c->show();
+        if (preset.size() == 1) {
+            c->DBGrid1->selectRow(1);
+            QTest::keyClick(c, Qt::Key_Return);
+        } else if (preset.size() == 2) {
+            QTest::keyClick(c, Qt::Key_Escape);
+        } else {
+            c->edtLoc->setText("NINGUEM");
+            QTest::keyClick(c, Qt::Key_Return);
+        }
+        return 0;
+    };
+    m.btnEntregador->click();
+    EXPECT_EQ(entregador(), 8);
+    EXPECT_EQ(m.lblEntregador->text(), "PEDRO BIKE");
+    m.btnEntregador->click();
+    EXPECT_EQ(entregador(), 8);
+    EXPECT_EQ(m.lblEntregador->text(), "PEDRO BIKE");
+    m.btnEntregador->click();
+    EXPECT_EQ(entregador(), 0);
+    EXPECT_EQ(m.lblEntregador->text(), "");
+    EXPECT_EQ(preset, QList<int>({0, 8, 8}));
+
+    // The closing screen fails: the sale stays open, the phone box is emptied all the same.
+    tela->Pagina().Produto->setText("7891000000101");
+    tela->EnterProduto();
+    pos::RegistraTelaVenda("TfrmFechaVenda", [&](QWidget*, const QVariantMap&) -> QVariantMap {
+        throw Exception(QStringLiteral("Falha na comunicação com a SEFAZ"));
+    });
+    tela->Executa(pos::TComandoPDV::Pagar);
+    pos::RegistraTelaVenda("TfrmFechaVenda", nullptr);
+    EXPECT_EQ(messages.script.Texts().last(), QStringLiteral("Falha na comunicação com a SEFAZ"));
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = :C", {{"C", venda}}).toString(), "X");
+    EXPECT_EQ(m.Fone(), "");
+    EXPECT_EQ(tela->VendaAtual(), venda);
+}

@@ -12,6 +12,7 @@
 #include "support/Golden.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QTest>
 
 using namespace qelt;
@@ -331,3 +332,81 @@ TEST_F(MesasTela, StatePicturesHaveTheirColours) {
 }
 
 } // namespace
+
+TEST_F(MesasTela, NavigationGroupFollowsTheModeAndRunsTheTableCommands) {
+    const struct {
+        const char* modo;
+        bool grupo, mesas, impressao;
+    } casos[] = {{"PDV", false, false, false},
+                 {"DELIVERY", true, false, true},
+                 {"RESTAURANTE", true, true, true},
+                 {"HOSPEDAGEM", true, true, true}};
+    for (const auto& c : casos) {
+        auto tela = Tela(c.modo);
+        const pos::TPaginasMesas& m = tela->Mesas();
+        EXPECT_EQ(!m.grupoMesas->isHidden(), c.grupo) << c.modo;
+        EXPECT_EQ(!m.navAbrirMesa->isHidden() && !m.navAtualizarMesa->isHidden() &&
+                      !m.navTransferirMesa->isHidden(),
+                  c.mesas)
+            << c.modo;
+        EXPECT_EQ(!m.navImprimirItem->isHidden() && !m.navImprimirPedido->isHidden(), c.impressao) << c.modo;
+    }
+
+    auto tela = Tela("RESTAURANTE");
+    pos::TPaginasMesas& m = tela->Mesas();
+    messages.script.inputs = {"1"};
+    m.navAbrirMesa->click();
+    EXPECT_EQ(messages.script.shown.front().caption, "Mesa");
+    EXPECT_EQ(Mesa(1), "O");
+    Entra(*tela, "7890000000217");
+    // The print-order item asks as Ctrl+S does, and prints the table's ticket.
+    QFile::remove(Arquivo("Restaurante.txt"));
+    m.navImprimirPedido->click();
+    EXPECT_EQ(messages.script.Texts().last(), "Deseja Imprimir Pedido?");
+    EXPECT_TRUE(QFile::exists(Arquivo("Restaurante.txt")));
+
+    // An order terminal refuses the transfer item as it refuses Ctrl+B.
+    Exec("UPDATE VENDAS_TERMINAIS SET TERM_PEDIDO = 'S'");
+    auto pedido = Tela("RESTAURANTE");
+    int transferencias = 0;
+    ao = [&](QDialog& d) {
+        if (dynamic_cast<pos::TfrmTransfComanda*>(&d)) ++transferencias;
+        return 0;
+    };
+    pedido->Mesas().navTransferirMesa->click();
+    EXPECT_EQ(transferencias, 0);
+    tela->Mesas().navTransferirMesa->click();
+    EXPECT_EQ(transferencias, 1);
+}
+
+TEST_F(MesasTela, RoomsGridShowsTheItemNoteAndThePagesTheGrandTotal) {
+    auto tela = Tela("HOSPEDAGEM");
+    for (pos::TPaginaVenda* p : {&tela->tabRestaurante, &tela->TabHospedagem, &tela->tabDelivery}) {
+        bool titulo = false;
+        for (const QLabel* l : p->TotalVenda->parentWidget()->findChildren<QLabel*>())
+            titulo = titulo || l->text() == QStringLiteral("TOTAL GERAL R$");
+        EXPECT_TRUE(titulo) << p->Modo.toStdString();
+    }
+    EXPECT_EQ(tela->tabRestaurante.TotalVenda->objectName(), "lblGeral");
+    EXPECT_EQ(tela->TabHospedagem.TotalVenda->objectName(), "lblGeralH");
+    EXPECT_EQ(tela->tabDelivery.TotalVenda->objectName(), "lblGeralD");
+
+    Exec(
+        "INSERT INTO VENDAS_MASTER (CODIGO, SITUACAO, TELA, TIPO, TERMINAL, FKEMPRESA, FK_MESA) VALUES (700, "
+        "'X', 'HOSPEDAGEM', 'H', :T, 1, 102)",
+        {{"T", dados->NomeTerminal}});
+    pos::TPaginasMesas& m = tela->Mesas();
+    m.CliqueQuarto(102); // occupied, with its open sale
+    ASSERT_EQ(tela->VendaAtual(), 700);
+    Entra(*tela, "7890000000217", "SEM GELO");
+    Entra(*tela, "7890000000217");
+    QTableWidget* g = tela->TabHospedagem.Itens;
+    ASSERT_EQ(g->rowCount(), 2);
+    const QHeaderView* h = g->horizontalHeader();
+    EXPECT_EQ(g->horizontalHeaderItem(h->logicalIndex(3))->text(), "Obs."); // after the description
+    EXPECT_EQ(g->horizontalHeaderItem(h->logicalIndex(2))->text(), QStringLiteral("Descrição"));
+    const int obs = h->logicalIndex(3);
+    EXPECT_EQ(g->item(0, obs)->text(), "SEM GELO");
+    EXPECT_EQ(g->item(1, obs)->text(), "");
+    EXPECT_EQ(tela->TabHospedagem.TotalVenda->text(), "15,00");
+}
