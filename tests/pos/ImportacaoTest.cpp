@@ -232,12 +232,17 @@ TEST_F(Importacao, RefusalsWriteNothing) {
     const int cheia = Servico().InsereVenda({});
     auto s = Servico();
     Adiciona(s, cheia, "10");
-    try {
-        Imp().Importa(TFonteImportacao::Orcamento, 40, cheia);
-        ADD_FAILURE();
-    } catch (const EImportacao& e) {
-        EXPECT_EQ(e.Message(),
-                  "Atenção! Não é possivel importar ORÇAMENTO.\r+ Venda atual possui ITENS cadastrados!");
+    const std::pair<TFonteImportacao, const char*> cheias[] = {{TFonteImportacao::Orcamento, "ORÇAMENTO."},
+                                                               {TFonteImportacao::OS, "OS."},
+                                                               {TFonteImportacao::PreVenda, "PRÉ-VENDA."}};
+    for (const auto& [fonte, nome] : cheias) {
+        try {
+            Imp().Importa(fonte, 40, cheia);
+            ADD_FAILURE() << nome;
+        } catch (const EImportacao& e) {
+            EXPECT_EQ(e.Message(), "Atenção! Não é possivel importar " + QString::fromUtf8(nome) +
+                                       "\r+ Venda atual possui ITENS cadastrados!");
+        }
     }
     EXPECT_EQ(Campo("ORCAMENTO", "SITUACAO", 40), "F");
     // A source without seller.

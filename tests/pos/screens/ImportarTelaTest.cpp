@@ -230,4 +230,45 @@ TEST_F(ImportarTela, AFrozenSaleIsRestoredOnTheClassicScreenWithItsStock) {
     EXPECT_EQ(tela.Pagina().Itens->rowCount(), 1);
 }
 
+TEST_F(ImportarTela, TheNewScreensMenuTellsWhyAQuoteBroughtNothing) {
+    Exec("UPDATE EMPRESA SET BLOQUEAR_ESTOQUE_NEGATIVO = 'S'");
+    Exec("UPDATE PRODUTO SET QTD_ATUAL = 1 WHERE CODIGO = 10");
+    Exec("UPDATE PRODUTO SET QTD_ATUAL = 0 WHERE CODIGO = 15");
+    pos::TNovaVenda n;
+    const int venda = pos::TServicoVenda(core::SessaoAtual(), {false}).InsereVenda(n);
+    ao = [&](QDialog& d) {
+        if (auto* m = qobject_cast<pos::TfrmImportarPDV*>(&d)) {
+            QTest::keyClick(m, Qt::Key_F3);
+            return m->result();
+        }
+        if (auto* i = qobject_cast<pos::TfrmImportar*>(&d)) {
+            i->show();
+            QTest::keyClick(i->grdOrcamento, Qt::Key_F3);
+            i->hide();
+            return i->result();
+        }
+        return 0;
+    };
+    const QVariantMap r =
+        pos::AbreTelaVenda("TfrmImportarPDV_N", nullptr, {{"Venda", venda}, {"Tela", "PDV"}});
+    EXPECT_EQ(
+        messages.script.Texts(),
+        QStringList({"Produto: ARROZ 5KG\r\nEstoque Atual: 1,00\r\nQuantidade no Orçamento: 2,00\r\nNão "
+                     "tem estoque suficiente.",
+                     "Produto: QUEIJO KG\r\nEstoque Atual: 0,00\r\nQuantidade no Orçamento: 1,00\r\nNão "
+                     "tem estoque suficiente.",
+                     "Sem produtos para serem importados.\r\nImportação não efetuada."}));
+    EXPECT_EQ(r.value("Venda").toInt(), 0);
+    EXPECT_EQ(Situacao("ORCAMENTO", 5), "F");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_DETALHE WHERE FKVENDA = :V", {{"V", venda}}).toInt(), 0);
+
+    // In stock: both come in, and the 2.0 screen's items take no stock.
+    Exec("UPDATE PRODUTO SET QTD_ATUAL = 2 WHERE CODIGO IN (10, 15)");
+    messages.script.shown.clear();
+    pos::AbreTelaVenda("TfrmImportarPDV_N", nullptr, {{"Venda", venda}, {"Tela", "PDV"}});
+    EXPECT_EQ(messages.script.Texts().last(), "Importação realizada com sucesso!");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_DETALHE WHERE FKVENDA = :V", {{"V", venda}}).toInt(), 2);
+    EXPECT_EQ(Estoque(10), 2);
+}
+
 } // namespace
