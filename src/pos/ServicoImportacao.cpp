@@ -51,6 +51,19 @@ struct TItemFonte {
     double Qtd = 0, Preco = 0, Desconto = 0;
 };
 
+// Claims a row still in the situation it was listed in. Another terminal's claim that got
+// there first shows as an update conflict: the row is just as gone.
+bool reivindicaImportacao(data::TConnection& banco, const QString& sql, const QVariantMap& params) {
+    try {
+        return data::ExecStatement(banco, sql, params) > 0;
+    } catch (const data::EDatabaseError& e) {
+        const QString m = e.Message().toLower();
+        if (m.contains("update conflict") || m.contains("lock conflict") || m.contains("deadlock"))
+            return false;
+        throw;
+    }
+}
+
 QString quantidadeImportacao(double v) {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
 }
@@ -114,11 +127,11 @@ TResultadoImportacao TServicoImportacao::Importa(TFonteImportacao fonte, int doc
             .toInt() > 0)
         throw EImportacao(MensagemVendaComItens(fonte));
     // The claim: a document another terminal took meanwhile is no longer 'F'.
-    if (data::ExecStatement(
+    if (!reivindicaImportacao(
             banco,
             QStringLiteral("UPDATE %1 SET SITUACAO = 'I' WHERE CODIGO = :C AND SITUACAO = 'F'")
                 .arg(QLatin1String(f.Tabela)),
-            {{"C", documento}}) == 0)
+            {{"C", documento}}))
         throw EImportacao(QString::fromUtf8(f.NaoEncontrado));
 
     QSqlQuery cfg = consultaImportacao(
@@ -301,7 +314,7 @@ QString TServicoImportacao::abreVenda(int venda, const QString& situacaoListada,
     data::TConnection& banco = sessao_.Banco();
     // Claimed only in the situation the list showed: a sale finished, restored or reopened
     // elsewhere meanwhile is refused and never reversed twice.
-    if (data::ExecStatement(
+    if (!reivindicaImportacao(
             banco,
             "update vendas_master set SITUACAO='X', FLAG_NFCE='N', TIPO_DESCONTO='D', "
             "FK_USUARIO=:USU, FK_CAIXA=:CAIXA, LOTE=:LT WHERE CODIGO=:CODIGO AND SITUACAO=:SIT",
@@ -309,7 +322,7 @@ QString TServicoImportacao::abreVenda(int venda, const QString& situacaoListada,
              {"CAIXA", caixa.Caixa},
              {"LT", caixa.Lote},
              {"CODIGO", venda},
-             {"SIT", situacaoListada}}) == 0)
+             {"SIT", situacaoListada}}))
         throw EImportacao(naoEncontrado);
     TServicoLancaVenda(sessao_).EstornaFinanceiro(venda);
     return data::ExecScalar(banco, "SELECT TELA FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}})

@@ -288,6 +288,31 @@ TEST_F(Importacao, ListsFilterByNumberPeriodAndSituation) {
     EXPECT_EQ(pv[0].Vendedor, "BETO");
 }
 
+TEST_F(Importacao, TwoTerminalsNeverImportOneQuote) {
+    Orcamento(60, 0, {{10, 1}});
+    // The other terminal's transaction began before this one's import was committed.
+    data::TConnection outra("importacao_outra");
+    outra.SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+    outra.Open();
+    core::TSessao sessaoOutra = sessao;
+    sessaoOutra.Conexao = &outra;
+    sessaoOutra.Terminal = "CAIXA02";
+    const int vendaOutra = pos::TServicoVenda(sessaoOutra).InsereVenda({});
+    data::TTransactionGuard guarda(outra);
+    EXPECT_EQ(data::ExecScalar(outra, "SELECT SITUACAO FROM ORCAMENTO WHERE CODIGO = 60").toString(), "F");
+    EXPECT_EQ(Imp().Importa(TFonteImportacao::Orcamento, 60, venda).Itens, 1);
+    try {
+        TServicoImportacao(sessaoOutra).Importa(TFonteImportacao::Orcamento, 60, vendaOutra);
+        ADD_FAILURE();
+    } catch (const EImportacao& e) {
+        EXPECT_EQ(e.Message(), "Orçamento não encontrado!");
+    }
+    EXPECT_EQ(
+        data::ExecScalar(outra, "SELECT COUNT(*) FROM VENDAS_DETALHE WHERE FKVENDA = :V", {{"V", vendaOutra}})
+            .toInt(),
+        0);
+}
+
 // Finished sales of the period, with their money records.
 class Reabertura : public Importacao {
 protected:
