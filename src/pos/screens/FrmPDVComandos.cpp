@@ -165,7 +165,8 @@ void TFrmPDV::criaComandos() {
                 focaProduto();
                 return;
             }
-            QVariantMap entrada{{"Venda", venda_}};
+            QVariantMap entrada{{"Venda", venda_},
+                                {"Tela", Dados->FTIpoPDV.isEmpty() ? "PDV" : Dados->FTIpoPDV}};
             if (t == "TfrmTrocaPDV") {
                 if (!TelaVendaDisponivel(t)) {
                     AbreTelaVenda(t, this); // says it is not available yet; no exchange row is left
@@ -174,7 +175,12 @@ void TFrmPDV::criaComandos() {
                 entrada["Troca"] =
                     TServicoComandosVenda(core::SessaoAtual()).NovaTroca(venda_, Dados->Lote, Dados->idCaixa);
             }
-            AbreTelaVenda(t, this, entrada);
+            const QVariantMap r = AbreTelaVenda(t, this, entrada);
+            // The imported items, or the reopened sale when this mode shows it.
+            if (t == "TfrmImportarPDV" && r.value("Importou").toBool()) {
+                if (r.value("Venda").toInt() > 0) venda_ = r.value("Venda").toInt();
+                mostraItens();
+            }
         });
 }
 
@@ -487,12 +493,16 @@ void TFrmPDV::Orcamento() {
 
 void TFrmPDV::cxButton7Click() {
     pnl_more->hide();
-    const QVariantMap r = AbreTelaVenda("TfrmRecCongelar", this, {{"Recuperou", false}});
+    const QVariantMap r =
+        AbreTelaVenda("TfrmRecCongelar", this,
+                      {{"Recuperou", false}, {"Tela", Dados->FTIpoPDV.isEmpty() ? "PDV" : Dados->FTIpoPDV}});
     if (!r.value("Recuperou").toBool()) return;
     const int venda = r.value("Venda").toInt();
     if (venda <= 0) return;
+    // The restored sale takes its stock again even when another mode shows it.
+    TServicoComandosVenda(core::SessaoAtual()).RetomaVenda(venda);
+    if (r.contains("Exibe") && !r.value("Exibe").toBool()) return;
     venda_ = venda;
-    TServicoComandosVenda(core::SessaoAtual()).RetomaVenda(venda_);
     mostraItens();
 }
 

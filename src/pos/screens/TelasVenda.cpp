@@ -3,6 +3,8 @@
 #include "nfe/screens/FPGObservacoes.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/screens/FrmFechaVenda.h"
+#include "pos/screens/FrmImportar.h"
+#include "pos/screens/FrmRecCongelar.h"
 #include "pos/screens/FrmSelParcelas.h"
 #include "registers/pessoas/screens/ConsCliForNFe.h"
 
@@ -18,6 +20,11 @@ QHash<QString, TAbreTelaVenda> telasVendaPadrao() {
     return {
         {QStringLiteral("TfrmFechaVenda"), AbreFechaVenda(false)},
         {QStringLiteral("TfrmFechaVenda_N"), AbreFechaVenda(true)},
+        // Import and frozen-sale restore, one class each for both screens.
+        {QStringLiteral("TfrmImportarPDV"), AbreImportarPDV(false)},
+        {QStringLiteral("TfrmImportarPDV_N"), AbreImportarPDV(true)},
+        {QStringLiteral("TfrmRecCongelar"), AbreRecCongelar(false)},
+        {QStringLiteral("TfrmRecCongelar_N"), AbreRecCongelar(true)},
         {QStringLiteral("TfrmSelParcelas"),
          [](QWidget* dono, const QVariantMap& e) {
              AbreSelParcelas(dono, e.value("Parcelas").toInt());
