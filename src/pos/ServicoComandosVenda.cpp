@@ -124,10 +124,15 @@ bool TServicoComandosVenda::DescontoItem(int item, double percentual, double val
 
 void TServicoComandosVenda::moveEstoque(int venda, const QString& tipo) {
     data::TConnection& banco = sessao_.Banco();
-    // Only a sale whose items took stock as they were rung up gives it back.
-    if (data::ExecScalar(banco, "SELECT ESTOQUE_BAIXADO FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}})
-            .toString() != "S")
-        return;
+    // Only a sale whose items hold stock gives it back, and the flag follows so that no later
+    // reversal (a restore elsewhere, then a cancel) gives it back twice. Taking it again is for
+    // a sale whose stock was given back ("N"), or one frozen before the flag followed ("S").
+    const QString baixado =
+        data::ExecScalar(banco, "SELECT ESTOQUE_BAIXADO FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}})
+            .toString();
+    if (tipo == "E" ? baixado != "S" : baixado != "S" && baixado != "N") return;
+    data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET ESTOQUE_BAIXADO = :B WHERE CODIGO = :V",
+                        {{"B", tipo == "E" ? QStringLiteral("N") : QStringLiteral("S")}, {"V", venda}});
     QSqlQuery q =
         consultaComando(banco,
                         "SELECT ID_PRODUTO, QTD, FK_GRADE FROM VENDAS_DETALHE WHERE FKVENDA = :V AND "

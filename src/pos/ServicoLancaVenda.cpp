@@ -81,6 +81,7 @@ TServicoLancaVenda::TServicoLancaVenda(core::TSessao sessao, TDialogosLancamento
 void TServicoLancaVenda::EstornaFinanceiro(int venda) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard g(banco);
+    QString remessa;
     data::TQuery r(&banco);
     r.SetSQL("SELECT REMESSA_ARQUIVO, ID_CBR_REMESSA_UUID FROM CRECEBER WHERE FK_VENDA=:VD");
     r.ParamByName("VD").SetAsInteger(venda);
@@ -93,7 +94,7 @@ void TServicoLancaVenda::EstornaFinanceiro(int venda) {
             data::ExecStatement(banco,
                                 "UPDATE CBR_REMESSA SET CANCELADA = 'S' WHERE ID_CBR_REMESSA_UUID = :A",
                                 {{"A", uuid}});
-            if (!arquivo.isEmpty() && QFile::exists(arquivo)) QFile::remove(arquivo);
+            remessa = arquivo;
         }
     }
     r.Close();
@@ -101,6 +102,11 @@ void TServicoLancaVenda::EstornaFinanceiro(int venda) {
          {"DELETE FROM CAIXA WHERE FKVENDA=:VD", "DELETE FROM CRECEBER WHERE FK_VENDA=:VD",
           "DELETE FROM PESSOA_CONTA WHERE FKVENDA=:VD", "DELETE FROM CONTAS_MOVIMENTO WHERE FKVENDA=:VD"})
         data::ExecStatement(banco, QString::fromLatin1(sql), {{"VD", venda}});
+    // The file goes only once its remittance is void for good.
+    if (!remessa.isEmpty())
+        banco.OnCommit([remessa] {
+            if (QFile::exists(remessa)) QFile::remove(remessa);
+        });
     g.Commit();
 }
 

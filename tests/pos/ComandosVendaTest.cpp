@@ -82,9 +82,13 @@ TEST_F(ComandosVenda, EndingASaleGivesBackMoneyStockAndTableTogether) {
         // The items and totals stay on the sale.
         EXPECT_EQ(N(QStringLiteral("SELECT COUNT(*) FROM VENDAS_DETALHE WHERE FKVENDA = %1").arg(venda)),
                   3.0);
+        EXPECT_EQ(Sql(QStringLiteral("SELECT ESTOQUE_BAIXADO FROM VENDAS_MASTER WHERE CODIGO = %1").arg(venda))
+                      .toString(),
+                  "N");
         // Put the stock back as it was taken for the next case.
         Exec("UPDATE PRODUTO SET QTD_ATUAL = QTD_ATUAL - 2 WHERE CODIGO = 10");
         Exec("UPDATE PRODUTO SET QTD_ATUAL = QTD_ATUAL - 1 WHERE CODIGO = 11");
+        Exec(QStringLiteral("UPDATE VENDAS_MASTER SET ESTOQUE_BAIXADO = 'S' WHERE CODIGO = %1").arg(venda));
     }
 }
 
@@ -112,6 +116,24 @@ TEST_F(ComandosVenda, RecoveringAFrozenSaleTakesTheStockAgainAndDatesIt) {
     EXPECT_EQ(
         Sql(QStringLiteral("SELECT DATA_EMISSAO FROM VENDAS_MASTER WHERE CODIGO = %1").arg(venda)).toDate(),
         QDate::currentDate());
+}
+
+TEST_F(ComandosVenda, AFrozenSalesStockComesBackOnceWhateverReopensIt) {
+    TServicoComandosVenda c(sessao);
+    const double arroz0 = Estoque(10), feijao0 = Estoque(11);
+    c.EncerraVenda(venda, TDestinoVenda::Congelada);
+    EXPECT_EQ(Estoque(10), arroz0 + 2);
+    // reopened where the screen takes no stock, then cancelled: nothing more comes back
+    Exec(QStringLiteral("UPDATE VENDAS_MASTER SET SITUACAO = 'A' WHERE CODIGO = %1").arg(venda));
+    c.EncerraVenda(venda, TDestinoVenda::Cancelada);
+    EXPECT_EQ(Estoque(10), arroz0 + 2);
+    EXPECT_EQ(Estoque(11), feijao0 + 1);
+    // the classic restore takes it again, and a cancel after it gives it back once
+    c.RetomaVenda(venda);
+    EXPECT_EQ(Estoque(10), arroz0);
+    c.EncerraVenda(venda, TDestinoVenda::Cancelada);
+    c.EncerraVenda(venda, TDestinoVenda::Cancelada);
+    EXPECT_EQ(Estoque(10), arroz0 + 2);
 }
 
 TEST_F(ComandosVenda, RemovalLogsItsRowAndResetsTheDiscountOfAPlainSale) {

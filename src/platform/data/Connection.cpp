@@ -1,5 +1,7 @@
 #include "platform/data/Connection.h"
 
+#include <utility>
+
 #include <QRegularExpression>
 
 #include <QSqlError>
@@ -102,11 +104,20 @@ void TConnection::Commit() {
     if (depth_ == 0) return;
     if (--depth_ > 0) return;
     QSqlDatabase db = Database();
+    const QList<std::function<void()>> depois = std::exchange(onCommit_, {});
     if (!db.commit()) {
         const QSqlError e = db.lastError();
         db.rollback();
         throw EDatabaseError(e.text(), e.nativeErrorCode());
     }
+    for (const auto& fn : depois) fn();
+}
+
+void TConnection::OnCommit(std::function<void()> fn) {
+    if (depth_ == 0)
+        fn();
+    else
+        onCommit_.append(std::move(fn));
 }
 
 void TConnection::Rollback() {
@@ -114,6 +125,7 @@ void TConnection::Rollback() {
     // A failed statement is undone by the server on its own; the outermost owner
     // decides about the whole unit of work (an exception reaching it rolls back).
     if (--depth_ > 0) return;
+    onCommit_.clear();
     Database().rollback();
 }
 

@@ -76,6 +76,9 @@ public:
     void Commit();
     void Rollback();
     void CommitRetaining() { Commit(); }
+    // Runs `fn` once the outermost transaction commits (at once outside one); a rollback
+    // drops it. For effects outside the database, such as removing a file the rows name.
+    void OnCommit(std::function<void()> fn);
 
     // Column descriptions by statement text and primary keys by table, kept for the
     // connection's life: the driver reads them with one catalogue query per decimal
@@ -97,6 +100,7 @@ private:
     QString name_;
     TConnectionParams params_;
     int depth_ = 0;
+    QList<std::function<void()>> onCommit_;
     QHash<QString, QVector<TColumnInfo>> columns_;
     QHash<QString, QStringList> primaryKeys_;
     QHash<QString, QHash<QString, TDecimalInfo>> decimals_;

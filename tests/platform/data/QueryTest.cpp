@@ -171,6 +171,29 @@ TEST_F(QueryTest, NestedTransactionGuardRollsBackWhole) {
     EXPECT_EQ(Scalar("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = 1").toString(), "ARROZ");
 }
 
+TEST_F(QueryTest, OnCommitRunsAfterTheOutermostCommitOnlyAndARollbackDropsIt) {
+    QStringList feito;
+    {
+        TTransactionGuard fora(conn);
+        {
+            TTransactionGuard dentro(conn);
+            conn.OnCommit([&] { feito << "a"; });
+            dentro.Commit();
+        }
+        EXPECT_TRUE(feito.isEmpty());
+        fora.Commit();
+    }
+    EXPECT_EQ(feito, QStringList{"a"});
+    {
+        TTransactionGuard t(conn);
+        conn.OnCommit([&] { feito << "b"; });
+    } // rolled back
+    WithTransaction(conn, [] {});
+    EXPECT_EQ(feito, QStringList{"a"});
+    conn.OnCommit([&] { feito << "c"; }); // outside a transaction: at once
+    EXPECT_EQ(feito, (QStringList{"a", "c"}));
+}
+
 TEST_F(QueryTest, TriggerDrawnKeyIsReadBack) {
     ExecStatement(conn, "CREATE SEQUENCE GEN_T");
     ExecStatement(conn, "CREATE TRIGGER PRODUTO_BI FOR PRODUTO ACTIVE BEFORE INSERT POSITION 0 AS "
