@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace qelt::nfe {
 
@@ -64,6 +65,8 @@ void TfrmNFe::cxPreviewClick() {
     if (!btnVisualizar->isEnabled() || btnVisualizar->isHidden()) return;
     btnVisualizar->setEnabled(false);
     Recarrega();
+    pgcPaginas->setCurrentIndex(0);
+    repaint();
     TOpcoesMontagem op;
     op.Forma = forma_;
     op.VendaPresencial = forma_ == TFormaNFe::Principal ? actVendaPresencial->isChecked()
