@@ -10,6 +10,7 @@
 #include "platform/net/ServidorSmtpTeste.h"
 #include "support/QtPrinters.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -197,7 +198,20 @@ TEST_F(EmailTela, CTeFalhasEExclusaoDeAnexos) {
     EXPECT_TRUE(falha.isVisible());
     EXPECT_TRUE(falha.btnEnviar->isEnabled());
 
-    // "Excluir Anexo" asks; only Yes removes the selected entries
+    // "Adicionar Anexo" appends the chosen file; "Excluir Anexo" asks and only Yes removes
+    const QString escolhido = pasta.filePath("a.pdf");
+    test::GravarArquivo(escolhido, "%PDF");
+    ui::SetModalHandler([&](QDialog& d) {
+        auto* arquivo = qobject_cast<QFileDialog*>(&d);
+        if (!arquivo) return 0;
+        arquivo->setDirectory(pasta.path());
+        arquivo->selectFile(escolhido);
+        return int(QDialog::Accepted);
+    });
+    falha.btnAdicionarAnexo->click();
+    ASSERT_EQ(falha.LstAnexo->count(), 1);
+    EXPECT_EQ(falha.LstAnexo->item(0)->text(), escolhido);
+    falha.LstAnexo->clear();
     falha.LstAnexo->addItems({"a.pdf", "b.pdf", "c.pdf"});
     falha.LstAnexo->item(1)->setSelected(true);
     messages.script.answers = {ui::TModalResult::mrNo};
