@@ -3,7 +3,9 @@
 #include "fiscal/nfe/ConfiguracoesNFe.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/sat/Integrador.h"
+#include "platform/data/Connection.h"
 #include "platform/data/DataSet.h"
+#include "platform/data/Query.h"
 
 namespace qelt::dfe {
 
@@ -30,6 +32,17 @@ template <typename E> E PosicaoEnum(const QString& texto, int ultimo) {
 }
 
 } // namespace
+
+void GravaPadroesParametrosNFe(data::TConnection& banco, int empresa, int aguardar, int intervalo,
+                               int tentativas) {
+    data::TTransactionGuard g(banco);
+    data::ExecStatement(banco,
+                        "UPDATE VENDAS_PARAMETROS SET AGUARDAR = COALESCE(AGUARDAR, :A), "
+                        "INTERVALO = COALESCE(INTERVALO, :I), TENTATIVAS = COALESCE(TENTATIVAS, :T) "
+                        "WHERE EMPRESA = :E",
+                        {{"A", aguardar}, {"I", intervalo}, {"T", tentativas}, {"E", empresa}});
+    g.Commit();
+}
 
 quint32 AguardarEmMs(int valor) {
     if (valor < 0) valor = 0;
@@ -99,22 +112,72 @@ TParametrosNFe LeParametrosNFe(const data::TDataSet& c,
     p.PathNFe = TextoParametro(c, "PATHNFE");
     p.PathInuti = TextoParametro(c, "PATHINUTI");
     p.PathEvento = TextoParametro(c, "PATHEVENTO");
+    p.VisualizaErroSchema = sim("VISUALIZAERROSCHEMA");
+    p.ModeloDF = NumeroParametro(c, "MODELODF");
+    p.VersaoDF = NumeroParametro(c, "VERSAODF");
     return p;
 }
 
+TOpcoesConfiguraNFe TOpcoesConfiguraNFe::FormularioNFe(fiscal::nfe::TVizeNFe* comp) {
+    TOpcoesConfiguraNFe op;
+    op.Componente = comp;
+    op.AvisaSemParametros = true;
+    op.ErroSchemaPorParametro = true;
+    op.CamposFat = TCamposFat::PorAmbiente;
+    op.CertificadoMesmoVazio = true;
+    op.ProxyVazio = true;
+    op.SemIntegrador = true;
+    op.TextosDANFE = true;
+    op.GravaPadroesVazios = true;
+    return op;
+}
+
+TOpcoesConfiguraNFe TOpcoesConfiguraNFe::ListaNFe(fiscal::nfe::TVizeNFe* comp) {
+    TOpcoesConfiguraNFe op = FormularioNFe(comp);
+    op.CamposFat = TCamposFat::Mantidos;
+    op.GravaPadroesVazios = false;
+    return op;
+}
+
+TOpcoesConfiguraNFe TOpcoesConfiguraNFe::VendaNFCe(fiscal::nfe::TVizeNFe* comp) {
+    TOpcoesConfiguraNFe op;
+    op.Componente = comp;
+    op.AvisaSemParametros = true;
+    op.ErroSchemaPorParametro = true;
+    op.CamposFat = TCamposFat::PorAmbiente;
+    op.CertificadoMesmoVazio = true;
+    op.ProxyVazio = true;
+    op.SemIntegrador = true;
+    op.ValidarDigest = true;
+    op.ModeloDosParametros = true;
+    op.CarregaCertificado = true;
+    return op;
+}
+
 void ConfiguraComponenteNFe(fiscal::nfe::TVizeNFe& comp, const TParametrosNFe& p, const QString& Tipo,
-                            fiscal::TVizeIntegrador* integrador) {
+                            fiscal::TVizeIntegrador* integrador, const TOpcoesConfiguraNFe& op) {
     using namespace qelt::fiscal;
     using namespace qelt::fiscal::nfe;
+    using TCamposFat = TOpcoesConfiguraNFe::TCamposFat;
     TConfiguracoesNFe& cfg = comp.Configuracoes();
     TGeralConfNFe& geral = cfg.Geral();
-    geral.CamposFatObrigatorios = false;
-    geral.ExibirErroSchema = true;
+    if (op.CamposFat == TCamposFat::Desligados)
+        geral.CamposFatObrigatorios = false;
+    else if (op.CamposFat == TCamposFat::PorAmbiente)
+        geral.CamposFatObrigatorios = p.Ambiente == 1;
+    geral.ExibirErroSchema = op.ErroSchemaPorParametro ? p.VisualizaErroSchema : true;
+    if (op.ValidarDigest) geral.ValidarDigest = true;
     geral.SetFormatoAlerta(p.FormatoAlerta);
     geral.FormaEmissao = teNormal;
     geral.SetVersaoDF(PosicaoEnum<TpcnVersaoDF>(QString::number(p.VersaoNFe), ve400));
     geral.SetModeloDF(moNFe);
-    if (Tipo == QLatin1String("NFCe")) {
+    if (op.ModeloDosParametros) {
+        if (p.ModeloDF) geral.SetModeloDF(PosicaoEnum<TpcnModeloDF>(QString::number(*p.ModeloDF), moNFCe));
+        if (p.VersaoDF) geral.SetVersaoDF(PosicaoEnum<TpcnVersaoDF>(QString::number(*p.VersaoDF), ve400));
+        geral.VersaoQRCode = PosicaoEnum<TpcnVersaoQrCode>(QString::number(p.VersaoQRCode), veqr300);
+        geral.SetIdCSC(p.IdToken);
+        geral.SetCSC(p.Token);
+    } else if (Tipo == QLatin1String("NFCe")) {
         geral.SetModeloDF(moNFCe);
         geral.VersaoQRCode = PosicaoEnum<TpcnVersaoQrCode>(QString::number(p.VersaoQRCode), veqr300);
         geral.SetIdCSC(p.IdToken);
@@ -131,9 +194,11 @@ void ConfiguraComponenteNFe(fiscal::nfe::TVizeNFe& comp, const TParametrosNFe& p
     comp.SSL().SSLType = PosicaoEnum<TSSLType>(QString::number(p.SSLTipo), LT_SSHv2);
     geral.Salvar = true;
 
-    if (!p.SenhaCertificado.isEmpty()) cfg.Certificados().SetSenha(p.SenhaCertificado.toUtf8());
-    if (!p.CaminhoCertificado.isEmpty()) cfg.Certificados().SetArquivoPFX(p.CaminhoCertificado);
-    if (!p.NumeroSerieCertificado.isEmpty()) cfg.Certificados().SetNumeroSerie(p.NumeroSerieCertificado);
+    const bool todos = op.CertificadoMesmoVazio;
+    if (todos || !p.SenhaCertificado.isEmpty()) cfg.Certificados().SetSenha(p.SenhaCertificado.toUtf8());
+    if (todos || !p.CaminhoCertificado.isEmpty()) cfg.Certificados().SetArquivoPFX(p.CaminhoCertificado);
+    if (todos || !p.NumeroSerieCertificado.isEmpty())
+        cfg.Certificados().SetNumeroSerie(p.NumeroSerieCertificado);
 
     TWebServicesConf& ws = cfg.WebServices();
     ws.SetUF(p.UF);
@@ -145,12 +210,12 @@ void ConfiguraComponenteNFe(fiscal::nfe::TVizeNFe& comp, const TParametrosNFe& p
     if (p.Aguardar) ws.AguardarConsultaRet = AguardarEmMs(*p.Aguardar);
     if (p.Tentativas) ws.SetTentativas(*p.Tentativas);
     if (p.Intervalo) ws.SetIntervaloTentativas(IntervaloEmMs(*p.Intervalo));
-    ws.SetProxyHost(p.ProxyHost);
-    ws.SetProxyPort(p.ProxyPorta);
-    ws.SetProxyUser(p.ProxyUsuario);
-    ws.SetProxyPass(p.ProxySenha);
+    ws.SetProxyHost(op.ProxyVazio ? QString() : p.ProxyHost);
+    ws.SetProxyPort(op.ProxyVazio ? QString() : p.ProxyPorta);
+    ws.SetProxyUser(op.ProxyVazio ? QString() : p.ProxyUsuario);
+    ws.SetProxyPass(op.ProxyVazio ? QString() : p.ProxySenha);
 
-    if (p.UF.toUpper() == QLatin1String("CE") && integrador) {
+    if (!op.SemIntegrador && p.UF.toUpper() == QLatin1String("CE") && integrador) {
         integrador->SetTimeout(30);
         comp.SetIntegrador(integrador);
     } else {

@@ -32,6 +32,7 @@ void NFeTelaFixture::SetUp() {
     dados->qryEmpresa.Close();
     dados->qryEmpresa.Open();
     dados->idUsuario = 1;
+    dmNFe = std::make_unique<dfe::TdmNFe>();
     Exec("UPDATE OR INSERT INTO VENDAS_PARAMETROS (EMPRESA, SERIE_NFE, FORMAEMISSAO) VALUES (1, 1, 0) "
          "MATCHING (EMPRESA)");
     for (int cfop : {5102, 6102, 5405, 5656, 5929})
@@ -47,6 +48,7 @@ void NFeTelaFixture::SetUp() {
 }
 
 void NFeTelaFixture::TearDown() {
+    dmNFe.reset();
     dados.reset();
     conn.reset();
     os::SetProcessTerminator(nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/dados/Dados.h"
+#include "dfe/screens/DmNFe.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "support/TempDatabase.h"
@@ -30,4 +31,5 @@ protected:
     qelt::ui::TScopedMessages messages;
     std::unique_ptr<qelt::data::TConnection> conn;
     std::unique_ptr<qelt::core::TDados> dados;
+    std::unique_ptr<qelt::dfe::TdmNFe> dmNFe; // the program's NF-e data module
 };

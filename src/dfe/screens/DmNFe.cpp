@@ -8,6 +8,7 @@
 #include "fiscal/nfe/eventos/EventoNFe.h"
 #include "fiscal/nfe/ws/WebServices.h"
 #include "platform/Exception.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -164,29 +165,59 @@ QString TdmNFe::campoConfig(const char* campo) {
     return f && !f->IsNull() ? f->AsString() : QString();
 }
 
-void TdmNFe::ConfiguraNFe(const QString& Tipo) {
+bool TdmNFe::ConfiguraNFe(const QString& Tipo, const TOpcoesConfiguraNFe& op) {
     core::TDados& d = DadosNFe();
-    const int empresa = d.EmpresaAtual();
+    const int empresa = d.EmpresaAtual() ? d.EmpresaAtual() : d.idEmpresa;
     d.qryConfig.Close();
-    d.qryConfig.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(empresa ? empresa : d.idEmpresa);
+    d.qryConfig.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(empresa);
     d.qryConfig.Open();
     d.qryConsulta.Close();
     d.qryConsulta.SetSQL(QStringLiteral("SELECT CONTINGENCIA, PORTA, MODELO, NVIAS, IMPRIME, USAGAVETA "
                                         "FROM VENDAS_TERMINAIS WHERE NOME = :NOME"));
     d.qryConsulta.ParamByName(QStringLiteral("NOME")).SetAsString(d.Getcomputer());
     d.qryConsulta.Open();
-    if (d.qryConfig.IsEmpty())
-        throw Exception(QStringLiteral("Configure os parâmetros para emissão do NFe/NFCe!"));
+    if (d.qryConfig.IsEmpty()) {
+        if (!op.AvisaSemParametros)
+            throw Exception(QStringLiteral("Configure os parâmetros para emissão do NFe/NFCe!"));
+        ui::ShowMessage(QStringLiteral("Configure os parametros para emissão do NFCe!"));
+        return false;
+    }
 
+    TVizeNFe& comp = op.Componente ? *op.Componente : VIZeNFe;
     // Secrets are kept enciphered; one stored before that reads as it stands.
     const TParametrosNFe p =
         LeParametrosNFe(d.qryConfig, [](const QString& s) { return core::LeSegredoConfiguracao(s); });
-    // The integrator's folders are the installation's, not fixed ones.
-    const QString entrada = campoConfig("MFE_INPUT").trimmed();
-    const QString saida = campoConfig("MFE_OUTPUT").trimmed();
-    if (!entrada.isEmpty()) VIZeIntegrador1.SetPastaInput(entrada);
-    if (!saida.isEmpty()) VIZeIntegrador1.SetPastaOutput(saida);
-    ConfiguraComponenteNFe(VIZeNFe, p, Tipo, &VIZeIntegrador1);
+    if (!op.SemIntegrador) {
+        // The integrator's folders are the installation's, not fixed ones.
+        const QString entrada = campoConfig("MFE_INPUT").trimmed();
+        const QString saida = campoConfig("MFE_OUTPUT").trimmed();
+        if (!entrada.isEmpty()) VIZeIntegrador1.SetPastaInput(entrada);
+        if (!saida.isEmpty()) VIZeIntegrador1.SetPastaOutput(saida);
+    }
+    ConfiguraComponenteNFe(comp, p, Tipo, &VIZeIntegrador1, op);
+
+    if (op.GravaPadroesVazios && (!p.Aguardar || !p.Intervalo || !p.Tentativas)) {
+        const fiscal::TWebServicesConf& ws = comp.Configuracoes().WebServices();
+        GravaPadroesParametrosNFe(DadosNFe().Conexao, empresa, int(ws.AguardarConsultaRet),
+                                  int(ws.IntervaloTentativas()), ws.Tentativas());
+        d.qryConfig.Close();
+        d.qryConfig.Open();
+    }
+    if (op.CarregaCertificado) {
+        if (!p.NumeroSerieCertificado.isEmpty())
+            comp.SSL().CarregarCertificado();
+        else
+            ui::ShowMessage(QStringLiteral("Atenção\r\nNenhum certificado encontrado!\r\nA função de Gerar "
+                                           "NFCe e NFe para o pedido não irá funcionar."));
+    }
+    if (op.TextosDANFE) {
+        // the texts as they stand now, not as the module read them at start-up
+        d.qryParametro.Close();
+        d.qryParametro.Open();
+        if (auto* danfe = dynamic_cast<printouts::danfe::TVizeDANFeBase*>(comp.DANFE()))
+            textosDoSistema(*danfe);
+    }
+    return true;
 }
 
 void TdmNFe::AtualizaNFeMaster(const QString& chave, const QString& protocolo, const QString& xml,

@@ -1,5 +1,6 @@
 #pragma once
 #include "dfe/MailDFe.h"
+#include "dfe/ParametrosNFe.h"
 #include "dfe/ServicoNotaMaster.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/sat/Integrador.h"
@@ -44,7 +45,10 @@ public:
     TMailDFe VIZeMail1;
     fiscal::TVizeIntegrador VIZeIntegrador1;
 
-    void ConfiguraNFe(const QString& Tipo);
+    // The one configuration of an NF-e component from the company's settings row: the
+    // module's own component, or a screen's with the screen's differences as options. False
+    // when the options asked for a warning instead of an error and there is no row.
+    bool ConfiguraNFe(const QString& Tipo, const TOpcoesConfiguraNFe& op = {});
     bool RecuperaNFe(int Codigo, const QString& XML, double TRIB_FED, double TRIB_EST, double TRIB_MUN,
                      const QString& Tipo);
     bool Inutilizar(const QString& Justificativa, const QString& CNPJ, const QString& Ano,

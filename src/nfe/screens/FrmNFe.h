@@ -27,6 +27,12 @@ class QWidget;
 namespace qelt::fiscal::nfe {
 class TVizeNFe;
 }
+namespace qelt::printouts::danfe {
+class TVizeNFeDANFeA4;
+}
+namespace qelt::dfe {
+class TMailDFe;
+}
 
 namespace qelt::nfe {
 
@@ -45,7 +51,20 @@ public:
 
     // The form's own NF-e component, set from the company's settings row before each use.
     fiscal::nfe::TVizeNFe& Componente() { return *componente_; }
+    // The component from the company's settings row (the data module's ConfiguraNFe with the
+    // entry form's differences): at creation and, in the main form, after each save.
     void ConfiguraComponente();
+    // "F4 Visualizar": the note rebuilt, its key and unsigned XML stored, then its DANFE shown
+    // and written as PDF (nothing shown in contingency).
+    void cxPreviewClick();
+    // "F5 Imprimir" ("F4 | Imprimir" in the older form): an authorised or contingency note.
+    void cxImprimirClick();
+    // The XML and DANFE of the authorised note to the customer (or the company) by e-mail.
+    void EnviaEmailNFe();
+    // The component's status (TStatusVIZeNFe) on the program's one status pop-up.
+    void VIZeNFeStatusChange(int status);
+    printouts::danfe::TVizeNFeDANFeA4& DANFE() { return *VIZeNFeDANFeRL1_; }
+    dfe::TMailDFe& Mail() { return *VIZeMail1_; }
     // "F3 Transmitir": the transmission service with the questions asked here; the outcome's
     // message shown, the note reread and, for a cancelled, duplicate, voided or denied note,
     // the form closed.
@@ -169,6 +188,10 @@ private:
     bool linhaNovaItens() const;
     std::vector<TLinhaNFe> produtos_; // the lookup of the product column
     std::unique_ptr<fiscal::nfe::TVizeNFe> componente_;
+    // Linked to the component, so declared after it (gone before it).
+    std::unique_ptr<printouts::danfe::TVizeNFeDANFeA4> VIZeNFeDANFeRL1_;
+    std::unique_ptr<dfe::TMailDFe> VIZeMail1_;
+    std::unique_ptr<QObject> sinaisStatus_;
     void montaPainel(QLayout* raiz);
 };
 

@@ -34,6 +34,8 @@ void TfrmNFe::btnGravarClick() {
     }
     mostraNota();
     Recarrega();
+    // settings changed in another screen apply from the next save on
+    if (forma_ == TFormaNFe::Principal) protege([&] { ConfiguraComponente(); });
     btnGravar->setEnabled(false);
     btnTransmitir->setEnabled(true);
     btnVisualizar->setEnabled(forma_ == TFormaNFe::Principal);

@@ -3,8 +3,6 @@
 #include "core/dados/Dados.h"
 #include "core/dados/RelatorioErro.h"
 #include "core/dados/SessaoDados.h"
-#include "core/screens/configuracoes/SegredosConfiguracao.h"
-#include "dfe/ParametrosNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "nfe/TransmissaoNFe.h"
@@ -19,27 +17,6 @@
 
 namespace qelt::nfe {
 
-TfrmNFe::~TfrmNFe() = default;
-
-void TfrmNFe::criaComponente() {
-    componente_ = std::make_unique<fiscal::nfe::TVizeNFe>();
-}
-
-void TfrmNFe::ConfiguraComponente() {
-    if (!core::Dados) return;
-    data::TQuery& config = core::Dados->qryConfig;
-    config.Close();
-    config.ParamByName(QStringLiteral("EMPRESA"))
-        .SetAsInteger(nota_.I("FKEMPRESA") ? nota_.I("FKEMPRESA") : core::Dados->idEmpresa);
-    config.Open();
-    // without a settings row the transmission says so; the component stays as it was
-    if (config.IsEmpty()) return;
-    dfe::ConfiguraComponenteNFe(
-        *componente_,
-        dfe::LeParametrosNFe(config, [](const QString& s) { return core::LeSegredoConfiguracao(s); }),
-        QStringLiteral("NFe"), nullptr);
-}
-
 void TfrmNFe::btnTransmitirClick() {
     if (!btnTransmitir->isEnabled()) return;
     btnTransmitir->setEnabled(false);
@@ -51,15 +28,13 @@ void TfrmNFe::btnTransmitirClick() {
                               ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes;
     };
     if (componente_->DANFE()) transmissao.Visualiza = [this] { componente_->NotasFiscais().Imprimir(); };
+    transmissao.EnviaEmail = [this](int) { EnviaEmailNFe(); };
     TOpcoesMontagem op;
     op.Forma = forma_;
     op.VendaPresencial = forma_ == TFormaNFe::Principal ? actVendaPresencial->isChecked()
                                                         : !edtCodPresencial->text().trimmed().isEmpty();
     TResultadoTransmissao r;
-    const bool ok = protege([&] {
-        ConfiguraComponente();
-        r = transmissao.Transmite(*componente_, nota_.I("CODIGO"), op);
-    });
+    const bool ok = protege([&] { r = transmissao.Transmite(*componente_, nota_.I("CODIGO"), op); });
     if (ok) {
         if (!r.Mensagem.isEmpty()) ui::ShowMessage(r.Mensagem);
         if (!r.FalhaEmail.isEmpty()) ui::ShowError(r.FalhaEmail);
