@@ -121,8 +121,9 @@ void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int 
         const QString exibe = data::ExecScalar(banco, "SELECT EXIBE_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
                                                {{"E", sessao_.Empresa}})
                                   .toString();
-        registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscal(QStringLiteral("NFCE"), master, exibe,
-                                                                 QStringLiteral("S"));
+        // out of the fiscal stock, only where the company keeps one
+        registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscal(QStringLiteral("NFCE"), master, QStringLiteral("S"),
+                                                                 exibe);
         g.Commit();
     }
     finalizaVenda(venda, master);
@@ -168,8 +169,10 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::TransmiteNFCe(fn::TVizeNFe& comp, int
     r.Situacao = QStringLiteral("O");
     data::TConnection& banco = sessao_.Banco();
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
-    // the signed note is kept before anything leaves, so an unanswered send can be settled later
+    // the signed note is kept before anything leaves, so an unanswered send can be settled later;
+    // a note the schema refuses stops here and never goes offline as "unanswered"
     comp.NotasFiscais().Assinar();
+    comp.NotasFiscais().Validar();
     {
         data::TTransactionGuard g(banco);
         data::ExecStatement(banco,

@@ -30,7 +30,10 @@ QString FalhaXml(const QString& xml) {
     test::GravarArquivo(arq, xml.toUtf8());
     QProcess p;
     p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--nonet"), QStringLiteral("--schema"),
-                                        test::SharedFile(QStringLiteral("schemas/PL_009_V4/nfe_v4.00.xsd")), arq});
+                                        test::SharedFile(xml.contains(QLatin1String("<nfeProc"))
+                                                             ? QStringLiteral("schemas/PL_009_V4/procNFe_v4.00.xsd")
+                                                             : QStringLiteral("schemas/PL_009_V4/nfe_v4.00.xsd")),
+                                        arq});
     p.waitForFinished(60000);
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return QStringLiteral("xmllint: ") + QString::fromUtf8(p.readAllStandardError());
