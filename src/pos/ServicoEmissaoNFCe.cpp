@@ -293,4 +293,57 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeOffline(fn::TVizeNFe& comp, 
     return r;
 }
 
+TConfiguracaoEmissao TServicoEmissaoNFCe::Configuracao() const {
+    data::TConnection& banco = sessao_.Banco();
+    TConfiguracaoEmissao c;
+    data::TQuery q(&banco);
+    q.SetSQL(QStringLiteral("SELECT P.TIPO_APLICATIVO, P.VERSAODF, E.EXIBE_ESTOQUE_FISCAL, E.IMPRIME_VIALOJA, "
+                            "E.SEGUNDA_VIA_NFCE FROM EMPRESA E LEFT JOIN VENDAS_PARAMETROS P ON P.EMPRESA = E.CODIGO "
+                            "WHERE E.CODIGO = :E"));
+    q.ParamByName(QStringLiteral("E")).Value = sessao_.Empresa;
+    q.Open();
+    if (!q.Eof()) {
+        c.TipoAplicativo = q.FieldByName("TIPO_APLICATIVO").AsString().trimmed();
+        c.VersaoDF = q.FieldByName("VERSAODF").AsInteger();
+        c.ExibeEstoqueFiscal = q.FieldByName("EXIBE_ESTOQUE_FISCAL").AsString() == "S";
+        c.ImprimeViaLoja = q.FieldByName("IMPRIME_VIALOJA").AsString() == "S";
+        c.SegundaViaNFCe = q.FieldByName("SEGUNDA_VIA_NFCE").AsString() == "S";
+    }
+    data::TQuery t(&banco);
+    t.SetSQL(QStringLiteral("SELECT TIPOIMPRESSORA, USAGAVETA, VISUALIZA, IMPRIME, NVIAS, PORTA FROM VENDAS_TERMINAIS "
+                            "WHERE NOME = :N"));
+    t.ParamByName(QStringLiteral("N")).Value = sessao_.Terminal;
+    t.Open();
+    if (!t.Eof()) {
+        c.TipoImpressora = t.FieldByName("TIPOIMPRESSORA").AsString().trimmed();
+        c.UsaGaveta = t.FieldByName("USAGAVETA").AsString() == "S";
+        c.Visualiza = t.FieldByName("VISUALIZA").AsString() == "S";
+        c.Imprime = t.FieldByName("IMPRIME").AsString() == "S";
+        c.NVias = t.FieldByName("NVIAS").AsInteger();
+        c.Porta = t.FieldByName("PORTA").AsString();
+    }
+    return c;
+}
+
+int TServicoEmissaoNFCe::LinhasConfissaoDivida(int venda, bool porForma) const {
+    const QString selecao = porForma ? QStringLiteral("vfpg.ID_FORMA = 9 and") : QStringLiteral("vfpg.TIPO = 'F' and");
+    return data::ExecScalar(sessao_.Banco(),
+                            "select count(*) from vendas_fpg vfpg where vfpg.vendas_master=:venda and " + selecao +
+                                " vfpg.TOTAL > 0",
+                            {{"venda", venda}})
+        .toInt();
+}
+
+void TServicoEmissaoNFCe::GravaResumoPagamentos(int venda, const QString& resumo) {
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "UPDATE VENDAS_MASTER SET FORMA_PAGAMENTO = :F WHERE CODIGO = :V",
+                        {{"F", resumo}, {"V", venda}});
+    g.Commit();
+}
+
+QVariantMap TServicoEmissaoNFCe::NotaDaVenda(int venda) const {
+    TServicoNFCe s(sessao_);
+    return s.Master(s.MasterDaVenda(venda));
+}
+
 } // namespace qelt::pos

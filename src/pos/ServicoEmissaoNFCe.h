@@ -31,6 +31,21 @@ struct TResultadoEmissaoNFCe {
     bool Imprime = false;   // an authorised or offline note to print
 };
 
+// What the finishing commands read of the settings, the terminal and the company.
+struct TConfiguracaoEmissao {
+    QString TipoAplicativo;  // "N" NFC-e, "S" and "M" CF-e SAT
+    int VersaoDF = 0;        // below 3 blocks every issue
+    QString TipoImpressora;  // "1" A4, "2" receipt printer
+    bool UsaGaveta = false;
+    bool Visualiza = false;
+    bool Imprime = false;    // the operator is asked before printing or finishing
+    int NVias = 0;
+    QString Porta;
+    bool ExibeEstoqueFiscal = false;
+    bool ImprimeViaLoja = false;
+    bool SegundaViaNFCe = false;
+};
+
 // The fiscal issue of a sale without windows: rows, document, signature, the signed note
 // stored, sent, the answer stored and the sale finished. The component is configured by the
 // caller (settings, certificate, services); questions and progress reach the screen through
@@ -52,6 +67,15 @@ public:
     // Sends the note the component holds for a stored master row and stores the answer
     // (used by EmiteNFCe; the list's resend calls it after rebuilding the note).
     TResultadoEmissaoNFCe TransmiteNFCe(fiscal::nfe::TVizeNFe& comp, int venda, int master);
+
+    TConfiguracaoEmissao Configuracao() const;
+    // Store-credit lines of the sale above zero: by kind "F" (issue and order commands) or by
+    // form 9 (the offline issue); the debt-confession printouts follow them.
+    int LinhasConfissaoDivida(int venda, bool porForma) const;
+    // The order's payment summary on the sale row, for the A4 order printout.
+    void GravaResumoPagamentos(int venda, const QString& resumo);
+    // The stored note of the sale for its DANFCe: XML, situation and tax-burden amounts.
+    QVariantMap NotaDaVenda(int venda) const;
 
     // "Erros encontrados" with the rule errors and the elapsed time; empty when they pass.
     static QString ValidaRegrasNFCe(fiscal::nfe::TVizeNFe& comp);
