@@ -7,6 +7,8 @@
 #include "platform/brasil/Arredondamento.h"
 #include "platform/data/Query.h"
 
+#include <QHash>
+
 namespace qelt::pos {
 
 namespace fn = qelt::fiscal::nfe;
@@ -219,12 +221,23 @@ void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& t
                                            "SELECT ND.*, PRO.DESCRICAO FROM NFCE_DETALHE ND LEFT JOIN PRODUTO PRO ON "
                                            "PRO.CODIGO=ND.ID_PRODUTO WHERE ND.FKVENDA=:NFE ORDER BY ND.ITEM",
                                            {{"NFE", master}});
+        QHash<int, QVariantMap> extras;
+        for (const QVariantMap& p : linhasMontaNFCe(banco,
+                                                    "SELECT CODIGO, COD_BENEFICIO, ORIGEM, MOTIVO_DESONERACAO, "
+                                                    "COMBUSTIVEL, ANP, GLP, GNN, GNI, PESO_LIQ, DESCRICAO FROM PRODUTO "
+                                                    "WHERE CODIGO IN (SELECT ID_PRODUTO FROM NFCE_DETALHE WHERE "
+                                                    "FKVENDA = :M)",
+                                                    {{"M", master}}))
+            extras.insert(iNFCe(p, "CODIGO"), p);
         for (const QVariantMap& it : itens) {
-            const QVariantMap pr = linhaMontaNFCe(
-                banco,
-                "SELECT COD_BENEFICIO, ORIGEM, MOTIVO_DESONERACAO, COMBUSTIVEL, ANP, GLP, GNN, GNI, PESO_LIQ, "
-                "DESCRICAO FROM PRODUTO WHERE CODIGO=:ID",
-                {{"ID", it.value("ID_PRODUTO")}});
+            const int idProduto = iNFCe(it, "ID_PRODUTO");
+            if (!extras.contains(idProduto))
+                extras.insert(idProduto, linhaMontaNFCe(banco,
+                                                        "SELECT COD_BENEFICIO, ORIGEM, MOTIVO_DESONERACAO, COMBUSTIVEL, "
+                                                        "ANP, GLP, GNN, GNI, PESO_LIQ, DESCRICAO FROM PRODUTO WHERE "
+                                                        "CODIGO=:ID",
+                                                        {{"ID", idProduto}}));
+            const QVariantMap& pr = extras[idProduto];
             fn::TDetCollectionItem& det = *nfe.Det.New();
             fn::TProd& p = det.Prod;
             p.nItem = iNFCe(it, "ITEM");

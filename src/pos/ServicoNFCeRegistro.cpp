@@ -5,6 +5,7 @@
 #include "platform/brasil/Arredondamento.h"
 #include "platform/data/Query.h"
 
+#include <QHash>
 #include <QLocale>
 
 namespace qelt::pos {
@@ -126,6 +127,16 @@ int TServicoNFCe::GravaNFCe(int venda) {
         QString ncm;
     };
     QList<TLinha> linhas;
+    QHash<int, QVariantMap> produtos;
+    QHash<QString, QVariantMap> ibpts;
+    // every product of the sale in one read
+    for (const QVariantMap& p :
+         linhasNFCe(banco,
+                    "SELECT CODIGO, DESCRICAO, NCM, CODBARRA, CFOP, CSTICMS, CSTS, CSOSN, CEST, TIPO, UNIDADE, ALIQ_ICM, "
+                    "ALIQ_COF, ALIQ_PIS FROM PRODUTO WHERE CODIGO IN (SELECT ID_PRODUTO FROM VENDAS_DETALHE WHERE "
+                    "FKVENDA = :V) OR CODIGO IN (SELECT ID_PRODUTO_SIMILAR FROM VENDAS_DETALHE WHERE FKVENDA = :V)",
+                    {{"V", venda}}))
+        produtos.insert(p.value("CODIGO").toInt(), p);
     const auto itens = linhasNFCe(banco,
                                   "select VD.*, pro.DESCRICAO AS DESCRICAO_SL, pro.EFISCAL FROM VENDAS_DETALHE VD "
                                   "left join produto pro on pro.codigo=vd.id_produto where VD.FKVENDA=:CODIGO "
@@ -144,11 +155,22 @@ int TServicoNFCe::GravaNFCe(int venda) {
             l.qtd = it.value("QTD").toDouble();
             l.preco = it.value("PRECO").toDouble();
         }
-        l.produto = linhaNFCe(banco, "SELECT * FROM PRODUTO WHERE CODIGO = :ID", {{"ID", l.idProduto}});
+        if (!produtos.contains(l.idProduto))
+            produtos.insert(l.idProduto,
+                            linhaNFCe(banco,
+                                      "SELECT DESCRICAO, NCM, CODBARRA, CFOP, CSTICMS, CSTS, CSOSN, CEST, TIPO, UNIDADE, "
+                                      "ALIQ_ICM, ALIQ_COF, ALIQ_PIS FROM PRODUTO WHERE CODIGO = :ID",
+                                      {{"ID", l.idProduto}}));
+        l.produto = produtos.value(l.idProduto);
         const QString ncm = l.produto.value("NCM").toString().trimmed();
         const bool valido = ValidaNCM ? ValidaNCM(ncm) : ncmOitoDigitos(ncm);
         l.ncm = valido ? ncm : QStringLiteral("00000000");
-        l.ibpt = linhaNFCe(banco, "select * from IBPT WHERE CODIGO=:CODIGO", {{"CODIGO", ncm}});
+        if (!ibpts.contains(ncm))
+            ibpts.insert(ncm, linhaNFCe(banco,
+                                        "select NACIONALFEDERAL, IMPORTADOSFEDERAL, ESTADUAL, MUNICIPAL from IBPT "
+                                        "WHERE CODIGO=:CODIGO",
+                                        {{"CODIGO", ncm}}));
+        l.ibpt = ibpts.value(ncm);
         if (l.ibpt.isEmpty())
             throw ENFCe(QStringLiteral("NCM do produto ") + QString::number(l.idProduto) + "-" +
                         l.produto.value("DESCRICAO").toString() + QStringLiteral("\rNão foi encontrado!"));
