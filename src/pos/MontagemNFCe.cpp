@@ -86,9 +86,10 @@ fiscal::TpcnCSTIcms cstIcmsNFCe(const QString& cst, bool& tem20) {
 
 fiscal::TpcnCSOSNIcms csosnNFCe(const QString& c) {
     static const QList<QPair<QString, fiscal::TpcnCSOSNIcms>> t = {
-        {"101", fiscal::csosn102}, {"102", fiscal::csosn102}, {"103", fiscal::csosn103}, {"201", fiscal::csosn201},
-        {"202", fiscal::csosn202}, {"203", fiscal::csosn203}, {"300", fiscal::csosn300}, {"400", fiscal::csosn400},
-        {"500", fiscal::csosn500}, {"900", fiscal::csosn900}};
+        {"101", fiscal::csosn102}, {"102", fiscal::csosn102}, {"103", fiscal::csosn103},
+        {"201", fiscal::csosn201}, {"202", fiscal::csosn202}, {"203", fiscal::csosn203},
+        {"300", fiscal::csosn300}, {"400", fiscal::csosn400}, {"500", fiscal::csosn500},
+        {"900", fiscal::csosn900}};
     for (const auto& p : t)
         if (p.first == c.trimmed()) return p.second;
     return fiscal::csosn102;
@@ -120,7 +121,8 @@ fn::TpcnFormaPagamento formaPagamentoNFCe(const QString& tipo, const QString& us
 
 } // namespace
 
-void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& tipoEmissao, const QDateTime& agoraDado) {
+void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& tipoEmissao,
+                                const QDateTime& agoraDado) {
     data::TConnection& banco = sessao_.Banco();
     fn::TNotasFiscais& notas = comp.NotasFiscais();
     notas.Clear();
@@ -130,9 +132,10 @@ void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& t
         const QVariantMap m = Master(master);
         if (m.isEmpty()) throw ENFCe(QStringLiteral("Nota não encontrada!"));
         const int empresa = iNFCe(m, "FKEMPRESA");
-        const QVariantMap venda =
-            linhaMontaNFCe(banco, "SELECT * FROM VENDAS_MASTER WHERE CODIGO = :C", {{"C", m.value("FK_VENDA")}});
-        const QVariantMap e = linhaMontaNFCe(banco, "SELECT * FROM EMPRESA WHERE CODIGO = :E", {{"E", empresa}});
+        const QVariantMap venda = linhaMontaNFCe(banco, "SELECT * FROM VENDAS_MASTER WHERE CODIGO = :C",
+                                                 {{"C", m.value("FK_VENDA")}});
+        const QVariantMap e =
+            linhaMontaNFCe(banco, "SELECT * FROM EMPRESA WHERE CODIGO = :E", {{"E", empresa}});
         const QVariantMap conf =
             linhaMontaNFCe(banco, "SELECT * FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", empresa}});
         const QVariantMap config = linhaMontaNFCe(banco, "SELECT FIRST 1 * FROM CONFIG", {});
@@ -192,7 +195,8 @@ void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& t
         const QString cpf = sNFCe(m, "CPF_NOTA");
         if (iNFCe(venda, "ID_CLIENTE") == iNFCe(conf, "CLIENTE_PADRAO")) {
             if (!cpf.trimmed().isEmpty()) dest.CNPJCPF = semPontuacaoNFCe(cpf);
-            dest.xNome = sNFCe(cli, "RAZAO").trimmed().isEmpty() ? QStringLiteral("CONSUMIDOR FINAL") : sNFCe(cli, "RAZAO");
+            dest.xNome = sNFCe(cli, "RAZAO").trimmed().isEmpty() ? QStringLiteral("CONSUMIDOR FINAL")
+                                                                 : sNFCe(cli, "RAZAO");
             dest.EnderDest.cMun = iNFCe(e, "ID_CIDADE");
             dest.EnderDest.xMun = sNFCe(e, "CIDADE");
             dest.EnderDest.UF = sNFCe(e, "UF");
@@ -217,33 +221,37 @@ void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& t
         core::TServicoConsultas consultas(sessao_);
         double totalDeson = 0;
         bool tem20 = false;
-        const auto itens = linhasMontaNFCe(banco,
-                                           "SELECT ND.*, PRO.DESCRICAO FROM NFCE_DETALHE ND LEFT JOIN PRODUTO PRO ON "
-                                           "PRO.CODIGO=ND.ID_PRODUTO WHERE ND.FKVENDA=:NFE ORDER BY ND.ITEM",
-                                           {{"NFE", master}});
+        const auto itens =
+            linhasMontaNFCe(banco,
+                            "SELECT ND.*, PRO.DESCRICAO FROM NFCE_DETALHE ND LEFT JOIN PRODUTO PRO ON "
+                            "PRO.CODIGO=ND.ID_PRODUTO WHERE ND.FKVENDA=:NFE ORDER BY ND.ITEM",
+                            {{"NFE", master}});
         QHash<int, QVariantMap> extras;
-        for (const QVariantMap& p : linhasMontaNFCe(banco,
-                                                    "SELECT CODIGO, COD_BENEFICIO, ORIGEM, MOTIVO_DESONERACAO, "
-                                                    "COMBUSTIVEL, ANP, GLP, GNN, GNI, PESO_LIQ, DESCRICAO FROM PRODUTO "
-                                                    "WHERE CODIGO IN (SELECT ID_PRODUTO FROM NFCE_DETALHE WHERE "
-                                                    "FKVENDA = :M)",
-                                                    {{"M", master}}))
+        for (const QVariantMap& p :
+             linhasMontaNFCe(banco,
+                             "SELECT CODIGO, COD_BENEFICIO, ORIGEM, MOTIVO_DESONERACAO, "
+                             "COMBUSTIVEL, ANP, GLP, GNN, GNI, PESO_LIQ, DESCRICAO FROM PRODUTO "
+                             "WHERE CODIGO IN (SELECT ID_PRODUTO FROM NFCE_DETALHE WHERE "
+                             "FKVENDA = :M)",
+                             {{"M", master}}))
             extras.insert(iNFCe(p, "CODIGO"), p);
         for (const QVariantMap& it : itens) {
             const int idProduto = iNFCe(it, "ID_PRODUTO");
             if (!extras.contains(idProduto))
-                extras.insert(idProduto, linhaMontaNFCe(banco,
-                                                        "SELECT COD_BENEFICIO, ORIGEM, MOTIVO_DESONERACAO, COMBUSTIVEL, "
-                                                        "ANP, GLP, GNN, GNI, PESO_LIQ, DESCRICAO FROM PRODUTO WHERE "
-                                                        "CODIGO=:ID",
-                                                        {{"ID", idProduto}}));
+                extras.insert(idProduto,
+                              linhaMontaNFCe(banco,
+                                             "SELECT COD_BENEFICIO, ORIGEM, MOTIVO_DESONERACAO, COMBUSTIVEL, "
+                                             "ANP, GLP, GNN, GNI, PESO_LIQ, DESCRICAO FROM PRODUTO WHERE "
+                                             "CODIGO=:ID",
+                                             {{"ID", idProduto}}));
             const QVariantMap& pr = extras[idProduto];
             fn::TDetCollectionItem& det = *nfe.Det.New();
             fn::TProd& p = det.Prod;
             p.nItem = iNFCe(it, "ITEM");
             p.cProd = sNFCe(it, "ID_PRODUTO");
             const QString barra = sNFCe(it, "COD_BARRA").trimmed();
-            if (sNFCe(e, "INFORMAR_GTIN") == "S" && barra != "SEM GTIN" && barra != "777" && !barra.isEmpty()) {
+            if (sNFCe(e, "INFORMAR_GTIN") == "S" && barra != "SEM GTIN" && barra != "777" &&
+                !barra.isEmpty()) {
                 bool ok = false;
                 const qint64 n = barra.toLongLong(&ok);
                 p.cEAN = QString::number(ok ? n : 0).rightJustified(13, '0');
@@ -279,17 +287,18 @@ void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& t
             }
 
             fn::TImposto& imp = det.Imposto;
-            imp.vTotTrib = q4NFCe(nNFCe(it, "TRIB_MUN") + nNFCe(it, "TRIB_IMP") + nNFCe(it, "TRIB_EST") + nNFCe(it, "TRIB_FED"));
+            imp.vTotTrib = q4NFCe(nNFCe(it, "TRIB_MUN") + nNFCe(it, "TRIB_IMP") + nNFCe(it, "TRIB_EST") +
+                                  nNFCe(it, "TRIB_FED"));
             const QString origem = sNFCe(pr, "ORIGEM").trimmed();
             bool origemOk = false;
             const int o = origem.toInt(&origemOk);
             imp.ICMS.orig = origemOk && o >= 0 && o <= 7 ? static_cast<fiscal::TpcnOrigemMercadoria>(o)
-                                                        : fiscal::oeNacional;
+                                                         : fiscal::oeNacional;
             if (!sNFCe(pr, "COD_BENEFICIO").trimmed().isEmpty()) {
                 const double r = consultas.BuscaIcms(sNFCe(e, "UF"), sNFCe(e, "UF")) / 100.0;
                 const int mot = iNFCe(pr, "MOTIVO_DESONERACAO");
-                imp.ICMS.motDesICMS = mot >= 0 && mot <= 13 ? static_cast<fn::TpcnMotivoDesoneracaoICMS>(mot)
-                                                            : fn::mdiOutros;
+                imp.ICMS.motDesICMS =
+                    mot >= 0 && mot <= 13 ? static_cast<fn::TpcnMotivoDesoneracaoICMS>(mot) : fn::mdiOutros;
                 const double t = nNFCe(it, "TOTAL");
                 const double deson = r < 1 ? r2MontaNFCe(t / (1 - r) * r) : 0;
                 imp.ICMS.vICMSDeson = q4NFCe(deson);
@@ -319,7 +328,8 @@ void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& t
         }
 
         fn::TICMSTot& t = nfe.Total.ICMSTot;
-        t.vTotTrib = q4NFCe(nNFCe(m, "TRIB_MUN") + nNFCe(m, "TRIB_IMP") + nNFCe(m, "TRIB_EST") + nNFCe(m, "TRIB_FED"));
+        t.vTotTrib =
+            q4NFCe(nNFCe(m, "TRIB_MUN") + nNFCe(m, "TRIB_IMP") + nNFCe(m, "TRIB_EST") + nNFCe(m, "TRIB_FED"));
         t.vBC = crt == 1 ? 0 : q4NFCe(nNFCe(m, "BASEICMS"));
         t.vICMS = crt == 1 ? 0 : q4NFCe(nNFCe(m, "TOTALICMS"));
         t.vBCST = t.vST = t.vFrete = t.vSeg = t.vII = t.vIPI = 0;
@@ -337,7 +347,8 @@ void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& t
         if (qRound64(nNFCe(m, "TOTAL") * 100) == qRound64(nNFCe(venda, "TOTAL") * 100)) {
             const auto formas = linhasMontaNFCe(
                 banco,
-                "select fpg.descricao, fpg.tipo, fpg.usa_api, sum(vfpg.valor) as valor from vendas_fpg vfpg left "
+                "select fpg.descricao, fpg.tipo, fpg.usa_api, sum(vfpg.valor) as valor from vendas_fpg vfpg "
+                "left "
                 "join forma_pagamento fpg on fpg.codigo=vfpg.id_forma where vfpg.vendas_master=:CODIGO and "
                 "vfpg.valor>0 group by 1,2,3",
                 {{"CODIGO", m.value("FK_VENDA")}});
@@ -363,9 +374,10 @@ void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& t
         }
 
         nfe.InfAdic.infCpl = sNFCe(m, "OBSERVACOES") + QStringLiteral("\r\n") + sNFCe(e, "OBSNFCE");
-        nfe.InfAdic.infAdFisco = tem20 ? QStringLiteral("Credito presumido na base de calculo do icms 77,5% de "
-                                                        "acordo com a resolução nº004 de 17 de janeiro de 2017")
-                                       : QString();
+        nfe.InfAdic.infAdFisco = tem20
+                                     ? QStringLiteral("Credito presumido na base de calculo do icms 77,5% de "
+                                                      "acordo com a resolução nº004 de 17 de janeiro de 2017")
+                                     : QString();
         if (sNFCe(e, "RESPONSAVEL_TECNICO") == "S") {
             nfe.infRespTec.CNPJ = semPontuacaoNFCe(sNFCe(config, "CNPJ"));
             nfe.infRespTec.xContato = sNFCe(config, "CONTATO");

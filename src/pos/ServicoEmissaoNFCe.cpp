@@ -21,8 +21,9 @@ namespace fn = qelt::fiscal::nfe;
 
 namespace {
 
-const char* const kSemItensNFCe = "Não Existe Produto Cadastrado Para Venda!\rVá na tela cadastro de produtos\r e "
-                                  "marque a opção Permitir Venda";
+const char* const kSemItensNFCe =
+    "Não Existe Produto Cadastrado Para Venda!\rVá na tela cadastro de produtos\r e "
+    "marque a opção Permitir Venda";
 
 bool consultaAutorizadaNFCe(fn::TVizeNFe& comp) {
     try {
@@ -34,8 +35,9 @@ bool consultaAutorizadaNFCe(fn::TVizeNFe& comp) {
 }
 
 QVariant parametroEmissao(data::TConnection& c, const char* coluna, int empresa) {
-    return data::ExecScalar(c, QStringLiteral("SELECT %1 FROM VENDAS_PARAMETROS WHERE EMPRESA = :E").arg(QLatin1String(coluna)),
-                            {{"E", empresa}});
+    return data::ExecScalar(
+        c, QStringLiteral("SELECT %1 FROM VENDAS_PARAMETROS WHERE EMPRESA = :E").arg(QLatin1String(coluna)),
+        {{"E", empresa}});
 }
 
 } // namespace
@@ -95,35 +97,39 @@ QString TServicoEmissaoNFCe::ValidaRegrasNFCe(fn::TVizeNFe& comp) {
 
 void TServicoEmissaoNFCe::finalizaVenda(int venda, int master) {
     const int numero =
-        data::ExecScalar(sessao_.Banco(), "SELECT NUMERO FROM NFCE_MASTER WHERE CODIGO = :C", {{"C", master}}).toInt();
+        data::ExecScalar(sessao_.Banco(), "SELECT NUMERO FROM NFCE_MASTER WHERE CODIGO = :C", {{"C", master}})
+            .toInt();
     TServicoFinalizaVenda(sessao_, lote_).FinalizaVendaNFCe(venda, QStringLiteral("S"), numero);
     TServicoFechaVenda(sessao_).ApagaPagamentosZerados(venda);
 }
 
-void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int master, TResultadoEmissaoNFCe& r) {
+void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int master,
+                                             TResultadoEmissaoNFCe& r) {
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
     nota.GravarXML();
     data::TConnection& banco = sessao_.Banco();
     const QDateTime agora = QDateTime::currentDateTime();
     {
         data::TTransactionGuard g(banco);
-        data::ExecStatement(banco,
-                            "UPDATE NFCE_MASTER SET CHAVE = :K, PROTOCOLO = :P, XML = :X, FLAG = 'N', ABERTO = 'N', "
-                            "SITUACAO = 'T', DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H, "
-                            "FK_VENDA = :V WHERE CODIGO = :C",
-                            {{"K", nota.NFe().infNFe.ID.mid(3)},
-                             {"P", nota.NFe().procNFe.nProt},
-                             {"X", nota.XMLOriginal()},
-                             {"D", agora.date()},
-                             {"H", agora.time()},
-                             {"V", venda},
-                             {"C", master}});
-        const QString exibe = data::ExecScalar(banco, "SELECT EXIBE_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
-                                               {{"E", sessao_.Empresa}})
-                                  .toString();
+        data::ExecStatement(
+            banco,
+            "UPDATE NFCE_MASTER SET CHAVE = :K, PROTOCOLO = :P, XML = :X, FLAG = 'N', ABERTO = 'N', "
+            "SITUACAO = 'T', DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H, "
+            "FK_VENDA = :V WHERE CODIGO = :C",
+            {{"K", nota.NFe().infNFe.ID.mid(3)},
+             {"P", nota.NFe().procNFe.nProt},
+             {"X", nota.XMLOriginal()},
+             {"D", agora.date()},
+             {"H", agora.time()},
+             {"V", venda},
+             {"C", master}});
+        const QString exibe =
+            data::ExecScalar(banco, "SELECT EXIBE_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
+                             {{"E", sessao_.Empresa}})
+                .toString();
         // out of the fiscal stock, only where the company keeps one
-        registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscal(QStringLiteral("NFCE"), master, QStringLiteral("S"),
-                                                                 exibe);
+        registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscal(QStringLiteral("NFCE"), master,
+                                                                  QStringLiteral("S"), exibe);
         g.Commit();
     }
     finalizaVenda(venda, master);
@@ -140,19 +146,21 @@ void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const
         data::TTransactionGuard g(banco);
         if (situacao == "C") {
             fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
-            data::ExecStatement(banco,
-                                "UPDATE NFCE_MASTER SET CHAVE = :K, PROTOCOLO = :P, XML = :X, FLAG = 'N', ABERTO = 'N', "
-                                "SITUACAO = 'C', FK_VENDA = :V WHERE CODIGO = :C",
-                                {{"K", nota.NFe().infNFe.ID.mid(3)},
-                                 {"P", nota.NFe().procNFe.nProt},
-                                 {"X", nota.XMLOriginal()},
-                                 {"V", venda},
-                                 {"C", master}});
+            data::ExecStatement(
+                banco,
+                "UPDATE NFCE_MASTER SET CHAVE = :K, PROTOCOLO = :P, XML = :X, FLAG = 'N', ABERTO = 'N', "
+                "SITUACAO = 'C', FK_VENDA = :V WHERE CODIGO = :C",
+                {{"K", nota.NFe().infNFe.ID.mid(3)},
+                 {"P", nota.NFe().procNFe.nProt},
+                 {"X", nota.XMLOriginal()},
+                 {"V", venda},
+                 {"C", master}});
         } else {
-            data::ExecStatement(banco,
-                                "UPDATE NFCE_MASTER SET FLAG = 'N', ABERTO = 'N', SITUACAO = :S, DATA_EMISSAO = :D, "
-                                "DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H, FK_VENDA = :V WHERE CODIGO = :C",
-                                {{"S", situacao}, {"D", agora.date()}, {"H", agora.time()}, {"V", venda}, {"C", master}});
+            data::ExecStatement(
+                banco,
+                "UPDATE NFCE_MASTER SET FLAG = 'N', ABERTO = 'N', SITUACAO = :S, DATA_EMISSAO = :D, "
+                "DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H, FK_VENDA = :V WHERE CODIGO = :C",
+                {{"S", situacao}, {"D", agora.date()}, {"H", agora.time()}, {"V", venda}, {"C", master}});
         }
         g.Commit();
     }
@@ -175,10 +183,11 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::TransmiteNFCe(fn::TVizeNFe& comp, int
     comp.NotasFiscais().Validar();
     {
         data::TTransactionGuard g(banco);
-        data::ExecStatement(banco,
-                            "UPDATE NFCE_MASTER SET CHAVE = :K, XML = :X WHERE CODIGO = :C AND (CHAVE IS NULL OR "
-                            "TRIM(CHAVE) = '')",
-                            {{"K", nota.NFe().infNFe.ID.mid(3)}, {"X", nota.XMLAssinado()}, {"C", master}});
+        data::ExecStatement(
+            banco,
+            "UPDATE NFCE_MASTER SET CHAVE = :K, XML = :X WHERE CODIGO = :C AND (CHAVE IS NULL OR "
+            "TRIM(CHAVE) = '')",
+            {{"K", nota.NFe().infNFe.ID.mid(3)}, {"X", nota.XMLAssinado()}, {"C", master}});
         g.Commit();
     }
     progresso(75);
@@ -215,12 +224,14 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::TransmiteNFCe(fn::TVizeNFe& comp, int
         const bool doRetorno = ws.Enviar().cStat() == 0 || ws.Enviar().cStat() == 103;
         const int cStat = doRetorno ? ws.Retorno().cStat() : ws.Enviar().cStat();
         const QString motivo = doRetorno ? ws.Retorno().xMotivo() : ws.Enviar().xMotivo();
-        r.Mensagens << (cStat != 0 ? QStringLiteral("Retorno:") + QString::number(cStat) + QStringLiteral(" - ") + motivo
+        r.Mensagens << (cStat != 0 ? QStringLiteral("Retorno:") + QString::number(cStat) +
+                                         QStringLiteral(" - ") + motivo
                                    : texto);
         break;
     }
     case TDesfechoNFCe::SemResposta: {
-        r.Mensagens << QStringLiteral("Falha na conexão com o servidor SEFAZ!\nNFCe será emitido em contingência!");
+        r.Mensagens << QStringLiteral(
+            "Falha na conexão com o servidor SEFAZ!\nNFCe será emitido em contingência!");
         // the online attempt stays on disk beside the offline note that replaces it
         try {
             nota.GravarXML();
@@ -240,9 +251,10 @@ int TServicoEmissaoNFCe::preparaLinhas(int venda, TResultadoEmissaoNFCe& r) {
     const int master = nfce.GravaNFCe(venda);
     r.Master = master;
     r.Situacao = nfce.Master(master).value("SITUACAO").toString();
-    const int itens = data::ExecScalar(sessao_.Banco(), "SELECT COUNT(*) FROM NFCE_DETALHE WHERE FKVENDA = :C",
-                                       {{"C", master}})
-                          .toInt();
+    const int itens =
+        data::ExecScalar(sessao_.Banco(), "SELECT COUNT(*) FROM NFCE_DETALHE WHERE FKVENDA = :C",
+                         {{"C", master}})
+            .toInt();
     if (itens == 0) throw ENFCe(QString::fromUtf8(kSemItensNFCe));
     return master;
 }
@@ -297,9 +309,10 @@ TConfiguracaoEmissao TServicoEmissaoNFCe::Configuracao() const {
     data::TConnection& banco = sessao_.Banco();
     TConfiguracaoEmissao c;
     data::TQuery q(&banco);
-    q.SetSQL(QStringLiteral("SELECT P.TIPO_APLICATIVO, P.VERSAODF, E.EXIBE_ESTOQUE_FISCAL, E.IMPRIME_VIALOJA, "
-                            "E.SEGUNDA_VIA_NFCE FROM EMPRESA E LEFT JOIN VENDAS_PARAMETROS P ON P.EMPRESA = E.CODIGO "
-                            "WHERE E.CODIGO = :E"));
+    q.SetSQL(QStringLiteral(
+        "SELECT P.TIPO_APLICATIVO, P.VERSAODF, E.EXIBE_ESTOQUE_FISCAL, E.IMPRIME_VIALOJA, "
+        "E.SEGUNDA_VIA_NFCE FROM EMPRESA E LEFT JOIN VENDAS_PARAMETROS P ON P.EMPRESA = E.CODIGO "
+        "WHERE E.CODIGO = :E"));
     q.ParamByName(QStringLiteral("E")).Value = sessao_.Empresa;
     q.Open();
     if (!q.Eof()) {
@@ -310,8 +323,9 @@ TConfiguracaoEmissao TServicoEmissaoNFCe::Configuracao() const {
         c.SegundaViaNFCe = q.FieldByName("SEGUNDA_VIA_NFCE").AsString() == "S";
     }
     data::TQuery t(&banco);
-    t.SetSQL(QStringLiteral("SELECT TIPOIMPRESSORA, USAGAVETA, VISUALIZA, IMPRIME, NVIAS, PORTA FROM VENDAS_TERMINAIS "
-                            "WHERE NOME = :N"));
+    t.SetSQL(QStringLiteral(
+        "SELECT TIPOIMPRESSORA, USAGAVETA, VISUALIZA, IMPRIME, NVIAS, PORTA FROM VENDAS_TERMINAIS "
+        "WHERE NOME = :N"));
     t.ParamByName(QStringLiteral("N")).Value = sessao_.Terminal;
     t.Open();
     if (!t.Eof()) {
@@ -326,10 +340,11 @@ TConfiguracaoEmissao TServicoEmissaoNFCe::Configuracao() const {
 }
 
 int TServicoEmissaoNFCe::LinhasConfissaoDivida(int venda, bool porForma) const {
-    const QString selecao = porForma ? QStringLiteral("vfpg.ID_FORMA = 9 and") : QStringLiteral("vfpg.TIPO = 'F' and");
+    const QString selecao =
+        porForma ? QStringLiteral("vfpg.ID_FORMA = 9 and") : QStringLiteral("vfpg.TIPO = 'F' and");
     return data::ExecScalar(sessao_.Banco(),
-                            "select count(*) from vendas_fpg vfpg where vfpg.vendas_master=:venda and " + selecao +
-                                " vfpg.TOTAL > 0",
+                            "select count(*) from vendas_fpg vfpg where vfpg.vendas_master=:venda and " +
+                                selecao + " vfpg.TOTAL > 0",
                             {{"venda", venda}})
         .toInt();
 }

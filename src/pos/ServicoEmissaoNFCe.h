@@ -33,12 +33,12 @@ struct TResultadoEmissaoNFCe {
 
 // What the finishing commands read of the settings, the terminal and the company.
 struct TConfiguracaoEmissao {
-    QString TipoAplicativo;  // "N" NFC-e, "S" and "M" CF-e SAT
-    int VersaoDF = 0;        // below 3 blocks every issue
-    QString TipoImpressora;  // "1" A4, "2" receipt printer
+    QString TipoAplicativo; // "N" NFC-e, "S" and "M" CF-e SAT
+    int VersaoDF = 0;       // below 3 blocks every issue
+    QString TipoImpressora; // "1" A4, "2" receipt printer
     bool UsaGaveta = false;
     bool Visualiza = false;
-    bool Imprime = false;    // the operator is asked before printing or finishing
+    bool Imprime = false; // the operator is asked before printing or finishing
     int NVias = 0;
     QString Porta;
     bool ExibeEstoqueFiscal = false;

@@ -32,7 +32,8 @@ struct TTributosLinhaNFCe {
 // total: the sale line's net amount; crt: the company's regime (1 Simples Nacional);
 // produto: ALIQ_ICM, ALIQ_COF, ALIQ_PIS; ibpt: MUNICIPAL, ESTADUAL, NACIONALFEDERAL,
 // IMPORTADOSFEDERAL as stored (texts with "." or ",").
-TTributosLinhaNFCe TributosLinhaNFCe(double total, int crt, const QVariantMap& produto, const QVariantMap& ibpt);
+TTributosLinhaNFCe TributosLinhaNFCe(double total, int crt, const QVariantMap& produto,
+                                     const QVariantMap& ibpt);
 
 // An IBPT rate as stored: a text with "." or "," as decimal separator; 0 when empty.
 double TaxaIbptNFCe(const QVariant& v);

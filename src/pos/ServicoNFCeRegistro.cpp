@@ -56,7 +56,8 @@ double TaxaIbptNFCe(const QVariant& v) {
     return ok ? r : 0;
 }
 
-TTributosLinhaNFCe TributosLinhaNFCe(double total, int crt, const QVariantMap& produto, const QVariantMap& ibpt) {
+TTributosLinhaNFCe TributosLinhaNFCe(double total, int crt, const QVariantMap& produto,
+                                     const QVariantMap& ibpt) {
     TTributosLinhaNFCe t;
     const bool normal = crt != 1;
     const double icm = produto.value("ALIQ_ICM").toDouble();
@@ -79,7 +80,8 @@ TTributosLinhaNFCe TributosLinhaNFCe(double total, int crt, const QVariantMap& p
 }
 
 int TServicoNFCe::MasterDaVenda(int venda) const {
-    return data::ExecScalar(sessao_.Banco(), "SELECT FIRST 1 CODIGO FROM NFCE_MASTER WHERE FK_VENDA = :V ORDER BY CODIGO",
+    return data::ExecScalar(sessao_.Banco(),
+                            "SELECT FIRST 1 CODIGO FROM NFCE_MASTER WHERE FK_VENDA = :V ORDER BY CODIGO",
                             {{"V", venda}})
         .toInt();
 }
@@ -97,11 +99,12 @@ int TServicoNFCe::proximoNumero(const QVariantMap& terminal, int empresa, bool& 
         usouInicial = true;
         return primeiro;
     }
-    const int maior = data::ExecScalar(sessao_.Banco(),
-                                       "SELECT COALESCE(MAX(NUMERO),0) qtd FROM NFCE_MASTER WHERE SERIE=:SERIE AND "
-                                       "FKEMPRESA=:EMPRESA",
-                                       {{"SERIE", terminal.value("SERIE")}, {"EMPRESA", empresa}})
-                          .toInt();
+    const int maior =
+        data::ExecScalar(sessao_.Banco(),
+                         "SELECT COALESCE(MAX(NUMERO),0) qtd FROM NFCE_MASTER WHERE SERIE=:SERIE AND "
+                         "FKEMPRESA=:EMPRESA",
+                         {{"SERIE", terminal.value("SERIE")}, {"EMPRESA", empresa}})
+            .toInt();
     return maior != 0 ? maior + 1 : primeiro;
 }
 
@@ -130,18 +133,20 @@ int TServicoNFCe::GravaNFCe(int venda) {
     QHash<int, QVariantMap> produtos;
     QHash<QString, QVariantMap> ibpts;
     // every product of the sale in one read
-    for (const QVariantMap& p :
-         linhasNFCe(banco,
-                    "SELECT CODIGO, DESCRICAO, NCM, CODBARRA, CFOP, CSTICMS, CSTS, CSOSN, CEST, TIPO, UNIDADE, ALIQ_ICM, "
-                    "ALIQ_COF, ALIQ_PIS FROM PRODUTO WHERE CODIGO IN (SELECT ID_PRODUTO FROM VENDAS_DETALHE WHERE "
-                    "FKVENDA = :V) OR CODIGO IN (SELECT ID_PRODUTO_SIMILAR FROM VENDAS_DETALHE WHERE FKVENDA = :V)",
-                    {{"V", venda}}))
+    for (const QVariantMap& p : linhasNFCe(
+             banco,
+             "SELECT CODIGO, DESCRICAO, NCM, CODBARRA, CFOP, CSTICMS, CSTS, CSOSN, CEST, TIPO, UNIDADE, "
+             "ALIQ_ICM, "
+             "ALIQ_COF, ALIQ_PIS FROM PRODUTO WHERE CODIGO IN (SELECT ID_PRODUTO FROM VENDAS_DETALHE WHERE "
+             "FKVENDA = :V) OR CODIGO IN (SELECT ID_PRODUTO_SIMILAR FROM VENDAS_DETALHE WHERE FKVENDA = :V)",
+             {{"V", venda}}))
         produtos.insert(p.value("CODIGO").toInt(), p);
-    const auto itens = linhasNFCe(banco,
-                                  "select VD.*, pro.DESCRICAO AS DESCRICAO_SL, pro.EFISCAL FROM VENDAS_DETALHE VD "
-                                  "left join produto pro on pro.codigo=vd.id_produto where VD.FKVENDA=:CODIGO "
-                                  "ORDER BY VD.ITEM",
-                                  {{"CODIGO", venda}});
+    const auto itens =
+        linhasNFCe(banco,
+                   "select VD.*, pro.DESCRICAO AS DESCRICAO_SL, pro.EFISCAL FROM VENDAS_DETALHE VD "
+                   "left join produto pro on pro.codigo=vd.id_produto where VD.FKVENDA=:CODIGO "
+                   "ORDER BY VD.ITEM",
+                   {{"CODIGO", venda}});
     for (const QVariantMap& it : itens) {
         TLinha l;
         l.item = it;
@@ -156,20 +161,22 @@ int TServicoNFCe::GravaNFCe(int venda) {
             l.preco = it.value("PRECO").toDouble();
         }
         if (!produtos.contains(l.idProduto))
-            produtos.insert(l.idProduto,
-                            linhaNFCe(banco,
-                                      "SELECT DESCRICAO, NCM, CODBARRA, CFOP, CSTICMS, CSTS, CSOSN, CEST, TIPO, UNIDADE, "
-                                      "ALIQ_ICM, ALIQ_COF, ALIQ_PIS FROM PRODUTO WHERE CODIGO = :ID",
-                                      {{"ID", l.idProduto}}));
+            produtos.insert(
+                l.idProduto,
+                linhaNFCe(banco,
+                          "SELECT DESCRICAO, NCM, CODBARRA, CFOP, CSTICMS, CSTS, CSOSN, CEST, TIPO, UNIDADE, "
+                          "ALIQ_ICM, ALIQ_COF, ALIQ_PIS FROM PRODUTO WHERE CODIGO = :ID",
+                          {{"ID", l.idProduto}}));
         l.produto = produtos.value(l.idProduto);
         const QString ncm = l.produto.value("NCM").toString().trimmed();
         const bool valido = ValidaNCM ? ValidaNCM(ncm) : ncmOitoDigitos(ncm);
         l.ncm = valido ? ncm : QStringLiteral("00000000");
         if (!ibpts.contains(ncm))
-            ibpts.insert(ncm, linhaNFCe(banco,
-                                        "select NACIONALFEDERAL, IMPORTADOSFEDERAL, ESTADUAL, MUNICIPAL from IBPT "
-                                        "WHERE CODIGO=:CODIGO",
-                                        {{"CODIGO", ncm}}));
+            ibpts.insert(ncm,
+                         linhaNFCe(banco,
+                                   "select NACIONALFEDERAL, IMPORTADOSFEDERAL, ESTADUAL, MUNICIPAL from IBPT "
+                                   "WHERE CODIGO=:CODIGO",
+                                   {{"CODIGO", ncm}}));
         l.ibpt = ibpts.value(ncm);
         if (l.ibpt.isEmpty())
             throw ENFCe(QStringLiteral("NCM do produto ") + QString::number(l.idProduto) + "-" +
@@ -212,10 +219,13 @@ int TServicoNFCe::GravaNFCe(int venda) {
             try {
                 data::ExecStatement(
                     banco,
-                    "INSERT INTO NFCE_MASTER (CODIGO, SERIE, NUMERO, CNF, MODELO, SITUACAO, FK_VENDA, FKEMPRESA, "
+                    "INSERT INTO NFCE_MASTER (CODIGO, SERIE, NUMERO, CNF, MODELO, SITUACAO, FK_VENDA, "
+                    "FKEMPRESA, "
                     "DATA_EMISSAO, DATA_SAIDA, DINHEIRO, OBSERVACOES, ID_CLIENTE, FK_USUARIO, FK_CAIXA, "
-                    "FK_VENDEDOR, CPF_NOTA, TIPO_DESCONTO, TROCO, SUBTOTAL, DESCONTO, OUTROS, TOTAL) VALUES (:C, "
-                    ":SERIE, :NUM, :CNF, :MOD, 'O', :VENDA, :FKEMPRESA, :DE, :DE, :DINHEIRO, :OBS, :CLI, :USU, "
+                    "FK_VENDEDOR, CPF_NOTA, TIPO_DESCONTO, TROCO, SUBTOTAL, DESCONTO, OUTROS, TOTAL) VALUES "
+                    "(:C, "
+                    ":SERIE, :NUM, :CNF, :MOD, 'O', :VENDA, :FKEMPRESA, :DE, :DE, :DINHEIRO, :OBS, :CLI, "
+                    ":USU, "
                     ":CX, :VEND, :CPF, :TD, :TROCO, :SUB, :DESC, :OUT, :TOT)",
                     p);
                 break;
@@ -229,16 +239,19 @@ int TServicoNFCe::GravaNFCe(int venda) {
             }
         }
         if (usouInicial)
-            data::ExecStatement(banco, "UPDATE VENDAS_TERMINAIS SET USAR_NUMERO_INICIAL = 'N' WHERE NOME = :N",
+            data::ExecStatement(banco,
+                                "UPDATE VENDAS_TERMINAIS SET USAR_NUMERO_INICIAL = 'N' WHERE NOME = :N",
                                 {{"N", sessao_.Terminal}});
     } else {
         QVariantMap p = sempre;
         p.insert("C", codigo);
         data::ExecStatement(
             banco,
-            "UPDATE NFCE_MASTER SET SERIE = :SERIE, FKEMPRESA = :FKEMPRESA, DATA_EMISSAO = :DE, DATA_SAIDA = :DE, "
+            "UPDATE NFCE_MASTER SET SERIE = :SERIE, FKEMPRESA = :FKEMPRESA, DATA_EMISSAO = :DE, DATA_SAIDA = "
+            ":DE, "
             "DINHEIRO = :DINHEIRO, OBSERVACOES = :OBS, ID_CLIENTE = COALESCE(ID_CLIENTE, :CLI), FK_USUARIO = "
-            ":USU, FK_CAIXA = :CX, FK_VENDEDOR = :VEND, CPF_NOTA = :CPF, TIPO_DESCONTO = :TD, TROCO = :TROCO, "
+            ":USU, FK_CAIXA = :CX, FK_VENDEDOR = :VEND, CPF_NOTA = :CPF, TIPO_DESCONTO = :TD, TROCO = "
+            ":TROCO, "
             "SUBTOTAL = :SUB, DESCONTO = :DESC, OUTROS = :OUT, TOTAL = :TOT WHERE CODIGO = :C",
             p);
     }
@@ -252,12 +265,15 @@ int TServicoNFCe::GravaNFCe(int venda) {
         const QVariantMap& pr = l.produto;
         data::ExecStatement(
             banco,
-            "INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, ITEM, COD_BARRA, NCM, CFOP, CST, CST_PIS, "
+            "INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, ITEM, COD_BARRA, NCM, CFOP, CST, "
+            "CST_PIS, "
             "CST_COFINS, CSOSN, CEST, TIPO, UNIDADE, QTD, PRECO, VALOR_ITEM, VDESCONTO, OUTROS, ALIQ_ICMS, "
             "BASE_ICMS, VALOR_ICMS, ALIQ_COFINS_ICMS, BASE_COFINS_ICMS, VALOR_COFINS_ICMS, ALIQ_PIS_ICMS, "
             "BASE_PIS_ICMS, VALOR_PIS_ICMS, BASE_ISS, ALIQ_ISS, VALOR_ISS, TRIB_MUN, TRIB_EST, TRIB_FED, "
-            "TRIB_IMP) VALUES (:C, :M, :P, :I, :BAR, :NCM, :CFOP, :CST, :CSTS, :CSTS, :CSOSN, :CEST, :TIPO, :UN, "
-            ":QTD, :PRECO, :VI, :VD, :OUT, :AI, :BI, :VIC, :AC, :BC, :VC, :AP, :BP, :VP, 0, 0, 0, :TM, :TE, :TF, "
+            "TRIB_IMP) VALUES (:C, :M, :P, :I, :BAR, :NCM, :CFOP, :CST, :CSTS, :CSTS, :CSOSN, :CEST, :TIPO, "
+            ":UN, "
+            ":QTD, :PRECO, :VI, :VD, :OUT, :AI, :BI, :VIC, :AC, :BC, :VC, :AP, :BP, :VP, 0, 0, 0, :TM, :TE, "
+            ":TF, "
             ":TI)",
             {{"C", ++chave},
              {"M", codigo},
@@ -296,35 +312,38 @@ int TServicoNFCe::GravaNFCe(int venda) {
     const QVariantMap s = linhaNFCe(
         banco,
         "select SUM(vd.valor_item) TOTAL, SUM(vd.base_icms) BASE_ICMS, SUM(vd.valor_icms) VALOR_ICMS, "
-        "SUM(vd.base_pis_icms) BASE_PIS_ICMS, SUM(vd.valor_pis_icms) VALOR_PIS_ICMS, SUM(vd.base_cofins_icms) "
-        "BASE_COF_ICMS, SUM(vd.valor_cofins_icms) VALOR_COF_ICMS, SUM(vd.base_iss) BASE_ISS, SUM(vd.valor_iss) "
+        "SUM(vd.base_pis_icms) BASE_PIS_ICMS, SUM(vd.valor_pis_icms) VALOR_PIS_ICMS, "
+        "SUM(vd.base_cofins_icms) "
+        "BASE_COF_ICMS, SUM(vd.valor_cofins_icms) VALOR_COF_ICMS, SUM(vd.base_iss) BASE_ISS, "
+        "SUM(vd.valor_iss) "
         "VALOR_ISS, SUM(vd.trib_mun) TOTALMUN, SUM(vd.trib_fed) TOTALFED, SUM(vd.trib_est) TOTALEST, "
         "SUM(vd.trib_imp) TOTALIMP, sum(vd.vdesconto) descontos, sum(vd.outros) outros FROM nfce_detalhe vd "
         "where vd.FKVENDA=:CODIGO",
         {{"CODIGO", codigo}});
     auto n = [&s](const char* c) { return r2NFCe(s.value(QLatin1String(c)).toDouble()); };
-    data::ExecStatement(banco,
-                        "UPDATE NFCE_MASTER SET BASEICMS = :BI, TOTALICMS = :VI, BASEISS = :BS, TOTALISS = :VS, "
-                        "BASEICMSPIS = :BP, TOTALICMSPIS = :VP, BASEICMSCOF = :BC, TOTALICMSCOFINS = :VC, "
-                        "TRIB_MUN = :TM, TRIB_IMP = :TI, TRIB_EST = :TE, TRIB_FED = :TF, SUBTOTAL = :SUB, "
-                        "DESCONTO = :DESC, TOTAL = :TOT WHERE CODIGO = :C",
-                        {{"BI", crt == 1 ? 0.0 : n("BASE_ICMS")},
-                         {"VI", crt == 1 ? 0.0 : n("VALOR_ICMS")},
-                         {"BS", n("BASE_ISS")},
-                         {"VS", n("VALOR_ISS")},
-                         {"BP", n("BASE_PIS_ICMS")},
-                         {"VP", n("VALOR_PIS_ICMS")},
-                         {"BC", n("BASE_COF_ICMS")},
-                         {"VC", n("VALOR_COF_ICMS")},
-                         {"TM", n("TOTALMUN")},
-                         {"TI", n("TOTALIMP")},
-                         {"TE", n("TOTALEST")},
-                         {"TF", n("TOTALFED")},
-                         {"SUB", n("TOTAL")},
-                         {"DESC", n("DESCONTOS")},
-                         {"TOT", s.value("TOTAL").toDouble() - s.value("DESCONTOS").toDouble() +
-                                     s.value("OUTROS").toDouble()},
-                         {"C", codigo}});
+    data::ExecStatement(
+        banco,
+        "UPDATE NFCE_MASTER SET BASEICMS = :BI, TOTALICMS = :VI, BASEISS = :BS, TOTALISS = :VS, "
+        "BASEICMSPIS = :BP, TOTALICMSPIS = :VP, BASEICMSCOF = :BC, TOTALICMSCOFINS = :VC, "
+        "TRIB_MUN = :TM, TRIB_IMP = :TI, TRIB_EST = :TE, TRIB_FED = :TF, SUBTOTAL = :SUB, "
+        "DESCONTO = :DESC, TOTAL = :TOT WHERE CODIGO = :C",
+        {{"BI", crt == 1 ? 0.0 : n("BASE_ICMS")},
+         {"VI", crt == 1 ? 0.0 : n("VALOR_ICMS")},
+         {"BS", n("BASE_ISS")},
+         {"VS", n("VALOR_ISS")},
+         {"BP", n("BASE_PIS_ICMS")},
+         {"VP", n("VALOR_PIS_ICMS")},
+         {"BC", n("BASE_COF_ICMS")},
+         {"VC", n("VALOR_COF_ICMS")},
+         {"TM", n("TOTALMUN")},
+         {"TI", n("TOTALIMP")},
+         {"TE", n("TOTALEST")},
+         {"TF", n("TOTALFED")},
+         {"SUB", n("TOTAL")},
+         {"DESC", n("DESCONTOS")},
+         {"TOT",
+          s.value("TOTAL").toDouble() - s.value("DESCONTOS").toDouble() + s.value("OUTROS").toDouble()},
+         {"C", codigo}});
     g.Commit();
     return codigo;
 }
@@ -333,10 +352,11 @@ void TServicoNFCe::GravaNFCeOffline(int venda, const QString& chave, const QStri
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard g(banco);
     const QDateTime agora = QDateTime::currentDateTime();
-    data::ExecStatement(banco,
-                        "UPDATE NFCE_MASTER SET CHAVE = :K, XML = :X, FLAG = 'N', ABERTO = 'N', SITUACAO = 'O', "
-                        "DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H WHERE FK_VENDA = :V",
-                        {{"K", chave}, {"X", xml}, {"D", agora.date()}, {"H", agora.time()}, {"V", venda}});
+    data::ExecStatement(
+        banco,
+        "UPDATE NFCE_MASTER SET CHAVE = :K, XML = :X, FLAG = 'N', ABERTO = 'N', SITUACAO = 'O', "
+        "DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H WHERE FK_VENDA = :V",
+        {{"K", chave}, {"X", xml}, {"D", agora.date()}, {"H", agora.time()}, {"V", venda}});
     g.Commit();
 }
 

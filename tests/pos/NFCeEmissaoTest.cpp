@@ -25,7 +25,8 @@ protected:
     // issue-mode digit, and that the payments add up to vNF.
     void ConfereNota(int venda, QChar tpEmis) {
         const QString xml = Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
-        const QString chave = Sql("SELECT CHAVE FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+        const QString chave =
+            Sql("SELECT CHAVE FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
         ASSERT_EQ(chave.size(), 44);
         EXPECT_EQ(FalhaXml(xml), QString());
         EXPECT_EQ(chave.right(1).toInt(), nfce_teste::DigitoChave(chave.left(43))) << chave.toStdString();
@@ -42,7 +43,8 @@ protected:
         return Sql("SELECT SITUACAO FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
     }
     QString SituacaoVenda(int venda) {
-        return Sql("SELECT SITUACAO || COALESCE(FLAG_NFCE, '-') FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}})
+        return Sql("SELECT SITUACAO || COALESCE(FLAG_NFCE, '-') FROM VENDAS_MASTER WHERE CODIGO = :V",
+                   {{"V", venda}})
             .toString();
     }
 };
@@ -51,7 +53,8 @@ protected:
 
 TEST_F(NFCeEmissaoTest, DocumentoDaVendaEmContingencia) {
     // cash 30.00 for 24.00 (change 6.00) and a fuel voucher line: both are payment entries
-    const int venda = Venda({{20, 2, 10.0, 0}, {21, 3, 1.5, 0.5}, {21, 1, 5, 0}}, {{1, 24.0}, {3, 5.0}}, 30, 6);
+    const int venda =
+        Venda({{20, 2, 10.0, 0}, {21, 3, 1.5, 0.5}, {21, 1, 5, 0}}, {{1, 24.0}, {3, 5.0}}, 30, 6);
     auto e = Emissao();
     const auto r = e.EmiteNFCeOffline(comp, venda);
     EXPECT_EQ(r.Mensagens, QStringList());
@@ -78,14 +81,16 @@ TEST_F(NFCeEmissaoTest, OfflineMontaANotaDestaVendaNuncaADeOutra) {
     const int outra = VendaSimples();
     auto e = Emissao();
     ASSERT_TRUE(e.EmiteNFCeOffline(comp, outra).Finalizou);
-    const QString chaveOutra = Sql("SELECT CHAVE FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", outra}}).toString();
+    const QString chaveOutra =
+        Sql("SELECT CHAVE FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", outra}}).toString();
     const int venda = Venda({{20, 1, 10.0, 0}}, {{2, 10.0}});
     ASSERT_TRUE(e.EmiteNFCeOffline(comp, venda).Finalizou);
     const QString chave = Sql("SELECT CHAVE FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
     EXPECT_NE(chave, chaveOutra);
     EXPECT_EQ(chave.mid(25, 9).toInt(), 2); // the second note of the series
     ConfereNota(venda, u'9');
-    EXPECT_EQ(Tag(Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString(), "vNF"), "10.00");
+    EXPECT_EQ(Tag(Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString(), "vNF"),
+              "10.00");
 }
 
 TEST_F(NFCeEmissaoTest, CadaRespostaDecideASituacao) {
@@ -180,8 +185,9 @@ TEST_F(NFCeEmissaoTest, ParadasAntesDoDocumento) {
         e.EmiteNFCeOffline(comp, vazia);
         ADD_FAILURE();
     } catch (const pos::ENFCe& x) {
-        EXPECT_EQ(x.Message(), "Não Existe Produto Cadastrado Para Venda!\rVá na tela cadastro de produtos\r e "
-                               "marque a opção Permitir Venda");
+        EXPECT_EQ(x.Message(),
+                  "Não Existe Produto Cadastrado Para Venda!\rVá na tela cadastro de produtos\r e "
+                  "marque a opção Permitir Venda");
     }
     EXPECT_EQ(SituacaoVenda(vazia), "A-");
     EXPECT_TRUE(aut.Pedidos().isEmpty());

@@ -49,7 +49,8 @@ protected:
     // the component gave up), and the situation query's (0: no answer script).
     void Roteiro(int autorizacao, int consulta = 0);
 
-    qelt::test::TAutoridadeFiscalTeste aut{qelt::fiscal::teste::Pki().servidor, qelt::fiscal::teste::Pki().ca};
+    qelt::test::TAutoridadeFiscalTeste aut{qelt::fiscal::teste::Pki().servidor,
+                                           qelt::fiscal::teste::Pki().ca};
     QTemporaryDir pasta;
     qelt::fiscal::nfe::TVizeNFe comp;
     QDateTime agora{QDate(2026, 5, 10), QTime(10, 16, 0)};

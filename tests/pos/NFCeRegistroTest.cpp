@@ -30,19 +30,18 @@ TEST_F(NFCeRegistroTest, PrimeiroNumeroDaSerieNuncaZeroEUsadoUmaVez) {
         int esperado;
     };
     const Caso casos[] = {
-        {QVariant(), "N", 0, 1},  // no initial number: 1, never 0
-        {QVariant(40), "N", 0, 40},
-        {QVariant(40), "N", 77, 78},
-        {QVariant(), "S", 0, 1},
-        {QVariant(90), "S", 0, 90},
-        {QVariant(77), "S", 77, 78}, // the initial number already taken: a fresh draw
+        {QVariant(), "N", 0, 1}, // no initial number: 1, never 0
+        {QVariant(40), "N", 0, 40}, {QVariant(40), "N", 77, 78}, {QVariant(), "S", 0, 1},
+        {QVariant(90), "S", 0, 90}, {QVariant(77), "S", 77, 78}, // the initial number already taken: a fresh
+                                                                 // draw
     };
     for (const Caso& c : casos) {
         Exec("DELETE FROM NFCE_MASTER");
         Exec("UPDATE VENDAS_TERMINAIS SET NUMERACAO_INICIAL = :I, USAR_NUMERO_INICIAL = :U",
              {{"I", c.inicial}, {"U", QString::fromLatin1(c.usar)}});
         if (c.anterior)
-            Exec("INSERT INTO NFCE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, SITUACAO) VALUES (500, 1, '1', :N, 'T')",
+            Exec("INSERT INTO NFCE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, SITUACAO) VALUES (500, 1, '1', "
+                 ":N, 'T')",
                  {{"N", c.anterior}});
         const int m = Grava(VendaSimples());
         EXPECT_EQ(Master(m, "NUMERO").toInt(), c.esperado) << c.inicial.toInt() << c.usar << c.anterior;
@@ -79,12 +78,24 @@ TEST_F(NFCeRegistroTest, TributosDasLinhasETotaisDaNota) {
         double valor;
     };
     const Caso casos[] = {
-        {1, "ALIQ_ICMS", 18},          {1, "BASE_ICMS", 20},       {1, "VALOR_ICMS", 3.6},
-        {1, "BASE_PIS_ICMS", 20},      {1, "VALOR_PIS_ICMS", 0.33}, {1, "VALOR_COFINS_ICMS", 1.52},
-        {1, "TRIB_FED", 2.69},         {1, "TRIB_IMP", 3.09},      {1, "TRIB_EST", 3.6},
-        {1, "TRIB_MUN", 0},            {1, "TOTAL", 20},           {2, "BASE_ICMS", 0},
-        {2, "BASE_COFINS_ICMS", 0},    {2, "VALOR_COFINS_ICMS", 0}, {2, "TRIB_FED", 0.3}, // "7,5" read with the comma
-        {2, "TRIB_MUN", 0.06},         {2, "VDESCONTO", 0.5},      {2, "TOTAL", 4},
+        {1, "ALIQ_ICMS", 18},
+        {1, "BASE_ICMS", 20},
+        {1, "VALOR_ICMS", 3.6},
+        {1, "BASE_PIS_ICMS", 20},
+        {1, "VALOR_PIS_ICMS", 0.33},
+        {1, "VALOR_COFINS_ICMS", 1.52},
+        {1, "TRIB_FED", 2.69},
+        {1, "TRIB_IMP", 3.09},
+        {1, "TRIB_EST", 3.6},
+        {1, "TRIB_MUN", 0},
+        {1, "TOTAL", 20},
+        {2, "BASE_ICMS", 0},
+        {2, "BASE_COFINS_ICMS", 0},
+        {2, "VALOR_COFINS_ICMS", 0},
+        {2, "TRIB_FED", 0.3}, // "7,5" read with the comma
+        {2, "TRIB_MUN", 0.06},
+        {2, "VDESCONTO", 0.5},
+        {2, "TOTAL", 4},
     };
     for (const Caso& c : casos)
         EXPECT_NEAR(Item(m, c.item, c.coluna).toDouble(), c.valor, 1e-9) << c.item << " " << c.coluna;

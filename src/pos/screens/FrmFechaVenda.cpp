@@ -638,9 +638,9 @@ void TfrmFechaVenda::done(int r) {
 void TfrmFechaVenda::keyPressEvent(QKeyEvent* e) {
     if (PageControl1->currentWidget() == TabFinaliza) {
         // the finishing commands, as their buttons show them
-        if (e->key() == Qt::Key_F3 && cxOffline->isVisible()) return cxOffline->click();
-        if (e->key() == Qt::Key_F4 && cxTransmitir->isVisible()) return cxTransmitir->click();
-        if (e->key() == Qt::Key_F5 && cxPedido->isVisible()) return cxPedido->click();
+        if (e->key() == Qt::Key_F3 && !cxOffline->isHidden()) return cxOffline->click();
+        if (e->key() == Qt::Key_F4 && !cxTransmitir->isHidden()) return cxTransmitir->click();
+        if (e->key() == Qt::Key_F5 && !cxPedido->isHidden()) return cxPedido->click();
     }
     if (e->key() == Qt::Key_F4) return actDescontoExecute();
     if (e->key() == Qt::Key_F6) return actCPFExecute();

@@ -30,6 +30,14 @@ dfe::TdmNFe& moduloNFCe() {
     return *dfe::dmNFe;
 }
 
+// Cash drawer 1 through the receipt printer, bound and configured from the terminal row.
+void abreGavetaNFCe() {
+    dfe::TdmNFe& dm = moduloNFCe();
+    dm.ImpressoraBobina(QStringLiteral("NFCe"));
+    if (!dm.VIZePosPrinter1.Ativo()) dm.VIZePosPrinter1.Ativar();
+    dm.VIZePosPrinter1.AbrirGaveta();
+}
+
 } // namespace
 
 TServicoEmissaoNFCe TfrmFechaVenda::servicoEmissao() const {
@@ -78,8 +86,8 @@ void TfrmFechaVenda::imprimeNFCe(const TConfiguracaoEmissao& c, bool comPergunta
         return;
     const QVariantMap n = servicoEmissao().NotaDaVenda(venda_);
     dm.ImprimirNFe(n.value("XML").toString(), n.value("SITUACAO").toString(), QStringLiteral("NFCe"),
-                   n.value("TRIB_FED").toDouble() + n.value("TRIB_IMP").toDouble(), n.value("TRIB_MUN").toDouble(),
-                   n.value("TRIB_EST").toDouble());
+                   n.value("TRIB_FED").toDouble() + n.value("TRIB_IMP").toDouble(),
+                   n.value("TRIB_MUN").toDouble(), n.value("TRIB_EST").toDouble());
     if (!c.Imprime) ConfissaoDivida(c, true);
     if (c.ExibeEstoqueFiscal && core::Dados && core::Dados->vMudouEstoque)
         TImpressaoFechaVenda(venda_, this).ImprimePedidoBobina();
@@ -88,16 +96,18 @@ void TfrmFechaVenda::imprimeNFCe(const TConfiguracaoEmissao& c, bool comPergunta
 void TfrmFechaVenda::imprimeOffline(const TConfiguracaoEmissao& c) {
     if (c.UsaGaveta) {
         try {
-            moduloNFCe().VIZePosPrinter1.AbrirGaveta();
+            abreGavetaNFCe();
         } catch (const Exception&) {
             return; // the sale is finished; nothing is printed
         }
     }
-    if (!c.Imprime || !ui::AskYesNo(QStringLiteral("Deseja Imprimir Contingência?"), QStringLiteral("Confirmação")))
+    if (!c.Imprime ||
+        !ui::AskYesNo(QStringLiteral("Deseja Imprimir Contingência?"), QStringLiteral("Confirmação")))
         return;
     try {
         const QVariantMap n = servicoEmissao().NotaDaVenda(venda_);
-        moduloNFCe().ImprimirNFe(n.value("XML").toString(), n.value("SITUACAO").toString(), QStringLiteral("NFCe"),
+        moduloNFCe().ImprimirNFe(n.value("XML").toString(), n.value("SITUACAO").toString(),
+                                 QStringLiteral("NFCe"),
                                  n.value("TRIB_FED").toDouble() + n.value("TRIB_IMP").toDouble(),
                                  n.value("TRIB_MUN").toDouble(), n.value("TRIB_EST").toDouble());
         ConfissaoDivida(c, true);
@@ -117,11 +127,14 @@ bool TfrmFechaVenda::mostraResultado(const TResultadoEmissaoNFCe& r, const TConf
         return true;
     }
     if (r.Situacao != "T") return true;
-    if (c.UsaGaveta) {
-        dfe::TdmNFe& dm = moduloNFCe();
-        dm.VIZePosPrinter1.AbrirGaveta();
+    // the note is authorised and the sale finished: a failed drawer or printout is shown, and
+    // the screen still closes as finished (leaving it open would reverse a finished sale)
+    try {
+        if (c.UsaGaveta) abreGavetaNFCe();
+        imprimeNFCe(c, true);
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
     }
-    imprimeNFCe(c, true);
     return true;
 }
 
@@ -188,7 +201,8 @@ void TfrmFechaVenda::FinalizaSemTransmitir() {
     cxFinalizar->setEnabled(false);
     try {
         if (!ClicouPedido) progressoFinaliza(0);
-        TServicoFinalizaVenda(core::SessaoAtual(), loteEmissaoTela()).FinalizaVenda(venda_, QStringLiteral("N"));
+        TServicoFinalizaVenda(core::SessaoAtual(), loteEmissaoTela())
+            .FinalizaVenda(venda_, QStringLiteral("N"));
         if (!ClicouPedido) progressoFinaliza(25);
         servico_.ApagaPagamentosZerados(venda_);
         if (!ClicouPedido) progressoFinaliza(100);
@@ -211,7 +225,7 @@ void TfrmFechaVenda::cxPedidoClick() {
         vImprime = c.Imprime;
         if (core::Dados) core::Dados->vEnviarSefa = QStringLiteral("N");
         TipoEmissao = QStringLiteral("OFF");
-        if (c.UsaGaveta) moduloNFCe().VIZePosPrinter1.AbrirGaveta();
+        if (c.UsaGaveta) abreGavetaNFCe();
         finaliza = true;
         try {
             // the classic screen prints only after the question; the 2.0 screen also without one
