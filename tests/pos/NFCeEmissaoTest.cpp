@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 
 using namespace qelt;
 using nfce_teste::FalhaXml;
@@ -191,4 +192,20 @@ TEST_F(NFCeEmissaoTest, ParadasAntesDoDocumento) {
     }
     EXPECT_EQ(SituacaoVenda(vazia), "A-");
     EXPECT_TRUE(aut.Pedidos().isEmpty());
+}
+
+TEST_F(NFCeEmissaoTest, RegrasRecusadasMantemAVendaAberta) {
+    // a São Paulo note whose place of issue is a Pará city
+    Exec("UPDATE EMPRESA SET ID_CIDADE = 1501402");
+    const int venda = VendaSimples();
+    auto e = Emissao();
+    const auto r = e.EmiteNFCeOffline(comp, venda);
+    EXPECT_FALSE(r.Finalizou);
+    ASSERT_EQ(r.Mensagens.size(), 1);
+    EXPECT_TRUE(r.Mensagens[0].startsWith("Erros encontrados\r")) << r.Mensagens[0].toStdString();
+    EXPECT_TRUE(r.Mensagens[0].contains("271-Rejeição")) << r.Mensagens[0].toStdString();
+    EXPECT_TRUE(
+        QRegularExpression("\r\n\rTempo: \\d\\d:\\d\\d:\\d\\d:\\d{3}$").match(r.Mensagens[0]).hasMatch());
+    EXPECT_EQ(Situacao(venda), "O");
+    EXPECT_EQ(SituacaoVenda(venda), "A-");
 }
