@@ -148,3 +148,21 @@ TEST_F(NFCeRegistroTest, NcmForaDaListaOuSemIbpt) {
     EXPECT_EQ(s.MasterDaVenda(venda), 0);
     EXPECT_EQ(Sql("SELECT NCM FROM PRODUTO WHERE CODIGO = 21").toString(), "19059090");
 }
+
+TEST_F(NFCeRegistroTest, CFeAceitoGravadoNaLinhaDaVenda) {
+    Exec("UPDATE VENDAS_PARAMETROS SET TIPO_APLICATIVO = 'S'");
+    const int venda = VendaSimples();
+    pos::TServicoNFCe s(sessao);
+    const int m = s.GravaNFCe(venda);
+    EXPECT_EQ(Master(m, "MODELO").toString(), "59");
+    const QDateTime emissao(QDate(2026, 5, 10), QTime(10, 16, 30));
+    s.GravaCFeSAT(venda, QString(), "35260511222333000181590000123450000011234567", "<CFe/>", emissao,
+                  "000001", "900012345");
+    EXPECT_EQ(Master(m, "SITUACAO").toString(), "T");
+    EXPECT_EQ(Master(m, "CHAVE").toString(), "35260511222333000181590000123450000011234567");
+    EXPECT_EQ(Master(m, "SAT_NUMERO_CFE").toString(), "000001");
+    EXPECT_EQ(Master(m, "SAT_NUMERO_SERIE").toString(), "900012345");
+    EXPECT_EQ(Master(m, "HORA_EMISSAO").toTime(), QTime(10, 16, 30));
+    EXPECT_EQ(Master(m, "DATA_SAIDA").toDate(), QDate(2026, 5, 10));
+    EXPECT_EQ(Master(m, "FLAG").toString() + Master(m, "ABERTO").toString(), "NN");
+}
