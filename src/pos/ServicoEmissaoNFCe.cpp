@@ -269,8 +269,6 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCe(fn::TVizeNFe& comp, int ven
     const int master = preparaLinhas(venda, r);
     progresso(50);
     TServicoNFCe nfce(sessao_);
-    const int numero = nfce.Master(master).value("NUMERO").toInt();
-    Q_UNUSED(numero);
     nfce.PreencheNFCe(comp, master, QStringLiteral("ON"), Agora);
     return TransmiteNFCe(comp, venda, master);
 }
