@@ -194,6 +194,10 @@ TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget
     if (!caixa_) JVDBGrid1->hide();
     connect(btnConcluir, &QPushButton::clicked, this, [this] { btnConcluirClick(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
+    connect(cxTransmitir, &QPushButton::clicked, this, [this] { cxTransmitirClick(); });
+    connect(cxOffline, &QPushButton::clicked, this, [this] { cxOfflineClick(); });
+    connect(cxPedido, &QPushButton::clicked, this, [this] { cxPedidoClick(); });
+    connect(cxFinalizar, &QPushButton::clicked, this, [this] { cxFinalizarClick(); });
     JVDBGrid1->installEventFilter(this);
     connect(JVDBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (carregando_ || it->column() != 2) return;
@@ -632,6 +636,12 @@ void TfrmFechaVenda::done(int r) {
 }
 
 void TfrmFechaVenda::keyPressEvent(QKeyEvent* e) {
+    if (PageControl1->currentWidget() == TabFinaliza) {
+        // the finishing commands, as their buttons show them
+        if (e->key() == Qt::Key_F3 && !cxOffline->isHidden()) return cxOffline->click();
+        if (e->key() == Qt::Key_F4 && !cxTransmitir->isHidden()) return cxTransmitir->click();
+        if (e->key() == Qt::Key_F5 && !cxPedido->isHidden()) return cxPedido->click();
+    }
     if (e->key() == Qt::Key_F4) return actDescontoExecute();
     if (e->key() == Qt::Key_F6) return actCPFExecute();
     if (e->key() == Qt::Key_F8) return actSelecionaGrid();

@@ -1,4 +1,5 @@
 #pragma once
+#include "pos/ServicoEmissaoNFCe.h"
 #include "pos/ServicoFechaVenda.h"
 #include "pos/screens/TelasVenda.h"
 
@@ -80,6 +81,16 @@ public:
     QString Label5, Label4;
     void done(int r) override;
     void btnCancelarClick();
+    // The finishing page: F4 issues the fiscal document, F3 this sale's offline note, F5 finishes
+    // as an order with its printouts, F6 finishes without a document.
+    void cxTransmitirClick();
+    void cxOfflineClick();
+    void cxPedidoClick();
+    void cxFinalizarClick();
+    void FinalizaSemTransmitir();
+    bool vImprime = false;
+    bool ClicouPedido = false;
+    QString TipoEmissao;
     // F8: the first line's value.
     void actSelecionaGrid();
     // Leaving the grid: "Valor a receber" takes what remains; with nothing left the old
@@ -92,6 +103,14 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    TServicoEmissaoNFCe servicoEmissao() const;
+    void progressoFinaliza(int p);
+    void configuraNFCe(const TConfiguracaoEmissao& c);
+    void ConfissaoDivida(const TConfiguracaoEmissao& c, bool porForma);
+    void imprimeNFCe(const TConfiguracaoEmissao& c, bool comPergunta);
+    void imprimeOffline(const TConfiguracaoEmissao& c);
+    // Shows the issue's messages and prints; true when the sale was finished.
+    bool mostraResultado(const TResultadoEmissaoNFCe& r, const TConfiguracaoEmissao& c);
     TPerguntasFechamento perguntas();
     int linhaAtual() const;
     void carregaLinhas();

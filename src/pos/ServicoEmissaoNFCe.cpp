@@ -1,0 +1,362 @@
+// Sending a sale's NFC-e, acting on the answer, and the offline note when nothing answered.
+#include "pos/ServicoEmissaoNFCe.h"
+
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/ws/NFeConsulta.h"
+#include "fiscal/nfe/ws/NFeRecepcao.h"
+#include "fiscal/nfe/ws/WebServices.h"
+#include "platform/data/Query.h"
+#include "pos/ServicoFechaVenda.h"
+#include "pos/ServicoFinalizaVenda.h"
+#include "registers/produtos/ServicoEstoque.h"
+
+#include <QElapsedTimer>
+#include <QTime>
+
+namespace qelt::pos {
+
+namespace fn = qelt::fiscal::nfe;
+
+namespace {
+
+const char* const kSemItensNFCe =
+    "Não Existe Produto Cadastrado Para Venda!\rVá na tela cadastro de produtos\r e "
+    "marque a opção Permitir Venda";
+
+bool consultaAutorizadaNFCe(fn::TVizeNFe& comp) {
+    try {
+        comp.Consultar();
+    } catch (const Exception&) {
+        return false;
+    }
+    return comp.WebServices().Consulta().cStat() == 100;
+}
+
+QVariant parametroEmissao(data::TConnection& c, const char* coluna, int empresa) {
+    return data::ExecScalar(
+        c, QStringLiteral("SELECT %1 FROM VENDAS_PARAMETROS WHERE EMPRESA = :E").arg(QLatin1String(coluna)),
+        {{"E", empresa}});
+}
+
+} // namespace
+
+TDesfechoNFCe DespachaRespostaNFCe(fn::TVizeNFe& comp, bool semResposta, const QString& textoErro) {
+    const int envio = comp.WebServices().Enviar().cStat();
+    const int retorno = comp.WebServices().Retorno().cStat();
+    auto consulta = [&comp] {
+        return consultaAutorizadaNFCe(comp) ? TDesfechoNFCe::Autorizada : TDesfechoNFCe::Duplicada;
+    };
+    switch (envio) {
+    case 100:
+        return TDesfechoNFCe::Autorizada;
+    case 101:
+        return TDesfechoNFCe::Cancelada;
+    case 110:
+        return TDesfechoNFCe::Denegada;
+    case 204:
+    case 539:
+        return consulta();
+    case 206:
+    case 563:
+        return TDesfechoNFCe::Duplicada;
+    default:
+        break;
+    }
+    switch (retorno) {
+    case 101:
+        return TDesfechoNFCe::Cancelada;
+    case 204:
+    case 539:
+        return consulta();
+    case 206:
+    case 563:
+        return TDesfechoNFCe::Duplicada;
+    default:
+        break;
+    }
+    if (textoErro.toUpper().contains(QLatin1String("DUPLICIDADE"))) return consulta();
+    if (semResposta || (envio == 0 && retorno == 0)) {
+        // the note may have got through before the line dropped: asked by its key first
+        if (consultaAutorizadaNFCe(comp)) return TDesfechoNFCe::Autorizada;
+        return TDesfechoNFCe::SemResposta;
+    }
+    return TDesfechoNFCe::Rejeitada;
+}
+
+QString TServicoEmissaoNFCe::ValidaRegrasNFCe(fn::TVizeNFe& comp) {
+    QElapsedTimer t;
+    t.start();
+    QString erros;
+    if (comp.NotasFiscais().ValidarRegrasdeNegocios(erros)) return {};
+    const QTime tempo = QTime(0, 0).addMSecs(int(t.elapsed()));
+    return QStringLiteral("Erros encontrados\r") + erros + QStringLiteral("\r\n\rTempo: ") +
+           tempo.toString(QStringLiteral("hh:mm:ss:zzz"));
+}
+
+void TServicoEmissaoNFCe::finalizaVenda(int venda, int master) {
+    const int numero =
+        data::ExecScalar(sessao_.Banco(), "SELECT NUMERO FROM NFCE_MASTER WHERE CODIGO = :C", {{"C", master}})
+            .toInt();
+    TServicoFinalizaVenda(sessao_, lote_).FinalizaVendaNFCe(venda, QStringLiteral("S"), numero);
+    TServicoFechaVenda(sessao_).ApagaPagamentosZerados(venda);
+}
+
+void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int master,
+                                             TResultadoEmissaoNFCe& r) {
+    fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+    nota.GravarXML();
+    data::TConnection& banco = sessao_.Banco();
+    const QDateTime agora = QDateTime::currentDateTime();
+    {
+        data::TTransactionGuard g(banco);
+        data::ExecStatement(
+            banco,
+            "UPDATE NFCE_MASTER SET CHAVE = :K, PROTOCOLO = :P, XML = :X, FLAG = 'N', ABERTO = 'N', "
+            "SITUACAO = 'T', DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H, "
+            "FK_VENDA = :V WHERE CODIGO = :C",
+            {{"K", nota.NFe().infNFe.ID.mid(3)},
+             {"P", nota.NFe().procNFe.nProt},
+             {"X", nota.XMLOriginal()},
+             {"D", agora.date()},
+             {"H", agora.time()},
+             {"V", venda},
+             {"C", master}});
+        const QString exibe =
+            data::ExecScalar(banco, "SELECT EXIBE_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
+                             {{"E", sessao_.Empresa}})
+                .toString();
+        // out of the fiscal stock, only where the company keeps one
+        registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscal(QStringLiteral("NFCE"), master,
+                                                                  QStringLiteral("S"), exibe);
+        g.Commit();
+    }
+    finalizaVenda(venda, master);
+    r.Situacao = QStringLiteral("T");
+    r.Finalizou = true;
+    r.Imprime = true;
+}
+
+void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const QString& situacao,
+                                TResultadoEmissaoNFCe& r) {
+    data::TConnection& banco = sessao_.Banco();
+    const QDateTime agora = QDateTime::currentDateTime();
+    {
+        data::TTransactionGuard g(banco);
+        if (situacao == "C") {
+            fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+            data::ExecStatement(
+                banco,
+                "UPDATE NFCE_MASTER SET CHAVE = :K, PROTOCOLO = :P, XML = :X, FLAG = 'N', ABERTO = 'N', "
+                "SITUACAO = 'C', FK_VENDA = :V WHERE CODIGO = :C",
+                {{"K", nota.NFe().infNFe.ID.mid(3)},
+                 {"P", nota.NFe().procNFe.nProt},
+                 {"X", nota.XMLOriginal()},
+                 {"V", venda},
+                 {"C", master}});
+        } else {
+            data::ExecStatement(
+                banco,
+                "UPDATE NFCE_MASTER SET FLAG = 'N', ABERTO = 'N', SITUACAO = :S, DATA_EMISSAO = :D, "
+                "DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H, FK_VENDA = :V WHERE CODIGO = :C",
+                {{"S", situacao}, {"D", agora.date()}, {"H", agora.time()}, {"V", venda}, {"C", master}});
+        }
+        g.Commit();
+    }
+    finalizaVenda(venda, master);
+    r.Situacao = situacao;
+    r.Finalizou = true;
+    r.Mensagens << QStringLiteral("Retorno:") + QString::number(comp.WebServices().Enviar().cStat()) +
+                       QStringLiteral(" - ") + comp.WebServices().Enviar().xMotivo();
+}
+
+TResultadoEmissaoNFCe TServicoEmissaoNFCe::TransmiteNFCe(fn::TVizeNFe& comp, int venda, int master) {
+    TResultadoEmissaoNFCe r;
+    r.Master = master;
+    r.Situacao = QStringLiteral("O");
+    data::TConnection& banco = sessao_.Banco();
+    fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+    // the signed note is kept before anything leaves, so an unanswered send can be settled later;
+    // a note the schema refuses stops here and never goes offline as "unanswered"
+    comp.NotasFiscais().Assinar();
+    comp.NotasFiscais().Validar();
+    {
+        data::TTransactionGuard g(banco);
+        data::ExecStatement(
+            banco,
+            "UPDATE NFCE_MASTER SET CHAVE = :K, XML = :X WHERE CODIGO = :C AND (CHAVE IS NULL OR "
+            "TRIM(CHAVE) = '')",
+            {{"K", nota.NFe().infNFe.ID.mid(3)}, {"X", nota.XMLAssinado()}, {"C", master}});
+        g.Commit();
+    }
+    progresso(75);
+    bool semResposta = false;
+    QString texto;
+    try {
+        if (comp.Enviar(QStringLiteral("1"), false, true, false)) {
+            if (comp.WebServices().Enviar().cStat() == 100) finalizaAutorizada(comp, venda, master, r);
+            return r;
+        }
+        return r;
+    } catch (const fiscal::EVizeDFeExceptionTimeOut& e) {
+        semResposta = true;
+        texto = e.Message();
+    } catch (const Exception& e) {
+        texto = e.Message();
+    }
+    switch (DespachaRespostaNFCe(comp, semResposta, texto)) {
+    case TDesfechoNFCe::Autorizada:
+        finalizaAutorizada(comp, venda, master, r);
+        break;
+    case TDesfechoNFCe::Cancelada:
+        marca(comp, venda, master, QStringLiteral("C"), r);
+        break;
+    case TDesfechoNFCe::Denegada:
+        marca(comp, venda, master, QStringLiteral("X"), r);
+        break;
+    case TDesfechoNFCe::Duplicada:
+        marca(comp, venda, master, QStringLiteral("D"), r);
+        break;
+    case TDesfechoNFCe::Rejeitada: {
+        // the authority answered: nothing goes offline, the operator mends the sale
+        const auto& ws = comp.WebServices();
+        const bool doRetorno = ws.Enviar().cStat() == 0 || ws.Enviar().cStat() == 103;
+        const int cStat = doRetorno ? ws.Retorno().cStat() : ws.Enviar().cStat();
+        const QString motivo = doRetorno ? ws.Retorno().xMotivo() : ws.Enviar().xMotivo();
+        r.Mensagens << (cStat != 0 ? QStringLiteral("Retorno:") + QString::number(cStat) +
+                                         QStringLiteral(" - ") + motivo
+                                   : texto);
+        break;
+    }
+    case TDesfechoNFCe::SemResposta: {
+        r.Mensagens << QStringLiteral(
+            "Falha na conexão com o servidor SEFAZ!\nNFCe será emitido em contingência!");
+        // the online attempt stays on disk beside the offline note that replaces it
+        try {
+            nota.GravarXML();
+        } catch (const Exception&) {
+        }
+        TResultadoEmissaoNFCe off = EmiteNFCeOffline(comp, venda);
+        off.Mensagens = r.Mensagens + off.Mensagens;
+        return off;
+    }
+    }
+    return r;
+}
+
+int TServicoEmissaoNFCe::preparaLinhas(int venda, TResultadoEmissaoNFCe& r) {
+    TServicoNFCe nfce(sessao_);
+    nfce.ValidaNCM = ValidaNCM;
+    const int master = nfce.GravaNFCe(venda);
+    r.Master = master;
+    r.Situacao = nfce.Master(master).value("SITUACAO").toString();
+    const int itens =
+        data::ExecScalar(sessao_.Banco(), "SELECT COUNT(*) FROM NFCE_DETALHE WHERE FKVENDA = :C",
+                         {{"C", master}})
+            .toInt();
+    if (itens == 0) throw ENFCe(QString::fromUtf8(kSemItensNFCe));
+    return master;
+}
+
+TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCe(fn::TVizeNFe& comp, int venda) {
+    TResultadoEmissaoNFCe r;
+    if (parametroEmissao(sessao_.Banco(), "VERSAODF", sessao_.Empresa).toInt() < 3)
+        throw ENFCe(QStringLiteral("Informe a Versão do NFCE "));
+    progresso(25);
+    comp.NotasFiscais().Clear();
+    comp.Configuracoes().Geral().SetModeloDF(fn::moNFCe);
+    const int master = preparaLinhas(venda, r);
+    progresso(50);
+    TServicoNFCe nfce(sessao_);
+    nfce.PreencheNFCe(comp, master, QStringLiteral("ON"), Agora);
+    return TransmiteNFCe(comp, venda, master);
+}
+
+TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeOffline(fn::TVizeNFe& comp, int venda) {
+    TResultadoEmissaoNFCe r;
+    if (parametroEmissao(sessao_.Banco(), "VERSAODF", sessao_.Empresa).toInt() < 3)
+        throw ENFCe(QStringLiteral("Informe a Versão do NFCE "));
+    progresso(25);
+    comp.NotasFiscais().Clear();
+    comp.Configuracoes().Geral().SetModeloDF(fn::moNFCe);
+    // always this sale's rows and note, never what the component held before
+    const int master = preparaLinhas(venda, r);
+    progresso(50);
+    TServicoNFCe nfce(sessao_);
+    nfce.PreencheNFCe(comp, master, QStringLiteral("OFF"), Agora);
+    comp.NotasFiscais().Assinar();
+    progresso(75);
+    fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+    nfce.GravaNFCeOffline(venda, nota.NFe().infNFe.ID.mid(3), nota.XMLAssinado());
+    r.Situacao = QStringLiteral("O");
+    const QString erros = ValidaRegrasNFCe(comp);
+    if (!erros.isEmpty()) {
+        r.Mensagens << erros;
+        return r;
+    }
+    finalizaVenda(venda, master);
+    progresso(100);
+    r.Finalizou = true;
+    r.Offline = true;
+    r.Imprime = true;
+    return r;
+}
+
+TConfiguracaoEmissao TServicoEmissaoNFCe::Configuracao() const {
+    data::TConnection& banco = sessao_.Banco();
+    TConfiguracaoEmissao c;
+    data::TQuery q(&banco);
+    q.SetSQL(QStringLiteral(
+        "SELECT P.TIPO_APLICATIVO, P.VERSAODF, E.EXIBE_ESTOQUE_FISCAL, E.IMPRIME_VIALOJA, "
+        "E.SEGUNDA_VIA_NFCE FROM EMPRESA E LEFT JOIN VENDAS_PARAMETROS P ON P.EMPRESA = E.CODIGO "
+        "WHERE E.CODIGO = :E"));
+    q.ParamByName(QStringLiteral("E")).Value = sessao_.Empresa;
+    q.Open();
+    if (!q.Eof()) {
+        c.TipoAplicativo = q.FieldByName("TIPO_APLICATIVO").AsString().trimmed();
+        c.VersaoDF = q.FieldByName("VERSAODF").AsInteger();
+        c.ExibeEstoqueFiscal = q.FieldByName("EXIBE_ESTOQUE_FISCAL").AsString() == "S";
+        c.ImprimeViaLoja = q.FieldByName("IMPRIME_VIALOJA").AsString() == "S";
+        c.SegundaViaNFCe = q.FieldByName("SEGUNDA_VIA_NFCE").AsString() == "S";
+    }
+    data::TQuery t(&banco);
+    t.SetSQL(QStringLiteral(
+        "SELECT TIPOIMPRESSORA, USAGAVETA, VISUALIZA, IMPRIME, NVIAS, PORTA FROM VENDAS_TERMINAIS "
+        "WHERE NOME = :N"));
+    t.ParamByName(QStringLiteral("N")).Value = sessao_.Terminal;
+    t.Open();
+    if (!t.Eof()) {
+        c.TipoImpressora = t.FieldByName("TIPOIMPRESSORA").AsString().trimmed();
+        c.UsaGaveta = t.FieldByName("USAGAVETA").AsString() == "S";
+        c.Visualiza = t.FieldByName("VISUALIZA").AsString() == "S";
+        c.Imprime = t.FieldByName("IMPRIME").AsString() == "S";
+        c.NVias = t.FieldByName("NVIAS").AsInteger();
+        c.Porta = t.FieldByName("PORTA").AsString();
+    }
+    return c;
+}
+
+int TServicoEmissaoNFCe::LinhasConfissaoDivida(int venda, bool porForma) const {
+    const QString selecao =
+        porForma ? QStringLiteral("vfpg.ID_FORMA = 9 and") : QStringLiteral("vfpg.TIPO = 'F' and");
+    return data::ExecScalar(sessao_.Banco(),
+                            "select count(*) from vendas_fpg vfpg where vfpg.vendas_master=:venda and " +
+                                selecao + " vfpg.TOTAL > 0",
+                            {{"venda", venda}})
+        .toInt();
+}
+
+void TServicoEmissaoNFCe::GravaResumoPagamentos(int venda, const QString& resumo) {
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "UPDATE VENDAS_MASTER SET FORMA_PAGAMENTO = :F WHERE CODIGO = :V",
+                        {{"F", resumo}, {"V", venda}});
+    g.Commit();
+}
+
+QVariantMap TServicoEmissaoNFCe::NotaDaVenda(int venda) const {
+    TServicoNFCe s(sessao_);
+    return s.Master(s.MasterDaVenda(venda));
+}
+
+} // namespace qelt::pos

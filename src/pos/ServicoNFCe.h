@@ -1,0 +1,78 @@
+#pragma once
+#include "core/Sessao.h"
+#include "platform/Exception.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariantMap>
+#include <functional>
+
+namespace qelt::fiscal::nfe {
+class TVizeNFe;
+}
+
+namespace qelt::pos {
+
+// A refusal of the NFC-e road, with the message the closing screen shows.
+class ENFCe : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The tax amounts of one NFC-e line, derived from the sale line's net amount, the product's
+// rates, the company's regime and the IBPT row of its NCM. The NFC-e list's resend uses the
+// same routine.
+struct TTributosLinhaNFCe {
+    double AliqIcms = 0, BaseIcms = 0, ValorIcms = 0;
+    double AliqCofins = 0, BaseCofins = 0, ValorCofins = 0;
+    double AliqPis = 0, BasePis = 0, ValorPis = 0;
+    double TribMun = 0, TribEst = 0, TribFed = 0, TribImp = 0;
+};
+
+// total: the sale line's net amount; crt: the company's regime (1 Simples Nacional);
+// produto: ALIQ_ICM, ALIQ_COF, ALIQ_PIS; ibpt: MUNICIPAL, ESTADUAL, NACIONALFEDERAL,
+// IMPORTADOSFEDERAL as stored (texts with "." or ",").
+TTributosLinhaNFCe TributosLinhaNFCe(double total, int crt, const QVariantMap& produto,
+                                     const QVariantMap& ibpt);
+
+// An IBPT rate as stored: a text with "." or "," as decimal separator; 0 when empty.
+double TaxaIbptNFCe(const QVariant& v);
+
+// The NFC-e record of a sale: the master row (one per sale, found by FK_VENDA) and its item
+// rows, the note built from them, and the answers written back.
+class TServicoNFCe {
+public:
+    explicit TServicoNFCe(core::TSessao sessao) : sessao_(std::move(sessao)) {}
+
+    // Whether an NCM is on the official list; without it any eight digits pass.
+    std::function<bool(const QString&)> ValidaNCM;
+
+    // Writes or refreshes the sale's master row (numbering a new one once per series), and
+    // rebuilds its items with their taxes and the master's totals, in one transaction.
+    // Raises ENFCe with the NCM message, before anything is written, when an item's NCM has
+    // no IBPT row. Returns the master row's CODIGO.
+    int GravaNFCe(int venda);
+
+    // The master row of a sale (0 when none).
+    int MasterDaVenda(int venda) const;
+    QVariantMap Master(int codigo) const;
+
+    // The note issued offline: key, XML, "O" and today's date and time.
+    void GravaNFCeOffline(int venda, const QString& chave, const QString& xml);
+    // An accepted CF-e: the master row "T" with its key and numbers; the sale is finished by the
+    // caller.
+    void GravaCFeSAT(int venda, const QString& protocolo, const QString& chave, const QString& xml,
+                     const QDateTime& emissao, const QString& numeroCFe, const QString& serieSAT);
+
+    // Fills the component's only note from the stored rows ("ON" normal, "OFF" offline) and
+    // generates its XML. The NFC-e list's resend reuses it. Any failure raises
+    // "Erro:" + the message.
+    void PreencheNFCe(fiscal::nfe::TVizeNFe& comp, int master, const QString& tipoEmissao,
+                      const QDateTime& agora = {});
+
+private:
+    int proximoNumero(const QVariantMap& terminal, int empresa, bool& usouInicial) const;
+    core::TSessao sessao_;
+};
+
+} // namespace qelt::pos

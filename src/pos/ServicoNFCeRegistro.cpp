@@ -1,0 +1,382 @@
+// The sale copied into NFCE_MASTER and NFCE_DETALHE before its fiscal document is built.
+#include "pos/ServicoNFCe.h"
+
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "platform/brasil/Arredondamento.h"
+#include "platform/data/Query.h"
+
+#include <QHash>
+#include <QLocale>
+
+namespace qelt::pos {
+
+namespace {
+
+double r2NFCe(double v) {
+    return br::ArredondarMeioAcima(v, 2);
+}
+
+QList<QVariantMap> linhasNFCe(data::TConnection& c, const QString& sql, const QVariantMap& params) {
+    data::TQuery q(&c);
+    q.SetSQL(sql);
+    for (auto it = params.begin(); it != params.end(); ++it)
+        q.ParamByName(it.key()).Value = it.value();
+    q.Open();
+    QList<QVariantMap> r;
+    while (!q.Eof()) {
+        QVariantMap v;
+        for (int i = 0; i < q.FieldCount(); ++i)
+            v.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
+        r << v;
+        q.Next();
+    }
+    return r;
+}
+
+QVariantMap linhaNFCe(data::TConnection& c, const QString& sql, const QVariantMap& params) {
+    const auto r = linhasNFCe(c, sql, params);
+    return r.isEmpty() ? QVariantMap() : r.front();
+}
+
+bool ncmOitoDigitos(const QString& ncm) {
+    if (ncm.size() != 8) return false;
+    for (QChar ch : ncm)
+        if (!ch.isDigit()) return false;
+    return true;
+}
+
+} // namespace
+
+double TaxaIbptNFCe(const QVariant& v) {
+    QString t = v.toString().trimmed();
+    if (t.isEmpty()) return 0;
+    t.replace('.', ',');
+    bool ok = false;
+    const double r = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(t, &ok);
+    return ok ? r : 0;
+}
+
+TTributosLinhaNFCe TributosLinhaNFCe(double total, int crt, const QVariantMap& produto,
+                                     const QVariantMap& ibpt) {
+    TTributosLinhaNFCe t;
+    const bool normal = crt != 1;
+    const double icm = produto.value("ALIQ_ICM").toDouble();
+    const double cof = produto.value("ALIQ_COF").toDouble();
+    const double pis = produto.value("ALIQ_PIS").toDouble();
+    t.AliqIcms = normal ? icm : 0;
+    t.BaseIcms = normal && t.AliqIcms > 0 ? total : 0;
+    t.ValorIcms = normal ? r2NFCe(total * icm / 100) : 0;
+    t.AliqCofins = cof;
+    t.BaseCofins = cof > 0 ? total : 0;
+    t.ValorCofins = r2NFCe(total * cof / 100);
+    t.AliqPis = pis;
+    t.BasePis = pis > 0 ? total : 0;
+    t.ValorPis = r2NFCe(total * pis / 100);
+    t.TribMun = r2NFCe(total * TaxaIbptNFCe(ibpt.value("MUNICIPAL")) / 100);
+    t.TribEst = r2NFCe(total * TaxaIbptNFCe(ibpt.value("ESTADUAL")) / 100);
+    t.TribFed = r2NFCe(total * TaxaIbptNFCe(ibpt.value("NACIONALFEDERAL")) / 100);
+    t.TribImp = r2NFCe(total * TaxaIbptNFCe(ibpt.value("IMPORTADOSFEDERAL")) / 100);
+    return t;
+}
+
+int TServicoNFCe::MasterDaVenda(int venda) const {
+    return data::ExecScalar(sessao_.Banco(),
+                            "SELECT FIRST 1 CODIGO FROM NFCE_MASTER WHERE FK_VENDA = :V ORDER BY CODIGO",
+                            {{"V", venda}})
+        .toInt();
+}
+
+QVariantMap TServicoNFCe::Master(int codigo) const {
+    return linhaNFCe(sessao_.Banco(), "SELECT * FROM NFCE_MASTER WHERE CODIGO = :C", {{"C", codigo}});
+}
+
+int TServicoNFCe::proximoNumero(const QVariantMap& terminal, int empresa, bool& usouInicial) const {
+    const QVariant inicial = terminal.value("NUMERACAO_INICIAL");
+    // the first note of a series is its initial number, or 1: a note numbered 0 is refused
+    const int primeiro = inicial.isNull() || inicial.toInt() <= 0 ? 1 : inicial.toInt();
+    usouInicial = false;
+    if (terminal.value("USAR_NUMERO_INICIAL").toString() == "S") {
+        usouInicial = true;
+        return primeiro;
+    }
+    const int maior =
+        data::ExecScalar(sessao_.Banco(),
+                         "SELECT COALESCE(MAX(NUMERO),0) qtd FROM NFCE_MASTER WHERE SERIE=:SERIE AND "
+                         "FKEMPRESA=:EMPRESA",
+                         {{"SERIE", terminal.value("SERIE")}, {"EMPRESA", empresa}})
+            .toInt();
+    return maior != 0 ? maior + 1 : primeiro;
+}
+
+int TServicoNFCe::GravaNFCe(int venda) {
+    data::TConnection& banco = sessao_.Banco();
+    const QVariantMap v = linhaNFCe(banco, "SELECT * FROM VENDAS_MASTER WHERE CODIGO = :C", {{"C", venda}});
+    if (v.isEmpty()) throw ENFCe(QStringLiteral("Venda não encontrada!"));
+    const int empresa = v.value("FKEMPRESA").toInt();
+    const QVariantMap terminal =
+        linhaNFCe(banco, "SELECT * FROM VENDAS_TERMINAIS WHERE NOME = :N", {{"N", sessao_.Terminal}});
+    const QVariantMap emp = linhaNFCe(banco, "SELECT * FROM EMPRESA WHERE CODIGO = :E", {{"E", empresa}});
+    const QVariantMap conf =
+        linhaNFCe(banco, "SELECT * FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", empresa}});
+    const int crt = emp.value("CRT").toInt();
+    const bool similar = emp.value("EXIBE_ESTOQUE_FISCAL").toString() == "S";
+
+    // Every line with its product and IBPT row first: a missing IBPT row stops the issue before
+    // anything is written, and the product register is never changed here.
+    struct TLinha {
+        QVariantMap item, produto, ibpt;
+        int idProduto;
+        double qtd, preco;
+        QString ncm;
+    };
+    QList<TLinha> linhas;
+    QHash<int, QVariantMap> produtos;
+    QHash<QString, QVariantMap> ibpts;
+    // every product of the sale in one read
+    for (const QVariantMap& p : linhasNFCe(
+             banco,
+             "SELECT CODIGO, DESCRICAO, NCM, CODBARRA, CFOP, CSTICMS, CSTS, CSOSN, CEST, TIPO, UNIDADE, "
+             "ALIQ_ICM, "
+             "ALIQ_COF, ALIQ_PIS FROM PRODUTO WHERE CODIGO IN (SELECT ID_PRODUTO FROM VENDAS_DETALHE WHERE "
+             "FKVENDA = :V) OR CODIGO IN (SELECT ID_PRODUTO_SIMILAR FROM VENDAS_DETALHE WHERE FKVENDA = :V)",
+             {{"V", venda}}))
+        produtos.insert(p.value("CODIGO").toInt(), p);
+    const auto itens =
+        linhasNFCe(banco,
+                   "select VD.*, pro.DESCRICAO AS DESCRICAO_SL, pro.EFISCAL FROM VENDAS_DETALHE VD "
+                   "left join produto pro on pro.codigo=vd.id_produto where VD.FKVENDA=:CODIGO "
+                   "ORDER BY VD.ITEM",
+                   {{"CODIGO", venda}});
+    for (const QVariantMap& it : itens) {
+        TLinha l;
+        l.item = it;
+        const QVariant sim = it.value("ID_PRODUTO_SIMILAR");
+        if (similar && !sim.isNull() && sim.toInt() != 0) {
+            l.idProduto = sim.toInt();
+            l.qtd = 1;
+            l.preco = it.value("VALOR_ITEM").toDouble();
+        } else {
+            l.idProduto = it.value("ID_PRODUTO").toInt();
+            l.qtd = it.value("QTD").toDouble();
+            l.preco = it.value("PRECO").toDouble();
+        }
+        if (!produtos.contains(l.idProduto))
+            produtos.insert(
+                l.idProduto,
+                linhaNFCe(banco,
+                          "SELECT DESCRICAO, NCM, CODBARRA, CFOP, CSTICMS, CSTS, CSOSN, CEST, TIPO, UNIDADE, "
+                          "ALIQ_ICM, ALIQ_COF, ALIQ_PIS FROM PRODUTO WHERE CODIGO = :ID",
+                          {{"ID", l.idProduto}}));
+        l.produto = produtos.value(l.idProduto);
+        const QString ncm = l.produto.value("NCM").toString().trimmed();
+        const bool valido = ValidaNCM ? ValidaNCM(ncm) : ncmOitoDigitos(ncm);
+        l.ncm = valido ? ncm : QStringLiteral("00000000");
+        if (!ibpts.contains(ncm))
+            ibpts.insert(ncm,
+                         linhaNFCe(banco,
+                                   "select NACIONALFEDERAL, IMPORTADOSFEDERAL, ESTADUAL, MUNICIPAL from IBPT "
+                                   "WHERE CODIGO=:CODIGO",
+                                   {{"CODIGO", ncm}}));
+        l.ibpt = ibpts.value(ncm);
+        if (l.ibpt.isEmpty())
+            throw ENFCe(QStringLiteral("NCM do produto ") + QString::number(l.idProduto) + "-" +
+                        l.produto.value("DESCRICAO").toString() + QStringLiteral("\rNão foi encontrado!"));
+        linhas << l;
+    }
+
+    data::TTransactionGuard g(banco);
+    int codigo = MasterDaVenda(venda);
+    const QDate hoje = QDate::currentDate();
+    const QVariantMap sempre{{"SERIE", terminal.value("SERIE")},
+                             {"FKEMPRESA", empresa},
+                             {"DE", hoje},
+                             {"DINHEIRO", v.value("DINHEIRO")},
+                             {"OBS", v.value("OBSERVACOES")},
+                             {"CLI", v.value("ID_CLIENTE")},
+                             {"USU", v.value("FK_USUARIO")},
+                             {"CX", v.value("FK_CAIXA")},
+                             {"VEND", v.value("FK_VENDEDOR")},
+                             {"CPF", v.value("CPF_NOTA")},
+                             {"TD", v.value("TIPO_DESCONTO")},
+                             {"TROCO", v.value("TROCO")},
+                             {"SUB", v.value("SUBTOTAL")},
+                             {"DESC", v.value("DESCONTO")},
+                             {"OUT", v.value("ACRESCIMO")},
+                             {"TOT", v.value("SUBTOTAL").toDouble() - v.value("DESCONTO").toDouble() +
+                                         v.value("ACRESCIMO").toDouble()}};
+    if (codigo == 0) {
+        bool usouInicial = false;
+        int numero = proximoNumero(terminal, empresa, usouInicial);
+        const QString modelo = conf.value("TIPO_APLICATIVO").toString() == "S" ? "59" : "65";
+        for (int tentativa = 0;; ++tentativa) {
+            codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM NFCE_MASTER").toInt();
+            QVariantMap p = sempre;
+            p.insert({{"C", codigo},
+                      {"NUM", numero},
+                      {"CNF", QString::number(fiscal::GerarCodigoNumerico(numero, 8))},
+                      {"MOD", modelo},
+                      {"VENDA", venda}});
+            try {
+                data::ExecStatement(
+                    banco,
+                    "INSERT INTO NFCE_MASTER (CODIGO, SERIE, NUMERO, CNF, MODELO, SITUACAO, FK_VENDA, "
+                    "FKEMPRESA, "
+                    "DATA_EMISSAO, DATA_SAIDA, DINHEIRO, OBSERVACOES, ID_CLIENTE, FK_USUARIO, FK_CAIXA, "
+                    "FK_VENDEDOR, CPF_NOTA, TIPO_DESCONTO, TROCO, SUBTOTAL, DESCONTO, OUTROS, TOTAL) VALUES "
+                    "(:C, "
+                    ":SERIE, :NUM, :CNF, :MOD, 'O', :VENDA, :FKEMPRESA, :DE, :DE, :DINHEIRO, :OBS, :CLI, "
+                    ":USU, "
+                    ":CX, :VEND, :CPF, :TD, :TROCO, :SUB, :DESC, :OUT, :TOT)",
+                    p);
+                break;
+            } catch (const data::EDatabaseError& e) {
+                // another terminal of the series took the number (or the key): draw afresh
+                if (!e.IsKeyViolation() || tentativa >= 5) throw;
+                bool ignora = false;
+                QVariantMap t = terminal;
+                t.remove("USAR_NUMERO_INICIAL");
+                numero = std::max(numero + 1, proximoNumero(t, empresa, ignora));
+            }
+        }
+        if (usouInicial)
+            data::ExecStatement(banco,
+                                "UPDATE VENDAS_TERMINAIS SET USAR_NUMERO_INICIAL = 'N' WHERE NOME = :N",
+                                {{"N", sessao_.Terminal}});
+    } else {
+        QVariantMap p = sempre;
+        p.insert("C", codigo);
+        data::ExecStatement(
+            banco,
+            "UPDATE NFCE_MASTER SET SERIE = :SERIE, FKEMPRESA = :FKEMPRESA, DATA_EMISSAO = :DE, DATA_SAIDA = "
+            ":DE, "
+            "DINHEIRO = :DINHEIRO, OBSERVACOES = :OBS, ID_CLIENTE = COALESCE(ID_CLIENTE, :CLI), FK_USUARIO = "
+            ":USU, FK_CAIXA = :CX, FK_VENDEDOR = :VEND, CPF_NOTA = :CPF, TIPO_DESCONTO = :TD, TROCO = "
+            ":TROCO, "
+            "SUBTOTAL = :SUB, DESCONTO = :DESC, OUTROS = :OUT, TOTAL = :TOT WHERE CODIGO = :C",
+            p);
+    }
+
+    data::ExecStatement(banco, "delete from nfce_detalhe where fkvenda=:fk", {{"fk", codigo}});
+    int item = 1;
+    int chave = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0) FROM NFCE_DETALHE").toInt();
+    for (const TLinha& l : linhas) {
+        const double total = l.item.value("TOTAL").toDouble();
+        const TTributosLinhaNFCe t = TributosLinhaNFCe(total, crt, l.produto, l.ibpt);
+        const QVariantMap& pr = l.produto;
+        data::ExecStatement(
+            banco,
+            "INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, ITEM, COD_BARRA, NCM, CFOP, CST, "
+            "CST_PIS, "
+            "CST_COFINS, CSOSN, CEST, TIPO, UNIDADE, QTD, PRECO, VALOR_ITEM, VDESCONTO, OUTROS, ALIQ_ICMS, "
+            "BASE_ICMS, VALOR_ICMS, ALIQ_COFINS_ICMS, BASE_COFINS_ICMS, VALOR_COFINS_ICMS, ALIQ_PIS_ICMS, "
+            "BASE_PIS_ICMS, VALOR_PIS_ICMS, BASE_ISS, ALIQ_ISS, VALOR_ISS, TRIB_MUN, TRIB_EST, TRIB_FED, "
+            "TRIB_IMP) VALUES (:C, :M, :P, :I, :BAR, :NCM, :CFOP, :CST, :CSTS, :CSTS, :CSOSN, :CEST, :TIPO, "
+            ":UN, "
+            ":QTD, :PRECO, :VI, :VD, :OUT, :AI, :BI, :VIC, :AC, :BC, :VC, :AP, :BP, :VP, 0, 0, 0, :TM, :TE, "
+            ":TF, "
+            ":TI)",
+            {{"C", ++chave},
+             {"M", codigo},
+             {"P", l.idProduto},
+             {"I", item},
+             {"BAR", pr.value("CODBARRA")},
+             {"NCM", l.ncm},
+             {"CFOP", pr.value("CFOP")},
+             {"CST", pr.value("CSTICMS")},
+             {"CSTS", pr.value("CSTS")},
+             {"CSOSN", pr.value("CSOSN")},
+             {"CEST", pr.value("CEST")},
+             {"TIPO", pr.value("TIPO")},
+             {"UN", pr.value("UNIDADE")},
+             {"QTD", l.qtd},
+             {"PRECO", l.preco},
+             {"VI", l.item.value("VALOR_ITEM")},
+             {"VD", l.item.value("VDESCONTO")},
+             {"OUT", l.item.value("ACRESCIMO")},
+             {"AI", t.AliqIcms},
+             {"BI", t.BaseIcms},
+             {"VIC", t.ValorIcms},
+             {"AC", t.AliqCofins},
+             {"BC", t.BaseCofins},
+             {"VC", t.ValorCofins},
+             {"AP", t.AliqPis},
+             {"BP", t.BasePis},
+             {"VP", t.ValorPis},
+             {"TM", t.TribMun},
+             {"TE", t.TribEst},
+             {"TF", t.TribFed},
+             {"TI", t.TribImp}});
+        ++item;
+    }
+
+    const QVariantMap s = linhaNFCe(
+        banco,
+        "select SUM(vd.valor_item) TOTAL, SUM(vd.base_icms) BASE_ICMS, SUM(vd.valor_icms) VALOR_ICMS, "
+        "SUM(vd.base_pis_icms) BASE_PIS_ICMS, SUM(vd.valor_pis_icms) VALOR_PIS_ICMS, "
+        "SUM(vd.base_cofins_icms) "
+        "BASE_COF_ICMS, SUM(vd.valor_cofins_icms) VALOR_COF_ICMS, SUM(vd.base_iss) BASE_ISS, "
+        "SUM(vd.valor_iss) "
+        "VALOR_ISS, SUM(vd.trib_mun) TOTALMUN, SUM(vd.trib_fed) TOTALFED, SUM(vd.trib_est) TOTALEST, "
+        "SUM(vd.trib_imp) TOTALIMP, sum(vd.vdesconto) descontos, sum(vd.outros) outros FROM nfce_detalhe vd "
+        "where vd.FKVENDA=:CODIGO",
+        {{"CODIGO", codigo}});
+    auto n = [&s](const char* c) { return r2NFCe(s.value(QLatin1String(c)).toDouble()); };
+    data::ExecStatement(
+        banco,
+        "UPDATE NFCE_MASTER SET BASEICMS = :BI, TOTALICMS = :VI, BASEISS = :BS, TOTALISS = :VS, "
+        "BASEICMSPIS = :BP, TOTALICMSPIS = :VP, BASEICMSCOF = :BC, TOTALICMSCOFINS = :VC, "
+        "TRIB_MUN = :TM, TRIB_IMP = :TI, TRIB_EST = :TE, TRIB_FED = :TF, SUBTOTAL = :SUB, "
+        "DESCONTO = :DESC, TOTAL = :TOT WHERE CODIGO = :C",
+        {{"BI", crt == 1 ? 0.0 : n("BASE_ICMS")},
+         {"VI", crt == 1 ? 0.0 : n("VALOR_ICMS")},
+         {"BS", n("BASE_ISS")},
+         {"VS", n("VALOR_ISS")},
+         {"BP", n("BASE_PIS_ICMS")},
+         {"VP", n("VALOR_PIS_ICMS")},
+         {"BC", n("BASE_COF_ICMS")},
+         {"VC", n("VALOR_COF_ICMS")},
+         {"TM", n("TOTALMUN")},
+         {"TI", n("TOTALIMP")},
+         {"TE", n("TOTALEST")},
+         {"TF", n("TOTALFED")},
+         {"SUB", n("TOTAL")},
+         {"DESC", n("DESCONTOS")},
+         {"TOT",
+          s.value("TOTAL").toDouble() - s.value("DESCONTOS").toDouble() + s.value("OUTROS").toDouble()},
+         {"C", codigo}});
+    g.Commit();
+    return codigo;
+}
+
+void TServicoNFCe::GravaNFCeOffline(int venda, const QString& chave, const QString& xml) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard g(banco);
+    const QDateTime agora = QDateTime::currentDateTime();
+    data::ExecStatement(
+        banco,
+        "UPDATE NFCE_MASTER SET CHAVE = :K, XML = :X, FLAG = 'N', ABERTO = 'N', SITUACAO = 'O', "
+        "DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H WHERE FK_VENDA = :V",
+        {{"K", chave}, {"X", xml}, {"D", agora.date()}, {"H", agora.time()}, {"V", venda}});
+    g.Commit();
+}
+
+void TServicoNFCe::GravaCFeSAT(int venda, const QString& protocolo, const QString& chave, const QString& xml,
+                               const QDateTime& emissao, const QString& numeroCFe, const QString& serieSAT) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard g(banco);
+    data::ExecStatement(banco,
+                        "UPDATE NFCE_MASTER SET PROTOCOLO = :P, XML = :X, CHAVE = :K, SAT_NUMERO_CFE = :N, "
+                        "SAT_NUMERO_SERIE = :S, FLAG = 'N', ABERTO = 'N', SITUACAO = 'T', DATA_EMISSAO = :D, "
+                        "DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H WHERE FK_VENDA = :V",
+                        {{"P", protocolo},
+                         {"X", xml},
+                         {"K", chave},
+                         {"N", numeroCFe},
+                         {"S", serieSAT},
+                         {"D", emissao.date()},
+                         {"H", emissao.time()},
+                         {"V", venda}});
+    g.Commit();
+}
+
+} // namespace qelt::pos

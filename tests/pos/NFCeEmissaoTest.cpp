@@ -1,0 +1,211 @@
+// The sale's NFC-e built from its rows, signed, sent to the loopback authority (scripted per
+// case) and settled; every note issued validates and verifies.
+#include "NFCeFixture.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+
+using namespace qelt;
+using nfce_teste::FalhaXml;
+using nfce_teste::Tag;
+using nfce_teste::Tags;
+
+namespace {
+
+class NFCeEmissaoTest : public NFCeFixture {
+protected:
+    void SetUp() override {
+        NFCeFixture::SetUp();
+        const QString pl = test::SharedFile(QStringLiteral("schemas/PL_009_V4/"));
+        aut.Esquema("nfeAutorizacaoLote", pl + "enviNFe_v4.00.xsd", QStringLiteral("infNFe"));
+        aut.Esquema("nfeConsultaNF", pl + "consSitNFe_v4.00.xsd");
+    }
+
+    // The stored note of a sale checked against the outside tools; the key's check digit and
+    // issue-mode digit, and that the payments add up to vNF.
+    void ConfereNota(int venda, QChar tpEmis) {
+        const QString xml = Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+        const QString chave =
+            Sql("SELECT CHAVE FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+        ASSERT_EQ(chave.size(), 44);
+        EXPECT_EQ(FalhaXml(xml), QString());
+        EXPECT_EQ(chave.right(1).toInt(), nfce_teste::DigitoChave(chave.left(43))) << chave.toStdString();
+        EXPECT_EQ(chave[34], tpEmis);
+        EXPECT_EQ(chave.mid(20, 2), "65");
+        double pag = 0;
+        for (const QString& v : Tags(xml, "vPag"))
+            pag += v.toDouble();
+        const double troco = Tag(xml, "vTroco") == "(ausente)" ? 0 : Tag(xml, "vTroco").toDouble();
+        EXPECT_NEAR(pag - troco, Tag(xml, "vNF").toDouble(), 0.001);
+        EXPECT_FALSE(Tag(xml, "qrCode").isEmpty());
+    }
+    QString Situacao(int venda) {
+        return Sql("SELECT SITUACAO FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+    }
+    QString SituacaoVenda(int venda) {
+        return Sql("SELECT SITUACAO || COALESCE(FLAG_NFCE, '-') FROM VENDAS_MASTER WHERE CODIGO = :V",
+                   {{"V", venda}})
+            .toString();
+    }
+};
+
+} // namespace
+
+TEST_F(NFCeEmissaoTest, DocumentoDaVendaEmContingencia) {
+    // cash 30.00 for 24.00 (change 6.00) and a fuel voucher line: both are payment entries
+    const int venda =
+        Venda({{20, 2, 10.0, 0}, {21, 3, 1.5, 0.5}, {21, 1, 5, 0}}, {{1, 24.0}, {3, 5.0}}, 30, 6);
+    auto e = Emissao();
+    const auto r = e.EmiteNFCeOffline(comp, venda);
+    EXPECT_EQ(r.Mensagens, QStringList());
+    ASSERT_TRUE(r.Finalizou);
+    EXPECT_EQ(Situacao(venda), "O");
+    EXPECT_EQ(SituacaoVenda(venda), "FS");
+    ConfereNota(venda, u'9');
+    const QString xml = Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+    // the writer drops the accents of free texts
+    EXPECT_EQ(Tag(xml, "xJust"), "Problema de conexao Internet");
+    EXPECT_EQ(Tags(xml, "tPag"), (QStringList{"01", "99"}));
+    EXPECT_EQ(Tags(xml, "vPag"), (QStringList{"30.00", "5.00"}));
+    EXPECT_EQ(Tag(xml, "xPag"), "VALE COMBUSTIVEL");
+    EXPECT_EQ(Tag(xml, "vTroco"), "6.00");
+    EXPECT_EQ(Tag(xml, "xNome").isEmpty(), false);
+    EXPECT_TRUE(xml.contains("<CST>60</CST>"));
+    EXPECT_TRUE(xml.contains("<orig>7</orig>"));
+    EXPECT_EQ(Tags(xml, "cEAN"), (QStringList{"SEM GTIN", "SEM GTIN", "SEM GTIN"}));
+    // nothing was sent
+    EXPECT_TRUE(aut.Pedidos().isEmpty());
+}
+
+TEST_F(NFCeEmissaoTest, OfflineMontaANotaDestaVendaNuncaADeOutra) {
+    const int outra = VendaSimples();
+    auto e = Emissao();
+    ASSERT_TRUE(e.EmiteNFCeOffline(comp, outra).Finalizou);
+    const QString chaveOutra =
+        Sql("SELECT CHAVE FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", outra}}).toString();
+    const int venda = Venda({{20, 1, 10.0, 0}}, {{2, 10.0}});
+    ASSERT_TRUE(e.EmiteNFCeOffline(comp, venda).Finalizou);
+    const QString chave = Sql("SELECT CHAVE FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+    EXPECT_NE(chave, chaveOutra);
+    EXPECT_EQ(chave.mid(25, 9).toInt(), 2); // the second note of the series
+    ConfereNota(venda, u'9');
+    EXPECT_EQ(Tag(Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString(), "vNF"),
+              "10.00");
+}
+
+TEST_F(NFCeEmissaoTest, CadaRespostaDecideASituacao) {
+    struct Caso {
+        int autorizacao, consulta;
+        const char* situacao;
+        const char* venda; // SITUACAO || FLAG_NFCE of the sale
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {100, 0, "T", "FS", {}},
+        {110, 0, "X", "FS", "Retorno:110 - Rejeicao 110"},
+        {206, 0, "D", "FS", "Retorno:206 - Rejeicao 206"},
+        {539, 100, "T", "FS", {}},
+        {539, 217, "D", "FS", "Retorno:539 - Rejeicao 539"},
+        // a rejection keeps the row "O" and the sale open: no offline note
+        {778, 0, "O", "A-", "Retorno:778 - Rejeicao 778"},
+        // answered after the component gave up: the query by key settles it
+        {0, 100, "T", "FS", {}},
+    };
+    for (const Caso& c : casos) {
+        Roteiro(c.autorizacao, c.consulta);
+        const int venda = VendaSimples();
+        auto e = Emissao();
+        const auto r = e.EmiteNFCe(comp, venda);
+        EXPECT_EQ(Situacao(venda), c.situacao) << c.autorizacao;
+        EXPECT_EQ(r.Situacao, c.situacao) << c.autorizacao;
+        EXPECT_EQ(SituacaoVenda(venda), c.venda) << c.autorizacao;
+        EXPECT_EQ(r.Mensagens.value(0), c.mensagem) << c.autorizacao;
+        EXPECT_FALSE(r.Offline);
+        ConfereNota(venda, u'1');
+    }
+    EXPECT_EQ(aut.FalhasEsquema(), QStringList());
+}
+
+TEST_F(NFCeEmissaoTest, AutorizadaGuardaXmlMoveEstoqueFiscalEFinaliza) {
+    Roteiro(100);
+    Exec("UPDATE EMPRESA SET EXIBE_ESTOQUE_FISCAL = 'S'");
+    const int venda = VendaSimples();
+    auto e = Emissao();
+    const auto r = e.EmiteNFCe(comp, venda);
+    ASSERT_EQ(r.Situacao, "T");
+    EXPECT_TRUE(r.Imprime);
+    EXPECT_EQ(Sql("SELECT PROTOCOLO FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString(),
+              "135260000000042");
+    EXPECT_EQ(Sql("SELECT QTD_FISCAL FROM PRODUTO WHERE CODIGO = 20").toDouble(), 48);
+    EXPECT_EQ(Sql("SELECT NECF FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}}).toInt(), 1);
+    const QString chave = Sql("SELECT CHAVE FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+    bool arquivo = false;
+    for (const QFileInfo& f : QDir(pasta.path()).entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
+        arquivo |= f.fileName().contains(chave);
+    QDirIterator it(pasta.path(), {"*" + chave + "*"}, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_TRUE(arquivo || it.hasNext()) << "XML da nota autorizada";
+    EXPECT_EQ(aut.FalhasEsquema(), QStringList());
+}
+
+TEST_F(NFCeEmissaoTest, SemRespostaViraContingenciaComOMesmoNumero) {
+    fiscal::nfe::TVizeNFe semServidor;
+    Configura(semServidor, true);
+    const int venda = VendaSimples();
+    auto e = Emissao();
+    const auto r = e.EmiteNFCe(semServidor, venda);
+    ASSERT_GE(r.Mensagens.size(), 1);
+    EXPECT_EQ(r.Mensagens[0], "Falha na conexão com o servidor SEFAZ!\nNFCe será emitido em contingência!");
+    EXPECT_TRUE(r.Offline);
+    EXPECT_EQ(Situacao(venda), "O");
+    EXPECT_EQ(SituacaoVenda(venda), "FS");
+    EXPECT_EQ(Sql("SELECT NUMERO FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toInt(), 1);
+    ConfereNota(venda, u'9');
+    // the online attempt's signed note stays on disk beside the offline one
+    QDirIterator it(pasta.path(), {"*.xml"}, QDir::Files, QDirIterator::Subdirectories);
+    QStringList online;
+    while (it.hasNext()) {
+        const QString f = it.next();
+        if (QFileInfo(f).fileName().mid(34, 1) == "1") online << f;
+    }
+    EXPECT_FALSE(online.isEmpty());
+}
+
+TEST_F(NFCeEmissaoTest, ParadasAntesDoDocumento) {
+    auto e = Emissao();
+    Exec("UPDATE VENDAS_PARAMETROS SET VERSAODF = 2");
+    try {
+        e.EmiteNFCe(comp, VendaSimples());
+        ADD_FAILURE();
+    } catch (const pos::ENFCe& x) {
+        EXPECT_EQ(x.Message(), "Informe a Versão do NFCE ");
+    }
+    Exec("UPDATE VENDAS_PARAMETROS SET VERSAODF = 3");
+    const int vazia = Venda({}, {});
+    try {
+        e.EmiteNFCeOffline(comp, vazia);
+        ADD_FAILURE();
+    } catch (const pos::ENFCe& x) {
+        EXPECT_EQ(x.Message(),
+                  "Não Existe Produto Cadastrado Para Venda!\rVá na tela cadastro de produtos\r e "
+                  "marque a opção Permitir Venda");
+    }
+    EXPECT_EQ(SituacaoVenda(vazia), "A-");
+    EXPECT_TRUE(aut.Pedidos().isEmpty());
+}
+
+TEST_F(NFCeEmissaoTest, RegrasRecusadasMantemAVendaAberta) {
+    // a São Paulo note whose place of issue is a Pará city
+    Exec("UPDATE EMPRESA SET ID_CIDADE = 1501402");
+    const int venda = VendaSimples();
+    auto e = Emissao();
+    const auto r = e.EmiteNFCeOffline(comp, venda);
+    EXPECT_FALSE(r.Finalizou);
+    ASSERT_EQ(r.Mensagens.size(), 1);
+    EXPECT_TRUE(r.Mensagens[0].startsWith("Erros encontrados\r")) << r.Mensagens[0].toStdString();
+    EXPECT_TRUE(r.Mensagens[0].contains("271-Rejeição")) << r.Mensagens[0].toStdString();
+    EXPECT_TRUE(
+        QRegularExpression("\r\n\rTempo: \\d\\d:\\d\\d:\\d\\d:\\d{3}$").match(r.Mensagens[0]).hasMatch());
+    EXPECT_EQ(Situacao(venda), "O");
+    EXPECT_EQ(SituacaoVenda(venda), "A-");
+}

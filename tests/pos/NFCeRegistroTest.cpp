@@ -1,0 +1,168 @@
+// The NFC-e rows of a sale: numbering per series, the item taxes and the IBPT stop.
+#include "NFCeFixture.h"
+
+using namespace qelt;
+
+namespace {
+
+class NFCeRegistroTest : public NFCeFixture {
+protected:
+    int Grava(int venda) {
+        pos::TServicoNFCe s(sessao);
+        return s.GravaNFCe(venda);
+    }
+    QVariant Master(int codigo, const QString& coluna) {
+        return Sql("SELECT " + coluna + " FROM NFCE_MASTER WHERE CODIGO = :C", {{"C", codigo}});
+    }
+    QVariant Item(int master, int item, const QString& coluna) {
+        return Sql("SELECT " + coluna + " FROM NFCE_DETALHE WHERE FKVENDA = :M AND ITEM = :I",
+                   {{"M", master}, {"I", item}});
+    }
+};
+
+} // namespace
+
+TEST_F(NFCeRegistroTest, PrimeiroNumeroDaSerieNuncaZeroEUsadoUmaVez) {
+    struct Caso {
+        QVariant inicial;
+        const char* usar;
+        int anterior; // NUMERO of an earlier note of the series (0: none)
+        int esperado;
+    };
+    const Caso casos[] = {
+        {QVariant(), "N", 0, 1}, // no initial number: 1, never 0
+        {QVariant(40), "N", 0, 40}, {QVariant(40), "N", 77, 78}, {QVariant(), "S", 0, 1},
+        {QVariant(90), "S", 0, 90}, {QVariant(77), "S", 77, 78}, // the initial number already taken: a fresh
+                                                                 // draw
+    };
+    for (const Caso& c : casos) {
+        Exec("DELETE FROM NFCE_MASTER");
+        Exec("UPDATE VENDAS_TERMINAIS SET NUMERACAO_INICIAL = :I, USAR_NUMERO_INICIAL = :U",
+             {{"I", c.inicial}, {"U", QString::fromLatin1(c.usar)}});
+        if (c.anterior)
+            Exec("INSERT INTO NFCE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, SITUACAO) VALUES (500, 1, '1', "
+                 ":N, 'T')",
+                 {{"N", c.anterior}});
+        const int m = Grava(VendaSimples());
+        EXPECT_EQ(Master(m, "NUMERO").toInt(), c.esperado) << c.inicial.toInt() << c.usar << c.anterior;
+        EXPECT_EQ(Master(m, "SITUACAO").toString(), "O");
+        EXPECT_EQ(Master(m, "MODELO").toString(), "65");
+        EXPECT_LT(Master(m, "CNF").toString().toInt(), 100000000);
+        EXPECT_FALSE(Master(m, "CNF").isNull());
+        EXPECT_EQ(Sql("SELECT USAR_NUMERO_INICIAL FROM VENDAS_TERMINAIS").toString(), "N");
+    }
+}
+
+TEST_F(NFCeRegistroTest, RepetirMantemNumeroClienteERefazItens) {
+    const int venda = VendaSimples();
+    const int m = Grava(venda);
+    const QString cnf = Master(m, "CNF").toString();
+    Exec("UPDATE NFCE_MASTER SET ID_CLIENTE = 55 WHERE CODIGO = :C", {{"C", m}});
+    Exec("DELETE FROM VENDAS_DETALHE WHERE FKVENDA = :V AND ITEM = 1", {{"V", venda}});
+    Exec("UPDATE VENDAS_DETALHE SET ITEM = 1 WHERE FKVENDA = :V", {{"V", venda}});
+    EXPECT_EQ(Grava(venda), m);
+    EXPECT_EQ(Master(m, "NUMERO").toInt(), 1);
+    EXPECT_EQ(Master(m, "CNF").toString(), cnf);
+    EXPECT_EQ(Master(m, "ID_CLIENTE").toInt(), 55);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_DETALHE WHERE FKVENDA = :M", {{"M", m}}).toInt(), 1);
+    EXPECT_EQ(Item(m, 1, "ID_PRODUTO").toInt(), 21);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_MASTER").toInt(), 1);
+}
+
+TEST_F(NFCeRegistroTest, TributosDasLinhasETotaisDaNota) {
+    // CAFE 2 × 10.00 (net 20.00); PAO 3 × 1.50 less 0.50 (net 4.00)
+    const int m = Grava(VendaSimples());
+    struct Caso {
+        int item;
+        const char* coluna;
+        double valor;
+    };
+    const Caso casos[] = {
+        {1, "ALIQ_ICMS", 18},
+        {1, "BASE_ICMS", 20},
+        {1, "VALOR_ICMS", 3.6},
+        {1, "BASE_PIS_ICMS", 20},
+        {1, "VALOR_PIS_ICMS", 0.33},
+        {1, "VALOR_COFINS_ICMS", 1.52},
+        {1, "TRIB_FED", 2.69},
+        {1, "TRIB_IMP", 3.09},
+        {1, "TRIB_EST", 3.6},
+        {1, "TRIB_MUN", 0},
+        {1, "TOTAL", 20},
+        {2, "BASE_ICMS", 0},
+        {2, "BASE_COFINS_ICMS", 0},
+        {2, "VALOR_COFINS_ICMS", 0},
+        {2, "TRIB_FED", 0.3}, // "7,5" read with the comma
+        {2, "TRIB_MUN", 0.06},
+        {2, "VDESCONTO", 0.5},
+        {2, "TOTAL", 4},
+    };
+    for (const Caso& c : casos)
+        EXPECT_NEAR(Item(m, c.item, c.coluna).toDouble(), c.valor, 1e-9) << c.item << " " << c.coluna;
+    EXPECT_EQ(Item(m, 1, "CST").toString(), "000");
+    EXPECT_EQ(Item(m, 2, "CST_COFINS").toString(), "49");
+    EXPECT_NEAR(Master(m, "SUBTOTAL").toDouble(), 24.5, 1e-9);
+    EXPECT_NEAR(Master(m, "DESCONTO").toDouble(), 0.5, 1e-9);
+    EXPECT_NEAR(Master(m, "TOTAL").toDouble(), 24, 1e-9);
+    EXPECT_NEAR(Master(m, "TOTALICMS").toDouble(), 3.6, 1e-9);
+    EXPECT_NEAR(Master(m, "TRIB_FED").toDouble(), 2.99, 1e-9);
+
+    // Simples Nacional: no ICMS anywhere, PIS and COFINS still from the rates
+    Exec("UPDATE EMPRESA SET CRT = 1");
+    const int s = Grava(VendaSimples());
+    EXPECT_EQ(Item(s, 1, "VALOR_ICMS").toDouble(), 0);
+    EXPECT_EQ(Item(s, 1, "ALIQ_ICMS").toDouble(), 0);
+    EXPECT_NEAR(Item(s, 1, "VALOR_COFINS_ICMS").toDouble(), 1.52, 1e-9);
+    EXPECT_EQ(Master(s, "TOTALICMS").toDouble(), 0);
+}
+
+TEST_F(NFCeRegistroTest, ProdutoSimilarComEstoqueFiscal) {
+    Exec("UPDATE EMPRESA SET EXIBE_ESTOQUE_FISCAL = 'S'");
+    const int venda = VendaSimples();
+    Exec("UPDATE VENDAS_DETALHE SET ID_PRODUTO_SIMILAR = 21 WHERE FKVENDA = :V AND ITEM = 1", {{"V", venda}});
+    const int m = Grava(venda);
+    EXPECT_EQ(Item(m, 1, "ID_PRODUTO").toInt(), 21);
+    EXPECT_EQ(Item(m, 1, "QTD").toDouble(), 1);
+    EXPECT_EQ(Item(m, 1, "PRECO").toDouble(), 20);
+    EXPECT_EQ(Item(m, 1, "VALOR_ITEM").toDouble(), 20);
+}
+
+TEST_F(NFCeRegistroTest, NcmForaDaListaOuSemIbpt) {
+    // off the official list but with an IBPT row: the item goes as 00000000, the register keeps it
+    pos::TServicoNFCe s(sessao);
+    s.ValidaNCM = [](const QString& n) { return n != "19059090"; };
+    const int m = s.GravaNFCe(VendaSimples());
+    EXPECT_EQ(Item(m, 2, "NCM").toString(), "00000000");
+    EXPECT_NEAR(Item(m, 2, "TRIB_FED").toDouble(), 0.3, 1e-9);
+    EXPECT_EQ(Sql("SELECT NCM FROM PRODUTO WHERE CODIGO = 21").toString(), "19059090");
+
+    // no IBPT row: the NCM message, nothing written, the register untouched
+    Exec("DELETE FROM IBPT WHERE CODIGO = '19059090'");
+    const int venda = VendaSimples();
+    try {
+        s.GravaNFCe(venda);
+        ADD_FAILURE() << "sem IBPT";
+    } catch (const pos::ENFCe& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("NCM do produto 21-PAO\rNão foi encontrado!"));
+    }
+    EXPECT_EQ(s.MasterDaVenda(venda), 0);
+    EXPECT_EQ(Sql("SELECT NCM FROM PRODUTO WHERE CODIGO = 21").toString(), "19059090");
+}
+
+TEST_F(NFCeRegistroTest, CFeAceitoGravadoNaLinhaDaVenda) {
+    Exec("UPDATE VENDAS_PARAMETROS SET TIPO_APLICATIVO = 'S'");
+    const int venda = VendaSimples();
+    pos::TServicoNFCe s(sessao);
+    const int m = s.GravaNFCe(venda);
+    EXPECT_EQ(Master(m, "MODELO").toString(), "59");
+    const QDateTime emissao(QDate(2026, 5, 10), QTime(10, 16, 30));
+    s.GravaCFeSAT(venda, QString(), "35260511222333000181590000123450000011234567", "<CFe/>", emissao,
+                  "000001", "900012345");
+    EXPECT_EQ(Master(m, "SITUACAO").toString(), "T");
+    EXPECT_EQ(Master(m, "CHAVE").toString(), "35260511222333000181590000123450000011234567");
+    EXPECT_EQ(Master(m, "SAT_NUMERO_CFE").toString(), "000001");
+    EXPECT_EQ(Master(m, "SAT_NUMERO_SERIE").toString(), "900012345");
+    EXPECT_EQ(Master(m, "HORA_EMISSAO").toTime(), QTime(10, 16, 30));
+    EXPECT_EQ(Master(m, "DATA_SAIDA").toDate(), QDate(2026, 5, 10));
+    EXPECT_EQ(Master(m, "FLAG").toString() + Master(m, "ABERTO").toString(), "NN");
+}

@@ -1,0 +1,265 @@
+// The closing screen's finishing commands offscreen: F4 against the loopback authority with
+// its DANFCe (receipt bytes and the PDF whose QR code reads back as the note's), F3 this sale's
+// offline note, F5 the order, F6 the plain finish, and a computer that is not a till.
+#include "VendaTelaFixture.h"
+#include "core/dados/SessaoDados.h"
+#include "dfe/screens/DmNFe.h"
+#include "fiscal/core/CertificadosTeste.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "platform/data/Query.h"
+#include "pos/screens/FrmFechaVenda.h"
+#include "support/AutoridadeFiscalTeste.h"
+#include "support/Paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace qelt;
+using test::TAutoridadeFiscalTeste;
+using test::TPedidoSoap;
+using test::TRespostaSoap;
+
+namespace {
+
+QString capturaTela(const QString& texto, const QString& padrao) {
+    const auto m = QRegularExpression(padrao, QRegularExpression::DotMatchesEverythingOption).match(texto);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+class EmissaoNFCeTela : public VendaTelaFixture {
+protected:
+    void SetUp() override {
+        VendaTelaFixture::SetUp();
+        Exec("UPDATE EMPRESA SET CNPJ = '11.222.333/0001-81', IE = '110.042.490.114', ID_CIDADE = 3550308, "
+             "CIDADE = 'SAO PAULO', UF = 'SP', ID_UF = 35, CEP = '01001000', CRT = 3, INFORMAR_GTIN = 'N', "
+             "EXIBE_ESTOQUE_FISCAL = 'N', IMPRIME_VIALOJA = 'N' WHERE CODIGO = 1");
+        Exec("UPDATE PRODUTO SET NCM = '10063021', CFOP = '5102', CSTICMS = '000', CSTS = '01', ALIQ_ICM = "
+             "18, "
+             "ALIQ_PIS = 1.65, ALIQ_COF = 7.6, ORIGEM = '0', QTD_FISCAL = 20 WHERE CODIGO = 10");
+        Exec("INSERT INTO IBPT (CODIGO, NACIONALFEDERAL, IMPORTADOSFEDERAL, ESTADUAL, MUNICIPAL) VALUES "
+             "('10063021', '4.2', '4.2', '0', '0')");
+        if (Sql("SELECT COUNT(*) FROM PESSOA WHERE CODIGO=1").toInt() == 0)
+            Exec(
+                "INSERT INTO PESSOA (CODIGO, RAZAO, IE, ENDERECO, NUMERO, BAIRRO) VALUES (1, '', '', '', '', "
+                "'')");
+        const QString pfx = Pasta("cliente.pfx");
+        test::GravarArquivo(
+            pfx, fiscal::teste::Pki().cliente.Pkcs12(fiscal::teste::kSenha, false, &fiscal::teste::Pki().ca));
+        const QString schemas = test::SharedFile(QStringLiteral("schemas/PL_009_V4/"));
+        const QVariantMap valores{
+            {"VERSAONFE", 3},
+            {"VERSAOQRCODE", 2},
+            {"TIPO_EMISSAO", 1},
+            {"CRYPTLIB", "1"},
+            {"HTTPLIB", "3"},
+            {"XMLSIGN", "4"},
+            {"SSL_TIPO", 5},
+            {"AMBIENTE", 1},
+            {"UF", "SP"},
+            {"IDTOKEN", "1"},
+            {"TIPO_APLICATIVO", "N"},
+            {"VERSAODF", 3},
+            {"TOKEN", dados->Crypt("C", "0123456789ABCDEF0123456789ABCDEF")},
+            {"SENHACERTIFICADO", dados->Crypt("C", QString::fromLatin1(fiscal::teste::kSenha))},
+            {"CAMINHO_CERTIFICADO", pfx},
+            {"PATHSALVAR", Pasta("nfce/docs")},
+            {"PATHSCHEMAS", schemas},
+            {"PATHNFE", Pasta("nfce/notas")},
+            {"PATHPDF", Pasta("pdf")},
+            {"PATHPDF_NFE", Pasta("pdfnfe")},
+            {"PATHSCHEMAS_NFE", schemas},
+        };
+        for (auto it = valores.begin(); it != valores.end(); ++it)
+            Exec("UPDATE VENDAS_PARAMETROS SET " + it.key() + " = :V WHERE EMPRESA = 1", {{"V", it.value()}});
+        for (const char* p : {"pdf", "pdfnfe"})
+            QDir().mkpath(Pasta(QLatin1String(p)));
+        // the data module prints an NFC-e on the receipt printer for this printer kind
+        Exec("UPDATE VENDAS_TERMINAIS SET SERIE = '1', TIPOIMPRESSORA = '1', IMPRIME = 'N', USAGAVETA = 'S', "
+             "L1 = 48, "
+             "L2 = 49, L3 = 2, PAGINA_CODIGO = 'pc860'");
+        dados->qryTerminal.Close();
+        dados->qryTerminal.ParamByName("NOME").SetAsString(dados->NomeTerminal);
+        dados->qryTerminal.Open();
+
+        dm = std::make_unique<dfe::TdmNFe>();
+        fiscal::nfe::TVizeNFe& c = dm->VIZeNFe;
+        c.Configuracoes().Certificados().SetArquivoCA(fiscal::teste::ArquivoCA());
+        c.Configuracoes().WebServices().SetTimeOut(5000);
+        c.Configuracoes().WebServices().TimeZoneConf.SetModoDeteccao(fiscal::tzPCN);
+        const QString base = aut.srv.Url(QStringLiteral("/ws/"));
+        const QString tabela =
+            QStringLiteral(
+                "[NFCe_SP_H]\nNfeAutorizacao_4.00=%1autorizacao\nNfeConsultaProtocolo_4.00=%1consulta\n"
+                "URL-QRCode=https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode\n"
+                "URL-ConsultaNFCe=https://www.homologacao.nfce.fazenda.sp.gov.br/consulta\n")
+                .arg(base);
+        test::GravarArquivo(Pasta("servicos.ini"), tabela.toUtf8());
+        c.Configuracoes().WebServices().ResourceName = QStringLiteral("VIZeNFeServicos");
+        c.Configuracoes().Arquivos().SetIniServicos(Pasta("servicos.ini"));
+        c.Configuracoes().WebServices().Params.clear();
+        c.CarregarIniParams(false);
+        aut.Roteiro("nfeAutorizacaoLote", [](const TPedidoSoap& p) {
+            const QString d = QString::fromUtf8(p.dados);
+            TRespostaSoap s;
+            s.corpo = TAutoridadeFiscalTeste::Envelope(
+                "NFeAutorizacao4",
+                "<retEnviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+                "<verAplic>SP</verAplic><cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>35</cUF>"
+                "<dhRecbto>2026-05-10T10:16:01-03:00</dhRecbto><protNFe "
+                "versao=\"4.00\"><infProt><tpAmb>2</tpAmb>"
+                "<verAplic>SP</verAplic><chNFe>" +
+                    capturaTela(d, "Id=\"NFe(\\d{44})\"").toLatin1() +
+                    "</chNFe><dhRecbto>2026-05-10T10:16:02-03:00</dhRecbto><nProt>135260000000042</"
+                    "nProt><digVal>" +
+                    capturaTela(d, "<DigestValue>([^<]+)<").toLatin1() +
+                    "</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da "
+                    "NF-e</xMotivo></infProt></protNFe>"
+                    "</retEnviNFe>");
+            return s;
+        });
+    }
+    void TearDown() override {
+        dm.reset();
+        VendaTelaFixture::TearDown();
+    }
+    QString Pasta(const QString& nome) const { return Arquivo(nome); }
+
+    // A concluded sale of 2 × ARROZ (25.00) paid in cash.
+    int Venda() {
+        const int v = Sql("SELECT COALESCE(MAX(CODIGO),0)+1 FROM VENDAS_MASTER").toInt();
+        Exec(
+            "INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, PRECO, VALOR_ITEM, "
+            "VDESCONTO, "
+            "ACRESCIMO, TOTAL) VALUES ((SELECT COALESCE(MAX(CODIGO),0)+1 FROM VENDAS_DETALHE), :V, 1, 10, 2, "
+            "12.5, 25, 0, 0, 25)",
+            {{"V", v}});
+        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL, FEZ_TEF) VALUES "
+             "((SELECT "
+             "COALESCE(MAX(CODIGO),0)+1 FROM VENDAS_FPG), :V, 5, 'D', 25, 25, 'N')",
+             {{"V", v}});
+        Exec(
+            "INSERT INTO VENDAS_MASTER (CODIGO, FKEMPRESA, ID_CLIENTE, SUBTOTAL, DESCONTO, ACRESCIMO, TOTAL, "
+            "DINHEIRO, TROCO, SITUACAO, FK_USUARIO, FK_CAIXA, FK_VENDEDOR, DATA_EMISSAO) VALUES (:V, 1, 1, "
+            "25, 0, "
+            "0, 25, 25, 0, 'A', 1, 1, 1, CURRENT_DATE)",
+            {{"V", v}});
+        return v;
+    }
+    QString Venda_(int v) {
+        return Sql("SELECT SITUACAO || COALESCE(FLAG_NFCE, '-') FROM VENDAS_MASTER WHERE CODIGO = :V",
+                   {{"V", v}})
+            .toString();
+    }
+    QVariant Nota(int v, const QString& coluna) {
+        return Sql("SELECT " + coluna + " FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", v}});
+    }
+
+    TAutoridadeFiscalTeste aut{fiscal::teste::Pki().servidor, fiscal::teste::Pki().ca};
+    std::unique_ptr<dfe::TdmNFe> dm;
+};
+
+QString roda(const QString& programa, const QStringList& args) {
+    QProcess p;
+    p.start(programa, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST_F(EmissaoNFCeTela, F4AutorizaImprimeEFinaliza) {
+    const int venda = Venda();
+    dados->vChamaImpressao = false;
+    pos::TfrmFechaVenda f(venda, true);
+    f.PageControl1->setCurrentWidget(f.TabFinaliza);
+    QTest::keyClick(&f, Qt::Key_F4);
+    EXPECT_EQ(messages.script.Texts(), QStringList());
+    EXPECT_TRUE(f.vFinalizou);
+    EXPECT_EQ(Nota(venda, "SITUACAO").toString(), "T");
+    EXPECT_EQ(Venda_(venda), "FS");
+    EXPECT_EQ(Sql("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 10").toDouble(), 20); // the sale moved it
+    const QByteArray recibo = Ler("impressora.bin");
+    EXPECT_TRUE(recibo.contains(QByteArray::fromHex("1b70"))) << "pulso da gaveta";
+    EXPECT_TRUE(recibo.contains("Documento Auxiliar"));
+
+    // the DANFCe's PDF carries the note's own QR code
+    const QString chave = Nota(venda, "CHAVE").toString();
+    const QString pdf = Pasta("pdfnfe/") + chave + "-nfe.pdf";
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    roda("pdftoppm", {"-r", "200", "-png", pdf, Pasta("danfce")});
+    QStringList lidos;
+    for (const QFileInfo& png : QDir(Pasta("")).entryInfoList({"danfce*.png"}))
+        lidos << roda("zbarimg", {"-q", "--raw", png.filePath()}).trimmed();
+    QString qr =
+        capturaTela(Nota(venda, "XML").toString(), "<qrCode>(?:<!\\[CDATA\\[)?(.*?)(?:\\]\\]>)?</qrCode>");
+    qr.replace("&amp;", "&");
+    ASSERT_FALSE(qr.isEmpty());
+    EXPECT_TRUE(lidos.contains(qr)) << lidos.join("|").toStdString() << " / " << qr.toStdString();
+}
+
+TEST_F(EmissaoNFCeTela, F3EmiteEstaVendaEmContingencia) {
+    // the component holds another sale's note: F3 never records it for this one
+    const int outra = Venda();
+    {
+        pos::TfrmFechaVenda f(outra, true);
+        f.PageControl1->setCurrentWidget(f.TabFinaliza);
+        QTest::keyClick(&f, Qt::Key_F3);
+        ASSERT_TRUE(f.vFinalizou);
+    }
+    const int venda = Venda();
+    pos::TfrmFechaVenda f(venda, true);
+    f.PageControl1->setCurrentWidget(f.TabFinaliza);
+    QTest::keyClick(&f, Qt::Key_F3);
+    EXPECT_TRUE(f.vFinalizou);
+    EXPECT_EQ(Nota(venda, "SITUACAO").toString(), "O");
+    EXPECT_EQ(Nota(venda, "NUMERO").toInt(), 2);
+    const QString chave = Nota(venda, "CHAVE").toString();
+    EXPECT_EQ(chave.mid(34, 1), "9");
+    EXPECT_NE(chave, Nota(outra, "CHAVE").toString());
+    EXPECT_EQ(Venda_(venda), "FS");
+    EXPECT_TRUE(aut.Pedidos().isEmpty());
+}
+
+TEST_F(EmissaoNFCeTela, ComputadorQueNaoECaixaNaoEmite) {
+    const int venda = Venda();
+    pos::TfrmFechaVenda f(venda, false);
+    f.PageControl1->setCurrentWidget(f.TabFinaliza);
+    f.cxTransmitirClick();
+    f.cxOfflineClick();
+    EXPECT_FALSE(f.vFinalizou);
+    EXPECT_EQ(messages.script.Texts(), QStringList());
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_MASTER").toInt(), 0);
+    EXPECT_EQ(Venda_(venda), "A-");
+}
+
+TEST_F(EmissaoNFCeTela, F5PedidoEF6FinalizarSemDocumento) {
+    // F6 on a terminal that asks: No keeps the screen open and the sale as it was
+    Exec("UPDATE VENDAS_TERMINAIS SET IMPRIME = 'S', USAGAVETA = 'N'");
+    const int venda = Venda();
+    {
+        pos::TfrmFechaVenda f(venda, true);
+        f.PageControl1->setCurrentWidget(f.TabFinaliza);
+        messages.script.answers.push_back(ui::TModalResult::mrNo);
+        QTest::keyClick(&f, Qt::Key_F6);
+        EXPECT_FALSE(f.vFinalizou);
+        EXPECT_EQ(Venda_(venda), "A-");
+        messages.script.answers.push_back(ui::TModalResult::mrYes);
+        QTest::keyClick(&f, Qt::Key_F6);
+        EXPECT_TRUE(f.vFinalizou);
+        EXPECT_EQ(Venda_(venda), "FN");
+    }
+    EXPECT_EQ(messages.script.Texts(), (QStringList{"Deseja Finalizar Venda?", "Deseja Finalizar Venda?"}));
+
+    // F5 with a printer kind that prints no order: finished all the same, no note
+    Exec("UPDATE VENDAS_TERMINAIS SET IMPRIME = 'N', TIPOIMPRESSORA = '3'");
+    const int pedido = Venda();
+    pos::TfrmFechaVenda f(pedido, true);
+    f.PageControl1->setCurrentWidget(f.TabFinaliza);
+    QTest::keyClick(&f, Qt::Key_F5);
+    EXPECT_TRUE(f.vFinalizou);
+    EXPECT_EQ(Venda_(pedido), "FN");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_MASTER").toInt(), 0);
+}
