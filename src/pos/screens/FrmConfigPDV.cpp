@@ -8,6 +8,7 @@
 #include "platform/devices/VizeETQ.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/ServicoConfigPDV.h"
+#include "pos/screens/TelasVenda.h"
 
 #include <QEvent>
 #include <QFile>
@@ -64,6 +65,16 @@ QFormLayout* FormConfigPDV(QWidget* w) {
 bool EditandoRowConfigPDV(const data::TDataSet& ds) {
     return ds.State() == data::TDataSetState::dsEdit || ds.State() == data::TDataSetState::dsInsert;
 }
+
+// Both sale screens reach the settings by name from their settings command.
+const bool kConfigPDVRegistrada = [] {
+    RegistraTelaVenda(QStringLiteral("TfrmConfig_PDV"), [](QWidget* dono, const QVariantMap&) {
+        TfrmConfig_PDV c(dono);
+        ui::ExecModal(c);
+        return QVariantMap{};
+    });
+    return true;
+}();
 
 } // namespace
 

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
+#include <QPixmap>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -297,6 +298,7 @@ void TFrmPDV_Novo::criaTela() {
     connect(cbTabela, &QComboBox::activated, this, [this] {
         if (CaixaAberto) focaProduto();
     });
+    cbTabela->installEventFilter(this);
 
     const auto liga = [this](QPushButton* b, TComandoPDV2 c) {
         connect(b, &QPushButton::clicked, this, [this, c] { protegido([this, c] { Executa(c); }); });
@@ -362,7 +364,7 @@ void TFrmPDV_Novo::proporcoes() {
     QWidget* esquerda = findChild<QWidget*>("pnlEsquerda");
     const int largura = px(0.26 * W);
     esquerda->setFixedWidth(largura);
-    grdItens->setMinimumHeight(px(0.66 * H) / 2);
+    findChild<QWidget*>("pnlGrade")->setFixedHeight(px(0.66 * H));
     imgProduto->setFixedHeight(px(largura / 1.8));
     lblTotalItem->setFixedWidth(px(0.10 * W));
     edtPreco->setFixedWidth(px(0.08 * W));
@@ -413,6 +415,11 @@ void TFrmPDV_Novo::FormShow() {
     ZeraLayoutsTerminal(Dados->Conexao, Dados->NomeTerminal);
     // 4: the message line and the footer.
     lblMensagem->setText(empresaPDV("FANTASIA"));
+    if (Dados->qryEmpresa.Active() && !Dados->qryEmpresa.IsEmpty()) {
+        QPixmap logo;
+        logo.loadFromData(Dados->qryEmpresa.FieldByName("LOGOMARCA").AsBytes());
+        if (!logo.isNull()) imgLogo->setPixmap(logo.scaledToHeight(48));
+    }
     const QString rodape = empresaPDV("OBSNFCE");
     lblRodape->setText(
         rodape.trimmed().isEmpty() ? QString::fromUtf8("AGRADECEMOS A PREFERÊNCIA, VOLTE SEMPRE!") : rodape);

@@ -23,6 +23,7 @@
 #include "registers/pessoas/screens/Pessoas.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QPrinter>
@@ -139,6 +140,16 @@ bool TFrmPDV_Novo::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusOut && o == edtQtd) {
         lblTotalItem->setText(
             FormataValor(ArredondaABNT(LerNumero(edtQtd->text(), 1) * LerNumero(edtPreco->text(), 0))));
+        return false;
+    }
+    // Leaving the price-table combo re-prices the items by its table, with no dialog.
+    if (e->type() == QEvent::FocusOut && o == cbTabela && venda_ > 0 && QtdItens() > 0 &&
+        cbTabela->currentIndex() >= 0) {
+        protegido([this] {
+            idTabela = cbTabela->currentData().toInt();
+            TServicoComandosVenda(core::SessaoAtual()).RepreciaTabela(venda_, idTabela);
+            mostraItens();
+        });
         return false;
     }
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);

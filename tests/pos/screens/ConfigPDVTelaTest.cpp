@@ -1,5 +1,8 @@
 #include "VendaTelaFixture.h"
 #include "pos/screens/FrmConfigPDV.h"
+#include "pos/screens/TelasVenda.h"
+
+#include <QImage>
 
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -174,6 +177,29 @@ TEST_F(ConfigPDVTela, ScaleTestReadsTheStoredSettingsAndShowsTheReply) {
     EXPECT_FALSE(f.VIZeBAL1.Ativo());
     EXPECT_FALSE(f.btnLerPeso->isEnabled());
     f.reject();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConfigPDVTela, LogoIsStoredWhenChosenAndClearedByTheSave) {
+    Exec("UPDATE VENDAS_TERMINAIS SET VELOCIDADE = 9600");
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const QString arquivo = Arquivo("logo.png");
+    ASSERT_TRUE(img.save(arquivo));
+    pos::TfrmConfig_PDV f;
+    Mostra(f);
+    f.CarregaLogomarca(arquivo);
+    EXPECT_FALSE(Sql("SELECT LOGOMARCA FROM EMPRESA WHERE CODIGO = 1").toByteArray().isEmpty());
+    EXPECT_FALSE(f.imgLogo->pixmap().isNull());
+    f.LimparLogomarca();
+    EXPECT_TRUE(f.imgLogo->pixmap().isNull());
+    f.Salvar();
+    EXPECT_TRUE(Sql("SELECT LOGOMARCA FROM EMPRESA WHERE CODIGO = 1").isNull());
+    // The sale screens reach the dialog by name.
+    EXPECT_TRUE(pos::TelaVendaDisponivel("TfrmConfig_PDV"));
 }
 
 } // namespace
