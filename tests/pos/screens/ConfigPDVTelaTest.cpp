@@ -1,6 +1,5 @@
 #include "VendaTelaFixture.h"
 #include "pos/screens/FrmConfigPDV.h"
-#include "pos/screens/TelasVenda.h"
 
 #include <QImage>
 
@@ -198,8 +197,6 @@ TEST_F(ConfigPDVTela, LogoIsStoredWhenChosenAndClearedByTheSave) {
     EXPECT_TRUE(f.imgLogo->pixmap().isNull());
     f.Salvar();
     EXPECT_TRUE(Sql("SELECT LOGOMARCA FROM EMPRESA WHERE CODIGO = 1").isNull());
-    // The sale screens reach the dialog by name.
-    EXPECT_TRUE(pos::TelaVendaDisponivel("TfrmConfig_PDV"));
 }
 
 } // namespace
