@@ -91,7 +91,8 @@ protected:
         dados->FTIpoPDV = "PDV";
     }
     void TearDown() override {
-        for (const char* t : {"TfrmFechaVenda_N", "TfrmPedidoVenda", "TfrmTabelaPDV", "TFrmConsVendedor"})
+        for (const char* t :
+             {"TfrmFechaVenda_N", "TfrmPedidoVenda", "TfrmTabelaPDV", "TFrmConsVendedor", "TfrmResumoCaixa"})
             pos::RegistraTelaVenda(t, nullptr);
         VendaTelaFixture::TearDown();
     }
@@ -316,6 +317,38 @@ TEST_F(PDVNovoTela, AnOrderTerminalChoosesTheSellerAndSavesAPreSale) {
     EXPECT_TRUE(messages.script.Texts().contains("Deseja gerar pre-venda?"));
     EXPECT_NE(tela.VendaAtual(), venda);
     EXPECT_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 10"), 20.0);
+}
+
+TEST_F(PDVNovoTela, ClosingTheTillAfterTheSummaryClosesTheScreen) {
+    AbreCaixa();
+    bool resumo = false;
+    pos::RegistraTelaVenda("TfrmResumoCaixa", [&](QWidget*, const QVariantMap& e) {
+        resumo = e.value("VwResumo") == false && e.value("FUsuario").toInt() == 1;
+        dados->vPodeFecharCaixa = true;
+        return QVariantMap{};
+    });
+    pos::TFrmPDV_Novo tela;
+    tela.FormShow();
+    Entra(tela, "7891000000101");
+    messages.script.answers = {ui::TModalResult::mrYes};
+    Tecla(tela.EdtProdutoP, Qt::Key_F2);
+    EXPECT_TRUE(resumo);
+    EXPECT_EQ(messages.script.shown.front().text, "Tem certeza de que deseja Fechar Caixa?");
+    EXPECT_EQ(Sql("SELECT SITUACAO || LOTE FROM CONTAS WHERE CODIGO = 1").toString(), "F0");
+    EXPECT_TRUE(tela.fechou);
+}
+
+TEST_F(PDVNovoTela, EscOfTheSecondMapAsksToCancelAndClosesWhateverTheAnswer) {
+    AbreCaixa();
+    pos::TFrmPDV_Novo tela;
+    tela.FormShow();
+    Entra(tela, "7891000000101");
+    messages.script.answers = {ui::TModalResult::mrNo};
+    Tecla(tela.EdtProdutoP, Qt::Key_Escape);
+    EXPECT_EQ(messages.script.shown.back().text, "Deseja cancelar venda?\r\n");
+    EXPECT_TRUE(tela.fechou);
+    EXPECT_EQ(tela.result(), QDialog::Rejected);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER").toString(), "X");
 }
 
 } // namespace
