@@ -433,6 +433,10 @@ void TfrmConfig_PDV::Salvar() {
 void TfrmConfig_PDV::Sair() {
     Vinculos.Grava(&qryTerminal);
     TServicoConfigPDV(core::SessaoAtual()).Sai(qryTerminal);
+    // Company and CONFIG edits wait for the save: leaving drops them, so the shared rows are
+    // not left half-edited for whoever posts them next.
+    for (data::TQuery* q : {&Dados->qryEmpresa, &Dados->qryParametro})
+        if (q->Active() && EditandoRowConfigPDV(*q)) q->Cancel();
     fechando_ = true;
     QDialog::reject();
 }

@@ -106,8 +106,11 @@ TEST_F(ConfigPDVTela, SaveWithoutPrinterSpeedIsRefusedYetLeavingKeepsTheTerminal
         messages.script.Texts().contains(QString::fromUtf8("Selecione campo velocidade de impressão!")));
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(Terminal("USAGAVETA").isNull());
+    f.cbAtalhos->Escolhe("S");
     Tecla(&f, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(Sql("SELECT ATALHOS_SYS FROM CONFIG").toString(), "N");
+    EXPECT_EQ(dados->qryParametro.State(), data::TDataSetState::dsBrowse);
     EXPECT_EQ(Terminal("USAGAVETA").toString(), "S");
     EXPECT_EQ(Terminal("FLAG").toString(), "O");
 }
