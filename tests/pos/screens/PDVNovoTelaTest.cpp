@@ -351,4 +351,33 @@ TEST_F(PDVNovoTela, EscOfTheSecondMapAsksToCancelAndClosesWhateverTheAnswer) {
     EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER").toString(), "X");
 }
 
+TEST_F(PDVNovoTela, AdvancedSearchExchangeAndSimpleQuote) {
+    AbreCaixa();
+    QString achado;
+    pos::RegistraTelaVenda("TfrmSearchProduto", [&](QWidget*, const QVariantMap&) {
+        return QVariantMap{{"vDescricao", achado}};
+    });
+    pos::TFrmPDV_Novo tela;
+    tela.FormShow();
+    // Ctrl+T with no items.
+    Tecla(tela.EdtProdutoP, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(messages.script.shown.back().text, "Primeiro lance os itens no PDV!");
+    // F3 of the second map: nothing chosen, then a description rung up.
+    Tecla(tela.EdtProdutoP, Qt::Key_F3);
+    EXPECT_EQ(messages.script.shown.back().text, "Produto não encontrado!");
+    achado = "FEIJAO";
+    Exec("UPDATE PRODUTO SET SERIAL = 'N' WHERE CODIGO = 11");
+    Tecla(tela.EdtProdutoP, Qt::Key_F3);
+    EXPECT_EQ(Sql("SELECT ID_PRODUTO FROM VENDAS_DETALHE").toInt(), 11);
+    EXPECT_TRUE(tela.EdtProdutoP->text().isEmpty());
+    // Alt+O: the simple quote keeps the items, takes no stock and opens the next sale.
+    const int venda = tela.VendaAtual();
+    messages.script.answers = {ui::TModalResult::mrYes};
+    Tecla(tela.EdtProdutoP, Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(messages.script.Texts().contains("Deseja gerar orçamento?"));
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}}).toString(), "O");
+    EXPECT_NE(tela.VendaAtual(), venda);
+    EXPECT_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 11"), 20.0);
+}
+
 } // namespace
