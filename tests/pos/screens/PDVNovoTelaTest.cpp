@@ -9,11 +9,48 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QSocketNotifier>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 using namespace qelt;
 using pos::TComandoPDV2;
 
 namespace {
+
+// A scale on a pseudo-terminal giving the same reply to every ENQ.
+class BalancaPDV2Falsa {
+public:
+    explicit BalancaPDV2Falsa(QByteArray resposta) : resposta_(std::move(resposta)) {
+        mestre_ = posix_openpt(O_RDWR | O_NOCTTY);
+        grantpt(mestre_);
+        unlockpt(mestre_);
+        porta_ = QString::fromLatin1(ptsname(mestre_));
+        aviso_ = std::make_unique<QSocketNotifier>(mestre_, QSocketNotifier::Read);
+        QObject::connect(aviso_.get(), &QSocketNotifier::activated, [this] {
+            char c[64];
+            const ssize_t n = ::read(mestre_, c, sizeof c);
+            for (ssize_t i = 0; i < n; ++i)
+                if (c[i] == 0x05) {
+                    ++pedidos;
+                    ::write(mestre_, resposta_.constData(), size_t(resposta_.size()));
+                }
+        });
+    }
+    ~BalancaPDV2Falsa() {
+        aviso_.reset();
+        ::close(mestre_);
+    }
+    QString Porta() const { return porta_; }
+    int pedidos = 0;
+
+private:
+    QByteArray resposta_;
+    int mestre_ = -1;
+    QString porta_;
+    std::unique_ptr<QSocketNotifier> aviso_;
+};
 
 TEST(MapaTeclasPDV2, BothKeyMapsAndTheShortcuts) {
     struct Caso {
@@ -378,6 +415,25 @@ TEST_F(PDVNovoTela, AdvancedSearchExchangeAndSimpleQuote) {
     EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}}).toString(), "O");
     EXPECT_NE(tela.VendaAtual(), venda);
     EXPECT_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 11"), 20.0);
+}
+
+TEST_F(PDVNovoTela, AWeighedProductTakesTheScaleReadingAsItsQuantity) {
+    AbreCaixa();
+    BalancaPDV2Falsa balanca("\x02 1,500 kg\r");
+    Exec("UPDATE EMPRESA SET LER_PESO = 'S'");
+    Exec("UPDATE PRODUTO SET PRODUTO_PESADO = 'S' WHERE CODIGO = 15");
+    Exec("UPDATE VENDAS_TERMINAIS SET BALANCA_MARCA = '5', BALANCA_VELOCIDADE = '9600', BALANCA_DATABITS = "
+         "'8', "
+         "TIMEOUT_BAL = 2, BALANCA_PORTA = :P",
+         {{"P", balanca.Porta()}});
+    pos::TFrmPDV_Novo tela;
+    tela.FormShow();
+    ASSERT_TRUE(tela.VIZeBAL1.Ativo()) << messages.script.Texts().join("|").toStdString();
+    Entra(tela, "QUEIJO");
+    EXPECT_GE(balanca.pedidos, 1);
+    EXPECT_EQ(N("SELECT QTD FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15"), 1.5);
+    EXPECT_DOUBLE_EQ(N("SELECT VALOR_ITEM FROM VENDAS_DETALHE WHERE ID_PRODUTO = 15"), 68.85);
+    EXPECT_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = 15"), 10.0);
 }
 
 } // namespace
