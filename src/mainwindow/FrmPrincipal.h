@@ -129,6 +129,7 @@ private:
     void registraComandosRelatorios();
     void registraComandosContas();
     void registraComandosDevolucao();
+    void registraComandosPDV2();
     void mostraRelatorio(const QString& modelo);
     void ajustaComandosDisponiveis();
     void FecharSistema();

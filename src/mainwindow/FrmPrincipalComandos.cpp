@@ -90,6 +90,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosRelatorios();
     registraComandosContas();
     registraComandosDevolucao();
+    registraComandosPDV2();
     for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
     ajustaComandosDisponiveis();
 }

@@ -310,6 +310,8 @@ int TServicoVenda::AdicionaItem(const TItemVenda& item) {
                          {{"codigo", item.Venda}})
                 .toInt();
         const double valor = ArredondaABNT(q * p);
+        const QVariant zeroItem =
+            politica_.ZeraDescontoItem ? QVariant(0.0) : QVariant(QMetaType::fromType<double>());
         data::ExecStatement(banco,
                             "INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, FK_MESA, ID_PRODUTO, ITEM, "
                             "COD_BARRA, QTD, E_MEDIO, PRECO, "
@@ -317,8 +319,8 @@ int TServicoVenda::AdicionaItem(const TItemVenda& item) {
                             "ACRESCIMO, OS, OBSERVACAO, "
                             "FK_GRADE, ID_SERIAL, PRODUTO) VALUES (:CODIGO, :FKVENDA, :FK_MESA, :ID_PRODUTO, "
                             ":ITEM, :COD_BARRA, :QTD, "
-                            ":E_MEDIO, :PRECO, :VALOR_ITEM, NULL, :TOTAL, NULL, :UNIDADE, 0, :QTD_ATUAL, "
-                            "NULL, NULL, :OBSERVACAO, "
+                            ":E_MEDIO, :PRECO, :VALOR_ITEM, :VDESCONTO, :TOTAL, NULL, :UNIDADE, 0, :QTD_ATUAL, "
+                            ":ACRESCIMO, NULL, :OBSERVACAO, "
                             ":FK_GRADE, :ID_SERIAL, :PRODUTO)",
                             {{"CODIGO", codigo},
                              {"FKVENDA", item.Venda},
@@ -337,7 +339,9 @@ int TServicoVenda::AdicionaItem(const TItemVenda& item) {
                              {"OBSERVACAO", item.Observacao},
                              {"FK_GRADE", item.FkGrade},
                              {"ID_SERIAL", item.IdSerial},
-                             {"PRODUTO", pr.Descricao.left(100)}});
+                             {"PRODUTO", pr.Descricao.left(100)},
+                             {"VDESCONTO", zeroItem},
+                             {"ACRESCIMO", zeroItem}});
         if (pr.Precos.QtdAtacado > 0 && pr.Precos.PrecoAtacado > 0)
             repreciaAtacado(item.Venda, pr.Codigo, pr.Precos.PrecoAtacado);
         TotaisVenda(item.Venda);

@@ -28,6 +28,8 @@ struct TConfigPDV {
 // the 2.0 screen leaves it to the sale's closing.
 struct TPoliticaVenda {
     bool EstoqueNaEntrada = true;
+    // The 2.0 screen writes an item's discount and surcharge as 0 rather than leaving them null.
+    bool ZeraDescontoItem = false;
 };
 
 // One row of the product search, with the price for the quantity being entered.

@@ -1,0 +1,49 @@
+// The 2.0 sale screen's entries: the ribbon's "Caixa PDV 2.0" and the home tab's
+// "PDV - Caixa" on a terminal that uses the 2.0 screen.
+#include "core/dados/Dados.h"
+#include "mainwindow/FrmPrincipal.h"
+#include "platform/ui/Dialogs.h"
+#include "pos/ConsultasTelaVenda.h"
+#include "pos/screens/FrmPDV.h"
+#include "pos/screens/FrmPDVNovo.h"
+
+namespace qelt::mainwindow {
+
+namespace {
+
+// A cash terminal is warned of NFC-e issued offline before today, then the screen shows.
+template <class T> void AbreTelaPDV2() {
+    core::TDados& d = *core::Dados;
+    const bool caixa = pos::CampoTerminalPDV(d.Conexao, d.NomeTerminal, "EH_CAIXA") == "S";
+    if (caixa && pos::HaNFCeOfflineAnterior(d.Conexao))
+        d.mensagens(QStringLiteral("Existem NFC-e OFFline emitidos em data anterior!\r\nSegundo normativa: É "
+                                   "necessário transmiti-los em no máximo 24 horas após emissão."));
+    T tela;
+    ui::ExecModal(tela);
+}
+
+} // namespace
+
+void TfrmPrincipal::registraComandosPDV2() {
+    Comandos.Registra("dxBarLargeButton52", [] {
+        core::Dados->aMenu = QStringLiteral("dxBarLargeButton52");
+        core::Dados->FTIpoPDV = QStringLiteral("PDV");
+        core::Dados->ChecaPDV();
+        AbreTelaPDV2<pos::TFrmPDV_Novo>();
+    });
+    // Takes over the home tab's button: the terminal's PDV_NOVO chooses the screen.
+    Comandos.Registra("btnPDV_FormPadrao", [] {
+        core::TDados& d = *core::Dados;
+        d.aMenu = QStringLiteral("btnPDV");
+        d.FTIpoPDV = QStringLiteral("PDV");
+        d.ChecaPDV();
+        if (pos::CampoTerminalPDV(d.Conexao, d.NomeTerminal, "PDV_NOVO") == "S") {
+            d.FTIpoPDV = QStringLiteral("PDV");
+            AbreTelaPDV2<pos::TFrmPDV_Novo>();
+        } else {
+            AbreTelaPDV2<pos::TFrmPDV>();
+        }
+    });
+}
+
+} // namespace qelt::mainwindow

@@ -1,0 +1,470 @@
+// The 2.0 sale screen's keys (the two key maps and the action shortcuts), its commands and
+// the screens they open through the sale screens' registry.
+#include "core/dados/DMImpressao.h"
+#include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
+#include "core/screens/acesso/FrmSupervisor.h"
+#include "finance/screens/ConsReceber.h"
+#include "platform/report/Relatorio.h"
+#include "platform/ui/Dialogs.h"
+#include "pos/ConsultasTelaVenda.h"
+#include "pos/ServicoVendaPDV2.h"
+#include "pos/screens/AjudaPDV2.h"
+#include "pos/screens/FrmBuscaPreco.h"
+#include "pos/screens/FrmConfigPDV.h"
+#include "pos/screens/FrmConsultasVenda.h"
+#include "pos/screens/FrmPDVNovo.h"
+#include "pos/screens/FrmReimprimir.h"
+#include "pos/screens/FrmResumoCaixa.h"
+#include "pos/screens/FrmSuprimentoSangria.h"
+#include "pos/screens/FrmTabelaPDV.h"
+#include "pos/screens/FrmTrocaPDV.h"
+#include "pos/screens/TelasVenda.h"
+#include "registers/pessoas/screens/Pessoas.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QPrinter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace qelt::pos {
+
+using core::Dados;
+
+namespace {
+
+// The screens of this area the 2.0 screen opens; a stand-in registered first stays.
+void registraTelasPDV2() {
+    if (!TelaVendaDisponivel("TFrmConsVendedor"))
+        RegistraTelaVenda("TFrmConsVendedor", [](QWidget* dono, const QVariantMap&) {
+            TFrmConsVendedor v(dono);
+            ui::ExecModal(v);
+            return QVariantMap{{"idVendedor", v.idVendedor}, {"vNome", v.vNome}};
+        });
+    if (!TelaVendaDisponivel("TFrmBuscaPreco"))
+        RegistraTelaVenda("TFrmBuscaPreco", [](QWidget* dono, const QVariantMap&) {
+            TFrmBuscaPreco b(dono);
+            ui::ExecModal(b);
+            return QVariantMap{};
+        });
+    if (!TelaVendaDisponivel("TfrmConsReceber"))
+        RegistraTelaVenda("TfrmConsReceber", [](QWidget* dono, const QVariantMap&) {
+            QDialog d(dono);
+            d.setObjectName("dlgConsReceber");
+            auto* r = new finance::TfrmConsReceber(&d);
+            d.setWindowTitle(QStringLiteral("Contas a Receber"));
+            (new QVBoxLayout(&d))->addWidget(r);
+            ui::ExecModal(d);
+            return QVariantMap{};
+        });
+    if (!TelaVendaDisponivel("TfrmPessoas"))
+        RegistraTelaVenda("TfrmPessoas", [](QWidget* dono, const QVariantMap&) {
+            registers::MostraPessoasModal(dono);
+            return QVariantMap{};
+        });
+    if (!TelaVendaDisponivel("TfrmTabelaPDV"))
+        RegistraTelaVenda("TfrmTabelaPDV", [](QWidget* dono, const QVariantMap&) {
+            TfrmTabelaPDV t(dono);
+            ui::ExecModal(t);
+            return QVariantMap{{"idTabela", t.idTabela}, {"vNome", t.vNome}};
+        });
+    if (!TelaVendaDisponivel("TfrmReimprimir"))
+        RegistraTelaVenda("TfrmReimprimir", [](QWidget* dono, const QVariantMap&) {
+            TfrmReimprimir r(dono);
+            ui::ExecModal(r);
+            return QVariantMap{};
+        });
+    if (!TelaVendaDisponivel("TfrmTrocaPDV_N")) RegistraTelaVenda("TfrmTrocaPDV_N", AbreTrocaPDV(true));
+    if (!TelaVendaDisponivel("TfrmConfig_PDV"))
+        RegistraTelaVenda("TfrmConfig_PDV", [](QWidget* dono, const QVariantMap&) {
+            TfrmConfig_PDV c(dono);
+            ui::ExecModal(c);
+            return QVariantMap{};
+        });
+}
+
+bool teclaEnterPDV2(const QKeyEvent* k) {
+    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+}
+
+// Only the editing keys, the comma (and the point where allowed) and the digits.
+bool teclaNumericaPDV2(const QKeyEvent* k, bool ponto) {
+    const QString t = k->text();
+    if (t.isEmpty() || !t[0].isPrint()) return true;
+    const QChar c = t[0];
+    return c.isDigit() || c == ',' || (ponto && c == '.');
+}
+
+} // namespace
+
+TEstadoTeclasPDV2 TFrmPDV_Novo::EstadoTeclas() const {
+    TEstadoTeclasPDV2 e;
+    e.AtalhosSys = atalhosSys_;
+    e.TermPedido = servico_->Config().TermPedido == "S";
+    e.AjudaVisivel = !Ajuda->isHidden();
+    e.BuscaVisivel = !grdBusca->isHidden();
+    QWidget* foco = focusWidget();
+    e.ExcluirNoFoco = foco == grdItens || (foco == EdtProdutoP && EdtProdutoP->text().isEmpty());
+    return e;
+}
+
+bool TFrmPDV_Novo::teclaComando(QKeyEvent* e) {
+    const TComandoPDV2 c = ComandoDaTeclaPDV2(e->key(), e->modifiers(), EstadoTeclas());
+    if (c == TComandoPDV2::Nenhum) return false;
+    protegido([this, c] { Executa(c); });
+    return true;
+}
+
+void TFrmPDV_Novo::keyPressEvent(QKeyEvent* e) {
+    if (teclaComando(e)) return;
+    // Esc never closes the screen by itself; the second key map's Esc is its own command.
+    if (e->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(e);
+}
+
+bool TFrmPDV_Novo::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease) {
+        if (o == imgFecha) protegido([this] { FechaTela(); });
+        if (o == imgMinimiza) window()->showMinimized();
+        if (o == imgConfig) protegido([this] { Configuracoes(); });
+        if (o == imgFecha || o == imgMinimiza || o == imgConfig) return true;
+    }
+    if (e->type() == QEvent::FocusIn && o == edtQtd && ehCaixaRapido == "S") {
+        QMetaObject::invokeMethod(
+            this, [this] { focaProduto(); }, Qt::QueuedConnection);
+        return false;
+    }
+    if (e->type() == QEvent::FocusOut && o == edtQtd) {
+        lblTotalItem->setText(
+            FormataValor(ArredondaABNT(LerNumero(edtQtd->text(), 1) * LerNumero(edtPreco->text(), 0))));
+        return false;
+    }
+    // Leaving the price-table combo re-prices the items by its table, with no dialog.
+    if (e->type() == QEvent::FocusOut && o == cbTabela && venda_ > 0 && QtdItens() > 0 &&
+        cbTabela->currentIndex() >= 0) {
+        protegido([this] {
+            idTabela = cbTabela->currentData().toInt();
+            TServicoComandosVenda(core::SessaoAtual()).RepreciaTabela(venda_, idTabela);
+            mostraItens();
+        });
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (teclaComando(k)) return true;
+    if (k->key() == Qt::Key_Escape) return true;
+    const bool enter = teclaEnterPDV2(k);
+    if (o == EdtProdutoP) {
+        // After a leading "*" only the digits 1 to 9 and the editing keys pass.
+        if (EdtProdutoP->text().startsWith('*') && !k->text().isEmpty() && k->text()[0].isPrint() &&
+            !(k->text()[0] >= '1' && k->text()[0] <= '9'))
+            return true;
+        if (enter) {
+            protegido([this] { EnterProduto(); });
+            return true;
+        }
+        const bool busca = !grdBusca->isHidden();
+        if ((k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) && busca && !busca_.isEmpty()) {
+            linhaBusca_ = qBound(0, linhaBusca_ + (k->key() == Qt::Key_Up ? -1 : 1), int(busca_.size()) - 1);
+            grdBusca->selectRow(linhaBusca_);
+            lblAchado->setText(busca_[linhaBusca_].Descricao);
+            protegido([this] { preenche(); });
+            return true;
+        }
+        if (!busca && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) && grdItens->rowCount() > 0) {
+            const int r = qBound(0, grdItens->currentRow() + (k->key() == Qt::Key_Up ? -1 : 1),
+                                 grdItens->rowCount() - 1);
+            grdItens->setCurrentCell(r, 0);
+            return true;
+        }
+        if (!busca && k->key() == Qt::Key_Right) {
+            protegido([this] { Aumenta(); });
+            return true;
+        }
+        if (!busca && k->key() == Qt::Key_Left) {
+            protegido([this] { Diminui(true); });
+            return true;
+        }
+    } else if (o == grdBusca && enter) {
+        const int r = grdBusca->currentRow();
+        if (r >= 0) emit grdBusca->cellDoubleClicked(r, 0);
+        return true;
+    } else if (o == edtQtd) {
+        if (!teclaNumericaPDV2(k, false)) return true;
+        if (enter) {
+            edtPreco->setFocus();
+            return true;
+        }
+    } else if (o == edtPreco) {
+        if (!teclaNumericaPDV2(k, true)) return true;
+        if (enter) {
+            protegido([this] { SaiPreco(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TFrmPDV_Novo::Executa(TComandoPDV2 c) {
+    using C = TComandoPDV2;
+    registraTelasPDV2();
+    const bool pedido = servico_->Config().TermPedido == "S";
+    const auto visivel = [this](C cmd) {
+        TRotuloAtalho* r = Ajuda->Rotulo(cmd);
+        return r && !r->isHidden() && r->isEnabled();
+    };
+    switch (c) {
+    case C::Nenhum:
+    case C::Consumida:
+        return;
+    case C::Ajuda:
+        AlternaAjuda();
+        return;
+    case C::EscondeAjuda:
+        Ajuda->hide();
+        focaProduto();
+        return;
+    case C::AjudaVendedor:
+        AlternaAjuda();
+        Vendedor();
+        return;
+    case C::Caixa:
+        if (!visivel(C::Caixa)) return;
+        if (btnCaixaTag == 1)
+            AbrirCaixa();
+        else
+            FecharCaixa();
+        return;
+    case C::ListaNFCe:
+        AbreTelaVenda("TfrmNFCe", this);
+        focaProduto();
+        return;
+    case C::Vendedor:
+        Vendedor();
+        return;
+    case C::BuscaAvancada:
+        if (visivel(C::BuscaAvancada)) BuscaAvancada();
+        return;
+    case C::Importar:
+        if (Ajuda->lblImportar->isHidden() || !Ajuda->lblImportar->isEnabled()) return;
+        Importar();
+        return;
+    case C::Cancelar:
+        CancelarVenda();
+        return;
+    case C::Pagar:
+        Pagar();
+        return;
+    case C::Disponivel:
+        Disponivel();
+        return;
+    case C::ResumoCaixa:
+        ResumoCaixa();
+        return;
+    case C::Sangria:
+        if (visivel(C::Sangria)) Sangria(QStringLiteral("1"));
+        return;
+    case C::Suprimento:
+        if (visivel(C::Suprimento)) Sangria(QStringLiteral("2"));
+        return;
+    case C::TabelaPreco:
+        TabelaPreco();
+        return;
+    case C::Gaveta:
+        if (core::DMImpressao) {
+            core::DMImpressao->ConfiguraImpressora();
+            if (core::DMImpressao->VIZePosPrinter1.Ativo()) core::DMImpressao->VIZePosPrinter1.AbrirGaveta();
+        }
+        return;
+    case C::ExcluirItem:
+        ExcluirItem();
+        return;
+    case C::Recuperar:
+        Recuperar();
+        return;
+    case C::Congelar:
+        Congelar();
+        return;
+    case C::Sair:
+        if (QtdItens() > 0) CancelarVenda();
+        fechou = true;
+        done(QDialog::Rejected);
+        return;
+    case C::Receber: {
+        if (!visivel(C::Receber) || pedido) return;
+        Dados->vidLote = Dados->Lote;
+        Dados->vLancamentoCaixa = true;
+        const std::unique_ptr<bool, void (*)(bool*)> volta(&Dados->vLancamentoCaixa,
+                                                           [](bool* v) { *v = false; });
+        AbreTelaVenda("TfrmConsReceber", this);
+        return;
+    }
+    case C::BuscaPreco:
+        if (visivel(C::BuscaPreco)) AbreTelaVenda("TFrmBuscaPreco", this);
+        return;
+    case C::Cliente:
+        if (!visivel(C::Cliente)) return;
+        AbreTelaVenda("TfrmPessoas", this);
+        return;
+    case C::Reimprimir:
+        if (visivel(C::Reimprimir)) AbreTelaVenda("TfrmReimprimir", this);
+        return;
+    case C::Troca:
+        Troca();
+        return;
+    case C::Desconto:
+        DescontoItem();
+        return;
+    case C::Orcamento:
+        Orcamento();
+        return;
+    case C::ListaVendas:
+        AbreTelaVenda("TfrmPedidoVenda", this);
+        focaProduto();
+        return;
+    case C::RemoverLeitor:
+        RemoverLeitor();
+        return;
+    case C::Configuracoes:
+        Configuracoes();
+        return;
+    }
+}
+
+void TFrmPDV_Novo::AlternaAjuda() {
+    if (!Ajuda->isHidden()) {
+        Ajuda->hide();
+        focaProduto();
+        return;
+    }
+    const QRect tela = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : rect();
+    Ajuda->setGeometry(qRound(tela.width() / 4.0), qRound(tela.height() / 4.0), qRound(tela.width() / 2.0),
+                       qRound(tela.height() * 0.55));
+    Ajuda->show();
+    Ajuda->raise();
+    QCursor::setPos(x() + Ajuda->x() + Ajuda->width() / 2 + 5, y() + Ajuda->y() + Ajuda->height() / 2 + 30);
+}
+
+bool TFrmPDV_Novo::aprovado(bool sempre) {
+    Dados->vAutorizar = true;
+    if (sempre || !Dados->eSupervisor) {
+        Dados->vAutorizar = false;
+        core::TFrmSupervisor supervisor(this);
+        ui::ExecModal(supervisor);
+    }
+    return Dados->vAutorizar;
+}
+
+void TFrmPDV_Novo::Disponivel() {
+    if (servico_->Config().TermPedido == "S") {
+        if (!Dados->eSupervisor) {
+            Dados->vAutorizar = false;
+            core::TFrmSupervisor s(this);
+            ui::ExecModal(s);
+        }
+        if (!Dados->vAutorizar) return;
+    } else if (!aprovado()) {
+        return;
+    }
+    if (TelaVendaDisponivel("TfrmResumoCaixa"))
+        AbreTelaVenda(
+            "TfrmResumoCaixa", this,
+            {{"FUsuario", Dados->idUsuario}, {"FLote", Dados->Lote}, {"Tag", 1}, {"Disponivel", true}});
+    else
+        AbreResumoCaixa(this, true);
+}
+
+void TFrmPDV_Novo::ResumoCaixa() {
+    TRotuloAtalho* r = Ajuda->Rotulo(TComandoPDV2::ResumoCaixa);
+    if (r->isHidden() || !r->isEnabled()) return;
+    AbreResumoCaixaConsulta(this);
+}
+
+void TFrmPDV_Novo::Importar() {
+    AbreTelaVenda("TfrmImportarPDV_N", this, {{"Venda", venda_}});
+    VendaExiste();
+    TServicoVendaPDV2(core::SessaoAtual()).CompletaDescricoes(venda_);
+    mostraItens();
+    focaProduto();
+}
+
+void TFrmPDV_Novo::Recuperar() {
+    const QVariantMap r = AbreTelaVenda("TfrmRecCongelar_N", this, {{"Recuperou", false}});
+    if (r.value("Recuperou").toBool()) {
+        const int venda = r.value("Venda").toInt();
+        if (venda > 0) venda_ = venda;
+        RetomaVenda(Dados->Conexao, venda_, Dados->idCaixa, Dados->Lote);
+    }
+    TServicoVendaPDV2(core::SessaoAtual()).CompletaDescricoes(venda_);
+    mostraItens();
+    focaProduto();
+}
+
+void TFrmPDV_Novo::Troca() {
+    if (QtdItens() == 0) {
+        ui::ShowMessage(QStringLiteral("Primeiro lance os itens no PDV!"));
+        focaProduto();
+        return;
+    }
+    if (!TelaVendaDisponivel("TfrmTrocaPDV_N")) {
+        AbreTelaVenda("TfrmTrocaPDV_N", this);
+        return;
+    }
+    const int troca =
+        TServicoComandosVenda(core::SessaoAtual()).NovaTroca(venda_, Dados->Lote, Dados->idCaixa);
+    const QVariantMap r = AbreTelaVenda("TfrmTrocaPDV_N", this, {{"Venda", venda_}, {"Troca", troca}});
+    data::TQuery v(&Dados->Conexao);
+    v.SetSQL("SELECT FEZ_TROCA, VALOR_TROCA FROM VENDAS_MASTER WHERE CODIGO = :C");
+    v.ParamByName("C").SetAsInteger(venda_);
+    v.Open();
+    if (!v.IsEmpty() && v.FieldByName("FEZ_TROCA").AsString() == "S") {
+        lblValor_Troca->setText(FormataValor(v.FieldByName("VALOR_TROCA").AsFloat()));
+        GrpTroca->show();
+    }
+    focaProduto();
+}
+
+void TFrmPDV_Novo::Configuracoes() {
+    if (!aprovado()) return;
+    registraTelasPDV2();
+    AbreTelaVenda("TfrmConfig_PDV", this);
+    focaProduto();
+}
+
+void TFrmPDV_Novo::Sangria(const QString& tipo) {
+    if (tipo == "1") {
+        Dados->Conexao.CommitRetaining();
+        if (empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return;
+    }
+    Dados->vAutorizar = true;
+    TFrmSuprimento_Sangria s(this, this);
+    s.vTipo = tipo;
+    ui::ExecModal(s);
+    focaProduto();
+}
+
+void TFrmPDV_Novo::imprimeVenda(const QString& modelo) {
+    data::TQuery venda(&Dados->Conexao), itens(&Dados->Conexao), cliente(&Dados->Conexao);
+    TServicoComandosVenda(core::SessaoAtual()).AbreTicketVenda(venda_, venda, itens, cliente);
+    report::TRelatorio rel;
+    if (!rel.LoadFromFile(modelo)) throw Exception("Relatório não encontrado: " + modelo);
+    rel.RegistrarDataSet(QStringLiteral("frxDBPV"), venda);
+    rel.RegistrarDataSet(QStringLiteral("frxDBPedido"), venda);
+    rel.RegistrarDataSet(QStringLiteral("frxDBItens"), itens);
+    rel.RegistrarDataSet(QStringLiteral("frxDBCliente"), cliente);
+    rel.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), Dados->qryEmpresa);
+    rel.PrepareReport();
+    const QString porta = CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "PORTA").trimmed();
+    if (porta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        rel.ExportarPDF(porta);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    if (!porta.isEmpty()) printer.setPrinterName(porta);
+    rel.Imprimir(printer);
+}
+
+} // namespace qelt::pos
