@@ -434,6 +434,7 @@ void TfrmFechaVenda::btnConcluirClick() {
             cxFinalizar->show();
             PageControl1->setCurrentWidget(TabFinaliza);
         } else if (r == TServicoFechaVenda::TResultadoConclusao::Concluida) {
+            ProcessaPix();
             TImpressaoFechaVenda(venda_, this).ImprimeComprovanteCredito();
             lblTrocoFinal->setText(fmtFecha(servico_.Cabecalho(venda_).Troco));
             PageControl1->setCurrentWidget(TabFinaliza);

@@ -1,5 +1,6 @@
 #pragma once
 #include "pos/ServicoFechaVenda.h"
+#include "pos/ServicoPixFechamento.h"
 #include "pos/screens/TelasVenda.h"
 
 #include <QCheckBox>
@@ -85,6 +86,10 @@ public:
     // Leaving the grid: "Valor a receber" takes what remains; with nothing left the old
     // account-card debts are checked and "ENTER | Concluir" gets the focus.
     void JvDBGrid1Exit();
+    // The PIX step of a concluded sale; raises with the cancel text when a PIX dialog was
+    // left unconfirmed, so the screen stays on the payment page.
+    void ProcessaPix();
+    bool bPixJaFeito = false; // the last PIX dialog of this screen was confirmed
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -92,6 +97,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void GeraCobrancaPix(const TPassoPix& p);
+    void GeraPixEstatico(const TPassoPix& p);
     TPerguntasFechamento perguntas();
     int linhaAtual() const;
     void carregaLinhas();
