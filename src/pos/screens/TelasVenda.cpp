@@ -4,6 +4,7 @@
 #include "platform/ui/Dialogs.h"
 #include "pos/screens/FrmFechaVenda.h"
 #include "pos/screens/FrmSelParcelas.h"
+#include "pos/screens/FrmTEF.h"
 #include "registers/pessoas/screens/ConsCliForNFe.h"
 
 #include <QHash>
@@ -18,6 +19,7 @@ QHash<QString, TAbreTelaVenda> telasVendaPadrao() {
     return {
         {QStringLiteral("TfrmFechaVenda"), AbreFechaVenda(false)},
         {QStringLiteral("TfrmFechaVenda_N"), AbreFechaVenda(true)},
+        {QStringLiteral("TFrmTEF"), AbreTEF()},
         {QStringLiteral("TfrmSelParcelas"),
          [](QWidget* dono, const QVariantMap& e) {
              AbreSelParcelas(dono, e.value("Parcelas").toInt());
