@@ -90,6 +90,10 @@ public:
     // left unconfirmed, so the screen stays on the payment page.
     void ProcessaPix();
     bool bPixJaFeito = false; // the last PIX dialog of this screen was confirmed
+    // The CF-e SAT issue of the sale ("S": before the debt-confession printouts, "M": after);
+    // true when the sale was finished and the screen closed.
+    bool EmiteCFeSAT(const QString& tipoAplicativo, const std::function<void()>& gravaNFCe,
+                     const std::function<void()>& imprimeConfissao);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
