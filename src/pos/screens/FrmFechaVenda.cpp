@@ -194,6 +194,7 @@ TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget
     if (!caixa_) JVDBGrid1->hide();
     connect(btnConcluir, &QPushButton::clicked, this, [this] { btnConcluirClick(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
+    connect(cxNFe, &QPushButton::clicked, this, [this] { cxNFeClick(); });
     JVDBGrid1->installEventFilter(this);
     connect(JVDBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (carregando_ || it->column() != 2) return;

@@ -92,6 +92,8 @@ public:
     bool bPixJaFeito = false; // the last PIX dialog of this screen was confirmed
     // The CF-e SAT issue of the sale ("S": before the debt-confession printouts, "M": after);
     // true when the sale was finished and the screen closed.
+    // "Gerar NF-e" on the finishing page.
+    void cxNFeClick();
     bool EmiteCFeSAT(const QString& tipoAplicativo, const std::function<void()>& gravaNFCe,
                      const std::function<void()>& imprimeConfissao);
 
@@ -101,6 +103,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void GeraNFeVenda();
+    void FinalizaSemNFe(); // the sale finished without any fiscal document
     void GeraCobrancaPix(const TPassoPix& p);
     void GeraPixEstatico(const TPassoPix& p);
     TPerguntasFechamento perguntas();
