@@ -1,5 +1,6 @@
 #include "PixTelasFixture.h"
 #include "pos/screens/FrmFechaVenda.h"
+#include "pos/screens/GeradorPixMercadoPago.h"
 #include "pos/screens/PixEstatico.h"
 
 #include <QPushButton>
@@ -57,6 +58,38 @@ TEST_F(PixFechaVenda, CancelarParaAConclusaoEConfirmarMarcaALinha) {
     valor.clear();
     EXPECT_EQ(Processa(f, Qt::Key_Escape, &valor), "PAGAMENTO PIX CANCELADO, VERIFIQUE E TENTE NOVAMENTE!");
     EXPECT_EQ(valor, "25,00");
+}
+
+TEST_F(PixFechaVenda, GatewayRecebeTodoOPixDaVendaENaoConfirmadoPara) {
+    Exec("UPDATE EMPRESA SET USAAPIPIX_MERCADOPAGO='S', API_PIX_BANCO=6");
+    Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, ATIVO, USA_API) VALUES (20, 'PIX API', 'I', "
+         "'S', "
+         "'S')");
+    Exec("UPDATE VENDAS_MASTER SET TOTAL=40");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL, FEZ_TEF) VALUES "
+         "(2, 1, 20, 'I', 15, 15, 'N')");
+    pos::TfrmFechaVenda f(1, true);
+    double valor = 0;
+    QString pagador;
+    int abertos = 0;
+    ui::SetModalHandler([&](QDialog& d) {
+        if (auto* g = qobject_cast<pos::TfrmGeradorPixMercadoPago*>(&d)) {
+            valor = g->rValorTotalPix;
+            pagador = g->sNome + " " + g->sSobreNome + " " + g->sDoc + " " + g->sDescricao;
+        }
+        ++abertos;
+        return 0; // left without the charge being paid
+    });
+    try {
+        f.ProcessaPix();
+        ADD_FAILURE() << "an unpaid charge must stop the conclusion";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "PAGAMENTO PIX CANCELADO, VERIFIQUE E TENTE NOVAMENTE!");
+    }
+    EXPECT_EQ(abertos, 1); // only the gateway way is taken
+    EXPECT_DOUBLE_EQ(valor, 40);
+    EXPECT_EQ(pagador, "CONSUMIDOR FINAL 00000000000 Referente a Venda Num: 1");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_FPG WHERE FEZ_PIX='S'").toInt(), 0);
 }
 
 } // namespace
