@@ -94,4 +94,21 @@ TEST_F(NFeVenda, TentativaNaoTransmitidaNaoDeixaNada) {
     EXPECT_EQ(N(QStringLiteral("SELECT NUMERO FROM NFE_MASTER WHERE CODIGO=%1").arg(Gera())), 41);
 }
 
+TEST_F(NFeVenda, ItemSemProdutoLevaOTextoDaVendaSoNaTela20) {
+    Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, PRODUTO, QTD, PRECO, TOTAL) VALUES "
+         "(3, 1, 3, 99, 'AVULSO', 1, 2, 2)");
+    for (const bool novo : {false, true}) {
+        auto s = S();
+        const int nfe = s.GeraNFeVenda(1);
+        s.ImportaVendaNFe(nfe, 1, novo);
+        EXPECT_EQ(
+            Sql(QStringLiteral("SELECT COALESCE(DESCRICAO, '') FROM NFE_DETALHE WHERE FKNFE=%1 AND ITEM=3")
+                    .arg(nfe))
+                .toString(),
+            novo ? "AVULSO" : "")
+            << novo;
+        s.DescartaNFeVenda(nfe);
+    }
+}
+
 } // namespace
