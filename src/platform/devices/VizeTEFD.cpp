@@ -23,19 +23,20 @@ constexpr TNomeTef NomesTef[] = {
     {TTefTipo::TEFDial, "TEFDial"},
     {TTefTipo::TEFDisc, "TEFDisc"},
     {TTefTipo::TEFHiper, "TEFHiper"},
-    {TTefTipo::TEFPayGoWeb, "TEFPayGoWeb"},
+    {TTefTipo::TEFCliSiTef, "TEFCliSiTef"},
     {TTefTipo::TEFGPU, "TEFGPU"},
+    {TTefTipo::TEFVeSPague, "TEFVeSPague"},
     {TTefTipo::TEFBanese, "TEFBanese"},
     {TTefTipo::TEFAuttar, "TEFAuttar"},
     {TTefTipo::TEFGood, "TEFGood"},
     {TTefTipo::TEFFoxWin, "TEFFoxWin"},
+    {TTefTipo::TEFCliDTEF, "TEFCliDTEF"},
     {TTefTipo::TEFPetrocard, "TEFPetrocard"},
     {TTefTipo::TEFCrediShop, "TEFCrediShop"},
     {TTefTipo::TEFTicketCar, "TEFTicketCar"},
     {TTefTipo::TEFConvCard, "TEFConvCard"},
+    {TTefTipo::TEFCappta, "TEFCappta"},
     {TTefTipo::TEFPayGo, "TEFPayGo"},
-    {TTefTipo::TEFVeSPague, "TEFVeSPague"},
-    {TTefTipo::TEFCliSiTef, "TEFCliSiTef"},
 };
 
 // The clients' files are written in the Windows code page of the managers.
@@ -65,8 +66,16 @@ QString NomeTefTipo(TTefTipo tipo) {
 }
 
 bool TefTipoPorArquivos(TTefTipo tipo) {
-    const int n = int(tipo);
-    return (n >= 1 && n <= 14) && tipo != TTefTipo::TEFPayGoWeb;
+    switch (tipo) {
+    case TTefTipo::TEFCliSiTef:
+    case TTefTipo::TEFVeSPague:
+    case TTefTipo::TEFCliDTEF:
+    case TTefTipo::TEFCappta:
+    case TTefTipo::Nenhum:
+        return false; // library and socket clients of another platform
+    default:
+        return !NomeTefTipo(tipo).isEmpty();
+    }
 }
 
 TTefArquivos TTefArquivos::Le(const QString& arquivoIni, TTefTipo tipo) {
@@ -144,7 +153,7 @@ void TVizeTEFD::Inicializar(TTefTipo tipo) {
     // The point of sale must serve the client's messages and printouts before it may run.
     if (!OnExibeMsg || !OnComandaECF || !OnComandaECFAbreVinculado || !OnComandaECFImprimeVia || !OnInfoECF)
         throw ETEFException(QStringLiteral("Eventos do componente TEF não foram atribuídos"));
-    if (tipo == TTefTipo::TEFPayGoWeb && !OnAguardaResp)
+    if (tipo == TTefTipo::TEFCliSiTef && !OnAguardaResp)
         throw ETEFException(QStringLiteral("Evento \"OnAguardaResp\" não atribuído"));
     const QString backup =
         PastaBackup.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/TEF") : PastaBackup;

@@ -16,26 +16,27 @@ public:
 };
 
 // The TEF clients the component knows, by the number the terminal's TEF_GERENCIADOR stores
-// (0: every enabled client). The clients that talk through request and response files run
-// here; the others are library or socket clients of another platform.
+// (the position in the terminal screen's list; 0: every enabled client). The clients that talk through
+// request and response files run here; the others are library or socket clients of another platform.
 enum class TTefTipo : int {
     Nenhum = 0,
     TEFDial = 1,
     TEFDisc = 2,
     TEFHiper = 3,
-    TEFPayGoWeb = 4, // its PIN pad needs an identifier and an access key
+    TEFCliSiTef = 4, // its PIN pad needs an identifier and an access key
     TEFGPU = 5,
-    TEFBanese = 6,
-    TEFAuttar = 7,
-    TEFGood = 8,
-    TEFFoxWin = 9,
-    TEFPetrocard = 10,
-    TEFCrediShop = 11,
-    TEFTicketCar = 12,
-    TEFConvCard = 13,
-    TEFPayGo = 14,
-    TEFVeSPague = 15,
-    TEFCliSiTef = 16,
+    TEFVeSPague = 6,
+    TEFBanese = 7,
+    TEFAuttar = 8,
+    TEFGood = 9,
+    TEFFoxWin = 10,
+    TEFCliDTEF = 11,
+    TEFPetrocard = 12,
+    TEFCrediShop = 13,
+    TEFTicketCar = 14,
+    TEFConvCard = 15,
+    TEFCappta = 16,
+    TEFPayGo = 17,
 };
 
 // The client's setting name ("TEFDial"); empty for an unknown number.
@@ -79,12 +80,15 @@ public:
     int EsperaResposta = 600;    // seconds the client has to answer it
     QString PastaBackup;         // default "TEF" beside the program
     QString ArquivoConfiguracao; // the INI file with the clients' files
-    // The settings of the PayGo Web client (kind 4).
+    // The settings of the PayGo Web client.
     struct {
         bool SuportaViasDiferenciadas = false, UtilizaSaldoTotalVoucher = true,
              ConfirmarTransacoesPendentes = false;
-        QString PinPadIdentificador, PinPadChaveAcesso;
     } PayGoWeb;
+    // The PIN pad of client kind 4.
+    struct {
+        QString PinPadIdentificador, PinPadChaveAcesso;
+    } CliSiTef;
 
     bool MultiplosCartoes() const { return multiplosCartoes_; }
     void SetMultiplosCartoes(bool v);

@@ -115,12 +115,12 @@ void TFrmTEF::AtivarTEF(int tipo) {
 }
 
 QString TFrmTEF::CapturarCPF() {
-    if (VIZeTEFD1.GPAtual() == devices::TTefTipo::TEFPayGoWeb) {
+    if (VIZeTEFD1.GPAtual() == devices::TTefTipo::TEFCliSiTef) {
         const platform::TIniFile ini(arquivoInstalacaoTef());
-        VIZeTEFD1.PayGoWeb.PinPadIdentificador =
-            ini.ReadString(QStringLiteral("TEFPayGoWeb"), QStringLiteral("PinPadIdentificador"), {}).left(18);
-        VIZeTEFD1.PayGoWeb.PinPadChaveAcesso =
-            ini.ReadString(QStringLiteral("TEFPayGoWeb"), QStringLiteral("PinPadChaveAcesso"), {}).left(74);
+        VIZeTEFD1.CliSiTef.PinPadIdentificador =
+            ini.ReadString(QStringLiteral("TEFCliSiTef"), QStringLiteral("PinPadIdentificador"), {}).left(18);
+        VIZeTEFD1.CliSiTef.PinPadChaveAcesso =
+            ini.ReadString(QStringLiteral("TEFCliSiTef"), QStringLiteral("PinPadChaveAcesso"), {}).left(74);
     }
     return VIZeTEFD1.CDP(QStringLiteral("F"));
 }

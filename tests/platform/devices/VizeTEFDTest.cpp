@@ -104,7 +104,7 @@ TEST_F(TefArquivos, RecusasDoComponente) {
         Falha([&] { tef.Inicializar(TTefTipo::TEFVeSPague); }).contains("não disponível nesta plataforma"));
     tef.OnAguardaResp = [](int, bool&) {};
     EXPECT_TRUE(
-        Falha([&] { tef.Inicializar(TTefTipo::TEFPayGoWeb); }).contains("não disponível nesta plataforma"));
+        Falha([&] { tef.Inicializar(TTefTipo::TEFCliSiTef); }).contains("não disponível nesta plataforma"));
     EXPECT_TRUE(Falha([&] { tef.Inicializar(TTefTipo::TEFHiper); }).contains("não configurados"));
     EXPECT_TRUE(Falha([&] { tef.ADM(); }).contains("Nenhum Gerenciador"));
     tef.OnInfoECF = nullptr;

@@ -94,7 +94,7 @@ TEST_F(TefTela, PinPadSemRespostaDeixaODigitadoEMostraOErro) {
     EXPECT_EQ(CpfNota(), "52998224725"); // an empty PIN-pad answer keeps the dialog's
     gerenciador.kill();
     gerenciador.waitForFinished(5000);
-    Exec("UPDATE VENDAS_TERMINAIS SET TEF_GERENCIADOR=15");
+    Exec("UPDATE VENDAS_TERMINAIS SET TEF_GERENCIADOR=6");
     DigitaCpf("11144477735");
     QTest::keyClick(&f, Qt::Key_F6);
     EXPECT_EQ(CpfNota(), "11144477735");
