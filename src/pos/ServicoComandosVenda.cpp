@@ -281,8 +281,11 @@ void TServicoComandosVenda::PreparaFechamento(int venda, int lote, bool caixaAbe
     data::ExecStatement(banco,
                         "UPDATE VENDAS_MASTER SET LOTE=:LOTE WHERE CODIGO=:CODIGO AND COALESCE(LOTE, 0) = 0",
                         {{"LOTE", lote}, {"CODIGO", venda}});
-    // Lines of an earlier, unfinished closing start again; lines paid through TEF keep theirs.
-    data::ExecStatement(banco, "update vendas_fpg set valor=0 where vendas_master=:codigo and FEZ_TEF='N'",
+    // Lines of an earlier, unfinished closing start again; lines paid through TEF or collected
+    // by PIX keep theirs.
+    data::ExecStatement(banco,
+                        "update vendas_fpg set valor=0 where vendas_master=:codigo and FEZ_TEF='N' and "
+                        "coalesce(FEZ_PIX,'N')='N'",
                         {{"codigo", venda}});
     if (caixaAberto)
         data::ExecStatement(

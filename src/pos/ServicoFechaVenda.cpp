@@ -121,7 +121,7 @@ void TServicoFechaVenda::ZeraPagamentos(int venda) {
     data::TTransactionGuard t(sessao_.Banco());
     data::ExecStatement(sessao_.Banco(),
                         "update vendas_fpg set valor=0, total=0 where vendas_master=:codigo and "
-                        "coalesce(FEZ_TEF,'N')='N'",
+                        "coalesce(FEZ_TEF,'N')='N' and coalesce(FEZ_PIX,'N')='N'",
                         {{"codigo", venda}});
     t.Commit();
 }

@@ -198,6 +198,7 @@ TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget
     connect(cxOffline, &QPushButton::clicked, this, [this] { cxOfflineClick(); });
     connect(cxPedido, &QPushButton::clicked, this, [this] { cxPedidoClick(); });
     connect(cxFinalizar, &QPushButton::clicked, this, [this] { cxFinalizarClick(); });
+    connect(cxNFe, &QPushButton::clicked, this, [this] { cxNFeClick(); });
     JVDBGrid1->installEventFilter(this);
     connect(JVDBGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (carregando_ || it->column() != 2) return;
@@ -438,6 +439,7 @@ void TfrmFechaVenda::btnConcluirClick() {
             cxFinalizar->show();
             PageControl1->setCurrentWidget(TabFinaliza);
         } else if (r == TServicoFechaVenda::TResultadoConclusao::Concluida) {
+            ProcessaPix();
             TImpressaoFechaVenda(venda_, this).ImprimeComprovanteCredito();
             lblTrocoFinal->setText(fmtFecha(servico_.Cabecalho(venda_).Troco));
             PageControl1->setCurrentWidget(TabFinaliza);

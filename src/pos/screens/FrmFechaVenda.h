@@ -1,6 +1,7 @@
 #pragma once
 #include "pos/ServicoEmissaoNFCe.h"
 #include "pos/ServicoFechaVenda.h"
+#include "pos/ServicoPixFechamento.h"
 #include "pos/screens/TelasVenda.h"
 
 #include <QCheckBox>
@@ -96,6 +97,16 @@ public:
     // Leaving the grid: "Valor a receber" takes what remains; with nothing left the old
     // account-card debts are checked and "ENTER | Concluir" gets the focus.
     void JvDBGrid1Exit();
+    // The PIX step of a concluded sale; raises with the cancel text when a PIX dialog was
+    // left unconfirmed, so the screen stays on the payment page.
+    void ProcessaPix();
+    bool bPixJaFeito = false; // the last PIX dialog of this screen was confirmed
+    // The CF-e SAT issue of the sale ("S": before the debt-confession printouts, "M": after);
+    // true when the sale was finished and the screen closed.
+    // "Gerar NF-e" on the finishing page.
+    void cxNFeClick();
+    bool EmiteCFeSAT(const QString& tipoAplicativo, const std::function<void()>& gravaNFCe,
+                     const std::function<void()>& imprimeConfissao);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -111,6 +122,10 @@ private:
     void imprimeOffline(const TConfiguracaoEmissao& c);
     // Shows the issue's messages and prints; true when the sale was finished.
     bool mostraResultado(const TResultadoEmissaoNFCe& r, const TConfiguracaoEmissao& c);
+    void GeraNFeVenda();
+    void FinalizaSemNFe(); // the sale finished without any fiscal document
+    void GeraCobrancaPix(const TPassoPix& p);
+    void GeraPixEstatico(const TPassoPix& p);
     TPerguntasFechamento perguntas();
     int linhaAtual() const;
     void carregaLinhas();

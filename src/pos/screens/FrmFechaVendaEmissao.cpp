@@ -8,6 +8,7 @@
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/ServicoEmissaoNFCe.h"
+#include "pos/ServicoNFCe.h"
 #include "pos/ServicoFechaVenda.h"
 #include "pos/ServicoFinalizaVenda.h"
 #include "pos/screens/FrmFechaVenda.h"
@@ -147,8 +148,15 @@ void TfrmFechaVenda::cxTransmitirClick() {
         const TConfiguracaoEmissao c = servicoEmissao().Configuracao();
         vImprime = c.Imprime;
         if (c.VersaoDF < 3) throw ENFCe(QStringLiteral("Informe a Versão do NFCE "));
+        if (c.TipoAplicativo == "S" || c.TipoAplicativo == "M") {
+            cxTransmitir->setEnabled(true);
+            EmiteCFeSAT(
+                c.TipoAplicativo, [this] { TServicoNFCe(core::SessaoAtual()).GravaNFCe(venda_); },
+                [this, c] { ConfissaoDivida(c, false); });
+            return;
+        }
         if (c.TipoAplicativo != "N")
-            // the SAT sequence is issued by its own command; an unknown kind finishes nothing
+            // an unknown kind finishes nothing
             throw ENFCe(QStringLiteral("Tipo de aplicativo fiscal não configurado para emissão: \"") +
                         c.TipoAplicativo + QStringLiteral("\""));
         configuraNFCe(c);

@@ -6,6 +6,7 @@
 #include "pos/screens/FrmImportar.h"
 #include "pos/screens/FrmRecCongelar.h"
 #include "pos/screens/FrmSelParcelas.h"
+#include "pos/screens/FrmTEF.h"
 #include "registers/pessoas/screens/ConsCliForNFe.h"
 
 #include <QHash>
@@ -25,6 +26,7 @@ QHash<QString, TAbreTelaVenda> telasVendaPadrao() {
         {QStringLiteral("TfrmImportarPDV_N"), AbreImportarPDV(true)},
         {QStringLiteral("TfrmRecCongelar"), AbreRecCongelar(false)},
         {QStringLiteral("TfrmRecCongelar_N"), AbreRecCongelar(true)},
+        {QStringLiteral("TFrmTEF"), AbreTEF()},
         {QStringLiteral("TfrmSelParcelas"),
          [](QWidget* dono, const QVariantMap& e) {
              AbreSelParcelas(dono, e.value("Parcelas").toInt());

@@ -1,0 +1,93 @@
+// "Gerar NF-e" of the closing screen's finishing page: the sale as a new NF-e in the older
+// entry form, shown modally for the operator to review, save and transmit; the sale is
+// finished when the note comes back transmitted, and the attempt removed otherwise.
+#include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
+#include "nfe/screens/CadNFe.h"
+#include "platform/ui/Dialogs.h"
+#include "pos/ServicoNFeVenda.h"
+#include "pos/screens/FrmFechaVenda.h"
+#include "pos/screens/ImpressaoFechaVenda.h"
+
+#include <QCoreApplication>
+
+namespace qelt::pos {
+
+namespace {
+
+int loteNFeFecha() {
+    return core::Dados ? core::Dados->Lote : 0;
+}
+
+} // namespace
+
+void TfrmFechaVenda::cxNFeClick() {
+    if (!servico_.Ajustes().GerarNFe) return;
+    if (ui::MessageBox(QStringLiteral("Deseja emitir NF-e?"), QStringLiteral("Confirmação"),
+                       ui::TMsgButtons::mbYesNo, ui::TMsgIcon::mtConfirmation) != ui::TModalResult::mrYes) {
+        FinalizaSemNFe();
+        return;
+    }
+    if (servico_.ClienteEhPadrao(venda_)) {
+        ui::MessageBox(QStringLiteral(" ! A T E N Ç Ã O ! \r\nSelecione o Cliente!"), QStringLiteral("PDV"),
+                       ui::TMsgButtons::mbOK, ui::TMsgIcon::mtWarning);
+        reject(); // back to the payment page with the sale's finance reversed
+        return;
+    }
+    GeraNFeVenda();
+}
+
+void TfrmFechaVenda::FinalizaSemNFe() {
+    try {
+        TImpressaoFechaVenda(venda_, this).FinalizaVenda(QStringLiteral("N"));
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+        return;
+    }
+    vFinalizou = true;
+    accept();
+}
+
+void TfrmFechaVenda::GeraNFeVenda() {
+    if (core::Dados) core::Dados->bNFePDVTransmitida = false;
+    TServicoNFeVenda s(core::SessaoAtual(), loteNFeFecha());
+    int nfe = 0;
+    try {
+        nfe = s.GeraNFeVenda(venda_);
+        try {
+            s.ImportaVendaNFe(nfe, venda_, novo_);
+        } catch (const Exception& e) {
+            // What was copied stays; the operator sees the note as it is.
+            ui::MessageBox(QStringLiteral("ImportarNFe Falha: ") + e.Message(), QStringLiteral("PDV"),
+                           ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);
+        }
+        QCoreApplication::processEvents();
+        bool transmitida = false;
+        {
+            nfe::TfrmCadNFe f(this);
+            f.setProperty("Tag", 1);
+            try {
+                f.AbreNota(nfe);
+                ui::ExecModal(f);
+            } catch (...) {
+                transmitida = s.Transmitida(nfe);
+                if (!transmitida) s.DescartaNFeVenda(nfe);
+                throw;
+            }
+            transmitida = s.Transmitida(nfe);
+        }
+        if (!transmitida) {
+            s.DescartaNFeVenda(nfe);
+            return;
+        }
+        s.FinalizaComNFe(venda_, nfe);
+        if (core::Dados) core::Dados->bNFePDVTransmitida = true;
+        vFinalizou = true;
+        accept();
+    } catch (const Exception& e) {
+        ui::MessageBox(QStringLiteral("Gerar NFe Falha: ") + e.Message(), QStringLiteral("PDV"),
+                       ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);
+    }
+}
+
+} // namespace qelt::pos
