@@ -1,5 +1,7 @@
 #include "nfe/ConsultaListaNFe.h"
 
+#include "platform/data/Query.h"
+
 #include <QDate>
 
 namespace qelt::nfe {
@@ -103,11 +105,38 @@ std::optional<TConsultaListaNFe> MontaConsultaListaNFe(const TFiltroListaNFe& f)
     c.Params[QStringLiteral("SITUACAO")] = SituacaoDaAbaNFe(f.Aba >= 0 && f.Aba < kAbasListaNFe ? f.Aba : 0);
     const QString ordem = QString::fromLatin1(kOrdensListaNFe[coluna]) +
                           (f.Decrescente ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
-    c.Sql =
-        QStringLiteral(" select NFE.*, PES.razao, PES.EMAIL1 from NFE_MASTER NFE   LEFT JOIN PESSOA PES ON "
-                       "PES.codigo=NFE.id_cliente  where  nfe.situacao in ('1','2','3','4','5','6','7') ") +
-        filtro + ordem;
+    QString situacoes = QStringLiteral(" CASE NFE.SITUACAO");
+    for (int s = 1; s <= 7; ++s)
+        situacoes += QStringLiteral(" WHEN '%1' THEN '%2'").arg(s).arg(TextoSituacaoNFe(QString::number(s)));
+    situacoes += QStringLiteral(" ELSE '' END AS VIRTUAL_SITUACAO");
+    const QString origem =
+        QStringLiteral(" from NFE_MASTER NFE   LEFT JOIN PESSOA PES ON PES.codigo=NFE.id_cliente  "
+                       "where  nfe.situacao in ('1','2','3','4','5','6','7') ") +
+        filtro;
+    c.Sql = QStringLiteral(" select NFE.*, PES.razao, PES.EMAIL1,") + situacoes + origem + ordem;
+    c.SqlTotal = QStringLiteral("select COALESCE(SUM(NFE.TOTAL), 0)") + origem;
     return c;
+}
+
+double TotalListaNFe(data::TConnection& banco, const TConsultaListaNFe& c) {
+    QVariantMap params = c.Params;
+    return data::ExecScalar(banco, c.SqlTotal, params).toDouble();
+}
+
+QString SqlClientesListaNFe() {
+    return QStringLiteral(
+        "SELECT CODIGO, RAZAO, EMAIL1, CLI, CNPJ FROM (SELECT 0 AS CODIGO, CAST('<Todos os "
+        "Clientes>' AS VARCHAR(73)) AS RAZAO, CAST(NULL AS VARCHAR(60)) AS EMAIL1, 'S' AS CLI, "
+        "CAST(NULL AS VARCHAR(20)) AS CNPJ FROM RDB$DATABASE UNION ALL SELECT CODIGO, "
+        "CAST(SUBSTRING(COALESCE(RAZAO, '') || ' | ' || COALESCE(CNPJ, '') FROM 1 FOR 73) AS "
+        "VARCHAR(73)), EMAIL1, CLI, CNPJ FROM PESSOA) WHERE CODIGO >= 0 ORDER BY CODIGO");
+}
+
+QString SqlItensListaNFe() {
+    return QStringLiteral(
+        "select VD.codigo, vd.item, vd.id_produto, vd.cod_barra, vd.unidade, vd.preco, vd.qtd, "
+        "vd.total,  PRO.DESCRICAO  FROM NFE_DETALHE VD LEFT JOIN PRODUTO pro on "
+        "pro.codigo=vd.id_produto where FKNFE=:CODIGO ORDER BY ITEM");
 }
 
 } // namespace qelt::nfe

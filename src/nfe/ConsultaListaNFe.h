@@ -3,6 +3,10 @@
 #include <QVariantMap>
 #include <optional>
 
+namespace qelt::data {
+class TConnection;
+}
+
 namespace qelt::nfe {
 
 // What a search of the NF-e list reads from the screen, taken on the main thread when the
@@ -20,6 +24,7 @@ struct TFiltroListaNFe {
 // The list query with its values bound: no typed text ever becomes SQL.
 struct TConsultaListaNFe {
     QString Sql;
+    QString SqlTotal; // the sum of TOTAL over every row of the list
     QVariantMap Params;
 };
 
@@ -41,5 +46,14 @@ QString TextoSituacaoNFe(const QString& situacao);
 // Builds the list query; no database work, safe on any thread. A period that does not
 // read as dates, or a minimum total that is no number, gives no query.
 std::optional<TConsultaListaNFe> MontaConsultaListaNFe(const TFiltroListaNFe& f);
+
+// The bottom total of a list query: the sum over all its rows, fetched or not.
+double TotalListaNFe(data::TConnection& banco, const TConsultaListaNFe& c);
+
+// The customer choices: "<Todos os Clientes>" (0) first, then every person as its name,
+// " | " and its CNPJ.
+QString SqlClientesListaNFe();
+// The items of one note (:CODIGO) as the list shows them.
+QString SqlItensListaNFe();
 
 } // namespace qelt::nfe
