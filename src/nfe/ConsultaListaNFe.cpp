@@ -113,7 +113,15 @@ std::optional<TConsultaListaNFe> MontaConsultaListaNFe(const TFiltroListaNFe& f)
         QStringLiteral(" from NFE_MASTER NFE   LEFT JOIN PESSOA PES ON PES.codigo=NFE.id_cliente  "
                        "where  nfe.situacao in ('1','2','3','4','5','6','7') ") +
         filtro;
-    c.Sql = QStringLiteral(" select NFE.*, PES.razao, PES.EMAIL1,") + situacoes + origem + ordem;
+    // The columns the list, its actions and its report read, not every column: the search
+    // sorts whole rows, and the wide text columns of a note would make each keystroke pay
+    // for sorting kilobytes per row.
+    c.Sql = QStringLiteral(
+                " select NFE.CODIGO, NFE.NUMERO, NFE.SERIE, NFE.MODELO, NFE.DATA_EMISSAO, NFE.DATA_SAIDA, "
+                "NFE.ID_CLIENTE, NFE.FKEMPRESA, NFE.CHAVE, NFE.PROTOCOLO, NFE.TOTAL, NFE.SITUACAO, "
+                "NFE.FLAG, NFE.XML, NFE.XML_CANCELAMENTO, NFE.IMPORTOU, NFE.FKVENDA, NFE.TRIB_FED, "
+                "NFE.TRIB_EST, NFE.TRIB_MUN, NFE.MOVIMENTO, NFE.CFOP, PES.razao, PES.EMAIL1,") +
+            situacoes + origem + ordem;
     c.SqlTotal = QStringLiteral("select COALESCE(SUM(NFE.TOTAL), 0)") + origem;
     return c;
 }
