@@ -447,19 +447,23 @@ void TfrmConsNFe::cxAlterarClick() {
     localiza();
 }
 
+void TfrmConsNFe::PreparaRelatorio(report::TRelatorio& frxReport) {
+    if (!frxReport.LoadFromFile(QStringLiteral("ListadeNFe")))
+        throw Exception(QStringLiteral("Relatório não encontrado: ") +
+                        report::TRelatorio::CaminhoModelo(QStringLiteral("ListadeNFe")));
+    frxReport.RegistrarDataSet(QStringLiteral("frxDBDataset1"), qryVenda);
+    if (core::Dados) frxReport.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);
+    frxReport.Variavel(QStringLiteral("PERIODO"),
+                       maskInicio->text() + QStringLiteral(" a ") + maskFim->text());
+    frxReport.Variavel(QStringLiteral("SITUACAO"), TituloDaAbaNFe(TabSet1->currentIndex()));
+}
+
 void TfrmConsNFe::cxRelatorioClick() {
     if (!qryVenda.Active() || qryVenda.IsEmpty()) return;
     cxRelatorio->setEnabled(false);
     try {
         report::TRelatorio frxReport;
-        if (!frxReport.LoadFromFile(QStringLiteral("ListadeNFe")))
-            throw Exception(QStringLiteral("Relatório não encontrado: ") +
-                            report::TRelatorio::CaminhoModelo(QStringLiteral("ListadeNFe")));
-        frxReport.RegistrarDataSet(QStringLiteral("frxDBDataset1"), qryVenda);
-        if (core::Dados) frxReport.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);
-        frxReport.Variavel(QStringLiteral("PERIODO"),
-                           maskInicio->text() + QStringLiteral(" a ") + maskFim->text());
-        frxReport.Variavel(QStringLiteral("SITUACAO"), TituloDaAbaNFe(TabSet1->currentIndex()));
+        PreparaRelatorio(frxReport);
         frxReport.ShowReport();
     } catch (const Exception& e) {
         ui::ShowError(e.Message());

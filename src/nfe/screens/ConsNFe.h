@@ -22,6 +22,9 @@ class QTableView;
 namespace qelt::data {
 class TDataSetModel;
 }
+namespace qelt::report {
+class TRelatorio;
+}
 
 namespace qelt::nfe {
 
@@ -84,6 +87,8 @@ public:
     void btnCorrecaoClick();
     void btnSairCorrecaoClick();
     void cxRelatorioClick();
+    // The list report "ListadeNFe" over the rows of the current search.
+    void PreparaRelatorio(report::TRelatorio& frxReport);
     void btnConsCliForClick();
 
 protected:
@@ -107,8 +112,8 @@ private:
     QThreadPool buscas_;
     quint64 geracao_ = 0;
     double total_ = 0;
-    int cartaSequencia_ = 0; // the letter row being written, 0: none
-    bool ocupado_ = false;   // an action runs: keys start no second one
+    int cartaSequencia_ = 0;            // the letter row being written, 0: none
+    bool ocupado_ = false;              // an action runs: keys start no second one
     std::unique_ptr<QLabel> frmStatus_; // the wait pop-up while the component works
 };
 

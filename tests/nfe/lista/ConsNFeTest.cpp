@@ -5,14 +5,19 @@
 
 #include "nfe/screens/CadNFe2.h"
 #include "nfe/screens/ConsNFe.h"
+#include "platform/report/Relatorio.h"
+#include "support/Paths.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
@@ -213,6 +218,54 @@ TEST_F(ConsNFe, F4CancelaADaLinhaDevolveEstoqueEAtualizaALista) {
     EXPECT_TRUE(Numeros(*t).isEmpty());
     EXPECT_TRUE(t->cxCancelar->isEnabled());
     EXPECT_TRUE(aut.FalhasEsquema().isEmpty()) << aut.FalhasEsquema().join('\n').toStdString();
+}
+
+TEST_F(ConsNFe, RelatorioDaListaMostraAsNotasDaBuscaEOTotal) {
+    QFile::link(test::SourceDir() + "/Relatorio", db.Folder() + "/Relatorio");
+    Nota(1, 501, "2", 120.5);
+    Nota(2, 502, "2", 30.25, 10);
+    Nota(3, 503, "1", 99);
+    auto t = Abre();
+    ASSERT_EQ(Numeros(*t), (QList<int>{501, 502}));
+    bool previa = false;
+    ui::SetModalHandler([&](QDialog& d) {
+        previa = previa || qobject_cast<QPrintPreviewDialog*>(&d) != nullptr;
+        return 0;
+    });
+    t->cxRelatorioClick();
+    EXPECT_TRUE(previa);
+    EXPECT_TRUE(t->cxRelatorio->isEnabled());
+
+    // the template over the list's own datasets, as the preview lays it out
+    report::TRelatorio r;
+    t->PreparaRelatorio(r);
+    const QString pdf = Pasta("lista.pdf");
+    r.ExportarPDF(pdf);
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(texto.contains("Lista de NF-e")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("D'AVILA ATACADO")) << texto.toStdString();
+    for (const char* s : {"501", "502", "TRANSMITIDA", "120,50", "150,75"})
+        EXPECT_TRUE(texto.contains(s)) << s << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains("503"));
+}
+
+TEST_F(ConsNFe, F6RecuperaComODoisEOPdf) {
+    QString chave, digest;
+    const QString xml = NotaAssinada(55, 610, &chave, &digest);
+    Nota(4, 610, "2", 10);
+    Exec("UPDATE NFE_MASTER SET XML = :X, SITUACAO = '2' WHERE CODIGO = 4", {{"X", xml}});
+    SituacaoResponde(100, digest);
+    auto t = Abre();
+    Aponta(*t);
+    ASSERT_EQ(Numeros(*t), (QList<int>{610}));
+    Tecla(t->edtLoc, Qt::Key_F6);
+    EXPECT_EQ(Sql("SELECT SITUACAO || FLAG || PROTOCOLO FROM NFE_MASTER WHERE CODIGO = 4").toString(),
+              "2N135260000000077");
+    EXPECT_TRUE(QFileInfo::exists(Pasta("pdf/") + chave + "-nfe.pdf"));
+    EXPECT_TRUE(t->cxRecuperar->isEnabled());
 }
 
 } // namespace
