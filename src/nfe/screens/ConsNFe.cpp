@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qelt::nfe {
@@ -374,6 +375,9 @@ void TfrmConsNFe::btnConsCliForClick() {
 }
 
 bool TfrmConsNFe::eventFilter(QObject* o, QEvent* e) {
+    if (o == cbCliente && e->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(e)->reason() == Qt::TabFocusReason)
+        QTimer::singleShot(0, cbCliente, [this] { cbCliente->showPopup(); });
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
     // A key acts as its button, and only while that button can be clicked: the tab's

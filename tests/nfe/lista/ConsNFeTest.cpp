@@ -268,4 +268,41 @@ TEST_F(ConsNFe, F6RecuperaComODoisEOPdf) {
     EXPECT_TRUE(t->cxRecuperar->isEnabled());
 }
 
+TEST_F(ConsNFe, F5InutilizaComASerieDosParametros) {
+    Exec("UPDATE VENDAS_PARAMETROS SET SERIE_NFE = '3' WHERE EMPRESA = 1");
+    Nota(1, 11, "1", 0);
+    Exec("UPDATE NFE_MASTER SET SERIE = '3' WHERE CODIGO = 1");
+    Nota(2, 10, "1", 0); // series 1: another number
+    aut.Roteiro("nfeInutilizacaoNF", [](const test::TPedidoSoap&) {
+        test::TRespostaSoap r;
+        r.corpo = test::TAutoridadeFiscalTeste::Envelope(
+            "NFeInutilizacao4",
+            "<retInutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+            "versao=\"4.00\"><infInut><tpAmb>2</tpAmb>"
+            "<verAplic>SP</verAplic><cStat>102</cStat><xMotivo>Inutilização de número homologado</xMotivo>"
+            "<cUF>35</cUF><ano>26</ano><CNPJ>11222333000181</CNPJ><mod>55</mod><serie>3</serie><nNFIni>10"
+            "</nNFIni><nNFFin>12</nNFFin><dhRecbto>2026-03-10T10:16:05-03:00</dhRecbto><nProt>135260000000321"
+            "</nProt></infInut></retInutNFe>");
+        return r;
+    });
+    auto t = Abre();
+    Aponta(*t);
+    Tecla(t->edtLoc, Qt::Key_F5);
+    EXPECT_EQ(t->edtSerie->text(), "3");
+    EXPECT_EQ(t->edtModelo->text(), "55");
+    EXPECT_EQ(t->edtJustificativa->text(), "QUEBRA DE SEQUÊNCIA DE NUMERAÇÃO");
+    t->edtInicial->setText("10");
+    t->edtFinal->setText("12");
+    Aponta(*t); // the panel configured the component again
+    t->btnInutilizar->click();
+    EXPECT_EQ(messages.script.Texts().last(), "Inutilizado com sucesso!");
+    EXPECT_EQ(
+        Sql("SELECT LIST(NUMERO || SERIE || SITUACAO, ';') FROM (SELECT * FROM NFE_MASTER ORDER BY SERIE, "
+            "NUMERO)")
+            .toString(),
+        "1011;1035;1135;1235");
+    EXPECT_TRUE(t->cxInutiliza->isEnabled());
+    EXPECT_TRUE(aut.Pedidos("nfeInutilizacaoNF").last().dados.contains("<serie>3</serie>"));
+}
+
 } // namespace
