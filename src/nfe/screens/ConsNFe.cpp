@@ -204,9 +204,10 @@ void TfrmConsNFe::montaTela() {
                     continue;
                 DBGrid1->setColumnHidden(c, false);
                 h->moveSection(h->visualIndex(c), pos);
-                modeloVenda_->setHeaderData(c, Qt::Horizontal,
-                                            (pos == idx ? QStringLiteral(">>") : QString()) +
-                                                QString::fromUtf8(kColunasListaNFe[pos].Titulo));
+                // The search and sort column's title reads ">>" and its text.
+                modeloVenda_->FieldOfColumn(c).DisplayLabel =
+                    (pos == idx ? QStringLiteral(">>") : QString()) +
+                    QString::fromUtf8(kColunasListaNFe[pos].Titulo);
             }
         }
     });

@@ -106,6 +106,7 @@ TEST_F(ConsNFe, AbreEmTransmitidaDoMesPorNumeroEOrdenaEBuscaComoDigitado) {
     EXPECT_TRUE(t->lblTotal->text().contains("70,99") || t->lblTotal->text().contains("70.99"))
         << t->lblTotal->text().toStdString();
 
+    EXPECT_EQ(t->qryVenda.FieldByName("NUMERO").DisplayLabel, ">>Número");
     t->TituloClicado(0);
     EXPECT_EQ(Numeros(*t), (QList<int>{30, 20, 10}));
     t->TituloClicado(0);
