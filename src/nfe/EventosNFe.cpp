@@ -74,10 +74,17 @@ TResultadoEventoNFe TServicoEventosNFe::Cancela(const QString& xml, const QStrin
     ev.dhEvento = comp_.Relogio();
     ev.tpEvento = fiscal::teCancelamento;
     ev.detEvento.xJust = justificativa;
-    comp_.EnviarEvento(1);
-
-    fiscal::nfe::NotaFiscal& nota = notaDoEvento(comp_, xml);
-    comp_.Consultar();
+    try {
+        comp_.EnviarEvento(1);
+        notaDoEvento(comp_, xml);
+        comp_.Consultar();
+    } catch (const std::exception& e) {
+        // The failure with the event answer's reason, when there is one.
+        const auto* q = dynamic_cast<const Exception*>(&e);
+        throw Exception((q ? q->Message() : QString::fromUtf8(e.what())) + QStringLiteral("\r\n") +
+                        motivoEvento());
+    }
+    fiscal::nfe::NotaFiscal& nota = comp_.NotasFiscais()[0];
     if (comp_.WebServices().Consulta().cStat() != 101) {
         const QString motivo = motivoEvento();
         return {false, motivo.isEmpty() ? comp_.WebServices().Consulta().XMotivo() : motivo};

@@ -141,6 +141,18 @@ TEST_F(EventosListaNFe, EntradaCanceladaTiraDoEstoqueOQueTrouxe) {
     EXPECT_EQ(Estoque(1), 6);
 }
 
+TEST_F(EventosListaNFe, FalhaDoEnvioNaoTocaANota) {
+    QString chave, digest;
+    const QString xml = NotaAssinada(55, 323, &chave, &digest);
+    Nota(6, 323, "2");
+    Exec("INSERT INTO NFE_DETALHE (CODIGO, FKNFE, ITEM, ID_PRODUTO, QTD, GERA_ES) VALUES (1, 6, 1, 1, 2, "
+         "'S')");
+    // no answer scripted for events: the authority fails the request
+    EXPECT_TRUE(Erro([&] { Servico().Cancela(xml, "Cliente desistiu da compra", 6); }).contains("\r\n"));
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 6").toString(), "2");
+    EXPECT_EQ(Estoque(1), 10);
+}
+
 TEST_F(EventosListaNFe, CartasTomamSequenciasEUmaRecusadaGuardaONumero) {
     QString chave;
     NotaAssinada(55, 88, &chave);
