@@ -1,0 +1,119 @@
+// The NF-e list's keystroke search over 100,000 notes beside the bare indexed SELECT of its
+// first 150 rows, measured in one run. A search is what one keystroke costs the list: the
+// query built from the typed text, opened for its first packet of 150 rows, and the
+// bottom total. The target is within 3x the bare SELECT.
+// Run: build/bench/bench_nfe_lista
+#include "BaseBench.h"
+#include "nfe/ConsultaListaNFe.h"
+#include "platform/data/Query.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cstdio>
+#include <functional>
+
+using namespace qelt;
+
+namespace {
+
+double MediaListaMs(const std::function<void()>& f, int vezes = 30) {
+    f(); // warm the cache and the statement
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < vezes; ++i)
+        f();
+    return t.nsecsElapsed() / 1e6 / vezes;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    TBaseBench banco("bench-nfe-lista");
+    data::TConnection& conn = banco.conn;
+    const QDate hoje = QDate::currentDate();
+    {
+        data::TTransactionGuard t(conn);
+        QSqlQuery q(conn.Database());
+        q.prepare("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ, IE, CLI, UF, ENDERECO, NUMERO, BAIRRO) "
+                  "VALUES (:C, 1, :R, '', '', 'S', 'PA', 'R', '1', 'B')");
+        static const char* nomes[] = {"MERCADO", "PADARIA", "FARMACIA", "ATACADO", "CONSTRUTORA"};
+        for (int i = 1; i <= 1000; ++i) {
+            q.bindValue(":C", i);
+            q.bindValue(":R", QString("%1 %2").arg(nomes[i % 5]).arg(i, 4, 10, QChar('0')));
+            if (!q.exec()) std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+        }
+        q.prepare(
+            "INSERT INTO NFE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, SITUACAO, ID_CLIENTE, DATA_EMISSAO, "
+            "DATA_SAIDA, CHAVE, PROTOCOLO, TOTAL, MODELO) VALUES (:C, 1, '1', :N, :S, :CL, :D, :D, :K, :P, "
+            ":T, '55')");
+        static const char* situacoes[] = {"2", "2", "2", "2", "2", "2", "2", "3", "1", "5"};
+        for (int i = 1; i <= 100000; ++i) {
+            // two years of notes, the newest today
+            const QDate d = hoje.addDays(-((100000 - i) * 730 / 100000));
+            q.bindValue(":C", i);
+            q.bindValue(":N", i);
+            q.bindValue(":S", QString::fromLatin1(situacoes[i % 10]));
+            q.bindValue(":CL", i % 1000 + 1);
+            q.bindValue(":D", d);
+            q.bindValue(":K", QString("1526%1").arg(i, 40, 10, QChar('0')));
+            q.bindValue(":P", QString("1152600%1").arg(i, 8, 10, QChar('0')));
+            q.bindValue(":T", (i % 5000) / 10.0);
+            q.exec();
+        }
+        t.Commit();
+    }
+    data::ExecStatement(conn, "SET STATISTICS INDEX IX_NFE_MASTER_LISTA");
+
+    const auto primeiros = [&conn](const QString& sql, const QVariantMap& params) {
+        data::TQuery q(&conn);
+        q.SetSQL(sql);
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            q.ParamByName(it.key()).Value = it.value();
+        q.Open(); // the first packet of 150 rows
+        if (q.FetchedCount() == 0) std::fprintf(stderr, "no rows: %s\n", qPrintable(sql));
+    };
+    const double base = MediaListaMs([&] {
+        primeiros(
+            "SELECT FIRST 150 * FROM NFE_MASTER WHERE FKEMPRESA = 1 AND SITUACAO = '2' ORDER BY FKEMPRESA, "
+            "SITUACAO, DATA_EMISSAO",
+            {});
+    });
+    std::printf("bare indexed SELECT, first 150 rows: %.2f ms (target: each search within %.2f ms)\n", base,
+                3 * base);
+    const QString inicio = QDate(hoje.year(), hoje.month(), 1).toString("dd/MM/yyyy");
+    const QString fim = hoje.toString("dd/MM/yyyy");
+    struct Caso {
+        const char* nome;
+        int coluna;
+        const char* texto;
+        bool decrescente;
+    } casos[] = {
+        {"opening: this month by number", 0, "", false}, {"number prefix \"99\"", 0, "99", false},
+        {"customer prefix \"MERC\"", 3, "MERC", false},  {"customer descending", 3, "", true},
+        {"total at least \"250,5\"", 6, "250,5", false}, {"exit date in the period", 2, "", false},
+        {"key prefix \"1526\"", 4, "1526", false},
+    };
+    for (const Caso& c : casos) {
+        nfe::TFiltroListaNFe f;
+        f.Empresa = 1;
+        f.Inicio = inicio;
+        f.Fim = fim;
+        f.Coluna = c.coluna;
+        f.Texto = QString::fromUtf8(c.texto);
+        f.Decrescente = c.decrescente;
+        // The first rows show as soon as the list opens; the bottom total follows.
+        const double ms = MediaListaMs([&] {
+            const auto consulta = nfe::MontaConsultaListaNFe(f);
+            primeiros(consulta->Sql, consulta->Params);
+        });
+        const auto consulta = nfe::MontaConsultaListaNFe(f);
+        const double total = MediaListaMs([&] { nfe::TotalListaNFe(conn, *consulta); });
+        std::printf("%-36s %8.2f ms  %.1fx   (bottom total after it: %.2f ms)\n", c.nome, ms, ms / base,
+                    total);
+    }
+    return 0;
+}

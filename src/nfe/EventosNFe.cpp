@@ -1,0 +1,296 @@
+#include "nfe/EventosNFe.h"
+
+#include "fiscal/nfe/NotaFiscal.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/eventos/EventoNFe.h"
+#include "fiscal/nfe/ws/WebServices.h"
+#include "platform/Exception.h"
+#include "platform/data/Query.h"
+#include "registers/produtos/ServicoEstoque.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace qelt::nfe {
+
+namespace {
+
+QString digitosDocumentoEvento(QString texto) {
+    texto.remove(QRegularExpression(QStringLiteral("[\\s(),\\-./]")));
+    return texto;
+}
+
+fiscal::nfe::NotaFiscal& notaDoEvento(fiscal::nfe::TVizeNFe& comp, const QString& xml) {
+    comp.NotasFiscais().Clear();
+    comp.NotasFiscais().LoadFromString(xml);
+    if (comp.NotasFiscais().Count() == 0)
+        throw Exception(QStringLiteral("Nenhuma Nota Fiscal Eletrônica Informada!"));
+    return comp.NotasFiscais()[0];
+}
+
+// The key of an Id: the text after its three-letter prefix.
+QString chaveDoId(const QString& id) {
+    return id.startsWith(QLatin1String("NFe")) ? id.mid(3) : id;
+}
+
+} // namespace
+
+TServicoEventosNFe::TServicoEventosNFe(core::TSessao sessao, fiscal::nfe::TVizeNFe& comp)
+    : sessao_(std::move(sessao)), comp_(comp) {}
+
+QString TServicoEventosNFe::MensagemJustificativaCancelamento() {
+    return QStringLiteral("Justificativa de cancelamento deve ter mais de 15 caracteres!");
+}
+
+QString TServicoEventosNFe::MensagemJustificativaInutilizacao() {
+    return QStringLiteral("Justificativa de Inutilização deve ter mais de 15 caracteres!");
+}
+
+bool TServicoEventosNFe::JustificativaAceita(const QString& texto) {
+    return texto.trimmed().size() >= 15;
+}
+
+QString TServicoEventosNFe::motivoEvento() const {
+    const fiscal::nfe::TEventoNFe& lote = comp_.EventoNFe();
+    for (int i = 0; i < lote.Evento.Count(); ++i)
+        if (!lote.Evento[i].RetInfEvento.xMotivo.isEmpty()) return lote.Evento[i].RetInfEvento.xMotivo;
+    const fiscal::nfe::TRetEventoNFe& ret = comp_.WebServices().EnvEvento().EventoRetorno();
+    for (int i = 0; i < ret.retEvento.Count(); ++i)
+        if (!ret.retEvento[i].RetInfEvento.xMotivo.isEmpty()) return ret.retEvento[i].RetInfEvento.xMotivo;
+    return ret.xMotivo.isEmpty() ? comp_.WebServices().EnvEvento().xMotivo() : ret.xMotivo;
+}
+
+TResultadoEventoNFe TServicoEventosNFe::Cancela(const QString& xml, const QString& justificativa,
+                                                int codigo) {
+    if (!JustificativaAceita(justificativa)) throw Exception(MensagemJustificativaCancelamento());
+    // No answer of an earlier event may stand for this one's.
+    comp_.EventoNFe().Evento.Clear();
+    comp_.WebServices().EnvEvento().Clear();
+    notaDoEvento(comp_, xml);
+    comp_.EventoNFe().idLote = 1;
+    fiscal::nfe::TInfEvento& ev = comp_.EventoNFe().Evento.New()->InfEvento;
+    ev.dhEvento = comp_.Relogio();
+    ev.tpEvento = fiscal::teCancelamento;
+    ev.detEvento.xJust = justificativa;
+    try {
+        comp_.EnviarEvento(1);
+        notaDoEvento(comp_, xml);
+        comp_.Consultar();
+    } catch (const std::exception& e) {
+        // The failure with the event answer's reason, when there is one.
+        const auto* q = dynamic_cast<const Exception*>(&e);
+        throw Exception((q ? q->Message() : QString::fromUtf8(e.what())) + QStringLiteral("\r\n") +
+                        motivoEvento());
+    }
+    fiscal::nfe::NotaFiscal& nota = comp_.NotasFiscais()[0];
+    if (comp_.WebServices().Consulta().cStat() != 101) {
+        const QString motivo = motivoEvento();
+        return {false, motivo.isEmpty() ? comp_.WebServices().Consulta().XMotivo() : motivo};
+    }
+    const QString chave = chaveDoId(nota.NumID());
+    const QString protocolo = nota.NFe().procNFe.nProt;
+    const QString cancelado = nota.XMLAssinado();
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard t(banco);
+    int alvo = codigo;
+    if (!codigo)
+        alvo =
+            data::ExecScalar(banco, "SELECT FIRST 1 CODIGO FROM NFE_MASTER WHERE CHAVE = :K", {{"K", chave}})
+                .toInt();
+    if (alvo) {
+        data::ExecStatement(banco,
+                            "UPDATE NFE_MASTER SET SITUACAO = '3', FLAG = 'N', CHAVE = :K, PROTOCOLO = :P, "
+                            "XML_CANCELAMENTO = :X WHERE CODIGO = :C",
+                            {{"K", chave}, {"P", protocolo}, {"X", cancelado}, {"C", alvo}});
+        DevolveEstoque(alvo);
+    }
+    t.Commit();
+    return {true, QStringLiteral("Cancelamento realizado com sucesso!")};
+}
+
+void TServicoEventosNFe::DevolveEstoque(int codigoNFe) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard t(banco);
+    const QString movimento =
+        data::ExecScalar(banco, "SELECT MOVIMENTO FROM NFE_MASTER WHERE CODIGO = :C", {{"C", codigoNFe}})
+            .toString();
+    // The opposite of what the note did: an outgoing note's items come back in.
+    const QString volta = movimento == QLatin1String("E") ? QStringLiteral("S") : QStringLiteral("E");
+    data::TQuery itens(&banco);
+    itens.SetSQL(QStringLiteral("SELECT CODIGO, ID_PRODUTO, QTD FROM NFE_DETALHE WHERE FKNFE = :C AND "
+                                "GERA_ES = 'S' ORDER BY ITEM"));
+    itens.ParamByName(QStringLiteral("C")).Value = codigoNFe;
+    itens.Open();
+    registers::TServicoEstoque estoque(sessao_);
+    QList<int> devolvidos;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        const int produto = itens.FieldByName(QStringLiteral("ID_PRODUTO")).AsInteger();
+        const double qtd = itens.FieldByName(QStringLiteral("QTD")).AsFloat();
+        estoque.AtualizaEstoque(produto, qtd, 0, volta, QStringLiteral("R"));
+        estoque.AtualizaComposicao(produto, qtd, 0, volta, QStringLiteral("R"));
+        devolvidos << itens.FieldByName(QStringLiteral("CODIGO")).AsInteger();
+    }
+    itens.Close();
+    // Given back once: a second cancellation of the row finds nothing left to return.
+    for (int item : devolvidos)
+        data::ExecStatement(banco, "UPDATE NFE_DETALHE SET GERA_ES = 'N' WHERE CODIGO = :C", {{"C", item}});
+    t.Commit();
+}
+
+int TServicoEventosNFe::GravaCarta(int codigoNFe, const QString& correcao, const QDate& dia) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard t(banco);
+    const int empresa =
+        data::ExecScalar(banco, "SELECT FKEMPRESA FROM NFE_MASTER WHERE CODIGO = :C", {{"C", codigoNFe}})
+            .toInt();
+    const int sequencia = data::ExecScalar(banco,
+                                           "SELECT COALESCE(MAX(SEQUENCIA), 0) + 1 FROM NFE_CARTA WHERE "
+                                           "FK_NFE = :N",
+                                           {{"N", codigoNFe}})
+                              .toInt();
+    const int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM NFE_CARTA").toInt();
+    data::ExecStatement(
+        banco,
+        "INSERT INTO NFE_CARTA (CODIGO, FK_NFE, SEQUENCIA, FK_EMPRESA, DATA, CORRECAO) VALUES "
+        "(:C, :N, :S, :E, :D, :T)",
+        {{"C", codigo}, {"N", codigoNFe}, {"S", sequencia}, {"E", empresa}, {"D", dia}, {"T", correcao}});
+    t.Commit();
+    return sequencia;
+}
+
+void TServicoEventosNFe::EnviaCarta(const QString& chave, int sequencia, const QString& correcao) {
+    data::TConnection& banco = sessao_.Banco();
+    QString cnpj = digitosDocumentoEvento(
+        data::ExecScalar(banco, "SELECT CNPJ FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}})
+            .toString());
+    if (data::ExecScalar(banco, "SELECT TIPO FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}})
+            .toString() == QStringLiteral("FÍSICA"))
+        cnpj = QStringLiteral("000") + cnpj;
+    // The letter names its note itself: no note left loaded may stand in its way.
+    comp_.NotasFiscais().Clear();
+    comp_.EventoNFe().Evento.Clear();
+    comp_.WebServices().EnvEvento().Clear();
+    fiscal::nfe::TInfEvento& ev = comp_.EventoNFe().Evento.New()->InfEvento;
+    ev.chNFe = chave;
+    ev.CNPJ = cnpj;
+    ev.dhEvento = comp_.Relogio();
+    ev.tpEvento = fiscal::teCCe;
+    ev.nSeqEvento = sequencia;
+    ev.detEvento.xCorrecao = correcao;
+    ev.detEvento.SetxCondUso({});
+    if (!comp_.EnviarEvento(1)) throw Exception(motivoEvento());
+    const fiscal::nfe::TEventoNFe& lote = comp_.EventoNFe();
+    for (int i = 0; i < lote.Evento.Count(); ++i) {
+        const int cStat = lote.Evento[i].RetInfEvento.cStat;
+        if (cStat != 135 && cStat != 136) throw Exception(motivoEvento());
+    }
+}
+
+void TServicoEventosNFe::exigeSemOffline(int numero, const QString& serie) {
+    const QVariant situacao =
+        data::ExecScalar(sessao_.Banco(),
+                         "SELECT FIRST 1 SITUACAO FROM NFE_MASTER WHERE NUMERO = :N AND "
+                         "SERIE = :S AND FKEMPRESA = :E AND SITUACAO = 'O'",
+                         {{"N", numero}, {"S", serie}, {"E", sessao_.Empresa}});
+    if (situacao.toString() == QLatin1String("O"))
+        throw Exception(QStringLiteral("Não é possível initulizar NFCe OFFLINE!"));
+}
+
+TResultadoEventoNFe TServicoEventosNFe::Inutiliza(const TPedidoInutilizacaoNFe& pedido, const QDate& dia) {
+    if (!JustificativaAceita(pedido.Justificativa)) throw Exception(MensagemJustificativaInutilizacao());
+    TPedidoInutilizacaoNFe p = pedido;
+    bool serieOk = false;
+    const int serie = p.Serie.trimmed().toInt(&serieOk);
+    if (!serieOk || serie < 0) throw Exception(QStringLiteral("Serie invalida, digite uma Serie valida."));
+    p.Serie = QString::number(serie);
+    if (p.CNPJ.isEmpty())
+        p.CNPJ = data::ExecScalar(sessao_.Banco(), "SELECT CNPJ FROM EMPRESA WHERE CODIGO = :E",
+                                  {{"E", sessao_.Empresa}})
+                     .toString();
+    for (int n = p.Inicial; p.Final >= p.Inicial && n <= p.Final; ++n)
+        exigeSemOffline(n, p.Serie);
+    fiscal::nfe::TNFeInutilizacao& servico = comp_.WebServices().Inutilizacao();
+    servico.Clear(); // the code of an earlier call must not answer for this one
+    try {
+        comp_.WebServices().Inutiliza(p.CNPJ, p.Justificativa, p.Ano, p.Modelo, serie, p.Inicial, p.Final);
+    } catch (const std::exception& e) {
+        const int cStat = servico.cStat();
+        const auto* q = dynamic_cast<const Exception*>(&e);
+        const QString texto = cStat ? QString::number(cStat) + u'|' + servico.xMotivo()
+                                    : (q ? q->Message() : QString::fromUtf8(e.what()));
+        // Already voided at the authority: the range is recorded all the same.
+        if (cStat == 563) GravaInutilizacao(p, dia);
+        throw Exception(texto);
+    }
+    if (servico.cStat() != 102) throw Exception(QString::number(servico.cStat()) + u'|' + servico.xMotivo());
+    GravaInutilizacao(p, dia);
+    // The request's own copy is not kept; the authority's answer is.
+    const QString id = servico.ID.startsWith(QLatin1String("ID")) ? servico.ID.mid(2) : servico.ID;
+    const QString pasta = comp_.Configuracoes().Arquivos().GetPathInu(digitosDocumentoEvento(p.CNPJ));
+    if (!id.isEmpty() && !pasta.isEmpty())
+        QFile::remove(QDir(pasta).filePath(id + QStringLiteral("-inu.xml")));
+    return {true, QStringLiteral("Inutilizado com sucesso!")};
+}
+
+void TServicoEventosNFe::GravaInutilizacao(const TPedidoInutilizacaoNFe& p, const QDate& dia) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard t(banco);
+    for (int numero = p.Inicial; numero <= p.Final; ++numero) {
+        exigeSemOffline(numero, p.Serie);
+        const QVariant achado =
+            data::ExecScalar(banco,
+                             "SELECT FIRST 1 CODIGO FROM NFE_MASTER WHERE NUMERO = :N AND SERIE = :S AND "
+                             "FKEMPRESA = :E",
+                             {{"N", numero}, {"S", p.Serie}, {"E", sessao_.Empresa}});
+        if (!achado.isNull()) {
+            // An authorised, cancelled or denied note stays what the authority made it.
+            data::ExecStatement(banco,
+                                "UPDATE NFE_MASTER SET SITUACAO = '5' WHERE CODIGO = :C AND "
+                                "COALESCE(SITUACAO, '') NOT IN ('2', '3', '6')",
+                                {{"C", achado}});
+            continue;
+        }
+        const int codigo =
+            data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM NFE_MASTER").toInt();
+        data::ExecStatement(
+            banco,
+            "INSERT INTO NFE_MASTER (CODIGO, NUMERO, CHAVE, MODELO, SERIE, DATA_EMISSAO, DATA_SAIDA, "
+            "ID_EMITENTE, FKEMPRESA, ID_CLIENTE, FK_USUARIO, FK_CAIXA, FK_VENDEDOR, SUBTOTAL, TOTAL, "
+            "SITUACAO) "
+            "VALUES (:C, :N, 'CHAVE NÃO GERADA', '55', :S, :D, :D2, :E, :E2, 0, 0, 0, 0, 0, 0, '5')",
+            {{"C", codigo},
+             {"N", numero},
+             {"S", p.Serie},
+             {"D", dia},
+             {"D2", dia},
+             {"E", sessao_.Empresa},
+             {"E2", sessao_.Empresa}});
+    }
+    t.Commit();
+}
+
+TResultadoEventoNFe TServicoEventosNFe::Recupera(int codigo, const QString& xml) {
+    fiscal::nfe::NotaFiscal& nota = notaDoEvento(comp_, xml);
+    comp_.Consultar();
+    const int cStat = comp_.WebServices().Consulta().cStat();
+    if (cStat != 100)
+        return {false, QString::number(cStat) + u'-' + comp_.WebServices().Consulta().XMotivo()};
+    {
+        data::TTransactionGuard t(sessao_.Banco());
+        data::ExecStatement(
+            sessao_.Banco(),
+            "UPDATE NFE_MASTER SET CHAVE = :K, PROTOCOLO = :P, XML = :X, SITUACAO = '2', FLAG = "
+            "'N' WHERE CODIGO = :C",
+            {{"K", chaveDoId(nota.NumID())},
+             {"P", nota.NFe().procNFe.nProt},
+             {"X", nota.XMLAssinado()},
+             {"C", codigo}});
+        t.Commit();
+    }
+    nota.GravarXML();
+    return {true, {}};
+}
+
+} // namespace qelt::nfe

@@ -1,0 +1,240 @@
+// The list's events against the loopback authority: every request validates against the
+// official schemas (and its signature verifies) before it is answered.
+#include "DmNFeFixture.h"
+
+#include "fiscal/nfe/ws/NFeWsTeste.h"
+#include "nfe/EventosNFe.h"
+
+#include <QRegularExpression>
+
+using namespace qelt;
+using qelt::fiscal::nfe::teste::EsquemaPL;
+using qelt::fiscal::nfe::teste::ValidoPL;
+using qelt::test::TAutoridadeFiscalTeste;
+using qelt::test::TPedidoSoap;
+using qelt::test::TRespostaSoap;
+
+namespace {
+
+// The event's detail as a document of its own, for the schema of its type.
+QByteArray detalheDoEvento(const QByteArray& pedido) {
+    const auto m = QRegularExpression(QStringLiteral("<detEvento[^>]*>.*</detEvento>"),
+                                      QRegularExpression::DotMatchesEverythingOption)
+                       .match(QString::fromUtf8(pedido));
+    QByteArray det = m.captured(0).toUtf8();
+    if (!det.contains("xmlns="))
+        det.replace("<detEvento", "<detEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\"");
+    return det;
+}
+
+class EventosListaNFe : public DmNFeFixture {
+protected:
+    void SetUp() override {
+        DmNFeFixture::SetUp();
+        aut.Esquema("nfeRecepcaoEvento", EsquemaPL("envEvento_v1.00.xsd"), QStringLiteral("infEvento"));
+        aut.Esquema("nfeInutilizacaoNF", EsquemaPL("inutNFe_v4.00.xsd"), QStringLiteral("infInut"));
+        dm->ConfiguraNFe("NFe");
+        sessao = core::TSessao(conn.get());
+        sessao.Empresa = 1;
+        for (int p : {1, 2})
+            Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, ATIVO, QTD_ATUAL) VALUES (:C, 1, 'P', "
+                 "'S', 10)",
+                 {{"C", p}});
+    }
+    void TearDown() override {
+        EXPECT_TRUE(aut.FalhasEsquema().isEmpty()) << aut.FalhasEsquema().join('\n').toStdString();
+        DmNFeFixture::TearDown();
+    }
+    nfe::TServicoEventosNFe Servico() { return nfe::TServicoEventosNFe(sessao, dm->VIZeNFe); }
+    void Nota(int codigo, int numero, const QString& situacao, const QString& serie = "1", int empresa = 1) {
+        Exec("INSERT INTO NFE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, SITUACAO, MOVIMENTO) VALUES (:C, :E, "
+             ":S, "
+             ":N, :SIT, 'S')",
+             {{"C", codigo}, {"E", empresa}, {"S", serie}, {"N", numero}, {"SIT", situacao}});
+    }
+    double Estoque(int produto) {
+        return Sql("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = :C", {{"C", produto}}).toDouble();
+    }
+    void Inutilizacao(int codigo) {
+        aut.Roteiro("nfeInutilizacaoNF", [codigo](const TPedidoSoap&) {
+            const QByteArray c = QByteArray::number(codigo);
+            TRespostaSoap r;
+            r.corpo = TAutoridadeFiscalTeste::Envelope(
+                "NFeInutilizacao4",
+                "<retInutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><infInut><tpAmb>2"
+                "</tpAmb><verAplic>SP</verAplic><cStat>" +
+                    c + "</cStat><xMotivo>" +
+                    (codigo == 102 ? QByteArray("Inutilização de número homologado")
+                                   : QByteArray("Rejeição: Motivo ") + c) +
+                    "</xMotivo><cUF>35</cUF><ano>26</ano><CNPJ>11222333000181</CNPJ><mod>55</mod><serie>1"
+                    "</serie><nNFIni>10</nNFIni><nNFFin>12</nNFFin><dhRecbto>2026-03-10T10:16:05-03:00"
+                    "</dhRecbto>" +
+                    (codigo == 102 ? QByteArray("<nProt>135260000000321</nProt>") : QByteArray()) +
+                    "</infInut></retInutNFe>");
+            return r;
+        });
+    }
+    core::TSessao sessao;
+};
+
+TEST_F(EventosListaNFe, CancelamentoGravaOTresEDevolveSoOQueANotaMoveuUmaVez) {
+    QString chave, digest;
+    const QString xml = NotaAssinada(55, 321, &chave, &digest);
+    Nota(7, 321, "2");
+    Exec("UPDATE NFE_MASTER SET XML = :X WHERE CODIGO = 7", {{"X", xml}});
+    Exec("INSERT INTO NFE_DETALHE (CODIGO, FKNFE, ITEM, ID_PRODUTO, QTD, GERA_ES) VALUES (1, 7, 1, 1, 2, "
+         "'S')");
+    Exec("INSERT INTO NFE_DETALHE (CODIGO, FKNFE, ITEM, ID_PRODUTO, QTD, GERA_ES) VALUES (2, 7, 2, 2, 3, "
+         "'N')");
+    EventosRespondem(135);
+    SituacaoResponde(100, digest);
+
+    EXPECT_EQ(Erro([&] { Servico().Cancela(xml, "14 caracteres.", 7); }),
+              nfe::TServicoEventosNFe::MensagemJustificativaCancelamento());
+    EXPECT_TRUE(aut.Pedidos("nfeRecepcaoEvento").isEmpty());
+
+    // registered, but the authority still holds it authorised: the row and stock stay
+    const nfe::TResultadoEventoNFe ainda = Servico().Cancela(xml, "15 caracteres..", 7);
+    EXPECT_FALSE(ainda.Ok);
+    EXPECT_EQ(ainda.Mensagem, "Evento registrado e vinculado a NF-e");
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 7").toString(), "2");
+    EXPECT_EQ(Estoque(1), 10);
+    const QByteArray pedido = aut.Pedidos("nfeRecepcaoEvento").last().dados;
+    EXPECT_TRUE(pedido.contains("<tpEvento>110111</tpEvento>"));
+    EXPECT_TRUE(ValidoPL(detalheDoEvento(pedido), "e110111_v1.00.xsd"));
+
+    SituacaoResponde(101, digest);
+    const nfe::TResultadoEventoNFe feito = Servico().Cancela(xml, "15 caracteres..", 7);
+    EXPECT_TRUE(feito.Ok);
+    EXPECT_EQ(feito.Mensagem, "Cancelamento realizado com sucesso!");
+    EXPECT_EQ(Sql("SELECT SITUACAO || FLAG || CHAVE FROM NFE_MASTER WHERE CODIGO = 7").toString(),
+              "3N" + chave);
+    EXPECT_FALSE(Sql("SELECT XML_CANCELAMENTO FROM NFE_MASTER WHERE CODIGO = 7").toString().isEmpty());
+    EXPECT_EQ(Estoque(1), 12);
+    EXPECT_EQ(Estoque(2), 10);
+    // the hidden caller names the note by its XML alone; nothing is returned twice
+    Exec("UPDATE NFE_MASTER SET SITUACAO = '2' WHERE CODIGO = 7");
+    EXPECT_TRUE(Servico().Cancela(xml, "Pedido cancelado no balcao", 0).Ok);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 7").toString(), "3");
+    EXPECT_EQ(Estoque(1), 12);
+
+    // refused, and the authority holds it authorised: its reason comes back, nothing moves
+    Exec("UPDATE NFE_MASTER SET SITUACAO = '2' WHERE CODIGO = 7");
+    EventosRespondem(501);
+    SituacaoResponde(100, digest);
+    const nfe::TResultadoEventoNFe recusado = Servico().Cancela(xml, "Venda desfeita pelo cliente", 7);
+    EXPECT_FALSE(recusado.Ok);
+    EXPECT_EQ(recusado.Mensagem, "Rejeição: Prazo de Cancelamento Superior ao Previsto na Legislação");
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 7").toString(), "2");
+}
+
+TEST_F(EventosListaNFe, EntradaCanceladaTiraDoEstoqueOQueTrouxe) {
+    QString chave, digest;
+    const QString xml = NotaAssinada(55, 322, &chave, &digest);
+    Nota(8, 322, "2");
+    Exec("UPDATE NFE_MASTER SET MOVIMENTO = 'E' WHERE CODIGO = 8");
+    Exec("INSERT INTO NFE_DETALHE (CODIGO, FKNFE, ITEM, ID_PRODUTO, QTD, GERA_ES) VALUES (1, 8, 1, 1, 4, "
+         "'S')");
+    EventosRespondem(135);
+    SituacaoResponde(101, digest);
+    EXPECT_TRUE(Servico().Cancela(xml, "Entrada lancada em dobro", 8).Ok);
+    EXPECT_EQ(Estoque(1), 6);
+}
+
+TEST_F(EventosListaNFe, FalhaDoEnvioNaoTocaANota) {
+    QString chave, digest;
+    const QString xml = NotaAssinada(55, 323, &chave, &digest);
+    Nota(6, 323, "2");
+    Exec("INSERT INTO NFE_DETALHE (CODIGO, FKNFE, ITEM, ID_PRODUTO, QTD, GERA_ES) VALUES (1, 6, 1, 1, 2, "
+         "'S')");
+    // no answer scripted for events: the authority fails the request
+    EXPECT_TRUE(Erro([&] { Servico().Cancela(xml, "Cliente desistiu da compra", 6); }).contains("\r\n"));
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 6").toString(), "2");
+    EXPECT_EQ(Estoque(1), 10);
+}
+
+TEST_F(EventosListaNFe, CartasTomamSequenciasEUmaRecusadaGuardaONumero) {
+    QString chave;
+    NotaAssinada(55, 88, &chave);
+    Nota(5, 88, "2");
+    auto s = Servico();
+    EventosRespondem(135);
+    const int primeira = s.GravaCarta(5, "Corrigir o peso bruto para 12,5 kg", QDate(2026, 3, 10));
+    EXPECT_EQ(primeira, 1);
+    s.EnviaCarta(chave, primeira, "Corrigir o peso bruto para 12,5 kg");
+    const QByteArray pedido = aut.Pedidos("nfeRecepcaoEvento").last().dados;
+    EXPECT_TRUE(pedido.contains("<CNPJ>11222333000181</CNPJ><chNFe>" + chave.toLatin1()))
+        << pedido.constData();
+    EXPECT_TRUE(pedido.contains("<tpEvento>110110</tpEvento><nSeqEvento>1</nSeqEvento>"));
+    EXPECT_TRUE(ValidoPL(detalheDoEvento(pedido), "e110110_v1.00.xsd"));
+
+    EventosRespondem(501);
+    const int segunda = s.GravaCarta(5, "Corrigir a especie dos volumes", QDate(2026, 3, 10));
+    EXPECT_EQ(segunda, 2);
+    EXPECT_THROW(s.EnviaCarta(chave, segunda, "Corrigir a especie dos volumes"), Exception);
+    EXPECT_EQ(s.GravaCarta(5, "Corrigir a especie dos volumes", QDate(2026, 3, 11)), 3);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_CARTA WHERE FK_NFE = 5 AND FK_EMPRESA = 1").toInt(), 3);
+}
+
+TEST_F(EventosListaNFe, InutilizacaoPorNumeroSerieEEmpresa) {
+    Nota(1, 11, "1");
+    Nota(2, 10, "1", "2");    // another series
+    Nota(3, 12, "1", "1", 2); // another company
+    Nota(4, 13, "2");         // authorised: stays
+    Inutilizacao(102);
+    nfe::TPedidoInutilizacaoNFe p{{}, "QUEBRA DE SEQUÊNCIA DE NUMERAÇÃO", 26, 55, "1", 10, 13};
+    p.Justificativa = "14 caracteres.";
+    EXPECT_EQ(Erro([&] { Servico().Inutiliza(p, QDate(2026, 3, 10)); }),
+              nfe::TServicoEventosNFe::MensagemJustificativaInutilizacao());
+    p.Justificativa = "15 caracteres..";
+    p.Serie = "x";
+    EXPECT_EQ(Erro([&] { Servico().Inutiliza(p, QDate(2026, 3, 10)); }),
+              "Serie invalida, digite uma Serie valida.");
+    EXPECT_TRUE(aut.Pedidos().isEmpty());
+    p.Serie = "1";
+    EXPECT_TRUE(Servico().Inutiliza(p, QDate(2026, 3, 10)).Ok);
+    const QByteArray pedido = aut.Pedidos("nfeInutilizacaoNF").last().dados;
+    EXPECT_TRUE(pedido.contains("<serie>1</serie><nNFIni>10</nNFIni><nNFFin>13</nNFFin>"))
+        << pedido.constData();
+
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 1").toString(), "5");
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 2").toString(), "1");
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 3").toString(), "1");
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 4").toString(), "2");
+    EXPECT_EQ(Sql("SELECT LIST(NUMERO || SERIE || SITUACAO, ';') FROM (SELECT * FROM NFE_MASTER WHERE "
+                  "CODIGO > 4 ORDER BY NUMERO)")
+                  .toString(),
+              "1015;1215");
+    EXPECT_EQ(Sql("SELECT CHAVE FROM NFE_MASTER WHERE NUMERO = 12 AND FKEMPRESA = 1").toString(),
+              "CHAVE NÃO GERADA");
+
+    // already voided at the authority: recorded all the same, then the error shows
+    Inutilizacao(563);
+    p.Inicial = p.Final = 20;
+    EXPECT_EQ(Erro([&] { Servico().Inutiliza(p, QDate(2026, 3, 10)); }), "563|Rejeição: Motivo 563");
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE NUMERO = 20 AND SERIE = '1'").toString(), "5");
+    Inutilizacao(241);
+    p.Inicial = p.Final = 21;
+    EXPECT_EQ(Erro([&] { Servico().Inutiliza(p, QDate(2026, 3, 10)); }), "241|Rejeição: Motivo 241");
+    EXPECT_TRUE(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE NUMERO = 21").isNull());
+}
+
+TEST_F(EventosListaNFe, RecuperacaoGravaODoisSoQuandoAutorizada) {
+    QString chave, digest;
+    const QString xml = NotaAssinada(55, 400, &chave, &digest);
+    Nota(9, 400, "1");
+    SituacaoResponde(217, digest);
+    const nfe::TResultadoEventoNFe nao = Servico().Recupera(9, xml);
+    EXPECT_FALSE(nao.Ok);
+    EXPECT_TRUE(nao.Mensagem.startsWith("217-")) << nao.Mensagem.toStdString();
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER WHERE CODIGO = 9").toString(), "1");
+    SituacaoResponde(100, digest);
+    EXPECT_TRUE(Servico().Recupera(9, xml).Ok);
+    EXPECT_EQ(
+        Sql("SELECT SITUACAO || FLAG || CHAVE || PROTOCOLO FROM NFE_MASTER WHERE CODIGO = 9").toString(),
+        "2N" + chave + "135260000000077");
+    EXPECT_TRUE(
+        Sql("SELECT XML FROM NFE_MASTER WHERE CODIGO = 9").toString().contains("<nProt>135260000000077"));
+}
+
+} // namespace
