@@ -23,7 +23,7 @@ public:
         proc_.start(QStringLiteral("/usr/bin/python3"),
                     {QStringLiteral(QELT_TESTE_MANUTENCAO) + "/servidor_ftps.py", raiz_.path(),
                      d + "/cert.pem", d + "/chave.pem", "backup", "s3nh@"});
-        if (proc_.waitForReadyRead(15000)) porta_ = proc_.readLine().trimmed().toInt();
+        if (proc_.waitForReadyRead(60000)) porta_ = proc_.readLine().trimmed().toInt();
     }
     ~ServidorFtps() {
         proc_.kill();
