@@ -12,6 +12,7 @@
 #include "pos/ConsultasTelaVenda.h"
 #include "pos/screens/FrmBuscaPreco.h"
 #include "pos/screens/FrmConsultasVenda.h"
+#include "pos/screens/DispositivosPDV.h"
 #include "pos/screens/FrmItemDialogos.h"
 #include "pos/screens/FrmPDV.h"
 #include "pos/screens/FrmResumoCaixa.h"
@@ -389,24 +390,7 @@ void TFrmPDV::HabilitaMesa() {
 }
 
 void TFrmPDV::imprimeVenda(const QString& modelo) {
-    data::TQuery venda(&Dados->Conexao), itens(&Dados->Conexao), cliente(&Dados->Conexao);
-    TServicoComandosVenda(core::SessaoAtual()).AbreTicketVenda(venda_, venda, itens, cliente);
-    report::TRelatorio rel;
-    if (!rel.LoadFromFile(modelo)) throw Exception("Relatório não encontrado: " + modelo);
-    rel.RegistrarDataSet(QStringLiteral("frxDBPV"), venda);
-    rel.RegistrarDataSet(QStringLiteral("frxDBPedido"), venda);
-    rel.RegistrarDataSet(QStringLiteral("frxDBItens"), itens);
-    rel.RegistrarDataSet(QStringLiteral("frxDBCliente"), cliente);
-    rel.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), Dados->qryEmpresa);
-    rel.PrepareReport();
-    const QString porta = CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "PORTA").trimmed();
-    if (porta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        rel.ExportarPDF(porta);
-        return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    if (!porta.isEmpty()) printer.setPrinterName(porta);
-    rel.Imprimir(printer);
+    ImprimeTicketVenda(venda_, modelo);
 }
 
 bool TFrmPDV::encerra(TDestinoVenda destino, const QString& pergunta, bool supervisor) {
@@ -680,30 +664,7 @@ void TFrmPDV::Gaveta() {
 
 void TFrmPDV::ConfiguraBalanca() {
     if (empresaPDV("LER_PESO") != "S") return;
-    try {
-        if (VIZeBAL1.Ativo()) VIZeBAL1.Desativar();
-        data::TQuery t(&Dados->Conexao);
-        t.SetSQL("SELECT BALANCA_MARCA, BALANCA_HANDSHAKING, BALANCA_PARIDADE, BALANCA_STOPBITS, "
-                 "BALANCA_DATABITS, "
-                 "BALANCA_VELOCIDADE, BALANCA_PORTA FROM VENDAS_TERMINAIS WHERE NOME = :N");
-        t.ParamByName("N").SetAsString(Dados->NomeTerminal);
-        t.Open();
-        const auto numero = [&t](const char* c, int padrao) {
-            bool ok = false;
-            const int v = t.FieldByName(QLatin1String(c)).AsString().trimmed().toInt(&ok);
-            return ok ? v : padrao;
-        };
-        VIZeBAL1.Modelo = numero("BALANCA_MARCA", 0);
-        VIZeBAL1.HandShaking = numero("BALANCA_HANDSHAKING", 0);
-        VIZeBAL1.Paridade = numero("BALANCA_PARIDADE", 0);
-        VIZeBAL1.StopBits = numero("BALANCA_STOPBITS", 0);
-        VIZeBAL1.DataBits = numero("BALANCA_DATABITS", 5);
-        VIZeBAL1.Velocidade = numero("BALANCA_VELOCIDADE", 9600);
-        VIZeBAL1.Porta = t.FieldByName("BALANCA_PORTA").AsString();
-        VIZeBAL1.Ativar();
-    } catch (const Exception& e) {
-        ui::ShowError("Balança Habilitada! Verifique a configuração da Balança:\r\n" + e.Message());
-    }
+    ConfiguraBalancaTerminal(VIZeBAL1);
 }
 
 void TFrmPDV::PesoLido(double peso, double ultimaLeitura) {

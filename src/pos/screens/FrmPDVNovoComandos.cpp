@@ -10,6 +10,7 @@
 #include "pos/ConsultasTelaVenda.h"
 #include "pos/ServicoVendaPDV2.h"
 #include "pos/screens/AjudaPDV2.h"
+#include "pos/screens/DispositivosPDV.h"
 #include "pos/screens/FrmBuscaPreco.h"
 #include "pos/screens/FrmConfigPDV.h"
 #include "pos/screens/FrmConsultasVenda.h"
@@ -447,24 +448,7 @@ void TFrmPDV_Novo::Sangria(const QString& tipo) {
 }
 
 void TFrmPDV_Novo::imprimeVenda(const QString& modelo) {
-    data::TQuery venda(&Dados->Conexao), itens(&Dados->Conexao), cliente(&Dados->Conexao);
-    TServicoComandosVenda(core::SessaoAtual()).AbreTicketVenda(venda_, venda, itens, cliente);
-    report::TRelatorio rel;
-    if (!rel.LoadFromFile(modelo)) throw Exception("Relatório não encontrado: " + modelo);
-    rel.RegistrarDataSet(QStringLiteral("frxDBPV"), venda);
-    rel.RegistrarDataSet(QStringLiteral("frxDBPedido"), venda);
-    rel.RegistrarDataSet(QStringLiteral("frxDBItens"), itens);
-    rel.RegistrarDataSet(QStringLiteral("frxDBCliente"), cliente);
-    rel.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), Dados->qryEmpresa);
-    rel.PrepareReport();
-    const QString porta = CampoTerminalPDV(Dados->Conexao, Dados->NomeTerminal, "PORTA").trimmed();
-    if (porta.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        rel.ExportarPDF(porta);
-        return;
-    }
-    QPrinter printer(QPrinter::HighResolution);
-    if (!porta.isEmpty()) printer.setPrinterName(porta);
-    rel.Imprimir(printer);
+    ImprimeTicketVenda(venda_, modelo);
 }
 
 } // namespace qelt::pos

@@ -9,6 +9,7 @@
 #include "pos/RegrasVenda.h"
 #include "pos/ServicoVendaPDV2.h"
 #include "pos/screens/AjudaPDV2.h"
+#include "pos/screens/DispositivosPDV.h"
 #include "pos/screens/FrmItemDialogos.h"
 #include "pos/screens/FrmPDVNovo.h"
 #include "pos/screens/TelasVenda.h"
@@ -230,30 +231,7 @@ void TFrmPDV_Novo::PesoLido(double peso, const QByteArray&) {
 
 void TFrmPDV_Novo::ConfiguraBalanca() {
     if (empresaPDV("LER_PESO") != "S") return;
-    try {
-        if (VIZeBAL1.Ativo()) VIZeBAL1.Desativar();
-        data::TQuery t(&Dados->Conexao);
-        t.SetSQL("SELECT BALANCA_MARCA, BALANCA_HANDSHAKING, BALANCA_PARIDADE, BALANCA_STOPBITS, "
-                 "BALANCA_DATABITS, "
-                 "BALANCA_VELOCIDADE, BALANCA_PORTA FROM VENDAS_TERMINAIS WHERE NOME = :N");
-        t.ParamByName("N").SetAsString(Dados->NomeTerminal);
-        t.Open();
-        const auto numero = [&t](const char* c, int padrao) {
-            bool ok = false;
-            const int v = t.FieldByName(QLatin1String(c)).AsString().trimmed().toInt(&ok);
-            return ok ? v : padrao;
-        };
-        VIZeBAL1.Modelo = numero("BALANCA_MARCA", 0);
-        VIZeBAL1.HandShaking = numero("BALANCA_HANDSHAKING", 0);
-        VIZeBAL1.Paridade = numero("BALANCA_PARIDADE", 0);
-        VIZeBAL1.StopBits = numero("BALANCA_STOPBITS", 0);
-        VIZeBAL1.DataBits = numero("BALANCA_DATABITS", 5);
-        VIZeBAL1.Velocidade = numero("BALANCA_VELOCIDADE", 9600);
-        VIZeBAL1.Porta = t.FieldByName("BALANCA_PORTA").AsString();
-        VIZeBAL1.Ativar();
-    } catch (const Exception& e) {
-        ui::ShowError("Balança Habilitada! Verifique a configuração da Balança:\r\n" + e.Message());
-    }
+    ConfiguraBalancaTerminal(VIZeBAL1);
 }
 
 void TFrmPDV_Novo::modoEntrada() {

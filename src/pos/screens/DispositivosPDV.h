@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+namespace qelt::devices {
+class TVizeBalanca;
+}
+
+namespace qelt::pos {
+
+// What both sale screens share with the terminal's devices.
+
+// The sale's ticket on the given template, to the terminal's port (a ".pdf" port writes the
+// file instead of printing).
+void ImprimeTicketVenda(int venda, const QString& modelo);
+
+// Sets the scale up from the terminal row and turns it on; a failure shows the scale message.
+void ConfiguraBalancaTerminal(devices::TVizeBalanca& balanca);
+
+} // namespace qelt::pos
