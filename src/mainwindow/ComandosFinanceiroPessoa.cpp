@@ -1,8 +1,6 @@
-// The person register's and list's "Financeiro" and the point of sale's receive command:
-// the receivables browser in till mode.
+// The person register's and list's "Financeiro": the receivables browser in till mode.
 #include "finance/screens/ConsReceber.h"
 #include "mainwindow/FrmPrincipal.h"
-#include "pos/screens/TelasVenda.h"
 #include "registers/pessoas/screens/FinanceiroPessoa.h"
 
 namespace qelt::mainwindow {
@@ -10,10 +8,6 @@ namespace qelt::mainwindow {
 void TfrmPrincipal::registraComandosFinanceiroPessoa() {
     registers::RegistraFinanceiroPessoa(
         [](QWidget* dono, int pessoa) { finance::AbreConsReceberCaixa(dono, pessoa); });
-    pos::RegistraTelaVenda(QStringLiteral("TfrmConsReceber"), [](QWidget* dono, const QVariantMap&) {
-        finance::AbreConsReceberCaixa(dono, 0);
-        return QVariantMap();
-    });
 }
 
 } // namespace qelt::mainwindow

@@ -110,13 +110,32 @@ void TFtpClient::Upload(const QString& arquivoLocal, const QString& pastaRemota,
     QFile arquivo(arquivoLocal);
     if (!arquivo.open(QIODevice::ReadOnly))
         throw EFtp(QStringLiteral("Não foi possível abrir %1: %2").arg(arquivoLocal, arquivo.errorString()));
-    TTransferenciaFtp t(*this, url(pastaRemota, nomeRemoto));
-    curl_easy_setopt(t.get(), CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(t.get(), CURLOPT_READFUNCTION, LerArquivoFtp);
-    curl_easy_setopt(t.get(), CURLOPT_READDATA, &arquivo);
-    curl_easy_setopt(t.get(), CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(arquivo.size()));
-    curl_easy_setopt(t.get(), CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
-    t.Executa();
+    // A server may acknowledge a data connection that lost its tail: its size of the file
+    // tells, and one more attempt is made before the transfer counts as failed.
+    for (int tentativa = 1;; ++tentativa) {
+        arquivo.seek(0);
+        TTransferenciaFtp t(*this, url(pastaRemota, nomeRemoto));
+        curl_easy_setopt(t.get(), CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(t.get(), CURLOPT_READFUNCTION, LerArquivoFtp);
+        curl_easy_setopt(t.get(), CURLOPT_READDATA, &arquivo);
+        curl_easy_setopt(t.get(), CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(arquivo.size()));
+        curl_easy_setopt(t.get(), CURLOPT_FTP_CREATE_MISSING_DIRS,
+                         static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
+        t.Executa();
+        TTransferenciaFtp tamanho(*this, url(pastaRemota, nomeRemoto));
+        curl_easy_setopt(tamanho.get(), CURLOPT_NOBODY, 1L);
+        tamanho.Executa();
+        curl_off_t remoto = -1;
+        curl_easy_getinfo(tamanho.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &remoto);
+        if (remoto < 0 || remoto == static_cast<curl_off_t>(arquivo.size())) return;
+        if (tentativa == 2)
+            throw EFtp(
+                QStringLiteral("Falha na transferência FTP com %1: o servidor recebeu %2 de %3 bytes de %4.")
+                    .arg(Host)
+                    .arg(static_cast<qint64>(remoto))
+                    .arg(arquivo.size())
+                    .arg(nomeRemoto));
+    }
 }
 
 void TFtpClient::Download(const QString& pastaRemota, const QString& nomeRemoto,

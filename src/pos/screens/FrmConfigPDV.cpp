@@ -66,16 +66,6 @@ bool EditandoRowConfigPDV(const data::TDataSet& ds) {
     return ds.State() == data::TDataSetState::dsEdit || ds.State() == data::TDataSetState::dsInsert;
 }
 
-// Both sale screens reach the settings by name from their settings command.
-const bool kConfigPDVRegistrada = [] {
-    RegistraTelaVenda(QStringLiteral("TfrmConfig_PDV"), [](QWidget* dono, const QVariantMap&) {
-        TfrmConfig_PDV c(dono);
-        ui::ExecModal(c);
-        return QVariantMap{};
-    });
-    return true;
-}();
-
 } // namespace
 
 TfrmConfig_PDV::TfrmConfig_PDV(QWidget* owner) : QDialog(owner), qryTerminal(&Dados->Conexao) {

@@ -34,45 +34,9 @@ using core::Dados;
 
 namespace {
 
-// The screens of this area that the commands open; a stand-in registered first stays.
-void registraTelasPDV(TFrmPDV* tela) {
-    if (!TelaVendaDisponivel("TFrmConsVendedor"))
-        RegistraTelaVenda("TFrmConsVendedor", [](QWidget* dono, const QVariantMap&) {
-            TFrmConsVendedor v(dono);
-            ui::ExecModal(v);
-            return QVariantMap{{"idVendedor", v.idVendedor}, {"vNome", v.vNome}};
-        });
-    if (!TelaVendaDisponivel("TFrmBuscaPreco"))
-        RegistraTelaVenda("TFrmBuscaPreco", [](QWidget* dono, const QVariantMap&) {
-            TFrmBuscaPreco b(dono);
-            ui::ExecModal(b);
-            return QVariantMap{};
-        });
-    // The receivables in cash mode: the caller sets the batch and the cash flag around it.
-    if (!TelaVendaDisponivel("TfrmConsReceber"))
-        RegistraTelaVenda("TfrmConsReceber", [](QWidget* dono, const QVariantMap&) {
-            QDialog d(dono);
-            d.setObjectName("dlgConsReceber");
-            auto* r = new finance::TfrmConsReceber(&d);
-            d.setWindowTitle(QStringLiteral("Contas a Receber"));
-            (new QVBoxLayout(&d))->addWidget(r);
-            ui::ExecModal(d);
-            return QVariantMap{};
-        });
-    // The people register opened on a new record.
-    if (!TelaVendaDisponivel("TfrmPessoas"))
-        RegistraTelaVenda("TfrmPessoas", [](QWidget* dono, const QVariantMap&) {
-            registers::MostraPessoasModal(dono);
-            return QVariantMap{};
-        });
-    if (!TelaVendaDisponivel("TfrmTrocaPDV")) RegistraTelaVenda("TfrmTrocaPDV", AbreTrocaPDV(false));
-    Q_UNUSED(tela);
-}
-
 } // namespace
 
 void TFrmPDV::criaComandos() {
-    registraTelasPDV(this);
     connect(&VIZeBAL1, &devices::TVizeBalanca::LePesoTerminado, this,
             [this](double peso, const QByteArray&) { PesoLido(peso, VIZeBAL1.UltimoPesoLido); });
     pnl_more = new QWidget(this);

@@ -37,56 +37,6 @@ using core::Dados;
 
 namespace {
 
-// The screens of this area the 2.0 screen opens; a stand-in registered first stays.
-void registraTelasPDV2() {
-    if (!TelaVendaDisponivel("TFrmConsVendedor"))
-        RegistraTelaVenda("TFrmConsVendedor", [](QWidget* dono, const QVariantMap&) {
-            TFrmConsVendedor v(dono);
-            ui::ExecModal(v);
-            return QVariantMap{{"idVendedor", v.idVendedor}, {"vNome", v.vNome}};
-        });
-    if (!TelaVendaDisponivel("TFrmBuscaPreco"))
-        RegistraTelaVenda("TFrmBuscaPreco", [](QWidget* dono, const QVariantMap&) {
-            TFrmBuscaPreco b(dono);
-            ui::ExecModal(b);
-            return QVariantMap{};
-        });
-    if (!TelaVendaDisponivel("TfrmConsReceber"))
-        RegistraTelaVenda("TfrmConsReceber", [](QWidget* dono, const QVariantMap&) {
-            QDialog d(dono);
-            d.setObjectName("dlgConsReceber");
-            auto* r = new finance::TfrmConsReceber(&d);
-            d.setWindowTitle(QStringLiteral("Contas a Receber"));
-            (new QVBoxLayout(&d))->addWidget(r);
-            ui::ExecModal(d);
-            return QVariantMap{};
-        });
-    if (!TelaVendaDisponivel("TfrmPessoas"))
-        RegistraTelaVenda("TfrmPessoas", [](QWidget* dono, const QVariantMap&) {
-            registers::MostraPessoasModal(dono);
-            return QVariantMap{};
-        });
-    if (!TelaVendaDisponivel("TfrmTabelaPDV"))
-        RegistraTelaVenda("TfrmTabelaPDV", [](QWidget* dono, const QVariantMap&) {
-            TfrmTabelaPDV t(dono);
-            ui::ExecModal(t);
-            return QVariantMap{{"idTabela", t.idTabela}, {"vNome", t.vNome}};
-        });
-    if (!TelaVendaDisponivel("TfrmReimprimir"))
-        RegistraTelaVenda("TfrmReimprimir", [](QWidget* dono, const QVariantMap&) {
-            TfrmReimprimir r(dono);
-            ui::ExecModal(r);
-            return QVariantMap{};
-        });
-    if (!TelaVendaDisponivel("TfrmTrocaPDV_N")) RegistraTelaVenda("TfrmTrocaPDV_N", AbreTrocaPDV(true));
-    if (!TelaVendaDisponivel("TfrmConfig_PDV"))
-        RegistraTelaVenda("TfrmConfig_PDV", [](QWidget* dono, const QVariantMap&) {
-            TfrmConfig_PDV c(dono);
-            ui::ExecModal(c);
-            return QVariantMap{};
-        });
-}
-
 bool teclaEnterPDV2(const QKeyEvent* k) {
     return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
 }
@@ -211,7 +161,6 @@ bool TFrmPDV_Novo::eventFilter(QObject* o, QEvent* e) {
 
 void TFrmPDV_Novo::Executa(TComandoPDV2 c) {
     using C = TComandoPDV2;
-    registraTelasPDV2();
     const bool pedido = servico_->Config().TermPedido == "S";
     const auto visivel = [this](C cmd) {
         TRotuloAtalho* r = Ajuda->Rotulo(cmd);
@@ -430,7 +379,6 @@ void TFrmPDV_Novo::Troca() {
 
 void TFrmPDV_Novo::Configuracoes() {
     if (!aprovado()) return;
-    registraTelasPDV2();
     AbreTelaVenda("TfrmConfig_PDV", this);
     focaProduto();
 }

@@ -53,18 +53,6 @@ void registraTelasMesas() {
             if (TFrmPDV* t = telaDoDono(dono)) t->Mesas().ComandoCliente();
             return QVariantMap{};
         });
-    if (!TelaVendaDisponivel("TfrmTabelaPDV"))
-        RegistraTelaVenda("TfrmTabelaPDV", [](QWidget* dono, const QVariantMap&) {
-            TfrmTabelaPDV t(dono);
-            ui::ExecModal(t);
-            return QVariantMap{{"idTabela", t.idTabela}, {"vNome", t.vNome}};
-        });
-    if (!TelaVendaDisponivel("TfrmReimprimir"))
-        RegistraTelaVenda("TfrmReimprimir", [](QWidget* dono, const QVariantMap&) {
-            TfrmReimprimir r(dono);
-            ui::ExecModal(r);
-            return QVariantMap{};
-        });
 }
 
 QLabel* faixaMesas(QWidget* pai, int altura, int fonte) {

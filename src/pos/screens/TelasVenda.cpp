@@ -1,13 +1,22 @@
 #include "pos/screens/TelasVenda.h"
 
+#include "finance/screens/ConsReceber.h"
 #include "nfe/screens/FPGObservacoes.h"
 #include "platform/ui/Dialogs.h"
+#include "pos/screens/FrmBuscaPreco.h"
+#include "pos/screens/FrmConfigPDV.h"
+#include "pos/screens/FrmConsultasVenda.h"
 #include "pos/screens/FrmFechaVenda.h"
 #include "pos/screens/FrmImportar.h"
 #include "pos/screens/FrmRecCongelar.h"
 #include "pos/screens/FrmSelParcelas.h"
+#include "pos/screens/FrmReimprimir.h"
 #include "pos/screens/FrmTEF.h"
+#include "pos/screens/FrmTabelaPDV.h"
+#include "pos/screens/FrmTrocaPDV.h"
 #include "registers/pessoas/screens/ConsCliForNFe.h"
+#include "registers/pessoas/screens/Pessoas.h"
+
 
 #include <QHash>
 
@@ -27,6 +36,51 @@ QHash<QString, TAbreTelaVenda> telasVendaPadrao() {
         {QStringLiteral("TfrmRecCongelar"), AbreRecCongelar(false)},
         {QStringLiteral("TfrmRecCongelar_N"), AbreRecCongelar(true)},
         {QStringLiteral("TFrmTEF"), AbreTEF()},
+        // The area's lookups and dialogs both sale screens open.
+        {QStringLiteral("TFrmConsVendedor"),
+         [](QWidget* dono, const QVariantMap&) {
+             TFrmConsVendedor v(dono);
+             ui::ExecModal(v);
+             return QVariantMap{{"idVendedor", v.idVendedor}, {"vNome", v.vNome}};
+         }},
+        {QStringLiteral("TFrmBuscaPreco"),
+         [](QWidget* dono, const QVariantMap&) {
+             TFrmBuscaPreco b(dono);
+             ui::ExecModal(b);
+             return QVariantMap{};
+         }},
+        // The receivables in cash mode: the caller sets the batch and the cash flag around it.
+        {QStringLiteral("TfrmConsReceber"),
+         [](QWidget* dono, const QVariantMap&) {
+             finance::AbreConsReceberCaixa(dono, 0);
+             return QVariantMap{};
+         }},
+        // The people register opened on a new record.
+        {QStringLiteral("TfrmPessoas"),
+         [](QWidget* dono, const QVariantMap&) {
+             registers::MostraPessoasModal(dono);
+             return QVariantMap{};
+         }},
+        {QStringLiteral("TfrmTabelaPDV"),
+         [](QWidget* dono, const QVariantMap&) {
+             TfrmTabelaPDV t(dono);
+             ui::ExecModal(t);
+             return QVariantMap{{"idTabela", t.idTabela}, {"vNome", t.vNome}};
+         }},
+        {QStringLiteral("TfrmReimprimir"),
+         [](QWidget* dono, const QVariantMap&) {
+             TfrmReimprimir r(dono);
+             ui::ExecModal(r);
+             return QVariantMap{};
+         }},
+        {QStringLiteral("TfrmTrocaPDV"), AbreTrocaPDV(false)},
+        {QStringLiteral("TfrmTrocaPDV_N"), AbreTrocaPDV(true)},
+        {QStringLiteral("TfrmConfig_PDV"),
+         [](QWidget* dono, const QVariantMap&) {
+             TfrmConfig_PDV c(dono);
+             ui::ExecModal(c);
+             return QVariantMap{};
+         }},
         {QStringLiteral("TfrmSelParcelas"),
          [](QWidget* dono, const QVariantMap& e) {
              AbreSelParcelas(dono, e.value("Parcelas").toInt());

@@ -15,6 +15,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QThread>
+#include <QFileInfo>
+#include <QDeadlineTimer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -119,6 +122,10 @@ TEST_F(BackupFixture, EncryptedZipNeedsItsPasswordAndUploadGoesToTheVerifiedFtps
     EXPECT_TRUE(r.Enviado);
     EXPECT_EQ(log.last(), "Aguarde, será feito o backup em nuvem...");
     const QString enviado = ftp.Raiz() + "/public_html/backup/copia.zip";
+    // The server may still be writing its copy when the transfer is reported.
+    QDeadlineTimer prazo(10000);
+    while (QFileInfo(enviado).size() != QFileInfo(r.Zip).size() && !prazo.hasExpired())
+        QThread::msleep(20);
     ASSERT_TRUE(QFile::exists(enviado));
     QFile a(enviado), bzip(r.Zip);
     a.open(QIODevice::ReadOnly);
