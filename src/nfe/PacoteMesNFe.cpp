@@ -1,7 +1,7 @@
 #include "nfe/PacoteMesNFe.h"
 
-#include "nfe/ConsultaListaNFe.h"
 #include "core/ServicoPacoteContador.h"
+#include "nfe/ConsultaListaNFe.h"
 #include "platform/Exception.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -30,8 +30,9 @@ void TPacoteMesNFe::ValidaPeriodo(const QDate& inicio, const QDate& fim) {
 
 void TPacoteMesNFe::VerificaPendentes(const QDate& inicio, const QDate& fim) const {
     data::TQuery q(sessao_.Conexao);
-    q.SetSQL(QStringLiteral(" SELECT NUMERO FROM NFE_MASTER WHERE SITUACAO IN ('4','7') AND  FKEMPRESA=:EMP AND  "
-                            "DATA_EMISSAO between :DATA1 AND :DATA2 ORDER BY numero"));
+    q.SetSQL(
+        QStringLiteral(" SELECT NUMERO FROM NFE_MASTER WHERE SITUACAO IN ('4','7') AND  FKEMPRESA=:EMP AND  "
+                       "DATA_EMISSAO between :DATA1 AND :DATA2 ORDER BY numero"));
     ParamsPeriodoMesNFe(q, inicio, fim, sessao_.Empresa);
     q.Open();
     if (!q.IsEmpty())
@@ -46,9 +47,10 @@ void TPacoteMesNFe::Valida(const QDate& inicio, const QDate& fim) const {
 
 void TPacoteMesNFe::AbreNotas(data::TQuery& q, const QDate& inicio, const QDate& fim) const {
     q.SetConnection(sessao_.Conexao);
-    q.SetSQL(QStringLiteral("SELECT NUMERO, DATA_EMISSAO, CHAVE, TRIB_FED, TRIB_EST, TRIB_MUN, TRIB_IMP, SITUACAO, "
-                            "SERIE, XML, XML_CANCELAMENTO FROM NFE_MASTER WHERE SITUACAO IN ('2','3') AND "
-                            "FKEMPRESA=:EMP AND DATA_EMISSAO between :DATA1 AND :DATA2 ORDER BY NUMERO"));
+    q.SetSQL(QStringLiteral(
+        "SELECT NUMERO, DATA_EMISSAO, CHAVE, TRIB_FED, TRIB_EST, TRIB_MUN, TRIB_IMP, SITUACAO, "
+        "SERIE, XML, XML_CANCELAMENTO FROM NFE_MASTER WHERE SITUACAO IN ('2','3') AND "
+        "FKEMPRESA=:EMP AND DATA_EMISSAO between :DATA1 AND :DATA2 ORDER BY NUMERO"));
     ParamsPeriodoMesNFe(q, inicio, fim, sessao_.Empresa);
     q.Open();
 }
@@ -57,12 +59,15 @@ void TPacoteMesNFe::AbreRelatorio(data::TQuery& q, const QDate& inicio, const QD
     q.SetConnection(sessao_.Conexao);
     QString situacao = QStringLiteral(" CASE NM.situacao");
     for (const char* s : {"2", "3", "5", "6"})
-        situacao += QStringLiteral(" WHEN '%1' THEN '%2'").arg(QLatin1String(s), TextoSituacaoNFe(QLatin1String(s)));
-    q.SetSQL(QStringLiteral("select NM.numero, NM.data_emissao, NM.chave, NM.situacao, NM.protocolo, NM.total,") +
-             situacao +
-             QStringLiteral(" END AS VIRTUAL_SITUACAO FROM NFE_MASTER NM WHERE NM.SITUACAO IN ('2','3','5','6') AND "
-                            "NM.data_emissao between :DATA1 AND :DATA2 AND NM.FKEMPRESA=:EMP "
-                            "ORDER BY nm.situacao, nm.data_emissao, NM.numero"));
+        situacao +=
+            QStringLiteral(" WHEN '%1' THEN '%2'").arg(QLatin1String(s), TextoSituacaoNFe(QLatin1String(s)));
+    q.SetSQL(
+        QStringLiteral("select NM.numero, NM.data_emissao, NM.chave, NM.situacao, NM.protocolo, NM.total,") +
+        situacao +
+        QStringLiteral(
+            " END AS VIRTUAL_SITUACAO FROM NFE_MASTER NM WHERE NM.SITUACAO IN ('2','3','5','6') AND "
+            "NM.data_emissao between :DATA1 AND :DATA2 AND NM.FKEMPRESA=:EMP "
+            "ORDER BY nm.situacao, nm.data_emissao, NM.numero"));
     ParamsPeriodoMesNFe(q, inicio, fim, sessao_.Empresa);
     q.Open();
 }

@@ -40,7 +40,8 @@ void TServicoWhatsNFe::Envia(int codigo, const QString& numero, const QString& p
                          {QStringLiteral("XML"), xml},
                          {QStringLiteral("C"), codigo}});
     const int chave =
-        data::ExecScalar(banco, QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM MENSAGEM_ZAP")).toInt();
+        data::ExecScalar(banco, QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM MENSAGEM_ZAP"))
+            .toInt();
     core::InsereMensagemZap(sessao_, chave, core::TMensagemZap{pdf, numero, texto, {}, {}, {}, {}});
     guarda.Commit();
 }

@@ -13,7 +13,8 @@ public:
 
     // "Numero de Celular Inválido!" for no number or 9 characters or fewer.
     static void ValidaNumero(const QString& numero);
-    static QString Mensagem(const QString& razaoEmpresa, const QString& razaoCliente, const QString& numeroNota);
+    static QString Mensagem(const QString& razaoEmpresa, const QString& razaoCliente,
+                            const QString& numeroNota);
     // "NFe Numero <n> Serie <s>": the files' name without extension.
     static QString NomeDocumento(const QString& numero, const QString& serie) {
         return QStringLiteral("NFe Numero ") + numero + QStringLiteral(" Serie ") + serie;
