@@ -193,7 +193,7 @@ void TfrmConsNFe::cxEmailClick() {
         email.LstAnexo->addItem(campoAtual(QStringLiteral("CHAVE")).toString());
         email.VIZeNFe1.NotasFiscais().Clear();
         email.VIZeNFe1.NotasFiscais().LoadFromString(campoAtual(QStringLiteral("XML")).toString());
-        email.edtEmail->setText(campoAtual(QStringLiteral("VIRTUAL_EMAIL")).toString());
+        email.edtEmail->setText(campoAtual(QStringLiteral("EMAIL1")).toString());
         const QString numero = campoAtual(QStringLiteral("NUMERO")).toString();
         email.EdtAssunto->setText(QStringLiteral("NFE nº") + numero);
         email.edtMensagem->setText(QStringLiteral("SEGUE EM ANEXO XML E DANFE NFE nº") + numero);

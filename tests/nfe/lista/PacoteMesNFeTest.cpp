@@ -6,14 +6,20 @@
 #include "nfe/PacoteMesNFe.h"
 #include "nfe/WhatsNFe.h"
 #include "nfe/screens/ConsNFe.h"
+#include "nfe/screens/FrmEmail.h"
+#include "platform/net/ServidorSmtpTeste.h"
 #include "support/Paths.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabBar>
 
 using namespace qelt;
 
@@ -183,6 +189,50 @@ TEST_F(PacoteMesNFe, WhatsAppEnfileiraUmaMensagemComNumeroDeDezOuMais) {
                   "*NFe*\r\n\r\n*Emitente:* " + razao +
                       "\r\n*Cliente:* JOAO\r\n\r\nConforme solicitado, segue NFe de Número:301");
     }
+}
+
+TEST_F(PacoteMesNFe, F9MandaANotaTransmitidaAoClientePeloDialogo) {
+    test::TServidorSmtpTeste smtp;
+    Exec("UPDATE VENDAS_PARAMETROS SET EMAILHOST = '127.0.0.1', EMAILPORTA = :P, EMAILUSER = "
+         "'envio@exemplo.com.br', EMAILSENHA = :S, EMAILSSL = 'N', EMAILTLS = 'N' WHERE EMPRESA = 1",
+         {{"P", smtp.Porta()}, {"S", dados->Crypt("C", "senha-do-correio")}});
+    Exec("UPDATE PESSOA SET EMAIL1 = 'joao@cliente.com.br' WHERE CODIGO = 9");
+    QString chave;
+    Nota(1, 301, "2", QDate::currentDate(), NotaAssinada(55, 301, &chave));
+    Exec("UPDATE NFE_MASTER SET CHAVE = :K WHERE CODIGO = 1", {{"K", chave}});
+    Nota(2, 302, "3", QDate::currentDate(), NotaAssinada(55, 302));
+    auto t = Abre("01/01/2000", QDate::currentDate().toString("dd/MM/yyyy"));
+    int dialogos = 0;
+    ui::SetModalHandler([&](QDialog& d) {
+        auto* e = dynamic_cast<nfe::TFrmEmail*>(&d);
+        if (!e) return 0;
+        ++dialogos;
+        EXPECT_EQ(e->edtEmail->text(), "joao@cliente.com.br");
+        EXPECT_EQ(e->EdtAssunto->text(), "NFE nº301");
+        EXPECT_EQ(e->edtMensagem->text(), "SEGUE EM ANEXO XML E DANFE NFE nº301");
+        EXPECT_EQ(e->LstAnexo->count(), 1);
+        e->show();
+        e->btnEnviar->click();
+        return 0;
+    });
+    const auto f9 = [&t] {
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+        QApplication::sendEvent(t->edtLoc, &k);
+    };
+    f9();
+    EXPECT_EQ(dialogos, 1);
+    ASSERT_EQ(smtp.Mails().size(), 1) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(smtp.Mails()[0].para, QList<QByteArray>{"<joao@cliente.com.br>"});
+    EXPECT_TRUE(smtp.Mails()[0].dados.contains((chave + "-nfe.xml").toLatin1()));
+    EXPECT_TRUE(t->cxEmail->isEnabled());
+
+    // a cancelled note's tab keeps the button and its key off
+    t->TabSet1->setCurrentIndex(1);
+    t->AguardaBuscas();
+    EXPECT_FALSE(t->cxEmail->isEnabled());
+    f9();
+    EXPECT_EQ(dialogos, 1);
+    ui::SetModalHandler(nullptr);
 }
 
 } // namespace
