@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -69,6 +70,7 @@ TfrmConsNFe::TfrmConsNFe(QWidget* parent) : QWidget(parent) {
     qryCliente.SetSQL(SqlClientesListaNFe());
     montaTela();
     montaPaineis();
+    montaPainelMes();
     const QDate hoje = QDate::currentDate();
     maskInicio->setText(periodoTextoNFe(QDate(hoje.year(), hoje.month(), 1)));
     maskFim->setText(periodoTextoNFe(hoje));
@@ -168,6 +170,11 @@ void TfrmConsNFe::montaTela() {
     cxCCe = botaoListaNFe(this, botoes, "cxCCe", QStringLiteral("F8"), QStringLiteral("CCe"));
     cxRelatorio =
         botaoListaNFe(this, botoes, "cxRelatorio", QStringLiteral("F10"), QStringLiteral("Relatório"));
+    cxEmail = botaoListaNFe(this, botoes, "cxEmail", QStringLiteral("F9"), QStringLiteral("Email"));
+    cxWhatsApp = botaoListaNFe(this, botoes, "cxWhatsApp", QStringLiteral("F11"), QStringLiteral("Whats"));
+    cxGerar = botaoListaNFe(this, botoes, "cxGerar", QStringLiteral("F12"), QStringLiteral("Fechar Mês"));
+    ListaArquivosXML = new QListWidget(this);
+    ListaArquivosXML->setVisible(false);
     cxCancelar2 = new QPushButton(this);
     cxCancelar2->setVisible(false);
     raiz->addLayout(botoes);
@@ -181,6 +188,9 @@ void TfrmConsNFe::montaTela() {
     connect(cxImprimir, &QPushButton::clicked, this, [this] { cxImprimirClick(); });
     connect(cxCCe, &QPushButton::clicked, this, [this] { cxCCeClick(); });
     connect(cxRelatorio, &QPushButton::clicked, this, [this] { cxRelatorioClick(); });
+    connect(cxEmail, &QPushButton::clicked, this, [this] { cxEmailClick(); });
+    connect(cxWhatsApp, &QPushButton::clicked, this, [this] { cxWhatsAppClick(); });
+    connect(cxGerar, &QPushButton::clicked, this, [this] { cxGerarClick(); });
     connect(btnFiltrar, &QPushButton::clicked, this, [this] { localiza(); });
     connect(btnConsCliFor, &QPushButton::clicked, this, [this] { btnConsCliForClick(); });
     connect(edtLoc, &QLineEdit::textChanged, this, [this] { localiza(); });
@@ -335,7 +345,7 @@ void TfrmConsNFe::AbaClicada(int) {
 
 void TfrmConsNFe::HabilitaBotoes() {
     const int aba = TabSet1->currentIndex();
-    for (QPushButton* b : {cxCancelar, cxCCe})
+    for (QPushButton* b : {cxCancelar, cxCCe, cxEmail})
         b->setEnabled(aba == 0);
     cxImprimir->setEnabled(aba == 0 || aba == 1 || aba == 5);
     for (QPushButton* b : {cxInutiliza, cxRecuperar, cxRelatorio})
@@ -384,10 +394,12 @@ bool TfrmConsNFe::eventFilter(QObject* o, QEvent* e) {
     // A key acts as its button, and only while that button can be clicked: the tab's
     // states hold for the keyboard as for the mouse.
     static const std::pair<int, QPushButton * TfrmConsNFe::*> teclas[] = {
-        {Qt::Key_F2, &TfrmConsNFe::cxNovo},      {Qt::Key_F3, &TfrmConsNFe::cxAlterar},
-        {Qt::Key_F4, &TfrmConsNFe::cxCancelar},  {Qt::Key_F5, &TfrmConsNFe::cxInutiliza},
-        {Qt::Key_F6, &TfrmConsNFe::cxRecuperar}, {Qt::Key_F7, &TfrmConsNFe::cxImprimir},
-        {Qt::Key_F8, &TfrmConsNFe::cxCCe},       {Qt::Key_F10, &TfrmConsNFe::cxRelatorio}};
+        {Qt::Key_F2, &TfrmConsNFe::cxNovo},       {Qt::Key_F3, &TfrmConsNFe::cxAlterar},
+        {Qt::Key_F4, &TfrmConsNFe::cxCancelar},   {Qt::Key_F5, &TfrmConsNFe::cxInutiliza},
+        {Qt::Key_F6, &TfrmConsNFe::cxRecuperar},  {Qt::Key_F7, &TfrmConsNFe::cxImprimir},
+        {Qt::Key_F8, &TfrmConsNFe::cxCCe},        {Qt::Key_F9, &TfrmConsNFe::cxEmail},
+        {Qt::Key_F10, &TfrmConsNFe::cxRelatorio}, {Qt::Key_F11, &TfrmConsNFe::cxWhatsApp},
+        {Qt::Key_F12, &TfrmConsNFe::cxGerar}};
     for (const auto& [tecla, botao] : teclas) {
         if (k->key() != tecla) continue;
         if (!ocupado_ && (this->*botao)->isEnabled()) (this->*botao)->click();

@@ -1,6 +1,7 @@
 #pragma once
 #include "fiscal/nfe/VizeNFe.h"
 #include "nfe/ConsultaListaNFe.h"
+#include "nfe/PacoteMesNFe.h"
 #include "platform/data/Query.h"
 #include "printouts/danfe/VizeNFeDANFeA4.h"
 
@@ -13,7 +14,9 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTabBar;
 class QTabWidget;
@@ -59,6 +62,15 @@ public:
     QLineEdit *edtAno, *edtModelo, *edtSerie, *edtJustificativa, *edtInicial, *edtFinal;
     QPushButton *btnInutilizar, *btnSairInutilizar, *btnCorrecao, *btnSairCorrecao;
     QPlainTextEdit* memCorrecao;
+    // Month package, e-mail and WhatsApp.
+    QPushButton *cxEmail, *cxWhatsApp, *cxGerar;
+    QWidget* TabGerar;
+    QLineEdit *edtEmail, *edtArquivo, *edtRelatorio;
+    QPushButton *BitBtn1, *BitBtn2;
+    QProgressBar* pbMes;
+    QListWidget* ListaArquivosXML;
+    int EsperaPacoteMs = 5000;  // the pause before the archive is packed
+    QString PastaProgramaWhats; // the "PDF" folder's parent; empty: the program's folder
 
     // A note's XML handed in by an outside caller for the hidden cancel button.
     QString XML;
@@ -90,6 +102,12 @@ public:
     // The list report "ListadeNFe" over the rows of the current search.
     void PreparaRelatorio(report::TRelatorio& frxReport);
     void btnConsCliForClick();
+    void cxGerarClick();
+    void BitBtn1Click();
+    void cxEmailClick();
+    void cxWhatsAppClick();
+    void GeraArquivosNota(const data::TQuery& q);
+    void GeraListaPDF(const TPacoteMesNFe& pacote, const QDate& inicio, const QDate& fim);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -98,6 +116,8 @@ protected:
 private:
     void montaTela();
     void montaPaineis();
+    void montaPainelMes();
+    QString pastaMesNFe(const QDate& inicio) const;
     void aplicaBusca(quint64 geracao, const std::optional<TConsultaListaNFe>& consulta);
     void abreItens();
     void mostraPainel(QWidget* pagina);
