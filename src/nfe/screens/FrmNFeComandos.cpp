@@ -1,11 +1,12 @@
 // The entry form's commands: save, purpose, recipient, carrier, references, authorised
 // parties, the import commands' checks and the keys.
 #include "core/dados/Dados.h"
-#include "nfe/ConsultasNFe.h"
 #include "core/dados/SessaoDados.h"
+#include "nfe/ConsultasNFe.h"
 #include "nfe/ItemNFe.h"
 #include "nfe/screens/FPGObservacoes.h"
 #include "nfe/screens/FrmNFe.h"
+#include "nfe/screens/ImportarNFe.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/pessoas/screens/CadPessoa.h"
@@ -175,9 +176,12 @@ void TfrmNFe::actObservacoesClick() {
 void TfrmNFe::btnImportarMovimentoClick() {
     if (!btnImportarMovimento->isEnabled()) return;
     leCabecalho();
-    // the fill dialog registers itself with the modal-dialog layer; until then the command
-    // stops after its check
-    protege([&] { servico_.VerificaImportarMovimento(nota_); });
+    if (!protege([&] { servico_.VerificaImportarMovimento(nota_); })) return;
+    TfrmImportarNFe dlg(*this, this);
+    ui::ExecModal(dlg);
+    // the dialog wrote header, items and references through the note service
+    mostraNota();
+    Recarrega();
 }
 
 void TfrmNFe::actImportarXmlClick() {

@@ -1,0 +1,172 @@
+#include "NFeTelaFixture.h"
+
+#include "nfe/screens/CadNFe2.h"
+#include "nfe/screens/ImportarNFe.h"
+#include "nfe/screens/ListaImport.h"
+#include "nfe/screens/ListaPedidoImpNFe.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace qelt;
+
+namespace {
+
+const QString kChaveNFCeTela = QStringLiteral("15260512345678000195650010000000071000000071");
+
+class ImportarNFeTela : public NFeTelaFixture {
+protected:
+    void SetUp() override {
+        NFeTelaFixture::SetUp();
+        Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, ATIVO) VALUES (6929, '6929', 'S')");
+        Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, ATIVO, DESCRICAO, PR_VENDA, UNIDADE, CFOP, CFOP_EXTERNO) "
+             "VALUES (2, 1, 'S', 'ACUCAR', 3, 'KG', '5102', 6102)");
+    }
+    QString Itens(int nota) {
+        return Sql("SELECT LIST(P, ',') FROM (SELECT ID_PRODUTO || 'x' || CAST(QTD AS INTEGER) AS P FROM "
+                   "NFE_DETALHE WHERE FKNFE = :N ORDER BY ITEM)",
+                   {{"N", nota}})
+            .toString();
+    }
+};
+
+} // namespace
+
+TEST_F(ImportarNFeTela, NFCePelaSerieDigitadaEBotaoVoltaEmTodoCaminho) {
+    Exec(
+        "INSERT INTO NFCE_MASTER (CODIGO, NUMERO, SERIE, SITUACAO, CHAVE, FK_VENDEDOR, ID_CLIENTE, DESCONTO) "
+        "VALUES (40, 7, '3', 'T', :K, 14, 10, 0)",
+        {{"K", kChaveNFCeTela}});
+    Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, PRECO) VALUES (1, 40, 1, 2, 4, "
+         "3)");
+    const int cod = NotaGravada("1");
+    nfe::TfrmCadNFe2 f;
+    f.AbreNota(cod);
+    int vezes = 0;
+    dialogos["frmImportarNFe"] = [&](QDialog& d) {
+        auto& dlg = static_cast<nfe::TfrmImportarNFe&>(d);
+        ++vezes;
+        messages.script.shown.clear();
+        QTest::keyClick(&dlg, Qt::Key_F8); // no number: nothing at all
+        EXPECT_TRUE(messages.script.shown.empty());
+        QTest::keyClicks(dlg.edtNumero, "7a"); // digits only
+        EXPECT_EQ(dlg.edtNumero->text(), "7");
+        messages.script.inputs = {"3x"};
+        QTest::keyClick(&dlg, Qt::Key_F8);
+        EXPECT_EQ(messages.script.Texts().join("|"),
+                  "Digite a Serie da NFCe.|Serie invalida, digite uma Serie valida.");
+        EXPECT_TRUE(dlg.btnNFCe->isEnabled());
+        EXPECT_EQ(dlg.result(), 0); // still open
+        messages.script.inputs = {"3"};
+        QTest::keyClick(&dlg, Qt::Key_F8);
+        EXPECT_TRUE(dlg.btnNFCe->isEnabled());
+        return dlg.result();
+    };
+    f.btnImportarMovimentoClick();
+    f.btnImportarMovimentoClick();
+    EXPECT_EQ(vezes, 2);
+    EXPECT_EQ(messages.script.Texts().last(), "Importação realizada com sucesso!");
+    EXPECT_EQ(Itens(cod), "2x4");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_REFERENCIA WHERE FK_NFE = :N AND REFERENCIA = :K",
+                  {{"N", cod}, {"K", kChaveNFCeTela}})
+                  .toInt(),
+              1);
+    EXPECT_EQ(Sql("SELECT CFOP FROM NFE_MASTER WHERE CODIGO = :N", {{"N", cod}}).toInt(), 6929);
+    // the form shows what the dialog wrote
+    EXPECT_EQ(f.Nota().I("CFOP"), 6929);
+}
+
+TEST_F(ImportarNFeTela, OrdemMarcadaNaListaEntraNaNotaEViraI) {
+    const QDate hoje = QDate::currentDate();
+    Exec("INSERT INTO OS_MASTER (CODIGO, SITUACAO, FK_ATENDENDE, FK_CLIENTE, DATA_INICIO, NOME, TOTAL_GERAL) "
+         "VALUES (3, 'F', 16, 9, :D, 'JOAO', 7)",
+         {{"D", hoje}});
+    Exec("INSERT INTO OS_MASTER (CODIGO, SITUACAO, FK_ATENDENDE, FK_CLIENTE, DATA_INICIO, NOME, TOTAL_GERAL) "
+         "VALUES (4, 'F', 17, 10, :D, 'ATACADO', 20)",
+         {{"D", hoje}});
+    Exec("INSERT INTO OS_DETALHE (CODIGO, FK_OS_MASTER, FK_PRODUTO, QTD, PRECO) VALUES (1, 3, 2, 5, 1)");
+    Exec("INSERT INTO OS_DETALHE (CODIGO, FK_OS_MASTER, FK_PRODUTO, QTD, PRECO) VALUES (2, 4, 1, 1, 20)");
+    const int cod = NotaGravada("1");
+    nfe::TfrmCadNFe2 f;
+    f.AbreNota(cod);
+    dialogos["frmListaImport"] = [&](QDialog& d) {
+        auto& l = static_cast<nfe::TfrmListaImport&>(d);
+        EXPECT_EQ(l.Tag, 6);
+        l.show();
+        EXPECT_EQ(l.cdsGrid->rowCount(), 2);
+        l.btnImportarClick();
+        EXPECT_EQ(messages.script.Texts().join("|"), "Nenhuma O.S. selecionada.");
+        l.cdsGridCellClick(1, 2); // only the check column ticks
+        l.cdsGridCellClick(1, 0);
+        EXPECT_EQ(l.cdsGrid->item(1, 0)->checkState(), Qt::Checked);
+        EXPECT_TRUE(l.cdsGrid->item(0, 1)->font().italic()); // unticked rows in red italics
+        EXPECT_FALSE(l.cdsGrid->item(1, 1)->font().italic());
+        l.btnImportarClick();
+        return l.result();
+    };
+    dialogos["frmImportarNFe"] = [&](QDialog& d) {
+        QTest::keyClick(&d, Qt::Key_F6);
+        return d.result();
+    };
+    f.btnImportarMovimentoClick();
+    EXPECT_EQ(abertos, (QStringList{"frmImportarNFe", "frmListaImport"}));
+    EXPECT_EQ(Itens(cod), "1x1");
+    EXPECT_EQ(Sql("SELECT ID_CLIENTE FROM NFE_MASTER WHERE CODIGO = :N", {{"N", cod}}).toInt(), 10);
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM OS_MASTER WHERE CODIGO = 4").toString(), "I");
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM OS_MASTER WHERE CODIGO = 3").toString(), "F");
+}
+
+TEST_F(ImportarNFeTela, VendasMarcadasNaListaSomamSeusDescontos) {
+    for (int v : {6, 7})
+        Exec("INSERT INTO VENDAS_MASTER (CODIGO, FKEMPRESA, DATA_EMISSAO, SITUACAO, FK_VENDEDOR, ID_CLIENTE, "
+             "DESCONTO, TOTAL) VALUES (:C, 1, CURRENT_DATE, 'F', :C, 9, :D, :T)",
+             {{"C", v}, {"D", v == 6 ? 1.0 : 0.5}, {"T", v * 10}});
+    Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, PRECO, SITUACAO) VALUES "
+         "(1, 6, 1, 2, 2, 3, 'N')");
+    Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, PRECO, SITUACAO) VALUES "
+         "(2, 6, 2, 1, 9, 1, 'C')");
+    Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, PRECO, SITUACAO) VALUES "
+         "(3, 7, 1, 1, 3, 10, 'N')");
+    Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, PRECO, SITUACAO) VALUES "
+         "(4, 8, 1, 1, 3, 10, 'N')");
+    const int cod = NotaGravada("1");
+    nfe::TfrmCadNFe2 f;
+    f.AbreNota(cod);
+    bool importa = false;
+    dialogos["frmListaPedidoImpNFe"] = [&](QDialog& d) {
+        auto& l = static_cast<nfe::TfrmListaPedidoImpNFe&>(d);
+        l.show();
+        EXPECT_EQ(l.grdVendas->rowCount(), 0); // empty until the first filter
+        l.TituloClick(1);
+        EXPECT_EQ(l.gbLocalizar->title(), "F5 | Localizar <<>>Número>>");
+        EXPECT_EQ(l.grdVendas->item(0, 1)->text(), "6");
+        EXPECT_EQ(l.grdItens->rowCount(), 1); // the cancelled item is not listed
+        l.TituloClick(1);
+        EXPECT_EQ(l.grdVendas->item(0, 1)->text(), "7");
+        l.ChckSeleciona->click();
+        EXPECT_EQ(l.lTotalMarcadoAtual->text(), "130,00"); // 70 + 60
+        l.grdVendas->setCurrentCell(0, 1);
+        l.grdVendasDblClick();
+        EXPECT_EQ(l.lTotalMarcadoAtual->text(), "60,00");
+        QTest::keyClick(&l, importa ? Qt::Key_F3 : Qt::Key_F4);
+        return l.result();
+    };
+    dialogos["frmImportarNFe"] = [&](QDialog& d) {
+        QTest::keyClick(&d, Qt::Key_F3);
+        return d.result();
+    };
+    f.btnImportarMovimentoClick();
+    EXPECT_EQ(messages.script.Texts().join("|"), "Nenhuma Venda Selecionada!");
+    EXPECT_EQ(Itens(cod), "1x1");
+    importa = true;
+    messages.script.shown.clear();
+    f.btnImportarMovimentoClick();
+    EXPECT_EQ(messages.script.Texts().join("|"), "Importação realizada com sucesso!");
+    EXPECT_EQ(Itens(cod), "2x2");
+    EXPECT_DOUBLE_EQ(Sql("SELECT DESCONTO FROM NFE_MASTER WHERE CODIGO = :N", {{"N", cod}}).toDouble(), 1.0);
+}
