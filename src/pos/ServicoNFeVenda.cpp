@@ -102,6 +102,14 @@ void TServicoNFeVenda::FinalizaComNFe(int venda, int nfe) {
     g.Commit();
 }
 
+void TServicoNFeVenda::VinculaNFe(int venda, int nfe) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard g(banco);
+    data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET FK_NFE=:N WHERE CODIGO=:V",
+                        {{"N", nfe}, {"V", venda}});
+    g.Commit();
+}
+
 void TServicoNFeVenda::DescartaNFeVenda(int nfe) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard g(banco);

@@ -23,6 +23,9 @@ public:
     bool Transmitida(int nfe) const;
     // A transmitted note: the sale carries it and is finished without an NFC-e.
     void FinalizaComNFe(int venda, int nfe);
+    // A transmitted note stored on its sale; the closing screen then finishes the sale as any
+    // sale finished without transmitting.
+    void VinculaNFe(int venda, int nfe);
     // An attempt not transmitted: its header and items go and the receivables lose the link.
     void DescartaNFeVenda(int nfe);
 

@@ -113,8 +113,8 @@ protected:
              "11</nfeProc>', :C, "
              "12.00)",
              {{"C", kXmlCancel11}});
-        Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKNFCE, ID_PRODUTO, CSTICMS, CSOSN, TOTAL, OUTROS) VALUES "
-             "(1, 1, 1, '00', '102', 30.90, 5.00)");
+        Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKNFCE, ID_PRODUTO, CSTICMS, CSOSN, VALOR_ITEM, OUTROS) VALUES "
+             "(1, 1, 1, '00', '102', 25.90, 5.00)");
         Exec("INSERT INTO NFE_MASTER (CODIGO, FKEMPRESA, NUMERO, SERIE, SITUACAO, DATA_EMISSAO, CHAVE, "
              "PROTOCOLO, "
              "XML, TOTAL) VALUES (1, 1, 3, '1', '2', '2026-05-15', "

@@ -116,6 +116,17 @@ TEST_F(NFCeRegistroTest, TributosDasLinhasETotaisDaNota) {
     EXPECT_EQ(Master(s, "TOTALICMS").toDouble(), 0);
 }
 
+TEST_F(NFCeRegistroTest, TotalDaLinhaAcompanhaOsValores) {
+    // The net amount is the database's own: a changed discount or surcharge shows at once and no
+    // writer can store a different one.
+    const int m = Grava(VendaSimples());
+    Exec("UPDATE NFCE_DETALHE SET VDESCONTO = 1.25, OUTROS = 0.75 WHERE FKVENDA = :M AND ITEM = 1",
+         {{"M", m}});
+    EXPECT_NEAR(Item(m, 1, "TOTAL").toDouble(), 19.5, 1e-9);
+    EXPECT_ANY_THROW(Exec("UPDATE NFCE_DETALHE SET TOTAL = 99 WHERE FKVENDA = :M", {{"M", m}}));
+    EXPECT_NEAR(Item(m, 2, "TOTAL").toDouble(), 4, 1e-9);
+}
+
 TEST_F(NFCeRegistroTest, ProdutoSimilarComEstoqueFiscal) {
     Exec("UPDATE EMPRESA SET EXIBE_ESTOQUE_FISCAL = 'S'");
     const int venda = VendaSimples();

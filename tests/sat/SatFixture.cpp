@@ -79,7 +79,6 @@ void SatFixture::SetUp() {
           {"QTD", 2},
           {"PRECO", 40},
           {"VALOR_ITEM", 80},
-          {"TOTAL", 80},
           {"CST", "060"},
           {"CSOSN", "500"},
           {"CST_PIS", "01"},

@@ -3,14 +3,15 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "dfe/screens/DmNFe.h"
+#include "fiscal/nfe/NotasFiscais.h"
 #include "platform/Exception.h"
 #include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/ServicoEmissaoNFCe.h"
-#include "pos/ServicoNFCe.h"
 #include "pos/ServicoFechaVenda.h"
 #include "pos/ServicoFinalizaVenda.h"
+#include "pos/ServicoNFCe.h"
 #include "pos/screens/FrmFechaVenda.h"
 #include "pos/screens/ImpressaoFechaVenda.h"
 
@@ -82,13 +83,25 @@ void TfrmFechaVenda::ConfissaoDivida(const TConfiguracaoEmissao& c, bool porForm
 
 void TfrmFechaVenda::imprimeNFCe(const TConfiguracaoEmissao& c, bool comPergunta) {
     dfe::TdmNFe& dm = moduloNFCe();
-    if (comPergunta && c.Imprime &&
+    const bool perguntou = comPergunta && c.Imprime;
+    if (perguntou &&
         ui::AskYesNo(QStringLiteral("Deseja cancelar a impressão?"), QStringLiteral("Confirmação")))
         return;
     const QVariantMap n = servicoEmissao().NotaDaVenda(venda_);
-    dm.ImprimirNFe(n.value("XML").toString(), n.value("SITUACAO").toString(), QStringLiteral("NFCe"),
-                   n.value("TRIB_FED").toDouble() + n.value("TRIB_IMP").toDouble(),
-                   n.value("TRIB_MUN").toDouble(), n.value("TRIB_EST").toDouble());
+    if (c.Visualiza) {
+        // the stored note through the data module's printout, with its PDF
+        dm.ImprimirNFe(n.value("XML").toString(), n.value("SITUACAO").toString(), QStringLiteral("NFCe"),
+                       n.value("TRIB_FED").toDouble() + n.value("TRIB_IMP").toDouble(),
+                       n.value("TRIB_MUN").toDouble(), n.value("TRIB_EST").toDouble());
+    } else {
+        // the issued note on the component's bound printout; the 2.0 screen prints the shop's
+        // copy too when it prints at once
+        if (dm.VIZeNFe.NotasFiscais().Count() == 0)
+            dm.VIZeNFe.NotasFiscais().LoadFromString(n.value("XML").toString());
+        const int vias = novo_ && !perguntou && c.SegundaViaNFCe ? 2 : 1;
+        for (int i = 0; i < vias; ++i)
+            dm.VIZeNFe.NotasFiscais().Imprimir();
+    }
     if (!c.Imprime) ConfissaoDivida(c, true);
     if (c.ExibeEstoqueFiscal && core::Dados && core::Dados->vMudouEstoque)
         TImpressaoFechaVenda(venda_, this).ImprimePedidoBobina();

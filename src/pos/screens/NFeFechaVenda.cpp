@@ -7,7 +7,6 @@
 #include "platform/ui/Dialogs.h"
 #include "pos/ServicoNFeVenda.h"
 #include "pos/screens/FrmFechaVenda.h"
-#include "pos/screens/ImpressaoFechaVenda.h"
 
 #include <QCoreApplication>
 
@@ -38,14 +37,9 @@ void TfrmFechaVenda::cxNFeClick() {
 }
 
 void TfrmFechaVenda::FinalizaSemNFe() {
-    try {
-        TImpressaoFechaVenda(venda_, this).FinalizaVenda(QStringLiteral("N"));
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-        return;
-    }
-    vFinalizou = true;
-    accept();
+    // the same finishing as the finishing page's plain finish: zero payment lines go, the
+    // sale is not sent to the authority, and the screen closes only when it finished
+    FinalizaSemTransmitir();
 }
 
 void TfrmFechaVenda::GeraNFeVenda() {
@@ -80,10 +74,9 @@ void TfrmFechaVenda::GeraNFeVenda() {
             s.DescartaNFeVenda(nfe);
             return;
         }
-        s.FinalizaComNFe(venda_, nfe);
+        s.VinculaNFe(venda_, nfe);
         if (core::Dados) core::Dados->bNFePDVTransmitida = true;
-        vFinalizou = true;
-        accept();
+        FinalizaSemTransmitir();
     } catch (const Exception& e) {
         ui::MessageBox(QStringLiteral("Gerar NFe Falha: ") + e.Message(), QStringLiteral("PDV"),
                        ui::TMsgButtons::mbOK, ui::TMsgIcon::mtError);

@@ -171,6 +171,8 @@ QString roda(const QString& programa, const QStringList& args) {
 } // namespace
 
 TEST_F(EmissaoNFCeTela, F4AutorizaImprimeEFinaliza) {
+    // a terminal that prints the stored note through the data module, PDF included
+    Exec("UPDATE VENDAS_TERMINAIS SET VISUALIZA = 'S'");
     const int venda = Venda();
     dados->vChamaImpressao = false;
     pos::TfrmFechaVenda f(venda, true);
@@ -198,6 +200,39 @@ TEST_F(EmissaoNFCeTela, F4AutorizaImprimeEFinaliza) {
     qr.replace("&amp;", "&");
     ASSERT_FALSE(qr.isEmpty());
     EXPECT_TRUE(lidos.contains(qr)) << lidos.join("|").toStdString() << " / " << qr.toStdString();
+}
+
+TEST_F(EmissaoNFCeTela, F4ViasDoDANFCeNaImpressaoImediata) {
+    struct Caso {
+        bool novo;
+        const char* visualiza;
+        const char* segundaVia;
+        int vias;
+        bool pdf;
+    };
+    const Caso casos[] = {
+        {true, "N", "S", 2, false},  // 2.0 screen: the shop's copy too
+        {true, "N", "N", 1, false},  //
+        {false, "N", "S", 1, false}, // classic screen: one copy whatever the setting
+        {true, "S", "S", 1, true},   // the data module's printout: one copy and the PDF
+    };
+    dados->vChamaImpressao = false;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.novo << c.visualiza << c.segundaVia);
+        QFile::remove(Pasta("impressora.bin"));
+        for (const QFileInfo& p : QDir(Pasta("pdfnfe")).entryInfoList({"*.pdf"}))
+            QFile::remove(p.filePath());
+        Exec("UPDATE VENDAS_TERMINAIS SET VISUALIZA = :V", {{"V", c.visualiza}});
+        Exec("UPDATE EMPRESA SET SEGUNDA_VIA_NFCE = :S WHERE CODIGO = 1", {{"S", c.segundaVia}});
+        const int venda = Venda();
+        pos::TfrmFechaVenda f(venda, true, c.novo);
+        f.PageControl1->setCurrentWidget(f.TabFinaliza);
+        QTest::keyClick(&f, Qt::Key_F4);
+        EXPECT_EQ(messages.script.Texts().join("|").toStdString(), "");
+        EXPECT_EQ(Nota(venda, "SITUACAO").toString(), "T");
+        EXPECT_EQ(Ler("impressora.bin").count("Documento Auxiliar"), c.vias);
+        EXPECT_EQ(QFileInfo::exists(Pasta("pdfnfe/") + Nota(venda, "CHAVE").toString() + "-nfe.pdf"), c.pdf);
+    }
 }
 
 TEST_F(EmissaoNFCeTela, F3EmiteEstaVendaEmContingencia) {

@@ -27,6 +27,16 @@ protected:
         Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, PRECO, TOTAL) VALUES "
              "(1, 950, 1, 10, 1, 12.5, 12.5)");
         Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR, SITUACAO) VALUES (1, 950, 12.5, 'A')");
+        // a form left at zero: finishing removes it
+        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL, FEZ_TEF) VALUES "
+             "(1, 950, 5, 'D', 0, 0, 'N')");
+    }
+    // Finished as any sale finished without transmitting: zero forms gone, one till movement,
+    // nothing sent to the authority.
+    void EsperaFinalizadaSemTransmitir() {
+        EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_FPG WHERE VENDAS_MASTER=950").toInt(), 0);
+        EXPECT_EQ(Sql("SELECT COUNT(*) FROM CONTAS_MOVIMENTO WHERE FKVENDA=950").toInt(), 1);
+        EXPECT_EQ(dados->vEnviarSefa, "N");
     }
     // The screen on its finishing page, "Gerar NF-e" answered Yes, the entry form driven by
     // `naNota` (it gets the note's code).
@@ -63,6 +73,7 @@ TEST_F(NFeFechaVenda, TransmitidaFinalizaAVenda) {
     EXPECT_EQ(Sql("SELECT SITUACAO || FLAG_NFCE || FK_NFE FROM VENDAS_MASTER WHERE CODIGO=950").toString(),
               "FN" + QString::number(nota));
     EXPECT_EQ(Sql("SELECT FK_NFE FROM CRECEBER WHERE CODIGO=1").toInt(), nota);
+    EsperaFinalizadaSemTransmitir();
 }
 
 TEST_F(NFeFechaVenda, NaoTransmitidaNaoDeixaNadaEAVendaFicaNaPaginaDeFinalizar) {
@@ -79,6 +90,7 @@ TEST_F(NFeFechaVenda, NaoTransmitidaNaoDeixaNadaEAVendaFicaNaPaginaDeFinalizar) 
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_DETALHE").toInt(), 0);
     EXPECT_TRUE(Sql("SELECT FK_NFE FROM CRECEBER WHERE CODIGO=1").isNull());
     EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO=950").toString(), "A");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_FPG WHERE VENDAS_MASTER=950").toInt(), 1);
 }
 
 TEST_F(NFeFechaVenda, ConsumidorFinalVoltaAoPagamentoSemNota) {
@@ -100,6 +112,7 @@ TEST_F(NFeFechaVenda, NaoEmitirFinalizaSemDocumento) {
     EXPECT_TRUE(f.vFinalizou);
     EXPECT_EQ(Notas(), 0);
     EXPECT_EQ(Sql("SELECT SITUACAO || FLAG_NFCE FROM VENDAS_MASTER WHERE CODIGO=950").toString(), "FN");
+    EsperaFinalizadaSemTransmitir();
 }
 
 } // namespace

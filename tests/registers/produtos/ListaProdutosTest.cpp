@@ -261,7 +261,7 @@ TEST_F(ListaProdutos, StockCardListsAndTotals) {
     EXPECT_EQ(cardex.lblNFCe->text(), "R$ 0,00");
     EXPECT_EQ(cardex.lblTotalGeral->text(), "R$ 30.50");
     Exec("INSERT INTO NFCE_MASTER (CODIGO, NUMERO) VALUES (1, 5)");
-    Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD, PRECO, TOTAL) VALUES (1, 1, 78, 1, 4, "
+    Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD, PRECO, VALOR_ITEM) VALUES (1, 1, 78, 1, 4, "
          "4)");
     QTest::keyClick(&cardex, Qt::Key_F5);
     EXPECT_EQ(cardex.lblNFCe->text(), "R$ 4.00");
