@@ -4,18 +4,25 @@
 #include "core/dados/SessaoDados.h"
 #include "core/screens/configuracoes/SegredosConfiguracao.h"
 #include "dfe/ParametrosNFe.h"
+#include "dfe/screens/DmNFe.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "nfce/CompartilhaNFCe.h"
 #include "nfce/ReenvioNFCe.h"
+#include "nfe/screens/FrmEmail.h"
 #include "platform/Exception.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Dialogs.h"
+#include "printouts/danfe/VizeDANFeBase.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -112,7 +119,16 @@ void TfrmNFCe::montaTela() {
 
     auto* barra = new QHBoxLayout;
     btnTransmitir = new QPushButton(QStringLiteral("F5\r\nTransmitir"), this);
+    btnImprimir = new QPushButton(QStringLiteral("F6\r\nImprimir"), this);
+    btnEmail = new QPushButton(QStringLiteral("F8\r\nEmail"), this);
+    btnWhats = new QPushButton(QStringLiteral("F1\r\nEnviar para\r\nWhatsapp"), this);
     barra->addWidget(btnTransmitir);
+    barra->addWidget(btnImprimir);
+    barra->addWidget(btnEmail);
+    barra->addWidget(btnWhats);
+    // the monitor offers only the WhatsApp send, through Ctrl+E
+    for (QPushButton* b : {btnImprimir, btnEmail, btnWhats})
+        b->setVisible(!Monitor);
     barra->addStretch();
     raiz->addLayout(barra);
 
@@ -129,6 +145,9 @@ void TfrmNFCe::montaTela() {
     connect(edtLoc, &QLineEdit::textChanged, this, [this] { localiza(); });
     connect(TabSet1, &QTabBar::currentChanged, this, [this] { localiza(); });
     connect(btnTransmitir, &QPushButton::clicked, this, [this] { btnTransmitirClick(); });
+    connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
+    connect(btnEmail, &QPushButton::clicked, this, [this] { btnEmailClick(); });
+    connect(btnWhats, &QPushButton::clicked, this, [this] { btnWhatsClick(); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int secao) { TituloClicado(DBGrid1->horizontalHeader()->visualIndex(secao)); });
     connect(modeloVenda_, &QAbstractItemModel::modelReset, this, [this] {
@@ -320,6 +339,100 @@ void TfrmNFCe::btnTransmitirClick() {
     btnFiltrarClick();
 }
 
+void TfrmNFCe::btnImprimirClick() {
+    if (!campoAtual(QStringLiteral("CODIGO")).isValid() || !dfe::dmNFe || !btnImprimir->isEnabled()) return;
+    btnImprimir->setEnabled(false);
+    try {
+        dfe::dmNFe->ImprimirNFe(campoAtual(QStringLiteral("XML")).toString(),
+                                campoAtual(QStringLiteral("SITUACAO")).toString(), QStringLiteral("NFCe"),
+                                campoAtual(QStringLiteral("TRIB_FED")).toDouble(),
+                                campoAtual(QStringLiteral("TRIB_MUN")).toDouble(),
+                                campoAtual(QStringLiteral("TRIB_EST")).toDouble());
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+    }
+    btnImprimir->setEnabled(true);
+}
+
+void TfrmNFCe::btnEmailClick() {
+    if (!dfe::dmNFe || !core::Dados) return;
+    try {
+        core::Dados->AbreTerminal();
+        dfe::dmNFe->ImpressoraA4NFCe(QStringLiteral("NFCe"));
+        dfe::dmNFe->ConfiguraNFe(QStringLiteral("NFCe"));
+        nfe::TFrmEmail email(this);
+        const QString numero = campoAtual(QStringLiteral("NUMERO")).toString();
+        const QString xml = campoAtual(QStringLiteral("XML")).toString();
+        email.vNome = core::Dados->qryEmpresa.Active() && !core::Dados->qryEmpresa.IsEmpty()
+                          ? core::Dados->qryEmpresa.FieldByName(QStringLiteral("FANTASIA")).AsString()
+                          : QString();
+        email.vTipo = QStringLiteral("NFCE");
+        email.eNotaFiscal = true;
+        email.AnexaArquivo = false;
+        fiscal::nfe::TNotasFiscais& notas = dfe::dmNFe->VIZeNFe.NotasFiscais();
+        notas.Clear();
+        if (!xml.trimmed().isEmpty()) {
+            notas.LoadFromString(xml, false);
+            notas.GravarXML();
+        }
+        email.VIZeNFe1.NotasFiscais().Clear();
+        if (!xml.trimmed().isEmpty()) email.VIZeNFe1.NotasFiscais().LoadFromString(xml, false);
+        email.LstAnexo->addItem(campoAtual(QStringLiteral("CHAVE")).toString());
+        email.edtEmail->setText(campoAtual(QStringLiteral("EMAIL1")).toString());
+        email.VIZeNFe1.Configuracoes().Geral().SetModeloDF(fiscal::nfe::moNFCe);
+        email.EdtAssunto->setText(AssuntoEmailNFCe(numero));
+        email.edtMensagem->setText(MensagemEmailNFCe(numero));
+        auto& danfe = email.VIZeNFeDANFCeFortesA41;
+        danfe.vTribFed = campoAtual(QStringLiteral("TRIB_FED")).toDouble();
+        danfe.vTribEst = campoAtual(QStringLiteral("TRIB_EST")).toDouble();
+        danfe.vTribMun = campoAtual(QStringLiteral("TRIB_MUN")).toDouble();
+        if (core::Dados->qryConfig.Active() && core::Dados->qryConfig.FindField(QStringLiteral("PATHPDF")))
+            danfe.PathPDF = core::Dados->qryConfig.FieldByName(QStringLiteral("PATHPDF")).AsString();
+        if (email.VIZeNFe1.NotasFiscais().Count() > 0) email.VIZeNFe1.NotasFiscais().ImprimirPDF();
+        ui::ExecModal(email);
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+    }
+}
+
+void TfrmNFCe::btnWhatsClick() {
+    const QString xml = campoAtual(QStringLiteral("XML")).toString();
+    if (xml.trimmed().isEmpty() || !dfe::dmNFe || !core::Dados) return;
+    try {
+        core::Dados->AbreTerminal();
+        dfe::dmNFe->ImpressoraA4NFCe(QStringLiteral("NFCe"));
+        dfe::dmNFe->ConfiguraNFe(QStringLiteral("NFCe"));
+        fiscal::nfe::TNotasFiscais& notas = dfe::dmNFe->VIZeNFe.NotasFiscais();
+        notas.Clear();
+        notas.LoadFromString(xml, false);
+        auto* danfe = dynamic_cast<printouts::danfe::TVizeDANFeBase*>(dfe::dmNFe->VIZeNFe.DANFE());
+        const QString pasta = danfe ? danfe->PathPDF : QString();
+        const QString chave = campoAtual(QStringLiteral("CHAVE")).toString();
+        // a second send reuses the PDF the first one wrote
+        QString arquivo = PdfExistenteNFCe(pasta, chave);
+        if (arquivo.isEmpty()) {
+            notas.ImprimirPDF();
+            arquivo = PdfExistenteNFCe(pasta, chave);
+        }
+        if (arquivo.isEmpty()) return;
+        QString numero = PropostaWhatsNFCe(campoAtual(QStringLiteral("WHATSAPP")).toString());
+        const QString resposta = ui::Messages().InputBox(QStringLiteral("Digite o numero do whatsapp"),
+                                                         QStringLiteral("Número:"), numero, false);
+        if (!resposta.isNull()) numero = resposta;
+        if (!NumeroWhatsValidoNFCe(numero)) throw Exception(QStringLiteral("Numero de Celular Inválido!"));
+        const QString emitente = core::Dados->qryEmpresa.Active() && !core::Dados->qryEmpresa.IsEmpty()
+                                     ? core::Dados->qryEmpresa.FieldByName(QStringLiteral("RAZAO")).AsString()
+                                     : QString();
+        core::Dados->InsereMensagemZap(arquivo, numero,
+                                       MensagemWhatsNFCe(emitente,
+                                                         campoAtual(QStringLiteral("RAZAO")).toString(),
+                                                         campoAtual(QStringLiteral("NUMERO")).toString()),
+                                       QString(), QString(), QString(), QString());
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+    }
+}
+
 bool TfrmNFCe::eventFilter(QObject* o, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
@@ -327,6 +440,21 @@ bool TfrmNFCe::eventFilter(QObject* o, QEvent* e) {
     case Qt::Key_F5:
         btnTransmitirClick();
         return true;
+    case Qt::Key_F6:
+        if (!Monitor) btnImprimirClick();
+        return true;
+    case Qt::Key_F8:
+        if (!Monitor) btnEmailClick();
+        return true;
+    case Qt::Key_F1:
+        if (!Monitor) btnWhatsClick();
+        return true;
+    case Qt::Key_E:
+        if (k->modifiers() & Qt::ControlModifier) {
+            btnWhatsClick();
+            return true;
+        }
+        break;
     case Qt::Key_F10:
         edtLoc->setFocus();
         return true;

@@ -34,7 +34,7 @@ public:
 
     QLabel *lblChave, *lblTotal, *lblDescricao;
     QLineEdit *maskInicio, *maskFim, *edtLoc;
-    QPushButton *btnFiltrar, *btnTransmitir;
+    QPushButton *btnFiltrar, *btnTransmitir, *btnImprimir, *btnEmail, *btnWhats;
     QTabBar* TabSet1;
     QTabWidget* PageControl;
     QTableView *DBGrid1, *DBGrid2;
@@ -48,6 +48,9 @@ public:
     void btnFiltrarClick();
     void TituloClicado(int coluna);
     void btnTransmitirClick();
+    void btnImprimirClick();
+    void btnEmailClick();
+    void btnWhatsClick();
     // Whether the user may run the commands that change notes (the screen's EDITAR right).
     bool PodeEditar() const { return podeEditar_; }
 

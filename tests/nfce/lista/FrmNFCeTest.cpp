@@ -101,3 +101,35 @@ TEST_F(FrmNFCeTest, TheMonitorListsOnlyOfflineNotes) {
 }
 
 } // namespace
+
+namespace {
+
+class FrmNFCeWhats : public FrmNFCeTest {};
+
+TEST_F(FrmNFCeWhats, QueuesTheNotesPdfForTheTypedNumberAndRefusesAShortOne) {
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, WHATSAPP) VALUES (9, 'ANA', '(11)98765-4321')");
+    QString chave;
+    const QString xml = NotaAssinada(65, 77, &chave);
+    Exec("UPDATE NFCE_MASTER SET XML = :X, CHAVE = :K, ID_CLIENTE = 9, NUMERO = 77 WHERE CODIGO = 2",
+         {{"X", xml}, {"K", chave}});
+    auto t = Abre();
+    t->TituloClicado(1); // number ascending: note 2 second
+    ASSERT_EQ(Codigos(*t), (QList<int>{1, 2, 3}));
+    t->DBGrid1->selectRow(1);
+    t->btnWhatsClick();
+    // the box proposed the digits alone and its answer went out as typed
+    ASSERT_EQ(Sql("SELECT COUNT(*) FROM MENSAGEM_ZAP").toInt(), 1)
+        << messages.script.Texts().join('|').toStdString();
+    EXPECT_TRUE(Sql("SELECT MENSAGEM FROM MENSAGEM_ZAP").toString().endsWith("Número:77"));
+    EXPECT_TRUE(Sql("SELECT COALESCE(CAMINHO_ANEXO, '') || '|' || COALESCE(ANEXO, '') FROM MENSAGEM_ZAP")
+                    .toString()
+                    .toLower()
+                    .contains(chave + "-nfe.pdf"));
+    EXPECT_TRUE(Sql("SELECT FONE FROM MENSAGEM_ZAP").toString().contains("11987654321"));
+    messages.script.inputs.push_back("119876");
+    t->btnWhatsClick();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM MENSAGEM_ZAP").toInt(), 1);
+    EXPECT_TRUE(messages.script.Texts().contains("Numero de Celular Inválido!"));
+}
+
+} // namespace
