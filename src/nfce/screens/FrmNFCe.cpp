@@ -50,6 +50,9 @@ TfrmNFCe::TfrmNFCe(QWidget* parent, bool monitor) : QWidget(parent), Monitor(mon
         qryItem.SetConnection(&core::Dados->Conexao);
     }
     qryItem.SetSQL(SqlItensListaNFCe());
+    VIZeNFe1.Configuracoes().Geral().SetModeloDF(fiscal::nfe::moNFCe);
+    VIZeNFe1.SetDANFE(&VIZeNFeDANFCeFortes1);
+    VIZeNFeDANFCeFortes1.MostraPreview = true;
     montaTela();
     const QDate hoje = QDate::currentDate();
     maskInicio->setText(periodoTextoNFCe(QDate(hoje.year(), hoje.month(), 1)));
@@ -122,12 +125,14 @@ void TfrmNFCe::montaTela() {
     btnImprimir = new QPushButton(QStringLiteral("F6\r\nImprimir"), this);
     btnEmail = new QPushButton(QStringLiteral("F8\r\nEmail"), this);
     btnWhats = new QPushButton(QStringLiteral("F1\r\nEnviar para\r\nWhatsapp"), this);
+    cxVisualizar = new QPushButton(QStringLiteral("F12\r\nVisualizar\r\nNFCe"), this);
     barra->addWidget(btnTransmitir);
+    barra->addWidget(cxVisualizar);
     barra->addWidget(btnImprimir);
     barra->addWidget(btnEmail);
     barra->addWidget(btnWhats);
     // the monitor offers only the WhatsApp send, through Ctrl+E
-    for (QPushButton* b : {btnImprimir, btnEmail, btnWhats})
+    for (QPushButton* b : {btnImprimir, btnEmail, btnWhats, cxVisualizar})
         b->setVisible(!Monitor);
     barra->addStretch();
     raiz->addLayout(barra);
@@ -148,6 +153,7 @@ void TfrmNFCe::montaTela() {
     connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
     connect(btnEmail, &QPushButton::clicked, this, [this] { btnEmailClick(); });
     connect(btnWhats, &QPushButton::clicked, this, [this] { btnWhatsClick(); });
+    connect(cxVisualizar, &QPushButton::clicked, this, [this] { cxVisualizarClick(); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int secao) { TituloClicado(DBGrid1->horizontalHeader()->visualIndex(secao)); });
     connect(modeloVenda_, &QAbstractItemModel::modelReset, this, [this] {
@@ -253,8 +259,8 @@ void TfrmNFCe::AguardaBuscas() {
 }
 
 void TfrmNFCe::aplicaBusca(quint64 ticket, const std::optional<TConsultaListaNFCe>& consulta) {
-    if (!sequencia_.Aceita(ticket) || !core::Dados) return;
-    if (!consulta) return; // a period that is no date: the list keeps its rows
+    // a period that is no date keeps the rows of the last search that had one
+    if (!consulta || !core::Dados || !sequencia_.Aceita(ticket)) return;
     qryVenda.Close();
     double total = 0;
     if (!consulta->Vazia) {
@@ -433,6 +439,36 @@ void TfrmNFCe::btnWhatsClick() {
     }
 }
 
+void TfrmNFCe::cxVisualizarClick() {
+    if (!campoAtual(QStringLiteral("CODIGO")).isValid() || !core::Dados) return;
+    try {
+        core::TDados& d = *core::Dados;
+        auto& danfe = VIZeNFeDANFCeFortes1;
+        if (d.qryConfig.Active() && !d.qryConfig.IsEmpty())
+            if (const data::TField* logo = d.qryConfig.FindField(QStringLiteral("LOGOMARCA"));
+                logo && !logo->IsNull())
+                danfe.Logo = logo->AsString();
+        if (d.qryParametro.Active() && !d.qryParametro.IsEmpty()) {
+            const auto campo = [&d](const char* c) {
+                const data::TField* f = d.qryParametro.FindField(QLatin1String(c));
+                return f ? f->AsString() : QString();
+            };
+            danfe.Sistema = campo("EMPRESA") + QStringLiteral(" | ") + campo("FONE1") + u' ' + campo("FONE2");
+            danfe.Site = campo("SITE");
+        }
+        fiscal::nfe::TNotasFiscais& notas = VIZeNFe1.NotasFiscais();
+        notas.Clear();
+        notas.LoadFromString(campoAtual(QStringLiteral("XML")).toString(), false);
+        danfe.vTribFed = campoAtual(QStringLiteral("TRIB_FED")).toDouble();
+        danfe.vTribEst = campoAtual(QStringLiteral("TRIB_EST")).toDouble();
+        danfe.vTribMun = campoAtual(QStringLiteral("TRIB_MUN")).toDouble();
+        notas.Imprimir();
+        if (campoAtual(QStringLiteral("SITUACAO")).toString() == QLatin1String("T")) notas.ImprimirPDF();
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+    }
+}
+
 bool TfrmNFCe::eventFilter(QObject* o, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
@@ -455,6 +491,9 @@ bool TfrmNFCe::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         break;
+    case Qt::Key_F12:
+        if (!Monitor) cxVisualizarClick();
+        return true;
     case Qt::Key_F10:
         edtLoc->setFocus();
         return true;

@@ -2,6 +2,7 @@
 #include "fiscal/nfe/VizeNFe.h"
 #include "nfce/ConsultaListaNFCe.h"
 #include "platform/data/Query.h"
+#include "printouts/danfe/VizeNFeDANFCe.h"
 
 #include <QThreadPool>
 #include <QWidget>
@@ -30,11 +31,14 @@ public:
 
     const bool Monitor;
     fiscal::nfe::TVizeNFe VIZeNFe;
+    // The view command's own component and receipt-layout printout.
+    fiscal::nfe::TVizeNFe VIZeNFe1;
+    printouts::danfe::TVizeNFeDANFCe VIZeNFeDANFCeFortes1;
     data::TQuery qryVenda, qryItem;
 
     QLabel *lblChave, *lblTotal, *lblDescricao;
     QLineEdit *maskInicio, *maskFim, *edtLoc;
-    QPushButton *btnFiltrar, *btnTransmitir, *btnImprimir, *btnEmail, *btnWhats;
+    QPushButton *btnFiltrar, *btnTransmitir, *btnImprimir, *btnEmail, *btnWhats, *cxVisualizar;
     QTabBar* TabSet1;
     QTabWidget* PageControl;
     QTableView *DBGrid1, *DBGrid2;
@@ -51,6 +55,7 @@ public:
     void btnImprimirClick();
     void btnEmailClick();
     void btnWhatsClick();
+    void cxVisualizarClick();
     // Whether the user may run the commands that change notes (the screen's EDITAR right).
     bool PodeEditar() const { return podeEditar_; }
 

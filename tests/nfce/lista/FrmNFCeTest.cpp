@@ -2,7 +2,11 @@
 // the keys that must do nothing.
 #include "DmNFeFixture.h"
 
+#include "nfce/CompartilhaNFCe.h"
 #include "nfce/screens/FrmNFCe.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDialog>
 
 #include <QApplication>
 #include <QDate>
@@ -130,6 +134,36 @@ TEST_F(FrmNFCeWhats, QueuesTheNotesPdfForTheTypedNumberAndRefusesAShortOne) {
     t->btnWhatsClick();
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM MENSAGEM_ZAP").toInt(), 1);
     EXPECT_TRUE(messages.script.Texts().contains("Numero de Celular Inválido!"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FrmNFCeWhats, ViewShowsTheNoteAndWritesThePdfOnlyWhenTransmitted) {
+    QString chave1, chave4;
+    Exec("UPDATE NFCE_MASTER SET XML = :X, CHAVE = :K WHERE CODIGO = 1",
+         {{"X", NotaAssinada(65, 5, &chave1)}, {"K", chave1}});
+    Exec("UPDATE NFCE_MASTER SET XML = :X, CHAVE = :K WHERE CODIGO = 4",
+         {{"X", NotaAssinada(65, 8, &chave4)}, {"K", chave4}});
+    int mostradas = 0;
+    const auto anterior = ui::SetModalHandler([&mostradas](QDialog&) {
+        ++mostradas;
+        return 0;
+    });
+    auto t = Abre();
+    t->VIZeNFeDANFCeFortes1.PathPDF = Pasta("pdf");
+    t->TituloClicado(1);
+    ASSERT_EQ(Codigos(*t), (QList<int>{1, 2, 3}));
+    t->DBGrid1->selectRow(0);
+    t->cxVisualizarClick();
+    t->TabSet1->setCurrentIndex(4);
+    ASSERT_EQ(Codigos(*t), (QList<int>{4}));
+    t->cxVisualizarClick();
+    ui::SetModalHandler(anterior);
+    EXPECT_EQ(mostradas, 2);
+    EXPECT_FALSE(nfce::PdfExistenteNFCe(Pasta("pdf"), chave1).isEmpty());
+    EXPECT_TRUE(nfce::PdfExistenteNFCe(Pasta("pdf"), chave4).isEmpty());
 }
 
 } // namespace
