@@ -126,6 +126,7 @@ private:
     void registraComandosManutencao();
     void registraComandosSat();
     void registraComandosNFe();
+    void registraComandosNFCe();
     void registraComandosRelatorios();
     void registraComandosContas();
     void registraComandosDevolucao();

@@ -87,6 +87,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosManutencao();
     registraComandosSat();
     registraComandosNFe();
+    registraComandosNFCe();
     registraComandosRelatorios();
     registraComandosContas();
     registraComandosDevolucao();

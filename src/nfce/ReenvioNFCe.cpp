@@ -1,0 +1,244 @@
+// The resend of stored NFC-e notes from the list: rebuild, local rules, send, the answer recorded.
+#include "nfce/ReenvioNFCe.h"
+
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/ws/NFeConsulta.h"
+#include "fiscal/nfe/ws/NFeRecepcao.h"
+#include "fiscal/nfe/ws/WebServices.h"
+#include "platform/data/Query.h"
+#include "pos/ServicoEmissaoNFCe.h"
+#include "pos/ServicoNFCe.h"
+#include "registers/produtos/ServicoEstoque.h"
+
+namespace qelt::nfce {
+
+namespace fn = qelt::fiscal::nfe;
+
+namespace {
+
+QVariantMap linhaReenvioNFCe(data::TConnection& banco, int codigo) {
+    data::TQuery q(&banco);
+    q.SetSQL(QStringLiteral("SELECT * FROM NFCE_MASTER WHERE CODIGO = :C"));
+    q.ParamByName(QStringLiteral("C")).Value = codigo;
+    q.Open();
+    QVariantMap r;
+    if (q.Eof()) return r;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        r.insert(q.Fields(i).FieldName(), q.Fields(i).Value());
+    return r;
+}
+
+// A CPF of zeros stands for no buyer: it is not kept.
+QVariant cpfReenvioNFCe(const QVariant& cpf) {
+    const QString t = cpf.toString().trimmed();
+    if (t == QLatin1String("00000000000") || t == QLatin1String("000.000.000-00")) return QString();
+    return cpf;
+}
+
+QString retornoReenvioNFCe(fn::TVizeNFe& comp) {
+    return QStringLiteral("Retorno:") + QString::number(comp.WebServices().Enviar().cStat()) +
+           QStringLiteral(" - ") + comp.WebServices().Enviar().xMotivo();
+}
+
+} // namespace
+
+void MontaNFCe(core::TSessao sessao, fn::TVizeNFe& comp, int codigo) {
+    const QVariantMap m = linhaReenvioNFCe(sessao.Banco(), codigo);
+    const QString chave = m.value(QStringLiteral("CHAVE")).toString().trimmed();
+    pos::TServicoNFCe nfce(sessao);
+    if (chave.size() >= 35 && chave.at(34) == u'9') {
+        const QDateTime emissao(m.value(QStringLiteral("DATA_EMISSAO")).toDate(),
+                                m.value(QStringLiteral("HORA_EMISSAO")).toTime());
+        nfce.PreencheNFCe(comp, codigo, QStringLiteral("OFF"), emissao);
+    } else {
+        nfce.PreencheNFCe(comp, codigo, QStringLiteral("ON"), QDateTime::currentDateTime());
+    }
+}
+
+QString ChaveDaDuplicidadeNFCe(const QString& motivoConsulta, const QString& motivoEnvio) {
+    QString chave;
+    const qsizetype a = motivoConsulta.indexOf(u'[');
+    if (a >= 0) {
+        const qsizetype b = motivoConsulta.indexOf(u']', a + 1);
+        if (b > a) chave = motivoConsulta.mid(a + 1, b - a - 1);
+    }
+    if (chave.trimmed().isEmpty()) {
+        const QString marca = QStringLiteral("[chNFe:");
+        const qsizetype a2 = motivoEnvio.indexOf(marca);
+        if (a2 >= 0) {
+            const qsizetype inicio = a2 + marca.size();
+            const qsizetype b2 = motivoEnvio.indexOf(u']', inicio);
+            if (b2 >= inicio && b2 - inicio <= 45) chave = motivoEnvio.mid(inicio, b2 - inicio);
+        }
+    }
+    return chave.trimmed();
+}
+
+QString ChaveDoXmlNFCe(const QString& xml) {
+    const qsizetype i = xml.indexOf(QStringLiteral("Id=\""));
+    if (i < 0) return {};
+    return xml.mid(i + 7, 44);
+}
+
+bool TServicoReenvioNFCe::PodeReenviar(const QString& situacao) {
+    const QString s = situacao.trimmed();
+    return s == QLatin1String("O") || s == QLatin1String("G") || s == QLatin1String("D");
+}
+
+void TServicoReenvioNFCe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, bool completa) {
+    data::TConnection& banco = sessao_.Banco();
+    fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+    const QVariant cpf = cpfReenvioNFCe(linhaReenvioNFCe(banco, codigo).value(QStringLiteral("CPF_NOTA")));
+    if (!completa) {
+        data::TTransactionGuard g(banco);
+        data::ExecStatement(
+            banco, "UPDATE NFCE_MASTER SET PROTOCOLO = :P, XML = :X, CPF_NOTA = :CPF WHERE CODIGO = :C",
+            {{"P", nota.NFe().procNFe.nProt}, {"X", nota.XMLOriginal()}, {"CPF", cpf}, {"C", codigo}});
+        g.Commit();
+        return;
+    }
+    nota.GravarXML();
+    const QDateTime emissao = nota.NFe().Ide.dEmi;
+    data::TTransactionGuard g(banco);
+    data::ExecStatement(
+        banco,
+        "UPDATE NFCE_MASTER SET CHAVE = :K, PROTOCOLO = :P, XML = :X, CPF_NOTA = :CPF, FLAG = 'N', "
+        "ABERTO = 'N', SITUACAO = 'T', DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, "
+        "HORA_SAIDA = :H WHERE CODIGO = :C",
+        {{"K", nota.NFe().infNFe.ID.mid(3)},
+         {"P", nota.NFe().procNFe.nProt},
+         {"X", nota.XMLOriginal()},
+         {"CPF", cpf},
+         {"D", emissao.date()},
+         {"H", emissao.time()},
+         {"C", codigo}});
+    const QString exibe =
+        data::ExecScalar(banco, "SELECT EXIBE_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
+                         {{"E", sessao_.Empresa}})
+            .toString();
+    registers::TServicoEstoque(sessao_).AtualizaEstoqueFiscal(QStringLiteral("NFCE"), codigo,
+                                                              QStringLiteral("S"), exibe);
+    g.Commit();
+}
+
+void TServicoReenvioNFCe::gravaResposta(fn::TVizeNFe& comp, int codigo, const QString& situacao,
+                                        bool comDocumento, bool comDatas) {
+    data::TConnection& banco = sessao_.Banco();
+    fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+    QString sql = QStringLiteral("UPDATE NFCE_MASTER SET FLAG = 'N', ABERTO = 'N', SITUACAO = :S");
+    QVariantMap p{{"S", situacao}, {"C", codigo}};
+    if (comDocumento) {
+        sql += QStringLiteral(", CHAVE = :K, PROTOCOLO = :P, XML = :X");
+        p.insert("K", nota.NFe().infNFe.ID.mid(3));
+        p.insert("P", nota.NFe().procNFe.nProt);
+        p.insert("X", nota.XMLOriginal());
+    }
+    if (comDatas) {
+        sql += QStringLiteral(", DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H");
+        p.insert("D", nota.NFe().Ide.dEmi.date());
+        p.insert("H", nota.NFe().Ide.dEmi.time());
+    }
+    data::TTransactionGuard g(banco);
+    data::ExecStatement(banco, sql + QStringLiteral(" WHERE CODIGO = :C"), p);
+    g.Commit();
+}
+
+void TServicoReenvioNFCe::corrigeChaveDuplicada(fn::TVizeNFe& comp, int codigo) {
+    data::TConnection& banco = sessao_.Banco();
+    const QString xml = linhaReenvioNFCe(banco, codigo).value(QStringLiteral("XML")).toString();
+    const QString antiga = ChaveDoXmlNFCe(xml);
+    const QString nova = ChaveDaDuplicidadeNFCe(comp.WebServices().Consulta().XMotivo(),
+                                                comp.WebServices().Enviar().xMotivo());
+    if (nova.isEmpty()) return;
+    QString novoXml = xml;
+    if (!antiga.isEmpty()) novoXml.replace(antiga, nova);
+    data::TTransactionGuard g(banco);
+    data::ExecStatement(banco, " UPDATE NFCE_MASTER SET XML=:XML, CHAVE=:CHAVE WHERE CODIGO=:CODIGO",
+                        {{"XML", novoXml}, {"CHAVE", nova}, {"CODIGO", codigo}});
+    g.Commit();
+}
+
+TResultadoReenvioNFCe TServicoReenvioNFCe::ReenviaNFCe(fn::TVizeNFe& comp, int codigo, bool todos) {
+    TResultadoReenvioNFCe r;
+    const QVariantMap m = linhaReenvioNFCe(sessao_.Banco(), codigo);
+    r.Situacao = m.value(QStringLiteral("SITUACAO")).toString().trimmed();
+    if (m.isEmpty() || !PodeReenviar(r.Situacao)) return r;
+    comp.NotasFiscais().Clear();
+    MontaNFCe(sessao_, comp, codigo);
+    const QString erros = pos::TServicoEmissaoNFCe::ValidaRegrasNFCe(comp);
+    if (!erros.isEmpty()) {
+        r.Mensagens << erros;
+        return r;
+    }
+    r.Enviada = true;
+    bool semResposta = false;
+    QString texto;
+    try {
+        if (comp.Enviar(QStringLiteral("1"), false, true, false)) {
+            const bool autorizada = comp.WebServices().Enviar().cStat() == 100;
+            gravaAutorizada(comp, codigo, false);
+            if (autorizada) {
+                gravaAutorizada(comp, codigo, true);
+                r.Situacao = QStringLiteral("T");
+                if (!todos) r.Mensagens << QStringLiteral("NFCe transmitido com sucesso!");
+            } else {
+                // an answer other than 100 is no authorisation: the row keeps its situation
+                r.Mensagens << retornoReenvioNFCe(comp);
+            }
+            return r;
+        }
+        texto = QStringLiteral("Falha no envio");
+    } catch (const fiscal::EVizeDFeExceptionTimeOut& e) {
+        semResposta = true;
+        texto = e.Message();
+    } catch (const Exception& e) {
+        texto = e.Message();
+    }
+    const int envio = comp.WebServices().Enviar().cStat();
+    const int retorno = comp.WebServices().Retorno().cStat();
+    const bool chaveDuplicada = envio == 563 || envio == 206 || retorno == 563 || retorno == 206;
+    switch (pos::DespachaRespostaNFCe(comp, semResposta, texto)) {
+    case pos::TDesfechoNFCe::Autorizada:
+        gravaAutorizada(comp, codigo, false);
+        gravaAutorizada(comp, codigo, true);
+        r.Situacao = QStringLiteral("T");
+        if (!todos) r.Mensagens << QStringLiteral("NFCe transmitido com sucesso!");
+        return r;
+    case pos::TDesfechoNFCe::Cancelada:
+        gravaResposta(comp, codigo, QStringLiteral("C"), true, true);
+        r.Situacao = QStringLiteral("C");
+        break;
+    case pos::TDesfechoNFCe::Denegada:
+        gravaResposta(comp, codigo, QStringLiteral("X"), true, false);
+        r.Situacao = QStringLiteral("X");
+        break;
+    case pos::TDesfechoNFCe::Duplicada:
+        r.Situacao = QStringLiteral("D");
+        if (chaveDuplicada) {
+            gravaResposta(comp, codigo, QStringLiteral("D"), true, true);
+        } else {
+            gravaResposta(comp, codigo, QStringLiteral("D"), false, true);
+            corrigeChaveDuplicada(comp, codigo);
+        }
+        break;
+    default:
+        if (!todos)
+            r.Mensagens << QStringLiteral("Retorno:") + QString::number(retorno) + QStringLiteral(" - ") +
+                               comp.WebServices().Retorno().xMotivo() + QStringLiteral("\r\nErro:") + texto;
+        return r;
+    }
+    r.Mensagens << retornoReenvioNFCe(comp);
+    return r;
+}
+
+QList<TResultadoReenvioNFCe> TServicoReenvioNFCe::ReenviaTodas(fn::TVizeNFe& comp,
+                                                               const QList<int>& codigos) {
+    QList<TResultadoReenvioNFCe> r;
+    for (int codigo : codigos)
+        r << ReenviaNFCe(comp, codigo, true);
+    return r;
+}
+
+} // namespace qelt::nfce

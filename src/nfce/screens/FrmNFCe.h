@@ -1,0 +1,80 @@
+#pragma once
+#include "fiscal/nfe/VizeNFe.h"
+#include "nfce/ConsultaListaNFCe.h"
+#include "platform/data/Query.h"
+#include "printouts/danfe/VizeNFeDANFCe.h"
+
+#include <QThreadPool>
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabBar;
+class QTabWidget;
+class QTableView;
+
+namespace qelt::data {
+class TDataSetModel;
+}
+
+namespace qelt::nfce {
+
+// "NFC-e": the company's NFC-e notes of a period, one situation at a time, with their items.
+// The contingency monitor is the same class built with Monitor set: offline notes only, no tabs.
+class TfrmNFCe : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmNFCe(QWidget* parent = nullptr, bool monitor = false);
+    ~TfrmNFCe() override;
+
+    const bool Monitor;
+    fiscal::nfe::TVizeNFe VIZeNFe;
+    // The view command's own component and receipt-layout printout.
+    fiscal::nfe::TVizeNFe VIZeNFe1;
+    printouts::danfe::TVizeNFeDANFCe VIZeNFeDANFCeFortes1;
+    data::TQuery qryVenda, qryItem;
+
+    QLabel *lblChave, *lblTotal, *lblDescricao;
+    QLineEdit *maskInicio, *maskFim, *edtLoc;
+    QPushButton *btnFiltrar, *btnTransmitir, *btnImprimir, *btnEmail, *btnWhats, *cxVisualizar;
+    QTabBar* TabSet1;
+    QTabWidget* PageControl;
+    QTableView *DBGrid1, *DBGrid2;
+
+    int idx = 0;
+    QString vOrdem = QStringLiteral(" ASC");
+
+    void localiza();
+    // Waits for the searches started so far and shows the last one.
+    void AguardaBuscas();
+    void btnFiltrarClick();
+    void TituloClicado(int coluna);
+    void btnTransmitirClick();
+    void btnImprimirClick();
+    void btnEmailClick();
+    void btnWhatsClick();
+    void cxVisualizarClick();
+    // Whether the user may run the commands that change notes (the screen's EDITAR right).
+    bool PodeEditar() const { return podeEditar_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void montaTela();
+    void aplicaBusca(quint64 ticket, const std::optional<TConsultaListaNFCe>& consulta);
+    void abreItens();
+    QVariant campoAtual(const QString& campo) const;
+    bool configuraComponente();
+
+    data::TDataSetModel *modeloVenda_ = nullptr, *modeloItem_ = nullptr;
+    QThreadPool buscas_;
+    TSequenciaBuscaNFCe sequencia_;
+    bool podeEditar_ = false;
+    bool mostrada_ = false;
+};
+
+} // namespace qelt::nfce
