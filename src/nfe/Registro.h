@@ -4,6 +4,11 @@
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
+#include <vector>
+
+namespace qelt::data {
+class TConnection;
+}
 
 namespace qelt::nfe {
 
@@ -31,5 +36,8 @@ public:
 private:
     QVariantMap v_;
 };
+
+// The rows of a read with its parameters bound, each by column name.
+std::vector<TLinhaNFe> LinhasNFe(data::TConnection& banco, const QString& sql, const QVariantMap& params);
 
 } // namespace qelt::nfe

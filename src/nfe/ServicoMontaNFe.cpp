@@ -8,20 +8,7 @@ namespace qelt::nfe {
 namespace {
 
 std::vector<TLinhaNFe> linhasMontagem(data::TConnection& c, const QString& sql, const QVariantMap& params) {
-    data::TQuery q(&c);
-    q.SetSQL(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.ParamByName(it.key()).Value = it.value();
-    q.Open();
-    std::vector<TLinhaNFe> r;
-    while (!q.Eof()) {
-        QVariantMap v;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            v.insert(q.Fields(i).FieldName(), q.Fields(i).Value());
-        r.emplace_back(std::move(v));
-        q.Next();
-    }
-    return r;
+    return LinhasNFe(c, sql, params);
 }
 
 TLinhaNFe primeiraMontagem(data::TConnection& c, const QString& sql, const QVariantMap& params = {}) {

@@ -39,20 +39,7 @@ int TServicoNFe::proximoCodigo(const QString& tabela) {
 }
 
 std::vector<TLinhaNFe> TServicoNFe::linhas(const QString& sql, const QVariantMap& params) {
-    data::TQuery q(&sessao_.Banco());
-    q.SetSQL(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.ParamByName(it.key()).Value = it.value();
-    q.Open();
-    std::vector<TLinhaNFe> r;
-    while (!q.Eof()) {
-        QVariantMap v;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            v.insert(q.Fields(i).FieldName(), q.Fields(i).Value());
-        r.emplace_back(std::move(v));
-        q.Next();
-    }
-    return r;
+    return LinhasNFe(sessao_.Banco(), sql, params);
 }
 
 QStringList TServicoNFe::colunas(const QString& tabela) {
