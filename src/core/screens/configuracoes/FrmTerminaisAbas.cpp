@@ -1,5 +1,6 @@
 // The pages of the terminal settings: every column with its caption and coded list.
 #include "core/screens/configuracoes/FrmTerminais.h"
+#include "platform/devices/VizeBalanca.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -59,35 +60,7 @@ QWidget* TfrmTerminais::abaBalancas() {
     QWidget* p = PaginaTerminal(f);
     Linha(f, QStringLiteral("Balança"),
           Vinculos.Lista(t, "BALANCA_MARCA",
-                         PosicaoEmTexto({"balNenhum",
-                                         "balFilizola",
-                                         "balToledo",
-                                         "balToledo2090",
-                                         "balToledo2180",
-                                         "balUrano",
-                                         "balLucasTec",
-                                         "balMagna",
-                                         "balDigitron",
-                                         "balMagellan",
-                                         "balUranoPOP",
-                                         "balLider",
-                                         "balRinnert",
-                                         "balMuller",
-                                         "balSaturno",
-                                         "balAFTS",
-                                         "balGenerica",
-                                         "balLibratek",
-                                         "balMicheletti",
-                                         "balAlfa",
-                                         "balToledo9091_8530_8540",
-                                         "balWeightechWT1000",
-                                         "balMarelCG62XL",
-                                         "balWeightechWT3000_ABS",
-                                         "balToledo2090N",
-                                         "balToledoBCS21",
-                                         "balPrecision",
-                                         "balDigitron_UL",
-                                         "balLibratekWT3000IR"})));
+                         PosicaoEmTexto(devices::NomesModelosBalanca())));
     QStringList portas;
     for (int i = 1; i <= 10; ++i)
         portas << QStringLiteral("COM%1").arg(i);
