@@ -7,6 +7,7 @@
 #include "fiscal/nfe/ws/NFeConsulta.h"
 #include "fiscal/nfe/ws/NFeRecepcao.h"
 #include "fiscal/nfe/ws/WebServices.h"
+#include "nfce/RecalculaNFCe.h"
 #include "platform/data/Query.h"
 #include "pos/ServicoEmissaoNFCe.h"
 #include "pos/ServicoNFCe.h"
@@ -165,6 +166,7 @@ TResultadoReenvioNFCe TServicoReenvioNFCe::ReenviaNFCe(fn::TVizeNFe& comp, int c
     const QVariantMap m = linhaReenvioNFCe(sessao_.Banco(), codigo);
     r.Situacao = m.value(QStringLiteral("SITUACAO")).toString().trimmed();
     if (m.isEmpty() || !PodeReenviar(r.Situacao)) return r;
+    RecalculaNFCe(sessao_, codigo);
     comp.NotasFiscais().Clear();
     MontaNFCe(sessao_, comp, codigo);
     const QString erros = pos::TServicoEmissaoNFCe::ValidaRegrasNFCe(comp);

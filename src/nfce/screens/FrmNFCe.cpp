@@ -62,6 +62,7 @@ TfrmNFCe::TfrmNFCe(QWidget* parent, bool monitor) : QWidget(parent), Monitor(mon
         podeEditar_ = core::Dados->Permite(QStringLiteral("EDITAR"));
     }
     btnTransmitir->setVisible(podeEditar_);
+    montaLote();
 }
 
 TfrmNFCe::~TfrmNFCe() {
@@ -472,6 +473,7 @@ void TfrmNFCe::cxVisualizarClick() {
 bool TfrmNFCe::eventFilter(QObject* o, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
+    if (teclaLote(o, k)) return true;
     switch (k->key()) {
     case Qt::Key_F5:
         btnTransmitirClick();

@@ -6,8 +6,11 @@
 
 #include <QThreadPool>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
+class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -58,6 +61,27 @@ public:
     void cxVisualizarClick();
     // Whether the user may run the commands that change notes (the screen's EDITAR right).
     bool PodeEditar() const { return podeEditar_; }
+
+    // Notes from quotes and orders: the "Importar Documentos" tab and its list.
+    QTabWidget* PagUtilidade = nullptr;
+    QWidget* tabDocumentos = nullptr;
+    QPushButton *btnLote = nullptr, *btnAdicionar = nullptr, *btnTransmitirLote = nullptr, *btnSair = nullptr;
+    QComboBox* cbTipo = nullptr;
+    QLineEdit* edtNumero = nullptr;
+    QTableView* DBGrid3 = nullptr;
+    QLabel* lblTotalDocumentos = nullptr;
+    data::TQuery qryDocumento;
+    std::unique_ptr<data::TDataSetModel> modeloDocumento;
+    void montaLote();
+    void btnLoteClick();
+    void btnAdicionarClick();
+    void AdicionaOrcamento();
+    void AdicionaPedido();
+    void btnTransmitirLoteClick();
+    void btnSairClick();
+    void abreDocumentos();
+    // F9 and the list's Delete key; true when the key was the batch tab's.
+    bool teclaLote(QObject* o, QKeyEvent* k);
 
 protected:
     void showEvent(QShowEvent* e) override;

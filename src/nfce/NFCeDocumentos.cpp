@@ -1,0 +1,299 @@
+// Quotes and orders listed by a user and turned into one recorded NFC-e.
+#include "nfce/NFCeDocumentos.h"
+
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "nfce/RecalculaNFCe.h"
+#include "platform/data/Query.h"
+#include "pos/ServicoNFCe.h"
+
+#include <QDate>
+#include <QSqlRecord>
+
+namespace qelt::nfce {
+
+namespace {
+
+const QString kOrcamentoLote = QStringLiteral("ORCAMENTO");
+const QString kPedidoLote = QStringLiteral("PEDIDO");
+
+QList<QVariantMap> linhasLote(data::TConnection& banco, const QString& sql, const QVariantMap& p) {
+    QSqlQuery q = data::ExecQuery(banco, sql, p);
+    QList<QVariantMap> r;
+    while (q.next()) {
+        QVariantMap v;
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i)
+            v.insert(rec.fieldName(i).toUpper(), q.value(i));
+        r << v;
+    }
+    return r;
+}
+
+QVariantMap linhaLote(data::TConnection& banco, const QString& sql, const QVariantMap& p) {
+    const auto r = linhasLote(banco, sql, p);
+    return r.isEmpty() ? QVariantMap() : r.front();
+}
+
+int numeroDigitadoLote(const QString& texto) {
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+void TServicoDocumentosNFCe::LimpaDocumentos() {
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "delete from nfce_documentos where id_usuario=:id",
+                        {{"id", sessao_.Usuario}});
+    g.Commit();
+}
+
+QList<TDocumentoNFCe> TServicoDocumentosNFCe::Documentos() const {
+    QList<TDocumentoNFCe> r;
+    for (const QVariantMap& l :
+         linhasLote(sessao_.Banco(), QLatin1String(kSqlDocumentoNFCe) + " ORDER BY CODIGO",
+                    {{"ID", sessao_.Usuario}}))
+        r << TDocumentoNFCe{l.value("CODIGO").toInt(), l.value("TIPO").toString(), l.value("NUMERO").toInt(),
+                            l.value("TOTAL").toDouble()};
+    return r;
+}
+
+double TServicoDocumentosNFCe::TotalDocumentos() const {
+    return data::ExecScalar(sessao_.Banco(), "select sum(TOTAL) from NFCE_DOCUMENTOS where ID_USUARIO=:ID",
+                            {{"ID", sessao_.Usuario}})
+        .toDouble();
+}
+
+void TServicoDocumentosNFCe::adiciona(const QString& tipo, const QString& numero) {
+    data::TConnection& banco = sessao_.Banco();
+    const bool orcamento = tipo == kOrcamentoLote;
+    const QVariantMap doc = linhaLote(
+        banco,
+        orcamento
+            ? QStringLiteral("select CODIGO, TOTAL, SUBTOTAL, DESCONTO from ORCAMENTO WHERE CODIGO=:ID")
+            : QStringLiteral(
+                  "select CODIGO, TOTAL, SUBTOTAL, DESCONTO, ACRESCIMO from VENDAS_MASTER WHERE CODIGO=:ID"),
+        {{"ID", numeroDigitadoLote(numero)}});
+    if (doc.isEmpty())
+        throw pos::ENFCe(orcamento ? QStringLiteral("Orçamento não foi localizado!")
+                                   : QStringLiteral("Pedido não foi localizado!"));
+    data::TTransactionGuard g(banco);
+    // a quote and an order may share a number: only the same document is not listed twice
+    const bool listado = data::ExecScalar(banco,
+                                          "SELECT COUNT(*) FROM NFCE_DOCUMENTOS WHERE ID_USUARIO = :U AND "
+                                          "NUMERO = :N AND TIPO = :T",
+                                          {{"U", sessao_.Usuario}, {"N", doc.value("CODIGO")}, {"T", tipo}})
+                             .toInt() > 0;
+    if (listado) return;
+    data::ExecStatement(
+        banco,
+        "INSERT INTO NFCE_DOCUMENTOS (CODIGO, TIPO, NUMERO, ID_USUARIO, SUBTOTAL, DESCONTO, ACRESCIMO, "
+        "TOTAL) "
+        "VALUES ((SELECT COALESCE(MAX(CODIGO),0)+1 FROM NFCE_DOCUMENTOS), :T, :N, :U, :S, :D, :A, :TOT)",
+        {{"T", tipo},
+         {"N", doc.value("CODIGO")},
+         {"U", sessao_.Usuario},
+         {"S", doc.value("SUBTOTAL")},
+         {"D", doc.value("DESCONTO")},
+         {"A", orcamento ? QVariant(0) : doc.value("ACRESCIMO")},
+         {"TOT", doc.value("TOTAL")}});
+    g.Commit();
+}
+
+void TServicoDocumentosNFCe::AdicionaOrcamento(const QString& numero) {
+    adiciona(kOrcamentoLote, numero);
+}
+
+void TServicoDocumentosNFCe::AdicionaPedido(const QString& numero) {
+    adiciona(kPedidoLote, numero);
+}
+
+void TServicoDocumentosNFCe::ExcluiDocumento(int codigo) {
+    data::TTransactionGuard g(sessao_.Banco());
+    data::ExecStatement(sessao_.Banco(), "DELETE FROM NFCE_DOCUMENTOS WHERE CODIGO = :C AND ID_USUARIO = :U",
+                        {{"C", codigo}, {"U", sessao_.Usuario}});
+    g.Commit();
+}
+
+int TServicoDocumentosNFCe::InsereNFCeLote(double subtotal) {
+    data::TConnection& banco = sessao_.Banco();
+    const QVariantMap terminal =
+        linhaLote(banco, "SELECT SERIE, NUMERACAO_INICIAL FROM VENDAS_TERMINAIS WHERE NOME = :N",
+                  {{"N", sessao_.Terminal}});
+    if (terminal.isEmpty()) throw pos::ENFCe(QStringLiteral("Terminal não cadastrado!"));
+    const QVariantMap empresa = linhaLote(
+        banco, "SELECT CODIGO, ID_CAIXA_GERAL FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}});
+    const QVariant clientePadrao = data::ExecScalar(
+        banco, "SELECT CLIENTE_PADRAO FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", sessao_.Empresa}});
+    const QVariant inicial = terminal.value("NUMERACAO_INICIAL");
+
+    data::TTransactionGuard g(banco);
+    const int maior =
+        data::ExecScalar(banco,
+                         "SELECT COALESCE(MAX(NUMERO),0) qtd FROM NFCE_MASTER WHERE SERIE=:SERIE AND "
+                         "FKEMPRESA=:EMPRESA",
+                         {{"SERIE", terminal.value("SERIE")}, {"EMPRESA", sessao_.Empresa}})
+            .toInt();
+    // the first note of a series takes the initial number as it stands; no note is numbered 0
+    int numero = maior != 0 ? maior + 1 : std::max(1, inicial.toInt());
+    const QDate hoje = QDate::currentDate();
+    for (int tentativa = 0;; ++tentativa) {
+        const int codigo =
+            data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM NFCE_MASTER").toInt();
+        try {
+            data::ExecStatement(
+                banco,
+                "INSERT INTO NFCE_MASTER (CODIGO, NUMERO, SERIE, MODELO, SITUACAO, CNF, FKEMPRESA, "
+                "ID_EMITENTE, "
+                "DATA_EMISSAO, DATA_SAIDA, ID_CLIENTE, FK_USUARIO, FK_CAIXA, FK_VENDEDOR, TIPO_DESCONTO, "
+                "DINHEIRO, TROCO, SUBTOTAL, DESCONTO, OUTROS, TOTAL) VALUES (:C, :NUM, :SERIE, '65', 'G', "
+                ":CNF, "
+                ":E, :E, :HOJE, :HOJE, :CLI, :USU, :CX, 1, 'D', 0, 0, :SUB, 0, 0, 0)",
+                {{"C", codigo},
+                 {"NUM", numero},
+                 {"SERIE", terminal.value("SERIE")},
+                 {"CNF", QString::number(fiscal::GerarCodigoNumerico(numero, 8))},
+                 {"E", empresa.value("CODIGO", sessao_.Empresa)},
+                 {"HOJE", hoje},
+                 {"CLI", clientePadrao},
+                 {"USU", sessao_.Usuario},
+                 {"CX", empresa.value("ID_CAIXA_GERAL")},
+                 {"SUB", subtotal}});
+            g.Commit();
+            return codigo;
+        } catch (const data::EDatabaseError& e) {
+            // another terminal took the key or the number meanwhile
+            if (!e.IsKeyViolation() || tentativa >= 5) throw;
+            numero =
+                std::max(numero + 1,
+                         data::ExecScalar(banco,
+                                          "SELECT COALESCE(MAX(NUMERO),0)+1 FROM NFCE_MASTER WHERE "
+                                          "SERIE=:SERIE AND FKEMPRESA=:EMPRESA",
+                                          {{"SERIE", terminal.value("SERIE")}, {"EMPRESA", sessao_.Empresa}})
+                             .toInt());
+        }
+    }
+}
+
+int TServicoDocumentosNFCe::ProximoItem(int nota) const {
+    return data::ExecScalar(sessao_.Banco(), "SELECT MAX(ITEM) FROM NFCE_DETALHE WHERE FKVENDA=:COD",
+                            {{"COD", nota}})
+               .toInt() +
+           1;
+}
+
+QString TServicoDocumentosNFCe::gravaItens(int nota, const QString& sql, int numero, bool orcamento) {
+    data::TConnection& banco = sessao_.Banco();
+    const int crt =
+        data::ExecScalar(banco, "SELECT CRT FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}})
+            .toInt();
+    data::TTransactionGuard g(banco);
+    int item = ProximoItem(nota);
+    QString mensagem;
+    for (const QVariantMap& linha : linhasLote(banco, sql, {{"ID", numero}})) {
+        const QVariant idProduto = linha.value(orcamento ? "FK_PRODUTO" : "ID_PRODUTO");
+        const QVariantMap produto = linhaLote(
+            banco,
+            "SELECT PRO.codigo, pro.descricao, pro.unidade, pro.pr_venda, pro.tipo, pro.csticms, pro.cfop "
+            "cfop, "
+            "pro.csosn, pro.aliq_icm, pro.cste, pro.csts, pro.cest, pro.aliq_pis, pro.aliq_cof, pro.ncm, "
+            "ibpt.nacionalfederal, ibpt.importadosfederal, ibpt.estadual, ibpt.municipal, pro.codbarra FROM "
+            "PRODUTO pro LEFT JOIN ibpt on pro.ncm = ibpt.codigo where pro.codigo=:ID",
+            {{"ID", idProduto}});
+        const QVariantMap ibpt =
+            linhaLote(banco, "select * from IBPT WHERE CODIGO=:CODIGO", {{"CODIGO", produto.value("NCM")}});
+        if (ibpt.isEmpty()) {
+            mensagem = QStringLiteral("NCM do produto ") + idProduto.toString() + QStringLiteral("-") +
+                       produto.value("DESCRICAO").toString() + QStringLiteral("\rNão foi encontrado!");
+            break;
+        }
+        const pos::TTributosLinhaNFCe t =
+            pos::TributosLinhaNFCe(linha.value("TOTAL").toDouble(), crt, produto, ibpt);
+        data::ExecStatement(
+            banco,
+            "INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, ITEM, QTD, PRECO, VALOR_ITEM, VDESCONTO, "
+            "OUTROS, COD_BARRA, NCM, CFOP, CSOSN, CEST, TIPO, UNIDADE, CST, CST_PIS, CST_COFINS, ALIQ_ICMS, "
+            "BASE_ICMS, VALOR_ICMS, ALIQ_COFINS_ICMS, BASE_COFINS_ICMS, VALOR_COFINS_ICMS, ALIQ_PIS_ICMS, "
+            "BASE_PIS_ICMS, VALOR_PIS_ICMS, BASE_ISS, ALIQ_ISS, VALOR_ISS, TRIB_MUN, TRIB_EST, TRIB_FED, "
+            "TRIB_IMP) VALUES ((SELECT COALESCE(MAX(CODIGO),0)+1 FROM NFCE_DETALHE), :M, :P, :I, :QTD, "
+            ":PRECO, "
+            ":VI, :VD, :OUT, :BAR, :NCM, :CFOP, :CSOSN, :CEST, :TIPO, :UN, :CST, :CSTS, :CSTS, :AI, :BI, "
+            ":VIC, "
+            ":AC, :BC, :VC, :AP, :BP, :VP, 0, 0, 0, :TM, :TE, :TF, :TI)",
+            {{"M", nota},
+             {"P", idProduto},
+             {"I", item},
+             {"QTD", linha.value("QTD")},
+             {"PRECO", linha.value("PRECO")},
+             {"VI", linha.value(orcamento ? "TOTAL" : "VALOR_ITEM")},
+             {"VD", linha.value(orcamento ? "DESCONTO" : "VDESCONTO")},
+             {"OUT", orcamento ? QVariant(0) : QVariant(QMetaType::fromType<double>())},
+             {"BAR", produto.value("CODBARRA")},
+             {"NCM", produto.value("NCM")},
+             {"CFOP", produto.value("CFOP")},
+             {"CSOSN", produto.value("CSOSN")},
+             {"CEST", produto.value("CEST")},
+             {"TIPO", produto.value("TIPO")},
+             {"UN", produto.value("UNIDADE")},
+             {"CST", produto.value("CSTICMS")},
+             {"CSTS", produto.value("CSTS")},
+             {"AI", t.AliqIcms},
+             {"BI", t.BaseIcms},
+             {"VIC", t.ValorIcms},
+             {"AC", t.AliqCofins},
+             {"BC", t.BaseCofins},
+             {"VC", t.ValorCofins},
+             {"AP", t.AliqPis},
+             {"BP", t.BasePis},
+             {"VP", t.ValorPis},
+             {"TM", t.TribMun},
+             {"TE", t.TribEst},
+             {"TF", t.TribFed},
+             {"TI", t.TribImp}});
+        ++item;
+    }
+    g.Commit();
+    return mensagem;
+}
+
+QString TServicoDocumentosNFCe::GravaItensOrcamento(int nota, int numero) {
+    return gravaItens(
+        nota, QStringLiteral("select * from ORCAMENTO_ITEM where FK_ORCAMENTO=:ID ORDER BY ITEM, CODIGO"),
+        numero, true);
+}
+
+QString TServicoDocumentosNFCe::GravaItensPedido(int nota, int numero) {
+    return gravaItens(nota,
+                      QStringLiteral("select * from VENDAS_DETALHE WHERE FKVENDA=:ID ORDER BY ITEM, CODIGO"),
+                      numero, false);
+}
+
+TLoteNFCe TServicoDocumentosNFCe::TransmiteLote(int atual) {
+    TLoteNFCe r;
+    const QList<TDocumentoNFCe> docs = Documentos();
+    if (docs.isEmpty()) return r;
+    double subtotal = docs.front().Total;
+    for (const TDocumentoNFCe& d : docs)
+        if (d.Codigo == atual) subtotal = d.Total;
+
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard g(banco);
+    const int nota = InsereNFCeLote(subtotal);
+    for (const TDocumentoNFCe& d : docs) {
+        QString m;
+        if (d.Tipo == kOrcamentoLote) m = GravaItensOrcamento(nota, d.Numero);
+        if (d.Tipo == kPedidoLote) m = GravaItensPedido(nota, d.Numero);
+        if (!m.isEmpty()) r.Mensagens << m;
+    }
+    // a numbered note without a line could never be authorised: nothing is kept
+    if (ProximoItem(nota) == 1) return r;
+    RecalculaNFCe(sessao_, nota);
+    for (const TDocumentoNFCe& d : docs)
+        data::ExecStatement(banco, "DELETE FROM NFCE_DOCUMENTOS WHERE CODIGO = :C", {{"C", d.Codigo}});
+    g.Commit();
+    r.Nota = nota;
+    return r;
+}
+
+} // namespace qelt::nfce

@@ -1,0 +1,14 @@
+#pragma once
+#include "core/Sessao.h"
+
+namespace qelt::nfce {
+
+// Re-derives a stored note's lines from the product register and the IBPT table, with the
+// tax derivation of the note issued from a sale, then its header totals. The lines are
+// renumbered 1..n; a line's amount is its net TOTAL. The product register is only read: a
+// CEST that is not 7 characters is left off the line, never cleared in PRODUTO. One unit of
+// work: a product whose NCM has no IBPT row raises "NCM Informado não foi encontrado!" and
+// nothing of the note changes.
+void RecalculaNFCe(core::TSessao sessao, int codigo);
+
+} // namespace qelt::nfce
