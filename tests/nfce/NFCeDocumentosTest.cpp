@@ -162,6 +162,13 @@ TEST_F(NFCeDocumentosTest, RefusalsAndAnNcmWithoutIbptRow) {
          "ALIQ_PIS, ALIQ_COF) VALUES (22, 1, 'SUCO', 'UN', '22029900', '000', '102', '01', 0, 0, 0)");
     Orcamento(8, {{20, 1, 10.0, 0}, {22, 1, 5.0, 0}, {21, 1, 1.5, 0}});
     Orcamento(9, {{21, 2, 1.5, 0}});
+    Orcamento(10, {{22, 1, 5.0, 0}});
+    // a list that gives no line spends no number: nothing is written and the list stays
+    lote.AdicionaOrcamento("10");
+    EXPECT_EQ(lote.TransmiteLote().Mensagens, QStringList{"NCM do produto 22-SUCO\rNão foi encontrado!"});
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_MASTER").toInt(), 0);
+    EXPECT_EQ(lote.Documentos().size(), 1);
+    lote.LimpaDocumentos();
     lote.AdicionaOrcamento("8");
     lote.AdicionaOrcamento("9");
     const auto r = lote.TransmiteLote();
