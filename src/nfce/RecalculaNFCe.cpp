@@ -63,7 +63,7 @@ void RecalculaNFCe(core::TSessao sessao, int codigo) {
                                                 {{"CODIGO", produto.value("NCM")}});
         if (ibpt.isEmpty()) throw pos::ENFCe(QStringLiteral("NCM Informado não foi encontrado!"));
         const QString cest = produto.value("CEST").toString();
-        const QString unidade = linha.value("UNIDADE").toString();
+        const QString unidade = linha.value("UNIDADE").toString().trimmed();
         const pos::TTributosLinhaNFCe t =
             pos::TributosLinhaNFCe(linha.value("TOTAL").toDouble(), crt, produto, ibpt);
         data::ExecStatement(
