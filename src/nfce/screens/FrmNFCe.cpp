@@ -62,6 +62,8 @@ TfrmNFCe::TfrmNFCe(QWidget* parent, bool monitor) : QWidget(parent), Monitor(mon
         podeEditar_ = core::Dados->Permite(QStringLiteral("EDITAR"));
     }
     btnTransmitir->setVisible(podeEditar_);
+    btnCancelar->setVisible(podeEditar_);
+    bbInutilizar->setVisible(podeEditar_);
 }
 
 TfrmNFCe::~TfrmNFCe() {
@@ -131,6 +133,9 @@ void TfrmNFCe::montaTela() {
     barra->addWidget(btnImprimir);
     barra->addWidget(btnEmail);
     barra->addWidget(btnWhats);
+    montaCancelamento();
+    barra->insertWidget(0, btnCancelar);
+    barra->insertWidget(1, bbInutilizar);
     // the monitor offers only the WhatsApp send, through Ctrl+E
     for (QPushButton* b : {btnImprimir, btnEmail, btnWhats, cxVisualizar})
         b->setVisible(!Monitor);
@@ -473,6 +478,12 @@ bool TfrmNFCe::eventFilter(QObject* o, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
     auto* k = static_cast<QKeyEvent*>(e);
     switch (k->key()) {
+    case Qt::Key_F2:
+        btnCancelarClick();
+        return true;
+    case Qt::Key_F3:
+        bbInutilizarClick();
+        return true;
     case Qt::Key_F5:
         btnTransmitirClick();
         return true;

@@ -59,6 +59,18 @@ public:
     // Whether the user may run the commands that change notes (the screen's EDITAR right).
     bool PodeEditar() const { return podeEditar_; }
 
+    // Cancellation, voiding and item correction of notes.
+    QPushButton *btnCancelar = nullptr, *bbInutilizar = nullptr, *btnInutilizar = nullptr, *btnFechar = nullptr;
+    QWidget* TabInutilizar = nullptr;
+    QLineEdit *edtAno = nullptr, *edtModelo = nullptr, *edtSerie = nullptr, *edtInicial = nullptr,
+              *edtFinal = nullptr, *edtJustificativa = nullptr;
+    void btnCancelarClick();
+    void bbInutilizarClick();
+    void btnInutilizarClick();
+    void EditarVendaClick();
+    // The hidden utility control of the screen's pages, made by the first command that needs it.
+    QTabWidget* UtilidadeNFCe();
+
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -75,6 +87,10 @@ private:
     TSequenciaBuscaNFCe sequencia_;
     bool podeEditar_ = false;
     bool mostrada_ = false;
+
+    // Cancellation, voiding and item correction of notes.
+    void montaCancelamento();
+    void preparaComponenteCancelamento();
 };
 
 } // namespace qelt::nfce
