@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace qelt::nfce {
 
@@ -89,6 +90,15 @@ bool TServicoInutilizacaoNFCe::RemoveRespostaInutilizacao(const QString& pasta, 
     if (pasta.isEmpty() || digitos.isEmpty()) return false;
     const QString arquivo = QDir(pasta).filePath(digitos + QStringLiteral("-inu.xml"));
     return QFile::exists(arquivo) && QFile::remove(arquivo);
+}
+
+void TServicoInutilizacaoNFCe::GuardaProcessado(const QString& arquivo, const QString& xml) {
+    if (arquivo.isEmpty() || xml.trimmed().isEmpty()) return;
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
+    f.write(xml.toUtf8());
 }
 
 } // namespace qelt::nfce

@@ -33,6 +33,9 @@ public:
     // The authority's answer file of a voiding in the voiding folder: the identifier without
     // its "ID" and "-inu.xml". True when a file was removed.
     static bool RemoveRespostaInutilizacao(const QString& pasta, const QString& id);
+    // Keeps the processed voiding (request and answer) the component built, under the name it
+    // gave it; the component's own file saving is off for NFC-e. Nothing without a text.
+    static void GuardaProcessado(const QString& arquivo, const QString& xml);
 
 private:
     core::TSessao sessao_;

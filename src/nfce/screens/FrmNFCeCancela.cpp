@@ -3,6 +3,7 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "dfe/screens/DmNFe.h"
+#include "fiscal/nfe/ws/NFeInutilizacao.h"
 #include "fiscal/nfe/ws/WebServices.h"
 #include "nfce/CancelamentoNFCe.h"
 #include "nfce/CorrecaoItemNFCe.h"
@@ -188,10 +189,11 @@ void TfrmNFCe::btnInutilizarClick() {
         // the series sent is the series recorded
         TServicoInutilizacaoNFCe(core::SessaoAtual())
             .GravaInutilizacao(serie, inicial, final, QDate::currentDate());
+        const fiscal::nfe::TNFeInutilizacao& resposta = dm.VIZeNFe.WebServices().Inutilizacao();
+        TServicoInutilizacaoNFCe::GuardaProcessado(resposta.NomeArquivo, resposta.XML_ProcInutNFe());
         const QString digitosCnpj = QString(cnpj).remove(QRegularExpression(QStringLiteral("\\D")));
         TServicoInutilizacaoNFCe::RemoveRespostaInutilizacao(
-            dm.VIZeNFe.Configuracoes().Arquivos().GetPathInu(digitosCnpj),
-            dm.VIZeNFe.WebServices().Inutilizacao().ID);
+            dm.VIZeNFe.Configuracoes().Arquivos().GetPathInu(digitosCnpj), resposta.ID);
         ui::ShowMessage(TServicoInutilizacaoNFCe::MensagemSucesso());
     } catch (const EAbort&) {
     } catch (const std::exception& e) {
