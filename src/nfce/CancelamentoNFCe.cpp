@@ -99,8 +99,12 @@ void TServicoCancelamentoNFCe::EstornaVenda(int venda) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
     data::TQuery pv(&banco);
-    pv.SetSQL(QStringLiteral("SELECT SITUACAO, ESTOQUE_BAIXADO FROM VENDAS_MASTER WHERE CODIGO = :V"));
-    pv.ParamByName(QStringLiteral("V")).SetAsInteger(venda);
+    pv.SetSQL(QStringLiteral("select PV.*, PES.razao, ve.nome from VENDAS_MASTER PV\n"
+                             "LEFT JOIN pessoa PES on PES.codigo= PV.id_cliente\n"
+                             "LEFT JOIN vendedores ve on ve.codigo= PV.fk_vendedor\n"
+                             "where\n"
+                             "pv.codigo=:id"));
+    pv.ParamByName(QStringLiteral("id")).SetAsInteger(venda);
     pv.Open();
     if (pv.IsEmpty() || pv.FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("C")) return;
     const bool tomouEstoque =
@@ -116,8 +120,11 @@ void TServicoCancelamentoNFCe::EstornaVenda(int venda) {
         {{"V", venda}});
 
     data::TQuery itens(&banco);
-    itens.SetSQL(QStringLiteral("SELECT ID_PRODUTO, QTD, FK_GRADE, ID_SERIAL, OS FROM VENDAS_DETALHE "
-                                "WHERE FKVENDA = :CODIGO ORDER BY ITEM"));
+    itens.SetSQL(QStringLiteral("select pv.*, pro.descricao produto, pro.unidade from VENDAS_DETALHE pv\n"
+                                "LEFT JOIN produto pro on pro.codigo=pv.id_produto\n"
+                                "WHERE\n"
+                                "FKVENDA=:CODIGO\n"
+                                "ORDER BY ITEM"));
     itens.ParamByName(QStringLiteral("CODIGO")).SetAsInteger(venda);
     itens.Open();
     core::TServicoConsultas consultas(sessao_);

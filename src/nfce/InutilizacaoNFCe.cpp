@@ -46,12 +46,11 @@ void TServicoInutilizacaoNFCe::GravaInutilizacao(const QString& serie, int inici
     data::TTransactionGuard guarda(banco);
     for (int numero = inicial; numero <= final; ++numero) {
         data::TQuery nota(&banco);
-        nota.SetSQL(
-            QStringLiteral("SELECT VM.CODIGO, VM.SITUACAO FROM NFCE_MASTER VM WHERE VM.FKEMPRESA = :ID "
-                           "AND VM.NUMERO = :NUME AND VM.SERIE = :SERIE"));
-        nota.ParamByName(QStringLiteral("ID")).SetAsInteger(sessao_.Empresa);
-        nota.ParamByName(QStringLiteral("NUME")).SetAsInteger(numero);
-        nota.ParamByName(QStringLiteral("SERIE")).SetAsString(s);
+        nota.SetSQL(QStringLiteral("select VM.* from NFCE_MASTER vm where VM.fkempresa=:id and "
+                                   "vm.numero=:nume  and vm.serie=:serie"));
+        nota.ParamByName(QStringLiteral("id")).SetAsInteger(sessao_.Empresa);
+        nota.ParamByName(QStringLiteral("nume")).SetAsInteger(numero);
+        nota.ParamByName(QStringLiteral("serie")).SetAsString(s);
         nota.Open();
         if (!nota.IsEmpty()) {
             const int codigo = nota.FieldByName(QStringLiteral("CODIGO")).AsInteger();
