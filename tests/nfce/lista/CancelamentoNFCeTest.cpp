@@ -345,6 +345,23 @@ TEST_F(CancelamentoNFCeTest, VoidingRecordsTheTypedSeriesAndKeepsSettledNotes) {
     EXPECT_EQ(Texto("SELECT SITUACAO FROM NFCE_MASTER WHERE SERIE = '1' AND NUMERO = 104"), "T");
 }
 
+TEST_F(CancelamentoNFCeTest, RecordingARangeMakesEveryNumberVoidedInOneGo) {
+    Nota(1, 102, QVariant(), "G");
+    nfce::TServicoInutilizacaoNFCe s(sessao);
+    s.GravaInutilizacao("1", 103, 101, QDate(2026, 3, 10)); // a range backwards is nothing
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_MASTER").toInt(), 1);
+    s.GravaInutilizacao("1", 101, 103, QDate(2026, 3, 10));
+    EXPECT_EQ(
+        Texto("SELECT LIST(NUMERO || SITUACAO || CODIGO, ',') FROM (SELECT NUMERO, SITUACAO, CODIGO FROM "
+              "NFCE_MASTER ORDER BY NUMERO)"),
+        "101I2,102I1,103I3");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_MASTER WHERE DATA_EMISSAO = '2026-03-10' AND DATA_SAIDA = "
+                  "'2026-03-10' AND TOTAL = 0 AND ID_CLIENTE = 0 AND FK_CAIXA = 0")
+                  .toInt(),
+              2);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_DETALHE").toInt(), 0);
+}
+
 TEST_F(CancelamentoNFCeTest, VoidingAnswersAndBadInput) {
     struct Caso {
         int cStat;
