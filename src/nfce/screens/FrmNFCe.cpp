@@ -63,6 +63,8 @@ TfrmNFCe::TfrmNFCe(QWidget* parent, bool monitor) : QWidget(parent), Monitor(mon
     }
     btnTransmitir->setVisible(podeEditar_);
     montaLote();
+    btnCancelar->setVisible(podeEditar_);
+    bbInutilizar->setVisible(podeEditar_);
 }
 
 TfrmNFCe::~TfrmNFCe() {
@@ -132,6 +134,9 @@ void TfrmNFCe::montaTela() {
     barra->addWidget(btnImprimir);
     barra->addWidget(btnEmail);
     barra->addWidget(btnWhats);
+    montaCancelamento();
+    barra->insertWidget(0, btnCancelar);
+    barra->insertWidget(1, bbInutilizar);
     // the monitor offers only the WhatsApp send, through Ctrl+E
     for (QPushButton* b : {btnImprimir, btnEmail, btnWhats, cxVisualizar})
         b->setVisible(!Monitor);
@@ -475,6 +480,12 @@ bool TfrmNFCe::eventFilter(QObject* o, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (teclaLote(o, k)) return true;
     switch (k->key()) {
+    case Qt::Key_F2:
+        btnCancelarClick();
+        return true;
+    case Qt::Key_F3:
+        bbInutilizarClick();
+        return true;
     case Qt::Key_F5:
         btnTransmitirClick();
         return true;

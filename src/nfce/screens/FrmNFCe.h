@@ -82,6 +82,17 @@ public:
     void abreDocumentos();
     // F9 and the list's Delete key; true when the key was the batch tab's.
     bool teclaLote(QObject* o, QKeyEvent* k);
+    // Cancellation, voiding and item correction of notes.
+    QPushButton *btnCancelar = nullptr, *bbInutilizar = nullptr, *btnInutilizar = nullptr, *btnFechar = nullptr;
+    QWidget* TabInutilizar = nullptr;
+    QLineEdit *edtAno = nullptr, *edtModelo = nullptr, *edtSerie = nullptr, *edtInicial = nullptr,
+              *edtFinal = nullptr, *edtJustificativa = nullptr;
+    void btnCancelarClick();
+    void bbInutilizarClick();
+    void btnInutilizarClick();
+    void EditarVendaClick();
+    // The hidden utility control of the screen's pages, made by the first command that needs it.
+    QTabWidget* UtilidadeNFCe();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -99,6 +110,10 @@ private:
     TSequenciaBuscaNFCe sequencia_;
     bool podeEditar_ = false;
     bool mostrada_ = false;
+
+    // Cancellation, voiding and item correction of notes.
+    void montaCancelamento();
+    void preparaComponenteCancelamento();
 };
 
 } // namespace qelt::nfce

@@ -26,7 +26,7 @@ namespace qelt::nfce {
 
 namespace {
 
-// The row of the outer layout that holds a widget: the batch tab goes above the command bar.
+// The row of the outer layout that holds a widget: the batch buttons join the command bar.
 int linhaDoLayoutLote(QBoxLayout* raiz, QWidget* w) {
     for (int i = 0; i < raiz->count(); ++i)
         if (QLayout* l = raiz->itemAt(i)->layout(); l && l->indexOf(w) >= 0) return i;
@@ -46,13 +46,7 @@ void TfrmNFCe::montaLote() {
     qryDocumento.SetSQL(QString::fromLatin1(kSqlDocumentoNFCe));
 
     auto* raiz = qobject_cast<QBoxLayout*>(layout());
-    PagUtilidade = findChild<QTabWidget*>(QStringLiteral("PagUtilidade"));
-    if (!PagUtilidade) {
-        PagUtilidade = new QTabWidget(this);
-        PagUtilidade->setObjectName(QStringLiteral("PagUtilidade"));
-        PagUtilidade->hide();
-        if (raiz) raiz->insertWidget(linhaDoLayoutLote(raiz, btnTransmitir), PagUtilidade);
-    }
+    PagUtilidade = UtilidadeNFCe();
 
     tabDocumentos = new QWidget;
     auto* pagina = new QVBoxLayout(tabDocumentos);
