@@ -62,6 +62,7 @@ TfrmNFCe::TfrmNFCe(QWidget* parent, bool monitor) : QWidget(parent), Monitor(mon
         podeEditar_ = core::Dados->Permite(QStringLiteral("EDITAR"));
     }
     btnTransmitir->setVisible(podeEditar_);
+    montaRecuperacao(); // recovery, report and accountant export commands
 }
 
 TfrmNFCe::~TfrmNFCe() {
@@ -496,6 +497,15 @@ bool TfrmNFCe::eventFilter(QObject* o, QEvent* e) {
         return true;
     case Qt::Key_F10:
         edtLoc->setFocus();
+        return true;
+    case Qt::Key_F4:
+        btnRecuperarClick();
+        return true;
+    case Qt::Key_F7:
+        if (!Monitor) btnRelatorioClick();
+        return true;
+    case Qt::Key_F11:
+        if (!Monitor) btnPDFClick();
         return true;
     case Qt::Key_Delete:
         return o == DBGrid1 || o == DBGrid2; // notes and items are never deleted from the list
