@@ -33,13 +33,14 @@ void TServicoExportaContadorNFCe::ValidaPeriodo(const QDate& inicio, const QDate
 
 void TServicoExportaContadorNFCe::VerificaAbertas(const QDate& inicio, const QDate& fim) const {
     data::TQuery q(sessao_.Conexao);
-    q.SetSQL(QStringLiteral(" SELECT NUMERO FROM NFCE_MASTER WHERE SITUACAO IN ('D','G','O') AND  DATA_EMISSAO "
-                            "between :DATA1 AND :DATA2 AND FKEMPRESA=:EMPRESA ORDER BY numero"));
+    q.SetSQL(
+        QStringLiteral(" SELECT NUMERO FROM NFCE_MASTER WHERE SITUACAO IN ('D','G','O') AND  DATA_EMISSAO "
+                       "between :DATA1 AND :DATA2 AND FKEMPRESA=:EMPRESA ORDER BY numero"));
     ParamsContadorNFCe(q, inicio, fim, QStringLiteral("EMPRESA"), sessao_.Empresa);
     q.Open();
     if (!q.IsEmpty())
-        throw Exception(
-            QStringLiteral("Existem NFC-E com DUPLICIDADE, GRAVADO E/OU OFFLINE!\r\nNão é Possivel Continuar!"));
+        throw Exception(QStringLiteral(
+            "Existem NFC-E com DUPLICIDADE, GRAVADO E/OU OFFLINE!\r\nNão é Possivel Continuar!"));
 }
 
 void TServicoExportaContadorNFCe::AbreNotas(data::TQuery& q, const QDate& inicio, const QDate& fim) const {
@@ -47,18 +48,21 @@ void TServicoExportaContadorNFCe::AbreNotas(data::TQuery& q, const QDate& inicio
     q.SetConnection(sessao_.Conexao);
     q.SetSQL(QStringLiteral(
         "select NM.numero, NM.data_emissao, NM.chave, NM.TRIB_FED, NM.TRIB_EST, NM.TRIB_MUN, NM.TRIB_IMP, "
-        "NM.situacao, NM.serie, NM.xml, NM.xml_cancelamento, NM.total FROM NFCE_MASTER NM WHERE NM.SITUACAO in "
+        "NM.situacao, NM.serie, NM.xml, NM.xml_cancelamento, NM.total FROM NFCE_MASTER NM WHERE NM.SITUACAO "
+        "in "
         "('T','C') AND NM.data_emissao between :DATA1 AND :DATA2 AND NM.FKEMPRESA=:ID ORDER BY NM.numero"));
     ParamsContadorNFCe(q, inicio, fim, QStringLiteral("ID"), sessao_.Empresa);
     q.Open();
 }
 
-QString TServicoExportaContadorNFCe::PastaMes(const QString& pastaNFe, const QString& cnpj, const QDate& inicio) {
+QString TServicoExportaContadorNFCe::PastaMes(const QString& pastaNFe, const QString& cnpj,
+                                              const QDate& inicio) {
     return QDir(pastaNFe).filePath(nfe::TPacoteMesNFe::CnpjPasta(cnpj) + u'/' + AnoMes(inicio)) + u'/';
 }
 
 QString TServicoExportaContadorNFCe::Assunto(const QDate& inicio, const QDate& fim) {
-    return QStringLiteral("XML NFs - ") + DataContadorNFCe(inicio) + QStringLiteral(" até ") + DataContadorNFCe(fim);
+    return QStringLiteral("XML NFs - ") + DataContadorNFCe(inicio) + QStringLiteral(" até ") +
+           DataContadorNFCe(fim);
 }
 
 QString TServicoExportaContadorNFCe::empresa(const char* coluna) const {
@@ -71,48 +75,50 @@ QString TServicoExportaContadorNFCe::empresa(const char* coluna) const {
 
 QStringList TServicoExportaContadorNFCe::Corpo(const TEnvioContadorNFCe& e) const {
     QString titulo, suporte, fone;
-    QSqlQuery c = data::ExecQuery(sessao_.Banco(),
-                                  "SELECT FIRST 1 TITULO_SISTEMA, EMAIL_SUPORTE, FONE1 FROM CONFIG ORDER BY CODIGO");
+    QSqlQuery c = data::ExecQuery(
+        sessao_.Banco(), "SELECT FIRST 1 TITULO_SISTEMA, EMAIL_SUPORTE, FONE1 FROM CONFIG ORDER BY CODIGO");
     if (c.next()) {
         titulo = c.value(0).toString();
         suporte = c.value(1).toString();
         fone = c.value(2).toString();
     }
-    return {QStringLiteral("Segue em anexo XML das Notas Fiscais emitidas e os Relatórios no formato PDF."),
-            QString(),
-            QStringLiteral("Razão Social: ") + empresa("RAZAO"),
-            QStringLiteral("Fantasia: ") + empresa("FANTASIA"),
-            QStringLiteral("CNPJ: ") + empresa("CNPJ"),
-            QStringLiteral("Período: ") + DataContadorNFCe(e.Inicio) + QStringLiteral(" até ") +
-                DataContadorNFCe(e.Fim),
-            QStringLiteral("Usuário : ") + e.Usuario,
-            QStringLiteral("Nome do computador: ") + e.Computador,
-            QString(),
-            QStringLiteral("Em caso de dúvidas ou problemas na leitura dos arquivos ou relatórios entre em contato "
-                           "com o suporte: "),
-            QString(),
-            QStringLiteral("- Representante: ") + titulo,
-            QStringLiteral("- Email: ") + suporte,
-            QStringLiteral("- Contato: ") + fone,
-            QString(),
-            QStringLiteral("Atenciosamente, "),
-            QString(),
-            QString(),
-            QStringLiteral("ps. E-mail enviado automaticamente pelo sistema Qelt ERP da Qelt Sistemas, favor não "
-                           "responder.")};
+    return {
+        QStringLiteral("Segue em anexo XML das Notas Fiscais emitidas e os Relatórios no formato PDF."),
+        QString(),
+        QStringLiteral("Razão Social: ") + empresa("RAZAO"),
+        QStringLiteral("Fantasia: ") + empresa("FANTASIA"),
+        QStringLiteral("CNPJ: ") + empresa("CNPJ"),
+        QStringLiteral("Período: ") + DataContadorNFCe(e.Inicio) + QStringLiteral(" até ") +
+            DataContadorNFCe(e.Fim),
+        QStringLiteral("Usuário : ") + e.Usuario,
+        QStringLiteral("Nome do computador: ") + e.Computador,
+        QString(),
+        QStringLiteral(
+            "Em caso de dúvidas ou problemas na leitura dos arquivos ou relatórios entre em contato "
+            "com o suporte: "),
+        QString(),
+        QStringLiteral("- Representante: ") + titulo,
+        QStringLiteral("- Email: ") + suporte,
+        QStringLiteral("- Contato: ") + fone,
+        QString(),
+        QStringLiteral("Atenciosamente, "),
+        QString(),
+        QString(),
+        QStringLiteral("ps. E-mail enviado automaticamente pelo sistema Qelt ERP da Qelt Sistemas, favor não "
+                       "responder.")};
 }
 
 QStringList TServicoExportaContadorNFCe::Anexos(const TEnvioContadorNFCe& e) const {
     QStringList r{e.Arquivo, e.ListaPdf};
     const QString m = AnoMes(e.Inicio);
     const QDir nfe(QDir(e.PastaPrograma)
-                       .filePath(QStringLiteral("NFe/Enviadas/") + nfe::TPacoteMesNFe::CnpjPasta(empresa("CNPJ")) +
-                                 u'/' + m));
+                       .filePath(QStringLiteral("NFe/Enviadas/") +
+                                 nfe::TPacoteMesNFe::CnpjPasta(empresa("CNPJ")) + u'/' + m));
     const QDir compras(QDir(e.PastaPrograma).filePath(QStringLiteral("Xml_Compra/") + m));
-    const QStringList pares[] = {
-        {nfe.filePath(QStringLiteral("NF-e ") + m + ".ZIP"), nfe.filePath(QStringLiteral("Lista NF-e ") + m + ".pdf")},
-        {compras.filePath(QStringLiteral("Compras ") + m + ".ZIP"),
-         compras.filePath(QStringLiteral("Lista Compras ") + m + ".pdf")}};
+    const QStringList pares[] = {{nfe.filePath(QStringLiteral("NF-e ") + m + ".ZIP"),
+                                  nfe.filePath(QStringLiteral("Lista NF-e ") + m + ".pdf")},
+                                 {compras.filePath(QStringLiteral("Compras ") + m + ".ZIP"),
+                                  compras.filePath(QStringLiteral("Lista Compras ") + m + ".pdf")}};
     for (const QStringList& par : pares)
         if (QFileInfo::exists(par[0]) && QFileInfo::exists(par[1])) r << par;
     return r;
@@ -122,7 +128,8 @@ TContaContadorNFCe
 TServicoExportaContadorNFCe::Conta(const TContaContadorNFCe& contador,
                                    const std::function<QString(const QString&)>& decifra) const {
     QSqlQuery v = data::ExecQuery(
-        sessao_.Banco(), "SELECT EMAILUSER, EMAILSENHA, EMAILHOST, EMAILPORTA FROM VENDAS_PARAMETROS WHERE EMPRESA = :E",
+        sessao_.Banco(),
+        "SELECT EMAILUSER, EMAILSENHA, EMAILHOST, EMAILPORTA FROM VENDAS_PARAMETROS WHERE EMPRESA = :E",
         {{"E", sessao_.Empresa}});
     if (!v.next()) return contador;
     const QString usuario = v.value(0).toString().trimmed();
@@ -139,7 +146,8 @@ TServicoExportaContadorNFCe::Conta(const TContaContadorNFCe& contador,
 
 void TServicoExportaContadorNFCe::EnviaEmail(net::TVizeMail& mail, const TEnvioContadorNFCe& e,
                                              const TContaContadorNFCe& conta) const {
-    if (conta.Host.trimmed().isEmpty()) throw Exception(QStringLiteral("Conta de e-mail do contador não configurada!"));
+    if (conta.Host.trimmed().isEmpty())
+        throw Exception(QStringLiteral("Conta de e-mail do contador não configurada!"));
     mail.Clear();
     mail.IsHTML = false;
     mail.Subject = Assunto(e.Inicio, e.Fim);

@@ -33,7 +33,8 @@ QList<TDivergenciaNFCe> TServicoRecuperaNFCe::Divergencias(const QDate& inicio, 
     while (q.next())
         r.append({q.value(0).toInt(), QString()});
     for (TDivergenciaNFCe& d : r)
-        d.Xml = data::ExecScalar(sessao_.Banco(), "SELECT XML FROM NFCE_MASTER WHERE CODIGO = :C", {{"C", d.Codigo}})
+        d.Xml = data::ExecScalar(sessao_.Banco(), "SELECT XML FROM NFCE_MASTER WHERE CODIGO = :C",
+                                 {{"C", d.Codigo}})
                     .toString();
     return r;
 }
@@ -53,7 +54,8 @@ QList<int> TServicoRecuperaNFCe::CorrigeDivergencias(fiscal::nfe::TVizeNFe& comp
 double TServicoRecuperaNFCe::CorrigeTroco(int codigo) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard g(banco);
-    QSqlQuery m = data::ExecQuery(banco, "select * from NFCE_MASTER vm where VM.CODIGO=:cod", {{"cod", codigo}});
+    QSqlQuery m =
+        data::ExecQuery(banco, "select * from NFCE_MASTER vm where VM.CODIGO=:cod", {{"cod", codigo}});
     if (!m.next()) throw Exception(QStringLiteral("NFC-e não encontrada!"));
     const QSqlRecord nota = m.record();
     const QVariant venda = nota.value(QStringLiteral("FK_VENDA"));
@@ -71,11 +73,13 @@ double TServicoRecuperaNFCe::CorrigeTroco(int codigo) {
     return troco;
 }
 
-void TServicoRecuperaNFCe::Recupera(const QList<int>& codigos, bool todos, const TConsultaRecuperaNFCe& consulta) {
+void TServicoRecuperaNFCe::Recupera(const QList<int>& codigos, bool todos,
+                                    const TConsultaRecuperaNFCe& consulta) {
     data::TConnection& banco = sessao_.Banco();
-    const QString exibe = data::ExecScalar(banco, "SELECT EXIBE_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
-                                           {{"E", sessao_.Empresa}})
-                              .toString();
+    const QString exibe =
+        data::ExecScalar(banco, "SELECT EXIBE_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
+                         {{"E", sessao_.Empresa}})
+            .toString();
     for (int codigo : codigos) {
         QSqlQuery q = data::ExecQuery(
             banco, "SELECT SITUACAO, XML, TRIB_FED, TRIB_EST, TRIB_MUN FROM NFCE_MASTER WHERE CODIGO = :C",
@@ -97,27 +101,35 @@ QList<int> TServicoRecuperaNFCe::GravaInutilizacao(const QString& serie, int ini
     data::TConnection& banco = sessao_.Banco();
     for (int n = inicial; n <= final; ++n) {
         data::TTransactionGuard g(banco);
-        QSqlQuery q = data::ExecQuery(banco,
-                                      "select VM.CODIGO, VM.SITUACAO from NFCE_MASTER vm where VM.fkempresa=:id and "
-                                      "vm.numero=:nume  and vm.serie=:serie",
-                                      {{"id", sessao_.Empresa}, {"nume", n}, {"serie", serie}});
+        QSqlQuery q =
+            data::ExecQuery(banco,
+                            "select VM.CODIGO, VM.SITUACAO from NFCE_MASTER vm where VM.fkempresa=:id and "
+                            "vm.numero=:nume  and vm.serie=:serie",
+                            {{"id", sessao_.Empresa}, {"nume", n}, {"serie", serie}});
         if (q.next()) {
             const int codigo = q.value(0).toInt();
             const QString situacao = q.value(1).toString();
             // a note the authority holds (authorised, cancelled, denied) keeps its number
-            if (situacao == QLatin1String("T") || situacao == QLatin1String("C") || situacao == QLatin1String("X"))
+            if (situacao == QLatin1String("T") || situacao == QLatin1String("C") ||
+                situacao == QLatin1String("X"))
                 continue;
             data::ExecStatement(banco, "UPDATE NFCE_MASTER SET SITUACAO = 'I', CHAVE = :K WHERE CODIGO = :C",
                                 {{"K", kChaveInutilizadaNFCe}, {"C", codigo}});
             data::ExecStatement(banco, "DELETE FROM NFCE_DETALHE WHERE FKVENDA = :C", {{"C", codigo}});
         } else {
-            const int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM NFCE_MASTER").toInt();
+            const int codigo =
+                data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM NFCE_MASTER").toInt();
             data::ExecStatement(
                 banco,
                 "INSERT INTO NFCE_MASTER (CODIGO, NUMERO, CHAVE, MODELO, SERIE, DATA_EMISSAO, DATA_SAIDA, "
-                "ID_EMITENTE, FKEMPRESA, ID_CLIENTE, FK_USUARIO, FK_CAIXA, FK_VENDEDOR, SUBTOTAL, TOTAL, SITUACAO) "
+                "ID_EMITENTE, FKEMPRESA, ID_CLIENTE, FK_USUARIO, FK_CAIXA, FK_VENDEDOR, SUBTOTAL, TOTAL, "
+                "SITUACAO) "
                 "VALUES (:C, :N, :K, '65', :S, CURRENT_DATE, CURRENT_DATE, :E, :E, 0, 0, 0, 0, 0, 0, 'I')",
-                {{"C", codigo}, {"N", n}, {"K", kChaveInutilizadaNFCe}, {"S", serie}, {"E", sessao_.Empresa}});
+                {{"C", codigo},
+                 {"N", n},
+                 {"K", kChaveInutilizadaNFCe},
+                 {"S", serie},
+                 {"E", sessao_.Empresa}});
         }
         g.Commit();
         gravados << n;

@@ -21,11 +21,12 @@ QString SqlRelatorioNFCe(TConsultaRelatorioNFCe consulta) {
     case TConsultaRelatorioNFCe::Tributacao:
         // the line's net amount already holds its surcharge: adding OUTROS again counted it
         // twice, and a line without one dropped out of the sum
-        return QStringLiteral("select pro.csticms as cst, pro.csosn, sum(vd.total) total from NFCE_detalhe vd\n"
-                              "left join nfce_master vm on vm.codigo=vd.fkvenda\n"
-                              "left join produto pro on pro.codigo=vd.id_produto\nwhere\n"
-                              "vm.data_emissao between :data1 and :data2 and vm.situacao = 'T'\n"
-                              "and vm.fkempresa=:id\n/*where*/\ngroup by 1,2");
+        return QStringLiteral(
+            "select pro.csticms as cst, pro.csosn, sum(vd.total) total from NFCE_detalhe vd\n"
+            "left join nfce_master vm on vm.codigo=vd.fkvenda\n"
+            "left join produto pro on pro.codigo=vd.id_produto\nwhere\n"
+            "vm.data_emissao between :data1 and :data2 and vm.situacao = 'T'\n"
+            "and vm.fkempresa=:id\n/*where*/\ngroup by 1,2");
     }
     return {};
 }
@@ -43,7 +44,8 @@ QString CondicaoRelatorioNFCe(TConsultaRelatorioNFCe consulta, const QString& fi
     const QString s = SituacaoDaAbaNFCe(aba);
     if (s.isEmpty()) return {};
     if (!notas) return QStringLiteral(" AND VM.SITUACAO = '") + s + u'\'';
-    return QStringLiteral(" NM.SITUACAO = '") + s + (aba == 0 ? QStringLiteral("' AND ") : QStringLiteral("' AND"));
+    return QStringLiteral(" NM.SITUACAO = '") + s +
+           (aba == 0 ? QStringLiteral("' AND ") : QStringLiteral("' AND"));
 }
 
 void AbreRelatorioNFCe(data::TQuery& q, TConsultaRelatorioNFCe consulta, const QString& finalidade, int aba,
@@ -51,11 +53,13 @@ void AbreRelatorioNFCe(data::TQuery& q, TConsultaRelatorioNFCe consulta, const Q
     q.Close();
     if (q.DesignSQL().isEmpty()) {
         q.SetSQL(SqlRelatorioNFCe(consulta));
-        if (consulta != TConsultaRelatorioNFCe::Tributacao && !q.FindField(QStringLiteral("VIRTUAL_SITUACAO"))) {
+        if (consulta != TConsultaRelatorioNFCe::Tributacao &&
+            !q.FindField(QStringLiteral("VIRTUAL_SITUACAO"))) {
             q.AddCalculatedField(QStringLiteral("VIRTUAL_SITUACAO"), QMetaType::fromType<QString>());
             q.OnCalcFields = [](data::TDataSet& ds) {
                 ds.FieldByName(QStringLiteral("VIRTUAL_SITUACAO"))
-                    .SetAsString(TextoSituacaoNFCe(ds.FieldByName(QStringLiteral("SITUACAO")).AsString(), true));
+                    .SetAsString(
+                        TextoSituacaoNFCe(ds.FieldByName(QStringLiteral("SITUACAO")).AsString(), true));
             };
         }
     }

@@ -57,7 +57,8 @@ void TfrmNFCe::montaContador() {
         PagUtilidadeContador = new QTabWidget(this);
         PagUtilidadeContador->setObjectName(QStringLiteral("PagUtilidade"));
         PagUtilidadeContador->hide();
-        if (auto* raiz = qobject_cast<QVBoxLayout*>(layout())) raiz->insertWidget(raiz->count() - 1, PagUtilidadeContador);
+        if (auto* raiz = qobject_cast<QVBoxLayout*>(layout()))
+            raiz->insertWidget(raiz->count() - 1, PagUtilidadeContador);
     }
     TabGerar = new QWidget(PagUtilidadeContador);
     auto* f = new QFormLayout(TabGerar);
@@ -148,9 +149,10 @@ void TfrmNFCe::ListaArquivos(const QString& pasta) {
 
 void TfrmNFCe::CompactaXML() {
     const QDate inicio = DataContadorTelaNFCe(maskInicio->text());
-    const QString zip = TServicoExportaContadorNFCe::PastaMes(dfe::dmNFe->VIZeNFe.Configuracoes().Arquivos().PathNFe,
-                                                             EmpresaContadorNFCe("CNPJ"), inicio) +
-                        TServicoExportaContadorNFCe::NomeZip(inicio);
+    const QString zip =
+        TServicoExportaContadorNFCe::PastaMes(dfe::dmNFe->VIZeNFe.Configuracoes().Arquivos().PathNFe,
+                                              EmpresaContadorNFCe("CNPJ"), inicio) +
+        TServicoExportaContadorNFCe::NomeZip(inicio);
     QStringList arquivos;
     for (int i = 0; i < memLista->count(); ++i)
         arquivos << memLista->item(i)->text();
@@ -188,8 +190,8 @@ void TfrmNFCe::BitBtn1Click() {
         GeraPDFLista();
         if (EsperaGerarMs > 0) QThread::msleep(static_cast<unsigned long>(EsperaGerarMs));
         ListaArquivos(dfe::dmNFe->VIZeNFe.Configuracoes().Arquivos().GetPathNFe(
-            QDateTime(ultima, QTime(0, 0)), nfe::TPacoteMesNFe::CnpjPasta(EmpresaContadorNFCe("CNPJ")), QString(),
-            65));
+            QDateTime(ultima, QTime(0, 0)), nfe::TPacoteMesNFe::CnpjPasta(EmpresaContadorNFCe("CNPJ")),
+            QString(), 65));
         CompactaXML();
     } catch (const std::exception& e) {
         ui::ShowError(MensagemContadorNFCe(e));
@@ -201,8 +203,10 @@ TContaContadorNFCe TfrmNFCe::ContaContador() const {
     TContaContadorNFCe c;
     c.Host = ini.ReadString(QStringLiteral("EMAIL_RESERVA"), QStringLiteral("HOST"), QString()).trimmed();
     c.Porta = ini.ReadInteger(QStringLiteral("EMAIL_RESERVA"), QStringLiteral("PORTA"), 465);
-    c.Usuario = ini.ReadString(QStringLiteral("EMAIL_RESERVA"), QStringLiteral("USUARIO"), QString()).trimmed();
-    const QString senha = ini.ReadString(QStringLiteral("EMAIL_RESERVA"), QStringLiteral("SENHA"), QString()).trimmed();
+    c.Usuario =
+        ini.ReadString(QStringLiteral("EMAIL_RESERVA"), QStringLiteral("USUARIO"), QString()).trimmed();
+    const QString senha =
+        ini.ReadString(QStringLiteral("EMAIL_RESERVA"), QStringLiteral("SENHA"), QString()).trimmed();
     if (!senha.isEmpty() && core::Dados) c.Senha = core::Dados->Crypt(QStringLiteral("D"), senha);
     return c;
 }

@@ -100,7 +100,8 @@ void TfrmNFCe::montaRecuperacao() {
 }
 
 void TfrmNFCe::btnRecuperarClick() {
-    if (!btnRecuperar || btnRecuperar->isHidden() || !btnRecuperar->isEnabled() || !dfe::dmNFe || !core::Dados)
+    if (!btnRecuperar || btnRecuperar->isHidden() || !btnRecuperar->isEnabled() || !dfe::dmNFe ||
+        !core::Dados)
         return;
     try {
         dfe::dmNFe->ConfiguraNFe(QStringLiteral("NFCe"));
@@ -118,9 +119,9 @@ void TfrmNFCe::btnRecuperarClick() {
         else
             dfe::dmNFe->ImpressoraBobina(QStringLiteral("NFCe"));
         dfe::dmNFe->ConfiguraNFe(QStringLiteral("NFCe"));
-        const bool todos = ui::MessageBox(QStringLiteral("Deseja Recuperar Todos?"), QStringLiteral("Confirmação"),
-                                          ui::TMsgButtons::mbYesNo,
-                                          ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes;
+        const bool todos =
+            ui::MessageBox(QStringLiteral("Deseja Recuperar Todos?"), QStringLiteral("Confirmação"),
+                           ui::TMsgButtons::mbYesNo, ui::TMsgIcon::mtConfirmation) == ui::TModalResult::mrYes;
         // from the selected note to the last of the list as it is shown
         const int atual = DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().row() : 0;
         QList<int> codigos;
@@ -191,7 +192,8 @@ void TfrmNFCe::GeraArquivosNFCe() {
     } previa(danfe);
     const QString xml = qryXML.TextoCampo(QStringLiteral("XML"));
     if (xml.trimmed().isEmpty())
-        throw Exception(QStringLiteral("ERRO XML não encontrado NFCe.") + qryXML.TextoCampo(QStringLiteral("NUMERO")));
+        throw Exception(QStringLiteral("ERRO XML não encontrado NFCe.") +
+                        qryXML.TextoCampo(QStringLiteral("NUMERO")));
     const bool cancelada = qryXML.TextoCampo(QStringLiteral("SITUACAO")) == QLatin1String("C");
     fiscal::nfe::TVizeNFe& comp = dfe::dmNFe->VIZeNFe;
     fiscal::nfe::TNotasFiscais& notas = comp.NotasFiscais();
@@ -202,7 +204,8 @@ void TfrmNFCe::GeraArquivosNFCe() {
         notas.Count() == 0) {
         notas.Clear();
         if (!notas.LoadFromString(xml, false) || notas.Count() == 0)
-            throw Exception(QStringLiteral("XML da NFC-e inválido! ") + qryXML.TextoCampo(QStringLiteral("NUMERO")));
+            throw Exception(QStringLiteral("XML da NFC-e inválido! ") +
+                            qryXML.TextoCampo(QStringLiteral("NUMERO")));
     }
     comp.SetDANFE(&danfe);
     danfe.Cancelada = cancelada;

@@ -59,16 +59,18 @@ void TfrmNFCe::CarregaRelatorio() {
     frxReport->RegistrarDataSet(QStringLiteral("frxDBRelatorioR"), QryRelatorioR);
     frxReport->RegistrarDataSet(QStringLiteral("frxDBTributacao"), qryTributacao);
     if (core::Dados) frxReport->RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);
-    frxReport->Variavel(QStringLiteral("PERIODO"), maskInicio->text() + QStringLiteral(" até ") + maskFim->text());
+    frxReport->Variavel(QStringLiteral("PERIODO"),
+                        maskInicio->text() + QStringLiteral(" até ") + maskFim->text());
     // a one-page template lists the tax summary as a text under the notes
     QStringList tributacao;
     if (qryTributacao.Active()) {
         const QLocale br(QLocale::Portuguese, QLocale::Brazil);
         for (qryTributacao.First(); !qryTributacao.Eof(); qryTributacao.Next())
             tributacao << QStringLiteral("CST ") + qryTributacao.TextoCampo(QStringLiteral("CST")) +
-                              QStringLiteral(" / CSOSN ") + qryTributacao.TextoCampo(QStringLiteral("CSOSN")) +
-                              QStringLiteral(": ") +
-                              br.toString(qryTributacao.FieldByName(QStringLiteral("TOTAL")).AsFloat(), 'f', 2);
+                              QStringLiteral(" / CSOSN ") +
+                              qryTributacao.TextoCampo(QStringLiteral("CSOSN")) + QStringLiteral(": ") +
+                              br.toString(qryTributacao.FieldByName(QStringLiteral("TOTAL")).AsFloat(), 'f',
+                                          2);
         qryTributacao.First();
     }
     frxReport->Variavel(QStringLiteral("TRIBUTACAO"), tributacao.join(u'\n'));

@@ -26,7 +26,8 @@ using report::TTipoBanda;
 using report::TTipoItem;
 
 TItemRelatorio TextoPaginaNFCe(double x, double y, double largura, const QString& texto, bool negrito = false,
-                               Qt::Alignment alinhamento = Qt::AlignLeft, const QString& formato = QString()) {
+                               Qt::Alignment alinhamento = Qt::AlignLeft,
+                               const QString& formato = QString()) {
     TItemRelatorio i;
     i.Tipo = TTipoItem::tiTexto;
     i.X = x;
@@ -41,7 +42,8 @@ TItemRelatorio TextoPaginaNFCe(double x, double y, double largura, const QString
 }
 
 TItemRelatorio CampoPaginaNFCe(double x, double largura, const QString& campo,
-                               Qt::Alignment alinhamento = Qt::AlignLeft, const QString& formato = QString()) {
+                               Qt::Alignment alinhamento = Qt::AlignLeft,
+                               const QString& formato = QString()) {
     TItemRelatorio i = TextoPaginaNFCe(x, 0, largura, campo, false, alinhamento, formato);
     i.Tipo = TTipoItem::tiCampo;
     return i;
@@ -79,8 +81,9 @@ TModeloRelatorio PaginaEmbutidaNFCe(const QString& titulo) {
     m.Bandas.push_back(BandaPaginaNFCe(
         TTipoBanda::tbCabecalhoPagina, 36,
         {fantasia, TextoPaginaNFCe(0, 6, 190, QStringLiteral("[frxDBEmpresa.RAZAO]")),
-         TextoPaginaNFCe(0, 11, 190,
-                         QStringLiteral("[frxDBEmpresa.ENDERECO], [frxDBEmpresa.NUMERO] - [frxDBEmpresa.BAIRRO]")),
+         TextoPaginaNFCe(
+             0, 11, 190,
+             QStringLiteral("[frxDBEmpresa.ENDERECO], [frxDBEmpresa.NUMERO] - [frxDBEmpresa.BAIRRO]")),
          TextoPaginaNFCe(0, 16, 190, QStringLiteral("[frxDBEmpresa.CIDADE] - [frxDBEmpresa.UF]")),
          TextoPaginaNFCe(0, 21, 190,
                          QStringLiteral("CNPJ: [frxDBEmpresa.CNPJ]   Fone: [frxDBEmpresa.FONE]   E-mail: "
@@ -89,7 +92,8 @@ TModeloRelatorio PaginaEmbutidaNFCe(const QString& titulo) {
     m.Bandas.push_back(BandaPaginaNFCe(
         TTipoBanda::tbRodapePagina, 6,
         {LinhaPaginaNFCe(0.5),
-         TextoPaginaNFCe(0, 1, 190, QStringLiteral("Relatório emitido em [Date] [Time]   Página [Page] de [TotalPages]"),
+         TextoPaginaNFCe(0, 1, 190,
+                         QStringLiteral("Relatório emitido em [Date] [Time]   Página [Page] de [TotalPages]"),
                          false, Qt::AlignRight)}));
     return m;
 }
@@ -99,34 +103,35 @@ const QString kMoedaPaginaNFCe = QStringLiteral("#,##0.00");
 TModeloRelatorio ResumidoEmbutidoNFCe() {
     TModeloRelatorio m = PaginaEmbutidaNFCe(QStringLiteral("RELATÓRIO DE NFC-e | RESUMIDO"));
     const QString ds = QStringLiteral("frxDBRelatorioR");
-    m.Bandas.push_back(BandaPaginaNFCe(TTipoBanda::tbCabecalhoColunas, 7,
-                                       {TextoPaginaNFCe(0, 1, 60, QStringLiteral("DATA DE EMISSÃO"), true),
-                                        TextoPaginaNFCe(140, 1, 50, QStringLiteral("TOTAL"), true, Qt::AlignRight),
-                                        LinhaPaginaNFCe(6.5)},
-                                       ds));
-    m.Bandas.push_back(BandaPaginaNFCe(TTipoBanda::tbCabecalhoGrupo, 6,
-                                       {TextoPaginaNFCe(0, 0.5, 190, QStringLiteral("[frxDBRelatorioR.VIRTUAL_SITUACAO]"),
-                                                        true)},
-                                       QString(), QStringLiteral("frxDBRelatorioR.SITUACAO")));
+    m.Bandas.push_back(BandaPaginaNFCe(
+        TTipoBanda::tbCabecalhoColunas, 7,
+        {TextoPaginaNFCe(0, 1, 60, QStringLiteral("DATA DE EMISSÃO"), true),
+         TextoPaginaNFCe(140, 1, 50, QStringLiteral("TOTAL"), true, Qt::AlignRight), LinhaPaginaNFCe(6.5)},
+        ds));
+    m.Bandas.push_back(BandaPaginaNFCe(
+        TTipoBanda::tbCabecalhoGrupo, 6,
+        {TextoPaginaNFCe(0, 0.5, 190, QStringLiteral("[frxDBRelatorioR.VIRTUAL_SITUACAO]"), true)}, QString(),
+        QStringLiteral("frxDBRelatorioR.SITUACAO")));
     m.Bandas.push_back(BandaPaginaNFCe(TTipoBanda::tbCabecalhoGrupo, 0, {}, QString(),
                                        QStringLiteral("frxDBRelatorioR.DATA_EMISSAO")));
     m.Bandas.push_back(BandaPaginaNFCe(TTipoBanda::tbDetalhe, 0, {}, ds));
     // one line per date, then the situation's total
-    m.Bandas.push_back(BandaPaginaNFCe(TTipoBanda::tbRodapeGrupo, 6,
-                                       {[] {
-                                            TItemRelatorio i = CampoPaginaNFCe(
-                                                0, 60, QStringLiteral("frxDBRelatorioR.DATA_EMISSAO"), Qt::AlignLeft,
-                                                QStringLiteral("dd/MM/yyyy"));
-                                            i.Y = 0.5;
-                                            return i;
-                                        }(),
-                                        TextoPaginaNFCe(140, 0.5, 50, QStringLiteral("[SUM(frxDBRelatorioR.TOTAL)]"),
-                                                        false, Qt::AlignRight, kMoedaPaginaNFCe)}));
-    m.Bandas.insert(m.Bandas.end() - 1,
-                    BandaPaginaNFCe(TTipoBanda::tbRodapeGrupo, 7,
-                                    {TextoPaginaNFCe(80, 1, 60, QStringLiteral("Total -->"), true, Qt::AlignRight),
-                                     TextoPaginaNFCe(140, 1, 50, QStringLiteral("[SUM(frxDBRelatorioR.TOTAL)]"), true,
-                                                     Qt::AlignRight, kMoedaPaginaNFCe)}));
+    m.Bandas.push_back(BandaPaginaNFCe(
+        TTipoBanda::tbRodapeGrupo, 6,
+        {[] {
+             TItemRelatorio i = CampoPaginaNFCe(0, 60, QStringLiteral("frxDBRelatorioR.DATA_EMISSAO"),
+                                                Qt::AlignLeft, QStringLiteral("dd/MM/yyyy"));
+             i.Y = 0.5;
+             return i;
+         }(),
+         TextoPaginaNFCe(140, 0.5, 50, QStringLiteral("[SUM(frxDBRelatorioR.TOTAL)]"), false, Qt::AlignRight,
+                         kMoedaPaginaNFCe)}));
+    m.Bandas.insert(
+        m.Bandas.end() - 1,
+        BandaPaginaNFCe(TTipoBanda::tbRodapeGrupo, 7,
+                        {TextoPaginaNFCe(80, 1, 60, QStringLiteral("Total -->"), true, Qt::AlignRight),
+                         TextoPaginaNFCe(140, 1, 50, QStringLiteral("[SUM(frxDBRelatorioR.TOTAL)]"), true,
+                                         Qt::AlignRight, kMoedaPaginaNFCe)}));
     return m;
 }
 
@@ -160,25 +165,26 @@ TModeloRelatorio DetalhadoEmbutidoNFCe() {
         m.Bandas.push_back(BandaPaginaNFCe(
             TTipoBanda::tbRodapeGrupo, 6,
             {TextoPaginaNFCe(100, 0.5, 60, QStringLiteral("Total -->"), g == 0, Qt::AlignRight),
-             TextoPaginaNFCe(160, 0.5, 30, QStringLiteral("[SUM(frxDBRelatorioD.TOTAL)]"), g == 0, Qt::AlignRight,
-                             kMoedaPaginaNFCe)}));
-    m.Bandas.push_back(BandaPaginaNFCe(
-        TTipoBanda::tbSumario, 8,
-        {LinhaPaginaNFCe(1), TextoPaginaNFCe(100, 2, 60, QStringLiteral("Total Geral -->"), true, Qt::AlignRight),
-         TextoPaginaNFCe(160, 2, 30, QStringLiteral("[SUM(frxDBRelatorioD.TOTAL)]"), true, Qt::AlignRight,
-                         kMoedaPaginaNFCe)}));
+             TextoPaginaNFCe(160, 0.5, 30, QStringLiteral("[SUM(frxDBRelatorioD.TOTAL)]"), g == 0,
+                             Qt::AlignRight, kMoedaPaginaNFCe)}));
+    m.Bandas.push_back(
+        BandaPaginaNFCe(TTipoBanda::tbSumario, 8,
+                        {LinhaPaginaNFCe(1),
+                         TextoPaginaNFCe(100, 2, 60, QStringLiteral("Total Geral -->"), true, Qt::AlignRight),
+                         TextoPaginaNFCe(160, 2, 30, QStringLiteral("[SUM(frxDBRelatorioD.TOTAL)]"), true,
+                                         Qt::AlignRight, kMoedaPaginaNFCe)}));
     return m;
 }
 
 TModeloRelatorio TributacaoEmbutidaNFCe() {
     TModeloRelatorio m = PaginaEmbutidaNFCe(QStringLiteral("RELATÓRIO DE NFC-e | TIPO DE TRIBUTAÇÃO"));
     const QString ds = QStringLiteral("frxDBTributacao");
-    m.Bandas.push_back(BandaPaginaNFCe(TTipoBanda::tbCabecalhoColunas, 7,
-                                       {TextoPaginaNFCe(0, 1, 30, QStringLiteral("CST"), true),
-                                        TextoPaginaNFCe(40, 1, 30, QStringLiteral("CSOSN"), true),
-                                        TextoPaginaNFCe(140, 1, 50, QStringLiteral("TOTAL"), true, Qt::AlignRight),
-                                        LinhaPaginaNFCe(6.5)},
-                                       ds));
+    m.Bandas.push_back(BandaPaginaNFCe(
+        TTipoBanda::tbCabecalhoColunas, 7,
+        {TextoPaginaNFCe(0, 1, 30, QStringLiteral("CST"), true),
+         TextoPaginaNFCe(40, 1, 30, QStringLiteral("CSOSN"), true),
+         TextoPaginaNFCe(140, 1, 50, QStringLiteral("TOTAL"), true, Qt::AlignRight), LinhaPaginaNFCe(6.5)},
+        ds));
     m.Bandas.push_back(BandaPaginaNFCe(
         TTipoBanda::tbDetalhe, 5,
         {CampoPaginaNFCe(0, 30, QStringLiteral("frxDBTributacao.CST")),
@@ -187,7 +193,8 @@ TModeloRelatorio TributacaoEmbutidaNFCe() {
         ds));
     m.Bandas.push_back(BandaPaginaNFCe(
         TTipoBanda::tbSumario, 8,
-        {LinhaPaginaNFCe(1), TextoPaginaNFCe(80, 2, 60, QStringLiteral("Total Transmitido -->"), true, Qt::AlignRight),
+        {LinhaPaginaNFCe(1),
+         TextoPaginaNFCe(80, 2, 60, QStringLiteral("Total Transmitido -->"), true, Qt::AlignRight),
          TextoPaginaNFCe(140, 2, 50, QStringLiteral("[SUM(frxDBTributacao.TOTAL)]"), true, Qt::AlignRight,
                          kMoedaPaginaNFCe)}));
     return m;
@@ -215,7 +222,8 @@ void TRelatorioPaginasNFCe::CarregaEmbutido() {
 void TRelatorioPaginasNFCe::LoadFromFile(const QString& nome) {
     const QString caminho = report::TRelatorio::CaminhoModelo(nome);
     QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly)) throw Exception(QStringLiteral("Não foi possível abrir o modelo de relatório ") + caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Não foi possível abrir o modelo de relatório ") + caminho);
     LoadFromJson(f.readAll(), caminho);
 }
 
@@ -233,7 +241,8 @@ void TRelatorioPaginasNFCe::LoadFromJson(const QByteArray& json, const QString& 
             p.Visivel = o.value(QStringLiteral("visivel")).toBool(true);
             if (!p.Dados) {
                 for (const char* herdado : {"titulo", "pagina", "fonte"})
-                    if (!o.contains(QLatin1String(herdado))) o.insert(QLatin1String(herdado), raiz.value(QLatin1String(herdado)));
+                    if (!o.contains(QLatin1String(herdado)))
+                        o.insert(QLatin1String(herdado), raiz.value(QLatin1String(herdado)));
                 p.Modelo = TModeloRelatorio::LerJson(QJsonDocument(o).toJson(QJsonDocument::Compact), nome);
             }
             paginas.push_back(std::move(p));
@@ -298,7 +307,8 @@ void TRelatorioPaginasNFCe::ShowReport() {
     printer.setFullPage(true);
     PapelPaginaNFCe(printer, *paginas.front());
     QPrintPreviewDialog dialogo(&printer);
-    dialogo.setWindowTitle(paginas.front()->Titulo.isEmpty() ? QStringLiteral("Visualizar") : paginas.front()->Titulo);
+    dialogo.setWindowTitle(paginas.front()->Titulo.isEmpty() ? QStringLiteral("Visualizar")
+                                                             : paginas.front()->Titulo);
     QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, [this](QPrinter* impressora) {
         QPainter p(impressora);
         desenha(p, *impressora, impressora->resolution() / 25.4);

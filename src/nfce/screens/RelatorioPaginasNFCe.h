@@ -40,7 +40,9 @@ public:
     // Page by index, the data page counted; out of range: nothing.
     void MostraPagina(int indice, bool visivel);
 
-    void RegistrarDataSet(const QString& nome, data::TDataSet& dataSet) { datasets_[nome.toUpper()] = &dataSet; }
+    void RegistrarDataSet(const QString& nome, data::TDataSet& dataSet) {
+        datasets_[nome.toUpper()] = &dataSet;
+    }
     void Variavel(const QString& nome, const QVariant& valor) { variaveis_[nome.toUpper()] = valor; }
 
     // Pages the visible layouts print.
