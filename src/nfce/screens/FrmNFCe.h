@@ -3,8 +3,8 @@
 #include "nfce/ConsultaListaNFCe.h"
 #include "nfce/ExportaContadorNFCe.h"
 #include "nfce/screens/RelatorioPaginasNFCe.h"
-#include "platform/net/Mail.h"
 #include "platform/data/Query.h"
+#include "platform/net/Mail.h"
 #include "printouts/danfe/VizeNFeDANFCe.h"
 
 #include <QThreadPool>
