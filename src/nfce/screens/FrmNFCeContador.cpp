@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTabWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -85,6 +86,8 @@ void TfrmNFCe::montaContador() {
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    for (QWidget* w : TabGerar->findChildren<QWidget*>())
+        w->installEventFilter(this);
     VIZeMail1.OnMailProcess = [this](const net::TVizeMail&, net::TMailStatus status) {
         ProgressBar1->setValue(static_cast<int>(status));
         QCoreApplication::processEvents();
@@ -156,7 +159,17 @@ void TfrmNFCe::CompactaXML() {
     QStringList arquivos;
     for (int i = 0; i < memLista->count(); ++i)
         arquivos << memLista->item(i)->text();
-    nfe::TPacoteMesNFe::CompactaArquivos(zip, arquivos);
+    if (arquivos.isEmpty()) {
+        // the archive library writes no file for an archive without entries: the month still
+        // gets its (empty) package
+        QFileInfo(zip).absoluteDir().mkpath(QStringLiteral("."));
+        QSaveFile vazio(zip);
+        if (!vazio.open(QIODevice::WriteOnly) ||
+            vazio.write(QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0')) != 22 || !vazio.commit())
+            throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + zip);
+    } else {
+        nfe::TPacoteMesNFe::CompactaArquivos(zip, arquivos);
+    }
     ui::MessageBox(QStringLiteral("Compactação concluída!"), QString(), ui::TMsgButtons::mbOK,
                    ui::TMsgIcon::mtInformation);
 }

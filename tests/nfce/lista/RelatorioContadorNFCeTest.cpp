@@ -133,8 +133,8 @@ protected:
         dados->qryEmpresa.Open();
         dados->qryEmpresa.Locate("CODIGO", 1);
     }
-    std::unique_ptr<nfce::TfrmNFCe> Pagina() {
-        auto t = Abre(0);
+    std::unique_ptr<nfce::TfrmNFCe> Pagina(int aba = 0) {
+        auto t = Abre(aba);
         t->EsperaGerarMs = 0;
         Tecla(*t, Qt::Key_F11);
         return t;
@@ -178,6 +178,20 @@ TEST_F(ContadorNFCe, GerarWritesEachNotesFilesTheListAndTheZipOfTheMonthsXmlFold
                              QStringLiteral("Total Transmitido -->"), QStringLiteral("21,00")})
         EXPECT_TRUE(lista.contains(s)) << s.toStdString() << "\n" << lista.toStdString();
     EXPECT_FALSE(lista.contains(chaves[4])) << lista.toStdString();
+}
+
+TEST_F(ContadorNFCe, AMonthWithoutTransmittedOrCancelledNotesStillGetsItsEmptyPackage) {
+    Nota(1, 53, "I");
+    auto t = Pagina(2);
+    t->BitBtn1->click();
+    EXPECT_EQ(messages.script.Texts().last(), QStringLiteral("Compactação concluída!"));
+    EXPECT_TRUE(QDir(Pasta("pdf")).entryList({"*.pdf"}, QDir::Files).isEmpty());
+    ASSERT_TRUE(QFileInfo::exists(t->edtArquivo->text()));
+    QProcess unzip;
+    unzip.start("unzip", {"-l", t->edtArquivo->text()});
+    ASSERT_TRUE(unzip.waitForFinished(30000));
+    EXPECT_FALSE(QString::fromUtf8(unzip.readAll()).contains(".xml"));
+    EXPECT_TRUE(QFileInfo::exists(t->edtRelatorio->text() + "Lista NFC-e 202603.pdf"));
 }
 
 TEST_F(ContadorNFCe, GerarRefusesAnotherPeriodOpenNotesAndANoteWithoutXml) {
