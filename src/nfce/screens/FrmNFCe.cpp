@@ -65,6 +65,7 @@ TfrmNFCe::TfrmNFCe(QWidget* parent, bool monitor) : QWidget(parent), Monitor(mon
     montaLote();
     btnCancelar->setVisible(podeEditar_);
     bbInutilizar->setVisible(podeEditar_);
+    montaRecuperacao(); // recovery, report and accountant export commands
 }
 
 TfrmNFCe::~TfrmNFCe() {
@@ -509,6 +510,15 @@ bool TfrmNFCe::eventFilter(QObject* o, QEvent* e) {
         return true;
     case Qt::Key_F10:
         edtLoc->setFocus();
+        return true;
+    case Qt::Key_F4:
+        btnRecuperarClick();
+        return true;
+    case Qt::Key_F7:
+        if (!Monitor) btnRelatorioClick();
+        return true;
+    case Qt::Key_F11:
+        if (!Monitor) btnPDFClick();
         return true;
     case Qt::Key_Delete:
         return o == DBGrid1 || o == DBGrid2; // notes and items are never deleted from the list

@@ -1,7 +1,10 @@
 #pragma once
 #include "fiscal/nfe/VizeNFe.h"
 #include "nfce/ConsultaListaNFCe.h"
+#include "nfce/ExportaContadorNFCe.h"
+#include "nfce/screens/RelatorioPaginasNFCe.h"
 #include "platform/data/Query.h"
+#include "platform/net/Mail.h"
 #include "printouts/danfe/VizeNFeDANFCe.h"
 
 #include <QThreadPool>
@@ -9,9 +12,12 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
+class QListWidget;
+class QProgressBar;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
@@ -93,6 +99,46 @@ public:
     void EditarVendaClick();
     // The hidden utility control of the screen's pages, made by the first command that needs it.
     QTabWidget* UtilidadeNFCe();
+    // Recovery and repair of notes, the list report and the accountant export.
+    QPushButton *btnRecuperar = nullptr, *btnRelatorio = nullptr, *btnPDF = nullptr, *Button2 = nullptr;
+    QAction* Corrige_troco = nullptr;
+    data::TQuery qryRelatorioD, QryRelatorioR, qryTributacao, qryXML, qryContador;
+    QTabWidget* PagUtilidadeContador = nullptr;
+    QWidget* TabGerar = nullptr;
+    QComboBox* edtEmail = nullptr;
+    QLineEdit *edtArquivo = nullptr, *edtRelatorio = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *Button1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QListWidget* memLista = nullptr;
+    net::TVizeMail VIZeMail1;
+    int EsperaGerarMs = 5000; // the pause before the XML folder is zipped
+    // The report as last prepared (for the preview and the export).
+    std::unique_ptr<TRelatorioPaginasNFCe> frxReport;
+    void montaRecuperacao();
+    void montaContador();
+    void btnRecuperarClick();
+    void Button2Click();
+    void CorrigeDivergencias();
+    void Corrige_trocoClick();
+    // The voiding records its range with the series it sent.
+    void GravaInutilizacao(const QString& serie, int inicial, int final);
+    void GeraArquivosNFCe();
+    void AbreRelatorioR(const QString& finalidade);
+    void AbreRelatorioD(const QString& finalidade);
+    void AbreTributacao(const QString& finalidade);
+    // Loads the template (the built-in report when there is none) over the prepared queries.
+    void CarregaRelatorio();
+    void btnRelatorioClick();
+    void btnPDFClick();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void Button1Click();
+    void GeraPDFLista();
+    void ListaArquivos(const QString& pasta);
+    void CompactaXML();
+    void EnviaEmailContador();
+    // The accountant account of the installation settings.
+    TContaContadorNFCe ContaContador() const;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -187,8 +187,7 @@ void TfrmNFCe::btnInutilizarClick() {
         dm.Inutilizar(justificativa, cnpj, edtAno->text(), edtModelo->text(), serie, inicial, final,
                       QStringLiteral("NFCe"));
         // the series sent is the series recorded
-        TServicoInutilizacaoNFCe(core::SessaoAtual())
-            .GravaInutilizacao(serie, inicial, final, QDate::currentDate());
+        GravaInutilizacao(serie, inicial, final);
         const fiscal::nfe::TNFeInutilizacao& resposta = dm.VIZeNFe.WebServices().Inutilizacao();
         TServicoInutilizacaoNFCe::GuardaProcessado(resposta.NomeArquivo, resposta.XML_ProcInutNFe());
         const QString digitosCnpj = QString(cnpj).remove(QRegularExpression(QStringLiteral("\\D")));
