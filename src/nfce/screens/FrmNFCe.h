@@ -5,10 +5,13 @@
 #include "printouts/danfe/VizeNFeDANFCe.h"
 
 #include <QThreadPool>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
@@ -59,6 +62,27 @@ public:
     // Whether the user may run the commands that change notes (the screen's EDITAR right).
     bool PodeEditar() const { return podeEditar_; }
 
+    // Contingency monitor, detail pages, product edit and the note grid's pop-up menu
+    QTimer Timer1; // the monitor's one question, a second after it opens with old offline notes
+    QWidget* Ribbon = nullptr;
+    QPushButton *dxCancelar = nullptr, *dxInutilizar = nullptr, *dxRecuperar = nullptr, *dxEnviar = nullptr,
+                *dxBarLargeButton4 = nullptr, *dxSair = nullptr, *dxSobre = nullptr;
+    QTableView *DBGridEh1 = nullptr, *DBGridEh2 = nullptr;
+    QLabel *lblTotalItens = nullptr, *lblTotalNota = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction *CorrigirTroco1 = nullptr, *EditarVenda1 = nullptr;
+    void Timer1Timer();
+    // "Todas F6": every listed note from the current one on, then the list searched again.
+    void dxBarLargeButton4Click();
+    // The same run without positioning the terminal, re-enabling the command or searching again.
+    void Transmitir();
+    // The selected note may be corrected by hand: the EDITAR right and a note not authorised.
+    bool PodeEditarNota() const;
+    // Double click on an item: the product register for that item's product.
+    void EditaProdutoItem(int linha);
+    // Writes one cell of "Detalhes"; false (and a message) when refused.
+    bool GravaDetalhe(int linha, const QString& campo, const QVariant& valor);
+
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -75,6 +99,15 @@ private:
     TSequenciaBuscaNFCe sequencia_;
     bool podeEditar_ = false;
     bool mostrada_ = false;
+
+    // Contingency monitor and detail pages
+    void preparaMonitor();
+    void montaDetalhes();
+    void atualizaTotaisItens();
+    // The codes of the listed notes from the current row to the last (every row fetched).
+    QList<int> codigosDaLinhaAtual();
+    // Resends the notes; false when a rebuild error ended the run (already shown).
+    bool reenviaNotas(const QList<int>& codigos, bool todos);
 };
 
 } // namespace qelt::nfce
