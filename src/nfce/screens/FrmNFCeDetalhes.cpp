@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QValidator>
 #include <QLocale>
 #include <QMenu>
 #include <QTabWidget>
@@ -101,6 +103,29 @@ private:
     std::vector<int> origem_;
 };
 
+// The search field holds upper case, whatever is typed or pasted.
+class TMaiusculasNFCe : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& texto, int&) const override {
+        texto = texto.toUpper();
+        return Acceptable;
+    }
+};
+
+// Each activation of the screen makes it the data module's current form.
+class TAtivacaoNFCe : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::WindowActivate && core::Dados) {
+            core::Dados->vForm = static_cast<QWidget*>(o);
+            core::Dados->GetComponentes();
+        }
+        return false;
+    }
+};
+
 void preparaGradeNFCe(QTableView* g, bool editavel) {
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -112,6 +137,9 @@ void preparaGradeNFCe(QTableView* g, bool editavel) {
 } // namespace
 
 void TfrmNFCe::montaDetalhes() {
+    edtLoc->setValidator(new TMaiusculasNFCe(edtLoc));
+    installEventFilter(new TAtivacaoNFCe(this));
+
     // "Detalhes": the notes again, corrected in place where the user and the note allow it
     DBGridEh1 = new QTableView;
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));

@@ -197,6 +197,9 @@ TEST_F(FrmNFCeMonitorTest, DetailsEditOnlyUnauthorisedNotesAndNothingIsEverDelet
     Nota(1, 1, "O", hoje);
     Nota(2, 2, "T", hoje);
     auto t = Abre(false);
+    t->edtLoc->insert("abc");
+    EXPECT_EQ(t->edtLoc->text(), "ABC"); // the search field types upper case
+    t->edtLoc->clear();
     t->TabSet1->setCurrentIndex(4); // "Contingência"
     ASSERT_EQ(Codigos(*t), (QList<int>{1}));
     QAbstractItemModel* m = t->DBGridEh1->model();
@@ -216,6 +219,8 @@ TEST_F(FrmNFCeMonitorTest, DetailsEditOnlyUnauthorisedNotesAndNothingIsEverDelet
 
     t->TabSet1->setCurrentIndex(0); // an authorised note is read-only
     ASSERT_EQ(Codigos(*t), (QList<int>{2}));
+    // the first record is odd: $F1ECE7 in the grid's blue-green-red order
+    EXPECT_EQ(t->DBGrid1->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0xE7, 0xEC, 0xF1));
     EXPECT_FALSE(m->flags(celula(4)) & Qt::ItemIsEditable);
     EXPECT_FALSE(m->setData(celula(4), "1", Qt::EditRole));
     EXPECT_EQ(Sql("SELECT CPF_NOTA FROM NFCE_MASTER WHERE CODIGO = 2").toString(), "123");
