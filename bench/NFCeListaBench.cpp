@@ -63,11 +63,12 @@ int main(int argc, char** argv) {
             q.bindValue(":N", QString("VENDEDOR %1").arg(i));
             ExecBench(q);
         }
-        q.prepare(
-            "INSERT INTO NFCE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, MODELO, SITUACAO, ID_CLIENTE, FK_CAIXA, "
-            "FK_VENDEDOR, DATA_EMISSAO, HORA_EMISSAO, DATA_SAIDA, CHAVE, PROTOCOLO, CPF_NOTA, TOTAL, SUBTOTAL, "
-            "FK_VENDA, MOTIVOCANCELAMENTO, EMAIL) VALUES (:C, 1, :S, :N, '65', :SIT, :CL, :CX, :V, :D, "
-            "CURRENT_TIME, :D, :K, :P, :CPF, :T, :T, :C, :M, 'cliente@exemplo.com.br')");
+        q.prepare("INSERT INTO NFCE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, MODELO, SITUACAO, ID_CLIENTE, "
+                  "FK_CAIXA, "
+                  "FK_VENDEDOR, DATA_EMISSAO, HORA_EMISSAO, DATA_SAIDA, CHAVE, PROTOCOLO, CPF_NOTA, TOTAL, "
+                  "SUBTOTAL, "
+                  "FK_VENDA, MOTIVOCANCELAMENTO, EMAIL) VALUES (:C, 1, :S, :N, '65', :SIT, :CL, :CX, :V, :D, "
+                  "CURRENT_TIME, :D, :K, :P, :CPF, :T, :T, :C, :M, 'cliente@exemplo.com.br')");
         static const char* situacoes[] = {"T", "T", "T", "T", "T", "T", "T", "T", "T", "O",
                                           "T", "T", "T", "T", "T", "T", "T", "C", "T", "G"};
         for (int i = 1; i <= 2 * kNotasMes; ++i) {
@@ -115,9 +116,10 @@ int main(int argc, char** argv) {
                   "DATA_EMISSAO >= :INICIO ORDER BY FKEMPRESA, SITUACAO, DATA_EMISSAO",
                   {{"INICIO", primeiro}});
     });
-    std::printf("notes in the month: %d\nbare indexed SELECT of 150 rows in the list's order: %.2f ms (target: "
-                "within %.2f ms)\nthe same read in index order, no sort: %.2f ms\n",
-                kNotasMes, base, 3 * base, navega);
+    std::printf(
+        "notes in the month: %d\nbare indexed SELECT of 150 rows in the list's order: %.2f ms (target: "
+        "within %.2f ms)\nthe same read in index order, no sort: %.2f ms\n",
+        kNotasMes, base, 3 * base, navega);
     struct Caso {
         const char* nome;
         int coluna;
@@ -150,8 +152,8 @@ int main(int argc, char** argv) {
         });
         const auto consulta = nfce::MontaConsultaListaNFCe(f);
         const double total = MediaNFCeMs([&] { nfce::TotalListaNFCe(conn, *consulta); });
-        std::printf("%-40s %8.2f ms  %5.1fx %s  (header total, off the screen's thread: %.2f ms)\n", c.nome, ms,
-                    ms / base, ms <= 3 * base ? "ok  " : "SLOW", total);
+        std::printf("%-40s %8.2f ms  %5.1fx %s  (header total, off the screen's thread: %.2f ms)\n", c.nome,
+                    ms, ms / base, ms <= 3 * base ? "ok  " : "SLOW", total);
     }
     return 0;
 }

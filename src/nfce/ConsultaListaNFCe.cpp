@@ -142,7 +142,8 @@ std::optional<TConsultaListaNFCe> MontaConsultaListaNFCe(const TFiltroListaNFCe&
     if (coluna == 6) juncoes += QStringLiteral(" left join contas co on co.codigo=vm.fk_caixa");
     if (coluna == 7) juncoes += QStringLiteral(" left join usuarios usu on usu.codigo=vm.fk_usuario");
     if (coluna == 8) juncoes += QStringLiteral(" left join vendedores ve on ve.codigo=vm.fk_vendedor");
-    const QString origem = QStringLiteral(" from NFCE_MASTER vm") + juncoes + QStringLiteral(" where vm.codigo>0") + filtro;
+    const QString origem =
+        QStringLiteral(" from NFCE_MASTER vm") + juncoes + QStringLiteral(" where vm.codigo>0") + filtro;
     // The notes are sorted by their codes alone and read whole only for the rows fetched: the
     // list opens on its first packet without sorting every wide row of the period. The left
     // join keeps the sorted stream outside, so the order holds.
@@ -150,13 +151,14 @@ std::optional<TConsultaListaNFCe> MontaConsultaListaNFCe(const TFiltroListaNFCe&
     if (coluna == 6) chaves += QStringLiteral(", co.descricao");
     if (coluna == 7) chaves += QStringLiteral(", usu.login, vm.serie");
     if (coluna == 8) chaves += QStringLiteral(", ve.nome, vm.serie");
-    c.Sql = QStringLiteral(" select VM.*,  pes.razao, co.descricao caixa, ve.nome vendedor, pes.whatsapp, "
-                           "pes.email1, usu.login,") +
-            situacoes + QStringLiteral(" from (select ") + chaves + origem + ordem +
-            QStringLiteral(") lista left join NFCE_MASTER vm on vm.codigo=lista.codigo left join pessoa pes on "
-                           "pes.codigo=vm.id_cliente left join contas co on co.codigo=vm.fk_caixa left join "
-                           "vendedores ve on ve.codigo=vm.fk_vendedor left join usuarios usu on "
-                           "usu.codigo=vm.fk_usuario");
+    c.Sql =
+        QStringLiteral(" select VM.*,  pes.razao, co.descricao caixa, ve.nome vendedor, pes.whatsapp, "
+                       "pes.email1, usu.login,") +
+        situacoes + QStringLiteral(" from (select ") + chaves + origem + ordem +
+        QStringLiteral(") lista left join NFCE_MASTER vm on vm.codigo=lista.codigo left join pessoa pes on "
+                       "pes.codigo=vm.id_cliente left join contas co on co.codigo=vm.fk_caixa left join "
+                       "vendedores ve on ve.codigo=vm.fk_vendedor left join usuarios usu on "
+                       "usu.codigo=vm.fk_usuario");
     c.SqlTotal = QStringLiteral("select COALESCE(SUM(vm.TOTAL), 0)") + origem;
     return c;
 }

@@ -12,21 +12,25 @@ bool NotaEditavelNFCe(const QString& situacao) {
 }
 
 bool CampoEditavelNFCe(const QString& campo) {
-    static const QStringList campos{QStringLiteral("NUMERO"), QStringLiteral("SERIE"), QStringLiteral("CPF_NOTA"),
-                                    QStringLiteral("SITUACAO")};
+    static const QStringList campos{QStringLiteral("NUMERO"), QStringLiteral("SERIE"),
+                                    QStringLiteral("CPF_NOTA"), QStringLiteral("SITUACAO")};
     return campos.contains(campo.trimmed().toUpper());
 }
 
-void TServicoDetalhesNFCe::GravaCampo(int codigo, const QString& campo, const QVariant& valor, bool podeEditar) {
+void TServicoDetalhesNFCe::GravaCampo(int codigo, const QString& campo, const QVariant& valor,
+                                      bool podeEditar) {
     if (!podeEditar) throw Exception(QStringLiteral("Usuário sem permissão para alterar a NFC-e!"));
     const QString coluna = campo.trimmed().toUpper();
-    if (!CampoEditavelNFCe(coluna)) throw Exception(QStringLiteral("Este campo da NFC-e não pode ser alterado!"));
+    if (!CampoEditavelNFCe(coluna))
+        throw Exception(QStringLiteral("Este campo da NFC-e não pode ser alterado!"));
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard g(banco);
-    const QVariant atual = data::ExecScalar(banco, QStringLiteral("SELECT SITUACAO FROM NFCE_MASTER WHERE CODIGO = :C"),
-                                            {{QStringLiteral("C"), codigo}});
+    const QVariant atual =
+        data::ExecScalar(banco, QStringLiteral("SELECT SITUACAO FROM NFCE_MASTER WHERE CODIGO = :C"),
+                         {{QStringLiteral("C"), codigo}});
     if (!atual.isValid() || !NotaEditavelNFCe(atual.toString()))
-        throw Exception(QStringLiteral("Somente NFC-e gravada, em contingência ou em duplicidade pode ser alterada!"));
+        throw Exception(
+            QStringLiteral("Somente NFC-e gravada, em contingência ou em duplicidade pode ser alterada!"));
     QVariant novo;
     const QString texto = valor.toString().trimmed();
     if (coluna == QLatin1String("NUMERO")) {

@@ -17,8 +17,9 @@ std::optional<QDate> InicioNFCeOffAnteriores(data::TConnection& banco) {
 
 bool MonitorNaSaidaNFCe(data::TConnection& banco, const QString& terminal) {
     const QString proprio =
-        data::ExecScalar(banco, QStringLiteral("SELECT FIRST 1 MONITOR_CONTING FROM VENDAS_TERMINAIS WHERE NOME = :N"),
-                         {{QStringLiteral("N"), terminal}})
+        data::ExecScalar(
+            banco, QStringLiteral("SELECT FIRST 1 MONITOR_CONTING FROM VENDAS_TERMINAIS WHERE NOME = :N"),
+            {{QStringLiteral("N"), terminal}})
             .toString()
             .trimmed();
     if (proprio == QLatin1String("S")) return false;

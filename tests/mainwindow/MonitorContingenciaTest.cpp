@@ -40,7 +40,8 @@ protected:
              {{"N", dados->NomeTerminal}, {"M", monitor}});
     }
     void NotaOffline(int codigo, const QDate& data) {
-        Exec("INSERT INTO NFCE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, SITUACAO, DATA_EMISSAO) VALUES (:C, 1, '1', "
+        Exec("INSERT INTO NFCE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, SITUACAO, DATA_EMISSAO) VALUES (:C, "
+             "1, '1', "
              ":C, 'O', :D)",
              {{"C", codigo}, {"D", data}});
     }

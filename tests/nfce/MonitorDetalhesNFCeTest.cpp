@@ -30,7 +30,8 @@ protected:
     QVariant Sql(const QString& sql, const QVariantMap& p = {}) { return data::ExecScalar(*conn, sql, p); }
     void Nota(int codigo, const char* sit, int empresa, const QDate& data, const char* serie = "1",
               int numero = 0, double total = 10, int caixa = 0) {
-        Exec("INSERT INTO NFCE_MASTER (CODIGO, SERIE, NUMERO, SITUACAO, FKEMPRESA, DATA_EMISSAO, TOTAL, CPF_NOTA, "
+        Exec("INSERT INTO NFCE_MASTER (CODIGO, SERIE, NUMERO, SITUACAO, FKEMPRESA, DATA_EMISSAO, TOTAL, "
+             "CPF_NOTA, "
              "FK_CAIXA) VALUES (:C, :S, :N, :SIT, :E, :D, :T, '123', :CX)",
              {{"C", codigo},
               {"S", serie},
@@ -92,21 +93,22 @@ TEST_F(MonitorDetalhesNFCeTest, DetailsChangeOnlyUnauthorisedNotesWithTheEditRig
         QVariant valor;
         bool podeEditar;
     } recusas[] = {
-        {"NUMERO", 10, true},         // the number of note 10 of the same series
-        {"NUMERO", "abc", true},      // no number
-        {"SITUACAO", "Z", true},      // no situation of a note
-        {"SERIE", "1234", true},      // longer than the column
-        {"CHAVE", "1", true},         // the key comes from the document
-        {"CODIGO", 99, true},         // the items hang on the code
-        {"TOTAL", 1, true},           // the total comes from the items
-        {"CPF_NOTA", "1", false},     // no edit right
+        {"NUMERO", 10, true},     // the number of note 10 of the same series
+        {"NUMERO", "abc", true},  // no number
+        {"SITUACAO", "Z", true},  // no situation of a note
+        {"SERIE", "1234", true},  // longer than the column
+        {"CHAVE", "1", true},     // the key comes from the document
+        {"CODIGO", 99, true},     // the items hang on the code
+        {"TOTAL", 1, true},       // the total comes from the items
+        {"CPF_NOTA", "1", false}, // no edit right
     };
     for (const Caso& c : recusas) {
         EXPECT_THROW(servico.GravaCampo(20, c.campo, c.valor, c.podeEditar), Exception) << c.campo;
-        EXPECT_EQ(Sql("SELECT NUMERO || '|' || SITUACAO || '|' || SERIE || '|' || CPF_NOTA || '|' || CODIGO FROM "
-                      "NFCE_MASTER WHERE CODIGO = 20")
-                      .toString(),
-                  "50|O|1|123|20")
+        EXPECT_EQ(
+            Sql("SELECT NUMERO || '|' || SITUACAO || '|' || SERIE || '|' || CPF_NOTA || '|' || CODIGO FROM "
+                "NFCE_MASTER WHERE CODIGO = 20")
+                .toString(),
+            "50|O|1|123|20")
             << c.campo;
     }
     servico.GravaCampo(20, "situacao", "g", true);
@@ -144,7 +146,8 @@ TEST_F(MonitorDetalhesNFCeTest, JoinedColumnOrdersAndTheTotalOnAConnectionOfItsO
     EXPECT_EQ(lista(), (QStringList{"3:CAIXA", "1:BALCAO", "2:ADEGA"}));
     f.Coluna = 9;
     EXPECT_EQ(lista(), (QStringList{"3:CAIXA", "2:ADEGA", "1:BALCAO"}));
-    EXPECT_DOUBLE_EQ(nfce::TotalListaNFCeConexaoPropria(conn->Params(), *nfce::MontaConsultaListaNFCe(f)), 60.75);
+    EXPECT_DOUBLE_EQ(nfce::TotalListaNFCeConexaoPropria(conn->Params(), *nfce::MontaConsultaListaNFCe(f)),
+                     60.75);
 }
 
 } // namespace

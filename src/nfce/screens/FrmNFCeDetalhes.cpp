@@ -13,12 +13,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QValidator>
 #include <QLocale>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace qelt::nfce {
 
@@ -51,9 +51,10 @@ public:
         connect(&fonte_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                 [this](const QModelIndex&, int a, int b) { beginRemoveRows({}, a, b); });
         connect(&fonte_, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
-        connect(&fonte_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex& b) {
-            emit dataChanged(index(a.row(), 0), index(b.row(), columnCount() - 1));
-        });
+        connect(&fonte_, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& a, const QModelIndex& b) {
+                    emit dataChanged(index(a.row(), 0), index(b.row(), columnCount() - 1));
+                });
     }
 
     TGrava Grava;
@@ -153,8 +154,8 @@ void TfrmNFCe::montaDetalhes() {
                                                     {"TOTAL", "Total"}});
     detalhes->PodeEditar = [this](int linha) {
         if (!podeEditar_ || !qryVenda.Active() || linha >= qryVenda.FetchedCount()) return false;
-        return NotaEditavelNFCe(qryVenda.RowValue(linha, qryVenda.FieldByName(QStringLiteral("SITUACAO")).Index())
-                                    .toString());
+        return NotaEditavelNFCe(
+            qryVenda.RowValue(linha, qryVenda.FieldByName(QStringLiteral("SITUACAO")).Index()).toString());
     };
     detalhes->Grava = [this](int linha, const QString& campo, const QVariant& valor) {
         return GravaDetalhe(linha, campo, valor);
@@ -196,7 +197,8 @@ void TfrmNFCe::montaDetalhes() {
                                                     {"VALOR_ITEM", "Total"},
                                                     {"VDESCONTO", "Desconto"},
                                                     {"TOTAL", "Total"}}));
-    connect(DBGrid2, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { EditaProdutoItem(i.row()); });
+    connect(DBGrid2, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& i) { EditaProdutoItem(i.row()); });
     connect(&qryItem, &data::TDataSet::Opened, this, [this] { atualizaTotaisItens(); });
     connect(&qryItem, &data::TDataSet::Closed, this, [this] { atualizaTotaisItens(); });
     // no note and no item is ever deleted from these grids
@@ -238,7 +240,8 @@ bool TfrmNFCe::PodeEditarNota() const {
 
 bool TfrmNFCe::GravaDetalhe(int linha, const QString& campo, const QVariant& valor) {
     if (!core::Dados || !qryVenda.Active() || linha < 0 || linha >= qryVenda.FetchedCount()) return false;
-    const int codigo = qryVenda.RowValue(linha, qryVenda.FieldByName(QStringLiteral("CODIGO")).Index()).toInt();
+    const int codigo =
+        qryVenda.RowValue(linha, qryVenda.FieldByName(QStringLiteral("CODIGO")).Index()).toInt();
     try {
         TServicoDetalhesNFCe(core::SessaoAtual()).GravaCampo(codigo, campo, valor, podeEditar_);
     } catch (const Exception& e) {
@@ -252,7 +255,8 @@ bool TfrmNFCe::GravaDetalhe(int linha, const QString& campo, const QVariant& val
 void TfrmNFCe::EditaProdutoItem(int linha) {
     if (!core::Dados) return;
     if (!core::Dados->vLiberaProduto) {
-        ui::ShowMessage(QStringLiteral("Usuário não tem permissão para alterar os dados cadastrais do produto!"));
+        ui::ShowMessage(
+            QStringLiteral("Usuário não tem permissão para alterar os dados cadastrais do produto!"));
         return;
     }
     if (!qryItem.Active() || qryItem.IsEmpty()) return;

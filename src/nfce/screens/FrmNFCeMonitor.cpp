@@ -32,8 +32,8 @@ namespace {
 // The list's columns the monitor's grid leaves out: protocol, till, user and seller.
 bool colunaForaDoMonitorNFCe(const QString& campo) {
     for (int i = 0; i < kColunasMonitorNFCe; ++i)
-        if (campo.compare(QLatin1String(kColunasListaNFCe[kColunasDoMonitorNFCe[i]].Campo), Qt::CaseInsensitive) ==
-            0)
+        if (campo.compare(QLatin1String(kColunasListaNFCe[kColunasDoMonitorNFCe[i]].Campo),
+                          Qt::CaseInsensitive) == 0)
             return false;
     for (const auto& c : kColunasListaNFCe)
         if (campo.compare(QLatin1String(c.Campo), Qt::CaseInsensitive) == 0) return true;
@@ -56,8 +56,8 @@ void TfrmNFCe::preparaMonitor() {
 
     // the ribbon and the keys are the only way to the commands: the button bar and the
     // panel of the key and the total are hidden
-    for (QWidget* w : std::initializer_list<QWidget*>{lblChave, lblTotal, btnTransmitir, btnImprimir, btnEmail,
-                                                      btnWhats, cxVisualizar})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblChave, lblTotal, btnTransmitir, btnImprimir,
+                                                      btnEmail, btnWhats, cxVisualizar})
         w->setVisible(false);
     auto* abas = new QTabWidget(this);
     Ribbon = abas;
@@ -81,8 +81,9 @@ void TfrmNFCe::preparaMonitor() {
     auto* caixaOutros = new QHBoxLayout(outros);
     dxSair = botao(outros, caixaOutros, "Sair ESC", "dxSair");
     auto* avisos = new QVBoxLayout;
-    for (const char* texto : {"A T E N Ç Ã O", "É de extrema importancia que as notas em contigencia sejam transmitidas. ",
-                              "Por favor, faça o envio o quanto antes."})
+    for (const char* texto :
+         {"A T E N Ç Ã O", "É de extrema importancia que as notas em contigencia sejam transmitidas. ",
+          "Por favor, faça o envio o quanto antes."})
         avisos->addWidget(new QLabel(QString::fromUtf8(texto), outros));
     caixaOutros->addLayout(avisos);
     linha->addWidget(outros);
@@ -116,7 +117,8 @@ void TfrmNFCe::preparaMonitor() {
     // the monitor's grid: series, number, issue date, key, CPF, total, order and code
     connect(modeloVenda_, &QAbstractItemModel::modelReset, this, [this] {
         for (int c = 0; c < modeloVenda_->columnCount(); ++c)
-            if (colunaForaDoMonitorNFCe(modeloVenda_->FieldOfColumn(c).FieldName())) DBGrid1->setColumnHidden(c, true);
+            if (colunaForaDoMonitorNFCe(modeloVenda_->FieldOfColumn(c).FieldName()))
+                DBGrid1->setColumnHidden(c, true);
     });
 }
 
@@ -194,8 +196,12 @@ void abreNFCeEmDialogo(QWidget* dono, bool monitor) {
 
 } // namespace
 
-void AbreMonitorContingencia(QWidget* dono) { abreNFCeEmDialogo(dono, true); }
+void AbreMonitorContingencia(QWidget* dono) {
+    abreNFCeEmDialogo(dono, true);
+}
 
-void AbreListaNFCeModal(QWidget* dono) { abreNFCeEmDialogo(dono, false); }
+void AbreListaNFCeModal(QWidget* dono) {
+    abreNFCeEmDialogo(dono, false);
+}
 
 } // namespace qelt::nfce

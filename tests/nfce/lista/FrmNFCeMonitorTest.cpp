@@ -29,13 +29,15 @@ protected:
     void SetUp() override {
         DmNFeFixture::SetUp();
         Exec("INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES (901, 'MnNFCe', 'NFC-e')");
-        Exec("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, INCLUIR, EDITAR, EXCLUIR) VALUES (1, 901, 'S', "
+        Exec("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, INCLUIR, EDITAR, EXCLUIR) VALUES (1, "
+             "901, 'S', "
              "'S', 'S', 'S')");
         dados->idUsuario = 1;
         dados->aMenu = QStringLiteral("MnNFCe");
     }
     void Nota(int codigo, int numero, const char* sit, const QDate& data, int empresa = 1) {
-        Exec("INSERT INTO NFCE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, SITUACAO, TOTAL, DATA_EMISSAO, CPF_NOTA) "
+        Exec("INSERT INTO NFCE_MASTER (CODIGO, FKEMPRESA, SERIE, NUMERO, SITUACAO, TOTAL, DATA_EMISSAO, "
+             "CPF_NOTA) "
              "VALUES (:C, :E, '1', :N, :SIT, 10, :D, '123')",
              {{"C", codigo}, {"E", empresa}, {"N", numero}, {"SIT", sit}, {"D", data}});
     }
@@ -58,7 +60,8 @@ protected:
     static QStringList Titulos(QTableView* g) {
         QStringList r;
         for (int c = 0; c < g->model()->columnCount(); ++c)
-            if (!g->isColumnHidden(c)) r << g->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (!g->isColumnHidden(c))
+                r << g->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         return r;
     }
     static QStringList TitulosEmOrdem(QTableView* g) {
@@ -66,7 +69,8 @@ protected:
         QHeaderView* h = g->horizontalHeader();
         for (int v = 0; v < h->count(); ++v) {
             const int c = h->logicalIndex(v);
-            if (!g->isColumnHidden(c)) r << g->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (!g->isColumnHidden(c))
+                r << g->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         }
         return r;
     }
@@ -119,8 +123,8 @@ TEST_F(FrmNFCeMonitorTest, OpensOnTheOldestOfflineDayAsksOnceAndShowsItsOwnColum
         ribbon << b->text();
     EXPECT_EQ(ribbon, (QStringList{"Cancelar F2", "Inutilizar F3", "Recuperar F4", "Enviar F5", "Todas F6",
                                    "Sair ESC", "Sobre"}));
-    EXPECT_EQ(TitulosEmOrdem(t->DBGrid1),
-              (QStringList{">>Série", "Número", "Dt.Emissão", "Chave", "CPF", "Total", "Nº Pedido", "Codigo"}));
+    EXPECT_EQ(TitulosEmOrdem(t->DBGrid1), (QStringList{">>Série", "Número", "Dt.Emissão", "Chave", "CPF",
+                                                       "Total", "Nº Pedido", "Codigo"}));
     QStringList paginas;
     for (int i = 0; i < t->PageControl->count(); ++i)
         paginas << t->PageControl->tabText(i);
@@ -220,7 +224,8 @@ TEST_F(FrmNFCeMonitorTest, DetailsEditOnlyUnauthorisedNotesAndNothingIsEverDelet
     t->TabSet1->setCurrentIndex(0); // an authorised note is read-only
     ASSERT_EQ(Codigos(*t), (QList<int>{2}));
     // the first record is odd: $F1ECE7 in the grid's blue-green-red order
-    EXPECT_EQ(t->DBGrid1->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(0xE7, 0xEC, 0xF1));
+    EXPECT_EQ(t->DBGrid1->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(),
+              QColor(0xE7, 0xEC, 0xF1));
     EXPECT_FALSE(m->flags(celula(4)) & Qt::ItemIsEditable);
     EXPECT_FALSE(m->setData(celula(4), "1", Qt::EditRole));
     EXPECT_EQ(Sql("SELECT CPF_NOTA FROM NFCE_MASTER WHERE CODIGO = 2").toString(), "123");
@@ -238,14 +243,15 @@ TEST_F(FrmNFCeMonitorTest, DetailsEditOnlyUnauthorisedNotesAndNothingIsEverDelet
 TEST_F(FrmNFCeMonitorTest, ItemPagesAndTheProductEditFromAnItem) {
     Exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, NCM, CEST) VALUES (20, 'CAFE', '09012100', '1700100')");
     Nota(1, 1, "T", hoje);
-    Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, COD_BARRA, UNIDADE, QTD, PRECO, VALOR_ITEM, "
+    Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, COD_BARRA, UNIDADE, QTD, PRECO, "
+         "VALOR_ITEM, "
          "VDESCONTO, NCM, CEST) VALUES (1, 1, 1, 20, '789', 'UN', 2, 5, 10, 1, '09012100', '1700100')");
     auto t = Abre(false);
     ASSERT_EQ(Codigos(*t), (QList<int>{1}));
-    EXPECT_EQ(Titulos(t->DBGrid2), (QStringList{"Item", "Cód.Barra", "Cód.", "Descrição", "Quantidade", "Und.",
-                                                "Preço", "Total", "Desconto", "Total"}));
-    EXPECT_EQ(Titulos(t->DBGridEh2), (QStringList{"Item", "Código Barras", "Código", "Descrição", "NCM", "CEST",
-                                                  "Unidade", "Preço"}));
+    EXPECT_EQ(Titulos(t->DBGrid2), (QStringList{"Item", "Cód.Barra", "Cód.", "Descrição", "Quantidade",
+                                                "Und.", "Preço", "Total", "Desconto", "Total"}));
+    EXPECT_EQ(Titulos(t->DBGridEh2), (QStringList{"Item", "Código Barras", "Código", "Descrição", "NCM",
+                                                  "CEST", "Unidade", "Preço"}));
     EXPECT_EQ(t->DBGridEh2->model()->index(0, 3).data().toString(), "CAFE");
     EXPECT_EQ(t->DBGridEh2->model()->index(0, 4).data().toString(), "09012100");
     EXPECT_TRUE(t->lblTotalItens->text().endsWith("9,00")) << t->lblTotalItens->text().toStdString();
