@@ -155,5 +155,41 @@ int main(int argc, char** argv) {
         std::printf("%-40s %8.2f ms  %5.1fx %s  (header total, off the screen's thread: %.2f ms)\n", c.nome,
                     ms, ms / base, ms <= 3 * base ? "ok  " : "SLOW", total);
     }
-    return 0;
+    // The code-only sort must hand the rows over in its order: the opening's first packet by
+    // series ascending and number descending.
+    nfce::TFiltroListaNFCe abertura;
+    abertura.Empresa = 1;
+    abertura.Inicio = primeiro.toString("dd/MM/yyyy");
+    abertura.Fim = hoje.toString("dd/MM/yyyy");
+    abertura.Decrescente = true;
+    const auto consulta = nfce::MontaConsultaListaNFCe(abertura);
+    data::TQuery q(&conn);
+    q.SetSQL(consulta->Sql);
+    for (auto it = consulta->Params.cbegin(); it != consulta->Params.cend(); ++it)
+        q.ParamByName(it.key()).Value = it.value();
+    q.Open();
+    bool emOrdem = q.FetchedCount() > 0;
+    QString serie;
+    int numero = 0;
+    for (q.First(); !q.Eof() && q.RecNo() <= 150; q.Next()) {
+        const QString s = q.FieldByName("SERIE").AsString();
+        const int n = q.FieldByName("NUMERO").AsInteger();
+        if (q.RecNo() > 1 && (s < serie || (s == serie && n > numero))) emOrdem = false;
+        serie = s;
+        numero = n;
+    }
+    std::printf("opening's first rows in the list's order: %s\n", emOrdem ? "yes" : "NO");
+    // For comparison: the opening list with every row fetched before it shows.
+    const double todas = MediaNFCeMs(
+        [&] {
+            data::TQuery t(&conn);
+            t.SetSQL(consulta->Sql);
+            for (auto it = consulta->Params.cbegin(); it != consulta->Params.cend(); ++it)
+                t.ParamByName(it.key()).Value = it.value();
+            t.Open();
+            t.RecordCount();
+        },
+        3);
+    std::printf("opening with every row fetched first: %.2f ms\n", todas);
+    return emOrdem ? 0 : 1;
 }
