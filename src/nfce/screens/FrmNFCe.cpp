@@ -263,7 +263,7 @@ void TfrmNFCe::AguardaBuscas() {
     do {
         buscas_.waitForDone();
         QCoreApplication::processEvents();
-    } while (buscas_.activeThreadCount() > 0);
+    } while (totaisPendentes_ > 0 || buscas_.activeThreadCount() > 0);
 }
 
 void TfrmNFCe::aplicaBusca(quint64 ticket, const std::optional<TConsultaListaNFCe>& consulta) {
@@ -283,12 +283,14 @@ void TfrmNFCe::aplicaBusca(quint64 ticket, const std::optional<TConsultaListaNFC
             qryVenda.Close();
         }
     }
-    lblTotal->setText(QStringLiteral("TOTAL DE NFC-E  |  ") + QLocale().toCurrencyString(0.0));
+    // the total of the rows shown before stays until the new sum arrives
+    if (!qryVenda.Active()) lblTotal->setText(QStringLiteral("TOTAL DE NFC-E  |  ") + QLocale().toCurrencyString(0.0));
     if (qryVenda.Active()) {
         // the header total is one SUM on a connection of the pool's own: the rows show first
         const data::TConnectionParams banco = core::Dados->Conexao.Params();
         const TConsultaListaNFCe c = *consulta;
         QPointer<TfrmNFCe> tela(this);
+        ++totaisPendentes_;
         buscas_.start([banco, c, ticket, tela] {
             std::optional<double> total;
             try {
@@ -299,6 +301,7 @@ void TfrmNFCe::aplicaBusca(quint64 ticket, const std::optional<TConsultaListaNFC
             QMetaObject::invokeMethod(
                 qApp,
                 [tela, ticket, total, c] {
+                    if (tela) --tela->totaisPendentes_;
                     if (!tela || !tela->sequencia_.Atual(ticket) || !core::Dados) return;
                     double valor = 0;
                     try {

@@ -100,7 +100,8 @@ private:
     bool podeEditar_ = false;
     bool mostrada_ = false;
 
-    // Contingency monitor and detail pages
+    // Contingency monitor, detail pages and the header total summed on the pool
+    int totaisPendentes_ = 0;
     void preparaMonitor();
     void montaDetalhes();
     void atualizaTotaisItens();

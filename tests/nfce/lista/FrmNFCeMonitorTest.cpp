@@ -200,12 +200,17 @@ TEST_F(FrmNFCeMonitorTest, SendAllRunsFromTheCurrentNoteDownAndOnlyWithTheEditRi
 TEST_F(FrmNFCeMonitorTest, DetailsEditOnlyUnauthorisedNotesAndNothingIsEverDeleted) {
     Nota(1, 1, "O", hoje);
     Nota(2, 2, "T", hoje);
+    Exec("UPDATE NFCE_MASTER SET TOTAL = 25.75 WHERE CODIGO = 2");
     auto t = Abre(false);
+    EXPECT_TRUE(t->lblTotal->text().contains(QLocale().toCurrencyString(25.75)))
+        << t->lblTotal->text().toStdString();
     t->edtLoc->insert("abc");
     EXPECT_EQ(t->edtLoc->text(), "ABC"); // the search field types upper case
     t->edtLoc->clear();
     t->TabSet1->setCurrentIndex(4); // "Contingência"
     ASSERT_EQ(Codigos(*t), (QList<int>{1}));
+    EXPECT_TRUE(t->lblTotal->text().contains(QLocale().toCurrencyString(10.0)))
+        << t->lblTotal->text().toStdString();
     QAbstractItemModel* m = t->DBGridEh1->model();
     EXPECT_EQ(Titulos(t->DBGridEh1),
               (QStringList{"Código", "Número", "Chave", "Série", "CPF", "Situação", "Total"}));
