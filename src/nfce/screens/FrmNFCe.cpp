@@ -284,7 +284,8 @@ void TfrmNFCe::aplicaBusca(quint64 ticket, const std::optional<TConsultaListaNFC
         }
     }
     // the total of the rows shown before stays until the new sum arrives
-    if (!qryVenda.Active()) lblTotal->setText(QStringLiteral("TOTAL DE NFC-E  |  ") + QLocale().toCurrencyString(0.0));
+    if (!qryVenda.Active())
+        lblTotal->setText(QStringLiteral("TOTAL DE NFC-E  |  ") + QLocale().toCurrencyString(0.0));
     if (qryVenda.Active()) {
         // the header total is one SUM on a connection of the pool's own: the rows show first
         const data::TConnectionParams banco = core::Dados->Conexao.Params();

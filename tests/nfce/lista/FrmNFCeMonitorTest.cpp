@@ -176,6 +176,15 @@ TEST_F(FrmNFCeMonitorTest, SendAllRunsFromTheCurrentNoteDownAndOnlyWithTheEditRi
     QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
     QApplication::sendEvent(t->edtLoc, &f6);
     EXPECT_EQ(NotasTentadas(), (QList<int>{3, 4, 5})) << messages.script.Texts().join('|').toStdString();
+    // the run reaches the last note of the list, also past the rows the grid has fetched
+    messages.script.shown.clear();
+    t->qryVenda.PacketRecords = 2;
+    t->btnFiltrarClick();
+    t->AguardaBuscas();
+    ASSERT_EQ(t->qryVenda.FetchedCount(), 2);
+    t->DBGrid1->selectRow(1);
+    t->dxBarLargeButton4Click();
+    EXPECT_EQ(NotasTentadas(), (QList<int>{2, 3, 4, 5})) << messages.script.Texts().join('|').toStdString();
     EXPECT_TRUE(t->btnTransmitir->isEnabled());
     // F5 sends the current note alone, without asking for all
     messages.script.shown.clear();
