@@ -127,6 +127,7 @@ private:
     void registraComandosSat();
     void registraComandosNFe();
     void registraComandosNFCe();
+    void registraComandosNFCeMonitor(); // the contingency monitor (ComandosNFCeMonitor.cpp)
     void registraComandosRelatorios();
     void registraComandosContas();
     void registraComandosDevolucao();

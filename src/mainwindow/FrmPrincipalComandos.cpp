@@ -88,6 +88,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosSat();
     registraComandosNFe();
     registraComandosNFCe();
+    registraComandosNFCeMonitor();
     registraComandosRelatorios();
     registraComandosContas();
     registraComandosDevolucao();
@@ -141,7 +142,12 @@ void TfrmPrincipal::FecharSistema() {
         return;
     Dados->AtualizaTerminal();
     Dados->vFechaPrograma = true;
-    // The contingency monitor that would resend offline notes first arrives with its own screen.
+    // offline notes of earlier days: the contingency monitor first; the program ends anyway
+    try {
+        Comandos.Executa(QStringLiteral("MonitorContingenciaSaida"));
+    } catch (const std::exception& ex) {
+        MostraErro(ex);
+    }
     fechando_ = true;
     core::TerminaAplicacao();
     close();

@@ -3,6 +3,7 @@
 #include "platform/data/Query.h"
 
 #include <QDate>
+#include <atomic>
 
 namespace qelt::nfce {
 
@@ -135,15 +136,29 @@ std::optional<TConsultaListaNFCe> MontaConsultaListaNFCe(const TFiltroListaNFCe&
         situacoes += QStringLiteral(" WHEN '%1' THEN '%2'")
                          .arg(QLatin1String(kSituacoesListaNFCe[i]), QLatin1String(kTextosNFCe[i]));
     situacoes += QStringLiteral(" ELSE '' END AS VIRTUAL_SITUACAO");
+    // Only the joins the filter or the order read: a month holds tens of thousands of notes,
+    // and the sum and the sort pay for every joined row.
+    QString juncoes;
+    if (coluna == 6) juncoes += QStringLiteral(" left join contas co on co.codigo=vm.fk_caixa");
+    if (coluna == 7) juncoes += QStringLiteral(" left join usuarios usu on usu.codigo=vm.fk_usuario");
+    if (coluna == 8) juncoes += QStringLiteral(" left join vendedores ve on ve.codigo=vm.fk_vendedor");
     const QString origem =
-        QStringLiteral(
-            " from NFCE_MASTER vm left join pessoa pes on pes.codigo=vm.id_cliente left join contas co "
-            "on co.codigo=vm.fk_caixa left join vendedores ve on ve.codigo=vm.fk_vendedor left join "
-            "usuarios usu on usu.codigo=vm.fk_usuario where vm.codigo>0") +
-        filtro;
-    c.Sql = QStringLiteral(" select VM.*,  pes.razao, co.descricao caixa, ve.nome vendedor, pes.whatsapp, "
-                           "pes.email1, usu.login,") +
-            situacoes + origem + ordem;
+        QStringLiteral(" from NFCE_MASTER vm") + juncoes + QStringLiteral(" where vm.codigo>0") + filtro;
+    // The notes are sorted by their codes alone and read whole only for the rows fetched: the
+    // list opens on its first packet without sorting every wide row of the period. The left
+    // join keeps the sorted stream outside, so the order holds.
+    QString chaves = QStringLiteral("vm.codigo");
+    if (coluna == 6) chaves += QStringLiteral(", co.descricao");
+    if (coluna == 7) chaves += QStringLiteral(", usu.login, vm.serie");
+    if (coluna == 8) chaves += QStringLiteral(", ve.nome, vm.serie");
+    c.Sql =
+        QStringLiteral(" select VM.*,  pes.razao, co.descricao caixa, ve.nome vendedor, pes.whatsapp, "
+                       "pes.email1, usu.login,") +
+        situacoes + QStringLiteral(" from (select ") + chaves + origem + ordem +
+        QStringLiteral(") lista left join NFCE_MASTER vm on vm.codigo=lista.codigo left join pessoa pes on "
+                       "pes.codigo=vm.id_cliente left join contas co on co.codigo=vm.fk_caixa left join "
+                       "vendedores ve on ve.codigo=vm.fk_vendedor left join usuarios usu on "
+                       "usu.codigo=vm.fk_usuario");
     c.SqlTotal = QStringLiteral("select COALESCE(SUM(vm.TOTAL), 0)") + origem;
     return c;
 }
@@ -152,6 +167,15 @@ double TotalListaNFCe(data::TConnection& banco, const TConsultaListaNFCe& c) {
     if (c.Vazia) return 0;
     QVariantMap params = c.Params;
     return data::ExecScalar(banco, c.SqlTotal, params).toDouble();
+}
+
+double TotalListaNFCeConexaoPropria(const data::TConnectionParams& banco, const TConsultaListaNFCe& c) {
+    if (c.Vazia) return 0;
+    static std::atomic<int> conexoes{0};
+    data::TConnection conexao(QStringLiteral("TotalListaNFCe#%1").arg(++conexoes));
+    conexao.SetParams(banco);
+    conexao.Open();
+    return TotalListaNFCe(conexao, c);
 }
 
 QString SqlItensListaNFCe() {

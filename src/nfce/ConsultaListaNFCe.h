@@ -6,7 +6,8 @@
 
 namespace qelt::data {
 class TConnection;
-}
+struct TConnectionParams;
+} // namespace qelt::data
 
 namespace qelt::nfce {
 
@@ -64,6 +65,10 @@ std::optional<TConsultaListaNFCe> MontaConsultaListaNFCe(const TFiltroListaNFCe&
 // The header total of a list query: one SUM over all its rows.
 double TotalListaNFCe(data::TConnection& banco, const TConsultaListaNFCe& c);
 
+// The same sum on a connection of its own, opened and closed here: for a worker thread, so
+// the header total never holds up the screen. Raises when the database cannot be reached.
+double TotalListaNFCeConexaoPropria(const data::TConnectionParams& banco, const TConsultaListaNFCe& c);
+
 // The items of one note (:CODIGO) in item order.
 QString SqlItensListaNFCe();
 
@@ -78,6 +83,8 @@ public:
         mostrada_ = ticket;
         return true;
     }
+    // The search whose rows the list shows now (results arriving later for it still count).
+    bool Atual(quint64 ticket) const { return ticket == mostrada_; }
 
 private:
     std::atomic<quint64> emitidas_{0};

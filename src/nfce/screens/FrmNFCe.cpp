@@ -66,6 +66,7 @@ TfrmNFCe::TfrmNFCe(QWidget* parent, bool monitor) : QWidget(parent), Monitor(mon
     btnCancelar->setVisible(podeEditar_);
     bbInutilizar->setVisible(podeEditar_);
     montaRecuperacao(); // recovery, report and accountant export commands
+    if (Monitor) preparaMonitor();
 }
 
 TfrmNFCe::~TfrmNFCe() {
@@ -148,10 +149,12 @@ void TfrmNFCe::montaTela() {
     modeloItem_ = new data::TDataSetModel(qryItem, this);
     DBGrid1->setModel(modeloVenda_);
     DBGrid2->setModel(modeloItem_);
-    // striped rows, as the list always showed them
+    // striped rows by record number: odd records on $F1ECE7, even ones on $FAF8F5 (BGR)
     modeloVenda_->RowColors = [](int linha) {
-        return std::make_pair(QColor(linha % 2 ? 0xE7ECF1 : 0xF5F8FA), QColor(Qt::darkBlue));
+        return std::make_pair(QColor(linha % 2 ? 0xF5F8FA : 0xE7ECF1), QColor(Qt::darkBlue));
     };
+    DBGrid1->setStyleSheet(QStringLiteral(
+        "QTableView::item:selected { background-color: #C0C0C0; color: black; font-weight: bold; }"));
 
     connect(btnFiltrar, &QPushButton::clicked, this, [this] { btnFiltrarClick(); });
     connect(edtLoc, &QLineEdit::textChanged, this, [this] { localiza(); });
@@ -185,6 +188,7 @@ void TfrmNFCe::montaTela() {
                 if (i.isValid() && qryVenda.Active()) qryVenda.SetRecNo(i.row() + 1);
                 abreItens();
             });
+    montaDetalhes();
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
 }
@@ -193,12 +197,13 @@ void TfrmNFCe::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (mostrada_) return;
     mostrada_ = true;
-    if (core::Dados && !Monitor) {
+    if (core::Dados) {
         core::TDados& d = *core::Dados;
         d.qryTerminal.Close();
         d.qryTerminal.ParamByName(QStringLiteral("NOME")).SetAsString(d.NomeTerminal);
         d.qryTerminal.Open();
-        if (d.qryTerminal.IsEmpty()) ui::ShowMessage(QStringLiteral("Terminal não cadastrado!"));
+        // the monitor positions the terminal row without a word
+        if (d.qryTerminal.IsEmpty() && !Monitor) ui::ShowMessage(QStringLiteral("Terminal não cadastrado!"));
     }
     if (Monitor) {
         btnFiltrarClick();
@@ -261,28 +266,62 @@ void TfrmNFCe::localiza() {
 }
 
 void TfrmNFCe::AguardaBuscas() {
-    buscas_.waitForDone();
-    QCoreApplication::processEvents();
+    // a search's rows start the header total's sum on the pool: wait for that one too
+    do {
+        buscas_.waitForDone();
+        QCoreApplication::processEvents();
+    } while (totaisPendentes_ > 0 || buscas_.activeThreadCount() > 0);
 }
 
 void TfrmNFCe::aplicaBusca(quint64 ticket, const std::optional<TConsultaListaNFCe>& consulta) {
     // a period that is no date keeps the rows of the last search that had one
     if (!consulta || !core::Dados || !sequencia_.Aceita(ticket)) return;
     qryVenda.Close();
-    double total = 0;
     if (!consulta->Vazia) {
         qryVenda.SetSQL(consulta->Sql);
+        qryVenda.UpdateTableName = QStringLiteral("NFCE_MASTER");
+        qryVenda.KeyFields = QStringLiteral("CODIGO");
         for (auto it = consulta->Params.cbegin(); it != consulta->Params.cend(); ++it)
             qryVenda.ParamByName(it.key()).Value = it.value();
         try {
-            qryVenda.Open();
-            total = TotalListaNFCe(core::Dados->Conexao, *consulta);
+            qryVenda.Open(); // the first packet; the grid fetches the rest as it scrolls
         } catch (const std::exception& e) {
             qWarning("Lista de NFC-e: %s", e.what());
             qryVenda.Close();
         }
     }
-    lblTotal->setText(QStringLiteral("TOTAL DE NFC-E  |  ") + QLocale().toCurrencyString(total));
+    // the total of the rows shown before stays until the new sum arrives
+    if (!qryVenda.Active())
+        lblTotal->setText(QStringLiteral("TOTAL DE NFC-E  |  ") + QLocale().toCurrencyString(0.0));
+    if (qryVenda.Active()) {
+        // the header total is one SUM on a connection of the pool's own: the rows show first
+        const data::TConnectionParams banco = core::Dados->Conexao.Params();
+        const TConsultaListaNFCe c = *consulta;
+        QPointer<TfrmNFCe> tela(this);
+        ++totaisPendentes_;
+        buscas_.start([banco, c, ticket, tela] {
+            std::optional<double> total;
+            try {
+                total = TotalListaNFCeConexaoPropria(banco, c);
+            } catch (const std::exception& e) {
+                qWarning("Total da lista de NFC-e: %s", e.what());
+            }
+            QMetaObject::invokeMethod(
+                qApp,
+                [tela, ticket, total, c] {
+                    if (tela) --tela->totaisPendentes_;
+                    if (!tela || !tela->sequencia_.Atual(ticket) || !core::Dados) return;
+                    double valor = 0;
+                    try {
+                        valor = total ? *total : TotalListaNFCe(core::Dados->Conexao, c);
+                    } catch (const std::exception&) {
+                    }
+                    tela->lblTotal->setText(QStringLiteral("TOTAL DE NFC-E  |  ") +
+                                            QLocale().toCurrencyString(valor));
+                },
+                Qt::QueuedConnection);
+        });
+    }
     if (qryVenda.Active() && !qryVenda.IsEmpty()) DBGrid1->selectRow(0);
     abreItens();
 }
@@ -320,7 +359,8 @@ bool TfrmNFCe::configuraComponente() {
 }
 
 void TfrmNFCe::btnTransmitirClick() {
-    if (!btnTransmitir->isVisible() || !btnTransmitir->isEnabled() || !core::Dados) return;
+    // the edit right shows the command; the monitor hides its button bar but keeps the command
+    if (!podeEditar_ || !btnTransmitir->isEnabled() || !core::Dados) return;
     if (!TServicoReenvioNFCe::PodeReenviar(campoAtual(QStringLiteral("SITUACAO")).toString())) return;
     btnTransmitir->setEnabled(false);
     struct Reabilita {
@@ -328,27 +368,13 @@ void TfrmNFCe::btnTransmitirClick() {
         ~Reabilita() { b->setEnabled(true); }
     } reabilita{btnTransmitir};
     if (!configuraComponente()) return;
-    TServicoReenvioNFCe servico(core::SessaoAtual());
-    QList<int> codigos;
-    const int atual = DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().row() : 0;
-    const bool todos = ui::AskYesNo(QStringLiteral("Deseja Enviar Todos?"), QStringLiteral("Confirmação"));
-    if (todos) {
-        for (int linha = atual; linha < modeloVenda_->rowCount(); ++linha) {
-            qryVenda.SetRecNo(linha + 1);
-            codigos << qryVenda.FieldByName(QStringLiteral("CODIGO")).AsInteger();
-        }
-    } else {
-        codigos << campoAtual(QStringLiteral("CODIGO")).toInt();
-    }
-    try {
-        for (int codigo : codigos)
-            for (const QString& m : servico.ReenviaNFCe(VIZeNFe, codigo, todos).Mensagens)
-                ui::ShowMessage(m);
-    } catch (const Exception& e) {
-        // a rebuild error ends the run at that note and the list is not searched again
-        ui::ShowError(e.Message());
-        return;
-    }
+    // the monitor's F5 sends the current note only
+    const bool todos =
+        !Monitor && ui::AskYesNo(QStringLiteral("Deseja Enviar Todos?"), QStringLiteral("Confirmação"));
+    const QList<int> codigos =
+        todos ? codigosDaLinhaAtual() : QList<int>{campoAtual(QStringLiteral("CODIGO")).toInt()};
+    // a rebuild error ends the run at that note and the list is not searched again
+    if (!reenviaNotas(codigos, todos)) return;
     btnFiltrarClick();
 }
 
@@ -491,7 +517,10 @@ bool TfrmNFCe::eventFilter(QObject* o, QEvent* e) {
         btnTransmitirClick();
         return true;
     case Qt::Key_F6:
-        if (!Monitor) btnImprimirClick();
+        if (Monitor)
+            dxBarLargeButton4Click();
+        else
+            btnImprimirClick();
         return true;
     case Qt::Key_F8:
         if (!Monitor) btnEmailClick();
@@ -521,7 +550,8 @@ bool TfrmNFCe::eventFilter(QObject* o, QEvent* e) {
         if (!Monitor) btnPDFClick();
         return true;
     case Qt::Key_Delete:
-        return o == DBGrid1 || o == DBGrid2; // notes and items are never deleted from the list
+        // notes and items are never deleted from the list
+        return o == DBGrid1 || o == DBGrid2 || (DBGridEh1 && o == DBGridEh1) || (DBGridEh2 && o == DBGridEh2);
     case Qt::Key_Up:
     case Qt::Key_Down:
         if (o == edtLoc && modeloVenda_->rowCount() > 0) {

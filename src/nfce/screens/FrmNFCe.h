@@ -8,6 +8,7 @@
 #include "printouts/danfe/VizeNFeDANFCe.h"
 
 #include <QThreadPool>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QProgressBar;
 class QLineEdit;
 class QPushButton;
@@ -139,6 +141,26 @@ public:
     void EnviaEmailContador();
     // The accountant account of the installation settings.
     TContaContadorNFCe ContaContador() const;
+    // Contingency monitor, detail pages, product edit and the note grid's pop-up menu
+    QTimer Timer1; // the monitor's one question, a second after it opens with old offline notes
+    QWidget* Ribbon = nullptr;
+    QPushButton *dxCancelar = nullptr, *dxInutilizar = nullptr, *dxRecuperar = nullptr, *dxEnviar = nullptr,
+                *dxBarLargeButton4 = nullptr, *dxSair = nullptr, *dxSobre = nullptr;
+    QTableView *DBGridEh1 = nullptr, *DBGridEh2 = nullptr;
+    QLabel *lblTotalItens = nullptr, *lblTotalNota = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction *CorrigirTroco1 = nullptr, *EditarVenda1 = nullptr;
+    void Timer1Timer();
+    // "Todas F6": every listed note from the current one on, then the list searched again.
+    void dxBarLargeButton4Click();
+    // The same run without positioning the terminal, re-enabling the command or searching again.
+    void Transmitir();
+    // The selected note may be corrected by hand: the EDITAR right and a note not authorised.
+    bool PodeEditarNota() const;
+    // Double click on an item: the product register for that item's product.
+    void EditaProdutoItem(int linha);
+    // Writes one cell of "Detalhes"; false (and a message) when refused.
+    bool GravaDetalhe(int linha, const QString& campo, const QVariant& valor);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -160,6 +182,15 @@ private:
     // Cancellation, voiding and item correction of notes.
     void montaCancelamento();
     void preparaComponenteCancelamento();
+    // Contingency monitor, detail pages and the header total summed on the pool
+    int totaisPendentes_ = 0;
+    void preparaMonitor();
+    void montaDetalhes();
+    void atualizaTotaisItens();
+    // The codes of the listed notes from the current row to the last (every row fetched).
+    QList<int> codigosDaLinhaAtual();
+    // Resends the notes; false when a rebuild error ended the run (already shown).
+    bool reenviaNotas(const QList<int>& codigos, bool todos);
 };
 
 } // namespace qelt::nfce

@@ -69,31 +69,21 @@ void TfrmNFCe::montaRecuperacao() {
     if (btnRelatorio) connect(btnRelatorio, &QPushButton::clicked, this, [this] { btnRelatorioClick(); });
     if (btnPDF) connect(btnPDF, &QPushButton::clicked, this, [this] { btnPDFClick(); });
 
-    // the items page carries the rewrite from the stored XML under its grid
-    const int itens = PageControl->indexOf(DBGrid2);
-    auto* pagina = new QWidget;
-    auto* coluna = new QVBoxLayout(pagina);
-    coluna->setContentsMargins(0, 0, 0, 0);
-    coluna->addWidget(DBGrid2, 1);
-    auto* rodape = new QHBoxLayout;
+    // the items page (grid and totals) carries the rewrite from the stored XML under its grid
+    QWidget* pagina = DBGrid2->parentWidget();
+    auto* coluna = pagina ? qobject_cast<QVBoxLayout*>(pagina->layout()) : nullptr;
     Button2 = new QPushButton(QStringLiteral("Recuperar NFCe"), pagina);
-    rodape->addStretch();
-    rodape->addWidget(Button2);
-    coluna->addLayout(rodape);
-    PageControl->insertTab(itens, pagina, QStringLiteral("Itens"));
+    if (coluna) {
+        auto* rodape = new QHBoxLayout;
+        rodape->addStretch();
+        rodape->addWidget(Button2);
+        coluna->addLayout(rodape);
+    }
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
-    if (!Monitor) {
-        // first entry of the grid's menu, with its separator
-        DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-        QAction* antes = DBGrid1->actions().value(0, nullptr);
-        Corrige_troco = new QAction(QStringLiteral("Corrigir troco"), DBGrid1);
-        auto* separador = new QAction(DBGrid1);
-        separador->setSeparator(true);
-        DBGrid1->insertAction(antes, Corrige_troco);
-        DBGrid1->insertAction(antes, separador);
-        connect(Corrige_troco, &QAction::triggered, this, [this] { Corrige_trocoClick(); });
-    }
+    // "Corrigir troco" is the first entry of the note grid's pop-up menu
+    Corrige_troco = CorrigirTroco1;
+    if (Corrige_troco) connect(Corrige_troco, &QAction::triggered, this, [this] { Corrige_trocoClick(); });
     if (!Monitor) montaContador();
     for (QWidget* w : {static_cast<QWidget*>(btnRecuperar), static_cast<QWidget*>(btnRelatorio),
                        static_cast<QWidget*>(btnPDF), static_cast<QWidget*>(Button2)})

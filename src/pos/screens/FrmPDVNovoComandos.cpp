@@ -188,8 +188,16 @@ void TFrmPDV_Novo::Executa(TComandoPDV2 c) {
         else
             FecharCaixa();
         return;
-    case C::ListaNFCe:
+    case C::ListaNFCe: {
+        // the list opens modally over the sale screen, dimmed behind it
+        pnlAtalhos->hide();
+        setWindowOpacity(0.6);
+        struct Clareia {
+            QWidget* w;
+            ~Clareia() { w->setWindowOpacity(1.0); }
+        } clareia{this};
         AbreTelaVenda("TfrmNFCe", this);
+    }
         focaProduto();
         return;
     case C::Vendedor:

@@ -107,7 +107,7 @@ TEST_F(RecuperaNFCeTela, CorrigirTrocoCountsTheDiscountAndTheSurcharge) {
     t->TituloClicado(1); // number ascending: 50 first
     t->AguardaBuscas();
     t->DBGrid1->selectRow(0);
-    ASSERT_EQ(t->DBGrid1->actions().value(0), t->Corrige_troco);
+    ASSERT_EQ(t->PopupMenu1->actions().value(0), t->Corrige_troco);
     t->Corrige_troco->trigger();
     EXPECT_EQ(Sql("SELECT TROCO FROM NFCE_MASTER WHERE CODIGO = 1").toDouble(), 5);
     EXPECT_EQ(messages.script.Texts().last(), "Comando executado com sucesso!");

@@ -1,0 +1,28 @@
+// The contingency monitor's commands: "Contigências" on the navigation and the ribbon opens
+// it always; leaving the program opens it when offline notes of earlier days remain (unless
+// this terminal runs the separate monitor program). Also the NFC-e list the 2.0 sale screen
+// opens with "F3 - Listagem NFC-e".
+#include "core/dados/Dados.h"
+#include "mainwindow/FrmPrincipal.h"
+#include "nfce/MonitorNFCe.h"
+#include "nfce/screens/FrmNFCeMonitor.h"
+#include "pos/screens/TelasVenda.h"
+
+namespace qelt::mainwindow {
+
+void TfrmPrincipal::registraComandosNFCeMonitor() {
+    // no menu name is stored before it opens
+    Comandos.Registra("dxContigencias", [this] { nfce::AbreMonitorContingencia(this); });
+    // the step of the exit path (FecharSistema) between the confirmation and the end
+    Comandos.Registra("MonitorContingenciaSaida", [this] {
+        if (!core::Dados) return;
+        core::TDados& d = *core::Dados;
+        if (nfce::MonitorNaSaidaNFCe(d.Conexao, d.Getcomputer())) nfce::AbreMonitorContingencia(this);
+    });
+    pos::RegistraTelaVenda(QStringLiteral("TfrmNFCe"), [](QWidget* dono, const QVariantMap&) {
+        nfce::AbreListaNFCeModal(dono);
+        return QVariantMap{};
+    });
+}
+
+} // namespace qelt::mainwindow

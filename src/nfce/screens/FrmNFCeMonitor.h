@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace qelt::nfce {
+
+// The contingency monitor ("Notas em contigência"): created, shown modally and freed on return.
+void AbreMonitorContingencia(QWidget* dono);
+
+// The NFC-e list as a modal dialog (the 2.0 sale screen's "F3 - Listagem NFC-e").
+void AbreListaNFCeModal(QWidget* dono);
+
+} // namespace qelt::nfce
