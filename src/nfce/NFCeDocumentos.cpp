@@ -7,7 +7,6 @@
 #include "pos/ServicoNFCe.h"
 
 #include <QDate>
-#include <QSqlRecord>
 
 namespace qelt::nfce {
 
@@ -15,24 +14,6 @@ namespace {
 
 const QString kOrcamentoLote = QStringLiteral("ORCAMENTO");
 const QString kPedidoLote = QStringLiteral("PEDIDO");
-
-QList<QVariantMap> linhasLote(data::TConnection& banco, const QString& sql, const QVariantMap& p) {
-    QSqlQuery q = data::ExecQuery(banco, sql, p);
-    QList<QVariantMap> r;
-    while (q.next()) {
-        QVariantMap v;
-        const QSqlRecord rec = q.record();
-        for (int i = 0; i < rec.count(); ++i)
-            v.insert(rec.fieldName(i).toUpper(), q.value(i));
-        r << v;
-    }
-    return r;
-}
-
-QVariantMap linhaLote(data::TConnection& banco, const QString& sql, const QVariantMap& p) {
-    const auto r = linhasLote(banco, sql, p);
-    return r.isEmpty() ? QVariantMap() : r.front();
-}
 
 int numeroDigitadoLote(const QString& texto) {
     bool ok = false;
@@ -52,7 +33,7 @@ void TServicoDocumentosNFCe::LimpaDocumentos() {
 QList<TDocumentoNFCe> TServicoDocumentosNFCe::Documentos() const {
     QList<TDocumentoNFCe> r;
     for (const QVariantMap& l :
-         linhasLote(sessao_.Banco(), QLatin1String(kSqlDocumentoNFCe) + " ORDER BY CODIGO",
+         data::ExecRows(sessao_.Banco(), QLatin1String(kSqlDocumentoNFCe) + " ORDER BY CODIGO",
                     {{"ID", sessao_.Usuario}}))
         r << TDocumentoNFCe{l.value("CODIGO").toInt(), l.value("TIPO").toString(), l.value("NUMERO").toInt(),
                             l.value("TOTAL").toDouble()};
@@ -68,7 +49,7 @@ double TServicoDocumentosNFCe::TotalDocumentos() const {
 void TServicoDocumentosNFCe::adiciona(const QString& tipo, const QString& numero) {
     data::TConnection& banco = sessao_.Banco();
     const bool orcamento = tipo == kOrcamentoLote;
-    const QVariantMap doc = linhaLote(
+    const QVariantMap doc = data::ExecRow(
         banco,
         orcamento
             ? QStringLiteral("select CODIGO, TOTAL, SUBTOTAL, DESCONTO from ORCAMENTO WHERE CODIGO=:ID")
@@ -119,10 +100,10 @@ void TServicoDocumentosNFCe::ExcluiDocumento(int codigo) {
 int TServicoDocumentosNFCe::InsereNFCeLote(double subtotal) {
     data::TConnection& banco = sessao_.Banco();
     const QVariantMap terminal =
-        linhaLote(banco, "SELECT SERIE, NUMERACAO_INICIAL FROM VENDAS_TERMINAIS WHERE NOME = :N",
+        data::ExecRow(banco, "SELECT SERIE, NUMERACAO_INICIAL FROM VENDAS_TERMINAIS WHERE NOME = :N",
                   {{"N", sessao_.Terminal}});
     if (terminal.isEmpty()) throw pos::ENFCe(QStringLiteral("Terminal não cadastrado!"));
-    const QVariantMap empresa = linhaLote(
+    const QVariantMap empresa = data::ExecRow(
         banco, "SELECT CODIGO, ID_CAIXA_GERAL FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}});
     const QVariant clientePadrao = data::ExecScalar(
         banco, "SELECT CLIENTE_PADRAO FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", sessao_.Empresa}});
@@ -191,9 +172,9 @@ QString TServicoDocumentosNFCe::gravaItens(int nota, const QString& sql, int num
     data::TTransactionGuard g(banco);
     int item = ProximoItem(nota);
     QString mensagem;
-    for (const QVariantMap& linha : linhasLote(banco, sql, {{"ID", numero}})) {
+    for (const QVariantMap& linha : data::ExecRows(banco, sql, {{"ID", numero}})) {
         const QVariant idProduto = linha.value(orcamento ? "FK_PRODUTO" : "ID_PRODUTO");
-        const QVariantMap produto = linhaLote(
+        const QVariantMap produto = data::ExecRow(
             banco,
             "SELECT PRO.codigo, pro.descricao, pro.unidade, pro.pr_venda, pro.tipo, pro.csticms, pro.cfop "
             "cfop, "
@@ -202,7 +183,7 @@ QString TServicoDocumentosNFCe::gravaItens(int nota, const QString& sql, int num
             "PRODUTO pro LEFT JOIN ibpt on pro.ncm = ibpt.codigo where pro.codigo=:ID",
             {{"ID", idProduto}});
         const QVariantMap ibpt =
-            linhaLote(banco, "select * from IBPT WHERE CODIGO=:CODIGO", {{"CODIGO", produto.value("NCM")}});
+            data::ExecRow(banco, "select * from IBPT WHERE CODIGO=:CODIGO", {{"CODIGO", produto.value("NCM")}});
         if (ibpt.isEmpty()) {
             mensagem = QStringLiteral("NCM do produto ") + idProduto.toString() + QStringLiteral("-") +
                        produto.value("DESCRICAO").toString() + QStringLiteral("\rNão foi encontrado!");

@@ -1,48 +1,21 @@
 // The recalculation the batch build and the resends run before a stored note is rebuilt.
 #include "nfce/RecalculaNFCe.h"
 
-#include "platform/brasil/Arredondamento.h"
 #include "platform/data/Query.h"
 #include "pos/ServicoNFCe.h"
 
 namespace qelt::nfce {
 
-namespace {
-
-QList<QVariantMap> linhasRecalculo(data::TConnection& banco, const QString& sql, const QVariantMap& p) {
-    QSqlQuery q = data::ExecQuery(banco, sql, p);
-    QList<QVariantMap> r;
-    while (q.next()) {
-        QVariantMap v;
-        const QSqlRecord rec = q.record();
-        for (int i = 0; i < rec.count(); ++i)
-            v.insert(rec.fieldName(i).toUpper(), q.value(i));
-        r << v;
-    }
-    return r;
-}
-
-QVariantMap linhaRecalculo(data::TConnection& banco, const QString& sql, const QVariantMap& p) {
-    const auto r = linhasRecalculo(banco, sql, p);
-    return r.isEmpty() ? QVariantMap() : r.front();
-}
-
-double centavosRecalculo(const QVariant& v) {
-    return br::ArredondarMeioAcima(v.toDouble(), 2);
-}
-
-} // namespace
-
 void RecalculaNFCe(core::TSessao sessao, int codigo) {
     data::TConnection& banco = sessao.Banco();
     const QVariantMap m =
-        linhaRecalculo(banco, "SELECT * FROM NFCE_MASTER WHERE CODIGO=:ID", {{"ID", codigo}});
+        data::ExecRow(banco, "SELECT * FROM NFCE_MASTER WHERE CODIGO=:ID", {{"ID", codigo}});
     if (m.isEmpty()) return;
     const int crt =
         data::ExecScalar(banco, "SELECT CRT FROM EMPRESA WHERE CODIGO = :E", {{"E", m.value("FKEMPRESA")}})
             .toInt();
     const auto itens =
-        linhasRecalculo(banco,
+        data::ExecRows(banco,
                         "SELECT ND.*, PRO.DESCRICAO FROM NFCE_DETALHE ND LEFT JOIN PRODUTO PRO ON "
                         "PRO.CODIGO=ND.ID_PRODUTO WHERE ND.FKVENDA=:NFE ORDER BY ND.ITEM, ND.CODIGO",
                         {{"NFE", codigo}});
@@ -50,7 +23,7 @@ void RecalculaNFCe(core::TSessao sessao, int codigo) {
     data::TTransactionGuard g(banco);
     int item = 1;
     for (const QVariantMap& linha : itens) {
-        const QVariantMap produto = linhaRecalculo(
+        const QVariantMap produto = data::ExecRow(
             banco,
             "SELECT PRO.codigo, pro.descricao, pro.unidade, pro.pr_venda, pro.tipo, pro.csticms, pro.cfop "
             "cfop, "
@@ -59,7 +32,7 @@ void RecalculaNFCe(core::TSessao sessao, int codigo) {
             "PRODUTO pro LEFT JOIN ibpt on pro.ncm = ibpt.codigo where pro.codigo=:ID",
             {{"ID", linha.value("ID_PRODUTO")}});
         const QString ncm = produto.value("NCM").toString();
-        const QVariantMap ibpt = linhaRecalculo(banco, "select * from IBPT WHERE CODIGO=:CODIGO",
+        const QVariantMap ibpt = data::ExecRow(banco, "select * from IBPT WHERE CODIGO=:CODIGO",
                                                 {{"CODIGO", produto.value("NCM")}});
         if (ibpt.isEmpty()) throw pos::ENFCe(QStringLiteral("NCM Informado não foi encontrado!"));
         const QString cest = produto.value("CEST").toString();
@@ -102,41 +75,7 @@ void RecalculaNFCe(core::TSessao sessao, int codigo) {
         ++item;
     }
 
-    const QVariantMap s = linhaRecalculo(
-        banco,
-        "select SUM(vd.valor_item) TOTAL, SUM(vd.base_icms) BASE_ICMS, SUM(vd.valor_icms) VALOR_ICMS, "
-        "SUM(vd.base_pis_icms) BASE_PIS_ICMS, SUM(vd.valor_pis_icms) VALOR_PIS_ICMS, "
-        "SUM(vd.base_cofins_icms) "
-        "BASE_COF_ICMS, SUM(vd.valor_cofins_icms) VALOR_COF_ICMS, SUM(vd.base_iss) BASE_ISS, "
-        "SUM(vd.valor_iss) "
-        "VALOR_ISS, SUM(vd.trib_mun) TOTALMUN, SUM(vd.trib_fed) TOTALFED, SUM(vd.trib_est) TOTALEST, "
-        "SUM(vd.trib_imp) TOTALIMP, sum(vd.vdesconto) descontos, sum(vd.outros) outros FROM nfce_detalhe vd "
-        "where vd.FKVENDA=:CODIGO",
-        {{"CODIGO", codigo}});
-    auto n = [&s](const char* c) { return centavosRecalculo(s.value(QLatin1String(c))); };
-    data::ExecStatement(
-        banco,
-        "UPDATE NFCE_MASTER SET SUBTOTAL = :SUB, DESCONTO = :DESC, OUTROS = :OUT, TOTAL = :TOT, "
-        "BASEICMS = :BI, TOTALICMS = :VI, BASEISS = :BS, TOTALISS = :VS, BASEICMSPIS = :BP, "
-        "TOTALICMSPIS = :VP, BASEICMSCOF = :BC, TOTALICMSCOFINS = :VC, TRIB_MUN = :TM, TRIB_EST = :TE, "
-        "TRIB_FED = :TF, TRIB_IMP = :TI WHERE CODIGO = :C",
-        {{"SUB", n("TOTAL")},
-         {"DESC", n("DESCONTOS")},
-         {"OUT", n("OUTROS")},
-         {"TOT", br::ArredondarMeioAcima(n("TOTAL") - n("DESCONTOS") + n("OUTROS"), 2)},
-         {"BI", n("BASE_ICMS")},
-         {"VI", n("VALOR_ICMS")},
-         {"BS", n("BASE_ISS")},
-         {"VS", n("VALOR_ISS")},
-         {"BP", n("BASE_PIS_ICMS")},
-         {"VP", n("VALOR_PIS_ICMS")},
-         {"BC", n("BASE_COF_ICMS")},
-         {"VC", n("VALOR_COF_ICMS")},
-         {"TM", n("TOTALMUN")},
-         {"TE", n("TOTALEST")},
-         {"TF", n("TOTALFED")},
-         {"TI", n("TOTALIMP")},
-         {"C", codigo}});
+    pos::GravaTotaisNFCe(banco, codigo, crt, true);
     g.Commit();
 }
 

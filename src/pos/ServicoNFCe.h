@@ -38,6 +38,10 @@ TTributosLinhaNFCe TributosLinhaNFCe(double total, int crt, const QVariantMap& p
 // An IBPT rate as stored: a text with "." or "," as decimal separator; 0 when empty.
 double TaxaIbptNFCe(const QVariant& v);
 
+// The note's header totals summed again from its stored lines (no ICMS under CRT 1). The header's
+// OUTROS is rewritten only when asked: a sale's note keeps the surcharge the sale gave it.
+void GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOutros);
+
 // The NFC-e record of a sale: the master row (one per sale, found by FK_VENDA) and its item
 // rows, the note built from them, and the answers written back.
 class TServicoNFCe {

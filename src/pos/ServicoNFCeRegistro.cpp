@@ -56,6 +56,46 @@ double TaxaIbptNFCe(const QVariant& v) {
     return ok ? r : 0;
 }
 
+void GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOutros) {
+    const QVariantMap s = linhaNFCe(
+        banco,
+        "select SUM(vd.valor_item) TOTAL, SUM(vd.base_icms) BASE_ICMS, SUM(vd.valor_icms) VALOR_ICMS, "
+        "SUM(vd.base_pis_icms) BASE_PIS_ICMS, SUM(vd.valor_pis_icms) VALOR_PIS_ICMS, "
+        "SUM(vd.base_cofins_icms) "
+        "BASE_COF_ICMS, SUM(vd.valor_cofins_icms) VALOR_COF_ICMS, SUM(vd.base_iss) BASE_ISS, "
+        "SUM(vd.valor_iss) "
+        "VALOR_ISS, SUM(vd.trib_mun) TOTALMUN, SUM(vd.trib_fed) TOTALFED, SUM(vd.trib_est) TOTALEST, "
+        "SUM(vd.trib_imp) TOTALIMP, sum(vd.vdesconto) descontos, sum(vd.outros) outros FROM nfce_detalhe vd "
+        "where vd.FKVENDA=:CODIGO",
+        {{"CODIGO", codigo}});
+    auto n = [&s](const char* c) { return r2NFCe(s.value(QLatin1String(c)).toDouble()); };
+    QVariantMap p{{"BI", crt == 1 ? 0.0 : n("BASE_ICMS")},
+                  {"VI", crt == 1 ? 0.0 : n("VALOR_ICMS")},
+                  {"BS", n("BASE_ISS")},
+                  {"VS", n("VALOR_ISS")},
+                  {"BP", n("BASE_PIS_ICMS")},
+                  {"VP", n("VALOR_PIS_ICMS")},
+                  {"BC", n("BASE_COF_ICMS")},
+                  {"VC", n("VALOR_COF_ICMS")},
+                  {"TM", n("TOTALMUN")},
+                  {"TI", n("TOTALIMP")},
+                  {"TE", n("TOTALEST")},
+                  {"TF", n("TOTALFED")},
+                  {"SUB", n("TOTAL")},
+                  {"DESC", n("DESCONTOS")},
+                  {"TOT", r2NFCe(n("TOTAL") - n("DESCONTOS") + n("OUTROS"))},
+                  {"C", codigo}};
+    if (gravaOutros) p.insert(QStringLiteral("OUT"), n("OUTROS"));
+    data::ExecStatement(
+        banco,
+        QStringLiteral("UPDATE NFCE_MASTER SET BASEICMS = :BI, TOTALICMS = :VI, BASEISS = :BS, TOTALISS = :VS, "
+                       "BASEICMSPIS = :BP, TOTALICMSPIS = :VP, BASEICMSCOF = :BC, TOTALICMSCOFINS = :VC, "
+                       "TRIB_MUN = :TM, TRIB_IMP = :TI, TRIB_EST = :TE, TRIB_FED = :TF, SUBTOTAL = :SUB, "
+                       "DESCONTO = :DESC, %1TOTAL = :TOT WHERE CODIGO = :C")
+            .arg(gravaOutros ? QStringLiteral("OUTROS = :OUT, ") : QString()),
+        p);
+}
+
 TTributosLinhaNFCe TributosLinhaNFCe(double total, int crt, const QVariantMap& produto,
                                      const QVariantMap& ibpt) {
     TTributosLinhaNFCe t;
@@ -309,41 +349,7 @@ int TServicoNFCe::GravaNFCe(int venda) {
         ++item;
     }
 
-    const QVariantMap s = linhaNFCe(
-        banco,
-        "select SUM(vd.valor_item) TOTAL, SUM(vd.base_icms) BASE_ICMS, SUM(vd.valor_icms) VALOR_ICMS, "
-        "SUM(vd.base_pis_icms) BASE_PIS_ICMS, SUM(vd.valor_pis_icms) VALOR_PIS_ICMS, "
-        "SUM(vd.base_cofins_icms) "
-        "BASE_COF_ICMS, SUM(vd.valor_cofins_icms) VALOR_COF_ICMS, SUM(vd.base_iss) BASE_ISS, "
-        "SUM(vd.valor_iss) "
-        "VALOR_ISS, SUM(vd.trib_mun) TOTALMUN, SUM(vd.trib_fed) TOTALFED, SUM(vd.trib_est) TOTALEST, "
-        "SUM(vd.trib_imp) TOTALIMP, sum(vd.vdesconto) descontos, sum(vd.outros) outros FROM nfce_detalhe vd "
-        "where vd.FKVENDA=:CODIGO",
-        {{"CODIGO", codigo}});
-    auto n = [&s](const char* c) { return r2NFCe(s.value(QLatin1String(c)).toDouble()); };
-    data::ExecStatement(
-        banco,
-        "UPDATE NFCE_MASTER SET BASEICMS = :BI, TOTALICMS = :VI, BASEISS = :BS, TOTALISS = :VS, "
-        "BASEICMSPIS = :BP, TOTALICMSPIS = :VP, BASEICMSCOF = :BC, TOTALICMSCOFINS = :VC, "
-        "TRIB_MUN = :TM, TRIB_IMP = :TI, TRIB_EST = :TE, TRIB_FED = :TF, SUBTOTAL = :SUB, "
-        "DESCONTO = :DESC, TOTAL = :TOT WHERE CODIGO = :C",
-        {{"BI", crt == 1 ? 0.0 : n("BASE_ICMS")},
-         {"VI", crt == 1 ? 0.0 : n("VALOR_ICMS")},
-         {"BS", n("BASE_ISS")},
-         {"VS", n("VALOR_ISS")},
-         {"BP", n("BASE_PIS_ICMS")},
-         {"VP", n("VALOR_PIS_ICMS")},
-         {"BC", n("BASE_COF_ICMS")},
-         {"VC", n("VALOR_COF_ICMS")},
-         {"TM", n("TOTALMUN")},
-         {"TI", n("TOTALIMP")},
-         {"TE", n("TOTALEST")},
-         {"TF", n("TOTALFED")},
-         {"SUB", n("TOTAL")},
-         {"DESC", n("DESCONTOS")},
-         {"TOT",
-          s.value("TOTAL").toDouble() - s.value("DESCONTOS").toDouble() + s.value("OUTROS").toDouble()},
-         {"C", codigo}});
+    GravaTotaisNFCe(banco, codigo, crt, false);
     g.Commit();
     return codigo;
 }

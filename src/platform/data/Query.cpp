@@ -396,4 +396,21 @@ int ExecStatement(TConnection& conn, const QString& sql, const QVariantMap& para
     return n;
 }
 
+QList<QVariantMap> ExecRows(TConnection& conn, const QString& sql, const QVariantMap& params) {
+    QSqlQuery q = ExecQuery(conn, sql, params);
+    QList<QVariantMap> linhas;
+    while (q.next()) {
+        const QSqlRecord rec = q.record();
+        QVariantMap v;
+        for (int i = 0; i < rec.count(); ++i) v.insert(rec.fieldName(i).toUpper(), q.value(i));
+        linhas << v;
+    }
+    return linhas;
+}
+
+QVariantMap ExecRow(TConnection& conn, const QString& sql, const QVariantMap& params) {
+    const QList<QVariantMap> linhas = ExecRows(conn, sql, params);
+    return linhas.isEmpty() ? QVariantMap() : linhas.front();
+}
+
 } // namespace qelt::data

@@ -106,5 +106,9 @@ private:
 QSqlQuery ExecQuery(TConnection& conn, const QString& sql, const QVariantMap& params = {});
 QVariant ExecScalar(TConnection& conn, const QString& sql, const QVariantMap& params = {});
 int ExecStatement(TConnection& conn, const QString& sql, const QVariantMap& params = {});
+// Every row of a read, each as its column names (upper case) with their values; the first row alone
+// (empty when there is none).
+QList<QVariantMap> ExecRows(TConnection& conn, const QString& sql, const QVariantMap& params = {});
+QVariantMap ExecRow(TConnection& conn, const QString& sql, const QVariantMap& params = {});
 
 } // namespace qelt::data
