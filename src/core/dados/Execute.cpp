@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <optional>
+#include <utility>
 
 namespace qelt::core {
 
@@ -60,6 +61,7 @@ TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dado
     // the version and the steps' checks. Statements of the script, when any is pending,
     // still run each on its own between a commit and a new start.
     conn.Open();
+    criador_ = conn.InTransaction();
     conn.StartTransaction();
     std::optional<QString> versao;
     try {
@@ -81,7 +83,7 @@ TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dado
         catalogo_ = std::make_unique<TCatalogo>(conn, tabelas, colunas);
         const QStringList pendentes = ScriptPendente(catalogo(), MemoNovo());
         if (!pendentes.isEmpty()) {
-            conn.Commit();
+            encerraLeituras();
             executaScript(pendentes);
             conn.StartTransaction();
             versao.reset(); // read again after the script's commits, as before
@@ -98,7 +100,7 @@ TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dado
         if (VerificaVersaoDB.toInt() >= 433) {
             listaDePassos();
         } else {
-            conn.Commit();
+            encerraLeituras();
             legado();
         }
     } catch (const std::exception&) {
@@ -164,7 +166,11 @@ void TfrmExecute::listaDePassos() {
         conn.Commit();
         FimAtualizaTela();
     } catch (const std::exception& e) {
-        while (conn.InTransaction()) conn.Rollback();
+        // the step list's own transaction; the creator's, holding reads only, is its own
+        if (criador_)
+            conn.Rollback();
+        else
+            while (conn.InTransaction()) conn.Rollback();
         Terminate_sistema = true;
         Terminate_Erro = QString::fromUtf8(e.what());
         ui::ShowError(Terminate_Erro);
@@ -198,12 +204,14 @@ void TfrmExecute::adicionaColunas(int passo) {
 }
 
 void TfrmExecute::passo500() {
+    transacaoPropria();
     inicioProgresso();
     adicionaColunas(500);
     GravaVersao("500");
 }
 
 void TfrmExecute::passo501() {
+    transacaoPropria();
     inicioProgresso();
     data::TQuery& terminal = dados_.qryTerminal;
     if (terminal.Active() && !terminal.IsEmpty() && terminal.FindField("PDV") &&
@@ -231,6 +239,7 @@ void TfrmExecute::passo501() {
 }
 
 void TfrmExecute::passo502() {
+    transacaoPropria();
     data::TQuery& parametro = dados_.qryParametro;
     parametro.Close();
     parametro.Open();
@@ -319,11 +328,25 @@ void TfrmExecute::ExecutaSeExisteCampo(const QString& tabela, const QString& cam
 }
 
 void TfrmExecute::executaPasso(const QString& sql) {
+    transacaoPropria();
     log(sql);
     grava(sql);
 }
 
 void TfrmExecute::grava(const QString& sql) { data::ExecStatement(dados_.Conexao, sql); }
+
+void TfrmExecute::encerraLeituras() {
+    dados_.Conexao.Commit();
+    if (std::exchange(criador_, false)) dados_.Conexao.Commit();
+}
+
+void TfrmExecute::transacaoPropria() {
+    // a step that writes commits on its own: the creator's reads end here, and the step
+    // list goes on in a transaction of its own
+    if (!criador_) return;
+    encerraLeituras();
+    dados_.Conexao.StartTransaction();
+}
 
 void TfrmExecute::commitERecomeca() {
     dados_.Conexao.Commit();

@@ -1,7 +1,9 @@
 #include "platform/data/DescricaoColunas.h"
 
+#include <QMap>
 #include <QSet>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlResult>
 #include <ibase.h>
@@ -133,6 +135,55 @@ const QHash<QString, TDecimalInfo>& DecimaisDaTabela(TConnection& conn, const QS
 }
 
 } // namespace
+
+void CarregaMetadados(TConnection& conn, const QStringList& tabelas) {
+    QStringList faltam;
+    for (const QString& t : tabelas) {
+        const QString nome = t.toUpper();
+        if (!faltam.contains(nome) && !(conn.CachedDecimals(nome) && conn.CachedPrimaryKey(nome)))
+            faltam << nome;
+    }
+    if (faltam.isEmpty()) return;
+    QStringList marcas;
+    for (qsizetype i = 0; i < faltam.size(); ++i)
+        marcas << QStringLiteral(":T%1").arg(i);
+    const QString lista = marcas.join(u',');
+    QSqlQuery q(conn.Database());
+    q.setForwardOnly(true);
+    // the same entries DecimaisDaTabela and the query's key lookup read, keys last
+    if (!q.prepare(
+            QStringLiteral("SELECT 0, TRIM(A.RDB$RELATION_NAME), TRIM(A.RDB$FIELD_NAME), "
+                           "CAST(B.RDB$FIELD_PRECISION AS INTEGER), "
+                           "CAST(B.RDB$FIELD_SCALE AS INTEGER), CAST(A.RDB$NULL_FLAG AS INTEGER) FROM "
+                           "RDB$RELATION_FIELDS A "
+                           "JOIN RDB$FIELDS B ON B.RDB$FIELD_NAME = A.RDB$FIELD_SOURCE WHERE "
+                           "A.RDB$RELATION_NAME IN (%1) "
+                           "UNION ALL SELECT 1, TRIM(C.RDB$RELATION_NAME), TRIM(S.RDB$FIELD_NAME), "
+                           "CAST(S.RDB$FIELD_POSITION AS INTEGER), 0, 0 FROM RDB$RELATION_CONSTRAINTS C "
+                           "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+                           "WHERE C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND C.RDB$RELATION_NAME IN (%1)")
+                .arg(lista)))
+        return;
+    for (qsizetype i = 0; i < faltam.size(); ++i)
+        q.bindValue(marcas[i], faltam[i]);
+    if (!q.exec()) return;
+    QHash<QString, QHash<QString, TDecimalInfo>> colunas;
+    QHash<QString, QMap<int, QString>> chaves;
+    while (q.next()) {
+        const QString tabela = q.value(1).toString();
+        if (q.value(0).toInt() == 0)
+            colunas[tabela].insert(q.value(2).toString(),
+                                   {q.value(3).toInt(), q.value(4).toInt(), q.value(5).toBool()});
+        else
+            chaves[tabela].insert(q.value(3).toInt(), q.value(2).toString());
+    }
+    if (q.lastError().isValid()) return;
+    // a table the catalogue lacks is left to the lookups made when it is met
+    for (auto it = colunas.begin(); it != colunas.end(); ++it) {
+        if (!conn.CachedDecimals(it.key())) conn.CacheDecimals(it.key(), std::move(it.value()));
+        if (!conn.CachedPrimaryKey(it.key())) conn.CachePrimaryKey(it.key(), chaves.value(it.key()).values());
+    }
+}
 
 QVector<TColumnInfo> DescreveColunasRegistro(const QSqlRecord& rec) {
     QVector<TColumnInfo> columns;
