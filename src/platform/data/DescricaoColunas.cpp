@@ -150,14 +150,14 @@ void CarregaMetadados(TConnection& conn, const QStringList& tabelas) {
     const QString lista = marcas.join(u',');
     QSqlQuery q(conn.Database());
     q.setForwardOnly(true);
-    // the same entries DecimaisDaTabela and the query's key lookup read, keys last
+    // the entries DecimaisDaTabela is asked for (decimal columns) and the query's key lookup reads
     if (!q.prepare(
             QStringLiteral("SELECT 0, TRIM(A.RDB$RELATION_NAME), TRIM(A.RDB$FIELD_NAME), "
                            "CAST(B.RDB$FIELD_PRECISION AS INTEGER), "
                            "CAST(B.RDB$FIELD_SCALE AS INTEGER), CAST(A.RDB$NULL_FLAG AS INTEGER) FROM "
                            "RDB$RELATION_FIELDS A "
                            "JOIN RDB$FIELDS B ON B.RDB$FIELD_NAME = A.RDB$FIELD_SOURCE WHERE "
-                           "A.RDB$RELATION_NAME IN (%1) "
+                           "A.RDB$RELATION_NAME IN (%1) AND B.RDB$FIELD_SCALE < 0 "
                            "UNION ALL SELECT 1, TRIM(C.RDB$RELATION_NAME), TRIM(S.RDB$FIELD_NAME), "
                            "CAST(S.RDB$FIELD_POSITION AS INTEGER), 0, 0 FROM RDB$RELATION_CONSTRAINTS C "
                            "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
@@ -178,10 +178,11 @@ void CarregaMetadados(TConnection& conn, const QStringList& tabelas) {
             chaves[tabela].insert(q.value(3).toInt(), q.value(2).toString());
     }
     if (q.lastError().isValid()) return;
-    // a table the catalogue lacks is left to the lookups made when it is met
-    for (auto it = colunas.begin(); it != colunas.end(); ++it) {
-        if (!conn.CachedDecimals(it.key())) conn.CacheDecimals(it.key(), std::move(it.value()));
-        if (!conn.CachedPrimaryKey(it.key())) conn.CachePrimaryKey(it.key(), chaves.value(it.key()).values());
+    // a table with neither (or one the catalogue lacks) is left to the lookups made when it is met
+    for (const QString& tabela : faltam) {
+        if (!colunas.contains(tabela) && !chaves.contains(tabela)) continue;
+        if (!conn.CachedDecimals(tabela)) conn.CacheDecimals(tabela, colunas.value(tabela));
+        if (!conn.CachedPrimaryKey(tabela)) conn.CachePrimaryKey(tabela, chaves.value(tabela).values());
     }
 }
 
