@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 #include "core/dados/Execute.h"
 #include "core/dados/ExecuteCatalogo.h"
+#include "core/screens/acesso/SenhaUsuario.h"
 
 using namespace qelt;
 
@@ -49,6 +50,32 @@ TEST_F(UpgradeTest, From434RunsEveryStepAndASecondStartChangesNothing) {
     EXPECT_EQ(UpgradeLog().size(), log.size()) << UpgradeLog().mid(log.size()).toStdString()
                                                 << messages.script.Texts().join("|").toStdString();
     EXPECT_EQ(Versao(), 502);
+}
+
+TEST_F(UpgradeTest, AStartOfAnUpToDateDatabaseCommitsOneTransaction) {
+    Start();
+    const auto proxima = [this] { return Sql("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE").toLongLong(); };
+    const qint64 antes = proxima();
+    auto dados = Start();
+    EXPECT_EQ(proxima() - antes - 1, 1); // less the second read's own
+    EXPECT_TRUE(dados->qryEmpresa.Active());
+    EXPECT_TRUE(dados->qryConfig.Active());
+}
+
+// The checks of steps 504-514 read in the start's transaction: one failing before any write
+// ends the start, and the passwords hashed at connection stay hashed.
+TEST_F(UpgradeTest, ACheckFailingBeforeAnyWriteKeepsThePasswordsHashedAtConnection) {
+    Start();
+    Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA) VALUES (1, 'ANA', 'SEGREDO')");
+    Exec("DROP TABLE XML_DETAIL");
+    auto dados = Start();
+    EXPECT_EQ(terminations, 1);
+    const QString erro = "TABLE XML_DETAIL NOT EXISTS  LAST VERSION 502";
+    EXPECT_EQ(messages.script.Texts(), QStringList({erro, "Erro na Atualização! \r\n\r\n" + erro}));
+    EXPECT_TRUE(core::ConfereSenha("SEGREDO", Sql("SELECT SENHA FROM USUARIOS WHERE CODIGO = 1").toString()));
+    EXPECT_EQ(Sql("SELECT ECAIXA FROM USUARIOS WHERE CODIGO = 1").toString(), "C");
+    EXPECT_EQ(Versao(), 502);
+    EXPECT_FALSE(dados->qryParametro.Active());
 }
 
 TEST_F(UpgradeTest, SaleItemsTakeKeysFromTheSequence) {
