@@ -174,3 +174,18 @@ TEST_F(UpgradeTest, BuiltInScriptRunsOnlyWhatTheCatalogueLacks) {
     EXPECT_EQ(Sql(tipo), antesDoTipo);
     EXPECT_EQ(core::ScriptPendente(*conn, core::TfrmExecute::MemoNovo()), QStringList());
 }
+
+// The domains are read with the catalogue at the creation, or on their own by ScriptPendente:
+// both weigh them alike.
+TEST_F(UpgradeTest, DomainsReadWithTheCatalogueOrOnTheirOwnGiveTheSamePendingStatements) {
+    Exec("CREATE DOMAIN D_TEXTO AS VARCHAR(10)");
+    Exec("CREATE DOMAIN D_VALOR AS NUMERIC(15,2)");
+    const QStringList script = {"ALTER DOMAIN D_TEXTO TYPE VARCHAR(20);",   "ALTER DOMAIN D_TEXTO TYPE VARCHAR(5);",
+                                "ALTER DOMAIN D_VALOR TYPE NUMERIC(15,4);", "ALTER DOMAIN D_VALOR TYPE NUMERIC(15,2);",
+                                "ALTER DOMAIN D_VALOR TYPE VARCHAR(30);",   "ALTER DOMAIN NAO_HA TYPE VARCHAR(5);"};
+    const QStringList pendentes = {script[0], script[2]};
+    EXPECT_EQ(core::ScriptPendente(*conn, script), pendentes);
+    data::TTransactionGuard leitura(*conn);
+    core::TCatalogo catalogo(*conn, {}, {}, core::TCatalogo::DominiosDoScript(script));
+    EXPECT_EQ(core::ScriptPendente(catalogo, script), pendentes);
+}

@@ -25,6 +25,9 @@ public:
 
 const int kPassos[] = {500, 501, 502, 504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514};
 
+// The columns of PESSOA that step 509 lets accept nulls, in its order.
+const char* const kColunas509[] = {"IE", "ENDERECO", "NUMERO", "BAIRRO"};
+
 } // namespace
 
 const QStringList& TfrmExecute::MemoNovo() {
@@ -79,8 +82,12 @@ TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dado
                     tabelas << kColunasNovas[i].tabela;
                     colunas << kColunasNovas[i].coluna;
                 }
+            if (*versao < QStringLiteral("509")) { // the not-null flags step 509 checks
+                tabelas << QStringLiteral("PESSOA");
+                for (const char* coluna : kColunas509) colunas << QString::fromLatin1(coluna);
+            }
         }
-        catalogo_ = std::make_unique<TCatalogo>(conn, tabelas, colunas);
+        catalogo_ = std::make_unique<TCatalogo>(conn, tabelas, colunas, TCatalogo::DominiosDoScript(MemoNovo()));
         const QStringList pendentes = ScriptPendente(catalogo(), MemoNovo());
         if (!pendentes.isEmpty()) {
             encerraLeituras();
@@ -271,16 +278,24 @@ void TfrmExecute::passo502() {
 }
 
 void TfrmExecute::passo509() {
-    // the four flags read together: dropping one leaves the others as they were
+    // the four flags read together (with the catalogue at the creation, when it named them):
+    // dropping one leaves the others as they were, and no earlier step changes them
     QSet<QString> obrigatorias;
-    {
+    bool lidas = true;
+    for (const char* coluna : kColunas509) {
+        const std::optional<bool> obrigatoria = catalogo().Obrigatoria("PESSOA", QString::fromLatin1(coluna));
+        lidas = lidas && obrigatoria.has_value();
+        if (obrigatoria.value_or(false)) obrigatorias.insert(QString::fromLatin1(coluna));
+    }
+    if (!lidas) {
+        obrigatorias.clear();
         data::TQuery q(&dados_.Conexao);
         q.SetSQL("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PESSOA' AND "
                  "RDB$FIELD_NAME IN ('IE', 'ENDERECO', 'NUMERO', 'BAIRRO') AND COALESCE(RDB$NULL_FLAG, 0) = 1");
         for (q.Open(); !q.Eof(); q.Next())
             obrigatorias.insert(q.Fields(0).AsString());
     }
-    for (const char* coluna : {"IE", "ENDERECO", "NUMERO", "BAIRRO"}) {
+    for (const char* coluna : kColunas509) {
         if (!obrigatorias.contains(QString::fromLatin1(coluna))) continue;
         const QString sql = QStringLiteral("ALTER TABLE PESSOA ALTER %1 DROP NOT NULL").arg(QLatin1String(coluna));
         vMSG2 = '"' + sql + '"';
