@@ -189,3 +189,18 @@ TEST_F(UpgradeTest, DomainsReadWithTheCatalogueOrOnTheirOwnGiveTheSamePendingSta
     core::TCatalogo catalogo(*conn, {}, {}, core::TCatalogo::DominiosDoScript(script));
     EXPECT_EQ(core::ScriptPendente(catalogo, script), pendentes);
 }
+
+// Plain names go into the catalogue query as text; any other name is bound, and the query still
+// answers for the plain ones.
+TEST_F(UpgradeTest, CatalogueNamesOtherThanPlainOnesAreBound) {
+    conn->Open();
+    data::TTransactionGuard leitura(*conn);
+    for (const QStringList& tabelas : {QStringList{"USUARIOS"}, QStringList{"usuarios", "NAO'HA"}}) {
+        core::TCatalogo catalogo(*conn, tabelas, {"LOGIN", "FK_CAIXA"});
+        EXPECT_TRUE(catalogo.ExisteTabela("USUARIOS"));
+        EXPECT_EQ(catalogo.Obrigatoria("USUARIOS", "LOGIN"), std::optional<bool>(true));
+        EXPECT_EQ(catalogo.Obrigatoria("USUARIOS", "FK_CAIXA"), std::optional<bool>(false));
+        EXPECT_EQ(catalogo.Obrigatoria("USUARIOS", "SENHA"), std::nullopt); // not named
+        EXPECT_EQ(catalogo.Obrigatoria("NAO'HA", "LOGIN"), std::nullopt);
+    }
+}

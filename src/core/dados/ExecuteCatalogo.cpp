@@ -82,11 +82,24 @@ QStringList MaiusculasUnicas(const QStringList& nomes) {
         if (!unicas.contains(n.toUpper())) unicas << n.toUpper();
     return unicas;
 }
-QString MarcasCatalogo(const QString& prefixo, qsizetype n) {
-    QStringList marcas;
-    for (qsizetype i = 0; i < n; ++i)
-        marcas << ':' + prefixo + QString::number(i);
-    return marcas.join(u',');
+// The names of an IN list: quoted in the text when every one is a plain catalogue name (the
+// server plans a list of constants faster than one of parameters), otherwise parameters,
+// whose values go to `valores`.
+QString ListaCatalogo(const QString& prefixo, const QStringList& nomes, QHash<QString, QString>& valores) {
+    static const QRegularExpression simples(QStringLiteral("^[A-Z0-9_$]+$"));
+    bool literais = true;
+    for (const QString& n : nomes)
+        literais = literais && simples.match(n).hasMatch();
+    QStringList itens;
+    for (qsizetype i = 0; i < nomes.size(); ++i) {
+        if (literais) {
+            itens << '\'' + nomes[i] + '\'';
+        } else {
+            itens << ':' + prefixo + QString::number(i);
+            valores.insert(prefixo + QString::number(i), nomes[i]);
+        }
+    }
+    return itens.join(u',');
 }
 } // namespace
 
@@ -98,32 +111,27 @@ TCatalogo::TCatalogo(data::TConnection& conexao, const QStringList& tabelas, con
     // one branch a kind: 0 each table named that exists, 1 the named columns of those tables with
     // their not-null flags, 2 the domains named
     QStringList partes;
+    QHash<QString, QString> valores;
     if (!t.isEmpty()) {
         partes << "SELECT 0 AS K, TRIM(R.RDB$RELATION_NAME) AS N, CAST(NULL AS VARCHAR(63)) AS C, 0 AS A, 0 AS B, "
                   "0 AS E, 0 AS L FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME IN (" +
-                      MarcasCatalogo("T", t.size()) + ")";
+                      ListaCatalogo("T", t, valores) + ")";
         if (!c.isEmpty())
             partes << "SELECT 1, TRIM(F.RDB$RELATION_NAME), TRIM(F.RDB$FIELD_NAME), COALESCE(F.RDB$NULL_FLAG, 0), 0, "
                       "0, 0 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME IN (" +
-                          MarcasCatalogo("U", t.size()) + ") AND F.RDB$FIELD_NAME IN (" +
-                          MarcasCatalogo("C", c.size()) + ")";
+                          ListaCatalogo("U", t, valores) + ") AND F.RDB$FIELD_NAME IN (" +
+                          ListaCatalogo("C", c, valores) + ")";
     }
     if (!d.isEmpty())
         partes << "SELECT 2, TRIM(D.RDB$FIELD_NAME), CAST(NULL AS VARCHAR(63)), D.RDB$FIELD_TYPE, "
                   "D.RDB$FIELD_PRECISION, D.RDB$FIELD_SCALE, D.RDB$CHARACTER_LENGTH FROM RDB$FIELDS D "
                   "WHERE D.RDB$FIELD_NAME IN (" +
-                      MarcasCatalogo("D", d.size()) + ")";
+                      ListaCatalogo("D", d, valores) + ")";
     if (partes.isEmpty()) return;
     data::TQuery q(&conexao_);
     q.SetSQL(partes.join(" UNION ALL "));
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        q.ParamByName("T" + QString::number(i)).SetAsString(t[i]);
-        if (!c.isEmpty()) q.ParamByName("U" + QString::number(i)).SetAsString(t[i]);
-    }
-    for (qsizetype i = 0; i < c.size(); ++i)
-        q.ParamByName("C" + QString::number(i)).SetAsString(c[i]);
-    for (qsizetype i = 0; i < d.size(); ++i)
-        q.ParamByName("D" + QString::number(i)).SetAsString(d[i]);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        q.ParamByName(it.key()).SetAsString(it.value());
     for (q.Open(); !q.Eof(); q.Next()) {
         const QString nome = q.Fields(1).AsString();
         switch (q.Fields(0).AsInteger()) {

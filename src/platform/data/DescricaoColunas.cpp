@@ -1,6 +1,7 @@
 #include "platform/data/DescricaoColunas.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -144,9 +145,15 @@ void CarregaMetadados(TConnection& conn, const QStringList& tabelas) {
             faltam << nome;
     }
     if (faltam.isEmpty()) return;
+    // quoted in the text when every name is a plain catalogue name: the server plans a list of
+    // constants faster than one of parameters
+    static const QRegularExpression simples(QStringLiteral("^[A-Z0-9_$]+$"));
+    bool literais = true;
+    for (const QString& t : faltam)
+        literais = literais && simples.match(t).hasMatch();
     QStringList marcas;
     for (qsizetype i = 0; i < faltam.size(); ++i)
-        marcas << QStringLiteral(":T%1").arg(i);
+        marcas << (literais ? '\'' + faltam[i] + '\'' : QStringLiteral(":T%1").arg(i));
     const QString lista = marcas.join(u',');
     QSqlQuery q(conn.Database());
     q.setForwardOnly(true);
@@ -164,8 +171,9 @@ void CarregaMetadados(TConnection& conn, const QStringList& tabelas) {
                            "WHERE C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND C.RDB$RELATION_NAME IN (%1)")
                 .arg(lista)))
         return;
-    for (qsizetype i = 0; i < faltam.size(); ++i)
-        q.bindValue(marcas[i], faltam[i]);
+    if (!literais)
+        for (qsizetype i = 0; i < faltam.size(); ++i)
+            q.bindValue(marcas[i], faltam[i]);
     if (!q.exec()) return;
     QHash<QString, QHash<QString, TDecimalInfo>> colunas;
     QHash<QString, QMap<int, QString>> chaves;
