@@ -5,8 +5,8 @@
 // rows the start-up reads for the sign-in (the settings row, the companies with their city's codes,
 // the company's sale settings and the users' passwords), every value fetched, close. The server
 // loads each table's metadata on its first read after the database opens, and the wide company and
-// sale settings tables cost the most of it: a bare read of the settings row alone pays none of that,
-// so it is printed for reference only. Target 1.5x. Run: build/bench/bench_inicio
+// sale settings tables cost the most of it: a bare read of the settings row alone pays little of
+// that, so it is printed for reference only. Target 1.5x. Run: build/bench/bench_inicio
 #include "app/Modulos.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -44,8 +44,8 @@ const char* const kLinhasDoInicio =
     "LEFT JOIN VENDAS_PARAMETROS V ON V.EMPRESA = 0 LEFT JOIN USUARIOS U ON 1 = 1";
 
 // Connect, run one statement, fetch every value (of `colunas` columns: the driver's record() would
-// ask the catalogue once per decimal column), close; -1 on a failure. With `colunas` 0, counts the
-// columns instead, untimed.
+// ask the catalogue once per decimal column), close; -1 on a failure. With `colunas` 0 it counts
+// them first: a call made before the timed ones.
 double LeituraCrua(const QString& banco, const char* sql, int& colunas) {
     QElapsedTimer t;
     t.start();

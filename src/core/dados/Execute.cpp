@@ -61,8 +61,9 @@ const QStringList& TfrmExecute::MemoNovo() {
 TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dados_(dados) {
     data::TConnection& conn = dados_.Conexao;
     // One transaction for the start's own reads: the catalogue, the script's pending part,
-    // the version and the steps' checks. Statements of the script, when any is pending,
-    // still run each on its own between a commit and a new start.
+    // the version and the steps' checks; the creator's, when it holds one open. Statements of
+    // the script, when any is pending, still run each on its own between a commit and a new
+    // start.
     conn.Open();
     criador_ = conn.InTransaction();
     conn.StartTransaction();
