@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 #include "core/dados/Execute.h"
 #include "core/dados/ExecuteCatalogo.h"
+#include "core/screens/acesso/SenhaUsuario.h"
 
 using namespace qelt;
 
@@ -49,6 +50,32 @@ TEST_F(UpgradeTest, From434RunsEveryStepAndASecondStartChangesNothing) {
     EXPECT_EQ(UpgradeLog().size(), log.size()) << UpgradeLog().mid(log.size()).toStdString()
                                                 << messages.script.Texts().join("|").toStdString();
     EXPECT_EQ(Versao(), 502);
+}
+
+TEST_F(UpgradeTest, AStartOfAnUpToDateDatabaseCommitsOneTransaction) {
+    Start();
+    const auto proxima = [this] { return Sql("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE").toLongLong(); };
+    const qint64 antes = proxima();
+    auto dados = Start();
+    EXPECT_EQ(proxima() - antes - 1, 1); // less the second read's own
+    EXPECT_TRUE(dados->qryEmpresa.Active());
+    EXPECT_TRUE(dados->qryConfig.Active());
+}
+
+// The checks of steps 504-514 read in the start's transaction: one failing before any write
+// ends the start, and the passwords hashed at connection stay hashed.
+TEST_F(UpgradeTest, ACheckFailingBeforeAnyWriteKeepsThePasswordsHashedAtConnection) {
+    Start();
+    Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA) VALUES (1, 'ANA', 'SEGREDO')");
+    Exec("DROP TABLE XML_DETAIL");
+    auto dados = Start();
+    EXPECT_EQ(terminations, 1);
+    const QString erro = "TABLE XML_DETAIL NOT EXISTS  LAST VERSION 502";
+    EXPECT_EQ(messages.script.Texts(), QStringList({erro, "Erro na Atualização! \r\n\r\n" + erro}));
+    EXPECT_TRUE(core::ConfereSenha("SEGREDO", Sql("SELECT SENHA FROM USUARIOS WHERE CODIGO = 1").toString()));
+    EXPECT_EQ(Sql("SELECT ECAIXA FROM USUARIOS WHERE CODIGO = 1").toString(), "C");
+    EXPECT_EQ(Versao(), 502);
+    EXPECT_FALSE(dados->qryParametro.Active());
 }
 
 TEST_F(UpgradeTest, SaleItemsTakeKeysFromTheSequence) {
@@ -146,4 +173,34 @@ TEST_F(UpgradeTest, BuiltInScriptRunsOnlyWhatTheCatalogueLacks) {
     Start();
     EXPECT_EQ(Sql(tipo), antesDoTipo);
     EXPECT_EQ(core::ScriptPendente(*conn, core::TfrmExecute::MemoNovo()), QStringList());
+}
+
+// The domains are read with the catalogue at the creation, or on their own by ScriptPendente:
+// both weigh them alike.
+TEST_F(UpgradeTest, DomainsReadWithTheCatalogueOrOnTheirOwnGiveTheSamePendingStatements) {
+    Exec("CREATE DOMAIN D_TEXTO AS VARCHAR(10)");
+    Exec("CREATE DOMAIN D_VALOR AS NUMERIC(15,2)");
+    const QStringList script = {"ALTER DOMAIN D_TEXTO TYPE VARCHAR(20);",   "ALTER DOMAIN D_TEXTO TYPE VARCHAR(5);",
+                                "ALTER DOMAIN D_VALOR TYPE NUMERIC(15,4);", "ALTER DOMAIN D_VALOR TYPE NUMERIC(15,2);",
+                                "ALTER DOMAIN D_VALOR TYPE VARCHAR(30);",   "ALTER DOMAIN NAO_HA TYPE VARCHAR(5);"};
+    const QStringList pendentes = {script[0], script[2]};
+    EXPECT_EQ(core::ScriptPendente(*conn, script), pendentes);
+    data::TTransactionGuard leitura(*conn);
+    core::TCatalogo catalogo(*conn, {}, {}, core::TCatalogo::DominiosDoScript(script));
+    EXPECT_EQ(core::ScriptPendente(catalogo, script), pendentes);
+}
+
+// Plain names go into the catalogue query as text; any other name is bound, and the query still
+// answers for the plain ones.
+TEST_F(UpgradeTest, CatalogueNamesOtherThanPlainOnesAreBound) {
+    conn->Open();
+    data::TTransactionGuard leitura(*conn);
+    for (const QStringList& tabelas : {QStringList{"USUARIOS"}, QStringList{"usuarios", "NAO'HA"}}) {
+        core::TCatalogo catalogo(*conn, tabelas, {"LOGIN", "FK_CAIXA"});
+        EXPECT_TRUE(catalogo.ExisteTabela("USUARIOS"));
+        EXPECT_EQ(catalogo.Obrigatoria("USUARIOS", "LOGIN"), std::optional<bool>(true));
+        EXPECT_EQ(catalogo.Obrigatoria("USUARIOS", "FK_CAIXA"), std::optional<bool>(false));
+        EXPECT_EQ(catalogo.Obrigatoria("USUARIOS", "SENHA"), std::nullopt); // not named
+        EXPECT_EQ(catalogo.Obrigatoria("NAO'HA", "LOGIN"), std::nullopt);
+    }
 }

@@ -6,6 +6,7 @@
 #include "core/dados/Execute.h"
 #include "core/screens/acesso/SenhaUsuario.h"
 #include "core/screens/instalacao/RevisaoConexaoDadosLocal.h"
+#include "platform/data/DescricaoColunas.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
@@ -14,6 +15,8 @@
 #include <QSqlQuery>
 #include <QSystemTrayIcon>
 #include <atomic>
+#include <optional>
+#include <utility>
 
 namespace qelt::core {
 
@@ -102,10 +105,23 @@ void TDados::DataModuleCreate() {
     // 4: the client library reads its configuration beside the program
     if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", (folder + "/firebird").toLocal8Bit());
 
-    // 5: connect, or offer the repair form and end
+    // 5: connect, or offer the repair form and end. The start's reads and writes then share
+    // one transaction (the password pass, the upgrade's checks, the settings rows): each
+    // transaction costs the server two synchronous page writes. The upgrade ends it before
+    // it changes the schema; a failed step leaves what it left before.
+    std::optional<data::TTransactionGuard> inicio;
     try {
-        Conexao.Open();
+        conectaInicio();
+        inicio.emplace(Conexao);
+        // the keys and column entries of the tables read below, in one statement
+        data::CarregaMetadados(Conexao, {"USUARIOS", "EMPRESA", "CONFIG", "VENDAS_PARAMETROS"});
+        // changed passwords are committed at once, as the pass after any connection does
+        if (CriptografaSenhas(Conexao)) {
+            Conexao.Commit();
+            Conexao.StartTransaction();
+        }
     } catch (const std::exception& e) {
+        inicio.reset();
         // the user reads the path and the cause; the client's own text goes to the log
         qWarning("Conexão com o banco de dados: %s", e.what());
         ui::ShowMessage(MensagemFalhaConexao(params, QString::fromUtf8(e.what())));
@@ -134,8 +150,8 @@ void TDados::DataModuleCreate() {
         return;
     }
 
-    // 8: identity of this computer and the settings rows, read in one transaction: each read
-    // of its own would commit, and the driver describes decimal columns with a query each
+    // 8: identity of this computer and the settings rows, read in the start's transaction (in
+    // one of their own when the upgrade ended it to write)
     NomeTerminal = Getcomputer();
     MAC = GetMacAddress();
     data::WithTransaction(Conexao, [this] {
@@ -145,6 +161,18 @@ void TDados::DataModuleCreate() {
         qryParametro.Open();
         CarregaConfigEmail();
     });
+    inicio->Commit();
+}
+
+void TDados::conectaInicio() {
+    // The after-connect pass runs in the start's transaction instead (DataModuleCreate), so
+    // it is held back for this connection only.
+    struct TRestaura {
+        data::TConnection& c;
+        std::function<void(data::TConnection&)> depois;
+        ~TRestaura() { c.AfterConnect = std::move(depois); }
+    } restaura{Conexao, std::exchange(Conexao.AfterConnect, nullptr)};
+    Conexao.Open();
 }
 
 void TDados::ConexaoAfterConnect(data::TConnection& connection) {
@@ -152,13 +180,14 @@ void TDados::ConexaoAfterConnect(data::TConnection& connection) {
     data::WithTransaction(connection, [&] { CriptografaSenhas(connection); });
 }
 
-void TDados::CriptografaSenhas(data::TConnection& connection) {
+bool TDados::CriptografaSenhas(data::TConnection& connection) {
     // A query of its own on the connection that connected: this may run on a worker thread.
     // Plain passwords (ECAIXA not "C") become hashes; so do passwords marked "C" that still
     // hold the settings cipher of earlier versions, so their users keep signing in.
     data::TQuery q(&connection);
     q.SetSQL("SELECT CODIGO, SENHA, ECAIXA FROM USUARIOS ORDER BY LOGIN");
     q.Open();
+    bool mudou = false;
     while (!q.Eof()) {
         const QString senha = q.FieldByName("SENHA").AsString();
         const bool marcada = q.FieldByName("ECAIXA").AsString() == "C";
@@ -167,6 +196,7 @@ void TDados::CriptografaSenhas(data::TConnection& connection) {
             if (!q.FieldByName("SENHA").IsNull()) q.FieldByName("SENHA").SetAsString(GeraHashSenha(senha));
             q.FieldByName("ECAIXA").SetAsString("C");
             q.Post();
+            mudou = true;
         } else if (!senha.isEmpty() && !EhHashSenha(senha)) {
             QString plana;
             try {
@@ -178,10 +208,12 @@ void TDados::CriptografaSenhas(data::TConnection& connection) {
                 q.Edit();
                 q.FieldByName("SENHA").SetAsString(GeraHashSenha(plana));
                 q.Post();
+                mudou = true;
             }
         }
         q.Next();
     }
+    return mudou;
 }
 
 void TDados::FechaSistema() { os::EndCurrentProcess(0); }

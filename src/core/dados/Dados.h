@@ -101,7 +101,8 @@ public:
     // Start-up
     void DataModuleCreate();
     void ConexaoAfterConnect(data::TConnection& connection);
-    void CriptografaSenhas(data::TConnection& connection);
+    // True when it changed a row (in the caller's transaction).
+    bool CriptografaSenhas(data::TConnection& connection);
     void FechaSistema();
     // The connection settings of Banco.ini; the installation deciphers the password and
     // gives it when the file has none.
@@ -246,6 +247,7 @@ private:
     void preparaPermissoes();
     void preparaFinanceiro();
     void preparaEventos();
+    void conectaInicio();
     bool cifrandoConfig_ = false;
     std::unique_ptr<QSystemTrayIcon> trayIcon_;
     std::unique_ptr<TServicoCaixa> caixa_;

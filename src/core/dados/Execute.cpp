@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <optional>
+#include <utility>
 
 namespace qelt::core {
 
@@ -23,6 +24,9 @@ public:
 };
 
 const int kPassos[] = {500, 501, 502, 504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514};
+
+// The columns of PESSOA that step 509 lets accept nulls, in its order.
+const char* const kColunas509[] = {"IE", "ENDERECO", "NUMERO", "BAIRRO"};
 
 } // namespace
 
@@ -57,9 +61,11 @@ const QStringList& TfrmExecute::MemoNovo() {
 TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dados_(dados) {
     data::TConnection& conn = dados_.Conexao;
     // One transaction for the start's own reads: the catalogue, the script's pending part,
-    // the version and the steps' checks. Statements of the script, when any is pending,
-    // still run each on its own between a commit and a new start.
+    // the version and the steps' checks; the creator's, when it holds one open. Statements of
+    // the script, when any is pending, still run each on its own between a commit and a new
+    // start.
     conn.Open();
+    criador_ = conn.InTransaction();
     conn.StartTransaction();
     std::optional<QString> versao;
     try {
@@ -77,11 +83,15 @@ TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dado
                     tabelas << kColunasNovas[i].tabela;
                     colunas << kColunasNovas[i].coluna;
                 }
+            if (*versao < QStringLiteral("509")) { // the not-null flags step 509 checks
+                tabelas << QStringLiteral("PESSOA");
+                for (const char* coluna : kColunas509) colunas << QString::fromLatin1(coluna);
+            }
         }
-        catalogo_ = std::make_unique<TCatalogo>(conn, tabelas, colunas);
+        catalogo_ = std::make_unique<TCatalogo>(conn, tabelas, colunas, TCatalogo::DominiosDoScript(MemoNovo()));
         const QStringList pendentes = ScriptPendente(catalogo(), MemoNovo());
         if (!pendentes.isEmpty()) {
-            conn.Commit();
+            encerraLeituras();
             executaScript(pendentes);
             conn.StartTransaction();
             versao.reset(); // read again after the script's commits, as before
@@ -98,7 +108,7 @@ TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dado
         if (VerificaVersaoDB.toInt() >= 433) {
             listaDePassos();
         } else {
-            conn.Commit();
+            encerraLeituras();
             legado();
         }
     } catch (const std::exception&) {
@@ -164,7 +174,11 @@ void TfrmExecute::listaDePassos() {
         conn.Commit();
         FimAtualizaTela();
     } catch (const std::exception& e) {
-        while (conn.InTransaction()) conn.Rollback();
+        // the step list's own transaction; the creator's, holding reads only, is its own
+        if (criador_)
+            conn.Rollback();
+        else
+            while (conn.InTransaction()) conn.Rollback();
         Terminate_sistema = true;
         Terminate_Erro = QString::fromUtf8(e.what());
         ui::ShowError(Terminate_Erro);
@@ -198,12 +212,14 @@ void TfrmExecute::adicionaColunas(int passo) {
 }
 
 void TfrmExecute::passo500() {
+    transacaoPropria();
     inicioProgresso();
     adicionaColunas(500);
     GravaVersao("500");
 }
 
 void TfrmExecute::passo501() {
+    transacaoPropria();
     inicioProgresso();
     data::TQuery& terminal = dados_.qryTerminal;
     if (terminal.Active() && !terminal.IsEmpty() && terminal.FindField("PDV") &&
@@ -231,6 +247,7 @@ void TfrmExecute::passo501() {
 }
 
 void TfrmExecute::passo502() {
+    transacaoPropria();
     data::TQuery& parametro = dados_.qryParametro;
     parametro.Close();
     parametro.Open();
@@ -262,16 +279,24 @@ void TfrmExecute::passo502() {
 }
 
 void TfrmExecute::passo509() {
-    // the four flags read together: dropping one leaves the others as they were
+    // the four flags read together (with the catalogue at the creation, when it named them):
+    // dropping one leaves the others as they were, and no earlier step changes them
     QSet<QString> obrigatorias;
-    {
+    bool lidas = true;
+    for (const char* coluna : kColunas509) {
+        const std::optional<bool> obrigatoria = catalogo().Obrigatoria("PESSOA", QString::fromLatin1(coluna));
+        lidas = lidas && obrigatoria.has_value();
+        if (obrigatoria.value_or(false)) obrigatorias.insert(QString::fromLatin1(coluna));
+    }
+    if (!lidas) {
+        obrigatorias.clear();
         data::TQuery q(&dados_.Conexao);
         q.SetSQL("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PESSOA' AND "
                  "RDB$FIELD_NAME IN ('IE', 'ENDERECO', 'NUMERO', 'BAIRRO') AND COALESCE(RDB$NULL_FLAG, 0) = 1");
         for (q.Open(); !q.Eof(); q.Next())
             obrigatorias.insert(q.Fields(0).AsString());
     }
-    for (const char* coluna : {"IE", "ENDERECO", "NUMERO", "BAIRRO"}) {
+    for (const char* coluna : kColunas509) {
         if (!obrigatorias.contains(QString::fromLatin1(coluna))) continue;
         const QString sql = QStringLiteral("ALTER TABLE PESSOA ALTER %1 DROP NOT NULL").arg(QLatin1String(coluna));
         vMSG2 = '"' + sql + '"';
@@ -319,11 +344,25 @@ void TfrmExecute::ExecutaSeExisteCampo(const QString& tabela, const QString& cam
 }
 
 void TfrmExecute::executaPasso(const QString& sql) {
+    transacaoPropria();
     log(sql);
     grava(sql);
 }
 
 void TfrmExecute::grava(const QString& sql) { data::ExecStatement(dados_.Conexao, sql); }
+
+void TfrmExecute::encerraLeituras() {
+    dados_.Conexao.Commit();
+    if (std::exchange(criador_, false)) dados_.Conexao.Commit();
+}
+
+void TfrmExecute::transacaoPropria() {
+    // a step that writes commits on its own: the creator's reads end here, and the step
+    // list goes on in a transaction of its own
+    if (!criador_) return;
+    encerraLeituras();
+    dados_.Conexao.StartTransaction();
+}
 
 void TfrmExecute::commitERecomeca() {
     dados_.Conexao.Commit();

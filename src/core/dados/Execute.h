@@ -58,10 +58,15 @@ private:
     void executaPasso(const QString& sql); // in the step list's transaction, logged
     void grava(const QString& sql);
     void commitERecomeca();
+    void encerraLeituras();
+    void transacaoPropria();
     QString versaoConfig();
     void log(const QString& sql);
 
     TDados& dados_;
+    // The creator's transaction was open at the creation: the checks read in it, and the
+    // upgrade commits it before it writes anything (encerraLeituras).
+    bool criador_ = false;
     // Columns added in the open transaction: the server shows them only after the commit.
     QSet<QString> pendentes_;
     TCatalogo& catalogo();

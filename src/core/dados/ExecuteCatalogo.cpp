@@ -22,10 +22,7 @@ bool ConsultaColunaCatalogo(data::TConnection& c, const QString& tabela, const Q
                .toInt() > 0;
 }
 
-// What the catalogue says of a domain, as DominioPendente weighs it.
-struct TDominio {
-    int tipo = 0, precisao = 0, escala = 0, tamanho = 0;
-};
+using TDominio = TCatalogo::TDominio;
 
 // The domains named, read with one query; a name the database lacks is left out.
 QHash<QString, TDominio> LeDominios(data::TConnection& c, const QStringList& nomes) {
@@ -85,35 +82,105 @@ QStringList MaiusculasUnicas(const QStringList& nomes) {
         if (!unicas.contains(n.toUpper())) unicas << n.toUpper();
     return unicas;
 }
-QString MarcasCatalogo(const QString& prefixo, qsizetype n) {
-    QStringList marcas;
-    for (qsizetype i = 0; i < n; ++i)
-        marcas << ':' + prefixo + QString::number(i);
-    return marcas.join(u',');
+// The names of an IN list: quoted in the text when every one is a plain catalogue name (the
+// server plans a list of constants faster than one of parameters), otherwise parameters,
+// whose values go to `valores`.
+QString ListaCatalogo(const QString& prefixo, const QStringList& nomes, QHash<QString, QString>& valores) {
+    static const QRegularExpression simples(QStringLiteral("^[A-Z0-9_$]+$"));
+    bool literais = true;
+    for (const QString& n : nomes)
+        literais = literais && simples.match(n).hasMatch();
+    QStringList itens;
+    for (qsizetype i = 0; i < nomes.size(); ++i) {
+        if (literais) {
+            itens << '\'' + nomes[i] + '\'';
+        } else {
+            itens << ':' + prefixo + QString::number(i);
+            valores.insert(prefixo + QString::number(i), nomes[i]);
+        }
+    }
+    return itens.join(u',');
 }
 } // namespace
 
-TCatalogo::TCatalogo(data::TConnection& conexao, const QStringList& tabelas, const QStringList& colunas)
+TCatalogo::TCatalogo(data::TConnection& conexao, const QStringList& tabelas, const QStringList& colunas,
+                     const QStringList& dominios)
     : conexao_(conexao) {
     conexao_.Open();
-    const QStringList t = MaiusculasUnicas(tabelas), c = MaiusculasUnicas(colunas);
-    if (t.isEmpty()) return;
-    data::TQuery q(&conexao_);
-    // each table named that exists, with the named columns it has (or one row without)
-    q.SetSQL("SELECT TRIM(R.RDB$RELATION_NAME) AS T, TRIM(F.RDB$FIELD_NAME) AS C FROM RDB$RELATIONS R "
-             "LEFT JOIN RDB$RELATION_FIELDS F ON F.RDB$RELATION_NAME = R.RDB$RELATION_NAME" +
-             (c.isEmpty() ? QString() : " AND F.RDB$FIELD_NAME IN (" + MarcasCatalogo("C", c.size()) + ")") +
-             " WHERE R.RDB$RELATION_NAME IN (" + MarcasCatalogo("T", t.size()) + ")");
-    for (qsizetype i = 0; i < t.size(); ++i)
-        q.ParamByName("T" + QString::number(i)).SetAsString(t[i]);
-    for (qsizetype i = 0; i < c.size(); ++i)
-        q.ParamByName("C" + QString::number(i)).SetAsString(c[i]);
-    for (q.Open(); !q.Eof(); q.Next()) {
-        const QString tabela = q.Fields(0).AsString();
-        tabelas_.insert(tabela);
-        QSet<QString>& conhecidas = colunas_[tabela];
-        if (!q.Fields(1).IsNull()) conhecidas.insert(q.Fields(1).AsString());
+    const QStringList t = MaiusculasUnicas(tabelas), c = MaiusculasUnicas(colunas), d = MaiusculasUnicas(dominios);
+    // one branch a kind: 0 each table named that exists, 1 the named columns of those tables with
+    // their not-null flags, 2 the domains named
+    QStringList partes;
+    QHash<QString, QString> valores;
+    if (!t.isEmpty()) {
+        partes << "SELECT 0 AS K, TRIM(R.RDB$RELATION_NAME) AS N, CAST(NULL AS VARCHAR(63)) AS C, 0 AS A, 0 AS B, "
+                  "0 AS E, 0 AS L FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME IN (" +
+                      ListaCatalogo("T", t, valores) + ")";
+        if (!c.isEmpty())
+            partes << "SELECT 1, TRIM(F.RDB$RELATION_NAME), TRIM(F.RDB$FIELD_NAME), COALESCE(F.RDB$NULL_FLAG, 0), 0, "
+                      "0, 0 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME IN (" +
+                          ListaCatalogo("U", t, valores) + ") AND F.RDB$FIELD_NAME IN (" +
+                          ListaCatalogo("C", c, valores) + ")";
     }
+    if (!d.isEmpty())
+        partes << "SELECT 2, TRIM(D.RDB$FIELD_NAME), CAST(NULL AS VARCHAR(63)), D.RDB$FIELD_TYPE, "
+                  "D.RDB$FIELD_PRECISION, D.RDB$FIELD_SCALE, D.RDB$CHARACTER_LENGTH FROM RDB$FIELDS D "
+                  "WHERE D.RDB$FIELD_NAME IN (" +
+                      ListaCatalogo("D", d, valores) + ")";
+    if (partes.isEmpty()) return;
+    data::TQuery q(&conexao_);
+    q.SetSQL(partes.join(" UNION ALL "));
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        q.ParamByName(it.key()).SetAsString(it.value());
+    for (q.Open(); !q.Eof(); q.Next()) {
+        const QString nome = q.Fields(1).AsString();
+        switch (q.Fields(0).AsInteger()) {
+        case 0:
+            tabelas_.insert(nome);
+            colunas_[nome]; // known, with the named columns it has
+            for (const QString& coluna : c)
+                if (!obrigatorias_.contains(nome + '.' + coluna)) obrigatorias_.insert(nome + '.' + coluna, false);
+            break;
+        case 1:
+            colunas_[nome].insert(q.Fields(2).AsString());
+            obrigatorias_.insert(nome + '.' + q.Fields(2).AsString(), q.Fields(3).AsInteger() == 1);
+            break;
+        default:
+            dominios_.insert(nome, {q.Fields(3).AsInteger(), q.Fields(4).AsInteger(), q.Fields(5).AsInteger(),
+                                    q.Fields(6).AsInteger()});
+        }
+    }
+    dominiosLidos_ = QSet<QString>(d.cbegin(), d.cend());
+}
+
+QStringList TCatalogo::DominiosDoScript(const QStringList& script) {
+    static const QRegularExpression alteraDominio(QStringLiteral("^\\s*ALTER\\s+DOMAIN\\s+([\\w$]+)\\s+TYPE\\s"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    QStringList dominios;
+    for (const QString& sql : script)
+        if (const auto m = alteraDominio.match(sql); m.hasMatch() && !dominios.contains(m.captured(1).toUpper()))
+            dominios << m.captured(1).toUpper();
+    return dominios;
+}
+
+std::optional<bool> TCatalogo::Obrigatoria(const QString& tabela, const QString& coluna) const {
+    const auto it = obrigatorias_.constFind(tabela.toUpper() + '.' + coluna.toUpper());
+    if (it == obrigatorias_.cend()) return std::nullopt;
+    return *it;
+}
+
+QHash<QString, TDominio> TCatalogo::Dominios(const QStringList& nomes) {
+    QStringList faltam;
+    for (const QString& n : nomes)
+        if (!dominiosLidos_.contains(n.toUpper()) && !faltam.contains(n.toUpper())) faltam << n.toUpper();
+    if (!faltam.isEmpty()) {
+        const QHash<QString, TDominio> lidos = LeDominios(conexao_, faltam);
+        for (auto it = lidos.cbegin(); it != lidos.cend(); ++it)
+            dominios_.insert(it.key(), it.value());
+        for (const QString& n : faltam)
+            dominiosLidos_.insert(n);
+    }
+    return dominios_;
 }
 
 void TCatalogo::NomesDoScript(const QStringList& script, QStringList& tabelas, QStringList& colunas) {
@@ -203,7 +270,7 @@ QStringList ScriptPendente(TCatalogo& catalogo, const QStringList& script) {
         }
     }
     catalogo.CarregaColunas(tabelas);
-    const QHash<QString, TDominio> dominios = LeDominios(catalogo.Conexao(), dominiosNomeados);
+    const QHash<QString, TDominio> dominios = catalogo.Dominios(dominiosNomeados);
     QStringList pendentes;
     for (const QString& sql : script) {
         bool pendente = true;

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <optional>
 
 namespace qelt::data {
 class TConnection;
@@ -25,11 +26,24 @@ QStringList ScriptPendente(TCatalogo& catalogo, const QStringList& script);
 class TCatalogo {
 public:
     explicit TCatalogo(data::TConnection& conexao);
-    // Only the tables named and, of them, the columns named, in one query: what an upgrade
-    // checks. Other names are asked of the database when checked.
-    TCatalogo(data::TConnection& conexao, const QStringList& tabelas, const QStringList& colunas);
-    // The tables and columns the script's statements name.
+    // Only the tables named and, of them, the columns named (with their not-null flags), and
+    // the domains named, in one query: what an upgrade checks. Other names are asked of the
+    // database when checked.
+    TCatalogo(data::TConnection& conexao, const QStringList& tabelas, const QStringList& colunas,
+              const QStringList& dominios = {});
+    // The tables, columns and domains the script's statements name.
     static void NomesDoScript(const QStringList& script, QStringList& tabelas, QStringList& colunas);
+    static QStringList DominiosDoScript(const QStringList& script);
+    // Whether a column named at the creation refuses nulls: nothing when it was not named, false
+    // when the table lacks it.
+    std::optional<bool> Obrigatoria(const QString& tabela, const QString& coluna) const;
+    // What the catalogue says of a domain: type, precision, scale and character length.
+    struct TDominio {
+        int tipo = 0, precisao = 0, escala = 0, tamanho = 0;
+    };
+    // The domains named (those not read at the creation are read now, in one query); a name
+    // the database lacks is left out.
+    QHash<QString, TDominio> Dominios(const QStringList& nomes);
     bool ExisteTabela(const QString& tabela);
     bool ExisteColuna(const QString& tabela, const QString& coluna);
     // Reads the columns of these tables (those not read yet) with one query.
@@ -40,6 +54,9 @@ private:
     data::TConnection& conexao_;
     QSet<QString> tabelas_;
     QHash<QString, QSet<QString>> colunas_;
+    QHash<QString, bool> obrigatorias_; // "TABELA.COLUNA" of the columns named at the creation
+    QSet<QString> dominiosLidos_;
+    QHash<QString, TDominio> dominios_;
 };
 
 } // namespace qelt::core

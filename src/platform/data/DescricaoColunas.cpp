@@ -1,7 +1,10 @@
 #include "platform/data/DescricaoColunas.h"
 
+#include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlResult>
 #include <ibase.h>
@@ -133,6 +136,63 @@ const QHash<QString, TDecimalInfo>& DecimaisDaTabela(TConnection& conn, const QS
 }
 
 } // namespace
+
+void CarregaMetadados(TConnection& conn, const QStringList& tabelas) {
+    QStringList faltam;
+    for (const QString& t : tabelas) {
+        const QString nome = t.toUpper();
+        if (!faltam.contains(nome) && !(conn.CachedDecimals(nome) && conn.CachedPrimaryKey(nome)))
+            faltam << nome;
+    }
+    if (faltam.isEmpty()) return;
+    // quoted in the text when every name is a plain catalogue name: the server plans a list of
+    // constants faster than one of parameters
+    static const QRegularExpression simples(QStringLiteral("^[A-Z0-9_$]+$"));
+    bool literais = true;
+    for (const QString& t : faltam)
+        literais = literais && simples.match(t).hasMatch();
+    QStringList marcas;
+    for (qsizetype i = 0; i < faltam.size(); ++i)
+        marcas << (literais ? '\'' + faltam[i] + '\'' : QStringLiteral(":T%1").arg(i));
+    const QString lista = marcas.join(u',');
+    QSqlQuery q(conn.Database());
+    q.setForwardOnly(true);
+    // the entries DecimaisDaTabela is asked for (decimal columns) and the query's key lookup reads
+    if (!q.prepare(
+            QStringLiteral("SELECT 0, TRIM(A.RDB$RELATION_NAME), TRIM(A.RDB$FIELD_NAME), "
+                           "CAST(B.RDB$FIELD_PRECISION AS INTEGER), "
+                           "CAST(B.RDB$FIELD_SCALE AS INTEGER), CAST(A.RDB$NULL_FLAG AS INTEGER) FROM "
+                           "RDB$RELATION_FIELDS A "
+                           "JOIN RDB$FIELDS B ON B.RDB$FIELD_NAME = A.RDB$FIELD_SOURCE WHERE "
+                           "A.RDB$RELATION_NAME IN (%1) AND B.RDB$FIELD_SCALE < 0 "
+                           "UNION ALL SELECT 1, TRIM(C.RDB$RELATION_NAME), TRIM(S.RDB$FIELD_NAME), "
+                           "CAST(S.RDB$FIELD_POSITION AS INTEGER), 0, 0 FROM RDB$RELATION_CONSTRAINTS C "
+                           "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+                           "WHERE C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' AND C.RDB$RELATION_NAME IN (%1)")
+                .arg(lista)))
+        return;
+    if (!literais)
+        for (qsizetype i = 0; i < faltam.size(); ++i)
+            q.bindValue(marcas[i], faltam[i]);
+    if (!q.exec()) return;
+    QHash<QString, QHash<QString, TDecimalInfo>> colunas;
+    QHash<QString, QMap<int, QString>> chaves;
+    while (q.next()) {
+        const QString tabela = q.value(1).toString();
+        if (q.value(0).toInt() == 0)
+            colunas[tabela].insert(q.value(2).toString(),
+                                   {q.value(3).toInt(), q.value(4).toInt(), q.value(5).toBool()});
+        else
+            chaves[tabela].insert(q.value(3).toInt(), q.value(2).toString());
+    }
+    if (q.lastError().isValid()) return;
+    // a table with neither (or one the catalogue lacks) is left to the lookups made when it is met
+    for (const QString& tabela : faltam) {
+        if (!colunas.contains(tabela) && !chaves.contains(tabela)) continue;
+        if (!conn.CachedDecimals(tabela)) conn.CacheDecimals(tabela, colunas.value(tabela));
+        if (!conn.CachedPrimaryKey(tabela)) conn.CachePrimaryKey(tabela, chaves.value(tabela).values());
+    }
+}
 
 QVector<TColumnInfo> DescreveColunasRegistro(const QSqlRecord& rec) {
     QVector<TColumnInfo> columns;

@@ -15,6 +15,12 @@ QVector<TColumnInfo> DescreveColunasConsulta(const QSqlQuery& cursor, TConnectio
 // answer (another driver, a type the driver maps its own way, a truncated answer).
 bool DescreveColunasCliente(const QSqlQuery& cursor, TConnection& conn, QVector<TColumnInfo>& colunas);
 
+// Reads the primary keys and the decimal columns' catalogue entries of these tables in one
+// statement, for queries about to open on them (otherwise a statement each, as each table is
+// first met).
+// Tables already known are skipped; a failure leaves the lookups to be made one by one.
+void CarregaMetadados(TConnection& conn, const QStringList& tabelas);
+
 // The driver's own description, as record() gives it (the reference of the above).
 QVector<TColumnInfo> DescreveColunasRegistro(const QSqlRecord& rec);
 

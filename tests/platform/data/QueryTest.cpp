@@ -302,3 +302,42 @@ TEST_F(QueryTest, ColumnDescriptionMatchesTheDriversRecord) {
     }
     EXPECT_GT(decimais, 100);
 }
+
+// Keys and decimal entries read for many tables in one statement give every field what the
+// lookups made table by table give: key flags, required flags, decimals and sizes.
+TEST_F(QueryTest, PreloadedTablesDescribeTheirFieldsAsTheLookupsOneByOne) {
+    QStringList tabelas;
+    {
+        QSqlQuery t(conn.Database());
+        t.exec("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+               "AND RDB$VIEW_BLR IS NULL");
+        while (t.next()) tabelas << t.value(0).toString();
+    }
+    ASSERT_GT(tabelas.size(), 50);
+    TConnection carregada("test-preload-" + QString::number(reinterpret_cast<quintptr>(this)));
+    carregada.SetParams(conn.Params());
+    carregada.Open();
+    CarregaMetadados(carregada, QStringList(tabelas) << "TABELA_QUE_NAO_EXISTE");
+    int chaves = 0, decimais = 0;
+    for (const QString& tabela : tabelas) {
+        SCOPED_TRACE(tabela.toStdString());
+        TQuery uma(&conn), todas(&carregada);
+        for (TQuery* q : {&uma, &todas}) {
+            q->SetSQL("SELECT * FROM " + tabela);
+            q->Open();
+        }
+        ASSERT_EQ(uma.FieldCount(), todas.FieldCount());
+        for (int i = 0; i < uma.FieldCount(); ++i) {
+            const TField &a = uma.Fields(i), &b = todas.Fields(i);
+            SCOPED_TRACE(a.FieldName().toStdString());
+            EXPECT_EQ(a.InKey, b.InKey);
+            EXPECT_EQ(a.Required, b.Required);
+            EXPECT_EQ(a.Scale, b.Scale);
+            EXPECT_EQ(a.Size, b.Size);
+            chaves += a.InKey;
+            decimais += a.Scale > 0;
+        }
+    }
+    EXPECT_GT(chaves, 50);
+    EXPECT_GT(decimais, 100);
+}
