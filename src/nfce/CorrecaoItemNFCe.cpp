@@ -1,5 +1,7 @@
 #include "nfce/CorrecaoItemNFCe.h"
 
+#include "pos/ServicoNFCe.h"
+
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
 
@@ -15,15 +17,7 @@ QString TCorrecaoNFCe::SqlItens() {
 }
 
 QString TCorrecaoNFCe::SqlSoma() {
-    return QStringLiteral(
-        "select SUM(vd.valor_item) TOTAL, SUM(vd.base_icms) BASE_ICMS, SUM(vd.valor_icms) VALOR_ICMS, "
-        "SUM(vd.base_pis_icms) BASE_PIS_ICMS, SUM(vd.valor_pis_icms) VALOR_PIS_ICMS, "
-        "SUM(vd.base_cofins_icms) "
-        "BASE_COF_ICMS, SUM(vd.valor_cofins_icms) VALOR_COF_ICMS, SUM(vd.base_iss) BASE_ISS, "
-        "SUM(vd.valor_iss) "
-        "VALOR_ISS, SUM(vd.trib_mun) TOTALMUN, SUM(vd.trib_fed) TOTALFED, SUM(vd.trib_est) TOTALEST, "
-        "SUM(vd.trib_imp) TOTALIMP, sum(vd.vdesconto) descontos, sum(vd.outros) outros FROM nfce_detalhe vd "
-        "where vd.FKVENDA=:CODIGO");
+    return pos::SqlSomaNFCe();
 }
 
 const QList<TColunaCorrecaoNFCe>& TCorrecaoNFCe::ColunasCapa() {

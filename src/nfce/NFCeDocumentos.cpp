@@ -34,7 +34,7 @@ QList<TDocumentoNFCe> TServicoDocumentosNFCe::Documentos() const {
     QList<TDocumentoNFCe> r;
     for (const QVariantMap& l :
          data::ExecRows(sessao_.Banco(), QLatin1String(kSqlDocumentoNFCe) + " ORDER BY CODIGO",
-                    {{"ID", sessao_.Usuario}}))
+                        {{"ID", sessao_.Usuario}}))
         r << TDocumentoNFCe{l.value("CODIGO").toInt(), l.value("TIPO").toString(), l.value("NUMERO").toInt(),
                             l.value("TOTAL").toDouble()};
     return r;
@@ -101,7 +101,7 @@ int TServicoDocumentosNFCe::InsereNFCeLote(double subtotal) {
     data::TConnection& banco = sessao_.Banco();
     const QVariantMap terminal =
         data::ExecRow(banco, "SELECT SERIE, NUMERACAO_INICIAL FROM VENDAS_TERMINAIS WHERE NOME = :N",
-                  {{"N", sessao_.Terminal}});
+                      {{"N", sessao_.Terminal}});
     if (terminal.isEmpty()) throw pos::ENFCe(QStringLiteral("Terminal não cadastrado!"));
     const QVariantMap empresa = data::ExecRow(
         banco, "SELECT CODIGO, ID_CAIXA_GERAL FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}});
@@ -182,8 +182,8 @@ QString TServicoDocumentosNFCe::gravaItens(int nota, const QString& sql, int num
             "ibpt.nacionalfederal, ibpt.importadosfederal, ibpt.estadual, ibpt.municipal, pro.codbarra FROM "
             "PRODUTO pro LEFT JOIN ibpt on pro.ncm = ibpt.codigo where pro.codigo=:ID",
             {{"ID", idProduto}});
-        const QVariantMap ibpt =
-            data::ExecRow(banco, "select * from IBPT WHERE CODIGO=:CODIGO", {{"CODIGO", produto.value("NCM")}});
+        const QVariantMap ibpt = data::ExecRow(banco, "select * from IBPT WHERE CODIGO=:CODIGO",
+                                               {{"CODIGO", produto.value("NCM")}});
         if (ibpt.isEmpty()) {
             mensagem = QStringLiteral("NCM do produto ") + idProduto.toString() + QStringLiteral("-") +
                        produto.value("DESCRICAO").toString() + QStringLiteral("\rNão foi encontrado!");
@@ -202,36 +202,24 @@ QString TServicoDocumentosNFCe::gravaItens(int nota, const QString& sql, int num
             ":VI, :VD, :OUT, :BAR, :NCM, :CFOP, :CSOSN, :CEST, :TIPO, :UN, :CST, :CSTS, :CSTS, :AI, :BI, "
             ":VIC, "
             ":AC, :BC, :VC, :AP, :BP, :VP, 0, 0, 0, :TM, :TE, :TF, :TI)",
-            {{"M", nota},
-             {"P", idProduto},
-             {"I", item},
-             {"QTD", linha.value("QTD")},
-             {"PRECO", linha.value("PRECO")},
-             {"VI", linha.value(orcamento ? "TOTAL" : "VALOR_ITEM")},
-             {"VD", linha.value(orcamento ? "DESCONTO" : "VDESCONTO")},
-             {"OUT", orcamento ? QVariant(0) : QVariant(QMetaType::fromType<double>())},
-             {"BAR", produto.value("CODBARRA")},
-             {"NCM", produto.value("NCM")},
-             {"CFOP", produto.value("CFOP")},
-             {"CSOSN", produto.value("CSOSN")},
-             {"CEST", produto.value("CEST")},
-             {"TIPO", produto.value("TIPO")},
-             {"UN", produto.value("UNIDADE")},
-             {"CST", produto.value("CSTICMS")},
-             {"CSTS", produto.value("CSTS")},
-             {"AI", t.AliqIcms},
-             {"BI", t.BaseIcms},
-             {"VIC", t.ValorIcms},
-             {"AC", t.AliqCofins},
-             {"BC", t.BaseCofins},
-             {"VC", t.ValorCofins},
-             {"AP", t.AliqPis},
-             {"BP", t.BasePis},
-             {"VP", t.ValorPis},
-             {"TM", t.TribMun},
-             {"TE", t.TribEst},
-             {"TF", t.TribFed},
-             {"TI", t.TribImp}});
+            pos::ComTributosNFCe({{"M", nota},
+                                  {"P", idProduto},
+                                  {"I", item},
+                                  {"QTD", linha.value("QTD")},
+                                  {"PRECO", linha.value("PRECO")},
+                                  {"VI", linha.value(orcamento ? "TOTAL" : "VALOR_ITEM")},
+                                  {"VD", linha.value(orcamento ? "DESCONTO" : "VDESCONTO")},
+                                  {"OUT", orcamento ? QVariant(0) : QVariant(QMetaType::fromType<double>())},
+                                  {"BAR", produto.value("CODBARRA")},
+                                  {"NCM", produto.value("NCM")},
+                                  {"CFOP", produto.value("CFOP")},
+                                  {"CSOSN", produto.value("CSOSN")},
+                                  {"CEST", produto.value("CEST")},
+                                  {"TIPO", produto.value("TIPO")},
+                                  {"UN", produto.value("UNIDADE")},
+                                  {"CST", produto.value("CSTICMS")},
+                                  {"CSTS", produto.value("CSTS")}},
+                                 t));
         ++item;
     }
     g.Commit();

@@ -16,9 +16,9 @@ void RecalculaNFCe(core::TSessao sessao, int codigo) {
             .toInt();
     const auto itens =
         data::ExecRows(banco,
-                        "SELECT ND.*, PRO.DESCRICAO FROM NFCE_DETALHE ND LEFT JOIN PRODUTO PRO ON "
-                        "PRO.CODIGO=ND.ID_PRODUTO WHERE ND.FKVENDA=:NFE ORDER BY ND.ITEM, ND.CODIGO",
-                        {{"NFE", codigo}});
+                       "SELECT ND.*, PRO.DESCRICAO FROM NFCE_DETALHE ND LEFT JOIN PRODUTO PRO ON "
+                       "PRO.CODIGO=ND.ID_PRODUTO WHERE ND.FKVENDA=:NFE ORDER BY ND.ITEM, ND.CODIGO",
+                       {{"NFE", codigo}});
 
     data::TTransactionGuard g(banco);
     int item = 1;
@@ -33,7 +33,7 @@ void RecalculaNFCe(core::TSessao sessao, int codigo) {
             {{"ID", linha.value("ID_PRODUTO")}});
         const QString ncm = produto.value("NCM").toString();
         const QVariantMap ibpt = data::ExecRow(banco, "select * from IBPT WHERE CODIGO=:CODIGO",
-                                                {{"CODIGO", produto.value("NCM")}});
+                                               {{"CODIGO", produto.value("NCM")}});
         if (ibpt.isEmpty()) throw pos::ENFCe(QStringLiteral("NCM Informado não foi encontrado!"));
         const QString cest = produto.value("CEST").toString();
         const QString unidade = linha.value("UNIDADE").toString().trimmed();
@@ -43,35 +43,24 @@ void RecalculaNFCe(core::TSessao sessao, int codigo) {
             banco,
             "UPDATE NFCE_DETALHE SET ITEM = :ITEM, COD_BARRA = :BAR, NCM = :NCM, CFOP = :CFOP, CST = :CST, "
             "CST_PIS = :CSTS, CST_COFINS = :CSTS, CSOSN = :CSOSN, TIPO = :TIPO, CEST = :CEST, UNIDADE = :UN, "
-            "ALIQ_ICMS = :AI, BASE_ICMS = :BI, VALOR_ICMS = :VI, ALIQ_COFINS_ICMS = :AC, BASE_COFINS_ICMS = "
+            "ALIQ_ICMS = :AI, BASE_ICMS = :BI, VALOR_ICMS = :VIC, ALIQ_COFINS_ICMS = :AC, BASE_COFINS_ICMS = "
             ":BC, "
             "VALOR_COFINS_ICMS = :VC, ALIQ_PIS_ICMS = :AP, BASE_PIS_ICMS = :BP, VALOR_PIS_ICMS = :VP, "
             "BASE_ISS = 0, ALIQ_ISS = 0, VALOR_ISS = 0, TRIB_MUN = :TM, TRIB_EST = :TE, TRIB_FED = :TF, "
             "TRIB_IMP = :TI WHERE CODIGO = :C",
-            {{"ITEM", item},
-             {"BAR", produto.value("CODBARRA")},
-             {"NCM", ncm.size() < 8 ? QStringLiteral("00000000") : ncm},
-             {"CFOP", produto.value("CFOP")},
-             {"CST", produto.value("CSTICMS")},
-             {"CSTS", produto.value("CSTS")},
-             {"CSOSN", produto.value("CSOSN")},
-             {"TIPO", produto.value("TIPO")},
-             {"CEST", cest.size() == 7 ? QVariant(cest) : QVariant(QMetaType::fromType<QString>())},
-             {"UN", unidade.isEmpty() ? produto.value("UNIDADE") : linha.value("UNIDADE")},
-             {"AI", t.AliqIcms},
-             {"BI", t.BaseIcms},
-             {"VI", t.ValorIcms},
-             {"AC", t.AliqCofins},
-             {"BC", t.BaseCofins},
-             {"VC", t.ValorCofins},
-             {"AP", t.AliqPis},
-             {"BP", t.BasePis},
-             {"VP", t.ValorPis},
-             {"TM", t.TribMun},
-             {"TE", t.TribEst},
-             {"TF", t.TribFed},
-             {"TI", t.TribImp},
-             {"C", linha.value("CODIGO")}});
+            pos::ComTributosNFCe(
+                {{"ITEM", item},
+                 {"BAR", produto.value("CODBARRA")},
+                 {"NCM", ncm.size() < 8 ? QStringLiteral("00000000") : ncm},
+                 {"CFOP", produto.value("CFOP")},
+                 {"CST", produto.value("CSTICMS")},
+                 {"CSTS", produto.value("CSTS")},
+                 {"CSOSN", produto.value("CSOSN")},
+                 {"TIPO", produto.value("TIPO")},
+                 {"CEST", cest.size() == 7 ? QVariant(cest) : QVariant(QMetaType::fromType<QString>())},
+                 {"UN", unidade.isEmpty() ? produto.value("UNIDADE") : linha.value("UNIDADE")},
+                 {"C", linha.value("CODIGO")}},
+                t));
         ++item;
     }
 

@@ -35,6 +35,13 @@ struct TTributosLinhaNFCe {
 TTributosLinhaNFCe TributosLinhaNFCe(double total, int crt, const QVariantMap& produto,
                                      const QVariantMap& ibpt);
 
+// A line's taxes as the bound values of the NFCE_DETALHE statements: AI, BI, VIC (ICMS), AC, BC, VC
+// (COFINS), AP, BP, VP (PIS), TM, TE, TF, TI (approximate taxes), added to the statement's others.
+QVariantMap ComTributosNFCe(QVariantMap params, const TTributosLinhaNFCe& t);
+
+// The sums of a note's stored lines (bound :CODIGO), read to rewrite or check its header.
+QString SqlSomaNFCe();
+
 // An IBPT rate as stored: a text with "." or "," as decimal separator; 0 when empty.
 double TaxaIbptNFCe(const QVariant& v);
 

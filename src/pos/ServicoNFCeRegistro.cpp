@@ -56,9 +56,25 @@ double TaxaIbptNFCe(const QVariant& v) {
     return ok ? r : 0;
 }
 
-void GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOutros) {
-    const QVariantMap s = linhaNFCe(
-        banco,
+QVariantMap ComTributosNFCe(QVariantMap params, const TTributosLinhaNFCe& t) {
+    params.insert(QVariantMap{{"AI", t.AliqIcms},
+                              {"BI", t.BaseIcms},
+                              {"VIC", t.ValorIcms},
+                              {"AC", t.AliqCofins},
+                              {"BC", t.BaseCofins},
+                              {"VC", t.ValorCofins},
+                              {"AP", t.AliqPis},
+                              {"BP", t.BasePis},
+                              {"VP", t.ValorPis},
+                              {"TM", t.TribMun},
+                              {"TE", t.TribEst},
+                              {"TF", t.TribFed},
+                              {"TI", t.TribImp}});
+    return params;
+}
+
+QString SqlSomaNFCe() {
+    return QStringLiteral(
         "select SUM(vd.valor_item) TOTAL, SUM(vd.base_icms) BASE_ICMS, SUM(vd.valor_icms) VALOR_ICMS, "
         "SUM(vd.base_pis_icms) BASE_PIS_ICMS, SUM(vd.valor_pis_icms) VALOR_PIS_ICMS, "
         "SUM(vd.base_cofins_icms) "
@@ -66,8 +82,11 @@ void GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOu
         "SUM(vd.valor_iss) "
         "VALOR_ISS, SUM(vd.trib_mun) TOTALMUN, SUM(vd.trib_fed) TOTALFED, SUM(vd.trib_est) TOTALEST, "
         "SUM(vd.trib_imp) TOTALIMP, sum(vd.vdesconto) descontos, sum(vd.outros) outros FROM nfce_detalhe vd "
-        "where vd.FKVENDA=:CODIGO",
-        {{"CODIGO", codigo}});
+        "where vd.FKVENDA=:CODIGO");
+}
+
+void GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOutros) {
+    const QVariantMap s = linhaNFCe(banco, SqlSomaNFCe(), {{"CODIGO", codigo}});
     auto n = [&s](const char* c) { return r2NFCe(s.value(QLatin1String(c)).toDouble()); };
     QVariantMap p{{"BI", crt == 1 ? 0.0 : n("BASE_ICMS")},
                   {"VI", crt == 1 ? 0.0 : n("VALOR_ICMS")},
@@ -88,10 +107,11 @@ void GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOu
     if (gravaOutros) p.insert(QStringLiteral("OUT"), n("OUTROS"));
     data::ExecStatement(
         banco,
-        QStringLiteral("UPDATE NFCE_MASTER SET BASEICMS = :BI, TOTALICMS = :VI, BASEISS = :BS, TOTALISS = :VS, "
-                       "BASEICMSPIS = :BP, TOTALICMSPIS = :VP, BASEICMSCOF = :BC, TOTALICMSCOFINS = :VC, "
-                       "TRIB_MUN = :TM, TRIB_IMP = :TI, TRIB_EST = :TE, TRIB_FED = :TF, SUBTOTAL = :SUB, "
-                       "DESCONTO = :DESC, %1TOTAL = :TOT WHERE CODIGO = :C")
+        QStringLiteral(
+            "UPDATE NFCE_MASTER SET BASEICMS = :BI, TOTALICMS = :VI, BASEISS = :BS, TOTALISS = :VS, "
+            "BASEICMSPIS = :BP, TOTALICMSPIS = :VP, BASEICMSCOF = :BC, TOTALICMSCOFINS = :VC, "
+            "TRIB_MUN = :TM, TRIB_IMP = :TI, TRIB_EST = :TE, TRIB_FED = :TF, SUBTOTAL = :SUB, "
+            "DESCONTO = :DESC, %1TOTAL = :TOT WHERE CODIGO = :C")
             .arg(gravaOutros ? QStringLiteral("OUTROS = :OUT, ") : QString()),
         p);
 }
@@ -315,37 +335,25 @@ int TServicoNFCe::GravaNFCe(int venda) {
             ":QTD, :PRECO, :VI, :VD, :OUT, :AI, :BI, :VIC, :AC, :BC, :VC, :AP, :BP, :VP, 0, 0, 0, :TM, :TE, "
             ":TF, "
             ":TI)",
-            {{"C", ++chave},
-             {"M", codigo},
-             {"P", l.idProduto},
-             {"I", item},
-             {"BAR", pr.value("CODBARRA")},
-             {"NCM", l.ncm},
-             {"CFOP", pr.value("CFOP")},
-             {"CST", pr.value("CSTICMS")},
-             {"CSTS", pr.value("CSTS")},
-             {"CSOSN", pr.value("CSOSN")},
-             {"CEST", pr.value("CEST")},
-             {"TIPO", pr.value("TIPO")},
-             {"UN", pr.value("UNIDADE")},
-             {"QTD", l.qtd},
-             {"PRECO", l.preco},
-             {"VI", l.item.value("VALOR_ITEM")},
-             {"VD", l.item.value("VDESCONTO")},
-             {"OUT", l.item.value("ACRESCIMO")},
-             {"AI", t.AliqIcms},
-             {"BI", t.BaseIcms},
-             {"VIC", t.ValorIcms},
-             {"AC", t.AliqCofins},
-             {"BC", t.BaseCofins},
-             {"VC", t.ValorCofins},
-             {"AP", t.AliqPis},
-             {"BP", t.BasePis},
-             {"VP", t.ValorPis},
-             {"TM", t.TribMun},
-             {"TE", t.TribEst},
-             {"TF", t.TribFed},
-             {"TI", t.TribImp}});
+            ComTributosNFCe({{"C", ++chave},
+                             {"M", codigo},
+                             {"P", l.idProduto},
+                             {"I", item},
+                             {"BAR", pr.value("CODBARRA")},
+                             {"NCM", l.ncm},
+                             {"CFOP", pr.value("CFOP")},
+                             {"CST", pr.value("CSTICMS")},
+                             {"CSTS", pr.value("CSTS")},
+                             {"CSOSN", pr.value("CSOSN")},
+                             {"CEST", pr.value("CEST")},
+                             {"TIPO", pr.value("TIPO")},
+                             {"UN", pr.value("UNIDADE")},
+                             {"QTD", l.qtd},
+                             {"PRECO", l.preco},
+                             {"VI", l.item.value("VALOR_ITEM")},
+                             {"VD", l.item.value("VDESCONTO")},
+                             {"OUT", l.item.value("ACRESCIMO")}},
+                            t));
         ++item;
     }
 
