@@ -3,9 +3,11 @@
 // opened on the embedded server beside the programs.
 #include "platform/data/Connection.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 
 struct TBaseBench {
     QTemporaryDir dir;
@@ -19,3 +21,13 @@ struct TBaseBench {
         conn.Open();
     }
 };
+
+// Mean milliseconds of a run over `vezes` runs, after one run that warms the cache and the statement.
+inline double MediaMsBench(const std::function<void()>& f, int vezes = 30) {
+    f();
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < vezes; ++i)
+        f();
+    return t.nsecsElapsed() / 1e6 / vezes;
+}

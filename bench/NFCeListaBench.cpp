@@ -19,15 +19,6 @@ using namespace qelt;
 
 namespace {
 
-double MediaNFCeMs(const std::function<void()>& f, int vezes = 10) {
-    f(); // warm the cache and the statement
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < vezes; ++i)
-        f();
-    return t.nsecsElapsed() / 1e6 / vezes;
-}
-
 void ExecBench(QSqlQuery& q) {
     if (!q.exec()) std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
 }
@@ -106,16 +97,16 @@ int main(int argc, char** argv) {
     // The bare indexed SELECT of 150 rows of the opening list: the month's transmitted notes in the
     // list's first order, no joins, every column. Reading the period's notes in index order without
     // sorting them is printed beside it: no order of the list can be cheaper than that.
-    const double base = MediaNFCeMs([&] {
+    const double base = MediaMsBench([&] {
         primeiros("SELECT FIRST 150 * FROM NFCE_MASTER WHERE FKEMPRESA = 1 AND SITUACAO = 'T' AND "
                   "DATA_EMISSAO >= :INICIO AND DATA_EMISSAO <= :FIM ORDER BY SERIE, NUMERO DESC",
                   {{"INICIO", primeiro}, {"FIM", hoje}});
-    });
-    const double navega = MediaNFCeMs([&] {
+    }, 10);
+    const double navega = MediaMsBench([&] {
         primeiros("SELECT FIRST 150 * FROM NFCE_MASTER WHERE FKEMPRESA = 1 AND SITUACAO = 'T' AND "
                   "DATA_EMISSAO >= :INICIO ORDER BY FKEMPRESA, SITUACAO, DATA_EMISSAO",
                   {{"INICIO", primeiro}});
-    });
+    }, 10);
     std::printf(
         "notes in the month: %d\nbare indexed SELECT of 150 rows in the list's order: %.2f ms (target: "
         "within %.2f ms)\nthe same read in index order, no sort: %.2f ms\n",
@@ -146,12 +137,12 @@ int main(int argc, char** argv) {
         f.Texto = QString::fromUtf8(c.texto);
         f.Decrescente = c.decrescente;
         f.PesquisaPorParte = c.parte;
-        const double ms = MediaNFCeMs([&] {
+        const double ms = MediaMsBench([&] {
             const auto consulta = nfce::MontaConsultaListaNFCe(f);
             primeiros(consulta->Sql, consulta->Params);
-        });
+        }, 10);
         const auto consulta = nfce::MontaConsultaListaNFCe(f);
-        const double total = MediaNFCeMs([&] { nfce::TotalListaNFCe(conn, *consulta); });
+        const double total = MediaMsBench([&] { nfce::TotalListaNFCe(conn, *consulta); }, 10);
         std::printf("%-40s %8.2f ms  %5.1fx %s  (header total, off the screen's thread: %.2f ms)\n", c.nome,
                     ms, ms / base, ms <= 3 * base ? "ok  " : "SLOW", total);
     }
@@ -180,7 +171,7 @@ int main(int argc, char** argv) {
     }
     std::printf("opening's first rows in the list's order: %s\n", emOrdem ? "yes" : "NO");
     // For comparison: the opening list with every row fetched before it shows.
-    const double todas = MediaNFCeMs(
+    const double todas = MediaMsBench(
         [&] {
             data::TQuery t(&conn);
             t.SetSQL(consulta->Sql);

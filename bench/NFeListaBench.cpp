@@ -17,19 +17,6 @@
 
 using namespace qelt;
 
-namespace {
-
-double MediaListaMs(const std::function<void()>& f, int vezes = 30) {
-    f(); // warm the cache and the statement
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < vezes; ++i)
-        f();
-    return t.nsecsElapsed() / 1e6 / vezes;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     TBaseBench banco("bench-nfe-lista");
@@ -76,7 +63,7 @@ int main(int argc, char** argv) {
         q.Open(); // the first packet of 150 rows
         if (q.FetchedCount() == 0) std::fprintf(stderr, "no rows: %s\n", qPrintable(sql));
     };
-    const double base = MediaListaMs([&] {
+    const double base = MediaMsBench([&] {
         primeiros(
             "SELECT FIRST 150 * FROM NFE_MASTER WHERE FKEMPRESA = 1 AND SITUACAO = '2' ORDER BY FKEMPRESA, "
             "SITUACAO, DATA_EMISSAO",
@@ -106,12 +93,12 @@ int main(int argc, char** argv) {
         f.Texto = QString::fromUtf8(c.texto);
         f.Decrescente = c.decrescente;
         // The first rows show as soon as the list opens; the bottom total follows.
-        const double ms = MediaListaMs([&] {
+        const double ms = MediaMsBench([&] {
             const auto consulta = nfe::MontaConsultaListaNFe(f);
             primeiros(consulta->Sql, consulta->Params);
         });
         const auto consulta = nfe::MontaConsultaListaNFe(f);
-        const double total = MediaListaMs([&] { nfe::TotalListaNFe(conn, *consulta); });
+        const double total = MediaMsBench([&] { nfe::TotalListaNFe(conn, *consulta); });
         std::printf("%-36s %8.2f ms  %.1fx   (bottom total after it: %.2f ms)\n", c.nome, ms, ms / base,
                     total);
     }

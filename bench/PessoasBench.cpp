@@ -15,19 +15,6 @@
 
 using namespace qelt;
 
-namespace {
-
-double MediaMs(const std::function<void()>& f, int vezes = 30) {
-    f(); // warm the cache and the statement
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < vezes; ++i)
-        f();
-    return t.nsecsElapsed() / 1e6 / vezes;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     TBaseBench banco("bench-pessoas");
@@ -74,7 +61,7 @@ int main(int argc, char** argv) {
         if (q.FetchedCount() == 0) std::fprintf(stderr, "no rows: %s\n", qPrintable(sql));
     };
     const double base =
-        MediaMs([&] { primeiros("SELECT FIRST 150 * FROM PESSOA ORDER BY RAZAO", QVariant()); });
+        MediaMsBench([&] { primeiros("SELECT FIRST 150 * FROM PESSOA ORDER BY RAZAO", QVariant()); });
     std::printf("bare indexed SELECT, first 150 rows: %.2f ms\n", base);
     struct Caso {
         const char* nome;
@@ -93,7 +80,7 @@ int main(int argc, char** argv) {
         const registers::TPesquisaPessoas p =
             registers::MontaPesquisaPessoas(c.idx, c.texto, c.porParte, 0, 0, " ASC");
         const QString sql = QString(registers::kSqlListaPessoas).replace("/*where*/", p.Condicoes);
-        const double ms = MediaMs([&] { primeiros(sql, p.Valor); });
+        const double ms = MediaMsBench([&] { primeiros(sql, p.Valor); });
         std::printf("%-40s %8.2f ms  %.1fx\n", c.nome, ms, ms / base);
     }
     return 0;
