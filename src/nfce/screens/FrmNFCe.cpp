@@ -171,6 +171,7 @@ void TfrmNFCe::montaTela() {
         QHeaderView* h = DBGrid1->horizontalHeader();
         for (int c = 0; c < modeloVenda_->columnCount(); ++c)
             DBGrid1->setColumnHidden(c, true);
+        modeloVenda_->BoldTitleColumn = -1;
         for (int pos = 0; pos < kColunasNFCe; ++pos)
             for (int c = 0; c < modeloVenda_->columnCount(); ++c) {
                 if (modeloVenda_->FieldOfColumn(c).FieldName().compare(
@@ -181,6 +182,7 @@ void TfrmNFCe::montaTela() {
                 modeloVenda_->FieldOfColumn(c).DisplayLabel =
                     (pos == idx ? QStringLiteral(">>") : QString()) +
                     QString::fromUtf8(kColunasListaNFCe[pos].Titulo);
+                if (pos == idx) modeloVenda_->BoldTitleColumn = c;
             }
     });
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

@@ -1,5 +1,6 @@
 #include "platform/data/DataSetModel.h"
 
+#include <QFont>
 #include <QLocale>
 
 namespace qelt::data {
@@ -94,6 +95,12 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TDataSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::FontRole && orientation == Qt::Horizontal) {
+        if (section != BoldTitleColumn) return {};
+        QFont f;
+        f.setBold(true);
+        return f;
+    }
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
     return FieldOfColumn(section).DisplayLabel;

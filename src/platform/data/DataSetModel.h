@@ -24,6 +24,8 @@ public:
     TField& FieldOfColumn(int column) const;
     // Row colours: background and text colour of a row, or invalid colours for the default.
     std::function<std::pair<QColor, QColor>(int row)> RowColors;
+    // The column whose title is drawn bold (a list's search column); -1 for none.
+    int BoldTitleColumn = -1;
 
 private:
     void rebuild();

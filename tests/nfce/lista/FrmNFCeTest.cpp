@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFont>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +73,15 @@ TEST_F(FrmNFCeTest, OpensOnTheMonthsTransmittedNotesNewestFirstWithTheirTotal) {
     t->TituloClicado(1);
     EXPECT_EQ(Codigos(*t), (QList<int>{1, 2, 3}));
     EXPECT_EQ(t->lblDescricao->text(), "Localizar <<Número>>");
+    // the search column's title alone is bold and marked
+    QHeaderView* h = t->DBGrid1->horizontalHeader();
+    for (int visual = 0; visual < 3; ++visual) {
+        const int c = h->logicalIndex(visual);
+        const bool escolhida = visual == 1;
+        EXPECT_EQ(t->DBGrid1->model()->headerData(c, Qt::Horizontal).toString().startsWith(">>"), escolhida);
+        EXPECT_EQ(t->DBGrid1->model()->headerData(c, Qt::Horizontal, Qt::FontRole).value<QFont>().bold(),
+                  escolhida);
+    }
     t->TabSet1->setCurrentIndex(4);
     EXPECT_EQ(Codigos(*t), (QList<int>{4}));
 }
