@@ -15,28 +15,6 @@ namespace fn = qelt::fiscal::nfe;
 
 namespace {
 
-QList<QVariantMap> linhasMontaNFCe(data::TConnection& c, const QString& sql, const QVariantMap& params) {
-    data::TQuery q(&c);
-    q.SetSQL(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.ParamByName(it.key()).Value = it.value();
-    q.Open();
-    QList<QVariantMap> r;
-    while (!q.Eof()) {
-        QVariantMap v;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            v.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-        r << v;
-        q.Next();
-    }
-    return r;
-}
-
-QVariantMap linhaMontaNFCe(data::TConnection& c, const QString& sql, const QVariantMap& params) {
-    const auto r = linhasMontaNFCe(c, sql, params);
-    return r.isEmpty() ? QVariantMap() : r.front();
-}
-
 double q4NFCe(double v) {
     return br::ArredondarMeioAcima(v, 4);
 }
@@ -132,13 +110,13 @@ void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& t
         const QVariantMap m = Master(master);
         if (m.isEmpty()) throw ENFCe(QStringLiteral("Nota não encontrada!"));
         const int empresa = iNFCe(m, "FKEMPRESA");
-        const QVariantMap venda = linhaMontaNFCe(banco, "SELECT * FROM VENDAS_MASTER WHERE CODIGO = :C",
-                                                 {{"C", m.value("FK_VENDA")}});
+        const QVariantMap venda = data::ExecRow(banco, "SELECT * FROM VENDAS_MASTER WHERE CODIGO = :C",
+                                                {{"C", m.value("FK_VENDA")}});
         const QVariantMap e =
-            linhaMontaNFCe(banco, "SELECT * FROM EMPRESA WHERE CODIGO = :E", {{"E", empresa}});
+            data::ExecRow(banco, "SELECT * FROM EMPRESA WHERE CODIGO = :E", {{"E", empresa}});
         const QVariantMap conf =
-            linhaMontaNFCe(banco, "SELECT * FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", empresa}});
-        const QVariantMap config = linhaMontaNFCe(banco, "SELECT FIRST 1 * FROM CONFIG", {});
+            data::ExecRow(banco, "SELECT * FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", empresa}});
+        const QVariantMap config = data::ExecRow(banco, "SELECT FIRST 1 * FROM CONFIG", {});
         const int crt = iNFCe(e, "CRT");
 
         fn::TIde& ide = nfe.Ide;
@@ -190,7 +168,7 @@ void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& t
         emitente.EnderEmit.fone = sNFCe(e, "FONE");
 
         const QVariantMap cli =
-            linhaMontaNFCe(banco, "SELECT * FROM PESSOA WHERE CODIGO=:ID", {{"ID", m.value("ID_CLIENTE")}});
+            data::ExecRow(banco, "SELECT * FROM PESSOA WHERE CODIGO=:ID", {{"ID", m.value("ID_CLIENTE")}});
         fn::TDest& dest = nfe.Dest;
         const QString cpf = sNFCe(m, "CPF_NOTA");
         if (iNFCe(venda, "ID_CLIENTE") == iNFCe(conf, "CLIENTE_PADRAO")) {
@@ -222,28 +200,28 @@ void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& t
         double totalDeson = 0;
         bool tem20 = false;
         const auto itens =
-            linhasMontaNFCe(banco,
-                            "SELECT ND.*, PRO.DESCRICAO FROM NFCE_DETALHE ND LEFT JOIN PRODUTO PRO ON "
-                            "PRO.CODIGO=ND.ID_PRODUTO WHERE ND.FKVENDA=:NFE ORDER BY ND.ITEM",
-                            {{"NFE", master}});
+            data::ExecRows(banco,
+                           "SELECT ND.*, PRO.DESCRICAO FROM NFCE_DETALHE ND LEFT JOIN PRODUTO PRO ON "
+                           "PRO.CODIGO=ND.ID_PRODUTO WHERE ND.FKVENDA=:NFE ORDER BY ND.ITEM",
+                           {{"NFE", master}});
         QHash<int, QVariantMap> extras;
         for (const QVariantMap& p :
-             linhasMontaNFCe(banco,
-                             "SELECT CODIGO, COD_BENEFICIO, ORIGEM, MOTIVO_DESONERACAO, "
-                             "COMBUSTIVEL, ANP, GLP, GNN, GNI, PESO_LIQ, DESCRICAO FROM PRODUTO "
-                             "WHERE CODIGO IN (SELECT ID_PRODUTO FROM NFCE_DETALHE WHERE "
-                             "FKVENDA = :M)",
-                             {{"M", master}}))
+             data::ExecRows(banco,
+                            "SELECT CODIGO, COD_BENEFICIO, ORIGEM, MOTIVO_DESONERACAO, "
+                            "COMBUSTIVEL, ANP, GLP, GNN, GNI, PESO_LIQ, DESCRICAO FROM PRODUTO "
+                            "WHERE CODIGO IN (SELECT ID_PRODUTO FROM NFCE_DETALHE WHERE "
+                            "FKVENDA = :M)",
+                            {{"M", master}}))
             extras.insert(iNFCe(p, "CODIGO"), p);
         for (const QVariantMap& it : itens) {
             const int idProduto = iNFCe(it, "ID_PRODUTO");
             if (!extras.contains(idProduto))
                 extras.insert(idProduto,
-                              linhaMontaNFCe(banco,
-                                             "SELECT COD_BENEFICIO, ORIGEM, MOTIVO_DESONERACAO, COMBUSTIVEL, "
-                                             "ANP, GLP, GNN, GNI, PESO_LIQ, DESCRICAO FROM PRODUTO WHERE "
-                                             "CODIGO=:ID",
-                                             {{"ID", idProduto}}));
+                              data::ExecRow(banco,
+                                            "SELECT COD_BENEFICIO, ORIGEM, MOTIVO_DESONERACAO, COMBUSTIVEL, "
+                                            "ANP, GLP, GNN, GNI, PESO_LIQ, DESCRICAO FROM PRODUTO WHERE "
+                                            "CODIGO=:ID",
+                                            {{"ID", idProduto}}));
             const QVariantMap& pr = extras[idProduto];
             fn::TDetCollectionItem& det = *nfe.Det.New();
             fn::TProd& p = det.Prod;
@@ -345,7 +323,7 @@ void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& t
         // payment entries per form when the note carries the whole sale; else one cash entry
         const double troco = nNFCe(m, "TROCO");
         if (qRound64(nNFCe(m, "TOTAL") * 100) == qRound64(nNFCe(venda, "TOTAL") * 100)) {
-            const auto formas = linhasMontaNFCe(
+            const auto formas = data::ExecRows(
                 banco,
                 "select fpg.descricao, fpg.tipo, fpg.usa_api, sum(vfpg.valor) as valor from vendas_fpg vfpg "
                 "left "

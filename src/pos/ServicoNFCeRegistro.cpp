@@ -16,28 +16,6 @@ double r2NFCe(double v) {
     return br::ArredondarMeioAcima(v, 2);
 }
 
-QList<QVariantMap> linhasNFCe(data::TConnection& c, const QString& sql, const QVariantMap& params) {
-    data::TQuery q(&c);
-    q.SetSQL(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.ParamByName(it.key()).Value = it.value();
-    q.Open();
-    QList<QVariantMap> r;
-    while (!q.Eof()) {
-        QVariantMap v;
-        for (int i = 0; i < q.FieldCount(); ++i)
-            v.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
-        r << v;
-        q.Next();
-    }
-    return r;
-}
-
-QVariantMap linhaNFCe(data::TConnection& c, const QString& sql, const QVariantMap& params) {
-    const auto r = linhasNFCe(c, sql, params);
-    return r.isEmpty() ? QVariantMap() : r.front();
-}
-
 bool ncmOitoDigitos(const QString& ncm) {
     if (ncm.size() != 8) return false;
     for (QChar ch : ncm)
@@ -86,7 +64,7 @@ QString SqlSomaNFCe() {
 }
 
 void GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOutros) {
-    const QVariantMap s = linhaNFCe(banco, SqlSomaNFCe(), {{"CODIGO", codigo}});
+    const QVariantMap s = data::ExecRow(banco, SqlSomaNFCe(), {{"CODIGO", codigo}});
     auto n = [&s](const char* c) { return r2NFCe(s.value(QLatin1String(c)).toDouble()); };
     QVariantMap p{{"BI", crt == 1 ? 0.0 : n("BASE_ICMS")},
                   {"VI", crt == 1 ? 0.0 : n("VALOR_ICMS")},
@@ -147,7 +125,7 @@ int TServicoNFCe::MasterDaVenda(int venda) const {
 }
 
 QVariantMap TServicoNFCe::Master(int codigo) const {
-    return linhaNFCe(sessao_.Banco(), "SELECT * FROM NFCE_MASTER WHERE CODIGO = :C", {{"C", codigo}});
+    return data::ExecRow(sessao_.Banco(), "SELECT * FROM NFCE_MASTER WHERE CODIGO = :C", {{"C", codigo}});
 }
 
 int TServicoNFCe::proximoNumero(const QVariantMap& terminal, int empresa, bool& usouInicial) const {
@@ -170,14 +148,15 @@ int TServicoNFCe::proximoNumero(const QVariantMap& terminal, int empresa, bool& 
 
 int TServicoNFCe::GravaNFCe(int venda) {
     data::TConnection& banco = sessao_.Banco();
-    const QVariantMap v = linhaNFCe(banco, "SELECT * FROM VENDAS_MASTER WHERE CODIGO = :C", {{"C", venda}});
+    const QVariantMap v =
+        data::ExecRow(banco, "SELECT * FROM VENDAS_MASTER WHERE CODIGO = :C", {{"C", venda}});
     if (v.isEmpty()) throw ENFCe(QStringLiteral("Venda não encontrada!"));
     const int empresa = v.value("FKEMPRESA").toInt();
     const QVariantMap terminal =
-        linhaNFCe(banco, "SELECT * FROM VENDAS_TERMINAIS WHERE NOME = :N", {{"N", sessao_.Terminal}});
-    const QVariantMap emp = linhaNFCe(banco, "SELECT * FROM EMPRESA WHERE CODIGO = :E", {{"E", empresa}});
+        data::ExecRow(banco, "SELECT * FROM VENDAS_TERMINAIS WHERE NOME = :N", {{"N", sessao_.Terminal}});
+    const QVariantMap emp = data::ExecRow(banco, "SELECT * FROM EMPRESA WHERE CODIGO = :E", {{"E", empresa}});
     const QVariantMap conf =
-        linhaNFCe(banco, "SELECT * FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", empresa}});
+        data::ExecRow(banco, "SELECT * FROM VENDAS_PARAMETROS WHERE EMPRESA = :E", {{"E", empresa}});
     const int crt = emp.value("CRT").toInt();
     const bool similar = emp.value("EXIBE_ESTOQUE_FISCAL").toString() == "S";
 
@@ -193,7 +172,7 @@ int TServicoNFCe::GravaNFCe(int venda) {
     QHash<int, QVariantMap> produtos;
     QHash<QString, QVariantMap> ibpts;
     // every product of the sale in one read
-    for (const QVariantMap& p : linhasNFCe(
+    for (const QVariantMap& p : data::ExecRows(
              banco,
              "SELECT CODIGO, DESCRICAO, NCM, CODBARRA, CFOP, CSTICMS, CSTS, CSOSN, CEST, TIPO, UNIDADE, "
              "ALIQ_ICM, "
@@ -202,11 +181,11 @@ int TServicoNFCe::GravaNFCe(int venda) {
              {{"V", venda}}))
         produtos.insert(p.value("CODIGO").toInt(), p);
     const auto itens =
-        linhasNFCe(banco,
-                   "select VD.*, pro.DESCRICAO AS DESCRICAO_SL, pro.EFISCAL FROM VENDAS_DETALHE VD "
-                   "left join produto pro on pro.codigo=vd.id_produto where VD.FKVENDA=:CODIGO "
-                   "ORDER BY VD.ITEM",
-                   {{"CODIGO", venda}});
+        data::ExecRows(banco,
+                       "select VD.*, pro.DESCRICAO AS DESCRICAO_SL, pro.EFISCAL FROM VENDAS_DETALHE VD "
+                       "left join produto pro on pro.codigo=vd.id_produto where VD.FKVENDA=:CODIGO "
+                       "ORDER BY VD.ITEM",
+                       {{"CODIGO", venda}});
     for (const QVariantMap& it : itens) {
         TLinha l;
         l.item = it;
@@ -223,17 +202,18 @@ int TServicoNFCe::GravaNFCe(int venda) {
         if (!produtos.contains(l.idProduto))
             produtos.insert(
                 l.idProduto,
-                linhaNFCe(banco,
-                          "SELECT DESCRICAO, NCM, CODBARRA, CFOP, CSTICMS, CSTS, CSOSN, CEST, TIPO, UNIDADE, "
-                          "ALIQ_ICM, ALIQ_COF, ALIQ_PIS FROM PRODUTO WHERE CODIGO = :ID",
-                          {{"ID", l.idProduto}}));
+                data::ExecRow(
+                    banco,
+                    "SELECT DESCRICAO, NCM, CODBARRA, CFOP, CSTICMS, CSTS, CSOSN, CEST, TIPO, UNIDADE, "
+                    "ALIQ_ICM, ALIQ_COF, ALIQ_PIS FROM PRODUTO WHERE CODIGO = :ID",
+                    {{"ID", l.idProduto}}));
         l.produto = produtos.value(l.idProduto);
         const QString ncm = l.produto.value("NCM").toString().trimmed();
         const bool valido = ValidaNCM ? ValidaNCM(ncm) : ncmOitoDigitos(ncm);
         l.ncm = valido ? ncm : QStringLiteral("00000000");
         if (!ibpts.contains(ncm))
-            ibpts.insert(ncm,
-                         linhaNFCe(banco,
+            ibpts.insert(
+                ncm, data::ExecRow(banco,
                                    "select NACIONALFEDERAL, IMPORTADOSFEDERAL, ESTADUAL, MUNICIPAL from IBPT "
                                    "WHERE CODIGO=:CODIGO",
                                    {{"CODIGO", ncm}}));

@@ -5,7 +5,6 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlField>
-#include <QSqlRecord>
 
 namespace qelt::data {
 
@@ -16,7 +15,9 @@ EDatabaseError ErrorOf(const QSqlQuery& q) {
     return EDatabaseError(e.databaseText().isEmpty() ? e.text() : e.databaseText(), e.nativeErrorCode());
 }
 
-bool IsNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
+bool IsNull(const QVariant& v) {
+    return !v.isValid() || v.isNull();
+}
 
 // The driver knows no row count of DDL and warns when asked for one.
 int RowsAffected(QSqlQuery& q, const QString& sql) {
@@ -42,7 +43,8 @@ QStringList ScanParams(const QString& sql) {
             i = end < 0 ? n : end + 1;
         } else if (c == ':' && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == '_')) {
             qsizetype j = i + 1;
-            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == '_' || sql[j] == '$')) ++j;
+            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == '_' || sql[j] == '$'))
+                ++j;
             const QString name = sql.mid(i + 1, j - i - 1);
             if (!names.contains(name)) names << name;
             i = j - 1;
@@ -70,7 +72,8 @@ void TQuery::SetSQL(const QString& text) {
 
 QString TQuery::SQL() const {
     QString s = design_;
-    for (auto it = markers_.cbegin(); it != markers_.cend(); ++it) s.replace(it.key(), it.value());
+    for (auto it = markers_.cbegin(); it != markers_.cend(); ++it)
+        s.replace(it.key(), it.value());
     return s;
 }
 
@@ -115,13 +118,15 @@ TParam& TQuery::ParamByName(const QString& name) {
 
 QStringList TQuery::ParamNames() const {
     QStringList l;
-    for (const auto& p : params_) l << p->Name;
+    for (const auto& p : params_)
+        l << p->Name;
     return l;
 }
 
 void TQuery::bindParams(QSqlQuery& q) const {
     for (const auto& p : params_)
-        for (const QString& spelling : p->Spellings) q.bindValue(':' + spelling, p->Bound());
+        for (const QString& spelling : p->Spellings)
+            q.bindValue(':' + spelling, p->Bound());
 }
 
 void TQuery::DoOpen() {
@@ -146,7 +151,8 @@ void TQuery::DoOpen() {
     exhausted_ = false;
     // Inside an explicit transaction the cursor dies with the commit: fetch everything.
     if (connection_->InTransaction()) {
-        while (CanFetchMore()) FetchMore();
+        while (CanFetchMore())
+            FetchMore();
     } else {
         FetchMore();
     }
@@ -156,7 +162,8 @@ void TQuery::defineFields(const QVector<TColumnInfo>& columns) {
     const int count = static_cast<int>(columns.size());
     columnToField_.assign(static_cast<size_t>(count), -1);
     bool same = FieldCount() > 0;
-    for (int i = 0; i < count && same; ++i) same = FindField(columns[i].Name) != nullptr;
+    for (int i = 0; i < count && same; ++i)
+        same = FindField(columns[i].Name) != nullptr;
     if (!same) {
         // keep calculated and lookup fields (and their handlers) across a new text
         std::vector<std::tuple<QString, QMetaType, TFieldKind, QString, TDataSet*, QString, QString>> extra;
@@ -167,7 +174,8 @@ void TQuery::defineFields(const QVector<TColumnInfo>& columns) {
                                    f.LookupKeyField, f.ResultField);
         }
         ClearFields();
-        for (const TColumnInfo& c : columns) AddField(c.Name, c.Type);
+        for (const TColumnInfo& c : columns)
+            AddField(c.Name, c.Type);
         for (auto& [name, type, kind, key, ds, lkKey, res] : extra) {
             if (kind == TFieldKind::fkLookup && ds)
                 AddLookupField(name, type, key, *ds, lkKey, res);
@@ -194,7 +202,9 @@ void TQuery::defineFields(const QVector<TColumnInfo>& columns) {
     }
 }
 
-bool TQuery::CanFetchMore() const { return cursor_ && !exhausted_; }
+bool TQuery::CanFetchMore() const {
+    return cursor_ && !exhausted_;
+}
 
 void TQuery::FetchMore() {
     if (!CanFetchMore()) return;
@@ -243,7 +253,8 @@ QString TQuery::updateTable() const {
 QStringList TQuery::keyFields() {
     if (!KeyFields.isEmpty()) {
         QStringList l;
-        for (const QString& k : KeyFields.split(';', Qt::SkipEmptyParts)) l << k.trimmed().toUpper();
+        for (const QString& k : KeyFields.split(';', Qt::SkipEmptyParts))
+            l << k.trimmed().toUpper();
         return l;
     }
     const QString table = updateTable();
@@ -262,7 +273,8 @@ QStringList TQuery::keyFields() {
               "ORDER BY S.RDB$FIELD_POSITION");
     q.bindValue(":T", table);
     if (!q.exec()) return key;
-    while (q.next()) key << q.value(0).toString().trimmed();
+    while (q.next())
+        key << q.value(0).toString().trimmed();
     connection_->CachePrimaryKey(table, key);
     return key;
 }
@@ -271,7 +283,8 @@ void TQuery::execWrite(const QString& sql, const QList<QPair<QString, QVariant>>
     TTransactionGuard guard(*connection_);
     QSqlQuery q(connection_->Database());
     if (!q.prepare(sql)) throw ErrorOf(q);
-    for (const auto& [name, value] : binds) q.bindValue(':' + name, value);
+    for (const auto& [name, value] : binds)
+        q.bindValue(':' + name, value);
     if (!q.exec()) throw ErrorOf(q);
     rowsAffected_ = q.numRowsAffected();
     guard.Commit();
@@ -280,9 +293,12 @@ void TQuery::execWrite(const QString& sql, const QList<QPair<QString, QVariant>>
 namespace {
 // Columns of the update table only: joined columns and expressions are never written.
 bool Writable(const TField& f, const QString& table) {
-    return f.Kind() == TFieldKind::fkData && !f.Origin.isEmpty() && f.Origin.compare(table, Qt::CaseInsensitive) == 0;
+    return f.Kind() == TFieldKind::fkData && !f.Origin.isEmpty() &&
+           f.Origin.compare(table, Qt::CaseInsensitive) == 0;
 }
-QVariant Typed(const TField& f, const QVariant& v) { return IsNull(v) ? QVariant(f.DataType()) : v; }
+QVariant Typed(const TField& f, const QVariant& v) {
+    return IsNull(v) ? QVariant(f.DataType()) : v;
+}
 } // namespace
 
 void TQuery::ApplyInsert(Row& values) {
@@ -300,7 +316,8 @@ void TQuery::ApplyInsert(Row& values) {
             marks << ":P" + QString::number(i);
             binds.append({"P" + QString::number(i), v});
         }
-        QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(", "), marks.join(", "));
+        QString sql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(", "), marks.join(", "));
         // A key left empty is drawn by the database (trigger): read it back.
         QString returning;
         if (keys.size() == 1) {
@@ -314,7 +331,8 @@ void TQuery::ApplyInsert(Row& values) {
                 TTransactionGuard guard(*connection_);
                 QSqlQuery q(connection_->Database());
                 if (!q.prepare(sql + " RETURNING " + returning)) throw ErrorOf(q);
-                for (const auto& [name, value] : binds) q.bindValue(':' + name, value);
+                for (const auto& [name, value] : binds)
+                    q.bindValue(':' + name, value);
                 if (!q.exec()) throw ErrorOf(q);
                 if (q.next()) values[static_cast<size_t>(FieldByName(returning).Index())] = q.value(0);
                 guard.Commit();
@@ -350,7 +368,8 @@ void TQuery::ApplyUpdate(const Row& oldValues, const Row& values) {
         where << f.FieldName() + " = :K" + QString::number(f.Index());
         binds.append({"K" + QString::number(f.Index()), oldValues[static_cast<size_t>(f.Index())]});
     }
-    execWrite(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(", "), where.join(" AND ")), binds);
+    execWrite(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(", "), where.join(" AND ")),
+              binds);
 }
 
 void TQuery::ApplyDelete(const Row& values) {
@@ -373,7 +392,8 @@ QSqlQuery ExecQuery(TConnection& conn, const QString& sql, const QVariantMap& pa
     QSqlQuery q(conn.Database());
     q.setForwardOnly(true);
     if (!q.prepare(sql)) throw ErrorOf(q);
-    for (auto it = params.cbegin(); it != params.cend(); ++it) q.bindValue(':' + it.key(), it.value());
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.bindValue(':' + it.key(), it.value());
     if (!q.exec()) throw ErrorOf(q);
     return q;
 }
@@ -388,7 +408,8 @@ int ExecStatement(TConnection& conn, const QString& sql, const QVariantMap& para
     TTransactionGuard guard(conn);
     QSqlQuery q(conn.Database());
     if (!q.prepare(sql)) throw ErrorOf(q);
-    for (auto it = params.cbegin(); it != params.cend(); ++it) q.bindValue(':' + it.key(), it.value());
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.bindValue(':' + it.key(), it.value());
     if (!q.exec()) throw ErrorOf(q);
     const int n = RowsAffected(q, sql);
     guard.Commit();
@@ -397,12 +418,16 @@ int ExecStatement(TConnection& conn, const QString& sql, const QVariantMap& para
 }
 
 QList<QVariantMap> ExecRows(TConnection& conn, const QString& sql, const QVariantMap& params) {
-    QSqlQuery q = ExecQuery(conn, sql, params);
+    TQuery q(&conn);
+    q.SetSQL(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.ParamByName(it.key()).Value = it.value();
+    q.Open();
     QList<QVariantMap> linhas;
-    while (q.next()) {
-        const QSqlRecord rec = q.record();
+    for (; !q.Eof(); q.Next()) {
         QVariantMap v;
-        for (int i = 0; i < rec.count(); ++i) v.insert(rec.fieldName(i).toUpper(), q.value(i));
+        for (int i = 0; i < q.FieldCount(); ++i)
+            v.insert(q.Fields(i).FieldName().toUpper(), q.Fields(i).Value());
         linhas << v;
     }
     return linhas;
