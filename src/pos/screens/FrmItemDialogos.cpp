@@ -5,6 +5,7 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "pos/RegrasVenda.h"
+#include "pos/ServicoComandosVenda.h"
 #include "pos/ServicoEstoqueFiscal.h"
 #include "pos/ServicoVenda.h"
 #include "pos/screens/TelaVenda.h"
@@ -328,6 +329,37 @@ void TfrmEstoque_FI_Insuficiente::btnCorrigirClick() {
     }
     ui::ShowMessage(QStringLiteral("Produtos alterados com sucesso!"));
     accept();
+}
+
+bool DescontoItemVenda(QWidget* dono, int item, bool textoDaLinha, double descontoMaximo,
+                       const std::function<bool(bool)>& aprovado) {
+    data::TQuery q(&Dados->Conexao);
+    q.SetSQL(QStringLiteral("SELECT vd.ITEM, %1 AS PRODUTO, vd.TOTAL, vd.PRECO, vd.QTD, vd.VDESCONTO, "
+                            "vd.PDESCONTO, vd.VALOR_ITEM FROM VENDAS_DETALHE vd LEFT JOIN PRODUTO p ON "
+                            "p.CODIGO = vd.ID_PRODUTO WHERE vd.CODIGO = :C")
+                 .arg(textoDaLinha ? QStringLiteral("vd.PRODUTO") : QStringLiteral("p.DESCRICAO")));
+    q.ParamByName("C").SetAsInteger(item);
+    q.Open();
+    TfrmDesconhecido d(dono);
+    d.lblItem->setText(q.FieldByName("ITEM").AsString());
+    d.lblProduto->setText(q.FieldByName("PRODUTO").AsString());
+    d.SubTotal = q.FieldByName("TOTAL").AsFloat();
+    d.ValorItem = q.FieldByName("PRECO").AsFloat();
+    d.Qtde = q.FieldByName("QTD").AsFloat();
+    d.DescontoV = q.FieldByName("VDESCONTO").AsFloat();
+    d.DescontoP = q.FieldByName("PDESCONTO").AsFloat();
+    d.ValorTotal = q.FieldByName("VALOR_ITEM").AsFloat();
+    ui::ExecModal(d);
+    const double percentual = LerNumero(d.EdtPorcentagem->text(), 0), valor = LerNumero(d.edtPreco->text(), 0);
+    if (TServicoComandosVenda::DescontoAcimaDoMaximo(percentual, descontoMaximo)) {
+        ui::ShowMessage(QStringLiteral("ATENÇÃO! Desconto maior que o máximo permitido!"));
+        if (!aprovado(true)) {
+            ui::ShowMessage(QStringLiteral("Falha na Autorização"));
+            return false;
+        }
+    }
+    TServicoComandosVenda(core::SessaoAtual()).DescontoItem(item, percentual, valor);
+    return true;
 }
 
 } // namespace qelt::pos

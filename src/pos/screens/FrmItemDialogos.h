@@ -69,6 +69,12 @@ private:
     void fechar();
 };
 
+// Asks the discount of a sale item and gives it; above the company's maximum the supervisor
+// approves (`aprovado(true)`). The label shows the line's own product text when `textoDaLinha`,
+// else the product's description. False when nothing was given.
+bool DescontoItemVenda(QWidget* dono, int item, bool textoDaLinha, double descontoMaximo,
+                       const std::function<bool(bool)>& aprovado);
+
 // The serial number of the product being rung up.
 class TfrmSerial : public QDialog {
     Q_OBJECT

@@ -432,32 +432,9 @@ void TFrmPDV_Novo::DescontoItem() {
     if (!r->isEnabled() || QtdItens() == 0 || empresaPDV("DESCONTO_ITEM_PDV") != "S") return;
     const int item = ItemAtual();
     if (item <= 0 || !aprovado()) return;
-    data::TQuery q(&Dados->Conexao);
-    q.SetSQL(
-        "SELECT vd.ITEM, vd.PRODUTO, vd.TOTAL, vd.PRECO, vd.QTD, vd.VDESCONTO, vd.PDESCONTO, vd.VALOR_ITEM "
-        "FROM VENDAS_DETALHE vd WHERE vd.CODIGO = :C");
-    q.ParamByName("C").SetAsInteger(item);
-    q.Open();
-    TfrmDesconhecido d(this);
-    d.lblItem->setText(q.FieldByName("ITEM").AsString());
-    d.lblProduto->setText(q.FieldByName("PRODUTO").AsString());
-    d.SubTotal = q.FieldByName("TOTAL").AsFloat();
-    d.ValorItem = q.FieldByName("PRECO").AsFloat();
-    d.Qtde = q.FieldByName("QTD").AsFloat();
-    d.DescontoV = q.FieldByName("VDESCONTO").AsFloat();
-    d.DescontoP = q.FieldByName("PDESCONTO").AsFloat();
-    d.ValorTotal = q.FieldByName("VALOR_ITEM").AsFloat();
-    ui::ExecModal(d);
-    const double percentual = LerNumero(d.EdtPorcentagem->text(), 0),
-                 valor = LerNumero(d.edtPreco->text(), 0);
-    if (TServicoComandosVenda::DescontoAcimaDoMaximo(percentual, empresaPDV("DESCONTO_MAXIMO").toDouble())) {
-        ui::ShowMessage(QString::fromUtf8("ATENÇÃO! Desconto maior que o máximo permitido!"));
-        if (!aprovado(true)) {
-            ui::ShowMessage(QString::fromUtf8("Falha na Autorização"));
-            return;
-        }
-    }
-    TServicoComandosVenda(core::SessaoAtual()).DescontoItem(item, percentual, valor);
+    if (!DescontoItemVenda(this, item, true, empresaPDV("DESCONTO_MAXIMO").toDouble(),
+                           [this](bool sempre) { return aprovado(sempre); }))
+        return;
     mostraItens();
     focaProduto();
 }
