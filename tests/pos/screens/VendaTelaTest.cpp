@@ -417,3 +417,41 @@ TEST_F(VendaTela, WithdrawalPromptFollowsTheCashAboveTheCompanysLevel) {
     EXPECT_TRUE(tela.cxButton17->isHidden()); // 450
     EXPECT_TRUE(Ler("impressora.bin").isEmpty());
 }
+
+TEST_F(VendaTela, ItemDiscountStepGivesTheDiscountAndAsksTheSupervisorAboveTheMaximum) {
+    AbreCaixa(0);
+    dados->FTIpoPDV = "PDV";
+    pos::TFrmPDV tela;
+    tela.FormShow();
+    Entra(tela, "7891000000101");
+    const int item = Sql("SELECT CODIGO FROM VENDAS_DETALHE").toInt();
+    Exec("UPDATE VENDAS_DETALHE SET PRODUTO = 'TEXTO DA LINHA' WHERE CODIGO = :C", {{"C", item}});
+    QString rotulo, porcentagem;
+    ao = [&](QDialog& d) {
+        if (auto* desc = qobject_cast<pos::TfrmDesconhecido*>(&d)) {
+            rotulo = desc->lblProduto->text();
+            desc->show(); // the item's amounts go in on show
+            desc->EdtPorcentagem->setText(porcentagem);
+            emit desc->EdtPorcentagem->textEdited(porcentagem);
+        }
+        return 0;
+    };
+    int pedidos = 0;
+    const auto nega = [&](bool sempre) {
+        EXPECT_TRUE(sempre);
+        ++pedidos;
+        return false;
+    };
+    porcentagem = "20";
+    EXPECT_FALSE(pos::DescontoItemVenda(&tela, item, true, 10, nega)); // above 10%: refused
+    EXPECT_EQ(rotulo, "TEXTO DA LINHA");
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_TRUE(messages.script.Texts().contains("Falha na Autorização"));
+    EXPECT_EQ(N("SELECT COALESCE(VDESCONTO, 0) FROM VENDAS_DETALHE"), 0.0);
+
+    porcentagem = "10";
+    EXPECT_TRUE(pos::DescontoItemVenda(&tela, item, false, 10, nega));
+    EXPECT_EQ(rotulo, Sql("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = 10").toString());
+    EXPECT_EQ(pedidos, 1); // within the maximum nobody is asked
+    EXPECT_EQ(N("SELECT VDESCONTO FROM VENDAS_DETALHE"), 1.25); // 10% of 12.50
+}
