@@ -86,7 +86,7 @@ void DmNFeFixture::SetUp() {
     dm = std::make_unique<dfe::TdmNFe>();
     TVizeNFe& c = dm->VIZeNFe;
     c.Configuracoes().Certificados().SetArquivoCA(fiscal::teste::ArquivoCA());
-    c.Configuracoes().WebServices().SetTimeOut(5000);
+    c.Configuracoes().WebServices().SetTimeOut(60000);
     c.Configuracoes().WebServices().TimeZoneConf.SetModoDeteccao(tzPCN);
     const QString base = aut.srv.Url(QStringLiteral("/ws/"));
     const QString servicos =

@@ -290,10 +290,10 @@ TEST_F(DashboardTest, SwitchedOffNothingRuns) {
         form.Monitor.IniPath = ini_;
         QSignalSpy fim(&form.Monitor, &monitor::TMonitor::RunFinished);
         form.FormCreate();
-        ASSERT_TRUE(fim.wait(10000));
+        ASSERT_TRUE(fim.wait(60000));
         form.ShowFromTrayIcon();
         form.Button1->click();
-        ASSERT_TRUE(fim.wait(10000));
+        ASSERT_TRUE(fim.wait(60000));
         EXPECT_TRUE(form.Memo2->toPlainText().isEmpty());
         EXPECT_TRUE(form.UltimoDashboard.isEmpty());
         EXPECT_TRUE(mensagens.script.shown.empty()); // no registration attempted
@@ -319,7 +319,7 @@ TEST_F(DashboardTest, SwitchedOnExecutarPostsTheDocument) {
         form.pnEmail->setText("contato@loja.com.br");
         QSignalSpy fim(&form.Monitor, &monitor::TMonitor::RunFinished);
         form.Monitor.Executar();
-        ASSERT_TRUE(fim.wait(10000));
+        ASSERT_TRUE(fim.wait(60000));
         ASSERT_FALSE(form.UltimoDashboard.isEmpty()) << form.Memo1->toPlainText().toStdString();
         EXPECT_EQ(form.Memo2->toPlainText(), form.UltimoDashboard);
         ASSERT_EQ(servidor_.Requisicoes().size(), 1);

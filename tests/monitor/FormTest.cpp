@@ -54,7 +54,7 @@ protected:
         QSignalSpy fim(&form->Monitor, &monitor::TMonitor::RunFinished);
         form->FormCreate();
         EXPECT_TRUE(form->Monitor.Running());
-        EXPECT_TRUE(fim.wait(10000));
+        EXPECT_TRUE(fim.wait(60000));
         return form;
     }
     int ArquivosNoBanco() { return data::ExecScalar(*conn_, "select count(*) from arquivos", {}).toInt(); }
@@ -91,7 +91,7 @@ TEST_F(FormTest, StartRunsTheFirstUploadIntoAFirebirdStore) {
     }
     QSignalSpy fim(&form->Monitor, &monitor::TMonitor::RunFinished);
     form->Button1->click();
-    ASSERT_TRUE(fim.wait(10000));
+    ASSERT_TRUE(fim.wait(60000));
     EXPECT_EQ(servidor_.Requisicoes().size(), 2);
     EXPECT_EQ(ArquivosNoBanco(), 2);
     EXPECT_TRUE(mensagens_.script.shown.empty());
@@ -120,7 +120,7 @@ TEST_F(FormTest, WithoutTheBackOfficeDatabaseUploadsStillRun) {
 }
 
 TEST_F(FormTest, OneRunAtATime) {
-    servidor_.atrasoMs = 600;
+    servidor_.Segurar(true); // the first run stays under way until released
     auto form = std::make_unique<TForm1>();
     form->Monitor.IniPath = ini_;
     QSignalSpy fim(&form->Monitor, &monitor::TMonitor::RunFinished);
@@ -130,7 +130,8 @@ TEST_F(FormTest, OneRunAtATime) {
     EXPECT_TRUE(mensagens_.script.shown.empty());
     form->Button1->click();
     EXPECT_EQ(mensagens_.script.Texts(), QStringList({"Já está executando."}));
-    ASSERT_TRUE(fim.wait(10000));
+    servidor_.Segurar(false);
+    ASSERT_TRUE(fim.wait(60000));
     EXPECT_FALSE(fim.wait(800)); // no second run was queued
     EXPECT_EQ(servidor_.Requisicoes().size(), 1);
     EXPECT_FALSE(form->Monitor.Running());

@@ -136,8 +136,7 @@ private:
                 reqs_.append(req);
                 if (roteiro_) r = roteiro_(req);
             }
-            for (int t = 0; t < r.atrasoMs && !parar_; t += 10)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const bool responde = r.atrasoMs <= 0 || AguardaComCliente(c, r.atrasoMs, parar_);
             QByteArray resp = "HTTP/1.1 " + QByteArray::number(r.status) + " Teste\r\n";
             bool temTipo = false;
             for (const QByteArray& h : r.cabecalhos) {
@@ -147,7 +146,7 @@ private:
             if (!temTipo) resp += "Content-Type: application/json\r\n";
             resp += "Content-Length: " + QByteArray::number(r.corpo.size()) +
                     "\r\nConnection: close\r\n\r\n" + r.corpo;
-            escrever(resp);
+            if (responde) escrever(resp);
         }
         if (ssl) {
             SSL_shutdown(ssl);

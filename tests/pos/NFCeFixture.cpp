@@ -1,6 +1,7 @@
 #include "NFCeFixture.h"
 
 #include "platform/data/Query.h"
+#include "support/PrazoEnvioNFe.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -199,7 +200,7 @@ void NFCeFixture::Configura(fn::TVizeNFe& c, bool semServidor) {
     cf.Geral().SetCSC(QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
     cf.WebServices().SetUF(QStringLiteral("SP"));
     cf.WebServices().Ambiente = fiscal::taHomologacao;
-    cf.WebServices().SetTimeOut(1500);
+    test::PrazoLongo(c);
     cf.WebServices().TimeZoneConf.SetModoDeteccao(fiscal::tzPCN);
     cf.Arquivos().SetPathSalvar(pasta.filePath("docs"));
     cf.Arquivos().PathNFe = pasta.filePath("notas");
@@ -225,9 +226,13 @@ void NFCeFixture::Configura(fn::TVizeNFe& c, bool semServidor) {
 }
 
 void NFCeFixture::Roteiro(int autorizacao, int consulta) {
+    if (autorizacao == 0)
+        test::PrazoCurtoSoNoEnvio(comp);
+    else
+        test::PrazoLongo(comp);
     aut.Roteiro("nfeAutorizacaoLote", [autorizacao](const TPedidoSoap& p) {
         TRespostaSoap s;
-        if (autorizacao == 0) s.atrasoMs = 2500; // longer than the component waits
+        if (autorizacao == 0) s.atrasoMs = test::kSemResposta;
         const int cStat = autorizacao == 0 ? 100 : autorizacao;
         s.corpo = TAutoridadeFiscalTeste::Envelope(
             "NFeAutorizacao4",

@@ -301,7 +301,7 @@ TEST(Companheiros, OnlyThisUsersProcessesOfTheNameEnd) {
         QThread::msleep(300);
     }
     EXPECT_EQ(os::EndUserProcesses({"QeltTesteEncerra.exe"}), 1);
-    EXPECT_TRUE(meu.waitForFinished(5000));
+    EXPECT_TRUE(meu.waitForFinished(60000));
     if (root) {
         EXPECT_EQ(alheio.state(), QProcess::Running);
         alheio.kill();

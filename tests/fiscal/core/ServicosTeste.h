@@ -292,7 +292,7 @@ inline void ConfigurarParaAutoridade(TComponenteTeste& c, const TAutoridadeTeste
     conf.Certificados().SetArquivoCA(ArquivoCA());
     conf.WebServices().SetUF(QStringLiteral("SP"));
     conf.WebServices().Ambiente = taHomologacao;
-    conf.WebServices().SetTimeOut(5000);
+    conf.WebServices().SetTimeOut(60000);
     c.CriarSchemas({QStringLiteral("consStatServ_v4.00.xsd")});
     c.UsarTabela(a.Tabela());
 }

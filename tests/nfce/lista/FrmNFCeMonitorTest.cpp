@@ -179,6 +179,8 @@ TEST_F(FrmNFCeMonitorTest, SendAllRunsFromTheCurrentNoteDownAndOnlyWithTheEditRi
     // the run reaches the last note of the list, also past the rows the grid has fetched
     messages.script.shown.clear();
     t->qryVenda.PacketRecords = 2;
+    // a grid fetches rows until its viewport is full: one too short for the second row keeps two
+    t->DBGrid1->setFixedHeight(t->DBGrid1->horizontalHeader()->height() + 8);
     t->btnFiltrarClick();
     t->AguardaBuscas();
     ASSERT_EQ(t->qryVenda.FetchedCount(), 2);

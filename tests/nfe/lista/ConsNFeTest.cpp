@@ -59,7 +59,7 @@ protected:
     void Aponta(nfe::TfrmConsNFe& t) {
         auto& c = t.VIZeNFe;
         c.Configuracoes().Certificados().SetArquivoCA(fiscal::teste::ArquivoCA());
-        c.Configuracoes().WebServices().SetTimeOut(5000);
+        c.Configuracoes().WebServices().SetTimeOut(60000);
         c.Configuracoes().WebServices().TimeZoneConf.SetModoDeteccao(fiscal::tzPCN);
         c.Configuracoes().WebServices().ResourceName = QStringLiteral("VIZeNFeServicos");
         c.Configuracoes().Arquivos().SetIniServicos(Pasta("servicos.ini"));

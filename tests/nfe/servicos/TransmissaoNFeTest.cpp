@@ -7,6 +7,7 @@
 #include "nfe/TransmissaoNFe.h"
 #include "platform/os/Relogio.h"
 #include "support/AutoridadeFiscalTeste.h"
+#include "support/PrazoEnvioNFe.h"
 
 #include <QFileInfo>
 
@@ -69,7 +70,7 @@ protected:
         cf.Certificados().SetArquivoCA(fiscal::teste::ArquivoCA());
         cf.WebServices().SetUF(QStringLiteral("PA"));
         cf.WebServices().Ambiente = fiscal::taHomologacao;
-        cf.WebServices().SetTimeOut(1500);
+        test::PrazoLongo(c);
         cf.WebServices().TimeZoneConf.SetModoDeteccao(fiscal::tzPCN);
         cf.Arquivos().SetPathSalvar(pasta.filePath("docs"));
         cf.Arquivos().PathNFe = pasta.filePath("notas");
@@ -90,9 +91,10 @@ protected:
     }
 
     void Roteiro(const TRoteiroCaso& r) {
+        loteSemResposta = r.lote == 0;
         aut.Roteiro("nfeAutorizacaoLote", [r](const TPedidoSoap&) {
             TRespostaSoap s;
-            if (r.lote == 0) s.atrasoMs = 2500; // longer than the component waits
+            if (r.lote == 0) s.atrasoMs = test::kSemResposta;
             s.corpo = TAutoridadeFiscalTeste::Envelope(
                 "NFeAutorizacao4",
                 "<retEnviNFe " + kNs +
@@ -155,6 +157,7 @@ protected:
                                          nfe::TFormaNFe forma = nfe::TFormaNFe::Principal) {
         fn::TVizeNFe c;
         Configura(c, loteSemServidor);
+        if (loteSemResposta) test::PrazoCurtoSoNoEnvio(c);
         nfe::TServicoTransmissaoNFe t(sessao, forma);
         t.Pergunta = [this](const QString& p) {
             perguntas << p;
@@ -181,6 +184,7 @@ protected:
     os::TRelogioManual relogio{QDateTime(QDate(2026, 5, 10), QTime(10, 16, 0))};
     QStringList perguntas;
     bool responde = true;
+    bool loteSemResposta = false; // the batch service of the script does not answer
     int emails = 0;
     int previas = 0;
     bool falhaEmail = false;

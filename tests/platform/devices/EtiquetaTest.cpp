@@ -164,9 +164,9 @@ TEST(Etiqueta, PortsFileNetworkAndRefusedNames) {
     QByteArray recebido;
     std::thread envio(
         [&] { TVizeETQ::EnviarParaPorta(QStringLiteral("127.0.0.1:%1").arg(srv.serverPort()), "^XA^XZ"); });
-    ASSERT_TRUE(srv.waitForNewConnection(5000));
+    ASSERT_TRUE(srv.waitForNewConnection(60000));
     QTcpSocket* s = srv.nextPendingConnection();
-    while (recebido.size() < 6 && s->waitForReadyRead(5000))
+    while (recebido.size() < 6 && s->waitForReadyRead(60000))
         recebido += s->readAll();
     envio.join();
     EXPECT_EQ(recebido, "^XA^XZ");

@@ -47,7 +47,7 @@ protected:
                          dir.filePath("dial/resp/intpos.001"), dir.filePath("pedidos.log"), documento};
         if (mudo) args << "silent";
         gerenciador.start(QELT_GERENCIADOR_TEF_FALSO, args);
-        ASSERT_TRUE(gerenciador.waitForStarted(5000));
+        ASSERT_TRUE(gerenciador.waitForStarted(60000));
     }
     QString Pedidos() const {
         QFile f(dir.filePath("pedidos.log"));

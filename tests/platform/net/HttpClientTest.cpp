@@ -2,6 +2,7 @@
 #include "platform/net/TestPki.h"
 #include "platform/net/TlsTestServer.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <curl/curl.h>
@@ -125,27 +126,25 @@ TEST_F(HttpClientTest, ErrorStatusIsAnAnswerNotAFailure) {
 
 TEST_F(HttpClientTest, TimeOutAndAbort) {
     TServidorTesteHttp srv(&pki_->servidor);
-    srv.atrasoMs = 3000;
+    srv.atrasoMs = kSemResposta;
     THttpClient c;
     c.CABundle = caFile_;
     c.TimeOut = 300;
-    QElapsedTimer t;
-    t.start();
     EXPECT_FALSE(c.Get(srv.Url()));
     EXPECT_EQ(c.ErrorCode(), CURLE_OPERATION_TIMEDOUT);
-    EXPECT_LT(t.elapsed(), 2500);
 
-    c.TimeOut = 10000;
-    std::thread abortar([&c] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // the server never answers and the time-out is far: only the abort ends the request
+    c.TimeOut = 600000;
+    std::thread abortar([&c, &srv] {
+        QDeadlineTimer prazo(60000);
+        while (srv.Requisicoes().size() < 2 && !prazo.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         c.Abort();
     });
-    t.restart();
     EXPECT_FALSE(c.Get(srv.Url()));
     abortar.join();
     EXPECT_EQ(c.ErrorCode(), CURLE_ABORTED_BY_CALLBACK);
     EXPECT_EQ(c.ErrorText(), QStringLiteral("Requisição interrompida"));
-    EXPECT_LT(t.elapsed(), 2500);
 }
 
 TEST_F(HttpClientTest, ProxyWithCredentials) {

@@ -2,7 +2,8 @@
 // A loopback HTTP(S) server for the tests: one thread, one connection at a time, TLS
 // with the given server certificate (and a required client certificate when a CA is
 // given), or plain HTTP. It records each request and answers with the set status, body
-// and delay.
+// and delay. A delay ends early when the client hangs up, so a client that gave up never
+// holds back the next request; kSemResposta holds the answer until then.
 #include "platform/net/TestPki.h"
 
 #include <QByteArray>
@@ -21,6 +22,21 @@
 #include <unistd.h>
 
 namespace qelt::test {
+
+// A delay no client waits out: the server answers only after the client has hung up,
+// that is never. Tests of "no answer" pair it with a short time-out of the client.
+constexpr int kSemResposta = 24 * 3600 * 1000;
+
+// Waits up to ms for the client of socket c to hang up (the whole request has been read,
+// so anything readable is its close). True when the wait ran out with the client still
+// there, false when it left or the server stops.
+inline bool AguardaComCliente(int c, int ms, const std::atomic<bool>& parar) {
+    for (int t = 0; t < ms && !parar; t += 20) {
+        pollfd p{c, POLLIN | POLLRDHUP, 0};
+        if (poll(&p, 1, 20) > 0 && (p.revents & (POLLIN | POLLRDHUP | POLLHUP | POLLERR))) return false;
+    }
+    return !parar;
+}
 
 struct TRequisicaoRecebida {
     QByteArray linha;      // "POST /ws HTTP/1.1"
@@ -84,6 +100,8 @@ public:
 
     std::atomic<int> status{200};
     std::atomic<int> atrasoMs{0};
+    // While held, requests are read and recorded but their answers wait for the release.
+    void Segurar(bool s) { segurar_ = s; }
     void DefinirCorpo(const QByteArray& c) {
         std::lock_guard<std::mutex> g(m_);
         corpo_ = c;
@@ -169,11 +187,15 @@ private:
                 corpo = corpo_;
                 if (responder_) responder_(req, codigo, corpo, atraso);
             }
-            for (int t = 0; t < atraso && !parar_; t += 10)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            escrever("HTTP/1.1 " + QByteArray::number(codigo) +
-                     " Teste\r\nContent-Type: text/xml; charset=utf-8\r\nX-Teste: sim\r\nContent-Length: " +
-                     QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo);
+            bool responde = true;
+            while (responde && segurar_ && !parar_)
+                responde = AguardaComCliente(c, 50, parar_);
+            if (responde && atraso > 0) responde = AguardaComCliente(c, atraso, parar_);
+            if (responde)
+                escrever(
+                    "HTTP/1.1 " + QByteArray::number(codigo) +
+                    " Teste\r\nContent-Type: text/xml; charset=utf-8\r\nX-Teste: sim\r\nContent-Length: " +
+                    QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo);
         }
         if (ssl) {
             SSL_shutdown(ssl);
@@ -186,6 +208,7 @@ private:
     int fd_ = -1;
     int porta_ = 0;
     std::atomic<bool> parar_{false};
+    std::atomic<bool> segurar_{false};
     std::atomic<int> falhas_{0};
     mutable std::mutex m_;
     QByteArray corpo_;

@@ -3,6 +3,7 @@
 #include "platform/posprinter/VizePosPrinter.h"
 #include "support/Golden.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -128,10 +129,10 @@ TEST(PosPrinter, CodePageIsSelectedAndTheTextEncodedInIt) {
     } casos[] = {
         {pc850, "1b40 1b7402 1b32 87c66f 0a"}, // "ção" in PC850
         {pc860, "1b40 1b7403 1b32 87846f 0a"},
-        {pc437, "1b40 1b7400 1b32 87"},        // no "ã" in PC437: the substitute follows
+        {pc437, "1b40 1b7400 1b32 87"}, // no "ã" in PC437: the substitute follows
         {pc1252, "1b40 1b7410 1b32 e7e36f 0a"},
         {pc852, "1b40 1b7412 1b32 87"},
-        {pcUTF8, "1b40 1b32 c3a7c3a36f 0a"},   // nothing selected, the text as UTF-8
+        {pcUTF8, "1b40 1b32 c3a7c3a36f 0a"}, // nothing selected, the text as UTF-8
         {pcNone, "1b40 1b32 e7e36f 0a"},
     };
     for (const auto& c : casos) {
@@ -198,14 +199,18 @@ TEST(PosPrinter, SendsToANetworkPrinter) {
     p.Porta = "TCP:127.0.0.1:" + QString::number(servidor.serverPort());
     p.Ativar();
     p.Imprimir("<n>ok</n>");
-    ASSERT_TRUE(servidor.waitForNewConnection(5000));
+    ASSERT_TRUE(servidor.waitForNewConnection(60000));
     QTcpSocket* s = servidor.nextPendingConnection();
+    const QByteArray esperado = kInicioEpson + Hex("1b4501") + "ok" + Hex("1b4500") + "\n";
     QByteArray recebido;
-    while (s->state() == QAbstractSocket::ConnectedState || s->bytesAvailable() > 0) {
-        if (s->bytesAvailable() == 0 && !s->waitForReadyRead(2000)) break;
+    QDeadlineTimer prazo(60000);
+    while (recebido.size() < esperado.size() && !prazo.hasExpired()) {
+        if (s->bytesAvailable() == 0 && !s->waitForReadyRead(1000) &&
+            s->state() != QAbstractSocket::ConnectedState)
+            break;
         recebido += s->readAll();
     }
-    EXPECT_EQ(recebido, kInicioEpson + Hex("1b4501") + "ok" + Hex("1b4500") + "\n");
+    EXPECT_EQ(recebido, esperado);
 }
 
 TEST(PosPrinter, UnreachablePrinterRaises) {

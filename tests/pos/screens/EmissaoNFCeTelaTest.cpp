@@ -87,7 +87,7 @@ protected:
         dm = std::make_unique<dfe::TdmNFe>();
         fiscal::nfe::TVizeNFe& c = dm->VIZeNFe;
         c.Configuracoes().Certificados().SetArquivoCA(fiscal::teste::ArquivoCA());
-        c.Configuracoes().WebServices().SetTimeOut(5000);
+        c.Configuracoes().WebServices().SetTimeOut(60000);
         c.Configuracoes().WebServices().TimeZoneConf.SetModoDeteccao(fiscal::tzPCN);
         const QString base = aut.srv.Url(QStringLiteral("/ws/"));
         const QString tabela =

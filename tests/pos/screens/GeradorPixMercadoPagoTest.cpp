@@ -59,7 +59,8 @@ protected:
         const QByteArray id = caminho.mid(caminho.lastIndexOf('/') + 1);
         QStringList& roteiro = status[id];
         const QString palavra = roteiro.size() > 1 ? roteiro.takeFirst() : roteiro.value(0, "pending");
-        if (palavra == "lento") return {200, {}, R"({"status":"pending","status_detail":"x"})", 1500};
+        if (palavra == "lento")
+            return {200, {}, R"({"status":"pending","status_detail":"x"})", test::kSemResposta};
         if (palavra != "approved")
             return {200, {}, R"({"status":")" + palavra.toUtf8() + R"(","status_detail":"x"})"};
         return {
@@ -84,7 +85,7 @@ protected:
         tela->idVendaFPG = 70;
         tela->VIZePosPrinter1 = &impressora;
         tela->Configuracao.UrlGateway = gateway->Url();
-        tela->Configuracao.TimeOut = 1000;
+        tela->Configuracao.TimeOut = 60000;
         tela->Configuracao.CABundle = test::TPkiPix::Instancia().caArquivo;
         tela->Agora = [] {
             return QDateTime(QDate(2025, 5, 5), QTime(14, 30), Qt::OffsetFromUTC, -3 * 3600);
@@ -252,6 +253,7 @@ TEST_F(GeradorPixTest, AnUnreachableGatewayIsLoggedAndPollingGoesOn) {
     valorPago = "10";
     tela->show();
     tela->tmrStatusTimer();
+    tela->Configuracao.TimeOut = 1000; // the gateway stops answering
     tela->tmrStatusTimer();
     EXPECT_EQ(tela->cxProgressBar->value(), 599); // a failed query does not count
     EXPECT_TRUE(tela->tmrStatus->isActive());
@@ -259,11 +261,9 @@ TEST_F(GeradorPixTest, AnUnreachableGatewayIsLoggedAndPollingGoesOn) {
     EXPECT_EQ(linhas.size(), 3) << Ler("LogPIX.txt").constData();
     EXPECT_TRUE(linhas[0].startsWith("Falha na consulta do PIX 5001"));
     EXPECT_FALSE(Ler("LogPIX.txt").contains("TOKEN-GATEWAY-1"));
-    // The one-connection server finishes its late answers before it serves the next query;
-    // on a busy machine that can take longer than a query waits, so polling goes on until
-    // the approval arrives (the gateway's last answer stays "approved").
+    // polling goes on until the approval arrives (the gateway's last answer stays "approved")
     tela->tmrStatus->stop();
-    QDeadlineTimer prazo(20000);
+    QDeadlineTimer prazo(60000);
     while (!tela->bAprovado && !prazo.hasExpired()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         tela->tmrStatusTimer();

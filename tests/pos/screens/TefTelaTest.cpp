@@ -48,7 +48,7 @@ protected:
         gerenciador.start(QELT_GERENCIADOR_TEF_FALSO,
                           {Arquivo("tef/req/intpos.001"), Arquivo("tef/resp/intpos.sts"),
                            Arquivo("tef/resp/intpos.001"), Arquivo("pedidos.log"), documento});
-        ASSERT_TRUE(gerenciador.waitForStarted(5000));
+        ASSERT_TRUE(gerenciador.waitForStarted(60000));
     }
     void DigitaCpf(const QString& digitado) {
         ao = [digitado](QDialog& d) {

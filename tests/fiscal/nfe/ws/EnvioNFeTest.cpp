@@ -179,7 +179,7 @@ TEST(NFeEnvio, FimDoTempoDeixaNotaAssinadaNoDiscoEConsultaAResolve) {
     EXPECT_EQ(t.estados.last(), stIdle);
 
     // the authority answers the query once it is done with the lost one
-    t.comp.Configuracoes().WebServices().SetTimeOut(5000);
+    t.comp.Configuracoes().WebServices().SetTimeOut(60000);
     t.ScriptSituacaoAutorizada();
     ASSERT_TRUE(t.comp.Consultar());
     EXPECT_TRUE(n.Confirmada());

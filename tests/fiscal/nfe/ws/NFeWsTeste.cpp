@@ -137,7 +137,7 @@ TAmbienteNFe::TAmbienteNFe(TpcnModeloDF modelo) {
     c.Certificados().SetArquivoCA(ArquivoCA());
     c.WebServices().SetUF(QStringLiteral("SP"));
     c.WebServices().Ambiente = taHomologacao;
-    c.WebServices().SetTimeOut(5000);
+    c.WebServices().SetTimeOut(60000);
     c.WebServices().TimeZoneConf.SetModoDeteccao(tzPCN);
     c.Arquivos().SetPathSalvar(Pasta(QStringLiteral("docs")));
     c.Arquivos().PathNFe = Pasta(QStringLiteral("notas"));

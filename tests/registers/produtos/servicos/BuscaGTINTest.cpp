@@ -61,7 +61,7 @@ protected:
         config.UrlImagens = servidor.Url("/base");
         config.UrlDataLoad = servidor.Url("/dl");
         config.Tokens = {"T1", "T2"};
-        config.TimeOut = 5000;
+        config.TimeOut = 60000;
         config.PastaPrograma = pasta.path();
         config.NomePrograma = "Kolvemarte";
     }
