@@ -132,14 +132,15 @@ TPlanilha LeXls(const QString& arquivo) {
                     .arg(cfg.TempoMaximoMs / 1000));
     }
     saida += filho.readAllStandardOutput();
-    if (filho.exitStatus() == QProcess::CrashExit)
-        throw EPlanilha(
-            QStringLiteral("A planilha %1 está danificada: o leitor de .xls parou ao lê-la e nada "
-                           "foi importado.")
-                .arg(arquivo));
-    switch (filho.exitCode()) {
+    // The reader's own answers; anything else (a signal, or a sanitizer's report of one) is
+    // a crash of the library.
+    const int codigo = filho.exitStatus() == QProcess::CrashExit ? -1 : filho.exitCode();
+    switch (codigo) {
     case 0:
         return DecodificaSaidaXls(saida, arquivo);
+    case 2:
+    case 4:
+        throw EPlanilha("Não foi possível ler a planilha " + arquivo + ".");
     case 3:
         throw EPlanilha("A planilha " + arquivo + " não tem folhas.");
     case 5:
@@ -148,7 +149,10 @@ TPlanilha LeXls(const QString& arquivo) {
                            "comporta.")
                 .arg(arquivo));
     default:
-        throw EPlanilha("Não foi possível ler a planilha " + arquivo + ".");
+        throw EPlanilha(
+            QStringLiteral("A planilha %1 está danificada: o leitor de .xls parou ao lê-la e nada "
+                           "foi importado.")
+                .arg(arquivo));
     }
 }
 
