@@ -22,6 +22,10 @@ SHARED="$ROOT/../shared"
 # The CNAB seeds are the tests' bank files, which the generators write.
 G="$BUILD/gerados"
 "$T/collection/gerar_referencias.sh" "$G"
+# A spreadsheet seed written the way the tests write theirs.
+mkdir -p "$G/planilha"
+[ -f "$G/planilha/p.xlsx" ] || echo '[["CODIGO","DESCRICAO","PRECO"],[1,"Café",10.5]]' |
+  /usr/bin/python3 "$T/platform/spreadsheet/escrever_planilha.py" "$G/planilha/p.xlsx" || true
 declare -A SEMENTES=(
   [fuzz_xml]="$T/fiscal/core/fixtures $T/fiscal/sat/fixtures"
   [fuzz_respostas]="$T/fiscal/core/fixtures"
@@ -32,9 +36,16 @@ declare -A SEMENTES=(
   [fuzz_windows1252]="$T/fiscal/sat/fixtures $G/collection/fixtures"
   [fuzz_relatorio]="$ROOT/Relatorio"
   [fuzz_cupom]="$T/platform/posprinter/golden $T/platform/posprinter"
+  [fuzz_planilha]="$G/planilha"
+  [fuzz_cfe]="$T/fiscal/sat/fixtures $T/fiscal/sat/golden"
+  [fuzz_ibpt]="$T/registers/fiscais/ibpt/fixtures"
+  [fuzz_tef]="$T/platform/devices"
+  [fuzz_balanca]="$T/pos/screens"
+  [fuzz_atualizacao]="$G/planilha"
 )
 ALVOS=("$@")
-((${#ALVOS[@]})) || ALVOS=(fuzz_xml fuzz_respostas fuzz_cnab fuzz_brcode fuzz_pixjson fuzz_ini fuzz_windows1252 fuzz_relatorio fuzz_cupom)
+((${#ALVOS[@]})) || ALVOS=(fuzz_xml fuzz_respostas fuzz_cnab fuzz_brcode fuzz_pixjson fuzz_ini fuzz_windows1252 fuzz_relatorio fuzz_cupom
+  fuzz_planilha fuzz_cfe fuzz_ibpt fuzz_tef fuzz_balanca fuzz_atualizacao)
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

@@ -267,6 +267,10 @@ TEST_F(Importacao, AnUnreadableFileRaisesBeforeAnythingIsAskedOrChanged) {
     f.write("nada");
     f.close();
     EXPECT_THROW(Importa(TTipoImportacao::Produtos, f.fileName()), spreadsheet::EPlanilha);
+    // a sheet that crashes the .xls library: refused the same way, the program goes on
+    EXPECT_THROW(Importa(TTipoImportacao::Produtos,
+                         test::SourceDir() + "/tests/platform/spreadsheet/fixtures/leitor-para.xls"),
+                 spreadsheet::EPlanilha);
     EXPECT_TRUE(perguntas.isEmpty());
     EXPECT_EQ(Sql("select count(*) from produto").toInt(), 1);
 }

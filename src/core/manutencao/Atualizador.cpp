@@ -42,6 +42,54 @@ QDateTime DataHttp(const QString& texto) {
     return d;
 }
 
+// Puts the unpacked files in place as one step: each file it replaces goes aside first, and
+// any failure puts every replaced file back and takes the new ones away, so the program
+// folder never stays half updated nor without its executable. On success the replaced
+// executable becomes the backup.
+void ColocaArquivos(const QString& lado, const QString& pastaPrograma, const QStringList& arquivos,
+                    const QString& executavel, const QString& backup) {
+    QDir programa(pastaPrograma);
+    QTemporaryDir anteriores(programa.filePath(".anterior-XXXXXX"));
+    if (!anteriores.isValid())
+        throw EAtualizacao("Não foi possível preparar a atualização em " + pastaPrograma + ".");
+    struct TTroca {
+        QString Destino, Guardado; // Guardado empty: the file is new
+    };
+    QList<TTroca> feitas;
+    const auto desfaz = [&] {
+        for (qsizetype i = feitas.size() - 1; i >= 0; --i) {
+            QFile::remove(feitas[i].Destino);
+            if (!feitas[i].Guardado.isEmpty()) QFile::rename(feitas[i].Guardado, feitas[i].Destino);
+        }
+    };
+    for (const QString& a : arquivos) {
+        const QString destino = programa.filePath(a);
+        TTroca t{destino, {}};
+        bool ok = QDir().mkpath(QFileInfo(destino).absolutePath());
+        if (ok && QFileInfo::exists(destino)) {
+            t.Guardado = QDir(anteriores.path()).filePath(a);
+            ok = QDir().mkpath(QFileInfo(t.Guardado).absolutePath()) && QFile::rename(destino, t.Guardado);
+            if (ok) feitas.append(t); // back in place on a failure from here on
+        }
+        if (ok) ok = QFile::rename(QDir(lado).filePath(a), destino);
+        if (!ok) {
+            desfaz();
+            throw EAtualizacao("Não foi possível gravar " + destino +
+                               "; a versão anterior do programa foi mantida.");
+        }
+        if (t.Guardado.isEmpty()) feitas.append(t);
+    }
+    // The executable keeps a backup: the replaced one, or a copy when the package left it.
+    if (executavel.isEmpty()) return;
+    programa.remove(backup);
+    for (const TTroca& t : feitas)
+        if (t.Destino == programa.filePath(executavel) && !t.Guardado.isEmpty()) {
+            QFile::rename(t.Guardado, programa.filePath(backup));
+            return;
+        }
+    if (programa.exists(executavel)) QFile::copy(programa.filePath(executavel), programa.filePath(backup));
+}
+
 } // namespace
 
 int ComparaVersoes(const QString& a, const QString& b) {
@@ -122,6 +170,11 @@ QStringList InstalaPacote(const QString& pacote, const QString& assinatura, cons
                           const QString& pastaPrograma, const QString& executavel, const QString& backup) {
     if (!QFileInfo::exists(pacote)) throw EAtualizacao("Não encontrei: " + pacote);
     VerificaAssinatura(pacote, assinatura, chavePublica);
+    return InstalaPacoteVerificado(pacote, pastaPrograma, executavel, backup);
+}
+
+QStringList InstalaPacoteVerificado(const QString& pacote, const QString& pastaPrograma,
+                                    const QString& executavel, const QString& backup) {
     int erro = 0;
     std::unique_ptr<zip_t, TFechaZipPacote> z(
         zip_open(QFile::encodeName(pacote).constData(), ZIP_RDONLY, &erro));
@@ -181,22 +234,7 @@ QStringList InstalaPacote(const QString& pacote, const QString& assinatura, cons
         }
         arquivos << e.Nome;
     }
-    // The executable keeps a backup; when it cannot be renamed it goes aside as "(a)".
-    QDir programa(pastaPrograma);
-    if (!executavel.isEmpty() && programa.exists(executavel)) {
-        programa.remove(backup);
-        if (!programa.rename(executavel, backup)) {
-            programa.remove(executavel + "(a)");
-            programa.rename(executavel, executavel + "(a)");
-        }
-    }
-    for (const QString& a : arquivos) {
-        const QString destino = programa.filePath(a);
-        QDir().mkpath(QFileInfo(destino).absolutePath());
-        QFile::remove(destino);
-        if (!QFile::rename(QDir(lado.path()).filePath(a), destino))
-            throw EAtualizacao("Não foi possível gravar " + destino + ".");
-    }
+    ColocaArquivos(lado.path(), pastaPrograma, arquivos, executavel, backup);
     return arquivos;
 }
 

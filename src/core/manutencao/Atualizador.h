@@ -42,10 +42,14 @@ void VerificaAssinatura(const QString& arquivo, const QString& assinatura, const
 
 // Installs a signed package into the program folder: the signature and every entry's path
 // are checked first (absolute paths, "..", links: refused with nothing changed), the
-// entries unpacked aside, then the executable renamed to its backup name and the files put
-// in place, overwriting. Returns the files installed.
+// entries unpacked aside, then put in place, each replaced file kept aside until all are in:
+// a failure on the way puts the previous files back. The replaced executable becomes the
+// backup. Returns the files installed.
 QStringList InstalaPacote(const QString& pacote, const QString& assinatura, const QString& chavePublica,
                           const QString& pastaPrograma, const QString& executavel, const QString& backup);
+// The same after the signature: only for a package VerificaAssinatura has passed.
+QStringList InstalaPacoteVerificado(const QString& pacote, const QString& pastaPrograma,
+                                    const QString& executavel, const QString& backup);
 
 // The form's side of the update: the package's date on the server, its download and install.
 class TAtualizador {

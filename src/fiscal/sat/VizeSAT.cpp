@@ -3,6 +3,7 @@
 #include "VizeSATMFe_integrador.h"
 #include "fiscal/core/certificados/DFeSSL.h"
 #include "fiscal/sat/Integrador.h"
+#include "platform/brasil/NomeArquivo.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -433,11 +434,26 @@ QString TVizeSAT::CancelarUltimaVenda() {
 
 // ---- decoding and files -------------------------------------------------------------
 
+namespace {
+
+// The Id of a document the device returned names its file: only "CFe" and the 44 digits of
+// the key may reach the path.
+void ExigeIdCFeSAT(const QString& id, const QString& documento) {
+    if (br::ChaveNomeArquivoValida(id, 44)) return;
+    throw EVizeSATErro(
+        QStringLiteral("O SAT devolveu %1 com um Id inválido (\"CFe%2\"): esperada a chave de 44 "
+                       "dígitos. Nenhum arquivo foi gravado.")
+            .arg(documento, id.left(60)));
+}
+
+} // namespace
+
 void TVizeSAT::DecodificaRetorno6000() {
     if (Resposta.codigoDeRetorno() != 6000) return;
     QByteArray xml = QByteArray::fromBase64(CampoSAT(Resposta.RetornoLst(), 7).trimmed().toLatin1());
     if (!xml.trimmed().startsWith("<?xml")) xml = kDeclaracaoUTF8.toUtf8() + xml;
     CFe.SetXMLString(xml);
+    ExigeIdCFeSAT(CFe.infCFe.ID, QStringLiteral("um CF-e de venda"));
     if (ConfigArquivos.SalvarCFe) {
         const QString caminho =
             CalcCFeNomeArq(ConfigArquivos.PastaCFeVenda(), {}, {}, QStringLiteral(".xml"));
@@ -450,6 +466,7 @@ void TVizeSAT::DecodificaRetorno7000() {
     if (Resposta.codigoDeRetorno() != 7000) return;
     const QByteArray xml = QByteArray::fromBase64(CampoSAT(Resposta.RetornoLst(), 7).trimmed().toLatin1());
     CFeCanc.SetXMLString(xml);
+    ExigeIdCFeSAT(CFeCanc.infCFe.ID, QStringLiteral("um CF-e de cancelamento"));
     if (ConfigArquivos.SalvarCFeCanc) {
         const QString caminho =
             CalcCFeCancNomeArq(ConfigArquivos.PastaCFeCancelamento(), {}, {}, QStringLiteral(".xml"));

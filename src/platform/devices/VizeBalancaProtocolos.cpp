@@ -226,7 +226,24 @@ double InterpretaRespostaBalanca(int modelo, const QByteArray& resposta, bool* c
         break;
     }
     if (completa) *completa = c;
+    if (peso > PesoMaximoBalanca(modelo)) return -10; // more than the model's field can hold
     return peso;
+}
+
+double PesoMaximoBalanca(int modelo) {
+    switch (ProtocoloBalanca(modelo).Formato) {
+    case TFormatoBalanca::EnqStx:
+    case TFormatoBalanca::LinhaTexto:
+    case TFormatoBalanca::Indicador:
+        return 999.999; // six digits of grams
+    case TFormatoBalanca::Magellan:
+        return 99.999; // five digits of grams
+    case TFormatoBalanca::ToledoContinuo:
+        return 999999; // six digits, the decimal point placed by the status word
+    case TFormatoBalanca::Nenhum:
+        break;
+    }
+    return 0;
 }
 
 } // namespace qelt::devices

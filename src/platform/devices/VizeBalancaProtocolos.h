@@ -23,6 +23,9 @@ TProtocoloBalanca ProtocoloBalanca(int modelo);
 // The weight in a reply of the model's protocol in kg, or the code of a reading that is no
 // weight: 0 (nothing or zero), -1 (unstable), -2 (negative), -10 (overweight). *completa tells
 // whether the reply already holds a whole answer.
+// A weight above the model's maximum reads as overweight (-10).
 double InterpretaRespostaBalanca(int modelo, const QByteArray& resposta, bool* completa);
+// The largest weight in kg the model's reply can carry: what its weight field's digits hold.
+double PesoMaximoBalanca(int modelo);
 
 } // namespace qelt::devices

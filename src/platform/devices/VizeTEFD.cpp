@@ -149,6 +149,36 @@ QMap<QString, QString> TVizeTEFD::LeLinhas(const QString& texto) {
     return m;
 }
 
+QStringList TVizeTEFD::ViaComprovante(const QMap<QString, QString>& resposta, const QString& gerenciador) {
+    const QString contagem = resposta.value(QStringLiteral("028-000")).trimmed();
+    if (contagem.isEmpty()) return {};
+    const auto recusa = [&](const QString& motivo) {
+        return ETEFException(
+            QStringLiteral("Resposta do Gerenciador Padrão %1 inconsistente: %2. A transação não "
+                           "foi confirmada.")
+                .arg(gerenciador, motivo));
+    };
+    // the line fields are numbered 029-001 to 029-999
+    bool ok = contagem.size() <= 3;
+    for (const QChar c : contagem)
+        ok = ok && c >= u'0' && c <= u'9';
+    if (!ok)
+        throw recusa(QStringLiteral("028-000 = \"%1\" não é uma quantidade de linhas de 0 a 999")
+                         .arg(contagem.left(20)));
+    const int linhas = contagem.toInt();
+    QStringList via;
+    for (int i = 1; i <= linhas; ++i) {
+        const QString campo = QStringLiteral("029-%1").arg(i, 3, 10, QLatin1Char('0'));
+        const auto it = resposta.constFind(campo);
+        if (it == resposta.cend())
+            throw recusa(QStringLiteral("028-000 anuncia %1 linhas do comprovante, mas falta a %2")
+                             .arg(linhas)
+                             .arg(campo));
+        via << it.value();
+    }
+    return via;
+}
+
 void TVizeTEFD::Inicializar(TTefTipo tipo) {
     // The point of sale must serve the client's messages and printouts before it may run.
     if (!OnExibeMsg || !OnComandaECF || !OnComandaECFAbreVinculado || !OnComandaECFImprimeVia || !OnInfoECF)
@@ -290,11 +320,9 @@ void TVizeTEFD::ADM() {
     const QMap<QString, QString> r = troca(QStringLiteral("ADM"), {}, true);
     const QString msg = r.value(QStringLiteral("030-000"));
     if (!msg.isEmpty() && OnExibeMsg) OnExibeMsg(msg, {});
-    const int linhas = r.value(QStringLiteral("028-000")).toInt();
-    if (linhas > 0) {
-        QStringList via;
-        for (int i = 1; i <= linhas; ++i)
-            via << r.value(QStringLiteral("029-%1").arg(i, 3, 10, QLatin1Char('0')));
+    // Checked before anything is printed: a refused answer is neither printed nor confirmed.
+    const QStringList via = ViaComprovante(r, NomeTefTipo(atual_));
+    if (!via.isEmpty()) {
         if (OnComandaECFAbreVinculado) OnComandaECFAbreVinculado();
         OnComandaECFImprimeVia(via, 1);
         confirma(r);

@@ -123,6 +123,9 @@ public:
     // The lines of a request or response file ("000-000 = ADM") and back.
     static QString MontaLinhas(const QList<QPair<QString, QString>>& campos);
     static QMap<QString, QString> LeLinhas(const QString& texto);
+    // The receipt of an answer: the 028-000 lines 029-001 on. A count that is no number, past
+    // 029-999 or past the lines the answer holds raises ETEFException naming the client.
+    static QStringList ViaComprovante(const QMap<QString, QString>& resposta, const QString& gerenciador);
 
 private:
     QMap<QString, QString> troca(const QString& cabecalho, const QList<QPair<QString, QString>>& extras,

@@ -1,9 +1,9 @@
 #pragma once
 #include "platform/Exception.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QVector>
 
 namespace qelt::spreadsheet {
 
@@ -13,32 +13,44 @@ public:
     using Exception::Exception;
 };
 
+// The largest sheet any version of the spreadsheet formats holds, and the cells with content
+// a sheet may bring: references beyond them are refused, not allocated.
+constexpr int kMaxLinhasPlanilha = 1048576;
+constexpr int kMaxColunasPlanilha = 16384;
+constexpr qsizetype kMaxCelulasPlanilha = 10'000'000;
+
 // The used range of a workbook's first worksheet, from its first row and column, each cell
 // as the text a Brazilian spreadsheet shows: whole numbers without decimals, other numbers
 // with a decimal comma, dates as "dd/mm/yyyy" (with " hh:mm:ss" when they carry a time),
-// booleans as "VERDADEIRO"/"FALSO".
+// booleans as "VERDADEIRO"/"FALSO". Only cells with text are kept, so a far reference
+// costs nothing.
 class TPlanilha {
 public:
-    int LastRow() const { return static_cast<int>(linhas_.size()); }
+    int LastRow() const { return linhas_; }
     int Colunas() const { return colunas_; }
     // 1-based, as the sheet numbers them; outside the range: empty.
     QString Celula(int linha, int coluna) const;
 
+    // Raises EPlanilha beyond the limits above.
     void Define(int linha, int coluna, const QString& texto);
 
 private:
-    QVector<QStringList> linhas_;
+    QHash<quint64, QString> celulas_;
+    int linhas_ = 0;
     int colunas_ = 0;
 };
 
 // Reads by content, not by extension: a ZIP is an .xlsx, a compound document an .xls.
 TPlanilha LePlanilha(const QString& arquivo);
 TPlanilha LeXlsx(const QString& arquivo);
+// Reads the .xls in a child process (the LeitorXls program beside the programs), so that a
+// broken file cannot bring the program down: a crash or a time-out there is a refusal.
 TPlanilha LeXls(const QString& arquivo);
 
 // A cell's number as the sheet shows it (see TPlanilha).
 QString TextoNumero(double valor);
-// A serial date of the 1900 system (days since 30/12/1899, fraction of day).
+// A serial date of the 1900 system (days since 30/12/1899, fraction of day); a serial that
+// is no date up to 31/12/9999 raises EPlanilha.
 QString TextoDataSerial(double serial, bool comHora);
 
 } // namespace qelt::spreadsheet

@@ -232,6 +232,38 @@ TEST_F(AtualizaFixture, RefusedPackagesChangeNoFile) {
     }
 }
 
+// Unpacked and checked, then a file cannot take its place (a folder is needed where a file
+// stands): the files already replaced, the executable first, go back as they were.
+TEST_F(AtualizaFixture, AFailureWhilePlacingTheFilesPutsThePreviousVersionBack) {
+    Publica({{"Kolvemarte", "programa novo"},
+             {"Leia-me.txt", "notas"},
+             {"Relatorio/nota.fr3/extra.txt", "sob um arquivo"}});
+    const QString antes = Conteudo();
+    core::TFrmAtualiza f(Origem(), nullptr);
+    f.Termina = [] { FAIL() << "a failed install must not end the program"; };
+    f.btnBaixarClick();
+    EXPECT_FALSE(f.Instalou());
+    EXPECT_TRUE(f.lblStatus->text().contains("a versão anterior do programa foi mantida"))
+        << f.lblStatus->text().toStdString();
+    EXPECT_EQ(Conteudo(), antes);
+    EXPECT_EQ(Le(programa.filePath("Kolvemarte")), "programa antigo");
+    EXPECT_TRUE(DtVersao().isEmpty());
+    EXPECT_EQ(QDir(programa.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Relatorio"}); // no folder of the attempt is left
+}
+
+// A package without the executable leaves it in place, with its backup beside it.
+TEST_F(AtualizaFixture, APackageWithoutTheExecutableKeepsIt) {
+    Publica({{"Relatorio/nota.fr3", "modelo novo"}});
+    core::TFrmAtualiza f(Origem(), nullptr);
+    f.Termina = [] {};
+    f.btnBaixarClick();
+    EXPECT_TRUE(f.Instalou()) << f.lblStatus->text().toStdString();
+    EXPECT_EQ(Le(programa.filePath("Kolvemarte")), "programa antigo");
+    EXPECT_EQ(Le(programa.filePath("Kolvemarte(Backup)")), "programa antigo");
+    EXPECT_EQ(Le(programa.filePath("Relatorio/nota.fr3")), "modelo novo");
+}
+
 TEST_F(AtualizaFixture, ServerErrorsGiveNoDateAndNoUpdate) {
     core::TAtualizador a(Origem().Url, programa.path(), chaves.filePath("publica.pem"));
     EXPECT_FALSE(a.DataServidor()); // 404: nothing published

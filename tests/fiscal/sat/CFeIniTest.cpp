@@ -275,4 +275,40 @@ TEST(CFeIni, WriteAndLoadRoundTrip) {
     EXPECT_EQ(GerarCFeIni(lido), GerarCFeIni(original));
 }
 
+// The issuer and the software house are companies however few digits their CNPJ was kept
+// with, and an observation without a field name is still an observation: both survive the
+// XML and the INI.
+TEST(CFeIni, CNPJDeEmpresaEObservacaoSemCampoVoltamIguais) {
+    TCFe original;
+    PreencherVenda(original);
+    original.infCFe.versaoDadosEnt = 0.09;
+    original.infCFe.versao = 0.09;
+    original.Emit.CNPJ = QStringLiteral("191"); // 00.000.000/0001-91 without its leading zeros
+    original.ide.CNPJ = QStringLiteral("191");
+    original.InfAdic.obsFisco.Clear();
+    original.obsFisco.Clear();
+    original.obsFisco.New()->xTexto = QStringLiteral("sem campo");
+    TobsFiscoCollectionItem* segunda = original.obsFisco.New();
+    segunda->xCampo = QStringLiteral("c2");
+    segunda->xTexto = QStringLiteral("t2");
+    const QByteArray xml = original.GerarXML();
+    EXPECT_TRUE(xml.contains("<emit><CNPJ>00000000000191</CNPJ>")) << xml.constData();
+    EXPECT_FALSE(xml.contains("<CPF>00000000191</CPF>"));
+
+    TCFe doXml;
+    doXml.SetXMLString(xml);
+    TCFe doIni;
+    ASSERT_TRUE(doIni.LoadFromIni(GerarCFeIni(original)));
+    EXPECT_EQ(doIni.Emit.CNPJ, QStringLiteral("191")); // the INI keeps the text as given
+    EXPECT_EQ(doXml.Emit.CNPJ, QStringLiteral("00000000000191"));
+    EXPECT_EQ(doXml.ide.CNPJ, QStringLiteral("00000000000191"));
+    for (TCFe* lido : {&doXml, &doIni}) {
+        EXPECT_TRUE(lido->GerarXML().contains("<emit><CNPJ>00000000000191</CNPJ>"));
+        ASSERT_EQ(lido->obsFisco.Count(), 2);
+        EXPECT_EQ(lido->obsFisco[0].xCampo, QString());
+        EXPECT_EQ(lido->obsFisco[0].xTexto, QStringLiteral("sem campo"));
+        EXPECT_EQ(lido->obsFisco[1].xCampo, QStringLiteral("c2"));
+    }
+}
+
 } // namespace

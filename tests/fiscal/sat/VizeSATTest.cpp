@@ -151,6 +151,34 @@ TEST_F(VizeSATLib, SaleIsLoadedAndSavedAsTheDeviceReturnedIt) {
     EXPECT_TRUE(Log().contains(QStringLiteral("  Tempo de Processamento: ")));
 }
 
+// The Id of the device's CF-e names the saved file: one that is no key is refused before
+// any file is written, whatever folders stand beside the sales folder.
+TEST_F(VizeSATLib, AnIdThatIsNoKeyIsRefusedBeforeAFileIsWritten) {
+    ASSERT_TRUE(QDir().mkpath(Pasta(QStringLiteral("Vendas/AD"))));
+    ASSERT_TRUE(QDir().mkpath(Pasta(QStringLiteral("FORA"))));
+    const QString ids[] = {QStringLiteral("CFe/../../FORA/X"),
+                           QStringLiteral("CFe") + kChave + QStringLiteral("0"),
+                           QStringLiteral("CFe") + kChave.left(43) + QStringLiteral("/")};
+    for (const QString& id : ids) {
+        SCOPED_TRACE(id.toStdString());
+        const QByteArray cfe =
+            CFeAssinado().replace("Id=\"CFe" + kChave.toLatin1() + "\"", "Id=\"" + id.toUtf8() + "\"");
+        ASSERT_TRUE(cfe.contains(id.toUtf8()));
+        Roteiro({Linha("EnviarDadosVenda", sat::teste::Resposta6000(cfe))});
+        Inicializar();
+        sat.ConfigArquivos.SalvarCFe = true;
+        const QString m = Mensagem([&] { sat.EnviarDadosVenda(QString::fromUtf8(CFeAssinado())); });
+        EXPECT_TRUE(m.startsWith(QStringLiteral("O SAT devolveu um CF-e de venda com um Id inválido")))
+            << m.toStdString();
+        EXPECT_TRUE(m.endsWith(QStringLiteral("Nenhum arquivo foi gravado."))) << m.toStdString();
+        EXPECT_FALSE(sat.AguardandoResposta());
+        sat.DesInicializar();
+    }
+    EXPECT_TRUE(QDir(Pasta(QStringLiteral("FORA"))).isEmpty());
+    EXPECT_TRUE(QDir(Pasta(QStringLiteral("Vendas/AD"))).isEmpty());
+    EXPECT_EQ(QDir(Pasta(QStringLiteral("Vendas"))).entryList(QDir::Files), QStringList());
+}
+
 TEST_F(VizeSATLib, RefusedSaleIsReturnedAndLoadsNothing) {
     Roteiro({Linha("EnviarDadosVenda", QStringLiteral("{sessao}|06001|1999|Código de ativação inválido|||")),
              Linha("EnviarDadosVenda", QStringLiteral("{sessao}|1999|Erro não identificado|||"))});

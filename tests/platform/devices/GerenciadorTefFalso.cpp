@@ -2,8 +2,9 @@
 // client, acknowledges each request in the status file and answers the activation, the
 // administrative menu, the PIN-pad document capture and the confirmation. Every request
 // received is appended to the log file as it came. Arguments:
-//   <request> <status> <response> <log> <document keyed on the PIN pad> [silent]
-// "silent" acknowledges nothing, as a manager that is not running.
+//   <request> <status> <response> <log> <document keyed on the PIN pad> [silent | adm=<file>]
+// "silent" acknowledges nothing, as a manager that is not running; adm=<file> answers the
+// administrative menu with the fields of that file instead.
 #include <QCoreApplication>
 #include <QFile>
 #include <QMap>
@@ -40,6 +41,11 @@ int main(int argc, char** argv) {
     if (a.size() < 6) return 2;
     const QString req = a[1], sts = a[2], resp = a[3], log = a[4], documento = a[5];
     const bool mudo = a.size() > 6 && a[6] == "silent";
+    QString adm;
+    if (a.size() > 6 && a[6].startsWith("adm=")) {
+        QFile f(a[6].mid(4));
+        if (f.open(QIODevice::ReadOnly)) adm = QString::fromLatin1(f.readAll());
+    }
     for (;;) {
         QThread::msleep(20);
         QFile f(req);
@@ -55,7 +61,9 @@ int main(int argc, char** argv) {
         const QString cab = m.value("000-000"), id = m.value("001-000");
         const QString topo = "000-000 = " + cab + "\r\n001-000 = " + id + "\r\n";
         escreve(sts, topo + "999-999 = 0\r\n");
-        if (cab == "ADM")
+        if (cab == "ADM" && !adm.isEmpty())
+            escreve(resp, topo + adm);
+        else if (cab == "ADM")
             escreve(resp,
                     topo + "009-000 = 0\r\n027-000 = 77\r\n028-000 = 2\r\n029-001 = \"REIMPRESSAO ADM\"\r\n"
                            "029-002 = \"NSU 000123\"\r\n030-000 = Operação administrativa concluída\r\n"

@@ -42,10 +42,16 @@ protected:
             gerenciador.waitForFinished(5000);
         }
     }
-    void Inicia(const QString& documento, bool mudo = false) {
+    void Inicia(const QString& documento, bool mudo = false, const QByteArray& respostaAdm = {}) {
         QStringList args{dir.filePath("dial/req/intpos.001"), dir.filePath("dial/resp/intpos.sts"),
                          dir.filePath("dial/resp/intpos.001"), dir.filePath("pedidos.log"), documento};
         if (mudo) args << "silent";
+        if (!respostaAdm.isEmpty()) {
+            QFile f(dir.filePath("adm.txt"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(respostaAdm);
+            args << "adm=" + f.fileName();
+        }
         gerenciador.start(QELT_GERENCIADOR_TEF_FALSO, args);
         ASSERT_TRUE(gerenciador.waitForStarted(60000));
     }
@@ -121,6 +127,58 @@ TEST_F(TefArquivos, GerenciadorParadoNaoEstaAtivo) {
     EXPECT_EQ(tef.GPAtual(), TTefTipo::Nenhum);
     // The request the manager did not take is not left for it to find later.
     EXPECT_FALSE(QFile::exists(dir.filePath("dial/req/intpos.001")));
+}
+
+// A receipt count the answer does not back is refused: nothing printed, nothing confirmed.
+TEST_F(TefArquivos, ContagemDeLinhasSemAsLinhasNaoImprimeNemConfirma) {
+    Inicia("", false,
+           "009-000 = 0\r\n027-000 = 77\r\n028-000 = 200000\r\n029-001 = \"A\"\r\n999-999 = 0\r\n");
+    tef.Inicializar(TTefTipo::TEFDial);
+    EXPECT_EQ(
+        Falha([&] { tef.ADM(); }),
+        "Resposta do Gerenciador Padrão TEFDial inconsistente: 028-000 = \"200000\" não é uma quantidade de "
+        "linhas de 0 a 999. A transação não foi confirmada.");
+    EXPECT_TRUE(impresso.isEmpty());
+    EXPECT_FALSE(Pedidos().contains("000-000 = CNF"));
+    EXPECT_TRUE(Pedidos().contains("000-000 = ADM"));
+}
+
+TEST(TefLinhas, ViaDoComprovanteSoComAsLinhasQueARespostaTraz) {
+    const auto via = [](const QString& texto) {
+        return TVizeTEFD::ViaComprovante(TVizeTEFD::LeLinhas(texto), "TEFDial");
+    };
+    EXPECT_EQ(via("028-000 = 2\n029-001 = \"A\"\n029-002 = \n"), (QStringList{"\"A\"", ""}));
+    EXPECT_TRUE(via("009-000 = 0\n").isEmpty());
+    EXPECT_TRUE(via("028-000 = 0\n029-001 = x\n").isEmpty());
+    EXPECT_EQ(via("028-000 = 999\n" +
+                  [] {
+                      QString t;
+                      for (int i = 1; i <= 999; ++i)
+                          t += QStringLiteral("029-%1 = l\n").arg(i, 3, 10, QLatin1Char('0'));
+                      return t;
+                  }())
+                  .size(),
+              999);
+    const struct {
+        const char* texto;
+        const char* motivo;
+    } recusas[] = {
+        {"028-000 = 3\n029-001 = a\n029-002 = b\n",
+         "028-000 anuncia 3 linhas do comprovante, mas falta a 029-003"},
+        {"028-000 = 2\n029-001 = a\n029-003 = b\n", "falta a 029-002"},
+        {"028-000 = 1000\n", "028-000 = \"1000\" não é"},
+        {"028-000 = -1\n", "\"-1\" não é"},
+        {"028-000 = 2x\n", "\"2x\" não é"},
+        {"028-000 = 1e3\n", "\"1e3\" não é"},
+    };
+    for (const auto& r : recusas) {
+        try {
+            via(QString::fromUtf8(r.texto));
+            ADD_FAILURE() << r.texto;
+        } catch (const ETEFException& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(r.motivo))) << e.Message().toStdString();
+        }
+    }
 }
 
 TEST(TefLinhas, LeELinhasDoArquivo) {

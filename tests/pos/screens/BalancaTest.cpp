@@ -172,6 +172,17 @@ TEST(VizeBalanca, EachReplyFormGivesItsFaultCodes) {
         {balToledo9091_8530_8540, "\x02%2 000150000000\r", -2, true},
         {balToledo9091_8530_8540, "\x02$0 001234000000\r", 12.34, true},
         {balToledo9091_8530_8540, "\x02%0 0012", 0, false},
+        // more than the model's weight field holds is overweight, never a weight
+        {balToledo2090, Quadro("999999"), 999.999, true},
+        {balToledo2090, Quadro("1000000"), -10, true},
+        {balToledo2180, Quadro("1000000000.0"), -10, true}, // 1e9 kg
+        {balUrano, "\x02 1000,000 kg\r", -10, true},
+        {balUrano, "\x02 999999999999999999999999999999,5 kg\r", -10, true},
+        {balMagellan, "S1199999\r", 99.999, true},
+        {balMagellan, "S11100000\r", -10, true},
+        {balWeightechWT1000, "ST,GS,+1000.000kg\r\n", -10, true},
+        {balToledo9091_8530_8540, "\x02\"0 999999000000\r", 999999, true},
+        {balToledo9091_8530_8540, "\x02 0 999999000000\r", -10, true}, // hundreds of kg per step
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.resposta.toStdString());

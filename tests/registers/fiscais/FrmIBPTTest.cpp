@@ -69,7 +69,7 @@ TEST_F(FrmIBPTTest, CaixaDoEstadoPropoeOArquivoEImportaSubstituindoATabela) {
     const QStringList erros = tela.memoErros->toPlainText().split('\n');
     ASSERT_EQ(erros.size(), 9); // three refused lines: the line, the reason, a blank line
     EXPECT_TRUE(erros[0].startsWith("19053100;;x;Bolachas"));
-    EXPECT_EQ(erros[1], "Tipo inválido: \"x\"");
+    EXPECT_EQ(erros[1], "Linha 7: Tipo inválido: \"x\"");
     EXPECT_EQ(erros[2], "");
     EXPECT_TRUE(tela.btnAtualizar->isEnabled());
 }
@@ -101,4 +101,25 @@ TEST_F(FrmIBPTTest, ArquivoQueNaoEhTabelaNaoMexeNaTabela) {
     // the file dialog closed without a file
     tela.btnArquivo->click();
     EXPECT_EQ(Mensagens(), QStringList{"Arquivo Inválido!"});
+}
+
+// A line of another table refuses the file: the message names the line and the table stays.
+TEST_F(FrmIBPTTest, LinhaDeOutraVersaoRecusaOArquivoInteiro) {
+    TfrmIBPT tela;
+    const QStringList antes = Codigos();
+    const QString f = db.Folder() + "/misturada.csv";
+    QFile arq(f);
+    ASSERT_TRUE(arq.open(QIODevice::WriteOnly));
+    arq.write("codigo;ex;tipo;descricao;nacionalfederal;importadosfederal;estadual;municipal;vigenciainicio;"
+              "vigenciafim;chave;versao;fonte\n"
+              "01012100;;0;Cavalos;4.20;6.30;18.00;0.00;20/11/2026;31/01/2027;A1B2C3;26.2.A;IBPT\n"
+              "33051000;;0;Xampus;21.78;26.53;18.50;0.00;20/11/2026;31/01/2027;A1B2C3;25.1.B;IBPT\n");
+    arq.close();
+    tela.edtCaminho->setText(f);
+    tela.btnAtualizar->click();
+    EXPECT_EQ(Mensagens(),
+              QStringList{"Tabela IBPT recusada, nada foi importado. Linha 3: chave \"A1B2C3\" e "
+                          "versão \"25.1.B\" diferentes das do arquivo (\"A1B2C3\", \"26.2.A\")."});
+    EXPECT_EQ(Codigos(), antes);
+    EXPECT_TRUE(tela.btnAtualizar->isEnabled());
 }

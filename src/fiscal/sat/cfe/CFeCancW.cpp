@@ -2,6 +2,7 @@
 
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/sat/cfe/CFeW.h"
 
 namespace qelt::fiscal::cfe::canc {
 
@@ -88,7 +89,8 @@ void TCFeCancW::GerarIde() {
         Campo(tcInt, QStringLiteral("B09"), QStringLiteral("cDV"), 1, 1, 1, ide.cDV,
               QStringLiteral("Dígito verificador da chave de acesso"));
     }
-    Gerador.wCampoCNPJCPF(QStringLiteral("B10"), QStringLiteral("B10"), ide.CNPJ);
+    GerarCNPJEmpresaCFe(Gerador, QStringLiteral("B10"), ide.CNPJ,
+                        QStringLiteral("CNPJ da empresa desenvolvedora do aplicativo"));
     Campo(tcStr, QStringLiteral("B11"), QStringLiteral("signAC"), 1, 344, 1, ide.signAC,
           QStringLiteral("Assinatura do aplicativo comercial"));
     if (completo_)
@@ -103,7 +105,8 @@ void TCFeCancW::GerarEmit() {
     Gerador.wGrupo(QStringLiteral("emit"), QStringLiteral("C01"));
     if (completo_) {
         const TEmit& emitente = CFeCanc.Emit;
-        Gerador.wCampoCNPJCPF(QStringLiteral("C02"), QStringLiteral("C02"), emitente.CNPJ);
+        GerarCNPJEmpresaCFe(Gerador, QStringLiteral("C02"), emitente.CNPJ,
+                            QStringLiteral("CNPJ do emitente"));
         Campo(tcStr, QStringLiteral("C03"), QStringLiteral("xNome"), 1, 60, 1, emitente.xNome,
               QStringLiteral("Razão social ou nome do emitente"));
         Campo(tcStr, QStringLiteral("C04"), QStringLiteral("xFant"), 1, 60, 0, emitente.xFant,

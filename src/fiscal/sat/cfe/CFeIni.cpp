@@ -1,7 +1,7 @@
 #include "fiscal/sat/cfe/CFeIni.h"
 
-#include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/sat/cfe/CFe.h"
 #include "fiscal/sat/cfe/IniCFe.h"
@@ -338,8 +338,9 @@ private:
             Texto(QStringLiteral("DadosAdicionais"), QStringLiteral("infCpl"), QStringLiteral("Complemento"));
         for (int n = 1;; ++n) {
             const QString s = QStringLiteral("ObsFisco") + Nnn(n);
+            // The section ends the list, not its field name: an observation without a name stays.
+            if (!ini_.SectionExists(s)) break;
             const QString xCampo = Texto(s, QStringLiteral("xCampo"), QStringLiteral("Campo"));
-            if (xCampo.isEmpty()) break;
             TobsFiscoCollection& lista =
                 cfe_.infCFe.versaoDadosEnt <= 0.07 ? cfe_.InfAdic.obsFisco : cfe_.obsFisco;
             TobsFiscoCollectionItem* obs = lista.New();

@@ -2,12 +2,23 @@
 
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "platform/brasil/Documentos.h"
 
 namespace qelt::fiscal::cfe {
 
 QString MensagemMaximoOcorrencias(int maximo) {
     return QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
            QString::number(maximo);
+}
+
+// The issuer and the software house are always companies: fewer digits are a CNPJ whose
+// leading zeros were dropped, never a CPF.
+void GerarCNPJEmpresaCFe(TGerador& gerador, const QString& id, const QString& cnpj,
+                         const QString& descricao) {
+    const QString digitos = SomenteDigitos(cnpj.trimmed()).rightJustified(14, u'0');
+    gerador.wCampo(tcStr, id, QStringLiteral("CNPJ"), 14, 14, 1, digitos, descricao);
+    if (!br::CNPJValido(digitos))
+        gerador.wAlerta(id, QStringLiteral("CNPJ"), descricao, QStringLiteral("Conteúdo inválido"));
 }
 
 namespace {
@@ -118,7 +129,8 @@ void TCFeW::GerarIde() {
         Campo(tcStr, QStringLiteral("B10"), QStringLiteral("tpAmb"), 1, 1, 0, TpAmbToStr(ide.tpAmb),
               QStringLiteral("Tipo de ambiente"));
     }
-    Gerador.wCampoCNPJCPF(QStringLiteral("B11"), QStringLiteral("B11"), ide.CNPJ);
+    GerarCNPJEmpresaCFe(Gerador, QStringLiteral("B11"), ide.CNPJ,
+                        QStringLiteral("CNPJ da empresa desenvolvedora do aplicativo"));
     Campo(tcStr, QStringLiteral("B12"), QStringLiteral("signAC"), 1, 344, 1, ide.signAC,
           QStringLiteral("Assinatura do aplicativo comercial"));
     if (Completo())
@@ -132,7 +144,7 @@ void TCFeW::GerarIde() {
 void TCFeW::GerarEmit() {
     const TEmit& emitente = CFe.Emit;
     Gerador.wGrupo(QStringLiteral("emit"), QStringLiteral("C01"));
-    Gerador.wCampoCNPJCPF(QStringLiteral("C02"), QStringLiteral("C02"), emitente.CNPJ);
+    GerarCNPJEmpresaCFe(Gerador, QStringLiteral("C02"), emitente.CNPJ, QStringLiteral("CNPJ do emitente"));
     if (Completo()) {
         Campo(tcStr, QStringLiteral("C03"), QStringLiteral("xNome"), 1, 60, 0, emitente.xNome,
               QStringLiteral("Razão social ou nome do emitente"));

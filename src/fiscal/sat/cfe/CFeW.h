@@ -72,5 +72,7 @@ private:
 
 // "Número de ocorrências maior que o máximo permitido - Máximo " and the limit.
 QString MensagemMaximoOcorrencias(int maximo);
+// The issuer's and the software house's CNPJ: always a <CNPJ> of 14 digits.
+void GerarCNPJEmpresaCFe(TGerador& gerador, const QString& id, const QString& cnpj, const QString& descricao);
 
 } // namespace qelt::fiscal::cfe

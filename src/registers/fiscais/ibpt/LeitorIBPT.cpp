@@ -60,7 +60,7 @@ bool leCargaIbpt(const QString& texto, double& valor) {
     const QString t = texto.trimmed();
     if (t.isEmpty()) return false;
     for (const QChar c : t)
-        if (!c.isDigit() && c != u'.') return false;
+        if (!(c >= u'0' && c <= u'9') && c != u'.') return false;
     bool ok = false;
     valor = t.toDouble(&ok);
     return ok;
@@ -88,6 +88,7 @@ QString TLeitorIBPT::FormataCarga(double valor) {
 }
 
 void TLeitorIBPT::limpa() {
+    Erro.clear();
     Versao.clear();
     Chave.clear();
     Fonte.clear();
@@ -108,22 +109,38 @@ bool TLeitorIBPT::AbrirConteudo(const QByteArray& conteudo) {
     QStringList linhas = DecodificaWindows1252(conteudo).split(u'\n');
     for (QString& l : linhas)
         if (l.endsWith(u'\r')) l.chop(1);
-    while (!linhas.isEmpty() && linhas.first().trimmed().isEmpty())
+    qsizetype inicio = 0; // blank lines before the header, for the lines' numbers
+    while (!linhas.isEmpty() && linhas.first().trimmed().isEmpty()) {
         linhas.removeFirst();
+        ++inicio;
+    }
     if (linhas.isEmpty()) return false;
     QStringList cabecalho;
     separaCamposIbpt(linhas.first().trimmed(), cabecalho);
     if (cabecalho.size() < colunasIbpt().size()) return false;
     for (int i = 0; i < colunasIbpt().size(); ++i)
         if (cabecalho.at(i).trimmed().compare(colunasIbpt().at(i), Qt::CaseInsensitive) != 0) return false;
-    for (qsizetype i = 1; i < linhas.size(); ++i)
-        if (!linhas.at(i).trimmed().isEmpty()) leLinha(linhas.at(i));
+    const auto numeroDe = [&](qsizetype i) { return static_cast<int>(inicio + i + 1); };
+    for (qsizetype i = 1; i < linhas.size(); ++i) {
+        if (linhas.at(i).trimmed().isEmpty()) continue;
+        if (!leLinha(linhas.at(i), numeroDe(i)) && !Erro.isEmpty()) {
+            const QString erro = Erro;
+            limpa(); // nothing of a refused file is kept
+            Erro = erro;
+            return false;
+        }
+    }
     return true;
 }
 
-bool TLeitorIBPT::leLinha(const QString& linha) {
+bool TLeitorIBPT::leLinha(const QString& linha, int numero) {
+    const QString prefixo = QStringLiteral("Linha %1: ").arg(numero);
     auto erro = [&](const QString& texto) {
-        if (OnErro) OnErro(linha, texto);
+        if (OnErro) OnErro(linha, prefixo + texto);
+        return false;
+    };
+    auto recusa = [&](const QString& texto) {
+        Erro = QStringLiteral("Tabela IBPT recusada, nada foi importado. ") + prefixo + texto;
         return false;
     };
     QStringList c;
@@ -141,21 +158,33 @@ bool TLeitorIBPT::leLinha(const QString& linha) {
     if (!ok) return erro(QStringLiteral("Tipo inválido: \"%1\"").arg(c.at(2)));
     item.Descricao = c.at(3).trimmed();
     double* cargas[] = {&item.NacionalFederal, &item.ImportadosFederal, &item.Estadual, &item.Municipal};
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 4; ++k) {
         if (!leCargaIbpt(c.at(4 + k), *cargas[k]))
             return erro(
                 QStringLiteral("Valor inválido em %1: \"%2\"").arg(colunasIbpt().at(4 + k), c.at(4 + k)));
+        if (*cargas[k] > 100)
+            return erro(QStringLiteral("Alíquota fora de 0 a 100 em %1: \"%2\"")
+                            .arg(colunasIbpt().at(4 + k), c.at(4 + k).trimmed()));
+    }
     const QDate inicio = QDate::fromString(c.at(8).trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!inicio.isValid())
         return erro(QStringLiteral("Data inválida em vigenciainicio: \"%1\"").arg(c.at(8)));
     const QDate fim = QDate::fromString(c.at(9).trimmed(), QStringLiteral("dd/MM/yyyy"));
     if (!fim.isValid()) return erro(QStringLiteral("Data inválida em vigenciafim: \"%1\"").arg(c.at(9)));
+    if (fim < inicio)
+        return recusa(QStringLiteral("a vigência termina (%1) antes de começar (%2).")
+                          .arg(c.at(9).trimmed(), c.at(8).trimmed()));
+    const QString chave = c.at(10).trimmed(), versao = c.at(11).trimmed();
     if (Itens.isEmpty() && Versao.isEmpty()) {
         VigenciaInicio = inicio;
         VigenciaFim = fim;
-        Chave = c.at(10).trimmed();
-        Versao = c.at(11).trimmed();
+        Chave = chave;
+        Versao = versao;
         Fonte = c.at(12).trimmed();
+    } else if (chave != Chave || versao != Versao) {
+        return recusa(
+            QStringLiteral("chave \"%1\" e versão \"%2\" diferentes das do arquivo (\"%3\", \"%4\").")
+                .arg(chave.left(40), versao.left(40), Chave, Versao));
     }
     Itens << item;
     return true;

@@ -22,14 +22,18 @@ struct TItemIBPT {
 // Reads a state's IBPTax table: ";"-separated, Windows-1252, a header line, decimals with a
 // point, dates dd/mm/yyyy, descriptions quoted when they hold ";". The file's validity, key,
 // version and source repeat on every line; the first readable line gives them. A line that
-// cannot be read is handed to OnErro with the reason and left out.
+// cannot be read (or a rate outside 0 to 100) is handed to OnErro with its number and the
+// reason, and left out. A line of another key or version, or a validity that ends before it
+// starts, refuses the whole file: Erro names the line and nothing is kept.
 class TLeitorIBPT {
 public:
     std::function<void(const QString& linha, const QString& erro)> OnErro;
 
-    // False when the file is missing, empty or not an IBPTax table (its header).
+    // False when the file is missing, empty, not an IBPTax table (its header) or refused
+    // (Erro says why; empty for the first three).
     bool AbrirTabela(const QString& arquivo);
     bool AbrirConteudo(const QByteArray& conteudo);
+    QString Erro;
 
     QString Versao;
     QDate VigenciaInicio;
@@ -44,7 +48,7 @@ public:
 
 private:
     void limpa();
-    bool leLinha(const QString& linha);
+    bool leLinha(const QString& linha, int numero);
 };
 
 } // namespace qelt::registers

@@ -152,7 +152,10 @@ void TfrmIBPT::Atualizar() {
         memoErros->appendPlainText(erro);
         memoErros->appendPlainText(QString());
     };
-    if (!leitor.AbrirTabela(arquivo)) return;
+    if (!leitor.AbrirTabela(arquivo)) {
+        if (!leitor.Erro.isEmpty()) ui::ShowMessage(leitor.Erro);
+        return;
+    }
     lblVersao->setText(QStringLiteral("Versão: ") + leitor.Versao);
     lblVigencia->setText(
         QStringLiteral("Vigência: ") +
