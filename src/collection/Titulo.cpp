@@ -33,10 +33,12 @@ void TVizeBoletoPIXQRCode::PIXQRCodeDinamico(const QString& AURL, const QString&
 }
 
 QString TVizeOcorrencia::CodigoBanco() const {
+    if (!CodigoDesconhecido.isEmpty()) return CodigoDesconhecido;
     return fTitulo->VIZeBoleto()->Banco().TipoOcorrenciaToCod(Tipo);
 }
 
 QString TVizeOcorrencia::Descricao() const {
+    if (!CodigoDesconhecido.isEmpty()) return CodigoDesconhecido + QStringLiteral("-Ocorrência desconhecida");
     return fTitulo->VIZeBoleto()->Banco().TipoOcorrenciaToDescricao(Tipo);
 }
 

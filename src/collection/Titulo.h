@@ -69,6 +69,9 @@ public:
     TVizeComplementoOcorrenciaOutrosDados ComplementoOutrosDados = TCompDesconto;
     QString CodigoBanco() const;
     QString Descricao() const;
+    // The code a return file gave outside the layout's table, where the layout keeps it: it is
+    // then what CodigoBanco and Descricao tell, rather than some code of the table.
+    QString CodigoDesconhecido;
 
 private:
     TVizeTitulo* fTitulo;

@@ -61,8 +61,6 @@ TVizeBancoAilos::TVizeBancoAilos(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpLeitura240.carteira = {58, 1};
     fpLeitura240.caracTitulo = {};
     fpLeitura240.motivoZeroConta = true;
-    fpLeitura240.valorOutrasDespesas = {};
-    fpLeitura240.valorOutrosCreditos = {108, 15};
     fpLeitura240.tamanhoNossoNumero = 20;
 }
 

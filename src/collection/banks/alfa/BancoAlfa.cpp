@@ -184,7 +184,7 @@ void TVizeBancoAlfa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
              << DefineDataDesconto(&t, u"ddmmyy"_s) << CampoValor(t.ValorDesconto, 13)
              << CampoValor(t.ValorIOF, 13) << CampoValor(t.ValorAbatimento, 13) << CodigoInscricaoSacado(&t)
              << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
-             << s.CEP << OnlyNumber(s.SacadoAvalista.CNPJCPF) << s.SacadoAvalista.NomeAvalista
+             << OnlyNumber(s.CEP) << OnlyNumber(s.SacadoAvalista.CNPJCPF) << s.SacadoAvalista.NomeAvalista
              << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));
     const QString mensagem = MontaInstrucoesCNAB400(&t, int(aRemessa.size()));

@@ -254,7 +254,7 @@ void TVizeBancoBanese::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
              << (t.ValorMoraJuros > 0 ? u"0"_s : u"9"_s) << qRound64(t.ValorMoraJuros * 100) << dataDesconto
              << CampoValor(t.ValorDesconto, 13) << CampoValor(t.ValorIOF, 13)
              << CampoValor(t.ValorAbatimento, 13) << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
-             << s.Logradouro + s.Numero << s.Bairro << s.CEP << s.Cidade << s.UF << mensagem
+             << s.Logradouro + s.Numero << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF << mensagem
              << qint64(aRemessa.size() + 1);
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 }

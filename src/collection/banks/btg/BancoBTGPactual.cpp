@@ -278,6 +278,8 @@ TVizeBancoBTGPactual::TVizeBancoBTGPactual(TVizeBanco* AOwner) : TVizeBancoClass
     fpModuloMultiplicadorFinal = 7;
     fpLayoutVersaoLote = 60;
     fpLayoutVersaoArquivo = 103;
+    // Segment T: the one-character carteira code at 58.
+    fpLeitura240.carteira = {58, 1};
 }
 
 QString TVizeBancoBTGPactual::DigitoFinalModulo() {
@@ -304,6 +306,11 @@ QString TVizeBancoBTGPactual::DataOcorrenciaRetorno240(const QString& ALinha) {
     if (!dia.isEmpty() && dia != u"00")
         return Copy(ALinha, 158, 2) + u'/' + Copy(ALinha, 160, 2) + u'/' + Copy(ALinha, 162, 4);
     return Copy(ALinha, 138, 2) + u'/' + Copy(ALinha, 140, 2) + u'/' + Copy(ALinha, 142, 4);
+}
+
+// Segment T holds 15 characters (59-73); the 20 of the remittance field would take the due date.
+QString TVizeBancoBTGPactual::NumeroDocumentoRetorno240(const QString& ALinha) {
+    return Copy(ALinha, 59, 15);
 }
 
 QString TVizeBancoBTGPactual::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {

@@ -12,8 +12,8 @@ public:
     QString DigitoFinalModulo() override;
     QString DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) override;
     int DefinePosicaoNossoNumeroRetorno() override { return 38; }
-    int PosicaoCarteiraRetorno() override { return 58; }
     QString DataOcorrenciaRetorno240(const QString& ALinha) override;
+    QString NumeroDocumentoRetorno240(const QString& ALinha) override;
     void EhObrigatorioAgenciaDV() override {}
     void EhObrigatorioContaDV() override {}
     QString TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) override;

@@ -205,8 +205,9 @@ void TVizeCaixaEconomica::LerCabecalhoRetorno240(const QStringList& ARetorno) {
     const QString digitoConta = Copy(header, conta6 ? 65 : 64, 1);
     boleto.NumeroArquivo = StrToIntDef(Copy(header, 158, 6), 0);
 
+    // A lot without its date keeps the file header's.
     const QString dataArquivo = Copy(lote, 192, 2) + Copy(lote, 194, 2) + Copy(lote, 198, 2);
-    boleto.DataArquivo = dataArquivo != u"000000" ? DataDDMMYY(dataArquivo) : QDate();
+    if (dataArquivo != u"000000") boleto.DataArquivo = DataDDMMYY(dataArquivo);
     const QString dataCredito = Copy(lote, 200, 2) + Copy(lote, 202, 2) + Copy(lote, 206, 2);
     if (dataCredito != u"000000") boleto.DataCreditoLanc = DataDDMMYY(dataCredito);
 

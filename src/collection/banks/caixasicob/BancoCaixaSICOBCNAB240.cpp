@@ -63,15 +63,13 @@ QString EmissaoSICOB240(TVizeResponEmissao emissao) {
     }
 }
 
-// pNenhum has no code at position 18: written as a person.
-QString PessoaSICOB240(TVizePessoa pessoa, bool vazioParaNenhum) {
+// pNenhum has no code of its own: written as a person.
+QString PessoaSICOB240(TVizePessoa pessoa) {
     switch (pessoa) {
     case pJuridica:
         return u"2"_s;
     case pOutras:
         return u"9"_s;
-    case pNenhum:
-        return vazioParaNenhum ? u" "_s : u"1"_s;
     default:
         return u"1"_s;
     }
@@ -134,12 +132,15 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo
       << (baixa ? CampoZ(vencimento.daysTo(t.DataBaixa), 3) : u"000"_s);
 
     const TVizeSacado& s = t.Sacado;
+    // The guarantor's own kind beside its document; zero without a guarantor.
+    const QString documentoAvalista = OnlyNumber(s.SacadoAvalista.CNPJCPF);
+    const QString tipoAvalista =
+        StrToInt64Def(documentoAvalista, 0) == 0 ? u"0"_s : PessoaSICOB240(s.SacadoAvalista.Pessoa);
     TRegistroCNAB q(DescricoesCaixaSICOB::SegmentoQ());
     inicio(q, 2);
-    q << PessoaSICOB240(s.Pessoa, false) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
+    q << PessoaSICOB240(s.Pessoa) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
       << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
-      << s.UF << PessoaSICOB240(s.Pessoa, true) << OnlyNumber(s.SacadoAvalista.CNPJCPF)
-      << s.SacadoAvalista.NomeAvalista;
+      << s.UF << tipoAvalista << documentoAvalista << s.SacadoAvalista.NomeAvalista;
 
     const bool multa = t.PercentualMulta > 0;
     TRegistroCNAB r(DescricoesCaixaSICOB::SegmentoR());

@@ -158,7 +158,8 @@ QString TVizeCaixaEconomicaSICOB::NossoNumeroRetorno400(const QString& ALinha, T
         if (c.codigo == codigo) ATitulo->SetCarteira(QString::fromUtf16(c.sigla));
     fpTamanhoMaximoNossoNum =
         CalcularTamMaximoNossoNumero(ATitulo->Carteira(), QString(), Cedente().Convenio);
-    return Copy(ALinha, 63, 11);
+    // 63-72 the number, 73 its check digit (as the remittance writes them).
+    return Copy(ALinha, 63, 10);
 }
 
 void TVizeCaixaEconomicaSICOB::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,

@@ -424,8 +424,12 @@ bool TVizeBancoCredisis::ConvenioLongo() const {
 }
 
 QString TVizeBancoCredisis::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
+    return DigitoModulo11(ATitulo->NossoNumero());
+}
+
+QString TVizeBancoCredisis::DigitoModulo11(const QString& ADigitos) {
     fpModulo.CalculoPadrao();
-    fpModulo.Documento = ATitulo->NossoNumero();
+    fpModulo.Documento = ADigitos;
     fpModulo.Calcular();
     const int resto = fpModulo.ModuloFinal;
     if (resto == 0) return u"1"_s;
@@ -433,17 +437,26 @@ QString TVizeBancoCredisis::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
     return QString::number(11 - resto);
 }
 
-QString TVizeBancoCredisis::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+QString TVizeBancoCredisis::NossoNumeroComDigito(TVizeTitulo* ATitulo, const QString& ADigito) {
     const TVizeCedente& c = Cedente();
     const int sequencia = InteiroEstrito(OnlyNumber(ATitulo->NossoNumero()));
-    return CampoZ(fpAOwner->Numero(), 3) + CalcularDigitoVerificador(ATitulo) +
-           CampoN(OnlyNumber(c.Agencia()), 4) + CampoN(OnlyNumber(c.Convenio), 6) + CampoZ(sequencia, 6);
+    return CampoZ(fpAOwner->Numero(), 3) + ADigito + CampoN(OnlyNumber(c.Agencia()), 4) +
+           CampoN(OnlyNumber(c.Convenio), 6) + CampoZ(sequencia, 6);
 }
 
+QString TVizeBancoCredisis::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
+    return NossoNumeroComDigito(ATitulo, CalcularDigitoVerificador(ATitulo));
+}
+
+// The bank's free field carries the check digit of the beneficiary's CPF/CNPJ (same modulo 11),
+// not the nosso número's.
 QString TVizeBancoCredisis::MontarCodigoBarras(TVizeTitulo* ATitulo) {
+    const QString documento = OnlyNumber(Cedente().CNPJCPF());
+    if (documento.isEmpty())
+        throw EVizeBoleto(u"CrediSIS: informe o CPF/CNPJ do beneficiário para o código de barras."_s);
     const QString codigo = CampoZ(fpNumero, 3) + u'9' + FatorVencimentoCodigoBarras(ATitulo->Vencimento()) +
                            CampoValor(ATitulo->ValorDocumento(), 10) + u"00000"_s +
-                           MontarCampoNossoNumero(ATitulo);
+                           NossoNumeroComDigito(ATitulo, DigitoModulo11(documento));
     return codigo.left(4) + DigitoGeralCodigoBarras(codigo) + codigo.mid(4);
 }
 

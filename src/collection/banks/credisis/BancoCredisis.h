@@ -34,6 +34,8 @@ public:
     QString MontarNossoNumeroConvenio(TVizeTitulo* ATitulo);
     void LerRetorno400ConvenioCurto(QStringList& ARetorno);
     void LerRetorno400ConvenioLongo(QStringList& ARetorno);
+    // Modulo 11 with weights 2 to 9; remainder 0 gives 1 and 1 gives 0.
+    QString DigitoModulo11(const QString& ADigitos);
     // The movement code of the remittance for the layout in use.
     QString CodigoMovimento(TVizeTipoOcorrencia TipoOcorrencia) const;
 
@@ -51,6 +53,8 @@ public:
 
 private:
     QList<const TDescricaoRegistro*> DescricoesRegistros240() const;
+    // 097, the digit, agency, convênio and the six-digit sequence.
+    QString NossoNumeroComDigito(TVizeTitulo* ATitulo, const QString& ADigito);
     bool EhCNAB240() const;
     // Whether the trimmed convênio selects the long CNAB 400 variant.
     bool ConvenioLongo() const;

@@ -175,8 +175,9 @@ QString TVizeBancoCresol::CodigoMultaRemessa(TVizeTitulo* ATitulo) {
     return ATitulo->PercentualMulta > 0 ? u"2"_s : u"1"_s;
 }
 
+// CNAB 240: where segment P writes it (46-57, the check digit last).
 int TVizeBancoCresol::DefinePosicaoNossoNumeroRetorno() {
-    return Layout240() ? 38 : 71;
+    return Layout240() ? 46 : 71;
 }
 
 QString TVizeBancoCresol::DefinerCnpjCPFRetorno240(const QString& ALinha) {

@@ -241,7 +241,9 @@ QString TVizeBancoFibra::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia)
     return TVizeBancoPefisa::CodigoOcorrenciaRetorno(TipoOcorrencia);
 }
 
+// An occurrence outside the table is not told as the "02" its code lookup falls back to.
 QString TVizeBancoFibra::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
     const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
     for (const TDescricaoFibra& d : kDescricoesFibra)
         if (d.codigo == codigo) return QString::fromUtf8(d.texto);
@@ -311,6 +313,9 @@ void TVizeBancoFibra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* A
     }
     t.EspecieDoc = Copy(ALinha, 174, 2);
     t.EspecieDoc = DefineEspecieDoc(&t);
+    if (t.OcorrenciaOriginal.Tipo == toRetornoOutrasOcorrencias)
+        t.OcorrenciaOriginal.CodigoDesconhecido =
+            Copy(ALinha, fpLeitura400.ocorrencia.pos, fpLeitura400.ocorrencia.tamanho);
     // Up to four error codes of a refused entry, write-off or instruction.
     const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
     if (tipo == toRetornoRegistroRecusado || tipo == toRetornoBaixaRejeitada ||
@@ -332,6 +337,13 @@ QList<const TDescricaoRegistro*> TVizeBancoFibra::DescricoesRegistros() const {
     return {
         &DescricoesABC::Header400(),   &DescricoesFibra::Detalhe400(), &DescricoesABC::BeneficiarioFinal400(),
         &DescricoesABC::Mensagem400(), &DescricoesABC::NFe400(),       &DescricoesBase::Trailer400()};
+}
+
+void TVizeBancoFibra::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
+    TVizeBancoClass::DefineRejeicaoComplementoRetorno(ALinha, ATitulo);
+    if (ATitulo->OcorrenciaOriginal.Tipo == toRetornoOutrasOcorrencias)
+        ATitulo->OcorrenciaOriginal.CodigoDesconhecido =
+            Copy(ALinha, fpLeitura240.ocorrencia.pos, fpLeitura240.ocorrencia.tamanho);
 }
 
 } // namespace qelt::collection

@@ -35,6 +35,7 @@ public:
     unsigned VariantesCNAB() const override;
     QString MensagemVarianteRecusada(TVarianteCNAB variante) const override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+    void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
     QString DefineTipoMulta(TVizeTitulo* ATitulo);
     QString CodigoCarteiraBanco(TVizeTitulo* ATitulo);

@@ -190,7 +190,7 @@ const TDescricaoRegistro& Pix400() {
     static const TDescricaoRegistro d(QStringLiteral("Itaú 400 PIX (3)"), 400,
                                       {{1, 1, F::K, "registro", "3"},
                                        {2, 78, F::A, "chave PIX"},
-                                       {79, 142, F::A, "txid"},
+                                       {79, 142, F::A, "id da location"},
                                        {143, 394, F::B},
                                        {395, 400, F::N, "sequência"}});
     return d;

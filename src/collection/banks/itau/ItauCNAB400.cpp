@@ -31,7 +31,8 @@ QString DataItau400(const QDate& data) {
     return DataCNAB(data, u"ddmmyy"_s);
 }
 
-// Every record of the file in upper case, the PIX key and transaction id included.
+// Every record of the file in upper case, but the PIX record (an e-mail key or a location id
+// is read as written).
 void AcrescentarItau(QStringList& remessa, const QString& registro) {
     remessa.append(registro.toUpper());
 }
@@ -138,7 +139,7 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         const QString txId = qr ? qr->txId : QString();
         TRegistroCNAB pix(DescricoesItau::Pix400());
         pix << (txId.isEmpty() ? c.PIX.Chave : QString()) << txId << qint64(aRemessa.size() + 1);
-        AcrescentarItau(aRemessa, pix.Texto());
+        aRemessa.append(pix.Texto());
     }
 
     if (!s.Email.isEmpty() || !a.CNPJCPF.isEmpty()) {

@@ -214,7 +214,9 @@ void TVizeBancoSafra::LerCabecalhoRetorno400(const QStringList& ARetorno, const 
     const QString documento = Copy(detalhe, 4, 14);
 
     ValidarDadosRetorno(agencia, conta);
-    if (!boleto.LeCedenteRetorno && codigoEmpresa != CampoN(cedente.CodigoCedente, 14))
+    // The bank returns what the remittance wrote there (agency and account), or the code it gave.
+    if (!boleto.LeCedenteRetorno && codigoEmpresa != CodigoEmpresaSafra(cedente) &&
+        codigoEmpresa != CampoN(cedente.CodigoCedente, 14))
         throw qelt::Exception(u"Código da Empresa do arquivo inválido"_s);
     cedente.SetTipoInscricao(StrToIntDef(Copy(detalhe, 2, 2), 0) == 1 ? pFisica : pJuridica);
     if (boleto.LeCedenteRetorno) {

@@ -29,11 +29,14 @@ public:
     void GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList& aRemessa) override;
     QString GerarRegistroTransacao240(TVizeTitulo* ATitulo) override;
     QList<const TDescricaoRegistro*> DescricoesRegistros() const override;
+    void DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) override;
 
     // Modulo 11 with weights 2 to 7 from the right; 0 when the remainder is 0 or 1.
     static QString DigitoUnicred(const QString& texto);
 
 protected:
+    void LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                              const TLeitura400& leitura) override;
     // The two carteira characters of the check-digit input and the printed field.
     static QString CarteiraDoisUnicred(const QString& carteira);
 

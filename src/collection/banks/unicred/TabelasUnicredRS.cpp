@@ -195,11 +195,29 @@ QString TVizeBancoUnicredRS::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorren
     return u"02"_s;
 }
 
+// An occurrence outside the table is not told as the "02" its code lookup falls back to.
 QString TVizeBancoUnicredRS::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
+    if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
     const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
     for (const TOcorrenciaUnicredRS& o : kOcorrenciasUnicredRS)
         if (o.codigo == codigo) return QString::fromUtf8(o.descricao);
     return {};
+}
+
+// The code of an occurrence outside the table stays with the title.
+void TVizeBancoUnicredRS::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                               const TLeitura400& leitura) {
+    TVizeBancoClass::LerDetalheRetorno400(ALinha, ATitulo, leitura);
+    if (ATitulo->OcorrenciaOriginal.Tipo == toRetornoOutrasOcorrencias)
+        ATitulo->OcorrenciaOriginal.CodigoDesconhecido =
+            Copy(ALinha, leitura.ocorrencia.pos, leitura.ocorrencia.tamanho);
+}
+
+void TVizeBancoUnicredRS::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {
+    TVizeBancoClass::DefineRejeicaoComplementoRetorno(ALinha, ATitulo);
+    if (ATitulo->OcorrenciaOriginal.Tipo == toRetornoOutrasOcorrencias)
+        ATitulo->OcorrenciaOriginal.CodigoDesconhecido =
+            Copy(ALinha, fpLeitura240.ocorrencia.pos, fpLeitura240.ocorrencia.tamanho);
 }
 
 QString TVizeBancoUnicredRS::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {

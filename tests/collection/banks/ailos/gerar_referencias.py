@@ -201,7 +201,8 @@ def ailos240():
 
 # ---------------------------------------------------------------------------------
 # Returns. CNAB 240: header (file 000042 of 11/03/2025), a settlement (06, motive 04, credit
-# 17/04/2025, interest 1.20, received 151.20, other credits 0.50), a rejected entry (03,
+# 17/04/2025, interest 1.20, received 151.20, other expenses 0.30 at 108-122, other credits 0.50
+# at 123-137), a rejected entry (03,
 # motives 08 and 45) and a segment U before any T, which is ignored.
 def inicio_ret(seq, segmento, ocorrencia):
     return [(1, 3, "085"), (4, 7, "0001"), (8, 8, "3"), (9, 13, z(seq, 5)), (14, 14, segmento), (15, 15, " "),
@@ -216,10 +217,11 @@ def segmento_t(seq, ocorrencia, n, doc, venc, valor, seu, tarifa, motivos):
     ])
 
 
-def segmento_u(seq, ocorrencia, juros, recebido, creditos, data_oc, credito):
+def segmento_u(seq, ocorrencia, juros, recebido, despesas, creditos, data_oc, credito):
     return registro(240, inicio_ret(seq, "U", ocorrencia) + [
         (18, 32, z(juros, 15)), (33, 47, z(0, 15)), (48, 62, z(0, 15)), (63, 77, z(0, 15)),
-        (78, 92, z(recebido, 15)), (93, 107, z(recebido, 15)), (108, 122, z(creditos, 15)), (123, 137, z(0, 15)),
+        (78, 92, z(recebido, 15)), (93, 107, z(recebido, 15)), (108, 122, z(despesas, 15)),
+        (123, 137, z(creditos, 15)),
         (138, 145, data_oc), (146, 153, credito), (154, 240, b(87)),
     ])
 
@@ -232,11 +234,11 @@ def retorno240():
                        (133, 142, b(10)), (143, 143, "2"), (144, 151, "11032025"), (152, 157, "080000"),
                        (158, 163, "000042"), (164, 166, "087"), (167, 240, b(74))]),
         registro(240, [(1, 3, "085"), (4, 7, "0001"), (8, 8, "1"), (9, 240, b(232))]),
-        segmento_u(1, "06", 999, 999, 0, "01012025", "01012025"),
+        segmento_u(1, "06", 999, 999, 0, 0, "01012025", "01012025"),
         segmento_t(2, "06", 1, "NF1001", "15042025", 15000, "1001", 250, "04"),
-        segmento_u(3, "06", 120, 15120, 50, "16042025", "17042025"),
+        segmento_u(3, "06", 120, 15120, 30, 50, "16042025", "17042025"),
         segmento_t(4, "03", 2, "NF1002", "30042025", 234567, "1002", 0, "0845"),
-        segmento_u(5, "03", 0, 0, 0, "00000000", "00000000"),
+        segmento_u(5, "03", 0, 0, 0, 0, "00000000", "00000000"),
         registro(240, [(1, 3, "085"), (4, 7, "0001"), (8, 8, "5"), (9, 240, b(232))]),
         registro(240, [(1, 3, "085"), (4, 7, "9999"), (8, 8, "9"), (9, 240, b(232))]),
     ]
@@ -244,7 +246,7 @@ def retorno240():
     gravar_texto("golden/ailos240.ret.txt", ["NumeroArquivo=42 DataArquivo=11/03/2025 DataCreditoLanc="] +
                  titulo_lido(nosso(1), "01", "1001", "NF1001", "toRetornoLiquidado", "15/04/2025", "16/04/2025",
                              "17/04/2025", ("150.00", "151.20", "0.00", "1.20", "0.00", "0.00", "0.00", "2.50",
-                                            "0.00", "0.50"),
+                                            "0.30", "0.50"),
                              motivos=[("04", "04-Compensação Eletrônica")]) +
                  titulo_lido(nosso(2), "01", "1002", "NF1002", "toRetornoRegistroRecusado", "30/04/2025", "", "",
                              ("2345.67", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"),

@@ -70,17 +70,17 @@ def alfa400(banco_emite, nome_arquivo):
 
     linhas = [
         header,
-        # The payer's CEP goes as stored, cut to 8.
+        # The payer's CEP: its digits (the harness stores "01430-000").
         detalhe(2, 0, "1001", "NF1001", "150425", 15000, "N", "0000", 0, "000000", 0, "01", "52998224725",
-                "José da Silva", "Av. Brasil 1500 ", "01430-000", "", ""),
+                "José da Silva", "Av. Brasil 1500 ", "01430000", "", ""),
         # Title 2: aceite, 1.17 a day, discount until 20/04, protest 5 days after the due
         # date (instruction 06, days 05).
         detalhe(3, 1, "1002", "NF1002", "300425", 234567, "A", "0605", 117, "200425", 2345, "02", "11444777000161",
-                "Metalúrgica Horizonte S.A.", "Rodovia BR-116 km 98 ", "89219-500", "", ""),
+                "Metalúrgica Horizonte S.A.", "Rodovia BR-116 km 98 ", "89219500", "", ""),
         # Title 3: the guarantor's document and name; its second message line in the type 2
         # record, stripped of accents; the first line is not written.
         detalhe(4, 2, "1003", "NF1003", "150525", 9990, "N", "0000", 0, "000000", 0, "01", "11144477735",
-                "Maria Aparecida Gonçalves", "Rua XV de Novembro 45 apto 12", "80020-310", CNPJ,
+                "Maria Aparecida Gonçalves", "Rua XV de Novembro 45 apto 12", "80020310", CNPJ,
                 "Garantia Sul Ltda"),
         registro(400, [(1, 1, "2"), (2, 81, a("NAO RECEBER APOS 30 DIAS", 80)), (82, 161, b(80)), (162, 241, b(80)),
                        (242, 321, b(80)), (322, 366, b(45)), (367, 369, CARTEIRA), (370, 374, AGENCIA),

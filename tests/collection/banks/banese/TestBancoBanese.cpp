@@ -64,7 +64,7 @@ TEST(BancoBanese, RemittanceDetail) {
                              u"A");
     EXPECT_EQ(d.mid(156, 5), u"P6050");
     EXPECT_EQ(d.mid(274, 40).trimmed(), u"RODOVIA BR-116KM 98");
-    EXPECT_EQ(d.mid(326, 8), u"89219-50");
+    EXPECT_EQ(d.mid(326, 8), u"89219500"); // the CEP's digits, not "89219-50"
     EXPECT_EQ(d.mid(391, 9), u"000000003");
     // The drawer of the third title.
     EXPECT_EQ(linhas[3].mid(92, 15), u"211222333000181");

@@ -139,6 +139,11 @@ TEST(BancoBTGPactual, OutsideReturnReadsItsTitles) {
     EXPECT_EQ(entrada.OcorrenciaOriginal.Tipo, toRetornoRegistroConfirmado);
     EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
     EXPECT_EQ(entrada.Vencimento(), QDate(2021, 6, 15));
+    // Segment T: carteira code at 58 (one character, "1", kept in the layout's two places, not
+    // "11"), document number at 59-73 (not into the due date).
+    EXPECT_EQ(entrada.Carteira(), u"01");
+    EXPECT_EQ(entrada.NumeroDocumento, u"196/1-1        ");
+    EXPECT_EQ(pago.NumeroDocumento.trimmed(), u"196/1-1");
     EXPECT_DOUBLE_EQ(entrada.ValorDocumento(), 800.00);
     EXPECT_DOUBLE_EQ(pago.ValorRecebido, 800.00);
     EXPECT_EQ(pago.DataOcorrencia, QDate(2021, 6, 15));

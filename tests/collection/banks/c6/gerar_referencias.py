@@ -83,16 +83,16 @@ def c6400():
     linhas = [
         header,
         detalhe(2, 0, "1001", "NF1001", "150425", 15000, "0000", 0, "000000", 0, "000000", "01", "52998224725",
-                "José da Silva", "Av. Brasil 1500 ", "Jardim América", "01430-000", "São Paulo", "SP", "",
+                "José da Silva", "Av. Brasil 1500 ", "Jardim América", "01430000", "São Paulo", "SP", "",
                 "0", 0, "000000", 0, pagamento1),
         # Title 2: 1.17 a day from 01/05, discount 23.45 until 20/04, fine 2 % from 01/05,
         # protest 5 days after the due date (instruction 06, days 05).
         detalhe(3, 1, "1002", "NF1002", "300425", 234567, "0605", 117, "200425", 2345, "010525", "02",
                 "11444777000161", "Metalúrgica Horizonte S.A.", "Rodovia BR-116 km 98 ", "Distrito Industrial",
-                "89219-500", "Joinville", "SC", "", "2", 2, "010525", 5, pagamento_livre),
+                "89219500", "Joinville", "SC", "", "2", 2, "010525", 5, pagamento_livre),
         # Title 3: the first 30 characters of the messages here, the rest in the type 2 record.
         detalhe(4, 2, "1003", "NF1003", "150525", 9990, "0000", 0, "000000", 0, "000000", "01", "11144477735",
-                "Maria Aparecida Gonçalves", "Rua XV de Novembro 45 apto 12", "Centro", "80020-310", "Curitiba",
+                "Maria Aparecida Gonçalves", "Rua XV de Novembro 45 apto 12", "Centro", "80020310", "Curitiba",
                 "PR", "Referente ao pedido 3344 Não r", "0", 0, "000000", 0, pagamento_livre),
         mensagem,
         registro(400, [(1, 1, "9"), (2, 394, b(393)), (395, 400, "000006")]),
@@ -137,17 +137,17 @@ def c6400_carteira10():
         header,
         # Title 1 refuses divergent payments: type "3", and no count of parts though it has 3.
         detalhe(2, 0, "1001", "NF1001", "150425", 15000, "0000", 0, "000000", 0, "000000", "01", "52998224725",
-                "José da Silva", "Av. Brasil 1500 ", "Jardim América", "01430-000", "São Paulo", "SP", "",
+                "José da Silva", "Av. Brasil 1500 ", "Jardim América", "01430000", "São Paulo", "SP", "",
                 "0", 0, "000000", 0, "jose@exemplo.com.br", sem_descontos, "3" + b(30)),
         # Title 2: 3 % a month on 2345.67 is 2.34567 a day, 2.35 by the ABNT rule; a second
         # discount of 10.00 until 25/04.
         detalhe(3, 1, "1002", "NF1002", "300425", 234567, "0605", 235, "200425", 2345, "010525", "02",
                 "11444777000161", "Metalúrgica Horizonte S.A.", "Rodovia BR-116 km 98 ", "Distrito Industrial",
-                "89219-500", "Joinville", "SC", "", "2", 2, "010525", 5, "",
+                "89219500", "Joinville", "SC", "", "2", 2, "010525", 5, "",
                 "250425" + z(1000, 13) + b(6) + b(13), "1" + b(30)),
         # Title 3: one short message line, all of it in the detail: no type 2 record.
         detalhe(4, 2, "1003", "NF1003", "150525", 9990, "0000", 0, "000000", 0, "000000", "01", "11144477735",
-                "Maria Aparecida Gonçalves", "Rua XV de Novembro 45 apto 12", "Centro", "80020-310", "Curitiba",
+                "Maria Aparecida Gonçalves", "Rua XV de Novembro 45 apto 12", "Centro", "80020310", "Curitiba",
                 "PR", "Pedido 3344", "0", 0, "000000", 0, "", sem_descontos, "1" + b(30)),
         registro(400, [(1, 1, "9"), (2, 394, b(393)), (395, 400, "000005")]),
     ]

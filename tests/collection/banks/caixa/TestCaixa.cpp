@@ -263,6 +263,23 @@ TEST(Caixa, Return240) {
     EXPECT_EQ(boleto.ListadeBoletos().Count(), 2);
 }
 
+// The lot header's date wins; a lot without one keeps the file header's (144-151).
+TEST(Caixa, Return240FileDateWhenTheLotHasNone) {
+    TVizeBoleto boleto;
+    PrepararCaixa(boleto, c240);
+    boleto.Cedente().CodigoCedente = u"678901"_qs;
+    QStringList linhas = Retorno240Caixa();
+    linhas[0].replace(143, 8, u"11032025"_qs);
+    boleto.Banco().LerRetorno240(linhas);
+    EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 12));
+    linhas = Retorno240Caixa();
+    linhas[0].replace(143, 8, u"11032025"_qs);
+    linhas[1].replace(191, 8, u"00000000"_qs);
+    boleto.Banco().LerRetorno240(linhas);
+    EXPECT_EQ(boleto.DataArquivo, QDate(2025, 3, 11));
+    EXPECT_EQ(boleto.DataCreditoLanc, QDate(2025, 3, 13));
+}
+
 TEST(Caixa, HeaderFailuresLeaveTheTitles) {
     TVizeBoleto boleto;
     PrepararCaixa(boleto, c240);

@@ -183,7 +183,7 @@ TEST(CaixaSICOB, Returns) {
     EXPECT_THROW(boleto.Banco().LerRetorno240(remessa), qelt::Exception);
     EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
 
-    // CNAB 400: an eleven-digit nosso número stops the reading after its title was made.
+    // CNAB 400: the number at 63-72 and its check digit at 73 apart.
     boleto.LayoutRemessa = c400;
     QStringList r400{
         LinhaSICOB(400, {{1, "02RETORNO"},
@@ -198,21 +198,21 @@ TEST(CaixaSICOB, Returns) {
         LinhaSICOB(
             400,
             {{1, "1"}, {63, "0000000001 "}, {87, "08"}, {107, "14"}, {109, "03"}, {153, "0000000015000"}}),
-        LinhaSICOB(400, {{1, "1"}, {63, "12345678901"}, {107, "11"}, {109, "01"}}),
+        LinhaSICOB(400, {{1, "1"}, {63, "90000012349"}, {107, "11"}, {109, "01"}}),
         LinhaSICOB(400, {{1, "9"}}),
     };
-    try {
-        boleto.Banco().LerRetorno400(r400);
-        ADD_FAILURE();
-    } catch (const EVizeBoleto& e) {
-        EXPECT_EQ(e.Message(), u"Tamanho Máximo do Nosso Número é: 10");
-    }
+    boleto.Banco().LerRetorno400(r400);
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
     const TVizeTitulo& r = *boleto.ListadeBoletos()[0];
     EXPECT_EQ(r.Carteira(), u"SR");
+    EXPECT_EQ(r.NossoNumeroArmazenado(), u"0000000001");
     EXPECT_EQ(r.OcorrenciaOriginal.Tipo, toRetornoAbatimentoConcedido);
     EXPECT_EQ(r.MotivoRejeicaoComando, QStringList{u"08"_qs});
-    EXPECT_EQ(boleto.Cedente().CodigoCedente, u"1234567"); // always taken from the file
+    TVizeTitulo& cs = *boleto.ListadeBoletos()[1];
+    EXPECT_EQ(cs.Carteira(), u"CS");
+    EXPECT_EQ(cs.NossoNumeroArmazenado(), u"9000001234");
+    EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&cs).right(1), u"9"); // the digit at 73
+    EXPECT_EQ(boleto.Cedente().CodigoCedente, u"1234567");                // always taken from the file
     // A motive that is not a number stops the reading.
     r400[2] = LinhaSICOB(400, {{1, "1"}, {87, "X8"}, {107, "11"}, {109, "02"}});
     EXPECT_THROW(boleto.Banco().LerRetorno400(r400), qelt::Exception);

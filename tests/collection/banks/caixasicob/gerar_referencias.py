@@ -168,18 +168,18 @@ def sicob240():
         arquivo, lote,
         p(1, NN[0], "NF1001", "15042025", 15000, "N", "0", "0" * 8, 0, "0", "0" * 8, 0, "1001", "3", "00"),
         q(2, "1", "52998224725", "José da Silva", "Av. Brasil 1500 ", "Jardim América", "01430000",
-          "São Paulo", "SP", "1", "0", ""),
+          "São Paulo", "SP", "0", "0", ""),
         r(3, "0", "0" * 8, 0),
         # 2: interest and discount from their dates, protest 5 days after the due date, fine 2%.
         p(4, NN[1], "NF1002", "30042025", 234567, "A", "1", "01052025", 117, "1", "20042025", 2345, "1002", "1",
           "05"),
         q(5, "2", "11444777000161", "Metalúrgica Horizonte S.A.", "Rodovia BR-116 km 98 ", "Distrito Indust",
-          "89219500", "Joinville", "SC", "2", "0", ""),
+          "89219500", "Joinville", "SC", "0", "0", ""),
         r(6, "2", "01052025", 200),
-        # 3: the guarantor's document and name.
+        # 3: the guarantor's kind (a company: 2), document and name; none for 1 and 2 (0).
         p(7, NN[2], "NF1003", "15052025", 9990, "N", "0", "0" * 8, 0, "0", "0" * 8, 0, "1003", "3", "00"),
         q(8, "1", "11144477735", "Maria Aparecida Gonçalves", "Rua XV de Novembro 45 apto 12", "Centro",
-          "80020310", "Curitiba", "PR", "1", CNPJ, "Garantia Sul Ltda"),
+          "80020310", "Curitiba", "PR", "2", CNPJ, "Garantia Sul Ltda"),
         r(9, "0", "0" * 8, 0),
         registro(240, [(1, 3, banco), (4, 7, "0001"), (8, 8, "5"), (9, 17, b(9)), (18, 23, "000011"),
                        (24, 29, "0" * 6), (30, 46, "0" * 17), (47, 52, b(6)), (53, 69, b(17)), (70, 75, "0" * 6),

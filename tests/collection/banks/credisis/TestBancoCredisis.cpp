@@ -55,19 +55,21 @@ TEST(BancoCredisis, NossoNumeroWithConvenio) {
     }
 }
 
-// The published examples of another implementation (EXPECTED.md, section 4). Their
-// nosso-número digit (5) is not the one of this layout's rule (modulo 11 of the six digits:
-// 000095 gives 7, as 000047 gives 7), so the digit and the general digit differ; every other
-// position is the same.
-TEST(BancoCredisis, PublishedBarCodesApartFromTheNossoNumeroDigit) {
+// The published examples (EXPECTED.md, section 4): the free field's digit after 097 is the
+// modulo 11 of the beneficiary's document (their 12345678912 gives 5), not the nosso número's (7);
+// the printed nosso número keeps the nosso-número digit. Their document is no valid CPF, so the
+// beneficiary here is 123.456.789-09, which gives the same 5.
+TEST(BancoCredisis, PublishedBarCodesTakeTheDigitFromTheBeneficiaryDocument) {
     struct TCaso {
-        const char *convenio, *livre;
+        const char *convenio, *codigo;
     };
-    for (const TCaso& c :
-         {TCaso{"100000", "0000009750001100000000095"}, TCaso{"6641", "0000009750001006641000095"}}) {
+    for (const TCaso& c : {TCaso{"100000", "09791376900000135000000009750001100000000095"},
+                           TCaso{"6641", "09797376900000135000000009750001006641000095"}}) {
         TVizeBoleto boleto;
         boleto.Banco().SetTipoCobranca(cobCrediSIS);
         PreencherCedentePadrao(boleto);
+        boleto.Cedente().SetTipoInscricao(pFisica);
+        boleto.Cedente().SetCNPJCPF(u"12345678909"_qs);
         boleto.Cedente().SetAgencia(u"0001"_qs);
         boleto.Cedente().SetConta(u"0000002"_qs);
         boleto.Cedente().ContaDigito = u"7"_qs;
@@ -77,12 +79,16 @@ TEST(BancoCredisis, PublishedBarCodesApartFromTheNossoNumeroDigit) {
         t.SetNossoNumero(u"000095"_qs);
         t.SetVencimento(QDate(2008, 2, 1));
         t.SetValorDocumento(135.00);
-        const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
-        QString livre = QString::fromLatin1(c.livre);
-        livre[8] = u'7';
-        EXPECT_EQ(codigo.mid(19), livre) << c.convenio;
-        EXPECT_EQ(codigo.left(4) + codigo.mid(5, 14), u"097937690000013500");
-        EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), livre.mid(5));
+        auto& layout = dynamic_cast<TVizeBancoCredisis&>(*boleto.Banco().BancoClass());
+        EXPECT_EQ(layout.DigitoModulo11(u"12345678912"_qs), u"5");
+        EXPECT_EQ(boleto.Banco().MontarCodigoBarras(&t), QLatin1StringView(c.codigo)) << c.convenio;
+        QString nosso = QString::fromLatin1(c.codigo).mid(24);
+        nosso[3] = u'7';
+        EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), nosso);
+        // A company beneficiary: 11222333000181 gives 8.
+        boleto.Cedente().SetTipoInscricao(pJuridica);
+        boleto.Cedente().SetCNPJCPF(u"11222333000181"_qs);
+        EXPECT_EQ(boleto.Banco().MontarCodigoBarras(&t).mid(24, 4), u"0978");
     }
     // The layout's own rule, on the case its layout states.
     TVizeBoleto boleto;

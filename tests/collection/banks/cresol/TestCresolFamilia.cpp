@@ -117,6 +117,39 @@ TEST(Cresol, OutsideReturns400And240) {
     }
 }
 
+// The nosso número comes back where segment P wrote it (38-57: eight zeros, the eleven digits
+// and the check digit): the outside return's T segments given our titles' field.
+TEST(Cresol, Cnab240ReturnReadsTheNossoNumeroWhereTheRemittanceWritesIt) {
+    TVizeBoleto remessa;
+    PrepararFamilia(remessa, cobBancoCresol, c240);
+    PreencherTitulosPadrao(remessa, {}, [](TVizeTitulo& t, int) { t.SetCarteira(u"1"_qs); });
+    remessa.ListadeBoletos()[0]->SetNossoNumero(u"12345678901"_qs);
+    remessa.ListadeBoletos()[1]->SetNossoNumero(u"2025"_qs);
+    const QStringList l = LinhasFamilia(remessa);
+    ASSERT_EQ(l[2].mid(13, 1), u"P");
+    ASSERT_EQ(l[4].mid(13, 1), u"P");
+    ASSERT_EQ(l[2].mid(37, 8), u"00000000");
+
+    QFile original(qelt::test::SharedFile(u"oracles/banks/files/laravel-boleto/cnab240/cresol.ret"_qs));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QStringList linhas = QString::fromLatin1(original.readAll()).split(u'\n');
+    for (QString& linha : linhas)
+        linha.remove(u'\r');
+    linhas.removeAll(QString());
+    int titulo = 0;
+    for (QString& linha : linhas)
+        if (linha.size() > 14 && linha[13] == u'T')
+            linha.replace(37, 20, l[titulo++ == 0 ? 2 : 4].mid(37, 20));
+    ASSERT_EQ(titulo, 2);
+    TVizeBoleto boleto;
+    PrepararFamilia(boleto, cobBancoCresol, c240);
+    boleto.LeCedenteRetorno = true;
+    boleto.Banco().LerRetorno240(linhas);
+    ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);
+    EXPECT_EQ(boleto.ListadeBoletos()[0]->NossoNumero(), u"12345678901");
+    EXPECT_EQ(boleto.ListadeBoletos()[1]->NossoNumero(), u"00000002025");
+}
+
 TEST(Cresol, Cnab240SegmentsAndMoraCode) {
     TVizeBoleto boleto;
     PrepararFamilia(boleto, cobBancoCresol, c240);

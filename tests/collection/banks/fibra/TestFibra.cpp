@@ -112,8 +112,13 @@ TEST(Fibra, OutsideReturnFile) {
     EXPECT_EQ(t.ValorDocumento(), 58590.0);
     EXPECT_EQ(t.ValorRecebido, 58590.0);
     EXPECT_EQ(t.Liquidacao.Banco, 341);
-    EXPECT_EQ(boleto.ListadeBoletos()[5]->OcorrenciaOriginal.Tipo, toRetornoOutrasOcorrencias); // code 01
+    // Code 01 is not in the bank's table: told as unknown, with its code, not as an entry.
+    const TVizeOcorrencia& desconhecida = boleto.ListadeBoletos()[5]->OcorrenciaOriginal;
+    EXPECT_EQ(desconhecida.Tipo, toRetornoOutrasOcorrencias);
+    EXPECT_EQ(desconhecida.Descricao(), u"01-Ocorrência desconhecida");
+    EXPECT_EQ(desconhecida.CodigoBanco(), u"01");
     EXPECT_EQ(boleto.ListadeBoletos()[6]->OcorrenciaOriginal.Descricao(), u"02-Entrada Confirmada");
+    EXPECT_EQ(boleto.ListadeBoletos()[6]->OcorrenciaOriginal.CodigoBanco(), u"02");
     EXPECT_EQ(boleto.DataArquivo, QDate(2023, 1, 16));
 }
 

@@ -155,7 +155,7 @@ def itau400():
             (392, 394, b(3)), (395, 400, z(seq, 6)),
         ])
 
-    chave = "PIX@RIBEIRA.COM.BR"
+    chave = "pix@ribeira.com.br"  # the PIX record keeps the case of the key and of the id
     linhas = [
         HEADER400,
         detalhe(2, "02", CNPJ, "1001", 1, "NF1001", "150425", 15000, "N", "00", 0, "000000", 0, "01",
@@ -169,7 +169,7 @@ def itau400():
                 "89219500", "JOINVILLE", "SC", b(34) + "010525", "05"),
         registro(400, [(1, 1, "2"), (2, 2, "2"), (3, 10, "01052025"), (11, 23, z(200, 13)), (24, 394, b(371)),
                        (395, 400, "000006")]),
-        pix(7, "", "TXID123ABC"),
+        pix(7, "", "TXID123abc"),
         # The guarantor's CNPJ identifies the company: type 04.
         detalhe(8, "04", CNPJ, "1003", 3, "NF1003", "150525", 9990, "N", "00", 0, "000000", 0, "01",
                 "11144477735", "MARIA APARECIDA GONÇALVES", "RUA XV DE NOVEMBRO 45 APTO 12", "CENTRO", "80020310",

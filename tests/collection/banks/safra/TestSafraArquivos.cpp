@@ -108,6 +108,29 @@ TEST(BancoSafra, ReturnsTakeTheBeneficiaryWhenAsked) {
     }
 }
 
+// The bank answers with the header our remittance wrote: agency and account at 27-40, while the
+// beneficiary's own code (here "123456") is something else.
+TEST(BancoSafra, AReturnOfOurOwnRemittanceIsAccepted) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoSafra);
+    boleto.LayoutRemessa = c400;
+    PreencherCedentePadrao(boleto);
+    TitulosSafra400(boleto);
+    TRelogioFixo relogio;
+    QString header = boleto.GerarLinhasRemessa(7)[0];
+    ASSERT_EQ(header.mid(26, 14), u"01234000678901");
+    header.replace(0, 9, u"02RETORNO"_qs);
+    QStringList linhas = LinhasSafra("safra400.ret");
+    linhas[0] = header;
+    boleto.Banco().LerRetorno400(linhas);
+    EXPECT_EQ(boleto.ListadeBoletos().Count(), 3);
+    EXPECT_EQ(boleto.NumeroArquivo, 7);
+    EXPECT_EQ(boleto.Cedente().CodigoCedente, u"123456"); // not taken from the file
+    // Another agency or account in that field is still refused.
+    linhas[0].replace(26, 14, u"01234000678902"_qs);
+    EXPECT_THROW(boleto.Banco().LerRetorno400(linhas), qelt::Exception);
+}
+
 TEST(BancoSafra, ReturnsOfAnotherBeneficiaryOrBankAreRefusedBeforeTheTitlesChange) {
     struct TCaso {
         TVizeTipoCobranca tipo;

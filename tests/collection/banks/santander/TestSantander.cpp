@@ -357,5 +357,31 @@ TEST(Santander, DdaOccurrencesKeepCodeAndTextTogether) {
     EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 500), u"500 - Outros Motivos");
 }
 
+// CNAB 400 motives across the manual's table (every occurrence group), beyond the first thirty.
+TEST(Santander, Cnab400MotivesOfTheWholeTable) {
+    TVizeBoleto boleto;
+    PrepararBoleto(boleto, cobSantander, c400);
+    TVizeBancoSantander& s = LayoutSantander(boleto);
+    const struct {
+        int codigo;
+        const char* texto;
+    } casos[] = {
+        {42, "042-CONTA COBRANCA INVALIDA"},
+        {91, "091-TIPO/NÚMERO DE INSCRIÇÃO DO PAGADOR INVALIDO"},
+        {100, "100-DATA EMISSAO MAIOR QUE A DATA VENCIMENTO"},
+        {166, "166-N.SEQ. PARCELA INV.P.INDIC. MAIOR 0"},
+        {199, "199-TIPO INSC.CNPJ/CPF SACADOR.AVAL.INVAL."},
+        {202, "202-ALT. DO SEU NUMERO INVALIDA"},
+        {371, "371-TITULO REJEITADO - OPERACAO DE DESCONTO"},
+        {391, "391-INSTRUÇÃO NÃO PERMITIDA P/ TÍTULO COM RESERVA"},
+        {21, "021-NUMERO DO CGC OU CPF NAO NUMERICO"},
+        {261, "261-VL.OUTROS INV.P.COD.MORA = 1(D3P)"},
+        {23, "023 - Outros Motivos"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(s.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, c.codigo),
+                  QString::fromUtf8(c.texto));
+}
+
 } // namespace
 } // namespace qelt::test::boleto

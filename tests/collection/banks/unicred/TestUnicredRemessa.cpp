@@ -147,6 +147,29 @@ TEST(UnicredRetorno, FilesReadIntoTheExpectedTitles) {
     }
 }
 
+// A code outside the table is told as unknown, with its code, and not as an entry confirmed.
+TEST(UnicredRetorno, RsUnknownOccurrenceKeepsItsCode) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobUnicredRS);
+    boleto.LayoutRemessa = c400;
+    PreencherCedentePadrao(boleto);
+    QFile arquivo(TestFile(u"collection/banks/unicred/fixtures/unicredrs400.ret"_qs));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    QStringList linhas = QString::fromLatin1(arquivo.readAll()).split(u"\r\n"_qs);
+    linhas.removeAll(QString());
+    linhas[1].replace(108, 2, u"77"_qs);
+    boleto.Banco().LerRetorno400(linhas);
+    ASSERT_GE(boleto.ListadeBoletos().Count(), 2);
+    const TVizeOcorrencia& desconhecida = boleto.ListadeBoletos()[0]->OcorrenciaOriginal;
+    EXPECT_EQ(desconhecida.Tipo, toRetornoOutrasOcorrencias);
+    EXPECT_EQ(desconhecida.Descricao(), u"77-Ocorrência desconhecida");
+    EXPECT_EQ(desconhecida.CodigoBanco(), u"77");
+    const TVizeOcorrencia& conhecida = boleto.ListadeBoletos()[1]->OcorrenciaOriginal;
+    EXPECT_NE(conhecida.Tipo, toRetornoOutrasOcorrencias);
+    EXPECT_TRUE(conhecida.CodigoDesconhecido.isEmpty());
+    EXPECT_EQ(conhecida.CodigoBanco(), linhas[2].mid(108, 2));
+}
+
 TEST(UnicredRetorno, BrasilRefusesAnotherBeneficiaryAndKeepsItsWidth) {
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobUnicredES);
@@ -173,7 +196,7 @@ TEST(UnicredTabelas, DescriptionsAndComplements) {
     boleto.LayoutRemessa = c240;
     TVizeBanco& rs = boleto.Banco();
     EXPECT_EQ(rs.CodOcorrenciaToTipo(99), toRetornoOutrasOcorrencias);
-    EXPECT_EQ(rs.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u"02-Entrada Confirmada");
+    EXPECT_EQ(rs.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), u""); // not "02-Entrada Confirmada"
     EXPECT_EQ(rs.CodMotivoRejeicaoToDescricao(toRetornoRegistroConfirmado, 7), u"07 - Outros Motivos");
     EXPECT_EQ(rs.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 7), u"");
     EXPECT_EQ(rs.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 27), u"27–Valor de juros inválido");
