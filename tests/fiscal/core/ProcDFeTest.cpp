@@ -1,8 +1,8 @@
 #include "fiscal/core/documentos/ProcDFe.h"
 #include "XmlLint.h"
 #include "support/Golden.h"
-#include "support/Paths.h"
 #include "support/Mensagem.h"
+#include "support/Paths.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -158,6 +158,8 @@ TEST(TProcDFe, ProtocolFromProperties) {
     virtual_.verAplic = "SVRS202401011200";
     virtual_.xMotivo = "Texto com & e <marcas> \"aspas\"";
     virtual_.dhRecbto = proc.dhRecbto;
+    virtual_.nProt = proc.nProt;
+    virtual_.cStat = 100;
     const QString xmlVirtual = virtual_.GerarXML();
     EXPECT_EQ(fuso.uf, "SP"); // the state of the key, 35
     EXPECT_TRUE(
@@ -168,9 +170,46 @@ TEST(TProcDFe, ProtocolFromProperties) {
     amazonas.PathDFe = Fixture("nfe-assinada.xml");
     amazonas.verAplic = "AM4.00";
     amazonas.dhRecbto = proc.dhRecbto;
+    amazonas.nProt = proc.nProt;
+    amazonas.cStat = 100;
     amazonas.GerarXML();
     EXPECT_EQ(fuso.uf, "AM");
     EXPECT_TRUE(amazonas.XML_prot.contains("<dhRecbto>2024-02-29T13:05:40-04:00</dhRecbto>"));
+}
+
+TEST(TProcDFe, NoProtocolWithoutAStatusAndNumber) {
+    // properties without status or number: no protocol, no wrapper
+    for (const auto& [cStat, nProt] : {std::pair{0, "135240000000123"}, std::pair{100, ""}}) {
+        TProcDFe proc = NovoProc();
+        proc.PathDFe = Fixture("nfe-assinada.xml");
+        proc.cStat = cStat;
+        proc.nProt = nProt;
+        EXPECT_EQ(proc.GerarXML(), "") << cStat;
+        EXPECT_EQ(proc.XML_prot, "");
+    }
+    // a situation answer that is no XML, or carries no status or number, is refused
+    QTemporaryDir dir;
+    const QByteArray respostas[] = {
+        "",
+        "<html><head><title>502 Bad Gateway</title></head><body><h1>Bad Gateway</h1></body>",
+        "<retConsSitNFe><cStat></cStat><protNFe><infProt><nProt>1</nProt></infProt></protNFe></"
+        "retConsSitNFe>",
+        "<retConsSitNFe><cStat>100</cStat><protNFe><infProt><nProt></nProt></infProt></protNFe></"
+        "retConsSitNFe>",
+    };
+    for (const QByteArray& resposta : respostas) {
+        QFile f(dir.filePath("sit.xml"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(resposta);
+        f.close();
+        TProcDFe proc = NovoProc();
+        proc.PathDFe = Fixture("nfe-assinada.xml");
+        proc.PathRetConsSitDFe = f.fileName();
+        EXPECT_EQ(MensagemDe([&] { proc.GerarXML(); }),
+                  "Resposta sem protocolo (cStat e nProt): \"" + f.fileName() + "\"")
+            << resposta.constData();
+        EXPECT_EQ(proc.XML_prot, "");
+    }
 }
 
 TEST(TProcDFe, MissingFilesAndKey) {
