@@ -4,6 +4,7 @@
 #include "support/Mensagem.h"
 #include "support/Paths.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -187,6 +188,26 @@ TEST(TProcDFe, NoProtocolWithoutAStatusAndNumber) {
         EXPECT_EQ(proc.GerarXML(), "") << cStat;
         EXPECT_EQ(proc.XML_prot, "");
     }
+    // a time read with its offset keeps it; one made here takes the system's, as +hh:mm or -hh:mm
+    TProcDFe lida = NovoProc();
+    lida.PathDFe = Fixture("nfe-assinada.xml");
+    lida.cStat = 100;
+    lida.nProt = "135240000000123";
+    lida.dhRecbto = QDateTime(QDate(2024, 2, 29), QTime(13, 5, 40), Qt::OffsetFromUTC, -2 * 3600);
+    lida.GerarXML();
+    EXPECT_TRUE(lida.XML_prot.contains("<dhRecbto>2024-02-29T13:05:40-02:00</dhRecbto>"))
+        << lida.XML_prot.toStdString();
+    TProcDFe local = NovoProc();
+    local.PathDFe = Fixture("nfe-assinada.xml");
+    local.cStat = 100;
+    local.nProt = "135240000000123";
+    local.dhRecbto = QDateTime(QDate(2024, 2, 29), QTime(13, 5, 40));
+    local.GerarXML();
+    EXPECT_TRUE(QRegularExpression("<dhRecbto>2024-02-29T13:05:40[+-]\\d\\d:\\d\\d</dhRecbto>")
+                    .match(local.XML_prot)
+                    .hasMatch())
+        << local.XML_prot.toStdString();
+
     // a situation answer that is no XML, or carries no status or number, is refused
     QTemporaryDir dir;
     const QByteArray respostas[] = {

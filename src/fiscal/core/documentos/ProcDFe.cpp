@@ -20,7 +20,7 @@ QString OffsetDoSistema(const QDateTime& dataHora) {
     const int segundos = (dataHora.isValid() ? dataHora : QDateTime::currentDateTime()).offsetFromUtc();
     const int minutos = qAbs(segundos) / 60;
     return QStringLiteral("%1%2:%3")
-        .arg(segundos < 0 ? u'-' : u'+')
+        .arg(QChar(segundos < 0 ? u'-' : u'+'))
         .arg(minutos / 60, 2, 10, QChar(u'0'))
         .arg(minutos % 60, 2, 10, QChar(u'0'));
 }
