@@ -42,10 +42,14 @@ declare -A SEMENTES=(
   [fuzz_tef]="$T/platform/devices"
   [fuzz_balanca]="$T/pos/screens"
   [fuzz_atualizacao]="$G/planilha"
+  [fuzz_nfe]="$T/fiscal/core/fixtures $T/fiscal/nfe/xml/golden $T/fiscal/nfe/eventos/fixtures $SHARED/oracles/nfe/samples"
+  [fuzz_nfeini]="$ROOT/fuzz/sementes/nfe_ini $ROOT/fuzz/sementes/eventos_ini"
+  [fuzz_boletoini]="$ROOT/fuzz/sementes/boleto_ini"
+  [fuzz_pixpsp]="$T/pix"
 )
 ALVOS=("$@")
 ((${#ALVOS[@]})) || ALVOS=(fuzz_xml fuzz_respostas fuzz_cnab fuzz_brcode fuzz_pixjson fuzz_ini fuzz_windows1252 fuzz_relatorio fuzz_cupom
-  fuzz_planilha fuzz_cfe fuzz_ibpt fuzz_tef fuzz_balanca fuzz_atualizacao)
+  fuzz_planilha fuzz_cfe fuzz_ibpt fuzz_tef fuzz_balanca fuzz_atualizacao fuzz_nfe fuzz_nfeini fuzz_boletoini fuzz_pixpsp)
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

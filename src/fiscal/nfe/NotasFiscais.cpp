@@ -1,5 +1,6 @@
 #include "fiscal/nfe/NotasFiscais.h"
 
+#include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/VizeNFe.h"
 
 #include <QFile>
@@ -90,19 +91,26 @@ bool TNotasFiscais::ValidarRegrasdeNegocios(QString& Erros) {
 bool TNotasFiscais::LoadFromString(QString AXMLString, bool AGerarNFe) {
     if (!AXMLString.trimmed().isEmpty() && AXMLString.startsWith(QChar(0xFEFF))) AXMLString.remove(0, 1);
     if (AXMLString.startsWith(QLatin1String("\xEF\xBB\xBF"))) AXMLString.remove(0, 3);
-    const QString inicio = AXMLString.left(50).toLower();
+    // The text is decoded already: a declared encoding no longer describes it.
+    const QString inicio = AXMLString.left(80).toLower();
     const qsizetype enc = inicio.indexOf(QLatin1String("encoding"));
-    if (enc >= 0 && inicio.indexOf(QLatin1String("utf-8"), enc) >= 0) {
-        const qsizetype fim = AXMLString.indexOf(QLatin1String("?>"));
-        if (fim >= 0) AXMLString = AXMLString.mid(fim + 2);
-    }
-    QString resto = AXMLString;
-    for (qsizetype fim = FimDoDocumento(resto); fim >= 0; fim = FimDoDocumento(resto)) {
-        const QString peca = resto.left(fim);
-        resto = resto.mid(fim).trimmed();
-        NotaFiscal& n = Add();
-        n.LerXML(peca);
-        if (AGerarNFe) n.GerarXML();
+    const qsizetype fimDecl = AXMLString.indexOf(QLatin1String("?>"));
+    if (inicio.trimmed().startsWith(QLatin1String("<?xml")) && enc >= 0 && fimDecl > enc)
+        AXMLString = AXMLString.mid(fimDecl + 2);
+    // A file is taken whole or not at all.
+    const std::size_t antes = notas_.size();
+    try {
+        QString resto = AXMLString;
+        for (qsizetype fim = FimDoDocumento(resto); fim >= 0; fim = FimDoDocumento(resto)) {
+            const QString peca = resto.left(fim);
+            resto = resto.mid(fim).trimmed();
+            NotaFiscal& n = Add();
+            n.LerXML(peca);
+            if (AGerarNFe) n.GerarXML();
+        }
+    } catch (...) {
+        notas_.resize(antes);
+        throw;
     }
     return Count() > 0;
 }
@@ -111,7 +119,7 @@ bool TNotasFiscais::LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFe) 
     QFile f(CaminhoArquivo);
     if (!f.open(QIODevice::ReadOnly))
         throw EVizeNFeException(QStringLiteral("Arquivo não encontrado: ") + CaminhoArquivo);
-    QString texto = QString::fromUtf8(f.readAll());
+    QString texto = DecodificarXml(f.readAll());
     if (!texto.contains(QLatin1String("<?xml"))) texto = kDeclaracaoLista + texto;
     const int antes = Count();
     const bool ok = LoadFromString(texto, AGerarNFe);
@@ -123,7 +131,7 @@ bool TNotasFiscais::LoadFromFile(const QString& CaminhoArquivo, bool AGerarNFe) 
 
 bool TNotasFiscais::LoadFromStream(QIODevice& Stream, bool AGerarNFe) {
     if (!Stream.isSequential()) Stream.seek(0);
-    return LoadFromString(QString::fromUtf8(Stream.readAll()), AGerarNFe);
+    return LoadFromString(DecodificarXml(Stream.readAll()), AGerarNFe);
 }
 
 bool TNotasFiscais::GravarXML(const QString& APathNomeArquivo) {

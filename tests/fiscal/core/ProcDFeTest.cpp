@@ -1,9 +1,10 @@
 #include "fiscal/core/documentos/ProcDFe.h"
 #include "XmlLint.h"
 #include "support/Golden.h"
-#include "support/Paths.h"
 #include "support/Mensagem.h"
+#include "support/Paths.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -158,6 +159,8 @@ TEST(TProcDFe, ProtocolFromProperties) {
     virtual_.verAplic = "SVRS202401011200";
     virtual_.xMotivo = "Texto com & e <marcas> \"aspas\"";
     virtual_.dhRecbto = proc.dhRecbto;
+    virtual_.nProt = proc.nProt;
+    virtual_.cStat = 100;
     const QString xmlVirtual = virtual_.GerarXML();
     EXPECT_EQ(fuso.uf, "SP"); // the state of the key, 35
     EXPECT_TRUE(
@@ -168,9 +171,66 @@ TEST(TProcDFe, ProtocolFromProperties) {
     amazonas.PathDFe = Fixture("nfe-assinada.xml");
     amazonas.verAplic = "AM4.00";
     amazonas.dhRecbto = proc.dhRecbto;
+    amazonas.nProt = proc.nProt;
+    amazonas.cStat = 100;
     amazonas.GerarXML();
     EXPECT_EQ(fuso.uf, "AM");
     EXPECT_TRUE(amazonas.XML_prot.contains("<dhRecbto>2024-02-29T13:05:40-04:00</dhRecbto>"));
+}
+
+TEST(TProcDFe, NoProtocolWithoutAStatusAndNumber) {
+    // properties without status or number: no protocol, no wrapper
+    for (const auto& [cStat, nProt] : {std::pair{0, "135240000000123"}, std::pair{100, ""}}) {
+        TProcDFe proc = NovoProc();
+        proc.PathDFe = Fixture("nfe-assinada.xml");
+        proc.cStat = cStat;
+        proc.nProt = nProt;
+        EXPECT_EQ(proc.GerarXML(), "") << cStat;
+        EXPECT_EQ(proc.XML_prot, "");
+    }
+    // a time read with its offset keeps it; one made here takes the system's, as +hh:mm or -hh:mm
+    TProcDFe lida = NovoProc();
+    lida.PathDFe = Fixture("nfe-assinada.xml");
+    lida.cStat = 100;
+    lida.nProt = "135240000000123";
+    lida.dhRecbto = QDateTime(QDate(2024, 2, 29), QTime(13, 5, 40), Qt::OffsetFromUTC, -2 * 3600);
+    lida.GerarXML();
+    EXPECT_TRUE(lida.XML_prot.contains("<dhRecbto>2024-02-29T13:05:40-02:00</dhRecbto>"))
+        << lida.XML_prot.toStdString();
+    TProcDFe local = NovoProc();
+    local.PathDFe = Fixture("nfe-assinada.xml");
+    local.cStat = 100;
+    local.nProt = "135240000000123";
+    local.dhRecbto = QDateTime(QDate(2024, 2, 29), QTime(13, 5, 40));
+    local.GerarXML();
+    EXPECT_TRUE(QRegularExpression("<dhRecbto>2024-02-29T13:05:40[+-]\\d\\d:\\d\\d</dhRecbto>")
+                    .match(local.XML_prot)
+                    .hasMatch())
+        << local.XML_prot.toStdString();
+
+    // a situation answer that is no XML, or carries no status or number, is refused
+    QTemporaryDir dir;
+    const QByteArray respostas[] = {
+        "",
+        "<html><head><title>502 Bad Gateway</title></head><body><h1>Bad Gateway</h1></body>",
+        "<retConsSitNFe><cStat></cStat><protNFe><infProt><nProt>1</nProt></infProt></protNFe></"
+        "retConsSitNFe>",
+        "<retConsSitNFe><cStat>100</cStat><protNFe><infProt><nProt></nProt></infProt></protNFe></"
+        "retConsSitNFe>",
+    };
+    for (const QByteArray& resposta : respostas) {
+        QFile f(dir.filePath("sit.xml"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(resposta);
+        f.close();
+        TProcDFe proc = NovoProc();
+        proc.PathDFe = Fixture("nfe-assinada.xml");
+        proc.PathRetConsSitDFe = f.fileName();
+        EXPECT_EQ(MensagemDe([&] { proc.GerarXML(); }),
+                  "Resposta sem protocolo (cStat e nProt): \"" + f.fileName() + "\"")
+            << resposta.constData();
+        EXPECT_EQ(proc.XML_prot, "");
+    }
 }
 
 TEST(TProcDFe, MissingFilesAndKey) {

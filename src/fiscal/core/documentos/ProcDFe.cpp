@@ -1,6 +1,7 @@
 #include "fiscal/core/documentos/ProcDFe.h"
 
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/core/xml/Leitor.h"
 #include "platform/brasil/Texto.h"
 #include "platform/brasil/UF.h"
 
@@ -19,7 +20,7 @@ QString OffsetDoSistema(const QDateTime& dataHora) {
     const int segundos = (dataHora.isValid() ? dataHora : QDateTime::currentDateTime()).offsetFromUtc();
     const int minutos = qAbs(segundos) / 60;
     return QStringLiteral("%1%2:%3")
-        .arg(segundos < 0 ? u'-' : u'+')
+        .arg(QChar(segundos < 0 ? u'-' : u'+'))
         .arg(minutos / 60, 2, 10, QChar(u'0'))
         .arg(minutos % 60, 2, 10, QChar(u'0'));
 }
@@ -48,6 +49,21 @@ QString ConteudoDe(const QString& texto, const QString& nome) {
 void ExigirArquivo(const QString& caminho) {
     if (caminho.isEmpty() || !QFile::exists(caminho))
         throw Exception(QStringLiteral("Arquivo não encontrado"));
+}
+
+// An answer that is no XML (an empty body, an error page) or carries no status and protocol
+// number gives no protocol.
+void ExigirRespostaComStatus(const QString& resposta, const QString& situacao, const QString& caminho) {
+    bool xml = true;
+    try {
+        TVizeXmlDocument doc;
+        doc.LoadFromXml(resposta);
+    } catch (const Exception&) {
+        xml = false;
+    }
+    if (!xml || !br::EhNumerico(situacao) ||
+        SomenteDigitos(ConteudoDe(resposta, QStringLiteral("nProt"))).isEmpty())
+        throw Exception(QStringLiteral("Resposta sem protocolo (cStat e nProt): \"%1\"").arg(caminho));
 }
 
 const TVizeXmlNode* FilhoQualquerNs(const TVizeXmlNode* node, const QString& nome) {
@@ -84,13 +100,18 @@ void TProcDFe::Assign(const TProcDFe& Source) {
 }
 
 QString TProcDFe::ProtocoloDasPropriedades() const {
+    // No status or number, no protocol: the wrapper would pass for an authorised document.
+    if (cStat <= 0 || nProt.trimmed().isEmpty()) return QString();
     QString uf = verAplic.left(2).toUpper();
     if (uf == QLatin1String("SV")) uf = UFDoCodigo(chDFe.left(2)); // virtual authorisers serve other states
     QString recebimento;
     if (dhRecbto.isValid()) {
         const auto& fuso = FusoHorarioGlobal();
-        recebimento = dhRecbto.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) +
-                      (fuso ? fuso(uf, dhRecbto) : OffsetDoSistema(dhRecbto));
+        const QString guardado = FusoGuardado(dhRecbto);
+        recebimento =
+            dhRecbto.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + (!guardado.isEmpty() ? guardado
+                                                                          : fuso ? fuso(uf, dhRecbto)
+                                                                                 : OffsetDoSistema(dhRecbto));
     }
     // Property texts come from outside: escaped, so the wrapper stays well-formed.
     return QLatin1String("<prot") + tagDFe_ + QLatin1String(" versao=\"") + EscaparXml(versao_) +
@@ -134,6 +155,7 @@ QString TProcDFe::ProtocoloDoRecibo(const QString& caminho) {
 QString TProcDFe::ProtocoloDaSituacao(const QString& caminho) const {
     const QString resposta = LerArquivoLinhas(caminho, false);
     const QString situacao = ConteudoDe(resposta, QStringLiteral("cStat")).trimmed();
+    ExigirRespostaComStatus(resposta, situacao, caminho);
     const bool cancelada = situacao == QLatin1String("101") || situacao == QLatin1String("151") ||
                            situacao == QLatin1String("155");
     const QString origem = cancelada

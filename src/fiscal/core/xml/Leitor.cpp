@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QRegularExpression>
 
 namespace qelt::fiscal {
 
@@ -78,6 +79,34 @@ QTime Hora(const QString& conteudo, int h, int m, int s) {
     if (!t.isValid()) ErroConversao(conteudo);
     return t;
 }
+
+} // namespace
+
+QDateTime ComFuso(const QDateTime& dataHora, const QString& texto) {
+    static const QRegularExpression fuso(
+        QStringLiteral("[T ]\\d\\d:\\d\\d(?::\\d\\d(?:\\.\\d+)?)?(?:(Z)|([+-])(\\d\\d):(\\d\\d))$"));
+    const auto m = fuso.match(texto.trimmed());
+    if (!m.hasMatch()) return dataHora;
+    int segundos = 0;
+    if (m.captured(1).isEmpty()) {
+        const int h = m.captured(3).toInt(), min = m.captured(4).toInt();
+        if (h > 14 || min > 59) ErroConversao(texto);
+        segundos = (h * 3600 + min * 60) * (m.captured(2) == u'-' ? -1 : 1);
+    }
+    return QDateTime(dataHora.date(), dataHora.time(), Qt::OffsetFromUTC, segundos);
+}
+
+QString FusoGuardado(const QDateTime& dataHora) {
+    if (!dataHora.isValid() || dataHora.timeSpec() != Qt::OffsetFromUTC) return QString();
+    const int segundos = dataHora.offsetFromUtc();
+    const int minutos = qAbs(segundos) / 60;
+    return QStringLiteral("%1%2:%3")
+        .arg(QChar(segundos < 0 ? u'-' : u'+'))
+        .arg(minutos / 60, 2, 10, QChar(u'0'))
+        .arg(minutos % 60, 2, 10, QChar(u'0'));
+}
+
+namespace {
 
 QDateTime LerDataHora(const QString& c) {
     int dia, mes, ano, h = 0, m = 0, s = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include "fiscal/core/xml/GeradorCampo.h"
 
+#include <QDateTime>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,17 @@ private:
 
 // Decodes the numeric entities and the named entities of the reader's table, in one pass.
 QString DecodificarEntidadesXml(const QString& texto);
+
+// Widest decimal of the documents' schemas: 13 digits before the point, 10 after it.
+constexpr int kInteirosXml = 13;
+constexpr int kCasasXml = 10;
+
+// The date-time read from `texto` at the UTC offset written at its end ("Z", "-03:00"),
+// or as it is when the text has none.
+QDateTime ComFuso(const QDateTime& dataHora, const QString& texto);
+// The offset ("-02:00") a date-time read that way carries; empty for one made here, which
+// takes the state's or the system's.
+QString FusoGuardado(const QDateTime& dataHora);
 
 // Decimal text read the tolerant way: "." and "," both separate decimals, and all but the
 // last separator are dropped; 0 when not a number. With implied decimals (`casasImplicitas`

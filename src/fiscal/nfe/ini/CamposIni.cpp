@@ -39,7 +39,10 @@ TCampoIni DecimalCampoIni(const QString& chave, double& campo, bool duplo) {
     TCampoIni c;
     c.chave = chave;
     c.atribuir = [&campo, duplo](const QString& v) {
-        const double d = DecimalIni(v).value_or(0);
+        const auto lido = DecimalIni(v);
+        if (!lido && !v.trimmed().isEmpty())
+            throw EVizeNFeException(QStringLiteral("\"%1\" não é um valor decimal válido").arg(v));
+        const double d = lido.value_or(0);
         campo = duplo ? d : std::round(d * 10000.0) / 10000.0;
     };
     c.texto = [&campo, duplo] { return duplo ? NumeroDuploIni(campo) : NumeroIni(campo); };
@@ -83,7 +86,11 @@ void LerCamposIni(const TIniNFe& ini, const QString& secao, const TCamposIni& ca
         const auto v = ValorCampoIni(ini, secao, c);
         if (c.soNaoVazio && v.value_or(QString()).isEmpty()) continue;
         const QString valor = v.value_or(c.padrao);
-        c.atribuir(valor);
+        try {
+            c.atribuir(valor);
+        } catch (const EVizeNFeException& e) {
+            throw EVizeNFeException(QStringLiteral("[%1] %2: %3").arg(secao, c.chave, e.Message()));
+        }
     }
 }
 

@@ -100,11 +100,34 @@ QString TrocarEscapesIni(const QString& texto) {
     return r;
 }
 
+// The note travels in Windows-1252: a letter outside it would become "?" unseen.
+void ExigirWindows1252(const QString& texto) {
+    QString secao;
+    const QStringList linhas = texto.split(u'\n');
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const QString linha = linhas[i].trimmed();
+        if (linha.startsWith(u'[') && linha.endsWith(u']')) secao = linha.mid(1, linha.size() - 2);
+        for (qsizetype j = 0; j < linha.size(); ++j) {
+            const qsizetype tamanho = linha[j].isHighSurrogate() && j + 1 < linha.size() ? 2 : 1;
+            const QString letra = linha.mid(j, tamanho);
+            if (letra == u"?" || DecodificarWindows1252(CodificarWindows1252(letra)) == letra) continue;
+            const QString chave = linha.section(u'=', 0, 0).trimmed();
+            throw EVizeNFeException(
+                QStringLiteral("Caractere \"%1\" fora do Windows-1252 em [%2] %3 (linha %4)")
+                    .arg(letra, secao, chave)
+                    .arg(i + 1));
+        }
+    }
+}
+
 } // namespace
 
 QString CarregarTextoIniNFe(const QString& AIniString) {
-    if (AIniString.contains(u'[') && AIniString.contains(u']') && AIniString.contains(u'='))
-        return DecodificarWindows1252(CodificarWindows1252(TrocarEscapesIni(AIniString)));
+    if (AIniString.contains(u'[') && AIniString.contains(u']') && AIniString.contains(u'=')) {
+        const QString texto = TrocarEscapesIni(AIniString);
+        ExigirWindows1252(texto);
+        return texto;
+    }
     if (AIniString.isEmpty() || (AIniString.contains(u'<') && AIniString.contains(u'>')) ||
         AIniString.size() > 254)
         throw EVizeNFeException(QStringLiteral("String INI informada não é válida."));

@@ -1,6 +1,7 @@
 #include "fiscal/nfe/ini/ValoresIni.h"
 
 #include "fiscal/nfe/VizeNFe.h"
+#include "platform/brasil/NumeroEstrito.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -27,17 +28,19 @@ std::optional<qint64> InteiroIni(const QString& valor) {
 }
 
 std::optional<double> DecimalIni(const QString& valor) {
+    // The last separator is the decimal one; the other may only group thousands before it.
+    // Never exponents, "NaN" or "inf".
     QString v = valor.trimmed();
     const qsizetype ultimo = std::max(v.lastIndexOf(u'.'), v.lastIndexOf(u','));
-    if (ultimo >= 0) {
-        QString antes = v.left(ultimo);
-        antes.remove(u'.').remove(u',');
-        v = antes + u'.' + v.mid(ultimo + 1);
+    const QChar separador = ultimo >= 0 ? v.at(ultimo) : u',';
+    const QChar milhar = separador == u',' ? u'.' : u',';
+    if (v.contains(milhar)) {
+        const QString inteira = v.left(ultimo);
+        static const QRegularExpression grupos(QStringLiteral("^-?\\d{1,3}(?:[.,]\\d{3})+$"));
+        if (!grupos.match(inteira).hasMatch() || inteira.contains(separador)) return std::nullopt;
+        v = QString(inteira).remove(milhar) + v.mid(ultimo);
     }
-    bool ok = false;
-    const double r = v.toDouble(&ok);
-    if (!ok || v.isEmpty()) return std::nullopt;
-    return r;
+    return br::LerDecimalEstrito(v, {separador, true, 15, 10});
 }
 
 QDateTime DataIni(const QString& valor) {

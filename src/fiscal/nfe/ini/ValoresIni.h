@@ -6,7 +6,7 @@
 namespace qelt::fiscal::nfe {
 
 // Value forms of the note INI format. Reading never depends on the process locale: numbers
-// take "." or "," as decimal separator and dates are day/month/year or ISO.
+// take "." or "," (one of them, once) as decimal separator and dates are day/month/year or ISO.
 std::optional<qint64> InteiroIni(const QString& valor);
 std::optional<double> DecimalIni(const QString& valor);
 // "0" or empty: the zero date (invalid QDateTime). Unreadable: EVizeNFeException.

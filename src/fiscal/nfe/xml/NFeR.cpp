@@ -3,6 +3,7 @@
 
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "platform/brasil/NumeroEstrito.h"
 
 namespace qelt::fiscal::nfe {
 
@@ -83,21 +84,34 @@ QString TNFeR::Esp(const QString& tag) const {
     return Conteudo(tag);
 }
 
+// The note's numbers have no sign; an absent or empty field reads as 0.
 int TNFeR::Int(const QString& tag) const {
-    return int(LerInteiroTolerante(Conteudo(tag), false));
+    const QString c = Conteudo(tag);
+    if (c.isEmpty()) return 0;
+    const auto v = br::LerInteiroEstrito(c);
+    if (!v) NumeroInvalido(tag, c);
+    return int(*v);
 }
 
 double TNFeR::Dec(const QString& tag) const {
     const QString c = Conteudo(tag);
-    return c.isEmpty() ? 0.0 : LerDecimalTolerante(c, 0);
+    if (c.isEmpty()) return 0.0;
+    const auto v = br::LerDecimalEstrito(c, {u'.', false, kInteirosXml, kCasasXml});
+    if (!v) NumeroInvalido(tag, c);
+    return *v;
+}
+
+void TNFeR::NumeroInvalido(const QString& tag, const QString& conteudo) {
+    throw EVizeException(QStringLiteral("Tag <%1> com valor numérico inválido: \"%2\"").arg(tag, conteudo));
 }
 
 QDateTime TNFeR::Dat(const QString& tag) const {
     return DataDoCampo(Leitor.rCampo(tcDat, tag));
 }
 
+// The note's times keep the offset written with them, so the note is written back as it came.
 QDateTime TNFeR::DatHor(const QString& tag) const {
-    return Leitor.rCampo(tcDatHor, tag).toDateTime();
+    return ComFuso(Leitor.rCampo(tcDatHor, tag).toDateTime(), Conteudo(tag));
 }
 
 QDateTime TNFeR::Hor(const QString& tag) const {
@@ -141,7 +155,8 @@ void TNFeR::LerIdentificacao() {
 }
 
 void TNFeR::LerIde() {
-    if (!Extrair(1, QStringLiteral("ide"))) return;
+    if (!Extrair(1, QStringLiteral("ide")))
+        throw EVizeException(QStringLiteral("Grupo <ide> não encontrado na NF-e"));
     TIde& ide = NFe.Ide;
     bool ok = false;
     ide.cUF = Int(QStringLiteral("cUF"));

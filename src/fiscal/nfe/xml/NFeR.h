@@ -23,8 +23,9 @@ public:
     TLeitor Leitor;
     TNFe& NFe;
 
-    // True, or raises: a missing Id or versao of infNFe, a bad item number, tpGuia,
-    // retTransp cMunFG or forDia dia. What was read before a failure stays in the model.
+    // True, or raises: a missing Id or versao of infNFe, no ide, a number that is not one,
+    // a bad item number, tpGuia, retTransp cMunFG or forDia dia, a processed note without a
+    // complete protocol. What was read before a failure stays in the model.
     bool LerXml();
 
 private:
@@ -49,6 +50,7 @@ private:
     QString Esp(const QString& tag) const;
     int Int(const QString& tag) const;
     double Dec(const QString& tag) const;
+    [[noreturn]] static void NumeroInvalido(const QString& tag, const QString& conteudo);
     QDateTime Dat(const QString& tag) const;
     QDateTime DatHor(const QString& tag) const;
     QDateTime Hor(const QString& tag) const;

@@ -1,5 +1,6 @@
 // The closing stage of the NF-e reader: totals, transport, billing, payment, closing
 // groups, signature values, QR-code group, agricultural group and protocol.
+#include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/nfe/xml/NFeR.h"
 
 #include "fiscal/core/certificados/Signature.h"
@@ -287,7 +288,16 @@ void TNFeR::LerAgropecuario() {
 }
 
 void TNFeR::LerProtNFe() {
-    if (!Extrair(1, QStringLiteral("protNFe"))) return;
+    // A processed note stands for its protocol: one cut short or without status and number
+    // would pass for an authorised note.
+    const bool processada = Leitor.Arquivo.contains(QLatin1String("<nfeProc")) ||
+                            Leitor.Arquivo.contains(QLatin1String("<procNFe"));
+    const QString semProtocolo =
+        QStringLiteral("NF-e processada sem protocolo completo (protNFe com cStat e nProt)");
+    if (!Extrair(1, QStringLiteral("protNFe"))) {
+        if (processada) throw EVizeException(semProtocolo);
+        return;
+    }
     TProcNFe& p = NFe.procNFe;
     bool ok = false;
     p.tpAmb = StrToTpAmb(ok, Str(QStringLiteral("tpAmb")));
@@ -300,6 +310,7 @@ void TNFeR::LerProtNFe() {
     p.xMotivo = Str(QStringLiteral("xMotivo"));
     p.cMsg = Int(QStringLiteral("cMsg"));
     p.xMsg = Str(QStringLiteral("xMsg"));
+    if (processada && (p.cStat == 0 || p.nProt.trimmed().isEmpty())) throw EVizeException(semProtocolo);
 }
 
 } // namespace qelt::fiscal::nfe

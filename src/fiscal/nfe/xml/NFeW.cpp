@@ -4,6 +4,7 @@
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/tabelas/FusoHorario.h"
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/core/xml/Leitor.h"
 #include "fiscal/nfe/xml/LayoutTXT.h"
 
 #include <QRegularExpression>
@@ -26,6 +27,9 @@ void TNFeW::DefinirFusoHorario(TFusoHorario fuso) {
 }
 
 QString TNFeW::FusoHorarioUF(const QString& UF, const QDateTime& dataHora) {
+    // A time read from a document keeps the offset written there.
+    const QString guardado = FusoGuardado(dataHora);
+    if (!guardado.isEmpty()) return guardado;
     const auto& fuso = FusoGlobal();
     return fuso ? fuso(UF, dataHora) : TimeZoneUF(UF, dataHora);
 }
@@ -163,8 +167,8 @@ void TNFeW::EscreverProtNFe() {
                                                FusoHorarioUF(CodigoUFToUF(NFe.Ide.cUF), p.dhRecbto)
                                          : p.dhRecbto.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
     auto elemento = [](const char* tag, const QString& valor) {
-        return u'<' + QLatin1String(tag) + u'>' + EscaparXml(valor) + QLatin1String("</") + QLatin1String(tag) +
-               u'>';
+        return u'<' + QLatin1String(tag) + u'>' + EscaparXml(valor) + QLatin1String("</") +
+               QLatin1String(tag) + u'>';
     };
     QString xml = QStringLiteral("<protNFe versao=\"") + EscaparXml(Versao) + QStringLiteral("\"><infProt>");
     xml += elemento("tpAmb", TpAmbToStr(p.tpAmb)) + elemento("verAplic", p.verAplic) +

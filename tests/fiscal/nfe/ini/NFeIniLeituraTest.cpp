@@ -33,8 +33,9 @@ TEST(NFeIniValores, DecimaisComOsDoisSeparadores) {
         {"7.891,25", 7891.25}, {"7,891.25", 7891.25}, {" 12,5 ", 12.5}, {"3", 3}, {"-0,75", -0.75}};
     for (const auto& [texto, valor] : casos)
         EXPECT_DOUBLE_EQ(*DecimalIni(QString::fromLatin1(texto)), valor) << texto;
-    EXPECT_FALSE(DecimalIni(QStringLiteral("abc")));
-    EXPECT_FALSE(DecimalIni(QString()));
+    for (const char* ruim : {"abc", "", "1.2.3", "12O,50", "NaN", "inf", "1e5", "7.89,25", "1,2,3", "1 000,5",
+                             "1234567890123456"})
+        EXPECT_FALSE(DecimalIni(QString::fromLatin1(ruim))) << ruim;
 }
 
 TEST(NFeIniValores, InteirosEDatas) {
@@ -186,6 +187,18 @@ TEST(NFeIniLeitura, EntradaInvalida) {
               QStringLiteral("Valor string inválido para TtpCompraGov: 9"));
     EXPECT_NE(Erro(QStringLiteral("[Identificacao]\ndhEmi=ontem\n")), QStringLiteral("sem erro"));
     EXPECT_EQ(Erro(QStringLiteral("[Identificacao]\ntpCompraGov=\n")), QStringLiteral("sem erro"));
+    // an unreadable amount is refused by section and key, never read as 0
+    for (const char* valor : {"12O,50", "1,2,3", "NaN", "1e5"})
+        EXPECT_EQ(
+            Erro(QStringLiteral("[Total]\nvNF=%1\n").arg(QLatin1String(valor))),
+            QStringLiteral("[Total] vNF: \"%1\" não é um valor decimal válido").arg(QLatin1String(valor)));
+    EXPECT_EQ(Erro(QStringLiteral("[Total]\nvNF=\n")), QStringLiteral("sem erro"));
+    // letters the note's code page lacks are named, not turned into "?"
+    EXPECT_EQ(Erro(QStringLiteral("[Emitente]\nxFant=Loja\nxNome=Caf\u00e9 \u4e2d\n")),
+              QStringLiteral("Caractere \"\u4e2d\" fora do Windows-1252 em [Emitente] xNome (linha 3)"));
+    EXPECT_EQ(Erro(QStringLiteral("[Emitente]\nxNome=A \U0001F600\n")),
+              QStringLiteral("Caractere \"\U0001F600\" fora do Windows-1252 em [Emitente] xNome (linha 2)"));
+    EXPECT_EQ(Erro(QStringLiteral("[Emitente]\nxNome=Café € Œ ?\n")), QStringLiteral("sem erro"));
 }
 
 TEST(NFeIniLeitura, ArquivoComOuSemMarcaDeOrdem) {

@@ -301,3 +301,22 @@ TEST(NFeEnvio, LoteZipadoInflaNoLotePlanoEDigestDiferenteEhRecusado) {
 }
 
 } // namespace
+
+TEST(NFeEnvio, RespostaVaziaOuPaginaDeErroNaoDaoNotaProcessada) {
+    const TRespostaSoap respostas[] = {
+        {200, {}},
+        {502, "<html><head><title>502 Bad Gateway</title></head><body><h1>Bad Gateway</h1></body></html>"},
+        {200, "<html><body>manutenção</body></html>"},
+    };
+    for (const TRespostaSoap& resposta : respostas) {
+        TAmbienteNFe t(moNFCe);
+        t.aut.Roteiro("nfeAutorizacaoLote", [resposta](const TPedidoSoap&) { return resposta; });
+        NotaFiscal& n = t.NovaNota(90);
+        EXPECT_THROW(t.comp.Enviar(QStringLiteral("1"), false, true), qelt::Exception) << resposta.status;
+        EXPECT_EQ(n.cStat(), 0);
+        EXPECT_TRUE(n.NFe().procNFe.nProt.isEmpty());
+        EXPECT_FALSE(n.Confirmada());
+        EXPECT_FALSE(n.XMLOriginal().contains(QStringLiteral("nfeProc")));
+        EXPECT_FALSE(LerTexto(n.CalcularNomeArquivoCompleto()).contains(QStringLiteral("nfeProc")));
+    }
+}

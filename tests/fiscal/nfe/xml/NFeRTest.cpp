@@ -33,11 +33,14 @@ QString Escrever(TNFe& nota) {
     return w.Gerador.ArquivoFormatoXML;
 }
 
-// A note of the given version and infNFe body, with whatever follows infNFe.
+// A note of the given version and infNFe body, with whatever follows infNFe; a body without
+// ide gets the smallest one, since a note without it is refused.
 QString Doc(const QString& corpo, const QString& versao = QStringLiteral("4.00"),
             const QString& depois = {}) {
-    return QStringLiteral("<NFe><infNFe versao=\"%1\" Id=\"%2\">%3</infNFe>%4</NFe>")
-        .arg(versao, kId, corpo, depois);
+    const QString ide =
+        corpo.contains(QLatin1String("<ide>")) ? QString() : QStringLiteral("<ide><cUF>35</cUF></ide>");
+    return QStringLiteral("<NFe><infNFe versao=\"%1\" Id=\"%2\">%3%4</infNFe>%5</NFe>")
+        .arg(versao, kId, ide, corpo, depois);
 }
 
 QString Item(const QString& abertura, const QString& corpo) {
@@ -123,8 +126,10 @@ TEST(NFeRCabecalho, IdEVersaoDoInfNFe) {
     Ler(nota, Doc({}, QStringLiteral("4,00")));
     EXPECT_DOUBLE_EQ(nota.infNFe.Versao, 4.00);
     // the wrapper's versao in front of infNFe is passed over
-    Ler(nota, QStringLiteral("<nfeProc versao=\"4.00\">") + Doc({}, QStringLiteral("3.10")) +
-                  QStringLiteral("</nfeProc>"));
+    Ler(nota,
+        QStringLiteral("<nfeProc versao=\"4.00\">") + Doc({}, QStringLiteral("3.10")) +
+            QStringLiteral("<protNFe versao=\"4.00\"><infProt><nProt>1</nProt><cStat>100</cStat></infProt>"
+                           "</protNFe></nfeProc>"));
     EXPECT_DOUBLE_EQ(nota.infNFe.Versao, 3.10);
     Ler(nota,
         QStringLiteral("<envelope><x/>") + Doc({}, QStringLiteral("3.00")) + QStringLiteral("</envelope>"));
@@ -139,7 +144,7 @@ TEST(NFeRCabecalho, IdeNasVersoes) {
                                  "<indFinal>1</indFinal><indPres>4</indPres><indIntermed>1</indIntermed>"
                                  "<tpNF>0</tpNF><tpEmis>9</tpEmis></ide>")));
     EXPECT_EQ(nota.Ide.cNF, -2);
-    EXPECT_EQ(nota.Ide.dEmi, QDateTime(QDate(2024, 5, 10), QTime(14, 30)));
+    EXPECT_EQ(nota.Ide.dEmi, QDateTime(QDate(2024, 5, 10), QTime(14, 30), Qt::OffsetFromUTC, -3 * 3600));
     EXPECT_EQ(nota.Ide.NFref.Count(), 0);
     EXPECT_EQ(nota.Ide.idDest, doInterestadual);
     EXPECT_EQ(nota.Ide.indPres, pcEntregaDomicilio);
@@ -149,7 +154,7 @@ TEST(NFeRCabecalho, IdeNasVersoes) {
 
     TNFe barra;
     Ler(barra, Doc(QStringLiteral("<ide><dhEmi>10/05/2024 14:30:00</dhEmi></ide>")));
-    EXPECT_EQ(barra.Ide.dEmi, nota.Ide.dEmi);
+    EXPECT_EQ(barra.Ide.dEmi, QDateTime(QDate(2024, 5, 10), QTime(14, 30))); // no offset: local time
 
     // layout 2.00: dEmi, dSaiEnt and hSaiEnt; dhEmi and the 3.00 fields are not looked at
     TNFe v2;
@@ -199,9 +204,9 @@ TEST(NFeRCabecalho, ReferenciasPartesEPadroes) {
     ASSERT_EQ(nota.autXML.Count(), 2);
     EXPECT_EQ(nota.autXML[1].CNPJCPF, QStringLiteral("11222333000181"));
 
-    // without ide the references stay
+    // an ide without references empties the list
     Ler(nota, Doc({}));
-    EXPECT_EQ(nota.Ide.NFref.Count(), 3);
+    EXPECT_EQ(nota.Ide.NFref.Count(), 0);
 }
 
 TEST(NFeRItens, CortadosEmOrdemPeloProprioNumero) {
@@ -349,7 +354,8 @@ TEST(NFeRFechamento, TotaisTransporteSuplementoEProtocolo) {
     EXPECT_EQ(nota.infNFeSupl.qrCode, QStringLiteral("https://x/qr?chNFe=1&a=2"));
     EXPECT_EQ(nota.agropecuario.guiaTransito.tpGuia, tpgGTA);
     EXPECT_EQ(nota.agropecuario.guiaTransito.nGuia, QStringLiteral("123"));
-    EXPECT_EQ(nota.procNFe.dhRecbto, QDateTime(QDate(2024, 5, 10), QTime(14, 30, 5)));
+    EXPECT_EQ(nota.procNFe.dhRecbto,
+              QDateTime(QDate(2024, 5, 10), QTime(14, 30, 5), Qt::OffsetFromUTC, -3 * 3600));
     EXPECT_EQ(nota.procNFe.tpAmb, taHomologacao);
     EXPECT_EQ(nota.procNFe.cStat, 100);
 

@@ -1,0 +1,127 @@
+// Broken notes refused on reading, naming what is wrong, with nothing of them kept; the
+// offset of a note's times written back as it was read; a Latin-1 file read by its declaration.
+#include "NotaTeste.h"
+
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/xml/NFeR.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qelt::fiscal;
+using namespace qelt::fiscal::nfe;
+
+namespace {
+
+QString NotaEscrita(bool processada = false) {
+    TNFe nota;
+    qelt::test::PreencherNota(nota, 55);
+    if (processada) {
+        nota.procNFe.nProt = QStringLiteral("135260000000001");
+        nota.procNFe.cStat = 100;
+        nota.procNFe.dhRecbto = QDateTime(QDate(2026, 3, 10), QTime(10, 16, 2));
+    }
+    TNFeW w(nota);
+    return qelt::test::Gerar(w);
+}
+
+QString Trocar(QString xml, const QString& tag, const QString& valor) {
+    const QRegularExpression re(QStringLiteral("<%1>[^<]*</%1>").arg(tag));
+    EXPECT_TRUE(xml.contains(re)) << tag.toStdString();
+    return xml.replace(re, QStringLiteral("<%1>%2</%1>").arg(tag, valor));
+}
+
+// The message of the refusal of a list load, and that the list kept nothing of it.
+QString Recusa(const QString& xml) {
+    TVizeNFe comp;
+    TNotasFiscais& lista = comp.NotasFiscais();
+    try {
+        lista.LoadFromString(xml);
+    } catch (const qelt::Exception& e) {
+        EXPECT_EQ(lista.Count(), 0) << e.Message().toStdString();
+        return e.Message();
+    }
+    return QStringLiteral("<sem erro>");
+}
+
+} // namespace
+
+TEST(NFeLeituraRecusada, NumerosQueNaoSaoNumerosNomeiamATag) {
+    const QString base = NotaEscrita();
+    const struct {
+        const char* tag;
+        const char* valor;
+    } casos[] = {
+        {"vNF", "1.2.3"},      {"vNF", "12O.50"}, {"vNF", "NaN"},
+        {"vNF", "inf"},        {"vNF", "1e20"},   {"vNF", "12345678901234567"},
+        {"vNF", "-5.00"},      {"vProd", "1,50"}, {"nNF", "12a3"},
+        {"nNF", "2147483648"}, {"nNF", "-0"},     {"cMun", "35 50308"},
+    };
+    for (const auto& c : casos) {
+        const QString tag = QLatin1String(c.tag), valor = QLatin1String(c.valor);
+        EXPECT_EQ(Recusa(Trocar(base, tag, valor)),
+                  QStringLiteral("Tag <%1> com valor numérico inválido: \"%2\"").arg(tag, valor));
+    }
+    // what real notes hold still reads
+    TVizeNFe comp;
+    ASSERT_TRUE(comp.NotasFiscais().LoadFromString(
+        Trocar(Trocar(base, QStringLiteral("vNF"), QStringLiteral("0012.5")), QStringLiteral("cNF"),
+               QStringLiteral("00000001"))));
+    EXPECT_DOUBLE_EQ(comp.NotasFiscais()[0].NFe().Total.ICMSTot.vNF, 12.5);
+}
+
+TEST(NFeLeituraRecusada, SemIdeOuComProtocoloIncompleto) {
+    QString semIde = NotaEscrita();
+    semIde.remove(QRegularExpression(QStringLiteral("<ide>.*</ide>")));
+    EXPECT_EQ(Recusa(semIde), QStringLiteral("Grupo <ide> não encontrado na NF-e"));
+
+    const QString proc = NotaEscrita(true);
+    ASSERT_TRUE(proc.contains(QStringLiteral("<nProt>")));
+    const QString semProtocolo =
+        QStringLiteral("NF-e processada sem protocolo completo (protNFe com cStat e nProt)");
+    for (const char* corte : {"<protNFe", "<nProt>", "<cStat>", "</infProt>"})
+        EXPECT_EQ(Recusa(proc.left(proc.indexOf(QLatin1String(corte)))), semProtocolo) << corte;
+    EXPECT_EQ(Recusa(Trocar(proc, QStringLiteral("nProt"), {})), semProtocolo);
+    EXPECT_EQ(Recusa(Trocar(proc, QStringLiteral("cStat"), {})), semProtocolo);
+    // a list is taken whole: a good note before a broken one stays out too
+    EXPECT_EQ(Recusa(NotaEscrita() + proc.left(proc.indexOf(QLatin1String("<nProt>")))), semProtocolo);
+}
+
+TEST(NFeLeituraRecusada, FusoLidoVoltaComoEstava) {
+    const QString lida = Trocar(
+        Trocar(NotaEscrita(true), QStringLiteral("dhEmi"), QStringLiteral("2026-03-01T10:00:00-02:00")),
+        QStringLiteral("dhRecbto"), QStringLiteral("2026-03-01T23:30:00+01:00"));
+    TNFe nota;
+    TNFeR r(nota);
+    r.Leitor.Arquivo = QString(lida).remove(QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/nfe\""));
+    r.LerXml();
+    EXPECT_EQ(nota.Ide.dEmi.toUTC(), QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC));
+    TNFeW w(nota);
+    const QString escrita = qelt::test::Gerar(w);
+    EXPECT_TRUE(escrita.contains(QStringLiteral("<dhEmi>2026-03-01T10:00:00-02:00</dhEmi>")))
+        << escrita.toStdString();
+    EXPECT_TRUE(escrita.contains(QStringLiteral("<dhRecbto>2026-03-01T23:30:00+01:00</dhRecbto>")));
+    // a note made here, without a stored offset, takes the state's (SP)
+    TNFe nova;
+    qelt::test::PreencherNota(nova, 55);
+    nova.Ide.dEmi = QDateTime(QDate(2026, 3, 1), QTime(10, 0));
+    TNFeW w2(nova);
+    EXPECT_TRUE(qelt::test::Gerar(w2).contains(QStringLiteral("<dhEmi>2026-03-01T10:00:00-03:00</dhEmi>")));
+}
+
+TEST(NFeLeituraRecusada, ArquivoLatin1LidoPelaDeclaracao) {
+    QString xml = Trocar(NotaEscrita(), QStringLiteral("xNome"), QStringLiteral("Açougue São João"));
+    xml.remove(QRegularExpression(QStringLiteral("^<\\?xml[^>]*\\?>")));
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("latin1.xml"));
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>") + xml.toLatin1());
+    f.close();
+    TVizeNFe comp;
+    ASSERT_TRUE(comp.NotasFiscais().LoadFromFile(caminho));
+    EXPECT_EQ(comp.NotasFiscais()[0].NFe().Emit.xNome, QStringLiteral("Açougue São João"));
+}
