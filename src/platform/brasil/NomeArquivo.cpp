@@ -1,12 +1,10 @@
 #include "platform/brasil/NomeArquivo.h"
+#include "platform/brasil/Texto.h"
 
 namespace qelt::br {
 
 namespace {
 
-bool DigitoAscii(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
 bool LetraAscii(QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }

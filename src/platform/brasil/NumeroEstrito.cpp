@@ -1,4 +1,5 @@
 #include "platform/brasil/NumeroEstrito.h"
+#include "platform/brasil/Texto.h"
 
 #include <QLocale>
 #include <QString>
@@ -6,10 +7,6 @@
 namespace qelt::br {
 
 namespace {
-
-bool DigitoAscii(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
 
 // The text after an optional '-', and whether it had one; none when the sign is not allowed.
 std::optional<QStringView> SemSinal(QStringView texto, bool sinal, bool& negativo) {

@@ -9,6 +9,10 @@ namespace qelt::br {
 QString SomenteDigitos(const QString& texto);
 // True when the text is not empty and holds the digits 0-9 only.
 bool EhNumerico(const QString& texto);
+// 0-9 only: QChar::isDigit takes the digits of every script.
+inline bool DigitoAscii(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // Accented Latin letters become their plain letter (Ç -> C, ã -> a, Ø -> O); every other
 // character stays as it is.
