@@ -59,6 +59,9 @@ void TServicoDocumentosNFCe::adiciona(const QString& tipo, const QString& numero
     if (doc.isEmpty())
         throw pos::ENFCe(orcamento ? QStringLiteral("Orçamento não foi localizado!")
                                    : QStringLiteral("Pedido não foi localizado!"));
+    if (!orcamento)
+        if (const QString recusa = recusaPedido(doc.value("CODIGO").toInt()); !recusa.isEmpty())
+            throw pos::ENFCe(recusa);
     data::TTransactionGuard g(banco);
     // a quote and an order may share a number: only the same document is not listed twice
     const bool listado = data::ExecScalar(banco,
@@ -80,6 +83,27 @@ void TServicoDocumentosNFCe::adiciona(const QString& tipo, const QString& numero
          {"A", orcamento ? QVariant(0) : doc.value("ACRESCIMO")},
          {"TOT", doc.value("TOTAL")}});
     g.Commit();
+}
+
+QString TServicoDocumentosNFCe::recusaPedido(int venda) const {
+    data::TConnection& banco = sessao_.Banco();
+    const QString situacao =
+        data::ExecScalar(banco, "SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}})
+            .toString()
+            .trimmed();
+    if (situacao == QLatin1String("C"))
+        return QStringLiteral("Pedido %1 está cancelado e não pode gerar NFC-e!").arg(venda);
+    // a voided number is no note; any other row means the sale has, or is getting, its own
+    const QVariant numero = data::ExecScalar(
+        banco,
+        "SELECT FIRST 1 NUMERO FROM NFCE_MASTER WHERE FK_VENDA = :V AND COALESCE(SITUACAO, '') <> 'I' ORDER "
+        "BY CODIGO",
+        {{"V", venda}});
+    if (!numero.isNull())
+        return QStringLiteral("Pedido %1: já existe NFC-e gerada para esta venda!\r\nNFC-e número %2")
+            .arg(venda)
+            .arg(numero.toInt());
+    return {};
 }
 
 void TServicoDocumentosNFCe::AdicionaOrcamento(const QString& numero) {
@@ -233,9 +257,13 @@ QString TServicoDocumentosNFCe::GravaItensOrcamento(int nota, int numero) {
 }
 
 QString TServicoDocumentosNFCe::GravaItensPedido(int nota, int numero) {
-    return gravaItens(nota,
-                      QStringLiteral("select * from VENDAS_DETALHE WHERE FKVENDA=:ID ORDER BY ITEM, CODIGO"),
-                      numero, false);
+    // the order may have changed since it was listed; only its live items are sold
+    if (const QString recusa = recusaPedido(numero); !recusa.isEmpty()) return recusa;
+    return gravaItens(
+        nota,
+        QStringLiteral("select * from VENDAS_DETALHE WHERE FKVENDA=:ID AND (SITUACAO IS NULL OR "
+                       "SITUACAO <> 'C') ORDER BY ITEM, CODIGO"),
+        numero, false);
 }
 
 TLoteNFCe TServicoDocumentosNFCe::TransmiteLote(int atual) {
@@ -252,7 +280,14 @@ TLoteNFCe TServicoDocumentosNFCe::TransmiteLote(int atual) {
     for (const TDocumentoNFCe& d : docs) {
         QString m;
         if (d.Tipo == kOrcamentoLote) m = GravaItensOrcamento(nota, d.Numero);
-        if (d.Tipo == kPedidoLote) m = GravaItensPedido(nota, d.Numero);
+        if (d.Tipo == kPedidoLote) {
+            m = GravaItensPedido(nota, d.Numero);
+            // a refused order stops the batch: no note is kept
+            if (!m.isEmpty() && !recusaPedido(d.Numero).isEmpty()) {
+                r.Mensagens << m;
+                return r;
+            }
+        }
         if (!m.isEmpty()) r.Mensagens << m;
     }
     // a numbered note without a line could never be authorised: nothing is kept

@@ -61,6 +61,8 @@ public:
 private:
     void adiciona(const QString& tipo, const QString& numero);
     QString gravaItens(int nota, const QString& sql, int numero, bool orcamento);
+    // Why an order may not go into a note: cancelled, or it has its own NFC-e; empty when it may.
+    QString recusaPedido(int venda) const;
     core::TSessao sessao_;
 };
 

@@ -88,6 +88,26 @@ bool TServicoReenvioNFCe::PodeReenviar(const QString& situacao) {
     return s == QLatin1String("O") || s == QLatin1String("G") || s == QLatin1String("D");
 }
 
+QString TServicoReenvioNFCe::NaoReenviavel(int codigo) const {
+    const QVariantMap m =
+        data::ExecRow(sessao_.Banco(),
+                      "SELECT m.NUMERO, m.CHAVE, m.FK_VENDA, v.FLAG_NFCE FROM NFCE_MASTER m "
+                      "LEFT JOIN VENDAS_MASTER v ON v.CODIGO = m.FK_VENDA WHERE m.CODIGO = :C",
+                      {{"C", codigo}});
+    const int venda = m.value(QStringLiteral("FK_VENDA")).toInt();
+    const QString chave = m.value(QStringLiteral("CHAVE")).toString().trimmed();
+    // A note of its own (no sale), an issued offline note (it went to the customer and must
+    // reach the authority) or the note a sale was concluded with; never an attempt that a sale
+    // left behind when it stayed open or was finished without a note.
+    if (venda <= 0 || (chave.size() == 44 && chave.at(34) == u'9') ||
+        m.value(QStringLiteral("FLAG_NFCE")).toString() == QLatin1String("S"))
+        return {};
+    return QStringLiteral("NFC-e nº %1 não enviada: a venda %2 não foi concluída com esta nota. Conclua a "
+                          "venda pela tela de venda ou inutilize o número.")
+        .arg(m.value(QStringLiteral("NUMERO")).toString())
+        .arg(venda);
+}
+
 void TServicoReenvioNFCe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, bool completa) {
     data::TConnection& banco = sessao_.Banco();
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
@@ -166,6 +186,10 @@ TResultadoReenvioNFCe TServicoReenvioNFCe::ReenviaNFCe(fn::TVizeNFe& comp, int c
     const QVariantMap m = linhaReenvioNFCe(sessao_.Banco(), codigo);
     r.Situacao = m.value(QStringLiteral("SITUACAO")).toString().trimmed();
     if (m.isEmpty() || !PodeReenviar(r.Situacao)) return r;
+    if (const QString motivo = NaoReenviavel(codigo); !motivo.isEmpty()) {
+        r.Mensagens << motivo;
+        return r;
+    }
     RecalculaNFCe(sessao_, codigo);
     comp.NotasFiscais().Clear();
     MontaNFCe(sessao_, comp, codigo);

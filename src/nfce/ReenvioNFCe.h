@@ -37,6 +37,10 @@ public:
     // Only the listed situations may be resent.
     static bool PodeReenviar(const QString& situacao);
 
+    // Why a note may not be resent (empty when it may): an attempt of a sale that was not
+    // concluded with it holds a number but no issued document.
+    QString NaoReenviavel(int codigo) const;
+
     // One note. todos: a step of an all-notes run, which keeps the success message and the
     // unrecognised answer quiet. Errors of the rebuild raise and leave the row as it was.
     TResultadoReenvioNFCe ReenviaNFCe(fiscal::nfe::TVizeNFe& comp, int codigo, bool todos = false);

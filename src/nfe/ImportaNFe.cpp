@@ -24,7 +24,9 @@ const TDefFonte& defFonteImporta(TFonteNFe f) {
          true},
         {"SELECT CODIGO, FK_VENDEDOR AS VENDEDOR, ID_CLIENTE AS CLIENTE, DESCONTO FROM VENDAS_MASTER WHERE "
          "CODIGO = :N AND SITUACAO = 'F'",
-         "SELECT ID_PRODUTO AS PRODUTO, QTD, PRECO FROM VENDAS_DETALHE WHERE FKVENDA = :C ORDER BY ITEM",
+         // only live items; an item's own discount is the gap between quantity x price and its value
+         "SELECT ID_PRODUTO AS PRODUTO, QTD, PRECO, COALESCE(QTD * PRECO - VALOR_ITEM, 0) AS DESCONTO_ITEM "
+         "FROM VENDAS_DETALHE WHERE FKVENDA = :C AND (SITUACAO IS NULL OR SITUACAO <> 'C') ORDER BY ITEM",
          false},
         {"SELECT CODIGO, 1 AS VENDEDOR, FK_FORNECEDOR AS CLIENTE FROM DEVOLUCA_COMPRA_M WHERE CODIGO = :N "
          "AND "
@@ -140,14 +142,19 @@ void TServicoImportaNFe::excluiItens(TLinhaNFe& nota) {
             throw ENFe(QStringLiteral("Não é possivel alterar NFe Transmitida!"));
 }
 
-std::vector<TServicoImportaNFe::TItemFonte> TServicoImportaNFe::itensFonte(TFonteNFe fonte, int codigo,
-                                                                           bool semCancelados) {
-    QString sql = defFonteImporta(fonte).Itens;
-    if (semCancelados) sql.replace("ORDER BY", "AND (SITUACAO IS NULL OR SITUACAO <> 'C') ORDER BY");
+std::vector<TServicoImportaNFe::TItemFonte> TServicoImportaNFe::itensFonte(TFonteNFe fonte, int codigo) {
     std::vector<TItemFonte> r;
-    for (const auto& l : consulta(sql, {{"C", codigo}}))
-        r.push_back({l.I("PRODUTO"), l.N("QTD"), l.N("PRECO")});
+    for (const auto& l : consulta(defFonteImporta(fonte).Itens, {{"C", codigo}}))
+        r.push_back({l.I("PRODUTO"), l.N("QTD"), l.N("PRECO"),
+                     l.Tem("DESCONTO_ITEM") ? std::max(0.0, l.N("DESCONTO_ITEM")) : 0.0});
     return r;
+}
+
+double TServicoImportaNFe::descontoItens(const std::vector<TItemFonte>& itens) {
+    qint64 centavos = 0;
+    for (const TItemFonte& i : itens)
+        centavos += qRound64(i.Desconto * 100);
+    return double(centavos) / 100.0;
 }
 
 void TServicoImportaNFe::insereItens(TLinhaNFe& nota, TFonteNFe fonte, const std::vector<TItemFonte>& itens) {
@@ -191,8 +198,11 @@ void TServicoImportaNFe::Importa(TLinhaNFe& nota, TFonteNFe fonte, int numero) {
     const auto doc = consulta(defFonteImporta(fonte).Cabecalho, {{"N", numero}});
     if (doc.empty()) throw ENFe(MensagemNaoEncontrado(fonte));
     const auto itens = itensFonte(fonte, doc.front().I("CODIGO"));
+    // the note's discount is the sale's own plus what its items were given one by one
+    TLinhaNFe cabecalho = doc.front();
+    if (fonte == TFonteNFe::Venda) cabecalho.Set("DESCONTO", cabecalho.N("DESCONTO") + descontoItens(itens));
     transacao(nota, [&] {
-        gravaCabecalho(nota, fonte, doc.front());
+        gravaCabecalho(nota, fonte, cabecalho);
         excluiItens(nota);
         insereItens(nota, fonte, itens);
     });
@@ -242,8 +252,9 @@ void TServicoImportaNFe::ImportaVendas(TLinhaNFe& nota, const std::vector<int>& 
         excluiItens(nota);
         double desconto = 0;
         for (const auto& d : docs) {
-            desconto += d.N("DESCONTO");
-            insereItens(nota, TFonteNFe::Venda, itensFonte(TFonteNFe::Venda, d.I("CODIGO"), true));
+            const auto itens = itensFonte(TFonteNFe::Venda, d.I("CODIGO"));
+            desconto += d.N("DESCONTO") + descontoItens(itens);
+            insereItens(nota, TFonteNFe::Venda, itens);
         }
         nota.Set("DESCONTO", desconto);
         servico_.GravaCabecalho(nota);

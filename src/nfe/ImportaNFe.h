@@ -64,11 +64,13 @@ private:
     struct TItemFonte {
         int Produto = 0;
         double Qtd = 0, Preco = 0;
+        double Desconto = 0; // the discount a sale gave the item itself, inside its value
     };
+    static double descontoItens(const std::vector<TItemFonte>& itens);
     void gravaCabecalho(TLinhaNFe& nota, TFonteNFe fonte, const TLinhaNFe& doc);
     void excluiItens(TLinhaNFe& nota);
     void insereItens(TLinhaNFe& nota, TFonteNFe fonte, const std::vector<TItemFonte>& itens);
-    std::vector<TItemFonte> itensFonte(TFonteNFe fonte, int codigo, bool semCancelados = false);
+    std::vector<TItemFonte> itensFonte(TFonteNFe fonte, int codigo);
     void transacao(TLinhaNFe& nota, const std::function<void()>& fn);
     std::vector<TLinhaNFe> consulta(const QString& sql, const QVariantMap& params);
 

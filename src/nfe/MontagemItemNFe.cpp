@@ -22,16 +22,18 @@ double dezCasasItem(double v) {
     return std::round(v * 1e10) / 1e10;
 }
 
+// A trade item's GTIN: its check digit and GS1 prefix hold, and it is not one of the program's own
+// "777" codes.
 bool gtinValidoItem(const QString& codigo) {
-    return br::EhNumerico(codigo) && br::ValidarDocGTIN(codigo).isEmpty();
+    return br::EhNumerico(codigo) && !codigo.startsWith(QLatin1String("777")) &&
+           br::ValidarDocGTIN(codigo).isEmpty() && br::ValidarDocPrefixoGTIN(codigo).isEmpty();
 }
 
-QString codigoBarrasItem(const TLinhaNFe& item, const TDadosMontagem& d) {
-    const QString c = item.S("COD_BARRA");
-    if (d.Empresa.S("INFORMAR_GTIN") == "S" && c != "SEM GTIN" && c != "777" && !c.trimmed().isEmpty() &&
-        gtinValidoItem(c))
-        return c;
-    return QStringLiteral("SEM GTIN");
+// A product that has a GTIN carries it in the note, whatever the company's setting; any other code
+// goes out as "SEM GTIN", which the authority accepts.
+QString codigoBarrasItem(const TLinhaNFe& item, const TDadosMontagem&) {
+    const QString c = item.S("COD_BARRA").trimmed();
+    return gtinValidoItem(c) ? c : QStringLiteral("SEM GTIN");
 }
 
 void produtoItem(fn::TProd& p, const TLinhaNFe& item, const TDadosMontagem& d) {

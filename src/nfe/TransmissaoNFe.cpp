@@ -84,8 +84,12 @@ TServicoTransmissaoNFe::TDesfecho TServicoTransmissaoNFe::desfechoDoErro(fn::TVi
 }
 
 void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TResultadoTransmissao& r) {
-    if (comp.WebServices().Retorno().cStat() != 100 && comp.WebServices().Consulta().cStat() != 100) return;
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
+    // Only an answer about this note files it as sent: the shared component keeps the last
+    // situation query, which may have been about another note.
+    const fn::TNFeConsulta& consulta = comp.WebServices().Consulta();
+    const bool consultada = consulta.cStat() == 100 && consulta.NFeChave() == nota.NumID();
+    if (comp.WebServices().Retorno().cStat() != 100 && !consultada) return;
     nota.GravarXML();
     if (comp.DANFE()) comp.NotasFiscais().ImprimirPDF();
     data::TConnection& banco = sessao_.Banco();

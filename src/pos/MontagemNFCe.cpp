@@ -5,6 +5,8 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Documentos.h"
+#include "platform/brasil/Texto.h"
 #include "platform/data/Query.h"
 
 #include <QHash>
@@ -227,15 +229,13 @@ void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& t
             fn::TProd& p = det.Prod;
             p.nItem = iNFCe(it, "ITEM");
             p.cProd = sNFCe(it, "ID_PRODUTO");
+            // A product that has a GTIN carries it, whatever the company's setting; the program's own
+            // "777" codes and codes that are no GTIN go out as "SEM GTIN", never padded into one.
             const QString barra = sNFCe(it, "COD_BARRA").trimmed();
-            if (sNFCe(e, "INFORMAR_GTIN") == "S" && barra != "SEM GTIN" && barra != "777" &&
-                !barra.isEmpty()) {
-                bool ok = false;
-                const qint64 n = barra.toLongLong(&ok);
-                p.cEAN = QString::number(ok ? n : 0).rightJustified(13, '0');
-            } else {
-                p.cEAN = QStringLiteral("SEM GTIN");
-            }
+            p.cEAN = br::EhNumerico(barra) && !barra.startsWith(QLatin1String("777")) &&
+                             br::ValidarDocGTIN(barra).isEmpty() && br::ValidarDocPrefixoGTIN(barra).isEmpty()
+                         ? barra
+                         : QStringLiteral("SEM GTIN");
             p.cEANTrib = p.cEAN;
             p.xProd = sNFCe(it, "DESCRICAO");
             p.NCM = sNFCe(it, "NCM").size() < 8 ? QStringLiteral("00000000") : sNFCe(it, "NCM");

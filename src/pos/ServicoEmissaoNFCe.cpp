@@ -178,16 +178,14 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::TransmiteNFCe(fn::TVizeNFe& comp, int
     data::TConnection& banco = sessao_.Banco();
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
     // the signed note is kept before anything leaves, so an unanswered send can be settled later;
-    // a note the schema refuses stops here and never goes offline as "unanswered"
+    // a note the schema refuses stops here and never goes offline as "unanswered". The row holds
+    // the one document its number went out with: a retry replaces an earlier attempt's.
     comp.NotasFiscais().Assinar();
     comp.NotasFiscais().Validar();
     {
         data::TTransactionGuard g(banco);
-        data::ExecStatement(
-            banco,
-            "UPDATE NFCE_MASTER SET CHAVE = :K, XML = :X WHERE CODIGO = :C AND (CHAVE IS NULL OR "
-            "TRIM(CHAVE) = '')",
-            {{"K", nota.NFe().infNFe.ID.mid(3)}, {"X", nota.XMLAssinado()}, {"C", master}});
+        data::ExecStatement(banco, "UPDATE NFCE_MASTER SET CHAVE = :K, XML = :X WHERE CODIGO = :C",
+                            {{"K", nota.NFe().infNFe.ID.mid(3)}, {"X", nota.XMLAssinado()}, {"C", master}});
         g.Commit();
     }
     progresso(75);
@@ -232,11 +230,8 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::TransmiteNFCe(fn::TVizeNFe& comp, int
     case TDesfechoNFCe::SemResposta: {
         r.Mensagens << QStringLiteral(
             "Falha na conexão com o servidor SEFAZ!\nNFCe será emitido em contingência!");
-        // the online attempt stays on disk beside the offline note that replaces it
-        try {
-            nota.GravarXML();
-        } catch (const Exception&) {
-        }
+        // The unanswered online attempt is not filed: only a document the authority holds goes
+        // to the folder of sent notes, and the offline note takes the number's place.
         TResultadoEmissaoNFCe off = EmiteNFCeOffline(comp, venda);
         off.Mensagens = r.Mensagens + off.Mensagens;
         return off;
@@ -266,10 +261,18 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCe(fn::TVizeNFe& comp, int ven
     progresso(25);
     comp.NotasFiscais().Clear();
     comp.Configuracoes().Geral().SetModeloDF(fn::moNFCe);
+    TServicoNFCe nfce(sessao_);
+    // A note already issued offline keeps its number with that document: it is sent as issued,
+    // never replaced by a second, online document of the same number.
+    const QVariantMap m = nfce.Master(nfce.MasterDaVenda(venda));
+    const QString chave = m.value("CHAVE").toString().trimmed();
     const int master = preparaLinhas(venda, r);
     progresso(50);
-    TServicoNFCe nfce(sessao_);
-    nfce.PreencheNFCe(comp, master, QStringLiteral("ON"), Agora);
+    if (chave.size() == 44 && chave.at(34) == u'9')
+        nfce.PreencheNFCe(comp, master, QStringLiteral("OFF"),
+                          QDateTime(m.value("DATA_EMISSAO").toDate(), m.value("HORA_EMISSAO").toTime()));
+    else
+        nfce.PreencheNFCe(comp, master, QStringLiteral("ON"), Agora);
     return TransmiteNFCe(comp, venda, master);
 }
 
@@ -288,13 +291,14 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeOffline(fn::TVizeNFe& comp, 
     comp.NotasFiscais().Assinar();
     progresso(75);
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
-    nfce.GravaNFCeOffline(venda, nota.NFe().infNFe.ID.mid(3), nota.XMLAssinado());
     r.Situacao = QStringLiteral("O");
+    // A document the rules refuse is not issued: it is not stored as the number's offline note.
     const QString erros = ValidaRegrasNFCe(comp);
     if (!erros.isEmpty()) {
         r.Mensagens << erros;
         return r;
     }
+    nfce.GravaNFCeOffline(venda, nota.NFe().infNFe.ID.mid(3), nota.XMLAssinado());
     finalizaVenda(venda, master);
     progresso(100);
     r.Finalizou = true;

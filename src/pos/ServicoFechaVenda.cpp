@@ -3,6 +3,7 @@
 
 #include "platform/brasil/Documentos.h"
 #include "platform/data/Connection.h"
+#include "platform/data/DescricaoColunas.h"
 #include "platform/data/Query.h"
 
 #include <QDate>
@@ -127,10 +128,38 @@ void TServicoFechaVenda::ZeraPagamentos(int venda) {
 }
 
 void TServicoFechaVenda::LancaValor(int linha, double valor) {
+    const QLocale reais(QLocale::Portuguese, QLocale::Brazil);
+    if (valor < 0) throw EFechamentoVenda(QStringLiteral("Valor do pagamento não pode ser negativo!"));
+    // the smaller of what the column holds and what a fiscal note's totals carry (13 digits)
+    const double coluna =
+        data::MaiorValorColuna(sessao_.Banco(), QStringLiteral("VENDAS_FPG"), QStringLiteral("VALOR"));
+    const double maior = coluna > 0 ? std::min(coluna, kMaiorPagamento) : kMaiorPagamento;
+    if (valor > maior + 0.005)
+        throw EFechamentoVenda(
+            QStringLiteral("Valor do pagamento passa do limite (R$ %1)!").arg(reais.toString(maior, 'f', 2)));
     data::TTransactionGuard t(sessao_.Banco());
     data::ExecStatement(sessao_.Banco(), "UPDATE VENDAS_FPG SET VALOR=:V, TOTAL=:V WHERE CODIGO=:C",
                         {{"V", ArredondaFechamento(valor)}, {"C", linha}});
     t.Commit();
+}
+
+QString TServicoFechaVenda::PerguntaValor(int linha, double valor) const {
+    data::TConnection& banco = sessao_.Banco();
+    QSqlQuery l =
+        consultaFecha(banco, "SELECT VENDAS_MASTER, TIPO FROM VENDAS_FPG WHERE CODIGO=:C", {{"C", linha}});
+    if (!l.next() || l.value(1).toString() != QLatin1String("D")) return {};
+    const int venda = l.value(0).toInt();
+    const double total =
+        numFecha(banco, "SELECT COALESCE(TOTAL,0) FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}});
+    const double outras =
+        numFecha(banco, "SELECT COALESCE(SUM(VALOR),0) FROM VENDAS_FPG WHERE VENDAS_MASTER=:V AND CODIGO<>:C",
+                 {{"V", venda}, {"C", linha}});
+    const double troco = ArredondaFechamento(valor + outras - total);
+    if (troco <= kTrocoAlto) return {};
+    const QLocale reais(QLocale::Portuguese, QLocale::Brazil);
+    return QStringLiteral(
+               "Valor em dinheiro de R$ %1 para uma venda de R$ %2 dá troco de R$ %3.\r\nConfirma o valor?")
+        .arg(reais.toString(valor, 'f', 2), reais.toString(total, 'f', 2), reais.toString(troco, 'f', 2));
 }
 
 int TServicoFechaVenda::LinhaDoAtalho(int venda, const QString& letra) const {
@@ -211,17 +240,32 @@ void TServicoFechaVenda::ConferePagamento(int venda) {
 
 void TServicoFechaVenda::GravaTrocoDinheiro(int venda) {
     data::TConnection& banco = sessao_.Banco();
-    const double troco =
-        numFecha(banco, "SELECT COALESCE(TROCO,0) FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}});
-    if (troco <= 0) return;
-    const QVariant linha = data::ExecScalar(banco,
-                                            "select first 1 vf.codigo from vendas_fpg vf where vf.tipo='D'  "
-                                            "and vf.valor>0 and vf.vendas_master=:venda",
-                                            {{"venda", venda}});
-    if (linha.isNull()) return;
+    qint64 troco = qRound64(
+        numFecha(banco, "SELECT COALESCE(TROCO,0) FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}}) * 100);
     data::TTransactionGuard g(banco);
-    data::ExecStatement(banco, "update vendas_fpg set troco=:troco where codigo=:codigo",
-                        {{"troco", troco}, {"codigo", linha}});
+    // A line's TOTAL is the money that stayed: what was handed over less the change given back.
+    // An earlier attempt's change is cleared first, so the sums of the closing never count it.
+    data::ExecStatement(banco,
+                        "update vendas_fpg set troco=0, total=valor where vendas_master=:venda and "
+                        "coalesce(troco,0)<>0",
+                        {{"venda", venda}});
+    if (troco > 0) {
+        QSqlQuery q = consultaFecha(banco,
+                                    "select vf.codigo, vf.valor from vendas_fpg vf where vf.tipo='D' and "
+                                    "vf.valor>0 and vf.vendas_master=:venda order by vf.codigo",
+                                    {{"venda", venda}});
+        QList<QPair<QVariant, qint64>> linhas;
+        while (q.next())
+            linhas.append({q.value(0), qRound64(q.value(1).toDouble() * 100)});
+        // The change comes out of the cash lines in order; one line holds it unless it is smaller.
+        for (int i = 0; i < linhas.size() && troco > 0; ++i) {
+            const qint64 parte = i + 1 == linhas.size() ? troco : std::min(troco, linhas[i].second);
+            data::ExecStatement(banco,
+                                "update vendas_fpg set troco=:troco, total=valor-:troco where codigo=:codigo",
+                                {{"troco", double(parte) / 100.0}, {"codigo", linhas[i].first}});
+            troco -= parte;
+        }
+    }
     g.Commit();
 }
 

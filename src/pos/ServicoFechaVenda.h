@@ -92,8 +92,14 @@ public:
     void ZeraPagamentos(int venda);
     // The letter of a line by its position (0-based): A, B..U, W, X, Y, Z, then none.
     static QString LetraLinha(int posicao);
-    // Sets a line's value (its TOTAL follows).
+    // Sets a line's value (its TOTAL follows). A value below zero or above what the line's
+    // column holds is refused with EFechamentoVenda and nothing is written.
     void LancaValor(int linha, double valor);
+    // The question to ask before a cash value that would give back more than kTrocoAlto of
+    // change (an extra zero typed, most often); empty when nothing needs asking.
+    QString PerguntaValor(int linha, double valor) const;
+    static constexpr double kTrocoAlto = 1000.00;
+    static constexpr double kMaiorPagamento = 9999999999999.99;
     // The line of the form whose shortcut is this letter; 0 when none.
     int LinhaDoAtalho(int venda, const QString& letra) const;
     TTotaisPagamento Totais(int venda) const;

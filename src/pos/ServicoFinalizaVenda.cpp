@@ -2,8 +2,10 @@
 
 #include "core/ServicoCaixa.h"
 #include "platform/data/Connection.h"
+#include "registers/produtos/ServicoEstoque.h"
 
 #include <QLocale>
+#include <QSqlQuery>
 #include <cmath>
 
 namespace qelt::pos {
@@ -64,9 +66,39 @@ void TServicoFinalizaVenda::finaliza(int venda, const QString& sql, const QVaria
         // The paid lines of a finished sale are what the till's closing summary counts.
         data::ExecStatement(banco, "UPDATE VENDAS_FPG SET SITUACAO='F' WHERE VENDAS_MASTER=:V AND VALOR>0",
                             {{"V", venda}});
+        baixaEstoque(venda);
         g.Commit();
     }
     LancaMovimentoCaixa(venda);
+}
+
+void TServicoFinalizaVenda::baixaEstoque(int venda) {
+    data::TConnection& banco = sessao_.Banco();
+    // A sale rung up without taking stock (the 2.0 screen, or one whose stock was given back)
+    // takes it when it is finished; the flag makes a second finish or a reversal see it once.
+    if (data::ExecStatement(banco,
+                            "UPDATE VENDAS_MASTER SET ESTOQUE_BAIXADO = 'S' WHERE CODIGO = :V AND "
+                            "ESTOQUE_BAIXADO = 'N'",
+                            {{"V", venda}}) == 0)
+        return;
+    QSqlQuery q =
+        data::ExecQuery(banco,
+                        "SELECT ID_PRODUTO, QTD, FK_GRADE FROM VENDAS_DETALHE WHERE FKVENDA = :V AND "
+                        "COALESCE(OS, '') <> 'S' AND COALESCE(SITUACAO, '') <> 'C' ORDER BY ITEM, CODIGO",
+                        {{"V", venda}});
+    struct Linha {
+        int Produto, Grade;
+        double Qtd;
+    };
+    QList<Linha> linhas;
+    while (q.next())
+        linhas.append({q.value(0).toInt(), q.value(2).toInt(), q.value(1).toDouble()});
+    registers::TServicoEstoque estoque(sessao_);
+    for (const Linha& l : linhas) {
+        estoque.AtualizaEstoque(l.Produto, l.Qtd, 0, "S", "R");
+        estoque.AtualizaGrade(l.Produto, l.Grade, l.Qtd, "S", 0);
+        estoque.AtualizaComposicao(l.Produto, l.Qtd, 0, "S", "R");
+    }
 }
 
 int TServicoFinalizaVenda::loteDaVenda(int venda) const {

@@ -67,6 +67,7 @@ public:
 
 private:
     void finaliza(int venda, const QString& sql, const QVariantMap& params);
+    void baixaEstoque(int venda);
     int loteDaVenda(int venda) const;
     core::TSessao sessao_;
     int lote_;

@@ -197,6 +197,54 @@ TEST_F(NFCeDocumentosTest, RefusalsAndAnNcmWithoutIbptRow) {
     EXPECT_EQ(Master(r.Nota, "SITUACAO").toString(), "G");
 }
 
+// An order reaches a batch note only with its live items, and only while it is neither cancelled
+// nor covered by an NFC-e of its own; one that got its own note after it was listed stops the batch.
+TEST_F(NFCeDocumentosTest, OrdersCancelledOrWithTheirOwnNoteAreRefusedAndCancelledItemsStayOut) {
+    const int viva = Venda({{20, 1, 10.0, 0}, {21, 2, 1.5, 0}}, {{2, 13.0}});
+    Exec("UPDATE VENDAS_DETALHE SET SITUACAO = 'C' WHERE FKVENDA = :V AND ID_PRODUTO = 21", {{"V", viva}});
+    const int cancelada = Venda({{20, 1, 10.0, 0}}, {{2, 10.0}});
+    Exec("UPDATE VENDAS_MASTER SET SITUACAO = 'C' WHERE CODIGO = :V", {{"V", cancelada}});
+    const int comNota = Venda({{20, 1, 10.0, 0}}, {{2, 10.0}});
+    ASSERT_TRUE(Emissao().EmiteNFCeOffline(comp, comNota).Finalizou);
+    const int numeroDela =
+        Sql("SELECT NUMERO FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", comNota}}).toInt();
+
+    auto lote = Lote();
+    const std::pair<int, QString> recusas[] = {
+        {cancelada, QStringLiteral("Pedido %1 está cancelado e não pode gerar NFC-e!").arg(cancelada)},
+        {comNota, QStringLiteral("Pedido %1: já existe NFC-e gerada para esta venda!\r\nNFC-e número %2")
+                      .arg(comNota)
+                      .arg(numeroDela)}};
+    for (const auto& [pedido, mensagem] : recusas) {
+        try {
+            lote.AdicionaPedido(QString::number(pedido));
+            ADD_FAILURE() << pedido;
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), mensagem);
+        }
+    }
+    EXPECT_TRUE(lote.Documentos().isEmpty());
+
+    // listed while it had no note, issued on its own before the batch: the batch stops, no note
+    const int depois = Venda({{21, 1, 1.5, 0}}, {{2, 1.5}});
+    lote.AdicionaPedido(QString::number(viva));
+    lote.AdicionaPedido(QString::number(depois));
+    ASSERT_TRUE(Emissao().EmiteNFCeOffline(comp, depois).Finalizou);
+    const int notas = Sql("SELECT COUNT(*) FROM NFCE_MASTER").toInt();
+    const auto recusado = lote.TransmiteLote();
+    EXPECT_EQ(recusado.Nota, 0);
+    ASSERT_EQ(recusado.Mensagens.size(), 1);
+    EXPECT_TRUE(recusado.Mensagens[0].startsWith(QStringLiteral("Pedido %1: já existe NFC-e").arg(depois)));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_MASTER").toInt(), notas);
+
+    lote.LimpaDocumentos();
+    lote.AdicionaPedido(QString::number(viva));
+    const auto r = lote.TransmiteLote();
+    ASSERT_NE(r.Nota, 0);
+    EXPECT_EQ(Linhas(r.Nota, "ITEM, ID_PRODUTO"), QStringList{"1|20"});
+    EXPECT_DOUBLE_EQ(Master(r.Nota, "TOTAL").toDouble(), 10.0);
+}
+
 TEST_F(NFCeDocumentosTest, RecalculationRederivesLinesWithoutTouchingTheProductRegister) {
     Exec("UPDATE PRODUTO SET CEST = '1234567' WHERE CODIGO = 20");
     Exec("UPDATE PRODUTO SET CEST = '123', NCM = '1905' WHERE CODIGO = 21");

@@ -4,6 +4,8 @@
 
 #include "platform/data/Query.h"
 
+#include <QDirIterator>
+
 using namespace qelt;
 using nfce_teste::FalhaXml;
 
@@ -88,6 +90,47 @@ TEST_F(ReenvioNFCeTest, AuthorisedOrVoidedNotesAreNotResentAndAnAllNotesRunStays
     EXPECT_TRUE(r[1].Mensagens.isEmpty());
     EXPECT_EQ(Coluna(gravada, "SITUACAO").toString(), "T");
     EXPECT_EQ(aut.Pedidos("nfeAutorizacaoLote").size(), 1);
+}
+
+// A sale whose note the authority refused keeps its number for its own retry; the list does not
+// send that attempt on its own, the next sale takes the next number, and the retry leaves one
+// stored document and one filed XML for the number.
+TEST_F(ReenvioNFCeTest, RefusedNoteKeepsItsNumberForTheSaleAndIsNotSentByTheList) {
+    comp.Configuracoes().Arquivos().Salvar = false; // as the program configures it: no copy on signing
+    Roteiro(778);
+    const int recusada = VendaSimples();
+    auto e = Emissao();
+    EXPECT_EQ(e.EmiteNFCe(comp, recusada).Situacao, "O");
+    const int nota = Sql("SELECT CODIGO FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", recusada}}).toInt();
+    EXPECT_EQ(Coluna(nota, "NUMERO").toInt(), 1);
+
+    const auto todas = Reenvio().ReenviaTodas(comp, {nota});
+    ASSERT_EQ(todas.size(), 1);
+    EXPECT_FALSE(todas[0].Enviada);
+    EXPECT_EQ(
+        todas[0].Mensagens.value(0),
+        "NFC-e nº 1 não enviada: a venda " + QString::number(recusada) +
+            " não foi concluída com esta nota. Conclua a venda pela tela de venda ou inutilize o número.");
+    EXPECT_EQ(aut.Pedidos("nfeAutorizacaoLote").size(), 1);
+
+    Roteiro(100);
+    const int seguinte = VendaSimples();
+    EXPECT_EQ(e.EmiteNFCe(comp, seguinte).Situacao, "T");
+    EXPECT_EQ(Sql("SELECT NUMERO FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", seguinte}}).toInt(), 2);
+
+    EXPECT_EQ(e.EmiteNFCe(comp, recusada).Situacao, "T");
+    EXPECT_EQ(Coluna(nota, "NUMERO").toInt(), 1);
+    const QString chave = Coluna(nota, "CHAVE").toString();
+    EXPECT_EQ(nfce::ChaveDoXmlNFCe(Coluna(nota, "XML").toString()), chave);
+    EXPECT_TRUE(aut.Pedidos("nfeAutorizacaoLote").last().dados.contains(chave.toLatin1()));
+    QStringList numero1;
+    QDirIterator it(pasta.filePath("notas"), {"*.xml"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = QFileInfo(it.next()).fileName();
+        if (f.mid(25, 9).toInt() == 1) numero1 << f;
+    }
+    ASSERT_EQ(numero1.size(), 1) << numero1.join(u' ').toStdString();
+    EXPECT_TRUE(numero1[0].startsWith(chave));
 }
 
 TEST(ChaveDuplicidadeNFCe, KeyFromTheQueryReasonElseFromTheSendReason) {

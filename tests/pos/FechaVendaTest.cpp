@@ -130,6 +130,41 @@ TEST_F(FechaVenda, ConferePagamentoRecusaOuGravaDinheiroETroco) {
     EXPECT_EQ(N("SELECT SUM(TROCO) FROM VENDAS_FPG WHERE VENDAS_MASTER=2 AND VALOR>0"), 30);
 }
 
+// A cash value that gives back more than R$ 1.000,00 asks first; a value the column cannot hold,
+// or below zero, is refused and nothing is written.
+TEST_F(FechaVenda, ValorDoPagamentoPerguntaOuRecusa) {
+    linha(1, 5, "D", 0);
+    linha(1, 2, "C", 30);
+    const int dinheiro = Sql("SELECT MIN(CODIGO) FROM VENDAS_FPG WHERE VENDAS_MASTER=1 AND TIPO='D'").toInt();
+    const int cartao = Sql("SELECT MIN(CODIGO) FROM VENDAS_FPG WHERE VENDAS_MASTER=1 AND TIPO='C'").toInt();
+    const struct {
+        int linha;
+        double valor;
+        QString pergunta;
+    } casos[] = {
+        {dinheiro, 1070, {}}, // change of 1.000,00
+        {dinheiro, 99999999999.00,
+         QStringLiteral(
+             "Valor em dinheiro de R$ 99.999.999.999,00 para uma venda de R$ 100,00 dá troco de R$ "
+             "99.999.999.929,00.\r\nConfirma o valor?")},
+        {cartao, 5000, {}}, // no change on a card
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(F().PerguntaValor(c.linha, c.valor), c.pergunta) << c.valor;
+
+    for (const auto& [valor, texto] :
+         {std::pair{1e14, QStringLiteral("Valor do pagamento passa do limite (R$ 9.999.999.999.999,99)!")},
+          std::pair{-5.0, QStringLiteral("Valor do pagamento não pode ser negativo!")}}) {
+        try {
+            F().LancaValor(dinheiro, valor);
+            ADD_FAILURE() << valor;
+        } catch (const EFechamentoVenda& e) {
+            EXPECT_EQ(e.Message(), texto);
+        }
+    }
+    EXPECT_EQ(N(QStringLiteral("SELECT VALOR FROM VENDAS_FPG WHERE CODIGO=%1").arg(dinheiro)), 0);
+}
+
 TEST_F(FechaVenda, RateioFechaComOsTotaisDosItens) {
     struct Caso {
         QList<double> itens;

@@ -1,6 +1,8 @@
 #include "VendaFixture.h"
+#include "pos/ServicoComandosVenda.h"
 #include "pos/ServicoFinalizaVenda.h"
 #include "pos/ServicoResumoCaixa.h"
+#include "pos/ServicoVendaPDV2.h"
 
 #include <QDate>
 
@@ -161,6 +163,36 @@ TEST_F(FinalizaVenda, ComprovanteDeCreditoSoComLinhaDeCredito) {
                            "</corte>"}));
     Exec("UPDATE PESSOA SET CREDITO=5 WHERE CODIGO=2");
     EXPECT_EQ(F().ComprovanteCredito(1, agora)[11], QString::fromUtf8("Total Crédito Atual..: 05,00"));
+}
+
+// The 2.0 screen rings up without stock; finishing the sale takes it, once, and a cancel gives
+// it back. The classic screen took it at entry, so finishing moves nothing more.
+TEST_F(FinalizaVenda, VendaDaTela20BaixaEstoqueAoFinalizar) {
+    pos::TNovaVenda nova;
+    nova.Caixa = 3;
+    nova.Lote = 41;
+    pos::TServicoVenda pdv2 = Servico(pos::TServicoVendaPDV2::Politica());
+    const int v20 = pdv2.InsereVenda(nova);
+    Adiciona(pdv2, v20, "7891000000101", 2);
+    Adiciona(pdv2, v20, "7891000000132", 1); // kit: 2 x ARROZ and 1 x FEIJAO
+    Adiciona(pdv2, v20, "7891000000149", 1, 141);
+    EXPECT_EQ(Estoque(10), 20);
+    F().FinalizaVenda(v20, "N");
+    EXPECT_EQ(Estoque(10), 16);
+    EXPECT_EQ(Estoque(11), 1);
+    EXPECT_EQ(N("SELECT QTD FROM PRODUTO_GRADE WHERE CODIGO = 141"), 4);
+    F().FinalizaVendaNFCe(v20, "S", 12); // the note after the sale: no second move
+    EXPECT_EQ(Estoque(10), 16);
+    pos::TServicoComandosVenda(sessao).EncerraVenda(v20, pos::TDestinoVenda::Cancelada);
+    EXPECT_EQ(Estoque(10), 20);
+    EXPECT_EQ(Estoque(11), 2);
+
+    pos::TServicoVenda classica = Servico();
+    const int vc = classica.InsereVenda(nova);
+    Adiciona(classica, vc, "7891000000101", 2);
+    EXPECT_EQ(Estoque(10), 18);
+    F().FinalizaVenda(vc, "N");
+    EXPECT_EQ(Estoque(10), 18);
 }
 
 } // namespace

@@ -73,7 +73,8 @@ TEST_F(NFCeEmissaoTest, DocumentoDaVendaEmContingencia) {
     EXPECT_EQ(Tag(xml, "xNome").isEmpty(), false);
     EXPECT_TRUE(xml.contains("<CST>60</CST>"));
     EXPECT_TRUE(xml.contains("<orig>7</orig>"));
-    EXPECT_EQ(Tags(xml, "cEAN"), (QStringList{"SEM GTIN", "SEM GTIN", "SEM GTIN"}));
+    // the product's registered GTIN goes out even with the company's "Informar GTIN" off
+    EXPECT_EQ(Tags(xml, "cEAN"), (QStringList{"7891000100103", "SEM GTIN", "SEM GTIN"}));
     // nothing was sent
     EXPECT_TRUE(aut.Pedidos().isEmpty());
 }
@@ -151,6 +152,7 @@ TEST_F(NFCeEmissaoTest, AutorizadaGuardaXmlMoveEstoqueFiscalEFinaliza) {
 TEST_F(NFCeEmissaoTest, SemRespostaViraContingenciaComOMesmoNumero) {
     fiscal::nfe::TVizeNFe semServidor;
     Configura(semServidor, true);
+    semServidor.Configuracoes().Arquivos().Salvar = false; // as the program configures it
     const int venda = VendaSimples();
     auto e = Emissao();
     const auto r = e.EmiteNFCe(semServidor, venda);
@@ -161,14 +163,9 @@ TEST_F(NFCeEmissaoTest, SemRespostaViraContingenciaComOMesmoNumero) {
     EXPECT_EQ(SituacaoVenda(venda), "FS");
     EXPECT_EQ(Sql("SELECT NUMERO FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toInt(), 1);
     ConfereNota(venda, u'9');
-    // the online attempt's signed note stays on disk beside the offline one
-    QDirIterator it(pasta.path(), {"*.xml"}, QDir::Files, QDirIterator::Subdirectories);
-    QStringList online;
-    while (it.hasNext()) {
-        const QString f = it.next();
-        if (QFileInfo(f).fileName().mid(34, 1) == "1") online << f;
-    }
-    EXPECT_FALSE(online.isEmpty());
+    // neither the unanswered online attempt nor the unsent offline note is filed as sent
+    QDirIterator it(pasta.filePath("notas"), {"*.xml"}, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_FALSE(it.hasNext()) << it.next().toStdString();
 }
 
 TEST_F(NFCeEmissaoTest, ParadasAntesDoDocumento) {
@@ -208,4 +205,8 @@ TEST_F(NFCeEmissaoTest, RegrasRecusadasMantemAVendaAberta) {
         QRegularExpression("\r\n\rTempo: \\d\\d:\\d\\d:\\d\\d:\\d{3}$").match(r.Mensagens[0]).hasMatch());
     EXPECT_EQ(Situacao(venda), "O");
     EXPECT_EQ(SituacaoVenda(venda), "A-");
+    // the refused document was not issued: no offline note holds the number
+    EXPECT_EQ(
+        Sql("SELECT COALESCE(CHAVE, '') FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString(),
+        "");
 }

@@ -1,4 +1,6 @@
 #include "VendaFixture.h"
+#include "pos/ServicoFechaVenda.h"
+#include "pos/ServicoFinalizaVenda.h"
 #include "pos/ServicoResumoCaixa.h"
 
 using namespace qelt;
@@ -115,6 +117,41 @@ TEST_F(ResumoCaixa, TheTillCloseStoresEverythingOrNothing) {
     EXPECT_EQ(N("SELECT COUNT(*) FROM RESUMO_CAIXA WHERE FLAG = 'A'"), 5.0);
     EXPECT_EQ(N("SELECT COUNT(*) FROM CAIXA WHERE FKVENDA = 77"), 0.0);
     EXPECT_EQ(N("SELECT COUNT(*) FROM CAIXA WHERE RLOTE = 7"), 1.0);
+}
+
+// A sale of 154,95 paid with 170,00 in cash gives 15,05 back: the drawer, the closing and its
+// cash-book entry hold 154,95 of it. A second conclusion without change clears the first one's.
+TEST_F(ResumoCaixa, OTrocoDevolvidoNaoContaComoDinheiroRecebido) {
+    Exec("INSERT INTO VENDAS_MASTER (CODIGO, FK_USUARIO, LOTE, SITUACAO, TOTAL, SUBTOTAL) VALUES (2, 1, 7, "
+         "'A', 154.95, 154.95)");
+    pos::TServicoFechaVenda f(sessao);
+    Exec(
+        "INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL, TROCO, FEZ_TEF) VALUES "
+        "(10, 2, 5, 'D', 0, 0, 0, 'N')");
+    const int dinheiro = 10;
+    f.LancaValor(dinheiro, 160);
+    f.ConferePagamento(2);
+    f.LancaValor(dinheiro, 154.95);
+    f.ConferePagamento(2);
+    EXPECT_DOUBLE_EQ(
+        N(QStringLiteral("SELECT TROCO * 1000 + TOTAL FROM VENDAS_FPG WHERE CODIGO = %1").arg(dinheiro)),
+        154.95);
+    f.LancaValor(dinheiro, 170);
+    f.ConferePagamento(2);
+    EXPECT_DOUBLE_EQ(N("SELECT TROCO FROM VENDAS_MASTER WHERE CODIGO = 2"), 15.05);
+    // The line's TOTAL, which the sales reports sum, is what stayed in the drawer.
+    EXPECT_DOUBLE_EQ(N("SELECT TOTAL FROM VENDAS_FPG WHERE CODIGO = 10"), 154.95);
+    pos::TServicoFinalizaVenda(sessao, 7).FinalizaVenda(2, "N");
+
+    TServicoResumoCaixa r = Resumo();
+    double vendasDinheiro = 0;
+    for (const auto& l : r.Linhas())
+        if (l.Historico == "DINHEIRO") vendasDinheiro = l.Entrada;
+    EXPECT_DOUBLE_EQ(vendasDinheiro, 200 + 154.95);
+    r.Finaliza({474.95, 0, 0, 80, 0}, 3, "CAIXA 3", "ANA");
+    EXPECT_DOUBLE_EQ(r.Esperado().Dinheiro, 320 + 154.95);
+    EXPECT_DOUBLE_EQ(N("SELECT ENTRADA FROM CAIXA WHERE RLOTE = 7"), 474.95);
+    EXPECT_DOUBLE_EQ(N("SELECT RVALOR_FECHAMENTO FROM CAIXA WHERE RLOTE = 7"), 474.95);
 }
 
 } // namespace

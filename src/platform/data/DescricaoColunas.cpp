@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlResult>
+#include <cmath>
 #include <ibase.h>
 #include <optional>
 
@@ -136,6 +137,12 @@ const QHash<QString, TDecimalInfo>& DecimaisDaTabela(TConnection& conn, const QS
 }
 
 } // namespace
+
+double MaiorValorColuna(TConnection& conn, const QString& tabela, const QString& coluna) {
+    const TDecimalInfo c = DecimaisDaTabela(conn, tabela.toUpper()).value(coluna.toUpper());
+    if (c.Precision <= 0 || c.Scale > 0 || c.Precision + c.Scale <= 0) return 0;
+    return std::pow(10.0, c.Precision + c.Scale) - std::pow(10.0, c.Scale);
+}
 
 void CarregaMetadados(TConnection& conn, const QStringList& tabelas) {
     QStringList faltam;

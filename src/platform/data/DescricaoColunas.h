@@ -21,6 +21,10 @@ bool DescreveColunasCliente(const QSqlQuery& cursor, TConnection& conn, QVector<
 // Tables already known are skipped; a failure leaves the lookups to be made one by one.
 void CarregaMetadados(TConnection& conn, const QStringList& tabelas);
 
+// The largest amount an exact numeric column holds (its precision and scale in the catalogue,
+// e.g. 9999999999999.99 for NUMERIC(15,2)); 0 when the column is no exact numeric or unknown.
+double MaiorValorColuna(TConnection& conn, const QString& tabela, const QString& coluna);
+
 // The driver's own description, as record() gives it (the reference of the above).
 QVector<TColumnInfo> DescreveColunasRegistro(const QSqlRecord& rec);
 

@@ -8,8 +8,8 @@
 #include "pos/screens/DialogosLancaVenda.h"
 #include "pos/screens/FrmDescAcres.h"
 #include "pos/screens/FrmInsereCPF.h"
-#include "pos/screens/TelaVenda.h"
 #include "pos/screens/ImpressaoFechaVenda.h"
+#include "pos/screens/TelaVenda.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -334,7 +334,13 @@ int TfrmFechaVenda::linhaAtual() const {
 
 void TfrmFechaVenda::EditaValor(int linha, double valor) {
     if (linha < 0 || linha >= linhas_.size()) return;
-    servico_.LancaValor(linhas_[linha].Codigo, valor);
+    const QString pergunta = servico_.PerguntaValor(linhas_[linha].Codigo, valor);
+    if (!pergunta.isEmpty() && !ui::AskYesNo(pergunta)) return carregaLinhas();
+    try {
+        servico_.LancaValor(linhas_[linha].Codigo, valor);
+    } catch (const EFechamentoVenda& e) {
+        ui::ShowError(e.Message());
+    }
     carregaLinhas();
 }
 

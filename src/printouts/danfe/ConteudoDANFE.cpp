@@ -232,11 +232,17 @@ void MontarAdicionaisDANFE(const TNFe& n, TConteudoDANFE& c) {
     if (!n.InfAdic.infCpl.isEmpty()) partes << n.InfAdic.infCpl;
     for (int i = 0; i < n.InfAdic.obsCont.Count(); ++i)
         partes << n.InfAdic.obsCont[i].xCampo + ": " + n.InfAdic.obsCont[i].xTexto;
-    if (c.vTribFed + c.vTribEst + c.vTribMun > 0)
+    if (c.vTribFed + c.vTribEst + c.vTribMun > 0) {
+        // The line adds up to the document's vTotTrib: what the stored federal amount leaves out
+        // (the federal tax of imported goods is kept apart in the rows) is federal as well.
+        double federal = c.vTribFed;
+        const double outros = c.vTribEst + c.vTribMun;
+        if (c.vTotTrib > 0 && c.vTotTrib >= outros && std::abs(c.vTotTrib - federal - outros) >= 0.005)
+            federal = c.vTotTrib - outros;
         c.TextoTributos = "Tributos Totais Incidentes (Lei Federal 12.741/2012): Federal R$ " +
-                          FormatarValorDANFE(c.vTribFed) + " Estadual R$ " + FormatarValorDANFE(c.vTribEst) +
+                          FormatarValorDANFE(federal) + " Estadual R$ " + FormatarValorDANFE(c.vTribEst) +
                           " Municipal R$ " + FormatarValorDANFE(c.vTribMun);
-    else if (c.vTotTrib > 0)
+    } else if (c.vTotTrib > 0)
         c.TextoTributos =
             "Tributos Totais Incidentes (Lei Federal 12.741/2012): R$ " + FormatarValorDANFE(c.vTotTrib);
     c.InformacoesComplementares = partes.join(u"; ");

@@ -3,6 +3,8 @@
 #include "platform/Exception.h"
 #include "platform/brasil/Arredondamento.h"
 
+#include <algorithm>
+
 namespace qelt::registers {
 
 double R(double x) {
@@ -15,11 +17,25 @@ void SaiuPrecoCompra(TPrecos& p) {
 
 void SaiuMargem(TPrecos& p) {
     p.PR_VENDA = R(p.PR_CUSTO2 + p.PR_CUSTO2 * p.MARGEM / 100);
+    p.VendaDigitada = false;
 }
+
+namespace {
+
+// A new cost moves the price by the margin, unless the price was typed: then the margin follows.
+void custoMudou(TPrecos& p) {
+    if (p.VendaDigitada && p.PR_VENDA > 0) {
+        if (p.PR_CUSTO2 > 0) p.MARGEM = std::max(0.0, p.PR_VENDA * 100 / p.PR_CUSTO2 - 100);
+        return;
+    }
+    SaiuMargem(p);
+}
+
+} // namespace
 
 void SaiuPercentualCusto(TPrecos& p) {
     SaiuPrecoCompra(p);
-    SaiuMargem(p);
+    custoMudou(p);
 }
 
 void SaiuPrecoCusto(TPrecos& p) {
@@ -27,7 +43,7 @@ void SaiuPrecoCusto(TPrecos& p) {
         p.PERC_CUSTO = R(p.PR_CUSTO2 * 100 / p.PR_CUSTO - 100);
         if (p.PERC_CUSTO < 0) p.PERC_CUSTO = 0;
     }
-    SaiuMargem(p);
+    custoMudou(p);
 }
 
 void SaiuPrecoVenda(TPrecos& p) {

@@ -18,6 +18,9 @@ struct TPrecos {
     double PR_CUSTO2 = 0;  // cost price
     double MARGEM = 0;     // profit margin over the cost price (four decimals kept)
     double PR_VENDA = 0;   // sale price
+    // The sale price was typed by hand while editing: a change of cost keeps it and moves the
+    // margin instead; only a margin typed afterwards sets a new price.
+    bool VendaDigitada = false;
 };
 
 // What leaving each price edit recomputes.

@@ -1,6 +1,9 @@
 #include "registers/produtos/ServicoProduto.h"
 
+#include "platform/data/DescricaoColunas.h"
+
 #include <QDate>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -261,11 +264,38 @@ std::optional<core::TCampoFaltando> TServicoProduto::Conferir(data::TDataSet& p,
         return core::TCampoFaltando{"DESCRICAO", QStringLiteral("Digite DESCRIÇÃO!")};
     if (p.FieldByName("PR_VENDA").AsFloat() == 0)
         return core::TCampoFaltando{"PR_VENDA", QStringLiteral("Digite o PREÇO DE VENDA!")};
+    // an amount the column cannot hold would fail the save, or worse, be cut
+    static const std::pair<const char*, const char*> precos[] = {{"PR_VENDA", "PREÇO DE VENDA"},
+                                                                 {"PR_CUSTO", "PREÇO DE COMPRA"},
+                                                                 {"PR_CUSTO2", "PREÇO DE CUSTO"},
+                                                                 {"PR_VENDA_PRAZO", "PREÇO A PRAZO"},
+                                                                 {"PRECO_ATACADO", "PREÇO DE ATACADO"}};
+    const QLocale reais(QLocale::Portuguese, QLocale::Brazil);
+    for (const auto& [coluna, nome] : precos) {
+        const double valor = p.FieldByName(QLatin1String(coluna)).AsFloat();
+        if (valor < 0)
+            return core::TCampoFaltando{
+                coluna, QStringLiteral("O %1 não pode ser negativo!").arg(QString::fromUtf8(nome))};
+        // the smaller of what the column holds and the unit value a fiscal note carries
+        const double doCampo = data::MaiorValorColuna(sessao_.Banco(), QStringLiteral("PRODUTO"), coluna);
+        const double maior = doCampo > 0 ? std::min(doCampo, kMaiorPreco) : kMaiorPreco;
+        if (valor > maior + 0.005)
+            return core::TCampoFaltando{coluna,
+                                        QStringLiteral("O %1 passa do limite do cadastro (R$ %2)!")
+                                            .arg(QString::fromUtf8(nome), reais.toString(maior, 'f', 2))};
+    }
     if (conferePrazo && config_.TabelaPreco && p.FieldByName("PR_VENDA_PRAZO").AsFloat() == 0)
         return core::TCampoFaltando{"PR_VENDA", QStringLiteral("Digite o PREÇO DE VENDA A PRAZO!")};
     if (p.FieldByName("UNIDADE").AsString().trimmed().isEmpty())
         return core::TCampoFaltando{"UNIDADE", QStringLiteral("Digite a UNIDADE!")};
     return std::nullopt;
+}
+
+QString TServicoProduto::PerguntaPreco(const data::TDataSet& p) {
+    const double venda = p.FieldByName("PR_VENDA").AsFloat();
+    if (venda <= kPrecoAlto) return {};
+    return QStringLiteral("O PREÇO DE VENDA de R$ %1 é muito alto.\r\nConfirma este preço?")
+        .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(venda, 'f', 2));
 }
 
 QString TServicoProduto::ConfereGrade(const data::TDataSet& p) {

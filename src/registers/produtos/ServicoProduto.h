@@ -60,7 +60,13 @@ public:
     bool DescricaoDuplicada(const data::TDataSet& p);
     // From the CST on: the CST refusal and the required texts come back with their
     // column; a CFOP of other than four characters raises "CFOP Inválida!".
+    // Prices below zero or above what their columns hold are refused the same way.
     std::optional<core::TCampoFaltando> Conferir(data::TDataSet& p, bool conferePrazo);
+    // A sale price far above a shop's usual asks before the save: the question, or empty.
+    static QString PerguntaPreco(const data::TDataSet& p);
+    static constexpr double kPrecoAlto = 1000000.00;
+    // The largest unit value an NF-e or NFC-e item carries (eleven whole digits).
+    static constexpr double kMaiorPreco = 99999999999.99;
     // The grade against the stock when the register closes: the refusal, or empty.
     QString ConfereGrade(const data::TDataSet& p);
 

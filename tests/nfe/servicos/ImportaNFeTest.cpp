@@ -64,7 +64,7 @@ TEST_F(ImportaNFeFixture, CadaFonteFechadaSubstituiOsItensEGravaOCabecalho) {
     Exec("INSERT INTO ORCAMENTO_ITEM (CODIGO, FK_ORCAMENTO, FK_PRODUTO, QTD, PRECO) VALUES (1, 5, 2, 3, 4)");
     Venda(6, 10, 1.5);
     ItemVenda(6, 1, 2, 1, 4);
-    ItemVenda(6, 2, 1, 2, 9, "C"); // by its number a sale brings its cancelled items too
+    ItemVenda(6, 2, 1, 2, 9, "C"); // a cancelled item stays out of the note
     Exec("INSERT INTO DEVOLUCA_COMPRA_M (CODIGO, SITUACAO, FK_FORNECEDOR) VALUES (7, 'F', 10)");
     Exec("INSERT INTO DEVOLUCAO_COMPRA_D (FK_DEVOLUCAO_COMPRA_M, ID_PRODUTO, QTD_DEVOLVIDA, PRECO) VALUES "
          "(7, 2, 5, 2)");
@@ -86,7 +86,7 @@ TEST_F(ImportaNFeFixture, CadaFonteFechadaSubstituiOsItensEGravaOCabecalho) {
     };
     const std::vector<Caso> casos = {
         {TFonteNFe::Orcamento, 5, 11, 10, "0", "S", 0, {"1:2x3x4=12 S 7892 5102"}},
-        {TFonteNFe::Venda, 6, 26, 10, "0", "S", 1.5, {"1:2x1x4=4 S 7892 6102", "2:1x2x9=18 S 7891 6102"}},
+        {TFonteNFe::Venda, 6, 26, 10, "0", "S", 1.5, {"1:2x1x4=4 S 7892 6102"}},
         {TFonteNFe::DevolucaoCompra, 7, 1, 10, "3", "S", 0, {"1:2x5x2=10 S 7892 5102"}},
         {TFonteNFe::DevolucaoVenda, 8, 1, 9, "3", "E", 0, {"1:1x1x8=8 S 7891 5102"}},
         {TFonteNFe::OrdemServico, 9, 12, 9, "3", "E", 0, {"1:1x2x7=14 S 7891 5102"}},
@@ -116,6 +116,30 @@ TEST_F(ImportaNFeFixture, CadaFonteFechadaSubstituiOsItensEGravaOCabecalho) {
     // sources that do not write finality or movement leave the previous ones
     // nothing marks the sources, and a service order taken by its number stays closed
     EXPECT_EQ(Sql("SELECT SITUACAO FROM OS_MASTER WHERE CODIGO = 9").toString(), "F");
+}
+
+// An item discount given at the sale is part of the item's value: the note carries it in its
+// discount, so the note's total is the sale's (17,90 less 0,90 is 17,00), by number or by list.
+TEST_F(ImportaNFeFixture, DescontoDoItemDaVendaChegaANota) {
+    Venda(6, 10, 0.50);
+    ItemVenda(6, 1, 2, 1, 17.90);
+    ItemVenda(6, 2, 1, 2, 5.00);
+    Exec("UPDATE VENDAS_DETALHE SET VALOR_ITEM = 17.00 WHERE CODIGO = 601");
+    Exec("UPDATE VENDAS_DETALHE SET VALOR_ITEM = 10.00 WHERE CODIGO = 602");
+    TServicoNFe s(sessao);
+    TServicoImportaNFe imp(sessao, s);
+    for (const bool porLista : {false, true}) {
+        SCOPED_TRACE(porLista);
+        auto nota = NotaComItem(s);
+        if (porLista)
+            imp.ImportaVendas(nota, {6});
+        else
+            imp.Importa(nota, TFonteNFe::Venda, 6);
+        const auto gravada = s.AbreNota(nota.I("CODIGO"));
+        EXPECT_DOUBLE_EQ(gravada.N("SUBTOTAL"), 27.90);
+        EXPECT_DOUBLE_EQ(gravada.N("DESCONTO"), 1.40);
+        EXPECT_DOUBLE_EQ(gravada.N("TOTAL"), 26.50);
+    }
 }
 
 TEST_F(ImportaNFeFixture, FonteNaoFechadaOuAusenteDeixaANotaComoEstava) {

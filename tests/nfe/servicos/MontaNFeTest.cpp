@@ -152,7 +152,8 @@ TEST_F(MontaNFeTest, SimplesNacionalCsosn202ZeraOIcmsProprio) {
 }
 
 TEST_F(MontaNFeTest, CartaoParcelasTransportadoraAutorizadosEResponsavel) {
-    Exec("UPDATE EMPRESA SET RESPONSAVEL_TECNICO = 'S', INFORMAR_GTIN = 'S' WHERE CODIGO = 1");
+    // "Informar GTIN" off: a registered GTIN goes out all the same
+    Exec("UPDATE EMPRESA SET RESPONSAVEL_TECNICO = 'S', INFORMAR_GTIN = 'N' WHERE CODIGO = 1");
     Exec("UPDATE VENDAS_PARAMETROS SET UF = 'BA' WHERE EMPRESA = 1");
     Exec("INSERT INTO RESPONSAVEL_TECNICO (CODIGO, CNPJ, NOME, EMAIL, TELEFONE, CSRT) VALUES (1, "
          "'12.345.678/0001-95', 'SUPORTE', 'suporte@exemplo.com.br', '(91) 98888-7777', '')");
@@ -167,7 +168,7 @@ TEST_F(MontaNFeTest, CartaoParcelasTransportadoraAutorizadosEResponsavel) {
                           {"PLACA", "ABC1D23"},
                           {"UFPLACA", "PA"}});
     Item(cod, {{"COD_BARRA", "7891000315507"}});
-    Item(cod, {{"COD_BARRA", "777"}});
+    Item(cod, {{"COD_BARRA", "7770000000050"}}); // the program's own code, no GTIN
     Item(cod, {{"COD_BARRA", "7891000315508"}}); // wrong check digit
     for (int p = 1; p <= 2; ++p)
         Exec("INSERT INTO NFE_FATURA (CODIGO, FKNFE, NUMERO, DATA_VENCIMENTO, VALOR) VALUES (:C, :N, :P, :D, "

@@ -143,6 +143,28 @@ TEST(DANFCeEscPos, SummaryFormHasNoItemLinesAndCancelledIsMarked) {
     EXPECT_TRUE(t.contains(QStringLiteral("Valor a Pagar R$")));
 }
 
+// The tax line adds up to the note's vTotTrib even where the stored federal amount leaves out the
+// imported goods' federal tax; without a vTotTrib the stored amounts print as they are.
+TEST(DANFCeEscPos, TaxBurdenLineAddsUpToTheNoteTotal) {
+    TNotaImpressa n(65);
+    TVizeNFeDANFeESCPOS escpos;
+    escpos.vTribFed = 1.23;
+    escpos.vTribEst = 3.78;
+    const struct {
+        double vTotTrib;
+        const char* federal;
+    } casos[] = {{6.00, "2,22"}, {5.01, "1,23"}, {0, "1,23"}};
+    for (const auto& c : casos) {
+        n.Nota().Total.ICMSTot.vTotTrib = c.vTotTrib;
+        EXPECT_EQ(
+            escpos.Conteudo(n.Nota(), false, false).TextoTributos,
+            QStringLiteral("Tributos Totais Incidentes (Lei Federal 12.741/2012): Federal R$ %1 Estadual "
+                           "R$ 3,78 Municipal R$ 0,00")
+                .arg(QLatin1String(c.federal)))
+            << c.vTotTrib;
+    }
+}
+
 TEST(DANFCeEscPos, TwoColumnLinesCutTheLeftTextToFit) {
     EXPECT_EQ(LinhaDuasColunas(QStringLiteral("Valor total R$"), QStringLiteral("21,00"), 20),
               QStringLiteral("Valor total R$ 21,00"));

@@ -78,6 +78,24 @@ TEST_F(Produtos, NewProductThroughTheOpeningContract) {
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
 }
 
+// The sale price typed first stays when the cost is typed after it; the margin moves instead.
+TEST_F(Produtos, TypedSalePriceSurvivesTheCostTypedAfterIt) {
+    const int codigo = Abre(-1, [&](TFrmCadProduto& f) {
+        Minimo(f, "sabao", "8,99");
+        Digita(f.edtPrCusto, "4,50");
+        Digita(f.edtPercCusto, "0");
+        Digita(f.edtPrCusto2, "4,50");
+        Digita(f.edtMargem, f.edtMargem->text()); // passing through the margin changes nothing
+        EXPECT_EQ(f.edtPrVenda->text(), "8.99");
+        f.btnSalvar->click();
+    });
+    EXPECT_EQ(
+        Sql("SELECT PR_CUSTO2 || '|' || PR_VENDA FROM PRODUTO WHERE CODIGO = :C", {{"C", codigo}}).toString(),
+        "4.50|8.99");
+    EXPECT_NEAR(Sql("SELECT MARGEM FROM PRODUTO WHERE CODIGO = :C", {{"C", codigo}}).toDouble(), 99.7778,
+                0.00011);
+}
+
 TEST_F(Produtos, EditingWritesTheStockDifferenceAndKeepsTheReference) {
     Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, UNIDADE, PR_VENDA, QTD_ATUAL, NCM, CFOP, CSTICMS, "
          "REFERENCIA, GRADE) VALUES (5, 1, 'ARROZ', 'UN', 20, 10, '10063021', '5102', '000', 'AB.12', 'N')");

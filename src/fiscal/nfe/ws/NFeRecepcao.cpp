@@ -178,9 +178,12 @@ void TNFeRecepcao::DefinirDadosMsg() {
     for (int i = 0; i < notas_.Count(); ++i) {
         NotaFiscal& n = notas_[i];
         const QString assinado = n.XMLAssinado();
-        // The signed note is on disk before the request leaves, so a lost answer never
-        // loses the note sent.
-        NFe().Gravar(n.CalcularNomeArquivoCompleto(), assinado, QString(), true);
+        // The folder of sent notes gets a note only as the settings ask (its signing already
+        // wrote it there then): an unanswered or refused note is no note sent. Callers keep the
+        // signed note they send in their own store.
+        const TArquivosConfNFe& arquivos = Conf().Arquivos();
+        if (arquivos.Salvar && !arquivos.SalvarApenasNFeProcessadas)
+            NFe().Gravar(n.CalcularNomeArquivoCompleto(), assinado, QString(), true);
         const qsizetype a = assinado.indexOf(QLatin1String("<NFe"));
         const qsizetype b = a < 0 ? -1 : assinado.indexOf(QLatin1String("</NFe>"), a);
         if (a < 0 || b < 0) continue;

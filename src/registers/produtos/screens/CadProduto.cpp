@@ -345,7 +345,24 @@ void TFrmCadProduto::criaControles() {
         {edtPrecoAtacado, &TFrmCadProduto::edtPrVendaExit}};
     for (const auto& [e, f] : saidas)
         e->OnExit = [this, f = f] { Protegido([&] { (this->*f)(); }); };
-    edtPrVenda->OnEnter = [this] { edtPrVenda->selectAll(); };
+    // Passing through the margin leaves a typed price alone: only a margin typed there replaces it.
+    edtMargem->OnEnter = [this] { margemAoEntrar_ = qryProdutos.FieldByName("MARGEM").AsFloat(); };
+    edtMargem->OnExit = [this] {
+        Protegido([&] {
+            if (!vendaDigitada_ || qryProdutos.FieldByName("MARGEM").AsFloat() != margemAoEntrar_)
+                edtMargemExit();
+        });
+    };
+    edtPrVenda->OnEnter = [this] {
+        edtPrVenda->selectAll();
+        vendaAoEntrar_ = qryProdutos.FieldByName("PR_VENDA").AsFloat();
+    };
+    edtPrVenda->OnExit = [this] {
+        Protegido([&] {
+            if (qryProdutos.FieldByName("PR_VENDA").AsFloat() != vendaAoEntrar_) vendaDigitada_ = true;
+            edtPrVendaExit();
+        });
+    };
     edtBalanca->OnEnter = [this] { textoBalanca_ = edtBalanca->text(); };
     edtBalanca->OnExit = [this] {
         // leaving the edit untouched keeps the code it holds

@@ -163,6 +163,9 @@ private:
     bool mostrada_ = false;
     int ultimaQtdEtiquetas_ = 1;
     QString textoBalanca_;
+    // The sale price as the edit was entered, and whether it was typed since the screen opened.
+    double vendaAoEntrar_ = 0, margemAoEntrar_ = 0;
+    bool vendaDigitada_ = false;
     const QEvent* escDaComposicao_ = nullptr;
     QPointer<QWidget> escAlvo_;
 };

@@ -164,10 +164,11 @@ void TFrmCadProduto::AplicaFlags() {
 
 TPrecos TFrmCadProduto::precos() const {
     const auto v = [this](const char* c) { return qryProdutos.FieldByName(QLatin1String(c)).AsFloat(); };
-    return {v("PR_CUSTO"), v("PERC_CUSTO"), v("PR_CUSTO2"), v("MARGEM"), v("PR_VENDA")};
+    return {v("PR_CUSTO"), v("PERC_CUSTO"), v("PR_CUSTO2"), v("MARGEM"), v("PR_VENDA"), vendaDigitada_};
 }
 
 void TFrmCadProduto::gravaPrecos(const TPrecos& p) {
+    vendaDigitada_ = p.VendaDigitada;
     const TPrecos antes = precos();
     const std::pair<const char*, double> campos[] = {{"PERC_CUSTO", p.PERC_CUSTO},
                                                      {"PR_CUSTO2", p.PR_CUSTO2},
@@ -335,6 +336,12 @@ bool TFrmCadProduto::salva(bool pergunta, bool conferePrazo) {
         RecarregaCampos();
         ui::ShowMessage(falta->Mensagem);
         focaCampo(falta->Coluna);
+        return false;
+    }
+    if (const QString alto = TServicoProduto::PerguntaPreco(qryProdutos);
+        !alto.isEmpty() && ui::MessageBox(alto, QStringLiteral("Confirmação"), ui::TMsgButtons::mbYesNo,
+                                          ui::TMsgIcon::mtConfirmation) != ui::TModalResult::mrYes) {
+        focaCampo(QStringLiteral("PR_VENDA"));
         return false;
     }
     // 11. the stored code is known once the row is posted

@@ -59,6 +59,19 @@ TEST(RegrasProduto, PriceEditsRecomputeLikeThePricePage) {
          {10, 0, 12, 13.0 * 100 / 12 - 100, 13}},
         {"no purchase price keeps the margin", {0, 0, 12, 30, 13}, SaiuPrecoVenda, {0, 0, 12, 30, 13}},
         {"halves away from zero", {1.005, 0, 0, 0, 0}, SaiuPrecoCompra, {1.005, 0, 1.01, 0, 0}},
+        // a price typed by hand stays when the cost comes after it; the margin follows
+        {"typed price kept by the cost",
+         {4.5, 0, 4.5, 0, 8.99, true},
+         SaiuPrecoCusto,
+         {4.5, 0, 4.5, 8.99 * 100 / 4.5 - 100, 8.99}},
+        {"typed price kept by the cost percentage",
+         {4, 12.5, 0, 30, 8.99, true},
+         SaiuPercentualCusto,
+         {4, 12.5, 4.5, 8.99 * 100 / 4.5 - 100, 8.99}},
+        {"a margin typed after it sets the price",
+         {4.5, 0, 4.5, 50, 8.99, true},
+         SaiuMargem,
+         {4.5, 0, 4.5, 50, 6.75}},
     };
     for (const Caso& c : casos) {
         TPrecos r = c.antes;
@@ -68,6 +81,7 @@ TEST(RegrasProduto, PriceEditsRecomputeLikeThePricePage) {
         EXPECT_NEAR(r.PERC_CUSTO, c.depois.PERC_CUSTO, 1e-9);
         EXPECT_NEAR(r.MARGEM, c.depois.MARGEM, 1e-9);
         EXPECT_NEAR(r.PR_VENDA, c.depois.PR_VENDA, 1e-9);
+        EXPECT_EQ(r.VendaDigitada, c.regra == SaiuMargem ? false : c.antes.VendaDigitada);
     }
     EXPECT_DOUBLE_EQ(PrecoPrazo(10, 5), 10.5);
     EXPECT_DOUBLE_EQ(PrecoPrazo(10, 0), 10);

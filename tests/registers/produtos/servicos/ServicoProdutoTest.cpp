@@ -152,6 +152,45 @@ TEST_F(ServicoProduto, SaveChecksInTheirOrder) {
     EXPECT_EQ(Sql("SELECT CSTICMS || CST_EXTERNO FROM PRODUTO").toString(), "020020");
 }
 
+// Prices beyond what a note's item carries (eleven whole digits, less than the columns hold) or below
+// zero are refused with their field;
+// a price that fits but is far above a shop's usual asks before the save.
+TEST_F(ServicoProduto, PricesStayWithinTheirColumnsAndAHugePriceAsks) {
+    prod.FieldByName("CFOP").SetAsString("5102");
+    prod.FieldByName("DESCRICAO").SetAsString("CAFE");
+    prod.FieldByName("UNIDADE").SetAsString("UN");
+    const auto recusa = [&]() {
+        const auto r = servico->Conferir(prod, false);
+        return r ? r->Coluna + ": " + r->Mensagem : QStringLiteral("ok");
+    };
+    const struct {
+        const char* coluna;
+        double valor;
+        QString esperado;
+    } casos[] = {
+        {"PR_VENDA", 100000000000.00,
+         QStringLiteral("PR_VENDA: O PREÇO DE VENDA passa do limite do cadastro (R$ 99.999.999.999,99)!")},
+        {"PR_CUSTO", -1, QStringLiteral("PR_CUSTO: O PREÇO DE COMPRA não pode ser negativo!")},
+        {"PRECO_ATACADO", 1e14,
+         QStringLiteral(
+             "PRECO_ATACADO: O PREÇO DE ATACADO passa do limite do cadastro (R$ 99.999.999.999,99)!")},
+        {"PR_VENDA", 99999999999.99, QStringLiteral("ok")},
+    };
+    for (const auto& c : casos) {
+        prod.FieldByName("PR_VENDA").SetAsFloat(10);
+        prod.FieldByName("PR_CUSTO").SetAsFloat(0);
+        prod.FieldByName("PRECO_ATACADO").SetAsFloat(0);
+        prod.FieldByName(QLatin1String(c.coluna)).SetAsFloat(c.valor);
+        EXPECT_EQ(recusa(), c.esperado) << c.coluna;
+    }
+    prod.FieldByName("PR_VENDA").SetAsFloat(99999999999.00);
+    EXPECT_EQ(
+        registers::TServicoProduto::PerguntaPreco(prod),
+        QStringLiteral("O PREÇO DE VENDA de R$ 99.999.999.999,00 é muito alto.\r\nConfirma este preço?"));
+    prod.FieldByName("PR_VENDA").SetAsFloat(8.99);
+    EXPECT_EQ(registers::TServicoProduto::PerguntaPreco(prod), QString());
+}
+
 TEST_F(ServicoProduto, DuplicateBarCodeAndDescription) {
     Exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO, CODBARRA) VALUES (7, 'CAFE', '7891000315507')");
     Preenche("CAFE", 10, 0);
@@ -383,8 +422,9 @@ TEST_F(PrecoEstoque, AjustaPrecoJoinsTheCallersTransactionAndReportsFailures) {
     EXPECT_TRUE(conn->InTransaction()); // the shared transaction was not rolled back
     compra.Commit();
     EXPECT_EQ(Sql("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = 1").toString(), "ITEM DA COMPRA");
-    EXPECT_EQ(Sql("SELECT PR_CUSTO || '|' || COALESCE(ULT_COMPRA, 0) FROM PRODUTO WHERE CODIGO = 2").toString(),
-              "5.0000|0");
+    EXPECT_EQ(
+        Sql("SELECT PR_CUSTO || '|' || COALESCE(ULT_COMPRA, 0) FROM PRODUTO WHERE CODIGO = 2").toString(),
+        "5.0000|0");
     EXPECT_THROW(Servico().AjustaPreco(99, 1, 1, 0, 1, 0), Exception);
 }
 
