@@ -140,7 +140,10 @@ void TfrmPrincipal::criaComponentes() {
     itemPopup(PopupMenu_ajuda, QStringLiteral("Atualizar Sistema"), "MnAtualiza", true);
     itemPopup(PopupMenu_ajuda, QStringLiteral("Any Desk"), "Image9", false);
     itemPopup(PopupMenu_ajuda, QStringLiteral("TeamViewer"), "AnyDesk1", false);
+    // the menu is never shown: its commands without a ribbon button live here, where the menu puts them
+    itemPopup(PopupMenu_ajuda, QStringLiteral("Fechar Todas Janelas"), "MnFecharJanelas", true);
     itemPopup(PopupMenu_user, QStringLiteral("Trocar a Senha"), "MnAlterarSenha", true);
+    itemPopup(PopupMenu_user, QString::fromUtf8("Trocar de Usuário"), "MnTroca", true);
     connect(cxButton_pdv, &QPushButton::clicked, this, [this] { ClicaMenu("MnPDV"); });
     connect(cxButton_minimizar, &QPushButton::clicked, this, [this] { Executa("cxButton_minimizar"); });
     connect(cxButton_fechar, &QPushButton::clicked, this, [this] { Executa("cxButton_fechar"); });
