@@ -241,6 +241,7 @@ TEST_F(AcessoFixture, EnterWalksLikeTabAndOneEnterAfterThePasswordSignsIn) {
     form.CbUsuario->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     EXPECT_FALSE(form.CbUsuario->view()->isVisible());
+    form.edtsenha->setFocus();
     form.CbUsuario->setFocus(Qt::BacktabFocusReason);
     QApplication::processEvents();
     EXPECT_TRUE(form.CbUsuario->view()->isVisible()); // the keyboard entering the box drops its list

@@ -56,10 +56,12 @@ TEST_F(AlcanceTelas, ButtonsAreOnExactlyWhenTheirScreenIsBuilt) {
     for (QAction* b : principal->dxRibbon2->Botoes()) {
         const QString comando = b->property("comando").toString();
         // a company flag; a button the terminal's sale screen hides
-        if (b->property("segue").toString() == mainwindow::kSegueEditorRelatorios || !b->isVisible()) continue;
+        if (b->property("segue").toString() == mainwindow::kSegueEditorRelatorios || !b->isVisible())
+            continue;
         const bool construido = principal->Comandos.Disponivel(comando);
         EXPECT_EQ(b->isEnabled(), construido) << comando.toStdString() << " " << b->text().toStdString();
-        EXPECT_EQ(b->toolTip() == semTela, !construido) << comando.toStdString(); // unset, a tip shows the text
+        EXPECT_EQ(b->toolTip() == semTela, !construido)
+            << comando.toStdString(); // unset, a tip shows the text
     }
     // the dashboard is built, though the sales history it follows is not yet
     QAction* grafico = principal->dxRibbon2->Botao("Vendas", QString::fromUtf8("Gráfico Comercial"));
