@@ -1,17 +1,42 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, creates the demo database when missing and starts Kolvemarte.
+# Installs what is missing, builds, creates the database when missing and starts Kolvemarte.
+#   ./run.sh          the shop's own database (Dados/DADOS.FDB), empty until the first-run screens fill it
+#   ./run.sh --demo   a demonstration database (Dados/DEMO.FDB) ready to sell: user DEMO, password DEMO1234
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+demo=""
+for arg in "$@"; do
+  case "$arg" in
+    --demo) demo="--demo" ;;
+    *) echo "Uso: $0 [--demo]" >&2; exit 2 ;;
+  esac
+done
 "$ROOT/scripts/setup.sh"
 BIN="${QELT_BUILD_DIR:-$ROOT/build}/bin"
 export FIREBIRD="$BIN/firebird"
 
-if [ ! -f "$BIN/Dados/DADOS.FDB" ]; then
-  echo "Criando o banco de dados de demonstração em $BIN/Dados/DADOS.FDB"
-  "$ROOT/scripts/create-db.sh" "$BIN/Dados/DADOS.FDB" --demo
+if [ -n "$demo" ]; then
+  BANCO="$BIN/Dados/DEMO.FDB"
+  if [ ! -f "$BANCO" ]; then
+    echo "Criando o banco de dados de demonstração em $BANCO"
+    "$ROOT/scripts/create-db.sh" "$BANCO" --demo
+  fi
+  echo "Demonstração: entre com o usuário DEMO e a senha DEMO1234 (senha só desta demonstração)."
+else
+  BANCO="$BIN/Dados/DADOS.FDB"
+  if [ ! -f "$BANCO" ]; then
+    echo "Criando o banco de dados vazio em $BANCO (para a demonstração pronta para vender: ./run.sh --demo)"
+    "$ROOT/scripts/create-db.sh" "$BANCO"
+  fi
 fi
-if [ ! -f "$BIN/Banco.ini" ]; then
-  printf '[BD]\r\nUSER=SYSDBA\r\nPATH=%s\r\n' "$BIN/Dados/DADOS.FDB" > "$BIN/Banco.ini"
+# Banco.ini is ours to point at the chosen file only while it names one of the two files above.
+INI="$BIN/Banco.ini"
+atual="$( [ -f "$INI" ] && sed -n 's/^PATH=//p' "$INI" | tr -d '\r' || true)"
+if [ ! -f "$INI" ] || { ! grep -qi '^IP=' "$INI" &&
+  { [ "$atual" = "$BIN/Dados/DADOS.FDB" ] || [ "$atual" = "$BIN/Dados/DEMO.FDB" ]; }; }; then
+  printf '[BD]\r\nUSER=SYSDBA\r\nPATH=%s\r\n' "$BANCO" > "$INI"
+elif [ "$atual" != "$BANCO" ]; then
+  echo "Aviso: $INI aponta para outro banco ($atual) e foi mantido."
 fi
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

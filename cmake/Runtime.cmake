@@ -36,4 +36,11 @@ add_custom_command(OUTPUT ${QELT_TEMPLATE_DB}
   COMMAND ${CMAKE_COMMAND} -E env FIREBIRD=${QELT_FB_DIR} ${PROJECT_SOURCE_DIR}/scripts/create-db.sh ${QELT_TEMPLATE_DB}
   DEPENDS ${QELT_DB_SCHEMA} ${PROJECT_SOURCE_DIR}/scripts/create-db.sh
   COMMENT "Creating the template database")
-add_custom_target(template_db ALL DEPENDS ${QELT_TEMPLATE_DB})
+# The demo database of `./run.sh --demo`, so a test can sell on it as a newcomer would.
+file(GLOB QELT_DB_DEMO CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/db/demo/*.sql)
+set(QELT_DEMO_DB ${PROJECT_BINARY_DIR}/testdata/demo/Dados/DEMO.FDB)
+add_custom_command(OUTPUT ${QELT_DEMO_DB}
+  COMMAND ${CMAKE_COMMAND} -E env FIREBIRD=${QELT_FB_DIR} ${PROJECT_SOURCE_DIR}/scripts/create-db.sh ${QELT_DEMO_DB} --demo
+  DEPENDS ${QELT_DB_SCHEMA} ${QELT_DB_DEMO} ${PROJECT_SOURCE_DIR}/scripts/create-db.sh
+  COMMENT "Creating the demo database")
+add_custom_target(template_db ALL DEPENDS ${QELT_TEMPLATE_DB} ${QELT_DEMO_DB})

@@ -16,7 +16,11 @@ trap 'rm -f "$script" "$tmp"' EXIT
   echo "CREATE DATABASE '$tmp' USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;"
   for f in "$ROOT"/db/schema/*.sql; do cat "$f"; echo; done
   if [ "$demo" = "--demo" ]; then
-    for f in "$ROOT"/db/demo/*.sql; do [ -f "$f" ] && { cat "$f"; echo; }; done
+    # the demo's folders (boleto files) live beside the program the database belongs to
+    pasta="$(cd "$(dirname "$target")/.." && pwd)"
+    case "$pasta" in *"'"* | *'|'* | *'&'*) echo "Pasta inválida para a demonstração: $pasta" >&2; exit 1 ;; esac
+    mkdir -p "$pasta/Boleto/Remessa" "$pasta/Boleto/Retorno/Processados"
+    for f in "$ROOT"/db/demo/*.sql; do [ -f "$f" ] && { sed "s|@PASTA@|$pasta|g" "$f"; echo; }; done
   fi
   echo "COMMIT;"
 } > "$script"

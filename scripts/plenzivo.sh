@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts Plenzivo from the build, preparing on the first run what an installation has:
-# Plenzivo.ini (XML folders below bin/XML, the archive service address and key) and the
+# Plenzivo.ini (the XML folders Kolvemarte writes by default, the archive service address and key) and the
 # SQLite store Plenzivo.db with its table "arquivos". Kolvemarte's Banco.ini is shared.
 #   PLENZIVO_URL   base address of the archive service (ends with "/")
 #   PLENZIVO_CHAVE access key given by the service
@@ -22,14 +22,16 @@ if [ ! -f "$BIN/Plenzivo.ini" ]; then
   [ -n "${PLENZIVO_CHAVE:-}" ] && chave="$(cd "$BIN" && QT_QPA_PLATFORM=offscreen ./Plenzivo --cifrar-chave "$PLENZIVO_CHAVE")"
   {
     printf '[BANCO]\r\nDRIVERID=SQLite\r\nDATABASE=%s\r\n\r\n[DATA]\r\n' "$BIN/Plenzivo.db"
-    for k in nfenfce_upload_xml_1:NFe nfenfce_upload_xml_2:NFCe cte_upload_xml:CTe mdfe_upload_xml:MDFe \
-             events_upload_nfenfce_xml_1:EventosNFe events_upload_nfenfce_xml_2:EventosNFCe \
-             events_upload_cte_xml_1:CancelamentoCTe events_upload_cte_xml_2:CartaCorrecaoCTe \
-             events_upload_cte_xml_3:EventosCTe inutilization_upload_nfenfce_xml_1:InutilizacaoNFe \
-             inutilization_upload_nfenfce_xml_2:InutilizacaoNFCe inutilization_upload_cte_xml:InutilizacaoCTe \
-             nfe_upload_xml_1:NFeEntrada; do
-      mkdir -p "$BIN/XML/${k#*:}"
-      printf '%s=%s\r\n' "${k%%:*}" "$BIN/XML/${k#*:}"
+    # the defaults of Kolvemarte's fiscal settings (sent notes, events, voidings), so what one
+    # program writes the other uploads; NF-e of purchases have no writer and get a folder of their own
+    for k in nfenfce_upload_xml_1:NFE/enviadas nfenfce_upload_xml_2:NFCe/enviadas cte_upload_xml:CTe/Enviadas \
+             mdfe_upload_xml:MDFe/MDFe events_upload_nfenfce_xml_1:NFE/Evento \
+             events_upload_nfenfce_xml_2:NFCe/Evento events_upload_cte_xml_1:CTe/Eventos \
+             events_upload_cte_xml_2:CTe/CCe events_upload_cte_xml_3:CTe/Eventos \
+             inutilization_upload_nfenfce_xml_1:NFE/Inutilizacao inutilization_upload_nfenfce_xml_2:NFCe/Inutilizacao \
+             inutilization_upload_cte_xml:CTe/Inutilizacao nfe_upload_xml_1:NFE/Entrada; do
+      mkdir -p "$BIN/${k#*:}"
+      printf '%s=%s\r\n' "${k%%:*}" "$BIN/${k#*:}"
     done
     printf '\r\n[WEBSERVICE]\r\nUrl=%s\r\nChave=%s\r\n' "${PLENZIVO_URL:-https://arquivo.qelt.com.br/}" "$chave"
   } > "$BIN/Plenzivo.ini"

@@ -41,7 +41,9 @@ namespace {
 TfrmPrincipal* instancia = nullptr;
 }
 
-TfrmPrincipal* TfrmPrincipal::Instancia() { return instancia; }
+TfrmPrincipal* TfrmPrincipal::Instancia() {
+    return instancia;
+}
 
 void MostraErro(const std::exception& e) {
     if (dynamic_cast<const EAbort*>(&e)) return; // the silent abort
@@ -61,7 +63,9 @@ TfrmPrincipal::TfrmPrincipal(TTelasEntrada telas, QWidget* parent)
     setWindowTitle(QStringLiteral("Qelt ERP"));
     criaComponentes();
     registraComandos();
-    EnvioMensalXML = [this] { EnvioPacote.Iniciar(core::Dados->Conexao.Params(), TarefaPacoteContador(*core::Dados)); };
+    EnvioMensalXML = [this] {
+        EnvioPacote.Iniciar(core::Dados->Conexao.Params(), TarefaPacoteContador(*core::Dados));
+    };
     connect(&EnvioPacote, &TEnvioPacoteContador::Concluido, this,
             [](TEnvioPacoteContador::TResultado, const QString& erro) {
                 if (!erro.isEmpty()) MostraErro(Exception(erro));
@@ -140,7 +144,10 @@ void TfrmPrincipal::criaComponentes() {
     itemPopup(PopupMenu_ajuda, QStringLiteral("Atualizar Sistema"), "MnAtualiza", true);
     itemPopup(PopupMenu_ajuda, QStringLiteral("Any Desk"), "Image9", false);
     itemPopup(PopupMenu_ajuda, QStringLiteral("TeamViewer"), "AnyDesk1", false);
+    // the menu is never shown: its commands without a ribbon button live here, where the menu puts them
+    itemPopup(PopupMenu_ajuda, QStringLiteral("Fechar Todas Janelas"), "MnFecharJanelas", true);
     itemPopup(PopupMenu_user, QStringLiteral("Trocar a Senha"), "MnAlterarSenha", true);
+    itemPopup(PopupMenu_user, QString::fromUtf8("Trocar de Usuário"), "MnTroca", true);
     connect(cxButton_pdv, &QPushButton::clicked, this, [this] { ClicaMenu("MnPDV"); });
     connect(cxButton_minimizar, &QPushButton::clicked, this, [this] { Executa("cxButton_minimizar"); });
     connect(cxButton_fechar, &QPushButton::clicked, this, [this] { Executa("cxButton_fechar"); });
@@ -175,9 +182,9 @@ void TfrmPrincipal::criaComponentes() {
     dxStatusBar1->hide();
 
     // The start-up chain: each timer stops itself and starts the next, also on failure.
-    for (auto [timer, intervalo, nome] : {std::tuple{&Timer3, 5000, "Timer3"}, std::tuple{&Timer1, 2500, "Timer1"},
-                                          std::tuple{&tmrWhatsServer, 5000, "tmrWhatsServer"},
-                                          std::tuple{&Timer4, 5000, "Timer4"}}) {
+    for (auto [timer, intervalo, nome] :
+         {std::tuple{&Timer3, 5000, "Timer3"}, std::tuple{&Timer1, 2500, "Timer1"},
+          std::tuple{&tmrWhatsServer, 5000, "tmrWhatsServer"}, std::tuple{&Timer4, 5000, "Timer4"}}) {
         timer->setObjectName(nome);
         timer->setInterval(intervalo);
     }
@@ -205,7 +212,9 @@ void TfrmPrincipal::FormCreate() {
     TDI->SetFormPadrao(core::FormClass<TFormPadrao>());
 }
 
-void TfrmPrincipal::AtualizaBanco() { core::TfrmExecute upgrade(*Dados); }
+void TfrmPrincipal::AtualizaBanco() {
+    core::TfrmExecute upgrade(*Dados);
+}
 
 void TfrmPrincipal::ConfiguraSistema() {
     Dados->qryParametro.Close();
@@ -285,14 +294,18 @@ void TfrmPrincipal::AvisoCertificado(const QDateTime& validade, const QDateTime&
     if (validade <= QDateTime(agora.date(), QTime(0, 0)))
         mostra(QColor(255, 0, 0), QStringLiteral("Certificado Digital encrontra-se vencido!"));
     else if (dias >= 1 && dias <= 30)
-        mostra(QColor(255, 255, 0), QStringLiteral("Faltam %1 dias para o vencimento do certificado digital.").arg(dias));
+        mostra(QColor(255, 255, 0),
+               QStringLiteral("Faltam %1 dias para o vencimento do certificado digital.").arg(dias));
     else if (dias > 30)
-        mostra(QColor(255, 255, 255), QStringLiteral("Faltam %1 dias para o vencimento do certificado digital.").arg(dias));
+        mostra(QColor(255, 255, 255),
+               QStringLiteral("Faltam %1 dias para o vencimento do certificado digital.").arg(dias));
     else
         val_certificado->hide();
 }
 
-void TfrmPrincipal::IniciaTimers() { Timer3.start(); }
+void TfrmPrincipal::IniciaTimers() {
+    Timer3.start();
+}
 
 void TfrmPrincipal::CarregaSistema() {
     if (!VerificaEmpresa()) {
@@ -323,8 +336,9 @@ void TfrmPrincipal::CarregaSistema() {
             Dados->qryConfig.Open();
         }
         // the fiscal settings row holds the flag; this database keeps it on the company row
-        const bool sat = Dados->qryConfig.FindField("TIPO_APLICATIVO") ? Sim(Dados->qryConfig, "TIPO_APLICATIVO")
-                                                                         : Sim(Dados->qryEmpresa, "TIPO_APLICATIVO");
+        const bool sat = Dados->qryConfig.FindField("TIPO_APLICATIVO")
+                             ? Sim(Dados->qryConfig, "TIPO_APLICATIVO")
+                             : Sim(Dados->qryEmpresa, "TIPO_APLICATIVO");
         nfce->setText(sat ? QStringLiteral("SAT") : QStringLiteral("NFC-e"));
     }
     Dados->vLiberaProduto = Item("MnProdutos") && Item("MnProdutos")->isVisible();
@@ -406,7 +420,8 @@ void TfrmPrincipal::AbreAba(const core::TFormClass& classe) {
 }
 
 void TfrmPrincipal::AbreAbaCriada(QWidget* tela, const core::TFormClass& classe) {
-    const core::TFormClass pronta{classe.Name, [tela](QWidget* dono) {
+    const core::TFormClass pronta{classe.Name,
+                                  [tela](QWidget* dono) {
                                       tela->setParent(dono);
                                       return tela;
                                   },
@@ -432,7 +447,9 @@ bool TfrmPrincipal::AtivaAba(const core::TFormClass& classe) {
     return false;
 }
 
-QAction* TfrmPrincipal::Item(const QString& chave) const { return ItemMenu(MmPrincipal, chave); }
+QAction* TfrmPrincipal::Item(const QString& chave) const {
+    return ItemMenu(MmPrincipal, chave);
+}
 
 void TfrmPrincipal::ClicaMenu(const QString& chave) {
     QAction* item = Item(chave);

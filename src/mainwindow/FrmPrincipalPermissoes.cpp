@@ -51,6 +51,7 @@ void TfrmPrincipal::DesabilitaMenus() {
             if (direitos.contains(item->objectName())) item->setVisible(false);
         } else if (nivel <= 3) {
             item->setEnabled(false);
+            item->setProperty(kDireitoMenu, false);
         }
     });
 }
@@ -81,6 +82,7 @@ void TfrmPrincipal::HabilitaMenus() {
                 item->setVisible(false);
             return;
         }
+        item->setProperty(kDireitoMenu, pode);
         if (pode) {
             // a command whose screen this version lacks stays off whatever the right
             const bool existe = item->menu() != nullptr || Comandos.Disponivel(item->objectName());

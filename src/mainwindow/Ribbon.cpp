@@ -13,8 +13,12 @@ namespace qelt::mainwindow {
 namespace {
 using B = TBotaoRibbon;
 B bt(const char* caption, const char* comando, const char* segue = "", const char* nome = "") {
-    return B{QString::fromUtf8(caption), QString::fromLatin1(comando), QString::fromLatin1(nome),
-             QString::fromUtf8(segue), false, {}};
+    return B{QString::fromUtf8(caption),
+             QString::fromLatin1(comando),
+             QString::fromLatin1(nome),
+             QString::fromUtf8(segue),
+             false,
+             {}};
 }
 B drop(const char* caption, std::vector<B> itens) {
     B b{QString::fromUtf8(caption), QString(), QString(), QStringLiteral("-"), false, std::move(itens)};
@@ -25,7 +29,9 @@ B viaMenu(const char* caption, const char* comando) {
     b.ViaMenu = true;
     return b;
 }
-TGrupoRibbon grupo(const char* caption, std::vector<B> botoes) { return {QString::fromUtf8(caption), std::move(botoes)}; }
+TGrupoRibbon grupo(const char* caption, std::vector<B> botoes) {
+    return {QString::fromUtf8(caption), std::move(botoes)};
+}
 } // namespace
 
 const std::vector<TAbaRibbon>& TabelaRibbon() {
@@ -72,14 +78,17 @@ const std::vector<TAbaRibbon>& TabelaRibbon() {
                  bt("Devolução de Venda", "MnDevolucaodeVenda"),
                  viaMenu("Ordem de Serviço", "MnServicos")})}},
         {QStringLiteral("Financeiro"),
-         {grupo("Central Financeiro",
-                {bt("Contas à Pagar", "MnContasPagar"), bt("Contas à Receber", "MnContasReceber"),
-                 drop("Outras Funções",
-                      {bt("Formas de pagamento", "MnFormadePagamento"),
-                       bt("Tabelas de preço", "MnTabelaPreco"), bt("Planos de conta", "MnPlanoContas"),
-                       bt("Caixas", "MnContas"), bt("Ficha de Clientes", "MnFichadeCliente"),
-                       bt("Livro de caixa", "MnLivroCaixa"), bt("Transferência de contas", "MnTransfConta"),
-                       bt("Impressão de recibo", "MnRecibo")})})}},
+         {grupo(
+             "Central Financeiro",
+             {bt("Contas à Pagar", "MnContasPagar"), bt("Contas à Receber", "MnContasReceber"),
+              drop("Outras Funções",
+                   {bt("Formas de pagamento", "MnFormadePagamento"), bt("Tabelas de preço", "MnTabelaPreco"),
+                    bt("Planos de conta", "MnPlanoContas"), bt("Caixas", "MnContas"),
+                    bt("Ficha de Clientes", "MnFichadeCliente"), bt("Livro de caixa", "MnLivroCaixa"),
+                    bt("Transferência de contas", "MnTransfConta"), bt("Impressão de recibo", "MnRecibo")}),
+              // the menu's "Boleto" sub-menu: the ribbon is the only way the user reaches it
+              drop("Boleto", {bt("Configuração", "MnBoletoConfig"), bt("Remessa", "MnBoletoRemessa"),
+                              bt("Retorno", "MnBoletoRetorno")})})}},
         {QStringLiteral("Fiscal"),
          {grupo("Central Fiscal",
                 {bt("Listar NFC-e", "MnNFCe"), bt("Listar NF-e", "MnNFe"),
@@ -201,7 +210,8 @@ QAction* TRibbon::criaBotao(const TBotaoRibbon& b, const QString& aba, int indic
     a->setProperty("aba", aba);
     a->setProperty("viaMenu", b.ViaMenu);
     connect(a, &QAction::triggered, this, [this, a] {
-        if (a->isEnabled() && OnClick) OnClick(a->property("comando").toString(), a->property("viaMenu").toBool());
+        if (a->isEnabled() && OnClick)
+            OnClick(a->property("comando").toString(), a->property("viaMenu").toBool());
     });
     botoes_.push_back(a);
     return a;
@@ -229,8 +239,13 @@ void TRibbon::Espelha(const std::function<const QAction*(const QString&)>& itemM
         if (segue.isEmpty()) segue = comando;
         if (segue == kSegueEditorRelatorios)
             ligado = editorRelatorios;
-        else if (const QAction* item = itemMenu(segue == QLatin1String("-") ? comando : segue))
+        else if (const QAction* item = itemMenu(segue == QLatin1String("-") ? comando : segue)) {
             ligado = item->isEnabled(); // "-" still answers to the command's own item
+            // a built screen that follows an item whose own screen is not built yet follows
+            // the user's right on that item, not its missing screen
+            if (!ligado && item->objectName() != comando && !disponivel(item->objectName()))
+                ligado = item->property(kDireitoMenu).toBool();
+        }
         const bool existe = disponivel(comando);
         a->setEnabled(ligado && existe);
         a->setToolTip(existe ? QString() : semTela);

@@ -15,8 +15,8 @@ struct TBotaoRibbon {
     QString Comando;
     QString Nome;
     QString Segue;
-    bool ViaMenu = false;             // runs by clicking the menu item (so not while it is disabled)
-    std::vector<TBotaoRibbon> Itens;  // a drop-down sub-menu of further buttons
+    bool ViaMenu = false;            // runs by clicking the menu item (so not while it is disabled)
+    std::vector<TBotaoRibbon> Itens; // a drop-down sub-menu of further buttons
 };
 
 struct TGrupoRibbon {
@@ -30,6 +30,8 @@ struct TAbaRibbon {
 };
 
 inline const QString kSegueEditorRelatorios = QStringLiteral("EMPRESA.EDITAR_RELATORIOS");
+// The property of a menu item holding whether the signed-in user may see it, screen or not.
+inline constexpr const char* kDireitoMenu = "direitoUsuario";
 
 const std::vector<TAbaRibbon>& TabelaRibbon();
 

@@ -271,7 +271,8 @@ void TServicoNFe::moveEstoque(int produto, double qtd) {
 void TServicoNFe::verificaInsercao(const TLinhaNFe& nota) {
     if (escalar("SELECT COUNT(*) FROM CFOP WHERE CODIGO = :C AND ATIVO = 'S'", {{"C", nota.V("CFOP")}})
             .toInt() == 0)
-        throw ENFe(QStringLiteral("CFOP não encontrado!"));
+        throw ENFe(
+            QStringLiteral("CFOP não encontrado!\rCadastre-o (ativo) em Fiscal > Outras Funções > CFOP."));
     if (nota.V("ID_CLIENTE").isNull() || nota.I("ID_CLIENTE") == 0)
         throw ENFe(QStringLiteral("Cliente não encontrado!"));
 }

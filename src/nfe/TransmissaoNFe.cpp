@@ -245,9 +245,14 @@ TResultadoTransmissao TServicoTransmissaoNFe::Transmite(fn::TVizeNFe& comp, int 
             gravaSituacao(comp, codigo, QStringLiteral("5"), false);
             break;
         case TDesfecho::Outra:
-            r.Mensagem = QStringLiteral("Retorno:") + QString::number(comp.WebServices().Retorno().cStat()) +
-                         QStringLiteral(" - ") + comp.WebServices().Retorno().xMotivo() +
-                         QStringLiteral("\r\n") + QStringLiteral("Erro:") + e.Message();
+            // no status from the authority: "Retorno:0" would tell the operator nothing
+            if (comp.WebServices().Retorno().cStat() == 0)
+                r.Mensagem = QStringLiteral("A NF-e não foi enviada.\r\n") + e.Message();
+            else
+                r.Mensagem = QStringLiteral("Retorno:") +
+                             QString::number(comp.WebServices().Retorno().cStat()) + QStringLiteral(" - ") +
+                             comp.WebServices().Retorno().xMotivo() + QStringLiteral("\r\n") +
+                             QStringLiteral("Erro:") + e.Message();
             r.RelatorioErro = true;
             return r;
         }

@@ -65,7 +65,7 @@ int TServicoCaixaPDV::FormaDinheiro() const {
 }
 
 TAberturaCaixa TServicoCaixaPDV::AbreCaixa(int caixa, const QString& valorTexto) {
-    if (caixa <= 0) throw ECaixaRecusado(QStringLiteral("Selecione caixa!"));
+    if (caixa <= 0) throw ECaixaRecusado(AvisoSelecioneCaixa());
     data::TConnection& banco = sessao_.Banco();
     // Everything that can refuse the opening is checked before anything is stored.
     double valor = 0;
@@ -80,7 +80,9 @@ TAberturaCaixa TServicoCaixaPDV::AbreCaixa(int caixa, const QString& valorTexto)
     const QVariant plano = temEmpresa ? e.value(0) : QVariant();
     const int caixaGeral = temEmpresa ? e.value(1).toInt() : 0;
     if (valor > 0 && plano.isNull())
-        throw ECaixaRecusado(QStringLiteral("Erro ao abrir caixa!\rPlano de contas não foi encontrado!"));
+        throw ECaixaRecusado(QStringLiteral("Erro ao abrir caixa!\rPlano de contas não foi encontrado!\r"
+                                            "Informe o \"Plano de Contas Abertura de Caixa\" em "
+                                            "Configurações > Empresa."));
     const QString descricao =
         data::ExecScalar(banco, "SELECT DESCRICAO FROM CONTAS WHERE CODIGO = :C", {{"C", caixa}}).toString();
 
@@ -144,6 +146,17 @@ TAberturaCaixa TServicoCaixaPDV::AbreCaixa(int caixa, const QString& valorTexto)
             throw Exception("Erro ao abrir caixa!\r" + x.Message());
         }
     }
+}
+
+QString TServicoCaixaPDV::AvisoSelecioneCaixa() const {
+    const int tills =
+        data::ExecScalar(sessao_.Banco(), "SELECT COUNT(*) FROM CONTAS WHERE TIPO = 'S' AND ATIVO = 'S' AND "
+                                          "(SITUACAO IS NULL OR SITUACAO = 'F')")
+            .toInt();
+    if (tills > 0) return QStringLiteral("Selecione caixa!");
+    return QStringLiteral(
+        "Selecione caixa!\rNenhum caixa livre: cadastre um caixa (tipo \"Caixa\", ativo) em "
+        "Financeiro > Outras Funções > Caixas.");
 }
 
 double TServicoCaixaPDV::SaldoCaixa(int lote) const {

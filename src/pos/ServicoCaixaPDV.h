@@ -60,6 +60,8 @@ public:
     // Raises ECaixaRecusado for "Selecione caixa!" and an amount or plan that cannot be
     // stored, and "Erro ao abrir caixa!\r" + the cause for a failure while storing.
     TAberturaCaixa AbreCaixa(int caixa, const QString& valor);
+    // "Selecione caixa!", and where to create a till when there is none to choose.
+    QString AvisoSelecioneCaixa() const;
 
     // The cash a batch's user holds: openings and supplies, receipts of receivables,
     // cash of finished sales (cash given less change), less withdrawals.

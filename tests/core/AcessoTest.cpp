@@ -229,25 +229,42 @@ TEST_F(AcessoFixture, ComputerWithoutTerminalRowEndsTheProgramAfterSigningIn) {
     EXPECT_EQ(fimAplicacao, 1);
 }
 
-TEST_F(AcessoFixture, EnterWalksLikeTabAndPressesTheFocusedButton) {
+TEST_F(AcessoFixture, EnterWalksLikeTabAndOneEnterAfterThePasswordSignsIn) {
     core::TfrmAcesso form;
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QApplication::processEvents();
-    EXPECT_TRUE(form.CbUsuario->view()->isVisible()); // entering the user box drops its list
+    // user 1 is chosen: the password box waits, and no list lies open to take the first click
+    EXPECT_TRUE(form.edtsenha->hasFocus());
+    EXPECT_FALSE(form.CbUsuario->view()->isVisible());
+    form.CbUsuario->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(form.CbUsuario->view()->isVisible());
+    form.edtsenha->setFocus();
+    form.CbUsuario->setFocus(Qt::BacktabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(form.CbUsuario->view()->isVisible()); // the keyboard entering the box drops its list
     form.CbUsuario->hidePopup();
     Seleciona(form.CbUsuario, "BIA");
     form.CbUsuario->setFocus();
     QTest::keyClick(form.CbUsuario, Qt::Key_Return);
-    EXPECT_TRUE(form.edtsenha->hasFocus());
+    EXPECT_TRUE(form.edtsenha->hasFocus()); // the company box is no tab stop
     QTest::keyClicks(form.edtsenha, "b2");
     QTest::keyClick(form.edtsenha, Qt::Key_Return);
-    EXPECT_TRUE(form.btnConfirma->hasFocus()); // the company box is no tab stop
-    EXPECT_TRUE(form.isVisible());
-    QTest::keyClick(form.btnConfirma, Qt::Key_Return);
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(dados->idUsuario, 2);
+}
+
+TEST_F(AcessoFixture, TheFocusedButtonTakesEnter) {
+    core::TfrmAcesso form;
+    form.show();
+    QApplication::processEvents();
+    QTest::keyClicks(form.edtsenha, "senha1");
+    form.btnConfirma->setFocus();
+    QTest::keyClick(form.btnConfirma, Qt::Key_Return);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(dados->idUsuario, 1);
 }
 
 TEST_F(AcessoFixture, HiddenEntriesOpenOnlyWithTheInstallationPasswords) {

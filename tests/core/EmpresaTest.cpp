@@ -75,6 +75,13 @@ TEST_F(EmpresaFixture, RequiredValuesInOrderEachWithItsMessage) {
     f.qryEmpresa.FieldByName("CIDADE").Clear();
     f.btnGravar->click();
     EXPECT_EQ(messages.script.Texts().back(), "Digite o Cidade!");
+    // the CNAE is marked required exactly while the company is a legal person
+    auto* cnae = f.findChild<QLabel*>("lblCNAE");
+    ASSERT_NE(cnae, nullptr);
+    f.cbTipo->setCurrentText(QString::fromUtf8("JURÍDICA"));
+    EXPECT_EQ(cnae->text(), "CNAE *");
+    f.cbTipo->setCurrentText(QString::fromUtf8("FÍSICA"));
+    EXPECT_EQ(cnae->text(), "CNAE");
 }
 
 TEST_F(EmpresaFixture, TradeNameTakesTheCompanyNameWhenLeftEmpty) {

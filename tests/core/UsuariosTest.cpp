@@ -76,7 +76,11 @@ TEST_F(UsuariosFixture, FirstStartRegistersAnActiveSupervisorWithAllRightsAndEnd
         lista.show(); // runs New at once
         EXPECT_TRUE(supervisorFixo);
         EXPECT_TRUE(supervisorMarcado);
-        EXPECT_EQ(fimAplicacao, 1); // saving the first user ends the program
+        EXPECT_EQ(fimAplicacao, 1); // saving the first user ends the program, saying so
+        EXPECT_TRUE(messages.script.Texts().contains(QStringLiteral(
+            "Usuário ANA cadastrado com sucesso!\rO sistema será fechado agora: abra-o novamente e "
+            "entre com este usuário e a senha cadastrada.")))
+            << messages.script.Texts().join("|").toStdString();
         lista.close();
     }
     EXPECT_EQ(Sql("SELECT LOGIN FROM USUARIOS WHERE CODIGO = 1").toString(), "ANA");

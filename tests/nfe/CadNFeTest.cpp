@@ -298,3 +298,23 @@ TEST_F(NFeTelaFixture, ImpostosDigitadosRecalculamOItemEProdutoAbreOCadastro) {
     EXPECT_EQ(messages.script.Texts().join("|"),
               "Usuário não tem permissão para alterar os dados cadastrais do produto!");
 }
+
+TEST_F(NFeTelaFixture, EscESairPerguntamAntesDeFecharANota) {
+    nfe::TfrmCadNFe2 f;
+    f.AbreNova(nfe::TOrigemNFe::Lista);
+    f.show();
+    const QString pergunta = QStringLiteral("Tem Certeza de que deseja sair da tela?");
+    // "No" keeps the note and what was typed in it
+    messages.script.answers.push_back(ui::TModalResult::mrNo);
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+    messages.script.answers.push_back(ui::TModalResult::mrNo);
+    f.btnSair->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(messages.script.Texts(), QStringList({pergunta, pergunta}));
+    // "Yes" closes it
+    messages.script.answers.push_back(ui::TModalResult::mrYes);
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+}

@@ -77,11 +77,20 @@ TEST_F(ServicoCaixaPDV, OpeningStoresTillMovementAndCashBookTogether) {
 TEST_F(ServicoCaixaPDV, ARefusedOpeningStoresNothing) {
     TServicoCaixaPDV s(sessao);
     EXPECT_EQ(Recusa([&] { s.AbreCaixa(0, "10"); }), "Selecione caixa!");
+    // with no till left to choose, the message says where to create one
+    Exec("UPDATE CONTAS SET ATIVO = 'N' WHERE CODIGO IN (1, 2)");
+    EXPECT_EQ(
+        Recusa([&] { s.AbreCaixa(0, "10"); }),
+        "Selecione caixa!\rNenhum caixa livre: cadastre um caixa (tipo \"Caixa\", ativo) em Financeiro > "
+        "Outras Funções > Caixas.");
+    Exec("UPDATE CONTAS SET ATIVO = 'S' WHERE CODIGO IN (1, 2)");
     EXPECT_EQ(Recusa([&] { s.AbreCaixa(1, "1,2,3"); }), "Erro ao abrir caixa!\rValor inválido: 1,2,3");
     EXPECT_EQ(Recusa([&] { s.AbreCaixa(3, "10"); }), "Erro ao abrir caixa!\rCaixa já está aberto!");
     Exec("UPDATE EMPRESA SET ID_PLANO_ABERTURA = NULL");
-    EXPECT_EQ(Recusa([&] { s.AbreCaixa(1, "10,00"); }),
-              "Erro ao abrir caixa!\rPlano de contas não foi encontrado!");
+    EXPECT_EQ(
+        Recusa([&] { s.AbreCaixa(1, "10,00"); }),
+        "Erro ao abrir caixa!\rPlano de contas não foi encontrado!\rInforme o \"Plano de Contas Abertura "
+        "de Caixa\" em Configurações > Empresa.");
     EXPECT_EQ(Linhas("CONTAS_MOVIMENTO"), 0);
     EXPECT_EQ(Linhas("CAIXA"), 0);
     EXPECT_TRUE(Sql("SELECT SITUACAO FROM CONTAS WHERE CODIGO = 1").isNull());

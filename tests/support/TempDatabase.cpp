@@ -13,9 +13,19 @@ TempDatabase::TempDatabase() {
     if (tpl.isEmpty()) tpl = BuildDir() + "/testdata/template.fdb";
     QDir(dir_.path()).mkpath("Dados");
     path_ = dir_.path() + "/Dados/DADOS.FDB";
-    if (!QFile::copy(tpl, path_)) throw std::runtime_error(("cannot copy template database " + tpl).toStdString());
+    if (!QFile::copy(tpl, path_))
+        throw std::runtime_error(("cannot copy template database " + tpl).toStdString());
     QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
-    if (qEnvironmentVariableIsEmpty("FIREBIRD")) qputenv("FIREBIRD", (BuildDir() + "/bin/firebird").toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("FIREBIRD"))
+        qputenv("FIREBIRD", (BuildDir() + "/bin/firebird").toLocal8Bit());
+}
+
+void TempDatabase::UsaDemo() {
+    const QString demo = BuildDir() + "/testdata/demo/Dados/DEMO.FDB";
+    QFile::remove(path_);
+    if (!QFile::copy(demo, path_))
+        throw std::runtime_error(("cannot copy demo database " + demo).toStdString());
+    QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 } // namespace qelt::test

@@ -9,6 +9,8 @@ namespace qelt::test {
 class TempDatabase {
 public:
     TempDatabase();
+    // Replaces the fresh copy with one of the demo database of `./run.sh --demo`.
+    void UsaDemo();
     const QString& Path() const { return path_; }
     QString Folder() const { return dir_.path(); }
 

@@ -68,7 +68,9 @@ TConfigCobranca TdtmCBR::qryCBR_CONFIG() const {
     q.ParamByName("ID_EMPRESA").SetAsInteger(sessao.Empresa);
     q.Open();
     if (q.IsEmpty())
-        throw ECobranca(QString::fromUtf8("Configuração da cobrança não foi efetuada, favor corrigir."));
+        throw ECobranca(
+            QString::fromUtf8("Configuração da cobrança não foi efetuada, favor corrigir.\n"
+                              "Configure a conta de cobrança em Financeiro > Boleto > Configuração."));
     TConfigCobranca c;
     for (int i = 0; i < q.FieldCount(); ++i)
         c.Campos.insert(q.Fields(i).FieldName(), q.Fields(i).Value());

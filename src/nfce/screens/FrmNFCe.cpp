@@ -360,10 +360,24 @@ bool TfrmNFCe::configuraComponente() {
     return true;
 }
 
+bool TfrmNFCe::notaPodeSerEnviada() {
+    if (!campoAtual(QStringLiteral("CODIGO")).isValid()) {
+        ui::ShowMessage(QStringLiteral("Nenhuma NFC-e na lista: pesquise as notas a enviar primeiro."));
+        return false;
+    }
+    const QString situacao = campoAtual(QStringLiteral("SITUACAO")).toString().trimmed();
+    if (TServicoReenvioNFCe::PodeReenviar(situacao)) return true;
+    ui::ShowMessage(QStringLiteral("A NFC-e selecionada não está pendente de envio (situação \"%1\").\r"
+                                   "Só são enviadas as notas OFF Line, gravadas ou em duplicidade: selecione "
+                                   "uma delas na lista.")
+                        .arg(situacao));
+    return false;
+}
+
 void TfrmNFCe::btnTransmitirClick() {
     // the edit right shows the command; the monitor hides its button bar but keeps the command
     if (!podeEditar_ || !btnTransmitir->isEnabled() || !core::Dados) return;
-    if (!TServicoReenvioNFCe::PodeReenviar(campoAtual(QStringLiteral("SITUACAO")).toString())) return;
+    if (!notaPodeSerEnviada()) return;
     btnTransmitir->setEnabled(false);
     struct Reabilita {
         QPushButton* b;

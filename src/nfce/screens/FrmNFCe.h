@@ -91,7 +91,8 @@ public:
     // F9 and the list's Delete key; true when the key was the batch tab's.
     bool teclaLote(QObject* o, QKeyEvent* k);
     // Cancellation, voiding and item correction of notes.
-    QPushButton *btnCancelar = nullptr, *bbInutilizar = nullptr, *btnInutilizar = nullptr, *btnFechar = nullptr;
+    QPushButton *btnCancelar = nullptr, *bbInutilizar = nullptr, *btnInutilizar = nullptr,
+                *btnFechar = nullptr;
     QWidget* TabInutilizar = nullptr;
     QLineEdit *edtAno = nullptr, *edtModelo = nullptr, *edtSerie = nullptr, *edtInicial = nullptr,
               *edtFinal = nullptr, *edtJustificativa = nullptr;
@@ -191,6 +192,8 @@ private:
     QList<int> codigosDaLinhaAtual();
     // Resends the notes; false when a rebuild error ended the run (already shown).
     bool reenviaNotas(const QList<int>& codigos, bool todos);
+    // The sending commands say why they do nothing: no note, or the current note is not pending.
+    bool notaPodeSerEnviada();
 };
 
 } // namespace qelt::nfce

@@ -156,7 +156,7 @@ bool TfrmNFCe::reenviaNotas(const QList<int>& codigos, bool todos) {
 
 void TfrmNFCe::dxBarLargeButton4Click() {
     if (!podeEditar_ || !btnTransmitir->isEnabled() || !core::Dados) return;
-    if (!TServicoReenvioNFCe::PodeReenviar(campoAtual(QStringLiteral("SITUACAO")).toString())) return;
+    if (!notaPodeSerEnviada()) return;
     btnTransmitir->setEnabled(false);
     if (dxBarLargeButton4) dxBarLargeButton4->setEnabled(false);
     struct Reabilita {
@@ -174,7 +174,7 @@ void TfrmNFCe::dxBarLargeButton4Click() {
 
 void TfrmNFCe::Transmitir() {
     if (!podeEditar_ || !btnTransmitir->isEnabled() || !core::Dados) return;
-    if (!TServicoReenvioNFCe::PodeReenviar(campoAtual(QStringLiteral("SITUACAO")).toString())) return;
+    if (!notaPodeSerEnviada()) return;
     btnTransmitir->setEnabled(false);
     if (!configuraComponente()) return;
     reenviaNotas(codigosDaLinhaAtual(), true);

@@ -6,6 +6,7 @@
 #include "nfe/screens/FPGObservacoes.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Tela.h"
 #include "registers/pessoas/screens/CadPessoa.h"
 #include "registers/pessoas/screens/ConsCliForNFe.h"
 #include "registers/screens/CadTransp.h"
@@ -92,7 +93,12 @@ TfrmNFe::TfrmNFe(TFormaNFe forma, QWidget* parent)
 
 void TfrmNFe::montaTela() {
     const bool principal = forma_ == TFormaNFe::Principal;
-    auto* raiz = new QVBoxLayout(this);
+    // the commands stay in sight; the note scrolls below them on a small display
+    auto* externo = new QVBoxLayout(this);
+    auto* conteudo = new QWidget(this);
+    conteudo->setObjectName("pnlConteudo");
+    auto* raiz = new QVBoxLayout(conteudo);
+    raiz->setContentsMargins(0, 0, 0, 0);
     auto* comandos = new QHBoxLayout;
     auto botao = [&](const char* principalCap, const char* antigaCap) {
         auto* b = new QPushButton(QString::fromUtf8(principal ? principalCap : antigaCap), this);
@@ -127,7 +133,8 @@ void TfrmNFe::montaTela() {
         btnNovoProduto->setVisible(core::Dados && core::Dados->vLiberaProduto);
         btnCadastrarCliente->setVisible(core::Dados && core::Dados->vLiberaPessoa);
     }
-    raiz->addLayout(comandos);
+    externo->addLayout(comandos);
+    externo->addWidget(ui::Rolavel(conteudo, this), 1);
 
     pnlCabecalho = new QGroupBox(this);
     auto* cab = new QFormLayout(pnlCabecalho);

@@ -152,6 +152,9 @@ public:
     void edtReferenciaExit();
     void autXmlEditado(int linha);
 
+    // Esc, "Sair" and the title bar's close ask first, as the registers do: the note typed is lost.
+    void reject() override;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -236,6 +236,13 @@ void TfrmNFe::btnOKCombClick() {
     grdItens->setCurrentCell(grdItens->currentRow(), 4); // back on the CST column
 }
 
+void TfrmNFe::reject() {
+    if (!ui::AskYesNo(QStringLiteral("Tem Certeza de que deseja sair da tela?"),
+                      QStringLiteral("Confirmação")))
+        return;
+    QDialog::reject();
+}
+
 void TfrmNFe::keyPressEvent(QKeyEvent* e) {
     auto aciona = [](QPushButton* b) {
         if (b->isEnabled() && !b->isHidden()) b->click();

@@ -96,7 +96,7 @@ void TfrmAbreCaixa::btnAbrirClick() {
     if (Dados->Tela != "PDV") return;
     const int caixa = cbCaixa->currentIndex() >= 0 ? cbCaixa->currentData().toInt() : 0;
     if (caixa <= 0) {
-        ui::ShowMessage(QStringLiteral("Selecione caixa!"));
+        ui::ShowMessage(TServicoCaixaPDV(core::SessaoAtual()).AvisoSelecioneCaixa());
         return;
     }
     if (edtValor->text().trimmed().isEmpty()) edtValor->setText(QStringLiteral("0"));
@@ -114,7 +114,10 @@ void TfrmAbreCaixa::btnAbrirClick() {
         try {
             imprimeComprovante(a.Lote, caixa);
         } catch (const Exception& e) {
-            ui::ShowError("Erro ao abrir caixa!\r" + e.Message());
+            // the till is open: say so, and that only the receipt failed
+            ui::ShowMessage(QStringLiteral("Caixa aberto com sucesso, mas o comprovante de abertura não foi "
+                                           "impresso:\r") +
+                            e.Message());
         }
     }
     if (tela_) tela_->CaixaFoiAberto();

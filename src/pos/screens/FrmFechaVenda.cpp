@@ -272,6 +272,12 @@ void TfrmFechaVenda::JvDBGrid1Exit() {
 }
 
 bool TfrmFechaVenda::eventFilter(QObject* o, QEvent* e) {
+    // F2 is the screen's customer key, not the grid's "edit this cell"
+    if (o == JVDBGrid1 && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2 &&
+        PageControl1->currentWidget() == TabPrecoNormal) {
+        lblSelecionarClienteClick();
+        return true;
+    }
     if (o == JVDBGrid1 && e->type() == QEvent::FocusOut) {
         // Focus moving to another control of the screen, not to a dialog or menu it opened.
         const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();

@@ -120,6 +120,8 @@ private:
     void ConfissaoDivida(const TConfiguracaoEmissao& c, bool porForma);
     void imprimeNFCe(const TConfiguracaoEmissao& c, bool comPergunta);
     void imprimeOffline(const TConfiguracaoEmissao& c);
+    // The sale is finished but its DANFC-e did not print: say so and offer it on screen.
+    void ofereceVisualizacaoNFCe(const QString& erro);
     // Shows the messages and prints; true when the sale was finished.
     bool mostraResultado(const TResultadoEmissaoNFCe& r, const TConfiguracaoEmissao& c);
     void GeraNFeVenda();

@@ -14,6 +14,7 @@
 #include "pos/ServicoNFCe.h"
 #include "pos/screens/FrmFechaVenda.h"
 #include "pos/screens/ImpressaoFechaVenda.h"
+#include "printouts/danfe/VizeDANFeBase.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -127,8 +128,34 @@ void TfrmFechaVenda::imprimeOffline(const TConfiguracaoEmissao& c) {
         ConfissaoDivida(c, true);
         if (c.ExibeEstoqueFiscal && core::Dados && core::Dados->vMudouEstoque)
             TImpressaoFechaVenda(venda_, this).ImprimePedidoBobina();
-    } catch (const Exception&) {
+    } catch (const Exception& e) {
         // a failed printout leaves the finished sale as it is
+        ofereceVisualizacaoNFCe(e.Message());
+    }
+}
+
+void TfrmFechaVenda::ofereceVisualizacaoNFCe(const QString& erro) {
+    auto* danfe = dynamic_cast<printouts::danfe::TVizeDANFeBase*>(moduloNFCe().VIZeNFe.DANFE());
+    const QString texto =
+        QStringLiteral("A venda foi finalizada, mas o DANFC-e não foi impresso:\r") + erro +
+        QStringLiteral("\rVerifique a impressora do terminal em Configurações > Terminais.");
+    if (!danfe || moduloNFCe().VIZeNFe.NotasFiscais().Count() == 0) {
+        ui::ShowMessage(texto);
+        return;
+    }
+    if (!ui::AskYesNo(texto + QStringLiteral("\rDeseja visualizar o DANFC-e na tela?"),
+                      QStringLiteral("Impressão")))
+        return;
+    struct Previa {
+        printouts::danfe::TVizeDANFeBase& d;
+        bool antes;
+        ~Previa() { d.MostraPreview = antes; }
+    } previa{*danfe, danfe->MostraPreview};
+    danfe->MostraPreview = true;
+    try {
+        moduloNFCe().VIZeNFe.NotasFiscais().Imprimir();
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
     }
 }
 
@@ -145,9 +172,13 @@ bool TfrmFechaVenda::mostraResultado(const TResultadoEmissaoNFCe& r, const TConf
     // the screen still closes as finished (leaving it open would reverse a finished sale)
     try {
         if (c.UsaGaveta) abreGavetaNFCe();
-        imprimeNFCe(c, true);
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
+    }
+    try {
+        imprimeNFCe(c, true);
+    } catch (const Exception& e) {
+        ofereceVisualizacaoNFCe(e.Message());
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "registers/screens/ModeloLista.h"
 
 #include <QFont>
+#include <QPalette>
 
 namespace qelt::registers {
 
@@ -34,11 +35,14 @@ QVariant TModeloLista::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const bool atual = ds_.Active() && index.row() == ds_.RecNo() - 1;
     switch (role) {
+    // a grid that sets no selection colours paints its current row in the palette's, not in
+    // the black an unset colour would give both the row and its text
     case Qt::BackgroundRole:
-        if (atual) return SelecaoFundo;
+        if (atual) return SelecaoFundo.isValid() ? QVariant(SelecaoFundo) : QVariant(QPalette().highlight());
         return index.row() % 2 == 0 ? kImpar : kPar; // record numbers start at 1
     case Qt::ForegroundRole:
-        return atual ? QVariant(SelecaoTexto) : QVariant();
+        if (!atual) return {};
+        return SelecaoTexto.isValid() ? QVariant(SelecaoTexto) : QVariant(QPalette().highlightedText());
     case Qt::FontRole:
         if (atual && SelecaoNegrito) {
             QFont f;

@@ -128,7 +128,8 @@ TEST_F(ConfigCobranca, CancellingTheFirstOpeningLeavesNoSettings) {
         ADD_FAILURE() << "no error";
     } catch (const ECobranca& e) {
         EXPECT_EQ(e.Message(),
-                  QString::fromUtf8("Configuração da cobrança não foi efetuada, favor corrigir."));
+                  QString::fromUtf8("Configuração da cobrança não foi efetuada, favor corrigir.\n"
+                                    "Configure a conta de cobrança em Financeiro > Boleto > Configuração."));
     }
 }
 

@@ -99,8 +99,10 @@ TEST(CertificadoOpenSSL, WrongPasswordAndDamagedDataGiveThePasswordText) {
 TEST(CertificadoOpenSSL, SourcesClearEachOtherAndUnload) {
     TDFeSSL ssl;
     ssl.SetSSLCryptLib(cryOpenSSL);
-    EXPECT_EQ(MensagemDe([&] { ssl.CarregarCertificado(); }),
-              QStringLiteral("DadosPFX, ArquivoPFX, URLPFX ou NumeroSerie não especificados !"));
+    EXPECT_EQ(
+        MensagemDe([&] { ssl.CarregarCertificado(); }),
+        QStringLiteral("Nenhum certificado digital configurado: informe o arquivo PFX ou o número de série "
+                       "na aba \"Certificado\" de Configurações > Configurações Fiscais."));
 
     ssl.SetNumeroSerie(QStringLiteral("  1a 2b 3c4d "));
     EXPECT_EQ(ssl.NumeroSerie(), QStringLiteral("1A2B3C4D"));

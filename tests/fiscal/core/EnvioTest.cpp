@@ -61,11 +61,14 @@ TEST(Envio, ResultCodesAndFailures) {
     EXPECT_EQ(ssl.HTTPPost("dados", srv.Url()), QByteArray("<Fault>falhou</Fault>"));
     EXPECT_EQ(srv.Requisicoes().last().corpo, QByteArray("dados"));
 
-    // Nothing listens: the text starts with the transport's code and HTTP 0.
+    // Nothing listens: the text says the authority was not reached, then the transport's code and HTTP 0.
     const QString url = QStringLiteral("https://127.0.0.1:1/ws");
     const QString m = MensagemDe([&] { ssl.Enviar(envelope, url, {}); });
-    EXPECT_TRUE(m.startsWith(QStringLiteral("Erro Interno: 7\r\nErro HTTP: 0\r\nURL: ") + url +
-                             QStringLiteral("\r\n")))
+    EXPECT_TRUE(
+        m.startsWith(QStringLiteral("Não foi possível comunicar com o servidor da SEFAZ (sem resposta): "
+                                    "verifique a conexão com a internet e tente de novo.\r\n"
+                                    "Erro Interno: 7\r\nErro HTTP: 0\r\nURL: ") +
+                     url + QStringLiteral("\r\n")))
         << m.toStdString();
     EXPECT_TRUE(m.endsWith(QStringLiteral("\r\n")));
 }
@@ -76,9 +79,8 @@ TEST(Envio, ClientCertificateAndServerCheck) {
     ConfigurarOpenSSL(ssl);
     ssl.SetUseCertificateHTTP(false);
     QByteArray envelope = kEnvelope;
-    EXPECT_TRUE(MensagemDe([&] {
-                    ssl.Enviar(envelope, srv.Url(), {});
-                }).startsWith(QStringLiteral("Erro Interno: ")));
+    EXPECT_TRUE(
+        MensagemDe([&] { ssl.Enviar(envelope, srv.Url(), {}); }).contains(QStringLiteral("Erro Interno: ")));
     EXPECT_TRUE(srv.Requisicoes().isEmpty());
     auto& http = dynamic_cast<TDFeHttpOpenSSL&>(ssl.SSLHttpClass());
     EXPECT_TRUE(http.Client().ClientPkcs12.isEmpty());
@@ -89,7 +91,7 @@ TEST(Envio, ClientCertificateAndServerCheck) {
     ssl.ArquivoCA.clear();
     EXPECT_TRUE(MensagemDe([&] {
                     ssl.Enviar(envelope, srv.Url(), {});
-                }).startsWith(QStringLiteral("Erro Interno: 60")));
+                }).contains(QStringLiteral("Erro Interno: 60\r\n")));
     ssl.ArquivoCA = ArquivoCA();
     EXPECT_NO_THROW(ssl.Enviar(envelope, srv.Url(), {}));
 }

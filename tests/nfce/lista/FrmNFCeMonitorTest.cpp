@@ -149,7 +149,10 @@ TEST_F(FrmNFCeMonitorTest, AnotherCompanysOldOfflineNotesStillAskButYesSendsNoth
     EXPECT_TRUE(Codigos(*t).isEmpty());
     messages.script.answers.push_back(ui::TModalResult::mrYes);
     t->Timer1Timer();
-    EXPECT_EQ(messages.script.Texts(), QStringList{"Deseja transmitir todas as contigências?"});
+    // the yes that finds nothing to send says so
+    EXPECT_EQ(messages.script.Texts(),
+              (QStringList{"Deseja transmitir todas as contigências?",
+                           "Nenhuma NFC-e na lista: pesquise as notas a enviar primeiro."}));
     EXPECT_EQ(Situacao(1), "O");
 }
 
@@ -293,3 +296,16 @@ TEST_F(FrmNFCeMonitorTest, ItemPagesAndTheProductEditFromAnItem) {
 }
 
 } // namespace
+
+TEST_F(FrmNFCeMonitorTest, SendingANoteThatIsNotPendingSaysWhy) {
+    Nota(1, 1, "T", hoje);
+    auto t = Abre(false);
+    ASSERT_EQ(Codigos(*t), QList<int>{1});
+    t->DBGrid1->selectRow(0);
+    t->btnTransmitirClick();
+    EXPECT_EQ(
+        messages.script.Texts(),
+        QStringList{"A NFC-e selecionada não está pendente de envio (situação \"T\").\rSó são enviadas as "
+                    "notas OFF Line, gravadas ou em duplicidade: selecione uma delas na lista."});
+    EXPECT_TRUE(NotasTentadas().isEmpty());
+}

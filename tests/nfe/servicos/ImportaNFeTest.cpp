@@ -174,7 +174,8 @@ TEST_F(ImportaNFeFixture, FalhaNoMeioDesfazCabecalhoEItens) {
     const QStringList antes = Itens(nota.I("CODIGO"));
     Exec("UPDATE CFOP SET ATIVO = 'N' WHERE CODIGO = 5102");
     TServicoImportaNFe imp(sessao, s);
-    EXPECT_EQ(MensagemDe([&] { imp.Importa(nota, TFonteNFe::PedidoWeb, 3); }), "CFOP não encontrado!");
+    EXPECT_EQ(MensagemDe([&] { imp.Importa(nota, TFonteNFe::PedidoWeb, 3); }),
+              "CFOP não encontrado!\rCadastre-o (ativo) em Fiscal > Outras Funções > CFOP.");
     EXPECT_EQ(Itens(nota.I("CODIGO")), antes);
     EXPECT_EQ(s.AbreNota(nota.I("CODIGO")).I("ID_CLIENTE"), 9);
     EXPECT_EQ(nota.I("ID_CLIENTE"), 9);

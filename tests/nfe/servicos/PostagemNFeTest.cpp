@@ -83,7 +83,8 @@ TEST_F(NFeFixture, ChecagensDoItemEMovimentoDeEstoqueDaFormaAntiga) {
     item.Set("QTD", 5);
     item.Set("PRECO", 10.0);
     n.Set("CFOP", 1999);
-    EXPECT_EQ(MensagemDe([&] { s.InsereItem(n, item); }), "CFOP não encontrado!");
+    EXPECT_EQ(MensagemDe([&] { s.InsereItem(n, item); }),
+              "CFOP não encontrado!\rCadastre-o (ativo) em Fiscal > Outras Funções > CFOP.");
     n.Set("CFOP", 5102);
     n.Set("ID_CLIENTE", QVariant());
     EXPECT_EQ(MensagemDe([&] { s.InsereItem(n, item); }), "Cliente não encontrado!");

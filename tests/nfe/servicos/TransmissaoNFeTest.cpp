@@ -264,7 +264,9 @@ TEST_F(TransmissaoNFeTest, SemRespostaAConsultaPelaChaveDecide) {
     r = Transmite(outra, true);
     EXPECT_EQ(r.Situacao, "1");
     EXPECT_EQ(Coluna(outra, "SITUACAO").toString(), "1");
-    EXPECT_TRUE(r.Mensagem.startsWith("Retorno:0 - \r\nErro:")) << r.Mensagem.toStdString();
+    EXPECT_TRUE(r.Mensagem.startsWith("A NF-e não foi enviada.\r\n")) << r.Mensagem.toStdString();
+    EXPECT_TRUE(r.Mensagem.contains("Não foi possível comunicar com o servidor da SEFAZ"))
+        << r.Mensagem.toStdString();
     EXPECT_TRUE(Coluna(outra, "XML").toString().contains("<Signature"));
     EXPECT_DOUBLE_EQ(Estoque(1), 48);
 }

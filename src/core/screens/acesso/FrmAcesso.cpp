@@ -228,8 +228,13 @@ void TfrmAcesso::showEvent(QShowEvent* e) {
     fechar = false;
     if (QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
     centraliza();
-    CbUsuario->setFocus(Qt::OtherFocusReason);
     selecionaUsuario(1);
+    // with a user already chosen the password is what is typed next; an open list would take
+    // the first click and the first keys
+    if (CbUsuario->currentIndex() >= 0)
+        edtsenha->setFocus(Qt::OtherFocusReason);
+    else
+        CbUsuario->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmAcesso::resizeEvent(QResizeEvent* e) {
@@ -252,6 +257,11 @@ bool TfrmAcesso::eventFilter(QObject* obj, QEvent* e) {
                 return true;
             }
             if (obj == CbUsuario && CbUsuario->view()->isVisible()) return false;
+            // one Enter after the password signs in, as the button's caption promises
+            if (obj == edtsenha) {
+                btnConfirma->click();
+                return true;
+            }
             focusNextChild();
             return true;
         }
@@ -262,7 +272,9 @@ bool TfrmAcesso::eventFilter(QObject* obj, QEvent* e) {
             return true;
         }
     } else if (e->type() == QEvent::FocusIn && obj == CbUsuario) {
-        if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        // the list drops when the keyboard enters the box, not under a mouse click
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason)
             QTimer::singleShot(0, CbUsuario, [cb = CbUsuario] {
                 if (cb->hasFocus() && cb->isVisible()) cb->showPopup();
             });

@@ -271,7 +271,10 @@ void TfrmEmpresa::montaDadosBasicos(QWidget* pagina) {
     g->addWidget(rotulado(QStringLiteral("RG / IE"), edtIE), r, 3);
     ++r;
     g->addWidget(rotulado(QStringLiteral("IM"), edtIM), r, 0);
-    g->addWidget(rotulado(QStringLiteral("CNAE"), edtCNAE), r, 1);
+    auto* caixaCNAE = rotulado(QStringLiteral("CNAE"), edtCNAE);
+    lblCNAE = caixaCNAE->findChild<QLabel*>();
+    lblCNAE->setObjectName(QStringLiteral("lblCNAE"));
+    g->addWidget(caixaCNAE, r, 1);
     g->addWidget(rotulado(QStringLiteral("Regime Tributário"), cbCRT), r, 2);
     ++r;
     g->addWidget(rotulado(QStringLiteral("Nome / Razão Social *"), edtRazao), r, 0, 1, 2);
@@ -320,6 +323,11 @@ void TfrmEmpresa::montaDadosBasicos(QWidget* pagina) {
         cbTipo->setCurrentIndex(f ? cbTipo->findText(f->AsString()) : -1);
         const data::TField* crt = qryEmpresa.Active() ? qryEmpresa.FindField(QStringLiteral("CRT")) : nullptr;
         cbCRT->setCurrentIndex(crt && !crt->IsNull() ? cbCRT->findData(crt->AsInteger()) : -1);
+    });
+    // a legal person must give the CNAE: its label says so as the other required ones do
+    connect(cbTipo, &QComboBox::currentTextChanged, this, [this](const QString& tipo) {
+        lblCNAE->setText(tipo == QStringLiteral("JURÍDICA") ? QStringLiteral("CNAE *")
+                                                            : QStringLiteral("CNAE"));
     });
     connect(cbTipo, &QComboBox::activated, this, [this](int) {
         if (editando())

@@ -71,6 +71,7 @@ public:
     QStackedWidget* pcPix;
     TZormDBEdit* edtCodigo;
     TZormComboBox* cbTipo;
+    QLabel* lblCNAE = nullptr;
     TZormDBEdit* edtCNPJ;
     TZormDBEdit* edtIE;
     TZormDBEdit* edtIM;

@@ -7,6 +7,7 @@
 #include "core/screens/acesso/SenhaUsuario.h"
 #include "core/screens/controles/FormCentralMensagens.h"
 #include "platform/os/Os.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -188,7 +189,14 @@ void Tform_usuario_cadastro::btnConfirmarClick() {
     if (Dados->aUsuario == "Principal" || Dados->aUsuario == "Novo") accept();
     if (Operacao == "Novo") {
         Dados->AjustaPermissoes();
-        if (codigo == 1) TerminaAplicacao();
+        if (codigo == 1) {
+            // the program ends here by design: never without telling the user what comes next
+            ui::ShowMessage(
+                QStringLiteral("Usuário %1 cadastrado com sucesso!\rO sistema será fechado agora: "
+                               "abra-o novamente e entre com este usuário e a senha cadastrada.")
+                    .arg(MaiusculasAZ(edtLogin->text())));
+            TerminaAplicacao();
+        }
     }
 }
 

@@ -139,8 +139,9 @@ void TDFeSSLCryptClass::CarregarCertificado() {
     else if (!FpDFeSSL.NumeroSerie().isEmpty())
         CarregarCertificadoDeNumeroSerie();
     else
-        throw EVizeDFeException(
-            QStringLiteral("DadosPFX, ArquivoPFX, URLPFX ou NumeroSerie não especificados !"));
+        throw EVizeDFeException(QStringLiteral(
+            "Nenhum certificado digital configurado: informe o arquivo PFX ou o número de série na aba "
+            "\"Certificado\" de Configurações > Configurações Fiscais."));
     LerInfoCertificadoCarregado();
     certificadoLido_ = true;
 }

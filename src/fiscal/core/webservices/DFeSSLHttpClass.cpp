@@ -50,7 +50,8 @@ QByteArray TDFeSSLHttpClass::Enviar(const QByteArray& ConteudoXML, const QString
         falhou = true;
     }
     if (falhou)
-        throw EVizeDFeException(QStringLiteral("Erro Interno: %1\r\nErro HTTP: %2\r\nURL: %3")
+        throw EVizeDFeException(SemResposta() +
+                                QStringLiteral("Erro Interno: %1\r\nErro HTTP: %2\r\nURL: %3")
                                     .arg(internalErrorCode_)
                                     .arg(httpResultCode_)
                                     .arg(AURL) +

@@ -55,6 +55,13 @@ public:
 protected:
     virtual void ConfigConnection();
     virtual QString GetLastErrorDesc() { return {}; }
+    // The operator's first line when the transport failed before any HTTP answer; empty otherwise.
+    QString SemResposta() const {
+        if (httpResultCode_ != 0 || internalErrorCode_ == 0) return {};
+        return QStringLiteral(
+            "Não foi possível comunicar com o servidor da SEFAZ (sem resposta): verifique a "
+            "conexão com a internet e tente de novo.\r\n");
+    }
 
     TDFeSSL& FpDFeSSL;
     int httpResultCode_ = 0;

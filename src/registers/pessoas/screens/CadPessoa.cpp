@@ -7,6 +7,7 @@
 #include "platform/brasil/Texto.h"
 #include "platform/brasil/UF.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Tela.h"
 #include "registers/pessoas/CidadePessoa.h"
 #include "registers/pessoas/ServicoPessoa.h"
 #include "registers/pessoas/screens/FinanceiroPessoa.h"
@@ -329,11 +330,17 @@ TfrmCadPessoa::TfrmCadPessoa(QWidget* parent) : QDialog(parent) {
     auto* corpo = new QHBoxLayout;
     corpo->addLayout(lateral);
     corpo->addWidget(pgPaginas, 1);
+    // the register scrolls on a small display; its buttons stay in sight below it
+    auto* conteudo = new QWidget(this);
+    conteudo->setObjectName("pnlConteudo");
+    auto* dentro = new QVBoxLayout(conteudo);
+    dentro->setContentsMargins(0, 0, 0, 0);
+    dentro->addLayout(cabecalho);
+    dentro->addLayout(corpo, 1);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(lblTitulo);
     lay->addWidget(lblSubtitulo);
-    lay->addLayout(cabecalho);
-    lay->addLayout(corpo, 1);
+    lay->addWidget(ui::Rolavel(conteudo, this), 1);
     lay->addLayout(botoes);
 
     connect(btnSalvar, &QPushButton::clicked, this, [this] { Protegido([this] { Salvar(); }); });

@@ -7,6 +7,7 @@
 #include "core/screens/controles/ZormDBEdit.h"
 #include "core/screens/controles/ZormDBLookupComboBox.h"
 #include "platform/data/DataSetModel.h"
+#include "platform/ui/Tela.h"
 #include "registers/produtos/ConsultasProduto.h"
 #include "registers/produtos/screens/CamposProduto.h"
 #include "registers/produtos/screens/TabelaIcms.h"
@@ -299,10 +300,16 @@ void TFrmCadProduto::criaControles() {
     rodape->addStretch();
     rodape->addWidget(btnSalvar);
     rodape->addWidget(btnCancelar);
+    // the register scrolls on a small display; "Salvar" stays in sight below it
+    auto* conteudo = new QWidget(this);
+    conteudo->setObjectName("pnlConteudo");
+    auto* dentro = new QVBoxLayout(conteudo);
+    dentro->setContentsMargins(0, 0, 0, 0);
+    dentro->addLayout(cab);
+    dentro->addLayout(centro, 1);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(titulo);
-    lay->addLayout(cab);
-    lay->addLayout(centro, 1);
+    lay->addWidget(ui::Rolavel(conteudo, this), 1);
     lay->addLayout(rodape);
 
     const auto clique = [this](QPushButton* b, std::function<void()> f) {
@@ -398,7 +405,7 @@ void TFrmCadProduto::criaControles() {
 
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
-    resize(1000, 720);
+    resize(1000, ui::kTelaMinima.height() - 100);
 }
 
 QWidget* TFrmCadProduto::criaBasico() {

@@ -59,7 +59,8 @@ protected:
 
 TEST_F(CobrancaServicos, ConfigurarBoletaWithoutSettingsOrFolders) {
     EXPECT_EQ(Erro([&] { dtm.ConfigurarBoleta(); }),
-              QString::fromUtf8("Configuração da cobrança não foi efetuada, favor corrigir."));
+              QString::fromUtf8("Configuração da cobrança não foi efetuada, favor corrigir.\n"
+                                "Configure a conta de cobrança em Financeiro > Boleto > Configuração."));
     Config("cobBancoDoBrasil", "CNAB 240", Pasta("falta/Retorno"), Pasta("falta/Remessa"));
     // the return folder is checked first, and the message ends with the folder
     EXPECT_EQ(Erro([&] { dtm.ConfigurarBoleta(); }),
@@ -73,7 +74,8 @@ TEST_F(CobrancaServicos, ConfigurarBoletaWithoutSettingsOrFolders) {
     sessao.Empresa = 2;
     dtm.Sessao = sessao;
     EXPECT_EQ(Erro([&] { dtm.ConfigurarBoleta(); }),
-              QString::fromUtf8("Configuração da cobrança não foi efetuada, favor corrigir."));
+              QString::fromUtf8("Configuração da cobrança não foi efetuada, favor corrigir.\n"
+                                "Configure a conta de cobrança em Financeiro > Boleto > Configuração."));
 }
 
 TEST_F(CobrancaServicos, ConfigurarBoletaLoadsTheComponent) {
