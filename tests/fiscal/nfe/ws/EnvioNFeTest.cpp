@@ -160,22 +160,22 @@ TEST(NFeEnvio, LoteAindaEmProcessamentoAposUltimaTentativa) {
     EXPECT_EQ(t.aut.Pedidos("nfeRetAutorizacaoLote").size(), 3);
 }
 
-TEST(NFeEnvio, FimDoTempoDeixaNotaAssinadaNoDiscoEConsultaAResolve) {
+TEST(NFeEnvio, FimDoTempoNaoArquivaComoEnviadaEConsultaAResolve) {
     TAmbienteNFe t;
     t.comp.Configuracoes().Arquivos().Salvar = false;
     t.comp.Configuracoes().WebServices().SetTimeOut(500);
     t.aut.Roteiro("nfeAutorizacaoLote", [](const TPedidoSoap&) {
         TRespostaSoap r;
         r.corpo = RetornoRecibo(103);
-        r.atrasoMs = 2000;
+        r.atrasoMs = qelt::test::kSemResposta;
         return r;
     });
     NotaFiscal& n = t.NovaNota();
     t.comp.OnGerarLog = [](const QString&, bool& tratado) { tratado = true; };
     EXPECT_THROW(t.comp.Enviar(13, false), EVizeDFeExceptionTimeOut);
-    const QString arquivo = n.CalcularNomeArquivoCompleto();
-    const QString gravado = LerTexto(arquivo);
-    EXPECT_TRUE(gravado.contains(QStringLiteral("<Signature"))) << arquivo.toStdString();
+    // an unanswered note is no note sent: nothing in the sent folder, the signed note in memory
+    EXPECT_FALSE(QFile::exists(n.CalcularNomeArquivoCompleto()));
+    EXPECT_TRUE(n.XMLAssinado().contains(QStringLiteral("<Signature")));
     EXPECT_EQ(t.estados.last(), stIdle);
 
     // the authority answers the query once it is done with the lost one
