@@ -29,7 +29,7 @@ mkdir -p "$G/planilha"
 declare -A SEMENTES=(
   [fuzz_xml]="$T/fiscal/core/fixtures $T/fiscal/sat/fixtures"
   [fuzz_respostas]="$T/fiscal/core/fixtures"
-  [fuzz_cnab]="$G/collection/fixtures $G/collection/banks/brasil/fixtures $SHARED/oracles/banks/files/brcobranca/arquivos $SHARED/oracles/banks/files/laravel-boleto/cnab240"
+  [fuzz_cnab]="$G/collection/fixtures $(echo "$G"/collection/banks/*/fixtures) $SHARED/oracles/banks/files/brcobranca/arquivos $SHARED/oracles/banks/files/laravel-boleto/cnab240 $SHARED/oracles/banks/files/laravel-boleto/cnab400"
   [fuzz_brcode]="$T/pix"
   [fuzz_pixjson]="$T/pix"
   [fuzz_ini]="$ROOT/config $T/platform/ini"

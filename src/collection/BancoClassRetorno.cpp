@@ -4,6 +4,7 @@
 #include "collection/BancoClass.h"
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
+#include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
 #include "collection/Titulo.h"
 
@@ -31,14 +32,22 @@ qint64 InteiroRetorno(QStringView texto, qint64 padrao) {
     return ok ? valor : padrao;
 }
 
-// A value of cents (0 when not a number) divided by 100; unread fields leave the value.
-void ValorRetorno(const QString& linha, const TPosicao& p, double& destino) {
-    if (p.Lida()) destino = double(InteiroRetorno(TrechoRetorno(linha, p), 0)) / 100.0;
-}
+// Reads the fields of one detail line strictly, naming the file, the line and the field of
+// what is not a number or a date.
+struct TCamposRetorno {
+    const QString& linha;
+    QString arquivo;
+    qsizetype nLinha;
 
-bool SoZeros(QStringView texto) {
-    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c == u'0'; });
-}
+    // An amount in cents; unread fields leave the value.
+    void Valor(const TPosicao& p, const char* campo, double& destino) const {
+        if (p.Lida()) destino = ValorRetornoEstrito(linha, p.pos, p.tamanho, {arquivo, nLinha, campo});
+    }
+    // A date; zeros or blanks are none.
+    QDate Data(const TPosicao& p, const char* campo) const {
+        return p.Lida() ? DataRetorno(linha, p.pos, p.tamanho, {arquivo, nLinha, campo}) : QDate();
+    }
+};
 
 void AdicionarMotivoRetorno(TVizeTitulo* titulo, const QString& codigo, const QString& descricao) {
     titulo->MotivoRejeicaoComando.append(codigo);
@@ -254,28 +263,29 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
             LerLinhaAdicional400(tipoLinha, linha, titulo);
             continue;
         }
+        const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1};
         titulo = boleto.CriarTituloNaLista();
         TVizeTitulo& t = *titulo;
         t.SeuNumero = TrechoRetorno(linha, leitura.seuNumero).toString();
         t.NumeroDocumento = TrechoRetorno(linha, leitura.numeroDocumento).toString();
+        // Some banks' occurrence codes have letters ("AB"): they are the layout's to read.
         t.OcorrenciaOriginal.Tipo =
             CodOcorrenciaToTipo(int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0)));
-        const QStringView ocorrida = TrechoRetorno(linha, leitura.dataOcorrencia);
-        if (InteiroRetorno(ocorrida, 0) > 0) t.DataOcorrencia = DataDDMMYY(ocorrida);
-        const QStringView vencimento = TrechoRetorno(linha, leitura.vencimento);
-        if (InteiroRetorno(vencimento, 0) > 0) t.SetVencimento(DataDDMMYY(vencimento));
+        t.DataOcorrencia = campos.Data(leitura.dataOcorrencia, "data da ocorrência");
+        if (const QDate vencimento = campos.Data(leitura.vencimento, "vencimento"); vencimento.isValid())
+            t.SetVencimento(vencimento);
         double valor = 0;
-        ValorRetorno(linha, leitura.valorDocumento, valor);
+        campos.Valor(leitura.valorDocumento, "valor do título", valor);
         t.SetValorDocumento(valor);
-        ValorRetorno(linha, leitura.valorIOF, t.ValorIOF);
-        ValorRetorno(linha, leitura.valorAbatimento, t.ValorAbatimento);
-        ValorRetorno(linha, leitura.valorDesconto, t.ValorDesconto);
-        ValorRetorno(linha, leitura.valorMoraJuros, t.ValorMoraJuros);
-        ValorRetorno(linha, leitura.valorOutrosCreditos, t.ValorOutrosCreditos);
-        ValorRetorno(linha, leitura.valorRecebido, t.ValorRecebido);
-        ValorRetorno(linha, leitura.valorPago, t.ValorPago);
-        ValorRetorno(linha, leitura.valorDespesaCobranca, t.ValorDespesaCobranca);
-        ValorRetorno(linha, leitura.valorOutrasDespesas, t.ValorOutrasDespesas);
+        campos.Valor(leitura.valorIOF, "valor do IOF", t.ValorIOF);
+        campos.Valor(leitura.valorAbatimento, "valor do abatimento", t.ValorAbatimento);
+        campos.Valor(leitura.valorDesconto, "valor do desconto", t.ValorDesconto);
+        campos.Valor(leitura.valorMoraJuros, "valor de juros de mora", t.ValorMoraJuros);
+        campos.Valor(leitura.valorOutrosCreditos, "valor de outros créditos", t.ValorOutrosCreditos);
+        campos.Valor(leitura.valorRecebido, "valor recebido", t.ValorRecebido);
+        campos.Valor(leitura.valorPago, "valor pago", t.ValorPago);
+        campos.Valor(leitura.valorDespesaCobranca, "valor da tarifa", t.ValorDespesaCobranca);
+        campos.Valor(leitura.valorOutrasDespesas, "valor de outras despesas", t.ValorOutrasDespesas);
         t.SetCarteira(leitura.carteira.Lida() ? TrechoRetorno(linha, leitura.carteira).toString()
                                               : Copy(linha, PosicaoCarteiraRetorno(), 3));
         t.SetNossoNumero(NossoNumeroRetorno400(linha, titulo, leitura));
@@ -284,8 +294,7 @@ void TVizeBancoClass::LerRetorno400Com(QStringList& ARetorno, const TLeitura400&
             t.Liquidacao.Agencia = TrechoRetorno(linha, leitura.liquidacaoAgencia).toString();
             t.Liquidacao.Origem.clear();
         }
-        const QStringView credito = TrechoRetorno(linha, leitura.dataCredito);
-        if (InteiroRetorno(credito, 0) > 0) t.DataCredito = DataDDMMYY(credito);
+        t.DataCredito = campos.Data(leitura.dataCredito, "data do crédito");
         LerDetalheRetorno400(linha, titulo, leitura);
     }
 }
@@ -341,6 +350,7 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
         const QString& linha = ARetorno[i];
         if (linha.size() < 14 || linha[7] != u'3') continue;
         const QChar segmento = linha[13];
+        const TCamposRetorno campos{linha, boleto.NomeArqRetorno, i + 1};
         if (segmento == u'T') {
             titulo = boleto.CriarTituloNaLista();
             TVizeTitulo& t = *titulo;
@@ -349,23 +359,26 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             t.SetCarteira(leitura.carteira.Lida() ? TrechoRetorno(linha, leitura.carteira).toString()
                                                   : Copy(linha, PosicaoCarteiraRetorno(), fpTamanhoCarteira));
             if (leitura.caracTitulo.Lida()) {
-                const QStringView carac = TrechoRetorno(linha, leitura.caracTitulo);
-                bool ok = false;
-                const int codigoCarac = carac.toInt(&ok);
-                if (!ok)
-                    throw EVizeBoleto(
-                        QStringLiteral("'%1' não é um número inteiro válido").arg(carac.toString()));
+                const TPosicao& p = leitura.caracTitulo;
+                const std::optional<qint64> carac = NumeroRetorno(
+                    linha, p.pos, p.tamanho, {boleto.NomeArqRetorno, i + 1, "carteira (característica)"});
+                if (!carac)
+                    RecusarRetorno(boleto.NomeArqRetorno, i + 1,
+                                   QStringLiteral("campo carteira (característica) (posições %1 a %2) vazio")
+                                       .arg(p.pos)
+                                       .arg(p.pos + p.tamanho - 1));
+                const int codigoCarac = int(*carac);
                 static const TVizeCaracTitulo kCarac[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada,
                                                           tcVendor};
                 if (codigoCarac >= 1 && codigoCarac <= 5) t.CaracTitulo = kCarac[codigoCarac - 1];
             }
-            const QStringView vencimento = TrechoRetorno(linha, leitura.vencimento);
-            if (!SoZeros(vencimento)) t.SetVencimento(DataDDMMYYYY(vencimento));
+            if (const QDate vencimento = campos.Data(leitura.vencimento, "vencimento"); vencimento.isValid())
+                t.SetVencimento(vencimento);
             double valor = 0;
-            ValorRetorno(linha, leitura.valorDocumento, valor);
+            campos.Valor(leitura.valorDocumento, "valor nominal do título", valor);
             t.SetValorDocumento(valor);
             t.SetNossoNumero(NossoNumeroRetorno240(linha, titulo));
-            ValorRetorno(linha, leitura.valorDespesaCobranca, t.ValorDespesaCobranca);
+            campos.Valor(leitura.valorDespesaCobranca, "valor da tarifa", t.ValorDespesaCobranca);
             t.OcorrenciaOriginal.Tipo =
                 CodOcorrenciaToTipo(int(InteiroRetorno(TrechoRetorno(linha, leitura.ocorrencia), 0)));
             DefineRejeicaoComplementoRetorno(linha, titulo);
@@ -375,19 +388,22 @@ void TVizeBancoClass::LerRetorno240Com(QStringList& ARetorno, const TLeitura240&
             TVizeTitulo& t = *titulo;
             if (leitura.codigoLiquidacao.Lida())
                 t.CodigoLiquidacao = TrechoRetorno(linha, leitura.codigoLiquidacao).toString();
-            ValorRetorno(linha, leitura.valorMoraJuros, t.ValorMoraJuros);
-            ValorRetorno(linha, leitura.valorDesconto, t.ValorDesconto);
-            ValorRetorno(linha, leitura.valorAbatimento, t.ValorAbatimento);
-            ValorRetorno(linha, leitura.valorIOF, t.ValorIOF);
-            ValorRetorno(linha, leitura.valorPago, t.ValorPago);
-            ValorRetorno(linha, leitura.valorRecebido, t.ValorRecebido);
-            ValorRetorno(linha, leitura.valorOutrasDespesas, t.ValorOutrasDespesas);
-            ValorRetorno(linha, leitura.valorOutrosCreditos, t.ValorOutrosCreditos);
-            const QString dataOcorrencia = DataOcorrenciaRetorno240(linha);
-            if (dataOcorrencia != u"00/00/0000")
-                t.DataOcorrencia = DataDDMMYYYY(QString(dataOcorrencia).remove(u'/'));
-            const QStringView credito = TrechoRetorno(linha, leitura.dataCredito);
-            if (!SoZeros(credito)) t.DataCredito = DataDDMMYYYY(credito);
+            campos.Valor(leitura.valorMoraJuros, "valor de juros, multa e encargos", t.ValorMoraJuros);
+            campos.Valor(leitura.valorDesconto, "valor do desconto", t.ValorDesconto);
+            campos.Valor(leitura.valorAbatimento, "valor do abatimento", t.ValorAbatimento);
+            campos.Valor(leitura.valorIOF, "valor do IOF", t.ValorIOF);
+            campos.Valor(leitura.valorPago, "valor pago", t.ValorPago);
+            campos.Valor(leitura.valorRecebido, "valor pago pelo pagador", t.ValorRecebido);
+            campos.Valor(leitura.valorOutrasDespesas, "valor de outras despesas", t.ValorOutrasDespesas);
+            campos.Valor(leitura.valorOutrosCreditos, "valor de outros créditos", t.ValorOutrosCreditos);
+            // The layout gives the date as "dd/mm/yyyy" text; read as its eight digits.
+            const QString dataOcorrencia = QString(DataOcorrenciaRetorno240(linha)).remove(u'/');
+            if (const QDate d =
+                    DataRetorno(dataOcorrencia, 1, 8, {boleto.NomeArqRetorno, i + 1, "data da ocorrência"});
+                d.isValid())
+                t.DataOcorrencia = d;
+            if (const QDate credito = campos.Data(leitura.dataCredito, "data do crédito"); credito.isValid())
+                t.DataCredito = credito;
             DefineCanalLiquidacaoRetorno240(linha, titulo);
         } else {
             LerSegmentoAdicional240(segmento, linha, titulo);

@@ -1,7 +1,9 @@
 #include "collection/Boleto.h"
 
 #include "collection/Banco.h"
+#include "collection/BancoClass.h"
 #include "collection/BoletoUtil.h"
+#include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
 #include "collection/ConferenciaRetorno.h"
 
@@ -351,6 +353,7 @@ void TVizeBoleto::LerRetorno(QIODevice* stream) {
             throw EVizeBoleto(u"Arquivo não encontrado:\r\n"_s + nome);
         conteudo = arquivo.readAll();
     }
+    if (nome.isEmpty()) nome = NomeArqRetorno; // a stream still names its file in refusals
     QStringList linhas = LinhasConferidasRetorno(conteudo, nome);
     if (linhas.isEmpty())
         throw EVizeBoleto(u"O Arquivo de Retorno:\r\n"_s + nome +
@@ -373,15 +376,63 @@ void TVizeBoleto::LerRetorno(QIODevice* stream) {
     }
 
     if (codigoBanco != CampoZ(Banco().Numero(), 3) &&
-        codigoBanco != CampoZ(Banco().NumeroCorrespondente(), 3)) {
-        if (!LeCedenteRetorno) throw EVizeBoleto(u"Arquivo de retorno de banco diferente do Cedente"_s);
-        Banco().SetTipoCobranca(GetTipoCobranca(StrToIntDef(codigoBanco, 0), QString()));
-    }
+        codigoBanco != CampoZ(Banco().NumeroCorrespondente(), 3))
+        TrocarBancoDoRetorno(linhas, codigoBanco, nome);
+
+    const TVarianteCNAB variante = LayoutRemessa == c240 ? vcRetorno240 : vcRetorno400;
+    if (!(Banco().BancoClass()->VariantesCNAB() & variante))
+        RecusarRetorno(nome, 1,
+                       QStringLiteral("layout %1 não suportado para este banco (%2 %3)")
+                           .arg(LayoutRemessa == c240 ? u"CNAB 240"_s : u"CNAB 400"_s,
+                                CampoZ(Banco().Numero(), 3), Banco().BancoClass()->Nome()));
+    if (LayoutRemessa == c240 && !Banco().BancoClass()->Leitura240().totaisLoteDaCarteira)
+        ConferirTotaisLotes240(linhas, nome);
 
     if (LayoutRemessa == c240)
         Banco().LerRetorno240(linhas);
     else
         Banco().LerRetorno400(linhas);
+}
+
+namespace {
+
+// The carteira of a return's first title, which tells the layout of banks 637 and 643, at
+// Itaú's positions, where the partner banks' files carry it. Where it is not a number the
+// bank's own layout (not the partner's) reads the file.
+int CarteiraDoRetorno(const QStringList& linhas, bool cnab240) {
+    for (qsizetype i = 1; i + 1 < linhas.size(); ++i) {
+        const QString& linha = linhas[i];
+        const bool titulo = cnab240 ? linha.size() >= 14 && linha.at(7) == u'3' && linha.at(13) == u'T'
+                                    : linha.startsWith(u'1');
+        if (titulo) return Copy(linha, cnab240 ? 38 : 83, 3).toInt();
+    }
+    return 0;
+}
+
+} // namespace
+
+void TVizeBoleto::TrocarBancoDoRetorno(const QStringList& linhas, const QString& codigoBanco,
+                                       const QString& nome) {
+    const QString configurado =
+        QStringLiteral("%1 (%2)").arg(CampoZ(Banco().Numero(), 3), Banco().BancoClass()->Nome());
+    if (!LeCedenteRetorno)
+        throw EVizeBoleto(QStringLiteral("Arquivo de retorno de banco diferente do Cedente: o arquivo %1é do "
+                                         "banco %2 e o banco configurado é %3")
+                              .arg(nome.isEmpty() ? QString() : nome + u' ', codigoBanco, configurado));
+    const std::optional<qint64> numero =
+        NumeroRetorno(linhas.first(), LayoutRemessa == c240 ? 1 : 77, 3, {nome, 1, "código do banco"});
+    const QString carteira = numero == 637 || numero == 643
+                                 ? QString::number(CarteiraDoRetorno(linhas, LayoutRemessa == c240))
+                                 : QString();
+    TVizeTipoCobranca tipo = cobNenhum;
+    try {
+        tipo = GetTipoCobranca(int(numero.value_or(0)), carteira);
+    } catch (const EVizeBoleto&) {
+        RecusarRetorno(nome, 1,
+                       QStringLiteral("banco %1 do arquivo desconhecido (banco configurado: %2)")
+                           .arg(codigoBanco, configurado));
+    }
+    Banco().SetTipoCobranca(tipo);
 }
 
 } // namespace qelt::collection

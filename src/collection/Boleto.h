@@ -135,6 +135,10 @@ public:
     void LerRetorno(QIODevice* stream = nullptr);
 
 private:
+    // The file's bank where it is not the configured one: refused, or taken when
+    // LeCedenteRetorno allows it (banks 637 and 643 by the carteira of the first title).
+    void TrocarBancoDoRetorno(const QStringList& linhas, const QString& codigoBanco, const QString& nome);
+
     void LerTituloIni(const TIniBoleto& ini, const QString& secao, int n);
     TVizeBoletoFCClass& PrintoutVerificado(bool exigeBanco);
     // The header, detail and trailer entries of the layout, each one or more records.

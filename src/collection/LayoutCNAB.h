@@ -58,6 +58,9 @@ struct TLeitura240 {
     QString segmentosU = QStringLiteral("*");
     // The nosso-número width while a file is read (0: unchanged).
     int tamanhoNossoNumero = 0;
+    // The lot trailer's title and amount totals are the whole portfolio's position (as some
+    // banks' manuals define them) and not the lot's: they are not checked against the lot.
+    bool totaisLoteDaCarteira = false;
 };
 
 // Positions of the CNAB 400 return detail. The base values are those of the generic reader.

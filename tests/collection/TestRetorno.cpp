@@ -95,8 +95,9 @@ TEST_F(Retorno, ArquivoDeOutroBanco) {
     }
     EXPECT_EQ(boleto.ListadeBoletos().Count(), 1); // untouched
     // Through the component the other bank is refused before the layout reads it.
-    EXPECT_EQ(Erro("collection/fixtures/outrobanco400.ret"),
-              u"Arquivo de retorno de banco diferente do Cedente");
+    EXPECT_TRUE(
+        Erro("collection/fixtures/outrobanco400.ret")
+            .startsWith(u"Arquivo de retorno de banco diferente do Cedente: o arquivo x.ret é do banco 341"));
 }
 
 TEST_F(Retorno, CodigoDaEmpresaDiferente) {
@@ -233,7 +234,8 @@ TEST_F(Retorno, LinhasSemBrancosNoFimSaoLidasIgual) {
 namespace {
 
 QByteArrayList LinhasFixture(const char* fixture) {
-    QByteArrayList linhas = qelt::test::ReadFile(qelt::test::TestFile(QString::fromLatin1(fixture))).split('\n');
+    QByteArrayList linhas =
+        qelt::test::ReadFile(qelt::test::TestFile(QString::fromLatin1(fixture))).split('\n');
     for (QByteArray& l : linhas)
         if (l.endsWith('\r')) l.chop(1);
     while (!linhas.isEmpty() && linhas.last().isEmpty())
@@ -279,7 +281,8 @@ TEST_F(Retorno, ArquivoIncompletoOuComLinhaFormaErradaEhRecusado) {
         {trocar(l400, 4, l400[4] + "0000000001"), "linha 5: linha com 410 caracteres; o layout tem 400"},
         {trocar(l400, 4, QByteArray()), "linha 5: linha com 0 caracteres"},
         {sem(l240, 8), "linha 8: falta o trailer de arquivo"},
-        {sem(l240, 3), "linha 8: o trailer indica 9 registros e o arquivo tem 8"},
+        {sem(l240, 3), "linha 7: o trailer do lote indica 7 registros e o lote tem 6"},
+        {sem(sem(l240, 7), 3), "linha 7: falta o trailer do lote (registro 5) iniciado na linha 2"},
         {trocar(l240, 3, l240[3].left(200) + QByteArray(40, '9') + "9"), "linha 4: linha com 241 caracteres"},
     };
     for (const auto& c : casos) {
@@ -323,8 +326,162 @@ TEST_F(Retorno, ArquivoUtf8SoComLarguraEmCaracteres) {
     QByteArrayList inserida = l400;
     inserida[1] = l400[1].left(44) + "\xc3\x87" + l400[1].mid(44); // 401 characters
     const QString erro = ErroDoConteudo(boleto, inserida.join("\r\n"));
-    EXPECT_TRUE(erro.contains(QStringLiteral("linha 2: arquivo em UTF-8 com 401 caracteres na linha; o layout tem 400")))
+    EXPECT_TRUE(erro.contains(
+        QStringLiteral("linha 2: arquivo em UTF-8 com 401 caracteres na linha; o layout tem 400")))
         << erro.toStdString();
+}
+
+namespace {
+
+// The lines with the characters from pos (1-based) on replaced by texto.
+QByteArrayList ComCampo(QByteArrayList linhas, int linha, int pos, const QByteArray& texto) {
+    linhas[linha].replace(pos - 1, texto.size(), texto);
+    return linhas;
+}
+
+} // namespace
+
+// Counts, fields and dates that cannot be read are refused naming line and field: a blank
+// count no longer skips its check, a letter in an amount no longer reads as 0.00, a sign
+// no longer makes it negative, and 31/02 is no longer "no due date".
+TEST_F(Retorno, CamposQueNaoSeLeemRecusamOArquivo) {
+    const QByteArrayList l400 = LinhasFixture("collection/fixtures/base400.ret");
+    const QByteArrayList l240 = LinhasFixture("collection/fixtures/base240.ret");
+    const struct {
+        QByteArrayList linhas;
+        const char* erro;
+    } casos[] = {
+        {ComCampo(l400, 7, 395, "      "),
+         "linha 8: campo número sequencial do registro (posições 395 a 400) vazio ou zero"},
+        {ComCampo(l400, 7, 395, "000000"),
+         "linha 8: campo número sequencial do registro (posições 395 a 400) vazio ou zero"},
+        {ComCampo(l400, 7, 395, "00000A"),
+         "linha 8: campo número sequencial do registro (posições 395 a 400) \"00000A\": não é um número"},
+        {ComCampo(l400, 1, 153, "00000000150O0"),
+         "linha 2: campo valor do título (posições 153 a 165) \"00000000150O0\": não é um número"},
+        {ComCampo(l400, 1, 254, "-000000001525"),
+         "linha 2: campo valor recebido (posições 254 a 266) \"-000000001525\""},
+        {ComCampo(l400, 1, 254, "0000000 01525"), "linha 2: campo valor recebido (posições 254 a 266)"},
+        {ComCampo(l400, 1, 147, "310225"),
+         "linha 2: campo vencimento (posições 147 a 152) \"310225\": data inválida"},
+        {ComCampo(l240, 8, 24, "      "),
+         "linha 9: campo quantidade de registros do arquivo (posições 24 a 29) vazio ou zero"},
+        {ComCampo(l240, 8, 18, "      "),
+         "linha 9: campo quantidade de lotes do arquivo (posições 18 a 23) vazio"},
+        {ComCampo(l240, 8, 18, "00000X"),
+         "linha 9: campo quantidade de lotes do arquivo (posições 18 a 23) \"00000X\""},
+        {ComCampo(l240, 3, 82, "0000000000150-0"),
+         "linha 4: campo valor nominal do título (posições 82 a 96)"},
+        {ComCampo(l240, 4, 78, "00000000001525O"),
+         "linha 5: campo valor pago pelo pagador (posições 78 a 92)"},
+        {ComCampo(l240, 3, 74, "31022025"),
+         "linha 4: campo vencimento (posições 74 a 81) \"31022025\": data inválida"},
+        {ComCampo(l240, 4, 146, "31042025"),
+         "linha 5: campo data do crédito (posições 146 a 153) \"31042025\": data inválida"},
+        {ComCampo(l240, 3, 58, " "), "linha 4: campo carteira (característica) (posições 58 a 58) vazio"},
+    };
+    for (const auto& c : casos) {
+        boleto.ListadeBoletos().Clear();
+        boleto.CriarTituloNaLista();
+        const QString erro = ErroDoConteudo(boleto, c.linhas.join("\r\n") + "\r\n");
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("Arquivo de retorno recusado: "))) << erro.toStdString();
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.erro))) << c.erro << " / " << erro.toStdString();
+        EXPECT_LE(boleto.ListadeBoletos().Count(), 1) << c.erro;
+    }
+}
+
+// The lot trailer (record 5): every lot is closed by one whose count of records agrees,
+// and totals that are filled agree with the lot's T segments (150.00 and 2,345.67).
+TEST_F(Retorno, TrailerDoLoteEhConferido) {
+    const QByteArrayList l240 = LinhasFixture("collection/fixtures/base240.ret");
+    ASSERT_EQ(l240[7].left(8), "99900015");
+    QByteArrayList semTrailerDoLote = l240;
+    semTrailerDoLote.removeAt(7);
+    semTrailerDoLote = ComCampo(semTrailerDoLote, 7, 24, "000008");
+    QByteArrayList loteSemHeader = ComCampo(l240, 1, 8, "3");
+    const struct {
+        QByteArrayList linhas;
+        const char* erro;
+    } recusados[] = {
+        {ComCampo(l240, 7, 18, "000006"), "linha 8: o trailer do lote indica 6 registros e o lote tem 7"},
+        {ComCampo(l240, 7, 18, "00000A"),
+         "linha 8: campo quantidade de registros do lote (posições 18 a 23) \"00000A\""},
+        {semTrailerDoLote, "linha 8: falta o trailer do lote (registro 5) iniciado na linha 2"},
+        {loteSemHeader, "linha 2: registro detalhe (registro 3) fora de um lote"},
+        {ComCampo(l240, 7, 24, "000003"), "linha 8: o trailer do lote totaliza 3 títulos (campos de "
+                                          "quantidade, posições 24 a 98) e o lote tem 2"},
+        {ComCampo(ComCampo(l240, 7, 24, "000001"), 7, 47, "000002"), "o trailer do lote totaliza 3 títulos"},
+        {ComCampo(l240, 7, 30, "00000000000249568"),
+         "linha 8: o trailer do lote totaliza 2495,68 (campos de valor total, posições 30 a 115) e os "
+         "títulos do lote somam 2495,67"},
+        {ComCampo(l240, 7, 30, "0000000000024956 "),
+         "linha 8: campo valor total dos títulos do lote (posições 30 a 46)"},
+    };
+    for (const auto& c : recusados) {
+        boleto.ListadeBoletos().Clear();
+        boleto.CriarTituloNaLista();
+        const QString erro = ErroDoConteudo(boleto, c.linhas.join("\r\n"));
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.erro))) << c.erro << " / " << erro.toStdString();
+        EXPECT_EQ(boleto.ListadeBoletos().Count(), 1) << c.erro;
+    }
+    // Filled totals that agree, split over two portfolios, the count of details alone (as
+    // some banks write it) and a lot count left blank (not filled, not checked) are read.
+    const QByteArrayList aceitos[] = {
+        ComCampo(ComCampo(l240, 7, 24, "000002"), 7, 30, "00000000000249567"),
+        ComCampo(
+            ComCampo(ComCampo(ComCampo(l240, 7, 24, "000001"), 7, 30, "00000000000015000"), 7, 47, "000001"),
+            7, 53, "00000000000234567"),
+        ComCampo(l240, 7, 18, "000005"),
+        ComCampo(l240, 7, 18, "      "),
+    };
+    for (const QByteArrayList& linhas : aceitos) {
+        EXPECT_EQ(ErroDoConteudo(boleto, linhas.join("\r\n")), QString());
+        EXPECT_EQ(boleto.ListadeBoletos().Count(), 2);
+    }
+}
+
+// A CNAB 240 line that lost its trailing blanks is read; one cut inside its data is refused.
+TEST_F(Retorno, LinhaCNAB240CortadaNosDadosEhRecusada) {
+    const QByteArrayList l240 = LinhasFixture("collection/fixtures/base240.ret");
+    const struct {
+        int linha, largura;
+        const char* erro;
+    } casos[] = {
+        {4, 85,
+         "linha 5: linha cortada com 85 caracteres, dentro dos seus dados (o registro tem dados até a "
+         "posição 153)"},
+        {3, 200, "linha 4: linha cortada com 200 caracteres"},
+        {8, 25, "linha 9: linha cortada com 25 caracteres"},
+        {7, 20, "linha 8: campo quantidade de registros do lote (posições 18 a 23) \"000   \""},
+    };
+    for (const auto& c : casos) {
+        QByteArrayList linhas = l240;
+        linhas[c.linha] = linhas[c.linha].left(c.largura);
+        boleto.ListadeBoletos().Clear();
+        boleto.CriarTituloNaLista();
+        const QString erro = ErroDoConteudo(boleto, linhas.join("\r\n"));
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.erro))) << c.erro << " / " << erro.toStdString();
+        EXPECT_EQ(boleto.ListadeBoletos().Count(), 1) << c.erro;
+    }
+}
+
+// A file of another bank names the bank found and the one configured; with
+// LeCedenteRetorno an unknown bank is refused by name.
+TEST_F(Retorno, BancoDoArquivoDiferenteOuDesconhecido) {
+    boleto.NomeArqRetorno = QStringLiteral("outro.ret");
+    EXPECT_EQ(
+        Erro("collection/fixtures/outrobanco400.ret"),
+        u"Arquivo de retorno de banco diferente do Cedente: o arquivo outro.ret é do banco 341 e o banco "
+        u"configurado é 999 (Banco Teste)");
+    boleto.LeCedenteRetorno = true;
+    QByteArrayList desconhecido = LinhasFixture("collection/fixtures/base400.ret");
+    desconhecido[0].replace(76, 3, "998");
+    EXPECT_EQ(ErroDoConteudo(boleto, desconhecido.join("\r\n")),
+              u"Arquivo de retorno outro.ret recusado: linha 1: banco 998 do arquivo desconhecido (banco "
+              u"configurado: 999 (Banco Teste))");
+    desconhecido[0].replace(76, 3, "9X8");
+    EXPECT_TRUE(ErroDoConteudo(boleto, desconhecido.join("\r\n"))
+                    .contains(u"linha 1: campo código do banco (posições 77 a 79) \"9X8\""));
 }
 
 TEST(BoletoOcorrencias, ListasDeRemessaERetorno) {

@@ -43,6 +43,7 @@ TVizeBancoAilos::TVizeBancoAilos(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
     fpTamanhoMaximoNossoNum = 17;
     fpTamanhoAgencia = 4;
     fpTamanhoConta = 8;
+    fpLeitura240.totaisLoteDaCarteira = true; // its manual: the portfolio's position
     fpTamanhoCarteira = 2;
     fpLayoutVersaoArquivo = 87;
     fpLayoutVersaoLote = 45;

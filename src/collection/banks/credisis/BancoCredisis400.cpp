@@ -146,6 +146,13 @@ TLeitura400 LeituraCredisis400(bool longo) {
     l.seuNumero = {longo ? 39 : 38, 25};
     l.carteira = {107, 2};
     l.dataCredito = {176, 6};
+    if (!longo) {
+        // The short form has no occurrence date at 111-116 and the payer's document and name
+        // over 215-292 (a bank's file holds "000255" and "...8679945FERNAN" there): only the
+        // received amount of those is read.
+        l.dataOcorrencia = {};
+        l.valorIOF = l.valorAbatimento = l.valorDesconto = l.valorMoraJuros = l.valorOutrosCreditos = {};
+    }
     l.valorDespesaCobranca = {182, 7};
     l.valorPago = {};
     l.liquidacaoBanco = {};

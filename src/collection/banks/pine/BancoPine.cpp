@@ -207,7 +207,8 @@ TVizeBancoPine::TVizeBancoPine(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
 }
 
 unsigned TVizeBancoPine::VariantesCNAB() const {
-    return vcRemessa400 | vcRetorno400 | vcRetorno240;
+    // No CNAB 240 of its own: the generic reader would take its files' titles without occurrences.
+    return vcRemessa400 | vcRetorno400;
 }
 
 QString TVizeBancoPine::GetLocalPagamento() {

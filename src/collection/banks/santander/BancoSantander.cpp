@@ -37,6 +37,7 @@ TVizeBancoSantander::TVizeBancoSantander(TVizeBanco* AOwner) : TVizeBancoClass(A
     fpTamanhoMaximoNossoNum = 12;
     fpTamanhoCarteira = 3;
     fpCodigosMoraAceitos = u"123456"_s;
+    fpLeitura240.totaisLoteDaCarteira = true; // its manual: the portfolio's position
     fpTamanhoConta = 11;
     fpLayoutVersaoArquivo = 40;
     fpLayoutVersaoLote = 30;

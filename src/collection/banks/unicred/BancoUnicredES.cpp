@@ -29,6 +29,7 @@ TVizeBancoUnicredES::TVizeBancoUnicredES(TVizeBanco* AOwner) : TVizeBancoUnicred
     fpLayoutVersaoArquivo = 85;
 
     fpLeitura240.tamanhoNossoNumero = 19;
+    fpLeitura240.valorOutrasDespesas = {}; // 108-110 is its settlement channel
     // Its own CNAB 400 detail positions; carteira, IOF, other credits and expenses are not read.
     fpLeitura400.seuNumero = {280, 26};
     fpLeitura400.valorRecebido = {306, 13};

@@ -158,7 +158,7 @@ QStringList RetornoBanese240(const QString& seuNumero) {
                     {214, u"48"_qs}}),
         Linha(240, {{1, u"0470001300004W 03"_qs}, {29, u"16"_qs}}),
         Linha(240, {{1, u"04700015"_qs}}),
-        Linha(240, {{1, u"04799999"_qs}}),
+        Linha(240, {{1, u"04799999"_qs}, {18, u"000001000009"_qs}}),
     };
 }
 

@@ -107,7 +107,7 @@ QStringList RetornoBanestes400(bool comTitulo = true) {
                                       {176, u"0000000000250"_qs},
                                       {254, u"0000000010000"_qs},
                                       {319, u"03        "_qs}});
-    linhas << LinhaBanestes(400, {{1, u"9"_qs}});
+    linhas << LinhaBanestes(400, {{1, u"9"_qs}, {395, CampoZ(linhas.size() + 1, 6)}});
     return linhas;
 }
 
@@ -175,7 +175,7 @@ QStringList RetornoBanestes240(const QString& operacao = u"T"_qs) {
                             {214, u"0948    12"_qs}}),
         LinhaBanestes(240, {{1, u"0210001300002U 02"_qs}, {78, u"000000000234567"_qs}}),
         LinhaBanestes(240, {{1, u"02100015"_qs}}),
-        LinhaBanestes(240, {{1, u"02199999"_qs}}),
+        LinhaBanestes(240, {{1, u"02199999"_qs}, {18, u"000001000006"_qs}}),
     };
 }
 

@@ -171,7 +171,7 @@ QByteArray RetornoBanrisul240(const QString& ocorrencia, const QString& banco = 
                       {78, u"000000000015117000000000014867"_qs},
                       {138, u"1404202515042025"_qs}}),
         LinhaRetorno(240, {{1, banco + u"00015"_qs}}),
-        LinhaRetorno(240, {{1, banco + u"99999"_qs}}),
+        LinhaRetorno(240, {{1, banco + u"99999"_qs}, {18, u"000001000006"_qs}}),
     };
     return (linhas.join(u"\r\n"_qs) + u"\r\n"_qs).toLatin1();
 }

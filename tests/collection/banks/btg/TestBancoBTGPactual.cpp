@@ -119,8 +119,11 @@ TEST(BancoBTGPactual, OutsideReturnReadsItsTitles) {
     TVizeBoleto boleto;
     boleto.Banco().SetTipoCobranca(cobBTGPactual);
     boleto.LeCedenteRetorno = true;
-    // The published sample's trailer counts 1 record for its 8 lines: as it stands it is
-    // refused; with the count set to the lines it has, its titles are read.
+    // The published sample's trailer counts 1 record for its 8 lines, its lot trailer 1 record
+    // and 1 title of 800.00 for a lot of 6 records and 2 titles of 800.00 (its amounts written
+    // 15 digits wide and 2 blanks where 17 digits belong), and its fee (segment T) and "outros créditos"
+    // (segment U) are 13 digits and 2 blanks: as it stands it is refused; with those mended,
+    // its titles are read.
     QFile original(SharedFile(u"oracles/banks/files/laravel-boleto/cnab240/btg.ret"_qs));
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     QByteArray dados = original.readAll();
@@ -131,6 +134,25 @@ TEST(BancoBTGPactual, OutsideReturnReadsItsTitles) {
     const qsizetype trailer = dados.lastIndexOf("\n20899999") + 1;
     ASSERT_EQ(dados.mid(trailer + 23, 6), "000001");
     dados.replace(trailer + 23, 6, "000008");
+    const qsizetype lote = dados.lastIndexOf("\n20800015") + 1;
+    dados.replace(lote + 17, 98,
+                  "000006"
+                  "000002"
+                  "00000000000160000"
+                  "000000"
+                  "00000000000000000"
+                  "000000"
+                  "00000000000000000"
+                  "000000"
+                  "00000000000000000");
+    for (const auto& [segmento, pos] : {std::pair{"\n2080001300001T", 199},
+                                        {"\n2080001300003T", 199},
+                                        {"\n2080001300002U", 123},
+                                        {"\n2080001300004U", 123}}) {
+        const qsizetype inicio = dados.indexOf(segmento) + 1;
+        ASSERT_EQ(dados.mid(inicio + pos - 1, 15), "0000000000000  ") << segmento;
+        dados.replace(inicio + pos - 1, 15, "000000000000000");
+    }
     arquivo.open(QIODevice::ReadOnly);
     boleto.LerRetorno(&arquivo);
     ASSERT_EQ(boleto.ListadeBoletos().Count(), 2);

@@ -256,6 +256,60 @@ TEST_F(Retorno, ARecordThatFailsLeavesNothingOfItsFile) {
     EXPECT_EQ(Texto("SELECT SITUACAO FROM CRECEBER WHERE CODIGO = 101"), "T");
 }
 
+// A return file the reader refuses (an amount with a letter, a line cut inside its data, a
+// lot trailer that disagrees, 31/02, a blank count) names the file, line and field and
+// leaves nothing of itself: no return, no title, no settlement, no cash row.
+TEST_F(Retorno, ABrokenFileIsRefusedAndStoresNothing) {
+    QFile f(test::TestFile("collection/banks/brasil/fixtures/brasil240.ret"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> original = f.readAll().split('\n');
+    const auto com = [&](const char* inicio, int pos, const QByteArray& texto, int corte = 0) {
+        QList<QByteArray> linhas = original;
+        for (QByteArray& l : linhas)
+            if (l.startsWith(inicio)) {
+                if (corte)
+                    l = l.left(corte);
+                else
+                    l.replace(pos - 1, texto.size(), texto);
+            }
+        return linhas.join('\n');
+    };
+    const struct {
+        QByteArray dados;
+        const char* erro;
+    } casos[] = {
+        {com("0010001300003U", 78, "00000000001512O"),
+         "a.ret recusado: linha 5: campo valor pago (posições 78 a 92) \"00000000001512O\""},
+        {com("0010001300003U", 78, "-00000000015120"),
+         "a.ret recusado: linha 5: campo valor pago (posições 78 a 92) \"-00000000015120\""},
+        {com("0010001300003U", 0, {}, 85), "a.ret recusado: linha 5: linha cortada com 85 caracteres"},
+        {com("0010001300002T", 74, "31022025"),
+         "a.ret recusado: linha 4: campo vencimento (posições 74 a 81) \"31022025\": data inválida"},
+        {com("00100015", 18, "000004"),
+         "a.ret recusado: linha 10: o trailer do lote indica 4 registros e o lote tem 9"},
+        {com("00199999", 24, "      "),
+         "a.ret recusado: linha 11: campo quantidade de registros do arquivo (posições 24 a 29) vazio"},
+    };
+    for (const auto& c : casos) {
+        QFile d(Pasta("Boleto/Retorno/a.ret"));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        d.write(c.dados);
+        d.close();
+        const QString erro = Erro([&] { Importa(); });
+        EXPECT_TRUE(erro.startsWith(QString::fromUtf8("Erro ao processar os arquivos de retorno:\n")))
+            << erro.toStdString();
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.erro))) << c.erro << " / " << erro.toStdString();
+        EXPECT_EQ(
+            Texto(
+                "SELECT (SELECT COUNT(*) FROM CBR_RETORNO) || (SELECT COUNT(*) FROM CBR_RETORNO_TITULOS) || "
+                "(SELECT COUNT(*) FROM CRRECEBIMENTO) || (SELECT COUNT(*) FROM CAIXA) FROM RDB$DATABASE"),
+            "0010")
+            << c.erro;
+        EXPECT_EQ(Texto("SELECT SITUACAO FROM CRECEBER WHERE CODIGO = 101"), "P");
+        EXPECT_EQ(NaPasta(), QStringList{"a.ret"});
+    }
+}
+
 TEST_F(Retorno, ImportRefusesWithoutPlanFolderOrFiles) {
     EXPECT_EQ(Erro([&] { Importa(); }),
               QString::fromUtf8("Não foi encontrado nenhum arquivo para processamento!"));

@@ -1,0 +1,96 @@
+// Returns of the banks that share a number with a partner (Pine 643, Sofisa 637) reached
+// through the component with LeCedenteRetorno, and the CNAB 240 file a 400-only bank refuses.
+#include "collection/HarnessCNAB.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+namespace qelt::test::boleto {
+namespace {
+
+// A CNAB 400 return of one title: bank at 77-79, carteira at 83-85.
+QByteArray Retorno400(const QByteArray& banco, const QByteArray& carteira) {
+    QByteArray header(400, ' '), detalhe(400, '0'), trailer(400, ' ');
+    header.replace(0, 19, "02RETORNO01COBRANCA");
+    header.replace(76, 3, banco);
+    header.replace(94, 6, "100325");
+    header.replace(394, 6, "000001");
+    detalhe.replace(0, 17, "10211222333000181");
+    detalhe.replace(17, 20, "0637000012345       ");
+    detalhe.replace(82, 3, carteira);
+    detalhe.replace(108, 2, "06");
+    detalhe.replace(394, 6, "000002");
+    trailer[0] = '9';
+    trailer.replace(394, 6, "000003");
+    return header + "\r\n" + detalhe + "\r\n" + trailer + "\r\n";
+}
+
+// The generic CNAB 240 fixture of the frame, under another bank's number.
+QByteArray Retorno240(const QByteArray& banco) {
+    QByteArrayList linhas = ReadFile(TestFile(QStringLiteral("collection/fixtures/base240.ret"))).split('\n');
+    for (QByteArray& l : linhas)
+        if (l.size() >= 3) l.replace(0, 3, banco);
+    return linhas.join('\n');
+}
+
+QString Ler(TVizeBoleto& boleto, QByteArray conteudo) {
+    QBuffer buffer(&conteudo);
+    buffer.open(QIODevice::ReadOnly);
+    try {
+        boleto.LerRetorno(&buffer);
+    } catch (const EVizeBoleto& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+TEST(RetornoPorNumero, BancosDeNumeroCompartilhadoPelaCarteira) {
+    const struct {
+        const char* banco;
+        const char* carteira;
+        TVizeTipoCobranca esperado;
+    } casos[] = {
+        {"643", "009", cobBancoPineBradesco},    {"643", "112", cobBancoPine},
+        {"637", "109", cobBancoSofisaItau},      {"637", "121", cobBancoSofisaSantander},
+        {"637", "   ", cobBancoSofisaSantander},
+    };
+    for (const auto& c : casos) {
+        TVizeBoleto boleto;
+        boleto.Banco().SetTipoCobranca(cobBradesco);
+        PreencherCedentePadrao(boleto);
+        boleto.LeCedenteRetorno = true;
+        const QString erro = Ler(boleto, Retorno400(c.banco, c.carteira));
+        EXPECT_EQ(boleto.Banco().TipoCobranca(), c.esperado) << c.banco << ' ' << c.carteira;
+        // the partner's reader took the file (its own refusals of this bare fixture aside)
+        EXPECT_FALSE(erro.contains(u"não é um número inteiro válido")) << erro.toStdString();
+        EXPECT_FALSE(erro.contains(u"desconhecido")) << erro.toStdString();
+    }
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBradesco);
+    PreencherCedentePadrao(boleto);
+    boleto.LeCedenteRetorno = true;
+    EXPECT_EQ(Ler(boleto, Retorno400("643", "112")), QString());
+    ASSERT_EQ(boleto.ListadeBoletos().Count(), 1);
+    EXPECT_EQ(boleto.ListadeBoletos()[0]->OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+}
+
+TEST(RetornoPorNumero, Cnab240NumBancoSo400EhRecusado) {
+    TVizeBoleto boleto;
+    boleto.Banco().SetTipoCobranca(cobBancoPine);
+    PreencherCedentePadrao(boleto);
+    boleto.CriarTituloNaLista();
+    EXPECT_EQ(
+        Ler(boleto, Retorno240("643")),
+        u"Arquivo de retorno recusado: linha 1: layout CNAB 240 não suportado para este banco (643 Pine)");
+    EXPECT_EQ(boleto.ListadeBoletos().Count(), 1);
+    // The same through a bank taken from the file.
+    TVizeBoleto outro;
+    outro.Banco().SetTipoCobranca(cobBradesco);
+    outro.LeCedenteRetorno = true;
+    EXPECT_TRUE(
+        Ler(outro, Retorno240("643")).contains(u"layout CNAB 240 não suportado para este banco (643 Pine)"));
+    EXPECT_EQ(outro.ListadeBoletos().Count(), 0);
+}
+
+} // namespace
+} // namespace qelt::test::boleto
