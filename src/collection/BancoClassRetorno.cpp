@@ -158,7 +158,12 @@ bool TVizeBancoClass::ValidarDadosRetorno(const QString& AAgencia, const QString
             contaIgual =
                 StrToInt64Def(AContaCedente, 0) == StrToInt64Def(OnlyNumber(cedente.CodigoCedente), 0);
         } else {
-            contaIgual = AContaCedente == OnlyNumber(cedente.Conta()).right(AContaCedente.size());
+            // leading zeros differ between banks and registers: the number decides; a file that
+            // carries only the account's last digits still matches them
+            const QString conta = OnlyNumber(cedente.Conta());
+            contaIgual =
+                StrToInt64Def(AContaCedente, -1) == StrToInt64Def(conta, -2) ||
+                (AContaCedente.size() < conta.size() && AContaCedente == conta.right(AContaCedente.size()));
         }
         if (!agenciaIgual || !contaIgual)
             throw EVizeBoleto(

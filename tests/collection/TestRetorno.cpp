@@ -116,6 +116,22 @@ TEST_F(Retorno, CodigoDaEmpresaDiferente) {
     }
 }
 
+TEST_F(Retorno, ContaDoCedenteConfereComoNumero) {
+    for (const auto& [conta, aceita] :
+         {std::pair{"67890", true}, std::pair{"000067890", true}, std::pair{"67891", false}}) {
+        SCOPED_TRACE(conta);
+        QStringList linhas =
+            QString::fromLatin1(
+                qelt::test::ReadFile(qelt::test::TestFile(QStringLiteral("collection/fixtures/base400.ret"))))
+                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        boleto.Cedente().SetConta(QString::fromLatin1(conta));
+        if (aceita)
+            EXPECT_NO_THROW(boleto.Banco().LerRetorno400(linhas));
+        else
+            EXPECT_THROW(boleto.Banco().LerRetorno400(linhas), EVizeBoleto);
+    }
+}
+
 TEST_F(Retorno, LeCedenteDoArquivo) {
     TVizeCedente& c = boleto.Cedente();
     c.CodigoCedente = QStringLiteral("999");
