@@ -109,10 +109,18 @@ void TDados::DataModuleCreate() {
     // one transaction (the password pass, the upgrade's checks, the settings rows): each
     // transaction costs the server two synchronous page writes. The upgrade ends it before
     // it changes the schema; a failed step leaves what it left before.
-    std::optional<data::TTransactionGuard> inicio;
+    // A plain transaction, not a guard: the upgrade ends it with its own commit when it writes.
+    struct TTransacaoInicio {
+        data::TConnection& conexao;
+        ~TTransacaoInicio() {
+            while (conexao.InTransaction()) conexao.Rollback();
+        }
+    };
+    std::optional<TTransacaoInicio> inicio;
     try {
         conectaInicio();
-        inicio.emplace(Conexao);
+        Conexao.StartTransaction();
+        inicio.emplace(TTransacaoInicio{Conexao});
         // the keys and column entries of the tables read below, in one statement
         data::CarregaMetadados(Conexao, {"USUARIOS", "EMPRESA", "CONFIG", "VENDAS_PARAMETROS"});
         // changed passwords are committed at once, as the pass after any connection does
@@ -161,7 +169,7 @@ void TDados::DataModuleCreate() {
         qryParametro.Open();
         CarregaConfigEmail();
     });
-    inicio->Commit();
+    if (Conexao.InTransaction()) Conexao.Commit();
 }
 
 void TDados::conectaInicio() {

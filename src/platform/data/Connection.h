@@ -71,8 +71,10 @@ public:
     // Runs after each successful Open, on the thread that opened.
     std::function<void(TConnection&)> AfterConnect;
 
-    bool InTransaction() const { return depth_ > 0; }
+    bool InTransaction() const { return !levels_.isEmpty(); }
     void StartTransaction();
+    // Each ends the level its own StartTransaction opened. Inside a transaction guard with no
+    // such level open they raise EDatabaseError: the guard's owner ends that unit of work.
     void Commit();
     void Rollback();
     void CommitRetaining() { Commit(); }
@@ -99,7 +101,13 @@ public:
 private:
     QString name_;
     TConnectionParams params_;
-    int depth_ = 0;
+    friend class TTransactionGuard;
+    void Start(bool guard);
+    void EndCommit();
+    void EndRollback();
+    void RefuseInsideGuard(const char* what) const;
+
+    QList<bool> levels_; // one per open level, innermost last: true for a guard's
     QList<std::function<void()>> onCommit_;
     QHash<QString, QVector<TColumnInfo>> columns_;
     QHash<QString, QStringList> primaryKeys_;

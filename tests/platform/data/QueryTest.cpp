@@ -171,6 +171,33 @@ TEST_F(QueryTest, NestedTransactionGuardRollsBackWhole) {
     EXPECT_EQ(Scalar("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = 1").toString(), "ARROZ");
 }
 
+TEST_F(QueryTest, UnmatchedCommitOrRollbackInsideAGuardIsRefusedAndTheUnitStaysWhole) {
+    for (const bool commit : {true, false}) {
+        {
+            TTransactionGuard t(conn);
+            ExecStatement(conn, "UPDATE PRODUTO SET DESCRICAO = 'Z' WHERE CODIGO = 1");
+            EXPECT_THROW(commit ? conn.Commit() : conn.Rollback(), EDatabaseError);
+            EXPECT_THROW(conn.CommitRetaining(), EDatabaseError);
+            EXPECT_TRUE(conn.InTransaction());
+            // a level of its own, opened and ended inside the guard, is fine
+            conn.StartTransaction();
+            ExecStatement(conn, "UPDATE PRODUTO SET DESCRICAO = 'W' WHERE CODIGO = 2");
+            conn.Commit();
+            EXPECT_TRUE(conn.InTransaction());
+        } // the guard's owner gave up: all of it goes
+        EXPECT_FALSE(conn.InTransaction());
+        EXPECT_EQ(Scalar("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = 1").toString(), "ARROZ");
+        EXPECT_EQ(Scalar("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = 2").toString(), "FEIJAO");
+    }
+    // a plain transaction still takes a guard inside it and ends with its own commit
+    conn.StartTransaction();
+    WithTransaction(conn, [&] { ExecStatement(conn, "UPDATE PRODUTO SET DESCRICAO = 'Y' WHERE CODIGO = 3"); });
+    conn.Commit();
+    EXPECT_FALSE(conn.InTransaction());
+    EXPECT_EQ(Scalar("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = 3").toString(), "Y");
+    conn.Commit(); // outside any transaction: nothing to end
+}
+
 TEST_F(QueryTest, OnCommitRunsAfterTheOutermostCommitOnlyAndARollbackDropsIt) {
     QStringList feito;
     {
