@@ -111,6 +111,9 @@ void TDados::DataModuleCreate() {
     // it changes the schema; a failed step leaves what it left before.
     // A plain transaction, not a guard: the upgrade ends it with its own commit when it writes.
     struct TTransacaoInicio {
+        explicit TTransacaoInicio(data::TConnection& c) : conexao(c) {}
+        TTransacaoInicio(const TTransacaoInicio&) = delete;
+        TTransacaoInicio& operator=(const TTransacaoInicio&) = delete;
         data::TConnection& conexao;
         ~TTransacaoInicio() {
             while (conexao.InTransaction()) conexao.Rollback();
@@ -120,7 +123,7 @@ void TDados::DataModuleCreate() {
     try {
         conectaInicio();
         Conexao.StartTransaction();
-        inicio.emplace(TTransacaoInicio{Conexao});
+        inicio.emplace(Conexao);
         // the keys and column entries of the tables read below, in one statement
         data::CarregaMetadados(Conexao, {"USUARIOS", "EMPRESA", "CONFIG", "VENDAS_PARAMETROS"});
         // changed passwords are committed at once, as the pass after any connection does

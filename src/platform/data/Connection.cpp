@@ -118,6 +118,11 @@ void TConnection::Commit() {
     EndCommit();
 }
 
+void TConnection::CommitRetaining() {
+    if (!levels_.isEmpty() && levels_.last()) return;
+    Commit();
+}
+
 void TConnection::EndCommit() {
     if (levels_.isEmpty()) return;
     levels_.removeLast();

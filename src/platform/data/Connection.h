@@ -77,7 +77,9 @@ public:
     // such level open they raise EDatabaseError: the guard's owner ends that unit of work.
     void Commit();
     void Rollback();
-    void CommitRetaining() { Commit(); }
+    // The data module's "write, then commit retaining": a plain commit, except inside a
+    // guard, whose owner commits the whole unit of work (or rolls it back) with this write.
+    void CommitRetaining();
     // Runs `fn` once the outermost transaction commits (at once outside one); a rollback
     // drops it. For effects outside the database, such as removing a file the rows name.
     void OnCommit(std::function<void()> fn);

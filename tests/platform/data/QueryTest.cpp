@@ -1,6 +1,6 @@
+#include "platform/data/Query.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/DescricaoColunas.h"
-#include "platform/data/Query.h"
 #include "support/TempDatabase.h"
 
 #include <QSqlQuery>
@@ -54,7 +54,8 @@ TEST_F(QueryTest, MarkersAndBoundParametersFilterAndRestore) {
 
 TEST_F(QueryTest, StatesAndWriteBackOfChangedColumnsOnly) {
     TQuery q(&conn);
-    q.SetSQL("SELECT P.CODIGO, P.DESCRICAO, P.PR_VENDA, UPPER(P.DESCRICAO) AS GRANDE FROM PRODUTO P ORDER BY P.CODIGO");
+    q.SetSQL("SELECT P.CODIGO, P.DESCRICAO, P.PR_VENDA, UPPER(P.DESCRICAO) AS GRANDE FROM PRODUTO P ORDER BY "
+             "P.CODIGO");
     q.UpdateTableName = "PRODUTO";
     q.Open();
     EXPECT_EQ(q.State(), TDataSetState::dsBrowse);
@@ -177,7 +178,7 @@ TEST_F(QueryTest, UnmatchedCommitOrRollbackInsideAGuardIsRefusedAndTheUnitStaysW
             TTransactionGuard t(conn);
             ExecStatement(conn, "UPDATE PRODUTO SET DESCRICAO = 'Z' WHERE CODIGO = 1");
             EXPECT_THROW(commit ? conn.Commit() : conn.Rollback(), EDatabaseError);
-            EXPECT_THROW(conn.CommitRetaining(), EDatabaseError);
+            conn.CommitRetaining(); // a data module's write joins the unit instead
             EXPECT_TRUE(conn.InTransaction());
             // a level of its own, opened and ended inside the guard, is fine
             conn.StartTransaction();
@@ -276,7 +277,8 @@ TEST(MemDataSet, CalculatedLookupLocateAndModel) {
 TEST_F(QueryTest, RepeatedColumnNamesGetFieldsOfTheirOwn) {
     TQuery q(&conn);
     q.SetSQL("SELECT CAST(P.CODIGO * 10 AS INTEGER), CAST(P.CODIGO * 100 AS INTEGER), A.CODIGO, P.CODIGO, "
-             "CAST(P.CODIGO AS INTEGER) FROM PRODUTO P JOIN PRODUTO A ON A.CODIGO = P.CODIGO + 1 WHERE P.CODIGO = 1");
+             "CAST(P.CODIGO AS INTEGER) FROM PRODUTO P JOIN PRODUTO A ON A.CODIGO = P.CODIGO + 1 WHERE "
+             "P.CODIGO = 1");
     q.Open();
     ASSERT_EQ(q.FieldCount(), 5);
     EXPECT_EQ(q.Fields(0).AsInteger(), 10);
