@@ -134,7 +134,7 @@ TEST_F(DmNFe, CancelaComJustificativaDeQuinzeCaracteres) {
     EXPECT_TRUE(aut.FalhasEsquema().isEmpty()) << aut.FalhasEsquema().join('\n').toStdString();
 }
 
-TEST_F(DmNFe, InutilizaContando563ComoFeito) {
+TEST_F(DmNFe, InutilizaRecusando563) {
     int codigo = 102;
     aut.Roteiro("nfeInutilizacaoNF", [&codigo](const TPedidoSoap&) {
         const QByteArray c = QByteArray::number(codigo);
@@ -159,8 +159,10 @@ TEST_F(DmNFe, InutilizaContando563ComoFeito) {
         "Justificativa de Inutilização deve ter mais de 15 caracteres!");
     EXPECT_TRUE(aut.Pedidos().isEmpty());
     EXPECT_TRUE(dm->Inutilizar(just, "11.222.333/0001-81", "26", "55", "1", 10, 12, "NFe"));
+    // a voiding of that range asked before: refused, reported, nothing voided now
     codigo = 563;
-    EXPECT_TRUE(dm->Inutilizar(just, "11222333000181", "26", "55", "1", 10, 12, "NFe"));
+    EXPECT_EQ(Erro([&] { dm->Inutilizar(just, "11222333000181", "26", "55", "1", 10, 12, "NFe"); }),
+              "563|Rejeição: Motivo 563");
     codigo = 241;
     EXPECT_EQ(Erro([&] { dm->Inutilizar(just, "11222333000181", "26", "55", "1", 10, 12, "NFe"); }),
               "241|Rejeição: Motivo 241");
@@ -191,9 +193,10 @@ TEST_F(DmNFe, CartaDeCorrecaoRegistradaEImpressaNaBobina) {
     EXPECT_TRUE(aut.FalhasEsquema().isEmpty()) << aut.FalhasEsquema().join('\n').toStdString();
 }
 
-TEST_F(DmNFe, ImprimeNFCeNaBobinaComPdfSoSeTransmitida) {
+TEST_F(DmNFe, ImprimeNFCeNaBobinaSemPdf) {
     QString chave;
     const QString xml = NotaAssinada(65, 41, &chave);
+    Terminal("TIPOIMPRESSORA", "2"); // "Bobina" ("1" is "Papel A4", whose DANFCe gets the PDF)
     Terminal("L1", 48);
     Terminal("L2", 49);
     Terminal("L3", 2);
@@ -212,9 +215,8 @@ TEST_F(DmNFe, ImprimeNFCeNaBobinaComPdfSoSeTransmitida) {
     EXPECT_EQ(recibo.count(logo), 1) << recibo.left(60).toHex().toStdString();
     EXPECT_LT(recibo.indexOf(logo), recibo.indexOf("Documento Auxiliar"));
     EXPECT_FALSE(recibo.contains("CANCELADA"));
-    EXPECT_TRUE(QFileInfo::exists(Pasta("pdfnfe/") + chave + "-nfe.pdf"));
+    EXPECT_FALSE(QFileInfo::exists(Pasta("pdfnfe/") + chave + "-nfe.pdf"));
 
-    QFile::remove(Pasta("pdfnfe/") + chave + "-nfe.pdf");
     QFile::remove(Pasta("Impressora.bin"));
     dm->ImprimirNFe(xml, "C", "NFCe", 0, 0, 0);
     EXPECT_TRUE(Impresso().contains("NFC-e CANCELADA"));

@@ -1,5 +1,6 @@
 #include "core/dados/DMImpressao.h"
 
+#include "core/TipoImpressora.h"
 #include "core/dados/Dados.h"
 
 #include <QFileInfo>
@@ -70,7 +71,7 @@ void TDMImpressao::posicionaTerminal() {
 bool TDMImpressao::naoUsaImpressora() {
     posicionaTerminal();
     const data::TQuery& t = dados_.qryTerminal;
-    return !t.IsEmpty() && t.FieldByName("TIPOIMPRESSORA").AsString() == "2";
+    return !t.IsEmpty() && ImpressoraA4(t.FieldByName("TIPOIMPRESSORA").AsString());
 }
 
 void TDMImpressao::ConfiguraImpressora(const QString& Tipo) {

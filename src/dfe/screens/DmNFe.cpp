@@ -1,5 +1,6 @@
 #include "dfe/screens/DmNFe.h"
 
+#include "core/TipoImpressora.h"
 #include "core/dados/Dados.h"
 #include "core/screens/configuracoes/SegredosConfiguracao.h"
 #include "dfe/ParametrosNFe.h"
@@ -276,12 +277,15 @@ bool TdmNFe::Inutilizar(const QString& Justificativa, const QString& CNPJ, const
                                         Serie.trimmed().toInt(), nInicial, nFinal);
     } catch (const std::exception&) {
         const int cStat = servico.cStat();
-        if (cStat == 256 || cStat == 563) return true;
+        if (cStat == 256) return true; // the numbers are voided already
         // Refused before the authority answered: the refusal's own text says why.
         if (cStat == 0) throw;
         throw Exception(QString::number(cStat) + u'|' + servico.xMotivo());
     }
-    return servico.cStat() == 102;
+    // 563 (a voiding of that range was asked already) is a refusal: nothing was voided by this
+    // request, and the caller must not record the range as if it had been.
+    if (servico.cStat() != 102) throw Exception(QString::number(servico.cStat()) + u'|' + servico.xMotivo());
+    return true;
 }
 
 namespace {
@@ -412,7 +416,8 @@ void TdmNFe::imprimir(const QString& XML, const QString& Situacao, const QString
     VIZeNFe.NotasFiscais().Clear();
     VIZeNFe.NotasFiscais().LoadFromString(XML);
     const bool temTerminal = posicionaTerminal();
-    const bool bobina = temTerminal && campoTerminal("TIPOIMPRESSORA") == QLatin1String("1");
+    const bool a4 = temTerminal && core::ImpressoraA4(campoTerminal("TIPOIMPRESSORA"));
+    const bool bobina = temTerminal && !a4;
     if (Tipo == QLatin1String("NFe")) {
         ImpressoraA4NFe(Tipo);
     } else if (Tipo == QLatin1String("NFCe")) {
@@ -431,7 +436,7 @@ void TdmNFe::imprimir(const QString& XML, const QString& Situacao, const QString
     }
     VIZeNFe.NotasFiscais().Imprimir();
     if (Situacao == QLatin1String("2") || Situacao == QLatin1String("T"))
-        if (sempreComPDF || bobina) VIZeNFe.NotasFiscais().ImprimirPDF();
+        if (sempreComPDF || a4) VIZeNFe.NotasFiscais().ImprimirPDF();
 }
 
 void TdmNFe::ImprimirNFe(const QString& XML, const QString& Situacao, const QString& Tipo, double TRIBF,
