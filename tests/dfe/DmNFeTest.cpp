@@ -193,10 +193,9 @@ TEST_F(DmNFe, CartaDeCorrecaoRegistradaEImpressaNaBobina) {
     EXPECT_TRUE(aut.FalhasEsquema().isEmpty()) << aut.FalhasEsquema().join('\n').toStdString();
 }
 
-TEST_F(DmNFe, ImprimeNFCeNaBobinaSemPdf) {
+TEST_F(DmNFe, ImprimeNFCeNaBobinaComPdfSoSeTransmitida) {
     QString chave;
     const QString xml = NotaAssinada(65, 41, &chave);
-    Terminal("TIPOIMPRESSORA", "2"); // "Bobina" ("1" is "Papel A4", whose DANFCe gets the PDF)
     Terminal("L1", 48);
     Terminal("L2", 49);
     Terminal("L3", 2);
@@ -215,8 +214,9 @@ TEST_F(DmNFe, ImprimeNFCeNaBobinaSemPdf) {
     EXPECT_EQ(recibo.count(logo), 1) << recibo.left(60).toHex().toStdString();
     EXPECT_LT(recibo.indexOf(logo), recibo.indexOf("Documento Auxiliar"));
     EXPECT_FALSE(recibo.contains("CANCELADA"));
-    EXPECT_FALSE(QFileInfo::exists(Pasta("pdfnfe/") + chave + "-nfe.pdf"));
+    EXPECT_TRUE(QFileInfo::exists(Pasta("pdfnfe/") + chave + "-nfe.pdf"));
 
+    QFile::remove(Pasta("pdfnfe/") + chave + "-nfe.pdf");
     QFile::remove(Pasta("Impressora.bin"));
     dm->ImprimirNFe(xml, "C", "NFCe", 0, 0, 0);
     EXPECT_TRUE(Impresso().contains("NFC-e CANCELADA"));

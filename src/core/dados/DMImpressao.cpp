@@ -1,6 +1,5 @@
 #include "core/dados/DMImpressao.h"
 
-#include "core/TipoImpressora.h"
 #include "core/dados/Dados.h"
 
 #include <QFileInfo>
@@ -71,7 +70,7 @@ void TDMImpressao::posicionaTerminal() {
 bool TDMImpressao::naoUsaImpressora() {
     posicionaTerminal();
     const data::TQuery& t = dados_.qryTerminal;
-    return !t.IsEmpty() && ImpressoraA4(t.FieldByName("TIPOIMPRESSORA").AsString());
+    return !t.IsEmpty() && t.FieldByName("TIPOIMPRESSORA").AsString() == "2";
 }
 
 void TDMImpressao::ConfiguraImpressora(const QString& Tipo) {

@@ -27,7 +27,7 @@ public:
     static posprinter::TPosPrinterModelo ModeloDaImpressora(const QString& modelo);
 
 private:
-    bool naoUsaImpressora(); // TIPOIMPRESSORA "1": the A4 printer, no receipt printer
+    bool naoUsaImpressora(); // TIPOIMPRESSORA "2"
     void posicionaTerminal();
     TDados& dados_;
 };

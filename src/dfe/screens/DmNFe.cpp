@@ -1,6 +1,5 @@
 #include "dfe/screens/DmNFe.h"
 
-#include "core/TipoImpressora.h"
 #include "core/dados/Dados.h"
 #include "core/screens/configuracoes/SegredosConfiguracao.h"
 #include "dfe/ParametrosNFe.h"
@@ -416,8 +415,7 @@ void TdmNFe::imprimir(const QString& XML, const QString& Situacao, const QString
     VIZeNFe.NotasFiscais().Clear();
     VIZeNFe.NotasFiscais().LoadFromString(XML);
     const bool temTerminal = posicionaTerminal();
-    const bool a4 = temTerminal && core::ImpressoraA4(campoTerminal("TIPOIMPRESSORA"));
-    const bool bobina = temTerminal && !a4;
+    const bool bobina = temTerminal && campoTerminal("TIPOIMPRESSORA") == QLatin1String("1");
     if (Tipo == QLatin1String("NFe")) {
         ImpressoraA4NFe(Tipo);
     } else if (Tipo == QLatin1String("NFCe")) {
@@ -436,7 +434,7 @@ void TdmNFe::imprimir(const QString& XML, const QString& Situacao, const QString
     }
     VIZeNFe.NotasFiscais().Imprimir();
     if (Situacao == QLatin1String("2") || Situacao == QLatin1String("T"))
-        if (sempreComPDF || a4) VIZeNFe.NotasFiscais().ImprimirPDF();
+        if (sempreComPDF || bobina) VIZeNFe.NotasFiscais().ImprimirPDF();
 }
 
 void TdmNFe::ImprimirNFe(const QString& XML, const QString& Situacao, const QString& Tipo, double TRIBF,
