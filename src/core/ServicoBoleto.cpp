@@ -141,7 +141,7 @@ TServicoBoleto::TParametros TServicoBoleto::LerParametros() const {
     p.LocalPagamento = t("MS_LOCAL_PAGAMENTO");
     p.VersoFatura = t("IMP_VERSO_FATURA");
     p.ClientId = t("WEBSERVICE_CLIENT_ID");
-    p.ClientSecret = t("WEBSERVICE_CLIENT_SECRET");
+    p.ClientSecret = LeSegredo ? LeSegredo(t("WEBSERVICE_CLIENT_SECRET")) : t("WEBSERVICE_CLIENT_SECRET");
     p.KeyUser = t("WEBSERVICE_KEY_USER");
     p.IndicadorPix = t("WEBSERVICE_INDICADOR_PIX");
     return p;

@@ -34,6 +34,9 @@ public:
     QString NomePrograma;
     // The key of a new BOLETO_GERENCIADOR row; the largest plus one until set.
     std::function<int()> NovoCodigoGerenciador;
+    // The plain text of a secret the settings keep enciphered (the web-service client secret);
+    // the stored value as it stands until set.
+    std::function<QString(const QString&)> LeSegredo;
 
     void ZerarListaBoleto(collection::TVizeBoleto& boleto);
     void CarregarParametrosBoleto(collection::TVizeBoleto& boleto);

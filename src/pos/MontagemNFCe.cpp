@@ -10,6 +10,7 @@
 #include "platform/data/Query.h"
 
 #include <QHash>
+#include <utility>
 
 namespace qelt::pos {
 
@@ -31,6 +32,15 @@ QString semPontuacaoNFCe(const QString& t) {
     for (QChar c : t)
         if (!QStringLiteral(" (),-./").contains(c)) r += c;
     return r;
+}
+
+// The recipient's document, stripped; none for "000.000.000-00" and the like, which stand for
+// a person without a document and which the authority refuses as a CPF.
+QString documentoDestNFCe(const QString& t) {
+    const QString d = semPontuacaoNFCe(t).trimmed();
+    for (const QChar c : d)
+        if (c != u'0') return d;
+    return {};
 }
 
 int numeroOuZeroNFCe(const QString& t) {
@@ -93,9 +103,11 @@ fn::TpcnFormaPagamento formaPagamentoNFCe(const QString& tipo, const QString& us
     if (t == "F") return fn::fpCreditoLoja;
     if (t == "R") return fn::fpValeRefeicao;
     if (t == "P") return fn::fpValePresente;
+    if (t == "O") return fn::fpValeCombustivel;
+    if (t == "A") return fn::fpCartaoCredito; // the card of the TEF terminal
     if (t == "B") return fn::fpBoletoBancario;
     if (t == "I") return usaApi == "S" ? fn::fpPagamentoInstantaneo : fn::fpPagamentoInstantaneoEstatico;
-    // T, X, V, N, and O and A: "other", the form's description naming it
+    // T, X, V and N: "other", the form's description naming it
     return fn::fpOutro;
 }
 
@@ -174,14 +186,14 @@ void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& t
         fn::TDest& dest = nfe.Dest;
         const QString cpf = sNFCe(m, "CPF_NOTA");
         if (iNFCe(venda, "ID_CLIENTE") == iNFCe(conf, "CLIENTE_PADRAO")) {
-            if (!cpf.trimmed().isEmpty()) dest.CNPJCPF = semPontuacaoNFCe(cpf);
+            dest.CNPJCPF = documentoDestNFCe(cpf);
             dest.xNome = sNFCe(cli, "RAZAO").trimmed().isEmpty() ? QStringLiteral("CONSUMIDOR FINAL")
                                                                  : sNFCe(cli, "RAZAO");
             dest.EnderDest.cMun = iNFCe(e, "ID_CIDADE");
             dest.EnderDest.xMun = sNFCe(e, "CIDADE");
             dest.EnderDest.UF = sNFCe(e, "UF");
         } else {
-            dest.CNPJCPF = semPontuacaoNFCe(cpf);
+            dest.CNPJCPF = documentoDestNFCe(cpf);
             dest.xNome = sNFCe(cli, "RAZAO");
             dest.EnderDest.cMun = iNFCe(cli, "CODMUN");
             dest.EnderDest.xMun = sNFCe(cli, "MUNICIPIO");
@@ -330,19 +342,29 @@ void TServicoNFCe::PreencheNFCe(fn::TVizeNFe& comp, int master, const QString& t
                 "join forma_pagamento fpg on fpg.codigo=vfpg.id_forma where vfpg.vendas_master=:CODIGO and "
                 "vfpg.valor>0 group by 1,2,3",
                 {{"CODIGO", m.value("FK_VENDA")}});
+            bool dinheiro = false;
             for (const QVariantMap& f : formas) {
                 if (nNFCe(f, "VALOR") <= 0) continue;
-                fn::TpagCollectionItem* pag = nfe.pag.New();
-                pag->tPag = formaPagamentoNFCe(sNFCe(f, "TIPO"), sNFCe(f, "USA_API"));
-                pag->vPag = q4NFCe(nNFCe(f, "VALOR"));
                 const QString tipo = sNFCe(f, "TIPO").toUpper();
+                // the cash handed over is the sale's one DINHEIRO, whatever the cash forms
+                if (tipo == "D" && std::exchange(dinheiro, true)) continue;
+                fn::TpagCollectionItem* pag = nfe.pag.New();
+                pag->tPag = formaPagamentoNFCe(tipo, sNFCe(f, "USA_API"));
+                pag->vPag = q4NFCe(nNFCe(f, "VALOR"));
                 if (tipo == "D") {
                     pag->vPag = q4NFCe(nNFCe(venda, "DINHEIRO"));
                     if (troco > 0) nfe.pag.vTroco = q4NFCe(troco);
                 }
-                if (tipo == "C" || tipo == "E") pag->tpIntegra = fiscal::tiPagNaoIntegrado;
+                if (tipo == "C" || tipo == "E" || tipo == "A") pag->tpIntegra = fiscal::tiPagNaoIntegrado;
                 if (pag->tPag == fn::fpOutro) pag->xPag = sNFCe(f, "DESCRICAO").left(60);
             }
+            // a voucher or agreement line above what is due gives change too: without it the
+            // authority refuses payments above the note's total
+            double pago = 0;
+            for (int i = 0; i < nfe.pag.Count(); ++i)
+                pago += nfe.pag[i].vPag;
+            if (nfe.pag.vTroco <= 0 && qRound64(pago * 100) > qRound64(t.vNF * 100))
+                nfe.pag.vTroco = q4NFCe(r2MontaNFCe(pago - t.vNF));
         }
         if (nfe.pag.Count() == 0) {
             fn::TpagCollectionItem* pag = nfe.pag.New();

@@ -9,6 +9,7 @@
 #include "pos/ServicoFinalizaVenda.h"
 
 #include <QRegularExpression>
+#include <utility>
 
 namespace qelt::pos {
 
@@ -167,10 +168,13 @@ void TServicoCFeSat::PreencheCFeSAT(fiscal::sat::TVizeSAT& sat, int venda, int i
                                "FP.CODIGO=F.ID_FORMA WHERE F.VENDAS_MASTER=:V ORDER BY F.CODIGO"));
             pg.ParamByName("V").SetAsInteger(venda);
             pg.Open();
+            bool dinheiro = false;
             for (pg.First(); !pg.Eof(); pg.Next()) {
                 const double valor = numCFe(pg, "VALOR");
                 if (valor <= 0) continue;
                 const QString tipo = textoCFe(pg, "TIPO").toUpper();
+                // the cash handed over is the sale's one DINHEIRO, however many cash lines
+                if (tipo == QLatin1String("D") && std::exchange(dinheiro, true)) continue;
                 cfe::TMPCollectionItem& p = *c.Pagto.Add();
                 p.vMP = valor;
                 if (tipo == QLatin1String("D")) {

@@ -18,6 +18,19 @@ namespace qelt::pos {
 
 namespace {
 
+// A payment line's key from the sequence: drawn atomically, so terminals closing sales at the
+// same moment never draw the same one. Rows keyed before the sequence existed (the largest plus
+// one) are stepped over once by moving the sequence past them.
+int novaChavePagamento(data::TConnection& banco) {
+    const int chave =
+        data::ExecScalar(banco, "SELECT GEN_ID(GEN_VENDAS_FPG_ID, 1) FROM RDB$DATABASE").toInt();
+    const int maior = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) FROM VENDAS_FPG").toInt();
+    if (chave > maior) return chave;
+    return data::ExecScalar(banco, "SELECT GEN_ID(GEN_VENDAS_FPG_ID, :PASSO) FROM RDB$DATABASE",
+                            {{"PASSO", maior - chave + 1}})
+        .toInt();
+}
+
 QSqlQuery consultaFecha(data::TConnection& banco, const QString& sql, const QVariantMap& params = {}) {
     return data::ExecQuery(banco, sql, params);
 }
@@ -102,8 +115,7 @@ void TServicoFechaVenda::GeraLinhasPagamento(int venda) {
             }
             valor = credLoja;
         }
-        const int codigo =
-            data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM VENDAS_FPG").toInt();
+        const int codigo = novaChavePagamento(banco);
         data::ExecStatement(banco,
                             " Insert INTO VENDAS_FPG(CODIGO, VENDAS_MASTER, ID_FORMA, VALOR, TOTAL, TROCO, "
                             "FK_USUARIO, SITUACAO, FEZ_TEF, Tipo) VALUES(:CODIGO, :VENDAS_MASTER, :ID_FORMA, "

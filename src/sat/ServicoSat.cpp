@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <array>
+#include <utility>
 
 namespace qelt::sat {
 
@@ -422,11 +423,14 @@ void TServicoSat::PreencheCFe(TVizeSAT& sat, int codigo) const {
     c.Total.DescAcrEntr.vDescSubtot = NumeroSat(m, "DESCONTO");
     c.Total.vCFeLei12741 = NumeroSat(m, "TRIB_FED") + NumeroSat(m, "TRIB_EST") + NumeroSat(m, "TRIB_MUN");
 
-    // the master row is the listed row, so its total always matches: one MP per line
+    // the master row is the listed row, so its total always matches: one MP per line, and the
+    // cash handed over (DINHEIRO) once however many cash lines
+    bool dinheiro = false;
     for (pg.First(); !pg.Eof(); pg.Next()) {
         const double v = NumeroSat(pg, "VALOR");
         if (v <= 0) continue;
         const QString tipo = TextoSat(pg, "TIPO").toUpper();
+        if (tipo == QLatin1String("D") && std::exchange(dinheiro, true)) continue;
         TpcnCodigoMP mp;
         double vmp = v;
         if (tipo == QLatin1String("D")) {

@@ -134,7 +134,7 @@ TEST_F(DmNFe, CancelaComJustificativaDeQuinzeCaracteres) {
     EXPECT_TRUE(aut.FalhasEsquema().isEmpty()) << aut.FalhasEsquema().join('\n').toStdString();
 }
 
-TEST_F(DmNFe, InutilizaContando563ComoFeito) {
+TEST_F(DmNFe, InutilizaRecusando563) {
     int codigo = 102;
     aut.Roteiro("nfeInutilizacaoNF", [&codigo](const TPedidoSoap&) {
         const QByteArray c = QByteArray::number(codigo);
@@ -159,8 +159,10 @@ TEST_F(DmNFe, InutilizaContando563ComoFeito) {
         "Justificativa de Inutilização deve ter mais de 15 caracteres!");
     EXPECT_TRUE(aut.Pedidos().isEmpty());
     EXPECT_TRUE(dm->Inutilizar(just, "11.222.333/0001-81", "26", "55", "1", 10, 12, "NFe"));
+    // a voiding of that range asked before: refused, reported, nothing voided now
     codigo = 563;
-    EXPECT_TRUE(dm->Inutilizar(just, "11222333000181", "26", "55", "1", 10, 12, "NFe"));
+    EXPECT_EQ(Erro([&] { dm->Inutilizar(just, "11222333000181", "26", "55", "1", 10, 12, "NFe"); }),
+              "563|Rejeição: Motivo 563");
     codigo = 241;
     EXPECT_EQ(Erro([&] { dm->Inutilizar(just, "11222333000181", "26", "55", "1", 10, 12, "NFe"); }),
               "241|Rejeição: Motivo 241");

@@ -185,6 +185,19 @@ TEST_F(CFeSat, AceitoGravaFinalizaAVendaEDepoisImprimeOExtrato) {
     EXPECT_DOUBLE_EQ(double(c.Pagto[1].vMP), 10);
 }
 
+TEST_F(CFeSat, DuasLinhasEmDinheiroContamODinheiroEntregueUmaVez) {
+    // 20,00 cash split in two lines of 12,00 and 8,00; 40,00 handed over for both
+    Exec("UPDATE VENDAS_FPG SET VALOR = 12 WHERE CODIGO = 1");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR) VALUES (4, 1, 5, 'D', 8)");
+    TServicoCFeSat(sessao, 3).EmiteCFeSAT(sat, Emissao());
+    fiscal::cfe::TCFe c;
+    ASSERT_TRUE(DadosEnviados(c));
+    ASSERT_EQ(c.Pagto.Count(), 2);
+    EXPECT_EQ(c.Pagto[0].cMP, fiscal::mpDinheiro);
+    EXPECT_DOUBLE_EQ(double(c.Pagto[0].vMP), 40);
+    EXPECT_EQ(c.Pagto[1].cMP, fiscal::mpOutros);
+}
+
 TEST_F(CFeSat, TotaisDiferentesDaoUmaEntradaEmDinheiroDoTotalDaNota) {
     Exec("UPDATE NFCE_MASTER SET TOTAL=29.99, CPF_NOTA='123' WHERE CODIGO=7");
     Exec("UPDATE VENDAS_MASTER SET CPF_NOTA='1234-5678'"); // eight digits: no recipient

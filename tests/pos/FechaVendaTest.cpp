@@ -2,6 +2,8 @@
 #include "pos/ServicoFechaVenda.h"
 
 #include <QDate>
+#include <chrono>
+#include <future>
 
 using namespace qelt;
 using pos::EFechamentoVenda;
@@ -50,6 +52,33 @@ protected:
     }
     TServicoFechaVenda F() { return TServicoFechaVenda(sessao); }
 };
+
+TEST_F(FechaVenda, DoisTerminaisAoMesmoTempoNaoTiramAMesmaChave) {
+    // terminal 2 has made its sale's lines and not committed yet
+    data::TConnection terminal2("fecha-terminal2");
+    terminal2.SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+    terminal2.Open();
+    core::TSessao sessao2 = sessao;
+    sessao2.Conexao = &terminal2;
+    terminal2.StartTransaction();
+    TServicoFechaVenda(sessao2).GeraLinhasPagamento(2);
+    // terminal 1 on a thread (and connection) of its own: keys taken as the largest plus one
+    // would wait for terminal 2's uncommitted rows and then clash with them
+    auto terminal1 = std::async(std::launch::async, [this] {
+        data::TConnection c("fecha-terminal1");
+        c.SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+        c.Open();
+        core::TSessao s = sessao;
+        s.Conexao = &c;
+        TServicoFechaVenda(s).GeraLinhasPagamento(1);
+    });
+    const bool semEspera = terminal1.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    terminal2.Commit();
+    EXPECT_TRUE(semEspera);
+    EXPECT_NO_THROW(terminal1.get());
+    EXPECT_EQ(N("SELECT COUNT(DISTINCT CODIGO) FROM VENDAS_FPG"), 6);
+    EXPECT_EQ(N("SELECT COUNT(*) FROM VENDAS_FPG WHERE VENDAS_MASTER = 1"), 3);
+}
 
 TEST_F(FechaVenda, LinhasUmaPorFormaAtivaEmOrdemDeCodigoEReaberturaSoAcrescenta) {
     auto f = F();

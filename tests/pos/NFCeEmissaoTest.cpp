@@ -66,9 +66,9 @@ TEST_F(NFCeEmissaoTest, DocumentoDaVendaEmContingencia) {
     const QString xml = Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
     // the writer drops the accents of free texts
     EXPECT_EQ(Tag(xml, "xJust"), "Problema de conexao Internet");
-    EXPECT_EQ(Tags(xml, "tPag"), (QStringList{"01", "99"}));
+    EXPECT_EQ(Tags(xml, "tPag"), (QStringList{"01", "13"}));
     EXPECT_EQ(Tags(xml, "vPag"), (QStringList{"30.00", "5.00"}));
-    EXPECT_EQ(Tag(xml, "xPag"), "VALE COMBUSTIVEL");
+    EXPECT_EQ(Tag(xml, "xPag"), "(ausente)");
     EXPECT_EQ(Tag(xml, "vTroco"), "6.00");
     EXPECT_EQ(Tag(xml, "xNome").isEmpty(), false);
     EXPECT_TRUE(xml.contains("<CST>60</CST>"));
@@ -77,6 +77,58 @@ TEST_F(NFCeEmissaoTest, DocumentoDaVendaEmContingencia) {
     EXPECT_EQ(Tags(xml, "cEAN"), (QStringList{"7891000100103", "SEM GTIN", "SEM GTIN"}));
     // nothing was sent
     EXPECT_TRUE(aut.Pedidos().isEmpty());
+}
+
+TEST_F(NFCeEmissaoTest, PaymentGroupCodesOneCashAmountAndChangeOfVouchers) {
+    Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USA_API) VALUES (5, 'DINHEIRO 2', 'D', 'N')");
+    Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USA_API) VALUES (6, 'VALE PRESENTE', 'P', "
+         "'N')");
+    Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USA_API) VALUES (7, 'CONVENIO', 'V', 'N')");
+    Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USA_API) VALUES (8, 'CARTAO TEF', 'A', 'N')");
+    struct Caso {
+        QList<QPair<int, double>> pagamentos;
+        double dinheiro, troco;
+        QStringList tPag, vPag;
+        QString vTroco, xPag;
+    };
+    const QList<Caso> casos = {
+        // two cash forms: the cash handed over once
+        {{{1, 10.0}, {5, 14.0}}, 30, 6, {"01"}, {"30.00"}, "6.00", "(ausente)"},
+        {{{6, 30.0}}, 0, 0, {"12"}, {"30.00"}, "6.00", "(ausente)"},
+        {{{7, 25.0}}, 0, 0, {"99"}, {"25.00"}, "1.00", "CONVENIO"},
+        {{{8, 24.0}}, 0, 0, {"03"}, {"24.00"}, "(ausente)", "(ausente)"},
+        // in the order of the forms' descriptions
+        {{{3, 20.0}, {8, 4.0}}, 0, 0, {"03", "13"}, {"4.00", "20.00"}, "(ausente)", "(ausente)"},
+    };
+    for (const Caso& c : casos) {
+        const int venda = Venda({{20, 2, 10.0, 0}, {21, 3, 1.5, 0.5}}, c.pagamentos, c.dinheiro, c.troco);
+        auto e = Emissao();
+        ASSERT_TRUE(e.EmiteNFCeOffline(comp, venda).Finalizou) << c.tPag.join(u',').toStdString();
+        ConfereNota(venda, u'9');
+        // the note's own values, not the sale's
+        const QString xml = Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+        EXPECT_EQ(Tags(xml, "tPag"), c.tPag);
+        EXPECT_EQ(Tags(xml, "vPag"), c.vPag) << c.tPag.join(u',').toStdString();
+        EXPECT_EQ(Tag(xml, "vTroco"), c.vTroco) << c.tPag.join(u',').toStdString();
+        EXPECT_EQ(Tag(xml, "xPag"), c.xPag) << c.tPag.join(u',').toStdString();
+    }
+}
+
+TEST_F(NFCeEmissaoTest, ZeroCpfLeavesTheRecipientOutAndARealOneIsSent) {
+    const struct {
+        QString cpf, dest;
+    } casos[] = {{"000.000.000-00", "(ausente)"}, {"", "(ausente)"}, {"529.982.247-25", "52998224725"}};
+    for (const auto& c : casos) {
+        const int venda = VendaSimples();
+        Exec("UPDATE VENDAS_MASTER SET CPF_NOTA = :C WHERE CODIGO = :V", {{"C", c.cpf}, {"V", venda}});
+        Roteiro(100);
+        const auto r = Emissao().EmiteNFCe(comp, venda);
+        EXPECT_EQ(Situacao(venda), "T") << c.cpf.toStdString() << r.Mensagens.join(u'|').toStdString();
+        const QString xml = Sql("SELECT XML FROM NFCE_MASTER WHERE FK_VENDA = :V", {{"V", venda}}).toString();
+        EXPECT_EQ(xml.contains("<dest>"), c.dest != "(ausente)") << c.cpf.toStdString();
+        EXPECT_EQ(Tag(xml, "CPF"), c.dest) << c.cpf.toStdString();
+    }
+    EXPECT_EQ(aut.FalhasEsquema(), QStringList());
 }
 
 TEST_F(NFCeEmissaoTest, OfflineMontaANotaDestaVendaNuncaADeOutra) {

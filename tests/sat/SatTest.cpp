@@ -163,6 +163,12 @@ TEST_F(SatFixture, PreencheCFeRebuildsTheCouponFromItsRows) {
     EXPECT_DOUBLE_EQ(double(c.Pagto[0].vMP), 60.0);
     EXPECT_EQ(c.Pagto[1].cMP, fiscal::mpCartaodeCredito);
     EXPECT_DOUBLE_EQ(double(c.Pagto[1].vMP), 30.0);
+    // a second cash line: what was handed over still counts once
+    Pagamento(4, 2, 1, 10);
+    Servico().PreencheCFe(dm->VIZeSAT1, 2);
+    ASSERT_EQ(dm->VIZeSAT1.CFe.Pagto.Count(), 2);
+    EXPECT_DOUBLE_EQ(double(dm->VIZeSAT1.CFe.Pagto[0].vMP), 60.0);
+    Exec("DELETE FROM VENDAS_FPG WHERE CODIGO = 4");
 
     // normal regime: the CST's two digits, the PIS and COFINS codes of the item
     Exec("UPDATE EMPRESA SET CRT = 3");

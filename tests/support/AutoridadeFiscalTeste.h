@@ -120,6 +120,31 @@ private:
         return {};
     }
 
+    // Mod 11 over the digits, weights 2 up to `pesoMaximo` from the right, then again from 2.
+    static int DigitoMod11(const QString& digitos, int pesoMaximo) {
+        int soma = 0, peso = 2;
+        for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
+            soma += digitos[i].digitValue() * peso;
+            peso = peso == pesoMaximo ? 2 : peso + 1;
+        }
+        const int resto = soma % 11;
+        return resto < 2 ? 0 : 11 - resto;
+    }
+    static bool DocumentoValido(const QString& d) {
+        if ((d.size() != 11 && d.size() != 14) || d == QString(d.size(), d[0])) return false;
+        const int peso = d.size() == 11 ? 11 : 9;
+        const int n = int(d.size()) - 2;
+        return DigitoMod11(d.left(n), peso) == d[n].digitValue() &&
+               DigitoMod11(d.left(n + 1), peso) == d[n + 1].digitValue();
+    }
+    // The recipient's CPF or CNPJ when it fails its check digits; empty otherwise.
+    static QString DocumentoDestInvalido(const QByteArray& dados) {
+        static const QRegularExpression dest(QStringLiteral("<dest>\\s*<(CPF|CNPJ)>([^<]*)</\\1>"));
+        const QRegularExpressionMatch m = dest.match(QString::fromUtf8(dados));
+        if (!m.hasMatch() || DocumentoValido(m.captured(2))) return {};
+        return m.captured(2);
+    }
+
     void Responder(const TRequisicaoRecebida& r, int& status, QByteArray& corpo, int& atraso) {
         QByteArray acao = r.Cabecalho("SOAPAction");
         if (acao.isEmpty()) {
@@ -148,6 +173,21 @@ private:
                 std::lock_guard<std::mutex> g(m_);
                 falhas_ << QString::fromLatin1(pedido.operacao) + QStringLiteral(": ") + falha;
             }
+        }
+        // as the authority does: a recipient's CPF or CNPJ must carry its check digits, which
+        // the schema's pattern of 11 or 14 digits does not see ("00000000000" passes it)
+        const QString documento = DocumentoDestInvalido(pedido.dados);
+        if (!documento.isEmpty()) {
+            {
+                std::lock_guard<std::mutex> g(m_);
+                falhas_ << QString::fromLatin1(pedido.operacao) +
+                               QStringLiteral(": documento do destinatário inválido: ") + documento;
+            }
+            status = 500;
+            corpo = "<soap:Envelope "
+                    "xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body><soap:Fault>"
+                    "Rejeicao: CPF/CNPJ do destinatario invalido</soap:Fault></soap:Body></soap:Envelope>";
+            return;
         }
         if (!roteiro) {
             status = 500;

@@ -109,9 +109,20 @@ void TDados::DataModuleCreate() {
     // one transaction (the password pass, the upgrade's checks, the settings rows): each
     // transaction costs the server two synchronous page writes. The upgrade ends it before
     // it changes the schema; a failed step leaves what it left before.
-    std::optional<data::TTransactionGuard> inicio;
+    // A plain transaction, not a guard: the upgrade ends it with its own commit when it writes.
+    struct TTransacaoInicio {
+        explicit TTransacaoInicio(data::TConnection& c) : conexao(c) {}
+        TTransacaoInicio(const TTransacaoInicio&) = delete;
+        TTransacaoInicio& operator=(const TTransacaoInicio&) = delete;
+        data::TConnection& conexao;
+        ~TTransacaoInicio() {
+            while (conexao.InTransaction()) conexao.Rollback();
+        }
+    };
+    std::optional<TTransacaoInicio> inicio;
     try {
         conectaInicio();
+        Conexao.StartTransaction();
         inicio.emplace(Conexao);
         // the keys and column entries of the tables read below, in one statement
         data::CarregaMetadados(Conexao, {"USUARIOS", "EMPRESA", "CONFIG", "VENDAS_PARAMETROS"});
@@ -161,7 +172,7 @@ void TDados::DataModuleCreate() {
         qryParametro.Open();
         CarregaConfigEmail();
     });
-    inicio->Commit();
+    if (Conexao.InTransaction()) Conexao.Commit();
 }
 
 void TDados::conectaInicio() {

@@ -4,6 +4,7 @@
 #include "core/ServicoBoleto.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "core/screens/configuracoes/SegredosConfiguracao.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "platform/ui/Dialogs.h"
 
@@ -28,6 +29,7 @@ static TServicoBoleto ServicoBoletoDados(TDados& dados) {
     s.NovoCodigoGerenciador = [&dados] {
         return dados.Numerador("BOLETO_GERENCIADOR", "CODIGO", "N", "", "");
     };
+    s.LeSegredo = [](const QString& armazenado) { return LeSegredoConfiguracao(armazenado); };
     return s;
 }
 

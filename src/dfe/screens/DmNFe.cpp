@@ -276,12 +276,15 @@ bool TdmNFe::Inutilizar(const QString& Justificativa, const QString& CNPJ, const
                                         Serie.trimmed().toInt(), nInicial, nFinal);
     } catch (const std::exception&) {
         const int cStat = servico.cStat();
-        if (cStat == 256 || cStat == 563) return true;
+        if (cStat == 256) return true; // the numbers are voided already
         // Refused before the authority answered: the refusal's own text says why.
         if (cStat == 0) throw;
         throw Exception(QString::number(cStat) + u'|' + servico.xMotivo());
     }
-    return servico.cStat() == 102;
+    // 563 (a voiding of that range was asked already) is a refusal: nothing was voided by this
+    // request, and the caller must not record the range as if it had been.
+    if (servico.cStat() != 102) throw Exception(QString::number(servico.cStat()) + u'|' + servico.xMotivo());
+    return true;
 }
 
 namespace {

@@ -15,7 +15,8 @@ inline bool DigitoAscii(QChar c) {
 }
 
 // Accented Latin letters become their plain letter (Ç -> C, ã -> a, Ø -> O); every other
-// character stays as it is.
+// character stays as it is. In a line written in capitals (a letter A-Z and none a-z, as
+// MaiusculasAZ leaves it) every plain letter is a capital: "SãO JOSé" -> "SAO JOSE".
 QString RemoverAcentos(const QString& texto);
 // As RemoverAcentos, then every character outside printable ASCII becomes a blank, but
 // the control characters listed in `manter` (e.g. u"\b\n\r") stay.

@@ -41,14 +41,14 @@ void TConnection::Open() {
         const QSqlError e = db.lastError();
         throw EDatabaseError(e.text(), e.nativeErrorCode());
     }
-    depth_ = 0;
+    levels_.clear();
     if (AfterConnect) AfterConnect(*this);
 }
 
 void TConnection::Close() {
     QSqlDatabase db = Database();
     if (db.isOpen()) db.close();
-    depth_ = 0;
+    levels_.clear();
     ForgetMetadata(); // another database may be opened next
 }
 
@@ -91,18 +91,42 @@ void TConnection::NoteStatement(const QString& sql) {
     if (ddl.match(sql).hasMatch()) ForgetMetadata();
 }
 
-void TConnection::StartTransaction() {
-    if (depth_++ > 0) return;
+void TConnection::StartTransaction() { Start(false); }
+
+void TConnection::Start(bool guard) {
+    levels_.append(guard);
+    if (levels_.size() > 1) return;
     QSqlDatabase db = Database();
     if (!db.transaction()) {
-        depth_ = 0;
+        levels_.clear();
         throw EDatabaseError(db.lastError().text(), db.lastError().nativeErrorCode());
     }
 }
 
+void TConnection::RefuseInsideGuard(const char* what) const {
+    // An unmatched commit here would end the whole unit of work of the guard's owner, whose
+    // later statements would then run, and fail, outside it.
+    if (!levels_.isEmpty() && levels_.last())
+        throw EDatabaseError(QStringLiteral("%1 recusado na conexão %2: há uma unidade de trabalho em andamento "
+                                            "(transação guardada) e só quem a abriu a encerra.")
+                                 .arg(QLatin1String(what), name_));
+}
+
 void TConnection::Commit() {
-    if (depth_ == 0) return;
-    if (--depth_ > 0) return;
+    if (levels_.isEmpty()) return;
+    RefuseInsideGuard("Commit");
+    EndCommit();
+}
+
+void TConnection::CommitRetaining() {
+    if (!levels_.isEmpty() && levels_.last()) return;
+    Commit();
+}
+
+void TConnection::EndCommit() {
+    if (levels_.isEmpty()) return;
+    levels_.removeLast();
+    if (!levels_.isEmpty()) return;
     QSqlDatabase db = Database();
     const QList<std::function<void()>> depois = std::exchange(onCommit_, {});
     if (!db.commit()) {
@@ -114,30 +138,38 @@ void TConnection::Commit() {
 }
 
 void TConnection::OnCommit(std::function<void()> fn) {
-    if (depth_ == 0)
+    if (levels_.isEmpty())
         fn();
     else
         onCommit_.append(std::move(fn));
 }
 
 void TConnection::Rollback() {
-    if (depth_ == 0) return;
+    if (levels_.isEmpty()) return;
+    RefuseInsideGuard("Rollback");
+    EndRollback();
+}
+
+void TConnection::EndRollback() {
+    if (levels_.isEmpty()) return;
     // A failed statement is undone by the server on its own; the outermost owner
     // decides about the whole unit of work (an exception reaching it rolls back).
-    if (--depth_ > 0) return;
+    levels_.removeLast();
+    if (!levels_.isEmpty()) return;
     onCommit_.clear();
     Database().rollback();
 }
 
-TTransactionGuard::TTransactionGuard(TConnection& conn) : conn_(conn) { conn_.StartTransaction(); }
+TTransactionGuard::TTransactionGuard(TConnection& conn) : conn_(conn) { conn_.Start(true); }
 
 TTransactionGuard::~TTransactionGuard() {
-    if (!done_) conn_.Rollback();
+    if (!done_) conn_.EndRollback();
 }
 
 void TTransactionGuard::Commit() {
+    if (done_) return;
     done_ = true;
-    conn_.Commit();
+    conn_.EndCommit();
 }
 
 void WithTransaction(TConnection& conn, const std::function<void()>& fn) {

@@ -71,11 +71,15 @@ public:
     // Runs after each successful Open, on the thread that opened.
     std::function<void(TConnection&)> AfterConnect;
 
-    bool InTransaction() const { return depth_ > 0; }
+    bool InTransaction() const { return !levels_.isEmpty(); }
     void StartTransaction();
+    // Each ends the level its own StartTransaction opened. Inside a transaction guard with no
+    // such level open they raise EDatabaseError: the guard's owner ends that unit of work.
     void Commit();
     void Rollback();
-    void CommitRetaining() { Commit(); }
+    // The data module's "write, then commit retaining": a plain commit, except inside a
+    // guard, whose owner commits the whole unit of work (or rolls it back) with this write.
+    void CommitRetaining();
     // Runs `fn` once the outermost transaction commits (at once outside one); a rollback
     // drops it. For effects outside the database, such as removing a file the rows name.
     void OnCommit(std::function<void()> fn);
@@ -99,7 +103,13 @@ public:
 private:
     QString name_;
     TConnectionParams params_;
-    int depth_ = 0;
+    friend class TTransactionGuard;
+    void Start(bool guard);
+    void EndCommit();
+    void EndRollback();
+    void RefuseInsideGuard(const char* what) const;
+
+    QList<bool> levels_; // one per open level, innermost last: true for a guard's
     QList<std::function<void()>> onCommit_;
     QHash<QString, QVector<TColumnInfo>> columns_;
     QHash<QString, QStringList> primaryKeys_;

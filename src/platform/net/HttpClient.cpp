@@ -98,11 +98,8 @@ int Progresso(void* dados, curl_off_t total, curl_off_t recebidos, curl_off_t, c
 }
 
 long VersaoCurl(TTlsVersion v) {
+    // TLS 1.2 is the floor: "any" version means 1.2 or above, never the library's older ones.
     switch (v) {
-    case TTlsVersion::TLSv1_0:
-        return static_cast<long>(CURL_SSLVERSION_TLSv1_0) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_0);
-    case TTlsVersion::TLSv1_1:
-        return static_cast<long>(CURL_SSLVERSION_TLSv1_1) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_1);
     case TTlsVersion::TLSv1_2:
         return static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2);
     case TTlsVersion::TLSv1_3:
@@ -110,7 +107,7 @@ long VersaoCurl(TTlsVersion v) {
     case TTlsVersion::Any:
         break;
     }
-    return CURL_SSLVERSION_DEFAULT;
+    return CURL_SSLVERSION_TLSv1_2;
 }
 
 struct TLiberaCurl {

@@ -8,7 +8,8 @@
 
 namespace qelt::net {
 
-enum class TTlsVersion { Any, TLSv1_0, TLSv1_1, TLSv1_2, TLSv1_3 };
+// Any: 1.2 or above; nothing below TLS 1.2 is offered.
+enum class TTlsVersion { Any, TLSv1_2, TLSv1_3 };
 
 // One part of a multipart form post; a file part has a file name.
 // The Portuguese text of a transfer failure (a libcurl code), naming the server.

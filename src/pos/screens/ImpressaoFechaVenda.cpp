@@ -87,6 +87,13 @@ bool TImpressaoFechaVenda::PreparaPedido(report::TRelatorio& rel, const QString&
     return true;
 }
 
+void TImpressaoFechaVenda::exigePedido(report::TRelatorio& rel, const QString& nome) {
+    // the operator asked for the order: a missing template is told, not skipped
+    if (!PreparaPedido(rel, nome))
+        throw Exception(QStringLiteral("Modelo de impressão do pedido não encontrado: ") +
+                        report::TRelatorio::CaminhoModelo(nome));
+}
+
 void TImpressaoFechaVenda::ImprimePedidoBobina() {
     const auto esconde = qScopeGuard([this] {
         if (EscondeTroca) EscondeTroca();
@@ -95,7 +102,7 @@ void TImpressaoFechaVenda::ImprimePedidoBobina() {
         servico().ModeloPedidoBobina(venda_, Entrega, Hospedagem, terminalImpressao("LAYOUT_IMP").toInt());
     if (m.Nome.isEmpty()) return;
     report::TRelatorio rel;
-    if (!PreparaPedido(rel, m.Nome)) return;
+    exigePedido(rel, m.Nome);
     if (m.Visualiza) {
         rel.ShowReport();
         return;
@@ -112,7 +119,7 @@ void TImpressaoFechaVenda::ImprimePedidoBobina() {
 
 void TImpressaoFechaVenda::ImprimePedidoA4() {
     report::TRelatorio rel;
-    if (!PreparaPedido(rel, TServicoFinalizaVenda::ModeloPedidoA4(Entrega))) return;
+    exigePedido(rel, TServicoFinalizaVenda::ModeloPedidoA4(Entrega));
     rel.ShowReport();
 }
 

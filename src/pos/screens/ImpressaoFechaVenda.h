@@ -33,6 +33,7 @@ public:
     // Loads a template and binds the closing screen's datasets and variables; false when
     // the template is not there.
     bool PreparaPedido(report::TRelatorio& rel, const QString& nome);
+    // Both raise when the order's template is not there.
     void ImprimePedidoBobina();
     void ImprimePedidoA4();
     QString MontaResumoPagamentos() const;
@@ -46,6 +47,8 @@ public:
 
 private:
     TServicoFinalizaVenda servico() const;
+    // PreparaPedido, raising when the template is not there.
+    void exigePedido(report::TRelatorio& rel, const QString& nome);
     void salvaTexto(const QString& arquivo, const QStringList& linhas) const;
     int venda_;
     QWidget* dono_;

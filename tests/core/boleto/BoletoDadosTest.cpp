@@ -11,6 +11,7 @@
 #include "printouts/BoletoImpressao.h"
 #include "support/Paths.h"
 
+#include "core/screens/configuracoes/SegredosConfiguracao.h"
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
@@ -55,7 +56,8 @@ protected:
         Exec("INSERT INTO BOLETO_PARAMETROS (CODIGO, FK_EMPRESA, LAYOUT, ESPECIE_DOCTO, ACEITE, CARTEIRA, "
              "MS_LOCAL_PAGAMENTO, IMP_VERSO_FATURA, WEBSERVICE_CLIENT_ID, WEBSERVICE_CLIENT_SECRET, "
              "WEBSERVICE_KEY_USER, WEBSERVICE_INDICADOR_PIX) VALUES (1, 1, 'lPadrao', 'DM', 'SIM', '18', "
-             "'Pagável em qualquer banco', 'S', 'cliente', 'segredo', 'chave', 'S')");
+             "'Pagável em qualquer banco', 'S', 'cliente', :SEGREDO, 'chave', 'S')",
+             {{"SEGREDO", core::CifraConfiguracao(u"C"_s, u"segredo"_s)}}); // kept enciphered
         Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CNPJ, IE, ENDERECO, NUMERO, BAIRRO, MUNICIPIO, UF, CEP) "
              "VALUES "
              "(10, 'José da Silva', '123.456.789-09', '', 'Rua XV de Novembro', '100', 'Centro', 'Curitiba', "

@@ -105,6 +105,11 @@ TEST(Envio, TlsVersions) {
     EXPECT_NO_THROW(ssl.Enviar(envelope, srv.Url(), {}));
     ssl.SSLType = LT_TLSv1_3; // version-flexible: meets the server at 1.2
     EXPECT_NO_THROW(ssl.Enviar(envelope, srv.Url(), {}));
+    // the settings' older positions no longer pin TLS 1.0 or 1.1: they meet the server at 1.2
+    for (const TSSLType antigo : {LT_TLSv1, LT_TLSv1_1, LT_all}) {
+        ssl.SSLType = antigo;
+        EXPECT_NO_THROW(ssl.Enviar(envelope, srv.Url(), {})) << int(antigo);
+    }
     ssl.SSLType = LT_SSLv3;
     const QString m = MensagemDe([&] { ssl.Enviar(envelope, srv.Url(), {}); });
     EXPECT_TRUE(m.contains(QStringLiteral(", não suporta LT_SSLv3"))) << m.toStdString();

@@ -371,7 +371,7 @@ TEST_F(CancelamentoNFCeTest, VoidingAnswersAndBadInput) {
     const QString just = "QUEBRA DE SEQUÊNCIA DE NUMERAÇÃO";
     const QList<Caso> casos = {
         {256, just, "201", "Inutilizado com sucesso!", true, true},  // already voided
-        {563, just, "202", "Inutilizado com sucesso!", true, true},  // the same range requested
+        {563, just, "202", "563|Rejeicao: Motivo 563", true, false}, // the same range requested before: refused
         {241, just, "203", "241|Rejeicao: Motivo 241", true, false}, // any other refusal
         {102, "14 caracteres.", "204", nfce::TServicoInutilizacaoNFCe::MensagemJustificativa(), false, false},
         {102, "15 caracteres..", "205", "Inutilizado com sucesso!", true, true},

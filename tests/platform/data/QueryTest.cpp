@@ -1,6 +1,6 @@
+#include "platform/data/Query.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/DescricaoColunas.h"
-#include "platform/data/Query.h"
 #include "support/TempDatabase.h"
 
 #include <QSqlQuery>
@@ -54,7 +54,8 @@ TEST_F(QueryTest, MarkersAndBoundParametersFilterAndRestore) {
 
 TEST_F(QueryTest, StatesAndWriteBackOfChangedColumnsOnly) {
     TQuery q(&conn);
-    q.SetSQL("SELECT P.CODIGO, P.DESCRICAO, P.PR_VENDA, UPPER(P.DESCRICAO) AS GRANDE FROM PRODUTO P ORDER BY P.CODIGO");
+    q.SetSQL("SELECT P.CODIGO, P.DESCRICAO, P.PR_VENDA, UPPER(P.DESCRICAO) AS GRANDE FROM PRODUTO P ORDER BY "
+             "P.CODIGO");
     q.UpdateTableName = "PRODUTO";
     q.Open();
     EXPECT_EQ(q.State(), TDataSetState::dsBrowse);
@@ -171,6 +172,33 @@ TEST_F(QueryTest, NestedTransactionGuardRollsBackWhole) {
     EXPECT_EQ(Scalar("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = 1").toString(), "ARROZ");
 }
 
+TEST_F(QueryTest, UnmatchedCommitOrRollbackInsideAGuardIsRefusedAndTheUnitStaysWhole) {
+    for (const bool commit : {true, false}) {
+        {
+            TTransactionGuard t(conn);
+            ExecStatement(conn, "UPDATE PRODUTO SET DESCRICAO = 'Z' WHERE CODIGO = 1");
+            EXPECT_THROW(commit ? conn.Commit() : conn.Rollback(), EDatabaseError);
+            conn.CommitRetaining(); // a data module's write joins the unit instead
+            EXPECT_TRUE(conn.InTransaction());
+            // a level of its own, opened and ended inside the guard, is fine
+            conn.StartTransaction();
+            ExecStatement(conn, "UPDATE PRODUTO SET DESCRICAO = 'W' WHERE CODIGO = 2");
+            conn.Commit();
+            EXPECT_TRUE(conn.InTransaction());
+        } // the guard's owner gave up: all of it goes
+        EXPECT_FALSE(conn.InTransaction());
+        EXPECT_EQ(Scalar("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = 1").toString(), "ARROZ");
+        EXPECT_EQ(Scalar("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = 2").toString(), "FEIJAO");
+    }
+    // a plain transaction still takes a guard inside it and ends with its own commit
+    conn.StartTransaction();
+    WithTransaction(conn, [&] { ExecStatement(conn, "UPDATE PRODUTO SET DESCRICAO = 'Y' WHERE CODIGO = 3"); });
+    conn.Commit();
+    EXPECT_FALSE(conn.InTransaction());
+    EXPECT_EQ(Scalar("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = 3").toString(), "Y");
+    conn.Commit(); // outside any transaction: nothing to end
+}
+
 TEST_F(QueryTest, OnCommitRunsAfterTheOutermostCommitOnlyAndARollbackDropsIt) {
     QStringList feito;
     {
@@ -249,7 +277,8 @@ TEST(MemDataSet, CalculatedLookupLocateAndModel) {
 TEST_F(QueryTest, RepeatedColumnNamesGetFieldsOfTheirOwn) {
     TQuery q(&conn);
     q.SetSQL("SELECT CAST(P.CODIGO * 10 AS INTEGER), CAST(P.CODIGO * 100 AS INTEGER), A.CODIGO, P.CODIGO, "
-             "CAST(P.CODIGO AS INTEGER) FROM PRODUTO P JOIN PRODUTO A ON A.CODIGO = P.CODIGO + 1 WHERE P.CODIGO = 1");
+             "CAST(P.CODIGO AS INTEGER) FROM PRODUTO P JOIN PRODUTO A ON A.CODIGO = P.CODIGO + 1 WHERE "
+             "P.CODIGO = 1");
     q.Open();
     ASSERT_EQ(q.FieldCount(), 5);
     EXPECT_EQ(q.Fields(0).AsInteger(), 10);

@@ -1,4 +1,5 @@
 #include "VendaTelaFixture.h"
+#include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"
 #include "pos/screens/FrmItemDialogos.h"
 #include "pos/screens/ImpressaoFechaVenda.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
 
 using namespace qelt;
 
@@ -130,6 +133,31 @@ TEST_F(FinalizaVendaTela, PedidoNaImpressoraDoTerminalPeloLayout) {
     EXPECT_EQ(previas.size(), 2) << previas.join("|").toStdString();
     EXPECT_FALSE(QFile::exists(porta));
     EXPECT_EQ(escondeu, 3);
+}
+
+TEST_F(FinalizaVendaTela, PedidoSemModeloEAvisadoNaoPulado) {
+    const QString programa = os::ProgramFolder();
+    QTemporaryDir vazia; // a program folder without the Relatorio templates
+    os::SetProgramFolder(vazia.path());
+    pos::TImpressaoFechaVenda imp(1);
+    int escondeu = 0;
+    imp.EscondeTroca = [&] { ++escondeu; };
+    QStringList mensagens;
+    for (const auto& imprime : {std::function<void()>([&] { imp.ImprimePedidoBobina(); }),
+                                std::function<void()>([&] { imp.ImprimePedidoA4(); })}) {
+        try {
+            imprime();
+            ADD_FAILURE() << "sem modelo e sem aviso";
+        } catch (const Exception& e) {
+            mensagens << e.Message();
+        }
+    }
+    os::SetProgramFolder(programa);
+    EXPECT_EQ(mensagens, (QStringList{"Modelo de impressão do pedido não encontrado: " + vazia.path() +
+                                          "/Relatorio/RelPedidoVenda80mm.qrel",
+                                      "Modelo de impressão do pedido não encontrado: " + vazia.path() +
+                                          "/Relatorio/RelPedidoVenda.qrel"}));
+    EXPECT_EQ(escondeu, 1);
 }
 
 TEST_F(FinalizaVendaTela, TicketsNaBobina) {

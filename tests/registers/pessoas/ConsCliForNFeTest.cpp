@@ -113,3 +113,21 @@ TEST_F(ConsCliForNFe, RegisterRestoresTheSharedQueryAfterTheListSearched) {
     EXPECT_EQ(c->iCodigo, 0);
     EXPECT_TRUE(Lista(*c).contains(Sql("SELECT CODIGO FROM PESSOA WHERE RAZAO = 'NOVO CLIENTE'").toString()));
 }
+
+TEST_F(ConsCliForNFe, RegisterOpensThePeopleOfTheSignedInCompany) {
+    dados->qryEmpresa.Close();
+    dados->qryEmpresa.Open();
+    ASSERT_TRUE(dados->qryEmpresa.Locate("CODIGO", 2)); // signed in at the second company
+    TfrmConsCliForNFe* c = Abre();
+    int empresaAberta = -1;
+    AoAbrirCadastro([&](registers::TfrmCadPessoa& cad) {
+        empresaAberta = dados->qryPessoas.ParamByName("EMPRESA").Value.toInt();
+        cad.edtNome->setText("CLIENTE DA FILIAL");
+        cad.edtFantasia->setText("FILIAL");
+        cad.btnSalvar->click();
+    });
+    QTest::keyClick(c->edtLoc, Qt::Key_F2);
+    EXPECT_EQ(empresaAberta, 2);
+    EXPECT_EQ(Sql("SELECT EMPRESA FROM PESSOA WHERE RAZAO = 'CLIENTE DA FILIAL'").toInt(), 2)
+        << messages.script.Texts().join("|").toStdString();
+}

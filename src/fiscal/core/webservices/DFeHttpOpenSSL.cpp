@@ -36,15 +36,12 @@ void TDFeHttpOpenSSL::ConfigConnection() {
         client_.ClientPassword.clear();
     }
     client_.CABundle = FpDFeSSL.ArquivoCA;
-    // The old SSL protocols and SSH are not offered by the TLS library of this program.
+    // The old SSL protocols and SSH are not offered by the TLS library of this program, and
+    // TLS below 1.2 is not spoken at all: a setting of 1.0 or 1.1 asks for 1.2.
     using qelt::net::TTlsVersion;
     switch (FpDFeSSL.SSLType) {
     case LT_TLSv1:
-        client_.TlsVersion = TTlsVersion::TLSv1_0;
-        break;
     case LT_TLSv1_1:
-        client_.TlsVersion = TTlsVersion::TLSv1_1;
-        break;
     case LT_TLSv1_2:
         client_.TlsVersion = TTlsVersion::TLSv1_2;
         break;

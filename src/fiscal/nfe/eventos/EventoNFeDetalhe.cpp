@@ -321,8 +321,9 @@ private:
         }
     }
 
-    // NF-e: the whole recipient group with the three values inside; NFC-e: a short group,
-    // left out when it would say nothing, and two values beside it.
+    // NF-e: the whole recipient group with the three values inside; NFC-e: a short group and
+    // two values beside it. The NFC-e detail's schema asks for the group even for a consumer
+    // without a document: the issuer's state and an empty foreign id, as the note itself says it.
     void DestinatarioEPEC(TVizeXmlNode& det) {
         const TDetEvento& d = e_.detEvento;
         auto vNF = [&] { return Campo("HP32", "vNF", tcDe2, 1, 15, 1, "Valor Total do DF-e", d.vNF); };
@@ -341,12 +342,17 @@ private:
         }
         const bool semDestinatario =
             d.dest.UF.isEmpty() || (d.dest.CNPJCPF.isEmpty() && d.dest.idEstrangeiro.isEmpty());
-        if (!semDestinatario) {
-            auto dest = w_.CreateElement(QStringLiteral("dest"));
+        auto dest = w_.CreateElement(QStringLiteral("dest"));
+        if (semDestinatario) {
+            const QString uf = d.dest.UF.isEmpty() ? CodigoUFToUF(SomenteDigitos(e_.chNFe).left(2).toInt())
+                                                   : d.dest.UF;
+            dest->AppendChild(Campo("HP27", "UF", tcStr, 2, 2, 1, "", uf));
+            dest->AppendChild(Campo("HP30", "idEstrangeiro", tcStr, 0, 20, 1, "", QString()));
+        } else {
             dest->AppendChild(Campo("HP27", "UF", tcStr, 2, 2, 1, "", d.dest.UF));
             IdentificacaoDestinatario(*dest);
-            det.AppendChild(std::move(dest));
         }
+        det.AppendChild(std::move(dest));
         det.AppendChild(vNF());
         det.AppendChild(vICMS());
     }

@@ -142,13 +142,14 @@ QString TProcNFeW::ProtocoloDasPropriedades() const {
                            : Proc.verAplic.left(2);
     const QString id = Proc.nProt.contains(QLatin1String("ID")) ? Proc.nProt : S("ID") + Proc.nProt;
     QString dhRecbto = Proc.dhRecbto.toString(S("yyyy-MM-dd'T'HH:mm:ss"));
-    if (Proc.Versao.compare(S("3.10")) >= 0) dhRecbto += TNFeW::FusoHorarioUF(uf, Proc.dhRecbto);
+    if (Proc.Versao.compare(S("3.10")) >= 0 && Proc.dhRecbto.isValid())
+        dhRecbto += TNFeW::FusoHorarioUF(uf, Proc.dhRecbto);
     auto e = [](const char* tag, const QString& valor) {
         return u'<' + S(tag) + u'>' + EscaparXml(valor) + S("</") + S(tag) + u'>';
     };
     QString xml = S("<protNFe versao=\"") + EscaparXml(Proc.Versao) + S("\"><infProt Id=\"") + EscaparXml(id) + S("\">") +
                   e("tpAmb", TpAmbToStr(Proc.tpAmb)) + e("verAplic", Proc.verAplic) + e("chNFe", Proc.chNFe) +
-                  e("dhRecbto", dhRecbto) + e("nProt", Proc.nProt) + e("digVal", Proc.digVal) +
+                  (dhRecbto.isEmpty() ? QString() : e("dhRecbto", dhRecbto)) + e("nProt", Proc.nProt) + e("digVal", Proc.digVal) +
                   e("cStat", QString::number(Proc.cStat)) + e("xMotivo", Proc.xMotivo);
     // An empty message pair would make the processed note invalid under its schema.
     if (Proc.cMsg > 0 || !Proc.xMsg.isEmpty())

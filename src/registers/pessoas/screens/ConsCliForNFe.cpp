@@ -169,7 +169,7 @@ void TfrmConsCliForNFe::Cadastrar() {
     TfrmCadPessoa cadastro(this);
     frmCadPessoa = &cadastro;
     data::TQuery& p = Dados->qryPessoas;
-    TServicoPessoa::AbrePessoasDaEmpresa(p, 1);
+    TServicoPessoa::AbrePessoasDaEmpresa(p, Dados->EmpresaAtual()); // the signed-in company's people
     p.Append();
     TServicoPessoa::PreencheNovaPessoa(p, EmpresaDaPessoa(),
                                        Dados->Numerador("PESSOA", "CODIGO", "N", "", ""));

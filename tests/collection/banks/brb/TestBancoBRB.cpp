@@ -119,6 +119,22 @@ TEST(BancoBRB, RemittanceMatchesThePublishedLayout) {
     EXPECT_REMESSA_GOLDEN(boleto, 1, "collection/banks/brb/golden/brb400.rem");
 }
 
+// Records upper-case the letters a-z only; stripping the accents of the whole file then must
+// not leave small plain letters in the capitals ("SaO JOSe").
+TEST(BancoBRB, RemittanceWithoutAccentsKeepsItsCapitals) {
+    TRelogioFixo relogio;
+    TVizeBoleto boleto;
+    PrepararBRB(boleto);
+    PreencherTitulosPadrao(boleto, [](TVizeTitulo& t, int) {
+        t.Sacado.NomeSacado = u"João Gonçalves"_qs;
+        t.Sacado.Cidade = u"São José"_qs;
+    });
+    boleto.RemoveAcentosArqRemessa = true;
+    const QByteArray remessa = GerarRemessaBytes(boleto, 1);
+    EXPECT_TRUE(remessa.contains("JOAO GONCALVES")) << remessa.constData();
+    EXPECT_TRUE(remessa.contains("SAO JOSE")) << remessa.constData();
+}
+
 TEST(BancoBRB, PaymentLimitAndModalidade) {
     TVizeBoleto boleto;
     PrepararBRB(boleto);

@@ -338,10 +338,14 @@ TEST(EventoNFeEscrita, EPECRecipientByModel) {
     };
     TLoteTeste nfce;
     epec(nfce, kChave65);
+    // the NFC-e detail's schema asks for the group: the issuer's state (from the key), no document
     const QString semDest = nfce.Gerar();
-    EXPECT_FALSE(semDest.contains(QStringLiteral("<dest>")));
-    EXPECT_TRUE(semDest.contains(
-        QStringLiteral("<IE>110042490114</IE><vNF>10.00</vNF><vICMS>1.80</vICMS></detEvento>")));
+    EXPECT_TRUE(semDest.contains(QStringLiteral("<IE>110042490114</IE><dest><UF>SP</UF><idEstrangeiro>"
+                                                "</idEstrangeiro></dest><vNF>10.00</vNF><vICMS>1.80</vICMS>"
+                                                "</detEvento>")))
+        << semDest.toStdString();
+    EXPECT_TRUE(nfce.lote.ListaDeAlertas.isEmpty()) << nfce.lote.ListaDeAlertas.join(u'\n').toStdString();
+    EXPECT_TRUE(ValidoPL009(DetalheDe(semDest), QStringLiteral("e110140NFCe_v1.00")));
 
     TLoteTeste nfe;
     epec(nfe, kChave55).dest.CNPJCPF = kCPF;

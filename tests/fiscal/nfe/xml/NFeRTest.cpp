@@ -88,6 +88,23 @@ TEST(NFeRIdaEVolta, NotasDoEscritorRelidasDaoOsMesmosBytes) {
     }
 }
 
+TEST(NFeRIdaEVolta, ProtocoloSemMomentoDeRecebimentoNaoGanhaSoOFuso) {
+    TNFe nota;
+    qelt::test::PreencherNota(nota, 65);
+    qelt::test::AssinaturaFicticia(nota);
+    nota.procNFe.nProt = QStringLiteral("135260000000001");
+    nota.procNFe.chNFe = kId.mid(3);
+    nota.procNFe.cStat = 100;
+    nota.procNFe.xMotivo = QStringLiteral("Autorizado o uso da NF-e");
+    const QString primeira = Escrever(nota);
+    EXPECT_FALSE(primeira.contains(QStringLiteral("dhRecbto"))) << primeira.toStdString();
+    TNFe lida;
+    Ler(lida, primeira); // "-03:00" alone was refused here
+    EXPECT_FALSE(lida.procNFe.dhRecbto.isValid());
+    EXPECT_EQ(lida.procNFe.nProt, nota.procNFe.nProt);
+    EXPECT_EQ(Escrever(lida), primeira);
+}
+
 TEST(NFeRIdaEVolta, MatrizDoICMSRelidaDaOsMesmosBytes) {
     for (const auto& caso : qelt::test::kCasosICMS) {
         for (int modelo : {55, 65}) {
