@@ -1,9 +1,10 @@
 #include "pos/ServicoComandosVenda.h"
 
+#include "pos/EstoqueItensVenda.h"
+
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "pos/ServicoVenda.h"
-#include "registers/produtos/ServicoEstoque.h"
 
 #include <QDate>
 #include <QFile>
@@ -133,24 +134,7 @@ void TServicoComandosVenda::moveEstoque(int venda, const QString& tipo) {
     if (tipo == "E" ? baixado != "S" : baixado != "S" && baixado != "N") return;
     data::ExecStatement(banco, "UPDATE VENDAS_MASTER SET ESTOQUE_BAIXADO = :B WHERE CODIGO = :V",
                         {{"B", tipo == "E" ? QStringLiteral("N") : QStringLiteral("S")}, {"V", venda}});
-    QSqlQuery q =
-        consultaComando(banco,
-                        "SELECT ID_PRODUTO, QTD, FK_GRADE FROM VENDAS_DETALHE WHERE FKVENDA = :V AND "
-                        "COALESCE(OS, '') <> 'S' ORDER BY ITEM, CODIGO",
-                        {{"V", venda}});
-    struct Linha {
-        int Produto, Grade;
-        double Qtd;
-    };
-    QList<Linha> linhas;
-    while (q.next())
-        linhas << Linha{q.value(0).toInt(), q.value(2).toInt(), q.value(1).toDouble()};
-    registers::TServicoEstoque estoque(sessao_);
-    for (const Linha& l : linhas) {
-        estoque.AtualizaEstoque(l.Produto, l.Qtd, 0, tipo, "R");
-        estoque.AtualizaGrade(l.Produto, l.Grade, l.Qtd, tipo, 0);
-        estoque.AtualizaComposicao(l.Produto, l.Qtd, 0, tipo, "R");
-    }
+    MoveEstoqueItensVenda(sessao_, venda, tipo, false);
 }
 
 void TServicoComandosVenda::EncerraVenda(int venda, TDestinoVenda destino, const QVariant& mesa) {

@@ -1,8 +1,9 @@
 #include "pos/ServicoFinalizaVenda.h"
 
+#include "pos/EstoqueItensVenda.h"
+
 #include "core/ServicoCaixa.h"
 #include "platform/data/Connection.h"
-#include "registers/produtos/ServicoEstoque.h"
 
 #include <QLocale>
 #include <QSqlQuery>
@@ -81,24 +82,7 @@ void TServicoFinalizaVenda::baixaEstoque(int venda) {
                             "ESTOQUE_BAIXADO = 'N'",
                             {{"V", venda}}) == 0)
         return;
-    QSqlQuery q =
-        data::ExecQuery(banco,
-                        "SELECT ID_PRODUTO, QTD, FK_GRADE FROM VENDAS_DETALHE WHERE FKVENDA = :V AND "
-                        "COALESCE(OS, '') <> 'S' AND COALESCE(SITUACAO, '') <> 'C' ORDER BY ITEM, CODIGO",
-                        {{"V", venda}});
-    struct Linha {
-        int Produto, Grade;
-        double Qtd;
-    };
-    QList<Linha> linhas;
-    while (q.next())
-        linhas.append({q.value(0).toInt(), q.value(2).toInt(), q.value(1).toDouble()});
-    registers::TServicoEstoque estoque(sessao_);
-    for (const Linha& l : linhas) {
-        estoque.AtualizaEstoque(l.Produto, l.Qtd, 0, "S", "R");
-        estoque.AtualizaGrade(l.Produto, l.Grade, l.Qtd, "S", 0);
-        estoque.AtualizaComposicao(l.Produto, l.Qtd, 0, "S", "R");
-    }
+    MoveEstoqueItensVenda(sessao_, venda, QStringLiteral("S"), true);
 }
 
 int TServicoFinalizaVenda::loteDaVenda(int venda) const {

@@ -1,5 +1,7 @@
 #include "pos/ServicoImportacao.h"
 
+#include "pos/EstoqueItensVenda.h"
+
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "pos/RegrasVenda.h"
@@ -357,25 +359,7 @@ void TServicoImportacao::devolveEstoque(int venda) {
                             "ESTOQUE_BAIXADO = 'S'",
                             {{"V", venda}}) == 0)
         return;
-    QSqlQuery q =
-        consultaImportacao(banco,
-                           "SELECT ID_PRODUTO, FK_GRADE, QTD FROM VENDAS_DETALHE WHERE FKVENDA = :V AND "
-                           "COALESCE(OS, '') <> 'S' ORDER BY ITEM, CODIGO",
-                           {{"V", venda}});
-    struct Linha {
-        int Produto, Grade;
-        double Qtd;
-    };
-    QList<Linha> linhas;
-    while (q.next())
-        linhas << Linha{q.value(0).toInt(), q.value(1).isNull() ? -1 : q.value(1).toInt(),
-                        q.value(2).toDouble()};
-    registers::TServicoEstoque estoque(sessao_);
-    for (const Linha& l : linhas) {
-        estoque.AtualizaEstoque(l.Produto, l.Qtd, 0, "E", "R");
-        estoque.AtualizaGrade(l.Produto, l.Grade, l.Qtd, "E", 0);
-        estoque.AtualizaComposicao(l.Produto, l.Qtd, 0, "E", "R");
-    }
+    MoveEstoqueItensVenda(sessao_, venda, QStringLiteral("E"), false);
 }
 
 QList<TLinhaImportacao> TServicoImportacao::VendasCongeladas() const {
