@@ -21,7 +21,7 @@ public:
     TInfCTe infCTe;
     TIde ide;
     TCompl Compl; // tag compl: an operator name of C++
-    TEmit Emit; // tag emit: a macro of Qt
+    TEmit Emit;   // tag emit: a macro of Qt
     TToma toma;
     TRem rem;
     TExped exped;

@@ -75,7 +75,8 @@ void TArquivosConfCTe::LerIni(const TIniFile& AIni) {
     PathCTe = AIni.ReadString(s, QStringLiteral("PathCTe"), PathCTe);
     PathInu = AIni.ReadString(s, QStringLiteral("PathInu"), PathInu);
     PathEvento = AIni.ReadString(s, QStringLiteral("PathEvento"), PathEvento);
-    PathArquivoMunicipios = AIni.ReadString(s, QStringLiteral("PathArquivoMunicipios"), PathArquivoMunicipios);
+    PathArquivoMunicipios =
+        AIni.ReadString(s, QStringLiteral("PathArquivoMunicipios"), PathArquivoMunicipios);
 }
 
 QString TArquivosConfCTe::GetPathCTe(const QDateTime& Data, const QString& CNPJ, const QString& IE,
@@ -83,7 +84,8 @@ QString TArquivosConfCTe::GetPathCTe(const QDateTime& Data, const QString& CNPJ,
     QString literal;
     switch (Modelo) {
     case 0:
-        literal = fpConfiguracoes.Owner() ? fpConfiguracoes.Owner()->GetNomeModeloDFe() : QStringLiteral("CTe");
+        literal =
+            fpConfiguracoes.Owner() ? fpConfiguracoes.Owner()->GetNomeModeloDFe() : QStringLiteral("CTe");
         break;
     case 57:
         literal = ModeloCTeToPrefixo(moCTe);

@@ -93,9 +93,13 @@ const P<TtpMotivo> kTpMotivoDesc[] = {{"Não Encontrado", tmNaoEncontrado}, {"Re
 } // namespace
 
 // One pair of conversions over one table.
-#define QELT_CTE_PAR(ToStr, StrTo, T, tabela)                                                                 \
-    QString ToStr(T t) { return TabelaEnumToStr(t, tabela); }                                                 \
-    T StrTo(bool& ok, const QString& s) { return TabelaStrToEnum(ok, s, tabela); }
+#define QELT_CTE_PAR(ToStr, StrTo, T, tabela)                                                                \
+    QString ToStr(T t) {                                                                                     \
+        return TabelaEnumToStr(t, tabela);                                                                   \
+    }                                                                                                        \
+    T StrTo(bool& ok, const QString& s) {                                                                    \
+        return TabelaStrToEnum(ok, s, tabela);                                                               \
+    }
 
 QELT_CTE_PAR(TpCTeToStr, StrToTpCTe, TpcteTipoCTe, kTpCTe)
 QELT_CTE_PAR(TpServToStr, StrToTpServ, TpcteTipoServico, kTpServ)

@@ -15,69 +15,72 @@ template <typename T> using PS = TParCodigo<T>;
 // reading table leaves it out.
 const PS<TModeloCTe> kModeloEscrita[] = {{"57", moCTe}, {"64", moGTVe}, {"67", moCTeOS}, {"57", moCTeSimp}};
 const PS<TModeloCTe> kModeloLeitura[] = {{"57", moCTe}, {"64", moGTVe}, {"67", moCTeOS}};
-const PS<TModeloCTe> kPrefixo[] = {{"CTe", moCTe}, {"GTVe", moGTVe}, {"CTeOS", moCTeOS}, {"CTeSimp", moCTeSimp}};
+const PS<TModeloCTe> kPrefixo[] = {
+    {"CTe", moCTe}, {"GTVe", moGTVe}, {"CTeOS", moCTeOS}, {"CTeSimp", moCTeSimp}};
 
 const PS<TVersaoCTe> kVersao[] = {{"2.00", ve200}, {"3.00", ve300}, {"4.00", ve400}};
 const double kVersaoDbl[] = {2.0, 3.0, 4.0};
 static_assert(std::size(kVersaoDbl) == ve400 + 1);
 
 // The two address-only layouts have no service name, so the empty text reads as no layout.
-const PS<TLayOutCTe> kServicos[] = {{"CTeRecepcao", LayCTeRecepcao},
-                                   {"CTeRetRecepcao", LayCTeRetRecepcao},
-                                   {"CTeCancelamento", LayCTeCancelamento},
-                                   {"CTeInutilizacao", LayCTeInutilizacao},
-                                   {"CTeConsultaProtocolo", LayCTeConsulta},
-                                   {"CTeStatusServico", LayCTeStatusServico},
-                                   {"CTeConsultaCadastro", LayCTeCadastro},
-                                   {"RecepcaoEvento", LayCTeEvento},
-                                   {"RecepcaoEventoAN", LayCTeEventoAN},
-                                   {"CTeDistribuicaoDFe", LayCTeDistDFeInt},
-                                   {"CTeRecepcaoOS", LayCTeRecepcaoOS},
-                                   {"CTeRecepcaoSinc", LayCTeRecepcaoSinc},
-                                   {"CTeRecepcaoGTVe", LayCTeRecepcaoGTVe},
-                                   {"CTeRecepcaoSimp", LayCTeRecepcaoSimp}};
+const PS<TLayOutCTe> kServicos[] = {
+    {"CTeRecepcao", LayCTeRecepcao},          {"CTeRetRecepcao", LayCTeRetRecepcao},
+    {"CTeCancelamento", LayCTeCancelamento},  {"CTeInutilizacao", LayCTeInutilizacao},
+    {"CTeConsultaProtocolo", LayCTeConsulta}, {"CTeStatusServico", LayCTeStatusServico},
+    {"CTeConsultaCadastro", LayCTeCadastro},  {"RecepcaoEvento", LayCTeEvento},
+    {"RecepcaoEventoAN", LayCTeEventoAN},     {"CTeDistribuicaoDFe", LayCTeDistDFeInt},
+    {"CTeRecepcaoOS", LayCTeRecepcaoOS},      {"CTeRecepcaoSinc", LayCTeRecepcaoSinc},
+    {"CTeRecepcaoGTVe", LayCTeRecepcaoGTVe},  {"CTeRecepcaoSimp", LayCTeRecepcaoSimp}};
 
 // Schema of the request of each layout, in the order of TLayOutCTe.
-const TSchemaCTe kSchemaDoLayOut[] = {schCTe,          schconsReciCTe, schcancCTe,   schInutCTe,
-                                      schconsSitCTe,   schconsStatServCTe, schconsCad, schEventoCTe,
-                                      schEventoCTe,    schdistDFeInt,  schCTeOS,     schCTe,
-                                      schGTVe,         schErro,        schErro,      schCTeSimp};
+const TSchemaCTe kSchemaDoLayOut[] = {
+    schCTe,     schconsReciCTe, schcancCTe,   schInutCTe,    schconsSitCTe, schconsStatServCTe,
+    schconsCad, schEventoCTe,   schEventoCTe, schdistDFeInt, schCTeOS,      schCTe,
+    schGTVe,    schErro,        schErro,      schCTeSimp};
 static_assert(std::size(kSchemaDoLayOut) == LayCTeRecepcaoSimp + 1);
 
 // The value names of TSchemaCTe: the file stem is the name without "sch".
-const char* const kNomesSchema[] = {
-    "schErro",           "schCTe",
-    "schCTeOS",          "schGTVe",
-    "schcancCTe",        "schInutCTe",
-    "schEventoCTe",      "schCTeSimp",
-    "schconsReciCTe",    "schconsSitCTe",
-    "schconsStatServCTe", "schconsCad",
-    "schcteModalAereo",  "schcteModalAquaviario",
-    "schcteModalDutoviario", "schcteModalFerroviario",
-    "schcteModalRodoviario", "schcteMultiModal",
-    "schevEPECCTe",      "schevCancCTe",
-    "schevRegMultimodal", "schevCCeCTe",
-    "schdistDFeInt",     "schcteModalRodoviarioOS",
-    "schevPrestDesacordo", "schevGTV",
-    "schevCECTe",        "schevCancCECTe",
-    "schevCancPrestDesacordo", "schevIECTe",
-    "schevCancIECTe"};
+const char* const kNomesSchema[] = {"schErro",
+                                    "schCTe",
+                                    "schCTeOS",
+                                    "schGTVe",
+                                    "schcancCTe",
+                                    "schInutCTe",
+                                    "schEventoCTe",
+                                    "schCTeSimp",
+                                    "schconsReciCTe",
+                                    "schconsSitCTe",
+                                    "schconsStatServCTe",
+                                    "schconsCad",
+                                    "schcteModalAereo",
+                                    "schcteModalAquaviario",
+                                    "schcteModalDutoviario",
+                                    "schcteModalFerroviario",
+                                    "schcteModalRodoviario",
+                                    "schcteMultiModal",
+                                    "schevEPECCTe",
+                                    "schevCancCTe",
+                                    "schevRegMultimodal",
+                                    "schevCCeCTe",
+                                    "schdistDFeInt",
+                                    "schcteModalRodoviarioOS",
+                                    "schevPrestDesacordo",
+                                    "schevGTV",
+                                    "schevCECTe",
+                                    "schevCancCECTe",
+                                    "schevCancPrestDesacordo",
+                                    "schevIECTe",
+                                    "schevCancIECTe"};
 static_assert(std::size(kNomesSchema) == schevCancIECTe + 1);
 
-const PS<TpcnTpEvento> kTpEventoCTe[] = {{"-99999", teNaoMapeado},
-                                        {"110110", teCCe},
-                                        {"110111", teCancelamento},
-                                        {"110113", teEPEC},
-                                        {"110160", teMultiModal},
-                                        {"110170", teGTV},
-                                        {"110180", teComprEntrega},
-                                        {"110181", teCancComprEntrega},
-                                        {"610110", tePrestDesacordo},
-                                        {"310610", teMDFeAutorizado2},
-                                        {"310611", teMDFeCancelado2},
-                                        {"610111", teCancPrestDesacordo},
-                                        {"110190", teInsucessoEntregaCTe},
-                                        {"110191", teCancInsucessoEntregaCTe}};
+const PS<TpcnTpEvento> kTpEventoCTe[] = {
+    {"-99999", teNaoMapeado},          {"110110", teCCe},
+    {"110111", teCancelamento},        {"110113", teEPEC},
+    {"110160", teMultiModal},          {"110170", teGTV},
+    {"110180", teComprEntrega},        {"110181", teCancComprEntrega},
+    {"610110", tePrestDesacordo},      {"310610", teMDFeAutorizado2},
+    {"310611", teMDFeCancelado2},      {"610111", teCancPrestDesacordo},
+    {"110190", teInsucessoEntregaCTe}, {"110191", teCancInsucessoEntregaCTe}};
 
 // The distribution answer of the core reads CT-e event codes through its registry.
 [[maybe_unused]] const bool kRegistrado = (RegistrarStrToTpEventoCTe(), true);

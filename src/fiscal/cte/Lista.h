@@ -51,8 +51,10 @@ public:
 private:
     std::size_t Indice(int i) const {
         if (i < 0 || i >= Count())
-            throw EVizeException(
-                QStringLiteral("%1: índice fora dos limites da lista (%2 de %3 itens)").arg(NomeLista()).arg(i).arg(Count()));
+            throw EVizeException(QStringLiteral("%1: índice fora dos limites da lista (%2 de %3 itens)")
+                                     .arg(NomeLista())
+                                     .arg(i)
+                                     .arg(Count()));
         return static_cast<std::size_t>(i);
     }
 

@@ -62,7 +62,8 @@ QString AtributoId(const QString& parte) {
 
 } // namespace
 
-void TProcCTe::Alerta(const QString& id, const QString& tag, const QString& descricao, const QString& alerta) {
+void TProcCTe::Alerta(const QString& id, const QString& tag, const QString& descricao,
+                      const QString& alerta) {
     Gerador.wAlerta(id, tag, descricao, alerta);
 }
 
@@ -83,7 +84,8 @@ bool TProcCTe::GerarXML() {
         } else if (XML_CTe.contains(temCTe)) {
             grupo = S("cteProc"), documento = S("CTe");
         } else {
-            grupo = S("cteSimpProc"), documento = S("CTeSimp");
+            // The published schema names this wrapper cteProcSimp.
+            grupo = S("cteProcSimp"), documento = S("CTeSimp");
         }
         // Only the document element is kept: a declaration or an earlier wrapper goes.
         const QString abre = u'<' + documento + S(" xmlns");
@@ -97,7 +99,8 @@ bool TProcCTe::GerarXML() {
             Gerador.ArquivoFormatoXML.clear();
             Gerador.Opcoes.NivelIdentacao = 0;
             Gerador.wGrupo(S("?xml version=\"1.0\" encoding=\"UTF-8\"?"), {}, false);
-            Gerador.wGrupo(grupo + S(" versao=\"") + EscaparXml(Versao) + S("\" xmlns=\"") + kNameSpaceCTe + u'"');
+            Gerador.wGrupo(grupo + S(" versao=\"") + EscaparXml(Versao) + S("\" xmlns=\"") + kNameSpaceCTe +
+                           u'"');
             Gerador.wTexto(XML_CTe.mid(inicio, fim + fecha.size() - inicio));
             Gerador.wTexto(XML_prot);
             Gerador.wGrupo(u'/' + grupo);
@@ -199,7 +202,7 @@ QString TProcCTe::ProtocoloDasPropriedades() const {
     xml += ElementoEscapado(S("verAplic"), verAplic);
     xml += ElementoEscapado(S("chCTe"), chCTe);
     xml += ElementoEscapado(S("dhRecbto"),
-                           dhRecbto.isValid() ? dhRecbto.toString(S("yyyy-MM-dd'T'HH:mm:ss")) : QString());
+                            dhRecbto.isValid() ? dhRecbto.toString(S("yyyy-MM-dd'T'HH:mm:ss")) : QString());
     xml += ElementoEscapado(S("nProt"), nProt);
     xml += ElementoEscapado(S("digVal"), digVal);
     xml += ElementoEscapado(S("cStat"), QString::number(cStat));

@@ -9,7 +9,7 @@ namespace qelt::fiscal::cte {
 
 // The authorisation protocol of one CT-e, and the writer of the processed document: the
 // signed CT-e, CT-e OS, GTV-e or simplified CT-e with its protCTe inside the wrapper the
-// layouts define (cteProc, cteOSProc, GTVeProc, cteSimpProc).
+// layouts define (cteProc, cteOSProc, GTVeProc, cteProcSimp).
 class TProcCTe {
 public:
     TGerador Gerador; // receives the wrapper text and the alerts

@@ -6,7 +6,8 @@ namespace {
 
 const QDateTime kEmissao(QDate(2025, 3, 14), QTime(10, 30));
 
-void PreencherCabecalho(TCTe& cte, int modelo, TpcteTipoCTe tipo, TpcteModal modal, TpcteTipoServico servico) {
+void PreencherCabecalho(TCTe& cte, int modelo, TpcteTipoCTe tipo, TpcteModal modal,
+                        TpcteTipoServico servico) {
     cte.infCTe.versao = 4.0;
     TIde& ide = cte.ide;
     ide.cUF = 35;
@@ -270,7 +271,8 @@ void PreencherCTeSimp(TCTe& cte) {
     item->infNFe.New()->chave = QStringLiteral("35250311222333000181550010000000421123456780");
     auto* anterior = item->infdocAnt.New();
     anterior->tpPrest = tpParcial;
-    anterior->infNFeTranspParcial.New()->chNFe = QStringLiteral("35250311222333000181550010000000421123456780");
+    anterior->infNFeTranspParcial.New()->chNFe =
+        QStringLiteral("35250311222333000181550010000000421123456780");
     cte.infModal.rodo.RNTRC = QStringLiteral("12345678");
     cte.cobr.fat.nFat = QStringLiteral("F2");
     cte.imp.ICMS.SituTrib = cstICMSSN;

@@ -1,5 +1,5 @@
-#include "fiscal/core/certificados/DFeSSL.h"
 #include "fiscal/cte/ConfiguracoesCTe.h"
+#include "fiscal/core/certificados/DFeSSL.h"
 #include "platform/ini/IniFile.h"
 
 #include <QDir>
@@ -39,7 +39,8 @@ TEST(ConfiguracoesCTe, DefaultsAndModelCode) {
     EXPECT_EQ(g.ModeloDFCodigo(), 57);
 
     const TArquivosConfCTe& a = conf.Arquivos();
-    EXPECT_FALSE(a.EmissaoPathCTe || a.SalvarEvento || a.SalvarApenasCTeProcessados || a.NormatizarMunicipios);
+    EXPECT_FALSE(a.EmissaoPathCTe || a.SalvarEvento || a.SalvarApenasCTeProcessados ||
+                 a.NormatizarMunicipios);
     EXPECT_TRUE(a.PathCTe.isEmpty() && a.PathInu.isEmpty() && a.PathEvento.isEmpty() &&
                 a.PathArquivoMunicipios.isEmpty());
 }
@@ -120,12 +121,10 @@ TEST(ConfiguracoesCTe, FoldersOfDocumentsVoidingsAndEvents) {
         TModeloCTe configurado;
         const char* fim;
     };
-    const Caso casos[] = {{57, moCTeOS, "/11222333000181/202503/CTe"},
-                          {64, moCTe, "/11222333000181/202503/GTVe"},
-                          {67, moCTe, "/11222333000181/202503/CTeOS"},
-                          {0, moCTeOS, "/11222333000181/202503/CTeOS"},
-                          {0, moCTeSimp, "/11222333000181/202503/CTeSimp"},
-                          {55, moCTe, "/11222333000181/202503"}};
+    const Caso casos[] = {
+        {57, moCTeOS, "/11222333000181/202503/CTe"},      {64, moCTe, "/11222333000181/202503/GTVe"},
+        {67, moCTe, "/11222333000181/202503/CTeOS"},      {0, moCTeOS, "/11222333000181/202503/CTeOS"},
+        {0, moCTeSimp, "/11222333000181/202503/CTeSimp"}, {55, moCTe, "/11222333000181/202503"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.modelo);
         comp.conf.Geral().SetModeloDF(c.configurado);
@@ -142,7 +141,8 @@ TEST(ConfiguracoesCTe, FoldersOfDocumentsVoidingsAndEvents) {
     EXPECT_EQ(evento, a.PathEvento + QStringLiteral("/11222333000181/202503/Evento/Cancelamento"));
     EXPECT_TRUE(QDir(evento).exists());
     a.AdicionarLiteral = false;
-    EXPECT_EQ(a.GetPathEvento(teCCe, cnpj, {}, marco), a.PathEvento + QStringLiteral("/11222333000181/202503/Evento"));
+    EXPECT_EQ(a.GetPathEvento(teCCe, cnpj, {}, marco),
+              a.PathEvento + QStringLiteral("/11222333000181/202503/Evento"));
 }
 
 TEST(ConfiguracoesCTe, WithoutOwnerTheKindIsCTe) {

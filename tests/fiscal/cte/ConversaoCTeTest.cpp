@@ -1,5 +1,5 @@
-#include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/cte/ConversaoCTe.h"
+#include "fiscal/core/documentos/DFeException.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -43,70 +43,117 @@ void ConfereTabela(QString (*ToStr)(T), T (*StrTo)(bool&, const QString&),
 
 TEST(ConversaoCTe, EveryTableConvertsBothWays) {
     ConfereTabela<TpcteTipoCTe>(TpCTeToStr, StrToTpCTe,
-                                {{tcNormal, "0"}, {tcComplemento, "1"}, {tcAnulacao, "2"}, {tcSubstituto, "3"},
-                                 {tcGTVe, "4"}, {tcCTeSimp, "5"}, {tcSubstCTeSimpl, "6"}},
+                                {{tcNormal, "0"},
+                                 {tcComplemento, "1"},
+                                 {tcAnulacao, "2"},
+                                 {tcSubstituto, "3"},
+                                 {tcGTVe, "4"},
+                                 {tcCTeSimp, "5"},
+                                 {tcSubstCTeSimpl, "6"}},
                                 7);
     ConfereTabela<TpcteTipoServico>(TpServToStr, StrToTpServ,
-                                    {{tsNormal, "0"}, {tsSubcontratacao, "1"}, {tsRedespacho, "2"},
-                                     {tsIntermediario, "3"}, {tsMultimodal, "4"}, {tsTranspPessoas, "6"},
-                                     {tsTranspValores, "7"}, {tsExcessoBagagem, "8"}, {tsGTV, "9"}},
+                                    {{tsNormal, "0"},
+                                     {tsSubcontratacao, "1"},
+                                     {tsRedespacho, "2"},
+                                     {tsIntermediario, "3"},
+                                     {tsMultimodal, "4"},
+                                     {tsTranspPessoas, "6"},
+                                     {tsTranspValores, "7"},
+                                     {tsExcessoBagagem, "8"},
+                                     {tsGTV, "9"}},
                                     9);
     ConfereTabela<TpcteFormaPagamento>(FormaPagamentoToStr, StrToFormaPagamento,
                                        {{fpPago, "0"}, {fpAPagar, "1"}, {fpOutros, "2"}}, 3);
     ConfereTabela<TpcteRetira>(RetiraToStr, StrToRetira, {{rtSim, "0"}, {rtNao, "1"}}, 2);
-    ConfereTabela<TpcteTomador>(TpTomadorToStr, StrToTpTomador,
-                                {{tmRemetente, "0"}, {tmExpedidor, "1"}, {tmRecebedor, "2"},
-                                 {tmDestinatario, "3"}, {tmOutros, "4"}},
-                                5);
+    ConfereTabela<TpcteTomador>(
+        TpTomadorToStr, StrToTpTomador,
+        {{tmRemetente, "0"}, {tmExpedidor, "1"}, {tmRecebedor, "2"}, {tmDestinatario, "3"}, {tmOutros, "4"}},
+        5);
     ConfereTabela<TCRT>(CRTCTeToStr, StrToCRTCTe,
-                        {{crtNenhum, ""}, {crtSimplesNacional, "1"}, {crtSimplesExcessoReceita, "2"},
-                         {crtRegimeNormal, "3"}, {crtSimplesNacionalMEI, "4"}},
+                        {{crtNenhum, ""},
+                         {crtSimplesNacional, "1"},
+                         {crtSimplesExcessoReceita, "2"},
+                         {crtRegimeNormal, "3"},
+                         {crtSimplesNacionalMEI, "4"}},
                         5);
     ConfereTabela<TpcteTipoDataPeriodo>(TpDataPeriodoToStr, StrToTpDataPeriodo,
-                                        {{tdSemData, "0"}, {tdNaData, "1"}, {tdAteData, "2"},
-                                         {tdApartirData, "3"}, {tdNoPeriodo, "4"}, {tdNaoInformado, "-1"}},
+                                        {{tdSemData, "0"},
+                                         {tdNaData, "1"},
+                                         {tdAteData, "2"},
+                                         {tdApartirData, "3"},
+                                         {tdNoPeriodo, "4"},
+                                         {tdNaoInformado, "-1"}},
                                         6);
     ConfereTabela<TpcteTipoHorarioIntervalo>(TpHorarioIntervaloToStr, StrToTpHorarioIntervalo,
-                                             {{thSemHorario, "0"}, {thNoHorario, "1"}, {thAteHorario, "2"},
-                                              {thApartirHorario, "3"}, {thNoIntervalo, "4"},
+                                             {{thSemHorario, "0"},
+                                              {thNoHorario, "1"},
+                                              {thAteHorario, "2"},
+                                              {thApartirHorario, "3"},
+                                              {thNoIntervalo, "4"},
                                               {thNaoInformado, "-1"}},
                                              6);
-    ConfereTabela<TpcteModeloNF>(ModeloNFToStr, StrToModeloNF, {{moNF011AAvulsa, "01"}, {moNFProdutor, "04"}}, 2);
-    ConfereTabela<TpcteTipoDocumento>(TpDocumentoToStr, StrToTpDocumento,
-                                      {{tdDeclaracao, "00"}, {tdDutoviario, "10"}, {tdCFeSAT, "59"},
-                                       {tdNFCe, "65"}, {tdOutros, "99"}},
-                                      5);
-    ConfereTabela<TpcteTipoDocumentoAnterior>(
-        TpDocumentoAnteriorToStr, StrToTpDocumentoAnterior,
-        {{daCTRC, "00"}, {daCTAC, "01"}, {daACT, "02"}, {daNF7, "03"}, {daNF27, "04"}, {daCAN, "05"},
-         {daCTMC, "06"}, {daATRE, "07"}, {daDTA, "08"}, {daCAI, "09"}, {daCCPI, "10"}, {daCA, "11"},
-         {daTIF, "12"}, {daBL, "13"}, {daOutros, "99"}},
-        15);
+    ConfereTabela<TpcteModeloNF>(ModeloNFToStr, StrToModeloNF, {{moNF011AAvulsa, "01"}, {moNFProdutor, "04"}},
+                                 2);
+    ConfereTabela<TpcteTipoDocumento>(
+        TpDocumentoToStr, StrToTpDocumento,
+        {{tdDeclaracao, "00"}, {tdDutoviario, "10"}, {tdCFeSAT, "59"}, {tdNFCe, "65"}, {tdOutros, "99"}}, 5);
+    ConfereTabela<TpcteTipoDocumentoAnterior>(TpDocumentoAnteriorToStr, StrToTpDocumentoAnterior,
+                                              {{daCTRC, "00"},
+                                               {daCTAC, "01"},
+                                               {daACT, "02"},
+                                               {daNF7, "03"},
+                                               {daNF27, "04"},
+                                               {daCAN, "05"},
+                                               {daCTMC, "06"},
+                                               {daATRE, "07"},
+                                               {daDTA, "08"},
+                                               {daCAI, "09"},
+                                               {daCCPI, "10"},
+                                               {daCA, "11"},
+                                               {daTIF, "12"},
+                                               {daBL, "13"},
+                                               {daOutros, "99"}},
+                                              15);
     ConfereTabela<TtpPrest>(TpPrestToStr, StrToTpPrest, {{tpTotal, "1"}, {tpParcial, "2"}}, 2);
     ConfereTabela<TpcteRspSeg>(TpRspSegToStr, StrToTpRspSeg,
-                               {{rsRemetente, "0"}, {rsExpedidor, "1"}, {rsRecebedor, "2"},
-                                {rsDestinatario, "3"}, {rsEmitenteCTe, "4"}, {rsTomadorServico, "5"}},
+                               {{rsRemetente, "0"},
+                                {rsExpedidor, "1"},
+                                {rsRecebedor, "2"},
+                                {rsDestinatario, "3"},
+                                {rsEmitenteCTe, "4"},
+                                {rsTomadorServico, "5"}},
                                6);
     ConfereTabela<TpcteLotacao>(LotacaoToStr, StrToLotacao, {{ltNao, "0"}, {ltSim, "1"}}, 2);
     ConfereTabela<TpcteTipoPropriedade>(TpPropriedadeToStr, StrToTpPropriedade,
                                         {{tpProprio, "P"}, {tpTerceiro, "T"}}, 2);
     ConfereTabela<TpcteTipoVeiculo>(TpVeiculoToStr, StrToTpVeiculo, {{tvTracao, "0"}, {tvReboque, "1"}}, 2);
     ConfereTabela<TpInfManu>(TpInfManuToStr, StrToTpInfManu,
-                             {{imCEEAV, "01"}, {imAPCDEA, "02"}, {imSAC, "03"}, {imAPDENR, "04"}, {imAPQI, "05"},
-                              {imGSR, "06"}, {imNR, "07"}, {imAPCC, "08"}, {imAAGA, "09"}, {imPI965, "10"},
-                              {imPI966, "11"}, {imPI967, "12"}, {imPI968, "13"}, {imPI969, "14"},
-                              {imPI970, "15"}, {imOUTRO, "99"}},
+                             {{imCEEAV, "01"},
+                              {imAPCDEA, "02"},
+                              {imSAC, "03"},
+                              {imAPDENR, "04"},
+                              {imAPQI, "05"},
+                              {imGSR, "06"},
+                              {imNR, "07"},
+                              {imAPCC, "08"},
+                              {imAAGA, "09"},
+                              {imPI965, "10"},
+                              {imPI966, "11"},
+                              {imPI967, "12"},
+                              {imPI968, "13"},
+                              {imPI969, "14"},
+                              {imPI970, "15"},
+                              {imOUTRO, "99"}},
                              16);
     ConfereTabela<TpUniMed>(UniMedToStr, StrToUniMed,
                             {{umKG, "1"}, {umKGG, "2"}, {umLitros, "3"}, {umTI, "4"}, {umUnidades, "5"}}, 5);
     ConfereTabela<TpcteDirecao>(DirecaoToStr, StrToDirecao,
                                 {{drNorte, "N"}, {drLeste, "L"}, {drSul, "S"}, {drOeste, "O"}}, 4);
-    ConfereTabela<TpcteTipoTrafego>(TpTrafegoToStr, StrToTpTrafego,
-                                    {{ttProprio, "0"}, {ttMutuo, "1"}, {ttRodoferroviario, "2"},
-                                     {ttRodoviario, "3"}},
-                                    4);
-    ConfereTabela<TpcteTrafegoMutuo>(TrafegoMutuoToStr, StrToTrafegoMutuo, {{tmOrigem, "1"}, {tmDestino, "2"}},
-                                     2);
+    ConfereTabela<TpcteTipoTrafego>(
+        TpTrafegoToStr, StrToTpTrafego,
+        {{ttProprio, "0"}, {ttMutuo, "1"}, {ttRodoferroviario, "2"}, {ttRodoviario, "3"}}, 4);
+    ConfereTabela<TpcteTrafegoMutuo>(TrafegoMutuoToStr, StrToTrafegoMutuo,
+                                     {{tmOrigem, "1"}, {tmDestino, "2"}}, 2);
     ConfereTabela<TpcnindNegociavel>(IndNegociavelToStr, StrToIndNegociavel,
                                      {{inNaoNegociavel, "0"}, {inNegociavel, "1"}}, 2);
     ConfereTabela<TtpFretamento>(TpFretamentoToStr, StrToTpFretamento,
@@ -116,13 +163,18 @@ TEST(ConversaoCTe, EveryTableConvertsBothWays) {
     ConfereTabela<TtpNumerario>(TpNumerarioToStr, StrToTpNumerario, {{tnNacional, "1"}, {tnEstrangeiro, "2"}},
                                 2);
     ConfereTabela<TtpComp>(TpCompGTVeToStr, StrToTpCompGTVe,
-                           {{tcCustodia, "1"}, {tcEmbarque, "2"}, {tcTempodeespera, "3"}, {tcMalote, "4"},
-                            {tcAdValorem, "5"}, {tcOutros, "6"}},
+                           {{tcCustodia, "1"},
+                            {tcEmbarque, "2"},
+                            {tcTempodeespera, "3"},
+                            {tcMalote, "4"},
+                            {tcAdValorem, "5"},
+                            {tcOutros, "6"}},
                            6);
     ConfereTabela<TtpMotivo>(TpMotivoToStr, StrToTpMotivo,
-                             {{tmNaoEncontrado, "1"}, {tmRecusa, "2"}, {tmInexistente, "3"}, {tmOutro, "4"}}, 4);
-    ConfereTabela<TVersaoCTe>(VersaoCTeToStr, StrToVersaoCTe, {{ve200, "2.00"}, {ve300, "3.00"}, {ve400, "4.00"}},
-                              3);
+                             {{tmNaoEncontrado, "1"}, {tmRecusa, "2"}, {tmInexistente, "3"}, {tmOutro, "4"}},
+                             4);
+    ConfereTabela<TVersaoCTe>(VersaoCTeToStr, StrToVersaoCTe,
+                              {{ve200, "2.00"}, {ve300, "3.00"}, {ve400, "4.00"}}, 3);
 }
 
 TEST(ConversaoCTe, CodesOutsideTheTablesReadAsTheFirstValue) {
@@ -200,18 +252,30 @@ TEST(ConversaoCTe, TheIniFormOfTheInvoiceModelIsExact) {
             StrToTpcteModeloNF(QString::fromLatin1(ruim));
             ADD_FAILURE() << ruim;
         } catch (const EVizeException& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Valor string inválido para TpcteModeloNF: ") + QLatin1String(ruim));
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Valor string inválido para TpcteModeloNF: ") + QLatin1String(ruim));
         }
     }
 }
 
 TEST(ConversaoCTe, PrintedCaptions) {
-    const char* tpCTe[] = {"NORMAL", "COMPLEMENTO", "ANULAÇÃO", "SUBSTITUTO", "GTVe", "CTe Simplificado",
+    const char* tpCTe[] = {"NORMAL",
+                           "COMPLEMENTO",
+                           "ANULAÇÃO",
+                           "SUBSTITUTO",
+                           "GTVe",
+                           "CTe Simplificado",
                            "CTe Simplificado Substituto"};
     for (int i = 0; i <= tcSubstCTeSimpl; ++i)
         EXPECT_EQ(TpCTeToDesc(static_cast<TpcteTipoCTe>(i)), QString::fromUtf8(tpCTe[i]));
-    const char* tpServ[] = {"NORMAL",          "SUBCONTRATAÇÃO", "REDESPACHO",      "REDESP. INTERMEDIÁRIO",
-                            "VINC. A MULTIMODAL", "TRANSP. PESSOAS", "TRANSP. VALORES", "EXCESSO BAGAGEM",
+    const char* tpServ[] = {"NORMAL",
+                            "SUBCONTRATAÇÃO",
+                            "REDESPACHO",
+                            "REDESP. INTERMEDIÁRIO",
+                            "VINC. A MULTIMODAL",
+                            "TRANSP. PESSOAS",
+                            "TRANSP. VALORES",
+                            "EXCESSO BAGAGEM",
                             "GTV"};
     for (int i = 0; i <= tsGTV; ++i)
         EXPECT_EQ(TpServToDesc(static_cast<TpcteTipoServico>(i)), QString::fromUtf8(tpServ[i]));
@@ -221,7 +285,8 @@ TEST(ConversaoCTe, PrintedCaptions) {
     const char* toma[] = {"REMETENTE", "EXPEDIDOR", "RECEBEDOR", "DESTINATARIO", "OUTROS"};
     for (int i = 0; i <= tmOutros; ++i)
         EXPECT_EQ(TpTomadorToDesc(static_cast<TpcteTomador>(i)), QString::fromUtf8(toma[i]));
-    const char* respSeg[] = {"REMETENTE", "EXPEDIDOR", "RECEBEDOR", "DESTINATARIO", "EMITENTE", "TOMADOR SERVICO"};
+    const char* respSeg[] = {"REMETENTE",    "EXPEDIDOR", "RECEBEDOR",
+                             "DESTINATARIO", "EMITENTE",  "TOMADOR SERVICO"};
     for (int i = 0; i <= rsTomadorServico; ++i)
         EXPECT_EQ(TpRspSegToDesc(static_cast<TpcteRspSeg>(i)), QString::fromUtf8(respSeg[i]));
     const char* motivo[] = {"Não Encontrado", "Recusa", "Inexistente", "Outro"};
@@ -270,30 +335,39 @@ TEST(ConversaoCTe, ServicesSchemasAndStems) {
     EXPECT_EQ(ServicoToLayOutCTe(ok, ""), LayCTeRecepcao); // the address-only layouts have no name
     EXPECT_FALSE(ok);
 
-    const std::pair<TSchemaCTe, const char*> radicais[] = {
-        {schcteModalAereo, "cteModalAereo"},       {schcteModalAquaviario, "cteModalAquaviario"},
-        {schcteModalDutoviario, "cteModalDutoviario"}, {schcteModalFerroviario, "cteModalFerroviario"},
-        {schcteModalRodoviario, "cteModalRodoviario"}, {schcteMultiModal, "cteMultiModal"},
-        {schevEPECCTe, "evEPECCTe"},               {schevCancCTe, "evCancCTe"},
-        {schevRegMultimodal, "evRegMultimodal"},   {schevCCeCTe, "evCCeCTe"},
-        {schcteModalRodoviarioOS, "cteModalRodoviarioOS"}, {schevPrestDesacordo, "evPrestDesacordo"},
-        {schevGTV, "evGTV"},                       {schevCECTe, "evCECTe"},
-        {schevCancCECTe, "evCancCECTe"},           {schevCancPrestDesacordo, "evCancPrestDesacordo"},
-        {schevIECTe, "evIECTe"},                   {schevCancIECTe, "evCancIECTe"}};
-    for (const auto& [schema, radical] : radicais) EXPECT_EQ(SchemaCTeToStr(schema), QString::fromLatin1(radical));
+    const std::pair<TSchemaCTe, const char*> radicais[] = {{schcteModalAereo, "cteModalAereo"},
+                                                           {schcteModalAquaviario, "cteModalAquaviario"},
+                                                           {schcteModalDutoviario, "cteModalDutoviario"},
+                                                           {schcteModalFerroviario, "cteModalFerroviario"},
+                                                           {schcteModalRodoviario, "cteModalRodoviario"},
+                                                           {schcteMultiModal, "cteMultiModal"},
+                                                           {schevEPECCTe, "evEPECCTe"},
+                                                           {schevCancCTe, "evCancCTe"},
+                                                           {schevRegMultimodal, "evRegMultimodal"},
+                                                           {schevCCeCTe, "evCCeCTe"},
+                                                           {schcteModalRodoviarioOS, "cteModalRodoviarioOS"},
+                                                           {schevPrestDesacordo, "evPrestDesacordo"},
+                                                           {schevGTV, "evGTV"},
+                                                           {schevCECTe, "evCECTe"},
+                                                           {schevCancCECTe, "evCancCECTe"},
+                                                           {schevCancPrestDesacordo, "evCancPrestDesacordo"},
+                                                           {schevIECTe, "evIECTe"},
+                                                           {schevCancIECTe, "evCancIECTe"}};
+    for (const auto& [schema, radical] : radicais)
+        EXPECT_EQ(SchemaCTeToStr(schema), QString::fromLatin1(radical));
 }
 
 // The parser is reached the way the distribution answer reaches it: through the core's
 // registry under the kind's name, in any letter case; the core's writer gives the code back.
 TEST(ConversaoCTe, EventCodesThroughTheRegistry) {
     const std::pair<const char*, TpcnTpEvento> eventos[] = {
-        {"-99999", teNaoMapeado},           {"110110", teCCe},
-        {"110111", teCancelamento},         {"110113", teEPEC},
-        {"110160", teMultiModal},           {"110170", teGTV},
-        {"110180", teComprEntrega},         {"110181", teCancComprEntrega},
-        {"610110", tePrestDesacordo},       {"310610", teMDFeAutorizado2},
-        {"310611", teMDFeCancelado2},       {"610111", teCancPrestDesacordo},
-        {"110190", teInsucessoEntregaCTe},  {"110191", teCancInsucessoEntregaCTe}};
+        {"-99999", teNaoMapeado},          {"110110", teCCe},
+        {"110111", teCancelamento},        {"110113", teEPEC},
+        {"110160", teMultiModal},          {"110170", teGTV},
+        {"110180", teComprEntrega},        {"110181", teCancComprEntrega},
+        {"610110", tePrestDesacordo},      {"310610", teMDFeAutorizado2},
+        {"310611", teMDFeCancelado2},      {"610111", teCancPrestDesacordo},
+        {"110190", teInsucessoEntregaCTe}, {"110191", teCancInsucessoEntregaCTe}};
     for (const auto& [codigo, evento] : eventos) {
         SCOPED_TRACE(codigo);
         bool ok = false;
@@ -307,6 +381,11 @@ TEST(ConversaoCTe, EventCodesThroughTheRegistry) {
     EXPECT_FALSE(ok);
 
     // A second registration under the same kind keeps the first parser.
-    RegistrarStrToTpEvento([](bool& o, const QString&) { o = true; return teCCe; }, QStringLiteral("CTE"));
+    RegistrarStrToTpEvento(
+        [](bool& o, const QString&) {
+            o = true;
+            return teCCe;
+        },
+        QStringLiteral("CTE"));
     EXPECT_EQ(StrToTpEventoDFe(ok, "110111", "CTe"), teCancelamento);
 }

@@ -93,7 +93,8 @@ TEST(ModeloCTe, MoneyKeepsExactlyFourPlaces) {
     cte.vPrest.Comp.New()->vComp = 0.1;
     cte.vPrest.Comp.New()->vComp = 0.2;
     Currency soma;
-    for (const auto& comp : cte.vPrest.Comp) soma += comp->vComp;
+    for (const auto& comp : cte.vPrest.Comp)
+        soma += comp->vComp;
     EXPECT_EQ(soma.ValorEscalado(), 3000);
     EXPECT_EQ(double(soma), 0.3);
     EXPECT_EQ((Currency(0.1) + Currency(0.2) - Currency(0.3)).ValorEscalado(), 0);
@@ -104,7 +105,8 @@ TEST(ModeloCTe, MoneyKeepsExactlyFourPlaces) {
 // A document of each kind filled whole: the kind follows from the model and the type, and
 // each kind's own groups hold what was put in them.
 TEST(ModeloCTe, EachKindBuiltWhole) {
-    for (TpcteModal modal : {mdRodoviario, mdAereo, mdAquaviario, mdFerroviario, mdDutoviario, mdMultimodal}) {
+    for (TpcteModal modal :
+         {mdRodoviario, mdAereo, mdAquaviario, mdFerroviario, mdDutoviario, mdMultimodal}) {
         SCOPED_TRACE(int(modal));
         TCTe cte;
         teste::PreencherCTe(cte, modal);
@@ -112,7 +114,8 @@ TEST(ModeloCTe, EachKindBuiltWhole) {
         EXPECT_EQ(cte.ide.modal, modal);
         EXPECT_EQ(cte.vPrest.Comp.Count(), 2);
         Currency soma;
-        for (const auto& c : cte.vPrest.Comp) soma += c->vComp;
+        for (const auto& c : cte.vPrest.Comp)
+            soma += c->vComp;
         EXPECT_EQ(soma.ValorEscalado(), cte.vPrest.vTPrest.ValorEscalado());
         const TInfCTeNorm& n = cte.infCTeNorm;
         EXPECT_EQ(n.infDoc.infNFe[0].infUnidTransp[0].infUnidCarga[0].tpUnidCarga, ucPallet);
