@@ -125,14 +125,6 @@ TConfiguracoesCTe::TConfiguracoesCTe(IDFeComponente* AOwner)
     RegistrarStrToTpEventoCTe();
 }
 
-void TConfiguracoesCTe::Assign(const TConfiguracoes& DeConfiguracoes) {
-    Geral().Assign(DeConfiguracoes.Geral());
-    WebServices().Assign(DeConfiguracoes.WebServices());
-    Certificados().Assign(DeConfiguracoes.Certificados());
-    Arquivos().Assign(DeConfiguracoes.Arquivos());
-    RespTec().Assign(DeConfiguracoes.RespTec());
-}
-
 std::unique_ptr<TGeralConf> TConfiguracoesCTe::CriarGeralConf() {
     return std::make_unique<TGeralConfCTe>(*this);
 }

@@ -56,7 +56,7 @@ public:
 
     TGeralConfCTe& Geral() const { return static_cast<TGeralConfCTe&>(TConfiguracoes::Geral()); }
     TArquivosConfCTe& Arquivos() const { return static_cast<TArquivosConfCTe&>(TConfiguracoes::Arquivos()); }
-    void Assign(const TConfiguracoes& DeConfiguracoes) override;
+    // Assign is the core's: each part copies itself, the CT-e parts their own fields too.
 
 protected:
     std::unique_ptr<TGeralConf> CriarGeralConf() override;

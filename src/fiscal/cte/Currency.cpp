@@ -1,4 +1,4 @@
-#include "fiscal/cte/Moeda.h"
+#include "fiscal/cte/Currency.h"
 
 #include "fiscal/core/xml/GeradorTexto.h"
 
