@@ -1,0 +1,13 @@
+#pragma once
+#include "fiscal/cte/CTe.h"
+
+// Documents of each kind filled through the model the way the screens fill it: every group
+// a kind uses, lists with nested items.
+namespace qelt::fiscal::cte::teste {
+
+void PreencherCTe(TCTe& cte, TpcteModal modal);
+void PreencherCTeOS(TCTe& cte);
+void PreencherGTVe(TCTe& cte);
+void PreencherCTeSimp(TCTe& cte);
+
+} // namespace qelt::fiscal::cte::teste
