@@ -1,10 +1,10 @@
-#include "fiscal/sat/cfe/Currency.h"
+#include "fiscal/core/xml/Currency.h"
 
 #include "fiscal/core/xml/GeradorTexto.h"
 
 #include <cmath>
 
-namespace qelt::fiscal::cfe {
+namespace qelt::fiscal {
 
 Currency::Currency(double valor) {
     if (!std::isfinite(valor)) return;
@@ -15,4 +15,4 @@ Currency::Currency(double valor) {
     valor_ = ok ? escalado : 0;
 }
 
-} // namespace qelt::fiscal::cfe
+} // namespace qelt::fiscal
