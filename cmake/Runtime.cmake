@@ -36,6 +36,12 @@ add_custom_command(OUTPUT ${QELT_TEMPLATE_DB}
   COMMAND ${CMAKE_COMMAND} -E env FIREBIRD=${QELT_FB_DIR} ${PROJECT_SOURCE_DIR}/scripts/create-db.sh ${QELT_TEMPLATE_DB}
   DEPENDS ${QELT_DB_SCHEMA} ${PROJECT_SOURCE_DIR}/scripts/create-db.sh
   COMMENT "Creating the template database")
+# The same database as an installation made before the program's upgrade has it.
+set(QELT_ANTERIOR_DB ${PROJECT_BINARY_DIR}/testdata/anterior.fdb)
+add_custom_command(OUTPUT ${QELT_ANTERIOR_DB}
+  COMMAND ${CMAKE_COMMAND} -E env FIREBIRD=${QELT_FB_DIR} ${PROJECT_SOURCE_DIR}/scripts/create-db.sh ${QELT_ANTERIOR_DB} --anterior
+  DEPENDS ${QELT_DB_SCHEMA} ${PROJECT_SOURCE_DIR}/scripts/create-db.sh
+  COMMENT "Creating the database of an older installation")
 # The demo database of `./run.sh --demo`, so a test can sell on it as a newcomer would.
 file(GLOB QELT_DB_DEMO CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/db/demo/*.sql)
 set(QELT_DEMO_DB ${PROJECT_BINARY_DIR}/testdata/demo/Dados/DEMO.FDB)
@@ -43,4 +49,4 @@ add_custom_command(OUTPUT ${QELT_DEMO_DB}
   COMMAND ${CMAKE_COMMAND} -E env FIREBIRD=${QELT_FB_DIR} ${PROJECT_SOURCE_DIR}/scripts/create-db.sh ${QELT_DEMO_DB} --demo
   DEPENDS ${QELT_DB_SCHEMA} ${QELT_DB_DEMO} ${PROJECT_SOURCE_DIR}/scripts/create-db.sh
   COMMENT "Creating the demo database")
-add_custom_target(template_db ALL DEPENDS ${QELT_TEMPLATE_DB} ${QELT_DEMO_DB})
+add_custom_target(template_db ALL DEPENDS ${QELT_TEMPLATE_DB} ${QELT_ANTERIOR_DB} ${QELT_DEMO_DB})

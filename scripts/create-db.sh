@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Creates a Firebird database file from db/: the schema, and with --demo the demo data.
-# Usage: create-db.sh <target.fdb> [--demo]
+# Usage: create-db.sh <target.fdb> [--demo | --anterior]
+# --anterior leaves out what the program's upgrade adds (db/schema/*_atualizacao.sql): the
+# database of an installation made before that upgrade, which the tests upgrade and compare.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 target="$1"
@@ -14,7 +16,10 @@ trap 'rm -f "$script" "$tmp"' EXIT
   echo "SET SQL DIALECT 3;"
   echo "SET NAMES UTF8;"
   echo "CREATE DATABASE '$tmp' USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8;"
-  for f in "$ROOT"/db/schema/*.sql; do cat "$f"; echo; done
+  for f in "$ROOT"/db/schema/*.sql; do
+    [ "$demo" = "--anterior" ] && [[ "$f" == *_atualizacao.sql ]] && continue
+    cat "$f"; echo
+  done
   if [ "$demo" = "--demo" ]; then
     # the demo's folders (boleto files) live beside the program the database belongs to
     pasta="$(cd "$(dirname "$target")/.." && pwd)"

@@ -1,6 +1,6 @@
 -- The sale screen's commands: the payment lines already paid through TEF (the exchange
 -- rows a cancel deletes are in TROCA_PDV, which the program's upgrade creates at start).
-EXECUTE PROCEDURE QELT_COLUNA('VENDAS_FPG', 'FEZ_TEF', 'VARCHAR(1)');
+EXECUTE PROCEDURE QELT_COLUNA('VENDAS_FPG', 'FEZ_TEF', 'VARCHAR(1) DEFAULT ''N''');
 COMMIT;
 
 

@@ -1,8 +1,5 @@
 -- Hotel rooms live in MESAS beside the restaurant tables, marked EH_QUARTO = 'S'; the
 -- check-in and check-out dates belong to the hotel sale. Each is added only where missing.
-EXECUTE PROCEDURE QELT_COLUNA('MESAS', 'EH_QUARTO', 'VARCHAR(1) DEFAULT ''N''');
-EXECUTE PROCEDURE QELT_COLUNA('MESAS', 'CHECKIN', 'DATE');
-EXECUTE PROCEDURE QELT_COLUNA('MESAS', 'CHECKOUT', 'DATE');
 COMMIT;
 
 -- The flyers print the offers' closing date kept in the settings row.

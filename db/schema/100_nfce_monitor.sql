@@ -1,6 +1,5 @@
 -- A terminal that runs the separate contingency monitor program: leaving the program there
 -- never opens the monitor.
-EXECUTE PROCEDURE QELT_COLUNA('VENDAS_TERMINAIS', 'MONITOR_CONTING', 'VARCHAR(1) DEFAULT ''N''');
 COMMIT;
 
 -- The NFC-e list reads one company's notes of one situation over a period; the contingency

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// A program folder of its own (Instalacao.ini, Banco.ini, Dados/DADOS.FDB at version 434),
+// A program folder of its own (Instalacao.ini, Banco.ini, Dados/DADOS.FDB as db/ makes it),
 // scripted message boxes, and a process terminator that records instead of ending.
 class CoreFixture : public ::testing::Test {
 protected:

@@ -2,6 +2,9 @@
 #include "core/dados/Execute.h"
 #include "core/dados/ExecuteCatalogo.h"
 #include "core/screens/acesso/SenhaUsuario.h"
+#include "platform/data/Query.h"
+
+#include <map>
 
 using namespace qelt;
 
@@ -9,6 +12,7 @@ class UpgradeTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
+        db.UsaAnterior();
         WriteDefaultBancoIni();
     }
     bool HasColumn(const QString& table, const QString& column) {
@@ -203,4 +207,58 @@ TEST_F(UpgradeTest, CatalogueNamesOtherThanPlainOnesAreBound) {
         EXPECT_EQ(catalogo.Obrigatoria("USUARIOS", "SENHA"), std::nullopt); // not named
         EXPECT_EQ(catalogo.Obrigatoria("NAO'HA", "LOGIN"), std::nullopt);
     }
+}
+
+namespace {
+
+// Every column of the user tables with what defines it, the sequences and the triggers: what
+// an upgraded database and one made from the schema files must share.
+std::map<QString, QString> Catalogo(data::TConnection& c) {
+    std::map<QString, QString> itens;
+    data::TQuery q(&c);
+    q.SetSQL("SELECT TRIM(R.RDB$RELATION_NAME) || '.' || TRIM(RF.RDB$FIELD_NAME), "
+             "F.RDB$FIELD_TYPE || '/' || COALESCE(F.RDB$FIELD_SUB_TYPE, 0) || '/' || "
+             "COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH) || '/' || COALESCE(F.RDB$FIELD_PRECISION, 0) || "
+             "'/' || F.RDB$FIELD_SCALE || '/' || COALESCE(F.RDB$CHARACTER_SET_ID, -1) || '/' || "
+             "COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0) || '/' || "
+             "UPPER(TRIM(CAST(COALESCE(RF.RDB$DEFAULT_SOURCE, F.RDB$DEFAULT_SOURCE, '') AS VARCHAR(200)))) || '/' || "
+             "TRIM(CAST(COALESCE(F.RDB$COMPUTED_SOURCE, '') AS VARCHAR(500))) "
+             "FROM RDB$RELATIONS R JOIN RDB$RELATION_FIELDS RF ON RF.RDB$RELATION_NAME = R.RDB$RELATION_NAME "
+             "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 "
+             "UNION ALL SELECT 'SEQUENCE ' || TRIM(RDB$GENERATOR_NAME), '' FROM RDB$GENERATORS "
+             "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+             "UNION ALL SELECT 'TRIGGER ' || TRIM(RDB$TRIGGER_NAME), TRIM(RDB$RELATION_NAME) || '/' || RDB$TRIGGER_TYPE || "
+             "'/' || RDB$TRIGGER_SEQUENCE || '/' || COALESCE(RDB$TRIGGER_INACTIVE, 0) FROM RDB$TRIGGERS "
+             "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
+    q.Open();
+    for (; !q.Eof(); q.Next()) itens[q.Fields(0).AsString()] = q.Fields(1).AsString();
+    return itens;
+}
+
+} // namespace
+
+// An installation made before the upgrade and upgraded by the program has the database the
+// schema files make today: each column once, in one type, the upgrade's objects included.
+TEST_F(UpgradeTest, AnOlderDatabaseUpgradedEqualsOneMadeFromTheSchemaFiles) {
+    Start();
+    ASSERT_EQ(terminations, 0);
+    const auto atualizado = Catalogo(*conn);
+
+    test::TempDatabase novo;
+    data::TConnection outra("catalogo-novo");
+    outra.SetParams({"SYSDBA", "masterkey", "", "", novo.Path()});
+    const auto feito = Catalogo(outra);
+
+    ASSERT_GT(feito.size(), 1000u);
+    EXPECT_EQ(feito.at("CONTAS.RUSUARIO"), atualizado.at("CONTAS.RUSUARIO"));
+    EXPECT_TRUE(feito.count("SEQUENCE GEN_VENDAS_DETALHE_ID"));
+    QStringList diferencas;
+    for (const auto& [nome, definicao] : feito) {
+        const auto a = atualizado.find(nome);
+        if (a == atualizado.end()) diferencas << nome + " só no banco novo: " + definicao;
+        else if (a->second != definicao) diferencas << nome + ": novo " + definicao + ", atualizado " + a->second;
+    }
+    for (const auto& [nome, definicao] : atualizado)
+        if (!feito.count(nome)) diferencas << nome + " só no banco atualizado: " + definicao;
+    EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join('\n').toStdString();
 }

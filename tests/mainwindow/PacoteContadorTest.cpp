@@ -55,9 +55,6 @@ protected:
                         db.Folder() + "/Relatorio/" + m + ".qrel");
         ca = db.Folder() + "/ca.pem";
         test::GravarArquivo(ca, PkiPacote().ca.CertPem());
-        // the columns the schema upgrade adds to a new database
-        Exec("ALTER TABLE LOG_MASTER ADD TENTATIVA DATE");
-        Exec("ALTER TABLE VENDAS_PARAMETROS ADD ENVIARXMLAUTO VARCHAR(1) DEFAULT 'N'");
         Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ) VALUES (1, 'Mercado Boa Vista Ltda', 'Boa "
              "Vista', "
              "'12345678000195')");

@@ -37,7 +37,7 @@ TEST_F(RegravaNFCeXMLTest, ItemsAndTotalsComeBackFromTheXml) {
                   "WHERE FKVENDA = :C AND ITEM = 1",
                   {{"C", nota}})
                   .toString(),
-              "20|2.000|09012100|000");
+              "20|2.0000|09012100|000");
     EXPECT_DOUBLE_EQ(
         Sql("SELECT VDESCONTO FROM NFCE_DETALHE WHERE FKVENDA = :C AND ITEM = 2", {{"C", nota}}).toDouble(),
         0.5);

@@ -16,9 +16,6 @@ class ComandosVenda : public VendaFixture {
 protected:
     void SetUp() override {
         VendaFixture::SetUp();
-        // The program's upgrade creates it at start.
-        Exec("CREATE TABLE TROCA_PDV (CODIGO INTEGER NOT NULL, FK_VENDA INTEGER, LOTE_PDV INTEGER, VALOR_APG "
-             "DECIMAL(15,2), DATE_TROCA DATE, HORA_TROCA TIME, OPERADOR INTEGER, FK_CLIENTE VARCHAR(200))");
         Exec("INSERT INTO MESAS (CODIGO, DESCRICAO, SITUACAO) VALUES (5, 'MESA 5', 'O')");
         auto s = Servico();
         pos::TNovaVenda n;

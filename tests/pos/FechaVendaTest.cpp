@@ -19,7 +19,6 @@ class FechaVenda : public VendaFixture {
 protected:
     void SetUp() override {
         VendaFixture::SetUp();
-        Exec("ALTER TABLE PESSOA ADD CREDITO NUMERIC(18,2)"); // the program's upgrade adds it at start
         Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CREDITO, LIMITE, IE, ENDERECO, NUMERO, BAIRRO) VALUES (2, "
              "'MARIA', 50, 500, 'ISENTO', 'RUA A', '1', 'CENTRO')");
         const char* formas[] = {"(5, 'DINHEIRO', 'D', 'S', 'D')", "(2, 'CARTAO', 'C', 'S', 'C')",

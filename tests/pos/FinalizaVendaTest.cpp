@@ -19,7 +19,6 @@ protected:
         VendaFixture::SetUp();
         sessao.Caixa = 3;
         sessao.NomeUsuario = "ANA";
-        Exec("ALTER TABLE PESSOA ADD CREDITO NUMERIC(18,2)"); // the program's upgrade adds it at start
         Exec("UPDATE EMPRESA SET ENDERECO='RUA DAS FLORES', NUMERO='120', BAIRRO=' CENTRO ', CIDADE='BELEM', "
              "UF='PA', FONE=' 9133330000 ' WHERE CODIGO=1");
         Exec("INSERT INTO PESSOA (CODIGO, RAZAO, IE, ENDERECO, NUMERO, BAIRRO, FONE1, CELULAR1, CREDITO) "

@@ -5,7 +5,6 @@ using namespace qelt;
 void VendaFixture::SetUp() {
     ServicoFixture::SetUp();
     sessao.Terminal = "CAIXA01";
-    Exec("CREATE SEQUENCE GEN_VENDAS_DETALHE_ID"); // the program's upgrade creates it at start
     Exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, CHECA_ESTOQUE_FISCAL, BLOQUEAR_ESTOQUE_NEGATIVO, "
          "PESQUISA_POR_PARTE) VALUES (1, 'LOJA', 'S', 'N', 'N')");
     Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, CLIENTE_PADRAO, VENDEDOR_PADRAO, PREFIXO_BALANCA, "

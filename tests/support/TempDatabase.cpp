@@ -20,11 +20,14 @@ TempDatabase::TempDatabase() {
         qputenv("FIREBIRD", (BuildDir() + "/bin/firebird").toLocal8Bit());
 }
 
-void TempDatabase::UsaDemo() {
-    const QString demo = BuildDir() + "/testdata/demo/Dados/DEMO.FDB";
+void TempDatabase::UsaDemo() { troca(BuildDir() + "/testdata/demo/Dados/DEMO.FDB"); }
+
+void TempDatabase::UsaAnterior() { troca(BuildDir() + "/testdata/anterior.fdb"); }
+
+void TempDatabase::troca(const QString& origem) {
     QFile::remove(path_);
-    if (!QFile::copy(demo, path_))
-        throw std::runtime_error(("cannot copy demo database " + demo).toStdString());
+    if (!QFile::copy(origem, path_))
+        throw std::runtime_error(("cannot copy database " + origem).toStdString());
     QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner);
 }
 

@@ -11,10 +11,14 @@ public:
     TempDatabase();
     // Replaces the fresh copy with one of the demo database of `./run.sh --demo`.
     void UsaDemo();
+    // The database of an installation made before the program's upgrade (version 434).
+    void UsaAnterior();
     const QString& Path() const { return path_; }
     QString Folder() const { return dir_.path(); }
 
 private:
+    void troca(const QString& origem);
+
     QTemporaryDir dir_;
     QString path_;
 };

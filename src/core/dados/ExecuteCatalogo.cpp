@@ -24,6 +24,22 @@ bool ConsultaColunaCatalogo(data::TConnection& c, const QString& tabela, const Q
 
 using TDominio = TCatalogo::TDominio;
 
+// What decides whether a domain alteration still applies, read from RDB$FIELDS D: type,
+// precision, scale, length, character set, and whether a constraint's index holds a column of
+// the domain (the server refuses to change those).
+const char* const kAtributosDominio =
+    "D.RDB$FIELD_TYPE, D.RDB$FIELD_PRECISION, D.RDB$FIELD_SCALE, D.RDB$CHARACTER_LENGTH, "
+    "COALESCE(D.RDB$CHARACTER_SET_ID, -1), (SELECT COUNT(*) FROM RDB$RELATION_FIELDS RF "
+    "JOIN RDB$RELATION_CONSTRAINTS RC ON RC.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
+    "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME AND S.RDB$FIELD_NAME = RF.RDB$FIELD_NAME "
+    "WHERE RF.RDB$FIELD_SOURCE = D.RDB$FIELD_NAME)";
+
+TDominio LeDominio(const data::TQuery& q, int primeira) {
+    return {q.Fields(primeira).AsInteger(),     q.Fields(primeira + 1).AsInteger(),
+            q.Fields(primeira + 2).AsInteger(), q.Fields(primeira + 3).AsInteger(),
+            q.Fields(primeira + 4).AsInteger(), q.Fields(primeira + 5).AsInteger() > 0};
+}
+
 // The domains named, read with one query; a name the database lacks is left out.
 QHash<QString, TDominio> LeDominios(data::TConnection& c, const QStringList& nomes) {
     QHash<QString, TDominio> dominios;
@@ -32,17 +48,20 @@ QHash<QString, TDominio> LeDominios(data::TConnection& c, const QStringList& nom
     for (int i = 0; i < nomes.size(); ++i)
         marcas << QStringLiteral(":D%1").arg(i);
     data::TQuery q(&c);
-    q.SetSQL("SELECT TRIM(RDB$FIELD_NAME) AS D, RDB$FIELD_TYPE, RDB$FIELD_PRECISION, RDB$FIELD_SCALE, "
-             "RDB$CHARACTER_LENGTH FROM RDB$FIELDS WHERE RDB$FIELD_NAME IN (" +
-             marcas.join(u',') + ")");
+    q.SetSQL("SELECT TRIM(D.RDB$FIELD_NAME), " + QString::fromLatin1(kAtributosDominio) +
+             " FROM RDB$FIELDS D WHERE D.RDB$FIELD_NAME IN (" + marcas.join(u',') + ")");
     for (int i = 0; i < nomes.size(); ++i)
         q.ParamByName(QStringLiteral("D%1").arg(i)).SetAsString(nomes[i]);
     for (q.Open(); !q.Eof(); q.Next())
-        dominios.insert(q.FieldByName("D").AsString(),
-                        {q.FieldByName("RDB$FIELD_TYPE").AsInteger(), q.FieldByName("RDB$FIELD_PRECISION").AsInteger(),
-                         q.FieldByName("RDB$FIELD_SCALE").AsInteger(),
-                         q.FieldByName("RDB$CHARACTER_LENGTH").AsInteger()});
+        dominios.insert(q.Fields(0).AsString(), LeDominio(q, 1));
     return dominios;
+}
+
+// The server's id of a character set a statement names (-2 for one not listed here).
+int IdConjunto(const QString& nome) {
+    static const QHash<QString, int> ids = {{"NONE", 0}, {"OCTETS", 1},     {"ASCII", 2},   {"UNICODE_FSS", 3},
+                                            {"UTF8", 4}, {"ISO8859_1", 21}, {"WIN1252", 53}};
+    return ids.value(nome.toUpper(), -2);
 }
 
 // Whether running "ALTER DOMAIN <dominio> TYPE <tipo>" could still change something.
@@ -55,6 +74,12 @@ bool DominioPendente(const QHash<QString, TDominio>& dominios, const QString& do
                                            QRegularExpression::CaseInsensitiveOption);
     // A domain named by the server belongs, in another database, to another column: one of
     // another family (an integer key made text, say) is not the one the script means.
+    // Nor does it change a column a constraint's index holds, which the server refuses every
+    // time, or move text to another character set, which would store it as other bytes.
+    if (it->chave) return false;
+    static const QRegularExpression conjunto(QStringLiteral("CHARACTER\\s+SET\\s+(\\w+)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (const auto m = conjunto.match(tipo); m.hasMatch() && it->conjunto != IdConjunto(m.captured(1))) return false;
     const int tipoAtual = it->tipo;
     const int escala = it->escala;
     if (const auto m = texto.match(tipo); m.hasMatch())
@@ -114,18 +139,17 @@ TCatalogo::TCatalogo(data::TConnection& conexao, const QStringList& tabelas, con
     QHash<QString, QString> valores;
     if (!t.isEmpty()) {
         partes << "SELECT 0 AS K, TRIM(R.RDB$RELATION_NAME) AS N, CAST(NULL AS VARCHAR(63)) AS C, 0 AS A, 0 AS B, "
-                  "0 AS E, 0 AS L FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME IN (" +
+                  "0 AS E, 0 AS L, 0 AS M, 0 AS P FROM RDB$RELATIONS R WHERE R.RDB$RELATION_NAME IN (" +
                       ListaCatalogo("T", t, valores) + ")";
         if (!c.isEmpty())
             partes << "SELECT 1, TRIM(F.RDB$RELATION_NAME), TRIM(F.RDB$FIELD_NAME), COALESCE(F.RDB$NULL_FLAG, 0), 0, "
-                      "0, 0 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME IN (" +
+                      "0, 0, 0, 0 FROM RDB$RELATION_FIELDS F WHERE F.RDB$RELATION_NAME IN (" +
                           ListaCatalogo("U", t, valores) + ") AND F.RDB$FIELD_NAME IN (" +
                           ListaCatalogo("C", c, valores) + ")";
     }
     if (!d.isEmpty())
-        partes << "SELECT 2, TRIM(D.RDB$FIELD_NAME), CAST(NULL AS VARCHAR(63)), D.RDB$FIELD_TYPE, "
-                  "D.RDB$FIELD_PRECISION, D.RDB$FIELD_SCALE, D.RDB$CHARACTER_LENGTH FROM RDB$FIELDS D "
-                  "WHERE D.RDB$FIELD_NAME IN (" +
+        partes << "SELECT 2, TRIM(D.RDB$FIELD_NAME), CAST(NULL AS VARCHAR(63)), " + QString::fromLatin1(kAtributosDominio) +
+                      " FROM RDB$FIELDS D WHERE D.RDB$FIELD_NAME IN (" +
                       ListaCatalogo("D", d, valores) + ")";
     if (partes.isEmpty()) return;
     data::TQuery q(&conexao_);
@@ -146,8 +170,7 @@ TCatalogo::TCatalogo(data::TConnection& conexao, const QStringList& tabelas, con
             obrigatorias_.insert(nome + '.' + q.Fields(2).AsString(), q.Fields(3).AsInteger() == 1);
             break;
         default:
-            dominios_.insert(nome, {q.Fields(3).AsInteger(), q.Fields(4).AsInteger(), q.Fields(5).AsInteger(),
-                                    q.Fields(6).AsInteger()});
+            dominios_.insert(nome, LeDominio(q, 3));
         }
     }
     dominiosLidos_ = QSet<QString>(d.cbegin(), d.cend());

@@ -40,6 +40,8 @@ public:
     // What the catalogue says of a domain: type, precision, scale and character length.
     struct TDominio {
         int tipo = 0, precisao = 0, escala = 0, tamanho = 0;
+        int conjunto = -1; // character set id, -1 for none given
+        bool chave = false;
     };
     // The domains named (those not read at the creation are read now, in one query); a name
     // the database lacks is left out.

@@ -22,10 +22,6 @@ class DevolucaoTela : public VendaTelaFixture {
 protected:
     void SetUp() override {
         VendaTelaFixture::SetUp();
-        if (Sql("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PESSOA' AND "
-                "RDB$FIELD_NAME = 'CREDITO'")
-                .toInt() == 0)
-            Exec("ALTER TABLE PESSOA ADD CREDITO DECIMAL(15,2)");
         for (const char* m : {"RelDevolucao", "RelDevolucao80mm"})
             QFile::copy(test::SourceDir() + "/Relatorio/" + m + ".qrel",
                         db.Folder() + "/Relatorio/" + m + ".qrel");

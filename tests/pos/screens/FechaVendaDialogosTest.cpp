@@ -282,10 +282,6 @@ TEST_F(FechaDialogos, CtrlDeleteApagaALinhaConfirmadaEDividirAConta) {
 TEST_F(FechaDialogos, LinhaDeCreditoDaTela20ComSeusTextos) {
     Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, ATIVO, ATALHO) VALUES (9, 'CREDITO', 'T', "
          "'S', 'R')");
-    if (Sql("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME='PESSOA' AND "
-            "RDB$FIELD_NAME='CREDITO'")
-            .toInt() == 0)
-        Exec("ALTER TABLE PESSOA ADD CREDITO NUMERIC(18,2)");
     Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CREDITO, IE, ENDERECO, NUMERO, BAIRRO) VALUES (4, 'JOSE', 1230, "
          "'ISENTO', 'RUA', '2', 'CENTRO')");
     Exec("UPDATE VENDAS_MASTER SET ID_CLIENTE=4 WHERE CODIGO=950");

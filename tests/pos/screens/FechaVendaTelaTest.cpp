@@ -20,11 +20,6 @@ class FechaVendaTela : public VendaTelaFixture {
 protected:
     void SetUp() override {
         VendaTelaFixture::SetUp();
-        // The program's upgrade adds the customer's credit at start.
-        if (Sql("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME='PESSOA' AND "
-                "RDB$FIELD_NAME='CREDITO'")
-                .toInt() == 0)
-            Exec("ALTER TABLE PESSOA ADD CREDITO NUMERIC(18,2)");
         // Another test's stand-in may have taken the name.
         pos::RegistraTelaVenda("TfrmFechaVenda", pos::AbreFechaVenda(false));
         const pos::TAberturaCaixa a = pos::TServicoCaixaPDV(core::SessaoAtual()).AbreCaixa(1, "100,00");

@@ -30,10 +30,6 @@ protected:
               "RelPedidoVendaTroca80mm", "RelPedidoVendaAP80mm", "RelPedidoVendaEntrega", "RelPedidoVenda"})
             QFile::copy(test::SourceDir() + "/Relatorio/" + m + ".qrel",
                         Arquivo("Relatorio/" + QString::fromLatin1(m) + ".qrel"));
-        if (Sql("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME='PESSOA' AND "
-                "RDB$FIELD_NAME='CREDITO'")
-                .toInt() == 0)
-            Exec("ALTER TABLE PESSOA ADD CREDITO NUMERIC(18,2)");
         Exec("INSERT INTO PESSOA (CODIGO, RAZAO, IE, ENDERECO, NUMERO, BAIRRO, FONE1, CELULAR1, CREDITO) "
              "VALUES "
              "(2, 'MARIA', 'ISENTO', 'RUA A', '7', 'CENTRO', '3222', '9999', 80)");

@@ -27,10 +27,6 @@ class LancaVendaTela : public VendaTelaFixture {
 protected:
     void SetUp() override {
         VendaTelaFixture::SetUp();
-        if (Sql("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME='PESSOA' AND "
-                "RDB$FIELD_NAME='CREDITO'")
-                .toInt() == 0)
-            Exec("ALTER TABLE PESSOA ADD CREDITO NUMERIC(18,2)");
         Exec("INSERT INTO PESSOA (CODIGO, RAZAO, IE, ENDERECO, NUMERO, BAIRRO) VALUES (2, 'MARIA', 'ISENTO', "
              "'RUA', '1', 'CENTRO')");
         Exec("UPDATE FORMA_PAGAMENTO SET GERACR='X' WHERE CODIGO=5");

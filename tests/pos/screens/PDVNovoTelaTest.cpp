@@ -192,27 +192,27 @@ TEST_F(PDVNovoTela, PlusMinusArrowsAndTheWholesaleSwitch) {
     const auto qtdPreco = [&] {
         return Sql("SELECT QTD || '@' || PRECO || '=' || VALOR_ITEM FROM VENDAS_DETALHE").toString();
     };
-    EXPECT_EQ(qtdPreco(), "1.000@12.5000=12.5000");
+    EXPECT_EQ(qtdPreco(), "1.0000@12.5000=12.5000");
     tela.EdtProdutoP->setFocus();
     Tecla(tela.EdtProdutoP, Qt::Key_Right);
-    EXPECT_EQ(qtdPreco(), "2.000@12.5000=25.0000");
+    EXPECT_EQ(qtdPreco(), "2.0000@12.5000=25.0000");
     Tecla(tela.EdtProdutoP, Qt::Key_Right);
     Tecla(tela.EdtProdutoP, Qt::Key_Right); // past the wholesale quantity of 3
-    EXPECT_EQ(qtdPreco(), "4.000@10.0000=40.0000");
+    EXPECT_EQ(qtdPreco(), "4.0000@10.0000=40.0000");
     EXPECT_EQ(N("SELECT TOTAL FROM VENDAS_MASTER"), 40.0);
     tela.Diminui();
     tela.Diminui(); // back below it: the retail price
-    EXPECT_EQ(qtdPreco(), "2.000@12.5000=25.0000");
+    EXPECT_EQ(qtdPreco(), "2.0000@12.5000=25.0000");
     EXPECT_EQ(N("SELECT TOTAL FROM VENDAS_MASTER"), 25.0);
     // Left at 2 lowers to 1 and asks for the removal; No keeps the item.
     messages.script.answers = {ui::TModalResult::mrNo};
     Tecla(tela.EdtProdutoP, Qt::Key_Left);
-    EXPECT_EQ(qtdPreco(), "1.000@12.5000=12.5000");
+    EXPECT_EQ(qtdPreco(), "1.0000@12.5000=12.5000");
     ASSERT_FALSE(messages.script.shown.empty());
     EXPECT_TRUE(messages.script.shown.back().text.startsWith("Deseja excluir produto?\r\n1-ARROZ 5KG\r\n"));
     // "-" never goes below 1.
     tela.Diminui();
-    EXPECT_EQ(qtdPreco(), "1.000@12.5000=12.5000");
+    EXPECT_EQ(qtdPreco(), "1.0000@12.5000=12.5000");
     // Delete with the product field empty removes the item after the question; no stock moves.
     messages.script.answers = {ui::TModalResult::mrYes};
     tela.EdtProdutoP->setFocus();

@@ -23,15 +23,6 @@ class TrocaTela : public VendaTelaFixture {
 protected:
     void SetUp() override {
         VendaTelaFixture::SetUp();
-        if (Sql("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'TROCA_PDV'").toInt() == 0)
-            Exec("CREATE TABLE TROCA_PDV (CODIGO INTEGER NOT NULL, FK_VENDA INTEGER, LOTE_PDV INTEGER, "
-                 "VALOR_APG "
-                 "DECIMAL(15,2), DATE_TROCA DATE, HORA_TROCA TIME, OPERADOR INTEGER, FK_CLIENTE "
-                 "VARCHAR(200))");
-        if (Sql("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PESSOA' AND "
-                "RDB$FIELD_NAME = 'CREDITO'")
-                .toInt() == 0)
-            Exec("ALTER TABLE PESSOA ADD CREDITO DECIMAL(15,2)");
         for (const char* p : {"(1, 'CONSUMIDOR', 0)", "(2, 'MARIA', 20)"})
             Exec(QStringLiteral(
                      "INSERT INTO PESSOA (CODIGO, RAZAO, CREDITO, ATIVO, CLI, IE, ENDERECO, NUMERO, BAIRRO) "

@@ -12,21 +12,6 @@ void CompraFixture::SetUp() {
     sessao.Conexao = conn.get();
     sessao.Empresa = 1;
     sessao.Usuario = 7;
-    // what the schema upgrade adds at start-up
-    for (const char* ddl : {"ALTER TABLE COMPRA_ITENS ADD PERC_CUSTO DECIMAL(15,2) DEFAULT 0",
-                            "ALTER TABLE COMPRA_ITENS ADD PR_CUSTO2 DECIMAL(15,2) DEFAULT 0",
-                            "ALTER TABLE EMPRESA ADD USA_PR_CUSTO VARCHAR(20) DEFAULT 'N'",
-                            "ALTER TABLE EMPRESA ADD VERIFICA_QTD_LOTE_COMPRA VARCHAR(1)",
-                            "ALTER TABLE XML_DETAIL ADD PERC_CUSTO DECIMAL(15,2) DEFAULT 0",
-                            "ALTER TABLE XML_DETAIL ADD PR_CUSTO2 DECIMAL(15,2) DEFAULT 0",
-                            "ALTER TABLE XML_DETAIL ADD OPERACAO VARCHAR(1) DEFAULT 'M'",
-                            "ALTER TABLE XML_DETAIL ADD FATOR VARCHAR(100)"}) {
-        try {
-            Exec(QLatin1String(ddl));
-        } catch (const data::EDatabaseError&) {
-            // already in the prepared database
-        }
-    }
     Exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, UF, LUCRO_PADRAO, ID_CAIXA_GERAL, ID_PLANO_COMPRA, "
          "EXIBE_ESTOQUE_FISCAL) VALUES (1, 'LOJA', 'PA', 0, 5, 6, 'S')");
     Exec("INSERT INTO PESSOA (CODIGO, RAZAO, UF, FORN, IE, ENDERECO, NUMERO, BAIRRO) VALUES (9, "

@@ -16,10 +16,6 @@ class ServicoPessoa : public ServicoFixture {
 protected:
     void SetUp() override {
         ServicoFixture::SetUp();
-        // what the schema upgrade adds before any screen runs
-        Exec("ALTER TABLE PESSOA ADD ATUALIZOU_CEP VARCHAR(1) DEFAULT 'N'");
-        for (const char* c : {"IE", "ENDERECO", "NUMERO", "BAIRRO"})
-            Exec(QStringLiteral("ALTER TABLE PESSOA ALTER %1 DROP NOT NULL").arg(QLatin1String(c)));
         Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ, ATIVO, CLI) VALUES (1, 1, 'CONSUMIDOR "
              "FINAL', ' ', "
              "'S', 'S')");
