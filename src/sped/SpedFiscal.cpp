@@ -46,6 +46,10 @@ TVizeSPEDFiscal::TVizeSPEDFiscal() {
 
     FEventsBloco_0 = std::make_unique<TEventsBloco_0>(this, *FBloco_0);
     FEventsBloco_B = std::make_unique<TEventsBloco_B>(this);
+    FEventsBloco_C = std::make_unique<TEventsBloco_C>(this);
+    FChecksBloco_C = std::make_unique<TChecksBloco_C>(this);
+    FBloco_C->EventsBloco_C = FEventsBloco_C.get();
+    FBloco_C->ChecksBloco_C = FChecksBloco_C.get();
     FEventsBloco_E = std::make_unique<TEventsBloco_E>(this, *FBloco_E);
 }
 
@@ -314,6 +318,9 @@ void TVizeSPEDFiscal::WriteBloco_C(bool FechaBloco) {
     if (b.RegistroC001()->IND_MOV == imSemDados) FechaBloco = true;
     if (FechaBloco) {
         Registro9900(QStringLiteral("C001"), 1);
+        if (b.RegistroC001()->IND_MOV == imComDados)
+            for (const auto& [reg, quantidade] : EntradasDe(b))
+                Registro9900(reg, quantidade);
         Registro9900(QStringLiteral("C990"), 1);
         b.WriteRegistroC990();
     }
