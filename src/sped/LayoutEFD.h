@@ -27,8 +27,10 @@ struct TCondicao {
     QDate iniAntes;  // DT_INI before
     QDate fimDepois; // DT_FIN after
     QDate fimAte;    // DT_FIN on or before
+    int perfil = -1; // IND_PERFIL, when set
     bool Vale(const TContextoEFD& c) const {
         if (c.COD_VER < deVersao || c.COD_VER > ateVersao) return false;
+        if (perfil >= 0 && c.IND_PERFIL != perfil) return false;
         if (iniDesde.isValid() && c.DT_INI < iniDesde) return false;
         if (iniAntes.isValid() && !(c.DT_INI < iniAntes)) return false;
         if (fimDepois.isValid() && !(c.DT_FIN > fimDepois)) return false;

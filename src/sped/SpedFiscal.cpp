@@ -240,12 +240,12 @@ void TVizeSPEDFiscal::Finaliza(TVizeSPED& bloco, bool gravado) {
 
 template <class TAbertura, class TFechamento>
 void TVizeSPEDFiscal::EscreveBloco(const QString& letra, const TOpenBlocos& abertura,
-                                   TAbertura escreveAbertura, const Entradas& entradas,
+                                   TAbertura escreveAbertura, const std::function<Entradas()>& entradas,
                                    TFechamento escreveFechamento) {
     escreveAbertura();
     Registro9900(letra + QStringLiteral("001"), 1);
-    if (abertura.IND_MOV == imComDados)
-        for (const auto& [reg, quantidade] : entradas)
+    if (abertura.IND_MOV == imComDados && entradas)
+        for (const auto& [reg, quantidade] : entradas())
             Registro9900(reg, quantidade);
     Registro9900(letra + QStringLiteral("990"), 1);
     escreveFechamento();
@@ -341,10 +341,9 @@ void TVizeSPEDFiscal::WriteBloco_E() {
     if (FBloco_E->Gravado) return;
     if (!FBloco_D->Gravado) WriteBloco_D();
     TBloco_E& b = *FBloco_E;
-    // E100 and E110 are listed with data even when no line of them was written.
     EscreveBloco(
-        QStringLiteral("E"), *b.RegistroE001(), [&] { b.WriteRegistroE001(); },
-        {{QStringLiteral("E100"), 0}, {QStringLiteral("E110"), 0}}, [&] { b.WriteRegistroE990(); });
+        QStringLiteral("E"), *b.RegistroE001(), [&] { b.WriteRegistroE001(); }, [&] { return EntradasDe(b); },
+        [&] { b.WriteRegistroE990(); });
     Finaliza(b);
 }
 
@@ -364,7 +363,7 @@ void TVizeSPEDFiscal::WriteBloco_H() {
     if (!FBloco_G->Gravado) WriteBloco_G();
     TBloco_H& b = *FBloco_H;
     EscreveBloco(
-        QStringLiteral("H"), *b.RegistroH001(), [&] { b.WriteRegistroH001(); }, {},
+        QStringLiteral("H"), *b.RegistroH001(), [&] { b.WriteRegistroH001(); }, [&] { return EntradasDe(b); },
         [&] { b.WriteRegistroH990(); });
     Finaliza(b);
 }
@@ -385,7 +384,7 @@ void TVizeSPEDFiscal::WriteBloco_1() {
     if (!FBloco_K->Gravado) WriteBloco_K();
     TBloco_1& b = *FBloco_1;
     EscreveBloco(
-        QStringLiteral("1"), *b.Registro1001(), [&] { b.WriteRegistro1001(); }, {},
+        QStringLiteral("1"), *b.Registro1001(), [&] { b.WriteRegistro1001(); }, [&] { return EntradasDe(b); },
         [&] { b.WriteRegistro1990(); });
     Finaliza(b);
 }

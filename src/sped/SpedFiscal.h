@@ -91,8 +91,9 @@ private:
     void Registro9900(const QString& reg, int quantidade);
     // X001 with its tree, the 9900 entries, X990, then the lines reach the file.
     template <class TAbertura, class TFechamento>
+    // The block's 9900 entries are read after its lines are written.
     void EscreveBloco(const QString& letra, const TOpenBlocos& abertura, TAbertura escreveAbertura,
-                      const Entradas& entradas, TFechamento escreveFechamento);
+                      const std::function<Entradas()>& entradas, TFechamento escreveFechamento);
     void Finaliza(TVizeSPED& bloco, bool gravado = true);
     Entradas EntradasBloco_0() const;
     // A block's counters that wrote lines, in the order of its counter list.

@@ -422,7 +422,7 @@ TEST(SpedFiscal, BlockCInBatchesClosesOnTheLastCall) {
     EXPECT_EQ(linhas.last(), QStringLiteral("|9999|%1|").arg(linhas.size()));
 }
 
-TEST(SpedFiscal, BlockEWithDataListsE100AndE110AndCallsItsEvents) {
+TEST(SpedFiscal, BlockEWithDataAndNoAssessmentCallsItsEvents) {
     Arquivo a;
     PreencheEmpresa(*a.sped.Bloco_0());
     a.sped.Bloco_E()->RegistroE001New()->IND_MOV = imComDados;
@@ -437,8 +437,9 @@ TEST(SpedFiscal, BlockEWithDataListsE100AndE110AndCallsItsEvents) {
     const qsizetype e = linhas.indexOf("|E001|0|");
     ASSERT_GE(e, 0);
     EXPECT_EQ(linhas.mid(e, 3), QStringList({"|E001|0|", "|E990|2|", "|E999|extra|"}));
-    EXPECT_TRUE(linhas.contains("|9900|E100|0|"));
-    EXPECT_TRUE(linhas.contains("|9900|E110|0|"));
+    // A register that wrote no line is in no 9900 entry.
+    EXPECT_FALSE(linhas.contains("|9900|E100|0|"));
+    EXPECT_FALSE(linhas.contains("|9900|E110|0|"));
     // The event's extra line is in no total.
     EXPECT_EQ(linhas.last(), QStringLiteral("|9999|%1|").arg(linhas.size() - 1));
 }
