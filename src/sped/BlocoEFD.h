@@ -45,6 +45,7 @@ protected:
         }
         FCtx.DT_INI = DT_INI;
         FCtx.DT_FIN = DT_FIN;
+        FDecimaisCurMascara = DecimaisMascaraSimples(CurMascara);
     }
     const TContextoEFD& Contexto() const { return FCtx; }
 
@@ -106,9 +107,18 @@ private:
         }
         case TTipoCampo::Numero:
         case TTipoCampo::NumNulo: {
+            const double valor = r.*std::get<double T::*>(v);
             const bool nulo = c.tipo == TTipoCampo::NumNulo || (c.nuloSe && c.nuloSe(r));
-            FLinha.Campo(LFill(r.*std::get<double T::*>(v), c.tamanho, c.decimais, nulo, QLatin1Char('0'),
-                               c.mascara));
+            const int decimais = c.mascara.isEmpty() ? FDecimaisCurMascara : c.decimaisMascara;
+            if (nulo && valor == 0) {
+                FLinha.L(QStringView(), 0, true);
+            } else if (decimais >= 0 && decimais <= 20) {
+                // the common masks, written in place: the same text as the general formatter
+                char16_t texto[48];
+                FLinha.L(QStringView(texto, FormatarMascaraSimples(texto, ParaQuatroDecimais(valor), decimais)));
+            } else {
+                FLinha.Campo(LFill(valor, c.tamanho, c.decimais, nulo, QLatin1Char('0'), c.mascara));
+            }
             return;
         }
         case TTipoCampo::Decimal:
@@ -121,13 +131,27 @@ private:
         case TTipoCampo::VarNum:
             FLinha.Campo(VLFill(r.*std::get<QVariant T::*>(v), c.tamanho, c.decimais));
             return;
-        case TTipoCampo::Data:
-            FLinha.L(r.*std::get<QDate T::*>(v));
+        case TTipoCampo::Data: {
+            // ddmmyyyy, empty for no date
+            const QDate& d = r.*std::get<QDate T::*>(v);
+            if (d.isNull()) {
+                FLinha.L(QStringView(), 0, true);
+                return;
+            }
+            int dia = 0, mes = 0, ano = 0;
+            d.getDate(&ano, &mes, &dia);
+            const char16_t texto[8] = {
+                char16_t(u'0' + dia / 10),         char16_t(u'0' + dia % 10),        char16_t(u'0' + mes / 10),
+                char16_t(u'0' + mes % 10),         char16_t(u'0' + ano / 1000 % 10), char16_t(u'0' + ano / 100 % 10),
+                char16_t(u'0' + ano / 10 % 10),    char16_t(u'0' + ano % 10)};
+            FLinha.L(QStringView(texto, 8));
             return;
+        }
         }
     }
 
     TContextoEFD FCtx;
+    int FDecimaisCurMascara = -1;
     TLinhaTXT FLinha{*this};
 };
 

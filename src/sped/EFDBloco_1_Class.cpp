@@ -443,6 +443,14 @@ const std::vector<TContadorEFD<TBloco_1>>& TBloco_1::Contadores() {
     return c;
 }
 
+TNomesCampos TBloco_1::CamposDosRegistros(const TContextoEFD& c) {
+    const auto& L = bloco_1::Leiautes();
+    return NomesDosLeiautes(c, L.r1010, L.r1100, L.r1105, L.r1110, L.r1200, L.r1210, L.r1250, L.r1255, L.r1300,
+                            L.r1310, L.r1320, L.r1350, L.r1360, L.r1370, L.r1390, L.r1391, L.r1400, L.r1500, L.r1510,
+                            L.r1600, L.r1601, L.r1700, L.r1710, L.r1800, L.r1900, L.r1910, L.r1920, L.r1921, L.r1922,
+                            L.r1923, L.r1925, L.r1926, L.r1960, L.r1970, L.r1975, L.r1980);
+}
+
 void TBloco_1::CriaRegistros() {
     FRegistro1001 = std::make_unique<TRegistro1001>();
     FRegistro1990 = std::make_unique<TRegistro1990>();

@@ -70,6 +70,8 @@ public:
         Registro1960Count = 0, Registro1970Count = 0, Registro1975Count = 0, Registro1980Count = 0;
 
     static const std::vector<TContadorEFD<TBloco_1>>& Contadores();
+    // The field names each register writes under a version and period (its layout rows).
+    static TNomesCampos CamposDosRegistros(const TContextoEFD& ctx);
 
 private:
     void CriaRegistros();

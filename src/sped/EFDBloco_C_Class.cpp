@@ -45,6 +45,14 @@ const std::vector<TContadorEFD<TBloco_C>>& TBloco_C::Contadores() {
     return c;
 }
 
+TNomesCampos TBloco_C::CamposDosRegistros(const TContextoEFD& c) {
+    const TLeiautesC& L = LeiautesC();
+    return NomesDosLeiautes(c, L.C100, L.C101, L.C105, L.C110, L.C111, L.C112, L.C113, L.C114, L.C115, L.C116,
+                            L.C120, L.C130, L.C140, L.C141, L.C160, L.C165, L.C170, L.C171, L.C172, L.C173, L.C174,
+                            L.C175, L.C176, L.C177, L.C178, L.C179, L.C180, L.C181, L.C185, L.C186, L.C190, L.C191,
+                            L.C195, L.C197);
+}
+
 void TBloco_C::CriaRegistros() {
     FRegistroC001 = std::make_unique<TRegistroC001>();
     FRegistroC990 = std::make_unique<TRegistroC990>();

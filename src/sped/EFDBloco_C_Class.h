@@ -80,6 +80,8 @@ public:
 
     // Every counter with its register, in the order of the block's 9900 entries.
     static const std::vector<TContadorEFD<TBloco_C>>& Contadores();
+    // The field names each register writes under a version and period (its layout rows).
+    static TNomesCampos CamposDosRegistros(const TContextoEFD& ctx);
 
 private:
     void CriaRegistros();

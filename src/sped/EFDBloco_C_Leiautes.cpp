@@ -218,14 +218,14 @@ TLeiautesC Monta() {
              NumMasc("ALIQ_PIS", &R::ALIQ_PIS_PERC, 4, "#0.0000", true).Se(de2012),
              NumMasc("ALIQ_PIS", &R::ALIQ_PIS_PERC, 2, "#0.00", true).Se(antes2012),
              NumMasc("QUANT_BC_PIS", &R::QUANT_BC_PIS, 3, "#0.000", true),
-             NumMasc("ALIQ_PIS_QUANT", &R::ALIQ_PIS_R, 4, "#0.0000", true),
+             NumMasc("ALIQ_PIS_R", &R::ALIQ_PIS_R, 4, "#0.0000", true),
              NumNulo("VL_PIS", &R::VL_PIS),
              TxtNulo("CST_COFINS", &R::CST_COFINS, 2),
              NumNulo("VL_BC_COFINS", &R::VL_BC_COFINS),
              NumMasc("ALIQ_COFINS", &R::ALIQ_COFINS_PERC, 4, "#0.0000", true).Se(de2012),
              NumMasc("ALIQ_COFINS", &R::ALIQ_COFINS_PERC, 2, "#0.00", true).Se(antes2012),
              NumMasc("QUANT_BC_COFINS", &R::QUANT_BC_COFINS, 3, "#0.000", true),
-             NumMasc("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_R, 4, "#0.0000", true),
+             NumMasc("ALIQ_COFINS_R", &R::ALIQ_COFINS_R, 4, "#0.0000", true),
              NumNulo("VL_COFINS", &R::VL_COFINS),
              Txt("COD_CTA", &R::COD_CTA),
              NumNulo("VL_ABAT_NT", &R::VL_ABAT_NT).Se(DesdeVersao(vlVersao112))}};
@@ -422,16 +422,6 @@ bool DocumentoEmBranco(const TRegistroC100& r) {
 const TLeiautesC& LeiautesC() {
     static const TLeiautesC l = leiautes_c::Monta();
     return l;
-}
-
-QList<QPair<QString, QStringList>> TLeiautesC::Nomes(const TContextoEFD& c) const {
-    QList<QPair<QString, QStringList>> n;
-    auto um = [&](const auto& l) { n.append({l.registro, l.Nomes(c)}); };
-    um(C100), um(C101), um(C105), um(C110), um(C111), um(C112), um(C113), um(C114), um(C115), um(C116);
-    um(C120), um(C130), um(C140), um(C141), um(C160), um(C165), um(C170), um(C171), um(C172), um(C173);
-    um(C174), um(C175), um(C176), um(C177), um(C178), um(C179), um(C180), um(C181), um(C185), um(C186);
-    um(C190), um(C191), um(C195), um(C197);
-    return n;
 }
 
 } // namespace qelt::sped

@@ -41,8 +41,6 @@ struct TLeiautesC {
     TLayoutEFD<TRegistroC195> C195;
     TLayoutEFD<TRegistroC197> C197;
 
-    // Each register's written field names under a version and period.
-    QList<QPair<QString, QStringList>> Nomes(const TContextoEFD& ctx) const;
 };
 
 const TLeiautesC& LeiautesC();

@@ -60,17 +60,18 @@ struct TLeiautesE {
 
 // COD_PART to DT_DOC, then the key where the layout puts it, the item and the amount.
 template <class R>
-std::vector<TCampoEFD<R>> LinhaDocAjuste(const TCondicao& chaveAntes, const TCondicao& chaveDepois) {
+std::vector<TCampoEFD<R>> LinhaDocAjuste(const TCondicao& chaveAntes, const TCondicao& chaveDepois,
+                                         const char* chave = "CHV_DOCE") {
     return {Txt<R>("COD_PART", &R::COD_PART),
             Txt<R>("COD_MOD", &R::COD_MOD),
             Txt<R>("SER", &R::SER),
             Txt<R>("SUB", &R::SUB),
             Txt<R>("NUM_DOC", &R::NUM_DOC),
             Dat<R>("DT_DOC", &R::DT_DOC),
-            Txt<R>("CHV_DOCE", &R::CHV_NFE).Se(chaveAntes),
+            Txt<R>(chave, &R::CHV_NFE).Se(chaveAntes),
             Txt<R>("COD_ITEM", &R::COD_ITEM),
             Num<R>("VL_AJ_ITEM", &R::VL_AJ_ITEM),
-            Txt<R>("CHV_DOCE", &R::CHV_NFE).Se(chaveDepois)};
+            Txt<R>(chave, &R::CHV_NFE).Se(chaveDepois)};
 }
 
 TLeiautesE Monta() {
@@ -195,7 +196,7 @@ TLeiautesE Monta() {
                             }),
                    Txt("NUM_DOC", &R::NUM_DOC), Txt("DESCR_AJ", &R::DESCR_AJ)}};
     }
-    l.E531 = {"E531", LinhaDocAjuste<TRegistroE531>(nunca, sempre)};
+    l.E531 = {"E531", LinhaDocAjuste<TRegistroE531>(nunca, sempre, "CHV_NFE")};
     return l;
 }
 
@@ -246,6 +247,13 @@ const std::vector<TContadorEFD<TBloco_E>>& TBloco_E::Contadores() {
         {"E520", &B::RegistroE520Count}, {"E530", &B::RegistroE530Count}, {"E531", &B::RegistroE531Count},
     };
     return c;
+}
+
+TNomesCampos TBloco_E::CamposDosRegistros(const TContextoEFD& c) {
+    const auto& L = bloco_e::Leiautes();
+    return NomesDosLeiautes(c, L.E100, L.E110, L.E111, L.E112, L.E113, L.E115, L.E116, L.E200, L.E210, L.E220,
+                            L.E230, L.E240, L.E250, L.E300, L.E310, L.E311, L.E312, L.E313, L.E316, L.E500, L.E510,
+                            L.E520, L.E530, L.E531);
 }
 
 void TBloco_E::CriaRegistros() {

@@ -57,6 +57,8 @@ public:
         RegistroE510Count = 0, RegistroE520Count = 0, RegistroE530Count = 0, RegistroE531Count = 0;
 
     static const std::vector<TContadorEFD<TBloco_E>>& Contadores();
+    // The field names each register writes under a version and period (its layout rows).
+    static TNomesCampos CamposDosRegistros(const TContextoEFD& ctx);
 
 private:
     void CriaRegistros();

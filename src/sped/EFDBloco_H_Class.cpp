@@ -83,6 +83,11 @@ const std::vector<TContadorEFD<TBloco_H>>& TBloco_H::Contadores() {
     return c;
 }
 
+TNomesCampos TBloco_H::CamposDosRegistros(const TContextoEFD& c) {
+    const auto& L = bloco_h::Leiautes();
+    return NomesDosLeiautes(c, L.H005, L.H010, L.H011, L.H020, L.H030);
+}
+
 void TBloco_H::CriaRegistros() {
     FRegistroH001 = std::make_unique<TRegistroH001>();
     FRegistroH990 = std::make_unique<TRegistroH990>();

@@ -30,6 +30,8 @@ public:
         RegistroH030Count = 0;
 
     static const std::vector<TContadorEFD<TBloco_H>>& Contadores();
+    // The field names each register writes under a version and period (its layout rows).
+    static TNomesCampos CamposDosRegistros(const TContextoEFD& ctx);
 
 private:
     void CriaRegistros();

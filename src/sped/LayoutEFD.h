@@ -1,7 +1,10 @@
 #pragma once
 #include "sped/EFDBlocos.h"
+#include "sped/Formatos.h"
 
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
@@ -87,6 +90,7 @@ template <class T> struct TCampoEFD {
     int tamanho = 0;
     int decimais = 2;
     QString mascara;
+    int decimaisMascara = -1; // of a mask of the form "#0.00", else -1
     TCondicao quando;
     // An amount written empty when 0 for this register (a cancelled document, say).
     bool (*nuloSe)(const T&) = nullptr;
@@ -129,8 +133,19 @@ TCampoEFD<T> CampoDe(const char* n, TTipoCampo t, V v, int tam = 0, int dec = 2,
     c.valor = std::move(v);
     c.tamanho = tam;
     c.decimais = dec;
-    if (mascara) c.mascara = QString::fromLatin1(mascara);
+    if (mascara) {
+        c.mascara = QString::fromLatin1(mascara);
+        c.decimaisMascara = DecimaisMascaraSimples(c.mascara);
+    }
     return c;
+}
+
+// Each register's written field names under a version and period, for checks of the rows.
+using TNomesCampos = QList<QPair<QString, QStringList>>;
+template <class... L> TNomesCampos NomesDosLeiautes(const TContextoEFD& ctx, const L&... leiautes) {
+    TNomesCampos n;
+    (n.append({leiautes.registro, leiautes.Nomes(ctx)}), ...);
+    return n;
 }
 
 // Row builders, one per kind; the names are those of the layout fields.

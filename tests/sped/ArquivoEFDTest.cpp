@@ -1,5 +1,6 @@
 #include "sped/SpedFiscal.h"
 
+#include "Recontagem.h"
 #include "support/Golden.h"
 #include "support/Paths.h"
 #include "support/QtPrinters.h"
@@ -200,13 +201,6 @@ void PreencheArquivo(TVizeSPEDFiscal& s, TVizeVersaoLeiauteSPEDFiscal ver) {
         *v = QStringLiteral("N");
 }
 
-// Every file written here is kept for the recount that ctest runs after this program.
-QString PastaRecontagem() {
-    const QString pasta = qelt::test::BuildDir() + QStringLiteral("/testdata/efd");
-    QDir().mkpath(pasta);
-    return pasta;
-}
-
 QByteArray GeraArquivo(QDate ini, TVizeVersaoLeiauteSPEDFiscal ver, QStringList* erros = nullptr) {
     QTemporaryDir dir;
     TVizeSPEDFiscal s;
@@ -220,8 +214,7 @@ QByteArray GeraArquivo(QDate ini, TVizeVersaoLeiauteSPEDFiscal ver, QStringList*
     PreencheArquivo(s, ver);
     s.SaveFileTXT();
     const QByteArray bytes = ReadFile(dir.filePath(QStringLiteral("SPED.txt")));
-    QFile copia(PastaRecontagem() + QStringLiteral("/efd_%1_%2.txt").arg(ini.toString("yyyyMM"), EfdCodVerToStr(ver)));
-    if (copia.open(QIODevice::WriteOnly)) copia.write(bytes);
+    GuardaParaRecontagem(bytes, QStringLiteral("efd_%1_%2").arg(ini.toString("yyyyMM"), EfdCodVerToStr(ver)));
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 #include "sped/SpedFiscal.h"
 
+#include "Recontagem.h"
 #include "support/Golden.h"
 #include "support/Paths.h"
 
@@ -41,9 +42,15 @@ struct Arquivo {
         sped.SetArquivo(QStringLiteral("SPED.txt"));
     }
     QString Caminho() const { return dir.filePath(QStringLiteral("SPED.txt")); }
+    bool recontar = true; // false for a file with lines its events added
     QStringList Gera() {
         sped.SaveFileTXT();
-        return Linhas(ReadFile(Caminho()));
+        const QByteArray bytes = ReadFile(Caminho());
+        if (recontar) {
+            static int n = 0;
+            GuardaParaRecontagem(bytes, QStringLiteral("spedfiscal_%1").arg(++n));
+        }
+        return Linhas(bytes);
     }
 };
 
@@ -432,6 +439,7 @@ TEST(SpedFiscal, BlockEWithDataAndNoAssessmentCallsItsEvents) {
         EXPECT_EQ(l, "|E990|2");
     };
     a.sped.EventsBloco_E()->OnAfterWriteRegistroE990 = [](QString& l) { l = QStringLiteral("|E999|extra"); };
+    a.recontar = false;
     const QStringList linhas = a.Gera();
     EXPECT_EQ(chamadas, 1);
     const qsizetype e = linhas.indexOf("|E001|0|");

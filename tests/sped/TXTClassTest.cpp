@@ -1,3 +1,4 @@
+#include "sped/Formatos.h"
 #include "sped/TXTClass.h"
 #include "sped/Windows1252.h"
 #include "support/Paths.h"
@@ -94,6 +95,25 @@ TEST(TXTClass, NumberFormattersUseDecimalCommaWhateverTheLocale) {
 
     QLocale::setDefault(QLocale::system());
     std::setlocale(LC_ALL, guardado.c_str());
+}
+
+// The line builder writes the common masks in place; it must give the general formatter's text.
+TEST(TXTClass, SimpleMasksWrittenInPlaceAgreeWithTheGeneralFormatter) {
+    EXPECT_EQ(DecimaisMascaraSimples("#0.00"), 2);
+    EXPECT_EQ(DecimaisMascaraSimples("#0.00000"), 5);
+    EXPECT_EQ(DecimaisMascaraSimples("0"), 0);
+    EXPECT_EQ(DecimaisMascaraSimples("#"), -1);
+    EXPECT_EQ(DecimaisMascaraSimples("#,##0.00"), -1);
+    EXPECT_EQ(DecimaisMascaraSimples("#0.0#"), -1);
+    const char* mascaras[] = {"0", "#0.0", "#0.00", "#0.000", "#0.0000", "#0.00000", "#0.000000"};
+    const double valores[] = {0, 0.005, -0.005, 0.00005, 1.935, -1.935, 2.675, 10.5, 12345678.9999, -0.4, 99.995, 1e12};
+    for (const char* m : mascaras)
+        for (const double v : valores) {
+            const qint64 q = ParaQuatroDecimais(v);
+            char16_t texto[48];
+            const qsizetype n = FormatarMascaraSimples(texto, q, DecimaisMascaraSimples(m));
+            EXPECT_EQ(QStringView(texto, n).toString(), FormatarMascara(q, m)) << m << ' ' << v;
+        }
 }
 
 TEST(TXTClass, VLFillRefusesTextVariants) {
