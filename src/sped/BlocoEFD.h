@@ -79,7 +79,8 @@ protected:
         contador += lista.Count();
     }
     template <class T>
-    void EscreveLista(const TRegistroList<T>& lista, const TLayoutEFD<T>& layout, int& qtdLin, int& contador) {
+    void EscreveLista(const TRegistroList<T>& lista, const TLayoutEFD<T>& layout, int& qtdLin,
+                      int& contador) {
         EscreveLista(lista, layout, qtdLin, contador, [](const T&) {});
     }
 
@@ -115,7 +116,8 @@ private:
             } else if (decimais >= 0 && decimais <= 20) {
                 // the common masks, written in place: the same text as the general formatter
                 char16_t texto[48];
-                FLinha.L(QStringView(texto, FormatarMascaraSimples(texto, ParaQuatroDecimais(valor), decimais)));
+                FLinha.L(
+                    QStringView(texto, FormatarMascaraSimples(texto, ParaQuatroDecimais(valor), decimais)));
             } else {
                 FLinha.Campo(LFill(valor, c.tamanho, c.decimais, nulo, QLatin1Char('0'), c.mascara));
             }
@@ -140,10 +142,10 @@ private:
             }
             int dia = 0, mes = 0, ano = 0;
             d.getDate(&ano, &mes, &dia);
-            const char16_t texto[8] = {
-                char16_t(u'0' + dia / 10),         char16_t(u'0' + dia % 10),        char16_t(u'0' + mes / 10),
-                char16_t(u'0' + mes % 10),         char16_t(u'0' + ano / 1000 % 10), char16_t(u'0' + ano / 100 % 10),
-                char16_t(u'0' + ano / 10 % 10),    char16_t(u'0' + ano % 10)};
+            const char16_t texto[8] = {char16_t(u'0' + dia / 10),        char16_t(u'0' + dia % 10),
+                                       char16_t(u'0' + mes / 10),        char16_t(u'0' + mes % 10),
+                                       char16_t(u'0' + ano / 1000 % 10), char16_t(u'0' + ano / 100 % 10),
+                                       char16_t(u'0' + ano / 10 % 10),   char16_t(u'0' + ano % 10)};
             FLinha.L(QStringView(texto, 8));
             return;
         }
@@ -157,8 +159,7 @@ private:
 
 // The message of an adder whose parent list is empty, in the exception class the block uses.
 template <class E, class L> auto& UltimoPai(const L& lista, const char* filho, const char* pai) {
-    if (lista.Count() == 0)
-        throw E(MensagemSemPai(QString::fromLatin1(filho), QString::fromLatin1(pai)));
+    if (lista.Count() == 0) throw E(MensagemSemPai(QString::fromLatin1(filho), QString::fromLatin1(pai)));
     return *lista.Last();
 }
 

@@ -57,9 +57,11 @@ template <class R> std::vector<TCampoEFD<R>> LinhaAjuste() {
 }
 
 template <class R> std::vector<TCampoEFD<R>> LinhaProcesso(bool indProcNumerico) {
-    auto ind = indProcNumerico
-                   ? IntDe<R>("IND_PROC", [](const R& r) { return qint64(EfdOrigemProcessoToInt(r.IND_PROC)); })
-                   : Cod<R>("IND_PROC", [](const R& r, const TContextoEFD&) { return EfdOrigemProcessoToStr(r.IND_PROC); });
+    auto ind =
+        indProcNumerico
+            ? IntDe<R>("IND_PROC", [](const R& r) { return qint64(EfdOrigemProcessoToInt(r.IND_PROC)); })
+            : Cod<R>("IND_PROC",
+                     [](const R& r, const TContextoEFD&) { return EfdOrigemProcessoToStr(r.IND_PROC); });
     return {Txt<R>("NUM_DA", &R::NUM_DA), Txt<R>("NUM_PROC", &R::NUM_PROC), ind, Txt<R>("PROC", &R::PROC),
             Txt<R>("TXT_COMPL", &R::TXT_COMPL)};
 }
@@ -76,7 +78,8 @@ template <class R> std::vector<TCampoEFD<R>> LinhaObrigacao(const TCondicao& com
             Dat<R>("DT_VCTO", &R::DT_VCTO),
             Txt<R>("COD_REC", &R::COD_REC),
             Txt<R>("NUM_PROC", &R::NUM_PROC),
-            Cod<R>("IND_PROC", [](const R& r, const TContextoEFD&) { return EfdOrigemProcessoToStr(r.IND_PROC); }),
+            Cod<R>("IND_PROC",
+                   [](const R& r, const TContextoEFD&) { return EfdOrigemProcessoToStr(r.IND_PROC); }),
             Txt<R>("PROC", &R::PROC),
             Txt<R>("TXT_COMPL", &R::TXT_COMPL),
             Txt<R>("MES_REF", &R::MES_REF).Se(comMesRef)};

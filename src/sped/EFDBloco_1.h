@@ -61,8 +61,8 @@ public:
 class TRegistro1255 {
 public:
     QString COD_MOT_REST_COMPL;
-    double VL_CREDITO_ICMS_OP_MOT = 0, VL_ICMS_ST_REST_MOT = 0, VL_FCP_ST_REST_MOT = 0, VL_ICMS_ST_COMPL_MOT = 0,
-           VL_FCP_ST_COMPL_MOT = 0;
+    double VL_CREDITO_ICMS_OP_MOT = 0, VL_ICMS_ST_REST_MOT = 0, VL_FCP_ST_REST_MOT = 0,
+           VL_ICMS_ST_COMPL_MOT = 0, VL_FCP_ST_COMPL_MOT = 0;
 };
 
 class TRegistro1250 {
@@ -194,8 +194,8 @@ public:
 
 class TRegistro1800 {
 public:
-    double VL_CARGA = 0, VL_PASS = 0, VL_FAT = 0, IND_RAT = 0, VL_ICMS_ANT = 0, VL_BC_ICMS = 0, VL_ICMS_APUR = 0,
-           VL_BC_ICMS_APUR = 0, VL_DIF = 0;
+    double VL_CARGA = 0, VL_PASS = 0, VL_FAT = 0, IND_RAT = 0, VL_ICMS_ANT = 0, VL_BC_ICMS = 0,
+           VL_ICMS_APUR = 0, VL_BC_ICMS_APUR = 0, VL_DIF = 0;
 };
 
 class TRegistro1922 {

@@ -8,14 +8,8 @@ namespace qelt::sped {
 
 namespace bloco_1 {
 
-// Blanks and control characters off both ends.
 QString Aparado(const QString& s) {
-    qsizetype ini = 0, fim = s.size();
-    while (ini < fim && s[ini].unicode() <= 32)
-        ++ini;
-    while (fim > ini && s[fim - 1].unicode() <= 32)
-        --fim;
-    return s.mid(ini, fim - ini);
+    return AparaTXT(s).toString();
 }
 
 QString Codigo(const char* const* tabela, int n, int ordinal) {
@@ -62,19 +56,22 @@ struct TLeiautes1 {
 };
 
 // The amounts of a register, all num(2), in the order given.
-template <class R> std::vector<TCampoEFD<R>> Valores(std::initializer_list<std::pair<const char*, double R::*>> v) {
+template <class R>
+std::vector<TCampoEFD<R>> Valores(std::initializer_list<std::pair<const char*, double R::*>> v) {
     std::vector<TCampoEFD<R>> c;
     for (const auto& [nome, m] : v)
         c.push_back(Num<R>(nome, m));
     return c;
 }
-template <class R> std::vector<TCampoEFD<R>> Dec3(std::initializer_list<std::pair<const char*, double R::*>> v) {
+template <class R>
+std::vector<TCampoEFD<R>> Dec3(std::initializer_list<std::pair<const char*, double R::*>> v) {
     std::vector<TCampoEFD<R>> c;
     for (const auto& [nome, m] : v)
         c.push_back(Dec<R>(nome, m, 3));
     return c;
 }
-template <class R> std::vector<TCampoEFD<R>> Mais(std::vector<TCampoEFD<R>> a, const std::vector<TCampoEFD<R>>& b) {
+template <class R>
+std::vector<TCampoEFD<R>> Mais(std::vector<TCampoEFD<R>> a, const std::vector<TCampoEFD<R>>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -90,7 +87,8 @@ TLeiautes1 Monta() {
                     Txt("IND_GIAF1", &R::IND_GIAF1).Se(DesdeVersao(vlVersao112)),
                     Txt("IND_GIAF3", &R::IND_GIAF3).Se(DesdeVersao(vlVersao112)),
                     Txt("IND_GIAF4", &R::IND_GIAF4).Se(DesdeVersao(vlVersao112)),
-                    Txt("IND_REST_RESSARC_COMPL_ICMS", &R::IND_REST_RESSARC_COMPL_ICMS).Se(DesdeVersao(vlVersao113))}};
+                    Txt("IND_REST_RESSARC_COMPL_ICMS", &R::IND_REST_RESSARC_COMPL_ICMS)
+                        .Se(DesdeVersao(vlVersao113))}};
     }
     {
         using R = TRegistro1100;
@@ -132,8 +130,8 @@ TLeiautes1 Monta() {
     {
         using R = TRegistro1210;
         l.r1210 = {"1210",
-                   {Txt("TIPO_UTIL", &R::TIPO_UTIL), Txt("NR_DOC", &R::NR_DOC), Num("VL_CRED_UTIL", &R::VL_CRED_UTIL),
-                    Txt("CHV_DOCE", &R::CHV_DOCe)}};
+                   {Txt("TIPO_UTIL", &R::TIPO_UTIL), Txt("NR_DOC", &R::NR_DOC),
+                    Num("VL_CRED_UTIL", &R::VL_CRED_UTIL), Txt("CHV_DOCE", &R::CHV_DOCe)}};
     }
     {
         using R = TRegistro1250;
@@ -166,15 +164,15 @@ TLeiautes1 Monta() {
     }
     {
         using R = TRegistro1310;
-        l.r1310 = {"1310", Mais<R>({Txt("NUM_TANQUE", &R::NUM_TANQUE)},
-                                   Dec3<R>({{"ESTQ_ABERT", &R::ESTQ_ABERT},
-                                            {"VOL_ENTR", &R::VOL_ENTR},
-                                            {"VOL_DISP", &R::VOL_DISP},
-                                            {"VOL_SAIDAS", &R::VOL_SAIDAS},
-                                            {"ESTQ_ESCR", &R::ESTQ_ESCR},
-                                            {"VAL_AJ_PERDA", &R::VAL_AJ_PERDA},
-                                            {"VAL_AJ_GANHO", &R::VAL_AJ_GANHO},
-                                            {"FECH_FISICO", &R::FECH_FISICO}}))};
+        l.r1310 = {"1310",
+                   Mais<R>({Txt("NUM_TANQUE", &R::NUM_TANQUE)}, Dec3<R>({{"ESTQ_ABERT", &R::ESTQ_ABERT},
+                                                                         {"VOL_ENTR", &R::VOL_ENTR},
+                                                                         {"VOL_DISP", &R::VOL_DISP},
+                                                                         {"VOL_SAIDAS", &R::VOL_SAIDAS},
+                                                                         {"ESTQ_ESCR", &R::ESTQ_ESCR},
+                                                                         {"VAL_AJ_PERDA", &R::VAL_AJ_PERDA},
+                                                                         {"VAL_AJ_GANHO", &R::VAL_AJ_GANHO},
+                                                                         {"FECH_FISICO", &R::FECH_FISICO}}))};
     }
     {
         using R = TRegistro1320;
@@ -192,30 +190,33 @@ TLeiautes1 Monta() {
                    {Txt("SERIE", &R::SERIE), Txt("FABRICANTE", &R::FABRICANTE), Txt("MODELO", &R::MODELO),
                     Ord("TIPO_MEDICAO", &R::TIPO_MEDICAO)}};
     }
-    l.r1360 = {"1360", {Txt<TRegistro1360>("NUM_LACRE", &TRegistro1360::NUM_LACRE),
-                        Dat<TRegistro1360>("DT_APLICACAO", &TRegistro1360::DT_APLICACAO)}};
+    l.r1360 = {"1360",
+               {Txt<TRegistro1360>("NUM_LACRE", &TRegistro1360::NUM_LACRE),
+                Dat<TRegistro1360>("DT_APLICACAO", &TRegistro1360::DT_APLICACAO)}};
     {
         using R = TRegistro1370;
-        l.r1370 = {"1370", {Txt("NUM_BICO", &R::NUM_BICO), Txt("COD_ITEM", &R::COD_ITEM), Txt("NUM_TANQUE", &R::NUM_TANQUE)}};
+        l.r1370 = {"1370",
+                   {Txt("NUM_BICO", &R::NUM_BICO), Txt("COD_ITEM", &R::COD_ITEM),
+                    Txt("NUM_TANQUE", &R::NUM_TANQUE)}};
     }
     l.r1390 = {"1390", {Txt<TRegistro1390>("COD_PROD", &TRegistro1390::COD_PROD)}};
     {
         using R = TRegistro1391;
-        auto c = Mais<R>({Dat("DT_REGISTRO", &R::DT_REGISTRO)},
-                         Valores<R>({{"QTD_MOID", &R::QTD_MOID},
-                                     {"ESTQ_INI", &R::ESTQ_INI},
-                                     {"QTD_PRODUZ", &R::QTD_PRODUZ},
-                                     {"ENT_ANID_HID", &R::ENT_ANID_HID},
-                                     {"OUTR_ENTR", &R::OUTR_ENTR},
-                                     {"PERDA", &R::PERDA},
-                                     {"CONS", &R::CONS},
-                                     {"SAI_ANI_HID", &R::SAI_ANI_HID},
-                                     {"SAIDAS", &R::SAIDAS},
-                                     {"ESTQ_FIN", &R::ESTQ_FIN},
-                                     {"ESTQ_INI_MEL", &R::ESTQ_INI_MEL},
-                                     {"PROD_DIA_MEL", &R::PROD_DIA_MEL},
-                                     {"UTIL_MEL", &R::UTIL_MEL},
-                                     {"PROD_ALC_MEL", &R::PROD_ALC_MEL}}));
+        auto c =
+            Mais<R>({Dat("DT_REGISTRO", &R::DT_REGISTRO)}, Valores<R>({{"QTD_MOID", &R::QTD_MOID},
+                                                                       {"ESTQ_INI", &R::ESTQ_INI},
+                                                                       {"QTD_PRODUZ", &R::QTD_PRODUZ},
+                                                                       {"ENT_ANID_HID", &R::ENT_ANID_HID},
+                                                                       {"OUTR_ENTR", &R::OUTR_ENTR},
+                                                                       {"PERDA", &R::PERDA},
+                                                                       {"CONS", &R::CONS},
+                                                                       {"SAI_ANI_HID", &R::SAI_ANI_HID},
+                                                                       {"SAIDAS", &R::SAIDAS},
+                                                                       {"ESTQ_FIN", &R::ESTQ_FIN},
+                                                                       {"ESTQ_INI_MEL", &R::ESTQ_INI_MEL},
+                                                                       {"PROD_DIA_MEL", &R::PROD_DIA_MEL},
+                                                                       {"UTIL_MEL", &R::UTIL_MEL},
+                                                                       {"PROD_ALC_MEL", &R::PROD_ALC_MEL}}));
         const TCondicao v113 = DesdeVersao(vlVersao113), v117 = DesdeVersao(vlVersao117);
         c.push_back(Txt("OBS", &R::OBS));
         c.push_back(Txt("COD_ITEM", &R::COD_ITEM).Se(v113));
@@ -239,86 +240,115 @@ TLeiautes1 Monta() {
     }
     {
         using R = TRegistro1500;
-        l.r1500 = {
-            "1500",
-            Mais<R>(Mais<R>({Txt("IND_OPER", &R::IND_OPER), Txt("IND_EMIT", &R::IND_EMIT), Txt("COD_PART", &R::COD_PART),
-                             Txt("COD_MOD", &R::COD_MOD),
-                             Cod<R>("COD_SIT", [](const R& r, const TContextoEFD&) { return EfdCodSitToStr(r.COD_SIT); }),
-                             Txt("SER", &R::SER), Txt("SUB", &R::SUB),
-                             Cod<R>("COD_CONS",
-                                    [](const R& r, const TContextoEFD&) {
-                                        return r.COD_CONS >= ccComercial && r.COD_CONS <= ccServicoPublico
-                                                   ? QStringLiteral("0%1").arg(static_cast<int>(r.COD_CONS) + 1)
-                                                   : QString();
-                                    }),
-                             Txt("NUM_DOC", &R::NUM_DOC), Dat("DT_DOC", &R::DT_DOC), Dat("DT_E_S", &R::DT_E_S)},
-                            Valores<R>({{"VL_DOC", &R::VL_DOC},
-                                        {"VL_DESC", &R::VL_DESC},
-                                        {"VL_FORN", &R::VL_FORN},
-                                        {"VL_SERV_NT", &R::VL_SERV_NT},
-                                        {"VL_TERC", &R::VL_TERC},
-                                        {"VL_DA", &R::VL_DA},
-                                        {"VL_BC_ICMS", &R::VL_BC_ICMS},
-                                        {"VL_ICMS", &R::VL_ICMS},
-                                        {"VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST},
-                                        {"VL_ICMS_ST", &R::VL_ICMS_ST}})),
-                    {Txt("COD_INF", &R::COD_INF), Num("VL_PIS", &R::VL_PIS), Num("VL_COFINS", &R::VL_COFINS),
-                     IntDe<R>("TP_LIGACAO",
-                              [](const R& r) {
-                                  return qint64(r.TP_LIGACAO == tlBifasico ? 2 : r.TP_LIGACAO == tlTrifasico ? 3 : 1);
-                              }),
-                     Cod<R>("COD_GRUPO_TENSAO",
-                            [](const R& r, const TContextoEFD&) { return EfdGrupoTensaoToStr(r.COD_GRUPO_TENSAO); })})};
+        l.r1500 = {"1500", Mais<R>(Mais<R>({Txt("IND_OPER", &R::IND_OPER), Txt("IND_EMIT", &R::IND_EMIT),
+                                            Txt("COD_PART", &R::COD_PART), Txt("COD_MOD", &R::COD_MOD),
+                                            Cod<R>("COD_SIT",
+                                                   [](const R& r, const TContextoEFD&) {
+                                                       return EfdCodSitToStr(r.COD_SIT);
+                                                   }),
+                                            Txt("SER", &R::SER), Txt("SUB", &R::SUB),
+                                            Cod<R>("COD_CONS",
+                                                   [](const R& r, const TContextoEFD&) {
+                                                       return r.COD_CONS >= ccComercial &&
+                                                                      r.COD_CONS <= ccServicoPublico
+                                                                  ? QStringLiteral("0%1").arg(
+                                                                        static_cast<int>(r.COD_CONS) + 1)
+                                                                  : QString();
+                                                   }),
+                                            Txt("NUM_DOC", &R::NUM_DOC), Dat("DT_DOC", &R::DT_DOC),
+                                            Dat("DT_E_S", &R::DT_E_S)},
+                                           Valores<R>({{"VL_DOC", &R::VL_DOC},
+                                                       {"VL_DESC", &R::VL_DESC},
+                                                       {"VL_FORN", &R::VL_FORN},
+                                                       {"VL_SERV_NT", &R::VL_SERV_NT},
+                                                       {"VL_TERC", &R::VL_TERC},
+                                                       {"VL_DA", &R::VL_DA},
+                                                       {"VL_BC_ICMS", &R::VL_BC_ICMS},
+                                                       {"VL_ICMS", &R::VL_ICMS},
+                                                       {"VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST},
+                                                       {"VL_ICMS_ST", &R::VL_ICMS_ST}})),
+                                   {Txt("COD_INF", &R::COD_INF), Num("VL_PIS", &R::VL_PIS),
+                                    Num("VL_COFINS", &R::VL_COFINS),
+                                    IntDe<R>("TP_LIGACAO",
+                                             [](const R& r) {
+                                                 return qint64(r.TP_LIGACAO == tlBifasico    ? 2
+                                                               : r.TP_LIGACAO == tlTrifasico ? 3
+                                                                                             : 1);
+                                             }),
+                                    Cod<R>("COD_GRUPO_TENSAO", [](const R& r, const TContextoEFD&) {
+                                        return EfdGrupoTensaoToStr(r.COD_GRUPO_TENSAO);
+                                    })})};
     }
     {
         using R = TRegistro1510;
         l.r1510 = {"1510",
-                   {Txt("NUM_ITEM", &R::NUM_ITEM), Txt("COD_ITEM", &R::COD_ITEM), Txt("COD_CLASS", &R::COD_CLASS),
-                    Dec("QTD", &R::QTD, 3), Txt("UNID", &R::UNID), Num("VL_ITEM", &R::VL_ITEM),
-                    Num("VL_DESC", &R::VL_DESC), Txt("CST_ICMS", &R::CST_ICMS, 3), Txt("CFOP", &R::CFOP, 4),
-                    Num("VL_BC_ICMS", &R::VL_BC_ICMS), Num("ALIQ_ICMS", &R::ALIQ_ICMS), Num("VL_ICMS", &R::VL_ICMS),
-                    Num("VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST), Num("ALIQ_ST", &R::ALIQ_ST),
-                    Num("VL_ICMS_ST", &R::VL_ICMS_ST), Ord("IND_REC", &R::IND_REC), Txt("COD_PART", &R::COD_PART),
-                    Num("VL_PIS", &R::VL_PIS), Num("VL_COFINS", &R::VL_COFINS), Txt("COD_CTA", &R::COD_CTA)}};
+                   {Txt("NUM_ITEM", &R::NUM_ITEM),
+                    Txt("COD_ITEM", &R::COD_ITEM),
+                    Txt("COD_CLASS", &R::COD_CLASS),
+                    Dec("QTD", &R::QTD, 3),
+                    Txt("UNID", &R::UNID),
+                    Num("VL_ITEM", &R::VL_ITEM),
+                    Num("VL_DESC", &R::VL_DESC),
+                    Txt("CST_ICMS", &R::CST_ICMS, 3),
+                    Txt("CFOP", &R::CFOP, 4),
+                    Num("VL_BC_ICMS", &R::VL_BC_ICMS),
+                    Num("ALIQ_ICMS", &R::ALIQ_ICMS),
+                    Num("VL_ICMS", &R::VL_ICMS),
+                    Num("VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST),
+                    Num("ALIQ_ST", &R::ALIQ_ST),
+                    Num("VL_ICMS_ST", &R::VL_ICMS_ST),
+                    Ord("IND_REC", &R::IND_REC),
+                    Txt("COD_PART", &R::COD_PART),
+                    Num("VL_PIS", &R::VL_PIS),
+                    Num("VL_COFINS", &R::VL_COFINS),
+                    Txt("COD_CTA", &R::COD_CTA)}};
     }
-    l.r1600 = {"1600", Mais<TRegistro1600>({Txt<TRegistro1600>("COD_PART", &TRegistro1600::COD_PART)},
-                                           Valores<TRegistro1600>({{"TOT_CREDITO", &TRegistro1600::TOT_CREDITO},
-                                                                   {"TOT_DEBITO", &TRegistro1600::TOT_DEBITO}}))};
+    l.r1600 = {"1600",
+               Mais<TRegistro1600>({Txt<TRegistro1600>("COD_PART", &TRegistro1600::COD_PART)},
+                                   Valores<TRegistro1600>({{"TOT_CREDITO", &TRegistro1600::TOT_CREDITO},
+                                                           {"TOT_DEBITO", &TRegistro1600::TOT_DEBITO}}))};
     {
         using R = TRegistro1601;
         l.r1601 = {"1601", Mais<R>({Txt("COD_PART_IP", &R::COD_PART_IP), Txt("COD_PART_IT", &R::COD_PART_IT)},
-                                   Valores<R>({{"TOT_VS", &R::TOT_VS}, {"TOT_ISS", &R::TOT_ISS}, {"TOT_OUTROS", &R::TOT_OUTROS}}))};
+                                   Valores<R>({{"TOT_VS", &R::TOT_VS},
+                                               {"TOT_ISS", &R::TOT_ISS},
+                                               {"TOT_OUTROS", &R::TOT_OUTROS}}))};
     }
     {
         using R = TRegistro1700;
         l.r1700 = {"1700",
-                   {Cod<R>("COD_DISP",
-                           [](const R& r, const TContextoEFD&) {
-                               static const char* const c[] = {"00", "01", "02", "03", "04", "05"};
-                               return Codigo(c, 6, r.COD_DISP);
-                           },
-                           2),
+                   {Cod<R>(
+                        "COD_DISP",
+                        [](const R& r, const TContextoEFD&) {
+                            static const char* const c[] = {"00", "01", "02", "03", "04", "05"};
+                            return Codigo(c, 6, r.COD_DISP);
+                        },
+                        2),
                     Txt("COD_MOD", &R::COD_MOD, 2), Txt("SER", &R::SER, 4), Txt("SUB", &R::SUB, 3),
                     Txt("NUM_DOC_INI", &R::NUM_DOC_INI, 12), Txt("NUM_DOC_FIN", &R::NUM_DOC_FIN, 12),
                     Txt("NUM_AUT", &R::NUM_AUT, 60)}};
     }
-    l.r1710 = {"1710", {Txt<TRegistro1710>("NUM_DOC_INI", &TRegistro1710::NUM_DOC_INI, 12),
-                        Txt<TRegistro1710>("NUM_DOC_FIN", &TRegistro1710::NUM_DOC_FIN, 12)}};
+    l.r1710 = {"1710",
+               {Txt<TRegistro1710>("NUM_DOC_INI", &TRegistro1710::NUM_DOC_INI, 12),
+                Txt<TRegistro1710>("NUM_DOC_FIN", &TRegistro1710::NUM_DOC_FIN, 12)}};
     {
         using R = TRegistro1800;
         l.r1800 = {"1800",
-                   {NumNulo("VL_CARGA", &R::VL_CARGA), NumNulo("VL_PASS", &R::VL_PASS), NumNulo("VL_FAT", &R::VL_FAT),
-                    NumNulo("IND_RAT", &R::IND_RAT, 2, 6), NumNulo("VL_ICMS_ANT", &R::VL_ICMS_ANT),
-                    NumNulo("VL_BC_ICMS", &R::VL_BC_ICMS), NumNulo("VL_ICMS_APUR", &R::VL_ICMS_APUR),
+                   {NumNulo("VL_CARGA", &R::VL_CARGA), NumNulo("VL_PASS", &R::VL_PASS),
+                    NumNulo("VL_FAT", &R::VL_FAT), NumNulo("IND_RAT", &R::IND_RAT, 2, 6),
+                    NumNulo("VL_ICMS_ANT", &R::VL_ICMS_ANT), NumNulo("VL_BC_ICMS", &R::VL_BC_ICMS),
+                    NumNulo("VL_ICMS_APUR", &R::VL_ICMS_APUR),
                     NumNulo("VL_BC_ICMS_APUR", &R::VL_BC_ICMS_APUR), NumNulo("VL_DIF", &R::VL_DIF)}};
     }
     {
         using R = TRegistro1900;
         l.r1900 = {"1900",
-                   {Txt("IND_APUR_ICMS", &R::IND_APUR_ICMS, 1), Txt("DESCR_COMPL_OUT_APUR", &R::DESCR_COMPL_OUT_APUR)}};
+                   {Txt("IND_APUR_ICMS", &R::IND_APUR_ICMS, 1),
+                    Txt("DESCR_COMPL_OUT_APUR", &R::DESCR_COMPL_OUT_APUR)}};
     }
-    l.r1910 = {"1910", {Dat<TRegistro1910>("DT_INI", &TRegistro1910::DT_INI),
-                        Dat<TRegistro1910>("DT_FIN", &TRegistro1910::DT_FIN)}};
+    l.r1910 = {"1910",
+               {Dat<TRegistro1910>("DT_INI", &TRegistro1910::DT_INI),
+                Dat<TRegistro1910>("DT_FIN", &TRegistro1910::DT_FIN)}};
     {
         using R = TRegistro1920;
         l.r1920 = {"1920", Valores<R>({{"VL_TOT_TRANSF_DEBITOS_OA", &R::VL_TOT_TRANSF_DEBITOS_OA},
@@ -344,9 +374,10 @@ TLeiautes1 Monta() {
     {
         using R = TRegistro1923;
         l.r1923 = {"1923",
-                   {Txt("COD_PART", &R::COD_PART), Txt("COD_MOD", &R::COD_MOD), Txt("SER", &R::SER), Txt("SUB", &R::SUB),
-                    Txt("NUM_DOC", &R::NUM_DOC), Dat("DT_DOC", &R::DT_DOC), Txt("COD_ITEM", &R::COD_ITEM),
-                    Num("VL_AJ_ITEM", &R::VL_AJ_ITEM), Txt("CHV_DOCE", &R::CHV_DOCe)}};
+                   {Txt("COD_PART", &R::COD_PART), Txt("COD_MOD", &R::COD_MOD), Txt("SER", &R::SER),
+                    Txt("SUB", &R::SUB), Txt("NUM_DOC", &R::NUM_DOC), Dat("DT_DOC", &R::DT_DOC),
+                    Txt("COD_ITEM", &R::COD_ITEM), Num("VL_AJ_ITEM", &R::VL_AJ_ITEM),
+                    Txt("CHV_DOCE", &R::CHV_DOCe)}};
     }
     l.r1925 = {"1925", LinhaInfAdicional<TRegistro1925>()};
     {
@@ -358,32 +389,30 @@ TLeiautes1 Monta() {
     }
     {
         using R = TRegistro1960;
-        l.r1960 = {"1960", Mais<R>({Txt("IND_AP", &R::IND_AP)},
-                                   Valores<R>({{"G1_01", &R::G1_01},
-                                               {"G1_02", &R::G1_02},
-                                               {"G1_03", &R::G1_03},
-                                               {"G1_04", &R::G1_04},
-                                               {"G1_05", &R::G1_05},
-                                               {"G1_06", &R::G1_06},
-                                               {"G1_07", &R::G1_07},
-                                               {"G1_08", &R::G1_08},
-                                               {"G1_09", &R::G1_09},
-                                               {"G1_10", &R::G1_10},
-                                               {"G1_11", &R::G1_11}}))};
+        l.r1960 = {"1960", Mais<R>({Txt("IND_AP", &R::IND_AP)}, Valores<R>({{"G1_01", &R::G1_01},
+                                                                            {"G1_02", &R::G1_02},
+                                                                            {"G1_03", &R::G1_03},
+                                                                            {"G1_04", &R::G1_04},
+                                                                            {"G1_05", &R::G1_05},
+                                                                            {"G1_06", &R::G1_06},
+                                                                            {"G1_07", &R::G1_07},
+                                                                            {"G1_08", &R::G1_08},
+                                                                            {"G1_09", &R::G1_09},
+                                                                            {"G1_10", &R::G1_10},
+                                                                            {"G1_11", &R::G1_11}}))};
     }
     {
         using R = TRegistro1970;
-        l.r1970 = {"1970", Mais<R>({Txt("IND_AP", &R::IND_AP)},
-                                   Valores<R>({{"G3_01", &R::G3_01},
-                                               {"G3_02", &R::G3_02},
-                                               {"G3_03", &R::G3_03},
-                                               {"G3_04", &R::G3_04},
-                                               {"G3_05", &R::G3_05},
-                                               {"G3_06", &R::G3_06},
-                                               {"G3_07", &R::G3_07},
-                                               {"G3_T", &R::G3_T},
-                                               {"G3_08", &R::G3_08},
-                                               {"G3_09", &R::G3_09}}))};
+        l.r1970 = {"1970", Mais<R>({Txt("IND_AP", &R::IND_AP)}, Valores<R>({{"G3_01", &R::G3_01},
+                                                                            {"G3_02", &R::G3_02},
+                                                                            {"G3_03", &R::G3_03},
+                                                                            {"G3_04", &R::G3_04},
+                                                                            {"G3_05", &R::G3_05},
+                                                                            {"G3_06", &R::G3_06},
+                                                                            {"G3_07", &R::G3_07},
+                                                                            {"G3_T", &R::G3_T},
+                                                                            {"G3_08", &R::G3_08},
+                                                                            {"G3_09", &R::G3_09}}))};
     }
     {
         using R = TRegistro1975;
@@ -394,19 +423,18 @@ TLeiautes1 Monta() {
     }
     {
         using R = TRegistro1980;
-        l.r1980 = {"1980", Mais<R>({Txt("IND_AP", &R::IND_AP)},
-                                   Valores<R>({{"G4_01", &R::G4_01},
-                                               {"G4_02", &R::G4_02},
-                                               {"G4_03", &R::G4_03},
-                                               {"G4_04", &R::G4_04},
-                                               {"G4_05", &R::G4_05},
-                                               {"G4_06", &R::G4_06},
-                                               {"G4_07", &R::G4_07},
-                                               {"G4_08", &R::G4_08},
-                                               {"G4_09", &R::G4_09},
-                                               {"G4_10", &R::G4_10},
-                                               {"G4_11", &R::G4_11},
-                                               {"G4_12", &R::G4_12}}))};
+        l.r1980 = {"1980", Mais<R>({Txt("IND_AP", &R::IND_AP)}, Valores<R>({{"G4_01", &R::G4_01},
+                                                                            {"G4_02", &R::G4_02},
+                                                                            {"G4_03", &R::G4_03},
+                                                                            {"G4_04", &R::G4_04},
+                                                                            {"G4_05", &R::G4_05},
+                                                                            {"G4_06", &R::G4_06},
+                                                                            {"G4_07", &R::G4_07},
+                                                                            {"G4_08", &R::G4_08},
+                                                                            {"G4_09", &R::G4_09},
+                                                                            {"G4_10", &R::G4_10},
+                                                                            {"G4_11", &R::G4_11},
+                                                                            {"G4_12", &R::G4_12}}))};
     }
     return l;
 }
@@ -445,10 +473,11 @@ const std::vector<TContadorEFD<TBloco_1>>& TBloco_1::Contadores() {
 
 TNomesCampos TBloco_1::CamposDosRegistros(const TContextoEFD& c) {
     const auto& L = bloco_1::Leiautes();
-    return NomesDosLeiautes(c, L.r1010, L.r1100, L.r1105, L.r1110, L.r1200, L.r1210, L.r1250, L.r1255, L.r1300,
-                            L.r1310, L.r1320, L.r1350, L.r1360, L.r1370, L.r1390, L.r1391, L.r1400, L.r1500, L.r1510,
-                            L.r1600, L.r1601, L.r1700, L.r1710, L.r1800, L.r1900, L.r1910, L.r1920, L.r1921, L.r1922,
-                            L.r1923, L.r1925, L.r1926, L.r1960, L.r1970, L.r1975, L.r1980);
+    return NomesDosLeiautes(c, L.r1010, L.r1100, L.r1105, L.r1110, L.r1200, L.r1210, L.r1250, L.r1255,
+                            L.r1300, L.r1310, L.r1320, L.r1350, L.r1360, L.r1370, L.r1390, L.r1391, L.r1400,
+                            L.r1500, L.r1510, L.r1600, L.r1601, L.r1700, L.r1710, L.r1800, L.r1900, L.r1910,
+                            L.r1920, L.r1921, L.r1922, L.r1923, L.r1925, L.r1926, L.r1960, L.r1970, L.r1975,
+                            L.r1980);
 }
 
 void TBloco_1::CriaRegistros() {
@@ -507,7 +536,8 @@ TRegistro1975* TBloco_1::Registro1975New() {
 
 void TBloco_1::ConfereNumero(const QString& valor, const char* mensagem) {
     const QString v = bloco_1::Aparado(valor);
-    const bool ok = !v.isEmpty() && std::all_of(v.cbegin(), v.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const bool ok =
+        !v.isEmpty() && std::all_of(v.cbegin(), v.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     Check(ok, QString::fromUtf8(mensagem), {valor});
 }
 
@@ -525,10 +555,12 @@ void TBloco_1::WriteRegistro1001() {
                 EscreveLista(f.Registro1110, L.r1110, q, Registro1110Count);
             });
         });
-        EscreveLista(r.Registro1200, L.r1200, q, Registro1200Count,
-                     [&](const TRegistro1200& p) { EscreveLista(p.Registro1210, L.r1210, q, Registro1210Count); });
-        EscreveLista(r.Registro1250, L.r1250, q, Registro1250Count,
-                     [&](const TRegistro1250& p) { EscreveLista(p.Registro1255, L.r1255, q, Registro1255Count); });
+        EscreveLista(r.Registro1200, L.r1200, q, Registro1200Count, [&](const TRegistro1200& p) {
+            EscreveLista(p.Registro1210, L.r1210, q, Registro1210Count);
+        });
+        EscreveLista(r.Registro1250, L.r1250, q, Registro1250Count, [&](const TRegistro1250& p) {
+            EscreveLista(p.Registro1255, L.r1255, q, Registro1255Count);
+        });
         EscreveLista(r.Registro1300, L.r1300, q, Registro1300Count, [&](const TRegistro1300& p) {
             EscreveLista(p.Registro1310, L.r1310, q, Registro1310Count, [&](const TRegistro1310& f) {
                 EscreveLista(f.Registro1320, L.r1320, q, Registro1320Count);
@@ -538,24 +570,31 @@ void TBloco_1::WriteRegistro1001() {
             EscreveLista(p.Registro1360, L.r1360, q, Registro1360Count);
             EscreveLista(p.Registro1370, L.r1370, q, Registro1370Count);
         });
-        EscreveLista(r.Registro1390, L.r1390, q, Registro1390Count,
-                     [&](const TRegistro1390& p) { EscreveLista(p.Registro1391, L.r1391, q, Registro1391Count); });
+        EscreveLista(r.Registro1390, L.r1390, q, Registro1390Count, [&](const TRegistro1390& p) {
+            EscreveLista(p.Registro1391, L.r1391, q, Registro1391Count);
+        });
         EscreveLista(r.Registro1400, L.r1400, q, Registro1400Count);
-        EscreveLista(r.Registro1500, L.r1500, q, Registro1500Count,
-                     [&](const TRegistro1500& p) { EscreveLista(p.Registro1510, L.r1510, q, Registro1510Count); });
+        EscreveLista(r.Registro1500, L.r1500, q, Registro1500Count, [&](const TRegistro1500& p) {
+            EscreveLista(p.Registro1510, L.r1510, q, Registro1510Count);
+        });
         EscreveLista(r.Registro1600, L.r1600, q, Registro1600Count);
         EscreveLista(r.Registro1601, L.r1601, q, Registro1601Count);
         for (const TRegistro1700* p : r.Registro1700) {
-            ConfereNumero(p->NUM_DOC_INI, "(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Documento Inicial");
-            ConfereNumero(p->NUM_DOC_FIN, "(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Documento Final");
-            ConfereNumero(p->NUM_AUT, "(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Número Autorização");
+            ConfereNumero(p->NUM_DOC_INI,
+                          "(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Documento Inicial");
+            ConfereNumero(p->NUM_DOC_FIN,
+                          "(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Documento Final");
+            ConfereNumero(p->NUM_AUT,
+                          "(1-1700) Documento Fiscal: Numeração incorreta \"%s\" para Número Autorização");
         }
         EscreveLista(r.Registro1700, L.r1700, q, Registro1700Count, [&](const TRegistro1700& p) {
             for (const TRegistro1710* c : p.Registro1710) {
-                ConfereNumero(c->NUM_DOC_INI, "(1-1710) Documento Fiscal Cancelado: Numeração incorreta \"%s\" para "
-                                              "Documento Inicial");
-                ConfereNumero(c->NUM_DOC_FIN, "(1-1710) Documento Fiscal Cancelado: Numeração incorreta \"%s\" para "
-                                              "Documento Final");
+                ConfereNumero(c->NUM_DOC_INI,
+                              "(1-1710) Documento Fiscal Cancelado: Numeração incorreta \"%s\" para "
+                              "Documento Inicial");
+                ConfereNumero(c->NUM_DOC_FIN,
+                              "(1-1710) Documento Fiscal Cancelado: Numeração incorreta \"%s\" para "
+                              "Documento Final");
             }
             EscreveLista(p.Registro1710, L.r1710, q, Registro1710Count);
         });
@@ -574,8 +613,9 @@ void TBloco_1::WriteRegistro1001() {
         });
         if (Contexto().COD_VER >= vlVersao112 && Contexto().UF == QLatin1String("PE")) {
             EscreveLista(r.Registro1960, L.r1960, q, Registro1960Count);
-            EscreveLista(r.Registro1970, L.r1970, q, Registro1970Count,
-                         [&](const TRegistro1970& p) { EscreveLista(p.Registro1975, L.r1975, q, Registro1975Count); });
+            EscreveLista(r.Registro1970, L.r1970, q, Registro1970Count, [&](const TRegistro1970& p) {
+                EscreveLista(p.Registro1975, L.r1975, q, Registro1975Count);
+            });
             EscreveLista(r.Registro1980, L.r1980, q, Registro1980Count);
         }
     }

@@ -44,7 +44,9 @@ public:
     TRegistro1800* Registro1800New() { return FRegistro1001->Registro1800.New(); }
     TRegistro1900* Registro1900New() { return FRegistro1001->Registro1900.New(); }
     TRegistro1910* Registro1910New();
-    TRegistro1920* Registro1920New() { return FRegistro1001->Registro1900.Last()->Registro1910.Last()->Registro1920.New(); }
+    TRegistro1920* Registro1920New() {
+        return FRegistro1001->Registro1900.Last()->Registro1910.Last()->Registro1920.New();
+    }
     TRegistro1921* Registro1921New() { return Ultimo1920().Registro1921.New(); }
     TRegistro1922* Registro1922New() { return Ultimo1920().Registro1921.Last()->Registro1922.New(); }
     TRegistro1923* Registro1923New() { return Ultimo1920().Registro1921.Last()->Registro1923.New(); }

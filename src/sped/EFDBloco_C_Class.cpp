@@ -6,8 +6,6 @@
 #include "sped/Formatos.h"
 #include "sped/TXTUtils.h"
 
-#include <algorithm>
-
 namespace qelt::sped {
 
 namespace bloco_c {
@@ -15,7 +13,7 @@ namespace bloco_c {
 const TWriteRegistroEvent kSemEvento;
 
 bool SemChave(const QString& chave) {
-    return std::all_of(chave.cbegin(), chave.cend(), [](QChar c) { return c.unicode() <= 32; });
+    return AparaTXT(chave).isEmpty();
 }
 
 } // namespace bloco_c
@@ -48,9 +46,9 @@ const std::vector<TContadorEFD<TBloco_C>>& TBloco_C::Contadores() {
 TNomesCampos TBloco_C::CamposDosRegistros(const TContextoEFD& c) {
     const TLeiautesC& L = LeiautesC();
     return NomesDosLeiautes(c, L.C100, L.C101, L.C105, L.C110, L.C111, L.C112, L.C113, L.C114, L.C115, L.C116,
-                            L.C120, L.C130, L.C140, L.C141, L.C160, L.C165, L.C170, L.C171, L.C172, L.C173, L.C174,
-                            L.C175, L.C176, L.C177, L.C178, L.C179, L.C180, L.C181, L.C185, L.C186, L.C190, L.C191,
-                            L.C195, L.C197);
+                            L.C120, L.C130, L.C140, L.C141, L.C160, L.C165, L.C170, L.C171, L.C172, L.C173,
+                            L.C174, L.C175, L.C176, L.C177, L.C178, L.C179, L.C180, L.C181, L.C185, L.C186,
+                            L.C190, L.C191, L.C195, L.C197);
 }
 
 void TBloco_C::CriaRegistros() {
@@ -66,11 +64,13 @@ void TBloco_C::LimpaRegistros() {
 }
 
 TRegistroC105* TBloco_C::RegistroC105New() {
-    return UltimoPai<EVizeSPEDFiscalException>(FRegistroC001->RegistroC100, "C105", "C100").RegistroC105.New();
+    return UltimoPai<EVizeSPEDFiscalException>(FRegistroC001->RegistroC100, "C105", "C100")
+        .RegistroC105.New();
 }
 
 TRegistroC110* TBloco_C::RegistroC110New() {
-    return UltimoPai<EVizeSPEDFiscalException>(FRegistroC001->RegistroC100, "C110", "C100").RegistroC110.New();
+    return UltimoPai<EVizeSPEDFiscalException>(FRegistroC001->RegistroC100, "C110", "C100")
+        .RegistroC110.New();
 }
 
 void TBloco_C::WriteRegistroC001() {
@@ -97,8 +97,8 @@ void TBloco_C::WriteRegistroC100(TRegistroC001& reg) {
             Check(false,
                   QStringLiteral("(C-C100) Nota: %s\r\n         Série: %s\r\n         Emitida no dia: %s\r\n"
                                  "         Modelo: %s\r\n         ChaveNF: %s\r\n"),
-                  {doc->NUM_DOC, doc->SER, FormatarData(doc->DT_DOC, QStringLiteral("dd/mm/yyyy")), doc->COD_MOD,
-                   doc->CHV_NFE});
+                  {doc->NUM_DOC, doc->SER, FormatarData(doc->DT_DOC, QStringLiteral("dd/mm/yyyy")),
+                   doc->COD_MOD, doc->CHV_NFE});
         if (DocumentoEmBranco(*doc)) {
             doc->DT_DOC = QDate();
             doc->DT_E_S = QDate();
@@ -132,12 +132,14 @@ void TBloco_C::WriteFilhosC100(TRegistroC100& doc) {
 
     EscreveLista(doc.RegistroC101, L.C101, q, RegistroC101Count);
     for (const TRegistroC105* r : doc.RegistroC105)
-        Check(UFValida(r->UF), QStringLiteral("(C-C105) UF DESTINO: A UF \"%s\" informada é inválida!"), {r->UF});
+        Check(UFValida(r->UF), QStringLiteral("(C-C105) UF DESTINO: A UF \"%s\" informada é inválida!"),
+              {r->UF});
     EscreveLista(doc.RegistroC105, L.C105, q, RegistroC105Count);
     EscreveLista(doc.RegistroC110, L.C110, q, RegistroC110Count, [&](const TRegistroC110& r) {
         LinhaDeEvento(evento(&TEventsBloco_C::OnBeforeWriteRegistroC111));
-        EscreveLista(r.RegistroC111, L.C111, q, RegistroC111Count, [](const TRegistroC111&) {},
-                     &evento(&TEventsBloco_C::OnWriteRegistroC111));
+        EscreveLista(
+            r.RegistroC111, L.C111, q, RegistroC111Count, [](const TRegistroC111&) {},
+            &evento(&TEventsBloco_C::OnWriteRegistroC111));
         LinhaDeEvento(evento(&TEventsBloco_C::OnAfterWriteRegistroC111));
         EscreveLista(r.RegistroC112, L.C112, q, RegistroC112Count);
         EscreveLista(r.RegistroC113, L.C113, q, RegistroC113Count);
@@ -145,26 +147,31 @@ void TBloco_C::WriteFilhosC100(TRegistroC100& doc) {
         EscreveLista(r.RegistroC115, L.C115, q, RegistroC115Count);
         EscreveLista(r.RegistroC116, L.C116, q, RegistroC116Count);
     });
-    ConfereDirecao(doc.RegistroC120, !entrada,
-                   "O RegistroC120, não deve ser gerado em movimentações de saída, no %s e no %s, conforme ATO "
-                   "COTEPE 09/08");
+    ConfereDirecao(
+        doc.RegistroC120, !entrada,
+        "O RegistroC120, não deve ser gerado em movimentações de saída, no %s e no %s, conforme ATO "
+        "COTEPE 09/08");
     LinhaDeEvento(evento(&TEventsBloco_C::OnBeforeWriteRegistroC120));
-    EscreveLista(doc.RegistroC120, L.C120, q, RegistroC120Count, [](const TRegistroC120&) {},
-                 &evento(&TEventsBloco_C::OnWriteRegistroC120));
+    EscreveLista(
+        doc.RegistroC120, L.C120, q, RegistroC120Count, [](const TRegistroC120&) {},
+        &evento(&TEventsBloco_C::OnWriteRegistroC120));
     LinhaDeEvento(evento(&TEventsBloco_C::OnAfterWriteRegistroC120));
-    ConfereDirecao(doc.RegistroC130, entrada,
-                   "O RegistroC130, não deve ser gerado em movimentações de entrada, no %s e no %s, conforme ATO "
-                   "COTEPE 09/08");
+    ConfereDirecao(
+        doc.RegistroC130, entrada,
+        "O RegistroC130, não deve ser gerado em movimentações de entrada, no %s e no %s, conforme ATO "
+        "COTEPE 09/08");
     EscreveLista(doc.RegistroC130, L.C130, q, RegistroC130Count);
     EscreveLista(doc.RegistroC140, L.C140, q, RegistroC140Count,
                  [&](const TRegistroC140& r) { EscreveLista(r.RegistroC141, L.C141, q, RegistroC141Count); });
-    ConfereDirecao(doc.RegistroC160, entrada,
-                   "O RegistroC160, não deve ser gerado em movimentações de entrada, no %s e no %s, conforme ATO "
-                   "COTEPE 09/08");
+    ConfereDirecao(
+        doc.RegistroC160, entrada,
+        "O RegistroC160, não deve ser gerado em movimentações de entrada, no %s e no %s, conforme ATO "
+        "COTEPE 09/08");
     EscreveLista(doc.RegistroC160, L.C160, q, RegistroC160Count);
-    ConfereDirecao(doc.RegistroC165, entrada,
-                   "O RegistroC165, não deve ser gerado em movimentações de entrada, no %s e no %s, conforme ATO "
-                   "COTEPE 09/08");
+    ConfereDirecao(
+        doc.RegistroC165, entrada,
+        "O RegistroC165, não deve ser gerado em movimentações de entrada, no %s e no %s, conforme ATO "
+        "COTEPE 09/08");
     EscreveLista(doc.RegistroC165, L.C165, q, RegistroC165Count);
     WriteRegistroC170(doc);
     EscreveLista(doc.RegistroC185, L.C185, q, RegistroC185Count);
@@ -180,9 +187,10 @@ void TBloco_C::WriteFilhosC100(TRegistroC100& doc) {
 void TBloco_C::WriteRegistroC170(TRegistroC100& doc) {
     const TEventsBloco_C* ev = EventsBloco_C;
     if (ev) LinhaDeEvento(ev->OnBeforeWriteRegistroC170);
-    EscreveLista(doc.RegistroC170, LeiautesC().C170, FRegistroC990->QTD_LIN_C, RegistroC170Count,
-                 [&](const TRegistroC170& item) { WriteFilhosC170(doc, item); },
-                 ev ? &ev->OnWriteRegistroC170 : nullptr);
+    EscreveLista(
+        doc.RegistroC170, LeiautesC().C170, FRegistroC990->QTD_LIN_C, RegistroC170Count,
+        [&](const TRegistroC170& item) { WriteFilhosC170(doc, item); },
+        ev ? &ev->OnWriteRegistroC170 : nullptr);
     if (ev) LinhaDeEvento(ev->OnAfterWriteRegistroC170);
 }
 
@@ -201,14 +209,16 @@ void TBloco_C::WriteFilhosC170(const TRegistroC100& doc, const TRegistroC170& it
     const bool proibido = doc.IND_OPER == tpSaidaPrestacao || Contexto().IND_PERFIL == pfPerfilC;
     if (proibido && item.RegistroC180.Count() > 0)
         Check(false,
-              QStringLiteral("O RegistroC180, não deve ser gerado em movimentações de saída ou %s, conforme ATO "
-                             "COTEPE 09/08"),
+              QStringLiteral(
+                  "O RegistroC180, não deve ser gerado em movimentações de saída ou %s, conforme ATO "
+                  "COTEPE 09/08"),
               {QStringLiteral("PerfilC")});
     EscreveLista(item.RegistroC180, L.C180, q, RegistroC180Count);
     if (proibido && item.RegistroC181.Count() > 0)
         Check(false,
-              QStringLiteral("O RegistroC181, não deve ser gerado em movimentações de saída ou %s, conforme ATO "
-                             "COTEPE 09/08"),
+              QStringLiteral(
+                  "O RegistroC181, não deve ser gerado em movimentações de saída ou %s, conforme ATO "
+                  "COTEPE 09/08"),
               {QStringLiteral("PerfilC")});
     EscreveLista(item.RegistroC181, L.C181, q, RegistroC181Count);
 }

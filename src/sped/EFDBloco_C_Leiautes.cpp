@@ -53,35 +53,36 @@ TLeiautesC Monta() {
     TLeiautesC l;
     {
         using R = TRegistroC100;
-        l.C100 = {"C100",
-                  {Ord("IND_OPER", &R::IND_OPER),
-                   Ord("IND_EMIT", &R::IND_EMIT),
-                   Txt("COD_PART", &R::COD_PART),
-                   Txt("COD_MOD", &R::COD_MOD),
-                   Cod<R>("COD_SIT", [](const R& r, const TContextoEFD&) { return EfdCodSitToStr(r.COD_SIT); }),
-                   Txt("SER", &R::SER),
-                   Txt("NUM_DOC", &R::NUM_DOC),
-                   Txt("CHV_NFE", &R::CHV_NFE),
-                   Dat("DT_DOC", &R::DT_DOC),
-                   Dat("DT_E_S", &R::DT_E_S),
-                   Num("VL_DOC", &R::VL_DOC).VazioSe(DocumentoEmBranco),
-                   Cod<R>("IND_PGTO", IndPgto),
-                   Num("VL_DESC", &R::VL_DESC).VazioSe(DocumentoEmBranco),
-                   Num("VL_ABAT_NT", &R::VL_ABAT_NT).VazioSe(DocumentoEmBranco),
-                   Num("VL_MERC", &R::VL_MERC).VazioSe(DocumentoEmBranco),
-                   Cod<R>("IND_FRT", IndFrt),
-                   Num("VL_FRT", &R::VL_FRT).VazioSe(DocumentoEmBranco),
-                   Num("VL_SEG", &R::VL_SEG).VazioSe(DocumentoEmBranco),
-                   Num("VL_OUT_DA", &R::VL_OUT_DA).VazioSe(DocumentoEmBranco),
-                   Num("VL_BC_ICMS", &R::VL_BC_ICMS).VazioSe(DocumentoEmBranco),
-                   Num("VL_ICMS", &R::VL_ICMS).VazioSe(DocumentoEmBranco),
-                   Num("VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST).VazioSe(EmBrancoOu65),
-                   Num("VL_ICMS_ST", &R::VL_ICMS_ST).VazioSe(EmBrancoOu65),
-                   Num("VL_IPI", &R::VL_IPI).VazioSe(EmBrancoOu65),
-                   NumNulo("VL_PIS", &R::VL_PIS),
-                   NumNulo("VL_COFINS", &R::VL_COFINS),
-                   NumNulo("VL_PIS_ST", &R::VL_PIS_ST),
-                   NumNulo("VL_COFINS_ST", &R::VL_COFINS_ST)}};
+        l.C100 = {
+            "C100",
+            {Ord("IND_OPER", &R::IND_OPER),
+             Ord("IND_EMIT", &R::IND_EMIT),
+             Txt("COD_PART", &R::COD_PART),
+             Txt("COD_MOD", &R::COD_MOD),
+             Cod<R>("COD_SIT", [](const R& r, const TContextoEFD&) { return EfdCodSitToStr(r.COD_SIT); }),
+             Txt("SER", &R::SER),
+             Txt("NUM_DOC", &R::NUM_DOC),
+             Txt("CHV_NFE", &R::CHV_NFE),
+             Dat("DT_DOC", &R::DT_DOC),
+             Dat("DT_E_S", &R::DT_E_S),
+             Num("VL_DOC", &R::VL_DOC).VazioSe(DocumentoEmBranco),
+             Cod<R>("IND_PGTO", IndPgto),
+             Num("VL_DESC", &R::VL_DESC).VazioSe(DocumentoEmBranco),
+             Num("VL_ABAT_NT", &R::VL_ABAT_NT).VazioSe(DocumentoEmBranco),
+             Num("VL_MERC", &R::VL_MERC).VazioSe(DocumentoEmBranco),
+             Cod<R>("IND_FRT", IndFrt),
+             Num("VL_FRT", &R::VL_FRT).VazioSe(DocumentoEmBranco),
+             Num("VL_SEG", &R::VL_SEG).VazioSe(DocumentoEmBranco),
+             Num("VL_OUT_DA", &R::VL_OUT_DA).VazioSe(DocumentoEmBranco),
+             Num("VL_BC_ICMS", &R::VL_BC_ICMS).VazioSe(DocumentoEmBranco),
+             Num("VL_ICMS", &R::VL_ICMS).VazioSe(DocumentoEmBranco),
+             Num("VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST).VazioSe(EmBrancoOu65),
+             Num("VL_ICMS_ST", &R::VL_ICMS_ST).VazioSe(EmBrancoOu65),
+             Num("VL_IPI", &R::VL_IPI).VazioSe(EmBrancoOu65),
+             NumNulo("VL_PIS", &R::VL_PIS),
+             NumNulo("VL_COFINS", &R::VL_COFINS),
+             NumNulo("VL_PIS_ST", &R::VL_PIS_ST),
+             NumNulo("VL_COFINS_ST", &R::VL_COFINS_ST)}};
     }
     {
         using R = TRegistroC101;
@@ -91,9 +92,10 @@ TLeiautesC Monta() {
     }
     {
         using R = TRegistroC105;
-        l.C105 = {"C105",
-                  {Cod<R>("OPER", [](const R& r, const TContextoEFD&) { return EfdTipoOperacaoSTToStr(r.OPER); }),
-                   Txt("UF", &R::UF)}};
+        l.C105 = {
+            "C105",
+            {Cod<R>("OPER", [](const R& r, const TContextoEFD&) { return EfdTipoOperacaoSTToStr(r.OPER); }),
+             Txt("UF", &R::UF)}};
     }
     {
         using R = TRegistroC110;
@@ -101,21 +103,24 @@ TLeiautesC Monta() {
     }
     {
         using R = TRegistroC111;
-        l.C111 = {"C111",
-                  {Txt("NUM_PROC", &R::NUM_PROC), IntDe<R>("IND_PROC", [](const R& r) { return IndProcInt(r.IND_PROC); })}};
+        l.C111 = {"C111", {Txt("NUM_PROC", &R::NUM_PROC), IntDe<R>("IND_PROC", [](const R& r) {
+                               return IndProcInt(r.IND_PROC);
+                           })}};
     }
     {
         using R = TRegistroC112;
         l.C112 = {"C112",
-                  {Ord("COD_DA", &R::COD_DA), Txt("UF", &R::UF), Txt("NUM_DA", &R::NUM_DA), Txt("COD_AUT", &R::COD_AUT),
-                   Num("VL_DA", &R::VL_DA), Dat("DT_VCTO", &R::DT_VCTO), Dat("DT_PGTO", &R::DT_PGTO)}};
+                  {Ord("COD_DA", &R::COD_DA), Txt("UF", &R::UF), Txt("NUM_DA", &R::NUM_DA),
+                   Txt("COD_AUT", &R::COD_AUT), Num("VL_DA", &R::VL_DA), Dat("DT_VCTO", &R::DT_VCTO),
+                   Dat("DT_PGTO", &R::DT_PGTO)}};
     }
     {
         using R = TRegistroC113;
         l.C113 = {"C113",
-                  {Ord("IND_OPER", &R::IND_OPER), Ord("IND_EMIT", &R::IND_EMIT), Txt("COD_PART", &R::COD_PART),
-                   Txt("COD_MOD", &R::COD_MOD), Txt("SER", &R::SER), Txt("SUB", &R::SUB), Txt("NUM_DOC", &R::NUM_DOC),
-                   Dat("DT_DOC", &R::DT_DOC), Txt("CHV_DOCe", &R::CHV_DOCe).Se(DesdeVersao(vlVersao110))}};
+                  {Ord("IND_OPER", &R::IND_OPER), Ord("IND_EMIT", &R::IND_EMIT),
+                   Txt("COD_PART", &R::COD_PART), Txt("COD_MOD", &R::COD_MOD), Txt("SER", &R::SER),
+                   Txt("SUB", &R::SUB), Txt("NUM_DOC", &R::NUM_DOC), Dat("DT_DOC", &R::DT_DOC),
+                   Txt("CHV_DOCe", &R::CHV_DOCe).Se(DesdeVersao(vlVersao110))}};
     }
     {
         using R = TRegistroC114;
@@ -126,10 +131,12 @@ TLeiautesC Monta() {
     {
         using R = TRegistroC115;
         l.C115 = {"C115",
-                  {IntDe<R>("IND_CARGA", [](const R& r) { return qint64(r.IND_CARGA == ttOutros ? 9 : r.IND_CARGA); }),
+                  {IntDe<R>("IND_CARGA",
+                            [](const R& r) { return qint64(r.IND_CARGA == ttOutros ? 9 : r.IND_CARGA); }),
                    Txt("CNPJ_COL", &R::CNPJ_COL), Txt("IE_COL", &R::IE_COL), Txt("CPF_COL", &R::CPF_COL),
-                   Txt("COD_MUN_COL", &R::COD_MUN_COL), Txt("CNPJ_ENTG", &R::CNPJ_ENTG), Txt("IE_ENTG", &R::IE_ENTG),
-                   Txt("CPF_ENTG", &R::CPF_ENTG), Txt("COD_MUN_ENTG", &R::COD_MUN_ENTG)}};
+                   Txt("COD_MUN_COL", &R::COD_MUN_COL), Txt("CNPJ_ENTG", &R::CNPJ_ENTG),
+                   Txt("IE_ENTG", &R::IE_ENTG), Txt("CPF_ENTG", &R::CPF_ENTG),
+                   Txt("COD_MUN_ENTG", &R::COD_MUN_ENTG)}};
     }
     {
         using R = TRegistroC116;
@@ -141,7 +148,8 @@ TLeiautesC Monta() {
         using R = TRegistroC120;
         l.C120 = {"C120",
                   {Ord("COD_DOC_IMP", &R::COD_DOC_IMP), Txt("NUM_DOC_IMP", &R::NUM_DOC__IMP),
-                   Num("PIS_IMP", &R::PIS_IMP), Num("COFINS_IMP", &R::COFINS_IMP), Txt("NUM_ACDRAW", &R::NUM_ACDRAW)}};
+                   Num("PIS_IMP", &R::PIS_IMP), Num("COFINS_IMP", &R::COFINS_IMP),
+                   Txt("NUM_ACDRAW", &R::NUM_ACDRAW)}};
     }
     {
         using R = TRegistroC130;
@@ -158,15 +166,17 @@ TLeiautesC Monta() {
                    Cod<R>("IND_TIT",
                           [](const R& r, const TContextoEFD&) {
                               static const char* const codigos[] = {"00", "01", "02", "03", "99"};
-                              return r.IND_TIT >= tcDuplicata && r.IND_TIT <= tcOutros ? Texto(codigos[r.IND_TIT])
-                                                                                       : QString();
+                              return r.IND_TIT >= tcDuplicata && r.IND_TIT <= tcOutros
+                                         ? Texto(codigos[r.IND_TIT])
+                                         : QString();
                           }),
-                   Txt("DESC_TIT", &R::DESC_TIT), Txt("NUM_TIT", &R::NUM_TIT), Int("QTD_PARC", &R::QTD_PARC, 2),
-                   Num("VL_TIT", &R::VL_TIT)}};
+                   Txt("DESC_TIT", &R::DESC_TIT), Txt("NUM_TIT", &R::NUM_TIT),
+                   Int("QTD_PARC", &R::QTD_PARC, 2), Num("VL_TIT", &R::VL_TIT)}};
     }
     {
         using R = TRegistroC141;
-        l.C141 = {"C141", {Txt("NUM_PARC", &R::NUM_PARC), Dat("DT_VCTO", &R::DT_VCTO), Num("VL_PARC", &R::VL_PARC)}};
+        l.C141 = {"C141",
+                  {Txt("NUM_PARC", &R::NUM_PARC), Dat("DT_VCTO", &R::DT_VCTO), Num("VL_PARC", &R::VL_PARC)}};
     }
     {
         using R = TRegistroC160;
@@ -237,7 +247,8 @@ TLeiautesC Monta() {
     {
         using R = TRegistroC172;
         l.C172 = {"C172",
-                  {Num("VL_BC_ISSQN", &R::VL_BC_ISSQN), Num("ALIQ_ISSQN", &R::ALIQ_ISSQN), Num("VL_ISSQN", &R::VL_ISSQN)}};
+                  {Num("VL_BC_ISSQN", &R::VL_BC_ISSQN), Num("ALIQ_ISSQN", &R::ALIQ_ISSQN),
+                   Num("VL_ISSQN", &R::VL_ISSQN)}};
     }
     {
         using R = TRegistroC173;
@@ -248,13 +259,17 @@ TLeiautesC Monta() {
     }
     {
         using R = TRegistroC174;
-        l.C174 = {"C174", {Ord("IND_ARM", &R::IND_ARM), Txt("NUM_ARM", &R::NUM_ARM), Txt("DESCR_COMPL", &R::DESCR_COMPL)}};
+        l.C174 = {
+            "C174",
+            {Ord("IND_ARM", &R::IND_ARM), Txt("NUM_ARM", &R::NUM_ARM), Txt("DESCR_COMPL", &R::DESCR_COMPL)}};
     }
     {
         using R = TRegistroC175;
         l.C175 = {"C175",
                   {IntDe<R>("IND_VEIC_OPER",
-                            [](const R& r) { return qint64(r.IND_VEIC_OPER == tovVendaOutros ? 9 : r.IND_VEIC_OPER); }),
+                            [](const R& r) {
+                                return qint64(r.IND_VEIC_OPER == tovVendaOutros ? 9 : r.IND_VEIC_OPER);
+                            }),
                    Txt("CNPJ", &R::CNPJ), Txt("UF", &R::UF), Txt("CHASSI_VEIC", &R::CHASSI_VEIC)}};
     }
     {
@@ -262,35 +277,35 @@ TLeiautesC Monta() {
         const TCondicao de2017 = DesdeInicio(k2017);
         TCondicao fcp = de2017;
         fcp.deVersao = vlVersao112;
-        l.C176 = {
-            "C176",
-            {Txt("COD_MOD_ULT_E", &R::COD_MOD_ULT_E),
-             Txt("NUM_DOC_ULT_E", &R::NUM_DOC_ULT_E),
-             Txt("SER_ULT_E", &R::SER_ULT_E),
-             Dat("DT_ULT_E", &R::DT_ULT_E),
-             Txt("COD_PART_ULT_E", &R::COD_PART_ULT_E),
-             Dec("QUANT_ULT_E", &R::QUANT_ULT_E, 3),
-             Dec("VL_UNIT_ULT_E", &R::VL_UNIT_ULT_E, 3),
-             Dec("VL_UNIT_BC_ST", &R::VL_UNIT_BC_ST, 3),
-             Txt("CHAVE_NFE_ULT_E", &R::CHAVE_NFE_ULT_E).Se(de2017),
-             Txt("NUM_ITEM_ULT_E", &R::NUM_ITEM_ULT_E).Se(de2017),
-             DecNulo("VL_UNIT_BC_ICMS_ULT_E", &R::VL_UNIT_BC_ICMS_ULT_E, 2).Se(de2017),
-             DecNulo("ALIQ_ICMS_ULT_E", &R::ALIQ_ICMS_ULT_E, 2).Se(de2017),
-             DecNulo("VL_UNIT_LIMITE_BC_ICMS_ULT_E", &R::VL_UNIT_LIMITE_BC_ICMS_ULT_E, 2).Se(de2017),
-             DecNulo("VL_UNIT_ICMS_ULT_E", &R::VL_UNIT_ICMS_ULT_E, 3).Se(de2017),
-             DecNulo("ALIQ_ST_ULT_E", &R::ALIQ_ST_ULT_E, 2).Se(de2017),
-             DecNulo("VL_UNIT_RES", &R::VL_UNIT_RES, 3).Se(de2017),
-             Txt("COD_RESP_RET", &R::COD_RESP_RET).Se(de2017),
-             Cod<R>("COD_MOT_RES", [](const R& r, const TContextoEFD&) { return EfdCodMotResToStr(r.COD_MOT_RES); })
-                 .Se(de2017),
-             Txt("CHAVE_NFE_RET", &R::CHAVE_NFE_RET).Se(de2017),
-             Txt("COD_PART_NFE_RET", &R::COD_PART_NFE_RET).Se(de2017),
-             Txt("SER_NFE_RET", &R::SER_NFE_RET).Se(de2017),
-             Txt("NUM_NFE_RET", &R::NUM_NFE_RET).Se(de2017),
-             Txt("ITEM_NFE_RET", &R::ITEM_NFE_RET).Se(de2017),
-             Txt("COD_DA", &R::COD_DA).Se(de2017),
-             Txt("NUM_DA", &R::NUM_DA).Se(de2017),
-             Num("VL_UNIT_RES_FCP_ST", &R::VL_UNIT_RES_FCP_ST, 3).Se(fcp)}};
+        l.C176 = {"C176",
+                  {Txt("COD_MOD_ULT_E", &R::COD_MOD_ULT_E),
+                   Txt("NUM_DOC_ULT_E", &R::NUM_DOC_ULT_E),
+                   Txt("SER_ULT_E", &R::SER_ULT_E),
+                   Dat("DT_ULT_E", &R::DT_ULT_E),
+                   Txt("COD_PART_ULT_E", &R::COD_PART_ULT_E),
+                   Dec("QUANT_ULT_E", &R::QUANT_ULT_E, 3),
+                   Dec("VL_UNIT_ULT_E", &R::VL_UNIT_ULT_E, 3),
+                   Dec("VL_UNIT_BC_ST", &R::VL_UNIT_BC_ST, 3),
+                   Txt("CHAVE_NFE_ULT_E", &R::CHAVE_NFE_ULT_E).Se(de2017),
+                   Txt("NUM_ITEM_ULT_E", &R::NUM_ITEM_ULT_E).Se(de2017),
+                   DecNulo("VL_UNIT_BC_ICMS_ULT_E", &R::VL_UNIT_BC_ICMS_ULT_E, 2).Se(de2017),
+                   DecNulo("ALIQ_ICMS_ULT_E", &R::ALIQ_ICMS_ULT_E, 2).Se(de2017),
+                   DecNulo("VL_UNIT_LIMITE_BC_ICMS_ULT_E", &R::VL_UNIT_LIMITE_BC_ICMS_ULT_E, 2).Se(de2017),
+                   DecNulo("VL_UNIT_ICMS_ULT_E", &R::VL_UNIT_ICMS_ULT_E, 3).Se(de2017),
+                   DecNulo("ALIQ_ST_ULT_E", &R::ALIQ_ST_ULT_E, 2).Se(de2017),
+                   DecNulo("VL_UNIT_RES", &R::VL_UNIT_RES, 3).Se(de2017),
+                   Txt("COD_RESP_RET", &R::COD_RESP_RET).Se(de2017),
+                   Cod<R>("COD_MOT_RES",
+                          [](const R& r, const TContextoEFD&) { return EfdCodMotResToStr(r.COD_MOT_RES); })
+                       .Se(de2017),
+                   Txt("CHAVE_NFE_RET", &R::CHAVE_NFE_RET).Se(de2017),
+                   Txt("COD_PART_NFE_RET", &R::COD_PART_NFE_RET).Se(de2017),
+                   Txt("SER_NFE_RET", &R::SER_NFE_RET).Se(de2017),
+                   Txt("NUM_NFE_RET", &R::NUM_NFE_RET).Se(de2017),
+                   Txt("ITEM_NFE_RET", &R::ITEM_NFE_RET).Se(de2017),
+                   Txt("COD_DA", &R::COD_DA).Se(de2017),
+                   Txt("NUM_DA", &R::NUM_DA).Se(de2017),
+                   Num("VL_UNIT_RES_FCP_ST", &R::VL_UNIT_RES_FCP_ST, 3).Se(fcp)}};
     }
     {
         using R = TRegistroC177;
@@ -301,19 +316,23 @@ TLeiautesC Monta() {
     }
     {
         using R = TRegistroC178;
-        l.C178 = {"C178", {Txt("CL_ENQ", &R::CL_ENQ), Num("VL_UNID", &R::VL_UNID), Dec("QUANT_PAD", &R::QUANT_PAD, 3)}};
+        l.C178 = {
+            "C178",
+            {Txt("CL_ENQ", &R::CL_ENQ), Num("VL_UNID", &R::VL_UNID), Dec("QUANT_PAD", &R::QUANT_PAD, 3)}};
     }
     {
         using R = TRegistroC179;
         l.C179 = {"C179",
                   {Num("BC_ST_ORIG_DEST", &R::BC_ST_ORIG_DEST), Num("ICMS_ST_REP", &R::ICMS_ST_REP),
-                   Num("ICMS_ST_COMPL", &R::ICMS_ST_COMPL), Num("BC_RET", &R::BC_RET), Num("ICMS_RET", &R::ICMS_RET)}};
+                   Num("ICMS_ST_COMPL", &R::ICMS_ST_COMPL), Num("BC_RET", &R::BC_RET),
+                   Num("ICMS_RET", &R::ICMS_RET)}};
     }
     {
         using R = TRegistroC180;
         l.C180 = {"C180",
-                  {Txt("COD_RESP_RET", &R::COD_RESP_RET), Dec("QUANT_CONV", &R::QUANT_CONV, 6), Txt("UNID", &R::UNID),
-                   Dec("VL_UNIT_CONV", &R::VL_UNIT_CONV, 6), Dec("VL_UNIT_ICMS_OP_CONV", &R::VL_UNIT_ICMS_OP_CONV, 6),
+                  {Txt("COD_RESP_RET", &R::COD_RESP_RET), Dec("QUANT_CONV", &R::QUANT_CONV, 6),
+                   Txt("UNID", &R::UNID), Dec("VL_UNIT_CONV", &R::VL_UNIT_CONV, 6),
+                   Dec("VL_UNIT_ICMS_OP_CONV", &R::VL_UNIT_ICMS_OP_CONV, 6),
                    Dec("VL_UNIT_BC_ICMS_ST_CONV", &R::VL_UNIT_BC_ICMS_ST_CONV, 6),
                    Dec("VL_UNIT_ICMS_ST_CONV", &R::VL_UNIT_ICMS_ST_CONV, 6),
                    Dec("VL_UNIT_FCP_ST_CONV", &R::VL_UNIT_FCP_ST_CONV, 6), Txt("COD_DA", &R::COD_DA),
@@ -321,39 +340,36 @@ TLeiautesC Monta() {
     }
     {
         using R = TRegistroC181;
-        l.C181 = {"C181",
-                  {Txt("COD_MOT_REST_COMPL", &R::COD_MOT_REST_COMPL),
-                   Num("QUANT_CONV", &R::QUANT_CONV, 6),
-                   Txt("UNID", &R::UNID),
-                   Txt("COD_MOD_SAIDA", &R::COD_MOD_SAIDA),
-                   Txt("SERIE_SAIDA", &R::SERIE_SAIDA),
-                   Txt("ECF_FAB_SAIDA", &R::ECF_FAB_SAIDA),
-                   Txt("NUM_DOC_SAIDA", &R::NUM_DOC_SAIDA),
-                   Txt("CHV_DFE_SAIDA", &R::CHV_DFE_SAIDA),
-                   Dat("DT_DOC_SAIDA", &R::DT_DOC_SAIDA),
-                   Txt("NUM_ITEM_SAIDA", &R::NUM_ITEM_SAIDA),
-                   DecNulo("VL_UNIT_CONV_SAIDA", &R::VL_UNIT_CONV_SAIDA, 6),
-                   Var("VL_UNIT_ICMS_OP_ESTOQUE_CONV_SAIDA", &R::VL_UNIT_ICMS_OP_ESTOQUE_CONV_SAIDA, 6),
-                   Var("VL_UNIT_ICMS_ST_ESTOQUE_CONV_SAIDA", &R::VL_UNIT_ICMS_ST_ESTOQUE_CONV_SAIDA, 6),
-                   Var("VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV_SAIDA", &R::VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV_SAIDA, 6),
-                   Var("VL_UNIT_ICMS_NA_OPERACAO_CONV_SAIDA", &R::VL_UNIT_ICMS_NA_OPERACAO_CONV_SAIDA, 6),
-                   Var("VL_UNIT_ICMS_OP_CONV_SAIDA", &R::VL_UNIT_ICMS_OP_CONV_SAIDA, 6),
-                   Var("VL_UNIT_ICMS_ST_CONV_REST", &R::VL_UNIT_ICMS_ST_CONV_REST, 6),
-                   Var("VL_UNIT_FCP_ST_CONV_REST", &R::VL_UNIT_FCP_ST_CONV_REST, 6),
-                   Var("VL_UNIT_ICMS_ST_CONV_COMPL", &R::VL_UNIT_ICMS_ST_CONV_COMPL, 6),
-                   Var("VL_UNIT_FCP_ST_CONV_COMPL", &R::VL_UNIT_FCP_ST_CONV_COMPL, 6)}};
+        l.C181 = {
+            "C181",
+            {Txt("COD_MOT_REST_COMPL", &R::COD_MOT_REST_COMPL),
+             Num("QUANT_CONV", &R::QUANT_CONV, 6),
+             Txt("UNID", &R::UNID),
+             Txt("COD_MOD_SAIDA", &R::COD_MOD_SAIDA),
+             Txt("SERIE_SAIDA", &R::SERIE_SAIDA),
+             Txt("ECF_FAB_SAIDA", &R::ECF_FAB_SAIDA),
+             Txt("NUM_DOC_SAIDA", &R::NUM_DOC_SAIDA),
+             Txt("CHV_DFE_SAIDA", &R::CHV_DFE_SAIDA),
+             Dat("DT_DOC_SAIDA", &R::DT_DOC_SAIDA),
+             Txt("NUM_ITEM_SAIDA", &R::NUM_ITEM_SAIDA),
+             DecNulo("VL_UNIT_CONV_SAIDA", &R::VL_UNIT_CONV_SAIDA, 6),
+             Var("VL_UNIT_ICMS_OP_ESTOQUE_CONV_SAIDA", &R::VL_UNIT_ICMS_OP_ESTOQUE_CONV_SAIDA, 6),
+             Var("VL_UNIT_ICMS_ST_ESTOQUE_CONV_SAIDA", &R::VL_UNIT_ICMS_ST_ESTOQUE_CONV_SAIDA, 6),
+             Var("VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV_SAIDA", &R::VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV_SAIDA, 6),
+             Var("VL_UNIT_ICMS_NA_OPERACAO_CONV_SAIDA", &R::VL_UNIT_ICMS_NA_OPERACAO_CONV_SAIDA, 6),
+             Var("VL_UNIT_ICMS_OP_CONV_SAIDA", &R::VL_UNIT_ICMS_OP_CONV_SAIDA, 6),
+             Var("VL_UNIT_ICMS_ST_CONV_REST", &R::VL_UNIT_ICMS_ST_CONV_REST, 6),
+             Var("VL_UNIT_FCP_ST_CONV_REST", &R::VL_UNIT_FCP_ST_CONV_REST, 6),
+             Var("VL_UNIT_ICMS_ST_CONV_COMPL", &R::VL_UNIT_ICMS_ST_CONV_COMPL, 6),
+             Var("VL_UNIT_FCP_ST_CONV_COMPL", &R::VL_UNIT_FCP_ST_CONV_COMPL, 6)}};
     }
     {
         using R = TRegistroC185;
         l.C185 = {"C185",
-                  {Txt("NUM_ITEM", &R::NUM_ITEM),
-                   Txt("COD_ITEM", &R::COD_ITEM),
-                   Txt("CST_ICMS", &R::CST_ICMS),
-                   Txt("CFOP", &R::CFOP),
-                   Txt("COD_MOT_REST_COMPL", &R::COD_MOT_REST_COMPL),
-                   Dec("QUANT_CONV", &R::QUANT_CONV, 6),
-                   Txt("UNID", &R::UNID),
-                   Dec("VL_UNIT_CONV", &R::VL_UNIT_CONV, 6),
+                  {Txt("NUM_ITEM", &R::NUM_ITEM), Txt("COD_ITEM", &R::COD_ITEM),
+                   Txt("CST_ICMS", &R::CST_ICMS), Txt("CFOP", &R::CFOP),
+                   Txt("COD_MOT_REST_COMPL", &R::COD_MOT_REST_COMPL), Dec("QUANT_CONV", &R::QUANT_CONV, 6),
+                   Txt("UNID", &R::UNID), Dec("VL_UNIT_CONV", &R::VL_UNIT_CONV, 6),
                    Var("VL_UNIT_ICMS_NA_OPERACAO_CONV", &R::VL_UNIT_ICMS_NA_OPERACAO_CONV, 6),
                    Var("VL_UNIT_ICMS_OP_CONV", &R::VL_UNIT_ICMS_OP_CONV, 6),
                    Var("VL_UNIT_ICMS_OP_ESTOQUE_CONV", &R::VL_UNIT_ICMS_OP_ESTOQUE_CONV, 6),
@@ -367,18 +383,12 @@ TLeiautesC Monta() {
     {
         using R = TRegistroC186;
         l.C186 = {"C186",
-                  {Txt("NUM_ITEM", &R::NUM_ITEM),
-                   Txt("COD_ITEM", &R::COD_ITEM),
-                   Txt("CST_ICMS", &R::CST_ICMS),
-                   Txt("CFOP", &R::CFOP),
-                   Txt("COD_MOT_REST_COMPL", &R::COD_MOT_REST_COMPL),
-                   Dec("QUANT_CONV", &R::QUANT_CONV, 6),
-                   Txt("UNID", &R::UNID),
-                   Txt("COD_MOD_ENTRADA", &R::COD_MOD_ENTRADA),
-                   Txt("SERIE_ENTRADA", &R::SERIE_ENTRADA),
-                   Txt("NUM_DOC_ENTRADA", &R::NUM_DOC_ENTRADA),
-                   Txt("CHV_DFE_ENTRADA", &R::CHV_DFE_ENTRADA),
-                   Dat("DT_DOC_ENTRADA", &R::DT_DOC_ENTRADA),
+                  {Txt("NUM_ITEM", &R::NUM_ITEM), Txt("COD_ITEM", &R::COD_ITEM),
+                   Txt("CST_ICMS", &R::CST_ICMS), Txt("CFOP", &R::CFOP),
+                   Txt("COD_MOT_REST_COMPL", &R::COD_MOT_REST_COMPL), Dec("QUANT_CONV", &R::QUANT_CONV, 6),
+                   Txt("UNID", &R::UNID), Txt("COD_MOD_ENTRADA", &R::COD_MOD_ENTRADA),
+                   Txt("SERIE_ENTRADA", &R::SERIE_ENTRADA), Txt("NUM_DOC_ENTRADA", &R::NUM_DOC_ENTRADA),
+                   Txt("CHV_DFE_ENTRADA", &R::CHV_DFE_ENTRADA), Dat("DT_DOC_ENTRADA", &R::DT_DOC_ENTRADA),
                    Txt("NUM_ITEM_ENTRADA", &R::NUM_ITEM_ENTRADA),
                    Dec("VL_UNIT_CONV_ENTRADA", &R::VL_UNIT_CONV_ENTRADA, 6),
                    Dec("VL_UNIT_ICMS_OP_CONV_ENTRADA", &R::VL_UNIT_ICMS_OP_CONV_ENTRADA, 6),
@@ -389,15 +399,17 @@ TLeiautesC Monta() {
     {
         using R = TRegistroC190;
         l.C190 = {"C190",
-                  {Txt("CST_ICMS", &R::CST_ICMS, 3), Txt("CFOP", &R::CFOP, 4), Num("ALIQ_ICMS", &R::ALIQ_ICMS, 2, 6),
-                   Num("VL_OPR", &R::VL_OPR), Num("VL_BC_ICMS", &R::VL_BC_ICMS), Num("VL_ICMS", &R::VL_ICMS),
+                  {Txt("CST_ICMS", &R::CST_ICMS, 3), Txt("CFOP", &R::CFOP, 4),
+                   Num("ALIQ_ICMS", &R::ALIQ_ICMS, 2, 6), Num("VL_OPR", &R::VL_OPR),
+                   Num("VL_BC_ICMS", &R::VL_BC_ICMS), Num("VL_ICMS", &R::VL_ICMS),
                    Num("VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST), Num("VL_ICMS_ST", &R::VL_ICMS_ST),
                    Num("VL_RED_BC", &R::VL_RED_BC), Num("VL_IPI", &R::VL_IPI), Txt("COD_OBS", &R::COD_OBS)}};
     }
     {
         using R = TRegistroC191;
         l.C191 = {"C191",
-                  {Num("VL_FCP_OP", &R::VL_FCP_OP), Num("VL_FCP_ST", &R::VL_FCP_ST), Num("VL_FCP_RET", &R::VL_FCP_RET)}};
+                  {Num("VL_FCP_OP", &R::VL_FCP_OP), Num("VL_FCP_ST", &R::VL_FCP_ST),
+                   Num("VL_FCP_RET", &R::VL_FCP_RET)}};
     }
     {
         using R = TRegistroC195;
@@ -406,9 +418,10 @@ TLeiautesC Monta() {
     {
         using R = TRegistroC197;
         l.C197 = {"C197",
-                  {Txt("COD_AJ", &R::COD_AJ), Txt("DESCR_COMPL_AJ", &R::DESCR_COMPL_AJ), Txt("COD_ITEM", &R::COD_ITEM),
-                   Num("VL_BC_ICMS", &R::VL_BC_ICMS), Num("ALIQ_ICMS", &R::ALIQ_ICMS, 2, 6),
-                   Num("VL_ICMS", &R::VL_ICMS), Num("VL_OUTROS", &R::VL_OUTROS)}};
+                  {Txt("COD_AJ", &R::COD_AJ), Txt("DESCR_COMPL_AJ", &R::DESCR_COMPL_AJ),
+                   Txt("COD_ITEM", &R::COD_ITEM), Num("VL_BC_ICMS", &R::VL_BC_ICMS),
+                   Num("ALIQ_ICMS", &R::ALIQ_ICMS, 2, 6), Num("VL_ICMS", &R::VL_ICMS),
+                   Num("VL_OUTROS", &R::VL_OUTROS)}};
     }
     return l;
 }

@@ -40,7 +40,6 @@ struct TLeiautesC {
     TLayoutEFD<TRegistroC191> C191;
     TLayoutEFD<TRegistroC195> C195;
     TLayoutEFD<TRegistroC197> C197;
-
 };
 
 const TLeiautesC& LeiautesC();

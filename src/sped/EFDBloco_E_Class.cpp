@@ -84,14 +84,15 @@ TLeiautesE Monta() {
     }
     {
         using R = TRegistroE110;
-        l.E110 = {"E110",
-                  {Num("VL_TOT_DEBITOS", &R::VL_TOT_DEBITOS), Num("VL_AJ_DEBITOS", &R::VL_AJ_DEBITOS),
-                   Num("VL_TOT_AJ_DEBITOS", &R::VL_TOT_AJ_DEBITOS), Num("VL_ESTORNOS_CRED", &R::VL_ESTORNOS_CRED),
-                   Num("VL_TOT_CREDITOS", &R::VL_TOT_CREDITOS), Num("VL_AJ_CREDITOS", &R::VL_AJ_CREDITOS),
-                   Num("VL_TOT_AJ_CREDITOS", &R::VL_TOT_AJ_CREDITOS), Num("VL_ESTORNOS_DEB", &R::VL_ESTORNOS_DEB),
-                   Num("VL_SLD_CREDOR_ANT", &R::VL_SLD_CREDOR_ANT), Num("VL_SLD_APURADO", &R::VL_SLD_APURADO),
-                   Num("VL_TOT_DED", &R::VL_TOT_DED), Num("VL_ICMS_RECOLHER", &R::VL_ICMS_RECOLHER),
-                   Num("VL_SLD_CREDOR_TRANSPORTAR", &R::VL_SLD_CREDOR_TRANSPORTAR), Num("DEB_ESP", &R::DEB_ESP)}};
+        l.E110 = {
+            "E110",
+            {Num("VL_TOT_DEBITOS", &R::VL_TOT_DEBITOS), Num("VL_AJ_DEBITOS", &R::VL_AJ_DEBITOS),
+             Num("VL_TOT_AJ_DEBITOS", &R::VL_TOT_AJ_DEBITOS), Num("VL_ESTORNOS_CRED", &R::VL_ESTORNOS_CRED),
+             Num("VL_TOT_CREDITOS", &R::VL_TOT_CREDITOS), Num("VL_AJ_CREDITOS", &R::VL_AJ_CREDITOS),
+             Num("VL_TOT_AJ_CREDITOS", &R::VL_TOT_AJ_CREDITOS), Num("VL_ESTORNOS_DEB", &R::VL_ESTORNOS_DEB),
+             Num("VL_SLD_CREDOR_ANT", &R::VL_SLD_CREDOR_ANT), Num("VL_SLD_APURADO", &R::VL_SLD_APURADO),
+             Num("VL_TOT_DED", &R::VL_TOT_DED), Num("VL_ICMS_RECOLHER", &R::VL_ICMS_RECOLHER),
+             Num("VL_SLD_CREDOR_TRANSPORTAR", &R::VL_SLD_CREDOR_TRANSPORTAR), Num("DEB_ESP", &R::DEB_ESP)}};
     }
     l.E111 = {"E111", LinhaAjuste<TRegistroE111>()};
     l.E112 = {"E112", LinhaProcesso<TRegistroE112>(false)};
@@ -113,8 +114,9 @@ TLeiautesE Monta() {
                    Num("VL_DEVOL_ST", &R::VL_DEVOL_ST), Num("VL_RESSARC_ST", &R::VL_RESSARC_ST),
                    Num("VL_OUT_CRED_ST", &R::VL_OUT_CRED_ST), Num("VL_AJ_CREDITOS_ST", &R::VL_AJ_CREDITOS_ST),
                    Num("VL_RETENCAO_ST", &R::VL_RETENCAO_ST), Num("VL_OUT_DEB_ST", &R::VL_OUT_DEB_ST),
-                   Num("VL_AJ_DEBITOS_ST", &R::VL_AJ_DEBITOS_ST), Num("VL_SLD_DEV_ANT_ST", &R::VL_SLD_DEV_ANT_ST),
-                   Num("VL_DEDUCOES_ST", &R::VL_DEDUCOES_ST), Num("VL_ICMS_RECOL_ST", &R::VL_ICMS_RECOL_ST),
+                   Num("VL_AJ_DEBITOS_ST", &R::VL_AJ_DEBITOS_ST),
+                   Num("VL_SLD_DEV_ANT_ST", &R::VL_SLD_DEV_ANT_ST), Num("VL_DEDUCOES_ST", &R::VL_DEDUCOES_ST),
+                   Num("VL_ICMS_RECOL_ST", &R::VL_ICMS_RECOL_ST),
                    Num("VL_SLD_CRED_ST_TRANSPORTAR", &R::VL_SLD_CRED_ST_TRANSPORTAR),
                    Num("DEB_ESP_ST", &R::DEB_ESP_ST)}};
     }
@@ -162,14 +164,16 @@ TLeiautesE Monta() {
     {
         using R = TRegistroE313;
         l.E313 = {"E313",
-                  {Txt("COD_PART", &R::COD_PART), Txt("COD_MOD", &R::COD_MOD), Txt("SER", &R::SER), Txt("SUB", &R::SUB),
-                   Txt("NUM_DOC", &R::NUM_DOC), Txt("CHV_DOCE", &R::CHV_DOCe), Dat("DT_DOC", &R::DT_DOC),
-                   Txt("COD_ITEM", &R::COD_ITEM), Num("VL_AJ_ITEM", &R::VL_AJ_ITEM)}};
+                  {Txt("COD_PART", &R::COD_PART), Txt("COD_MOD", &R::COD_MOD), Txt("SER", &R::SER),
+                   Txt("SUB", &R::SUB), Txt("NUM_DOC", &R::NUM_DOC), Txt("CHV_DOCE", &R::CHV_DOCe),
+                   Dat("DT_DOC", &R::DT_DOC), Txt("COD_ITEM", &R::COD_ITEM),
+                   Num("VL_AJ_ITEM", &R::VL_AJ_ITEM)}};
     }
     l.E316 = {"E316", LinhaObrigacao<TRegistroE316>(sempre)};
     {
         using R = TRegistroE500;
-        l.E500 = {"E500", {Ord("IND_APUR", &R::IND_APUR), Dat("DT_INI", &R::DT_INI), Dat("DT_FIN", &R::DT_FIN)}};
+        l.E500 = {"E500",
+                  {Ord("IND_APUR", &R::IND_APUR), Dat("DT_INI", &R::DT_INI), Dat("DT_FIN", &R::DT_FIN)}};
     }
     {
         using R = TRegistroE510;
@@ -181,8 +185,9 @@ TLeiautesE Monta() {
         using R = TRegistroE520;
         l.E520 = {"E520",
                   {Num("VL_SD_ANT_IPI", &R::VL_SD_ANT_IPI), Num("VL_DEB_IPI", &R::VL_DEB_IPI),
-                   Num("VL_CRED_IPI", &R::VL_CRED_IPI), Num("VL_OD_IPI", &R::VL_OD_IPI), Num("VL_OC_IPI", &R::VL_OC_IPI),
-                   Num("VL_SC_IPI", &R::VL_SC_IPI), Num("VL_SD_IPI", &R::VL_SD_IPI)}};
+                   Num("VL_CRED_IPI", &R::VL_CRED_IPI), Num("VL_OD_IPI", &R::VL_OD_IPI),
+                   Num("VL_OC_IPI", &R::VL_OC_IPI), Num("VL_SC_IPI", &R::VL_SC_IPI),
+                   Num("VL_SD_IPI", &R::VL_SD_IPI)}};
     }
     {
         using R = TRegistroE530;
@@ -190,7 +195,8 @@ TLeiautesE Monta() {
                   {Ord("IND_AJ", &R::IND_AJ), Num("VL_AJ", &R::VL_AJ), Txt("COD_AJ", &R::COD_AJ),
                    IntDe<R>("IND_DOC",
                             [](const R& r) {
-                                return qint64(r.IND_DOC >= odPorcessoJudicial && r.IND_DOC <= odDocumentoFiscal
+                                return qint64(r.IND_DOC >= odPorcessoJudicial &&
+                                                      r.IND_DOC <= odDocumentoFiscal
                                                   ? r.IND_DOC
                                                   : 9);
                             }),
@@ -252,8 +258,8 @@ const std::vector<TContadorEFD<TBloco_E>>& TBloco_E::Contadores() {
 TNomesCampos TBloco_E::CamposDosRegistros(const TContextoEFD& c) {
     const auto& L = bloco_e::Leiautes();
     return NomesDosLeiautes(c, L.E100, L.E110, L.E111, L.E112, L.E113, L.E115, L.E116, L.E200, L.E210, L.E220,
-                            L.E230, L.E240, L.E250, L.E300, L.E310, L.E311, L.E312, L.E313, L.E316, L.E500, L.E510,
-                            L.E520, L.E530, L.E531);
+                            L.E230, L.E240, L.E250, L.E300, L.E310, L.E311, L.E312, L.E313, L.E316, L.E500,
+                            L.E510, L.E520, L.E530, L.E531);
 }
 
 void TBloco_E::CriaRegistros() {
@@ -283,10 +289,12 @@ TRegistroE113* TBloco_E::RegistroE113New() {
     return UltimoPai<qelt::Exception>(e110.RegistroE111, "E113", "E111").RegistroE113.New();
 }
 TRegistroE115* TBloco_E::RegistroE115New() {
-    return UltimoPai<qelt::Exception>(FRegistroE001->RegistroE100, "E115", "E110").RegistroE110.RegistroE115.New();
+    return UltimoPai<qelt::Exception>(FRegistroE001->RegistroE100, "E115", "E110")
+        .RegistroE110.RegistroE115.New();
 }
 TRegistroE116* TBloco_E::RegistroE116New() {
-    return UltimoPai<qelt::Exception>(FRegistroE001->RegistroE100, "E116", "E110").RegistroE110.RegistroE116.New();
+    return UltimoPai<qelt::Exception>(FRegistroE001->RegistroE100, "E116", "E110")
+        .RegistroE110.RegistroE116.New();
 }
 TRegistroE210* TBloco_E::RegistroE210New() {
     return UltimoPai<qelt::Exception>(FRegistroE001->RegistroE200, "E210", "E200").RegistroE210.New();

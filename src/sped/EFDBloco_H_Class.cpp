@@ -30,26 +30,25 @@ TLeiautesH Monta() {
                   {Dat("DT_INV", &R::DT_INV), Num("VL_INV", &R::VL_INV),
                    Cod<R>("MOT_INV", [](const R&, const TContextoEFD&) { return QStringLiteral("05"); })
                        .Se(antigoPerfilD),
-                   Cod<R>("MOT_INV",
-                          [](const R& r, const TContextoEFD&) {
-                              return r.MOT_INV >= miFinalPeriodo && r.MOT_INV <= miControleMercadoriaSujeitaST
-                                         ? QStringLiteral("0%1").arg(static_cast<int>(r.MOT_INV) + 1)
-                                         : QString();
-                          })
-                       .Se(novo)}};
+                   Cod<R>("MOT_INV", [](const R& r, const TContextoEFD&) {
+                       return r.MOT_INV >= miFinalPeriodo && r.MOT_INV <= miControleMercadoriaSujeitaST
+                                  ? QStringLiteral("0%1").arg(static_cast<int>(r.MOT_INV) + 1)
+                                  : QString();
+                   }).Se(novo)}};
     }
     {
         using R = TRegistroH010;
         l.H010 = {"H010",
                   {Txt("COD_ITEM", &R::COD_ITEM), Txt("UNID", &R::UNID), Dec("QTD", &R::QTD, 3),
                    Dec("VL_UNIT", &R::VL_UNIT, 6), Num("VL_ITEM", &R::VL_ITEM), Ord("IND_PROP", &R::IND_PROP),
-                   Txt("COD_PART", &R::COD_PART), Txt("TXT_COMPL", &R::TXT_COMPL), Txt("COD_CTA", &R::COD_CTA),
-                   Num("VL_ITEM_IR", &R::VL_ITEM_IR).Se(DesdeInicio(k2015))}};
+                   Txt("COD_PART", &R::COD_PART), Txt("TXT_COMPL", &R::TXT_COMPL),
+                   Txt("COD_CTA", &R::COD_CTA), Num("VL_ITEM_IR", &R::VL_ITEM_IR).Se(DesdeInicio(k2015))}};
     }
     l.H011 = {"H011", {Txt<TRegistroH011>("CNPJ", &TRegistroH011::CNPJ)}};
     {
         using R = TRegistroH020;
-        l.H020 = {"H020", {Txt("CST_ICMS", &R::CST_ICMS), Num("BC_ICMS", &R::BC_ICMS), Num("VL_ICMS", &R::VL_ICMS)}};
+        l.H020 = {"H020",
+                  {Txt("CST_ICMS", &R::CST_ICMS), Num("BC_ICMS", &R::BC_ICMS), Num("VL_ICMS", &R::VL_ICMS)}};
     }
     {
         using R = TRegistroH030;
@@ -117,15 +116,16 @@ void TBloco_H::WriteRegistroH001() {
         const auto& L = bloco_h::Leiautes();
         const bool comH011 = DT_INI >= bloco_h::k2012Jul;
         const bool comH020 = comH011 && Contexto().COD_VER >= vlVersao104;
-        EscreveLista(FRegistroH001->RegistroH005, L.H005, q, RegistroH005Count, [&](const TRegistroH005& inv) {
-            EscreveLista(inv.RegistroH010, L.H010, q, RegistroH010Count, [&](const TRegistroH010& item) {
-                if (comH011) EscreveLista(item.RegistroH011, L.H011, q, RegistroH011Count);
-                if (comH020) {
-                    EscreveLista(item.RegistroH020, L.H020, q, RegistroH020Count);
-                    EscreveLista(item.RegistroH030, L.H030, q, RegistroH030Count);
-                }
+        EscreveLista(
+            FRegistroH001->RegistroH005, L.H005, q, RegistroH005Count, [&](const TRegistroH005& inv) {
+                EscreveLista(inv.RegistroH010, L.H010, q, RegistroH010Count, [&](const TRegistroH010& item) {
+                    if (comH011) EscreveLista(item.RegistroH011, L.H011, q, RegistroH011Count);
+                    if (comH020) {
+                        EscreveLista(item.RegistroH020, L.H020, q, RegistroH020Count);
+                        EscreveLista(item.RegistroH030, L.H030, q, RegistroH030Count);
+                    }
+                });
             });
-        });
     }
     ++q;
 }

@@ -116,7 +116,14 @@ enum TVizeIndFrt : int {
     tfSemCobrancaFrete,
     tfNenhum
 };
-enum TVizeOrigemProcesso : int { opSefaz, opJusticaFederal, opJusticaEstadual, opSecexRFB, opOutros, opNenhum };
+enum TVizeOrigemProcesso : int {
+    opSefaz,
+    opJusticaFederal,
+    opJusticaEstadual,
+    opSecexRFB,
+    opOutros,
+    opNenhum
+};
 enum TVizeDoctoArrecada : int { daEstadualArrecadacao, daGNRE };
 enum TVizeTipoTransporte : int {
     ttRodoviario,
@@ -140,7 +147,13 @@ enum TVizeTipoBaseMedicamento : int {
 };
 enum TVizeTipoProduto : int { tpSimilar, tpGenerico, tpMarca };
 enum TVizeTipoArmaFogo : int { tafPermitido, tafRestrito };
-enum TVizeIndVeicOper : int { tovVendaPConcess, tovFaturaDireta, tovVendaDireta, tovVendaDConcess, tovVendaOutros };
+enum TVizeIndVeicOper : int {
+    tovVendaPConcess,
+    tovFaturaDireta,
+    tovVendaDireta,
+    tovVendaDConcess,
+    tovVendaOutros
+};
 // The C176 refund reason: 0 to 6 and 9.
 enum TVizeMotivoRessarcimento : int {
     mrNenhum = 0,
@@ -155,7 +168,13 @@ enum TVizeMotivoRessarcimento : int {
 enum TVizeMovimentoST : int { mstSemOperacaoST, mstComOperacaoST };
 enum TVizeMovimentoDIFAL : int { mDifalSemOperacaoICMS, mDifalComOperacaoICMS };
 enum TVizeTipoAjuste : int { ajDebito, ajCredito };
-enum TVizeOrigemDocto : int { odPorcessoJudicial, odProcessoAdminist, odPerDcomp, odDocumentoFiscal, odOutros };
+enum TVizeOrigemDocto : int {
+    odPorcessoJudicial,
+    odProcessoAdminist,
+    odPerDcomp,
+    odDocumentoFiscal,
+    odOutros
+};
 enum TVizeMotInv : int {
     miFinalPeriodo,
     miMudancaTributacao,

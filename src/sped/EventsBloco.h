@@ -63,7 +63,8 @@ public:
 // Block C keeps its handlers here; its writers read them at each write.
 class TEventsBloco_C : public TEventsBloco {
 public:
-    explicit TEventsBloco_C(TVizeSPEDFiscal* AOwner) : TEventsBloco(AOwner, QStringLiteral("EventsBloco_C")) {}
+    explicit TEventsBloco_C(TVizeSPEDFiscal* AOwner)
+        : TEventsBloco(AOwner, QStringLiteral("EventsBloco_C")) {}
 
     TWriteRegistroEvent OnBeforeWriteRegistroC111, OnWriteRegistroC111, OnAfterWriteRegistroC111;
     TWriteRegistroEvent OnBeforeWriteRegistroC120, OnWriteRegistroC120, OnAfterWriteRegistroC120;
@@ -76,7 +77,8 @@ using TCheckRegistroEvent = std::function<void(TRegistroC100* ARegistro, bool& A
 
 class TChecksBloco_C : public TEventsBloco {
 public:
-    explicit TChecksBloco_C(TVizeSPEDFiscal* AOwner) : TEventsBloco(AOwner, QStringLiteral("ChecksBloco_C")) {}
+    explicit TChecksBloco_C(TVizeSPEDFiscal* AOwner)
+        : TEventsBloco(AOwner, QStringLiteral("ChecksBloco_C")) {}
 
     TCheckRegistroEvent OnCheckRegistroC100;
 };

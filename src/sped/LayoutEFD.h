@@ -85,7 +85,8 @@ template <class T> using TOrdinalEFD = std::function<qint64(const T&)>;
 template <class T> struct TCampoEFD {
     const char* nome = nullptr;
     TTipoCampo tipo = TTipoCampo::Texto;
-    std::variant<QString T::*, double T::*, int T::*, QDate T::*, QVariant T::*, TCodigoEFD<T>, TOrdinalEFD<T>>
+    std::variant<QString T::*, double T::*, int T::*, QDate T::*, QVariant T::*, TCodigoEFD<T>,
+                 TOrdinalEFD<T>>
         valor;
     int tamanho = 0;
     int decimais = 2;
@@ -126,7 +127,8 @@ template <class T> struct TLayoutEFD {
 };
 
 template <class T, class V>
-TCampoEFD<T> CampoDe(const char* n, TTipoCampo t, V v, int tam = 0, int dec = 2, const char* mascara = nullptr) {
+TCampoEFD<T> CampoDe(const char* n, TTipoCampo t, V v, int tam = 0, int dec = 2,
+                     const char* mascara = nullptr) {
     TCampoEFD<T> c;
     c.nome = n;
     c.tipo = t;
@@ -166,7 +168,8 @@ template <class T> TCampoEFD<T> IntNulo(const char* n, int T::*m, int tam = 0) {
 }
 // An enumeration written as its ordinal.
 template <class T, class E> TCampoEFD<T> Ord(const char* n, E T::*m) {
-    return CampoDe<T>(n, TTipoCampo::Inteiro, TOrdinalEFD<T>([m](const T& r) { return static_cast<qint64>(r.*m); }));
+    return CampoDe<T>(n, TTipoCampo::Inteiro,
+                      TOrdinalEFD<T>([m](const T& r) { return static_cast<qint64>(r.*m); }));
 }
 // An integer code computed from the register (a table of the writer).
 template <class T> TCampoEFD<T> IntDe(const char* n, TOrdinalEFD<T> f, int tam = 0) {
@@ -178,7 +181,8 @@ template <class T> TCampoEFD<T> Num(const char* n, double T::*m, int dec = 2, in
 template <class T> TCampoEFD<T> NumNulo(const char* n, double T::*m, int dec = 2, int tam = 0) {
     return CampoDe<T>(n, TTipoCampo::NumNulo, m, tam, dec);
 }
-template <class T> TCampoEFD<T> NumMasc(const char* n, double T::*m, int dec, const char* mascara, bool nulo) {
+template <class T>
+TCampoEFD<T> NumMasc(const char* n, double T::*m, int dec, const char* mascara, bool nulo) {
     return CampoDe<T>(n, nulo ? TTipoCampo::NumNulo : TTipoCampo::Numero, m, 0, dec, mascara);
 }
 template <class T> TCampoEFD<T> Dec(const char* n, double T::*m, int dec) {

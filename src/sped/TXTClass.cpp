@@ -25,8 +25,8 @@ namespace {
 TSaidaTXT::TSaidaTXT(const QString& nome) : arquivo_(nome) {
     arquivo_.setDirectWriteFallback(false);
     if (!arquivo_.open(QIODevice::WriteOnly))
-        throw EVizeTXTClassErro(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2")
-                                    .arg(nome, arquivo_.errorString()));
+        throw EVizeTXTClassErro(
+            QStringLiteral("Não foi possível criar o arquivo \"%1\": %2").arg(nome, arquivo_.errorString()));
 }
 
 void TSaidaTXT::Gravar(const QByteArray& bytes) {
@@ -74,8 +74,6 @@ QString FormataMensagem(const QString& Msg, const QStringList& Fmt) {
 TVizeTXTClass::TVizeTXTClass() = default;
 TVizeTXTClass::~TVizeTXTClass() = default;
 
-namespace {
-// Characters up to code 32 count as blanks, as in the files' original trimming.
 QStringView AparaTXT(QStringView s) {
     qsizetype ini = 0, fim = s.size();
     while (ini < fim && s[ini].unicode() <= 32)
@@ -84,7 +82,6 @@ QStringView AparaTXT(QStringView s) {
         --fim;
     return s.mid(ini, fim - ini);
 }
-} // namespace
 
 QString TVizeTXTClass::Apara(const QString& s) const {
     const QStringView v = AparaTXT(s);
@@ -229,7 +226,8 @@ inline char16_t* CopiaCurta(char16_t* d, const char16_t* o, qsizetype n) {
 } // namespace
 
 template <class Buffer>
-void TVizeTXTClass::AcrescentaCampo(Buffer& Linha, QStringView Value, int Size, bool Nulo, QChar Caracter) const {
+void TVizeTXTClass::AcrescentaCampo(Buffer& Linha, QStringView Value, int Size, bool Nulo,
+                                    QChar Caracter) const {
     const QStringView delimitador(Delimitador);
     if (Nulo && Value.isEmpty()) {
         CopiaCurta(AbreEspaco(Linha, delimitador.size()), delimitador.utf16(), delimitador.size());
@@ -251,7 +249,8 @@ void TVizeTXTClass::AcrescentaCampo(Buffer& Linha, QStringView Value, int Size, 
     CopiaCurta(d, Value.utf16(), Value.size());
 }
 
-void TVizeTXTClass::AcrescentaLFill(QString& Linha, QStringView Value, int Size, bool Nulo, QChar Caracter) const {
+void TVizeTXTClass::AcrescentaLFill(QString& Linha, QStringView Value, int Size, bool Nulo,
+                                    QChar Caracter) const {
     AcrescentaCampo(Linha, Value, Size, Nulo, Caracter);
 }
 
@@ -266,20 +265,23 @@ void TVizeTXTClass::AcrescentaLFill(QString& Linha, qint64 Value, int Size, bool
                     Caracter);
 }
 
-void TVizeTXTClass::AcrescentaLFill(TBufferLinha& Linha, qint64 Value, int Size, bool Nulo, QChar Caracter) const {
+void TVizeTXTClass::AcrescentaLFill(TBufferLinha& Linha, qint64 Value, int Size, bool Nulo,
+                                    QChar Caracter) const {
     char16_t digitos[24];
     AcrescentaCampo(Linha, Nulo && Value == 0 ? QStringView() : DigitosInteiro(Value, digitos), Size, Nulo,
                     Caracter);
 }
 
-void TVizeTXTClass::AcrescentaLFill(QString& Linha, const QDate& Value, const QString& Mask, bool Nulo) const {
+void TVizeTXTClass::AcrescentaLFill(QString& Linha, const QDate& Value, const QString& Mask,
+                                    bool Nulo) const {
     Linha += Delimitador;
     if (Nulo && Value.isNull()) return;
     // The date 0 of the original calendar is 30 December 1899.
     Linha += FormatarData(Value.isNull() ? QDate(1899, 12, 30) : Value, Mask);
 }
 
-void TVizeTXTClass::AcrescentaLFill(TBufferLinha& Linha, const QDate& Value, const QString& Mask, bool Nulo) const {
+void TVizeTXTClass::AcrescentaLFill(TBufferLinha& Linha, const QDate& Value, const QString& Mask,
+                                    bool Nulo) const {
     QString campo;
     AcrescentaLFill(campo, Value, Mask, Nulo);
     Linha.Acrescenta(campo);
@@ -358,9 +360,7 @@ QString TVizeTXTClass::VDFill(const QVariant& Value, int Decimal) const {
     if (!Numerico(Value, &valor)) {
         bool ok = false;
         valor = Value.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (!ok)
-            throw EVizeTXTClassErro(
-                QStringLiteral("\"%1\" não é um valor numérico válido.").arg(Value.toString()));
+        if (!ok) throw EVizeTXTClassErro(QStringLiteral("Parâmetro \"Value\" não possui um valor numérico."));
     }
     return DFill(valor, Decimal, false);
 }

@@ -195,9 +195,9 @@ void PreencheArquivo(TVizeSPEDFiscal& s, TVizeVersaoLeiauteSPEDFiscal ver) {
     TBloco_1& b1 = *s.Bloco_1();
     b1.Registro1001New()->IND_MOV = imComDados;
     TRegistro1010* ind = b1.Registro1010New();
-    for (QString* v : {&ind->IND_EXP, &ind->IND_CCRF, &ind->IND_COMB, &ind->IND_USINA, &ind->IND_VA, &ind->IND_EE,
-                       &ind->IND_CART, &ind->IND_FORM, &ind->IND_AER, &ind->IND_GIAF1, &ind->IND_GIAF3,
-                       &ind->IND_GIAF4, &ind->IND_REST_RESSARC_COMPL_ICMS})
+    for (QString* v : {&ind->IND_EXP, &ind->IND_CCRF, &ind->IND_COMB, &ind->IND_USINA, &ind->IND_VA,
+                       &ind->IND_EE, &ind->IND_CART, &ind->IND_FORM, &ind->IND_AER, &ind->IND_GIAF1,
+                       &ind->IND_GIAF3, &ind->IND_GIAF4, &ind->IND_REST_RESSARC_COMPL_ICMS})
         *v = QStringLiteral("N");
 }
 
@@ -229,8 +229,9 @@ QByteArray LinhasDoBloco(const QByteArray& arquivo, char bloco, TVizeVersaoLeiau
 } // namespace
 
 TEST(ArquivoEFD, WholeFilesOfThreePeriodsMatchTheirReferences) {
-    for (const auto& [ini, ver] : {std::pair{QDate(2016, 1, 1), vlVersao109}, std::pair{QDate(2019, 1, 1), vlVersao112},
-                                   std::pair{QDate(2025, 1, 1), vlVersao118}}) {
+    for (const auto& [ini, ver] :
+         {std::pair{QDate(2016, 1, 1), vlVersao109}, std::pair{QDate(2019, 1, 1), vlVersao112},
+          std::pair{QDate(2025, 1, 1), vlVersao118}}) {
         QStringList erros;
         const QByteArray bytes = GeraArquivo(ini, ver, &erros);
         EXPECT_GOLDEN(bytes, QStringLiteral("sped/golden/efd_completo_%1.txt").arg(ini.year()));
@@ -240,9 +241,9 @@ TEST(ArquivoEFD, WholeFilesOfThreePeriodsMatchTheirReferences) {
 
 TEST(ArquivoEFD, BlocksOnEachSideOfTheLayoutBranches) {
     const std::pair<QDate, TVizeVersaoLeiauteSPEDFiscal> leiautes[] = {{QDate(2016, 1, 1), vlVersao109},
-                                                                      {QDate(2018, 1, 1), vlVersao111},
-                                                                      {QDate(2019, 1, 1), vlVersao112},
-                                                                      {QDate(2024, 1, 1), vlVersao117}};
+                                                                       {QDate(2018, 1, 1), vlVersao111},
+                                                                       {QDate(2019, 1, 1), vlVersao112},
+                                                                       {QDate(2024, 1, 1), vlVersao117}};
     for (const char bloco : {'C', 'E', 'H', '1'}) {
         QByteArray todos;
         for (const auto& [ini, ver] : leiautes)
@@ -270,5 +271,6 @@ TEST(ArquivoEFD, AWriterFailureMidwayLeavesTheFolderAsItWas) {
     s.Bloco_C()->RegistroC185New()->VL_UNIT_ICMS_OP_CONV = QStringLiteral("não é número");
     EXPECT_THROW(s.SaveFileTXT(), EVizeTXTClassErro);
     EXPECT_EQ(ReadFile(nome), QByteArray("anterior\r\n"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("SPED.txt")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList(QStringLiteral("SPED.txt")));
 }

@@ -1,8 +1,9 @@
-#include "sped/EFDBloco_0_Class.h"
 #include "sped/EFDBloco_C_Class.h"
 #include "sped/EventsBloco.h"
 #include "sped/SpedFiscal.h"
 #include "support/QtPrinters.h"
+
+#include "BlocoTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -10,26 +11,15 @@ using namespace qelt::sped;
 
 namespace {
 
-// Block C alone, set up as the component sets its blocks, lines kept in memory.
-struct BlocoC {
-    TBloco_0 b0;
-    TBloco_C c;
+struct BlocoC : BlocoApos0<TBloco_C> {
+    TBloco_C& c = b;
     TEventsBloco_C eventos{nullptr};
     TChecksBloco_C checks{nullptr};
-    QStringList erros;
     explicit BlocoC(QDate ini = QDate(2024, 3, 1), TVizeVersaoLeiauteSPEDFiscal ver = vlVersao117,
-                    const char* uf = "SP") {
-        c.Delimitador = QStringLiteral("|");
-        c.TrimString = true;
-        c.CurMascara = QStringLiteral("#0.00");
-        c.DT_INI = ini;
-        c.DT_FIN = ini.addMonths(1).addDays(-1);
-        c.OnError = [this](const QString& m) { erros << m; };
-        c.Bloco_0 = &b0;
+                    const char* uf = "SP")
+        : BlocoApos0(ini, ver, uf) {
         c.EventsBloco_C = &eventos;
         c.ChecksBloco_C = &checks;
-        b0.Registro0000New()->COD_VER = ver;
-        b0.Registro0000()->UF = QString::fromLatin1(uf);
         c.RegistroC001New()->IND_MOV = imComDados;
     }
     TRegistroC100* Doc(TVizeIndOper oper = tpEntradaAquisicao, const char* mod = "55") {
@@ -46,17 +36,7 @@ struct BlocoC {
         c.WriteRegistroC001();
         return c.Conteudo;
     }
-    QStringList De(const QString& reg) const {
-        QStringList out;
-        for (const QString& l : c.Conteudo)
-            if (l.startsWith('|' + reg + '|')) out << l;
-        return out;
-    }
 };
-
-int Campos(const QString& linha) {
-    return static_cast<int>(linha.count('|')) - 2;
-}
 
 template <class E, class F> QString Falha(F f) {
     try {
@@ -81,10 +61,10 @@ TEST(BlocoC, BlankedDocumentsKeepOnlyTheirIdentityAndNonZeroAmounts) {
     d2->VL_DOC = 10.5;
     b.Escreve();
     EXPECT_EQ(b.De("C100"),
-              QStringList({"|C100|0|0||55|02|1|123|35240311222333000181550010000001231000001234|" +
-                               QString(20, '|'),
-                           "|C100|0|0||55|04|1|123|35240311222333000181550010000001231000001234|||10,50|" +
-                               QString(17, '|')}));
+              QStringList(
+                  {"|C100|0|0||55|02|1|123|35240311222333000181550010000001231000001234|" + QString(20, '|'),
+                   "|C100|0|0||55|04|1|123|35240311222333000181550010000001231000001234|||10,50|" +
+                       QString(17, '|')}));
     EXPECT_TRUE(b.erros.isEmpty());
 }
 
@@ -99,7 +79,7 @@ TEST(BlocoC, RegularDocumentAmountsFollowModelAndTax) {
     b.Escreve();
     const QStringList l = b.De("C100");
     ASSERT_EQ(l.size(), 2);
-    EXPECT_EQ(Campos(l[0]), 28);
+    EXPECT_EQ(CamposDaLinha(l[0]), 28);
     // Model 65: ST and IPI empty when 0; PIS always empty when 0.
     EXPECT_EQ(l[0].section('|', 12, 29), "100,00|0|0,00|0,00|100,00|0|0,00|0,00|0,00|0,00|0,00|||||||");
     EXPECT_EQ(l[1].section('|', 23, 29), "0,00|0,00|0,00||||");
@@ -112,10 +92,8 @@ TEST(BlocoC, KeyCheckReportsKeylessModel55AndWritesTheDocument) {
         const char* chave;
         bool relata;
     } casos[] = {
-        {"55", sdRegular, "   ", true},
-        {"55", sdCancelado, "", true},
-        {"55", sdDoctoNumInutilizada, "", false},
-        {"01", sdRegular, "", false},
+        {"55", sdRegular, "   ", true},           {"55", sdCancelado, "", true},
+        {"55", sdDoctoNumInutilizada, "", false}, {"01", sdRegular, "", false},
         {"55", sdRegular, "3524", false},
     };
     for (const Caso& caso : casos) {
@@ -178,15 +156,14 @@ TEST(BlocoC, DocumentChildrenFollowVersionsAndFormats) {
         b.c.RegistroC191New();
         b.c.RegistroC191New();
         b.Escreve();
-        EXPECT_EQ(Campos(b.De("C113").value(0)), ver >= vlVersao110 ? 9 : 8);
+        EXPECT_EQ(CamposDaLinha(b.De("C113").value(0)), ver >= vlVersao110 ? 9 : 8);
         EXPECT_EQ(b.De("C140").value(0), "|C140|0|00|||03|0,00|");
         EXPECT_EQ(b.De("C190").value(0), "|C190|000|5102|18,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||");
         EXPECT_EQ(b.De("C191").size(), ver >= vlVersao112 ? 2 : 0);
         EXPECT_EQ(b.c.RegistroC191Count, ver >= vlVersao112 ? 2 : 0);
         EXPECT_EQ(b.c.RegistroC990()->QTD_LIN_C, ver >= vlVersao112 ? 8 : 6);
-        EXPECT_EQ(b.c.Conteudo.mid(0, 5),
-                  QStringList({"|C001|0|", b.De("C100").value(0), "|C110|INF1||", b.De("C113").value(0),
-                               "|C140|0|00|||03|0,00|"}));
+        EXPECT_EQ(b.c.Conteudo.mid(0, 5), QStringList({"|C001|0|", b.De("C100").value(0), "|C110|INF1||",
+                                                       b.De("C113").value(0), "|C140|0|00|||03|0,00|"}));
     }
     // Under the implied-decimal mask the rate keeps its six places and C130 its two digits.
     BlocoC b;
@@ -209,11 +186,12 @@ TEST(BlocoC, DirectionChecksReportOncePerDocumentAndWriteTheLines) {
     b.c.RegistroC105New()->UF = QStringLiteral("XX");
     b.Escreve();
     EXPECT_EQ(b.erros,
-              QStringList({"O RegistroC120, não deve ser gerado em movimentações de saída, no PerfilA e no PerfilB, "
-                           "conforme ATO COTEPE 09/08",
-                           "(C-C105) UF DESTINO: A UF \"XX\" informada é inválida!",
-                           "O RegistroC160, não deve ser gerado em movimentações de entrada, no PerfilA e no "
-                           "PerfilB, conforme ATO COTEPE 09/08"}));
+              QStringList(
+                  {"O RegistroC120, não deve ser gerado em movimentações de saída, no PerfilA e no PerfilB, "
+                   "conforme ATO COTEPE 09/08",
+                   "(C-C105) UF DESTINO: A UF \"XX\" informada é inválida!",
+                   "O RegistroC160, não deve ser gerado em movimentações de entrada, no PerfilA e no "
+                   "PerfilB, conforme ATO COTEPE 09/08"}));
     EXPECT_EQ(b.De("C120"), QStringList("|C120|0|DI1|0,00|0,00||"));
     EXPECT_EQ(b.De("C160").size(), 2);
 }
@@ -322,7 +300,7 @@ TEST(BlocoC, ItemFieldsMasksAndVersions) {
         i->ALIQ_COFINS_R = 0.5;
         b.Escreve();
         const QString l = b.De("C170").value(0);
-        EXPECT_EQ(Campos(l), caso.campos) << l.toStdString();
+        EXPECT_EQ(CamposDaLinha(l), caso.campos) << l.toStdString();
         EXPECT_EQ(l.section('|', 5, 5), "2,50000");
         EXPECT_EQ(l.section('|', 10, 11), "060|5102");
         EXPECT_EQ(l.section('|', 19, 20), "|05");
@@ -361,6 +339,21 @@ TEST(BlocoC, ItemEventsWrapTheItemsOfEachDocument) {
     EXPECT_EQ(b.c.RegistroC990()->QTD_LIN_C, 4);
 }
 
+TEST(BlocoC, ProcessAndImportEventsWrapEachParentsList) {
+    BlocoC b;
+    b.eventos.OnBeforeWriteRegistroC111 = [](QString& l) { l = QStringLiteral("|ANTES111"); };
+    b.eventos.OnWriteRegistroC111 = [](QString& l) { l.replace(QStringLiteral("P1"), QStringLiteral("P9")); };
+    b.eventos.OnAfterWriteRegistroC120 = [](QString& l) { l = QStringLiteral("|DEPOIS120"); };
+    b.Doc();
+    b.c.RegistroC110New();
+    b.c.RegistroC111New()->NUM_PROC = QStringLiteral("P1");
+    b.c.RegistroC110New();
+    b.Escreve();
+    EXPECT_EQ(b.c.Conteudo, QStringList({"|C001|0|", b.De("C100").value(0), "|C110|||", "|ANTES111|",
+                                         "|C111|P9|0|", "|C110|||", "|ANTES111|", "|DEPOIS120|"}));
+    EXPECT_EQ(b.c.RegistroC990()->QTD_LIN_C, 5);
+}
+
 TEST(BlocoC, ItemComplementsFollowStateVersionAndPeriod) {
     struct Caso {
         QDate ini;
@@ -381,22 +374,22 @@ TEST(BlocoC, ItemComplementsFollowStateVersionAndPeriod) {
         r->COD_MOT_RES = mrOutros;
         b.c.RegistroC177New()->COD_INF_ITEM = QStringLiteral("INF");
         b.Escreve();
-        EXPECT_EQ(Campos(b.De("C176").value(0)), caso.c176);
+        EXPECT_EQ(CamposDaLinha(b.De("C176").value(0)), caso.c176);
         if (caso.c176 > 8) {
             EXPECT_EQ(b.De("C176")[0].section('|', 19, 19), "9");
         }
         EXPECT_EQ(b.De("C177").size(), caso.c177 < 0 ? 0 : 1);
         EXPECT_EQ(b.c.RegistroC177Count, caso.c177 < 0 ? 0 : 1);
         if (caso.c177 > 0) {
-            EXPECT_EQ(Campos(b.De("C177")[0]), caso.c177);
+            EXPECT_EQ(CamposDaLinha(b.De("C177")[0]), caso.c177);
         }
     }
 }
 
 TEST(BlocoC, RefundComplementsAreReportedForSalesAndProfileC) {
-    for (const auto& [oper, perfil, mensagens] : {std::tuple{tpEntradaAquisicao, pfPerfilA, 0},
-                                                  std::tuple{tpEntradaAquisicao, pfPerfilC, 2},
-                                                  std::tuple{tpSaidaPrestacao, pfPerfilA, 2}}) {
+    for (const auto& [oper, perfil, mensagens] :
+         {std::tuple{tpEntradaAquisicao, pfPerfilA, 0}, std::tuple{tpEntradaAquisicao, pfPerfilC, 2},
+          std::tuple{tpSaidaPrestacao, pfPerfilA, 2}}) {
         BlocoC b;
         b.b0.Registro0000()->IND_PERFIL = perfil;
         b.Doc(oper);
@@ -415,8 +408,9 @@ TEST(BlocoC, RefundComplementsAreReportedForSalesAndProfileC) {
     b.c.RegistroC170New();
     b.c.RegistroC181New()->VL_UNIT_ICMS_ST_CONV_REST = 1.5;
     b.Escreve();
-    EXPECT_EQ(b.erros, QStringList("O RegistroC181, não deve ser gerado em movimentações de saída ou PerfilC, "
-                                   "conforme ATO COTEPE 09/08"));
+    EXPECT_EQ(b.erros,
+              QStringList("O RegistroC181, não deve ser gerado em movimentações de saída ou PerfilC, "
+                          "conforme ATO COTEPE 09/08"));
     EXPECT_EQ(b.De("C181").value(0), "|C181||0,00|" + QString(14, '|') + "1,500000||||");
     BlocoC e;
     e.Doc();
@@ -430,6 +424,6 @@ TEST(BlocoC, AVariantThatIsNotANumberRaisesAndKeepsTheBatch) {
     BlocoC b;
     b.Doc();
     b.c.RegistroC185New()->VL_UNIT_ICMS_OP_CONV = QStringLiteral("abc");
-    EXPECT_THROW(b.Escreve(), EVizeTXTClassErro);
+    EXPECT_EQ(Falha<EVizeTXTClassErro>([&] { b.Escreve(); }), "Parâmetro \"Value\" não possui um valor numérico.");
     EXPECT_EQ(b.c.RegistroC001()->RegistroC100.Count(), 1);
 }

@@ -1,5 +1,6 @@
-#include "sped/EFDBloco_0_Class.h"
 #include "sped/EFDBloco_E_Class.h"
+
+#include "BlocoTeste.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -8,18 +9,10 @@ using namespace qelt::sped;
 
 namespace {
 
-// Block E alone, set up as the component sets its blocks, lines kept in memory.
-struct BlocoE {
-    TBloco_0 b0;
-    TBloco_E e;
-    explicit BlocoE(QDate ini = QDate(2024, 3, 1), TVizeVersaoLeiauteSPEDFiscal ver = vlVersao117) {
-        e.Delimitador = QStringLiteral("|");
-        e.TrimString = true;
-        e.CurMascara = QStringLiteral("#0.00");
-        e.DT_INI = ini;
-        e.DT_FIN = ini.addMonths(1).addDays(-1);
-        e.Bloco_0 = &b0;
-        b0.Registro0000New()->COD_VER = ver;
+struct BlocoE : BlocoApos0<TBloco_E> {
+    TBloco_E& e = b;
+    explicit BlocoE(QDate ini = QDate(2024, 3, 1), TVizeVersaoLeiauteSPEDFiscal ver = vlVersao117)
+        : BlocoApos0(ini, ver) {
         e.RegistroE001New()->IND_MOV = imComDados;
     }
     QStringList Escreve() {
@@ -27,28 +20,7 @@ struct BlocoE {
         e.WriteRegistroE990();
         return e.Conteudo;
     }
-    QStringList De(const QString& reg) const {
-        QStringList out;
-        for (const QString& l : e.Conteudo)
-            if (l.startsWith('|' + reg + '|')) out << l;
-        return out;
-    }
 };
-
-int CamposE(const QString& linha) {
-    return static_cast<int>(linha.count('|')) - 2;
-}
-
-QString FalhaE(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EListError&) {
-        return QStringLiteral("<indice>");
-    } catch (const qelt::Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada>");
-}
 
 } // namespace
 
@@ -113,7 +85,7 @@ TEST(BlocoE, VersionsAndPeriodsShapeTheLines) {
         const std::string caso = c.ini.toString(Qt::ISODate).toStdString() + " " + std::to_string(c.ver);
         auto campos = [&](const char* reg) {
             const QStringList l = b.De(QString::fromLatin1(reg));
-            return l.isEmpty() ? -1 : CamposE(l[0]);
+            return l.isEmpty() ? -1 : CamposDaLinha(l[0]);
         };
         EXPECT_EQ(campos("E113"), c.e113) << caso;
         EXPECT_EQ(campos("E116"), c.e116) << caso;
@@ -160,7 +132,7 @@ TEST(BlocoE, CodesOfTheAssessments) {
     EXPECT_EQ(b.De("E230"), QStringList("|E230|||9|||"));
     EXPECT_EQ(b.De("E312"), QStringList("|E312|||9|||"));
     EXPECT_EQ(b.De("E316").value(0).section('|', 7, 7), "");
-    EXPECT_EQ(CamposE(b.De("E316").value(0)), 9);
+    EXPECT_EQ(CamposDaLinha(b.De("E316").value(0)), 9);
     EXPECT_EQ(b.De("E210").value(0).section('|', 2, 2), "1");
     EXPECT_EQ(b.De("E310").value(0).section('|', 2, 2), "1");
     EXPECT_EQ(b.De("E500"), QStringList("|E500|2|||"));
@@ -182,7 +154,7 @@ TEST(BlocoE, DifalFormFollowsTheEndOfThePeriod) {
         r->VL_SLD_CRED_ANT_FCP = 4;
         b.Escreve();
         const QString l = b.De("E310").value(0);
-        EXPECT_EQ(CamposE(l), campos);
+        EXPECT_EQ(CamposDaLinha(l), campos);
         EXPECT_EQ(l.contains("1,00"), campos == 13);
         EXPECT_EQ(l.contains("2,00"), campos == 21);
         EXPECT_EQ(l.contains("4,00"), campos == 21);
@@ -192,18 +164,18 @@ TEST(BlocoE, DifalFormFollowsTheEndOfThePeriod) {
 
 TEST(BlocoE, AddersNameTheMissingParent) {
     BlocoE b;
-    EXPECT_EQ(FalhaE([&] { b.e.RegistroE111New(); }),
+    EXPECT_EQ(FalhaDe([&] { b.e.RegistroE111New(); }),
               "O registro E111 deve ser filho do registro E110, e não existe nenhum E110 pai!");
-    EXPECT_EQ(FalhaE([&] { b.e.RegistroE520New(); }),
+    EXPECT_EQ(FalhaDe([&] { b.e.RegistroE520New(); }),
               "O registro E520 deve ser filho do registro E500, e não existe nenhum E500 pai!");
-    EXPECT_EQ(FalhaE([&] { b.e.RegistroE220New(); }), "<indice>");
-    EXPECT_EQ(FalhaE([&] { b.e.RegistroE110New(); }), "<indice>");
+    EXPECT_EQ(FalhaDe([&] { b.e.RegistroE220New(); }), "<indice>");
+    EXPECT_EQ(FalhaDe([&] { b.e.RegistroE110New(); }), "<indice>");
     b.e.RegistroE100New();
-    EXPECT_EQ(FalhaE([&] { b.e.RegistroE113New(); }),
+    EXPECT_EQ(FalhaDe([&] { b.e.RegistroE113New(); }),
               "O registro E113 deve ser filho do registro E111, e não existe nenhum E111 pai!");
     b.e.RegistroE500New();
     b.e.RegistroE520New();
-    EXPECT_EQ(FalhaE([&] { b.e.RegistroE531New(); }),
+    EXPECT_EQ(FalhaDe([&] { b.e.RegistroE531New(); }),
               "O registro E531 deve ser filho do registro E530, e não existe nenhum E530 pai!");
     b.Escreve();
     // Nothing was added by the failed calls: E001, E100, E110, E500, E520, E990.

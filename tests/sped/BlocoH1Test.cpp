@@ -1,52 +1,14 @@
-#include "sped/EFDBloco_0_Class.h"
 #include "sped/EFDBloco_1_Class.h"
 #include "sped/EFDBloco_H_Class.h"
 #include "support/QtPrinters.h"
+
+#include "BlocoTeste.h"
 
 #include <gtest/gtest.h>
 
 using namespace qelt::sped;
 
 namespace {
-
-// A block after block 0, set up as the component sets it, lines kept in memory.
-template <class B> struct BlocoApos0 {
-    TBloco_0 b0;
-    B b;
-    QStringList erros;
-    explicit BlocoApos0(QDate ini, TVizeVersaoLeiauteSPEDFiscal ver = vlVersao117, const char* uf = "SP") {
-        b.Delimitador = QStringLiteral("|");
-        b.TrimString = true;
-        b.CurMascara = QStringLiteral("#0.00");
-        b.DT_INI = ini;
-        b.DT_FIN = ini.addMonths(1).addDays(-1);
-        b.OnError = [this](const QString& m) { erros << m; };
-        b.Bloco_0 = &b0;
-        b0.Registro0000New()->COD_VER = ver;
-        b0.Registro0000()->UF = QString::fromLatin1(uf);
-    }
-    QStringList De(const QString& reg) const {
-        QStringList out;
-        for (const QString& l : b.Conteudo)
-            if (l.startsWith('|' + reg + '|')) out << l;
-        return out;
-    }
-};
-
-int CamposH1(const QString& linha) {
-    return static_cast<int>(linha.count('|')) - 2;
-}
-
-QString FalhaH1(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const EListError&) {
-        return QStringLiteral("<indice>");
-    } catch (const qelt::Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada>");
-}
 
 QStringList EscreveH(BlocoApos0<TBloco_H>& h) {
     h.b.WriteRegistroH001();
@@ -105,12 +67,13 @@ TEST(BlocoH, InventoryLinesFollowLayoutProfileAndPeriod) {
         const std::string caso = c.ini.toString(Qt::ISODate).toStdString();
         EXPECT_EQ(h.De("H005"), QStringList("|H005|31122011" + QString::fromLatin1(c.h005))) << caso;
         ASSERT_EQ(h.De("H010").size(), 2) << caso;
-        EXPECT_EQ(CamposH1(h.De("H010")[0]), c.h010) << caso;
+        EXPECT_EQ(CamposDaLinha(h.De("H010")[0]), c.h010) << caso;
         EXPECT_TRUE(h.De("H010")[0].startsWith("|H010|001||2,500|10,000000|0,00|2||||")) << caso;
         EXPECT_EQ(h.De("H011").size(), c.h011 ? 1 : 0) << caso;
         EXPECT_EQ(h.b.RegistroH011Count, c.h011 ? 1 : 0) << caso;
         EXPECT_EQ(h.De("H020"), c.h020 ? QStringList("|H020|060|0,00|0,00|") : QStringList()) << caso;
-        EXPECT_EQ(h.De("H030"), c.h020 ? QStringList("|H030|0,000000|0,000000|0,000000|0,000000|") : QStringList())
+        EXPECT_EQ(h.De("H030"),
+                  c.h020 ? QStringList("|H030|0,000000|0,000000|0,000000|0,000000|") : QStringList())
             << caso;
         EXPECT_EQ(h.b.RegistroH020Count, c.h020 ? 1 : 0) << caso;
         EXPECT_EQ(h.b.RegistroH990()->QTD_LIN_H, h.b.Conteudo.size()) << caso;
@@ -120,13 +83,13 @@ TEST(BlocoH, InventoryLinesFollowLayoutProfileAndPeriod) {
 
 TEST(BlocoH, AddersNameTheMissingParent) {
     BlocoApos0<TBloco_H> h(QDate(2024, 3, 1));
-    EXPECT_EQ(FalhaH1([&] { h.b.RegistroH010New(); }),
+    EXPECT_EQ(FalhaDe([&] { h.b.RegistroH010New(); }),
               "O registro H010 deve ser filho do registro H005, e não existe nenhum H005 pai!");
-    EXPECT_EQ(FalhaH1([&] { h.b.RegistroH020New(); }), "<indice>");
+    EXPECT_EQ(FalhaDe([&] { h.b.RegistroH020New(); }), "<indice>");
     h.b.RegistroH005New();
-    EXPECT_EQ(FalhaH1([&] { h.b.RegistroH020New(); }),
+    EXPECT_EQ(FalhaDe([&] { h.b.RegistroH020New(); }),
               "O registro H020 deve ser filho do registro H010, e não existe nenhum H010 pai!");
-    EXPECT_EQ(FalhaH1([&] { h.b.RegistroH011New(); }),
+    EXPECT_EQ(FalhaDe([&] { h.b.RegistroH011New(); }),
               "O registro H011 deve ser filho do registro H010, e não existe nenhum H010 pai!");
     h.b.RegistroH010New()->COD_ITEM = QStringLiteral("X1");
     EXPECT_TRUE(h.b.RegistroH001()->RegistroH005.Last()->RegistroH010.LocalizaRegistro("X1"));
@@ -147,23 +110,26 @@ TEST(Bloco1, VersionBranchesOfIndicatorsAndSugarCane) {
     struct Caso {
         TVizeVersaoLeiauteSPEDFiscal ver;
         int r1010, r1391;
-    } casos[] = {{vlVersao111, 9, 16}, {vlVersao112, 12, 16}, {vlVersao113, 13, 19},
-                 {vlVersao116, 13, 19}, {vlVersao117, 13, 22}};
+    } casos[] = {{vlVersao111, 9, 16},
+                 {vlVersao112, 12, 16},
+                 {vlVersao113, 13, 19},
+                 {vlVersao116, 13, 19},
+                 {vlVersao117, 13, 22}};
     for (const Caso& c : casos) {
         BlocoApos0<TBloco_1> u(QDate(2024, 3, 1), c.ver);
         u.b.Registro1001New()->IND_MOV = imComDados;
         TRegistro1010* i = u.b.Registro1010New();
         for (QString* s : {&i->IND_EXP, &i->IND_CCRF, &i->IND_COMB, &i->IND_USINA, &i->IND_VA, &i->IND_EE,
-                           &i->IND_CART, &i->IND_FORM, &i->IND_AER, &i->IND_GIAF1, &i->IND_GIAF3, &i->IND_GIAF4,
-                           &i->IND_REST_RESSARC_COMPL_ICMS})
+                           &i->IND_CART, &i->IND_FORM, &i->IND_AER, &i->IND_GIAF1, &i->IND_GIAF3,
+                           &i->IND_GIAF4, &i->IND_REST_RESSARC_COMPL_ICMS})
             *s = QStringLiteral("N");
         u.b.Registro1390New();
         u.b.Registro1391New()->TP_RESIDUO = 1;
         u.b.Registro1391New();
         Escreve1(u);
-        EXPECT_EQ(CamposH1(u.De("1010").value(0)), c.r1010) << c.ver;
+        EXPECT_EQ(CamposDaLinha(u.De("1010").value(0)), c.r1010) << c.ver;
         ASSERT_EQ(u.De("1391").size(), 2);
-        EXPECT_EQ(CamposH1(u.De("1391")[0]), c.r1391) << c.ver;
+        EXPECT_EQ(CamposDaLinha(u.De("1391")[0]), c.r1391) << c.ver;
         EXPECT_TRUE(u.De("1391")[1].startsWith("|1391||0,00|")) << c.ver;
         if (c.ver >= vlVersao113) {
             EXPECT_EQ(u.De("1391")[0].section('|', 19, 19), "01");
@@ -173,8 +139,9 @@ TEST(Bloco1, VersionBranchesOfIndicatorsAndSugarCane) {
 }
 
 TEST(Bloco1, PernambucoGroupNeedsTheStateAndTheLayout) {
-    for (const auto& [uf, ver, escreve] : {std::tuple{"PE", vlVersao112, true}, std::tuple{"pe", vlVersao112, false},
-                                           std::tuple{"SP", vlVersao117, false}, std::tuple{"PE", vlVersao111, false}}) {
+    for (const auto& [uf, ver, escreve] :
+         {std::tuple{"PE", vlVersao112, true}, std::tuple{"pe", vlVersao112, false},
+          std::tuple{"SP", vlVersao117, false}, std::tuple{"PE", vlVersao111, false}}) {
         BlocoApos0<TBloco_1> u(QDate(2019, 1, 1), ver, uf);
         u.b.Registro1001New()->IND_MOV = imComDados;
         u.b.Registro1960New();
@@ -190,7 +157,7 @@ TEST(Bloco1, PernambucoGroupNeedsTheStateAndTheLayout) {
                                 : QStringList({"1001", "1990"}))
             << uf << ver;
         EXPECT_EQ(u.b.Registro1970Count, escreve ? 2 : 0);
-        EXPECT_EQ(CamposH1(u.De("1970").value(0, "|1970|0|0|0|0|0|0|0|0|0|0|0|")), 11);
+        EXPECT_EQ(CamposDaLinha(u.De("1970").value(0, "|1970|0|0|0|0|0|0|0|0|0|0|0|")), 11);
     }
 }
 
@@ -236,8 +203,8 @@ TEST(Bloco1, TreeWalkCodesAndCounts) {
     QStringList regs;
     for (const QString& l : u.b.Conteudo)
         regs << l.section('|', 1, 1);
-    EXPECT_EQ(regs.mid(0, 12), QStringList({"1001", "1100", "1105", "1110", "1105", "1110", "1100", "1105", "1110",
-                                            "1105", "1110", "1105"}));
+    EXPECT_EQ(regs.mid(0, 12), QStringList({"1001", "1100", "1105", "1110", "1105", "1110", "1100", "1105",
+                                            "1110", "1105", "1110", "1105"}));
     EXPECT_EQ(u.De("1100").value(0).section('|', 2, 2), "2");
     EXPECT_EQ(u.De("1100").value(0).section('|', 11, 11), "16");
     EXPECT_EQ(u.De("1400"), QStringList("|1400|123|3550308|0,00|"));
@@ -251,7 +218,8 @@ TEST(Bloco1, TreeWalkCodesAndCounts) {
     EXPECT_EQ(u.De("1800"), QStringList("|1800||||||||||"));
     EXPECT_EQ(u.De("1910"), QStringList("|1910|01032024|31032024|"));
     const qsizetype n1920 = regs.indexOf("1920");
-    EXPECT_EQ(regs.mid(n1920, 8), QStringList({"1920", "1921", "1922", "1922", "1923", "1925", "1926", "1990"}));
+    EXPECT_EQ(regs.mid(n1920, 8),
+              QStringList({"1920", "1921", "1922", "1922", "1923", "1925", "1926", "1990"}));
     EXPECT_EQ(u.b.Registro1990()->QTD_LIN_1, u.b.Conteudo.size());
 }
 
@@ -271,21 +239,22 @@ TEST(Bloco1, PrintedDocumentNumbersAreCheckedAndWrittenInWidth) {
     EXPECT_EQ(u.erros,
               QStringList({"(1-1700) Documento Fiscal: Numeração incorreta \"12A\" para Documento Final",
                            "(1-1700) Documento Fiscal: Numeração incorreta \"\" para Número Autorização"}));
-    EXPECT_EQ(u.De("1700"), QStringList("|1700|04|01|0001|000|000000000123|00000000012A|" + QString(60, '0') + '|'));
+    EXPECT_EQ(u.De("1700"),
+              QStringList("|1700|04|01|0001|000|000000000123|00000000012A|" + QString(60, '0') + '|'));
     EXPECT_EQ(u.De("1710"), QStringList("|1710|000000000045|123456789012|"));
 }
 
 TEST(Bloco1, AddersNameTheMissingParent) {
     BlocoApos0<TBloco_1> u(QDate(2024, 3, 1));
-    EXPECT_EQ(FalhaH1([&] { u.b.Registro1320New(); }), "<indice>");
+    EXPECT_EQ(FalhaDe([&] { u.b.Registro1320New(); }), "<indice>");
     u.b.Registro1300New();
-    EXPECT_EQ(FalhaH1([&] { u.b.Registro1320New(); }),
+    EXPECT_EQ(FalhaDe([&] { u.b.Registro1320New(); }),
               "O registro 1320 deve ser filho do registro 1310, e não existe nenhum 1310 pai!");
-    EXPECT_EQ(FalhaH1([&] { u.b.Registro1975New(); }),
+    EXPECT_EQ(FalhaDe([&] { u.b.Registro1975New(); }),
               "O registro 1975 deve ser filho do registro 1970, e não existe nenhum 1970 pai!");
-    EXPECT_EQ(FalhaH1([&] { u.b.Registro1922New(); }), "<indice>");
+    EXPECT_EQ(FalhaDe([&] { u.b.Registro1922New(); }), "<indice>");
     u.b.Registro1900New();
     u.b.Registro1910New();
-    EXPECT_EQ(FalhaH1([&] { u.b.Registro1921New(); }), "<indice>");
+    EXPECT_EQ(FalhaDe([&] { u.b.Registro1921New(); }), "<indice>");
     EXPECT_EQ(u.b.Registro1001()->Registro1900.Last()->Registro1910.Last()->Registro1920.Count(), 0);
 }

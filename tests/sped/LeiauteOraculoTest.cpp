@@ -16,7 +16,8 @@ namespace {
 // The fields of a register in the outside definitions of layout 018, in order; empty when
 // the register has no definition there.
 QStringList CamposDoOraculo(const QString& reg) {
-    QFile f(qelt::test::SharedFile(QStringLiteral("oracles/sped/efd-icms-ipi/layouts/v018/%1.json").arg(reg)));
+    QFile f(
+        qelt::test::SharedFile(QStringLiteral("oracles/sped/efd-icms-ipi/layouts/v018/%1.json").arg(reg)));
     if (!f.open(QIODevice::ReadOnly)) return {};
     const auto json = nlohmann::ordered_json::parse(f.readAll().toStdString());
     QStringList campos;

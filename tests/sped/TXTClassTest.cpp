@@ -1,5 +1,5 @@
-#include "sped/Formatos.h"
 #include "sped/TXTClass.h"
+#include "sped/Formatos.h"
 #include "sped/Windows1252.h"
 #include "support/Paths.h"
 
@@ -106,7 +106,8 @@ TEST(TXTClass, SimpleMasksWrittenInPlaceAgreeWithTheGeneralFormatter) {
     EXPECT_EQ(DecimaisMascaraSimples("#,##0.00"), -1);
     EXPECT_EQ(DecimaisMascaraSimples("#0.0#"), -1);
     const char* mascaras[] = {"0", "#0.0", "#0.00", "#0.000", "#0.0000", "#0.00000", "#0.000000"};
-    const double valores[] = {0, 0.005, -0.005, 0.00005, 1.935, -1.935, 2.675, 10.5, 12345678.9999, -0.4, 99.995, 1e12};
+    const double valores[] = {0,     0.005, -0.005,        0.00005, 1.935,  -1.935,
+                              2.675, 10.5,  12345678.9999, -0.4,    99.995, 1e12};
     for (const char* m : mascaras)
         for (const double v : valores) {
             const qint64 q = ParaQuatroDecimais(v);
@@ -196,7 +197,8 @@ TEST(TXTClass, LinesToAnOutputAreEncodedAsTheCodecDoesAndKeepTheirOrder) {
         QStringLiteral("|0150|PARTICIPANTE NUMERO 12345|RUA DAS ACACIAS"),
         QStringLiteral("|0150|Fornecedor Número 7|Rua das Acácias|São João"),
         QStringLiteral("|X|€ “aspas” — Šž™ Ÿ…|"),
-        QStringLiteral("|Y|a\u0101b\u4E2D|") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("fim|\u0081\u0085|"),
+        QStringLiteral("|Y|a\u0101b\u4E2D|") + QString::fromUcs4(U"\U0001F600") +
+            QStringLiteral("fim|\u0081\u0085|"),
         QStringLiteral("|ÿÀ"),
     };
     t.Conteudo << QStringLiteral("|A MAO|"); // put in by hand: written first
