@@ -424,6 +424,7 @@ TEST(BlocoC, AVariantThatIsNotANumberRaisesAndKeepsTheBatch) {
     BlocoC b;
     b.Doc();
     b.c.RegistroC185New()->VL_UNIT_ICMS_OP_CONV = QStringLiteral("abc");
-    EXPECT_EQ(Falha<EVizeTXTClassErro>([&] { b.Escreve(); }), "Parâmetro \"Value\" não possui um valor numérico.");
+    EXPECT_EQ(Falha<EVizeTXTClassErro>([&] { b.Escreve(); }),
+              "Parâmetro \"Value\" não possui um valor numérico.");
     EXPECT_EQ(b.c.RegistroC001()->RegistroC100.Count(), 1);
 }
