@@ -62,8 +62,8 @@ void TVizeSPEDFiscal::DescartaRegistros() {
     // writing them; nothing refers to them once the lists are empty again.
     if (FDescarte.valid()) FDescarte.wait();
     try {
-        FDescarte = std::async(std::launch::async,
-                               [velhos = FBloco_0->SoltaRegistro0001()]() mutable { velhos.reset(); });
+        FDescarte =
+            std::async(std::launch::async, [velhos = FBloco_0->SoltaRegistro0001()]() mutable { velhos.reset(); });
     } catch (const std::system_error&) {
         // no thread to spare: the registers were freed here, with the task that held them
     }
