@@ -105,6 +105,129 @@ enum TVizeTipoFaturamentoDocumentoEletronico : int {
 };
 enum TVizeIndTipoOperacaoST : int { toCombustiveisLubrificantes, toLeasingVeiculos, toRecusadeRecebimento };
 
+// Block C, E, H and 1 codes.
+enum TVizeIndPgto : int { tpVista, tpPrazo, tpOutros, tpSemPagamento, tpNenhum };
+enum TVizeIndFrt : int {
+    tfPorContaEmitente,
+    tfPorContaDestinatario,
+    tfPorContaTerceiros,
+    tfProprioPorContaRemetente,
+    tfProprioPorContaDestinatario,
+    tfSemCobrancaFrete,
+    tfNenhum
+};
+enum TVizeOrigemProcesso : int {
+    opSefaz,
+    opJusticaFederal,
+    opJusticaEstadual,
+    opSecexRFB,
+    opOutros,
+    opNenhum
+};
+enum TVizeDoctoArrecada : int { daEstadualArrecadacao, daGNRE };
+enum TVizeTipoTransporte : int {
+    ttRodoviario,
+    ttFerroviario,
+    ttRodoFerroviario,
+    ttAquaviario,
+    ttDutoviario,
+    ttAereo,
+    ttOutros
+};
+enum TVizeDoctoImporta : int { diImportacao, diSimplificadaImport };
+enum TVizeTipoTitulo : int { tcDuplicata, tcCheque, tcPromissoria, tcRecibo, tcOutros };
+enum TVizeIndMovFisica : int { mfSim, mfNao };
+enum TVizeApuracaoIPI : int { iaMensal, iaDecendial, iaNenhum };
+enum TVizeTipoBaseMedicamento : int {
+    bmCalcTabeladoSugerido,
+    bmCalMargemAgregado,
+    bmCalListNegativa,
+    bmCalListaPositiva,
+    bmCalListNeutra
+};
+enum TVizeTipoProduto : int { tpSimilar, tpGenerico, tpMarca };
+enum TVizeTipoArmaFogo : int { tafPermitido, tafRestrito };
+enum TVizeIndVeicOper : int {
+    tovVendaPConcess,
+    tovFaturaDireta,
+    tovVendaDireta,
+    tovVendaDConcess,
+    tovVendaOutros
+};
+// The C176 refund reason: 0 to 6 and 9.
+enum TVizeMotivoRessarcimento : int {
+    mrNenhum = 0,
+    mrMotivo1 = 1,
+    mrMotivo2 = 2,
+    mrMotivo3 = 3,
+    mrMotivo4 = 4,
+    mrMotivo5 = 5,
+    mrMotivo6 = 6,
+    mrOutros = 9
+};
+enum TVizeMovimentoST : int { mstSemOperacaoST, mstComOperacaoST };
+enum TVizeMovimentoDIFAL : int { mDifalSemOperacaoICMS, mDifalComOperacaoICMS };
+enum TVizeTipoAjuste : int { ajDebito, ajCredito };
+enum TVizeOrigemDocto : int {
+    odPorcessoJudicial,
+    odProcessoAdminist,
+    odPerDcomp,
+    odDocumentoFiscal,
+    odOutros
+};
+enum TVizeMotInv : int {
+    miFinalPeriodo,
+    miMudancaTributacao,
+    miBaixaCadastral,
+    miRegimePagamento,
+    miDeterminacaoFiscos,
+    miControleMercadoriaSujeitaST
+};
+enum TVizeIndProp : int { piInformante, piInformanteNoTerceiro, piTerceiroNoInformante };
+enum TVizeTipoDocto : int {
+    docDeclaracaoExportacao,
+    docDeclaracaoSimplesExportacao,
+    docDeclaracaoUnicaExportacao
+};
+enum TVizeExportacao : int { exDireta, exIndireta };
+enum TVizeConhecEmbarque : int {
+    ceAWB,
+    ceMAWB,
+    ceHAWB,
+    ceCOMAT,
+    ceRExpressas,
+    ceEtiqREspressas,
+    ceHrExpressas,
+    ceAV7,
+    ceBL,
+    ceMBL,
+    ceHBL,
+    ceCTR,
+    ceDSIC,
+    ceComatBL,
+    ceRWB,
+    ceHRWB,
+    ceTifDta,
+    ceCP2,
+    ceNaoIATA,
+    ceMNaoIATA,
+    ceHNaoIATA,
+    ceCOutros
+};
+enum TVizeMedicao : int { medAnalogico, medDigital };
+enum TVizeClasseConsumo : int {
+    ccComercial,
+    ccConsumoProprio,
+    ccIluminacaoPublica,
+    ccIndustrial,
+    ccPoderPublico,
+    ccResidencial,
+    ccRural,
+    ccServicoPublico
+};
+enum TVizeIndRec : int { trPropria, trTerceiro };
+enum TVizeDispositivo : int { cdaFormSeguranca, cdaFSDA, cdaNFe, cdaFormContinuo, cdaBlocos, cdaJogosSoltos };
+
 // Base of every opening register X001.
 class TOpenBlocos {
 public:

@@ -5,6 +5,7 @@ namespace qelt::sped {
 
 class TBloco_0;
 class TBloco_E;
+class TRegistroC100;
 class TVizeSPEDFiscal;
 
 // One event property of a holder: it keeps its own copy and hands the same handler to
@@ -57,6 +58,29 @@ class TEventsBloco_B : public TEventsBloco {
 public:
     explicit TEventsBloco_B(TVizeSPEDFiscal* AOwner)
         : TEventsBloco(AOwner, QStringLiteral("EventsBloco_B")) {}
+};
+
+// Block C keeps its handlers here; its writers read them at each write.
+class TEventsBloco_C : public TEventsBloco {
+public:
+    explicit TEventsBloco_C(TVizeSPEDFiscal* AOwner)
+        : TEventsBloco(AOwner, QStringLiteral("EventsBloco_C")) {}
+
+    TWriteRegistroEvent OnBeforeWriteRegistroC111, OnWriteRegistroC111, OnAfterWriteRegistroC111;
+    TWriteRegistroEvent OnBeforeWriteRegistroC120, OnWriteRegistroC120, OnAfterWriteRegistroC120;
+    TWriteRegistroEvent OnBeforeWriteRegistroC170, OnWriteRegistroC170, OnAfterWriteRegistroC170;
+};
+
+// Called before each document of block C is written; a handler that leaves AAbortar true
+// skips the document (the value carries over from the previous document).
+using TCheckRegistroEvent = std::function<void(TRegistroC100* ARegistro, bool& AAbortar)>;
+
+class TChecksBloco_C : public TEventsBloco {
+public:
+    explicit TChecksBloco_C(TVizeSPEDFiscal* AOwner)
+        : TEventsBloco(AOwner, QStringLiteral("ChecksBloco_C")) {}
+
+    TCheckRegistroEvent OnCheckRegistroC100;
 };
 
 class TEventsBloco_E : public TEventsBloco {

@@ -2,6 +2,7 @@
 
 #include "platform/brasil/Arredondamento.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -107,6 +108,56 @@ QString FormatarMascara(qint64 valor, const QString& mascara) {
     if (!fracao.isEmpty()) r += QLatin1Char(',') + fracao;
     if (negativo && unidades != 0) r.prepend(QLatin1Char('-'));
     return r;
+}
+
+int DecimaisMascaraSimples(const QString& mascara) {
+    qsizetype i = 0;
+    while (i < mascara.size() && mascara[i] == u'#')
+        ++i;
+    if (i >= mascara.size() || mascara[i] != u'0') return -1;
+    ++i;
+    if (i == mascara.size()) return 0;
+    if (mascara[i] != u'.') return -1;
+    int decimais = 0;
+    for (++i; i < mascara.size(); ++i, ++decimais)
+        if (mascara[i] != u'0') return -1;
+    return decimais;
+}
+
+qsizetype FormatarMascaraSimples(char16_t* destino, qint64 valor, int decimais) {
+    const bool negativo = valor < 0;
+    quint64 abs = negativo ? static_cast<quint64>(-(valor + 1)) + 1 : static_cast<quint64>(valor);
+    const int escala = std::min(decimais, 4);
+    quint64 divisor = 1;
+    for (int i = escala; i < 4; ++i)
+        divisor *= 10;
+    const quint64 unidades = abs / divisor + ((abs % divisor) * 2 >= divisor ? 1 : 0);
+    quint64 potencia = 1;
+    for (int i = 0; i < escala; ++i)
+        potencia *= 10;
+    char16_t digitos[24];
+    char16_t* fim = digitos + 24;
+    char16_t* p = fim;
+    quint64 inteiro = unidades / potencia;
+    do {
+        *--p = static_cast<char16_t>(u'0' + inteiro % 10);
+        inteiro /= 10;
+    } while (inteiro);
+    char16_t* d = destino;
+    if (negativo && unidades != 0) *d++ = u'-';
+    d = std::copy(p, fim, d);
+    if (decimais > 0) {
+        *d++ = u',';
+        quint64 fracao = unidades % potencia;
+        for (int i = escala - 1; i >= 0; --i) {
+            d[i] = static_cast<char16_t>(u'0' + fracao % 10);
+            fracao /= 10;
+        }
+        d += escala;
+        for (int i = escala; i < decimais; ++i)
+            *d++ = u'0';
+    }
+    return d - destino;
 }
 
 QString FormatarData(const QDate& data, const QString& mascara) {

@@ -18,6 +18,13 @@ qint64 ParaQuatroDecimais(double valor);
 // "." the decimal point, "," asks for thousands separators. Halves round away from zero.
 QString FormatarMascara(qint64 valorQuatroDecimais, const QString& mascara);
 
+// The decimals of a mask of the form "#0.00" (any number of "#" before one "0", then only
+// "0" after the point), or -1 for any other mask.
+int DecimaisMascaraSimples(const QString& mascara);
+// FormatarMascara for such a mask, written at destino (room for 40 characters); returns the
+// number of characters written.
+qsizetype FormatarMascaraSimples(char16_t* destino, qint64 valorQuatroDecimais, int decimais);
+
 // A date by a mask of "d", "dd", "m", "mm", "yy", "yyyy" (any case); "/" is written as
 // "/" and every other character as itself.
 QString FormatarData(const QDate& data, const QString& mascara);

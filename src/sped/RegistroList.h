@@ -15,14 +15,19 @@ public:
 // Owning list of registers of one type: freeing the list frees its items. The items live
 // in blocks of kPorBloco, so a file of hundreds of thousands of registers costs a few
 // thousand allocations to build and to free instead of one per register; an item keeps
-// its address for the list's life.
+// its address for the list's life. The first block is small: most child lists (a
+// document's items, an item's complements) hold a few registers or none.
 template <class T> class TRegistroList {
+    static constexpr int kPrimeiro = 4;
     static constexpr int kPorBloco = 64;
     using Bloco = std::unique_ptr<T[]>;
 
 public:
     T* New() {
-        if (FCount % kPorBloco == 0) FBlocos.push_back(Bloco(new T[kPorBloco]));
+        if (FCount == 0)
+            FBlocos.push_back(Bloco(new T[kPrimeiro]));
+        else if (FCount >= kPrimeiro && (FCount - kPrimeiro) % kPorBloco == 0)
+            FBlocos.push_back(Bloco(new T[kPorBloco]));
         ++FCount;
         return Slot(FCount - 1);
     }
@@ -72,7 +77,9 @@ protected:
 
 private:
     T* Slot(int Index) const {
-        return &FBlocos[static_cast<size_t>(Index / kPorBloco)][Index % kPorBloco];
+        if (Index < kPrimeiro) return &FBlocos[0][Index];
+        const int resto = Index - kPrimeiro;
+        return &FBlocos[static_cast<size_t>(1 + resto / kPorBloco)][resto % kPorBloco];
     }
     void Confere(int Index) const {
         if (Index < 0 || Index >= Count())

@@ -46,6 +46,10 @@ TVizeSPEDFiscal::TVizeSPEDFiscal() {
 
     FEventsBloco_0 = std::make_unique<TEventsBloco_0>(this, *FBloco_0);
     FEventsBloco_B = std::make_unique<TEventsBloco_B>(this);
+    FEventsBloco_C = std::make_unique<TEventsBloco_C>(this);
+    FChecksBloco_C = std::make_unique<TChecksBloco_C>(this);
+    FBloco_C->EventsBloco_C = FEventsBloco_C.get();
+    FBloco_C->ChecksBloco_C = FChecksBloco_C.get();
     FEventsBloco_E = std::make_unique<TEventsBloco_E>(this, *FBloco_E);
 }
 
@@ -236,12 +240,12 @@ void TVizeSPEDFiscal::Finaliza(TVizeSPED& bloco, bool gravado) {
 
 template <class TAbertura, class TFechamento>
 void TVizeSPEDFiscal::EscreveBloco(const QString& letra, const TOpenBlocos& abertura,
-                                   TAbertura escreveAbertura, const Entradas& entradas,
+                                   TAbertura escreveAbertura, const std::function<Entradas()>& entradas,
                                    TFechamento escreveFechamento) {
     escreveAbertura();
     Registro9900(letra + QStringLiteral("001"), 1);
-    if (abertura.IND_MOV == imComDados)
-        for (const auto& [reg, quantidade] : entradas)
+    if (abertura.IND_MOV == imComDados && entradas)
+        for (const auto& [reg, quantidade] : entradas())
             Registro9900(reg, quantidade);
     Registro9900(letra + QStringLiteral("990"), 1);
     escreveFechamento();
@@ -314,6 +318,9 @@ void TVizeSPEDFiscal::WriteBloco_C(bool FechaBloco) {
     if (b.RegistroC001()->IND_MOV == imSemDados) FechaBloco = true;
     if (FechaBloco) {
         Registro9900(QStringLiteral("C001"), 1);
+        if (b.RegistroC001()->IND_MOV == imComDados)
+            for (const auto& [reg, quantidade] : EntradasDe(b))
+                Registro9900(reg, quantidade);
         Registro9900(QStringLiteral("C990"), 1);
         b.WriteRegistroC990();
     }
@@ -334,10 +341,9 @@ void TVizeSPEDFiscal::WriteBloco_E() {
     if (FBloco_E->Gravado) return;
     if (!FBloco_D->Gravado) WriteBloco_D();
     TBloco_E& b = *FBloco_E;
-    // E100 and E110 are listed with data even when no line of them was written.
     EscreveBloco(
-        QStringLiteral("E"), *b.RegistroE001(), [&] { b.WriteRegistroE001(); },
-        {{QStringLiteral("E100"), 0}, {QStringLiteral("E110"), 0}}, [&] { b.WriteRegistroE990(); });
+        QStringLiteral("E"), *b.RegistroE001(), [&] { b.WriteRegistroE001(); }, [&] { return EntradasDe(b); },
+        [&] { b.WriteRegistroE990(); });
     Finaliza(b);
 }
 
@@ -357,7 +363,7 @@ void TVizeSPEDFiscal::WriteBloco_H() {
     if (!FBloco_G->Gravado) WriteBloco_G();
     TBloco_H& b = *FBloco_H;
     EscreveBloco(
-        QStringLiteral("H"), *b.RegistroH001(), [&] { b.WriteRegistroH001(); }, {},
+        QStringLiteral("H"), *b.RegistroH001(), [&] { b.WriteRegistroH001(); }, [&] { return EntradasDe(b); },
         [&] { b.WriteRegistroH990(); });
     Finaliza(b);
 }
@@ -378,7 +384,7 @@ void TVizeSPEDFiscal::WriteBloco_1() {
     if (!FBloco_K->Gravado) WriteBloco_K();
     TBloco_1& b = *FBloco_1;
     EscreveBloco(
-        QStringLiteral("1"), *b.Registro1001(), [&] { b.WriteRegistro1001(); }, {},
+        QStringLiteral("1"), *b.Registro1001(), [&] { b.WriteRegistro1001(); }, [&] { return EntradasDe(b); },
         [&] { b.WriteRegistro1990(); });
     Finaliza(b);
 }

@@ -64,6 +64,8 @@ public:
 
     TEventsBloco_0* EventsBloco_0() const { return FEventsBloco_0.get(); }
     TEventsBloco_B* EventsBloco_B() const { return FEventsBloco_B.get(); }
+    TEventsBloco_C* EventsBloco_C() const { return FEventsBloco_C.get(); }
+    TChecksBloco_C* ChecksBloco_C() const { return FChecksBloco_C.get(); }
     TEventsBloco_E* EventsBloco_E() const { return FEventsBloco_E.get(); }
 
     void IniciaGeracao();
@@ -89,10 +91,18 @@ private:
     void Registro9900(const QString& reg, int quantidade);
     // X001 with its tree, the 9900 entries, X990, then the lines reach the file.
     template <class TAbertura, class TFechamento>
+    // The block's 9900 entries are read after its lines are written.
     void EscreveBloco(const QString& letra, const TOpenBlocos& abertura, TAbertura escreveAbertura,
-                      const Entradas& entradas, TFechamento escreveFechamento);
+                      const std::function<Entradas()>& entradas, TFechamento escreveFechamento);
     void Finaliza(TVizeSPED& bloco, bool gravado = true);
     Entradas EntradasBloco_0() const;
+    // A block's counters that wrote lines, in the order of its counter list.
+    template <class B> static Entradas EntradasDe(const B& bloco) {
+        Entradas e;
+        for (const auto& c : B::Contadores())
+            if (bloco.*c.contador > 0) e.append({QString::fromLatin1(c.registro), bloco.*c.contador});
+        return e;
+    }
     // Hands the generation's output to every writer; null ends it (the file is dropped
     // unless it was concluded).
     void UsaSaida(std::shared_ptr<TSaidaTXT> saida);
@@ -126,6 +136,8 @@ private:
     std::unique_ptr<TBloco_9> FBloco_9;
     std::unique_ptr<TEventsBloco_0> FEventsBloco_0;
     std::unique_ptr<TEventsBloco_B> FEventsBloco_B;
+    std::unique_ptr<TEventsBloco_C> FEventsBloco_C;
+    std::unique_ptr<TChecksBloco_C> FChecksBloco_C;
     std::unique_ptr<TEventsBloco_E> FEventsBloco_E;
 };
 

@@ -74,8 +74,6 @@ QString FormataMensagem(const QString& Msg, const QStringList& Fmt) {
 TVizeTXTClass::TVizeTXTClass() = default;
 TVizeTXTClass::~TVizeTXTClass() = default;
 
-namespace {
-// Characters up to code 32 count as blanks, as in the files' original trimming.
 QStringView AparaTXT(QStringView s) {
     qsizetype ini = 0, fim = s.size();
     while (ini < fim && s[ini].unicode() <= 32)
@@ -84,7 +82,6 @@ QStringView AparaTXT(QStringView s) {
         --fim;
     return s.mid(ini, fim - ini);
 }
-} // namespace
 
 QString TVizeTXTClass::Apara(const QString& s) const {
     const QStringView v = AparaTXT(s);
@@ -358,9 +355,7 @@ QString TVizeTXTClass::VDFill(const QVariant& Value, int Decimal) const {
     if (!Numerico(Value, &valor)) {
         bool ok = false;
         valor = Value.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (!ok)
-            throw EVizeTXTClassErro(
-                QStringLiteral("\"%1\" não é um valor numérico válido.").arg(Value.toString()));
+        if (!ok) throw EVizeTXTClassErro(QStringLiteral("Parâmetro \"Value\" não possui um valor numérico."));
     }
     return DFill(valor, Decimal, false);
 }

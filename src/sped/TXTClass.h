@@ -159,6 +159,10 @@ private:
     bool FReplaceDelimitador = false;
 };
 
+// The text without blanks and control characters (codes up to 32) at either end, as the
+// files have always been trimmed.
+QStringView AparaTXT(QStringView s);
+
 // Fills "%s" and "%d" placeholders in order (the format of the check messages).
 QString FormataMensagem(const QString& Msg, const QStringList& Fmt);
 

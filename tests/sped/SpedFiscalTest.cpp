@@ -1,5 +1,6 @@
 #include "sped/SpedFiscal.h"
 
+#include "Recontagem.h"
 #include "support/Golden.h"
 #include "support/Paths.h"
 
@@ -41,9 +42,15 @@ struct Arquivo {
         sped.SetArquivo(QStringLiteral("SPED.txt"));
     }
     QString Caminho() const { return dir.filePath(QStringLiteral("SPED.txt")); }
+    bool recontar = true; // false for a file with lines its events added
     QStringList Gera() {
         sped.SaveFileTXT();
-        return Linhas(ReadFile(Caminho()));
+        const QByteArray bytes = ReadFile(Caminho());
+        if (recontar) {
+            static int n = 0;
+            GuardaParaRecontagem(bytes, QStringLiteral("spedfiscal_%1").arg(++n));
+        }
+        return Linhas(bytes);
     }
 };
 
@@ -422,7 +429,7 @@ TEST(SpedFiscal, BlockCInBatchesClosesOnTheLastCall) {
     EXPECT_EQ(linhas.last(), QStringLiteral("|9999|%1|").arg(linhas.size()));
 }
 
-TEST(SpedFiscal, BlockEWithDataListsE100AndE110AndCallsItsEvents) {
+TEST(SpedFiscal, BlockEWithDataAndNoAssessmentCallsItsEvents) {
     Arquivo a;
     PreencheEmpresa(*a.sped.Bloco_0());
     a.sped.Bloco_E()->RegistroE001New()->IND_MOV = imComDados;
@@ -432,13 +439,15 @@ TEST(SpedFiscal, BlockEWithDataListsE100AndE110AndCallsItsEvents) {
         EXPECT_EQ(l, "|E990|2");
     };
     a.sped.EventsBloco_E()->OnAfterWriteRegistroE990 = [](QString& l) { l = QStringLiteral("|E999|extra"); };
+    a.recontar = false;
     const QStringList linhas = a.Gera();
     EXPECT_EQ(chamadas, 1);
     const qsizetype e = linhas.indexOf("|E001|0|");
     ASSERT_GE(e, 0);
     EXPECT_EQ(linhas.mid(e, 3), QStringList({"|E001|0|", "|E990|2|", "|E999|extra|"}));
-    EXPECT_TRUE(linhas.contains("|9900|E100|0|"));
-    EXPECT_TRUE(linhas.contains("|9900|E110|0|"));
+    // A register that wrote no line is in no 9900 entry.
+    EXPECT_FALSE(linhas.contains("|9900|E100|0|"));
+    EXPECT_FALSE(linhas.contains("|9900|E110|0|"));
     // The event's extra line is in no total.
     EXPECT_EQ(linhas.last(), QStringLiteral("|9999|%1|").arg(linhas.size() - 1));
 }

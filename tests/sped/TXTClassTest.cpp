@@ -1,4 +1,5 @@
 #include "sped/TXTClass.h"
+#include "sped/Formatos.h"
 #include "sped/Windows1252.h"
 #include "support/Paths.h"
 
@@ -96,6 +97,26 @@ TEST(TXTClass, NumberFormattersUseDecimalCommaWhateverTheLocale) {
     std::setlocale(LC_ALL, guardado.c_str());
 }
 
+// The line builder writes the common masks in place; it must give the general formatter's text.
+TEST(TXTClass, SimpleMasksWrittenInPlaceAgreeWithTheGeneralFormatter) {
+    EXPECT_EQ(DecimaisMascaraSimples("#0.00"), 2);
+    EXPECT_EQ(DecimaisMascaraSimples("#0.00000"), 5);
+    EXPECT_EQ(DecimaisMascaraSimples("0"), 0);
+    EXPECT_EQ(DecimaisMascaraSimples("#"), -1);
+    EXPECT_EQ(DecimaisMascaraSimples("#,##0.00"), -1);
+    EXPECT_EQ(DecimaisMascaraSimples("#0.0#"), -1);
+    const char* mascaras[] = {"0", "#0.0", "#0.00", "#0.000", "#0.0000", "#0.00000", "#0.000000"};
+    const double valores[] = {0,     0.005, -0.005,        0.00005, 1.935,  -1.935,
+                              2.675, 10.5,  12345678.9999, -0.4,    99.995, 1e12};
+    for (const char* m : mascaras)
+        for (const double v : valores) {
+            const qint64 q = ParaQuatroDecimais(v);
+            char16_t texto[48];
+            const qsizetype n = FormatarMascaraSimples(texto, q, DecimaisMascaraSimples(m));
+            EXPECT_EQ(QStringView(texto, n).toString(), FormatarMascara(q, m)) << m << ' ' << v;
+        }
+}
+
 TEST(TXTClass, VLFillRefusesTextVariants) {
     Escritor t;
     try {
@@ -176,7 +197,8 @@ TEST(TXTClass, LinesToAnOutputAreEncodedAsTheCodecDoesAndKeepTheirOrder) {
         QStringLiteral("|0150|PARTICIPANTE NUMERO 12345|RUA DAS ACACIAS"),
         QStringLiteral("|0150|Fornecedor Número 7|Rua das Acácias|São João"),
         QStringLiteral("|X|€ “aspas” — Šž™ Ÿ…|"),
-        QStringLiteral("|Y|a\u0101b\u4E2D|") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("fim|\u0081\u0085|"),
+        QStringLiteral("|Y|a\u0101b\u4E2D|") + QString::fromUcs4(U"\U0001F600") +
+            QStringLiteral("fim|\u0081\u0085|"),
         QStringLiteral("|ÿÀ"),
     };
     t.Conteudo << QStringLiteral("|A MAO|"); // put in by hand: written first
