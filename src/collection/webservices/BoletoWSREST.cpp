@@ -6,6 +6,8 @@
 #include "collection/webservices/JsonBoletoWS.h"
 #include "fiscal/core/documentos/Descompactar.h"
 
+#include <QUrl>
+
 namespace qelt::collection::webservices {
 
 using namespace Qt::Literals::StringLiterals;
@@ -88,7 +90,9 @@ void TBoletoWSREST::CarregarCertificadoCliente() {
 
 void TBoletoWSREST::DefinirParamOAuth() {
     CarregarCertificadoCliente();
-    FParamsOAuth = u"grant_type="_s + FOAuth->GrantType() + u"&scope="_s + FOAuth->Scope();
+    // The scope's blanks are encoded: the parameters may travel in the URL's query.
+    FParamsOAuth = u"grant_type="_s + FOAuth->GrantType() + u"&scope="_s +
+                   QString::fromLatin1(QUrl::toPercentEncoding(FOAuth->Scope()));
 }
 
 QString TBoletoWSREST::GerarTokenAutenticacao() {

@@ -36,7 +36,7 @@ void TLogBoletoWS::DoLog(const QString& texto, TNivelLog nivel) const {
     if (fArqLOG.isEmpty()) return;
     const QDateTime agora = fRelogio.Agora().toLocalTime();
     const int desvio = agora.offsetFromUtc() / 60;
-    const QString fuso = u"%1%2:%3"_s.arg(desvio < 0 ? u'-' : u'+')
+    const QString fuso = u"%1%2:%3"_s.arg(QChar(desvio < 0 ? u'-' : u'+'))
                              .arg(qAbs(desvio) / 60, 2, 10, QChar(u'0'))
                              .arg(qAbs(desvio) % 60, 2, 10, QChar(u'0'));
     QFile arquivo(fArqLOG);
