@@ -58,7 +58,7 @@ QString MascararCredenciais(const QString& texto) {
     static const auto opcoes = QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption;
     // "Name: value" lines whose name is a credential's.
     static const QRegularExpression cabecalho(
-        u"^(\\s*(?:authorization|proxy-authorization|set-cookie|[\\w-]*"_s + Palavras() + u"[\\w-]*)\\s*:[ \\t]*)\\S.*$"_s,
+        u"^([ \\t]*(?:authorization|proxy-authorization|set-cookie|[\\w-]*"_s + Palavras() + u"[\\w-]*)\\s*:[ \\t]*)\\S[^\\r\\n]*"_s,
         opcoes);
     static const QRegularExpression esquema(u"\\b(Basic|Bearer)\\s+[A-Za-z0-9._~+/=-]+"_s, opcoes);
     // name=value of a query or form, up to the next separator.
