@@ -131,7 +131,7 @@ bool TBoletoWSREST::Enviar() {
                                                : QString()) +
                       u"\r\nResult="_s + FRetornoWS,
                   logParanoico);
-        DoLog(u"Cookies:"_s + Linhas(FHTTPSend.Cookies), logParanoico);
+        DoLog(CookiesParaLog(FHTTPSend.Cookies), logParanoico);
         DoLog(FHTTPSend.ClientCertificateFile, logParanoico);
         DoLog(FHTTPSend.ClientKeyFile, logParanoico);
         DoLog(u"Header:"_s + Linhas(FHTTPSend.ResponseHeaders()), logParanoico);

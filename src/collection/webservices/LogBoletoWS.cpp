@@ -45,6 +45,16 @@ void TLogBoletoWS::DoLog(const QString& texto, TNivelLog nivel) const {
                                            u" - "_s + linha + u"\r\n"_s));
 }
 
+QString CookiesParaLog(const QStringList& cookies) {
+    QString r = u"Cookies:"_s;
+    for (const QString& c : cookies) {
+        // libcurl's cookie lines: domain, flags, path, secure, expiry, name and value by tabs.
+        const qsizetype tab = c.lastIndexOf(u'\t');
+        r += u"\r\n"_s + (tab < 0 ? QString::fromUtf16(kMascara) : c.left(tab + 1) + QString::fromUtf16(kMascara));
+    }
+    return r;
+}
+
 namespace {
 
 const QString& Palavras() {

@@ -2,6 +2,7 @@
 #include "collection/BoletoTipos.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace qelt::os {
 class TRelogio;
@@ -38,5 +39,8 @@ private:
 QString MascararCredenciais(const QString& texto);
 
 inline constexpr char16_t kMascara[] = u"*****";
+
+// The kept cookies for the log ("Cookies:" and one line each), their values masked.
+QString CookiesParaLog(const QStringList& cookies);
 
 } // namespace qelt::collection::webservices

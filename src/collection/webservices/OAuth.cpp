@@ -219,7 +219,7 @@ bool TOAuth::Executar(const QString& AAuthBase64) {
             FHTTPSend->Execute(u"POST"_s, url + u'?' + ParamsOAuth, {}, tipo);
         }
         ProcessarRespostaOAuth(FHTTPSend->ResponseBody());
-        DoLog(u"Cookies:"_s + LinhasCabecalho(FHTTPSend->Cookies), logParanoico);
+        DoLog(CookiesParaLog(FHTTPSend->Cookies), logParanoico);
         DoLog(FHTTPSend->ClientCertificateFile, logParanoico);
         DoLog(FHTTPSend->ClientKeyFile, logParanoico);
         DoLog(u"Header:"_s + LinhasCabecalho(FHTTPSend->ResponseHeaders()), logParanoico);
