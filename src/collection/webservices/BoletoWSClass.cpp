@@ -40,8 +40,8 @@ void TBoletoWSClass::MetodoNaoImplementado(const QString& metodo) const {
 }
 
 void TBoletoWSClass::OperacaoNaoImplementada(TOperacao operacao) const {
-    throw EVizeBoletoWSException(ClassName() +
-                                 u"Operação %1 nao Implementado para este Banco"_s.arg(OperacaoToStr(operacao)));
+    throw EVizeBoletoWSException(
+        ClassName() + u"Operação %1 nao Implementado para este Banco"_s.arg(OperacaoToStr(operacao)));
 }
 
 TRetornoEnvioClass::TRetornoEnvioClass(TVizeBoleto* ABoleto) : FVizeBoleto(ABoleto) {}
@@ -57,7 +57,8 @@ bool TRetornoEnvioClass::LerRetorno(TVizeBoletoRetornoWS*) {
 }
 
 bool TRetornoEnvioClass::RetornoEnvio(int AIndex) {
-    FVizeTitulo = FVizeBoleto->ListadeBoletos().Count() > AIndex ? FVizeBoleto->ListadeBoletos()[AIndex] : nullptr;
+    FVizeTitulo =
+        FVizeBoleto->ListadeBoletos().Count() > AIndex ? FVizeBoleto->ListadeBoletos()[AIndex] : nullptr;
     MetodoNaoImplementado(u"Retorno Envio"_s);
 }
 

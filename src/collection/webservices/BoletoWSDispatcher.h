@@ -72,8 +72,8 @@ template <typename TBuilder, typename TParser> struct TRegistroBancoWS {
 #define QELT_REGISTRAR_BANCO_WS_CAT2(a, b) a##b
 #define QELT_REGISTRAR_BANCO_WS_CAT(a, b) QELT_REGISTRAR_BANCO_WS_CAT2(a, b)
 // QELT_REGISTRAR_BANCO_WS(TBoletoW_BancoBrasil_API, TRetornoEnvio_BancoBrasil_API, {cobBancoDoBrasilAPI});
-#define QELT_REGISTRAR_BANCO_WS(TBuilder, TParser, ...)                                                     \
-    static const ::qelt::collection::webservices::TRegistroBancoWS<TBuilder, TParser>                      \
-        QELT_REGISTRAR_BANCO_WS_CAT(registroBancoWS_, __COUNTER__) {                                       \
-        __VA_ARGS__                                                                                         \
+#define QELT_REGISTRAR_BANCO_WS(TBuilder, TParser, ...)                                                      \
+    static const ::qelt::collection::webservices::TRegistroBancoWS<TBuilder, TParser>                        \
+    QELT_REGISTRAR_BANCO_WS_CAT(registroBancoWS_, __COUNTER__) {                                             \
+        __VA_ARGS__                                                                                          \
     }

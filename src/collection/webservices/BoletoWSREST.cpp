@@ -19,8 +19,8 @@ QByteArray Inflar(const QByteArray& corpo) {
     if (corpo.size() < 4) return corpo;
     const auto* b = reinterpret_cast<const uchar*>(corpo.constData());
     const quint32 v = quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24;
-    const bool compactado = (v & 0x00088B1Fu) == 0x00088B1Fu || (v & 0x9C78u) == 0x9C78u ||
-                            (v & 0x04034B50u) == 0x04034B50u;
+    const bool compactado =
+        (v & 0x00088B1Fu) == 0x00088B1Fu || (v & 0x9C78u) == 0x9C78u || (v & 0x04034B50u) == 0x04034B50u;
     if (!compactado) return corpo;
     try {
         return fiscal::Descompactar(corpo);
@@ -169,7 +169,8 @@ void TBoletoWSREST::ExecutarHTTP() {
                      ? json::DecodificarResposta(Inflar(FHTTPSend.ResponseBody()))
                      : QString();
     retorno->CodRetorno = FHTTPSend.ErrorCode();
-    retorno->Msg = (u"HTTP_Code=%1 "_s.arg(status) + FHTTPSend.ResponseReason() + u' ' + FRetornoWS).trimmed();
+    retorno->Msg =
+        (u"HTTP_Code=%1 "_s.arg(status) + FHTTPSend.ResponseReason() + u' ' + FRetornoWS).trimmed();
     retorno->FHTTPResultCode = status;
 }
 

@@ -87,7 +87,8 @@ void TBoletoWSSOAP::DefinirMimeType() {
 }
 
 QByteArray TBoletoWSSOAP::CalcularHash(const QString& AXML) {
-    const QByteArray hash = DFeSSL().CalcHash(br::CodificarWindows1252(AXML), FSSLDigest, FSSLHashOutput, false);
+    const QByteArray hash =
+        DFeSSL().CalcHash(br::CodificarWindows1252(AXML), FSSLDigest, FSSLHashOutput, false);
     return FSSLHashOutput == fiscal::outBase64 ? hash.trimmed() : hash;
 }
 
@@ -154,14 +155,14 @@ bool TBoletoWSSOAP::Enviar() {
 
 QString DecodificarEntidadesRetorno(QString texto) {
     static const std::pair<const char16_t*, const char16_t*> entidades[] = {
-        {u"&amp;", u"&"},      {u"&lt;", u"<"},       {u"&gt;", u">"},       {u"&quot;", u"\""},
-        {u"&#39;", u"'"},      {u"&#45;", u"-"},      {u"&aacute;", u"á"},   {u"&Aacute;", u"Á"},
-        {u"&acirc;", u"â"},    {u"&Acirc;", u"Â"},    {u"&atilde;", u"ã"},   {u"&Atilde;", u"Ã"},
-        {u"&agrave;", u"à"},   {u"&Agrave;", u"À"},   {u"&eacute;", u"é"},   {u"&Eacute;", u"É"},
-        {u"&ecirc;", u"ê"},    {u"&Ecirc;", u"Ê"},    {u"&iacute;", u"í"},   {u"&Iacute;", u"Í"},
-        {u"&oacute;", u"ó"},   {u"&Oacute;", u"Ó"},   {u"&otilde;", u"õ"},   {u"&Otilde;", u"Õ"},
-        {u"&ocirc;", u"ô"},    {u"&Ocirc;", u"Ô"},    {u"&uacute;", u"ú"},   {u"&Uacute;", u"Ú"},
-        {u"&uuml;", u"ü"},     {u"&Uuml;", u"Ü"},     {u"&ccedil;", u"ç"},   {u"&Ccedil;", u"Ç"},
+        {u"&amp;", u"&"},    {u"&lt;", u"<"},     {u"&gt;", u">"},     {u"&quot;", u"\""},
+        {u"&#39;", u"'"},    {u"&#45;", u"-"},    {u"&aacute;", u"á"}, {u"&Aacute;", u"Á"},
+        {u"&acirc;", u"â"},  {u"&Acirc;", u"Â"},  {u"&atilde;", u"ã"}, {u"&Atilde;", u"Ã"},
+        {u"&agrave;", u"à"}, {u"&Agrave;", u"À"}, {u"&eacute;", u"é"}, {u"&Eacute;", u"É"},
+        {u"&ecirc;", u"ê"},  {u"&Ecirc;", u"Ê"},  {u"&iacute;", u"í"}, {u"&Iacute;", u"Í"},
+        {u"&oacute;", u"ó"}, {u"&Oacute;", u"Ó"}, {u"&otilde;", u"õ"}, {u"&Otilde;", u"Õ"},
+        {u"&ocirc;", u"ô"},  {u"&Ocirc;", u"Ô"},  {u"&uacute;", u"ú"}, {u"&Uacute;", u"Ú"},
+        {u"&uuml;", u"ü"},   {u"&Uuml;", u"Ü"},   {u"&ccedil;", u"ç"}, {u"&Ccedil;", u"Ç"},
         {u"&apos;", u"'"}};
     for (const auto& [de, para] : entidades)
         texto.replace(QString::fromUtf16(de), QString::fromUtf16(para));

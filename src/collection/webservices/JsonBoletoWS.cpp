@@ -19,7 +19,8 @@ const TJson* Membro(const TJson& o, const char* nome) {
 
 TJson LerObjeto(const QString& texto) {
     TJson o = TJson::parse(texto.toStdString());
-    if (!o.is_object()) throw qelt::Exception(QStringLiteral("A resposta não é um objeto JSON: ") + texto.left(200));
+    if (!o.is_object())
+        throw qelt::Exception(QStringLiteral("A resposta não é um objeto JSON: ") + texto.left(200));
     return o;
 }
 

@@ -18,7 +18,8 @@ TLogBoletoWS::TLogBoletoWS(TVizeBoleto& boleto, os::TRelogio& relogio, bool cria
     TVizeArquivos& arquivos = boleto.Configuracoes().Arquivos();
     if (criarPasta && arquivos.LogNivel > logNenhum && !QFileInfo(arquivos.PathGravarRegistro).isDir() &&
         (arquivos.PathGravarRegistro.trimmed().isEmpty() || !QDir().mkpath(arquivos.PathGravarRegistro)))
-        throw qelt::Exception(u"Não foi possível criar o diretório \"%1\""_s.arg(arquivos.PathGravarRegistro));
+        throw qelt::Exception(
+            u"Não foi possível criar o diretório \"%1\""_s.arg(arquivos.PathGravarRegistro));
     if (arquivos.NomeArquivoLog.isEmpty()) arquivos.NomeArquivoLog = u"ArqBoletoWS.log"_s;
     const QString pasta = arquivos.PathGravarRegistro.trimmed();
     fArqLOG = !pasta.isEmpty() && QFileInfo(pasta).isDir()
@@ -50,7 +51,8 @@ QString CookiesParaLog(const QStringList& cookies) {
     for (const QString& c : cookies) {
         // libcurl's cookie lines: domain, flags, path, secure, expiry, name and value by tabs.
         const qsizetype tab = c.lastIndexOf(u'\t');
-        r += u"\r\n"_s + (tab < 0 ? QString::fromUtf16(kMascara) : c.left(tab + 1) + QString::fromUtf16(kMascara));
+        r += u"\r\n"_s +
+             (tab < 0 ? QString::fromUtf16(kMascara) : c.left(tab + 1) + QString::fromUtf16(kMascara));
     }
     return r;
 }
@@ -65,10 +67,12 @@ const QString& Palavras() {
 } // namespace
 
 QString MascararCredenciais(const QString& texto) {
-    static const auto opcoes = QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption;
+    static const auto opcoes =
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption;
     // "Name: value" lines whose name is a credential's.
     static const QRegularExpression cabecalho(
-        u"^([ \\t]*(?:authorization|proxy-authorization|set-cookie|[\\w-]*"_s + Palavras() + u"[\\w-]*)\\s*:[ \\t]*)\\S[^\\r\\n]*"_s,
+        u"^([ \\t]*(?:authorization|proxy-authorization|set-cookie|[\\w-]*"_s + Palavras() +
+            u"[\\w-]*)\\s*:[ \\t]*)\\S[^\\r\\n]*"_s,
         opcoes);
     static const QRegularExpression esquema(u"\\b(Basic|Bearer)\\s+[A-Za-z0-9._~+/=-]+"_s, opcoes);
     // name=value of a query or form, up to the next separator.

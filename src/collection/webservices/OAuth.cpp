@@ -62,13 +62,13 @@ QByteArray PemParaDer(const QByteArray& dados) {
 QString AssinarJWT(const QString& claims, const QByteArray& chavePrivada) {
     const auto chave = LerChavePrivadaJWT(chavePrivada);
     if (!chave) throw EVizeBoletoWSException(u"Chave privada inválida para assinar o JWT"_s);
-    const QByteArray dados =
-        Base64Url(QByteArrayLiteral("{\"alg\": \"RS256\",\"typ\": \"JWT\"}")) + '.' + Base64Url(claims.toUtf8());
+    const QByteArray dados = Base64Url(QByteArrayLiteral("{\"alg\": \"RS256\",\"typ\": \"JWT\"}")) + '.' +
+                             Base64Url(claims.toUtf8());
     std::unique_ptr<EVP_MD_CTX, TLiberaMd> ctx(EVP_MD_CTX_new());
     size_t tamanho = 0;
     if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha256(), nullptr, chave.get()) != 1 ||
-        EVP_DigestSign(ctx.get(), nullptr, &tamanho, reinterpret_cast<const unsigned char*>(dados.constData()),
-                       size_t(dados.size())) != 1)
+        EVP_DigestSign(ctx.get(), nullptr, &tamanho,
+                       reinterpret_cast<const unsigned char*>(dados.constData()), size_t(dados.size())) != 1)
         throw EVizeBoletoWSException(u"Falha ao assinar o JWT"_s);
     QByteArray assinatura(qsizetype(tamanho), '\0');
     if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(assinatura.data()), &tamanho,
@@ -177,7 +177,8 @@ bool TOAuth::GerarToken() {
 
 bool TOAuth::Executar(const QString& AAuthBase64) {
     ErroComunicacao.clear();
-    if (!FHTTPSend) throw EVizeBoletoWSException(ClassName() + u"Metodo %1 nao Implementado "_s.arg(u"DFeSSL"_s));
+    if (!FHTTPSend)
+        throw EVizeBoletoWSException(ClassName() + u"Metodo %1 nao Implementado "_s.arg(u"DFeSSL"_s));
     const TVizeWebService& ws = FVizeBoleto->Configuracoes().WebService();
     CarregaCertificados();
     ConfigurarCliente(*FHTTPSend, ws);
@@ -230,7 +231,8 @@ bool TOAuth::Executar(const QString& AAuthBase64) {
     }
     DoLog(u"Header Resposta:"_s + LinhasCabecalho(FHTTPSend->ResponseHeaders()), logParanoico);
     DoLog(u"Body Resposta (payload):"_s + json::DecodificarResposta(FHTTPSend->ResponseBody()), logParanoico);
-    if (!ErroComunicacao.isEmpty()) throw EVizeBoletoWSException(u"Falha na Autenticação: "_s + ErroComunicacao);
+    if (!ErroComunicacao.isEmpty())
+        throw EVizeBoletoWSException(u"Falha na Autenticação: "_s + ErroComunicacao);
     return result;
 }
 

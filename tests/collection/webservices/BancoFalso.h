@@ -122,8 +122,7 @@ inline void Gravar(const QString& caminho, const QByteArray& dados) {
 // at them and a component of the bank type set up with the fakes' credentials.
 class TBancoFalso {
 public:
-    explicit TBancoFalso(TVizeTipoCobranca banco)
-        : token(&Pki().servidor), api(&Pki().servidor, &Pki().ca) {
+    explicit TBancoFalso(TVizeTipoCobranca banco) : token(&Pki().servidor), api(&Pki().servidor, &Pki().ca) {
         token.DefinirResponder([this](const TRequisicaoRecebida&, int& status, QByteArray& corpo, int&) {
             status = tokenStatus;
             corpo = tokenCorpo;
@@ -134,10 +133,11 @@ public:
         Gravar(chave, Pki().cliente.KeyPem());
         const QString hosts = pasta.filePath(u"hosts.ini"_s);
         const QString t = token.Url(QString()), a = api.Url(QString());
-        Gravar(hosts, u"[BancoBrasilAPI]\nProducao=%2\nHomologacao=%2\nTokenProducao=%1\nTokenHomologacao=%1\n"
-                      u"[BancoBrasilWS]\nProducao=%2\nHomologacao=%2\nTokenProducao=%1\nTokenHomologacao=%1\n"
-                      u"ChaveUsuarioPadrao=J7654321\n"_s.arg(t, a)
-                          .toLatin1());
+        Gravar(hosts,
+               u"[BancoBrasilAPI]\nProducao=%2\nHomologacao=%2\nTokenProducao=%1\nTokenHomologacao=%1\n"
+               u"[BancoBrasilWS]\nProducao=%2\nHomologacao=%2\nTokenProducao=%1\nTokenHomologacao=%1\n"
+               u"ChaveUsuarioPadrao=J7654321\n"_s.arg(t, a)
+                   .toLatin1());
         boleto.Banco().SetTipoCobranca(banco);
         TVizeCedente& c = boleto.Cedente();
         c.Nome = u"EMPRESA TESTE LTDA"_s;
@@ -202,9 +202,11 @@ public:
         const QString log = Log();
         ASSERT_FALSE(log.isEmpty());
         for (const QString& segredo :
-             {kClientSecret, kDevKey, kToken, QString::fromLatin1((kClientId + u':' + kClientSecret).toLatin1().toBase64())})
+             {kClientSecret, kDevKey, kToken,
+              QString::fromLatin1((kClientId + u':' + kClientSecret).toLatin1().toBase64())})
             EXPECT_FALSE(log.contains(segredo)) << segredo.toStdString() << "\n" << log.toStdString();
-        static const QRegularExpression inicio(u"^\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d:\\d{3} [+-]\\d\\d:\\d\\d - "_s);
+        static const QRegularExpression inicio(
+            u"^\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d:\\d{3} [+-]\\d\\d:\\d\\d - "_s);
         int linhas = 0;
         for (const QString& l : log.split(u"\r\n"_s)) {
             // Multi-line texts (headers, bodies) continue on lines of their own.

@@ -47,23 +47,24 @@ TEST(BancoBrasilAPI, RegistersTwoTitlesWithOneTokenAndReadsTheAnswers) {
     QHash<QString, QPair<QString, QString>> codigos;
     for (TVizeTitulo* t : {&t1, &t2}) {
         const QString codigo = f.boleto.Banco().MontarCodigoBarras(t);
-        codigos[f.boleto.Banco().MontarCampoNossoNumero(t)] = {codigo,
-                                                                f.boleto.Banco().MontarLinhaDigitavel(codigo, t)};
+        codigos[f.boleto.Banco().MontarCampoNossoNumero(t)] = {
+            codigo, f.boleto.Banco().MontarLinhaDigitavel(codigo, t)};
     }
     f.api.DefinirResponder([codigos](const TRequisicaoRecebida& r, int& status, QByteArray& corpo, int&) {
         const QString numero = Json(r.corpo).value(u"numeroTituloCliente"_s).toString();
         status = 201;
-        corpo = QJsonDocument(QJsonObject{{u"numero"_s, numero},
-                                          {u"numeroCarteira"_s, u"17"_s},
-                                          {u"numeroVariacaoCarteira"_s, 35},
-                                          {u"codigoCliente"_s, 704950143},
-                                          {u"linhaDigitavel"_s, codigos.value(numero).second},
-                                          {u"codigoBarraNumerico"_s, codigos.value(numero).first},
-                                          {u"numeroContratoCobranca"_s, u"19581316"_s},
-                                          {u"qrCode"_s, QJsonObject{{u"url"_s, u"qrcodepix.bb.com.br/pix/v2/x"_s},
-                                                                    {u"txId"_s, u"BBTX"_s + numero},
-                                                                    {u"emv"_s, u"000201010212"_s + numero}}}})
-                    .toJson(QJsonDocument::Compact);
+        corpo =
+            QJsonDocument(QJsonObject{{u"numero"_s, numero},
+                                      {u"numeroCarteira"_s, u"17"_s},
+                                      {u"numeroVariacaoCarteira"_s, 35},
+                                      {u"codigoCliente"_s, 704950143},
+                                      {u"linhaDigitavel"_s, codigos.value(numero).second},
+                                      {u"codigoBarraNumerico"_s, codigos.value(numero).first},
+                                      {u"numeroContratoCobranca"_s, u"19581316"_s},
+                                      {u"qrCode"_s, QJsonObject{{u"url"_s, u"qrcodepix.bb.com.br/pix/v2/x"_s},
+                                                                {u"txId"_s, u"BBTX"_s + numero},
+                                                                {u"emv"_s, u"000201010212"_s + numero}}}})
+                .toJson(QJsonDocument::Compact);
     });
     ASSERT_TRUE(f.Enviar());
 
@@ -73,8 +74,8 @@ TEST(BancoBrasilAPI, RegistersTwoTitlesWithOneTokenAndReadsTheAnswers) {
     EXPECT_EQ(tk[u"metodo"_s].toString(), u"POST"_s);
     EXPECT_EQ(tk[u"caminho"_s].toString(), u"/oauth/token"_s);
     EXPECT_EQ(tk[u"basic"_s].toString(), kClientId + u':' + kClientSecret);
-    EXPECT_EQ(tk[u"form"_s].toArray(),
-              (QJsonArray{QJsonArray{u"grant_type"_s, u"client_credentials"_s}, QJsonArray{u"scope"_s, kScope}}));
+    EXPECT_EQ(tk[u"form"_s].toArray(), (QJsonArray{QJsonArray{u"grant_type"_s, u"client_credentials"_s},
+                                                   QJsonArray{u"scope"_s, kScope}}));
     EXPECT_TRUE(tk[u"query"_s].toArray().isEmpty());
 
     const QJsonArray reqs = DecodificarPython(f.api.Requisicoes());
@@ -172,10 +173,11 @@ TEST(BancoBrasilAPI, RegistersTwoTitlesWithOneTokenAndReadsTheAnswers) {
 
     f.ConferirLog();
     const QString log = f.Log();
-    for (const QString& texto : {u"Autenticando Token... "_s, u"Comando Enviar: TOAuth"_s, u"Validade: "_s,
-                                 u"Comando Enviar: TBoletoW_BancoBrasil_API"_s, u"URL: [POST] https://127.0.0.1:"_s,
-                                 u"Código do Envio: 201 1.1 Teste"_s, u"gw-dev-app-key=*****"_s,
-                                 u"Authorization: *****"_s, u"\"access_token\":\"*****\""_s})
+    for (const QString& texto :
+         {u"Autenticando Token... "_s, u"Comando Enviar: TOAuth"_s, u"Validade: "_s,
+          u"Comando Enviar: TBoletoW_BancoBrasil_API"_s, u"URL: [POST] https://127.0.0.1:"_s,
+          u"Código do Envio: 201 1.1 Teste"_s, u"gw-dev-app-key=*****"_s, u"Authorization: *****"_s,
+          u"\"access_token\":\"*****\""_s})
         EXPECT_TRUE(log.contains(texto)) << texto.toStdString();
 }
 
@@ -189,20 +191,28 @@ TEST(BancoBrasilAPI, TokenIsAskedAgainOnlyWhenItIsNoLongerValid) {
     };
     const QList<TCaso> casos = {
         {"valid for the whole call", [](TBancoFalso&) {}, 1, kToken},
-        {"expiry reached exactly", [](TBancoFalso& f) {
-             f.boleto.OnDepoisAutenticar = [&f](const QString&, const QDateTime&) { f.relogio.Avancar(3600 * 1000); };
-         }, 2, kToken},
+        {"expiry reached exactly",
+         [](TBancoFalso& f) {
+             f.boleto.OnDepoisAutenticar = [&f](const QString&, const QDateTime&) {
+                 f.relogio.Avancar(3600 * 1000);
+             };
+         },
+         2, kToken},
         {"answer without expires_in",
          [](TBancoFalso& f) { f.tokenCorpo = R"({"access_token":"TOKEN-SECRETO-123"})"; }, 2, kToken},
-        {"the host supplies a valid token", [](TBancoFalso& f) {
+        {"the host supplies a valid token",
+         [](TBancoFalso& f) {
              f.boleto.OnAntesAutenticar = [&f](QString& token, QDateTime& validade) {
                  token = u"TOKEN-DO-HOST"_s;
                  validade = f.relogio.Agora().addSecs(60);
              };
-         }, 0, u"TOKEN-DO-HOST"_s},
-        {"the host's empty token forces a request", [](TBancoFalso& f) {
+         },
+         0, u"TOKEN-DO-HOST"_s},
+        {"the host's empty token forces a request",
+         [](TBancoFalso& f) {
              f.boleto.OnAntesAutenticar = [](QString& token, QDateTime&) { token.clear(); };
-         }, 2, kToken},
+         },
+         2, kToken},
     };
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -235,7 +245,8 @@ TEST(BancoBrasilAPI, AFailedTokenRequestSendsNothing) {
          u"Falha na Autenticação: HTTP_Code=400 Erro=Requisicao malformada"_s},
         {503, "<html>Servico indisponivel</html>",
          u"Falha na Autenticação: HTTP_Code=503 Erro=<html>Servico indisponivel</html>"_s},
-        {200, R"({"token_type":"Bearer"})", u"Falha na Autenticação: HTTP_Code=200 Erro=access_token ausente"_s},
+        {200, R"({"token_type":"Bearer"})",
+         u"Falha na Autenticação: HTTP_Code=200 Erro=access_token ausente"_s},
     };
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.status);
@@ -269,8 +280,8 @@ TEST(BancoBrasilAPI, ProductionSendsTheTokenParametersInTheQuery) {
     ASSERT_EQ(tokens.size(), 1);
     const QJsonObject tk = tokens[0].toObject();
     EXPECT_EQ(tk[u"caminho"_s].toString(), u"/oauth/token"_s);
-    EXPECT_EQ(tk[u"query"_s].toArray(),
-              (QJsonArray{QJsonArray{u"grant_type"_s, u"client_credentials"_s}, QJsonArray{u"scope"_s, kScope}}));
+    EXPECT_EQ(tk[u"query"_s].toArray(), (QJsonArray{QJsonArray{u"grant_type"_s, u"client_credentials"_s},
+                                                    QJsonArray{u"scope"_s, kScope}}));
     EXPECT_EQ(tk[u"tamanhoCorpo"_s].toInt(), 0);
     EXPECT_EQ(tk[u"basic"_s].toString(), kClientId + u':' + kClientSecret);
 }
@@ -293,8 +304,12 @@ TEST(BancoBrasilAPI, PerTitleOperationsAndTheirAnswers) {
     const QJsonArray convenio{QJsonArray{u"numeroConvenio"_s, u"3128557"_s}};
     const QString linha = u"00190000090312855700000000123179910340000015075"_s;
     const QList<TCaso> casos = {
-        {"change of due date", tpAltera,
-         [](TVizeTitulo& t) { t.OcorrenciaOriginal.Tipo = toRemessaAlterarVencimento; }, u"PATCH"_s, B, {},
+        {"change of due date",
+         tpAltera,
+         [](TVizeTitulo& t) { t.OcorrenciaOriginal.Tipo = toRemessaAlterarVencimento; },
+         u"PATCH"_s,
+         B,
+         {},
          {u"numeroConvenio"_s, u"indicadorNovaDataVencimento"_s, u"alteracaoData"_s},
          R"({"numeroContratoCobranca":"19581316","dataAtualizacao":"11.03.2025","horarioAtualizacao":"10:20:30"})",
          [](const TVizeBoletoRetornoWS& r) {
@@ -302,7 +317,8 @@ TEST(BancoBrasilAPI, PerTitleOperationsAndTheirAnswers) {
              EXPECT_EQ(r.DadosRet.Comprovante.Hora, u"10:20:30"_s);
              EXPECT_EQ(r.DadosRet.TituloRet.Contrato, u"19581316"_s);
          }},
-        {"discounts granted", tpAltera,
+        {"discounts granted",
+         tpAltera,
          [](TVizeTitulo& t) {
              t.OcorrenciaOriginal.Tipo = toRemessaConcederDesconto;
              t.TipoDesconto = tdPercentualAteDataInformada;
@@ -312,15 +328,31 @@ TEST(BancoBrasilAPI, PerTitleOperationsAndTheirAnswers) {
              t.ValorDesconto3 = 2;
              t.DataDesconto3 = QDate(2025, 4, 8);
          },
-         u"PATCH"_s, B, {}, {u"numeroConvenio"_s, u"indicadorAtribuirDesconto"_s, u"desconto"_s}, "{}",
+         u"PATCH"_s,
+         B,
+         {},
+         {u"numeroConvenio"_s, u"indicadorAtribuirDesconto"_s, u"desconto"_s},
+         "{}",
          [](const TVizeBoletoRetornoWS&) {}},
-        {"write-off", tpBaixa, {}, u"POST"_s, B + u"/baixar"_s, {}, {u"numeroConvenio"_s},
+        {"write-off",
+         tpBaixa,
+         {},
+         u"POST"_s,
+         B + u"/baixar"_s,
+         {},
+         {u"numeroConvenio"_s},
          R"({"numeroContratoCobranca":"19581316","dataBaixa":"12.03.2025","horarioBaixa":"14:15:16"})",
          [](const TVizeBoletoRetornoWS& r) {
              EXPECT_EQ(r.DadosRet.TituloRet.DataBaixa, QDate(2025, 3, 12));
              EXPECT_EQ(r.DadosRet.TituloRet.HoraBaixa, u"14:15:16"_s);
          }},
-        {"detail query", tpConsultaDetalhe, {}, u"GET"_s, B, convenio, {},
+        {"detail query",
+         tpConsultaDetalhe,
+         {},
+         u"GET"_s,
+         B,
+         convenio,
+         {},
          (R"({"codigoLinhaDigitavel":")" + linha.toLatin1() +
           R"(","textoCodigoBarrasTituloCobranca":"00191103400000150750000003128557000000012317",)"
           R"("numeroCarteiraCobranca":17,"numeroVariacaoCarteiraCobranca":35,"dataVencimentoTituloCobranca":"10.04.2025",)"
@@ -346,17 +378,35 @@ TEST(BancoBrasilAPI, PerTitleOperationsAndTheirAnswers) {
              EXPECT_EQ(T.CodigoOcorrenciaCartorio, u"0"_s);
              EXPECT_EQ(T.Sacado.NomeSacado, u"JOSE DA SILVA"_s);
          }},
-        {"PIX charge created", tpPIXCriar, {}, u"POST"_s, B + u"/gerar-pix"_s, {}, {u"numeroConvenio"_s},
+        {"PIX charge created",
+         tpPIXCriar,
+         {},
+         u"POST"_s,
+         B + u"/gerar-pix"_s,
+         {},
+         {u"numeroConvenio"_s},
          R"({"qrCode.url":"qrcodepix.bb.com.br/x","qrCode.txId":"TX1","qrCode.emv":"000201"})",
          [](const TVizeBoletoRetornoWS& r) {
              EXPECT_EQ(r.DadosRet.TituloRet.UrlPix, u"qrcodepix.bb.com.br/x"_s);
              EXPECT_EQ(r.DadosRet.TituloRet.TxId, u"TX1"_s);
              EXPECT_EQ(r.DadosRet.TituloRet.EMV, u"000201"_s);
          }},
-        {"PIX charge cancelled", tpPIXCancelar, {}, u"POST"_s, B + u"/cancelar-pix"_s, {}, {u"numeroConvenio"_s},
+        {"PIX charge cancelled",
+         tpPIXCancelar,
+         {},
+         u"POST"_s,
+         B + u"/cancelar-pix"_s,
+         {},
+         {u"numeroConvenio"_s},
          R"({"qrCode":{"txId":"nested is not read"}})",
          [](const TVizeBoletoRetornoWS& r) { EXPECT_TRUE(r.DadosRet.TituloRet.TxId.isEmpty()); }},
-        {"PIX charge queried", tpPIXConsultar, {}, u"GET"_s, B + u"/pix"_s, convenio, {},
+        {"PIX charge queried",
+         tpPIXConsultar,
+         {},
+         u"GET"_s,
+         B + u"/pix"_s,
+         convenio,
+         {},
          R"({"id":"00031285570000000123","valorOriginalTituloCobranca":150.75,"dataRegistroTituloCobranca":"10.03.2025","qrCode.txId":"TX2"})",
          [](const TVizeBoletoRetornoWS& r) {
              EXPECT_EQ(r.DadosRet.TituloRet.NossoNumero, u"00031285570000000123"_s);
@@ -379,7 +429,8 @@ TEST(BancoBrasilAPI, PerTitleOperationsAndTheirAnswers) {
         EXPECT_EQ(r[u"metodo"_s].toString(), c.metodo);
         EXPECT_EQ(r[u"caminho"_s].toString(), c.caminho);
         QJsonArray query{QJsonArray{u"gw-dev-app-key"_s, kDevKey}};
-        for (const QJsonValue& q : c.queryExtra) query.append(q);
+        for (const QJsonValue& q : c.queryExtra)
+            query.append(q);
         EXPECT_EQ(r[u"query"_s].toArray(), query);
         if (c.ordemCorpo.isEmpty()) {
             EXPECT_EQ(r[u"tamanhoCorpo"_s].toInt(), 0);
@@ -409,11 +460,12 @@ TEST(BancoBrasilAPI, ListQueryFiltersAndPages) {
     filtro.dataVencimento->DataFinal = QDate(2025, 4, 30);
     filtro.boletoVencido = ibvSim;
     filtro.indiceContinuidade = 300;
-    f.api.DefinirCorpo(R"({"indicadorContinuidade":"S","proximoIndice":600,"boletos":[)"
-                       R"({"numeroBoletoBB":"00031285570000000123","dataVencimento":"10.04.2025","valorOriginal":150.75,)"
-                       R"("carteiraConvenio":17,"variacaoCarteiraConvenio":35,"codigoEstadoTituloCobranca":7,)"
-                       R"("estadoTituloCobranca":"Baixado","dataRecebimentoTitulo":"11.04.2025","valorPago":150.75},)"
-                       R"({"numeroBoletoBB":"00031285570000000124"},{"numeroBoletoBB":"00031285570000000125"}]})");
+    f.api.DefinirCorpo(
+        R"({"indicadorContinuidade":"S","proximoIndice":600,"boletos":[)"
+        R"({"numeroBoletoBB":"00031285570000000123","dataVencimento":"10.04.2025","valorOriginal":150.75,)"
+        R"("carteiraConvenio":17,"variacaoCarteiraConvenio":35,"codigoEstadoTituloCobranca":7,)"
+        R"("estadoTituloCobranca":"Baixado","dataRecebimentoTitulo":"11.04.2025","valorPago":150.75},)"
+        R"({"numeroBoletoBB":"00031285570000000124"},{"numeroBoletoBB":"00031285570000000125"}]})");
     f.Enviar();
     const QJsonArray reqs = DecodificarPython(f.api.Requisicoes());
     ASSERT_EQ(reqs.size(), 1);
@@ -422,12 +474,13 @@ TEST(BancoBrasilAPI, ListQueryFiltersAndPages) {
     EXPECT_EQ(r[u"caminho"_s].toString(), u"/cobrancas/v2/boletos"_s);
     EXPECT_EQ(r[u"tamanhoCorpo"_s].toInt(), 0);
     auto par = [](const char* a, const QString& b) { return QJsonArray{QString::fromLatin1(a), b}; };
-    EXPECT_EQ(r[u"query"_s].toArray(),
-              (QJsonArray{par("gw-dev-app-key", kDevKey), par("indicadorSituacao", u"B"_s),
-                          par("agenciaBeneficiario", u"1234"_s), par("contaBeneficiario", u"000000123456"_s),
-                          par("cnpjPagador", u"112223330001"_s), par("digitoCNPJPagador", u"81"_s),
-                          par("dataInicioVencimento", u"01.04.2025"_s), par("dataFimVencimento", u"30.04.2025"_s),
-                          par("boletoVencido", u"S"_s), par("indice", u"300"_s)}));
+    EXPECT_EQ(
+        r[u"query"_s].toArray(),
+        (QJsonArray{par("gw-dev-app-key", kDevKey), par("indicadorSituacao", u"B"_s),
+                    par("agenciaBeneficiario", u"1234"_s), par("contaBeneficiario", u"000000123456"_s),
+                    par("cnpjPagador", u"112223330001"_s), par("digitoCNPJPagador", u"81"_s),
+                    par("dataInicioVencimento", u"01.04.2025"_s), par("dataFimVencimento", u"30.04.2025"_s),
+                    par("boletoVencido", u"S"_s), par("indice", u"300"_s)}));
 
     const TListaVIZeBoletoRetornoWS& lista = f.boleto.ListaConsultaRetornoWeb();
     ASSERT_EQ(lista.Count(), 3);
@@ -456,8 +509,9 @@ TEST(BancoBrasilAPI, ListQueryFiltersAndPages) {
         g.Enviar();
         ASSERT_EQ(g.api.Requisicoes().size(), 1);
         const QString linha = QString::fromLatin1(g.api.Requisicoes()[0].linha);
-        EXPECT_TRUE(linha.contains(u"indicadorSituacao=A&agenciaBeneficiario=1234&contaBeneficiario=000000123456"_s +
-                                   (esperado.isEmpty() ? u" "_s : u'&' + esperado.join(u'&') + u' ')))
+        EXPECT_TRUE(
+            linha.contains(u"indicadorSituacao=A&agenciaBeneficiario=1234&contaBeneficiario=000000123456"_s +
+                           (esperado.isEmpty() ? u" "_s : u'&' + esperado.join(u'&') + u' ')))
             << linha.toStdString();
     }
 }
@@ -474,18 +528,29 @@ TEST(BancoBrasilAPI, RefusalsBecomeRejections) {
         QString msgRetorno;
     };
     const QList<TCaso> casos = {
-        {400, R"({"erros":[{"codigoMensagem":"4678420","versaoMensagem":"1","textoMensagem":"Nosso numero ja incluido"}]})",
-         {{u"4678420"_s, u"1"_s, u"Nosso numero ja incluido"_s, {}}}, {}},
-        {401, R"({"statusCode":401,"error":"Unauthorized","message":"Token invalido"})",
-         {{u"401"_s, u"Unauthorized"_s, u"Token invalido"_s, {}}}, {}},
-        {503, "",
+        {400,
+         R"({"erros":[{"codigoMensagem":"4678420","versaoMensagem":"1","textoMensagem":"Nosso numero ja incluido"}]})",
+         {{u"4678420"_s, u"1"_s, u"Nosso numero ja incluido"_s, {}}},
+         {}},
+        {401,
+         R"({"statusCode":401,"error":"Unauthorized","message":"Token invalido"})",
+         {{u"401"_s, u"Unauthorized"_s, u"Token invalido"_s, {}}},
+         {}},
+        {503,
+         "",
          {{u"503"_s, u"ERRO INTERNO BB"_s,
            u"SERVIÇO INDISPONÍVEL. O servidor está impossibilitado de lidar com a requisição no momento. Tente mais tarde."_s,
-           u"ERRO INTERNO nos servidores do Banco do Brasil."_s}}, {}},
-        {404, "", {{u"404"_s, {}, u"NÃO ENCONTRADO. O servidor não conseguiu encontrar o recurso solicitado."_s, {}}}, {}},
-        {422, R"({"erros":[{"codigo":"X1","versao":"2","mensagem":"M","ocorrencia":"O"}],)"
-              R"("errors":[{"code":"E1","message":"m1"},{"code":"E2","message":"m2"}]})",
-         {{u"X1"_s, u"2"_s, u"M"_s, u"O"_s}, {u"E1"_s, {}, u"m1"_s, {}}, {u"E2"_s, {}, u"m2"_s, {}}}, u"m1, m2"_s},
+           u"ERRO INTERNO nos servidores do Banco do Brasil."_s}},
+         {}},
+        {404,
+         "",
+         {{u"404"_s, {}, u"NÃO ENCONTRADO. O servidor não conseguiu encontrar o recurso solicitado."_s, {}}},
+         {}},
+        {422,
+         R"({"erros":[{"codigo":"X1","versao":"2","mensagem":"M","ocorrencia":"O"}],)"
+         R"("errors":[{"code":"E1","message":"m1"},{"code":"E2","message":"m2"}]})",
+         {{u"X1"_s, u"2"_s, u"M"_s, u"O"_s}, {u"E1"_s, {}, u"m1"_s, {}}, {u"E2"_s, {}, u"m2"_s, {}}},
+         u"m1, m2"_s},
     };
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.status);

@@ -26,26 +26,28 @@ req = raiz.find('{http://schemas.xmlsoap.org/soap/envelope/}Body/{%s}requisicao'
 print(json.dumps([[e.tag.split('}')[1], e.text or ''] for e in req]))
 )";
     QProcess py;
-    py.start(u"python3"_s, {u"-c"_s, QString::fromUtf8(kScript), arquivo.fileName(), QString::fromLatin1(kNs)});
+    py.start(u"python3"_s,
+             {u"-c"_s, QString::fromUtf8(kScript), arquivo.fileName(), QString::fromLatin1(kNs)});
     py.waitForFinished(60000);
     EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(py.readAllStandardOutput()).array();
 }
 
 QByteArray Resposta(bool prefixo, const QByteArray& mensagemErro = {}) {
-    QByteArray corpo = "<ns0:resposta xmlns:ns0=\"" + kNs +
-                       "\"><ns0:codigoRetornoPrograma>0</ns0:codigoRetornoPrograma><ns0:nomeProgramaErro>CBRSR004"
-                       "</ns0:nomeProgramaErro><ns0:textoMensagemErro>" +
-                       mensagemErro +
-                       "</ns0:textoMensagemErro><ns0:numeroPosicaoErroPrograma>0</ns0:numeroPosicaoErroPrograma>"
-                       "<ns0:textoNumeroTituloCobrancaBb>00031285570000000123</ns0:textoNumeroTituloCobrancaBb>"
-                       "<ns0:codigoCliente>704950143</ns0:codigoCliente>"
-                       "<ns0:linhaDigitavel>00190000090312855700000000123179910340000015075</ns0:linhaDigitavel>"
-                       "<ns0:codigoBarraNumerico>00191103400000150750000003128557000000012317</ns0:codigoBarraNumerico>"
-                       "<ns0:numeroContratoCobranca>19581316</ns0:numeroContratoCobranca></ns0:resposta>";
+    QByteArray corpo =
+        "<ns0:resposta xmlns:ns0=\"" + kNs +
+        "\"><ns0:codigoRetornoPrograma>0</ns0:codigoRetornoPrograma><ns0:nomeProgramaErro>CBRSR004"
+        "</ns0:nomeProgramaErro><ns0:textoMensagemErro>" +
+        mensagemErro +
+        "</ns0:textoMensagemErro><ns0:numeroPosicaoErroPrograma>0</ns0:numeroPosicaoErroPrograma>"
+        "<ns0:textoNumeroTituloCobrancaBb>00031285570000000123</ns0:textoNumeroTituloCobrancaBb>"
+        "<ns0:codigoCliente>704950143</ns0:codigoCliente>"
+        "<ns0:linhaDigitavel>00190000090312855700000000123179910340000015075</ns0:linhaDigitavel>"
+        "<ns0:codigoBarraNumerico>00191103400000150750000003128557000000012317</ns0:codigoBarraNumerico>"
+        "<ns0:numeroContratoCobranca>19581316</ns0:numeroContratoCobranca></ns0:resposta>";
     if (!prefixo) corpo.replace("ns0:", "").replace(" xmlns:ns0=\"" + kNs + "\"", "");
-    return "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>" + corpo +
-           "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+    return "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>" +
+           corpo + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
 }
 
 // The SOAP endpoint: a registration answer for the action "registrarBoleto", a fault otherwise.
@@ -93,8 +95,9 @@ TEST(BancoBrasilSOAP, RegistersWithItsBearerToken) {
     // One token for both titles, its parameters in the query.
     const QJsonArray tokens = DecodificarPython(f.token.Requisicoes());
     ASSERT_EQ(tokens.size(), 1);
-    EXPECT_EQ(tokens[0].toObject()[u"query"_s].toArray(),
-              (QJsonArray{QJsonArray{u"grant_type"_s, u"client_credentials"_s}, QJsonArray{u"scope"_s, kScope}}));
+    EXPECT_EQ(
+        tokens[0].toObject()[u"query"_s].toArray(),
+        (QJsonArray{QJsonArray{u"grant_type"_s, u"client_credentials"_s}, QJsonArray{u"scope"_s, kScope}}));
     EXPECT_EQ(tokens[0].toObject()[u"basic"_s].toString(), kClientId + u':' + kClientSecret);
 
     const QList<TRequisicaoRecebida> reqs = f.api.Requisicoes();
@@ -117,7 +120,8 @@ TEST(BancoBrasilSOAP, RegistersWithItsBearerToken) {
             r[e.toArray()[0].toString()] = e.toArray()[1].toString();
         return r;
     };
-    EXPECT_EQ(lerValores(ElementosDaRequisicao(reqs[0].corpo))[u"textoNumeroTituloBeneficiario"_s], u"S124"_s);
+    EXPECT_EQ(lerValores(ElementosDaRequisicao(reqs[0].corpo))[u"textoNumeroTituloBeneficiario"_s],
+              u"S124"_s);
     const QJsonArray e2 = ElementosDaRequisicao(reqs[1].corpo);
     QStringList nomes;
     QHash<QString, QString> valores;
@@ -125,18 +129,38 @@ TEST(BancoBrasilSOAP, RegistersWithItsBearerToken) {
         nomes << e.toArray()[0].toString();
         valores[e.toArray()[0].toString()] = e.toArray()[1].toString();
     }
-    EXPECT_EQ(nomes, (QStringList{u"numeroConvenio"_s, u"numeroCarteira"_s, u"numeroVariacaoCarteira"_s,
-                                  u"codigoModalidadeTitulo"_s, u"dataEmissaoTitulo"_s, u"dataVencimentoTitulo"_s,
-                                  u"valorOriginalTitulo"_s, u"codigoTipoDesconto"_s, u"dataDescontoTitulo"_s,
-                                  u"percentualDescontoTitulo"_s, u"valorAbatimentoTitulo"_s, u"codigoTipoJuroMora"_s,
-                                  u"valorJuroMoraTitulo"_s, u"codigoTipoMulta"_s, u"codigoAceiteTitulo"_s,
-                                  u"codigoTipoTitulo"_s, u"textoDescricaoTipoTitulo"_s,
-                                  u"indicadorPermissaoRecebimentoParcial"_s, u"textoNumeroTituloBeneficiario"_s,
-                                  u"textoCampoUtilizacaoBeneficiario"_s, u"codigoTipoContaCaucao"_s,
-                                  u"textoNumeroTituloCliente"_s, u"textoMensagemBloquetoOcorrencia"_s,
-                                  u"codigoTipoInscricaoPagador"_s, u"numeroInscricaoPagador"_s, u"nomePagador"_s,
-                                  u"textoEnderecoPagador"_s, u"numeroCepPagador"_s, u"nomeMunicipioPagador"_s,
-                                  u"nomeBairroPagador"_s, u"siglaUfPagador"_s, u"codigoChaveUsuario"_s,
+    EXPECT_EQ(nomes, (QStringList{u"numeroConvenio"_s,
+                                  u"numeroCarteira"_s,
+                                  u"numeroVariacaoCarteira"_s,
+                                  u"codigoModalidadeTitulo"_s,
+                                  u"dataEmissaoTitulo"_s,
+                                  u"dataVencimentoTitulo"_s,
+                                  u"valorOriginalTitulo"_s,
+                                  u"codigoTipoDesconto"_s,
+                                  u"dataDescontoTitulo"_s,
+                                  u"percentualDescontoTitulo"_s,
+                                  u"valorAbatimentoTitulo"_s,
+                                  u"codigoTipoJuroMora"_s,
+                                  u"valorJuroMoraTitulo"_s,
+                                  u"codigoTipoMulta"_s,
+                                  u"codigoAceiteTitulo"_s,
+                                  u"codigoTipoTitulo"_s,
+                                  u"textoDescricaoTipoTitulo"_s,
+                                  u"indicadorPermissaoRecebimentoParcial"_s,
+                                  u"textoNumeroTituloBeneficiario"_s,
+                                  u"textoCampoUtilizacaoBeneficiario"_s,
+                                  u"codigoTipoContaCaucao"_s,
+                                  u"textoNumeroTituloCliente"_s,
+                                  u"textoMensagemBloquetoOcorrencia"_s,
+                                  u"codigoTipoInscricaoPagador"_s,
+                                  u"numeroInscricaoPagador"_s,
+                                  u"nomePagador"_s,
+                                  u"textoEnderecoPagador"_s,
+                                  u"numeroCepPagador"_s,
+                                  u"nomeMunicipioPagador"_s,
+                                  u"nomeBairroPagador"_s,
+                                  u"siglaUfPagador"_s,
+                                  u"codigoChaveUsuario"_s,
                                   u"codigoTipoCanalSolicitacao"_s}));
     EXPECT_EQ(valores[u"codigoTipoDesconto"_s], u"2"_s);
     EXPECT_EQ(valores[u"percentualDescontoTitulo"_s], u"4.5000"_s);
@@ -163,7 +187,8 @@ TEST(BancoBrasilSOAP, RegistersWithItsBearerToken) {
         EXPECT_EQ(r.DadosRet.IDBoleto.LinhaDig, u"00190000090312855700000000123179910340000015075"_s);
         EXPECT_EQ(r.DadosRet.ControleNegocial.OriRetorno, u"704950143"_s);
         EXPECT_EQ(r.DadosRet.ControleNegocial.CodRetorno, u"19581316"_s);
-        EXPECT_EQ(r.JSONEnvio, QString::fromUtf8(reqs[t == &t1 ? 0 : 1].corpo).section(u"<soapenv:Body>"_s, 1)
+        EXPECT_EQ(r.JSONEnvio, QString::fromUtf8(reqs[t == &t1 ? 0 : 1].corpo)
+                                   .section(u"<soapenv:Body>"_s, 1)
                                    .section(u"</soapenv:Body>"_s, 0, 0));
     }
     f.ConferirLog();
@@ -181,7 +206,8 @@ TEST(BancoBrasilSOAP, OnlyRegistersAndSendsNothingElse) {
         ws.Enviar();
         ADD_FAILURE() << "no refusal";
     } catch (const qelt::Exception& e) {
-        EXPECT_EQ(e.Message(), u"TBoletoW_BancoBrasilOperação BAIXA_BOLETO nao Implementado para este Banco"_s);
+        EXPECT_EQ(e.Message(),
+                  u"TBoletoW_BancoBrasilOperação BAIXA_BOLETO nao Implementado para este Banco"_s);
     }
     EXPECT_TRUE(f.token.Requisicoes().isEmpty());
     EXPECT_TRUE(f.api.Requisicoes().isEmpty());
@@ -190,7 +216,8 @@ TEST(BancoBrasilSOAP, OnlyRegistersAndSendsNothingElse) {
 // Statuses of the SOAP base: 200-202 succeed, others are read, not raised; the answer's
 // entities are decoded, twice-escaped text twice.
 TEST(BancoBrasilSOAP, StatusesAndEntitiesOfTheSoapBase) {
-    for (const auto& [status, sucesso] : {std::pair{202, true}, std::pair{203, false}, std::pair{500, false}}) {
+    for (const auto& [status, sucesso] :
+         {std::pair{202, true}, std::pair{203, false}, std::pair{500, false}}) {
         SCOPED_TRACE(status);
         TBancoSoapFalso f;
         TVizeTitulo& t = f.Titulo(u"123"_s);

@@ -50,8 +50,9 @@ public:
                     std::lock_guard g(m_);
                     cookies_ << cookie;
                 }
-                const QByteArray resposta = "HTTP/1.1 201 Created\r\nSet-Cookie: sessao=SESSAO-SECRETA-42; Path=/\r\n"
-                                            "Content-Type: application/json\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
+                const QByteArray resposta =
+                    "HTTP/1.1 201 Created\r\nSet-Cookie: sessao=SESSAO-SECRETA-42; Path=/\r\n"
+                    "Content-Type: application/json\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
                 (void)::write(c, resposta.constData(), resposta.size());
                 ::close(c);
             }
@@ -81,7 +82,8 @@ TEST(CookiesBoletoWS, AreSentBackWithinTheCallAndMaskedInTheLog) {
     TBancoFalso f(cobBancoDoBrasilAPI);
     TServidorCookies banco;
     const QString hosts = f.pasta.filePath(u"cookies.ini"_s);
-    Gravar(hosts, u"[BancoBrasilAPI]\nHomologacao=%1\nTokenHomologacao=%2\n"_s.arg(banco.Url(), f.token.Url(QString()))
+    Gravar(hosts, u"[BancoBrasilAPI]\nHomologacao=%1\nTokenHomologacao=%2\n"_s
+                      .arg(banco.Url(), f.token.Url(QString()))
                       .toLatin1());
     f.boleto.Configuracoes().WebService().IniServicos = hosts;
     f.Titulo(u"123"_s);

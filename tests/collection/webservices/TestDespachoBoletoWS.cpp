@@ -14,8 +14,8 @@ struct TRegistroEnvios {
     QList<QDateTime> momentos;
     QList<int> indices;
     QStringList retWS, envWS;
-    QString falha;       // raised by the builder's Enviar when set
-    int codRetorno = 0;  // transport facts left in the parser before the failure
+    QString falha;      // raised by the builder's Enviar when set
+    int codRetorno = 0; // transport facts left in the parser before the failure
 };
 
 TRegistroEnvios& Registro() {
@@ -157,7 +157,8 @@ TEST(DespachoBoletoWS, FailuresAreLoggedAndRaised) {
         } catch (const EVizeBoleto& e) {
             EXPECT_EQ(e.Message(), u"Erro: TBoletoWSClassMetodo Gerar Remessa nao Implementado "_s);
         }
-        EXPECT_TRUE(f.Log().contains(u" - Falha Envio: TBoletoWSClassMetodo Gerar Remessa nao Implementado \r\n"_s));
+        EXPECT_TRUE(
+            f.Log().contains(u" - Falha Envio: TBoletoWSClassMetodo Gerar Remessa nao Implementado \r\n"_s));
     }
     Registro() = {};
     Registro().falha = u"sem conexão"_s;
@@ -173,7 +174,8 @@ TEST(DespachoBoletoWS, FailuresAreLoggedAndRaised) {
         EXPECT_EQ(e.Message(), u"sem conexão"_s);
     }
     EXPECT_EQ(Registro().titulos.size(), 1); // the loop stops at the first failure
-    EXPECT_TRUE(f.Log().contains(u" - Erro Envio: 7\r\nHTTP_Code=500\r\nsem conexão\r\n"_s)) << f.Log().toStdString();
+    EXPECT_TRUE(f.Log().contains(u" - Erro Envio: 7\r\nHTTP_Code=500\r\nsem conexão\r\n"_s))
+        << f.Log().toStdString();
 }
 
 TEST(DespachoBoletoWS, LogLevelsHandlerAndFileName) {
@@ -202,7 +204,9 @@ TEST(DespachoBoletoWS, LogLevelsHandlerAndFileName) {
     const QString texto = QString::fromLatin1(arquivo.readAll());
     const QString fuso = [&] {
         const int m = relogio.Agora().toLocalTime().offsetFromUtc() / 60;
-        return u"%1%2:%3"_s.arg(QChar(m < 0 ? u'-' : u'+')).arg(qAbs(m) / 60, 2, 10, QChar(u'0')).arg(qAbs(m) % 60, 2, 10, QChar(u'0'));
+        return u"%1%2:%3"_s.arg(QChar(m < 0 ? u'-' : u'+'))
+            .arg(qAbs(m) / 60, 2, 10, QChar(u'0'))
+            .arg(qAbs(m) % 60, 2, 10, QChar(u'0'));
     }();
     const QString carimbo = relogio.Agora().toLocalTime().toString(u"dd/MM/yy hh:mm:ss:zzz"_s) + u' ' + fuso;
     EXPECT_EQ(texto, carimbo + u" - simples\r\n"_s + carimbo + u" - forçada\r\n"_s);

@@ -19,10 +19,11 @@ bool AssinaturaValida(const QString& jwt, const TChaveCert& cert) {
     const QByteArray assinatura = QByteArray::fromBase64(partes[2].toLatin1(), QByteArray::Base64UrlEncoding);
     EVP_PKEY* publica = X509_get0_pubkey(cert.cert.get());
     EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    const bool ok = EVP_DigestVerifyInit(ctx, nullptr, EVP_sha256(), nullptr, publica) == 1 &&
-                    EVP_DigestVerify(ctx, reinterpret_cast<const unsigned char*>(assinatura.constData()),
-                                     size_t(assinatura.size()), reinterpret_cast<const unsigned char*>(dados.constData()),
-                                     size_t(dados.size())) == 1;
+    const bool ok =
+        EVP_DigestVerifyInit(ctx, nullptr, EVP_sha256(), nullptr, publica) == 1 &&
+        EVP_DigestVerify(ctx, reinterpret_cast<const unsigned char*>(assinatura.constData()),
+                         size_t(assinatura.size()), reinterpret_cast<const unsigned char*>(dados.constData()),
+                         size_t(dados.size())) == 1;
     EVP_MD_CTX_free(ctx);
     return ok;
 }
@@ -50,14 +51,16 @@ TEST(OAuth, AJwtAssertionSignedWithTheConfiguredKey) {
     EXPECT_EQ(Par(r[u"cabecalhos"_s], u"Authorization"_s), QString());
     const QJsonArray form = r[u"form"_s].toArray();
     ASSERT_EQ(form.size(), 2);
-    EXPECT_EQ(form[0].toArray(), (QJsonArray{u"grant_type"_s, u"urn:ietf:params:oauth:grant-type:jwt-bearer"_s}));
+    EXPECT_EQ(form[0].toArray(),
+              (QJsonArray{u"grant_type"_s, u"urn:ietf:params:oauth:grant-type:jwt-bearer"_s}));
     EXPECT_EQ(form[1].toArray()[0].toString(), u"assertion"_s);
     const QString jwt = form[1].toArray()[1].toString();
     EXPECT_TRUE(AssinaturaValida(jwt, Pki().cliente));
     const QStringList partes = jwt.split(u'.');
     EXPECT_EQ(QByteArray::fromBase64(partes[0].toLatin1(), QByteArray::Base64UrlEncoding),
               QByteArray("{\"alg\": \"RS256\",\"typ\": \"JWT\"}"));
-    EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(partes[1].toLatin1(), QByteArray::Base64UrlEncoding)), claims);
+    EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(partes[1].toLatin1(), QByteArray::Base64UrlEncoding)),
+              claims);
     // No client certificate was offered; the assertion stays out of the log.
     EXPECT_TRUE(cliente.ClientKey.isEmpty());
     ASSERT_FALSE(f.Log().isEmpty());

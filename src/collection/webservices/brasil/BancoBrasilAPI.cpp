@@ -49,7 +49,8 @@ QString CampoUtilizacao(const QString& texto) {
 
 QString DecimalSimples(double v) {
     QString s = QString::number(v, 'f', 6);
-    while (s.endsWith(u'0')) s.chop(1);
+    while (s.endsWith(u'0'))
+        s.chop(1);
     if (s.endsWith(u'.')) s.chop(1);
     return s;
 }
@@ -86,8 +87,9 @@ int CodigoTipoTituloBB(const QString& especie) {
 TBoletoW_BancoBrasil_API::TBoletoW_BancoBrasil_API(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS) {
     FPAccept = u"application/json"_s;
     const bool sandbox = FOAuth->Ambiente == tawsHomologacao;
-    FOAuth->SetURL(ValorServicoWS(WebService(), kSecaoBBAPI, sandbox ? u"TokenHomologacao"_s : u"TokenProducao"_s) +
-                   u"/oauth/token"_s);
+    FOAuth->SetURL(
+        ValorServicoWS(WebService(), kSecaoBBAPI, sandbox ? u"TokenHomologacao"_s : u"TokenProducao"_s) +
+        u"/oauth/token"_s);
     FOAuth->Payload = sandbox;
 }
 
@@ -234,7 +236,8 @@ QString TBoletoW_BancoBrasil_API::FiltroConsulta() const {
     }
     if (f->codigoEstadoTituloCobranca > 0)
         p << u"codigoEstadoTituloCobranca="_s + QString::number(f->codigoEstadoTituloCobranca);
-    if (f->boletoVencido != ibvNenhum) p << u"boletoVencido="_s + (f->boletoVencido == ibvSim ? u"S"_s : u"N"_s);
+    if (f->boletoVencido != ibvNenhum)
+        p << u"boletoVencido="_s + (f->boletoVencido == ibvSim ? u"S"_s : u"N"_s);
     if (f->indiceContinuidade > 0) p << u"indice="_s + DecimalSimples(f->indiceContinuidade);
     return p.join(u'&');
 }
@@ -259,7 +262,8 @@ TJson TBoletoW_BancoBrasil_API::CorpoInclusao() {
     json::Add(o, "codigoAceite", t.Aceite == atSim ? u"A"_s : u"N"_s);
     o["codigoTipoTitulo"] = CodigoTipoTituloBB(t.EspecieDoc);
     json::Add(o, "descricaoTipoTitulo", t.EspecieDoc);
-    if (t.TipoPagamento == tpAceita_Qualquer_Valor) json::Add(o, "indicadorPermissaoRecebimentoParcial", u"S"_s);
+    if (t.TipoPagamento == tpAceita_Qualquer_Valor)
+        json::Add(o, "indicadorPermissaoRecebimentoParcial", u"S"_s);
     json::Add(o, "campoUtilizacaoBeneficiario", CampoUtilizacao(t.NumeroDocumento));
     json::Add(o, "numeroTituloBeneficiario",
               MaiusculasAZ(t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero).trimmed().left(15));
@@ -277,8 +281,10 @@ TJson TBoletoW_BancoBrasil_API::CorpoInclusao() {
         TJson g = TJson::object();
         g["tipo"] = int(d.tipo);
         json::Add(g, "dataExpiracao", json::DataPontos(d.data));
-        if (d.tipo == tdValorFixoAteDataInformada) g["valor"] = d.valor;
-        else if (d.tipo == tdPercentualAteDataInformada) g["porcentagem"] = d.valor;
+        if (d.tipo == tdValorFixoAteDataInformada)
+            g["valor"] = d.valor;
+        else if (d.tipo == tdPercentualAteDataInformada)
+            g["porcentagem"] = d.valor;
         o[gruposDesconto[n]] = g;
     }
     if (t.ValorMoraJuros > 0) {
@@ -302,8 +308,10 @@ TJson TBoletoW_BancoBrasil_API::CorpoInclusao() {
         if (!ok) tipo = 3;
         TJson g = TJson::object();
         g["tipo"] = tipo;
-        if (tipo == 1) g["valor"] = t.ValorMoraJuros;
-        else if (tipo == 2) g["porcentagem"] = t.ValorMoraJuros;
+        if (tipo == 1)
+            g["valor"] = t.ValorMoraJuros;
+        else if (tipo == 2)
+            g["porcentagem"] = t.ValorMoraJuros;
         o["jurosMora"] = g;
     }
     if (t.DataMulta.isValid()) {
@@ -311,8 +319,10 @@ TJson TBoletoW_BancoBrasil_API::CorpoInclusao() {
         TJson g = TJson::object();
         g["tipo"] = tipo;
         if (tipo != 0) json::Add(g, "data", json::DataPontos(t.DataMulta));
-        if (tipo == 1) g["valor"] = t.PercentualMulta;
-        else if (tipo == 2) g["porcentagem"] = t.PercentualMulta;
+        if (tipo == 1)
+            g["valor"] = t.PercentualMulta;
+        else if (tipo == 2)
+            g["porcentagem"] = t.PercentualMulta;
         o["multa"] = g;
     }
     const TVizeSacado& s = t.Sacado;
@@ -355,7 +365,8 @@ TJson TBoletoW_BancoBrasil_API::CorpoAlteracao() {
             const TDescontoTitulo& d = descontos[n];
             if (d.valor <= 0) continue;
             g[Nome("tipo", kOrdinais[n], "Desconto")] = int(d.tipo);
-            if (d.tipo == tdValorFixoAteDataInformada) g[Nome(prefValor, kOrdinais[n], "Desconto")] = d.valor;
+            if (d.tipo == tdValorFixoAteDataInformada)
+                g[Nome(prefValor, kOrdinais[n], "Desconto")] = d.valor;
             else if (d.tipo == tdPercentualAteDataInformada)
                 g[Nome(prefPercentual, kOrdinais[n], "Desconto")] = d.valor;
             json::Add(g, Nome(prefData, kOrdinais[n], "Desconto").c_str(), json::DataPontos(d.data));
@@ -371,7 +382,8 @@ TJson TBoletoW_BancoBrasil_API::CorpoAlteracao() {
     case toRemessaCancelarAbatimento:
     case toRemessaAlterarValorAbatimento:
         indicador("indicadorAlterarAbatimento");
-        if (t.ValorAbatimento > 0) o["alteracaoAbatimento"] = TJson{{"novoValorAbatimento", t.ValorAbatimento}};
+        if (t.ValorAbatimento > 0)
+            o["alteracaoAbatimento"] = TJson{{"novoValorAbatimento", t.ValorAbatimento}};
         break;
     case toRemessaConcederDesconto:
         indicador("indicadorAtribuirDesconto");
@@ -425,8 +437,10 @@ TJson TBoletoW_BancoBrasil_API::CorpoAlteracao() {
             if (!ok) tipo = 3;
             TJson g = TJson::object();
             g["tipoJuros"] = tipo;
-            if (tipo == 1) g["valorJuros"] = t.ValorMoraJuros;
-            else if (tipo == 2) g["taxaJuros"] = t.ValorMoraJuros;
+            if (tipo == 1)
+                g["valorJuros"] = t.ValorMoraJuros;
+            else if (tipo == 2)
+                g["taxaJuros"] = t.ValorMoraJuros;
             o["juros"] = g;
         }
         break;
@@ -437,8 +451,10 @@ TJson TBoletoW_BancoBrasil_API::CorpoAlteracao() {
             TJson g = TJson::object();
             g["tipoMulta"] = tipo;
             json::Add(g, "dataInicioMulta", json::DataPontos(t.DataMulta));
-            if (tipo == 1) g["valorMulta"] = t.PercentualMulta;
-            else if (tipo == 2) g["taxaMulta"] = t.PercentualMulta;
+            if (tipo == 1)
+                g["valorMulta"] = t.PercentualMulta;
+            else if (tipo == 2)
+                g["taxaMulta"] = t.PercentualMulta;
             o["multa"] = g;
         }
         break;
@@ -447,7 +463,8 @@ TJson TBoletoW_BancoBrasil_API::CorpoAlteracao() {
         break;
     case toRemessaAlterarDesconto:
         indicador("indicadorAlterarDesconto");
-        if (algumDesconto) o["alteracaoDesconto"] = grupoDescontos("novoValor", "novoPercentual", "novaDataLimite");
+        if (algumDesconto)
+            o["alteracaoDesconto"] = grupoDescontos("novoValor", "novoPercentual", "novaDataLimite");
         break;
     case toRemessaNaoConcederDesconto:
         indicador("indicadorAlterarDataDesconto");
@@ -469,7 +486,8 @@ TJson TBoletoW_BancoBrasil_API::CorpoAlteracao() {
     case toRemessaNegativacaoSemProtesto:
         indicador("indicadorNegativar");
         if (t.DiasDeNegativacao() > 0)
-            o["negativacao"] = TJson{{"quantidadeDiasNegativacao", t.DiasDeNegativacao()}, {"tipoNegativacao", 1}};
+            o["negativacao"] =
+                TJson{{"quantidadeDiasNegativacao", t.DiasDeNegativacao()}, {"tipoNegativacao", 1}};
         break;
     case toRemessaAlteracaoValorNominal:
         indicador("indicadorNovoValorNominal");

@@ -103,7 +103,8 @@ void LerPix(TVizeBoletoTituloRet& T, const TJson& origem, bool membrosComPonto) 
 QString TRetornoEnvio_BancoBrasil_API::TrataNossoNumero(const QString& texto) {
     if (texto.size() != 20) return {};
     QString r = texto.mid(10, 10);
-    while (r.size() > 1 && r.startsWith(u'0')) r.remove(0, 1);
+    while (r.size() > 1 && r.startsWith(u'0'))
+        r.remove(0, 1);
     return r;
 }
 

@@ -32,9 +32,10 @@ QString DataComPontos(const QDate& d) {
 
 TBoletoW_BancoBrasil::TBoletoW_BancoBrasil(TBoletoWS* ABoletoWS) : TBoletoWSSOAP(ABoletoWS) {
     FPSoapEnvelopeAtributtes = DefinirSoapEnvelopeAtributtes();
-    FOAuth->SetURL(ValorServicoWS(WebService(), kSecaoBBWS,
-                                  FOAuth->Ambiente == tawsProducao ? u"TokenProducao"_s : u"TokenHomologacao"_s) +
-                   u"/oauth/token"_s);
+    FOAuth->SetURL(
+        ValorServicoWS(WebService(), kSecaoBBWS,
+                       FOAuth->Ambiente == tawsProducao ? u"TokenProducao"_s : u"TokenHomologacao"_s) +
+        u"/oauth/token"_s);
 }
 
 QString TBoletoW_BancoBrasil::DefinirSoapEnvelopeAtributtes() {
@@ -64,8 +65,8 @@ void TBoletoW_BancoBrasil::DefinirAuthorization() {
     FOAuth->ParamsOAuth = u"grant_type=client_credentials&scope="_s +
                           QString::fromLatin1(QUrl::toPercentEncoding(FOAuth->Scope()));
     if (!FOAuth->GerarToken())
-        throw EVizeBoletoWSException(ClassName() +
-                                     u"Erro ao gerar token de Autenticação: %1"_s.arg(FOAuth->ErroComunicacao));
+        throw EVizeBoletoWSException(
+            ClassName() + u"Erro ao gerar token de Autenticação: %1"_s.arg(FOAuth->ErroComunicacao));
     FPAuthorization = u"Authorization: Bearer "_s + FOAuth->Token;
 }
 
@@ -92,25 +93,28 @@ void TBoletoW_BancoBrasil::GerarDados() {
     fiscal::TGerador& g = FGerador;
     g.wCampo(tcStr, u"#01"_s, u"sch:numeroConvenio"_s, 1, 9, 1, cedente.Convenio, u"Número do Convenio"_s);
     g.wCampo(tcStr, u"#02"_s, u"sch:numeroCarteira"_s, 1, 4, 1, t.Carteira(), u"Carteira"_s);
-    g.wCampo(tcStr, u"#03"_s, u"sch:numeroVariacaoCarteira"_s, 1, 4, 1, cedente.Modalidade, u"Variação da Carteira"_s);
+    g.wCampo(tcStr, u"#03"_s, u"sch:numeroVariacaoCarteira"_s, 1, 4, 1, cedente.Modalidade,
+             u"Variação da Carteira"_s);
     g.wCampo(tcStr, u"#04"_s, u"sch:codigoModalidadeTitulo"_s, 1, 1, 1,
              cedente.CaracTitulo == tcVinculada ? u"4"_s : u"1"_s, u"Modalidade do Título"_s);
     g.wCampo(tcStr, u"#05"_s, u"sch:dataEmissaoTitulo"_s, 10, 10, 1, DataComPontos(t.DataDocumento),
              u"Data de Emissão"_s);
     g.wCampo(tcStr, u"#06"_s, u"sch:dataVencimentoTitulo"_s, 10, 10, 1, DataComPontos(t.Vencimento()),
              u"Data de Vencimento"_s);
-    g.wCampo(tcDe2, u"#07"_s, u"sch:valorOriginalTitulo"_s, 1, 15, 1, t.ValorDocumento(), u"Valor do Título"_s);
-    const QString tipoDesconto = t.ValorDesconto <= 0 ? u"0"_s
-                                 : (t.TipoDesconto == tdValorAntecipacaoDiaCorrido ||
-                                    t.TipoDesconto == tdValorAntecipacaoDiaUtil)
-                                     ? u"3"_s
-                                     : u"2"_s;
+    g.wCampo(tcDe2, u"#07"_s, u"sch:valorOriginalTitulo"_s, 1, 15, 1, t.ValorDocumento(),
+             u"Valor do Título"_s);
+    const QString tipoDesconto =
+        t.ValorDesconto <= 0 ? u"0"_s
+        : (t.TipoDesconto == tdValorAntecipacaoDiaCorrido || t.TipoDesconto == tdValorAntecipacaoDiaUtil)
+            ? u"3"_s
+            : u"2"_s;
     g.wCampo(tcStr, u"#08"_s, u"sch:codigoTipoDesconto"_s, 1, 1, 1, tipoDesconto, u"Tipo de Desconto"_s);
     if (tipoDesconto != u"0"_s)
         g.wCampo(tcStr, u"#09"_s, u"sch:dataDescontoTitulo"_s, 10, 10, 1, DataComPontos(t.DataDesconto),
                  u"Data do Desconto"_s);
     if (tipoDesconto == u"3"_s)
-        g.wCampo(tcDe2, u"#10"_s, u"sch:valorDescontoTitulo"_s, 1, 15, 1, t.ValorDesconto, u"Valor do Desconto"_s);
+        g.wCampo(tcDe2, u"#10"_s, u"sch:valorDescontoTitulo"_s, 1, 15, 1, t.ValorDesconto,
+                 u"Valor do Desconto"_s);
     if (tipoDesconto == u"2"_s)
         g.wCampo(tcDe4, u"#11"_s, u"sch:percentualDescontoTitulo"_s, 1, 15, 1, t.ValorDesconto,
                  u"Percentual do Desconto"_s);
@@ -146,14 +150,15 @@ void TBoletoW_BancoBrasil::GerarDados() {
         g.wCampo(tcStr, u"#18"_s, u"sch:dataMultaTitulo"_s, 10, 10, 1, DataComPontos(t.DataMulta),
                  u"Data da Multa"_s);
     if (multa == 1)
-        g.wCampo(tcDe2, u"#19"_s, u"sch:valorMultaTitulo"_s, 1, 19, 1, t.PercentualMulta, u"Valor da Multa"_s);
+        g.wCampo(tcDe2, u"#19"_s, u"sch:valorMultaTitulo"_s, 1, 19, 1, t.PercentualMulta,
+                 u"Valor da Multa"_s);
     if (multa == 2)
         g.wCampo(tcDe2, u"#20"_s, u"sch:percentualMultaTitulo"_s, 1, 7, 1, t.PercentualMulta,
                  u"Percentual da Multa"_s);
     g.wCampo(tcStr, u"#21"_s, u"sch:codigoAceiteTitulo"_s, 1, 1, 1, t.Aceite == atNao ? u"N"_s : u"A"_s,
              u"Aceite"_s);
-    g.wCampo(tcStr, u"#22"_s, u"sch:codigoTipoTitulo"_s, 1, 4, 1, QString::number(CodigoTipoTituloBB(t.EspecieDoc)),
-             u"Espécie do Título"_s);
+    g.wCampo(tcStr, u"#22"_s, u"sch:codigoTipoTitulo"_s, 1, 4, 1,
+             QString::number(CodigoTipoTituloBB(t.EspecieDoc)), u"Espécie do Título"_s);
     g.wCampo(tcStr, u"#23"_s, u"sch:textoDescricaoTipoTitulo"_s, 0, 30, 1, t.EspecieDoc,
              u"Descrição da Espécie"_s);
     g.wCampo(tcStr, u"#24"_s, u"sch:indicadorPermissaoRecebimentoParcial"_s, 1, 1, 1,
@@ -163,36 +168,41 @@ void TBoletoW_BancoBrasil::GerarDados() {
              u"Uso do Beneficiário"_s);
     g.wCampo(tcStr, u"#27"_s, u"sch:codigoTipoContaCaucao"_s, 1, 1, 1, u"0"_s, u"Conta Caução"_s);
     g.wCampo(tcStr, u"#28"_s, u"sch:textoNumeroTituloCliente"_s, 1, 20, 1,
-             u"000"_s + PadLeft(cedente.Convenio, 7, u'0').left(7) + PadLeft(t.NossoNumero(), 10, u'0').left(10),
+             u"000"_s + PadLeft(cedente.Convenio, 7, u'0').left(7) +
+                 PadLeft(t.NossoNumero(), 10, u'0').left(10),
              u"Nosso Número"_s);
     if (!t.Mensagem.isEmpty())
-        g.wCampo(tcStr, u"#29"_s, u"sch:textoMensagemBloquetoOcorrencia"_s, 0, 220, 1, t.Mensagem.join(u"\r\n"_s),
-                 u"Mensagem"_s);
+        g.wCampo(tcStr, u"#29"_s, u"sch:textoMensagemBloquetoOcorrencia"_s, 0, 220, 1,
+                 t.Mensagem.join(u"\r\n"_s), u"Mensagem"_s);
     const TVizeSacado& s = t.Sacado;
-    g.wCampo(tcStr, u"#30"_s, u"sch:codigoTipoInscricaoPagador"_s, 1, 1, 1, s.Pessoa == pFisica ? u"1"_s : u"2"_s,
-             u"Tipo de Inscrição do Pagador"_s);
+    g.wCampo(tcStr, u"#30"_s, u"sch:codigoTipoInscricaoPagador"_s, 1, 1, 1,
+             s.Pessoa == pFisica ? u"1"_s : u"2"_s, u"Tipo de Inscrição do Pagador"_s);
     g.wCampo(tcStr, u"#31"_s, u"sch:numeroInscricaoPagador"_s, 0, 15, 1, OnlyNumber(s.CNPJCPF),
              u"Inscrição do Pagador"_s);
     g.wCampo(tcStr, u"#32"_s, u"sch:nomePagador"_s, 0, 60, 1, s.NomeSacado, u"Nome do Pagador"_s);
-    g.wCampo(tcStr, u"#33"_s, u"sch:textoEnderecoPagador"_s, 0, 60, 1, s.Logradouro, u"Endereço do Pagador"_s);
+    g.wCampo(tcStr, u"#33"_s, u"sch:textoEnderecoPagador"_s, 0, 60, 1, s.Logradouro,
+             u"Endereço do Pagador"_s);
     g.wCampo(tcStr, u"#34"_s, u"sch:numeroCepPagador"_s, 0, 8, 1, s.CEP, u"CEP do Pagador"_s);
     g.wCampo(tcStr, u"#35"_s, u"sch:nomeMunicipioPagador"_s, 0, 20, 1, s.Cidade, u"Cidade do Pagador"_s);
     g.wCampo(tcStr, u"#36"_s, u"sch:nomeBairroPagador"_s, 0, 20, 1, s.Bairro, u"Bairro do Pagador"_s);
     g.wCampo(tcStr, u"#37"_s, u"sch:siglaUfPagador"_s, 0, 2, 1, s.UF, u"UF do Pagador"_s);
     if (!s.Fone.trimmed().isEmpty())
-        g.wCampo(tcStr, u"#38"_s, u"sch:textoNumeroTelefonePagador"_s, 0, 12, 1, s.Fone, u"Telefone do Pagador"_s);
+        g.wCampo(tcStr, u"#38"_s, u"sch:textoNumeroTelefonePagador"_s, 0, 12, 1, s.Fone,
+                 u"Telefone do Pagador"_s);
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     if (!a.CNPJCPF.trimmed().isEmpty()) {
         g.wCampo(tcStr, u"#39"_s, u"sch:codigoTipoInscricaoAvalista"_s, 1, 1, 1,
                  a.Pessoa == pFisica ? u"1"_s : u"2"_s, u"Tipo de Inscrição do Avalista"_s);
         g.wCampo(tcStr, u"#40"_s, u"sch:numeroInscricaoAvalista"_s, 0, 15, 1, OnlyNumber(a.CNPJCPF),
                  u"Inscrição do Avalista"_s);
-        g.wCampo(tcStr, u"#41"_s, u"sch:nomeAvalistaTitulo"_s, 0, 60, 1, a.NomeAvalista, u"Nome do Avalista"_s);
+        g.wCampo(tcStr, u"#41"_s, u"sch:nomeAvalistaTitulo"_s, 0, 60, 1, a.NomeAvalista,
+                 u"Nome do Avalista"_s);
     }
     QString chave = cedente.CedenteWS().KeyUser;
     if (chave.isEmpty()) chave = ValorServicoWS(WebService(), kSecaoBBWS, u"ChaveUsuarioPadrao"_s);
     g.wCampo(tcStr, u"#42"_s, u"sch:codigoChaveUsuario"_s, 1, 8, 1, chave, u"Chave do Usuário"_s);
-    g.wCampo(tcStr, u"#43"_s, u"sch:codigoTipoCanalSolicitacao"_s, 1, 1, 1, u"5"_s, u"Canal de Solicitação"_s);
+    g.wCampo(tcStr, u"#43"_s, u"sch:codigoTipoCanalSolicitacao"_s, 1, 1, 1, u"5"_s,
+             u"Canal de Solicitação"_s);
     g.wGrupo(u"/sch:requisicao"_s);
 }
 
