@@ -119,8 +119,9 @@ size_t GuardarCabecalho(char* ptr, size_t size, size_t nmemb, void* dados) {
     if (linha.startsWith("HTTP/")) {
         cab->lista->clear();
         const QList<QByteArray> partes = linha.split(' ');
-        *cab->motivo = partes.size() > 2 ? QString::fromLatin1(linha.mid(partes[0].size() + partes[1].size() + 2))
-                                         : QString();
+        *cab->motivo = partes.size() > 2
+                           ? QString::fromLatin1(linha.mid(partes[0].size() + partes[1].size() + 2))
+                           : QString();
     } else if (!linha.isEmpty()) {
         cab->lista->append(QString::fromLatin1(linha));
     }

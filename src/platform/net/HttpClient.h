@@ -47,10 +47,10 @@ public:
     // either; used when ClientPkcs12 is empty. Bytes win over the file.
     QByteArray ClientCertificate, ClientKey;
     QString ClientCertificateFile, ClientKeyFile;
-    bool Http11 = false;     // speak HTTP/1.1 only (no HTTP/2 negotiation)
+    bool Http11 = false;      // speak HTTP/1.1 only (no HTTP/2 negotiation)
     bool KeepCookies = false; // keep the cookies the servers set between requests
     QStringList Cookies;      // the kept cookies, one libcurl cookie-file line each
-    QString CABundle; // PEM file of extra trusted authorities
+    QString CABundle;         // PEM file of extra trusted authorities
     QString UserAgent;
     bool AddPortToHost = true; // false: the Host header never carries the port
     QStringList Headers;       // extra request headers, "Name: value"
