@@ -29,10 +29,6 @@ QByteArray Inflar(const QByteArray& corpo) {
     }
 }
 
-QString Linhas(const QStringList& linhas) {
-    return linhas.isEmpty() ? QString() : u"\r\n"_s + linhas.join(u"\r\n"_s);
-}
-
 } // namespace
 
 TBoletoWSREST::TBoletoWSREST(TBoletoWS* ABoletoWS) : TBoletoWSClass(ABoletoWS) {
@@ -77,15 +73,7 @@ TBoletoWSREST& TBoletoWSREST::ClearHeaderParams() {
 }
 
 void TBoletoWSREST::CarregarCertificadoCliente() {
-    const TVizeWebService& ws = WebService();
-    if (!ws.ChavePrivada().isEmpty())
-        FHTTPSend.ClientKey = PemParaDer(ws.ChavePrivada());
-    else if (!ws.ArquivoKEY.isEmpty())
-        FHTTPSend.ClientKeyFile = ws.ArquivoKEY;
-    if (!ws.Certificado().isEmpty())
-        FHTTPSend.ClientCertificate = PemParaDer(ws.Certificado());
-    else if (!ws.ArquivoCRT.isEmpty())
-        FHTTPSend.ClientCertificateFile = ws.ArquivoCRT;
+    webservices::CarregarCertificadoCliente(FHTTPSend, WebService());
 }
 
 void TBoletoWSREST::DefinirParamOAuth() {
@@ -134,7 +122,7 @@ bool TBoletoWSREST::Enviar() {
         DoLog(CookiesParaLog(FHTTPSend.Cookies), logParanoico);
         DoLog(FHTTPSend.ClientCertificateFile, logParanoico);
         DoLog(FHTTPSend.ClientKeyFile, logParanoico);
-        DoLog(u"Header:"_s + Linhas(FHTTPSend.ResponseHeaders()), logParanoico);
+        DoLog(u"Header:"_s + LinhasParaLog(FHTTPSend.ResponseHeaders()), logParanoico);
         return status >= 200 && status <= 207;
     };
     try {
@@ -160,7 +148,7 @@ void TBoletoWSREST::ExecutarHTTP() {
     const QByteArray corpo = FPDadosMsg.isEmpty() ? QByteArray() : FPDadosMsg.toUtf8();
     const QString metodo = MetodoHTTPToStr(FMetodoHTTP);
     DoLog(u"URL: ["_s + metodo + u"] "_s + FPURL, logSimples);
-    DoLog(u"Header:"_s + Linhas(cabecalhos), logParanoico);
+    DoLog(u"Header:"_s + LinhasParaLog(cabecalhos), logParanoico);
 
     const bool respondeu = FHTTPSend.Execute(metodo, FPURL, corpo, FPContentType);
     // Every request starts with status 500 and keeps it when no answer arrives.

@@ -46,6 +46,10 @@ void TLogBoletoWS::DoLog(const QString& texto, TNivelLog nivel) const {
                                            u" - "_s + linha + u"\r\n"_s));
 }
 
+QString LinhasParaLog(const QStringList& linhas) {
+    return linhas.isEmpty() ? QString() : u"\r\n"_s + linhas.join(u"\r\n"_s);
+}
+
 QString CookiesParaLog(const QStringList& cookies) {
     QString r = u"Cookies:"_s;
     for (const QString& c : cookies) {

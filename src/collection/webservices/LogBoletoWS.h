@@ -40,6 +40,9 @@ QString MascararCredenciais(const QString& texto);
 
 inline constexpr char16_t kMascara[] = u"*****";
 
+// Lines for a log text: each after a line break (nothing for none).
+QString LinhasParaLog(const QStringList& linhas);
+
 // The kept cookies for the log ("Cookies:" and one line each), their values masked.
 QString CookiesParaLog(const QStringList& cookies);
 

@@ -4,14 +4,13 @@
 #include "collection/webservices/BoletoWSClass.h"
 #include "collection/webservices/JsonBoletoWS.h"
 #include "platform/brasil/Windows1252.h"
+#include "platform/net/ChaveTls.h"
 #include "platform/net/HttpClient.h"
 #include "platform/os/Relogio.h"
 
 #include <QFile>
 #include <memory>
-#include <openssl/err.h>
 #include <openssl/evp.h>
-#include <openssl/pem.h>
 
 namespace qelt::collection::webservices {
 
@@ -19,31 +18,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TLiberaChave {
-    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
-};
 struct TLiberaMd {
     void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
 };
 
-std::unique_ptr<EVP_PKEY, TLiberaChave> LerChavePrivadaJWT(const QByteArray& dados) {
-    BIO* bio = BIO_new_mem_buf(dados.constData(), static_cast<int>(dados.size()));
-    EVP_PKEY* k = PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr);
-    BIO_free(bio);
-    if (!k) {
-        const auto* p = reinterpret_cast<const unsigned char*>(dados.constData());
-        k = d2i_AutoPrivateKey(nullptr, &p, static_cast<long>(dados.size()));
-    }
-    ERR_clear_error();
-    return std::unique_ptr<EVP_PKEY, TLiberaChave>(k);
-}
-
 QByteArray Base64Url(const QByteArray& dados) {
     return dados.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-}
-
-QString LinhasCabecalho(const QStringList& linhas) {
-    return linhas.isEmpty() ? QString() : u"\r\n"_s + linhas.join(u"\r\n"_s);
 }
 
 } // namespace
@@ -60,7 +40,7 @@ QByteArray PemParaDer(const QByteArray& dados) {
 }
 
 QString AssinarJWT(const QString& claims, const QByteArray& chavePrivada) {
-    const auto chave = LerChavePrivadaJWT(chavePrivada);
+    const net::TChavePrivadaTls chave = net::LerChavePrivada(chavePrivada);
     if (!chave) throw EVizeBoletoWSException(u"Chave privada inválida para assinar o JWT"_s);
     const QByteArray dados = Base64Url(QByteArrayLiteral("{\"alg\": \"RS256\",\"typ\": \"JWT\"}")) + '.' +
                              Base64Url(claims.toUtf8());
@@ -137,18 +117,22 @@ TOAuth& TOAuth::ClearHeaderParams() {
     return *this;
 }
 
+void CarregarCertificadoCliente(net::THttpClient& cliente, const TVizeWebService& ws) {
+    if (!ws.ChavePrivada().isEmpty())
+        cliente.ClientKey = PemParaDer(ws.ChavePrivada());
+    else if (!ws.ArquivoKEY.isEmpty())
+        cliente.ClientKeyFile = ws.ArquivoKEY;
+    if (!ws.Certificado().isEmpty())
+        cliente.ClientCertificate = PemParaDer(ws.Certificado());
+    else if (!ws.ArquivoCRT.isEmpty())
+        cliente.ClientCertificateFile = ws.ArquivoCRT;
+}
+
 void TOAuth::CarregaCertificados() {
     if (!FHTTPSend) return;
     const TVizeWebService& ws = FVizeBoleto->Configuracoes().WebService();
     if (ws.UseCertificateHTTP) {
-        if (!ws.ChavePrivada().isEmpty())
-            FHTTPSend->ClientKey = PemParaDer(ws.ChavePrivada());
-        else if (!ws.ArquivoKEY.isEmpty())
-            FHTTPSend->ClientKeyFile = ws.ArquivoKEY;
-        if (!ws.Certificado().isEmpty())
-            FHTTPSend->ClientCertificate = PemParaDer(ws.Certificado());
-        else if (!ws.ArquivoCRT.isEmpty())
-            FHTTPSend->ClientCertificateFile = ws.ArquivoCRT;
+        CarregarCertificadoCliente(*FHTTPSend, ws);
     } else if (AuthorizationType == atJWT) {
         QFile arquivo(ws.ArquivoKEY);
         FHTTPSend->ClientKey = arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
@@ -209,7 +193,7 @@ bool TOAuth::Executar(const QString& AAuthBase64) {
     bool result = false;
     try {
         DoLog(u"Comando Enviar: "_s + ClassName(), logSimples);
-        DoLog(u"Header Envio:"_s + LinhasCabecalho(FHTTPSend->Headers), logParanoico);
+        DoLog(u"Header Envio:"_s + LinhasParaLog(FHTTPSend->Headers), logParanoico);
         const QString url = URL();
         if (Payload) {
             DoLog(u"URL: [POST] "_s + url, logSimples);
@@ -223,13 +207,13 @@ bool TOAuth::Executar(const QString& AAuthBase64) {
         DoLog(CookiesParaLog(FHTTPSend->Cookies), logParanoico);
         DoLog(FHTTPSend->ClientCertificateFile, logParanoico);
         DoLog(FHTTPSend->ClientKeyFile, logParanoico);
-        DoLog(u"Header:"_s + LinhasCabecalho(FHTTPSend->ResponseHeaders()), logParanoico);
+        DoLog(u"Header:"_s + LinhasParaLog(FHTTPSend->ResponseHeaders()), logParanoico);
         result = true;
     } catch (const qelt::Exception& e) {
         result = false;
         ErroComunicacao = e.Message();
     }
-    DoLog(u"Header Resposta:"_s + LinhasCabecalho(FHTTPSend->ResponseHeaders()), logParanoico);
+    DoLog(u"Header Resposta:"_s + LinhasParaLog(FHTTPSend->ResponseHeaders()), logParanoico);
     DoLog(u"Body Resposta (payload):"_s + json::DecodificarResposta(FHTTPSend->ResponseBody()), logParanoico);
     if (!ErroComunicacao.isEmpty())
         throw EVizeBoletoWSException(u"Falha na Autenticação: "_s + ErroComunicacao);

@@ -85,6 +85,10 @@ private:
 // client the builder and its token client share; HTTP/1.1 is spoken.
 void ConfigurarCliente(net::THttpClient& cliente, const TVizeWebService& ws);
 
+// The configured client key and certificate into the client: content (PEM turned into DER)
+// before file.
+void CarregarCertificadoCliente(net::THttpClient& cliente, const TVizeWebService& ws);
+
 // The compact JWS of the claims signed with RS256 by the PEM or DER private key.
 QString AssinarJWT(const QString& claims, const QByteArray& chavePrivada);
 

@@ -1,5 +1,6 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/net/ChaveTls.h"
 #include "platform/net/OpenSSLProviders.h"
 
 #include <QDebug>
@@ -55,18 +56,6 @@ X509* LerCertificado(const QByteArray& dados) {
     }
     ERR_clear_error();
     return x;
-}
-
-EVP_PKEY* LerChave(const QByteArray& dados) {
-    BIO* bio = BIO_new_mem_buf(dados.constData(), static_cast<int>(dados.size()));
-    EVP_PKEY* k = PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr);
-    BIO_free(bio);
-    if (!k) {
-        const auto* p = reinterpret_cast<const unsigned char*>(dados.constData());
-        k = d2i_AutoPrivateKey(nullptr, &p, static_cast<long>(dados.size()));
-    }
-    ERR_clear_error();
-    return k;
 }
 
 bool LerPkcs12(const QByteArray& dados, const QByteArray& senha, TContextoTls& ctx) {
@@ -256,7 +245,7 @@ bool THttpClient::Perform(const QString& method, const QString& url, const QByte
             ClientKey.isEmpty() && !ClientKeyFile.isEmpty() ? LerArquivo(ClientKeyFile) : ClientKey;
         if (!cert.isEmpty() || !chave.isEmpty()) {
             tls.cert = cert.isEmpty() ? nullptr : LerCertificado(cert);
-            tls.key = chave.isEmpty() ? nullptr : LerChave(chave);
+            tls.key = chave.isEmpty() ? nullptr : LerChavePrivada(chave).release();
             if (!tls.cert || !tls.key)
                 return falha(CURLE_SSL_CERTPROBLEM,
                              QStringLiteral("Certificado ou chave do cliente ilegível ou ausente"));
