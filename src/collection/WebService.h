@@ -71,6 +71,10 @@ public:
     bool UseCertificateHTTP = true;
     QString ProxyHost, ProxyPort, ProxyUser;
     QByteArray ProxyPass;
+    // Extra authorities (a PEM file) trusted besides the system's when checking the banks' servers.
+    QString ArquivoCA;
+    // A file that replaces the built-in table of the banks' service hosts.
+    QString IniServicos;
 
     TVizeBoletoWSFiltroConsulta* Filtro() const { return fFiltro.get(); }
     void SetFiltro(std::unique_ptr<TVizeBoletoWSFiltroConsulta> value) { fFiltro = std::move(value); }

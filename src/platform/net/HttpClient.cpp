@@ -1,13 +1,16 @@
 #include "platform/net/HttpClient.h"
 
+#include "platform/net/ChaveTls.h"
 #include "platform/net/OpenSSLProviders.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QUrl>
 #include <curl/curl.h>
 #include <memory>
 #include <mutex>
 #include <openssl/err.h>
+#include <openssl/pem.h>
 #include <openssl/pkcs12.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
@@ -36,6 +39,24 @@ struct TContextoTls {
         sk_X509_pop_free(chain, X509_free);
     }
 };
+
+QByteArray LerArquivo(const QString& nome) {
+    QFile f(nome);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A certificate or a private key as PEM or DER bytes.
+X509* LerCertificado(const QByteArray& dados) {
+    BIO* bio = BIO_new_mem_buf(dados.constData(), static_cast<int>(dados.size()));
+    X509* x = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+    BIO_free(bio);
+    if (!x) {
+        const auto* p = reinterpret_cast<const unsigned char*>(dados.constData());
+        x = d2i_X509(nullptr, &p, static_cast<long>(dados.size()));
+    }
+    ERR_clear_error();
+    return x;
+}
 
 bool LerPkcs12(const QByteArray& dados, const QByteArray& senha, TContextoTls& ctx) {
     BIO* bio = BIO_new_mem_buf(dados.constData(), static_cast<int>(dados.size()));
@@ -75,14 +96,24 @@ size_t GuardarCorpo(char* ptr, size_t size, size_t nmemb, void* dados) {
     return size * nmemb;
 }
 
+struct TCabecalhosHttp {
+    QStringList* lista;
+    QString* motivo;
+};
+
 size_t GuardarCabecalho(char* ptr, size_t size, size_t nmemb, void* dados) {
     const QByteArray linha = QByteArray(ptr, static_cast<qsizetype>(size * nmemb)).trimmed();
-    auto* lista = static_cast<QStringList*>(dados);
+    auto* cab = static_cast<TCabecalhosHttp*>(dados);
     // A new status line (a redirect or a 100 Continue) starts the headers over.
-    if (linha.startsWith("HTTP/"))
-        lista->clear();
-    else if (!linha.isEmpty())
-        lista->append(QString::fromLatin1(linha));
+    if (linha.startsWith("HTTP/")) {
+        cab->lista->clear();
+        const QList<QByteArray> partes = linha.split(' ');
+        *cab->motivo = partes.size() > 2
+                           ? QString::fromLatin1(linha.mid(partes[0].size() + partes[1].size() + 2))
+                           : QString();
+    } else if (!linha.isEmpty()) {
+        cab->lista->append(QString::fromLatin1(linha));
+    }
     return size * nmemb;
 }
 
@@ -191,6 +222,7 @@ bool THttpClient::Perform(const QString& method, const QString& url, const QByte
     resultCode_ = 0;
     responseBody_.clear();
     responseHeaders_.clear();
+    responseReason_.clear();
     errorCode_ = 0;
     errorText_.clear();
 
@@ -205,6 +237,20 @@ bool THttpClient::Perform(const QString& method, const QString& url, const QByte
     if (!ClientPkcs12.isEmpty() && !LerPkcs12(ClientPkcs12, ClientPassword, tls))
         return falha(CURLE_SSL_CERTPROBLEM,
                      QStringLiteral("Certificado do cliente ilegível (PKCS#12 danificado ou senha errada)"));
+    if (ClientPkcs12.isEmpty()) {
+        const QByteArray cert = ClientCertificate.isEmpty() && !ClientCertificateFile.isEmpty()
+                                    ? LerArquivo(ClientCertificateFile)
+                                    : ClientCertificate;
+        const QByteArray chave =
+            ClientKey.isEmpty() && !ClientKeyFile.isEmpty() ? LerArquivo(ClientKeyFile) : ClientKey;
+        if (!cert.isEmpty() || !chave.isEmpty()) {
+            tls.cert = cert.isEmpty() ? nullptr : LerCertificado(cert);
+            tls.key = chave.isEmpty() ? nullptr : LerChavePrivada(chave).release();
+            if (!tls.cert || !tls.key)
+                return falha(CURLE_SSL_CERTPROBLEM,
+                             QStringLiteral("Certificado ou chave do cliente ilegível ou ausente"));
+        }
+    }
 
     std::unique_ptr<CURL, TLiberaCurl> curl(curl_easy_init());
     if (!curl) return falha(CURLE_FAILED_INIT, QStringLiteral("Falha ao iniciar o cliente HTTP"));
@@ -227,7 +273,14 @@ bool THttpClient::Perform(const QString& method, const QString& url, const QByte
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, GuardarCorpo);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &responseBody_);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, GuardarCabecalho);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &responseHeaders_);
+    TCabecalhosHttp cabecalhosResposta{&responseHeaders_, &responseReason_};
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &cabecalhosResposta);
+    if (Http11) curl_easy_setopt(c, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    if (KeepCookies) {
+        curl_easy_setopt(c, CURLOPT_COOKIEFILE, "");
+        for (const QString& cookie : Cookies)
+            curl_easy_setopt(c, CURLOPT_COOKIELIST, cookie.toUtf8().constData());
+    }
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, Progresso);
     TProgressoHttp progresso{&abort_, &OnProgress};
@@ -290,6 +343,15 @@ bool THttpClient::Perform(const QString& method, const QString& url, const QByte
     long codigo = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &codigo);
     resultCode_ = static_cast<int>(codigo);
+    if (KeepCookies) {
+        curl_slist* lista = nullptr;
+        if (curl_easy_getinfo(c, CURLINFO_COOKIELIST, &lista) == CURLE_OK) {
+            Cookies.clear();
+            for (curl_slist* p = lista; p; p = p->next)
+                Cookies << QString::fromUtf8(p->data);
+            curl_slist_free_all(lista);
+        }
+    }
     if (r != CURLE_OK) {
         // the user reads what failed in Portuguese; the client library's words go to the log
         QString detalhe = QString::fromUtf8(erro);

@@ -43,7 +43,14 @@ public:
     TTlsVersion TlsVersion = TTlsVersion::Any;
     QByteArray ClientPkcs12; // empty: no client certificate
     QByteArray ClientPassword;
-    QString CABundle; // PEM file of extra trusted authorities
+    // A client certificate and its key given apart, as PEM or DER bytes or as a file of
+    // either; used when ClientPkcs12 is empty. Bytes win over the file.
+    QByteArray ClientCertificate, ClientKey;
+    QString ClientCertificateFile, ClientKeyFile;
+    bool Http11 = false;      // speak HTTP/1.1 only (no HTTP/2 negotiation)
+    bool KeepCookies = false; // keep the cookies the servers set between requests
+    QStringList Cookies;      // the kept cookies, one libcurl cookie-file line each
+    QString CABundle;         // PEM file of extra trusted authorities
     QString UserAgent;
     bool AddPortToHost = true; // false: the Host header never carries the port
     QStringList Headers;       // extra request headers, "Name: value"
@@ -72,6 +79,8 @@ public:
     int ResultCode() const { return resultCode_; }
     const QByteArray& ResponseBody() const { return responseBody_; }
     const QStringList& ResponseHeaders() const { return responseHeaders_; }
+    // The reason text of the answer's status line ("OK"); empty without an answer.
+    const QString& ResponseReason() const { return responseReason_; }
     int ErrorCode() const { return errorCode_; } // libcurl's code; 0 after success
     const QString& ErrorText() const { return errorText_; }
 
@@ -83,6 +92,7 @@ private:
     int resultCode_ = 0;
     QByteArray responseBody_;
     QStringList responseHeaders_;
+    QString responseReason_;
     int errorCode_ = 0;
     QString errorText_;
 };

@@ -1,0 +1,38 @@
+#include "collection/webservices/EnderecosBoletoWS.h"
+
+#include "collection/WebService.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace qelt::collection::webservices {
+
+using namespace Qt::Literals::StringLiterals;
+
+QString ValorServicoWS(const TVizeWebService& ws, const QString& secao, const QString& chave) {
+    const QString nome = secao + u'/' + chave;
+    if (!ws.IniServicos.trimmed().isEmpty() && QFileInfo::exists(ws.IniServicos)) {
+        const QSettings arquivo(ws.IniServicos, QSettings::IniFormat);
+        if (arquivo.contains(nome)) return arquivo.value(nome).toString().trimmed();
+    }
+    const QSettings tabela(u":/VIZeBoletoWSServicos"_s, QSettings::IniFormat);
+    return tabela.value(nome).toString().trimmed();
+}
+
+QString HostServicoWS(const TVizeWebService& ws, const QString& secao, TTipoAmbienteWS ambiente,
+                      const QString& prefixo) {
+    switch (ambiente) {
+    case tawsProducao:
+        return ValorServicoWS(ws, secao, prefixo + u"Producao"_s);
+    case tawsSandBox: {
+        const QString sandbox = ValorServicoWS(ws, secao, prefixo + u"Sandbox"_s);
+        if (!sandbox.isEmpty()) return sandbox;
+        break;
+    }
+    case tawsHomologacao:
+        break;
+    }
+    return ValorServicoWS(ws, secao, prefixo + u"Homologacao"_s);
+}
+
+} // namespace qelt::collection::webservices

@@ -1,0 +1,96 @@
+#include "collection/webservices/JsonBoletoWS.h"
+
+#include "platform/Exception.h"
+#include "platform/brasil/Windows1252.h"
+
+#include <QStringDecoder>
+
+namespace qelt::collection::webservices::json {
+
+namespace {
+
+const TJson* Membro(const TJson& o, const char* nome) {
+    if (!o.is_object()) return nullptr;
+    const auto it = o.find(nome);
+    return it == o.end() || it->is_null() ? nullptr : &*it;
+}
+
+} // namespace
+
+TJson LerObjeto(const QString& texto) {
+    TJson o = TJson::parse(texto.toStdString());
+    if (!o.is_object())
+        throw qelt::Exception(QStringLiteral("A resposta não é um objeto JSON: ") + texto.left(200));
+    return o;
+}
+
+TJson TentarLerObjeto(const QString& texto) {
+    TJson o = TJson::parse(texto.toStdString(), nullptr, false);
+    return o.is_object() ? o : TJson(TJson::value_t::discarded);
+}
+
+QString Compacto(const TJson& o) {
+    return QString::fromStdString(o.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+QString Texto(const TJson& o, const char* nome) {
+    const TJson* m = Membro(o, nome);
+    if (!m) return {};
+    if (m->is_string()) return QString::fromStdString(m->get<std::string>());
+    if (m->is_primitive()) return QString::fromStdString(m->dump());
+    return {};
+}
+
+qint64 Inteiro(const TJson& o, const char* nome) {
+    const TJson* m = Membro(o, nome);
+    if (!m) return 0;
+    if (m->is_number_integer()) return m->get<qint64>();
+    if (m->is_number()) return qint64(m->get<double>());
+    if (m->is_string()) return QString::fromStdString(m->get<std::string>()).trimmed().toLongLong();
+    return 0;
+}
+
+double Numero(const TJson& o, const char* nome) {
+    const TJson* m = Membro(o, nome);
+    if (!m) return 0;
+    if (m->is_number()) return m->get<double>();
+    if (m->is_string()) return QString::fromStdString(m->get<std::string>()).trimmed().toDouble();
+    return 0;
+}
+
+bool ExisteNumero(const TJson& o, const char* nome) {
+    const TJson* m = Membro(o, nome);
+    if (!m) return false;
+    if (m->is_number()) return true;
+    bool ok = false;
+    if (m->is_string()) QString::fromStdString(m->get<std::string>()).trimmed().toLongLong(&ok);
+    return ok;
+}
+
+const TJson& Objeto(const TJson& o, const char* nome) {
+    static const TJson vazio = TJson::object();
+    const TJson* m = Membro(o, nome);
+    return m && m->is_object() ? *m : vazio;
+}
+
+const TJson& Lista(const TJson& o, const char* nome) {
+    static const TJson vazia = TJson::array();
+    const TJson* m = Membro(o, nome);
+    return m && m->is_array() ? *m : vazia;
+}
+
+void Add(TJson& o, const char* nome, const QString& valor) {
+    o[nome] = valor.toStdString();
+}
+
+QString DataPontos(const QDate& data) {
+    return data.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString DecodificarResposta(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString texto = utf8(bytes);
+    return utf8.hasError() ? br::DecodificarWindows1252(bytes) : texto;
+}
+
+} // namespace qelt::collection::webservices::json

@@ -1,0 +1,100 @@
+#include "collection/webservices/LogBoletoWS.h"
+
+#include "collection/Boleto.h"
+#include "platform/brasil/Windows1252.h"
+#include "platform/os/Relogio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace qelt::collection::webservices {
+
+using namespace Qt::Literals::StringLiterals;
+
+TLogBoletoWS::TLogBoletoWS(TVizeBoleto& boleto, os::TRelogio& relogio, bool criarPasta)
+    : fBoleto(boleto), fRelogio(relogio) {
+    TVizeArquivos& arquivos = boleto.Configuracoes().Arquivos();
+    if (criarPasta && arquivos.LogNivel > logNenhum && !QFileInfo(arquivos.PathGravarRegistro).isDir() &&
+        (arquivos.PathGravarRegistro.trimmed().isEmpty() || !QDir().mkpath(arquivos.PathGravarRegistro)))
+        throw qelt::Exception(
+            u"Não foi possível criar o diretório \"%1\""_s.arg(arquivos.PathGravarRegistro));
+    if (arquivos.NomeArquivoLog.isEmpty()) arquivos.NomeArquivoLog = u"ArqBoletoWS.log"_s;
+    const QString pasta = arquivos.PathGravarRegistro.trimmed();
+    fArqLOG = !pasta.isEmpty() && QFileInfo(pasta).isDir()
+                  ? QDir(pasta).filePath(QFileInfo(arquivos.NomeArquivoLog).fileName())
+                  : arquivos.NomeArquivoLog;
+}
+
+void TLogBoletoWS::DoLog(const QString& texto, TNivelLog nivel) const {
+    if (nivel == logNenhum) return;
+    const QString linha = br::DecodificarWindows1252(br::CodificarWindows1252(MascararCredenciais(texto)));
+    TVizeArquivos& arquivos = fBoleto.Configuracoes().Arquivos();
+    bool tratado = false;
+    if (arquivos.OnGravarLog) arquivos.OnGravarLog(linha, tratado);
+    if (!tratado && arquivos.LogNivel < nivel) return;
+    if (fArqLOG.isEmpty()) return;
+    const QDateTime agora = fRelogio.Agora().toLocalTime();
+    const int desvio = agora.offsetFromUtc() / 60;
+    const QString fuso = u"%1%2:%3"_s.arg(QChar(desvio < 0 ? u'-' : u'+'))
+                             .arg(qAbs(desvio) / 60, 2, 10, QChar(u'0'))
+                             .arg(qAbs(desvio) % 60, 2, 10, QChar(u'0'));
+    QFile arquivo(fArqLOG);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    arquivo.write(br::CodificarWindows1252(agora.toString(u"dd/MM/yy hh:mm:ss:zzz"_s) + u' ' + fuso +
+                                           u" - "_s + linha + u"\r\n"_s));
+}
+
+QString LinhasParaLog(const QStringList& linhas) {
+    return linhas.isEmpty() ? QString() : u"\r\n"_s + linhas.join(u"\r\n"_s);
+}
+
+QString CookiesParaLog(const QStringList& cookies) {
+    QString r = u"Cookies:"_s;
+    for (const QString& c : cookies) {
+        // libcurl's cookie lines: domain, flags, path, secure, expiry, name and value by tabs.
+        const qsizetype tab = c.lastIndexOf(u'\t');
+        r += u"\r\n"_s +
+             (tab < 0 ? QString::fromUtf16(kMascara) : c.left(tab + 1) + QString::fromUtf16(kMascara));
+    }
+    return r;
+}
+
+namespace {
+
+const QString& Palavras() {
+    static const QString p = u"(?:key|token|secret|senha|password|passwd|assertion|chave|cookie)"_s;
+    return p;
+}
+
+} // namespace
+
+QString MascararCredenciais(const QString& texto) {
+    static const auto opcoes =
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption;
+    // "Name: value" lines whose name is a credential's.
+    static const QRegularExpression cabecalho(
+        u"^([ \\t]*(?:authorization|proxy-authorization|set-cookie|[\\w-]*"_s + Palavras() +
+            u"[\\w-]*)\\s*:[ \\t]*)\\S[^\\r\\n]*"_s,
+        opcoes);
+    static const QRegularExpression esquema(u"\\b(Basic|Bearer)\\s+[A-Za-z0-9._~+/=-]+"_s, opcoes);
+    // name=value of a query or form, up to the next separator.
+    static const QRegularExpression parametro(
+        u"((?:^|[?&\\s])[\\w.-]*"_s + Palavras() + u"[\\w.-]*=)[^&\\s\"]+"_s, opcoes);
+    // "name": "value" (or a number) in JSON texts.
+    static const QRegularExpression json(
+        u"(\"[^\"]*"_s + Palavras() + u"[^\"]*\"\\s*:\\s*)(?:\"(?:[^\"\\\\]|\\\\.)*\"|[\\w.-]+)"_s, opcoes);
+    // <ns:nameKey ...>value</ns:nameKey> in XML texts.
+    static const QRegularExpression xml(
+        u"<((?:[\\w.-]+:)?[\\w.-]*"_s + Palavras() + u"[\\w.-]*)(\\s[^>]*)?>[^<]*</\\1>"_s, opcoes);
+    QString r = texto;
+    r.replace(cabecalho, u"\\1"_s + QString::fromUtf16(kMascara));
+    r.replace(esquema, u"\\1 "_s + QString::fromUtf16(kMascara));
+    r.replace(parametro, u"\\1"_s + QString::fromUtf16(kMascara));
+    r.replace(json, u"\\1\""_s + QString::fromUtf16(kMascara) + u'"');
+    r.replace(xml, u"<\\1\\2>"_s + QString::fromUtf16(kMascara) + u"</\\1>"_s);
+    return r;
+}
+
+} // namespace qelt::collection::webservices
