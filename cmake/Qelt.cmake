@@ -45,32 +45,27 @@ endfunction()
 # ---------------------------------------------------------------------------------------
 # Layers. Dependencies point down: program -> screen -> service -> engine -> platform.
 # - An engine's link closure reaches no Qt Widgets, Qt Sql or Qt Gui, and no library of a
-#   higher layer; a service's reaches no Qt Widgets and no screen or program library.
-# - Include roots: a platform library and an engine see only a tree of the folders of
-#   their own and lower layers (links under the build folder), so an engine cannot include
-#   a service or screen header; services, screens and programs see src/.
+#   higher layer; a service's reaches no Qt Widgets or Qt Gui and no screen or program
+#   library.
+# - Include roots: a platform library and an engine see only their own folder and those of
+#   the libraries they link (see qelt_include_root); services, screens and programs see src/.
 # The checks run once every target exists (deferred to the end of the top directory).
 set(QELT_LAYERS platform engine service screen program)
 set_property(GLOBAL PROPERTY QELT_LAYERED_TARGETS "")
 
-# The folder of src/ a library belongs to ("fiscal" for src/fiscal/core).
-function(qelt_top_folder out)
+# The include root of a platform library or an engine: a tree of links holding only its
+# own folder (and the platform's exception header), exported to what links it. A library
+# thus sees the folders of the libraries it links and nothing else: an engine includes no
+# service, no screen, no other engine it does not link, and no platform library that would
+# bring Qt Gui, Widgets or Sql with it.
+function(qelt_include_root target out)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
-  string(REGEX REPLACE "/.*" "" top "${rel}")
-  set(${out} ${top} PARENT_SCOPE)
-endfunction()
-
-# A tree of links to the folders a layer may include from, exported as the include root.
-function(qelt_include_root layer top out)
-  set(root ${PROJECT_BINARY_DIR}/qelt_include/${layer})
-  set(folders ${top})
-  if(layer STREQUAL "engine")
-    list(APPEND folders platform)
-  endif()
-  foreach(folder IN LISTS folders)
-    if(NOT EXISTS ${root}/${folder})
-      file(MAKE_DIRECTORY ${root})
-      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  set(root ${PROJECT_BINARY_DIR}/qelt_include/${target})
+  foreach(entry IN ITEMS ${rel} platform/Exception.h)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/src/${entry} AND NOT IS_SYMLINK ${root}/${entry})
+      get_filename_component(parent ${root}/${entry} DIRECTORY)
+      file(MAKE_DIRECTORY ${parent})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${entry} ${root}/${entry} SYMBOLIC)
     endif()
   endforeach()
   set(${out} ${root} PARENT_SCOPE)
@@ -82,13 +77,8 @@ function(qelt_set_layer target layer)
   endif()
   set_property(TARGET ${target} PROPERTY QELT_LAYER ${layer})
   set_property(GLOBAL APPEND PROPERTY QELT_LAYERED_TARGETS ${target})
-  qelt_top_folder(top)
-  if(layer STREQUAL "platform")
-    qelt_include_root(platform platform root)
-    # the engines' tree holds the platform folder too
-    qelt_include_root(engine platform ignored)
-  elseif(layer STREQUAL "engine")
-    qelt_include_root(engine ${top} root)
+  if(layer STREQUAL "platform" OR layer STREQUAL "engine")
+    qelt_include_root(${target} root)
   else()
     set(root ${PROJECT_SOURCE_DIR}/src)
   endif()
@@ -185,7 +175,7 @@ function(qelt_check_layers)
     if(layer STREQUAL "engine")
       set(forbidden Qt6::Widgets Qt6::Sql Qt6::Gui)
     elseif(layer STREQUAL "service")
-      set(forbidden Qt6::Widgets)
+      set(forbidden Qt6::Widgets Qt6::Gui)
     endif()
     get_target_property(direct ${target} LINK_LIBRARIES)
     if(NOT direct)
@@ -248,4 +238,26 @@ function(qelt_check_layers)
   endif()
 endfunction()
 
+# The layer of every source of a layered library, one "layer|path" a line, for the test
+# that reads their includes (tests/cmake/LayerHeaders.cmake): a link check cannot see a
+# Widgets or Sql header that compiles in an engine without its library.
+function(qelt_write_layer_sources)
+  get_property(targets GLOBAL PROPERTY QELT_LAYERED_TARGETS)
+  set(lines "")
+  foreach(target IN LISTS targets)
+    get_target_property(layer ${target} QELT_LAYER)
+    get_target_property(dir ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "^\\$<")
+        continue()
+      endif()
+      get_filename_component(path ${source} ABSOLUTE BASE_DIR ${dir})
+      string(APPEND lines "${layer}|${path}\n")
+    endforeach()
+  endforeach()
+  file(WRITE ${PROJECT_BINARY_DIR}/qelt_layer_sources.txt "${lines}")
+endfunction()
+
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL qelt_check_layers)
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL qelt_write_layer_sources)

@@ -1,9 +1,9 @@
 // IBPTax tables as the state files come: read whole, refused whole or line by line.
 #include "FuzzComum.h"
-#include "registers/fiscais/ibpt/LeitorIBPT.h"
+#include "fiscal/ibpt/LeitorIBPT.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
-    qelt::registers::TLeitorIBPT l;
+    qelt::fiscal::TLeitorIBPT l;
     int erros = 0;
     l.OnErro = [&](const QString&, const QString&) { ++erros; };
     if (l.AbrirConteudo(qelt::fuzz::Bytes(dados, tamanho)))

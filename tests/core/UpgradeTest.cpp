@@ -1,4 +1,5 @@
 #include "CoreFixture.h"
+#include "core/dados/DialogosDados.h"
 #include "core/dados/Execute.h"
 #include "core/dados/ExecuteCatalogo.h"
 #include "core/screens/acesso/SenhaUsuario.h"
@@ -24,6 +25,56 @@ protected:
     void SetVersao(int v) { Exec("UPDATE CONFIG SET VERSAO = :V", {{"V", v}}); }
     void ClearLog() { QFile::remove(db.Folder() + "/LogUpgradeDB.txt"); }
 };
+
+namespace {
+// The data module's windows recorded instead of shown, for the scope of a test.
+class TDialogosGravados : public core::IDialogosDados {
+public:
+    TDialogosGravados() : anterior_(core::SetDialogosDados(this)) {}
+    ~TDialogosGravados() override { core::SetDialogosDados(anterior_); }
+    void FalhaConexao(const QString& mensagem, const core::TInstalacao&) override {
+        eventos << "falha " + mensagem;
+    }
+    void ProgressoAbre(const QString& titulo, const QString&, int) override {
+        aberto = true;
+        eventos << "abre " + titulo;
+    }
+    void ProgressoTexto(const QString& comando) override { eventos << comando; }
+    void ProgressoAvanca() override {}
+    void ProgressoFecha() override {
+        aberto = false;
+        eventos << "fecha";
+    }
+    void Notifica(const QString& mensagem) override { eventos << "bandeja " + mensagem; }
+    QStringList eventos;
+    bool aberto = false;
+
+private:
+    core::IDialogosDados* anterior_;
+};
+} // namespace
+
+// The progress window belongs to the screens and outlives the upgrade: a step list that ends
+// or fails closes it.
+TEST_F(UpgradeTest, TheProgressWindowClosesWhenTheStepsEnd) {
+    TDialogosGravados dialogos;
+    Start();
+    EXPECT_EQ(terminations, 0);
+    ASSERT_FALSE(dialogos.eventos.isEmpty());
+    EXPECT_TRUE(dialogos.eventos.first().startsWith("abre Aguarde.... Atualizando "))
+        << dialogos.eventos.first().toStdString();
+    EXPECT_TRUE(dialogos.eventos.contains(QString::fromUtf8("INICIANDO ATUALIZAÇÃO DA BASE DE DADOS")));
+    EXPECT_FALSE(dialogos.aberto) << dialogos.eventos.join("|").toStdString();
+}
+
+TEST_F(UpgradeTest, TheProgressWindowClosesWhenAStepFails) {
+    Exec("DROP TABLE INVENTARIO");
+    TDialogosGravados dialogos;
+    Start();
+    EXPECT_EQ(terminations, 1);
+    EXPECT_TRUE(dialogos.eventos.contains(QString::fromUtf8("INICIANDO ATUALIZAÇÃO DA BASE DE DADOS")));
+    EXPECT_FALSE(dialogos.aberto) << dialogos.eventos.join("|").toStdString();
+}
 
 TEST_F(UpgradeTest, From434RunsEveryStepAndASecondStartChangesNothing) {
     Start();

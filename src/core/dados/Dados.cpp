@@ -3,9 +3,9 @@
 
 #include "core/dados/BancoIni.h"
 #include "core/dados/Crypt.h"
+#include "core/dados/DialogosDados.h"
 #include "core/dados/Execute.h"
 #include "core/screens/acesso/SenhaUsuario.h"
-#include "core/screens/instalacao/RevisaoConexaoDadosLocal.h"
 #include "platform/data/DescricaoColunas.h"
 #include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QSqlQuery>
-#include <QSystemTrayIcon>
 #include <atomic>
 #include <optional>
 #include <utility>
@@ -45,7 +44,6 @@ TDados::TDados(QObject* parent)
 }
 
 TDados::~TDados() {
-    trayIcon_.reset();
     if (Dados == this) Dados = nullptr;
 }
 
@@ -135,11 +133,7 @@ void TDados::DataModuleCreate() {
         inicio.reset();
         // the user reads the path and the cause; the client's own text goes to the log
         qWarning("Conexão com o banco de dados: %s", e.what());
-        ui::ShowMessage(MensagemFalhaConexao(params, QString::fromUtf8(e.what())));
-        {
-            TfrmRevisaoConexaoDadosLocal form(Instalacao);
-            ui::ExecModal(form);
-        }
+        DialogosDados().FalhaConexao(MensagemFalhaConexao(params, QString::fromUtf8(e.what())), Instalacao);
         vFechaPrograma = true;
         return;
     }

@@ -10,7 +10,6 @@
 #include <memory>
 
 class QWidget;
-class QSystemTrayIcon;
 
 namespace qelt::finance {
 struct TMovimentoCaixa;
@@ -249,7 +248,6 @@ private:
     void preparaEventos();
     void conectaInicio();
     bool cifrandoConfig_ = false;
-    std::unique_ptr<QSystemTrayIcon> trayIcon_;
     std::unique_ptr<TServicoCaixa> caixa_;
     // People lookups and till helpers
     void preparaPessoas();

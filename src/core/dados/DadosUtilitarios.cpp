@@ -2,10 +2,9 @@
 // one-line lookups, the clearing of selection marks and the tray notice.
 #include "core/dados/Arredonda.h"
 #include "core/dados/Dados.h"
+#include "core/dados/DialogosDados.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
-
-#include <QSystemTrayIcon>
 
 namespace qelt::core {
 
@@ -89,10 +88,7 @@ void TDados::limpaFlagCP(int codigo) {
 }
 
 void TDados::mensagens(const QString& mensagem) {
-    if (!trayIcon_) trayIcon_ = std::make_unique<QSystemTrayIcon>();
-    trayIcon_->setVisible(true);
-    // the balloon time-out setting of 2 is read as seconds
-    trayIcon_->showMessage(QStringLiteral("Qelt ERP"), mensagem, QSystemTrayIcon::Information, 2000);
+    DialogosDados().Notifica(mensagem);
 }
 
 } // namespace qelt::core

@@ -1,15 +1,13 @@
 #include "core/dados/Execute.h"
 
 #include "core/dados/Dados.h"
+#include "core/dados/DialogosDados.h"
 #include "core/dados/ExecuteCatalogo.h"
 #include "core/dados/ExecuteSteps.h"
-#include "core/screens/controles/FormProgresso.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QFile>
-#include <QLabel>
-#include <QProgressBar>
 #include <optional>
 #include <utility>
 
@@ -117,7 +115,9 @@ TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dado
     if (aberta) conn.Rollback();
 }
 
-TfrmExecute::~TfrmExecute() = default;
+TfrmExecute::~TfrmExecute() {
+    FimAtualizaTela();
+}
 
 QString TfrmExecute::versaoConfig() {
     return data::ExecScalar(dados_.Conexao, "SELECT VERSAO FROM CONFIG").toString();
@@ -390,31 +390,22 @@ void TfrmExecute::log(const QString& sql) {
 }
 
 void TfrmExecute::IniciaAtualizaTela() {
-    if (!progresso_) progresso_ = std::make_unique<TFormProgresso>();
-    progresso_->lTitulo->setText(vMSG1);
-    progresso_->lComando->setText(vMSG2);
-    progresso_->show();
-    progresso_->XiProgressBar1->setMinimum(0);
-    progresso_->XiProgressBar1->setMaximum(vQTDE < 1 ? 1 : vQTDE);
+    DialogosDados().ProgressoAbre(vMSG1, vMSG2, vQTDE);
+    progresso_ = true;
 }
 
 void TfrmExecute::AtualizaMSG() {
-    if (!progresso_) return;
-    progresso_->lComando->setText(vMSG2);
-    progresso_->lComando->repaint();
+    if (progresso_) DialogosDados().ProgressoTexto(vMSG2);
 }
 
 void TfrmExecute::AtualizaBarra() {
-    if (!progresso_) return;
-    QProgressBar* bar = progresso_->XiProgressBar1;
-    bar->setValue(std::min(bar->maximum(), std::max(bar->minimum(), bar->value()) + 1));
-    bar->repaint();
+    if (progresso_) DialogosDados().ProgressoAvanca();
 }
 
 void TfrmExecute::FimAtualizaTela() {
     if (!progresso_) return;
-    progresso_->close();
-    progresso_.reset();
+    progresso_ = false;
+    DialogosDados().ProgressoFecha();
 }
 
 } // namespace qelt::core

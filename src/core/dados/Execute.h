@@ -12,7 +12,6 @@ class TQuery;
 namespace qelt::core {
 
 class TDados;
-class TFormProgresso;
 
 // The schema upgrade: creating it runs the built-in script, then either the legacy
 // conversion (which asks for a restart) or the numbered steps. The creator reads
@@ -42,7 +41,6 @@ public:
     bool ExisteCampo(const QString& tabela, const QString& campo);
     void ExecutaSeExisteCampo(const QString& tabela, const QString& campo, const QString& sql);
     void GravaVersao(const QString& versao);
-    TFormProgresso* Progresso() const { return progresso_.get(); }
 
 private:
     void legado();
@@ -71,7 +69,7 @@ private:
     QSet<QString> pendentes_;
     TCatalogo& catalogo();
     std::unique_ptr<TCatalogo> catalogo_;
-    std::unique_ptr<TFormProgresso> progresso_;
+    bool progresso_ = false; // the progress window is open
 };
 
 } // namespace qelt::core

@@ -1,10 +1,13 @@
 #pragma once
 #include "core/Sessao.h"
-#include "registers/fiscais/ibpt/LeitorIBPT.h"
+#include "fiscal/ibpt/LeitorIBPT.h"
 
 #include <functional>
 
 namespace qelt::registers {
+
+using fiscal::TItemIBPT;
+using fiscal::TLeitorIBPT;
 
 // Replaces table IBPT with a read IBPTax file: the placeholder "00000000" and every item
 // of an eight-character code, the first item of a code winning. One transaction: a

@@ -20,7 +20,7 @@ protected:
     QString Estado(const QString& uf) {
         QDir(db.Folder()).mkpath("IBPT");
         const QString destino = db.Folder() + "/IBPT/" + uf + ".csv";
-        QFile::copy(test::SourceDir() + "/tests/registers/fiscais/ibpt/fixtures/" + uf + ".csv", destino);
+        QFile::copy(test::SourceDir() + "/tests/fiscal/ibpt/fixtures/" + uf + ".csv", destino);
         return destino;
     }
     QStringList Codigos() {
@@ -93,7 +93,7 @@ TEST_F(FrmIBPTTest, ArquivoQueNaoEhTabelaNaoMexeNaTabela) {
     TfrmIBPT tela;
     const QStringList antes = Codigos();
     const QString f = db.Folder() + "/invalido.csv";
-    QFile::copy(test::SourceDir() + "/tests/registers/fiscais/ibpt/fixtures/invalido.csv", f);
+    QFile::copy(test::SourceDir() + "/tests/fiscal/ibpt/fixtures/invalido.csv", f);
     tela.edtCaminho->setText(f);
     tela.btnAtualizar->click();
     EXPECT_EQ(Codigos(), antes);

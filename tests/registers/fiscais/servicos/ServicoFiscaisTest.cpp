@@ -11,7 +11,7 @@ using registers::TTabelaCodigo;
 
 namespace {
 QString fixtureFiscal(const QString& nome) {
-    return test::SourceDir() + "/tests/registers/fiscais/ibpt/fixtures/" + nome;
+    return test::SourceDir() + "/tests/fiscal/ibpt/fixtures/" + nome;
 }
 } // namespace
 

@@ -1,14 +1,14 @@
-#include "registers/fiscais/ibpt/LeitorIBPT.h"
+#include "fiscal/ibpt/LeitorIBPT.h"
 #include "support/Paths.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
-using qelt::registers::TLeitorIBPT;
+using qelt::fiscal::TLeitorIBPT;
 
 namespace {
 QString fixtureIbpt(const QString& nome) {
-    return qelt::test::SourceDir() + "/tests/registers/fiscais/ibpt/fixtures/" + nome;
+    return qelt::test::SourceDir() + "/tests/fiscal/ibpt/fixtures/" + nome;
 }
 } // namespace
 

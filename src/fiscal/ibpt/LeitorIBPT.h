@@ -5,7 +5,7 @@
 #include <QVector>
 #include <functional>
 
-namespace qelt::registers {
+namespace qelt::fiscal {
 
 // One NCM (or service, or NBS) line of an IBPTax table.
 struct TItemIBPT {
@@ -51,4 +51,4 @@ private:
     bool leLinha(const QString& linha, int numero);
 };
 
-} // namespace qelt::registers
+} // namespace qelt::fiscal

@@ -1,10 +1,10 @@
-#include "registers/fiscais/ibpt/LeitorIBPT.h"
+#include "fiscal/ibpt/LeitorIBPT.h"
 
 #include <QFile>
 #include <QLocale>
 #include <QStringList>
 
-namespace qelt::registers {
+namespace qelt::fiscal {
 
 namespace {
 
@@ -190,4 +190,4 @@ bool TLeitorIBPT::leLinha(const QString& linha, int numero) {
     return true;
 }
 
-} // namespace qelt::registers
+} // namespace qelt::fiscal

@@ -1,0 +1,4 @@
+#include <QtWidgets>
+#include <QImage>
+#include <QSqlQuery>
+#include <QDate>

@@ -1,0 +1,5 @@
+#include "outro/Outro.h"
+
+int QeltOutro() {
+    return 1;
+}
