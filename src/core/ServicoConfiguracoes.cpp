@@ -325,4 +325,16 @@ void TServicoConfiguracoes::GravaConfigGTIN(const QString& arquivo, const TConfi
     ini.UpdateFile();
 }
 
+void TServicoConfiguracoes::ZeraLayoutsTerminal(data::TConnection& c, const QString& terminal) {
+    data::ExecStatement(c,
+                        "UPDATE VENDAS_TERMINAIS SET LAYOUT_IMP = COALESCE(LAYOUT_IMP, 0), LAYOUT_IMPA4 = "
+                        "COALESCE(LAYOUT_IMPA4, 0) WHERE NOME = :N",
+                        {{"N", terminal}});
+}
+
+void TServicoConfiguracoes::NumeroInicialUsadoTerminal(data::TConnection& c, const QString& terminal) {
+    data::ExecStatement(c, "UPDATE VENDAS_TERMINAIS SET USAR_NUMERO_INICIAL = 'N' WHERE NOME = :N",
+                        {{"N", terminal}});
+}
+
 } // namespace qelt::core

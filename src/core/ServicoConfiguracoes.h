@@ -86,6 +86,10 @@ public:
     // and deletes the current one (an edit in progress dropped), each in one transaction.
     void GravaTerminal(data::TDataSet& terminal, bool confere);
     void ExcluiTerminal(data::TDataSet& terminal);
+    // What the sale screens and the NFC-e numbering write on a terminal's row: receipt
+    // layouts written 0 where empty; the initial NFC-e number used, the next following the notes.
+    static void ZeraLayoutsTerminal(data::TConnection& c, const QString& terminal);
+    static void NumeroInicialUsadoTerminal(data::TConnection& c, const QString& terminal);
     // Whether the session's company has its DF-e parameters row.
     bool ModuloDFeConfigurado() const;
 

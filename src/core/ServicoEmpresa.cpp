@@ -240,4 +240,11 @@ QString TServicoEmpresa::ListaIPI() {
         .join(QStringLiteral("\r\n"));
 }
 
+void TServicoEmpresa::NumeroInicialUsado(data::TConnection& c, const QVariant& empresa) {
+    data::ExecStatement(c,
+                        "UPDATE EMPRESA SET USAR_NUMERO_INICIAL = 'N' WHERE CODIGO = :E AND "
+                        "USAR_NUMERO_INICIAL = 'S'",
+                        {{"E", empresa}});
+}
+
 } // namespace qelt::core

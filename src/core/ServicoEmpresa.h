@@ -32,6 +32,9 @@ public:
     // A written CNAE has seven characters.
     static void ConfereCNAE(const QVariant& valor);
 
+    // The company's initial NF-e number was used: the next ones follow the notes.
+    static void NumeroInicialUsado(data::TConnection& c, const QVariant& empresa);
+
     // How many companies the database has, and whether one with this code is there.
     int Quantidade() const;
     bool Existe(int empresa) const;

@@ -3,6 +3,8 @@
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
 
+#include <QTime>
+
 namespace qelt::core {
 
 namespace {
@@ -250,6 +252,24 @@ QString TServicoUsuarios::DetalheHistorico(int registro) const {
     for (; !q.Eof(); q.Next())
         textos << q.FieldByName(QStringLiteral("HISTORICO")).AsString();
     return textos.join(QLatin1Char('\n'));
+}
+
+int RegistraLog(data::TConnection& banco, const TLinhaLog& linha) {
+    data::TTransactionGuard guarda(banco);
+    const int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM LOG_MASTER").toInt();
+    data::ExecStatement(banco,
+                        "INSERT INTO LOG_MASTER (CODIGO, DATA, HORA, TELA, OPERACAO, FK_USUARIO, DESCRICAO, "
+                        "REGISTRO, VALOR) VALUES (:C, CURRENT_DATE, :H, :T, :O, :U, :D, :R, :V)",
+                        {{"C", codigo},
+                         {"H", linha.Hora.isNull() ? QVariant(QTime::currentTime()) : linha.Hora},
+                         {"T", linha.Tela},
+                         {"O", linha.Operacao},
+                         {"U", linha.Usuario},
+                         {"D", linha.Descricao.left(100)},
+                         {"R", linha.Registro},
+                         {"V", linha.Valor}});
+    guarda.Commit();
+    return codigo;
 }
 
 } // namespace qelt::core

@@ -26,6 +26,17 @@ struct TTelaMenu {
     bool Separador = false;
 };
 
+// One row of the users' activity log (LOG_MASTER).
+struct TLinhaLog {
+    QString Tela, Operacao;
+    QVariant Usuario;  // FK_USUARIO
+    QString Descricao; // cut to the 100 characters the column holds
+    QVariant Registro, Valor;
+    QVariant Hora; // null: now
+};
+// Written dated today, in the caller's transaction when one is open; returns its CODIGO.
+int RegistraLog(data::TConnection& banco, const TLinhaLog& linha);
+
 // Users and their rights on the screens: the rules of the user register and of the
 // permission screen, and the rows of rights every user has on every screen.
 class TServicoUsuarios {

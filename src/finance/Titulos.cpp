@@ -3,6 +3,8 @@
 #include "finance/Dinheiro.h"
 #include "platform/data/Query.h"
 
+#include <QFile>
+
 namespace qelt::finance {
 
 TSaldoTitulo SaldoTitulo(qint64 valor, qint64 recebido, qint64 juros, qint64 desconto, bool temLiquidacao) {
@@ -149,9 +151,61 @@ int TServicoTitulos::RemoveCaixa(TVinculoCaixa vinculo, int codigo) {
     case TVinculoCaixa::FichaCliente:
         coluna = QStringLiteral("FK_FICHA_CLI");
         break;
+    case TVinculoCaixa::Compra:
+        coluna = QStringLiteral("FKCOMPRA");
+        break;
     }
     return data::ExecStatement(sessao_.Banco(), "DELETE FROM CAIXA WHERE " + coluna + " = :C",
                                {{"C", codigo}});
+}
+
+void TServicoTitulos::EstornaVenda(int venda) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard g(banco);
+    QString remessa;
+    data::TQuery r(&banco);
+    r.SetSQL("SELECT REMESSA_ARQUIVO, ID_CBR_REMESSA_UUID FROM CRECEBER WHERE FK_VENDA=:VD");
+    r.ParamByName("VD").SetAsInteger(venda);
+    r.Open();
+    if (!r.IsEmpty()) {
+        const QString arquivo = r.FieldByName("REMESSA_ARQUIVO").AsString();
+        const QString uuid = r.FieldByName("ID_CBR_REMESSA_UUID").AsString();
+        // The remittance that carried the sale's boleto is void with it.
+        if (!uuid.isEmpty()) {
+            CancelaRemessa(uuid);
+            remessa = arquivo;
+        }
+    }
+    r.Close();
+    for (const char* sql :
+         {"DELETE FROM CAIXA WHERE FKVENDA=:VD", "DELETE FROM CRECEBER WHERE FK_VENDA=:VD",
+          "DELETE FROM PESSOA_CONTA WHERE FKVENDA=:VD", "DELETE FROM CONTAS_MOVIMENTO WHERE FKVENDA=:VD"})
+        data::ExecStatement(banco, QString::fromLatin1(sql), {{"VD", venda}});
+    // The file goes only once its remittance is void for good.
+    if (!remessa.isEmpty())
+        banco.OnCommit([remessa] {
+            if (QFile::exists(remessa)) QFile::remove(remessa);
+        });
+    g.Commit();
+}
+
+void TServicoTitulos::VinculaNFe(int venda, int nfe) {
+    data::ExecStatement(sessao_.Banco(), "UPDATE CRECEBER SET FK_NFE = :N WHERE FK_VENDA = :V",
+                        {{"N", nfe}, {"V", venda}});
+}
+
+void TServicoTitulos::DesvinculaNFe(int nfe) {
+    data::ExecStatement(sessao_.Banco(), "UPDATE CRECEBER SET FK_NFE = NULL WHERE FK_NFE = :N", {{"N", nfe}});
+}
+
+int TServicoTitulos::RemovePagarCompra(int compra) {
+    return data::ExecStatement(sessao_.Banco(), "DELETE FROM CPAGAR WHERE FK_COMPRA = :C", {{"C", compra}});
+}
+
+void TServicoTitulos::CancelaRemessa(const QString& uuid) {
+    data::ExecStatement(sessao_.Banco(),
+                        "UPDATE CBR_REMESSA SET CANCELADA = 'S' WHERE ID_CBR_REMESSA_UUID = :A",
+                        {{"A", uuid}});
 }
 
 } // namespace qelt::finance

@@ -36,7 +36,7 @@ struct TMovimentoCaixa {
 };
 
 // Which link a settlement's cash rows are found by.
-enum class TVinculoCaixa { Recebimento, Pagamento, FichaCliente };
+enum class TVinculoCaixa { Recebimento, Pagamento, FichaCliente, Compra };
 
 // The routines every settlement, reversal and bank-return import calls: a title
 // recomputed from its receipts or payments, and a settlement's cash rows written and
@@ -53,6 +53,18 @@ public:
     // Removes the cash rows of one settlement (receipt, payment or account-card entry);
     // other settlements' rows stay. Returns how many went.
     int RemoveCaixa(TVinculoCaixa vinculo, int codigo);
+    // A sale's money records reversed as one unit: its cash rows, receivables, account-card
+    // entries and account movements go; the remittance that carried its boleto is void, and
+    // its file goes once that is committed. The sale itself stays.
+    void EstornaVenda(int venda);
+    // The receivables of a sale carry the NF-e issued from it; an NF-e discarded leaves its
+    // receivables without it.
+    void VinculaNFe(int venda, int nfe);
+    void DesvinculaNFe(int nfe);
+    // The payables a purchase generated, removed before its plan is written again.
+    int RemovePagarCompra(int compra);
+    // The remittance with this id void: its boletos go out again in a new one.
+    void CancelaRemessa(const QString& uuid);
 
     // The sums of a title's settlements as the shared queries read them (JUROS, DESCONTO,
     // VALOR, RECEBIDO; centavos).

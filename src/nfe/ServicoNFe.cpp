@@ -1,11 +1,13 @@
 #include "nfe/ServicoNFe.h"
 
 #include "core/ServicoConsultas.h"
+#include "core/ServicoEmpresa.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "nfe/ItemNFe.h"
 #include "nfe/PostagemNFe.h"
 #include "nfe/TotaisNFe.h"
 #include "platform/data/Query.h"
+#include "registers/produtos/ServicoEstoque.h"
 
 #include <QDate>
 
@@ -183,11 +185,7 @@ void TServicoNFe::GravaCabecalho(TLinhaNFe& nota) {
             data::TTransactionGuard t(sessao_.Banco());
             if (numeroEmUso(nota)) throw ENFe(duplicado);
             grava("NFE_MASTER", nota, nova);
-            if (nova)
-                data::ExecStatement(sessao_.Banco(),
-                                    "UPDATE EMPRESA SET USAR_NUMERO_INICIAL = 'N' WHERE CODIGO = :E AND "
-                                    "USAR_NUMERO_INICIAL = 'S'",
-                                    {{"E", nota.V("FKEMPRESA")}});
+            if (nova) core::TServicoEmpresa::NumeroInicialUsado(sessao_.Banco(), nota.V("FKEMPRESA"));
             t.Commit();
             nota.Set(kNova, false);
             return;
@@ -260,12 +258,9 @@ bool TServicoNFe::geraEstoque(const TLinhaNFe& item) {
                .toString() == "S";
 }
 
-void TServicoNFe::moveEstoque(int produto, double qtd) {
-    data::ExecStatement(
-        sessao_.Banco(),
-        "UPDATE PRODUTO SET QTD_ATUAL = QTD_ATUAL + :Q WHERE CODIGO = :C AND (SERVICO IS NULL OR "
-        "SERVICO = 'N')",
-        {{"Q", qtd}, {"C", produto}});
+void TServicoNFe::moveEstoque(const TLinhaNFe& nota, int produto, double qtd) {
+    registers::TServicoEstoque(sessao_).MovimentaNFe(produto, qtd,
+                                                     QStringLiteral("NF-E %1").arg(nota.S("NUMERO")));
 }
 
 void TServicoNFe::verificaInsercao(const TLinhaNFe& nota) {
@@ -308,8 +303,8 @@ int TServicoNFe::insereItem(TLinhaNFe& nota, TLinhaNFe item) {
         if (forma_ == TFormaNFe::Antiga) item.Set("GERA_ES", "N");
         if (geraEstoque(item)) {
             item.Set("GERA_ES", "S");
-            if (nota.S("MOVIMENTO") == "S") moveEstoque(item.I("ID_PRODUTO"), -item.N("QTD"));
-            if (nota.S("MOVIMENTO") == "E") moveEstoque(item.I("ID_PRODUTO"), item.N("QTD"));
+            if (nota.S("MOVIMENTO") == "S") moveEstoque(nota, item.I("ID_PRODUTO"), -item.N("QTD"));
+            if (nota.S("MOVIMENTO") == "E") moveEstoque(nota, item.I("ID_PRODUTO"), item.N("QTD"));
         }
         item.Set("CODIGO", proximoCodigo("NFE_DETALHE"));
         item.Set("ITEM", escalar("SELECT COALESCE(MAX(ITEM), 0) + 1 FROM NFE_DETALHE WHERE FKNFE = :N",
@@ -338,11 +333,11 @@ void TServicoNFe::AlteraItem(TLinhaNFe& nota, TLinhaNFe item) {
             if (anterior.I("ID_PRODUTO") != item.I("ID_PRODUTO")) {
                 // the former product gets back what it gave; the new one moves the whole quantity
                 if (anterior.S("GERA_ES") == "S")
-                    moveEstoque(anterior.I("ID_PRODUTO"), -sinal * anterior.N("QTD"));
-                moveEstoque(item.I("ID_PRODUTO"), sinal * item.N("QTD"));
+                    moveEstoque(nota, anterior.I("ID_PRODUTO"), -sinal * anterior.N("QTD"));
+                moveEstoque(nota, item.I("ID_PRODUTO"), sinal * item.N("QTD"));
             } else {
                 const double ja = anterior.S("GERA_ES") == "S" ? anterior.N("QTD") : 0.0;
-                moveEstoque(item.I("ID_PRODUTO"), sinal * (item.N("QTD") - ja));
+                moveEstoque(nota, item.I("ID_PRODUTO"), sinal * (item.N("QTD") - ja));
             }
             item.Set("GERA_ES", "S");
         }
@@ -368,8 +363,8 @@ bool TServicoNFe::ExcluiItem(TLinhaNFe& nota, int codigoItem) {
                             {{"C", codigoItem}});
         // what the item took from stock comes back
         if (geraEstoque(item) && item.S("GERA_ES") == "S") {
-            if (nota.S("MOVIMENTO") == "S") moveEstoque(item.I("ID_PRODUTO"), item.N("QTD"));
-            if (nota.S("MOVIMENTO") == "E") moveEstoque(item.I("ID_PRODUTO"), -item.N("QTD"));
+            if (nota.S("MOVIMENTO") == "S") moveEstoque(nota, item.I("ID_PRODUTO"), item.N("QTD"));
+            if (nota.S("MOVIMENTO") == "E") moveEstoque(nota, item.I("ID_PRODUTO"), -item.N("QTD"));
         }
         RenumeraItens(nota.I("CODIGO"));
         AtualizaTotais(nota);

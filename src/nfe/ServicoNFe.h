@@ -136,7 +136,7 @@ public:
 private:
     TContextoPostagem contextoPostagem(const TLinhaNFe& nota, const TLinhaNFe& item);
     bool geraEstoque(const TLinhaNFe& item);
-    void moveEstoque(int produto, double qtd);
+    void moveEstoque(const TLinhaNFe& nota, int produto, double qtd);
     void verificaInsercao(const TLinhaNFe& nota);
     int insereItem(TLinhaNFe& nota, TLinhaNFe item);
     void aposGravarItem(TLinhaNFe& nota);

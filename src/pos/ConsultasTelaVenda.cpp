@@ -1,5 +1,7 @@
 #include "pos/ConsultasTelaVenda.h"
 
+#include "core/ServicoConfiguracoes.h"
+
 #include "platform/data/Query.h"
 
 namespace qelt::pos {
@@ -24,10 +26,7 @@ bool HaNFCeOfflineAnterior(data::TConnection& c) {
 }
 
 void ZeraLayoutsTerminal(data::TConnection& c, const QString& terminal) {
-    data::ExecStatement(c,
-                        "UPDATE VENDAS_TERMINAIS SET LAYOUT_IMP = COALESCE(LAYOUT_IMP, 0), LAYOUT_IMPA4 = "
-                        "COALESCE(LAYOUT_IMPA4, 0) WHERE NOME = :N",
-                        {{"N", terminal}});
+    core::TServicoConfiguracoes::ZeraLayoutsTerminal(c, terminal);
 }
 
 void RetomaVenda(data::TConnection& c, int venda, int caixa, int lote) {

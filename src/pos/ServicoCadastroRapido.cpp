@@ -2,6 +2,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "registers/pessoas/ServicoPessoa.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -86,8 +87,6 @@ void TServicoCadastroRapido::PreencheEndereco(TPessoaRapida& p, const TEnderecoR
 }
 
 int TServicoCadastroRapido::Grava(const TPessoaRapida& p) {
-    data::TConnection& banco = sessao_.Banco();
-    data::TTransactionGuard guarda(banco);
     const QString fantasia = p.Fantasia.trimmed().isEmpty() ? p.Razao : p.Fantasia;
     QVariantMap v{{"RAZAO", p.Razao.toUpper().left(100)},
                   {"FANTASIA", fantasia.toUpper().left(150)},
@@ -100,34 +99,7 @@ int TServicoCadastroRapido::Grava(const TPessoaRapida& p) {
                   {"CODMUN", p.Codmun},
                   {"CELULAR1", p.Celular.left(14)},
                   {"ENDERECO", p.Endereco.toUpper().left(50)}};
-    int codigo = p.Codigo;
-    if (p.Novo) {
-        codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM PESSOA").toInt();
-        v.insert("CODIGO", codigo);
-        v.insert("EMPRESA", sessao_.Empresa);
-        v.insert("DT", QDate::currentDate());
-        data::ExecStatement(
-            banco,
-            "INSERT INTO PESSOA (CODIGO, EMPRESA, TIPO, CNPJ, IE, ATIVO, CLI, FORN, FAB, FUN, ADM, "
-            "CCF, SPC, TRAN, FATURA, CHEQUE, LIMITE, SALARIO, ISENTO, DT_CADASTRO, RAZAO, "
-            "FANTASIA, CEP, NUMERO, BAIRRO, COMPLEMENTO, MUNICIPIO, UF, CODMUN, CELULAR1, "
-            "ENDERECO) VALUES (:CODIGO, :EMPRESA, 'FÍSICA', '000.000.000-00', '', 'S', 'S', "
-            "'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 0, 0, '2', :DT, :RAZAO, :FANTASIA, "
-            ":CEP, :NUMERO, :BAIRRO, :COMPLEMENTO, :MUNICIPIO, :UF, :CODMUN, :CELULAR1, "
-            ":ENDERECO)",
-            v);
-    } else {
-        v.insert("CODIGO", codigo);
-        data::ExecStatement(
-            banco,
-            "UPDATE PESSOA SET RAZAO = :RAZAO, FANTASIA = :FANTASIA, CEP = :CEP, NUMERO = "
-            ":NUMERO, BAIRRO = :BAIRRO, COMPLEMENTO = :COMPLEMENTO, MUNICIPIO = :MUNICIPIO, UF "
-            "= :UF, CODMUN = :CODMUN, CELULAR1 = :CELULAR1, ENDERECO = :ENDERECO WHERE CODIGO "
-            "= :CODIGO",
-            v);
-    }
-    guarda.Commit();
-    return codigo;
+    return registers::TServicoPessoa(sessao_).GravaRapida(p.Novo, p.Codigo, v);
 }
 
 } // namespace qelt::pos

@@ -1,5 +1,7 @@
 #include "pos/ServicoComandosVenda.h"
 
+#include "core/ServicoUsuarios.h"
+#include "finance/Titulos.h"
 #include "pos/EstoqueItensVenda.h"
 
 #include "platform/data/Connection.h"
@@ -7,7 +9,6 @@
 #include "pos/ServicoVenda.h"
 
 #include <QDate>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
@@ -22,25 +23,6 @@ QSqlQuery consultaComando(data::TConnection& banco, const QString& sql, const QV
 
 QString horaComando() {
     return QTime::currentTime().toString("hh:mm:ss");
-}
-
-// The sale's money records; the boleto file of a receivable goes after the commit.
-QStringList estornaComando(data::TConnection& banco, int venda) {
-    QStringList arquivos;
-    QSqlQuery r =
-        consultaComando(banco, "SELECT REMESSA_ARQUIVO FROM CRECEBER WHERE FK_VENDA=:VD", {{"VD", venda}});
-    while (r.next())
-        if (!r.value(0).toString().isEmpty()) arquivos << r.value(0).toString();
-    for (const char* sql :
-         {"DELETE FROM CAIXA WHERE FKVENDA=:VD", "DELETE FROM CRECEBER WHERE FK_VENDA=:VD",
-          "DELETE FROM PESSOA_CONTA WHERE FKVENDA=:VD", "DELETE FROM CONTAS_MOVIMENTO WHERE FKVENDA=:VD"})
-        data::ExecStatement(banco, QString::fromLatin1(sql), {{"VD", venda}});
-    return arquivos;
-}
-
-void apagaArquivosComando(const QStringList& arquivos) {
-    for (const QString& a : arquivos)
-        if (QFile::exists(a)) QFile::remove(a);
 }
 
 } // namespace
@@ -75,17 +57,8 @@ void TServicoComandosVenda::RemoveItem(const TRemocaoItem& r) {
     const QVariant usuario = i.value(3);
     // The log row names a removal that happened: it is stored with it, not before it.
     data::TTransactionGuard guarda(banco);
-    const int codigo = data::ExecScalar(banco, "SELECT MAX(CODIGO) FROM LOG_MASTER").toInt() + 1;
-    data::ExecStatement(banco,
-                        "INSERT INTO LOG_MASTER (CODIGO, DATA, HORA, TELA, OPERACAO, FK_USUARIO, DESCRICAO, "
-                        "REGISTRO, VALOR) VALUES (:C, :D, :H, 'PDV', 'CANCELAMENTO', :U, :DESCR, :REG, :V)",
-                        {{"C", codigo},
-                         {"D", QDate::currentDate()},
-                         {"H", horaComando()},
-                         {"U", usuario},
-                         {"DESCR", (r.Operador + " - CANCELAMENTO").left(100)},
-                         {"REG", produto},
-                         {"V", qtd}});
+    core::RegistraLog(banco, {QStringLiteral("PDV"), QStringLiteral("CANCELAMENTO"), usuario,
+                              r.Operador + " - CANCELAMENTO", produto, qtd, horaComando()});
     TServicoVenda venda_(sessao_);
     venda_.RemoveItem(r.Item);
     const double soma =
@@ -139,14 +112,13 @@ void TServicoComandosVenda::moveEstoque(int venda, const QString& tipo) {
 
 void TServicoComandosVenda::EncerraVenda(int venda, TDestinoVenda destino, const QVariant& mesa) {
     data::TConnection& banco = sessao_.Banco();
-    QStringList arquivos;
     {
         data::TTransactionGuard guarda(banco);
         QSqlQuery v =
             consultaComando(banco, "SELECT FEZ_TROCA FROM VENDAS_MASTER WHERE CODIGO = :V", {{"V", venda}});
         if (v.next()) {
             const QString troca = v.value(0).toString();
-            arquivos = estornaComando(banco, venda);
+            finance::TServicoTitulos(sessao_).EstornaVenda(venda);
             const char* situacao = destino == TDestinoVenda::Cancelada   ? "C"
                                    : destino == TDestinoVenda::Orcamento ? "O"
                                                                          : "A";
@@ -161,7 +133,6 @@ void TServicoComandosVenda::EncerraVenda(int venda, TDestinoVenda destino, const
                                 {{"M", mesa.toInt()}});
         guarda.Commit();
     }
-    apagaArquivosComando(arquivos);
 }
 
 void TServicoComandosVenda::RetomaVenda(int venda) {
@@ -280,18 +251,13 @@ void TServicoComandosVenda::PreparaFechamento(int venda, int lote, bool caixaAbe
 
 void TServicoComandosVenda::FechaCaixa(int caixa, int vendaAberta) {
     data::TConnection& banco = sessao_.Banco();
-    QStringList arquivos;
-    {
-        data::TTransactionGuard guarda(banco);
-        if (vendaAberta > 0) arquivos = estornaComando(banco, vendaAberta);
-        data::ExecStatement(
-            banco,
-            "UPDATE CONTAS SET ID_USUARIO=NULL, DATA_ABERTURA=NULL, SITUACAO='F', LOTE=0 WHERE "
-            "CODIGO=:COD",
-            {{"COD", caixa}});
-        guarda.Commit();
-    }
-    apagaArquivosComando(arquivos);
+    data::TTransactionGuard guarda(banco);
+    if (vendaAberta > 0) finance::TServicoTitulos(sessao_).EstornaVenda(vendaAberta);
+    data::ExecStatement(banco,
+                        "UPDATE CONTAS SET ID_USUARIO=NULL, DATA_ABERTURA=NULL, SITUACAO='F', LOTE=0 WHERE "
+                        "CODIGO=:COD",
+                        {{"COD", caixa}});
+    guarda.Commit();
 }
 
 void TServicoComandosVenda::AbreTicketVenda(int venda, data::TQuery& cabecalho, data::TQuery& itens,

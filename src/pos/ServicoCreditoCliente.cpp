@@ -2,6 +2,7 @@
 
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "registers/pessoas/ServicoPessoa.h"
 
 #include <QLocale>
 #include <cmath>
@@ -71,10 +72,8 @@ TClienteCredito TServicoCreditoCliente::AdicionaCredito(int cliente, double valo
     if (cliente < 1) throw ECreditoRecusado(QStringLiteral("Nenhum cliente selecionado."));
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
-    const int linhas =
-        data::ExecStatement(banco, "UPDATE PESSOA SET CREDITO = COALESCE(CREDITO, 0) + :V WHERE CODIGO = :C",
-                            {{"V", valor}, {"C", cliente}});
-    if (linhas == 0) throw ECreditoRecusado(QStringLiteral("Nenhum cliente selecionado."));
+    if (!registers::TServicoPessoa(sessao_).MovimentaCredito(cliente, valor))
+        throw ECreditoRecusado(QStringLiteral("Nenhum cliente selecionado."));
     TClienteCredito c = Cliente(cliente);
     guarda.Commit();
     return c;

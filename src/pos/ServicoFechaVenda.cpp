@@ -5,6 +5,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/DescricaoColunas.h"
 #include "platform/data/Query.h"
+#include "registers/pessoas/ServicoPessoa.h"
 
 #include <QDate>
 #include <QLocale>
@@ -639,10 +640,7 @@ bool TServicoFechaVenda::VerificaLimiteCliente(int venda, const TPerguntasFecham
 
 void TServicoFechaVenda::BaixaCredito(int venda, double valor) {
     if (valor <= 0) return;
-    data::TTransactionGuard g(sessao_.Banco());
-    data::ExecStatement(sessao_.Banco(), "UPDATE PESSOA SET CREDITO=COALESCE(CREDITO,0)-:V WHERE CODIGO=:C",
-                        {{"V", valor}, {"C", cliente(venda)}});
-    g.Commit();
+    registers::TServicoPessoa(sessao_).MovimentaCredito(cliente(venda), -valor);
 }
 
 TServicoFechaVenda::TResultadoConclusao TServicoFechaVenda::Conclui(const TConclusao& c,

@@ -1,12 +1,14 @@
 // What the closing screen's commands ask of the engine besides the lines and the checks:
 // the screen's settings, removing a line, reversing what was posted, the finished close
 // and the supervisor log of the 2.0 screen.
+#include "core/ServicoUsuarios.h"
 #include "pos/ServicoCaixaPDV.h"
 #include "pos/ServicoFechaVenda.h"
 #include "pos/ServicoLancaVenda.h"
 
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "registers/pessoas/ServicoPessoa.h"
 
 #include <QLocale>
 #include <QSqlError>
@@ -81,8 +83,7 @@ void TServicoFechaVenda::EstornaFinanceiro(int venda) {
     data::TTransactionGuard g(banco);
     TServicoLancaVenda(sessao_).EstornaFinanceiro(venda);
     if (creditoBaixado_ > 0)
-        data::ExecStatement(banco, "UPDATE PESSOA SET CREDITO=COALESCE(CREDITO,0)+:V WHERE CODIGO=:C",
-                            {{"V", creditoBaixado_}, {"C", cliente(venda)}});
+        registers::TServicoPessoa(sessao_).MovimentaCredito(cliente(venda), creditoBaixado_);
     g.Commit();
     creditoBaixado_ = 0;
 }
@@ -120,18 +121,8 @@ void TServicoFechaVenda::registraAprovacao(int venda, const QString& operacao, c
     const QString percentual = br.toString(vm.value(desconto ? 1 : 2).toDouble(), 'g', 15);
     const QString descricao = desconto ? quem + " - DESCONTO DE: " + percentual + "%"
                                        : quem + " - ACRESCIMO DE " + percentual + "%";
-    data::TTransactionGuard g(banco);
-    const int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM LOG_MASTER").toInt();
-    data::ExecStatement(banco,
-                        "INSERT INTO LOG_MASTER (CODIGO, DATA, HORA, TELA, OPERACAO, FK_USUARIO, DESCRICAO, "
-                        "REGISTRO) VALUES (:C, CURRENT_DATE, :H, 'FORMA DE PAGAMENTO', :O, :U, :D, :R)",
-                        {{"C", codigo},
-                         {"H", QTime::currentTime()},
-                         {"O", operacao},
-                         {"U", vm.value(0)},
-                         {"D", descricao.left(100)},
-                         {"R", QString::number(venda)}});
-    g.Commit();
+    core::RegistraLog(banco, {QStringLiteral("FORMA DE PAGAMENTO"), operacao, vm.value(0), descricao,
+                              QString::number(venda), QVariant(), QVariant()});
 }
 
 } // namespace qelt::pos

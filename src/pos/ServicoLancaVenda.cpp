@@ -1,10 +1,10 @@
 #include "pos/ServicoLancaVenda.h"
 
+#include "finance/Titulos.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 
 #include <QDate>
-#include <QFile>
 #include <QMutex>
 #include <QTime>
 #include <cmath>
@@ -79,35 +79,7 @@ TServicoLancaVenda::TServicoLancaVenda(core::TSessao sessao, TDialogosLancamento
     : sessao_(std::move(sessao)), dialogos_(std::move(dialogos)) {}
 
 void TServicoLancaVenda::EstornaFinanceiro(int venda) {
-    data::TConnection& banco = sessao_.Banco();
-    data::TTransactionGuard g(banco);
-    QString remessa;
-    data::TQuery r(&banco);
-    r.SetSQL("SELECT REMESSA_ARQUIVO, ID_CBR_REMESSA_UUID FROM CRECEBER WHERE FK_VENDA=:VD");
-    r.ParamByName("VD").SetAsInteger(venda);
-    r.Open();
-    if (!r.IsEmpty()) {
-        const QString arquivo = r.FieldByName("REMESSA_ARQUIVO").AsString();
-        const QString uuid = r.FieldByName("ID_CBR_REMESSA_UUID").AsString();
-        // The remittance that carried the sale's boleto is void with it.
-        if (!uuid.isEmpty()) {
-            data::ExecStatement(banco,
-                                "UPDATE CBR_REMESSA SET CANCELADA = 'S' WHERE ID_CBR_REMESSA_UUID = :A",
-                                {{"A", uuid}});
-            remessa = arquivo;
-        }
-    }
-    r.Close();
-    for (const char* sql :
-         {"DELETE FROM CAIXA WHERE FKVENDA=:VD", "DELETE FROM CRECEBER WHERE FK_VENDA=:VD",
-          "DELETE FROM PESSOA_CONTA WHERE FKVENDA=:VD", "DELETE FROM CONTAS_MOVIMENTO WHERE FKVENDA=:VD"})
-        data::ExecStatement(banco, QString::fromLatin1(sql), {{"VD", venda}});
-    // The file goes only once its remittance is void for good.
-    if (!remessa.isEmpty())
-        banco.OnCommit([remessa] {
-            if (QFile::exists(remessa)) QFile::remove(remessa);
-        });
-    g.Commit();
+    finance::TServicoTitulos(sessao_).EstornaVenda(venda);
 }
 
 TServicoLancaVenda::TForma TServicoLancaVenda::forma(int codigo) const {

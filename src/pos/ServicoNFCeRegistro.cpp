@@ -1,6 +1,7 @@
 // The sale copied into NFCE_MASTER and NFCE_DETALHE before its fiscal document is built.
 #include "pos/ServicoNFCe.h"
 
+#include "core/ServicoConfiguracoes.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/data/Query.h"
@@ -278,10 +279,7 @@ int TServicoNFCe::GravaNFCe(int venda) {
                 numero = std::max(numero + 1, proximoNumero(t, empresa, ignora));
             }
         }
-        if (usouInicial)
-            data::ExecStatement(banco,
-                                "UPDATE VENDAS_TERMINAIS SET USAR_NUMERO_INICIAL = 'N' WHERE NOME = :N",
-                                {{"N", sessao_.Terminal}});
+        if (usouInicial) core::TServicoConfiguracoes::NumeroInicialUsadoTerminal(banco, sessao_.Terminal);
     } else {
         QVariantMap p = sempre;
         p.insert("C", codigo);

@@ -1,9 +1,11 @@
 #include "pos/ServicoNFeVenda.h"
 
+#include "finance/Titulos.h"
 #include "nfe/ServicoNFe.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "pos/ServicoFinalizaVenda.h"
+#include "registers/produtos/ServicoEstoque.h"
 
 namespace qelt::pos {
 
@@ -82,10 +84,7 @@ void TServicoNFeVenda::ImportaVendaNFe(int nfe, int venda, bool novo) {
 }
 
 void TServicoNFeVenda::VinculaReceberNFe(int nfe, int venda) {
-    data::TTransactionGuard g(sessao_.Banco());
-    data::ExecStatement(sessao_.Banco(), "update creceber set fk_nfe=:nfe where FK_VENDA=:FK",
-                        {{"nfe", nfe}, {"FK", venda}});
-    g.Commit();
+    finance::TServicoTitulos(sessao_).VinculaNFe(venda, nfe);
 }
 
 bool TServicoNFeVenda::Transmitida(int nfe) const {
@@ -114,19 +113,23 @@ void TServicoNFeVenda::DescartaNFeVenda(int nfe) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard g(banco);
     // Items the operator added in the older form may have moved stock: it goes back.
-    const QString movimento =
-        data::ExecScalar(banco, "SELECT MOVIMENTO FROM NFE_MASTER WHERE CODIGO=:N", {{"N", nfe}}).toString();
+    const QVariantMap nota =
+        data::ExecRow(banco, "SELECT MOVIMENTO, NUMERO FROM NFE_MASTER WHERE CODIGO=:N", {{"N", nfe}});
+    const QString movimento = nota.value("MOVIMENTO").toString();
     const int sinal = movimento == QLatin1String("S") ? 1 : movimento == QLatin1String("E") ? -1 : 0;
-    if (sinal != 0)
-        data::ExecStatement(
-            banco,
-            "UPDATE PRODUTO P SET P.QTD_ATUAL = COALESCE(P.QTD_ATUAL,0) + :S * (SELECT "
-            "COALESCE(SUM(D.QTD),0) FROM NFE_DETALHE D WHERE D.FKNFE=:N AND D.ID_PRODUTO=P.CODIGO "
-            "AND D.GERA_ES='S') WHERE EXISTS (SELECT 1 FROM NFE_DETALHE D WHERE D.FKNFE=:N AND "
-            "D.ID_PRODUTO=P.CODIGO AND D.GERA_ES='S')",
-            {{"N", nfe}, {"S", sinal}});
+    if (sinal != 0) {
+        registers::TServicoEstoque estoque(sessao_);
+        const QString transacao = QStringLiteral("NF-E %1 DESCARTADA").arg(nota.value("NUMERO").toString());
+        for (const QVariantMap& item : data::ExecRows(
+                 banco,
+                 "SELECT ID_PRODUTO, SUM(QTD) AS QTD FROM NFE_DETALHE WHERE FKNFE=:N AND GERA_ES='S' "
+                 "GROUP BY ID_PRODUTO",
+                 {{"N", nfe}}))
+            estoque.MovimentaNFe(item.value("ID_PRODUTO").toInt(), sinal * item.value("QTD").toDouble(),
+                                 transacao);
+    }
     data::ExecStatement(banco, "DELETE FROM NFE_DETALHE WHERE FKNFE=:N", {{"N", nfe}});
-    data::ExecStatement(banco, "UPDATE CRECEBER SET FK_NFE=NULL WHERE FK_NFE=:N", {{"N", nfe}});
+    finance::TServicoTitulos(sessao_).DesvinculaNFe(nfe);
     data::ExecStatement(banco, "DELETE FROM NFE_MASTER WHERE CODIGO=:N AND SITUACAO<>'2'", {{"N", nfe}});
     g.Commit();
 }

@@ -3,6 +3,7 @@
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "pos/ServicoCreditoCliente.h"
+#include "registers/produtos/ServicoEstoque.h"
 
 #include <QLocale>
 #include <cmath>
@@ -69,12 +70,12 @@ QList<TProdutoTroca> TTrocaPDV::PesquisaProdutos(const QString& texto) const {
 }
 
 void TTrocaPDV::moveEstoque(const QList<TLinhaTroca>& linhas, const char* sinal) {
-    data::TConnection& banco = sessao_.Banco();
-    data::TTransactionGuard guarda(banco);
-    const QString sql = QStringLiteral("update produto set qtd_atual=qtd_atual %1 :qtd where codigo=:id")
-                            .arg(QLatin1String(sinal));
+    registers::TServicoEstoque estoque(sessao_);
+    const QString movimento =
+        QLatin1String(sinal) == QLatin1String("+") ? QStringLiteral("E") : QStringLiteral("S");
+    data::TTransactionGuard guarda(sessao_.Banco());
     for (const TLinhaTroca& l : linhas)
-        data::ExecStatement(banco, sql, {{"qtd", l.Qtd}, {"id", l.Produto}});
+        estoque.AtualizaEstoque(l.Produto, l.Qtd, 0, movimento, QStringLiteral("R"));
     guarda.Commit();
 }
 

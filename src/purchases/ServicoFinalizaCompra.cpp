@@ -61,8 +61,9 @@ void TServicoFinalizaCompra::AjustaPrecos(int compra) {
 void TServicoFinalizaCompra::gravaPlano(const TRegistro& compra, const TPlanoParcelas& plano) {
     data::TConnection& conn = sessao_.Banco();
     const int id = compra.I("ID");
-    data::ExecStatement(conn, QStringLiteral("DELETE FROM CAIXA WHERE FKCOMPRA = :C"), {{"C", id}});
-    data::ExecStatement(conn, QStringLiteral("DELETE FROM CPAGAR WHERE FK_COMPRA = :C"), {{"C", id}});
+    finance::TServicoTitulos titulos(sessao_);
+    titulos.RemoveCaixa(finance::TVinculoCaixa::Compra, id);
+    titulos.RemovePagarCompra(id);
     if (plano.EntradaGerada() > 0) {
         const TConfigCompra cfg =
             LeConfigCompra(conn, compra.I("EMPRESA") ? compra.I("EMPRESA") : sessao_.Empresa);

@@ -1,4 +1,5 @@
 #include "VendaFixture.h"
+#include "nfe/ServicoNFe.h"
 #include "pos/ServicoNFeVenda.h"
 
 using namespace qelt;
@@ -92,6 +93,36 @@ TEST_F(NFeVenda, TentativaNaoTransmitidaNaoDeixaNada) {
     EXPECT_EQ(Sql("SELECT SITUACAO FROM VENDAS_MASTER WHERE CODIGO=1").toString(), "A");
     // The next attempt draws the same number again: nothing of the first one is left.
     EXPECT_EQ(N(QStringLiteral("SELECT NUMERO FROM NFE_MASTER WHERE CODIGO=%1").arg(Gera())), 41);
+}
+
+// An item typed into the sale's note in the older form moves stock and discarding the
+// attempt gives it back, each move with its journal row: the stock card agrees.
+TEST_F(NFeVenda, ItemDigitadoEDescarteMovemEstoqueEFichaJuntos) {
+    Exec("UPDATE VENDAS_PARAMETROS SET GERA_FI_ES='S'");
+    Exec("UPDATE PRODUTO SET QTD_ATUAL=50");
+    Exec("DELETE FROM ACERTA_ESTOQUE");
+    auto confere = [&](double esperado) {
+        EXPECT_DOUBLE_EQ(N("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO=11"), esperado);
+        EXPECT_DOUBLE_EQ(N("SELECT 50 + COALESCE(SUM(IIF(E_S='E', QTD_A, -QTD_A)), 0) FROM ACERTA_ESTOQUE "
+                           "WHERE FKPRODUTO=11"),
+                         esperado);
+    };
+    const int nfe = Gera();
+    confere(50); // the sale's own items moved its stock already
+    nfe::TServicoNFe s(sessao, nfe::TFormaNFe::Antiga);
+    nfe::TLinhaNFe n = s.AbreNota(nfe);
+    nfe::TLinhaNFe item;
+    item.Set("ID_PRODUTO", 11);
+    item.Set("QTD", 4);
+    item.Set("PRECO", 5.0);
+    s.InsereItem(n, item);
+    confere(46);
+    S().DescartaNFeVenda(nfe);
+    confere(50);
+    EXPECT_EQ(Sql("SELECT LIST(E_S || QTD_A || ' ' || TRANSACAO, ',') FROM (SELECT * FROM ACERTA_ESTOQUE "
+                  "ORDER BY CODIGO)")
+                  .toString(),
+              "S4.000 NF-E 41,E4.000 NF-E 41 DESCARTADA");
 }
 
 TEST_F(NFeVenda, ItemSemProdutoLevaOTextoDaVendaSoNaTela20) {

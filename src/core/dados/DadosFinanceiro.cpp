@@ -84,23 +84,9 @@ void TDados::preparaFinanceiro() {
     };
 }
 
+// The finance service's one reversal, a single unit of work.
 void TDados::EstornaFinanceiro(int codigo) {
-    qryExecute.Close();
-    qryExecute.SetSQL("SELECT REMESSA_ARQUIVO, ID_CBR_REMESSA_UUID FROM CRECEBER WHERE FK_VENDA=:VD");
-    qryExecute.ParamByName("VD").SetAsInteger(codigo);
-    qryExecute.Open();
-    if (!qryExecute.IsEmpty())
-        DeletaRemessa(qryExecute.FieldByName("REMESSA_ARQUIVO").AsString(),
-                      qryExecute.FieldByName("ID_CBR_REMESSA_UUID").AsString());
-    qryExecute.Close();
-    for (const char* sql :
-         {"DELETE FROM CAIXA WHERE FKVENDA=:VD", "DELETE FROM CRECEBER WHERE FK_VENDA=:VD",
-          "DELETE FROM PESSOA_CONTA WHERE FKVENDA=:VD", "DELETE FROM CONTAS_MOVIMENTO WHERE FKVENDA=:VD"}) {
-        qryExecute.SetSQL(QString::fromLatin1(sql));
-        qryExecute.ParamByName("VD").SetAsInteger(codigo);
-        qryExecute.ExecSQL();
-        Conexao.CommitRetaining();
-    }
+    finance::TServicoTitulos(SessaoAtual()).EstornaVenda(codigo);
 }
 
 int TDados::InsereCaixa(const finance::TMovimentoCaixa& movimento) {
@@ -114,10 +100,7 @@ void TDados::LimpaCaixa(int codigo) {
 
 void TDados::DeletaRemessa(const QString& Caminho, const QString& Arquivo) {
     if (!Caminho.isEmpty() && QFile::exists(Caminho)) QFile::remove(Caminho);
-    qryExecute.Close();
-    qryExecute.SetSQL("UPDATE CBR_REMESSA SET CANCELADA = 'S' WHERE ID_CBR_REMESSA_UUID = :ARQUIVO");
-    qryExecute.ParamByName("ARQUIVO").SetAsString(Arquivo);
-    qryExecute.ExecSQL();
+    finance::TServicoTitulos(SessaoAtual()).CancelaRemessa(Arquivo);
     Conexao.CommitRetaining();
 }
 

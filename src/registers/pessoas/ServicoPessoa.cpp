@@ -272,4 +272,44 @@ void TServicoPessoa::AtualizaCEPs(const TConsultaCEP& consulta,
     }
 }
 
+bool TServicoPessoa::MovimentaCredito(int cliente, double valor) const {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const int linhas = data::ExecStatement(
+        sessao_.Banco(), "UPDATE PESSOA SET CREDITO = COALESCE(CREDITO, 0) + :V WHERE CODIGO = :C",
+        {{"V", valor}, {"C", cliente}});
+    guarda.Commit();
+    return linhas > 0;
+}
+
+int TServicoPessoa::GravaRapida(bool novo, int codigo, QVariantMap colunas) const {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    if (novo) {
+        codigo = data::ExecScalar(sessao_.Banco(), "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM PESSOA").toInt();
+        colunas.insert("CODIGO", codigo);
+        colunas.insert("EMPRESA", sessao_.Empresa);
+        colunas.insert("DT", QDate::currentDate());
+        data::ExecStatement(
+            sessao_.Banco(),
+            "INSERT INTO PESSOA (CODIGO, EMPRESA, TIPO, CNPJ, IE, ATIVO, CLI, FORN, FAB, FUN, ADM, "
+            "CCF, SPC, TRAN, FATURA, CHEQUE, LIMITE, SALARIO, ISENTO, DT_CADASTRO, RAZAO, "
+            "FANTASIA, CEP, NUMERO, BAIRRO, COMPLEMENTO, MUNICIPIO, UF, CODMUN, CELULAR1, "
+            "ENDERECO) VALUES (:CODIGO, :EMPRESA, 'FÍSICA', '000.000.000-00', '', 'S', 'S', "
+            "'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 0, 0, '2', :DT, :RAZAO, :FANTASIA, "
+            ":CEP, :NUMERO, :BAIRRO, :COMPLEMENTO, :MUNICIPIO, :UF, :CODMUN, :CELULAR1, "
+            ":ENDERECO)",
+            colunas);
+    } else {
+        colunas.insert("CODIGO", codigo);
+        data::ExecStatement(
+            sessao_.Banco(),
+            "UPDATE PESSOA SET RAZAO = :RAZAO, FANTASIA = :FANTASIA, CEP = :CEP, NUMERO = "
+            ":NUMERO, BAIRRO = :BAIRRO, COMPLEMENTO = :COMPLEMENTO, MUNICIPIO = :MUNICIPIO, UF "
+            "= :UF, CODMUN = :CODMUN, CELULAR1 = :CELULAR1, ENDERECO = :ENDERECO WHERE CODIGO "
+            "= :CODIGO",
+            colunas);
+    }
+    guarda.Commit();
+    return codigo;
+}
+
 } // namespace qelt::registers

@@ -87,6 +87,15 @@ public:
     // raises the dataset's standard message and leaves the row open.
     void Gravar(data::TDataSet& p) const;
 
+    // The point of sale's quick register (columns RAZAO, FANTASIA, CEP, NUMERO, BAIRRO,
+    // COMPLEMENTO, MUNICIPIO, UF, CODMUN, CELULAR1, ENDERECO): a new customer of the session's
+    // company with the register's defaults for the rest, or those columns of person codigo.
+    // Returns the person's code.
+    int GravaRapida(bool novo, int codigo, QVariantMap colunas) const;
+    // A customer's credit moved by valor (> 0 gives, < 0 takes), in the caller's transaction
+    // when one is open; false when no person has that code.
+    bool MovimentaCredito(int cliente, double valor) const;
+
     // Another person (any company) with exactly this name / document; its name, or none.
     std::optional<QString> OutraComNome(const QString& nome, int codigo) const;
     std::optional<QString> OutraComDocumento(const QString& documento, int codigo) const;

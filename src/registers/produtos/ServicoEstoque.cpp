@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QVector>
+#include <cmath>
 
 namespace qelt::registers {
 
@@ -277,9 +278,8 @@ void TServicoEstoque::AtualizaEstoqueReal(const QString& aTabela, int aCodigo, c
     guarda.Commit();
 }
 
-void TServicoEstoque::InsereProdutoFabricado(int aProduto, const QString& aSituacao, double aQtd_A,
-                                             double aQtd_F, const QString& aTransacao, int aFabrica) {
-    data::TTransactionGuard guarda(sessao_.Banco());
+void TServicoEstoque::registraAcerto(int aProduto, const QString& aSituacao, double aQtd_A, double aQtd_F,
+                                     const QString& aTransacao, const QVariant& aFabrica) {
     const int codigo =
         data::ExecScalar(sessao_.Banco(), "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM ACERTA_ESTOQUE").toInt();
     data::ExecStatement(sessao_.Banco(),
@@ -293,6 +293,26 @@ void TServicoEstoque::InsereProdutoFabricado(int aProduto, const QString& aSitua
                          {"QA", aQtd_A},
                          {"TRANSACAO", aTransacao},
                          {"FABRICA", aFabrica}});
+}
+
+void TServicoEstoque::MovimentaNFe(int aProduto, double aQuantidade, const QString& aTransacao) {
+    if (aQuantidade == 0) return;
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const int movidos = data::ExecStatement(
+        sessao_.Banco(),
+        "UPDATE PRODUTO SET QTD_ATUAL = COALESCE(QTD_ATUAL, 0) + :QTD WHERE CODIGO = :CODIGO AND "
+        "(SERVICO IS NULL OR SERVICO IN ('', 'N'))",
+        {{"QTD", aQuantidade}, {"CODIGO", aProduto}});
+    if (movidos > 0)
+        registraAcerto(aProduto, aQuantidade > 0 ? "E" : "S", std::abs(aQuantidade), 0, aTransacao,
+                       QVariant());
+    guarda.Commit();
+}
+
+void TServicoEstoque::InsereProdutoFabricado(int aProduto, const QString& aSituacao, double aQtd_A,
+                                             double aQtd_F, const QString& aTransacao, int aFabrica) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    registraAcerto(aProduto, aSituacao, aQtd_A, aQtd_F, aTransacao, aFabrica);
     guarda.Commit();
 }
 

@@ -2,6 +2,7 @@
 #include "core/Sessao.h"
 
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 namespace qelt::registers {
@@ -41,6 +42,10 @@ public:
     void AtualizaEstoqueFiscal(const QString& aTabela, int aCodigo, const QString& aMovimento,
                                const QString& aFiscal);
     void AtualizaEstoqueReal(const QString& aTabela, int aCodigo, const QString& aMovimento, int Fk_venda);
+    // The real stock an NF-e item moves (aQuantidade > 0 enters, < 0 leaves) and its row in
+    // the stock journal (ACERTA_ESTOQUE), together, so the stock card follows the quantity.
+    // A service or a missing product moves nothing and is not journalled.
+    void MovimentaNFe(int aProduto, double aQuantidade, const QString& aTransacao);
     void InsereProdutoFabricado(int aProduto, const QString& aSituacao, double aQtd_A, double aQtd_F,
                                 const QString& aTransacao, int aFabrica);
 
@@ -49,6 +54,8 @@ private:
     void movimentaGradeCompra(int aCompra, const QString& movimento, bool comPreco);
     // (product, quantity) of a note's items; only the items that move the real stock when asked.
     QList<QPair<int, double>> itensNota(const QString& aTabela, int aCodigo, bool soGeraES);
+    void registraAcerto(int aProduto, const QString& aSituacao, double aQtd_A, double aQtd_F,
+                        const QString& aTransacao, const QVariant& aFabrica);
 
     core::TSessao sessao_;
     std::function<void(const QString&)> aviso_;

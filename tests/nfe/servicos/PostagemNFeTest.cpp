@@ -93,8 +93,16 @@ TEST_F(NFeFixture, ChecagensDoItemEMovimentoDeEstoqueDaFormaAntiga) {
 
     Exec("UPDATE VENDAS_PARAMETROS SET GERA_FI_ES = 'S'");
     Exec("UPDATE PRODUTO SET QTD_ATUAL = 100");
+    Exec("DELETE FROM ACERTA_ESTOQUE");
+    // every move leaves its row in the stock journal: the stock card agrees with the quantity
     auto estoque = [&](int p) {
-        return Sql("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = :P", {{"P", p}}).toDouble();
+        const double qtd = Sql("SELECT QTD_ATUAL FROM PRODUTO WHERE CODIGO = :P", {{"P", p}}).toDouble();
+        EXPECT_DOUBLE_EQ(qtd, 100 + Sql("SELECT COALESCE(SUM(IIF(E_S = 'E', QTD_A, -QTD_A)), 0) FROM "
+                                        "ACERTA_ESTOQUE WHERE FKPRODUTO = :P AND TRANSACAO STARTING 'NF-E '",
+                                        {{"P", p}})
+                                        .toDouble())
+            << "product " << p;
+        return qtd;
     };
     const int cod = s.InsereItem(n, item);
     EXPECT_DOUBLE_EQ(estoque(1), 95); // -5
