@@ -18,6 +18,7 @@ struct TSessao {
     QString NomeUsuario;
     QString Terminal;
     int Caixa = 0;
+    int Lote = 0; // the batch of the till's opening
     bool Supervisor = false;
     // A right of the screen in use ("INCLUIR", "EDITAR", "EXCLUIR", "VISUALIZAR").
     std::function<bool(const QString&)> Permite;

@@ -13,7 +13,7 @@ void TComandos::Registra(const QString& chave, TAcao acao) { acoes_.insert(chave
 
 void TComandos::RegistraTela(const QString& chave, const core::TFormClass& classe, TModoTela modo, TChave chaveMenu) {
     Registra(chave, [this, chave, classe, modo, chaveMenu] {
-        if (chaveMenu == TChave::Define && core::Dados) core::Dados->aMenu = chave;
+        if (chaveMenu == TChave::Define && core::Dados) core::Contexto().UsaMenu(chave);
         if (modo == TModoTela::Aba)
             janela_.AbreAba(classe);
         else

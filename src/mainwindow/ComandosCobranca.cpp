@@ -19,7 +19,7 @@ namespace {
 // The session with the rights the user has on the screen now, kept for the tab's life
 // (the shared rights query moves on to whichever screen opens next).
 core::TSessao sessaoCobranca(const QString& menu, const QString& form) {
-    core::Dados->aMenu = menu;
+    core::Contexto().UsaMenu(menu);
     core::Dados->Habilitacoes(menu, form);
     core::TSessao s = core::SessaoAtual();
     QSet<QString> direitos;
@@ -43,7 +43,7 @@ template <class T> core::TFormClass telaCobranca(const char* menu, const char* f
 
 void TfrmPrincipal::registraComandosCobranca() {
     Comandos.Registra(QStringLiteral("MnBoletoConfig"), [] {
-        core::Dados->aMenu = QStringLiteral("MnBoletoConfig");
+        core::Contexto().UsaMenu(QStringLiteral("MnBoletoConfig"));
         const QString pasta =
             finance::cobranca::dtmCBR ? finance::cobranca::dtmCBR->PastaPrograma : QString();
         finance::cobranca::TfrmCBRconfig::showConfig(core::SessaoAtual(), pasta);

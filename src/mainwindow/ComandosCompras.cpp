@@ -9,7 +9,7 @@ namespace qelt::mainwindow {
 
 void TfrmPrincipal::registraComandosCompras() {
     Comandos.Registra("MnCompra", [this] {
-        core::Dados->aMenu = QStringLiteral("MnCompra");
+        core::Contexto().UsaMenu(QStringLiteral("MnCompra"));
         purchases::TfrmCadCompra entrada(this);
         entrada.AbreCompra(0);
         entrada.vpessoa.clear();

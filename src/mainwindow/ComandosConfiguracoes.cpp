@@ -13,7 +13,7 @@ void TfrmPrincipal::registraComandosConfiguracoes() {
     Comandos.Tela<core::TfrmConfig>("MnConfigFiscais", TModoTela::Modal, TChave::Define);
     Comandos.Tela<core::TfrmTerminais>("MnTerminais", TModoTela::Modal, TChave::Define);
     Comandos.Registra("MnSoftHouse", [this] {
-        core::Dados->aMenu = QStringLiteral("MnSoftHouse");
+        core::Contexto().UsaMenu(QStringLiteral("MnSoftHouse"));
         const QString senha = ui::Messages().InputBox(QStringLiteral("Autenticação"),
                                                       QStringLiteral("Informe sua senha:"), QString(), true);
         const QString esperada = core::Dados->Instalacao.SenhaTecnica;

@@ -8,11 +8,11 @@ namespace qelt::mainwindow {
 
 void TfrmPrincipal::registraComandosContas() {
     Comandos.RegistraCriador(QStringLiteral("MnContasReceber"), [](QWidget* dono) -> QWidget* {
-        core::Dados->aMenu = QStringLiteral("MnContasReceber");
+        core::Contexto().UsaMenu(QStringLiteral("MnContasReceber"));
         return finance::CriaConsReceber(dono);
     });
     Comandos.RegistraCriador(QStringLiteral("MnContasPagar"), [](QWidget* dono) -> QWidget* {
-        core::Dados->aMenu = QStringLiteral("MnContasPagar");
+        core::Contexto().UsaMenu(QStringLiteral("MnContasPagar"));
         return finance::CriaConsPagar(dono);
     });
 }

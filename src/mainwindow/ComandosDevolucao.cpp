@@ -7,7 +7,7 @@ namespace qelt::mainwindow {
 
 void TfrmPrincipal::registraComandosDevolucao() {
     Comandos.RegistraCriador(QStringLiteral("MnDevolucaodeVenda"), [](QWidget* dono) {
-        core::Dados->aMenu = QStringLiteral("MnDevolucaodeVenda"); // the screen's rights are read under it
+        core::Contexto().UsaMenu(QStringLiteral("MnDevolucaodeVenda")); // the screen's rights are read under it
         return pos::CriaDevolucao(dono);
     });
 }

@@ -7,7 +7,7 @@ namespace qelt::mainwindow {
 
 void TfrmPrincipal::registraComandosFichaCliente() {
     Comandos.RegistraCriador(QStringLiteral("MnFichadeCliente"), [](QWidget* dono) {
-        core::Dados->aMenu = QStringLiteral("MnFichadeCliente"); // the screen's rights are read under it
+        core::Contexto().UsaMenu(QStringLiteral("MnFichadeCliente")); // the screen's rights are read under it
         return finance::CriaFichaCliente(dono);
     });
 }

@@ -16,7 +16,7 @@ void TfrmPrincipal::registraComandosFinanceiro() {
     for (const auto& [menu, cria] : telas) {
         const QString chave = QString::fromLatin1(menu);
         Comandos.RegistraCriador(chave, [chave, cria](QWidget* dono) {
-            core::Dados->aMenu = chave; // the screen's rights are read under it
+            core::Contexto().UsaMenu(chave); // the screen's rights are read under it
             return cria(dono);
         });
     }

@@ -140,12 +140,12 @@ void TfrmPrincipal::registraComandosManutencao() {
         ui::ExecModal(form);
     });
     Comandos.Registra("MnExecuteScript", [this] {
-        core::Dados->aMenu = QStringLiteral("MnExecuteScript");
+        core::Contexto().UsaMenu(QStringLiteral("MnExecuteScript"));
         AbreScriptManutencao(this);
     });
     core::TfrmAcesso::SetAbreScript(AbreScriptManutencao);
     Comandos.Registra("MnAtualiza", [this] {
-        core::Dados->aMenu = QStringLiteral("MnAtualiza");
+        core::Contexto().UsaMenu(QStringLiteral("MnAtualiza"));
         if (!core::Dados->IsGlobalOffline) return; // true: online
         AbreAtualizacao(this);
     });

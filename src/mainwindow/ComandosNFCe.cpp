@@ -26,7 +26,7 @@ bool EmpresaEmiteSatListaNFCe() {
 void TfrmPrincipal::registraComandosNFCe() {
     Comandos.Registra("MnNFCe", [this] {
         if (!core::Dados) return;
-        core::Dados->aMenu = QStringLiteral("MnNFCe");
+        core::Contexto().UsaMenu(QStringLiteral("MnNFCe"));
         if (EmpresaEmiteSatListaNFCe())
             AbreAba(core::FormClass<sat::TfrmSat>());
         else

@@ -26,19 +26,19 @@ template <class T> void AbreTelaPDV2() {
 
 void TfrmPrincipal::registraComandosPDV2() {
     Comandos.Registra("dxBarLargeButton52", [] {
-        core::Dados->aMenu = QStringLiteral("dxBarLargeButton52");
-        core::Dados->FTIpoPDV = QStringLiteral("PDV");
+        core::Contexto().UsaMenu(QStringLiteral("dxBarLargeButton52"));
+        core::Contexto().UsaModoVenda(QStringLiteral("PDV"));
         core::Dados->ChecaPDV();
         AbreTelaPDV2<pos::TFrmPDV_Novo>();
     });
     // Takes over the home tab's button: the terminal's PDV_NOVO chooses the screen.
     Comandos.Registra("btnPDV_FormPadrao", [] {
         core::TDados& d = *core::Dados;
-        d.aMenu = QStringLiteral("btnPDV");
-        d.FTIpoPDV = QStringLiteral("PDV");
+        core::Contexto().UsaMenu(QStringLiteral("btnPDV"));
+        core::Contexto().UsaModoVenda(QStringLiteral("PDV"));
         d.ChecaPDV();
         if (pos::CampoTerminalPDV(d.Conexao, d.NomeTerminal, "PDV_NOVO") == "S") {
-            d.FTIpoPDV = QStringLiteral("PDV");
+            core::Contexto().UsaModoVenda(QStringLiteral("PDV"));
             AbreTelaPDV2<pos::TFrmPDV_Novo>();
         } else {
             AbreTelaPDV2<pos::TFrmPDV>();

@@ -8,7 +8,7 @@ namespace qelt::mainwindow {
 
 void TfrmPrincipal::registraComandosProdutos() {
     Comandos.Registra("MnProdutos", [this] {
-        core::Dados->aMenu = QStringLiteral("MnProdutos");
+        core::Contexto().UsaMenu(QStringLiteral("MnProdutos"));
         AbreAba(core::FormClass<registers::TfrmProdutos>());
     });
 }

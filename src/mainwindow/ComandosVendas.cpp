@@ -15,7 +15,7 @@ namespace {
 // screen modally.
 void AbreVendas(const QString& modo, bool doTerminal) {
     core::TDados& d = *core::Dados;
-    d.FTIpoPDV = modo;
+    core::Contexto().UsaModoVenda(modo);
     if (doTerminal) d.ChecaPDV();
     const bool caixa = pos::CampoTerminalPDV(d.Conexao, d.NomeTerminal, "EH_CAIXA") == "S";
     const bool offline = pos::HaNFCeOfflineAnterior(d.Conexao);
@@ -30,19 +30,19 @@ void AbreVendas(const QString& modo, bool doTerminal) {
 
 void TfrmPrincipal::registraComandosVendas() {
     Comandos.Registra("MnPDV", [] {
-        core::Dados->aMenu = QStringLiteral("MnPDV");
+        core::Contexto().UsaMenu(QStringLiteral("MnPDV"));
         AbreVendas(QStringLiteral("PDV"), true);
     });
     Comandos.Registra("MnDelivery", [] {
-        core::Dados->aMenu = QStringLiteral("MnDelivery");
+        core::Contexto().UsaMenu(QStringLiteral("MnDelivery"));
         AbreVendas(QStringLiteral("DELIVERY"), false);
     });
     Comandos.Registra("MnRestaurante", [] {
-        core::Dados->aMenu = QStringLiteral("MnRestaurante");
+        core::Contexto().UsaMenu(QStringLiteral("MnRestaurante"));
         AbreVendas(QStringLiteral("RESTAURANTE"), false);
     });
     Comandos.Registra("MnHospedagem", [] {
-        core::Dados->aMenu = QStringLiteral("MnHospedagem");
+        core::Contexto().UsaMenu(QStringLiteral("MnHospedagem"));
         AbreVendas(QStringLiteral("HOSPEDAGEM"), false);
     });
     // The navigation item, the menu item and the two ribbon buttons of the closing summary.
@@ -52,8 +52,8 @@ void TfrmPrincipal::registraComandosVendas() {
     });
     // The home tab's button: the classic screen unless the terminal uses the newer one.
     Comandos.Registra("btnPDV_FormPadrao", [] {
-        core::Dados->aMenu = QStringLiteral("btnPDV");
-        core::Dados->FTIpoPDV = QStringLiteral("PDV");
+        core::Contexto().UsaMenu(QStringLiteral("btnPDV"));
+        core::Contexto().UsaModoVenda(QStringLiteral("PDV"));
         core::Dados->ChecaPDV();
         const QString novo = pos::CampoTerminalPDV(core::Dados->Conexao, core::Dados->NomeTerminal, "PDV_NOVO");
         if (novo != "S") AbreVendas(core::Dados->FTIpoPDV, false);

@@ -152,7 +152,7 @@ void TFormPadrao::Botoes() {
 void TFormPadrao::btnPDVClick() {
     // The sale screens arrive with the point of sale; the button follows "Caixa PDV".
     if (TfrmPrincipal* p = TfrmPrincipal::Instancia()) {
-        Dados->FTIpoPDV = QStringLiteral("PDV");
+        core::Contexto().UsaModoVenda(QStringLiteral("PDV"));
         p->Executa("btnPDV_FormPadrao");
     }
 }

@@ -39,7 +39,6 @@ TfrmCorrigePreco::TfrmCorrigePreco(QWidget* parent)
 void TfrmCorrigePreco::showEvent(QShowEvent* e) {
     cbGrupo->setCurrentIndex(std::max(0, cbGrupo->findData(0)));
     if (core::Dados) {
-        core::Dados->vForm = this;
         core::Dados->GetComponentes();
     }
     QDialog::showEvent(e);

@@ -137,7 +137,6 @@ void TfrmParProdLiq::showEvent(QShowEvent* e) {
     MaskInicio->setDate(InicioDoMesLucro());
     MaskFim->setDate(QDate::currentDate());
     if (core::Dados) {
-        core::Dados->vForm = this;
         core::Dados->GetComponentes();
     }
     QDialog::showEvent(e);

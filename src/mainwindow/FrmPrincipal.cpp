@@ -200,8 +200,7 @@ void TfrmPrincipal::criaComponentes() {
 // ---- start-up ----
 
 void TfrmPrincipal::FormCreate() {
-    Dados->vKolvemarte = true;
-    Dados->vFechaPrograma = false;
+    core::Contexto().Fecha(false);
     AtualizaBanco();
     Dados->qryTerminal.Close();
     Dados->qryTerminal.ParamByName("NOME").SetAsString(Dados->Getcomputer());
@@ -310,7 +309,7 @@ void TfrmPrincipal::IniciaTimers() {
 void TfrmPrincipal::CarregaSistema() {
     if (!VerificaEmpresa()) {
         Dados->AtualizaTerminal();
-        Dados->vFechaPrograma = true;
+        core::Contexto().Fecha();
         core::TerminaAplicacao();
         return;
     }
@@ -341,8 +340,8 @@ void TfrmPrincipal::CarregaSistema() {
                              : Sim(Dados->qryEmpresa, "TIPO_APLICATIVO");
         nfce->setText(sat ? QStringLiteral("SAT") : QStringLiteral("NFC-e"));
     }
-    Dados->vLiberaProduto = Item("MnProdutos") && Item("MnProdutos")->isVisible();
-    Dados->vLiberaPessoa = Item("MnPessoas") && Item("MnPessoas")->isVisible();
+    core::Contexto().LiberaCadastros(Item("MnProdutos") && Item("MnProdutos")->isVisible(),
+                                     Item("MnPessoas") && Item("MnPessoas")->isVisible());
     Dados->AtualizaTerminal();
 }
 
@@ -356,7 +355,7 @@ bool TfrmPrincipal::VerificaEmpresa() {
     Dados->qryEmpresa.Open();
     if (temEmpresa()) return true;
     ui::ShowMessage(QString::fromUtf8("Não existe empresa cadastrada, sistema será finalizado!"));
-    Dados->vFechaPrograma = true;
+    core::Contexto().Fecha();
     Dados->AtualizaTerminal();
     core::TerminaAplicacao();
     return false;

@@ -35,9 +35,9 @@ void TfrmPrincipal::registraComandos() {
     Comandos.Tela<core::TfrmPermissoes>("MnPermissoes", TModoTela::Modal, TChave::Mantem);
     Comandos.Tela<core::TFrmTrocaSenha>("MnAlterarSenha", TModoTela::Modal, TChave::Mantem);
     Comandos.Registra("MnUsuarios", [this] {
-        Dados->aMenu = QStringLiteral("MnUsuarios");
+        core::Contexto().UsaMenu(QStringLiteral("MnUsuarios"));
         core::TFrmUsuarios form(this);
-        Dados->aUsuario = QStringLiteral("Principal");
+        core::Contexto().UsaModoUsuarios(QStringLiteral("Principal"));
         ui::ExecModal(form);
     });
     Comandos.Registra("MnTroca", [this] { TrocaUsuario(); });
@@ -50,7 +50,7 @@ void TfrmPrincipal::registraComandos() {
     Comandos.Registra("cxButton_minimizar", [this] { showMinimized(); });
     Comandos.Registra("MnAjustaMenu", [this] { AjustaMenu(); });
     Comandos.Registra("MnAjustaCampos", [] {
-        Dados->aMenu = QStringLiteral("MnAjustaCampos");
+        core::Contexto().UsaMenu(QStringLiteral("MnAjustaCampos"));
         for (const char* tela : {"orcamento", "nfe", "os", "compra"})
             Dados->AjustaCamposNovos(QString::fromLatin1(tela));
     });
@@ -141,7 +141,7 @@ void TfrmPrincipal::FecharSistema() {
             QString::fromUtf8("O sistema será fechado, certifique de salvar suas alterações."), this))
         return;
     Dados->AtualizaTerminal();
-    Dados->vFechaPrograma = true;
+    core::Contexto().Fecha();
     // offline notes of earlier days: the contingency monitor first; the program ends anyway
     try {
         Comandos.Executa(QStringLiteral("MonitorContingenciaSaida"));

@@ -25,7 +25,7 @@ void TfrmPrincipal::registraRelatorios() {
     for (const core::TRelatorioPrincipal& r : core::TServicoRelatoriosPrincipal::Relatorios()) {
         if (!ModeloPresente(r.Modelo) || !relatorios.Pronto(r)) continue;
         Comandos.Registra(r.Chave, [this, r] {
-            if (r.DefineChave) Dados->aMenu = r.Chave;
+            if (r.DefineChave) core::Contexto().UsaMenu(r.Chave);
             qryRelatorio.Close();
             core::TServicoRelatoriosPrincipal(core::SessaoAtual()).Prepara(r, qryRelatorio);
             qryRelatorio.Open();

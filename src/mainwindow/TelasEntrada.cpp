@@ -18,7 +18,7 @@ TTelasEntrada TelasEntradaPadrao() {
         ui::ExecModal(form);
     };
     t.PrimeiroUsuario = [](QWidget* dono) {
-        core::Dados->aUsuario = QStringLiteral("Novo");
+        core::Contexto().UsaModoUsuarios(QStringLiteral("Novo"));
         core::TFrmUsuarios form(dono);
         ui::ExecModal(form);
     };

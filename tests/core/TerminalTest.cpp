@@ -1,4 +1,5 @@
 #include "RegrasFixture.h"
+#include "core/dados/SessaoDados.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,4 +144,22 @@ TEST_F(RegrasFixture, ConnectionProbeLeavesTheFlagWhenTheAdaptersTellNeither) {
     };
     for (size_t i = 0; i < std::size(casos); ++i)
         EXPECT_EQ(core::TDados::EstadoConexao(casos[i].adaptadores), casos[i].estado) << i;
+}
+
+// The data module's run-state names read the application context, and the session handed to
+// services is the context's.
+TEST_F(RegrasFixture, RunStateNamesReadTheApplicationContext) {
+    core::Contexto().Entra({9, QStringLiteral("CAIO"), 1, false});
+    const core::TSessao aberta = core::Contexto().UsaCaixa(3, 77);
+    EXPECT_EQ(dados->idUsuario, 9);
+    EXPECT_EQ(dados->vUsuario, "CAIO");
+    EXPECT_EQ(dados->idCaixa, 3);
+    EXPECT_EQ(dados->Lote, 77);
+    const core::TSessao s = core::SessaoAtual();
+    EXPECT_EQ(s.Conexao, &dados->Conexao);
+    EXPECT_EQ(s.Empresa, dados->EmpresaAtual());
+    EXPECT_EQ(s.Caixa, aberta.Caixa);
+    EXPECT_EQ(s.Lote, 77);
+    core::Contexto().UsaMenu(QStringLiteral("MnPDV"));
+    EXPECT_EQ(dados->aMenu, "MnPDV");
 }

@@ -109,7 +109,6 @@ TEST_F(EmailTela, EmailSimplesComOsArquivosDaLista) {
     ASSERT_EQ(smtp.Mails().size(), 1);
     EXPECT_EQ(smtp.Mails()[0].para, QList<QByteArray>{"<cliente@exemplo.com>"});
     EXPECT_EQ(smtp.Mails()[0].senha, "senha-do-correio");
-    EXPECT_EQ(dados->Email, "cliente@exemplo.com");
     EXPECT_EQ(Leitura(0), (QStringList{"SUBJECT PEDIDO DE VENDA N.42",
                                        "BODY Enviado P/ LOJA LTDA|SEGUE EM ANEXO PEDIDO DE VENDA N.42",
                                        "ANEXO PDV N.42.PDF application/pdf %PDF",
@@ -153,7 +152,6 @@ TEST_F(EmailTela, NotaFiscalComXmlEPdfDoComponente) {
         << l.join("\n").toStdString();
     EXPECT_EQ(l.filter(QRegularExpression("^ANEXO \\S+\\.pdf application/pdf %PDF$")).size(), 1)
         << l.join("\n").toStdString();
-    EXPECT_EQ(dados->Email, "compras@atacado.com.br");
     // the shared pop-up followed the component and is hidden once it is idle
     ASSERT_NE(dmNFe->frmStatus(), nullptr);
     EXPECT_FALSE(dmNFe->frmStatus()->isVisible());

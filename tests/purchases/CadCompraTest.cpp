@@ -228,7 +228,6 @@ TEST_F(CompraTelaFixture, TheLinkingSearchAsksBeforeReplacingALink) {
     messages.script.answers = {ui::TModalResult::mrYes};
     busca.bbVincular->click();
     EXPECT_EQ(dados->vCodProduto, 1);
-    EXPECT_DOUBLE_EQ(dados->vPrecoProduto, 4.0);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM XMLPRODUTO").toInt(), 0);
 
     // leaving the product search returns nothing, whatever an earlier search chose

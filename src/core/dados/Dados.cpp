@@ -29,7 +29,9 @@ QString UniqueName(const char* base) {
 } // namespace
 
 TDados::TDados(QObject* parent)
-    : QObject(parent), Conexao(UniqueName("Conexao")), ConexaoThread(UniqueName("ConexaoThread")) {
+    : QObject(parent), Conexao(UniqueName("Conexao")), ConexaoThread(UniqueName("ConexaoThread")),
+      contexto_(&Conexao, {[this] { return EmpresaAtual(); },
+                           [](const QString& direito) { return Dados && Dados->Permite(direito); }}) {
     Dados = this;
     Instalacao = TInstalacao::Load(os::ProgramFolder());
     criaConsultas();

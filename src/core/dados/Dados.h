@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ContextoAplicacao.h"
 #include "core/instalacao/Instalacao.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -62,38 +63,53 @@ public:
     TEmail ConfigEmail;
     QString VersaoBanco;
 
+    // The application context: it owns the session and the state of the run (screens
+    // change it through its operations); the run-state names below read it.
+    TContextoAplicacao& Contexto() { return contexto_; }
+
+private:
+    TContextoAplicacao contexto_;
+
+public:
     // State of the run
-    int idUsuario = 0;
-    QString vUsuario;
-    int idEmpresa = 0;
-    bool eSupervisor = false;
+    int& idUsuario = contexto_.estado_.Usuario;
+    QString& vUsuario = contexto_.estado_.NomeUsuario;
+    int& idEmpresa = contexto_.estado_.Empresa;
+    bool& eSupervisor = contexto_.estado_.Supervisor;
     bool vKolvemarte = false;
-    bool vFechaPrograma = false;
+    bool& vFechaPrograma = contexto_.estado_.Fechando;
     bool IsGlobalOffline = false;
-    QString NomeTerminal;
+    QString& NomeTerminal = contexto_.estado_.Terminal;
     QString MAC;
     QDateTime FDataSistema;
-    QString FTIpoPDV;
-    bool TerminalCaixa = false;
-    QString Tela, vEnviarSefa, vConta;
-    int idCaixa = 0, idCaixaPadrao = 0, idCaixaTerminal = 0, idPeriodo = 0;
+    QString& FTIpoPDV = contexto_.estado_.ModoVenda;
+    bool& TerminalCaixa = contexto_.estado_.TerminalCaixa;
+    QString& Tela = contexto_.estado_.TelaVenda;
+    QString vEnviarSefa;
+    QString& vConta = contexto_.estado_.Conta;
+    int& idCaixa = contexto_.estado_.Caixa;
+    int idCaixaPadrao = 0, idCaixaTerminal = 0, idPeriodo = 0;
     QString vDescCaixa, vSitCaixa, vTipoCaixa;
     QDateTime vDataCaixa;
-    int Lote = 0;
-    int vidLote = 0;
-    QString aMenu;
-    QString aUsuario;
+    int& Lote = contexto_.estado_.Lote;
+    int& vidLote = contexto_.estado_.LoteLancamento;
+    QString& aMenu = contexto_.estado_.Menu;
+    QString& aUsuario = contexto_.estado_.ModoUsuarios;
     int aTag = 0;
     QWidget* vForm = nullptr;
-    bool vAutorizar = false;
-    bool vChamaImpressao = false;
-    bool vPodeFecharCaixa = false, vPodeFecharCompra = false;
-    bool vLancamentoCaixa = false;
-    bool vLiberaProduto = false, vLiberaPessoa = false;
-    bool vMudouEstoque = false;
+    bool& vAutorizar = contexto_.estado_.Autorizado;
+    bool& vChamaImpressao = contexto_.estado_.ChamaImpressao;
+    bool& vPodeFecharCaixa = contexto_.estado_.PodeFecharCaixa;
+    bool& vPodeFecharCompra = contexto_.estado_.PodeFecharCompra;
+    bool& vLancamentoCaixa = contexto_.estado_.LancamentoCaixa;
+    bool& vLiberaProduto = contexto_.estado_.LiberaProduto;
+    bool& vLiberaPessoa = contexto_.estado_.LiberaPessoa;
+    bool& vMudouEstoque = contexto_.estado_.MudouEstoque;
     bool LocProd = false;
     bool bNFePDVTransmitida = false;
-    int vCodProduto = 0, vCodProduto2 = 0, vCodGrupo = 0;
+    int& vCodProduto = contexto_.estado_.ProdutoEscolhido;
+    int& vCodProduto2 = contexto_.estado_.ProdutoEscolhidoCompra;
+    int vCodGrupo = 0;
     double vPrecoProduto = 0, vDesc_Item = 0;
     QString Email;
 
@@ -255,5 +271,9 @@ private:
 
 // The global instance: every screen reaches the module through it.
 extern TDados* Dados;
+
+// The application context of the run (the data module's): what screens read and change
+// the run's state through.
+TContextoAplicacao& Contexto();
 
 } // namespace qelt::core

@@ -7,10 +7,10 @@
 namespace qelt::finance {
 
 bool Aprovado(QWidget* dono, bool pedir) {
-    core::TDados& d = *core::Dados;
-    d.vAutorizar = true;
+    const core::TDados& d = *core::Dados;
+    core::Contexto().Autoriza(true);
     if (pedir && !d.eSupervisor) {
-        d.vAutorizar = false;
+        core::Contexto().Autoriza(false);
         core::TFrmSupervisor supervisor(dono);
         ui::ExecModal(supervisor);
     }

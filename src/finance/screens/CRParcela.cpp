@@ -264,7 +264,7 @@ void TfrmCRParcela::Avancar() {
         ui::ShowMessage(*r);
         return;
     }
-    Dados->vChamaImpressao = true;
+    core::Contexto().ChamaImpressao(true);
     PodeFechar = true;
     accept();
 }
@@ -310,7 +310,7 @@ void TfrmCRParcela::ImprimeCarne(bool bobina) {
 
 void TfrmCRParcela::Voltar() {
     PodeFechar = true;
-    Dados->vChamaImpressao = false;
+    core::Contexto().ChamaImpressao(false);
     QDialog::reject();
 }
 
@@ -380,14 +380,14 @@ void TFrmContaDeposito::Avancar() {
     // the cash row goes in before the sale is told it may go on
     TServicoPlanoParcelas(core::SessaoAtual())
         .GravaDeposito(idCodigo, idForma, conta, qRound64(vValor * 100));
-    Dados->vChamaImpressao = true;
+    core::Contexto().ChamaImpressao(true);
     PodeFechar = true;
     accept();
 }
 
 void TFrmContaDeposito::Voltar() {
     PodeFechar = true;
-    Dados->vChamaImpressao = false;
+    core::Contexto().ChamaImpressao(false);
     QDialog::reject();
 }
 

@@ -197,7 +197,7 @@ TfrmConsPagar::TfrmConsPagar(QWidget* parent) : QWidget(parent), qryPagamentos(&
             });
     InstalaTeclas(this, this);
 
-    Dados->aMenu = QStringLiteral("MnContasPagar");
+    core::Contexto().UsaMenu(QStringLiteral("MnContasPagar"));
     Dados->Habilitacoes(Dados->aMenu, objectName());
     podeIncluir_ = Dados->Permite("INCLUIR");
     podeEditar_ = Dados->Permite("EDITAR");

@@ -260,7 +260,7 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent)
 
     // rights as the payables browser reads them; till mode has its own limits
     if (!modoCaixa_) {
-        Dados->aMenu = QStringLiteral("MnContasReceber");
+        core::Contexto().UsaMenu(QStringLiteral("MnContasReceber"));
         Dados->Habilitacoes(Dados->aMenu, objectName());
         podeIncluir_ = Dados->Permite("INCLUIR");
         podeEditar_ = Dados->Permite("EDITAR");

@@ -115,7 +115,7 @@ TfrmFichaCliente::TfrmFichaCliente(QWidget* parent) : QWidget(parent), qryFicha(
     const QDate hoje = QDate::currentDate();
     edtInicio->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
     edtFim->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
-    Dados->aMenu = QStringLiteral("MnFichadeCliente");
+    core::Contexto().UsaMenu(QStringLiteral("MnFichadeCliente"));
     Dados->Habilitacoes(Dados->aMenu, objectName());
     podeIncluir_ = Dados->Permite("INCLUIR");
     podeEditar_ = Dados->Permite("EDITAR");

@@ -151,7 +151,7 @@ TfrmCaixa::TfrmCaixa(QWidget* parent)
     const QDate hoje = QDate::currentDate();
     edtInicio->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
     edtFim->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
-    Dados->aMenu = QStringLiteral("MnLivroCaixa");
+    core::Contexto().UsaMenu(QStringLiteral("MnLivroCaixa"));
     Dados->Habilitacoes(Dados->aMenu, objectName());
     podeIncluir_ = Dados->Permite("INCLUIR");
     podeEditar_ = Dados->Permite("EDITAR");

@@ -146,7 +146,7 @@ TfrmRecibo::TfrmRecibo(QWidget* parent) : QWidget(parent), qryRecibo(&Dados->Con
             });
     InstalaTeclas(this, this);
 
-    Dados->aMenu = QStringLiteral("MnRecibo");
+    core::Contexto().UsaMenu(QStringLiteral("MnRecibo"));
     Dados->Habilitacoes(Dados->aMenu, objectName());
     podeIncluir_ = Dados->Permite("INCLUIR");
     podeEditar_ = Dados->Permite("EDITAR");

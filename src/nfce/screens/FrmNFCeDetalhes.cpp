@@ -118,9 +118,8 @@ public:
 class TAtivacaoNFCe : public QObject {
 public:
     using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override {
+    bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::WindowActivate && core::Dados) {
-            core::Dados->vForm = static_cast<QWidget*>(o);
             core::Dados->GetComponentes();
         }
         return false;

@@ -240,7 +240,6 @@ void TFrmEmail::btnEnviarClick() {
                 .EnviarEmail(para, EdtAssunto->text(), mensagem);
         }
         if (eNotaFiscal) TDocumentoEmailNFe(VIZeNFe1).EnviarEmail(para, EdtAssunto->text(), mensagem);
-        if (core::Dados) core::Dados->Email = para;
         if (eCTe) {
             if (!VIZeCTe1) throw Exception(QStringLiteral("Componente VIZeCTe não associado"));
             VIZeCTe1->EnviarEmail(para, EdtAssunto->text(), mensagem);

@@ -26,7 +26,7 @@ bool abreParcelasLanca(const TPedidoParcelas& p) {
     f.edtParcela->setText(p.Parcelas);
     f.edtIntervalo->setText(p.Intervalo);
     f.eOpcao = p.Opcao;
-    core::Dados->vChamaImpressao = false;
+    core::Contexto().ChamaImpressao(false);
     ui::ExecModal(f);
     return core::Dados->vChamaImpressao;
 }
@@ -34,7 +34,7 @@ bool abreParcelasLanca(const TPedidoParcelas& p) {
 bool abreDepositoLanca(const TPedidoDeposito& d) {
     if (!core::Dados) return false;
     finance::TFrmContaDeposito f(QApplication::activeWindow());
-    core::Dados->vChamaImpressao = false;
+    core::Contexto().ChamaImpressao(false);
     f.idCodigo = d.Venda;
     f.idForma = d.Forma;
     f.vValor = d.Valor;

@@ -107,8 +107,7 @@ void TfrmAbreCaixa::btnAbrirClick() {
         ui::ShowError(e.Message());
         return;
     }
-    Dados->Lote = a.Lote;
-    Dados->idCaixa = caixa;
+    core::Contexto().UsaCaixa(caixa, a.Lote);
     // The till is open and its rows stored: a printing failure is reported, not undone.
     if (CheckBox1->isChecked()) {
         try {

@@ -419,7 +419,7 @@ TPerguntasFechamento TfrmFechaVenda::perguntas() {
     p.Confirma = [](const QString& m) { return ui::AskYesNo(m); };
     p.AutorizaSupervisor = [this] {
         if (!core::Dados) return false;
-        core::Dados->vAutorizar = false;
+        core::Contexto().Autoriza(false);
         core::TFrmSupervisor s(this);
         ui::ExecModal(s);
         Supervisor = s.cbEmpresa->currentText();

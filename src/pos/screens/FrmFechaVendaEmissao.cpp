@@ -248,7 +248,6 @@ void TfrmFechaVenda::cxOfflineClick() {
 
 void TfrmFechaVenda::FinalizaSemTransmitir() {
     ProgressBar1->show();
-    if (core::Dados) core::Dados->vEnviarSefa = QStringLiteral("N");
     TipoEmissao = QStringLiteral("OFF");
     cxFinalizar->setEnabled(false);
     try {
@@ -275,7 +274,6 @@ void TfrmFechaVenda::cxPedidoClick() {
     try {
         const TConfiguracaoEmissao c = servicoEmissao().Configuracao();
         vImprime = c.Imprime;
-        if (core::Dados) core::Dados->vEnviarSefa = QStringLiteral("N");
         TipoEmissao = QStringLiteral("OFF");
         if (c.UsaGaveta) abreGavetaNFCe();
         finaliza = true;

@@ -302,7 +302,6 @@ TfrmImportarPDV::TfrmImportarPDV(QWidget* parent, TVendaTela venda)
 void TfrmImportarPDV::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (Dados) {
-        Dados->vForm = this;
         Dados->GetComponentes();
     }
 }

@@ -314,9 +314,9 @@ void TfrmEstoque_FI_Insuficiente::keyPressEvent(QKeyEvent* e) {
 void TfrmEstoque_FI_Insuficiente::btnCorrigirClick() {
     btnCorrigir->setEnabled(false);
     try {
-        Dados->vMudouEstoque = TServicoEstoqueFiscal(core::SessaoAtual()).CorrigeProdutos(venda_);
+        core::Contexto().MudouEstoque(TServicoEstoqueFiscal(core::SessaoAtual()).CorrigeProdutos(venda_));
     } catch (const Exception& e) {
-        Dados->vMudouEstoque = false;
+        core::Contexto().MudouEstoque(false);
         btnCorrigir->setEnabled(true);
         ui::ShowError(e.Message());
         return;

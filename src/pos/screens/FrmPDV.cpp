@@ -147,7 +147,7 @@ TFrmPDV::TFrmPDV(QWidget* parent) : QDialog(parent) {
     Dados->qryConfig.Open();
     ehCaixaRapido = servico_->Config().CaixaRapido;
     connect(PageControl2, &QTabWidget::currentChanged, this, [this](int) {
-        Dados->FTIpoPDV = Pagina().Modo;
+        core::Contexto().UsaModoVenda(Pagina().Modo);
         if (isVisible()) FormShow();
     });
     connect(&Timer1, &QTimer::timeout, this, [this] {
@@ -273,7 +273,7 @@ void TFrmPDV::FormShow() {
     cxButton12->setText("CANCELAR VENDA\r\nF6");
     cxButton7->setText("RECUPERAR VENDA\r\nF1");
     cxButton5->setText("PAGAMENTO\r\nF7");
-    Dados->Tela = QStringLiteral("PDV");
+    core::Contexto().UsaTelaVenda(QStringLiteral("PDV"));
     PesquisaProduto = true;
     servico_->DefineConfig(TServicoVenda::CarregaConfig(core::SessaoAtual()));
     const TConfigPDV& cfg = servico_->Config();
@@ -311,7 +311,7 @@ void TFrmPDV::FormShow() {
             this, [this] { reject(); }, Qt::QueuedConnection);
         return;
     }
-    Dados->TerminalCaixa = cfg.EhCaixa == "S";
+    core::Contexto().DefineTerminalCaixa(cfg.EhCaixa == "S");
     try {
         // 9: the table and room lists; a database without them sells on the counter.
         for (data::TQuery* lista : {&Dados->qryMesas, &Dados->qryQuartos}) {
@@ -327,8 +327,7 @@ void TFrmPDV::FormShow() {
             const TCaixaPDV c = TServicoCaixaPDV(core::SessaoAtual()).CaixaAberto();
             CaixaAberto = c.Codigo > 0;
             if (CaixaAberto) {
-                Dados->idCaixa = c.Codigo;
-                Dados->Lote = c.Lote;
+                core::Contexto().UsaCaixa(c.Codigo, c.Lote);
                 habilitacampos(true);
                 btnAbrir->setText("FECHAR CAIXA\r\nF2");
                 btnCaixaTag = 2;
@@ -351,7 +350,7 @@ void TFrmPDV::FormShow() {
         if (!CaixaAberto) {
             TfrmAbreCaixa abre(this, this);
             abre.iTipo = 1;
-            Dados->Tela = QStringLiteral("PDV");
+            core::Contexto().UsaTelaVenda(QStringLiteral("PDV"));
             ui::ExecModal(abre);
         }
     } catch (const Exception& e) {
@@ -381,7 +380,7 @@ void TFrmPDV::MostraCaixa() {
     setWindowTitle(QStringLiteral(" PDV - Venda de Balcão"));
     stConta->setText("Conta:" + c.Descricao);
     stUsuario->setText("Usuário:" + Dados->vUsuario);
-    Dados->vConta = c.Descricao;
+    core::Contexto().DescreveCaixa(c.Descricao);
 }
 
 void TFrmPDV::habilitacampos(bool Value) {
@@ -430,7 +429,6 @@ void TFrmPDV::VendaExiste() {
 }
 
 void TFrmPDV::ProximaVenda() {
-    Dados->vEnviarSefa = QStringLiteral("N");
     // The paid table or room is free again; the search below opens its next, empty sale.
     mesas_->AposPagamento();
     // A left-over open sale is taken up as it is: stamping it finished would record a sale
@@ -789,13 +787,13 @@ void TFrmPDV::adiciona(TPaginaVenda& p) {
 void TFrmPDV::AbrirCaixa() {
     if (btnCaixaTag != 1 || !btnAbrir->isEnabled()) return;
     TfrmAbreCaixa abre(this, this);
-    Dados->Tela = QStringLiteral("PDV");
+    core::Contexto().UsaTelaVenda(QStringLiteral("PDV"));
     ui::ExecModal(abre);
 }
 
 void TFrmPDV::Suprimento(const QString& tipo) {
     if (cxButton22->isHidden() || !cxButton22->isEnabled()) return;
-    Dados->vAutorizar = true;
+    core::Contexto().Autoriza(true);
     TFrmSuprimento_Sangria s(this, this);
     s.vTipo = tipo;
     ui::ExecModal(s);

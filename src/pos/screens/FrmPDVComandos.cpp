@@ -262,11 +262,7 @@ void TFrmPDV::Executa(TComandoPDV c) {
         return;
     case TComandoPDV::Receber: {
         if (cxButton12->isHidden() || servico_->Config().TermPedido == "S") return;
-        Dados->vidLote = Dados->Lote;
-        Dados->vLancamentoCaixa = true;
-        // Reset also when the screen fails.
-        const std::unique_ptr<bool, void (*)(bool*)> volta(&Dados->vLancamentoCaixa,
-                                                           [](bool* v) { *v = false; });
+        const auto noCaixa = core::Contexto().LancaNoCaixa(); // ends also when the screen fails
         AbreTelaVenda("TfrmConsReceber", this);
         return;
     }
@@ -322,9 +318,9 @@ QString TFrmPDV::empresaPDV(const char* coluna) const {
 }
 
 bool TFrmPDV::aprovado(bool sempre) {
-    Dados->vAutorizar = true;
+    core::Contexto().Autoriza(true);
     if (sempre || !Dados->eSupervisor) {
-        Dados->vAutorizar = false;
+        core::Contexto().Autoriza(false);
         core::TFrmSupervisor supervisor(this);
         ui::ExecModal(supervisor);
     }
@@ -514,8 +510,7 @@ void TFrmPDV::Pagar() {
         return;
     }
     c.PreparaFechamento(venda_, Dados->Lote, CaixaAberto);
-    Dados->Tela = QStringLiteral("FPG");
-    Dados->vEnviarSefa = QStringLiteral("N");
+    core::Contexto().UsaTelaVenda(QStringLiteral("FPG"));
     QVariantMap r;
     try {
         r = AbreTelaVenda("TfrmFechaVenda", this,
@@ -532,7 +527,7 @@ void TFrmPDV::Pagar() {
         if (!caixa) FecharPrevenda();
         ProximaVenda();
     }
-    Dados->Tela = QStringLiteral("PDV");
+    core::Contexto().UsaTelaVenda(QStringLiteral("PDV"));
     mostraItens();
     focaProduto();
 }
@@ -549,7 +544,7 @@ void TFrmPDV::FecharCaixa() {
     if (!ui::AskYesNo(QStringLiteral("Tem certeza de que deseja Fechar Caixa?"),
                       QStringLiteral("Confirmação")))
         return;
-    Dados->vPodeFecharCaixa = false;
+    core::Contexto().PodeFecharCaixa(false);
     const int aberta = servico_->BuscaVendaAberta(Pagina().Modo, mesaAtual());
     if (TelaVendaDisponivel("TfrmResumoCaixa"))
         AbreTelaVenda(
@@ -569,7 +564,7 @@ void TFrmPDV::Disponivel() {
     if (pedido) {
         // Unset approval: a supervisor goes on only with an approval still standing.
         if (!Dados->eSupervisor) {
-            Dados->vAutorizar = false;
+            core::Contexto().Autoriza(false);
             core::TFrmSupervisor s(this);
             ui::ExecModal(s);
         }

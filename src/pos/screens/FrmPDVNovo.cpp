@@ -69,7 +69,7 @@ TFrmPDV_Novo::TFrmPDV_Novo(QWidget* parent)
     criaTela();
     criaCaptions();
     // 3: the counter only.
-    Dados->FTIpoPDV = QStringLiteral("PDV");
+    core::Contexto().UsaModoVenda(QStringLiteral("PDV"));
     Dados->Habilitacoes(Dados->aMenu, objectName());
     // 5-7: this terminal, the price tables, the entry mode.
     Dados->qryTerminal.Close();
@@ -424,7 +424,7 @@ void TFrmPDV_Novo::FormShow() {
     lblRodape->setText(
         rodape.trimmed().isEmpty() ? QString::fromUtf8("AGRADECEMOS A PREFERÊNCIA, VOLTE SEMPRE!") : rodape);
     // 5-9.
-    Dados->Tela = QStringLiteral("PDV");
+    core::Contexto().UsaTelaVenda(QStringLiteral("PDV"));
     PesquisaProduto = true;
     servico_->DefineConfig(TServicoVenda::CarregaConfig(core::SessaoAtual()));
     const TConfigPDV& cfg = servico_->Config();
@@ -456,14 +456,13 @@ void TFrmPDV_Novo::FormShow() {
             this, [this] { reject(); }, Qt::QueuedConnection);
         return;
     }
-    Dados->TerminalCaixa = cfg.EhCaixa == "S";
+    core::Contexto().DefineTerminalCaixa(cfg.EhCaixa == "S");
     TRotuloAtalho* rotCaixa = Ajuda->Rotulo(TComandoPDV2::Caixa);
     if (Dados->TerminalCaixa) {
         // 12: the operator's till.
         const TCaixaPDV c = TServicoCaixaPDV(core::SessaoAtual()).CaixaAberto();
         if (c.Codigo > 0) {
-            Dados->idCaixa = c.Codigo;
-            Dados->Lote = c.Lote;
+            core::Contexto().UsaCaixa(c.Codigo, c.Lote);
             habilitacampos(true);
             btnCaixa->setText("FECHAR CAIXA\r\nF2");
             rotCaixa->setText("F2 - Fechar caixa");
@@ -519,7 +518,7 @@ void TFrmPDV_Novo::MostraCaixa() {
     setWindowTitle(QStringLiteral(" PDV - Venda de Balcão"));
     lblCaixa->setText(c.Descricao);
     lblOperador->setText(Dados->vUsuario);
-    Dados->vConta = c.Descricao;
+    core::Contexto().DescreveCaixa(c.Descricao);
 }
 
 void TFrmPDV_Novo::CaixaFoiAberto() {
@@ -568,7 +567,6 @@ void TFrmPDV_Novo::inserevenda() {
 }
 
 void TFrmPDV_Novo::ProximaVenda() {
-    Dados->vEnviarSefa = QStringLiteral("N");
     // The paid sale left the open state; a left-over open sale is taken up as it is, since
     // stamping it finished would record a sale nobody paid.
     VendaExiste();
@@ -581,7 +579,7 @@ void TFrmPDV_Novo::FecharPrevenda() {
 void TFrmPDV_Novo::AbrirCaixa() {
     TfrmAbreCaixa abre(this, this);
     abre.iTipo = 1;
-    Dados->Tela = QStringLiteral("PDV");
+    core::Contexto().UsaTelaVenda(QStringLiteral("PDV"));
     ui::ExecModal(abre);
     CaixaAberto = TServicoCaixaPDV(core::SessaoAtual()).CaixaAberto().Codigo > 0;
     if (CaixaAberto) {
@@ -596,7 +594,7 @@ void TFrmPDV_Novo::FecharCaixa() {
     if (!ui::AskYesNo(QStringLiteral("Tem certeza de que deseja Fechar Caixa?"),
                       QStringLiteral("Confirmação")))
         return;
-    Dados->vPodeFecharCaixa = false;
+    core::Contexto().PodeFecharCaixa(false);
     const int aberta = servico_->BuscaVendaAberta(QStringLiteral("PDV"));
     if (TelaVendaDisponivel("TfrmResumoCaixa"))
         AbreTelaVenda(
@@ -637,8 +635,7 @@ void TFrmPDV_Novo::Pagar() {
         return;
     }
     c.PreparaFechamento(venda_, Dados->Lote, CaixaAberto);
-    Dados->Tela = QStringLiteral("FPG");
-    Dados->vEnviarSefa = QStringLiteral("N");
+    core::Contexto().UsaTelaVenda(QStringLiteral("FPG"));
     QVariantMap r;
     try {
         r = AbreTelaVenda(
@@ -657,7 +654,7 @@ void TFrmPDV_Novo::Pagar() {
         if (!caixa) FecharPrevenda();
         ProximaVenda();
     }
-    Dados->Tela = QStringLiteral("PDV");
+    core::Contexto().UsaTelaVenda(QStringLiteral("PDV"));
     mostraItens();
     mostraFoto();
     focaProduto();

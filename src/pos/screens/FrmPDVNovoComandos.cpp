@@ -253,10 +253,7 @@ void TFrmPDV_Novo::Executa(TComandoPDV2 c) {
         return;
     case C::Receber: {
         if (!visivel(C::Receber) || pedido) return;
-        Dados->vidLote = Dados->Lote;
-        Dados->vLancamentoCaixa = true;
-        const std::unique_ptr<bool, void (*)(bool*)> volta(&Dados->vLancamentoCaixa,
-                                                           [](bool* v) { *v = false; });
+        const auto noCaixa = core::Contexto().LancaNoCaixa(); // ends also when the screen fails
         AbreTelaVenda("TfrmConsReceber", this);
         return;
     }
@@ -307,9 +304,9 @@ void TFrmPDV_Novo::AlternaAjuda() {
 }
 
 bool TFrmPDV_Novo::aprovado(bool sempre) {
-    Dados->vAutorizar = true;
+    core::Contexto().Autoriza(true);
     if (sempre || !Dados->eSupervisor) {
-        Dados->vAutorizar = false;
+        core::Contexto().Autoriza(false);
         core::TFrmSupervisor supervisor(this);
         ui::ExecModal(supervisor);
     }
@@ -319,7 +316,7 @@ bool TFrmPDV_Novo::aprovado(bool sempre) {
 void TFrmPDV_Novo::Disponivel() {
     if (servico_->Config().TermPedido == "S") {
         if (!Dados->eSupervisor) {
-            Dados->vAutorizar = false;
+            core::Contexto().Autoriza(false);
             core::TFrmSupervisor s(this);
             ui::ExecModal(s);
         }
@@ -396,7 +393,7 @@ void TFrmPDV_Novo::Sangria(const QString& tipo) {
         Dados->Conexao.CommitRetaining();
         if (empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return;
     }
-    Dados->vAutorizar = true;
+    core::Contexto().Autoriza(true);
     TFrmSuprimento_Sangria s(this, this);
     s.vTipo = tipo;
     ui::ExecModal(s);

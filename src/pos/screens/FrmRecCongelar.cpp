@@ -92,7 +92,6 @@ TfrmRecCongelar::TfrmRecCongelar(QWidget* parent, TVendaTela venda)
 void TfrmRecCongelar::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (Dados) {
-        Dados->vForm = this;
         Dados->GetComponentes();
     }
     Atualiza();

@@ -185,7 +185,7 @@ void TfrmResumoCaixa::btnFinalizarClick() {
         ui::ShowError(e.Message());
         return;
     }
-    Dados->vPodeFecharCaixa = true;
+    core::Contexto().PodeFecharCaixa(true);
     try {
         Imprime();
     } catch (const Exception& e) {

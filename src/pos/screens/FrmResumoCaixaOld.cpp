@@ -71,7 +71,7 @@ TfrmResumoCaixaOld::TfrmResumoCaixaOld(QWidget* parent) : QDialog(parent) {
     pnImpressao->hide();
     raiz->addWidget(pnImpressao);
     connect(cxButton_fechar, &QPushButton::clicked, this, [this] {
-        Dados->vPodeFecharCaixa = false;
+        core::Contexto().PodeFecharCaixa(false);
         close();
     });
     connect(Button2, &QPushButton::clicked, this, [this] {

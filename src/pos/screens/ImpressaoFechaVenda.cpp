@@ -163,7 +163,7 @@ void TImpressaoFechaVenda::ImprimeComprovanteCredito() {
 
 void TImpressaoFechaVenda::VerificaEstoqueFiscal(int venda, QWidget* dono) {
     TServicoFinalizaVenda s(core::SessaoAtual(), loteImpressao());
-    if (core::Dados) core::Dados->vMudouEstoque = false;
+    if (core::Dados) core::Contexto().MudouEstoque(false);
     if (!s.ChecaEstoqueFiscal(venda)) return;
     TfrmEstoque_FI_Insuficiente d(venda, dono);
     if (d.Itens() > 0) ui::ExecModal(d);

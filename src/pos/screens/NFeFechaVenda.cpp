@@ -43,7 +43,6 @@ void TfrmFechaVenda::FinalizaSemNFe() {
 }
 
 void TfrmFechaVenda::GeraNFeVenda() {
-    if (core::Dados) core::Dados->bNFePDVTransmitida = false;
     TServicoNFeVenda s(core::SessaoAtual(), loteNFeFecha());
     int nfe = 0;
     try {
@@ -75,7 +74,6 @@ void TfrmFechaVenda::GeraNFeVenda() {
             return;
         }
         s.VinculaNFe(venda_, nfe);
-        if (core::Dados) core::Dados->bNFePDVTransmitida = true;
         FinalizaSemTransmitir();
     } catch (const Exception& e) {
         ui::MessageBox(QStringLiteral("Gerar NFe Falha: ") + e.Message(), QStringLiteral("PDV"),

@@ -255,7 +255,7 @@ void TfrmCadCompra::EdtProdutoEnter() {
         TfrmSearchProduto busca(this);
         // "3*CAFE": the quantity before the star, the search after it
         busca.EdtProdutoP->setText(texto.contains('*') ? texto.mid(texto.indexOf('*') + 1) : texto);
-        Dados->vCodProduto2 = 0;
+        core::Contexto().EscolheProdutoCompra(0);
         ui::ExecModal(busca);
         CodProd = Dados->vCodProduto2;
         if (CodProd <= 0) return;
@@ -342,13 +342,13 @@ void TfrmCadCompra::btnFinalizarClick() {
     std::optional<TPlanoParcelas> plano;
     if (finaliza.PassoFinanceiro(compra_, gerar) == TPassoFinanceiro::Dialogo) {
         TfrmCPParcela dlg(compra_.I("ID"), compra_.N("TOTAL"), this);
-        Dados->vPodeFecharCompra = false;
-        Dados->vChamaImpressao = false;
+        core::Contexto().PodeFecharCompra(false);
+        core::Contexto().ChamaImpressao(false);
         ui::ExecModal(dlg);
         if (!Dados->vPodeFecharCompra || !dlg.Plano()) return; // the purchase stays as it was
         plano = dlg.Plano();
     } else {
-        Dados->vPodeFecharCompra = true;
+        core::Contexto().PodeFecharCompra(true);
     }
     try {
         finaliza.Finaliza(compra_.I("ID"), gerar, plano);

@@ -126,8 +126,8 @@ void TfrmCPParcela::cxExcluirClick() {
 }
 
 void TfrmCPParcela::cxVoltarClick() {
-    Dados->vPodeFecharCompra = false;
-    Dados->vChamaImpressao = false;
+    core::Contexto().PodeFecharCompra(false);
+    core::Contexto().ChamaImpressao(false);
     concluido_.reset();
     reject();
 }
@@ -141,8 +141,8 @@ void TfrmCPParcela::cxAvancarClick() {
         return;
     }
     concluido_ = plano_;
-    Dados->vPodeFecharCompra = true;
-    Dados->vChamaImpressao = true;
+    core::Contexto().PodeFecharCompra(true);
+    core::Contexto().ChamaImpressao(true);
     accept();
 }
 

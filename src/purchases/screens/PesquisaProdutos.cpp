@@ -148,14 +148,14 @@ TfrmSearchProduto::TfrmSearchProduto(QWidget* parent)
 
 bool TfrmSearchProduto::escolhe() {
     vCodigoProduto = qryPesqProd.FieldByName("CODIGO").AsInteger();
-    Dados->vCodProduto2 = vCodigoProduto;
+    core::Contexto().EscolheProdutoCompra(vCodigoProduto);
     vDescricao = qryPesqProd.FieldByName("DESCRICAO").AsString();
     vPreco = qryPesqProd.FieldByName("PR_VENDA").AsFloat();
     return true;
 }
 
 void TfrmSearchProduto::bbSairClick() {
-    Dados->vCodProduto2 = 0;
+    core::Contexto().EscolheProdutoCompra(0);
     reject();
 }
 
@@ -184,14 +184,12 @@ bool TfrmPesquisaProduto::escolhe() {
             return false;
         vinculos.RemoveVinculo(vinculo);
     }
-    Dados->vCodProduto = produto;
-    Dados->vCodGrupo = qryPesqProd.FieldByName("GRUPO").AsInteger();
-    Dados->vPrecoProduto = qryPesqProd.FieldByName("PR_VENDA").AsFloat();
+    core::Contexto().EscolheProduto(produto);
     return true;
 }
 
 void TfrmPesquisaProduto::bbSairClick() {
-    Dados->vCodProduto = 0;
+    core::Contexto().EscolheProduto(0);
     reject();
 }
 

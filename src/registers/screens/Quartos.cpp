@@ -45,7 +45,7 @@ public:
 } // namespace
 
 QWidget* CriaQuartos(QWidget* parent) {
-    core::Dados->aMenu = QStringLiteral("MnQuartos");
+    core::Contexto().UsaMenu(QStringLiteral("MnQuartos"));
     TDefinicaoCadastro d;
     d.Forma = "frmQuartos";
     d.Titulo = "Qelt ERP - Apartamentos";

@@ -48,7 +48,7 @@ TTelaCadastro::TTelaCadastro(TDefinicaoCadastro definicao, QWidget* parent)
     criaControles();
 
     // opening: the menu the rights are kept under, then the rights themselves
-    if (!def_.Menu.isEmpty()) Dados->aMenu = def_.Menu;
+    if (!def_.Menu.isEmpty()) core::Contexto().UsaMenu(def_.Menu);
     if (def_.Permissoes) {
         Dados->Habilitacoes(Dados->aMenu, def_.Forma);
         AplicaPermissoes(Dados->Permite("INCLUIR"), Dados->Permite("EDITAR"));

@@ -11,7 +11,7 @@ namespace {
 TTelaCadastroMenu Comando(const char* menu, QWidget* (*cria)(QWidget*)) {
     const QString chave = QString::fromLatin1(menu);
     return {chave, [chave, cria](QWidget* parent) {
-                core::Dados->aMenu = chave;
+                core::Contexto().UsaMenu(chave);
                 return cria(parent);
             }};
 }

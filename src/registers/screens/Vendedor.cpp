@@ -28,7 +28,7 @@ public:
                 QStringLiteral("Exclusão de Registro?"),
                 QStringLiteral("Tem certeza que deseja excluir esse registro?"), this))
             return;
-        core::Dados->vAutorizar = false;
+        core::Contexto().Autoriza(false);
         core::TFrmSupervisor supervisor(this);
         ui::ExecModal(supervisor);
         if (!core::Dados->vAutorizar) return;

@@ -285,7 +285,6 @@ void TfrmSat::showEvent(QShowEvent* e) {
 void TfrmSat::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && core::Dados) {
-        core::Dados->vForm = this;
         core::Dados->GetComponentes();
     }
 }
@@ -499,7 +498,7 @@ void TfrmSat::btnCancelarClick() {
         return;
     core::TDados& d = DadosTelaSat();
     if (!d.eSupervisor) {
-        d.vAutorizar = false;
+        core::Contexto().Autoriza(false);
         core::TFrmSupervisor sup(this);
         ui::ExecModal(sup);
         if (!d.vAutorizar) return;

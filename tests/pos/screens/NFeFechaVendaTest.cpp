@@ -36,7 +36,6 @@ protected:
     void EsperaFinalizadaSemTransmitir() {
         EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_FPG WHERE VENDAS_MASTER=950").toInt(), 0);
         EXPECT_EQ(Sql("SELECT COUNT(*) FROM CONTAS_MOVIMENTO WHERE FKVENDA=950").toInt(), 1);
-        EXPECT_EQ(dados->vEnviarSefa, "N");
     }
     // The screen on its finishing page, "Gerar NF-e" answered Yes, the entry form driven by
     // `naNota` (it gets the note's code).
@@ -69,7 +68,6 @@ TEST_F(NFeFechaVenda, TransmitidaFinalizaAVenda) {
     });
     EXPECT_EQ(itens, 1);
     EXPECT_TRUE(f.vFinalizou);
-    EXPECT_TRUE(dados->bNFePDVTransmitida);
     EXPECT_EQ(Sql("SELECT SITUACAO || FLAG_NFCE || FK_NFE FROM VENDAS_MASTER WHERE CODIGO=950").toString(),
               "FN" + QString::number(nota));
     EXPECT_EQ(Sql("SELECT FK_NFE FROM CRECEBER WHERE CODIGO=1").toInt(), nota);

@@ -167,7 +167,7 @@ void TFrmAtualiza::btnBaixarClick() {
     ui::ShowMessage(QStringLiteral("Download finalizado, reinicie o sistema!"));
     if (Dados && origem_.Conexao == &Dados->Conexao) {
         Dados->AtualizaTerminal();
-        Dados->vFechaPrograma = true;
+        core::Contexto().Fecha();
     }
     if (Termina)
         Termina();

@@ -83,7 +83,6 @@ void TfrmBackup::monta() {
 
 void TfrmBackup::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (Dados) Dados->vForm = this;
     if (!mostrado_) FormShow();
     mostrado_ = true;
 }

@@ -300,16 +300,13 @@ void TfrmAcesso::btnConfirmaClick() {
     }
     falhas_ = 0;
     liberada_ = QDateTime();
-    Dados->idUsuario = usuario->Codigo;
-    Dados->vUsuario = usuario->Login;
     fechar = true;
 
-    Dados->idEmpresa = CbEmpresa->currentData().toInt();
+    Contexto().Entra({usuario->Codigo, usuario->Login, CbEmpresa->currentData().toInt(), usuario->Supervisor});
     Dados->qryEmpresa.Close();
     Dados->qryEmpresa.Open();
     // the chosen company is the active row the rest of the program reads
     Dados->qryEmpresa.Locate("CODIGO", Dados->idEmpresa);
-    Dados->eSupervisor = usuario->Supervisor;
 
     data::TQuery& terminal = Dados->qryTerminal;
     const QString computador = Dados->Getcomputer();
@@ -320,7 +317,7 @@ void TfrmAcesso::btnConfirmaClick() {
     if (!terminal.Locate("NOME", computador)) {
         ui::ShowMessage(QStringLiteral(
             "Terminal não cadastrado!\r\nAcesse o kolvemarte para realizar o cadastro do terminal"));
-        Dados->vFechaPrograma = true;
+        core::Contexto().Fecha();
         TerminaAplicacao();
         done(QDialog::Rejected);
         return;
@@ -330,7 +327,7 @@ void TfrmAcesso::btnConfirmaClick() {
 
 void TfrmAcesso::btnCancelarClick() {
     fechar = true;
-    Dados->vFechaPrograma = true;
+    core::Contexto().Fecha();
     TerminaAplicacao();
     done(QDialog::Rejected);
 }

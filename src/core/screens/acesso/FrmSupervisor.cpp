@@ -95,7 +95,7 @@ void TFrmSupervisor::BitBtn1Click() {
     const auto escolhido = std::find_if(Supervisores.cbegin(), Supervisores.cend(),
                                         [codigo](const TUsuarioAcesso& s) { return s.Codigo == codigo; });
     if (escolhido != Supervisores.cend() && ConfereSenha(MaiusculasAZ(Edit2->text()), escolhido->Senha)) {
-        Dados->vAutorizar = true;
+        core::Contexto().Autoriza(true);
         accept();
         return;
     }
@@ -105,7 +105,7 @@ void TFrmSupervisor::BitBtn1Click() {
 
 bool TFrmSupervisor::Libera(QWidget* botao, bool sempre) {
     if (!sempre && Dados->eSupervisor) {
-        Dados->vAutorizar = true;
+        core::Contexto().Autoriza(true);
         return true;
     }
     // the button comes back even when the prompt fails to open
@@ -117,7 +117,7 @@ bool TFrmSupervisor::Libera(QWidget* botao, bool sempre) {
     } reabilita{botao};
     if (botao) botao->setEnabled(false);
     TFrmSupervisor form;
-    Dados->vAutorizar = false;
+    core::Contexto().Autoriza(false);
     ui::ExecModal(form);
     return Dados->vAutorizar;
 }

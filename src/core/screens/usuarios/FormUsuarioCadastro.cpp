@@ -204,7 +204,7 @@ void Tform_usuario_cadastro::btnCancelarClick() {
     qryUsuario.Cancel();
     if (Dados->aUsuario == "Novo") {
         Dados->AtualizaTerminal();
-        Dados->vFechaPrograma = true;
+        core::Contexto().Fecha();
         reject();
         TerminaAplicacao();
         return;

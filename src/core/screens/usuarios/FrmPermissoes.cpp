@@ -212,7 +212,7 @@ void TfrmPermissoes::cxButton1Click() {
             QStringLiteral("Reinciar o sistema é necessário para aplicar as novas permissões."), this))
         return;
     Dados->AtualizaTerminal();
-    Dados->vFechaPrograma = true;
+    core::Contexto().Fecha();
     accept();
     ReiniciaAplicacao(); // the program starts again once this run has closed
 }

@@ -159,7 +159,7 @@ void TFrmUsuarios::btnEditarClick() {
 void TFrmUsuarios::done(int r) {
     if (Dados->aUsuario == "Novo") {
         Dados->AtualizaTerminal();
-        Dados->vFechaPrograma = true;
+        core::Contexto().Fecha();
         QDialog::done(r);
         TerminaAplicacao();
         return;

@@ -121,7 +121,6 @@ TfrmCadDevolucao::TfrmCadDevolucao(QWidget* parent) : QDialog(parent), dev_(core
     connect(btnFinalizar, &QPushButton::clicked, this, &TfrmCadDevolucao::btnFinalizarClick);
     connect(btnSair, &QPushButton::clicked, this, &TfrmCadDevolucao::btnSairClick);
     connect(DBGridEh1, &QTableWidget::cellChanged, this, &TfrmCadDevolucao::celulaAlterada);
-    Dados->vForm = this;
     Dados->GetComponentes();
 }
 

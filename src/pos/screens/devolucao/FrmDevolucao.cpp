@@ -137,7 +137,6 @@ TfrmDevolucao::TfrmDevolucao(QWidget* parent) : QWidget(parent), qryDevolucao(&D
 
 void TfrmDevolucao::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    Dados->vForm = this;
     Dados->GetComponentes();
     if (mostrado_) return;
     mostrado_ = true;

@@ -24,9 +24,7 @@ bool FinanceiroPessoaDisponivel() {
 void AbreFinanceiroPessoa(QWidget* dono, int pessoa) {
     const TAbreFinanceiroPessoa abre = AberturaFinanceiroPessoa();
     if (!abre) return;
-    core::Dados->vidLote = core::Dados->Lote;
-    core::Dados->vLancamentoCaixa = true;
-    const auto volta = qScopeGuard([] { core::Dados->vLancamentoCaixa = false; });
+    const auto noCaixa = core::Contexto().LancaNoCaixa();
     abre(dono, pessoa);
 }
 

@@ -124,7 +124,7 @@ TfrmPessoas::TfrmPessoas(QWidget* parent) : QDialog(parent), vSql(kSqlListaPesso
     lay->addLayout(botoes);
 
     // rights of the signed-in user on this screen
-    Dados->aMenu = QStringLiteral("MnPessoas");
+    core::Contexto().UsaMenu(QStringLiteral("MnPessoas"));
     Dados->Habilitacoes(Dados->aMenu, objectName());
     btnNovo->setVisible(Dados->Permite(QStringLiteral("INCLUIR")));
     btnAlterar->setVisible(Dados->Permite(QStringLiteral("EDITAR")));

@@ -345,9 +345,9 @@ bool TFrmCadProduto::salva(bool pergunta, bool conferePrazo) {
         return false;
     }
     // 11. the stored code is known once the row is posted
-    Dados->vCodProduto = qryProdutos.FieldByName("CODIGO").AsInteger();
+    core::Contexto().EscolheProduto(qryProdutos.FieldByName("CODIGO").AsInteger());
     servico_->Gravar(qryProdutos);
-    Dados->vCodProduto = qryProdutos.FieldByName("CODIGO").AsInteger();
+    core::Contexto().EscolheProduto(qryProdutos.FieldByName("CODIGO").AsInteger());
     RecarregaCampos();
     return true;
 }
@@ -374,7 +374,7 @@ void TFrmCadProduto::done(int r) {
     }
     if (editando()) {
         qryProdutos.Cancel();
-        Dados->vCodProduto = 0;
+        core::Contexto().EscolheProduto(0);
     }
     fechando_ = true;
     QDialog::done(r);

@@ -79,7 +79,7 @@ private:
 TfrmProdutos::TfrmProdutos(QWidget* parent) : QWidget(parent) {
     setObjectName("frmProdutos");
     setWindowTitle(QStringLiteral("Produtos"));
-    Dados->aMenu = QStringLiteral("MnProdutos");
+    core::Contexto().UsaMenu(QStringLiteral("MnProdutos"));
     Dados->Habilitacoes(Dados->aMenu, QStringLiteral("frmProdutos"));
 
     btnNovo = botaoLista(this, QStringLiteral("Novo F2"), "btnNovo");
@@ -318,9 +318,9 @@ void TfrmProdutos::Editar() {
 
 void TfrmProdutos::EditarSupervisor() {
     if (!temLinha()) return;
-    Dados->vAutorizar = true;
+    core::Contexto().Autoriza(true);
     if (!Dados->eSupervisor) {
-        Dados->vAutorizar = false;
+        core::Contexto().Autoriza(false);
         core::TFrmSupervisor supervisor(this);
         ui::ExecModal(supervisor);
     }
@@ -349,7 +349,7 @@ void TfrmProdutos::Apagar() {
             QStringLiteral("Exclusão de Registro?"),
             QStringLiteral("Tem certeza que deseja excluir esse registro?"), this))
         return;
-    Dados->vAutorizar = false;
+    core::Contexto().Autoriza(false);
     core::TFrmSupervisor supervisor(this);
     ui::ExecModal(supervisor);
     if (!Dados->vAutorizar) return;

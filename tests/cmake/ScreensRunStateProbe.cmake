@@ -1,0 +1,26 @@
+# The run-state check on a probe tree whose screen writes the run's state in each way the
+# check knows: it must fail and name exactly the marked lines.
+execute_process(COMMAND ${CMAKE_COMMAND} -DQELT_SOURCE=${QELT_SOURCE}/tests/cmake/estado
+                        -DQELT_DADOS_H=${QELT_SOURCE}/src/core/dados/Dados.h
+                        -P ${QELT_SOURCE}/tests/cmake/ScreensRunState.cmake
+                RESULT_VARIABLE resultado OUTPUT_VARIABLE saida ERROR_VARIABLE saida)
+if(resultado EQUAL 0)
+  message(FATAL_ERROR "The check passed a screen that writes the run's state:\n${saida}")
+endif()
+file(READ ${QELT_SOURCE}/tests/cmake/estado/src/pos/screens/TelaSonda.cpp texto)
+string(REPLACE ";" "<pv>" texto "${texto}")
+string(REPLACE "\n" ";" linhas "${texto}")
+foreach(linha IN LISTS linhas)
+  if(NOT linha MATCHES "// (refused|allowed)")
+    continue()
+  endif()
+  string(REPLACE "<pv>" ";" linha "${linha}")
+  string(STRIP "${linha}" linha)
+  string(FIND "${saida}" "TelaSonda.cpp: ${linha}" achou)
+  if(linha MATCHES "// refused" AND achou EQUAL -1)
+    message(FATAL_ERROR "Not refused: ${linha}\n${saida}")
+  elseif(linha MATCHES "// allowed" AND NOT achou EQUAL -1)
+    message(FATAL_ERROR "Refused wrongly: ${linha}\n${saida}")
+  endif()
+endforeach()
+message(STATUS "The probe's writes of the run's state are refused, its reads are not")

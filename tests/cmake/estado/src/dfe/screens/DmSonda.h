@@ -1,0 +1,3 @@
+// The probe's data modules.
+extern TDados* Dados;
+extern TdmNFe* dmNFe;
