@@ -4,6 +4,8 @@
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
 
+#include <QRegularExpression>
+
 namespace qelt::dfe {
 
 TParametrosNFe ConfiguraNFeDaEmpresa(const core::TSessao& sessao, fiscal::nfe::TVizeNFe& comp,
@@ -26,6 +28,15 @@ TParametrosNFe ConfiguraNFeDaEmpresa(const core::TSessao& sessao, fiscal::nfe::T
     }
     ConfiguraComponenteNFe(comp, p, Tipo, integrador, op);
     return p;
+}
+
+QString CampoParametrosNFe(const core::TSessao& sessao, const QString& coluna) {
+    static const QRegularExpression nome(QStringLiteral("^[A-Z][A-Z0-9_]*$"));
+    if (!nome.match(coluna).hasMatch()) throw Exception(QStringLiteral("Coluna inválida: ") + coluna);
+    return data::ExecScalar(sessao.Banco(),
+                            QStringLiteral("SELECT %1 FROM VENDAS_PARAMETROS WHERE EMPRESA = :E").arg(coluna),
+                            {{"E", sessao.Empresa}})
+        .toString();
 }
 
 } // namespace qelt::dfe

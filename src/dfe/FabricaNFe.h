@@ -12,4 +12,7 @@ TParametrosNFe ConfiguraNFeDaEmpresa(const core::TSessao& sessao, fiscal::nfe::T
                                      const std::function<QString(const QString&)>& decifra,
                                      const TOpcoesConfiguraNFe& op = {});
 
+// One column of the session company's settings row as stored now; empty when there is none.
+QString CampoParametrosNFe(const core::TSessao& sessao, const QString& coluna);
+
 } // namespace qelt::dfe

@@ -42,9 +42,16 @@ TEST_F(DmNFeFixture, FabricaConfiguraPelaEmpresaDaSessao) {
     EXPECT_EQ(c.WebServices().Ambiente, taHomologacao);
     EXPECT_EQ(comp.Integrador(), nullptr);
 
+    // a column reads as stored now, whatever an open dataset holds; a name is never SQL text
+    Parametro("PATHPDF", Pasta("pdf-novo"));
+    EXPECT_EQ(dfe::CampoParametrosNFe(sessao, "PATHPDF"), Pasta("pdf-novo"));
+    EXPECT_EQ(Erro([&] { dfe::CampoParametrosNFe(sessao, "1 FROM RDB$DATABASE --"); }),
+              "Coluna inválida: 1 FROM RDB$DATABASE --");
+
     sessao.Empresa = 3;
     EXPECT_EQ(Erro([&] { dfe::ConfiguraNFeDaEmpresa(sessao, comp, "NFe", &integrador, decifra); }),
               "Configure os parâmetros para emissão do NFe/NFCe!");
+    EXPECT_EQ(dfe::CampoParametrosNFe(sessao, "PATHPDF"), "");
 }
 
 } // namespace

@@ -156,14 +156,10 @@ TServicoNotaMaster TdmNFe::servicoMaster() const {
 
 QString TdmNFe::campoConfig(const char* campo) {
     core::TDados& d = DadosNFe();
-    if (!d.qryConfig.Active()) {
-        const int empresa = d.EmpresaAtual();
-        d.qryConfig.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(empresa ? empresa : d.idEmpresa);
-        d.qryConfig.Open();
-    }
-    if (d.qryConfig.IsEmpty()) return {};
-    const data::TField* f = d.qryConfig.FindField(QLatin1String(campo));
-    return f && !f->IsNull() ? f->AsString() : QString();
+    core::TSessao sessao(&d.Conexao);
+    sessao.Empresa = d.EmpresaAtual() ? d.EmpresaAtual() : d.idEmpresa;
+    // as stored now: the settings may have changed since the data module's query was opened
+    return CampoParametrosNFe(sessao, QLatin1String(campo));
 }
 
 bool TdmNFe::ConfiguraNFe(const QString& Tipo, const TOpcoesConfiguraNFe& op) {
