@@ -307,6 +307,19 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::EmiteNFCeOffline(fn::TVizeNFe& comp, 
     return r;
 }
 
+void ConfereVersaoEmissao(const TConfiguracaoEmissao& c) {
+    if (c.VersaoDF < 3) throw ENFCe(QStringLiteral("Informe a Versão do NFCE "));
+}
+
+TDocumentoVenda DocumentoDaVenda(const TConfiguracaoEmissao& c) {
+    ConfereVersaoEmissao(c);
+    if (c.TipoAplicativo == "S" || c.TipoAplicativo == "M") return TDocumentoVenda::CFe;
+    if (c.TipoAplicativo != "N")
+        throw ENFCe(QStringLiteral("Tipo de aplicativo fiscal não configurado para emissão: \"") +
+                    c.TipoAplicativo + QStringLiteral("\""));
+    return TDocumentoVenda::NFCe;
+}
+
 TConfiguracaoEmissao TServicoEmissaoNFCe::Configuracao() const {
     data::TConnection& banco = sessao_.Banco();
     TConfiguracaoEmissao c;

@@ -46,6 +46,14 @@ struct TConfiguracaoEmissao {
     bool SegundaViaNFCe = false;
 };
 
+// The fiscal document a sale issues.
+enum class TDocumentoVenda { NFCe, CFe };
+// The layout version every issue needs first: below 3, "Informe a Versão do NFCE ".
+void ConfereVersaoEmissao(const TConfiguracaoEmissao& c);
+// The version checked, the document of the settings' kind: "N" an NFC-e, "S" and "M" a CF-e
+// through the SAT device; any other kind issues nothing and is refused.
+TDocumentoVenda DocumentoDaVenda(const TConfiguracaoEmissao& c);
+
 // The fiscal issue of a sale without windows: rows, document, signature, the signed note
 // stored, sent, the answer stored and the sale finished. The component is configured by the
 // caller (settings, certificate, services); questions and progress reach the screen through

@@ -82,6 +82,16 @@ void TDescontoVenda::SaiValorAcrescimo() {
     if (Acrescimo > 0 && PercentualAcrescimo > 0 && !DeOsOuOrcamento) Percentual = Desconto = 0;
 }
 
+void TDescontoVenda::DescontoDado(double valor, double percentualDigitado) {
+    Desconto = valor;
+    Percentual = Subtotal > 0 ? ArredondaFechamento(valor / Subtotal * 100) : percentualDigitado;
+}
+
+void TDescontoVenda::AcrescimoDado(double valor, double percentualDigitado) {
+    Acrescimo = valor;
+    PercentualAcrescimo = Subtotal > 0 ? ArredondaFechamento(valor / Subtotal * 100) : percentualDigitado;
+}
+
 TServicoFechaVenda::TServicoFechaVenda(core::TSessao sessao) : sessao_(std::move(sessao)) {}
 
 QString TServicoFechaVenda::LetraLinha(int posicao) {

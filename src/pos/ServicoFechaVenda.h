@@ -52,6 +52,10 @@ struct TDescontoVenda {
     void SaiValorDesconto();
     void SaiPercentualAcrescimo();
     void SaiValorAcrescimo();
+    // The discount dialog's answer: the percentage follows the value given (the maximum-discount
+    // check reads it); the one typed counts only when there is no subtotal to take it from.
+    void DescontoDado(double valor, double percentualDigitado);
+    void AcrescimoDado(double valor, double percentualDigitado);
 };
 
 // The company's switches of discount and surcharge.

@@ -2,9 +2,12 @@
 
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
+#include "pos/ConsultasTelaVenda.h"
 #include "pos/ServicoComandosVenda.h"
 
 #include <QDateTime>
+#include <QMap>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <cmath>
@@ -139,9 +142,120 @@ double TServicoResumoCaixa::Sangrias() const {
 }
 
 TValoresFechamento TServicoResumoCaixa::Esperado() const {
-    const TEntradaResumo e = Entrada();
-    return {centavosResumo(e.Dinheiro - Sangrias()), centavosResumo(e.Credito), centavosResumo(e.Debito),
-            centavosResumo(e.Pix), centavosResumo(e.Crediario)};
+    return Somas({}, Entrada(), Sangrias()).Esperado;
+}
+
+TSomasFechamento TServicoResumoCaixa::Somas(const TValoresFechamento& contado, const TEntradaResumo& e,
+                                            double sangrias) {
+    TSomasFechamento s;
+    s.Contado = contado;
+    s.Esperado = {centavosResumo(e.Dinheiro - sangrias), centavosResumo(e.Credito), centavosResumo(e.Debito),
+                  centavosResumo(e.Pix), centavosResumo(e.Crediario)};
+    const auto menos = [](double a, double b) { return centavosResumo(a - b); };
+    s.Diferenca = {menos(contado.Dinheiro, s.Esperado.Dinheiro), menos(contado.Credito, s.Esperado.Credito),
+                   menos(contado.Debito, s.Esperado.Debito), menos(contado.Pix, s.Esperado.Pix),
+                   menos(contado.Crediario, s.Esperado.Crediario)};
+    const auto soma = [](const TValoresFechamento& v) {
+        return centavosResumo(v.Dinheiro + v.Credito + v.Debito + v.Pix + v.Crediario);
+    };
+    s.CartoesContado = centavosResumo(contado.Credito + contado.Debito);
+    s.CartoesEsperado = centavosResumo(s.Esperado.Credito + s.Esperado.Debito);
+    s.CartoesDiferenca = centavosResumo(s.Diferenca.Credito + s.Diferenca.Debito);
+    s.TotalContado = soma(contado);
+    s.TotalEsperado = soma(s.Esperado);
+    s.TotalDiferenca = soma(s.Diferenca);
+    return s;
+}
+
+TImpressaoResumo TServicoResumoCaixa::Impressao() const {
+    TImpressaoResumo r;
+    data::TConnection& banco = sessao_.Banco();
+    QSqlQuery f = consultaResumo(
+        banco,
+        "SELECT FIRST 1500 fp.DESCRICAO, SUM(vf.TOTAL) FROM VENDAS_FPG vf JOIN VENDAS_MASTER vm "
+        "ON vm.CODIGO = vf.VENDAS_MASTER JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA WHERE vm.LOTE = "
+        ":L "
+        "AND vf.SITUACAO = 'F' AND COALESCE(fp.TIPO, '') <> 'T' AND vf.TOTAL > 0 GROUP BY fp.DESCRICAO "
+        "ORDER BY 1",
+        {{"L", lote_}});
+    while (f.next()) {
+        r.Formas << TValorResumo{f.value(0).toString(), f.value(1).toDouble()};
+        r.TotalFormas += f.value(1).toDouble();
+    }
+    // Money out is a withdrawal; money in outside a sale and the opening, a supply.
+    QMap<QString, double> suprimentos;
+    QSqlQuery m = consultaResumo(
+        banco,
+        "SELECT HISTORICO, ENTRADA, SAIDA, FKVENDA FROM CONTAS_MOVIMENTO WHERE LOTE = :L ORDER BY CODIGO",
+        {{"L", lote_}});
+    while (m.next()) {
+        const QString historico = m.value(0).toString();
+        const double entrada = m.value(1).toDouble(), saida = m.value(2).toDouble();
+        r.TotalSangrias += saida;
+        if (saida != 0 && r.Sangrias.size() < 50) r.Sangrias << TValorResumo{historico, saida};
+        // as the database compares: trailing blanks do not count, and an empty sale link is none
+        const QString chave = QString(historico).remove(QRegularExpression(QStringLiteral(" +$")));
+        if (entrada != 0 && !m.value(3).isNull() && m.value(3).toInt() == 0 && !m.value(0).isNull() &&
+            chave != QLatin1String("ABERTURA DE CAIXA"))
+            suprimentos[chave] += entrada;
+    }
+    for (auto it = suprimentos.cbegin(); it != suprimentos.cend() && r.Suprimentos.size() < 50; ++it)
+        r.Suprimentos << TValorResumo{it.key(), it.value()};
+    QSqlQuery l = consultaResumo(
+        banco,
+        "SELECT HISTORICO, ENTRADA, SAIDA FROM RESUMO_CAIXA WHERE LOTE = :L AND USUARIO = :U ORDER BY CODIGO",
+        {{"L", lote_}, {"U", usuario_}});
+    while (l.next()) {
+        const QString historico = l.value(0).toString();
+        if (l.value(2).isNull() || l.value(2).toDouble() != 0 ||
+            !historico.contains(QLatin1String("REC"), Qt::CaseInsensitive))
+            continue;
+        r.TotalRecebimentos += l.value(1).toDouble();
+        if (r.Recebimentos.size() < 100) r.Recebimentos << TValorResumo{historico, l.value(1).toDouble()};
+    }
+    QMap<QString, double> porTipo;
+    QSqlQuery t = consultaResumo(
+        banco,
+        "SELECT fp.TIPO, r.VALOR_RECEBIDO FROM CRRECEBIMENTO r LEFT JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = "
+        "r.FK_FORMA_PGTO WHERE r.ID_SUBCAIXA = :L AND r.FKUSUARIO = :U",
+        {{"L", lote_}, {"U", usuario_}});
+    while (t.next()) {
+        const QString tipo = t.value(0).toString();
+        porTipo[tipo == "D"   ? QStringLiteral("DINHEIRO")
+                : tipo == "C" ? QStringLiteral("CREDITO")
+                : tipo == "E" ? QStringLiteral("DEBITO")
+                : tipo == "I" ? QStringLiteral("PIX")
+                              : QStringLiteral("OUTROS")] += t.value(1).toDouble();
+    }
+    for (auto it = porTipo.cbegin(); it != porTipo.cend(); ++it)
+        if (it.value() > 0) r.RecebimentosPorTipo << TValorResumo{it.key(), it.value()};
+    r.Entrada = Entrada();
+    r.Abertura = Abertura();
+    return r;
+}
+
+void TServicoResumoCaixa::PreparaResumo(data::TQuery& q) const {
+    q.Close();
+    q.SetSQL("SELECT FIRST 3000 r.*, c.DESCRICAO AS CONTA, u.LOGIN FROM RESUMO_CAIXA r LEFT JOIN CONTAS c ON "
+             "c.CODIGO = r.CAIXA LEFT JOIN USUARIOS u ON u.CODIGO = r.USUARIO WHERE r.LOTE = :L AND "
+             "r.USUARIO = :U ORDER BY r.FLAG, r.HISTORICO");
+    q.ParamByName("L").SetAsInteger(lote_);
+    q.ParamByName("U").SetAsInteger(usuario_);
+    q.Open();
+}
+
+TCaixaAbertoResumo TServicoResumoCaixa::CaixaAberto(int usuario) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard guarda(banco);
+    DataFechamentoCaixaAberto(banco, usuario);
+    QSqlQuery q = consultaResumo(banco,
+                                 "SELECT FIRST 1 u.LOGIN, c.DATA_ABERTURA FROM CONTAS c JOIN USUARIOS u ON "
+                                 "c.ID_USUARIO = u.CODIGO WHERE c.ID_USUARIO = :U AND c.SITUACAO = 'A'",
+                                 {{"U", usuario}});
+    TCaixaAbertoResumo r;
+    if (q.next()) r = {true, q.value(0).toString(), q.value(1).toDate()};
+    guarda.Commit();
+    return r;
 }
 
 double TServicoResumoCaixa::Abertura() const {

@@ -6,6 +6,10 @@
 #include <QList>
 #include <QString>
 
+namespace qelt::data {
+class TQuery;
+}
+
 namespace qelt::pos {
 
 // One line of a shift's summary: a payment kind's money in or out.
@@ -29,6 +33,42 @@ struct TValoresFechamento {
 struct TFechamentoGravado {
     bool Existe = false;
     TValoresFechamento Contado, Esperado;
+};
+
+// A text and an amount of the closing printout's lists.
+struct TValorResumo {
+    QString Descricao;
+    double Valor = 0;
+};
+
+// What the closing printout lists beside the stored lines.
+struct TImpressaoResumo {
+    QList<TValorResumo> Formas; // the batch's paid sales per payment form, exchanges left out
+    double TotalFormas = 0;
+    QList<TValorResumo> Sangrias; // the batch's movements with money out (the first 50)
+    double TotalSangrias = 0;     // of all of them
+    // Money in by history that neither a sale nor the opening brought (the first 50).
+    QList<TValorResumo> Suprimentos;
+    QList<TValorResumo> Recebimentos; // the stored receipt lines of the batch and user (the first 100)
+    double TotalRecebimentos = 0;
+    // Receipts of receivables by kind: DINHEIRO, CREDITO, DEBITO, PIX, OUTROS; those above 0.
+    QList<TValorResumo> RecebimentosPorTipo;
+    TEntradaResumo Entrada;
+    double Abertura = 0;
+};
+
+// The closing printout's figures from the counted amounts and the stored ones.
+struct TSomasFechamento {
+    TValoresFechamento Contado, Esperado, Diferenca; // Diferenca: counted less expected
+    double CartoesContado = 0, CartoesEsperado = 0, CartoesDiferenca = 0;
+    double TotalContado = 0, TotalDiferenca = 0, TotalEsperado = 0;
+};
+
+// The user's open till as the printout names it.
+struct TCaixaAbertoResumo {
+    bool Existe = false;
+    QString Login;
+    QDate Abertura;
 };
 
 // One till shift of a user on a day.
@@ -62,6 +102,15 @@ public:
     TValoresFechamento Esperado() const;
     // The opening amount of the stored lines.
     double Abertura() const;
+
+    // What the printout lists, read once.
+    TImpressaoResumo Impressao() const;
+    // Opens the stored lines of the batch and user with their till and login, for the printout.
+    void PreparaResumo(data::TQuery& q) const;
+    static TSomasFechamento Somas(const TValoresFechamento& contado, const TEntradaResumo& entrada,
+                                  double sangrias);
+    // The user's open till, which takes today as its closing date on the way.
+    TCaixaAbertoResumo CaixaAberto(int usuario);
 
     // Writes the closing line (counted cash as money out), replacing an earlier one.
     void GravaLinhaFechamento(double dinheiroContado, int caixa);

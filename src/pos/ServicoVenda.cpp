@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTime>
+#include <algorithm>
 
 namespace qelt::pos {
 
@@ -410,6 +411,16 @@ TSomaVenda TServicoVenda::Soma(int venda) const {
         s.Total = q.value(1).toDouble();
     }
     return s;
+}
+
+double TServicoVenda::TotalNaTela(int venda, const QString& modo) const {
+    if (modo == QLatin1String("PDV")) return Soma(venda).Total;
+    const double itens =
+        escalarVenda(sessao_.Banco(),
+                     "SELECT COALESCE(SUM(VALOR_ITEM), 0) FROM VENDAS_DETALHE WHERE FKVENDA = :V",
+                     {{"V", venda}})
+            .toDouble();
+    return std::max(itens, 0.0);
 }
 
 void TServicoVenda::TotaisVenda(int venda) {

@@ -120,6 +120,9 @@ public:
     // Sale totals from the sum of the item values.
     void TotaisVenda(int venda);
     TSomaVenda Soma(int venda) const;
+    // The total the sale screen shows in its mode: the sale row's at the counter ("PDV"); at a
+    // table, a room or a delivery the sum of the item values, never below 0.
+    double TotalNaTela(int venda, const QString& modo) const;
 
 private:
     void checaNfce(int venda) const;

@@ -434,6 +434,30 @@ TEST_F(ConcluiVenda, RecusasEmOrdemSemNadaGravado) {
     EXPECT_EQ(N("SELECT LOTE FROM VENDAS_MASTER WHERE CODIGO=2"), 7); // the batch, not the till
 }
 
+// The discount dialog keeps the percentage last typed; the value given decides what the
+// maximum-discount check reads.
+TEST_F(ConcluiVenda, DescontoDadoPorValorPassaPeloMaximo) {
+    struct Caso {
+        double subtotal, valor, digitado, percentual;
+    };
+    for (const Caso& k : {Caso{100, 12, 5, 12}, Caso{30, 1, 50, 3.33}, Caso{0, 4, 8, 8}}) {
+        pos::TDescontoVenda d{k.subtotal, 0, 0, 0, 0, false};
+        d.DescontoDado(k.valor, k.digitado);
+        d.AcrescimoDado(k.valor, k.digitado);
+        EXPECT_EQ(d.Desconto, k.valor);
+        EXPECT_DOUBLE_EQ(d.Percentual, k.percentual) << k.subtotal;
+        EXPECT_DOUBLE_EQ(d.PercentualAcrescimo, k.percentual) << k.subtotal;
+    }
+    Exec("UPDATE VENDAS_MASTER SET FK_VENDEDOR=7 WHERE CODIGO=2");
+    Exec("UPDATE EMPRESA SET DESCONTO_MAXIMO=10");
+    pos::TDescontoVenda d = F().LeDesconto(2);
+    d.DescontoDado(12, 5);
+    F().GravaDesconto(2, d);
+    Respostas r;
+    EXPECT_EQ(Conclui(r), R::Recusada);
+    EXPECT_EQ(r.avisos, QStringList{"ATENÇÃO! Desconto maior que o máximo permitido!"});
+}
+
 TEST_F(ConcluiVenda, CreditoSaiUmaVezSoAoConcluir) {
     Exec("UPDATE VENDAS_MASTER SET FK_VENDEDOR=7, CPF_NOTA='123' WHERE CODIGO=2");
     linha(2, 9, "T", 40);

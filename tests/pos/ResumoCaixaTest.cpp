@@ -101,6 +101,64 @@ TEST_F(ResumoCaixa, FinalizationChecksTheCashThenStoresTheClosingTogether) {
     EXPECT_FALSE(TServicoResumoCaixa(sessao, 8, 1).FechamentoGravado().Existe);
 }
 
+// The printout's lists: withdrawals of the whole batch, supplies by history without the opening
+// (stored with a trailing blank) or a sale's money, receipts by kind, and the closing figures.
+TEST_F(ResumoCaixa, ThePrintoutSortsTheBatchMovementsAndSumsTheClosing) {
+    const char* movimentos[] = {"(4, 'SUPRIMENTO', 25, 0, 1, 0)", "(5, 'TROCO INICIAL', 10, 0, 1, 0)",
+                                "(6, 'VENDA 1', 200, 0, 1, 1)", "(7, 'SANGRIA ANA', 0, 5, 2, 0)"};
+    for (const char* m : movimentos)
+        Exec(QStringLiteral(
+                 "INSERT INTO CONTAS_MOVIMENTO (CODIGO, HISTORICO, ENTRADA, SAIDA, ID_USUARIO, FKVENDA, "
+                 "DATA, LOTE) VALUES %1")
+                 .arg(QString::fromLatin1(m).replace(")", ", CURRENT_DATE, 7)")));
+    const char* recebimentos[] = {"(1, 1, 5, 40)", "(2, 1, 6, 15)", "(3, 1, NULL, 7)", "(4, 2, 5, 99)"};
+    for (const char* r : recebimentos)
+        Exec(QStringLiteral("INSERT INTO CRRECEBIMENTO (CODIGO, FKUSUARIO, FK_FORMA_PGTO, VALOR_RECEBIDO, "
+                            "ID_SUBCAIXA) VALUES %1")
+                 .arg(QString::fromLatin1(r).replace(")", ", 7)")));
+    TServicoResumoCaixa r = Resumo();
+    r.RefazResumo(3);
+    const pos::TImpressaoResumo imp = r.Impressao();
+    const auto texto = [](const QList<pos::TValorResumo>& l) {
+        QStringList t;
+        for (const auto& v : l)
+            t << QStringLiteral("%1=%2").arg(v.Descricao).arg(v.Valor);
+        return t;
+    };
+    EXPECT_EQ(texto(imp.Sangrias), (QStringList{"SANGRIA BANCO=30", "SANGRIA ANA=5"}));
+    EXPECT_EQ(imp.TotalSangrias, r.Sangrias());
+    EXPECT_EQ(texto(imp.Suprimentos), (QStringList{"SUPRIMENTO=75", "TROCO INICIAL=10"}));
+    EXPECT_EQ(texto(imp.RecebimentosPorTipo), (QStringList{"DINHEIRO=40", "OUTROS=7", "PIX=15"}));
+    EXPECT_EQ(imp.Recebimentos.size(), 3);
+    EXPECT_EQ(imp.TotalRecebimentos, 62.0);
+    // unlike the stored lines, the forms count form 9 and a line with a total but no value
+    EXPECT_EQ(texto(imp.Formas), (QStringList{"DINHEIRO=209", "PIX=80", "TROCA=15"}));
+    EXPECT_EQ(imp.TotalFormas, 304.0);
+    EXPECT_EQ(imp.Abertura, 100.0);
+
+    // cash: opening 100, supplies 85, cash receipt 40, cash sales 200, less the 35 withdrawn
+    const pos::TSomasFechamento m = TServicoResumoCaixa::Somas({315.5, 0, 0, 80, 0}, imp.Entrada, 35);
+    EXPECT_EQ(m.Esperado.Dinheiro, 390.0);
+    EXPECT_EQ(m.Esperado.Pix, 95.0);
+    EXPECT_EQ(m.Diferenca.Dinheiro, -74.5);
+    EXPECT_EQ(m.Diferenca.Pix, -15.0);
+    EXPECT_EQ(m.TotalContado, 395.5);
+    EXPECT_EQ(m.TotalEsperado, 485.0);
+    EXPECT_EQ(m.TotalDiferenca, -89.5);
+    const pos::TSomasFechamento c = TServicoResumoCaixa::Somas({0, 10.1, 20.2, 0, 0}, {0, 5, 7}, 0);
+    EXPECT_DOUBLE_EQ(c.CartoesContado, 30.3);
+    EXPECT_DOUBLE_EQ(c.CartoesEsperado, 12);
+    EXPECT_DOUBLE_EQ(c.CartoesDiferenca, 18.3);
+
+    Exec("UPDATE CONTAS SET DATA_ABERTURA = '2026-01-05', DATA_FECHAMENTO = NULL WHERE CODIGO = 3");
+    const pos::TCaixaAbertoResumo a = r.CaixaAberto(1);
+    EXPECT_TRUE(a.Existe);
+    EXPECT_EQ(a.Login, "ANA");
+    EXPECT_EQ(a.Abertura, QDate(2026, 1, 5));
+    EXPECT_EQ(Sql("SELECT DATA_FECHAMENTO FROM CONTAS WHERE CODIGO = 3").toDate(), QDate::currentDate());
+    EXPECT_FALSE(r.CaixaAberto(2).Existe);
+}
+
 TEST_F(ResumoCaixa, TheTillCloseStoresEverythingOrNothing) {
     Exec("INSERT INTO CAIXA (CODIGO, FKVENDA, ENTRADA) VALUES (1, 77, 5)"); // the open sale's money
     Exec("CREATE EXCEPTION E_CONTA 'conta presa'");

@@ -260,3 +260,19 @@ TEST_F(ServicoVenda, SearchesFollowTheStockRuleAndPageBy150) {
     ASSERT_EQ(segunda.size(), 10);
     EXPECT_EQ(segunda.last().Descricao, "PAO 159");
 }
+
+// At the counter the screen shows the sale row's total (discount included); at a table, a room
+// or a delivery the items' sum, and never a negative one.
+TEST_F(ServicoVenda, TheTotalShownFollowsTheScreenMode) {
+    TServicoVenda s = Servico();
+    const int venda = s.InsereVenda(pos::TNovaVenda{});
+    Adiciona(s, venda, "11");
+    Adiciona(s, venda, "11");
+    Exec("UPDATE VENDAS_MASTER SET DESCONTO = 3 WHERE CODIGO = " + QString::number(venda));
+    s.TotaisVenda(venda);
+    EXPECT_EQ(s.TotalNaTela(venda, "PDV"), 13.0);
+    for (const char* modo : {"RESTAURANTE", "HOSPEDAGEM", "DELIVERY"})
+        EXPECT_EQ(s.TotalNaTela(venda, modo), 16.0) << modo;
+    Exec("UPDATE VENDAS_DETALHE SET VALOR_ITEM = -VALOR_ITEM");
+    EXPECT_EQ(s.TotalNaTela(venda, "DELIVERY"), 0.0);
+}

@@ -2,6 +2,7 @@
 
 #include "core/dados/Dados.h"
 #include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dfe/FabricaNFe.h"
 #include "dfe/ParametrosNFe.h"
 #include "dfe/screens/FrmStatus.h"
 #include "fiscal/nfe/NotasFiscais.h"
@@ -155,14 +156,10 @@ TServicoNotaMaster TdmNFe::servicoMaster() const {
 
 QString TdmNFe::campoConfig(const char* campo) {
     core::TDados& d = DadosNFe();
-    if (!d.qryConfig.Active()) {
-        const int empresa = d.EmpresaAtual();
-        d.qryConfig.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(empresa ? empresa : d.idEmpresa);
-        d.qryConfig.Open();
-    }
-    if (d.qryConfig.IsEmpty()) return {};
-    const data::TField* f = d.qryConfig.FindField(QLatin1String(campo));
-    return f && !f->IsNull() ? f->AsString() : QString();
+    core::TSessao sessao(&d.Conexao);
+    sessao.Empresa = d.EmpresaAtual() ? d.EmpresaAtual() : d.idEmpresa;
+    // as stored now: the settings may have changed since the data module's query was opened
+    return CampoParametrosNFe(sessao, QLatin1String(campo));
 }
 
 bool TdmNFe::ConfiguraNFe(const QString& Tipo, const TOpcoesConfiguraNFe& op) {
@@ -184,17 +181,12 @@ bool TdmNFe::ConfiguraNFe(const QString& Tipo, const TOpcoesConfiguraNFe& op) {
     }
 
     TVizeNFe& comp = op.Componente ? *op.Componente : VIZeNFe;
+    core::TSessao sessao(&d.Conexao);
+    sessao.Empresa = empresa;
     // Secrets are kept enciphered; one stored before that reads as it stands.
-    const TParametrosNFe p =
-        LeParametrosNFe(d.qryConfig, [](const QString& s) { return core::LeSegredoConfiguracao(s); });
-    if (!op.SemIntegrador) {
-        // The integrator's folders are the installation's, not fixed ones.
-        const QString entrada = campoConfig("MFE_INPUT").trimmed();
-        const QString saida = campoConfig("MFE_OUTPUT").trimmed();
-        if (!entrada.isEmpty()) VIZeIntegrador1.SetPastaInput(entrada);
-        if (!saida.isEmpty()) VIZeIntegrador1.SetPastaOutput(saida);
-    }
-    ConfiguraComponenteNFe(comp, p, Tipo, &VIZeIntegrador1, op);
+    const TParametrosNFe p = ConfiguraNFeDaEmpresa(
+        sessao, comp, Tipo, &VIZeIntegrador1, [](const QString& s) { return core::LeSegredoConfiguracao(s); },
+        op);
 
     if (op.GravaPadroesVazios && (!p.Aguardar || !p.Intervalo || !p.Tentativas)) {
         const fiscal::TWebServicesConf& ws = comp.Configuracoes().WebServices();

@@ -491,18 +491,13 @@ void TfrmFechaVenda::actDescontoExecute() {
     ui::ExecModal(dlg);
     bool mudou = false;
     if (dlg.vDescv > 0) {
-        d.Desconto = dlg.vDescv;
-        // The dialog keeps the percentage last typed, not the one of the value given; the
-        // maximum-discount check reads the percentage, so it follows the value.
-        d.Percentual = d.Subtotal > 0 ? ArredondaFechamento(dlg.vDescv / d.Subtotal * 100) : dlg.vDescp;
+        d.DescontoDado(dlg.vDescv, dlg.vDescp);
         Memo2 << " • DESCONTO - R$ " + QString::number(dlg.vDescv, 'f', 2) + "\r\n" +
                      "-  -  -  -  -  -  -  -  -  -  -  -  -  -";
         mudou = true;
     }
     if (dlg.vAcresV > 0) {
-        d.Acrescimo = dlg.vAcresV;
-        d.PercentualAcrescimo =
-            d.Subtotal > 0 ? ArredondaFechamento(dlg.vAcresV / d.Subtotal * 100) : dlg.vAcresP;
+        d.AcrescimoDado(dlg.vAcresV, dlg.vAcresP);
         Memo2 << " • ACRÉSCIMO - R$ " + QString::number(dlg.vAcresV, 'f', 2) + "\r\n";
         mudou = true;
     }

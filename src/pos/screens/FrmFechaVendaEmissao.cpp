@@ -2,6 +2,8 @@
 // note (F3), the order (F5) and the plain finish (F6), with their printouts.
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "core/screens/configuracoes/SegredosConfiguracao.h"
+#include "dfe/FabricaNFe.h"
 #include "dfe/screens/DmNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "platform/Exception.h"
@@ -60,7 +62,8 @@ void TfrmFechaVenda::configuraNFCe(const TConfiguracaoEmissao& c) {
         dm.ImpressoraA4NFCe(QStringLiteral("NFCe"));
     else
         dm.ImpressoraBobina(QStringLiteral("NFCe"));
-    dm.ConfiguraNFe(QStringLiteral("NFCe"));
+    dfe::ConfiguraNFeDaEmpresa(core::SessaoAtual(), dm.VIZeNFe, QStringLiteral("NFCe"), &dm.VIZeIntegrador1,
+                               [](const QString& s) { return core::LeSegredoConfiguracao(s); });
 }
 
 void TfrmFechaVenda::ConfissaoDivida(const TConfiguracaoEmissao& c, bool porForma) {
@@ -191,18 +194,13 @@ void TfrmFechaVenda::cxTransmitirClick() {
     try {
         const TConfiguracaoEmissao c = servicoEmissao().Configuracao();
         vImprime = c.Imprime;
-        if (c.VersaoDF < 3) throw ENFCe(QStringLiteral("Informe a Versão do NFCE "));
-        if (c.TipoAplicativo == "S" || c.TipoAplicativo == "M") {
+        if (DocumentoDaVenda(c) == TDocumentoVenda::CFe) {
             cxTransmitir->setEnabled(true);
             EmiteCFeSAT(
                 c.TipoAplicativo, [this] { TServicoNFCe(core::SessaoAtual()).GravaNFCe(venda_); },
                 [this, c] { ConfissaoDivida(c, false); });
             return;
         }
-        if (c.TipoAplicativo != "N")
-            // an unknown kind finishes nothing
-            throw ENFCe(QStringLiteral("Tipo de aplicativo fiscal não configurado para emissão: \"") +
-                        c.TipoAplicativo + QStringLiteral("\""));
         configuraNFCe(c);
         progressoFinaliza(0);
         progressoFinaliza(25);
@@ -229,7 +227,7 @@ void TfrmFechaVenda::cxOfflineClick() {
     try {
         const TConfiguracaoEmissao c = servicoEmissao().Configuracao();
         vImprime = c.Imprime;
-        if (c.VersaoDF < 3) throw ENFCe(QStringLiteral("Informe a Versão do NFCE "));
+        ConfereVersaoEmissao(c);
         configuraNFCe(c);
         TipoEmissao = QStringLiteral("OFF");
         if (c.ExibeEstoqueFiscal) TImpressaoFechaVenda::VerificaEstoqueFiscal(venda_, this);

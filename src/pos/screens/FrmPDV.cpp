@@ -472,7 +472,6 @@ void TFrmPDV::mostraItens() {
     q.ParamByName("CODIGO").SetAsInteger(venda_);
     q.Open();
     p.Itens->setRowCount(0);
-    double soma = 0;
     for (q.First(); !q.Eof(); q.Next()) {
         const int r = p.Itens->rowCount();
         p.Itens->insertRow(r);
@@ -486,12 +485,11 @@ void TFrmPDV::mostraItens() {
         p.Itens->setItem(r, 4, new QTableWidgetItem(q.FieldByName("UNIDADE").AsString()));
         p.Itens->setItem(r, 5, new QTableWidgetItem(moedaPDV(q.FieldByName("PRECO").AsFloat())));
         p.Itens->setItem(r, 6, new QTableWidgetItem(moedaPDV(q.FieldByName("VALOR_ITEM").AsFloat())));
-        soma += q.FieldByName("VALOR_ITEM").AsFloat();
     }
     if (p.Itens->rowCount() > 0) p.Itens->selectRow(p.Itens->rowCount() - 1);
     stVendedor->setText("Vendedor:" + NomeVendedorVenda(Dados->Conexao, venda_));
-    p.TotalVenda->setText(p.Modo == "PDV" ? moedaPDV(servico_->Soma(venda_).Total)
-                                          : FormataValor(soma > 0 ? soma : 0));
+    const double total = servico_->TotalNaTela(venda_, p.Modo);
+    p.TotalVenda->setText(p.Modo == "PDV" ? moedaPDV(total) : FormataValor(total));
     if (mesas_) mesas_->AposItens();
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/Query.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
@@ -23,6 +24,21 @@ namespace {
 
 QString moedaResumo(double v) {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
+}
+
+// One of the printout's lists as a two-column dataset.
+void listaResumo(data::TMemDataSet& d, const char* texto, const char* valor,
+                 const QList<TValorResumo>& linhas) {
+    d.AddField(QLatin1String(texto), QMetaType::fromType<QString>());
+    d.AddField(QLatin1String(valor), QMetaType::fromType<double>());
+    d.CreateDataSet();
+    for (const TValorResumo& l : linhas) {
+        d.Append();
+        d.Fields(0).SetValue(l.Descricao);
+        d.Fields(1).SetValue(l.Valor);
+        d.Post();
+    }
+    d.First();
 }
 
 } // namespace
@@ -223,77 +239,30 @@ void TfrmResumoCaixa::keyPressEvent(QKeyEvent* e) {
 
 void TfrmResumoCaixa::Imprime() {
     TServicoResumoCaixa s = servico();
-    const QVariantMap lu{{"L", FLote}, {"U", FUsuario}};
-    const QVariantMap l{{"L", FLote}};
-    data::TQuery resumo(&Dados->Conexao), entrada(&Dados->Conexao), fpg(&Dados->Conexao),
-        totais(&Dados->Conexao), sangria(&Dados->Conexao), suprimento(&Dados->Conexao),
-        recebimentos(&Dados->Conexao), recebimento(&Dados->Conexao), sangriaT(&Dados->Conexao);
-    const auto abre = [](data::TQuery& q, const QString& sql, const QVariantMap& p) {
-        q.SetSQL(sql);
-        for (auto it = p.cbegin(); it != p.cend(); ++it)
-            q.ParamByName(it.key()).SetAsInteger(it.value().toInt());
-        q.Open();
-    };
-    abre(resumo,
-         "SELECT FIRST 3000 r.*, c.DESCRICAO AS CONTA, u.LOGIN FROM RESUMO_CAIXA r LEFT JOIN CONTAS c ON "
-         "c.CODIGO = "
-         "r.CAIXA LEFT JOIN USUARIOS u ON u.CODIGO = r.USUARIO WHERE r.LOTE = :L AND r.USUARIO = :U ORDER BY "
-         "r.FLAG, "
-         "r.HISTORICO",
-         lu);
-    abre(fpg,
-         "SELECT FIRST 1500 fp.DESCRICAO, SUM(vf.TOTAL) AS TOTAL FROM VENDAS_FPG vf JOIN VENDAS_MASTER vm ON "
-         "vm.CODIGO = vf.VENDAS_MASTER JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA WHERE vm.LOTE = :L "
-         "AND "
-         "vf.SITUACAO = 'F' AND COALESCE(fp.TIPO, '') <> 'T' AND vf.TOTAL > 0 GROUP BY fp.DESCRICAO ORDER BY "
-         "1",
-         l);
-    abre(totais,
-         "SELECT 'TOTAL' AS DESCRICAO, COALESCE(SUM(vf.TOTAL), 0) AS TOTAL FROM VENDAS_FPG vf JOIN "
-         "VENDAS_MASTER vm "
-         "ON vm.CODIGO = vf.VENDAS_MASTER JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA WHERE vm.LOTE = "
-         ":L AND "
-         "vf.SITUACAO = 'F' AND COALESCE(fp.TIPO, '') <> 'T' AND vf.TOTAL > 0",
-         l);
-    abre(sangria,
-         "SELECT FIRST 50 HISTORICO, SAIDA FROM CONTAS_MOVIMENTO WHERE LOTE = :L AND COALESCE(SAIDA, 0) <> 0",
-         l);
-    abre(suprimento,
-         "SELECT FIRST 50 HISTORICO, SUM(ENTRADA) AS ENTRADA FROM CONTAS_MOVIMENTO WHERE LOTE = :L AND "
-         "COALESCE(ENTRADA, 0) <> 0 AND FKVENDA = 0 AND HISTORICO <> 'ABERTURA DE CAIXA' GROUP BY HISTORICO",
-         l);
-    abre(recebimentos,
-         "SELECT FIRST 100 HISTORICO, ENTRADA FROM RESUMO_CAIXA WHERE LOTE = :L AND USUARIO = :U AND SAIDA = "
-         "0 AND "
-         "HISTORICO CONTAINING 'REC' UNION ALL SELECT 'TOTAL', COALESCE(SUM(ENTRADA), 0) FROM RESUMO_CAIXA "
-         "WHERE "
-         "LOTE = :L AND USUARIO = :U AND SAIDA = 0 AND HISTORICO CONTAINING 'REC'",
-         lu);
-    abre(
-        sangriaT,
-        "SELECT 'TOTAL' AS HISTORICO, COALESCE(SUM(SAIDA), 0) AS TOTAL FROM CONTAS_MOVIMENTO WHERE LOTE = :L",
-        l);
-    // Receipts of receivables by kind; kinds other than cash, cards and PIX go together.
-    abre(
-        recebimento,
-        "SELECT TIPO, SUM(VALOR) AS TOTAL FROM (SELECT CASE fp.TIPO WHEN 'D' THEN 'DINHEIRO' WHEN 'C' THEN "
-        "'CREDITO' WHEN 'E' THEN 'DEBITO' WHEN 'I' THEN 'PIX' ELSE 'OUTROS' END AS TIPO, r.VALOR_RECEBIDO AS "
-        "VALOR FROM CRRECEBIMENTO r LEFT JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = r.FK_FORMA_PGTO WHERE "
-        "r.ID_SUBCAIXA = :L AND r.FKUSUARIO = :U) GROUP BY TIPO HAVING SUM(VALOR) > 0",
-        lu);
-    const TEntradaResumo e = s.Entrada();
-    abre(entrada,
-         QStringLiteral(
-             "SELECT CAST(%1 AS NUMERIC(18,2)) AS DINHEIRO, CAST(%2 AS NUMERIC(18,2)) AS DEBITO, CAST(%3 AS "
-             "NUMERIC(18,2)) AS CREDITO, CAST(%4 AS NUMERIC(18,2)) AS PIX, CAST(%5 AS NUMERIC(18,2)) AS "
-             "CREDIARIO, CAST(%6 AS NUMERIC(18,2)) AS TOTAL FROM RDB$DATABASE")
-             .arg(e.Dinheiro, 0, 'f', 2)
-             .arg(e.Debito, 0, 'f', 2)
-             .arg(e.Credito, 0, 'f', 2)
-             .arg(e.Pix, 0, 'f', 2)
-             .arg(e.Crediario, 0, 'f', 2)
-             .arg(e.Total(), 0, 'f', 2),
-         {});
+    data::TQuery resumo(&Dados->Conexao);
+    s.PreparaResumo(resumo);
+    const TImpressaoResumo imp = s.Impressao();
+    const TEntradaResumo& e = imp.Entrada;
+    data::TMemDataSet entrada, fpg, totais, sangria, sangriaT, suprimento, recebimentos, recebimento;
+    listaResumo(fpg, "DESCRICAO", "TOTAL", imp.Formas);
+    listaResumo(totais, "DESCRICAO", "TOTAL", {{QStringLiteral("TOTAL"), imp.TotalFormas}});
+    listaResumo(sangria, "HISTORICO", "SAIDA", imp.Sangrias);
+    listaResumo(sangriaT, "HISTORICO", "TOTAL", {{QStringLiteral("TOTAL"), imp.TotalSangrias}});
+    listaResumo(suprimento, "HISTORICO", "ENTRADA", imp.Suprimentos);
+    listaResumo(recebimentos, "HISTORICO", "ENTRADA",
+                imp.Recebimentos + QList<TValorResumo>{{QStringLiteral("TOTAL"), imp.TotalRecebimentos}});
+    listaResumo(recebimento, "TIPO", "TOTAL", imp.RecebimentosPorTipo);
+    const std::pair<const char*, double> colunas[] = {{"DINHEIRO", e.Dinheiro},   {"DEBITO", e.Debito},
+                                                      {"CREDITO", e.Credito},     {"PIX", e.Pix},
+                                                      {"CREDIARIO", e.Crediario}, {"TOTAL", e.Total()}};
+    for (const auto& coluna : colunas)
+        entrada.AddField(QLatin1String(coluna.first), QMetaType::fromType<double>());
+    entrada.CreateDataSet();
+    entrada.Append();
+    for (const auto& [nome, valor] : colunas)
+        entrada.FieldByName(QLatin1String(nome)).SetValue(valor);
+    entrada.Post();
+    entrada.First();
 
     report::TRelatorio rel;
     if (!rel.LoadFromFile(QStringLiteral("RelResumoCaixa80mm")))
@@ -309,52 +278,40 @@ void TfrmResumoCaixa::Imprime() {
     rel.RegistrarDataSet("frxDBFPG", fpg);
     rel.RegistrarDataSet("frxDBTotaisFPG", totais);
 
-    const TValoresFechamento c = Contado();
-    const double sangrias = s.Sangrias();
-    const TValoresFechamento esp{e.Dinheiro - sangrias, e.Credito, e.Debito, e.Pix, e.Crediario};
+    const TSomasFechamento m = TServicoResumoCaixa::Somas(Contado(), e, imp.TotalSangrias);
     const auto v = [&rel](const char* nome, double valor) {
         rel.Variavel(QLatin1String(nome), moedaResumo(valor));
     };
-    v("VDINHEIRO", c.Dinheiro);
-    v("VCREDITO", c.Credito);
-    v("VDEBITO", c.Debito);
-    v("VPIX", c.Pix);
-    v("VCREDIARIO", c.Crediario);
-    v("ENTRADADINHEIRO", esp.Dinheiro);
-    v("CONS_DINHEIRO", c.Dinheiro - esp.Dinheiro);
-    v("CONS_CREDITO", c.Credito - esp.Credito);
-    v("CONS_DEBITO", c.Debito - esp.Debito);
-    v("CONS_PIX", c.Pix - esp.Pix);
-    v("CONS_CREDIARIO", c.Crediario - esp.Crediario);
-    v("VTOTALCARTOESL", c.Credito + c.Debito);
-    v("VTOTALCARTOESD", esp.Credito + esp.Debito);
-    v("VTOTALCARTOESC", (c.Credito - esp.Credito) + (c.Debito - esp.Debito));
-    v("TOTAL_LANCADO", c.Dinheiro + c.Credito + c.Debito + c.Pix + c.Crediario);
-    v("TOTAL_CONSO", (c.Dinheiro - esp.Dinheiro) + (c.Credito - esp.Credito) + (c.Debito - esp.Debito) +
-                         (c.Pix - esp.Pix) + (c.Crediario - esp.Crediario));
-    v("TOTAL_GERAL", e.Dinheiro - sangrias + e.Debito + e.Credito + e.Pix + e.Crediario);
-    v("VABERTURA", s.Abertura());
-    v("SANGRIA", sangriaT.FieldByName("TOTAL").AsFloat());
-    v("SUPRIMENTO", suprimento.IsEmpty() ? 0 : suprimento.FieldByName("ENTRADA").AsFloat());
+    v("VDINHEIRO", m.Contado.Dinheiro);
+    v("VCREDITO", m.Contado.Credito);
+    v("VDEBITO", m.Contado.Debito);
+    v("VPIX", m.Contado.Pix);
+    v("VCREDIARIO", m.Contado.Crediario);
+    v("ENTRADADINHEIRO", m.Esperado.Dinheiro);
+    v("CONS_DINHEIRO", m.Diferenca.Dinheiro);
+    v("CONS_CREDITO", m.Diferenca.Credito);
+    v("CONS_DEBITO", m.Diferenca.Debito);
+    v("CONS_PIX", m.Diferenca.Pix);
+    v("CONS_CREDIARIO", m.Diferenca.Crediario);
+    v("VTOTALCARTOESL", m.CartoesContado);
+    v("VTOTALCARTOESD", m.CartoesEsperado);
+    v("VTOTALCARTOESC", m.CartoesDiferenca);
+    v("TOTAL_LANCADO", m.TotalContado);
+    v("TOTAL_CONSO", m.TotalDiferenca);
+    v("TOTAL_GERAL", m.TotalEsperado);
+    v("VABERTURA", imp.Abertura);
+    v("SANGRIA", imp.TotalSangrias);
+    v("SUPRIMENTO", imp.Suprimentos.isEmpty() ? 0 : imp.Suprimentos.first().Valor);
     if (Reimpressao) {
         rel.Variavel("CAIXA", caixa);
         rel.Variavel("LOGIN", usuario);
         rel.Variavel("ABERTURA", data);
         rel.Variavel("FECHAMENTO", data);
     } else {
-        // The user's open till takes today as its closing date.
-        DataFechamentoCaixaAberto(Dados->Conexao, Dados->idUsuario);
-        data::TQuery aberto(&Dados->Conexao);
-        abre(aberto,
-             "select c.CODIGO, c.DATA_ABERTURA, c.LOTE, c.SITUACAO, u.login, c.data_fechamento from contas c "
-             "inner "
-             "join usuarios u on c.id_usuario = u.codigo where c.id_usuario=:U AND c.SITUACAO='A'",
-             {{"U", Dados->idUsuario}});
+        const TCaixaAbertoResumo aberto = s.CaixaAberto(Dados->idUsuario);
         rel.Variavel("CAIXA", Dados->vConta);
-        rel.Variavel("LOGIN", aberto.IsEmpty() ? Dados->vUsuario : aberto.FieldByName("LOGIN").AsString());
-        rel.Variavel("ABERTURA", aberto.IsEmpty()
-                                     ? QString()
-                                     : aberto.FieldByName("DATA_ABERTURA").AsDate().toString("dd/MM/yyyy"));
+        rel.Variavel("LOGIN", aberto.Existe ? aberto.Login : Dados->vUsuario);
+        rel.Variavel("ABERTURA", aberto.Existe ? aberto.Abertura.toString("dd/MM/yyyy") : QString());
         rel.Variavel("FECHAMENTO", QDate::currentDate().toString("dd/MM/yyyy"));
     }
     rel.Variavel("PARAMETROS", "DATA: " + QDate::currentDate().toString("dd/MM/yyyy") + " | USUÁRIO: " +
