@@ -16,15 +16,6 @@ inline QString S(const char* texto) {
 
 const QString kNameSpaceCTe = QStringLiteral("http://www.portalfiscal.inf.br/cte");
 
-// The text between the first `inicio` and the next `fim`; empty when either is missing.
-QString TextoEntre(const QString& texto, const QString& inicio, const QString& fim) {
-    const qsizetype a = texto.indexOf(inicio);
-    if (a < 0) return {};
-    const qsizetype b = texto.indexOf(fim, a + inicio.size());
-    if (b < 0) return {};
-    return texto.mid(a + inicio.size(), b - a - inicio.size());
-}
-
 // The element rebuilt from its tags and the text found between them; nothing when the part
 // does not hold it, so that no empty element breaks the layout.
 QString ElementoDaParte(const QString& parte, const QString& tag) {

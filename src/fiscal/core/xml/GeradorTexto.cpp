@@ -8,6 +8,14 @@
 
 namespace qelt::fiscal {
 
+QString TextoEntre(const QString& texto, const QString& inicio, const QString& fim) {
+    const qsizetype a = texto.indexOf(inicio);
+    if (a < 0) return {};
+    const qsizetype b = texto.indexOf(fim, a + inicio.size());
+    if (b < 0) return {};
+    return texto.mid(a + inicio.size(), b - a - inicio.size());
+}
+
 QString SomenteDigitos(const QString& texto) {
     return br::SomenteDigitos(texto);
 }

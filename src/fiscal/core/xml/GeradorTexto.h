@@ -8,6 +8,8 @@
 // Text helpers of the field writers (TGerador and TVizeXmlWriter) and the tag reader.
 namespace qelt::fiscal {
 
+// The text between the first `inicio` and the next `fim`; empty when either is missing.
+QString TextoEntre(const QString& texto, const QString& inicio, const QString& fim);
 // Every digit of the text, in order; anything else dropped.
 QString SomenteDigitos(const QString& texto);
 

@@ -13,20 +13,11 @@ namespace {
 
 using escrita::S;
 
-// The text between the first `inicio` and the next `fim`; empty when either is missing.
-QString Entre(const QString& texto, const QString& inicio, const QString& fim) {
-    const qsizetype a = texto.indexOf(inicio);
-    if (a < 0) return {};
-    const qsizetype b = texto.indexOf(fim, a + inicio.size());
-    if (b < 0) return {};
-    return texto.mid(a + inicio.size(), b - a - inicio.size());
-}
-
 // The first element of that name rebuilt from its tags and the text up to its closing tag.
 QString CopiarElemento(const QString& texto, const QString& tag) {
     const QString abre = u'<' + tag + u'>';
     const QString fecha = QStringLiteral("</") + tag + u'>';
-    return abre + Entre(texto, abre, fecha) + fecha;
+    return abre + TextoEntre(texto, abre, fecha) + fecha;
 }
 
 QString LerArquivo(const QString& caminho, bool& existe) {
@@ -48,7 +39,7 @@ bool TProcNFeW::GerarXML() {
         bool existe = false;
         const QString nota = LerArquivo(Proc.PathNFe, existe);
         if (!existe) Gerador.wAlerta(S("XR04"), S("NFE"), S("NFE"), S("Arquivo não encontrado"));
-        Proc.chNFe = Entre(nota, S("Id=\"NFe"), S("\""));
+        Proc.chNFe = TextoEntre(nota, S("Id=\"NFe"), S("\""));
         if (Proc.chNFe.trimmed().isEmpty())
             Gerador.wAlerta(S("XR01"), S("ID/NFE"), S("Numero da chave da NFe"), S("Nenhum valor informado"));
 
@@ -86,7 +77,7 @@ bool TProcNFeW::GerarXML() {
         Gerador.wGrupo(S("nfeProc versao=\"") + Proc.Versao + S("\" xmlns=\"") +
                        QLatin1String(kNameSpaceNFe) + u'"');
         // Only the NFe element is kept: a declaration, an earlier wrapper or protocol go.
-        Gerador.wTexto(S("<NFe xmlns") + Entre(Proc.XML_NFe, S("<NFe xmlns"), S("</NFe>")) + S("</NFe>"));
+        Gerador.wTexto(S("<NFe xmlns") + TextoEntre(Proc.XML_NFe, S("<NFe xmlns"), S("</NFe>")) + S("</NFe>"));
         Gerador.wTexto(Proc.XML_prot);
         Gerador.wGrupo(S("/nfeProc"));
     }
@@ -101,8 +92,8 @@ QString TProcNFeW::ProtocoloDoRecibo(const QString& resposta) {
         const qsizetype fim = resposta.indexOf(fecha, inicio);
         if (fim < 0) break;
         const QString grupo = resposta.mid(inicio, fim + fecha.size() - inicio);
-        if (Entre(grupo, S("<chNFe>"), S("</chNFe>")).trimmed() == Proc.chNFe)
-            Proc.nProt = Entre(grupo, S("<nProt>"), S("</nProt>")).trimmed();
+        if (TextoEntre(grupo, S("<chNFe>"), S("</chNFe>")).trimmed() == Proc.chNFe)
+            Proc.nProt = TextoEntre(grupo, S("<nProt>"), S("</nProt>")).trimmed();
         if (!Proc.nProt.trimmed().isEmpty()) {
             Gerador.ListaDeAlertas.clear();
             return grupo;
@@ -114,16 +105,16 @@ QString TProcNFeW::ProtocoloDoRecibo(const QString& resposta) {
 }
 
 QString TProcNFeW::ProtocoloDaSituacao(const QString& resposta) const {
-    const QString cStat = Entre(resposta, S("<cStat>"), S("</cStat>")).trimmed();
+    const QString cStat = TextoEntre(resposta, S("<cStat>"), S("</cStat>")).trimmed();
     const bool cancelada =
         cStat == QLatin1String("101") || cStat == QLatin1String("151") || cStat == QLatin1String("155");
-    const QString parte = cancelada ? Entre(resposta, S("<infCanc"), S("</infCanc>"))
-                                    : Entre(resposta, S("<infProt"), S("</infProt>"));
-    const QString nProt = Entre(parte, S("<nProt>"), S("</nProt>"));
+    const QString parte = cancelada ? TextoEntre(resposta, S("<infCanc"), S("</infCanc>"))
+                                    : TextoEntre(resposta, S("<infProt"), S("</infProt>"));
+    const QString nProt = TextoEntre(parte, S("<nProt>"), S("</nProt>"));
     // Only a whole protocol of this key: an empty, HTML or cut-short answer builds nothing.
-    const QString chave = Entre(resposta, S("<chNFe>"), S("</chNFe>")).trimmed();
+    const QString chave = TextoEntre(resposta, S("<chNFe>"), S("</chNFe>")).trimmed();
     if (cStat.isEmpty() || nProt.trimmed().isEmpty() ||
-        Entre(parte, S("<dhRecbto>"), S("</dhRecbto>")).trimmed().isEmpty() || chave.isEmpty() ||
+        TextoEntre(parte, S("<dhRecbto>"), S("</dhRecbto>")).trimmed().isEmpty() || chave.isEmpty() ||
         (!Proc.chNFe.isEmpty() && chave != Proc.chNFe))
         return {};
     QString xml = S("<protNFe versao=\"") + Proc.Versao + S("\"><infProt Id=\"ID") + nProt + S("\">");
