@@ -1,6 +1,7 @@
 #include "pos/ConsultasTelaVenda.h"
 
 #include "core/ServicoConfiguracoes.h"
+#include "finance/ContasCaixa.h"
 
 #include "platform/data/Query.h"
 
@@ -65,8 +66,7 @@ QString SituacaoMesa(data::TConnection& c, const QVariant& mesa) {
 }
 
 void DataFechamentoCaixaAberto(data::TConnection& c, int usuario) {
-    data::ExecStatement(c, "UPDATE CONTAS SET DATA_FECHAMENTO = CURRENT_DATE WHERE ID_USUARIO = :U AND SITUACAO = 'A'",
-                        {{"U", usuario}});
+    finance::DataFechamentoContaAberta(c, usuario);
 }
 
 } // namespace qelt::pos

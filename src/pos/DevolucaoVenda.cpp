@@ -1,5 +1,7 @@
 #include "pos/DevolucaoVenda.h"
 
+#include "finance/DevolucaoReceber.h"
+#include "finance/LancamentosCaixa.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "pos/ServicoCreditoCliente.h"
@@ -442,56 +444,8 @@ void TDevolucaoVenda::estornaParcelas() {
     double saldo = 0;
     for (const TItemDevolucao& i : Itens())
         saldo += i.Qtd - i.QtdVendida;
-    const QVariantMap venda{{"V", cab_.Venda}};
-    if (std::llround(saldo * 1000) == 0) {
-        data::ExecStatement(banco, "DELETE FROM CRECEBER WHERE FK_VENDA = :V AND COALESCE(VRECEBIDO, 0) = 0",
-                            venda);
-        data::ExecStatement(banco,
-                            "UPDATE CRECEBER SET VL_RESTANTE = 0, VALOR = VRECEBIDO WHERE FK_VENDA = :V AND "
-                            "VRECEBIDO > 0 AND VL_RESTANTE > 0",
-                            venda);
-        return;
-    }
-    qint64 resto = centavosDevolucao(cab_.Total);
-    while (resto > 0) {
-        QSqlQuery q(banco.Database());
-        q.prepare("SELECT FIRST 1 CODIGO, COALESCE(VALOR, 0), COALESCE(JUROS, 0), COALESCE(DESCONTO, 0), "
-                  "COALESCE(VRECEBIDO, 0), COALESCE(VL_RESTANTE, 0) FROM CRECEBER WHERE FK_VENDA = :V AND "
-                  "VL_RESTANTE > 0 ORDER BY CODIGO DESC");
-        q.bindValue(":V", cab_.Venda);
-        if (!q.exec()) throw data::EDatabaseError(q.lastError().text());
-        if (!q.next()) break;
-        const int codigo = q.value(0).toInt();
-        const qint64 valor = centavosDevolucao(q.value(1).toDouble());
-        const qint64 juros = centavosDevolucao(q.value(2).toDouble());
-        const qint64 desconto = centavosDevolucao(q.value(3).toDouble());
-        const qint64 recebido = centavosDevolucao(q.value(4).toDouble());
-        const qint64 aberto = centavosDevolucao(q.value(5).toDouble());
-        if (recebido > 0) {
-            // Money already received stays on record: the instalment comes down to it.
-            if (aberto <= resto) {
-                data::ExecStatement(
-                    banco, "UPDATE CRECEBER SET VL_RESTANTE = 0, VALOR = VRECEBIDO WHERE CODIGO = :C",
-                    {{"C", codigo}});
-                resto -= aberto;
-            } else {
-                data::ExecStatement(banco,
-                                    "UPDATE CRECEBER SET DESCONTO = :D, VL_RESTANTE = :R WHERE CODIGO = :C",
-                                    {{"D", double(desconto + resto) / 100},
-                                     {"R", double(aberto - resto) / 100},
-                                     {"C", codigo}});
-                resto = 0;
-            }
-        } else if (valor <= resto) {
-            data::ExecStatement(banco, "DELETE FROM CRECEBER WHERE CODIGO = :C", {{"C", codigo}});
-            resto -= valor;
-        } else {
-            data::ExecStatement(
-                banco, "UPDATE CRECEBER SET DESCONTO = :D, VL_RESTANTE = :R WHERE CODIGO = :C",
-                {{"D", double(resto) / 100}, {"R", double(valor + juros - resto) / 100}, {"C", codigo}});
-            resto = 0;
-        }
-    }
+    finance::AbateReceberDevolucao(banco, cab_.Venda, std::llround(saldo * 1000) == 0,
+                                   centavosDevolucao(cab_.Total));
 }
 
 void TDevolucaoVenda::devolveDinheiro() {
@@ -503,13 +457,7 @@ void TDevolucaoVenda::devolveDinheiro() {
     e.exec();
     const bool temEmpresa = e.next();
     const QVariant nulo(QMetaType::fromType<int>());
-    data::ExecStatement(
-        banco,
-        "INSERT INTO CAIXA (CODIGO, EMISSAO, HORA_EMISSAO, EMPRESA, DOC, HISTORICO, ENTRADA, SAIDA, "
-        "ID_USUARIO, "
-        "FKPLANO, FKCONTA, FPG, FK_DEVOLUCAO, TRANSFERENCIA, TIPO_MOVIMENTO) VALUES (:C, :EM, :H, :EMP, "
-        ":DOC, :HIST, "
-        "0, :SAIDA, :U, :PLANO, :CONTA, :FPG, :DEV, 0, 'DE')",
+    finance::InsereCaixaDevolucao(banco,
         {{"C", proximoCodigoDevolucao(banco, "CAIXA")},
          {"EM", QDate::currentDate()},
          {"H", QTime::currentTime()},

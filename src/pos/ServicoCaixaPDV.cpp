@@ -1,5 +1,7 @@
 #include "pos/ServicoCaixaPDV.h"
 
+#include "finance/ContasCaixa.h"
+#include "finance/LancamentosCaixa.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "pos/RegrasVenda.h"
@@ -100,34 +102,13 @@ TAberturaCaixa TServicoCaixaPDV::AbreCaixa(int caixa, const QString& valorTexto)
                                 "SELECT MAX(LOTE) FROM CONTAS WHERE SITUACAO = 'A')")
                          .toInt() +
                      1;
-            const int abertos =
-                data::ExecStatement(banco,
-                                    "UPDATE CONTAS SET DATA_ABERTURA=CURRENT_DATE, SITUACAO='A', LOTE=:LOTE, "
-                                    "ID_USUARIO=:ID WHERE "
-                                    "CODIGO=:COD AND (SITUACAO IS NULL OR SITUACAO = 'F')",
-                                    {{"LOTE", r.Lote}, {"ID", sessao_.Usuario}, {"COD", caixa}});
+            const int abertos = finance::AbreContaCaixa(banco, caixa, r.Lote, sessao_.Usuario);
             if (abertos == 0) throw ECaixaRecusado(QStringLiteral("Caixa já está aberto!"));
             r.Movimento = proximoCodigo(banco, "CONTAS_MOVIMENTO");
-            data::ExecStatement(
-                banco,
-                "INSERT INTO CONTAS_MOVIMENTO (CODIGO, ID_CONTA_CAIXA, HISTORICO, DATA, HORA, ENTRADA, "
-                "SAIDA, FKVENDA, LOTE, ID_USUARIO) VALUES (:C, :CX, 'ABERTURA DE CAIXA ', CURRENT_DATE, "
-                ":HORA, :ENTRADA, 0, 0, :LOTE, :U)",
-                {{"C", r.Movimento},
-                 {"CX", caixa},
-                 {"HORA", QTime::currentTime()},
-                 {"ENTRADA", valor},
-                 {"LOTE", r.Lote},
-                 {"U", sessao_.Usuario}});
+            finance::InsereMovimentoAbertura(banco, r.Movimento, caixa, QTime::currentTime(), valor, r.Lote,
+                                             sessao_.Usuario);
             if (valor > 0)
-                data::ExecStatement(banco,
-                                    "INSERT INTO CAIXA (CODIGO, EMPRESA, EMISSAO, DT_CADASTRO, DOC, ENTRADA, "
-                                    "SAIDA, HISTORICO, "
-                                    "HORA_EMISSAO, ID_USUARIO, FKPLANO, FKCONTA, TIPO_MOVIMENTO, FKVENDA, "
-                                    "TRANSFERENCIA, FPG) VALUES "
-                                    "(:C, :E, CURRENT_DATE, CURRENT_DATE, 'ABRE', 0, :SAIDA, :H, :HORA, :U, "
-                                    ":PLANO, :CONTA, 'VA', 0, 0, "
-                                    ":FPG)",
+                finance::InsereCaixaAberturaTerminal(banco,
                                     {{"C", proximoCodigo(banco, "CAIXA")},
                                      {"E", sessao_.Empresa},
                                      {"SAIDA", valor},
@@ -229,24 +210,16 @@ TMovimentoGravado TServicoCaixaPDV::GravaMovimento(const TMovimentoCaixa& m) {
     data::TTransactionGuard guarda(banco);
     r.Codigo = proximoCodigo(banco, "CONTAS_MOVIMENTO");
     const double entrada = sangria ? 0 : m.Valor, saida = sangria ? m.Valor : 0;
-    data::ExecStatement(
-        banco,
-        "INSERT INTO CONTAS_MOVIMENTO (CODIGO, ID_CONTA_CAIXA, DATA, HORA, FKVENDA, LOTE, ID_USUARIO, "
-        "HISTORICO, ENTRADA, SAIDA) VALUES (:C, :CX, :D, :H, 0, :LOTE, :U, :HIST, :ENT, :SAI)",
-        {{"C", r.Codigo},
-         {"CX", m.Caixa},
-         {"D", r.Data},
-         {"H", r.Hora},
-         {"LOTE", m.Lote},
-         {"U", sessao_.Usuario},
-         {"HIST", m.Historico.left(50)},
-         {"ENT", entrada},
-         {"SAI", saida}});
-    data::ExecStatement(
-        banco,
-        "INSERT INTO CAIXA (CODIGO, EMISSAO, DT_CADASTRO, EMPRESA, DOC, ENTRADA, SAIDA, HISTORICO, "
-        "FKPLANO, HORA_EMISSAO, ID_USUARIO, FKCONTA, TIPO_MOVIMENTO, FKVENDA, TRANSFERENCIA, FPG) VALUES "
-        "(:C, :D, :D2, :E, :DOC, :ENT, :SAI, :HIST, :PLANO, :HORA, :U, :CONTA, 'VA', 0, 0, :FPG)",
+    finance::InsereMovimentoConta(banco, {.Codigo = r.Codigo,
+                                          .Caixa = m.Caixa,
+                                          .Usuario = sessao_.Usuario,
+                                          .Lote = m.Lote,
+                                          .Data = r.Data,
+                                          .Hora = r.Hora,
+                                          .Historico = m.Historico.left(50),
+                                          .Entrada = entrada,
+                                          .Saida = saida});
+    finance::InsereCaixaSangriaSuprimento(banco,
         {{"C", proximoCodigo(banco, "CAIXA")},
          {"D", r.Data},
          {"D2", r.Data},

@@ -1,6 +1,7 @@
 #include "pos/ServicoComandosVenda.h"
 
 #include "core/ServicoUsuarios.h"
+#include "finance/ContasCaixa.h"
 #include "finance/Titulos.h"
 #include "pos/EstoqueItensVenda.h"
 
@@ -253,10 +254,7 @@ void TServicoComandosVenda::FechaCaixa(int caixa, int vendaAberta) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
     if (vendaAberta > 0) finance::TServicoTitulos(sessao_).EstornaVenda(vendaAberta);
-    data::ExecStatement(banco,
-                        "UPDATE CONTAS SET ID_USUARIO=NULL, DATA_ABERTURA=NULL, SITUACAO='F', LOTE=0 WHERE "
-                        "CODIGO=:COD",
-                        {{"COD", caixa}});
+    finance::FechaContaCaixa(banco, caixa);
     guarda.Commit();
 }
 

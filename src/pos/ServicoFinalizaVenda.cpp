@@ -3,6 +3,7 @@
 #include "pos/EstoqueItensVenda.h"
 
 #include "core/ServicoCaixa.h"
+#include "finance/ContasCaixa.h"
 #include "platform/data/Connection.h"
 
 #include <QLocale>
@@ -122,42 +123,15 @@ void TServicoFinalizaVenda::LancaMovimentoCaixa(int venda) {
     vm.Open();
     if (!vm.IsEmpty() && vm.FieldByName("SITUACAO").AsString() == QLatin1String("F")) {
         const QDateTime agora = QDateTime::currentDateTime();
-        QVariantMap p{{"CAIXA", sessao_.Caixa},
-                      {"USUARIO", sessao_.Usuario},
-                      {"H", QString::fromUtf8("REF.VENDA Nº") + QString::number(venda)},
-                      {"DATA", agora.date()},
-                      {"HORA", agora.time()},
-                      {"ENTRADA", vm.FieldByName("TOTAL").AsFloat()},
-                      {"TROCA", vm.FieldByName("TOTAL_TROCA").AsFloat()},
-                      {"V", venda},
-                      {"LOTE", loteDaVenda(venda)}};
-        const QVariant existente = data::ExecScalar(
-            banco, "SELECT FIRST 1 CODIGO FROM CONTAS_MOVIMENTO WHERE FKVENDA=:V ORDER BY CODIGO",
-            {{"V", venda}});
-        if (!existente.isNull()) {
-            p["C"] = existente;
-            data::ExecStatement(
-                banco,
-                "UPDATE CONTAS_MOVIMENTO SET ID_CONTA_CAIXA=:CAIXA, ID_USUARIO=:USUARIO, "
-                "HISTORICO=:H, DATA=:DATA, HORA=:HORA, ENTRADA=:ENTRADA, TROCA=:TROCA, SAIDA=0, "
-                "FKVENDA=:V, LOTE=:LOTE WHERE CODIGO=:C",
-                p);
-        } else {
-            for (int tentativa = 0;; ++tentativa) {
-                p["C"] = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM CONTAS_MOVIMENTO");
-                try {
-                    data::ExecStatement(banco,
-                                        "INSERT INTO CONTAS_MOVIMENTO (CODIGO, ID_CONTA_CAIXA, ID_USUARIO, "
-                                        "HISTORICO, DATA, HORA, ENTRADA, TROCA, SAIDA, FKVENDA, LOTE) VALUES "
-                                        "(:C, :CAIXA, :USUARIO, :H, :DATA, :HORA, :ENTRADA, :TROCA, 0, :V, "
-                                        ":LOTE)",
-                                        p);
-                    break;
-                } catch (const data::EDatabaseError& e) {
-                    if (!e.IsKeyViolation() || tentativa >= 5) throw;
-                }
-            }
-        }
+        finance::GravaMovimentoVenda(banco, {.Caixa = sessao_.Caixa,
+                                             .Usuario = sessao_.Usuario,
+                                             .Lote = loteDaVenda(venda),
+                                             .Venda = venda,
+                                             .Historico = QString::fromUtf8("REF.VENDA Nº") + QString::number(venda),
+                                             .Data = agora.date(),
+                                             .Hora = agora.time(),
+                                             .Entrada = vm.FieldByName("TOTAL").AsFloat(),
+                                             .Troca = vm.FieldByName("TOTAL_TROCA").AsFloat()});
     }
     g.Commit();
 }

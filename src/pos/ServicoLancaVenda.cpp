@@ -1,5 +1,6 @@
 #include "pos/ServicoLancaVenda.h"
 
+#include "finance/LancamentosCaixa.h"
 #include "finance/Titulos.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -193,50 +194,12 @@ void TServicoLancaVenda::lancaFichaCliente(int venda, const TLinha& l) {
     data::TTransactionGuard g(banco);
     const QVariant cliente =
         data::ExecScalar(banco, "SELECT ID_CLIENTE FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}});
-    for (int tentativa = 0;; ++tentativa) {
-        const int codigo =
-            data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM PESSOA_CONTA").toInt();
-        try {
-            data::ExecStatement(
-                banco,
-                "INSERT INTO PESSOA_CONTA (CODIGO, DATA_EMISSAO, DATA_VENCIMENTO, DOCUMENTO, HISTORICO, "
-                "ENTRADA, SAIDA, FKVENDA, FKPESSOA, FKEMPRESA, BLOQUEADO) VALUES (:C, CURRENT_DATE, "
-                "CURRENT_DATE, :DOC, :H, 0, :S, :V, :P, :E, 'S')",
-                {{"C", codigo},
-                 {"DOC", QString::number(venda)},
-                 {"H", QString::fromUtf8("REF. A VENDA Nº") + QString::number(venda)},
-                 {"S", ArredondaFechamento(l.Valor)},
-                 {"V", venda},
-                 {"P", cliente},
-                 {"E", sessao_.Empresa}});
-            break;
-        } catch (const data::EDatabaseError& e) {
-            if (!e.IsKeyViolation() || tentativa >= 5) throw;
-        }
-    }
+    finance::InsereContaCliente(banco, venda, ArredondaFechamento(l.Valor), cliente, sessao_.Empresa);
     g.Commit();
 }
 
 int TServicoLancaVenda::insereCaixa(const QVariantMap& valores) {
-    data::TConnection& banco = sessao_.Banco();
-    QVariantMap v = valores;
-    for (int tentativa = 0;; ++tentativa) {
-        const int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM CAIXA").toInt();
-        v["CODIGO"] = codigo;
-        try {
-            data::ExecStatement(
-                banco,
-                "INSERT INTO CAIXA (CODIGO, EMISSAO, DT_CADASTRO, EMPRESA, DOC, HISTORICO, TIPO_MOVIMENTO, "
-                "ENTRADA, SAIDA, HORA_EMISSAO, ID_USUARIO, FKPLANO, FKCONTA, FK_CARTAO, FPG, ECARTAO, "
-                "FKVENDA, "
-                "TRANSFERENCIA) VALUES (:CODIGO, :EMISSAO, CURRENT_DATE, :EMPRESA, :DOC, :HISTORICO, :TIPO, "
-                ":ENTRADA, :SAIDA, :HORA, :USUARIO, :PLANO, :CONTA, :CARTAO, :FPG, :ECARTAO, :VENDA, 0)",
-                v);
-            return codigo;
-        } catch (const data::EDatabaseError& e) {
-            if (!e.IsKeyViolation() || tentativa >= 5) throw;
-        }
-    }
+    return finance::InsereCaixaVenda(sessao_.Banco(), valores);
 }
 
 void TServicoLancaVenda::lancaCartao(int venda, const TLinha& l, bool credito) {

@@ -1,5 +1,6 @@
 #include "pos/ServicoResumoCaixa.h"
 
+#include "finance/LancamentosCaixa.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
 #include "pos/ConsultasTelaVenda.h"
@@ -313,17 +314,7 @@ void TServicoResumoCaixa::Finaliza(const TValoresFechamento& contado, int caixa,
         const bool temEmpresa = emp.next();
         const int codigo = data::ExecScalar(banco, "SELECT MAX(CODIGO) FROM CAIXA").toInt() + 1;
         const QDateTime agora = QDateTime::currentDateTime();
-        data::ExecStatement(
-            banco,
-            "INSERT INTO CAIXA (CODIGO, EMISSAO, EMPRESA, TIPO_MOVIMENTO, DOC, HISTORICO, ENTRADA, SAIDA, "
-            "HORA_EMISSAO, "
-            "ID_USUARIO, FKPLANO, FKCONTA, RESUMO_CAIXA, TRANSFERENCIA, FPG, VALOR_FECHAMENTO, "
-            "VALORCC_FECHAMENTO, "
-            "VALORCD_FECHAMENTO, VALORP_FECHAMENTO, VALORC_FECHAMENTO, RVALOR_FECHAMENTO, "
-            "RVALORCC_FECHAMENTO, "
-            "RVALORCD_FECHAMENTO, RVALORP_FECHAMENTO, RVALORC_FECHAMENTO, RLOTE) VALUES (:C, :EM, :E, 'VA', "
-            ":DOC, :H, "
-            ":EN, 0, :HR, :U, :P, :CG, 'S', 0, :F, :V1, :V2, :V3, :V4, :V5, :R1, :R2, :R3, :R4, :R5, :L)",
+        finance::InsereCaixaFechamento(banco,
             {{"C", codigo},
              {"EM", agora.date()},
              {"E", sessao_.Empresa},

@@ -1,6 +1,7 @@
 // Record numbering of the shared data module: keys drawn as the largest plus one, and
 // the boleto numbers of receivables.
 #include "core/dados/Dados.h"
+#include "finance/MarcasTitulos.h"
 
 #include <QRegularExpression>
 
@@ -72,10 +73,7 @@ void TDados::UpdateTipoBoleto(int codigo) {
     const bool numerado = !qryConsulta.IsEmpty() && !qryConsulta.Fields(0).IsNull();
     qryConsulta.Close();
     if (numerado) return;
-    qryExecute.SetSQL("update creceber set TIPO='B', NBOLETO=:NBOLETO where codigo=:codigo");
-    qryExecute.ParamByName("NBOLETO").SetAsInteger(RetornoNumeroBoleto());
-    qryExecute.ParamByName("codigo").SetAsInteger(codigo);
-    qryExecute.ExecSQL();
+    finance::MarcaBoleto(Conexao, codigo, RetornoNumeroBoleto());
 }
 
 } // namespace qelt::core

@@ -2,6 +2,7 @@
 // one-line lookups, the clearing of selection marks and the tray notice.
 #include "core/dados/Arredonda.h"
 #include "core/dados/Dados.h"
+#include "finance/MarcasTitulos.h"
 #include "core/dados/DialogosDados.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"
@@ -74,16 +75,12 @@ QString TDados::BuscarCFOP(const QString& CFOP) {
 }
 
 void TDados::limpaFlagCR(int codigo) {
-    qryExecute.SetSQL("UPDATE CRECEBER SET FLAG = 'N' WHERE FKCLIENTE = :CODIGO");
-    qryExecute.ParamByName("CODIGO").SetAsInteger(codigo);
-    qryExecute.ExecSQL();
+    finance::LimpaMarcaReceber(Conexao, codigo);
     Conexao.CommitRetaining();
 }
 
 void TDados::limpaFlagCP(int codigo) {
-    qryExecute.SetSQL("UPDATE CPAGAR SET FLAG = 'N' WHERE FKFORNECE = :CODIGO");
-    qryExecute.ParamByName("CODIGO").SetAsInteger(codigo);
-    qryExecute.ExecSQL();
+    finance::LimpaMarcaPagar(Conexao, codigo);
     Conexao.CommitRetaining();
 }
 
