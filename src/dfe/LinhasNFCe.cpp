@@ -1,6 +1,9 @@
 #include "dfe/LinhasNFCe.h"
 
+#include "platform/Exception.h"
 #include "platform/data/Query.h"
+
+#include <QStringList>
 
 namespace qelt::dfe {
 
@@ -56,6 +59,88 @@ void GravaSituacaoNFCeVenda(data::TConnection& banco, const TFechamentoNFCe& f, 
          {"H", f.Emissao.time()},
          {"V", f.Venda},
          {"C", f.Codigo}});
+}
+
+void GravaProtocoloNFCe(data::TConnection& banco, int codigo, const QString& protocolo, const QString& xml,
+                        const QVariant& cpf) {
+    data::ExecStatement(banco,
+                        "UPDATE NFCE_MASTER SET PROTOCOLO = :P, XML = :X, CPF_NOTA = :CPF WHERE CODIGO = :C",
+                        {{"P", protocolo}, {"X", xml}, {"CPF", cpf}, {"C", codigo}});
+}
+
+void GravaNFCeAutorizadaReenvio(data::TConnection& banco, const TFechamentoNFCe& f, const QVariant& cpf) {
+    data::ExecStatement(
+        banco,
+        "UPDATE NFCE_MASTER SET CHAVE = :K, PROTOCOLO = :P, XML = :X, CPF_NOTA = :CPF, FLAG = 'N', "
+        "ABERTO = 'N', SITUACAO = 'T', DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, "
+        "HORA_SAIDA = :H WHERE CODIGO = :C",
+        {{"K", f.Chave},
+         {"P", f.Protocolo},
+         {"X", f.XML},
+         {"CPF", cpf},
+         {"D", f.Emissao.date()},
+         {"H", f.Emissao.time()},
+         {"C", f.Codigo}});
+}
+
+void GravaRespostaNFCe(data::TConnection& banco, const TFechamentoNFCe& f, const QString& situacao,
+                       bool comDocumento, bool comDatas) {
+    QString sql = QStringLiteral("UPDATE NFCE_MASTER SET FLAG = 'N', ABERTO = 'N', SITUACAO = :S");
+    QVariantMap p{{"S", situacao}, {"C", f.Codigo}};
+    if (comDocumento) {
+        sql += QStringLiteral(", CHAVE = :K, PROTOCOLO = :P, XML = :X");
+        p.insert("K", f.Chave);
+        p.insert("P", f.Protocolo);
+        p.insert("X", f.XML);
+    }
+    if (comDatas) {
+        sql += QStringLiteral(", DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H");
+        p.insert("D", f.Emissao.date());
+        p.insert("H", f.Emissao.time());
+    }
+    data::ExecStatement(banco, sql + QStringLiteral(" WHERE CODIGO = :C"), p);
+}
+
+void GravaNFCeInutilizada(data::TConnection& banco, int codigo) {
+    data::ExecStatement(banco,
+                        "UPDATE NFCE_MASTER SET SITUACAO = 'I', CHAVE = 'CHAVE NÃO GERADA' WHERE CODIGO = :C",
+                        {{"C", codigo}});
+    data::ExecStatement(banco, "DELETE FROM NFCE_DETALHE WHERE FKVENDA = :C", {{"C", codigo}});
+}
+
+void InsereNFCeInutilizada(data::TConnection& banco, int empresa, int numero, const QString& serie,
+                           const QDate& dia) {
+    const int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM NFCE_MASTER").toInt();
+    data::ExecStatement(
+        banco,
+        "INSERT INTO NFCE_MASTER (CODIGO, NUMERO, CHAVE, MODELO, SERIE, DATA_EMISSAO, DATA_SAIDA, "
+        "ID_EMITENTE, FKEMPRESA, ID_CLIENTE, FK_USUARIO, FK_CAIXA, FK_VENDEDOR, SUBTOTAL, TOTAL, "
+        "SITUACAO) VALUES (:C, :N, 'CHAVE NÃO GERADA', '65', :S, :D, :D2, :E, :E2, 0, 0, 0, 0, "
+        "0, 0, 'I')",
+        {{"C", codigo}, {"N", numero}, {"S", serie}, {"D", dia}, {"D2", dia}, {"E", empresa}, {"E2", empresa}});
+}
+
+bool ColunaEditavelNFCe(const QString& coluna) {
+    static const QStringList colunas{QStringLiteral("NUMERO"), QStringLiteral("SERIE"),
+                                     QStringLiteral("CPF_NOTA"), QStringLiteral("SITUACAO")};
+    return colunas.contains(coluna);
+}
+
+void GravaCampoNFCe(data::TConnection& banco, int codigo, const QString& coluna, const QVariant& valor) {
+    // the column name reaches the SQL text only from the fixed list above
+    if (!ColunaEditavelNFCe(coluna)) throw Exception(QStringLiteral("Este campo da NFC-e não pode ser alterado!"));
+    data::ExecStatement(banco, QStringLiteral("UPDATE NFCE_MASTER SET %1 = :V WHERE CODIGO = :C").arg(coluna),
+                        {{QStringLiteral("V"), valor}, {QStringLiteral("C"), codigo}});
+}
+
+void InsereCartaNFCe(data::TConnection& banco, int codigoNFCe, int sequencia, int empresa, const QDate& dia,
+                     const QString& correcao) {
+    const int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM NFCE_CARTA").toInt();
+    data::ExecStatement(
+        banco,
+        "INSERT INTO NFCE_CARTA (CODIGO, FK_NFCE, SEQUENCIA, FK_EMPRESA, DATA, CORRECAO) VALUES "
+        "(:C, :N, :S, :E, :D, :T)",
+        {{"C", codigo}, {"N", codigoNFCe}, {"S", sequencia}, {"E", empresa}, {"D", dia}, {"T", correcao}});
 }
 
 void GravaRetornoCFe(data::TConnection& banco, int codigo, const QString& chave, const QDateTime& emissao,
