@@ -143,6 +143,18 @@ void InsereCartaNFCe(data::TConnection& banco, int codigoNFCe, int sequencia, in
         {{"C", codigo}, {"N", codigoNFCe}, {"S", sequencia}, {"E", empresa}, {"D", dia}, {"T", correcao}});
 }
 
+void GravaTributosItemNFCe(data::TConnection& banco, const QVariantMap& p) {
+    data::ExecStatement(
+        banco,
+        "UPDATE NFCE_DETALHE SET ITEM = :ITEM, COD_BARRA = :BAR, NCM = :NCM, CFOP = :CFOP, CST = :CST, "
+        "CST_PIS = :CSTS, CST_COFINS = :CSTS, CSOSN = :CSOSN, TIPO = :TIPO, CEST = :CEST, UNIDADE = :UN, "
+        "ALIQ_ICMS = :AI, BASE_ICMS = :BI, VALOR_ICMS = :VIC, ALIQ_COFINS_ICMS = :AC, BASE_COFINS_ICMS = :BC, "
+        "VALOR_COFINS_ICMS = :VC, ALIQ_PIS_ICMS = :AP, BASE_PIS_ICMS = :BP, VALOR_PIS_ICMS = :VP, "
+        "BASE_ISS = 0, ALIQ_ISS = 0, VALOR_ISS = 0, TRIB_MUN = :TM, TRIB_EST = :TE, TRIB_FED = :TF, "
+        "TRIB_IMP = :TI WHERE CODIGO = :C",
+        p);
+}
+
 void GravaRetornoCFe(data::TConnection& banco, int codigo, const QString& chave, const QDateTime& emissao,
                      const QString& xml, const QString& protocolo, int nCFe, int nserieSAT) {
     data::ExecStatement(

@@ -50,6 +50,10 @@ void GravaCampoNFCe(data::TConnection& banco, int codigo, const QString& coluna,
 void InsereCartaNFCe(data::TConnection& banco, int codigoNFCe, int sequencia, int empresa, const QDate& dia,
                      const QString& correcao);
 
+// An item's recomputed taxes: p binds ITEM, BAR, NCM, CFOP, CST, CSTS, CSOSN, TIPO, CEST, UN, the
+// tax amounts (AI, BI, VIC, AC, BC, VC, AP, BP, VP, TM, TE, TF, TI) and the row's CODIGO as C.
+void GravaTributosItemNFCe(data::TConnection& banco, const QVariantMap& p);
+
 // The CF-e the SAT device issued, and its cancellation.
 void GravaRetornoCFe(data::TConnection& banco, int codigo, const QString& chave, const QDateTime& emissao,
                      const QString& xml, const QString& protocolo, int nCFe, int nserieSAT);
