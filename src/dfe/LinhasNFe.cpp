@@ -95,6 +95,10 @@ void InsereNFeInutilizada(data::TConnection& banco, int empresa, int numero, con
         {{"C", codigo}, {"N", numero}, {"S", serie}, {"D", dia}, {"D2", dia}, {"E", empresa}, {"E2", empresa}});
 }
 
+void ExcluiNFeNaoAutorizada(data::TConnection& banco, int codigo) {
+    data::ExecStatement(banco, "DELETE FROM NFE_MASTER WHERE CODIGO=:N AND SITUACAO<>'2'", {{"N", codigo}});
+}
+
 void InsereCartaNFe(data::TConnection& banco, int codigoNFe, int sequencia, int empresa, const QDate& dia,
                     const QString& correcao) {
     const int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM NFE_CARTA").toInt();

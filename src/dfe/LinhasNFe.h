@@ -38,6 +38,9 @@ void GravaNFeInutilizada(data::TConnection& banco, int codigo);
 void InsereNFeInutilizada(data::TConnection& banco, int empresa, int numero, const QString& serie,
                           const QDate& dia);
 
+// a note that never reached the authority's approval, dropped with the sale that made it
+void ExcluiNFeNaoAutorizada(data::TConnection& banco, int codigo);
+
 // a correction letter, numbered by the caller within its note
 void InsereCartaNFe(data::TConnection& banco, int codigoNFe, int sequencia, int empresa, const QDate& dia,
                     const QString& correcao);
