@@ -1,6 +1,7 @@
 #include "nfce/CancelamentoNFCe.h"
 
 #include "core/ServicoConsultas.h"
+#include "dfe/LinhasNFCe.h"
 #include "fiscal/nfe/NotaFiscal.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
@@ -78,11 +79,7 @@ void TServicoCancelamentoNFCe::Cancela(int codigo, const QString& justificativa)
     }
 
     data::TTransactionGuard guarda(banco);
-    data::ExecStatement(
-        banco,
-        "UPDATE NFCE_MASTER SET CHAVE = :K, PROTOCOLO = :P, XML = :X, SITUACAO = 'C', FLAG = 'N' "
-        "WHERE CODIGO = :C",
-        {{"K", chave}, {"P", protocolo}, {"X", processado.isEmpty() ? xml : processado}, {"C", codigo}});
+    dfe::GravaNFCeCancelada(banco, codigo, chave, protocolo, processado.isEmpty() ? xml : processado);
     if (!jaCancelada) {
         if (venda > 0) EstornaVenda(venda);
         const QString exibe =

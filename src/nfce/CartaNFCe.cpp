@@ -1,5 +1,6 @@
 #include "nfce/CartaNFCe.h"
 
+#include "dfe/LinhasNFCe.h"
 #include "nfe/EventosNFe.h"
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
@@ -23,17 +24,7 @@ int TServicoCartaNFCe::GravaCarta(int codigoNFCe, const QString& correcao, const
         data::ExecScalar(banco, "SELECT COALESCE(MAX(SEQUENCIA), 0) + 1 FROM NFCE_CARTA WHERE FK_NFCE = :N",
                          {{"N", codigoNFCe}})
             .toInt();
-    const int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM NFCE_CARTA").toInt();
-    data::ExecStatement(
-        banco,
-        "INSERT INTO NFCE_CARTA (CODIGO, FK_NFCE, SEQUENCIA, FK_EMPRESA, DATA, CORRECAO) VALUES "
-        "(:C, :N, :S, :E, :D, :T)",
-        {{"C", codigo},
-         {"N", codigoNFCe},
-         {"S", sequencia},
-         {"E", empresa.toInt()},
-         {"D", dia},
-         {"T", correcao}});
+    dfe::InsereCartaNFCe(banco, codigoNFCe, sequencia, empresa.toInt(), dia, correcao);
     guarda.Commit();
     return sequencia;
 }

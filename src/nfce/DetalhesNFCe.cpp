@@ -1,5 +1,6 @@
 #include "nfce/DetalhesNFCe.h"
 
+#include "dfe/LinhasNFCe.h"
 #include "nfce/ConsultaListaNFCe.h"
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
@@ -12,9 +13,7 @@ bool NotaEditavelNFCe(const QString& situacao) {
 }
 
 bool CampoEditavelNFCe(const QString& campo) {
-    static const QStringList campos{QStringLiteral("NUMERO"), QStringLiteral("SERIE"),
-                                    QStringLiteral("CPF_NOTA"), QStringLiteral("SITUACAO")};
-    return campos.contains(campo.trimmed().toUpper());
+    return dfe::ColunaEditavelNFCe(campo.trimmed().toUpper());
 }
 
 void TServicoDetalhesNFCe::GravaCampo(int codigo, const QString& campo, const QVariant& valor,
@@ -50,9 +49,7 @@ void TServicoDetalhesNFCe::GravaCampo(int codigo, const QString& campo, const QV
         if (texto.size() > 20) throw Exception(QStringLiteral("CPF/CNPJ inválido!"));
         novo = texto;
     }
-    // the column name comes from the fixed list above, never from the grid's text
-    data::ExecStatement(banco, QStringLiteral("UPDATE NFCE_MASTER SET %1 = :V WHERE CODIGO = :C").arg(coluna),
-                        {{QStringLiteral("V"), novo}, {QStringLiteral("C"), codigo}});
+    dfe::GravaCampoNFCe(banco, codigo, coluna, novo);
     g.Commit();
 }
 

@@ -1,5 +1,6 @@
 #include "nfce/InutilizacaoNFCe.h"
 
+#include "dfe/LinhasNFCe.h"
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
 
@@ -59,27 +60,10 @@ void TServicoInutilizacaoNFCe::GravaInutilizacao(const QString& serie, int inici
             if (situacao == QLatin1String("T") || situacao == QLatin1String("C") ||
                 situacao == QLatin1String("X"))
                 continue;
-            data::ExecStatement(
-                banco, "UPDATE NFCE_MASTER SET SITUACAO = 'I', CHAVE = 'CHAVE NÃO GERADA' WHERE CODIGO = :C",
-                {{"C", codigo}});
-            data::ExecStatement(banco, "DELETE FROM NFCE_DETALHE WHERE FKVENDA = :C", {{"C", codigo}});
+            dfe::GravaNFCeInutilizada(banco, codigo);
             continue;
         }
-        const int codigo =
-            data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM NFCE_MASTER").toInt();
-        data::ExecStatement(
-            banco,
-            "INSERT INTO NFCE_MASTER (CODIGO, NUMERO, CHAVE, MODELO, SERIE, DATA_EMISSAO, DATA_SAIDA, "
-            "ID_EMITENTE, FKEMPRESA, ID_CLIENTE, FK_USUARIO, FK_CAIXA, FK_VENDEDOR, SUBTOTAL, TOTAL, "
-            "SITUACAO) VALUES (:C, :N, 'CHAVE NÃO GERADA', '65', :S, :D, :D2, :E, :E2, 0, 0, 0, 0, "
-            "0, 0, 'I')",
-            {{"C", codigo},
-             {"N", numero},
-             {"S", s},
-             {"D", dia},
-             {"D2", dia},
-             {"E", sessao_.Empresa},
-             {"E2", sessao_.Empresa}});
+        dfe::InsereNFCeInutilizada(banco, sessao_.Empresa, numero, s, dia);
     }
     guarda.Commit();
 }

@@ -1,6 +1,7 @@
 // The recalculation the batch build and the resends run before a stored note is rebuilt.
 #include "nfce/RecalculaNFCe.h"
 
+#include "dfe/LinhasNFCe.h"
 #include "platform/data/Query.h"
 #include "pos/ServicoNFCe.h"
 
@@ -39,15 +40,8 @@ void RecalculaNFCe(core::TSessao sessao, int codigo) {
         const QString unidade = linha.value("UNIDADE").toString().trimmed();
         const pos::TTributosLinhaNFCe t =
             pos::TributosLinhaNFCe(linha.value("TOTAL").toDouble(), crt, produto, ibpt);
-        data::ExecStatement(
+        dfe::GravaTributosItemNFCe(
             banco,
-            "UPDATE NFCE_DETALHE SET ITEM = :ITEM, COD_BARRA = :BAR, NCM = :NCM, CFOP = :CFOP, CST = :CST, "
-            "CST_PIS = :CSTS, CST_COFINS = :CSTS, CSOSN = :CSOSN, TIPO = :TIPO, CEST = :CEST, UNIDADE = :UN, "
-            "ALIQ_ICMS = :AI, BASE_ICMS = :BI, VALOR_ICMS = :VIC, ALIQ_COFINS_ICMS = :AC, BASE_COFINS_ICMS = "
-            ":BC, "
-            "VALOR_COFINS_ICMS = :VC, ALIQ_PIS_ICMS = :AP, BASE_PIS_ICMS = :BP, VALOR_PIS_ICMS = :VP, "
-            "BASE_ISS = 0, ALIQ_ISS = 0, VALOR_ISS = 0, TRIB_MUN = :TM, TRIB_EST = :TE, TRIB_FED = :TF, "
-            "TRIB_IMP = :TI WHERE CODIGO = :C",
             pos::ComTributosNFCe(
                 {{"ITEM", item},
                  {"BAR", produto.value("CODBARRA")},

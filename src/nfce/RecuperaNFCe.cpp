@@ -1,5 +1,6 @@
 #include "nfce/RecuperaNFCe.h"
 
+#include "dfe/LinhasNFCe.h"
 #include "nfce/RegravaNFCeXML.h"
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
@@ -66,8 +67,7 @@ double TServicoRecuperaNFCe::CorrigeTroco(int codigo) {
                           ValorRecuperaNFCe(nota.value(QStringLiteral("DESCONTO"))) +
                           ValorRecuperaNFCe(nota.value(QStringLiteral("OUTROS")));
     const double troco = std::max(0.0, std::round((pago - devido) * 100.0) / 100.0);
-    data::ExecStatement(banco, "UPDATE NFCE_MASTER SET TROCO = :T WHERE CODIGO = :C",
-                        {{"T", troco}, {"C", codigo}});
+    dfe::GravaTrocoNFCe(banco, codigo, troco);
     g.Commit();
     return troco;
 }

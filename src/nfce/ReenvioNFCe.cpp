@@ -1,6 +1,7 @@
 // The resend of stored NFC-e notes from the list: rebuild, local rules, send, the answer recorded.
 #include "nfce/ReenvioNFCe.h"
 
+#include "dfe/LinhasNFCe.h"
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
@@ -114,27 +115,16 @@ void TServicoReenvioNFCe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, bool c
     const QVariant cpf = cpfReenvioNFCe(linhaReenvioNFCe(banco, codigo).value(QStringLiteral("CPF_NOTA")));
     if (!completa) {
         data::TTransactionGuard g(banco);
-        data::ExecStatement(
-            banco, "UPDATE NFCE_MASTER SET PROTOCOLO = :P, XML = :X, CPF_NOTA = :CPF WHERE CODIGO = :C",
-            {{"P", nota.NFe().procNFe.nProt}, {"X", nota.XMLOriginal()}, {"CPF", cpf}, {"C", codigo}});
+        dfe::GravaProtocoloNFCe(banco, codigo, nota.NFe().procNFe.nProt, nota.XMLOriginal(), cpf);
         g.Commit();
         return;
     }
     nota.GravarXML();
     const QDateTime emissao = nota.NFe().Ide.dEmi;
     data::TTransactionGuard g(banco);
-    data::ExecStatement(
-        banco,
-        "UPDATE NFCE_MASTER SET CHAVE = :K, PROTOCOLO = :P, XML = :X, CPF_NOTA = :CPF, FLAG = 'N', "
-        "ABERTO = 'N', SITUACAO = 'T', DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, "
-        "HORA_SAIDA = :H WHERE CODIGO = :C",
-        {{"K", nota.NFe().infNFe.ID.mid(3)},
-         {"P", nota.NFe().procNFe.nProt},
-         {"X", nota.XMLOriginal()},
-         {"CPF", cpf},
-         {"D", emissao.date()},
-         {"H", emissao.time()},
-         {"C", codigo}});
+    dfe::GravaNFCeAutorizadaReenvio(
+        banco, {codigo, 0, nota.NFe().infNFe.ID.mid(3), nota.NFe().procNFe.nProt, nota.XMLOriginal(), emissao},
+        cpf);
     const QString exibe =
         data::ExecScalar(banco, "SELECT EXIBE_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
                          {{"E", sessao_.Empresa}})
@@ -148,21 +138,15 @@ void TServicoReenvioNFCe::gravaResposta(fn::TVizeNFe& comp, int codigo, const QS
                                         bool comDocumento, bool comDatas) {
     data::TConnection& banco = sessao_.Banco();
     fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
-    QString sql = QStringLiteral("UPDATE NFCE_MASTER SET FLAG = 'N', ABERTO = 'N', SITUACAO = :S");
-    QVariantMap p{{"S", situacao}, {"C", codigo}};
+    dfe::TFechamentoNFCe f{codigo, 0, {}, {}, {}, {}};
     if (comDocumento) {
-        sql += QStringLiteral(", CHAVE = :K, PROTOCOLO = :P, XML = :X");
-        p.insert("K", nota.NFe().infNFe.ID.mid(3));
-        p.insert("P", nota.NFe().procNFe.nProt);
-        p.insert("X", nota.XMLOriginal());
+        f.Chave = nota.NFe().infNFe.ID.mid(3);
+        f.Protocolo = nota.NFe().procNFe.nProt;
+        f.XML = nota.XMLOriginal();
     }
-    if (comDatas) {
-        sql += QStringLiteral(", DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H");
-        p.insert("D", nota.NFe().Ide.dEmi.date());
-        p.insert("H", nota.NFe().Ide.dEmi.time());
-    }
+    if (comDatas) f.Emissao = nota.NFe().Ide.dEmi;
     data::TTransactionGuard g(banco);
-    data::ExecStatement(banco, sql + QStringLiteral(" WHERE CODIGO = :C"), p);
+    dfe::GravaRespostaNFCe(banco, f, situacao, comDocumento, comDatas);
     g.Commit();
 }
 
@@ -176,8 +160,7 @@ void TServicoReenvioNFCe::corrigeChaveDuplicada(fn::TVizeNFe& comp, int codigo) 
     QString novoXml = xml;
     if (!antiga.isEmpty()) novoXml.replace(antiga, nova);
     data::TTransactionGuard g(banco);
-    data::ExecStatement(banco, " UPDATE NFCE_MASTER SET XML=:XML, CHAVE=:CHAVE WHERE CODIGO=:CODIGO",
-                        {{"XML", novoXml}, {"CHAVE", nova}, {"CODIGO", codigo}});
+    dfe::GravaChaveXMLNFCe(banco, codigo, nova, novoXml);
     g.Commit();
 }
 

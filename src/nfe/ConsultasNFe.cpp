@@ -1,5 +1,6 @@
 #include "nfe/ConsultasNFe.h"
 
+#include "dfe/LinhasNFe.h"
 #include "platform/data/Query.h"
 
 namespace qelt::nfe {
@@ -28,10 +29,7 @@ int FormaEmissaoNFe(data::TConnection& c, const QVariant& empresa) {
 
 void GravaCombustivelNFe(data::TConnection& c, int item, const QString& codigoANP, const QString& descricao,
                          const QString& uf) {
-    data::ExecStatement(c,
-                        "UPDATE NFE_DETALHE SET COD_PROD_ANP_COMB = :C, DESC_ANP_COMB = :D, UF_CON_COMB = :U "
-                        "WHERE CODIGO = :I",
-                        {{"C", codigoANP.left(9)}, {"D", descricao}, {"U", uf}, {"I", item}});
+    dfe::GravaCombustivelItemNFe(c, item, codigoANP.left(9), descricao, uf);
 }
 
 } // namespace qelt::nfe

@@ -1,5 +1,6 @@
 #include "nfe/EventosNFe.h"
 
+#include "dfe/LinhasNFe.h"
 #include "fiscal/nfe/NotaFiscal.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
@@ -100,10 +101,7 @@ TResultadoEventoNFe TServicoEventosNFe::Cancela(const QString& xml, const QStrin
             data::ExecScalar(banco, "SELECT FIRST 1 CODIGO FROM NFE_MASTER WHERE CHAVE = :K", {{"K", chave}})
                 .toInt();
     if (alvo) {
-        data::ExecStatement(banco,
-                            "UPDATE NFE_MASTER SET SITUACAO = '3', FLAG = 'N', CHAVE = :K, PROTOCOLO = :P, "
-                            "XML_CANCELAMENTO = :X WHERE CODIGO = :C",
-                            {{"K", chave}, {"P", protocolo}, {"X", cancelado}, {"C", alvo}});
+        dfe::GravaNFeCancelada(banco, alvo, chave, protocolo, cancelado);
         DevolveEstoque(alvo);
     }
     t.Commit();
@@ -135,7 +133,7 @@ void TServicoEventosNFe::DevolveEstoque(int codigoNFe) {
     itens.Close();
     // Given back once: a second cancellation of the row finds nothing left to return.
     for (int item : devolvidos)
-        data::ExecStatement(banco, "UPDATE NFE_DETALHE SET GERA_ES = 'N' WHERE CODIGO = :C", {{"C", item}});
+        dfe::GravaGeraESItemNFe(banco, item, false);
     t.Commit();
 }
 
@@ -150,12 +148,7 @@ int TServicoEventosNFe::GravaCarta(int codigoNFe, const QString& correcao, const
                                            "FK_NFE = :N",
                                            {{"N", codigoNFe}})
                               .toInt();
-    const int codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM NFE_CARTA").toInt();
-    data::ExecStatement(
-        banco,
-        "INSERT INTO NFE_CARTA (CODIGO, FK_NFE, SEQUENCIA, FK_EMPRESA, DATA, CORRECAO) VALUES "
-        "(:C, :N, :S, :E, :D, :T)",
-        {{"C", codigo}, {"N", codigoNFe}, {"S", sequencia}, {"E", empresa}, {"D", dia}, {"T", correcao}});
+    dfe::InsereCartaNFe(banco, codigoNFe, sequencia, empresa, dia, correcao);
     t.Commit();
     return sequencia;
 }
@@ -245,28 +238,10 @@ void TServicoEventosNFe::GravaInutilizacao(const TPedidoInutilizacaoNFe& p, cons
                              "FKEMPRESA = :E",
                              {{"N", numero}, {"S", p.Serie}, {"E", sessao_.Empresa}});
         if (!achado.isNull()) {
-            // An authorised, cancelled or denied note stays what the authority made it.
-            data::ExecStatement(banco,
-                                "UPDATE NFE_MASTER SET SITUACAO = '5' WHERE CODIGO = :C AND "
-                                "COALESCE(SITUACAO, '') NOT IN ('2', '3', '6')",
-                                {{"C", achado}});
+            dfe::GravaNFeInutilizada(banco, achado.toInt());
             continue;
         }
-        const int codigo =
-            data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM NFE_MASTER").toInt();
-        data::ExecStatement(
-            banco,
-            "INSERT INTO NFE_MASTER (CODIGO, NUMERO, CHAVE, MODELO, SERIE, DATA_EMISSAO, DATA_SAIDA, "
-            "ID_EMITENTE, FKEMPRESA, ID_CLIENTE, FK_USUARIO, FK_CAIXA, FK_VENDEDOR, SUBTOTAL, TOTAL, "
-            "SITUACAO) "
-            "VALUES (:C, :N, 'CHAVE NÃO GERADA', '55', :S, :D, :D2, :E, :E2, 0, 0, 0, 0, 0, 0, '5')",
-            {{"C", codigo},
-             {"N", numero},
-             {"S", p.Serie},
-             {"D", dia},
-             {"D2", dia},
-             {"E", sessao_.Empresa},
-             {"E2", sessao_.Empresa}});
+        dfe::InsereNFeInutilizada(banco, sessao_.Empresa, numero, p.Serie, dia);
     }
     t.Commit();
 }
@@ -279,14 +254,8 @@ TResultadoEventoNFe TServicoEventosNFe::Recupera(int codigo, const QString& xml)
         return {false, QString::number(cStat) + u'-' + comp_.WebServices().Consulta().XMotivo()};
     {
         data::TTransactionGuard t(sessao_.Banco());
-        data::ExecStatement(
-            sessao_.Banco(),
-            "UPDATE NFE_MASTER SET CHAVE = :K, PROTOCOLO = :P, XML = :X, SITUACAO = '2', FLAG = "
-            "'N' WHERE CODIGO = :C",
-            {{"K", chaveDoId(nota.NumID())},
-             {"P", nota.NFe().procNFe.nProt},
-             {"X", nota.XMLAssinado()},
-             {"C", codigo}});
+        dfe::GravaNFeAutorizada(sessao_.Banco(), codigo, chaveDoId(nota.NumID()), nota.NFe().procNFe.nProt,
+                                nota.XMLAssinado());
         t.Commit();
     }
     nota.GravarXML();

@@ -1,5 +1,6 @@
 #include "nfe/ImpressaoNFe.h"
 
+#include "dfe/LinhasNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "nfe/ServicoMontaNFe.h"
@@ -50,8 +51,7 @@ TImpressaoNFe TServicoImpressaoNFe::Visualizacao(fn::TVizeNFe& comp, int codigo,
     const QString xml = comp.NotasFiscais().Items(0).XMLOriginal();
     {
         data::TTransactionGuard g(sessao_.Banco());
-        data::ExecStatement(sessao_.Banco(), "UPDATE NFE_MASTER SET CHAVE = :K, XML = :X WHERE CODIGO = :C",
-                            {{"K", chave}, {"X", xml}, {"C", codigo}});
+        dfe::GravaChaveXMLNFe(sessao_.Banco(), codigo, chave, xml);
         g.Commit();
     }
     r.Imprime = !contingencia;

@@ -2,6 +2,7 @@
 
 #include "core/ServicoConsultas.h"
 #include "core/ServicoEmpresa.h"
+#include "dfe/ItensNFe.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "nfe/ItemNFe.h"
 #include "nfe/PostagemNFe.h"
@@ -359,8 +360,7 @@ bool TServicoNFe::ExcluiItem(TLinhaNFe& nota, int codigoItem) {
     const TLinhaNFe antes = nota;
     try {
         data::TTransactionGuard t(sessao_.Banco());
-        data::ExecStatement(sessao_.Banco(), "DELETE FROM NFE_DETALHE WHERE CODIGO = :C",
-                            {{"C", codigoItem}});
+        dfe::ExcluiItemNFe(sessao_.Banco(), codigoItem);
         // what the item took from stock comes back
         if (geraEstoque(item) && item.S("GERA_ES") == "S") {
             if (nota.S("MOVIMENTO") == "S") moveEstoque(nota, item.I("ID_PRODUTO"), item.N("QTD"));
@@ -379,8 +379,7 @@ bool TServicoNFe::ExcluiItem(TLinhaNFe& nota, int codigoItem) {
 void TServicoNFe::RenumeraItens(int nota) {
     int n = 0;
     for (const auto& i : Itens(nota))
-        data::ExecStatement(sessao_.Banco(), "UPDATE NFE_DETALHE SET ITEM = :I WHERE CODIGO = :C",
-                            {{"I", ++n}, {"C", i.I("CODIGO")}});
+        dfe::GravaOrdemItemNFe(sessao_.Banco(), i.I("CODIGO"), ++n);
 }
 
 void TServicoNFe::AtualizaCFOPNota(TLinhaNFe& nota) {
@@ -421,8 +420,7 @@ void TServicoNFe::AgruparProdutos(TLinhaNFe& nota) {
         CalculaImpostosItem(item, contextoPostagem(nota, item));
         grava("NFE_DETALHE", item, false);
         for (size_t k = 1; k < mesmo.size(); ++k)
-            data::ExecStatement(sessao_.Banco(), "DELETE FROM NFE_DETALHE WHERE CODIGO = :C",
-                                {{"C", mesmo[k].I("CODIGO")}});
+            dfe::ExcluiItemNFe(sessao_.Banco(), mesmo[k].I("CODIGO"));
     }
     RenumeraItens(cod);
     AtualizaTotais(nota);
@@ -616,9 +614,7 @@ int TServicoNFe::InsereReferencia(int nota, const QString& chave) {
         try {
             data::TTransactionGuard t(sessao_.Banco());
             const int codigo = proximoCodigo("NFE_REFERENCIA");
-            data::ExecStatement(sessao_.Banco(),
-                                "INSERT INTO NFE_REFERENCIA (CODIGO, FK_NFE, REFERENCIA) VALUES (:C, :N, :R)",
-                                {{"C", codigo}, {"N", nota}, {"R", chave.left(50)}});
+            dfe::InsereReferenciaNFe(sessao_.Banco(), codigo, nota, chave.left(50));
             t.Commit();
             return codigo;
         } catch (const data::EDatabaseError& e) {
@@ -628,8 +624,7 @@ int TServicoNFe::InsereReferencia(int nota, const QString& chave) {
 }
 
 void TServicoNFe::AlteraReferencia(int codigo, const QString& chave) {
-    data::ExecStatement(sessao_.Banco(), "UPDATE NFE_REFERENCIA SET REFERENCIA = :R WHERE CODIGO = :C",
-                        {{"R", chave.left(50)}, {"C", codigo}});
+    dfe::AlteraReferenciaNFe(sessao_.Banco(), codigo, chave.left(50));
 }
 
 int TServicoNFe::AdicionaChaveReferenciada(int nota, const QString& texto) {
@@ -641,7 +636,7 @@ int TServicoNFe::AdicionaChaveReferenciada(int nota, const QString& texto) {
 
 bool TServicoNFe::LimpaReferencias(int nota) {
     if (Referencias(nota).empty()) return false;
-    data::ExecStatement(sessao_.Banco(), "DELETE FROM NFE_REFERENCIA WHERE FK_NFE = :N", {{"N", nota}});
+    dfe::ExcluiReferenciasNFe(sessao_.Banco(), nota);
     return true;
 }
 
@@ -654,9 +649,7 @@ int TServicoNFe::InsereAutorizado(int nota, const QString& cnpj) {
         try {
             data::TTransactionGuard t(sessao_.Banco());
             const int codigo = proximoCodigo("NFE_AUTXML");
-            data::ExecStatement(sessao_.Banco(),
-                                "INSERT INTO NFE_AUTXML (CODIGO, FKNFE, CNPJ) VALUES (:C, :N, :J)",
-                                {{"C", codigo}, {"N", nota}, {"J", cnpj.trimmed().left(30)}});
+            dfe::InsereAutorizadoXmlNFe(sessao_.Banco(), codigo, nota, cnpj.trimmed().left(30));
             t.Commit();
             return codigo;
         } catch (const data::EDatabaseError& e) {
@@ -666,12 +659,11 @@ int TServicoNFe::InsereAutorizado(int nota, const QString& cnpj) {
 }
 
 void TServicoNFe::AlteraAutorizado(int codigo, const QString& cnpj) {
-    data::ExecStatement(sessao_.Banco(), "UPDATE NFE_AUTXML SET CNPJ = :J WHERE CODIGO = :C",
-                        {{"J", cnpj.trimmed().left(30)}, {"C", codigo}});
+    dfe::AlteraAutorizadoXmlNFe(sessao_.Banco(), codigo, cnpj.trimmed().left(30));
 }
 
 void TServicoNFe::ExcluiAutorizado(int codigo) {
-    data::ExecStatement(sessao_.Banco(), "DELETE FROM NFE_AUTXML WHERE CODIGO = :C", {{"C", codigo}});
+    dfe::ExcluiAutorizadoXmlNFe(sessao_.Banco(), codigo);
 }
 
 bool TServicoNFe::PuxaCfopProduto() {

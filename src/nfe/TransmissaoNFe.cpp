@@ -1,5 +1,6 @@
 #include "nfe/TransmissaoNFe.h"
 
+#include "dfe/LinhasNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/nfe/ws/NFeConsulta.h"
@@ -25,11 +26,8 @@ QString motivoRetorno(fn::TVizeNFe& comp) {
 void TServicoTransmissaoNFe::gravaChave(int codigo, const QString& chave, const QString& xml,
                                         const QString& situacao) {
     data::TTransactionGuard g(sessao_.Banco());
-    data::ExecStatement(
-        sessao_.Banco(),
-        "UPDATE NFE_MASTER SET CHAVE = :K, XML = :X, SITUACAO = COALESCE(:S, SITUACAO) "
-        "WHERE CODIGO = :C",
-        {{"K", chave}, {"X", xml}, {"S", situacao.isEmpty() ? QVariant() : situacao}, {"C", codigo}});
+    dfe::GravaChaveXMLSituacaoNFe(sessao_.Banco(), codigo, chave, xml,
+                                  situacao.isEmpty() ? QVariant() : situacao);
     g.Commit();
 }
 
@@ -96,15 +94,8 @@ void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TRe
     const QTime agora = QTime::currentTime();
     {
         data::TTransactionGuard g(banco);
-        data::ExecStatement(
-            banco,
-            "UPDATE NFE_MASTER SET CHAVE = :K, XML = :X, PROTOCOLO = :P, FLAG = 'N', SITUACAO = '2', "
-            "HORA_EMISSAO = :H, HORA_SAIDA = :H WHERE CODIGO = :C",
-            {{"K", nota.NFe().infNFe.ID.mid(3)},
-             {"X", nota.XMLOriginal()},
-             {"P", nota.NFe().procNFe.nProt},
-             {"H", agora},
-             {"C", codigo}});
+        dfe::GravaRespostaNFe(banco, codigo, nota.NFe().infNFe.ID.mid(3), nota.XMLOriginal(),
+                              nota.NFe().procNFe.nProt, QStringLiteral("2"), agora);
         const QVariant baixa = data::ExecScalar(
             banco, "SELECT BAIXAR_ESTOQUE_NFE FROM EMPRESA WHERE CODIGO = :E", {{"E", sessao_.Empresa}});
         data::TQuery n(&banco);
@@ -132,8 +123,7 @@ void TServicoTransmissaoNFe::gravaAutorizada(fn::TVizeNFe& comp, int codigo, TRe
                 itens.Next();
             }
             for (int item : movidos)
-                data::ExecStatement(banco, "UPDATE NFE_DETALHE SET GERA_ES = 'S' WHERE CODIGO = :C",
-                                    {{"C", item}});
+                dfe::GravaGeraESItemNFe(banco, item, true);
         }
         g.Commit();
     }
@@ -157,24 +147,12 @@ void TServicoTransmissaoNFe::gravaSituacao(fn::TVizeNFe& comp, int codigo, const
     data::TTransactionGuard g(banco);
     if (comProtocolo) {
         fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
-        data::ExecStatement(
-            banco,
-            "UPDATE NFE_MASTER SET CHAVE = :K, XML = :X, PROTOCOLO = :P, FLAG = 'N', SITUACAO = :S, "
-            "HORA_EMISSAO = :H, HORA_SAIDA = :H WHERE CODIGO = :C",
-            {{"K", nota.NFe().infNFe.ID.mid(3)},
-             {"X", nota.XMLOriginal()},
-             {"P", nota.NFe().procNFe.nProt},
-             {"S", situacao},
-             {"H", QTime::currentTime()},
-             {"C", codigo}});
+        dfe::GravaRespostaNFe(banco, codigo, nota.NFe().infNFe.ID.mid(3), nota.XMLOriginal(),
+                              nota.NFe().procNFe.nProt, situacao, QTime::currentTime());
     } else if (situacao == "4") {
-        data::ExecStatement(
-            banco,
-            "UPDATE NFE_MASTER SET SITUACAO = :S, HORA_EMISSAO = :H, HORA_SAIDA = :H WHERE CODIGO = :C",
-            {{"S", situacao}, {"H", QTime::currentTime()}, {"C", codigo}});
+        dfe::GravaSituacaoHoraNFe(banco, codigo, situacao, QTime::currentTime());
     } else {
-        data::ExecStatement(banco, "UPDATE NFE_MASTER SET SITUACAO = :S WHERE CODIGO = :C",
-                            {{"S", situacao}, {"C", codigo}});
+        dfe::GravaSituacaoNFe(banco, codigo, situacao);
     }
     g.Commit();
 }

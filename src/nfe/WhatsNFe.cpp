@@ -1,6 +1,7 @@
 #include "nfe/WhatsNFe.h"
 
 #include "core/ServicoConsultas.h"
+#include "dfe/LinhasNFe.h"
 #include "platform/Exception.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -32,13 +33,7 @@ void TServicoWhatsNFe::Envia(int codigo, const QString& numero, const QString& p
     const QString texto = Mensagem(q.FieldByName(QStringLiteral("EMITENTE")).AsString(),
                                    q.FieldByName(QStringLiteral("CLIENTE")).AsString(),
                                    q.FieldByName(QStringLiteral("NUMERO")).AsString());
-    data::ExecStatement(banco,
-                        QStringLiteral("UPDATE NFE_MASTER SET ENVIO_WHATS_STATUS = 1, PATH_PDF_WHATS = :PDF, "
-                                       "NUMERO_WHATSAPP = :FONE, PATH_XML_WHATS = :XML WHERE CODIGO = :C"),
-                        {{QStringLiteral("PDF"), pdf},
-                         {QStringLiteral("FONE"), numero},
-                         {QStringLiteral("XML"), xml},
-                         {QStringLiteral("C"), codigo}});
+    dfe::GravaEnvioWhatsNFe(banco, codigo, pdf, numero, xml);
     const int chave =
         data::ExecScalar(banco, QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM MENSAGEM_ZAP"))
             .toInt();

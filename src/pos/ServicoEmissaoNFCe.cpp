@@ -1,6 +1,7 @@
 // Sending a sale's NFC-e, acting on the answer, and the offline note when nothing answered.
 #include "pos/ServicoEmissaoNFCe.h"
 
+#include "dfe/LinhasNFCe.h"
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
@@ -111,18 +112,8 @@ void TServicoEmissaoNFCe::finalizaAutorizada(fn::TVizeNFe& comp, int venda, int 
     const QDateTime agora = QDateTime::currentDateTime();
     {
         data::TTransactionGuard g(banco);
-        data::ExecStatement(
-            banco,
-            "UPDATE NFCE_MASTER SET CHAVE = :K, PROTOCOLO = :P, XML = :X, FLAG = 'N', ABERTO = 'N', "
-            "SITUACAO = 'T', DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H, "
-            "FK_VENDA = :V WHERE CODIGO = :C",
-            {{"K", nota.NFe().infNFe.ID.mid(3)},
-             {"P", nota.NFe().procNFe.nProt},
-             {"X", nota.XMLOriginal()},
-             {"D", agora.date()},
-             {"H", agora.time()},
-             {"V", venda},
-             {"C", master}});
+        dfe::GravaNFCeAutorizadaVenda(banco, {master, venda, nota.NFe().infNFe.ID.mid(3),
+                                              nota.NFe().procNFe.nProt, nota.XMLOriginal(), agora});
         const QString exibe =
             data::ExecScalar(banco, "SELECT EXIBE_ESTOQUE_FISCAL FROM EMPRESA WHERE CODIGO = :E",
                              {{"E", sessao_.Empresa}})
@@ -146,21 +137,10 @@ void TServicoEmissaoNFCe::marca(fn::TVizeNFe& comp, int venda, int master, const
         data::TTransactionGuard g(banco);
         if (situacao == "C") {
             fn::NotaFiscal& nota = comp.NotasFiscais().Items(0);
-            data::ExecStatement(
-                banco,
-                "UPDATE NFCE_MASTER SET CHAVE = :K, PROTOCOLO = :P, XML = :X, FLAG = 'N', ABERTO = 'N', "
-                "SITUACAO = 'C', FK_VENDA = :V WHERE CODIGO = :C",
-                {{"K", nota.NFe().infNFe.ID.mid(3)},
-                 {"P", nota.NFe().procNFe.nProt},
-                 {"X", nota.XMLOriginal()},
-                 {"V", venda},
-                 {"C", master}});
+            dfe::GravaNFCeCanceladaVenda(banco, {master, venda, nota.NFe().infNFe.ID.mid(3),
+                                                 nota.NFe().procNFe.nProt, nota.XMLOriginal(), {}});
         } else {
-            data::ExecStatement(
-                banco,
-                "UPDATE NFCE_MASTER SET FLAG = 'N', ABERTO = 'N', SITUACAO = :S, DATA_EMISSAO = :D, "
-                "DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H, FK_VENDA = :V WHERE CODIGO = :C",
-                {{"S", situacao}, {"D", agora.date()}, {"H", agora.time()}, {"V", venda}, {"C", master}});
+            dfe::GravaSituacaoNFCeVenda(banco, {master, venda, {}, {}, {}, agora}, situacao);
         }
         g.Commit();
     }
@@ -184,8 +164,7 @@ TResultadoEmissaoNFCe TServicoEmissaoNFCe::TransmiteNFCe(fn::TVizeNFe& comp, int
     comp.NotasFiscais().Validar();
     {
         data::TTransactionGuard g(banco);
-        data::ExecStatement(banco, "UPDATE NFCE_MASTER SET CHAVE = :K, XML = :X WHERE CODIGO = :C",
-                            {{"K", nota.NFe().infNFe.ID.mid(3)}, {"X", nota.XMLAssinado()}, {"C", master}});
+        dfe::GravaChaveXMLNFCe(banco, master, nota.NFe().infNFe.ID.mid(3), nota.XMLAssinado());
         g.Commit();
     }
     progresso(75);

@@ -1,5 +1,7 @@
 #include "pos/ServicoNFeVenda.h"
 
+#include "dfe/ItensNFe.h"
+#include "dfe/LinhasNFe.h"
 #include "finance/Titulos.h"
 #include "nfe/ServicoNFe.h"
 #include "platform/data/Connection.h"
@@ -128,9 +130,9 @@ void TServicoNFeVenda::DescartaNFeVenda(int nfe) {
             estoque.MovimentaNFe(item.value("ID_PRODUTO").toInt(), sinal * item.value("QTD").toDouble(),
                                  transacao);
     }
-    data::ExecStatement(banco, "DELETE FROM NFE_DETALHE WHERE FKNFE=:N", {{"N", nfe}});
+    dfe::ExcluiItensNFe(banco, nfe);
     finance::TServicoTitulos(sessao_).DesvinculaNFe(nfe);
-    data::ExecStatement(banco, "DELETE FROM NFE_MASTER WHERE CODIGO=:N AND SITUACAO<>'2'", {{"N", nfe}});
+    dfe::ExcluiNFeNaoAutorizada(banco, nfe);
     g.Commit();
 }
 

@@ -1,5 +1,6 @@
 #include "sat/ServicoSat.h"
 
+#include "dfe/LinhasNFCe.h"
 #include "fiscal/sat/Integrador.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/data/Query.h"
@@ -282,20 +283,7 @@ void TServicoSat::GravaRetornoSAT(int codigo, const QString& chave, const QDateT
                                   const QString& xml, const QString& protocolo, int nCFe,
                                   int nserieSAT) const {
     data::TTransactionGuard g(sessao_.Banco());
-    data::ExecStatement(
-        sessao_.Banco(),
-        QStringLiteral("UPDATE NFCE_MASTER SET PROTOCOLO = :PROTOCOLO, XML = :XML, CHAVE = :CHAVE, "
-                       "SAT_NUMERO_CFE = :NCFE, SAT_NUMERO_SERIE = :NSERIE, FLAG = 'N', ABERTO = 'N', "
-                       "SITUACAO = 'T', DATA_EMISSAO = :DATA, DATA_SAIDA = :DATA, "
-                       "HORA_EMISSAO = :HORA, HORA_SAIDA = :HORA WHERE CODIGO = :CODIGO"),
-        {{QStringLiteral("PROTOCOLO"), protocolo},
-         {QStringLiteral("XML"), xml},
-         {QStringLiteral("CHAVE"), chave},
-         {QStringLiteral("NCFE"), QString::number(nCFe)},
-         {QStringLiteral("NSERIE"), QString::number(nserieSAT)},
-         {QStringLiteral("DATA"), emissao.date()},
-         {QStringLiteral("HORA"), emissao.time()},
-         {QStringLiteral("CODIGO"), codigo}});
+    dfe::GravaRetornoCFe(sessao_.Banco(), codigo, chave, emissao, xml, protocolo, nCFe, nserieSAT);
     g.Commit();
 }
 
@@ -494,12 +482,7 @@ void TServicoSat::CancelaCFe(TVizeSAT& sat, int codigo) const {
         throw ESat(QString::number(sat.Resposta.codigoDeErro()) + QStringLiteral(" - ") +
                    sat.Resposta.mensagemRetorno());
     data::TTransactionGuard g(sessao_.Banco());
-    data::ExecStatement(
-        sessao_.Banco(),
-        QStringLiteral("UPDATE NFCE_MASTER SET SITUACAO = 'C', FLAG = 'N', XML_CANCELAMENTO = :XML "
-                       "WHERE CODIGO = :CODIGO"),
-        {{QStringLiteral("XML"), QString::fromUtf8(sat.CFeCanc.AsXMLString())},
-         {QStringLiteral("CODIGO"), codigo}});
+    dfe::GravaCFeCancelado(sessao_.Banco(), codigo, QString::fromUtf8(sat.CFeCanc.AsXMLString()));
     g.Commit();
 }
 
