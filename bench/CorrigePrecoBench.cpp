@@ -3,7 +3,7 @@
 // should stay within 5 times the bare loop.
 // Run: build/bench/bench_corrige_preco [products]
 #include "BaseBench.h"
-#include "core/ServicoCorrigePreco.h"
+#include "registers/produtos/ServicoCorrigePreco.h"
 #include "platform/data/Query.h"
 
 #include <QCoreApplication>
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     PreparaProdutos(conn, quantidade);
     core::TSessao sessao(&conn);
     relogio.restart();
-    const int alterados = core::TServicoCorrigePreco(sessao).Executa(0, 20);
+    const int alterados = registers::TServicoCorrigePreco(sessao).Executa(0, 20);
     const double run = relogio.nsecsElapsed() / 1e9;
 
     std::printf("products %d, repriced %d\nbare loop %.2f s\nbatch run %.2f s (%.2fx)\n", quantidade,

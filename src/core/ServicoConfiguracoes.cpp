@@ -337,4 +337,13 @@ void TServicoConfiguracoes::NumeroInicialUsadoTerminal(data::TConnection& c, con
                         {{"N", terminal}});
 }
 
+void TServicoConfiguracoes::PadroesEsperaDFe(data::TConnection& c, int empresa, int aguardar, int intervalo,
+                                             int tentativas) {
+    data::ExecStatement(c,
+                        "UPDATE VENDAS_PARAMETROS SET AGUARDAR = COALESCE(AGUARDAR, :A), "
+                        "INTERVALO = COALESCE(INTERVALO, :I), TENTATIVAS = COALESCE(TENTATIVAS, :T) "
+                        "WHERE EMPRESA = :E",
+                        {{"A", aguardar}, {"I", intervalo}, {"T", tentativas}, {"E", empresa}});
+}
+
 } // namespace qelt::core

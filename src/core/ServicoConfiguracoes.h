@@ -90,6 +90,8 @@ public:
     // layouts written 0 where empty; the initial NFC-e number used, the next following the notes.
     static void ZeraLayoutsTerminal(data::TConnection& c, const QString& terminal);
     static void NumeroInicialUsadoTerminal(data::TConnection& c, const QString& terminal);
+    // The DF-e parameters' waits and tries, written only where the row has none yet.
+    static void PadroesEsperaDFe(data::TConnection& c, int empresa, int aguardar, int intervalo, int tentativas);
     // Whether the session's company has its DF-e parameters row.
     bool ModuloDFeConfigurado() const;
 

@@ -92,23 +92,6 @@ double TServicoConsultas::BuscaIcms(const QString& UFOrigem, const QString& UFDe
     return q.IsEmpty() ? 0.0 : q.Fields(0).AsFloat();
 }
 
-void TServicoConsultas::AlteraDataPreco(int codigo) const {
-    data::TTransactionGuard guarda(sessao_.Banco());
-    data::ExecStatement(sessao_.Banco(),
-                        QStringLiteral("update produto set data_preco=current_date where codigo=:codigo"),
-                        {{QStringLiteral("codigo"), codigo}});
-    guarda.Commit();
-}
-
-void TServicoConsultas::estornaserial(int idSerial) const {
-    data::TTransactionGuard guarda(sessao_.Banco());
-    data::ExecStatement(
-        sessao_.Banco(),
-        QStringLiteral(
-            "update produto_serial set DOC_SAIDA=null, SITUACAO=null, DATA_BAIXA=null where codigo=:codigo"),
-        {{QStringLiteral("codigo"), idSerial}});
-    guarda.Commit();
-}
 
 void InsereMensagemZap(const TSessao& sessao, int codigo, const TMensagemZap& m) {
     data::TTransactionGuard guarda(sessao.Banco());

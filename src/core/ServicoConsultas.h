@@ -23,8 +23,6 @@ public:
     bool checanfce(int codigo) const;
     // The ICMS rate from UFOrigem to UFDestino; a destination without a column raises.
     double BuscaIcms(const QString& UFOrigem, const QString& UFDestino) const;
-    void AlteraDataPreco(int codigo) const;
-    void estornaserial(int idSerial) const;
 
 private:
     TSessao sessao_;

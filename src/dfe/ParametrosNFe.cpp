@@ -1,5 +1,7 @@
 #include "dfe/ParametrosNFe.h"
 
+#include "core/ServicoConfiguracoes.h"
+
 #include "fiscal/nfe/ConfiguracoesNFe.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/sat/Integrador.h"
@@ -36,11 +38,7 @@ template <typename E> E PosicaoEnum(const QString& texto, int ultimo) {
 void GravaPadroesParametrosNFe(data::TConnection& banco, int empresa, int aguardar, int intervalo,
                                int tentativas) {
     data::TTransactionGuard g(banco);
-    data::ExecStatement(banco,
-                        "UPDATE VENDAS_PARAMETROS SET AGUARDAR = COALESCE(AGUARDAR, :A), "
-                        "INTERVALO = COALESCE(INTERVALO, :I), TENTATIVAS = COALESCE(TENTATIVAS, :T) "
-                        "WHERE EMPRESA = :E",
-                        {{"A", aguardar}, {"I", intervalo}, {"T", tentativas}, {"E", empresa}});
+    core::TServicoConfiguracoes::PadroesEsperaDFe(banco, empresa, aguardar, intervalo, tentativas);
     g.Commit();
 }
 

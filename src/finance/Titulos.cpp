@@ -202,6 +202,34 @@ int TServicoTitulos::RemovePagarCompra(int compra) {
     return data::ExecStatement(sessao_.Banco(), "DELETE FROM CPAGAR WHERE FK_COMPRA = :C", {{"C", compra}});
 }
 
+int TServicoTitulos::InserePagarCompra(const TPagarCompra& p) {
+    data::TConnection& conn = sessao_.Banco();
+    const QVariant valor = Reais(p.Valor);
+    for (int tentativa = 0;; ++tentativa) {
+        const int codigo = ProximoCodigo(conn, QStringLiteral("CPAGAR"));
+        try {
+            data::ExecStatement(
+                conn,
+                "INSERT INTO CPAGAR (CODIGO, DATA, FKFORNECE, DOC, DTVENCIMENTO, HISTORICO, DESCONTO, JUROS, "
+                "VLPAGO, VALOR, VL_RESTANTE, SITUACAO, FKEMPRESA, FK_COMPRA) VALUES (:C, :D, :F, :DOC, :V, :H, "
+                "0, 0, 0, :VAL, :VAL, 'A', :E, :CO)",
+                {{"C", codigo},
+                 {"D", QDate::currentDate()},
+                 {"F", p.Fornecedor},
+                 {"DOC", p.Doc.left(15)},
+                 {"V", p.Vencimento},
+                 {"H", p.Historico.left(50)},
+                 {"VAL", valor},
+                 {"E", p.Empresa},
+                 {"CO", p.Compra}});
+            return codigo;
+        } catch (const data::EDatabaseError& e) {
+            // another terminal drew the same key meanwhile
+            if (!e.IsKeyViolation() || tentativa >= 5) throw;
+        }
+    }
+}
+
 void TServicoTitulos::CancelaRemessa(const QString& uuid) {
     data::ExecStatement(sessao_.Banco(),
                         "UPDATE CBR_REMESSA SET CANCELADA = 'S' WHERE ID_CBR_REMESSA_UUID = :A",

@@ -63,6 +63,14 @@ public:
     void DesvinculaNFe(int nfe);
     // The payables a purchase generated, removed before its plan is written again.
     int RemovePagarCompra(int compra);
+    // One open payable of a purchase's plan (money in centavos); returns its CODIGO.
+    struct TPagarCompra {
+        int Compra = 0, Fornecedor = 0, Empresa = 0;
+        QString Doc, Historico;
+        QDate Vencimento;
+        qint64 Valor = 0;
+    };
+    int InserePagarCompra(const TPagarCompra& p);
     // The remittance with this id void: its boletos go out again in a new one.
     void CancelaRemessa(const QString& uuid);
 

@@ -1,6 +1,6 @@
 #include "mainwindow/FrmCorrigePreco.h"
 
-#include "core/ServicoCorrigePreco.h"
+#include "registers/produtos/ServicoCorrigePreco.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "core/manutencao/screens/FrmBackup.h"
@@ -31,7 +31,7 @@ TfrmCorrigePreco::TfrmCorrigePreco(QWidget* parent)
     form->addRow(ProgressBar1);
     btnExecutar->setAutoDefault(false);
     connect(btnExecutar, &QPushButton::clicked, this, [this] { btnExecutarClick(); });
-    for (const auto& [codigo, descricao] : core::TServicoCorrigePreco(core::SessaoAtual()).Grupos())
+    for (const auto& [codigo, descricao] : registers::TServicoCorrigePreco(core::SessaoAtual()).Grupos())
         cbGrupo->addItem(descricao, codigo);
     setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
 }
@@ -62,7 +62,7 @@ void TfrmCorrigePreco::btnExecutarClick() {
         QPushButton* b;
         ~Reabilita() { b->setEnabled(true); }
     } reabilita{btnExecutar};
-    const core::TServicoCorrigePreco servico(core::SessaoAtual());
+    const registers::TServicoCorrigePreco servico(core::SessaoAtual());
     const int grupo = cbGrupo->currentData().toInt();
     if (servico.Produtos(grupo).isEmpty()) return;
     ProgressBar1->setMinimum(0);

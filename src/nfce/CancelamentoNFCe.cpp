@@ -1,6 +1,5 @@
 #include "nfce/CancelamentoNFCe.h"
 
-#include "core/ServicoConsultas.h"
 #include "dfe/LinhasNFCe.h"
 #include "fiscal/nfe/NotaFiscal.h"
 #include "fiscal/nfe/NotasFiscais.h"
@@ -9,7 +8,9 @@
 #include "fiscal/nfe/ws/WebServices.h"
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
+#include "pos/ServicoFinalizaVenda.h"
 #include "pos/ServicoLancaVenda.h"
+#include "registers/produtos/LinhasProduto.h"
 #include "registers/produtos/ServicoEstoque.h"
 
 namespace qelt::nfce {
@@ -109,12 +110,7 @@ void TServicoCancelamentoNFCe::EstornaVenda(int venda) {
     pv.Close();
 
     pos::TServicoLancaVenda(sessao_).EstornaFinanceiro(venda);
-    // The flag follows the stock, so no later reversal of this sale gives it back again.
-    data::ExecStatement(
-        banco,
-        "UPDATE VENDAS_MASTER SET SITUACAO = 'C', ESTOQUE_BAIXADO = CASE WHEN ESTOQUE_BAIXADO = "
-        "'S' THEN 'N' ELSE ESTOQUE_BAIXADO END WHERE CODIGO = :V",
-        {{"V", venda}});
+    pos::TServicoFinalizaVenda::MarcaVendaCancelada(banco, venda);
 
     data::TQuery itens(&banco);
     itens.SetSQL(QStringLiteral("select pv.*, pro.descricao produto, pro.unidade from VENDAS_DETALHE pv\n"
@@ -124,13 +120,12 @@ void TServicoCancelamentoNFCe::EstornaVenda(int venda) {
                                 "ORDER BY ITEM"));
     itens.ParamByName(QStringLiteral("CODIGO")).SetAsInteger(venda);
     itens.Open();
-    core::TServicoConsultas consultas(sessao_);
     registers::TServicoEstoque estoque(sessao_);
     for (itens.First(); !itens.Eof(); itens.Next()) {
         const int produto = itens.FieldByName(QStringLiteral("ID_PRODUTO")).AsInteger();
         const double qtd = itens.FieldByName(QStringLiteral("QTD")).AsFloat();
         if (const int serial = itens.FieldByName(QStringLiteral("ID_SERIAL")).AsInteger(); serial > 0)
-            consultas.estornaserial(serial);
+            registers::EstornaSerial(sessao_, serial);
         // Service-order lines never took stock at the till.
         if (!tomouEstoque || itens.FieldByName(QStringLiteral("OS")).AsString() == QLatin1String("S"))
             continue;

@@ -2,6 +2,7 @@
 #include "nfce/NFCeDocumentos.h"
 
 #include "fiscal/core/documentos/DFeUtil.h"
+#include "dfe/RegistroNFCe.h"
 #include "nfce/RecalculaNFCe.h"
 #include "platform/data/Query.h"
 #include "pos/ServicoNFCe.h"
@@ -144,18 +145,9 @@ int TServicoDocumentosNFCe::InsereNFCeLote(double subtotal) {
     int numero = maior != 0 ? maior + 1 : std::max(1, inicial.toInt());
     const QDate hoje = QDate::currentDate();
     for (int tentativa = 0;; ++tentativa) {
-        const int codigo =
-            data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM NFCE_MASTER").toInt();
+        const int codigo = dfe::ProximaChaveNFCe(banco);
         try {
-            data::ExecStatement(
-                banco,
-                "INSERT INTO NFCE_MASTER (CODIGO, NUMERO, SERIE, MODELO, SITUACAO, CNF, FKEMPRESA, "
-                "ID_EMITENTE, "
-                "DATA_EMISSAO, DATA_SAIDA, ID_CLIENTE, FK_USUARIO, FK_CAIXA, FK_VENDEDOR, TIPO_DESCONTO, "
-                "DINHEIRO, TROCO, SUBTOTAL, DESCONTO, OUTROS, TOTAL) VALUES (:C, :NUM, :SERIE, '65', 'G', "
-                ":CNF, "
-                ":E, :E, :HOJE, :HOJE, :CLI, :USU, :CX, 1, 'D', 0, 0, :SUB, 0, 0, 0)",
-                {{"C", codigo},
+            dfe::InsereNFCeLote(banco, {{"C", codigo},
                  {"NUM", numero},
                  {"SERIE", terminal.value("SERIE")},
                  {"CNF", QString::number(fiscal::GerarCodigoNumerico(numero, 8))},
@@ -215,18 +207,10 @@ QString TServicoDocumentosNFCe::gravaItens(int nota, const QString& sql, int num
         }
         const pos::TTributosLinhaNFCe t =
             pos::TributosLinhaNFCe(linha.value("TOTAL").toDouble(), crt, produto, ibpt);
-        data::ExecStatement(
+        dfe::InsereItemNFCe(
             banco,
-            "INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, ITEM, QTD, PRECO, VALOR_ITEM, VDESCONTO, "
-            "OUTROS, COD_BARRA, NCM, CFOP, CSOSN, CEST, TIPO, UNIDADE, CST, CST_PIS, CST_COFINS, ALIQ_ICMS, "
-            "BASE_ICMS, VALOR_ICMS, ALIQ_COFINS_ICMS, BASE_COFINS_ICMS, VALOR_COFINS_ICMS, ALIQ_PIS_ICMS, "
-            "BASE_PIS_ICMS, VALOR_PIS_ICMS, BASE_ISS, ALIQ_ISS, VALOR_ISS, TRIB_MUN, TRIB_EST, TRIB_FED, "
-            "TRIB_IMP) VALUES ((SELECT COALESCE(MAX(CODIGO),0)+1 FROM NFCE_DETALHE), :M, :P, :I, :QTD, "
-            ":PRECO, "
-            ":VI, :VD, :OUT, :BAR, :NCM, :CFOP, :CSOSN, :CEST, :TIPO, :UN, :CST, :CSTS, :CSTS, :AI, :BI, "
-            ":VIC, "
-            ":AC, :BC, :VC, :AP, :BP, :VP, 0, 0, 0, :TM, :TE, :TF, :TI)",
-            pos::ComTributosNFCe({{"M", nota},
+            pos::ComTributosNFCe({{"C", dfe::ProximaChaveItemNFCe(banco)},
+                                  {"M", nota},
                                   {"P", idProduto},
                                   {"I", item},
                                   {"QTD", linha.value("QTD")},

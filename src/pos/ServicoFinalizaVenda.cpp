@@ -2,7 +2,7 @@
 
 #include "pos/EstoqueItensVenda.h"
 
-#include "core/ServicoCaixa.h"
+#include "finance/ServicoCaixa.h"
 #include "finance/ContasCaixa.h"
 #include "platform/data/Connection.h"
 
@@ -187,7 +187,7 @@ QString TServicoFinalizaVenda::VariavelFFPG(int venda) const {
     for (const auto& [forma, valor] : pagamentosFinaliza(sessao_.Banco(), venda))
         r += ' ' + forma + ':' + valorFinaliza(valor);
     const QString parcelas =
-        core::TServicoCaixa(sessao_).GetParcelas(venda, QLocale(QLocale::Portuguese, QLocale::Brazil));
+        finance::TServicoCaixa(sessao_).GetParcelas(venda, QLocale(QLocale::Portuguese, QLocale::Brazil));
     if (!parcelas.trimmed().isEmpty()) r += " Parc:" + parcelas;
     return r;
 }
@@ -346,6 +346,13 @@ QStringList TServicoFinalizaVenda::ComprovanteCredito(int venda, const QDateTime
         QStringLiteral("</linha_dupla>"),
         QStringLiteral("</corte>"),
     };
+}
+
+void TServicoFinalizaVenda::MarcaVendaCancelada(data::TConnection& banco, int venda) {
+    data::ExecStatement(banco,
+                        "UPDATE VENDAS_MASTER SET SITUACAO = 'C', ESTOQUE_BAIXADO = CASE WHEN ESTOQUE_BAIXADO = "
+                        "'S' THEN 'N' ELSE ESTOQUE_BAIXADO END WHERE CODIGO = :V",
+                        {{"V", venda}});
 }
 
 } // namespace qelt::pos

@@ -43,6 +43,9 @@ public:
     void FinalizaVendaNFCe(int venda, const QString& flag, int necf);
     // Writes or rewrites the sale's one till movement when the sale row is finished.
     void LancaMovimentoCaixa(int venda);
+    // The sale of a cancelled note: situation C, and its stock flag follows the stock the
+    // caller gives back, so no later reversal gives it back again.
+    static void MarcaVendaCancelada(data::TConnection& banco, int venda);
 
     // True when some item sells more than its product's fiscal stock.
     bool ChecaEstoqueFiscal(int venda) const;

@@ -2,6 +2,7 @@
 #include "pos/ServicoNFCe.h"
 
 #include "core/ServicoConfiguracoes.h"
+#include "dfe/RegistroNFCe.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/data/Query.h"
@@ -84,15 +85,7 @@ void GravaTotaisNFCe(data::TConnection& banco, int codigo, int crt, bool gravaOu
                   {"TOT", r2NFCe(n("TOTAL") - n("DESCONTOS") + n("OUTROS"))},
                   {"C", codigo}};
     if (gravaOutros) p.insert(QStringLiteral("OUT"), n("OUTROS"));
-    data::ExecStatement(
-        banco,
-        QStringLiteral(
-            "UPDATE NFCE_MASTER SET BASEICMS = :BI, TOTALICMS = :VI, BASEISS = :BS, TOTALISS = :VS, "
-            "BASEICMSPIS = :BP, TOTALICMSPIS = :VP, BASEICMSCOF = :BC, TOTALICMSCOFINS = :VC, "
-            "TRIB_MUN = :TM, TRIB_IMP = :TI, TRIB_EST = :TE, TRIB_FED = :TF, SUBTOTAL = :SUB, "
-            "DESCONTO = :DESC, %1TOTAL = :TOT WHERE CODIGO = :C")
-            .arg(gravaOutros ? QStringLiteral("OUTROS = :OUT, ") : QString()),
-        p);
+    dfe::GravaSomasNFCe(banco, p, gravaOutros);
 }
 
 TTributosLinhaNFCe TributosLinhaNFCe(double total, int crt, const QVariantMap& produto,
@@ -250,7 +243,7 @@ int TServicoNFCe::GravaNFCe(int venda) {
         int numero = proximoNumero(terminal, empresa, usouInicial);
         const QString modelo = conf.value("TIPO_APLICATIVO").toString() == "S" ? "59" : "65";
         for (int tentativa = 0;; ++tentativa) {
-            codigo = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0)+1 FROM NFCE_MASTER").toInt();
+            codigo = dfe::ProximaChaveNFCe(banco);
             QVariantMap p = sempre;
             p.insert({{"C", codigo},
                       {"NUM", numero},
@@ -258,17 +251,7 @@ int TServicoNFCe::GravaNFCe(int venda) {
                       {"MOD", modelo},
                       {"VENDA", venda}});
             try {
-                data::ExecStatement(
-                    banco,
-                    "INSERT INTO NFCE_MASTER (CODIGO, SERIE, NUMERO, CNF, MODELO, SITUACAO, FK_VENDA, "
-                    "FKEMPRESA, "
-                    "DATA_EMISSAO, DATA_SAIDA, DINHEIRO, OBSERVACOES, ID_CLIENTE, FK_USUARIO, FK_CAIXA, "
-                    "FK_VENDEDOR, CPF_NOTA, TIPO_DESCONTO, TROCO, SUBTOTAL, DESCONTO, OUTROS, TOTAL) VALUES "
-                    "(:C, "
-                    ":SERIE, :NUM, :CNF, :MOD, 'O', :VENDA, :FKEMPRESA, :DE, :DE, :DINHEIRO, :OBS, :CLI, "
-                    ":USU, "
-                    ":CX, :VEND, :CPF, :TD, :TROCO, :SUB, :DESC, :OUT, :TOT)",
-                    p);
+                dfe::InsereNFCeVenda(banco, p);
                 break;
             } catch (const data::EDatabaseError& e) {
                 // another terminal of the series took the number (or the key): draw afresh
@@ -283,36 +266,18 @@ int TServicoNFCe::GravaNFCe(int venda) {
     } else {
         QVariantMap p = sempre;
         p.insert("C", codigo);
-        data::ExecStatement(
-            banco,
-            "UPDATE NFCE_MASTER SET SERIE = :SERIE, FKEMPRESA = :FKEMPRESA, DATA_EMISSAO = :DE, DATA_SAIDA = "
-            ":DE, "
-            "DINHEIRO = :DINHEIRO, OBSERVACOES = :OBS, ID_CLIENTE = COALESCE(ID_CLIENTE, :CLI), FK_USUARIO = "
-            ":USU, FK_CAIXA = :CX, FK_VENDEDOR = :VEND, CPF_NOTA = :CPF, TIPO_DESCONTO = :TD, TROCO = "
-            ":TROCO, "
-            "SUBTOTAL = :SUB, DESCONTO = :DESC, OUTROS = :OUT, TOTAL = :TOT WHERE CODIGO = :C",
-            p);
+        dfe::AtualizaNFCeVenda(banco, p);
     }
 
-    data::ExecStatement(banco, "delete from nfce_detalhe where fkvenda=:fk", {{"fk", codigo}});
+    dfe::ExcluiItensNFCe(banco, codigo);
     int item = 1;
-    int chave = data::ExecScalar(banco, "SELECT COALESCE(MAX(CODIGO),0) FROM NFCE_DETALHE").toInt();
+    int chave = dfe::ProximaChaveItemNFCe(banco) - 1;
     for (const TLinha& l : linhas) {
         const double total = l.item.value("TOTAL").toDouble();
         const TTributosLinhaNFCe t = TributosLinhaNFCe(total, crt, l.produto, l.ibpt);
         const QVariantMap& pr = l.produto;
-        data::ExecStatement(
+        dfe::InsereItemNFCe(
             banco,
-            "INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, ITEM, COD_BARRA, NCM, CFOP, CST, "
-            "CST_PIS, "
-            "CST_COFINS, CSOSN, CEST, TIPO, UNIDADE, QTD, PRECO, VALOR_ITEM, VDESCONTO, OUTROS, ALIQ_ICMS, "
-            "BASE_ICMS, VALOR_ICMS, ALIQ_COFINS_ICMS, BASE_COFINS_ICMS, VALOR_COFINS_ICMS, ALIQ_PIS_ICMS, "
-            "BASE_PIS_ICMS, VALOR_PIS_ICMS, BASE_ISS, ALIQ_ISS, VALOR_ISS, TRIB_MUN, TRIB_EST, TRIB_FED, "
-            "TRIB_IMP) VALUES (:C, :M, :P, :I, :BAR, :NCM, :CFOP, :CST, :CSTS, :CSTS, :CSOSN, :CEST, :TIPO, "
-            ":UN, "
-            ":QTD, :PRECO, :VI, :VD, :OUT, :AI, :BI, :VIC, :AC, :BC, :VC, :AP, :BP, :VP, 0, 0, 0, :TM, :TE, "
-            ":TF, "
-            ":TI)",
             ComTributosNFCe({{"C", ++chave},
                              {"M", codigo},
                              {"P", l.idProduto},
@@ -343,12 +308,7 @@ int TServicoNFCe::GravaNFCe(int venda) {
 void TServicoNFCe::GravaNFCeOffline(int venda, const QString& chave, const QString& xml) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard g(banco);
-    const QDateTime agora = QDateTime::currentDateTime();
-    data::ExecStatement(
-        banco,
-        "UPDATE NFCE_MASTER SET CHAVE = :K, XML = :X, FLAG = 'N', ABERTO = 'N', SITUACAO = 'O', "
-        "DATA_EMISSAO = :D, DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H WHERE FK_VENDA = :V",
-        {{"K", chave}, {"X", xml}, {"D", agora.date()}, {"H", agora.time()}, {"V", venda}});
+    dfe::GravaNFCeContingenciaVenda(banco, venda, chave, xml, QDateTime::currentDateTime());
     g.Commit();
 }
 
@@ -356,18 +316,7 @@ void TServicoNFCe::GravaCFeSAT(int venda, const QString& protocolo, const QStrin
                                const QDateTime& emissao, const QString& numeroCFe, const QString& serieSAT) {
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard g(banco);
-    data::ExecStatement(banco,
-                        "UPDATE NFCE_MASTER SET PROTOCOLO = :P, XML = :X, CHAVE = :K, SAT_NUMERO_CFE = :N, "
-                        "SAT_NUMERO_SERIE = :S, FLAG = 'N', ABERTO = 'N', SITUACAO = 'T', DATA_EMISSAO = :D, "
-                        "DATA_SAIDA = :D, HORA_EMISSAO = :H, HORA_SAIDA = :H WHERE FK_VENDA = :V",
-                        {{"P", protocolo},
-                         {"X", xml},
-                         {"K", chave},
-                         {"N", numeroCFe},
-                         {"S", serieSAT},
-                         {"D", emissao.date()},
-                         {"H", emissao.time()},
-                         {"V", venda}});
+    dfe::GravaCFeSATVenda(banco, venda, protocolo, chave, xml, emissao, numeroCFe, serieSAT);
     g.Commit();
 }
 

@@ -80,23 +80,15 @@ void TServicoFinalizaCompra::gravaPlano(const TRegistro& compra, const TPlanoPar
         finance::TServicoTitulos(sessao_).GravaCaixa(m);
     }
     for (const TParcela& p : plano.Parcelas()) {
-        InsereComChave(conn, QStringLiteral("CPAGAR"), QStringLiteral("CODIGO"), [&](int chave) {
-            InsereLinha(conn, QStringLiteral("CPAGAR"),
-                        {{"CODIGO", chave},
-                         {"DATA", QDate::currentDate()},
-                         {"FKFORNECE", compra.I("FORNECEDOR")},
-                         {"DOC", p.Doc.left(15)},
-                         {"DTVENCIMENTO", p.Vencimento},
-                         {"HISTORICO", (QStringLiteral("REF.COMPRA Nº") + QString::number(id)).left(50)},
-                         {"DESCONTO", 0.0},
-                         {"JUROS", 0.0},
-                         {"VLPAGO", 0.0},
-                         {"VALOR", R2(p.Valor)},
-                         {"VL_RESTANTE", R2(p.Valor)},
-                         {"SITUACAO", "A"},
-                         {"FKEMPRESA", compra.I("EMPRESA")},
-                         {"FK_COMPRA", id}});
-        });
+        finance::TServicoTitulos::TPagarCompra t;
+        t.Compra = id;
+        t.Fornecedor = compra.I("FORNECEDOR");
+        t.Empresa = compra.I("EMPRESA");
+        t.Doc = p.Doc;
+        t.Historico = QStringLiteral("REF.COMPRA Nº") + QString::number(id);
+        t.Vencimento = p.Vencimento;
+        t.Valor = std::llround(R2(p.Valor) * 100);
+        finance::TServicoTitulos(sessao_).InserePagarCompra(t);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "purchases/ServicoReajuste.h"
 
-#include "core/ServicoConsultas.h"
+#include "registers/produtos/LinhasProduto.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/data/Query.h"
 #include "purchases/Tabelas.h"
@@ -130,7 +130,7 @@ void TServicoReajuste::Salva(const TRegistro& r, double precoAnterior) {
     }
     const int produto = variante_ == TVarianteReajuste::Compra ? r.I("FK_PRODUTO") : r.I("ID_PRODUTO_LOC");
     if (R2(r.N("PR_VENDA")) != R2(precoAnterior) && produto > 0)
-        core::TServicoConsultas(sessao_).AlteraDataPreco(produto);
+        registers::AlteraDataPreco(sessao_, produto);
     guarda.Commit();
 }
 

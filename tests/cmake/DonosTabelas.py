@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Each table family has one owner folder (db/donos.txt): only files under it write the
 family's tables. A write is an INSERT, UPDATE, DELETE, MERGE or UPDATE OR INSERT in the
-SQL text of a file under src/, or a dataset posted in a file that gives its SELECT (or its
+SQL text of a file under src/, a row helper (InsereLinha, AtualizaLinha, ...) given the table, or a dataset posted in a file that gives its SELECT (or its
 UpdateTableName) there; a table named by a placeholder (%1) is not seen. Writes outside the
 owner fail the check, and so does a table no owner claims; the pending list names the foreign writes not moved yet, each file and table,
 and an entry no longer needed fails too, so the list only shrinks."""
@@ -64,6 +64,10 @@ def escritas(texto):
     for sql, _ in lits:
         for m in ESCRITA.finditer(sql):
             achadas.add(((m.group(1) or m.group(2)).upper(), "SQL"))
+    # a row written through a helper that takes the table's name
+    for m in re.finditer(r"\b(?:InsereLinha|AtualizaLinha|InsereComChave|ExcluiLinha)\s*\(\s*[^,()]+,\s*"
+                         r"(?:QStringLiteral\s*\(\s*)?\"(\w+)\"", texto):
+        achadas.add((m.group(1).upper(), "linha"))
     # a dataset posted here, whose table this file names
     for nome in set(re.findall(r"\b([A-Za-z_]\w*)\s*(?:\.|->)\s*Post\s*\(\s*\)", texto)):
         tabela = re.search(r"\b" + nome + r"\s*(?:\.|->)\s*UpdateTableName\s*=\s*(?:QStringLiteral\()?\"(\w+)\"", texto)

@@ -74,6 +74,15 @@ class DonosTabelas(unittest.TestCase):
         self.assertEqual(rc, 1, saida)
         self.assertIn("src/finance/Titulos.cpp PESSOA: pending entry no longer needed", saida)
 
+    def test_linha_escrita_por_ajudante_falha(self):
+        arquivos = {"src/purchases/Finaliza.cpp":
+                    'InsereComChave(conn, QStringLiteral("CRECEBER"), QStringLiteral("CODIGO"), f);\n'
+                    'AtualizaLinha(conn, "PESSOA", QStringLiteral("CODIGO"), 1, {});'}
+        rc, saida = self.roda("", arquivos)
+        self.assertEqual(rc, 1, saida)
+        self.assertEqual(sorted(l.split(" (")[0] for l in saida.splitlines() if l.startswith("src/")),
+                         ["src/purchases/Finaliza.cpp: writes CRECEBER", "src/purchases/Finaliza.cpp: writes PESSOA"])
+
 
 if __name__ == "__main__":
     unittest.main()

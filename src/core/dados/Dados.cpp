@@ -1,5 +1,5 @@
 #include "core/dados/Dados.h"
-#include "core/ServicoCaixa.h"
+#include "finance/ServicoCaixa.h"
 
 #include "core/dados/BancoIni.h"
 #include "core/dados/Crypt.h"

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace qelt::finance {
 struct TMovimentoCaixa;
+class TServicoCaixa;
 }
 namespace qelt::finance::cobranca {
 class TdmForte;
@@ -30,7 +31,6 @@ struct TEmail {
 // The shared data module: the database connection, the shared queries, the state of
 // the run and the shared routines. Creating it connects, upgrades the schema and
 // reopens the company and settings rows.
-class TServicoCaixa;
 
 class TDados : public QObject {
     Q_OBJECT
@@ -264,7 +264,7 @@ private:
     void preparaEventos();
     void conectaInicio();
     bool cifrandoConfig_ = false;
-    std::unique_ptr<TServicoCaixa> caixa_;
+    std::unique_ptr<finance::TServicoCaixa> caixa_;
     // People lookups and till helpers
     void preparaPessoas();
 };

@@ -6,6 +6,7 @@
 #include "core/dados/Dados.h"
 
 #include "platform/os/Os.h"
+#include "registers/ServicoTransportadora.h"
 
 #include <utility>
 
@@ -319,7 +320,8 @@ void TDados::preparaEventos() {
         Preenche(ds, {{"FK_EMPRESA", EmpresaAtual()}, {"FK_USUARIO", idUsuario}});
     };
     qryMotorista.BeforeInsert = [this](data::TDataSet&) {
-        if (Editando(qryTransp)) qryTransp.Post();
+        // the carrier is saved by its register's rules before its driver can point at it
+        if (Editando(qryTransp)) registers::TServicoTransportadora(TSessao(&Conexao)).Gravar(qryTransp);
     };
     qryMotorista.OnNewRecord = [this](data::TDataSet& ds) {
         ds.FieldByName("FK_TRANSPORTADORA").SetValue(qryTransp.FieldByName("CODIGO").Value());

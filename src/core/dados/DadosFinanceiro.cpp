@@ -1,6 +1,6 @@
 // Cash-book keys and transfers (through the cash service), the reversal of a sale's money records, and the
 // rules of the company's settings row.
-#include "core/ServicoCaixa.h"
+#include "finance/ServicoCaixa.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "finance/Titulos.h"
@@ -43,7 +43,7 @@ void TDados::preparaFinanceiro() {
         caixa_->AntesDeGravar(ds);
     };
     // A transfer and its mirror row are one unit of work of the cash service.
-    caixa_ = std::make_unique<TServicoCaixa>(TSessao(&Conexao));
+    caixa_ = std::make_unique<finance::TServicoCaixa>(TSessao(&Conexao));
     qryCaixa.AfterPost = [this](data::TDataSet& ds) {
         caixa_->PlanoCredito = qryEmpresa.FieldByName("ID_PLANO_TRANSFERENCIA_C").Value();
         caixa_->PlanoDebito = qryEmpresa.FieldByName("ID_PLANO_TRANSFERENCIA_D").Value();

@@ -1,9 +1,10 @@
 // The data module's people and product lookups, interest, sale state, till helpers and the
 // WhatsApp queue, forwarded to their services.
 #include "core/RegrasDados.h"
-#include "core/ServicoCaixa.h"
+#include "finance/ServicoCaixa.h"
 #include "core/ServicoConsultas.h"
 #include "core/dados/Dados.h"
+#include "registers/produtos/LinhasProduto.h"
 
 namespace qelt::core {
 
@@ -62,11 +63,11 @@ double TDados::BuscaIcms(const QString&, const QString& UFOrigem, const QString&
     return ConsultasDe(*this).BuscaIcms(UFOrigem, UFDestino);
 }
 QDate TDados::AlteraDataPreco(int codigo) {
-    ConsultasDe(*this).AlteraDataPreco(codigo);
+    registers::AlteraDataPreco(TSessao(&Conexao), codigo);
     return QDate();
 }
 void TDados::estornaserial(int idSerial) {
-    ConsultasDe(*this).estornaserial(idSerial);
+    registers::EstornaSerial(TSessao(&Conexao), idSerial);
 }
 
 int TDados::DiasAtraso(const QDate& DataVencimento, const QDate& DataAtual, int Carencia) const {
@@ -91,13 +92,13 @@ void TDados::InsereCaixa(int Empresa, int IDCR, int FKPLANO, int FKCONTA, int ID
                          const QString& HISTORICO, const QString& TRANSFERENCIA, const QString& ECARTAO,
                          double ENTRADA) {
     const int codigo = Numerador("CAIXA", "CODIGO", "N", "", "");
-    TServicoCaixa(TSessao(&Conexao))
+    finance::TServicoCaixa(TSessao(&Conexao))
         .InsereCaixa(codigo, Empresa, IDCR, FKPLANO, FKCONTA, ID_USUARIO, TIPO_MOVIMENTO, FPG, DOC, HISTORICO,
                      TRANSFERENCIA, ECARTAO, ENTRADA);
 }
 
 bool TDados::CarregaCaixa(int PIdCaixa) {
-    const TCaixaCarregado c = TServicoCaixa(TSessao(&Conexao)).CarregaCaixa(PIdCaixa);
+    const finance::TCaixaCarregado c = finance::TServicoCaixa(TSessao(&Conexao)).CarregaCaixa(PIdCaixa);
     idCaixa = c.idCaixa;
     idPeriodo = c.idPeriodo;
     vDescCaixa = c.vDescCaixa;
@@ -109,15 +110,15 @@ bool TDados::CarregaCaixa(int PIdCaixa) {
 }
 
 double TDados::BuscaValor(int Codigo, const QString& tp) {
-    return TServicoCaixa(TSessao(&Conexao)).BuscaValor(Codigo, tp);
+    return finance::TServicoCaixa(TSessao(&Conexao)).BuscaValor(Codigo, tp);
 }
 
 int TDados::GetIdFormaForAtalho(const QString& sAtalho) {
-    return TServicoCaixa(TSessao(&Conexao)).GetIdFormaForAtalho(sAtalho);
+    return finance::TServicoCaixa(TSessao(&Conexao)).GetIdFormaForAtalho(sAtalho);
 }
 
 QString TDados::GetParcelas(int codigo) {
-    return TServicoCaixa(TSessao(&Conexao)).GetParcelas(codigo);
+    return finance::TServicoCaixa(TSessao(&Conexao)).GetParcelas(codigo);
 }
 
 void TDados::ChecaPDV() {

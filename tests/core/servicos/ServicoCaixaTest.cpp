@@ -1,4 +1,4 @@
-#include "core/ServicoCaixa.h"
+#include "finance/ServicoCaixa.h"
 #include "ServicoFixture.h"
 
 #include <QCoreApplication>
@@ -24,7 +24,7 @@ protected:
         };
         caixa.AfterPost = [this](data::TDataSet& ds) { servico->DepoisDeGravar(ds); };
         caixa.AfterCancel = [this](data::TDataSet&) { servico->Desistir(); };
-        servico = std::make_unique<core::TServicoCaixa>(sessao);
+        servico = std::make_unique<finance::TServicoCaixa>(sessao);
         servico->PlanoCredito = 3;
         servico->PlanoDebito = 4;
         caixa.Open();
@@ -41,7 +41,7 @@ protected:
     }
 
     data::TQuery caixa;
-    std::unique_ptr<core::TServicoCaixa> servico;
+    std::unique_ptr<finance::TServicoCaixa> servico;
 };
 
 TEST_F(ServicoCaixa, RunsWithoutAnApplicationOfWidgets) {

@@ -1,6 +1,6 @@
 #include "core/ServicoConsultas.h"
 #include "ServicoFixture.h"
-#include "core/ServicoCaixa.h"
+#include "finance/ServicoCaixa.h"
 #include "support/QtPrinters.h"
 
 #include <QDate>
@@ -12,7 +12,7 @@ namespace {
 class ServicoConsultas : public ServicoFixture {
 protected:
     core::TServicoConsultas Consultas() { return core::TServicoConsultas(sessao); }
-    core::TServicoCaixa Caixa() { return core::TServicoCaixa(sessao); }
+    finance::TServicoCaixa Caixa() { return finance::TServicoCaixa(sessao); }
 };
 
 } // namespace
@@ -63,22 +63,6 @@ TEST_F(ServicoConsultas, IcmsRateReadsTheDestinationColumn) {
     // a destination without a column: the missing field, and nothing else reaches the text
     EXPECT_THROW(Consultas().BuscaIcms("SE", "XX"), std::exception);
     EXPECT_THROW(Consultas().BuscaIcms("SE", "SP FROM RDB$DATABASE --"), std::exception);
-}
-
-TEST_F(ServicoConsultas, PriceDateAndSerialReleaseAreCommitted) {
-    Exec("INSERT INTO PRODUTO (CODIGO, DESCRICAO) VALUES (8, 'CAFE')");
-    Exec("INSERT INTO PRODUTO_SERIAL (CODIGO, DOC_SAIDA, SITUACAO, DATA_BAIXA) VALUES (3, '55', 'V', "
-         "CURRENT_DATE)");
-    Consultas().AlteraDataPreco(8);
-    Consultas().estornaserial(3);
-    data::TConnection outra("consultas-outra");
-    outra.SetParams(conn->Params());
-    EXPECT_EQ(data::ExecScalar(outra, "SELECT DATA_PRECO FROM PRODUTO WHERE CODIGO = 8").toDate(),
-              QDate::currentDate());
-    EXPECT_EQ(data::ExecScalar(outra, "SELECT COALESCE(DOC_SAIDA, '') || COALESCE(SITUACAO, '') || "
-                                      "COALESCE(CAST(DATA_BAIXA AS VARCHAR(12)), '') FROM PRODUTO_SERIAL")
-                  .toString(),
-              "");
 }
 
 TEST_F(ServicoConsultas, MessageQueueRow) {
@@ -132,7 +116,7 @@ TEST_F(ServicoConsultas, InstalmentLine) {
 }
 
 TEST_F(ServicoConsultas, TillLoading) {
-    const core::TCaixaCarregado nenhum = Caixa().CarregaCaixa(99);
+    const finance::TCaixaCarregado nenhum = Caixa().CarregaCaixa(99);
     EXPECT_EQ(nenhum.idCaixa, 0);
     EXPECT_EQ(nenhum.vSitCaixa, "F");
     EXPECT_EQ(nenhum.vDataCaixa, QDate::currentDate());
@@ -144,16 +128,16 @@ TEST_F(ServicoConsultas, TillLoading) {
     Exec("INSERT INTO CAIXA (CODIGO, DESCRICAO, SITUACAO, TIPO, ID_CAIXA_PERIODO) VALUES (3, 'CX 3', 'F', "
          "'C', 4)");
     Exec("INSERT INTO CAIXA (CODIGO, DESCRICAO, SITUACAO, TIPO) VALUES (5, 'CX 5', 'F', 'N')");
-    const core::TCaixaCarregado aberto = Caixa().CarregaCaixa(2);
+    const finance::TCaixaCarregado aberto = Caixa().CarregaCaixa(2);
     EXPECT_TRUE(aberto.Aberto());
     EXPECT_EQ(aberto.idPeriodo, 4);
     EXPECT_EQ(aberto.Lote, 2);
     EXPECT_EQ(aberto.vDescCaixa, "CX 2");
     EXPECT_EQ(aberto.vDataCaixa, QDate(2024, 2, 10));
-    const core::TCaixaCarregado sempre = Caixa().CarregaCaixa(3); // kind "C": always open, today
+    const finance::TCaixaCarregado sempre = Caixa().CarregaCaixa(3); // kind "C": always open, today
     EXPECT_TRUE(sempre.Aberto());
     EXPECT_EQ(sempre.vDataCaixa, QDate::currentDate());
-    const core::TCaixaCarregado fechado = Caixa().CarregaCaixa(5);
+    const finance::TCaixaCarregado fechado = Caixa().CarregaCaixa(5);
     EXPECT_FALSE(fechado.Aberto());
     EXPECT_EQ(fechado.idPeriodo, 0);
 }

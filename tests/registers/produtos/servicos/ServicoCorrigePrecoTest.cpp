@@ -1,13 +1,13 @@
-#include "core/ServicoCorrigePreco.h"
-#include "ServicoFixture.h"
+#include "registers/produtos/ServicoCorrigePreco.h"
+#include "core/servicos/ServicoFixture.h"
 
 using namespace qelt;
-using core::TServicoCorrigePreco;
+using registers::TServicoCorrigePreco;
 
 TEST(CorrigePreco, PriceIsRaisedNeverLowered) {
     struct Caso {
         const char* nome;
-        core::TProdutoPreco p;
+        registers::TProdutoPreco p;
         double percentual, preco;
     };
     const Caso casos[] = {

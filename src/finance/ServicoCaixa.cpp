@@ -1,13 +1,13 @@
-#include "core/ServicoCaixa.h"
+#include "finance/ServicoCaixa.h"
 
 #include "platform/data/Query.h"
 
 #include <QDate>
 #include <QTime>
 
-namespace qelt::core {
+namespace qelt::finance {
 
-TServicoCaixa::TServicoCaixa(TSessao sessao) : sessao_(std::move(sessao)) {}
+TServicoCaixa::TServicoCaixa(core::TSessao sessao) : sessao_(std::move(sessao)) {}
 TServicoCaixa::~TServicoCaixa() = default;
 
 void TServicoCaixa::AntesDeGravar(const data::TDataSet& lancamento) {
@@ -169,4 +169,4 @@ QString TServicoCaixa::GetParcelas(int codigo, const QLocale& local) const {
     return r;
 }
 
-} // namespace qelt::core
+} // namespace qelt::finance

@@ -1,11 +1,11 @@
-#include "core/ServicoCorrigePreco.h"
+#include "registers/produtos/ServicoCorrigePreco.h"
 
 #include "platform/data/Query.h"
 
 #include <QDate>
 #include <cmath>
 
-namespace qelt::core {
+namespace qelt::registers {
 
 namespace {
 double CentavosPreco(double v) {
@@ -99,4 +99,4 @@ int TServicoCorrigePreco::Executa(int grupo, double percentual,
     return alterados;
 }
 
-} // namespace qelt::core
+} // namespace qelt::registers

@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <memory>
 
-namespace qelt::core {
+namespace qelt::finance {
 
 // A till as the data module's till fields hold it.
 struct TCaixaCarregado {
@@ -22,7 +22,7 @@ struct TCaixaCarregado {
 // mirror on the other account, written in one transaction.
 class TServicoCaixa {
 public:
-    explicit TServicoCaixa(TSessao sessao);
+    explicit TServicoCaixa(core::TSessao sessao);
     ~TServicoCaixa();
 
     // The plans of the two sides of a transfer: the receiving side's, the paying side's.
@@ -58,8 +58,8 @@ public:
     QString GetParcelas(int codigo, const QLocale& local = QLocale()) const;
 
 private:
-    TSessao sessao_;
+    core::TSessao sessao_;
     std::unique_ptr<data::TTransactionGuard> guarda_;
 };
 
-} // namespace qelt::core
+} // namespace qelt::finance

@@ -4,7 +4,7 @@
 #include <QVector>
 #include <functional>
 
-namespace qelt::core {
+namespace qelt::registers {
 
 // A product as the batch price change reads it.
 struct TProdutoPreco {
@@ -20,7 +20,7 @@ struct TProdutoPreco {
 // (or its own margin), raised and never lowered; the margin follows the price.
 class TServicoCorrigePreco {
 public:
-    explicit TServicoCorrigePreco(TSessao sessao) : sessao_(std::move(sessao)) {}
+    explicit TServicoCorrigePreco(core::TSessao sessao) : sessao_(std::move(sessao)) {}
 
     // The price to keep: the worked-out price in cents when above the current one.
     static double NovoPreco(const TProdutoPreco& p, double percentual);
@@ -36,7 +36,7 @@ public:
                 const std::function<void(int feitos, int total)>& passo = {}) const;
 
 private:
-    TSessao sessao_;
+    core::TSessao sessao_;
 };
 
-} // namespace qelt::core
+} // namespace qelt::registers

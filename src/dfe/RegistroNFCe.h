@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/data/Connection.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariantMap>
+
+// A note's rows as the sale or a batch of quotes and orders first writes them, before the
+// fiscal document is built from them. Each function writes on the caller's connection, inside
+// the transaction the caller holds.
+namespace qelt::dfe {
+
+// The sale's note: p binds C, SERIE, NUM, CNF, MOD, VENDA, FKEMPRESA, DE, DINHEIRO, OBS, CLI,
+// USU, CX, VEND, CPF, TD, TROCO, SUB, DESC, OUT and TOT.
+void InsereNFCeVenda(data::TConnection& banco, const QVariantMap& p);
+// the same note written again from its sale; the buyer chosen on the note is kept
+void AtualizaNFCeVenda(data::TConnection& banco, const QVariantMap& p);
+// A batch's note (model 65, situation G): p binds C, NUM, SERIE, CNF, E, HOJE, CLI, USU, CX, SUB.
+void InsereNFCeLote(data::TConnection& banco, const QVariantMap& p);
+
+// the next free key of NFCE_MASTER and NFCE_DETALHE
+int ProximaChaveNFCe(data::TConnection& banco);
+int ProximaChaveItemNFCe(data::TConnection& banco);
+void ExcluiItensNFCe(data::TConnection& banco, int codigo);
+// One line: p binds C, M (the note), P, I, QTD, PRECO, VI, VD, OUT, BAR, NCM, CFOP, CSOSN, CEST,
+// TIPO, UN, CST, CSTS and the tax amounts AI, BI, VIC, AC, BC, VC, AP, BP, VP, TM, TE, TF, TI.
+void InsereItemNFCe(data::TConnection& banco, const QVariantMap& p);
+// The summed taxes and totals: p binds BI, VI, BS, VS, BP, VP, BC, VC, TM, TI, TE, TF, SUB,
+// DESC, TOT and C; OUT too when comOutros.
+void GravaSomasNFCe(data::TConnection& banco, const QVariantMap& p, bool comOutros);
+
+// The sale's note signed for contingency, and the CF-e the SAT device gave the sale.
+void GravaNFCeContingenciaVenda(data::TConnection& banco, int venda, const QString& chave, const QString& xml,
+                                const QDateTime& momento);
+void GravaCFeSATVenda(data::TConnection& banco, int venda, const QString& protocolo, const QString& chave,
+                      const QString& xml, const QDateTime& emissao, const QString& numeroCFe,
+                      const QString& serieSAT);
+
+} // namespace qelt::dfe

@@ -1,0 +1,23 @@
+#include "registers/produtos/LinhasProduto.h"
+
+#include "platform/data/Query.h"
+
+namespace qelt::registers {
+
+void AlteraDataPreco(const core::TSessao& sessao, int produto) {
+    data::TTransactionGuard guarda(sessao.Banco());
+    data::ExecStatement(sessao.Banco(), "UPDATE PRODUTO SET DATA_PRECO = CURRENT_DATE WHERE CODIGO = :C",
+                        {{"C", produto}});
+    guarda.Commit();
+}
+
+void EstornaSerial(const core::TSessao& sessao, int idSerial) {
+    data::TTransactionGuard guarda(sessao.Banco());
+    data::ExecStatement(sessao.Banco(),
+                        "UPDATE PRODUTO_SERIAL SET DOC_SAIDA = NULL, SITUACAO = NULL, DATA_BAIXA = NULL "
+                        "WHERE CODIGO = :C",
+                        {{"C", idSerial}});
+    guarda.Commit();
+}
+
+} // namespace qelt::registers
