@@ -185,7 +185,11 @@ void TCTeW::EscreverInfCte() {
     case moCTeOS:
         EscreverCorpoOS();
         break;
-    default:
+    case moGTVe:
+        EscreverCorpoGTVe();
+        break;
+    case moCTeSimp:
+        EscreverCorpoSimp();
         break;
     }
     EscreverAutXML();

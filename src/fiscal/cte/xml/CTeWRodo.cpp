@@ -23,7 +23,20 @@ void TCTeW::EscreverInfModal() {
         else
             EscreverRodoOS();
         break;
-    default:
+    case mdAereo:
+        EscreverAereo(n.aereo);
+        break;
+    case mdAquaviario:
+        EscreverAquav(n.aquav);
+        break;
+    case mdFerroviario:
+        EscreverFerrov(n.ferrov);
+        break;
+    case mdDutoviario:
+        EscreverDuto(n.duto);
+        break;
+    case mdMultimodal:
+        EscreverMultimodal();
         break;
     }
     Fecha(S("infModal"));

@@ -2,6 +2,7 @@
 
 #include "fiscal/core/XmlLint.h"
 #include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/cte/xml/CTeW.h"
 #include "support/Paths.h"
 
 #include <QProcess>
@@ -207,6 +208,22 @@ void Modal(TInfCTeNorm& norm, TpcteModal modal) {
 }
 
 } // namespace
+
+void FusoDosEstados() {
+    TTimeZoneConf conf;
+    conf.SetModoDeteccao(tzPCN);
+    TCTeW::DefinirFusoHorario(conf);
+}
+
+void CopiarAssinatura(const QByteArray& assinado, TCTe& cte) {
+    auto texto = [&](const char* tag) {
+        static const QString modelo = QStringLiteral("<%1>([^<]*)</%1>");
+        return QRegularExpression(modelo.arg(QLatin1String(tag))).match(QString::fromUtf8(assinado)).captured(1);
+    };
+    cte.signature.DigestValue = texto("DigestValue");
+    cte.signature.SignatureValue = texto("SignatureValue");
+    cte.signature.X509Certificate = texto("X509Certificate");
+}
 
 QString ChaveTeste(int modelo, int numero) {
     return GerarChaveAcesso(35, kEmissao, kEmitente, 1, -1, modelo, 87654321, 1, numero);

@@ -9,6 +9,9 @@
 // is what the official schemas accept; and the outside checks the tests run on them.
 namespace qelt::fiscal::cte::teste {
 
+// Date-times take each state's legal offset, whatever the machine's zone.
+void FusoDosEstados();
+
 // A valid 44-digit key of the given model and number, issued by the test issuer.
 QString ChaveTeste(int modelo, int numero);
 
@@ -17,6 +20,9 @@ void CTeCompleto(TCTe& cte, TpcteModal modal, double versao = 4.0);
 void CTeOSCompleto(TCTe& cte, double versao = 4.0);
 void GTVeCompleto(TCTe& cte);
 void CTeSimpCompleto(TCTe& cte);
+
+// The signature values of a signed document copied into the model, as after signing.
+void CopiarAssinatura(const QByteArray& assinado, TCTe& cte);
 
 // The QR-code text of a written document (the key is known only after a first run).
 QString QRCodeTeste(const QString& chave);
