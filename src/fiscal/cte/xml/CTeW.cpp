@@ -66,6 +66,10 @@ void TCTeW::Grupo(const QString& tag, const QString& id) {
 
 void TCTeW::Fecha(const QString& tag) {
     Gerador.wGrupo(u'/' + tag);
+    // The field writer keeps a group opened with attributes under its whole opening text,
+    // which its closing does not find: leave the alert path as it was before the group.
+    const qsizetype p = Gerador.TagNivel.lastIndexOf(u'<' + tag + u' ');
+    if (p >= 0) Gerador.TagNivel.remove(p, Gerador.TagNivel.indexOf(u'>', p) - p + 1);
 }
 
 void TCTeW::Invalido(const QString& id, const QString& tag, const QString& desc) {

@@ -64,7 +64,7 @@ void ICMS(TCTe& c, TpcnCSTIcms situacao) {
     }
 }
 
-const TCaso kCasos[] = {
+const TCaso kCasosAssinados[] = {
     {"rodo", [](TCTe& c) { CTeCompleto(c, mdRodoviario); }},
     {"aereo", [](TCTe& c) { CTeCompleto(c, mdAereo); }},
     {"aquav", [](TCTe& c) { CTeCompleto(c, mdAquaviario); }},
@@ -165,7 +165,7 @@ TEST(CTeWAssinado, CadaTipoModalEGrupoValidaNoEsquemaOficialEComXmlsec) {
     TDFeSSL ssl;
     qelt::fiscal::teste::ConfigurarOpenSSL(ssl);
     FusoDosEstados();
-    for (const TCaso& caso : kCasos) {
+    for (const TCaso& caso : kCasosAssinados) {
         SCOPED_TRACE(caso.nome);
         TCTe cte;
         caso.preencher(cte);
@@ -184,7 +184,7 @@ TEST(CTeWAssinado, DocumentoComProtocoloNoInvolucroProcessado) {
     TDFeSSL ssl;
     qelt::fiscal::teste::ConfigurarOpenSSL(ssl);
     FusoDosEstados();
-    const TCaso casos[] = {kCasos[0], {"CT-e OS", [](TCTe& c) { CTeOSCompleto(c); }},
+    const TCaso casos[] = {kCasosAssinados[0], {"CT-e OS", [](TCTe& c) { CTeOSCompleto(c); }},
                            {"GTV-e", [](TCTe& c) { GTVeCompleto(c); }},
                            {"CT-e simplificado", [](TCTe& c) { CTeSimpCompleto(c); }}};
     const char* const involucros[] = {"<cteProc versao=\"4.00\"", "<cteOSProc versao=\"4.00\"",

@@ -279,7 +279,9 @@ void CTeCompleto(TCTe& cte, TpcteModal modal, double versao) {
     emissor->IE = QStringLiteral("12.345.678");
     emissor->UF = QStringLiteral("RJ");
     emissor->xNome = QStringLiteral("TRANSPORTADORA ANTERIOR");
-    emissor->idDocAnt.New()->idDocAntEle.New()->chCTe = ChaveTeste(57, 11);
+    auto* anterior = emissor->idDocAnt.New()->idDocAntEle.New();
+    anterior->chCTe = ChaveTeste(57, 11);
+    anterior->chave = anterior->chCTe; // the tag of layout 2.00
     auto* veic = norm.veicNovos.New();
     veic->chassi = QStringLiteral("9BWZZZ377VT004251");
     veic->cCor = QStringLiteral("01");
