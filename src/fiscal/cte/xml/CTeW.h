@@ -124,6 +124,7 @@ private:
     void EscreverEmit();
     void EscreverParte(const TParte& p);
     void EscreverTomaParte(bool outro);
+    const char* NomeHomologacao() const; // of the sender, shipper, receiver and recipient
     void EscreverRem();
     void EscreverExped();
     void EscreverReceb();

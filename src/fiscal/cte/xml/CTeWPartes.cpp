@@ -33,8 +33,13 @@ struct TCTeW::TParte {
     int idFone;
     int idEnder; // the address group; its ten fields follow
     int idEmail;
-    bool homologacao; // the name is replaced in the test environment
+    const char* nomeHomologacao; // the name written in its place in the test environment, or none
 };
+
+const char* TCTeW::NomeHomologacao() const {
+    if (CTe.ide.tpAmb != taHomologacao) return nullptr;
+    return VersaoDF == ve400 ? kHomologacao1 : kHomologacao2;
+}
 
 void TCTeW::NormatizarMunicipio(int& cMun, QString& xMun, QString& UF, int cPais) const {
     if (cPais != 1058 && cPais != 0) {
@@ -98,7 +103,7 @@ void TCTeW::EscreverParte(const TParte& p) {
         Gerador.wCampo(tcStr, IdCampo(p.idIE), S("IE"), 0, 14, 0, SomenteDigitos(p.IE), descIE);
     if (Opcoes.ValidarInscricoes && !ValidarIE(p.IE, p.ender.UF)) Invalido(IdCampo(p.idIE), S("IE"), descIE);
 
-    const QString nome = !p.homologacao ? p.xNome : S(VersaoDF == ve400 ? kHomologacao1 : kHomologacao2);
+    const QString nome = p.nomeHomologacao ? S(p.nomeHomologacao) : p.xNome;
     Gerador.wCampo(tcStr, IdCampo(p.idNome), S("xNome"), 2, 60, 1, nome, S("Razão social ou Nome"));
     if (p.xFant) Gerador.wCampo(tcStr, IdCampo(p.idNome + 1), S("xFant"), 2, 60, 0, *p.xFant, S("Nome fantasia"));
     Gerador.wCampo(tcStr, IdCampo(p.idFone), S("fone"), 7, 12, 0, SomenteDigitos(p.fone), S("Telefone"));
@@ -135,7 +140,7 @@ void TCTeW::EscreverTomaParte(bool outro) {
     if (outro) {
         TToma4& t = CTe.ide.toma4;
         EscreverParte({t.CNPJCPF, t.IE, t.xNome, &t.xFant, t.fone, nullptr, t.enderToma, t.email,
-                       "enderToma", 39, 41, 42, 44, 45, 56, false});
+                       "enderToma", 39, 41, 42, 44, 45, 56, nullptr});
         return;
     }
     TToma& t = CTe.toma;
@@ -146,7 +151,7 @@ void TCTeW::EscreverTomaParte(bool outro) {
             {"#036", "toma", tcStr, 1, 1, 1, TpTomadorToStr(t.Toma), "Tomador do Serviço"},
             {"#035", "indIEToma", tcStr, 1, 1, 1, IndIEDestToStr(t.indIEToma), "Indicador de I.E. do tomador"},
         });
-    const bool homologacao = Simp() && CTe.ide.tpAmb == taHomologacao;
+    const char* homologacao = Simp() && CTe.ide.tpAmb == taHomologacao ? kHomologacao1 : nullptr;
     EscreverParte({t.CNPJCPF, t.IE, t.xNome, &t.xFant, t.fone, nullptr, t.enderToma, t.email,
                    "enderToma", 64, 67, 68, 70, 71, 82, homologacao});
     Fecha(S("toma"));
@@ -157,7 +162,7 @@ void TCTeW::EscreverRem() {
     if (TrimControle(r.CNPJCPF).isEmpty() && TrimControle(r.xNome).isEmpty()) return;
     Grupo(S("rem"), S("#112"));
     EscreverParte({r.CNPJCPF, r.IE, r.xNome, &r.xFant, r.fone, nullptr, r.enderReme, r.email,
-                   "enderReme", 113, 115, 116, 118, 119, 130, CTe.ide.tpAmb == taHomologacao});
+                   "enderReme", 113, 115, 116, 118, 119, 130, NomeHomologacao()});
     Fecha(S("rem"));
 }
 
@@ -166,7 +171,7 @@ void TCTeW::EscreverExped() {
     if (TrimControle(x.CNPJCPF).isEmpty() && TrimControle(x.xNome).isEmpty()) return;
     Grupo(S("exped"), S("#142"));
     EscreverParte({x.CNPJCPF, x.IE, x.xNome, nullptr, x.fone, nullptr, x.enderExped, x.email,
-                   "enderExped", 143, 145, 146, 147, 148, 159, CTe.ide.tpAmb == taHomologacao});
+                   "enderExped", 143, 145, 146, 147, 148, 159, NomeHomologacao()});
     Fecha(S("exped"));
 }
 
@@ -175,7 +180,7 @@ void TCTeW::EscreverReceb() {
     if (TrimControle(x.CNPJCPF).isEmpty() && TrimControle(x.xNome).isEmpty()) return;
     Grupo(S("receb"), S("#160"));
     EscreverParte({x.CNPJCPF, x.IE, x.xNome, nullptr, x.fone, nullptr, x.enderReceb, x.email,
-                   "enderReceb", 161, 163, 164, 165, 166, 177, CTe.ide.tpAmb == taHomologacao});
+                   "enderReceb", 161, 163, 164, 165, 166, 177, NomeHomologacao()});
     Fecha(S("receb"));
 }
 
@@ -184,7 +189,7 @@ void TCTeW::EscreverDest() {
     if (TrimControle(x.CNPJCPF).isEmpty() && TrimControle(x.xNome).isEmpty()) return;
     Grupo(S("dest"), S("#178"));
     EscreverParte({x.CNPJCPF, x.IE, x.xNome, nullptr, x.fone, &x.ISUF, x.enderDest, x.email,
-                   "enderDest", 179, 181, 182, 183, 185, 196, CTe.ide.tpAmb == taHomologacao});
+                   "enderDest", 179, 181, 182, 183, 185, 196, NomeHomologacao()});
     Fecha(S("dest"));
 }
 
