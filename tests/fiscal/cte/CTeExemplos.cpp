@@ -9,33 +9,7 @@ const QDateTime kEmissao(QDate(2025, 3, 14), QTime(10, 30));
 void PreencherCabecalho(TCTe& cte, int modelo, TpcteTipoCTe tipo, TpcteModal modal,
                         TpcteTipoServico servico) {
     cte.infCTe.versao = 4.0;
-    TIde& ide = cte.ide;
-    ide.cUF = 35;
-    ide.cCT = 12345678;
-    ide.CFOP = 5353;
-    ide.natOp = QStringLiteral("PRESTACAO DE SERVICO DE TRANSPORTE");
-    ide.modelo = modelo;
-    ide.serie = 1;
-    ide.nCT = 42;
-    ide.dhEmi = kEmissao;
-    ide.tpImp = tiRetrato;
-    ide.tpEmis = teNormal;
-    ide.tpAmb = taHomologacao;
-    ide.tpCTe = tipo;
-    ide.procEmi = peAplicativoContribuinte;
-    ide.verProc = QStringLiteral("Qelt 1.0");
-    ide.cMunEnv = 3550308;
-    ide.xMunEnv = QStringLiteral("SAO PAULO");
-    ide.UFEnv = QStringLiteral("SP");
-    ide.modal = modal;
-    ide.tpServ = servico;
-    ide.cMunIni = 3550308;
-    ide.xMunIni = QStringLiteral("SAO PAULO");
-    ide.UFIni = QStringLiteral("SP");
-    ide.cMunFim = 3304557;
-    ide.xMunFim = QStringLiteral("RIO DE JANEIRO");
-    ide.UFFim = QStringLiteral("RJ");
-    ide.indIEToma = inContribuinte;
+    PreencherIde(cte.ide, modelo, tipo, modal, servico);
 
     cte.Compl.xObs = QStringLiteral("Entrega em horario comercial");
     cte.Compl.fluxo.xOrig = QStringLiteral("GRU");
@@ -173,6 +147,35 @@ void PreencherModal(TInfCTeNorm& norm, TpcteModal modal) {
 }
 
 } // namespace
+
+void PreencherIde(TIde& ide, int modelo, TpcteTipoCTe tipo, TpcteModal modal, TpcteTipoServico servico) {
+    ide.cUF = 35;
+    ide.cCT = 12345678;
+    ide.CFOP = 5353;
+    ide.natOp = QStringLiteral("PRESTACAO DE SERVICO DE TRANSPORTE");
+    ide.modelo = modelo;
+    ide.serie = 1;
+    ide.nCT = 42;
+    ide.dhEmi = kEmissao;
+    ide.tpImp = tiRetrato;
+    ide.tpEmis = teNormal;
+    ide.tpAmb = taHomologacao;
+    ide.tpCTe = tipo;
+    ide.procEmi = peAplicativoContribuinte;
+    ide.verProc = QStringLiteral("Qelt 1.0");
+    ide.cMunEnv = 3550308;
+    ide.xMunEnv = QStringLiteral("SAO PAULO");
+    ide.UFEnv = QStringLiteral("SP");
+    ide.modal = modal;
+    ide.tpServ = servico;
+    ide.cMunIni = 3550308;
+    ide.xMunIni = QStringLiteral("SAO PAULO");
+    ide.UFIni = QStringLiteral("SP");
+    ide.cMunFim = 3304557;
+    ide.xMunFim = QStringLiteral("RIO DE JANEIRO");
+    ide.UFFim = QStringLiteral("RJ");
+    ide.indIEToma = inContribuinte;
+}
 
 void PreencherCTe(TCTe& cte, TpcteModal modal) {
     PreencherCabecalho(cte, 57, tcNormal, modal, tsNormal);

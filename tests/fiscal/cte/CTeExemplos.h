@@ -5,6 +5,8 @@
 // a kind uses, lists with nested items.
 namespace qelt::fiscal::cte::teste {
 
+// The identification of an issue in São Paulo to Rio de Janeiro, dated 14 March 2025.
+void PreencherIde(TIde& ide, int modelo, TpcteTipoCTe tipo, TpcteModal modal, TpcteTipoServico servico);
 void PreencherCTe(TCTe& cte, TpcteModal modal);
 void PreencherCTeOS(TCTe& cte);
 void PreencherGTVe(TCTe& cte);

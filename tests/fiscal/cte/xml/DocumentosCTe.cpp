@@ -1,5 +1,7 @@
 #include "DocumentosCTe.h"
 
+#include "fiscal/cte/CTeExemplos.h"
+
 #include "fiscal/core/XmlLint.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/cte/xml/CTeW.h"
@@ -13,7 +15,7 @@ namespace qelt::fiscal::cte::teste {
 
 namespace {
 
-const QDateTime kEmissao(QDate(2025, 3, 14), QTime(10, 30));
+const QDateTime kDataEmissao(QDate(2025, 3, 14), QTime(10, 30));
 const QString kEmitente = QStringLiteral("11222333000181");
 
 void Endereco(TEndereco& e, int cMun, const QString& xMun, const QString& UF) {
@@ -43,34 +45,8 @@ void EnderecoEmit(TEnderEmit& e) {
 void Cabecalho(TCTe& cte, int modelo, TpcteTipoCTe tipo, TpcteModal modal, TpcteTipoServico servico,
                double versao) {
     cte.infCTe.versao = versao;
-    TIde& ide = cte.ide;
-    ide.cUF = 35;
-    ide.cCT = 12345678;
-    ide.CFOP = 5353;
-    ide.natOp = QStringLiteral("PRESTACAO DE SERVICO DE TRANSPORTE");
-    ide.modelo = modelo;
-    ide.serie = 1;
-    ide.nCT = 42;
-    ide.dhEmi = kEmissao;
-    ide.tpImp = tiRetrato;
-    ide.tpEmis = teNormal;
-    ide.tpAmb = taHomologacao;
-    ide.tpCTe = tipo;
-    ide.procEmi = peAplicativoContribuinte;
-    ide.verProc = QStringLiteral("Qelt 1.0");
-    ide.cMunEnv = 3550308;
-    ide.xMunEnv = QStringLiteral("SAO PAULO");
-    ide.UFEnv = QStringLiteral("SP");
-    ide.modal = modal;
-    ide.tpServ = servico;
-    ide.cMunIni = 3550308;
-    ide.xMunIni = QStringLiteral("SAO PAULO");
-    ide.UFIni = QStringLiteral("SP");
-    ide.cMunFim = 3304557;
-    ide.xMunFim = QStringLiteral("RIO DE JANEIRO");
-    ide.UFFim = QStringLiteral("RJ");
-    ide.retira = rtNao;
-    ide.indIEToma = inContribuinte;
+    PreencherIde(cte.ide, modelo, tipo, modal, servico);
+    cte.ide.retira = rtNao;
 
     cte.Compl.xCaracAd = QStringLiteral("EXPRESSO");
     cte.Compl.xObs = QStringLiteral("Entrega em horario comercial");
@@ -137,7 +113,7 @@ void Modal(TInfCTeNorm& norm, TpcteModal modal) {
         auto* occ = norm.rodo.occ.New();
         occ->serie = QStringLiteral("1");
         occ->nOcc = 7;
-        occ->dEmi = kEmissao;
+        occ->dEmi = kDataEmissao;
         occ->emiOcc.CNPJ = kEmitente;
         occ->emiOcc.IE = QStringLiteral("111222333444");
         occ->emiOcc.UF = QStringLiteral("SP");
@@ -146,7 +122,7 @@ void Modal(TInfCTeNorm& norm, TpcteModal modal) {
     case mdAereo: {
         norm.aereo.nMinu = 123456789;
         norm.aereo.nOCA = QStringLiteral("12345678901");
-        norm.aereo.dPrevAereo = kEmissao.addDays(1);
+        norm.aereo.dPrevAereo = kDataEmissao.addDays(1);
         norm.aereo.tarifa.CL = QStringLiteral("G");
         norm.aereo.tarifa.vTar = 47;
         norm.aereo.natCarga.xDime = QStringLiteral("1234X1234X1234");
@@ -193,8 +169,8 @@ void Modal(TInfCTeNorm& norm, TpcteModal modal) {
     }
     case mdDutoviario:
         norm.duto.vTar = 1.234567;
-        norm.duto.dIni = kEmissao;
-        norm.duto.dFim = kEmissao.addDays(3);
+        norm.duto.dIni = kDataEmissao;
+        norm.duto.dFim = kDataEmissao.addDays(3);
         break;
     case mdMultimodal:
         norm.multimodal.COTM = QStringLiteral("COTM123");
@@ -226,7 +202,7 @@ void CopiarAssinatura(const QByteArray& assinado, TCTe& cte) {
 }
 
 QString ChaveTeste(int modelo, int numero) {
-    return GerarChaveAcesso(35, kEmissao, kEmitente, 1, -1, modelo, 87654321, 1, numero);
+    return GerarChaveAcesso(35, kDataEmissao, kEmitente, 1, -1, modelo, 87654321, 1, numero);
 }
 
 QString QRCodeTeste(const QString& chave) {
@@ -243,7 +219,7 @@ void CTeCompleto(TCTe& cte, TpcteModal modal, double versao) {
     cte.Compl.fluxo.xDest = QStringLiteral("GIG");
     cte.Compl.Entrega.TipoData = tdNaData;
     cte.Compl.Entrega.comData.tpPer = tdNaData;
-    cte.Compl.Entrega.comData.dProg = kEmissao.addDays(2);
+    cte.Compl.Entrega.comData.dProg = kDataEmissao.addDays(2);
     cte.Compl.Entrega.TipoHora = thNoIntervalo;
     cte.Compl.Entrega.noInter.tpHor = thNoIntervalo;
     cte.Compl.Entrega.noInter.hIni = QDateTime(QDate(1899, 12, 30), QTime(8, 0));
@@ -264,7 +240,7 @@ void CTeCompleto(TCTe& cte, TpcteModal modal, double versao) {
     norm.infCarga.vCargaAverb = 1000;
     auto* nf = norm.infDoc.infNFe.New();
     nf->chave = ChaveTeste(55, 421);
-    nf->dPrev = kEmissao.addDays(2);
+    nf->dPrev = kDataEmissao.addDays(2);
     auto* unidade = nf->infUnidTransp.New();
     unidade->tpUnidTransp = utRodoTracao;
     unidade->idUnidTransp = QStringLiteral("ABC1D23");
@@ -294,7 +270,7 @@ void CTeCompleto(TCTe& cte, TpcteModal modal, double versao) {
     norm.cobr.fat.vLiq = 150.25;
     auto* dup = norm.cobr.dup.New();
     dup->nDup = QStringLiteral("001");
-    dup->dVenc = kEmissao.addDays(30);
+    dup->dVenc = kDataEmissao.addDays(30);
     dup->vDup = 150.25;
     Modal(norm, modal);
     if (modal == mdMultimodal) {
@@ -319,7 +295,7 @@ void CTeOSCompleto(TCTe& cte, double versao) {
     auto* doc = norm.infDocRef.New();
     doc->nDoc = QStringLiteral("10");
     doc->serie = QStringLiteral("1");
-    doc->dEmi = kEmissao;
+    doc->dEmi = kDataEmissao;
     doc->vDoc = 99.9;
     norm.infDocRef.New()->chBPe = ChaveTeste(63, 5);
     auto* seg = norm.seg.New();
@@ -337,15 +313,15 @@ void CTeOSCompleto(TCTe& cte, double versao) {
     norm.rodoOS.veic.prop.UF = QStringLiteral("SP");
     norm.rodoOS.veic.prop.tpProp = tpOutros;
     norm.rodoOS.infFretamento.tpFretamento = tfEventual;
-    norm.rodoOS.infFretamento.dhViagem = kEmissao.addDays(5);
+    norm.rodoOS.infFretamento.dhViagem = kDataEmissao.addDays(5);
     norm.cobr.fat.nFat = QStringLiteral("F7");
     norm.cobr.fat.vLiq = 150.25;
 }
 
 void GTVeCompleto(TCTe& cte) {
     Cabecalho(cte, 64, tcGTVe, mdRodoviario, tsGTV, 4.0);
-    cte.ide.dhSaidaOrig = kEmissao.addSecs(3600);
-    cte.ide.dhChegadaDest = kEmissao.addSecs(7200);
+    cte.ide.dhSaidaOrig = kDataEmissao.addSecs(3600);
+    cte.ide.dhChegadaDest = kDataEmissao.addSecs(7200);
     cte.ide.toma03.Toma = tmRemetente;
     Partes(cte);
     EnderecoEmit(cte.origem);
