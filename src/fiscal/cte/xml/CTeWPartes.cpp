@@ -96,23 +96,19 @@ void TCTeW::EscreverParte(const TParte& p) {
     else
         Gerador.wCampo(tcStr, IdCampo(p.idCNPJ), S("CNPJ"), 0, 14, 1, S("00000000000000"), S("CNPJ(MF)"));
 
-    const QString descIE = S("Inscrição Estadual");
-    if (TrimControle(p.IE) == QLatin1String("ISENTO"))
-        Gerador.wCampo(tcStr, IdCampo(p.idIE), S("IE"), 0, 14, 1, S("ISENTO"), descIE);
-    else
-        Gerador.wCampo(tcStr, IdCampo(p.idIE), S("IE"), 0, 14, 0, SomenteDigitos(p.IE), descIE);
-    if (Opcoes.ValidarInscricoes && !ValidarIE(p.IE, p.ender.UF)) Invalido(IdCampo(p.idIE), S("IE"), descIE);
-
-    const QString nome = p.nomeHomologacao ? S(p.nomeHomologacao) : p.xNome;
-    Gerador.wCampo(tcStr, IdCampo(p.idNome), S("xNome"), 2, 60, 1, nome, S("Razão social ou Nome"));
-    if (p.xFant) Gerador.wCampo(tcStr, IdCampo(p.idNome + 1), S("xFant"), 2, 60, 0, *p.xFant, S("Nome fantasia"));
-    Gerador.wCampo(tcStr, IdCampo(p.idFone), S("fone"), 7, 12, 0, SomenteDigitos(p.fone), S("Telefone"));
-    if (p.ISUF) {
-        const QString descSuf = S("Inscrição na SUFRAMA");
-        Gerador.wCampo(tcStr, S("#184"), S("ISUF"), 8, 9, 0, *p.ISUF, descSuf);
-        if (Opcoes.ValidarInscricoes && !TrimControle(*p.ISUF).isEmpty() && !ValidarSUFRAMA(*p.ISUF))
-            Invalido(S("#184"), S("ISUF"), descSuf);
-    }
+    const bool isento = TrimControle(p.IE) == QLatin1String("ISENTO");
+    const QString* ISUF = p.ISUF;
+    Campos({
+        {IdCampo(p.idIE), "IE", tcStr, 0, 14, isento ? 1 : 0, isento ? S("ISENTO") : SomenteDigitos(p.IE),
+         "Inscrição Estadual", true, Opcoes.ValidarInscricoes && !ValidarIE(p.IE, p.ender.UF)},
+        {IdCampo(p.idNome), "xNome", tcStr, 2, 60, 1, p.nomeHomologacao ? S(p.nomeHomologacao) : p.xNome,
+         "Razão social ou Nome"},
+        {IdCampo(p.idNome + 1), "xFant", tcStr, 2, 60, 0, p.xFant ? *p.xFant : QString(), "Nome fantasia",
+         p.xFant != nullptr},
+        {IdCampo(p.idFone), "fone", tcStr, 7, 12, 0, SomenteDigitos(p.fone), "Telefone"},
+        {"#184", "ISUF", tcStr, 8, 9, 0, ISUF ? *ISUF : QString(), "Inscrição na SUFRAMA", ISUF != nullptr,
+         ISUF && Opcoes.ValidarInscricoes && !TrimControle(*ISUF).isEmpty() && !ValidarSUFRAMA(*ISUF)},
+    });
 
     TEndereco& d = p.ender;
     int cMun = d.cMun;
@@ -120,20 +116,21 @@ void TCTeW::EscreverParte(const TParte& p) {
     NormatizarMunicipio(cMun, xMun, UF, d.cPais);
     const int b = p.idEnder + 1;
     Grupo(S(p.tagEnder), IdCampo(p.idEnder));
-    Gerador.wCampo(tcStr, IdCampo(b), S("xLgr"), 2, 255, 1, d.xLgr, S("Logradouro"));
-    Gerador.wCampo(tcStr, IdCampo(b + 1), S("nro"), 1, 60, 1, d.nro, S("Número do Logradouro"));
-    Gerador.wCampo(tcStr, IdCampo(b + 2), S("xCpl"), 1, 60, 0, d.xCpl, S("Complemento"));
-    Gerador.wCampo(tcStr, IdCampo(b + 3), S("xBairro"), 2, 60, 1, d.xBairro, S("Bairro"));
-    Gerador.wCampo(tcInt, IdCampo(b + 4), S("cMun"), 7, 7, 1, cMun, S("Código IBGE do município"));
-    if (!ValidarCodigoMunicipio(d.cMun)) Invalido(IdCampo(b + 4), S("cMun"), S("Código IBGE do município"));
-    Gerador.wCampo(tcStr, IdCampo(b + 5), S("xMun"), 2, 60, 1, xMun, S("Nome do município"));
-    Gerador.wCampo(tcInt, IdCampo(b + 6), S("CEP"), 8, 8, 0, d.CEP, S("CEP"));
-    Gerador.wCampo(tcStr, IdCampo(b + 7), S("UF"), 2, 2, 1, UF, S("Sigla da UF"));
-    if (!ValidarUF(UF)) Invalido(IdCampo(b + 7), S("UF"), S("Sigla da UF"));
-    Gerador.wCampo(tcInt, IdCampo(b + 8), S("cPais"), 4, 4, 0, d.cPais, S("Código do País"));
-    Gerador.wCampo(tcStr, IdCampo(b + 9), S("xPais"), 2, 60, 0, d.xPais, S("Nome do País"));
+    Campos({
+        {IdCampo(b), "xLgr", tcStr, 2, 255, 1, d.xLgr, "Logradouro"},
+        {IdCampo(b + 1), "nro", tcStr, 1, 60, 1, d.nro, "Número do Logradouro"},
+        {IdCampo(b + 2), "xCpl", tcStr, 1, 60, 0, d.xCpl, "Complemento"},
+        {IdCampo(b + 3), "xBairro", tcStr, 2, 60, 1, d.xBairro, "Bairro"},
+        {IdCampo(b + 4), "cMun", tcInt, 7, 7, 1, cMun, "Código IBGE do município", true,
+         !ValidarCodigoMunicipio(d.cMun)},
+        {IdCampo(b + 5), "xMun", tcStr, 2, 60, 1, xMun, "Nome do município"},
+        {IdCampo(b + 6), "CEP", tcInt, 8, 8, 0, d.CEP, "CEP"},
+        {IdCampo(b + 7), "UF", tcStr, 2, 2, 1, UF, "Sigla da UF", true, !ValidarUF(UF)},
+        {IdCampo(b + 8), "cPais", tcInt, 4, 4, 0, d.cPais, "Código do País"},
+        {IdCampo(b + 9), "xPais", tcStr, 2, 60, 0, d.xPais, "Nome do País"},
+    });
     Fecha(S(p.tagEnder));
-    Gerador.wCampo(tcStr, IdCampo(p.idEmail), S("email"), 1, 60, 0, p.email, S("Endereço de E-mail"));
+    Campos({{IdCampo(p.idEmail), "email", tcStr, 1, 60, 0, p.email, "Endereço de E-mail"}});
 }
 
 void TCTeW::EscreverTomaParte(bool outro) {

@@ -28,6 +28,8 @@ void CTeNormalCompleto(TCTe& c) {
 const TCasoAlerta kCasosAlerta[] = {
     {"campo obrigatório vazio", [](TCTe& c, TCTeW&) { CTeNormalCompleto(c); c.ide.natOp.clear(); },
      "TAG:<ide> ID:#008/natOp(Descrição da Natureza da Operação) - Nenhum valor informado.", "<natOp/>"},
+    {"município de início vazio num CT-e", [](TCTe& c, TCTeW&) { CTeNormalCompleto(c); c.ide.xMunIni.clear(); },
+     "TAG:<ide> ID:#028/xMunIni(Nome do município) - Nenhum valor informado.", "<xMunIni/>"},
     {"texto curto",
      [](TCTe& c, TCTeW&) {
          CTeNormalCompleto(c);
@@ -106,6 +108,26 @@ const TCasoAlerta kCasosAlerta[] = {
      "TAG:<infCTeNorm><docAnt><emiDocAnt> ID:#351/idDocAnt(Documentos de transporte anterior) - Número de "
      "ocorrências maior que o máximo permitido - Máximo 02.",
      "<idDocAnt>", 3},
+    {"quatro lacres de contêiner",
+     [](TCTe& c, TCTeW&) {
+         CTeCompleto(c, mdAquaviario);
+         for (int i = 0; i < 3; ++i) c.infCTeNorm.aquav.detCont[0].Lacre.New()->nLacre = QStringLiteral("L");
+     },
+     "TAG:<infCTeNorm><infModal versaoModal=\"4.00\"><aquav><detCont> ID:#18/lacre(Número dos Lacres) - Número de "
+     "ocorrências maior que o máximo permitido - Máximo 3.",
+     "<lacre>", 4},
+    {"991 documentos anteriores de um item do simplificado",
+     [](TCTe& c, TCTeW&) {
+         CTeSimpCompleto(c);
+         for (int i = 0; i < 991; ++i) {
+             auto* a = c.det[0].infdocAnt.New();
+             a->chCTe = ChaveTeste(57, 500);
+             a->infNFeTranspParcial.New()->chNFe = ChaveTeste(55, 600);
+         }
+     },
+     "TAG:<CTeSimp xmlns=\"http://www.portalfiscal.inf.br/cte\"><det nItem=\"1\"> ID:#345/infDocAnt(Emissor do "
+     "documento anterior) - Número de ocorrências maior que o máximo permitido - Máximo 990.",
+     "<infDocAnt>", 991},
     {"991 notas",
      [](TCTe& c, TCTeW&) {
          CTeNormalCompleto(c);
@@ -168,7 +190,7 @@ TEST(CTeWAlertas, CadaCampoRuimDaSuaLinhaEODocumentoSaiInteiro) {
         const QString& xml = w.Gerador.ArquivoFormatoXML;
         EXPECT_EQ(xml.count(QString::fromUtf8(caso.escrito)), caso.ocorrencias);
         EXPECT_TRUE(xml.endsWith(QStringLiteral("</CTe>")) || xml.endsWith(QStringLiteral("</CTeOS>")) ||
-                    xml.endsWith(QStringLiteral("</GTVe>")));
+                    xml.endsWith(QStringLiteral("</GTVe>")) || xml.endsWith(QStringLiteral("</CTeSimp>")));
     }
 }
 

@@ -339,6 +339,8 @@ TEST(CTeW, CorpoNormalPorTipoEServico) {
 TEST(CTeW, ModaisDaCTeOSEDoSimplificado) {
     TCTe os;
     CTeOSCompleto(os);
+    os.ide.xMunIni.clear(); // optional in a CT-e OS
+    EXPECT_FALSE(Escrever(os).contains(QStringLiteral("xMunIni")));
     EXPECT_TRUE(Escrever(os).contains(QStringLiteral("<infModal versaoModal=\"4.00\"><rodoOS>")));
     os.ide.modal = mdAereo;
     EXPECT_FALSE(Escrever(os).contains(QStringLiteral("infModal")));
@@ -361,6 +363,41 @@ TEST(CTeW, ModaisDaCTeOSEDoSimplificado) {
     EXPECT_FALSE(s.contains(QStringLiteral("infCteSub")));
 }
 
+TEST(CTeW, RodoPorLayoutProprietarioEFerroviaSemNome) {
+    TCTe cte;
+    CTeCompleto(cte, mdRodoviario, 3.0);
+    TRodo& r = cte.infCTeNorm.rodo;
+    r.RNTRC = QStringLiteral("ISENTO");
+    r.lota = ltSim;
+    r.veic.New()->placa = QStringLiteral("ABC1D23");
+    r.moto.New()->xNome = QStringLiteral("MOTORISTA");
+    QString xml = Escrever(cte);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<rodo><RNTRC>ISENTO</RNTRC><occ>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("</occ></rodo>")));
+    // 2.00: vehicles and drivers with a full load only; an owner with nothing is no group
+    cte.infCTe.versao = 2;
+    r.RNTRC = QStringLiteral("1234-567");
+    bool ok = true;
+    xml = Escrever(cte, &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<rodo><RNTRC>1234567</RNTRC><dPrev/><lota>1</lota>")));
+    EXPECT_EQ(xml.count(QStringLiteral("<veic>")), 1);
+    EXPECT_FALSE(xml.contains(QStringLiteral("<prop>")));
+    EXPECT_EQ(xml.count(QStringLiteral("<moto>")), 1);
+    r.lota = ltNao;
+    xml = Escrever(cte);
+    EXPECT_FALSE(xml.contains(QStringLiteral("<veic>")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("<moto>")));
+
+    // a railway with neither CNPJ nor name is skipped, without an alert
+    TCTe ferrov;
+    CTeCompleto(ferrov, mdFerroviario);
+    ferrov.infCTeNorm.ferrov.ferroEnv.New();
+    xml = Escrever(ferrov, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(xml.count(QStringLiteral("<ferroEnv>")), 1);
+}
+
 TEST(CTeW, ComplementoVazioPorTipo) {
     TCTe cte;
     CTeCompleto(cte, mdRodoviario);
@@ -375,6 +412,21 @@ TEST(CTeW, ComplementoVazioPorTipo) {
     LimparCompl(os.Compl);
     os.Compl.origCalc = QStringLiteral("CAMPINAS");
     EXPECT_FALSE(Escrever(os).contains(QStringLiteral("<compl>")));
+    // the simplified CT-e carries no issuing employee, the GTV-e no flow
+    TCTe simp;
+    CTeSimpCompleto(simp);
+    simp.Compl.xEmi = QStringLiteral("JOAO");
+    simp.Compl.fluxo.xOrig = QStringLiteral("GRU");
+    QString xml = Escrever(simp);
+    EXPECT_FALSE(xml.contains(QStringLiteral("<xEmi>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<fluxo><xOrig>GRU</xOrig></fluxo>")));
+    TCTe gtve;
+    GTVeCompleto(gtve);
+    gtve.Compl.xEmi = QStringLiteral("JOAO");
+    gtve.Compl.fluxo.xOrig = QStringLiteral("GRU");
+    xml = Escrever(gtve);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<xEmi>JOAO</xEmi>")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("<fluxo>")));
     // the date group follows TipoData, its code the sub-object's own
     cte.Compl.Entrega.TipoData = tdApartirData;
     cte.Compl.Entrega.comData.tpPer = tdAteData;
