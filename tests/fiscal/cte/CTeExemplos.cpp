@@ -60,27 +60,6 @@ void PreencherPartes(TCTe& cte) {
     cte.dest.locEnt.xLgr = QStringLiteral("AV. DA ENTREGA");
 }
 
-void PreencherValores(TCTe& cte) {
-    cte.vPrest.vTPrest = 150.25;
-    cte.vPrest.vRec = 150.25;
-    auto* frete = cte.vPrest.Comp.New();
-    frete->xNome = QStringLiteral("FRETE PESO");
-    frete->vComp = 120.20;
-    auto* pedagio = cte.vPrest.Comp.New();
-    pedagio->xNome = QStringLiteral("PEDAGIO");
-    pedagio->vComp = 30.05;
-    cte.imp.ICMS.SituTrib = cst00;
-    cte.imp.ICMS.ICMS00.CST = cst00;
-    cte.imp.ICMS.ICMS00.vBC = 150.25;
-    cte.imp.ICMS.ICMS00.pICMS = 12;
-    cte.imp.ICMS.ICMS00.vICMS = 18.03;
-    cte.imp.vTotTrib = 18.03;
-    cte.imp.IBSCBS.CST = 0;
-    cte.imp.IBSCBS.cClassTrib = 1;
-    cte.imp.IBSCBS.gIBSCBS.vBC = 150.25;
-    cte.imp.IBSCBS.gIBSCBS.gIBSUF.pIBS = 0.1;
-    cte.imp.IBSCBS.gIBSCBS.gCBS.pCBS = 0.9;
-}
 
 void PreencherModal(TInfCTeNorm& norm, TpcteModal modal) {
     switch (modal) {
@@ -175,6 +154,28 @@ void PreencherIde(TIde& ide, int modelo, TpcteTipoCTe tipo, TpcteModal modal, Tp
     ide.xMunFim = QStringLiteral("RIO DE JANEIRO");
     ide.UFFim = QStringLiteral("RJ");
     ide.indIEToma = inContribuinte;
+}
+
+void PreencherValores(TCTe& cte) {
+    cte.vPrest.vTPrest = 150.25;
+    cte.vPrest.vRec = 150.25;
+    auto* frete = cte.vPrest.Comp.New();
+    frete->xNome = QStringLiteral("FRETE PESO");
+    frete->vComp = 120.20;
+    auto* pedagio = cte.vPrest.Comp.New();
+    pedagio->xNome = QStringLiteral("PEDAGIO");
+    pedagio->vComp = 30.05;
+    cte.imp.ICMS.SituTrib = cst00;
+    cte.imp.ICMS.ICMS00.CST = cst00;
+    cte.imp.ICMS.ICMS00.vBC = 150.25;
+    cte.imp.ICMS.ICMS00.pICMS = 12;
+    cte.imp.ICMS.ICMS00.vICMS = 18.03;
+    cte.imp.vTotTrib = 18.03;
+    cte.imp.IBSCBS.CST = 0;
+    cte.imp.IBSCBS.cClassTrib = 1;
+    cte.imp.IBSCBS.gIBSCBS.vBC = 150.25;
+    cte.imp.IBSCBS.gIBSCBS.gIBSUF.pIBS = 0.1;
+    cte.imp.IBSCBS.gIBSCBS.gCBS.pCBS = 0.9;
 }
 
 void PreencherCTe(TCTe& cte, TpcteModal modal) {

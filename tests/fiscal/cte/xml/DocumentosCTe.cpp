@@ -70,20 +70,7 @@ void Cabecalho(TCTe& cte, int modelo, TpcteTipoCTe tipo, TpcteModal modal, Tpcte
 }
 
 void Valores(TCTe& cte) {
-    cte.vPrest.vTPrest = 150.25;
-    cte.vPrest.vRec = 150.25;
-    auto* frete = cte.vPrest.Comp.New();
-    frete->xNome = QStringLiteral("FRETE PESO");
-    frete->vComp = 120.20;
-    auto* pedagio = cte.vPrest.Comp.New();
-    pedagio->xNome = QStringLiteral("PEDAGIO");
-    pedagio->vComp = 30.05;
-    cte.imp.ICMS.SituTrib = cst00;
-    cte.imp.ICMS.ICMS00.CST = cst00;
-    cte.imp.ICMS.ICMS00.vBC = 150.25;
-    cte.imp.ICMS.ICMS00.pICMS = 12;
-    cte.imp.ICMS.ICMS00.vICMS = 18.03;
-    cte.imp.vTotTrib = 18.03;
+    PreencherValores(cte); // IBS and CBS too, which the 4.00 package has no place for
     cte.imp.infAdFisco = QStringLiteral("ICMS destacado");
 }
 
