@@ -434,3 +434,21 @@ TEST(CTeW, ComplementoVazioPorTipo) {
     EXPECT_TRUE(Escrever(cte).contains(QStringLiteral(
         "<Entrega><comData><tpPer>2</tpPer><dProg>2025-03-16</dProg></comData><semHora><tpHor>0</tpHor></semHora></Entrega>")));
 }
+
+TEST(CTeW, DataHoraComODeslocamentoDaConfiguracao) {
+    TCTe cte;
+    CTeCompleto(cte, mdRodoviario);
+    cte.ide.cUF = 13; // Amazonas
+    TCTeW w(cte);
+    TTimeZoneConf conf;
+    conf.SetModoDeteccao(tzPCN);
+    TCTeW::DefinirFusoHorario(conf);
+    w.GerarXml();
+    EXPECT_TRUE(w.Gerador.ArquivoFormatoXML.contains(QStringLiteral("<dhEmi>2025-03-14T10:30:00-04:00</dhEmi>")));
+    conf.SetModoDeteccao(tzManual);
+    conf.SetTimeZoneStr(QStringLiteral("-02:00"));
+    TCTeW::DefinirFusoHorario(conf);
+    w.GerarXml();
+    EXPECT_TRUE(w.Gerador.ArquivoFormatoXML.contains(QStringLiteral("<dhEmi>2025-03-14T10:30:00-02:00</dhEmi>")));
+    FusoDosEstados();
+}

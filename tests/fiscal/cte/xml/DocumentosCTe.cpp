@@ -7,6 +7,8 @@
 #include "fiscal/cte/xml/CTeW.h"
 #include "support/Paths.h"
 
+#include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
