@@ -9,33 +9,7 @@ const QDateTime kEmissao(QDate(2025, 3, 14), QTime(10, 30));
 void PreencherCabecalho(TCTe& cte, int modelo, TpcteTipoCTe tipo, TpcteModal modal,
                         TpcteTipoServico servico) {
     cte.infCTe.versao = 4.0;
-    TIde& ide = cte.ide;
-    ide.cUF = 35;
-    ide.cCT = 12345678;
-    ide.CFOP = 5353;
-    ide.natOp = QStringLiteral("PRESTACAO DE SERVICO DE TRANSPORTE");
-    ide.modelo = modelo;
-    ide.serie = 1;
-    ide.nCT = 42;
-    ide.dhEmi = kEmissao;
-    ide.tpImp = tiRetrato;
-    ide.tpEmis = teNormal;
-    ide.tpAmb = taHomologacao;
-    ide.tpCTe = tipo;
-    ide.procEmi = peAplicativoContribuinte;
-    ide.verProc = QStringLiteral("Qelt 1.0");
-    ide.cMunEnv = 3550308;
-    ide.xMunEnv = QStringLiteral("SAO PAULO");
-    ide.UFEnv = QStringLiteral("SP");
-    ide.modal = modal;
-    ide.tpServ = servico;
-    ide.cMunIni = 3550308;
-    ide.xMunIni = QStringLiteral("SAO PAULO");
-    ide.UFIni = QStringLiteral("SP");
-    ide.cMunFim = 3304557;
-    ide.xMunFim = QStringLiteral("RIO DE JANEIRO");
-    ide.UFFim = QStringLiteral("RJ");
-    ide.indIEToma = inContribuinte;
+    PreencherIde(cte.ide, modelo, tipo, modal, servico);
 
     cte.Compl.xObs = QStringLiteral("Entrega em horario comercial");
     cte.Compl.fluxo.xOrig = QStringLiteral("GRU");
@@ -86,27 +60,6 @@ void PreencherPartes(TCTe& cte) {
     cte.dest.locEnt.xLgr = QStringLiteral("AV. DA ENTREGA");
 }
 
-void PreencherValores(TCTe& cte) {
-    cte.vPrest.vTPrest = 150.25;
-    cte.vPrest.vRec = 150.25;
-    auto* frete = cte.vPrest.Comp.New();
-    frete->xNome = QStringLiteral("FRETE PESO");
-    frete->vComp = 120.20;
-    auto* pedagio = cte.vPrest.Comp.New();
-    pedagio->xNome = QStringLiteral("PEDAGIO");
-    pedagio->vComp = 30.05;
-    cte.imp.ICMS.SituTrib = cst00;
-    cte.imp.ICMS.ICMS00.CST = cst00;
-    cte.imp.ICMS.ICMS00.vBC = 150.25;
-    cte.imp.ICMS.ICMS00.pICMS = 12;
-    cte.imp.ICMS.ICMS00.vICMS = 18.03;
-    cte.imp.vTotTrib = 18.03;
-    cte.imp.IBSCBS.CST = 0;
-    cte.imp.IBSCBS.cClassTrib = 1;
-    cte.imp.IBSCBS.gIBSCBS.vBC = 150.25;
-    cte.imp.IBSCBS.gIBSCBS.gIBSUF.pIBS = 0.1;
-    cte.imp.IBSCBS.gIBSCBS.gCBS.pCBS = 0.9;
-}
 
 void PreencherModal(TInfCTeNorm& norm, TpcteModal modal) {
     switch (modal) {
@@ -173,6 +126,57 @@ void PreencherModal(TInfCTeNorm& norm, TpcteModal modal) {
 }
 
 } // namespace
+
+void PreencherIde(TIde& ide, int modelo, TpcteTipoCTe tipo, TpcteModal modal, TpcteTipoServico servico) {
+    ide.cUF = 35;
+    ide.cCT = 12345678;
+    ide.CFOP = 5353;
+    ide.natOp = QStringLiteral("PRESTACAO DE SERVICO DE TRANSPORTE");
+    ide.modelo = modelo;
+    ide.serie = 1;
+    ide.nCT = 42;
+    ide.dhEmi = kEmissao;
+    ide.tpImp = tiRetrato;
+    ide.tpEmis = teNormal;
+    ide.tpAmb = taHomologacao;
+    ide.tpCTe = tipo;
+    ide.procEmi = peAplicativoContribuinte;
+    ide.verProc = QStringLiteral("Qelt 1.0");
+    ide.cMunEnv = 3550308;
+    ide.xMunEnv = QStringLiteral("SAO PAULO");
+    ide.UFEnv = QStringLiteral("SP");
+    ide.modal = modal;
+    ide.tpServ = servico;
+    ide.cMunIni = 3550308;
+    ide.xMunIni = QStringLiteral("SAO PAULO");
+    ide.UFIni = QStringLiteral("SP");
+    ide.cMunFim = 3304557;
+    ide.xMunFim = QStringLiteral("RIO DE JANEIRO");
+    ide.UFFim = QStringLiteral("RJ");
+    ide.indIEToma = inContribuinte;
+}
+
+void PreencherValores(TCTe& cte) {
+    cte.vPrest.vTPrest = 150.25;
+    cte.vPrest.vRec = 150.25;
+    auto* frete = cte.vPrest.Comp.New();
+    frete->xNome = QStringLiteral("FRETE PESO");
+    frete->vComp = 120.20;
+    auto* pedagio = cte.vPrest.Comp.New();
+    pedagio->xNome = QStringLiteral("PEDAGIO");
+    pedagio->vComp = 30.05;
+    cte.imp.ICMS.SituTrib = cst00;
+    cte.imp.ICMS.ICMS00.CST = cst00;
+    cte.imp.ICMS.ICMS00.vBC = 150.25;
+    cte.imp.ICMS.ICMS00.pICMS = 12;
+    cte.imp.ICMS.ICMS00.vICMS = 18.03;
+    cte.imp.vTotTrib = 18.03;
+    cte.imp.IBSCBS.CST = 0;
+    cte.imp.IBSCBS.cClassTrib = 1;
+    cte.imp.IBSCBS.gIBSCBS.vBC = 150.25;
+    cte.imp.IBSCBS.gIBSCBS.gIBSUF.pIBS = 0.1;
+    cte.imp.IBSCBS.gIBSCBS.gCBS.pCBS = 0.9;
+}
 
 void PreencherCTe(TCTe& cte, TpcteModal modal) {
     PreencherCabecalho(cte, 57, tcNormal, modal, tsNormal);
