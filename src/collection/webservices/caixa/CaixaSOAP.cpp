@@ -47,15 +47,6 @@ QString CaixaEspecie(const QString& especie) {
     return i < 0 ? u"99"_s : PadLeft(QString::number(i + 1), 2, u'0');
 }
 
-// Documents of the payer and guarantor: CNPJ past 11 digits, else CPF.
-void CaixaDocumento(fiscal::TGerador& g, const QString& documento) {
-    const QString digitos = OnlyNumber(documento);
-    if (digitos.size() > 11)
-        g.wCampo(tcStr, u"#"_s, u"CNPJ"_s, 14, 14, 1, PadLeft(digitos, 14, u'0'), u"CNPJ"_s);
-    else
-        g.wCampo(tcStr, u"#"_s, u"CPF"_s, 11, 11, 1, PadLeft(digitos, 11, u'0'), u"CPF"_s);
-}
-
 void CaixaMensagens(fiscal::TGerador& g, const QString& grupo, const QStringList& linhas, int ocorrencias) {
     g.wGrupo(grupo);
     g.wGrupo(u"MENSAGENS"_s);
@@ -230,7 +221,7 @@ void TBoletoW_Caixa::GerarTitulo(TVizeTitulo& t) {
 
     const TVizeSacado& s = t.Sacado;
     g.wGrupo(u"PAGADOR"_s);
-    if (inclui) CaixaDocumento(g, s.CNPJCPF);
+    if (inclui) g.wCampoCNPJCPF(u"#38"_s, u"#39"_s, s.CNPJCPF);
     g.wCampo(tcStr, u"#40"_s, s.Pessoa == pFisica ? u"NOME"_s : u"RAZAO_SOCIAL"_s, 1, 40, 1, s.NomeSacado,
              u"Nome do Pagador"_s);
     g.wGrupo(u"ENDERECO"_s);
@@ -245,7 +236,7 @@ void TBoletoW_Caixa::GerarTitulo(TVizeTitulo& t) {
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     if (!a.CNPJCPF.isEmpty()) {
         g.wGrupo(u"SACADOR_AVALISTA"_s);
-        CaixaDocumento(g, a.CNPJCPF);
+        g.wCampoCNPJCPF(u"#48"_s, u"#49"_s, a.CNPJCPF);
         g.wCampo(tcStr, u"#50"_s, a.Pessoa == pFisica ? u"NOME"_s : u"RAZAO_SOCIAL"_s, 1, 40, 1,
                  a.NomeAvalista, u"Nome do Avalista"_s);
         g.wGrupo(u"/SACADOR_AVALISTA"_s);
