@@ -2,7 +2,7 @@
 // answers per SOAPAction; envelopes checked by xmllint and read by Python, the
 // authentication code recomputed by openssl.
 #include "ConferenciaBoletos.h"
-#include "ServicoSoapFalso.h"
+#include "ServicosFalsos.h"
 #include "collection/webservices/caixa/CaixaSOAP.h"
 
 namespace qelt::test::ws {

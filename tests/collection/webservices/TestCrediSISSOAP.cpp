@@ -1,6 +1,6 @@
 // The cooperative's registration service against a loopback SOAP endpoint: the envelope
 // with the token header checked by xmllint and read by Python, the answer read back.
-#include "ServicoSoapFalso.h"
+#include "ServicosFalsos.h"
 #include "collection/BoletoUtil.h"
 #include "collection/webservices/credisis/CrediSISSOAP.h"
 

@@ -3,46 +3,20 @@
 // the detail query's requests and the reading of its answers.
 #include "BancoFalso.h"
 #include "ConferenciaBoletos.h"
-#include "ServicoSoapFalso.h"
+#include "ServicosFalsos.h"
 #include "collection/webservices/santander/SantanderAPI.h"
 
 namespace qelt::test::ws {
 namespace {
 
-struct TSantanderApiFalso : TBancoFalso {
-    TSantanderApiFalso() : TBancoFalso(cobSantander) {
+struct TSantanderApiFalso : TApiComTokenFalsa {
+    TSantanderApiFalso() : TApiComTokenFalsa(cobSantander, "/auth/oauth/v2/token") {
         AcrescentarHosts(*this, u"[SantanderAPI]\nProducao=%1\nSandbox=%1\n"_s.arg(api.Url(QString())));
         boleto.Configuracoes().WebService().VersaoDF = u"V1"_s;
         boleto.Cedente().CedenteWS().KeyUser = u"ws-teste-01"_s; // the workspace, no secret
     }
 
     QString Hoje() const { return relogio.Agora().toLocalTime().date().toString(u"yyyy-MM-dd"_s); }
-
-    // The token endpoint lives on the API's host: its requests are answered here and kept
-    // apart from the API's.
-    void Responder(TServidorTesteHttp::TResponder fn) {
-        api.DefinirResponder(
-            [this, fn](const TRequisicaoRecebida& r, int& s, QByteArray& corpo, int& atraso) {
-                if (r.linha.startsWith("POST /auth/oauth/v2/token")) {
-                    s = tokenStatus;
-                    corpo = tokenCorpo;
-                } else {
-                    fn(r, s, corpo, atraso);
-                }
-            });
-    }
-    void Responder(int status, const QByteArray& corpo) {
-        Responder([status, corpo](const TRequisicaoRecebida&, int& s, QByteArray& c, int&) {
-            s = status;
-            c = corpo;
-        });
-    }
-    QList<TRequisicaoRecebida> Pedidos(bool token = false) const {
-        QList<TRequisicaoRecebida> r;
-        for (const TRequisicaoRecebida& q : api.Requisicoes())
-            if (q.linha.startsWith("POST /auth/oauth/v2/token") == token) r << q;
-        return r;
-    }
 
     TVizeTitulo& TituloSantander(const QString& nossoNumero) {
         TVizeTitulo& t = Titulo(nossoNumero);

@@ -1,6 +1,6 @@
 // The bank's older SOAP collection and ticket services against a loopback endpoint that
 // answers per SOAPAction; envelopes checked by xmllint and read by Python.
-#include "ServicoSoapFalso.h"
+#include "ServicosFalsos.h"
 #include "collection/BoletoConversao.h"
 #include "collection/webservices/santander/SantanderSOAP.h"
 

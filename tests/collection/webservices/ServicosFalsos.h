@@ -1,6 +1,7 @@
 #pragma once
-// What the SOAP fakes check of a request: the envelope well formed for xmllint, in the
-// SOAP 1.1 namespace, and the elements of its Body as Python's ElementTree reads them.
+// What the SOAP fakes check of a request (the envelope well formed for xmllint, in the
+// SOAP 1.1 namespace, and the elements of its Body as Python's ElementTree reads them), and
+// the REST fakes whose token endpoint lives on the API's own host.
 #include "BancoFalso.h"
 
 namespace qelt::test::ws {
@@ -16,6 +17,46 @@ struct TServicoSoapFalso : TBancoFalso {
         ws.ArquivoPFX = pfx;
         ws.Senha = "1234";
     }
+};
+
+// A bank API whose token endpoint is a path of the API's host: token requests are answered
+// with the fake's token and kept apart from the API's.
+struct TApiComTokenFalsa : TBancoFalso {
+    TApiComTokenFalsa(TVizeTipoCobranca banco, QByteArray caminhoToken)
+        : TBancoFalso(banco), caminhoToken(std::move(caminhoToken)) {
+        Responder(200, "{}");
+    }
+
+    bool DoToken(const TRequisicaoRecebida& r) const {
+        return r.linha.startsWith("POST ") && r.linha.contains(caminhoToken);
+    }
+
+    void Responder(TServidorTesteHttp::TResponder fn) {
+        api.DefinirResponder(
+            [this, fn](const TRequisicaoRecebida& r, int& s, QByteArray& corpo, int& atraso) {
+                if (DoToken(r)) {
+                    s = tokenStatus;
+                    corpo = tokenCorpo;
+                } else {
+                    fn(r, s, corpo, atraso);
+                }
+            });
+    }
+    void Responder(int status, const QByteArray& corpo) {
+        Responder([status, corpo](const TRequisicaoRecebida&, int& s, QByteArray& c, int&) {
+            s = status;
+            c = corpo;
+        });
+    }
+    // The API's requests, or the token requests.
+    QList<TRequisicaoRecebida> Pedidos(bool token = false) const {
+        QList<TRequisicaoRecebida> r;
+        for (const TRequisicaoRecebida& q : api.Requisicoes())
+            if (DoToken(q) == token) r << q;
+        return r;
+    }
+
+    QByteArray caminhoToken;
 };
 
 // Adds sections to the hosts table the fake's component reads.
