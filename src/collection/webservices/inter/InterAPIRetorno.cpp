@@ -1,4 +1,5 @@
 #include "collection/Boleto.h"
+#include "collection/webservices/RejeicoesBoletoWS.h"
 #include "collection/webservices/inter/InterAPI.h"
 
 namespace qelt::collection::webservices {
@@ -89,25 +90,10 @@ bool InterObjeto(const TJson& o, const char* nome) {
 
 // The rejections of an error answer; true when there is any.
 bool InterRejeicoes(TVizeBoletoRetornoWS& R, const TJson& o, bool comViolacoes) {
-    bool algum = false;
-    if (!json::Texto(o, "codigo").isEmpty()) {
-        TVizeBoletoRejeicao* r = R.CriarRejeicaoLista();
-        r->Codigo = json::Texto(o, "codigo");
-        r->Versao = json::Texto(o, "parametro");
-        r->Mensagem = json::Texto(o, "mensagem");
-        algum = true;
-    }
+    bool algum = RejeicaoCodigoParametro(R, o);
     if (!comViolacoes) return algum;
-    if (const auto v = o.find("violacoes"); v != o.end() && v->is_array()) {
-        for (const TJson& e : *v) {
-            TVizeBoletoRejeicao* r = R.CriarRejeicaoLista();
-            r->Codigo = json::Texto(e, "codigo");
-            r->Versao = json::Texto(e, "parametro");
-            r->Mensagem = json::Texto(e, "razao") + u" de "_s + json::Texto(e, "propriedade") +
-                          u" Valor :"_s + json::Texto(e, "valor");
-        }
-        algum = true;
-    } else if (!algum && (!json::Texto(o, "title").isEmpty() || !json::Texto(o, "detail").isEmpty())) {
+    if (RejeicoesViolacoes(R, o)) return true;
+    if (!algum && (!json::Texto(o, "title").isEmpty() || !json::Texto(o, "detail").isEmpty())) {
         TVizeBoletoRejeicao* r = R.CriarRejeicaoLista();
         r->Codigo = json::Texto(o, "title");
         r->Mensagem = json::Texto(o, "detail") + u" Data e Hora: "_s + json::Texto(o, "timestamp");
