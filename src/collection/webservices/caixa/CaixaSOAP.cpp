@@ -311,21 +311,12 @@ QString TRetornoEnvio_Caixa::CodigoSituacao(const QString& situacao) {
     return {};
 }
 
-bool TRetornoEnvio_Caixa::RetornoEnvio(int AIndex) {
-    FRetWS = ConteudoBodySoap(FRetWS);
-    return TRetornoEnvioSOAP::RetornoEnvio(AIndex);
-}
-
 bool TRetornoEnvio_Caixa::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
     TVizeBoletoRetornoWS& R = *ARetornoWS;
     fiscal::TLeitor& L = FLeitor;
-    L.Arquivo.remove(u"sibar_base:"_s);
-    L.Grupo = L.Arquivo;
-    R.HTTPResultCode = FHTTPResultCode;
-    R.JSONEnvio = FEnvWS;
-    R.Header.Operacao = FVizeBoleto->Configuracoes().WebService().Operacao;
+    PrepararLeitura(R, u"sibar_base:"_s);
     const bool pix = FVizeBoleto->Cedente().CedenteWS().IndicadorPix;
-    auto texto = [&L](const QString& tag) { return L.rCampo(tcStr, tag).toString(); };
+    auto texto = [this](const QString& tag) { return Texto(tag); };
     try {
         R.CodRetorno = texto(u"COD_RETORNO"_s);
         R.OriRetorno = texto(u"ORIGEM_RETORNO"_s);
@@ -378,7 +369,7 @@ bool TRetornoEnvio_Caixa::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
 void TRetornoEnvio_Caixa::LerTituloConsultado(TVizeBoletoRetornoWS& R, bool pix) {
     fiscal::TLeitor& L = FLeitor;
     TVizeBoletoTituloRet& T = R.DadosRet.TituloRet;
-    auto texto = [&L](const QString& tag) { return L.rCampo(tcStr, tag).toString(); };
+    auto texto = [this](const QString& tag) { return Texto(tag); };
     auto decimal = [&L](const QString& tag) { return L.rCampo(tcDe2, tag).toDouble(); };
     auto data = [&L](const QString& tag) { return L.rCampo(tcDat, tag).toDate(); };
     // Back to the title after one of its groups.

@@ -1,5 +1,5 @@
 #pragma once
-#include "collection/webservices/BoletoWSSOAP.h"
+#include "collection/webservices/RetornoEnvioCorpoSOAP.h"
 
 namespace qelt::collection::webservices {
 
@@ -26,11 +26,10 @@ private:
     void GerarTitulo(TVizeTitulo& t);
 };
 
-class TRetornoEnvio_Caixa : public TRetornoEnvioSOAP {
+class TRetornoEnvio_Caixa : public TRetornoEnvioCorpoSOAP {
 public:
-    using TRetornoEnvioSOAP::TRetornoEnvioSOAP;
+    using TRetornoEnvioCorpoSOAP::TRetornoEnvioCorpoSOAP;
     QString ClassName() const override { return QStringLiteral("TRetornoEnvio_Caixa"); }
-    bool RetornoEnvio(int AIndex) override;
     bool LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) override;
 
     // The situation code of a queried title's SITUACAO text ("" when none matches).

@@ -6,7 +6,6 @@
 #include "collection/webservices/EnderecosBoletoWS.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 namespace qelt::collection::webservices {
 
@@ -211,22 +210,11 @@ void TBoletoW_Credisis::DefinirEnvelopeSoap() {
                                       SemDeclaracaoXml(FPDadosMsg) + u"  </urn1:gerarBoletos>"_s);
 }
 
-bool TRetornoEnvio_Credisis::RetornoEnvio(int AIndex) {
-    FRetWS = ConteudoBodySoap(FRetWS);
-    return TRetornoEnvioSOAP::RetornoEnvio(AIndex);
-}
-
 bool TRetornoEnvio_Credisis::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
-    static const QRegularExpression envelope(u"<SOAP-ENV:Envelope[^>]*>"_s,
-                                             QRegularExpression::CaseInsensitiveOption);
     TVizeBoletoRetornoWS& R = *ARetornoWS;
     fiscal::TLeitor& L = FLeitor;
-    R.HTTPResultCode = FHTTPResultCode;
-    R.JSONEnvio = FEnvWS;
-    R.Header.Operacao = FVizeBoleto->Configuracoes().WebService().Operacao;
-    L.Arquivo.remove(u"ns1:"_s).remove(envelope);
-    L.Grupo = L.Arquivo;
-    auto texto = [&L](const QString& tag) { return L.rCampo(tcStr, tag).toString(); };
+    PrepararLeitura(R, u"ns1:"_s, u"SOAP-ENV:Envelope"_s);
+    auto texto = [this](const QString& tag) { return Texto(tag); };
     try {
         TVizeBoletoDadosRet& D = R.DadosRet;
         if (!L.rExtrai(1, u"gerarBoletosResponse"_s).isEmpty()) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "collection/webservices/BoletoWSSOAP.h"
+#include "collection/webservices/RetornoEnvioCorpoSOAP.h"
 
 namespace qelt::collection::webservices {
 
@@ -24,11 +24,10 @@ public:
     static QString DigitoNossoNumero(const QString& nossoNumero);
 };
 
-class TRetornoEnvio_Credisis : public TRetornoEnvioSOAP {
+class TRetornoEnvio_Credisis : public TRetornoEnvioCorpoSOAP {
 public:
-    using TRetornoEnvioSOAP::TRetornoEnvioSOAP;
+    using TRetornoEnvioCorpoSOAP::TRetornoEnvioCorpoSOAP;
     QString ClassName() const override { return QStringLiteral("TRetornoEnvio_Credisis"); }
-    bool RetornoEnvio(int AIndex) override;
     bool LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) override;
 };
 

@@ -1,5 +1,5 @@
 #include "collection/Boleto.h"
-#include "collection/webservices/RejeicoesBoletoWS.h"
+#include "collection/webservices/RetornosBoletoWS.h"
 #include "collection/webservices/inter/InterAPI.h"
 
 namespace qelt::collection::webservices {
@@ -245,13 +245,7 @@ bool TRetornoEnvio_Inter_API::LerListaRetorno() {
         F->proximoIndice = continua ? int(filtro ? filtro->indiceContinuidade : 0) + 1 : 0;
         bool primeiro = true;
         for (const TJson& e : json::Lista(o, pix ? "cobrancas" : "content")) {
-            TVizeBoletoRetornoWS* R = primeiro ? F : FVizeBoleto->CriarRetornoWebNaLista();
-            if (!primeiro) {
-                R->HTTPResultCode = FHTTPResultCode;
-                R->JSONEnvio = FEnvWS;
-                R->JSON = F->JSON;
-            }
-            primeiro = false;
+            TVizeBoletoRetornoWS* R = &RegistroDoElemento(*FVizeBoleto, *F, primeiro);
             LerElementoLista(*R, e);
         }
     } catch (const std::exception&) {

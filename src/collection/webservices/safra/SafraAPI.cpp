@@ -4,7 +4,7 @@
 #include "collection/BoletoUtil.h"
 #include "collection/webservices/BoletoWSDispatcher.h"
 #include "collection/webservices/EnderecosBoletoWS.h"
-#include "collection/webservices/RejeicoesBoletoWS.h"
+#include "collection/webservices/RetornosBoletoWS.h"
 
 #include <QUrl>
 
@@ -245,13 +245,7 @@ bool TRetornoEnvio_Safra::LerListaRetorno() {
         if ((FHTTPResultCode == 400 || FHTTPResultCode == 404) && RejeicaoCodigoParametro(*F, o)) return true;
         bool primeiro = true;
         for (const TJson& e : json::Lista(o, "content")) {
-            TVizeBoletoRetornoWS* R = primeiro ? F : FVizeBoleto->CriarRetornoWebNaLista();
-            if (!primeiro) {
-                R->HTTPResultCode = FHTTPResultCode;
-                R->JSONEnvio = FEnvWS;
-                R->JSON = F->JSON;
-            }
-            primeiro = false;
+            TVizeBoletoRetornoWS* R = &RegistroDoElemento(*FVizeBoleto, *F, primeiro);
             TVizeBoletoIDBoleto& id = R->DadosRet.IDBoleto;
             TVizeBoletoTituloRet& T = R->DadosRet.TituloRet;
             id.CodBarras = json::Texto(e, "codigoBarras");

@@ -5,8 +5,6 @@
 #include "collection/webservices/BoletoWSDispatcher.h"
 #include "collection/webservices/EnderecosBoletoWS.h"
 
-#include <QRegularExpression>
-
 namespace qelt::collection::webservices {
 
 using namespace Qt::Literals::StringLiterals;
@@ -92,22 +90,11 @@ void TBoletoW_Santander::DefinirEnvelopeSoap() {
     FPMimeType = u"text/xml; charset=utf-8"_s;
 }
 
-bool TRetornoEnvio_Santander::RetornoEnvio(int AIndex) {
-    FRetWS = ConteudoBodySoap(FRetWS);
-    return TRetornoEnvioSOAP::RetornoEnvio(AIndex);
-}
-
 bool TRetornoEnvio_Santander::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
-    static const QRegularExpression envelope(u"<soapenv:Envelope[^>]*>"_s,
-                                             QRegularExpression::CaseInsensitiveOption);
     TVizeBoletoRetornoWS& R = *ARetornoWS;
     fiscal::TLeitor& L = FLeitor;
-    R.HTTPResultCode = FHTTPResultCode;
-    R.JSONEnvio = FEnvWS;
-    R.Header.Operacao = FVizeBoleto->Configuracoes().WebService().Operacao;
-    L.Arquivo.remove(u"ns2:"_s).remove(envelope);
-    L.Grupo = L.Arquivo;
-    auto texto = [&L](const QString& tag) { return L.rCampo(tcStr, tag).toString(); };
+    PrepararLeitura(R, u"ns2:"_s, u"soapenv:Envelope"_s);
+    auto texto = [this](const QString& tag) { return Texto(tag); };
     try {
         TVizeBoletoDadosRet& D = R.DadosRet;
         bool lido = false;

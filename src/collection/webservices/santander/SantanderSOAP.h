@@ -1,5 +1,5 @@
 #pragma once
-#include "collection/webservices/BoletoWSSOAP.h"
+#include "collection/webservices/RetornoEnvioCorpoSOAP.h"
 
 namespace qelt::collection::webservices {
 
@@ -21,11 +21,10 @@ private:
     void ConferirOperacao() const;
 };
 
-class TRetornoEnvio_Santander : public TRetornoEnvioSOAP {
+class TRetornoEnvio_Santander : public TRetornoEnvioCorpoSOAP {
 public:
-    using TRetornoEnvioSOAP::TRetornoEnvioSOAP;
+    using TRetornoEnvioCorpoSOAP::TRetornoEnvioCorpoSOAP;
     QString ClassName() const override { return QStringLiteral("TRetornoEnvio_Santander"); }
-    bool RetornoEnvio(int AIndex) override;
     bool LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) override;
 };
 

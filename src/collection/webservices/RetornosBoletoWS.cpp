@@ -1,10 +1,23 @@
-#include "collection/webservices/RejeicoesBoletoWS.h"
+#include "collection/webservices/RetornosBoletoWS.h"
 
-#include "collection/BoletoRetorno.h"
+#include "collection/Boleto.h"
 
 namespace qelt::collection::webservices {
 
 using namespace Qt::Literals::StringLiterals;
+
+TVizeBoletoRetornoWS& RegistroDoElemento(TVizeBoleto& boleto, TVizeBoletoRetornoWS& primeiro,
+                                         bool& ehPrimeiro) {
+    if (ehPrimeiro) {
+        ehPrimeiro = false;
+        return primeiro;
+    }
+    TVizeBoletoRetornoWS& R = *boleto.CriarRetornoWebNaLista();
+    R.HTTPResultCode = primeiro.HTTPResultCode;
+    R.JSONEnvio = primeiro.JSONEnvio;
+    R.JSON = primeiro.JSON;
+    return R;
+}
 
 bool RejeicaoCodigoParametro(TVizeBoletoRetornoWS& R, const json::TJson& o) {
     if (json::Texto(o, "codigo").isEmpty()) return false;
