@@ -79,17 +79,22 @@ TEST(SafraAPI, RegistersWithAPasswordGrantToken) {
 
 // A fixed fine becomes a percentage of the document's value; none can be made of zero.
 TEST(SafraAPI, FixedFinesAsPercentages) {
-    const QList<std::tuple<double, double, QString>> casos = {{2, 100, u"\"taxaMulta\":2.0"_s},
-                                                              {1, 300, u"\"taxaMulta\":0.33"_s}};
-    for (const auto& [multa, valor, esperado] : casos) {
+    const QList<std::tuple<double, double, double, QString>> casos = {
+        {2, 100, 0,
+         u"\"multa\":{\"dataMulta\":\"2025-04-11\",\"taxaMulta\":2.0,\"dataJuros\":\"\",\"taxaJuros\":0.0}"_s},
+        {1, 300, 0, u"\"taxaMulta\":0.33,"_s},
+        {0, 300, 0.5, u"\"multa\":{\"dataJuros\":\"2025-04-11\",\"taxaJuros\":0.5}"_s}};
+    for (const auto& [multa, valor, juros, esperado] : casos) {
         TSafraFalso f;
         TVizeTitulo& t = f.Titulo(u"123"_s);
         t.SetValorDocumento(valor);
         t.PercentualMulta = multa;
         t.MultaValorFixo = true;
         t.DataMulta = QDate(2025, 4, 11);
+        t.ValorMoraJuros = juros;
+        if (juros > 0) t.DataMoraJuros = QDate(2025, 4, 11);
         ASSERT_TRUE(f.Enviar());
-        EXPECT_TRUE(f.Pedidos().at(0).corpo.contains(esperado.toLatin1()))
+        EXPECT_TRUE(f.Pedidos().at(0).corpo.contains(esperado.toUtf8()))
             << f.Pedidos().at(0).corpo.toStdString();
     }
     TSafraFalso f;
