@@ -6,8 +6,6 @@
 
 namespace qelt::test::ws {
 
-inline const QString kEnvelopeSoap11 = u"http://schemas.xmlsoap.org/soap/envelope/"_s;
-
 // The fake endpoint asks for a client certificate: the SOAP transport offers the PFX.
 struct TServicoSoapFalso : TBancoFalso {
     explicit TServicoSoapFalso(TVizeTipoCobranca banco) : TBancoFalso(banco) {
