@@ -6,6 +6,8 @@
 #include "fiscal/core/certificados/DFeSSL.h"
 #include "platform/brasil/Windows1252.h"
 
+#include <QRegularExpression>
+
 namespace qelt::collection::webservices {
 
 using namespace Qt::Literals::StringLiterals;
@@ -167,6 +169,25 @@ QString DecodificarEntidadesRetorno(QString texto) {
     for (const auto& [de, para] : entidades)
         texto.replace(QString::fromUtf16(de), QString::fromUtf16(para));
     return texto;
+}
+
+QString ConteudoBodySoap(const QString& resposta) {
+    static const QRegularExpression corpo(u"<(?:[\\w.-]+:)?body(?:\\s[^>]*)?>(.*)</(?:[\\w.-]+:)?body\\s*>"_s,
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = corpo.match(resposta);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+QString SemDeclaracaoXml(QString mensagem) {
+    static const QRegularExpression declaracao(u"<\\?xml[^>]*\\?>"_s);
+    return mensagem.remove(declaracao);
+}
+
+QString EnvelopeSoap(const QString& prefixo, const QString& atributos, const QString& cabecalho,
+                     const QString& corpo) {
+    return u'<' + prefixo + u":Envelope "_s + atributos + u'>' + cabecalho + u'<' + prefixo + u":Body>"_s +
+           corpo + u"</"_s + prefixo + u":Body></"_s + prefixo + u":Envelope>"_s;
 }
 
 bool TRetornoEnvioSOAP::RetornoEnvio(int AIndex) {

@@ -73,4 +73,15 @@ public:
 // unescaped twice), the Portuguese letters' included.
 QString DecodificarEntidadesRetorno(QString texto);
 
+// The content of the answer's SOAP Body element (its tags found whatever their prefix and
+// case), trimmed; empty when the answer has none.
+QString ConteudoBodySoap(const QString& resposta);
+
+// The message without its XML declaration.
+QString SemDeclaracaoXml(QString mensagem);
+
+// "<p:Envelope attributes>" + header + "<p:Body>" + body + "</p:Body></p:Envelope>".
+QString EnvelopeSoap(const QString& prefixo, const QString& atributos, const QString& cabecalho,
+                     const QString& corpo);
+
 } // namespace qelt::collection::webservices
