@@ -64,7 +64,8 @@ QString CookiesParaLog(const QStringList& cookies) {
 namespace {
 
 const QString& Palavras() {
-    static const QString p = u"(?:key|token|secret|senha|password|passwd|assertion|chave|cookie)"_s;
+    static const QString p =
+        u"(?:key|token|secret|senha|password|passwd|assertion|chave|cookie|client[_-]?id|correlation[_-]?id)"_s;
     return p;
 }
 
