@@ -3,6 +3,7 @@
 // sections, and JSON bodies are compared with golden texts by Python's json reader with
 // members kept as ordered pairs (so order and repeated names count).
 #include "BancoFalso.h"
+#include "support/QtPrinters.h"
 
 #include <functional>
 
