@@ -2,6 +2,7 @@
 
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
+#include "collection/webservices/BancosRestWS.h"
 #include "collection/webservices/BoletoWSDispatcher.h"
 #include "collection/webservices/EnderecosBoletoWS.h"
 #include "collection/webservices/ValoresRestWS.h"
@@ -234,24 +235,8 @@ void TBoletoW_Itau_API::GerarDados() {
             throw EVizeBoletoWSException(
                 ClassName() + u" Obrigatório informar o DigitoVerificadorAgenciaContaBeneficiario. "_s);
     }
-    FPDadosMsg.clear();
-    switch (operacao) {
-    case tpInclui:
-        FMetodoHTTP = htPOST;
-        if (FTitulo) FPDadosMsg = json::Compacto(CorpoInclusao());
-        break;
-    case tpAltera:
-        FMetodoHTTP = htPATCH;
-        if (FTitulo) FPDadosMsg = json::Compacto(CorpoAlteracao());
-        break;
-    case tpBaixa:
-        FMetodoHTTP = htPATCH;
-        FPDadosMsg = u"{}"_s;
-        break;
-    default:
-        FMetodoHTTP = htGET;
-        break;
-    }
+    MetodoECorpoComuns(
+        *this, operacao, [this] { return CorpoInclusao(); }, [this] { return CorpoAlteracao(); });
 }
 
 TJson TBoletoW_Itau_API::CorpoInclusao() {

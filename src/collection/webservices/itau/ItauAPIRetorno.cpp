@@ -1,4 +1,5 @@
 #include "collection/Boleto.h"
+#include "collection/webservices/BancosRestWS.h"
 #include "collection/webservices/ValoresRestWS.h"
 #include "collection/webservices/itau/ItauAPI.h"
 
@@ -62,9 +63,7 @@ QString EmvPix(const TJson& dado) {
 bool TRetornoEnvio_Itau_API::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
     TVizeBoletoRetornoWS& R = *ARetornoWS;
     const TOperacao operacao = FVizeBoleto->Configuracoes().WebService().Operacao;
-    R.HTTPResultCode = FHTTPResultCode;
-    R.JSONEnvio = FEnvWS;
-    R.Header.Operacao = operacao;
+    IniciarResposta(R, *this, operacao);
     if (FVizeTitulo) R.DadosRet.IDBoleto.NossoNum = FVizeTitulo->NossoNumero();
     if (FRetWS.trimmed().isEmpty()) return true;
     try {
@@ -187,23 +186,11 @@ bool TRetornoEnvio_Itau_API::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
 
 bool TRetornoEnvio_Itau_API::LerListaRetorno() {
     TVizeBoletoRetornoWS* R = FVizeBoleto->CriarRetornoWebNaLista();
-    R->HTTPResultCode = FHTTPResultCode;
-    R->JSONEnvio = FEnvWS;
-    R->Header.Operacao = FVizeBoleto->Configuracoes().WebService().Operacao;
+    IniciarResposta(*R, *this, FVizeBoleto->Configuracoes().WebService().Operacao);
     if (FRetWS.isEmpty()) {
-        if (FHTTPResultCode == 404) {
-            TVizeBoletoRejeicao* r = R->CriarRejeicaoLista();
-            r->Codigo = u"404"_s;
-            r->Mensagem = u"O servidor não conseguiu encontrar o recurso solicitado."_s;
-        } else if (FHTTPResultCode == 503) {
-            TVizeBoletoRejeicao* r = R->CriarRejeicaoLista();
-            r->Codigo = u"503"_s;
-            r->Versao = u"ERRO INTERNO ITAU"_s;
-            r->Mensagem =
-                u"SERVIÇO INDISPONÍVEL. O servidor está impossibilitado de lidar com a requisição no "
-                u"momento. Tente mais tarde."_s;
-            r->Ocorrencia = u"ERRO INTERNO nos servidores do Banco do Itaú."_s;
-        }
+        RejeicaoSemCorpo(*R, FHTTPResultCode,
+                         {u"O servidor não conseguiu encontrar o recurso solicitado."_s,
+                          u"ERRO INTERNO ITAU"_s, u"ERRO INTERNO nos servidores do Banco do Itaú."_s});
         return true;
     }
     try {

@@ -2,6 +2,7 @@
 
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
+#include "collection/webservices/BancosRestWS.h"
 #include "collection/webservices/BoletoWSDispatcher.h"
 #include "collection/webservices/EnderecosBoletoWS.h"
 #include "collection/webservices/ValoresRestWS.h"
@@ -237,9 +238,7 @@ TJson TBoletoW_Itau::CorpoInclusao() {
 bool TRetornoEnvio_Itau::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
     if (FRetWS.isEmpty()) return true;
     TVizeBoletoRetornoWS& R = *ARetornoWS;
-    R.HTTPResultCode = FHTTPResultCode;
-    R.JSONEnvio = FEnvWS;
-    R.Header.Operacao = FVizeBoleto->Configuracoes().WebService().Operacao;
+    IniciarResposta(R, *this, FVizeBoleto->Configuracoes().WebService().Operacao);
     try {
         const TJson o = json::LerObjeto(FRetWS);
         R.JSON = json::Compacto(o);

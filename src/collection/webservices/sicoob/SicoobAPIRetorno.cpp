@@ -1,4 +1,5 @@
 #include "collection/Boleto.h"
+#include "collection/webservices/BancosRestWS.h"
 #include "collection/webservices/ValoresRestWS.h"
 #include "collection/webservices/sicoob/SicoobAPI.h"
 #include "fiscal/core/documentos/Descompactar.h"
@@ -90,10 +91,8 @@ bool TRetornoEnvio_Sicoob_V3::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
 
 bool TRetornoEnvio_Sicoob_V3::LerResposta(TVizeBoletoRetornoWS& R, bool nossoNumeroDoTitulo) {
     const TOperacao operacao = FVizeBoleto->Configuracoes().WebService().Operacao;
-    R.HTTPResultCode = FHTTPResultCode;
-    R.JSONEnvio = FEnvWS;
+    IniciarResposta(R, *this, operacao);
     if (nossoNumeroDoTitulo && FVizeTitulo) R.DadosRet.IDBoleto.NossoNum = FVizeTitulo->NossoNumero();
-    R.Header.Operacao = operacao;
     bool result = true;
     if (FHTTPResultCode == 204 && operacao == tpConsultaDetalhe) {
         TVizeBoletoRejeicao* r = R.CriarRejeicaoLista();
@@ -246,9 +245,7 @@ void TRetornoEnvio_Sicoob_V3::LerTitulo(TVizeBoletoRetornoWS& R, const TJson& r,
 bool TRetornoEnvio_Sicoob_V3::LerListaRetorno() {
     const TVizeWebService& ws = FVizeBoleto->Configuracoes().WebService();
     TVizeBoletoRetornoWS* R = FVizeBoleto->CriarRetornoWebNaLista();
-    R->HTTPResultCode = FHTTPResultCode;
-    R->JSONEnvio = FEnvWS;
-    R->Header.Operacao = ws.Operacao;
+    IniciarResposta(*R, *this, ws.Operacao);
     if (FVizeTitulo) R->DadosRet.IDBoleto.NossoNum = FVizeTitulo->NossoNumero();
     const TVizeBoletoWSFiltroConsulta* f = ws.Filtro();
     const int p = f ? f->NumeroProtocolo : 0;

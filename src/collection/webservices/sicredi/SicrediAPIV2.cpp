@@ -2,6 +2,7 @@
 
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
+#include "collection/webservices/BancosRestWS.h"
 #include "collection/webservices/BoletoWSDispatcher.h"
 #include "collection/webservices/EnderecosBoletoWS.h"
 #include "collection/webservices/ValoresRestWS.h"
@@ -213,24 +214,8 @@ void TBoletoW_Sicredi_APIV2::GerarDados() {
         throw EVizeBoletoWSException(ClassName() + u" Obrigatório informar o codigoCedente. "_s);
     if (operacao == tpConsulta && (!ws.Filtro() || ws.Filtro()->indicadorSituacao != isbBaixado))
         throw EVizeBoletoWSException(ClassName() + u" Informar somente situação baixados. "_s);
-    FPDadosMsg.clear();
-    switch (operacao) {
-    case tpInclui:
-        FMetodoHTTP = htPOST;
-        if (FTitulo) FPDadosMsg = json::Compacto(CorpoInclusao());
-        break;
-    case tpAltera:
-        FMetodoHTTP = htPATCH;
-        if (FTitulo) FPDadosMsg = json::Compacto(CorpoAlteracao());
-        break;
-    case tpBaixa:
-        FMetodoHTTP = htPATCH;
-        FPDadosMsg = u"{}"_s;
-        break;
-    default:
-        FMetodoHTTP = htGET;
-        break;
-    }
+    MetodoECorpoComuns(
+        *this, operacao, [this] { return CorpoInclusao(); }, [this] { return CorpoAlteracao(); });
 }
 
 TJson TBoletoW_Sicredi_APIV2::CorpoInclusao() {

@@ -1,4 +1,5 @@
 #include "collection/Boleto.h"
+#include "collection/webservices/BancosRestWS.h"
 #include "collection/webservices/ValoresRestWS.h"
 #include "collection/webservices/sicredi/SicrediAPIV2.h"
 
@@ -13,20 +14,8 @@ using valores::LerMoeda;
 namespace {
 namespace sicredi_v2_ret {
 
-void RejeicoesSemCorpo(TVizeBoletoRetornoWS& R, int status) {
-    if (status == 404) {
-        TVizeBoletoRejeicao* r = R.CriarRejeicaoLista();
-        r->Codigo = u"404"_s;
-        r->Mensagem = u"NÃO ENCONTRADO. O servidor não conseguiu encontrar o recurso solicitado."_s;
-    } else if (status == 503) {
-        TVizeBoletoRejeicao* r = R.CriarRejeicaoLista();
-        r->Codigo = u"503"_s;
-        r->Versao = u"ERRO INTERNO SICREDI"_s;
-        r->Mensagem = u"SERVIÇO INDISPONÍVEL. O servidor está impossibilitado de lidar com a requisição no "
-                      u"momento. Tente mais tarde."_s;
-        r->Ocorrencia = u"ERRO INTERNO nos servidores do Sicredi."_s;
-    }
-}
+const TTextosSemCorpo kSemCorpo{u"NÃO ENCONTRADO. O servidor não conseguiu encontrar o recurso solicitado."_s,
+                                u"ERRO INTERNO SICREDI"_s, u"ERRO INTERNO nos servidores do Sicredi."_s};
 
 // "error" with its status (under the name given) and each element of "erros".
 void Rejeicoes(TVizeBoletoRetornoWS& R, const TJson& o, const char* nomeStatus) {
@@ -116,11 +105,9 @@ void LerTitulo(TVizeBoletoRetornoWS& R, const TJson& o) {
 bool TRetornoEnvio_Sicredi_APIV2::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
     TVizeBoletoRetornoWS& R = *ARetornoWS;
     const TOperacao operacao = FVizeBoleto->Configuracoes().WebService().Operacao;
-    R.JSONEnvio = FEnvWS;
-    R.HTTPResultCode = FHTTPResultCode;
-    R.Header.Operacao = operacao;
+    IniciarResposta(R, *this, operacao);
     if (FRetWS.isEmpty()) {
-        sicredi_v2_ret::RejeicoesSemCorpo(R, FHTTPResultCode);
+        RejeicaoSemCorpo(R, FHTTPResultCode, sicredi_v2_ret::kSemCorpo);
         return true;
     }
     try {
@@ -166,15 +153,14 @@ bool TRetornoEnvio_Sicredi_APIV2::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
 
 bool TRetornoEnvio_Sicredi_APIV2::LerListaRetorno() {
     TVizeBoletoRetornoWS* R = FVizeBoleto->CriarRetornoWebNaLista();
-    R->HTTPResultCode = FHTTPResultCode;
-    R->JSONEnvio = FEnvWS;
+    IniciarResposta(*R, *this, FVizeBoleto->Configuracoes().WebService().Operacao);
     if (FRetWS.isEmpty()) {
         if (FHTTPResultCode == 400) {
             TVizeBoletoRejeicao* r = R->CriarRejeicaoLista();
             r->Codigo = u"400"_s;
             r->Mensagem = Msg;
         }
-        sicredi_v2_ret::RejeicoesSemCorpo(*R, FHTTPResultCode);
+        RejeicaoSemCorpo(*R, FHTTPResultCode, sicredi_v2_ret::kSemCorpo);
         return true;
     }
     try {

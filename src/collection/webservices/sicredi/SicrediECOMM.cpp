@@ -2,6 +2,7 @@
 
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
+#include "collection/webservices/BancosRestWS.h"
 #include "collection/webservices/BoletoWSDispatcher.h"
 #include "collection/webservices/EnderecosBoletoWS.h"
 #include "collection/webservices/JsonBoletoWS.h"
@@ -313,9 +314,7 @@ void Rejeicao(TVizeBoletoRetornoWS& R, const TJson& o, int status) {
 bool TRetornoEnvio_Sicredi_APIECOMM::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
     TVizeBoletoRetornoWS& R = *ARetornoWS;
     const TOperacao operacao = FVizeBoleto->Configuracoes().WebService().Operacao;
-    R.HTTPResultCode = FHTTPResultCode;
-    R.JSONEnvio = FEnvWS;
-    R.Header.Operacao = operacao;
+    IniciarResposta(R, *this, operacao);
     if (FRetWS.isEmpty()) return true;
     try {
         const TJson o = TJson::parse(FRetWS.toStdString());
@@ -342,8 +341,7 @@ bool TRetornoEnvio_Sicredi_APIECOMM::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS
 
 bool TRetornoEnvio_Sicredi_APIECOMM::LerListaRetorno() {
     TVizeBoletoRetornoWS* R = FVizeBoleto->CriarRetornoWebNaLista();
-    R->HTTPResultCode = FHTTPResultCode;
-    R->JSONEnvio = FEnvWS;
+    IniciarResposta(*R, *this, FVizeBoleto->Configuracoes().WebService().Operacao);
     if (FRetWS.isEmpty()) return true;
     try {
         R->JSON = FRetWS;
