@@ -1,6 +1,7 @@
 #include "collection/webservices/BancosRestWS.h"
 
 #include "collection/BoletoRetorno.h"
+#include "collection/Titulo.h"
 #include "collection/webservices/BoletoWSREST.h"
 
 namespace qelt::collection::webservices {
@@ -27,6 +28,18 @@ void MetodoECorpoComuns(TBoletoWSREST& b, TOperacao operacao, const std::functio
         b.FMetodoHTTP = htGET;
         break;
     }
+}
+
+void DefinirCodigoMora(TVizeTitulo& t, std::initializer_list<std::pair<TVizeCodigoJuros, QString>> codigos,
+                       const QString& outro) {
+    if (!t.CodigoMora().isEmpty()) return;
+    for (const auto& [tipo, codigo] : codigos) {
+        if (tipo == t.CodigoMoraJuros) {
+            t.SetCodigoMora(codigo);
+            return;
+        }
+    }
+    if (!outro.isEmpty()) t.SetCodigoMora(outro);
 }
 
 void IniciarResposta(TVizeBoletoRetornoWS& R, const TRetornoEnvioClass& parser, TOperacao operacao) {

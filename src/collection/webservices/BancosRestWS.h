@@ -4,9 +4,13 @@
 
 #include <functional>
 
+#include <initializer_list>
+#include <utility>
+
 namespace qelt::collection {
 class TVizeBoletoRetornoWS;
-}
+class TVizeTitulo;
+} // namespace qelt::collection
 
 // Pieces several REST banks share in their requests and answers.
 namespace qelt::collection::webservices {
@@ -19,6 +23,11 @@ class TRetornoEnvioClass;
 void MetodoECorpoComuns(TBoletoWSREST& builder, TOperacao operacao,
                         const std::function<json::TJson()>& inclusao,
                         const std::function<json::TJson()>& alteracao);
+
+// A title without an interest code gets the bank's code of its interest kind, or `outro`
+// when the table lacks the kind (nothing when `outro` is empty), through the title's setter.
+void DefinirCodigoMora(TVizeTitulo& t, std::initializer_list<std::pair<TVizeCodigoJuros, QString>> codigos,
+                       const QString& outro = {});
 
 // The request's facts into an answer record: status, request text and operation.
 void IniciarResposta(TVizeBoletoRetornoWS& R, const TRetornoEnvioClass& parser, TOperacao operacao);

@@ -320,25 +320,11 @@ TJson TBoletoW_Itau_API::DadoBoleto() {
     d["multa"] = multa;
 
     if (t.ValorMoraJuros > 0) {
-        if (t.CodigoMora().isEmpty()) {
-            switch (t.CodigoMoraJuros) {
-            case cjValorDia:
-                t.SetCodigoMora(u"93"_s);
-                break;
-            case cjTaxaMensal:
-                t.SetCodigoMora(u"90"_s);
-                break;
-            case cjTaxaDiaria:
-                t.SetCodigoMora(u"91"_s);
-                break;
-            case cjValorMensal:
-                throw EVizeBoletoWSException(
-                    u"Não é permitido cjValorMensal na propriedade ValorMoraJuros para este Banco"_s);
-            default:
-                t.SetCodigoMora(u"05"_s);
-                break;
-            }
-        }
+        if (t.CodigoMora().isEmpty() && t.CodigoMoraJuros == cjValorMensal)
+            throw EVizeBoletoWSException(
+                u"Não é permitido cjValorMensal na propriedade ValorMoraJuros para este Banco"_s);
+        DefinirCodigoMora(t, {{cjValorDia, u"93"_s}, {cjTaxaMensal, u"90"_s}, {cjTaxaDiaria, u"91"_s}},
+                          u"05"_s);
         const QString codigo = t.CodigoMora();
         TJson juros = TJson::object();
         json::Add(juros, "codigo_tipo_juros", codigo);

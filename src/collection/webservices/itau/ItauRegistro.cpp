@@ -172,24 +172,8 @@ TJson TBoletoW_Itau::CorpoInclusao() {
     }
     if (t.ValorAbatimento > 0) json::Add(o, "valor_abatimento", itau::Valor17(t.ValorAbatimento));
 
-    if (t.CodigoMora().isEmpty()) {
-        switch (t.CodigoMoraJuros) {
-        case cjValorDia:
-            t.SetCodigoMora(u"1"_s);
-            break;
-        case cjTaxaMensal:
-            t.SetCodigoMora(u"3"_s);
-            break;
-        case cjIsento:
-            t.SetCodigoMora(u"5"_s);
-            break;
-        case cjTaxaDiaria:
-            t.SetCodigoMora(u"2"_s);
-            break;
-        default:
-            break;
-        }
-    }
+    DefinirCodigoMora(
+        t, {{cjValorDia, u"1"_s}, {cjTaxaMensal, u"3"_s}, {cjIsento, u"5"_s}, {cjTaxaDiaria, u"2"_s}});
     bool numero = false;
     int tipoJuros = t.CodigoMora().toInt(&numero);
     if (!numero) tipoJuros = 5;

@@ -2,6 +2,7 @@
 
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
+#include "collection/webservices/BancosRestWS.h"
 #include "collection/webservices/BoletoWSDispatcher.h"
 #include "collection/webservices/EnderecosBoletoWS.h"
 #include "collection/webservices/ValoresRestWS.h"
@@ -338,10 +339,7 @@ void TBoletoW_Sicoob_V3::Desconto(TJson& o, bool instrucao) const {
 
 void TBoletoW_Sicoob_V3::Juros(TJson& o) const {
     TVizeTitulo& t = *FTitulo;
-    if (t.CodigoMora().isEmpty())
-        t.SetCodigoMora(t.CodigoMoraJuros == cjValorDia     ? u"1"_s
-                        : t.CodigoMoraJuros == cjTaxaMensal ? u"2"_s
-                                                            : u"3"_s);
+    DefinirCodigoMora(t, {{cjValorDia, u"1"_s}, {cjTaxaMensal, u"2"_s}}, u"3"_s);
     const qint64 codigo = sicoob_req::Inteiro(t.CodigoMora(), 0);
     if (codigo == 0 || codigo == 3) {
         o["tipoJurosMora"] = 3;
