@@ -501,18 +501,35 @@ TEST(SicoobV2, ItsFourOperations) {
     }
 }
 
-TEST(SicoobV2, VersionChoiceAndTheRefusedListQuery) {
-    const QList<QPair<QString, QString>> versoes = {{QString(), u"TBoletoW_Sicoob"_s},
-                                                    {u"V2"_s, u"TBoletoW_Sicoob"_s},
-                                                    {u"2"_s, u"TBoletoW_Sicoob"_s},
-                                                    {u"v3"_s, u"TBoletoW_Sicoob_V3"_s},
-                                                    {u"3"_s, u"TBoletoW_Sicoob_V3"_s}};
-    for (const auto& [versao, classe] : versoes) {
-        TSicoobFalso f(versao);
+// The configured version picks each bank's pair from the dispatcher's table.
+TEST(CooperativasWS, TheVersionChoosesThePair) {
+    struct TCaso {
+        TVizeTipoCobranca banco;
+        QString versao, classe;
+    };
+    const QList<TCaso> casos = {
+        {cobBancoSicoob, QString(), u"TBoletoW_Sicoob"_s},
+        {cobBancoSicoob, u"V2"_s, u"TBoletoW_Sicoob"_s},
+        {cobBancoob, u"2"_s, u"TBoletoW_Sicoob"_s},
+        {cobBancoSicoob, u"v3"_s, u"TBoletoW_Sicoob_V3"_s},
+        {cobBancoob, u"3"_s, u"TBoletoW_Sicoob_V3"_s},
+        {cobSicred, u"v2"_s, u"TBoletoW_Sicredi_APIV2"_s},
+        {cobSicred, u"2"_s, u"TBoletoW_Sicredi_APIV2"_s},
+        {cobSicred, u"2.0"_s, u"TBoletoW_Sicredi_APIECOMM"_s},
+        {cobSicred, u"1.2"_s, u"TBoletoW_Sicredi_APIECOMM"_s},
+        {cobItau, u"V2"_s, u"TBoletoW_Itau_API"_s},
+        {cobItau, u"1.2"_s, u"TBoletoW_Itau"_s},
+    };
+    for (const TCaso& c : casos) {
+        TBancoFalso f(c.banco);
+        f.boleto.Configuracoes().WebService().VersaoDF = c.versao;
         collection::webservices::TBoletoWS ws(f.boleto, f.relogio);
-        ws.SetBanco(cobBancoSicoob);
-        EXPECT_EQ(ws.BoletoWSClass()->ClassName(), classe) << versao.toStdString();
+        ws.SetBanco(c.banco);
+        EXPECT_EQ(ws.BoletoWSClass()->ClassName(), c.classe) << c.versao.toStdString();
     }
+}
+
+TEST(SicoobV2, RefusesTheListQuery) {
     TSicoobFalso f(u"V2"_s);
     f.boleto.Configuracoes().WebService().Operacao = tpConsulta;
     EXPECT_EQ(FalhaDe([&] { f.Enviar(); }),
