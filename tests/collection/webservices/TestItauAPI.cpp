@@ -515,6 +515,13 @@ TEST(ItauRegistro, ErrorsAndRefusals) {
         EXPECT_EQ(FalhaDe([&] { f.Enviar(); }), c.mensagem);
         EXPECT_TRUE(f.api.Requisicoes().isEmpty());
     }
+    // A list query has no titles to register: refused, nothing sent.
+    TItauFalso f(u"1.2"_s);
+    f.boleto.Configuracoes().WebService().Operacao = tpConsulta;
+    EXPECT_EQ(FalhaDe([&] { f.Enviar(); }),
+              u"TBoletoW_ItauOperação CONSULTA_BOLETO nao Implementado para este Banco"_s);
+    EXPECT_TRUE(f.token.Requisicoes().isEmpty());
+    EXPECT_TRUE(f.api.Requisicoes().isEmpty());
 }
 
 } // namespace

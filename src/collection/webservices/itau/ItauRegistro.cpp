@@ -81,9 +81,10 @@ void TBoletoW_Itau::DefinirURL() {
 }
 
 void TBoletoW_Itau::GerarDados() {
-    if (!FTitulo) return;
+    // Only registrations: a list query without titles is refused before anything is sent.
     const TOperacao operacao = WebService().Operacao;
     if (operacao != tpInclui) OperacaoNaoImplementada(operacao);
+    if (!FTitulo) return;
     FMetodoHTTP = htPOST;
     FPDadosMsg = json::Compacto(CorpoInclusao());
 }
