@@ -4,6 +4,7 @@
 #include "platform/brasil/Windows1252.h"
 
 #include <QStringDecoder>
+#include <cmath>
 
 namespace qelt::collection::webservices::json {
 
@@ -85,6 +86,26 @@ void Add(TJson& o, const char* nome, const QString& valor) {
 
 QString DataPontos(const QDate& data) {
     return data.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QDate DataAMD(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.size() < 10) return {};
+    bool a = false, m = false, d = false;
+    const QDate data(t.left(4).toInt(&a), t.mid(5, 2).toInt(&m), t.mid(8, 2).toInt(&d));
+    return a && m && d && data.isValid() ? data : QDate();
+}
+
+QDate DataAMD(const TJson& o, const char* nome) {
+    return DataAMD(Texto(o, nome));
+}
+
+double Moeda(const TJson& o, const char* nome) {
+    return Reais(Numero(o, nome));
+}
+
+double Reais(double valor) {
+    return std::round(valor * 10000.0) / 10000.0;
 }
 
 QString DecodificarResposta(const QByteArray& bytes) {

@@ -28,6 +28,15 @@ void Add(TJson& o, const char* nome, const QString& valor);
 // "DD.MM.YYYY".
 QString DataPontos(const QDate& data);
 
+// A date read by position: year 1-4, month 6-7, day 9-10 ("YYYY-MM-DD", a date-time cut
+// after the date); a null date when they make none.
+QDate DataAMD(const QString& texto);
+QDate DataAMD(const TJson& o, const char* nome);
+// A currency value of the answer: the number to four decimals.
+double Moeda(const TJson& o, const char* nome);
+// A currency value written as a JSON number: reais to four decimals.
+double Reais(double valor);
+
 // Answer bytes as text: UTF-8 when they are valid UTF-8, else Windows-1252.
 QString DecodificarResposta(const QByteArray& bytes);
 

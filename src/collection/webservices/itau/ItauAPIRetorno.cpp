@@ -7,8 +7,6 @@ namespace qelt::collection::webservices {
 
 using namespace Qt::Literals::StringLiterals;
 using json::TJson;
-using valores::LerDataISO;
-using valores::LerMoeda;
 
 namespace {
 namespace itau_ret {
@@ -30,11 +28,11 @@ void LerIndividualConsulta(TVizeBoletoRetornoWS& R, const TJson& i) {
     T.EstadoTituloCobranca = json::Texto(i, "situacao_geral_boleto");
     T.CodigoEstadoTituloCobranca = itau::CodigoSituacao(T.EstadoTituloCobranca.toUpper());
     T.NossoNumero = json::Texto(i, "numero_nosso_numero");
-    T.Vencimento = LerDataISO(json::Texto(i, "data_vencimento"));
+    T.Vencimento = json::DataAMD(json::Texto(i, "data_vencimento"));
     T.SeuNumero = json::Texto(i, "texto_seu_numero");
     T.CodBarras = json::Texto(i, "codigo_barras");
     T.LinhaDig = json::Texto(i, "numero_linha_digitavel");
-    T.ValorDocumento = LerMoeda(i, "valor_titulo");
+    T.ValorDocumento = json::Moeda(i, "valor_titulo");
     R.DadosRet.IDBoleto.CodBarras = T.CodBarras;
     R.DadosRet.IDBoleto.LinhaDig = T.LinhaDig;
     R.DadosRet.IDBoleto.NossoNum = T.NossoNumero;
@@ -43,7 +41,7 @@ void LerIndividualConsulta(TVizeBoletoRetornoWS& R, const TJson& i) {
 void LerBaixa(TVizeBoletoTituloRet& T, const TJson& dado) {
     const auto b = dado.find("baixa");
     if (b == dado.end() || !b->is_object()) return;
-    T.DataBaixa = LerDataISO(json::Texto(*b, "data_inclusao_alteracao_baixa"));
+    T.DataBaixa = json::DataAMD(json::Texto(*b, "data_inclusao_alteracao_baixa"));
     const QString motivo = json::Texto(*b, "motivo_baixa");
     T.Mensagem = QStringList{motivo};
     if (motivo.toUpper() == u"BAIXA POR TER SIDO LIQUIDADO") {
@@ -98,7 +96,7 @@ bool TRetornoEnvio_Itau_API::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
             T.Carteira = json::Texto(dado, "codigo_carteira");
             T.ValorDocumento = json::Inteiro(dado, "valor_total_titulo") / 100.0;
             T.EspecieDoc = json::Texto(dado, "codigo_especie");
-            T.DataDocumento = LerDataISO(json::Texto(dado, "data_emissao"));
+            T.DataDocumento = json::DataAMD(json::Texto(dado, "data_emissao"));
             if (const auto p = dado.find("pagador"); p != dado.end() && p->is_object()) {
                 const TJson& pessoa = json::Objeto(*p, "pessoa");
                 T.Sacado.NomeSacado = json::Texto(pessoa, "nome_pessoa");
@@ -127,19 +125,19 @@ bool TRetornoEnvio_Itau_API::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
                 id.LinhaDig = json::Texto(i, "numero_linha_digitavel");
                 id.NossoNum = json::Texto(i, "numero_nosso_numero");
                 if (id.NossoNum.isEmpty() && FVizeTitulo) id.NossoNum = FVizeTitulo->NossoNumero();
-                T.Vencimento = LerDataISO(json::Texto(i, "data_vencimento"));
+                T.Vencimento = json::DataAMD(json::Texto(i, "data_vencimento"));
                 T.NossoNumero = id.NossoNum;
                 T.SeuNumero = json::Texto(i, "texto_seu_numero");
                 T.CodBarras = id.CodBarras;
                 T.LinhaDig = id.LinhaDig;
-                T.DataProcessamento = LerDataISO(json::Texto(i, "data_processamento"));
+                T.DataProcessamento = json::DataAMD(json::Texto(i, "data_processamento"));
                 T.UsoBanco = json::Texto(i, "uso_banco");
-                T.ValorDesconto = LerMoeda(i, "valor_desconto");
-                T.ValorDespesaCobranca = LerMoeda(i, "valor_outra_deducao");
-                T.ValorMoraJuros = LerMoeda(i, "valor_juro_multa");
-                T.ValorOutrosCreditos = LerMoeda(i, "valor_outro_acrescimo");
-                T.ValorPago = LerMoeda(i, "valor_total_cobrado");
-                T.ValorDocumento = LerMoeda(i, "valor_titulo");
+                T.ValorDesconto = json::Moeda(i, "valor_desconto");
+                T.ValorDespesaCobranca = json::Moeda(i, "valor_outra_deducao");
+                T.ValorMoraJuros = json::Moeda(i, "valor_juro_multa");
+                T.ValorOutrosCreditos = json::Moeda(i, "valor_outro_acrescimo");
+                T.ValorPago = json::Moeda(i, "valor_total_cobrado");
+                T.ValorDocumento = json::Moeda(i, "valor_titulo");
                 itau_ret::Acrescentar(T.Informativo, json::Texto(i, "texto_informacao_cliente_beneficiario"));
                 itau_ret::Acrescentar(T.Mensagem, json::Texto(i, "local_pagamento"));
             }
@@ -158,22 +156,22 @@ bool TRetornoEnvio_Itau_API::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
             for (const TJson& e : lista) {
                 const TJson& dado = json::Objeto(e, "dado_boleto");
                 id.IDBoleto = json::Texto(e, "id_boleto");
-                T.DataRegistro = LerDataISO(json::Texto(dado, "data_emissao"));
+                T.DataRegistro = json::DataAMD(json::Texto(dado, "data_emissao"));
                 T.DataDocumento = T.DataRegistro;
-                T.ValorAbatimento = LerMoeda(dado, "valor_abatimento");
+                T.ValorAbatimento = json::Moeda(dado, "valor_abatimento");
                 if (const QString emv = itau_ret::EmvPix(dado); !emv.isEmpty()) T.EMV = emv;
                 for (const TJson& i : json::Lista(dado, "dados_individuais_boleto"))
                     itau_ret::LerIndividualConsulta(R, i);
                 for (const TJson& p : json::Lista(dado, "pagamentos_cobranca")) {
-                    T.DataProcessamento = LerDataISO(json::Texto(p, "data_inclusao_pagamento"));
+                    T.DataProcessamento = json::DataAMD(json::Texto(p, "data_inclusao_pagamento"));
                     T.DataCredito = T.DataProcessamento;
-                    T.ValorPago = LerMoeda(p, "valor_pago_total_cobranca");
-                    T.ValorMulta = LerMoeda(p, "valor_pago_multa_cobranca");
-                    T.ValorMoraJuros = LerMoeda(p, "valor_pago_juro_cobranca");
-                    T.ValorDesconto = LerMoeda(p, "valor_pago_desconto_cobranca");
-                    T.ValorAbatimento = LerMoeda(p, "valor_pago_abatimento_cobranca");
+                    T.ValorPago = json::Moeda(p, "valor_pago_total_cobranca");
+                    T.ValorMulta = json::Moeda(p, "valor_pago_multa_cobranca");
+                    T.ValorMoraJuros = json::Moeda(p, "valor_pago_juro_cobranca");
+                    T.ValorDesconto = json::Moeda(p, "valor_pago_desconto_cobranca");
+                    T.ValorAbatimento = json::Moeda(p, "valor_pago_abatimento_cobranca");
                     if (T.ValorPago > T.ValorDocumento)
-                        T.ValorOutrasDespesas = valores::Moeda(T.ValorPago - T.ValorDocumento);
+                        T.ValorOutrasDespesas = json::Reais(T.ValorPago - T.ValorDocumento);
                 }
                 itau_ret::LerBaixa(T, dado);
             }
@@ -223,22 +221,22 @@ bool TRetornoEnvio_Itau_API::LerListaRetorno() {
             TVizeBoletoTituloRet& T = A->DadosRet.TituloRet;
             const TJson& dado = json::Objeto(e, "dado_boleto");
             A->DadosRet.IDBoleto.IDBoleto = json::Texto(e, "id_boleto");
-            T.DataRegistro = LerDataISO(json::Texto(dado, "data_emissao"));
+            T.DataRegistro = json::DataAMD(json::Texto(dado, "data_emissao"));
             for (const TJson& i : json::Lista(dado, "dados_individuais_boleto")) {
                 itau_ret::LerIndividualConsulta(*A, i);
-                T.DataProcessamento = LerDataISO(json::Texto(i, "data_processamento"));
+                T.DataProcessamento = json::DataAMD(json::Texto(i, "data_processamento"));
                 T.UsoBanco = json::Texto(i, "uso_banco");
-                T.ValorDesconto = LerMoeda(i, "valor_desconto");
-                T.ValorDespesaCobranca = LerMoeda(i, "valor_outra_deducao");
-                T.ValorMoraJuros = LerMoeda(i, "valor_juro_multa");
-                T.ValorOutrosCreditos = LerMoeda(i, "valor_outro_acrescimo");
+                T.ValorDesconto = json::Moeda(i, "valor_desconto");
+                T.ValorDespesaCobranca = json::Moeda(i, "valor_outra_deducao");
+                T.ValorMoraJuros = json::Moeda(i, "valor_juro_multa");
+                T.ValorOutrosCreditos = json::Moeda(i, "valor_outro_acrescimo");
                 itau_ret::Acrescentar(T.Informativo, json::Texto(i, "texto_informacao_cliente_beneficiario"));
                 itau_ret::Acrescentar(T.Mensagem, json::Texto(i, "local_pagamento"));
             }
             for (const TJson& p : json::Lista(dado, "pagamentos_cobranca")) {
-                T.DataMovimento = LerDataISO(json::Texto(p, "data_inclusao_pagamento"));
+                T.DataMovimento = json::DataAMD(json::Texto(p, "data_inclusao_pagamento"));
                 T.DataProcessamento = T.DataMovimento;
-                T.ValorPago = LerMoeda(p, "valor_pago_total_cobranca");
+                T.ValorPago = json::Moeda(p, "valor_pago_total_cobranca");
             }
             if (const QString emv = itau_ret::EmvPix(dado); !emv.isEmpty()) T.EMV = emv;
             itau_ret::LerBaixa(T, dado);

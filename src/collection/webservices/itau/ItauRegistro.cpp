@@ -13,8 +13,6 @@ namespace qelt::collection::webservices {
 using namespace Qt::Literals::StringLiterals;
 using json::TJson;
 using valores::DataISO;
-using valores::LerDataISO;
-using valores::LerMoeda;
 
 QELT_REGISTRAR_BANCO_WS(TBoletoW_Itau, TRetornoEnvio_Itau, {cobItau});
 
@@ -244,7 +242,7 @@ bool TRetornoEnvio_Itau::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
             id.CodBarras = json::Texto(o, "codigo_barras");
             id.LinhaDig = json::Texto(o, "numero_linha_digitavel");
             id.NossoNum = json::Texto(o, "nosso_numero");
-            T.Vencimento = LerDataISO(json::Texto(o, "vencimento_titulo"));
+            T.Vencimento = json::DataAMD(json::Texto(o, "vencimento_titulo"));
             T.Carteira = json::Texto(o, "tipo_carteira_titulo");
             T.NossoNumero = id.NossoNum;
             T.SeuNumero = json::Texto(o, "seu_numero");
@@ -253,15 +251,15 @@ bool TRetornoEnvio_Itau::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
             T.LinhaDig = id.LinhaDig;
             if (const QString local = json::Texto(o, "local_pagamento"); !local.isEmpty())
                 T.Mensagem << local;
-            T.DataProcessamento = LerDataISO(json::Texto(o, "data_processamento"));
-            T.DataDocumento = LerDataISO(json::Texto(o, "data_emissao"));
+            T.DataProcessamento = json::DataAMD(json::Texto(o, "data_processamento"));
+            T.DataDocumento = json::DataAMD(json::Texto(o, "data_emissao"));
             T.UsoBanco = json::Texto(o, "uso_banco");
-            T.ValorDocumento = LerMoeda(o, "valor_titulo");
-            T.ValorDesconto = LerMoeda(o, "valor_desconto");
-            T.ValorDespesaCobranca = LerMoeda(o, "valor_outra_deducao");
-            T.ValorMoraJuros = LerMoeda(o, "valor_juro_multa");
-            T.ValorOutrosCreditos = LerMoeda(o, "valor_outro_acrescimo");
-            T.ValorPago = LerMoeda(o, "valor_total_cobrado");
+            T.ValorDocumento = json::Moeda(o, "valor_titulo");
+            T.ValorDesconto = json::Moeda(o, "valor_desconto");
+            T.ValorDespesaCobranca = json::Moeda(o, "valor_outra_deducao");
+            T.ValorMoraJuros = json::Moeda(o, "valor_juro_multa");
+            T.ValorOutrosCreditos = json::Moeda(o, "valor_outro_acrescimo");
+            T.ValorPago = json::Moeda(o, "valor_total_cobrado");
             if (const QString info = json::Texto(o, "texto_informacao_cliente_beneficiario"); !info.isEmpty())
                 T.Informativo << info;
             R.MsgRetorno = json::Texto(o, "codigo_mensagem_erro");

@@ -13,7 +13,6 @@ namespace qelt::collection::webservices {
 
 using namespace Qt::Literals::StringLiterals;
 using json::TJson;
-using valores::Reais;
 
 QELT_REGISTRAR_BANCO_WS(TBoletoW_Sicoob_V3, TRetornoEnvio_Sicoob_V3, {cobBancoob, cobBancoSicoob}, 3);
 QELT_REGISTRAR_BANCO_WS(TBoletoW_Sicoob, TRetornoEnvio_Sicoob, {cobBancoob, cobBancoSicoob});
@@ -199,7 +198,7 @@ TBoletoW_Sicoob_V3::TPedido TBoletoW_Sicoob_V3::Instrucao() {
         break;
     case toRemessaCancelarAbatimento:
     case toRemessaAlterarValorAbatimento:
-        r.corpo["abatimento"] = TJson{{"valorAbatimento", Reais(t.ValorAbatimento)}};
+        r.corpo["abatimento"] = TJson{{"valorAbatimento", json::Reais(t.ValorAbatimento)}};
         break;
     case toRemessaConcederDesconto:
     case toRemessaAlterarDesconto: {
@@ -317,7 +316,7 @@ void TBoletoW_Sicoob_V3::Desconto(TJson& o, bool instrucao) const {
                    t.TipoDesconto == tdPercentualAteDataInformada) {
             o["tipoDesconto"] = int(t.TipoDesconto);
             json::Add(o, "dataPrimeiroDesconto", Data(t.DataDesconto));
-            o["valorPrimeiroDesconto"] = Reais(t.ValorDesconto);
+            o["valorPrimeiroDesconto"] = json::Reais(t.ValorDesconto);
         }
     } else if (t.TipoDesconto == tdNaoConcederDesconto) {
         o["tipoDesconto"] = 0;
@@ -325,15 +324,15 @@ void TBoletoW_Sicoob_V3::Desconto(TJson& o, bool instrucao) const {
     } else if (t.TipoDesconto != tdCancelamentoDesconto) {
         o["tipoDesconto"] = int(t.TipoDesconto);
         json::Add(o, "dataPrimeiroDesconto", Data(t.DataDesconto));
-        o["valorPrimeiroDesconto"] = Reais(t.ValorDesconto);
+        o["valorPrimeiroDesconto"] = json::Reais(t.ValorDesconto);
     }
     if (t.DataDesconto2.isValid()) {
         json::Add(o, "dataSegundoDesconto", Data(t.DataDesconto2));
-        o["valorSegundoDesconto"] = Reais(t.ValorDesconto2);
+        o["valorSegundoDesconto"] = json::Reais(t.ValorDesconto2);
     }
     if (t.DataDesconto3.isValid()) {
         json::Add(o, "dataTerceiroDesconto", Data(t.DataDesconto3));
-        o["valorTerceiroDesconto"] = Reais(t.ValorDesconto3);
+        o["valorTerceiroDesconto"] = json::Reais(t.ValorDesconto3);
     }
 }
 
@@ -379,7 +378,7 @@ TJson TBoletoW_Sicoob_V3::CorpoInclusao() {
     const int emissao = c.ResponEmissao == tbBancoEmite ? 1 : 2;
     o["identificacaoEmissaoBoleto"] = emissao;
     o["identificacaoDistribuicaoBoleto"] = emissao;
-    o["valor"] = Reais(t.ValorDocumento());
+    o["valor"] = json::Reais(t.ValorDocumento());
     json::Add(o, "dataVencimento", Data(t.Vencimento()));
     if (t.DataLimitePagto.isValid()) json::Add(o, "dataLimitePagamento", Data(t.DataLimitePagto));
     o["numeroParcela"] = std::max(1, t.Parcela());
@@ -393,7 +392,8 @@ TJson TBoletoW_Sicoob_V3::CorpoInclusao() {
         o["numeroDiasNegativacao"] = t.DiasDeNegativacao();
     }
     Desconto(o, false);
-    if (fV2 ? t.ValorAbatimento != 0 : t.ValorAbatimento > 0) o["valorAbatimento"] = Reais(t.ValorAbatimento);
+    if (fV2 ? t.ValorAbatimento != 0 : t.ValorAbatimento > 0)
+        o["valorAbatimento"] = json::Reais(t.ValorAbatimento);
     Juros(o);
     Multa(o);
     const TVizeSacado& s = t.Sacado;
@@ -516,7 +516,7 @@ TBoletoW_Sicoob_V3::TPedido TBoletoW_Sicoob::Instrucao() {
         break;
     case toRemessaAlterarValorAbatimento:
         r.caminho = u"/boletos/abatimentos"_s;
-        if (t.ValorAbatimento != 0) r.corpo["valorAbatimento"] = Reais(t.ValorAbatimento);
+        if (t.ValorAbatimento != 0) r.corpo["valorAbatimento"] = json::Reais(t.ValorAbatimento);
         break;
     case toRemessaAlterarEspecieTitulo:
         r.caminho = u"/boletos/especie-documento"_s;

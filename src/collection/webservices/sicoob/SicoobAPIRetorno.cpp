@@ -8,8 +8,6 @@ namespace qelt::collection::webservices {
 
 using namespace Qt::Literals::StringLiterals;
 using json::TJson;
-using valores::LerDataISO;
-using valores::LerMoeda;
 
 namespace {
 namespace sicoob_ret {
@@ -41,7 +39,7 @@ double ValorDescrito(const QString& descricao) {
     }
     bool ok = false;
     const double v = numero.toDouble(&ok);
-    return ok ? valores::Moeda(v) : 0;
+    return ok ? json::Reais(v) : 0;
 }
 
 QString EstadoMovimento(const QString& sigla) {
@@ -59,20 +57,20 @@ void LerMovimento(TVizeBoletoRetornoWS& R, const TJson& m) {
     id.CodBarras = json::Texto(m, "codigoBarras");
     T.CodBarras = id.CodBarras;
     R.indicadorContinuidade = false;
-    T.Vencimento = LerDataISO(json::Texto(m, "dataVencimentoTitulo"));
-    T.DataRegistro = LerDataISO(json::Texto(m, "dataInicioMovimento"));
-    T.ValorDocumento = LerMoeda(m, "valorTitulo");
-    T.ValorPago = LerMoeda(m, "valorLiquido");
-    T.ValorMoraJuros = LerMoeda(m, "valorMora");
-    T.ValorOutrasDespesas = LerMoeda(m, "valorTarifaMovimento");
-    T.ValorDesconto = LerMoeda(m, "valorDesconto");
-    T.ValorAbatimento = LerMoeda(m, "valorAbatimento");
+    T.Vencimento = json::DataAMD(json::Texto(m, "dataVencimentoTitulo"));
+    T.DataRegistro = json::DataAMD(json::Texto(m, "dataInicioMovimento"));
+    T.ValorDocumento = json::Moeda(m, "valorTitulo");
+    T.ValorPago = json::Moeda(m, "valorLiquido");
+    T.ValorMoraJuros = json::Moeda(m, "valorMora");
+    T.ValorOutrasDespesas = json::Moeda(m, "valorTarifaMovimento");
+    T.ValorDesconto = json::Moeda(m, "valorDesconto");
+    T.ValorAbatimento = json::Moeda(m, "valorAbatimento");
     T.SeuNumero = json::Texto(m, "seuNumero");
     id.NossoNum = json::Texto(m, "numeroTitulo");
     T.NossoNumero = id.NossoNum;
-    T.DataMovimento = LerDataISO(json::Texto(m, "dataLiquidacao"));
+    T.DataMovimento = json::DataAMD(json::Texto(m, "dataLiquidacao"));
     T.DataBaixa = T.DataMovimento;
-    T.DataCredito = LerDataISO(json::Texto(m, "dataPrevisaoCredito"));
+    T.DataCredito = json::DataAMD(json::Texto(m, "dataPrevisaoCredito"));
     T.EMV = json::Texto(m, "qrCode");
     const QString sigla = json::Texto(m, "siglaMovimento");
     if (const QString estado = EstadoMovimento(sigla); !estado.isEmpty()) {
@@ -140,12 +138,12 @@ void TRetornoEnvio_Sicoob_V3::LerBoleto(TVizeBoletoRetornoWS& R, const TJson& r,
     T.Contrato = json::Texto(r, v2 ? "numeroContrato" : "numeroCliente");
     T.EMV = json::Texto(r, "qrCode");
     T.UrlPix = T.EMV;
-    T.Vencimento = LerDataISO(json::Texto(r, "dataVencimento"));
+    T.Vencimento = json::DataAMD(json::Texto(r, "dataVencimento"));
     T.NossoNumero = json::Texto(r, "nossoNumero");
     T.EspecieDoc = json::Texto(r, v2 ? "especieDocumento" : "codigoEspecieDocumento");
-    T.DataDocumento = LerDataISO(json::Texto(r, "dataEmissao"));
-    T.ValorDocumento = LerMoeda(r, "valor");
-    T.ValorDesconto = LerMoeda(r, "valorPrimeiroDesconto");
+    T.DataDocumento = json::DataAMD(json::Texto(r, "dataEmissao"));
+    T.ValorDocumento = json::Moeda(r, "valor");
+    T.ValorDesconto = json::Moeda(r, "valorPrimeiroDesconto");
     T.NumeroDocumento = json::Texto(r, "seuNumero");
     T.SeuNumero = json::Texto(r, "identificacaoBoletoEmpresa").trimmed();
 }
@@ -162,8 +160,8 @@ void TRetornoEnvio_Sicoob_V3::LerTitulo(TVizeBoletoRetornoWS& R, const TJson& r,
     id.NossoNum = json::Texto(r, "nossoNumero");
     T.NossoNumero = id.NossoNum;
     R.indicadorContinuidade = false;
-    T.Vencimento = LerDataISO(json::Texto(r, "dataVencimento"));
-    T.ValorDocumento = LerMoeda(r, "valor");
+    T.Vencimento = json::DataAMD(json::Texto(r, "dataVencimento"));
+    T.ValorDocumento = json::Moeda(r, "valor");
     T.EspecieDoc = json::Texto(r, v2 ? "especieDocumento" : "codigoEspecieDocumento");
     T.Contrato = json::Texto(r, v2 ? "numeroContrato" : "numeroCliente");
     if (!v2 && id.NossoNum.isEmpty() && FVizeTitulo) id.NossoNum = FVizeTitulo->NossoNumero();
@@ -173,7 +171,7 @@ void TRetornoEnvio_Sicoob_V3::LerTitulo(TVizeBoletoRetornoWS& R, const TJson& r,
         T.CodigoMulta = json::Inteiro(r, "tipoMulta") == 1 ? cmValorFixo : cmPercentual;
         T.MultaValorFixo = T.CodigoMulta == cmValorFixo;
         T.PercentualMulta = json::Numero(r, "valorMulta");
-        T.DataMulta = LerDataISO(json::Texto(r, "dataMulta"));
+        T.DataMulta = json::DataAMD(json::Texto(r, "dataMulta"));
         break;
     case 3:
         T.CodigoMulta = cmIsento;
@@ -182,13 +180,13 @@ void TRetornoEnvio_Sicoob_V3::LerTitulo(TVizeBoletoRetornoWS& R, const TJson& r,
     default:
         break;
     }
-    T.ValorMulta = valores::Moeda(T.PercentualMulta);
+    T.ValorMulta = json::Reais(T.PercentualMulta);
     switch (json::Inteiro(r, "tipoJurosMora")) {
     case 1:
     case 2:
         T.CodigoMoraJuros = json::Inteiro(r, "tipoJurosMora") == 1 ? cjValorDia : cjTaxaMensal;
         T.ValorMoraJuros = json::Numero(r, "valorJurosMora");
-        T.DataMoraJuros = LerDataISO(json::Texto(r, "dataJurosMora"));
+        T.DataMoraJuros = json::DataAMD(json::Texto(r, "dataJurosMora"));
         break;
     case 3:
         T.CodigoMoraJuros = cjIsento;
@@ -198,18 +196,18 @@ void TRetornoEnvio_Sicoob_V3::LerTitulo(TVizeBoletoRetornoWS& R, const TJson& r,
         break;
     }
     if (!v2) {
-        T.ValorAbatimento = LerMoeda(r, "valorAbatimento");
-        T.ValorDesconto = LerMoeda(r, "valorPrimeiroDesconto");
-        T.DataDesconto = LerDataISO(json::Texto(r, "dataPrimeiroDesconto"));
-        T.ValorDesconto2 = LerMoeda(r, "valorSegundoDesconto");
-        T.DataDesconto2 = LerDataISO(json::Texto(r, "dataSegundoDesconto"));
-        T.ValorDesconto3 = LerMoeda(r, "valorTerceiroDesconto");
-        T.DataDesconto3 = LerDataISO(json::Texto(r, "dataTerceiroDesconto"));
+        T.ValorAbatimento = json::Moeda(r, "valorAbatimento");
+        T.ValorDesconto = json::Moeda(r, "valorPrimeiroDesconto");
+        T.DataDesconto = json::DataAMD(json::Texto(r, "dataPrimeiroDesconto"));
+        T.ValorDesconto2 = json::Moeda(r, "valorSegundoDesconto");
+        T.DataDesconto2 = json::DataAMD(json::Texto(r, "dataSegundoDesconto"));
+        T.ValorDesconto3 = json::Moeda(r, "valorTerceiroDesconto");
+        T.DataDesconto3 = json::DataAMD(json::Texto(r, "dataTerceiroDesconto"));
     }
     T.NumeroDocumento = json::Texto(r, "seuNumero");
     T.SeuNumero = json::Texto(r, "identificacaoBoletoEmpresa").trimmed();
-    T.DataRegistro = LerDataISO(json::Texto(r, "dataEmissao"));
-    T.Vencimento = LerDataISO(json::Texto(r, "dataVencimento"));
+    T.DataRegistro = json::DataAMD(json::Texto(r, "dataEmissao"));
+    T.Vencimento = json::DataAMD(json::Texto(r, "dataVencimento"));
     const QString situacao = json::Texto(r, "situacaoBoleto");
     T.EstadoTituloCobranca = situacao;
     const QString s = situacao.toUpper();
@@ -234,7 +232,7 @@ void TRetornoEnvio_Sicoob_V3::LerTitulo(TVizeBoletoRetornoWS& R, const TJson& r,
     if (situacao == u"Liquidado") {
         for (const TJson& h : json::Lista(r, "listaHistorico")) {
             if (json::Inteiro(h, "tipoHistorico") != 6) continue;
-            T.DataBaixa = LerDataISO(json::Texto(h, "dataHistorico"));
+            T.DataBaixa = json::DataAMD(json::Texto(h, "dataHistorico"));
             T.ValorPago = sicoob_ret::ValorDescrito(json::Texto(h, "descricaoHistorico"));
         }
     }

@@ -15,7 +15,6 @@ namespace qelt::collection::webservices {
 using namespace Qt::Literals::StringLiterals;
 using json::TJson;
 using valores::DataISO;
-using valores::Reais;
 
 QELT_REGISTRAR_BANCO_WS(TBoletoW_Sicredi_APIV2, TRetornoEnvio_Sicredi_APIV2, {cobSicred}, 2);
 
@@ -230,17 +229,17 @@ TJson TBoletoW_Sicredi_APIV2::CorpoInclusao() {
     json::Add(o, "dataVencimento", DataISO(t.Vencimento()));
     if (t.DataProtesto().isValid()) o["diasProtestoAuto"] = t.Vencimento().daysTo(t.DataProtesto());
     if (t.DiasDeNegativacao() > 0) o["diasNegativacaoAuto"] = t.DiasDeNegativacao();
-    o["valor"] = Reais(t.ValorDocumento());
+    o["valor"] = json::Reais(t.ValorDocumento());
     const QList<sicredi_v2::TDesconto> descontos = sicredi_v2::Descontos(t);
     for (int n = 0; n < 3; ++n) {
         if (!sicredi_v2::Vale(t, descontos[n])) continue;
         // One member, at its first place, whichever discount comes.
         json::Add(o, "tipoDesconto", sicredi_v2::TipoDesconto(t.TipoDesconto));
         const std::string i = std::to_string(n + 1);
-        o["valorDesconto" + i] = Reais(descontos[n].valor);
+        o["valorDesconto" + i] = json::Reais(descontos[n].valor);
         json::Add(o, ("dataDesconto" + i).c_str(), DataISO(descontos[n].data));
     }
-    if (t.ValorDescontoAntDia > 0) o["descontoAtencipado"] = Reais(t.ValorDescontoAntDia);
+    if (t.ValorDescontoAntDia > 0) o["descontoAtencipado"] = json::Reais(t.ValorDescontoAntDia);
     if (t.ValorMoraJuros > 0) {
         json::Add(o, "tipoJuros", t.CodigoMora() == u"B" ? u"PERCENTUAL"_s : u"VALOR"_s);
         o["juros"] = t.ValorMoraJuros;
@@ -297,7 +296,7 @@ TJson TBoletoW_Sicredi_APIV2::CorpoAlteracao() {
     const QList<sicredi_v2::TDesconto> descontos = sicredi_v2::Descontos(t);
     switch (t.OcorrenciaOriginal.Tipo) {
     case toRemessaConcederAbatimento:
-        o["valorAbatimento"] = Reais(t.ValorAbatimento);
+        o["valorAbatimento"] = json::Reais(t.ValorAbatimento);
         return o;
     case toRemessaAlterarVencimento:
         json::Add(o, "dataVencimento", DataISO(t.Vencimento()));
@@ -309,7 +308,7 @@ TJson TBoletoW_Sicredi_APIV2::CorpoAlteracao() {
     case TCompDesconto:
         for (int n = 0; n < 3; ++n)
             if (sicredi_v2::Vale(t, descontos[n]))
-                o["valorDesconto" + std::to_string(n + 1)] = Reais(descontos[n].valor);
+                o["valorDesconto" + std::to_string(n + 1)] = json::Reais(descontos[n].valor);
         if (o.empty())
             throw EVizeBoletoWSException(
                 ClassName() +

@@ -7,9 +7,7 @@ namespace qelt::collection::webservices {
 
 using namespace Qt::Literals::StringLiterals;
 using json::TJson;
-using valores::LerDataISO;
 using valores::LerHoraISO;
-using valores::LerMoeda;
 
 namespace {
 namespace sicredi_v2_ret {
@@ -40,7 +38,7 @@ void CopiarId(TVizeBoletoRetornoWS& R) {
 }
 
 void LerBaixaEm(TVizeBoletoTituloRet& T, const QString& texto) {
-    T.DataBaixa = LerDataISO(texto);
+    T.DataBaixa = json::DataAMD(texto);
     T.HoraBaixa = LerHoraISO(texto);
 }
 
@@ -58,14 +56,14 @@ void LerTitulo(TVizeBoletoRetornoWS& R, const TJson& o) {
     const TJson& pagador = json::Objeto(o, "pagador");
     T.Sacado.NomeSacado = json::Texto(pagador, "nome");
     T.Sacado.CNPJCPF = json::Texto(pagador, "documento");
-    T.DataRegistro = LerDataISO(json::Texto(o, "dataEmissao"));
-    T.Vencimento = LerDataISO(json::Texto(o, "dataVencimento"));
+    T.DataRegistro = json::DataAMD(json::Texto(o, "dataEmissao"));
+    T.Vencimento = json::DataAMD(json::Texto(o, "dataVencimento"));
     LerBaixaEm(T, json::Texto(o, "dataPagamento"));
-    T.ValorDocumento = LerMoeda(o, "valorNominal");
+    T.ValorDocumento = json::Moeda(o, "valorNominal");
     const QString situacao = json::Texto(o, "situacao").toUpper();
     T.EstadoTituloCobranca = situacao;
     T.PercentualMulta = json::Numero(o, "valorMulta");
-    T.ValorAbatimento = LerMoeda(o, "abatimento");
+    T.ValorAbatimento = json::Moeda(o, "abatimento");
     T.ValorMoraJuros = json::Numero(o, "juros");
     T.DiasDeProtesto = int(json::Inteiro(o, "diasProtesto"));
     T.TxId = json::Texto(o, "txId");
@@ -79,12 +77,12 @@ void LerTitulo(TVizeBoletoRetornoWS& R, const TJson& o) {
     if (situacao.contains(u"LIQUIDADO")) T.CodigoEstadoTituloCobranca = u"6"_s;
     if (T.CodigoEstadoTituloCobranca == u"6") {
         const TJson& l = json::Objeto(o, "dadosLiquidacao");
-        T.ValorPago = LerMoeda(l, "valor");
-        T.ValorMoraJuros = LerMoeda(l, "juros");
-        T.ValorAbatimento = LerMoeda(l, "abatimento");
+        T.ValorPago = json::Moeda(l, "valor");
+        T.ValorMoraJuros = json::Moeda(l, "juros");
+        T.ValorAbatimento = json::Moeda(l, "abatimento");
         LerBaixaEm(T, json::Texto(l, "data"));
-        T.ValorDesconto = LerMoeda(l, "desconto");
-        T.ValorMulta = LerMoeda(l, "multa");
+        T.ValorDesconto = json::Moeda(l, "desconto");
+        T.ValorMulta = json::Moeda(l, "multa");
     }
     const TJson& descontos = json::Lista(o, "descontos");
     const struct {
@@ -94,8 +92,8 @@ void LerTitulo(TVizeBoletoRetornoWS& R, const TJson& o) {
                  {T.ValorDesconto2, T.DataDesconto2},
                  {T.ValorDesconto3, T.DataDesconto3}};
     for (size_t i = 0; i < descontos.size() && i < 3; ++i) {
-        alvos[i].valor = LerMoeda(descontos[i], "valorDesconto");
-        alvos[i].data = LerDataISO(json::Texto(descontos[i], "dataLimite"));
+        alvos[i].valor = json::Moeda(descontos[i], "valorDesconto");
+        alvos[i].data = json::DataAMD(json::Texto(descontos[i], "dataLimite"));
     }
 }
 
@@ -139,7 +137,7 @@ bool TRetornoEnvio_Sicredi_APIV2::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
                 break;
             case tpAltera:
                 T.NossoNumero = json::Texto(o, "nossoNumero");
-                T.DataMovimento = LerDataISO(json::Texto(o, "dataMovimento"));
+                T.DataMovimento = json::DataAMD(json::Texto(o, "dataMovimento"));
                 break;
             default:
                 break;
@@ -184,16 +182,16 @@ bool TRetornoEnvio_Sicredi_APIV2::LerListaRetorno() {
             sicredi_v2_ret::CopiarId(*A);
             const QString pagamento = json::Texto(e, "dataPagamento");
             sicredi_v2_ret::LerBaixaEm(T, pagamento);
-            T.DataCredito = LerDataISO(pagamento);
+            T.DataCredito = json::DataAMD(pagamento);
             T.SeuNumero = json::Texto(e, "seuNumero");
-            T.ValorAtual = LerMoeda(e, "valor");
+            T.ValorAtual = json::Moeda(e, "valor");
             T.ValorDocumento = T.ValorAtual;
-            T.ValorRecebido = LerMoeda(e, "valorLiquidado");
+            T.ValorRecebido = json::Moeda(e, "valorLiquidado");
             T.ValorPago = T.ValorRecebido;
-            T.ValorMoraJuros = LerMoeda(e, "jurosLiquido");
-            T.ValorDesconto = LerMoeda(e, "descontoLiquido");
-            T.ValorOutrosCreditos = LerMoeda(e, "multaLiquida");
-            T.ValorAbatimento = LerMoeda(e, "abatimentoLiquido");
+            T.ValorMoraJuros = json::Moeda(e, "jurosLiquido");
+            T.ValorDesconto = json::Moeda(e, "descontoLiquido");
+            T.ValorOutrosCreditos = json::Moeda(e, "multaLiquida");
+            T.ValorAbatimento = json::Moeda(e, "abatimentoLiquido");
             T.Mensagem = QStringList{json::Texto(e, "tipoLiquidacao")};
         }
         return true;

@@ -170,10 +170,10 @@ QString TBoletoW_Sicredi_APIECOMM::CorpoInclusao() {
     o.Add(u"agencia"_s, c.Agencia()).Add(u"posto"_s, c.AgenciaDigito).Add(u"cedente"_s, c.CodigoCedente);
     o.Add(u"especieDocumento"_s, sicredi_ecomm::Especie(t.EspecieDoc));
     o.Add(u"dataVencimento"_s, sicredi_ecomm::Data(t.Vencimento()));
-    o.Add(u"valor"_s, valores::Moeda(t.ValorDocumento()));
+    o.Add(u"valor"_s, json::Reais(t.ValorDocumento()));
     o.Add(u"mensagem"_s,
           (t.Instrucao1 + u' ' + t.Instrucao2 + u' ' + t.Instrucao3).trimmed().left(165).toUpper());
-    o.Add(u"descontoAntecipado"_s, valores::Moeda(t.ValorAbatimento));
+    o.Add(u"descontoAntecipado"_s, json::Reais(t.ValorAbatimento));
     o.Add(u"tipoDesconto"_s, t.TipoDesconto == tdValorFixoAteDataInformada ? u"A"_s : u"B"_s);
     const struct {
         double valor;
@@ -183,7 +183,7 @@ QString TBoletoW_Sicredi_APIECOMM::CorpoInclusao() {
                      {t.ValorDesconto3, t.DataDesconto3}};
     for (int n = 0; n < 3; ++n) {
         if (!descontos[n].data.isValid()) continue;
-        o.Add(u"valorDesconto%1"_s.arg(n + 1), valores::Moeda(descontos[n].valor));
+        o.Add(u"valorDesconto%1"_s.arg(n + 1), json::Reais(descontos[n].valor));
         o.Add(u"dataDesconto%1"_s.arg(n + 1), sicredi_ecomm::Data(descontos[n].data));
     }
     o.Add(u"tipoJuros"_s, t.CodigoMora());
@@ -221,7 +221,7 @@ QString TBoletoW_Sicredi_APIECOMM::CorpoInstrucao() {
     switch (t.OcorrenciaOriginal.Tipo) {
     case toRemessaConcederAbatimento:
         comando(u"CONCESSAO_ABATIMENTO"_s);
-        o.Add(u"valor1"_s, valores::Moeda(t.ValorAbatimento));
+        o.Add(u"valor1"_s, json::Reais(t.ValorAbatimento));
         break;
     case toRemessaCancelarAbatimento:
         comando(u"CANCELAMENTO_ABATIMENTO_CONCEDIDO"_s);
@@ -229,7 +229,7 @@ QString TBoletoW_Sicredi_APIECOMM::CorpoInstrucao() {
     case toRemessaConcederDesconto:
     case toRemessaAlterarDesconto:
         comando(u"ALTERACAO_OUTROS_DADOS"_s, u"DESCONTO"_s);
-        o.Add(u"valor1"_s, valores::Moeda(t.ValorDesconto));
+        o.Add(u"valor1"_s, json::Reais(t.ValorDesconto));
         break;
     case toRemessaAlterarVencimento:
         comando(u"ALTERACAO_VENCIMENTO"_s);
@@ -288,15 +288,15 @@ void LerElemento(TVizeBoletoRetornoWS& R, const TJson& e, bool comEmissao) {
     T.CodBarras = id.CodBarras;
     T.LinhaDig = id.LinhaDig;
     T.NossoNumero = id.NossoNum;
-    T.Vencimento = valores::LerDataISO(json::Texto(e, "dataVencimento"));
-    T.ValorDocumento = valores::LerMoeda(e, "valor");
+    T.Vencimento = json::DataAMD(json::Texto(e, "dataVencimento"));
+    T.ValorDocumento = json::Moeda(e, "valor");
     T.ValorAtual = T.ValorDocumento;
-    if (comEmissao) T.DataRegistro = valores::LerDataISO(json::Texto(e, "dataemissao"));
+    if (comEmissao) T.DataRegistro = json::DataAMD(json::Texto(e, "dataemissao"));
     T.EstadoTituloCobranca = json::Texto(e, "situacao");
     T.SeuNumero = json::Texto(e, "seuNumero");
     if (T.EstadoTituloCobranca == u"LIQUIDADO" || T.EstadoTituloCobranca == u"BAIXADO POR SOLICITACAO") {
-        T.ValorPago = valores::LerMoeda(e, "valorLiquidado");
-        T.DataCredito = valores::LerDataISO(json::Texto(e, "dataliquidacao"));
+        T.ValorPago = json::Moeda(e, "valorLiquidado");
+        T.DataCredito = json::DataAMD(json::Texto(e, "dataliquidacao"));
     }
 }
 
