@@ -33,6 +33,8 @@ PACKAGES=(
   # spreadsheet imports: .xls reader; tests write sheets with openpyxl, turn them into .xls
   # with ssconvert, serve FTPS with pyftpdlib and check encrypted ZIPs with 7z
   libfreexl-dev python3-openpyxl gnumeric python3-pyftpdlib python3-openssl p7zip-full
+  # the bank web-service tests pack movement files with zip, as one bank sends them
+  zip
 )
 
 missing=()

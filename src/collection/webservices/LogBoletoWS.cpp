@@ -64,7 +64,8 @@ QString CookiesParaLog(const QStringList& cookies) {
 namespace {
 
 const QString& Palavras() {
-    static const QString p = u"(?:key|token|secret|senha|password|passwd|assertion|chave|cookie)"_s;
+    static const QString p =
+        u"(?:key|token|secret|senha|password|passwd|assertion|chave|cookie|client[_-]?id|correlation[_-]?id)"_s;
     return p;
 }
 
@@ -81,7 +82,7 @@ QString MascararCredenciais(const QString& texto) {
     static const QRegularExpression esquema(u"\\b(Basic|Bearer)\\s+[A-Za-z0-9._~+/=-]+"_s, opcoes);
     // name=value of a query or form, up to the next separator.
     static const QRegularExpression parametro(
-        u"((?:^|[?&\\s])[\\w.-]*"_s + Palavras() + u"[\\w.-]*=)[^&\\s\"]+"_s, opcoes);
+        u"((?:^|[?&\\s:])[\\w.-]*"_s + Palavras() + u"[\\w.-]*=)[^&\\s\"]+"_s, opcoes);
     // "name": "value" (or a number) in JSON texts.
     static const QRegularExpression json(
         u"(\"[^\"]*"_s + Palavras() + u"[^\"]*\"\\s*:\\s*)(?:\"(?:[^\"\\\\]|\\\\.)*\"|[\\w.-]+)"_s, opcoes);

@@ -33,7 +33,7 @@ private:
 };
 
 // The text with the value of every credential it holds replaced by asterisks: header lines
-// of authorization, keys, tokens, secrets and cookies; Basic and Bearer credentials; query
+// of authorization, keys, tokens, secrets, client ids and cookies; Basic and Bearer credentials; query
 // and form parameters named for keys, tokens, secrets, passwords or assertions; the same
 // members of JSON texts and elements of XML texts.
 QString MascararCredenciais(const QString& texto);
