@@ -121,6 +121,8 @@ TEST(SpedPisCofins, TheScreensFileMatchesItsHandWrittenReferenceAndTheOutsideFie
 
 TEST(SpedPisCofins, RowNamesFollowTheOutsideDefinitionsOfLayout006) {
     auto todos = TBloco_0::CamposDosRegistros();
+    todos += TBloco_P::CamposDosRegistros();
+    todos += TBloco_I::CamposDosRegistros();
     QStringList semDefinicao;
     for (const auto& [reg, campos] : todos) {
         const QStringList oraculo = CamposDoOraculo(reg);
