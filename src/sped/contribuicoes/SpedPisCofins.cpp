@@ -15,7 +15,6 @@ QString DataCurta(const QDate& d) {
 } // namespace
 
 TVizeSPEDPisCofins::TVizeSPEDPisCofins() : FRelogio(&os::RelogioSistema()) {
-    FTXT.SetLinhasBuffer(1000);
     FBloco_0 = std::make_unique<TBloco_0>();
     FBloco_A = std::make_unique<TBloco_A>();
     FBloco_C = std::make_unique<TBloco_C>();
@@ -26,6 +25,9 @@ TVizeSPEDPisCofins::TVizeSPEDPisCofins() : FRelogio(&os::RelogioSistema()) {
     FBloco_P = std::make_unique<TBloco_P>();
     FBloco_1 = std::make_unique<TBloco_1>();
     FBloco_9 = std::make_unique<TBloco_9>();
+    DefineBlocos({FBloco_0.get(), FBloco_A.get(), FBloco_C.get(), FBloco_D.get(), FBloco_F.get(), FBloco_I.get(),
+                  FBloco_M.get(), FBloco_P.get(), FBloco_1.get(), FBloco_9.get()},
+                 FBloco_9.get());
     // I follows F, but M follows F too: block I is not on the chain the later blocks pull.
     FCadeia = {{FBloco_A.get(), nullptr},       {FBloco_C.get(), FBloco_A.get()}, {FBloco_D.get(), FBloco_C.get()},
                {FBloco_F.get(), FBloco_D.get()}, {FBloco_I.get(), FBloco_F.get()}, {FBloco_M.get(), FBloco_F.get()},
@@ -49,67 +51,8 @@ const TVizeSPEDPisCofins::TElo& TVizeSPEDPisCofins::EloDe(const TBlocoAposZero& 
     return FCadeia.front();
 }
 
-std::vector<TVizeSPED*> TVizeSPEDPisCofins::Blocos() const {
-    return {FBloco_0.get(), FBloco_A.get(), FBloco_C.get(), FBloco_D.get(), FBloco_F.get(),
-            FBloco_I.get(), FBloco_M.get(), FBloco_P.get(), FBloco_1.get(), FBloco_9.get()};
-}
-
-void TVizeSPEDPisCofins::SetPath(const QString& Value) {
-    FPath = Value.trimmed();
-    if (!FPath.isEmpty() && !FPath.endsWith(QLatin1Char('/')) && !FPath.endsWith(QLatin1Char('\\')))
-        FPath += QLatin1Char('/');
-}
-
-void TVizeSPEDPisCofins::SetArquivo(const QString& Value) {
-    if (Value == FArquivo) return;
-    const qsizetype barra = std::max(Value.lastIndexOf(QLatin1Char('/')), Value.lastIndexOf(QLatin1Char('\\')));
-    FArquivo = Value.mid(barra + 1);
-    if (barra >= 0) SetPath(Value.left(barra + 1));
-}
-
-void TVizeSPEDPisCofins::SetDelimitador(const QString& Value) {
-    FDelimitador = Value;
-    for (TVizeSPED* b : Blocos())
-        b->Delimitador = Value;
-}
-
-void TVizeSPEDPisCofins::SetReplaceDelimitador(bool Value) {
-    FReplaceDelimitador = Value;
-    for (TVizeSPED* b : Blocos())
-        b->SetReplaceDelimitador(Value);
-}
-
-void TVizeSPEDPisCofins::SetTrimString(bool Value) {
-    FTrimString = Value;
-    for (TVizeSPED* b : Blocos())
-        b->TrimString = Value;
-}
-
-void TVizeSPEDPisCofins::SetCurMascara(const QString& Value) {
-    FCurMascara = Value;
-    for (TVizeSPED* b : Blocos())
-        b->CurMascara = Value;
-}
-
-void TVizeSPEDPisCofins::SetOnError(TErrorEvent Value) {
-    FOnError = std::move(Value);
-    FTXT.OnError = FOnError;
-    for (TVizeSPED* b : Blocos())
-        b->OnError = FOnError;
-}
-
-void TVizeSPEDPisCofins::SetDT_INI(const QDate& Value) {
-    FDT_INI = Value;
-    for (TVizeSPED* b : Blocos())
-        b->DT_INI = Value;
-    FBloco_0->Registro0000()->DT_INI = Value;
-}
-
-void TVizeSPEDPisCofins::SetDT_FIN(const QDate& Value) {
-    FDT_FIN = Value;
-    for (TVizeSPED* b : Blocos())
-        b->DT_FIN = Value;
-    FBloco_0->Registro0000()->DT_FIN = Value;
+void TVizeSPEDPisCofins::PeriodoDoRegistro0000(bool Inicio, const QDate& Value) {
+    (Inicio ? FBloco_0->Registro0000()->DT_INI : FBloco_0->Registro0000()->DT_FIN) = Value;
 }
 
 void TVizeSPEDPisCofins::Protegido(const std::function<void()>& passo) {
@@ -132,13 +75,6 @@ void TVizeSPEDPisCofins::ExigeInicio() const {
     if (!FInicializado) throw qelt::Exception(QStringLiteral("Métodos \"IniciaGeracao\" não foi executado"));
 }
 
-void TVizeSPEDPisCofins::UsaSaida(std::shared_ptr<TSaidaTXT> saida) {
-    FSaida = saida;
-    FTXT.SetSaida(saida);
-    for (TVizeSPED* b : Blocos())
-        b->SetSaida(saida);
-}
-
 void TVizeSPEDPisCofins::IniciaGeracao() {
     if (FInicializado) return;
     Protegido([this] {
@@ -149,15 +85,7 @@ void TVizeSPEDPisCofins::IniciaGeracao() {
         if (FArquivo.trimmed().isEmpty() || FPath.trimmed().isEmpty())
             throw qelt::Exception(QStringLiteral("Caminho ou nome do arquivo não informado!"));
 
-        FTXT.SetNomeArquivo(FPath + FArquivo);
-        FTXT.Conteudo.clear();
-        UsaSaida(std::make_shared<TSaidaTXT>(FTXT.NomeArquivo()));
-        for (TVizeSPED* b : Blocos()) {
-            b->SetNomeArquivo(FTXT.NomeArquivo());
-            b->SetLinhasBuffer(FTXT.LinhasBuffer());
-            b->Gravado = false;
-            b->Conteudo.clear();
-        }
+        PreparaSaida();
 
         const QDate hoje = FRelogio->Agora().toLocalTime().date();
         FTXT.Check(FDT_INI.day() == 1,
@@ -201,18 +129,6 @@ void TVizeSPEDPisCofins::SaveFileTXT() {
     LimpaRegistros();
     FTXT.Conteudo.clear();
     FInicializado = false;
-}
-
-void TVizeSPEDPisCofins::Registro9900(const QString& reg, int quantidade) {
-    TRegistro9900* r = FBloco_9->Registro9900()->New();
-    r->REG_BLC = reg;
-    r->QTD_REG_BLC = quantidade;
-}
-
-void TVizeSPEDPisCofins::Finaliza(TVizeSPED& bloco, bool gravado) {
-    bloco.WriteBuffer();
-    bloco.Conteudo.clear();
-    bloco.Gravado = gravado;
 }
 
 void TVizeSPEDPisCofins::Escreve0() {
@@ -264,25 +180,13 @@ void TVizeSPEDPisCofins::Escreve(TBlocoAposZero& b, bool fechaBloco) {
 }
 
 void TVizeSPEDPisCofins::Escreve9() {
-    TBloco_9& b = *FBloco_9;
-    if (b.Gravado) return;
+    if (FBloco_9->Gravado) return;
     Escreve(*FBloco_1, true);
-    Registro9900(QStringLiteral("9001"), 1);
-    b.WriteRegistro9001();
-    // the 9900 lines count themselves and the 9990 and 9999 lines that follow
-    Registro9900(QStringLiteral("9900"), b.Registro9900()->Count() + 1 + 2);
-    Registro9900(QStringLiteral("9990"), 1);
-    Registro9900(QStringLiteral("9999"), 1);
-    b.WriteRegistro9900();
-    b.WriteRegistro9990();
-    int total = FBloco_0->Registro0990()->QTD_LIN_0 + b.Registro9990()->QTD_LIN_9;
+    // block I counts only where its period lets it be written
+    int outros = FBloco_0->Registro0990()->QTD_LIN_0;
     for (const TElo& e : FCadeia)
-        if (e.bloco != FBloco_I.get() || FDT_INI >= kInicioBlocoI) total += e.bloco->QtdLin();
-    b.Registro9999()->QTD_LIN = total;
-    b.WriteRegistro9999();
-    Finaliza(b);
-    if (FSaida) FSaida->Concluir();
-    UsaSaida(nullptr);
+        if (e.bloco != FBloco_I.get() || FDT_INI >= kInicioBlocoI) outros += e.bloco->QtdLin();
+    EscreveBloco9(outros);
 }
 
 void TVizeSPEDPisCofins::WriteBloco_0() {

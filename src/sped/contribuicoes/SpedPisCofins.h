@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/os/Relogio.h"
-#include "sped/EFDBloco_9_Class.h"
+#include "sped/ComponenteSPED.h"
 #include "sped/contribuicoes/EPCBloco_0_Class.h"
 #include "sped/contribuicoes/EPCBloco_I_Class.h"
 #include "sped/contribuicoes/EPCBloco_P_Class.h"
@@ -14,41 +14,19 @@ namespace qelt::sped::contribuicoes {
 
 // Block 9 is the same as in EFD ICMS/IPI.
 using sped::TBloco_9;
+using sped::TComponenteSPED;
 
 // Produces one EFD Contribuições file: the caller sets the period, Path and Arquivo, fills
 // the register trees through the block writers and calls SaveFileTXT, which writes the
 // blocks 0, A, C, D, F, I, M, P, 1 and 9 and appends each finished block to the file. The
 // file is written under a temporary name and takes its own only when complete.
-class TVizeSPEDPisCofins {
+class TVizeSPEDPisCofins : public TComponenteSPED {
 public:
     TVizeSPEDPisCofins();
-    ~TVizeSPEDPisCofins();
-    TVizeSPEDPisCofins(const TVizeSPEDPisCofins&) = delete;
-    TVizeSPEDPisCofins& operator=(const TVizeSPEDPisCofins&) = delete;
+    ~TVizeSPEDPisCofins() override;
 
-    const QString& Path() const { return FPath; }
-    void SetPath(const QString& Value);
-    const QString& Arquivo() const { return FArquivo; }
-    void SetArquivo(const QString& Value);
-    int LinhasBuffer() const { return FTXT.LinhasBuffer(); }
-    void SetLinhasBuffer(int Value) { FTXT.SetLinhasBuffer(Value); }
-    const QString& Delimitador() const { return FDelimitador; }
-    void SetDelimitador(const QString& Value);
-    bool ReplaceDelimitador() const { return FReplaceDelimitador; }
-    void SetReplaceDelimitador(bool Value);
-    bool TrimString() const { return FTrimString; }
-    void SetTrimString(bool Value);
-    const QString& CurMascara() const { return FCurMascara; }
-    void SetCurMascara(const QString& Value);
-    const TErrorEvent& OnError() const { return FOnError; }
-    void SetOnError(TErrorEvent Value);
     // The clock of the check that the period has ended; the system's unless given.
     void SetRelogio(os::TRelogio& Value) { FRelogio = &Value; }
-
-    const QDate& DT_INI() const { return FDT_INI; }
-    void SetDT_INI(const QDate& Value);
-    const QDate& DT_FIN() const { return FDT_FIN; }
-    void SetDT_FIN(const QDate& Value);
 
     TBloco_0* Bloco_0() const { return FBloco_0.get(); }
     TBloco_A* Bloco_A() const { return FBloco_A.get(); }
@@ -84,16 +62,13 @@ private:
         TBlocoAposZero* bloco;
         TBlocoAposZero* anterior; // null: block 0
     };
-    std::vector<TVizeSPED*> Blocos() const; // in the order 0, A, C, D, F, I, M, P, 1, 9
     const TElo& EloDe(const TBlocoAposZero& b) const;
 
     // Runs a step of the generation; on any failure the generation is dropped.
     void Protegido(const std::function<void()>& passo);
     void ExigeInicio() const;
     void Cancela();
-    void UsaSaida(std::shared_ptr<TSaidaTXT> saida);
-    void Registro9900(const QString& reg, int quantidade);
-    void Finaliza(TVizeSPED& bloco, bool gravado = true);
+    void PeriodoDoRegistro0000(bool Inicio, const QDate& Value) override;
 
     void Escreve0();
     void Escreve(TBlocoAposZero& bloco, bool fechaBloco);
@@ -101,18 +76,7 @@ private:
     void Escreve9();
     bool Incluido(const TBlocoAposZero& bloco) const;
 
-    TVizeTXTClass FTXT; // carries the file name and the buffer size, runs the first checks
-    std::shared_ptr<TSaidaTXT> FSaida;
     bool FInicializado = false;
-    QString FPath;
-    QString FArquivo;
-    QString FDelimitador;
-    bool FReplaceDelimitador = false;
-    bool FTrimString = false;
-    QString FCurMascara;
-    TErrorEvent FOnError;
-    QDate FDT_INI;
-    QDate FDT_FIN;
     os::TRelogio* FRelogio;
     std::vector<TElo> FCadeia;
 
