@@ -1,4 +1,5 @@
 #pragma once
+#include "sped/EFDBloco_0.h"
 #include "sped/RegistroList.h"
 #include "sped/contribuicoes/EPCBlocos.h"
 
@@ -57,8 +58,19 @@ enum TVizeIndCodIncidencia : int {
 };
 enum TVizeNaturezaConta : int { ncgAtivo, ncgPassivo, ncgLiquido, ncgResultado, ncgCompensacao, ncgOutras };
 enum TVizeIndCTA : int { indCTASintetica, indCTAnalitica };
-// The item types and their codes are those of EFD ICMS/IPI.
+// The item types and their codes are those of EFD ICMS/IPI, and so are the registers
+// both files declare alike.
 using sped::TVizeTipoItem;
+using sped::TRegistro0190;
+using sped::TRegistro0190List;
+using sped::TRegistro0206;
+using sped::TRegistro0400;
+using sped::TRegistro0400List;
+using sped::TRegistro0450;
+using sped::TRegistro0450List;
+using sped::TRegistro0600;
+using sped::TRegistro0600List;
+using sped::TRegistro0990;
 
 class TRegistro0000 {
 public:
@@ -131,17 +143,6 @@ public:
     }
 };
 
-class TRegistro0190 {
-public:
-    QString UNID, DESCR;
-};
-class TRegistro0190List : public TRegistroList<TRegistro0190> {
-public:
-    bool LocalizaRegistro(const QString& pUNID) const {
-        return Localiza(pUNID, [](const TRegistro0190& r) { return r.UNID; });
-    }
-};
-
 class TRegistro0205 {
 public:
     QString DESCR_ANT_ITEM;
@@ -149,11 +150,6 @@ public:
     QString COD_ANT_ITEM;
 };
 using TRegistro0205List = TRegistroList<TRegistro0205>;
-
-class TRegistro0206 {
-public:
-    QString COD_COMB;
-};
 
 class TRegistro0208 {
 public:
@@ -177,23 +173,6 @@ public:
         return Localiza(pCOD_ITEM, [](const TRegistro0200& r) { return r.COD_ITEM; });
     }
 };
-
-class TRegistro0400 {
-public:
-    QString COD_NAT, DESCR_NAT;
-};
-class TRegistro0400List : public TRegistroList<TRegistro0400> {
-public:
-    bool LocalizaRegistro(const QString& pCOD_NAT) const {
-        return Localiza(pCOD_NAT, [](const TRegistro0400& r) { return r.COD_NAT; });
-    }
-};
-
-class TRegistro0450 {
-public:
-    QString COD_INF, TXT;
-};
-using TRegistro0450List = TRegistroList<TRegistro0450>;
 
 class TRegistro0140 {
 public:
@@ -223,13 +202,6 @@ public:
     }
 };
 
-class TRegistro0600 {
-public:
-    QDate DT_ALT;
-    QString COD_CCUS, CCUS;
-};
-using TRegistro0600List = TRegistroList<TRegistro0600>;
-
 class TRegistro0900 {
 public:
     double REC_TOTAL_BLOCO_A = 0;
@@ -258,11 +230,6 @@ public:
     TRegistro0500List Registro0500;
     TRegistro0600List Registro0600;
     std::unique_ptr<TRegistro0900> Registro0900; // created by the first Registro0900New
-};
-
-class TRegistro0990 {
-public:
-    int QTD_LIN_0 = 0;
 };
 
 } // namespace qelt::sped::contribuicoes

@@ -1,4 +1,5 @@
 #pragma once
+#include "../BlocoTeste.h"
 #include "platform/os/Relogio.h"
 #include "sped/RegistroList.h"
 #include "sped/contribuicoes/SpedPisCofins.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <functional>
 
 // One EFD Contribuições file of a month, written in a temporary folder by the component
 // set up as the generation screen sets it, with its check messages collected, a clock
@@ -60,15 +60,3 @@ struct ArquivoEPC {
     }
     QStringList Arquivos() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
 };
-
-// The message of what f raises; "<indice>" for a list's index error.
-inline QString FalhaEPC(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const qelt::sped::EListError&) {
-        return QStringLiteral("<indice>");
-    } catch (const qelt::Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<nada>");
-}

@@ -188,15 +188,15 @@ TEST(Bloco0EPC, FailedChecksReachOnErrorAndTheLinesAreWritten) {
 
 TEST(Bloco0EPC, AddersWithoutTheirParentAndTheLookUps) {
     TBloco_0 b0;
-    EXPECT_EQ(FalhaEPC([&] { b0.Registro0150New(); }),
+    EXPECT_EQ(FalhaDe([&] { b0.Registro0150New(); }),
               "O registro 0150 deve ser filho do registro 0140, e não existe nenhum 0140 pai!");
-    EXPECT_EQ(FalhaEPC([&] { b0.Registro0450New(); }),
+    EXPECT_EQ(FalhaDe([&] { b0.Registro0450New(); }),
               "O registro 0450 deve ser filho do registro 0140, e não existe nenhum 0140 pai!");
-    EXPECT_EQ(FalhaEPC([&] { b0.Registro0145New(); }), "<indice>");
+    EXPECT_EQ(FalhaDe([&] { b0.Registro0145New(); }), "<indice>");
     b0.Registro0140New();
-    EXPECT_EQ(FalhaEPC([&] { b0.Registro0205New(); }),
+    EXPECT_EQ(FalhaDe([&] { b0.Registro0205New(); }),
               "O registro 0205 deve ser filho do registro 0200, e não existe nenhum 0200 pai!");
-    EXPECT_EQ(FalhaEPC([&] { b0.Registro0208New(); }), "<indice>");
+    EXPECT_EQ(FalhaDe([&] { b0.Registro0208New(); }), "<indice>");
     EXPECT_EQ(b0.Registro0900New(), b0.Registro0900New());
 
     TRegistro0150* p = b0.Registro0150New();

@@ -63,7 +63,7 @@ TEST(BlocoPEPC, LinesOfTheContributionOnGrossRevenueUnderBothMasks) {
         EXPECT_EQ(a.erros, QStringList({"(P-010) ESTABELECIMENTO: O CNPJ \"11222333000182\" digitado é inválido!"}));
     }
     TBloco_P sozinho;
-    EXPECT_EQ(FalhaEPC([&] { sozinho.RegistroP100New(); }), "<indice>");
+    EXPECT_EQ(FalhaDe([&] { sozinho.RegistroP100New(); }), "<indice>");
 }
 
 TEST(BlocoIEPC, WrittenOnlyFrom2014WithItsProcessCodesAndTotals) {

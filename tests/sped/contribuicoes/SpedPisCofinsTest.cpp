@@ -201,11 +201,11 @@ TEST(SpedPisCofins, WhatRaisesLeavesNoFileAndNoRegisters) {
     a.s.Bloco_0()->Registro0001New()->IND_MOV = imComDados;
     a.s.Bloco_0()->Registro0140New();
     a.s.Bloco_A()->RegistroA001New()->IND_MOV = imComDados;
-    EXPECT_EQ(FalhaEPC([&] { a.s.SaveFileTXT(); }), "Valor informado inválido para ser convertido em TVizeCodVer");
+    EXPECT_EQ(FalhaDe([&] { a.s.SaveFileTXT(); }), "Valor informado inválido para ser convertido em TVizeCodVer");
     EXPECT_EQ(a.Arquivos(), QStringList());
     EXPECT_EQ(a.s.Bloco_0()->Registro0001()->Registro0140.Count(), 0);
     EXPECT_EQ(a.s.Bloco_A()->RegistroA001()->IND_MOV, imSemDados);
-    EXPECT_EQ(FalhaEPC([&] { a.s.WriteBloco_0(); }), "Métodos \"IniciaGeracao\" não foi executado");
+    EXPECT_EQ(FalhaDe([&] { a.s.WriteBloco_0(); }), "Métodos \"IniciaGeracao\" não foi executado");
 
     // a file of an earlier run stays as it was
     QFile anterior(a.Nome());
@@ -213,7 +213,7 @@ TEST(SpedPisCofins, WhatRaisesLeavesNoFileAndNoRegisters) {
     anterior.write("anterior\r\n");
     anterior.close();
     a.s.Bloco_0()->Registro0000()->COD_VER = static_cast<TVizeVersaoLeiauteSPEDContribuicoes>(-1);
-    EXPECT_NE(FalhaEPC([&] { a.s.SaveFileTXT(); }), "<nada>");
+    EXPECT_NE(FalhaDe([&] { a.s.SaveFileTXT(); }), "<nada>");
     EXPECT_EQ(a.Bytes(), QByteArray("anterior\r\n"));
     EXPECT_EQ(a.Arquivos(), QStringList({"SPC.txt"}));
 
@@ -231,7 +231,7 @@ TEST(SpedPisCofins, WhatRaisesLeavesNoFileAndNoRegisters) {
         x.s.Bloco_0()->Registro0001New()->IND_MOV = imComDados;
         x.s.Bloco_0()->Registro0100New()->NOME = QStringLiteral("Ana");
         f.ajuste(x);
-        EXPECT_EQ(FalhaEPC([&] { x.s.SaveFileTXT(); }), QString::fromUtf8(f.mensagem));
+        EXPECT_EQ(FalhaDe([&] { x.s.SaveFileTXT(); }), QString::fromUtf8(f.mensagem));
         EXPECT_EQ(x.s.Bloco_0()->Registro0001()->Registro0100.Count(), 0) << f.mensagem;
         EXPECT_EQ(x.Arquivos(), QStringList()) << f.mensagem;
     }
