@@ -21,7 +21,8 @@ void TComponenteSPED::SetPath(const QString& Value) {
 
 void TComponenteSPED::SetArquivo(const QString& Value) {
     if (Value == FArquivo) return;
-    const qsizetype barra = std::max(Value.lastIndexOf(QLatin1Char('/')), Value.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype barra =
+        std::max(Value.lastIndexOf(QLatin1Char('/')), Value.lastIndexOf(QLatin1Char('\\')));
     FArquivo = Value.mid(barra + 1);
     if (barra >= 0) SetPath(Value.left(barra + 1));
 }

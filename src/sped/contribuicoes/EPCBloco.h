@@ -4,8 +4,8 @@
 #include "sped/contribuicoes/EPCBlocos.h"
 
 #include <QList>
-#include <array>
 #include <QPair>
+#include <array>
 #include <initializer_list>
 
 namespace qelt::sped::contribuicoes {
@@ -36,8 +36,10 @@ TCampoEFD<T> Codigos(const char* nome, E T::*m, const std::array<const char*, N>
         tam);
 }
 // An enumeration converted by one of the code routines.
-template <class T, class E> TCampoEFD<T> Rotina(const char* nome, E T::*m, QString (*rotina)(E), int tam = 0) {
-    return sped::Cod<T>(nome, [m, rotina](const T& r, const TContextoEFD&) { return rotina(r.*m); }, tam);
+template <class T, class E>
+TCampoEFD<T> Rotina(const char* nome, E T::*m, QString (*rotina)(E), int tam = 0) {
+    return sped::Cod<T>(
+        nome, [m, rotina](const T& r, const TContextoEFD&) { return rotina(r.*m); }, tam);
 }
 // A text computed from the register, empty field when empty, filled to tam otherwise.
 template <class T> TCampoEFD<T> CodNulo(const char* nome, sped::TCodigoEFD<T> f, int tam) {
@@ -80,7 +82,8 @@ protected:
     }
     template <class T>
     void EscreveCada(const TRegistroList<T>& lista, const TLayoutEFD<T>& layout, int& qtdLin, int& contador) {
-        EscreveCada(lista, layout, qtdLin, contador, [](const T&) {}, [](const T&) {});
+        EscreveCada(
+            lista, layout, qtdLin, contador, [](const T&) {}, [](const T&) {});
     }
     // The counters above 0, in the order given.
     template <class B>

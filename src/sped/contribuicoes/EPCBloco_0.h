@@ -40,7 +40,11 @@ enum TVizeIndAtiv : int {
 enum TVizeCodIncTrib : int { codEscrOpIncNaoCumulativo, codEscrOpIncCumulativo, codEscrOpIncAmbos };
 enum TVizeIndAproCred : int { indMetodoApropriacaoDireta, indMetodoDeRateioProporcional };
 enum TVizeCodTipoCont : int { codIndTipoConExclAliqBasica, codIndTipoAliqEspecificas };
-enum TVizeIndRegCum : int { codRegimeCaixa, codRegimeCompetEscritConsolidada, codRegimeCompetEscritDetalhada };
+enum TVizeIndRegCum : int {
+    codRegimeCaixa,
+    codRegimeCompetEscritConsolidada,
+    codRegimeCompetEscritDetalhada
+};
 enum TVizeIndCodIncidencia : int {
     codIndTabI,
     codIndTabII,
@@ -60,7 +64,6 @@ enum TVizeNaturezaConta : int { ncgAtivo, ncgPassivo, ncgLiquido, ncgResultado, 
 enum TVizeIndCTA : int { indCTASintetica, indCTAnalitica };
 // The item types and their codes are those of EFD ICMS/IPI, and so are the registers
 // both files declare alike.
-using sped::TVizeTipoItem;
 using sped::TRegistro0190;
 using sped::TRegistro0190List;
 using sped::TRegistro0206;
@@ -71,6 +74,7 @@ using sped::TRegistro0450List;
 using sped::TRegistro0600;
 using sped::TRegistro0600List;
 using sped::TRegistro0990;
+using sped::TVizeTipoItem;
 
 class TRegistro0000 {
 public:

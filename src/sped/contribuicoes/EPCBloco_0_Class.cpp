@@ -18,7 +18,8 @@ constexpr std::array<const char*, 3> kCodIncTrib{"1", "2", "3"};
 constexpr std::array<const char*, 2> kIndAproCred{"1", "2"};
 
 TCampoEFD<TLinha0110> Campo0110(const char* nome, std::function<QString(const TLinha0110&)> f) {
-    return Cod<TLinha0110>(nome, [f = std::move(f)](const TLinha0110& l, const TContextoEFD&) { return f(l); });
+    return Cod<TLinha0110>(nome,
+                           [f = std::move(f)](const TLinha0110& l, const TContextoEFD&) { return f(l); });
 }
 
 QString DaTabela(const char* const* tabela, int tamanho, int i) {
@@ -52,36 +53,35 @@ TLeiautes0 MontaLeiautes0() {
     TLeiautes0 l;
     {
         using R = TRegistro0000;
-        l.r0000 = {"0000",
-                   {Rotina("COD_VER", &R::COD_VER, &EpcCodVerToStr),
-                    Codigos("TIPO_ESCRIT", &R::TIPO_ESCRIT, std::array<const char*, 2>{"0", "1"}),
-                    Codigos("IND_SIT_ESP", &R::IND_SIT_ESP, std::array<const char*, 6>{"0", "1", "2", "3", "4", ""}),
-                    Cod<R>("NUM_REC_ANTERIOR",
-                           [](const R& r, const TContextoEFD&) {
-                               return r.TIPO_ESCRIT == tpEscrRetificadora ? r.NUM_REC_ANTERIOR : QString();
-                           }),
-                    Dat("DT_INI", &R::DT_INI),
-                    Dat("DT_FIN", &R::DT_FIN),
-                    Txt("NOME", &R::NOME),
-                    Txt("CNPJ", &R::CNPJ),
-                    Txt("UF", &R::UF),
-                    Int("COD_MUN", &R::COD_MUN, 7),
-                    TxtNulo("SUFRAMA", &R::SUFRAMA, 9),
-                    Codigos("IND_NAT_PJ", &R::IND_NAT_PJ,
-                            std::array<const char*, 7>{"00", "01", "02", "03", "04", "05", ""}),
-                    Codigos("IND_ATIV", &R::IND_ATIV, std::array<const char*, 6>{"0", "1", "2", "3", "4", "9"})}};
+        l.r0000 = {
+            "0000",
+            {Rotina("COD_VER", &R::COD_VER, &EpcCodVerToStr),
+             Codigos("TIPO_ESCRIT", &R::TIPO_ESCRIT, std::array<const char*, 2>{"0", "1"}),
+             Codigos("IND_SIT_ESP", &R::IND_SIT_ESP, std::array<const char*, 6>{"0", "1", "2", "3", "4", ""}),
+             Cod<R>("NUM_REC_ANTERIOR",
+                    [](const R& r, const TContextoEFD&) {
+                        return r.TIPO_ESCRIT == tpEscrRetificadora ? r.NUM_REC_ANTERIOR : QString();
+                    }),
+             Dat("DT_INI", &R::DT_INI), Dat("DT_FIN", &R::DT_FIN), Txt("NOME", &R::NOME),
+             Txt("CNPJ", &R::CNPJ), Txt("UF", &R::UF), Int("COD_MUN", &R::COD_MUN, 7),
+             TxtNulo("SUFRAMA", &R::SUFRAMA, 9),
+             Codigos("IND_NAT_PJ", &R::IND_NAT_PJ,
+                     std::array<const char*, 7>{"00", "01", "02", "03", "04", "05", ""}),
+             Codigos("IND_ATIV", &R::IND_ATIV, std::array<const char*, 6>{"0", "1", "2", "3", "4", "9"})}};
     }
     {
         using R = TRegistro0035;
-        l.r0035 = {"0035", {Txt("COD_SCP", &R::COD_SCP, 14), Txt("DESC_SCP", &R::DESC_SCP), Txt("INF_COMP", &R::INF_COMP)}};
+        l.r0035 = {
+            "0035",
+            {Txt("COD_SCP", &R::COD_SCP, 14), Txt("DESC_SCP", &R::DESC_SCP), Txt("INF_COMP", &R::INF_COMP)}};
     }
     {
         using R = TRegistro0100;
         l.r0100 = {"0100",
                    {Txt("NOME", &R::NOME), Txt("CPF", &R::CPF), Txt("CRC", &R::CRC), Txt("CNPJ", &R::CNPJ),
-                    Txt("CEP", &R::CEP, 8), Txt("END", &R::ENDERECO), Txt("NUM", &R::NUM), Txt("COMPL", &R::COMPL),
-                    Txt("BAIRRO", &R::BAIRRO), Txt("FONE", &R::FONE, 10), TxtNulo("FAX", &R::FAX, 10),
-                    Txt("EMAIL", &R::EMAIL), Int("COD_MUN", &R::COD_MUN, 7)}};
+                    Txt("CEP", &R::CEP, 8), Txt("END", &R::ENDERECO), Txt("NUM", &R::NUM),
+                    Txt("COMPL", &R::COMPL), Txt("BAIRRO", &R::BAIRRO), Txt("FONE", &R::FONE, 10),
+                    TxtNulo("FAX", &R::FAX, 10), Txt("EMAIL", &R::EMAIL), Int("COD_MUN", &R::COD_MUN, 7)}};
     }
     {
         const auto codInc = Campo0110("COD_INC_TRIB", [](const TLinha0110& l) {
@@ -104,7 +104,8 @@ TLeiautes0 MontaLeiautes0() {
     {
         using R = TRegistro0111;
         l.r0111 = {"0111",
-                   {Num("REC_BRU_NCUM_TRIB_MI", &R::REC_BRU_NCUM_TRIB_MI), Num("REC_BRU_NCUM_NT_MI", &R::REC_BRU_NCUM_NT_MI),
+                   {Num("REC_BRU_NCUM_TRIB_MI", &R::REC_BRU_NCUM_TRIB_MI),
+                    Num("REC_BRU_NCUM_NT_MI", &R::REC_BRU_NCUM_NT_MI),
                     Num("REC_BRU_NCUM_EXP", &R::REC_BRU_NCUM_EXP), Num("REC_BRU_CUM", &R::REC_BRU_CUM),
                     Num("REC_BRU_TOTAL", &R::REC_BRU_TOTAL)}};
     }
@@ -115,8 +116,9 @@ TLeiautes0 MontaLeiautes0() {
     {
         using R = TRegistro0140;
         l.r0140 = {"0140",
-                   {Txt("COD_EST", &R::COD_EST), Txt("NOME", &R::NOME), Txt("CNPJ", &R::CNPJ), Txt("UF", &R::UF),
-                    Txt("IE", &R::IE), Int("COD_MUN", &R::COD_MUN, 7), Txt("IM", &R::IM), Txt("SUFRAMA", &R::SUFRAMA)}};
+                   {Txt("COD_EST", &R::COD_EST), Txt("NOME", &R::NOME), Txt("CNPJ", &R::CNPJ),
+                    Txt("UF", &R::UF), Txt("IE", &R::IE), Int("COD_MUN", &R::COD_MUN, 7), Txt("IM", &R::IM),
+                    Txt("SUFRAMA", &R::SUFRAMA)}};
     }
     {
         using R = TRegistro0145;
@@ -131,13 +133,14 @@ TLeiautes0 MontaLeiautes0() {
                    {Txt("COD_PART", &R::COD_PART), Txt("NOME", &R::NOME), Txt("COD_PAIS", &R::COD_PAIS),
                     Txt("CNPJ", &R::CNPJ), Txt("CPF", &R::CPF), Txt("IE", &R::IE),
                     // abroad (any country but Brazil, or none) the municipality stays empty
-                    CodNulo<R>("COD_MUN",
-                               [](const R& r, const TContextoEFD&) {
-                                   const bool brasil = r.COD_PAIS == QLatin1String("01058") ||
-                                                       r.COD_PAIS == QLatin1String("1058");
-                                   return brasil ? QString::number(r.COD_MUN) : QString();
-                               },
-                               7),
+                    CodNulo<R>(
+                        "COD_MUN",
+                        [](const R& r, const TContextoEFD&) {
+                            const bool brasil =
+                                r.COD_PAIS == QLatin1String("01058") || r.COD_PAIS == QLatin1String("1058");
+                            return brasil ? QString::number(r.COD_MUN) : QString();
+                        },
+                        7),
                     Txt("SUFRAMA", &R::SUFRAMA), Txt("END", &R::ENDERECO), Txt("NUM", &R::NUM),
                     Txt("COMPL", &R::COMPL), Txt("BAIRRO", &R::BAIRRO)}};
     }
@@ -148,39 +151,42 @@ TLeiautes0 MontaLeiautes0() {
     {
         using R = TRegistro0200;
         l.r0200 = {"0200",
-                   {Txt("COD_ITEM", &R::COD_ITEM), Txt("DESCR_ITEM", &R::DESCR_ITEM), Txt("COD_BARRA", &R::COD_BARRA),
-                    Txt("COD_ANT_ITEM", &R::COD_ANT_ITEM), Txt("UNID_INV", &R::UNID_INV),
+                   {Txt("COD_ITEM", &R::COD_ITEM), Txt("DESCR_ITEM", &R::DESCR_ITEM),
+                    Txt("COD_BARRA", &R::COD_BARRA), Txt("COD_ANT_ITEM", &R::COD_ANT_ITEM),
+                    Txt("UNID_INV", &R::UNID_INV),
                     Codigos("TIPO_ITEM", &R::TIPO_ITEM,
-                            std::array<const char*, 12>{"00", "01", "02", "03", "04", "05", "06", "07", "08", "09",
-                                                        "10", "99"}),
+                            std::array<const char*, 12>{"00", "01", "02", "03", "04", "05", "06", "07", "08",
+                                                        "09", "10", "99"}),
                     Txt("COD_NCM", &R::COD_NCM), Txt("EX_IPI", &R::EX_IPI), Txt("COD_GEN", &R::COD_GEN),
                     Txt("COD_LST", &R::COD_LST), VarNum("ALIQ_ICMS", &R::ALIQ_ICMS, 2, 6)}};
     }
     {
         using R = TRegistro0205;
         l.r0205 = {"0205",
-                   {Txt("DESCR_ANT_ITEM", &R::DESCR_ANT_ITEM), Dat("DT_INI", &R::DT_INI), Dat("DT_FIM", &R::DT_FIM),
-                    Txt("COD_ANT_ITEM", &R::COD_ANT_ITEM)}};
+                   {Txt("DESCR_ANT_ITEM", &R::DESCR_ANT_ITEM), Dat("DT_INI", &R::DT_INI),
+                    Dat("DT_FIM", &R::DT_FIM), Txt("COD_ANT_ITEM", &R::COD_ANT_ITEM)}};
     }
     l.r0206 = {"0206", {Txt("COD_COMB", &TRegistro0206::COD_COMB)}};
     {
         using R = TRegistro0208;
         l.r0208 = {"0208",
                    {Codigos("COD_TAB", &R::COD_TAB,
-                            std::array<const char*, 12>{"01", "02", "03", "04", "05", "06", "07", "08", "09", "10",
-                                                        "11", "12"}),
+                            std::array<const char*, 12>{"01", "02", "03", "04", "05", "06", "07", "08", "09",
+                                                        "10", "11", "12"}),
                     Txt("COD_GRU", &R::COD_GRU), Txt("MARCA_COM", &R::MARCA_COM)}};
     }
-    l.r0400 = {"0400", {Txt("COD_NAT", &TRegistro0400::COD_NAT), Txt("DESCR_NAT", &TRegistro0400::DESCR_NAT)}};
+    l.r0400 = {"0400",
+               {Txt("COD_NAT", &TRegistro0400::COD_NAT), Txt("DESCR_NAT", &TRegistro0400::DESCR_NAT)}};
     l.r0450 = {"0450", {Txt("COD_INF", &TRegistro0450::COD_INF), Txt("TXT", &TRegistro0450::TXT)}};
     {
         using R = TRegistro0500;
         l.r0500 = {"0500",
                    {Dat("DT_ALT", &R::DT_ALT),
-                    Codigos("COD_NAT_CC", &R::COD_NAT_CC, std::array<const char*, 6>{"01", "02", "03", "04", "05", "09"}),
-                    Codigos("IND_CTA", &R::IND_CTA, std::array<const char*, 2>{"S", "A"}, 1), Txt("NIVEL", &R::NIVEL),
-                    Txt("COD_CTA", &R::COD_CTA), Txt("NOME_CTA", &R::NOME_CTA), Txt("COD_CTA_REF", &R::COD_CTA_REF),
-                    Txt("CNPJ_EST", &R::CNPJ_EST)}};
+                    Codigos("COD_NAT_CC", &R::COD_NAT_CC,
+                            std::array<const char*, 6>{"01", "02", "03", "04", "05", "09"}),
+                    Codigos("IND_CTA", &R::IND_CTA, std::array<const char*, 2>{"S", "A"}, 1),
+                    Txt("NIVEL", &R::NIVEL), Txt("COD_CTA", &R::COD_CTA), Txt("NOME_CTA", &R::NOME_CTA),
+                    Txt("COD_CTA_REF", &R::COD_CTA_REF), Txt("CNPJ_EST", &R::CNPJ_EST)}};
     }
     {
         using R = TRegistro0600;
@@ -189,12 +195,18 @@ TLeiautes0 MontaLeiautes0() {
     {
         using R = TRegistro0900;
         l.r0900 = {"0900",
-                   {Dec("REC_TOTAL_BLOCO_A", &R::REC_TOTAL_BLOCO_A, 2), Var("REC_NRB_BLOCO_A", &R::REC_NRB_BLOCO_A, 2),
-                    Dec("REC_TOTAL_BLOCO_C", &R::REC_TOTAL_BLOCO_C, 2), Var("REC_NRB_BLOCO_C", &R::REC_NRB_BLOCO_C, 2),
-                    Dec("REC_TOTAL_BLOCO_D", &R::REC_TOTAL_BLOCO_D, 2), Var("REC_NRB_BLOCO_D", &R::REC_NRB_BLOCO_D, 2),
-                    Dec("REC_TOTAL_BLOCO_F", &R::REC_TOTAL_BLOCO_F, 2), Var("REC_NRB_BLOCO_F", &R::REC_NRB_BLOCO_F, 2),
-                    Dec("REC_TOTAL_BLOCO_I", &R::REC_TOTAL_BLOCO_I, 2), Var("REC_NRB_BLOCO_I", &R::REC_NRB_BLOCO_I, 2),
-                    Dec("REC_TOTAL_BLOCO_1", &R::REC_TOTAL_BLOCO_1, 2), Var("REC_NRB_BLOCO_1", &R::REC_NRB_BLOCO_1, 2),
+                   {Dec("REC_TOTAL_BLOCO_A", &R::REC_TOTAL_BLOCO_A, 2),
+                    Var("REC_NRB_BLOCO_A", &R::REC_NRB_BLOCO_A, 2),
+                    Dec("REC_TOTAL_BLOCO_C", &R::REC_TOTAL_BLOCO_C, 2),
+                    Var("REC_NRB_BLOCO_C", &R::REC_NRB_BLOCO_C, 2),
+                    Dec("REC_TOTAL_BLOCO_D", &R::REC_TOTAL_BLOCO_D, 2),
+                    Var("REC_NRB_BLOCO_D", &R::REC_NRB_BLOCO_D, 2),
+                    Dec("REC_TOTAL_BLOCO_F", &R::REC_TOTAL_BLOCO_F, 2),
+                    Var("REC_NRB_BLOCO_F", &R::REC_NRB_BLOCO_F, 2),
+                    Dec("REC_TOTAL_BLOCO_I", &R::REC_TOTAL_BLOCO_I, 2),
+                    Var("REC_NRB_BLOCO_I", &R::REC_NRB_BLOCO_I, 2),
+                    Dec("REC_TOTAL_BLOCO_1", &R::REC_TOTAL_BLOCO_1, 2),
+                    Var("REC_NRB_BLOCO_1", &R::REC_NRB_BLOCO_1, 2),
                     Dec("REC_TOTAL_PERIODO", &R::REC_TOTAL_PERIODO, 2),
                     Var("REC_TOTAL_NRB_PERIODO", &R::REC_TOTAL_NRB_PERIODO, 2)}};
     }
@@ -212,10 +224,11 @@ void TBloco_0::CriaRegistros() {
     FRegistro0000 = std::make_unique<TRegistro0000>();
     FRegistro0001 = std::make_unique<TRegistro0001>();
     FRegistro0990 = std::make_unique<TRegistro0990>();
-    for (int* c : {&Registro0035Count, &Registro0100Count, &Registro0110Count, &Registro0111Count, &Registro0120Count,
-                   &Registro0140Count, &Registro0145Count, &Registro0150Count, &Registro0190Count, &Registro0200Count,
-                   &Registro0205Count, &Registro0206Count, &Registro0208Count, &Registro0400Count, &Registro0450Count,
-                   &Registro0500Count, &Registro0600Count, &Registro0900Count})
+    for (int* c :
+         {&Registro0035Count, &Registro0100Count, &Registro0110Count, &Registro0111Count, &Registro0120Count,
+          &Registro0140Count, &Registro0145Count, &Registro0150Count, &Registro0190Count, &Registro0200Count,
+          &Registro0205Count, &Registro0206Count, &Registro0208Count, &Registro0400Count, &Registro0450Count,
+          &Registro0500Count, &Registro0600Count, &Registro0900Count})
         *c = 0;
 }
 
@@ -245,7 +258,8 @@ TRegistro0900* TBloco_0::Registro0900New() {
 void TBloco_0::WriteRegistro0000() {
     const TRegistro0000& r = *FRegistro0000;
     LeContexto();
-    Check(CNPJValido(r.CNPJ), QStringLiteral("(0-0000) ENTIDADE: O CNPJ \"%s\" digitado é inválido!"), {r.CNPJ});
+    Check(CNPJValido(r.CNPJ), QStringLiteral("(0-0000) ENTIDADE: O CNPJ \"%s\" digitado é inválido!"),
+          {r.CNPJ});
     Check(UFValida(r.UF), QStringLiteral("(0-0000) ENTIDADE: A UF \"%s\" digitada é inválido!"), {r.UF});
     Check(CodMunicipioValido(r.COD_MUN),
           QStringLiteral("(0-0000) ENTIDADE: O código do município \"%s\" digitado é inválido!"),
@@ -283,7 +297,8 @@ void TBloco_0::WriteRegistro0100(const TRegistro0001& reg) {
             Check(!r.CRC.isEmpty(), QStringLiteral("(0-0100) CONTADOR %s: O CRC é obrigatório!"), {r.NOME});
             Check(CPFValido(r.CPF), QStringLiteral("(0-0100) CONTADOR %s: O CPF \"%s\" digitado é inválido!"),
                   {r.NOME, r.CPF});
-            Check(CNPJValido(r.CNPJ), QStringLiteral("(0-0100) CONTADOR %s: O CNPJ \"%s\" digitado é inválido!"),
+            Check(CNPJValido(r.CNPJ),
+                  QStringLiteral("(0-0100) CONTADOR %s: O CNPJ \"%s\" digitado é inválido!"),
                   {r.NOME, r.CNPJ});
             Check(CodMunicipioValido(r.COD_MUN),
                   QStringLiteral("(0-0100) CONTADOR %s: O código do município \"%s\" digitado é inválido!"),
@@ -322,12 +337,15 @@ void TBloco_0::WriteRegistro0140(const TRegistro0001& reg) {
                 r.Registro0150, l.r0150, Qtd(), Registro0150Count,
                 [this](const TRegistro0150& p) {
                     if (!p.CNPJ.isEmpty())
-                        Check(CNPJValido(p.CNPJ), QStringLiteral("(0-0150) %s-%s, o CNPJ \"%s\" digitado é inválido!"),
+                        Check(CNPJValido(p.CNPJ),
+                              QStringLiteral("(0-0150) %s-%s, o CNPJ \"%s\" digitado é inválido!"),
                               {p.COD_PART, p.NOME, p.CNPJ});
                     if (!p.CPF.isEmpty())
-                        Check(CPFValido(p.CPF), QStringLiteral("(0-0150) %s-%s, o CPF \"%s\" digitado é inválido!"),
+                        Check(CPFValido(p.CPF),
+                              QStringLiteral("(0-0150) %s-%s, o CPF \"%s\" digitado é inválido!"),
                               {p.COD_PART, p.NOME, p.CPF});
-                    Check(!p.NOME.isEmpty(), QStringLiteral("(0-0150) O nome do participante é obrigatório!"));
+                    Check(!p.NOME.isEmpty(),
+                          QStringLiteral("(0-0150) O nome do participante é obrigatório!"));
                 },
                 [](const TRegistro0150&) {});
             EscreveCada(r.Registro0190, l.r0190, Qtd(), Registro0190Count);
@@ -372,7 +390,8 @@ void TBloco_0::WriteRegistro0500(const TRegistro0001& reg) {
             const QString codNat = DaTabela(natureza, 6, r.COD_NAT_CC);
             const QString codTipo = DaTabela(tipo, 2, r.IND_CTA);
             Check(naturezas.contains(codNat),
-                  QStringLiteral("(0-0500) O código da natureza da conta/grupo de contas \"%s\" digitado é inválido!"),
+                  QStringLiteral(
+                      "(0-0500) O código da natureza da conta/grupo de contas \"%s\" digitado é inválido!"),
                   {codNat});
             Check(codTipo == QLatin1String("S") || codTipo == QLatin1String("A"),
                   QStringLiteral("(0-0500) O indicador \"%s\" do tipo de conta, deve ser informado  S ou A!"),
@@ -387,23 +406,32 @@ void TBloco_0::WriteRegistro0990() {
 
 TEntradas9900 TBloco_0::Entradas() const {
     using B = TBloco_0;
-    return EntradasDe<B>(*this, {{"0035", &B::Registro0035Count}, {"0100", &B::Registro0100Count},
-                                 {"0110", &B::Registro0110Count}, {"0111", &B::Registro0111Count},
-                                 {"0120", &B::Registro0120Count}, {"0140", &B::Registro0140Count},
-                                 {"0145", &B::Registro0145Count}, {"0150", &B::Registro0150Count},
-                                 {"0190", &B::Registro0190Count}, {"0200", &B::Registro0200Count},
-                                 {"0205", &B::Registro0205Count}, {"0206", &B::Registro0206Count},
-                                 {"0208", &B::Registro0208Count}, {"0400", &B::Registro0400Count},
-                                 {"0450", &B::Registro0450Count}, {"0500", &B::Registro0500Count},
-                                 {"0600", &B::Registro0600Count}, {"0900", &B::Registro0900Count}});
+    return EntradasDe<B>(*this, {{"0035", &B::Registro0035Count},
+                                 {"0100", &B::Registro0100Count},
+                                 {"0110", &B::Registro0110Count},
+                                 {"0111", &B::Registro0111Count},
+                                 {"0120", &B::Registro0120Count},
+                                 {"0140", &B::Registro0140Count},
+                                 {"0145", &B::Registro0145Count},
+                                 {"0150", &B::Registro0150Count},
+                                 {"0190", &B::Registro0190Count},
+                                 {"0200", &B::Registro0200Count},
+                                 {"0205", &B::Registro0205Count},
+                                 {"0206", &B::Registro0206Count},
+                                 {"0208", &B::Registro0208Count},
+                                 {"0400", &B::Registro0400Count},
+                                 {"0450", &B::Registro0450Count},
+                                 {"0500", &B::Registro0500Count},
+                                 {"0600", &B::Registro0600Count},
+                                 {"0900", &B::Registro0900Count}});
 }
 
 sped::TNomesCampos TBloco_0::CamposDosRegistros() {
     const TLeiautes0& l = Leiautes0();
     const TContextoEFD ctx;
-    return sped::NomesDosLeiautes(ctx, l.r0000, l.r0035, l.r0100, l.r0110Quatro, l.r0111, l.r0120, l.r0140, l.r0145,
-                                  l.r0150, l.r0190, l.r0200, l.r0205, l.r0206, l.r0208, l.r0400, l.r0450, l.r0500,
-                                  l.r0600, l.r0900);
+    return sped::NomesDosLeiautes(ctx, l.r0000, l.r0035, l.r0100, l.r0110Quatro, l.r0111, l.r0120, l.r0140,
+                                  l.r0145, l.r0150, l.r0190, l.r0200, l.r0205, l.r0206, l.r0208, l.r0400,
+                                  l.r0450, l.r0500, l.r0600, l.r0900);
 }
 
 } // namespace qelt::sped::contribuicoes

@@ -32,8 +32,12 @@ public:
     TRegistro0190* Registro0190New() { return Ultimo0140("0190").Registro0190.New(); }
     TRegistro0200* Registro0200New() { return Ultimo0140("0200").Registro0200.New(); }
     TRegistro0205* Registro0205New();
-    TRegistro0206* Registro0206New() { return &FRegistro0001->Registro0140.Last()->Registro0200.Last()->Registro0206; }
-    TRegistro0208* Registro0208New() { return &FRegistro0001->Registro0140.Last()->Registro0200.Last()->Registro0208; }
+    TRegistro0206* Registro0206New() {
+        return &FRegistro0001->Registro0140.Last()->Registro0200.Last()->Registro0206;
+    }
+    TRegistro0208* Registro0208New() {
+        return &FRegistro0001->Registro0140.Last()->Registro0200.Last()->Registro0208;
+    }
     TRegistro0400* Registro0400New() { return Ultimo0140("0400").Registro0400.New(); }
     TRegistro0450* Registro0450New() { return Ultimo0140("0450").Registro0450.New(); }
     TRegistro0500* Registro0500New() { return FRegistro0001->Registro0500.New(); }

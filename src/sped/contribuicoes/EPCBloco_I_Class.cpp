@@ -29,30 +29,35 @@ const TLeiautesI& LeiautesI() {
         TLeiautesI l;
         {
             using R = TRegistroI010;
-            l.I010 = {"I010", {Txt("CNPJ", &R::CNPJ, 14), Int("IND_ATIV", &R::IND_ATIV, 2), Txt("INFO_COMPL", &R::INFO_COMPL)}};
+            l.I010 = {"I010",
+                      {Txt("CNPJ", &R::CNPJ, 14), Int("IND_ATIV", &R::IND_ATIV, 2),
+                       Txt("INFO_COMPL", &R::INFO_COMPL)}};
         }
         {
             using R = TRegistroI100;
             l.I100 = {"I100",
-                      {Num("VL_REC", &R::VL_REC), Rotina("CST_PIS_COFINS", &R::CST_PIS_COFINS, &EpcCstPisCofinsToStr),
+                      {Num("VL_REC", &R::VL_REC),
+                       Rotina("CST_PIS_COFINS", &R::CST_PIS_COFINS, &EpcCstPisCofinsToStr),
                        Num("VL_TOT_DED_GER", &R::VL_TOT_DED_GER), Num("VL_TOT_DED_ESP", &R::VL_TOT_DED_ESP),
-                       Num("VL_BC_PIS", &R::VL_BC_PIS), Num("ALIQ_PIS", &R::ALIQ_PIS, 2, 8), Num("VL_PIS", &R::VL_PIS),
-                       Num("VL_BC_COFINS", &R::VL_BC_COFINS), Num("ALIQ_COFINS", &R::ALIQ_COFINS, 2, 8),
-                       Num("VL_COFINS", &R::VL_COFINS), Txt("INFO_COMPL", &R::INFO_COMPL)}};
+                       Num("VL_BC_PIS", &R::VL_BC_PIS), Num("ALIQ_PIS", &R::ALIQ_PIS, 2, 8),
+                       Num("VL_PIS", &R::VL_PIS), Num("VL_BC_COFINS", &R::VL_BC_COFINS),
+                       Num("ALIQ_COFINS", &R::ALIQ_COFINS, 2, 8), Num("VL_COFINS", &R::VL_COFINS),
+                       Txt("INFO_COMPL", &R::INFO_COMPL)}};
         }
         l.I199 = ProcessoI("I199");
         {
             using R = TRegistroI200;
             l.I200 = {"I200",
-                      {Txt("NUM_CAMPO", &R::NUM_CAMPO, 2), Txt("COD_DET", &R::COD_DET, 5), Num("DET_VALOR", &R::DET_VALOR),
-                       Txt("COD_CTA", &R::COD_CTA), Txt("INFO_COMPL", &R::INFO_COMPL)}};
+                      {Txt("NUM_CAMPO", &R::NUM_CAMPO, 2), Txt("COD_DET", &R::COD_DET, 5),
+                       Num("DET_VALOR", &R::DET_VALOR), Txt("COD_CTA", &R::COD_CTA),
+                       Txt("INFO_COMPL", &R::INFO_COMPL)}};
         }
         l.I299 = ProcessoI("I299");
         {
             using R = TRegistroI300;
             l.I300 = {"I300",
-                      {Txt("COD_COMP", &R::COD_COMP), Num("DET_VALOR", &R::DET_VALOR), Txt("COD_CTA", &R::COD_CTA),
-                       Txt("INFO_COMPL", &R::INFO_COMPL)}};
+                      {Txt("COD_COMP", &R::COD_COMP), Num("DET_VALOR", &R::DET_VALOR),
+                       Txt("COD_CTA", &R::COD_CTA), Txt("INFO_COMPL", &R::INFO_COMPL)}};
         }
         l.I399 = ProcessoI("I399");
         return l;
@@ -82,8 +87,8 @@ void TBloco_I::WriteRegistroI001() {
     if (lista.Count() > RegistroI010Count) {
         for (int i = RegistroI010Count; i < lista.Count(); ++i) {
             TRegistroI010& e = *lista[i];
-            Check(CNPJValido(e.CNPJ), QStringLiteral("(I-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!"),
-                  {e.CNPJ});
+            Check(CNPJValido(e.CNPJ),
+                  QStringLiteral("(I-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!"), {e.CNPJ});
             EscreveRegistro(LeiautesI().I010, e, qtd);
             WriteRegistroI100(e);
         }
@@ -123,9 +128,12 @@ void TBloco_I::WriteRegistroI990() {
 
 TEntradas9900 TBloco_I::Entradas() const {
     using B = TBloco_I;
-    return EntradasDe<B>(*this, {{"I010", &B::RegistroI010Count}, {"I100", &B::RegistroI100Count},
-                                 {"I199", &B::RegistroI199Count}, {"I200", &B::RegistroI200Count},
-                                 {"I299", &B::RegistroI299Count}, {"I300", &B::RegistroI300Count},
+    return EntradasDe<B>(*this, {{"I010", &B::RegistroI010Count},
+                                 {"I100", &B::RegistroI100Count},
+                                 {"I199", &B::RegistroI199Count},
+                                 {"I200", &B::RegistroI200Count},
+                                 {"I299", &B::RegistroI299Count},
+                                 {"I300", &B::RegistroI300Count},
                                  {"I399", &B::RegistroI399Count}});
 }
 

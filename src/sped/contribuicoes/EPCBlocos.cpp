@@ -33,8 +33,8 @@ constexpr std::array<const char*, 34> kCstPisCofins = {
 } // namespace
 
 QString EpcCodVerToStr(TVizeVersaoLeiauteSPEDContribuicoes AValue) {
-    return CodigoEpcObrigatorio(std::array<const char*, 7>{"001", "002", "002", "003", "004", "005", "006"}, AValue,
-                                "TVizeCodVer");
+    return CodigoEpcObrigatorio(std::array<const char*, 7>{"001", "002", "002", "003", "004", "005", "006"},
+                                AValue, "TVizeCodVer");
 }
 
 QString EpcCodSitToStr(TVizeCodSit AValue) {
@@ -62,8 +62,8 @@ QString EpcIndAJToStr(TVizeIndAJ AValue) {
 }
 
 QString EpcCodContToStr(TVizeCodCont AValue) {
-    return CodigoEpcObrigatorio(std::array<const char*, 14>{"01", "02", "03", "04", "31", "32", "51", "52", "53",
-                                                            "54", "70", "71", "72", "99"},
+    return CodigoEpcObrigatorio(std::array<const char*, 14>{"01", "02", "03", "04", "31", "32", "51", "52",
+                                                            "53", "54", "70", "71", "72", "99"},
                                 AValue, "TVizeCodCont");
 }
 
@@ -117,8 +117,8 @@ QString EpcCstIcmsToStr(TVizeCstIcms AValue) {
         for (int origem = 0; origem <= 8; ++origem)
             for (const char* s : situacoes)
                 t.push_back(QString::number(origem) + QLatin1String(s));
-        for (const char* c : {"101", "102", "103", "201", "202", "203", "300", "400", "500", "900", "002", "015",
-                              "053", "061"})
+        for (const char* c : {"101", "102", "103", "201", "202", "203", "300", "400", "500", "900", "002",
+                              "015", "053", "061"})
             t.push_back(QString::fromLatin1(c));
         return t;
     }();
@@ -127,8 +127,8 @@ QString EpcCstIcmsToStr(TVizeCstIcms AValue) {
 }
 
 QString EpcCstIpiToStr(TVizeCstIpi AValue) {
-    return CodigoEpc(std::array<const char*, 15>{"00", "01", "02", "03", "04", "05", "49", "50", "51", "52", "53",
-                                                 "54", "55", "99", ""},
+    return CodigoEpc(std::array<const char*, 15>{"00", "01", "02", "03", "04", "05", "49", "50", "51", "52",
+                                                 "53", "54", "55", "99", ""},
                      AValue);
 }
 

@@ -232,6 +232,7 @@ enum TVizeCstIcms : int {
     sticmsEstrangeiraAdqMercIntCobradoAnteriormentePorST,
     sticmsEstrangeiraAdqMercIntComReducaoPorST,
     sticmsEstrangeiraAdqMercIntOutros,
+    // clang-format off
     csticms300, csticms310, csticms320, csticms330, csticms340, csticms341,
     csticms350, csticms351, csticms360, csticms370, csticms390,
     csticms400, csticms410, csticms420, csticms430, csticms440, csticms441,
@@ -244,6 +245,7 @@ enum TVizeCstIcms : int {
     csticms750, csticms751, csticms760, csticms770, csticms790,
     csticms800, csticms810, csticms820, csticms830, csticms840, csticms841,
     csticms850, csticms851, csticms860, csticms870, csticms890,
+    // clang-format on
     sticmsSimplesNacionalTributadaComPermissaoCredito,
     sticmsSimplesNacionalTributadaSemPermissaoCredito,
     sticmsSimplesNacionalIsencaoPorFaixaReceitaBruta,

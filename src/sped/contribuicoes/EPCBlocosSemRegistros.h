@@ -40,7 +40,8 @@ class TRegistroA990 {
 public:
     int QTD_LIN_A = 0;
 };
-class TBloco_A : public TBlocoSemRegistros<TRegistroA001, TRegistroA990, &TRegistroA990::QTD_LIN_A, 'A', true> {
+class TBloco_A
+    : public TBlocoSemRegistros<TRegistroA001, TRegistroA990, &TRegistroA990::QTD_LIN_A, 'A', true> {
 public:
     TRegistroA001* RegistroA001() const { return FAbertura.get(); }
     TRegistroA990* RegistroA990() const { return FFechamento.get(); }
@@ -54,7 +55,8 @@ class TRegistroC990 {
 public:
     int QTD_LIN_C = 0;
 };
-class TBloco_C : public TBlocoSemRegistros<TRegistroC001, TRegistroC990, &TRegistroC990::QTD_LIN_C, 'C', true> {
+class TBloco_C
+    : public TBlocoSemRegistros<TRegistroC001, TRegistroC990, &TRegistroC990::QTD_LIN_C, 'C', true> {
 public:
     TRegistroC001* RegistroC001() const { return FAbertura.get(); }
     TRegistroC990* RegistroC990() const { return FFechamento.get(); }
@@ -68,7 +70,8 @@ class TRegistroD990 {
 public:
     int QTD_LIN_D = 0;
 };
-class TBloco_D : public TBlocoSemRegistros<TRegistroD001, TRegistroD990, &TRegistroD990::QTD_LIN_D, 'D', false> {
+class TBloco_D
+    : public TBlocoSemRegistros<TRegistroD001, TRegistroD990, &TRegistroD990::QTD_LIN_D, 'D', false> {
 public:
     TRegistroD001* RegistroD001() const { return FAbertura.get(); }
     TRegistroD990* RegistroD990() const { return FFechamento.get(); }
@@ -82,7 +85,8 @@ class TRegistroF990 {
 public:
     int QTD_LIN_F = 0;
 };
-class TBloco_F : public TBlocoSemRegistros<TRegistroF001, TRegistroF990, &TRegistroF990::QTD_LIN_F, 'F', false> {
+class TBloco_F
+    : public TBlocoSemRegistros<TRegistroF001, TRegistroF990, &TRegistroF990::QTD_LIN_F, 'F', false> {
 public:
     TRegistroF001* RegistroF001() const { return FAbertura.get(); }
     TRegistroF990* RegistroF990() const { return FFechamento.get(); }
@@ -96,7 +100,8 @@ class TRegistroM990 {
 public:
     int QTD_LIN_M = 0;
 };
-class TBloco_M : public TBlocoSemRegistros<TRegistroM001, TRegistroM990, &TRegistroM990::QTD_LIN_M, 'M', false> {
+class TBloco_M
+    : public TBlocoSemRegistros<TRegistroM001, TRegistroM990, &TRegistroM990::QTD_LIN_M, 'M', false> {
 public:
     TRegistroM001* RegistroM001() const { return FAbertura.get(); }
     TRegistroM990* RegistroM990() const { return FFechamento.get(); }
@@ -110,7 +115,8 @@ class TRegistro1990 {
 public:
     int QTD_LIN_1 = 0;
 };
-class TBloco_1 : public TBlocoSemRegistros<TRegistro1001, TRegistro1990, &TRegistro1990::QTD_LIN_1, '1', false> {
+class TBloco_1
+    : public TBlocoSemRegistros<TRegistro1001, TRegistro1990, &TRegistro1990::QTD_LIN_1, '1', false> {
 public:
     TRegistro1001* Registro1001() const { return FAbertura.get(); }
     TRegistro1990* Registro1990() const { return FFechamento.get(); }

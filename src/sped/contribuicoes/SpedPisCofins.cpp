@@ -25,12 +25,13 @@ TVizeSPEDPisCofins::TVizeSPEDPisCofins() : FRelogio(&os::RelogioSistema()) {
     FBloco_P = std::make_unique<TBloco_P>();
     FBloco_1 = std::make_unique<TBloco_1>();
     FBloco_9 = std::make_unique<TBloco_9>();
-    DefineBlocos({FBloco_0.get(), FBloco_A.get(), FBloco_C.get(), FBloco_D.get(), FBloco_F.get(), FBloco_I.get(),
-                  FBloco_M.get(), FBloco_P.get(), FBloco_1.get(), FBloco_9.get()},
+    DefineBlocos({FBloco_0.get(), FBloco_A.get(), FBloco_C.get(), FBloco_D.get(), FBloco_F.get(),
+                  FBloco_I.get(), FBloco_M.get(), FBloco_P.get(), FBloco_1.get(), FBloco_9.get()},
                  FBloco_9.get());
     // I follows F, but M follows F too: block I is not on the chain the later blocks pull.
-    FCadeia = {{FBloco_A.get(), nullptr},       {FBloco_C.get(), FBloco_A.get()}, {FBloco_D.get(), FBloco_C.get()},
-               {FBloco_F.get(), FBloco_D.get()}, {FBloco_I.get(), FBloco_F.get()}, {FBloco_M.get(), FBloco_F.get()},
+    FCadeia = {{FBloco_A.get(), nullptr},        {FBloco_C.get(), FBloco_A.get()},
+               {FBloco_D.get(), FBloco_C.get()}, {FBloco_F.get(), FBloco_D.get()},
+               {FBloco_I.get(), FBloco_F.get()}, {FBloco_M.get(), FBloco_F.get()},
                {FBloco_P.get(), FBloco_M.get()}, {FBloco_1.get(), FBloco_P.get()}};
     for (const TElo& e : FCadeia) {
         e.bloco->Abertura().IND_MOV = imSemDados;
@@ -79,23 +80,30 @@ void TVizeSPEDPisCofins::IniciaGeracao() {
     if (FInicializado) return;
     Protegido([this] {
         if (FDT_INI.isNull())
-            throw qelt::Exception(QStringLiteral("Informe a data inicial das informações contidas no arquivo!"));
+            throw qelt::Exception(
+                QStringLiteral("Informe a data inicial das informações contidas no arquivo!"));
         if (FDT_FIN.isNull())
-            throw qelt::Exception(QStringLiteral("Informe a data final das informações contidas no arquivo!"));
+            throw qelt::Exception(
+                QStringLiteral("Informe a data final das informações contidas no arquivo!"));
         if (FArquivo.trimmed().isEmpty() || FPath.trimmed().isEmpty())
             throw qelt::Exception(QStringLiteral("Caminho ou nome do arquivo não informado!"));
 
         PreparaSaida();
 
         const QDate hoje = FRelogio->Agora().toLocalTime().date();
-        FTXT.Check(FDT_INI.day() == 1,
-                   QStringLiteral("CHECAGEM INICIAL: A data inicial deve corresponder ao primeiro dia do mês informado!"));
-        FTXT.Check(FDT_FIN >= FDT_INI, QStringLiteral("CHECAGEM INICIAL: A data final deve se maior que a data inicial!"));
+        FTXT.Check(
+            FDT_INI.day() == 1,
+            QStringLiteral(
+                "CHECAGEM INICIAL: A data inicial deve corresponder ao primeiro dia do mês informado!"));
+        FTXT.Check(FDT_FIN >= FDT_INI,
+                   QStringLiteral("CHECAGEM INICIAL: A data final deve se maior que a data inicial!"));
         FTXT.Check(FDT_FIN <= hoje,
-                   QStringLiteral("CHECAGEM INICIAL: A data final \"%s\" não pode ser superior a data atual \"%s\"!"),
+                   QStringLiteral(
+                       "CHECAGEM INICIAL: A data final \"%s\" não pode ser superior a data atual \"%s\"!"),
                    {DataCurta(FDT_FIN), DataCurta(hoje)});
         FTXT.Check(FDT_FIN.day() == FDT_FIN.daysInMonth(),
-                   QStringLiteral("CHECAGEM INICIAL: A data final deve corresponder ao último dia do mês informado!"));
+                   QStringLiteral(
+                       "CHECAGEM INICIAL: A data final deve corresponder ao último dia do mês informado!"));
 
         FBloco_0->Registro0990()->QTD_LIN_0 = 0;
         for (const TElo& e : FCadeia)
@@ -108,11 +116,7 @@ void TVizeSPEDPisCofins::IniciaGeracao() {
 }
 
 void TVizeSPEDPisCofins::LimpaRegistros() {
-    for (TVizeSPED* b : {static_cast<TVizeSPED*>(FBloco_0.get()), static_cast<TVizeSPED*>(FBloco_1.get()),
-                         static_cast<TVizeSPED*>(FBloco_9.get()), static_cast<TVizeSPED*>(FBloco_A.get()),
-                         static_cast<TVizeSPED*>(FBloco_C.get()), static_cast<TVizeSPED*>(FBloco_D.get()),
-                         static_cast<TVizeSPED*>(FBloco_F.get()), static_cast<TVizeSPED*>(FBloco_I.get()),
-                         static_cast<TVizeSPED*>(FBloco_M.get()), static_cast<TVizeSPED*>(FBloco_P.get())})
+    for (TVizeSPED* b : Blocos())
         b->LimpaRegistros();
     for (const TElo& e : FCadeia)
         e.bloco->Abertura().IND_MOV = imSemDados;

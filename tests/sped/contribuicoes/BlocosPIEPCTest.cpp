@@ -1,5 +1,5 @@
-#include "ArquivoEPC.h"
 #include "../Recontagem.h"
+#include "ArquivoEPC.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -58,9 +58,11 @@ TEST(BlocoPEPC, LinesOfTheContributionOnGrossRevenueUnderBothMasks) {
         EXPECT_EQ(a.De("P199"), QStringList({"|P199||1|"}));
         EXPECT_EQ(a.De("P210").value(0).section(u'|', 7, 7), "31032024");
         EXPECT_EQ(a.De("P990"), QStringList({"|P990|8|"}));
-        EXPECT_EQ(a.Contagens().mid(a.Contagens().indexOf("P001=1"), 8),
-                  QStringList({"P001=1", "P010=1", "P100=1", "P110=1", "P199=1", "P200=1", "P210=1", "P990=1"}));
-        EXPECT_EQ(a.erros, QStringList({"(P-010) ESTABELECIMENTO: O CNPJ \"11222333000182\" digitado é inválido!"}));
+        EXPECT_EQ(
+            a.Contagens().mid(a.Contagens().indexOf("P001=1"), 8),
+            QStringList({"P001=1", "P010=1", "P100=1", "P110=1", "P199=1", "P200=1", "P210=1", "P990=1"}));
+        EXPECT_EQ(a.erros,
+                  QStringList({"(P-010) ESTABELECIMENTO: O CNPJ \"11222333000182\" digitado é inválido!"}));
     }
     TBloco_P sozinho;
     EXPECT_EQ(FalhaDe([&] { sozinho.RegistroP100New(); }), "<indice>");
@@ -88,9 +90,11 @@ TEST(BlocoIEPC, WrittenOnlyFrom2014WithItsProcessCodesAndTotals) {
         EXPECT_EQ(a.De("I399"), QStringList({"|I399||9|"}));
         EXPECT_EQ(a.De("I990"), QStringList({"|I990|9|"}));
         const QStringList c = a.Contagens();
-        EXPECT_EQ(c.mid(c.indexOf("I001=1"), 9), QStringList({"I001=1", "I010=1", "I100=1", "I199=1", "I200=1",
-                                                              "I299=1", "I300=1", "I399=1", "I990=1"}));
-        EXPECT_EQ(a.erros, QStringList({"(I-010) ESTABELECIMENTO: O CNPJ \"11222333000182\" digitado é inválido!"}));
+        EXPECT_EQ(c.mid(c.indexOf("I001=1"), 9),
+                  QStringList({"I001=1", "I010=1", "I100=1", "I199=1", "I200=1", "I299=1", "I300=1", "I399=1",
+                               "I990=1"}));
+        EXPECT_EQ(a.erros,
+                  QStringList({"(I-010) ESTABELECIMENTO: O CNPJ \"11222333000182\" digitado é inválido!"}));
     }
 }
 
@@ -123,7 +127,8 @@ TEST(BlocoIEPC, PortionsWriteOnlyWhatWasAddedSinceTheLastOne) {
     EXPECT_EQ(bloco.mid(bloco.size() - 3), QStringList({"I399", "I100", "I990"}));
     EXPECT_TRUE(a.Contagens().contains("I100=4"));
     EXPECT_EQ(a.erros, QStringList());
-    GuardaParaRecontagem(a.Bytes(), QStringLiteral("epc_bloco_i_porcoes"), QStringLiteral("efd_contribuicoes"));
+    GuardaParaRecontagem(a.Bytes(), QStringLiteral("epc_bloco_i_porcoes"),
+                         QStringLiteral("efd_contribuicoes"));
 
     // the next file counts only its own records
     a.s.Bloco_I()->RegistroI001New()->IND_MOV = imComDados;

@@ -1,5 +1,5 @@
-#include "ArquivoEPC.h"
 #include "../Recontagem.h"
+#include "ArquivoEPC.h"
 #include "support/Golden.h"
 #include "support/QtPrinters.h"
 
@@ -90,7 +90,8 @@ void PreencheBloco0(TBloco_0& b0) {
 // The fields of a register in the outside definitions of layout 006, in order; empty when
 // the register has no definition there.
 QStringList CamposDoOraculo(const QString& reg) {
-    QFile f(qelt::test::SharedFile(QStringLiteral("oracles/sped/efd-contribuicoes/layouts/v006/%1.json").arg(reg)));
+    QFile f(qelt::test::SharedFile(
+        QStringLiteral("oracles/sped/efd-contribuicoes/layouts/v006/%1.json").arg(reg)));
     if (!f.open(QIODevice::ReadOnly)) return {};
     const auto json = nlohmann::ordered_json::parse(f.readAll().toStdString());
     QStringList campos;
@@ -151,8 +152,12 @@ TEST(SpedPisCofins, OnlyBlock0GivesEmptyPairsAndExactTotalsOnEachSideOf2025) {
         const bool comP = ini.year() < 2025;
         QStringList esperadas = {"0000=1", "0001=1", "0990=1", "A001=1", "A990=1", "C001=1", "C990=1",
                                  "D001=1", "D990=1", "F001=1", "F990=1", "M001=1", "M990=1"};
-        if (comP) esperadas << "P001=1" << "P990=1";
-        esperadas << "1001=1" << "1990=1" << "9001=1" << QStringLiteral("9900=%1").arg(comP ? 21 : 19) << "9990=1"
+        if (comP)
+            esperadas << "P001=1"
+                      << "P990=1";
+        esperadas << "1001=1"
+                  << "1990=1"
+                  << "9001=1" << QStringLiteral("9900=%1").arg(comP ? 21 : 19) << "9990=1"
                   << "9999=1";
         EXPECT_EQ(a.Contagens(), esperadas) << ini.year();
         EXPECT_EQ(a.De("0990"), QStringList({"|0990|3|"}));
@@ -170,10 +175,11 @@ TEST(SpedPisCofins, FirstChecksGoToOnErrorWithDayFirstDatesAndTheFileIsComplete)
     a.s.SetDT_FIN(QDate(2024, 4, 30));
     a.relogio = qelt::os::TRelogioManual(QDateTime(QDate(2024, 4, 15), QTime(9, 0)));
     a.Grava();
-    EXPECT_EQ(a.erros,
-              QStringList({"CHECAGEM INICIAL: A data inicial deve corresponder ao primeiro dia do mês informado!",
-                           "CHECAGEM INICIAL: A data final \"30/04/2024\" não pode ser superior a data atual "
-                           "\"15/04/2024\"!"}));
+    EXPECT_EQ(
+        a.erros,
+        QStringList({"CHECAGEM INICIAL: A data inicial deve corresponder ao primeiro dia do mês informado!",
+                     "CHECAGEM INICIAL: A data final \"30/04/2024\" não pode ser superior a data atual "
+                     "\"15/04/2024\"!"}));
     EXPECT_EQ(a.De("9999"), QStringList({QStringLiteral("|9999|%1|").arg(a.Linhas().size())}));
 
     // with no handler bound the same file goes out without a word
@@ -186,12 +192,14 @@ TEST(SpedPisCofins, FirstChecksGoToOnErrorWithDayFirstDatesAndTheFileIsComplete)
     ArquivoEPC invertido(QDate(2024, 3, 1));
     invertido.s.SetDT_FIN(QDate(2024, 2, 29));
     invertido.Grava();
-    EXPECT_EQ(invertido.erros, QStringList({"CHECAGEM INICIAL: A data final deve se maior que a data inicial!"}));
+    EXPECT_EQ(invertido.erros,
+              QStringList({"CHECAGEM INICIAL: A data final deve se maior que a data inicial!"}));
     ArquivoEPC meio(QDate(2024, 3, 1));
     meio.s.SetDT_FIN(QDate(2024, 3, 30));
     meio.Grava();
-    EXPECT_EQ(meio.erros,
-              QStringList({"CHECAGEM INICIAL: A data final deve corresponder ao último dia do mês informado!"}));
+    EXPECT_EQ(
+        meio.erros,
+        QStringList({"CHECAGEM INICIAL: A data final deve corresponder ao último dia do mês informado!"}));
 }
 
 TEST(SpedPisCofins, WhatRaisesLeavesNoFileAndNoRegisters) {
@@ -201,7 +209,8 @@ TEST(SpedPisCofins, WhatRaisesLeavesNoFileAndNoRegisters) {
     a.s.Bloco_0()->Registro0001New()->IND_MOV = imComDados;
     a.s.Bloco_0()->Registro0140New();
     a.s.Bloco_A()->RegistroA001New()->IND_MOV = imComDados;
-    EXPECT_EQ(FalhaDe([&] { a.s.SaveFileTXT(); }), "Valor informado inválido para ser convertido em TVizeCodVer");
+    EXPECT_EQ(FalhaDe([&] { a.s.SaveFileTXT(); }),
+              "Valor informado inválido para ser convertido em TVizeCodVer");
     EXPECT_EQ(a.Arquivos(), QStringList());
     EXPECT_EQ(a.s.Bloco_0()->Registro0001()->Registro0140.Count(), 0);
     EXPECT_EQ(a.s.Bloco_A()->RegistroA001()->IND_MOV, imSemDados);
@@ -221,9 +230,12 @@ TEST(SpedPisCofins, WhatRaisesLeavesNoFileAndNoRegisters) {
         std::function<void(ArquivoEPC&)> ajuste;
         const char* mensagem;
     } faltas[] = {
-        {[](ArquivoEPC& x) { x.s.SetDT_INI(QDate()); }, "Informe a data inicial das informações contidas no arquivo!"},
-        {[](ArquivoEPC& x) { x.s.SetDT_FIN(QDate()); }, "Informe a data final das informações contidas no arquivo!"},
-        {[](ArquivoEPC& x) { x.s.SetArquivo(QStringLiteral(" ")); }, "Caminho ou nome do arquivo não informado!"},
+        {[](ArquivoEPC& x) { x.s.SetDT_INI(QDate()); },
+         "Informe a data inicial das informações contidas no arquivo!"},
+        {[](ArquivoEPC& x) { x.s.SetDT_FIN(QDate()); },
+         "Informe a data final das informações contidas no arquivo!"},
+        {[](ArquivoEPC& x) { x.s.SetArquivo(QStringLiteral(" ")); },
+         "Caminho ou nome do arquivo não informado!"},
         {[](ArquivoEPC& x) { x.s.SetPath(QString()); }, "Caminho ou nome do arquivo não informado!"},
     };
     for (const auto& f : faltas) {
