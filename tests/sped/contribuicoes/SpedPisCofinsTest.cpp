@@ -276,3 +276,23 @@ TEST(SpedPisCofins, SettingsFileNameAndRepeatedFiles) {
     PreencheBloco0(*um.s.Bloco_0());
     EXPECT_EQ(um.Grava(), primeiro);
 }
+
+TEST(SpedPisCofins, BlocksAAndCLeftOpenAreClosedOnceByTheBlocksAfterThem) {
+    ArquivoEPC a(QDate(2024, 3, 1));
+    a.s.Bloco_A()->RegistroA001New()->IND_MOV = imComDados;
+    a.s.Bloco_C()->RegistroC001New()->IND_MOV = imComDados;
+    a.s.IniciaGeracao();
+    a.s.WriteBloco_A(false);
+    a.s.WriteBloco_A(false);
+    EXPECT_FALSE(a.s.Bloco_A()->Gravado);
+    a.s.WriteBloco_C(false);
+    EXPECT_TRUE(a.s.Bloco_A()->Gravado); // C pulls A, closed
+    EXPECT_FALSE(a.s.Bloco_C()->Gravado);
+    const QByteArray bytes = a.Grava();
+    EXPECT_EQ(a.De("A001"), QStringList({"|A001|0|"}));
+    EXPECT_EQ(a.De("A990"), QStringList({"|A990|2|"}));
+    EXPECT_EQ(a.De("C001"), QStringList({"|C001|0|"}));
+    EXPECT_EQ(a.De("C990"), QStringList({"|C990|2|"}));
+    EXPECT_TRUE(a.Contagens().contains("C001=1"));
+    GuardaParaRecontagem(bytes, QStringLiteral("epc_blocos_abertos"), QStringLiteral("efd_contribuicoes"));
+}
