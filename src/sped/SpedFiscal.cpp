@@ -11,18 +11,12 @@ const QDate kInicioBlocoB(2019, 1, 1);
 const QDate kInicioBlocoG(2011, 1, 1);
 const QDate kInicioBlocoK(2016, 1, 1);
 
-QString ComSeparador(QString pasta) {
-    if (!pasta.endsWith(QLatin1Char('/')) && !pasta.endsWith(QLatin1Char('\\'))) pasta += QLatin1Char('/');
-    return pasta;
-}
-
 [[noreturn]] void CampoVazio(const QString& msg) {
     throw EVizeSPEDFiscalException(msg);
 }
 } // namespace
 
 TVizeSPEDFiscal::TVizeSPEDFiscal() {
-    FTXT.SetLinhasBuffer(1000);
     FBloco_0 = std::make_unique<TBloco_0>();
     FBloco_1 = std::make_unique<TBloco_1>();
     FBloco_B = std::make_unique<TBloco_B>();
@@ -33,6 +27,9 @@ TVizeSPEDFiscal::TVizeSPEDFiscal() {
     FBloco_H = std::make_unique<TBloco_H>();
     FBloco_K = std::make_unique<TBloco_K>();
     FBloco_9 = std::make_unique<TBloco_9>();
+    DefineBlocos({FBloco_0.get(), FBloco_B.get(), FBloco_C.get(), FBloco_D.get(), FBloco_E.get(), FBloco_G.get(),
+                  FBloco_H.get(), FBloco_K.get(), FBloco_1.get(), FBloco_9.get()},
+                 FBloco_9.get());
     for (TBlocoEFD* b :
          std::initializer_list<TBlocoEFD*>{FBloco_1.get(), FBloco_B.get(), FBloco_C.get(), FBloco_D.get(),
                                            FBloco_E.get(), FBloco_G.get(), FBloco_H.get(), FBloco_K.get()})
@@ -70,70 +67,24 @@ void TVizeSPEDFiscal::DescartaRegistros() {
     LimpaRegistros();
 }
 
-QList<TVizeSPED*> TVizeSPEDFiscal::Blocos() const {
-    return {FBloco_0.get(), FBloco_B.get(), FBloco_C.get(), FBloco_D.get(), FBloco_E.get(),
-            FBloco_G.get(), FBloco_H.get(), FBloco_K.get(), FBloco_1.get(), FBloco_9.get()};
-}
-
 void TVizeSPEDFiscal::SetPath(const QString& Value) {
     if (Value.isEmpty()) CampoVazio(QStringLiteral("Campo não pode ser vazio!"));
-    FPath = ComSeparador(Value.trimmed());
-}
-
-void TVizeSPEDFiscal::SetArquivo(const QString& Value) {
-    if (Value == FArquivo) return;
-    const qsizetype barra =
-        std::max(Value.lastIndexOf(QLatin1Char('/')), Value.lastIndexOf(QLatin1Char('\\')));
-    FArquivo = Value.mid(barra + 1);
-    if (barra >= 0) SetPath(Value.left(barra + 1));
+    TComponenteSPED::SetPath(Value);
 }
 
 void TVizeSPEDFiscal::SetDelimitador(const QString& Value) {
     if (Value.isEmpty()) CampoVazio(QStringLiteral("Campo não pode ser vazio!"));
-    FDelimitador = Value;
-    for (TVizeSPED* b : Blocos())
-        b->Delimitador = Value;
-}
-
-void TVizeSPEDFiscal::SetReplaceDelimitador(bool Value) {
-    FReplaceDelimitador = Value;
-    for (TVizeSPED* b : Blocos())
-        b->SetReplaceDelimitador(Value);
-}
-
-void TVizeSPEDFiscal::SetTrimString(bool Value) {
-    FTrimString = Value;
-    for (TVizeSPED* b : Blocos())
-        b->TrimString = Value;
+    TComponenteSPED::SetDelimitador(Value);
 }
 
 void TVizeSPEDFiscal::SetCurMascara(const QString& Value) {
     if (Value.isEmpty())
         CampoVazio(QStringLiteral("Campo não pode ser vazio! Para deixar sem mascara digite #"));
-    FCurMascara = Value;
-    for (TVizeSPED* b : Blocos())
-        b->CurMascara = Value;
+    TComponenteSPED::SetCurMascara(Value);
 }
 
-void TVizeSPEDFiscal::SetOnError(TErrorEvent Value) {
-    FOnError = std::move(Value);
-    FTXT.OnError = FOnError;
-    for (TVizeSPED* b : Blocos())
-        b->OnError = FOnError;
-}
-
-void TVizeSPEDFiscal::SetDT_INI(const QDate& Value) {
-    FDT_INI = Value;
-    for (TVizeSPED* b : Blocos())
-        b->DT_INI = Value;
-    FBloco_0->Registro0000()->DT_INI = Value;
-}
-
-void TVizeSPEDFiscal::SetDT_FIN(const QDate& Value) {
-    FDT_FIN = Value;
-    for (TVizeSPED* b : Blocos())
-        b->DT_FIN = Value;
-    FBloco_0->Registro0000()->DT_FIN = Value;
+void TVizeSPEDFiscal::PeriodoDoRegistro0000(bool Inicio, const QDate& Value) {
+    (Inicio ? FBloco_0->Registro0000()->DT_INI : FBloco_0->Registro0000()->DT_FIN) = Value;
 }
 
 void TVizeSPEDFiscal::IniciaGeracao() {
@@ -148,15 +99,7 @@ void TVizeSPEDFiscal::IniciaGeracao() {
     if (FArquivo.trimmed().isEmpty() || FPath.trimmed().isEmpty())
         throw EVizeSPEDFiscalException(QStringLiteral("Caminho ou nome do arquivo não informado!"));
 
-    FTXT.SetNomeArquivo(FPath + FArquivo);
-    FTXT.Conteudo.clear();
-    UsaSaida(std::make_shared<TSaidaTXT>(FTXT.NomeArquivo()));
-    for (TVizeSPED* b : Blocos()) {
-        b->SetNomeArquivo(FTXT.NomeArquivo());
-        b->SetLinhasBuffer(FTXT.LinhasBuffer());
-        b->Gravado = false;
-        b->Conteudo.clear();
-    }
+    PreparaSaida();
 
     FTXT.Check(FDT_INI.day() == 1,
                QStringLiteral(
@@ -217,25 +160,6 @@ void TVizeSPEDFiscal::CancelaGeracao() {
     UsaSaida(nullptr);
     LimpaRegistros();
     FInicializado = false;
-}
-
-void TVizeSPEDFiscal::UsaSaida(std::shared_ptr<TSaidaTXT> saida) {
-    FSaida = saida;
-    FTXT.SetSaida(saida);
-    for (TVizeSPED* b : Blocos())
-        b->SetSaida(saida);
-}
-
-void TVizeSPEDFiscal::Registro9900(const QString& reg, int quantidade) {
-    TRegistro9900* r = FBloco_9->Registro9900()->New();
-    r->REG_BLC = reg;
-    r->QTD_REG_BLC = quantidade;
-}
-
-void TVizeSPEDFiscal::Finaliza(TVizeSPED& bloco, bool gravado) {
-    bloco.WriteBuffer();
-    bloco.Conteudo.clear();
-    bloco.Gravado = gravado;
 }
 
 template <class TAbertura, class TFechamento>
@@ -392,23 +316,11 @@ void TVizeSPEDFiscal::WriteBloco_1() {
 void TVizeSPEDFiscal::WriteBloco_9() {
     if (FBloco_9->Gravado) return;
     if (!FBloco_1->Gravado) WriteBloco_1();
-    TBloco_9& b = *FBloco_9;
-    Registro9900(QStringLiteral("9001"), 1);
-    b.WriteRegistro9001();
-    Registro9900(QStringLiteral("9900"), b.Registro9900()->Count() + 1 + 2);
-    Registro9900(QStringLiteral("9990"), 1);
-    Registro9900(QStringLiteral("9999"), 1);
-    b.WriteRegistro9900();
-    b.WriteRegistro9990();
-    b.Registro9999()->QTD_LIN = FBloco_0->Registro0990()->QTD_LIN_0 + FBloco_1->Registro1990()->QTD_LIN_1 +
-                                FBloco_B->RegistroB990()->QTD_LIN_B + FBloco_C->RegistroC990()->QTD_LIN_C +
-                                FBloco_D->RegistroD990()->QTD_LIN_D + FBloco_E->RegistroE990()->QTD_LIN_E +
-                                FBloco_G->RegistroG990()->QTD_LIN_G + FBloco_H->RegistroH990()->QTD_LIN_H +
-                                FBloco_K->RegistroK990()->QTD_LIN_K + b.Registro9990()->QTD_LIN_9;
-    b.WriteRegistro9999();
-    Finaliza(b);
-    if (FSaida) FSaida->Concluir();
-    UsaSaida(nullptr);
+    EscreveBloco9(FBloco_0->Registro0990()->QTD_LIN_0 + FBloco_1->Registro1990()->QTD_LIN_1 +
+                  FBloco_B->RegistroB990()->QTD_LIN_B + FBloco_C->RegistroC990()->QTD_LIN_C +
+                  FBloco_D->RegistroD990()->QTD_LIN_D + FBloco_E->RegistroE990()->QTD_LIN_E +
+                  FBloco_G->RegistroG990()->QTD_LIN_G + FBloco_H->RegistroH990()->QTD_LIN_H +
+                  FBloco_K->RegistroK990()->QTD_LIN_K);
 }
 
 } // namespace qelt::sped

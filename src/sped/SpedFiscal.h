@@ -1,4 +1,5 @@
 #pragma once
+#include "sped/ComponenteSPED.h"
 #include "sped/EFDBloco_0_Class.h"
 #include "sped/EFDBloco_1_Class.h"
 #include "sped/EFDBloco_9_Class.h"
@@ -21,35 +22,15 @@ namespace qelt::sped {
 // Produces one EFD ICMS/IPI file: the caller sets the period, Path and Arquivo, fills
 // the register trees through the block writers and calls SaveFileTXT, which writes the
 // blocks 0, B, C, D, E, G, H, K, 1 and 9 and appends each finished block to the file.
-class TVizeSPEDFiscal {
+class TVizeSPEDFiscal : public TComponenteSPED {
 public:
     TVizeSPEDFiscal();
-    ~TVizeSPEDFiscal();
-    TVizeSPEDFiscal(const TVizeSPEDFiscal&) = delete;
-    TVizeSPEDFiscal& operator=(const TVizeSPEDFiscal&) = delete;
+    ~TVizeSPEDFiscal() override;
 
-    const QString& Path() const { return FPath; }
+    // Empty values are refused: "Campo não pode ser vazio!".
     void SetPath(const QString& Value);
-    const QString& Arquivo() const { return FArquivo; }
-    void SetArquivo(const QString& Value);
-    int LinhasBuffer() const { return FTXT.LinhasBuffer(); }
-    void SetLinhasBuffer(int Value) { FTXT.SetLinhasBuffer(Value); }
-    const QString& Delimitador() const { return FDelimitador; }
     void SetDelimitador(const QString& Value);
-    bool ReplaceDelimitador() const { return FReplaceDelimitador; }
-    void SetReplaceDelimitador(bool Value);
-    bool TrimString() const { return FTrimString; }
-    void SetTrimString(bool Value);
-    const QString& CurMascara() const { return FCurMascara; }
     void SetCurMascara(const QString& Value);
-    const TErrorEvent& OnError() const { return FOnError; }
-    void SetOnError(TErrorEvent Value);
-
-    const QStringList& Conteudo() const { return FTXT.Conteudo; }
-    const QDate& DT_INI() const { return FDT_INI; }
-    void SetDT_INI(const QDate& Value);
-    const QDate& DT_FIN() const { return FDT_FIN; }
-    void SetDT_FIN(const QDate& Value);
 
     TBloco_0* Bloco_0() const { return FBloco_0.get(); }
     TBloco_1* Bloco_1() const { return FBloco_1.get(); }
@@ -86,15 +67,13 @@ public:
 private:
     using Entradas = QList<QPair<QString, int>>;
 
-    QList<TVizeSPED*> Blocos() const; // in the order 0, B, C, D, E, G, H, K, 1, 9
     void LimpaRegistros();
-    void Registro9900(const QString& reg, int quantidade);
+    void PeriodoDoRegistro0000(bool Inicio, const QDate& Value) override;
     // X001 with its tree, the 9900 entries, X990, then the lines reach the file.
     template <class TAbertura, class TFechamento>
     // The block's 9900 entries are read after its lines are written.
     void EscreveBloco(const QString& letra, const TOpenBlocos& abertura, TAbertura escreveAbertura,
                       const std::function<Entradas()>& entradas, TFechamento escreveFechamento);
-    void Finaliza(TVizeSPED& bloco, bool gravado = true);
     Entradas EntradasBloco_0() const;
     // A block's counters that wrote lines, in the order of its counter list.
     template <class B> static Entradas EntradasDe(const B& bloco) {
@@ -103,26 +82,11 @@ private:
             if (bloco.*c.contador > 0) e.append({QString::fromLatin1(c.registro), bloco.*c.contador});
         return e;
     }
-    // Hands the generation's output to every writer; null ends it (the file is dropped
-    // unless it was concluded).
-    void UsaSaida(std::shared_ptr<TSaidaTXT> saida);
-
-    TVizeTXTClass FTXT; // carries the file name and the buffer size
-    std::shared_ptr<TSaidaTXT> FSaida;
     // The registers of the last generation, freed on a worker while the caller goes on;
     // waited for before the next generation and on destruction.
     std::future<void> FDescarte;
     void DescartaRegistros();
     bool FInicializado = false;
-    QString FPath;
-    QString FArquivo;
-    QString FDelimitador;
-    bool FReplaceDelimitador = false;
-    bool FTrimString = false;
-    QString FCurMascara;
-    TErrorEvent FOnError;
-    QDate FDT_INI;
-    QDate FDT_FIN;
 
     std::unique_ptr<TBloco_0> FBloco_0;
     std::unique_ptr<TBloco_1> FBloco_1;

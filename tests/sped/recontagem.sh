@@ -1,9 +1,11 @@
 #!/bin/bash
-# Recounts every EFD ICMS/IPI file the sped tests left in the folder given: lines per
-# register against the 9900 entries, each X990 against its block's lines, 9999 against the
-# file's lines; every line between "|" and "|" and ended by CR LF; bytes valid Windows-1252.
+# Recounts every EFD file the sped tests left in the folder given: lines per register
+# against the 9900 entries, each X990 against its block's lines, 9999 against the file's
+# lines; every line between "|" and "|" and ended by CR LF; bytes valid Windows-1252.
+# With a block order (such as 0ACDFIMP19), each block is also one run of lines, in that order.
 set -u
 pasta=${1:?pasta dos arquivos}
+ordem=${2:-}
 shopt -s nullglob
 arquivos=("$pasta"/*.txt)
 if [ ${#arquivos[@]} -eq 0 ]; then
@@ -20,8 +22,17 @@ for f in "${arquivos[@]}"; do
         echo "$f: a última linha não termina em CR LF"
         falhou=1
     fi
-    LC_ALL=C awk -F'|' -v arq="$f" '
+    LC_ALL=C awk -F'|' -v arq="$f" -v ordem="$ordem" '
         function erro(m) { print arq ": " m; ruim = 1 }
+        ordem != "" {
+            b = substr($2, 1, 1)
+            if (b != atual) {
+                if (index(ordem, b) == 0) erro("linha " NR ": bloco " b " fora da ordem " ordem)
+                else if (b in visto || index(ordem, b) < index(ordem, atual)) erro("linha " NR ": bloco " b " fora de ordem")
+                visto[b] = 1
+                atual = b
+            }
+        }
         {
             if (substr($0, length($0), 1) != "\r") erro("linha " NR " sem CR LF")
             sub(/\r$/, "")

@@ -1,0 +1,114 @@
+#pragma once
+#include "sped/BlocoEFD.h"
+#include "sped/BlocoLeiaute.h"
+#include "sped/contribuicoes/EPCBlocos.h"
+
+#include <QList>
+#include <QPair>
+#include <array>
+#include <initializer_list>
+
+namespace qelt::sped::contribuicoes {
+
+class TBloco_0;
+
+using sped::TCampoEFD;
+using sped::TContadorEFD;
+using sped::TContextoEFD;
+using sped::TLayoutEFD;
+using sped::TRegistroList;
+using sped::TVizeSPED;
+
+// Rows of the register layouts beyond the kinds of the shared builder (the fill of each
+// is the text one, size 0 unless given).
+
+// An enumeration converted inline: the code of each value in order; outside the table,
+// an empty field.
+template <class T, class E, size_t N>
+TCampoEFD<T> Codigos(const char* nome, E T::*m, const std::array<const char*, N>& codigos, int tam = 0) {
+    return sped::Cod<T>(
+        nome,
+        [m, codigos](const T& r, const TContextoEFD&) {
+            const int i = static_cast<int>(r.*m);
+            return i >= 0 && i < static_cast<int>(N) ? QString::fromLatin1(codigos[static_cast<size_t>(i)])
+                                                     : QString();
+        },
+        tam);
+}
+// An enumeration converted by one of the code routines.
+template <class T, class E>
+TCampoEFD<T> Rotina(const char* nome, E T::*m, QString (*rotina)(E), int tam = 0) {
+    return sped::Cod<T>(
+        nome, [m, rotina](const T& r, const TContextoEFD&) { return rotina(r.*m); }, tam);
+}
+// A text computed from the register, empty field when empty, filled to tam otherwise.
+template <class T> TCampoEFD<T> CodNulo(const char* nome, sped::TCodigoEFD<T> f, int tam) {
+    return sped::CampoDe<T>(nome, sped::TTipoCampo::TextoNulo, std::move(f), tam);
+}
+
+// The 9900 entries of a block: register code and number of lines.
+using TEntradas9900 = QList<QPair<QString, int>>;
+
+// The starts of the parts of the file that depend on the period.
+inline const QDate kInicio0035{2014, 3, 1};
+inline const QDate kInicioBlocoI{2014, 1, 1};
+inline const QDate kFimBlocoP{2025, 1, 1}; // block P and register 0145 only before
+
+// What every block writer of the EFD Contribuições file shares: the period as the rows'
+// context, and the writing of a list with its checks before each line and its children
+// after it.
+class TBlocoEPC : public sped::TBlocoLeiaute {
+protected:
+    void LeContexto() {
+        TContextoEFD ctx;
+        ctx.DT_INI = DT_INI;
+        ctx.DT_FIN = DT_FIN;
+        UsaContexto(ctx);
+    }
+    template <class T> void EscreveRegistro(const TLayoutEFD<T>& layout, const T& r, int& qtdLin) {
+        MontaLinha(layout, r);
+        GravaLinha();
+        ++qtdLin;
+    }
+    template <class T, class Antes, class Depois>
+    void EscreveCada(const TRegistroList<T>& lista, const TLayoutEFD<T>& layout, int& qtdLin, int& contador,
+                     Antes antes, Depois depois) {
+        for (T* r : lista) {
+            antes(*r);
+            EscreveRegistro(layout, *r, qtdLin);
+            depois(*r);
+        }
+        contador += lista.Count();
+    }
+    template <class T>
+    void EscreveCada(const TRegistroList<T>& lista, const TLayoutEFD<T>& layout, int& qtdLin, int& contador) {
+        EscreveCada(
+            lista, layout, qtdLin, contador, [](const T&) {}, [](const T&) {});
+    }
+    // The counters above 0, in the order given.
+    template <class B>
+    static TEntradas9900 EntradasDe(const B& bloco, std::initializer_list<TContadorEFD<B>> contadores) {
+        TEntradas9900 e;
+        for (const auto& c : contadores)
+            if (bloco.*c.contador > 0) e.append({QString::fromLatin1(c.registro), bloco.*c.contador});
+        return e;
+    }
+};
+
+// A block after block 0 as the component drives it: its opening register with what hangs
+// below, its 9900 entries and its closing register.
+class TBlocoAposZero : public TBlocoEPC {
+public:
+    TBloco_0* Bloco_0 = nullptr;
+
+    virtual QString Letra() const = 0;
+    virtual TOpenBlocos& Abertura() const = 0;
+    virtual int& QtdLin() const = 0;
+    // X001 and, with data, everything below it.
+    virtual void WriteAbertura() = 0;
+    // X990, which counts itself.
+    virtual void WriteFechamento() = 0;
+    virtual TEntradas9900 Entradas() const { return {}; }
+};
+
+} // namespace qelt::sped::contribuicoes
