@@ -58,8 +58,24 @@ private:
     void LerExped();
     void LerReceb();
     void LerDest();
+    // The street, number, district, city and state every address form shares.
+    template <typename E> void LerLogradouro(E& e) {
+        e.xLgr = Str("xLgr");
+        e.nro = Str("nro");
+        e.xCpl = Str("xCpl");
+        e.xBairro = Str("xBairro");
+        e.cMun = Int("cMun");
+        e.xMun = Str("xMun");
+        e.CEP = Int("CEP");
+        e.UF = Str("UF");
+    }
     void LerEndereco(TEndereco& e);
     void LerEnderEmit(TEnderEmit& e);
+    // The tax relief fields the ICMS groups share.
+    template <typename G> void LerDesoneracao(G& g) {
+        g.vICMSDeson = Dec("vICMSDeson");
+        g.cBenef = Str("cBenef");
+    }
     void LerVPrest();
     void LerComp(int nivel, TCompCollection& lista);
     void LerImp();

@@ -69,27 +69,13 @@ void TCTeR::LerTomadoresIde() {
 }
 
 void TCTeR::LerEndereco(TEndereco& e) {
-    e.xLgr = Str("xLgr");
-    e.nro = Str("nro");
-    e.xCpl = Str("xCpl");
-    e.xBairro = Str("xBairro");
-    e.cMun = Int("cMun");
-    e.xMun = Str("xMun");
-    e.CEP = Int("CEP");
-    e.UF = Str("UF");
+    LerLogradouro(e);
     e.cPais = Int("cPais");
     e.xPais = Str("xPais");
 }
 
 void TCTeR::LerEnderEmit(TEnderEmit& e) {
-    e.xLgr = Str("xLgr");
-    e.nro = Str("nro");
-    e.xCpl = Str("xCpl");
-    e.xBairro = Str("xBairro");
-    e.cMun = Int("cMun");
-    e.xMun = Str("xMun");
-    e.CEP = Int("CEP");
-    e.UF = Str("UF");
+    LerLogradouro(e);
     e.fone = Str("fone");
 }
 
@@ -346,15 +332,13 @@ void TCTeR::LerICMS() {
         g.vBC = Dec("vBC");
         g.pICMS = Dec("pICMS");
         g.vICMS = Dec("vICMS");
-        g.vICMSDeson = Dec("vICMSDeson");
-        g.cBenef = Str("cBenef");
+        LerDesoneracao(g);
         icms.SituTrib = cst20;
     }
     if (const QString cst = abrir("ICMS45", {"40", "41", "51"}); !cst.isEmpty()) {
         TCST45& g = icms.ICMS45;
         g.CST = StrToCSTICMS(ok, cst);
-        g.vICMSDeson = Dec("vICMSDeson");
-        g.cBenef = Str("cBenef");
+        LerDesoneracao(g);
         icms.SituTrib = g.CST;
     }
     if (const QString cst = abrir("ICMS60", {"60"}); !cst.isEmpty()) {
@@ -364,8 +348,7 @@ void TCTeR::LerICMS() {
         g.vICMSSTRet = Dec("vICMSSTRet");
         g.pICMSSTRet = Dec("pICMSSTRet");
         g.vCred = Dec("vCred");
-        g.vICMSDeson = Dec("vICMSDeson");
-        g.cBenef = Str("cBenef");
+        LerDesoneracao(g);
         icms.SituTrib = cst60;
     }
     if (const QString cst = abrir("ICMS90", {"90"}); !cst.isEmpty()) {
@@ -376,8 +359,7 @@ void TCTeR::LerICMS() {
         g.pICMS = Dec("pICMS");
         g.vICMS = Dec("vICMS");
         g.vCred = Dec("vCred");
-        g.vICMSDeson = Dec("vICMSDeson");
-        g.cBenef = Str("cBenef");
+        LerDesoneracao(g);
         icms.SituTrib = cst90;
     }
     if (const QString cst = abrir("ICMSOutraUF", {"90"}); !cst.isEmpty()) {
@@ -387,8 +369,7 @@ void TCTeR::LerICMS() {
         g.vBCOutraUF = Dec("vBCOutraUF");
         g.pICMSOutraUF = Dec("pICMSOutraUF");
         g.vICMSOutraUF = Dec("vICMSOutraUF");
-        g.vICMSDeson = Dec("vICMSDeson");
-        g.cBenef = Str("cBenef");
+        LerDesoneracao(g);
         icms.SituTrib = cstICMSOutraUF;
     }
     if (Abrir(3, "ICMSSN")) {

@@ -176,15 +176,7 @@ void TCTeR::LerFerroEnv(int nivel, TFerrov& f) {
         e.IE = Str("IE");
         e.xNome = Str("xNome");
         if (!Abrir(nivel + 1, "enderFerro")) continue;
-        TEnderFerro& d = e.enderFerro;
-        d.xLgr = Str("xLgr");
-        d.nro = Str("nro");
-        d.xCpl = Str("xCpl");
-        d.xBairro = Str("xBairro");
-        d.cMun = Int("cMun");
-        d.xMun = Str("xMun");
-        d.CEP = Int("CEP");
-        d.UF = Str("UF");
+        LerLogradouro(e.enderFerro);
     }
 }
 

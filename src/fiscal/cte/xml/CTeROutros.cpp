@@ -3,18 +3,9 @@
 
 namespace qelt::fiscal::cte {
 
+// The GTV-e addresses carry the issuer's form, phone included: a round trip keeps it.
 void TCTeR::LerEnderecoGTVe(const char* tag, TEnderEmit& e) {
-    if (!Abrir(1, tag)) return;
-    e.xLgr = Str("xLgr");
-    e.nro = Str("nro");
-    e.xCpl = Str("xCpl");
-    e.xBairro = Str("xBairro");
-    e.cMun = Int("cMun");
-    e.xMun = Str("xMun");
-    e.CEP = Int("CEP");
-    e.UF = Str("UF");
-    // Written by the writer, so read back: a round trip keeps the phone.
-    e.fone = Str("fone");
+    if (Abrir(1, tag)) LerEnderEmit(e);
 }
 
 void TCTeR::LerDetGTV() {
