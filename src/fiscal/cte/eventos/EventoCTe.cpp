@@ -50,13 +50,14 @@ std::unique_ptr<TVizeXmlNode> TEventoCTe::GerarInfEvento(TInfEvento& ev) {
     ev.Id = QStringLiteral("ID") + ev.TipoEvento() + SomenteDigitos(ev.chCTe) +
             QStringLiteral("%1").arg(ev.nSeqEvento, VersaoDF == ve400 ? 3 : 2, 10, QChar(u'0'));
     if (ev.Id.size() < 54)
-        wAlerta(QStringLiteral("HP07"), QStringLiteral("ID"), QString(), QStringLiteral("ID de Evento inválido"));
+        wAlerta(QStringLiteral("HP07"), QStringLiteral("ID"), QString(),
+                QStringLiteral("ID de Evento inválido"));
 
     auto inf = CreateElement(QStringLiteral("infEvento"));
     inf->SetAttribute(QStringLiteral("Id"), ev.Id);
     inf->AppendChild(AddNode(tcInt, QStringLiteral("HP08"), QStringLiteral("cOrgao"), 1, 2, 1, ev.cOrgao()));
-    inf->AppendChild(AddNode(tcStr, QStringLiteral("HP09"), QStringLiteral("tpAmb"), 1, 1, 1, TpAmbToStr(ev.tpAmb),
-                             QStringLiteral("Identificação do Ambiente")));
+    inf->AppendChild(AddNode(tcStr, QStringLiteral("HP09"), QStringLiteral("tpAmb"), 1, 1, 1,
+                             TpAmbToStr(ev.tpAmb), QStringLiteral("Identificação do Ambiente")));
     GerarAutor(*inf, ev);
     inf->AppendChild(AddNode(tcStr, QStringLiteral("HP12"), QStringLiteral("chCTe"), 44, 44, 1, ev.chCTe,
                              QStringLiteral("Chave do DFe")));
@@ -68,8 +69,10 @@ std::unique_ptr<TVizeXmlNode> TEventoCTe::GerarInfEvento(TInfEvento& ev) {
     const QString ufOrgao = orgao == 90 || orgao == 91 ? QStringLiteral("DF") : CodigoUFToUF(orgao);
     inf->AppendChild(AddNode(tcStr, QStringLiteral("HP13"), QStringLiteral("dhEvento"), 1, 50, 1,
                              MomentoComFuso(ev.dhEvento, ufOrgao)));
-    inf->AppendChild(AddNode(tcInt, QStringLiteral("HP14"), QStringLiteral("tpEvento"), 6, 6, 1, ev.TipoEvento()));
-    inf->AppendChild(AddNode(tcInt, QStringLiteral("HP15"), QStringLiteral("nSeqEvento"), 1, 2, 1, ev.nSeqEvento));
+    inf->AppendChild(
+        AddNode(tcInt, QStringLiteral("HP14"), QStringLiteral("tpEvento"), 6, 6, 1, ev.TipoEvento()));
+    inf->AppendChild(
+        AddNode(tcInt, QStringLiteral("HP15"), QStringLiteral("nSeqEvento"), 1, 2, 1, ev.nSeqEvento));
     auto det = CreateElement(QStringLiteral("detEvento"));
     det->SetAttribute(QStringLiteral("versaoEvento"), Versao);
     if (auto grupo = GerarDetalhe(ev)) det->AppendChild(std::move(grupo));
@@ -90,8 +93,8 @@ void TEventoCTe::GerarAutor(TVizeXmlNode& inf, const TInfEvento& ev) {
             wAlerta(QStringLiteral("HP10"), QStringLiteral("CNPJ"), QStringLiteral("CNPJ(MF)"),
                     QStringLiteral("Conteúdo inválido"));
     } else {
-        inf.AppendChild(
-            AddNode(tcStr, QStringLiteral("HP11"), QStringLiteral("CPF"), 11, 11, 1, documento, QStringLiteral("CPF")));
+        inf.AppendChild(AddNode(tcStr, QStringLiteral("HP11"), QStringLiteral("CPF"), 11, 11, 1, documento,
+                                QStringLiteral("CPF")));
         if (!ValidarCPF(documento))
             wAlerta(QStringLiteral("HP11"), QStringLiteral("CPF"), QStringLiteral("CPF"),
                     QStringLiteral("Conteúdo inválido"));

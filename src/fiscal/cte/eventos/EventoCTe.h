@@ -45,7 +45,8 @@ private:
 
 // The alert of a list longer than the layout allows.
 inline QString AlertaMaximoOcorrenciasCTe(int maximo) {
-    return QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") + QString::number(maximo);
+    return QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
+           QString::number(maximo);
 }
 
 } // namespace qelt::fiscal::cte

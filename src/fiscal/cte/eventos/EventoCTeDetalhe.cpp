@@ -42,7 +42,9 @@ QString MomentoUF(const QDateTime& momento, const TInfEvento& e) {
     return TEventoCTe::MomentoComFuso(momento, e.detEvento.UF);
 }
 
-bool Desde300(const TInfEvento&, TVersaoCTe v) { return v != ve200; }
+bool Desde300(const TInfEvento&, TVersaoCTe v) {
+    return v != ve200;
+}
 
 // clang-format off
 #define QELT_DETCTE(expr) [](const TInfEvento& e) -> QVariant { const TDetEvento& d = e.detEvento; (void)d; return QVariant(expr); }
@@ -193,13 +195,15 @@ private:
 
     void Limite(int quantidade, int maximo, const char* tag) {
         if (quantidade > maximo)
-            w_.wAlerta(QStringLiteral("#1"), QLatin1String(tag), QString(), AlertaMaximoOcorrenciasCTe(maximo));
+            w_.wAlerta(QStringLiteral("#1"), QLatin1String(tag), QString(),
+                       AlertaMaximoOcorrenciasCTe(maximo));
     }
 
     // ISENTO as it is, any other registration as its digits; none when empty.
     void IE(TVizeXmlNode& pai, const char* id, const QString& ie, const QString& uf) {
         if (ie.isEmpty()) return;
-        const QString valor = ie.trimmed() == QLatin1String("ISENTO") ? QStringLiteral("ISENTO") : SomenteDigitos(ie);
+        const QString valor =
+            ie.trimmed() == QLatin1String("ISENTO") ? QStringLiteral("ISENTO") : SomenteDigitos(ie);
         pai.AppendChild(Campo(id, "IE", tcStr, 0, 14, 0, "Inscrição Estadual", valor));
         if (!ValidarIE(ie, uf)) Invalido(id, "IE", "Inscrição Estadual");
     }
@@ -219,8 +223,10 @@ private:
 
     void Tomador(TVizeXmlNode& grupo) {
         const TDetEvento& d = e_.detEvento;
-        auto toma = w_.CreateElement(w_.VersaoDF == ve200 ? QStringLiteral("toma04") : QStringLiteral("toma4"));
-        toma->AppendChild(Campo("EP09", "toma", tcStr, 1, 1, 1, "Tomador do Serviço", TpTomadorToStr(d.toma)));
+        auto toma =
+            w_.CreateElement(w_.VersaoDF == ve200 ? QStringLiteral("toma04") : QStringLiteral("toma4"));
+        toma->AppendChild(
+            Campo("EP09", "toma", tcStr, 1, 1, 1, "Tomador do Serviço", TpTomadorToStr(d.toma)));
         toma->AppendChild(Campo("EP10", "UF", tcStr, 2, 2, 1, "Sigla da UF", d.UF));
         if (!ValidarUF(d.UF)) Invalido("EP10", "UF", "Sigla da UF");
         toma->AppendChild(w_.AddNodeCNPJCPF(QStringLiteral("EP11"), QStringLiteral("EP12"), d.CNPJCPF));

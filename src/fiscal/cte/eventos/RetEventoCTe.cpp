@@ -41,7 +41,8 @@ QString CNPJCPFCTe(const TVizeXmlNode* no) {
     return cnpj.isEmpty() ? TextoCTe(no, "CPF") : cnpj;
 }
 
-template <typename T, typename Conversao> T CodigoCTe(const TVizeXmlNode* no, const char* nome, Conversao conversao) {
+template <typename T, typename Conversao>
+T CodigoCTe(const TVizeXmlNode* no, const char* nome, Conversao conversao) {
     bool ok = false;
     return conversao(ok, TextoCTe(no, nome));
 }

@@ -120,8 +120,10 @@ void TCTeR::LerAereo(int nivel, TAereo& a) {
         a.natCarga.cIMP = Str("cIMP");
         a.natCarga.cinfManu.Clear();
         for (int i = 1; Abrir(nivel + 2, "cInfManu", i); ++i) {
-            const QString codigo = Leitor.Grupo.mid(Leitor.Grupo.indexOf(u'>') + 1).section(u'<', 0, 0).trimmed();
-            a.natCarga.cinfManu.New()->nInfManu = V2() ? StrToTpInfManuV2(ok, codigo) : StrToTpInfManu(ok, codigo);
+            const QString codigo =
+                Leitor.Grupo.mid(Leitor.Grupo.indexOf(u'>') + 1).section(u'<', 0, 0).trimmed();
+            a.natCarga.cinfManu.New()->nInfManu =
+                V2() ? StrToTpInfManuV2(ok, codigo) : StrToTpInfManu(ok, codigo);
         }
     }
     // The same dangerous goods as the body's list, from the caller's whole scope.

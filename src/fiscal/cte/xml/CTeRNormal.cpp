@@ -90,7 +90,8 @@ void TCTeR::LerInfCarga(int nivel, TInfCarga& c) {
         const int unidade = IntEstrito("cUnid");
         // Six units: any other number has no member to stand for it.
         if (unidade < uM3 || unidade > uMMBTU)
-            throw EVizeException(QStringLiteral("\"%1\" não é uma unidade de medida válida").arg(Esp("cUnid")));
+            throw EVizeException(
+                QStringLiteral("\"%1\" não é uma unidade de medida válida").arg(Esp("cUnid")));
         TInfQCollectionItem& q = *c.infQ.New();
         q.cUnid = TUnidMed(unidade);
         q.tpMed = Str("tpMed");

@@ -70,13 +70,15 @@ TEST(EventoCTeEscrita, CartaDeCorrecaoTomadorDaEPECInsucessoELimites) {
     QString xml = Escrever(cce, QStringLiteral("4.00"));
     EXPECT_TRUE(xml.contains(QLatin1String("<nroItemAlterado>03</nroItemAlterado>")));
     EXPECT_EQ(xml.count(QLatin1String("<nroItemAlterado>")), 1);
-    EXPECT_TRUE(xml.contains(QLatin1String("<xCondUso>") + CondicaoUsoCCeCTe() + QLatin1String("</xCondUso>")));
+    EXPECT_TRUE(
+        xml.contains(QLatin1String("<xCondUso>") + CondicaoUsoCCeCTe() + QLatin1String("</xCondUso>")));
     TEventoCTe semCondicao;
     TInfEvento& s = semCondicao.Evento.New()->InfEvento;
     s.chCTe = kChaveEvento;
     s.tpEvento = teCCe;
     xml = Escrever(semCondicao, QStringLiteral("4.00"));
-    EXPECT_TRUE(xml.contains(QLatin1String("<xCondUso></xCondUso>")) || xml.contains(QLatin1String("<xCondUso/>")));
+    EXPECT_TRUE(xml.contains(QLatin1String("<xCondUso></xCondUso>")) ||
+                xml.contains(QLatin1String("<xCondUso/>")));
     EXPECT_TRUE(TemAlerta(semCondicao, QStringLiteral("Nenhum valor informado")));
 
     TEventoCTe epec;
@@ -112,7 +114,8 @@ TEST(EventoCTeEscrita, CartaDeCorrecaoTomadorDaEPECInsucessoELimites) {
         g.detEvento.infGTV.New()->nDoc = QStringLiteral("%1").arg(n, 20, 10, QChar(u'0'));
     xml = Escrever(gtv, QStringLiteral("4.00"));
     EXPECT_EQ(xml.count(QLatin1String("<infGTV>")), 991);
-    EXPECT_TRUE(TemAlerta(gtv, QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo 990")));
+    EXPECT_TRUE(
+        TemAlerta(gtv, QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo 990")));
 }
 
 TEST(EventoCTeEscrita, TipoSemDetalheDescricoesENomesDeArquivo) {

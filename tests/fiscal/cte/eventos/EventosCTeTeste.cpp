@@ -12,8 +12,8 @@ namespace qelt::fiscal::cte::teste {
 namespace {
 
 void ErroDoEsquemaCTe(void* contexto, const xmlError* erro) {
-    *static_cast<QString*>(contexto) +=
-        QString::fromUtf8(erro->message).trimmed() + QStringLiteral(" (linha ") + QString::number(erro->line) + u')';
+    *static_cast<QString*>(contexto) += QString::fromUtf8(erro->message).trimmed() +
+                                        QStringLiteral(" (linha ") + QString::number(erro->line) + u')';
 }
 
 const QDateTime kMomento(QDate(2025, 3, 14), QTime(10, 30, 0));
@@ -101,7 +101,8 @@ QByteArray AssinarEvento(const QString& xml) {
 }
 
 ::testing::AssertionResult ValidoCTe400(const QByteArray& xml, const QString& esquema) {
-    const QString arquivo = qelt::test::SharedFile(QStringLiteral("schemas/PL_CTe_400/") + esquema + QStringLiteral(".xsd"));
+    const QString arquivo =
+        qelt::test::SharedFile(QStringLiteral("schemas/PL_CTe_400/") + esquema + QStringLiteral(".xsd"));
     QString erros;
     xmlSchemaParserCtxtPtr pc = xmlSchemaNewParserCtxt(arquivo.toUtf8().constData());
     xmlSchemaPtr schema = pc ? xmlSchemaParse(pc) : nullptr;
@@ -111,7 +112,8 @@ QByteArray AssinarEvento(const QString& xml) {
     bool valido = false;
     if (doc) {
         xmlSchemaValidCtxtPtr vc = xmlSchemaNewValidCtxt(schema);
-        xmlSchemaSetValidStructuredErrors(vc, reinterpret_cast<xmlStructuredErrorFunc>(ErroDoEsquemaCTe), &erros);
+        xmlSchemaSetValidStructuredErrors(vc, reinterpret_cast<xmlStructuredErrorFunc>(ErroDoEsquemaCTe),
+                                          &erros);
         valido = xmlSchemaValidateDoc(vc, doc) == 0;
         xmlSchemaFreeValidCtxt(vc);
         xmlFreeDoc(doc);

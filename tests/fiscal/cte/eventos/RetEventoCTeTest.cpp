@@ -20,7 +20,8 @@ QByteArray Arquivo(const QString& caminho) {
 }
 
 QByteArray Fixture(const char* nome) {
-    return Arquivo(qelt::test::TestFile(QStringLiteral("fiscal/cte/eventos/fixtures/") + QLatin1String(nome)));
+    return Arquivo(
+        qelt::test::TestFile(QStringLiteral("fiscal/cte/eventos/fixtures/") + QLatin1String(nome)));
 }
 
 QByteArray SemDeclaracao(QByteArray xml) {
@@ -75,8 +76,8 @@ TEST(RetEventoCTe, EventoProcessadoEPedidoAssinadoGuardado) {
     PreencherEvento(ev, teCancelamento);
     w.GerarXml();
     const QByteArray assinado = SemDeclaracao(AssinarEvento(w.XmlEnvio));
-    const QByteArray proc = "<procEventoCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\">" + assinado +
-                            Fixture("ret-evento-canc.xml") + "</procEventoCTe>";
+    const QByteArray proc = "<procEventoCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\">" +
+                            assinado + Fixture("ret-evento-canc.xml") + "</procEventoCTe>";
     ASSERT_TRUE(ValidoCTe400(proc, QStringLiteral("procEventoCTe_v4.00")));
     TRetEventoCTe r;
     ASSERT_TRUE(Ler(r, proc));
@@ -104,7 +105,8 @@ TEST(RetEventoCTe, EventoProcessadoEPedidoAssinadoGuardado) {
 
 TEST(RetEventoCTe, AmostrasPublicasDeCartaDeCorrecao) {
     TRetEventoCTe proc;
-    ASSERT_TRUE(Ler(proc, Arquivo(qelt::test::SharedFile(QStringLiteral("oracles/cte/files/sped-da/cte/proccce.xml")))));
+    ASSERT_TRUE(Ler(
+        proc, Arquivo(qelt::test::SharedFile(QStringLiteral("oracles/cte/files/sped-da/cte/proccce.xml")))));
     EXPECT_EQ(proc.InfEvento.tpEvento, teCCe);
     const TInfCorrecaoCollection& c = proc.InfEvento.detEvento.infCorrecao;
     ASSERT_EQ(c.Count(), 2);
@@ -117,8 +119,10 @@ TEST(RetEventoCTe, AmostrasPublicasDeCartaDeCorrecao) {
     EXPECT_EQ(proc.retEvento[0].RetInfEvento.nProt, QStringLiteral("135170004447087"));
 
     TRetEventoCTe pedido;
-    ASSERT_TRUE(Ler(pedido, Arquivo(qelt::test::SharedFile(QStringLiteral(
-                                "oracles/cte/files/nfelib/cce35150107565416000104570000000012301000012300-ped-eve.xml")))));
+    ASSERT_TRUE(
+        Ler(pedido,
+            Arquivo(qelt::test::SharedFile(QStringLiteral(
+                "oracles/cte/files/nfelib/cce35150107565416000104570000000012301000012300-ped-eve.xml")))));
     EXPECT_EQ(pedido.InfEvento.tpEvento, teCCe);
     EXPECT_EQ(pedido.InfEvento.chCTe, QStringLiteral("35150107565416000104570000000012301000012300"));
     EXPECT_EQ(pedido.InfEvento.detEvento.infCorrecao.Count(), 2);
@@ -135,26 +139,30 @@ TEST(RetEventoCTe, TextosSemLeituraECasosDoDetalhe) {
     EXPECT_EQ(semEvento.versao, QStringLiteral("4.00"));
 
     const QByteArray modelo =
-        "<eventoCTe><infEvento Id=\"X\"><chCTe>1</chCTe><tpEvento>%1</tpEvento><detEvento versaoEvento=\"4.00\">%2"
+        "<eventoCTe><infEvento Id=\"X\"><chCTe>1</chCTe><tpEvento>%1</tpEvento><detEvento "
+        "versaoEvento=\"4.00\">%2"
         "</detEvento></infEvento></eventoCTe>";
     TRetEventoCTe naoMapeado;
     ASSERT_TRUE(Ler(naoMapeado, QString::fromLatin1(modelo)
-                                    .arg(QStringLiteral("110112"), QStringLiteral("<evCancCTe><xJust>X</xJust></evCancCTe>"))
+                                    .arg(QStringLiteral("110112"),
+                                         QStringLiteral("<evCancCTe><xJust>X</xJust></evCancCTe>"))
                                     .toUtf8()));
     EXPECT_EQ(naoMapeado.InfEvento.tpEvento, teNaoMapeado);
     EXPECT_TRUE(naoMapeado.InfEvento.detEvento.xJust.isEmpty());
     TRetEventoCTe desacordo;
-    ASSERT_TRUE(Ler(desacordo, QString::fromLatin1(modelo)
-                                   .arg(QStringLiteral("610110"),
-                                        QStringLiteral("<evPrestDesacordo><xObs>Nao prestado</xObs></evPrestDesacordo>"))
-                                   .toUtf8()));
+    ASSERT_TRUE(Ler(desacordo,
+                    QString::fromLatin1(modelo)
+                        .arg(QStringLiteral("610110"),
+                             QStringLiteral("<evPrestDesacordo><xObs>Nao prestado</xObs></evPrestDesacordo>"))
+                        .toUtf8()));
     EXPECT_EQ(desacordo.InfEvento.detEvento.xOBS, QStringLiteral("Nao prestado"));
     TRetEventoCTe entrega;
-    ASSERT_TRUE(Ler(entrega, QString::fromLatin1(modelo)
-                                 .arg(QStringLiteral("110180"),
-                                      QStringLiteral("<evCECTe><infEntrega><chNFe>1</chNFe></infEntrega><infEntrega>"
-                                                     "<chNFe>2</chNFe></infEntrega><infEntrega><chNFe>3</chNFe>"
-                                                     "</infEntrega></evCECTe>"))
-                                 .toUtf8()));
+    ASSERT_TRUE(
+        Ler(entrega, QString::fromLatin1(modelo)
+                         .arg(QStringLiteral("110180"),
+                              QStringLiteral("<evCECTe><infEntrega><chNFe>1</chNFe></infEntrega><infEntrega>"
+                                             "<chNFe>2</chNFe></infEntrega><infEntrega><chNFe>3</chNFe>"
+                                             "</infEntrega></evCECTe>"))
+                         .toUtf8()));
     EXPECT_EQ(entrega.InfEvento.detEvento.infEntrega.Count(), 3);
 }

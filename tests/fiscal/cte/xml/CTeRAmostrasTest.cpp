@@ -24,7 +24,8 @@ QString XPath(const QString& arquivo, const QString& caminho) {
         expr += (i == 0 ? QStringLiteral("//") : QStringLiteral("/")) + QStringLiteral("*[local-name()='") +
                 partes[i] + QStringLiteral("']");
     QProcess p;
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), QStringLiteral("string((%1)[1])").arg(expr), arquivo});
+    p.start(QStringLiteral("xmllint"),
+            {QStringLiteral("--xpath"), QStringLiteral("string((%1)[1])").arg(expr), arquivo});
     if (!p.waitForFinished(60000)) return QStringLiteral("<xmllint não terminou>");
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
@@ -53,59 +54,94 @@ TEST(CTeRAmostras, ChavePartesValoresImpostosModalEProtocoloComoOXmllint) {
         {"vPrest/vTPrest", [](const TCTe& c) { return Num(c.vPrest.vTPrest); }},
         {"vPrest/vRec", [](const TCTe& c) { return Num(c.vPrest.vRec); }},
         {"protCTe/infProt/nProt", [](const TCTe& c) { return c.procCTe.nProt; }},
-        {"protCTe/infProt/cStat", [](const TCTe& c) { return c.procCTe.cStat ? QString::number(c.procCTe.cStat) : QString(); }},
+        {"protCTe/infProt/cStat",
+         [](const TCTe& c) { return c.procCTe.cStat ? QString::number(c.procCTe.cStat) : QString(); }},
         {"protCTe/infProt/chCTe", [](const TCTe& c) { return c.procCTe.chCTe; }},
     };
     const TCampoLido rem{"rem/CNPJ", [](const TCTe& c) { return c.rem.CNPJCPF; }};
     const TCampoLido dest{"dest/CNPJ", [](const TCTe& c) { return c.dest.CNPJCPF; }};
     const TCampoLido icms00{"ICMS00/vICMS", [](const TCTe& c) { return Num(c.imp.ICMS.ICMS00.vICMS); }};
-    const TCampoLido icms60{"ICMS60/vICMSSTRet", [](const TCTe& c) { return Num(c.imp.ICMS.ICMS60.vICMSSTRet); }};
-    const TCampoLido icmssn{"ICMSSN/indSN", [](const TCTe& c) { return QString::number(c.imp.ICMS.ICMSSN.indSN); }};
+    const TCampoLido icms60{"ICMS60/vICMSSTRet",
+                            [](const TCTe& c) { return Num(c.imp.ICMS.ICMS60.vICMSSTRet); }};
+    const TCampoLido icmssn{"ICMSSN/indSN",
+                            [](const TCTe& c) { return QString::number(c.imp.ICMS.ICMSSN.indSN); }};
     const TCampoLido tomaOS{"toma/CNPJ", [](const TCTe& c) { return c.toma.CNPJCPF; }};
     const struct {
         const char* arquivo;
         TpcnCSTIcms situacao;
         std::vector<TCampoLido> campos;
     } casos[] = {
-        {"brazilfiscalreport/dacte_aereo_test.xml", cst00,
-         {rem, dest, icms00,
+        {"brazilfiscalreport/dacte_aereo_test.xml",
+         cst00,
+         {rem,
+          dest,
+          icms00,
           {"aereo/xLAgEmi", [](const TCTe& c) { return c.infCTeNorm.aereo.xLAgEmi; }},
           {"aereo/tarifa/CL", [](const TCTe& c) { return c.infCTeNorm.aereo.tarifa.CL; }}}},
-        {"brazilfiscalreport/dacte_aquaviario_test.xml", cst00,
-         {rem, dest, icms00,
+        {"brazilfiscalreport/dacte_aquaviario_test.xml",
+         cst00,
+         {rem,
+          dest,
+          icms00,
           {"aquav/xNavio", [](const TCTe& c) { return c.infCTeNorm.aquav.xNavio; }},
           {"aquav/vAFRMM", [](const TCTe& c) { return Num(c.infCTeNorm.aquav.vAFRMM); }}}},
-        {"brazilfiscalreport/dacte_ferroviario_test.xml", cst00,
-         {rem, dest, icms00,
+        {"brazilfiscalreport/dacte_ferroviario_test.xml",
+         cst00,
+         {rem,
+          dest,
+          icms00,
           {"ferrov/fluxo", [](const TCTe& c) { return c.infCTeNorm.ferrov.fluxo; }},
           {"ferrov/trafMut/chCTeFerroOrigem",
            [](const TCTe& c) { return c.infCTeNorm.ferrov.trafMut.chCTeFerroOrigem; }}}},
-        {"brazilfiscalreport/dacte_dutoviario_test.xml", cst00,
+        {"brazilfiscalreport/dacte_dutoviario_test.xml",
+         cst00,
          {rem, dest, icms00, {"duto/vTar", [](const TCTe& c) { return Num(c.infCTeNorm.duto.vTar); }}}},
-        {"brazilfiscalreport/dacte_multimodal_test.xml", cst00,
-         {rem, dest, icms00, {"multimodal/COTM", [](const TCTe& c) { return c.infCTeNorm.multimodal.COTM; }}}},
-        {"brazilfiscalreport/dacte_tomador_outros.xml", cst00,
-         {rem, dest, icms00,
+        {"brazilfiscalreport/dacte_multimodal_test.xml",
+         cst00,
+         {rem,
+          dest,
+          icms00,
+          {"multimodal/COTM", [](const TCTe& c) { return c.infCTeNorm.multimodal.COTM; }}}},
+        {"brazilfiscalreport/dacte_tomador_outros.xml",
+         cst00,
+         {rem,
+          dest,
+          icms00,
           {"toma4/CNPJ", [](const TCTe& c) { return c.ide.toma4.CNPJCPF; }},
           {"rodo/RNTRC", [](const TCTe& c) { return c.infCTeNorm.rodo.RNTRC; }}}},
-        {"brazilfiscalreport/dacte_icms_st.xml", cst60,
+        {"brazilfiscalreport/dacte_icms_st.xml",
+         cst60,
          {rem, dest, icms60, {"rodo/RNTRC", [](const TCTe& c) { return c.infCTeNorm.rodo.RNTRC; }}}},
-        {"nfelib/43120178408960000182570010000000041000000047-cte.xml", cst00,
+        {"nfelib/43120178408960000182570010000000041000000047-cte.xml",
+         cst00,
          {rem, icms00, {"rodo/RNTRC", [](const TCTe& c) { return c.infCTeNorm.rodo.RNTRC; }}}},
-        {"nfelib/51160624686092000173570010000000031000000020-cte.XML", cstICMSSN,
-         {rem, icmssn,
+        {"nfelib/51160624686092000173570010000000031000000020-cte.XML",
+         cstICMSSN,
+         {rem,
+          icmssn,
           {"infOutros/nDoc",
-           [](const TCTe& c) { return c.infCTeNorm.infDoc.infOutros.Count() ? c.infCTeNorm.infDoc.infOutros[0].nDoc : QString(); }}}},
-        {"nfelib/35190602427026001207570040000522031000522035-cte-multimodal.xml", cst00,
-         {rem, {"multimodal/COTM", [](const TCTe& c) { return c.infCTeNorm.multimodal.COTM; }},
+           [](const TCTe& c) {
+               return c.infCTeNorm.infDoc.infOutros.Count() ? c.infCTeNorm.infDoc.infOutros[0].nDoc
+                                                            : QString();
+           }}}},
+        {"nfelib/35190602427026001207570040000522031000522035-cte-multimodal.xml",
+         cst00,
+         {rem,
+          {"multimodal/COTM", [](const TCTe& c) { return c.infCTeNorm.multimodal.COTM; }},
           {"infNFe/chave",
-           [](const TCTe& c) { return c.infCTeNorm.infDoc.infNFe.Count() ? c.infCTeNorm.infDoc.infNFe[0].chave : QString(); }}}},
-        {"nfelib/35170799999999999999670000000000261309301440-cte-of.xml", cst00,
-         {tomaOS, {"rodoOS/TAF", [](const TCTe& c) { return c.infCTeNorm.rodoOS.TAF; }},
+           [](const TCTe& c) {
+               return c.infCTeNorm.infDoc.infNFe.Count() ? c.infCTeNorm.infDoc.infNFe[0].chave : QString();
+           }}}},
+        {"nfelib/35170799999999999999670000000000261309301440-cte-of.xml",
+         cst00,
+         {tomaOS,
+          {"rodoOS/TAF", [](const TCTe& c) { return c.infCTeNorm.rodoOS.TAF; }},
           {"rodoOS/veic/placa", [](const TCTe& c) { return c.infCTeNorm.rodoOS.veic.placa; }}}},
-        {"sped-da/cteos/cte_hom_com_prot.xml", cstICMSSN,
+        {"sped-da/cteos/cte_hom_com_prot.xml",
+         cstICMSSN,
          {tomaOS, icmssn, {"rodoOS/TAF", [](const TCTe& c) { return c.infCTeNorm.rodoOS.TAF; }}}},
-        {"sped-da/cte/cte_hom_prot_canc.xml", cstICMSSN,
+        {"sped-da/cte/cte_hom_prot_canc.xml",
+         cstICMSSN,
          {rem, dest, icmssn, {"rodo/RNTRC", [](const TCTe& c) { return c.infCTeNorm.rodo.RNTRC; }}}},
     };
     for (const auto& caso : casos) {
@@ -119,7 +155,8 @@ TEST(CTeRAmostras, ChavePartesValoresImpostosModalEProtocoloComoOXmllint) {
         ASSERT_TRUE(r.LerXml());
         QProcess p;
         p.start(QStringLiteral("xmllint"),
-                {QStringLiteral("--xpath"), QStringLiteral("string((//*[local-name()='infCte'])[1]/@Id)"), arquivo});
+                {QStringLiteral("--xpath"), QStringLiteral("string((//*[local-name()='infCte'])[1]/@Id)"),
+                 arquivo});
         ASSERT_TRUE(p.waitForFinished(60000));
         EXPECT_EQ(cte.infCTe.Id, QString::fromUtf8(p.readAllStandardOutput()).trimmed());
         EXPECT_EQ(cte.imp.ICMS.SituTrib, caso.situacao);
@@ -127,7 +164,8 @@ TEST(CTeRAmostras, ChavePartesValoresImpostosModalEProtocoloComoOXmllint) {
             QString esperado = XPath(arquivo, QLatin1String(campo.caminho));
             const QString obtido = campo.valor(cte);
             if (QLatin1String(campo.caminho).endsWith(QLatin1String("/CNPJ")) && esperado.isEmpty())
-                esperado = XPath(arquivo, QString::fromLatin1(campo.caminho).replace(QLatin1String("/CNPJ"), QLatin1String("/CPF")));
+                esperado = XPath(arquivo, QString::fromLatin1(campo.caminho)
+                                              .replace(QLatin1String("/CNPJ"), QLatin1String("/CPF")));
             // Amounts (vTPrest, vICMS, ...) compare as numbers of two places.
             const QString folha = QString::fromLatin1(campo.caminho).section(u'/', -1);
             const bool numero = folha.size() > 1 && folha[0] == u'v' && folha[1].isUpper();

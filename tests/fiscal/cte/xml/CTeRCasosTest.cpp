@@ -52,14 +52,17 @@ TEST(CTeRCasos, ParadasPorIdVersaoEConversoesGuardandoOQueFoiLido) {
         {"cCT não numérico", Doc(QStringLiteral("<ide><cCT>12A</cCT><CFOP>5353</CFOP></ide>")), "\"12A\"", 4},
         {"CFOP vazio", Doc(QStringLiteral("<ide><cCT>1</cCT><CFOP></CFOP></ide>")), "\"\"", 4},
         {"cUnid fora das seis unidades",
-         Doc(kIde + emitente + QStringLiteral("<infCTeNorm><infCarga><infQ><cUnid>07</cUnid></infQ></infCarga></infCTeNorm>")),
+         Doc(kIde + emitente +
+             QStringLiteral("<infCTeNorm><infCarga><infQ><cUnid>07</cUnid></infQ></infCarga></infCTeNorm>")),
          "\"07\"", 4},
         {"cUnid vazio",
-         Doc(kIde + emitente + QStringLiteral("<infCTeNorm><infCarga><infQ><cUnid></cUnid></infQ></infCarga></infCTeNorm>")),
+         Doc(kIde + emitente +
+             QStringLiteral("<infCTeNorm><infCarga><infQ><cUnid></cUnid></infQ></infCarga></infCTeNorm>")),
          "\"\"", 4},
         {"data malformada",
          Doc(kIde + emitente +
-             QStringLiteral("<infCTeNorm><infDoc><infNFe><chave>1</chave><dPrev>2025-13-01</dPrev></infNFe></infDoc></infCTeNorm>")),
+             QStringLiteral("<infCTeNorm><infDoc><infNFe><chave>1</chave><dPrev>2025-13-01</dPrev></infNFe></"
+                            "infDoc></infCTeNorm>")),
          "\"2025-13-01\"", 4},
     };
     for (const auto& c : casos) {
@@ -68,8 +71,9 @@ TEST(CTeRCasos, ParadasPorIdVersaoEConversoesGuardandoOQueFoiLido) {
         const QString erro = Erro(cte, c.xml);
         EXPECT_TRUE(erro.startsWith(QString::fromUtf8(c.mensagem))) << erro.toStdString();
         EXPECT_EQ(cte.infCTe.versao, c.versao);
-        if (c.versao == 4 && c.xml.contains(QLatin1String("<emit>")))
+        if (c.versao == 4 && c.xml.contains(QLatin1String("<emit>"))) {
             EXPECT_EQ(cte.Emit.CNPJ, QStringLiteral("11222333000181")); // read before the stop
+        }
     }
 }
 
@@ -99,8 +103,9 @@ TEST(CTeRCasos, VersaoDoLayoutEEscolhaDaSequencia) {
 }
 
 TEST(CTeRCasos, RateioDaUnidadeDeTransporteEUnidadesDeMedida) {
-    const QString carga = QStringLiteral("<infUnidCarga><idUnidCarga>A</idUnidCarga><qtdRat>10</qtdRat></infUnidCarga>"
-                                         "<infUnidCarga><idUnidCarga>B</idUnidCarga><qtdRat>20</qtdRat></infUnidCarga>");
+    const QString carga =
+        QStringLiteral("<infUnidCarga><idUnidCarga>A</idUnidCarga><qtdRat>10</qtdRat></infUnidCarga>"
+                       "<infUnidCarga><idUnidCarga>B</idUnidCarga><qtdRat>20</qtdRat></infUnidCarga>");
     const struct {
         QString unidade;
         double qtdRat;
@@ -111,10 +116,11 @@ TEST(CTeRCasos, RateioDaUnidadeDeTransporteEUnidadesDeMedida) {
     };
     for (const auto& c : casos) {
         TCTe cte;
-        Ler(cte, Doc(kIde + QStringLiteral("<infCTeNorm><infCarga><infQ><cUnid>01</cUnid></infQ>"
-                                           "<infQ><cUnid>1</cUnid></infQ></infCarga><infDoc><infNFe><chNFe>K</chNFe>"
-                                           "<infUnidTransp><idUnidTransp>T</idUnidTransp>") +
-                         c.unidade + QStringLiteral("</infUnidTransp></infNFe></infDoc></infCTeNorm>")));
+        Ler(cte, Doc(kIde +
+                     QStringLiteral("<infCTeNorm><infCarga><infQ><cUnid>01</cUnid></infQ>"
+                                    "<infQ><cUnid>1</cUnid></infQ></infCarga><infDoc><infNFe><chNFe>K</chNFe>"
+                                    "<infUnidTransp><idUnidTransp>T</idUnidTransp>") +
+                     c.unidade + QStringLiteral("</infUnidTransp></infNFe></infDoc></infCTeNorm>")));
         const TInfNFeCollectionItem& nfe = cte.infCTeNorm.infDoc.infNFe[0];
         EXPECT_EQ(nfe.chave, QStringLiteral("K"));
         EXPECT_DOUBLE_EQ(nfe.infUnidTransp[0].qtdRat, c.qtdRat);
@@ -130,11 +136,12 @@ TEST(CTeRCasos, RateioDaUnidadeDeTransporteEUnidadesDeMedida) {
 TEST(CTeRCasos, TomadoresUFDoVeiculoAssinaturaEQRCode) {
     TCTe os;
     os.signature.DigestValue = QStringLiteral("antigo");
-    Ler(os, Doc(QStringLiteral("<ide><cCT>1</cCT><CFOP>1</CFOP><mod>67</mod><tpCTe>0</tpCTe></ide>"
-                               "<toma><CNPJ>11222333000181</CNPJ><xNome>TOMADOR</xNome></toma>"
-                               "<infCTeNorm><infModal><rodoOS><TAF>123</TAF><veic><placa>ABC1234</placa>"
-                               "<prop><CPF>12345678909</CPF><UF>PR</UF></prop><UF>SC</UF></veic></rodoOS></infModal>"
-                               "</infCTeNorm><infCTeSupl><qrCodCTe><![CDATA[https://x?a=1&b=2]]></qrCodCTe></infCTeSupl>")));
+    Ler(os, Doc(QStringLiteral(
+                "<ide><cCT>1</cCT><CFOP>1</CFOP><mod>67</mod><tpCTe>0</tpCTe></ide>"
+                "<toma><CNPJ>11222333000181</CNPJ><xNome>TOMADOR</xNome></toma>"
+                "<infCTeNorm><infModal><rodoOS><TAF>123</TAF><veic><placa>ABC1234</placa>"
+                "<prop><CPF>12345678909</CPF><UF>PR</UF></prop><UF>SC</UF></veic></rodoOS></infModal>"
+                "</infCTeNorm><infCTeSupl><qrCodCTe><![CDATA[https://x?a=1&b=2]]></qrCodCTe></infCTeSupl>")));
     EXPECT_EQ(os.toma.CNPJCPF, QStringLiteral("11222333000181"));
     EXPECT_EQ(os.toma.Toma, tmRemetente);
     EXPECT_EQ(os.infCTeNorm.rodoOS.veic.UF, QStringLiteral("SC"));
@@ -144,8 +151,9 @@ TEST(CTeRCasos, TomadoresUFDoVeiculoAssinaturaEQRCode) {
     EXPECT_TRUE(os.signature.DigestValue.isEmpty());
 
     // The simplified CT-e's taker holds an inner toma and ends where infCarga starts.
-    const QString simp = QStringLiteral("<ide><cCT>1</cCT><CFOP>1</CFOP><mod>57</mod><tpCTe>5</tpCTe></ide>"
-                                        "<toma><toma>3</toma><CNPJ>11222333000181</CNPJ></toma>%1<infCarga></infCarga>");
+    const QString simp =
+        QStringLiteral("<ide><cCT>1</cCT><CFOP>1</CFOP><mod>57</mod><tpCTe>5</tpCTe></ide>"
+                       "<toma><toma>3</toma><CNPJ>11222333000181</CNPJ></toma>%1<infCarga></infCarga>");
     TCTe s;
     Ler(s, Doc(simp.arg(QString())));
     EXPECT_EQ(s.toma.Toma, tmDestinatario);

@@ -50,8 +50,9 @@ QString LerArquivoTexto(const QString& caminho) {
     while (i < obtido.size() && i < esperado.size() && obtido[i] == esperado[i])
         ++i;
     const qsizetype de = qMax<qsizetype>(0, i - 120);
-    return ::testing::AssertionFailure() << "differ at " << i << "\nobtido:   ..." << obtido.mid(de, 240).toStdString()
-                                         << "\nesperado: ..." << esperado.mid(de, 240).toStdString();
+    return ::testing::AssertionFailure()
+           << "differ at " << i << "\nobtido:   ..." << obtido.mid(de, 240).toStdString() << "\nesperado: ..."
+           << esperado.mid(de, 240).toStdString();
 }
 
 } // namespace
@@ -92,8 +93,8 @@ TEST(CTeRIdaEVolta, ReferenciasDosLayouts200E300) {
     for (const char* arquivo : {"cte200_rodo.xml", "cte200_aquav_substituto.xml", "cte200_anulacao.xml",
                                 "cte300_aereo.xml", "cte300_ferrov_substituto.xml", "cteos300.xml"}) {
         SCOPED_TRACE(arquivo);
-        const QString xml =
-            LerArquivoTexto(qelt::test::TestFile(QStringLiteral("fiscal/cte/xml/golden/") + QLatin1String(arquivo)));
+        const QString xml = LerArquivoTexto(
+            qelt::test::TestFile(QStringLiteral("fiscal/cte/xml/golden/") + QLatin1String(arquivo)));
         TCTe lido;
         Ler(xml, lido);
         EXPECT_TRUE(MesmoTexto(EscreverIdaVolta(lido, {true, true}), xml));
