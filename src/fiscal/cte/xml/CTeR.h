@@ -69,6 +69,18 @@ private:
         e.CEP = Int("CEP");
         e.UF = Str("UF");
     }
+    // The top-level party group `tag`: its document and name (only before `parada` when
+    // given), IE, phone and e-mail. False when absent.
+    template <typename P> bool LerParte(const char* tag, P& p, const char* parada = nullptr) {
+        if (!Abrir(1, tag)) return false;
+        const QString ate = parada ? QString::fromLatin1(parada) : QString();
+        p.CNPJCPF = Leitor.rCampoCNPJCPF(ate);
+        p.xNome = Leitor.rCampo(tcStr, QStringLiteral("xNome"), ate).toString();
+        p.IE = Str("IE");
+        p.fone = Str("fone");
+        p.email = Str("email");
+        return true;
+    }
     void LerEndereco(TEndereco& e);
     void LerEnderEmit(TEnderEmit& e);
     // The tax relief fields the ICMS groups share.

@@ -206,48 +206,24 @@ void TCTeR::LerToma() {
 }
 
 void TCTeR::LerRem() {
-    if (!Abrir(1, "rem")) return;
     TRem& r = CTe.rem;
-    r.CNPJCPF = CNPJCPF("locColeta");
-    r.xNome = Leitor.rCampo(tcStr, QStringLiteral("xNome"), QStringLiteral("locColeta")).toString();
-    r.IE = Str("IE");
+    if (!LerParte("rem", r, "locColeta")) return;
     r.xFant = Str("xFant");
-    r.fone = Str("fone");
-    r.email = Str("email");
     if (Abrir(2, "enderReme")) LerEndereco(r.enderReme);
 }
 
 void TCTeR::LerExped() {
-    if (!Abrir(1, "exped")) return;
-    TExped& e = CTe.exped;
-    e.CNPJCPF = CNPJCPF();
-    e.IE = Str("IE");
-    e.xNome = Str("xNome");
-    e.fone = Str("fone");
-    e.email = Str("email");
-    if (Abrir(2, "enderExped")) LerEndereco(e.enderExped);
+    if (LerParte("exped", CTe.exped) && Abrir(2, "enderExped")) LerEndereco(CTe.exped.enderExped);
 }
 
 void TCTeR::LerReceb() {
-    if (!Abrir(1, "receb")) return;
-    TReceb& r = CTe.receb;
-    r.CNPJCPF = CNPJCPF();
-    r.IE = Str("IE");
-    r.xNome = Str("xNome");
-    r.fone = Str("fone");
-    r.email = Str("email");
-    if (Abrir(2, "enderReceb")) LerEndereco(r.enderReceb);
+    if (LerParte("receb", CTe.receb) && Abrir(2, "enderReceb")) LerEndereco(CTe.receb.enderReceb);
 }
 
 void TCTeR::LerDest() {
-    if (!Abrir(1, "dest")) return;
     TDest& d = CTe.dest;
-    d.CNPJCPF = CNPJCPF("locEnt");
-    d.xNome = Leitor.rCampo(tcStr, QStringLiteral("xNome"), QStringLiteral("locEnt")).toString();
-    d.IE = Str("IE");
-    d.fone = Str("fone");
+    if (!LerParte("dest", d, "locEnt")) return;
     d.ISUF = Str("ISUF");
-    d.email = Str("email");
     if (Abrir(2, "enderDest")) LerEndereco(d.enderDest);
     if (!Abrir(2, "locEnt")) return;
     TLocEnt& l = d.locEnt;

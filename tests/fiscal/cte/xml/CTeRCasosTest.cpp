@@ -150,6 +150,16 @@ TEST(CTeRCasos, TomadoresUFDoVeiculoAssinaturaEQRCode) {
     EXPECT_EQ(os.infCTeSupl.qrCodCTe, QStringLiteral("https://x?a=1&b=2"));
     EXPECT_TRUE(os.signature.DigestValue.isEmpty());
 
+    // A document or name found only after locEnt belongs to the delivery place.
+    TCTe dest;
+    Ler(dest, Doc(kIde + QStringLiteral("<dest><IE>ISENTO</IE><locEnt><CNPJ>11222333000181</CNPJ>"
+                                        "<xNome>LOCAL</xNome></locEnt></dest>")));
+    EXPECT_TRUE(dest.dest.CNPJCPF.isEmpty());
+    EXPECT_TRUE(dest.dest.xNome.isEmpty());
+    EXPECT_EQ(dest.dest.IE, QStringLiteral("ISENTO"));
+    EXPECT_EQ(dest.dest.locEnt.CNPJCPF, QStringLiteral("11222333000181"));
+    EXPECT_EQ(dest.dest.locEnt.xNome, QStringLiteral("LOCAL"));
+
     // The simplified CT-e's taker holds an inner toma and ends where infCarga starts.
     const QString simp =
         QStringLiteral("<ide><cCT>1</cCT><CFOP>1</CFOP><mod>57</mod><tpCTe>5</tpCTe></ide>"
