@@ -1,0 +1,52 @@
+#pragma once
+#include "fiscal/core/xml/XmlWriter.h"
+#include "fiscal/cte/eventos/EventoCTeModelo.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace qelt::fiscal::cte {
+
+// The request of one CT-e event (eventoCTe) and its writer. Writing never raises for
+// content: every problem becomes an alert line and the text is written all the same.
+class TEventoCTe : public TVizeXmlWriter {
+public:
+    TEventoCTe();
+    ~TEventoCTe() override;
+
+    std::int64_t idLote = 0;
+    TInfEventoCollection Evento;
+    QString Versao; // "3.00", "4.00"
+    QString XmlEnvio;
+    TVersaoCTe VersaoDF = ve200;
+
+    // Writes the first event; always true.
+    bool GerarXml() override { return GerarXml(0); }
+    // Writes the event at that position, so that each event of a list is written and signed
+    // on its own; a position outside the list raises the list's index error.
+    bool GerarXml(int Indice);
+    // Raises EventoException for a kind without a file name.
+    QString ObterNomeArquivo(TpcnTpEvento tpEvento) const;
+    using TVizeXmlWriter::ObterNomeArquivo;
+
+    // A moment with the offset of a state ("2025-03-10T10:00:00-03:00"); a null moment is
+    // written as 1899-12-30.
+    static QString MomentoComFuso(const QDateTime& momento, const QString& UF);
+
+protected:
+    std::unique_ptr<TVizeXmlWriterOptions> CreateOptions() const override;
+
+private:
+    std::unique_ptr<TVizeXmlNode> GerarInfEvento(TInfEvento& ev);
+    void GerarAutor(TVizeXmlNode& inf, const TInfEvento& ev);
+    // The detail group of the kind from its layout table; none for a kind without one.
+    std::unique_ptr<TVizeXmlNode> GerarDetalhe(const TInfEvento& ev);
+};
+
+// The alert of a list longer than the layout allows.
+inline QString AlertaMaximoOcorrenciasCTe(int maximo) {
+    return QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo ") +
+           QString::number(maximo);
+}
+
+} // namespace qelt::fiscal::cte

@@ -1,0 +1,231 @@
+// The frame of the CT-e reader: identification, sequences by kind, field rules and the
+// closing groups.
+#include "fiscal/cte/xml/CTeR.h"
+
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/xml/GeradorTexto.h"
+
+namespace qelt::fiscal::cte {
+
+namespace {
+
+bool TemDigitoCTe(const QString& s) {
+    for (QChar c : s)
+        if (c.isDigit()) return true;
+    return false;
+}
+
+QString T(const char* s) {
+    return QString::fromLatin1(s);
+}
+
+} // namespace
+
+bool TCTeR::Abrir(int nivel, const char* tag, int item) {
+    return !Leitor.rExtrai(nivel, T(tag), QString(), item).isEmpty();
+}
+
+QString TCTeR::Str(const char* tag) const {
+    return Leitor.rCampo(tcStr, T(tag)).toString();
+}
+
+QString TCTeR::Esp(const char* tag) const {
+    return Leitor.rCampo(tcEsp, T(tag)).toString();
+}
+
+int TCTeR::Int(const char* tag) const {
+    return Leitor.rCampo(tcInt, T(tag)).toInt();
+}
+
+int TCTeR::IntEstrito(const char* tag) const {
+    const QString texto = Esp(tag);
+    bool ok = false;
+    const int n = texto.toInt(&ok);
+    if (!ok) throw EVizeException(QStringLiteral("\"%1\" não é um número inteiro válido").arg(texto));
+    return n;
+}
+
+double TCTeR::Dec(const char* tag) const {
+    return Leitor.rCampo(tcDe2, T(tag)).toDouble();
+}
+
+QDateTime TCTeR::Dat(const char* tag) const {
+    const QDate d = Leitor.rCampo(tcDat, T(tag)).toDate();
+    return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+}
+
+// Date-times keep the offset written with them, so the document is written back as it came.
+QDateTime TCTeR::DatHor(const char* tag) const {
+    return ComFuso(Leitor.rCampo(tcDatHor, T(tag)).toDateTime(), Esp(tag));
+}
+
+QDateTime TCTeR::Hor(const char* tag) const {
+    const QString texto = Esp(tag);
+    const QTime t = QTime::fromString(texto, QStringLiteral("HH:mm:ss"));
+    if (!t.isValid()) throw EVizeException(QStringLiteral("\"%1\" não é uma hora válida").arg(texto));
+    return QDateTime(QDate(1899, 12, 30), t);
+}
+
+QString TCTeR::CNPJCPF(const char* parada) const {
+    return Leitor.rCampoCNPJCPF(parada ? T(parada) : QString());
+}
+
+bool TCTeR::LerXml() {
+    Leitor.Grupo = Leitor.Arquivo;
+    LerIdentificacao();
+    LerIde();
+    const TpcteTipoCTe tp = CTe.ide.tpCTe;
+    if (tp == tcGTVe)
+        SequenciaGTVe();
+    else if (tp == tcCTeSimp || tp == tcSubstCTeSimpl)
+        SequenciaSimp();
+    else if (CTe.ide.modelo == 57)
+        SequenciaCTe();
+    else
+        SequenciaCTeOS();
+    return true;
+}
+
+void TCTeR::LerIdentificacao() {
+    CTe.infCTe.Id = Leitor.rAtributo(T("Id="), T("infCte")).toString();
+    if (!TemDigitoCTe(CTe.infCTe.Id)) throw EVizeException(QStringLiteral("Não encontrei o atributo: Id"));
+    QString versao = Leitor.rAtributo(T("versao="), T("infCte")).toString().trimmed();
+    versao.replace(u',', u'.');
+    bool ok = false;
+    double v = versao.toDouble(&ok);
+    if (!ok) v = -1;
+    CTe.infCTe.versao = v;
+    if (v == -1) throw EVizeException(QStringLiteral("Não encontrei o atributo: versao"));
+    VersaoDF = DblToVersaoCTe(ok, v);
+}
+
+void TCTeR::SequenciaCTe() {
+    LerCompl();
+    LerEmit();
+    LerRem();
+    LerExped();
+    LerReceb();
+    LerDest();
+    LerVPrest();
+    LerImp();
+    LerInfCTeNorm();
+    LerInfCteComp();
+    LerInfCteAnu();
+    LerAutXML();
+    LerInfRespTec();
+    LerInfCTeSupl();
+    LerAssinatura();
+    LerProtCTe();
+}
+
+// The writer writes infCteAnu for an annulment CT-e OS of layouts 2.00 and 3.00: read it
+// back like the CT-e's, so that a round trip keeps it.
+void TCTeR::SequenciaCTeOS() {
+    LerCompl();
+    LerEmit();
+    LerToma();
+    LerVPrest();
+    LerImp();
+    LerInfCTeNorm();
+    LerInfCteComp();
+    LerInfCteAnu();
+    LerAutXML();
+    LerInfRespTec();
+    LerInfCTeSupl();
+    LerAssinatura();
+    LerProtCTe();
+}
+
+void TCTeR::SequenciaSimp() {
+    LerCompl();
+    LerEmit();
+    LerToma();
+    if (Abrir(1, "infCarga")) LerInfCarga(1, CTe.infCarga);
+    LerDet();
+    LerInfModalSimp();
+    if (Abrir(1, "cobr")) LerCobr(1, CTe.cobr);
+    if (Abrir(1, "infCteSub")) LerInfCteSub(1, CTe.infCteSub);
+    LerImp();
+    LerTotal();
+    LerAutXML();
+    LerInfRespTec();
+    LerInfCTeSupl();
+    LerProtCTe();
+    LerAssinatura();
+}
+
+void TCTeR::SequenciaGTVe() {
+    LerCompl();
+    LerEmit();
+    LerRem();
+    LerDest();
+    LerEnderecoGTVe("origem", CTe.origem);
+    LerEnderecoGTVe("destino", CTe.destino);
+    LerDetGTV();
+    LerAutXML();
+    LerInfRespTec();
+    LerInfCTeSupl();
+    LerAssinatura();
+    LerProtCTe();
+}
+
+void TCTeR::LerAutXML() {
+    CTe.autXML.Clear();
+    for (int n = 1; Abrir(1, "autXML", n); ++n)
+        CTe.autXML.New()->CNPJCPF = CNPJCPF();
+}
+
+void TCTeR::LerInfRespTec() {
+    if (!Abrir(1, "infRespTec")) return;
+    TinfRespTec& r = CTe.infRespTec;
+    r.CNPJ = Str("CNPJ");
+    r.xContato = Str("xContato");
+    r.email = Str("email");
+    r.fone = Str("fone");
+    r.idCSRT = Int("idCSRT");
+    r.hashCSRT = Str("hashCSRT");
+}
+
+void TCTeR::LerInfCTeSupl() {
+    if (!Abrir(1, "infCTeSupl")) return;
+    QString qr = Str("qrCodCTe");
+    const qsizetype a = qr.indexOf(QLatin1String("<![CDATA["));
+    if (a >= 0) qr.remove(a, 9);
+    const qsizetype f = qr.indexOf(QLatin1String("]]>"));
+    if (f >= 0) qr.remove(f, 3);
+    CTe.infCTeSupl.qrCodCTe = qr;
+}
+
+void TCTeR::LerAssinatura() {
+    Leitor.Grupo = Leitor.Arquivo;
+    TSignature& s = CTe.signature;
+    const qsizetype ref = Leitor.Arquivo.indexOf(QLatin1String("Reference"));
+    if (ref >= 0) {
+        Leitor.Grupo = Leitor.Arquivo.mid(ref);
+        s.URI = Leitor.rAtributo(T("URI=")).toString();
+        Leitor.Grupo = Leitor.Arquivo;
+    } else {
+        s.URI.clear();
+    }
+    s.DigestValue = Str("DigestValue");
+    s.SignatureValue = Str("SignatureValue");
+    s.X509Certificate = Str("X509Certificate");
+}
+
+void TCTeR::LerProtCTe() {
+    if (!Abrir(1, "protCTe")) return;
+    TProcCTe& p = CTe.procCTe;
+    bool ok = false;
+    p.tpAmb = StrToTpAmb(ok, Str("tpAmb"));
+    p.verAplic = Str("verAplic");
+    p.chCTe = Str("chCTe");
+    p.dhRecbto = DatHor("dhRecbto");
+    p.nProt = Str("nProt");
+    p.digVal = Str("digVal");
+    p.cStat = Int("cStat");
+    p.xMotivo = Str("xMotivo");
+    p.cMsg = Int("cMsg");
+    p.xMsg = Str("xMsg");
+}
+
+} // namespace qelt::fiscal::cte
