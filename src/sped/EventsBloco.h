@@ -69,6 +69,10 @@ public:
     TWriteRegistroEvent OnBeforeWriteRegistroC111, OnWriteRegistroC111, OnAfterWriteRegistroC111;
     TWriteRegistroEvent OnBeforeWriteRegistroC120, OnWriteRegistroC120, OnAfterWriteRegistroC120;
     TWriteRegistroEvent OnBeforeWriteRegistroC170, OnWriteRegistroC170, OnAfterWriteRegistroC170;
+    TWriteRegistroEvent OnWriteRegistroC460;
+    TWriteRegistroEvent OnBeforeWriteRegistroC465, OnWriteRegistroC465, OnAfterWriteRegistroC465;
+    TWriteRegistroEvent OnBeforeWriteRegistroC470, OnWriteRegistroC470, OnAfterWriteRegistroC470;
+    TWriteRegistroEvent OnBeforeWriteRegistroC510, OnWriteRegistroC510, OnAfterWriteRegistroC510;
 };
 
 // Called before each document of block C is written; a handler that leaves AAbortar true

@@ -41,6 +41,12 @@ TEST(LeiauteEFD, FieldOrderAndCountMatchTheOutsideDefinitionsOfLayout018) {
     // Where the outside definitions trail the Guia Prático 3.1.8, the Guia decides.
     const QMap<QString, QString> guia = {
         {"C185", "the Guia lists VL_UNIT_CONV as field 09"},
+        {"C330", "the Guia lists VL_UNIT_CONV as field 05"},
+        {"C380", "the Guia lists VL_UNIT_CONV as field 05"},
+        {"C430", "the Guia lists VL_UNIT_CONV as field 05"},
+        {"C480", "the Guia lists VL_UNIT_CONV as field 05"},
+        {"C815", "the Guia lists VL_UNIT_CONV as field 05"},
+        {"C880", "the Guia lists VL_UNIT_CONV as field 05"},
         {"E313", "the Guia puts CHV_DOCe at 07, before DT_DOC"},
         {"1391", "the Guia adds COD_ITEM, TP_RESIDUO, QTD_RESIDUO and the three residue amounts"},
     };
@@ -62,6 +68,7 @@ TEST(LeiauteEFD, FieldOrderAndCountMatchTheOutsideDefinitionsOfLayout018) {
             nossos << c.toUpper();
         EXPECT_EQ(nossos, oraculo) << reg.toStdString();
     }
-    EXPECT_EQ(semDefinicao, QStringList({"C181", "C186", "H011"}));
+    EXPECT_EQ(semDefinicao,
+              QStringList({"C181", "C186", "C595", "C597", "C855", "C857", "C895", "C897", "H011"}));
     EXPECT_GT(conferidos, 90);
 }
