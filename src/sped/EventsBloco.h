@@ -4,6 +4,7 @@
 namespace qelt::sped {
 
 class TBloco_0;
+class TBloco_D;
 class TBloco_E;
 class TRegistroC100;
 class TVizeSPEDFiscal;
@@ -85,6 +86,15 @@ public:
         : TEventsBloco(AOwner, QStringLiteral("ChecksBloco_C")) {}
 
     TCheckRegistroEvent OnCheckRegistroC100;
+};
+
+class TEventsBloco_D : public TEventsBloco {
+public:
+    TEventsBloco_D(TVizeSPEDFiscal* AOwner, TBloco_D& ABloco);
+
+    TEventoLigado OnBeforeWriteRegistroD100, OnBeforeWriteRegistroD110, OnBeforeWriteRegistroD510;
+    TEventoLigado OnWriteRegistroD100, OnWriteRegistroD110, OnWriteRegistroD510;
+    TEventoLigado OnAfterWriteRegistroD100, OnAfterWriteRegistroD110, OnAfterWriteRegistroD510;
 };
 
 class TEventsBloco_E : public TEventsBloco {

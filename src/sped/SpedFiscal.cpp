@@ -50,6 +50,7 @@ TVizeSPEDFiscal::TVizeSPEDFiscal() {
     FChecksBloco_C = std::make_unique<TChecksBloco_C>(this);
     FBloco_C->EventsBloco_C = FEventsBloco_C.get();
     FBloco_C->ChecksBloco_C = FChecksBloco_C.get();
+    FEventsBloco_D = std::make_unique<TEventsBloco_D>(this, *FBloco_D);
     FEventsBloco_E = std::make_unique<TEventsBloco_E>(this, *FBloco_E);
 }
 
@@ -332,7 +333,7 @@ void TVizeSPEDFiscal::WriteBloco_D() {
     if (!FBloco_C->Gravado) WriteBloco_C(true);
     TBloco_D& b = *FBloco_D;
     EscreveBloco(
-        QStringLiteral("D"), *b.RegistroD001(), [&] { b.WriteRegistroD001(); }, {},
+        QStringLiteral("D"), *b.RegistroD001(), [&] { b.WriteRegistroD001(); }, [&] { return EntradasDe(b); },
         [&] { b.WriteRegistroD990(); });
     Finaliza(b);
 }
