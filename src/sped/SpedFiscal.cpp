@@ -306,7 +306,7 @@ void TVizeSPEDFiscal::WriteBloco_B() {
     TBloco_B& b = *FBloco_B;
     if (FDT_INI >= kInicioBlocoB)
         EscreveBloco(
-            QStringLiteral("B"), *b.RegistroB001(), [&] { b.WriteRegistroB001(); }, {},
+            QStringLiteral("B"), *b.RegistroB001(), [&] { b.WriteRegistroB001(); }, [&] { return EntradasDe(b); },
             [&] { b.WriteRegistroB990(); });
     Finaliza(b);
 }

@@ -1,4 +1,5 @@
 #include "sped/EFDBloco_1_Class.h"
+#include "sped/EFDBloco_B_Class.h"
 #include "sped/EFDBloco_C_Class.h"
 #include "sped/EFDBloco_D_Class.h"
 #include "sped/EFDBloco_E_Class.h"
@@ -35,7 +36,8 @@ TEST(LeiauteEFD, FieldOrderAndCountMatchTheOutsideDefinitionsOfLayout018) {
     ctx.UF = QStringLiteral("PE");
     ctx.DT_INI = QDate(2024, 3, 1);
     ctx.DT_FIN = QDate(2024, 3, 31);
-    TNomesCampos todos = TBloco_C::CamposDosRegistros(ctx);
+    TNomesCampos todos = TBloco_B::CamposDosRegistros(ctx);
+    todos += TBloco_C::CamposDosRegistros(ctx);
     todos += TBloco_D::CamposDosRegistros(ctx);
     todos += TBloco_E::CamposDosRegistros(ctx);
     todos += TBloco_H::CamposDosRegistros(ctx);
