@@ -354,7 +354,7 @@ void TVizeSPEDFiscal::WriteBloco_G() {
     TBloco_G& b = *FBloco_G;
     if (FDT_INI >= kInicioBlocoG)
         EscreveBloco(
-            QStringLiteral("G"), *b.RegistroG001(), [&] { b.WriteRegistroG001(); }, {},
+            QStringLiteral("G"), *b.RegistroG001(), [&] { b.WriteRegistroG001(); }, [&] { return EntradasDe(b); },
             [&] { b.WriteRegistroG990(); });
     Finaliza(b);
 }

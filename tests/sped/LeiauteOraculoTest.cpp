@@ -3,6 +3,7 @@
 #include "sped/EFDBloco_C_Class.h"
 #include "sped/EFDBloco_D_Class.h"
 #include "sped/EFDBloco_E_Class.h"
+#include "sped/EFDBloco_G_Class.h"
 #include "sped/EFDBloco_H_Class.h"
 #include "support/Paths.h"
 #include "support/QtPrinters.h"
@@ -40,6 +41,7 @@ TEST(LeiauteEFD, FieldOrderAndCountMatchTheOutsideDefinitionsOfLayout018) {
     todos += TBloco_C::CamposDosRegistros(ctx);
     todos += TBloco_D::CamposDosRegistros(ctx);
     todos += TBloco_E::CamposDosRegistros(ctx);
+    todos += TBloco_G::CamposDosRegistros(ctx);
     todos += TBloco_H::CamposDosRegistros(ctx);
     todos += TBloco_1::CamposDosRegistros(ctx);
     // Where the outside definitions trail the Guia Prático 3.1.8, the Guia decides.
