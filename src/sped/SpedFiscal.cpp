@@ -375,7 +375,7 @@ void TVizeSPEDFiscal::WriteBloco_K() {
     TBloco_K& b = *FBloco_K;
     if (FDT_INI >= kInicioBlocoK)
         EscreveBloco(
-            QStringLiteral("K"), *b.RegistroK001(), [&] { b.WriteRegistroK001(); }, {},
+            QStringLiteral("K"), *b.RegistroK001(), [&] { b.WriteRegistroK001(); }, [&] { return EntradasDe(b); },
             [&] { b.WriteRegistroK990(); });
     Finaliza(b);
 }

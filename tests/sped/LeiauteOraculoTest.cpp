@@ -5,6 +5,7 @@
 #include "sped/EFDBloco_E_Class.h"
 #include "sped/EFDBloco_G_Class.h"
 #include "sped/EFDBloco_H_Class.h"
+#include "sped/EFDBloco_K_Class.h"
 #include "support/Paths.h"
 #include "support/QtPrinters.h"
 
@@ -43,6 +44,7 @@ TEST(LeiauteEFD, FieldOrderAndCountMatchTheOutsideDefinitionsOfLayout018) {
     todos += TBloco_E::CamposDosRegistros(ctx);
     todos += TBloco_G::CamposDosRegistros(ctx);
     todos += TBloco_H::CamposDosRegistros(ctx);
+    todos += TBloco_K::CamposDosRegistros(ctx);
     todos += TBloco_1::CamposDosRegistros(ctx);
     // Where the outside definitions trail the Guia Prático 3.1.8, the Guia decides.
     const QMap<QString, QString> guia = {
