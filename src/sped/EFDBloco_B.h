@@ -66,9 +66,9 @@ public:
 };
 class TRegistroB470 {
 public:
-    double VL_CONT = 0, VL_MAT_TERC = 0, VL_MAT_PROP = 0, VL_SUB = 0, VL_ISNT = 0, VL_DED_BC = 0, VL_BC_ISS = 0,
-           VL_BC_ISS_RT = 0, VL_ISS = 0, VL_ISS_RT = 0, VL_DED = 0, VL_ISS_REC = 0, VL_ISS_ST = 0,
-           VL_ISS_REC_UNI = 0;
+    double VL_CONT = 0, VL_MAT_TERC = 0, VL_MAT_PROP = 0, VL_SUB = 0, VL_ISNT = 0, VL_DED_BC = 0,
+           VL_BC_ISS = 0, VL_BC_ISS_RT = 0, VL_ISS = 0, VL_ISS_RT = 0, VL_DED = 0, VL_ISS_REC = 0,
+           VL_ISS_ST = 0, VL_ISS_REC_UNI = 0;
 };
 class TRegistroB510 {
 public:

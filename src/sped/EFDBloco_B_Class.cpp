@@ -32,55 +32,70 @@ TLeiautesB Monta() {
     TLeiautesB l;
     {
         using R = TRegistroB020;
-        l.B020 = {"B020",
-                  {Ord("IND_OPER", &R::IND_OPER), Ord("IND_EMIT", &R::IND_EMIT), Txt("COD_PART", &R::COD_PART),
-                   Txt("COD_MOD", &R::COD_MOD),
-                   Cod<R>("COD_SIT", [](const R& r, const TContextoEFD&) { return EfdCodSitToStr(r.COD_SIT); }),
-                   Txt("SER", &R::SER), Txt("NUM_DOC", &R::NUM_DOC), Txt("CHV_NFE", &R::CHV_NFE),
-                   Dat("DT_DOC", &R::DT_DOC), Txt("COD_MUN_SERV", &R::COD_MUN_SERV), Num("VL_CONT", &R::VL_CONT),
-                   Num("VL_MAT_TERC", &R::VL_MAT_TERC), Num("VL_SUB", &R::VL_SUB),
-                   Num("VL_ISNT_ISS", &R::VL_ISNT_ISS), Num("VL_DED_BC", &R::VL_DED_BC),
-                   Num("VL_BC_ISS", &R::VL_BC_ISS), Num("VL_BC_ISS_RT", &R::VL_BC_ISS_RT),
-                   Num("VL_ISS_RT", &R::VL_ISS_RT), Num("VL_ISS", &R::VL_ISS), Txt("COD_INF_OBS", &R::COD_INF_OBS)}};
+        l.B020 = {
+            "B020",
+            {Ord("IND_OPER", &R::IND_OPER),
+             Ord("IND_EMIT", &R::IND_EMIT),
+             Txt("COD_PART", &R::COD_PART),
+             Txt("COD_MOD", &R::COD_MOD),
+             Cod<R>("COD_SIT", [](const R& r, const TContextoEFD&) { return EfdCodSitToStr(r.COD_SIT); }),
+             Txt("SER", &R::SER),
+             Txt("NUM_DOC", &R::NUM_DOC),
+             Txt("CHV_NFE", &R::CHV_NFE),
+             Dat("DT_DOC", &R::DT_DOC),
+             Txt("COD_MUN_SERV", &R::COD_MUN_SERV),
+             Num("VL_CONT", &R::VL_CONT),
+             Num("VL_MAT_TERC", &R::VL_MAT_TERC),
+             Num("VL_SUB", &R::VL_SUB),
+             Num("VL_ISNT_ISS", &R::VL_ISNT_ISS),
+             Num("VL_DED_BC", &R::VL_DED_BC),
+             Num("VL_BC_ISS", &R::VL_BC_ISS),
+             Num("VL_BC_ISS_RT", &R::VL_BC_ISS_RT),
+             Num("VL_ISS_RT", &R::VL_ISS_RT),
+             Num("VL_ISS", &R::VL_ISS),
+             Txt("COD_INF_OBS", &R::COD_INF_OBS)}};
     }
     l.B025 = PorServico<TRegistroB025>("B025");
     {
         using R = TRegistroB030;
         l.B030 = {"B030",
                   {Txt("COD_MOD", &R::COD_MOD), Txt("SER", &R::SER), Txt("NUM_DOC_INI", &R::NUM_DOC_INI),
-                   Txt("NUM_DOC_FIN", &R::NUM_DOC_FIN), Dat("DT_DOC", &R::DT_DOC), Num("QTD_CANC", &R::QTD_CANC),
-                   NumNulo("VL_CONT", &R::VL_CONT), NumNulo("VL_ISNT_ISS", &R::VL_ISNT_ISS),
-                   NumNulo("VL_BC_ISS", &R::VL_BC_ISS), NumNulo("VL_ISS", &R::VL_ISS),
-                   Txt("COD_INF_OBS", &R::COD_INF_OBS)}};
+                   Txt("NUM_DOC_FIN", &R::NUM_DOC_FIN), Dat("DT_DOC", &R::DT_DOC),
+                   Num("QTD_CANC", &R::QTD_CANC), NumNulo("VL_CONT", &R::VL_CONT),
+                   NumNulo("VL_ISNT_ISS", &R::VL_ISNT_ISS), NumNulo("VL_BC_ISS", &R::VL_BC_ISS),
+                   NumNulo("VL_ISS", &R::VL_ISS), Txt("COD_INF_OBS", &R::COD_INF_OBS)}};
     }
     l.B035 = PorServico<TRegistroB035>("B035");
     {
         using R = TRegistroB350;
         l.B350 = {"B350",
-                  {Txt("COD_CTD", &R::COD_CTD), Txt("CTA_ISS", &R::CTA_ISS), Txt("CTA_COSIF", &R::CTA_COSIF, 8),
-                   Num("QTD_OCOR", &R::QTD_OCOR), Txt("COD_SERV", &R::COD_SERV, 4), Num("VL_CONT", &R::VL_CONT),
+                  {Txt("COD_CTD", &R::COD_CTD), Txt("CTA_ISS", &R::CTA_ISS),
+                   Txt("CTA_COSIF", &R::CTA_COSIF, 8), Num("QTD_OCOR", &R::QTD_OCOR),
+                   Txt("COD_SERV", &R::COD_SERV, 4), Num("VL_CONT", &R::VL_CONT),
                    Num("VL_BC_ISS", &R::VL_BC_ISS), Num("ALIQ_ISS", &R::ALIQ_ISS), Num("VL_ISS", &R::VL_ISS),
                    Txt("COD_INF_OBS", &R::COD_INF_OBS)}};
     }
     {
         using R = TRegistroB420;
         l.B420 = {"B420",
-                  {Num("VL_CONT", &R::VL_CONT), Num("VL_BC_ISS", &R::VL_BC_ISS), Num("ALIQ_ISS", &R::ALIQ_ISS),
-                   Num("VL_ISNT_ISS", &R::VL_ISNT_ISS), Num("VL_ISS", &R::VL_ISS), Txt("COD_SERV", &R::COD_SERV)}};
+                  {Num("VL_CONT", &R::VL_CONT), Num("VL_BC_ISS", &R::VL_BC_ISS),
+                   Num("ALIQ_ISS", &R::ALIQ_ISS), Num("VL_ISNT_ISS", &R::VL_ISNT_ISS),
+                   Num("VL_ISS", &R::VL_ISS), Txt("COD_SERV", &R::COD_SERV)}};
     }
     {
         using R = TRegistroB440;
         l.B440 = {
             "B440",
             {Cod<R>("IND_OPER", [](const R& r, const TContextoEFD&) { return EfdIndOperToStr(r.IND_OPER); }),
-             Txt("COD_PART", &R::COD_PART), Num("VL_CONT_RT", &R::VL_CONT_RT), Num("VL_BC_ISS_RT", &R::VL_BC_ISS_RT),
-             Num("VL_ISS_RT", &R::VL_ISS_RT)}};
+             Txt("COD_PART", &R::COD_PART), Num("VL_CONT_RT", &R::VL_CONT_RT),
+             Num("VL_BC_ISS_RT", &R::VL_BC_ISS_RT), Num("VL_ISS_RT", &R::VL_ISS_RT)}};
     }
     {
         using R = TRegistroB460;
         l.B460 = {
             "B460",
-            {Cod<R>("IND_DED", [](const R& r, const TContextoEFD&) { return EfdIndicadorDeducaoToStr(r.IND_DED); }),
+            {Cod<R>("IND_DED",
+                    [](const R& r, const TContextoEFD&) { return EfdIndicadorDeducaoToStr(r.IND_DED); }),
              Num("VL_DED", &R::VL_DED), Txt("NUM_PROC", &R::NUM_PROC),
              Cod<R>("IND_PROC",
                     [](const R& r, const TContextoEFD&) { return EfdIndicadorProcessoToStr(r.IND_PROC); }),
@@ -92,15 +107,17 @@ TLeiautesB Monta() {
         using R = TRegistroB470;
         l.B470 = {"B470",
                   {Num("VL_CONT", &R::VL_CONT), Num("VL_MAT_TERC", &R::VL_MAT_TERC),
-                   Num("VL_MAT_PROP", &R::VL_MAT_PROP), Num("VL_SUB", &R::VL_SUB), Num("VL_ISNT", &R::VL_ISNT),
-                   Num("VL_DED_BC", &R::VL_DED_BC), Num("VL_BC_ISS", &R::VL_BC_ISS),
-                   Num("VL_BC_ISS_RT", &R::VL_BC_ISS_RT), Num("VL_ISS", &R::VL_ISS), Num("VL_ISS_RT", &R::VL_ISS_RT),
-                   Num("VL_DED", &R::VL_DED), Num("VL_ISS_REC", &R::VL_ISS_REC), Num("VL_ISS_ST", &R::VL_ISS_ST),
+                   Num("VL_MAT_PROP", &R::VL_MAT_PROP), Num("VL_SUB", &R::VL_SUB),
+                   Num("VL_ISNT", &R::VL_ISNT), Num("VL_DED_BC", &R::VL_DED_BC),
+                   Num("VL_BC_ISS", &R::VL_BC_ISS), Num("VL_BC_ISS_RT", &R::VL_BC_ISS_RT),
+                   Num("VL_ISS", &R::VL_ISS), Num("VL_ISS_RT", &R::VL_ISS_RT), Num("VL_DED", &R::VL_DED),
+                   Num("VL_ISS_REC", &R::VL_ISS_REC), Num("VL_ISS_ST", &R::VL_ISS_ST),
                    Num("VL_ISS_REC_UNI", &R::VL_ISS_REC_UNI)}};
     }
     {
         using R = TRegistroB500;
-        l.B500 = {"B500", {Num("VL_REC", &R::VL_REC), Num("QTD_PROF", &R::QTD_PROF), Num("VL_OR", &R::VL_OR)}};
+        l.B500 = {"B500",
+                  {Num("VL_REC", &R::VL_REC), Num("QTD_PROF", &R::QTD_PROF), Num("VL_OR", &R::VL_OR)}};
     }
     {
         using R = TRegistroB510;

@@ -63,8 +63,9 @@ TLeiautesConsumidor Monta() {
         using R = TRegistroC321;
         l.C321 = {"C321",
                   {Txt("COD_ITEM", &R::COD_ITEM), Dec("QTD", &R::QTD, 3), Txt("UNID", &R::UNID),
-                   Num("VL_ITEM", &R::VL_ITEM), Num("VL_DESC", &R::VL_DESC), Num("VL_BC_ICMS", &R::VL_BC_ICMS),
-                   Num("VL_ICMS", &R::VL_ICMS), Num("VL_PIS", &R::VL_PIS), Num("VL_COFINS", &R::VL_COFINS)}};
+                   Num("VL_ITEM", &R::VL_ITEM), Num("VL_DESC", &R::VL_DESC),
+                   Num("VL_BC_ICMS", &R::VL_BC_ICMS), Num("VL_ICMS", &R::VL_ICMS), Num("VL_PIS", &R::VL_PIS),
+                   Num("VL_COFINS", &R::VL_COFINS)}};
     }
     l.C330 = {"C330", CamposRestituicaoC<TRegistroC330>()};
     {
@@ -94,8 +95,8 @@ TLeiautesConsumidor Monta() {
         l.C405 = {"C405",
                   {Dat("DT_DOC", &R::DT_DOC), Int("CRO", &R::CRO, 3), Int("CRZ", &R::CRZ, 6),
                    Int("NUM_COO_FIN", &R::NUM_COO_FIN, 9).Se(DesdeInicio(k2013Out)),
-                   Int("NUM_COO_FIN", &R::NUM_COO_FIN, 6).Se(AntesInicio(k2013Out)), Num("GT_FIN", &R::GT_FIN),
-                   Num("VL_BRT", &R::VL_BRT)}};
+                   Int("NUM_COO_FIN", &R::NUM_COO_FIN, 6).Se(AntesInicio(k2013Out)),
+                   Num("GT_FIN", &R::GT_FIN), Num("VL_BRT", &R::VL_BRT)}};
     }
     {
         using R = TRegistroC410;
@@ -122,8 +123,9 @@ TLeiautesConsumidor Monta() {
              Cod<R>("COD_SIT", [](const R& r, const TContextoEFD&) { return EfdCodSitToStr(r.COD_SIT); }),
              Txt("NUM_DOC", &R::NUM_DOC, 9).Se(DesdeInicio(k2013Out)),
              Txt("NUM_DOC", &R::NUM_DOC, 6).Se(AntesInicio(k2013Out)), Dat("DT_DOC", &R::DT_DOC),
-             NumNulo("VL_DOC", &R::VL_DOC), NumNulo("VL_PIS", &R::VL_PIS), NumNulo("VL_COFINS", &R::VL_COFINS),
-             Txt("CPF_CNPJ", &R::CPF_CNPJ), Txt("NOM_ADQ", &R::NOM_ADQ)}};
+             NumNulo("VL_DOC", &R::VL_DOC), NumNulo("VL_PIS", &R::VL_PIS),
+             NumNulo("VL_COFINS", &R::VL_COFINS), Txt("CPF_CNPJ", &R::CPF_CNPJ),
+             Txt("NOM_ADQ", &R::NOM_ADQ)}};
     }
     {
         using R = TRegistroC465;
@@ -143,16 +145,18 @@ TLeiautesConsumidor Monta() {
         l.C490 = {"C490",
                   {Txt("CST_ICMS", &R::CST_ICMS, 3), Txt("CFOP", &R::CFOP, 4),
                    Num("ALIQ_ICMS", &R::ALIQ_ICMS, 2, 6), Num("VL_OPR", &R::VL_OPR),
-                   Num("VL_BC_ICMS", &R::VL_BC_ICMS), Num("VL_ICMS", &R::VL_ICMS), Txt("COD_OBS", &R::COD_OBS)}};
+                   Num("VL_BC_ICMS", &R::VL_BC_ICMS), Num("VL_ICMS", &R::VL_ICMS),
+                   Txt("COD_OBS", &R::COD_OBS)}};
     }
     {
         using R = TRegistroC495;
         l.C495 = {"C495",
-                  {Num("ALIQ_ICMS", &R::ALIQ_ICMS, 2, 6), Txt("COD_ITEM", &R::COD_ITEM), Dec("QTD", &R::QTD, 3),
-                   Dec("QTD_CANC", &R::QTD_CANC, 3), Txt("UNID", &R::UNID), Num("VL_ITEM", &R::VL_ITEM),
-                   Num("VL_DESC", &R::VL_DESC), Num("VL_CANC", &R::VL_CANC), Num("VL_ACMO", &R::VL_ACMO),
-                   Num("VL_BC_ICMS", &R::VL_BC_ICMS), Num("VL_ICMS", &R::VL_ICMS), Num("VL_ISEN", &R::VL_ISEN),
-                   Num("VL_NT", &R::VL_NT), Num("VL_ICMS_ST", &R::VL_ICMS_ST)}};
+                  {Num("ALIQ_ICMS", &R::ALIQ_ICMS, 2, 6), Txt("COD_ITEM", &R::COD_ITEM),
+                   Dec("QTD", &R::QTD, 3), Dec("QTD_CANC", &R::QTD_CANC, 3), Txt("UNID", &R::UNID),
+                   Num("VL_ITEM", &R::VL_ITEM), Num("VL_DESC", &R::VL_DESC), Num("VL_CANC", &R::VL_CANC),
+                   Num("VL_ACMO", &R::VL_ACMO), Num("VL_BC_ICMS", &R::VL_BC_ICMS),
+                   Num("VL_ICMS", &R::VL_ICMS), Num("VL_ISEN", &R::VL_ISEN), Num("VL_NT", &R::VL_NT),
+                   Num("VL_ICMS_ST", &R::VL_ICMS_ST)}};
     }
     return l;
 }
@@ -253,7 +257,8 @@ void TBloco_C::WriteRegistroC405(const TRegistroC400& pai) {
         EscreveLista(c405.RegistroC410, L.C410, q, RegistroC410Count);
         EscreveLista(c405.RegistroC420, L.C420, q, RegistroC420Count, [&](const TRegistroC420& c420) {
             if (c420.RegistroC425.Count() > 0 && Contexto().IND_PERFIL == pfPerfilA)
-                Check(false, QStringLiteral("O RegistroC425, não é obrigatório no %s."), {QStringLiteral("PerfilA")});
+                Check(false, QStringLiteral("O RegistroC425, não é obrigatório no %s."),
+                      {QStringLiteral("PerfilA")});
             const auto* itens = Bloco_0 ? &Bloco_0->Registro0001()->Registro0200 : nullptr;
             for (const TRegistroC425* c425 : c420.RegistroC425) {
                 Check(itens && itens->LocalizaRegistro(c425->COD_ITEM),
@@ -284,7 +289,9 @@ void TBloco_C::WriteRegistroC460(const TRegistroC405& pai) {
             LinhaDeEvento(EventoC(&TEventsBloco_C::OnBeforeWriteRegistroC470));
             EscreveLista(
                 c460.RegistroC470, L.C470, q, RegistroC470Count,
-                [&](const TRegistroC470& c470) { EscreveLista(c470.RegistroC480, L.C480, q, RegistroC480Count); },
+                [&](const TRegistroC470& c470) {
+                    EscreveLista(c470.RegistroC480, L.C480, q, RegistroC480Count);
+                },
                 &EventoC(&TEventsBloco_C::OnWriteRegistroC470));
             LinhaDeEvento(EventoC(&TEventsBloco_C::OnAfterWriteRegistroC470));
             ConferePerfil(c460.RegistroC465, pfPerfilB, "C465", msg);

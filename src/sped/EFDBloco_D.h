@@ -116,8 +116,8 @@ class TRegistroD180 {
 public:
     QString NUM_SEQ;
     TVizeIndEmit IND_EMIT = edEmissaoPropria;
-    QString CNPJ_CPF_EMIT, UF_EMIT, IE_EMIT, COD_MUN_ORIG, CNPJ_CPF_TOM, UF_TOM, IE_TOM, COD_MUN_DEST, COD_MOD,
-        SER, SUB, NUM_DOC;
+    QString CNPJ_CPF_EMIT, UF_EMIT, IE_EMIT, COD_MUN_ORIG, CNPJ_CPF_TOM, UF_TOM, IE_TOM, COD_MUN_DEST,
+        COD_MOD, SER, SUB, NUM_DOC;
     QDate DT_DOC;
     double VL_DOC = 0;
 };

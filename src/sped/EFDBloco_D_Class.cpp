@@ -32,11 +32,16 @@ const TRegraD kRegras[] = {
      "O RegistroD690, não deve ser gerado em movimentações de entrada nem saída, no PerfilA", nullptr},
     {"D700", nullptr, [](const TRegistroD700& r) { return r.COD_MOD != QLatin1String("62"); },
      "Registro D700: O código do modelo \"%s\" não está na lista de valores válidos \"%s\"!",
-     [](const TRegistroD700& r) { return QStringList{r.COD_MOD, QStringLiteral("[62]")}; }},
-    {"D700", nullptr, [](const TRegistroD700& r) { return r.COD_SIT != sdRegular && r.COD_SIT != sdRegimeEspecNEsp; },
+     [](const TRegistroD700& r) {
+         return QStringList{r.COD_MOD, QStringLiteral("[62]")};
+     }},
+    {"D700", nullptr,
+     [](const TRegistroD700& r) { return r.COD_SIT != sdRegular && r.COD_SIT != sdRegimeEspecNEsp; },
      "Registro D700: O código da situação do documento fiscal \"%s\" não está na lista de valores válidos "
      "\"%s\"!",
-     [](const TRegistroD700& r) { return QStringList{EfdCodSitToStr(r.COD_SIT), QStringLiteral("[00, 08]")}; }},
+     [](const TRegistroD700& r) {
+         return QStringList{EfdCodSitToStr(r.COD_SIT), QStringLiteral("[00, 08]")};
+     }},
 };
 
 } // namespace bloco_d
@@ -99,7 +104,8 @@ void TBloco_D::LimpaRegistros() {
 }
 
 TRegistroD110* TBloco_D::RegistroD110New() {
-    return UltimoPai<EVizeSPEDFiscalException>(FRegistroD001->RegistroD100, "D110", "D100").RegistroD110.New();
+    return UltimoPai<EVizeSPEDFiscalException>(FRegistroD001->RegistroD100, "D110", "D100")
+        .RegistroD110.New();
 }
 
 void TBloco_D::WriteRegistroD001() {

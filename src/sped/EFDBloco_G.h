@@ -19,7 +19,8 @@ public:
     QString NUM_ITEM, COD_ITEM;
     double QTDE = 0;
     QString UNID;
-    double VL_ICMS_OP_APLICADO = 0, VL_ICMS_ST_APLICADO = 0, VL_ICMS_FRT_APLICADO = 0, VL_ICMS_DIF_APLICADO = 0;
+    double VL_ICMS_OP_APLICADO = 0, VL_ICMS_ST_APLICADO = 0, VL_ICMS_FRT_APLICADO = 0,
+           VL_ICMS_DIF_APLICADO = 0;
 };
 class TRegistroG130 {
 public:

@@ -27,22 +27,23 @@ TLeiautesG Monta() {
     {
         using R = TRegistroG110;
         l.G110 = {"G110",
-                  {Dat("DT_INI", &R::DT_INI), Dat("DT_FIN", &R::DT_FIN), Txt("MODO_CIAP", &R::MODO_CIAP).Se(v102),
-                   Num("SALDO_IN_ICMS", &R::SALDO_IN_ICMS), Num("SALDO_FN_ICMS", &R::SALDO_FN_ICMS).Se(v102),
-                   Num("SOM_PARC", &R::SOM_PARC), Num("VL_TRIB_EXP", &R::VL_TRIB_EXP), Num("VL_TOTAL", &R::VL_TOTAL),
+                  {Dat("DT_INI", &R::DT_INI), Dat("DT_FIN", &R::DT_FIN),
+                   Txt("MODO_CIAP", &R::MODO_CIAP).Se(v102), Num("SALDO_IN_ICMS", &R::SALDO_IN_ICMS),
+                   Num("SALDO_FN_ICMS", &R::SALDO_FN_ICMS).Se(v102), Num("SOM_PARC", &R::SOM_PARC),
+                   Num("VL_TRIB_EXP", &R::VL_TRIB_EXP), Num("VL_TOTAL", &R::VL_TOTAL),
                    Dec("IND_PER_SAI", &R::IND_PER_SAI, 8), Num("ICMS_APROP", &R::ICMS_APROP),
                    Num("SOM_ICMS_OC", &R::SOM_ICMS_OC)}};
     }
     {
         using R = TRegistroG125;
-        l.G125 = {
-            "G125",
-            {Txt("COD_IND_BEM", &R::COD_IND_BEM), Dat("DT_MOV", &R::DT_MOV),
-             Cod<R>("TIPO_MOV", [](const R& r, const TContextoEFD&) { return EfdMovimentoBensToStr(r.TIPO_MOV); }),
-             Num("VL_IMOB_ICMS_OP", &R::VL_IMOB_ICMS_OP), Num("VL_IMOB_ICMS_ST", &R::VL_IMOB_ICMS_ST),
-             Num("VL_IMOB_ICMS_FRT", &R::VL_IMOB_ICMS_FRT), Num("VL_IMOB_ICMS_DIF", &R::VL_IMOB_ICMS_DIF),
-             Int("NUM_PARC", &R::NUM_PARC, 3), Num("VL_PARC_PASS", &R::VL_PARC_PASS),
-             Num("VL_PARC_APROP", &R::VL_PARC_APROP).Se(v102)}};
+        l.G125 = {"G125",
+                  {Txt("COD_IND_BEM", &R::COD_IND_BEM), Dat("DT_MOV", &R::DT_MOV),
+                   Cod<R>("TIPO_MOV",
+                          [](const R& r, const TContextoEFD&) { return EfdMovimentoBensToStr(r.TIPO_MOV); }),
+                   Num("VL_IMOB_ICMS_OP", &R::VL_IMOB_ICMS_OP), Num("VL_IMOB_ICMS_ST", &R::VL_IMOB_ICMS_ST),
+                   Num("VL_IMOB_ICMS_FRT", &R::VL_IMOB_ICMS_FRT),
+                   Num("VL_IMOB_ICMS_DIF", &R::VL_IMOB_ICMS_DIF), Int("NUM_PARC", &R::NUM_PARC, 3),
+                   Num("VL_PARC_PASS", &R::VL_PARC_PASS), Num("VL_PARC_APROP", &R::VL_PARC_APROP).Se(v102)}};
     }
     {
         using R = TRegistroG126;
@@ -62,8 +63,9 @@ TLeiautesG Monta() {
     {
         using R = TRegistroG140;
         l.G140 = {"G140",
-                  {Txt("NUM_ITEM", &R::NUM_ITEM, 3), Txt("COD_ITEM", &R::COD_ITEM), Num("QTDE", &R::QTDE).Se(de113),
-                   Txt("UNID", &R::UNID).Se(de113), Num("VL_ICMS_OP_APLICADO", &R::VL_ICMS_OP_APLICADO).Se(de113),
+                  {Txt("NUM_ITEM", &R::NUM_ITEM, 3), Txt("COD_ITEM", &R::COD_ITEM),
+                   Num("QTDE", &R::QTDE).Se(de113), Txt("UNID", &R::UNID).Se(de113),
+                   Num("VL_ICMS_OP_APLICADO", &R::VL_ICMS_OP_APLICADO).Se(de113),
                    Num("VL_ICMS_ST_APLICADO", &R::VL_ICMS_ST_APLICADO).Se(de113),
                    Num("VL_ICMS_FRT_APLICADO", &R::VL_ICMS_FRT_APLICADO).Se(de113),
                    Num("VL_ICMS_DIF_APLICADO", &R::VL_ICMS_DIF_APLICADO).Se(de113)}};
@@ -148,7 +150,8 @@ void TBloco_G::WriteRegistroG001() {
             EscreveLista(mov.RegistroG130, L.G130, q, RegistroG130Count, [&](const TRegistroG130& doc) {
                 for (const TRegistroG140* item : doc.RegistroG140)
                     Check(itens && itens->LocalizaRegistro(item->COD_ITEM),
-                          QStringLiteral("(G-G140) ITENS: O código do item \"%s\" não existe no registro 0200!"),
+                          QStringLiteral(
+                              "(G-G140) ITENS: O código do item \"%s\" não existe no registro 0200!"),
                           {item->COD_ITEM});
                 EscreveLista(doc.RegistroG140, L.G140, q, RegistroG140Count);
             });

@@ -48,7 +48,8 @@ template <class R> bool SemQuantidade(const R& r, const TContextoK&) {
 
 const char* const kForaDoPeriodoK100 =
     "A data deve estar compreendida no período informado nos campos DT_INI e DT_FIN do Registro K100";
-const char* const kInicioOP = "O campo DT_INI_OP será obrigatório conforme informação do campo COD_DOC_OP ou DT_FIN_OP";
+const char* const kInicioOP =
+    "O campo DT_INI_OP será obrigatório conforme informação do campo COD_DOC_OP ou DT_FIN_OP";
 const char* const kDocumentoOP =
     "O campo COD_DOC_OP será obrigatório conforme informação do campo DT_INI_OP ou DT_FIN_OP";
 
@@ -63,8 +64,11 @@ const std::vector<TRegraK>& Regras() {
              return r.DT_FIN < c.iniEFD || r.DT_FIN > c.fimEFD;
          }),
          "A data final está fora do periodo do EFD!"},
-        {"K200", TViolacaoK<TRegistroK200>([](const TRegistroK200& r, const C& c) { return r.DT_EST != c.k100->DT_FIN; }),
-         "A data do estoque deve ser igual à data final do período de apuração – campo DT_FIN do Registro K100"},
+        {"K200", TViolacaoK<TRegistroK200>([](const TRegistroK200& r, const C& c) {
+             return r.DT_EST != c.k100->DT_FIN;
+         }),
+         "A data do estoque deve ser igual à data final do período de apuração – campo DT_FIN do Registro "
+         "K100"},
         {"K200", TViolacaoK<TRegistroK200>([](const TRegistroK200& r, const C&) {
              return r.IND_EST != estPropInformantePoder && r.COD_PART.trimmed().isEmpty();
          }),
@@ -90,16 +94,21 @@ const std::vector<TRegraK>& Regras() {
              return r.DT_FIN_OS.isValid() && r.DT_FIN_OS < r.DT_INI_OS;
          }),
          "O campo DT_INI_OS não pode ser maior do que o campo DT_FIN_OS", true},
-        {"K220", TViolacaoK<TRegistroK220>([](const TRegistroK220& r, const C& c) { return Fora(r.DT_MOV, *c.k100); }),
+        {"K220", TViolacaoK<TRegistroK220>([](const TRegistroK220& r, const C& c) {
+             return Fora(r.DT_MOV, *c.k100);
+         }),
          kForaDoPeriodoK100},
         {"K230", TViolacaoK<TRegistroK230>(SemInicioOP<TRegistroK230>), kInicioOP},
         {"K230", TViolacaoK<TRegistroK230>(SemDocumentoOP<TRegistroK230>), kDocumentoOP},
         {"K235", TViolacaoK<TRegistroK235>([](const TRegistroK235& r, const C& c) {
              return c.k230 && c.k230->DT_INI_OP > r.DT_SAIDA;
          }),
-         "A data de saída deve ser igual ou posterior ao início da produção, informado em DT_INI_OP do Registro "
+         "A data de saída deve ser igual ou posterior ao início da produção, informado em DT_INI_OP do "
+         "Registro "
          "K230"},
-        {"K250", TViolacaoK<TRegistroK250>([](const TRegistroK250& r, const C& c) { return Fora(r.DT_PROD, *c.k100); }),
+        {"K250", TViolacaoK<TRegistroK250>([](const TRegistroK250& r, const C& c) {
+             return Fora(r.DT_PROD, *c.k100);
+         }),
          kForaDoPeriodoK100},
         {"K260", TViolacaoK<TRegistroK260>([](const TRegistroK260& r, const C& c) {
              return r.DT_SAIDA > c.k100->DT_FIN;
@@ -113,15 +122,21 @@ const std::vector<TRegraK>& Regras() {
         {"K290", TViolacaoK<TRegistroK290>(SemInicioOP<TRegistroK290>), kInicioOP},
         {"K290", TViolacaoK<TRegistroK290>(SemDocumentoOP<TRegistroK290>), kDocumentoOP},
         {"K291", TViolacaoK<TRegistroK291>(SemQuantidade<TRegistroK291>),
-         "Não é admitida quantidade negativa, valor deve ser maior que zero, informado em QTD do Registro K291"},
+         "Não é admitida quantidade negativa, valor deve ser maior que zero, informado em QTD do Registro "
+         "K291"},
         {"K292", TViolacaoK<TRegistroK292>(SemQuantidade<TRegistroK292>),
-         "Não é admitida quantidade negativa, valor deve ser maior que zero, informado em QTD do Registro K292"},
-        {"K300", TViolacaoK<TRegistroK300>([](const TRegistroK300& r, const C& c) { return Fora(r.DT_PROD, *c.k100); }),
+         "Não é admitida quantidade negativa, valor deve ser maior que zero, informado em QTD do Registro "
+         "K292"},
+        {"K300", TViolacaoK<TRegistroK300>([](const TRegistroK300& r, const C& c) {
+             return Fora(r.DT_PROD, *c.k100);
+         }),
          kForaDoPeriodoK100},
         {"K301", TViolacaoK<TRegistroK301>(SemQuantidade<TRegistroK301>),
-         "Não é admitida quantidade negativa, valor deve ser maior que zero, informado em QTD do Registro K301"},
+         "Não é admitida quantidade negativa, valor deve ser maior que zero, informado em QTD do Registro "
+         "K301"},
         {"K302", TViolacaoK<TRegistroK302>(SemQuantidade<TRegistroK302>),
-         "Não é admitida quantidade negativa, valor deve ser maior que zero, informado em QTD do Registro K302"},
+         "Não é admitida quantidade negativa, valor deve ser maior que zero, informado em QTD do Registro "
+         "K302"},
     };
     return regras;
 }
@@ -187,8 +202,9 @@ template <class R> TLayoutEFD<R> ItemQtd(const char* registro) {
 TLeiautesK Monta() {
     TLeiautesK l;
     l.K010 = {"K010", {Ord<TRegistroK010>("IND_TP_LEIAUTE", &TRegistroK010::IND_TIPO_LEIAUTE)}};
-    l.K100 = {"K100", {Dat<TRegistroK100>("DT_INI", &TRegistroK100::DT_INI),
-                       Dat<TRegistroK100>("DT_FIN", &TRegistroK100::DT_FIN)}};
+    l.K100 = {"K100",
+              {Dat<TRegistroK100>("DT_INI", &TRegistroK100::DT_INI),
+               Dat<TRegistroK100>("DT_FIN", &TRegistroK100::DT_FIN)}};
     {
         using R = TRegistroK200;
         l.K200 = {"K200",
@@ -204,7 +220,9 @@ TLeiautesK Monta() {
     }
     {
         using R = TRegistroK215;
-        l.K215 = (TCamposK<R>() << Txt("COD_ITEM_DES", &R::COD_ITEM_DES)).Qtd("QTD_DES", &R::QTD_DES).Leiaute("K215");
+        l.K215 = (TCamposK<R>() << Txt("COD_ITEM_DES", &R::COD_ITEM_DES))
+                     .Qtd("QTD_DES", &R::QTD_DES)
+                     .Leiaute("K215");
     }
     {
         using R = TRegistroK220;
@@ -230,7 +248,8 @@ TLeiautesK Monta() {
         using R = TRegistroK235;
         l.K235 = (TCamposK<R>() << Dat("DT_SAIDA", &R::DT_SAIDA) << Txt("COD_ITEM", &R::COD_ITEM))
                      .Qtd("QTD", &R::QTD)
-                     .operator<<(Txt("COD_INS_SUBST", &R::COD_INS_SUBST))
+                     .
+                     operator<<(Txt("COD_INS_SUBST", &R::COD_INS_SUBST))
                      .Leiaute("K235");
     }
     {
@@ -243,7 +262,8 @@ TLeiautesK Monta() {
         using R = TRegistroK255;
         l.K255 = (TCamposK<R>() << Dat("DT_CONS", &R::DT_CONS) << Txt("COD_ITEM", &R::COD_ITEM))
                      .Qtd("QTD", &R::QTD)
-                     .operator<<(Txt("COD_INS_SUBST", &R::COD_INS_SUBST))
+                     .
+                     operator<<(Txt("COD_INS_SUBST", &R::COD_INS_SUBST))
                      .Leiaute("K255");
     }
     {
@@ -251,7 +271,8 @@ TLeiautesK Monta() {
         l.K260 = (TCamposK<R>() << Txt("COD_OP_OS", &R::COD_OP_OS) << Txt("COD_ITEM", &R::COD_ITEM)
                                 << Dat("DT_SAIDA", &R::DT_SAIDA))
                      .Qtd("QTD_SAIDA", &R::QTD_SAIDA)
-                     .operator<<(Dat("DT_RET", &R::DT_RET))
+                     .
+                     operator<<(Dat("DT_RET", &R::DT_RET))
                      .Qtd("QTD_RET", &R::QTD_RET)
                      .Leiaute("K260");
     }
@@ -268,7 +289,8 @@ TLeiautesK Monta() {
                                 << Txt("COD_OP_OS", &R::COD_OP_OS) << Txt("COD_ITEM", &R::COD_ITEM))
                      .Qtd("QTD_COR_POS", &R::QTD_COR_POS, true)
                      .Qtd("QTD_COR_NEG", &R::QTD_COR_NEG, true)
-                     .operator<<(Txt("ORIGEM", &R::ORIGEM))
+                     .
+                     operator<<(Txt("ORIGEM", &R::ORIGEM))
                      .Leiaute("K270");
     }
     {
@@ -276,20 +298,22 @@ TLeiautesK Monta() {
         l.K275 = (TCamposK<R>() << Txt("COD_ITEM", &R::COD_ITEM))
                      .Qtd("QTD_COR_POS", &R::QTD_COR_POS, true)
                      .Qtd("QTD_COR_NEG", &R::QTD_COR_NEG, true)
-                     .operator<<(Txt("COD_INS_SUBST", &R::COD_INS_SUBST))
+                     .
+                     operator<<(Txt("COD_INS_SUBST", &R::COD_INS_SUBST))
                      .Leiaute("K275");
     }
     {
         using R = TRegistroK280;
         l.K280 = {"K280",
-                  {Dat("DT_EST", &R::DT_EST), Txt("COD_ITEM", &R::COD_ITEM), DecNulo("QTD_COR_POS", &R::QTD_COR_POS, 3),
-                   DecNulo("QTD_COR_NEG", &R::QTD_COR_NEG, 3), Ord("IND_EST", &R::IND_EST),
-                   Txt("COD_PART", &R::COD_PART)}};
+                  {Dat("DT_EST", &R::DT_EST), Txt("COD_ITEM", &R::COD_ITEM),
+                   DecNulo("QTD_COR_POS", &R::QTD_COR_POS, 3), DecNulo("QTD_COR_NEG", &R::QTD_COR_NEG, 3),
+                   Ord("IND_EST", &R::IND_EST), Txt("COD_PART", &R::COD_PART)}};
     }
     {
         using R = TRegistroK290;
         l.K290 = {"K290",
-                  {Dat("DT_INI_OP", &R::DT_INI_OP), Dat("DT_FIN_OP", &R::DT_FIN_OP), Txt("COD_DOC_OP", &R::COD_DOC_OP)}};
+                  {Dat("DT_INI_OP", &R::DT_INI_OP), Dat("DT_FIN_OP", &R::DT_FIN_OP),
+                   Txt("COD_DOC_OP", &R::COD_DOC_OP)}};
     }
     l.K291 = ItemQtd<TRegistroK291>("K291");
     l.K292 = ItemQtd<TRegistroK292>("K292");

@@ -451,7 +451,8 @@ QByteArray GeraArquivo(const Periodo& p, QStringList* erros) {
     PreencheBlocoK(*s.Bloco_K(), p.ini, p.leiauteK);
     s.SaveFileTXT();
     const QByteArray bytes = ReadFile(dir.filePath(QStringLiteral("SPED.txt")));
-    GuardaParaRecontagem(bytes, QStringLiteral("efd_restantes_%1_%2").arg(p.ini.toString("yyyyMM"), EfdCodVerToStr(p.ver)));
+    GuardaParaRecontagem(
+        bytes, QStringLiteral("efd_restantes_%1_%2").arg(p.ini.toString("yyyyMM"), EfdCodVerToStr(p.ver)));
     return bytes;
 }
 
@@ -469,11 +470,12 @@ TEST(ArquivoEFDRestantes, FilesWithEveryListMatchTheirReferencesAcrossTheBranche
         const QByteArray bytes = GeraArquivo(p, &erros);
         EXPECT_GOLDEN(bytes, QStringLiteral("sped/golden/efd_restantes_%1.txt").arg(p.ini.year()));
         // profile A, Bahia from 2014: the reports of the Parts, each line written anyway
-        EXPECT_TRUE(erros.contains(QStringLiteral(
-            "O RegistroC300, não deve ser gerado em movimentações de saída, no PerfilA, conforme ATO COTEPE 09/08")))
+        EXPECT_TRUE(erros.contains(QStringLiteral("O RegistroC300, não deve ser gerado em movimentações de "
+                                                  "saída, no PerfilA, conforme ATO COTEPE 09/08")))
             << erros.join('\n').toStdString();
-        EXPECT_EQ(erros.contains(QStringLiteral("A partir de 01/01/2014, os contribuintes situados na Bahia obrigados a "
-                                                "este registro devem apresentar o registro C425.")),
+        EXPECT_EQ(erros.contains(
+                      QStringLiteral("A partir de 01/01/2014, os contribuintes situados na Bahia obrigados a "
+                                     "este registro devem apresentar o registro C425.")),
                   QLatin1String(p.uf) == QLatin1String("BA"));
     }
 }
@@ -491,7 +493,7 @@ TEST(ArquivoEFDRestantes, ABlockKViolationStopsTheFileAndLeavesNone) {
     PreencheBlocoC(*s.Bloco_C(), p.ini);
     PreencheBlocoK(*s.Bloco_K(), p.ini, itlCompleto);
     s.Bloco_K()->RegistroK001()->RegistroK100.Last()->RegistroK200.Last()->DT_EST = QDate(2024, 3, 30);
-    EXPECT_EQ(FalhaDe([&] { s.SaveFileTXT(); }),
-              "A data do estoque deve ser igual à data final do período de apuração – campo DT_FIN do Registro K100");
+    EXPECT_EQ(FalhaDe([&] { s.SaveFileTXT(); }), "A data do estoque deve ser igual à data final do período "
+                                                 "de apuração – campo DT_FIN do Registro K100");
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

@@ -58,17 +58,17 @@ TEST(BlocoCConsumidor, DailySummariesReportTheirProfileOncePerParentAndAreWritte
         b.c.RegistroC330New()->UNID = QStringLiteral("UN");
     }
     const QStringList l = b.Escreve();
-    EXPECT_EQ(CodigosDasLinhas(l), QStringList({"C001", "C300", "C310", "C320", "C321", "C330", "C300", "C310", "C320",
-                                         "C321", "C330"}));
+    EXPECT_EQ(CodigosDasLinhas(l), QStringList({"C001", "C300", "C310", "C320", "C321", "C330", "C300",
+                                                "C310", "C320", "C321", "C330"}));
     EXPECT_EQ(l[1], "|C300|02|1||10|20|04032024|150,50|0,00|0,00||");
     EXPECT_EQ(l[3], "|C320|000|5102|18,00|0,00|0,00|0,00|0,00||");
     EXPECT_EQ(l[4], "|C321|001|2,000||0,00|0,00|0,00|0,00|0,00|0,00|");
     EXPECT_EQ(l[5], "|C330||0,00|UN|0,00|0,00|0,00|0,00|0,00|0,00|||||");
-    const QString texto =
-        QStringLiteral("O RegistroC%1, não deve ser gerado em movimentações de saída, no PerfilA, conforme ATO "
-                       "COTEPE 09/08");
-    EXPECT_EQ(b.erros, QStringList({texto.arg(300), texto.arg(310), texto.arg(320), texto.arg(321), texto.arg(310),
-                                    texto.arg(320), texto.arg(321)}));
+    const QString texto = QStringLiteral(
+        "O RegistroC%1, não deve ser gerado em movimentações de saída, no PerfilA, conforme ATO "
+        "COTEPE 09/08");
+    EXPECT_EQ(b.erros, QStringList({texto.arg(300), texto.arg(310), texto.arg(320), texto.arg(321),
+                                    texto.arg(310), texto.arg(320), texto.arg(321)}));
     EXPECT_EQ(b.c.RegistroC001()->RegistroC300.Count(), 0);
     EXPECT_EQ(b.c.RegistroC300Count, 2);
     EXPECT_EQ(b.c.RegistroC330Count, 2);
@@ -94,7 +94,8 @@ TEST(BlocoCConsumidor, AddersUnderASummaryNameTheMissingLevel) {
          "O registro C330 deve ser filho de um registro C321 filho de um registro C320 filho de um registro "
          "C300, e não existe nenhum C300 pai!"},
         {1, 0, 0, [](TBloco_C& c) { c.RegistroC330New(); },
-         "O registro C330 deve ser filho do registro C321 filho de um registro C320, e não existe nenhum C320 "
+         "O registro C330 deve ser filho do registro C321 filho de um registro C320, e não existe nenhum "
+         "C320 "
          "pai!"},
         {1, 1, 0, [](TBloco_C& c) { c.RegistroC330New(); },
          "O registro C330 deve ser filho do registro C321, e não existe nenhum C321 pai!"},
@@ -143,9 +144,10 @@ TEST(BlocoCConsumidor, FiscalPrinterReductionsFollowThePeriodAndWriteItemsBefore
         EXPECT_TRUE(b.c.RegistroC001()->RegistroC400.LocalizaRegistro(QStringLiteral("BE0123")));
         EXPECT_FALSE(b.c.RegistroC001()->RegistroC400.LocalizaRegistro(QStringLiteral("be0123")));
         const QStringList l = b.Escreve();
-        EXPECT_EQ(CodigosDasLinhas(l), QStringList({"C001", "C400", "C405", "C420", "C420", "C425", "C460", "C470",
-                                             "C480", "ANTES465", "C465", "C490"}));
-        EXPECT_EQ(l[2], QStringLiteral("|C405|%1|001|000012|%2|0,00|0,00|").arg(ini.toString("ddMMyyyy"), coo));
+        EXPECT_EQ(CodigosDasLinhas(l), QStringList({"C001", "C400", "C405", "C420", "C420", "C425", "C460",
+                                                    "C470", "C480", "ANTES465", "C465", "C490"}));
+        EXPECT_EQ(l[2],
+                  QStringLiteral("|C405|%1|001|000012|%2|0,00|0,00|").arg(ini.toString("ddMMyyyy"), coo));
         EXPECT_EQ(l[3], "|C420||0,00|||");
         EXPECT_EQ(l[4], "|C420|T18,00|0,00|03||");
         EXPECT_EQ(l[6], QStringLiteral("|C460|2D|02|%1|||||||").arg(num));
@@ -158,9 +160,9 @@ TEST(BlocoCConsumidor, FiscalPrinterReductionsFollowThePeriodAndWriteItemsBefore
 }
 
 TEST(BlocoCConsumidor, BahiaSummaryIsReportedFrom2014OnlyInBahia) {
-    for (const auto& [ini, uf, avisa] : {std::tuple{QDate(2014, 1, 1), "BA", true},
-                                          std::tuple{QDate(2013, 12, 1), "BA", false},
-                                          std::tuple{QDate(2014, 1, 1), "SE", false}}) {
+    for (const auto& [ini, uf, avisa] :
+         {std::tuple{QDate(2014, 1, 1), "BA", true}, std::tuple{QDate(2013, 12, 1), "BA", false},
+          std::tuple{QDate(2014, 1, 1), "SE", false}}) {
         BlocoCC b(ini, vlVersao107, uf);
         TRegistroC495* r = b.c.RegistroC495New();
         r->ALIQ_ICMS = 17;
@@ -179,7 +181,8 @@ TEST(BlocoCConsumidor, UtilityBillTakesTheFormOfItsLayoutAndReportsModelAndClass
     const struct {
         TVizeVersaoLeiauteSPEDFiscal ver;
         int campos;
-    } formas[] = {{vlVersao112, 26}, {vlVersao113, 32}, {vlVersao114, 32}, {vlVersao115, 39}, {vlVersao118, 39}};
+    } formas[] = {
+        {vlVersao112, 26}, {vlVersao113, 32}, {vlVersao114, 32}, {vlVersao115, 39}, {vlVersao118, 39}};
     for (const auto& f : formas) {
         BlocoCC b(QDate(2024, 3, 1), f.ver);
         TRegistroC500* r = b.c.RegistroC500New();
@@ -219,10 +222,10 @@ TEST(BlocoCConsumidor, UtilityBillTakesTheFormOfItsLayoutAndReportsModelAndClass
     const QStringList l = b.De("C500");
     EXPECT_EQ(l[0].split('|')[29], "");
     EXPECT_EQ(l[0].split('|')[31], "");
-    const QString classe =
-        QStringLiteral("Registro C500 : Se o modelo for 06 (energia elétrica) ou 28 (gás canalizado), os valores "
-                       "válidos são \"[01, 02, 03, 04, 05, 06, 07, 08]\". Se o modelo for 29 (água canalizada), "
-                       "o valor deve constar da Tabela 4.4.2 do Ato COTEPE/ICMS nº 09, de 18 de abril de 2008. !");
+    const QString classe = QStringLiteral(
+        "Registro C500 : Se o modelo for 06 (energia elétrica) ou 28 (gás canalizado), os valores "
+        "válidos são \"[01, 02, 03, 04, 05, 06, 07, 08]\". Se o modelo for 29 (água canalizada), "
+        "o valor deve constar da Tabela 4.4.2 do Ato COTEPE/ICMS nº 09, de 18 de abril de 2008. !");
     EXPECT_EQ(b.erros, QStringList({"Registro C500 : O código do modelo \"01\" não está na lista de valores "
                                     "válidos \"[06, 28, 29, 66]\" !",
                                     classe, classe}));
@@ -260,15 +263,17 @@ TEST(BlocoCConsumidor, UtilityItemsAndConsolidationsKeepTheirWidthsAndProfiles) 
     b.c.registroC791New()->UF = QStringLiteral("RJ");
     b.Escreve();
     EXPECT_EQ(antes.size(), 1);
-    EXPECT_EQ(b.De("C510"), QStringList("|C510|000||0000|0,000||0,00|0,00|000|0000|0,00|0,00|0,00|0,00|0,00|0,00|1|"
-                                        "|0,00|0,00||"));
+    EXPECT_EQ(b.De("C510"),
+              QStringList("|C510|000||0000|0,000||0,00|0,00|000|0000|0,00|0,00|0,00|0,00|0,00|0,00|1|"
+                          "|0,00|0,00||"));
     EXPECT_EQ(b.De("C600").value(0).left(26), "|C600|06|0355030|0001|000|");
     EXPECT_EQ(b.De("C610").value(0).section('|', 4, 4), "2,50");
     EXPECT_EQ(b.De("C690"), QStringList("|C690|000|0000|0,00|0,00|0,00|0,00|0,00|0,00|0,00|OBS|"));
     EXPECT_EQ(b.De("C700"), QStringList("|C700|06|0000|000000001|000000000|||||"));
     EXPECT_EQ(b.De("C791"), QStringList("|C791|RJ|0,00|0,00|"));
-    const QString msg = QStringLiteral("O RegistroC%1, não deve ser gerado em movimentações de entrada nem saída, no "
-                                       "PerfilA , conforme ATO COTEPE 09/08");
+    const QString msg =
+        QStringLiteral("O RegistroC%1, não deve ser gerado em movimentações de entrada nem saída, no "
+                       "PerfilA , conforme ATO COTEPE 09/08");
     EXPECT_EQ(b.erros, QStringList({msg.arg(600), msg.arg(610), msg.arg(690)}));
 }
 
@@ -300,9 +305,15 @@ TEST(BlocoCConsumidor, SatCouponsBlankCancelledAmountsAndSkipRemarksBeforeLayout
         const QStringList l = b.Escreve();
         const bool obs = ver >= vlVersao116;
         QStringList esperado = {"C001", "C800", "C800", "C810", "C815", "C850"};
-        if (obs) esperado << "C855" << "C857";
-        esperado << "C860" << "C870" << "C880";
-        if (obs) esperado << "C895" << "C897";
+        if (obs)
+            esperado << "C855"
+                     << "C857";
+        esperado << "C860"
+                 << "C870"
+                 << "C880";
+        if (obs)
+            esperado << "C895"
+                     << "C897";
         EXPECT_EQ(CodigosDasLinhas(l), esperado);
         EXPECT_EQ(l[1], "|C800|59|02|000123||||||900123456||||||||");
         EXPECT_EQ(b.c.RegistroC001()->RegistroC800.Count(), 0);

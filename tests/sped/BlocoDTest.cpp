@@ -1,4 +1,5 @@
 #include "sped/EFDBloco_D_Class.h"
+#include "sped/SpedFiscal.h"
 #include "support/QtPrinters.h"
 
 #include "BlocoTeste.h"
@@ -117,8 +118,8 @@ TEST(BlocoD, TransportChildrenFollowTheirDocumentAndTheItemEventsFireForEach) {
     b.d.RegistroD197New()->ALIQ_ICMS = 12;
     b.d.RegistroD100New(); // a document without items still raises the item events
     const QStringList l = b.Escreve();
-    EXPECT_EQ(CodigosD(l), QStringList({"D001", "D100", "D110", "D120", "D130", "D150", "D160", "D161", "D162",
-                                        "D190", "D195", "D197", "D100", "D990"}));
+    EXPECT_EQ(CodigosD(l), QStringList({"D001", "D100", "D110", "D120", "D130", "D150", "D160", "D161",
+                                        "D162", "D190", "D195", "D197", "D100", "D990"}));
     EXPECT_EQ(itens, QStringList({"antes", "|D110|007||0,00|0,00", "antes"}));
     EXPECT_EQ(l[4].section('|', 4, 4), "9");
     EXPECT_EQ(l[5].section('|', 6, 6), "9");
@@ -154,8 +155,9 @@ TEST(BlocoD, PassengerTicketsKeepTheirWidthsAndOrder) {
     b.d.RegistroD411New();
     b.d.RegistroD420New();
     const QStringList l = b.Escreve();
-    EXPECT_EQ(CodigosD(l), QStringList({"D001", "D300", "D301", "D301", "D310", "D350", "D355", "D355", "D360",
-                                        "D365", "D370", "D370", "D390", "D400", "D410", "D411", "D420", "D990"}));
+    EXPECT_EQ(CodigosD(l),
+              QStringList({"D001", "D300", "D301", "D301", "D310", "D350", "D355", "D355", "D360", "D365",
+                           "D370", "D370", "D390", "D400", "D410", "D411", "D420", "D990"}));
     EXPECT_EQ(l[6], "|D355||007|004821|086420|0,00|0,00|");
     EXPECT_EQ(l[7].section('|', 4, 4), "123456");
     EXPECT_EQ(l[13], "|D400|||02|||||0,00|0,00|0,00|0,00|0,00|0,00|0,00||");
@@ -209,7 +211,9 @@ TEST(BlocoD, ElectronicInvoicesFollowTheLayoutVersion) {
         TVizeVersaoLeiauteSPEDFiscal ver;
         int d700, d750;
         QString fin;
-    } casos[] = {{vlVersao115, 0, 0, ""}, {vlVersao116, 30, 15, ""}, {vlVersao117, 30, 15, ""},
+    } casos[] = {{vlVersao115, 0, 0, ""},
+                 {vlVersao116, 30, 15, ""},
+                 {vlVersao117, 30, 15, ""},
                  {vlVersao118, 31, 16, "0"}};
     for (const auto& k : casos) {
         BlocoD b(QDate(2024, 3, 1), k.ver);
@@ -243,12 +247,14 @@ TEST(BlocoD, ElectronicInvoicesFollowTheLayoutVersion) {
         EXPECT_EQ(CamposDaLinha(d750), k.d750) << d750.toStdString();
         EXPECT_EQ(d700.section('|', 8, 8), "123456789");
         EXPECT_EQ(d700.section('|', 23, 23), k.fin);
-        EXPECT_TRUE(d750.endsWith(k.ver >= vlVersao118 ? "|0,00||||" : "|0,00|0,00|0,00|")) << d750.toStdString();
-        EXPECT_EQ(b.erros,
-                  QStringList({"Registro D700: O código do modelo \"21\" não está na lista de valores válidos "
-                               "\"[62]\"!",
-                               "Registro D700: O código da situação do documento fiscal \"02\" não está na lista "
-                               "de valores válidos \"[00, 08]\"!"}));
+        EXPECT_TRUE(d750.endsWith(k.ver >= vlVersao118 ? "|0,00||||" : "|0,00|0,00|0,00|"))
+            << d750.toStdString();
+        EXPECT_EQ(
+            b.erros,
+            QStringList({"Registro D700: O código do modelo \"21\" não está na lista de valores válidos "
+                         "\"[62]\"!",
+                         "Registro D700: O código da situação do documento fiscal \"02\" não está na lista "
+                         "de valores válidos \"[00, 08]\"!"}));
         EXPECT_EQ(b.d.RegistroD700Count, 1);
         EXPECT_EQ(b.d.RegistroD737Count, 1);
         // written once: a second pass finds the lists empty
@@ -257,4 +263,21 @@ TEST(BlocoD, ElectronicInvoicesFollowTheLayoutVersion) {
         EXPECT_TRUE(b.De("D700").isEmpty() && b.De("D750").isEmpty());
         EXPECT_EQ(b.d.RegistroD700Count, 1);
     }
+}
+
+TEST(BlocoD, TheComponentsHolderHandsItsEventsToTheBlock) {
+    TVizeSPEDFiscal s;
+    ASSERT_NE(s.EventsBloco_D(), nullptr);
+    EXPECT_EQ(s.EventsBloco_D()->Name(), "EventsBloco_D");
+    QStringList vistas;
+    s.EventsBloco_D()->OnWriteRegistroD510 = [&](QString& l) { vistas << l; };
+    TBloco_D& d = *s.Bloco_D();
+    d.Delimitador = QStringLiteral("|");
+    d.RegistroD001New()->IND_MOV = imComDados;
+    d.RegistroD500New();
+    d.RegistroD510New()->NUM_ITEM = QStringLiteral("1");
+    d.WriteRegistroD001();
+    EXPECT_EQ(vistas.size(), 1);
+    EXPECT_TRUE(vistas.value(0).startsWith("|D510|1|"));
+    EXPECT_TRUE(static_cast<bool>(s.EventsBloco_D()->OnWriteRegistroD510));
 }

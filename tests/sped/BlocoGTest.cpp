@@ -67,7 +67,8 @@ TEST(BlocoG, LinesFollowTheLayoutVersion) {
     for (const auto& k : casos) {
         BlocoG g(k.ver);
         EXPECT_EQ(g.Escreve(), k.linhas) << EfdCodVerToStr(k.ver).toStdString();
-        EXPECT_EQ(g.erros, QStringList("(G-G140) ITENS: O código do item \"XYZ\" não existe no registro 0200!"));
+        EXPECT_EQ(g.erros,
+                  QStringList("(G-G140) ITENS: O código do item \"XYZ\" não existe no registro 0200!"));
         const bool comCiap = k.ver >= vlVersao102;
         EXPECT_EQ(g.b.RegistroG110Count, comCiap ? 1 : 0);
         EXPECT_EQ(g.b.RegistroG125Count, comCiap ? 1 : 0);

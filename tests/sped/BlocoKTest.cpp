@@ -80,17 +80,16 @@ TEST(BlocoK, UntouchedAndMinimalBlocks) {
     est->DT_EST = k.k100->DT_FIN;
     est->COD_ITEM = QStringLiteral("001");
     est->QTD = 2.5;
-    EXPECT_EQ(k.Escreve(),
-              QStringList({"|K001|0|", "|K010|0|", "|K100|01052019|31052019|", "|K200|31052019|001|2,500|0||",
-                           "|K990|5|"}));
+    EXPECT_EQ(k.Escreve(), QStringList({"|K001|0|", "|K010|0|", "|K100|01052019|31052019|",
+                                        "|K200|31052019|001|2,500|0||", "|K990|5|"}));
 }
 
 TEST(BlocoK, SimplifiedLayoutLeavesOutTheFullLayoutLists) {
-    const QStringList sempre = {"K001", "K010", "K100", "K200", "K220", "K230", "K250", "K270", "K280",
-                                "K290", "K291", "K300", "K301", "K990"};
-    const QStringList completo = {"K001", "K010", "K100", "K200", "K210", "K215", "K220", "K230", "K235", "K250",
-                                  "K255", "K260", "K265", "K270", "K275", "K280", "K290", "K291", "K292", "K300",
-                                  "K301", "K302", "K990"};
+    const QStringList sempre = {"K001", "K010", "K100", "K200", "K220", "K230", "K250",
+                                "K270", "K280", "K290", "K291", "K300", "K301", "K990"};
+    const QStringList completo = {"K001", "K010", "K100", "K200", "K210", "K215", "K220", "K230",
+                                  "K235", "K250", "K255", "K260", "K265", "K270", "K275", "K280",
+                                  "K290", "K291", "K292", "K300", "K301", "K302", "K990"};
     for (const auto& [ver, tipo, esperado] :
          {std::tuple{vlVersao117, itlSimplificado, sempre}, std::tuple{vlVersao117, itlCompleto, completo},
           std::tuple{vlVersao116, itlSimplificado, completo}}) {
@@ -106,7 +105,8 @@ TEST(BlocoK, SimplifiedLayoutLeavesOutTheFullLayoutLists) {
 
 TEST(BlocoK, QuantitiesAndTheReclassificationFollowLayoutAndPeriod) {
     for (const auto& [ver, ini, k220, k230] :
-         {std::tuple{vlVersao111, QDate(2017, 12, 1), "|K220|01122017|||1,000|", "|K230|01122017||OP1||1,500|"},
+         {std::tuple{vlVersao111, QDate(2017, 12, 1), "|K220|01122017|||1,000|",
+                     "|K230|01122017||OP1||1,500|"},
           std::tuple{vlVersao112, QDate(2018, 1, 1), "|K220|01012018|||1,000000|0,000000|",
                      "|K230|01012018||OP1||1,500000|"}}) {
         BlocoK k(ver, ini);
@@ -135,7 +135,8 @@ TEST(BlocoK, QuantitiesAndTheReclassificationFollowLayoutAndPeriod) {
         k2.Escreve();
         EXPECT_EQ(k2.De("K220"), QStringList(QString::fromLatin1(k220)));
         EXPECT_EQ(k2.De("K230"), QStringList(QString::fromLatin1(k230)));
-        EXPECT_EQ(k2.De("K280"), QStringList("|K280|" + ini.addDays(-1).toString("ddMMyyyy") + "|||1,250|0||"));
+        EXPECT_EQ(k2.De("K280"),
+                  QStringList("|K280|" + ini.addDays(-1).toString("ddMMyyyy") + "|||1,250|0||"));
     }
 }
 
@@ -146,10 +147,12 @@ TEST(BlocoK, EachViolationStopsTheBlockWithItsMessage) {
         QString msg;
         bool fiscal;
     } casos[] = {
-        {[](BlocoK& k) { k.k100->DT_INI = QDate(2019, 4, 30); }, "A data inicial está fora do periodo do EFD!"},
+        {[](BlocoK& k) { k.k100->DT_INI = QDate(2019, 4, 30); },
+         "A data inicial está fora do periodo do EFD!"},
         {[](BlocoK& k) { k.k100->DT_FIN = QDate(2019, 6, 1); }, "A data final está fora do periodo do EFD!"},
         {[](BlocoK& k) { k.b.RegistroK200New()->DT_EST = QDate(2019, 5, 30); },
-         "A data do estoque deve ser igual à data final do período de apuração – campo DT_FIN do Registro K100"},
+         "A data do estoque deve ser igual à data final do período de apuração – campo DT_FIN do Registro "
+         "K100"},
         {[](BlocoK& k) {
              TRegistroK200* r = k.b.RegistroK200New();
              r->DT_EST = k.k100->DT_FIN;
@@ -197,7 +200,8 @@ TEST(BlocoK, EachViolationStopsTheBlockWithItsMessage) {
              op->COD_DOC_OP = QStringLiteral("OP");
              k.b.RegistroK235New()->DT_SAIDA = QDate(2019, 5, 9);
          },
-         "A data de saída deve ser igual ou posterior ao início da produção, informado em DT_INI_OP do Registro "
+         "A data de saída deve ser igual ou posterior ao início da produção, informado em DT_INI_OP do "
+         "Registro "
          "K230"},
         {[](BlocoK& k) { k.b.RegistroK250New(); },
          "A data deve estar compreendida no período informado nos campos DT_INI e DT_FIN do Registro K100"},
@@ -212,24 +216,28 @@ TEST(BlocoK, EachViolationStopsTheBlockWithItsMessage) {
              k.b.RegistroK290New();
              k.b.RegistroK291New();
          },
-         "Não é admitida quantidade negativa, valor deve ser maior que zero, informado em QTD do Registro K291"},
+         "Não é admitida quantidade negativa, valor deve ser maior que zero, informado em QTD do Registro "
+         "K291"},
         {[](BlocoK& k) {
              k.b.RegistroK290New();
              k.b.RegistroK292New()->QTD = -1;
          },
-         "Não é admitida quantidade negativa, valor deve ser maior que zero, informado em QTD do Registro K292"},
+         "Não é admitida quantidade negativa, valor deve ser maior que zero, informado em QTD do Registro "
+         "K292"},
         {[](BlocoK& k) { k.b.RegistroK300New()->DT_PROD = QDate(2019, 4, 1); },
          "A data deve estar compreendida no período informado nos campos DT_INI e DT_FIN do Registro K100"},
         {[](BlocoK& k) {
              k.b.RegistroK300New()->DT_PROD = QDate(2019, 5, 1);
              k.b.RegistroK301New();
          },
-         "Não é admitida quantidade negativa, valor deve ser maior que zero, informado em QTD do Registro K301"},
+         "Não é admitida quantidade negativa, valor deve ser maior que zero, informado em QTD do Registro "
+         "K301"},
         {[](BlocoK& k) {
              k.b.RegistroK300New()->DT_PROD = QDate(2019, 5, 1);
              k.b.RegistroK302New();
          },
-         "Não é admitida quantidade negativa, valor deve ser maior que zero, informado em QTD do Registro K302"},
+         "Não é admitida quantidade negativa, valor deve ser maior que zero, informado em QTD do Registro "
+         "K302"},
     };
     for (const auto& c : casos) {
         BlocoK k;
