@@ -328,11 +328,17 @@ TEST(BlocoCConsumidor, SatCouponsBlankCancelledAmountsAndSkipRemarksBeforeLayout
     }
 }
 
-TEST(BlocoCConsumidor, SatCouponWithATextAmountRaisesAndKeepsTheList) {
+TEST(BlocoCConsumidor, SatCouponOrDailyItemWithATextAmountRaisesAndKeepsTheList) {
+    {
+        BlocoCC b;
+        b.c.RegistroC800New()->VL_COFINS = QStringLiteral("x");
+        EXPECT_THROW(b.Escreve(), EVizeTXTClassErro);
+        EXPECT_EQ(b.c.RegistroC001()->RegistroC800.Count(), 1);
+        EXPECT_TRUE(b.De("C800").isEmpty());
+    }
     BlocoCC b;
-    TRegistroC800* r = b.c.RegistroC800New();
-    r->VL_COFINS = QStringLiteral("x");
+    b.c.RegistroC860New()->RegistroC870.New()->RegistroC880.VL_UNIT_ICMS_OP_CONV = QStringLiteral("y");
     EXPECT_THROW(b.Escreve(), EVizeTXTClassErro);
-    EXPECT_EQ(b.c.RegistroC001()->RegistroC800.Count(), 1);
-    EXPECT_TRUE(b.De("C800").isEmpty());
+    EXPECT_EQ(b.c.RegistroC001()->RegistroC860.Count(), 1);
+    EXPECT_TRUE(b.De("C880").isEmpty());
 }
