@@ -28,6 +28,7 @@ protected:
 
     // The register's line in the builder, field by field as its rows say.
     template <class T> void MontaLinha(const TLayoutEFD<T>& layout, const T& r) {
+        FLinha.Limpa(); // a field that raised mid-line leaves nothing behind
         FLinha.L(layout.registro);
         for (const TCampoEFD<T>& c : layout.campos)
             if (c.quando.Vale(FCtx)) Campo(c, r);

@@ -1,4 +1,5 @@
 #pragma once
+#include "sped/EFDBloco_C_Consumidor.h"
 #include "sped/EFDBlocos.h"
 #include "sped/RegistroList.h"
 
@@ -323,6 +324,15 @@ class TRegistroC001 : public TOpenBlocos {
 public:
     TRegistroC001() { IND_MOV = imSemDados; }
     TRegistroC100List RegistroC100;
+    TRegistroList<TRegistroC300> RegistroC300;
+    TRegistroList<TRegistroC350> RegistroC350;
+    TRegistroC400List RegistroC400;
+    TRegistroList<TRegistroC495> RegistroC495;
+    TRegistroList<TRegistroC500> RegistroC500;
+    TRegistroList<TRegistroC600> RegistroC600;
+    TRegistroList<TRegistroC700> RegistroC700;
+    TRegistroList<TRegistroC800> RegistroC800;
+    TRegistroList<TRegistroC860> RegistroC860;
 };
 
 class TRegistroC990 {

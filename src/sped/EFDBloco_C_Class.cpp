@@ -38,7 +38,23 @@ const std::vector<TContadorEFD<TBloco_C>>& TBloco_C::Contadores() {
         {"C178", &B::RegistroC178Count}, {"C179", &B::RegistroC179Count}, {"C180", &B::RegistroC180Count},
         {"C181", &B::RegistroC181Count}, {"C185", &B::RegistroC185Count}, {"C186", &B::RegistroC186Count},
         {"C190", &B::RegistroC190Count}, {"C191", &B::RegistroC191Count}, {"C195", &B::RegistroC195Count},
-        {"C197", &B::RegistroC197Count},
+        {"C197", &B::RegistroC197Count}, {"C300", &B::RegistroC300Count}, {"C310", &B::RegistroC310Count},
+        {"C320", &B::RegistroC320Count}, {"C321", &B::RegistroC321Count}, {"C330", &B::RegistroC330Count},
+        {"C350", &B::RegistroC350Count}, {"C370", &B::RegistroC370Count}, {"C380", &B::RegistroC380Count},
+        {"C390", &B::RegistroC390Count}, {"C400", &B::RegistroC400Count}, {"C405", &B::RegistroC405Count},
+        {"C410", &B::RegistroC410Count}, {"C420", &B::RegistroC420Count}, {"C425", &B::RegistroC425Count},
+        {"C430", &B::RegistroC430Count}, {"C460", &B::RegistroC460Count}, {"C465", &B::RegistroC465Count},
+        {"C470", &B::RegistroC470Count}, {"C480", &B::RegistroC480Count}, {"C490", &B::RegistroC490Count},
+        {"C495", &B::RegistroC495Count}, {"C500", &B::RegistroC500Count}, {"C510", &B::RegistroC510Count},
+        {"C590", &B::RegistroC590Count}, {"C591", &B::RegistroC591Count}, {"C595", &B::RegistroC595Count},
+        {"C597", &B::RegistroC597Count}, {"C600", &B::RegistroC600Count}, {"C601", &B::RegistroC601Count},
+        {"C610", &B::RegistroC610Count}, {"C690", &B::RegistroC690Count}, {"C700", &B::RegistroC700Count},
+        {"C790", &B::RegistroC790Count}, {"C791", &B::RegistroC791Count}, {"C800", &B::RegistroC800Count},
+        // one C815 per C810 and one C880 per C870: they take their parent's count
+        {"C810", &B::RegistroC810Count}, {"C815", &B::RegistroC810Count}, {"C850", &B::RegistroC850Count},
+        {"C855", &B::RegistroC855Count}, {"C857", &B::RegistroC857Count}, {"C860", &B::RegistroC860Count},
+        {"C870", &B::RegistroC870Count}, {"C880", &B::RegistroC870Count}, {"C890", &B::RegistroC890Count},
+        {"C895", &B::RegistroC895Count}, {"C897", &B::RegistroC897Count},
     };
     return c;
 }
@@ -48,7 +64,8 @@ TNomesCampos TBloco_C::CamposDosRegistros(const TContextoEFD& c) {
     return NomesDosLeiautes(c, L.C100, L.C101, L.C105, L.C110, L.C111, L.C112, L.C113, L.C114, L.C115, L.C116,
                             L.C120, L.C130, L.C140, L.C141, L.C160, L.C165, L.C170, L.C171, L.C172, L.C173,
                             L.C174, L.C175, L.C176, L.C177, L.C178, L.C179, L.C180, L.C181, L.C185, L.C186,
-                            L.C190, L.C191, L.C195, L.C197);
+                            L.C190, L.C191, L.C195, L.C197) +
+           NomesCamposConsumidorC(c) + NomesCamposUtilidadesC(c) + NomesCamposSatC(c);
 }
 
 void TBloco_C::CriaRegistros() {
@@ -80,7 +97,18 @@ void TBloco_C::WriteRegistroC001() {
         EscreveAbertura(QStringLiteral("C001"), *FRegistroC001);
         FRegistroC990->QTD_LIN_C = 1;
     }
-    if (FRegistroC001->IND_MOV == imComDados) WriteRegistroC100(*FRegistroC001);
+    if (FRegistroC001->IND_MOV != imComDados) return;
+    TRegistroC001& reg = *FRegistroC001;
+    WriteRegistroC100(reg);
+    WriteRegistroC300(reg);
+    WriteRegistroC350(reg);
+    WriteRegistroC400(reg);
+    WriteRegistroC495(reg);
+    WriteRegistroC500(reg);
+    WriteRegistroC600(reg);
+    WriteRegistroC700(reg);
+    WriteRegistroC800(reg);
+    WriteRegistroC860(reg);
 }
 
 void TBloco_C::WriteRegistroC100(TRegistroC001& reg) {

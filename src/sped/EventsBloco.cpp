@@ -1,6 +1,7 @@
 #include "sped/EventsBloco.h"
 
 #include "sped/EFDBloco_0_Class.h"
+#include "sped/EFDBloco_D_Class.h"
 #include "sped/EFDBloco_E_Class.h"
 
 namespace qelt::sped {
@@ -21,6 +22,16 @@ TEventsBloco_0::TEventsBloco_0(TVizeSPEDFiscal* AOwner, TBloco_0& b)
       OnAfterWriteRegistro0500(&b.OnAfterWriteRegistro0500),
       OnAfterWriteRegistro0600(&b.OnAfterWriteRegistro0600),
       OnAfterWriteRegistro0990(&b.OnAfterWriteRegistro0990) {}
+
+TEventsBloco_D::TEventsBloco_D(TVizeSPEDFiscal* AOwner, TBloco_D& b)
+    : TEventsBloco(AOwner, QStringLiteral("EventsBloco_D")),
+      OnBeforeWriteRegistroD100(&b.OnBeforeWriteRegistroD100),
+      OnBeforeWriteRegistroD110(&b.OnBeforeWriteRegistroD110),
+      OnBeforeWriteRegistroD510(&b.OnBeforeWriteRegistroD510), OnWriteRegistroD100(&b.OnWriteRegistroD100),
+      OnWriteRegistroD110(&b.OnWriteRegistroD110), OnWriteRegistroD510(&b.OnWriteRegistroD510),
+      OnAfterWriteRegistroD100(&b.OnAfterWriteRegistroD100),
+      OnAfterWriteRegistroD110(&b.OnAfterWriteRegistroD110),
+      OnAfterWriteRegistroD510(&b.OnAfterWriteRegistroD510) {}
 
 TEventsBloco_E::TEventsBloco_E(TVizeSPEDFiscal* AOwner, TBloco_E& b)
     : TEventsBloco(AOwner, QStringLiteral("EventsBloco_E")),

@@ -4,6 +4,7 @@
 namespace qelt::sped {
 
 class TBloco_0;
+class TBloco_D;
 class TBloco_E;
 class TRegistroC100;
 class TVizeSPEDFiscal;
@@ -69,6 +70,10 @@ public:
     TWriteRegistroEvent OnBeforeWriteRegistroC111, OnWriteRegistroC111, OnAfterWriteRegistroC111;
     TWriteRegistroEvent OnBeforeWriteRegistroC120, OnWriteRegistroC120, OnAfterWriteRegistroC120;
     TWriteRegistroEvent OnBeforeWriteRegistroC170, OnWriteRegistroC170, OnAfterWriteRegistroC170;
+    TWriteRegistroEvent OnWriteRegistroC460;
+    TWriteRegistroEvent OnBeforeWriteRegistroC465, OnWriteRegistroC465, OnAfterWriteRegistroC465;
+    TWriteRegistroEvent OnBeforeWriteRegistroC470, OnWriteRegistroC470, OnAfterWriteRegistroC470;
+    TWriteRegistroEvent OnBeforeWriteRegistroC510, OnWriteRegistroC510, OnAfterWriteRegistroC510;
 };
 
 // Called before each document of block C is written; a handler that leaves AAbortar true
@@ -81,6 +86,15 @@ public:
         : TEventsBloco(AOwner, QStringLiteral("ChecksBloco_C")) {}
 
     TCheckRegistroEvent OnCheckRegistroC100;
+};
+
+class TEventsBloco_D : public TEventsBloco {
+public:
+    TEventsBloco_D(TVizeSPEDFiscal* AOwner, TBloco_D& ABloco);
+
+    TEventoLigado OnBeforeWriteRegistroD100, OnBeforeWriteRegistroD110, OnBeforeWriteRegistroD510;
+    TEventoLigado OnWriteRegistroD100, OnWriteRegistroD110, OnWriteRegistroD510;
+    TEventoLigado OnAfterWriteRegistroD100, OnAfterWriteRegistroD110, OnAfterWriteRegistroD510;
 };
 
 class TEventsBloco_E : public TEventsBloco {

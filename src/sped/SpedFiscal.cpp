@@ -47,6 +47,7 @@ TVizeSPEDFiscal::TVizeSPEDFiscal() {
     FChecksBloco_C = std::make_unique<TChecksBloco_C>(this);
     FBloco_C->EventsBloco_C = FEventsBloco_C.get();
     FBloco_C->ChecksBloco_C = FChecksBloco_C.get();
+    FEventsBloco_D = std::make_unique<TEventsBloco_D>(this, *FBloco_D);
     FEventsBloco_E = std::make_unique<TEventsBloco_E>(this, *FBloco_E);
 }
 
@@ -229,7 +230,7 @@ void TVizeSPEDFiscal::WriteBloco_B() {
     TBloco_B& b = *FBloco_B;
     if (FDT_INI >= kInicioBlocoB)
         EscreveBloco(
-            QStringLiteral("B"), *b.RegistroB001(), [&] { b.WriteRegistroB001(); }, {},
+            QStringLiteral("B"), *b.RegistroB001(), [&] { b.WriteRegistroB001(); }, [&] { return EntradasDe(b); },
             [&] { b.WriteRegistroB990(); });
     Finaliza(b);
 }
@@ -256,7 +257,7 @@ void TVizeSPEDFiscal::WriteBloco_D() {
     if (!FBloco_C->Gravado) WriteBloco_C(true);
     TBloco_D& b = *FBloco_D;
     EscreveBloco(
-        QStringLiteral("D"), *b.RegistroD001(), [&] { b.WriteRegistroD001(); }, {},
+        QStringLiteral("D"), *b.RegistroD001(), [&] { b.WriteRegistroD001(); }, [&] { return EntradasDe(b); },
         [&] { b.WriteRegistroD990(); });
     Finaliza(b);
 }
@@ -277,7 +278,7 @@ void TVizeSPEDFiscal::WriteBloco_G() {
     TBloco_G& b = *FBloco_G;
     if (FDT_INI >= kInicioBlocoG)
         EscreveBloco(
-            QStringLiteral("G"), *b.RegistroG001(), [&] { b.WriteRegistroG001(); }, {},
+            QStringLiteral("G"), *b.RegistroG001(), [&] { b.WriteRegistroG001(); }, [&] { return EntradasDe(b); },
             [&] { b.WriteRegistroG990(); });
     Finaliza(b);
 }
@@ -298,7 +299,7 @@ void TVizeSPEDFiscal::WriteBloco_K() {
     TBloco_K& b = *FBloco_K;
     if (FDT_INI >= kInicioBlocoK)
         EscreveBloco(
-            QStringLiteral("K"), *b.RegistroK001(), [&] { b.WriteRegistroK001(); }, {},
+            QStringLiteral("K"), *b.RegistroK001(), [&] { b.WriteRegistroK001(); }, [&] { return EntradasDe(b); },
             [&] { b.WriteRegistroK990(); });
     Finaliza(b);
 }

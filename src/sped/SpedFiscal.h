@@ -47,6 +47,7 @@ public:
     TEventsBloco_B* EventsBloco_B() const { return FEventsBloco_B.get(); }
     TEventsBloco_C* EventsBloco_C() const { return FEventsBloco_C.get(); }
     TChecksBloco_C* ChecksBloco_C() const { return FChecksBloco_C.get(); }
+    TEventsBloco_D* EventsBloco_D() const { return FEventsBloco_D.get(); }
     TEventsBloco_E* EventsBloco_E() const { return FEventsBloco_E.get(); }
 
     void IniciaGeracao();
@@ -102,6 +103,7 @@ private:
     std::unique_ptr<TEventsBloco_B> FEventsBloco_B;
     std::unique_ptr<TEventsBloco_C> FEventsBloco_C;
     std::unique_ptr<TChecksBloco_C> FChecksBloco_C;
+    std::unique_ptr<TEventsBloco_D> FEventsBloco_D;
     std::unique_ptr<TEventsBloco_E> FEventsBloco_E;
 };
 
