@@ -76,11 +76,8 @@ void TBoletoW_BancoBrasil::DefinirRootElement() {
 }
 
 void TBoletoW_BancoBrasil::DefinirEnvelopeSoap() {
-    static const QRegularExpression declaracao(u"<\\?xml[^>]*\\?>"_s);
-    const QString dados = QString(FPDadosMsg).remove(declaracao);
-    FPEnvelopeSoap = u'<' + FPSoapVersion + u":Envelope "_s + FPSoapEnvelopeAtributtes + u'>' + u'<' +
-                     FPSoapVersion + u":Header/>"_s + u'<' + FPSoapVersion + u":Body>"_s + dados + u"</"_s +
-                     FPSoapVersion + u":Body>"_s + u"</"_s + FPSoapVersion + u":Envelope>"_s;
+    FPEnvelopeSoap = EnvelopeSoap(FPSoapVersion, FPSoapEnvelopeAtributtes, u'<' + FPSoapVersion + u":Header/>"_s,
+                                  SemDeclaracaoXml(FPDadosMsg));
 }
 
 void TBoletoW_BancoBrasil::GerarDados() {
@@ -207,11 +204,7 @@ void TBoletoW_BancoBrasil::GerarDados() {
 }
 
 bool TRetornoEnvio_BancoBrasil::RetornoEnvio(int AIndex) {
-    static const QRegularExpression corpo(u"<(?:[\\w.-]+:)?body(?:\\s[^>]*)?>(.*)</(?:[\\w.-]+:)?body\\s*>"_s,
-                                          QRegularExpression::CaseInsensitiveOption |
-                                              QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch m = corpo.match(FRetWS);
-    if (m.hasMatch()) FRetWS = m.captured(1).trimmed();
+    if (const QString corpo = ConteudoBodySoap(FRetWS); !corpo.isEmpty()) FRetWS = corpo;
     return TRetornoEnvioSOAP::RetornoEnvio(AIndex);
 }
 
