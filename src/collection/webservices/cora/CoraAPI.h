@@ -1,0 +1,41 @@
+#pragma once
+#include "collection/webservices/BoletoWSREST.h"
+#include "collection/webservices/JsonBoletoWS.h"
+
+namespace qelt::collection::webservices {
+
+// Requests of the Cora invoice API over mutual TLS: a boleto (optionally with PIX) issued
+// as an invoice, listed, read and cancelled by its id (kept in NossoNumeroCorrespondente).
+class TBoletoW_Cora : public TBoletoWSREST {
+public:
+    explicit TBoletoW_Cora(TBoletoWS* ABoletoWS);
+
+    QString ClassName() const override { return QStringLiteral("TBoletoW_Cora"); }
+    QString GerarRemessa() override;
+    bool Enviar() override;
+    void DefinirAuthorization() override;
+    void DefinirContentType() override;
+    void DefinirURL() override;
+    void GerarHeader() override;
+    void GerarDados() override;
+    QString GerarTokenAutenticacao() override;
+    void DefinirParamOAuth() override;
+
+private:
+    QString FiltroConsulta() const;
+    json::TJson CorpoInclusao();
+};
+
+class TRetornoEnvio_Cora : public TRetornoEnvioREST {
+public:
+    using TRetornoEnvioREST::TRetornoEnvioREST;
+    QString ClassName() const override { return QStringLiteral("TRetornoEnvio_Cora"); }
+    bool LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) override;
+    bool LerListaRetorno() override;
+
+private:
+    void LerFatura(TVizeBoletoRetornoWS& R, const json::TJson& o, bool lista);
+    QString NossoNumeroDaResposta(const QString& texto);
+};
+
+} // namespace qelt::collection::webservices
