@@ -36,7 +36,7 @@ qint64 InteiroOu(const QString& texto, qint64 padrao) {
     return ok ? v : padrao;
 }
 
-void PreencherCodigoMora(TVizeTitulo& titulo, const QString& outro) {
+void PreencherCodigoMora(TVizeTitulo& titulo) {
     if (!titulo.CodigoMora().isEmpty()) return;
     switch (titulo.CodigoMoraJuros) {
     case cjValorDia:
@@ -46,7 +46,6 @@ void PreencherCodigoMora(TVizeTitulo& titulo, const QString& outro) {
         titulo.SetCodigoMora(u"2"_s);
         break;
     default:
-        if (!outro.isEmpty()) titulo.SetCodigoMora(outro);
         break;
     }
 }

@@ -23,9 +23,9 @@ int DiasEntre(const QDate& a, const QDate& b);
 // The number a text holds, or padrao when it holds anything else.
 qint64 InteiroOu(const QString& texto, qint64 padrao);
 
-// An empty CodigoMora taken from CodigoMoraJuros: daily value "1", monthly rate "2", any
-// other kind `outro` (an empty `outro` leaves it empty).
-void PreencherCodigoMora(TVizeTitulo& titulo, const QString& outro);
+// An empty CodigoMora taken from CodigoMoraJuros: daily value "1", monthly rate "2". Any
+// other kind leaves it empty, which every bank reads as exempt: several layouts refuse "3".
+void PreencherCodigoMora(TVizeTitulo& titulo);
 
 // The answer's bar code, line and nosso número copied into its title record.
 void CopiarIdParaTituloRet(TVizeBoletoRetornoWS& R);

@@ -139,7 +139,7 @@ TJson TBoletoW_Banrisul::CorpoInclusao() {
 
     TJson instrucoes = TJson::object();
     if (t.ValorMoraJuros > 0) {
-        PreencherCodigoMora(t, u"3"_s);
+        PreencherCodigoMora(t);
         const qint64 codigo = InteiroOu(t.CodigoMora(), 3);
         TJson j = TJson::object();
         j["codigo"] = codigo;

@@ -45,7 +45,7 @@ QString SemAcento(const QString& texto, int n) {
 
 // Interest keys; an empty CodigoMora first taken from CodigoMoraJuros.
 void BlocoJuros(TJson& o, TVizeTitulo& t) {
-    PreencherCodigoMora(t, u"3"_s);
+    PreencherCodigoMora(t);
     const int dias = DiasEntre(t.DataMoraJuros, t.Vencimento());
     switch (InteiroOu(t.CodigoMora(), 0)) {
     case 0:

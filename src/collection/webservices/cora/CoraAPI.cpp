@@ -181,10 +181,7 @@ TJson TBoletoW_Cora::CorpoInclusao() {
     TJson termos = TJson::object();
     json::Add(termos, "due_date", DataISO(t.Vencimento()));
     if (t.ValorMoraJuros > 0) {
-        if (t.CodigoMora().isEmpty() && t.CodigoMoraJuros == cjIsento)
-            t.SetCodigoMora(u"3"_s);
-        else
-            PreencherCodigoMora(t, QString());
+        PreencherCodigoMora(t);
         const qint64 codigo = InteiroOu(t.CodigoMora(), 3);
         termos["Interest"] = codigo == 1 || codigo == 2 ? TJson{{"rate", t.ValorMoraJuros}} : TJson::object();
     }
