@@ -24,11 +24,11 @@ QString HostBanrisul(const TVizeWebService& ws, TTipoAmbienteWS ambiente, const 
                           prefixo + (ambiente == tawsSandBox ? u"Desenvolvimento"_s : u"Producao"_s));
 }
 
-QString Dinheiro(double v) {
+QString DinheiroBanrisul(double v) {
     return QString::number(v, 'f', 2);
 }
 
-QString Data(const QDate& d) {
+QString DataBanrisul(const QDate& d) {
     return DataISO(d);
 }
 
@@ -116,9 +116,9 @@ TJson TBoletoW_Banrisul::CorpoInclusao() {
     if (!ok) throw qelt::Exception(u"'%1' não é um valor inteiro válido"_s.arg(nosso));
     if (numero > 0) json::Add(titulo, "nosso_numero", OnlyNumber(FBoleto->Banco().MontarCampoNossoNumero(&t)));
     json::Add(titulo, "seu_numero", t.NumeroDocumento);
-    json::Add(titulo, "data_emissao", Data(t.DataDocumento));
-    json::Add(titulo, "data_vencimento", Data(t.Vencimento()));
-    json::Add(titulo, "valor_nominal", Dinheiro(t.ValorDocumento()));
+    json::Add(titulo, "data_emissao", DataBanrisul(t.DataDocumento));
+    json::Add(titulo, "data_vencimento", DataBanrisul(t.Vencimento()));
+    json::Add(titulo, "valor_nominal", DinheiroBanrisul(t.ValorDocumento()));
     QString especie = QString::number(CodigoTipoTituloBB(t.EspecieDoc));
     especie = especie.size() < 2 ? especie.rightJustified(2, u'0') : especie.left(2);
     json::Add(titulo, "especie", especie);
@@ -143,9 +143,9 @@ TJson TBoletoW_Banrisul::CorpoInclusao() {
         const qint64 codigo = InteiroOu(t.CodigoMora(), 3);
         TJson j = TJson::object();
         j["codigo"] = codigo;
-        json::Add(j, "data", Data(t.DataMoraJuros));
-        if (codigo == 1) json::Add(j, "valor", Dinheiro(t.ValorMoraJuros));
-        if (codigo == 2) json::Add(j, "taxa", Dinheiro(t.ValorMoraJuros));
+        json::Add(j, "data", DataBanrisul(t.DataMoraJuros));
+        if (codigo == 1) json::Add(j, "valor", DinheiroBanrisul(t.ValorMoraJuros));
+        if (codigo == 2) json::Add(j, "taxa", DinheiroBanrisul(t.ValorMoraJuros));
         instrucoes["juros"] = j;
     } else {
         instrucoes["juros"] = TJson{{"codigo", 3}};
@@ -154,7 +154,7 @@ TJson TBoletoW_Banrisul::CorpoInclusao() {
         const int tipo = t.PercentualMulta > 0 ? (t.MultaValorFixo ? 1 : 2) : 0;
         TJson m = TJson::object();
         m["codigo"] = tipo;
-        if (tipo != 0) json::Add(m, "data", Data(t.DataMulta));
+        if (tipo != 0) json::Add(m, "data", DataBanrisul(t.DataMulta));
         if (tipo == 1) json::Add(m, "valor", QString::number(t.PercentualMulta, 'f', 1));
         if (tipo == 2) json::Add(m, "taxa", QString::number(t.PercentualMulta, 'f', 1));
         instrucoes["multa"] = m;
@@ -162,12 +162,12 @@ TJson TBoletoW_Banrisul::CorpoInclusao() {
     if (t.DataDesconto.isValid()) {
         TJson d = TJson::object();
         d["codigo"] = int(t.TipoDesconto);
-        json::Add(d, "data", Data(t.DataDesconto));
+        json::Add(d, "data", DataBanrisul(t.DataDesconto));
         if (t.TipoDesconto == tdValorFixoAteDataInformada || t.TipoDesconto == tdValorAntecipacaoDiaCorrido)
-            json::Add(d, "valor", Dinheiro(t.ValorDesconto));
+            json::Add(d, "valor", DinheiroBanrisul(t.ValorDesconto));
         else if (t.TipoDesconto == tdPercentualAteDataInformada ||
                  t.TipoDesconto == tdPercentualSobreValorNominalDiaCorrido)
-            json::Add(d, "taxa", Dinheiro(t.ValorDesconto));
+            json::Add(d, "taxa", DinheiroBanrisul(t.ValorDesconto));
         instrucoes["desconto"] = d;
     }
     if (t.DataProtesto().isValid()) instrucoes["protesto"] = TJson{{"codigo", 1}, {"prazo", t.DiasDeProtesto()}};
@@ -180,13 +180,13 @@ TJson TBoletoW_Banrisul::CorpoInclusao() {
         parcial["tipo"] = t.ValorMinPagamento > 0 && t.ValorMaxPagamento > 0 ? 2 : 1;
         parcial["quantidade"] = t.QtdePagamentoParcial;
         if (t.ValorMinPagamento > 0)
-            json::Add(parcial, "valor_min", Dinheiro(t.ValorMinPagamento));
+            json::Add(parcial, "valor_min", DinheiroBanrisul(t.ValorMinPagamento));
         else if (t.PercentualMinPagamento > 0)
-            json::Add(parcial, "percentual_min", Dinheiro(t.PercentualMinPagamento));
+            json::Add(parcial, "percentual_min", DinheiroBanrisul(t.PercentualMinPagamento));
         if (t.ValorMaxPagamento > 0)
-            json::Add(parcial, "valor_max", Dinheiro(t.ValorMaxPagamento));
+            json::Add(parcial, "valor_max", DinheiroBanrisul(t.ValorMaxPagamento));
         else if (t.PercentualMaxPagamento > 0)
-            json::Add(parcial, "percentual_max", Dinheiro(t.PercentualMaxPagamento));
+            json::Add(parcial, "percentual_max", DinheiroBanrisul(t.PercentualMaxPagamento));
     } else {
         parcial["autoriza"] = 1;
         parcial["codigo"] = 3;

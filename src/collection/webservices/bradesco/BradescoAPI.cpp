@@ -24,27 +24,27 @@ namespace {
 const QString kSecaoBradesco = u"Bradesco"_s;
 
 // Cents (or a rate times 100) as the API takes them: a whole number when there is no fraction.
-TJson VezesCem(double valor) {
+TJson VezesCemBradesco(double valor) {
     const double v = valor * 100.0;
     const double inteiro = std::nearbyint(v);
     if (std::fabs(v - inteiro) < 1e-6) return qint64(inteiro);
     return v;
 }
 
-QString SemZerosEsquerda(const QString& texto) {
+QString SemZerosBradesco(const QString& texto) {
     qsizetype i = 0;
     while (i < texto.size() && texto[i] == u'0')
         ++i;
     return texto.mid(i);
 }
 
-QString SemAcento(const QString& texto, int n) {
+QString SemAcentoBradesco(const QString& texto, int n) {
     return RemoverAcentos(texto).left(n);
 }
 
 
 // Interest keys; an empty CodigoMora first taken from CodigoMoraJuros.
-void BlocoJuros(TJson& o, TVizeTitulo& t) {
+void JurosBradesco(TJson& o, TVizeTitulo& t) {
     PreencherCodigoMora(t);
     const int dias = DiasEntre(t.DataMoraJuros, t.Vencimento());
     switch (InteiroOu(t.CodigoMora(), 0)) {
@@ -55,12 +55,12 @@ void BlocoJuros(TJson& o, TVizeTitulo& t) {
         o["qdiaInicJuro"] = 0;
         break;
     case 1:
-        o["vdiaJuroMora"] = VezesCem(t.ValorMoraJuros);
+        o["vdiaJuroMora"] = VezesCemBradesco(t.ValorMoraJuros);
         if (t.ValorMoraJuros > 0) o["qdiaInicJuro"] = dias;
         o["ptxJuroVcto"] = 0;
         break;
     case 2:
-        o["ptxJuroVcto"] = VezesCem(t.ValorMoraJuros);
+        o["ptxJuroVcto"] = VezesCemBradesco(t.ValorMoraJuros);
         o["qdiaInicJuro"] = t.ValorMoraJuros > 0 ? dias : 0;
         o["vdiaJuroMora"] = 0;
         break;
@@ -70,11 +70,11 @@ void BlocoJuros(TJson& o, TVizeTitulo& t) {
 }
 
 // Fine keys: days counted from DataMulta, or from DataMoraJuros without one.
-void BlocoMulta(TJson& o, const TVizeTitulo& t) {
+void MultaBradesco(TJson& o, const TVizeTitulo& t) {
     const QDate inicio = t.DataMulta.isValid() ? t.DataMulta : t.DataMoraJuros;
     if (t.PercentualMulta > 0 && t.MultaValorFixo) {
         o["pmultaAplicVcto"] = 0;
-        o["vmultaAtrsoPgto"] = VezesCem(t.PercentualMulta);
+        o["vmultaAtrsoPgto"] = VezesCemBradesco(t.PercentualMulta);
         o["qdiaInicMulta"] = DiasEntre(inicio, t.Vencimento());
     } else if (t.PercentualMulta > 0) {
         o["pmultaAplicVcto"] = t.PercentualMulta;
@@ -88,7 +88,7 @@ void BlocoMulta(TJson& o, const TVizeTitulo& t) {
 }
 
 // The three discount slots: percentage, value and date each.
-void BlocoDescontos(TJson& o, const TVizeTitulo& t) {
+void DescontosBradesco(TJson& o, const TVizeTitulo& t) {
     const struct {
         TVizeTipoDesconto tipo;
         double valor;
@@ -298,7 +298,7 @@ void TBoletoW_Bradesco::GerarDados() {
 
 QString TBoletoW_Bradesco::AgenciaContaFormatada(int largura) const {
     const QString agencia = FBoleto->Cedente().Agencia();
-    const QString conta = SemZerosEsquerda(FBoleto->Cedente().Conta());
+    const QString conta = SemZerosBradesco(FBoleto->Cedente().Conta());
     const int zeros = qMax(0, largura - int(agencia.size()) - int(conta.size()));
     return agencia + QString(zeros, u'0') + conta;
 }
@@ -315,7 +315,7 @@ TJson TBoletoW_Bradesco::CorpoIdentificacao() const {
     json::Add(cpfCnpj, "filial", doc.mid(8, 4));
     json::Add(cpfCnpj, "controle", doc.mid(12, 2));
     o["cpfCnpj"] = cpfCnpj;
-    json::Add(o, "produto", SemZerosEsquerda(FTitulo->Carteira()));
+    json::Add(o, "produto", SemZerosBradesco(FTitulo->Carteira()));
     json::Add(o, "negociacao", AgenciaContaFormatada(11));
     json::Add(o, "nossoNumero", OnlyNumber(FTitulo->NossoNumero()));
     json::Add(o, "sequencia", u"0"_s);
@@ -343,7 +343,7 @@ TJson TBoletoW_Bradesco::CorpoInclusao() {
     json::Add(o, "digCpfCnpjBenef", cedente.TipoInscricao() == pJuridica ? doc.mid(12, 2) : doc.mid(9, 2));
     o["tipoAcesso"] = 2;
     zero({"cpssoaJuridContr", "ctpoContrNegoc", "nseqContrNegoc"});
-    json::Add(o, "cidtfdProdCobr", SemZerosEsquerda(t.Carteira()));
+    json::Add(o, "cidtfdProdCobr", SemZerosBradesco(t.Carteira()));
     json::Add(o, "cnegocCobr", AgenciaContaFormatada(18));
     o["codigoBanco"] = 237;
     vazio({"filler"});
@@ -359,7 +359,7 @@ TJson TBoletoW_Bradesco::CorpoInclusao() {
     json::Add(o, "dvctoTitloCobr", json::DataPontos(t.Vencimento()));
     zero({"cidtfdTpoVcto"});
     json::Add(o, "cindcdEconmMoeda", u"00006"_s);
-    o["vnmnalTitloCobr"] = VezesCem(t.ValorDocumento());
+    o["vnmnalTitloCobr"] = VezesCemBradesco(t.ValorDocumento());
     zero({"qmoedaNegocTitlo"});
     o["cespceTitloCobr"] = EspecieDocumento();
     json::Add(o, "cindcdAceitSacdo", u"N"_s);
@@ -369,9 +369,9 @@ TJson TBoletoW_Bradesco::CorpoInclusao() {
     zero({"qtdePgtoParcial"});
     vazio({"filler1"});
 
-    BlocoJuros(o, t);
-    BlocoMulta(o, t);
-    BlocoDescontos(o, t);
+    JurosBradesco(o, t);
+    MultaBradesco(o, t);
+    DescontosBradesco(o, t);
     o["ctpoPrzCobr"] = 1;
     zero({"pdescBonifPgto", "vdescBonifPgto"});
     vazio({"dlimBonifPgto"});
@@ -380,15 +380,15 @@ TJson TBoletoW_Bradesco::CorpoInclusao() {
 
     const TVizeSacado& s = t.Sacado;
     const QString cep = OnlyNumber(s.CEP);
-    json::Add(o, "isacdoTitloCobr", SemAcento(s.NomeSacado, 70));
-    json::Add(o, "elogdrSacdoTitlo", SemAcento(s.Logradouro, 40));
+    json::Add(o, "isacdoTitloCobr", SemAcentoBradesco(s.NomeSacado, 70));
+    json::Add(o, "elogdrSacdoTitlo", SemAcentoBradesco(s.Logradouro, 40));
     json::Add(o, "enroLogdrSacdo", s.Numero);
-    json::Add(o, "ecomplLogdrSacdo", SemAcento(s.Complemento, 15));
+    json::Add(o, "ecomplLogdrSacdo", SemAcentoBradesco(s.Complemento, 15));
     json::Add(o, "ccepSacdoTitlo", cep.mid(0, 5));
     json::Add(o, "ccomplCepSacdo", cep.mid(5, 8));
-    json::Add(o, "ebairoLogdrSacdo", SemAcento(s.Bairro, 40));
-    json::Add(o, "imunSacdoTitlo", SemAcento(s.Cidade, 30));
-    json::Add(o, "csglUfSacdo", SemAcento(s.UF, 2));
+    json::Add(o, "ebairoLogdrSacdo", SemAcentoBradesco(s.Bairro, 40));
+    json::Add(o, "imunSacdoTitlo", SemAcentoBradesco(s.Cidade, 30));
+    json::Add(o, "csglUfSacdo", SemAcentoBradesco(s.UF, 2));
     json::Add(o, "indCpfCnpjSacdo", s.Pessoa == pJuridica ? u"2"_s : u"1"_s);
     json::Add(o, "nroCpfCnpjSacdo", OnlyNumber(s.CNPJCPF));
     json::Add(o, "renderEletrSacdo", s.Email.left(70));
@@ -397,16 +397,16 @@ TJson TBoletoW_Bradesco::CorpoInclusao() {
     zero({"bancoDeb", "agenciaDeb", "agenciaDebDv", "contaDeb", "bancoCentProt", "agenciaDvCentPr"});
 
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
-    json::Add(o, "isacdrAvalsTitlo", SemAcento(a.NomeAvalista, 40));
+    json::Add(o, "isacdrAvalsTitlo", SemAcentoBradesco(a.NomeAvalista, 40));
     json::Add(o, "nroCpfCnpjSacdr", OnlyNumber(a.CNPJCPF).left(14));
     json::Add(o, "ccepSacdrTitlo", a.CEP.mid(0, 5));
     json::Add(o, "ccomplCepSacdr", a.CEP.mid(5, 8));
-    json::Add(o, "elogdrSacdrAvals", SemAcento(a.Logradouro, 10));
+    json::Add(o, "elogdrSacdrAvals", SemAcentoBradesco(a.Logradouro, 10));
     json::Add(o, "enroLogdrSacdr", a.Numero);
-    json::Add(o, "ecomplLogdrSacdr", SemAcento(a.Complemento, 15));
-    json::Add(o, "ebairoLogdrSacdr", SemAcento(a.Bairro, 40));
-    json::Add(o, "imunSacdrAvals", SemAcento(a.Cidade, 40));
-    json::Add(o, "csglUfSacdr", SemAcento(a.UF, 2));
+    json::Add(o, "ecomplLogdrSacdr", SemAcentoBradesco(a.Complemento, 15));
+    json::Add(o, "ebairoLogdrSacdr", SemAcentoBradesco(a.Bairro, 40));
+    json::Add(o, "imunSacdrAvals", SemAcentoBradesco(a.Cidade, 40));
+    json::Add(o, "csglUfSacdr", SemAcentoBradesco(a.UF, 2));
     json::Add(o, "indCpfCnpjSacdr", a.Pessoa == pJuridica ? u"2"_s : u"1"_s);
     json::Add(o, "renderEletrSacdr", a.Email.left(70));
     json::Add(o, "cdddFoneSacdr", OnlyNumber(a.Fone).left(3));
@@ -438,7 +438,7 @@ TJson TBoletoW_Bradesco::CorpoAlteracao() {
     }
     case toRemessaConcederDesconto:
     case toRemessaAlterarDesconto:
-        BlocoDescontos(o, t);
+        DescontosBradesco(o, t);
         break;
     case toRemessaAlterarVencimento:
         if (t.Vencimento().isValid()) json::Add(o, "dataVencimento", json::DataPontos(t.Vencimento()));
@@ -450,10 +450,10 @@ TJson TBoletoW_Bradesco::CorpoAlteracao() {
         FMetodoHTTP = htDELETE;
         break;
     case toRemessaCobrarJurosMora:
-        BlocoJuros(o, t);
+        JurosBradesco(o, t);
         break;
     case toRemessaAlterarMulta:
-        BlocoMulta(o, t);
+        MultaBradesco(o, t);
         break;
     case toRemessaAlterarValorAbatimento:
         if (t.Vencimento().isValid()) o["valorAbatimento"] = t.ValorAbatimento;

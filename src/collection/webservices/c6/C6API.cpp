@@ -36,7 +36,7 @@ void DescontosC6(TJson& o, const TVizeTitulo& t) {
     if (t.ValorDesconto3 > 0) o["third"] = DescontoC6(t.ValorDesconto3, t.DataDesconto3, t.Vencimento());
 }
 
-bool AlgumDesconto(const TVizeTitulo& t) {
+bool AlgumDescontoC6(const TVizeTitulo& t) {
     return t.ValorDesconto > 0 || t.ValorDesconto2 > 0 || t.ValorDesconto3 > 0;
 }
 
@@ -163,7 +163,7 @@ TJson TBoletoW_C6::CorpoInclusao() {
             instrucoes.push_back(linha.trimmed().left(80).toStdString());
         o["instructions"] = instrucoes;
     }
-    if (AlgumDesconto(t)) {
+    if (AlgumDescontoC6(t)) {
         TJson d = TJson::object();
         json::Add(d, "discount_type", t.CodigoDesconto == cdValorFixo ? u"V"_s : u"P"_s);
         DescontosC6(d, t);
@@ -222,7 +222,7 @@ TJson TBoletoW_C6::CorpoAlteracao() {
         if (t.PercentualMulta > 0) o["fine"] = MultaC6(t);
         break;
     case toRemessaAlterarDesconto:
-        if (AlgumDesconto(t)) {
+        if (AlgumDescontoC6(t)) {
             TJson d = TJson::object();
             json::Add(d, "discount_type", t.CodigoDesconto == cdValorFixo ? u"V"_s : u"P"_s);
             o["discount"] = d;
@@ -240,7 +240,7 @@ TJson TBoletoW_C6::CorpoAlteracao() {
 namespace {
 
 // A text that was UTF-8 encoded twice, decoded once more; any other text unchanged.
-QString DecodificarDeNovo(const QString& texto) {
+QString DecodificarDeNovoC6(const QString& texto) {
     for (const QChar c : texto)
         if (c.unicode() > 0xFF) return texto;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -328,7 +328,7 @@ bool TRetornoEnvio_C6::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
     R.JSONEnvio = FEnvWS;
     R.Header.Operacao = operacao;
     if (FRetWS.isEmpty()) return true;
-    FRetWS = DecodificarDeNovo(FRetWS).trimmed();
+    FRetWS = DecodificarDeNovoC6(FRetWS).trimmed();
     const TJson o = TJson::parse(FRetWS.toStdString());
     R.JSON = json::Compacto(o);
     try {

@@ -18,17 +18,17 @@ namespace {
 
 const QString kSecaoPenseBank = u"PenseBank"_s;
 
-QString DataBarras(const QDate& d) {
+QString DataPense(const QDate& d) {
     return d.toString(u"dd/MM/yyyy"_s);
 }
 
-bool Negativacao(TVizeTipoOcorrencia tipo) {
+bool NegativacaoPense(TVizeTipoOcorrencia tipo) {
     return tipo == toRemessaNegativacaoSerasa || tipo == toRemessaExcluirNegativacaoSerasaBaixar ||
            tipo == toRemessaPedidoNegativacao || tipo == toRemessaExcluirNegativacaoBaixar;
 }
 
 // A number the API requires: a text without one cannot be sent.
-qint64 InteiroExigido(const QString& texto) {
+qint64 InteiroPense(const QString& texto) {
     bool ok = false;
     const qint64 v = texto.toLongLong(&ok);
     if (!ok) throw qelt::Exception(u"'%1' não é um valor inteiro válido"_s.arg(texto));
@@ -81,7 +81,7 @@ void TBoletoW_PenseBank_API::DefinirURL() {
             caminho = u"/BoletoProrrogacao"_s;
         else if (tipo == toRemessaProtestar)
             caminho = u"/BoletoProtesto"_s;
-        else if (Negativacao(tipo))
+        else if (NegativacaoPense(tipo))
             caminho = u"/BoletoNegativacao"_s;
         break;
     }
@@ -164,7 +164,7 @@ TJson TBoletoW_PenseBank_API::CorpoAlteracao() {
     case toRemessaAlterarVencimento:
         if (t.Vencimento().isValid()) {
             json::Add(o, "idboleto", t.NumeroDocumento);
-            json::Add(o, "dataVencimento", DataBarras(t.Vencimento()));
+            json::Add(o, "dataVencimento", DataPense(t.Vencimento()));
             json::Add(o, "numeroTituloCliente", CampoNossoNumero());
         }
         break;
@@ -203,8 +203,8 @@ TJson TBoletoW_PenseBank_API::CorpoInclusao() {
     const TVizeCedenteWS& ws = FBoleto->Cedente().CedenteWS();
     TJson o = TJson::object();
     json::Add(o, "idexterno", t.SeuNumero);
-    json::Add(o, "dataEmissao", DataBarras(t.DataDocumento));
-    json::Add(o, "dataVencimento", DataBarras(t.Vencimento()));
+    json::Add(o, "dataEmissao", DataPense(t.DataDocumento));
+    json::Add(o, "dataVencimento", DataPense(t.Vencimento()));
     o["valorOriginal"] = t.ValorDocumento();
     o["valorAbatimento"] = t.ValorAbatimento;
     if (t.DataProtesto().isValid()) o["quantidadeDiasProtesto"] = t.Vencimento().daysTo(t.DataProtesto());
@@ -259,7 +259,7 @@ TJson TBoletoW_PenseBank_API::CorpoInclusao() {
     json::Add(p, "numeroInscricao", doc);
     json::Add(p, "nome", s.NomeSacado);
     json::Add(p, "endereco", s.Logradouro + u' ' + s.Numero);
-    p["cep"] = InteiroExigido(OnlyNumber(s.CEP));
+    p["cep"] = InteiroPense(OnlyNumber(s.CEP));
     json::Add(p, "cidade", s.Cidade);
     json::Add(p, "bairro", s.Bairro);
     json::Add(p, "uf", s.UF);
@@ -288,12 +288,12 @@ TJson TBoletoW_PenseBank_API::CorpoInclusao() {
 namespace {
 
 // The text after an "ERRO:" prefix, trimmed; any other text unchanged.
-QString SemPrefixoErro(const QString& texto) {
+QString SemPrefixoErroPense(const QString& texto) {
     const QString t = texto.trimmed();
     return t.startsWith(u"ERRO:"_s) ? t.mid(5).trimmed() : texto;
 }
 
-QDate DataLocal(const QString& texto) {
+QDate DataLocalPense(const QString& texto) {
     const QString t = texto.trimmed();
     QDate d = QDate::fromString(t.left(10), u"dd/MM/yyyy"_s);
     if (!d.isValid()) d = DataPorPosicao(t);
@@ -322,7 +322,7 @@ void RejeicoesPenseBank(TVizeBoletoRetornoWS& R, const TJson& o, int status, boo
         Rejeitar(R, json::Texto(o, "statusCode"), json::Texto(o, "error"));
 }
 
-QString Ultimos10(const QString& texto) {
+QString Ultimos10Pense(const QString& texto) {
     return texto.right(10);
 }
 
@@ -335,7 +335,7 @@ bool TRetornoEnvio_PenseBank_API::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
     R.JSONEnvio = FEnvWS;
     R.Header.Operacao = operacao;
     if (FRetWS.isEmpty()) return true;
-    FRetWS = SemPrefixoErro(FRetWS);
+    FRetWS = SemPrefixoErroPense(FRetWS);
     const TJson o = json::LerObjeto(FRetWS);
     R.MsgRetorno = FRetWS;
     R.JSON = json::Compacto(o);
@@ -348,7 +348,7 @@ bool TRetornoEnvio_PenseBank_API::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
         if (operacao == tpInclui) {
             id.CodBarras = json::Texto(m, "codigoBarraNumerico");
             id.LinhaDig = json::Texto(m, "linhaDigitavel");
-            id.NossoNum = Ultimos10(json::Texto(m, "numeroTituloCliente"));
+            id.NossoNum = Ultimos10Pense(json::Texto(m, "numeroTituloCliente"));
             id.IDBoleto = QString::number(json::Inteiro(m, "idboleto"));
             id.URL = json::Texto(m, "url_boleto");
             id.URLPDF = json::Texto(m, "url_pdf");
@@ -360,23 +360,23 @@ bool TRetornoEnvio_PenseBank_API::LerRetorno(TVizeBoletoRetornoWS* ARetornoWS) {
             id.IDBoleto = json::Texto(m, "idboleto");
             id.CodBarras = json::Texto(m, "codigoBarraNumerico");
             id.LinhaDig = json::Texto(m, "codigoLinhaDigitavel");
-            id.NossoNum = Ultimos10(json::Texto(m, "numeroTituloCliente"));
+            id.NossoNum = Ultimos10Pense(json::Texto(m, "numeroTituloCliente"));
             T.NumeroDocumento = json::Texto(m, "numeroTituloBeneficiario");
             T.EstadoTituloCobranca = json::Texto(m, "situacaoEstadoTituloCobranca");
             T.ValorPago = json::Numero(m, "valorPagoSacado");
             T.ValorMoraJuros = json::Numero(m, "valorJuroMoraRecebido");
             T.CodigoMulta = cmPercentual;
-            T.DataMulta = DataLocal(json::Texto(m, "dataMultaTitulo"));
+            T.DataMulta = DataLocalPense(json::Texto(m, "dataMultaTitulo"));
             T.ValorMulta = json::Numero(m, "valorMultaRecebido");
             T.PercentualMulta = json::Numero(m, "percentualMultaTitulo");
             T.ValorDesconto = json::Numero(m, "valorDescontoUtilizado");
-            T.DataBaixa = DataLocal(json::Texto(m, "dataRecebimentoTitulo"));
+            T.DataBaixa = DataLocalPense(json::Texto(m, "dataRecebimentoTitulo"));
             id.URL = json::Texto(m, "url_boleto");
             T.TxId = json::Texto(m, "pix_hash");
             T.SeuNumero = json::Texto(m, "idExterno");
             R.indicadorContinuidade = false;
             CopiarIdParaTituloRet(R);
-            T.Vencimento = DataLocal(json::Texto(m, "dataVencimentoTituloCobranca"));
+            T.Vencimento = DataLocalPense(json::Texto(m, "dataVencimentoTituloCobranca"));
             if (!T.Vencimento.isValid()) return false;
             T.ValorDocumento = T.ValorAtual = json::Numero(m, "valorOriginalTituloCobranca");
         }
@@ -403,7 +403,7 @@ bool TRetornoEnvio_PenseBank_API::LerListaRetorno() {
         return true;
     }
     R->JSON = FRetWS;
-    FRetWS = SemPrefixoErro(FRetWS);
+    FRetWS = SemPrefixoErroPense(FRetWS);
     const TJson o = json::LerObjeto(FRetWS);
     try {
         if (FHTTPResultCode >= 400 && FHTTPResultCode != 404) RejeicoesPenseBank(*R, o, FHTTPResultCode, false);
@@ -420,7 +420,7 @@ bool TRetornoEnvio_PenseBank_API::LerListaRetorno() {
             id.LinhaDig = json::Texto(b, "codigoLinhaDigitavel");
             registro->indicadorContinuidade = false;
             CopiarIdParaTituloRet(*registro);
-            T.Vencimento = DataLocal(json::Texto(b, "dataVencimentoTituloCobranca"));
+            T.Vencimento = DataLocalPense(json::Texto(b, "dataVencimentoTituloCobranca"));
             if (!T.Vencimento.isValid()) return false;
             T.ValorDocumento = T.ValorAtual = json::Numero(b, "valorOriginalTituloCobranca");
             const QString situacao = json::Texto(b, "situacaoEstadoTituloCobranca");
