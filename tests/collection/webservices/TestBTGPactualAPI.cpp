@@ -1,24 +1,21 @@
 // The BTG Pactual corporate boleto API against loopback fakes: requests read by Python,
 // bodies against golden texts, bar codes by boleto-utils.
-#include "BancoFalso.h"
+#include "BancoFalsoRespostaFixa.h"
 #include "ConferenciaBoletos.h"
 #include "collection/webservices/btg/BTGPactualAPI.h"
 
 namespace qelt::test::ws::btg {
 namespace {
 
-struct TBTGFalso : TBancoFalso {
-    TBTGFalso() : TBancoFalso(cobBTGPactual) {
-        AcrescentarServicos(u"[BTGPactual]\nProducao=%2\nHomologacao=%2\nIdentidadeProducao=%1\n"
-                            u"IdentidadeHomologacao=%1\n"_s);
+struct TBTGFalso : TBancoFalsoRespostaFixa {
+    TBTGFalso()
+        : TBancoFalsoRespostaFixa(cobBTGPactual,
+                                  u"[BTGPactual]\nProducao=%2\nHomologacao=%2\nIdentidadeProducao=%1\n"
+                                  u"IdentidadeHomologacao=%1\n"_s,
+                                  202) {
         boleto.Cedente().CedenteWS().ClientSecret.clear();
-        api.DefinirResponder([this](const TRequisicaoRecebida&, int& status, QByteArray& corpo, int&) {
-            status = apiStatus;
-            corpo = apiCorpo;
-        });
+        apiCorpo = "[]";
     }
-    int apiStatus = 202;
-    QByteArray apiCorpo = "[]";
 };
 
 TEST(BTGPactualAPI, RegistersAndReadsTheAcceptedAnswer) {
@@ -147,12 +144,7 @@ TEST(BTGPactualAPI, ErrorsAreRejectionsAndUnreadableQueriesAreNotSent) {
             TBTGFalso f;
             if (comTitulo) f.Titulo(u"123"_s);
             f.boleto.Configuracoes().WebService().Operacao = op;
-            QString erro;
-            try {
-                f.Enviar();
-            } catch (const qelt::Exception& e) {
-                erro = e.Message();
-            }
+            const QString erro = f.ErroAoEnviar();
             if (comTitulo || op == tpConsulta)
                 EXPECT_TRUE(erro.startsWith(u"TBoletoW_BTGPactualOperação "_s)) << erro.toStdString();
             EXPECT_TRUE(f.api.Requisicoes().isEmpty() && f.token.Requisicoes().isEmpty());

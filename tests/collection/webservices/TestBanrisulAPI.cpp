@@ -1,6 +1,6 @@
 // The Banrisul collection API against loopback fakes: requests read by Python, bodies
 // against golden texts, bar codes by boleto-utils.
-#include "BancoFalso.h"
+#include "BancoFalsoRespostaFixa.h"
 #include "ConferenciaBoletos.h"
 #include "collection/BoletoUtil.h"
 #include "collection/webservices/banrisul/BanrisulAPI.h"
@@ -9,17 +9,11 @@ namespace qelt::test::ws::banrisul {
 namespace {
 
 // Homologation goes to the production host: the development one here answers nothing.
-struct TBanrisulFalso : TBancoFalso {
-    TBanrisulFalso() : TBancoFalso(cobBanrisul) {
-        AcrescentarServicos(u"[Banrisul]\nProducao=%2\nTokenProducao=%1\n"
-                            u"Desenvolvimento=https://127.0.0.1:1\nTokenDesenvolvimento=https://127.0.0.1:1\n"_s);
-        api.DefinirResponder([this](const TRequisicaoRecebida&, int& status, QByteArray& corpo, int&) {
-            status = apiStatus;
-            corpo = apiCorpo;
-        });
-    }
-    int apiStatus = 200;
-    QByteArray apiCorpo = "{}";
+struct TBanrisulFalso : TBancoFalsoRespostaFixa {
+    TBanrisulFalso()
+        : TBancoFalsoRespostaFixa(cobBanrisul,
+                                  u"[Banrisul]\nProducao=%2\nTokenProducao=%1\nDesenvolvimento=https://127.0.0.1:1\n"
+                                  u"TokenDesenvolvimento=https://127.0.0.1:1\n"_s) {}
 };
 
 TEST(BanrisulAPI, RegistersInHomologationOnTheProductionHostMarkedAsTest) {
@@ -144,12 +138,7 @@ TEST(BanrisulAPI, ErrorsBecomeRejectionsAndUnsupportedOperationsSendNothing) {
         TBanrisulFalso f;
         f.Titulo(u"123"_s);
         f.boleto.Configuracoes().WebService().Operacao = op;
-        QString erro;
-        try {
-            f.Enviar();
-        } catch (const qelt::Exception& e) {
-            erro = e.Message();
-        }
+        const QString erro = f.ErroAoEnviar();
         EXPECT_TRUE(erro.startsWith(u"TBoletoW_BanrisulOperação "_s) &&
                     erro.endsWith(u" nao Implementado para este Banco"_s))
             << erro.toStdString();

@@ -1,7 +1,7 @@
 // The Bradesco hybrid-boleto API against a loopback fake: the JWT assertion and every
 // request's signature checked by openssl, the bodies by Python's json against golden texts.
 #include "AssinaturaRS256.h"
-#include "BancoFalso.h"
+#include "BancoFalsoRespostaFixa.h"
 #include "ConferenciaBoletos.h"
 #include "collection/BoletoUtil.h"
 #include "collection/webservices/bradesco/BradescoAPI.h"
@@ -229,14 +229,7 @@ TEST(BradescoAPI, RefusesOperationsWithoutAnAddressBeforeSending) {
         TBradescoFalso f;
         f.Titulo(u"123"_s).OcorrenciaOriginal.Tipo = c.ocorrencia;
         f.boleto.Configuracoes().WebService().Operacao = c.operacao;
-        const QString erro = [&] {
-            try {
-                f.Enviar();
-            } catch (const qelt::Exception& e) {
-                return e.Message();
-            }
-            return QString();
-        }();
+        const QString erro = ErroDe([&] { f.Enviar(); });
         EXPECT_TRUE(erro.startsWith(u"TBoletoW_BradescoOperação "_s)) << erro.toStdString();
         EXPECT_TRUE(erro.contains(c.texto)) << erro.toStdString();
         EXPECT_TRUE(f.api.Requisicoes().isEmpty()) << int(c.operacao);
@@ -272,12 +265,7 @@ TEST(BradescoAPI, ErrorAnswersBecomeRejectionsAndATokenFailureRaises) {
         f.Titulo(u"123"_s);
         f.tokenStatus = 401;
         f.tokenCorpo = R"({"error_description":"assinatura invalida"})";
-        QString erro;
-        try {
-            f.Enviar();
-        } catch (const qelt::Exception& e) {
-            erro = e.Message();
-        }
+        const QString erro = ErroDe([&] { f.Enviar(); });
         EXPECT_TRUE(erro.startsWith(u"TBoletoW_BradescoErro ao gerar token de Autenticação: "_s))
             << erro.toStdString();
         EXPECT_TRUE(erro.contains(u"assinatura invalida"_s));

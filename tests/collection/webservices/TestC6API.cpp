@@ -1,38 +1,24 @@
 // The C6 bank's boleto API against loopback fakes: the token form read by Python's
 // urllib.parse, the bodies by its json against golden texts, bar codes by boleto-utils.
-#include "BancoFalso.h"
+#include "BancoFalsoRespostaFixa.h"
 #include "ConferenciaBoletos.h"
 #include "collection/webservices/c6/C6API.h"
 
 namespace qelt::test::ws::c6 {
 namespace {
 
-QString ErroDe(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const qelt::Exception& e) {
-        return e.Message();
-    }
-    return {};
-}
-
-struct TC6Falso : TBancoFalso {
-    TC6Falso() : TBancoFalso(cobBancoC6) {
-        AcrescentarServicos(u"[C6]\nProducao=%2\nHomologacao=%2\nTokenProducao=%1\nTokenHomologacao=%1\n"
-                            u"NomeParceiro=PARCEIRO-TESTE\n"_s);
-        api.DefinirResponder([this](const TRequisicaoRecebida&, int& status, QByteArray& corpo, int&) {
-            status = apiStatus;
-            corpo = apiCorpo;
-        });
-    }
+struct TC6Falso : TBancoFalsoRespostaFixa {
+    TC6Falso()
+        : TBancoFalsoRespostaFixa(cobBancoC6,
+                                  u"[C6]\nProducao=%2\nHomologacao=%2\nTokenProducao=%1\nTokenHomologacao=%1\n"
+                                  u"NomeParceiro=PARCEIRO-TESTE\n"_s,
+                                  201) {}
     TVizeTitulo& TituloC6() {
         TVizeTitulo& t = Titulo(u"0"_s);
         t.SeuNumero = u"A123"_s;
         t.NossoNumeroCorrespondente = u"C6ID-1"_s;
         return t;
     }
-    int apiStatus = 201;
-    QByteArray apiCorpo = "{}";
 };
 
 TEST(C6API, RegistersABoletoTheBankNumbers) {
@@ -173,7 +159,7 @@ TEST(C6API, RefusesBadTitlesAndOperationsBeforeSending) {
         TC6Falso f;
         c.preparar(f.TituloC6());
         f.boleto.Configuracoes().WebService().Operacao = c.operacao;
-        const QString erro = ErroDe([&] { f.Enviar(); });
+        const QString erro = f.ErroAoEnviar();
         EXPECT_TRUE(erro.contains(c.erro)) << erro.toStdString();
         EXPECT_TRUE(f.api.Requisicoes().isEmpty());
         EXPECT_TRUE(f.token.Requisicoes().isEmpty());

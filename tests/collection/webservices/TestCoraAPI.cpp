@@ -1,33 +1,19 @@
 // The Cora invoice API against loopback fakes over mutual TLS: requests read by Python,
 // bodies against golden texts, bar codes by boleto-utils.
-#include "BancoFalso.h"
+#include "BancoFalsoRespostaFixa.h"
 #include "ConferenciaBoletos.h"
 #include "collection/webservices/cora/CoraAPI.h"
 
 namespace qelt::test::ws::cora {
 namespace {
 
-struct TCoraFalso : TBancoFalso {
-    TCoraFalso() : TBancoFalso(cobBancoCora) {
-        AcrescentarServicos(u"[Cora]\nProducao=%2\nHomologacao=%2\nTokenProducao=%1\nTokenHomologacao=%1\n"_s);
+struct TCoraFalso : TBancoFalsoRespostaFixa {
+    TCoraFalso()
+        : TBancoFalsoRespostaFixa(
+              cobBancoCora, u"[Cora]\nProducao=%2\nHomologacao=%2\nTokenProducao=%1\nTokenHomologacao=%1\n"_s) {
         boleto.Cedente().CedenteWS().ClientSecret.clear();
-        api.DefinirResponder([this](const TRequisicaoRecebida&, int& status, QByteArray& corpo, int&) {
-            status = apiStatus;
-            corpo = apiCorpo;
-        });
     }
-    int apiStatus = 200;
-    QByteArray apiCorpo = "{}";
 };
-
-QString Erro(TCoraFalso& f) {
-    try {
-        f.Enviar();
-    } catch (const qelt::Exception& e) {
-        return e.Message();
-    }
-    return {};
-}
 
 TEST(CoraAPI, IssuesAnInvoiceWithAnIdempotencyKey) {
     TCoraFalso f;
@@ -153,7 +139,7 @@ TEST(CoraAPI, RefusesBeforeSending) {
         TCoraFalso f;
         f.Titulo(c.nosso).NossoNumeroCorrespondente = c.id;
         f.boleto.Configuracoes().WebService().Operacao = c.operacao;
-        const QString erro = Erro(f);
+        const QString erro = f.ErroAoEnviar();
         EXPECT_TRUE(erro.contains(c.erro)) << erro.toStdString();
         EXPECT_TRUE(f.api.Requisicoes().isEmpty() && f.token.Requisicoes().isEmpty());
     }

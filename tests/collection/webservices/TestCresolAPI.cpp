@@ -1,6 +1,6 @@
 // The Cresol boleto API against loopback fakes: the password grant's form decoded by
 // Python's urllib.parse, bodies against golden texts.
-#include "BancoFalso.h"
+#include "BancoFalsoRespostaFixa.h"
 #include "ConferenciaBoletos.h"
 #include "collection/webservices/cresol/CresolAPI.h"
 
@@ -9,20 +9,16 @@ namespace {
 
 const QString kSegredoIntegracao = u"INT&SEG+RED=O"_s;
 
-struct TCresolFalso : TBancoFalso {
-    TCresolFalso() : TBancoFalso(cobBancoCresol) {
-        AcrescentarServicos(u"[Cresol]\nProducao=%2\nDesenvolvimento=%2\nTokenProducao=%1\nTokenDesenvolvimento=%1\n"
-                            u"ClientIdIntegracao=app-integra\nClientSecretIntegracao="_s +
-                            kSegredoIntegracao + u"\n"_s);
+struct TCresolFalso : TBancoFalsoRespostaFixa {
+    TCresolFalso()
+        : TBancoFalsoRespostaFixa(cobBancoCresol,
+                                  u"[Cresol]\nProducao=%2\nDesenvolvimento=%2\nTokenProducao=%1\n"
+                                  u"TokenDesenvolvimento=%1\nClientIdIntegracao=app-integra\n"
+                                  u"ClientSecretIntegracao="_s +
+                                      kSegredoIntegracao + u"\n"_s) {
         boleto.Cedente().CedenteWS().KeyUser = u"x-chave-usuario: "_s + kDevKey;
         boleto.Cedente().CedenteWS().ClientSecret = u"s3nh@&x"_s;
-        api.DefinirResponder([this](const TRequisicaoRecebida&, int& status, QByteArray& corpo, int&) {
-            status = apiStatus;
-            corpo = apiCorpo;
-        });
     }
-    int apiStatus = 200;
-    QByteArray apiCorpo = "{}";
 };
 
 TEST(CresolAPI, RegistersWithAPasswordGrantWhoseValuesAreEncoded) {
@@ -138,12 +134,7 @@ TEST(CresolAPI, OtherStatusesAreRejectionsAndTheListQueryIsRefused) {
         TCresolFalso f;
         f.Titulo(u"123"_s);
         f.boleto.Configuracoes().WebService().Operacao = op;
-        QString erro;
-        try {
-            f.Enviar();
-        } catch (const qelt::Exception& e) {
-            erro = e.Message();
-        }
+        const QString erro = f.ErroAoEnviar();
         EXPECT_TRUE(erro.startsWith(u"TBoletoW_CresolOperação "_s)) << erro.toStdString();
         EXPECT_TRUE(f.api.Requisicoes().isEmpty() && f.token.Requisicoes().isEmpty());
     }

@@ -1,6 +1,6 @@
 // The Kobana boleto integrator against a loopback fake: the account found or created, the
 // existence query, registration, the id lookup before changes, write-offs and queries.
-#include "BancoFalso.h"
+#include "BancoFalsoRespostaFixa.h"
 #include "collection/webservices/kobana/KobanaClasses.h"
 
 namespace qelt::test::ws::kobana {
@@ -152,12 +152,7 @@ TEST(Kobana, LookupFailuresErrorAnswersAndRefusals) {
         f.Titulo(u"123"_s);
         f.busca = "[]";
         f.boleto.Configuracoes().WebService().Operacao = tpBaixa;
-        QString erro;
-        try {
-            f.Enviar();
-        } catch (const qelt::Exception& e) {
-            erro = e.Message();
-        }
+        const QString erro = ErroDe([&] { f.Enviar(); });
         EXPECT_EQ(erro, u"Não foi possível encontrar o ID do boleto"_s);
     }
     {
@@ -185,12 +180,7 @@ TEST(Kobana, LookupFailuresErrorAnswersAndRefusals) {
         TKobanaFalso f;
         f.Titulo(u"123"_s);
         f.boleto.Configuracoes().WebService().Operacao = tpCancelar;
-        QString erro;
-        try {
-            f.Enviar();
-        } catch (const qelt::Exception& e) {
-            erro = e.Message();
-        }
+        const QString erro = ErroDe([&] { f.Enviar(); });
         EXPECT_TRUE(erro.startsWith(u"TBoletoW_KobanaOperação "_s)) << erro.toStdString();
         EXPECT_TRUE(f.Pedidos().isEmpty());
     }

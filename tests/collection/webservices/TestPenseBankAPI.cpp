@@ -1,6 +1,6 @@
 // The PenseBank boleto API against a loopback fake: the fixed key as bearer, bodies against
 // golden texts read by Python, answers with and without the "ERRO:" prefix.
-#include "BancoFalso.h"
+#include "BancoFalsoRespostaFixa.h"
 #include "ConferenciaBoletos.h"
 #include "collection/webservices/pensebank/PenseBankAPI.h"
 
@@ -9,18 +9,11 @@ namespace {
 
 const QString kChavePense = u"PENSE-CHAVE-SECRETA-1"_s;
 
-struct TPenseFalso : TBancoFalso {
-    TPenseFalso() : TBancoFalso(cobPenseBankAPI) {
-        AcrescentarServicos(u"[PenseBank]\nProducao=%2\nHomologacao=%2\n"_s);
+struct TPenseFalso : TBancoFalsoRespostaFixa {
+    TPenseFalso() : TBancoFalsoRespostaFixa(cobPenseBankAPI, u"[PenseBank]\nProducao=%2\nHomologacao=%2\n"_s) {
         boleto.Cedente().CedenteWS().ClientID = kChavePense;
         boleto.Cedente().CedenteWS().KeyUser = u"12345678000199"_s;
-        api.DefinirResponder([this](const TRequisicaoRecebida&, int& status, QByteArray& corpo, int&) {
-            status = apiStatus;
-            corpo = apiCorpo;
-        });
     }
-    int apiStatus = 200;
-    QByteArray apiCorpo = "{}";
 };
 
 TEST(PenseBankAPI, RegistersWithTheFixedKeyAndReadsAnErroPrefixedAnswer) {
@@ -141,12 +134,7 @@ TEST(PenseBankAPI, ErrorAnswersBecomeRejections) {
         TPenseFalso f;
         f.Titulo(u"123"_s);
         f.boleto.Configuracoes().WebService().Operacao = op;
-        QString erro;
-        try {
-            f.Enviar();
-        } catch (const qelt::Exception& e) {
-            erro = e.Message();
-        }
+        const QString erro = f.ErroAoEnviar();
         EXPECT_TRUE(erro.startsWith(u"TBoletoW_PenseBank_APIOperação "_s)) << erro.toStdString();
         EXPECT_TRUE(f.api.Requisicoes().isEmpty());
     }
