@@ -34,27 +34,13 @@ QString DataBanrisul(const QDate& d) {
 
 } // namespace
 
-TBoletoW_Banrisul::TBoletoW_Banrisul(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS) {
-    FPAccept = u"application/json"_s;
+TBoletoW_Banrisul::TBoletoW_Banrisul(TBoletoWS* ABoletoWS) : TBoletoWSRESTJson(ABoletoWS) {
     FOAuth->SetURL(HostBanrisul(WebService(), FOAuth->Ambiente, u"Token"_s) + u"/auth/oauth/v2/token"_s);
     FOAuth->Payload = true;
 }
 
 QString TBoletoW_Banrisul::Ambiente() const {
     return WebService().Ambiente == tawsProducao ? u"P"_s : u"T"_s;
-}
-
-void TBoletoW_Banrisul::DefinirAuthorization() {
-    FPAuthorization = u"Authorization: Bearer "_s + GerarTokenAutenticacao();
-}
-
-void TBoletoW_Banrisul::DefinirContentType() {
-    FPContentType = u"application/json"_s;
-}
-
-QString TBoletoW_Banrisul::GerarTokenAutenticacao() {
-    FOAuth->Payload = true;
-    return TBoletoWSREST::GerarTokenAutenticacao();
 }
 
 void TBoletoW_Banrisul::DefinirParamOAuth() {

@@ -1,22 +1,19 @@
 #pragma once
-#include "collection/webservices/BoletoWSREST.h"
+#include "collection/webservices/BoletoWSRESTJson.h"
 #include "collection/webservices/JsonBoletoWS.h"
 
 namespace qelt::collection::webservices {
 
 // Requests of the Banrisul collection API: registration, write-off and detail query, the
 // beneficiary named by a header and test traffic marked in the body.
-class TBoletoW_Banrisul : public TBoletoWSREST {
+class TBoletoW_Banrisul : public TBoletoWSRESTJson {
 public:
     explicit TBoletoW_Banrisul(TBoletoWS* ABoletoWS);
 
     QString ClassName() const override { return QStringLiteral("TBoletoW_Banrisul"); }
-    void DefinirAuthorization() override;
-    void DefinirContentType() override;
     void DefinirURL() override;
     void GerarHeader() override;
     void GerarDados() override;
-    QString GerarTokenAutenticacao() override;
     void DefinirParamOAuth() override;
 
 private:

@@ -25,25 +25,12 @@ TTipoAmbienteWS AmbienteBTG(TTipoAmbienteWS a) {
 
 } // namespace
 
-TBoletoW_BTGPactual::TBoletoW_BTGPactual(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS) {
+TBoletoW_BTGPactual::TBoletoW_BTGPactual(TBoletoWS* ABoletoWS) : TBoletoWSRESTJson(ABoletoWS) {
     FPAccept.clear();
     FOAuth->SetURL(HostServicoWS(WebService(), kSecaoBTG, AmbienteBTG(FOAuth->Ambiente), u"Identidade"_s) +
                    u"/oauth2/token"_s);
     FOAuth->Payload = true;
     FOAuth->ExigirClientSecret = false;
-}
-
-void TBoletoW_BTGPactual::DefinirAuthorization() {
-    FPAuthorization = u"Authorization: Bearer "_s + GerarTokenAutenticacao();
-}
-
-void TBoletoW_BTGPactual::DefinirContentType() {
-    FPContentType = u"application/json"_s;
-}
-
-QString TBoletoW_BTGPactual::GerarTokenAutenticacao() {
-    FOAuth->Payload = true;
-    return TBoletoWSREST::GerarTokenAutenticacao();
 }
 
 void TBoletoW_BTGPactual::DefinirParamOAuth() {

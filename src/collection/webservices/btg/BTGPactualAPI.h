@@ -1,22 +1,19 @@
 #pragma once
-#include "collection/webservices/BoletoWSREST.h"
+#include "collection/webservices/BoletoWSRESTJson.h"
 #include "collection/webservices/JsonBoletoWS.h"
 
 namespace qelt::collection::webservices {
 
 // Requests of the BTG Pactual corporate boleto API: registration, change and deletion of a
 // boleto of the beneficiary's account (Convenio).
-class TBoletoW_BTGPactual : public TBoletoWSREST {
+class TBoletoW_BTGPactual : public TBoletoWSRESTJson {
 public:
     explicit TBoletoW_BTGPactual(TBoletoWS* ABoletoWS);
 
     QString ClassName() const override { return QStringLiteral("TBoletoW_BTGPactual"); }
-    void DefinirAuthorization() override;
-    void DefinirContentType() override;
     void DefinirURL() override;
     void GerarHeader() override;
     void GerarDados() override;
-    QString GerarTokenAutenticacao() override;
     void DefinirParamOAuth() override;
 
 private:

@@ -54,33 +54,9 @@ TJson MultaC6(const TVizeTitulo& t) {
 
 } // namespace
 
-TBoletoW_C6::TBoletoW_C6(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS) {
-    FPAccept = u"application/json"_s;
+TBoletoW_C6::TBoletoW_C6(TBoletoWS* ABoletoWS) : TBoletoWSRESTJson(ABoletoWS, true) {
     FOAuth->SetURL(HostServicoWS(WebService(), kSecaoC6, AmbienteC6(FOAuth->Ambiente), u"Token"_s) +
                    u"/v1/auth"_s);
-}
-
-QString TBoletoW_C6::GerarRemessa() {
-    CarregarCertificadoCliente();
-    return TBoletoWSREST::GerarRemessa();
-}
-
-bool TBoletoW_C6::Enviar() {
-    CarregarCertificadoCliente();
-    return TBoletoWSREST::Enviar();
-}
-
-void TBoletoW_C6::DefinirAuthorization() {
-    FPAuthorization = u"Authorization: Bearer "_s + GerarTokenAutenticacao();
-}
-
-void TBoletoW_C6::DefinirContentType() {
-    FPContentType = u"application/json"_s;
-}
-
-QString TBoletoW_C6::GerarTokenAutenticacao() {
-    FOAuth->Payload = true;
-    return TBoletoWSREST::GerarTokenAutenticacao();
 }
 
 void TBoletoW_C6::DefinirParamOAuth() {

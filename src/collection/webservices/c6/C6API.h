@@ -1,24 +1,19 @@
 #pragma once
-#include "collection/webservices/BoletoWSREST.h"
+#include "collection/webservices/BoletoWSRESTJson.h"
 #include "collection/webservices/JsonBoletoWS.h"
 
 namespace qelt::collection::webservices {
 
 // Requests of the C6 bank's boleto API: registration, changes, cancellation and the detail
 // query of a boleto the bank numbers itself (its id kept in NossoNumeroCorrespondente).
-class TBoletoW_C6 : public TBoletoWSREST {
+class TBoletoW_C6 : public TBoletoWSRESTJson {
 public:
     explicit TBoletoW_C6(TBoletoWS* ABoletoWS);
 
     QString ClassName() const override { return QStringLiteral("TBoletoW_C6"); }
-    QString GerarRemessa() override;
-    bool Enviar() override;
-    void DefinirAuthorization() override;
-    void DefinirContentType() override;
     void DefinirURL() override;
     void GerarHeader() override;
     void GerarDados() override;
-    QString GerarTokenAutenticacao() override;
     void DefinirParamOAuth() override;
 
 private:

@@ -25,36 +25,16 @@ TTipoAmbienteWS AmbienteCora(TTipoAmbienteWS a) {
 
 } // namespace
 
-TBoletoW_Cora::TBoletoW_Cora(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS) {
-    FPAccept = u"application/json"_s;
+TBoletoW_Cora::TBoletoW_Cora(TBoletoWS* ABoletoWS) : TBoletoWSRESTJson(ABoletoWS, true) {
     FOAuth->SetURL(HostServicoWS(WebService(), kSecaoCora, AmbienteCora(FOAuth->Ambiente), u"Token"_s) +
                    u"/token"_s);
     FOAuth->Payload = true;
 }
 
-QString TBoletoW_Cora::GerarRemessa() {
-    CarregarCertificadoCliente();
-    return TBoletoWSREST::GerarRemessa();
-}
-
-bool TBoletoW_Cora::Enviar() {
-    CarregarCertificadoCliente();
-    return TBoletoWSREST::Enviar();
-}
-
-void TBoletoW_Cora::DefinirAuthorization() {
-    FPAuthorization = u"Authorization: Bearer "_s + GerarTokenAutenticacao();
-}
-
-void TBoletoW_Cora::DefinirContentType() {
-    FPContentType = u"application/json"_s;
-}
-
 QString TBoletoW_Cora::GerarTokenAutenticacao() {
-    FOAuth->Payload = true;
     // The client certificate authenticates the client: no Basic credentials.
     FOAuth->AuthorizationType = atNoAuth;
-    return TBoletoWSREST::GerarTokenAutenticacao();
+    return TBoletoWSRESTJson::GerarTokenAutenticacao();
 }
 
 void TBoletoW_Cora::DefinirParamOAuth() {

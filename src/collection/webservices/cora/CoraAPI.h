@@ -1,20 +1,16 @@
 #pragma once
-#include "collection/webservices/BoletoWSREST.h"
+#include "collection/webservices/BoletoWSRESTJson.h"
 #include "collection/webservices/JsonBoletoWS.h"
 
 namespace qelt::collection::webservices {
 
 // Requests of the Cora invoice API over mutual TLS: a boleto (optionally with PIX) issued
 // as an invoice, listed, read and cancelled by its id (kept in NossoNumeroCorrespondente).
-class TBoletoW_Cora : public TBoletoWSREST {
+class TBoletoW_Cora : public TBoletoWSRESTJson {
 public:
     explicit TBoletoW_Cora(TBoletoWS* ABoletoWS);
 
     QString ClassName() const override { return QStringLiteral("TBoletoW_Cora"); }
-    QString GerarRemessa() override;
-    bool Enviar() override;
-    void DefinirAuthorization() override;
-    void DefinirContentType() override;
     void DefinirURL() override;
     void GerarHeader() override;
     void GerarDados() override;

@@ -30,8 +30,7 @@ bool OperacaoCresol(TOperacao operacao) {
 
 } // namespace
 
-TBoletoW_Cresol::TBoletoW_Cresol(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS) {
-    FPAccept = u"application/json"_s;
+TBoletoW_Cresol::TBoletoW_Cresol(TBoletoWS* ABoletoWS) : TBoletoWSRESTJson(ABoletoWS, true) {
     FOAuth->SetURL(HostCresol(WebService(), FOAuth->Ambiente, u"Token"_s) +
                    u"/auth/realms/cresol/protocol/openid-connect/token"_s);
     FOAuth->Payload = true;
@@ -40,27 +39,12 @@ TBoletoW_Cresol::TBoletoW_Cresol(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS
 QString TBoletoW_Cresol::GerarRemessa() {
     // The header asks for the token: an operation the API lacks is refused before that.
     if (!OperacaoCresol(WebService().Operacao)) OperacaoNaoImplementada(WebService().Operacao);
-    CarregarCertificadoCliente();
-    return TBoletoWSREST::GerarRemessa();
-}
-
-bool TBoletoW_Cresol::Enviar() {
-    CarregarCertificadoCliente();
-    return TBoletoWSREST::Enviar();
+    return TBoletoWSRESTJson::GerarRemessa();
 }
 
 void TBoletoW_Cresol::DefinirAuthorization() {
     FPKeyUser = FBoleto->Cedente().CedenteWS().KeyUser;
-    FPAuthorization = u"Authorization: Bearer "_s + GerarTokenAutenticacao();
-}
-
-void TBoletoW_Cresol::DefinirContentType() {
-    FPContentType = u"application/json"_s;
-}
-
-QString TBoletoW_Cresol::GerarTokenAutenticacao() {
-    FOAuth->Payload = true;
-    return TBoletoWSREST::GerarTokenAutenticacao();
+    TBoletoWSRESTJson::DefinirAuthorization();
 }
 
 void TBoletoW_Cresol::DefinirParamOAuth() {

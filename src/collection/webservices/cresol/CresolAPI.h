@@ -1,24 +1,21 @@
 #pragma once
-#include "collection/webservices/BoletoWSREST.h"
+#include "collection/webservices/BoletoWSRESTJson.h"
 #include "collection/webservices/JsonBoletoWS.h"
 
 namespace qelt::collection::webservices {
 
 // Requests of the Cresol boleto API: registration, due-date change, write-off and detail
 // query of one title, with a token of the password grant.
-class TBoletoW_Cresol : public TBoletoWSREST {
+class TBoletoW_Cresol : public TBoletoWSRESTJson {
 public:
     explicit TBoletoW_Cresol(TBoletoWS* ABoletoWS);
 
     QString ClassName() const override { return QStringLiteral("TBoletoW_Cresol"); }
     QString GerarRemessa() override;
-    bool Enviar() override;
     void DefinirAuthorization() override;
-    void DefinirContentType() override;
     void DefinirURL() override;
     void GerarHeader() override;
     void GerarDados() override;
-    QString GerarTokenAutenticacao() override;
     void DefinirParamOAuth() override;
 
 private:

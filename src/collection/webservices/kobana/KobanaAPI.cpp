@@ -45,9 +45,8 @@ QString EspecieKobana(const QString& especie) {
 
 } // namespace
 
-TBoletoW_Kobana::TBoletoW_Kobana(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS) {
+TBoletoW_Kobana::TBoletoW_Kobana(TBoletoWS* ABoletoWS) : TBoletoWSRESTJson(ABoletoWS) {
     DefinirContentType();
-    FPAccept = u"application/json"_s;
 }
 
 QString TBoletoW_Kobana::Host() {
@@ -62,7 +61,7 @@ QString TBoletoW_Kobana::GerarRemessa() {
     const TRetornoCarteira carteira(*FBoleto, Host());
     FIDCarteira = carteira.IDCarteira;
     FUIDConta = carteira.UIDConta;
-    return TBoletoWSREST::GerarRemessa();
+    return TBoletoWSRESTJson::GerarRemessa();
 }
 
 bool TBoletoW_Kobana::Enviar() {
@@ -82,15 +81,11 @@ bool TBoletoW_Kobana::Enviar() {
             return false;
         }
     }
-    return TBoletoWSREST::Enviar();
+    return TBoletoWSRESTJson::Enviar();
 }
 
 void TBoletoW_Kobana::DefinirAuthorization() {
     FPAuthorization = u"Authorization: Bearer "_s + FBoleto->Cedente().CedenteWS().ClientSecret;
-}
-
-void TBoletoW_Kobana::DefinirContentType() {
-    FPContentType = u"application/json"_s;
 }
 
 void TBoletoW_Kobana::GerarHeader() {
@@ -130,7 +125,7 @@ qint64 TBoletoW_Kobana::LocalizarIdBoleto() {
     ws.Operacao = tpConsulta;
     QString resposta;
     try {
-        TBoletoWSREST::Enviar();
+        TBoletoWSRESTJson::Enviar();
         resposta = FRetornoWS;
     } catch (...) {
         ws.Operacao = operacao;

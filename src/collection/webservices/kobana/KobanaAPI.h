@@ -1,5 +1,5 @@
 #pragma once
-#include "collection/webservices/BoletoWSREST.h"
+#include "collection/webservices/BoletoWSRESTJson.h"
 #include "collection/webservices/JsonBoletoWS.h"
 
 namespace qelt::collection::webservices {
@@ -7,7 +7,7 @@ namespace qelt::collection::webservices {
 // Requests of the Kobana boleto integrator, which registers with the beneficiary's bank on
 // the program's behalf: the account is found or created before every title, a registered
 // boleto is addressed by the integrator's id, looked up by a query.
-class TBoletoW_Kobana : public TBoletoWSREST {
+class TBoletoW_Kobana : public TBoletoWSRESTJson {
 public:
     explicit TBoletoW_Kobana(TBoletoWS* ABoletoWS);
 
@@ -15,7 +15,6 @@ public:
     QString GerarRemessa() override;
     bool Enviar() override;
     void DefinirAuthorization() override;
-    void DefinirContentType() override;
     void DefinirURL() override;
     void GerarHeader() override;
     void GerarDados() override;

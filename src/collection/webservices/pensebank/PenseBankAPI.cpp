@@ -37,21 +37,11 @@ qint64 InteiroPense(const QString& texto) {
 
 } // namespace
 
-TBoletoW_PenseBank_API::TBoletoW_PenseBank_API(TBoletoWS* ABoletoWS) : TBoletoWSREST(ABoletoWS) {
-    FPAccept = u"application/json"_s;
-}
+TBoletoW_PenseBank_API::TBoletoW_PenseBank_API(TBoletoWS* ABoletoWS) : TBoletoWSRESTJson(ABoletoWS) {}
 
 QString TBoletoW_PenseBank_API::GerarTokenAutenticacao() {
     // The key is the configured ClientID itself: nothing is exchanged.
     return FOAuth->ClientID();
-}
-
-void TBoletoW_PenseBank_API::DefinirAuthorization() {
-    FPAuthorization = u"Authorization: Bearer "_s + GerarTokenAutenticacao();
-}
-
-void TBoletoW_PenseBank_API::DefinirContentType() {
-    FPContentType = u"application/json"_s;
 }
 
 void TBoletoW_PenseBank_API::GerarHeader() {

@@ -1,18 +1,16 @@
 #pragma once
-#include "collection/webservices/BoletoWSREST.h"
+#include "collection/webservices/BoletoWSRESTJson.h"
 #include "collection/webservices/JsonBoletoWS.h"
 
 namespace qelt::collection::webservices {
 
 // Requests of the PenseBank boleto API, authorised by a fixed bearer key (the beneficiary's
 // ClientID): registration, changes, write-off, cancellation and queries.
-class TBoletoW_PenseBank_API : public TBoletoWSREST {
+class TBoletoW_PenseBank_API : public TBoletoWSRESTJson {
 public:
     explicit TBoletoW_PenseBank_API(TBoletoWS* ABoletoWS);
 
     QString ClassName() const override { return QStringLiteral("TBoletoW_PenseBank_API"); }
-    void DefinirAuthorization() override;
-    void DefinirContentType() override;
     void DefinirURL() override;
     void GerarHeader() override;
     void GerarDados() override;
