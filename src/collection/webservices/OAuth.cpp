@@ -39,23 +39,27 @@ QByteArray PemParaDer(const QByteArray& dados) {
     return QByteArray::fromBase64(base64);
 }
 
-QString AssinarJWT(const QString& claims, const QByteArray& chavePrivada) {
+QString AssinarRS256(const QByteArray& dados, const QByteArray& chavePrivada) {
     const net::TChavePrivadaTls chave = net::LerChavePrivada(chavePrivada);
-    if (!chave) throw EVizeBoletoWSException(u"Chave privada inválida para assinar o JWT"_s);
-    const QByteArray dados = Base64Url(QByteArrayLiteral("{\"alg\": \"RS256\",\"typ\": \"JWT\"}")) + '.' +
-                             Base64Url(claims.toUtf8());
+    if (!chave) throw EVizeBoletoWSException(u"Chave privada inválida para assinar"_s);
     std::unique_ptr<EVP_MD_CTX, TLiberaMd> ctx(EVP_MD_CTX_new());
     size_t tamanho = 0;
     if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha256(), nullptr, chave.get()) != 1 ||
         EVP_DigestSign(ctx.get(), nullptr, &tamanho,
                        reinterpret_cast<const unsigned char*>(dados.constData()), size_t(dados.size())) != 1)
-        throw EVizeBoletoWSException(u"Falha ao assinar o JWT"_s);
+        throw EVizeBoletoWSException(u"Falha ao assinar com RS256"_s);
     QByteArray assinatura(qsizetype(tamanho), '\0');
     if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(assinatura.data()), &tamanho,
                        reinterpret_cast<const unsigned char*>(dados.constData()), size_t(dados.size())) != 1)
-        throw EVizeBoletoWSException(u"Falha ao assinar o JWT"_s);
+        throw EVizeBoletoWSException(u"Falha ao assinar com RS256"_s);
     assinatura.resize(qsizetype(tamanho));
-    return QString::fromLatin1(dados + '.' + Base64Url(assinatura));
+    return QString::fromLatin1(Base64Url(assinatura));
+}
+
+QString AssinarJWT(const QString& claims, const QByteArray& chavePrivada) {
+    const QByteArray dados = Base64Url(QByteArrayLiteral("{\"alg\": \"RS256\",\"typ\": \"JWT\"}")) + '.' +
+                             Base64Url(claims.toUtf8());
+    return QString::fromLatin1(dados) + u'.' + AssinarRS256(dados, chavePrivada);
 }
 
 void ConfigurarCliente(net::THttpClient& cliente, const TVizeWebService& ws) {
@@ -172,7 +176,12 @@ bool TOAuth::Executar(const QString& AAuthBase64) {
         FHTTPSend->Headers << u"Authorization: "_s + AAuthBase64;
         break;
     case atJWT: {
-        const QByteArray chave = FHTTPSend->ClientKey;
+        QByteArray chave = FHTTPSend->ClientKey;
+        // A key configured as a file signs as well as one given as content.
+        if (chave.isEmpty() && !FHTTPSend->ClientKeyFile.isEmpty()) {
+            QFile arquivo(FHTTPSend->ClientKeyFile);
+            if (arquivo.open(QIODevice::ReadOnly)) chave = arquivo.readAll();
+        }
         if (!ws.UseCertificateHTTP) {
             // The key only signs the assertion: no client certificate is offered.
             FHTTPSend->ClientKey.clear();

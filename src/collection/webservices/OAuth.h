@@ -89,6 +89,10 @@ void ConfigurarCliente(net::THttpClient& cliente, const TVizeWebService& ws);
 // before file.
 void CarregarCertificadoCliente(net::THttpClient& cliente, const TVizeWebService& ws);
 
+// The RS256 signature (RSA over SHA-256) of the bytes by the PEM or DER private key, in
+// Base64URL without padding.
+QString AssinarRS256(const QByteArray& dados, const QByteArray& chavePrivada);
+
 // The compact JWS of the claims signed with RS256 by the PEM or DER private key.
 QString AssinarJWT(const QString& claims, const QByteArray& chavePrivada);
 

@@ -329,7 +329,8 @@ bool THttpClient::Perform(const QString& method, const QString& url, const QByte
             if (!p.contentType.isEmpty()) curl_mime_type(parte, p.contentType.constData());
         }
         curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
-    } else if (metodo == "GET") {
+    } else if (metodo == "GET" && body.isEmpty()) {
+        // A GET with a body (some bank query APIs take one) goes by the branch below.
         curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
     } else if (metodo == "HEAD") {
         curl_easy_setopt(c, CURLOPT_NOBODY, 1L);

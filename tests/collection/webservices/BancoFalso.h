@@ -90,6 +90,18 @@ print(json.dumps(saida))
     return QJsonDocument::fromJson(saida).array();
 }
 
+// A golden JSON body read the way DecodificarPython reads the bodies sent ("__ordem__" in
+// every object).
+inline QJsonValue JsonPython(const QByteArray& corpo) {
+    TRequisicaoRecebida r;
+    r.linha = "POST / HTTP/1.1";
+    r.cabecalhos = "Content-Type: application/json";
+    r.corpo = corpo;
+    const QJsonValue v = DecodificarPython({r}).at(0).toObject().value(QStringLiteral("json"));
+    EXPECT_TRUE(v.isObject() || v.isArray()) << corpo.toStdString();
+    return v;
+}
+
 // The value of the first pair named `nome` of a list of [name, value] pairs (case ignored).
 inline QString Par(const QJsonValue& pares, const QString& nome) {
     for (const QJsonValue& p : pares.toArray())
@@ -163,6 +175,17 @@ public:
         ws.IniServicos = hosts;
         ws.SetCertificado(Pki().cliente.CertPem());
         ws.ArquivoKEY = chave;
+    }
+
+    // More sections of the hosts table: "%1" stands for the token fake's address and "%2"
+    // for the API's.
+    void AcrescentarServicos(const QString& secoes) {
+        QFile f(boleto.Configuracoes().WebService().IniServicos);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(QString(secoes)
+                    .replace(u"%1"_s, token.Url(QString()))
+                    .replace(u"%2"_s, api.Url(QString()))
+                    .toLatin1());
     }
 
     // A title of carteira 17 with the given nosso número, due 10/04/2025, R$ 150,75.

@@ -84,8 +84,9 @@ TEST(DespachoBoletoWS, TheBankTableChoosesByBankAndVersion) {
         {cobBancoDoBrasilAPI, u"1.2"_s, tibNenhum, u"TBoletoW_BancoBrasil_API"_s},
         {cobBancoDoBrasilWS, u"1.2"_s, tibNenhum, u"TBoletoW_BancoBrasil"_s},
         {cobBancoSulcredi, u"1.2"_s, tibNenhum, u"TBoletoWSClass"_s},
-        // An integrator without a client in the program is never mistaken for the bank.
-        {kBancoTeste, u"1.2"_s, tibKobana, u"TBoletoWSClass"_s},
+        // The integrator's client is chosen over the bank's, whatever the version.
+        {kBancoTeste, u"1.2"_s, tibKobana, u"TBoletoW_Kobana"_s},
+        {cobBancoDoBrasilAPI, u"v2"_s, tibKobana, u"TBoletoW_Kobana"_s},
     };
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.versao.toStdString() + " " + std::to_string(int(c.banco)));
