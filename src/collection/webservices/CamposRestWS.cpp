@@ -1,6 +1,7 @@
 #include "collection/webservices/CamposRestWS.h"
 
 #include "collection/Titulo.h"
+#include "collection/webservices/BancosRestWS.h"
 
 #include <cmath>
 
@@ -23,6 +24,10 @@ QDate DataPorPosicao(const json::TJson& o, const char* nome) {
 
 QString DataISO(const QDate& data) {
     return data.toString(u"yyyy-MM-dd"_s);
+}
+
+QString LerHoraISO(const QString& texto) {
+    return texto.mid(11, 2) + u':' + texto.mid(14, 2) + u':' + texto.mid(17, 2);
 }
 
 int DiasEntre(const QDate& a, const QDate& b) {
@@ -65,15 +70,9 @@ TVizeBoletoRejeicao& Rejeitar(TVizeBoletoRetornoWS& R, const QString& codigo, co
 }
 
 void RejeitarSemResposta(TVizeBoletoRetornoWS& R, int status, const QString& banco) {
-    if (status == 404) {
-        Rejeitar(R, u"404"_s, u"NÃO ENCONTRADO. O servidor não conseguiu encontrar o recurso solicitado."_s);
-    } else if (status == 503) {
-        TVizeBoletoRejeicao& r = Rejeitar(R, u"503"_s,
-                                          u"SERVIÇO INDISPONÍVEL. O servidor está impossibilitado de lidar "
-                                          u"com a requisição no momento. Tente mais tarde."_s);
-        r.Versao = u"ERRO INTERNO BB"_s;
-        r.Ocorrencia = u"ERRO INTERNO nos servidores do Banco"_s + banco + u'.';
-    }
+    RejeicaoSemCorpo(R, status,
+                     {u"NÃO ENCONTRADO. O servidor não conseguiu encontrar o recurso solicitado."_s,
+                      u"ERRO INTERNO BB"_s, u"ERRO INTERNO nos servidores do Banco"_s + banco + u'.'});
 }
 
 double Centavos2(double valor) {

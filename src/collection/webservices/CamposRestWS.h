@@ -18,6 +18,8 @@ QDate DataPorPosicao(const QString& texto);
 QDate DataPorPosicao(const json::TJson& o, const char* nome);
 // "YYYY-MM-DD".
 QString DataISO(const QDate& data);
+// Characters 12-13, 15-16 and 18-19 joined with ":" (two bare colons without a time).
+QString LerHoraISO(const QString& texto);
 // Whole days between two dates, without sign.
 int DiasEntre(const QDate& a, const QDate& b);
 // The number a text holds, or padrao when it holds anything else.

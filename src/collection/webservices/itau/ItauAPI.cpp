@@ -5,7 +5,7 @@
 #include "collection/webservices/BancosRestWS.h"
 #include "collection/webservices/BoletoWSDispatcher.h"
 #include "collection/webservices/EnderecosBoletoWS.h"
-#include "collection/webservices/ValoresRestWS.h"
+#include "collection/webservices/CamposRestWS.h"
 
 #include <QUrl>
 #include <cmath>
@@ -14,7 +14,6 @@ namespace qelt::collection::webservices {
 
 using namespace Qt::Literals::StringLiterals;
 using json::TJson;
-using valores::DataISO;
 
 QELT_REGISTRAR_BANCO_WS(TBoletoW_Itau_API, TRetornoEnvio_Itau_API, {cobItau}, 2);
 

@@ -1,6 +1,6 @@
 #include "collection/Boleto.h"
 #include "collection/webservices/BancosRestWS.h"
-#include "collection/webservices/ValoresRestWS.h"
+#include "collection/webservices/CamposRestWS.h"
 #include "collection/webservices/itau/ItauAPI.h"
 
 namespace qelt::collection::webservices {

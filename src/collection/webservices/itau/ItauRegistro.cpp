@@ -5,14 +5,13 @@
 #include "collection/webservices/BancosRestWS.h"
 #include "collection/webservices/BoletoWSDispatcher.h"
 #include "collection/webservices/EnderecosBoletoWS.h"
-#include "collection/webservices/ValoresRestWS.h"
+#include "collection/webservices/CamposRestWS.h"
 #include "collection/webservices/itau/ItauAPI.h"
 
 namespace qelt::collection::webservices {
 
 using namespace Qt::Literals::StringLiterals;
 using json::TJson;
-using valores::DataISO;
 
 QELT_REGISTRAR_BANCO_WS(TBoletoW_Itau, TRetornoEnvio_Itau, {cobItau});
 

@@ -5,7 +5,7 @@
 #include "collection/webservices/BancosRestWS.h"
 #include "collection/webservices/BoletoWSDispatcher.h"
 #include "collection/webservices/EnderecosBoletoWS.h"
-#include "collection/webservices/ValoresRestWS.h"
+#include "collection/webservices/CamposRestWS.h"
 
 #include <QUrl>
 
@@ -131,7 +131,7 @@ QString TBoletoW_Sicoob_V3::CampoNN() const {
 }
 
 QString TBoletoW_Sicoob_V3::Data(const QDate& data) const {
-    return valores::DataISO(data);
+    return DataISO(data);
 }
 
 QString TBoletoW_Sicoob_V3::SeuNumeroInclusao() const {

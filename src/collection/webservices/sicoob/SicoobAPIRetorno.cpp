@@ -1,6 +1,6 @@
 #include "collection/Boleto.h"
 #include "collection/webservices/BancosRestWS.h"
-#include "collection/webservices/ValoresRestWS.h"
+#include "collection/webservices/CamposRestWS.h"
 #include "collection/webservices/sicoob/SicoobAPI.h"
 #include "fiscal/core/documentos/Descompactar.h"
 

@@ -5,7 +5,7 @@
 #include "collection/webservices/BancosRestWS.h"
 #include "collection/webservices/BoletoWSDispatcher.h"
 #include "collection/webservices/EnderecosBoletoWS.h"
-#include "collection/webservices/ValoresRestWS.h"
+#include "collection/webservices/CamposRestWS.h"
 #include "fiscal/core/documentos/DFeException.h"
 
 #include <QUrl>
@@ -14,7 +14,6 @@ namespace qelt::collection::webservices {
 
 using namespace Qt::Literals::StringLiterals;
 using json::TJson;
-using valores::DataISO;
 
 QELT_REGISTRAR_BANCO_WS(TBoletoW_Sicredi_APIV2, TRetornoEnvio_Sicredi_APIV2, {cobSicred}, 2);
 

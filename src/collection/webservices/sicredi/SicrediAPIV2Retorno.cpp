@@ -1,13 +1,12 @@
 #include "collection/Boleto.h"
 #include "collection/webservices/BancosRestWS.h"
-#include "collection/webservices/ValoresRestWS.h"
+#include "collection/webservices/CamposRestWS.h"
 #include "collection/webservices/sicredi/SicrediAPIV2.h"
 
 namespace qelt::collection::webservices {
 
 using namespace Qt::Literals::StringLiterals;
 using json::TJson;
-using valores::LerHoraISO;
 
 namespace {
 namespace sicredi_v2_ret {

@@ -6,7 +6,7 @@
 #include "collection/webservices/BoletoWSDispatcher.h"
 #include "collection/webservices/EnderecosBoletoWS.h"
 #include "collection/webservices/JsonBoletoWS.h"
-#include "collection/webservices/ValoresRestWS.h"
+#include "collection/webservices/CamposRestWS.h"
 #include "collection/webservices/sicredi/JsonSicrediECOMM.h"
 #include "collection/webservices/sicredi/SicrediAPIV2.h"
 
