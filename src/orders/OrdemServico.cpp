@@ -342,11 +342,11 @@ bool TServicoOrdemServico::PedeSupervisorParaCancelar(int ordem) const {
 void TServicoOrdemServico::Reabre(int ordem) {
     const QString sit = S(Ordem(ordem), "SITUACAO");
     if (sit == QLatin1String("C")) throw EOrdemServico(QStringLiteral("Não é possível alterar OS Cancelada!"));
-    if (sit == QLatin1String("A")) return;
+    if (sit != QLatin1String("F")) return; // an open order stays as it is
     data::TConnection& banco = sessao_.Banco();
     data::TTransactionGuard guarda(banco);
     AtualizaOS(banco, QStringLiteral("OS_MASTER"), ordem, {{"SITUACAO", "A"}});
-    if (sit == QLatin1String("F")) registers::TServicoEstoque(sessao_).EstoqueGradeOS(ordem, QStringLiteral("E"));
+    registers::TServicoEstoque(sessao_).EstoqueGradeOS(ordem, QStringLiteral("E"));
     guarda.Commit();
 }
 

@@ -86,6 +86,8 @@ public:
     void LimpaCores(int ordem);
     static void DescontoUniformePorPercentual(TLinhaOS& ordem);
     static void DescontoUniformePorValor(TLinhaOS& ordem);
+    // Pieces, delivery date and customer: the first missing one raises.
+    void ConfereFinalizacaoUniforme(int ordem) const;
     void FinalizaUniforme(int ordem);
     // Images of a uniform order: added, replaced or removed (the files stay).
     std::vector<TLinhaOS> Imagens(int ordem) const;

@@ -58,6 +58,13 @@ void TServicoOrdemServico::DescontoUniformePorValor(TLinhaOS& o) {
 }
 
 void TServicoOrdemServico::FinalizaUniforme(int ordem) {
+    ConfereFinalizacaoUniforme(ordem);
+    data::TTransactionGuard guarda(sessao_.Banco());
+    AtualizaOS(sessao_.Banco(), QStringLiteral("OS_MASTER"), ordem, {{"SITUACAO", "F"}});
+    guarda.Commit();
+}
+
+void TServicoOrdemServico::ConfereFinalizacaoUniforme(int ordem) const {
     const TLinhaOS o = Ordem(ordem);
     if (o.value("SITUACAO").toString() == QLatin1String("C"))
         throw EOrdemServico(QStringLiteral("Não é possível alterar OS Cancelada!"));
@@ -67,9 +74,6 @@ void TServicoOrdemServico::FinalizaUniforme(int ordem) {
         throw EOrdemServico(QStringLiteral("Informe os Itens da OS!"));
     if (o.value("DATA_TERMINO").isNull()) throw EOrdemServico(QStringLiteral("Informe a data do témino do serviço!"));
     if (o.value("FK_CLIENTE").toInt() <= 0) throw EOrdemServico(QStringLiteral("Informe o cliente!"));
-    data::TTransactionGuard guarda(sessao_.Banco());
-    AtualizaOS(sessao_.Banco(), QStringLiteral("OS_MASTER"), ordem, {{"SITUACAO", "F"}});
-    guarda.Commit();
 }
 
 std::vector<TLinhaOS> TServicoOrdemServico::Imagens(int ordem) const {

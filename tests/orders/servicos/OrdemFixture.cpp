@@ -1,6 +1,7 @@
 #include "OrdemFixture.h"
 
 #include "platform/data/Query.h"
+#include "SementeOS.h"
 
 using namespace qelt;
 
@@ -12,27 +13,7 @@ void OrdemFixture::SetUp() {
     sessao.Conexao = conn.get();
     sessao.Empresa = 1;
     sessao.Usuario = 7;
-    Exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, RAZAO, UF, PESQUISA_POR_PARTE) VALUES (1, 'OFICINA', "
-         "'OFICINA LTDA', 'PA', 'N')");
-    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, FANTASIA, UF, CLI, ATIVO, CNPJ, CELULAR1) VALUES (20, 'JOAO DA SILVA', "
-         "'JOAO', 'PA', 'S', 'S', '111.111.111-11', '91999990000')");
-    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, FANTASIA, UF, CLI, ATIVO) VALUES (21, 'MARIA JOSE', 'MARIA', 'PA', 'S', "
-         "'S')");
-    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, FANTASIA, UF, TECNICO, ATIVO) VALUES (30, 'PEDRO TECNICO', 'PEDRO', "
-         "'PA', 'S', 'S')");
-    Exec("INSERT INTO VENDEDORES (CODIGO, NOME, ATIVO) VALUES (3, 'ANA', 'S')");
-    Exec("INSERT INTO VENDEDORES (CODIGO, NOME, ATIVO) VALUES (4, 'BIA', 'N')");
-    const char* produtos[] = {"(1, 1, 'S', 'PARAFUSO', '7891000100103', 100, 10, 'N', 'N', 'N')",
-                              "(2, 1, 'S', 'MAO DE OBRA', '2000000000022', 50, 0, 'S', 'N', 'N')",
-                              "(3, 1, 'S', 'FILTRO', '2000000000039', 20, 10, 'N', 'N', 'N')",
-                              "(4, 1, 'S', 'CAMISA', '2000000000046', 40, 10, 'N', 'S', 'N')",
-                              "(5, 1, 'S', 'KIT', '2000000000053', 30, 0, 'N', 'N', 'S')"};
-    for (const char* p : produtos)
-        Exec(QStringLiteral("INSERT INTO PRODUTO (CODIGO, EMPRESA, ATIVO, DESCRICAO, CODBARRA, PR_VENDA, QTD_ATUAL, "
-                            "SERVICO, GRADE, COMPOSICAO) VALUES ") +
-             QLatin1String(p));
-    Exec("INSERT INTO PRODUTO_GRADE (CODIGO, FK_PRODUTO, DESCRICAO, QTD, PRECO) VALUES (41, 4, 'M', 5, 45)");
-    Exec("INSERT INTO PRODUTO_COMPOSICAO (FK_PRODUTO, ID_PRODUTO, QUANTIDADE) VALUES (5, 1, 2)");
+    SemeiaOrdens([this](const QString& sql, const QVariantMap& p) { Exec(sql, p); });
 }
 
 QVariant OrdemFixture::Sql(const QString& sql, const QVariantMap& params) {
