@@ -15,9 +15,9 @@ namespace qelt::orders {
 // 5 description, 6 total; of the uniform list: 0 number, 1 order date, 2 delivery date,
 // 3 customer, 4 total. Tabs: 0 all, 1 open, 2 finished, 3 cancelled.
 struct TFiltroOS {
-    QDate Inicio, Fim;
+    QDate Inicio{}, Fim{};
     int Coluna = 0;
-    QString Texto;
+    QString Texto{};
     int Aba = 0;
     bool Descendente = false;
 };

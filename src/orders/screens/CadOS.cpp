@@ -3,7 +3,6 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
-#include "registers/pessoas/screens/CadPessoa.h"
 #include "registers/produtos/screens/CadProduto.h"
 
 #include <QComboBox>
@@ -342,14 +341,6 @@ void TfrmCadOS::garanteOrdem() {
     edtCodigo->setText(ordem_.value("CODIGO").toString());
 }
 
-void TfrmCadOS::protege(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    }
-}
-
 void TfrmCadOS::edtNomeChange(const QString& texto) {
     if (texto == vPessoa) return;
     clientes_ = TConsultasOS(core::SessaoAtual()).Clientes(texto, config_.PesquisaPorParte);
@@ -407,7 +398,7 @@ void TfrmCadOS::descontoValorExit() {
 void TfrmCadOS::cxGravarClick() {
     if (!cxGravar->isEnabled() || modo_ == TModoOS::Visualizar) return;
     if (!ui::AskYesNo(QStringLiteral("Deseja salvar OS?"), QStringLiteral("Confirmação"))) return;
-    protege([&] {
+    Protege([&] {
         garanteOrdem();
         accept();
     });
@@ -444,20 +435,14 @@ void TfrmCadOS::reject() {
 
 void TfrmCadOS::cxProdutosClick() {
     if (!cxProdutos->isVisible()) return;
-    protege([&] { registers::TFrmCadProduto::Abre(-1, {}, this); });
+    Protege([&] { registers::TFrmCadProduto::Abre(-1, {}, this); });
     carregaListas();
 }
 
 void TfrmCadOS::cxPessoasClick() {
     if (!cxPessoas->isVisible()) return;
     cxPessoas->setEnabled(false);
-    registers::TfrmCadPessoa cadastro(this);
-    protege([&] {
-        data::TQuery& p = core::Dados->qryPessoas;
-        if (!p.Active()) p.Open();
-        p.Append();
-        ui::ExecModal(cadastro);
-    });
+    CadastraPessoa(this);
     cxPessoas->setEnabled(true);
     carregaListas();
 }

@@ -82,7 +82,6 @@ private:
     // Saves the order before a line goes in (a new order gets its number then).
     void garanteOrdem();
     QString tipoDaAba() const;
-    void protege(const std::function<void()>& f);
 
     TServicoOrdemServico servico_;
     TConsultasOS::TConfig config_;

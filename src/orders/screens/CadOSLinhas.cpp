@@ -108,7 +108,7 @@ void TfrmCadOS::mostraLinhas() {
         tec->setCurrentIndex(std::max(0, tec->findData(l.value("FK_FUNCIONARIO").toInt())));
         connect(tec, &QComboBox::activated, this, [this, r, tec] {
             if (mostrando_) return;
-            protege([&] {
+            Protege([&] {
                 TLinhaOS linha = linhas_[size_t(r)];
                 linha["FK_FUNCIONARIO"] = tec->currentData().toInt();
                 servico_.GravaLinha(linha);
@@ -179,7 +179,7 @@ void TfrmCadOS::excluiLinha() {
     const int codigo = LinhaDaGrade(DBGridEh2->currentRow());
     if (codigo <= 0 || modo_ == TModoOS::Visualizar) return;
     if (!ui::AskYesNo(QStringLiteral("Deseja Excluir Item?"))) return;
-    protege([&] { servico_.ExcluiLinha(codigo); });
+    Protege([&] { servico_.ExcluiLinha(codigo); });
     ordem_ = servico_.Ordem(ordem_.value("CODIGO").toInt());
     mostraTotais();
     mostraLinhas();
@@ -215,7 +215,7 @@ void TfrmCadOS::cxAbrirClick() {
                              : s == QLatin1String("F") ? QStringLiteral("Tem certeza que Reiniciar Serviço?")
                                                        : QStringLiteral("Tem certeza que Finalizar Serviço?");
     if (!ui::AskYesNo(pergunta, QStringLiteral("Confirmação"))) return;
-    protege([&] { ui::ShowMessage(servico_.AvancaServico(codigo)); });
+    Protege([&] { ui::ShowMessage(servico_.AvancaServico(codigo)); });
     mostraLinhas();
     DBGridEh2->setCurrentCell(r, cCodigo);
 }

@@ -3,7 +3,6 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
-#include "registers/pessoas/screens/CadPessoa.h"
 #include "registers/produtos/screens/CadProduto.h"
 
 #include <QComboBox>
@@ -193,19 +192,13 @@ void TfrmCadOS_Roupa::monta() {
     connect(cxSair, &QPushButton::clicked, this, &TfrmCadOS_Roupa::cxSairClick);
     connect(cxProdutos, &QPushButton::clicked, this, [this] {
         if (!core::Dados->vLiberaProduto) return;
-        protege([&] { registers::TFrmCadProduto::Abre(-1, {}, this); });
+        Protege([&] { registers::TFrmCadProduto::Abre(-1, {}, this); });
         produtos_ = TConsultasOS(core::SessaoAtual()).Produtos(QString());
         mostraPecas();
     });
     connect(cxPessoas, &QPushButton::clicked, this, [this] {
         if (!core::Dados->vLiberaPessoa) return;
-        registers::TfrmCadPessoa cadastro(this);
-        protege([&] {
-            data::TQuery& p = core::Dados->qryPessoas;
-            if (!p.Active()) p.Open();
-            p.Append();
-            ui::ExecModal(cadastro);
-        });
+        CadastraPessoa(this);
     });
     connect(DBGridEh1, &QTableWidget::cellDoubleClicked, this, [this](int r) { PecaDuploClique(r); });
     connect(DBGridEh1, &QTableWidget::cellChanged, this, [this](int r, int c) {
@@ -300,7 +293,7 @@ void TfrmCadOS_Roupa::mostraPecas() {
         for (const auto& pr : produtos_) prod->addItem(pr.value("DESCRICAO").toString(), pr.value("CODIGO"));
         prod->setCurrentIndex(std::max(0, prod->findData(p.value("FK_PRODUTO").toInt())));
         connect(prod, &QComboBox::activated, this, [this, r, prod] {
-            protege([&] {
+            Protege([&] {
                 TLinhaOS peca = pecas_[size_t(r)];
                 if (prod->currentData().toInt() > 0) servico_.AplicaProduto(peca, prod->currentData().toInt());
                 servico_.GravaLinha(peca);
@@ -344,14 +337,6 @@ void TfrmCadOS_Roupa::garanteOrdem() {
     edtCodigo->setText(ordem_.value("CODIGO").toString());
 }
 
-void TfrmCadOS_Roupa::protege(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    }
-}
-
 void TfrmCadOS_Roupa::descontoPercentualExit() {
     if (mostrando_) return;
     leOrdem();
@@ -368,7 +353,7 @@ void TfrmCadOS_Roupa::descontoValorExit() {
 
 void TfrmCadOS_Roupa::BitBtn2Click() {
     if (!pnGerar->isEnabled()) return;
-    protege([&] {
+    Protege([&] {
         garanteOrdem();
         servico_.GeraPecas(ordem_.value("CODIGO").toInt(), Edit1->text());
     });
@@ -386,13 +371,13 @@ void TfrmCadOS_Roupa::EscolheCor(const QString& cor) {
 void TfrmCadOS_Roupa::PecaDuploClique(int row) {
     const int codigo = PecaDaGrade(row);
     if (codigo <= 0 || Cor.isEmpty() || modo_ == TModoOS::Visualizar) return;
-    protege([&] { servico_.ColorePeca(codigo, Cor); });
+    Protege([&] { servico_.ColorePeca(codigo, Cor); });
     mostraPecas();
 }
 
 void TfrmCadOS_Roupa::BitBtn1Click() {
     if (!pnGerar->isEnabled() || !servico_.Existe(ordem_.value("CODIGO").toInt())) return;
-    protege([&] { servico_.LimpaCores(ordem_.value("CODIGO").toInt()); });
+    Protege([&] { servico_.LimpaCores(ordem_.value("CODIGO").toInt()); });
     mostraPecas();
 }
 
@@ -406,14 +391,14 @@ void TfrmCadOS_Roupa::gravaPecaDaGrade(int row) {
     p["NOME"] = texto(pNome).left(30);
     p["DETALHE"] = texto(pDetalhe).left(30);
     p["PRECO"] = LeValor(texto(pPreco));
-    protege([&] { servico_.GravaLinha(p); });
+    Protege([&] { servico_.GravaLinha(p); });
     ordem_ = servico_.Ordem(ordem_.value("CODIGO").toInt());
     mostraTotais();
     mostraPecas();
 }
 
 void TfrmCadOS_Roupa::AdicionaImagem() {
-    protege([&] {
+    Protege([&] {
         garanteOrdem();
         const QString arquivo = EscolheArquivo()(this);
         if (arquivo.isEmpty()) return;
@@ -426,7 +411,7 @@ void TfrmCadOS_Roupa::ExcluiImagem() {
     const int r = DBGrid1->currentRow();
     if (r < 0 || r >= int(imagens_.size())) return;
     if (!ui::AskYesNo(QStringLiteral("Tem ceretza que deseja excluir imagem?"))) return;
-    protege([&] { servico_.ExcluiImagem(imagens_[size_t(r)].value("CODIGO").toInt()); });
+    Protege([&] { servico_.ExcluiImagem(imagens_[size_t(r)].value("CODIGO").toInt()); });
     mostraImagens();
 }
 
@@ -434,14 +419,14 @@ void TfrmCadOS_Roupa::TrocaImagem() {
     const int r = DBGrid1->currentRow();
     if (r < 0 || r >= int(imagens_.size())) return;
     const QString arquivo = EscolheArquivo()(this);
-    protege([&] { servico_.TrocaImagem(imagens_[size_t(r)].value("CODIGO").toInt(), arquivo); });
+    Protege([&] { servico_.TrocaImagem(imagens_[size_t(r)].value("CODIGO").toInt(), arquivo); });
     mostraImagens();
 }
 
 void TfrmCadOS_Roupa::cxGravarClick() {
     if (!cxGravar->isEnabled()) return;
     if (!ui::AskYesNo(QStringLiteral("Deseja salvar OS?"))) return;
-    protege([&] { garanteOrdem(); });
+    Protege([&] { garanteOrdem(); });
 }
 
 void TfrmCadOS_Roupa::cxFinalizarClick() {

@@ -69,7 +69,6 @@ private:
     void mostraTotais();
     void leOrdem();
     void garanteOrdem();
-    void protege(const std::function<void()>& f);
 
     TServicoOrdemServico servico_;
     TCamposOS campos_;

@@ -1,5 +1,9 @@
 #include "orders/screens/CamposOS.h"
 
+#include "core/dados/Dados.h"
+#include "platform/ui/Dialogs.h"
+#include "registers/pessoas/screens/CadPessoa.h"
+
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
@@ -11,6 +15,24 @@ namespace qelt::orders {
 
 namespace {
 const QLocale kBr(QLocale::Portuguese, QLocale::Brazil);
+}
+
+void Protege(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+    }
+}
+
+void CadastraPessoa(QWidget* dono) {
+    registers::TfrmCadPessoa cadastro(dono);
+    Protege([&] {
+        data::TQuery& p = core::Dados->qryPessoas;
+        if (!p.Active()) p.Open();
+        p.Append();
+        ui::ExecModal(cadastro);
+    });
 }
 
 QString Valor(double v, int casas) {

@@ -2,6 +2,7 @@
 #include "orders/OrdemServico.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -27,6 +28,11 @@ private:
     };
     std::vector<TCampo> campos_;
 };
+
+// Runs a step of an entry; a failure is shown and the entry goes on.
+void Protege(const std::function<void()>& f);
+// The person register on a new person, from an entry's "+ Pessoa".
+void CadastraPessoa(QWidget* dono);
 
 // Money and quantities as the screens show them.
 QString Valor(double v, int casas = 2);

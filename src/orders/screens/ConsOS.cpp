@@ -3,7 +3,6 @@
 #include "core/ContextoAplicacao.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
-#include "core/screens/acesso/FrmSupervisor.h"
 #include "orders/screens/CadOS.h"
 #include "orders/screens/ImpressaoOS.h"
 #include "platform/os/Os.h"
@@ -99,81 +98,45 @@ void TfrmConsOS::showEvent(QShowEvent* e) {
 
 void TfrmConsOS::cxNovoClick() {
     if (!cxNovo->isEnabled()) return;
-    try {
+    TListaOS::Executa(nullptr, [&] {
         TfrmCadOS entrada(this);
         entrada.AbreNova();
         ui::ExecModal(entrada);
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    }
+    });
     Lista->Atualiza();
 }
 
 void TfrmConsOS::cxAlterarClick() {
     const int codigo = Lista->CodigoAtual();
     if (!cxAlterar->isEnabled() || codigo <= 0) return;
-    TServicoOrdemServico servico(core::SessaoAtual());
-    try {
-        const bool supervisor = servico.PedeSupervisorParaAlterar(codigo);
-        if (!ui::AskYesNo(QStringLiteral("Tem certeza que deseja REABRIR OS?"), QStringLiteral("Confirmação"))) return;
-        if (supervisor && !core::TFrmSupervisor::Libera(cxAlterar)) return;
-        cxAlterar->setEnabled(false);
+    TListaOS::Executa(nullptr, [&] {
+        if (!Lista->LiberaAlteracao(cxAlterar, QStringLiteral("Tem certeza que deseja REABRIR OS?"))) return;
         // the status and the grade quantities change together, once confirmed
-        servico.Reabre(codigo);
+        TServicoOrdemServico(core::SessaoAtual()).Reabre(codigo);
         TfrmCadOS entrada(this);
         entrada.AbreOrdem(codigo, TModoOS::Alterar);
         ui::ExecModal(entrada);
-    } catch (const EOrdemServico& e) {
-        ui::ShowMessage(e.Message());
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    }
-    cxAlterar->setEnabled(true);
+    });
     Lista->Atualiza();
 }
 
 void TfrmConsOS::cxCancelarClick() {
-    const int codigo = Lista->CodigoAtual();
-    if (!cxCancelar->isEnabled() || codigo <= 0) return;
-    TServicoOrdemServico servico(core::SessaoAtual());
-    try {
-        const bool supervisor = servico.PedeSupervisorParaCancelar(codigo);
-        if (supervisor && !core::TFrmSupervisor::Libera(cxCancelar)) return;
-        if (!ui::AskYesNo(QStringLiteral("Tem certeza que CANCELAR OS?"), QStringLiteral("Confirmação"))) return;
-        servico.Cancela(codigo);
-        ui::ShowMessage(QStringLiteral("OS Cancelado Com Sucesso!"));
-    } catch (const EOrdemServico& e) {
-        ui::ShowMessage(e.Message());
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    }
-    Lista->Atualiza();
+    if (cxCancelar->isEnabled()) Lista->CancelaAtual(cxCancelar);
 }
 
 void TfrmConsOS::cxVisualizarClick() {
     const int codigo = Lista->CodigoAtual();
     if (codigo <= 0) return;
-    cxVisualizar->setEnabled(false);
-    try {
+    TListaOS::Executa(cxVisualizar, [&] {
         TfrmCadOS entrada(this);
         entrada.AbreOrdem(codigo, TModoOS::Visualizar);
         ui::ExecModal(entrada);
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    }
-    cxVisualizar->setEnabled(true);
+    });
 }
 
 void TfrmConsOS::Imprime(const QString& modelo) {
     const int codigo = Lista->CodigoAtual();
-    if (codigo <= 0) return;
-    cxImprimir->setEnabled(false);
-    try {
-        ImprimeOS(TTipoOrdem::Servico, codigo, modelo);
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    }
-    cxImprimir->setEnabled(true);
+    if (codigo > 0) TListaOS::Executa(cxImprimir, [&] { ImprimeOS(TTipoOrdem::Servico, codigo, modelo); });
 }
 
 void TfrmConsOS::cxWppClick() {
@@ -182,22 +145,17 @@ void TfrmConsOS::cxWppClick() {
         ui::ShowMessage(QStringLiteral("Nenhuma O. S. Selecionada."));
         return;
     }
-    cxWpp->setEnabled(false);
-    try {
+    TListaOS::Executa(cxWpp, [&] {
         const QString pasta = QDir(os::ProgramFolder()).filePath(QStringLiteral("PDF"));
         QDir().mkpath(pasta);
         const QString arquivo = TListaOrdens::ArquivoPdf(pasta, codigo, Lista->EmissaoAtual());
         ImprimeOS(TTipoOrdem::Servico, codigo, QStringLiteral("RelOS"), arquivo);
-        if (QFile::exists(arquivo)) {
-            const QString numero =
-                ui::Messages().InputBox(QStringLiteral("Digite o numero do whatsapp"), QStringLiteral("Número:"), {}, false);
-            TListaOrdens(core::SessaoAtual(), TTipoOrdem::Servico).EnviaWhats(codigo, arquivo, numero);
-            ui::ShowMessage(QStringLiteral("Sua O.S. será enviada para o número informado."));
-        }
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    }
-    cxWpp->setEnabled(true);
+        if (!QFile::exists(arquivo)) return;
+        const QString numero =
+            ui::Messages().InputBox(QStringLiteral("Digite o numero do whatsapp"), QStringLiteral("Número:"), {}, false);
+        TListaOrdens(core::SessaoAtual(), TTipoOrdem::Servico).EnviaWhats(codigo, arquivo, numero);
+        ui::ShowMessage(QStringLiteral("Sua O.S. será enviada para o número informado."));
+    });
     Lista->edtLoc->setFocus();
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
-#include "core/screens/acesso/FrmSupervisor.h"
 #include "orders/screens/CadOSRoupa.h"
 #include "orders/screens/ImpressaoOS.h"
 #include "platform/ui/Dialogs.h"
@@ -60,76 +59,46 @@ void TfrmConsOS_Roupa::showEvent(QShowEvent* e) {
 }
 
 void TfrmConsOS_Roupa::bbNovoClick() {
-    try {
+    TListaOS::Executa(nullptr, [&] {
         TfrmCadOS_Roupa entrada(this);
         entrada.AbreNova();
         ui::ExecModal(entrada);
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    }
+    });
     Lista->Atualiza();
 }
 
 void TfrmConsOS_Roupa::bbAlterarClick() {
     const int codigo = Lista->CodigoAtual();
     if (codigo <= 0) return;
-    TServicoOrdemServico servico(core::SessaoAtual(), TTipoOrdem::Uniforme);
-    try {
+    TListaOS::Executa(nullptr, [&] {
         // a finished order changes only with the supervisor, as in the repair list
-        if (servico.PedeSupervisorParaAlterar(codigo) && !core::TFrmSupervisor::Libera(bbAlterar)) return;
-        servico.Reabre(codigo);
+        if (!Lista->LiberaAlteracao(bbAlterar)) return;
+        TServicoOrdemServico(core::SessaoAtual(), TTipoOrdem::Uniforme).Reabre(codigo);
         TfrmCadOS_Roupa entrada(this);
         entrada.AbreOrdem(codigo, TModoOS::Alterar);
         ui::ExecModal(entrada);
-    } catch (const EOrdemServico& e) {
-        ui::ShowMessage(e.Message());
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    }
+    });
     Lista->Atualiza();
 }
 
 void TfrmConsOS_Roupa::btnCancelarClick() {
-    const int codigo = Lista->CodigoAtual();
-    if (codigo <= 0) return;
-    TServicoOrdemServico servico(core::SessaoAtual(), TTipoOrdem::Uniforme);
-    try {
-        if (servico.PedeSupervisorParaCancelar(codigo) && !core::TFrmSupervisor::Libera(btnCancelar)) return;
-        if (!ui::AskYesNo(QStringLiteral("Tem certeza que CANCELAR OS?"), QStringLiteral("Confirmação"))) return;
-        servico.Cancela(codigo); // every piece back to stock
-        ui::ShowMessage(QStringLiteral("OS Cancelado Com Sucesso!"));
-    } catch (const EOrdemServico& e) {
-        ui::ShowMessage(e.Message());
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    }
-    Lista->Atualiza();
+    Lista->CancelaAtual(btnCancelar);
 }
 
 void TfrmConsOS_Roupa::bbViewClick() {
     const int codigo = Lista->CodigoAtual();
     if (codigo <= 0) return;
-    bbView->setEnabled(false);
-    try {
+    TListaOS::Executa(bbView, [&] {
         TfrmCadOS_Roupa entrada(this);
         entrada.AbreOrdem(codigo, TModoOS::Visualizar);
         ui::ExecModal(entrada);
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    }
-    bbView->setEnabled(true);
+    });
 }
 
 void TfrmConsOS_Roupa::btnImpClick(const QString& pdf) {
     const int codigo = Lista->CodigoAtual();
-    if (codigo <= 0) return;
-    btnImp->setEnabled(false);
-    try {
-        ImprimeOS(TTipoOrdem::Uniforme, codigo, QStringLiteral("RelOS_Roupas"), pdf);
-    } catch (const Exception& e) {
-        ui::ShowError(e.Message());
-    }
-    btnImp->setEnabled(true);
+    if (codigo > 0)
+        TListaOS::Executa(btnImp, [&] { ImprimeOS(TTipoOrdem::Uniforme, codigo, QStringLiteral("RelOS_Roupas"), pdf); });
 }
 
 void TfrmConsOS_Roupa::keyPressEvent(QKeyEvent* e) {

@@ -2,6 +2,7 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "core/screens/acesso/FrmSupervisor.h"
 #include "orders/screens/CamposOS.h"
 #include "platform/ui/Dialogs.h"
 
@@ -183,6 +184,37 @@ QString TListaOS::SituacaoAtual() const {
 QDate TListaOS::EmissaoAtual() const {
     const int r = DBGrid1->currentRow();
     return r >= 0 && r < emissoes_.size() ? emissoes_[r] : QDate();
+}
+
+void TListaOS::Executa(QWidget* botao, const std::function<void()>& f) {
+    if (botao) botao->setEnabled(false);
+    try {
+        f();
+    } catch (const EOrdemServico& e) {
+        ui::ShowMessage(e.Message());
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+    }
+    if (botao) botao->setEnabled(true);
+}
+
+void TListaOS::CancelaAtual(QWidget* botao) {
+    const int codigo = CodigoAtual();
+    if (codigo <= 0) return;
+    Executa(nullptr, [&] {
+        TServicoOrdemServico servico(core::SessaoAtual(), tipo_);
+        if (servico.PedeSupervisorParaCancelar(codigo) && !core::TFrmSupervisor::Libera(botao)) return;
+        if (!ui::AskYesNo(QStringLiteral("Tem certeza que CANCELAR OS?"), QStringLiteral("Confirmação"))) return;
+        servico.Cancela(codigo); // every line and piece back to stock
+        ui::ShowMessage(QStringLiteral("OS Cancelado Com Sucesso!"));
+    });
+    Atualiza();
+}
+
+bool TListaOS::LiberaAlteracao(QWidget* botao, const QString& pergunta) const {
+    const bool supervisor = TServicoOrdemServico(core::SessaoAtual(), tipo_).PedeSupervisorParaAlterar(CodigoAtual());
+    if (!pergunta.isEmpty() && !ui::AskYesNo(pergunta, QStringLiteral("Confirmação"))) return false;
+    return !supervisor || core::TFrmSupervisor::Libera(botao);
 }
 
 bool TListaOS::eventFilter(QObject* o, QEvent* e) {

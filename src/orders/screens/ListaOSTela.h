@@ -48,6 +48,16 @@ public:
 
     std::function<void()> DuploClique;
 
+    // Runs a command of the list with its button disabled meanwhile: a refusal of the order
+    // rules is a plain message, any other failure an error.
+    static void Executa(QWidget* botao, const std::function<void()>& f);
+    // Cancels the current order: the supervisor for a finished one, the question, the stock
+    // back; then the list is rebuilt.
+    void CancelaAtual(QWidget* botao);
+    // Whether the current order may be changed: refused when cancelled; the supervisor for a
+    // finished one (after `pergunta`, when given, is answered Yes).
+    bool LiberaAlteracao(QWidget* botao, const QString& pergunta = QString()) const;
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
