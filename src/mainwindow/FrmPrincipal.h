@@ -132,6 +132,7 @@ private:
     void registraComandosContas();
     void registraComandosDevolucao();
     void registraComandosPDV2();
+    void registraComandosOrdens();
     void mostraRelatorio(const QString& modelo);
     void ajustaComandosDisponiveis();
     void FecharSistema();

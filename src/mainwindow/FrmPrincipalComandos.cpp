@@ -93,6 +93,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosContas();
     registraComandosDevolucao();
     registraComandosPDV2();
+    registraComandosOrdens();
     for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
     ajustaComandosDisponiveis();
 }

@@ -1,6 +1,7 @@
 #include "nfe/ImportaNFe.h"
 
 #include "nfe/ItemNFe.h"
+#include "orders/OrdemServico.h"
 #include "platform/data/Query.h"
 
 #include <algorithm>
@@ -275,8 +276,7 @@ void TServicoImportaNFe::ImportaLista(TLinhaNFe& nota, TFonteNFe fonte, std::vec
         for (int codigo : codigos) {
             insereItens(nota, fonte, itensFonte(fonte, codigo));
             if (fonte == TFonteNFe::OrdemServico)
-                data::ExecStatement(sessao_.Banco(), "UPDATE OS_MASTER SET SITUACAO = 'I' WHERE CODIGO = :C",
-                                    {{"C", codigo}});
+                orders::TServicoOrdemServico(sessao_).MarcaImportada(codigo);
         }
     });
 }

@@ -130,9 +130,9 @@ TEST_F(MenusFixture, ScreensOfLaterVersionsStayDisabledWithTheirToolTip) {
     QAction* inventario = principal->dxRibbon2->Botao("Estoque", "Inv. Produtos Fiscais");
     EXPECT_FALSE(inventario->isEnabled());
     EXPECT_EQ(inventario->toolTip(), semTela);
-    // the product command has its screen
+    // the product and service-order commands have their screens
     EXPECT_TRUE(principal->dxRibbon2->Botao("Estoque", "Produtos")->isEnabled());
-    EXPECT_FALSE(principal->dxRibbon2->Botao("Vendas", QString::fromUtf8("Ordem de Serviço"))->isEnabled());
+    EXPECT_TRUE(principal->dxRibbon2->Botao("Vendas", QString::fromUtf8("Ordem de Serviço"))->isEnabled());
     // the caption of the NF-e/SAT item follows the settings
     EXPECT_EQ(Item("MnNFCe")->text(), "NFC-e");
 }

@@ -1,0 +1,22 @@
+// "Ordem de Serviço": the uniform orders' list for a clothing store, the repair orders'
+// list as a tab for any other company.
+#include "core/ContextoAplicacao.h"
+#include "core/dados/Dados.h"
+#include "mainwindow/FrmPrincipal.h"
+#include "orders/screens/ConsOS.h"
+#include "orders/screens/ConsOSRoupa.h"
+
+namespace qelt::mainwindow {
+
+void TfrmPrincipal::registraComandosOrdens() {
+    Comandos.Registra("MnServicos", [this] {
+        core::Contexto().UsaMenu(QStringLiteral("MnServicos"));
+        if (core::Dados->qryEmpresa.Active() &&
+            core::Dados->qryEmpresa.FieldByName("LOJA_ROUPA").AsString() == QLatin1String("S"))
+            Comandos.AbreModal(core::FormClass<orders::TfrmConsOS_Roupa>());
+        else
+            AbreAba(core::FormClass<orders::TfrmConsOS>());
+    });
+}
+
+} // namespace qelt::mainwindow

@@ -1,0 +1,22 @@
+#pragma once
+#include "orders/OrdemServico.h"
+#include "platform/data/Connection.h"
+
+#include <functional>
+
+namespace qelt::orders {
+
+// Writes one row of an order table: only the columns the table lists (never a name the
+// user typed), every value bound.
+void InsereOS(data::TConnection& conn, const QString& tabela, const TLinhaOS& valores);
+void AtualizaOS(data::TConnection& conn, const QString& tabela, int codigo, const TLinhaOS& valores);
+
+// Inserts under `proposta` when above 0, else under the table's largest CODIGO plus one,
+// drawing again when another terminal took the key first. Returns the key used.
+int InsereComCodigo(data::TConnection& conn, const QString& tabela, int proposta,
+                    const std::function<void(int)>& insere);
+
+// The largest value of a table's column plus one (1 for an empty table).
+int ProximoCodigo(data::TConnection& conn, const QString& tabela, const QString& campo = QStringLiteral("CODIGO"));
+
+} // namespace qelt::orders
