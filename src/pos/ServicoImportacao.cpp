@@ -296,8 +296,7 @@ TResultadoImportacao TServicoImportacao::Importa(TFonteImportacao fonte, int doc
     if (fonte == TFonteImportacao::Orcamento) {
         if (resultado.Itens == 0) {
             // Nothing came in: the quote stays importable; the header copied stays on the sale.
-            data::ExecStatement(banco, "UPDATE ORCAMENTO SET SITUACAO = 'F' WHERE CODIGO = :C",
-                                {{"C", documento}});
+            orders::MarcaOrcamentoImportado(sessao_, documento);
         } else if (descontoOrcamento > 0) {
             // The closing's own spread, so the item totals add up to the sale's.
             TServicoFechaVenda(sessao_).RateiaDescontoAcrescimo(venda);
