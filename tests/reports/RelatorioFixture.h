@@ -15,10 +15,11 @@
 // report command runs with the dialog scripted by the test, which prints with F4 once per
 // step and reads each printout back from its PDF.
 class RelatorioFixture : public PrincipalFixture {
-protected:
+public:
     using TDialogo = qelt::reports::TfrmParRelatorio;
     using TPasso = std::function<void(TDialogo&)>;
 
+protected:
     void SetUp() override {
         PrincipalFixture::SetUp();
         CriaEmpresa();

@@ -2,6 +2,7 @@
 
 #include "core/dados/Dados.h"
 #include "platform/ui/Dialogs.h"
+#include "reports/screens/FrmParFinanceiro.h"
 #include "reports/screens/FrmParametros.h"
 
 namespace qelt::reports {
@@ -17,7 +18,7 @@ std::function<void()> Abre(A... args) {
 }
 
 // Stores the menu item's key before the dialog exists, as the dialogs that read it expect.
-[[maybe_unused]] std::function<void()> ComChave(const QString& chave, std::function<void()> acao) {
+std::function<void()> ComChave(const QString& chave, std::function<void()> acao) {
     return [chave, acao] {
         core::Contexto().UsaMenu(chave);
         acao();
@@ -33,6 +34,13 @@ QVector<TComandoRelatorio> ComandosRelatorios() {
         {"MnListagemdeCompras", Abre<TFrmParametros>(QStringLiteral("3"))},
         {"MnListagemdeVendas", Abre<TFrmParametros>(QStringLiteral("4"))},
         {"MnListadeOrcamento", Abre<TfrmParOrcamento>()},
+        {"MnRelatoriodeContasReceber", Abre<TfrmParReceber>()},
+        {"MnRelatoriodeContasPagar", Abre<TfrmParPagar>()},
+        {"MnRelatoriodeLivroCaixa", Abre<TfrmParCaixa>()},
+        {"MnBalancoFinanceiro", Abre<TfrmParBalanco>()},
+        {"MnFluxodeCaixa", ComChave("MnFluxodeCaixa", Abre<TfrmParFinanceiro>())},
+        {"MnRelatoriodeCartao", Abre<TfrmParFinanceiroCartao>()},
+        {"MnRelatorioporPlanodeContas", Abre<TfrmParPlanoConta>()},
     };
 }
 
