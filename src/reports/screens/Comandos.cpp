@@ -3,6 +3,7 @@
 #include "core/dados/Dados.h"
 #include "platform/ui/Dialogs.h"
 #include "reports/screens/FrmParFinanceiro.h"
+#include "reports/screens/FrmParProdutos.h"
 #include "reports/screens/FrmParametros.h"
 
 namespace qelt::reports {
@@ -34,6 +35,14 @@ QVector<TComandoRelatorio> ComandosRelatorios() {
         {"MnListagemdeCompras", Abre<TFrmParametros>(QStringLiteral("3"))},
         {"MnListagemdeVendas", Abre<TFrmParametros>(QStringLiteral("4"))},
         {"MnListadeOrcamento", Abre<TfrmParOrcamento>()},
+        {"MnProdutosMaisVendidos", Abre<TfrmParProduto>(TRanking::MaisVendidos)},
+        {"MnProdutosmenosvendidos", Abre<TfrmParProduto>(TRanking::MenosVendidos)},
+        {"MnProdutosmaislucrativos", Abre<TfrmParProduto>(TRanking::MaisLucrativos)},
+        {"MnProdutosmenoslucrativos", Abre<TfrmParProduto>(TRanking::MenosLucrativos)},
+        {"MnCurvaABC", Abre<TfrmParCurvaABC>()},
+        {"MnRelProdPrecoAlterados", Abre<TfrmPrecoAlterado>()},
+        {"MnRelEstoqueFiscal", Abre<TfrmParEstoqueFI>()},
+        {"MnInventarioporCSOSN", ComChave("MnInventarioporCSOSN", Abre<TfrmParCSOSNCST>())},
         {"MnRelatoriodeContasReceber", Abre<TfrmParReceber>()},
         {"MnRelatoriodeContasPagar", Abre<TfrmParPagar>()},
         {"MnRelatoriodeLivroCaixa", Abre<TfrmParCaixa>()},
