@@ -135,6 +135,11 @@ TEST_F(Produtos, EachDialogPrintsItsRowsAndFilters) {
              d.findChildren<QComboBox*>().at(3)->setCurrentText("Detalhado");
          },
          {"ARROZ", "AJUSTE ENTRADA", "NFCE/SAT", "77"}, {"FEIJAO"}},
+        // a cancelled sale only as its cancellation, in and out
+        {"MnHistoricoProdutos",
+         [](TDialogo& d) { static_cast<reports::TfrmHistoricoProduto&>(d).Produto->cbProduto->setCurrentText("OLEO"); },
+         {"OLEO VENDA 10/03/2026 1 0,00 1,00", "OLEO CANCELAMENTO DE VENDA 10/03/2026 2 100,00 100,00"},
+         {"ARROZ", "OLEO VENDA 10/03/2026 2"}},
         {"MnInventarioporCSOSN", [](TDialogo&) {},
          {"Lista CSOSN/CST Ref:", "NFCE", "060", "500", "12,34"}, {}},
     };

@@ -4,6 +4,7 @@
 #include "platform/ui/Dialogs.h"
 #include "reports/screens/FrmParFinanceiro.h"
 #include "reports/screens/FrmParProdutos.h"
+#include "reports/screens/FrmParVendas.h"
 #include "reports/screens/FrmParametros.h"
 
 namespace qelt::reports {
@@ -35,11 +36,20 @@ QVector<TComandoRelatorio> ComandosRelatorios() {
         {"MnListagemdeCompras", Abre<TFrmParametros>(QStringLiteral("3"))},
         {"MnListagemdeVendas", Abre<TFrmParametros>(QStringLiteral("4"))},
         {"MnListadeOrcamento", Abre<TfrmParOrcamento>()},
+        {"MnRelvendaProd", Abre<TfrmHistoricoVendaProduto>()},
+        {"MnRelVendasProdClie", Abre<TfrmHistoricoVendaProduto_Cliente>()},
+        {"MnRelVendasProdVdd", Abre<TfrmHistoricoVendaProduto_VDD>()},
+        {"MnComissaodeVendedores", Abre<TfrmParComissao>()},
+        {"MnMapadeAnaliseFinanceira", Abre<TfrmParFPG>()},
+        {"MnDiariodeCaixa", ComChave("MnDiariodeCaixa", Abre<TfrmParDiario>())},
+        {"MnRelVendasCFOPCSOSN1", Abre<TfrmParCSOSN_CFOP>()},
+        {"MnRelaVdProdMono", Abre<TfrmParProdutoMono>()},
         {"MnProdutosMaisVendidos", Abre<TfrmParProduto>(TRanking::MaisVendidos)},
         {"MnProdutosmenosvendidos", Abre<TfrmParProduto>(TRanking::MenosVendidos)},
         {"MnProdutosmaislucrativos", Abre<TfrmParProduto>(TRanking::MaisLucrativos)},
         {"MnProdutosmenoslucrativos", Abre<TfrmParProduto>(TRanking::MenosLucrativos)},
         {"MnCurvaABC", Abre<TfrmParCurvaABC>()},
+        {"MnHistoricoProdutos", Abre<TfrmHistoricoProduto>()},
         {"MnRelProdPrecoAlterados", Abre<TfrmPrecoAlterado>()},
         {"MnRelEstoqueFiscal", Abre<TfrmParEstoqueFI>()},
         {"MnInventarioporCSOSN", ComChave("MnInventarioporCSOSN", Abre<TfrmParCSOSNCST>())},

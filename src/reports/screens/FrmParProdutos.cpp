@@ -4,6 +4,7 @@
 #include "platform/Exception.h"
 #include "platform/ui/Dialogs.h"
 #include "reports/CurvaAbc.h"
+#include "reports/ServicoHistoricoProduto.h"
 #include "reports/screens/SeletorProduto.h"
 
 #include <QCheckBox>
@@ -30,11 +31,23 @@ QString TituloRanking(TRanking modo) {
 const char* const kTitulosRanking[] = {"", " PRODUTOS MAIS VENDIDOS", " PRODUTOS MENOS VENDIDOS",
                                        " PRODUTOS MAIS LUCRATIVOS", " PRODUTOS MENOS LUCRATIVOS"};
 
-QString TodosOuPeriodo(bool marcado, const QString& periodo) {
-    return marcado ? periodo : QStringLiteral("TODOS");
+} // namespace
+
+TfrmHistoricoProduto::TfrmHistoricoProduto(QWidget* parent)
+    : TfrmParRelatorio(QStringLiteral("Histórico de Produtos"), parent), Produto(new TSeletorProduto(this)) {
+    form->addRow(QStringLiteral("Produto"), Produto);
+    Periodo();
+    FimDoMesAoSair();
 }
 
-} // namespace
+QString TfrmHistoricoProduto::Imprime() {
+    ckPeriodo->setFocus(); // a pending change of the product boxes is taken first
+    TFiltroRelatorio f = Filtro();
+    f.Chaves = {{"PRODUTO", Produto->Chave()}};
+    TServicoHistoricoProduto(core::SessaoAtual()).Abre(f, qryHistorico);
+    Registra("frxDBHistorico", qryHistorico);
+    return "RelHistoricoProduto";
+}
 
 TfrmParProduto::TfrmParProduto(TRanking modo, QWidget* parent)
     : TfrmParRelatorio(TituloRanking(modo), parent), Modo(modo), edtQuantidade(new QLineEdit("1", this)) {
@@ -54,8 +67,7 @@ QString TfrmParProduto::Imprime() {
 }
 
 QString TfrmParProduto::Parametro() const {
-    return TodosOuPeriodo(ckPeriodo->isChecked(),
-                          PeriodoTexto(QString::fromUtf8("PERÍODO DE "), QString::fromUtf8(" ATÉ ")));
+    return PeriodoOuTodos();
 }
 
 QVariant TfrmParProduto::Variavel(const QString& nome) const {
@@ -101,9 +113,8 @@ QString TfrmParCurvaABC::Imprime() {
 }
 
 QString TfrmParCurvaABC::Parametro() const {
-    return TodosOuPeriodo(ckPeriodo->isChecked(),
-                          QString::fromUtf8("PERÍODO DE ") + edtInicio->text() + QString::fromUtf8(" ATÉ ") +
-                              edtFim->text());
+    if (!ckPeriodo->isChecked()) return QStringLiteral("TODOS");
+    return QString::fromUtf8("PERÍODO DE ") + edtInicio->text() + QString::fromUtf8(" ATÉ ") + edtFim->text();
 }
 
 TfrmPrecoAlterado::TfrmPrecoAlterado(QWidget* parent)

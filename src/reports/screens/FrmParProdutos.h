@@ -9,6 +9,20 @@ namespace qelt::reports {
 
 class TSeletorProduto;
 
+// The stock movements of one product or of all.
+class TfrmHistoricoProduto : public TfrmParRelatorio {
+    Q_OBJECT
+public:
+    explicit TfrmHistoricoProduto(QWidget* parent = nullptr);
+    TSeletorProduto* Produto;
+    data::TQuery qryHistorico;
+
+protected:
+    QString Imprime() override;
+    // it answers no variable
+    QVariant Variavel(const QString&) const override { return {}; }
+};
+
 // The product rankings, by the mode the command sets.
 class TfrmParProduto : public TfrmParRelatorio {
     Q_OBJECT

@@ -127,6 +127,12 @@ QString TfrmParRelatorio::PeriodoTexto(const QString& de, const QString& ate) co
     return de + Data(MaskInicio->date()) + ate + Data(MaskFim->date());
 }
 
+QString TfrmParRelatorio::PeriodoOuTodos() const {
+    if (ckPeriodo && ckPeriodo->isChecked())
+        return PeriodoTexto(QString::fromUtf8("PERÍODO DE "), QString::fromUtf8(" ATÉ "));
+    return QStringLiteral("TODOS");
+}
+
 TFiltroRelatorio TfrmParRelatorio::Filtro() const {
     TFiltroRelatorio f;
     f.InformarPeriodo = PeriodoMarcado();

@@ -53,6 +53,8 @@ protected:
     static QString Data(const QDate& d);
     QString PeriodoTexto(const QString& de, const QString& ate) const; // de + start + ate + end
     bool PeriodoMarcado() const;
+    // "PERÍODO DE " start " ATÉ " end with the period box ticked, else "TODOS".
+    QString PeriodoOuTodos() const;
     TFiltroRelatorio Filtro() const; // the period and the kind and sort boxes
     void DefinePeriodoPadrao();
 
