@@ -8,6 +8,7 @@
 #include "mainwindow/FrmRelatorioVendedor.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/screens/Quartos.h"
+#include "reports/screens/Comandos.h"
 
 #include <QDialog>
 #include <memory>
@@ -15,6 +16,8 @@
 namespace qelt::mainwindow {
 
 void TfrmPrincipal::registraComandosRelatorios() {
+    for (const reports::TComandoRelatorio& c : reports::ComandosRelatorios())
+        Comandos.Registra(c.Chave, c.Acao);
     Comandos.Registra("dxNavBar1Item1", [this] {
         CarregaImagem();
         IniciaTimers();

@@ -63,14 +63,13 @@ TEST_F(AlcanceTelas, ButtonsAreOnExactlyWhenTheirScreenIsBuilt) {
         EXPECT_EQ(b->toolTip() == semTela, !construido)
             << comando.toStdString(); // unset, a tip shows the text
     }
-    // the dashboard is built, though the sales history it follows is not yet
+    // the dashboard follows the sales history's item
     QAction* grafico = principal->dxRibbon2->Botao("Vendas", QString::fromUtf8("Gráfico Comercial"));
     ASSERT_NE(grafico, nullptr);
     EXPECT_TRUE(grafico->isEnabled());
 }
 
-TEST_F(AlcanceTelas, AFollowerOfAnUnbuiltItemStillObeysTheRightOnIt) {
-    ASSERT_FALSE(principal->Comandos.Disponivel("MnListagemdeVendas"));
+TEST_F(AlcanceTelas, AFollowerObeysTheRightOnTheItemItFollows) {
     Direito(1, "MnListagemdeVendas", "N");
     principal->Executa("MnTroca");
     EXPECT_FALSE(principal->dxRibbon2->Botao("Vendas", QString::fromUtf8("Gráfico Comercial"))->isEnabled());

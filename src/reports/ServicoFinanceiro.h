@@ -1,0 +1,33 @@
+#pragma once
+#include "reports/ConsultaRelatorio.h"
+
+namespace qelt::reports {
+
+// Receivables or payables: the table's letters and names.
+enum class TTitulos { Receber, Pagar };
+
+// The financial reports: titles, the cash book with its balance, the balance and the
+// summary by account, card receipts and the cash book by plan of accounts.
+class TServicoFinanceiro {
+public:
+    explicit TServicoFinanceiro(core::TSessao sessao) : sessao_(std::move(sessao)) {}
+
+    // Keys "EMPRESA", "PESSOA"; Tipo the period type ("<Todos>", "Emissão", "Vencimento",
+    // "Recebimento"/"Pagamento"); Ordem the situation.
+    void AbreTitulos(TTitulos t, const TFiltroRelatorio& f, data::TQuery& q) const;
+    // Keys "CONTA", "PLANO", "EMPRESA". Returns the balance: the one before the period plus
+    // the period's entries less its exits, or 0 when the period has no movement.
+    double AbreCaixa(const TFiltroRelatorio& f, data::TQuery& q, data::TQuery& saldo) const;
+    // Key "EMPRESA" (0: companies 1 to 100).
+    void AbreBalanco(const TFiltroRelatorio& f, data::TQuery& q) const;
+    void AbreResumo(const QDate& data, int empresa, data::TQuery& q) const;
+    // Tipo "CAIXA" or "CONTAS À RECEBER"; key "EMPRESA".
+    void AbreCartao(const TFiltroRelatorio& f, data::TQuery& q) const;
+    // Tipo "RESUMIDO" or "DETALHADO"; keys "EMPRESA", "PLANO".
+    void AbrePlano(const TFiltroRelatorio& f, data::TQuery& q) const;
+
+private:
+    core::TSessao sessao_;
+};
+
+} // namespace qelt::reports
