@@ -1,5 +1,7 @@
 #include "pos/ServicoImportacao.h"
 
+#include "orders/Orcamentos.h"
+
 #include "pos/EstoqueItensVenda.h"
 
 #include "platform/data/Connection.h"

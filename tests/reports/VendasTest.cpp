@@ -139,3 +139,13 @@ TEST_F(Vendas, EachDialogPrintsItsRowsAndFilters) {
     // the empty commission printed nothing and said so
     EXPECT_TRUE(messages.script.Texts().contains("Registros não encontrado."));
 }
+
+TEST_F(Vendas, AMissingTemplateIsSaidAndNothingIsShown) {
+    ASSERT_TRUE(QFile::remove(db.Folder() + "/Relatorio/RelCFOP_CST_CSOSN.qrel"));
+    QStringList textos, mensagens;
+    Executa("MnRelVendasCFOPCSOSN1", {[](TDialogo&) {}}, &textos, &mensagens);
+    EXPECT_EQ(textos, QStringList{QString()});
+    ASSERT_EQ(mensagens.size(), 1) << mensagens.join("|").toStdString();
+    EXPECT_TRUE(mensagens[0].startsWith("Relatório não encontrado: ")) << mensagens[0].toStdString();
+    EXPECT_TRUE(mensagens[0].contains("RelCFOP_CST_CSOSN")) << mensagens[0].toStdString();
+}

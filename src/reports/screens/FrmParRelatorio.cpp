@@ -2,6 +2,7 @@
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -160,8 +161,11 @@ void TfrmParRelatorio::btnImpClick() {
         const QVariant valor = Variavel(QString::fromLatin1(v));
         if (valor.isValid()) frxReport.Variavel(QString::fromLatin1(v), valor);
     }
-    // a missing template shows nothing and says nothing
-    if (!frxReport.LoadFromFile(modelo)) return;
+    // a missing template is said, never an empty silence
+    if (!frxReport.LoadFromFile(modelo)) {
+        ui::ShowMessage(QStringLiteral("Relatório não encontrado: ") + report::TRelatorio::CaminhoModelo(modelo));
+        return;
+    }
     frxReport.ShowReport();
     AposVisualizar();
 }
