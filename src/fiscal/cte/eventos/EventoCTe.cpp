@@ -1,5 +1,6 @@
 #include "fiscal/cte/eventos/EventoCTe.h"
 
+#include "fiscal/core/documentos/AutorEvento.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/cte/xml/CTeW.h"
@@ -81,24 +82,7 @@ std::unique_ptr<TVizeXmlNode> TEventoCTe::GerarInfEvento(TInfEvento& ev) {
 }
 
 void TEventoCTe::GerarAutor(TVizeXmlNode& inf, const TInfEvento& ev) {
-    QString documento = SomenteDigitos(ev.CNPJ);
-    if (documento.isEmpty()) documento = ExtrairCNPJCPFChaveAcesso(ev.chCTe);
-    const int serie = ExtrairSerieChaveAcesso(ev.chCTe);
-    if (documento.size() == 14 && serie >= 910 && serie <= 969 && !EhManifestacaoCTe(ev.tpEvento))
-        documento = documento.mid(3);
-    if (documento.size() == 14) {
-        inf.AppendChild(AddNode(tcStr, QStringLiteral("HP10"), QStringLiteral("CNPJ"), 14, 14, 1, documento,
-                                QStringLiteral("CNPJ(MF)")));
-        if (!ValidarCNPJ(documento))
-            wAlerta(QStringLiteral("HP10"), QStringLiteral("CNPJ"), QStringLiteral("CNPJ(MF)"),
-                    QStringLiteral("Conteúdo inválido"));
-    } else {
-        inf.AppendChild(AddNode(tcStr, QStringLiteral("HP11"), QStringLiteral("CPF"), 11, 11, 1, documento,
-                                QStringLiteral("CPF")));
-        if (!ValidarCPF(documento))
-            wAlerta(QStringLiteral("HP11"), QStringLiteral("CPF"), QStringLiteral("CPF"),
-                    QStringLiteral("Conteúdo inválido"));
-    }
+    GerarAutorEvento(*this, inf, ev.CNPJ, ev.chCTe, EhManifestacaoCTe(ev.tpEvento));
 }
 
 QString TEventoCTe::ObterNomeArquivo(TpcnTpEvento tpEvento) const {

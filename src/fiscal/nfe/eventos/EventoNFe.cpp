@@ -1,5 +1,6 @@
 #include "fiscal/nfe/eventos/EventoNFe.h"
 
+#include "fiscal/core/documentos/AutorEvento.h"
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/nfe/xml/NFeW.h"
@@ -113,24 +114,7 @@ std::unique_ptr<TVizeXmlNode> TEventoNFe::GerarInfEvento(const TInfEvento& ev) {
 }
 
 void TEventoNFe::GerarAutor(TVizeXmlNode& inf, const TInfEvento& ev) {
-    QString documento = SomenteDigitos(ev.CNPJ);
-    if (documento.isEmpty()) documento = ExtrairCNPJCPFChaveAcesso(ev.chNFe);
-    const int serie = ExtrairSerieChaveAcesso(ev.chNFe);
-    if (documento.size() == 14 && serie >= 910 && serie <= 969 && !EhManifestacao(ev.tpEvento))
-        documento = documento.mid(3);
-    if (documento.size() == 14) {
-        inf.AppendChild(AddNode(tcStr, QStringLiteral("HP10"), QStringLiteral("CNPJ"), 14, 14, 1, documento,
-                                QStringLiteral("CNPJ(MF)")));
-        if (!ValidarCNPJ(documento))
-            wAlerta(QStringLiteral("HP10"), QStringLiteral("CNPJ"), QStringLiteral("CNPJ(MF)"),
-                    QStringLiteral("Conteúdo inválido"));
-    } else {
-        inf.AppendChild(AddNode(tcStr, QStringLiteral("HP11"), QStringLiteral("CPF"), 11, 11, 1, documento,
-                                QStringLiteral("CPF")));
-        if (!ValidarCPF(documento))
-            wAlerta(QStringLiteral("HP11"), QStringLiteral("CPF"), QStringLiteral("CPF"),
-                    QStringLiteral("Conteúdo inválido"));
-    }
+    GerarAutorEvento(*this, inf, ev.CNPJ, ev.chNFe, EhManifestacao(ev.tpEvento));
 }
 
 QString TEventoNFe::ObterNomeArquivo(TpcnTpEvento tpEvento) const {
