@@ -3,6 +3,7 @@
 #include "platform/brasil/Arredondamento.h"
 #include "platform/data/Query.h"
 #include "purchases/Tabelas.h"
+#include "registers/produtos/GradeLoteCompra.h"
 
 namespace qelt::purchases {
 
@@ -29,53 +30,11 @@ bool TServicoGradeLote::UsaLote(int produto) const {
 }
 
 void TServicoGradeLote::GeraGrade(int produto, int compra, int item) {
-    data::TConnection& conn = sessao_.Banco();
-    data::TTransactionGuard guarda(conn);
-    data::ExecStatement(conn, QStringLiteral("DELETE FROM COMPRA_GRADE WHERE FK_ITENS_COMPRA = :I"),
-                        {{"I", item}});
-    for (const TRegistro& g :
-         LeLinhas(conn,
-                  QStringLiteral(
-                      "SELECT CODIGO, DESCRICAO FROM PRODUTO_GRADE WHERE FK_PRODUTO = :P ORDER BY CODIGO"),
-                  {{"P", produto}})) {
-        InsereComChave(conn, QStringLiteral("COMPRA_GRADE"), QStringLiteral("CODIGO"), [&](int chave) {
-            InsereLinha(conn, QStringLiteral("COMPRA_GRADE"),
-                        {{"CODIGO", chave},
-                         {"FK_COMPRA", compra},
-                         {"FK_ITENS_COMPRA", item},
-                         {"FK_PRODUTO", produto},
-                         {"FK_GRADE", g.I("CODIGO")},
-                         {"DESCRICAO", g.S("DESCRICAO").left(30)},
-                         {"QTD", 0.0},
-                         {"PRECO", 0.0}});
-        });
-    }
-    guarda.Commit();
+    registers::GeraGradeCompra(sessao_, produto, compra, item);
 }
 
 void TServicoGradeLote::GeraLote(int produto, int compra, int item) {
-    data::TConnection& conn = sessao_.Banco();
-    data::TTransactionGuard guarda(conn);
-    data::ExecStatement(conn, QStringLiteral("DELETE FROM COMPRA_LOTE WHERE FK_ITENS_COMPRA = :I"),
-                        {{"I", item}});
-    for (const TRegistro& l :
-         LeLinhas(conn,
-                  QStringLiteral("SELECT CODIGO, DESCRICAO, VALIDADE FROM PRODUTO_LOTES WHERE "
-                                 "FK_PRODUTO = :P ORDER BY CODIGO"),
-                  {{"P", produto}})) {
-        InsereComChave(conn, QStringLiteral("COMPRA_LOTE"), QStringLiteral("CODIGO"), [&](int chave) {
-            InsereLinha(conn, QStringLiteral("COMPRA_LOTE"),
-                        {{"CODIGO", chave},
-                         {"FK_COMPRA", compra},
-                         {"FK_ITENS_COMPRA", item},
-                         {"FK_PRODUTO", produto},
-                         {"FK_LOTE", l.I("CODIGO")},
-                         {"DESCRICAO", l.S("DESCRICAO").left(30)},
-                         {"QTD", 0.0},
-                         {"VALIDADE", l.V("VALIDADE")}});
-        });
-    }
-    guarda.Commit();
+    registers::GeraLoteCompra(sessao_, produto, compra, item);
 }
 
 std::vector<TRegistro> TServicoGradeLote::AbreGrade(int item) const {
@@ -91,40 +50,28 @@ std::vector<TRegistro> TServicoGradeLote::AbreLote(int item) const {
 }
 
 void TServicoGradeLote::GravaGrade(const std::vector<TRegistro>& linhas) {
-    data::TConnection& conn = sessao_.Banco();
-    data::TTransactionGuard guarda(conn);
+    std::vector<registers::TQtdGradeCompra> qtds;
+    qtds.reserve(linhas.size());
     for (const TRegistro& l : linhas)
-        AtualizaLinha(conn, QStringLiteral("COMPRA_GRADE"), QStringLiteral("CODIGO"), l.I("CODIGO"),
-                      {{"QTD", tresCasas(l.N("QTD"))}, {"PRECO", R2(l.N("PRECO"))}});
-    guarda.Commit();
+        qtds.push_back({l.I("CODIGO"), tresCasas(l.N("QTD")), R2(l.N("PRECO"))});
+    registers::GravaGradeCompra(sessao_, qtds);
 }
 
 int TServicoGradeLote::GravaLote(TRegistro& linha) {
     if (!linha.D("VALIDADE").isValid()) throw ECompra(QStringLiteral("Data Invalida."));
-    data::TConnection& conn = sessao_.Banco();
-    data::TTransactionGuard guarda(conn);
-    QVariantMap v{
-        {"FK_COMPRA", linha.I("FK_COMPRA")},   {"FK_ITENS_COMPRA", linha.I("FK_ITENS_COMPRA")},
-        {"FK_PRODUTO", linha.I("FK_PRODUTO")}, {"DESCRICAO", linha.S("DESCRICAO").toUpper().left(30)},
-        {"QTD", tresCasas(linha.N("QTD"))},    {"VALIDADE", linha.D("VALIDADE")}};
-    if (linha.I("CODIGO") > 0) {
-        AtualizaLinha(conn, QStringLiteral("COMPRA_LOTE"), QStringLiteral("CODIGO"), linha.I("CODIGO"), v);
-    } else {
-        linha.Set("CODIGO", InsereComChave(conn, QStringLiteral("COMPRA_LOTE"), QStringLiteral("CODIGO"),
-                                           [&](int chave) {
-                                               v.insert(QStringLiteral("CODIGO"), chave);
-                                               InsereLinha(conn, QStringLiteral("COMPRA_LOTE"), v);
-                                           }));
-    }
-    guarda.Commit();
+    linha.Set("CODIGO", registers::GravaLoteCompra(
+                            sessao_, linha.I("CODIGO"),
+                            {{"FK_COMPRA", linha.I("FK_COMPRA")},
+                             {"FK_ITENS_COMPRA", linha.I("FK_ITENS_COMPRA")},
+                             {"FK_PRODUTO", linha.I("FK_PRODUTO")},
+                             {"DESCRICAO", linha.S("DESCRICAO").toUpper().left(30)},
+                             {"QTD", tresCasas(linha.N("QTD"))},
+                             {"VALIDADE", linha.D("VALIDADE")}}));
     return linha.I("CODIGO");
 }
 
 void TServicoGradeLote::ExcluiLote(int codigo) {
-    data::TTransactionGuard guarda(sessao_.Banco());
-    data::ExecStatement(sessao_.Banco(), QStringLiteral("DELETE FROM COMPRA_LOTE WHERE CODIGO = :C"),
-                        {{"C", codigo}});
-    guarda.Commit();
+    registers::ExcluiLoteCompra(sessao_, codigo);
 }
 
 double TServicoGradeLote::Soma(const std::vector<TRegistro>& linhas) {

@@ -3,18 +3,7 @@
 #include "platform/brasil/Arredondamento.h"
 #include "platform/data/Query.h"
 
-#include <QRegularExpression>
-
 namespace qelt::purchases {
-
-namespace {
-
-void confereNome(const QString& nome) {
-    static const QRegularExpression valido(QStringLiteral("^[A-Z_][A-Z0-9_]*$"));
-    if (!valido.match(nome).hasMatch()) throw Exception(QStringLiteral("Nome de coluna inválido: ") + nome);
-}
-
-} // namespace
 
 std::vector<TRegistro> LeLinhas(data::TConnection& conn, const QString& sql, const QVariantMap& params) {
     data::TQuery q(&conn);
@@ -39,59 +28,6 @@ std::optional<TRegistro> LeLinha(data::TConnection& conn, const QString& sql, co
     auto linhas = LeLinhas(conn, sql, params);
     if (linhas.empty()) return std::nullopt;
     return linhas.front();
-}
-
-void InsereLinha(data::TConnection& conn, const QString& tabela, const QVariantMap& valores) {
-    confereNome(tabela);
-    QStringList colunas, marcas;
-    for (auto it = valores.begin(); it != valores.end(); ++it) {
-        confereNome(it.key());
-        colunas << it.key();
-        marcas << ':' + it.key();
-    }
-    data::ExecStatement(
-        conn,
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-        valores);
-}
-
-void AtualizaLinha(data::TConnection& conn, const QString& tabela, const QString& chave,
-                   const QVariant& valor, const QVariantMap& valores) {
-    confereNome(tabela);
-    confereNome(chave);
-    QStringList sets;
-    QVariantMap params;
-    for (auto it = valores.begin(); it != valores.end(); ++it) {
-        if (it.key() == chave) continue;
-        confereNome(it.key());
-        sets << it.key() + QStringLiteral(" = :") + it.key();
-        params.insert(it.key(), it.value());
-    }
-    if (sets.isEmpty()) return;
-    params.insert(QStringLiteral("CHAVE__"), valor);
-    data::ExecStatement(conn,
-                        QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :CHAVE__")
-                            .arg(tabela, sets.join(QStringLiteral(", ")), chave),
-                        params);
-}
-
-int InsereComChave(data::TConnection& conn, const QString& tabela, const QString& campo,
-                   const std::function<void(int)>& insere) {
-    confereNome(tabela);
-    confereNome(campo);
-    for (int tentativa = 0;; ++tentativa) {
-        const int chave =
-            data::ExecScalar(conn,
-                             QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(campo, tabela))
-                .toInt();
-        try {
-            insere(chave);
-            return chave;
-        } catch (const data::EDatabaseError& e) {
-            if (!e.IsKeyViolation() || tentativa >= 5) throw;
-        }
-    }
 }
 
 TConfigCompra LeConfigCompra(data::TConnection& conn, int empresa) {

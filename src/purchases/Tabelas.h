@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/data/Connection.h"
+#include "platform/data/Linhas.h"
 #include "purchases/Registro.h"
 
 #include <QStringList>
@@ -13,14 +14,9 @@ namespace qelt::purchases {
 // never from what the user typed; the values are always bound.
 std::vector<TRegistro> LeLinhas(data::TConnection& conn, const QString& sql, const QVariantMap& params = {});
 std::optional<TRegistro> LeLinha(data::TConnection& conn, const QString& sql, const QVariantMap& params = {});
-void InsereLinha(data::TConnection& conn, const QString& tabela, const QVariantMap& valores);
-void AtualizaLinha(data::TConnection& conn, const QString& tabela, const QString& chave,
-                   const QVariant& valor, const QVariantMap& valores);
-
-// Inserts a row under a key drawn as the table's largest plus one (per group when `grupo`
-// is given), drawing again when another terminal took it first. Returns the key used.
-int InsereComChave(data::TConnection& conn, const QString& tabela, const QString& campo,
-                   const std::function<void(int)>& insere);
+using data::AtualizaLinha;
+using data::InsereComChave;
+using data::InsereLinha;
 
 // The company's settings the purchase screens read.
 struct TConfigCompra {

@@ -99,6 +99,7 @@ bool TImportacaoPlanilha::apagaExistentes() {
 bool TImportacaoPlanilha::Executa(const QString& arquivo) {
     inseridas_ = atualizadas_ = 0;
     comandos_.clear();
+    produtos_.reset();
     conexao_.Open();
     // The sheet first: a file that cannot be read changes nothing.
     const spreadsheet::TPlanilha planilha = spreadsheet::LePlanilha(arquivo);
@@ -192,6 +193,7 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
         progresso();
     }
     comandos_.clear();
+    produtos_.reset();
     respostas_.Mensagem(regras_.Conclusao);
     return true;
 }
@@ -232,13 +234,8 @@ void TImportacaoPlanilha::atualizaProduto(const TLinhaImportacao& l) {
     ImpostosDoCsosn(novos, l.Csosn, aliquotas_);
     novos.Escreve("MARGEM", MargemImportacao(l.Custo.value_or(0), l.Venda.value_or(0)));
     novos.Escreve("QTD_ATUAL", l.Quantidade.value_or(0));
-    QStringList sets;
-    for (const QString& c : novos.Colunas)
-        sets << c + " = ?";
-    QVariantList valores = novos.Valores;
-    valores << MaiusculasImportacao(l.Barra) << empresa_;
-    executa(comando("update produto set " + sets.join(", ") + " where codbarra = ? and empresa = ?"),
-            valores);
+    if (!produtos_) produtos_ = std::make_unique<registers::TAtualizaProdutoPorBarra>(conexao_);
+    produtos_->Atualiza(novos.Colunas, novos.Valores, MaiusculasImportacao(l.Barra), empresa_);
 }
 
 } // namespace qelt::core

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/manutencao/RegrasImportacao.h"
 #include "platform/data/Connection.h"
+#include "registers/produtos/AtualizaProdutoPorBarra.h"
 
 #include <QHash>
 #include <QString>
@@ -60,6 +61,7 @@ private:
     bool cidadesLidas_ = false;
     int inseridas_ = 0, atualizadas_ = 0;
     QHash<QString, std::shared_ptr<QSqlQuery>> comandos_; // prepared once per column list
+    std::unique_ptr<registers::TAtualizaProdutoPorBarra> produtos_;
 };
 
 } // namespace qelt::core

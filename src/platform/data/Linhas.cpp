@@ -1,0 +1,70 @@
+#include "platform/data/Linhas.h"
+
+#include "platform/Exception.h"
+#include "platform/data/Query.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace qelt::data {
+
+namespace {
+
+void confereNome(const QString& nome) {
+    static const QRegularExpression valido(QStringLiteral("^[A-Z_][A-Z0-9_]*$"));
+    if (!valido.match(nome).hasMatch()) throw Exception(QStringLiteral("Nome de coluna inválido: ") + nome);
+}
+
+} // namespace
+
+void InsereLinha(TConnection& conn, const QString& tabela, const QVariantMap& valores) {
+    confereNome(tabela);
+    QStringList colunas, marcas;
+    for (auto it = valores.begin(); it != valores.end(); ++it) {
+        confereNome(it.key());
+        colunas << it.key();
+        marcas << ':' + it.key();
+    }
+    ExecStatement(conn,
+                  QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                  valores);
+}
+
+void AtualizaLinha(TConnection& conn, const QString& tabela, const QString& chave, const QVariant& valor,
+                   const QVariantMap& valores) {
+    confereNome(tabela);
+    confereNome(chave);
+    QStringList sets;
+    QVariantMap params;
+    for (auto it = valores.begin(); it != valores.end(); ++it) {
+        if (it.key() == chave) continue;
+        confereNome(it.key());
+        sets << it.key() + QStringLiteral(" = :") + it.key();
+        params.insert(it.key(), it.value());
+    }
+    if (sets.isEmpty()) return;
+    params.insert(QStringLiteral("CHAVE__"), valor);
+    ExecStatement(conn,
+                  QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :CHAVE__")
+                      .arg(tabela, sets.join(QStringLiteral(", ")), chave),
+                  params);
+}
+
+int InsereComChave(TConnection& conn, const QString& tabela, const QString& campo,
+                   const std::function<void(int)>& insere) {
+    confereNome(tabela);
+    confereNome(campo);
+    for (int tentativa = 0;; ++tentativa) {
+        const int chave =
+            ExecScalar(conn, QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(campo, tabela)).toInt();
+        try {
+            insere(chave);
+            return chave;
+        } catch (const EDatabaseError& e) {
+            if (!e.IsKeyViolation() || tentativa >= 5) throw;
+        }
+    }
+}
+
+} // namespace qelt::data
