@@ -2,51 +2,23 @@
 
 #include "platform/data/Query.h"
 #include "platform/spreadsheet/Planilha.h"
+#include "registers/produtos/PlanilhaProduto.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace qelt::core {
 
-namespace {
-
-struct EFalhaLinha {
-    QString Mensagem;
-};
-
-QString MensagemSqlImportacao(const QSqlQuery& q) {
-    const QSqlError e = q.lastError();
-    return e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText().trimmed();
-}
-
-} // namespace
-
 TImportacaoPlanilha::TImportacaoPlanilha(TTipoImportacao tipo, data::TConnection& conexao, int empresa,
                                          TAliquotasEmpresa aliquotas, TRespostasImportacao respostas)
     : tipo_(tipo), conexao_(conexao), empresa_(empresa), aliquotas_(aliquotas),
-      respostas_(std::move(respostas)) {
+      respostas_(std::move(respostas)), comandos_(conexao) {
     regras_ = RegrasImportacao(tipo_, aliquotas_, [this](const QString& m) { return codigoCidade(m); });
 }
 
-QSqlQuery& TImportacaoPlanilha::comando(const QString& sql) {
-    auto it = comandos_.find(sql);
-    if (it == comandos_.end()) {
-        auto q = std::make_shared<QSqlQuery>(conexao_.Database());
-        if (!q->prepare(sql)) throw EFalhaLinha{MensagemSqlImportacao(*q)};
-        it = comandos_.insert(sql, q);
-    }
-    return **it;
-}
-
-// Each row is one transaction: outside a guard the driver runs a prepared statement in a
-// transaction of its own and commits it, so the statement stays prepared across rows (a
-// statement prepared inside a guard would keep that transaction's handle after its commit).
-void TImportacaoPlanilha::executa(QSqlQuery& q, const QVariantList& valores) {
+// Each row is one transaction, committed by the driver (see TComandosPreparados).
+void TImportacaoPlanilha::confereConexao() const {
     if (conexao_.InTransaction())
-        throw EFalhaLinha{QStringLiteral("A importação precisa de uma conexão própria.")};
-    for (int i = 0; i < valores.size(); ++i)
-        q.bindValue(i, valores[i]);
-    if (!q.exec()) throw EFalhaLinha{MensagemSqlImportacao(q)};
+        throw data::EDatabaseError(QStringLiteral("A importação precisa de uma conexão própria."));
 }
 
 QStringList TImportacaoPlanilha::colunasTabela() {
@@ -81,25 +53,19 @@ int TImportacaoPlanilha::codigoCidade(const QString& municipio) {
 
 // "Sim" removes only this company's rows, after a second question with their count.
 bool TImportacaoPlanilha::apagaExistentes() {
-    QString filtro = regras_.ColunaEmpresa + " = :empresa";
-    if (!regras_.FiltroApagar.isEmpty()) filtro += " and " + regras_.FiltroApagar;
-    const int n = data::ExecScalar(conexao_, "select count(*) from " + regras_.Tabela + " where " + filtro,
-                                   {{"empresa", empresa_}})
-                      .toInt();
+    const int n = regras_.ContaApagar(conexao_, empresa_);
     if (n == 0) return true;
     const QString texto = QStringLiteral("Serão apagados %1 registros da tabela %2 desta empresa. Confirma?")
                               .arg(n)
                               .arg(regras_.Tabela);
     if (respostas_.Pergunta(texto, TBotoesImportacao::SimNao) != TRespostaImportacao::Sim) return false;
-    data::ExecStatement(conexao_, "delete from " + regras_.Tabela + " where " + filtro,
-                        {{"empresa", empresa_}});
+    regras_.Apaga(conexao_, empresa_);
     return true;
 }
 
 bool TImportacaoPlanilha::Executa(const QString& arquivo) {
     inseridas_ = atualizadas_ = 0;
-    comandos_.clear();
-    produtos_.reset();
+    comandos_.Limpa();
     conexao_.Open();
     // The sheet first: a file that cannot be read changes nothing.
     const spreadsheet::TPlanilha planilha = spreadsheet::LePlanilha(arquivo);
@@ -107,7 +73,8 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
     const int existentes = data::ExecScalar(conexao_, "select count(*) from " + regras_.Tabela).toInt();
     bool apagou = false;
     if (existentes > 0) {
-        const TRespostaImportacao r = respostas_.Pergunta(regras_.Pergunta, TBotoesImportacao::SimNaoCancelar);
+        const TRespostaImportacao r =
+            respostas_.Pergunta(regras_.Pergunta, TBotoesImportacao::SimNaoCancelar);
         if (r == TRespostaImportacao::Cancelar) return false;
         if (r == TRespostaImportacao::Sim) {
             if (!apagaExistentes()) return false;
@@ -173,9 +140,9 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
                     try {
                         atualizaProduto(l);
                         ++atualizadas_;
-                    } catch (const EFalhaLinha& e) {
+                    } catch (const data::EDatabaseError& e) {
                         respostas_.Mensagem("Erro ao atualizar produto com código de barras " + l.Barra +
-                                            ": " + e.Mensagem);
+                                            ": " + e.Message());
                     }
                     progresso();
                     continue;
@@ -183,8 +150,6 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
             }
             insere(l);
             ++inseridas_;
-        } catch (const EFalhaLinha& e) {
-            respostas_.Mensagem("Erro ao inserir linha " + QString::number(linha) + ": " + e.Mensagem);
         } catch (const EValorImportacao& e) {
             respostas_.Mensagem("Erro ao inserir linha " + QString::number(linha) + ": " + e.Mensagem);
         } catch (const data::EDatabaseError& e) {
@@ -192,17 +157,16 @@ bool TImportacaoPlanilha::Executa(const QString& arquivo) {
         }
         progresso();
     }
-    comandos_.clear();
-    produtos_.reset();
+    comandos_.Limpa();
     respostas_.Mensagem(regras_.Conclusao);
     return true;
 }
 
 bool TImportacaoPlanilha::barraExiste(const QString& barra) {
-    QSqlQuery& q = comando("select count(*) from produto where codbarra = ? and empresa = ?");
-    q.bindValue(0, MaiusculasImportacao(barra));
-    q.bindValue(1, empresa_);
-    if (!q.exec()) throw EFalhaLinha{MensagemSqlImportacao(q)};
+    confereConexao();
+    QSqlQuery& q =
+        comandos_.Executa(QStringLiteral("select count(*) from produto where codbarra = ? and empresa = ?"),
+                          {MaiusculasImportacao(barra), empresa_});
     const bool existe = q.next() && q.value(0).toInt() > 0;
     q.finish();
     return existe;
@@ -216,12 +180,8 @@ void TImportacaoPlanilha::insere(const TLinhaImportacao& l) {
         colunas << l.Colunas[i];
         valores << l.Valores[i];
     }
-    QStringList marcas;
-    for (int i = 0; i < colunas.size(); ++i)
-        marcas << QStringLiteral("?");
-    executa(comando("insert into " + regras_.Tabela + " (" + colunas.join(',') + ") values (" +
-                    marcas.join(',') + ')'),
-            valores);
+    confereConexao();
+    regras_.Insere(comandos_, colunas, valores);
 }
 
 void TImportacaoPlanilha::atualizaProduto(const TLinhaImportacao& l) {
@@ -234,8 +194,9 @@ void TImportacaoPlanilha::atualizaProduto(const TLinhaImportacao& l) {
     ImpostosDoCsosn(novos, l.Csosn, aliquotas_);
     novos.Escreve("MARGEM", MargemImportacao(l.Custo.value_or(0), l.Venda.value_or(0)));
     novos.Escreve("QTD_ATUAL", l.Quantidade.value_or(0));
-    if (!produtos_) produtos_ = std::make_unique<registers::TAtualizaProdutoPorBarra>(conexao_);
-    produtos_->Atualiza(novos.Colunas, novos.Valores, MaiusculasImportacao(l.Barra), empresa_);
+    confereConexao();
+    registers::AtualizaProdutoPlanilha(comandos_, novos.Colunas, novos.Valores, MaiusculasImportacao(l.Barra),
+                                       empresa_);
 }
 
 } // namespace qelt::core

@@ -1,14 +1,11 @@
 #pragma once
 #include "core/manutencao/RegrasImportacao.h"
-#include "platform/data/Connection.h"
-#include "registers/produtos/AtualizaProdutoPorBarra.h"
+#include "platform/data/ComandosPreparados.h"
 
 #include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
-
-class QSqlQuery;
 
 namespace qelt::core {
 
@@ -47,8 +44,7 @@ private:
     void insere(const TLinhaImportacao& l);
     bool barraExiste(const QString& barra);
     void atualizaProduto(const TLinhaImportacao& l);
-    QSqlQuery& comando(const QString& sql);
-    void executa(QSqlQuery& q, const QVariantList& valores);
+    void confereConexao() const;
 
     TTipoImportacao tipo_;
     data::TConnection& conexao_;
@@ -60,8 +56,7 @@ private:
     QHash<QString, int> cidades_;
     bool cidadesLidas_ = false;
     int inseridas_ = 0, atualizadas_ = 0;
-    QHash<QString, std::shared_ptr<QSqlQuery>> comandos_; // prepared once per column list
-    std::unique_ptr<registers::TAtualizaProdutoPorBarra> produtos_;
+    data::TComandosPreparados comandos_; // prepared once per column list
 };
 
 } // namespace qelt::core

@@ -1,6 +1,9 @@
 #include "core/manutencao/RegrasImportacao.h"
 
+#include "finance/PlanilhaReceber.h"
+#include "registers/pessoas/PlanilhaPessoa.h"
 #include "platform/brasil/Texto.h"
+#include "registers/produtos/PlanilhaProduto.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -126,6 +129,9 @@ TRegrasImportacao ImportacaoProdutos(const TAliquotasEmpresa& aliquotas) {
     r.Tipo = TTipoImportacao::Produtos;
     r.Tabela = "PRODUTO";
     r.ColunaEmpresa = "EMPRESA";
+    r.ContaApagar = registers::ContaProdutosPlanilha;
+    r.Apaga = registers::ApagaProdutosPlanilha;
+    r.Insere = registers::InsereProdutosPlanilha;
     r.Pergunta = "Já existem produtos cadastrados. Deseja apagar antes de importar?\r\n"
                  "Sim = Apaga todos e recomeça numeração\r\nNão = Mantém e continua numeração";
     r.Rotulo = "Total de cadastros importados: %1 (%2%)";
@@ -244,9 +250,11 @@ TRegrasImportacao ImportacaoPessoas(std::function<int(const QString&)> codigoCid
     r.Tipo = TTipoImportacao::Pessoas;
     r.Tabela = "PESSOA";
     r.ColunaEmpresa = "EMPRESA";
+    r.ContaApagar = registers::ContaPessoasPlanilha;
+    r.Apaga = registers::ApagaPessoasPlanilha;
+    r.Insere = registers::InserePessoasPlanilha;
     r.Pergunta = "Já existem cadastros. Deseja apagar todos?\r\nSim = Apagar todos\r\nNão = Manter e "
                  "continuar numeração";
-    r.FiltroApagar = "CODIGO <> 1";
     r.Rotulo = "Total de cadastros importados: %1 (%2%)";
     r.Conclusao = "Importação concluída com sucesso!";
     r.Destino = [](const QString& h, bool) -> QString {
@@ -330,6 +338,9 @@ TRegrasImportacao ImportacaoReceber() {
     r.Tipo = TTipoImportacao::Receber;
     r.Tabela = "CRECEBER";
     r.ColunaEmpresa = "FKEMPRESA";
+    r.ContaApagar = finance::ContaReceberPlanilha;
+    r.Apaga = finance::ApagaReceberPlanilha;
+    r.Insere = finance::InsereReceberPlanilha;
     r.Pergunta = "Já existem registros na tabela CRECEBER. Deseja apagar todos?\r\nSim = Apagar todos\r\n"
                  "Não = Manter e continuar numeração";
     r.Rotulo = "Total de registros importados: %1 (%2%)";

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/data/ComandosPreparados.h"
+
 #include <QDate>
 #include <QHash>
 #include <QSet>
@@ -49,9 +51,8 @@ struct TAliquotasEmpresa {
 struct TRegrasImportacao {
     TTipoImportacao Tipo;
     QString Tabela;
-    QString ColunaEmpresa; // the company column the deletion and new rows use
+    QString ColunaEmpresa; // the company column of new rows
     QString Pergunta;      // asked when the table has rows
-    QString FiltroApagar;  // beyond the company: rows "Sim" keeps
     QString Rotulo;        // progress label, with %1 count and %2 percentage
     QString Conclusao;
     bool CodigoDaPlanilhaAoApagar = false; // products: "Sim" or an empty table take CODIGO from the sheet
@@ -63,6 +64,10 @@ struct TRegrasImportacao {
     // Fixed columns first, then defaults, given the row's code (0: from the sheet).
     std::function<void(TLinhaImportacao&, int codigo, int empresa)> Fixas;
     std::function<void(TLinhaImportacao&, int empresa)> Padroes;
+    // The table owner's writes: the company's rows "Sim" deletes, counted first, and one new row.
+    std::function<int(data::TConnection&, int empresa)> ContaApagar;
+    std::function<void(data::TConnection&, int empresa)> Apaga;
+    std::function<void(data::TComandosPreparados&, const QStringList& colunas, const QVariantList& valores)> Insere;
 };
 
 TRegrasImportacao RegrasImportacao(TTipoImportacao tipo, const TAliquotasEmpresa& aliquotas,

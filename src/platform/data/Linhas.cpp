@@ -1,27 +1,17 @@
 #include "platform/data/Linhas.h"
 
-#include "platform/Exception.h"
+#include "platform/data/ComandosPreparados.h"
 #include "platform/data/Query.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace qelt::data {
 
-namespace {
-
-void confereNome(const QString& nome) {
-    static const QRegularExpression valido(QStringLiteral("^[A-Z_][A-Z0-9_]*$"));
-    if (!valido.match(nome).hasMatch()) throw Exception(QStringLiteral("Nome de coluna inválido: ") + nome);
-}
-
-} // namespace
-
 void InsereLinha(TConnection& conn, const QString& tabela, const QVariantMap& valores) {
-    confereNome(tabela);
+    ConfereIdentificador(tabela);
     QStringList colunas, marcas;
     for (auto it = valores.begin(); it != valores.end(); ++it) {
-        confereNome(it.key());
+        ConfereIdentificador(it.key());
         colunas << it.key();
         marcas << ':' + it.key();
     }
@@ -33,13 +23,13 @@ void InsereLinha(TConnection& conn, const QString& tabela, const QVariantMap& va
 
 void AtualizaLinha(TConnection& conn, const QString& tabela, const QString& chave, const QVariant& valor,
                    const QVariantMap& valores) {
-    confereNome(tabela);
-    confereNome(chave);
+    ConfereIdentificador(tabela);
+    ConfereIdentificador(chave);
     QStringList sets;
     QVariantMap params;
     for (auto it = valores.begin(); it != valores.end(); ++it) {
         if (it.key() == chave) continue;
-        confereNome(it.key());
+        ConfereIdentificador(it.key());
         sets << it.key() + QStringLiteral(" = :") + it.key();
         params.insert(it.key(), it.value());
     }
@@ -53,11 +43,12 @@ void AtualizaLinha(TConnection& conn, const QString& tabela, const QString& chav
 
 int InsereComChave(TConnection& conn, const QString& tabela, const QString& campo,
                    const std::function<void(int)>& insere) {
-    confereNome(tabela);
-    confereNome(campo);
+    ConfereIdentificador(tabela);
+    ConfereIdentificador(campo);
     for (int tentativa = 0;; ++tentativa) {
         const int chave =
-            ExecScalar(conn, QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(campo, tabela)).toInt();
+            ExecScalar(conn, QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(campo, tabela))
+                .toInt();
         try {
             insere(chave);
             return chave;

@@ -8,9 +8,11 @@ namespace qelt::registers {
 void GeraGradeCompra(const core::TSessao& sessao, int produto, int compra, int item) {
     data::TConnection& conn = sessao.Banco();
     data::TTransactionGuard guarda(conn);
-    data::ExecStatement(conn, QStringLiteral("DELETE FROM COMPRA_GRADE WHERE FK_ITENS_COMPRA = :I"), {{"I", item}});
+    data::ExecStatement(conn, QStringLiteral("DELETE FROM COMPRA_GRADE WHERE FK_ITENS_COMPRA = :I"),
+                        {{"I", item}});
     const auto grade = data::ExecRows(
-        conn, QStringLiteral("SELECT CODIGO, DESCRICAO FROM PRODUTO_GRADE WHERE FK_PRODUTO = :P ORDER BY CODIGO"),
+        conn,
+        QStringLiteral("SELECT CODIGO, DESCRICAO FROM PRODUTO_GRADE WHERE FK_PRODUTO = :P ORDER BY CODIGO"),
         {{"P", produto}});
     for (const QVariantMap& g : grade) {
         data::InsereComChave(conn, QStringLiteral("COMPRA_GRADE"), QStringLiteral("CODIGO"), [&](int chave) {
@@ -31,11 +33,13 @@ void GeraGradeCompra(const core::TSessao& sessao, int produto, int compra, int i
 void GeraLoteCompra(const core::TSessao& sessao, int produto, int compra, int item) {
     data::TConnection& conn = sessao.Banco();
     data::TTransactionGuard guarda(conn);
-    data::ExecStatement(conn, QStringLiteral("DELETE FROM COMPRA_LOTE WHERE FK_ITENS_COMPRA = :I"), {{"I", item}});
-    const auto lotes = data::ExecRows(conn,
-                                      QStringLiteral("SELECT CODIGO, DESCRICAO, VALIDADE FROM PRODUTO_LOTES WHERE "
-                                                     "FK_PRODUTO = :P ORDER BY CODIGO"),
-                                      {{"P", produto}});
+    data::ExecStatement(conn, QStringLiteral("DELETE FROM COMPRA_LOTE WHERE FK_ITENS_COMPRA = :I"),
+                        {{"I", item}});
+    const auto lotes =
+        data::ExecRows(conn,
+                       QStringLiteral("SELECT CODIGO, DESCRICAO, VALIDADE FROM PRODUTO_LOTES WHERE "
+                                      "FK_PRODUTO = :P ORDER BY CODIGO"),
+                       {{"P", produto}});
     for (const QVariantMap& l : lotes) {
         data::InsereComChave(conn, QStringLiteral("COMPRA_LOTE"), QStringLiteral("CODIGO"), [&](int chave) {
             data::InsereLinha(conn, QStringLiteral("COMPRA_LOTE"),
@@ -67,10 +71,11 @@ int GravaLoteCompra(const core::TSessao& sessao, int codigo, QVariantMap valores
     if (codigo > 0) {
         data::AtualizaLinha(conn, QStringLiteral("COMPRA_LOTE"), QStringLiteral("CODIGO"), codigo, valores);
     } else {
-        codigo = data::InsereComChave(conn, QStringLiteral("COMPRA_LOTE"), QStringLiteral("CODIGO"), [&](int chave) {
-            valores.insert(QStringLiteral("CODIGO"), chave);
-            data::InsereLinha(conn, QStringLiteral("COMPRA_LOTE"), valores);
-        });
+        codigo = data::InsereComChave(conn, QStringLiteral("COMPRA_LOTE"), QStringLiteral("CODIGO"),
+                                      [&](int chave) {
+                                          valores.insert(QStringLiteral("CODIGO"), chave);
+                                          data::InsereLinha(conn, QStringLiteral("COMPRA_LOTE"), valores);
+                                      });
     }
     guarda.Commit();
     return codigo;
@@ -78,7 +83,8 @@ int GravaLoteCompra(const core::TSessao& sessao, int codigo, QVariantMap valores
 
 void ExcluiLoteCompra(const core::TSessao& sessao, int codigo) {
     data::TTransactionGuard guarda(sessao.Banco());
-    data::ExecStatement(sessao.Banco(), QStringLiteral("DELETE FROM COMPRA_LOTE WHERE CODIGO = :C"), {{"C", codigo}});
+    data::ExecStatement(sessao.Banco(), QStringLiteral("DELETE FROM COMPRA_LOTE WHERE CODIGO = :C"),
+                        {{"C", codigo}});
     guarda.Commit();
 }
 

@@ -1,0 +1,52 @@
+#include "platform/data/ComandosPreparados.h"
+
+#include "platform/Exception.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+
+namespace qelt::data {
+
+namespace {
+
+EDatabaseError falha(const QSqlQuery& q) {
+    const QSqlError e = q.lastError();
+    return EDatabaseError(e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText().trimmed(),
+                          e.nativeErrorCode());
+}
+
+} // namespace
+
+void ConfereIdentificador(const QString& nome) {
+    static const QRegularExpression valido(QStringLiteral("^[A-Z_][A-Z0-9_]*$"));
+    if (!valido.match(nome).hasMatch()) throw Exception(QStringLiteral("Nome de coluna inválido: ") + nome);
+}
+
+QSqlQuery& TComandosPreparados::Executa(const QString& sql, const QVariantList& valores) {
+    auto it = comandos_.find(sql);
+    if (it == comandos_.end()) {
+        auto q = std::make_shared<QSqlQuery>(conexao_.Database());
+        if (!q->prepare(sql)) throw falha(*q);
+        it = comandos_.insert(sql, q);
+    }
+    QSqlQuery& q = **it;
+    for (int i = 0; i < valores.size(); ++i)
+        q.bindValue(i, valores[i]);
+    if (!q.exec()) throw falha(q);
+    return q;
+}
+
+void TComandosPreparados::Insere(const QString& tabela, const QStringList& colunas,
+                                 const QVariantList& valores) {
+    ConfereIdentificador(tabela);
+    QStringList marcas;
+    for (const QString& c : colunas) {
+        ConfereIdentificador(c);
+        marcas << QStringLiteral("?");
+    }
+    Executa(
+        QStringLiteral("insert into %1 (%2) values (%3)").arg(tabela, colunas.join(','), marcas.join(',')),
+        valores);
+}
+
+} // namespace qelt::data

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/data/Connection.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+
+namespace qelt::data {
+
+// Statements prepared once and run row after row. Outside a transaction guard the driver
+// runs each in a transaction of its own and commits it, so a statement stays prepared
+// across rows (one prepared inside a guard would keep that transaction's handle).
+class TComandosPreparados {
+public:
+    explicit TComandosPreparados(TConnection& conexao) : conexao_(conexao) {}
+
+    // Runs `sql` with `valores` bound in order; raises EDatabaseError with the database's text.
+    QSqlQuery& Executa(const QString& sql, const QVariantList& valores);
+    // INSERT INTO tabela (colunas) VALUES (?, ...): names are checked as plain identifiers.
+    void Insere(const QString& tabela, const QStringList& colunas, const QVariantList& valores);
+    void Limpa() { comandos_.clear(); }
+
+private:
+    TConnection& conexao_;
+    QHash<QString, std::shared_ptr<QSqlQuery>> comandos_;
+};
+
+// Raises when `nome` is not a plain upper-case identifier (a table or column name).
+void ConfereIdentificador(const QString& nome);
+
+} // namespace qelt::data
