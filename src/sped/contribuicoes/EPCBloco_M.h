@@ -96,6 +96,22 @@ using TRegistroM810 = TRegistroM410;
 using TRegistroM410List = TRegistroList<TRegistroM410>;
 using TRegistroM810List = TRegistroList<TRegistroM810>;
 
+// The fields of the adjustments M110, M220, M510 and M620, and of the totals M200 and M600.
+class TAjusteM {
+public:
+    TVizeIndAJ IND_AJ = indAjReducao;
+    double VL_AJ = 0;
+    TVizeCodAj COD_AJ = codAjAcaoJudicial;
+    QString NUM_DOC, DESCR_AJ;
+    QDate DT_REF;
+};
+class TTotaisContribuicaoM {
+public:
+    double VL_TOT_CONT_NC_PER = 0, VL_TOT_CRED_DESC = 0, VL_TOT_CRED_DESC_ANT = 0, VL_TOT_CONT_NC_DEV = 0,
+           VL_RET_NC = 0, VL_OUT_DED_NC = 0, VL_CONT_NC_REC = 0, VL_TOT_CONT_CUM_PER = 0, VL_RET_CUM = 0,
+           VL_OUT_DED_CUM = 0, VL_CONT_CUM_REC = 0, VL_TOT_CONT_REC = 0;
+};
+
 // PIS credits.
 
 class TRegistroM105 {
@@ -117,13 +133,8 @@ public:
 };
 using TRegistroM115List = TRegistroList<TRegistroM115>;
 
-class TRegistroM110 {
+class TRegistroM110 : public TAjusteM {
 public:
-    TVizeIndAJ IND_AJ = indAjReducao;
-    double VL_AJ = 0;
-    TVizeCodAj COD_AJ = codAjAcaoJudicial;
-    QString NUM_DOC, DESCR_AJ;
-    QDate DT_REF;
     TRegistroM115List RegistroM115;
 };
 using TRegistroM110List = TRegistroList<TRegistroM110>;
@@ -144,23 +155,11 @@ using TRegistroM100List = TRegistroList<TRegistroM100>;
 
 // PIS contribution.
 
-class TRegistroM225 {
-public:
-    double DET_VALOR_AJ = 0;
-    TVizeCstPis CST_PIS = stpisValorAliquotaNormal;
-    double DET_BC_CRED = 0, DET_ALIQ = 0;
-    QDate DT_OPER_AJ;
-    QString DESC_AJ, COD_CTA, INFO_COMPL;
-};
+using TRegistroM225 = TRegistroM115; // the same details of an adjustment
 using TRegistroM225List = TRegistroList<TRegistroM225>;
 
-class TRegistroM220 {
+class TRegistroM220 : public TAjusteM {
 public:
-    TVizeIndAJ IND_AJ = indAjReducao;
-    double VL_AJ = 0;
-    TVizeCodAj COD_AJ = codAjAcaoJudicial;
-    QString NUM_DOC, DESCR_AJ;
-    QDate DT_REF;
     TRegistroM225List RegistroM225;
 };
 using TRegistroM220List = TRegistroList<TRegistroM220>;
@@ -182,11 +181,8 @@ public:
 };
 using TRegistroM210List = TRegistroList<TRegistroM210>;
 
-class TRegistroM200 {
+class TRegistroM200 : public TTotaisContribuicaoM {
 public:
-    double VL_TOT_CONT_NC_PER = 0, VL_TOT_CRED_DESC = 0, VL_TOT_CRED_DESC_ANT = 0, VL_TOT_CONT_NC_DEV = 0,
-           VL_RET_NC = 0, VL_OUT_DED_NC = 0, VL_CONT_NC_REC = 0, VL_TOT_CONT_CUM_PER = 0, VL_RET_CUM = 0,
-           VL_OUT_DED_CUM = 0, VL_CONT_CUM_REC = 0, VL_TOT_CONT_REC = 0;
     TRegistroM205List RegistroM205;
     TRegistroM210List RegistroM210;
 };
@@ -234,13 +230,8 @@ public:
 };
 using TRegistroM515List = TRegistroList<TRegistroM515>;
 
-class TRegistroM510 {
+class TRegistroM510 : public TAjusteM {
 public:
-    TVizeIndAJ IND_AJ = indAjReducao;
-    double VL_AJ = 0;
-    TVizeCodAj COD_AJ = codAjAcaoJudicial;
-    QString NUM_DOC, DESCR_AJ;
-    QDate DT_REF;
     TRegistroM515List RegistroM515;
 };
 using TRegistroM510List = TRegistroList<TRegistroM510>;
@@ -261,23 +252,11 @@ using TRegistroM500List = TRegistroList<TRegistroM500>;
 
 // COFINS contribution.
 
-class TRegistroM625 {
-public:
-    double DET_VALOR_AJ = 0;
-    TVizeCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
-    double DET_BC_CRED = 0, DET_ALIQ = 0;
-    QDate DT_OPER_AJ;
-    QString DESC_AJ, COD_CTA, INFO_COMPL;
-};
+using TRegistroM625 = TRegistroM515;
 using TRegistroM625List = TRegistroList<TRegistroM625>;
 
-class TRegistroM620 {
+class TRegistroM620 : public TAjusteM {
 public:
-    TVizeIndAJ IND_AJ = indAjReducao;
-    double VL_AJ = 0;
-    TVizeCodAj COD_AJ = codAjAcaoJudicial;
-    QString NUM_DOC, DESCR_AJ;
-    QDate DT_REF;
     TRegistroM625List RegistroM625;
 };
 using TRegistroM620List = TRegistroList<TRegistroM620>;
@@ -299,11 +278,8 @@ public:
 };
 using TRegistroM610List = TRegistroList<TRegistroM610>;
 
-class TRegistroM600 {
+class TRegistroM600 : public TTotaisContribuicaoM {
 public:
-    double VL_TOT_CONT_NC_PER = 0, VL_TOT_CRED_DESC = 0, VL_TOT_CRED_DESC_ANT = 0, VL_TOT_CONT_NC_DEV = 0,
-           VL_RET_NC = 0, VL_OUT_DED_NC = 0, VL_CONT_NC_REC = 0, VL_TOT_CONT_CUM_PER = 0, VL_RET_CUM = 0,
-           VL_OUT_DED_CUM = 0, VL_CONT_CUM_REC = 0, VL_TOT_CONT_REC = 0;
     TRegistroM605List RegistroM605;
     TRegistroM610List RegistroM610;
 };

@@ -14,11 +14,12 @@ constexpr std::array<const char*, 2> kZeroUmM = {"0", "1"};
 
 // Rows of the registers whose PIS and COFINS forms have the same field names.
 
+// The fields sit in a base of R: the rows name R, to which their member pointers convert.
 template <class R> TLayoutEFD<R> LeiauteAjusteM(const char* reg) { // M110 M220 M510 M620
     return {reg,
-            {Rotina("IND_AJ", &R::IND_AJ, &EpcIndAJToStr), Num("VL_AJ", &R::VL_AJ),
-             Codigos("COD_AJ", &R::COD_AJ, kCodAjM), Txt("NUM_DOC", &R::NUM_DOC),
-             Txt("DESCR_AJ", &R::DESCR_AJ), Dat("DT_REF", &R::DT_REF)}};
+            {Rotina<R, TVizeIndAJ>("IND_AJ", &R::IND_AJ, &EpcIndAJToStr), Num<R>("VL_AJ", &R::VL_AJ),
+             Codigos<R, TVizeCodAj>("COD_AJ", &R::COD_AJ, kCodAjM), Txt<R>("NUM_DOC", &R::NUM_DOC),
+             Txt<R>("DESCR_AJ", &R::DESCR_AJ), Dat<R>("DT_REF", &R::DT_REF)}};
 }
 
 template <class R, class Cst>
@@ -32,13 +33,14 @@ TLayoutEFD<R> LeiauteDetalheAjusteM(const char* reg, const char* cst, Cst R::*m,
 
 template <class R> TLayoutEFD<R> LeiauteTotalM(const char* reg) { // M200 M600
     return {reg,
-            {Num("VL_TOT_CONT_NC_PER", &R::VL_TOT_CONT_NC_PER), Num("VL_TOT_CRED_DESC", &R::VL_TOT_CRED_DESC),
-             Num("VL_TOT_CRED_DESC_ANT", &R::VL_TOT_CRED_DESC_ANT),
-             Num("VL_TOT_CONT_NC_DEV", &R::VL_TOT_CONT_NC_DEV), Num("VL_RET_NC", &R::VL_RET_NC),
-             Num("VL_OUT_DED_NC", &R::VL_OUT_DED_NC), Num("VL_CONT_NC_REC", &R::VL_CONT_NC_REC),
-             Num("VL_TOT_CONT_CUM_PER", &R::VL_TOT_CONT_CUM_PER), Num("VL_RET_CUM", &R::VL_RET_CUM),
-             Num("VL_OUT_DED_CUM", &R::VL_OUT_DED_CUM), Num("VL_CONT_CUM_REC", &R::VL_CONT_CUM_REC),
-             Num("VL_TOT_CONT_REC", &R::VL_TOT_CONT_REC)}};
+            {Num<R>("VL_TOT_CONT_NC_PER", &R::VL_TOT_CONT_NC_PER),
+             Num<R>("VL_TOT_CRED_DESC", &R::VL_TOT_CRED_DESC),
+             Num<R>("VL_TOT_CRED_DESC_ANT", &R::VL_TOT_CRED_DESC_ANT),
+             Num<R>("VL_TOT_CONT_NC_DEV", &R::VL_TOT_CONT_NC_DEV), Num<R>("VL_RET_NC", &R::VL_RET_NC),
+             Num<R>("VL_OUT_DED_NC", &R::VL_OUT_DED_NC), Num<R>("VL_CONT_NC_REC", &R::VL_CONT_NC_REC),
+             Num<R>("VL_TOT_CONT_CUM_PER", &R::VL_TOT_CONT_CUM_PER), Num<R>("VL_RET_CUM", &R::VL_RET_CUM),
+             Num<R>("VL_OUT_DED_CUM", &R::VL_OUT_DED_CUM), Num<R>("VL_CONT_CUM_REC", &R::VL_CONT_CUM_REC),
+             Num<R>("VL_TOT_CONT_REC", &R::VL_TOT_CONT_REC)}};
 }
 
 template <class R, class Cst>
