@@ -397,3 +397,16 @@ TEST(BlocoMEPC, LookupsFindTheFirstExactMatch) {
               m001.RegistroM800[0]->RegistroM810[0]);
     EXPECT_EQ(m001.RegistroM800[0]->LocalizaRegistroM810("101", "3.1.", ""), nullptr);
 }
+
+TEST(BlocoMEPC, TheAdjustmentsOfTheContributionOnGrossRevenueHaveTheirCodes) {
+    BlocoMSozinho s;
+    s.m.RegistroM100New();
+    for (TVizeCodAj cod :
+         {codAjEstorno, codAjCPRBAdocaoRegCaixa, codAjCPRBDiferValRecPer, codAjCPRBAdicValDifPerAnt})
+        s.m.RegistroM110New()->COD_AJ = cod;
+    s.m.WriteRegistroM001();
+    QStringList codigos;
+    for (const QString& l : s.m.Conteudo.filter(QStringLiteral("|M110|")))
+        codigos << l.section(u'|', 4, 4);
+    EXPECT_EQ(codigos, QStringList({"06", "07", "08", "09"}));
+}
