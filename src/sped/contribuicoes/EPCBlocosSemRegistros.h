@@ -95,21 +95,6 @@ public:
     void WriteRegistroF990() { WriteFechamento(); }
 };
 
-class TRegistroM001 : public TOpenBlocos {};
-class TRegistroM990 {
-public:
-    int QTD_LIN_M = 0;
-};
-class TBloco_M
-    : public TBlocoSemRegistros<TRegistroM001, TRegistroM990, &TRegistroM990::QTD_LIN_M, 'M', false> {
-public:
-    TRegistroM001* RegistroM001() const { return FAbertura.get(); }
-    TRegistroM990* RegistroM990() const { return FFechamento.get(); }
-    TRegistroM001* RegistroM001New() { return FAbertura.get(); }
-    void WriteRegistroM001() { WriteAbertura(); }
-    void WriteRegistroM990() { WriteFechamento(); }
-};
-
 class TRegistro1001 : public TOpenBlocos {};
 class TRegistro1990 {
 public:

@@ -3,6 +3,7 @@
 #include "sped/ComponenteSPED.h"
 #include "sped/contribuicoes/EPCBloco_0_Class.h"
 #include "sped/contribuicoes/EPCBloco_I_Class.h"
+#include "sped/contribuicoes/EPCBloco_M_Class.h"
 #include "sped/contribuicoes/EPCBloco_P_Class.h"
 #include "sped/contribuicoes/EPCBlocosSemRegistros.h"
 

@@ -97,6 +97,7 @@ QStringList CamposDoOraculo(const QString& reg) {
     QStringList campos;
     for (const auto& [nome, valor] : json.items())
         campos << QString::fromStdString(nome);
+    campos.removeAll(QStringLiteral("REG")); // M700's definition alone lists the register code
     return campos;
 }
 
@@ -124,6 +125,7 @@ TEST(SpedPisCofins, RowNamesFollowTheOutsideDefinitionsOfLayout006) {
     auto todos = TBloco_0::CamposDosRegistros();
     todos += TBloco_P::CamposDosRegistros();
     todos += TBloco_I::CamposDosRegistros();
+    todos += TBloco_M::CamposDosRegistros();
     QStringList semDefinicao;
     for (const auto& [reg, campos] : todos) {
         const QStringList oraculo = CamposDoOraculo(reg);
