@@ -45,7 +45,7 @@ const QByteArray kInicio = QByteArray::fromHex("1b40 1b7402 1b32");
 } // namespace
 
 TEST_F(DMImpressaoTest, ConfiguresFromTheTerminalRowAndPrintsTheReceipt) {
-    Terminal("1", "EPSON", 48,
+    Terminal("2", "EPSON", 48,
              {{"LINHAS_ENTRE_CUPOM", "2"},
               {"ESPACO_ENTRE_LINHAS", "x"},
               {"L1", 48},
@@ -75,7 +75,7 @@ TEST_F(DMImpressaoTest, ConfiguresFromTheTerminalRowAndPrintsTheReceipt) {
 }
 
 TEST_F(DMImpressaoTest, KitchenPortReplacesTheTerminalPort) {
-    Terminal("1", "BEMATECH", 40);
+    Terminal("2", "BEMATECH", 40);
     core::TDMImpressao dm(*dados);
     const QString cozinha = db.Folder() + "/Cozinha.bin";
     dm.ConfiguraImpressora(cozinha);
@@ -87,7 +87,7 @@ TEST_F(DMImpressaoTest, KitchenPortReplacesTheTerminalPort) {
 }
 
 TEST_F(DMImpressaoTest, TerminalWithoutReceiptPrinterPrintsNothing) {
-    Terminal("2", "EPSON", 48);
+    Terminal("1", "EPSON", 48);
     core::TDMImpressao dm(*dados);
     dm.ConfiguraImpressora("");
     dm.ImprimeLogo();
@@ -97,7 +97,7 @@ TEST_F(DMImpressaoTest, TerminalWithoutReceiptPrinterPrintsNothing) {
 }
 
 TEST_F(DMImpressaoTest, UnknownModelPrintsPlainTextAndNullColumnsTakeTheDefaults) {
-    Terminal("1", "MARCA NOVA", QVariant());
+    Terminal("2", "MARCA NOVA", QVariant());
     core::TDMImpressao dm(*dados);
     dm.ConfiguraImpressora("");
     EXPECT_EQ(dm.VIZePosPrinter1.Modelo, TPosPrinterModelo::ppTexto);
@@ -121,7 +121,7 @@ TEST(DMImpressao, ModelTable) {
 }
 
 TEST_F(DMImpressaoTest, LogoIsCentredWhenTheFileExists) {
-    Terminal("1", "EPSON", 48);
+    Terminal("2", "EPSON", 48);
     const QString logo = db.Folder() + "/logo.bmp";
     Exec("UPDATE OR INSERT INTO VENDAS_PARAMETROS (EMPRESA, LOGOMARCA) VALUES (:E, :L) MATCHING (EMPRESA)",
          {{"E", dados->idEmpresa}, {"L", logo}});

@@ -79,7 +79,7 @@ void DmNFeFixture::SetUp() {
     for (const char* p : {"pdf", "pdfnfe"})
         QDir().mkpath(Pasta(QLatin1String(p)));
     Exec("UPDATE OR INSERT INTO VENDAS_TERMINAIS (NOME, TIPOIMPRESSORA, MODELO, PORTA, COLUNAS) VALUES (:N, "
-         "'1', "
+         "'2', "
          "'EPSON', :P, 48) MATCHING (NOME)",
          {{"N", os::ComputerName()}, {"P", Pasta("Impressora.bin")}});
 

@@ -193,7 +193,7 @@ TEST_F(DmNFe, CartaDeCorrecaoRegistradaEImpressaNaBobina) {
     EXPECT_TRUE(aut.FalhasEsquema().isEmpty()) << aut.FalhasEsquema().join('\n').toStdString();
 }
 
-TEST_F(DmNFe, ImprimeNFCeNaBobinaComPdfSoSeTransmitida) {
+TEST_F(DmNFe, ImprimeNFCeNaBobinaSemPdf) {
     QString chave;
     const QString xml = NotaAssinada(65, 41, &chave);
     Terminal("L1", 48);
@@ -214,7 +214,8 @@ TEST_F(DmNFe, ImprimeNFCeNaBobinaComPdfSoSeTransmitida) {
     EXPECT_EQ(recibo.count(logo), 1) << recibo.left(60).toHex().toStdString();
     EXPECT_LT(recibo.indexOf(logo), recibo.indexOf("Documento Auxiliar"));
     EXPECT_FALSE(recibo.contains("CANCELADA"));
-    EXPECT_TRUE(QFileInfo::exists(Pasta("pdfnfe/") + chave + "-nfe.pdf"));
+    EXPECT_FALSE(QFileInfo::exists(Pasta("pdfnfe/") + chave + "-nfe.pdf")); // the roll gets no PDF
+
 
     QFile::remove(Pasta("pdfnfe/") + chave + "-nfe.pdf");
     QFile::remove(Pasta("Impressora.bin"));

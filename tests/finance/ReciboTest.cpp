@@ -140,7 +140,7 @@ TEST_F(Recibos, PrintsOnA4) {
 TEST_F(Recibos, ReceiptPrinterBytes) {
     const QString porta = db.Folder() + "/impressora.bin";
     Exec("UPDATE OR INSERT INTO VENDAS_TERMINAIS (NOME, TIPOIMPRESSORA, MODELO, COLUNAS, PORTA) VALUES (:N, "
-         "'1', "
+         "'2', "
          "'EPSON', 48, :P) MATCHING (NOME)",
          {{"N", os::ComputerName()}, {"P", porta}});
     dados->qryTerminal.Close();

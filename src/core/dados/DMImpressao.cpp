@@ -70,7 +70,8 @@ void TDMImpressao::posicionaTerminal() {
 bool TDMImpressao::naoUsaImpressora() {
     posicionaTerminal();
     const data::TQuery& t = dados_.qryTerminal;
-    return !t.IsEmpty() && t.FieldByName("TIPOIMPRESSORA").AsString() == "2";
+    // "2" is the receipt roll; "1" (A4) and a computer without its row print nothing here
+    return t.IsEmpty() || t.FieldByName("TIPOIMPRESSORA").AsString().trimmed() != "2";
 }
 
 void TDMImpressao::ConfiguraImpressora(const QString& Tipo) {

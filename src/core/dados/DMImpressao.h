@@ -27,7 +27,7 @@ public:
     static posprinter::TPosPrinterModelo ModeloDaImpressora(const QString& modelo);
 
 private:
-    bool naoUsaImpressora(); // TIPOIMPRESSORA "2"
+    bool naoUsaImpressora(); // any TIPOIMPRESSORA but "2" (receipt roll)
     void posicionaTerminal();
     TDados& dados_;
 };

@@ -407,7 +407,10 @@ void TdmNFe::imprimir(const QString& XML, const QString& Situacao, const QString
     VIZeNFe.NotasFiscais().Clear();
     VIZeNFe.NotasFiscais().LoadFromString(XML);
     const bool temTerminal = posicionaTerminal();
-    const bool bobina = temTerminal && campoTerminal("TIPOIMPRESSORA") == QLatin1String("1");
+    // "1" is the A4 printer (whose authorised notes also go to PDF); any other value of a
+    // terminal's row, the receipt printer
+    const bool a4 = temTerminal && campoTerminal("TIPOIMPRESSORA").trimmed() == QLatin1String("1");
+    const bool bobina = temTerminal && !a4;
     if (Tipo == QLatin1String("NFe")) {
         ImpressoraA4NFe(Tipo);
     } else if (Tipo == QLatin1String("NFCe")) {
@@ -426,7 +429,7 @@ void TdmNFe::imprimir(const QString& XML, const QString& Situacao, const QString
     }
     VIZeNFe.NotasFiscais().Imprimir();
     if (Situacao == QLatin1String("2") || Situacao == QLatin1String("T"))
-        if (sempreComPDF || bobina) VIZeNFe.NotasFiscais().ImprimirPDF();
+        if (sempreComPDF || a4) VIZeNFe.NotasFiscais().ImprimirPDF();
 }
 
 void TdmNFe::ImprimirNFe(const QString& XML, const QString& Situacao, const QString& Tipo, double TRIBF,

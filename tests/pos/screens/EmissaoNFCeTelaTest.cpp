@@ -77,7 +77,7 @@ protected:
         for (const char* p : {"pdf", "pdfnfe"})
             QDir().mkpath(Pasta(QLatin1String(p)));
         // the data module prints an NFC-e on the receipt printer for this printer kind
-        Exec("UPDATE VENDAS_TERMINAIS SET SERIE = '1', TIPOIMPRESSORA = '1', IMPRIME = 'N', USAGAVETA = 'S', "
+        Exec("UPDATE VENDAS_TERMINAIS SET SERIE = '1', TIPOIMPRESSORA = '2', IMPRIME = 'N', USAGAVETA = 'S', "
              "L1 = 48, "
              "L2 = 49, L3 = 2, PAGINA_CODIGO = 'pc860'");
         dados->qryTerminal.Close();
@@ -171,7 +171,7 @@ QString roda(const QString& programa, const QStringList& args) {
 } // namespace
 
 TEST_F(EmissaoNFCeTela, F4AutorizaImprimeEFinaliza) {
-    // a terminal that prints the stored note through the data module, PDF included
+    // a terminal that prints the stored note through the data module
     Exec("UPDATE VENDAS_TERMINAIS SET VISUALIZA = 'S'");
     const int venda = Venda();
     dados->vChamaImpressao = false;
@@ -187,9 +187,11 @@ TEST_F(EmissaoNFCeTela, F4AutorizaImprimeEFinaliza) {
     EXPECT_TRUE(recibo.contains(QByteArray::fromHex("1b70"))) << "pulso da gaveta";
     EXPECT_TRUE(recibo.contains("Documento Auxiliar"));
 
-    // the DANFCe's PDF carries the note's own QR code
+    // the roll gets no PDF; the printed DANFCe's own PDF carries the note's QR code
     const QString chave = Nota(venda, "CHAVE").toString();
     const QString pdf = Pasta("pdfnfe/") + chave + "-nfe.pdf";
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    dm->VIZeNFe.NotasFiscais().ImprimirPDF();
     ASSERT_TRUE(QFileInfo::exists(pdf));
     roda("pdftoppm", {"-r", "200", "-png", pdf, Pasta("danfce")});
     QStringList lidos;
@@ -214,7 +216,7 @@ TEST_F(EmissaoNFCeTela, F4ViasDoDANFCeNaImpressaoImediata) {
         {true, "N", "S", 2, false},  // 2.0 screen: the shop's copy too
         {true, "N", "N", 1, false},  //
         {false, "N", "S", 1, false}, // classic screen: one copy whatever the setting
-        {true, "S", "S", 1, true},   // the data module's printout: one copy and the PDF
+        {true, "S", "S", 1, false},  // the data module's printout: one copy, no PDF on the roll
     };
     dados->vChamaImpressao = false;
     for (const Caso& c : casos) {

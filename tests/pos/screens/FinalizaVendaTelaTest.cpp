@@ -177,7 +177,7 @@ TEST_F(FinalizaVendaTela, ComprovanteDeCredito) {
                     .contains("Total Cr\xc3\xa9"
                               "dito Atual..: 80,00\r\n"));
     EXPECT_GOLDEN(impresso(), "pos/screens/golden/credito_epson.bin");
-    Exec("UPDATE VENDAS_TERMINAIS SET TIPOIMPRESSORA='2' WHERE NOME=:N", {{"N", dados->NomeTerminal}});
+    Exec("UPDATE VENDAS_TERMINAIS SET TIPOIMPRESSORA='1' WHERE NOME=:N", {{"N", dados->NomeTerminal}}); // A4
     dados->qryTerminal.Close();
     core::DMImpressao->VIZePosPrinter1.Desativar();
     imp.ImprimeComprovanteCredito();

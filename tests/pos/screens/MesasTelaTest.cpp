@@ -173,7 +173,7 @@ TEST_F(MesasTela, TableTicketsGoToTheKitchenAndTheBar) {
     EXPECT_TRUE(QString::fromUtf8(Ler("Restaurante.txt")).contains("FILE"));
 
     // No active printer: the ticket file is written all the same and the order stops with the message.
-    Exec("UPDATE VENDAS_TERMINAIS SET TIPOIMPRESSORA = '2'");
+    Exec("UPDATE VENDAS_TERMINAIS SET TIPOIMPRESSORA = '1'"); // A4: no receipt printer
     dados->qryTerminal.Close();
     dados->qryTerminal.Open();
     impressao->VIZePosPrinter1.Desativar();

@@ -17,13 +17,6 @@ using namespace qelt;
 
 namespace {
 
-QString textoPdfReimpressao(const QString& pdf) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The sale screen's database with the NF-e data module set up as a store would have it: a
 // self-made company certificate, the CSC, the PDF folder and the authority's addresses
 // (never called: a reprint reads the stored note). Note 41 is a stored authorised NFC-e
@@ -111,7 +104,7 @@ protected:
     QString chave;
 };
 
-TEST_F(ReimpressaoNfce, ChosenNoteGoesToTheReceiptPrinterAndAuthorisedOnesToPdf) {
+TEST_F(ReimpressaoNfce, ChosenNoteGoesToTheReceiptPrinterWithoutPdf) {
     pos::TfrmReimprimir r(nullptr); // prints through the NF-e data module
     r.show();
     ASSERT_EQ(r.DBGrid1->rowCount(), 2);
@@ -126,12 +119,9 @@ TEST_F(ReimpressaoNfce, ChosenNoteGoesToTheReceiptPrinterAndAuthorisedOnesToPdf)
     EXPECT_TRUE(recibo.contains("Documento Auxiliar"));
     EXPECT_TRUE(recibo.contains("135260000000077")) << recibo.toStdString(); // the stored protocol
     EXPECT_FALSE(recibo.contains("CANCELADA"));
-    ASSERT_TRUE(QFileInfo::exists(pdf));
-    const QString texto = textoPdfReimpressao(pdf);
-    EXPECT_TRUE(texto.contains("135260000000077")) << texto.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf)); // the roll gets no PDF
 
     // The contingency one prints on the roll alone.
-    QFile::remove(pdf);
     QFile::remove(Arquivo("impressora.bin"));
     r.DBGrid1->setCurrentCell(1 - autorizada, 0);
     QTest::keyClick(&r, Qt::Key_F3);

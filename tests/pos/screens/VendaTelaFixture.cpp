@@ -67,7 +67,7 @@ void VendaTelaFixture::SetUp() {
     dados->qryEmpresa.Open();
     dados->qryEmpresa.Locate("CODIGO", 1);
     Exec("UPDATE OR INSERT INTO VENDAS_TERMINAIS (NOME, PORTA, MODELO, COLUNAS, TIPOIMPRESSORA, EH_CAIXA) "
-         "VALUES (:N, :P, 'EPSON', 48, '1', 'S') MATCHING (NOME)",
+         "VALUES (:N, :P, 'EPSON', 48, '2', 'S') MATCHING (NOME)",
          {{"N", dados->NomeTerminal}, {"P", Arquivo("impressora.bin")}});
     impressao = std::make_unique<core::TDMImpressao>(*dados);
 }
