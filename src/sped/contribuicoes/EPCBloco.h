@@ -116,8 +116,8 @@ public:
 // zero, a null gives an empty field as in every variant field, and a value that is no
 // number raises the variant message. vazioSe: the "Nulo" flag of the register's line.
 template <class T>
-TCampoEFD<T> NumDeVariante(const char* nome, QVariant T::*m, const TVizeSPED& w, int dec = 2, bool fixo = false,
-                           bool (*vazioSe)(const T&) = nullptr) {
+TCampoEFD<T> NumDeVariante(const char* nome, QVariant T::*m, const TVizeSPED& w, int dec = 2,
+                           bool fixo = false, bool (*vazioSe)(const T&) = nullptr) {
     return sped::Cod<T>(nome, [m, &w, dec, fixo, vazioSe](const T& r, const TContextoEFD&) {
         const QVariant& v = r.*m;
         const bool nulo = vazioSe && vazioSe(r);

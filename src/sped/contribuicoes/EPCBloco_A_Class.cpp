@@ -31,16 +31,25 @@ struct TBloco_A::TLeiautes {
                      Codigos("IND_EMIT", &R::IND_EMIT, std::array<const char*, 2>{"0", "1"}),
                      Txt("COD_PART", &R::COD_PART),
                      Codigos("COD_SIT", &R::COD_SIT, std::array<const char*, 3>{"00", "", "02"}),
-                     Txt("SER", &R::SER), Txt("SUB", &R::SUB), Txt("NUM_DOC", &R::NUM_DOC),
-                     Txt("CHV_NFSE", &R::CHV_NFSE), Dat("DT_DOC", &R::DT_DOC),
-                     Dat("DT_EXE_SERV", &R::DT_EXE_SERV), valor("VL_DOC", &R::VL_DOC),
+                     Txt("SER", &R::SER),
+                     Txt("SUB", &R::SUB),
+                     Txt("NUM_DOC", &R::NUM_DOC),
+                     Txt("CHV_NFSE", &R::CHV_NFSE),
+                     Dat("DT_DOC", &R::DT_DOC),
+                     Dat("DT_EXE_SERV", &R::DT_EXE_SERV),
+                     valor("VL_DOC", &R::VL_DOC),
                      Codigos("IND_PGTO", &R::IND_PGTO, std::array<const char*, 4>{"0", "1", "9", ""}),
-                     valor("VL_DESC", &R::VL_DESC), valor("VL_BC_PIS", &R::VL_BC_PIS),
-                     valor("VL_PIS", &R::VL_PIS), valor("VL_BC_COFINS", &R::VL_BC_COFINS),
-                     valor("VL_COFINS", &R::VL_COFINS), valor("VL_PIS_RET", &R::VL_PIS_RET),
-                     valor("VL_COFINS_RET", &R::VL_COFINS_RET), valor("VL_ISS", &R::VL_ISS)}};
+                     valor("VL_DESC", &R::VL_DESC),
+                     valor("VL_BC_PIS", &R::VL_BC_PIS),
+                     valor("VL_PIS", &R::VL_PIS),
+                     valor("VL_BC_COFINS", &R::VL_BC_COFINS),
+                     valor("VL_COFINS", &R::VL_COFINS),
+                     valor("VL_PIS_RET", &R::VL_PIS_RET),
+                     valor("VL_COFINS_RET", &R::VL_COFINS_RET),
+                     valor("VL_ISS", &R::VL_ISS)}};
         }
-        A110 = {"A110", {Txt("COD_INF", &TRegistroA110::COD_INF), Txt("TXT_COMPL", &TRegistroA110::TXT_COMPL)}};
+        A110 = {"A110",
+                {Txt("COD_INF", &TRegistroA110::COD_INF), Txt("TXT_COMPL", &TRegistroA110::TXT_COMPL)}};
         A111 = {"A111",
                 {Txt("NUM_PROC", &TRegistroA111::NUM_PROC),
                  Rotina("IND_PROC", &TRegistroA111::IND_PROC, &EpcOrigemProcessoToStr)}};
@@ -99,20 +108,19 @@ void TBloco_A::WriteRegistroA001() {
     }
     if (FRegistroA001->IND_MOV != imComDados) return;
     TRegistroA010List& lista = FRegistroA001->RegistroA010;
-    if (lista.Count() > RegistroA010Count) {
-        for (int i = RegistroA010Count; i < lista.Count(); ++i) {
-            TRegistroA010& e = *lista[i];
-            Check(CNPJValido(e.CNPJ),
-                  QStringLiteral("(A-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!"), {e.CNPJ});
-            MontaLinha(FLeiautes->A010, e);
-            GravaLinha();
-            WriteRegistroA100(e);
-            ++qtd;
-        }
-        RegistroA010Count = lista.Count();
-    } else if (RegistroA010Count > 0) {
-        WriteRegistroA100(*lista[RegistroA010Count - 1]);
+    // Documents added under the last establishment already written go first, right after
+    // its earlier lines, so none is left behind when new establishments follow them.
+    if (RegistroA010Count > 0) WriteRegistroA100(*lista[RegistroA010Count - 1]);
+    for (int i = RegistroA010Count; i < lista.Count(); ++i) {
+        TRegistroA010& e = *lista[i];
+        Check(CNPJValido(e.CNPJ),
+              QStringLiteral("(A-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!"), {e.CNPJ});
+        MontaLinha(FLeiautes->A010, e);
+        GravaLinha();
+        WriteRegistroA100(e);
+        ++qtd;
     }
+    RegistroA010Count = lista.Count();
 }
 
 void TBloco_A::WriteRegistroA100(TRegistroA010& estabelecimento) {

@@ -64,15 +64,28 @@ struct TBloco_D::TLeiautes {
                 return Num(nome, m).VazioSe(&TransporteSemValores);
             };
             D100 = {"D100",
-                    {Txt("IND_OPER", &R::IND_OPER), Codigos("IND_EMIT", &R::IND_EMIT, kZeroUmD),
-                     Txt("COD_PART", &R::COD_PART), Txt("COD_MOD", &R::COD_MOD),
-                     Rotina("COD_SIT", &R::COD_SIT, &EpcCodSitToStr), Txt("SER", &R::SER), Txt("SUB", &R::SUB),
-                     Txt("NUM_DOC", &R::NUM_DOC), Txt("CHV_CTE", &R::CHV_CTE), Dat("DT_DOC", &R::DT_DOC),
-                     Dat("DT_A_P", &R::DT_A_P), Txt("TP_CTE", &R::TP_CT_e), Txt("CHV_CTE_REF", &R::CHV_CTE_REF),
-                     valor("VL_DOC", &R::VL_DOC), valor("VL_DESC", &R::VL_DESC),
-                     Cod<R>("IND_FRT", &FreteD100), valor("VL_SERV", &R::VL_SERV),
-                     valor("VL_BC_ICMS", &R::VL_BC_ICMS), valor("VL_ICMS", &R::VL_ICMS), valor("VL_NT", &R::VL_NT),
-                     Txt("COD_INF", &R::COD_INF), Txt("COD_CTA", &R::COD_CTA)}};
+                    {Txt("IND_OPER", &R::IND_OPER),
+                     Codigos("IND_EMIT", &R::IND_EMIT, kZeroUmD),
+                     Txt("COD_PART", &R::COD_PART),
+                     Txt("COD_MOD", &R::COD_MOD),
+                     Rotina("COD_SIT", &R::COD_SIT, &EpcCodSitToStr),
+                     Txt("SER", &R::SER),
+                     Txt("SUB", &R::SUB),
+                     Txt("NUM_DOC", &R::NUM_DOC),
+                     Txt("CHV_CTE", &R::CHV_CTE),
+                     Dat("DT_DOC", &R::DT_DOC),
+                     Dat("DT_A_P", &R::DT_A_P),
+                     Txt("TP_CTE", &R::TP_CT_e),
+                     Txt("CHV_CTE_REF", &R::CHV_CTE_REF),
+                     valor("VL_DOC", &R::VL_DOC),
+                     valor("VL_DESC", &R::VL_DESC),
+                     Cod<R>("IND_FRT", &FreteD100),
+                     valor("VL_SERV", &R::VL_SERV),
+                     valor("VL_BC_ICMS", &R::VL_BC_ICMS),
+                     valor("VL_ICMS", &R::VL_ICMS),
+                     valor("VL_NT", &R::VL_NT),
+                     Txt("COD_INF", &R::COD_INF),
+                     Txt("COD_CTA", &R::COD_CTA)}};
         }
         const std::array<const char*, 7> naturezaFrete{"0", "1", "2", "3", "4", "5", "9"};
         {
@@ -80,8 +93,9 @@ struct TBloco_D::TLeiautes {
             D101 = {"D101",
                     {Codigos("IND_NAT_FRT", &R::IND_NAT_FRT, naturezaFrete), Num("VL_ITEM", &R::VL_ITEM),
                      Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
-                     Rotina("NAT_BC_CRED", &R::NAT_BC_CRED, &EpcNatBcCredToStr), Num("VL_BC_PIS", &R::VL_BC_PIS),
-                     Dec("ALIQ_PIS", &R::ALIQ_PIS, 4), Num("VL_PIS", &R::VL_PIS), Txt("COD_CTA", &R::COD_CTA)}};
+                     Rotina("NAT_BC_CRED", &R::NAT_BC_CRED, &EpcNatBcCredToStr),
+                     Num("VL_BC_PIS", &R::VL_BC_PIS), Dec("ALIQ_PIS", &R::ALIQ_PIS, 4),
+                     Num("VL_PIS", &R::VL_PIS), Txt("COD_CTA", &R::COD_CTA)}};
         }
         {
             using R = TRegistroD105;
@@ -99,15 +113,15 @@ struct TBloco_D::TLeiautes {
                      Codigos("COD_SIT", &R::COD_SIT,
                              std::array<const char*, 9>{"00", "01", "", "", "", "", "06", "07", "08"}),
                      Txt("SER", &R::SER), Txt("SUB", &R::SUB), Int("NUM_DOC_INI", &R::NUM_DOC_INI, 9),
-                     Int("NUM_DOC_FIN", &R::NUM_DOC_FIN, 9), Int("CFOP", &R::CFOP, 4), Dat("DT_REF", &R::DT_REF),
-                     Num("VL_DOC", &R::VL_DOC), Num("VL_DESC", &R::VL_DESC)}};
+                     Int("NUM_DOC_FIN", &R::NUM_DOC_FIN, 9), Int("CFOP", &R::CFOP, 4),
+                     Dat("DT_REF", &R::DT_REF), Num("VL_DOC", &R::VL_DOC), Num("VL_DESC", &R::VL_DESC)}};
         }
         {
             using R = TRegistroD201;
             D201 = {"D201",
                     {Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr), Num("VL_ITEM", &R::VL_ITEM),
-                     Num("VL_BC_PIS", &R::VL_BC_PIS), Dec("ALIQ_PIS", &R::ALIQ_PIS, 4), Num("VL_PIS", &R::VL_PIS),
-                     Txt("COD_CTA", &R::COD_CTA)}};
+                     Num("VL_BC_PIS", &R::VL_BC_PIS), Dec("ALIQ_PIS", &R::ALIQ_PIS, 4),
+                     Num("VL_PIS", &R::VL_PIS), Txt("COD_CTA", &R::COD_CTA)}};
         }
         {
             using R = TRegistroD205;
@@ -123,38 +137,61 @@ struct TBloco_D::TLeiautes {
                      Int("NUM_DOC_INI", &R::NUM_DOC_INI, 6), Int("NUM_DOC_FIN", &R::NUM_DOC_FIN, 6),
                      Int("CFOP", &R::CFOP, 4), Dat("DT_REF", &R::DT_REF), Num("VL_DOC", &R::VL_DOC),
                      Num("VL_DESC", &R::VL_DESC), Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
-                     Num("VL_BC_PIS", &R::VL_BC_PIS), Dec("ALIQ_PIS", &R::ALIQ_PIS, 4), Num("VL_PIS", &R::VL_PIS),
-                     Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
+                     Num("VL_BC_PIS", &R::VL_BC_PIS), Dec("ALIQ_PIS", &R::ALIQ_PIS, 4),
+                     Num("VL_PIS", &R::VL_PIS), Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
                      Num("VL_BC_COFINS", &R::VL_BC_COFINS), Dec("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
                      Num("VL_COFINS", &R::VL_COFINS), Txt("COD_CTA", &R::COD_CTA)}};
         }
         {
             using R = TRegistroD350;
             D350 = {"D350",
-                    {Txt("COD_MOD", &R::COD_MOD), Txt("ECF_MOD", &R::ECF_MOD), Txt("ECF_FAB", &R::ECF_FAB),
-                     Dat("DT_DOC", &R::DT_DOC), Int("CRO", &R::CRO, 3), Int("CRZ", &R::CRZ, 6),
-                     Int("NUM_COO_FIN", &R::NUM_COO_FIN, 6), Dec("GT_FIN", &R::GT_FIN, 2),
-                     Dec("VL_BRT", &R::VL_BRT, 2), Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
-                     VarNum("VL_BC_PIS", &R::VL_BC_PIS, 2), Var("ALIQ_PIS", &R::ALIQ_PIS, 4),
-                     VarNum("QUANT_BC_PIS", &R::QUANT_BC_PIS, 2, 3), Var("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT, 4),
-                     VarNum("VL_PIS", &R::VL_PIS, 2), Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
-                     VarNum("VL_BC_COFINS", &R::VL_BC_COFINS, 2), Var("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
+                    {Txt("COD_MOD", &R::COD_MOD),
+                     Txt("ECF_MOD", &R::ECF_MOD),
+                     Txt("ECF_FAB", &R::ECF_FAB),
+                     Dat("DT_DOC", &R::DT_DOC),
+                     Int("CRO", &R::CRO, 3),
+                     Int("CRZ", &R::CRZ, 6),
+                     Int("NUM_COO_FIN", &R::NUM_COO_FIN, 6),
+                     Dec("GT_FIN", &R::GT_FIN, 2),
+                     Dec("VL_BRT", &R::VL_BRT, 2),
+                     Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
+                     VarNum("VL_BC_PIS", &R::VL_BC_PIS, 2),
+                     Var("ALIQ_PIS", &R::ALIQ_PIS, 4),
+                     VarNum("QUANT_BC_PIS", &R::QUANT_BC_PIS, 2, 3),
+                     Var("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT, 4),
+                     VarNum("VL_PIS", &R::VL_PIS, 2),
+                     Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
+                     VarNum("VL_BC_COFINS", &R::VL_BC_COFINS, 2),
+                     Var("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
                      VarNum("QUANT_BC_COFINS", &R::QUANT_BC_COFINS, 2, 3),
-                     Var("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_QUANT, 4), VarNum("VL_COFINS", &R::VL_COFINS, 2),
+                     Var("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_QUANT, 4),
+                     VarNum("VL_COFINS", &R::VL_COFINS, 2),
                      Txt("COD_CTA", &R::COD_CTA)}};
         }
         {
             using R = TRegistroD500;
             D500 = {"D500",
-                    {Codigos("IND_OPER", &R::IND_OPER, kZeroUmD), Codigos("IND_EMIT", &R::IND_EMIT, kZeroUmD),
-                     Txt("COD_PART", &R::COD_PART), Txt("COD_MOD", &R::COD_MOD),
+                    {Codigos("IND_OPER", &R::IND_OPER, kZeroUmD),
+                     Codigos("IND_EMIT", &R::IND_EMIT, kZeroUmD),
+                     Txt("COD_PART", &R::COD_PART),
+                     Txt("COD_MOD", &R::COD_MOD),
                      Codigos("COD_SIT", &R::COD_SIT,
                              std::array<const char*, 9>{"00", "01", "02", "03", "", "", "06", "07", "08"}),
-                     Txt("SER", &R::SER), Int("SUB", &R::SUB, 3), Int("NUM_DOC", &R::NUM_DOC, 9),
-                     Dat("DT_DOC", &R::DT_DOC), Dat("DT_A_P", &R::DT_A_P), Num("VL_DOC", &R::VL_DOC),
-                     Num("VL_DESC", &R::VL_DESC), Num("VL_SERV", &R::VL_SERV), Num("VL_SERV_NT", &R::VL_SERV_NT),
-                     Num("VL_TERC", &R::VL_TERC), Num("VL_DA", &R::VL_DA), Num("VL_BC_ICMS", &R::VL_BC_ICMS),
-                     Num("VL_ICMS", &R::VL_ICMS), Txt("COD_INF", &R::COD_INF), Num("VL_PIS", &R::VL_PIS),
+                     Txt("SER", &R::SER),
+                     Int("SUB", &R::SUB, 3),
+                     Int("NUM_DOC", &R::NUM_DOC, 9),
+                     Dat("DT_DOC", &R::DT_DOC),
+                     Dat("DT_A_P", &R::DT_A_P),
+                     Num("VL_DOC", &R::VL_DOC),
+                     Num("VL_DESC", &R::VL_DESC),
+                     Num("VL_SERV", &R::VL_SERV),
+                     Num("VL_SERV_NT", &R::VL_SERV_NT),
+                     Num("VL_TERC", &R::VL_TERC),
+                     Num("VL_DA", &R::VL_DA),
+                     Num("VL_BC_ICMS", &R::VL_BC_ICMS),
+                     Num("VL_ICMS", &R::VL_ICMS),
+                     Txt("COD_INF", &R::COD_INF),
+                     Num("VL_PIS", &R::VL_PIS),
                      Num("VL_COFINS", &R::VL_COFINS),
                      Txt("CHV_DOC_E", &R::CHV_DOC_E).Se(DesdeInicio(kChaveDocumentoD500))}};
         }
@@ -162,8 +199,9 @@ struct TBloco_D::TLeiautes {
             using R = TRegistroD501;
             D501 = {"D501",
                     {Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr), Num("VL_ITEM", &R::VL_ITEM),
-                     Rotina("NAT_BC_CRED", &R::NAT_BC_CRED, &EpcNatBcCredToStr), Num("VL_BC_PIS", &R::VL_BC_PIS),
-                     Dec("ALIQ_PIS", &R::ALIQ_PIS, 4), Num("VL_PIS", &R::VL_PIS), Txt("COD_CTA", &R::COD_CTA)}};
+                     Rotina("NAT_BC_CRED", &R::NAT_BC_CRED, &EpcNatBcCredToStr),
+                     Num("VL_BC_PIS", &R::VL_BC_PIS), Dec("ALIQ_PIS", &R::ALIQ_PIS, 4),
+                     Num("VL_PIS", &R::VL_PIS), Txt("COD_CTA", &R::COD_CTA)}};
         }
         {
             using R = TRegistroD505;
@@ -181,9 +219,10 @@ struct TBloco_D::TLeiautes {
                      Codigos("IND_REC", &R::IND_REC,
                              std::array<const char*, 10>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}),
                      Int("QTD_CONS", &R::QTD_CONS, 10), Dat("DT_DOC_INI", &R::DT_DOC_INI),
-                     Dat("DT_DOC_FIN", &R::DT_DOC_FIN), Num("VL_DOC", &R::VL_DOC), Num("VL_DESC", &R::VL_DESC),
-                     Num("VL_SERV", &R::VL_SERV), Num("VL_SERV_NT", &R::VL_SERV_NT), Num("VL_TERC", &R::VL_TERC),
-                     Num("VL_DA", &R::VL_DA), Num("VL_BC_ICMS", &R::VL_BC_ICMS), Num("VL_ICMS", &R::VL_ICMS),
+                     Dat("DT_DOC_FIN", &R::DT_DOC_FIN), Num("VL_DOC", &R::VL_DOC),
+                     Num("VL_DESC", &R::VL_DESC), Num("VL_SERV", &R::VL_SERV),
+                     Num("VL_SERV_NT", &R::VL_SERV_NT), Num("VL_TERC", &R::VL_TERC), Num("VL_DA", &R::VL_DA),
+                     Num("VL_BC_ICMS", &R::VL_BC_ICMS), Num("VL_ICMS", &R::VL_ICMS),
                      Num("VL_PIS", &R::VL_PIS), Num("VL_COFINS", &R::VL_COFINS)}};
         }
         {
@@ -199,7 +238,8 @@ struct TBloco_D::TLeiautes {
             using R = TRegistroD605;
             D605 = {"D605",
                     {Int("COD_CLASS", &R::COD_CLASS, 4), VarNum("VL_ITEM", &R::VL_ITEM, 2),
-                     VarNum("VL_DESC", &R::VL_DESC, 2), Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
+                     VarNum("VL_DESC", &R::VL_DESC, 2),
+                     Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
                      VarNum("VL_BC_COFINS", &R::VL_BC_COFINS, 2), Var("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
                      VarNum("VL_COFINS", &R::VL_COFINS, 2), Txt("COD_CTA", &R::COD_CTA)}};
         }
@@ -215,12 +255,12 @@ TBloco_D::~TBloco_D() = default;
 void TBloco_D::CriaRegistros() {
     FRegistroD001 = std::make_unique<TRegistroD001>();
     FRegistroD990 = std::make_unique<TRegistroD990>();
-    for (int* c : {&RegistroD010Count, &RegistroD100Count, &RegistroD101Count, &RegistroD105Count,
-                   &RegistroD111Count, &RegistroD200Count, &RegistroD201Count, &RegistroD205Count,
-                   &RegistroD209Count, &RegistroD300Count, &RegistroD309Count, &RegistroD350Count,
-                   &RegistroD359Count, &RegistroD500Count, &RegistroD501Count, &RegistroD505Count,
-                   &RegistroD509Count, &RegistroD600Count, &RegistroD601Count, &RegistroD605Count,
-                   &RegistroD609Count})
+    for (int* c :
+         {&RegistroD010Count, &RegistroD100Count, &RegistroD101Count, &RegistroD105Count, &RegistroD111Count,
+          &RegistroD200Count, &RegistroD201Count, &RegistroD205Count, &RegistroD209Count, &RegistroD300Count,
+          &RegistroD309Count, &RegistroD350Count, &RegistroD359Count, &RegistroD500Count, &RegistroD501Count,
+          &RegistroD505Count, &RegistroD509Count, &RegistroD600Count, &RegistroD601Count, &RegistroD605Count,
+          &RegistroD609Count})
         *c = 0;
 }
 
@@ -254,7 +294,8 @@ void TBloco_D::WriteFilhosD010(const TRegistroD010& e) {
     EscreveCada(
         e.RegistroD100, l.D100, qtd, RegistroD100Count,
         [&](const TRegistroD100& r) {
-            ConfereModelo(r.COD_MOD, transporte, QStringLiteral("(D-100) O Modelo do Documento \"%s\" é inválido!"));
+            ConfereModelo(r.COD_MOD, transporte,
+                          QStringLiteral("(D-100) O Modelo do Documento \"%s\" é inválido!"));
         },
         [&](const TRegistroD100& r) {
             EscreveCada(r.RegistroD101, l.D101, qtd, RegistroD101Count);
@@ -264,7 +305,8 @@ void TBloco_D::WriteFilhosD010(const TRegistroD010& e) {
     EscreveCada(
         e.RegistroD200, l.D200, qtd, RegistroD200Count,
         [&](const TRegistroD200& r) {
-            ConfereModelo(r.COD_MOD, transporte, QStringLiteral("(D-200) O Modelo do Documento \"%s\" é inválido!"));
+            ConfereModelo(r.COD_MOD, transporte,
+                          QStringLiteral("(D-200) O Modelo do Documento \"%s\" é inválido!"));
         },
         [&](const TRegistroD200& r) {
             EscreveCada(r.RegistroD201, l.D201, qtd, RegistroD201Count);
@@ -288,7 +330,8 @@ void TBloco_D::WriteFilhosD010(const TRegistroD010& e) {
     EscreveCada(
         e.RegistroD500, l.D500, qtd, RegistroD500Count,
         [&](const TRegistroD500& r) {
-            ConfereModelo(r.COD_MOD, comunicacao, QStringLiteral("(D-500) O Modelo do Documento \"%s\" é inválido!"));
+            ConfereModelo(r.COD_MOD, comunicacao,
+                          QStringLiteral("(D-500) O Modelo do Documento \"%s\" é inválido!"));
         },
         [&](const TRegistroD500& r) {
             EscreveCada(r.RegistroD501, l.D501, qtd, RegistroD501Count);
@@ -298,7 +341,8 @@ void TBloco_D::WriteFilhosD010(const TRegistroD010& e) {
     EscreveCada(
         e.RegistroD600, l.D600, qtd, RegistroD600Count,
         [&](const TRegistroD600& r) {
-            ConfereModelo(r.COD_MOD, comunicacao, QStringLiteral("(D-600) O Modelo do Documento \"%s\" é inválido!"));
+            ConfereModelo(r.COD_MOD, comunicacao,
+                          QStringLiteral("(D-600) O Modelo do Documento \"%s\" é inválido!"));
         },
         [&](const TRegistroD600& r) {
             EscreveCada(r.RegistroD601, l.D601, qtd, RegistroD601Count);
@@ -314,17 +358,15 @@ void TBloco_D::WriteRegistroD990() {
 
 TEntradas9900 TBloco_D::Entradas() const {
     using B = TBloco_D;
-    return EntradasDe<B>(*this, {{"D010", &B::RegistroD010Count}, {"D100", &B::RegistroD100Count},
-                                 {"D101", &B::RegistroD101Count}, {"D105", &B::RegistroD105Count},
-                                 {"D111", &B::RegistroD111Count}, {"D200", &B::RegistroD200Count},
-                                 {"D201", &B::RegistroD201Count}, {"D205", &B::RegistroD205Count},
-                                 {"D209", &B::RegistroD209Count}, {"D300", &B::RegistroD300Count},
-                                 {"D309", &B::RegistroD309Count}, {"D350", &B::RegistroD350Count},
-                                 {"D359", &B::RegistroD359Count}, {"D500", &B::RegistroD500Count},
-                                 {"D501", &B::RegistroD501Count}, {"D505", &B::RegistroD505Count},
-                                 {"D509", &B::RegistroD509Count}, {"D600", &B::RegistroD600Count},
-                                 {"D601", &B::RegistroD601Count}, {"D605", &B::RegistroD605Count},
-                                 {"D609", &B::RegistroD609Count}});
+    return EntradasDe<B>(
+        *this,
+        {{"D010", &B::RegistroD010Count}, {"D100", &B::RegistroD100Count}, {"D101", &B::RegistroD101Count},
+         {"D105", &B::RegistroD105Count}, {"D111", &B::RegistroD111Count}, {"D200", &B::RegistroD200Count},
+         {"D201", &B::RegistroD201Count}, {"D205", &B::RegistroD205Count}, {"D209", &B::RegistroD209Count},
+         {"D300", &B::RegistroD300Count}, {"D309", &B::RegistroD309Count}, {"D350", &B::RegistroD350Count},
+         {"D359", &B::RegistroD359Count}, {"D500", &B::RegistroD500Count}, {"D501", &B::RegistroD501Count},
+         {"D505", &B::RegistroD505Count}, {"D509", &B::RegistroD509Count}, {"D600", &B::RegistroD600Count},
+         {"D601", &B::RegistroD601Count}, {"D605", &B::RegistroD605Count}, {"D609", &B::RegistroD609Count}});
 }
 
 sped::TNomesCampos TBloco_D::CamposDosRegistros() {
@@ -332,9 +374,9 @@ sped::TNomesCampos TBloco_D::CamposDosRegistros() {
     const TLeiautes& l = *b.FLeiautes;
     TContextoEFD antesDaChave; // the outside definitions predate D500's CHV_DOC_E
     antesDaChave.DT_INI = QDate(2024, 1, 1);
-    return sped::NomesDosLeiautes(antesDaChave, l.D010, l.D100, l.D101, l.D105, l.D111, l.D200, l.D201, l.D205,
-                                  l.D209, l.D300, l.D309, l.D350, l.D359, l.D500, l.D501, l.D505, l.D509, l.D600,
-                                  l.D601, l.D605, l.D609);
+    return sped::NomesDosLeiautes(antesDaChave, l.D010, l.D100, l.D101, l.D105, l.D111, l.D200, l.D201,
+                                  l.D205, l.D209, l.D300, l.D309, l.D350, l.D359, l.D500, l.D501, l.D505,
+                                  l.D509, l.D600, l.D601, l.D605, l.D609);
 }
 
 } // namespace qelt::sped::contribuicoes

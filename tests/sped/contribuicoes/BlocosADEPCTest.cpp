@@ -31,6 +31,11 @@ template <class B> struct BlocoEPCSozinho {
     }
 };
 
+// A line from its fields.
+QString Linha(const QStringList& campos) {
+    return u'|' + campos.join(u'|') + u'|';
+}
+
 // The register 0000 of the files of these tests.
 void EmpresaDeServicos(ArquivoEPC& a) {
     TRegistro0000* r = a.s.Bloco_0()->Registro0000();
@@ -285,4 +290,249 @@ TEST(BlocosADEPC, TransportBeforeTheFreightAndKeyLayoutsMatchesItsReference) {
     EXPECT_GOLDEN(bytes, "sped/golden/efd_contribuicoes_bloco_D_2012_06.txt");
     EXPECT_EQ(a.erros, QStringList());
     GuardaParaRecontagem(bytes, QStringLiteral("epc_bloco_d_2012_06"), QStringLiteral("efd_contribuicoes"));
+}
+
+TEST(BlocoAEPC, SituationRulesOfTheServiceInvoice) {
+    struct Caso {
+        TVizeCodSit sit;
+        QVariant vlDoc;
+        QStringList situacaoAteVL_COFINS_RET; // COD_SIT, CHV_NFSE to VL_COFINS_RET without SER to NUM_DOC
+    };
+    // a cancelled invoice loses its key, dates and payment; its zero amounts are empty, the
+    // others still written; only regular and cancelled have a code here
+    const Caso casos[] = {
+        {sdfCancelado, 0, {"02", "", "", "", "", "", "", "", "", "", "", "", ""}},
+        {sdfCancelado, 100, {"02", "", "", "", "100,00", "", "", "", "", "", "", "", ""}},
+        {sdfRegular,
+         QVariant(),
+         {"00", "K", "01042024", "02042024", "0,00", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+          "0,00"}},
+        {sdfDenegado,
+         QVariant(),
+         {"", "K", "01042024", "02042024", "0,00", "0", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00",
+          "0,00"}},
+    };
+    for (const Caso& c : casos) {
+        BlocoEPCSozinho<TBloco_A> s;
+        s.b.RegistroA010New();
+        TRegistroA100* n = s.b.RegistroA100New();
+        n->IND_OPER = itoPrestado;
+        n->COD_PART = QStringLiteral("2002");
+        n->COD_SIT = c.sit;
+        n->SER = QStringLiteral("1");
+        n->NUM_DOC = QStringLiteral("9");
+        n->CHV_NFSE = QStringLiteral("K");
+        n->DT_DOC = QDate(2024, 4, 1);
+        n->DT_EXE_SERV = QDate(2024, 4, 2);
+        n->VL_DOC = c.vlDoc;
+        n->VL_ISS = 25;
+        s.b.WriteRegistroA001();
+        const QStringList& v = c.situacaoAteVL_COFINS_RET;
+        EXPECT_EQ(s.De("A100"),
+                  QStringList({Linha(QStringList({"A100", "1", "0", "2002", v[0], "1", "", "9"}) + v.mid(1) +
+                                     QStringList({"25,00"}))}))
+            << c.sit;
+    }
+}
+
+TEST(BlocoAEPC, PortionsWriteEachDocumentOnceAndDropNone) {
+    BlocoEPCSozinho<TBloco_A> s;
+    TBloco_A& b = s.b;
+    b.RegistroA010New()->CNPJ = QStringLiteral("11222333000181");
+    b.RegistroA100New()->NUM_DOC = QStringLiteral("1");
+    b.WriteRegistroA001();
+    // a second call with one more document under the same establishment: only that one
+    b.RegistroA100New()->NUM_DOC = QStringLiteral("2");
+    b.RegistroA170New()->NUM_ITEM = 3;
+    b.WriteRegistroA001();
+    EXPECT_EQ(s.De("A001").size(), 1);
+    EXPECT_EQ(s.De("A010").size(), 1);
+    EXPECT_EQ(b.RegistroA100Count, 2);
+    EXPECT_EQ(s.De("A170").value(0).section(u'|', 2, 2), "3");
+    // documents added under it and then a new establishment before the next call are
+    // written under it all the same, before the new one
+    b.RegistroA100New()->NUM_DOC = QStringLiteral("3");
+    b.RegistroA010New()->CNPJ = QStringLiteral("00000000000191");
+    b.RegistroA100New()->NUM_DOC = QStringLiteral("4");
+    b.WriteRegistroA001();
+    QStringList ordem;
+    for (const QString& l : b.Conteudo)
+        ordem << l.section(u'|', 1, 1) + u':' + l.section(u'|', 2, 2).left(4) +
+                     (l.startsWith(QLatin1String("|A100|")) ? u':' + l.section(u'|', 8, 8) : QString());
+    EXPECT_EQ(ordem, QStringList({"A001:0", "A010:1122", "A100:0:1", "A100:0:2", "A170:3", "A100:0:3",
+                                  "A010:0000", "A100:0:4"}));
+    EXPECT_EQ(b.RegistroA010Count, 2);
+    EXPECT_EQ(b.RegistroA100Count, 4);
+    b.WriteRegistroA990();
+    EXPECT_EQ(s.De("A990"), QStringList({"|A990|9|"}));
+
+    b.LimpaRegistros();
+    for (int c : {b.RegistroA010Count, b.RegistroA100Count, b.RegistroA110Count, b.RegistroA111Count,
+                  b.RegistroA120Count, b.RegistroA170Count, b.RegistroA990()->QTD_LIN_A})
+        EXPECT_EQ(c, 0);
+    EXPECT_EQ(b.RegistroA001()->RegistroA010.Count(), 0);
+}
+
+TEST(BlocoAEPC, BadInputReportsRaisesOrLeavesAnEmptyField) {
+    BlocoEPCSozinho<TBloco_A> s;
+    TBloco_A& b = s.b;
+    // adders without their parent add nothing
+    EXPECT_EQ(FalhaDe([&] { b.RegistroA100New(); }), "<indice>");
+    b.RegistroA010New()->CNPJ = QStringLiteral("11222333000182");
+    EXPECT_EQ(FalhaDe([&] { b.RegistroA170New(); }), "<indice>");
+    EXPECT_EQ(b.RegistroA001()->RegistroA010[0]->RegistroA100.Count(), 0);
+    // a null amount is an empty field, like every variant field
+    TRegistroA100* n = b.RegistroA100New();
+    n->VL_DOC = QVariant::fromValue(nullptr);
+    b.WriteRegistroA001();
+    EXPECT_EQ(s.De("A010"), QStringList({"|A010|11222333000182|"}));
+    EXPECT_EQ(s.De("A100").value(0).section(u'|', 12, 12), "");
+    EXPECT_EQ(s.erros,
+              QStringList({"(A-010) ESTABELECIMENTO: O CNPJ \"11222333000182\" digitado é inválido!"}));
+    // a text where a number belongs stops the block and leaves the documents to the caller
+    b.RegistroA100New();
+    b.RegistroA120New()->VL_PIS_IMP = QStringLiteral("abc");
+    EXPECT_EQ(FalhaDe([&] { b.WriteRegistroA001(); }), "Parâmetro \"Value\" não possui um valor numérico.");
+    EXPECT_EQ(b.RegistroA001()->RegistroA010[0]->RegistroA100.Count(), 1);
+    EXPECT_EQ(b.RegistroA100Count, 1);
+}
+
+TEST(BlocoDEPC, WithoutDataAndWithOneDocument) {
+    BlocoEPCSozinho<TBloco_D> vazio;
+    vazio.b.RegistroD001New()->IND_MOV = imSemDados;
+    vazio.b.RegistroD010New();
+    vazio.b.RegistroD100New();
+    vazio.b.WriteRegistroD001();
+    vazio.b.WriteRegistroD990();
+    EXPECT_EQ(vazio.b.Conteudo, QStringList({"|D001|1|", "|D990|2|"}));
+    EXPECT_EQ(vazio.b.Entradas(), TEntradas9900());
+
+    BlocoEPCSozinho<TBloco_D> um;
+    um.b.RegistroD010New()->CNPJ = QStringLiteral("11222333000181");
+    um.b.RegistroD100New()->COD_MOD = QStringLiteral("57");
+    um.b.WriteRegistroD001();
+    um.b.WriteRegistroD990();
+    EXPECT_EQ(um.b.Conteudo.size(), 4);
+    EXPECT_EQ(um.De("D990"), QStringList({"|D990|4|"}));
+    EXPECT_EQ(um.b.Entradas(), TEntradas9900({{"D010", 1}, {"D100", 1}}));
+}
+
+TEST(BlocoDEPC, ModelChecksReportAndTheLineIsWrittenAllTheSame) {
+    struct Caso {
+        const char* reg;
+        const char* mod;
+        bool aceito;
+    };
+    const Caso casos[] = {{"D100", "57", true},  {"D100", "55", false}, {"D100", "", false},
+                          {"D100", "8", true}, // a fragment of a listed code passes
+                          {"D200", "8B", true},  {"D200", "65", false}, {"D300", "18", true},
+                          {"D300", "2E", false}, {"D350", "2E", true},  {"D350", "2D", false},
+                          {"D500", "22", true},  {"D500", "55", false}, {"D600", "21", true},
+                          {"D600", "57", false}};
+    for (const Caso& c : casos) {
+        BlocoEPCSozinho<TBloco_D> s;
+        TBloco_D& b = s.b;
+        b.RegistroD010New();
+        const QString reg = QString::fromLatin1(c.reg);
+        const QString mod = QString::fromLatin1(c.mod);
+        if (reg == "D100") b.RegistroD100New()->COD_MOD = mod;
+        if (reg == "D200") b.RegistroD200New()->COD_MOD = mod;
+        if (reg == "D300") b.RegistroD300New()->COD_MOD = mod;
+        if (reg == "D350") b.RegistroD350New()->COD_MOD = mod;
+        if (reg == "D500") b.RegistroD500New()->COD_MOD = mod;
+        if (reg == "D600") b.RegistroD600New()->COD_MOD = mod;
+        b.WriteRegistroD001();
+        const QString esperado =
+            QStringLiteral("(D-%1) O Modelo do Documento \"%2\" é inválido!").arg(reg.mid(1), mod);
+        EXPECT_EQ(s.erros, c.aceito ? QStringList() : QStringList({esperado})) << c.reg << ' ' << c.mod;
+        EXPECT_EQ(s.De(reg).size(), 1) << c.reg;
+    }
+    BlocoEPCSozinho<TBloco_D> cnpj;
+    cnpj.b.RegistroD010New()->CNPJ = QStringLiteral("123");
+    cnpj.b.WriteRegistroD001();
+    EXPECT_EQ(cnpj.De("D010"), QStringList({"|D010|00000000000123|"}));
+    EXPECT_EQ(cnpj.erros, QStringList({"(D-010) ESTABELECIMENTO: O CNPJ \"123\" digitado é inválido!"}));
+}
+
+TEST(BlocoDEPC, SituationFreightAndFillRules) {
+    BlocoEPCSozinho<TBloco_D> s(QDate(2012, 6, 1));
+    TBloco_D& b = s.b;
+    b.RegistroD010New();
+    // a cancelled transport document keeps everything but its zero amounts
+    TRegistroD100* cte = b.RegistroD100New();
+    cte->COD_MOD = QStringLiteral("57");
+    cte->COD_SIT = sdfCancelado;
+    cte->DT_DOC = QDate(2012, 6, 3);
+    cte->VL_DESC = 10;
+    cte->IND_FRT = tfProprioPorContaEmitente; // no code in the layout before July 2012
+    TRegistroD101* comCredito = b.RegistroD101New();
+    comCredito->NAT_BC_CRED = bccOutrasOpeComDirCredito;
+    b.RegistroD101New()->NAT_BC_CRED = bccVazio;
+    b.RegistroD200New()->COD_SIT = sdfCancelado;
+    b.RegistroD300New()->NUM_DOC_INI = 12;
+    b.RegistroD350New(); // every variant unassigned
+    // D500 writes every situation it has a code for, zero amounts included
+    for (const TVizeCodSit sit : {sdfEspecial, sdfInutilizado, sdfDenegado, sdfCancelado})
+        b.RegistroD500New()->COD_SIT = sit;
+    b.RegistroD600New()->QTD_CONS = 3;
+    TRegistroD601* d601 = b.RegistroD601New();
+    d601->VL_PIS = QVariant::fromValue(nullptr);
+    b.WriteRegistroD001();
+
+    EXPECT_EQ(s.De("D100"),
+              QStringList({Linha({"D100", "", "0", "",      "57", "02", "", "", "", "", "03062012", "",
+                                  "",     "", "",  "10,00", "",   "",   "", "", "", "", ""})}));
+    EXPECT_EQ(s.De("D101").value(0).section(u'|', 5, 5), "13");
+    EXPECT_EQ(s.De("D101").value(1).section(u'|', 5, 5), "");
+    EXPECT_EQ(s.De("D200").value(0).section(u'|', 3, 3), "");
+    EXPECT_EQ(
+        s.De("D300"),
+        QStringList({"|D300|||000|000012|000000|0000||0,00|0,00|01|0,00|0,0000|0,00|01|0,00|0,0000|0,00||"}));
+    EXPECT_EQ(s.De("D350"), QStringList({Linha({"D350", "",     "",   "", "", "000", "000000", "000000",
+                                                "0,00", "0,00", "01", "", "", "",    "",       "",
+                                                "01",   "",     "",   "", "", "",    ""})}));
+    QStringList situacoes;
+    for (const QString& l : s.De("D500"))
+        situacoes << l.section(u'|', 6, 6);
+    EXPECT_EQ(situacoes, QStringList({"08", "", "", "02"}));
+    EXPECT_EQ(s.De("D500").value(3).section(u'|', 12, 19), "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00");
+    EXPECT_EQ(s.De("D600").value(0).section(u'|', 2, 7), "|0000000||000|0|0000000003");
+    EXPECT_EQ(s.De("D601"), QStringList({Linha({"D601", "0000", "", "", "01", "", "", "", ""})}));
+}
+
+TEST(BlocoDEPC, CommunicationKeyOnlyFromApril2025) {
+    for (const auto& [ini, campos] : {std::pair{QDate(2025, 3, 1), 21}, std::pair{QDate(2025, 4, 1), 22}}) {
+        BlocoEPCSozinho<TBloco_D> s(ini);
+        s.b.RegistroD010New();
+        s.b.RegistroD500New()->COD_MOD = QStringLiteral("21");
+        s.b.WriteRegistroD001();
+        EXPECT_EQ(CamposDaLinha(s.De("D500").value(0)), campos) << ini.toString().toStdString();
+    }
+}
+
+TEST(BlocoDEPC, AddersWithoutParentAndClearing) {
+    BlocoEPCSozinho<TBloco_D> s;
+    TBloco_D& b = s.b;
+    EXPECT_EQ(FalhaDe([&] { b.RegistroD100New(); }), "<indice>");
+    b.RegistroD010New();
+    EXPECT_EQ(FalhaDe([&] { b.RegistroD101New(); }), "<indice>");
+    EXPECT_EQ(FalhaDe([&] { b.RegistroD601New(); }), "<indice>");
+    EXPECT_EQ(b.RegistroD001()->RegistroD010.Count(), 1);
+    Transportes(b);
+    b.WriteRegistroD001();
+    EXPECT_EQ(b.Entradas().size(), 21);
+    b.LimpaRegistros();
+    EXPECT_EQ(b.Entradas(), TEntradas9900());
+    EXPECT_EQ(b.RegistroD990()->QTD_LIN_D, 0);
+    EXPECT_EQ(b.RegistroD001()->RegistroD010.Count(), 0);
+    EXPECT_EQ(b.RegistroD001()->IND_MOV, imComDados);
+    EXPECT_TRUE(b.Conteudo.isEmpty());
+}
+
+TEST(BlocosADEPC, AFailureLeavesNoFileBehind) {
+    ArquivoEPC a(QDate(2024, 3, 1));
+    Transportes(*a.s.Bloco_D());
+    a.s.Bloco_D()->RegistroD001()->RegistroD010[0]->RegistroD350[0]->VL_PIS = QStringLiteral("abc");
+    EXPECT_EQ(FalhaDe([&] { a.s.SaveFileTXT(); }), "Parâmetro \"Value\" não possui um valor numérico.");
+    EXPECT_EQ(a.Arquivos(), QStringList());
 }

@@ -124,6 +124,8 @@ TEST(SpedPisCofins, RowNamesFollowTheOutsideDefinitionsOfLayout006) {
     auto todos = TBloco_0::CamposDosRegistros();
     todos += TBloco_P::CamposDosRegistros();
     todos += TBloco_I::CamposDosRegistros();
+    todos += TBloco_A::CamposDosRegistros();
+    todos += TBloco_D::CamposDosRegistros();
     QStringList semDefinicao;
     for (const auto& [reg, campos] : todos) {
         const QStringList oraculo = CamposDoOraculo(reg);
