@@ -264,11 +264,6 @@ void TBloco_D::CriaRegistros() {
         *c = 0;
 }
 
-void TBloco_D::ConfereModelo(const QString& codMod, QLatin1String permitidos, const QString& mensagem) {
-    // a plain substring test, as the codes have always been checked; empty never passes
-    Check(!codMod.isEmpty() && permitidos.contains(codMod), mensagem, {codMod});
-}
-
 void TBloco_D::WriteRegistroD001() {
     if (!FRegistroD001) return;
     LeContexto();
@@ -286,69 +281,53 @@ void TBloco_D::WriteRegistroD001() {
     ++qtd;
 }
 
+// A list of documents: each model code is checked before its line (a plain substring test
+// of the register's codes, as they have always been checked; an empty code never passes),
+// and the line is written all the same.
+template <class T, class Filhos>
+void TBloco_D::WriteDocumentos(const TRegistroList<T>& lista, const TLayoutEFD<T>& layout, int& contador,
+                               QLatin1String modelos, Filhos filhos) {
+    const QString mensagem =
+        QStringLiteral("(D-%1) O Modelo do Documento \"%s\" é inválido!").arg(layout.registro.mid(1));
+    EscreveCada(
+        lista, layout, QtdLin(), contador,
+        [&](const T& r) {
+            Check(!r.COD_MOD.isEmpty() && modelos.contains(r.COD_MOD), mensagem, {r.COD_MOD});
+        },
+        filhos);
+}
+
 void TBloco_D::WriteFilhosD010(const TRegistroD010& e) {
     const TLeiautes& l = *FLeiautes;
     int& qtd = QtdLin();
     const QLatin1String transporte("07 08 8B 09 10 11 26 27 57");
     const QLatin1String comunicacao("21 22");
-    EscreveCada(
-        e.RegistroD100, l.D100, qtd, RegistroD100Count,
-        [&](const TRegistroD100& r) {
-            ConfereModelo(r.COD_MOD, transporte,
-                          QStringLiteral("(D-100) O Modelo do Documento \"%s\" é inválido!"));
-        },
-        [&](const TRegistroD100& r) {
-            EscreveCada(r.RegistroD101, l.D101, qtd, RegistroD101Count);
-            EscreveCada(r.RegistroD105, l.D105, qtd, RegistroD105Count);
-            EscreveCada(r.RegistroD111, l.D111, qtd, RegistroD111Count);
-        });
-    EscreveCada(
-        e.RegistroD200, l.D200, qtd, RegistroD200Count,
-        [&](const TRegistroD200& r) {
-            ConfereModelo(r.COD_MOD, transporte,
-                          QStringLiteral("(D-200) O Modelo do Documento \"%s\" é inválido!"));
-        },
-        [&](const TRegistroD200& r) {
-            EscreveCada(r.RegistroD201, l.D201, qtd, RegistroD201Count);
-            EscreveCada(r.RegistroD205, l.D205, qtd, RegistroD205Count);
-            EscreveCada(r.RegistroD209, l.D209, qtd, RegistroD209Count);
-        });
-    EscreveCada(
-        e.RegistroD300, l.D300, qtd, RegistroD300Count,
-        [&](const TRegistroD300& r) {
-            ConfereModelo(r.COD_MOD, QLatin1String("13 14 15 16 18"),
-                          QStringLiteral("(D-300) O Modelo do Documento \"%s\" é inválido!"));
-        },
+    WriteDocumentos(e.RegistroD100, l.D100, RegistroD100Count, transporte, [&](const TRegistroD100& r) {
+        EscreveCada(r.RegistroD101, l.D101, qtd, RegistroD101Count);
+        EscreveCada(r.RegistroD105, l.D105, qtd, RegistroD105Count);
+        EscreveCada(r.RegistroD111, l.D111, qtd, RegistroD111Count);
+    });
+    WriteDocumentos(e.RegistroD200, l.D200, RegistroD200Count, transporte, [&](const TRegistroD200& r) {
+        EscreveCada(r.RegistroD201, l.D201, qtd, RegistroD201Count);
+        EscreveCada(r.RegistroD205, l.D205, qtd, RegistroD205Count);
+        EscreveCada(r.RegistroD209, l.D209, qtd, RegistroD209Count);
+    });
+    WriteDocumentos(
+        e.RegistroD300, l.D300, RegistroD300Count, QLatin1String("13 14 15 16 18"),
         [&](const TRegistroD300& r) { EscreveCada(r.RegistroD309, l.D309, qtd, RegistroD309Count); });
-    EscreveCada(
-        e.RegistroD350, l.D350, qtd, RegistroD350Count,
-        [&](const TRegistroD350& r) {
-            ConfereModelo(r.COD_MOD, QLatin1String("2E 13 14 15 16"),
-                          QStringLiteral("(D-350) O Modelo do Documento \"%s\" é inválido!"));
-        },
+    WriteDocumentos(
+        e.RegistroD350, l.D350, RegistroD350Count, QLatin1String("2E 13 14 15 16"),
         [&](const TRegistroD350& r) { EscreveCada(r.RegistroD359, l.D359, qtd, RegistroD359Count); });
-    EscreveCada(
-        e.RegistroD500, l.D500, qtd, RegistroD500Count,
-        [&](const TRegistroD500& r) {
-            ConfereModelo(r.COD_MOD, comunicacao,
-                          QStringLiteral("(D-500) O Modelo do Documento \"%s\" é inválido!"));
-        },
-        [&](const TRegistroD500& r) {
-            EscreveCada(r.RegistroD501, l.D501, qtd, RegistroD501Count);
-            EscreveCada(r.RegistroD505, l.D505, qtd, RegistroD505Count);
-            EscreveCada(r.RegistroD509, l.D509, qtd, RegistroD509Count);
-        });
-    EscreveCada(
-        e.RegistroD600, l.D600, qtd, RegistroD600Count,
-        [&](const TRegistroD600& r) {
-            ConfereModelo(r.COD_MOD, comunicacao,
-                          QStringLiteral("(D-600) O Modelo do Documento \"%s\" é inválido!"));
-        },
-        [&](const TRegistroD600& r) {
-            EscreveCada(r.RegistroD601, l.D601, qtd, RegistroD601Count);
-            EscreveCada(r.RegistroD605, l.D605, qtd, RegistroD605Count);
-            EscreveCada(r.RegistroD609, l.D609, qtd, RegistroD609Count);
-        });
+    WriteDocumentos(e.RegistroD500, l.D500, RegistroD500Count, comunicacao, [&](const TRegistroD500& r) {
+        EscreveCada(r.RegistroD501, l.D501, qtd, RegistroD501Count);
+        EscreveCada(r.RegistroD505, l.D505, qtd, RegistroD505Count);
+        EscreveCada(r.RegistroD509, l.D509, qtd, RegistroD509Count);
+    });
+    WriteDocumentos(e.RegistroD600, l.D600, RegistroD600Count, comunicacao, [&](const TRegistroD600& r) {
+        EscreveCada(r.RegistroD601, l.D601, qtd, RegistroD601Count);
+        EscreveCada(r.RegistroD605, l.D605, qtd, RegistroD605Count);
+        EscreveCada(r.RegistroD609, l.D609, qtd, RegistroD609Count);
+    });
 }
 
 void TBloco_D::WriteRegistroD990() {

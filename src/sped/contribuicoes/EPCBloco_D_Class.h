@@ -85,8 +85,9 @@ private:
     void CriaRegistros();
     TRegistroD010& UltimoD010() const { return *FRegistroD001->RegistroD010.Last(); }
     void WriteFilhosD010(const TRegistroD010& estabelecimento);
-    // Reports a model code that the register's list of codes does not hold.
-    void ConfereModelo(const QString& codMod, QLatin1String permitidos, const QString& mensagem);
+    template <class T, class Filhos>
+    void WriteDocumentos(const TRegistroList<T>& lista, const TLayoutEFD<T>& layout, int& contador,
+                         QLatin1String modelos, Filhos filhos);
 
     std::unique_ptr<const TLeiautes> FLeiautes; // D601's amount is written through this writer
     std::unique_ptr<TRegistroD001> FRegistroD001;
