@@ -335,6 +335,20 @@ TEST(BlocoAEPC, SituationRulesOfTheServiceInvoice) {
     }
 }
 
+TEST(BlocoAEPC, VariantAmountsFollowTheCurrentMask) {
+    BlocoEPCSozinho<TBloco_A> s;
+    s.b.CurMascara = QStringLiteral("#"); // implied decimals
+    s.b.RegistroA010New();
+    s.b.RegistroA100New()->VL_DOC = 12.5;
+    TRegistroA170* i = s.b.RegistroA170New();
+    i->VL_ITEM = 12.5;
+    i->ALIQ_PIS = 1.65;
+    s.b.WriteRegistroA001();
+    EXPECT_EQ(s.De("A100").value(0).section(u'|', 12, 12), "1250");
+    EXPECT_EQ(s.De("A170").value(0).section(u'|', 5, 5), "1250");
+    EXPECT_EQ(s.De("A170").value(0).section(u'|', 11, 11), "1,6500"); // fixed decimals whatever the mask
+}
+
 TEST(BlocoAEPC, PortionsWriteEachDocumentOnceAndDropNone) {
     BlocoEPCSozinho<TBloco_A> s;
     TBloco_A& b = s.b;
