@@ -122,10 +122,10 @@ TEST(SpedPisCofins, TheScreensFileMatchesItsHandWrittenReferenceAndTheOutsideFie
 
 TEST(SpedPisCofins, RowNamesFollowTheOutsideDefinitionsOfLayout006) {
     auto todos = TBloco_0::CamposDosRegistros();
-    todos += TBloco_P::CamposDosRegistros();
-    todos += TBloco_I::CamposDosRegistros();
     todos += TBloco_A::CamposDosRegistros();
     todos += TBloco_D::CamposDosRegistros();
+    todos += TBloco_P::CamposDosRegistros();
+    todos += TBloco_I::CamposDosRegistros();
     QStringList semDefinicao;
     for (const auto& [reg, campos] : todos) {
         const QStringList oraculo = CamposDoOraculo(reg);
