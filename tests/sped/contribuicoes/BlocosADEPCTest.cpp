@@ -10,11 +10,11 @@ using namespace qelt::sped::contribuicoes;
 namespace {
 
 // A block writer alone, set up as the component sets it, with its lines in memory.
-template <class B> struct BlocoEPCSozinho {
+template <class B> struct BlocoADSozinho {
     TBloco_0 b0;
     B b;
     QStringList erros;
-    explicit BlocoEPCSozinho(QDate ini = QDate(2024, 3, 1)) {
+    explicit BlocoADSozinho(QDate ini = QDate(2024, 3, 1)) {
         b.Delimitador = QStringLiteral("|");
         b.TrimString = true;
         b.CurMascara = QStringLiteral("#0.00");
@@ -32,12 +32,12 @@ template <class B> struct BlocoEPCSozinho {
 };
 
 // A line from its fields.
-QString Linha(const QStringList& campos) {
+QString LinhaDosCamposAD(const QStringList& campos) {
     return u'|' + campos.join(u'|') + u'|';
 }
 
 // The register 0000 of the files of these tests.
-void EmpresaDeServicos(ArquivoEPC& a) {
+void EmpresaDeServicosAD(ArquivoEPC& a) {
     TRegistro0000* r = a.s.Bloco_0()->Registro0000();
     r->COD_VER = vlVersao320;
     r->IND_SIT_ESP = indNenhum;
@@ -266,7 +266,7 @@ void Transportes(TBloco_D& b) {
 
 TEST(BlocosADEPC, ServicesInTwoPortionsAndTransportMatchTheirReferences) {
     ArquivoEPC a(QDate(2025, 4, 1));
-    EmpresaDeServicos(a);
+    EmpresaDeServicosAD(a);
     TBloco_A& A = *a.s.Bloco_A();
     A.RegistroA001New()->IND_MOV = imComDados;
     A.RegistroA010New()->CNPJ = QStringLiteral("11222333000181");
@@ -284,7 +284,7 @@ TEST(BlocosADEPC, ServicesInTwoPortionsAndTransportMatchTheirReferences) {
 
 TEST(BlocosADEPC, TransportBeforeTheFreightAndKeyLayoutsMatchesItsReference) {
     ArquivoEPC a(QDate(2012, 6, 1));
-    EmpresaDeServicos(a);
+    EmpresaDeServicosAD(a);
     Transportes(*a.s.Bloco_D());
     const QByteArray bytes = a.Grava();
     EXPECT_GOLDEN(bytes, "sped/golden/efd_contribuicoes_bloco_D_2012_06.txt");
@@ -313,7 +313,7 @@ TEST(BlocoAEPC, SituationRulesOfTheServiceInvoice) {
           "0,00"}},
     };
     for (const Caso& c : casos) {
-        BlocoEPCSozinho<TBloco_A> s;
+        BlocoADSozinho<TBloco_A> s;
         s.b.RegistroA010New();
         TRegistroA100* n = s.b.RegistroA100New();
         n->IND_OPER = itoPrestado;
@@ -329,14 +329,14 @@ TEST(BlocoAEPC, SituationRulesOfTheServiceInvoice) {
         s.b.WriteRegistroA001();
         const QStringList& v = c.situacaoAteVL_COFINS_RET;
         EXPECT_EQ(s.De("A100"),
-                  QStringList({Linha(QStringList({"A100", "1", "0", "2002", v[0], "1", "", "9"}) + v.mid(1) +
-                                     QStringList({"25,00"}))}))
+                  QStringList({LinhaDosCamposAD(QStringList({"A100", "1", "0", "2002", v[0], "1", "", "9"}) +
+                                                v.mid(1) + QStringList({"25,00"}))}))
             << c.sit;
     }
 }
 
 TEST(BlocoAEPC, VariantAmountsFollowTheCurrentMask) {
-    BlocoEPCSozinho<TBloco_A> s;
+    BlocoADSozinho<TBloco_A> s;
     s.b.CurMascara = QStringLiteral("#"); // implied decimals
     s.b.RegistroA010New();
     s.b.RegistroA100New()->VL_DOC = 12.5;
@@ -350,7 +350,7 @@ TEST(BlocoAEPC, VariantAmountsFollowTheCurrentMask) {
 }
 
 TEST(BlocoAEPC, PortionsWriteEachDocumentOnceAndDropNone) {
-    BlocoEPCSozinho<TBloco_A> s;
+    BlocoADSozinho<TBloco_A> s;
     TBloco_A& b = s.b;
     b.RegistroA010New()->CNPJ = QStringLiteral("11222333000181");
     b.RegistroA100New()->NUM_DOC = QStringLiteral("1");
@@ -388,7 +388,7 @@ TEST(BlocoAEPC, PortionsWriteEachDocumentOnceAndDropNone) {
 }
 
 TEST(BlocoAEPC, BadInputReportsRaisesOrLeavesAnEmptyField) {
-    BlocoEPCSozinho<TBloco_A> s;
+    BlocoADSozinho<TBloco_A> s;
     TBloco_A& b = s.b;
     // adders without their parent add nothing
     EXPECT_EQ(FalhaDe([&] { b.RegistroA100New(); }), "<indice>");
@@ -412,7 +412,7 @@ TEST(BlocoAEPC, BadInputReportsRaisesOrLeavesAnEmptyField) {
 }
 
 TEST(BlocoDEPC, WithoutDataAndWithOneDocument) {
-    BlocoEPCSozinho<TBloco_D> vazio;
+    BlocoADSozinho<TBloco_D> vazio;
     vazio.b.RegistroD001New()->IND_MOV = imSemDados;
     vazio.b.RegistroD010New();
     vazio.b.RegistroD100New();
@@ -421,7 +421,7 @@ TEST(BlocoDEPC, WithoutDataAndWithOneDocument) {
     EXPECT_EQ(vazio.b.Conteudo, QStringList({"|D001|1|", "|D990|2|"}));
     EXPECT_EQ(vazio.b.Entradas(), TEntradas9900());
 
-    BlocoEPCSozinho<TBloco_D> um;
+    BlocoADSozinho<TBloco_D> um;
     um.b.RegistroD010New()->CNPJ = QStringLiteral("11222333000181");
     um.b.RegistroD100New()->COD_MOD = QStringLiteral("57");
     um.b.WriteRegistroD001();
@@ -444,7 +444,7 @@ TEST(BlocoDEPC, ModelChecksReportAndTheLineIsWrittenAllTheSame) {
                           {"D500", "22", true},  {"D500", "55", false}, {"D600", "21", true},
                           {"D600", "57", false}};
     for (const Caso& c : casos) {
-        BlocoEPCSozinho<TBloco_D> s;
+        BlocoADSozinho<TBloco_D> s;
         TBloco_D& b = s.b;
         b.RegistroD010New();
         const QString reg = QString::fromLatin1(c.reg);
@@ -461,7 +461,7 @@ TEST(BlocoDEPC, ModelChecksReportAndTheLineIsWrittenAllTheSame) {
         EXPECT_EQ(s.erros, c.aceito ? QStringList() : QStringList({esperado})) << c.reg << ' ' << c.mod;
         EXPECT_EQ(s.De(reg).size(), 1) << c.reg;
     }
-    BlocoEPCSozinho<TBloco_D> cnpj;
+    BlocoADSozinho<TBloco_D> cnpj;
     cnpj.b.RegistroD010New()->CNPJ = QStringLiteral("123");
     cnpj.b.WriteRegistroD001();
     EXPECT_EQ(cnpj.De("D010"), QStringList({"|D010|00000000000123|"}));
@@ -469,7 +469,7 @@ TEST(BlocoDEPC, ModelChecksReportAndTheLineIsWrittenAllTheSame) {
 }
 
 TEST(BlocoDEPC, SituationFreightAndFillRules) {
-    BlocoEPCSozinho<TBloco_D> s(QDate(2012, 6, 1));
+    BlocoADSozinho<TBloco_D> s(QDate(2012, 6, 1));
     TBloco_D& b = s.b;
     b.RegistroD010New();
     // a cancelled transport document keeps everything but its zero amounts
@@ -493,30 +493,32 @@ TEST(BlocoDEPC, SituationFreightAndFillRules) {
     d601->VL_PIS = QVariant::fromValue(nullptr);
     b.WriteRegistroD001();
 
-    EXPECT_EQ(s.De("D100"),
-              QStringList({Linha({"D100", "", "0", "",      "57", "02", "", "", "", "", "03062012", "",
-                                  "",     "", "",  "10,00", "",   "",   "", "", "", "", ""})}));
+    EXPECT_EQ(
+        s.De("D100"),
+        QStringList({LinhaDosCamposAD({"D100", "", "0", "",      "57", "02", "", "", "", "", "03062012", "",
+                                       "",     "", "",  "10,00", "",   "",   "", "", "", "", ""})}));
     EXPECT_EQ(s.De("D101").value(0).section(u'|', 5, 5), "13");
     EXPECT_EQ(s.De("D101").value(1).section(u'|', 5, 5), "");
     EXPECT_EQ(s.De("D200").value(0).section(u'|', 3, 3), "");
     EXPECT_EQ(
         s.De("D300"),
         QStringList({"|D300|||000|000012|000000|0000||0,00|0,00|01|0,00|0,0000|0,00|01|0,00|0,0000|0,00||"}));
-    EXPECT_EQ(s.De("D350"), QStringList({Linha({"D350", "",     "",   "", "", "000", "000000", "000000",
-                                                "0,00", "0,00", "01", "", "", "",    "",       "",
-                                                "01",   "",     "",   "", "", "",    ""})}));
+    EXPECT_EQ(s.De("D350"),
+              QStringList({LinhaDosCamposAD({"D350", "",     "",   "", "", "000", "000000", "000000",
+                                             "0,00", "0,00", "01", "", "", "",    "",       "",
+                                             "01",   "",     "",   "", "", "",    ""})}));
     QStringList situacoes;
     for (const QString& l : s.De("D500"))
         situacoes << l.section(u'|', 6, 6);
     EXPECT_EQ(situacoes, QStringList({"08", "", "", "02"}));
     EXPECT_EQ(s.De("D500").value(3).section(u'|', 12, 19), "0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00");
     EXPECT_EQ(s.De("D600").value(0).section(u'|', 2, 7), "|0000000||000|0|0000000003");
-    EXPECT_EQ(s.De("D601"), QStringList({Linha({"D601", "0000", "", "", "01", "", "", "", ""})}));
+    EXPECT_EQ(s.De("D601"), QStringList({LinhaDosCamposAD({"D601", "0000", "", "", "01", "", "", "", ""})}));
 }
 
 TEST(BlocoDEPC, CommunicationKeyOnlyFromApril2025) {
     for (const auto& [ini, campos] : {std::pair{QDate(2025, 3, 1), 21}, std::pair{QDate(2025, 4, 1), 22}}) {
-        BlocoEPCSozinho<TBloco_D> s(ini);
+        BlocoADSozinho<TBloco_D> s(ini);
         s.b.RegistroD010New();
         s.b.RegistroD500New()->COD_MOD = QStringLiteral("21");
         s.b.WriteRegistroD001();
@@ -525,7 +527,7 @@ TEST(BlocoDEPC, CommunicationKeyOnlyFromApril2025) {
 }
 
 TEST(BlocoDEPC, AddersWithoutParentAndClearing) {
-    BlocoEPCSozinho<TBloco_D> s;
+    BlocoADSozinho<TBloco_D> s;
     TBloco_D& b = s.b;
     EXPECT_EQ(FalhaDe([&] { b.RegistroD100New(); }), "<indice>");
     b.RegistroD010New();
