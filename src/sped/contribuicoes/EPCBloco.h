@@ -111,4 +111,27 @@ public:
     virtual TEntradas9900 Entradas() const { return {}; }
 };
 
+// An amount held as a Variant but written by the number operation (fixo: the
+// fixed-decimal one) of the writer w, so the current mask applies: unassigned counts as
+// zero, a null gives an empty field as in every variant field, and a value that is no
+// number raises the variant message. vazioSe: the "Nulo" flag of the register's line.
+template <class T>
+TCampoEFD<T> NumDeVariante(const char* nome, QVariant T::*m, const TVizeSPED& w, int dec = 2,
+                           bool fixo = false, bool (*vazioSe)(const T&) = nullptr) {
+    return sped::Cod<T>(nome, [m, &w, dec, fixo, vazioSe](const T& r, const TContextoEFD&) {
+        const QVariant& v = r.*m;
+        const bool nulo = vazioSe && vazioSe(r);
+        QString campo;
+        if (!v.isValid()) {
+            campo = fixo ? w.DFill(0, dec, nulo) : w.LFill(0.0, 0, dec, nulo);
+        } else if (v.isNull()) {
+            return QString();
+        } else {
+            campo = fixo ? w.VDFill(v, dec) : w.VLFill(v, 0, dec); // raises for a non-number
+            if (nulo && v.toDouble() == 0) return QString();
+        }
+        return campo.mid(w.Delimitador.size());
+    });
+}
+
 } // namespace qelt::sped::contribuicoes

@@ -314,4 +314,32 @@ QString EpcCstIpiToStr(TVizeCstIpi AValue);
 QString EpcIndTipoOperToStr(TVizeIndTipoOper AValue);
 QString EpcIndFrtToStr(TVizeIndFrt AValue);
 
+// The enumerations that the writers of blocks A and D convert inline (IND_PGTO is also
+// C100's); the codes are in the writers.
+enum TVizeIndOper : int { itoContratado, itoPrestado };
+enum TVizeIndEmit : int { iedfProprio, iedfTerceiro };
+enum TVizeIndPgto : int { tpVista, tpPrazo, tpSemPagamento, tpNenhum };
+enum TVizeLocalExecServico : int { lesExecutPais, lesExecutExterior };
+enum TVizeNaturezaFrtContratado : int {
+    nfcVendaOnusEstVendedor,
+    nfcVendaOnusAdquirente,
+    nfcCompraGeraCred,
+    nfcCompraNaoGeraCred,
+    nfcTransfAcabadosPJ,
+    nfcTransfNaoAcabadosPJ,
+    nfcOutras
+};
+enum TVizeIndRec : int {
+    irPropServPrestados,
+    irPropCobDebitos,
+    irPropServPrePagAnterior,
+    irPropServPrePagAtual,
+    irPropServOutrosComunicacao,
+    irCFaturamento,
+    irServAFaturar,
+    irNaoAcumulativa,
+    irTerceiros,
+    irOutras
+};
+
 } // namespace qelt::sped::contribuicoes

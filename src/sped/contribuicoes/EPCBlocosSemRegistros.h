@@ -35,21 +35,6 @@ protected:
     std::unique_ptr<TFechamento> FFechamento;
 };
 
-class TRegistroA001 : public TOpenBlocos {};
-class TRegistroA990 {
-public:
-    int QTD_LIN_A = 0;
-};
-class TBloco_A
-    : public TBlocoSemRegistros<TRegistroA001, TRegistroA990, &TRegistroA990::QTD_LIN_A, 'A', true> {
-public:
-    TRegistroA001* RegistroA001() const { return FAbertura.get(); }
-    TRegistroA990* RegistroA990() const { return FFechamento.get(); }
-    TRegistroA001* RegistroA001New() { return FAbertura.get(); }
-    void WriteRegistroA001() { WriteAbertura(); }
-    void WriteRegistroA990() { WriteFechamento(); }
-};
-
 class TRegistroC001 : public TOpenBlocos {};
 class TRegistroC990 {
 public:
@@ -63,21 +48,6 @@ public:
     TRegistroC001* RegistroC001New() { return FAbertura.get(); }
     void WriteRegistroC001() { WriteAbertura(); }
     void WriteRegistroC990() { WriteFechamento(); }
-};
-
-class TRegistroD001 : public TOpenBlocos {};
-class TRegistroD990 {
-public:
-    int QTD_LIN_D = 0;
-};
-class TBloco_D
-    : public TBlocoSemRegistros<TRegistroD001, TRegistroD990, &TRegistroD990::QTD_LIN_D, 'D', false> {
-public:
-    TRegistroD001* RegistroD001() const { return FAbertura.get(); }
-    TRegistroD990* RegistroD990() const { return FFechamento.get(); }
-    TRegistroD001* RegistroD001New() { return FAbertura.get(); }
-    void WriteRegistroD001() { WriteAbertura(); }
-    void WriteRegistroD990() { WriteFechamento(); }
 };
 
 class TRegistroF001 : public TOpenBlocos {};

@@ -123,6 +123,8 @@ TEST(SpedPisCofins, TheScreensFileMatchesItsHandWrittenReferenceAndTheOutsideFie
 
 TEST(SpedPisCofins, RowNamesFollowTheOutsideDefinitionsOfLayout006) {
     auto todos = TBloco_0::CamposDosRegistros();
+    todos += TBloco_A::CamposDosRegistros();
+    todos += TBloco_D::CamposDosRegistros();
     todos += TBloco_P::CamposDosRegistros();
     todos += TBloco_I::CamposDosRegistros();
     todos += TBloco_M::CamposDosRegistros();
