@@ -2,6 +2,8 @@
 #include "platform/os/Relogio.h"
 #include "sped/ComponenteSPED.h"
 #include "sped/contribuicoes/EPCBloco_0_Class.h"
+#include "sped/contribuicoes/EPCBloco_1_Class.h"
+#include "sped/contribuicoes/EPCBloco_F_Class.h"
 #include "sped/contribuicoes/EPCBloco_I_Class.h"
 #include "sped/contribuicoes/EPCBloco_P_Class.h"
 #include "sped/contribuicoes/EPCBlocosSemRegistros.h"
