@@ -74,7 +74,9 @@ public:
     QVariant VL_CRED_PIS_TRIB_MI, VL_CRED_PIS_NT_MI, VL_CRED_PIS_EXP;
 };
 
-class TRegistro1101 {
+// A document of extemporaneous credits (1101 PIS, 1501 COFINS) but the situation, base,
+// rate and amount of its contribution.
+class TDocumentoCredito {
 public:
     QString COD_PART, COD_ITEM, COD_MOD, SER, SUB_SER;
     int NUM_DOC = 0;
@@ -83,11 +85,16 @@ public:
     double VL_OPER = 0;
     int CFOP = 0;
     QString NAT_BC_CRED;
-    int IND_ORIG_CRED = 0, CST_PIS = 0;
-    double VL_BC_PIS = 0, ALIQ_PIS = 0, VL_PIS = 0;
+    int IND_ORIG_CRED = 0;
     QString COD_CTA, COD_CCUS, DESC_COMPL;
     int PER_ESCRIT = 0;
     QString CNPJ;
+};
+
+class TRegistro1101 : public TDocumentoCredito {
+public:
+    int CST_PIS = 0;
+    double VL_BC_PIS = 0, ALIQ_PIS = 0, VL_PIS = 0;
     TRegistro1102 Registro1102;
 };
 using TRegistro1101List = TRegistroList<TRegistro1101>;
@@ -118,13 +125,19 @@ public:
 using TRegistro1220 = TRegistroCreditoUtilizado;
 using TRegistro1220List = TRegistroList<TRegistro1220>;
 
-class TRegistro1200 {
+// A contribution of an earlier period paid late (1200 PIS, 1600 COFINS) but the credits
+// discounted from it.
+class TContribuicaoAnterior {
 public:
     int PER_APUR_ANT = 0;
     QString NAT_CONT_REC;
-    double VL_CONT_APUR = 0, VL_CRED_PIS_DESC = 0, VL_CONT_DEV = 0, VL_OUT_DED = 0, VL_CONT_EXT = 0,
-           VL_MUL = 0, VL_JUR = 0;
+    double VL_CONT_APUR = 0, VL_CONT_DEV = 0, VL_OUT_DED = 0, VL_CONT_EXT = 0, VL_MUL = 0, VL_JUR = 0;
     QDate DT_RECOL;
+};
+
+class TRegistro1200 : public TContribuicaoAnterior {
+public:
+    double VL_CRED_PIS_DESC = 0;
     TRegistro1210List Registro1210;
     TRegistro1220List Registro1220;
 };
@@ -144,20 +157,10 @@ public:
     QVariant VL_CRED_COFINS_TRIB_MI, VL_CRED_COFINS_NT_MI, VL_CRED_COFINS_EXP;
 };
 
-class TRegistro1501 {
+class TRegistro1501 : public TDocumentoCredito {
 public:
-    QString COD_PART, COD_ITEM, COD_MOD, SER, SUB_SER;
-    int NUM_DOC = 0;
-    QDate DT_OPER;
-    QString CHV_NFE;
-    double VL_OPER = 0;
-    int CFOP = 0;
-    QString NAT_BC_CRED;
-    int IND_ORIG_CRED = 0, CST_COFINS = 0;
+    int CST_COFINS = 0;
     double VL_BC_COFINS = 0, ALIQ_COFINS = 0, VL_COFINS = 0;
-    QString COD_CTA, COD_CCUS, DESC_COMPL;
-    int PER_ESCRIT = 0;
-    QString CNPJ;
     TRegistro1502 Registro1502;
 };
 using TRegistro1501List = TRegistroList<TRegistro1501>;
@@ -182,13 +185,9 @@ using TRegistro1610List = TRegistroList<TRegistro1610>;
 using TRegistro1620 = TRegistroCreditoUtilizado;
 using TRegistro1620List = TRegistroList<TRegistro1620>;
 
-class TRegistro1600 {
+class TRegistro1600 : public TContribuicaoAnterior {
 public:
-    int PER_APUR_ANT = 0;
-    QString NAT_CONT_REC;
-    double VL_CONT_APUR = 0, VL_CRED_COFINS_DESC = 0, VL_CONT_DEV = 0, VL_OUT_DED = 0, VL_CONT_EXT = 0,
-           VL_MUL = 0, VL_JUR = 0;
-    QDate DT_RECOL;
+    double VL_CRED_COFINS_DESC = 0;
     TRegistro1610List Registro1610;
     TRegistro1620List Registro1620;
 };

@@ -41,6 +41,46 @@ TLayoutEFD<TRegistroRetencoes> Retencoes(const char* registro) {
              Num("SLD_RET", &R::SLD_RET)}};
 }
 
+// 1101 and 1501: the document, with its contribution's situation, base of three decimals,
+// rate of four and amount in the middle. The inherited rows name the register's type.
+template <class R>
+TLayoutEFD<R> DocumentoCredito(const char* registro, const std::array<const char*, 4>& nomes, int R::*cst,
+                               double R::*bc, double R::*aliq, double R::*vl) {
+    return {registro,
+            {Txt<R>("COD_PART", &R::COD_PART),
+             Txt<R>("COD_ITEM", &R::COD_ITEM),
+             Txt<R>("COD_MOD", &R::COD_MOD),
+             Txt<R>("SER", &R::SER),
+             Txt<R>("SUB_SER", &R::SUB_SER),
+             Int<R>("NUM_DOC", &R::NUM_DOC),
+             Dat<R>("DT_OPER", &R::DT_OPER),
+             Txt<R>("CHV_NFE", &R::CHV_NFE),
+             Num<R>("VL_OPER", &R::VL_OPER),
+             Int<R>("CFOP", &R::CFOP, 4),
+             Txt<R>("NAT_BC_CRED", &R::NAT_BC_CRED),
+             Int<R>("IND_ORIG_CRED", &R::IND_ORIG_CRED),
+             Int(nomes[0], cst, 2),
+             Dec(nomes[1], bc, 3),
+             Dec(nomes[2], aliq, 4),
+             Num(nomes[3], vl),
+             Txt<R>("COD_CTA", &R::COD_CTA),
+             Txt<R>("COD_CCUS", &R::COD_CCUS),
+             Txt<R>("DESC_COMPL", &R::DESC_COMPL),
+             Int<R>("PER_ESCRIT", &R::PER_ESCRIT, 6),
+             Txt<R>("CNPJ", &R::CNPJ)}};
+}
+
+// 1200 and 1600: the contribution paid late, with the credits discounted from it fourth.
+template <class R>
+TLayoutEFD<R> ContribuicaoAnterior(const char* registro, const char* creditos, double R::*vlCreditos) {
+    return {registro,
+            {Int<R>("PER_APUR_ANT", &R::PER_APUR_ANT, 6), Txt<R>("NAT_CONT_REC", &R::NAT_CONT_REC),
+             Num<R>("VL_CONT_APUR", &R::VL_CONT_APUR), Num(creditos, vlCreditos),
+             Num<R>("VL_CONT_DEV", &R::VL_CONT_DEV), Num<R>("VL_OUT_DED", &R::VL_OUT_DED),
+             Num<R>("VL_CONT_EXT", &R::VL_CONT_EXT), Num<R>("VL_MUL", &R::VL_MUL),
+             Num<R>("VL_JUR", &R::VL_JUR), Dat<R>("DT_RECOL", &R::DT_RECOL)}};
+}
+
 struct TLeiautes1 {
     TLayoutEFD<TRegistro1010> R1010;
     TLayoutEFD<TRegistro1011> R1011;
@@ -126,31 +166,9 @@ const TLeiautes1& Leiautes1() {
                         Txt("NUM_REC", &R::NUM_REC), Txt("INFO_COMPL", &R::INFO_COMPL)}};
         }
         l.R1100 = ControleCreditos("1100");
-        {
-            using R = TRegistro1101;
-            l.R1101 = {"1101",
-                       {Txt("COD_PART", &R::COD_PART),
-                        Txt("COD_ITEM", &R::COD_ITEM),
-                        Txt("COD_MOD", &R::COD_MOD),
-                        Txt("SER", &R::SER),
-                        Txt("SUB_SER", &R::SUB_SER),
-                        Int("NUM_DOC", &R::NUM_DOC),
-                        Dat("DT_OPER", &R::DT_OPER),
-                        Txt("CHV_NFE", &R::CHV_NFE),
-                        Num("VL_OPER", &R::VL_OPER),
-                        Int("CFOP", &R::CFOP, 4),
-                        Txt("NAT_BC_CRED", &R::NAT_BC_CRED),
-                        Int("IND_ORIG_CRED", &R::IND_ORIG_CRED),
-                        Int("CST_PIS", &R::CST_PIS, 2),
-                        Dec("VL_BC_PIS", &R::VL_BC_PIS, 3),
-                        Dec("ALIQ_PIS", &R::ALIQ_PIS, 4),
-                        Num("VL_PIS", &R::VL_PIS),
-                        Txt("COD_CTA", &R::COD_CTA),
-                        Txt("COD_CCUS", &R::COD_CCUS),
-                        Txt("DESC_COMPL", &R::DESC_COMPL),
-                        Int("PER_ESCRIT", &R::PER_ESCRIT, 6),
-                        Txt("CNPJ", &R::CNPJ)}};
-        }
+        l.R1101 = DocumentoCredito<TRegistro1101>("1101", {"CST_PIS", "VL_BC_PIS", "ALIQ_PIS", "VL_PIS"},
+                                                  &TRegistro1101::CST_PIS, &TRegistro1101::VL_BC_PIS,
+                                                  &TRegistro1101::ALIQ_PIS, &TRegistro1101::VL_PIS);
         {
             using R = TRegistro1102;
             l.R1102 = {"1102",
@@ -158,15 +176,7 @@ const TLeiautes1& Leiautes1() {
                         Var("VL_CRED_PIS_NT_MI", &R::VL_CRED_PIS_NT_MI, 2),
                         Var("VL_CRED_PIS_EXP", &R::VL_CRED_PIS_EXP, 2)}};
         }
-        {
-            using R = TRegistro1200;
-            l.R1200 = {"1200",
-                       {Int("PER_APUR_ANT", &R::PER_APUR_ANT, 6), Txt("NAT_CONT_REC", &R::NAT_CONT_REC),
-                        Num("VL_CONT_APUR", &R::VL_CONT_APUR), Num("VL_CRED_PIS_DESC", &R::VL_CRED_PIS_DESC),
-                        Num("VL_CONT_DEV", &R::VL_CONT_DEV), Num("VL_OUT_DED", &R::VL_OUT_DED),
-                        Num("VL_CONT_EXT", &R::VL_CONT_EXT), Num("VL_MUL", &R::VL_MUL),
-                        Num("VL_JUR", &R::VL_JUR), Dat("DT_RECOL", &R::DT_RECOL)}};
-        }
+        l.R1200 = ContribuicaoAnterior("1200", "VL_CRED_PIS_DESC", &TRegistro1200::VL_CRED_PIS_DESC);
         {
             using R = TRegistro1210;
             l.R1210 = {"1210",
@@ -179,31 +189,9 @@ const TLeiautes1& Leiautes1() {
         l.R1220 = CreditoUtilizado("1220");
         l.R1300 = Retencoes("1300");
         l.R1500 = ControleCreditos("1500");
-        {
-            using R = TRegistro1501;
-            l.R1501 = {"1501",
-                       {Txt("COD_PART", &R::COD_PART),
-                        Txt("COD_ITEM", &R::COD_ITEM),
-                        Txt("COD_MOD", &R::COD_MOD),
-                        Txt("SER", &R::SER),
-                        Txt("SUB_SER", &R::SUB_SER),
-                        Int("NUM_DOC", &R::NUM_DOC),
-                        Dat("DT_OPER", &R::DT_OPER),
-                        Txt("CHV_NFE", &R::CHV_NFE),
-                        Num("VL_OPER", &R::VL_OPER),
-                        Int("CFOP", &R::CFOP, 4),
-                        Txt("NAT_BC_CRED", &R::NAT_BC_CRED),
-                        Int("IND_ORIG_CRED", &R::IND_ORIG_CRED),
-                        Int("CST_COFINS", &R::CST_COFINS, 2),
-                        Dec("VL_BC_COFINS", &R::VL_BC_COFINS, 3),
-                        Dec("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
-                        Num("VL_COFINS", &R::VL_COFINS),
-                        Txt("COD_CTA", &R::COD_CTA),
-                        Txt("COD_CCUS", &R::COD_CCUS),
-                        Txt("DESC_COMPL", &R::DESC_COMPL),
-                        Int("PER_ESCRIT", &R::PER_ESCRIT, 6),
-                        Txt("CNPJ", &R::CNPJ)}};
-        }
+        l.R1501 = DocumentoCredito<TRegistro1501>(
+            "1501", {"CST_COFINS", "VL_BC_COFINS", "ALIQ_COFINS", "VL_COFINS"}, &TRegistro1501::CST_COFINS,
+            &TRegistro1501::VL_BC_COFINS, &TRegistro1501::ALIQ_COFINS, &TRegistro1501::VL_COFINS);
         {
             using R = TRegistro1502;
             l.R1502 = {"1502",
@@ -211,16 +199,7 @@ const TLeiautes1& Leiautes1() {
                         Var("VL_CRED_COFINS_NT_MI", &R::VL_CRED_COFINS_NT_MI, 2),
                         Var("VL_CRED_COFINS_EXP", &R::VL_CRED_COFINS_EXP, 2)}};
         }
-        {
-            using R = TRegistro1600;
-            l.R1600 = {"1600",
-                       {Int("PER_APUR_ANT", &R::PER_APUR_ANT, 6), Txt("NAT_CONT_REC", &R::NAT_CONT_REC),
-                        Num("VL_CONT_APUR", &R::VL_CONT_APUR),
-                        Num("VL_CRED_COFINS_DESC", &R::VL_CRED_COFINS_DESC),
-                        Num("VL_CONT_DEV", &R::VL_CONT_DEV), Num("VL_OUT_DED", &R::VL_OUT_DED),
-                        Num("VL_CONT_EXT", &R::VL_CONT_EXT), Num("VL_MUL", &R::VL_MUL),
-                        Num("VL_JUR", &R::VL_JUR), Dat("DT_RECOL", &R::DT_RECOL)}};
-        }
+        l.R1600 = ContribuicaoAnterior("1600", "VL_CRED_COFINS_DESC", &TRegistro1600::VL_CRED_COFINS_DESC);
         {
             using R = TRegistro1610;
             l.R1610 = {"1610",
@@ -286,13 +265,17 @@ void TBloco_1::WriteRegistro1001() {
         });
         EscreveCada(r.Registro1020, l.R1020, qtd, Registro1020Count);
         EscreveCada(r.Registro1050, l.R1050, qtd, Registro1050Count);
-        WriteRegistro1100(r);
+        WriteControleCreditos(r.Registro1100, l.R1100, l.R1101, l.R1102, Registro1100Count, Registro1101Count,
+                              Registro1102Count, &TRegistro1100::Registro1101, &TRegistro1101::CST_PIS,
+                              &TRegistro1101::Registro1102);
         EscreveCada(r.Registro1200, l.R1200, qtd, Registro1200Count, nada, [&](const TRegistro1200& p) {
             EscreveCada(p.Registro1210, l.R1210, qtd, Registro1210Count);
             EscreveCada(p.Registro1220, l.R1220, qtd, Registro1220Count);
         });
         EscreveCada(r.Registro1300, l.R1300, qtd, Registro1300Count);
-        WriteRegistro1500(r);
+        WriteControleCreditos(r.Registro1500, l.R1500, l.R1501, l.R1502, Registro1500Count, Registro1501Count,
+                              Registro1502Count, &TRegistro1500::Registro1501, &TRegistro1501::CST_COFINS,
+                              &TRegistro1501::Registro1502);
         EscreveCada(r.Registro1600, l.R1600, qtd, Registro1600Count, nada, [&](const TRegistro1600& p) {
             EscreveCada(p.Registro1610, l.R1610, qtd, Registro1610Count);
             EscreveCada(p.Registro1620, l.R1620, qtd, Registro1620Count);
@@ -306,36 +289,25 @@ void TBloco_1::WriteRegistro1001() {
     ++qtd;
 }
 
-void TBloco_1::WriteRegistro1100(const TRegistro1001& r) {
-    const TLeiautes1& l = Leiautes1();
+// Each control of credits with its documents, each document followed by the split of its
+// credit where its situation has one.
+template <class C, class D, class S>
+void TBloco_1::WriteControleCreditos(const TRegistroList<C>& lista,
+                                     const TLayoutEFD<TRegistroControleCreditos>& lc, const TLayoutEFD<D>& ld,
+                                     const TLayoutEFD<S>& ls, int& contC, int& contD, int& contS,
+                                     TRegistroList<D> C::*documentos, int D::*cst, S D::*rateio) {
     int& qtd = QtdLin();
-    for (const TRegistro1100* c : r.Registro1100) {
-        EscreveRegistro(l.R1100, static_cast<const TRegistroControleCreditos&>(*c), qtd);
+    for (const C* c : lista) {
+        EscreveRegistro(lc, static_cast<const TRegistroControleCreditos&>(*c), qtd);
         EscreveCada(
-            c->Registro1101, l.R1101, qtd, Registro1101Count, [](const TRegistro1101&) {},
-            [&](const TRegistro1101& d) {
-                if (!CreditoRateado(d.CST_PIS)) return;
-                EscreveRegistro(l.R1102, d.Registro1102, qtd);
-                ++Registro1102Count;
+            c->*documentos, ld, qtd, contD, [](const D&) {},
+            [&](const D& d) {
+                if (!CreditoRateado(d.*cst)) return;
+                EscreveRegistro(ls, d.*rateio, qtd);
+                ++contS;
             });
     }
-    Registro1100Count += r.Registro1100.Count();
-}
-
-void TBloco_1::WriteRegistro1500(const TRegistro1001& r) {
-    const TLeiautes1& l = Leiautes1();
-    int& qtd = QtdLin();
-    for (const TRegistro1500* c : r.Registro1500) {
-        EscreveRegistro(l.R1500, static_cast<const TRegistroControleCreditos&>(*c), qtd);
-        EscreveCada(
-            c->Registro1501, l.R1501, qtd, Registro1501Count, [](const TRegistro1501&) {},
-            [&](const TRegistro1501& d) {
-                if (!CreditoRateado(d.CST_COFINS)) return;
-                EscreveRegistro(l.R1502, d.Registro1502, qtd);
-                ++Registro1502Count;
-            });
-    }
-    Registro1500Count += r.Registro1500.Count();
+    contC += lista.Count();
 }
 
 void TBloco_1::WriteRegistro1990() {

@@ -87,8 +87,10 @@ public:
 
 private:
     void CriaRegistros();
-    void WriteRegistro1100(const TRegistro1001& r);
-    void WriteRegistro1500(const TRegistro1001& r);
+    template <class C, class D, class S>
+    void WriteControleCreditos(const TRegistroList<C>& lista, const TLayoutEFD<TRegistroControleCreditos>& lc,
+                               const TLayoutEFD<D>& ld, const TLayoutEFD<S>& ls, int& contC, int& contD,
+                               int& contS, TRegistroList<D> C::*documentos, int D::*cst, S D::*rateio);
 
     std::unique_ptr<TRegistro1001> FRegistro1001;
     std::unique_ptr<TRegistro1990> FRegistro1990;

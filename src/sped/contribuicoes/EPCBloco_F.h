@@ -103,36 +103,33 @@ public:
 };
 using TRegistroF100List = TRegistroList<TRegistroF100>;
 
-class TRegistroF120 {
+// What F120 (credits on depreciation) and F130 (credits on acquisition cost) tell alike
+// of a fixed asset.
+class TBemImobilizadoF {
 public:
     TVizeNatBcCred NAT_BC_CRED = bccVazio;
     TVizeIdentBemImob IDENT_BEM_IMOB = iocEdificacoesBenfeitorias;
     TVizeIndOrigCred IND_ORIG_CRED = opcMercadoInterno;
     TVizeIndUtilBemImob IND_UTIL_BEM_IMOB = ubiProducaoBensDestinadosVenda;
-    double VL_OPER_DEP = 0, PARC_OPER_NAO_BC_CRED = 0;
     TVizeCstPis CST_PIS = stpisValorAliquotaNormal;
     double VL_BC_PIS = 0, ALIQ_PIS = 0, VL_PIS = 0;
     TVizeCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
     double VL_BC_COFINS = 0, ALIQ_COFINS = 0, VL_COFINS = 0;
     QString COD_CTA, COD_CCUS, DESC_BEM_IMOB;
+};
+
+class TRegistroF120 : public TBemImobilizadoF {
+public:
+    double VL_OPER_DEP = 0, PARC_OPER_NAO_BC_CRED = 0;
     TRegistroF129List RegistroF129;
 };
 using TRegistroF120List = TRegistroList<TRegistroF120>;
 
-class TRegistroF130 {
+class TRegistroF130 : public TBemImobilizadoF {
 public:
-    TVizeNatBcCred NAT_BC_CRED = bccVazio;
-    TVizeIdentBemImob IDENT_BEM_IMOB = iocEdificacoesBenfeitorias;
-    TVizeIndOrigCred IND_ORIG_CRED = opcMercadoInterno;
-    TVizeIndUtilBemImob IND_UTIL_BEM_IMOB = ubiProducaoBensDestinadosVenda;
     QString MES_OPER_AQUIS;
     double VL_OPER_AQUIS = 0, PARC_OPER_NAO_BC_CRED = 0, VL_BC_CRED = 0;
     TVizeIndNrParc IND_NR_PARC = inrIntegral;
-    TVizeCstPis CST_PIS = stpisValorAliquotaNormal;
-    double VL_BC_PIS = 0, ALIQ_PIS = 0, VL_PIS = 0;
-    TVizeCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
-    double VL_BC_COFINS = 0, ALIQ_COFINS = 0, VL_COFINS = 0;
-    QString COD_CTA, COD_CCUS, DESC_BEM_IMOB;
     TRegistroF139List RegistroF139;
 };
 using TRegistroF130List = TRegistroList<TRegistroF130>;
@@ -187,11 +184,10 @@ public:
 };
 using TRegistroF200List = TRegistroList<TRegistroF200>;
 
-// The consolidated revenues of presumed profit: cash basis (F500, F510) or accrual basis
-// (F550, F560), by amount or by quantity.
-class TRegistroF500 {
+// The consolidated revenues of presumed profit, on a cash basis (F500, F510) or an accrual
+// basis (F550, F560): the PIS and COFINS of a revenue by amount or by quantity.
+class TConsolidacaoValorF {
 public:
-    double VL_REC_CAIXA = 0;
     TVizeCstPis CST_PIS = stpisValorAliquotaNormal;
     double VL_DESC_PIS = 0, VL_BC_PIS = 0, ALIQ_PIS = 0, VL_PIS = 0;
     TVizeCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
@@ -199,13 +195,9 @@ public:
     QString COD_MOD;
     int CFOP = 0;
     QString COD_CTA, INFO_COMPL;
-    TRegistroF509List RegistroF509;
 };
-using TRegistroF500List = TRegistroList<TRegistroF500>;
-
-class TRegistroF510 {
+class TConsolidacaoQuantidadeF {
 public:
-    double VL_REC_CAIXA = 0;
     TVizeCstPis CST_PIS = stpisValorAliquotaNormal;
     double VL_DESC_PIS = 0, QUANT_BC_PIS = 0, ALIQ_PIS_QUANT = 0, VL_PIS = 0;
     TVizeCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
@@ -213,6 +205,18 @@ public:
     QString COD_MOD;
     int CFOP = 0;
     QString COD_CTA, INFO_COMPL;
+};
+
+class TRegistroF500 : public TConsolidacaoValorF {
+public:
+    double VL_REC_CAIXA = 0;
+    TRegistroF509List RegistroF509;
+};
+using TRegistroF500List = TRegistroList<TRegistroF500>;
+
+class TRegistroF510 : public TConsolidacaoQuantidadeF {
+public:
+    double VL_REC_CAIXA = 0;
     TRegistroF519List RegistroF519;
 };
 using TRegistroF510List = TRegistroList<TRegistroF510>;
@@ -229,30 +233,16 @@ public:
 };
 using TRegistroF525List = TRegistroList<TRegistroF525>;
 
-class TRegistroF550 {
+class TRegistroF550 : public TConsolidacaoValorF {
 public:
     double VL_REC_COMP = 0;
-    TVizeCstPis CST_PIS = stpisValorAliquotaNormal;
-    double VL_DESC_PIS = 0, VL_BC_PIS = 0, ALIQ_PIS = 0, VL_PIS = 0;
-    TVizeCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
-    double VL_DESC_COFINS = 0, VL_BC_COFINS = 0, ALIQ_COFINS = 0, VL_COFINS = 0;
-    QString COD_MOD;
-    int CFOP = 0;
-    QString COD_CTA, INFO_COMPL;
     TRegistroF559List RegistroF559;
 };
 using TRegistroF550List = TRegistroList<TRegistroF550>;
 
-class TRegistroF560 {
+class TRegistroF560 : public TConsolidacaoQuantidadeF {
 public:
     double VL_REC_COMP = 0;
-    TVizeCstPis CST_PIS = stpisValorAliquotaNormal;
-    double VL_DESC_PIS = 0, QUANT_BC_PIS = 0, ALIQ_PIS_QUANT = 0, VL_PIS = 0;
-    TVizeCstCofins CST_COFINS = stcofinsValorAliquotaNormal;
-    double VL_DESC_COFINS = 0, QUANT_BC_COFINS = 0, ALIQ_COFINS_QUANT = 0, VL_COFINS = 0;
-    QString COD_MOD;
-    int CFOP = 0;
-    QString COD_CTA, INFO_COMPL;
     TRegistroF569List RegistroF569;
 };
 using TRegistroF560List = TRegistroList<TRegistroF560>;

@@ -25,18 +25,47 @@ TLayoutEFD<TRegistroProcessoF> ProcessoF(const char* registro) {
             {Txt("NUM_PROC", &R::NUM_PROC), Rotina("IND_PROC", &R::IND_PROC, &EpcOrigemProcessoToStr)}};
 }
 
+// PIS and COFINS of a credit or revenue: base, rate with four decimals and amount
+// (F120, F130, F200). The rows of fields a register inherits name the register's type
+// (Rotina<R, E>, Num<R>), so that they fit its layout.
+template <class R> void ApuracaoF(std::vector<TCampoEFD<R>>& campos) {
+    campos.insert(campos.end(),
+                  {Rotina<R, TVizeCstPis>("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
+                   Num<R>("VL_BC_PIS", &R::VL_BC_PIS), Dec<R>("ALIQ_PIS", &R::ALIQ_PIS, 4),
+                   Num<R>("VL_PIS", &R::VL_PIS),
+                   Rotina<R, TVizeCstCofins>("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
+                   Num<R>("VL_BC_COFINS", &R::VL_BC_COFINS), Dec<R>("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
+                   Num<R>("VL_COFINS", &R::VL_COFINS)});
+}
+
+// F120 and F130: the asset, the register's own amounts, its PIS and COFINS and accounts.
+template <class R> TLayoutEFD<R> BemImobilizadoF(const char* registro, std::vector<TCampoEFD<R>> proprios) {
+    TLayoutEFD<R> l{
+        registro,
+        {Rotina<R, TVizeNatBcCred>("NAT_BC_CRED", &R::NAT_BC_CRED, &EpcNatBcCredToStr),
+         Rotina<R, TVizeIdentBemImob>("IDENT_BEM_IMOB", &R::IDENT_BEM_IMOB, &EpcIdentBemImobToStr),
+         Rotina<R, TVizeIndOrigCred>("IND_ORIG_CRED", &R::IND_ORIG_CRED, &EpcIndOrigCredToStr),
+         Rotina<R, TVizeIndUtilBemImob>("IND_UTIL_BEM_IMOB", &R::IND_UTIL_BEM_IMOB,
+                                        &EpcIndUtilBemImobToStr)}};
+    l.campos.insert(l.campos.end(), proprios.begin(), proprios.end());
+    ApuracaoF(l.campos);
+    l.campos.insert(l.campos.end(), {Txt<R>("COD_CTA", &R::COD_CTA), Txt<R>("COD_CCUS", &R::COD_CCUS),
+                                     Txt<R>("DESC_BEM_IMOB", &R::DESC_BEM_IMOB)});
+    return l;
+}
+
 // F500 and F550: a revenue and its PIS and COFINS by amount.
 template <class R>
 TLayoutEFD<R> ConsolidacaoPorValor(const char* registro, const char* receita, double R::*vl) {
     return {registro,
-            {Num(receita, vl), Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
-             Num("VL_DESC_PIS", &R::VL_DESC_PIS), Dec("VL_BC_PIS", &R::VL_BC_PIS, 2),
-             Dec("ALIQ_PIS", &R::ALIQ_PIS, 4), Num("VL_PIS", &R::VL_PIS),
-             Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
-             Num("VL_DESC_COFINS", &R::VL_DESC_COFINS), Dec("VL_BC_COFINS", &R::VL_BC_COFINS, 2),
-             Dec("ALIQ_COFINS", &R::ALIQ_COFINS, 4), Num("VL_COFINS", &R::VL_COFINS),
-             Txt("COD_MOD", &R::COD_MOD), IntNulo("CFOP", &R::CFOP, 4), Txt("COD_CTA", &R::COD_CTA),
-             Txt("INFO_COMPL", &R::INFO_COMPL)}};
+            {Num(receita, vl), Rotina<R, TVizeCstPis>("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
+             Num<R>("VL_DESC_PIS", &R::VL_DESC_PIS), Dec<R>("VL_BC_PIS", &R::VL_BC_PIS, 2),
+             Dec<R>("ALIQ_PIS", &R::ALIQ_PIS, 4), Num<R>("VL_PIS", &R::VL_PIS),
+             Rotina<R, TVizeCstCofins>("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
+             Num<R>("VL_DESC_COFINS", &R::VL_DESC_COFINS), Dec<R>("VL_BC_COFINS", &R::VL_BC_COFINS, 2),
+             Dec<R>("ALIQ_COFINS", &R::ALIQ_COFINS, 4), Num<R>("VL_COFINS", &R::VL_COFINS),
+             Txt<R>("COD_MOD", &R::COD_MOD), IntNulo<R>("CFOP", &R::CFOP, 4), Txt<R>("COD_CTA", &R::COD_CTA),
+             Txt<R>("INFO_COMPL", &R::INFO_COMPL)}};
 }
 
 // F510 and F560: the same by quantity. The cash basis writes the quantities and rates
@@ -46,18 +75,19 @@ template <class R>
 TLayoutEFD<R> ConsolidacaoPorQuantidade(const char* registro, const char* receita, double R::*vl,
                                         bool decimaisProprios) {
     auto quantidade = [decimaisProprios](const char* n, double R::*m, int dec) {
-        return decimaisProprios ? Dec(n, m, dec) : Num(n, m);
+        return decimaisProprios ? Dec<R>(n, m, dec) : Num<R>(n, m);
     };
     return {registro,
-            {Num(receita, vl), Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
-             Num("VL_DESC_PIS", &R::VL_DESC_PIS), quantidade("QUANT_BC_PIS", &R::QUANT_BC_PIS, 3),
-             quantidade("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT, 4), Num("VL_PIS", &R::VL_PIS),
-             Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
-             Num("VL_DESC_COFINS", &R::VL_DESC_COFINS), quantidade("QUANT_BC_COFINS", &R::QUANT_BC_COFINS, 3),
-             quantidade("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_QUANT, 4), Num("VL_COFINS", &R::VL_COFINS),
-             Txt("COD_MOD", &R::COD_MOD),
-             decimaisProprios ? IntNulo("CFOP", &R::CFOP, 4) : Int("CFOP", &R::CFOP, 4),
-             Txt("COD_CTA", &R::COD_CTA), Txt("INFO_COMPL", &R::INFO_COMPL)}};
+            {Num(receita, vl), Rotina<R, TVizeCstPis>("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
+             Num<R>("VL_DESC_PIS", &R::VL_DESC_PIS), quantidade("QUANT_BC_PIS", &R::QUANT_BC_PIS, 3),
+             quantidade("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT, 4), Num<R>("VL_PIS", &R::VL_PIS),
+             Rotina<R, TVizeCstCofins>("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
+             Num<R>("VL_DESC_COFINS", &R::VL_DESC_COFINS),
+             quantidade("QUANT_BC_COFINS", &R::QUANT_BC_COFINS, 3),
+             quantidade("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_QUANT, 4), Num<R>("VL_COFINS", &R::VL_COFINS),
+             Txt<R>("COD_MOD", &R::COD_MOD),
+             decimaisProprios ? IntNulo<R>("CFOP", &R::CFOP, 4) : Int<R>("CFOP", &R::CFOP, 4),
+             Txt<R>("COD_CTA", &R::COD_CTA), Txt<R>("INFO_COMPL", &R::INFO_COMPL)}};
 }
 
 struct TLeiautesF {
@@ -111,44 +141,18 @@ const TLeiautesF& LeiautesF() {
         l.F111 = ProcessoF("F111");
         {
             using R = TRegistroF120;
-            l.F120 = {"F120",
-                      {Rotina("NAT_BC_CRED", &R::NAT_BC_CRED, &EpcNatBcCredToStr),
-                       Rotina("IDENT_BEM_IMOB", &R::IDENT_BEM_IMOB, &EpcIdentBemImobToStr),
-                       Rotina("IND_ORIG_CRED", &R::IND_ORIG_CRED, &EpcIndOrigCredToStr),
-                       Rotina("IND_UTIL_BEM_IMOB", &R::IND_UTIL_BEM_IMOB, &EpcIndUtilBemImobToStr),
-                       Num("VL_OPER_DEP", &R::VL_OPER_DEP),
-                       Num("PARC_OPER_NAO_BC_CRED", &R::PARC_OPER_NAO_BC_CRED),
-                       Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr), Num("VL_BC_PIS", &R::VL_BC_PIS),
-                       Dec("ALIQ_PIS", &R::ALIQ_PIS, 4), Num("VL_PIS", &R::VL_PIS),
-                       Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
-                       Num("VL_BC_COFINS", &R::VL_BC_COFINS), Dec("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
-                       Num("VL_COFINS", &R::VL_COFINS), Txt("COD_CTA", &R::COD_CTA),
-                       Txt("COD_CCUS", &R::COD_CCUS), Txt("DESC_BEM_IMOB", &R::DESC_BEM_IMOB)}};
+            l.F120 = BemImobilizadoF<R>("F120", {Num("VL_OPER_DEP", &R::VL_OPER_DEP),
+                                                 Num("PARC_OPER_NAO_BC_CRED", &R::PARC_OPER_NAO_BC_CRED)});
         }
         l.F129 = ProcessoF("F129");
         {
+            // unlike F120, an empty share without credit when zero
             using R = TRegistroF130;
-            l.F130 = {"F130",
-                      {Rotina("NAT_BC_CRED", &R::NAT_BC_CRED, &EpcNatBcCredToStr),
-                       Rotina("IDENT_BEM_IMOB", &R::IDENT_BEM_IMOB, &EpcIdentBemImobToStr),
-                       Rotina("IND_ORIG_CRED", &R::IND_ORIG_CRED, &EpcIndOrigCredToStr),
-                       Rotina("IND_UTIL_BEM_IMOB", &R::IND_UTIL_BEM_IMOB, &EpcIndUtilBemImobToStr),
-                       Txt("MES_OPER_AQUIS", &R::MES_OPER_AQUIS),
-                       Num("VL_OPER_AQUIS", &R::VL_OPER_AQUIS),
-                       NumNulo("PARC_OPER_NAO_BC_CRED", &R::PARC_OPER_NAO_BC_CRED),
-                       Num("VL_BC_CRED", &R::VL_BC_CRED),
-                       Rotina("IND_NR_PARC", &R::IND_NR_PARC, &EpcIndNrParcToStr),
-                       Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
-                       Num("VL_BC_PIS", &R::VL_BC_PIS),
-                       Dec("ALIQ_PIS", &R::ALIQ_PIS, 4),
-                       Num("VL_PIS", &R::VL_PIS),
-                       Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
-                       Num("VL_BC_COFINS", &R::VL_BC_COFINS),
-                       Dec("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
-                       Num("VL_COFINS", &R::VL_COFINS),
-                       Txt("COD_CTA", &R::COD_CTA),
-                       Txt("COD_CCUS", &R::COD_CCUS),
-                       Txt("DESC_BEM_IMOB", &R::DESC_BEM_IMOB)}};
+            l.F130 = BemImobilizadoF<R>("F130", {Txt("MES_OPER_AQUIS", &R::MES_OPER_AQUIS),
+                                                 Num("VL_OPER_AQUIS", &R::VL_OPER_AQUIS),
+                                                 NumNulo("PARC_OPER_NAO_BC_CRED", &R::PARC_OPER_NAO_BC_CRED),
+                                                 Num("VL_BC_CRED", &R::VL_BC_CRED),
+                                                 Rotina("IND_NR_PARC", &R::IND_NR_PARC, &EpcIndNrParcToStr)});
         }
         l.F139 = ProcessoF("F139");
         {
@@ -166,27 +170,15 @@ const TLeiautesF& LeiautesF() {
         {
             using R = TRegistroF200;
             l.F200 = {"F200",
-                      {Txt("IND_OPER", &R::IND_OPER),
-                       Txt("UNID_IMOB", &R::UNID_IMOB),
-                       Txt("IDENT_EMP", &R::IDENT_EMP),
-                       Txt("DESC_UNID_IMOB", &R::DESC_UNID_IMOB),
-                       Txt("NUM_CONT", &R::NUM_CONT),
-                       Txt("CPF_CNPJ_ADQU", &R::CPF_CNPJ_ADQU),
-                       Dat("DT_OPER", &R::DT_OPER),
-                       Num("VL_TOT_VEND", &R::VL_TOT_VEND),
-                       Num("VL_REC_ACUM", &R::VL_REC_ACUM),
-                       Num("VL_TOT_REC", &R::VL_TOT_REC),
-                       Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
-                       Num("VL_BC_PIS", &R::VL_BC_PIS),
-                       Dec("ALIQ_PIS", &R::ALIQ_PIS, 4),
-                       Num("VL_PIS", &R::VL_PIS),
-                       Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
-                       Num("VL_BC_COFINS", &R::VL_BC_COFINS),
-                       Dec("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
-                       Num("VL_COFINS", &R::VL_COFINS),
-                       Num("PERC_REC_RECEB", &R::PERC_REC_RECEB),
-                       Txt("IND_NAT_EMP", &R::IND_NAT_EMP),
-                       Txt("INF_COMP", &R::INF_COMP)}};
+                      {Txt("IND_OPER", &R::IND_OPER), Txt("UNID_IMOB", &R::UNID_IMOB),
+                       Txt("IDENT_EMP", &R::IDENT_EMP), Txt("DESC_UNID_IMOB", &R::DESC_UNID_IMOB),
+                       Txt("NUM_CONT", &R::NUM_CONT), Txt("CPF_CNPJ_ADQU", &R::CPF_CNPJ_ADQU),
+                       Dat("DT_OPER", &R::DT_OPER), Num("VL_TOT_VEND", &R::VL_TOT_VEND),
+                       Num("VL_REC_ACUM", &R::VL_REC_ACUM), Num("VL_TOT_REC", &R::VL_TOT_REC)}};
+            ApuracaoF(l.F200.campos);
+            l.F200.campos.insert(l.F200.campos.end(),
+                                 {Num("PERC_REC_RECEB", &R::PERC_REC_RECEB),
+                                  Txt("IND_NAT_EMP", &R::IND_NAT_EMP), Txt("INF_COMP", &R::INF_COMP)});
         }
         {
             using R = TRegistroF205;

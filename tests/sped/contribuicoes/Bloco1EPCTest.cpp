@@ -1,12 +1,11 @@
 #include "../Recontagem.h"
 #include "ArquivoEPC.h"
+#include "CamposDoOraculo.h"
 #include "support/Golden.h"
 #include "support/QtPrinters.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using namespace qelt::sped::contribuicoes;
 
@@ -201,19 +200,6 @@ void PreencheBloco1(TBloco_1& b) {
     }
 }
 
-// The fields of a register in the outside definitions of layout 006, in order; empty when
-// the register has no definition there.
-QStringList CamposDefinidos(const QString& reg) {
-    QFile f(qelt::test::SharedFile(
-        QStringLiteral("oracles/sped/efd-contribuicoes/layouts/v006/%1.json").arg(reg)));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const auto json = nlohmann::ordered_json::parse(f.readAll().toStdString());
-    QStringList campos;
-    for (const auto& [nome, valor] : json.items())
-        campos << QString::fromStdString(nome);
-    return campos;
-}
-
 } // namespace
 
 TEST(Bloco1EPC, EveryRegisterMatchesTheHandWrittenFileWithItsCounts) {
@@ -289,7 +275,7 @@ TEST(BlocosF1EPC, RowNamesFollowTheOutsideDefinitionsOfLayout006) {
     todos += TBloco_1::CamposDosRegistros();
     QStringList conferidos;
     for (const auto& [reg, campos] : todos) {
-        const QStringList definidos = CamposDefinidos(reg);
+        const QStringList definidos = CamposDoOraculo(reg);
         if (definidos.isEmpty()) continue;
         conferidos << reg;
         EXPECT_EQ(campos, definidos) << reg.toStdString();
