@@ -59,7 +59,7 @@ using TRegistro1050List = TRegistroList<TRegistro1050>;
 
 // The control of the credits of one period and origin (1100 PIS, 1500 COFINS), with the
 // documents of extemporaneous credits below it.
-class TRegistroControleCreditos {
+class TControleCreditos1 {
 public:
     int PER_APU_CRED = 0, ORIG_CRED = 0;
     QString CNPJ_SUC;
@@ -76,7 +76,7 @@ public:
 
 // A document of extemporaneous credits (1101 PIS, 1501 COFINS) but the situation, base,
 // rate and amount of its contribution.
-class TDocumentoCredito {
+class TDocumentoCredito1 {
 public:
     QString COD_PART, COD_ITEM, COD_MOD, SER, SUB_SER;
     int NUM_DOC = 0;
@@ -91,7 +91,7 @@ public:
     QString CNPJ;
 };
 
-class TRegistro1101 : public TDocumentoCredito {
+class TRegistro1101 : public TDocumentoCredito1 {
 public:
     int CST_PIS = 0;
     double VL_BC_PIS = 0, ALIQ_PIS = 0, VL_PIS = 0;
@@ -99,7 +99,7 @@ public:
 };
 using TRegistro1101List = TRegistroList<TRegistro1101>;
 
-class TRegistro1100 : public TRegistroControleCreditos {
+class TRegistro1100 : public TControleCreditos1 {
 public:
     TRegistro1101List Registro1101;
 };
@@ -117,17 +117,17 @@ public:
 using TRegistro1210List = TRegistroList<TRegistro1210>;
 
 // The credits used to pay a contribution of an earlier period (1220 PIS, 1620 COFINS).
-class TRegistroCreditoUtilizado {
+class TCreditoUtilizado1 {
 public:
     int PER_APU_CRED = 0, ORIG_CRED = 0, COD_CRED = 0;
     double VL_CRED = 0;
 };
-using TRegistro1220 = TRegistroCreditoUtilizado;
+using TRegistro1220 = TCreditoUtilizado1;
 using TRegistro1220List = TRegistroList<TRegistro1220>;
 
 // A contribution of an earlier period paid late (1200 PIS, 1600 COFINS) but the credits
 // discounted from it.
-class TContribuicaoAnterior {
+class TContribuicaoAnterior1 {
 public:
     int PER_APUR_ANT = 0;
     QString NAT_CONT_REC;
@@ -135,7 +135,7 @@ public:
     QDate DT_RECOL;
 };
 
-class TRegistro1200 : public TContribuicaoAnterior {
+class TRegistro1200 : public TContribuicaoAnterior1 {
 public:
     double VL_CRED_PIS_DESC = 0;
     TRegistro1210List Registro1210;
@@ -144,12 +144,12 @@ public:
 using TRegistro1200List = TRegistroList<TRegistro1200>;
 
 // The contributions withheld at source (1300 PIS, 1700 COFINS).
-class TRegistroRetencoes {
+class TRetencoes1 {
 public:
     int IND_NAT_RET = 0, PR_REC_RET = 0;
     double VL_RET_APU = 0, VL_RET_DED = 0, VL_RET_PER = 0, VL_RET_DCOMP = 0, SLD_RET = 0;
 };
-using TRegistro1300 = TRegistroRetencoes;
+using TRegistro1300 = TRetencoes1;
 using TRegistro1300List = TRegistroList<TRegistro1300>;
 
 class TRegistro1502 {
@@ -157,7 +157,7 @@ public:
     QVariant VL_CRED_COFINS_TRIB_MI, VL_CRED_COFINS_NT_MI, VL_CRED_COFINS_EXP;
 };
 
-class TRegistro1501 : public TDocumentoCredito {
+class TRegistro1501 : public TDocumentoCredito1 {
 public:
     int CST_COFINS = 0;
     double VL_BC_COFINS = 0, ALIQ_COFINS = 0, VL_COFINS = 0;
@@ -165,7 +165,7 @@ public:
 };
 using TRegistro1501List = TRegistroList<TRegistro1501>;
 
-class TRegistro1500 : public TRegistroControleCreditos {
+class TRegistro1500 : public TControleCreditos1 {
 public:
     TRegistro1501List Registro1501;
 };
@@ -182,10 +182,10 @@ public:
 };
 using TRegistro1610List = TRegistroList<TRegistro1610>;
 
-using TRegistro1620 = TRegistroCreditoUtilizado;
+using TRegistro1620 = TCreditoUtilizado1;
 using TRegistro1620List = TRegistroList<TRegistro1620>;
 
-class TRegistro1600 : public TContribuicaoAnterior {
+class TRegistro1600 : public TContribuicaoAnterior1 {
 public:
     double VL_CRED_COFINS_DESC = 0;
     TRegistro1610List Registro1610;
@@ -193,7 +193,7 @@ public:
 };
 using TRegistro1600List = TRegistroList<TRegistro1600>;
 
-using TRegistro1700 = TRegistroRetencoes;
+using TRegistro1700 = TRetencoes1;
 using TRegistro1700List = TRegistroList<TRegistro1700>;
 
 class TRegistro1809 {

@@ -6,12 +6,12 @@ namespace {
 
 // The situations of credits apportioned between markets, the only ones whose split of the
 // credit (1102, 1502) is written.
-bool CreditoRateado(int cst) {
+bool CreditoRateado1(int cst) {
     return (cst >= 53 && cst <= 56) || (cst >= 63 && cst <= 66);
 }
 
-TLayoutEFD<TRegistroControleCreditos> ControleCreditos(const char* registro) {
-    using R = TRegistroControleCreditos;
+TLayoutEFD<TControleCreditos1> ControleCreditos1(const char* registro) {
+    using R = TControleCreditos1;
     return {registro,
             {Int("PER_APU_CRED", &R::PER_APU_CRED, 6), Int("ORIG_CRED", &R::ORIG_CRED, 2),
              Txt("CNPJ_SUC", &R::CNPJ_SUC), Int("COD_CRED", &R::COD_CRED, 3),
@@ -25,15 +25,15 @@ TLayoutEFD<TRegistroControleCreditos> ControleCreditos(const char* registro) {
              Num("SLD_CRED_FIM", &R::SLD_CRED_FIM)}};
 }
 
-TLayoutEFD<TRegistroCreditoUtilizado> CreditoUtilizado(const char* registro) {
-    using R = TRegistroCreditoUtilizado;
+TLayoutEFD<TCreditoUtilizado1> CreditoUtilizado1(const char* registro) {
+    using R = TCreditoUtilizado1;
     return {registro,
             {Int("PER_APU_CRED", &R::PER_APU_CRED, 6), Int("ORIG_CRED", &R::ORIG_CRED, 2),
              Int("COD_CRED", &R::COD_CRED, 3), Num("VL_CRED", &R::VL_CRED)}};
 }
 
-TLayoutEFD<TRegistroRetencoes> Retencoes(const char* registro) {
-    using R = TRegistroRetencoes;
+TLayoutEFD<TRetencoes1> Retencoes1(const char* registro) {
+    using R = TRetencoes1;
     return {registro,
             {Int("IND_NAT_RET", &R::IND_NAT_RET, 2), Int("PR_REC_RET", &R::PR_REC_RET, 6),
              Num("VL_RET_APU", &R::VL_RET_APU), Num("VL_RET_DED", &R::VL_RET_DED),
@@ -44,8 +44,8 @@ TLayoutEFD<TRegistroRetencoes> Retencoes(const char* registro) {
 // 1101 and 1501: the document, with its contribution's situation, base of three decimals,
 // rate of four and amount in the middle. The inherited rows name the register's type.
 template <class R>
-TLayoutEFD<R> DocumentoCredito(const char* registro, const std::array<const char*, 4>& nomes, int R::*cst,
-                               double R::*bc, double R::*aliq, double R::*vl) {
+TLayoutEFD<R> DocumentoCredito1(const char* registro, const std::array<const char*, 4>& nomes, int R::*cst,
+                                double R::*bc, double R::*aliq, double R::*vl) {
     return {registro,
             {Txt<R>("COD_PART", &R::COD_PART),
              Txt<R>("COD_ITEM", &R::COD_ITEM),
@@ -72,7 +72,7 @@ TLayoutEFD<R> DocumentoCredito(const char* registro, const std::array<const char
 
 // 1200 and 1600: the contribution paid late, with the credits discounted from it fourth.
 template <class R>
-TLayoutEFD<R> ContribuicaoAnterior(const char* registro, const char* creditos, double R::*vlCreditos) {
+TLayoutEFD<R> ContribuicaoAnterior1(const char* registro, const char* creditos, double R::*vlCreditos) {
     return {registro,
             {Int<R>("PER_APUR_ANT", &R::PER_APUR_ANT, 6), Txt<R>("NAT_CONT_REC", &R::NAT_CONT_REC),
              Num<R>("VL_CONT_APUR", &R::VL_CONT_APUR), Num(creditos, vlCreditos),
@@ -86,20 +86,20 @@ struct TLeiautes1 {
     TLayoutEFD<TRegistro1011> R1011;
     TLayoutEFD<TRegistro1020> R1020;
     TLayoutEFD<TRegistro1050> R1050;
-    TLayoutEFD<TRegistroControleCreditos> R1100;
+    TLayoutEFD<TControleCreditos1> R1100;
     TLayoutEFD<TRegistro1101> R1101;
     TLayoutEFD<TRegistro1102> R1102;
     TLayoutEFD<TRegistro1200> R1200;
     TLayoutEFD<TRegistro1210> R1210;
-    TLayoutEFD<TRegistroCreditoUtilizado> R1220;
-    TLayoutEFD<TRegistroRetencoes> R1300;
-    TLayoutEFD<TRegistroControleCreditos> R1500;
+    TLayoutEFD<TCreditoUtilizado1> R1220;
+    TLayoutEFD<TRetencoes1> R1300;
+    TLayoutEFD<TControleCreditos1> R1500;
     TLayoutEFD<TRegistro1501> R1501;
     TLayoutEFD<TRegistro1502> R1502;
     TLayoutEFD<TRegistro1600> R1600;
     TLayoutEFD<TRegistro1610> R1610;
-    TLayoutEFD<TRegistroCreditoUtilizado> R1620;
-    TLayoutEFD<TRegistroRetencoes> R1700;
+    TLayoutEFD<TCreditoUtilizado1> R1620;
+    TLayoutEFD<TRetencoes1> R1700;
     TLayoutEFD<TRegistro1800> R1800;
     TLayoutEFD<TRegistro1809> R1809;
     TLayoutEFD<TRegistro1900> R1900;
@@ -165,10 +165,10 @@ const TLeiautes1& Leiautes1() {
                         Rotina("IND_APROP", &R::IND_APROP, &EpcIndicadorApropAjusteToStr),
                         Txt("NUM_REC", &R::NUM_REC), Txt("INFO_COMPL", &R::INFO_COMPL)}};
         }
-        l.R1100 = ControleCreditos("1100");
-        l.R1101 = DocumentoCredito<TRegistro1101>("1101", {"CST_PIS", "VL_BC_PIS", "ALIQ_PIS", "VL_PIS"},
-                                                  &TRegistro1101::CST_PIS, &TRegistro1101::VL_BC_PIS,
-                                                  &TRegistro1101::ALIQ_PIS, &TRegistro1101::VL_PIS);
+        l.R1100 = ControleCreditos1("1100");
+        l.R1101 = DocumentoCredito1<TRegistro1101>("1101", {"CST_PIS", "VL_BC_PIS", "ALIQ_PIS", "VL_PIS"},
+                                                   &TRegistro1101::CST_PIS, &TRegistro1101::VL_BC_PIS,
+                                                   &TRegistro1101::ALIQ_PIS, &TRegistro1101::VL_PIS);
         {
             using R = TRegistro1102;
             l.R1102 = {"1102",
@@ -176,7 +176,7 @@ const TLeiautes1& Leiautes1() {
                         Var("VL_CRED_PIS_NT_MI", &R::VL_CRED_PIS_NT_MI, 2),
                         Var("VL_CRED_PIS_EXP", &R::VL_CRED_PIS_EXP, 2)}};
         }
-        l.R1200 = ContribuicaoAnterior("1200", "VL_CRED_PIS_DESC", &TRegistro1200::VL_CRED_PIS_DESC);
+        l.R1200 = ContribuicaoAnterior1("1200", "VL_CRED_PIS_DESC", &TRegistro1200::VL_CRED_PIS_DESC);
         {
             using R = TRegistro1210;
             l.R1210 = {"1210",
@@ -186,10 +186,10 @@ const TLeiautes1& Leiautes1() {
                         Num("ALIQ_PIS", &R::ALIQ_PIS), Num("VL_PIS", &R::VL_PIS), Txt("COD_CTA", &R::COD_CTA),
                         Txt("DESC_COMPL", &R::DESC_COMPL)}};
         }
-        l.R1220 = CreditoUtilizado("1220");
-        l.R1300 = Retencoes("1300");
-        l.R1500 = ControleCreditos("1500");
-        l.R1501 = DocumentoCredito<TRegistro1501>(
+        l.R1220 = CreditoUtilizado1("1220");
+        l.R1300 = Retencoes1("1300");
+        l.R1500 = ControleCreditos1("1500");
+        l.R1501 = DocumentoCredito1<TRegistro1501>(
             "1501", {"CST_COFINS", "VL_BC_COFINS", "ALIQ_COFINS", "VL_COFINS"}, &TRegistro1501::CST_COFINS,
             &TRegistro1501::VL_BC_COFINS, &TRegistro1501::ALIQ_COFINS, &TRegistro1501::VL_COFINS);
         {
@@ -199,7 +199,7 @@ const TLeiautes1& Leiautes1() {
                         Var("VL_CRED_COFINS_NT_MI", &R::VL_CRED_COFINS_NT_MI, 2),
                         Var("VL_CRED_COFINS_EXP", &R::VL_CRED_COFINS_EXP, 2)}};
         }
-        l.R1600 = ContribuicaoAnterior("1600", "VL_CRED_COFINS_DESC", &TRegistro1600::VL_CRED_COFINS_DESC);
+        l.R1600 = ContribuicaoAnterior1("1600", "VL_CRED_COFINS_DESC", &TRegistro1600::VL_CRED_COFINS_DESC);
         {
             using R = TRegistro1610;
             l.R1610 = {"1610",
@@ -209,8 +209,8 @@ const TLeiautes1& Leiautes1() {
                         Dec("ALIQ_COFINS", &R::ALIQ_COFINS, 4), Num("VL_COFINS", &R::VL_COFINS),
                         Txt("COD_CTA", &R::COD_CTA), Txt("DESC_COMPL", &R::DESC_COMPL)}};
         }
-        l.R1620 = CreditoUtilizado("1620");
-        l.R1700 = Retencoes("1700");
+        l.R1620 = CreditoUtilizado1("1620");
+        l.R1700 = Retencoes1("1700");
         {
             using R = TRegistro1800;
             l.R1800 = {"1800",
@@ -292,17 +292,16 @@ void TBloco_1::WriteRegistro1001() {
 // Each control of credits with its documents, each document followed by the split of its
 // credit where its situation has one.
 template <class C, class D, class S>
-void TBloco_1::WriteControleCreditos(const TRegistroList<C>& lista,
-                                     const TLayoutEFD<TRegistroControleCreditos>& lc, const TLayoutEFD<D>& ld,
-                                     const TLayoutEFD<S>& ls, int& contC, int& contD, int& contS,
-                                     TRegistroList<D> C::*documentos, int D::*cst, S D::*rateio) {
+void TBloco_1::WriteControleCreditos(const TRegistroList<C>& lista, const TLayoutEFD<TControleCreditos1>& lc,
+                                     const TLayoutEFD<D>& ld, const TLayoutEFD<S>& ls, int& contC, int& contD,
+                                     int& contS, TRegistroList<D> C::*documentos, int D::*cst, S D::*rateio) {
     int& qtd = QtdLin();
     for (const C* c : lista) {
-        EscreveRegistro(lc, static_cast<const TRegistroControleCreditos&>(*c), qtd);
+        EscreveRegistro(lc, static_cast<const TControleCreditos1&>(*c), qtd);
         EscreveCada(
             c->*documentos, ld, qtd, contD, [](const D&) {},
             [&](const D& d) {
-                if (!CreditoRateado(d.*cst)) return;
+                if (!CreditoRateado1(d.*cst)) return;
                 EscreveRegistro(ls, d.*rateio, qtd);
                 ++contS;
             });

@@ -88,7 +88,7 @@ public:
 private:
     void CriaRegistros();
     template <class C, class D, class S>
-    void WriteControleCreditos(const TRegistroList<C>& lista, const TLayoutEFD<TRegistroControleCreditos>& lc,
+    void WriteControleCreditos(const TRegistroList<C>& lista, const TLayoutEFD<TControleCreditos1>& lc,
                                const TLayoutEFD<D>& ld, const TLayoutEFD<S>& ls, int& contC, int& contD,
                                int& contS, TRegistroList<D> C::*documentos, int D::*cst, S D::*rateio);
 

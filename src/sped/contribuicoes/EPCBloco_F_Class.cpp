@@ -56,7 +56,7 @@ template <class R> TLayoutEFD<R> BemImobilizadoF(const char* registro, std::vect
 
 // F500 and F550: a revenue and its PIS and COFINS by amount.
 template <class R>
-TLayoutEFD<R> ConsolidacaoPorValor(const char* registro, const char* receita, double R::*vl) {
+TLayoutEFD<R> ConsolidacaoPorValorF(const char* registro, const char* receita, double R::*vl) {
     return {registro,
             {Num(receita, vl), Rotina<R, TVizeCstPis>("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
              Num<R>("VL_DESC_PIS", &R::VL_DESC_PIS), Dec<R>("VL_BC_PIS", &R::VL_BC_PIS, 2),
@@ -72,8 +72,8 @@ TLayoutEFD<R> ConsolidacaoPorValor(const char* registro, const char* receita, do
 // like the amounts and CFOP 0 as "0000"; the accrual basis with their own decimals and
 // an empty CFOP.
 template <class R>
-TLayoutEFD<R> ConsolidacaoPorQuantidade(const char* registro, const char* receita, double R::*vl,
-                                        bool decimaisProprios) {
+TLayoutEFD<R> ConsolidacaoPorQuantidadeF(const char* registro, const char* receita, double R::*vl,
+                                         bool decimaisProprios) {
     auto quantidade = [decimaisProprios](const char* n, double R::*m, int dec) {
         return decimaisProprios ? Dec<R>(n, m, dec) : Num<R>(n, m);
     };
@@ -211,9 +211,9 @@ const TLeiautesF& LeiautesF() {
                        Num("VL_CRED_COFINS_UTIL", &R::VL_CRED_COFINS_UTIL)}};
         }
         l.F211 = ProcessoF("F211");
-        l.F500 = ConsolidacaoPorValor("F500", "VL_REC_CAIXA", &TRegistroF500::VL_REC_CAIXA);
+        l.F500 = ConsolidacaoPorValorF("F500", "VL_REC_CAIXA", &TRegistroF500::VL_REC_CAIXA);
         l.F509 = ProcessoF("F509");
-        l.F510 = ConsolidacaoPorQuantidade("F510", "VL_REC_CAIXA", &TRegistroF510::VL_REC_CAIXA, false);
+        l.F510 = ConsolidacaoPorQuantidadeF("F510", "VL_REC_CAIXA", &TRegistroF510::VL_REC_CAIXA, false);
         l.F519 = ProcessoF("F519");
         {
             using R = TRegistroF525;
@@ -225,7 +225,7 @@ const TLeiautesF& LeiautesF() {
                        Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
                        Txt("INFO_COMPL", &R::INFO_COMPL), Txt("COD_CTA", &R::COD_CTA)}};
         }
-        l.F550 = ConsolidacaoPorValor("F550", "VL_REC_COMP", &TRegistroF550::VL_REC_COMP);
+        l.F550 = ConsolidacaoPorValorF("F550", "VL_REC_COMP", &TRegistroF550::VL_REC_COMP);
         {
             // the process number filled with zeros to 20, and "none" to a single zero
             using R = TRegistroProcessoF;
@@ -233,7 +233,7 @@ const TLeiautesF& LeiautesF() {
                       {Txt("NUM_PROC", &R::NUM_PROC, 20),
                        Rotina("IND_PROC", &R::IND_PROC, &EpcOrigemProcessoToStr, 1)}};
         }
-        l.F560 = ConsolidacaoPorQuantidade("F560", "VL_REC_COMP", &TRegistroF560::VL_REC_COMP, true);
+        l.F560 = ConsolidacaoPorQuantidadeF("F560", "VL_REC_COMP", &TRegistroF560::VL_REC_COMP, true);
         l.F569 = ProcessoF("F569");
         {
             using R = TRegistroF600;
