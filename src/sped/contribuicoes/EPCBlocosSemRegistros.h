@@ -50,34 +50,4 @@ public:
     void WriteRegistroC990() { WriteFechamento(); }
 };
 
-class TRegistroF001 : public TOpenBlocos {};
-class TRegistroF990 {
-public:
-    int QTD_LIN_F = 0;
-};
-class TBloco_F
-    : public TBlocoSemRegistros<TRegistroF001, TRegistroF990, &TRegistroF990::QTD_LIN_F, 'F', false> {
-public:
-    TRegistroF001* RegistroF001() const { return FAbertura.get(); }
-    TRegistroF990* RegistroF990() const { return FFechamento.get(); }
-    TRegistroF001* RegistroF001New() { return FAbertura.get(); }
-    void WriteRegistroF001() { WriteAbertura(); }
-    void WriteRegistroF990() { WriteFechamento(); }
-};
-
-class TRegistro1001 : public TOpenBlocos {};
-class TRegistro1990 {
-public:
-    int QTD_LIN_1 = 0;
-};
-class TBloco_1
-    : public TBlocoSemRegistros<TRegistro1001, TRegistro1990, &TRegistro1990::QTD_LIN_1, '1', false> {
-public:
-    TRegistro1001* Registro1001() const { return FAbertura.get(); }
-    TRegistro1990* Registro1990() const { return FFechamento.get(); }
-    TRegistro1001* Registro1001New() { return FAbertura.get(); }
-    void WriteRegistro1001() { WriteAbertura(); }
-    void WriteRegistro1990() { WriteFechamento(); }
-};
-
 } // namespace qelt::sped::contribuicoes
