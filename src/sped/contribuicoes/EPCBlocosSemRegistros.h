@@ -50,21 +50,6 @@ public:
     void WriteRegistroA990() { WriteFechamento(); }
 };
 
-class TRegistroC001 : public TOpenBlocos {};
-class TRegistroC990 {
-public:
-    int QTD_LIN_C = 0;
-};
-class TBloco_C
-    : public TBlocoSemRegistros<TRegistroC001, TRegistroC990, &TRegistroC990::QTD_LIN_C, 'C', true> {
-public:
-    TRegistroC001* RegistroC001() const { return FAbertura.get(); }
-    TRegistroC990* RegistroC990() const { return FFechamento.get(); }
-    TRegistroC001* RegistroC001New() { return FAbertura.get(); }
-    void WriteRegistroC001() { WriteAbertura(); }
-    void WriteRegistroC990() { WriteFechamento(); }
-};
-
 class TRegistroD001 : public TOpenBlocos {};
 class TRegistroD990 {
 public:
