@@ -449,7 +449,7 @@ using TRegistroC870List = TRegistroList<TRegistroC870>;
 class TRegistroC880 {
 public:
     QString COD_ITEM, CFOP;
-    QVariant VL_ITEM;
+    QVariant VL_ITEM, VL_DESC;
     TVizeCstPis CST_PIS = stpisValorAliquotaNormal;
     QVariant QUANT_BC_PIS, ALIQ_PIS_QUANT, VL_PIS;
     TVizeCstCofins CST_COFINS = stcofinsValorAliquotaNormal;

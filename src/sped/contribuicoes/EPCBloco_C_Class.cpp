@@ -296,7 +296,7 @@ void TBloco_C::WriteRegistroC860(TRegistroC010& e) {
         EscreveCada(
             sat.RegistroC880, l.C880, q, RegistroC880Count,
             [](TRegistroC880& r) {
-                for (QVariant* v : {&r.VL_ITEM, &r.QUANT_BC_PIS, &r.ALIQ_PIS_QUANT, &r.VL_PIS, &r.QUANT_BC_COFINS,
+                for (QVariant* v : {&r.VL_ITEM, &r.VL_DESC, &r.QUANT_BC_PIS, &r.ALIQ_PIS_QUANT, &r.VL_PIS, &r.QUANT_BC_COFINS,
                                     &r.ALIQ_COFINS_QUANT, &r.VL_COFINS})
                     epc_bloco_c::ComoNumero(*v);
             },

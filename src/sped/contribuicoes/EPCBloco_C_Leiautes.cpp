@@ -122,8 +122,8 @@ TLeiautesEPCC Monta() {
         using R = TRegistroC120;
         l.C120 = {"C120",
                   {Codigos("COD_DOC_IMP", &R::COD_DOC_IMP, std::array<const char*, 2>{"0", "1"}),
-                   Txt("NUM_DOC_IMP", &R::NUM_DOC__IMP), Num("PIS_IMP", &R::PIS_IMP),
-                   Num("COFINS_IMP", &R::COFINS_IMP), Txt("NUM_ACDRAW", &R::NUM_ACDRAW, 20)}};
+                   Txt("NUM_DOC_IMP", &R::NUM_DOC__IMP), Num("VL_PIS_IMP", &R::PIS_IMP),
+                   Num("VL_COFINS_IMP", &R::COFINS_IMP), Txt("NUM_ACDRAW", &R::NUM_ACDRAW, 20)}};
     }
     {
         using R = TRegistroC170;
@@ -411,8 +411,10 @@ TLeiautesEPCC Monta() {
     }
     {
         using R = TRegistroC880;
+        // the discount is a field of the layout's C880 as of C870
         l.C880 = {"C880",
                   {Txt("COD_ITEM", &R::COD_ITEM), Txt("CFOP", &R::CFOP, 4), VarNum("VL_ITEM", &R::VL_ITEM, 2),
+                   VarNum("VL_DESC", &R::VL_DESC, 2),
                    Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr), VarNum("QUANT_BC_PIS", &R::QUANT_BC_PIS, 3),
                    VarNum("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT, 4), VarNum("VL_PIS", &R::VL_PIS, 2),
                    Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
