@@ -506,3 +506,154 @@ TEST(BlocoCEPC, TwoEstablishmentsWrittenInTwoPortionsMatchTheHandWrittenFile) {
         if (reg.startsWith(u'C') && esperado > 0) EXPECT_EQ(l.count(u'|') - 2, esperado) << l.toStdString();
     }
 }
+
+TEST(BlocoCEPC, BeforeTheDatesAndVersionOfItsRulesTheSameFileGivesTheEarlierLines) {
+    ArquivoEPC a(QDate(2012, 6, 1));
+    a.s.Bloco_0()->Registro0000()->COD_VER = vlVersao200;
+    TBloco_C& c = *a.s.Bloco_C();
+    c.RegistroC001New()->IND_MOV = imComDados;
+    c.RegistroC010New()->CNPJ = QStringLiteral("11222333000181");
+    Documento(c, tpSaidaPrestacao, edEmissaoPropria, "2002", "55", sdfRegular, "1", "00000077",
+              "35120611222333000181550010000000771000000777", QDate(2012, 6, 10), 200, tpSemPagamento,
+              tfSemCobrancaFrete, 3.3, 15.2);
+    TRegistroC500* luz = c.RegistroC500New();
+    luz->COD_PART = QStringLiteral("1001");
+    luz->COD_MOD = QStringLiteral("06");
+    luz->NUM_DOC = 4567;
+    luz->DT_DOC = QDate(2012, 6, 8);
+    luz->VL_DOC = 350;
+    luz->CHV_DOCe = QStringLiteral("35120600000000000191660010000045671000045670");
+    c.RegistroC800New()->NUM_CFE = 1;
+    c.RegistroC860New()->NR_SAT = 12345;
+    c.RegistroC870New()->VL_ITEM = 10;
+    a.s.IniciaGeracao();
+    a.s.WriteBloco_C(true);
+    // the CF-e SAT records of a period before May 2015 stay unwritten and uncounted
+    EXPECT_EQ(c.RegistroC001()->RegistroC010[0]->RegistroC860.Count(), 1);
+    EXPECT_EQ(c.RegistroC001()->RegistroC010[0]->RegistroC800.Count(), 1);
+    EXPECT_EQ(c.RegistroC860Count + c.RegistroC870Count + c.RegistroC800Count, 0);
+    const QByteArray bytes = a.Grava();
+    EXPECT_GOLDEN(bytes, "sped/golden/efd_contribuicoes_bloco_C_2012_06.txt");
+    EXPECT_EQ(a.erros, QStringList());
+    GuardaParaRecontagem(bytes, QStringLiteral("epc_bloco_c_2012_06"), QStringLiteral("efd_contribuicoes"));
+}
+
+namespace {
+
+// Block C alone, set up as the component sets it, with data and one establishment.
+struct BlocoC {
+    TBloco_0 b0;
+    TBloco_C c;
+    QStringList erros;
+    explicit BlocoC(QDate ini, TVizeVersaoLeiauteSPEDContribuicoes ver = vlVersao320) {
+        c.Delimitador = QStringLiteral("|");
+        c.TrimString = true;
+        c.CurMascara = QStringLiteral("#0.00");
+        c.DT_INI = ini;
+        c.DT_FIN = ini.addMonths(1).addDays(-1);
+        c.OnError = [this](const QString& m) { erros << m; };
+        c.Bloco_0 = &b0;
+        b0.Registro0000New()->COD_VER = ver;
+        c.RegistroC001New()->IND_MOV = imComDados;
+        c.RegistroC010New()->CNPJ = QStringLiteral("11222333000181");
+    }
+    QStringList De(const QString& reg) const {
+        QStringList out;
+        for (const QString& l : c.Conteudo)
+            if (l.startsWith(u'|' + reg + u'|')) out << l;
+        return out;
+    }
+    // The register codes written so far, in order.
+    QStringList Registros() const {
+        QStringList out;
+        for (const QString& l : c.Conteudo)
+            out << l.section(u'|', 1, 1);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST(BlocoCEPC, DateAndVersionRulesOnEachSideOfTheirDay) {
+    const struct {
+        QDate ini;
+        TVizeVersaoLeiauteSPEDContribuicoes ver;
+        const char* semPagamento;
+        int camposC500; // besides the register code
+        bool comSAT;
+    } casos[] = {
+        {QDate(2012, 6, 1), vlVersao310, "9", 13, false},
+        {QDate(2012, 7, 1), vlVersao310, "2", 13, false},
+        {QDate(2015, 4, 1), vlVersao320, "2", 14, false},
+        {QDate(2015, 5, 1), vlVersao320, "2", 14, true},
+    };
+    for (const auto& k : casos) {
+        const std::string quando = k.ini.toString(Qt::ISODate).toStdString();
+        BlocoC b(k.ini, k.ver);
+        b.c.RegistroC100New()->IND_PGTO = tpSemPagamento;
+        b.c.RegistroC500New()->CHV_DOCe = QString();
+        b.c.RegistroC800New()->NUM_CFE = 1;
+        b.c.RegistroC810New()->VL_ITEM = 1;
+        b.c.RegistroC860New()->NR_SAT = 1;
+        b.c.RegistroC870New()->VL_ITEM = 1;
+        b.c.RegistroC880New()->VL_ITEM = 1;
+        b.c.RegistroC890New()->NUM_PROC = QStringLiteral("1");
+        b.c.WriteRegistroC001();
+        EXPECT_EQ(b.De("C100").value(0).section(u'|', 13, 13), k.semPagamento) << quando;
+        EXPECT_EQ(CamposDaLinha(b.De("C500").value(0)), k.camposC500) << quando;
+        const QStringList sat = {"C800", "C810", "C860", "C870", "C880", "C890"};
+        for (const QString& reg : sat)
+            EXPECT_EQ(b.De(reg).size(), k.comSAT ? 1 : 0) << quando << ' ' << reg.toStdString();
+        const TBloco_C& c = b.c;
+        EXPECT_EQ(c.RegistroC800Count + c.RegistroC810Count + c.RegistroC860Count + c.RegistroC870Count +
+                      c.RegistroC880Count + c.RegistroC890Count,
+                  k.comSAT ? 6 : 0)
+            << quando;
+        // unwritten records stay for a later period's rule; written ones are freed
+        const TRegistroC010& e = *c.RegistroC001()->RegistroC010[0];
+        EXPECT_EQ(e.RegistroC860.Count() + e.RegistroC800.Count(), k.comSAT ? 0 : 2) << quando;
+        EXPECT_EQ(e.RegistroC100.Count() + e.RegistroC500.Count(), 0) << quando;
+    }
+}
+
+TEST(BlocoCEPC, PortionsWriteWhatWasAddedOnceAndNothingAddedIsLeftBehind) {
+    BlocoC b(QDate(2024, 3, 1));
+    b.c.RegistroC100New()->NUM_DOC = QStringLiteral("1");
+    b.c.WriteRegistroC001();
+    b.c.WriteRegistroC001(); // nothing new: nothing written, no second C001
+    EXPECT_EQ(b.Registros(), QStringList({"C001", "C010", "C100"}));
+
+    b.c.RegistroC100New()->NUM_DOC = QStringLiteral("2");
+    b.c.WriteRegistroC001();
+    EXPECT_EQ(b.Registros().mid(3), QStringList({"C100"}));
+    EXPECT_EQ(b.c.RegistroC100Count, 2);
+
+    // a document added under the first establishment and then a second establishment: the
+    // document still goes out under its own establishment, before the new one
+    b.c.RegistroC100New()->NUM_DOC = QStringLiteral("3");
+    b.c.RegistroC010New()->CNPJ = QStringLiteral("11222333000262");
+    b.c.RegistroC100New()->NUM_DOC = QStringLiteral("4");
+    b.c.WriteRegistroC001();
+    EXPECT_EQ(b.Registros().mid(4), QStringList({"C100", "C010", "C100"}));
+    EXPECT_EQ(b.De("C100").value(2).section(u'|', 8, 8), "3");
+    EXPECT_EQ(b.c.RegistroC010Count, 2);
+    EXPECT_EQ(b.c.RegistroC100Count, 4);
+    b.c.WriteRegistroC990();
+    EXPECT_EQ(b.De("C990"), QStringList({"|C990|8|"}));
+    EXPECT_EQ(b.c.Entradas(), TEntradas9900({{"C010", 2}, {"C100", 4}}));
+
+    b.c.LimpaRegistros();
+    EXPECT_TRUE(b.c.Conteudo.isEmpty());
+    EXPECT_EQ(b.c.Entradas(), TEntradas9900());
+    EXPECT_EQ(b.c.RegistroC010Count, 0);
+    EXPECT_EQ(b.c.RegistroC001()->RegistroC010.Count(), 0);
+    EXPECT_EQ(b.c.RegistroC990()->QTD_LIN_C, 0);
+
+    // without data only the opening line, whatever the tree holds
+    BlocoC vazio(QDate(2024, 3, 1));
+    vazio.c.RegistroC001()->IND_MOV = imSemDados;
+    vazio.c.RegistroC100New();
+    vazio.c.WriteRegistroC001();
+    vazio.c.WriteRegistroC990();
+    EXPECT_EQ(vazio.c.Conteudo, QStringList({"|C001|1|", "|C990|2|"}));
+}
