@@ -25,20 +25,32 @@ double NumeroC(const QVariant& v) {
     return n;
 }
 
-void ComoNumero(QVariant& v) {
-    v = NumeroC(v);
+// The amounts of one record made numbers all at once: a record that fails stays as it was.
+template <size_t N> void ComoNumeros(const std::array<QVariant*, N>& valores) {
+    std::array<double, N> n{};
+    for (size_t i = 0; i < N; ++i)
+        n[i] = NumeroC(*valores[i]);
+    for (size_t i = 0; i < N; ++i)
+        *valores[i] = n[i];
 }
 
 // C170's PIS and COFINS values: unassigned is zero; Null stays, an empty field like every
 // other amount that may be Null.
-void ValorDoItemC170(QVariant& v) {
-    if (!v.isValid() || !v.isNull()) ComoNumero(v);
+void ValoresDoItemC170(TRegistroC170& item) {
+    const bool pisNulo = item.VL_PIS.isValid() && item.VL_PIS.isNull();
+    const bool cofinsNulo = item.VL_COFINS.isValid() && item.VL_COFINS.isNull();
+    const double pis = pisNulo ? 0 : NumeroC(item.VL_PIS);
+    const double cofins = cofinsNulo ? 0 : NumeroC(item.VL_COFINS);
+    if (!pisNulo) item.VL_PIS = pis;
+    if (!cofinsNulo) item.VL_COFINS = cofins;
 }
 
-// A rate of C870 left empty when zero under the CST of tax by substitution.
-void AliquotaC870(QVariant& aliq, bool porST) {
-    ComoNumero(aliq);
-    if (porST && aliq.toDouble() == 0) aliq = QVariant();
+// C870's amounts; a rate is left empty when zero under the CST of tax by substitution.
+void ValoresC870(TRegistroC870& r) {
+    ComoNumeros<8>({&r.VL_ITEM, &r.VL_DESC, &r.VL_BC_PIS, &r.ALIQ_PIS, &r.VL_PIS, &r.VL_BC_COFINS, &r.ALIQ_COFINS,
+                    &r.VL_COFINS});
+    if (r.CST_PIS == stpisValorAliquotaPorST && r.ALIQ_PIS.toDouble() == 0) r.ALIQ_PIS = QVariant();
+    if (r.CST_COFINS == stcofinsValorAliquotaPorST && r.ALIQ_COFINS.toDouble() == 0) r.ALIQ_COFINS = QVariant();
 }
 
 } // namespace epc_bloco_c
@@ -128,11 +140,7 @@ void TBloco_C::WriteRegistroC100(TRegistroC010& e) {
         EscreveLista(doc.RegistroC120, l.C120, q, RegistroC120Count);
         EscreveCada(
             doc.RegistroC170, l.C170, q, RegistroC170Count,
-            [](TRegistroC170& item) {
-                epc_bloco_c::ValorDoItemC170(item.VL_PIS);
-                epc_bloco_c::ValorDoItemC170(item.VL_COFINS);
-            },
-            [](TRegistroC170&) {});
+            epc_bloco_c::ValoresDoItemC170, [](TRegistroC170&) {});
         EscreveLista(doc.RegistroC175, l.C175, q, RegistroC175Count);
     });
     // Written documents go: the next portion holds only what is added after this one.
@@ -190,11 +198,10 @@ void TBloco_C::EscreveComCamposNulos(const TRegistroList<R>& lista, const TLayou
     for (R* r : lista) {
         if (evento) {
             evento(r, nulo[0], nulo[1], nulo[2], nulo[3], nulo[4]);
-            for (size_t i = 0; i < valores.size(); ++i) {
-                QVariant& v = r->*valores[i];
-                const double n = epc_bloco_c::NumeroC(v);
-                v = nulo[i] && n == 0 ? QVariant() : QVariant(n);
-            }
+            epc_bloco_c::ComoNumeros<5>(
+                {&(r->*valores[0]), &(r->*valores[1]), &(r->*valores[2]), &(r->*valores[3]), &(r->*valores[4])});
+            for (size_t i = 0; i < valores.size(); ++i)
+                if (nulo[i] && (r->*valores[i]).toDouble() == 0) r->*valores[i] = QVariant();
             EscreveRegistro(comEvento, *r, q);
         } else {
             EscreveRegistro(semEvento, *r, q);
@@ -284,21 +291,12 @@ void TBloco_C::WriteRegistroC860(TRegistroC010& e) {
     int& q = QtdLin();
     auto nada = [](auto&) {};
     EscreveLista(e.RegistroC860, l.C860, q, RegistroC860Count, [&](const TRegistroC860& sat) {
-        EscreveCada(
-            sat.RegistroC870, l.C870, q, RegistroC870Count,
-            [](TRegistroC870& r) {
-                for (QVariant* v : {&r.VL_ITEM, &r.VL_DESC, &r.VL_BC_PIS, &r.VL_PIS, &r.VL_BC_COFINS, &r.VL_COFINS})
-                    epc_bloco_c::ComoNumero(*v);
-                epc_bloco_c::AliquotaC870(r.ALIQ_PIS, r.CST_PIS == stpisValorAliquotaPorST);
-                epc_bloco_c::AliquotaC870(r.ALIQ_COFINS, r.CST_COFINS == stcofinsValorAliquotaPorST);
-            },
-            nada);
+        EscreveCada(sat.RegistroC870, l.C870, q, RegistroC870Count, epc_bloco_c::ValoresC870, nada);
         EscreveCada(
             sat.RegistroC880, l.C880, q, RegistroC880Count,
             [](TRegistroC880& r) {
-                for (QVariant* v : {&r.VL_ITEM, &r.VL_DESC, &r.QUANT_BC_PIS, &r.ALIQ_PIS_QUANT, &r.VL_PIS, &r.QUANT_BC_COFINS,
-                                    &r.ALIQ_COFINS_QUANT, &r.VL_COFINS})
-                    epc_bloco_c::ComoNumero(*v);
+                epc_bloco_c::ComoNumeros<8>({&r.VL_ITEM, &r.VL_DESC, &r.QUANT_BC_PIS, &r.ALIQ_PIS_QUANT, &r.VL_PIS,
+                                             &r.QUANT_BC_COFINS, &r.ALIQ_COFINS_QUANT, &r.VL_COFINS});
             },
             nada);
         EscreveLista(sat.RegistroC890, l.C890, q, RegistroC890Count);

@@ -657,3 +657,140 @@ TEST(BlocoCEPC, PortionsWriteWhatWasAddedOnceAndNothingAddedIsLeftBehind) {
     vazio.c.WriteRegistroC990();
     EXPECT_EQ(vazio.c.Conteudo, QStringList({"|C001|1|", "|C990|2|"}));
 }
+
+TEST(BlocoCEPC, WriteEventsDecideWhichAmountsGoEmptyAndTheirFlagsLastOneParent) {
+    BlocoC b(QDate(2024, 3, 1));
+    b.c.RegistroC400New();
+    b.c.RegistroC405New();
+    TRegistroC481* primeiro = b.c.RegistroC481New();
+    primeiro->VL_BC_PIS = 0.0;
+    primeiro->VL_PIS = 0.0;
+    b.c.RegistroC481New()->VL_BC_PIS = 0.0;  // VL_PIS unassigned: zero for the handler's path
+    b.c.RegistroC405New();
+    b.c.RegistroC481New()->VL_BC_PIS = 0.0;  // a new parent: the flags start false again
+    b.c.RegistroC485New()->VL_COFINS = 2.5; // no handler for C485
+    int chamadas = 0;
+    b.c.OnBeforeWriteRegistroC481() = [&](TRegistroC481* r, bool& base, bool&, bool&, bool&, bool& valor) {
+        ++chamadas;
+        if (r == primeiro) base = valor = true;
+    };
+    b.c.WriteRegistroC001();
+    EXPECT_EQ(chamadas, 3);
+    EXPECT_EQ(b.De("C481"), QStringList({"|C481|01|0,00||0,0000|0,000|0,0000||||", "|C481|01|0,00||0,0000|0,000|0,0000||||",
+                                         "|C481|01|0,00|0,00|0,0000|0,000|0,0000|0,00|||"}));
+    EXPECT_EQ(b.De("C485"), QStringList({"|C485|01|0,00|||||2,50|||"}));
+    EXPECT_EQ(b.c.RegistroC481Count, 3);
+
+    // the component's "EventsBloco_C" holds the block's handlers; the after-write name is the same one
+    ArquivoEPC a(QDate(2024, 3, 1));
+    EXPECT_EQ(a.s.EventsBloco_C()->Name(), "EventsBloco_C");
+    int c491 = 0;
+    a.s.EventsBloco_C()->OnBeforeWriteRegistroC491() = [&](TRegistroC491*, bool&, bool&, bool&, bool&, bool&) {
+        ++c491;
+    };
+    ASSERT_TRUE(a.s.Bloco_C()->OnAfterWriteRegistroC491());
+    bool f = false;
+    a.s.Bloco_C()->OnAfterWriteRegistroC491()(nullptr, f, f, f, f, f);
+    EXPECT_EQ(c491, 1);
+    a.s.Bloco_C()->OnBeforeWriteRegistroC495() = [](TRegistroC495*, bool&, bool&, bool&, bool&, bool&) {
+        throw qelt::Exception(QStringLiteral("recusado"));
+    };
+    EXPECT_TRUE(a.s.EventsBloco_C()->OnBeforeWriteRegistroC495());
+
+    // a handler that raises stops the block before that line; a Null amount on the handler's path too
+    BlocoC r(QDate(2024, 3, 1));
+    r.c.RegistroC490New();
+    r.c.RegistroC495New();
+    r.c.OnBeforeWriteRegistroC495() = a.s.Bloco_C()->OnBeforeWriteRegistroC495();
+    EXPECT_EQ(FalhaDe([&] { r.c.WriteRegistroC001(); }), "recusado");
+    EXPECT_TRUE(r.De("C495").isEmpty());
+    BlocoC n(QDate(2024, 3, 1));
+    n.c.RegistroC490New();
+    n.c.RegistroC491New()->ALIQ_PIS = QVariant::fromValue(nullptr);
+    n.c.OnBeforeWriteRegistroC491() = [](TRegistroC491*, bool&, bool&, bool&, bool&, bool&) {};
+    EXPECT_EQ(FalhaDe([&] { n.c.WriteRegistroC001(); }), "Parâmetro \"Value\" não possui um valor numérico.");
+    n.c.OnBeforeWriteRegistroC491() = nullptr; // the record is as the caller left it
+    n.c.WriteRegistroC001();
+    EXPECT_EQ(n.De("C491"), QStringList({"|C491||01|0000|0,00|||||||"}));
+}
+
+TEST(BlocoCEPC, ItemsFilledAsTheScreenFillsThemCarryTheGuiasFieldCount) {
+    const qsizetype campos = CamposDoLeiaute006(QStringLiteral("C170")).size();
+    ASSERT_GT(campos, 30);
+    BlocoC b(QDate(2024, 3, 1));
+    for (const char* cfop : {"1102", "5102"}) {
+        b.c.RegistroC100New()->IND_OPER = cfop[0] == '1' ? tpEntradaAquisicao : tpSaidaPrestacao;
+        for (int cst = stpisValorAliquotaNormal; cst < stpisNenhum; ++cst)
+            ItemDaTela(b.c, "1", "7", "Arroz", 1, "UN", 10, sticmsTributadaIntegralmente, cfop,
+                       static_cast<TVizeCstPis>(cst), cst % 2 ? 1.65 : 0, static_cast<TVizeCstCofins>(cst),
+                       cst % 2 ? 7.6 : 0);
+    }
+    b.c.WriteRegistroC001();
+    ASSERT_EQ(b.De("C170").size(), 2 * 33);
+    QStringList codigos;
+    for (const QString& l : b.De("C170")) {
+        EXPECT_EQ(CamposDaLinha(l), campos) << l.toStdString();
+        codigos << l.section(u'|', 25, 25);
+    }
+    EXPECT_EQ(codigos.mid(31, 2), QStringList({"98", "99"}));
+
+    // the item's PIS and COFINS values: unassigned is zero, Null an empty field, text no number stops
+    BlocoC v(QDate(2024, 3, 1));
+    v.c.RegistroC100New();
+    v.c.RegistroC170New()->VL_PIS = QVariant::fromValue(nullptr);
+    v.c.WriteRegistroC001();
+    const QString linha = v.De("C170").value(0);
+    EXPECT_EQ(linha.section(u'|', 30, 30), "");
+    EXPECT_EQ(linha.section(u'|', 36, 36), "0,00");
+    v.c.RegistroC100New();
+    v.c.RegistroC170New()->VL_COFINS = QStringLiteral("dez");
+    EXPECT_EQ(FalhaDe([&] { v.c.WriteRegistroC001(); }), "Parâmetro \"Value\" não possui um valor numérico.");
+    EXPECT_EQ(v.c.RegistroC001()->RegistroC010[0]->RegistroC100.Count(), 1); // kept for the caller
+}
+
+TEST(BlocoCEPC, BadInputIsReportedOrRaisedAndLeavesNoFile) {
+    BlocoC b(QDate(2024, 3, 1));
+    b.c.RegistroC001()->RegistroC010[0]->CNPJ = QStringLiteral("11222333000182");
+    b.c.RegistroC100New();
+    b.c.WriteRegistroC001();
+    EXPECT_EQ(b.erros, QStringList({"(C-010) ESTABELECIMENTO: O CNPJ \"11222333000182\" digitado é inválido!"}));
+    EXPECT_EQ(b.Registros(), QStringList({"C001", "C010", "C100"}));
+
+    // an adder without its parent level: the list's index error, nothing added
+    const struct {
+        const char* adder;
+        std::function<void(TBloco_C&)> pais, adiciona;
+    } semPai[] = {
+        {"C100", [](TBloco_C&) {}, [](TBloco_C& c) { c.RegistroC100New(); }},
+        {"C170", [](TBloco_C& c) { c.RegistroC010New(); }, [](TBloco_C& c) { c.RegistroC170New(); }},
+        {"C396", [](TBloco_C& c) { c.RegistroC010New(); }, [](TBloco_C& c) { c.RegistroC396New(); }},
+        {"C481",
+         [](TBloco_C& c) {
+             c.RegistroC010New();
+             c.RegistroC400New();
+         },
+         [](TBloco_C& c) { c.RegistroC481New(); }},
+        {"C820", [](TBloco_C& c) { c.RegistroC010New(); }, [](TBloco_C& c) { c.RegistroC820New(); }},
+        {"C870", [](TBloco_C& c) { c.RegistroC010New(); }, [](TBloco_C& c) { c.RegistroC870New(); }},
+    };
+    for (const auto& k : semPai) {
+        TBloco_C c;
+        k.pais(c);
+        EXPECT_EQ(FalhaDe([&] { k.adiciona(c); }), "<indice>") << k.adder;
+        c.RegistroC001()->IND_MOV = imComDados;
+        c.Delimitador = QStringLiteral("|");
+        c.WriteRegistroC001();
+        EXPECT_EQ(c.Conteudo.size(), 1 + c.RegistroC001()->RegistroC010.Count() + c.RegistroC400Count)
+            << k.adder;
+    }
+
+    // an amount that is no number stops the file, and no part of it is left
+    ArquivoEPC a(QDate(2024, 3, 1));
+    a.s.Bloco_C()->RegistroC001New()->IND_MOV = imComDados;
+    a.s.Bloco_C()->RegistroC010New()->CNPJ = QStringLiteral("11222333000181");
+    a.s.Bloco_C()->RegistroC860New();
+    a.s.Bloco_C()->RegistroC880New()->VL_PIS = QStringLiteral("doze");
+    EXPECT_EQ(FalhaDe([&] { a.s.SaveFileTXT(); }), "Parâmetro \"Value\" não possui um valor numérico.");
+    EXPECT_EQ(a.Arquivos(), QStringList());
+    EXPECT_EQ(a.s.Bloco_C()->RegistroC001()->RegistroC010.Count(), 0);
+}
