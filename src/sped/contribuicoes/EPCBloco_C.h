@@ -12,9 +12,7 @@
 // left unassigned are QVariant (an invalid QVariant is "unassigned", a null one is Null).
 namespace qelt::sped::contribuicoes {
 
-// Codes both files share are those of EFD ICMS/IPI; named in full so a block that declares
-// its own payment or origin codes does not change these registers.
-using TVizeIndPgtoC = sped::TVizeIndPgto;
+// Codes both files share are those of EFD ICMS/IPI, named in full.
 using TVizeDoctoImportaC = sped::TVizeDoctoImporta;
 using TVizeIndMovFisicaC = sped::TVizeIndMovFisica;
 
@@ -106,7 +104,7 @@ public:
     QString SER, NUM_DOC, CHV_NFE;
     QDate DT_DOC, DT_E_S;
     double VL_DOC = 0;
-    TVizeIndPgtoC IND_PGTO = sped::tpVista;
+    TVizeIndPgto IND_PGTO = tpVista;
     double VL_DESC = 0, VL_ABAT_NT = 0, VL_MERC = 0;
     TVizeIndFrt IND_FRT = tfPorContaEmitente;
     double VL_FRT = 0, VL_SEG = 0, VL_OUT_DA = 0, VL_BC_ICMS = 0, VL_ICMS = 0, VL_BC_ICMS_ST = 0,
@@ -502,7 +500,8 @@ public:
 // The write events of C481, C485, C491 and C495: called before each line with the record
 // and five flags, one per amount, in line order; a flag set makes that amount an empty
 // field when it is zero.
-template <class R> using TEventoCamposNulos = std::function<void(R* ARegistro, bool&, bool&, bool&, bool&, bool&)>;
+template <class R>
+using TEventoCamposNulos = std::function<void(R* ARegistro, bool&, bool&, bool&, bool&, bool&)>;
 using TWriteRegistroC481Event = TEventoCamposNulos<TRegistroC481>;
 using TWriteRegistroC485Event = TEventoCamposNulos<TRegistroC485>;
 using TWriteRegistroC491Event = TEventoCamposNulos<TRegistroC491>;

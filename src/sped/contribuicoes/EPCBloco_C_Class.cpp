@@ -47,10 +47,11 @@ void ValoresDoItemC170(TRegistroC170& item) {
 
 // C870's amounts; a rate is left empty when zero under the CST of tax by substitution.
 void ValoresC870(TRegistroC870& r) {
-    ComoNumeros<8>({&r.VL_ITEM, &r.VL_DESC, &r.VL_BC_PIS, &r.ALIQ_PIS, &r.VL_PIS, &r.VL_BC_COFINS, &r.ALIQ_COFINS,
-                    &r.VL_COFINS});
+    ComoNumeros<8>({&r.VL_ITEM, &r.VL_DESC, &r.VL_BC_PIS, &r.ALIQ_PIS, &r.VL_PIS, &r.VL_BC_COFINS,
+                    &r.ALIQ_COFINS, &r.VL_COFINS});
     if (r.CST_PIS == stpisValorAliquotaPorST && r.ALIQ_PIS.toDouble() == 0) r.ALIQ_PIS = QVariant();
-    if (r.CST_COFINS == stcofinsValorAliquotaPorST && r.ALIQ_COFINS.toDouble() == 0) r.ALIQ_COFINS = QVariant();
+    if (r.CST_COFINS == stcofinsValorAliquotaPorST && r.ALIQ_COFINS.toDouble() == 0)
+        r.ALIQ_COFINS = QVariant();
 }
 
 } // namespace epc_bloco_c
@@ -88,8 +89,8 @@ void TBloco_C::WriteRegistroC001() {
         WriteFilhosC010(*lista[RegistroC010Count - 1]);
     for (int i = RegistroC010Count; i < lista.Count(); ++i) {
         TRegistroC010& e = *lista[i];
-        Check(CNPJValido(e.CNPJ), QStringLiteral("(C-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!"),
-              {e.CNPJ});
+        Check(CNPJValido(e.CNPJ),
+              QStringLiteral("(C-010) ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!"), {e.CNPJ});
         MontaLinha(LeiautesEPCC().C010, e);
         GravaLinha();
         WriteFilhosC010(e);
@@ -123,14 +124,15 @@ void TBloco_C::WriteRegistroC100(TRegistroC010& e) {
         doc.DT_DOC = QDate();
         doc.DT_E_S = QDate();
         doc.IND_FRT = tfNenhum;
-        doc.IND_PGTO = sped::tpNenhum;
+        doc.IND_PGTO = tpNenhum;
         doc.COD_PART.clear();
         for (double TRegistroC100::*v :
-             {&TRegistroC100::VL_DOC, &TRegistroC100::VL_DESC, &TRegistroC100::VL_ABAT_NT, &TRegistroC100::VL_MERC,
-              &TRegistroC100::VL_FRT, &TRegistroC100::VL_SEG, &TRegistroC100::VL_OUT_DA,
-              &TRegistroC100::VL_BC_ICMS, &TRegistroC100::VL_ICMS, &TRegistroC100::VL_BC_ICMS_ST,
-              &TRegistroC100::VL_ICMS_ST, &TRegistroC100::VL_IPI, &TRegistroC100::VL_PIS,
-              &TRegistroC100::VL_COFINS, &TRegistroC100::VL_PIS_ST, &TRegistroC100::VL_COFINS_ST})
+             {&TRegistroC100::VL_DOC, &TRegistroC100::VL_DESC, &TRegistroC100::VL_ABAT_NT,
+              &TRegistroC100::VL_MERC, &TRegistroC100::VL_FRT, &TRegistroC100::VL_SEG,
+              &TRegistroC100::VL_OUT_DA, &TRegistroC100::VL_BC_ICMS, &TRegistroC100::VL_ICMS,
+              &TRegistroC100::VL_BC_ICMS_ST, &TRegistroC100::VL_ICMS_ST, &TRegistroC100::VL_IPI,
+              &TRegistroC100::VL_PIS, &TRegistroC100::VL_COFINS, &TRegistroC100::VL_PIS_ST,
+              &TRegistroC100::VL_COFINS_ST})
             doc.*v = 0;
         if (doc.COD_SIT == sdfInutilizado) doc.CHV_NFE.clear();
     };
@@ -138,9 +140,8 @@ void TBloco_C::WriteRegistroC100(TRegistroC010& e) {
         EscreveLista(doc.RegistroC110, l.C110, q, RegistroC110Count);
         EscreveLista(doc.RegistroC111, l.C111, q, RegistroC111Count);
         EscreveLista(doc.RegistroC120, l.C120, q, RegistroC120Count);
-        EscreveCada(
-            doc.RegistroC170, l.C170, q, RegistroC170Count,
-            epc_bloco_c::ValoresDoItemC170, [](TRegistroC170&) {});
+        EscreveCada(doc.RegistroC170, l.C170, q, RegistroC170Count, epc_bloco_c::ValoresDoItemC170,
+                    [](TRegistroC170&) {});
         EscreveLista(doc.RegistroC175, l.C175, q, RegistroC175Count);
     });
     // Written documents go: the next portion holds only what is added after this one.
@@ -190,16 +191,17 @@ void TBloco_C::WriteRegistroC395(TRegistroC010& e) {
 
 template <class R>
 void TBloco_C::EscreveComCamposNulos(const TRegistroList<R>& lista, const TLayoutEFD<R>& semEvento,
-                                      const TLayoutEFD<R>& comEvento, const std::array<QVariant R::*, 5>& valores,
-                                      const TEventoCamposNulos<R>& evento, int& contador) {
+                                     const TLayoutEFD<R>& comEvento,
+                                     const std::array<QVariant R::*, 5>& valores,
+                                     const TEventoCamposNulos<R>& evento, int& contador) {
     // The flags start false for each parent and carry over from record to record.
     bool nulo[5] = {false, false, false, false, false};
     int& q = QtdLin();
     for (R* r : lista) {
         if (evento) {
             evento(r, nulo[0], nulo[1], nulo[2], nulo[3], nulo[4]);
-            epc_bloco_c::ComoNumeros<5>(
-                {&(r->*valores[0]), &(r->*valores[1]), &(r->*valores[2]), &(r->*valores[3]), &(r->*valores[4])});
+            epc_bloco_c::ComoNumeros<5>({&(r->*valores[0]), &(r->*valores[1]), &(r->*valores[2]),
+                                         &(r->*valores[3]), &(r->*valores[4])});
             for (size_t i = 0; i < valores.size(); ++i)
                 if (nulo[i] && (r->*valores[i]).toDouble() == 0) r->*valores[i] = QVariant();
             EscreveRegistro(comEvento, *r, q);
@@ -236,10 +238,10 @@ void TBloco_C::WriteRegistroC490(TRegistroC010& e) {
     int& q = QtdLin();
     EscreveLista(e.RegistroC490, l.C490, q, RegistroC490Count, [&](const TRegistroC490& r) {
         using R1 = TRegistroC491;
-        EscreveComCamposNulos<R1>(r.RegistroC491, l.C491, l.C491Evento,
-                                  {&R1::VL_BC_PIS, &R1::ALIQ_PIS, &R1::QUANT_BC_PIS, &R1::ALIQ_PIS_QUANT,
-                                   &R1::VL_PIS},
-                                  FOnC491, RegistroC491Count);
+        EscreveComCamposNulos<R1>(
+            r.RegistroC491, l.C491, l.C491Evento,
+            {&R1::VL_BC_PIS, &R1::ALIQ_PIS, &R1::QUANT_BC_PIS, &R1::ALIQ_PIS_QUANT, &R1::VL_PIS}, FOnC491,
+            RegistroC491Count);
         using R2 = TRegistroC495;
         EscreveComCamposNulos<R2>(r.RegistroC495, l.C495, l.C495Evento,
                                   {&R2::VL_BC_COFINS, &R2::ALIQ_COFINS, &R2::QUANT_BC_COFINS,
@@ -295,8 +297,9 @@ void TBloco_C::WriteRegistroC860(TRegistroC010& e) {
         EscreveCada(
             sat.RegistroC880, l.C880, q, RegistroC880Count,
             [](TRegistroC880& r) {
-                epc_bloco_c::ComoNumeros<8>({&r.VL_ITEM, &r.VL_DESC, &r.QUANT_BC_PIS, &r.ALIQ_PIS_QUANT, &r.VL_PIS,
-                                             &r.QUANT_BC_COFINS, &r.ALIQ_COFINS_QUANT, &r.VL_COFINS});
+                epc_bloco_c::ComoNumeros<8>({&r.VL_ITEM, &r.VL_DESC, &r.QUANT_BC_PIS, &r.ALIQ_PIS_QUANT,
+                                             &r.VL_PIS, &r.QUANT_BC_COFINS, &r.ALIQ_COFINS_QUANT,
+                                             &r.VL_COFINS});
             },
             nada);
         EscreveLista(sat.RegistroC890, l.C890, q, RegistroC890Count);
@@ -311,31 +314,32 @@ void TBloco_C::WriteRegistroC990() {
 TEntradas9900 TBloco_C::Entradas() const {
     using B = TBloco_C;
     return EntradasDe<B>(
-        *this, {{"C010", &B::RegistroC010Count}, {"C100", &B::RegistroC100Count}, {"C110", &B::RegistroC110Count},
-                {"C111", &B::RegistroC111Count}, {"C120", &B::RegistroC120Count}, {"C170", &B::RegistroC170Count},
-                {"C175", &B::RegistroC175Count}, {"C180", &B::RegistroC180Count}, {"C181", &B::RegistroC181Count},
-                {"C185", &B::RegistroC185Count}, {"C188", &B::RegistroC188Count}, {"C190", &B::RegistroC190Count},
-                {"C191", &B::RegistroC191Count}, {"C195", &B::RegistroC195Count}, {"C198", &B::RegistroC198Count},
-                {"C199", &B::RegistroC199Count}, {"C380", &B::RegistroC380Count}, {"C381", &B::RegistroC381Count},
-                {"C385", &B::RegistroC385Count}, {"C395", &B::RegistroC395Count}, {"C396", &B::RegistroC396Count},
-                {"C400", &B::RegistroC400Count}, {"C405", &B::RegistroC405Count}, {"C481", &B::RegistroC481Count},
-                {"C485", &B::RegistroC485Count}, {"C489", &B::RegistroC489Count}, {"C490", &B::RegistroC490Count},
-                {"C491", &B::RegistroC491Count}, {"C495", &B::RegistroC495Count}, {"C499", &B::RegistroC499Count},
-                {"C500", &B::RegistroC500Count}, {"C501", &B::RegistroC501Count}, {"C505", &B::RegistroC505Count},
-                {"C509", &B::RegistroC509Count}, {"C600", &B::RegistroC600Count}, {"C601", &B::RegistroC601Count},
-                {"C605", &B::RegistroC605Count}, {"C609", &B::RegistroC609Count}, {"C800", &B::RegistroC800Count},
-                {"C810", &B::RegistroC810Count}, {"C820", &B::RegistroC820Count}, {"C830", &B::RegistroC830Count},
-                {"C860", &B::RegistroC860Count}, {"C870", &B::RegistroC870Count}, {"C880", &B::RegistroC880Count},
-                {"C890", &B::RegistroC890Count}});
+        *this,
+        {{"C010", &B::RegistroC010Count}, {"C100", &B::RegistroC100Count}, {"C110", &B::RegistroC110Count},
+         {"C111", &B::RegistroC111Count}, {"C120", &B::RegistroC120Count}, {"C170", &B::RegistroC170Count},
+         {"C175", &B::RegistroC175Count}, {"C180", &B::RegistroC180Count}, {"C181", &B::RegistroC181Count},
+         {"C185", &B::RegistroC185Count}, {"C188", &B::RegistroC188Count}, {"C190", &B::RegistroC190Count},
+         {"C191", &B::RegistroC191Count}, {"C195", &B::RegistroC195Count}, {"C198", &B::RegistroC198Count},
+         {"C199", &B::RegistroC199Count}, {"C380", &B::RegistroC380Count}, {"C381", &B::RegistroC381Count},
+         {"C385", &B::RegistroC385Count}, {"C395", &B::RegistroC395Count}, {"C396", &B::RegistroC396Count},
+         {"C400", &B::RegistroC400Count}, {"C405", &B::RegistroC405Count}, {"C481", &B::RegistroC481Count},
+         {"C485", &B::RegistroC485Count}, {"C489", &B::RegistroC489Count}, {"C490", &B::RegistroC490Count},
+         {"C491", &B::RegistroC491Count}, {"C495", &B::RegistroC495Count}, {"C499", &B::RegistroC499Count},
+         {"C500", &B::RegistroC500Count}, {"C501", &B::RegistroC501Count}, {"C505", &B::RegistroC505Count},
+         {"C509", &B::RegistroC509Count}, {"C600", &B::RegistroC600Count}, {"C601", &B::RegistroC601Count},
+         {"C605", &B::RegistroC605Count}, {"C609", &B::RegistroC609Count}, {"C800", &B::RegistroC800Count},
+         {"C810", &B::RegistroC810Count}, {"C820", &B::RegistroC820Count}, {"C830", &B::RegistroC830Count},
+         {"C860", &B::RegistroC860Count}, {"C870", &B::RegistroC870Count}, {"C880", &B::RegistroC880Count},
+         {"C890", &B::RegistroC890Count}});
 }
 
 sped::TNomesCampos TBloco_C::CamposDosRegistros() {
     const TLeiautesEPCC& l = LeiautesEPCC();
-    return sped::NomesDosLeiautes(TContextoEFD(), l.C010, l.C100, l.C110, l.C111, l.C120, l.C170, l.C175, l.C180,
-                                  l.C181, l.C185, l.C188, l.C190, l.C191, l.C195, l.C198, l.C199, l.C380, l.C381,
-                                  l.C385, l.C395, l.C396, l.C400, l.C405, l.C481, l.C485, l.C489, l.C490, l.C491,
-                                  l.C495, l.C499, l.C500Chave, l.C501, l.C505, l.C509, l.C600, l.C601, l.C605,
-                                  l.C609, l.C800, l.C810, l.C820, l.C830, l.C860, l.C870, l.C880, l.C890);
+    return sped::NomesDosLeiautes(
+        TContextoEFD(), l.C010, l.C100, l.C110, l.C111, l.C120, l.C170, l.C175, l.C180, l.C181, l.C185,
+        l.C188, l.C190, l.C191, l.C195, l.C198, l.C199, l.C380, l.C381, l.C385, l.C395, l.C396, l.C400,
+        l.C405, l.C481, l.C485, l.C489, l.C490, l.C491, l.C495, l.C499, l.C500Chave, l.C501, l.C505, l.C509,
+        l.C600, l.C601, l.C605, l.C609, l.C800, l.C810, l.C820, l.C830, l.C860, l.C870, l.C880, l.C890);
 }
 
 TWriteRegistroC481Event& TEventsBloco_C::OnBeforeWriteRegistroC481() const {

@@ -9,11 +9,11 @@ const QDate kSemPagamento2(2012, 7, 1); // "no payment" is 2 from here on, 9 bef
 // C100's payment indicator.
 QString IndPgtoC100(const TRegistroC100& r, const TContextoEFD& ctx) {
     switch (r.IND_PGTO) {
-    case sped::tpVista:
+    case tpVista:
         return QStringLiteral("0");
-    case sped::tpPrazo:
+    case tpPrazo:
         return QStringLiteral("1");
-    case sped::tpSemPagamento:
+    case tpSemPagamento:
         return ctx.DT_INI >= kSemPagamento2 ? QStringLiteral("2") : QStringLiteral("9");
     default:
         return QString();
@@ -22,7 +22,8 @@ QString IndPgtoC100(const TRegistroC100& r, const TContextoEFD& ctx) {
 
 TLayoutEFD<TRegistroProcessoC> Processo(const char* registro) {
     using R = TRegistroProcessoC;
-    return {registro, {Txt("NUM_PROC", &R::NUM_PROC), Rotina("IND_PROC", &R::IND_PROC, &EpcOrigemProcessoToStr)}};
+    return {registro,
+            {Txt("NUM_PROC", &R::NUM_PROC), Rotina("IND_PROC", &R::IND_PROC, &EpcOrigemProcessoToStr)}};
 }
 
 // The five amounts of C481 to C495 (base, rate, quantity, rate per unit, value): by VDFill
@@ -37,15 +38,18 @@ template <class R> void Acrescenta(std::vector<TCampoEFD<R>>& c, std::vector<TCa
     c.insert(c.end(), mais.begin(), mais.end());
 }
 
-const std::array<const char*, 5> kNomesPis = {"VL_BC_PIS", "ALIQ_PIS", "QUANT_BC_PIS", "ALIQ_PIS_QUANT", "VL_PIS"};
+const std::array<const char*, 5> kNomesPis = {"VL_BC_PIS", "ALIQ_PIS", "QUANT_BC_PIS", "ALIQ_PIS_QUANT",
+                                              "VL_PIS"};
 const std::array<const char*, 5> kNomesCofins = {"VL_BC_COFINS", "ALIQ_COFINS", "QUANT_BC_COFINS",
                                                  "ALIQ_COFINS_QUANT", "VL_COFINS"};
 
 template <class R> TLayoutEFD<R> LeiauteC481(bool evento) {
-    std::vector<TCampoEFD<R>> c = {Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr), Num("VL_ITEM", &R::VL_ITEM)};
-    Acrescenta(c, CincoValores<R>(kNomesPis,
-                                  {&R::VL_BC_PIS, &R::ALIQ_PIS, &R::QUANT_BC_PIS, &R::ALIQ_PIS_QUANT, &R::VL_PIS},
-                                  evento));
+    std::vector<TCampoEFD<R>> c = {Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
+                                   Num("VL_ITEM", &R::VL_ITEM)};
+    Acrescenta(
+        c, CincoValores<R>(kNomesPis,
+                           {&R::VL_BC_PIS, &R::ALIQ_PIS, &R::QUANT_BC_PIS, &R::ALIQ_PIS_QUANT, &R::VL_PIS},
+                           evento));
     Acrescenta(c, {Txt("COD_ITEM", &R::COD_ITEM), Txt("COD_CTA", &R::COD_CTA)});
     return {"C481", c};
 }
@@ -60,11 +64,13 @@ template <class R> TLayoutEFD<R> LeiauteC485(bool evento) {
     return {"C485", c};
 }
 template <class R> TLayoutEFD<R> LeiauteC491(bool evento) {
-    std::vector<TCampoEFD<R>> c = {Txt("COD_ITEM", &R::COD_ITEM), Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
-                                   Int("CFOP", &R::CFOP, 4), Num("VL_ITEM", &R::VL_ITEM)};
-    Acrescenta(c, CincoValores<R>(kNomesPis,
-                                  {&R::VL_BC_PIS, &R::ALIQ_PIS, &R::QUANT_BC_PIS, &R::ALIQ_PIS_QUANT, &R::VL_PIS},
-                                  evento));
+    std::vector<TCampoEFD<R>> c = {Txt("COD_ITEM", &R::COD_ITEM),
+                                   Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr), Int("CFOP", &R::CFOP, 4),
+                                   Num("VL_ITEM", &R::VL_ITEM)};
+    Acrescenta(
+        c, CincoValores<R>(kNomesPis,
+                           {&R::VL_BC_PIS, &R::ALIQ_PIS, &R::QUANT_BC_PIS, &R::ALIQ_PIS_QUANT, &R::VL_PIS},
+                           evento));
     c.push_back(Txt("COD_CTA", &R::COD_CTA));
     return {"C491", c};
 }
@@ -85,7 +91,8 @@ TLeiautesEPCC Monta() {
     {
         using R = TRegistroC010;
         l.C010 = {"C010",
-                  {Txt("CNPJ", &R::CNPJ, 14), Codigos("IND_ESCRI", &R::IND_ESCRI, std::array<const char*, 2>{"1", "2"})}};
+                  {Txt("CNPJ", &R::CNPJ, 14),
+                   Codigos("IND_ESCRI", &R::IND_ESCRI, std::array<const char*, 2>{"1", "2"})}};
     }
     {
         using R = TRegistroC100;
@@ -93,17 +100,32 @@ TLeiautesEPCC Monta() {
         l.C100 = {"C100",
                   {Rotina("IND_OPER", &R::IND_OPER, &EpcIndTipoOperToStr),
                    Codigos("IND_EMIT", &R::IND_EMIT, std::array<const char*, 2>{"0", "1"}),
-                   Txt("COD_PART", &R::COD_PART), Txt("COD_MOD", &R::COD_MOD),
-                   Rotina("COD_SIT", &R::COD_SIT, &EpcCodSitToStr), Txt("SER", &R::SER),
-                   Txt("NUM_DOC", &R::NUM_DOC), Txt("CHV_NFE", &R::CHV_NFE), Dat("DT_DOC", &R::DT_DOC),
-                   Dat("DT_E_S", &R::DT_E_S), valor("VL_DOC", &R::VL_DOC), Cod<R>("IND_PGTO", IndPgtoC100),
-                   valor("VL_DESC", &R::VL_DESC), valor("VL_ABAT_NT", &R::VL_ABAT_NT),
-                   valor("VL_MERC", &R::VL_MERC), Rotina("IND_FRT", &R::IND_FRT, &EpcIndFrtToStr),
-                   valor("VL_FRT", &R::VL_FRT), valor("VL_SEG", &R::VL_SEG), valor("VL_OUT_DA", &R::VL_OUT_DA),
-                   valor("VL_BC_ICMS", &R::VL_BC_ICMS), valor("VL_ICMS", &R::VL_ICMS),
-                   valor("VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST), valor("VL_ICMS_ST", &R::VL_ICMS_ST),
-                   valor("VL_IPI", &R::VL_IPI), valor("VL_PIS", &R::VL_PIS), valor("VL_COFINS", &R::VL_COFINS),
-                   valor("VL_PIS_ST", &R::VL_PIS_ST), valor("VL_COFINS_ST", &R::VL_COFINS_ST)}};
+                   Txt("COD_PART", &R::COD_PART),
+                   Txt("COD_MOD", &R::COD_MOD),
+                   Rotina("COD_SIT", &R::COD_SIT, &EpcCodSitToStr),
+                   Txt("SER", &R::SER),
+                   Txt("NUM_DOC", &R::NUM_DOC),
+                   Txt("CHV_NFE", &R::CHV_NFE),
+                   Dat("DT_DOC", &R::DT_DOC),
+                   Dat("DT_E_S", &R::DT_E_S),
+                   valor("VL_DOC", &R::VL_DOC),
+                   Cod<R>("IND_PGTO", IndPgtoC100),
+                   valor("VL_DESC", &R::VL_DESC),
+                   valor("VL_ABAT_NT", &R::VL_ABAT_NT),
+                   valor("VL_MERC", &R::VL_MERC),
+                   Rotina("IND_FRT", &R::IND_FRT, &EpcIndFrtToStr),
+                   valor("VL_FRT", &R::VL_FRT),
+                   valor("VL_SEG", &R::VL_SEG),
+                   valor("VL_OUT_DA", &R::VL_OUT_DA),
+                   valor("VL_BC_ICMS", &R::VL_BC_ICMS),
+                   valor("VL_ICMS", &R::VL_ICMS),
+                   valor("VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST),
+                   valor("VL_ICMS_ST", &R::VL_ICMS_ST),
+                   valor("VL_IPI", &R::VL_IPI),
+                   valor("VL_PIS", &R::VL_PIS),
+                   valor("VL_COFINS", &R::VL_COFINS),
+                   valor("VL_PIS_ST", &R::VL_PIS_ST),
+                   valor("VL_COFINS_ST", &R::VL_COFINS_ST)}};
     }
     {
         using R = TRegistroC110;
@@ -167,23 +189,25 @@ TLeiautesEPCC Monta() {
     }
     {
         using R = TRegistroC175;
-        l.C175 = {"C175",
-                  {Txt("CFOP", &R::CFOP, 4), VarNum("VL_OPR", &R::VL_OPR, 2), VarNum("VL_DESC", &R::VL_DESC, 2),
-                   Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr), VarNum("VL_BC_PIS", &R::VL_BC_PIS, 2),
-                   VarNum("ALIQ_PIS", &R::ALIQ_PIS, 4, 8), VarNum("QUANT_BC_PIS", &R::QUANT_BC_PIS, 3),
-                   VarNum("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT, 4), VarNum("VL_PIS", &R::VL_PIS, 2),
-                   Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
-                   VarNum("VL_BC_COFINS", &R::VL_BC_COFINS, 2), VarNum("ALIQ_COFINS", &R::ALIQ_COFINS, 4, 8),
-                   VarNum("QUANT_BC_COFINS", &R::QUANT_BC_COFINS, 3),
-                   VarNum("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_QUANT, 4), VarNum("VL_COFINS", &R::VL_COFINS, 2),
-                   Txt("COD_CTA", &R::COD_CTA), Txt("INFO_COMPL", &R::INFO_COMPL)}};
+        l.C175 = {
+            "C175",
+            {Txt("CFOP", &R::CFOP, 4), VarNum("VL_OPR", &R::VL_OPR, 2), VarNum("VL_DESC", &R::VL_DESC, 2),
+             Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr), VarNum("VL_BC_PIS", &R::VL_BC_PIS, 2),
+             VarNum("ALIQ_PIS", &R::ALIQ_PIS, 4, 8), VarNum("QUANT_BC_PIS", &R::QUANT_BC_PIS, 3),
+             VarNum("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT, 4), VarNum("VL_PIS", &R::VL_PIS, 2),
+             Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
+             VarNum("VL_BC_COFINS", &R::VL_BC_COFINS, 2), VarNum("ALIQ_COFINS", &R::ALIQ_COFINS, 4, 8),
+             VarNum("QUANT_BC_COFINS", &R::QUANT_BC_COFINS, 3),
+             VarNum("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_QUANT, 4), VarNum("VL_COFINS", &R::VL_COFINS, 2),
+             Txt("COD_CTA", &R::COD_CTA), Txt("INFO_COMPL", &R::INFO_COMPL)}};
     }
     {
         using R = TRegistroC180;
         l.C180 = {"C180",
                   {Txt("COD_MOD", &R::COD_MOD, 2), Dat("DT_DOC_INI", &R::DT_DOC_INI),
-                   Dat("DT_DOC_FIN", &R::DT_DOC_FIN), Txt("COD_ITEM", &R::COD_ITEM), Txt("COD_NCM", &R::COD_NCM),
-                   Txt("EX_IPI", &R::EX_IPI), Num("VL_TOT_ITEM", &R::VL_TOT_ITEM)}};
+                   Dat("DT_DOC_FIN", &R::DT_DOC_FIN), Txt("COD_ITEM", &R::COD_ITEM),
+                   Txt("COD_NCM", &R::COD_NCM), Txt("EX_IPI", &R::EX_IPI),
+                   Num("VL_TOT_ITEM", &R::VL_TOT_ITEM)}};
     }
     {
         using R = TRegistroC181;
@@ -208,8 +232,9 @@ TLeiautesEPCC Monta() {
         using R = TRegistroC190;
         l.C190 = {"C190",
                   {Txt("COD_MOD", &R::COD_MOD, 2), Dat("DT_REF_INI", &R::DT_REF_INI),
-                   Dat("DT_REF_FIN", &R::DT_REF_FIN), Txt("COD_ITEM", &R::COD_ITEM), Txt("COD_NCM", &R::COD_NCM),
-                   Txt("EX_IPI", &R::EX_IPI), Num("VL_TOT_ITEM", &R::VL_TOT_ITEM)}};
+                   Dat("DT_REF_FIN", &R::DT_REF_FIN), Txt("COD_ITEM", &R::COD_ITEM),
+                   Txt("COD_NCM", &R::COD_NCM), Txt("EX_IPI", &R::EX_IPI),
+                   Num("VL_TOT_ITEM", &R::VL_TOT_ITEM)}};
     }
     {
         using R = TRegistroC191;
@@ -217,8 +242,9 @@ TLeiautesEPCC Monta() {
                   {Txt("CNPJ_CPF_PART", &R::CNPJ_CPF_PART), Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
                    Int("CFOP", &R::CFOP, 4), Num("VL_ITEM", &R::VL_ITEM), VarNum("VL_DESC", &R::VL_DESC, 2),
                    VarNum("VL_BC_PIS", &R::VL_BC_PIS, 2, 2), Var("ALIQ_PIS", &R::ALIQ_PIS, 4),
-                   VarNum("QUANT_BC_PIS", &R::QUANT_BC_PIS, 2, 3), Var("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT, 4),
-                   VarNum("VL_PIS", &R::VL_PIS, 2), Txt("COD_CTA", &R::COD_CTA)}};
+                   VarNum("QUANT_BC_PIS", &R::QUANT_BC_PIS, 2, 3),
+                   Var("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT, 4), VarNum("VL_PIS", &R::VL_PIS, 2),
+                   Txt("COD_CTA", &R::COD_CTA)}};
     }
     {
         using R = TRegistroC195;
@@ -260,7 +286,8 @@ TLeiautesEPCC Monta() {
         l.C385 = {"C385",
                   {Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr), Txt("COD_ITEM", &R::COD_ITEM),
                    Num("VL_ITEM", &R::VL_ITEM), VarNum("VL_BC_COFINS", &R::VL_BC_COFINS, 2),
-                   Var("ALIQ_COFINS", &R::ALIQ_COFINS, 4), VarNum("QUANT_BC_COFINS", &R::QUANT_BC_COFINS, 2, 3),
+                   Var("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
+                   VarNum("QUANT_BC_COFINS", &R::QUANT_BC_COFINS, 2, 3),
                    Var("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_QUANT, 4), VarNum("VL_COFINS", &R::VL_COFINS, 2),
                    Txt("COD_CTA", &R::COD_CTA)}};
     }
@@ -278,9 +305,9 @@ TLeiautesEPCC Monta() {
                    Rotina("NAT_BC_CRED", &R::NAT_BC_CRED, &EpcNatBcCredToStr),
                    Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr), Num("VL_BC_PIS", &R::VL_BC_PIS),
                    Dec("ALIQ_PIS", &R::ALIQ_PIS, 4), Num("VL_PIS", &R::VL_PIS),
-                   Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr), Num("VL_BC_COFINS", &R::VL_BC_COFINS),
-                   Dec("ALIQ_COFINS", &R::ALIQ_COFINS, 4), Num("VL_COFINS", &R::VL_COFINS),
-                   Txt("COD_CTA", &R::COD_CTA)}};
+                   Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
+                   Num("VL_BC_COFINS", &R::VL_BC_COFINS), Dec("ALIQ_COFINS", &R::ALIQ_COFINS, 4),
+                   Num("VL_COFINS", &R::VL_COFINS), Txt("COD_CTA", &R::COD_CTA)}};
     }
     {
         using R = TRegistroC400;
@@ -292,7 +319,8 @@ TLeiautesEPCC Monta() {
         using R = TRegistroC405;
         l.C405 = {"C405",
                   {Dat("DT_DOC", &R::DT_DOC), Int("CRO", &R::CRO, 3), Int("CRZ", &R::CRZ, 6),
-                   Int("NUM_COO_FIN", &R::NUM_COO_FIN, 6), Num("GT_FIN", &R::GT_FIN), Num("VL_BRT", &R::VL_BRT)}};
+                   Int("NUM_COO_FIN", &R::NUM_COO_FIN, 6), Num("GT_FIN", &R::GT_FIN),
+                   Num("VL_BRT", &R::VL_BRT)}};
     }
     l.C481 = LeiauteC481<TRegistroC481>(false);
     l.C481Evento = LeiauteC481<TRegistroC481>(true);
@@ -301,7 +329,8 @@ TLeiautesEPCC Monta() {
     {
         using R = TRegistroC490;
         l.C490 = {"C490",
-                  {Dat("DT_DOC_INI", &R::DT_DOC_INI), Dat("DT_DOC_FIN", &R::DT_DOC_FIN), Txt("COD_MOD", &R::COD_MOD)}};
+                  {Dat("DT_DOC_INI", &R::DT_DOC_INI), Dat("DT_DOC_FIN", &R::DT_DOC_FIN),
+                   Txt("COD_MOD", &R::COD_MOD)}};
     }
     l.C491 = LeiauteC491<TRegistroC491>(false);
     l.C491Evento = LeiauteC491<TRegistroC491>(true);
@@ -311,10 +340,10 @@ TLeiautesEPCC Monta() {
         using R = TRegistroC500;
         l.C500 = {"C500",
                   {Txt("COD_PART", &R::COD_PART), Txt("COD_MOD", &R::COD_MOD, 2),
-                   Rotina("COD_SIT", &R::COD_SIT, &EpcCodSitToStr), Txt("SER", &R::SER), Int("SUB", &R::SUB, 3),
-                   Int("NUM_DOC", &R::NUM_DOC, 9), Dat("DT_DOC", &R::DT_DOC), Dat("DT_ENT", &R::DT_ENT),
-                   Num("VL_DOC", &R::VL_DOC), Num("VL_ICMS", &R::VL_ICMS), Txt("COD_INF", &R::COD_INF),
-                   Num("VL_PIS", &R::VL_PIS), Num("VL_COFINS", &R::VL_COFINS)}};
+                   Rotina("COD_SIT", &R::COD_SIT, &EpcCodSitToStr), Txt("SER", &R::SER),
+                   Int("SUB", &R::SUB, 3), Int("NUM_DOC", &R::NUM_DOC, 9), Dat("DT_DOC", &R::DT_DOC),
+                   Dat("DT_ENT", &R::DT_ENT), Num("VL_DOC", &R::VL_DOC), Num("VL_ICMS", &R::VL_ICMS),
+                   Txt("COD_INF", &R::COD_INF), Num("VL_PIS", &R::VL_PIS), Num("VL_COFINS", &R::VL_COFINS)}};
         l.C500Chave = l.C500;
         l.C500Chave.campos.push_back(Txt("CHV_DOCe", &R::CHV_DOCe));
     }
@@ -322,8 +351,9 @@ TLeiautesEPCC Monta() {
         using R = TRegistroC501;
         l.C501 = {"C501",
                   {Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr), Num("VL_ITEM", &R::VL_ITEM),
-                   Rotina("NAT_BC_CRED", &R::NAT_BC_CRED, &EpcNatBcCredToStr), Num("VL_BC_PIS", &R::VL_BC_PIS),
-                   Dec("ALIQ_PIS", &R::ALIQ_PIS, 4), Num("VL_PIS", &R::VL_PIS), Txt("COD_CTA", &R::COD_CTA)}};
+                   Rotina("NAT_BC_CRED", &R::NAT_BC_CRED, &EpcNatBcCredToStr),
+                   Num("VL_BC_PIS", &R::VL_BC_PIS), Dec("ALIQ_PIS", &R::ALIQ_PIS, 4),
+                   Num("VL_PIS", &R::VL_PIS), Txt("COD_CTA", &R::COD_CTA)}};
     }
     {
         using R = TRegistroC505;
@@ -336,21 +366,34 @@ TLeiautesEPCC Monta() {
     {
         using R = TRegistroC600;
         l.C600 = {"C600",
-                  {Txt("COD_MOD", &R::COD_MOD, 2), Int("COD_MUN", &R::COD_MUN, 7), Txt("SER", &R::SER, 4),
-                   Int("SUB", &R::SUB, 3), Int("COD_CONS", &R::COD_CONS, 2), Int("QTD_CONS", &R::QTD_CONS),
-                   Int("QTD_CANC", &R::QTD_CANC), Dat("DT_DOC", &R::DT_DOC), Num("VL_DOC", &R::VL_DOC),
-                   Num("VL_DESC", &R::VL_DESC), Int("CONS", &R::CONS), Num("VL_FORN", &R::VL_FORN),
-                   Num("VL_SERV_NT", &R::VL_SERV_NT), Num("VL_TERC", &R::VL_TERC), Num("VL_DA", &R::VL_DA),
-                   Num("VL_BC_ICMS", &R::VL_BC_ICMS), Num("VL_ICMS", &R::VL_ICMS),
-                   Num("VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST), Num("VL_ICMS_ST", &R::VL_ICMS_ST),
-                   Num("VL_PIS", &R::VL_PIS), Num("VL_COFINS", &R::VL_COFINS)}};
+                  {Txt("COD_MOD", &R::COD_MOD, 2),
+                   Int("COD_MUN", &R::COD_MUN, 7),
+                   Txt("SER", &R::SER, 4),
+                   Int("SUB", &R::SUB, 3),
+                   Int("COD_CONS", &R::COD_CONS, 2),
+                   Int("QTD_CONS", &R::QTD_CONS),
+                   Int("QTD_CANC", &R::QTD_CANC),
+                   Dat("DT_DOC", &R::DT_DOC),
+                   Num("VL_DOC", &R::VL_DOC),
+                   Num("VL_DESC", &R::VL_DESC),
+                   Int("CONS", &R::CONS),
+                   Num("VL_FORN", &R::VL_FORN),
+                   Num("VL_SERV_NT", &R::VL_SERV_NT),
+                   Num("VL_TERC", &R::VL_TERC),
+                   Num("VL_DA", &R::VL_DA),
+                   Num("VL_BC_ICMS", &R::VL_BC_ICMS),
+                   Num("VL_ICMS", &R::VL_ICMS),
+                   Num("VL_BC_ICMS_ST", &R::VL_BC_ICMS_ST),
+                   Num("VL_ICMS_ST", &R::VL_ICMS_ST),
+                   Num("VL_PIS", &R::VL_PIS),
+                   Num("VL_COFINS", &R::VL_COFINS)}};
     }
     {
         using R = TRegistroC601;
         l.C601 = {"C601",
                   {Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr), Num("VL_ITEM", &R::VL_ITEM),
-                   Num("VL_BC_PIS", &R::VL_BC_PIS), Dec("ALIQ_PIS", &R::ALIQ_PIS, 4), Num("VL_PIS", &R::VL_PIS),
-                   Txt("COD_CTA", &R::COD_CTA)}};
+                   Num("VL_BC_PIS", &R::VL_BC_PIS), Dec("ALIQ_PIS", &R::ALIQ_PIS, 4),
+                   Num("VL_PIS", &R::VL_PIS), Txt("COD_CTA", &R::COD_CTA)}};
     }
     {
         using R = TRegistroC605;
@@ -414,13 +457,13 @@ TLeiautesEPCC Monta() {
         // the discount is a field of the layout's C880 as of C870
         l.C880 = {"C880",
                   {Txt("COD_ITEM", &R::COD_ITEM), Txt("CFOP", &R::CFOP, 4), VarNum("VL_ITEM", &R::VL_ITEM, 2),
-                   VarNum("VL_DESC", &R::VL_DESC, 2),
-                   Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr), VarNum("QUANT_BC_PIS", &R::QUANT_BC_PIS, 3),
+                   VarNum("VL_DESC", &R::VL_DESC, 2), Rotina("CST_PIS", &R::CST_PIS, &EpcCstPisToStr),
+                   VarNum("QUANT_BC_PIS", &R::QUANT_BC_PIS, 3),
                    VarNum("ALIQ_PIS_QUANT", &R::ALIQ_PIS_QUANT, 4), VarNum("VL_PIS", &R::VL_PIS, 2),
                    Rotina("CST_COFINS", &R::CST_COFINS, &EpcCstCofinsToStr),
                    VarNum("QUANT_BC_COFINS", &R::QUANT_BC_COFINS, 3),
-                   VarNum("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_QUANT, 4), VarNum("VL_COFINS", &R::VL_COFINS, 2),
-                   Txt("COD_CTA", &R::COD_CTA)}};
+                   VarNum("ALIQ_COFINS_QUANT", &R::ALIQ_COFINS_QUANT, 4),
+                   VarNum("VL_COFINS", &R::VL_COFINS, 2), Txt("COD_CTA", &R::COD_CTA)}};
     }
     return l;
 }

@@ -314,4 +314,7 @@ QString EpcCstIpiToStr(TVizeCstIpi AValue);
 QString EpcIndTipoOperToStr(TVizeIndTipoOper AValue);
 QString EpcIndFrtToStr(TVizeIndFrt AValue);
 
+// The payment indicator of the documents of blocks A and C; each writer gives its codes.
+enum TVizeIndPgto : int { tpVista, tpPrazo, tpSemPagamento, tpNenhum };
+
 } // namespace qelt::sped::contribuicoes

@@ -38,21 +38,17 @@ TEST(BlocoCEPC, RowNamesFollowTheOutsideDefinitionsOfLayout006) {
             EXPECT_EQ(campos, oraculo) << reg.toStdString();
     }
     // The Guia's tables of these agree with the rows (checked by hand).
-    EXPECT_EQ(semDefinicao, QStringList({"C485", "C489", "C490", "C491", "C495", "C499", "C500", "C501", "C505",
-                                         "C509", "C600", "C601", "C605", "C609", "C800", "C810", "C820", "C830",
-                                         "C860", "C870", "C880", "C890"}));
+    EXPECT_EQ(semDefinicao, QStringList({"C485", "C489", "C490", "C491", "C495", "C499", "C500", "C501",
+                                         "C505", "C509", "C600", "C601", "C605", "C609", "C800", "C810",
+                                         "C820", "C830", "C860", "C870", "C880", "C890"}));
 }
 
 namespace {
 
-using qelt::sped::tpPrazo;
-using qelt::sped::tpSemPagamento;
-using qelt::sped::tpVista;
-
 // An item of a document as the generation screen fills it.
-void ItemDaTela(TBloco_C& c, const char* num, const char* item, const char* descr, double qtd, const char* unid,
-                double valor, TVizeCstIcms icms, const char* cfop, TVizeCstPis pis, double aliqPis,
-                TVizeCstCofins cofins, double aliqCofins) {
+void ItemDaTela(TBloco_C& c, const char* num, const char* item, const char* descr, double qtd,
+                const char* unid, double valor, TVizeCstIcms icms, const char* cfop, TVizeCstPis pis,
+                double aliqPis, TVizeCstCofins cofins, double aliqCofins) {
     TRegistroC170* i = c.RegistroC170New();
     i->NUM_ITEM = QString::fromLatin1(num);
     i->COD_ITEM = QString::fromLatin1(item);
@@ -81,9 +77,10 @@ void ItemDaTela(TBloco_C& c, const char* num, const char* item, const char* desc
     i->COD_CTA = QStringLiteral("01");
 }
 
-TRegistroC100* Documento(TBloco_C& c, TVizeIndTipoOper oper, TVizeEmitente emissor, const char* part, const char* mod,
-                         TVizeCodSit sit, const char* ser, const char* num, const char* chave, QDate dt, double valor,
-                         qelt::sped::TVizeIndPgto pgto, TVizeIndFrt frt, double pis, double cofins) {
+TRegistroC100* Documento(TBloco_C& c, TVizeIndTipoOper oper, TVizeEmitente emissor, const char* part,
+                         const char* mod, TVizeCodSit sit, const char* ser, const char* num,
+                         const char* chave, QDate dt, double valor, TVizeIndPgto pgto, TVizeIndFrt frt,
+                         double pis, double cofins) {
     TRegistroC100* d = c.RegistroC100New();
     d->IND_OPER = oper;
     d->IND_EMIT = emissor;
@@ -111,9 +108,9 @@ void PrimeiraPorcao(TBloco_C& c) {
     e->CNPJ = QStringLiteral("11222333000181");
     e->IND_ESCRI = IndEscriIndividualizado;
 
-    TRegistroC100* compra = Documento(c, tpEntradaAquisicao, edTerceiros, "1001", "55", sdfRegular, "1", "00001234",
-                                      "35240300000000000191550010000012341000012345", QDate(2024, 3, 5), 1500,
-                                      tpPrazo, tfSemCobrancaFrete, 24.75, 114);
+    TRegistroC100* compra = Documento(c, tpEntradaAquisicao, edTerceiros, "1001", "55", sdfRegular, "1",
+                                      "00001234", "35240300000000000191550010000012341000012345",
+                                      QDate(2024, 3, 5), 1500, tpPrazo, tfSemCobrancaFrete, 24.75, 114);
     compra->DT_E_S = QDate(2024, 3, 6);
     compra->VL_BC_ICMS = 1500;
     compra->VL_ICMS = 270;
@@ -139,15 +136,15 @@ void PrimeiraPorcao(TBloco_C& c) {
                stpisValorAliquotaNormal, 1.65, stcofinsValorAliquotaNormal, 7.6);
 
     Documento(c, tpSaidaPrestacao, edEmissaoPropria, "2002", "55", sdfCancelado, "1", "00000078",
-              "35240311222333000181550010000000781000000788", QDate(2024, 3, 11), 99, tpVista, tfPorContaEmitente,
-              1.63, 7.52);
+              "35240311222333000181550010000000781000000788", QDate(2024, 3, 11), 99, tpVista,
+              tfPorContaEmitente, 1.63, 7.52);
     Documento(c, tpSaidaPrestacao, edEmissaoPropria, "", "55", sdfInutilizado, "1", "00000079",
-              "35240311222333000181550010000000791000000799", QDate(2024, 3, 11), 0, tpVista, tfPorContaEmitente, 0,
-              0);
+              "35240311222333000181550010000000791000000799", QDate(2024, 3, 11), 0, tpVista,
+              tfPorContaEmitente, 0, 0);
 
     Documento(c, tpSaidaPrestacao, edEmissaoPropria, "", "65", sdfRegular, "2", "00000501",
-              "35240311222333000181650020000005011000005012", QDate(2024, 3, 15), 50, tpVista, tfSemCobrancaFrete,
-              0.83, 3.8);
+              "35240311222333000181650020000005011000005012", QDate(2024, 3, 15), 50, tpVista,
+              tfSemCobrancaFrete, 0.83, 3.8);
     TRegistroC175* nfce = c.RegistroC175New();
     nfce->CFOP = QStringLiteral("5102");
     nfce->VL_OPR = 50.0;
@@ -503,7 +500,9 @@ TEST(BlocoCEPC, TwoEstablishmentsWrittenInTwoPortionsMatchTheHandWrittenFile) {
     for (const QString& l : a.Linhas()) {
         const QString reg = l.section(u'|', 1, 1);
         const qsizetype esperado = reg == QLatin1String("C400") ? 4 : CamposDoLeiaute006(reg).size();
-        if (reg.startsWith(u'C') && esperado > 0) EXPECT_EQ(l.count(u'|') - 2, esperado) << l.toStdString();
+        if (reg.startsWith(u'C') && esperado > 0) {
+            EXPECT_EQ(l.count(u'|') - 2, esperado) << l.toStdString();
+        }
     }
 }
 
@@ -665,9 +664,9 @@ TEST(BlocoCEPC, WriteEventsDecideWhichAmountsGoEmptyAndTheirFlagsLastOneParent) 
     TRegistroC481* primeiro = b.c.RegistroC481New();
     primeiro->VL_BC_PIS = 0.0;
     primeiro->VL_PIS = 0.0;
-    b.c.RegistroC481New()->VL_BC_PIS = 0.0;  // VL_PIS unassigned: zero for the handler's path
+    b.c.RegistroC481New()->VL_BC_PIS = 0.0; // VL_PIS unassigned: zero for the handler's path
     b.c.RegistroC405New();
-    b.c.RegistroC481New()->VL_BC_PIS = 0.0;  // a new parent: the flags start false again
+    b.c.RegistroC481New()->VL_BC_PIS = 0.0; // a new parent: the flags start false again
     b.c.RegistroC485New()->VL_COFINS = 2.5; // no handler for C485
     int chamadas = 0;
     b.c.OnBeforeWriteRegistroC481() = [&](TRegistroC481* r, bool& base, bool&, bool&, bool&, bool& valor) {
@@ -676,8 +675,9 @@ TEST(BlocoCEPC, WriteEventsDecideWhichAmountsGoEmptyAndTheirFlagsLastOneParent) 
     };
     b.c.WriteRegistroC001();
     EXPECT_EQ(chamadas, 3);
-    EXPECT_EQ(b.De("C481"), QStringList({"|C481|01|0,00||0,0000|0,000|0,0000||||", "|C481|01|0,00||0,0000|0,000|0,0000||||",
-                                         "|C481|01|0,00|0,00|0,0000|0,000|0,0000|0,00|||"}));
+    EXPECT_EQ(b.De("C481"),
+              QStringList({"|C481|01|0,00||0,0000|0,000|0,0000||||", "|C481|01|0,00||0,0000|0,000|0,0000||||",
+                           "|C481|01|0,00|0,00|0,0000|0,000|0,0000|0,00|||"}));
     EXPECT_EQ(b.De("C485"), QStringList({"|C485|01|0,00|||||2,50|||"}));
     EXPECT_EQ(b.c.RegistroC481Count, 3);
 
@@ -685,9 +685,8 @@ TEST(BlocoCEPC, WriteEventsDecideWhichAmountsGoEmptyAndTheirFlagsLastOneParent) 
     ArquivoEPC a(QDate(2024, 3, 1));
     EXPECT_EQ(a.s.EventsBloco_C()->Name(), "EventsBloco_C");
     int c491 = 0;
-    a.s.EventsBloco_C()->OnBeforeWriteRegistroC491() = [&](TRegistroC491*, bool&, bool&, bool&, bool&, bool&) {
-        ++c491;
-    };
+    a.s.EventsBloco_C()->OnBeforeWriteRegistroC491() = [&](TRegistroC491*, bool&, bool&, bool&, bool&,
+                                                           bool&) { ++c491; };
     ASSERT_TRUE(a.s.Bloco_C()->OnAfterWriteRegistroC491());
     bool f = false;
     a.s.Bloco_C()->OnAfterWriteRegistroC491()(nullptr, f, f, f, f, f);
@@ -753,7 +752,8 @@ TEST(BlocoCEPC, BadInputIsReportedOrRaisedAndLeavesNoFile) {
     b.c.RegistroC001()->RegistroC010[0]->CNPJ = QStringLiteral("11222333000182");
     b.c.RegistroC100New();
     b.c.WriteRegistroC001();
-    EXPECT_EQ(b.erros, QStringList({"(C-010) ESTABELECIMENTO: O CNPJ \"11222333000182\" digitado é inválido!"}));
+    EXPECT_EQ(b.erros,
+              QStringList({"(C-010) ESTABELECIMENTO: O CNPJ \"11222333000182\" digitado é inválido!"}));
     EXPECT_EQ(b.Registros(), QStringList({"C001", "C010", "C100"}));
 
     // an adder without its parent level: the list's index error, nothing added
