@@ -1,35 +1,17 @@
 #include "../Recontagem.h"
 #include "ArquivoEPC.h"
+#include "CamposOraculoEPC.h"
 #include "support/Golden.h"
 #include "support/QtPrinters.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 using namespace qelt::sped::contribuicoes;
-
-namespace {
-
-// The fields of a register in the outside definitions of layout 006, in order; empty when
-// the register has no definition there.
-QStringList CamposDoLeiaute006(const QString& reg) {
-    QFile f(qelt::test::SharedFile(
-        QStringLiteral("oracles/sped/efd-contribuicoes/layouts/v006/%1.json").arg(reg)));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const auto json = nlohmann::ordered_json::parse(f.readAll().toStdString());
-    QStringList campos;
-    for (const auto& [nome, valor] : json.items())
-        campos << QString::fromStdString(nome);
-    return campos;
-}
-
-} // namespace
 
 TEST(BlocoCEPC, RowNamesFollowTheOutsideDefinitionsOfLayout006) {
     QStringList semDefinicao;
     for (const auto& [reg, campos] : TBloco_C::CamposDosRegistros()) {
-        QStringList oraculo = CamposDoLeiaute006(reg);
+        QStringList oraculo = CamposDoOraculo(reg);
         if (reg == QLatin1String("C199")) oraculo.replace(1, QStringLiteral("NUM_DOC_IMP")); // a typo there
         if (reg == QLatin1String("C400")) oraculo = oraculo.mid(0, 4); // C485's fields run on after C400's
         if (oraculo.isEmpty())
@@ -499,7 +481,7 @@ TEST(BlocoCEPC, TwoEstablishmentsWrittenInTwoPortionsMatchTheHandWrittenFile) {
     // the registers the outside definitions know have their field counts
     for (const QString& l : a.Linhas()) {
         const QString reg = l.section(u'|', 1, 1);
-        const qsizetype esperado = reg == QLatin1String("C400") ? 4 : CamposDoLeiaute006(reg).size();
+        const qsizetype esperado = reg == QLatin1String("C400") ? 4 : CamposDoOraculo(reg).size();
         if (reg.startsWith(u'C') && esperado > 0) {
             EXPECT_EQ(l.count(u'|') - 2, esperado) << l.toStdString();
         }
@@ -714,7 +696,7 @@ TEST(BlocoCEPC, WriteEventsDecideWhichAmountsGoEmptyAndTheirFlagsLastOneParent) 
 }
 
 TEST(BlocoCEPC, ItemsFilledAsTheScreenFillsThemCarryTheGuiasFieldCount) {
-    const qsizetype campos = CamposDoLeiaute006(QStringLiteral("C170")).size();
+    const qsizetype campos = CamposDoOraculo(QStringLiteral("C170")).size();
     ASSERT_GT(campos, 30);
     BlocoC b(QDate(2024, 3, 1));
     for (const char* cfop : {"1102", "5102"}) {
