@@ -56,21 +56,33 @@ void ValoresC870(TRegistroC870& r) {
 
 } // namespace epc_bloco_c
 
+const std::vector<TContadorEFD<TBloco_C>>& TBloco_C::Contadores() {
+    using B = TBloco_C;
+    static const std::vector<TContadorEFD<B>> c = {
+        {"C010", &B::RegistroC010Count}, {"C100", &B::RegistroC100Count}, {"C110", &B::RegistroC110Count},
+        {"C111", &B::RegistroC111Count}, {"C120", &B::RegistroC120Count}, {"C170", &B::RegistroC170Count},
+        {"C175", &B::RegistroC175Count}, {"C180", &B::RegistroC180Count}, {"C181", &B::RegistroC181Count},
+        {"C185", &B::RegistroC185Count}, {"C188", &B::RegistroC188Count}, {"C190", &B::RegistroC190Count},
+        {"C191", &B::RegistroC191Count}, {"C195", &B::RegistroC195Count}, {"C198", &B::RegistroC198Count},
+        {"C199", &B::RegistroC199Count}, {"C380", &B::RegistroC380Count}, {"C381", &B::RegistroC381Count},
+        {"C385", &B::RegistroC385Count}, {"C395", &B::RegistroC395Count}, {"C396", &B::RegistroC396Count},
+        {"C400", &B::RegistroC400Count}, {"C405", &B::RegistroC405Count}, {"C481", &B::RegistroC481Count},
+        {"C485", &B::RegistroC485Count}, {"C489", &B::RegistroC489Count}, {"C490", &B::RegistroC490Count},
+        {"C491", &B::RegistroC491Count}, {"C495", &B::RegistroC495Count}, {"C499", &B::RegistroC499Count},
+        {"C500", &B::RegistroC500Count}, {"C501", &B::RegistroC501Count}, {"C505", &B::RegistroC505Count},
+        {"C509", &B::RegistroC509Count}, {"C600", &B::RegistroC600Count}, {"C601", &B::RegistroC601Count},
+        {"C605", &B::RegistroC605Count}, {"C609", &B::RegistroC609Count}, {"C800", &B::RegistroC800Count},
+        {"C810", &B::RegistroC810Count}, {"C820", &B::RegistroC820Count}, {"C830", &B::RegistroC830Count},
+        {"C860", &B::RegistroC860Count}, {"C870", &B::RegistroC870Count}, {"C880", &B::RegistroC880Count},
+        {"C890", &B::RegistroC890Count}};
+    return c;
+}
+
 void TBloco_C::CriaRegistros() {
     FRegistroC001 = std::make_unique<TRegistroC001>();
     FRegistroC990 = std::make_unique<TRegistroC990>();
-    for (int* c :
-         {&RegistroC010Count, &RegistroC100Count, &RegistroC110Count, &RegistroC111Count, &RegistroC120Count,
-          &RegistroC170Count, &RegistroC175Count, &RegistroC180Count, &RegistroC181Count, &RegistroC185Count,
-          &RegistroC188Count, &RegistroC190Count, &RegistroC191Count, &RegistroC195Count, &RegistroC198Count,
-          &RegistroC199Count, &RegistroC380Count, &RegistroC381Count, &RegistroC385Count, &RegistroC395Count,
-          &RegistroC396Count, &RegistroC400Count, &RegistroC405Count, &RegistroC481Count, &RegistroC485Count,
-          &RegistroC489Count, &RegistroC490Count, &RegistroC491Count, &RegistroC495Count, &RegistroC499Count,
-          &RegistroC500Count, &RegistroC501Count, &RegistroC505Count, &RegistroC509Count, &RegistroC600Count,
-          &RegistroC601Count, &RegistroC605Count, &RegistroC609Count, &RegistroC800Count, &RegistroC810Count,
-          &RegistroC820Count, &RegistroC830Count, &RegistroC860Count, &RegistroC870Count, &RegistroC880Count,
-          &RegistroC890Count})
-        *c = 0;
+    for (const auto& c : Contadores())
+        this->*c.contador = 0;
 }
 
 void TBloco_C::WriteRegistroC001() {
@@ -312,25 +324,10 @@ void TBloco_C::WriteRegistroC990() {
 }
 
 TEntradas9900 TBloco_C::Entradas() const {
-    using B = TBloco_C;
-    return EntradasDe<B>(
-        *this,
-        {{"C010", &B::RegistroC010Count}, {"C100", &B::RegistroC100Count}, {"C110", &B::RegistroC110Count},
-         {"C111", &B::RegistroC111Count}, {"C120", &B::RegistroC120Count}, {"C170", &B::RegistroC170Count},
-         {"C175", &B::RegistroC175Count}, {"C180", &B::RegistroC180Count}, {"C181", &B::RegistroC181Count},
-         {"C185", &B::RegistroC185Count}, {"C188", &B::RegistroC188Count}, {"C190", &B::RegistroC190Count},
-         {"C191", &B::RegistroC191Count}, {"C195", &B::RegistroC195Count}, {"C198", &B::RegistroC198Count},
-         {"C199", &B::RegistroC199Count}, {"C380", &B::RegistroC380Count}, {"C381", &B::RegistroC381Count},
-         {"C385", &B::RegistroC385Count}, {"C395", &B::RegistroC395Count}, {"C396", &B::RegistroC396Count},
-         {"C400", &B::RegistroC400Count}, {"C405", &B::RegistroC405Count}, {"C481", &B::RegistroC481Count},
-         {"C485", &B::RegistroC485Count}, {"C489", &B::RegistroC489Count}, {"C490", &B::RegistroC490Count},
-         {"C491", &B::RegistroC491Count}, {"C495", &B::RegistroC495Count}, {"C499", &B::RegistroC499Count},
-         {"C500", &B::RegistroC500Count}, {"C501", &B::RegistroC501Count}, {"C505", &B::RegistroC505Count},
-         {"C509", &B::RegistroC509Count}, {"C600", &B::RegistroC600Count}, {"C601", &B::RegistroC601Count},
-         {"C605", &B::RegistroC605Count}, {"C609", &B::RegistroC609Count}, {"C800", &B::RegistroC800Count},
-         {"C810", &B::RegistroC810Count}, {"C820", &B::RegistroC820Count}, {"C830", &B::RegistroC830Count},
-         {"C860", &B::RegistroC860Count}, {"C870", &B::RegistroC870Count}, {"C880", &B::RegistroC880Count},
-         {"C890", &B::RegistroC890Count}});
+    TEntradas9900 e;
+    for (const auto& c : Contadores())
+        if (this->*c.contador > 0) e.append({QString::fromLatin1(c.registro), this->*c.contador});
+    return e;
 }
 
 sped::TNomesCampos TBloco_C::CamposDosRegistros() {

@@ -3,6 +3,7 @@
 #include "sped/contribuicoes/EPCBloco_C.h"
 
 #include <memory>
+#include <vector>
 
 namespace qelt::sped::contribuicoes {
 
@@ -86,6 +87,8 @@ public:
     TEntradas9900 Entradas() const override;
 
     static sped::TNomesCampos CamposDosRegistros();
+    // Every counter with its register, in the order of the block's 9900 entries.
+    static const std::vector<TContadorEFD<TBloco_C>>& Contadores();
 
     // The handlers that decide which amounts of C481, C485, C491 and C495 go empty; the
     // after-write names are the same handlers.
