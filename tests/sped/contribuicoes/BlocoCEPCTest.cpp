@@ -11,7 +11,7 @@ using namespace qelt::sped::contribuicoes;
 TEST(BlocoCEPC, RowNamesFollowTheOutsideDefinitionsOfLayout006) {
     QStringList semDefinicao;
     for (const auto& [reg, campos] : TBloco_C::CamposDosRegistros()) {
-        QStringList oraculo = CamposDoOraculo(reg);
+        QStringList oraculo = CamposDoLeiaute006(reg);
         if (reg == QLatin1String("C199")) oraculo.replace(1, QStringLiteral("NUM_DOC_IMP")); // a typo there
         if (reg == QLatin1String("C400")) oraculo = oraculo.mid(0, 4); // C485's fields run on after C400's
         if (oraculo.isEmpty())
@@ -28,9 +28,9 @@ TEST(BlocoCEPC, RowNamesFollowTheOutsideDefinitionsOfLayout006) {
 namespace {
 
 // An item of a document as the generation screen fills it.
-void ItemDaTela(TBloco_C& c, const char* num, const char* item, const char* descr, double qtd,
-                const char* unid, double valor, TVizeCstIcms icms, const char* cfop, TVizeCstPis pis,
-                double aliqPis, TVizeCstCofins cofins, double aliqCofins) {
+void ItemDaTelaC(TBloco_C& c, const char* num, const char* item, const char* descr, double qtd,
+                 const char* unid, double valor, TVizeCstIcms icms, const char* cfop, TVizeCstPis pis,
+                 double aliqPis, TVizeCstCofins cofins, double aliqCofins) {
     TRegistroC170* i = c.RegistroC170New();
     i->NUM_ITEM = QString::fromLatin1(num);
     i->COD_ITEM = QString::fromLatin1(item);
@@ -59,10 +59,10 @@ void ItemDaTela(TBloco_C& c, const char* num, const char* item, const char* desc
     i->COD_CTA = QStringLiteral("01");
 }
 
-TRegistroC100* Documento(TBloco_C& c, TVizeIndTipoOper oper, TVizeEmitente emissor, const char* part,
-                         const char* mod, TVizeCodSit sit, const char* ser, const char* num,
-                         const char* chave, QDate dt, double valor, TVizeIndPgto pgto, TVizeIndFrt frt,
-                         double pis, double cofins) {
+TRegistroC100* DocumentoC(TBloco_C& c, TVizeIndTipoOper oper, TVizeEmitente emissor, const char* part,
+                          const char* mod, TVizeCodSit sit, const char* ser, const char* num,
+                          const char* chave, QDate dt, double valor, TVizeIndPgto pgto, TVizeIndFrt frt,
+                          double pis, double cofins) {
     TRegistroC100* d = c.RegistroC100New();
     d->IND_OPER = oper;
     d->IND_EMIT = emissor;
@@ -85,14 +85,14 @@ TRegistroC100* Documento(TBloco_C& c, TVizeIndTipoOper oper, TVizeEmitente emiss
 
 // The company's own establishment, first portion: a purchase with an import and a process,
 // a sale, a cancelled and a voided NF-e and an NFC-e with its consolidated items.
-void PrimeiraPorcao(TBloco_C& c) {
+void PrimeiraPorcaoC(TBloco_C& c) {
     TRegistroC010* e = c.RegistroC010New();
     e->CNPJ = QStringLiteral("11222333000181");
     e->IND_ESCRI = IndEscriIndividualizado;
 
-    TRegistroC100* compra = Documento(c, tpEntradaAquisicao, edTerceiros, "1001", "55", sdfRegular, "1",
-                                      "00001234", "35240300000000000191550010000012341000012345",
-                                      QDate(2024, 3, 5), 1500, tpPrazo, tfSemCobrancaFrete, 24.75, 114);
+    TRegistroC100* compra = DocumentoC(c, tpEntradaAquisicao, edTerceiros, "1001", "55", sdfRegular, "1",
+                                       "00001234", "35240300000000000191550010000012341000012345",
+                                       QDate(2024, 3, 5), 1500, tpPrazo, tfSemCobrancaFrete, 24.75, 114);
     compra->DT_E_S = QDate(2024, 3, 6);
     compra->VL_BC_ICMS = 1500;
     compra->VL_ICMS = 270;
@@ -103,30 +103,30 @@ void PrimeiraPorcao(TBloco_C& c) {
     di->NUM_DOC__IMP = QStringLiteral("2412345678");
     di->PIS_IMP = 10.5;
     di->COFINS_IMP = 48.3;
-    ItemDaTela(c, "1", "7", "Arroz Tipo 1 5kg", 10, "UN", 1000, sticmsTributadaIntegralmente, "1102",
-               stpisOperCredExcRecTribMercInt, 1.65, stcofinsOperCredExcRecTribMercInt, 7.6);
-    ItemDaTela(c, "2", "9", "Feijão Preto 1kg", 5.5, "KG", 500, sticmsCobradoAnteriormentePorST, "1403",
-               stpisOperAquiSemDirCredito, 0, stcofinsOperAquiSemDirCredito, 0);
+    ItemDaTelaC(c, "1", "7", "Arroz Tipo 1 5kg", 10, "UN", 1000, sticmsTributadaIntegralmente, "1102",
+                stpisOperCredExcRecTribMercInt, 1.65, stcofinsOperCredExcRecTribMercInt, 7.6);
+    ItemDaTelaC(c, "2", "9", "Feijão Preto 1kg", 5.5, "KG", 500, sticmsCobradoAnteriormentePorST, "1403",
+                stpisOperAquiSemDirCredito, 0, stcofinsOperAquiSemDirCredito, 0);
 
-    Documento(c, tpSaidaPrestacao, edEmissaoPropria, "2002", "55", sdfRegular, "1", "00000077",
-              "35240311222333000181550010000000771000000777", QDate(2024, 3, 10), 200, tpSemPagamento,
-              tfSemCobrancaFrete, 3.3, 15.2);
+    DocumentoC(c, tpSaidaPrestacao, edEmissaoPropria, "2002", "55", sdfRegular, "1", "00000077",
+               "35240311222333000181550010000000771000000777", QDate(2024, 3, 10), 200, tpSemPagamento,
+               tfSemCobrancaFrete, 3.3, 15.2);
     TRegistroC110* inf = c.RegistroC110New();
     inf->COD_INF = QStringLiteral("01");
     inf->TXT_COMPL = QStringLiteral("Venda a prazo");
-    ItemDaTela(c, "1", "7", "Arroz Tipo 1 5kg", 2, "UN", 200, sticmsTributadaIntegralmente, "5102",
-               stpisValorAliquotaNormal, 1.65, stcofinsValorAliquotaNormal, 7.6);
+    ItemDaTelaC(c, "1", "7", "Arroz Tipo 1 5kg", 2, "UN", 200, sticmsTributadaIntegralmente, "5102",
+                stpisValorAliquotaNormal, 1.65, stcofinsValorAliquotaNormal, 7.6);
 
-    Documento(c, tpSaidaPrestacao, edEmissaoPropria, "2002", "55", sdfCancelado, "1", "00000078",
-              "35240311222333000181550010000000781000000788", QDate(2024, 3, 11), 99, tpVista,
-              tfPorContaEmitente, 1.63, 7.52);
-    Documento(c, tpSaidaPrestacao, edEmissaoPropria, "", "55", sdfInutilizado, "1", "00000079",
-              "35240311222333000181550010000000791000000799", QDate(2024, 3, 11), 0, tpVista,
-              tfPorContaEmitente, 0, 0);
+    DocumentoC(c, tpSaidaPrestacao, edEmissaoPropria, "2002", "55", sdfCancelado, "1", "00000078",
+               "35240311222333000181550010000000781000000788", QDate(2024, 3, 11), 99, tpVista,
+               tfPorContaEmitente, 1.63, 7.52);
+    DocumentoC(c, tpSaidaPrestacao, edEmissaoPropria, "", "55", sdfInutilizado, "1", "00000079",
+               "35240311222333000181550010000000791000000799", QDate(2024, 3, 11), 0, tpVista,
+               tfPorContaEmitente, 0, 0);
 
-    Documento(c, tpSaidaPrestacao, edEmissaoPropria, "", "65", sdfRegular, "2", "00000501",
-              "35240311222333000181650020000005011000005012", QDate(2024, 3, 15), 50, tpVista,
-              tfSemCobrancaFrete, 0.83, 3.8);
+    DocumentoC(c, tpSaidaPrestacao, edEmissaoPropria, "", "65", sdfRegular, "2", "00000501",
+               "35240311222333000181650020000005011000005012", QDate(2024, 3, 15), 50, tpVista,
+               tfSemCobrancaFrete, 0.83, 3.8);
     TRegistroC175* nfce = c.RegistroC175New();
     nfce->CFOP = QStringLiteral("5102");
     nfce->VL_OPR = 50.0;
@@ -142,7 +142,7 @@ void PrimeiraPorcao(TBloco_C& c) {
 
 // Second portion: the consolidations and the other sales of the first establishment, then a
 // branch with a utility invoice and its CF-e SAT.
-void SegundaPorcao(TBloco_C& c) {
+void SegundaPorcaoC(TBloco_C& c) {
     TRegistroC180* c180 = c.RegistroC180New();
     c180->COD_MOD = QStringLiteral("65");
     c180->DT_DOC_INI = QDate(2024, 3, 1);
@@ -468,12 +468,12 @@ TEST(BlocoCEPC, TwoEstablishmentsWrittenInTwoPortionsMatchTheHandWrittenFile) {
     TBloco_C& c = *a.s.Bloco_C();
     c.RegistroC001New()->IND_MOV = imComDados;
     a.s.IniciaGeracao();
-    PrimeiraPorcao(c);
+    PrimeiraPorcaoC(c);
     a.s.WriteBloco_C(false);
     EXPECT_FALSE(c.Gravado);
     EXPECT_EQ(c.RegistroC010Count, 1);
     EXPECT_EQ(c.RegistroC001()->RegistroC010[0]->RegistroC100.Count(), 0); // written and freed
-    SegundaPorcao(c);
+    SegundaPorcaoC(c);
     const QByteArray bytes = a.Grava();
     EXPECT_GOLDEN(bytes, "sped/golden/efd_contribuicoes_bloco_C.txt");
     EXPECT_EQ(a.erros, QStringList());
@@ -481,7 +481,7 @@ TEST(BlocoCEPC, TwoEstablishmentsWrittenInTwoPortionsMatchTheHandWrittenFile) {
     // the registers the outside definitions know have their field counts
     for (const QString& l : a.Linhas()) {
         const QString reg = l.section(u'|', 1, 1);
-        const qsizetype esperado = reg == QLatin1String("C400") ? 4 : CamposDoOraculo(reg).size();
+        const qsizetype esperado = reg == QLatin1String("C400") ? 4 : CamposDoLeiaute006(reg).size();
         if (reg.startsWith(u'C') && esperado > 0) {
             EXPECT_EQ(l.count(u'|') - 2, esperado) << l.toStdString();
         }
@@ -494,9 +494,9 @@ TEST(BlocoCEPC, BeforeTheDatesAndVersionOfItsRulesTheSameFileGivesTheEarlierLine
     TBloco_C& c = *a.s.Bloco_C();
     c.RegistroC001New()->IND_MOV = imComDados;
     c.RegistroC010New()->CNPJ = QStringLiteral("11222333000181");
-    Documento(c, tpSaidaPrestacao, edEmissaoPropria, "2002", "55", sdfRegular, "1", "00000077",
-              "35120611222333000181550010000000771000000777", QDate(2012, 6, 10), 200, tpSemPagamento,
-              tfSemCobrancaFrete, 3.3, 15.2);
+    DocumentoC(c, tpSaidaPrestacao, edEmissaoPropria, "2002", "55", sdfRegular, "1", "00000077",
+               "35120611222333000181550010000000771000000777", QDate(2012, 6, 10), 200, tpSemPagamento,
+               tfSemCobrancaFrete, 3.3, 15.2);
     TRegistroC500* luz = c.RegistroC500New();
     luz->COD_PART = QStringLiteral("1001");
     luz->COD_MOD = QStringLiteral("06");
@@ -696,15 +696,15 @@ TEST(BlocoCEPC, WriteEventsDecideWhichAmountsGoEmptyAndTheirFlagsLastOneParent) 
 }
 
 TEST(BlocoCEPC, ItemsFilledAsTheScreenFillsThemCarryTheGuiasFieldCount) {
-    const qsizetype campos = CamposDoOraculo(QStringLiteral("C170")).size();
+    const qsizetype campos = CamposDoLeiaute006(QStringLiteral("C170")).size();
     ASSERT_GT(campos, 30);
     BlocoC b(QDate(2024, 3, 1));
     for (const char* cfop : {"1102", "5102"}) {
         b.c.RegistroC100New()->IND_OPER = cfop[0] == '1' ? tpEntradaAquisicao : tpSaidaPrestacao;
         for (int cst = stpisValorAliquotaNormal; cst < stpisNenhum; ++cst)
-            ItemDaTela(b.c, "1", "7", "Arroz", 1, "UN", 10, sticmsTributadaIntegralmente, cfop,
-                       static_cast<TVizeCstPis>(cst), cst % 2 ? 1.65 : 0, static_cast<TVizeCstCofins>(cst),
-                       cst % 2 ? 7.6 : 0);
+            ItemDaTelaC(b.c, "1", "7", "Arroz", 1, "UN", 10, sticmsTributadaIntegralmente, cfop,
+                        static_cast<TVizeCstPis>(cst), cst % 2 ? 1.65 : 0, static_cast<TVizeCstCofins>(cst),
+                        cst % 2 ? 7.6 : 0);
     }
     b.c.WriteRegistroC001();
     ASSERT_EQ(b.De("C170").size(), 2 * 33);

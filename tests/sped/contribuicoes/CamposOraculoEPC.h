@@ -7,7 +7,7 @@
 
 // The fields of a register in the outside definitions of layout 006, in order; empty when
 // the register has no definition there.
-inline QStringList CamposDoOraculo(const QString& reg) {
+inline QStringList CamposDoLeiaute006(const QString& reg) {
     QFile f(qelt::test::SharedFile(
         QStringLiteral("oracles/sped/efd-contribuicoes/layouts/v006/%1.json").arg(reg)));
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -15,5 +15,6 @@ inline QStringList CamposDoOraculo(const QString& reg) {
     QStringList campos;
     for (const auto& [nome, valor] : json.items())
         campos << QString::fromStdString(nome);
+    campos.removeAll(QStringLiteral("REG")); // a few definitions list the register code too
     return campos;
 }

@@ -1,6 +1,5 @@
 #include "../Recontagem.h"
 #include "ArquivoEPC.h"
-#include "CamposOraculoEPC.h"
 #include "support/Golden.h"
 #include "support/QtPrinters.h"
 
@@ -86,6 +85,19 @@ void PreencheBloco0(TBloco_0& b0) {
     conta->NIVEL = QStringLiteral("5");
     conta->COD_CTA = QStringLiteral("3.1.01.001");
     conta->NOME_CTA = QStringLiteral("Receita de Vendas");
+}
+
+// The fields of a register in the outside definitions of layout 006, in order; empty when
+// the register has no definition there.
+QStringList CamposDoOraculo(const QString& reg) {
+    QFile f(qelt::test::SharedFile(
+        QStringLiteral("oracles/sped/efd-contribuicoes/layouts/v006/%1.json").arg(reg)));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const auto json = nlohmann::ordered_json::parse(f.readAll().toStdString());
+    QStringList campos;
+    for (const auto& [nome, valor] : json.items())
+        campos << QString::fromStdString(nome);
+    return campos;
 }
 
 } // namespace
