@@ -12,7 +12,8 @@ TEST(BlocoCEPC, RowNamesFollowTheOutsideDefinitionsOfLayout006) {
     QStringList semDefinicao;
     for (const auto& [reg, campos] : TBloco_C::CamposDosRegistros()) {
         QStringList oraculo = CamposDoLeiaute006(reg);
-        if (reg == QLatin1String("C199")) oraculo.replace(1, QStringLiteral("NUM_DOC_IMP")); // a typo there
+        if (reg == QLatin1String("C199") && oraculo.size() > 1)
+            oraculo.replace(1, QStringLiteral("NUM_DOC_IMP"));         // a typo there
         if (reg == QLatin1String("C400")) oraculo = oraculo.mid(0, 4); // C485's fields run on after C400's
         if (oraculo.isEmpty())
             semDefinicao << reg;
