@@ -314,8 +314,8 @@ QString EpcCstIpiToStr(TVizeCstIpi AValue);
 QString EpcIndTipoOperToStr(TVizeIndTipoOper AValue);
 QString EpcIndFrtToStr(TVizeIndFrt AValue);
 
-// The enumerations that the writers of blocks A and D convert inline (IND_PGTO is also
-// C100's); the codes are in the writers.
+// The enumerations that the writers of blocks A, C and D convert inline (IND_PGTO is
+// A100's and C100's); the codes are in the writers.
 enum TVizeIndOper : int { itoContratado, itoPrestado };
 enum TVizeIndEmit : int { iedfProprio, iedfTerceiro };
 enum TVizeIndPgto : int { tpVista, tpPrazo, tpSemPagamento, tpNenhum };

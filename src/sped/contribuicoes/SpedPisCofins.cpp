@@ -18,6 +18,7 @@ TVizeSPEDPisCofins::TVizeSPEDPisCofins() : FRelogio(&os::RelogioSistema()) {
     FBloco_0 = std::make_unique<TBloco_0>();
     FBloco_A = std::make_unique<TBloco_A>();
     FBloco_C = std::make_unique<TBloco_C>();
+    FEventsBloco_C = std::make_unique<TEventsBloco_C>(this);
     FBloco_D = std::make_unique<TBloco_D>();
     FBloco_F = std::make_unique<TBloco_F>();
     FBloco_I = std::make_unique<TBloco_I>();

@@ -4,12 +4,12 @@
 #include "sped/contribuicoes/EPCBloco_0_Class.h"
 #include "sped/contribuicoes/EPCBloco_1_Class.h"
 #include "sped/contribuicoes/EPCBloco_A_Class.h"
+#include "sped/contribuicoes/EPCBloco_C_Class.h"
 #include "sped/contribuicoes/EPCBloco_D_Class.h"
 #include "sped/contribuicoes/EPCBloco_F_Class.h"
 #include "sped/contribuicoes/EPCBloco_I_Class.h"
 #include "sped/contribuicoes/EPCBloco_M_Class.h"
 #include "sped/contribuicoes/EPCBloco_P_Class.h"
-#include "sped/contribuicoes/EPCBlocosSemRegistros.h"
 
 #include <functional>
 #include <memory>
@@ -36,6 +36,7 @@ public:
     TBloco_0* Bloco_0() const { return FBloco_0.get(); }
     TBloco_A* Bloco_A() const { return FBloco_A.get(); }
     TBloco_C* Bloco_C() const { return FBloco_C.get(); }
+    TEventsBloco_C* EventsBloco_C() const { return FEventsBloco_C.get(); }
     TBloco_D* Bloco_D() const { return FBloco_D.get(); }
     TBloco_F* Bloco_F() const { return FBloco_F.get(); }
     TBloco_I* Bloco_I() const { return FBloco_I.get(); }
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<TBloco_0> FBloco_0;
     std::unique_ptr<TBloco_A> FBloco_A;
     std::unique_ptr<TBloco_C> FBloco_C;
+    std::unique_ptr<TEventsBloco_C> FEventsBloco_C;
     std::unique_ptr<TBloco_D> FBloco_D;
     std::unique_ptr<TBloco_F> FBloco_F;
     std::unique_ptr<TBloco_I> FBloco_I;
