@@ -1,6 +1,6 @@
 #include "../Recontagem.h"
 #include "ArquivoEPC.h"
-#include "CamposDefinidos006.h"
+#include "CamposOraculoEPC.h"
 #include "support/Golden.h"
 #include "support/QtPrinters.h"
 
@@ -275,7 +275,7 @@ TEST(BlocosF1EPC, RowNamesFollowTheOutsideDefinitionsOfLayout006) {
     todos += TBloco_1::CamposDosRegistros();
     QStringList conferidos;
     for (const auto& [reg, campos] : todos) {
-        const QStringList definidos = CamposDefinidos006(reg);
+        const QStringList definidos = CamposDoLeiaute006(reg);
         if (definidos.isEmpty()) continue;
         conferidos << reg;
         EXPECT_EQ(campos, definidos) << reg.toStdString();

@@ -1,5 +1,6 @@
 #include "../Recontagem.h"
 #include "ArquivoEPC.h"
+#include "CamposOraculoEPC.h"
 #include "support/Golden.h"
 #include "support/QtPrinters.h"
 
@@ -87,20 +88,6 @@ void PreencheBloco0(TBloco_0& b0) {
     conta->NOME_CTA = QStringLiteral("Receita de Vendas");
 }
 
-// The fields of a register in the outside definitions of layout 006, in order; empty when
-// the register has no definition there.
-QStringList CamposDoOraculo(const QString& reg) {
-    QFile f(qelt::test::SharedFile(
-        QStringLiteral("oracles/sped/efd-contribuicoes/layouts/v006/%1.json").arg(reg)));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const auto json = nlohmann::ordered_json::parse(f.readAll().toStdString());
-    QStringList campos;
-    for (const auto& [nome, valor] : json.items())
-        campos << QString::fromStdString(nome);
-    campos.removeAll(QStringLiteral("REG")); // M700's definition alone lists the register code
-    return campos;
-}
-
 } // namespace
 
 TEST(SpedPisCofins, TheScreensFileMatchesItsHandWrittenReferenceAndTheOutsideFieldCounts) {
@@ -113,7 +100,7 @@ TEST(SpedPisCofins, TheScreensFileMatchesItsHandWrittenReferenceAndTheOutsideFie
     int conferidas = 0;
     for (const QString& l : a.Linhas()) {
         const QString reg = l.section(u'|', 1, 1);
-        const int esperado = static_cast<int>(CamposDoOraculo(reg).size());
+        const int esperado = static_cast<int>(CamposDoLeiaute006(reg).size());
         if (esperado == 0 || reg == QLatin1String("P100")) continue;
         ++conferidas;
         EXPECT_EQ(static_cast<int>(l.count(u'|')) - 2, esperado) << l.toStdString();
@@ -130,7 +117,7 @@ TEST(SpedPisCofins, RowNamesFollowTheOutsideDefinitionsOfLayout006) {
     todos += TBloco_M::CamposDosRegistros();
     QStringList semDefinicao;
     for (const auto& [reg, campos] : todos) {
-        const QStringList oraculo = CamposDoOraculo(reg);
+        const QStringList oraculo = CamposDoLeiaute006(reg);
         if (oraculo.isEmpty()) {
             semDefinicao << reg;
         } else if (reg == QLatin1String("P100")) {
