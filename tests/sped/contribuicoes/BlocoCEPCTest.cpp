@@ -1,6 +1,7 @@
 #include "../Recontagem.h"
 #include "ArquivoEPC.h"
 #include "CamposOraculoEPC.h"
+#include "DocumentosEPC.h"
 #include "support/Golden.h"
 #include "support/QtPrinters.h"
 
@@ -777,3 +778,12 @@ TEST(BlocoCEPC, BadInputIsReportedOrRaisedAndLeavesNoFile) {
     EXPECT_EQ(a.Arquivos(), QStringList());
     EXPECT_EQ(a.s.Bloco_C()->RegistroC001()->RegistroC010.Count(), 0);
 }
+
+namespace epc_teste {
+void PrimeiraPorcaoC(TBloco_C& c) {
+    ::PrimeiraPorcaoC(c);
+}
+void SegundaPorcaoC(TBloco_C& c) {
+    ::SegundaPorcaoC(c);
+}
+} // namespace epc_teste

@@ -1,5 +1,6 @@
 #include "../Recontagem.h"
 #include "ArquivoEPC.h"
+#include "DocumentosEPC.h"
 #include "support/Golden.h"
 #include "support/QtPrinters.h"
 
@@ -552,3 +553,18 @@ TEST(BlocosADEPC, AFailureLeavesNoFileBehind) {
     EXPECT_EQ(FalhaDe([&] { a.s.SaveFileTXT(); }), "Parâmetro \"Value\" não possui um valor numérico.");
     EXPECT_EQ(a.Arquivos(), QStringList());
 }
+
+namespace epc_teste {
+void EmpresaDeServicosAD(ArquivoEPC& a) {
+    ::EmpresaDeServicosAD(a);
+}
+void NotaPrestada(TBloco_A& b) {
+    ::NotaPrestada(b);
+}
+void NotasTomadas(TBloco_A& b) {
+    ::NotasTomadas(b);
+}
+void Transportes(TBloco_D& b) {
+    ::Transportes(b);
+}
+} // namespace epc_teste
