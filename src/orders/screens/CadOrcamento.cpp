@@ -172,9 +172,15 @@ QWidget* TfrmCadOrcamento::montaCaixaProduto() {
     l->addWidget(btnConfirmarProd);
     l->addWidget(btnCancelarProd);
     // numbers: digits, the comma, Backspace, Tab and Enter
-    static const QRegularExpression numero(QStringLiteral("[0-9,]*"));
+    static const QRegularExpression numero(QStringLiteral("[0-9,]*")), digitos(QStringLiteral("[0-9]*"));
     for (QLineEdit* e : {edtQtdProd, edtDesPProd, edtDesVProd})
         e->setValidator(new QRegularExpressionValidator(numero, e));
+    // a code or a bar code is digits only
+    auto* soDigitos = new QRegularExpressionValidator(digitos, edtBuscaProd);
+    edtBuscaProd->setValidator(soDigitos);
+    connect(cbTipoBuscaProd, &QComboBox::currentIndexChanged, edtBuscaProd, [this, soDigitos](int i) {
+        edtBuscaProd->setValidator(i <= 1 ? soDigitos : nullptr);
+    });
     return g;
 }
 
