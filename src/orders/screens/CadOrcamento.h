@@ -134,7 +134,7 @@ private:
     TLinhaOrc orc_, produtoBox_;
     std::vector<TLinhaOrc> itens_, clientes_, vendedores_, produtosBusca_;
     TModoOrcamento modo_ = TModoOrcamento::Novo;
-    bool mostrando_ = false, fechando_ = false;
+    bool mostrando_ = false, saindo_ = false;
 };
 
 } // namespace qelt::orders

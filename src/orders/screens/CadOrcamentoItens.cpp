@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -347,11 +348,23 @@ void TfrmCadOrcamento::btnEditarValorProdutoClick() {
 }
 
 bool TfrmCadOrcamento::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        // a message box or the supervisor's window taking the focus is no leaving of the field
+        const Qt::FocusReason razao = static_cast<QFocusEvent*>(e)->reason();
+        if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason ||
+            (saindo_ && e->type() == QEvent::FocusOut))
+            return QDialog::eventFilter(o, e);
+    }
     if (e->type() == QEvent::FocusIn) {
         if (o == edtDesPProd) edtDesPProdEnter();
         if (o == edtDesVProd) edtDesVProdEnter();
     } else if (e->type() == QEvent::FocusOut) {
         const QWidget* destino = QApplication::focusWidget();
+        saindo_ = true;
+        struct TVolta {
+            bool& b;
+            ~TVolta() { b = false; }
+        } volta{saindo_};
         if (o == edtQtdProd) edtQtdProdExit();
         if (o == edtDesPProd) edtDesPProdExit();
         if (o == edtDesVProd) edtDesVProdExit();
