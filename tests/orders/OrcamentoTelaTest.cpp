@@ -151,6 +151,44 @@ TEST_F(OrcamentoTelaTest, RequiredFieldsAndARefusedDiscountAddNothing) {
     EXPECT_EQ(abertos.size(), 1);
 }
 
+// The box finds by description (live list) and by reference; a product without price cannot
+// be added; the product register stays closed to a user the menu does not show it to.
+TEST_F(OrcamentoTelaTest, ProductBoxRoadsAndTheRegisterRight) {
+    Exec("UPDATE PRODUTO SET PR_VENDA = 0 WHERE CODIGO = 4");
+    orders::TfrmCadOrcamento t;
+    t.AbreNovo();
+    t.cbTipoBuscaProd->setCurrentIndex(3); // "Descrição"
+    t.edtBuscaProd->setText("PARA");
+    ASSERT_EQ(t.DBGridBuscaProd->rowCount(), 1);
+    EXPECT_EQ(t.DBGridBuscaProd->height(), 57);
+    t.DBGridBuscaProdEscolhe();
+    EXPECT_EQ(t.edtDescProd->text(), "PARAFUSO");
+    EXPECT_EQ(t.edtVlUnitarioProd->text(), "100,00");
+    EXPECT_EQ(t.DBGridBuscaProd->height(), 0);
+    t.cbTipoBuscaProd->setCurrentIndex(2); // "Referência"
+    t.edtBuscaProd->setText("RF-4");
+    t.edtBuscaProdEnter();
+    EXPECT_TRUE(t.edtDescProd->text().isEmpty()); // CAMISA has no price
+    t.btnConfirmarProdClick();
+    EXPECT_TRUE(t.Itens().empty());
+    t.cbTipoBuscaProd->setCurrentIndex(0);
+    t.edtBuscaProd->setText("3");
+    t.edtBuscaProdEnter();
+    t.edtQtdProd->setText("0");
+    t.edtQtdProdExit();
+    EXPECT_EQ(t.edtQtdProd->text(), "1,00");
+    EXPECT_EQ(messages.script.Texts().last(), "Valor Invalido!");
+    t.btnConfirmarProdClick();
+    ASSERT_EQ(t.Itens().size(), 1u);
+    EXPECT_TRUE(t.Itens()[0].value("DESCONTO").isNull());
+    core::Contexto().LiberaCadastros(false, false);
+    t.DBGridEh1->setCurrentCell(0, 0);
+    t.AbreProdutoAtual();
+    EXPECT_EQ(messages.script.Texts().last(),
+              QString::fromUtf8("Usuário não tem permissão para alterar os dados cadastrais do produto!"));
+    EXPECT_TRUE(abertos.isEmpty());
+}
+
 // A new price is checked against the maximum discount and the item limits.
 TEST_F(OrcamentoTelaTest, EditingAnItemPriceChecksLimitsAndTheMaximumDiscount) {
     Exec("UPDATE EMPRESA SET DESCONTO_MAXIMO = 10 WHERE CODIGO = 1");
