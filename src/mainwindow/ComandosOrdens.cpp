@@ -1,10 +1,11 @@
 // "Ordem de Serviço": the uniform orders' list for a clothing store, the repair orders'
-// list as a tab for any other company.
+// list as a tab for any other company; "Orçamento": the quote list as a tab.
 #include "core/ContextoAplicacao.h"
 #include "core/dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "orders/screens/ConsOS.h"
 #include "orders/screens/ConsOSRoupa.h"
+#include "orders/screens/Orcamento.h"
 
 namespace qelt::mainwindow {
 
@@ -16,6 +17,10 @@ void TfrmPrincipal::registraComandosOrdens() {
             Comandos.AbreModal(core::FormClass<orders::TfrmConsOS_Roupa>());
         else
             AbreAba(core::FormClass<orders::TfrmConsOS>());
+    });
+    Comandos.Registra("MnOrcamento", [this] {
+        core::Contexto().UsaMenu(QStringLiteral("MnOrcamento"));
+        AbreAba(core::FormClass<orders::TfrmOrcamento>());
     });
 }
 

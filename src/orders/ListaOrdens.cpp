@@ -1,6 +1,7 @@
 #include "orders/ListaOrdens.h"
 
 #include "core/ServicoConsultas.h"
+#include "orders/TabelasOS.h"
 #include "platform/data/Query.h"
 
 #include <QDir>
@@ -11,21 +12,6 @@
 namespace qelt::orders {
 
 namespace {
-
-void vincula(data::TQuery& q, const QVariantMap& p) {
-    for (auto it = p.cbegin(); it != p.cend(); ++it) {
-        data::TParam& par = q.ParamByName(it.key());
-        const QVariant& v = it.value();
-        if (v.typeId() == QMetaType::QDate)
-            par.SetAsDate(v.toDate());
-        else if (v.typeId() == QMetaType::Double)
-            par.SetAsFloat(v.toDouble());
-        else if (v.typeId() == QMetaType::Int)
-            par.SetAsInteger(v.toInt());
-        else
-            par.SetAsString(v.toString());
-    }
-}
 
 const char* const kSqlListaServico = "SELECT O.* FROM OS_MASTER O WHERE O.CODIGO > 0 /*where*/";
 const char* const kSqlListaUniforme =
@@ -98,7 +84,7 @@ void TListaOrdens::PreparaLista(data::TQuery& q, const TFiltroOS& f) const {
     q.Close();
     q.SetSQL(QLatin1String(uniforme ? kSqlListaUniforme : kSqlListaServico));
     q.ReplaceMarker(QStringLiteral("/*where*/"), where);
-    vincula(q, p);
+    VinculaParametros(q, p);
 }
 
 void TListaOrdens::PreparaImpressao(data::TQuery& ordem, data::TQuery& linhas, data::TQuery& imagens,
@@ -112,16 +98,16 @@ void TListaOrdens::PreparaImpressao(data::TQuery& ordem, data::TQuery& linhas, d
             "SELECT O.*, V.NOME AS VIRTUAL_ATENDENTE FROM OS_MASTER O LEFT JOIN VENDEDORES V ON V.CODIGO = "
             "O.FK_ATENDENDE AND V.ATIVO = 'S' WHERE O.CODIGO = :COD"));
     }
-    vincula(ordem, {{"COD", codigo}});
+    VinculaParametros(ordem, {{"COD", codigo}});
     linhas.Close();
     linhas.SetSQL(QStringLiteral(
         "SELECT D.*, P.DESCRICAO AS PRODUTO, T.FANTASIA AS TECNICO FROM OS_DETALHE D LEFT JOIN PRODUTO P ON "
         "P.CODIGO = D.FK_PRODUTO LEFT JOIN PESSOA T ON T.CODIGO = D.FK_FUNCIONARIO WHERE D.FK_OS_MASTER = :COD "
         "ORDER BY D.CODIGO"));
-    vincula(linhas, {{"COD", codigo}});
+    VinculaParametros(linhas, {{"COD", codigo}});
     imagens.Close();
     imagens.SetSQL(QStringLiteral("SELECT * FROM OS_IMAGEM WHERE FK_OS_MASTER = :COD ORDER BY ITEM, CODIGO"));
-    vincula(imagens, {{"COD", codigo}});
+    VinculaParametros(imagens, {{"COD", codigo}});
 }
 
 QStringList TListaOrdens::ImagensDoPedido(int ordem) const {
@@ -158,11 +144,16 @@ void TListaOrdens::EnviaWhats(int ordem, const QString& pdf, const QString& nume
                                o.value("FK_CLIENTE").toString(),
                                o.value("RAZAO").toString(),
                                QStringLiteral("ORDEM DE SERVIÇO")};
+    EnfileiraZap(sessao_, m);
+}
+
+void EnfileiraZap(const core::TSessao& sessao, const core::TMensagemZap& m) {
     for (int tentativa = 0;; ++tentativa) {
         const int codigo =
-            data::ExecScalar(banco, QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM MENSAGEM_ZAP")).toInt();
+            data::ExecScalar(sessao.Banco(), QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM MENSAGEM_ZAP"))
+                .toInt();
         try {
-            core::InsereMensagemZap(sessao_, codigo, m);
+            core::InsereMensagemZap(sessao, codigo, m);
             return;
         } catch (const data::EDatabaseError& e) {
             if (!e.IsKeyViolation() || tentativa >= 5) throw;

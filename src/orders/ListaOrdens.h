@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ServicoConsultas.h"
 #include "orders/OrdemServico.h"
 
 #include <QDate>
@@ -21,6 +22,9 @@ struct TFiltroOS {
     int Aba = 0;
     bool Descendente = false;
 };
+
+// Queues one chat message under the next key, drawn again when another terminal took it.
+void EnfileiraZap(const core::TSessao& sessao, const core::TMensagemZap& m);
 
 // The service-order lists: the list query, the printouts' datasets and the WhatsApp queue.
 class TListaOrdens {

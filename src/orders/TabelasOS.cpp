@@ -27,6 +27,13 @@ const QSet<QString>& colunasDe(const QString& tabela) {
           "FK_FUNCIONARIO", "SITUACAO", "DATA_INICIO", "HORA_INICIO", "DATA_TERMINO", "HORA_TERMINO", "FK_USUARIO",
           "COR", "TAMANHO", "NUMERO", "NOME", "DETALHE"}},
         {QStringLiteral("OS_IMAGEM"), {"CODIGO", "ITEM", "CAMINHO", "FK_OS_MASTER"}},
+        {QStringLiteral("ORCAMENTO"),
+         {"CODIGO", "DATA", "SITUACAO", "FKEMPRESA", "FK_CLIENTE", "CLIENTE", "CNPJ", "ENDERECO", "NUMERO", "BAIRRO",
+          "CIDADE", "UF", "CEP", "TELEFONE", "CELULAR", "FKVENDEDOR", "FORMA_PAGAMENTO", "VALIDADE", "OBS",
+          "SUBTOTAL", "DESCONTO", "PERCENTUAL", "TOTAL", "NUMERO_WHATSAPP"}},
+        {QStringLiteral("ORCAMENTO_ITEM"),
+         {"CODIGO", "FK_ORCAMENTO", "ITEM", "FK_PRODUTO", "FK_GRADE", "DESCRICAO", "QTD", "PRECO", "TOTAL",
+          "DESCONTO"}},
     };
     static const QSet<QString> nenhuma;
     auto it = colunas.find(tabela);
@@ -92,6 +99,21 @@ int InsereComCodigo(data::TConnection& conn, const QString& tabela, int proposta
             if (!e.IsKeyViolation() || tentativa >= 5) throw;
             chave = ProximoCodigo(conn, tabela);
         }
+    }
+}
+
+void VinculaParametros(data::TQuery& q, const QVariantMap& p) {
+    for (auto it = p.cbegin(); it != p.cend(); ++it) {
+        data::TParam& par = q.ParamByName(it.key());
+        const QVariant& v = it.value();
+        if (v.typeId() == QMetaType::QDate)
+            par.SetAsDate(v.toDate());
+        else if (v.typeId() == QMetaType::Double)
+            par.SetAsFloat(v.toDouble());
+        else if (v.typeId() == QMetaType::Int)
+            par.SetAsInteger(v.toInt());
+        else
+            par.SetAsString(v.toString());
     }
 }
 

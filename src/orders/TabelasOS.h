@@ -4,9 +4,13 @@
 
 #include <functional>
 
+namespace qelt::data {
+class TQuery;
+}
+
 namespace qelt::orders {
 
-// Writes one row of an order table: only the columns the table lists (never a name the
+// Writes one row of an order or quote table: only the columns the table lists (never a name the
 // user typed), every value bound.
 void InsereOS(data::TConnection& conn, const QString& tabela, const TLinhaOS& valores);
 void AtualizaOS(data::TConnection& conn, const QString& tabela, int codigo, const TLinhaOS& valores);
@@ -18,5 +22,8 @@ int InsereComCodigo(data::TConnection& conn, const QString& tabela, int proposta
 
 // The largest value of a table's column plus one (1 for an empty table).
 int ProximoCodigo(data::TConnection& conn, const QString& tabela, const QString& campo = QStringLiteral("CODIGO"));
+
+// Binds each value to the query's parameter of the same name by its type.
+void VinculaParametros(data::TQuery& q, const QVariantMap& p);
 
 } // namespace qelt::orders

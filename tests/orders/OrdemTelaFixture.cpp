@@ -13,7 +13,7 @@ using namespace qelt;
 void OrdemTelaFixture::SetUp() {
     QFile::copy(test::SourceDir() + "/config/Instalacao.ini", db.Folder() + "/Instalacao.ini");
     QDir(db.Folder()).mkpath("Relatorio");
-    for (const char* m : {"RelOS", "RelOS80", "RelOSEntrada", "RelOSEntrega", "RelOS_Roupas"})
+    for (const char* m : {"RelOS", "RelOS80", "RelOSEntrada", "RelOSEntrega", "RelOS_Roupas", "RelOrcamento"})
         QFile::copy(test::SourceDir() + "/Relatorio/" + m + ".qrel", db.Folder() + "/Relatorio/" + m + ".qrel");
     os::SetProgramFolder(db.Folder());
     os::SetProcessTerminator([](int) {});
