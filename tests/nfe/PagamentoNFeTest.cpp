@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace qelt;
 using test::boleto::TBancoLoopback;
@@ -254,6 +255,35 @@ TEST_F(PagamentoNFe, SoANotaAbertaMudaParcelasEReceberDaNota) {
     EXPECT_DOUBLE_EQ(f->TVALOR(), 100.5);
     EXPECT_TRUE(f->btnGerar->isEnabled());
     EXPECT_NE(f->grdParcelas->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    // the tab rereads the instalments each time it is shown
+    f->pgcPaginas->setCurrentWidget(f->tabItens);
+    Exec("INSERT INTO NFE_FATURA (CODIGO, FKNFE, FKEMPRESA, NUMERO, DATA_VENCIMENTO, VALOR) VALUES "
+         "(7, :N, 1, '001', CURRENT_DATE, 100)",
+         {{"N", nota}});
+    f->pgcPaginas->setCurrentWidget(f->tabPagamento);
+    EXPECT_EQ(f->grdParcelas->rowCount(), 2);
+    // Ctrl+Delete removes the current instalment
+    f->grdParcelas->setCurrentCell(0, 0);
+    QTest::keyClick(f->grdParcelas, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFE_FATURA").toInt(), 0);
+    EXPECT_EQ(f->grdParcelas->rowCount(), 1);
+
+    // the card fields belong to the header and are stored with it
+    f->cbTpBandeira->setCurrentIndex(f->cbTpBandeira->findData("5"));
+    f->cbTpIntegra->setCurrentIndex(f->cbTpIntegra->findData("1"));
+    f->edtCNPJCartao->setText("01.027.058/0001-91");
+    f->edtNumeroAutorizacao->setText("A123");
+    f->btnGravarClick();
+    ASSERT_TRUE(messages.script.shown.empty()) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(Sql("SELECT TPBANDEIRA || '|' || TPINTEGRA || '|' || CNPJ_CARTAO || '|' || NUMERO_AUTORIZACAO "
+                  "FROM NFE_MASTER WHERE CODIGO = :N",
+                  {{"N", nota}})
+                  .toString(),
+              "5|1|01.027.058/0001-91|A123");
+    f = Abre();
+    EXPECT_EQ(f->cbTpBandeira->currentText(), "Elo");
+    EXPECT_EQ(f->edtNumeroAutorizacao->text(), "A123");
 
     Exec("UPDATE NFE_MASTER SET SITUACAO = '7' WHERE CODIGO = :N", {{"N", nota}});
     f = Abre();

@@ -15,7 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -42,6 +42,25 @@ bool leValorParcela(const QString& texto, double& v) {
     v = t.toDouble(&ok);
     return ok;
 }
+
+// Ctrl+Delete on the instalment grid, as a data grid deletes its current row.
+class TTeclaExcluiParcela : public QObject {
+public:
+    TTeclaExcluiParcela(std::function<void()> exclui, QObject* pai) : QObject(pai), exclui_(std::move(exclui)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::ControlModifier) {
+                exclui_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> exclui_;
+};
 
 void encheLista(QComboBox* c, const TListaCodigos& lista) {
     for (const auto& [valor, caption] : lista)
@@ -104,9 +123,7 @@ QWidget* TfrmNFe::montaPagamento() {
     connect(actGerarBoleto, &QAction::triggered, this, &TfrmNFe::actGerarBoletoClick);
     connect(actImprimirBoleto, &QAction::triggered, this, &TfrmNFe::actImprimirBoletoClick);
     connect(grdParcelas, &QTableWidget::cellChanged, this, &TfrmNFe::parcelaEditada);
-    auto* excluir = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), grdParcelas);
-    excluir->setContext(Qt::WidgetShortcut);
-    connect(excluir, &QShortcut::activated, this, &TfrmNFe::excluiParcela);
+    grdParcelas->installEventFilter(new TTeclaExcluiParcela([this] { excluiParcela(); }, grdParcelas));
     for (QComboBox* c : {cbTpIntegra, cbTpBandeira})
         connect(c, &QComboBox::activated, this, &TfrmNFe::cabecalhoAlterado);
     for (QLineEdit* e : {edtCNPJCartao, edtNumeroAutorizacao})
