@@ -1,5 +1,7 @@
 #include "purchases/PlanoParcelas.h"
 
+#include "finance/Dinheiro.h"
+#include "finance/Parcelas.h"
 #include "purchases/Registro.h"
 #include "purchases/Tabelas.h"
 
@@ -33,16 +35,11 @@ void TPlanoParcelas::Gera(const QString& parcelas, const QString& intervalo, con
     const double valor = total_;
     if (valor <= 0) return;
     parcelas_.clear();
-    const double parte = R2(valor / n);
-    double soma = 0;
-    for (int i = 1; i <= n; ++i) {
-        parcelas_.push_back(
-            {QString::number(compra_) + '/' + QString::number(i), hoje.addDays(qint64(i) * d), parte});
-        soma += parte;
-    }
-    // the cents left over go to instalment number 1
-    const double diferenca = R2(valor - soma);
-    if (diferenca != 0) parcelas_.front().Valor = R2(parcelas_.front().Valor + diferenca);
+    // the one split of every instalment plan: the cents left over go to instalment number 1
+    const QVector<qint64> valores = finance::DivideParcelas(finance::Centavos(valor), n);
+    for (int i = 1; i <= n; ++i)
+        parcelas_.push_back({QString::number(compra_) + '/' + QString::number(i), hoje.addDays(qint64(i) * d),
+                             finance::Reais(valores[i - 1])});
 }
 
 void TPlanoParcelas::Conclui() const {

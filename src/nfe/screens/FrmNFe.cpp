@@ -85,7 +85,8 @@ constexpr int kColunasSoPrincipal = 6; // the last ones
 } // namespace
 
 TfrmNFe::TfrmNFe(TFormaNFe forma, QWidget* parent)
-    : QDialog(parent), forma_(forma), servico_(core::SessaoAtual(), forma) {
+    : QDialog(parent), forma_(forma), servico_(core::SessaoAtual(), forma),
+      servicoParcelas_(core::SessaoAtual()) {
     setWindowTitle(QStringLiteral("Emissao de NFe"));
     montaTela();
     criaComponente();
@@ -287,9 +288,12 @@ void TfrmNFe::montaTela() {
     rf->addRow(QStringLiteral("Chave referenciada"), edtReferencia);
     rf->addRow(QStringLiteral("Cód. Presencial"), edtCodPresencial);
 
+    tabPagamento = montaPagamento();
+
     if (principal) {
         pgcPaginas->addTab(tabItens, QStringLiteral("Itens"));
         pgcPaginas->addTab(tabImpostos, QStringLiteral("Impostos  / Outros"));
+        pgcPaginas->addTab(tabPagamento, QStringLiteral("Pagamento"));
         pgcPaginas->addTab(tabFrete, QStringLiteral("Frete"));
         pgcPaginas->addTab(tabContribuinte, QStringLiteral("Informações de Contribuinte"));
         pgcPaginas->addTab(tabContingencia, QStringLiteral("Contingência"));
@@ -307,8 +311,12 @@ void TfrmNFe::montaTela() {
         pgcPaginas->addTab(tabReferencia, QStringLiteral("Referência"));
         pgcPaginas->addTab(tabContingencia, QStringLiteral("Contingência"));
         pgcPaginas->addTab(tabImpostos, QStringLiteral("Impostos  / Outros"));
+        pgcPaginas->addTab(tabPagamento, QStringLiteral("Pagamento"));
         raiz->addWidget(pgcPaginas, 1);
     }
+    connect(pgcPaginas, &QTabWidget::currentChanged, this, [this] {
+        if (pgcPaginas->currentWidget() == tabPagamento) CarregaParcelas();
+    });
 
     connect(btnGravar, &QPushButton::clicked, this, &TfrmNFe::btnGravarClick);
     connect(btnTransmitir, &QPushButton::clicked, this, &TfrmNFe::btnTransmitirClick);
@@ -464,6 +472,7 @@ void TfrmNFe::mostraNota() {
     // the change event: a natural person is a final consumer
     chkConsumidorFinal->setChecked(nota_.S("CONSUMIDOR_FINAL") == "S" ||
                                    servico_.DestinatarioPessoaFisica(nota_));
+    mostraCartao();
     carregando_ = false;
     aplicaEstado();
 }
@@ -499,6 +508,7 @@ void TfrmNFe::leCabecalho() {
     nota_.Set("SEGURO", edtSeguro->value());
     nota_.Set("OUTROS", edtOutras->value());
     nota_.Set("DESCONTO", edtDesconto->value());
+    leCartao();
 }
 
 void TfrmNFe::aplicaEstado() {
@@ -528,6 +538,13 @@ void TfrmNFe::aplicaEstado() {
     grdItens->setColumnHidden(4, crt1);
     grdItens->setColumnHidden(5, !crt1);
     mostraImportarXml();
+    const bool aberta = nota_.S("SITUACAO") == "1";
+    grdParcelas->setEditTriggers(aberta ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                              QAbstractItemView::AnyKeyPressed
+                                        : QAbstractItemView::NoEditTriggers);
+    edtParcelas->setEnabled(aberta);
+    btnGerar->setEnabled(aberta);
+    grpCartao->setEnabled(h.Cabecalho);
     // a note filled from a sale or order takes no typed items
     pnlProduto->setEnabled(h.ItensEditaveis && nota_.S("IMPORTOU") != "S");
 }

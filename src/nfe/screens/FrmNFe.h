@@ -1,4 +1,5 @@
 #pragma once
+#include "nfe/ParcelasNFe.h"
 #include "nfe/Registro.h"
 #include "nfe/RegrasNFe.h"
 #include "nfe/ServicoNFe.h"
@@ -32,6 +33,9 @@ class TVizeNFeDANFeA4;
 }
 namespace qelt::dfe {
 class TMailDFe;
+}
+namespace qelt::finance::cobranca {
+class TdmForte;
 }
 
 namespace qelt::nfe {
@@ -152,6 +156,30 @@ public:
     void edtReferenciaExit();
     void autXmlEditado(int linha);
 
+    // "Pagamento": the note's instalments with their boletos, and the card fields of the header.
+    // The instalment grid, "Parcelas" and "Gerar" work only while the note is open ("1").
+    QWidget* tabPagamento;
+    QTableWidget* grdParcelas;
+    QLineEdit *edtParcelas, *edtTotalNota, *edtTotalParcelas;
+    QPushButton *btnGerar, *btnGerarBoletos;
+    QAction *actGerarBoleto, *actImprimirBoleto;
+    QGroupBox* grpCartao;
+    QComboBox *cbTpIntegra, *cbTpBandeira;
+    QLineEdit *edtCNPJCartao, *edtNumeroAutorizacao;
+    void btnGerarClick();
+    void btnGerarBoletosClick();
+    void actGerarBoletoClick();
+    void actImprimirBoletoClick();
+    // Rereads the instalments; done each time the tab becomes the current one.
+    void CarregaParcelas();
+    const std::vector<TLinhaNFe>& Parcelas() const { return parcelas_; }
+    // The boleto data module the tab drives; the program's own until set.
+    finance::cobranca::TdmForte* ModuloBoleto = nullptr;
+    // The note's receivables, reopened by the screens that linked them to the note.
+    void AbreCR();
+    const std::vector<TLinhaNFe>& qryCR() const { return receber_; }
+    double TVALOR() const { return TServicoParcelasNFe::TotalReceber(receber_); }
+
     // Esc, "Sair" and the title bar's close ask first, as the registers do: the note typed is lost.
     void reject() override;
 
@@ -196,6 +224,17 @@ private:
     std::unique_ptr<dfe::TMailDFe> VIZeMail1_;
     std::unique_ptr<QObject> sinaisStatus_;
     void montaPainel(QLayout* raiz);
+    QWidget* montaPagamento();
+    void mostraCartao();
+    void leCartao();
+    void parcelaEditada(int linha, int coluna);
+    void excluiParcela();
+    bool parcelaAtual(TLinhaNFe& parcela) const;
+    finance::cobranca::TdmForte& moduloBoleto();
+    bool incluiTitulo(const TLinhaNFe& parcela, QString& codigoBarras);
+    void registraBoleto(const TLinhaNFe& parcela);
+    TServicoParcelasNFe servicoParcelas_;
+    std::vector<TLinhaNFe> parcelas_, receber_;
 };
 
 } // namespace qelt::nfe
