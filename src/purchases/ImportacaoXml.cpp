@@ -109,7 +109,7 @@ void TServicoXml::Exclui() {
 std::optional<TRegistro> TServicoXml::produto(int codigo) const {
     if (codigo <= 0) return std::nullopt;
     return LeLinha(sessao_.Banco(),
-                   QStringLiteral("SELECT CODIGO, DESCRICAO, CODBARRA, PR_CUSTO, PR_VENDA, MARGEM FROM PRODUTO "
+                   QStringLiteral("SELECT CODIGO, DESCRICAO, CODBARRA, PR_CUSTO, PR_VENDA, MARGEM, GRUPO FROM PRODUTO "
                                   "WHERE CODIGO = :C"),
                    {{"C", codigo}});
 }

@@ -159,21 +159,25 @@ QVariantMap TServicoVinculoXml::novoProduto(const TRegistro& item, int forn, dou
     return p;
 }
 
-int TServicoVinculoXml::Cadastra(TRegistro& item) {
+QVariantMap TServicoVinculoXml::NovoProdutoDoItem(const TRegistro& item) const {
     if (item.I("ID_PRODUTO_LOC") >= 1) throw ECompra(QStringLiteral("Já existe produto vinculado!"));
     if (item.V("FK_GRUPO").isNull()) throw ECompra(QStringLiteral("Informe o grupo do Item!"));
-    const int forn = fornecedor();
-    QVariantMap p = novoProduto(item, forn, 2);
+    QVariantMap p = novoProduto(item, fornecedor(), 2);
     if (!item.S("CSOSN").trimmed().isEmpty()) p.insert(QStringLiteral("CSOSN"), item.S("CSOSN"));
+    return p;
+}
+
+void TServicoVinculoXml::VinculaCadastrado(TRegistro& item, int produto) {
+    const auto p = xml_.produto(produto);
+    if (!p) throw ECompra(QStringLiteral("Produto não encontrado!"));
+    const int forn = fornecedor();
     data::TTransactionGuard guarda(xml_.Sessao().Banco());
-    const int codigo = registers::InsereProdutoImportado(xml_.Sessao(), p);
-    xml_.AlteraProduto(item, codigo);
-    item.Set("PR_VENDA", p.value("PR_VENDA"));
-    item.Set("PR_SUGESTAO", p.value("PR_VENDA"));
+    xml_.AlteraProduto(item, produto);
+    item.Set("PR_VENDA", p->N("PR_VENDA"));
+    item.Set("PR_SUGESTAO", p->N("PR_VENDA"));
     xml_.salvaItem(item);
     xml_.gravaVinculo(forn, item);
     guarda.Commit();
-    return codigo;
 }
 
 int TServicoVinculoXml::CadastraProdutoAuto(const TRegistro& item) {

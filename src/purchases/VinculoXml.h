@@ -32,8 +32,11 @@ public:
     std::optional<TProdutoBarra> ProdutoComBarra(const TRegistro& item) const;
     // Links without classifying (the answer yes to the bar code question).
     void VinculaAoProduto(TRegistro& item, int produto);
-    // "Cadastrar": registers the item as a new product and links it; returns the code.
-    int Cadastra(TRegistro& item);
+    // "Cadastrar": what the product register starts a new product of the item with. A linked
+    // item or one without a group is refused.
+    QVariantMap NovoProdutoDoItem(const TRegistro& item) const;
+    // The product the register saved linked, the item priced at its sale price.
+    void VinculaCadastrado(TRegistro& item, int produto);
     // The product an unlinked item is linked to without asking: found by bar code (or by
     // description when the company considers names), else registered.
     int CadastraProdutoAuto(const TRegistro& item);

@@ -2,6 +2,7 @@
 #include "CompraFixture.h"
 #include "NotaFornecedor.h"
 #include "purchases/VinculoXml.h"
+#include "registers/produtos/ProdutoFornecedor.h"
 
 using namespace qelt;
 using purchases::TRegistro;
@@ -137,15 +138,20 @@ TEST_F(VinculoXml, RegisterOneOffersTheProductOfTheBarCodeAndRefusesALinkedItem)
     EXPECT_EQ(oferta->Descricao, "CAFE");
     EXPECT_FALSE(v.ProdutoComBarra(Item(1))); // SEM GTIN
     TRegistro biscoito = Item(1);
-    const int codigo = v.Cadastra(biscoito);
+    // what the product register saves from the values it starts with
+    const QVariantMap inicio = v.NovoProdutoDoItem(biscoito);
+    EXPECT_EQ(inicio.value("DESCRICAO").toString(), "BISCOITO");
+    EXPECT_DOUBLE_EQ(inicio.value("QTD_MIN").toDouble(), 2);
+    const int codigo = registers::InsereProdutoImportado(sessao, inicio);
+    v.VinculaCadastrado(biscoito, codigo);
     EXPECT_EQ(Item(1).I("ID_PRODUTO_LOC"), codigo);
-    EXPECT_DOUBLE_EQ(Sql("SELECT QTD_MIN FROM PRODUTO WHERE CODIGO = :C", {{"C", codigo}}).toDouble(), 2);
     EXPECT_DOUBLE_EQ(Item(1).N("PR_VENDA"), 13.00);
+    EXPECT_DOUBLE_EQ(Item(1).N("PR_SUGESTAO"), 13.00);
     biscoito = Item(1);
     EXPECT_EQ(ErroCompra([&] { v.ProdutoComBarra(biscoito); }), "Já existe produto vinculado!");
-    EXPECT_EQ(ErroCompra([&] { v.Cadastra(biscoito); }), "Já existe produto vinculado!");
+    EXPECT_EQ(ErroCompra([&] { v.NovoProdutoDoItem(biscoito); }), "Já existe produto vinculado!");
     cafe.Set("FK_GRUPO", QVariant());
-    EXPECT_EQ(ErroCompra([&] { v.Cadastra(cafe); }), "Informe o grupo do Item!");
+    EXPECT_EQ(ErroCompra([&] { v.NovoProdutoDoItem(cafe); }), "Informe o grupo do Item!");
 
     v.DesvinculaTodos();
     for (const TRegistro& i : s->Itens())
