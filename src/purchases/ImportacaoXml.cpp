@@ -64,8 +64,8 @@ TDocumentoPessoa FormataDocumento(const QString& digitos) {
     return {};
 }
 
-TServicoXml::TServicoXml(core::TSessao sessao)
-    : sessao_(std::move(sessao)), config_(LeConfigXml(sessao_.Banco(), sessao_.Empresa)) {}
+TServicoXml::TServicoXml(core::TSessao sessao, TVarianteXml variante)
+    : sessao_(std::move(sessao)), config_(LeConfigXml(sessao_.Banco(), sessao_.Empresa)), variante_(variante) {}
 
 std::optional<TRegistro> TServicoXml::Cabecalho() const {
     return LeLinha(sessao_.Banco(),
@@ -236,14 +236,15 @@ void TServicoXml::insereItem(const fiscal::nfe::NotaFiscal& nota, int i, int for
     item.Set("PR_VENDA_ANTERIOR", 0.0);
     item.Set("EMBALAGEM", prod.qCom);
     item.Set("CEST", prod.CEST.left(8));
-    item.Set("PRECO_E", prod.vUnCom);
+    item.Set("PRECO_E", variante_ == TVarianteXml::NFe ? br::ArredondarMeioAcima(prod.vUnCom, 2) : prod.vUnCom);
     item.Set("VL_ITEM", prod.vProd);
     item.Set("TOTAL", prod.vProd - prod.vDesc);
     item.Set("PRECO_S", prod.vUnCom);
     item.Set("CODBARRA", prod.cEAN.left(20));
     item.Set("ID_PRODUTO_LOC", QVariant());
     item.Set("OPERACAO", QVariant()); // not yet handed to the price readjustment
-    const auto vinculo = LeLinha(sessao_.Banco(),
+    const bool nfe = variante_ == TVarianteXml::NFe;
+    const auto vinculo = nfe ? std::nullopt : LeLinha(sessao_.Banco(),
                                  QStringLiteral("SELECT FIRST 1 * FROM XMLPRODUTO WHERE ID_FORNECEDOR = :F AND "
                                                 "ID_PRODUTO_FORN = :P AND FKEMPRESA = :E"),
                                  {{"F", fornecedor}, {"P", prod.cProd}, {"E", sessao_.Empresa}});
@@ -265,14 +266,14 @@ void TServicoXml::insereItem(const fiscal::nfe::NotaFiscal& nota, int i, int for
     item.Set("DESCONTO", prod.vDesc);
     const QString cst = fiscal::CSTICMSToStr(icms.CST);
     if (simples) {
-        item.Set("CST_E", cst);
+        item.Set("CST_E", nfe ? QStringLiteral("041") : cst);
         item.Set("CSOSN", fiscal::CSOSNIcmsToStr(icms.CSOSN));
         item.Set("CST_ICMS", "041");
     } else {
         item.Set("CST_E", fiscal::OrigToStr(icms.orig) + cst);
         item.Set("CST_ICMS", fiscal::OrigToStr(icms.orig) + cst);
     }
-    if (cst == QLatin1String("00") && icms.vICMS == 0) item.Set("CST_ICMS", "041");
+    if (!nfe && cst == QLatin1String("00") && icms.vICMS == 0) item.Set("CST_ICMS", "041");
     item.Set("BASE_ICMS", icms.vBC);
     item.Set("VL_ICMS", icms.vICMS);
     item.Set("ALIQ_ICMS", icms.pICMS);
@@ -293,7 +294,13 @@ void TServicoXml::insereItem(const fiscal::nfe::NotaFiscal& nota, int i, int for
     item.Set("ALIQ_ST", icms.pICMSST);
     item.Set("BASE_ST", icms.vBCST);
     item.Set("VL_ST", icms.vICMSST);
-    item.Set("VFCP", icms.vFCPST);
+    if (nfe) {
+        item.Set("PREDBCST", icms.pRedBCST);
+        item.Set("PMVAST", icms.pMVAST);
+        item.Set("VFCP_ST", icms.vFCPST);
+    } else {
+        item.Set("VFCP", icms.vFCPST);
+    }
     AlteraQtdTotal(item, item.N("EMBALAGEM") * item.N("QUANT_S"));
     marcaChecar(item, p);
     data::TConnection& conn = sessao_.Banco();
@@ -371,7 +378,7 @@ void TServicoXml::Importa(const fiscal::nfe::TNotasFiscais& notas) {
                                        "BASE_IPI = (SELECT COALESCE(SUM(BASE_IPI), 0) FROM XML_DETAIL WHERE "
                                        "FK_XML_MASTER = :U) WHERE CODIGO = :U"),
                         {{"U", sessao_.Usuario}});
-    for (int i = 0; i < nfe.Cobr.Dup.Count(); ++i) {
+    for (int i = 0; variante_ == TVarianteXml::Compra && i < nfe.Cobr.Dup.Count(); ++i) {
         const auto& d = nfe.Cobr.Dup[i];
         QVariantMap v{{"FK_XML_MASTER", sessao_.Usuario},
                       {"DATA_VENCIMENTO", d.dVenc.date()},
@@ -382,7 +389,7 @@ void TServicoXml::Importa(const fiscal::nfe::TNotasFiscais& notas) {
             InsereLinha(conn, QStringLiteral("XML_DUPLICATA"), v);
         });
     }
-    if (config_.RatearFrete) rateia(cab);
+    if (config_.RatearFrete && variante_ == TVarianteXml::Compra) rateia(cab);
     guarda.Commit();
 }
 

@@ -31,13 +31,18 @@ struct TDocumentoPessoa {
 };
 TDocumentoPessoa FormataDocumento(const QString& digitos);
 
+// The two finishes of a staged invoice: a purchase, or items of an NF-e being entered (no
+// link applied at import, no instalments, no cost spreading, the ST reductions kept).
+enum class TVarianteXml { Compra, NFe };
+
 // The supplier invoice staged by the session's user: one header (keyed by the user's code),
 // its items and its instalments. Reading a note into it is one unit of work; so is every
 // later change of a staged item.
 class TServicoXml {
 public:
-    explicit TServicoXml(core::TSessao sessao);
+    explicit TServicoXml(core::TSessao sessao, TVarianteXml variante = TVarianteXml::Compra);
 
+    TVarianteXml Variante() const { return variante_; }
     const TConfigXml& Config() const { return config_; }
     const core::TSessao& Sessao() const { return sessao_; }
 
@@ -74,6 +79,7 @@ private:
 
     core::TSessao sessao_;
     TConfigXml config_;
+    TVarianteXml variante_;
 };
 
 } // namespace qelt::purchases

@@ -39,8 +39,12 @@ bool CfopSubstituicao(const QString& cfop) {
     return s.contains(cfop.trimmed());
 }
 
-QVariantMap ClassificacaoProduto(const TRegistro& item, double aliqIcms, double aliqIcmsExterno) {
-    const bool st = SituacaoSubstituicao(item.S("CST_E")) || CfopSubstituicao(item.S("CFOP_E"));
+QVariantMap ClassificacaoProduto(const TRegistro& item, double aliqIcms, double aliqIcmsExterno,
+                                 TVarianteXml variante) {
+    const QString cst = item.S("CST_E").trimmed(), cfop = item.S("CFOP_E").trimmed();
+    const bool st = variante == TVarianteXml::Compra
+                        ? SituacaoSubstituicao(cst) || CfopSubstituicao(cfop)
+                        : SituacaoSubstituicao(cst) || cst == QLatin1String("010") || cfop == QLatin1String("5403");
     const double reducao = item.N("REDBC");
     const TClasseProduto& c = st ? kSubstituicao : reducao > 0 ? kReducao : kTributado;
     QVariantMap p{{"SITUACAO_TRIBUTARIA", c.Situacao},
@@ -55,6 +59,10 @@ QVariantMap ClassificacaoProduto(const TRegistro& item, double aliqIcms, double 
                   {"CSOSN_EXTERNO", c.Csosn},
                   {"CST_EXTERNO", c.Cst}};
     if (&c == &kReducao) p.insert(QStringLiteral("REDUCAO_BASE"), reducao);
+    if (variante == TVarianteXml::NFe)
+        for (const auto& [produto, staged] : {std::pair{"ALIQ_PIS", "ALIQ_PIS"}, std::pair{"ALIQ_COF", "ALIQ_COFINS"},
+                                              std::pair{"ALIQ_IPI", "ALIQ_IPI"}})
+            if (item.N(QLatin1String(staged)) > 0) p.insert(QLatin1String(produto), item.N(QLatin1String(staged)));
     return p;
 }
 
@@ -65,7 +73,8 @@ int TServicoVinculoXml::fornecedor() const {
 }
 
 void TServicoVinculoXml::classifica(const TRegistro& item, int produto) {
-    QVariantMap p = ClassificacaoProduto(item, xml_.Config().AliqIcms, xml_.Config().AliqIcmsExterno);
+    QVariantMap p =
+        ClassificacaoProduto(item, xml_.Config().AliqIcms, xml_.Config().AliqIcmsExterno, xml_.Variante());
     p.insert(QStringLiteral("NCM"), item.S("NCM"));
     if (item.S("CEST").size() == 7) p.insert(QStringLiteral("CEST"), item.S("CEST"));
     registers::AtualizaTributacaoProduto(xml_.Sessao(), produto, p);

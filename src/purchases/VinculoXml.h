@@ -7,8 +7,10 @@ namespace qelt::purchases {
 
 // The product columns a supplier's item classifies (SITUACAO_TRIBUTARIA, CSOSN, CSTICMS,
 // CSTE, CSTS, CFOP, ALIQ_ICM, ALIQ_ICMS_EXTERNO, CFOP_EXTERNO, CSOSN_EXTERNO, CST_EXTERNO and,
-// with a base reduction, REDUCAO_BASE), from its CST_E, CFOP_E and REDBC.
-QVariantMap ClassificacaoProduto(const TRegistro& item, double aliqIcms, double aliqIcmsExterno);
+// with a base reduction, REDUCAO_BASE), from its CST_E, CFOP_E and REDBC. The NF-e variant
+// takes CST "010" and CFOP "5403" as substitution and the item's PIS, COFINS and IPI rates.
+QVariantMap ClassificacaoProduto(const TRegistro& item, double aliqIcms, double aliqIcmsExterno,
+                                 TVarianteXml variante = TVarianteXml::Compra);
 bool SituacaoSubstituicao(const QString& cst);
 bool CfopSubstituicao(const QString& cfop);
 

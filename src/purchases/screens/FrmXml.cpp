@@ -32,17 +32,6 @@ namespace {
 const struct {
     const char* titulo;
     const char* campo;
-    bool editavel;
-    int casas;
-    int largura; // percent of the screen's width
-} kColunasXml[] = {{"Código", "ID_PRODUTO_LOC", false, 0, 4},   {"Descrição", "DESCRICAO_LOCAL", true, -1, 24},
-                   {"Und", "UND_S", true, -1, 2},               {"CFOP", "CFOP_E", true, -1, 4},
-                   {"CST", "CST_E", true, -1, 4},               {"Qtd.Emb.", "EMBALAGEM", false, 4, 4},
-                   {"Qtd.Unid.", "QUANT_S", false, 4, 4},        {"Qtd.Total", "QTD_TOTAL", false, 4, 4}};
-
-const struct {
-    const char* titulo;
-    const char* campo;
     int casas;
 } kColunasFornecedor[] = {{"Código", "ID_PRODUTO_FOR", -1},    {"Cód.Barra", "CODBARRA", -1},
                           {"NCM", "NCM", -1},                  {"CFOP", "CFOP_E", -1},
@@ -67,8 +56,25 @@ bool sim(const QString& texto) {
 
 } // namespace
 
-TFrmXml::TFrmXml(QWidget* parent) : QDialog(parent), servico_(core::SessaoAtual()) {
+TFrmXml::TFrmXml(QWidget* parent) : TFrmXml(TVarianteXml::Compra, parent) {}
+
+TFrmXml::TFrmXml(TVarianteXml variante, QWidget* parent)
+    : QDialog(parent), servico_(core::SessaoAtual(), variante) {
     setObjectName("FrmXml");
+    if (variante == TVarianteXml::Compra)
+        colunas_ = {{"Código", "ID_PRODUTO_LOC", 0, 0, 4}, {"Descrição", "DESCRICAO_LOCAL", 100, -1, 24},
+                    {"Und", "UND_S", 3, -1, 2},            {"CFOP", "CFOP_E", 4, -1, 4},
+                    {"CST", "CST_E", 4, -1, 4},            {"Qtd.Emb.", "EMBALAGEM", 0, 4, 4},
+                    {"Qtd.Unid.", "QUANT_S", 0, 4, 4},     {"Qtd.Total", "QTD_TOTAL", 0, 4, 4}};
+    else
+        colunas_ = {{"Código", "ID_PRODUTO_LOC", 0, 0, 4},  {"Descrição", "DESCRICAO_LOCAL", 100, -1, 24},
+                    {"Und", "UND_S", 3, -1, 2},             {"Quantidade", "QTD_TOTAL", 0, 4, 6},
+                    {"Valor unitário", "PRECO_E", 0, 4, 6}, {"Frete", "FRETE", 0, 2, 0},
+                    {"Aliq. ICMS", "ALIQ_ICMS", 0, 2, 0},   {"Base ICMS", "BASE_ICMS", 0, 2, 0},
+                    {"Valor ICMS", "VL_ICMS", 0, 2, 0},     {"Valor FCP", "VFCP", 0, 2, 0},
+                    {"Redução de Base", "REDBC", 0, 2, 0},  {"Aliq. ST", "ALIQ_ST", 0, 2, 0},
+                    {"Base ST", "BASE_ST", 0, 2, 0},        {"Valor ST", "VL_ST", 0, 2, 0},
+                    {"Valor FCP ST", "VFCP_ST", 0, 2, 0}};
     setWindowTitle(QStringLiteral("Importar XML"));
     EscolheArquivo = [this] {
         return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Xml (*.Xml *.xml);;Todos (*)"));
@@ -99,10 +105,10 @@ TFrmXml::TFrmXml(QWidget* parent) : QDialog(parent), servico_(core::SessaoAtual(
     pnlAguarde->hide();
     layout->addWidget(pnlAguarde);
 
-    DBGrid1 = new QTableWidget(0, int(std::size(kColunasXml)), this);
+    DBGrid1 = new QTableWidget(0, int(colunas_.size()), this);
     DBGrid1->setObjectName("DBGrid1");
     QStringList titulos;
-    for (const auto& c : kColunasXml)
+    for (const auto& c : colunas_)
         titulos << QString::fromUtf8(c.titulo);
     DBGrid1->setHorizontalHeaderLabels(titulos);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -124,6 +130,12 @@ TFrmXml::TFrmXml(QWidget* parent) : QDialog(parent), servico_(core::SessaoAtual(
     PageControl1->addTab(lblTotais, QStringLiteral("Totais"));
     layout->addWidget(PageControl1, 2);
     resize(1100, 640);
+    if (variante == TVarianteXml::NFe) {
+        // this form links and sends items back: nothing is registered or repriced here
+        PageControl1->hide();
+        for (QPushButton* b : {btnCadastrar, btnGrupo, btnCadAuto, btnDesvincularTodos, BtnPreco})
+            b->hide();
+    }
 
     connect(btnImportar, &QPushButton::clicked, this, [this] { btnImportarClick(); });
     connect(btnFinalizar, &QPushButton::clicked, this, [this] { btnFinalizarClick(); });
@@ -142,9 +154,10 @@ void TFrmXml::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     btnImportar->setText(QStringLiteral("Importa\r\nXML"));
     btnFinalizar->setText(QStringLiteral("Finaliza\r\nImportação"));
-    btnCadAuto->setEnabled(servico_.Config().AutoCadastro);
-    for (int c = 0; c < int(std::size(kColunasXml)); ++c)
-        DBGrid1->setColumnWidth(c, qRound(width() * kColunasXml[c].largura / 100.0));
+    if (servico_.Variante() == TVarianteXml::Compra) btnCadAuto->setEnabled(servico_.Config().AutoCadastro);
+    for (int c = 0; c < int(colunas_.size()); ++c)
+        if (colunas_[size_t(c)].largura > 0)
+            DBGrid1->setColumnWidth(c, qRound(width() * colunas_[size_t(c)].largura / 100.0));
 }
 
 void TFrmXml::keyPressEvent(QKeyEvent* e) {
@@ -192,9 +205,10 @@ void TFrmXml::mostraLinha(int r) {
     const QColor cor = l.I("ID_PRODUTO_LOC") > 0 ? QColor(Qt::blue)
                        : l.S("CHECAR") == QLatin1String("S") ? QColor(Qt::red)
                                                              : QColor(Qt::black);
-    for (int c = 0; c < int(std::size(kColunasXml)); ++c) {
-        auto* item = new QTableWidgetItem(textoCampo(l, kColunasXml[c].campo, kColunasXml[c].casas));
-        if (!kColunasXml[c].editavel) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    for (int c = 0; c < int(colunas_.size()); ++c) {
+        const TColunaXml& col = colunas_[size_t(c)];
+        auto* item = new QTableWidgetItem(textoCampo(l, col.campo, col.casas));
+        if (col.tamanho == 0) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         item->setForeground(cor);
         DBGrid1->setItem(r, c, item);
     }
@@ -203,9 +217,9 @@ void TFrmXml::mostraLinha(int r) {
 void TFrmXml::celulaAlterada(int r, int c) {
     if (r < 0 || r >= int(itens_.size())) return;
     TRegistro& l = itens_[size_t(r)];
-    const QString texto = DBGrid1->item(r, c)->text().trimmed().toUpper();
-    const int tamanhos[] = {0, 100, 3, 4, 4};
-    l.Set(QLatin1String(kColunasXml[c].campo), texto.left(tamanhos[c]));
+    const TColunaXml& col = colunas_[size_t(c)];
+    if (col.tamanho == 0) return;
+    l.Set(QLatin1String(col.campo), DBGrid1->item(r, c)->text().trimmed().toUpper().left(col.tamanho));
     try {
         servico_.GravaItem(l);
     } catch (const std::exception& e) {
@@ -260,6 +274,10 @@ void TFrmXml::btnImportarClick() {
 }
 
 void TFrmXml::btnFinalizarClick() {
+    finaliza();
+}
+
+void TFrmXml::finaliza() {
     TServicoCompraXml compra(servico_);
     try {
         compra.Confere();

@@ -47,23 +47,29 @@ public:
     const std::vector<TRegistro>& Itens() const { return itens_; }
 
 protected:
+    // The NF-e variant's screen: its own columns, no registering, no readjustment.
+    TFrmXml(TVarianteXml variante, QWidget* parent);
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // What "Finalizar Importação" writes.
+    virtual void finaliza();
+    TServicoXml& Servico() { return servico_; }
+    void protege(QPushButton* botao, const std::function<void()>& acao);
 
 private:
     struct TColunaXml {
         const char* titulo;
         const char* campo;
-        bool editavel;
-        int casas;
+        int tamanho; // editable text of at most this size; 0: read-only
+        int casas;   // -1: text
+        int largura; // percent of the screen's width on show; 0: left as it is
     };
     void mostraLinha(int r);
     void celulaAlterada(int r, int c);
     TRegistro* atual();
     void proximaLinha();
-    // Runs an action with its button disabled and the wait panel shown; a refusal is shown.
-    void protege(QPushButton* botao, const std::function<void()>& acao);
     TServicoXml servico_;
+    std::vector<TColunaXml> colunas_;
     std::vector<TRegistro> itens_;
 };
 
