@@ -2,6 +2,7 @@
 
 #include "finance/Titulos.h"
 #include "platform/data/Query.h"
+#include "purchases/ServicoCompra.h"
 #include "purchases/Tabelas.h"
 #include "purchases/VinculoXml.h"
 #include "registers/produtos/ProdutoFornecedor.h"
@@ -9,11 +10,6 @@
 namespace qelt::purchases {
 
 namespace {
-
-const char* const kZeradosCompraXml[] = {"SUBTOTAL", "FRETE",     "DESPESAS",  "SEGURO",    "DESCONTO",
-                                         "BASE_ICM", "TOTAL_ICM", "BASE_IPI",  "TOTAL_IPI", "BASE_ST",
-                                         "TOTAL_ST", "BASE_PIS",  "TOTAL_PIS", "BASE_COF",  "TOTAL_COF",
-                                         "BASE_FCP", "TOTAL"};
 
 // Staged header column -> purchase column.
 const std::pair<const char*, const char*> kCabecalhoCompra[] = {
@@ -118,12 +114,12 @@ int TServicoCompraXml::gravaCompra(const TRegistro& cab, bool temDuplicatas) {
         AtualizaLinha(conn, QStringLiteral("COMPRA"), QStringLiteral("ID"), aberta, v);
         return aberta.toInt();
     }
-    for (const char* z : kZeradosCompraXml)
-        if (!v.contains(QLatin1String(z)) || v.value(QLatin1String(z)).isNull()) v.insert(QLatin1String(z), 0.0);
-    v.insert(QStringLiteral("STATUS"), "A");
-    v.insert(QStringLiteral("DTENTRADA"), QDate::currentDate());
-    v.insert(QStringLiteral("GERA_CP"), "S");
-    v.insert(QStringLiteral("GERA_ES"), "S");
+    // a new purchase starts from the entry's defaults: money at 0, open, entered today
+    QVariantMap nova = TServicoCompra(xml_.Sessao()).NovaCompra().Valores();
+    nova.remove(QStringLiteral("ID"));
+    for (auto it = v.begin(); it != v.end(); ++it)
+        if (!it.value().isNull()) nova.insert(it.key(), it.value());
+    v = nova;
     return InsereComChave(conn, QStringLiteral("COMPRA"), QStringLiteral("ID"), [&](int chave) {
         v.insert(QStringLiteral("ID"), chave);
         InsereLinha(conn, QStringLiteral("COMPRA"), v);
