@@ -1,9 +1,11 @@
 // The purchase commands of the main window: until the purchases list is in, "Lista
-// Compras" opens the entry on a new purchase.
+// Compras" opens the entry on a new purchase; until the supplier-note download is in,
+// "Notas de Fornecedores" opens the XML import.
 #include "core/dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/screens/CadCompra.h"
+#include "purchases/screens/FrmXml.h"
 
 namespace qelt::mainwindow {
 
@@ -14,6 +16,11 @@ void TfrmPrincipal::registraComandosCompras() {
         entrada.AbreCompra(0);
         entrada.vpessoa.clear();
         ui::ExecModal(entrada);
+    });
+    Comandos.Registra("MnNotasFornecedorLerXML", [this] {
+        core::Contexto().UsaMenu(QStringLiteral("MnNotasFornecedorLerXML"));
+        purchases::TFrmXml importacao(this);
+        ui::ExecModal(importacao);
     });
 }
 

@@ -59,4 +59,8 @@ double R2(double valor) {
     return br::ArredondarMeioAcima(valor, 2);
 }
 
+double R4(double valor) {
+    return br::ArredondarMeioAcima(valor, 4);
+}
+
 } // namespace qelt::purchases

@@ -36,5 +36,7 @@ TConfigCompra LeConfigCompra(data::TConnection& conn, int empresa);
 double LeNumero(const QString& texto, bool* ok = nullptr);
 // Two decimals, halves away from zero, on the decimal value.
 double R2(double valor);
+// Four decimals, the scale of the staged costs.
+double R4(double valor);
 
 } // namespace qelt::purchases

@@ -6,6 +6,7 @@
 #include "nfe/ItemNFe.h"
 #include "nfe/screens/FPGObservacoes.h"
 #include "nfe/screens/FrmNFe.h"
+#include "nfe/screens/ImportarXmlFornecedor.h"
 #include "nfe/screens/ImportarNFe.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
@@ -190,7 +191,13 @@ void TfrmNFe::actImportarXmlClick() {
         TServicoNFe::VerificaImportarXml(nota_);
     } catch (const Exception& e) {
         ui::ShowError(e.Message());
+        return;
     }
+    TImportar_XML importacao(servico_, nota_, this);
+    importacao.vCodNFe = nota_.I("CODIGO");
+    importacao.Operacao = nota_.I("FINALIDADE");
+    ui::ExecModal(importacao);
+    Recarrega();
 }
 
 void TfrmNFe::BuscaProduto(TLinhaNFe& item) {

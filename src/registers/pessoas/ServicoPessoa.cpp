@@ -312,4 +312,29 @@ int TServicoPessoa::GravaRapida(bool novo, int codigo, QVariantMap colunas) cons
     return codigo;
 }
 
+int TServicoPessoa::InsereFornecedor(QVariantMap colunas) const {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    for (int tentativa = 0;; ++tentativa) {
+        const int codigo =
+            data::ExecScalar(sessao_.Banco(), "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM PESSOA").toInt();
+        colunas.insert("CODIGO", codigo);
+        colunas.insert("EMPRESA", sessao_.Empresa);
+        colunas.insert("DT", QDate::currentDate());
+        try {
+            data::ExecStatement(
+                sessao_.Banco(),
+                "INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, FANTASIA, ENDERECO, NUMERO, BAIRRO, MUNICIPIO, "
+                "CODMUN, UF, CEP, FONE1, CNPJ, TIPO, IE, ATIVO, LIMITE, FATURA, CHEQUE, CCF, SPC, ISENTO, ADM, "
+                "TRAN, CLI, FAB, FUN, FORN, DT_CADASTRO) VALUES (:CODIGO, :EMPRESA, :RAZAO, :FANTASIA, "
+                ":ENDERECO, :NUMERO, :BAIRRO, :MUNICIPIO, :CODMUN, :UF, :CEP, :FONE1, :CNPJ, :TIPO, :IE, 'S', 0, "
+                "'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'S', :DT)",
+                colunas);
+            guarda.Commit();
+            return codigo;
+        } catch (const data::EDatabaseError& e) {
+            if (!e.IsKeyViolation() || tentativa >= 5) throw; // another terminal took the code meanwhile
+        }
+    }
+}
+
 } // namespace qelt::registers

@@ -92,6 +92,10 @@ public:
     // company with the register's defaults for the rest, or those columns of person codigo.
     // Returns the person's code.
     int GravaRapida(bool novo, int codigo, QVariantMap colunas) const;
+    // A supplier read from an invoice's issuer, a new person of the session's company
+    // (columns RAZAO, FANTASIA, ENDERECO, NUMERO, BAIRRO, MUNICIPIO, CODMUN, UF, CEP, FONE1,
+    // CNPJ, TIPO, IE), in the caller's transaction when one is open. Returns its code.
+    int InsereFornecedor(QVariantMap colunas) const;
     // A customer's credit moved by valor (> 0 gives, < 0 takes), in the caller's transaction
     // when one is open; false when no person has that code.
     bool MovimentaCredito(int cliente, double valor) const;

@@ -1,0 +1,205 @@
+#include "purchases/CompraXml.h"
+
+#include "finance/Titulos.h"
+#include "platform/data/Query.h"
+#include "purchases/ServicoCompra.h"
+#include "purchases/Tabelas.h"
+#include "purchases/VinculoXml.h"
+#include "registers/produtos/ProdutoFornecedor.h"
+
+namespace qelt::purchases {
+
+namespace {
+
+// Staged header column -> purchase column.
+const std::pair<const char*, const char*> kCabecalhoCompra[] = {
+    {"DATA_EMISSAO_NF", "DTEMISSAO"}, {"ID_FORNECEDOR", "FORNECEDOR"}, {"MODELO", "MODELO"},
+    {"SERIE", "SERIE"},               {"CHAVE", "CHAVE"},              {"NOTA_FISCAL", "NR_NOTA"},
+    {"SUB_TOTAL", "SUBTOTAL"},        {"FRETE", "FRETE"},              {"OUTRAS_DESPESAS", "DESPESAS"},
+    {"SEGURO", "SEGURO"},             {"DESCONTO", "DESCONTO"},        {"TOTAL", "TOTAL"},
+    {"BASE_IPI", "BASE_IPI"},         {"BASE_ICMS", "BASE_ICM"},       {"BASE_ST", "BASE_ST"},
+    {"BASE_PIS", "BASE_PIS"},         {"BASE_COFINS", "BASE_COF"},     {"BASE_FCP", "BASE_FCP"},
+    {"TOTAL_IPI", "TOTAL_IPI"},       {"TOTAL_ICMS", "TOTAL_ICM"},     {"TOTAL_ST", "TOTAL_ST"},
+    {"TOTAL_PIS", "TOTAL_PIS"},       {"TOTAL_COFINS", "TOTAL_COF"},   {"XML", "XML"}};
+
+// Staged item column -> purchase item column.
+const std::pair<const char*, const char*> kItemCompra[] = {
+    {"ID_PRODUTO_LOC", "FK_PRODUTO"}, {"ID_PRODUTO_FOR", "FK_PRODUTO_FORN"},
+    {"CST_ICMS", "CST_ICM"},          {"CST_PIS", "CST_PIS"},
+    {"CST_COFINS", "CST_COF"},        {"CST_IPI", "CST_IPI"},
+    {"PRECO_S", "VL_UNITARIO"},       {"QTD_TOTAL", "QTD"},
+    {"QTD_TOTAL", "E_MEDIO"},         {"BASE_ICMS", "BASE_ICMS"},
+    {"ALIQ_ICMS", "ALIQ_ICMS"},       {"VL_ICMS", "VL_ICMS"},
+    {"BASE_ST", "BASE_ST"},           {"ALIQ_ST", "ALIQ_ST"},
+    {"VL_ST", "VL_ST"},               {"VFCP", "VFCP"},
+    {"BASE_IPI", "BASE_IPI"},         {"ALIQ_IPI", "ALIQ_IPI"},
+    {"VL_IPI", "VL_IPI"},             {"BASE_PIS", "BASE_PIS"},
+    {"ALIQ_PIS", "ALIQ_PIS"},         {"VL_PIS", "VL_PIS"},
+    {"BASE_COFINS", "BASE_COF"},      {"ALIQ_COFINS", "ALIQ_COF"},
+    {"VL_COFINS", "VL_COF"},          {"FRETE", "FRETE1"},
+    {"DESPESAS", "DESPESA"},          {"SEGURO", "SEGURO"},
+    {"DESCONTO", "DESCONTO"},         {"PR_VENDA", "PR_VENDA"},
+    {"PR_ANTERIOR", "PR_ANTERIOR"},   {"PR_MARGEM", "PR_MARGEM"},
+    {"PR_SUGESTAO", "PR_SUGESTAO"},   {"PR_VENDA_ANTERIOR", "PR_VENDA_ANTERIOR"},
+    {"PR_CUSTO2", "PR_CUSTO2"},       {"PERC_CUSTO", "PERC_CUSTO"}};
+
+} // namespace
+
+QString CfopEntrada(const QString& cfop) {
+    static const QStringList diretos = {"5401", "5403", "5405", "6401", "6403", "6404"};
+    const QString c = cfop.trimmed();
+    if (diretos.contains(c)) return QString(c.at(0) == '5' ? '1' : '2') + c.mid(1);
+    bool ok = false;
+    const int resto = c.mid(1).toInt(&ok);
+    const bool venda = c.size() == 4 && ok && ((resto >= 102 && resto <= 106) || (resto >= 109 && resto <= 118) ||
+                                               resto == 120);
+    if (venda && c.at(0) == '5') return QStringLiteral("1") + c.mid(1);
+    if (venda && c.at(0) == '6') return QStringLiteral("2") + c.mid(1);
+    return QStringLiteral("2102");
+}
+
+void TServicoCompraXml::Confere() const {
+    const auto cab = xml_.Cabecalho();
+    if (!cab) throw ECompra(QStringLiteral("Não existe xml a p/ ser lido!"));
+    if (cab->S("CFOP").trimmed().isEmpty()) throw ECompra(QStringLiteral("Informe o CFOP de Entrada!"));
+    data::TConnection& conn = xml_.Sessao().Banco();
+    if (!data::ExecScalar(conn,
+                          QStringLiteral("SELECT FIRST 1 NR_NOTA FROM COMPRA WHERE NR_NOTA = :NOTA AND FORNECEDOR = "
+                                         ":FORN AND STATUS = 'F'"),
+                          {{"NOTA", cab->S("NOTA_FISCAL")}, {"FORN", cab->I("ID_FORNECEDOR")}})
+             .isNull())
+        throw ECompra(QStringLiteral("Já existe nota cadastrada com este Número!"));
+    if (data::ExecScalar(conn,
+                         QStringLiteral("SELECT COUNT(*) FROM XML_DETAIL WHERE ID_PRODUTO_LOC IS NULL AND "
+                                        "FK_XML_MASTER = :ID"),
+                         {{"ID", cab->I("CODIGO")}})
+            .toInt() > 0)
+        throw ECompra(QStringLiteral("Existem produtos sem vincular!"));
+}
+
+QString TServicoCompraXml::AvisoMargem() const {
+    QString lista;
+    for (const TRegistro& i : xml_.Itens())
+        if (i.N("PR_MARGEM") <= 0 && i.N("PRECO_S") > i.N("PR_VENDA"))
+            lista += QStringLiteral("- ") + i.S("DESCRICAO_FORNECEDOR") + QStringLiteral("\r\n");
+    if (lista.isEmpty()) return {};
+    return QStringLiteral("A T E N Ç Ã O ! \r\nPRODUTOS COM MARGEM DE LUCRO ZERADOS OU CUSTO MAIOR QUE PREÇO DE "
+                          "VENDA:\r\n\r\n") +
+           lista + QStringLiteral("\r\n\r\nTEM CERTEZA QUE QUER FINALIZAR?");
+}
+
+int TServicoCompraXml::gravaCompra(const TRegistro& cab, bool temDuplicatas) {
+    data::TConnection& conn = xml_.Sessao().Banco();
+    const int empresa = xml_.Sessao().Empresa;
+    QVariantMap v;
+    for (const auto& [origem, destino] : kCabecalhoCompra)
+        v.insert(QLatin1String(destino), cab.V(QLatin1String(origem)));
+    v.insert(QStringLiteral("EMPRESA"), empresa);
+    v.insert(QStringLiteral("NOME"),
+             data::ExecScalar(conn, QStringLiteral("SELECT RAZAO FROM PESSOA WHERE CODIGO = :C"),
+                              {{"C", cab.I("ID_FORNECEDOR")}})
+                 .toString()
+                 .left(100));
+    v.insert(QStringLiteral("EHFISCAL"), "S");
+    v.insert(QStringLiteral("LEUXML"), "S");
+    v.insert(QStringLiteral("AJUSTA_PC"), "N");
+    v.insert(QStringLiteral("AJUSTA_PV"), "N");
+    if (temDuplicatas) v.insert(QStringLiteral("LEU_DUPLICATA"), "S");
+    const QVariant aberta = data::ExecScalar(
+        conn,
+        QStringLiteral("SELECT FIRST 1 ID FROM COMPRA WHERE NR_NOTA = :NOTA AND FORNECEDOR = :FORN AND STATUS <> "
+                       "'F' ORDER BY ID"),
+        {{"NOTA", cab.S("NOTA_FISCAL")}, {"FORN", cab.I("ID_FORNECEDOR")}});
+    if (!aberta.isNull()) {
+        AtualizaLinha(conn, QStringLiteral("COMPRA"), QStringLiteral("ID"), aberta, v);
+        return aberta.toInt();
+    }
+    // a new purchase starts from the entry's defaults: money at 0, open, entered today
+    QVariantMap nova = TServicoCompra(xml_.Sessao()).NovaCompra().Valores();
+    nova.remove(QStringLiteral("ID"));
+    for (auto it = v.begin(); it != v.end(); ++it)
+        if (!it.value().isNull()) nova.insert(it.key(), it.value());
+    v = nova;
+    return InsereComChave(conn, QStringLiteral("COMPRA"), QStringLiteral("ID"), [&](int chave) {
+        v.insert(QStringLiteral("ID"), chave);
+        InsereLinha(conn, QStringLiteral("COMPRA"), v);
+    });
+}
+
+void TServicoCompraXml::gravaItens(const TRegistro& compra, const std::vector<TRegistro>& itens) {
+    data::TConnection& conn = xml_.Sessao().Banco();
+    const int id = compra.I("ID");
+    data::ExecStatement(conn, QStringLiteral("DELETE FROM COMPRA_ITENS WHERE FK_COMPRA = :ID"), {{"ID", id}});
+    const TConfigXml& cfg = xml_.Config();
+    int numero = 0;
+    for (const TRegistro& s : itens) {
+        QVariantMap v;
+        for (const auto& [origem, destino] : kItemCompra)
+            v.insert(QLatin1String(destino), s.V(QLatin1String(origem)));
+        v.insert(QStringLiteral("ITEM"), ++numero);
+        v.insert(QStringLiteral("FK_COMPRA"), id);
+        v.insert(QStringLiteral("EMPRESA"), xml_.Sessao().Empresa);
+        v.insert(QStringLiteral("DESCRICAO"), s.S("VIRTUAL_DESCRICAO").left(100));
+        v.insert(QStringLiteral("CFOP"), CfopEntrada(s.S("CFOP_E")));
+        // the unit cost is already net of the discount kept apart
+        v.insert(QStringLiteral("VL_ITEM"), R2(s.N("QTD_TOTAL") * s.N("PRECO_S")));
+        v.insert(QStringLiteral("EH_FISCAL"), "S");
+        v.insert(QStringLiteral("GERA_CP"), compra.S("AJUSTA_PV"));
+        v.insert(QStringLiteral("GERA_ES"), compra.S("GERA_ES"));
+        v.insert(QStringLiteral("SITUACAO"), compra.S("STATUS"));
+        v.insert(QStringLiteral("QTD_DEVOLVIDA"), 0.0);
+        InsereComChave(conn, QStringLiteral("COMPRA_ITENS"), QStringLiteral("ID"), [&](int chave) {
+            v.insert(QStringLiteral("ID"), chave);
+            InsereLinha(conn, QStringLiteral("COMPRA_ITENS"), v);
+        });
+        QVariantMap p = ClassificacaoProduto(s, cfg.AliqIcms, cfg.AliqIcmsExterno);
+        p.insert(QStringLiteral("NCM"), s.S("NCM"));
+        if (s.S("CEST").size() == 7) p.insert(QStringLiteral("CEST"), s.S("CEST"));
+        registers::AtualizaTributacaoProduto(xml_.Sessao(), s.I("ID_PRODUTO_LOC"), p);
+    }
+}
+
+void TServicoCompraXml::geraContasPagar(const TRegistro& compra, const std::vector<TRegistro>& duplicatas) {
+    finance::TServicoTitulos titulos(xml_.Sessao());
+    titulos.RemovePagarCompra(compra.I("ID"));
+    for (const TRegistro& d : duplicatas) {
+        finance::TServicoTitulos::TPagarCompra p;
+        p.Compra = compra.I("ID");
+        p.Fornecedor = compra.I("FORNECEDOR");
+        p.Empresa = compra.I("EMPRESA");
+        p.Doc = d.S("DOCUMENTO");
+        p.Historico = QStringLiteral("REF.COMPRA Nº") + QString::number(compra.I("ID"));
+        p.Vencimento = d.D("DATA_VENCIMENTO");
+        p.Valor = qRound64(d.N("VALOR") * 100);
+        titulos.InserePagarCompra(p);
+    }
+}
+
+int TServicoCompraXml::Finaliza() {
+    Confere();
+    const TRegistro cab = *xml_.Cabecalho();
+    const auto itens = xml_.Itens();
+    const auto duplicatas = xml_.Duplicatas();
+    data::TTransactionGuard guarda(xml_.Sessao().Banco());
+    for (const TRegistro& i : itens)
+        xml_.gravaVinculo(cab.I("ID_FORNECEDOR"), i);
+    const int id = gravaCompra(cab, !duplicatas.empty());
+    const auto compra = LeLinha(xml_.Sessao().Banco(), QStringLiteral("SELECT * FROM COMPRA WHERE ID = :ID"),
+                                {{"ID", id}});
+    gravaItens(*compra, itens);
+    geraContasPagar(*compra, duplicatas);
+    xml_.Exclui();
+    guarda.Commit();
+    return id;
+}
+
+void TServicoCompraXml::MarcaReajuste() {
+    data::TTransactionGuard guarda(xml_.Sessao().Banco());
+    data::ExecStatement(xml_.Sessao().Banco(),
+                        QStringLiteral("UPDATE XML_DETAIL SET OPERACAO = 'M' WHERE FK_XML_MASTER = :ID AND "
+                                       "FKEMPRESA = :E AND OPERACAO IS NULL"),
+                        {{"ID", xml_.Sessao().Usuario}, {"E", xml_.Sessao().Empresa}});
+    guarda.Commit();
+}
+
+} // namespace qelt::purchases

@@ -1,0 +1,396 @@
+#include "purchases/ImportacaoXml.h"
+
+#include "fiscal/core/tabelas/ConversaoDFe.h"
+#include "fiscal/nfe/ConversaoNFe.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "fiscal/nfe/VizeNFe.h"
+#include "platform/brasil/Arredondamento.h"
+#include "platform/data/Query.h"
+#include "purchases/Tabelas.h"
+#include "registers/pessoas/ServicoPessoa.h"
+#include "registers/produtos/ProdutoFornecedor.h"
+
+namespace qelt::purchases {
+
+namespace {
+
+// The staged item's columns a save writes back (the key and the header link never change).
+const char* const kColunasDetalheXml[] = {
+    "ID_PRODUTO_LOC", "FK_GRUPO",     "DESCRICAO_LOCAL", "UND_S",     "CFOP_E",         "CST_E",
+    "QUANT_S",        "QTD_TOTAL",    "PRECO_S",         "PRECO_CUSTO", "PR_MARGEM",    "PR_SUGESTAO",
+    "PR_VENDA",       "PR_ANTERIOR",  "PR_VENDA_ANTERIOR", "CHECAR",  "OPERACAO"};
+
+QString maiusculas(const QString& s, int tamanho) {
+    return s.toUpper().left(tamanho);
+}
+
+// "N" when the item still names its linked product by description or bar code.
+void marcaChecar(TRegistro& item, const std::optional<TRegistro>& p) {
+    const bool confere = p && (item.S("DESCRICAO_LOCAL") == p->S("DESCRICAO") ||
+                               (!item.S("CODBARRA").isEmpty() && item.S("CODBARRA") == p->S("CODBARRA")));
+    item.Set("CHECAR", confere ? "N" : "S");
+}
+
+} // namespace
+
+TConfigXml LeConfigXml(data::TConnection& conn, int empresa) {
+    TConfigXml c;
+    const auto e = LeLinha(conn, QStringLiteral("SELECT * FROM EMPRESA WHERE CODIGO = :C"), {{"C", empresa}});
+    if (!e) return c;
+    c.LucroPadrao = e->N("LUCRO_PADRAO");
+    c.RatearFrete = e->S("RATEAR_FRETE") == QLatin1String("S");
+    c.AutoCadastro = e->S("AUTO_CADASTRO_PRODUTO") == QLatin1String("S");
+    c.ConsiderarNome = e->S("CONSIDERAR_NOME") == QLatin1String("S");
+    c.UF = e->S("UF");
+    c.AliqIcms = e->N("ALIQ_ICMS");
+    c.AliqIcmsExterno = e->N("ALIQ_ICMS_EXTERNO");
+    const std::pair<const char*, const char*> padroes[] = {
+        {"ALIQ_ICM", "ALIQ_ICMS"},  {"ALIQ_PIS", "ALIQ_PIS"},       {"ALIQ_COF", "ALIQ_COF"},
+        {"ALIQ_IPI", "ALIQ_IPI"},   {"CSTICMS", "CST_ICMS"},        {"CST_EXTERNO", "CST_EXTERNO"},
+        {"CSTE", "CST_ENTRADA"},    {"CSTS", "CST_SAIDA"},          {"CSTIPI", "CST_IPI"},
+        {"CSOSN", "CSOSN"},         {"CSOSN_EXTERNO", "CSOSN_EXTERNO"}};
+    for (const auto& [produto, empresaCol] : padroes)
+        c.PadraoProduto.insert(QLatin1String(produto), e->V(QLatin1String(empresaCol)));
+    return c;
+}
+
+TDocumentoPessoa FormataDocumento(const QString& digitos) {
+    const QString d = digitos.trimmed();
+    if (d.size() == 11)
+        return {d.left(3) + '.' + d.mid(3, 3) + '.' + d.mid(6, 3) + '-' + d.right(2), QStringLiteral("FÍSICA")};
+    if (d.size() == 14)
+        return {d.left(2) + '.' + d.mid(2, 3) + '.' + d.mid(5, 3) + '/' + d.mid(8, 4) + '-' + d.right(2),
+                QStringLiteral("JURÍDICA")};
+    return {};
+}
+
+TServicoXml::TServicoXml(core::TSessao sessao, TVarianteXml variante)
+    : sessao_(std::move(sessao)), config_(LeConfigXml(sessao_.Banco(), sessao_.Empresa)), variante_(variante) {}
+
+std::optional<TRegistro> TServicoXml::Cabecalho() const {
+    return LeLinha(sessao_.Banco(),
+                   QStringLiteral("SELECT M.*, P.RAZAO AS VIRTUAL_FORNECEDOR, P.CNPJ AS VIRTUAL_CNPJ, P.UF AS "
+                                  "VITUAL_UF FROM XML_MASTER M LEFT JOIN PESSOA P ON P.CODIGO = M.ID_FORNECEDOR "
+                                  "WHERE M.EMPRESA = :ID AND M.FK_USUARIO = :USU"),
+                   {{"ID", sessao_.Empresa}, {"USU", sessao_.Usuario}});
+}
+
+std::vector<TRegistro> TServicoXml::Itens() const {
+    return LeLinhas(sessao_.Banco(),
+                    QStringLiteral("SELECT D.*, P.DESCRICAO AS VIRTUAL_DESCRICAO, P.CODBARRA AS VIRTUAL_BARRA, "
+                                   "P.PR_VENDA AS VIRTUAL_PR_VENDA, P.PR_CUSTO AS VIRTUAL_PR_CUSTO, P.MARGEM AS "
+                                   "VIRTUAL_MARGEM, P.UNIDADE AS VIRTUAL_UNIDADE FROM XML_DETAIL D LEFT JOIN "
+                                   "PRODUTO P ON P.CODIGO = D.ID_PRODUTO_LOC WHERE D.FK_XML_MASTER = :ID AND "
+                                   "D.FKEMPRESA = :EMP ORDER BY D.CODIGO"),
+                    {{"ID", sessao_.Usuario}, {"EMP", sessao_.Empresa}});
+}
+
+std::vector<TRegistro> TServicoXml::Duplicatas() const {
+    return LeLinhas(sessao_.Banco(),
+                    QStringLiteral("SELECT * FROM XML_DUPLICATA WHERE FK_XML_MASTER = :CODIGO ORDER BY "
+                                   "DATA_VENCIMENTO, CODIGO"),
+                    {{"CODIGO", sessao_.Usuario}});
+}
+
+void TServicoXml::excluiStaging() {
+    data::TConnection& conn = sessao_.Banco();
+    const QVariantMap u{{"U", sessao_.Usuario}};
+    data::ExecStatement(conn, QStringLiteral("DELETE FROM XML_MASTER WHERE CODIGO = :U"), u);
+    data::ExecStatement(conn, QStringLiteral("DELETE FROM XML_DETAIL WHERE FK_XML_MASTER = :U"), u);
+    data::ExecStatement(conn, QStringLiteral("DELETE FROM XML_DUPLICATA WHERE FK_XML_MASTER = :U"), u);
+}
+
+void TServicoXml::Exclui() {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    excluiStaging();
+    guarda.Commit();
+}
+
+std::optional<TRegistro> TServicoXml::produto(int codigo) const {
+    if (codigo <= 0) return std::nullopt;
+    return LeLinha(sessao_.Banco(),
+                   QStringLiteral("SELECT CODIGO, DESCRICAO, CODBARRA, PR_CUSTO, PR_VENDA, MARGEM, GRUPO FROM PRODUTO "
+                                  "WHERE CODIGO = :C"),
+                   {{"C", codigo}});
+}
+
+void TServicoXml::AlteraQtdTotal(TRegistro& item, double qtdTotal) {
+    item.Set("QTD_TOTAL", qtdTotal);
+    if (qtdTotal > 0) item.Set("PRECO_S", R4((item.N("VL_ITEM") - item.N("DESCONTO")) / qtdTotal));
+}
+
+void TServicoXml::AlteraMargem(TRegistro& item, double margem) {
+    item.Set("PR_MARGEM", margem);
+    const double qtd = item.N("QTD_TOTAL");
+    const double precoS = item.N("DESCONTO") > 0 && qtd > 0 ? item.N("PRECO_E") - item.N("DESCONTO") / qtd
+                                                             : item.N("PRECO_E");
+    item.Set("PRECO_S", R4(precoS));
+    item.Set("PR_SUGESTAO", R4(precoS + precoS * margem / 100));
+    item.Set("PR_VENDA", item.N("PR_VENDA_ANTERIOR"));
+}
+
+void TServicoXml::AlteraProduto(TRegistro& item, int codigo) const {
+    item.Set("ID_PRODUTO_LOC", codigo > 0 ? QVariant(codigo) : QVariant());
+    const auto p = produto(codigo);
+    if (!p) return;
+    item.Set("PR_ANTERIOR", p->N("PR_CUSTO"));
+    item.Set("PR_VENDA_ANTERIOR", p->N("PR_VENDA"));
+    AlteraMargem(item, config_.LucroPadrao > 0 ? config_.LucroPadrao : p->N("MARGEM"));
+}
+
+void TServicoXml::salvaItem(TRegistro& item) {
+    marcaChecar(item, produto(item.I("ID_PRODUTO_LOC")));
+    QVariantMap v;
+    for (const char* c : kColunasDetalheXml)
+        if (item.Tem(QLatin1String(c))) v.insert(QLatin1String(c), item.V(QLatin1String(c)));
+    v.insert(QStringLiteral("DESCRICAO_LOCAL"), item.S("DESCRICAO_LOCAL").left(100));
+    AtualizaLinha(sessao_.Banco(), QStringLiteral("XML_DETAIL"), QStringLiteral("CODIGO"), item.I("CODIGO"), v);
+}
+
+void TServicoXml::gravaVinculo(int fornecedor, const TRegistro& item) {
+    if (item.I("ID_PRODUTO_LOC") <= 0) return;
+    data::TConnection& conn = sessao_.Banco();
+    QVariantMap v{{"UN_E", item.S("UND_E")},    {"UN_S", item.S("UND_S")}, {"FK_GRUPO", item.I("FK_GRUPO")},
+                  {"CFOP", item.S("CFOP_E")},   {"QTD_E", 1},              {"QTD_S", item.N("QUANT_S")}};
+    const QVariant existente = data::ExecScalar(
+        conn,
+        QStringLiteral("SELECT FIRST 1 CODIGO FROM XMLPRODUTO WHERE ID_FORNECEDOR = :F AND ID_PRODUTO_FORN = :P "
+                       "AND FKEMPRESA = :E"),
+        {{"F", fornecedor}, {"P", item.S("ID_PRODUTO_FOR")}, {"E", sessao_.Empresa}});
+    if (!existente.isNull()) {
+        AtualizaLinha(conn, QStringLiteral("XMLPRODUTO"), QStringLiteral("CODIGO"), existente, v);
+        return;
+    }
+    v.insert(QStringLiteral("FKEMPRESA"), sessao_.Empresa);
+    v.insert(QStringLiteral("ID_FORNECEDOR"), fornecedor);
+    v.insert(QStringLiteral("ID_PRODUTO_LOCAL"), item.I("ID_PRODUTO_LOC"));
+    v.insert(QStringLiteral("ID_PRODUTO_FORN"), item.S("ID_PRODUTO_FOR"));
+    InsereComChave(conn, QStringLiteral("XMLPRODUTO"), QStringLiteral("CODIGO"), [&](int chave) {
+        v.insert(QStringLiteral("CODIGO"), chave);
+        InsereLinha(conn, QStringLiteral("XMLPRODUTO"), v);
+    });
+}
+
+void TServicoXml::GravaItem(TRegistro& item) {
+    const auto cab = Cabecalho();
+    data::TTransactionGuard guarda(sessao_.Banco());
+    salvaItem(item);
+    if (cab) gravaVinculo(cab->I("ID_FORNECEDOR"), item);
+    guarda.Commit();
+}
+
+int TServicoXml::fornecedorDaNota(const fiscal::nfe::NotaFiscal& nota, QString& uf) {
+    const auto& emitente = nota.NFe().Emit;
+    const TDocumentoPessoa doc = FormataDocumento(emitente.CNPJCPF);
+    const auto achado = LeLinha(sessao_.Banco(),
+                                QStringLiteral("SELECT FIRST 1 CODIGO, UF FROM PESSOA WHERE CNPJ = :CNPJ ORDER BY "
+                                               "CODIGO"),
+                                {{"CNPJ", doc.Texto}});
+    if (achado && !doc.Texto.isEmpty()) {
+        uf = achado->S("UF");
+        return achado->I("CODIGO");
+    }
+    const auto& end = emitente.EnderEmit;
+    uf = end.UF;
+    return registers::TServicoPessoa(sessao_).InsereFornecedor(
+        {{"RAZAO", emitente.xNome.left(100)},
+         {"FANTASIA", emitente.xFant.left(100)},
+         {"ENDERECO", end.xLgr},
+         {"NUMERO", end.nro},
+         {"BAIRRO", end.xBairro},
+         {"MUNICIPIO", end.xMun},
+         {"CODMUN", end.cMun},
+         {"UF", end.UF},
+         {"CEP", QStringLiteral("%1").arg(end.CEP, 8, 10, QLatin1Char('0'))},
+         {"FONE1", end.fone},
+         {"CNPJ", doc.Texto},
+         {"TIPO", doc.Tipo},
+         {"IE", emitente.IE}});
+}
+
+void TServicoXml::insereItem(const fiscal::nfe::NotaFiscal& nota, int i, int fornecedor, bool simples) {
+    const auto& det = nota.NFe().Det[i];
+    const auto& prod = det.Prod;
+    const auto& icms = det.Imposto.ICMS;
+    TRegistro item;
+    item.Set("FK_XML_MASTER", sessao_.Usuario);
+    item.Set("FKEMPRESA", sessao_.Empresa);
+    item.Set("ID_PRODUTO_FOR", prod.cProd.left(20));
+    item.Set("REFERENCIA", maiusculas(prod.cProd, 20));
+    item.Set("CFOP", prod.CFOP);
+    item.Set("CFOP_E", prod.CFOP);
+    item.Set("DESCRICAO_FORNECEDOR", maiusculas(prod.xProd, 150));
+    QString local = prod.xProd.toUpper();
+    if (!det.infAdProd.trimmed().isEmpty()) local += ' ' + det.infAdProd.toUpper();
+    item.Set("DESCRICAO_LOCAL", local.left(100));
+    item.Set("UND_E", maiusculas(prod.uCom, 3));
+    item.Set("UND_S", maiusculas(prod.uCom, 3));
+    item.Set("QUANT_E", prod.qCom);
+    item.Set("QUANT_S", 1.0);
+    item.Set("FK_GRUPO", 0);
+    item.Set("PR_ANTERIOR", 0.0);
+    item.Set("PRECO_CUSTO", 0.0);
+    item.Set("PR_MARGEM", config_.LucroPadrao);
+    item.Set("PR_SUGESTAO", 0.0);
+    item.Set("PR_VENDA", 0.0);
+    item.Set("PR_VENDA_ANTERIOR", 0.0);
+    item.Set("EMBALAGEM", prod.qCom);
+    item.Set("CEST", prod.CEST.left(8));
+    item.Set("PRECO_E", variante_ == TVarianteXml::NFe ? br::ArredondarMeioAcima(prod.vUnCom, 2) : prod.vUnCom);
+    item.Set("VL_ITEM", prod.vProd);
+    item.Set("TOTAL", prod.vProd - prod.vDesc);
+    item.Set("PRECO_S", prod.vUnCom);
+    item.Set("CODBARRA", prod.cEAN.left(20));
+    item.Set("ID_PRODUTO_LOC", QVariant());
+    item.Set("OPERACAO", QVariant()); // not yet handed to the price readjustment
+    const bool nfe = variante_ == TVarianteXml::NFe;
+    const auto vinculo = nfe ? std::nullopt : LeLinha(sessao_.Banco(),
+                                 QStringLiteral("SELECT FIRST 1 * FROM XMLPRODUTO WHERE ID_FORNECEDOR = :F AND "
+                                                "ID_PRODUTO_FORN = :P AND FKEMPRESA = :E"),
+                                 {{"F", fornecedor}, {"P", prod.cProd}, {"E", sessao_.Empresa}});
+    const auto p = vinculo ? produto(vinculo->I("ID_PRODUTO_LOCAL")) : std::nullopt;
+    if (p) {
+        AlteraProduto(item, p->I("CODIGO"));
+        if (item.S("CFOP_E").isEmpty() && !vinculo->S("CFOP").isEmpty()) item.Set("CFOP_E", vinculo->S("CFOP"));
+        item.Set("DESCRICAO_LOCAL", p->S("DESCRICAO").left(100));
+        item.Set("UND_S", vinculo->S("UN_S"));
+        item.Set("FK_GRUPO", vinculo->I("FK_GRUPO"));
+        item.Set("QUANT_S", vinculo->N("QTD_S") > 0 ? vinculo->N("QTD_S") : 1.0);
+        item.Set("PR_VENDA", p->N("PR_VENDA"));
+        item.Set("PR_VENDA_ANTERIOR", p->N("PR_VENDA"));
+    }
+    item.Set("NCM", prod.NCM.left(10));
+    item.Set("FRETE", prod.vFrete);
+    item.Set("SEGURO", prod.vSeg);
+    item.Set("DESPESAS", prod.vOutro);
+    item.Set("DESCONTO", prod.vDesc);
+    const QString cst = fiscal::CSTICMSToStr(icms.CST);
+    if (simples) {
+        item.Set("CST_E", nfe ? QStringLiteral("041") : cst);
+        item.Set("CSOSN", fiscal::CSOSNIcmsToStr(icms.CSOSN));
+        item.Set("CST_ICMS", "041");
+    } else {
+        item.Set("CST_E", fiscal::OrigToStr(icms.orig) + cst);
+        item.Set("CST_ICMS", fiscal::OrigToStr(icms.orig) + cst);
+    }
+    if (!nfe && cst == QLatin1String("00") && icms.vICMS == 0) item.Set("CST_ICMS", "041");
+    item.Set("BASE_ICMS", icms.vBC);
+    item.Set("VL_ICMS", icms.vICMS);
+    item.Set("ALIQ_ICMS", icms.pICMS);
+    const auto& imp = det.Imposto;
+    item.Set("CST_IPI", fiscal::nfe::CSTIPIToStr(imp.IPI.CST));
+    item.Set("BASE_IPI", imp.IPI.vBC);
+    item.Set("ALIQ_IPI", imp.IPI.pIPI);
+    item.Set("VL_IPI", imp.IPI.vIPI);
+    item.Set("CST_PIS", fiscal::CSTPISToStr(imp.PIS.CST));
+    item.Set("BASE_PIS", imp.PIS.vBC);
+    item.Set("ALIQ_PIS", imp.PIS.pPIS);
+    item.Set("VL_PIS", imp.PIS.vPIS);
+    item.Set("CST_COFINS", fiscal::CSTCOFINSToStr(imp.COFINS.CST));
+    item.Set("BASE_COFINS", imp.COFINS.vBC);
+    item.Set("ALIQ_COFINS", imp.COFINS.pCOFINS);
+    item.Set("VL_COFINS", imp.COFINS.vCOFINS);
+    item.Set("REDBC", icms.pRedBC);
+    item.Set("ALIQ_ST", icms.pICMSST);
+    item.Set("BASE_ST", icms.vBCST);
+    item.Set("VL_ST", icms.vICMSST);
+    if (nfe) {
+        item.Set("PREDBCST", icms.pRedBCST);
+        item.Set("PMVAST", icms.pMVAST);
+        item.Set("VFCP_ST", icms.vFCPST);
+    } else {
+        item.Set("VFCP", icms.vFCPST);
+    }
+    AlteraQtdTotal(item, item.N("EMBALAGEM") * item.N("QUANT_S"));
+    marcaChecar(item, p);
+    data::TConnection& conn = sessao_.Banco();
+    QVariantMap v = item.Valores();
+    InsereComChave(conn, QStringLiteral("XML_DETAIL"), QStringLiteral("CODIGO"), [&](int chave) {
+        v.insert(QStringLiteral("CODIGO"), chave);
+        InsereLinha(conn, QStringLiteral("XML_DETAIL"), v);
+    });
+    const QString un = prod.uCom.toUpper();
+    registers::RegistraUnidade(sessao_, un.left(2), un.left(30));
+}
+
+void TServicoXml::rateia(const TRegistro& cab) {
+    const double s = cab.N("SUB_TOTAL");
+    // a note without product value has nothing to spread over
+    if (s <= 0) return;
+    const double extra = cab.N("TOTAL") - s;
+    for (TRegistro& item : Itens()) {
+        const double qtd = item.N("QTD_TOTAL");
+        if (qtd <= 0) continue;
+        const double custo = R4(extra * (item.N("VL_ITEM") / s) / qtd);
+        item.Set("PRECO_CUSTO", custo);
+        item.Set("PR_SUGESTAO", R4((item.N("PRECO_S") + custo) * (1 + item.N("PR_MARGEM") / 100)));
+        AtualizaLinha(sessao_.Banco(), QStringLiteral("XML_DETAIL"), QStringLiteral("CODIGO"), item.I("CODIGO"),
+                      {{"PRECO_CUSTO", custo}, {"PR_SUGESTAO", item.N("PR_SUGESTAO")}});
+    }
+}
+
+void TServicoXml::ImportaTexto(const QString& xml) {
+    fiscal::nfe::TVizeNFe componente;
+    componente.NotasFiscais().Clear();
+    componente.NotasFiscais().LoadFromString(xml);
+    Importa(componente.NotasFiscais());
+}
+
+void TServicoXml::Importa(const fiscal::nfe::TNotasFiscais& notas) {
+    if (notas.Count() == 0) throw ECompra(QStringLiteral("Não existe xml a p/ ser lido!"));
+    const fiscal::nfe::NotaFiscal& nota = notas[0];
+    const auto& nfe = nota.NFe();
+    data::TConnection& conn = sessao_.Banco();
+    data::TTransactionGuard guarda(conn);
+    excluiStaging();
+    QString uf;
+    const int fornecedor = fornecedorDaNota(nota, uf);
+    const auto& t = nfe.Total.ICMSTot;
+    TRegistro cab;
+    cab.Set("CODIGO", sessao_.Usuario);
+    cab.Set("FK_USUARIO", sessao_.Usuario);
+    cab.Set("EMPRESA", sessao_.Empresa);
+    cab.Set("ID_FORNECEDOR", fornecedor);
+    cab.Set("DATA_ENTRADA", QDate::currentDate());
+    cab.Set("DATA_EMISSAO_NF", nfe.Ide.dEmi.date());
+    cab.Set("NOTA_FISCAL", QString::number(nfe.Ide.nNF));
+    cab.Set("MODELO", QString::number(nfe.Ide.modelo));
+    cab.Set("SERIE", QString::number(nfe.Ide.serie));
+    cab.Set("CHAVE", nfe.procNFe.chNFe.left(44));
+    cab.Set("CFOP", uf == config_.UF ? "1102" : "2102");
+    cab.Set("XML", nota.XMLOriginal());
+    const std::pair<const char*, double> totais[] = {
+        {"SUB_TOTAL", t.vProd}, {"FRETE", t.vFrete}, {"SEGURO", t.vSeg},       {"OUTRAS_DESPESAS", t.vOutro},
+        {"DESCONTO", t.vDesc},  {"TOTAL", t.vNF},    {"BASE_ICMS", t.vBC},     {"TOTAL_ICMS", t.vICMS},
+        {"BASE_ST", t.vBCST},   {"TOTAL_ST", t.vST}, {"TOTAL_IPI", t.vIPI},    {"TOTAL_PIS", t.vPIS},
+        {"TOTAL_COFINS", t.vCOFINS}, {"BASE_FCP", t.vFCP}};
+    for (const auto& [coluna, valor] : totais)
+        cab.Set(QLatin1String(coluna), valor);
+    InsereLinha(conn, QStringLiteral("XML_MASTER"), cab.Valores());
+    // MEI issuers are in the simple regime too
+    const bool simples = nfe.Emit.CRT == fiscal::nfe::crtSimplesNacional || nfe.Emit.CRT == fiscal::nfe::crtMEI;
+    for (int i = 0; i < nfe.Det.Count(); ++i)
+        insereItem(nota, i, fornecedor, simples);
+    data::ExecStatement(conn,
+                        QStringLiteral("UPDATE XML_MASTER SET BASE_PIS = (SELECT COALESCE(SUM(BASE_PIS), 0) FROM "
+                                       "XML_DETAIL WHERE FK_XML_MASTER = :U), BASE_COFINS = (SELECT "
+                                       "COALESCE(SUM(BASE_COFINS), 0) FROM XML_DETAIL WHERE FK_XML_MASTER = :U), "
+                                       "BASE_IPI = (SELECT COALESCE(SUM(BASE_IPI), 0) FROM XML_DETAIL WHERE "
+                                       "FK_XML_MASTER = :U) WHERE CODIGO = :U"),
+                        {{"U", sessao_.Usuario}});
+    for (int i = 0; variante_ == TVarianteXml::Compra && i < nfe.Cobr.Dup.Count(); ++i) {
+        const auto& d = nfe.Cobr.Dup[i];
+        QVariantMap v{{"FK_XML_MASTER", sessao_.Usuario},
+                      {"DATA_VENCIMENTO", d.dVenc.date()},
+                      {"DOCUMENTO", d.nDup.left(20)},
+                      {"VALOR", d.vDup}};
+        InsereComChave(conn, QStringLiteral("XML_DUPLICATA"), QStringLiteral("CODIGO"), [&](int chave) {
+            v.insert(QStringLiteral("CODIGO"), chave);
+            InsereLinha(conn, QStringLiteral("XML_DUPLICATA"), v);
+        });
+    }
+    if (config_.RatearFrete && variante_ == TVarianteXml::Compra) rateia(cab);
+    guarda.Commit();
+}
+
+} // namespace qelt::purchases

@@ -1,0 +1,85 @@
+#pragma once
+#include "core/Sessao.h"
+#include "purchases/Registro.h"
+
+#include <optional>
+#include <vector>
+
+namespace qelt::fiscal::nfe {
+class TNotasFiscais;
+class NotaFiscal;
+} // namespace qelt::fiscal::nfe
+
+namespace qelt::purchases {
+
+// The company's settings the supplier invoice import reads.
+struct TConfigXml {
+    double LucroPadrao = 0;
+    bool RatearFrete = false;
+    bool AutoCadastro = false;
+    bool ConsiderarNome = false;
+    QString UF;
+    double AliqIcms = 0, AliqIcmsExterno = 0;
+    QVariantMap PadraoProduto; // product column -> the company's default for a new product
+};
+TConfigXml LeConfigXml(data::TConnection& conn, int empresa);
+
+// The issuer's CPF (11 digits) or CNPJ (14) written as the people register keeps it, with
+// its kind ("FÍSICA", "JURÍDICA"); any other length gives two empty texts.
+struct TDocumentoPessoa {
+    QString Texto, Tipo;
+};
+TDocumentoPessoa FormataDocumento(const QString& digitos);
+
+// The two finishes of a staged invoice: a purchase, or items of an NF-e being entered (no
+// link applied at import, no instalments, no cost spreading, the ST reductions kept).
+enum class TVarianteXml { Compra, NFe };
+
+// The supplier invoice staged by the session's user: one header (keyed by the user's code),
+// its items and its instalments. Reading a note into it is one unit of work; so is every
+// later change of a staged item.
+class TServicoXml {
+public:
+    explicit TServicoXml(core::TSessao sessao, TVarianteXml variante = TVarianteXml::Compra);
+
+    TVarianteXml Variante() const { return variante_; }
+    const TConfigXml& Config() const { return config_; }
+    const core::TSessao& Sessao() const { return sessao_; }
+
+    std::optional<TRegistro> Cabecalho() const;
+    // The items in staging order, with the linked product's VIRTUAL_ columns.
+    std::vector<TRegistro> Itens() const;
+    std::vector<TRegistro> Duplicatas() const;
+
+    // The first note of the list replaces the user's staging. No note: "Não existe xml a p/ ser
+    // lido!" and the staging stays as it was.
+    void Importa(const fiscal::nfe::TNotasFiscais& notas);
+    // The same from the XML text of a stored note.
+    void ImportaTexto(const QString& xml);
+    // The user's staging deleted.
+    void Exclui();
+
+    // The reactions of a staged item to a change of its total quantity, margin and product.
+    static void AlteraQtdTotal(TRegistro& item, double qtdTotal);
+    static void AlteraMargem(TRegistro& item, double margem);
+    void AlteraProduto(TRegistro& item, int produto) const;
+    // A staged item saved: its check mark, then its product link.
+    void GravaItem(TRegistro& item);
+
+    // Rows and links inside the caller's unit.
+    void salvaItem(TRegistro& item);
+    void gravaVinculo(int fornecedor, const TRegistro& item);
+    std::optional<TRegistro> produto(int codigo) const;
+
+private:
+    int fornecedorDaNota(const fiscal::nfe::NotaFiscal& nota, QString& uf);
+    void insereItem(const fiscal::nfe::NotaFiscal& nota, int i, int fornecedor, bool simples);
+    void rateia(const TRegistro& cabecalho);
+    void excluiStaging();
+
+    core::TSessao sessao_;
+    TConfigXml config_;
+    TVarianteXml variante_;
+};
+
+} // namespace qelt::purchases

@@ -1,0 +1,130 @@
+// The XML import screen offscreen: reading a file, linking by search and finishing into the
+// purchase entry.
+#include "CompraTelaFixture.h"
+#include "core/dados/SessaoDados.h"
+#include "fiscal/nfe/NotasFiscais.h"
+#include "purchases/screens/CadCompra.h"
+#include "purchases/screens/FrmXml.h"
+#include "purchases/screens/PesquisaProdutos.h"
+#include "servicos/NotaFornecedor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace qelt;
+using test::TItemNotaTeste;
+using test::TNotaTeste;
+
+namespace {
+
+class FrmXmlTela : public CompraTelaFixture {
+protected:
+    QString Arquivo(const QString& nome, const QByteArray& conteudo) {
+        const QString caminho = db.Folder() + "/" + nome;
+        QFile f(caminho);
+        f.open(QIODevice::WriteOnly);
+        f.write(conteudo);
+        return caminho;
+    }
+    TNotaTeste Nota() {
+        TNotaTeste n;
+        TItemNotaTeste a, b;
+        a.cProd = "C1";
+        a.xProd = "Cafe do fornecedor";
+        a.CFOP = "5405";
+        b.cProd = "A2";
+        b.xProd = "Acucar do fornecedor";
+        b.CFOP = "6102";
+        b.qCom = 2;
+        n.itens = {a, b};
+        n.dups = {{"1", "2027-01-10", 30}};
+        return n;
+    }
+};
+
+TEST_F(FrmXmlTela, ReadsTheChosenFileKeepsACopyAndKeepsTheStagingWhenNothingNewIsRead) {
+    purchases::TFrmXml tela;
+    QString escolhido = Arquivo("nota.xml", Nota().Xml().toUtf8());
+    tela.EscolheArquivo = [&] { return escolhido; };
+    tela.show();
+    messages.script.answers = {ui::TModalResult::mrNo};
+    tela.btnImportar->click();
+    EXPECT_EQ(tela.DBGrid1->rowCount(), 0);
+    EXPECT_EQ(messages.script.shown.back().text, "Deseja Importar Novo XML?");
+
+    tela.btnImportar->click(); // yes
+    ASSERT_EQ(tela.DBGrid1->rowCount(), 2);
+    EXPECT_EQ(tela.DBGrid1->item(0, 1)->text(), "CAFE DO FORNECEDOR");
+    EXPECT_EQ(tela.gridFornecedor->item(1, 0)->text(), "A2");
+    EXPECT_EQ(QDir(db.Folder() + "/Xml_Compra").entryList(QDir::Files).size(), 1);
+    EXPECT_TRUE(tela.pnlAguarde->isHidden());
+    EXPECT_TRUE(tela.btnImportar->isEnabled());
+
+    escolhido.clear(); // no file chosen
+    tela.btnImportar->click();
+    EXPECT_EQ(messages.script.shown.back().text, "Arquivo inválido!");
+    escolhido = Arquivo("outro.xml", "<html/>"); // not a note
+    const size_t mostradas = messages.script.shown.size();
+    tela.btnImportar->click();
+    ASSERT_EQ(messages.script.shown.size(), mostradas + 2); // the question, then the refusal
+    EXPECT_EQ(messages.script.shown.back().text, "Não existe xml a p/ ser lido!");
+    EXPECT_TRUE(tela.btnImportar->isEnabled());
+    EXPECT_EQ(tela.DBGrid1->rowCount(), 2);
+
+    purchases::TFrmXml reaberta; // the user's staging is shown again
+    EXPECT_EQ(reaberta.DBGrid1->rowCount(), 2);
+}
+
+TEST_F(FrmXmlTela, LinksBySearchAndFinishesIntoThePurchaseEntry) {
+    purchases::TFrmXml tela;
+    tela.JaLeuXml = true; // as the download screen hands a stored note in
+    tela.VIZeNFe.NotasFiscais().LoadFromString(Nota().Xml());
+    tela.show();
+    tela.btnImportar->click();
+    ASSERT_EQ(tela.DBGrid1->rowCount(), 2);
+    EXPECT_TRUE(messages.script.shown.empty()); // no question for a note already read
+
+    tela.btnFinalizar->click();
+    EXPECT_EQ(messages.script.shown.back().text, "Existem produtos sem vincular!");
+
+    int escolha = 1;
+    dialogos["frmPesquisaProduto"] = [&](QDialog&) {
+        core::Contexto().EscolheProduto(escolha);
+        return 1;
+    };
+    for (int r = 0; r < 2; ++r, ++escolha) {
+        tela.DBGrid1->setCurrentCell(r, 1);
+        tela.btnLoc->click();
+    }
+    EXPECT_EQ(tela.Itens()[0].I("ID_PRODUTO_LOC"), 1);
+    EXPECT_EQ(tela.DBGrid1->item(0, 1)->text(), "CAFE");
+    EXPECT_EQ(tela.DBGrid1->item(0, 1)->foreground().color(), QColor(Qt::blue));
+    tela.btnLoc->click();
+    EXPECT_EQ(messages.script.shown.back().text, "Produto já vinculado!");
+
+    int aberta = 0;
+    bool ajusta = false;
+    dialogos["frmCadCompra"] = [&](QDialog& d) {
+        auto& entrada = static_cast<purchases::TfrmCadCompra&>(d);
+        aberta = entrada.Compra().I("ID");
+        ajusta = entrada.chkAjustaPV->isChecked();
+        return 0;
+    };
+    messages.script.answers = {ui::TModalResult::mrYes}; // ACUCAR: no margin, costs more than it sells for
+    tela.btnFinalizar->click();
+    EXPECT_TRUE(messages.script.shown.back().text.contains("- ACUCAR DO FORNECEDOR"));
+    ASSERT_GT(aberta, 0);
+    EXPECT_TRUE(ajusta);
+    EXPECT_EQ(Sql("SELECT STATUS || CFOP FROM COMPRA C JOIN COMPRA_ITENS I ON I.FK_COMPRA = C.ID WHERE C.ID = :C "
+                  "AND I.FK_PRODUTO = 1",
+                  {{"C", aberta}})
+                  .toString(),
+              "A1405");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CPAGAR WHERE FK_COMPRA = :C", {{"C", aberta}}).toInt(), 1);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM XML_DETAIL").toInt(), 0);
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+// Links of staged items to products, the products they register and their tax classification.
+#include "CompraFixture.h"
+#include "NotaFornecedor.h"
+#include "purchases/VinculoXml.h"
+#include "registers/produtos/ProdutoFornecedor.h"
+
+using namespace qelt;
+using purchases::TRegistro;
+using purchases::TServicoVinculoXml;
+using purchases::TServicoXml;
+using test::TItemNotaTeste;
+using test::TNotaTeste;
+
+namespace {
+
+TEST(ClassificacaoProduto, SubstitutionReductionAndTaxedCases) {
+    struct Caso {
+        const char *cst, *cfop;
+        double redbc;
+        const char *situacao, *csticms, *cfopProduto, *cfopExterno;
+        double aliq;
+        QVariant reducao;
+    };
+    const Caso casos[] = {
+        {"060", "5102", 0, "F", "060", "5405", "6404", 0, {}},
+        {"000", "5405", 0, "F", "060", "5405", "6404", 0, {}},
+        {"260", "6102", 10, "F", "060", "5405", "6404", 0, {}},
+        {"000", "5102", 0, "T", "000", "5102", "6102", 17, {}},
+        {"000", "5102", 33.33, "T", "020", "5102", "6102", 17, 33.33},
+        {"60", "5102", 0, "T", "000", "5102", "6102", 17, {}}, // a simple-regime CST has no origin digit
+    };
+    for (const Caso& c : casos) {
+        TRegistro item;
+        item.Set("CST_E", c.cst);
+        item.Set("CFOP_E", c.cfop);
+        item.Set("REDBC", c.redbc);
+        const QVariantMap p = purchases::ClassificacaoProduto(item, 17, 12);
+        const QString caso = QString("%1/%2/%3").arg(c.cst, c.cfop).arg(c.redbc);
+        EXPECT_EQ(p.value("SITUACAO_TRIBUTARIA").toString(), c.situacao) << caso.toStdString();
+        EXPECT_EQ(p.value("CSTICMS").toString(), c.csticms) << caso.toStdString();
+        EXPECT_EQ(p.value("CST_EXTERNO").toString(), c.csticms) << caso.toStdString();
+        EXPECT_EQ(p.value("CFOP").toString(), c.cfopProduto) << caso.toStdString();
+        EXPECT_EQ(p.value("CFOP_EXTERNO").toString(), c.cfopExterno) << caso.toStdString();
+        EXPECT_DOUBLE_EQ(p.value("ALIQ_ICM").toDouble(), c.aliq) << caso.toStdString();
+        EXPECT_EQ(p.value("REDUCAO_BASE"), c.reducao) << caso.toStdString();
+        EXPECT_EQ(p.value("CSTE").toString(), "49");
+        EXPECT_EQ(p.value("CSTS").toString(), "99");
+    }
+}
+
+class VinculoXml : public CompraFixture {
+protected:
+    void SetUp() override {
+        CompraFixture::SetUp();
+        Exec("UPDATE EMPRESA SET ALIQ_ICMS = 17, ALIQ_ICMS_EXTERNO = 12, LUCRO_PADRAO = 30, CST_ENTRADA = '50'");
+        TItemNotaTeste st;
+        st.cProd = "ST1";
+        st.xProd = "Cafe fornecedor";
+        st.cEAN = "7891000100103"; // CAFE's bar code
+        st.CEST = "1234567";
+        st.NCM = "21011110";
+        st.icms = "<ICMS60><orig>0</orig><CST>60</CST></ICMS60>";
+        TItemNotaTeste novo;
+        novo.cProd = "N1";
+        novo.xProd = "Biscoito";
+        novo.qCom = 2;
+        novo.vUnCom = 10;
+        nota.itens = {st, novo};
+        s = std::make_unique<TServicoXml>(sessao);
+        s->ImportaTexto(nota.Xml());
+    }
+    TRegistro Item(int i) { return s->Itens().at(size_t(i)); }
+    TNotaTeste nota;
+    std::unique_ptr<TServicoXml> s;
+};
+
+TEST_F(VinculoXml, SearchLinkClassifiesTheProductAndTheNextImportLinksByItself) {
+    TServicoVinculoXml v(*s);
+    TRegistro item = Item(0);
+    v.Vincula(item, 2, 5, 3.00);
+    EXPECT_EQ(Sql("SELECT SITUACAO_TRIBUTARIA || CFOP || CFOP_EXTERNO || CSTICMS || NCM || CEST FROM PRODUTO "
+                  "WHERE CODIGO = 2")
+                  .toString(),
+              "F54056404060210111101234567");
+    item = Item(0);
+    EXPECT_EQ(item.I("ID_PRODUTO_LOC"), 2);
+    EXPECT_EQ(item.S("DESCRICAO_LOCAL"), "ACUCAR");
+    EXPECT_EQ(item.I("FK_GRUPO"), 5);
+    EXPECT_EQ(ErroCompra([&] { v.Vincula(item, 1, 0, 0); }), "Produto já vinculado!");
+
+    s->ImportaTexto(nota.Xml());
+    EXPECT_EQ(Item(0).I("ID_PRODUTO_LOC"), 2);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM XMLPRODUTO").toInt(), 1);
+
+    item = Item(0);
+    v.Desvincula(item);
+    EXPECT_TRUE(Item(0).V("ID_PRODUTO_LOC").isNull());
+    s->ImportaTexto(nota.Xml());
+    EXPECT_TRUE(Item(0).V("ID_PRODUTO_LOC").isNull());
+}
+
+TEST_F(VinculoXml, RegisterAllLinksByBarCodeAndRegistersTheRestPricedByTheDefaultMargin) {
+    Exec("UPDATE EMPRESA SET AUTO_CADASTRO_PRODUTO = 'N'");
+    TServicoXml semAuto(sessao);
+    EXPECT_FALSE(TServicoVinculoXml(semAuto).CadastraTodos());
+    Exec("UPDATE EMPRESA SET AUTO_CADASTRO_PRODUTO = 'S'");
+    TServicoXml comAuto(sessao);
+    ASSERT_TRUE(TServicoVinculoXml(comAuto).CadastraTodos());
+    EXPECT_EQ(Item(0).I("ID_PRODUTO_LOC"), 1); // found by its bar code
+    const int novo = Item(1).I("ID_PRODUTO_LOC");
+    ASSERT_GT(novo, 5);
+    const auto p = purchases::LeLinha(*conn, "SELECT * FROM PRODUTO WHERE CODIGO = :C", {{"C", novo}});
+    EXPECT_EQ(p->S("DESCRICAO"), "BISCOITO");
+    EXPECT_EQ(p->S("CODBARRA"), "SEM GTIN");
+    EXPECT_DOUBLE_EQ(p->N("PR_CUSTO"), 10.00);
+    EXPECT_DOUBLE_EQ(p->N("PR_VENDA"), 13.00);
+    EXPECT_DOUBLE_EQ(p->N("MARGEM"), 30);
+    EXPECT_EQ(p->S("CSTICMS"), "000");
+    EXPECT_EQ(p->S("CSTE"), "49");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM XMLPRODUTO").toInt(), 2);
+
+    // a second supplier item of no cost and no GTIN is registered anew, with no margin
+    TNotaTeste gratis;
+    gratis.itens.front().cProd = "G1";
+    gratis.itens.front().xProd = "Brinde";
+    gratis.itens.front().vUnCom = 0;
+    comAuto.ImportaTexto(gratis.Xml());
+    TServicoVinculoXml(comAuto).CadastraTodos();
+    EXPECT_DOUBLE_EQ(Sql("SELECT MARGEM FROM PRODUTO WHERE DESCRICAO = 'BRINDE'").toDouble(), 0);
+}
+
+TEST_F(VinculoXml, RegisterOneOffersTheProductOfTheBarCodeAndRefusesALinkedItem) {
+    TServicoVinculoXml v(*s);
+    TRegistro cafe = Item(0);
+    const auto oferta = v.ProdutoComBarra(cafe);
+    ASSERT_TRUE(oferta);
+    EXPECT_EQ(oferta->Codigo, 1);
+    EXPECT_EQ(oferta->Descricao, "CAFE");
+    EXPECT_FALSE(v.ProdutoComBarra(Item(1))); // SEM GTIN
+    TRegistro biscoito = Item(1);
+    // what the product register saves from the values it starts with
+    const QVariantMap inicio = v.NovoProdutoDoItem(biscoito);
+    EXPECT_EQ(inicio.value("DESCRICAO").toString(), "BISCOITO");
+    EXPECT_DOUBLE_EQ(inicio.value("QTD_MIN").toDouble(), 2);
+    const int codigo = registers::InsereProdutoImportado(sessao, inicio);
+    v.VinculaCadastrado(biscoito, codigo);
+    EXPECT_EQ(Item(1).I("ID_PRODUTO_LOC"), codigo);
+    EXPECT_DOUBLE_EQ(Item(1).N("PR_VENDA"), 13.00);
+    EXPECT_DOUBLE_EQ(Item(1).N("PR_SUGESTAO"), 13.00);
+    biscoito = Item(1);
+    EXPECT_EQ(ErroCompra([&] { v.ProdutoComBarra(biscoito); }), "Já existe produto vinculado!");
+    EXPECT_EQ(ErroCompra([&] { v.NovoProdutoDoItem(biscoito); }), "Já existe produto vinculado!");
+    cafe.Set("FK_GRUPO", QVariant());
+    EXPECT_EQ(ErroCompra([&] { v.NovoProdutoDoItem(cafe); }), "Informe o grupo do Item!");
+
+    v.DesvinculaTodos();
+    for (const TRegistro& i : s->Itens())
+        EXPECT_TRUE(i.V("ID_PRODUTO_LOC").isNull());
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM XMLPRODUTO").toInt(), 0);
+}
+
+} // namespace
