@@ -4,6 +4,29 @@ namespace qelt::collection::DescricoesBase {
 
 using F = TFormatoCampo;
 
+std::vector<TCampoCNAB> Junto(std::vector<TCampoCNAB> a, std::initializer_list<TCampoCNAB> b) {
+    a.insert(a.end(), b);
+    return a;
+}
+
+std::vector<TCampoCNAB> SegmentoDoBanco240(const char* banco, const char* segmento,
+                                           std::initializer_list<TCampoCNAB> resto) {
+    const TCampoCNAB numero =
+        banco ? TCampoCNAB{1, 3, F::K, "banco", banco} : TCampoCNAB{1, 3, F::N, "banco"};
+    return Junto({numero,
+                  {4, 7, F::K, "lote", "0001"},
+                  {8, 8, F::K, "registro", "3"},
+                  {9, 13, F::N, "sequência"},
+                  {14, 14, F::K, "segmento", segmento},
+                  {15, 15, F::B},
+                  {16, 17, F::A, "movimento"}},
+                 resto);
+}
+
+std::vector<TCampoCNAB> Segmento240(const char* segmento, std::initializer_list<TCampoCNAB> resto) {
+    return SegmentoDoBanco240(nullptr, segmento, resto);
+}
+
 const TDescricaoRegistro& Header400() {
     static const TDescricaoRegistro d(QStringLiteral("base 400 header"), 400,
                                       {{1, 11, F::K, "registro", "01REMESSA01"},

@@ -2,6 +2,7 @@
 // on the engine's reader.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/credisis/BancoCredisis.h"
@@ -13,16 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 using F = TFormatoCampo;
-
-std::vector<TCampoCNAB> SegmentoCredisis(const char* segmento, std::initializer_list<TCampoCNAB> resto) {
-    std::vector<TCampoCNAB> campos{{1, 8, F::K, "banco, lote e registro", "09700013"},
-                                   {9, 13, F::N, "sequência"},
-                                   {14, 14, F::K, "segmento", segmento},
-                                   {15, 15, F::B},
-                                   {16, 17, F::A, "movimento"}};
-    campos.insert(campos.end(), resto);
-    return campos;
-}
 
 const TDescricaoRegistro& HeaderArquivoCredisis() {
     static const TDescricaoRegistro d(u"CrediSIS 240 header de arquivo"_s, 240,
@@ -72,73 +63,78 @@ const TDescricaoRegistro& HeaderLoteCredisis() {
 }
 
 const TDescricaoRegistro& SegmentoPCredisis() {
-    static const TDescricaoRegistro d(u"CrediSIS 240 segmento P"_s, 240,
-                                      SegmentoCredisis("P", {{18, 22, F::N, "agência"},
-                                                             {23, 23, F::B},
-                                                             {24, 35, F::N, "conta"},
-                                                             {36, 36, F::E, "dígito da conta"},
-                                                             {37, 37, F::B},
-                                                             {38, 57, F::A, "nosso número"},
-                                                             {58, 59, F::K, "carteira e cadastramento", "11"},
-                                                             {60, 60, F::B},
-                                                             {61, 62, F::A, "emissão e distribuição"},
-                                                             {63, 77, F::A, "número do documento"},
-                                                             {78, 85, F::A, "vencimento"},
-                                                             {86, 100, F::N, "valor"},
-                                                             {101, 105, F::N, "agência cobradora"},
-                                                             {106, 106, F::B},
-                                                             {107, 108, F::A, "espécie"},
-                                                             {109, 109, F::A, "aceite"},
-                                                             {110, 117, F::A, "emissão"},
-                                                             {118, 118, F::A, "código dos juros"},
-                                                             {119, 126, F::A, "data dos juros"},
-                                                             {127, 141, F::A, "juros"},
-                                                             {142, 142, F::A, "código do desconto"},
-                                                             {143, 150, F::A, "data do desconto"},
-                                                             {151, 165, F::A, "desconto"},
-                                                             {166, 195, F::B},
-                                                             {196, 220, F::A, "seu número"},
-                                                             {221, 221, F::A, "código de protesto"},
-                                                             {222, 223, F::N, "dias de protesto"},
-                                                             {224, 227, F::B},
-                                                             {228, 229, F::K, "moeda", "09"},
-                                                             {230, 240, F::B}}));
+    static const TDescricaoRegistro d(
+        u"CrediSIS 240 segmento P"_s, 240,
+        DescricoesBase::SegmentoDoBanco240("097", "P",
+                                           {{18, 22, F::N, "agência"},
+                                            {23, 23, F::B},
+                                            {24, 35, F::N, "conta"},
+                                            {36, 36, F::E, "dígito da conta"},
+                                            {37, 37, F::B},
+                                            {38, 57, F::A, "nosso número"},
+                                            {58, 59, F::K, "carteira e cadastramento", "11"},
+                                            {60, 60, F::B},
+                                            {61, 62, F::A, "emissão e distribuição"},
+                                            {63, 77, F::A, "número do documento"},
+                                            {78, 85, F::A, "vencimento"},
+                                            {86, 100, F::N, "valor"},
+                                            {101, 105, F::N, "agência cobradora"},
+                                            {106, 106, F::B},
+                                            {107, 108, F::A, "espécie"},
+                                            {109, 109, F::A, "aceite"},
+                                            {110, 117, F::A, "emissão"},
+                                            {118, 118, F::A, "código dos juros"},
+                                            {119, 126, F::A, "data dos juros"},
+                                            {127, 141, F::A, "juros"},
+                                            {142, 142, F::A, "código do desconto"},
+                                            {143, 150, F::A, "data do desconto"},
+                                            {151, 165, F::A, "desconto"},
+                                            {166, 195, F::B},
+                                            {196, 220, F::A, "seu número"},
+                                            {221, 221, F::A, "código de protesto"},
+                                            {222, 223, F::N, "dias de protesto"},
+                                            {224, 227, F::B},
+                                            {228, 229, F::K, "moeda", "09"},
+                                            {230, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoQCredisis() {
     static const TDescricaoRegistro d(
         u"CrediSIS 240 segmento Q"_s, 240,
-        SegmentoCredisis("Q", {{18, 18, F::A, "tipo do sacado"},
-                               {19, 33, F::N, "CNPJ/CPF do sacado"},
-                               {34, 73, F::A, "nome do sacado"},
-                               {74, 113, F::A, "endereço"},
-                               {114, 128, F::A, "bairro"},
-                               {129, 133, F::N, "CEP"},
-                               {134, 136, F::N, "sufixo do CEP"},
-                               {137, 151, F::A, "cidade"},
-                               {152, 153, F::A, "UF"},
-                               {154, 209, F::B},
-                               {210, 212, F::K, "banco correspondente", "097"},
-                               {213, 232, F::A, "nosso número no correspondente"},
-                               {233, 240, F::B}}));
+        DescricoesBase::SegmentoDoBanco240("097", "Q",
+                                           {{18, 18, F::A, "tipo do sacado"},
+                                            {19, 33, F::N, "CNPJ/CPF do sacado"},
+                                            {34, 73, F::A, "nome do sacado"},
+                                            {74, 113, F::A, "endereço"},
+                                            {114, 128, F::A, "bairro"},
+                                            {129, 133, F::N, "CEP"},
+                                            {134, 136, F::N, "sufixo do CEP"},
+                                            {137, 151, F::A, "cidade"},
+                                            {152, 153, F::A, "UF"},
+                                            {154, 209, F::B},
+                                            {210, 212, F::K, "banco correspondente", "097"},
+                                            {213, 232, F::A, "nosso número no correspondente"},
+                                            {233, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoRCredisis() {
-    static const TDescricaoRegistro d(u"CrediSIS 240 segmento R"_s, 240,
-                                      SegmentoCredisis("R", {{18, 18, F::A, "código do desconto 2"},
-                                                             {19, 26, F::A, "data do desconto 2"},
-                                                             {27, 41, F::D, "desconto 2"},
-                                                             {42, 42, F::K, "código do desconto 3", "0"},
-                                                             {43, 65, F::B},
-                                                             {66, 66, F::A, "código da multa"},
-                                                             {67, 74, F::A, "data da multa"},
-                                                             {75, 89, F::A, "multa"},
-                                                             {90, 99, F::B},
-                                                             {100, 139, F::A, "mensagem 3"},
-                                                             {140, 179, F::A, "mensagem 4"},
-                                                             {180, 240, F::B}}));
+    static const TDescricaoRegistro d(
+        u"CrediSIS 240 segmento R"_s, 240,
+        DescricoesBase::SegmentoDoBanco240("097", "R",
+                                           {{18, 18, F::A, "código do desconto 2"},
+                                            {19, 26, F::A, "data do desconto 2"},
+                                            {27, 41, F::D, "desconto 2"},
+                                            {42, 42, F::K, "código do desconto 3", "0"},
+                                            {43, 65, F::B},
+                                            {66, 66, F::A, "código da multa"},
+                                            {67, 74, F::A, "data da multa"},
+                                            {75, 89, F::A, "multa"},
+                                            {90, 99, F::B},
+                                            {100, 139, F::A, "mensagem 3"},
+                                            {140, 179, F::A, "mensagem 4"},
+                                            {180, 240, F::B}}));
     return d;
 }
 

@@ -1,29 +1,17 @@
 #include "collection/banks/itau/DescricoesItau.h"
+#include "collection/DescricoesBase.h"
 
 namespace qelt::collection::DescricoesItau {
 
 using F = TFormatoCampo;
 
-namespace {
-
-// The start of every detail segment of the Itaú CNAB 240 lot.
-std::vector<TCampoCNAB> InicioSegmentoItau(const char* segmento) {
-    return {{1, 3, F::K, "banco", "341"}, {4, 7, F::K, "lote", "0001"},         {8, 8, F::K, "registro", "3"},
-            {9, 13, F::N, "sequência"},   {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
-            {16, 17, F::A, "movimento"}};
-}
-
-std::vector<TCampoCNAB> JuntoItau(std::vector<TCampoCNAB> a, std::initializer_list<TCampoCNAB> b) {
-    a.insert(a.end(), b);
-    return a;
-}
-
-} // namespace
+namespace {} // namespace
 
 const TDescricaoRegistro& SegmentoP() {
     static const TDescricaoRegistro d(
         QStringLiteral("Itaú 240 segmento P"), 240,
-        JuntoItau(InicioSegmentoItau("P"), {{18, 18, F::K, "zero", "0"},
+        DescricoesBase::SegmentoDoBanco240("341", "P",
+                                           {{18, 18, F::K, "zero", "0"},
                                             {19, 22, F::N, "agência"},
                                             {23, 23, F::B},
                                             {24, 30, F::K, "zeros", "0000000"},
@@ -65,7 +53,8 @@ const TDescricaoRegistro& SegmentoP() {
 const TDescricaoRegistro& SegmentoQ() {
     static const TDescricaoRegistro d(
         QStringLiteral("Itaú 240 segmento Q"), 240,
-        JuntoItau(InicioSegmentoItau("Q"), {{18, 18, F::A, "tipo de inscrição"},
+        DescricoesBase::SegmentoDoBanco240("341", "Q",
+                                           {{18, 18, F::A, "tipo de inscrição"},
                                             {19, 33, F::N, "CNPJ/CPF"},
                                             {34, 63, F::A, "nome"},
                                             {64, 73, F::B},
@@ -86,7 +75,8 @@ const TDescricaoRegistro& SegmentoQ() {
 const TDescricaoRegistro& SegmentoR() {
     static const TDescricaoRegistro d(
         QStringLiteral("Itaú 240 segmento R"), 240,
-        JuntoItau(InicioSegmentoItau("R"), {{18, 18, F::K, "zero", "0"},
+        DescricoesBase::SegmentoDoBanco240("341", "R",
+                                           {{18, 18, F::K, "zero", "0"},
                                             {19, 26, F::A, "data do desconto 2"},
                                             {27, 41, F::N, "desconto 2"},
                                             {42, 42, F::K, "zero", "0"},
