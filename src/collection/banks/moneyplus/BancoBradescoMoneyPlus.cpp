@@ -104,18 +104,8 @@ const TDescricaoRegistro& AvalistaMoneyPlus400() {
 const TDescricaoRegistro& SegmentoQMoneyPlus() {
     static const TDescricaoRegistro d(
         QStringLiteral("MoneyPlus 240 segmento Q"), 240,
-        DescricoesBase::Segmento240("Q", {{18, 18, F::A, "tipo de inscrição"},
-                                          {19, 33, F::N, "CNPJ/CPF"},
-                                          {34, 73, F::A, "nome"},
-                                          {74, 113, F::A, "endereço"},
-                                          {114, 128, F::A, "bairro"},
-                                          {129, 136, F::N, "CEP"},
-                                          {137, 151, F::A, "cidade"},
-                                          {152, 153, F::A, "UF"},
-                                          {154, 169, F::K, "avalista", "0000000000000000"},
-                                          {170, 209, F::B},
-                                          {210, 212, F::K, "banco correspondente", "000"},
-                                          {213, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240(
+            "Q", {{154, 169, F::K, "avalista", "0000000000000000"}, {170, 209, F::B}}));
     return d;
 }
 
