@@ -158,6 +158,23 @@ QVariantMap ValoresLiquidacao(const TBaixa& b, int codigo, int lote, const core:
     return p;
 }
 
+TMovimentoCaixa MovimentoRecebimento(const TBaixa& b, int recebimento, qint64 entrada) {
+    TMovimentoCaixa m;
+    m.Emissao = b.Data;
+    m.Hora = QTime::currentTime();
+    m.Doc = QStringLiteral("REC.%1/%2").arg(b.Titulo).arg(recebimento);
+    m.Historico = b.NomePessoa;
+    m.Entrada = entrada;
+    m.TipoMovimento = QStringLiteral("RE");
+    m.CartaoFlag = b.CartaoFlag;
+    m.Conta = b.Conta;
+    m.Plano = b.Plano;
+    m.FormaPagamento = b.Forma;
+    m.FkReceber = recebimento;
+    m.SubCaixa = b.Caixa.Ativo ? b.Caixa.Lote : 0;
+    return m;
+}
+
 int TServicoBaixas::InsereLiquidacao(const TBaixa& b, int lote) {
     data::TConnection& conn = sessao_.Banco();
     const bool r = b.Lado == TLado::Receber;
@@ -185,19 +202,7 @@ void TServicoBaixas::CaixaRecebimento(const TBaixa& b, int recebimento, qint64 e
     data::TConnection& conn = sessao_.Banco();
     TServicoTitulos titulos(sessao_);
     titulos.RemoveCaixa(TVinculoCaixa::Recebimento, recebimento);
-    TMovimentoCaixa m;
-    m.Emissao = b.Data;
-    m.Hora = QTime::currentTime();
-    m.Doc = QStringLiteral("REC.%1/%2").arg(b.Titulo).arg(recebimento);
-    m.Historico = b.NomePessoa;
-    m.Entrada = entrada;
-    m.TipoMovimento = QStringLiteral("RE");
-    m.CartaoFlag = b.CartaoFlag;
-    m.Conta = b.Conta;
-    m.Plano = b.Plano;
-    m.FormaPagamento = b.Forma;
-    m.FkReceber = recebimento;
-    m.SubCaixa = b.Caixa.Ativo ? b.Caixa.Lote : 0;
+    TMovimentoCaixa m = MovimentoRecebimento(b, recebimento, entrada);
     titulos.GravaCaixa(m);
     const double taxa =
         data::ExecScalar(conn, QStringLiteral("SELECT TAXA FROM FORMA_PAGAMENTO WHERE CODIGO = :F"),

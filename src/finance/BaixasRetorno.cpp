@@ -65,19 +65,7 @@ TResultadoBaixa TBaixasRetorno::Baixa(const TBaixa& b) {
 
     if (b.Recebido > 0) {
         c_->removeCaixa.Executa({{"C", res.Recebimento}});
-        TMovimentoCaixa m;
-        m.Emissao = b.Data;
-        m.Hora = QTime::currentTime();
-        m.Doc = QStringLiteral("REC.%1/%2").arg(b.Titulo).arg(res.Recebimento);
-        m.Historico = b.NomePessoa;
-        m.Entrada = b.Recebido;
-        m.TipoMovimento = QStringLiteral("RE");
-        m.CartaoFlag = b.CartaoFlag;
-        m.Conta = b.Conta;
-        m.Plano = b.Plano;
-        m.FormaPagamento = b.Forma;
-        m.FkReceber = res.Recebimento;
-        m.SubCaixa = b.Caixa.Ativo ? b.Caixa.Lote : 0;
+        TMovimentoCaixa m = MovimentoRecebimento(b, res.Recebimento, b.Recebido);
         const auto gravaCaixa = [&] {
             insere(
                 [&] {
