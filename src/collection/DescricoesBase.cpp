@@ -264,86 +264,42 @@ const TDescricaoRegistro& Mensagens400() {
 }
 
 const TDescricaoRegistro& HeaderArquivo240() {
-    static const TDescricaoRegistro d(QStringLiteral("base 240 header de arquivo"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0000"},
-                                       {8, 8, F::K, "registro", "0"},
-                                       {9, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 32, F::N, "CNPJ/CPF"},
-                                       {33, 52, F::A, "convênio"},
-                                       {53, 57, F::N, "agência"},
-                                       {58, 58, F::A, "dígito da agência"},
-                                       {59, 72, F::A, "conta"},
-                                       {73, 102, F::A, "nome do cedente"},
-                                       {103, 132, F::A, "nome do banco"},
-                                       {133, 142, F::B},
-                                       {143, 143, F::K, "remessa", "1"},
-                                       {144, 151, F::A, "data"},
-                                       {152, 157, F::A, "hora"},
-                                       {158, 163, F::N, "número da remessa"},
-                                       {164, 166, F::N, "versão do arquivo"},
-                                       {167, 171, F::N, "densidade"},
-                                       {172, 240, F::A, "complemento"}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("base 240 header de arquivo"), 240,
+        RegistroFebraban240(TRegistroFebraban::HeaderArquivo, {{58, 58, F::A, "dígito da agência"},
+                                                               {59, 72, F::A, "conta"},
+                                                               {167, 171, F::N, "densidade"},
+                                                               {172, 240, F::A, "complemento"}}));
     return d;
 }
 
 const TDescricaoRegistro& HeaderLote240() {
-    static const TDescricaoRegistro d(QStringLiteral("base 240 header de lote"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "1"},
-                                       {9, 9, F::K, "operação", "R"},
-                                       {10, 11, F::K, "serviço", "01"},
-                                       {12, 13, F::B},
-                                       {14, 16, F::N, "versão do lote"},
-                                       {17, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 33, F::N, "CNPJ/CPF"},
-                                       {34, 53, F::A, "convênio"},
-                                       {54, 58, F::N, "agência"},
-                                       {59, 59, F::A, "dígito da agência"},
-                                       {60, 73, F::A, "conta"},
-                                       {74, 103, F::A, "nome do cedente"},
-                                       {104, 143, F::B},
-                                       {144, 183, F::B},
-                                       {184, 191, F::N, "número da remessa"},
-                                       {192, 199, F::A, "data"},
-                                       {200, 207, F::K, "data do crédito", "00000000"},
-                                       {208, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("base 240 header de lote"), 240,
+        RegistroFebraban240(TRegistroFebraban::HeaderLote, {{59, 59, F::A, "dígito da agência"},
+                                                            {60, 73, F::A, "conta"},
+                                                            {104, 143, F::B},
+                                                            {144, 183, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& TrailerLote240() {
-    static const TDescricaoRegistro d(QStringLiteral("base 240 trailer de lote"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "5"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::N, "registros do lote"},
-                                       {24, 29, F::N, "títulos"},
-                                       {30, 46, F::N, "valor"},
-                                       {47, 52, F::K, "títulos 2", "000000"},
-                                       {53, 69, F::K, "valor 2", "00000000000000000"},
-                                       {70, 75, F::K, "títulos 3", "000000"},
-                                       {76, 92, F::K, "valor 3", "00000000000000000"},
-                                       {93, 98, F::K, "títulos 4", "000000"},
-                                       {99, 115, F::K, "valor 4", "00000000000000000"},
-                                       {116, 123, F::B},
-                                       {124, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("base 240 trailer de lote"), 240,
+        RegistroFebraban240(TRegistroFebraban::TrailerLote, {{47, 52, F::K, "títulos 2", "000000"},
+                                                             {53, 69, F::K, "valor 2", "00000000000000000"},
+                                                             {70, 75, F::K, "títulos 3", "000000"},
+                                                             {76, 92, F::K, "valor 3", "00000000000000000"},
+                                                             {93, 98, F::K, "títulos 4", "000000"},
+                                                             {99, 115, F::K, "valor 4", "00000000000000000"},
+                                                             {116, 123, F::B},
+                                                             {124, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& TrailerArquivo240() {
     static const TDescricaoRegistro d(QStringLiteral("base 240 trailer de arquivo"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "9999"},
-                                       {8, 8, F::K, "registro", "9"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::K, "lotes", "000001"},
-                                       {24, 29, F::N, "registros"},
-                                       {30, 35, F::K, "contas", "000000"},
-                                       {36, 240, F::B}});
+                                      RegistroFebraban240(TRegistroFebraban::TrailerArquivo));
     return d;
 }
 
