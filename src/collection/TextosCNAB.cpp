@@ -368,6 +368,209 @@ const std::vector<TCodigoTexto>& BanestesRejeicoes() {
     return textos;
 }
 
+const std::vector<TCodigoTexto>& BancoBrasilOcorrencias240() {
+    static const std::vector<TCodigoTexto> textos{
+        {2, "02 – Entrada confirmada"},
+        {3, "03 – Entrada Rejeitada"},
+        {4, "04 – Transferência de Carteira/Entrada"},
+        {5, "05 – Transferência de Carteira/Baixa"},
+        {6, "06 – Liquidação"},
+        {9, "09 – Baixa"},
+        {11, "11 – Títulos em Carteira (em ser)"},
+        {12, "12 – Confirmação Recebimento Instrução de Abatimento"},
+        {13, "13 – Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+        {14, "14 – Confirmação Recebimento Instrução Alteração de Vencimento"},
+        {15, "15 – Franco de Pagamento"},
+        {17, "17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+        {19, "19 – Confirmação Recebimento Instrução de Protesto"},
+        {20, "20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+        {23, "23 – Remessa a Cartório"},
+        {24, "24 – Retirada de Cartório e Manutenção em Carteira"},
+        {25, "25 – Protestado e Baixado"},
+        {26, "26 – Instrução Rejeitada"},
+        {27, "27 – Confirmação do Pedido de Alteração de Outros Dados"},
+        {28, "28 – Débito de Tarifas/Custas"},
+        {29, "29 – Ocorrências do Sacado"},
+        {30, "30 – Alteração de Dados Rejeitada"},
+        {44, "44 – Título pago com cheque devolvido"},
+        {50, "50 – Título pago com cheque pendente de compensação"},
+        {85, "85 – Inclusão de Negativação"},
+        {86, "86 – Exclusão de Negativação"},
+};
+    return textos;
+}
+
+const std::vector<TCodigoTexto>& BancoBrasilOcorrencias400() {
+    static const std::vector<TCodigoTexto> textos{
+        {2, "02-Confirmação de Entrada de Título"},
+        {3, "03-Comando recusado"},
+        {5, "05-Liquidado sem registro"},
+        {6, "06-Liquidação Normal"},
+        {7, "07-Liquidação por Conta"},
+        {8, "08-Liquidação por Saldo"},
+        {9, "09-Baixa de Título"},
+        {10, "10-Baixa Solicitada"},
+        {11, "11-Titulos em Ser"},
+        {12, "12-Abatimento Concedido"},
+        {13, "13-Abatimento Cancelado"},
+        {14, "14-Alteração de Vencimento do Titulo"},
+        {15, "15-Liquidação em Cartório"},
+        {16, "16-Confirmação de alteração de juros de mora"},
+        {17, "17-Liquidação Após Baixa ou Liquidação de Título Não Registrado"},
+        {19, "19-Confirmação de recebimento de instruções para protesto"},
+        {20, "20-Débito em Conta"},
+        {21, "21-Alteração do Nome do Sacado"},
+        {22, "22-Alteração do Endereço do Sacado"},
+        {23, "23-Indicação de encaminhamento a cartório"},
+        {24, "24-Sustar Protesto"},
+        {25, "25-Dispensar Juros"},
+        {26, "26-Alteração do número do título dado pelo Cedente (Seu número) - 10 e 15 posições"},
+        {28, "28-Manutenção de titulo vencido"},
+        {31, "31-Conceder desconto"},
+        {32, "32-Não conceder desconto"},
+        {33, "33-Retificar desconto"},
+        {34, "34-Alterar data para desconto"},
+        {35, "35-Cobrar multa"},
+        {36, "36-Dispensar multa"},
+        {37, "37-Dispensar indexador"},
+        {38, "38-Dispensar prazo limite para recebimento"},
+        {39, "39-Alterar prazo limite para recebimento"},
+        {41, "41-Alteração do número do controle do participante (25 posições)"},
+        {44, "44-Título pago com cheque devolvido"},
+        {46, "46-Título pago com cheque, aguardando compensação"},
+        {72, "72-Alteração de tipo de cobrança"},
+        {85, "85 – Inclusão de Negativação"},
+        {86, "86 – Exclusão de Negativação"},
+        {96, "96-Despesas de Protesto"},
+        {97, "97-Despesas de Sustação de Protesto"},
+        {98, "98-Débito de Custas Antecipadas"},
+};
+    return textos;
+}
+
+const std::vector<TCodigoTexto>& Tarifas240() {
+    static const std::vector<TCodigoTexto> textos{
+        {1, "01-Tarifa de Extrato de Posição"},
+        {2, "02-Tarifa de Manutenção de Título Vencido"},
+        {3, "03-Tarifa de Sustação"},
+        {4, "04-Tarifa de Protesto"},
+        {5, "05-Tarifa de Outras Instruções"},
+        {6, "06-Tarifa de Outras Ocorrências"},
+        {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
+        {8, "08-Custas de Protesto"},
+        {9, "09-Custas de Sustação de Protesto"},
+        {10, "10-Custas de Cartório Distribuidor"},
+        {11, "11-Custas de Edital"},
+        {12, "12-Tarifa Sobre Devolução de Título Vencido"},
+        {13, "13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
+        {14, "14-Tarifa Sobre Reapresentação Automática"},
+        {15, "15-Tarifa Sobre Rateio de Crédito"},
+        {16, "16-Tarifa Sobre Informações Via Fax"},
+        {17, "17-Tarifa Sobre Prorrogação de Vencimento"},
+        {18, "18-Tarifa Sobre Alteração de Abatimento/Desconto"},
+        {19, "19-Tarifa Sobre Arquivo mensal (Em Ser)"},
+        {20, "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
+};
+    return textos;
+}
+
+const std::vector<TCodigoTexto>& Liquidacoes240() {
+    static const std::vector<TCodigoTexto> textos{
+        {1, "01-Por Saldo"},
+        {2, "02-Por Conta"},
+        {3, "03-Liquidação no Guichê de Caixa em Dinheiro"},
+        {4, "04-Compensação Eletrônica"},
+        {5, "05-Compensação Convencional"},
+        {6, "06-Por Meio Eletrônico"},
+        {7, "07-Após Feriado Local"},
+        {8, "08-Em Cartório"},
+        {9, "09-Comandada Banco"},
+        {10, "10-Comandada Cliente Arquivo"},
+        {11, "11-Comandada Cliente On-line"},
+        {12, "12-Decurso Prazo - Cliente"},
+        {13, "13-Decurso Prazo - Banco"},
+        {14, "14-Protestado"},
+        {15, "15-Título Excluído"},
+        {30, "30-Liquidação no Guichê de Caixa em Cheque"},
+        {31, "31-Liquidação em banco correspondente"},
+        {32, "32-Liquidação Terminal de Auto-Atendimento"},
+        {33, "33-Liquidação na Internet (Home banking)"},
+        {34, "34-Liquidado Office Banking"},
+        {35, "35-Liquidado Correspondente em Dinheiro"},
+        {36, "36-Liquidado Correspondente em Cheque"},
+        {37, "37-Liquidado por meio de Central de Atendimento (Telefone)"},
+};
+    return textos;
+}
+
+const std::vector<TCodigoTexto>& BaneseOcorrencias() {
+    static const std::vector<TCodigoTexto> textos{
+        {2, "02-Entrada Confirmada"},
+        {3, "03-Entrada Rejeitada"},
+        {4, "04-Transferência de Carteira - Entrada"},
+        {5, "05-Transferencia Carteira - Baixa"},
+        {6, "06-Liquidação"},
+        {7, "07-Confirmação do Recebimento da Instrução de Desconto"},
+        {8, "08-Confirmação do Recebimento do Cancelamento do Desconto"},
+        {9, "09-Baixa"},
+        {11, "11-Título em Carteira(Em Ser)"},
+        {12, "12-Confirmação do Recebimento de Instruções de Abatimento"},
+        {13, "13-Confirmação do Recebimento de Instrução de Cancelamento de Abatimento"},
+        {14, "14-Confirmação do Recebimento de Instrução de Alteração de Vencimento"},
+        {17, "17-Liquidação após Baixa ou Liquidação de Título não Registrado"},
+        {19, "19-Confirmação de Recebimento de Instrução de Protesto"},
+        {20, "20-Confirmação de Recebimento de Instrução de Sustação/Cancelamento de Protesto"},
+        {21, "21-Solicitação de Segunda Via de Instrumento de Protesto"},
+        {22, "22-Segunda Via de Instrumento de Protesto Emitida pelo Cartório"},
+        {23, "23-Remessa a Cartório"},
+        {24, "24-Retirada de Cartório e Manutenção em Carteira"},
+        {25, "25-Protestado e Baixado"},
+        {26, "26-Instrução Rejeitada"},
+        {27, "27-Confirmação do Pedido de Alteração Outros Dados"},
+        {28, "28-Débito de Tarifas/Custas"},
+        {29, "29-Ocorrência do Sacado"},
+        {30, "30-Alteração de Outros Dados Rejeitada"},
+        {33, "33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
+        {34, "34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
+        {35, "35-Confirmação do Cancelamento do Débito Automático Agendado"},
+        {40, "40-Confirmação da Alteração do Número do Título Dado pelo Cedente"},
+        {42, "42-Confirmação da Alteração dos Dados do Sacado"},
+        {43, "43-Confirmação da Alteração dos Dados do Sacador Avalista"},
+        {51, "51-Título DDA Reconhecido pelo Sacado"},
+        {52, "52-Título DDA Não Reconhecido pelo Sacado"},
+        {53, "53-Título DDA Recusado pela CIP"},
+        {98, "98-Instrução de Protesto Processada"},
+        {99, "99-Remessa Rejeitada"},
+};
+    return textos;
+}
+
+const std::vector<TCodigoTexto>& BanestesTarifas() {
+    static const std::vector<TCodigoTexto> textos{
+        {1, "TARIFAS DE EXTRATO DE POSIÇÃO"},
+        {2, "TAFIFA DE MANUTENÇÃO DE TITULO VENCIDA"},
+        {3, "TARIFA DE SUSTAÇÃO"},
+        {4, "TARIFA DE PROTESTO"},
+        {5, "TARIFA DE OUTRAS INSTRUÇOES"},
+        {6, "TARIFA DE OUTRAS OCORRENCIAS"},
+        {7, "TARIFA DE ENVIO DE DUPLICATA AO SACADO"},
+        {8, "CUSTAS DE PROTESTO"},
+        {9, "CUSTAS DE SUSTAÇÃO DE PROTESTO"},
+        {10, "CUSTAS DE CARTÓRIO DISTRIBUIDOR"},
+        {11, "CUSTAS DE EDITAL"},
+        {12, "TARIFA SOBRE DEVOLUCAO E TITULO VENCIDO"},
+        {13, "TARIFA SOBRE REGISTRO COBRADO NA BAIXA"},
+        {14, "TARIFA SOBRE REAPRESENTAÇÃO AUTOMATICA"},
+        {15, "TARIFA SOBRE RATEIO DE CRÉDITO"},
+        {16, "TARIFA SOBRE INFORMAÇÃO VIA FAX"},
+        {17, "TARIFA SOBRE PRORROGAÇÃO DE VENCIMENTO"},
+        {18, "TARIFA SOBRE ALTERAÇÃO DE ABATIMENTO/DESCONTO"},
+        {19, "TARIFA SOBRE ARQUIVO MENSAL"},
+        {20, "TARIFA EMISSÃO BOLETO EMITIDO PELO BANCO"},
+};
+    return textos;
+}
+
 // clang-format on
 
 } // namespace qelt::collection::TextosCNAB

@@ -24,5 +24,17 @@ const std::vector<TCodigoTexto>& ItauInstrucaoRejeitada();
 const std::vector<TCodigoTexto>& SantanderRecusa240();
 // Banestes' refusal motives.
 const std::vector<TCodigoTexto>& BanestesRejeicoes();
+// Banco do Brasil's CNAB 240 occurrence texts.
+const std::vector<TCodigoTexto>& BancoBrasilOcorrencias240();
+// Banco do Brasil's CNAB 400 occurrence texts.
+const std::vector<TCodigoTexto>& BancoBrasilOcorrencias400();
+// The CNAB 240 fee motives of a fee debit.
+const std::vector<TCodigoTexto>& Tarifas240();
+// The CNAB 240 settlement motives.
+const std::vector<TCodigoTexto>& Liquidacoes240();
+// Banese's occurrence texts.
+const std::vector<TCodigoTexto>& BaneseOcorrencias();
+// Banestes' fee motives.
+const std::vector<TCodigoTexto>& BanestesTarifas();
 
 } // namespace qelt::collection::TextosCNAB
