@@ -36,5 +36,9 @@ const std::vector<TCodigoTexto>& Liquidacoes240();
 const std::vector<TCodigoTexto>& BaneseOcorrencias();
 // Banestes' fee motives.
 const std::vector<TCodigoTexto>& BanestesTarifas();
+// Banco do Brasil's CNAB 400 motives of a refused command.
+const std::vector<TCodigoTexto>& BancoBrasilRecusas400();
+// Banco do Brasil's CNAB 240 write-off motives.
+const std::vector<TCodigoTexto>& BancoBrasilBaixas240();
 
 } // namespace qelt::collection::TextosCNAB

@@ -121,32 +121,16 @@ const TMotivoAilos kBaixasAilos400[] = {
     {90, "90-Baixa automática"},
 };
 
-const TMotivoAilos kRecusasAilos400[] = {
-    {1, "01-Identificação inválida"},
-    {4, "04-Valor do desconto inválido"},
-    {5, "05-Espécie de título inválida para carteira"},
-    {8, "08-Valor do título/apólice inválido"},
-    {9, "09-Data de vencimento inválida"},
-    {18, "18-Endereço do sacado não localizado ou incompleto"},
-    {24, "24-Valor do abatimento inválido"},
-    {27, "27-Nome do sacado/cedente inválido ou não informado"},
-    {28, "28-Data do novo vencimento inválida"},
-    {30, "30-Registro de título já liquidado"},
-    {36, "36-Dias para fichamento de protesto inválido"},
-    {37, "37-Data de emissão do título inválida"},
-    {38, "38-Data do vencimento anterior a data da emissão do título"},
-    {39, "39-Comando de alteração indevido para a carteira"},
-    {41, "41-Abatimento não permitido"},
-    {42, "42-CEP/UF inválido/não compatíveis (ECT)"},
-    {52, "52-Abatimento igual ou maior que o valor do título"},
-    {68, "68-Código/Data/Percentual de multa inválido"},
-    {69, "69-Valor/Percentual de juros inválido"},
-    {80, "80-Nosso número inválido"},
-    {81, "81-Data para concessão do desconto inválida"},
-    {82, "82-CEP do sacado inválido"},
-    {84, "84-Título não localizado na existencia"},
-    {99, "99-Outros motivos"},
-};
+const std::vector<TCodigoTexto> kRecusasAilos400 =
+    TextosCNAB::Textos(TextosCNAB::BancoBrasilRecusas400(),
+                       {{5, "05-Espécie de título inválida para carteira"},
+                        {27, "27-Nome do sacado/cedente inválido ou não informado"},
+                        {30, "30-Registro de título já liquidado"},
+                        {38, "38-Data do vencimento anterior a data da emissão do título"},
+                        {68, "68-Código/Data/Percentual de multa inválido"},
+                        {69, "69-Valor/Percentual de juros inválido"},
+                        {84, "84-Título não localizado na existencia"}},
+                       {1, 4, 8, 9, 18, 24, 28, 36, 37, 39, 41, 42, 52, 80, 81, 82, 99});
 
 const TMotivoAilos kLiquidacoesAilos400[] = {
     {1, "01-Liquidação normal"},
