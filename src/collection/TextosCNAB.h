@@ -40,5 +40,11 @@ const std::vector<TCodigoTexto>& BanestesTarifas();
 const std::vector<TCodigoTexto>& BancoBrasilRecusas400();
 // Banco do Brasil's CNAB 240 write-off motives.
 const std::vector<TCodigoTexto>& BancoBrasilBaixas240();
+// Itaú's motives of the payer's allegations.
+const std::vector<TCodigoTexto>& ItauAlegacaoSacado();
+// Banco Pine's refusal motives.
+const std::vector<TCodigoTexto>& PineRecusas();
+// Banco Pine's motives of a refused instruction.
+const std::vector<TCodigoTexto>& PineInstrucaoRejeitada();
 
 } // namespace qelt::collection::TextosCNAB
