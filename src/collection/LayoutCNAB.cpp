@@ -24,8 +24,8 @@ QString NomeVarianteCNAB(TVarianteCNAB variante) {
 TTabelaOcorrencias::TTabelaOcorrencias(
     std::initializer_list<std::initializer_list<TOcorrenciaCodigo>> paraCodigo,
     std::initializer_list<std::initializer_list<TOcorrenciaCodigo>> paraTipo,
-    std::initializer_list<TCodigoTexto> textos, int codigoPadrao, TVizeTipoOcorrencia tipoPadrao)
-    : fTextos(textos), fCodigoPadrao(codigoPadrao), fTipoPadrao(tipoPadrao) {
+    std::vector<TCodigoTexto> textos, int codigoPadrao, TVizeTipoOcorrencia tipoPadrao)
+    : fTextos(std::move(textos)), fCodigoPadrao(codigoPadrao), fTipoPadrao(tipoPadrao) {
     for (const auto& parte : paraCodigo)
         fParaCodigo.insert(fParaCodigo.end(), parte.begin(), parte.end());
     for (const auto& parte : paraTipo)

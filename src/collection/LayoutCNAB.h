@@ -104,8 +104,7 @@ public:
     // paraCodigo: type to code, first row wins; paraTipo: code to type, first row wins.
     TTabelaOcorrencias(std::initializer_list<std::initializer_list<TOcorrenciaCodigo>> paraCodigo,
                        std::initializer_list<std::initializer_list<TOcorrenciaCodigo>> paraTipo,
-                       std::initializer_list<TCodigoTexto> textos, int codigoPadrao,
-                       TVizeTipoOcorrencia tipoPadrao);
+                       std::vector<TCodigoTexto> textos, int codigoPadrao, TVizeTipoOcorrencia tipoPadrao);
 
     // Two digits; the default code when the type is not listed.
     QString Codigo(TVizeTipoOcorrencia tipo) const;

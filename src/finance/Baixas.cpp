@@ -128,11 +128,15 @@ std::optional<core::TCampoFaltando> TServicoBaixas::Valida(const TBaixa& b) {
     return std::nullopt;
 }
 
-int TServicoBaixas::InsereLiquidacao(const TBaixa& b, int lote) {
-    data::TConnection& conn = sessao_.Banco();
-    const bool r = b.Lado == TLado::Receber;
-    const QString tabela = r ? QStringLiteral("CRRECEBIMENTO") : QStringLiteral("CPPAGAMENTO");
-    const int codigo = ProximoCodigo(conn, tabela);
+QString SqlInsereRecebimento() {
+    return QStringLiteral("INSERT INTO CRRECEBIMENTO (CODIGO, FKRECEBER, FKCLIENTE, DATA, FKPLANO, FKCONTA, "
+                          "FK_FORMA_PGTO, NUMERO_CHEQUE, FKUSUARIO, FKKEMPRESA, ID_SUBCAIXA, FKLOTE, "
+                          "VALOR_PARCELA, PERC_JUROS, JUROS, PERC_DESCONTO, DESCONTO, VALOR_RECEBIDO) VALUES "
+                          "(:CODIGO, :TITULO, :PESSOA, :DATA, :PLANO, :CONTA, :FORMA, :CHEQUE, :USUARIO, "
+                          ":EMPRESA, :SUB, :LOTE, :PARCELA, :PJUROS, :JUROS, :PDESC, :DESC, :RECEBIDO)");
+}
+
+QVariantMap ValoresLiquidacao(const TBaixa& b, int codigo, int lote, const core::TSessao& sessao) {
     QVariantMap p{{"CODIGO", codigo},
                   {"TITULO", b.Titulo},
                   {"PESSOA", lote ? Nulo(b.Pessoa) : Nulo(0)},
@@ -141,8 +145,8 @@ int TServicoBaixas::InsereLiquidacao(const TBaixa& b, int lote) {
                   {"CONTA", Nulo(b.Conta)},
                   {"FORMA", Nulo(b.Forma)},
                   {"CHEQUE", Nulo(b.Cheque)},
-                  {"USUARIO", Nulo(b.Caixa.Ativo || lote ? sessao_.Usuario : 0)},
-                  {"EMPRESA", sessao_.Empresa},
+                  {"USUARIO", Nulo(b.Caixa.Ativo || lote ? sessao.Usuario : 0)},
+                  {"EMPRESA", sessao.Empresa},
                   {"LOTE", Nulo(lote)},
                   {"PARCELA", Reais(b.Parcela)},
                   {"PJUROS", b.PercJuros},
@@ -150,17 +154,35 @@ int TServicoBaixas::InsereLiquidacao(const TBaixa& b, int lote) {
                   {"PDESC", b.PercDesconto},
                   {"DESC", Reais(b.Desconto)},
                   {"RECEBIDO", Reais(b.Recebido)}};
+    if (b.Lado == TLado::Receber) p["SUB"] = Nulo(b.Caixa.Ativo ? b.Caixa.Lote : 0);
+    return p;
+}
+
+TMovimentoCaixa MovimentoRecebimento(const TBaixa& b, int recebimento, qint64 entrada) {
+    TMovimentoCaixa m;
+    m.Emissao = b.Data;
+    m.Hora = QTime::currentTime();
+    m.Doc = QStringLiteral("REC.%1/%2").arg(b.Titulo).arg(recebimento);
+    m.Historico = b.NomePessoa;
+    m.Entrada = entrada;
+    m.TipoMovimento = QStringLiteral("RE");
+    m.CartaoFlag = b.CartaoFlag;
+    m.Conta = b.Conta;
+    m.Plano = b.Plano;
+    m.FormaPagamento = b.Forma;
+    m.FkReceber = recebimento;
+    m.SubCaixa = b.Caixa.Ativo ? b.Caixa.Lote : 0;
+    return m;
+}
+
+int TServicoBaixas::InsereLiquidacao(const TBaixa& b, int lote) {
+    data::TConnection& conn = sessao_.Banco();
+    const bool r = b.Lado == TLado::Receber;
+    const int codigo =
+        ProximoCodigo(conn, r ? QStringLiteral("CRRECEBIMENTO") : QStringLiteral("CPPAGAMENTO"));
+    const QVariantMap p = ValoresLiquidacao(b, codigo, lote, sessao_);
     if (r) {
-        p["SUB"] = Nulo(b.Caixa.Ativo ? b.Caixa.Lote : 0);
-        data::ExecStatement(
-            conn,
-            QStringLiteral("INSERT INTO CRRECEBIMENTO (CODIGO, FKRECEBER, FKCLIENTE, DATA, FKPLANO, "
-                           "FKCONTA, FK_FORMA_PGTO, NUMERO_CHEQUE, FKUSUARIO, FKKEMPRESA, ID_SUBCAIXA, "
-                           "FKLOTE, VALOR_PARCELA, PERC_JUROS, JUROS, PERC_DESCONTO, DESCONTO, "
-                           "VALOR_RECEBIDO) VALUES (:CODIGO, :TITULO, :PESSOA, :DATA, :PLANO, :CONTA, "
-                           ":FORMA, :CHEQUE, :USUARIO, :EMPRESA, :SUB, :LOTE, :PARCELA, :PJUROS, "
-                           ":JUROS, :PDESC, :DESC, :RECEBIDO)"),
-            p);
+        data::ExecStatement(conn, SqlInsereRecebimento(), p);
     } else {
         data::ExecStatement(
             conn,
@@ -180,19 +202,7 @@ void TServicoBaixas::CaixaRecebimento(const TBaixa& b, int recebimento, qint64 e
     data::TConnection& conn = sessao_.Banco();
     TServicoTitulos titulos(sessao_);
     titulos.RemoveCaixa(TVinculoCaixa::Recebimento, recebimento);
-    TMovimentoCaixa m;
-    m.Emissao = b.Data;
-    m.Hora = QTime::currentTime();
-    m.Doc = QStringLiteral("REC.%1/%2").arg(b.Titulo).arg(recebimento);
-    m.Historico = b.NomePessoa;
-    m.Entrada = entrada;
-    m.TipoMovimento = QStringLiteral("RE");
-    m.CartaoFlag = b.CartaoFlag;
-    m.Conta = b.Conta;
-    m.Plano = b.Plano;
-    m.FormaPagamento = b.Forma;
-    m.FkReceber = recebimento;
-    m.SubCaixa = b.Caixa.Ativo ? b.Caixa.Lote : 0;
+    TMovimentoCaixa m = MovimentoRecebimento(b, recebimento, entrada);
     titulos.GravaCaixa(m);
     const double taxa =
         data::ExecScalar(conn, QStringLiteral("SELECT TAXA FROM FORMA_PAGAMENTO WHERE CODIGO = :F"),
@@ -238,29 +248,34 @@ TResultadoBaixa TServicoBaixas::Baixa(const TBaixa& b) {
         }
     }
     const TSaldoTitulo saldo = titulos.RecalculaTitulo(b.Lado, b.Titulo);
-    if (r && saldo.Situacao == QLatin1String("P") && b.Saldo() >= 2) {
-        // renegotiation: the old title keeps what was settled, a new one carries the rest
-        const TServicoTitulos::TSomas s = titulos.Somas(TLado::Receber, b.Titulo);
-        const qint64 anterior =
-            data::ExecScalar(
-                conn, QStringLiteral("SELECT CAST(VALOR * 100 AS BIGINT) FROM CRECEBER WHERE CODIGO = :C"),
-                {{"C", b.Titulo}})
-                .toLongLong();
-        data::ExecStatement(conn,
-                            QStringLiteral("UPDATE CRECEBER SET VALOR = :V, VL_RESTANTE = 0, SITUACAO = 'T', "
-                                           "OBS = CASE WHEN COALESCE(OBS, '') = '' THEN :OBS ELSE OBS END "
-                                           "WHERE CODIGO = :C"),
-                            {{"V", Reais(s.Recebido - s.Juros + s.Desconto)},
-                             {"OBS", NotaCompensacao(anterior)},
-                             {"C", b.Titulo}});
-        const QDate hoje = QDate::currentDate();
-        const QDate venc = !b.Vencimento.isValid() || hoje >= b.Vencimento ? hoje : b.Vencimento;
-        res.Compensacao = TServicoLancamentos(sessao_).GravaCompensacao(
-            b.Pessoa, b.Saldo() - b.Recebido, venc,
-            QStringLiteral("Gerada por renegociação referente ao nº: ") + QString::number(b.Titulo));
-    }
+    if (r && saldo.Situacao == QLatin1String("P") && b.Saldo() >= 2) res.Compensacao = Renegocia(b);
     guarda.Commit();
     return res;
+}
+
+int TServicoBaixas::Renegocia(const TBaixa& b) {
+    data::TConnection& conn = sessao_.Banco();
+    data::TTransactionGuard guarda(conn);
+    const TServicoTitulos::TSomas s = TServicoTitulos(sessao_).Somas(TLado::Receber, b.Titulo);
+    const qint64 anterior =
+        data::ExecScalar(conn,
+                         QStringLiteral("SELECT CAST(VALOR * 100 AS BIGINT) FROM CRECEBER WHERE CODIGO = :C"),
+                         {{"C", b.Titulo}})
+            .toLongLong();
+    data::ExecStatement(conn,
+                        QStringLiteral("UPDATE CRECEBER SET VALOR = :V, VL_RESTANTE = 0, SITUACAO = 'T', "
+                                       "OBS = CASE WHEN COALESCE(OBS, '') = '' THEN :OBS ELSE OBS END "
+                                       "WHERE CODIGO = :C"),
+                        {{"V", Reais(s.Recebido - s.Juros + s.Desconto)},
+                         {"OBS", NotaCompensacao(anterior)},
+                         {"C", b.Titulo}});
+    const QDate hoje = QDate::currentDate();
+    const QDate venc = !b.Vencimento.isValid() || hoje >= b.Vencimento ? hoje : b.Vencimento;
+    const int compensacao = TServicoLancamentos(sessao_).GravaCompensacao(
+        b.Pessoa, b.Saldo() - b.Recebido, venc,
+        QStringLiteral("Gerada por renegociação referente ao nº: ") + QString::number(b.Titulo));
+    guarda.Commit();
+    return compensacao;
 }
 
 TBaixaLote TServicoBaixas::PreparaLote(TLado lado, int pessoa, const QDate& hoje) {

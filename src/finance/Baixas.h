@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 
 namespace qelt::finance {
@@ -78,6 +79,9 @@ public:
     // The first failing check with its message (the column names the field).
     static std::optional<core::TCampoFaltando> Valida(const TBaixa& b);
     TResultadoBaixa Baixa(const TBaixa& b);
+    // What stays open of a receivable settled in part goes to a new compensation title and
+    // the old one keeps what was settled; returns the new title's code.
+    int Renegocia(const TBaixa& b);
 
     // The person's marked titles by due date, then code, with the header filled as the
     // opener fills it.
@@ -106,6 +110,14 @@ private:
     int InsereLiquidacao(const TBaixa& b, int lote);
     core::TSessao sessao_;
 };
+
+// The receipt row of a settlement (CRRECEBIMENTO, lote 0 when alone) as one statement and
+// its bound values.
+QString SqlInsereRecebimento();
+QVariantMap ValoresLiquidacao(const TBaixa& b, int codigo, int lote, const core::TSessao& sessao);
+
+// The money row of a receipt (its card fee apart).
+TMovimentoCaixa MovimentoRecebimento(const TBaixa& b, int recebimento, qint64 entrada);
 
 // "Gerada parcela de compensação. Total anterior: " and the previous face value.
 QString NotaCompensacao(qint64 valorAnterior);

@@ -81,48 +81,49 @@ TSaldoTitulo TServicoTitulos::RecalculaTitulo(TLado lado, int titulo) {
     return saldo;
 }
 
-int TServicoTitulos::GravaCaixa(const TMovimentoCaixa& m) {
-    data::TConnection& conn = sessao_.Banco();
-    data::TTransactionGuard guarda(conn);
-    data::TQuery q(&conn);
-    q.SetSQL(QStringLiteral(
+QString SqlInsereCaixa() {
+    return QStringLiteral(
         "INSERT INTO CAIXA (CODIGO, EMISSAO, HORA_EMISSAO, DT_CADASTRO, DOC, HISTORICO, FKPLANO, FKCONTA, "
         "ENTRADA, SAIDA, TIPO_MOVIMENTO, FPG, FKVENDA, FKCOMPRA, FKPAGAR, FKRECEBER, FK_FICHA_CLI, "
         "FK_DEVOLUCAO, ID_SUBCAIXA, TRANSFERENCIA, BLOQUEADO, ECARTAO, ID_USUARIO, EMPRESA) VALUES (:CODIGO, "
         ":EMISSAO, :HORA, CURRENT_DATE, :DOC, :HISTORICO, :FKPLANO, :FKCONTA, :ENTRADA, :SAIDA, :TIPO, :FPG, "
         ":FKVENDA, :FKCOMPRA, :FKPAGAR, :FKRECEBER, :FK_FICHA_CLI, :FK_DEVOLUCAO, :ID_SUBCAIXA, 0, "
-        ":BLOQUEADO, "
-        ":ECARTAO, :ID_USUARIO, :EMPRESA)"));
-    const auto link = [&q](const char* nome, int v) {
-        if (v)
-            q.ParamByName(QLatin1String(nome)).SetAsInteger(v);
-        else
-            q.ParamByName(QLatin1String(nome)).Value = QVariant();
-    };
-    q.ParamByName("EMISSAO").SetAsDate(m.Emissao.isValid() ? m.Emissao : QDate::currentDate());
-    if (m.Hora)
-        q.ParamByName("HORA").SetAsTime(*m.Hora);
-    else
-        q.ParamByName("HORA").SetAsTime(QTime());
-    q.ParamByName("DOC").SetAsString(m.Doc);
-    q.ParamByName("HISTORICO").SetAsString(m.Historico.left(50));
-    link("FKPLANO", m.Plano);
-    link("FKCONTA", m.Conta);
-    q.ParamByName("ENTRADA").SetAsFloat(Reais(m.Entrada));
-    q.ParamByName("SAIDA").SetAsFloat(Reais(m.Saida));
-    q.ParamByName("TIPO").SetAsString(m.TipoMovimento);
-    link("FPG", m.FormaPagamento);
-    q.ParamByName("FKVENDA").SetAsInteger(m.FkVenda);
-    link("FKCOMPRA", m.FkCompra);
-    link("FKPAGAR", m.FkPagar);
-    link("FKRECEBER", m.FkReceber);
-    link("FK_FICHA_CLI", m.FkFichaCli);
-    link("FK_DEVOLUCAO", m.FkDevolucao);
-    link("ID_SUBCAIXA", m.SubCaixa);
-    q.ParamByName("BLOQUEADO").SetAsString(m.Bloqueado ? QStringLiteral("S") : QStringLiteral("N"));
-    q.ParamByName("ECARTAO").SetAsString(m.CartaoFlag);
-    link("ID_USUARIO", sessao_.Usuario);
-    q.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
+        ":BLOQUEADO, :ECARTAO, :ID_USUARIO, :EMPRESA)");
+}
+
+QVariantMap ValoresCaixa(const TMovimentoCaixa& m, const core::TSessao& sessao) {
+    const auto link = [](int v) { return v ? QVariant(v) : QVariant(); };
+    return {{"EMISSAO", m.Emissao.isValid() ? m.Emissao : QDate::currentDate()},
+            {"HORA", m.Hora ? *m.Hora : QTime()},
+            {"DOC", m.Doc},
+            {"HISTORICO", m.Historico.left(50)},
+            {"FKPLANO", link(m.Plano)},
+            {"FKCONTA", link(m.Conta)},
+            {"ENTRADA", Reais(m.Entrada)},
+            {"SAIDA", Reais(m.Saida)},
+            {"TIPO", m.TipoMovimento},
+            {"FPG", link(m.FormaPagamento)},
+            {"FKVENDA", m.FkVenda},
+            {"FKCOMPRA", link(m.FkCompra)},
+            {"FKPAGAR", link(m.FkPagar)},
+            {"FKRECEBER", link(m.FkReceber)},
+            {"FK_FICHA_CLI", link(m.FkFichaCli)},
+            {"FK_DEVOLUCAO", link(m.FkDevolucao)},
+            {"ID_SUBCAIXA", link(m.SubCaixa)},
+            {"BLOQUEADO", m.Bloqueado ? QStringLiteral("S") : QStringLiteral("N")},
+            {"ECARTAO", m.CartaoFlag},
+            {"ID_USUARIO", link(sessao.Usuario)},
+            {"EMPRESA", sessao.Empresa}};
+}
+
+int TServicoTitulos::GravaCaixa(const TMovimentoCaixa& m) {
+    data::TConnection& conn = sessao_.Banco();
+    data::TTransactionGuard guarda(conn);
+    data::TQuery q(&conn);
+    q.SetSQL(SqlInsereCaixa());
+    const QVariantMap valores = ValoresCaixa(m, sessao_);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        q.ParamByName(it.key()).Value = it.value();
     int codigo = 0;
     // a key another terminal took meanwhile is drawn again
     for (int tentativa = 0;; ++tentativa) {
@@ -211,7 +212,8 @@ int TServicoTitulos::InserePagarCompra(const TPagarCompra& p) {
             data::ExecStatement(
                 conn,
                 "INSERT INTO CPAGAR (CODIGO, DATA, FKFORNECE, DOC, DTVENCIMENTO, HISTORICO, DESCONTO, JUROS, "
-                "VLPAGO, VALOR, VL_RESTANTE, SITUACAO, FKEMPRESA, FK_COMPRA) VALUES (:C, :D, :F, :DOC, :V, :H, "
+                "VLPAGO, VALOR, VL_RESTANTE, SITUACAO, FKEMPRESA, FK_COMPRA) VALUES (:C, :D, :F, :DOC, :V, "
+                ":H, "
                 "0, 0, 0, :VAL, :VAL, 'A', :E, :CO)",
                 {{"C", codigo},
                  {"D", QDate::currentDate()},

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <QVariantMap>
 #include <optional>
 
 namespace qelt::finance {
@@ -34,6 +35,10 @@ struct TMovimentoCaixa {
     int SubCaixa = 0;
     bool Bloqueado = false;
 };
+
+// A cash row as one statement and its bound values (the CODIGO apart, drawn by the writer).
+QString SqlInsereCaixa();
+QVariantMap ValoresCaixa(const TMovimentoCaixa& m, const core::TSessao& sessao);
 
 // Which link a settlement's cash rows are found by.
 enum class TVinculoCaixa { Recebimento, Pagamento, FichaCliente, Compra };

@@ -24,6 +24,8 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <functional>
 
 namespace qelt::test::boleto {
@@ -42,6 +44,28 @@ struct TRelogioFixo {
     }
     ~TRelogioFixo() { DefinirRelogioBoleto({}); }
 };
+
+// A layout's bar code as the tests make it. With QELT_CODIGOS_BARRAS naming a file, the code,
+// its typeable line, due date and value are added to it as one JSON line, so the outside
+// checker sees every code the layout tests make (see TestCodigoBarrasExterno.cpp).
+template <class TLayout> QString CodigoBarrasAnotado(TLayout& layout, TVizeTitulo* titulo) {
+    const QString codigo = layout.MontarCodigoBarras(titulo);
+    const QString destino = qEnvironmentVariable("QELT_CODIGOS_BARRAS");
+    if (destino.isEmpty()) return codigo;
+    QString linha;
+    try {
+        linha = layout.MontarLinhaDigitavel(codigo, titulo);
+    } catch (const std::exception&) {
+        // a layout that writes no line still has its bar code checked
+    }
+    const QJsonObject o{{QStringLiteral("codigo"), codigo},
+                        {QStringLiteral("linha"), linha},
+                        {QStringLiteral("vencimento"), titulo->Vencimento().toString(Qt::ISODate)},
+                        {QStringLiteral("valor"), titulo->ValorDocumento()}};
+    QFile f(destino);
+    if (f.open(QIODevice::Append)) f.write(QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n');
+    return codigo;
+}
 
 // The beneficiary of every harness file; the bank is chosen before.
 inline void PreencherCedentePadrao(TVizeBoleto& boleto) {

@@ -3,6 +3,8 @@
 #include "collection/Boleto.h"
 #include "collection/TipoOcorrencia.h"
 #include "finance/Baixas.h"
+#include "finance/BaixasRetorno.h"
+#include "finance/ComandoPreparado.h"
 #include "finance/Dinheiro.h"
 #include "finance/RegrasBaixa.h"
 #include "finance/Titulos.h"
@@ -47,6 +49,41 @@ struct TServicoRetorno::TItemRetorno {
     QString Razao;
     qint64 ValorRemessa = 0; // centavos
     QString Historico;
+};
+
+// A file's statements, prepared once for all its boletos.
+struct TServicoRetorno::TComandos {
+    TComandos(data::TConnection& conn, const core::TSessao& sessao)
+        : // the remittance rows of this company: a row without boleto number by its receivable's
+          // code first, then by boleto number; the latest remittance wins. APLICADO: the same
+          // event of the same boleto was applied by an earlier import
+          remessa(conn,
+                  QStringLiteral(
+                      "SELECT FIRST 1 RT.CLI_RAZAOSOCIAL, CAST(RT.VALOR * 100 AS BIGINT) AS VALOR_CENTAVOS, "
+                      "C.CODIGO, C.SITUACAO, CAST(COALESCE(C.VL_RESTANTE, C.VALOR, 0) * 100 AS BIGINT) AS "
+                      "SALDO_CENTAVOS, C.FKCLIENTE, (SELECT COUNT(*) FROM CBR_RETORNO_TITULOS A WHERE "
+                      "A.ID_EMPRESA = :E AND A.NOSSO_NUMERO = :NN AND A.TIPO_OCORRENCIA = :T AND "
+                      "A.DATA_OCORRENCIA IS NOT DISTINCT FROM :D AND A.ID_CRRECEBIMENTO IS NOT NULL) AS "
+                      "APLICADO FROM CBR_REMESSA_TITULOS RT JOIN CRECEBER C ON C.CODIGO = RT.ID_CBR_TITULOS "
+                      "WHERE RT.ID_EMPRESA = :E AND ((RT.NBOLETO IS NULL AND RT.ID_CBR_TITULOS = :N) OR "
+                      "RT.NBOLETO = :N) ORDER BY CASE WHEN RT.NBOLETO IS NULL THEN 0 ELSE 1 END, "
+                      "RT.ID_CBR_REMESSA DESC")),
+          item(conn,
+               QStringLiteral(
+                   "INSERT INTO CBR_RETORNO_TITULOS (ID_EMPRESA, ID_CBR_RETORNO, ID_CBR_RETORNO_TITULOS, "
+                   "TITULO, "
+                   "TITULO_LOCALIZADO, TITULO_JALIQUIDADO, TITULO_SEMREGISTRO, TITULO_LIQUIDADO_LIMITEP, "
+                   "TITULO_RECUSADO, SEU_NUMERO, NOSSO_NUMERO, VALOR_DOCUMENTO, VALOR_PAGO, VALOR_RECEBIDO, "
+                   "VALOR_DESCONTO, VALOR_JUROS, VALOR_DESPESA, DATA_OCORRENCIA, ID_BANCO, ID_AGENCIA, "
+                   "ORIGEM, "
+                   "FORMA_PAGAMENTO, TIPO_OCORRENCIA, TIPO_OCORRENCIA_DESC, MOT_REJ_COMANDO, "
+                   "MOT_REJ_COMANDO_DESC, HISTORICO, ID_CRECEBER, ID_CRRECEBIMENTO) VALUES (:E, :R, :S, "
+                   ":TITULO, :LOC, :JL, :SR, :LP, :REC, :SEU, :NOSSO, :VD, :VP, :VR, :VDESC, :VJ, :VDESP, "
+                   ":DO, "
+                   ":BANCO, :AG, :ORIGEM, :FORMA, :TIPO, :TIPODESC, :MOT, :MOTDESC, :HIST, :CR, :CRR)")),
+          baixas(sessao) {}
+    TComandoPreparado remessa, item;
+    TBaixasRetorno baixas;
 };
 
 QString TServicoRetorno::SqlLista() {
@@ -176,10 +213,13 @@ qint64 TServicoRetorno::ImportarArquivo(const QString& pasta, const QString& nom
              {"L", pasta},
              {"M", md5},
              {"Q", b.ListadeBoletos().Count()}});
-        for (int i = 0; i < b.ListadeBoletos().Count(); ++i) {
-            TItemRetorno item;
-            item.Titulo = b.ListadeBoletos()[i];
-            trataBoleto(id, i + 1, item, plano, conta);
+        {
+            TComandos comandos(conn, sessao_); // gone before the commit ends their transaction
+            for (int i = 0; i < b.ListadeBoletos().Count(); ++i) {
+                TItemRetorno item;
+                item.Titulo = b.ListadeBoletos()[i];
+                trataBoleto(comandos, id, i + 1, item, plano, conta);
+            }
         }
         guarda.Commit();
         MoverParaBackup(pasta, nome);
@@ -190,61 +230,42 @@ qint64 TServicoRetorno::ImportarArquivo(const QString& pasta, const QString& nom
     return id;
 }
 
-void TServicoRetorno::trataBoleto(qint64 idRetorno, int seq, TItemRetorno& item, int plano, int conta) {
-    data::TConnection& conn = sessao_.Banco();
+void TServicoRetorno::trataBoleto(TComandos& comandos, qint64 idRetorno, int seq, TItemRetorno& item,
+                                  int plano, int conta) {
     TVizeTitulo& t = *item.Titulo;
     const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
     const QString nosso = t.NossoNumero();
+    const QVariant dataOcorrencia = t.DataOcorrencia.isValid() ? QVariant(t.DataOcorrencia) : QVariant();
     // our remittances write the boleto number as the document number in both layouts;
     // the nosso número carries it alone only where no wallet prefix was added
     qint64 numero = inteiroRetorno(t.NumeroDocumento);
     if (numero <= 0) numero = inteiroRetorno(nosso);
 
-    // the remittance rows of this company: a row without boleto number by its receivable's
-    // code first, then by boleto number; the latest remittance wins
-    data::TQuery q(&conn);
-    q.SetSQL(QStringLiteral(
-        "SELECT FIRST 1 RT.CLI_RAZAOSOCIAL, CAST(RT.VALOR * 100 AS BIGINT) AS VALOR_CENTAVOS, C.CODIGO, "
-        "C.SITUACAO, "
-        "CAST(COALESCE(C.VL_RESTANTE, C.VALOR, 0) * 100 AS BIGINT) AS SALDO_CENTAVOS, C.FKCLIENTE FROM "
-        "CBR_REMESSA_TITULOS RT "
-        "JOIN CRECEBER C ON C.CODIGO = RT.ID_CBR_TITULOS WHERE RT.ID_EMPRESA = :E AND ((RT.NBOLETO IS NULL "
-        "AND RT.ID_CBR_TITULOS = :N) OR RT.NBOLETO = :N) ORDER BY CASE WHEN RT.NBOLETO IS NULL THEN 0 ELSE 1 "
-        "END, RT.ID_CBR_REMESSA DESC"));
-    q.ParamByName("E").SetAsInteger(sessao_.Empresa);
-    q.ParamByName("N").SetAsLargeInt(numero);
     qint64 saldo = 0;
     int cliente = 0;
+    bool aplicado = false;
     if (numero > 0) {
-        q.Open();
-        if (!q.IsEmpty()) {
+        QSqlQuery& q = comandos.remessa.Executa({{"E", sessao_.Empresa},
+                                                 {"N", numero},
+                                                 {"NN", nosso},
+                                                 {"T", static_cast<int>(tipo)},
+                                                 {"D", dataOcorrencia}});
+        if (q.next()) {
             item.Localizado = true;
-            item.Razao = q.Fields(0).AsString();
-            item.ValorRemessa = q.Fields(1).AsLargeInt();
-            item.Receber = q.Fields(2).AsInteger();
-            item.JaLiquidado = q.Fields(3).AsString().trimmed() == QLatin1String("T");
-            saldo = q.Fields(4).AsLargeInt();
-            cliente = q.Fields(5).AsInteger();
+            item.Razao = q.value(0).toString();
+            item.ValorRemessa = q.value(1).toLongLong();
+            item.Receber = q.value(2).toInt();
+            item.JaLiquidado = q.value(3).toString().trimmed() == QLatin1String("T");
+            saldo = q.value(4).toLongLong();
+            cliente = q.value(5).toInt();
+            aplicado = q.value(6).toInt() > 0;
         }
-        q.Close();
+        q.finish();
     }
 
     const bool liquidacao = ehLiquidacaoRetorno(tipo);
-    if (item.Localizado && liquidacao && !item.JaLiquidado) {
-        // the same event of the same boleto applied by an earlier import writes nothing again
-        const bool aplicado =
-            data::ExecScalar(
-                conn,
-                QStringLiteral("SELECT COUNT(*) FROM CBR_RETORNO_TITULOS WHERE ID_EMPRESA = :E AND "
-                               "NOSSO_NUMERO = :NN AND TIPO_OCORRENCIA = :T AND DATA_OCORRENCIA IS "
-                               "NOT DISTINCT FROM :D AND ID_CRRECEBIMENTO IS NOT NULL"),
-                {{"E", sessao_.Empresa},
-                 {"NN", nosso},
-                 {"T", static_cast<int>(tipo)},
-                 {"D", t.DataOcorrencia.isValid() ? QVariant(t.DataOcorrencia) : QVariant()}})
-                .toInt() > 0;
-        item.JaLiquidado = aplicado;
-    }
+    // the same event of the same boleto applied by an earlier import writes nothing again
+    if (item.Localizado && liquidacao && !item.JaLiquidado) item.JaLiquidado = aplicado;
     if (!item.Localizado)
         item.Historico = QString::fromUtf8("Título não Localizado.");
     else if (item.JaLiquidado)
@@ -257,7 +278,6 @@ void TServicoRetorno::trataBoleto(qint64 idRetorno, int seq, TItemRetorno& item,
     if (item.Localizado && liquidacao && !item.JaLiquidado) {
         if (plano <= 0)
             throw ECobranca(QString::fromUtf8("Informe o plano de contas da emissão de boletos!"));
-        TServicoBaixas baixas(sessao_);
         TBaixa bx;
         bx.Lado = TLado::Receber;
         bx.Titulo = item.Receber;
@@ -286,25 +306,12 @@ void TServicoRetorno::trataBoleto(qint64 idRetorno, int seq, TItemRetorno& item,
         if (bx.Recebido > bx.Saldo()) bx.Juros += bx.Recebido - bx.Saldo();
         bx.PercJuros = PercentualDoValor(bx.Juros, bx.Parcela);
         bx.PercDesconto = PercentualDoValor(bx.Desconto, bx.Parcela);
-        item.Recebimento = baixas.Baixa(bx).Recebimento;
-        data::ExecStatement(
-            conn, QStringLiteral("UPDATE CRECEBER SET FK_USUARIO = :U WHERE CODIGO = :C"),
-            {{"U", sessao_.Usuario ? QVariant(sessao_.Usuario) : QVariant()}, {"C", item.Receber}});
+        // the receivable takes the session's user with its recomputed balance
+        item.Recebimento = comandos.baixas.Baixa(bx).Recebimento;
     }
 
     const auto nulo = [](int v) { return v ? QVariant(v) : QVariant(); };
-    data::ExecStatement(
-        conn,
-        QStringLiteral(
-            "INSERT INTO CBR_RETORNO_TITULOS (ID_EMPRESA, ID_CBR_RETORNO, ID_CBR_RETORNO_TITULOS, TITULO, "
-            "TITULO_LOCALIZADO, TITULO_JALIQUIDADO, TITULO_SEMREGISTRO, TITULO_LIQUIDADO_LIMITEP, "
-            "TITULO_RECUSADO, SEU_NUMERO, NOSSO_NUMERO, VALOR_DOCUMENTO, VALOR_PAGO, VALOR_RECEBIDO, "
-            "VALOR_DESCONTO, VALOR_JUROS, VALOR_DESPESA, DATA_OCORRENCIA, ID_BANCO, ID_AGENCIA, ORIGEM, "
-            "FORMA_PAGAMENTO, TIPO_OCORRENCIA, TIPO_OCORRENCIA_DESC, MOT_REJ_COMANDO, MOT_REJ_COMANDO_DESC, "
-            "HISTORICO, ID_CRECEBER, ID_CRRECEBIMENTO) VALUES (:E, :R, :S, :TITULO, :LOC, :JL, :SR, :LP, "
-            ":REC, "
-            ":SEU, :NOSSO, :VD, :VP, :VR, :VDESC, :VJ, :VDESP, :DO, :BANCO, :AG, :ORIGEM, :FORMA, :TIPO, "
-            ":TIPODESC, :MOT, :MOTDESC, :HIST, :CR, :CRR)"),
+    comandos.item.Executa(
         {{"E", sessao_.Empresa},
          {"R", idRetorno},
          {"S", seq},
@@ -322,7 +329,7 @@ void TServicoRetorno::trataBoleto(qint64 idRetorno, int seq, TItemRetorno& item,
          {"VDESC", t.ValorDesconto},
          {"VJ", t.ValorMoraJuros},
          {"VDESP", t.ValorDespesaCobranca},
-         {"DO", t.DataOcorrencia.isValid() ? QVariant(t.DataOcorrencia) : QVariant()},
+         {"DO", dataOcorrencia},
          {"BANCO", QString::number(t.Liquidacao.Banco).left(3)},
          {"AG", t.Liquidacao.Agencia.left(11)},
          {"ORIGEM", t.Liquidacao.Origem.left(300)},

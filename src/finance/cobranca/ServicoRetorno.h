@@ -51,7 +51,9 @@ public:
 
 private:
     struct TItemRetorno;
-    void trataBoleto(qint64 idRetorno, int seq, TItemRetorno& item, int plano, int conta);
+    struct TComandos;
+    void trataBoleto(TComandos& comandos, qint64 idRetorno, int seq, TItemRetorno& item, int plano,
+                     int conta);
 
     core::TSessao sessao_;
     TdtmCBR& dtm_;

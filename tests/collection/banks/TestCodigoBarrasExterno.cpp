@@ -5,6 +5,7 @@
 #include "brasil/TitulosBancoBrasil.h"
 #include "collection/BancoFactory.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -89,6 +90,31 @@ QList<TBoletoConferido> BoletosDosTestes() {
     return lista;
 }
 
+// Runs the other tests of this program with QELT_CODIGOS_BARRAS set (see CodigoBarrasAnotado)
+// and adds every bar code they made to destino; returns how many.
+int CodigosDosOutrosTestes(const QString& arquivo, QFile& destino) {
+    QProcess testes;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(u"QELT_CODIGOS_BARRAS"_qs, arquivo);
+    testes.setProcessEnvironment(ambiente);
+    testes.setProcessChannelMode(QProcess::MergedChannels);
+    testes.start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=-CodigoBarrasExterno.*"_qs});
+    if (!testes.waitForFinished(600000) || testes.exitCode() != 0) {
+        ADD_FAILURE() << "os testes dos layouts falharam:\n" << testes.readAll().toStdString();
+        return 0;
+    }
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    int n = 0;
+    while (!f.atEnd()) {
+        const QByteArray linha = f.readLine();
+        if (linha.trimmed().isEmpty()) continue;
+        destino.write(linha);
+        ++n;
+    }
+    return n;
+}
+
 TEST(CodigoBarrasExterno, EveryBarCodeAndLinePassesTheOutsideChecker) {
     const QString node = QStandardPaths::findExecutable(u"node"_qs);
     ASSERT_FALSE(node.isEmpty())
@@ -112,6 +138,8 @@ TEST(CodigoBarrasExterno, EveryBarCodeAndLinePassesTheOutsideChecker) {
                             {u"valor"_qs, b.valor}};
         entrada.write(QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n');
     }
+    const int feitos = CodigosDosOutrosTestes(pasta.filePath(u"feitos.jsonl"_qs), entrada);
+    ASSERT_GT(feitos, 50);
     entrada.close();
 
     QProcess processo;
@@ -123,7 +151,8 @@ TEST(CodigoBarrasExterno, EveryBarCodeAndLinePassesTheOutsideChecker) {
     const QString saida =
         QString::fromUtf8(processo.readAllStandardOutput() + processo.readAllStandardError());
     EXPECT_EQ(processo.exitCode(), 0) << saida.toStdString();
-    EXPECT_TRUE(saida.contains(QStringLiteral("%1 boletos conferidos, 0 falhas").arg(boletos.size())))
+    EXPECT_TRUE(
+        saida.contains(QStringLiteral("%1 boletos conferidos, 0 falhas").arg(boletos.size() + feitos)))
         << saida.toStdString();
 }
 

@@ -204,7 +204,7 @@ TEST(LayoutBancos, AWrongBarCodeIsRefusedNamingTheBank) {
     boleto.Cedente().Convenio = u"12345678"_qs;
     TVizeTitulo& t = NovoTitulo(boleto, u"17"_qs, u"1"_qs);
     t.SetVencimento(QDate(2025, 4, 15));
-    EXPECT_THROW(boleto.Banco().MontarCodigoBarras(&t), qelt::Exception);
+    EXPECT_THROW(CodigoBarrasAnotado(boleto.Banco(), &t), qelt::Exception);
 }
 
 } // namespace

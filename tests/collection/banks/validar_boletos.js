@@ -1,5 +1,5 @@
 // Checks bar codes and typeable lines against the FEBRABAN rules of an outside package.
-// Input: one JSON object per line {codigo, linha, vencimento: "yyyy-mm-dd", valor}.
+// Input: one JSON object per line {codigo, linha (may be empty), vencimento: "yyyy-mm-dd", valor}.
 // Prints one line per failure and ends with status 1 when there is any.
 'use strict';
 const fs = require('fs');
@@ -46,13 +46,21 @@ const entradas = fs.readFileSync(process.argv[2], 'utf8').split('\n').filter((l)
 let falhas = 0;
 for (const texto of entradas) {
     const e = JSON.parse(texto);
-    for (const codigo of [e.codigo, e.linha.replace(/[^0-9]/g, '')]) {
+    const codigos = [e.codigo];
+    if (e.linha) codigos.push(e.linha.replace(/[^0-9]/g, ''));
+    for (const codigo of codigos) {
         const r = validar(codigo);
         const problemas = [];
         if (!r.sucesso) problemas.push(r.mensagem);
         else {
-            const data = r.vencimentoComNovoFator2025.toISOString().slice(0, 10);
-            if (data !== e.vencimento) problemas.push('vencimento ' + data + ' <> ' + e.vencimento);
+            // a title without due date carries factor 0000, which has no date to compare
+            const semFator = e.codigo.slice(5, 9) === '0000';
+            // the factor restarted on 22/02/2025: the same factor names a date of either cycle, and
+            // the published examples before the restart are in the first
+            const datas = semFator ? [] : [r.vencimentoComNovoFator2025, r.vencimento].map(
+                (d) => d.toISOString().slice(0, 10));
+            if (!semFator && !datas.includes(e.vencimento))
+                problemas.push('vencimento ' + datas.join(' ou ') + ' <> ' + e.vencimento);
             if (Math.abs(r.valor - e.valor) > 0.001) problemas.push('valor ' + r.valor + ' <> ' + e.valor);
             if (r.codigoBarras !== e.codigo) problemas.push('código de barras ' + r.codigoBarras);
         }

@@ -1,20 +1,11 @@
 #include "collection/banks/abc/DescricoesABC.h"
+#include "collection/DescricoesBase.h"
 
 namespace qelt::collection::DescricoesABC {
 
 using F = TFormatoCampo;
 
 namespace {
-
-// The start of every detail segment of the ABC CNAB 240 batch.
-std::vector<TCampoCNAB> InicioSegmentoABC(const char* segmento, std::initializer_list<TCampoCNAB> resto) {
-    std::vector<TCampoCNAB> campos{
-        {1, 3, F::N, "banco"},      {4, 7, F::K, "lote", "0001"},         {8, 8, F::K, "registro", "3"},
-        {9, 13, F::N, "sequência"}, {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
-        {16, 17, F::A, "movimento"}};
-    campos.insert(campos.end(), resto);
-    return campos;
-}
 
 // One NF-e slot of a type 4 record, from position de.
 std::vector<TCampoCNAB> SlotNFeABC(int de) {
@@ -135,196 +126,106 @@ const TDescricaoRegistro& NFe400() {
 }
 
 const TDescricaoRegistro& HeaderArquivo240() {
-    static const TDescricaoRegistro d(QStringLiteral("ABC 240 header de arquivo"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0000"},
-                                       {8, 8, F::K, "registro", "0"},
-                                       {9, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 32, F::N, "CNPJ/CPF"},
-                                       {33, 52, F::A, "convênio"},
-                                       {53, 72, F::A, "convênio (conta)"},
-                                       {73, 102, F::A, "nome do cedente"},
-                                       {103, 132, F::K, "nome do banco", "BANCO ABC BRASIL              "},
-                                       {133, 142, F::B},
-                                       {143, 143, F::K, "remessa", "1"},
-                                       {144, 151, F::A, "data"},
-                                       {152, 157, F::A, "hora"},
-                                       {158, 163, F::N, "número da remessa"},
-                                       {164, 166, F::K, "versão do arquivo", "040"},
-                                       {167, 171, F::K, "densidade", "00000"},
-                                       {172, 191, F::B},
-                                       {192, 211, F::B},
-                                       {212, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("ABC 240 header de arquivo"), 240,
+        DescricoesBase::RegistroFebraban240(
+            DescricoesBase::TRegistroFebraban::HeaderArquivo,
+            {{53, 72, F::A, "convênio (conta)"},
+             {103, 132, F::K, "nome do banco", "BANCO ABC BRASIL              "},
+             {164, 166, F::K, "versão do arquivo", "040"},
+             {172, 191, F::B},
+             {192, 211, F::B},
+             {212, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& HeaderLote240() {
-    static const TDescricaoRegistro d(QStringLiteral("ABC 240 header de lote"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "1"},
-                                       {9, 9, F::K, "operação", "R"},
-                                       {10, 11, F::K, "serviço", "01"},
-                                       {12, 13, F::B},
-                                       {14, 16, F::K, "versão do lote", "030"},
-                                       {17, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 33, F::N, "CNPJ/CPF"},
-                                       {34, 53, F::A, "convênio"},
-                                       {54, 73, F::A, "convênio (conta)"},
-                                       {74, 103, F::A, "nome do cedente"},
-                                       {104, 143, F::B},
-                                       {144, 183, F::B},
-                                       {184, 191, F::N, "número da remessa"},
-                                       {192, 199, F::A, "data"},
-                                       {200, 207, F::K, "data do crédito", "00000000"},
-                                       {208, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("ABC 240 header de lote"), 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderLote,
+                                            {{14, 16, F::K, "versão do lote", "030"},
+                                             {54, 73, F::A, "convênio (conta)"},
+                                             {104, 143, F::B},
+                                             {144, 183, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoP() {
     static const TDescricaoRegistro d(
         QStringLiteral("ABC 240 segmento P"), 240,
-        InicioSegmentoABC("P", {
-                                   {18, 37, F::A, "convênio"},
-                                   {38, 38, F::K, "classificação", "5"},
-                                   {39, 41, F::K, "modalidade correspondente", "000"},
-                                   {42, 43, F::K, "zeros", "00"},
-                                   {44, 46, F::N, "modalidade"},
-                                   {47, 56, F::N, "nosso número"},
-                                   {57, 57, F::A, "dígito do nosso número"},
-                                   {58, 58, F::A, "tipo de cobrança"},
-                                   {59, 59, F::K, "cadastramento", "1"},
-                                   {60, 60, F::K, "documento", "2"},
-                                   {61, 61, F::K, "emissão", "2"},
-                                   {62, 62, F::A, "distribuição"},
-                                   {63, 77, F::A, "seu número"},
-                                   {78, 85, F::A, "vencimento"},
-                                   {86, 100, F::N, "valor"},
-                                   {101, 105, F::K, "agência cobradora", "00000"},
-                                   {106, 106, F::K, "dígito da agência", "0"},
-                                   {107, 108, F::K, "espécie", "02"},
-                                   {109, 109, F::A, "aceite"},
-                                   {110, 117, F::A, "emissão"},
-                                   {118, 118, F::A, "código dos juros"},
-                                   {119, 126, F::A, "data dos juros"},
-                                   {127, 141, F::N, "juros"},
-                                   {142, 142, F::A, "código do desconto"},
-                                   {143, 150, F::A, "data do desconto"},
-                                   {151, 165, F::N, "desconto"},
-                                   {166, 180, F::N, "IOF"},
-                                   {181, 195, F::N, "abatimento"},
-                                   {196, 220, F::A, "identificação do título"},
-                                   {221, 221, F::A, "código de protesto"},
-                                   {222, 223, F::A, "dias de protesto"},
-                                   {224, 224, F::A, "código de baixa"},
-                                   {225, 227, F::N, "dias de baixa"},
-                                   {228, 229, F::K, "moeda", "09"},
-                                   {230, 239, F::K, "contrato", "0000000000"},
-                                   {240, 240, F::B},
-                               }));
+        DescricoesBase::SegmentoFebraban240("P", {{18, 37, F::A, "convênio"},
+                                                  {38, 38, F::K, "classificação", "5"},
+                                                  {39, 41, F::K, "modalidade correspondente", "000"},
+                                                  {42, 43, F::K, "zeros", "00"},
+                                                  {44, 46, F::N, "modalidade"},
+                                                  {47, 56, F::N, "nosso número"},
+                                                  {57, 57, F::A, "dígito do nosso número"},
+                                                  {60, 60, F::K, "documento", "2"},
+                                                  {61, 61, F::K, "emissão", "2"},
+                                                  {62, 62, F::A, "distribuição"},
+                                                  {106, 106, F::K, "dígito da agência", "0"},
+                                                  {107, 108, F::K, "espécie", "02"},
+                                                  {222, 223, F::A, "dias de protesto"}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoQ() {
-    static const TDescricaoRegistro d(
-        QStringLiteral("ABC 240 segmento Q"), 240,
-        InicioSegmentoABC("Q", {
-                                   {18, 18, F::A, "tipo de inscrição do sacado"},
-                                   {19, 33, F::N, "CNPJ/CPF do sacado"},
-                                   {34, 73, F::A, "nome do sacado"},
-                                   {74, 113, F::A, "endereço"},
-                                   {114, 128, F::A, "bairro"},
-                                   {129, 133, F::N, "CEP"},
-                                   {134, 136, F::N, "sufixo do CEP"},
-                                   {137, 151, F::A, "cidade"},
-                                   {152, 153, F::A, "UF"},
-                                   {154, 154, F::A, "tipo de inscrição do avalista"},
-                                   {155, 169, F::N, "CNPJ/CPF do avalista"},
-                                   {170, 209, F::A, "nome do avalista"},
-                                   {210, 212, F::K, "banco correspondente", "000"},
-                                   {213, 240, F::B},
-                               }));
+    static const TDescricaoRegistro d(QStringLiteral("ABC 240 segmento Q"), 240,
+                                      DescricoesBase::SegmentoFebraban240(
+                                          "Q", {{129, 133, F::N, "CEP"}, {134, 136, F::N, "sufixo do CEP"}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoR() {
     static const TDescricaoRegistro d(
         QStringLiteral("ABC 240 segmento R"), 240,
-        InicioSegmentoABC("R", {
-                                   {18, 18, F::K, "desconto 2", "0"},
-                                   {19, 26, F::K, "data do desconto 2", "00000000"},
-                                   {27, 41, F::K, "valor do desconto 2", "000000000000000"},
-                                   {42, 42, F::K, "desconto 3", "0"},
-                                   {43, 50, F::K, "data do desconto 3", "00000000"},
-                                   {51, 65, F::K, "valor do desconto 3", "000000000000000"},
-                                   {66, 66, F::A, "código da multa"},
-                                   {67, 74, F::A, "data da multa"},
-                                   {75, 89, F::N, "multa"},
-                                   {90, 240, F::B},
-                               }));
+        DescricoesBase::SegmentoFebraban240("R", {{19, 26, F::K, "data do desconto 2", "00000000"},
+                                                  {27, 41, F::K, "valor do desconto 2", "000000000000000"},
+                                                  {43, 50, F::K, "data do desconto 3", "00000000"},
+                                                  {51, 65, F::K, "valor do desconto 3", "000000000000000"},
+                                                  {90, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoS() {
-    static const TDescricaoRegistro d(QStringLiteral("ABC 240 segmento S"), 240,
-                                      InicioSegmentoABC("S", {
-                                                                 {18, 18, F::K, "impressão", "1"},
-                                                                 {19, 20, F::K, "linha", "01"},
-                                                                 {21, 160, F::A, "mensagem"},
-                                                                 {161, 162, F::K, "tipo de fonte", "01"},
-                                                                 {163, 240, F::B},
-                                                             }));
+    static const TDescricaoRegistro d(
+        QStringLiteral("ABC 240 segmento S"), 240,
+        DescricoesBase::SegmentoFebraban240("S", {{19, 20, F::K, "linha", "01"},
+                                                  {21, 160, F::A, "mensagem"},
+                                                  {161, 162, F::K, "tipo de fonte", "01"},
+                                                  {163, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoY() {
-    static const TDescricaoRegistro d(QStringLiteral("ABC 240 segmento Y"), 240,
-                                      InicioSegmentoABC("Y", {
-                                                                 {18, 19, F::K, "registro opcional", "52"},
-                                                                 {20, 34, F::A, "número da NF-e 1"},
-                                                                 {35, 49, F::N, "valor da NF-e 1"},
-                                                                 {50, 57, F::A, "emissão da NF-e 1"},
-                                                                 {58, 101, F::A, "chave da NF-e 1"},
-                                                                 {102, 116, F::A, "número da NF-e 2"},
-                                                                 {117, 131, F::N, "valor da NF-e 2"},
-                                                                 {132, 139, F::A, "emissão da NF-e 2"},
-                                                                 {140, 183, F::A, "chave da NF-e 2"},
-                                                                 {184, 240, F::B},
-                                                             }));
+    static const TDescricaoRegistro d(
+        QStringLiteral("ABC 240 segmento Y"), 240,
+        DescricoesBase::Segmento240("Y", {
+                                             {18, 19, F::K, "registro opcional", "52"},
+                                             {20, 34, F::A, "número da NF-e 1"},
+                                             {35, 49, F::N, "valor da NF-e 1"},
+                                             {50, 57, F::A, "emissão da NF-e 1"},
+                                             {58, 101, F::A, "chave da NF-e 1"},
+                                             {102, 116, F::A, "número da NF-e 2"},
+                                             {117, 131, F::N, "valor da NF-e 2"},
+                                             {132, 139, F::A, "emissão da NF-e 2"},
+                                             {140, 183, F::A, "chave da NF-e 2"},
+                                             {184, 240, F::B},
+                                         }));
     return d;
 }
 
 const TDescricaoRegistro& TrailerLote240() {
-    static const TDescricaoRegistro d(QStringLiteral("ABC 240 trailer de lote"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "5"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::N, "registros do lote"},
-                                       {24, 29, F::N, "títulos simples"},
-                                       {30, 46, F::N, "valor simples"},
-                                       {47, 52, F::N, "títulos vinculados"},
-                                       {53, 69, F::N, "valor vinculado"},
-                                       {70, 75, F::N, "títulos caucionados"},
-                                       {76, 92, F::N, "valor caucionado"},
-                                       {93, 98, F::N, "títulos descontados"},
-                                       {99, 115, F::N, "valor descontado"},
-                                       {116, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("ABC 240 trailer de lote"), 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerLote));
     return d;
 }
 
 const TDescricaoRegistro& TrailerArquivo240() {
-    static const TDescricaoRegistro d(QStringLiteral("ABC 240 trailer de arquivo"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "9999"},
-                                       {8, 8, F::K, "registro", "9"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::K, "lotes", "000001"},
-                                       {24, 29, F::N, "registros"},
-                                       {30, 35, F::K, "contas", "000000"},
-                                       {36, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("ABC 240 trailer de arquivo"), 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerArquivo));
     return d;
 }
 

@@ -6,19 +6,7 @@ namespace qelt::collection::DescricoesAilos {
 
 using F = TFormatoCampo;
 
-namespace {
-
-// Bank, lot, record type, sequence, segment, a blank and the movement: 1 to 17 of every segment.
-std::vector<TCampoCNAB> SegmentoAilos(const char* letra, std::initializer_list<TCampoCNAB> resto) {
-    std::vector<TCampoCNAB> campos{
-        {1, 3, F::N, "banco"},      {4, 7, F::K, "lote", "0001"},      {8, 8, F::K, "registro", "3"},
-        {9, 13, F::N, "sequência"}, {14, 14, F::K, "segmento", letra}, {15, 15, F::B},
-        {16, 17, F::A, "movimento"}};
-    campos.insert(campos.end(), resto);
-    return campos;
-}
-
-} // namespace
+namespace {} // namespace
 
 const TDescricaoRegistro& Header400() {
     static const TDescricaoRegistro d(QStringLiteral("Ailos 400 header"), 400,
@@ -104,95 +92,42 @@ const TDescricaoRegistro& Multa400() {
 }
 
 const TDescricaoRegistro& SegmentoP() {
-    static const TDescricaoRegistro d(QStringLiteral("Ailos 240 segmento P"), 240,
-                                      SegmentoAilos("P", {{18, 22, F::N, "agência"},
-                                                          {23, 23, F::E, "dígito da agência"},
-                                                          {24, 35, F::N, "conta"},
-                                                          {36, 36, F::E, "dígito da conta"},
-                                                          {37, 37, F::B},
-                                                          {38, 57, F::A, "nosso número"},
-                                                          {58, 58, F::A, "carteira"},
-                                                          {59, 59, F::K, "cadastramento", "1"},
-                                                          {60, 60, F::K, "documento", "1"},
-                                                          {61, 62, F::A, "emissão e distribuição"},
-                                                          {63, 77, F::A, "número do documento"},
-                                                          {78, 85, F::A, "vencimento"},
-                                                          {86, 100, F::N, "valor"},
-                                                          {101, 106, F::K, "agência cobradora", "00000 "},
-                                                          {107, 108, F::A, "espécie"},
-                                                          {109, 109, F::A, "aceite"},
-                                                          {110, 117, F::A, "emissão"},
-                                                          {118, 118, F::A, "código de juros"},
-                                                          {119, 126, F::A, "data de juros"},
-                                                          {127, 141, F::N, "juros"},
-                                                          {142, 142, F::A, "código do desconto"},
-                                                          {143, 150, F::A, "data do desconto"},
-                                                          {151, 165, F::N, "desconto"},
-                                                          {166, 180, F::N, "IOF"},
-                                                          {181, 195, F::N, "abatimento"},
-                                                          {196, 220, F::A, "seu número"},
-                                                          {221, 221, F::A, "código de protesto"},
-                                                          {222, 223, F::N, "dias de protesto"},
-                                                          {224, 224, F::K, "código de baixa", "2"},
-                                                          {225, 227, F::B},
-                                                          {228, 229, F::K, "moeda", "09"},
-                                                          {230, 239, F::K, "contrato", "0000000000"},
-                                                          {240, 240, F::B}}));
+    static const TDescricaoRegistro d(
+        QStringLiteral("Ailos 240 segmento P"), 240,
+        DescricoesBase::SegmentoFebraban240("P", {{23, 23, F::E, "dígito da agência"},
+                                                  {36, 36, F::E, "dígito da conta"},
+                                                  {60, 60, F::K, "documento", "1"},
+                                                  {101, 106, F::K, "agência cobradora", "00000 "},
+                                                  {224, 224, F::K, "código de baixa", "2"},
+                                                  {225, 227, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoQ() {
-    static const TDescricaoRegistro d(
-        QStringLiteral("Ailos 240 segmento Q"), 240,
-        SegmentoAilos("Q", {{18, 18, F::A, "tipo de inscrição do pagador"},
-                            {19, 33, F::N, "CNPJ/CPF do pagador"},
-                            {34, 73, F::A, "nome do pagador"},
-                            {74, 113, F::A, "endereço do pagador"},
-                            {114, 128, F::A, "bairro"},
-                            {129, 136, F::N, "CEP"},
-                            {137, 151, F::A, "cidade"},
-                            {152, 153, F::A, "UF"},
-                            {154, 154, F::K, "tipo de inscrição do avalista", "0"},
-                            {155, 169, F::K, "inscrição do avalista", "000000000000000"},
-                            {170, 209, F::B},
-                            {210, 212, F::K, "banco correspondente", "000"},
-                            {213, 232, F::B},
-                            {233, 240, F::B}}));
+    static const TDescricaoRegistro d(QStringLiteral("Ailos 240 segmento Q"), 240,
+                                      DescricoesBase::SegmentoFebraban240(
+                                          "Q", {{154, 154, F::K, "tipo de inscrição do avalista", "0"},
+                                                {155, 169, F::K, "inscrição do avalista", "000000000000000"},
+                                                {170, 209, F::B},
+                                                {213, 232, F::B},
+                                                {233, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoR() {
     static const TDescricaoRegistro d(
         QStringLiteral("Ailos 240 segmento R"), 240,
-        SegmentoAilos("R", {{18, 18, F::K, "desconto 2", "0"},
-                            {19, 26, F::K, "data do desconto 2", "00000000"},
-                            {27, 41, F::K, "valor do desconto 2", "000000000000000"},
-                            {42, 42, F::K, "desconto 3", "0"},
-                            {43, 50, F::K, "data do desconto 3", "00000000"},
-                            {51, 65, F::K, "valor do desconto 3", "000000000000000"},
-                            {66, 66, F::A, "código da multa"},
-                            {67, 74, F::A, "data da multa"},
-                            {75, 89, F::N, "multa"},
-                            {90, 199, F::B},
-                            {200, 207, F::K, "ocorrência do pagador", "00000000"},
-                            {208, 215, F::K, "banco e agência de débito", "00000000"},
-                            {216, 216, F::B},
-                            {217, 228, F::K, "conta de débito", "000000000000"},
-                            {229, 230, F::B},
-                            {231, 231, F::K, "aviso de débito", "0"},
-                            {232, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240("R", {{19, 26, F::K, "data do desconto 2", "00000000"},
+                                                  {27, 41, F::K, "valor do desconto 2", "000000000000000"},
+                                                  {43, 50, F::K, "data do desconto 3", "00000000"},
+                                                  {51, 65, F::K, "valor do desconto 3", "000000000000000"},
+                                                  {90, 199, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoS() {
     static const TDescricaoRegistro d(QStringLiteral("Ailos 240 segmento S"), 240,
-                                      SegmentoAilos("S", {{18, 18, F::K, "tipo de impressão", "1"},
-                                                          {19, 58, F::A, "mensagem 5"},
-                                                          {59, 98, F::A, "mensagem 6"},
-                                                          {99, 138, F::A, "mensagem 7"},
-                                                          {139, 178, F::A, "mensagem 8"},
-                                                          {179, 218, F::A, "mensagem 9"},
-                                                          {219, 240, F::B}}));
+                                      DescricoesBase::SegmentoFebraban240("S"));
     return d;
 }
 

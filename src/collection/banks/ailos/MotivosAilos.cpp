@@ -1,5 +1,6 @@
 // Ailos: motive texts of the returns, by layout and occurrence.
 #include "collection/Boleto.h"
+#include "collection/TextosCNAB.h"
 #include "collection/banks/ailos/BancoAilos.h"
 
 namespace qelt::collection {
@@ -8,10 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TMotivoAilos {
-    int codigo;
-    const char* texto;
-};
+using TMotivoAilos = TCodigoTexto;
 
 // Rejections of entries and instructions (movements 02, 03 and 26): one text for every
 // motive from 01 to 95.
@@ -113,54 +111,9 @@ const char* const kRejeicoesAilos240[95] = {
     "95-Contrato não permite o envio de e-mail",
 };
 
-const TMotivoAilos kTarifasAilos240[] = {
-    {1, "01-Tarifa de Extrato de Posição"},
-    {2, "02-Tarifa de Manutenção de Título Vencido"},
-    {3, "03-Tarifa de Sustação"},
-    {4, "04-Tarifa de Protesto"},
-    {5, "05-Tarifa de Outras Instruções"},
-    {6, "06-Tarifa de Outras Ocorrências"},
-    {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
-    {8, "08-Custas de Protesto"},
-    {9, "09-Custas de Sustação de Protesto"},
-    {10, "10-Custas de Cartório Distribuidor"},
-    {11, "11-Custas de Edital"},
-    {12, "12-Tarifa Sobre Devolução de Título Vencido"},
-    {13, "13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
-    {14, "14-Tarifa Sobre Reapresentação Automática"},
-    {15, "15-Tarifa Sobre Rateio de Crédito"},
-    {16, "16-Tarifa Sobre Informações Via Fax"},
-    {17, "17-Tarifa Sobre Prorrogação de Vencimento"},
-    {18, "18-Tarifa Sobre Alteração de Abatimento/Desconto"},
-    {19, "19-Tarifa Sobre Arquivo mensal (Em Ser)"},
-    {20, "20-Tarifa Sobre Emissão de Bloqueto Pré-Emitido pelo Banco"},
-};
+const std::vector<TCodigoTexto> kTarifasAilos240 = TextosCNAB::Textos(TextosCNAB::Tarifas240(), {});
 
-const TMotivoAilos kLiquidacoesAilos240[] = {
-    {1, "01-Por Saldo"},
-    {2, "02-Por Conta"},
-    {3, "03-Liquidação no Guichê de Caixa em Dinheiro"},
-    {4, "04-Compensação Eletrônica"},
-    {5, "05-Compensação Convencional"},
-    {6, "06-Por Meio Eletrônico"},
-    {7, "07-Após Feriado Local"},
-    {8, "08-Em Cartório"},
-    {9, "09-Comandada Banco"},
-    {10, "10-Comandada Cliente Arquivo"},
-    {11, "11-Comandada Cliente On-line"},
-    {12, "12-Decurso Prazo - Cliente"},
-    {13, "13-Decurso Prazo - Banco"},
-    {14, "14-Protestado"},
-    {15, "15-Título Excluído"},
-    {30, "30-Liquidação no Guichê de Caixa em Cheque"},
-    {31, "31-Liquidação em banco correspondente"},
-    {32, "32-Liquidação Terminal de Auto-Atendimento"},
-    {33, "33-Liquidação na Internet (Home banking)"},
-    {34, "34-Liquidado Office Banking"},
-    {35, "35-Liquidado Correspondente em Dinheiro"},
-    {36, "36-Liquidado Correspondente em Cheque"},
-    {37, "37-Liquidado por meio de Central de Atendimento (Telefone)"},
-};
+const std::vector<TCodigoTexto>& kLiquidacoesAilos240 = TextosCNAB::Liquidacoes240();
 
 const TMotivoAilos kBaixasAilos400[] = {
     {0, "00-Solicitada pelo cliente"},
@@ -168,32 +121,16 @@ const TMotivoAilos kBaixasAilos400[] = {
     {90, "90-Baixa automática"},
 };
 
-const TMotivoAilos kRecusasAilos400[] = {
-    {1, "01-Identificação inválida"},
-    {4, "04-Valor do desconto inválido"},
-    {5, "05-Espécie de título inválida para carteira"},
-    {8, "08-Valor do título/apólice inválido"},
-    {9, "09-Data de vencimento inválida"},
-    {18, "18-Endereço do sacado não localizado ou incompleto"},
-    {24, "24-Valor do abatimento inválido"},
-    {27, "27-Nome do sacado/cedente inválido ou não informado"},
-    {28, "28-Data do novo vencimento inválida"},
-    {30, "30-Registro de título já liquidado"},
-    {36, "36-Dias para fichamento de protesto inválido"},
-    {37, "37-Data de emissão do título inválida"},
-    {38, "38-Data do vencimento anterior a data da emissão do título"},
-    {39, "39-Comando de alteração indevido para a carteira"},
-    {41, "41-Abatimento não permitido"},
-    {42, "42-CEP/UF inválido/não compatíveis (ECT)"},
-    {52, "52-Abatimento igual ou maior que o valor do título"},
-    {68, "68-Código/Data/Percentual de multa inválido"},
-    {69, "69-Valor/Percentual de juros inválido"},
-    {80, "80-Nosso número inválido"},
-    {81, "81-Data para concessão do desconto inválida"},
-    {82, "82-CEP do sacado inválido"},
-    {84, "84-Título não localizado na existencia"},
-    {99, "99-Outros motivos"},
-};
+const std::vector<TCodigoTexto> kRecusasAilos400 =
+    TextosCNAB::Textos(TextosCNAB::BancoBrasilRecusas400(),
+                       {{5, "05-Espécie de título inválida para carteira"},
+                        {27, "27-Nome do sacado/cedente inválido ou não informado"},
+                        {30, "30-Registro de título já liquidado"},
+                        {38, "38-Data do vencimento anterior a data da emissão do título"},
+                        {68, "68-Código/Data/Percentual de multa inválido"},
+                        {69, "69-Valor/Percentual de juros inválido"},
+                        {84, "84-Título não localizado na existencia"}},
+                       {1, 4, 8, 9, 18, 24, 28, 36, 37, 39, 41, 42, 52, 80, 81, 82, 99});
 
 const TMotivoAilos kLiquidacoesAilos400[] = {
     {1, "01-Liquidação normal"},
@@ -205,9 +142,8 @@ const TMotivoAilos kConfirmacoesAilos400[] = {
     {50, "50-Sacado DDA"},
 };
 
-template <std::size_t N>
-QString TextoMotivoAilos(const TMotivoAilos (&tabela)[N], int codigo, const char* outro) {
-    for (const TMotivoAilos& m : tabela)
+template <class TLista> QString TextoMotivoAilos(const TLista& tabela, int codigo, const char* outro) {
+    for (const auto& m : tabela)
         if (m.codigo == codigo) return QString::fromUtf8(m.texto);
     return QString::fromUtf8(outro);
 }

@@ -1,5 +1,6 @@
 // Banco da Amazônia CNAB 240 remittance: file and lot headers, segments P, Q and R for
 // every title, lot and file trailers.
+#include "collection/DescricoesBase.h"
 #include "collection/banks/amazonia/BancoAmazonia.h"
 
 #include "collection/Banco.h"
@@ -16,191 +17,101 @@ namespace {
 
 using F = TFormatoCampo;
 
-std::vector<TCampoCNAB> InicioSegmentoAmazonia(const char* segmento) {
-    return {{1, 3, F::K, "banco", "003"}, {4, 7, F::K, "lote", "0001"},         {8, 8, F::K, "registro", "3"},
-            {9, 13, F::N, "sequência"},   {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
-            {16, 17, F::A, "movimento"}};
-}
-
-std::vector<TCampoCNAB> JuntoAmazonia(std::vector<TCampoCNAB> a, std::initializer_list<TCampoCNAB> b) {
-    a.insert(a.end(), b);
-    return a;
-}
-
 const TDescricaoRegistro& HeaderArquivoAmazonia() {
-    static const TDescricaoRegistro d(u"Banco da Amazônia 240 header de arquivo"_s, 240,
-                                      {{1, 3, F::K, "banco", "003"},
-                                       {4, 7, F::K, "lote", "0000"},
-                                       {8, 8, F::K, "registro", "0"},
-                                       {9, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 32, F::N, "CNPJ/CPF"},
-                                       {33, 52, F::A, "convênio"},
-                                       {53, 57, F::N, "agência"},
-                                       {58, 58, F::A, "dígito da agência"},
-                                       {59, 70, F::N, "conta"},
-                                       {71, 71, F::A, "dígito da conta"},
-                                       {72, 72, F::B},
-                                       {73, 102, F::A, "nome do cedente"},
-                                       {103, 132, F::K, "nome do banco", "BANCO DA AMAZONIA             "},
-                                       {133, 142, F::B},
-                                       {143, 143, F::K, "remessa", "1"},
-                                       {144, 151, F::A, "data"},
-                                       {152, 157, F::A, "hora"},
-                                       {158, 163, F::N, "número da remessa"},
-                                       {164, 166, F::K, "versão", "090"},
-                                       {167, 171, F::K, "densidade", "00000"},
-                                       {172, 191, F::B},
-                                       {192, 211, F::A, "ambiente"},
-                                       {212, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"Banco da Amazônia 240 header de arquivo"_s, 240,
+        DescricoesBase::RegistroFebraban240(
+            DescricoesBase::TRegistroFebraban::HeaderArquivo,
+            {{1, 3, F::K, "banco", "003"},
+             {58, 58, F::A, "dígito da agência"},
+             {103, 132, F::K, "nome do banco", "BANCO DA AMAZONIA             "},
+             {164, 166, F::K, "versão", "090"},
+             {172, 191, F::B},
+             {192, 211, F::A, "ambiente"},
+             {212, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& HeaderLoteAmazonia() {
-    static const TDescricaoRegistro d(u"Banco da Amazônia 240 header de lote"_s, 240,
-                                      {{1, 3, F::K, "banco", "003"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "1"},
-                                       {9, 9, F::K, "operação", "R"},
-                                       {10, 11, F::K, "serviço", "01"},
-                                       {12, 13, F::B},
-                                       {14, 16, F::K, "versão", "047"},
-                                       {17, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 33, F::N, "CNPJ/CPF"},
-                                       {34, 53, F::A, "convênio"},
-                                       {54, 58, F::N, "agência"},
-                                       {59, 59, F::A, "dígito da agência"},
-                                       {60, 71, F::N, "conta"},
-                                       {72, 72, F::A, "dígito da conta"},
-                                       {73, 73, F::B},
-                                       {74, 103, F::A, "nome do cedente"},
-                                       {104, 183, F::B},
-                                       {184, 191, F::N, "número da remessa"},
-                                       {192, 199, F::A, "data"},
-                                       {200, 207, F::K, "data do crédito", "00000000"},
-                                       {208, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"Banco da Amazônia 240 header de lote"_s, 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderLote,
+                                            {{1, 3, F::K, "banco", "003"},
+                                             {14, 16, F::K, "versão", "047"},
+                                             {59, 59, F::A, "dígito da agência"}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoPAmazonia() {
     static const TDescricaoRegistro d(
         u"Banco da Amazônia 240 segmento P"_s, 240,
-        JuntoAmazonia(InicioSegmentoAmazonia("P"), {{18, 22, F::N, "agência"},
-                                                    {23, 23, F::A, "dígito da agência"},
-                                                    {24, 35, F::N, "conta"},
-                                                    {36, 36, F::A, "dígito da conta"},
-                                                    {37, 37, F::B},
-                                                    {38, 57, F::A, "nosso número"},
-                                                    {58, 58, F::A, "carteira"},
-                                                    {59, 59, F::K, "cadastramento", "1"},
-                                                    {60, 60, F::A, "tipo de documento"},
-                                                    {61, 62, F::A, "emissão e distribuição"},
-                                                    {63, 77, F::A, "número do documento"},
-                                                    {78, 85, F::A, "vencimento"},
-                                                    {86, 100, F::N, "valor"},
-                                                    {101, 105, F::N, "agência cobradora"},
-                                                    {106, 106, F::A, "dígito da agência cobradora"},
-                                                    {107, 108, F::A, "espécie"},
-                                                    {109, 109, F::A, "aceite"},
-                                                    {110, 117, F::A, "emissão"},
-                                                    {118, 118, F::A, "código de juros"},
-                                                    {119, 126, F::A, "data de juros"},
-                                                    {127, 141, F::N, "juros"},
-                                                    {142, 142, F::A, "código de desconto"},
-                                                    {143, 150, F::A, "data do desconto"},
-                                                    {151, 165, F::N, "desconto"},
-                                                    {166, 180, F::N, "IOF"},
-                                                    {181, 195, F::N, "abatimento"},
-                                                    {196, 220, F::A, "seu número"},
-                                                    {221, 221, F::A, "código de protesto"},
-                                                    {222, 223, F::A, "prazo de protesto"},
-                                                    {224, 224, F::A, "código de baixa"},
-                                                    {225, 227, F::A, "prazo de baixa"},
-                                                    {228, 229, F::K, "moeda", "09"},
-                                                    {230, 239, F::K, "contrato", "0000000000"},
-                                                    {240, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240("P",
+                                            {{23, 23, F::A, "dígito da agência"},
+                                             {36, 36, F::A, "dígito da conta"},
+                                             {101, 105, F::N, "agência cobradora"},
+                                             {106, 106, F::A, "dígito da agência cobradora"},
+                                             {222, 223, F::A, "prazo de protesto"},
+                                             {225, 227, F::A, "prazo de baixa"}},
+                                            "003"));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoQAmazonia() {
     static const TDescricaoRegistro d(
         u"Banco da Amazônia 240 segmento Q"_s, 240,
-        JuntoAmazonia(InicioSegmentoAmazonia("Q"), {{18, 18, F::A, "tipo de inscrição do sacado"},
-                                                    {19, 33, F::N, "CNPJ/CPF do sacado"},
-                                                    {34, 73, F::A, "nome do sacado"},
-                                                    {74, 113, F::A, "endereço"},
-                                                    {114, 128, F::A, "bairro"},
-                                                    {129, 136, F::D, "CEP"},
-                                                    {137, 151, F::A, "cidade"},
-                                                    {152, 153, F::A, "UF"},
-                                                    {154, 154, F::K, "tipo de inscrição do avalista", "0"},
-                                                    {155, 169, F::K, "avalista", "000000000000000"},
-                                                    {170, 209, F::B},
-                                                    {210, 212, F::K, "banco correspondente", "000"},
-                                                    {213, 232, F::B},
-                                                    {233, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240("Q",
+                                            {{129, 136, F::D, "CEP"},
+                                             {154, 154, F::K, "tipo de inscrição do avalista", "0"},
+                                             {155, 169, F::K, "avalista", "000000000000000"},
+                                             {170, 209, F::B},
+                                             {213, 232, F::B},
+                                             {233, 240, F::B}},
+                                            "003"));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoRAmazonia() {
     static const TDescricaoRegistro d(
         u"Banco da Amazônia 240 segmento R"_s, 240,
-        JuntoAmazonia(InicioSegmentoAmazonia("R"), {{18, 18, F::K, "desconto 2", "0"},
-                                                    {19, 26, F::K, "data do desconto 2", "00000000"},
-                                                    {27, 41, F::K, "valor do desconto 2", "000000000000000"},
-                                                    {42, 42, F::K, "desconto 3", "0"},
-                                                    {43, 50, F::K, "data do desconto 3", "00000000"},
-                                                    {51, 65, F::K, "valor do desconto 3", "000000000000000"},
-                                                    {66, 66, F::A, "código da multa"},
-                                                    {67, 74, F::A, "data da multa"},
-                                                    {75, 89, F::N, "multa"},
-                                                    {90, 99, F::B},
-                                                    {100, 139, F::B},
-                                                    {140, 179, F::B},
-                                                    {180, 199, F::B},
-                                                    {200, 207, F::K, "ocorrência do sacado", "00000000"},
-                                                    {208, 210, F::K, "banco", "000"},
-                                                    {211, 215, F::K, "agência", "00000"},
-                                                    {216, 216, F::K, "dígito da agência", "0"},
-                                                    {217, 228, F::K, "conta", "000000000000"},
-                                                    {229, 229, F::K, "dígito da conta", "0"},
-                                                    {230, 230, F::K, "dígito", "0"},
-                                                    {231, 231, F::K, "aviso", "0"},
-                                                    {232, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240("R",
+                                            {{19, 26, F::K, "data do desconto 2", "00000000"},
+                                             {27, 41, F::K, "valor do desconto 2", "000000000000000"},
+                                             {43, 50, F::K, "data do desconto 3", "00000000"},
+                                             {51, 65, F::K, "valor do desconto 3", "000000000000000"},
+                                             {140, 179, F::B},
+                                             {180, 199, F::B},
+                                             {208, 210, F::K, "banco", "000"},
+                                             {211, 215, F::K, "agência", "00000"},
+                                             {216, 216, F::K, "dígito da agência", "0"},
+                                             {229, 229, F::K, "dígito da conta", "0"},
+                                             {230, 230, F::K, "dígito", "0"}},
+                                            "003"));
     return d;
 }
 
 const TDescricaoRegistro& TrailerLoteAmazonia() {
-    static const TDescricaoRegistro d(u"Banco da Amazônia 240 trailer de lote"_s, 240,
-                                      {{1, 3, F::K, "banco", "003"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "5"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::N, "registros do lote"},
-                                       {24, 29, F::K, "títulos simples", "000000"},
-                                       {30, 46, F::K, "valor simples", "00000000000000000"},
-                                       {47, 52, F::K, "títulos vinculados", "000000"},
-                                       {53, 69, F::K, "valor vinculado", "00000000000000000"},
-                                       {70, 75, F::K, "títulos caucionados", "000000"},
-                                       {76, 92, F::K, "valor caucionado", "00000000000000000"},
-                                       {93, 98, F::K, "títulos descontados", "000000"},
-                                       {99, 115, F::K, "valor descontado", "00000000000000000"},
-                                       {116, 123, F::B},
-                                       {124, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"Banco da Amazônia 240 trailer de lote"_s, 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerLote,
+                                            {{1, 3, F::K, "banco", "003"},
+                                             {24, 29, F::K, "títulos simples", "000000"},
+                                             {30, 46, F::K, "valor simples", "00000000000000000"},
+                                             {47, 52, F::K, "títulos vinculados", "000000"},
+                                             {53, 69, F::K, "valor vinculado", "00000000000000000"},
+                                             {70, 75, F::K, "títulos caucionados", "000000"},
+                                             {76, 92, F::K, "valor caucionado", "00000000000000000"},
+                                             {93, 98, F::K, "títulos descontados", "000000"},
+                                             {99, 115, F::K, "valor descontado", "00000000000000000"},
+                                             {116, 123, F::B},
+                                             {124, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& TrailerArquivoAmazonia() {
-    static const TDescricaoRegistro d(u"Banco da Amazônia 240 trailer de arquivo"_s, 240,
-                                      {{1, 3, F::K, "banco", "003"},
-                                       {4, 7, F::K, "lote", "9999"},
-                                       {8, 8, F::K, "registro", "9"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::K, "lotes", "000001"},
-                                       {24, 29, F::N, "registros do arquivo"},
-                                       {30, 35, F::A, "contas"},
-                                       {36, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"Banco da Amazônia 240 trailer de arquivo"_s, 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerArquivo,
+                                            {{1, 3, F::K, "banco", "003"}, {30, 35, F::A, "contas"}}));
     return d;
 }
 

@@ -17,58 +17,32 @@ namespace {
 using F = TFormatoCampo;
 
 const TDescricaoRegistro& HeaderArquivoBanese240() {
-    static const TDescricaoRegistro d(u"Banese 240 header de arquivo"_s, 240,
-                                      {{1, 3, F::K, "banco", "047"},
-                                       {4, 7, F::K, "lote", "0000"},
-                                       {8, 8, F::K, "registro", "0"},
-                                       {9, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 32, F::N, "CNPJ/CPF"},
-                                       {33, 52, F::N, "convênio"},
-                                       {53, 57, F::N, "agência"},
-                                       {58, 58, F::N, "dígito da agência"},
-                                       {59, 70, F::N, "conta"},
-                                       {71, 71, F::N, "dígito da conta"},
-                                       {72, 72, F::B},
-                                       {73, 102, F::A, "nome do cedente"},
-                                       {103, 132, F::K, "nome do banco", "BANESE                        "},
-                                       {133, 142, F::B},
-                                       {143, 143, F::K, "remessa", "1"},
-                                       {144, 151, F::A, "data"},
-                                       {152, 157, F::A, "hora"},
-                                       {158, 163, F::N, "número da remessa"},
-                                       {164, 166, F::K, "versão do arquivo", "101"},
-                                       {167, 171, F::K, "densidade", "00000"},
-                                       {172, 191, F::B},
-                                       {192, 211, F::D, "uso da empresa"},
-                                       {212, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"Banese 240 header de arquivo"_s, 240,
+        DescricoesBase::RegistroFebraban240(
+            DescricoesBase::TRegistroFebraban::HeaderArquivo,
+            {{1, 3, F::K, "banco", "047"},
+             {33, 52, F::N, "convênio"},
+             {58, 58, F::N, "dígito da agência"},
+             {71, 71, F::N, "dígito da conta"},
+             {103, 132, F::K, "nome do banco", "BANESE                        "},
+             {164, 166, F::K, "versão do arquivo", "101"},
+             {172, 191, F::B},
+             {192, 211, F::D, "uso da empresa"},
+             {212, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& HeaderLoteBanese240() {
-    static const TDescricaoRegistro d(u"Banese 240 header de lote"_s, 240,
-                                      {{1, 3, F::K, "banco", "047"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "1"},
-                                       {9, 9, F::K, "operação", "R"},
-                                       {10, 11, F::K, "serviço", "01"},
-                                       {12, 13, F::B},
-                                       {14, 16, F::K, "versão do lote", "060"},
-                                       {17, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 33, F::N, "CNPJ/CPF"},
-                                       {34, 53, F::N, "convênio"},
-                                       {54, 58, F::N, "agência"},
-                                       {59, 59, F::N, "dígito da agência"},
-                                       {60, 71, F::N, "conta"},
-                                       {72, 72, F::N, "dígito da conta"},
-                                       {73, 73, F::B},
-                                       {74, 103, F::D, "nome do cedente"},
-                                       {104, 183, F::B},
-                                       {184, 191, F::N, "número da remessa"},
-                                       {192, 199, F::A, "data de gravação"},
-                                       {200, 207, F::K, "data do crédito", "00000000"},
-                                       {208, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"Banese 240 header de lote"_s, 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderLote,
+                                            {{1, 3, F::K, "banco", "047"},
+                                             {14, 16, F::K, "versão do lote", "060"},
+                                             {34, 53, F::N, "convênio"},
+                                             {59, 59, F::N, "dígito da agência"},
+                                             {72, 72, F::N, "dígito da conta"},
+                                             {74, 103, F::D, "nome do cedente"}}));
     return d;
 }
 
@@ -174,21 +148,16 @@ const TDescricaoRegistro& SegmentoRBanese() {
 }
 
 const TDescricaoRegistro& TrailerLoteBanese240() {
-    static const TDescricaoRegistro d(u"Banese 240 trailer de lote"_s, 240,
-                                      {{1, 3, F::K, "banco", "047"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "5"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::N, "registros do lote"},
-                                       {24, 29, F::N, "títulos"},
-                                       {30, 46, F::N, "valor"},
-                                       {47, 52, F::K, "vinculada", "000000"},
-                                       {53, 69, F::K, "valor vinculada", "00000000000000000"},
-                                       {70, 75, F::K, "caucionada", "000000"},
-                                       {76, 92, F::K, "valor caucionada", "00000000000000000"},
-                                       {93, 98, F::K, "descontada", "000000"},
-                                       {99, 115, F::K, "valor descontada", "00000000000000000"},
-                                       {116, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"Banese 240 trailer de lote"_s, 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerLote,
+                                            {{1, 3, F::K, "banco", "047"},
+                                             {47, 52, F::K, "vinculada", "000000"},
+                                             {53, 69, F::K, "valor vinculada", "00000000000000000"},
+                                             {70, 75, F::K, "caucionada", "000000"},
+                                             {76, 92, F::K, "valor caucionada", "00000000000000000"},
+                                             {93, 98, F::K, "descontada", "000000"},
+                                             {99, 115, F::K, "valor descontada", "00000000000000000"}}));
     return d;
 }
 

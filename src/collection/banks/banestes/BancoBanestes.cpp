@@ -1,5 +1,6 @@
 // Banestes: check digits, ASBACE key, bar code, printed fields and code tables.
 #include "collection/banks/banestes/BancoBanestes.h"
+#include "collection/TextosCNAB.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -55,45 +56,9 @@ const TTabelaOcorrencias& OcorrenciasBanestes() {
         {toRetornoProtestado, 98},
         {toRetornoRemessaRejeitada, 99},
     };
-    static const TTabelaOcorrencias tabela(
-        {linhas}, {linhas},
-        {{2, "02-Entrada Confirmada"},
-         {3, "03-Entrada Rejeitada"},
-         {4, "04-Transferência de Carteira - Entrada"},
-         {5, "05-Transferencia Carteira - Baixa"},
-         {6, "06-Liquidação"},
-         {7, "07-Confirmação do Recebimento da Instrução de Desconto"},
-         {8, "08-Confirmação do Recebimento do Cancelamento do Desconto"},
-         {9, "09-Baixa"},
-         {11, "11-Título em Carteira(Em Ser)"},
-         {12, "12-Confirmação do Recebimento de Instruções de Abatimento"},
-         {13, "13-Confirmação do Recebimento de Instrução de Cancelamento de Abatimento"},
-         {14, "14-Confirmação do Recebimento de Instrução de Alteração de Vencimento"},
-         {17, "17-Liquidação após Baixa ou Liquidação de Título não Registrado"},
-         {19, "19-Confirmação de Recebimento de Instrução de Protesto"},
-         {20, "20-Confirmação de Recebimento de Instrução de Sustação/Cancelamento de Protesto"},
-         {21, "21-Solicitação de Segunda Via de Instrumento de Protesto"},
-         {22, "22-Segunda Via de Instrumento de Protesto Emitida pelo Cartório"},
-         {23, "23-Remessa a Cartório"},
-         {24, "24-Retirada de Cartório e Manutenção em Carteira"},
-         {25, "25-Protestado e Baixado"},
-         {26, "26-Instrução Rejeitada"},
-         {27, "27-Confirmação do Pedido de Alteração Outros Dados"},
-         {28, "28-Débito de Tarifas/Custas"},
-         {29, "29-Ocorrência do Sacado"},
-         {30, "30-Alteração de Outros Dados Rejeitada"},
-         {33, "33-Confirmação da Alteração dos Dados do Rateio de Crédito"},
-         {34, "34-Confirmação do Cancelamento dos Dados do Rateio de Crédito"},
-         {35, "35-Confirmação do Cancelamento do Débito Automático Agendado"},
-         {40, "40-Confirmação da Alteração do Número do Título Dado pelo Cedente"},
-         {42, "42-Confirmação da Alteração dos Dados do Sacado"},
-         {43, "43-Confirmação da Alteração dos Dados do Sacador Avalista"},
-         {51, "51-Título DDA Reconhecido pelo Sacado"},
-         {52, "52-Título DDA Não Reconhecido pelo Sacado"},
-         {53, "53-Título DDA Recusado pela CIP"},
-         {98, "98-Instrução de Protesto Processada"},
-         {99, "99-Remessa Rejeitada"}},
-        2, toRetornoOutrasOcorrencias);
+    static const TTabelaOcorrencias tabela({linhas}, {linhas},
+                                           TextosCNAB::Textos(TextosCNAB::BaneseOcorrencias(), {}), 2,
+                                           toRetornoOutrasOcorrencias);
     return tabela;
 }
 

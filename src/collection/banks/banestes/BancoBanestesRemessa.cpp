@@ -1,5 +1,6 @@
 // Banestes remittances: CNAB 240 (segments P, Q, R and S with the lot counts by kind of
 // collection) and CNAB 400.
+#include "collection/DescricoesBase.h"
 #include "collection/banks/banestes/BancoBanestes.h"
 
 #include "collection/Boleto.h"
@@ -16,51 +17,29 @@ namespace {
 using F = TFormatoCampo;
 
 const TDescricaoRegistro& HeaderArquivoBanestes240() {
-    static const TDescricaoRegistro d(u"Banestes 240 header de arquivo"_s, 240,
-                                      {{1, 8, F::K, "banco, lote e registro", "02100000"},
-                                       {9, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 32, F::N, "CNPJ/CPF"},
-                                       {33, 52, F::B},
-                                       {53, 57, F::K, "agência", "00000"},
-                                       {58, 58, F::B},
-                                       {59, 70, F::N, "conta"},
-                                       {71, 72, F::K, "dígitos", "00"},
-                                       {73, 102, F::A, "nome do cedente"},
-                                       {103, 132, F::K, "nome do banco", "BANESTES                      "},
-                                       {133, 142, F::B},
-                                       {143, 143, F::K, "remessa", "1"},
-                                       {144, 151, F::A, "data"},
-                                       {152, 157, F::A, "hora"},
-                                       {158, 163, F::N, "número da remessa"},
-                                       {164, 166, F::N, "versão do arquivo"},
-                                       {167, 171, F::K, "densidade", "00000"},
-                                       {172, 178, F::K, "uso da empresa", "REMESSA"},
-                                       {179, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"Banestes 240 header de arquivo"_s, 240,
+        DescricoesBase::RegistroFebraban240(
+            DescricoesBase::TRegistroFebraban::HeaderArquivo,
+            {{1, 8, F::K, "banco, lote e registro", "02100000"},
+             {33, 52, F::B},
+             {53, 57, F::K, "agência", "00000"},
+             {71, 72, F::K, "dígitos", "00"},
+             {103, 132, F::K, "nome do banco", "BANESTES                      "},
+             {172, 178, F::K, "uso da empresa", "REMESSA"},
+             {179, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& HeaderLoteBanestes240() {
-    static const TDescricaoRegistro d(u"Banestes 240 header de lote"_s, 240,
-                                      {{1, 8, F::K, "banco, lote e registro", "02100011"},
-                                       {9, 11, F::K, "operação e serviço", "R01"},
-                                       {12, 13, F::B},
-                                       {14, 16, F::N, "versão do lote"},
-                                       {17, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 33, F::N, "CNPJ/CPF"},
-                                       {34, 53, F::B},
-                                       {54, 58, F::K, "agência", "00000"},
-                                       {59, 59, F::B},
-                                       {60, 71, F::N, "conta"},
-                                       {72, 72, F::K, "dígito", "0"},
-                                       {73, 73, F::B},
-                                       {74, 103, F::A, "nome do cedente"},
-                                       {104, 183, F::B},
-                                       {184, 191, F::N, "número da remessa"},
-                                       {192, 199, F::A, "data de gravação"},
-                                       {200, 207, F::K, "data do crédito", "00000000"},
-                                       {208, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"Banestes 240 header de lote"_s, 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderLote,
+                                            {{1, 8, F::K, "banco, lote e registro", "02100011"},
+                                             {9, 11, F::K, "operação e serviço", "R01"},
+                                             {34, 53, F::B},
+                                             {54, 58, F::K, "agência", "00000"},
+                                             {72, 72, F::K, "dígito", "0"}}));
     return d;
 }
 
@@ -178,29 +157,28 @@ const TDescricaoRegistro& SegmentoSBanestes() {
 }
 
 const TDescricaoRegistro& TrailerLoteBanestes240() {
-    static const TDescricaoRegistro d(u"Banestes 240 trailer de lote"_s, 240,
-                                      {{1, 8, F::K, "banco, lote e registro", "02100015"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::N, "registros do lote"},
-                                       {24, 29, F::N, "títulos em cobrança simples"},
-                                       {30, 46, F::N, "valor em cobrança simples"},
-                                       {47, 75, F::K, "cobrança vinculada", "00000000000000000000000000000"},
-                                       {76, 81, F::N, "títulos em cobrança caucionada"},
-                                       {82, 98, F::N, "valor em cobrança caucionada"},
-                                       {99, 101, F::K, "zeros", "000"},
-                                       {102, 107, F::N, "títulos em cobrança descontada"},
-                                       {108, 124, F::N, "valor em cobrança descontada"},
-                                       {125, 127, F::K, "zeros", "000"},
-                                       {128, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"Banestes 240 trailer de lote"_s, 240,
+        DescricoesBase::RegistroFebraban240(
+            DescricoesBase::TRegistroFebraban::TrailerLote,
+            {{1, 8, F::K, "banco, lote e registro", "02100015"},
+             {47, 75, F::K, "cobrança vinculada", "00000000000000000000000000000"},
+             {76, 81, F::N, "títulos em cobrança caucionada"},
+             {82, 98, F::N, "valor em cobrança caucionada"},
+             {99, 101, F::K, "zeros", "000"},
+             {102, 107, F::N, "títulos em cobrança descontada"},
+             {108, 124, F::N, "valor em cobrança descontada"},
+             {125, 127, F::K, "zeros", "000"},
+             {128, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& TrailerArquivoBanestes240() {
-    static const TDescricaoRegistro d(u"Banestes 240 trailer de arquivo"_s, 240,
-                                      {{1, 8, F::K, "banco, lote e registro", "02199999"},
-                                       {9, 17, F::B},
-                                       {18, 35, F::K, "contagens", "000000000000000000"},
-                                       {36, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"Banestes 240 trailer de arquivo"_s, 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerArquivo,
+                                            {{1, 8, F::K, "banco, lote e registro", "02199999"},
+                                             {18, 35, F::K, "contagens", "000000000000000000"}}));
     return d;
 }
 

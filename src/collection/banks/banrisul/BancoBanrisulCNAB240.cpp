@@ -20,58 +20,29 @@ using F = TFormatoCampo;
 constexpr QStringView kSemSequenciaBanrisul = u"*****";
 
 const TDescricaoRegistro& HeaderArquivoBanrisul240() {
-    static const TDescricaoRegistro d(u"Banrisul 240 header de arquivo"_s, 240,
-                                      {{1, 3, F::K, "banco", "041"},
-                                       {4, 7, F::K, "lote", "0000"},
-                                       {8, 8, F::K, "registro", "0"},
-                                       {9, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 32, F::N, "CNPJ/CPF"},
-                                       {33, 45, F::N, "convênio"},
-                                       {46, 52, F::B},
-                                       {53, 53, F::K, "zero da agência", "0"},
-                                       {54, 57, F::N, "agência"},
-                                       {58, 58, F::D, "dígito da agência"},
-                                       {59, 70, F::N, "conta"},
-                                       {71, 71, F::A, "dígito da conta"},
-                                       {72, 72, F::B},
-                                       {73, 102, F::A, "nome do cedente"},
-                                       {103, 132, F::A, "nome do banco"},
-                                       {133, 142, F::B},
-                                       {143, 143, F::K, "remessa", "1"},
-                                       {144, 157, F::A, "data e hora"},
-                                       {158, 163, F::N, "número da remessa"},
-                                       {164, 166, F::N, "versão do arquivo"},
-                                       {167, 171, F::K, "densidade", "00000"},
-                                       {172, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"Banrisul 240 header de arquivo"_s, 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderArquivo,
+                                            {{1, 3, F::K, "banco", "041"},
+                                             {33, 45, F::N, "convênio"},
+                                             {46, 52, F::B},
+                                             {53, 53, F::K, "zero da agência", "0"},
+                                             {54, 57, F::N, "agência"},
+                                             {58, 58, F::D, "dígito da agência"},
+                                             {144, 157, F::A, "data e hora"}}));
     return d;
 }
 
 const TDescricaoRegistro& HeaderLoteBanrisul240() {
-    static const TDescricaoRegistro d(u"Banrisul 240 header de lote"_s, 240,
-                                      {{1, 3, F::K, "banco", "041"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "1"},
-                                       {9, 9, F::K, "operação", "R"},
-                                       {10, 11, F::K, "serviço", "01"},
-                                       {12, 13, F::A, "preenchimento"},
-                                       {14, 16, F::N, "versão do lote"},
-                                       {17, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 33, F::N, "CNPJ/CPF"},
-                                       {34, 46, F::N, "convênio"},
-                                       {47, 53, F::B},
-                                       {54, 58, F::N, "agência"},
-                                       {59, 59, F::D, "dígito da agência"},
-                                       {60, 71, F::N, "conta"},
-                                       {72, 72, F::A, "dígito da conta"},
-                                       {73, 73, F::B},
-                                       {74, 103, F::A, "nome do cedente"},
-                                       {104, 183, F::B},
-                                       {184, 191, F::N, "número da remessa"},
-                                       {192, 199, F::A, "data de gravação"},
-                                       {200, 207, F::A, "data do crédito"},
-                                       {208, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"Banrisul 240 header de lote"_s, 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderLote,
+                                            {{1, 3, F::K, "banco", "041"},
+                                             {12, 13, F::A, "preenchimento"},
+                                             {34, 46, F::N, "convênio"},
+                                             {47, 53, F::B},
+                                             {59, 59, F::D, "dígito da agência"},
+                                             {200, 207, F::A, "data do crédito"}}));
     return d;
 }
 
@@ -171,15 +142,10 @@ const TDescricaoRegistro& SegmentoRBanrisul() {
 }
 
 const TDescricaoRegistro& TrailerLoteBanrisul240() {
-    static const TDescricaoRegistro d(u"Banrisul 240 trailer de lote"_s, 240,
-                                      {{1, 3, F::K, "banco", "041"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "5"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::N, "registros do lote"},
-                                       {24, 29, F::N, "títulos"},
-                                       {30, 46, F::N, "valor"},
-                                       {47, 240, F::A, "final"}});
+    static const TDescricaoRegistro d(
+        u"Banrisul 240 trailer de lote"_s, 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerLote,
+                                            {{1, 3, F::K, "banco", "041"}, {47, 240, F::A, "final"}}));
     return d;
 }
 

@@ -55,18 +55,6 @@ std::vector<TCampoCNAB> CamposDetalhe400(bool comChaveNFe) {
     return v;
 }
 
-// Bank, lot, record type, sequence, segment, blank and movement of a CNAB 240 segment.
-std::vector<TCampoCNAB> InicioSegmento(const char* segmento) {
-    return {{1, 3, F::N, "banco"},      {4, 7, F::K, "lote", "0001"},         {8, 8, F::K, "registro", "3"},
-            {9, 13, F::N, "sequência"}, {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
-            {16, 17, F::A, "movimento"}};
-}
-
-std::vector<TCampoCNAB> Junto(std::vector<TCampoCNAB> a, std::initializer_list<TCampoCNAB> b) {
-    a.insert(a.end(), b);
-    return a;
-}
-
 } // namespace
 
 const TDescricaoRegistro& Detalhe400(bool comChaveNFe) {
@@ -120,85 +108,35 @@ const TDescricaoRegistro& Avalista400() {
 const TDescricaoRegistro& SegmentoP() {
     static const TDescricaoRegistro d(
         QStringLiteral("Bradesco 240 segmento P"), 240,
-        Junto(InicioSegmento("P"), {{18, 22, F::N, "agência"},
-                                    {23, 23, F::E, "dígito da agência"},
-                                    {24, 35, F::N, "conta"},
-                                    {36, 36, F::N, "dígito da conta"},
-                                    {37, 37, F::B},
-                                    {38, 40, F::N, "carteira"},
-                                    {41, 45, F::K, "zeros", "00000"},
-                                    {46, 56, F::N, "nosso número"},
-                                    {57, 57, F::A, "dígito do nosso número"},
-                                    {58, 58, F::A, "característica"},
-                                    {59, 60, F::K, "cadastramento e documento", "11"},
-                                    {61, 61, F::A, "emissão"},
-                                    {62, 62, F::A, "distribuição"},
-                                    {63, 77, F::A, "número do documento"},
-                                    {78, 85, F::A, "vencimento"},
-                                    {86, 100, F::N, "valor"},
-                                    {101, 106, F::K, "agência cobradora", "000000"},
-                                    {107, 108, F::A, "espécie"},
-                                    {109, 109, F::A, "aceite"},
-                                    {110, 117, F::A, "emissão"},
-                                    {118, 118, F::A, "código de mora"},
-                                    {119, 126, F::A, "data de mora"},
-                                    {127, 141, F::N, "mora"},
-                                    {142, 142, F::A, "código de desconto"},
-                                    {143, 150, F::A, "data de desconto"},
-                                    {151, 165, F::N, "desconto"},
-                                    {166, 180, F::N, "IOF"},
-                                    {181, 195, F::N, "abatimento"},
-                                    {196, 220, F::A, "seu número"},
-                                    {221, 221, F::A, "código de protesto"},
-                                    {222, 223, F::N, "dias de protesto"},
-                                    {224, 224, F::A, "código de baixa"},
-                                    {225, 227, F::N, "dias de baixa"},
-                                    {228, 229, F::K, "moeda", "09"},
-                                    {230, 239, F::K, "contrato", "0000000000"},
-                                    {240, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240("P", {{23, 23, F::E, "dígito da agência"},
+                                                  {38, 40, F::N, "carteira"},
+                                                  {41, 45, F::K, "zeros", "00000"},
+                                                  {46, 56, F::N, "nosso número"},
+                                                  {57, 57, F::A, "dígito do nosso número"},
+                                                  {59, 60, F::K, "cadastramento e documento", "11"},
+                                                  {61, 61, F::A, "emissão"},
+                                                  {62, 62, F::A, "distribuição"},
+                                                  {101, 106, F::K, "agência cobradora", "000000"}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoQ() {
     static const TDescricaoRegistro d(
         QStringLiteral("Bradesco 240 segmento Q"), 240,
-        Junto(InicioSegmento("Q"), {{18, 18, F::A, "tipo de inscrição"},
-                                    {19, 33, F::N, "CNPJ/CPF"},
-                                    {34, 73, F::A, "nome"},
-                                    {74, 113, F::A, "endereço"},
-                                    {114, 128, F::A, "bairro"},
-                                    {129, 136, F::N, "CEP"},
-                                    {137, 151, F::A, "cidade"},
-                                    {152, 153, F::A, "UF"},
-                                    {154, 154, F::K, "tipo do avalista", "0"},
-                                    {155, 169, F::N, "CNPJ/CPF do avalista"},
-                                    {170, 209, F::A, "avalista"},
-                                    {210, 212, F::K, "banco correspondente", "000"},
-                                    {213, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240("Q", {{154, 154, F::K, "tipo do avalista", "0"}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoR() {
     static const TDescricaoRegistro d(
         QStringLiteral("Bradesco 240 segmento R"), 240,
-        Junto(InicioSegmento("R"), {{18, 18, F::A, "código de desconto 2"},
-                                    {19, 26, F::A, "data de desconto 2"},
-                                    {27, 41, F::N, "desconto 2"},
-                                    {42, 42, F::A, "código de desconto 3"},
-                                    {43, 50, F::A, "data de desconto 3"},
-                                    {51, 65, F::N, "desconto 3"},
-                                    {66, 66, F::A, "código da multa"},
-                                    {67, 74, F::A, "data da multa"},
-                                    {75, 89, F::N, "multa"},
-                                    {90, 127, F::B},
-                                    {128, 135, F::K, "zeros", "00000000"},
-                                    {136, 199, F::B},
-                                    {200, 215, F::K, "zeros", "0000000000000000"},
-                                    {216, 216, F::B},
-                                    {217, 228, F::K, "zeros", "000000000000"},
-                                    {229, 230, F::B},
-                                    {231, 231, F::K, "aviso", "3"},
-                                    {232, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240("R", {{18, 18, F::A, "código de desconto 2"},
+                                                  {42, 42, F::A, "código de desconto 3"},
+                                                  {90, 127, F::B},
+                                                  {128, 135, F::K, "zeros", "00000000"},
+                                                  {136, 199, F::B},
+                                                  {200, 215, F::K, "zeros", "0000000000000000"},
+                                                  {231, 231, F::K, "aviso", "3"}}));
     return d;
 }
 

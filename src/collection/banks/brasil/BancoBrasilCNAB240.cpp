@@ -35,6 +35,8 @@ struct TCodigoMovimento {
 
 const TCodigoMovimento kMovimentos240[] = {
     {toRemessaBaixar, "02"},
+    // the bank has no command of its own for a title paid to the beneficiary: it is written off
+    {toRemessaBaixaporPagtoDiretoCedente, "02"},
     {toRemessaConcederAbatimento, "04"},
     {toRemessaCancelarAbatimento, "05"},
     {toRemessaAlterarVencimento, "06"},

@@ -23,6 +23,8 @@ struct TCodigoMovimento400 {
 
 const TCodigoMovimento400 kMovimentos400[] = {
     {toRemessaBaixar, "02"},
+    // the bank has no command of its own for a title paid to the beneficiary: it is written off
+    {toRemessaBaixaporPagtoDiretoCedente, "02"},
     {toRemessaConcederAbatimento, "04"},
     {toRemessaCancelarAbatimento, "05"},
     {toRemessaAlterarVencimento, "06"},

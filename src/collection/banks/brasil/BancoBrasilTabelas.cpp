@@ -2,6 +2,7 @@
 // commands and motive texts, each in its CNAB 240 and CNAB 400 form.
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
+#include "collection/TextosCNAB.h"
 #include "collection/banks/brasil/BancoBrasil.h"
 #include "collection/banks/brasil/MotivosBancoBrasil.h"
 
@@ -151,84 +152,9 @@ const TTipoCodigo kCodTipoComum[] = {
     {toRetornoEntradaEmCartorio, 23},   {toRetornoChequeDevolvido, 44},
 };
 
-struct TCodigoTexto {
-    int codigo;
-    const char* texto;
-};
+const std::vector<TCodigoTexto>& kTextos240 = TextosCNAB::BancoBrasilOcorrencias240();
 
-const TCodigoTexto kTextos240[] = {
-    {2, "02 – Entrada confirmada"},
-    {3, "03 – Entrada Rejeitada"},
-    {4, "04 – Transferência de Carteira/Entrada"},
-    {5, "05 – Transferência de Carteira/Baixa"},
-    {6, "06 – Liquidação"},
-    {9, "09 – Baixa"},
-    {11, "11 – Títulos em Carteira (em ser)"},
-    {12, "12 – Confirmação Recebimento Instrução de Abatimento"},
-    {13, "13 – Confirmação Recebimento Instrução de Cancelamento Abatimento"},
-    {14, "14 – Confirmação Recebimento Instrução Alteração de Vencimento"},
-    {15, "15 – Franco de Pagamento"},
-    {17, "17 – Liquidação Após Baixa ou Liquidação Título Não Registrado"},
-    {19, "19 – Confirmação Recebimento Instrução de Protesto"},
-    {20, "20 – Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {23, "23 – Remessa a Cartório"},
-    {24, "24 – Retirada de Cartório e Manutenção em Carteira"},
-    {25, "25 – Protestado e Baixado"},
-    {26, "26 – Instrução Rejeitada"},
-    {27, "27 – Confirmação do Pedido de Alteração de Outros Dados"},
-    {28, "28 – Débito de Tarifas/Custas"},
-    {29, "29 – Ocorrências do Sacado"},
-    {30, "30 – Alteração de Dados Rejeitada"},
-    {44, "44 – Título pago com cheque devolvido"},
-    {50, "50 – Título pago com cheque pendente de compensação"},
-    {85, "85 – Inclusão de Negativação"},
-    {86, "86 – Exclusão de Negativação"},
-};
-
-const TCodigoTexto kTextos400[] = {
-    {2, "02-Confirmação de Entrada de Título"},
-    {3, "03-Comando recusado"},
-    {5, "05-Liquidado sem registro"},
-    {6, "06-Liquidação Normal"},
-    {7, "07-Liquidação por Conta"},
-    {8, "08-Liquidação por Saldo"},
-    {9, "09-Baixa de Título"},
-    {10, "10-Baixa Solicitada"},
-    {11, "11-Titulos em Ser"},
-    {12, "12-Abatimento Concedido"},
-    {13, "13-Abatimento Cancelado"},
-    {14, "14-Alteração de Vencimento do Titulo"},
-    {15, "15-Liquidação em Cartório"},
-    {16, "16-Confirmação de alteração de juros de mora"},
-    {17, "17-Liquidação Após Baixa ou Liquidação de Título Não Registrado"},
-    {19, "19-Confirmação de recebimento de instruções para protesto"},
-    {20, "20-Débito em Conta"},
-    {21, "21-Alteração do Nome do Sacado"},
-    {22, "22-Alteração do Endereço do Sacado"},
-    {23, "23-Indicação de encaminhamento a cartório"},
-    {24, "24-Sustar Protesto"},
-    {25, "25-Dispensar Juros"},
-    {26, "26-Alteração do número do título dado pelo Cedente (Seu número) - 10 e 15 posições"},
-    {28, "28-Manutenção de titulo vencido"},
-    {31, "31-Conceder desconto"},
-    {32, "32-Não conceder desconto"},
-    {33, "33-Retificar desconto"},
-    {34, "34-Alterar data para desconto"},
-    {35, "35-Cobrar multa"},
-    {36, "36-Dispensar multa"},
-    {37, "37-Dispensar indexador"},
-    {38, "38-Dispensar prazo limite para recebimento"},
-    {39, "39-Alterar prazo limite para recebimento"},
-    {41, "41-Alteração do número do controle do participante (25 posições)"},
-    {44, "44-Título pago com cheque devolvido"},
-    {46, "46-Título pago com cheque, aguardando compensação"},
-    {72, "72-Alteração de tipo de cobrança"},
-    {85, "85 – Inclusão de Negativação"},
-    {86, "86 – Exclusão de Negativação"},
-    {96, "96-Despesas de Protesto"},
-    {97, "97-Despesas de Sustação de Protesto"},
-    {98, "98-Débito de Custas Antecipadas"},
-};
+const std::vector<TCodigoTexto>& kTextos400 = TextosCNAB::BancoBrasilOcorrencias400();
 
 template <size_t N> const TTipoCodigo* PorTipo(const TTipoCodigo (&tabela)[N], TVizeTipoOcorrencia tipo) {
     for (const TTipoCodigo& linha : tabela)
@@ -242,7 +168,7 @@ template <size_t N> const TTipoCodigo* PorCodigo(const TTipoCodigo (&tabela)[N],
     return nullptr;
 }
 
-template <size_t N> QString Texto(const TCodigoTexto (&tabela)[N], int codigo) {
+template <class TLista> QString Texto(const TLista& tabela, int codigo) {
     for (const TCodigoTexto& linha : tabela)
         if (linha.codigo == codigo) return QString::fromUtf8(linha.texto);
     return {};

@@ -1,22 +1,11 @@
 #include "collection/banks/brasil/DescricoesBancoBrasil.h"
+#include "collection/DescricoesBase.h"
 
 namespace qelt::collection::DescricoesBB {
 
 using F = TFormatoCampo;
 
 namespace {
-
-// The start of every detail segment of the Banco do Brasil CNAB 240 lot.
-std::vector<TCampoCNAB> InicioSegmento(const char* segmento) {
-    return {{1, 3, F::N, "banco"},      {4, 7, F::K, "lote", "0001"},         {8, 8, F::K, "registro", "3"},
-            {9, 13, F::N, "sequência"}, {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
-            {16, 17, F::A, "movimento"}};
-}
-
-std::vector<TCampoCNAB> Junto(std::vector<TCampoCNAB> a, std::initializer_list<TCampoCNAB> b) {
-    a.insert(a.end(), b);
-    return a;
-}
 
 // Positions 102-400 of both CNAB 400 details.
 const std::initializer_list<TCampoCNAB> kFimDetalhe400 = {
@@ -56,183 +45,95 @@ const std::initializer_list<TCampoCNAB> kFimDetalhe400 = {
 } // namespace
 
 const TDescricaoRegistro& HeaderArquivo240() {
-    static const TDescricaoRegistro d(QStringLiteral("Banco do Brasil 240 header de arquivo"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0000"},
-                                       {8, 8, F::K, "registro", "0"},
-                                       {9, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 32, F::N, "CNPJ/CPF"},
-                                       {33, 41, F::N, "convênio"},
-                                       {42, 45, F::K, "cobrança", "0014"},
-                                       {46, 47, F::A, "carteira"},
-                                       {48, 50, F::N, "modalidade"},
-                                       {51, 52, F::B},
-                                       {53, 57, F::N, "agência"},
-                                       {58, 58, F::E, "dígito da agência"},
-                                       {59, 70, F::N, "conta"},
-                                       {71, 71, F::E, "dígito da conta"},
-                                       {72, 72, F::B},
-                                       {73, 102, F::A, "nome do cedente"},
-                                       {103, 132, F::A, "nome do banco"},
-                                       {133, 142, F::B},
-                                       {143, 143, F::K, "remessa", "1"},
-                                       {144, 151, F::A, "data"},
-                                       {152, 157, F::A, "hora"},
-                                       {158, 163, F::N, "número da remessa"},
-                                       {164, 166, F::N, "versão"},
-                                       {167, 171, F::K, "densidade", "00000"},
-                                       {172, 191, F::B},
-                                       {192, 211, F::K, "uso do banco", "00000000000000000000"},
-                                       {212, 222, F::B},
-                                       {223, 228, F::A, "identificação de teste"},
-                                       {229, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Banco do Brasil 240 header de arquivo"), 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderArquivo,
+                                            {{33, 41, F::N, "convênio"},
+                                             {42, 45, F::K, "cobrança", "0014"},
+                                             {46, 47, F::A, "carteira"},
+                                             {48, 50, F::N, "modalidade"},
+                                             {51, 52, F::B},
+                                             {58, 58, F::E, "dígito da agência"},
+                                             {71, 71, F::E, "dígito da conta"},
+                                             {172, 191, F::B},
+                                             {192, 211, F::K, "uso do banco", "00000000000000000000"},
+                                             {212, 222, F::B},
+                                             {223, 228, F::A, "identificação de teste"},
+                                             {229, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& HeaderLote240() {
-    static const TDescricaoRegistro d(QStringLiteral("Banco do Brasil 240 header de lote"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "1"},
-                                       {9, 9, F::K, "operação", "R"},
-                                       {10, 11, F::K, "serviço", "01"},
-                                       {12, 13, F::B},
-                                       {14, 16, F::N, "versão"},
-                                       {17, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 33, F::N, "CNPJ/CPF"},
-                                       {34, 42, F::N, "convênio"},
-                                       {43, 46, F::K, "cobrança", "0014"},
-                                       {47, 48, F::A, "carteira"},
-                                       {49, 51, F::N, "modalidade"},
-                                       {52, 53, F::A, "teste"},
-                                       {54, 58, F::N, "agência"},
-                                       {59, 59, F::E, "dígito da agência"},
-                                       {60, 71, F::N, "conta"},
-                                       {72, 72, F::E, "dígito da conta"},
-                                       {73, 73, F::B},
-                                       {74, 103, F::A, "nome do cedente"},
-                                       {104, 143, F::B},
-                                       {144, 183, F::B},
-                                       {184, 191, F::N, "número da remessa"},
-                                       {192, 199, F::A, "data"},
-                                       {200, 207, F::K, "data do crédito", "00000000"},
-                                       {208, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Banco do Brasil 240 header de lote"), 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderLote,
+                                            {{34, 42, F::N, "convênio"},
+                                             {43, 46, F::K, "cobrança", "0014"},
+                                             {47, 48, F::A, "carteira"},
+                                             {49, 51, F::N, "modalidade"},
+                                             {52, 53, F::A, "teste"},
+                                             {59, 59, F::E, "dígito da agência"},
+                                             {72, 72, F::E, "dígito da conta"},
+                                             {104, 143, F::B},
+                                             {144, 183, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoP() {
     static const TDescricaoRegistro d(
         QStringLiteral("Banco do Brasil 240 segmento P"), 240,
-        Junto(InicioSegmento("P"), {{18, 22, F::N, "agência"},
-                                    {23, 23, F::E, "dígito da agência"},
-                                    {24, 35, F::N, "conta"},
-                                    {36, 36, F::E, "dígito da conta"},
-                                    {37, 37, F::B},
-                                    {38, 57, F::A, "nosso número"},
-                                    {58, 58, F::A, "carteira"},
-                                    {59, 59, F::K, "cadastramento", "1"},
-                                    {60, 60, F::A, "tipo de documento"},
-                                    {61, 62, F::A, "emissão e distribuição"},
-                                    {63, 77, F::A, "número do documento"},
-                                    {78, 85, F::A, "vencimento"},
-                                    {86, 100, F::N, "valor"},
-                                    {101, 106, F::K, "agência cobradora", "00000 "},
-                                    {107, 108, F::A, "espécie"},
-                                    {109, 109, F::A, "aceite"},
-                                    {110, 117, F::A, "emissão"},
-                                    {118, 118, F::A, "código de juros"},
-                                    {119, 126, F::A, "data de juros"},
-                                    {127, 141, F::N, "juros"},
-                                    {142, 142, F::A, "código de desconto"},
-                                    {143, 150, F::A, "data de desconto"},
-                                    {151, 165, F::N, "desconto"},
-                                    {166, 180, F::N, "IOF"},
-                                    {181, 195, F::N, "abatimento"},
-                                    {196, 220, F::A, "seu número"},
-                                    {221, 223, F::A, "protesto"},
-                                    {224, 224, F::K, "baixa", "0"},
-                                    {225, 227, F::A, "dias de baixa"},
-                                    {228, 229, F::K, "moeda", "09"},
-                                    {230, 239, F::K, "contrato", "0000000000"},
-                                    {240, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240("P", {{23, 23, F::E, "dígito da agência"},
+                                                  {36, 36, F::E, "dígito da conta"},
+                                                  {101, 106, F::K, "agência cobradora", "00000 "},
+                                                  {221, 223, F::A, "protesto"},
+                                                  {224, 224, F::K, "baixa", "0"},
+                                                  {225, 227, F::A, "dias de baixa"}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoQ() {
-    static const TDescricaoRegistro d(
-        QStringLiteral("Banco do Brasil 240 segmento Q"), 240,
-        Junto(InicioSegmento("Q"), {{18, 18, F::A, "tipo de inscrição"},
-                                    {19, 33, F::N, "CNPJ/CPF"},
-                                    {34, 73, F::A, "nome"},
-                                    {74, 113, F::A, "endereço"},
-                                    {114, 128, F::A, "bairro"},
-                                    {129, 136, F::N, "CEP"},
-                                    {137, 151, F::A, "cidade"},
-                                    {152, 153, F::A, "UF"},
-                                    {154, 154, F::A, "tipo do avalista"},
-                                    {155, 169, F::N, "CNPJ/CPF do avalista"},
-                                    {170, 209, F::A, "avalista"},
-                                    {210, 212, F::K, "banco correspondente", "000"},
-                                    {213, 240, F::B}}));
+    static const TDescricaoRegistro d(QStringLiteral("Banco do Brasil 240 segmento Q"), 240,
+                                      DescricoesBase::SegmentoFebraban240("Q"));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoR() {
     static const TDescricaoRegistro d(
         QStringLiteral("Banco do Brasil 240 segmento R"), 240,
-        Junto(InicioSegmento("R"), {{18, 18, F::A, "código de desconto 2"},
-                                    {19, 26, F::A, "data de desconto 2"},
-                                    {27, 41, F::N, "desconto 2"},
-                                    {42, 42, F::A, "código de desconto 3"},
-                                    {43, 50, F::A, "data de desconto 3"},
-                                    {51, 65, F::N, "desconto 3"},
-                                    {66, 66, F::A, "código da multa"},
-                                    {67, 74, F::A, "data da multa"},
-                                    {75, 89, F::N, "multa"},
-                                    {90, 99, F::B},
-                                    {100, 139, F::A, "mensagem"},
-                                    {140, 199, F::B},
-                                    {200, 207, F::K, "débito", "00000000"},
-                                    {208, 231, F::K, "conta de débito", "000000000000000000000000"},
-                                    {232, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240(
+            "R", {{18, 18, F::A, "código de desconto 2"},
+                  {42, 42, F::A, "código de desconto 3"},
+                  {100, 139, F::A, "mensagem"},
+                  {208, 231, F::K, "conta de débito", "000000000000000000000000"}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoS() {
-    static const TDescricaoRegistro d(QStringLiteral("Banco do Brasil 240 segmento S"), 240,
-                                      Junto(InicioSegmento("S"), {{18, 18, F::K, "impressão", "8"},
-                                                                  {19, 20, F::K, "linha", "00"},
-                                                                  {21, 160, F::A, "e-mail"},
-                                                                  {161, 162, F::K, "fim", "00"},
-                                                                  {163, 240, F::B}}));
+    static const TDescricaoRegistro d(
+        QStringLiteral("Banco do Brasil 240 segmento S"), 240,
+        DescricoesBase::SegmentoFebraban240("S", {{18, 18, F::K, "impressão", "8"},
+                                                  {19, 20, F::K, "linha", "00"},
+                                                  {21, 160, F::A, "e-mail"},
+                                                  {161, 162, F::K, "fim", "00"},
+                                                  {163, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& TrailerLote240() {
     static const TDescricaoRegistro d(
         QStringLiteral("Banco do Brasil 240 trailer de lote"), 240,
-        {{1, 3, F::N, "banco"},
-         {4, 7, F::K, "lote", "0001"},
-         {8, 8, F::K, "registro", "5"},
-         {9, 17, F::B},
-         {18, 23, F::N, "registros"},
-         {24, 115, F::K, "totais",
-          "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"},
-         {116, 240, F::B}});
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerLote,
+                                            {{24, 115, F::K, "totais",
+                                              "00000000000000000000000000000000000000000000000000000000000000"
+                                              "000000000000000000000000000000"}}));
     return d;
 }
 
 const TDescricaoRegistro& TrailerArquivo240() {
-    static const TDescricaoRegistro d(QStringLiteral("Banco do Brasil 240 trailer de arquivo"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "9999"},
-                                       {8, 8, F::K, "registro", "9"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::K, "lotes", "000001"},
-                                       {24, 29, F::N, "registros"},
-                                       {30, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Banco do Brasil 240 trailer de arquivo"), 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerArquivo,
+                                            {{30, 240, F::B}}));
     return d;
 }
 
@@ -265,42 +166,42 @@ const TDescricaoRegistro& Header400(bool convenio7) {
 
 const TDescricaoRegistro& Detalhe400(bool convenio7) {
     static const TDescricaoRegistro d1(QStringLiteral("Banco do Brasil 400 detalhe 1"), 400,
-                                       Junto({{1, 1, F::K, "registro", "1"},
-                                              {2, 3, F::A, "tipo de inscrição"},
-                                              {4, 17, F::N, "CNPJ/CPF"},
-                                              {18, 21, F::N, "agência"},
-                                              {22, 22, F::A, "dígito da agência"},
-                                              {23, 30, F::N, "conta"},
-                                              {31, 31, F::A, "dígito da conta"},
-                                              {32, 37, F::D, "convênio"},
-                                              {38, 62, F::A, "seu número"},
-                                              {63, 73, F::D, "nosso número"},
-                                              {74, 74, F::A, "dígito"},
-                                              {75, 78, F::K, "prestação", "0000"},
-                                              {79, 81, F::B},
-                                              {82, 82, F::A, "avalista"},
-                                              {83, 85, F::B},
-                                              {86, 88, F::N, "modalidade"},
-                                              {89, 101, F::K, "zeros", "0000000000000"}},
-                                             kFimDetalhe400));
+                                       DescricoesBase::Junto({{1, 1, F::K, "registro", "1"},
+                                                              {2, 3, F::A, "tipo de inscrição"},
+                                                              {4, 17, F::N, "CNPJ/CPF"},
+                                                              {18, 21, F::N, "agência"},
+                                                              {22, 22, F::A, "dígito da agência"},
+                                                              {23, 30, F::N, "conta"},
+                                                              {31, 31, F::A, "dígito da conta"},
+                                                              {32, 37, F::D, "convênio"},
+                                                              {38, 62, F::A, "seu número"},
+                                                              {63, 73, F::D, "nosso número"},
+                                                              {74, 74, F::A, "dígito"},
+                                                              {75, 78, F::K, "prestação", "0000"},
+                                                              {79, 81, F::B},
+                                                              {82, 82, F::A, "avalista"},
+                                                              {83, 85, F::B},
+                                                              {86, 88, F::N, "modalidade"},
+                                                              {89, 101, F::K, "zeros", "0000000000000"}},
+                                                             kFimDetalhe400));
     static const TDescricaoRegistro d7(QStringLiteral("Banco do Brasil 400 detalhe 7"), 400,
-                                       Junto({{1, 1, F::K, "registro", "7"},
-                                              {2, 3, F::A, "tipo de inscrição"},
-                                              {4, 17, F::N, "CNPJ/CPF"},
-                                              {18, 21, F::N, "agência"},
-                                              {22, 22, F::A, "dígito da agência"},
-                                              {23, 30, F::N, "conta"},
-                                              {31, 31, F::A, "dígito da conta"},
-                                              {32, 38, F::D, "convênio"},
-                                              {39, 63, F::A, "seu número"},
-                                              {64, 80, F::N, "nosso número"},
-                                              {81, 84, F::K, "prestação", "0000"},
-                                              {85, 87, F::B},
-                                              {88, 88, F::A, "avalista"},
-                                              {89, 91, F::B},
-                                              {92, 94, F::N, "modalidade"},
-                                              {95, 101, F::K, "zeros", "0000000"}},
-                                             kFimDetalhe400));
+                                       DescricoesBase::Junto({{1, 1, F::K, "registro", "7"},
+                                                              {2, 3, F::A, "tipo de inscrição"},
+                                                              {4, 17, F::N, "CNPJ/CPF"},
+                                                              {18, 21, F::N, "agência"},
+                                                              {22, 22, F::A, "dígito da agência"},
+                                                              {23, 30, F::N, "conta"},
+                                                              {31, 31, F::A, "dígito da conta"},
+                                                              {32, 38, F::D, "convênio"},
+                                                              {39, 63, F::A, "seu número"},
+                                                              {64, 80, F::N, "nosso número"},
+                                                              {81, 84, F::K, "prestação", "0000"},
+                                                              {85, 87, F::B},
+                                                              {88, 88, F::A, "avalista"},
+                                                              {89, 91, F::B},
+                                                              {92, 94, F::N, "modalidade"},
+                                                              {95, 101, F::K, "zeros", "0000000"}},
+                                                             kFimDetalhe400));
     return convenio7 ? d7 : d1;
 }
 

@@ -1,14 +1,13 @@
 #pragma once
+#include "collection/LayoutCNAB.h"
+
 #include <QString>
 #include <cstddef>
 
 // Motive texts of Banco do Brasil returns, by table (generated-style constant data).
 namespace qelt::collection::motivos_bb {
 
-struct TMotivo {
-    int codigo;
-    const char* texto;
-};
+using TMotivo = TCodigoTexto;
 
 struct TTabelaMotivos {
     const TMotivo* linhas;

@@ -2,6 +2,7 @@
 // file trailers.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/btg/BancoBTGPactual.h"
@@ -14,191 +15,101 @@ namespace {
 
 using F = TFormatoCampo;
 
-std::vector<TCampoCNAB> InicioSegmentoBTG(const char* segmento) {
-    return {{1, 3, F::K, "banco", "208"}, {4, 7, F::K, "lote", "0001"},         {8, 8, F::K, "registro", "3"},
-            {9, 13, F::N, "sequência"},   {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
-            {16, 17, F::A, "movimento"}};
-}
-
-std::vector<TCampoCNAB> JuntoBTG(std::vector<TCampoCNAB> a, std::initializer_list<TCampoCNAB> b) {
-    a.insert(a.end(), b);
-    return a;
-}
-
 const TDescricaoRegistro& HeaderArquivoBTG() {
-    static const TDescricaoRegistro d(u"BTG 240 header de arquivo"_s, 240,
-                                      {{1, 3, F::K, "banco", "208"},
-                                       {4, 7, F::K, "lote", "0000"},
-                                       {8, 8, F::K, "registro", "0"},
-                                       {9, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 32, F::N, "CNPJ/CPF"},
-                                       {33, 52, F::A, "convênio"},
-                                       {53, 57, F::N, "agência"},
-                                       {58, 58, F::A, "dígito da agência"},
-                                       {59, 70, F::N, "conta"},
-                                       {71, 71, F::A, "dígito da conta"},
-                                       {72, 72, F::B},
-                                       {73, 102, F::A, "nome do cedente"},
-                                       {103, 132, F::K, "nome do banco", "BANCO BTG PACTUAL S.A.        "},
-                                       {133, 142, F::B},
-                                       {143, 143, F::K, "remessa", "1"},
-                                       {144, 151, F::A, "data"},
-                                       {152, 157, F::A, "hora"},
-                                       {158, 163, F::N, "número da remessa"},
-                                       {164, 166, F::N, "versão do arquivo"},
-                                       {167, 171, F::N, "densidade"},
-                                       {172, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"BTG 240 header de arquivo"_s, 240,
+        DescricoesBase::RegistroFebraban240(
+            DescricoesBase::TRegistroFebraban::HeaderArquivo,
+            {{1, 3, F::K, "banco", "208"},
+             {58, 58, F::A, "dígito da agência"},
+             {103, 132, F::K, "nome do banco", "BANCO BTG PACTUAL S.A.        "},
+             {167, 171, F::N, "densidade"}}));
     return d;
 }
 
 const TDescricaoRegistro& HeaderLoteBTG() {
-    static const TDescricaoRegistro d(u"BTG 240 header de lote"_s, 240,
-                                      {{1, 3, F::K, "banco", "208"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "1"},
-                                       {9, 9, F::K, "operação", "R"},
-                                       {10, 11, F::K, "serviço", "01"},
-                                       {12, 13, F::B},
-                                       {14, 16, F::N, "versão do lote"},
-                                       {17, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 33, F::N, "CNPJ/CPF"},
-                                       {34, 53, F::A, "convênio"},
-                                       {54, 58, F::N, "agência"},
-                                       {59, 59, F::D, "dígito da agência"},
-                                       {60, 71, F::N, "conta"},
-                                       {72, 72, F::D, "dígito da conta"},
-                                       {73, 73, F::D, "dígito da agência e conta"},
-                                       {74, 103, F::A, "nome do cedente"},
-                                       {104, 183, F::B},
-                                       {184, 191, F::K, "número da remessa", "00000000"},
-                                       {192, 199, F::A, "data"},
-                                       {200, 207, F::K, "data do crédito", "00000000"},
-                                       {208, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"BTG 240 header de lote"_s, 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderLote,
+                                            {{1, 3, F::K, "banco", "208"},
+                                             {59, 59, F::D, "dígito da agência"},
+                                             {72, 72, F::D, "dígito da conta"},
+                                             {73, 73, F::D, "dígito da agência e conta"},
+                                             {184, 191, F::K, "número da remessa", "00000000"}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoPBTG() {
     static const TDescricaoRegistro d(
         u"BTG 240 segmento P"_s, 240,
-        JuntoBTG(InicioSegmentoBTG("P"), {{18, 22, F::N, "agência"},
-                                          {23, 23, F::B},
-                                          {24, 35, F::N, "conta"},
-                                          {36, 36, F::A, "dígito da conta"},
-                                          {37, 37, F::B},
-                                          {38, 57, F::A, "nosso número"},
-                                          {58, 58, F::A, "característica"},
-                                          {59, 59, F::A, "forma de cadastramento"},
-                                          {60, 60, F::A, "tipo de documento"},
-                                          {61, 61, F::A, "emissão"},
-                                          {62, 62, F::A, "distribuição"},
-                                          {63, 77, F::A, "número do documento"},
-                                          {78, 85, F::A, "vencimento"},
-                                          {86, 100, F::N, "valor"},
-                                          {101, 105, F::K, "agência cobradora", "00000"},
-                                          {106, 106, F::B},
-                                          {107, 108, F::A, "espécie"},
-                                          {109, 109, F::A, "aceite"},
-                                          {110, 117, F::A, "emissão do documento"},
-                                          {118, 118, F::A, "código da mora"},
-                                          {119, 126, F::A, "data da mora"},
-                                          {127, 141, F::N, "mora"},
-                                          {142, 142, F::A, "código do desconto"},
-                                          {143, 150, F::A, "data do desconto"},
-                                          {151, 165, F::N, "desconto"},
-                                          {166, 180, F::N, "IOF"},
-                                          {181, 195, F::N, "abatimento"},
-                                          {196, 220, F::A, "seu número"},
-                                          {221, 221, F::A, "código de protesto"},
-                                          {222, 223, F::N, "dias de protesto"},
-                                          {224, 224, F::A, "código de baixa"},
-                                          {225, 227, F::A, "dias de baixa"},
-                                          {228, 229, F::K, "moeda", "09"},
-                                          {230, 239, F::K, "contrato", "0000000000"},
-                                          {240, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240("P",
+                                            {{36, 36, F::A, "dígito da conta"},
+                                             {59, 59, F::A, "forma de cadastramento"},
+                                             {61, 61, F::A, "emissão"},
+                                             {62, 62, F::A, "distribuição"},
+                                             {225, 227, F::A, "dias de baixa"}},
+                                            "208"));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoQBTG() {
     static const TDescricaoRegistro d(
         u"BTG 240 segmento Q"_s, 240,
-        JuntoBTG(InicioSegmentoBTG("Q"), {{18, 18, F::A, "tipo do sacado"},
-                                          {19, 33, F::N, "CNPJ/CPF do sacado"},
-                                          {34, 73, F::A, "nome do sacado"},
-                                          {74, 113, F::A, "endereço"},
-                                          {114, 128, F::A, "bairro"},
-                                          {129, 133, F::N, "CEP"},
-                                          {134, 136, F::N, "sufixo do CEP"},
-                                          {137, 151, F::A, "cidade"},
-                                          {152, 153, F::A, "UF"},
-                                          {154, 154, F::A, "tipo do avalista"},
-                                          {155, 169, F::N, "CNPJ/CPF do avalista"},
-                                          {170, 209, F::A, "nome do avalista"},
-                                          {210, 232, F::K, "correspondente", "00000000000000000000000"},
-                                          {233, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240("Q",
+                                            {{129, 133, F::N, "CEP"},
+                                             {134, 136, F::N, "sufixo do CEP"},
+                                             {210, 232, F::K, "correspondente", "00000000000000000000000"},
+                                             {233, 240, F::B}},
+                                            "208"));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoRBTG() {
     static const TDescricaoRegistro d(
         u"BTG 240 segmento R"_s, 240,
-        JuntoBTG(InicioSegmentoBTG("R"),
-                 {{18, 65, F::K, "descontos 2 e 3", "000000000000000000000000000000000000000000000000"},
-                  {66, 66, F::A, "código da multa"},
-                  {67, 74, F::A, "data da multa"},
-                  {75, 89, F::N, "multa"},
-                  {90, 99, F::B},
-                  {100, 139, F::A, "mensagem 1"},
-                  {140, 179, F::A, "mensagem 2"},
-                  {180, 199, F::B},
-                  {200, 215, F::K, "débito", "0000000000000000"},
-                  {216, 216, F::B},
-                  {217, 228, F::K, "conta de débito", "000000000000"},
-                  {229, 230, F::B},
-                  {231, 231, F::K, "aviso", "0"},
-                  {232, 240, F::B}}));
+        DescricoesBase::SegmentoDoBanco240(
+            "208", "R",
+            {{18, 65, F::K, "descontos 2 e 3", "000000000000000000000000000000000000000000000000"},
+             {66, 66, F::A, "código da multa"},
+             {67, 74, F::A, "data da multa"},
+             {75, 89, F::N, "multa"},
+             {90, 99, F::B},
+             {100, 139, F::A, "mensagem 1"},
+             {140, 179, F::A, "mensagem 2"},
+             {180, 199, F::B},
+             {200, 215, F::K, "débito", "0000000000000000"},
+             {216, 216, F::B},
+             {217, 228, F::K, "conta de débito", "000000000000"},
+             {229, 230, F::B},
+             {231, 231, F::K, "aviso", "0"},
+             {232, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoSBTG() {
-    static const TDescricaoRegistro d(u"BTG 240 segmento S"_s, 240,
-                                      JuntoBTG(InicioSegmentoBTG("S"), {{18, 18, F::K, "impressão", "2"},
-                                                                        {19, 58, F::A, "mensagem 3"},
-                                                                        {59, 98, F::A, "mensagem 4"},
-                                                                        {99, 138, F::A, "mensagem 5"},
-                                                                        {139, 178, F::A, "mensagem 6"},
-                                                                        {179, 218, F::A, "mensagem 7"},
-                                                                        {219, 240, F::B}}));
+    static const TDescricaoRegistro d(
+        u"BTG 240 segmento S"_s, 240,
+        DescricoesBase::SegmentoFebraban240("S", {{18, 18, F::K, "impressão", "2"}}, "208"));
     return d;
 }
 
 const TDescricaoRegistro& TrailerLoteBTG() {
     static const TDescricaoRegistro d(
         u"BTG 240 trailer de lote"_s, 240,
-        {{1, 3, F::K, "banco", "208"},
-         {4, 7, F::K, "lote", "0001"},
-         {8, 8, F::K, "registro", "5"},
-         {9, 17, F::B},
-         {18, 23, F::N, "registros do lote"},
-         {24, 29, F::K, "títulos", "000000"},
-         {30, 46, F::N, "valor"},
-         {47, 115, F::K, "outras carteiras",
-          "000000000000000000000000000000000000000000000000000000000000000000000"},
-         {116, 240, F::B}});
+        DescricoesBase::RegistroFebraban240(
+            DescricoesBase::TRegistroFebraban::TrailerLote,
+            {{1, 3, F::K, "banco", "208"},
+             {24, 29, F::K, "títulos", "000000"},
+             {47, 115, F::K, "outras carteiras",
+              "000000000000000000000000000000000000000000000000000000000000000000000"}}));
     return d;
 }
 
 const TDescricaoRegistro& TrailerArquivoBTG() {
-    static const TDescricaoRegistro d(u"BTG 240 trailer de arquivo"_s, 240,
-                                      {{1, 3, F::K, "banco", "208"},
-                                       {4, 7, F::K, "lote", "9999"},
-                                       {8, 8, F::K, "registro", "9"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::K, "lotes", "000001"},
-                                       {24, 29, F::N, "registros"},
-                                       {30, 35, F::K, "contas", "000000"},
-                                       {36, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"BTG 240 trailer de arquivo"_s, 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerArquivo,
+                                            {{1, 3, F::K, "banco", "208"}}));
     return d;
 }
 

@@ -6,19 +6,7 @@ namespace qelt::collection::DescricoesCaixa {
 
 using F = TFormatoCampo;
 
-namespace {
-
-// The first 17 characters of every detail segment of the lot.
-std::vector<TCampoCNAB> InicioSegmentoCaixa(const char* segmento, std::initializer_list<TCampoCNAB> resto) {
-    std::vector<TCampoCNAB> campos{
-        {1, 3, F::N, "banco"},      {4, 7, F::K, "lote", "0001"},         {8, 8, F::K, "registro", "3"},
-        {9, 13, F::N, "sequência"}, {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
-        {16, 17, F::A, "movimento"}};
-    campos.insert(campos.end(), resto);
-    return campos;
-}
-
-} // namespace
+namespace {} // namespace
 
 const TDescricaoRegistro& Header400() {
     static const TDescricaoRegistro d(QStringLiteral("Caixa 400 header"), 400,
@@ -115,122 +103,61 @@ const TDescricaoRegistro& Mensagem400() {
 }
 
 const TDescricaoRegistro& HeaderArquivo240() {
-    static const TDescricaoRegistro d(QStringLiteral("Caixa 240 header de arquivo"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0000"},
-                                       {8, 8, F::K, "registro", "0"},
-                                       {9, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 32, F::N, "CNPJ/CPF"},
-                                       {33, 52, F::K, "uso da Caixa", "00000000000000000000"},
-                                       {53, 57, F::N, "agência"},
-                                       {58, 58, F::E, "dígito da agência"},
-                                       {59, 65, F::E, "código do beneficiário"},
-                                       {66, 72, F::K, "uso da Caixa", "0000000"},
-                                       {73, 102, F::A, "nome da empresa"},
-                                       {103, 132, F::K, "nome do banco", "CAIXA ECONOMICA FEDERAL       "},
-                                       {133, 142, F::B},
-                                       {143, 143, F::K, "remessa", "1"},
-                                       {144, 151, F::A, "data de geração"},
-                                       {152, 157, F::A, "hora de geração"},
-                                       {158, 163, F::N, "número da remessa"},
-                                       {164, 166, F::N, "versão"},
-                                       {167, 171, F::K, "densidade", "00000"},
-                                       {172, 191, F::B},
-                                       {192, 211, F::A, "uso da empresa"},
-                                       {212, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Caixa 240 header de arquivo"), 240,
+        DescricoesBase::RegistroFebraban240(
+            DescricoesBase::TRegistroFebraban::HeaderArquivo,
+            {{33, 52, F::K, "uso da Caixa", "00000000000000000000"},
+             {58, 58, F::E, "dígito da agência"},
+             {59, 65, F::E, "código do beneficiário"},
+             {66, 72, F::K, "uso da Caixa", "0000000"},
+             {103, 132, F::K, "nome do banco", "CAIXA ECONOMICA FEDERAL       "},
+             {172, 191, F::B},
+             {192, 211, F::A, "uso da empresa"},
+             {212, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& HeaderLote240() {
-    static const TDescricaoRegistro d(QStringLiteral("Caixa 240 header de lote"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "1"},
-                                       {9, 9, F::K, "operação", "R"},
-                                       {10, 11, F::K, "serviço", "01"},
-                                       {12, 13, F::K, "uso da Caixa", "00"},
-                                       {14, 16, F::N, "versão do lote"},
-                                       {17, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 33, F::N, "CNPJ/CPF"},
-                                       {34, 40, F::E, "código do beneficiário"},
-                                       {41, 53, F::K, "uso da Caixa", "0000000000000"},
-                                       {54, 58, F::N, "agência"},
-                                       {59, 59, F::E, "dígito da agência"},
-                                       {60, 65, F::A, "código do beneficiário de 6 dígitos"},
-                                       {66, 73, F::K, "uso da Caixa", "00000000"},
-                                       {74, 103, F::A, "nome da empresa"},
-                                       {104, 183, F::B},
-                                       {184, 191, F::N, "número da remessa"},
-                                       {192, 199, F::A, "data de gravação"},
-                                       {200, 207, F::K, "data do crédito", "00000000"},
-                                       {208, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Caixa 240 header de lote"), 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderLote,
+                                            {{12, 13, F::K, "uso da Caixa", "00"},
+                                             {34, 40, F::E, "código do beneficiário"},
+                                             {41, 53, F::K, "uso da Caixa", "0000000000000"},
+                                             {59, 59, F::E, "dígito da agência"},
+                                             {60, 65, F::A, "código do beneficiário de 6 dígitos"},
+                                             {66, 73, F::K, "uso da Caixa", "00000000"}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoP() {
     static const TDescricaoRegistro d(
         QStringLiteral("Caixa 240 segmento P"), 240,
-        InicioSegmentoCaixa("P", {{18, 22, F::N, "agência"},
-                                  {23, 23, F::E, "dígito da agência"},
-                                  {24, 30, F::E, "código do beneficiário"},
-                                  {31, 40, F::K, "uso da Caixa", "0000000000"},
-                                  {41, 42, F::A, "modalidade"},
-                                  {43, 57, F::N, "nosso número"},
-                                  {58, 58, F::K, "carteira", "1"},
-                                  {59, 59, F::K, "cadastramento", "1"},
-                                  {60, 60, F::K, "tipo de documento", "2"},
-                                  {61, 62, F::A, "emissão e distribuição"},
-                                  {63, 73, F::A, "número do documento"},
-                                  {74, 77, F::B},
-                                  {78, 85, F::A, "vencimento"},
-                                  {86, 100, F::N, "valor"},
-                                  {101, 106, F::K, "agência cobradora", "000000"},
-                                  {107, 108, F::A, "espécie"},
-                                  {109, 109, F::A, "aceite"},
-                                  {110, 117, F::A, "emissão"},
-                                  {118, 118, F::A, "código de juros"},
-                                  {119, 126, F::A, "data de juros"},
-                                  {127, 141, F::N, "juros"},
-                                  {142, 142, F::A, "código de desconto"},
-                                  {143, 150, F::A, "data de desconto"},
-                                  {151, 165, F::N, "desconto"},
-                                  {166, 180, F::N, "IOF"},
-                                  {181, 195, F::N, "abatimento"},
-                                  {196, 220, F::A, "uso da empresa"},
-                                  {221, 221, F::A, "código de protesto"},
-                                  {222, 223, F::N, "dias de protesto"},
-                                  {224, 224, F::A, "código de baixa"},
-                                  {225, 227, F::N, "dias de baixa"},
-                                  {228, 229, F::K, "moeda", "09"},
-                                  {230, 239, F::K, "uso da Caixa", "0000000000"},
-                                  {240, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240("P", {{23, 23, F::E, "dígito da agência"},
+                                                  {24, 30, F::E, "código do beneficiário"},
+                                                  {31, 40, F::K, "uso da Caixa", "0000000000"},
+                                                  {41, 42, F::A, "modalidade"},
+                                                  {43, 57, F::N, "nosso número"},
+                                                  {58, 58, F::K, "carteira", "1"},
+                                                  {60, 60, F::K, "tipo de documento", "2"},
+                                                  {63, 73, F::A, "número do documento"},
+                                                  {74, 77, F::B},
+                                                  {101, 106, F::K, "agência cobradora", "000000"}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoQ() {
-    static const TDescricaoRegistro d(QStringLiteral("Caixa 240 segmento Q"), 240,
-                                      InicioSegmentoCaixa("Q", {{18, 18, F::A, "tipo de inscrição"},
-                                                                {19, 33, F::N, "CNPJ/CPF"},
-                                                                {34, 73, F::A, "nome"},
-                                                                {74, 113, F::A, "endereço"},
-                                                                {114, 128, F::A, "bairro"},
-                                                                {129, 136, F::N, "CEP"},
-                                                                {137, 151, F::A, "cidade"},
-                                                                {152, 153, F::A, "UF"},
-                                                                {154, 154, F::A, "tipo do avalista"},
-                                                                {155, 169, F::N, "CNPJ/CPF do avalista"},
-                                                                {170, 209, F::A, "avalista"},
-                                                                {210, 212, F::A, "banco correspondente"},
-                                                                {213, 240, F::B}}));
+    static const TDescricaoRegistro d(
+        QStringLiteral("Caixa 240 segmento Q"), 240,
+        DescricoesBase::SegmentoFebraban240("Q", {{210, 212, F::A, "banco correspondente"}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoR() {
     static const TDescricaoRegistro d(
         QStringLiteral("Caixa 240 segmento R"), 240,
-        InicioSegmentoCaixa(
+        DescricoesBase::Segmento240(
             "R", {{18, 65, F::K, "descontos 2 e 3", "000000000000000000000000000000000000000000000000"},
                   {66, 66, F::A, "código da multa"},
                   {67, 74, F::A, "data da multa"},
@@ -245,7 +172,7 @@ const TDescricaoRegistro& SegmentoR() {
 const TDescricaoRegistro& SegmentoS() {
     static const TDescricaoRegistro d(
         QStringLiteral("Caixa 240 segmento S"), 240,
-        InicioSegmentoCaixa(
+        DescricoesBase::Segmento240(
             "S", {{18, 18, F::A, "tipo de impressão"}, {19, 218, F::A, "mensagens"}, {219, 240, F::B}}));
     return d;
 }
@@ -253,27 +180,18 @@ const TDescricaoRegistro& SegmentoS() {
 const TDescricaoRegistro& TrailerLote240() {
     static const TDescricaoRegistro d(
         QStringLiteral("Caixa 240 trailer de lote"), 240,
-        {{1, 3, F::N, "banco"},
-         {4, 7, F::K, "lote", "0001"},
-         {8, 8, F::K, "registro", "5"},
-         {9, 17, F::B},
-         {18, 23, F::N, "registros do lote"},
-         {24, 29, F::N, "títulos"},
-         {30, 46, F::N, "valor total"},
-         {47, 92, F::K, "uso da Caixa", "0000000000000000000000000000000000000000000000"},
-         {93, 240, F::B}});
+        DescricoesBase::RegistroFebraban240(
+            DescricoesBase::TRegistroFebraban::TrailerLote,
+            {{47, 92, F::K, "uso da Caixa", "0000000000000000000000000000000000000000000000"},
+             {93, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& TrailerArquivo240() {
-    static const TDescricaoRegistro d(QStringLiteral("Caixa 240 trailer de arquivo"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "9999"},
-                                       {8, 8, F::K, "registro", "9"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::K, "lotes", "000001"},
-                                       {24, 29, F::N, "registros do arquivo"},
-                                       {30, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Caixa 240 trailer de arquivo"), 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerArquivo,
+                                            {{30, 240, F::B}}));
     return d;
 }
 

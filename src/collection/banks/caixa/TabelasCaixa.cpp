@@ -2,6 +2,7 @@
 // texts, remittance commands and motive texts.
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
+#include "collection/TextosCNAB.h"
 #include "collection/banks/caixa/BancoCaixa.h"
 #include "collection/banks/caixa/MotivosRejeicao.h"
 
@@ -134,32 +135,19 @@ const TComandoCaixa240 kComandosCaixa240[] = {
     {48, toRemessaAlterarValorMinimo},
 };
 
-const TCodigoTexto kTarifasCaixa240[] = {
-    {1, "01-Tarifa de Extrato de Posição"},
-    {2, "02-Tarifa de Manutenção de Título Vencido"},
-    {3, "03-Tarifa de Sustação"},
-    {4, "04-Tarifa de Protesto"},
-    {5, "05-Tarifa de Outras Instruções"},
-    {6, "06-Tarifa de Outras Ocorrências"},
-    {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
-    {8, "08-Custas de Protesto"},
-    {9, "09-Custas de Sustação de Protesto"},
-    {10, "10-Custas de Cartório Distribuidor"},
-    {11, "11-Custas de Edital"},
-    {12, "12-Redisponibilização de Arquivo Retorno Eletrônico"},
-    {13, "13-Tarifa Sobre Registro Cobrada na Baixa/Liquidação"},
-    {14, "14-Tarifa Sobre Reapresentação Automática"},
-    {15, "15-Banco de Sacados"},
-    {16, "16-Tarifa Sobre Informações Via Fax"},
-    {17, "17-Entrega Aviso Disp Bloqueto via e-amail ao sacado (s/ emissão Bloqueto)"},
-    {18, "18-Emissão de Bloqueto Pré-impresso CAIXA matricial"},
-    {19, "19-Emissão de Bloqueto Pré-impresso CAIXA A4"},
-    {20, "20-Emissão de Bloqueto Padrão CAIXA"},
-    {21, "21-Emissão de Bloqueto/Carnê"},
-    {31, "31-Emissão de Aviso de Vencido"},
-    {42, "42-Alteração cadastral de dados do título - sem emissão de aviso"},
-    {45, "45-Emissão de 2ª via de Bloqueto Cobrança Registrada"},
-};
+const std::vector<TCodigoTexto> kTarifasCaixa240 =
+    TextosCNAB::Textos(TextosCNAB::Tarifas240(),
+                       {{12, "12-Redisponibilização de Arquivo Retorno Eletrônico"},
+                        {15, "15-Banco de Sacados"},
+                        {17, "17-Entrega Aviso Disp Bloqueto via e-amail ao sacado (s/ emissão Bloqueto)"},
+                        {18, "18-Emissão de Bloqueto Pré-impresso CAIXA matricial"},
+                        {19, "19-Emissão de Bloqueto Pré-impresso CAIXA A4"},
+                        {20, "20-Emissão de Bloqueto Padrão CAIXA"},
+                        {21, "21-Emissão de Bloqueto/Carnê"},
+                        {31, "31-Emissão de Aviso de Vencido"},
+                        {42, "42-Alteração cadastral de dados do título - sem emissão de aviso"},
+                        {45, "45-Emissão de 2ª via de Bloqueto Cobrança Registrada"}},
+                       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 16});
 
 const TCodigoTexto kLiquidacaoCaixa400[] = {
     {2, "02-Unidade Lotérica"},
@@ -204,7 +192,7 @@ const char* const kCanaisLiquidacaoCaixa[] = {
     "Protestado",
 };
 
-template <std::size_t N> QString TextoCaixa(const TCodigoTexto (&tabela)[N], int codigo) {
+template <class TLista> QString TextoCaixa(const TLista& tabela, int codigo) {
     for (const TCodigoTexto& linha : tabela)
         if (linha.codigo == codigo) return QString::fromUtf8(linha.texto);
     return {};

@@ -7,18 +7,7 @@ namespace qelt::collection::DescricoesCaixaSICOB {
 
 using F = TFormatoCampo;
 
-namespace {
-
-std::vector<TCampoCNAB> InicioSegmentoSICOB(const char* segmento, std::initializer_list<TCampoCNAB> resto) {
-    std::vector<TCampoCNAB> campos{
-        {1, 3, F::N, "banco"},      {4, 7, F::K, "lote", "0001"},         {8, 8, F::K, "registro", "3"},
-        {9, 13, F::N, "sequência"}, {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
-        {16, 17, F::A, "movimento"}};
-    campos.insert(campos.end(), resto);
-    return campos;
-}
-
-} // namespace
+namespace {} // namespace
 
 const TDescricaoRegistro& Header400() {
     static const TDescricaoRegistro d(QStringLiteral("Caixa SICOB 400 header"), 400,
@@ -87,143 +76,75 @@ const TDescricaoRegistro& Detalhe400() {
 const TDescricaoRegistro& HeaderArquivo240() {
     static const TDescricaoRegistro d(
         QStringLiteral("Caixa SICOB 240 header de arquivo"), 240,
-        {{1, 3, F::N, "banco"},
-         {4, 7, F::K, "lote", "0000"},
-         {8, 8, F::K, "registro", "0"},
-         {9, 17, F::B},
-         {18, 18, F::A, "tipo de inscrição"},
-         {19, 32, F::N, "CNPJ/CPF"},
-         {33, 36, F::N, "agência (4)"},
-         {37, 47, F::E, "código do beneficiário"},
-         {48, 48, F::A, "dígito do código"},
-         {49, 52, F::B},
-         {53, 57, F::N, "agência"},
-         {58, 58, F::A, "dígito da agência"},
-         {59, 70, F::N, "conta"},
-         {71, 71, F::A, "dígito da conta"},
-         {72, 72, F::A, "dígito agência/conta"},
-         {73, 102, F::A, "nome da empresa"},
-         {103, 142, F::K, "nome do banco", "CAIXA ECONOMICA FEDERAL                 "},
-         {143, 143, F::K, "remessa", "1"},
-         {144, 151, F::A, "data de geração"},
-         {152, 157, F::A, "hora de geração"},
-         {158, 163, F::N, "número da remessa"},
-         {164, 166, F::K, "versão", "030"},
-         {167, 171, F::K, "densidade", "00000"},
-         {172, 191, F::B},
-         {192, 211, F::A, "uso da empresa"},
-         {212, 240, F::B}});
+        DescricoesBase::RegistroFebraban240(
+            DescricoesBase::TRegistroFebraban::HeaderArquivo,
+            {{33, 36, F::N, "agência (4)"},
+             {37, 47, F::E, "código do beneficiário"},
+             {48, 48, F::A, "dígito do código"},
+             {49, 52, F::B},
+             {58, 58, F::A, "dígito da agência"},
+             {72, 72, F::A, "dígito agência/conta"},
+             {103, 142, F::K, "nome do banco", "CAIXA ECONOMICA FEDERAL                 "},
+             {164, 166, F::K, "versão", "030"},
+             {172, 191, F::B},
+             {192, 211, F::A, "uso da empresa"},
+             {212, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& HeaderLote240() {
-    static const TDescricaoRegistro d(QStringLiteral("Caixa SICOB 240 header de lote"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "1"},
-                                       {9, 9, F::K, "operação", "R"},
-                                       {10, 11, F::K, "serviço", "01"},
-                                       {12, 13, F::K, "uso da Caixa", "00"},
-                                       {14, 16, F::K, "versão do lote", "020"},
-                                       {17, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 33, F::N, "CNPJ/CPF"},
-                                       {34, 37, F::N, "agência (4)"},
-                                       {38, 48, F::E, "código do beneficiário"},
-                                       {49, 49, F::A, "dígito do código"},
-                                       {50, 53, F::B},
-                                       {54, 58, F::N, "agência"},
-                                       {59, 59, F::A, "dígito da agência"},
-                                       {60, 71, F::N, "conta"},
-                                       {72, 72, F::A, "dígito da conta"},
-                                       {73, 73, F::A, "dígito agência/conta"},
-                                       {74, 103, F::A, "nome da empresa"},
-                                       {104, 183, F::B},
-                                       {184, 191, F::N, "número da remessa"},
-                                       {192, 199, F::A, "data de gravação"},
-                                       {200, 207, F::K, "data do crédito", "00000000"},
-                                       {208, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Caixa SICOB 240 header de lote"), 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderLote,
+                                            {{12, 13, F::K, "uso da Caixa", "00"},
+                                             {14, 16, F::K, "versão do lote", "020"},
+                                             {34, 37, F::N, "agência (4)"},
+                                             {38, 48, F::E, "código do beneficiário"},
+                                             {49, 49, F::A, "dígito do código"},
+                                             {50, 53, F::B},
+                                             {59, 59, F::A, "dígito da agência"},
+                                             {73, 73, F::A, "dígito agência/conta"}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoP() {
     static const TDescricaoRegistro d(
         QStringLiteral("Caixa SICOB 240 segmento P"), 240,
-        InicioSegmentoSICOB("P", {{18, 22, F::N, "agência"},
-                                  {23, 23, F::A, "dígito da agência"},
-                                  {24, 35, F::N, "conta"},
-                                  {36, 36, F::A, "dígito da conta"},
-                                  {37, 37, F::A, "dígito agência/conta"},
-                                  {38, 46, F::B},
-                                  {47, 57, F::N, "nosso número"},
-                                  {58, 58, F::K, "carteira", "1"},
-                                  {59, 59, F::K, "cadastramento", "1"},
-                                  {60, 60, F::K, "tipo de documento", "2"},
-                                  {61, 62, F::A, "emissão e distribuição"},
-                                  {63, 73, F::A, "número do documento"},
-                                  {74, 77, F::B},
-                                  {78, 85, F::A, "vencimento"},
-                                  {86, 100, F::N, "valor"},
-                                  {101, 106, F::K, "agência cobradora", "000000"},
-                                  {107, 108, F::A, "espécie"},
-                                  {109, 109, F::A, "aceite"},
-                                  {110, 117, F::A, "emissão"},
-                                  {118, 118, F::A, "código de juros"},
-                                  {119, 126, F::A, "data de juros"},
-                                  {127, 141, F::N, "juros"},
-                                  {142, 142, F::A, "código de desconto"},
-                                  {143, 150, F::A, "data de desconto"},
-                                  {151, 165, F::N, "desconto"},
-                                  {166, 180, F::N, "IOF"},
-                                  {181, 195, F::N, "abatimento"},
-                                  {196, 220, F::A, "uso da empresa"},
-                                  {221, 221, F::A, "código de protesto"},
-                                  {222, 223, F::N, "dias de protesto"},
-                                  {224, 224, F::A, "código de baixa"},
-                                  {225, 227, F::N, "dias de baixa"},
-                                  {228, 229, F::K, "moeda", "09"},
-                                  {230, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240("P", {{23, 23, F::A, "dígito da agência"},
+                                                  {36, 36, F::A, "dígito da conta"},
+                                                  {37, 37, F::A, "dígito agência/conta"},
+                                                  {38, 46, F::B},
+                                                  {47, 57, F::N, "nosso número"},
+                                                  {58, 58, F::K, "carteira", "1"},
+                                                  {60, 60, F::K, "tipo de documento", "2"},
+                                                  {63, 73, F::A, "número do documento"},
+                                                  {74, 77, F::B},
+                                                  {101, 106, F::K, "agência cobradora", "000000"},
+                                                  {230, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoQ() {
     static const TDescricaoRegistro d(QStringLiteral("Caixa SICOB 240 segmento Q"), 240,
-                                      InicioSegmentoSICOB("Q", {{18, 18, F::A, "tipo de inscrição"},
-                                                                {19, 33, F::N, "CNPJ/CPF"},
-                                                                {34, 73, F::A, "nome"},
-                                                                {74, 113, F::A, "endereço"},
-                                                                {114, 128, F::A, "bairro"},
-                                                                {129, 136, F::N, "CEP"},
-                                                                {137, 151, F::A, "cidade"},
-                                                                {152, 153, F::A, "UF"},
-                                                                {154, 154, F::A, "tipo do avalista"},
-                                                                {155, 169, F::N, "CNPJ/CPF do avalista"},
-                                                                {170, 209, F::A, "avalista"},
-                                                                {210, 240, F::B}}));
+                                      DescricoesBase::SegmentoFebraban240("Q", {{210, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoR() {
-    static const TDescricaoRegistro d(QStringLiteral("Caixa SICOB 240 segmento R"), 240,
-                                      InicioSegmentoSICOB("R", {{18, 65, F::B},
-                                                                {66, 66, F::A, "código da multa"},
-                                                                {67, 74, F::A, "data da multa"},
-                                                                {75, 89, F::N, "multa"},
-                                                                {90, 240, F::B}}));
+    static const TDescricaoRegistro d(
+        QStringLiteral("Caixa SICOB 240 segmento R"), 240,
+        DescricoesBase::SegmentoFebraban240("R", {{18, 65, F::B}, {90, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& TrailerLote240() {
-    static const TDescricaoRegistro d(QStringLiteral("Caixa SICOB 240 trailer de lote"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "5"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::N, "registros do lote"},
-                                       {24, 46, F::K, "uso da Caixa", "00000000000000000000000"},
-                                       {47, 69, F::B},
-                                       {70, 92, F::K, "uso da Caixa", "00000000000000000000000"},
-                                       {93, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Caixa SICOB 240 trailer de lote"), 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerLote,
+                                            {{24, 46, F::K, "uso da Caixa", "00000000000000000000000"},
+                                             {47, 69, F::B},
+                                             {70, 92, F::K, "uso da Caixa", "00000000000000000000000"},
+                                             {93, 240, F::B}}));
     return d;
 }
 

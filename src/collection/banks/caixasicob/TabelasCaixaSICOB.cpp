@@ -2,6 +2,7 @@
 // texts, remittance commands back from their codes, and motive texts.
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
+#include "collection/TextosCNAB.h"
 #include "collection/banks/caixa/MotivosRejeicao.h"
 #include "collection/banks/caixasicob/BancoCaixaSICOB.h"
 
@@ -98,19 +99,8 @@ const TCodigoTexto kLiquidacaoSICOB[] = {
     {10, "10-Comandada Cliente Arquivo."},
 };
 
-const TCodigoTexto kTarifasSICOB[] = {
-    {1, "01-Tarifa de Extrato de Posição"},
-    {2, "02-Tarifa de Manutenção de Título Vencido"},
-    {3, "03-Tarifa de Sustação"},
-    {4, "04-Tarifa de Protesto"},
-    {5, "05-Tarifa de Outras Instruções"},
-    {6, "06-Tarifa de Outras Ocorrências"},
-    {7, "07-Tarifa de Envio de Duplicata ao Sacado"},
-    {8, "08-Custas de Protesto"},
-    {9, "09-Custas de Sustação de Protesto"},
-    {10, "10-Custas de Cartório Distribuidor"},
-    {11, "11-Custas de Edital"},
-};
+const std::vector<TCodigoTexto> kTarifasSICOB =
+    TextosCNAB::Textos(TextosCNAB::Tarifas240(), {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
 
 struct TComandoSICOBVolta {
     int codigo;
@@ -132,7 +122,7 @@ const TComandoSICOBVolta kComandosSICOBVolta[] = {
     {32, toRemessaCancelarDesconto},
 };
 
-template <std::size_t N> QString TextoSICOB(const TCodigoTexto (&tabela)[N], int codigo) {
+template <class TLista> QString TextoSICOB(const TLista& tabela, int codigo) {
     for (const TCodigoTexto& linha : tabela)
         if (linha.codigo == codigo) return QString::fromUtf8(linha.texto);
     return {};

@@ -1,5 +1,6 @@
 // Citibank: check digit, bar code, printed fields and the CNAB 240 remittance.
 #include "collection/banks/citibank/BancoCitiBank.h"
+#include "collection/DescricoesBase.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -21,156 +22,76 @@ namespace DescricoesCitiBank {
 
 using F = TFormatoCampo;
 
-namespace {
-
-std::vector<TCampoCNAB> InicioSegmentoCiti(const char* segmento, std::initializer_list<TCampoCNAB> resto) {
-    std::vector<TCampoCNAB> campos{
-        {1, 3, F::N, "banco"},      {4, 7, F::K, "lote", "0001"},         {8, 8, F::K, "registro", "3"},
-        {9, 13, F::N, "sequência"}, {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
-        {16, 17, F::A, "movimento"}};
-    campos.insert(campos.end(), resto);
-    return campos;
-}
-
-} // namespace
+namespace {} // namespace
 
 const TDescricaoRegistro& HeaderArquivo240() {
-    static const TDescricaoRegistro d(QStringLiteral("Citibank 240 header de arquivo"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0000"},
-                                       {8, 8, F::K, "registro", "0"},
-                                       {9, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 32, F::N, "CNPJ/CPF"},
-                                       {33, 52, F::A, "código do beneficiário"},
-                                       {53, 57, F::K, "agência", "00000"},
-                                       {58, 58, F::B},
-                                       {59, 70, F::N, "conta"},
-                                       {71, 72, F::B},
-                                       {73, 102, F::A, "nome do beneficiário"},
-                                       {103, 132, F::K, "nome do banco", "CITIBANK                      "},
-                                       {133, 142, F::B},
-                                       {143, 143, F::K, "remessa", "1"},
-                                       {144, 151, F::A, "data de geração"},
-                                       {152, 157, F::A, "hora de geração"},
-                                       {158, 163, F::N, "número da remessa"},
-                                       {164, 166, F::K, "versão", "040"},
-                                       {167, 171, F::K, "densidade", "01600"},
-                                       {172, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Citibank 240 header de arquivo"), 240,
+        DescricoesBase::RegistroFebraban240(
+            DescricoesBase::TRegistroFebraban::HeaderArquivo,
+            {{53, 57, F::K, "agência", "00000"},
+             {71, 72, F::B},
+             {103, 132, F::K, "nome do banco", "CITIBANK                      "},
+             {164, 166, F::K, "versão", "040"},
+             {167, 171, F::K, "densidade", "01600"}}));
     return d;
 }
 
 const TDescricaoRegistro& HeaderLote240() {
-    static const TDescricaoRegistro d(QStringLiteral("Citibank 240 header de lote"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "1"},
-                                       {9, 9, F::K, "operação", "R"},
-                                       {10, 11, F::K, "serviço", "01"},
-                                       {12, 13, F::B},
-                                       {14, 16, F::K, "versão do lote", "030"},
-                                       {17, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 33, F::N, "CNPJ/CPF"},
-                                       {34, 53, F::A, "código do beneficiário"},
-                                       {54, 58, F::K, "agência", "00000"},
-                                       {59, 59, F::B},
-                                       {60, 71, F::N, "conta"},
-                                       {72, 73, F::B},
-                                       {74, 103, F::A, "nome do beneficiário"},
-                                       {104, 183, F::B},
-                                       {184, 191, F::K, "número da remessa", "00000000"},
-                                       {192, 199, F::A, "data de gravação"},
-                                       {200, 207, F::K, "data do crédito", "00000000"},
-                                       {208, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Citibank 240 header de lote"), 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderLote,
+                                            {{14, 16, F::K, "versão do lote", "030"},
+                                             {54, 58, F::K, "agência", "00000"},
+                                             {72, 73, F::B},
+                                             {184, 191, F::K, "número da remessa", "00000000"}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoP() {
-    static const TDescricaoRegistro d(QStringLiteral("Citibank 240 segmento P"), 240,
-                                      InicioSegmentoCiti("P", {{18, 22, F::K, "agência", "00000"},
-                                                               {23, 23, F::B},
-                                                               {24, 35, F::N, "conta"},
-                                                               {36, 37, F::B},
-                                                               {38, 49, F::A, "nosso número"},
-                                                               {50, 57, F::B},
-                                                               {58, 58, F::A, "carteira"},
-                                                               {59, 59, F::K, "cadastramento", "1"},
-                                                               {60, 60, F::B},
-                                                               {61, 61, F::A, "emissão"},
-                                                               {62, 62, F::A, "distribuição"},
-                                                               {63, 72, F::A, "número do documento"},
-                                                               {73, 77, F::B},
-                                                               {78, 85, F::A, "vencimento"},
-                                                               {86, 100, F::N, "valor"},
-                                                               {101, 105, F::K, "agência cobradora", "00000"},
-                                                               {106, 106, F::B},
-                                                               {107, 108, F::A, "espécie"},
-                                                               {109, 109, F::A, "aceite"},
-                                                               {110, 117, F::A, "emissão"},
-                                                               {118, 126, F::K, "juros", "100000000"},
-                                                               {127, 141, F::N, "juros"},
-                                                               {142, 142, F::K, "código de desconto", "1"},
-                                                               {143, 150, F::A, "data de desconto"},
-                                                               {151, 165, F::N, "desconto"},
-                                                               {166, 180, F::N, "IOF"},
-                                                               {181, 195, F::N, "abatimento"},
-                                                               {196, 220, F::A, "uso da empresa"},
-                                                               {221, 221, F::A, "código de protesto"},
-                                                               {222, 223, F::A, "dias de protesto"},
-                                                               {224, 224, F::A, "código de baixa"},
-                                                               {225, 227, F::B},
-                                                               {228, 229, F::K, "moeda", "09"},
-                                                               {230, 239, F::K, "contrato", "0000000000"},
-                                                               {240, 240, F::B}}));
+    static const TDescricaoRegistro d(
+        QStringLiteral("Citibank 240 segmento P"), 240,
+        DescricoesBase::SegmentoFebraban240("P", {{18, 22, F::K, "agência", "00000"},
+                                                  {36, 37, F::B},
+                                                  {38, 49, F::A, "nosso número"},
+                                                  {50, 57, F::B},
+                                                  {60, 60, F::B},
+                                                  {61, 61, F::A, "emissão"},
+                                                  {62, 62, F::A, "distribuição"},
+                                                  {63, 72, F::A, "número do documento"},
+                                                  {73, 77, F::B},
+                                                  {118, 126, F::K, "juros", "100000000"},
+                                                  {142, 142, F::K, "código de desconto", "1"},
+                                                  {222, 223, F::A, "dias de protesto"},
+                                                  {225, 227, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoQ() {
-    static const TDescricaoRegistro d(QStringLiteral("Citibank 240 segmento Q"), 240,
-                                      InicioSegmentoCiti("Q", {{18, 18, F::A, "tipo de inscrição"},
-                                                               {19, 33, F::N, "CNPJ/CPF"},
-                                                               {34, 73, F::A, "nome"},
-                                                               {74, 113, F::A, "endereço"},
-                                                               {114, 128, F::A, "bairro"},
-                                                               {129, 133, F::A, "CEP"},
-                                                               {134, 136, F::A, "sufixo do CEP"},
-                                                               {137, 151, F::A, "cidade"},
-                                                               {152, 153, F::A, "UF"},
-                                                               {154, 154, F::A, "tipo do avalista"},
-                                                               {155, 169, F::E, "CNPJ/CPF do avalista"},
-                                                               {170, 209, F::A, "avalista"},
-                                                               {210, 218, F::K, "bancos", "000000000"},
-                                                               {219, 240, F::B}}));
+    static const TDescricaoRegistro d(
+        QStringLiteral("Citibank 240 segmento Q"), 240,
+        DescricoesBase::SegmentoFebraban240("Q", {{129, 133, F::A, "CEP"},
+                                                  {134, 136, F::A, "sufixo do CEP"},
+                                                  {155, 169, F::E, "CNPJ/CPF do avalista"},
+                                                  {210, 218, F::K, "bancos", "000000000"},
+                                                  {219, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& TrailerLote240() {
     static const TDescricaoRegistro d(
         QStringLiteral("Citibank 240 trailer de lote"), 240,
-        {{1, 3, F::N, "banco"},
-         {4, 7, F::K, "lote", "0001"},
-         {8, 8, F::K, "registro", "5"},
-         {9, 17, F::B},
-         {18, 23, F::N, "registros do lote"},
-         {24, 29, F::N, "títulos"},
-         {30, 46, F::N, "valor total"},
-         {47, 115, F::K, "outras carteiras",
-          "000000000000000000000000000000000000000000000000000000000000000000000"},
-         {116, 240, F::B}});
+        DescricoesBase::RegistroFebraban240(
+            DescricoesBase::TRegistroFebraban::TrailerLote,
+            {{47, 115, F::K, "outras carteiras",
+              "000000000000000000000000000000000000000000000000000000000000000000000"}}));
     return d;
 }
 
 const TDescricaoRegistro& TrailerArquivo240() {
-    static const TDescricaoRegistro d(QStringLiteral("Citibank 240 trailer de arquivo"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "9999"},
-                                       {8, 8, F::K, "registro", "9"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::K, "lotes", "000001"},
-                                       {24, 29, F::N, "registros do arquivo"},
-                                       {30, 35, F::K, "contas", "000000"},
-                                       {36, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Citibank 240 trailer de arquivo"), 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerArquivo));
     return d;
 }
 

@@ -2,6 +2,7 @@
 // on the engine's reader.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesBase.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/credisis/BancoCredisis.h"
@@ -14,152 +15,98 @@ namespace {
 
 using F = TFormatoCampo;
 
-std::vector<TCampoCNAB> SegmentoCredisis(const char* segmento, std::initializer_list<TCampoCNAB> resto) {
-    std::vector<TCampoCNAB> campos{{1, 8, F::K, "banco, lote e registro", "09700013"},
-                                   {9, 13, F::N, "sequência"},
-                                   {14, 14, F::K, "segmento", segmento},
-                                   {15, 15, F::B},
-                                   {16, 17, F::A, "movimento"}};
-    campos.insert(campos.end(), resto);
-    return campos;
-}
-
 const TDescricaoRegistro& HeaderArquivoCredisis() {
-    static const TDescricaoRegistro d(u"CrediSIS 240 header de arquivo"_s, 240,
-                                      {{1, 8, F::K, "banco, lote e registro", "09700000"},
-                                       {9, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 32, F::N, "CNPJ/CPF"},
-                                       {33, 52, F::N, "convênio"},
-                                       {53, 57, F::N, "agência"},
-                                       {58, 58, F::B},
-                                       {59, 70, F::N, "conta"},
-                                       {71, 71, F::E, "dígito da conta"},
-                                       {72, 72, F::B},
-                                       {73, 102, F::A, "nome do cedente"},
-                                       {103, 132, F::K, "nome do banco", "097CENTRALCREDI               "},
-                                       {133, 142, F::B},
-                                       {143, 143, F::K, "remessa", "1"},
-                                       {144, 157, F::A, "data e hora"},
-                                       {158, 163, F::N, "número da remessa"},
-                                       {164, 166, F::K, "versão", "101"},
-                                       {167, 222, F::B},
-                                       {223, 225, F::K, "literal", "CSP"},
-                                       {226, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"CrediSIS 240 header de arquivo"_s, 240,
+        DescricoesBase::RegistroFebraban240(
+            DescricoesBase::TRegistroFebraban::HeaderArquivo,
+            {{1, 8, F::K, "banco, lote e registro", "09700000"},
+             {33, 52, F::N, "convênio"},
+             {71, 71, F::E, "dígito da conta"},
+             {103, 132, F::K, "nome do banco", "097CENTRALCREDI               "},
+             {144, 157, F::A, "data e hora"},
+             {164, 166, F::K, "versão", "101"},
+             {167, 222, F::B},
+             {223, 225, F::K, "literal", "CSP"},
+             {226, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& HeaderLoteCredisis() {
-    static const TDescricaoRegistro d(u"CrediSIS 240 header de lote"_s, 240,
-                                      {{1, 11, F::K, "banco, lote, registro e serviço", "09700011R01"},
-                                       {12, 13, F::B},
-                                       {14, 16, F::K, "versão do lote", "060"},
-                                       {17, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 33, F::N, "CNPJ/CPF"},
-                                       {34, 53, F::N, "convênio"},
-                                       {54, 58, F::N, "agência"},
-                                       {59, 59, F::B},
-                                       {60, 71, F::N, "conta"},
-                                       {72, 72, F::E, "dígito da conta"},
-                                       {73, 73, F::B},
-                                       {74, 103, F::A, "nome do cedente"},
-                                       {104, 183, F::B},
-                                       {184, 191, F::N, "número da remessa"},
-                                       {192, 199, F::A, "data"},
-                                       {200, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"CrediSIS 240 header de lote"_s, 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderLote,
+                                            {{1, 11, F::K, "banco, lote, registro e serviço", "09700011R01"},
+                                             {14, 16, F::K, "versão do lote", "060"},
+                                             {34, 53, F::N, "convênio"},
+                                             {72, 72, F::E, "dígito da conta"},
+                                             {200, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoPCredisis() {
-    static const TDescricaoRegistro d(u"CrediSIS 240 segmento P"_s, 240,
-                                      SegmentoCredisis("P", {{18, 22, F::N, "agência"},
-                                                             {23, 23, F::B},
-                                                             {24, 35, F::N, "conta"},
-                                                             {36, 36, F::E, "dígito da conta"},
-                                                             {37, 37, F::B},
-                                                             {38, 57, F::A, "nosso número"},
-                                                             {58, 59, F::K, "carteira e cadastramento", "11"},
-                                                             {60, 60, F::B},
-                                                             {61, 62, F::A, "emissão e distribuição"},
-                                                             {63, 77, F::A, "número do documento"},
-                                                             {78, 85, F::A, "vencimento"},
-                                                             {86, 100, F::N, "valor"},
-                                                             {101, 105, F::N, "agência cobradora"},
-                                                             {106, 106, F::B},
-                                                             {107, 108, F::A, "espécie"},
-                                                             {109, 109, F::A, "aceite"},
-                                                             {110, 117, F::A, "emissão"},
-                                                             {118, 118, F::A, "código dos juros"},
-                                                             {119, 126, F::A, "data dos juros"},
-                                                             {127, 141, F::A, "juros"},
-                                                             {142, 142, F::A, "código do desconto"},
-                                                             {143, 150, F::A, "data do desconto"},
-                                                             {151, 165, F::A, "desconto"},
-                                                             {166, 195, F::B},
-                                                             {196, 220, F::A, "seu número"},
-                                                             {221, 221, F::A, "código de protesto"},
-                                                             {222, 223, F::N, "dias de protesto"},
-                                                             {224, 227, F::B},
-                                                             {228, 229, F::K, "moeda", "09"},
-                                                             {230, 240, F::B}}));
+    static const TDescricaoRegistro d(
+        u"CrediSIS 240 segmento P"_s, 240,
+        DescricoesBase::SegmentoFebraban240("P",
+                                            {{36, 36, F::E, "dígito da conta"},
+                                             {58, 59, F::K, "carteira e cadastramento", "11"},
+                                             {60, 60, F::B},
+                                             {101, 105, F::N, "agência cobradora"},
+                                             {127, 141, F::A, "juros"},
+                                             {151, 165, F::A, "desconto"},
+                                             {166, 195, F::B},
+                                             {224, 227, F::B},
+                                             {230, 240, F::B}},
+                                            "097"));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoQCredisis() {
     static const TDescricaoRegistro d(
         u"CrediSIS 240 segmento Q"_s, 240,
-        SegmentoCredisis("Q", {{18, 18, F::A, "tipo do sacado"},
-                               {19, 33, F::N, "CNPJ/CPF do sacado"},
-                               {34, 73, F::A, "nome do sacado"},
-                               {74, 113, F::A, "endereço"},
-                               {114, 128, F::A, "bairro"},
-                               {129, 133, F::N, "CEP"},
-                               {134, 136, F::N, "sufixo do CEP"},
-                               {137, 151, F::A, "cidade"},
-                               {152, 153, F::A, "UF"},
-                               {154, 209, F::B},
-                               {210, 212, F::K, "banco correspondente", "097"},
-                               {213, 232, F::A, "nosso número no correspondente"},
-                               {233, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240("Q",
+                                            {{129, 133, F::N, "CEP"},
+                                             {134, 136, F::N, "sufixo do CEP"},
+                                             {154, 209, F::B},
+                                             {210, 212, F::K, "banco correspondente", "097"},
+                                             {213, 232, F::A, "nosso número no correspondente"},
+                                             {233, 240, F::B}},
+                                            "097"));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoRCredisis() {
-    static const TDescricaoRegistro d(u"CrediSIS 240 segmento R"_s, 240,
-                                      SegmentoCredisis("R", {{18, 18, F::A, "código do desconto 2"},
-                                                             {19, 26, F::A, "data do desconto 2"},
-                                                             {27, 41, F::D, "desconto 2"},
-                                                             {42, 42, F::K, "código do desconto 3", "0"},
-                                                             {43, 65, F::B},
-                                                             {66, 66, F::A, "código da multa"},
-                                                             {67, 74, F::A, "data da multa"},
-                                                             {75, 89, F::A, "multa"},
-                                                             {90, 99, F::B},
-                                                             {100, 139, F::A, "mensagem 3"},
-                                                             {140, 179, F::A, "mensagem 4"},
-                                                             {180, 240, F::B}}));
+    static const TDescricaoRegistro d(
+        u"CrediSIS 240 segmento R"_s, 240,
+        DescricoesBase::SegmentoFebraban240("R",
+                                            {{18, 18, F::A, "código do desconto 2"},
+                                             {27, 41, F::D, "desconto 2"},
+                                             {43, 65, F::B},
+                                             {75, 89, F::A, "multa"},
+                                             {100, 139, F::A, "mensagem 3"},
+                                             {140, 179, F::A, "mensagem 4"},
+                                             {180, 240, F::B}},
+                                            "097"));
     return d;
 }
 
 const TDescricaoRegistro& TrailerLoteCredisis() {
-    static const TDescricaoRegistro d(u"CrediSIS 240 trailer de lote"_s, 240,
-                                      {{1, 8, F::K, "banco, lote e registro", "09700015"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::N, "registros do lote"},
-                                       {24, 29, F::K, "títulos", "000000"},
-                                       {30, 46, F::K, "valor", "00000000000000000"},
-                                       {47, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"CrediSIS 240 trailer de lote"_s, 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerLote,
+                                            {{1, 8, F::K, "banco, lote e registro", "09700015"},
+                                             {24, 29, F::K, "títulos", "000000"},
+                                             {30, 46, F::K, "valor", "00000000000000000"},
+                                             {47, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& TrailerArquivoCredisis() {
-    static const TDescricaoRegistro d(u"CrediSIS 240 trailer de arquivo"_s, 240,
-                                      {{1, 8, F::K, "banco, lote e registro", "09799999"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::K, "lotes", "000001"},
-                                       {24, 29, F::N, "registros"},
-                                       {30, 240, F::B}});
+    static const TDescricaoRegistro d(
+        u"CrediSIS 240 trailer de arquivo"_s, 240,
+        DescricoesBase::RegistroFebraban240(
+            DescricoesBase::TRegistroFebraban::TrailerArquivo,
+            {{1, 8, F::K, "banco, lote e registro", "09799999"}, {30, 240, F::B}}));
     return d;
 }
 

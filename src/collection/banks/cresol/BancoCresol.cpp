@@ -19,94 +19,36 @@ namespace {
 
 using F = TFormatoCampo;
 
-std::vector<TCampoCNAB> InicioSegmentoCresol(const char* segmento) {
-    return {{1, 3, F::N, "banco"},      {4, 7, F::K, "lote", "0001"},         {8, 8, F::K, "registro", "3"},
-            {9, 13, F::N, "sequência"}, {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
-            {16, 17, F::A, "movimento"}};
-}
-
-std::vector<TCampoCNAB> JuntoCresol(std::vector<TCampoCNAB> a, std::initializer_list<TCampoCNAB> b) {
-    a.insert(a.end(), b);
-    return a;
-}
-
 const TDescricaoRegistro& SegmentoPCresol() {
     static const TDescricaoRegistro d(
         QStringLiteral("Cresol 240 segmento P"), 240,
-        JuntoCresol(InicioSegmentoCresol("P"), {{18, 22, F::N, "agência"},
-                                                {23, 23, F::K, "dígito da agência", "0"},
-                                                {24, 35, F::N, "conta"},
-                                                {36, 36, F::N, "dígito da conta"},
-                                                {37, 37, F::B},
-                                                {38, 45, F::K, "zeros", "00000000"},
-                                                {46, 57, F::N, "nosso número"},
-                                                {58, 58, F::A, "carteira"},
-                                                {59, 60, F::K, "cadastramento e documento", "00"},
-                                                {61, 61, F::A, "emissão"},
-                                                {62, 62, F::A, "distribuição"},
-                                                {63, 77, F::A, "número do documento"},
-                                                {78, 85, F::A, "vencimento"},
-                                                {86, 100, F::N, "valor"},
-                                                {101, 105, F::K, "agência cobradora", "00000"},
-                                                {106, 106, F::B},
-                                                {107, 108, F::A, "espécie"},
-                                                {109, 109, F::A, "aceite"},
-                                                {110, 117, F::A, "emissão"},
-                                                {118, 118, F::A, "código de mora"},
-                                                {119, 126, F::A, "data de mora"},
-                                                {127, 141, F::N, "mora"},
-                                                {142, 142, F::A, "código de desconto"},
-                                                {143, 150, F::A, "data de desconto"},
-                                                {151, 165, F::N, "desconto"},
-                                                {166, 180, F::N, "IOF"},
-                                                {181, 195, F::N, "abatimento"},
-                                                {196, 220, F::A, "seu número"},
-                                                {221, 221, F::A, "código de protesto"},
-                                                {222, 223, F::N, "dias de protesto"},
-                                                {224, 224, F::K, "baixa", "0"},
-                                                {225, 227, F::B},
-                                                {228, 229, F::K, "moeda", "09"},
-                                                {230, 240, F::K, "contrato", "00000000000"}}));
+        DescricoesBase::SegmentoFebraban240("P", {{23, 23, F::K, "dígito da agência", "0"},
+                                                  {38, 45, F::K, "zeros", "00000000"},
+                                                  {46, 57, F::N, "nosso número"},
+                                                  {59, 60, F::K, "cadastramento e documento", "00"},
+                                                  {61, 61, F::A, "emissão"},
+                                                  {62, 62, F::A, "distribuição"},
+                                                  {224, 224, F::K, "baixa", "0"},
+                                                  {225, 227, F::B},
+                                                  {230, 240, F::K, "contrato", "00000000000"}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoQCresol() {
     static const TDescricaoRegistro d(
         QStringLiteral("Cresol 240 segmento Q"), 240,
-        JuntoCresol(InicioSegmentoCresol("Q"), {{18, 18, F::A, "tipo de inscrição"},
-                                                {19, 33, F::N, "CNPJ/CPF"},
-                                                {34, 73, F::A, "nome"},
-                                                {74, 113, F::A, "endereço"},
-                                                {114, 128, F::A, "bairro"},
-                                                {129, 136, F::N, "CEP"},
-                                                {137, 151, F::A, "cidade"},
-                                                {152, 153, F::A, "UF"},
-                                                {154, 169, F::K, "avalista", "0000000000000000"},
-                                                {170, 209, F::B},
-                                                {210, 212, F::K, "banco correspondente", "000"},
-                                                {213, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240(
+            "Q", {{154, 169, F::K, "avalista", "0000000000000000"}, {170, 209, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoRCresol() {
     static const TDescricaoRegistro d(
         QStringLiteral("Cresol 240 segmento R"), 240,
-        JuntoCresol(InicioSegmentoCresol("R"), {{18, 18, F::A, "código de desconto 2"},
-                                                {19, 26, F::A, "data de desconto 2"},
-                                                {27, 41, F::N, "desconto 2"},
-                                                {42, 42, F::A, "código de desconto 3"},
-                                                {43, 50, F::A, "data de desconto 3"},
-                                                {51, 65, F::N, "desconto 3"},
-                                                {66, 66, F::A, "código da multa"},
-                                                {67, 74, F::A, "data da multa"},
-                                                {75, 89, F::N, "multa"},
-                                                {90, 199, F::B},
-                                                {200, 215, F::K, "zeros", "0000000000000000"},
-                                                {216, 216, F::B},
-                                                {217, 228, F::K, "zeros", "000000000000"},
-                                                {229, 230, F::B},
-                                                {231, 231, F::K, "aviso", "0"},
-                                                {232, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240("R", {{18, 18, F::A, "código de desconto 2"},
+                                                  {42, 42, F::A, "código de desconto 3"},
+                                                  {90, 199, F::B},
+                                                  {200, 215, F::K, "zeros", "0000000000000000"}}));
     return d;
 }
 

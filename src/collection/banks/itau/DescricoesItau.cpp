@@ -1,110 +1,51 @@
 #include "collection/banks/itau/DescricoesItau.h"
+#include "collection/DescricoesBase.h"
 
 namespace qelt::collection::DescricoesItau {
 
 using F = TFormatoCampo;
 
-namespace {
-
-// The start of every detail segment of the Itaú CNAB 240 lot.
-std::vector<TCampoCNAB> InicioSegmentoItau(const char* segmento) {
-    return {{1, 3, F::K, "banco", "341"}, {4, 7, F::K, "lote", "0001"},         {8, 8, F::K, "registro", "3"},
-            {9, 13, F::N, "sequência"},   {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
-            {16, 17, F::A, "movimento"}};
-}
-
-std::vector<TCampoCNAB> JuntoItau(std::vector<TCampoCNAB> a, std::initializer_list<TCampoCNAB> b) {
-    a.insert(a.end(), b);
-    return a;
-}
-
-} // namespace
+namespace {} // namespace
 
 const TDescricaoRegistro& SegmentoP() {
     static const TDescricaoRegistro d(
         QStringLiteral("Itaú 240 segmento P"), 240,
-        JuntoItau(InicioSegmentoItau("P"), {{18, 18, F::K, "zero", "0"},
-                                            {19, 22, F::N, "agência"},
-                                            {23, 23, F::B},
-                                            {24, 30, F::K, "zeros", "0000000"},
-                                            {31, 35, F::N, "conta"},
-                                            {36, 36, F::B},
-                                            {37, 37, F::A, "dígito da conta"},
-                                            {38, 40, F::D, "carteira"},
-                                            {41, 48, F::N, "nosso número"},
-                                            {49, 49, F::A, "DAC"},
-                                            {50, 57, F::B},
-                                            {58, 62, F::K, "zeros", "00000"},
-                                            {63, 72, F::A, "número do documento"},
-                                            {73, 77, F::B},
-                                            {78, 85, F::A, "vencimento"},
-                                            {86, 100, F::N, "valor"},
-                                            {101, 105, F::K, "agência cobradora", "00000"},
-                                            {106, 106, F::K, "zero", "0"},
-                                            {107, 108, F::A, "espécie"},
-                                            {109, 109, F::A, "aceite"},
-                                            {110, 117, F::A, "emissão"},
-                                            {118, 118, F::K, "zero", "0"},
-                                            {119, 126, F::A, "data dos juros"},
-                                            {127, 141, F::N, "juros"},
-                                            {142, 142, F::K, "zero", "0"},
-                                            {143, 150, F::A, "data do desconto"},
-                                            {151, 165, F::N, "desconto"},
-                                            {166, 180, F::N, "IOF"},
-                                            {181, 195, F::N, "abatimento"},
-                                            {196, 220, F::A, "seu número"},
-                                            {221, 221, F::A, "código de protesto"},
-                                            {222, 223, F::N, "dias de protesto"},
-                                            {224, 224, F::A, "código de baixa"},
-                                            {225, 226, F::N, "dias de baixa"},
-                                            {227, 239, F::K, "zeros", "0000000000000"},
-                                            {240, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240("P",
+                                            {{18, 18, F::K, "zero", "0"},
+                                             {19, 22, F::N, "agência"},
+                                             {24, 30, F::K, "zeros", "0000000"},
+                                             {31, 35, F::N, "conta"},
+                                             {36, 36, F::B},
+                                             {37, 37, F::A, "dígito da conta"},
+                                             {38, 40, F::D, "carteira"},
+                                             {41, 48, F::N, "nosso número"},
+                                             {49, 49, F::A, "DAC"},
+                                             {50, 57, F::B},
+                                             {58, 62, F::K, "zeros", "00000"},
+                                             {63, 72, F::A, "número do documento"},
+                                             {73, 77, F::B},
+                                             {106, 106, F::K, "zero", "0"},
+                                             {118, 118, F::K, "zero", "0"},
+                                             {142, 142, F::K, "zero", "0"},
+                                             {225, 226, F::N, "dias de baixa"},
+                                             {227, 239, F::K, "zeros", "0000000000000"}},
+                                            "341"));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoQ() {
     static const TDescricaoRegistro d(
         QStringLiteral("Itaú 240 segmento Q"), 240,
-        JuntoItau(InicioSegmentoItau("Q"), {{18, 18, F::A, "tipo de inscrição"},
-                                            {19, 33, F::N, "CNPJ/CPF"},
-                                            {34, 63, F::A, "nome"},
-                                            {64, 73, F::B},
-                                            {74, 113, F::A, "endereço"},
-                                            {114, 128, F::A, "bairro"},
-                                            {129, 136, F::N, "CEP"},
-                                            {137, 151, F::A, "cidade"},
-                                            {152, 153, F::A, "UF"},
-                                            {154, 154, F::A, "tipo do avalista"},
-                                            {155, 169, F::N, "CNPJ/CPF do avalista"},
-                                            {170, 199, F::A, "nome do avalista"},
-                                            {200, 209, F::B},
-                                            {210, 212, F::K, "zeros", "000"},
-                                            {213, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240(
+            "Q",
+            {{34, 63, F::A, "nome"}, {64, 73, F::B}, {170, 199, F::A, "nome do avalista"}, {200, 209, F::B}},
+            "341"));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoR() {
-    static const TDescricaoRegistro d(
-        QStringLiteral("Itaú 240 segmento R"), 240,
-        JuntoItau(InicioSegmentoItau("R"), {{18, 18, F::K, "zero", "0"},
-                                            {19, 26, F::A, "data do desconto 2"},
-                                            {27, 41, F::N, "desconto 2"},
-                                            {42, 42, F::K, "zero", "0"},
-                                            {43, 50, F::A, "data do desconto 3"},
-                                            {51, 65, F::N, "desconto 3"},
-                                            {66, 66, F::A, "código da multa"},
-                                            {67, 74, F::A, "data da multa"},
-                                            {75, 89, F::N, "multa"},
-                                            {90, 99, F::B},
-                                            {100, 139, F::B},
-                                            {140, 199, F::B},
-                                            {200, 207, F::K, "zeros", "00000000"},
-                                            {208, 215, F::K, "zeros", "00000000"},
-                                            {216, 216, F::B},
-                                            {217, 228, F::K, "zeros", "000000000000"},
-                                            {229, 230, F::B},
-                                            {231, 231, F::K, "zero", "0"},
-                                            {232, 240, F::B}}));
+    static const TDescricaoRegistro d(QStringLiteral("Itaú 240 segmento R"), 240,
+                                      DescricoesBase::SegmentoFebraban240("R", {}, "341"));
     return d;
 }
 

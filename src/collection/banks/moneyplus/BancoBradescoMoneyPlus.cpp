@@ -101,50 +101,29 @@ const TDescricaoRegistro& AvalistaMoneyPlus400() {
     return d;
 }
 
-std::vector<TCampoCNAB> InicioSegmentoMoneyPlus(const char* segmento) {
-    return {{1, 3, F::N, "banco"},      {4, 7, F::K, "lote", "0001"},         {8, 8, F::K, "registro", "3"},
-            {9, 13, F::N, "sequência"}, {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
-            {16, 17, F::A, "movimento"}};
-}
-
-std::vector<TCampoCNAB> JuntoMoneyPlus(std::vector<TCampoCNAB> a, std::initializer_list<TCampoCNAB> b) {
-    a.insert(a.end(), b);
-    return a;
-}
-
 const TDescricaoRegistro& SegmentoQMoneyPlus() {
     static const TDescricaoRegistro d(
         QStringLiteral("MoneyPlus 240 segmento Q"), 240,
-        JuntoMoneyPlus(InicioSegmentoMoneyPlus("Q"), {{18, 18, F::A, "tipo de inscrição"},
-                                                      {19, 33, F::N, "CNPJ/CPF"},
-                                                      {34, 73, F::A, "nome"},
-                                                      {74, 113, F::A, "endereço"},
-                                                      {114, 128, F::A, "bairro"},
-                                                      {129, 136, F::N, "CEP"},
-                                                      {137, 151, F::A, "cidade"},
-                                                      {152, 153, F::A, "UF"},
-                                                      {154, 169, F::K, "avalista", "0000000000000000"},
-                                                      {170, 209, F::B},
-                                                      {210, 212, F::K, "banco correspondente", "000"},
-                                                      {213, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240(
+            "Q", {{154, 169, F::K, "avalista", "0000000000000000"}, {170, 209, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoRMoneyPlus() {
     static const TDescricaoRegistro d(
         QStringLiteral("MoneyPlus 240 segmento R"), 240,
-        JuntoMoneyPlus(InicioSegmentoMoneyPlus("R"),
-                       {{18, 65, F::K, "descontos 2 e 3", "000000000000000000000000000000000000000000000000"},
-                        {66, 66, F::A, "código da multa"},
-                        {67, 74, F::A, "data da multa"},
-                        {75, 89, F::N, "multa"},
-                        {90, 199, F::B},
-                        {200, 215, F::K, "zeros", "0000000000000000"},
-                        {216, 216, F::B},
-                        {217, 228, F::K, "zeros", "000000000000"},
-                        {229, 230, F::B},
-                        {231, 231, F::K, "aviso", "3"},
-                        {232, 240, F::B}}));
+        DescricoesBase::Segmento240(
+            "R", {{18, 65, F::K, "descontos 2 e 3", "000000000000000000000000000000000000000000000000"},
+                  {66, 66, F::A, "código da multa"},
+                  {67, 74, F::A, "data da multa"},
+                  {75, 89, F::N, "multa"},
+                  {90, 199, F::B},
+                  {200, 215, F::K, "zeros", "0000000000000000"},
+                  {216, 216, F::B},
+                  {217, 228, F::K, "zeros", "000000000000"},
+                  {229, 230, F::B},
+                  {231, 231, F::K, "aviso", "3"},
+                  {232, 240, F::B}}));
     return d;
 }
 

@@ -1,5 +1,6 @@
 // Banco Pine and Pine through Bradesco: numbering, bar codes, CNAB 400 records, return.
 #include "collection/banks/pine/BancoPine.h"
+#include "collection/TextosCNAB.h"
 #include "collection/banks/pine/DescricoesPine.h"
 
 #include "collection/Banco.h"
@@ -50,50 +51,10 @@ const TOcorrenciaPine kOcorrenciasPine[] = {
     {97, toRetornoTarifaMensalBaixasCarteira, "Tarifa Sobre Baixas – Mês Anterior"},
 };
 
-struct TMotivoPine {
-    int codigo;
-    const char* texto;
-};
+using TMotivoPine = TCodigoTexto;
 
 // Refused entries (03).
-const TMotivoPine kRecusaPine[] = {
-    {3, "03-CEP inválido – Não temos cobrador – Cobrador não Localizado "},
-    {4, "04-Sigla do Estado inválida"},
-    {5, "05-Data de Vencimento inválida ou fora do prazo mínimo s"},
-    {6, "06-Código do Banco inválido"},
-    {8, "08-Nome do sacado não informado"},
-    {10, "10-Logradouro não informado"},
-    {14, "14-Registro em duplicidade"},
-    {19, "19-Data de desconto inválida ou maior que a data de vencimento"},
-    {20, "20-Valor de IOF não numérico"},
-    {21, "21-Movimento para título não cadastrado no sistema"},
-    {22, "22-Valor de desconto + abatimento maior que o valor do título"},
-    {25, "25-CNPJ ou CPF do sacado inválido (aceito com restrições)"},
-    {26, "26-Espécie de documento inválida"},
-    {27, "27-Data de emissão do título inválida"},
-    {28, "28-Seu número não informado"},
-    {29, "29-CEP é igual a espaço ou zeros; ou não numérico"},
-    {30, "30-Valor do título não numérico ou inválido"},
-    {36, "36-Valor de permanência (mora) não numérico"},
-    {37, "37-Valor de permanência inconsistente, pois, dentro de um mês, será maior que o valor do título"},
-    {38, "38-Valor de desconto/dia não numérico"},
-    {39, "39-Valor de desconto/dia inconsistente, pois, dentro de um mês, será maior que o valor do título"},
-    {42, "42-Vencimento menor que a data de emissão"},
-    {43, "43-Código de instrução inválido"},
-    {44, "44-Data de desconto inválida"},
-    {46, "46-Dias de protesto inválidos"},
-    {51, "51-Nome do sacador/avalista não informado"},
-    {52, "52-Tipo de inscrição do sacador/avalista inválido"},
-    {53, "53-CNPJ ou CPF do sacador/avalista inválido"},
-    {54, "54-Banco informado não é nosso correspondente 140-142"},
-    {55, "55-Banco correspondente informado não cobra este CEP ou não possui faixas de CEP cadastradas"},
-    {56, "56-Nosso número no correspondente não foi informado"},
-    {57, "57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou prazo para "
-         "protesto inválido"},
-    {58, "58-Entradas rejeitadas – reprovado no Represamento para Análise"},
-    {60, "60-CNPJ/CPF do sacado inválido – título recusado"},
-    {87, "87-Excede Prazo máximo entre emissão e vencimento"},
-};
+const std::vector<TCodigoTexto>& kRecusaPine = TextosCNAB::PineRecusas();
 
 const TMotivoPine kBaixaRejeitadaPine[] = {
     {5, "05-Solicitação de baixa para título já baixado ou liquidado"},
@@ -101,33 +62,10 @@ const TMotivoPine kBaixaRejeitadaPine[] = {
     {8, "08-Solicitação de baixa para título em float"},
 };
 
-const TMotivoPine kInstrucaoRejeitadaPine[] = {
-    {4, "04-Data de vencimento não numérica ou inválida"},
-    {5, "05-Data de Vencimento inválida ou fora do prazo mínimo s"},
-    {14, "14-Registro em duplicidade"},
-    {19, "19-Data de desconto inválida ou maior que a data de vencimento"},
-    {20, "20-Campo livre não informado"},
-    {21, "21-Título não registrado no sistema"},
-    {22, "22-Título baixado ou liquidado"},
-    {26, "26-Espécie de documento inválida"},
-    {27, "27-Instrução não aceita, por não ter sido emitida ordem de protesto ao cartório"},
-    {28, "28-Título tem instrução de cartório ativa"},
-    {29, "29-Título não tem instrução de carteira ativa"},
-    {36, "36-Valor de permanência (mora) não numérico"},
-    {37, "37-Título descontado – Instrução não permitida para a carteira"},
-    {38, "38-Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + multa"},
-    {39, "39-Título em cartório"},
-    {40, "40-Instrução recusada – Reprovado no Represamento para Análise"},
-    {44, "44-Título zerado ou em branco; ou não numérico na remessa"},
-    {51, "51-Tipo/Número de Inscrição Sacador/Avalista Inválido"},
-    {53, "53-Valor de desconto não numérico"},
-    {57, "57-Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou prazo para "
-         "protesto inválido."},
-    {99, "99-Ocorrência desconhecida na remessa."},
-};
+const std::vector<TCodigoTexto>& kInstrucaoRejeitadaPine = TextosCNAB::PineInstrucaoRejeitada();
 
-template <size_t N> QString BuscarMotivoPine(const TMotivoPine (&tabela)[N], int codigo) {
-    for (const TMotivoPine& m : tabela)
+template <class TLista> QString BuscarMotivoPine(const TLista& tabela, int codigo) {
+    for (const TCodigoTexto& m : tabela)
         if (m.codigo == codigo) return QString::fromUtf8(m.texto);
     return {};
 }

@@ -1,4 +1,5 @@
 #include "collection/banks/safra/DescricoesSafra.h"
+#include "collection/DescricoesBase.h"
 
 namespace qelt::collection::DescricoesSafra {
 
@@ -83,52 +84,29 @@ const TDescricaoRegistro& Trailer400() {
 }
 
 const TDescricaoRegistro& HeaderArquivo240() {
-    static const TDescricaoRegistro d(QStringLiteral("Safra 240 header de arquivo"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0000"},
-                                       {8, 8, F::K, "registro", "0"},
-                                       {9, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 32, F::N, "inscrição"},
-                                       {33, 52, F::D, "convênio"},
-                                       {53, 57, F::E, "agência"},
-                                       {58, 58, F::D, "dígito da agência"},
-                                       {59, 70, F::N, "conta"},
-                                       {71, 71, F::D, "dígito da conta"},
-                                       {72, 72, F::B},
-                                       {73, 102, F::A, "nome da empresa"},
-                                       {103, 132, F::K, "nome do banco", "BANCO SAFRA S/A               "},
-                                       {133, 142, F::B},
-                                       {143, 143, F::K, "remessa", "1"},
-                                       {144, 151, F::A, "data de geração"},
-                                       {152, 157, F::A, "hora de geração"},
-                                       {158, 163, F::N, "número da remessa"},
-                                       {164, 166, F::N, "versão do arquivo"},
-                                       {167, 171, F::K, "densidade", "01600"},
-                                       {172, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Safra 240 header de arquivo"), 240,
+        DescricoesBase::RegistroFebraban240(
+            DescricoesBase::TRegistroFebraban::HeaderArquivo,
+            {{33, 52, F::D, "convênio"},
+             {53, 57, F::E, "agência"},
+             {58, 58, F::D, "dígito da agência"},
+             {71, 71, F::D, "dígito da conta"},
+             {103, 132, F::K, "nome do banco", "BANCO SAFRA S/A               "},
+             {167, 171, F::K, "densidade", "01600"}}));
     return d;
 }
 
 const TDescricaoRegistro& HeaderLote240() {
     static const TDescricaoRegistro d(QStringLiteral("Safra 240 header de lote"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 13, F::K, "lote, registro, operação e serviço", "00011R01  "},
-                                       {14, 16, F::N, "versão do lote"},
-                                       {17, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 33, F::N, "inscrição"},
-                                       {34, 53, F::D, "convênio"},
-                                       {54, 58, F::E, "agência"},
-                                       {59, 59, F::D, "dígito da agência"},
-                                       {60, 71, F::N, "conta"},
-                                       {72, 72, F::D, "dígito da conta"},
-                                       {73, 73, F::B},
-                                       {74, 103, F::A, "nome da empresa"},
-                                       {104, 183, F::B},
-                                       {184, 191, F::N, "número da remessa"},
-                                       {192, 199, F::A, "data de gravação"},
-                                       {200, 207, F::A, "data do crédito"},
-                                       {208, 240, F::B}});
+                                      DescricoesBase::RegistroFebraban240(
+                                          DescricoesBase::TRegistroFebraban::HeaderLote,
+                                          {{4, 13, F::K, "lote, registro, operação e serviço", "00011R01  "},
+                                           {34, 53, F::D, "convênio"},
+                                           {54, 58, F::E, "agência"},
+                                           {59, 59, F::D, "dígito da agência"},
+                                           {72, 72, F::D, "dígito da conta"},
+                                           {200, 207, F::A, "data do crédito"}}));
     return d;
 }
 
@@ -219,32 +197,18 @@ const TDescricaoRegistro& SegmentoR() {
 }
 
 const TDescricaoRegistro& TrailerLote240() {
-    static const TDescricaoRegistro d(QStringLiteral("Safra 240 trailer de lote"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 8, F::K, "lote e registro", "00015"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::N, "registros do lote"},
-                                       {24, 29, F::N, "títulos simples"},
-                                       {30, 46, F::N, "valor simples"},
-                                       {47, 52, F::N, "títulos vinculados"},
-                                       {53, 69, F::N, "valor vinculado"},
-                                       {70, 75, F::N, "títulos caucionados"},
-                                       {76, 92, F::N, "valor caucionado"},
-                                       {93, 98, F::N, "títulos descontados"},
-                                       {99, 115, F::N, "valor descontado"},
-                                       {116, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Safra 240 trailer de lote"), 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerLote,
+                                            {{4, 8, F::K, "lote e registro", "00015"}}));
     return d;
 }
 
 const TDescricaoRegistro& TrailerArquivo240() {
-    static const TDescricaoRegistro d(QStringLiteral("Safra 240 trailer de arquivo"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 8, F::K, "lote e registro", "99999"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::K, "lotes", "000001"},
-                                       {24, 29, F::N, "registros"},
-                                       {30, 35, F::K, "contas", "000000"},
-                                       {36, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Safra 240 trailer de arquivo"), 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerArquivo,
+                                            {{4, 8, F::K, "lote e registro", "99999"}}));
     return d;
 }
 

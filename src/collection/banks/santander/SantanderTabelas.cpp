@@ -2,6 +2,7 @@
 // by layout, and rejection and settlement motives.
 #include "collection/Boleto.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosCNAB.h"
 #include "collection/banks/santander/BancoSantander.h"
 
 namespace qelt::collection {
@@ -111,40 +112,7 @@ const TRemessaSantander kRemessaSantander[] = {
     {toRemessaAlteracaoValorNominal, 47, 47},
 };
 
-const TCodigoTexto kMotivosRecusa240[] = {
-    {1, "Codigo do banco invalido"}, {2, "Codigo do registro detalhe invalido"}, {3, "Codigo do segmento invalido"},
-    {4, "Codigo do movimento nao permitido para carteira"}, {5, "Codigo de movimento invalido"},
-    {6, "Tipo/numero de inscricao do beneficiario invalidos"}, {7, "Agencia/Conta/DV invalido"},
-    {8, "Nosso numero invalido"}, {9, "Nosso numero duplicado"}, {10, "Carteira invalida"},
-    {11, "Forma de cadastramento do titulo invalida"}, {12, "Tipo de documento invalido"},
-    {13, "Identificacao da emissao do boleto invalida"}, {14, "Identificacao da distribuicao do boleto invalida"},
-    {15, "Caracteristicas da cobranca incompativeis"}, {16, "Data de vencimento invalida"},
-    {17, "Data de vencimento anterior a data de emissao"}, {18, "Vencimento fora do prazo de operacao"},
-    {19, "Titulo a cargo de Bancos Correspondentes com vencimento inferior XX dias"},
-    {20, "Valor do titulo invalido"}, {21, "Especie do titulo invalida"}, {22, "Especie nao permitida para a carteira"},
-    {23, "Aceite invalido"}, {24, "Data da emissao invalida"}, {25, "Data da emissao posterior a data"},
-    {26, "Codigo de juros de mora invalido"}, {27, "Valor/Taxa de juros de mora invalido"},
-    {28, "Codigo do desconto invalido"}, {29, "Valor do desconto maior ou igual ao valor do titulo"},
-    {30, "Desconto a conceder nao confere"}, {31, "Concessao de desconto - ja existe desconto anterior"},
-    {32, "Valor do IOF invalido"}, {33, "Valor do abatimento invalido"},
-    {34, "Valor do abatimento maior ou igual ao valor do titulo"}, {35, "Abatimento a conceder nao confere"},
-    {36, "Concessao de abatimento - ja existe abatimento anterior"}, {37, "Codigo para protesto invalido"},
-    {38, "Prazo para protesto invalido"}, {39, "Pedido de protesto nao permitido para o titulo"},
-    {40, "Titulo com ordem de protesto emitida"}, {41, "Pedido de cancelamento/sustacao para titulos sem instrucao de protesto"},
-    {42, "Codigo para baixa/devolucao invalido"}, {43, "Prazo para baixa/devolucao invalido"},
-    {44, "Codigo da moeda invalido"}, {45, "Nome do pagador nao informado"},
-    {46, "Tipo/numero de inscricao do pagador invalidos"}, {47, "Endereco do pagador nao informado"},
-    {48, "CEP invalido"}, {49, "CEP sem praca de cobranca (nao localizado)"}, {50, "CEP referente a um Banco Correspondente"},
-    {51, "CEP incompativel com a unidade da federacao"}, {52, "Unidade da federacao invalida"},
-    {53, "Tipo/numero de inscricao do sacador/avalista invalidos"}, {54, "Sacador/Avalista nao informado"},
-    {55, "Nosso numero no Banco Correspondente nao informado"}, {56, "Codigo do Banco Correspondente nao informado"},
-    {57, "Codigo da multa invalido"}, {58, "Data da multa invalida"}, {59, "Valor/Percentual da multa invalido"},
-    {60, "Movimento para titulo nao cadastrado"}, {61, "Alteracao da agencia cobradora/dv invalida"},
-    {62, "Tipo de impressao invalido"}, {63, "Entrada para titulo ja cadastrado"},
-    {64, "Numero da linha invalido"}, {65, "A espécie de título não permite a instrução"},
-    {72, "Entrada de título Sem Registro"}, {90, "Identificador/Quantidade de Parcelas de carnê invalido"},
-    {92, "Data de Desconto Inválida"},
-};
+const std::vector<TCodigoTexto>& kMotivosRecusa240 = TextosCNAB::SantanderRecusa240();
 
 const TCodigoTexto kMotivosLiquidacao240[] = {
     {1, "01-Por saldo"}, {2, "02-Por conta"}, {3, "03-No próprio banco"}, {4, "04-Compensação eletrônica"},
@@ -388,7 +356,8 @@ QString TVizeBancoSantander::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Ti
         switch (TipoOcorrencia) {
         case toRetornoComandoRecusado:
         case toRetornoRegistroRecusado:
-            return TextoSantander(std::begin(kMotivosRecusa240), std::end(kMotivosRecusa240), CodMotivo);
+            return TextoSantander(kMotivosRecusa240.data(),
+                                  kMotivosRecusa240.data() + kMotivosRecusa240.size(), CodMotivo);
         case toRetornoLiquidado:
         case toRetornoLiquidadoEmCartorio:
         case toRetornoLiquidadoPorConta:

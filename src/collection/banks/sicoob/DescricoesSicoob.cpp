@@ -6,18 +6,7 @@ namespace qelt::collection::DescricoesSicoob {
 
 using F = TFormatoCampo;
 
-namespace {
-
-std::vector<TCampoCNAB> InicioSegmentoSicoob(const char* segmento, std::initializer_list<TCampoCNAB> resto) {
-    std::vector<TCampoCNAB> campos{
-        {1, 3, F::N, "banco"},      {4, 7, F::K, "lote", "0001"},         {8, 8, F::K, "registro", "3"},
-        {9, 13, F::N, "sequência"}, {14, 14, F::K, "segmento", segmento}, {15, 15, F::B},
-        {16, 17, F::A, "movimento"}};
-    campos.insert(campos.end(), resto);
-    return campos;
-}
-
-} // namespace
+namespace {} // namespace
 
 const TDescricaoRegistro& Header400() {
     static const TDescricaoRegistro d(QStringLiteral("Sicoob 400 header"), 400,
@@ -91,183 +80,84 @@ const TDescricaoRegistro& Detalhe400() {
 }
 
 const TDescricaoRegistro& HeaderArquivo240() {
-    static const TDescricaoRegistro d(QStringLiteral("Sicoob 240 header de arquivo"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0000"},
-                                       {8, 8, F::K, "registro", "0"},
-                                       {9, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 32, F::N, "CNPJ/CPF"},
-                                       {33, 52, F::A, "convênio"},
-                                       {53, 57, F::N, "agência"},
-                                       {58, 58, F::N, "dígito da agência"},
-                                       {59, 70, F::N, "conta"},
-                                       {71, 71, F::N, "dígito da conta"},
-                                       {72, 72, F::N, "dígito agência/conta"},
-                                       {73, 102, F::A, "nome do beneficiário"},
-                                       {103, 132, F::K, "nome do banco", "SICOOB                        "},
-                                       {133, 142, F::B},
-                                       {143, 143, F::K, "remessa", "1"},
-                                       {144, 151, F::A, "data de geração"},
-                                       {152, 157, F::A, "hora de geração"},
-                                       {158, 163, F::N, "número da remessa"},
-                                       {164, 166, F::N, "versão"},
-                                       {167, 171, F::K, "densidade", "00000"},
-                                       {172, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Sicoob 240 header de arquivo"), 240,
+        DescricoesBase::RegistroFebraban240(
+            DescricoesBase::TRegistroFebraban::HeaderArquivo,
+            {{58, 58, F::N, "dígito da agência"},
+             {71, 71, F::N, "dígito da conta"},
+             {72, 72, F::N, "dígito agência/conta"},
+             {103, 132, F::K, "nome do banco", "SICOOB                        "}}));
     return d;
 }
 
 const TDescricaoRegistro& HeaderLote240() {
-    static const TDescricaoRegistro d(QStringLiteral("Sicoob 240 header de lote"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "1"},
-                                       {9, 9, F::K, "operação", "R"},
-                                       {10, 11, F::K, "serviço", "01"},
-                                       {12, 13, F::B},
-                                       {14, 16, F::N, "versão do lote"},
-                                       {17, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 33, F::N, "CNPJ/CPF"},
-                                       {34, 53, F::B},
-                                       {54, 58, F::N, "agência"},
-                                       {59, 59, F::N, "dígito da agência"},
-                                       {60, 71, F::N, "conta"},
-                                       {72, 72, F::N, "dígito da conta"},
-                                       {73, 73, F::B},
-                                       {74, 103, F::A, "nome do beneficiário"},
-                                       {104, 183, F::B},
-                                       {184, 191, F::N, "número da remessa"},
-                                       {192, 199, F::A, "data de gravação"},
-                                       {200, 207, F::K, "data do crédito", "00000000"},
-                                       {208, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Sicoob 240 header de lote"), 240,
+        DescricoesBase::RegistroFebraban240(
+            DescricoesBase::TRegistroFebraban::HeaderLote,
+            {{34, 53, F::B}, {59, 59, F::N, "dígito da agência"}, {72, 72, F::N, "dígito da conta"}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoP() {
     static const TDescricaoRegistro d(
         QStringLiteral("Sicoob 240 segmento P"), 240,
-        InicioSegmentoSicoob("P", {{18, 22, F::N, "agência"},
-                                   {23, 23, F::N, "dígito da agência"},
-                                   {24, 35, F::N, "conta"},
-                                   {36, 36, F::N, "dígito da conta"},
-                                   {37, 37, F::B},
-                                   {38, 47, F::N, "nosso número"},
-                                   {48, 49, F::N, "parcela"},
-                                   {50, 51, F::N, "modalidade"},
-                                   {52, 52, F::K, "tipo de formulário", "4"},
-                                   {53, 57, F::B},
-                                   {58, 58, F::A, "carteira"},
-                                   {59, 59, F::K, "cadastramento", "0"},
-                                   {60, 60, F::B},
-                                   {61, 61, F::A, "emissão"},
-                                   {62, 62, F::A, "distribuição"},
-                                   {63, 77, F::A, "número do documento"},
-                                   {78, 85, F::A, "vencimento"},
-                                   {86, 100, F::N, "valor"},
-                                   {101, 105, F::K, "agência cobradora", "00000"},
-                                   {106, 106, F::B},
-                                   {107, 108, F::A, "espécie"},
-                                   {109, 109, F::A, "aceite"},
-                                   {110, 117, F::A, "emissão"},
-                                   {118, 118, F::N, "código de mora"},
-                                   {119, 126, F::A, "data de mora"},
-                                   {127, 141, F::N, "mora"},
-                                   {142, 142, F::A, "código de desconto"},
-                                   {143, 150, F::A, "data de desconto"},
-                                   {151, 165, F::N, "desconto"},
-                                   {166, 180, F::N, "IOF"},
-                                   {181, 195, F::N, "abatimento"},
-                                   {196, 220, F::A, "seu número"},
-                                   {221, 221, F::A, "código de protesto"},
-                                   {222, 223, F::N, "dias de protesto"},
-                                   {224, 224, F::K, "código de baixa", "0"},
-                                   {225, 227, F::B},
-                                   {228, 229, F::K, "moeda", "09"},
-                                   {230, 239, F::N, "contrato"},
-                                   {240, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240("P", {{23, 23, F::N, "dígito da agência"},
+                                                  {38, 47, F::N, "nosso número"},
+                                                  {48, 49, F::N, "parcela"},
+                                                  {50, 51, F::N, "modalidade"},
+                                                  {52, 52, F::K, "tipo de formulário", "4"},
+                                                  {53, 57, F::B},
+                                                  {59, 59, F::K, "cadastramento", "0"},
+                                                  {60, 60, F::B},
+                                                  {61, 61, F::A, "emissão"},
+                                                  {62, 62, F::A, "distribuição"},
+                                                  {118, 118, F::N, "código de mora"},
+                                                  {224, 224, F::K, "código de baixa", "0"},
+                                                  {225, 227, F::B},
+                                                  {230, 239, F::N, "contrato"}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoQ() {
     static const TDescricaoRegistro d(
         QStringLiteral("Sicoob 240 segmento Q"), 240,
-        InicioSegmentoSicoob("Q", {{18, 18, F::A, "tipo de inscrição"},
-                                   {19, 33, F::N, "CNPJ/CPF"},
-                                   {34, 73, F::A, "nome"},
-                                   {74, 113, F::A, "endereço"},
-                                   {114, 128, F::A, "bairro"},
-                                   {129, 136, F::N, "CEP"},
-                                   {137, 151, F::A, "cidade"},
-                                   {152, 153, F::A, "UF"},
-                                   {154, 154, F::A, "tipo do avalista"},
-                                   {155, 169, F::N, "CNPJ/CPF do avalista"},
-                                   {170, 199, F::A, "avalista"},
-                                   {200, 209, F::B},
-                                   {210, 212, F::K, "banco correspondente", "000"},
-                                   {213, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240("Q", {{170, 199, F::A, "avalista"}, {200, 209, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoR() {
     static const TDescricaoRegistro d(
         QStringLiteral("Sicoob 240 segmento R"), 240,
-        InicioSegmentoSicoob("R", {{18, 18, F::A, "código de desconto 2"},
-                                   {19, 26, F::A, "data de desconto 2"},
-                                   {27, 41, F::N, "desconto 2"},
-                                   {42, 65, F::K, "desconto 3", "000000000000000000000000"},
-                                   {66, 66, F::A, "código da multa"},
-                                   {67, 74, F::A, "data da multa"},
-                                   {75, 89, F::N, "multa"},
-                                   {90, 199, F::B},
-                                   {200, 207, F::A, "data limite"},
-                                   {208, 215, F::K, "banco e agência de débito", "00000000"},
-                                   {216, 216, F::B},
-                                   {217, 228, F::K, "conta de débito", "000000000000"},
-                                   {229, 230, F::B},
-                                   {231, 231, F::K, "aviso de débito", "0"},
-                                   {232, 240, F::B}}));
+        DescricoesBase::SegmentoFebraban240("R", {{18, 18, F::A, "código de desconto 2"},
+                                                  {42, 65, F::K, "desconto 3", "000000000000000000000000"},
+                                                  {90, 199, F::B},
+                                                  {200, 207, F::A, "data limite"}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoS() {
-    static const TDescricaoRegistro d(QStringLiteral("Sicoob 240 segmento S"), 240,
-                                      InicioSegmentoSicoob("S", {{18, 18, F::K, "tipo de impressão", "3"},
-                                                                 {19, 58, F::A, "mensagem 1"},
-                                                                 {59, 98, F::A, "mensagem 2"},
-                                                                 {99, 138, F::A, "mensagem 3"},
-                                                                 {139, 178, F::A, "mensagem 4"},
-                                                                 {179, 218, F::A, "mensagem 5"},
-                                                                 {219, 240, F::B}}));
+    static const TDescricaoRegistro d(
+        QStringLiteral("Sicoob 240 segmento S"), 240,
+        DescricoesBase::SegmentoFebraban240("S", {{18, 18, F::K, "tipo de impressão", "3"}}));
     return d;
 }
 
 const TDescricaoRegistro& TrailerLote240() {
     static const TDescricaoRegistro d(
         QStringLiteral("Sicoob 240 trailer de lote"), 240,
-        {{1, 3, F::N, "banco"},
-         {4, 7, F::K, "lote", "0001"},
-         {8, 8, F::K, "registro", "5"},
-         {9, 17, F::B},
-         {18, 23, F::N, "registros do lote"},
-         {24, 29, F::N, "títulos"},
-         {30, 46, F::N, "valor total"},
-         {47, 115, F::K, "outras carteiras",
-          "000000000000000000000000000000000000000000000000000000000000000000000"},
-         {116, 240, F::B}});
+        DescricoesBase::RegistroFebraban240(
+            DescricoesBase::TRegistroFebraban::TrailerLote,
+            {{47, 115, F::K, "outras carteiras",
+              "000000000000000000000000000000000000000000000000000000000000000000000"}}));
     return d;
 }
 
 const TDescricaoRegistro& TrailerArquivo240() {
-    static const TDescricaoRegistro d(QStringLiteral("Sicoob 240 trailer de arquivo"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "9999"},
-                                       {8, 8, F::K, "registro", "9"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::K, "lotes", "000001"},
-                                       {24, 29, F::N, "registros do arquivo"},
-                                       {30, 35, F::K, "contas", "000000"},
-                                       {36, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Sicoob 240 trailer de arquivo"), 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerArquivo));
     return d;
 }
 

@@ -1,3 +1,4 @@
+#include "collection/DescricoesBase.h"
 #include "collection/banks/sicredi/DescricoesSicredi.h"
 
 namespace qelt::collection::DescricoesSicredi {
@@ -5,51 +6,23 @@ namespace qelt::collection::DescricoesSicredi {
 using F = TFormatoCampo;
 
 const TDescricaoRegistro& HeaderArquivo240() {
-    static const TDescricaoRegistro d(QStringLiteral("Sicredi 240 header de arquivo"), 240,
-                                      {{1, 8, F::K, "controle", "74800000"},
-                                       {9, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 32, F::N, "CNPJ/CPF"},
-                                       {33, 52, F::B},
-                                       {53, 57, F::N, "agência"},
-                                       {58, 58, F::B},
-                                       {59, 70, F::N, "conta"},
-                                       {71, 71, F::A, "dígito da conta"},
-                                       {72, 72, F::A, "dígito agência/conta"},
-                                       {73, 102, F::A, "nome"},
-                                       {103, 132, F::K, "banco", "SICREDI                       "},
-                                       {133, 142, F::B},
-                                       {143, 143, F::K, "remessa", "1"},
-                                       {144, 151, F::A, "data"},
-                                       {152, 157, F::A, "hora"},
-                                       {158, 163, F::N, "número da remessa"},
-                                       {164, 166, F::N, "versão do arquivo"},
-                                       {167, 171, F::K, "densidade", "01600"},
-                                       {172, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Sicredi 240 header de arquivo"), 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderArquivo,
+                                            {{1, 8, F::K, "controle", "74800000"},
+                                             {33, 52, F::B},
+                                             {72, 72, F::A, "dígito agência/conta"},
+                                             {103, 132, F::K, "banco", "SICREDI                       "},
+                                             {167, 171, F::K, "densidade", "01600"}}));
     return d;
 }
 
 const TDescricaoRegistro& HeaderLote240() {
-    static const TDescricaoRegistro d(QStringLiteral("Sicredi 240 header de lote"), 240,
-                                      {{1, 9, F::K, "controle", "74800011R"},
-                                       {10, 11, F::K, "serviço", "01"},
-                                       {12, 13, F::B},
-                                       {14, 16, F::N, "versão do lote"},
-                                       {17, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 33, F::N, "CNPJ/CPF"},
-                                       {34, 53, F::B},
-                                       {54, 58, F::N, "agência"},
-                                       {59, 59, F::B},
-                                       {60, 71, F::N, "conta"},
-                                       {72, 72, F::A, "dígito da conta"},
-                                       {73, 73, F::A, "dígito agência/conta"},
-                                       {74, 103, F::A, "nome"},
-                                       {104, 183, F::B},
-                                       {184, 191, F::N, "número da remessa"},
-                                       {192, 199, F::A, "data"},
-                                       {200, 207, F::K, "data do crédito", "00000000"},
-                                       {208, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Sicredi 240 header de lote"), 240,
+        DescricoesBase::RegistroFebraban240(
+            DescricoesBase::TRegistroFebraban::HeaderLote,
+            {{1, 9, F::K, "controle", "74800011R"}, {34, 53, F::B}, {73, 73, F::A, "dígito agência/conta"}}));
     return d;
 }
 
@@ -174,13 +147,10 @@ const TDescricaoRegistro& TrailerLote240() {
 }
 
 const TDescricaoRegistro& TrailerArquivo240() {
-    static const TDescricaoRegistro d(QStringLiteral("Sicredi 240 trailer de arquivo"), 240,
-                                      {{1, 8, F::K, "controle", "74899999"},
-                                       {9, 17, F::B},
-                                       {18, 23, F::K, "lotes", "000001"},
-                                       {24, 29, F::N, "registros no arquivo"},
-                                       {30, 35, F::K, "contas", "000000"},
-                                       {36, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Sicredi 240 trailer de arquivo"), 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerArquivo,
+                                            {{1, 8, F::K, "controle", "74899999"}}));
     return d;
 }
 

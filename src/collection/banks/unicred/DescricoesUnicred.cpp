@@ -8,16 +8,6 @@ using F = TFormatoCampo;
 
 namespace {
 
-// Bank, lot, record type, sequence, segment, a blank and the command: 1 to 17 of every segment.
-std::vector<TCampoCNAB> SegmentoUnicred(const char* letra, std::initializer_list<TCampoCNAB> resto) {
-    std::vector<TCampoCNAB> campos{
-        {1, 3, F::N, "banco"},      {4, 7, F::K, "lote", "0001"},      {8, 8, F::K, "registro", "3"},
-        {9, 13, F::N, "sequência"}, {14, 14, F::K, "segmento", letra}, {15, 15, F::B},
-        {16, 17, F::A, "comando"}};
-    campos.insert(campos.end(), resto);
-    return campos;
-}
-
 // The block 1-218 of a CNAB 400 detail of Unicred RS or Unicred do Brasil, and the payer
 // block they share (219-400).
 std::vector<TCampoCNAB> ComPagador400(std::initializer_list<TCampoCNAB> inicio) {
@@ -74,67 +64,34 @@ const TDescricaoRegistro& DetalheRS400() {
 }
 
 const TDescricaoRegistro& SegmentoP() {
-    static const TDescricaoRegistro d(QStringLiteral("Unicred 240 segmento P"), 240,
-                                      SegmentoUnicred("P", {{18, 22, F::N, "agência"},
-                                                            {23, 23, F::A, "dígito da agência"},
-                                                            {24, 35, F::N, "conta"},
-                                                            {36, 36, F::N, "dígito da conta"},
-                                                            {37, 37, F::K, "zero", "0"},
-                                                            {38, 48, F::E, "nosso número e dígito"},
-                                                            {49, 56, F::B},
-                                                            {57, 58, F::N, "carteira"},
-                                                            {59, 62, F::B},
-                                                            {63, 77, F::A, "número do documento"},
-                                                            {78, 85, F::A, "vencimento"},
-                                                            {86, 100, F::N, "valor"},
-                                                            {101, 106, F::B},
-                                                            {107, 107, F::K, "espécie", "N"},
-                                                            {108, 108, F::A, "caucionada"},
-                                                            {109, 109, F::A, "aceite"},
-                                                            {110, 117, F::A, "emissão"},
-                                                            {118, 118, F::A, "código de mora"},
-                                                            {119, 126, F::B},
-                                                            {127, 141, F::N, "mora"},
-                                                            {142, 142, F::A, "código do desconto"},
-                                                            {143, 150, F::A, "data do desconto"},
-                                                            {151, 165, F::N, "desconto"},
-                                                            {166, 180, F::B},
-                                                            {181, 195, F::N, "abatimento"},
-                                                            {196, 220, F::A, "seu número"},
-                                                            {221, 221, F::A, "código de protesto"},
-                                                            {222, 223, F::N, "dias de protesto"},
-                                                            {224, 227, F::B},
-                                                            {228, 229, F::K, "moeda", "09"},
-                                                            {230, 239, F::K, "zeros", "0000000000"},
-                                                            {240, 240, F::B}}));
+    static const TDescricaoRegistro d(
+        QStringLiteral("Unicred 240 segmento P"), 240,
+        DescricoesBase::SegmentoFebraban240("P", {{23, 23, F::A, "dígito da agência"},
+                                                  {37, 37, F::K, "zero", "0"},
+                                                  {38, 48, F::E, "nosso número e dígito"},
+                                                  {49, 56, F::B},
+                                                  {57, 58, F::N, "carteira"},
+                                                  {59, 62, F::B},
+                                                  {101, 106, F::B},
+                                                  {107, 107, F::K, "espécie", "N"},
+                                                  {108, 108, F::A, "caucionada"},
+                                                  {119, 126, F::B},
+                                                  {166, 180, F::B},
+                                                  {224, 227, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoQ() {
-    static const TDescricaoRegistro d(QStringLiteral("Unicred 240 segmento Q"), 240,
-                                      SegmentoUnicred("Q", {{18, 18, F::A, "tipo de inscrição do pagador"},
-                                                            {19, 33, F::N, "CNPJ/CPF do pagador"},
-                                                            {34, 73, F::A, "nome do pagador"},
-                                                            {74, 113, F::A, "endereço do pagador"},
-                                                            {114, 128, F::A, "bairro"},
-                                                            {129, 136, F::N, "CEP"},
-                                                            {137, 151, F::A, "cidade"},
-                                                            {152, 153, F::A, "UF"},
-                                                            {154, 154, F::A, "tipo de inscrição do avalista"},
-                                                            {155, 169, F::N, "CNPJ/CPF do avalista"},
-                                                            {170, 209, F::A, "nome do avalista"},
-                                                            {210, 232, F::B},
-                                                            {233, 240, F::B}}));
+    static const TDescricaoRegistro d(
+        QStringLiteral("Unicred 240 segmento Q"), 240,
+        DescricoesBase::SegmentoFebraban240("Q", {{210, 232, F::B}, {233, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& SegmentoR() {
-    static const TDescricaoRegistro d(QStringLiteral("Unicred 240 segmento R"), 240,
-                                      SegmentoUnicred("R", {{18, 65, F::B},
-                                                            {66, 66, F::A, "código da multa"},
-                                                            {67, 74, F::B},
-                                                            {75, 89, F::N, "multa"},
-                                                            {90, 240, F::B}}));
+    static const TDescricaoRegistro d(
+        QStringLiteral("Unicred 240 segmento R"), 240,
+        DescricoesBase::SegmentoFebraban240("R", {{18, 65, F::B}, {67, 74, F::B}, {90, 240, F::B}}));
     return d;
 }
 
@@ -179,56 +136,29 @@ const TDescricaoRegistro& DetalheBrasil400() {
 }
 
 const TDescricaoRegistro& HeaderArquivoBrasil240() {
-    static const TDescricaoRegistro d(QStringLiteral("Unicred do Brasil 240 header de arquivo"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0000"},
-                                       {8, 8, F::K, "registro", "0"},
-                                       {9, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 32, F::N, "CNPJ/CPF"},
-                                       {33, 52, F::B},
-                                       {53, 57, F::N, "agência"},
-                                       {58, 58, F::A, "dígito da agência"},
-                                       {59, 72, F::N, "código do beneficiário"},
-                                       {73, 102, F::A, "nome do cedente"},
-                                       {103, 132, F::A, "nome do banco"},
-                                       {133, 142, F::B},
-                                       {143, 143, F::K, "remessa", "1"},
-                                       {144, 151, F::A, "data"},
-                                       {152, 157, F::A, "hora"},
-                                       {158, 163, F::N, "número da remessa"},
-                                       {164, 166, F::N, "versão do arquivo"},
-                                       {167, 171, F::N, "densidade"},
-                                       {172, 174, F::K, "zeros", "000"},
-                                       {175, 191, F::K, "produção", "REMESSA-PRODUCAO "},
-                                       {192, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Unicred do Brasil 240 header de arquivo"), 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderArquivo,
+                                            {{33, 52, F::B},
+                                             {58, 58, F::A, "dígito da agência"},
+                                             {59, 72, F::N, "código do beneficiário"},
+                                             {167, 171, F::N, "densidade"},
+                                             {172, 174, F::K, "zeros", "000"},
+                                             {175, 191, F::K, "produção", "REMESSA-PRODUCAO "},
+                                             {192, 240, F::B}}));
     return d;
 }
 
 const TDescricaoRegistro& HeaderLoteBrasil240() {
-    static const TDescricaoRegistro d(QStringLiteral("Unicred do Brasil 240 header de lote"), 240,
-                                      {{1, 3, F::N, "banco"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "1"},
-                                       {9, 9, F::K, "operação", "R"},
-                                       {10, 11, F::K, "serviço", "01"},
-                                       {12, 13, F::B},
-                                       {14, 16, F::N, "versão do lote"},
-                                       {17, 17, F::B},
-                                       {18, 18, F::A, "tipo de inscrição"},
-                                       {19, 33, F::N, "CNPJ/CPF"},
-                                       {34, 53, F::B},
-                                       {54, 58, F::N, "agência"},
-                                       {59, 59, F::A, "dígito da agência"},
-                                       {60, 72, F::N, "conta"},
-                                       {73, 73, F::A, "dígito da conta"},
-                                       {74, 103, F::A, "nome do cedente"},
-                                       {104, 183, F::B},
-                                       {184, 191, F::N, "número da remessa"},
-                                       {192, 199, F::A, "data"},
-                                       {200, 207, F::K, "data do crédito", "00000000"},
-                                       {208, 209, F::K, "zeros", "00"},
-                                       {210, 240, F::B}});
+    static const TDescricaoRegistro d(
+        QStringLiteral("Unicred do Brasil 240 header de lote"), 240,
+        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderLote,
+                                            {{34, 53, F::B},
+                                             {59, 59, F::A, "dígito da agência"},
+                                             {60, 72, F::N, "conta"},
+                                             {73, 73, F::A, "dígito da conta"},
+                                             {208, 209, F::K, "zeros", "00"},
+                                             {210, 240, F::B}}));
     return d;
 }
 

@@ -89,13 +89,13 @@ TEST(BancoAmazonia, BarCodesOfBothForms) {
     TVizeBoleto boleto;
     PrepararAmazonia(boleto);
     TVizeTitulo& t = TituloAmazonia(boleto, u"002"_qs, u"12345"_qs);
-    const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+    const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
     EXPECT_EQ(codigo.mid(19), u"1235"
                               u"4821"
                               u"0000000000012345"
                               u"8");
     TVizeTitulo& c001 = TituloAmazonia(boleto, u"001"_qs, u"123456789"_qs);
-    const QString codigo001 = boleto.Banco().MontarCodigoBarras(&c001);
+    const QString codigo001 = CodigoBarrasAnotado(boleto.Banco(), &c001);
     EXPECT_EQ(codigo001.mid(19), u"1235"
                                  u"3456789"
                                  u"150425"
@@ -231,7 +231,7 @@ TEST(BancoAmazonia, Return400BothConvenioForms) {
         EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando, QStringList{u"63-DV do nosso número inválido"_qs});
         EXPECT_EQ(boleto.Banco().TamanhoMaximoNossoNum(), 16);
         TVizeTitulo& novo = TituloAmazonia(boleto, u"2"_qs, u"1"_qs);
-        EXPECT_EQ(boleto.Banco().MontarCodigoBarras(&novo).size(), 44);
+        EXPECT_EQ(CodigoBarrasAnotado(boleto.Banco(), &novo).size(), 44);
     }
     // Convênio 6: a motive that is not a number stops the reading; the title before it stays.
     TVizeBoleto boleto;

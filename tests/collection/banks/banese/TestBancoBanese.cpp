@@ -33,7 +33,7 @@ TEST(BancoBanese, KeyBarCodeAndPrintedFields) {
     const QString chave = banese.CalcularCampoASBACE(&t);
     const QString semDigitos = u"12003456789012345672047"_qs;
     EXPECT_EQ(chave, semDigitos + TVizeBanrisul::CalculaDigitosChaveASBACE(semDigitos));
-    const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+    const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
     EXPECT_EQ(codigo.size(), 44);
     EXPECT_EQ(codigo.left(4), u"0479");
     EXPECT_EQ(codigo.mid(19), chave);

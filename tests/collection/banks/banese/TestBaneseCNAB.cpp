@@ -210,7 +210,7 @@ TEST(BaneseCNAB, NonDigitInTheKeyStops) {
     TituloPessoa(t);
     t.SetNossoNumero(u"1"_qs);
     try {
-        boleto.Banco().MontarCodigoBarras(&t);
+        CodigoBarrasAnotado(boleto.Banco(), &t);
         FAIL() << "a letter in the key";
     } catch (const qelt::Exception& e) {
         EXPECT_EQ(e.Message(), u"'A' não é um número inteiro válido");

@@ -228,7 +228,7 @@ TEST(BanestesCNAB, NonDigitInTheKeyStops) {
     TVizeTitulo& t = *boleto.CriarTituloNaLista();
     TituloPessoa(t);
     t.SetNossoNumero(u"1"_qs);
-    EXPECT_EQ(MensagemDe([&] { boleto.Banco().MontarCodigoBarras(&t); }),
+    EXPECT_EQ(MensagemDe([&] { CodigoBarrasAnotado(boleto.Banco(), &t); }),
               u"'B' não é um número inteiro válido");
 }
 

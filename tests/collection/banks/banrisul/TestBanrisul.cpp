@@ -59,7 +59,7 @@ TEST(Banrisul, PublishedBarCodes) {
         t.SetNossoNumero(QString::fromLatin1(k.nosso));
         t.SetVencimento(k.vencimento);
         t.SetValorDocumento(k.valor);
-        const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+        const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
         EXPECT_EQ(codigo, QLatin1StringView(k.barras)) << k.nosso;
         if (k.linha) EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(codigo, &t), QLatin1StringView(k.linha));
     }

@@ -59,7 +59,7 @@ TEST(Bradesco, PublishedBarCodesAndLines) {
         t.SetNossoNumero(QString::fromLatin1(c.nosso));
         t.SetVencimento(c.vencimento);
         t.SetValorDocumento(c.valor);
-        const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+        const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
         EXPECT_EQ(codigo, QLatin1StringView(c.codigo)) << c.nosso;
         if (*c.linha) EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(codigo, &t), QLatin1StringView(c.linha));
     }
@@ -250,7 +250,7 @@ TEST(Bradesco, DescendantsAndCorrespondents) {
         ASSERT_EQ(l.size(), 5); // no message or guarantor records
         EXPECT_EQ(l[0].mid(76, 18), u"000ATHENABANCO    ");
         EXPECT_EQ(l[1].mid(20, 17), QString(17, u'0'));
-        EXPECT_TRUE(boleto.Banco().MontarCodigoBarras(boleto.ListadeBoletos()[0]).startsWith(u"237"));
+        EXPECT_TRUE(CodigoBarrasAnotado(boleto.Banco(), boleto.ListadeBoletos()[0]).startsWith(u"237"));
     }
     {
         TVizeBoleto boleto;

@@ -39,7 +39,7 @@ TEST(BancoBrasilNumeracao, PublishedBarCodeAndTypeableLine) {
     TVizeTitulo& t = NovoTitulo(boleto, QStringLiteral("18"), QStringLiteral("9000206"));
     t.SetVencimento(QDate(2008, 5, 2));
     t.SetValorDocumento(40.00);
-    const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+    const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
     EXPECT_EQ(codigo, u"00195386000000040000000001207113000900020618");
     EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(codigo, &t),
               u"00190.00009 01207.113000 09000.206186 5 38600000004000");
@@ -143,7 +143,7 @@ TEST(BancoBrasilNumeracao, FreeFieldByConvenioClass) {
             NovoTitulo(boleto, QString::fromLatin1(c.carteira), QString::fromLatin1(c.nossoNumero));
         t.SetVencimento(QDate(2025, 4, 15));
         t.SetValorDocumento(150);
-        const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+        const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
         ASSERT_EQ(codigo.size(), 44);
         EXPECT_EQ(codigo.mid(19), QString::fromLatin1(c.campoLivre));
         EXPECT_EQ(codigo.left(4) + codigo.mid(5, 14), u"0019"
@@ -158,19 +158,19 @@ TEST(BancoBrasilNumeracao, NoDueDateGivesFactorZero) {
     PrepararBoleto(boleto, cobBancoDoBrasil, c400);
     TVizeTitulo& t = NovoTitulo(boleto, QStringLiteral("17"), QStringLiteral("1"));
     t.SetValorDocumento(10);
-    EXPECT_EQ(boleto.Banco().MontarCodigoBarras(&t).mid(5, 4), u"0000");
+    EXPECT_EQ(CodigoBarrasAnotado(boleto.Banco(), &t).mid(5, 4), u"0000");
 }
 
 TEST(BancoBrasilNumeracao, BarCodeRefusesConveniosWithoutAFreeField) {
     TVizeBoleto boleto;
     PrepararBoleto(boleto, cobBancoDoBrasil, c400, QStringLiteral("12345678"));
     TVizeTitulo& t = NovoTitulo(boleto, QStringLiteral("17"), QStringLiteral("1"));
-    EXPECT_THROW(boleto.Banco().MontarCodigoBarras(&t), qelt::Exception);
+    EXPECT_THROW(CodigoBarrasAnotado(boleto.Banco(), &t), qelt::Exception);
 
     TVizeBoleto api;
     PrepararBoleto(api, cobBancoDoBrasilAPI, c400, QStringLiteral("4821"));
     TVizeTitulo& ta = NovoTitulo(api, QStringLiteral("17"), QStringLiteral("1"));
-    EXPECT_THROW(api.Banco().MontarCodigoBarras(&ta), qelt::Exception);
+    EXPECT_THROW(CodigoBarrasAnotado(api.Banco(), &ta), qelt::Exception);
 }
 
 TEST(BancoBrasilNumeracao, ApiTypeUsesTheTwentyCharacterIdentifier) {
@@ -182,9 +182,9 @@ TEST(BancoBrasilNumeracao, ApiTypeUsesTheTwentyCharacterIdentifier) {
     EXPECT_EQ(t.NossoNumero(), u"0000000001");
     EXPECT_EQ(LayoutDe(boleto).MontarNossoNumeroCompleto(&t), u"00048219350000000001");
     EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), u"00048219350000000001");
-    EXPECT_EQ(boleto.Banco().MontarCodigoBarras(&t).mid(19), u"000000"
-                                                             "48219350000000001"
-                                                             "17");
+    EXPECT_EQ(CodigoBarrasAnotado(boleto.Banco(), &t).mid(19), u"000000"
+                                                               "48219350000000001"
+                                                               "17");
     EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(&t), u"1234/67890");
 
     // Digits are not required for the API; they are for the file layouts.
@@ -222,7 +222,7 @@ TEST(PenseBank, PrintedFieldsAndBarCode) {
     EXPECT_EQ(pense.Banco().MontarCampoNossoNumero(&tp), u"00048210000005-3");
     EXPECT_EQ(dynamic_cast<TVizeBancoPenseBank&>(*pense.Banco().BancoClass()).MontarNossoNumeroPenseBank(&tp),
               u"00048210000005");
-    EXPECT_EQ(pense.Banco().MontarCodigoBarras(&tp), bb.Banco().MontarCodigoBarras(&tb));
+    EXPECT_EQ(CodigoBarrasAnotado(pense.Banco(), &tp), CodigoBarrasAnotado(bb.Banco(), &tb));
     EXPECT_EQ(pense.Banco().MontarCampoCarteira(&tp), u"18");
     EXPECT_EQ(pense.Banco().MontarCampoCodigoCedente(&tp), u"1234/67890");
 

@@ -30,7 +30,7 @@ TEST(BancoBrasilSicoob, NumberingAndPrintedFields) {
     boleto.Cedente().Convenio = QStringLiteral("7654321");
     EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(&t), u"1234-5/00067890-1");
 
-    const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+    const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
     ASSERT_EQ(codigo.size(), 44);
     EXPECT_EQ(codigo.mid(19), u"000000"
                               "0007654321"

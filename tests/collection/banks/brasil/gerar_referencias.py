@@ -132,9 +132,9 @@ def bb240():
 # ---------------------------------------------------------------------------------
 # CNAB 400 remittance, 7-digit convênio (detail type 7), the same three titles.
 def detalhe400_comum(carteira, doc, venc6, valor, especie, aceite, instrucoes, mora, data_desc, desconto,
-                     tipo_sac, doc_sac, nome, endereco, bairro, cep, cidade, uf, obs, dias, seq):
+                     tipo_sac, doc_sac, nome, endereco, bairro, cep, cidade, uf, obs, dias, seq, comando="01"):
     return [
-        (102, 106, b(5)), (107, 108, carteira), (109, 110, "01"), (111, 120, a(doc, 10)),
+        (102, 106, b(5)), (107, 108, carteira), (109, 110, comando), (111, 120, a(doc, 10)),
         (121, 126, venc6), (127, 139, z(valor, 13)), (140, 142, "001"), (143, 146, "0000"),
         (147, 147, " "), (148, 149, especie), (150, 150, aceite), (151, 156, HOJE6),
         (157, 160, instrucoes), (161, 173, z(mora, 13)), (174, 179, data_desc), (180, 192, z(desconto, 13)),
@@ -150,6 +150,14 @@ def multa400(codigo, data, valor, baixa, seq):
                           (23, 25, baixa), (26, 394, b(369)), (395, 400, z(seq, 6))])
 
 
+def detalhe400_convenio7(seu, nosso, avalista, resto):
+    return registro(400, [
+        (1, 1, "7"), (2, 3, "02"), (4, 17, CNPJ), (18, 21, "1234"), (22, 22, "5"), (23, 30, "00067890"),
+        (31, 31, "1"), (32, 38, "7654321"), (39, 63, a(seu, 25)), (64, 80, nosso), (81, 84, "0000"),
+        (85, 87, b(3)), (88, 88, avalista), (89, 91, b(3)), (92, 94, "019"), (95, 101, "0" * 7),
+    ] + resto)
+
+
 def bb400_convenio7():
     header = registro(400, [
         (1, 11, "01REMESSA01"), (12, 26, a("COBRANCA", 15)), (27, 30, "1234"), (31, 31, "5"),
@@ -158,13 +166,7 @@ def bb400_convenio7():
         (108, 129, b(22)), (130, 136, "7654321"), (137, 394, b(258)), (395, 400, "000001"),
     ])
 
-    def detalhe(seu, nosso, avalista, resto):
-        return registro(400, [
-            (1, 1, "7"), (2, 3, "02"), (4, 17, CNPJ), (18, 21, "1234"), (22, 22, "5"), (23, 30, "00067890"),
-            (31, 31, "1"), (32, 38, "7654321"), (39, 63, a(seu, 25)), (64, 80, nosso), (81, 84, "0000"),
-            (85, 87, b(3)), (88, 88, avalista), (89, 91, b(3)), (92, 94, "019"), (95, 101, "0" * 7),
-        ] + resto)
-
+    detalhe = detalhe400_convenio7
     linhas = [
         header,
         # No protest date: instructions 0000, days blank.
@@ -227,6 +229,102 @@ def bb400_convenio4():
         registro(400, [(1, 1, "9"), (2, 394, b(393)), (395, 400, "000007")]),
     ]
     gravar("golden/brasil400_convenio4.rem", linhas)
+
+
+# ---------------------------------------------------------------------------------
+# The remittances the collection module writes (tests/finance/cobranca): the same
+# beneficiary, its name as the company register holds it, carteira 17, remittance 1 of
+# 10/03/2025 at 10:20:30, species DM, no instructions, two receivables issued on 10/03/2025
+# and due on 15/04/2025 whose boleto numbers are 1 and 2 (nosso número: convênio, then the
+# carteira and the boleto number in 10 digits, no check digit):
+#  1: 150.00, JOSE DA SILVA, CPF 529.982.247-25, to be registered (command 01);
+#  2: 2345.67, OFICINA MODELO LTDA, CNPJ 11.444.777/0001-61, paid at the store: written off
+#     (command 02, the bank's request for write-off; no protest days, no fine record in 400).
+# Both payers live at RUA DAS FLORES 100, CENTRO, CEP 01310-100, SAO PAULO SP.
+COBRANCA_TITULOS = [
+    ("01", "76543210000000171", "1", 15000, "1", "52998224725", "JOSE DA SILVA"),
+    ("02", "76543210000000172", "2", 234567, "2", "11444777000161", "OFICINA MODELO LTDA"),
+]
+EMPRESA = "COMERCIO DE PECAS RIBEIRA LTDA"
+
+
+def cobranca240():
+    banco = "001"
+    linhas = [
+        registro(240, [
+            (1, 3, banco), (4, 7, "0000"), (8, 8, "0"), (9, 17, b(9)), (18, 18, "2"), (19, 32, CNPJ),
+            (33, 41, "007654321"), (42, 45, "0014"), (46, 47, "17"), (48, 50, "019"), (51, 52, b(2)),
+            (53, 57, "01234"), (58, 58, "5"), (59, 70, "000000067890"), (71, 71, "1"), (72, 72, " "),
+            (73, 102, a(EMPRESA, 30)), (103, 132, a("BANCO DO BRASIL", 30)), (133, 142, b(10)),
+            (143, 143, "1"), (144, 151, HOJE8), (152, 157, HORA), (158, 163, "000001"), (164, 166, "030"),
+            (167, 171, "00000"), (172, 191, b(20)), (192, 211, "0" * 20), (212, 222, b(11)),
+            (223, 225, "CSP"), (226, 228, "000"), (229, 240, b(12)),
+        ]),
+        registro(240, [
+            (1, 3, banco), (4, 7, "0001"), (8, 8, "1"), (9, 9, "R"), (10, 11, "01"), (12, 13, b(2)),
+            (14, 16, "020"), (17, 17, " "), (18, 18, "2"), (19, 33, "0" + CNPJ), (34, 42, "007654321"),
+            (43, 46, "0014"), (47, 48, "17"), (49, 51, "019"), (52, 53, b(2)), (54, 58, "01234"),
+            (59, 59, "5"), (60, 71, "000000067890"), (72, 72, "1"), (73, 73, " "), (74, 103, a(EMPRESA, 30)),
+            (104, 183, b(80)), (184, 191, "00000001"), (192, 199, HOJE8), (200, 207, "00000000"),
+            (208, 240, b(33)),
+        ]),
+    ]
+    seq = 0
+    for movimento, nosso, doc, valor, tipo, documento, nome in COBRANCA_TITULOS:
+        def inicio(segmento):
+            return [(1, 3, banco), (4, 7, "0001"), (8, 8, "3"), (9, 13, z(seq, 5)), (14, 14, segmento),
+                    (15, 15, " "), (16, 17, movimento)]
+        seq += 1
+        linhas.append(registro(240, inicio("P") + [
+            (18, 22, "01234"), (23, 23, "5"), (24, 35, "000000067890"), (36, 36, "1"), (37, 37, " "),
+            (38, 57, a(nosso, 20)), (58, 58, "7"), (59, 59, "1"), (60, 60, "1"), (61, 62, "22"),
+            (63, 77, a(doc, 15)), (78, 85, "15042025"), (86, 100, z(valor, 15)), (101, 106, "00000 "),
+            (107, 108, "02"), (109, 109, "N"), (110, 117, HOJE8), (118, 118, "3"), (119, 126, "0" * 8),
+            (127, 141, "0" * 15), (142, 142, "0"), (143, 150, "0" * 8), (151, 195, "0" * 45),
+            (196, 220, b(25)), (221, 223, "300"), (224, 224, "0"),
+            # days to write-off: for an entry only
+            (225, 227, "000" if movimento == "01" else b(3)), (228, 229, "09"), (230, 239, "0" * 10),
+            (240, 240, " "),
+        ]))
+        seq += 1
+        linhas.append(registro(240, inicio("Q") + [
+            (18, 18, tipo), (19, 33, z(documento, 15)), (34, 73, a(nome, 40)),
+            (74, 113, a("RUA DAS FLORES 100 ", 40)), (114, 128, a("CENTRO", 15)), (129, 136, "01310100"),
+            (137, 151, a("SAO PAULO", 15)), (152, 153, "SP"), (154, 154, "0"), (155, 169, "0" * 15),
+            (170, 209, b(40)), (210, 212, "000"), (213, 240, b(28)),
+        ]))
+        seq += 1
+        linhas.append(registro(240, inicio("R") + [
+            (18, 18, "0"), (19, 41, "0" * 23), (42, 42, "0"), (43, 65, "0" * 23), (66, 66, "0"),
+            (67, 89, "0" * 23), (90, 139, b(50)), (140, 199, b(60)), (200, 231, "0" * 32), (232, 240, b(9)),
+        ]))
+    linhas += [
+        registro(240, [(1, 3, banco), (4, 7, "0001"), (8, 8, "5"), (9, 17, b(9)), (18, 23, "000008"),
+                       (24, 115, "0" * 92), (116, 240, b(125))]),
+        registro(240, [(1, 3, banco), (4, 7, "9999"), (8, 8, "9"), (9, 17, b(9)), (18, 23, "000001"),
+                       (24, 29, "000010"), (30, 240, b(211))]),
+    ]
+    gravar("golden/cobranca240.rem", linhas)
+
+
+def cobranca400():
+    linhas = [registro(400, [
+        (1, 11, "01REMESSA01"), (12, 26, a("COBRANCA", 15)), (27, 30, "1234"), (31, 31, "5"),
+        (32, 39, "00067890"), (40, 40, "1"), (41, 46, "000000"), (47, 76, a(EMPRESA, 30)),
+        (77, 79, "001"), (80, 94, "BANCO DO BRASIL"), (95, 100, HOJE6), (101, 107, "0000001"),
+        (108, 129, b(22)), (130, 136, "7654321"), (137, 394, b(258)), (395, 400, "000001"),
+    ])]
+    for movimento, nosso, doc, valor, tipo, documento, nome in COBRANCA_TITULOS:
+        # a write-off has no protest days to leave blank: they are zeros, and no fine record
+        entrada = movimento == "01"
+        linhas.append(detalhe400_convenio7("", nosso, " ", detalhe400_comum(
+            "17", doc, "150425", valor, "01", "N", "0000", 0, "000000", 0, "0" + tipo, documento, nome,
+            "RUA DAS FLORES, 100, ", "CENTRO", "01310100", "SAO PAULO", "SP", "", "  " if entrada else "00",
+            len(linhas) + 1, movimento)))
+        if entrada:
+            linhas.append(multa400("9", "000000", 0, "   ", len(linhas) + 1))
+    linhas.append(registro(400, [(1, 1, "9"), (2, 394, b(393)), (395, 400, z(len(linhas) + 1, 6))]))
+    gravar("golden/cobranca400.rem", linhas)
 
 
 # ---------------------------------------------------------------------------------
@@ -438,6 +536,8 @@ if __name__ == "__main__":
     bb240()
     bb400_convenio7()
     bb400_convenio4()
+    cobranca240()
+    cobranca400()
     sicoob240()
     bb240_retorno()
     bb400_convenio7_retorno()

@@ -38,7 +38,7 @@ TEST(BancoBRB, PublishedBarCodeAndKey) {
     auto& brb = dynamic_cast<TVizeBancoBRB&>(*boleto.Banco().BancoClass());
     EXPECT_EQ(brb.MontarChaveASBACE(&t), u"0000820000528200000107013");
     EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), u"200000107013");
-    const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+    const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
     EXPECT_EQ(codigo, u"07099641400000010000000820000528200000107013");
     EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(codigo, &t),
               u"07090.00087 20000.528206 00001.070135 9 64140000001000");
@@ -54,7 +54,7 @@ TEST(BancoBRB, PublishedBarCodeAndKey) {
 
     boleto.Cedente().Modalidade = u" "_qs;
     try {
-        boleto.Banco().MontarCodigoBarras(&t);
+        CodigoBarrasAnotado(boleto.Banco(), &t);
         FAIL() << "no modalidade";
     } catch (const qelt::Exception& e) {
         EXPECT_EQ(e.Message(), u"Campo Modalidade não informado, impossivel continuar.");
@@ -165,8 +165,8 @@ TEST(BancoBRB, OutsideReturnFile) {
     boleto.Banco().SetTipoCobranca(cobBRB);
     // The published sample keeps 3 of the 30 records its trailer counts: as it stands it is
     // refused; with the trailer's count set to the lines it has, its titles are read.
-    QByteArray dados =
-        ReadFile(qelt::test::SharedFile(u"oracles/banks/files/brcobranca/arquivos/CNAB400BANCOBRASILIA.RET"_qs));
+    QByteArray dados = ReadFile(
+        qelt::test::SharedFile(u"oracles/banks/files/brcobranca/arquivos/CNAB400BANCOBRASILIA.RET"_qs));
     QBuffer buffer(&dados);
     buffer.open(QIODevice::ReadOnly);
     EXPECT_THROW(boleto.LerRetorno(&buffer), EVizeBoleto);

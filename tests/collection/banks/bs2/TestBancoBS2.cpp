@@ -58,7 +58,7 @@ TEST(BancoBS2, DigitOfRemaindersZeroAndOneByVersion) {
     EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), u"00000000061");
     boleto.Banco().SetLayoutVersaoArquivo(6);
     EXPECT_EQ(boleto.Banco().CalcularDigitoVerificador(&t), u"0");
-    const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+    const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
     EXPECT_EQ(codigo.mid(19), u"0010000123456000000000608");
 }
 

@@ -79,7 +79,7 @@ TEST(BancoBTGPactual, PublishedBarCodeAndNossoNumero) {
     t.SetNossoNumero(u"6380"_qs);
     t.SetVencimento(QDate(2021, 12, 11));
     t.SetValorDocumento(200.00);
-    const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+    const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
     EXPECT_EQ(codigo, u"20895883100000200000050010000000638003886850");
     EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(codigo, &t),
               u"20890.05009 10000.000637 80038.868503 5 88310000020000");

@@ -60,7 +60,7 @@ TEST(Caixa, PublishedBarCodeAndDigits) {
     t.SetNossoNumero(u"222333777777777"_qs);
     t.SetVencimento(QDate(2006, 8, 23));
     t.SetValorDocumento(321.12);
-    const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+    const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
     EXPECT_EQ(codigo, u"10494324200000321120055077222133347777777771");
     EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(codigo, &t),
               u"10490.05505 77222.133348 77777.777713 4 32420000032112");
@@ -113,7 +113,7 @@ TEST(Caixa, OnlyCarteirasRGAndSRAreTaken) {
     const QString mensagem = u"Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\""_qs;
     for (auto operacao :
          std::initializer_list<std::function<void()>>{[&] { boleto.Banco().CalcularDigitoVerificador(&t); },
-                                                      [&] { boleto.Banco().MontarCodigoBarras(&t); },
+                                                      [&] { CodigoBarrasAnotado(boleto.Banco(), &t); },
                                                       [&] { boleto.Banco().MontarCampoNossoNumero(&t); }}) {
         try {
             operacao();

@@ -55,7 +55,7 @@ TEST(CaixaSICOB, NossoNumeroFormsAndDigits) {
     EXPECT_EQ(sicob.DefineCampoLivreCodigoBarras(&t), u"3108604178700000000975310");
     t.SetVencimento(QDate(2025, 6, 30));
     t.SetValorDocumento(10.00);
-    EXPECT_NO_THROW(boleto.Banco().MontarCodigoBarras(&t));
+    EXPECT_NO_THROW(CodigoBarrasAnotado(boleto.Banco(), &t));
 
     // Outside the agreement the nosso número has ten digits.
     TVizeBoleto outro;

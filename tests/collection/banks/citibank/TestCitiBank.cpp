@@ -37,7 +37,7 @@ TEST(CitiBank, BrcobrancaBarCodes) {
         t.SetNossoNumero(QString::fromLatin1(c.nosso));
         t.SetVencimento(c.vencimento);
         t.SetValorDocumento(c.valor);
-        const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+        const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
         EXPECT_EQ(codigo, QString::fromLatin1(c.codigo));
         EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(codigo, &t), QString::fromLatin1(c.linha));
     }
@@ -58,7 +58,7 @@ TEST(CitiBank, DigitsAndPrintedFields) {
     t.SetNossoNumero(u"2"_qs);
     t.SetVencimento(QDate(2025, 4, 30));
     t.SetValorDocumento(2345.67);
-    EXPECT_EQ(boleto.Banco().MontarCodigoBarras(&t), u"74591106700002345673017000678901000000000027");
+    EXPECT_EQ(CodigoBarrasAnotado(boleto.Banco(), &t), u"74591106700002345673017000678901000000000027");
     // Agency and account digits are optional, and their hyphens with them.
     boleto.Cedente().SetAgencia(u"93"_qs);
     boleto.Cedente().ContaDigito.clear();

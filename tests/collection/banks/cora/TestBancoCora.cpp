@@ -22,7 +22,7 @@ TEST(BancoCora, BarCodeAndPrintedFields) {
     PrepararCora(boleto);
     TVizeTitulo& t = *boleto.ListadeBoletos()[0];
     t.SetNossoNumero(u"123"_qs);
-    const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+    const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
     EXPECT_EQ(codigo.mid(19), u"00000"
                               u"11222333"
                               u"0000000123"
@@ -32,7 +32,7 @@ TEST(BancoCora, BarCodeAndPrintedFields) {
     EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(&t), u"1234");
     // A short carteira gives no bar code rather than a short one.
     t.SetCarteira(u"X"_qs);
-    EXPECT_THROW(boleto.Banco().MontarCodigoBarras(&t), EVizeBoletoCoraException);
+    EXPECT_THROW(CodigoBarrasAnotado(boleto.Banco(), &t), EVizeBoletoCoraException);
 }
 
 TEST(BancoCora, EveryCNABFileIsRefusedWithItsOwnException) {
@@ -55,8 +55,8 @@ TEST(BancoCora, EveryCNABFileIsRefusedWithItsOwnException) {
     TVizeBoleto boleto;
     PrepararCora(boleto);
     QBuffer arquivo;
-    arquivo.setData(QByteArray("02RETORNO") + QByteArray(67, ' ') + "403" + QByteArray(321, ' ') + "\r\n" + "9" +
-                    QByteArray(393, ' ') + "000002\r\n");
+    arquivo.setData(QByteArray("02RETORNO") + QByteArray(67, ' ') + "403" + QByteArray(321, ' ') + "\r\n" +
+                    "9" + QByteArray(393, ' ') + "000002\r\n");
     arquivo.open(QIODevice::ReadOnly);
     EXPECT_THROW(boleto.LerRetorno(&arquivo), EVizeBoletoCoraException);
     QStringList linhas{QString(240, u' ')};

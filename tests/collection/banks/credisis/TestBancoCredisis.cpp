@@ -81,14 +81,14 @@ TEST(BancoCredisis, PublishedBarCodesTakeTheDigitFromTheBeneficiaryDocument) {
         t.SetValorDocumento(135.00);
         auto& layout = dynamic_cast<TVizeBancoCredisis&>(*boleto.Banco().BancoClass());
         EXPECT_EQ(layout.DigitoModulo11(u"12345678912"_qs), u"5");
-        EXPECT_EQ(boleto.Banco().MontarCodigoBarras(&t), QLatin1StringView(c.codigo)) << c.convenio;
+        EXPECT_EQ(CodigoBarrasAnotado(boleto.Banco(), &t), QLatin1StringView(c.codigo)) << c.convenio;
         QString nosso = QString::fromLatin1(c.codigo).mid(24);
         nosso[3] = u'7';
         EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), nosso);
         // A company beneficiary: 11222333000181 gives 8.
         boleto.Cedente().SetTipoInscricao(pJuridica);
         boleto.Cedente().SetCNPJCPF(u"11222333000181"_qs);
-        EXPECT_EQ(boleto.Banco().MontarCodigoBarras(&t).mid(24, 4), u"0978");
+        EXPECT_EQ(CodigoBarrasAnotado(boleto.Banco(), &t).mid(24, 4), u"0978");
     }
     // The layout's own rule, on the case its layout states.
     TVizeBoleto boleto;

@@ -239,7 +239,7 @@ TEST(Sisprime, InstructionDaysAndRefusals) {
     EXPECT_EQ(l[1].mid(156, 4), u"0300");
     EXPECT_EQ(l[2].mid(156, 4), u"0105");
     EXPECT_TRUE(l[4].startsWith(u'2')); // the guarantor title has messages
-    EXPECT_EQ(boleto.Banco().MontarCodigoBarras(boleto.ListadeBoletos()[0]).left(3), u"084");
+    EXPECT_EQ(CodigoBarrasAnotado(boleto.Banco(), boleto.ListadeBoletos()[0]).left(3), u"084");
     boleto.ListadeBoletos()[1]->SetDiasDeProtesto(3);
     EXPECT_EQ(MensagemFamilia([&] { LinhasFamilia(boleto); }),
               u"O número de dias a protestar / negativar deve ser mínimo 05 a máximo 55 dias");

@@ -50,7 +50,7 @@ TEST(BancoHSBC, PublishedCSBExampleInEveryFormOfTheCarteira) {
         SCOPED_TRACE(carteira);
         EXPECT_EQ(t.NossoNumero(), u"22222");
         EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), u"11111222225");
-        const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+        const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
         EXPECT_EQ(codigo, u"39998100100000311551111122222500546666666001");
         EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(codigo, &t),
                   u"39991.11119 22222.500542 66666.660015 8 10010000031155");
@@ -79,7 +79,7 @@ TEST(BancoHSBC, CNRExamplesAndCheckCharacters) {
             TVizeTitulo& t = TituloHSBC(boleto, QString::fromLatin1(carteira), QString::fromLatin1(k.nosso),
                                         k.vencimento, k.valor);
             SCOPED_TRACE(carteira);
-            EXPECT_EQ(boleto.Banco().MontarCodigoBarras(&t), QLatin1StringView(k.barras));
+            EXPECT_EQ(CodigoBarrasAnotado(boleto.Banco(), &t), QLatin1StringView(k.barras));
             // D1, "4", D2 over the nosso número, the code and the due date.
             const QString campo = boleto.Banco().MontarCampoNossoNumero(&t);
             EXPECT_EQ(campo.left(14), t.NossoNumero() + u'-');
@@ -116,8 +116,8 @@ TEST(BancoHSBC, ACSBTitleDoesNotNarrowTheCNRTitlesAfterIt) {
     EXPECT_THROW(csb.SetNossoNumero(u"123456"_qs), EVizeBoleto);
     TVizeTitulo& cnr = TituloHSBC(boleto, u"CNR"_qs, u"1234567890123"_qs, QDate(2025, 4, 15), 10);
     EXPECT_EQ(cnr.NossoNumero(), u"1234567890123");
-    EXPECT_EQ(boleto.Banco().MontarCodigoBarras(&cnr).size(), 44);
-    EXPECT_EQ(boleto.Banco().MontarCodigoBarras(&csb).right(3), u"001");
+    EXPECT_EQ(CodigoBarrasAnotado(boleto.Banco(), &cnr).size(), 44);
+    EXPECT_EQ(CodigoBarrasAnotado(boleto.Banco(), &csb).right(3), u"001");
     EXPECT_EQ(boleto.Banco().TamanhoMaximoNossoNum(), 13);
     // More than ten digits stored: the last ten, without the convênio.
     TVizeTitulo& longo = TituloHSBC(boleto, u"17"_qs, u"98765432109"_qs, QDate(2025, 4, 15), 10);
@@ -138,7 +138,7 @@ TEST(BancoHSBC, CarteiraMessages) {
     t.SetCarteira(u"17"_qs);
     t.SetNossoNumero(u"1"_qs);
     try {
-        boleto.Banco().MontarCodigoBarras(&t);
+        CodigoBarrasAnotado(boleto.Banco(), &t);
         FAIL() << "a bar code for carteira 017";
     } catch (const qelt::Exception& e) {
         EXPECT_EQ(e.Message(), u"Carteira Inválida.\r\nUtilize \"CSB\", \"CNR\", \"1\" ou \"2\"");

@@ -76,19 +76,19 @@ TEST(BancoInter, NossoNumeroDigitAndBarCode) {
     EXPECT_EQ(layout.MontarCampoNossoNumero(&t109), u"12345/109/0000000002-1");
     TVizeTitulo& t112 = *boleto.ListadeBoletos()[0];
     EXPECT_EQ(layout.MontarCampoNossoNumero(&t112), u"12345/112/0000000000-1");
-    const QString codigo = boleto.Banco().MontarCodigoBarras(&t112);
+    const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t112);
     EXPECT_EQ(codigo.mid(19), u"1234112012345600000000001");
     EXPECT_TRUE(codigo.startsWith(u"0779"));
     // Another carteira, or no nosso número, gives no bar code at all.
     try {
-        boleto.Banco().MontarCodigoBarras(&t109);
+        CodigoBarrasAnotado(boleto.Banco(), &t109);
         FAIL() << "a bar code for carteira 109";
     } catch (const qelt::Exception& e) {
         EXPECT_TRUE(e.Message().contains(u"carteira 112")) << e.Message().toStdString();
     }
     t112.SetNossoNumero(u"0"_qs);
     try {
-        boleto.Banco().MontarCodigoBarras(&t112);
+        CodigoBarrasAnotado(boleto.Banco(), &t112);
         FAIL() << "a bar code without nosso número";
     } catch (const qelt::Exception& e) {
         EXPECT_EQ(e.Message(), u"Banco INTER Nosso Número não Informado");

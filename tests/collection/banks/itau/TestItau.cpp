@@ -43,7 +43,7 @@ TEST(Itau, PublishedBarCodeAndTypeableLine) {
     TVizeTitulo& t = NovoTitulo(boleto, u"110"_qs, u"12345678"_qs);
     t.SetVencimento(QDate(2026, 12, 21));
     t.SetValorDocumento(123.45);
-    const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+    const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
     EXPECT_EQ(codigo, u"34196166700000123451101234567880057123457000");
     EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(codigo, &t),
               u"34191.10121 34567.880058 71234.570001 6 16670000012345");

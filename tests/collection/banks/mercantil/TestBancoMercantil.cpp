@@ -35,13 +35,13 @@ TEST(BancoMercantil, BlockCheckDigitAndBarCode) {
     EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t).left(2), u"15");
     boleto.Cedente().Modalidade.clear();
     EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(&t), u"0301-5/123456");
-    const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+    const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
     EXPECT_EQ(codigo.left(4), u"3899");
     EXPECT_EQ(codigo.mid(19), u"030122090001231"
                               u"123456000"
                               u"2");
     t.ValorDesconto = 1;
-    EXPECT_EQ(boleto.Banco().MontarCodigoBarras(&t).right(1), u"0");
+    EXPECT_EQ(CodigoBarrasAnotado(boleto.Banco(), &t).right(1), u"0");
     try {
         t.SetNossoNumero(u"1234567"_qs);
         FAIL() << "seven digits";

@@ -41,12 +41,12 @@ TEST(BancoOriginal, AutBankFreeFieldAndDigit) {
     t.SetVencimento(QDate(2025, 6, 30));
     t.SetValorDocumento(10);
     EXPECT_EQ(boleto.Banco().CalcularDigitoVerificador(&t), u"4");
-    const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+    const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
     EXPECT_EQ(codigo.mid(19), u"0001112000012000080266424");
     EXPECT_TRUE(codigo.startsWith(u"2129"));
     t.SetNossoNumero(u"0"_qs);
     try {
-        boleto.Banco().MontarCodigoBarras(&t);
+        CodigoBarrasAnotado(boleto.Banco(), &t);
         FAIL() << "a bar code without nosso número";
     } catch (const qelt::Exception& e) {
         EXPECT_EQ(e.Message(), u"Banco ORIGINAL:: Nosso Número não Informado");

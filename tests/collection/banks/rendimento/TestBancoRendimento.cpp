@@ -51,7 +51,7 @@ TEST(BancoRendimento, NossoNumeroAndBarCode) {
     // "06" + "00000000001" with weights 2 to 7 from the right: 1 x 2 + 6 x 7 = 44, remainder 0, digit 0.
     EXPECT_EQ(boleto.Banco().CalcularDigitoVerificador(&t), u"0");
     EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), u"06/00000000001-0");
-    const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+    const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
     EXPECT_EQ(codigo.mid(19), u"1234060000000000100678900");
 }
 

@@ -34,7 +34,7 @@ TEST(BancoSafra, PublishedBarCodes) {
         t.SetNossoNumero(QString::fromLatin1(k.nosso));
         t.SetVencimento(k.vencimento);
         t.SetValorDocumento(k.valor);
-        const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+        const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
         EXPECT_EQ(codigo.toStdString(), k.barras) << k.nosso;
         EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(codigo, &t), QLatin1StringView(k.linha));
         EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), QLatin1StringView(k.nosso));
@@ -78,7 +78,7 @@ TEST(BancoSafraBradesco, PublishedBarCode) {
     t.SetNossoNumero(u"001112480"_qs);
     t.SetVencimento(QDate(2025, 2, 23));
     t.SetValorDocumento(180.84);
-    const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+    const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
     EXPECT_EQ(codigo, u"23798100100000180841792617300111248023416000");
     EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(codigo, &t),
               u"23791.79266 17300.111246 80234.160002 8 10010000018084");

@@ -56,7 +56,7 @@ TEST(Santander, PublishedBarCodesAndTypeableLines) {
         TVizeTitulo& t = NovoTitulo(boleto, u"102"_qs, QString::fromLatin1(c.nosso));
         t.SetVencimento(c.vencimento);
         t.SetValorDocumento(c.valor);
-        const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+        const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
         EXPECT_EQ(codigo, QLatin1StringView(c.codigo)) << c.nosso;
         EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(codigo, &t), QLatin1StringView(c.linha)) << c.nosso;
     }

@@ -38,7 +38,7 @@ TEST(Sicoob, BrcobrancaBarCodes) {
                                       QString::fromLatin1(c.modalidade), QString::fromLatin1(c.nosso));
         t.SetVencimento(c.vencimento);
         t.SetValorDocumento(c.valor);
-        const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+        const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
         EXPECT_EQ(codigo.mid(19), QString::fromLatin1(c.campoLivre));
         EXPECT_EQ(boleto.Banco().MontarLinhaDigitavel(codigo, &t), QString::fromLatin1(c.linha));
     }
@@ -87,7 +87,7 @@ TEST(Sicoob, RefusedCarteiras) {
     TVizeTitulo& t = TituloSicoob(boleto, u"4327"_qs, u"229385"_qs, u"01"_qs, u"2"_qs);
     t.SetCarteira(u"2"_qs);
     try {
-        boleto.Banco().MontarCodigoBarras(&t);
+        CodigoBarrasAnotado(boleto.Banco(), &t);
         ADD_FAILURE();
     } catch (const qelt::Exception& e) {
         EXPECT_EQ(e.Message(), u"Carteira Inválida.\r\nUtilize \"1\" ou \"3\" ou \"9\".");

@@ -76,7 +76,7 @@ TEST(Sicredi, PublishedBarCodesAndLines) {
         t.SetValorDocumento(e.valor);
         t.SetNossoNumero(QString::fromLatin1(e.nosso));
         TVizeBancoClass& layout = *boleto.Banco().BancoClass();
-        const QString barras = layout.MontarCodigoBarras(&t);
+        const QString barras = CodigoBarrasAnotado(layout, &t);
         if (e.barras) EXPECT_EQ(barras, QString::fromLatin1(e.barras));
         EXPECT_EQ(layout.MontarLinhaDigitavel(barras, &t), QString::fromLatin1(e.linha));
     }

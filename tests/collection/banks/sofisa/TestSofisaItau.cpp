@@ -26,7 +26,7 @@ TEST(SofisaItau, BoletoIsItausUnderBank341) {
     TVizeBoleto boleto;
     PrepararSofisaItau(boleto);
     TVizeTitulo& t = *boleto.ListadeBoletos()[0];
-    const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+    const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
     EXPECT_TRUE(codigo.startsWith(u"3419"));
     EXPECT_EQ(codigo.mid(19, 3), u"109");
     EXPECT_TRUE(boleto.Banco().LocalPagamento().endsWith(u"BANCO SOFISA SA"));

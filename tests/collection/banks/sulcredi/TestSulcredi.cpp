@@ -36,7 +36,7 @@ TEST(Sulcredi, NossoNumeroAndTheTwentyFiveDigitFreeField) {
     // sum 37, digit 3.
     EXPECT_EQ(layout.MontarCampoNossoNumero(&t), u"7654321900000000001-3");
     EXPECT_EQ(layout.MontarCampoCodigoCedente(&t), u"1234/67890");
-    const QString barras = layout.MontarCodigoBarras(&t);
+    const QString barras = CodigoBarrasAnotado(layout, &t);
     ASSERT_EQ(barras.size(), 44);
     EXPECT_EQ(barras.left(3), u"322");
     EXPECT_EQ(barras.mid(19), u"0000176543219000000000013");

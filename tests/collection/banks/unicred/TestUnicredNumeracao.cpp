@@ -33,7 +33,7 @@ TEST(UnicredRS, CheckDigitAndPrintedNossoNumero) {
     t.SetNossoNumero(u"123"_qs);
     t.SetVencimento(QDate(2025, 4, 15));
     t.SetValorDocumento(150);
-    const QString barras = layout.MontarCodigoBarras(&t);
+    const QString barras = CodigoBarrasAnotado(layout, &t);
     EXPECT_EQ(barras.mid(0, 3), u"091");
     EXPECT_EQ(barras.mid(19), u"1234"
                               u"0000678901"
@@ -57,7 +57,7 @@ TEST(UnicredSC, PresentsTheOtherBankWithItsFreeField) {
     t.SetVencimento(QDate(2025, 4, 15));
     t.SetValorDocumento(150);
     TVizeBancoClass& layout = *boleto.Banco().BancoClass();
-    const QString barras = layout.MontarCodigoBarras(&t);
+    const QString barras = CodigoBarrasAnotado(layout, &t);
     EXPECT_EQ(barras.left(3), u"237");
     // agency, carteira 09, nosso número in 11, account in 7, "0"
     EXPECT_EQ(barras.mid(19), u"1234"
@@ -84,7 +84,7 @@ TEST(UnicredDoBrasil, PublishedExample) {
     t.SetVencimento(QDate(2012, 1, 24));
     t.SetValorDocumento(2952.95);
     TVizeBancoClass& layout = *boleto.Banco().BancoClass();
-    const QString barras = layout.MontarCodigoBarras(&t);
+    const QString barras = CodigoBarrasAnotado(layout, &t);
     EXPECT_EQ(barras.mid(19), u"1234000012345700000138711");
     EXPECT_EQ(layout.MontarLinhaDigitavel(barras, &t),
               u"13691.23409 00012.345708 00001.387117 1 52220000295295");

@@ -68,7 +68,7 @@ TEST(UnicredRemessa, RsFieldRules) {
     boleto.LayoutRemessa = c400;
     const QStringList l4 = GerarLinhasRemessaFixas(boleto);
     EXPECT_EQ(l4[1].mid(67, 15), u"000000000000000");
-    EXPECT_EQ(boleto.Banco().MontarCodigoBarras(boleto.ListadeBoletos()[0]).mid(33, 10), u"0000000001");
+    EXPECT_EQ(CodigoBarrasAnotado(boleto.Banco(), boleto.ListadeBoletos()[0]).mid(33, 10), u"0000000001");
 }
 
 TEST(UnicredRemessa, BrasilProtestDaysAreRequiredAndNoFileIsWritten) {

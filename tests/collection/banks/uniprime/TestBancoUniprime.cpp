@@ -1,9 +1,9 @@
 // Uniprime: check digit "P", bar code, the CNAB 400 remittance with its message record, and
 // the CNAB 400 and 240 returns with their layout tables.
 #include "brasil/TitulosBancoBrasil.h" // LinhasRemessa
+#include "brasil/TitulosBancoBrasil.h"
 #include "collection/HarnessCNAB.h"
 #include "collection/banks/uniprime/BancoUniprime.h"
-#include "brasil/TitulosBancoBrasil.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ TEST(BancoUniprime, CheckDigitAndPrintedFields) {
     t.SetNossoNumero(u"7"_qs);
     EXPECT_EQ(boleto.Banco().CalcularDigitoVerificador(&t), u"0");
     EXPECT_EQ(boleto.Banco().MontarCampoCodigoCedente(&t), u"1234-5/0067890-1");
-    const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+    const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
     EXPECT_EQ(codigo.left(4), u"0999");
     EXPECT_EQ(codigo.mid(19), u"1234"
                               u"09"

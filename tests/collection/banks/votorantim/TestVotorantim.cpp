@@ -46,7 +46,7 @@ TEST(Votorantim, NumberingAndBarCode) {
     TVizeTitulo& t = *boleto.ListadeBoletos()[0];
     t.SetNossoNumero(u"1234567890"_qs);
     EXPECT_EQ(boleto.Banco().MontarCampoNossoNumero(&t), u"234567890");
-    const QString codigo = boleto.Banco().MontarCodigoBarras(&t);
+    const QString codigo = CodigoBarrasAnotado(boleto.Banco(), &t);
     EXPECT_EQ(codigo.mid(19), u"0007654321"
                               u"500"
                               u"0234567890"

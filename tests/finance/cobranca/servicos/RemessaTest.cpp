@@ -3,6 +3,9 @@
 #include "finance/cobranca/ServicoRemessa.h"
 #include "finance/cobranca/ServicosCobranca.h"
 
+#include "collection/BoletoUtil.h"
+#include "support/Paths.h"
+
 #include <QFile>
 
 using namespace qelt;
@@ -28,6 +31,7 @@ protected:
         return tab.FieldByName("ID_CBR_REMESSA").AsLargeInt();
     }
     QStringList Arquivos() { return QDir(Pasta("Boleto/Remessa")).entryList(QDir::Files); }
+    void ConfereComReferencia(const char* cnab, const char* referencia);
     QString uuid;
 };
 
@@ -148,6 +152,45 @@ TEST_F(Remessa, Cnab400FileIsStoredAsWritten) {
     for (const QByteArray& l : linhas)
         EXPECT_EQ(l.trimmed().size(), 400);
     EXPECT_EQ(linhas[1].left(1), "7"); // the detail of a 7-digit convênio
+}
+
+// The Banco do Brasil file of two receivables (a person's and a company's, the second paid
+// at the store), byte for byte as the reference built from the bank's published positions.
+void Remessa::ConfereComReferencia(const char* cnab, const char* referencia) {
+    Exec(QString("UPDATE CBR_CONFIG SET CNAB = '%1'").arg(cnab));
+    Receber(101, 1, "150.00");
+    Receber(102, 2, "2345.67", 2);
+    Exec("UPDATE CRECEBER SET PAGAMENTO_LOJA = 'S' WHERE CODIGO = 102");
+    const qint64 id = NovaRemessa();
+    Exec("UPDATE CBR_REMESSA SET DATA = '2025-03-10 10:00:00', INSTRUCAO1 = NULL, INSTRUCAO2 = NULL");
+    TServicoRemessa s(sessao, dtm);
+    s.IncluirTitulos(uuid);
+    collection::DefinirRelogioBoleto([] { return QDateTime(QDate(2025, 3, 10), QTime(10, 20, 30)); });
+    QString caminho;
+    try {
+        caminho = s.GerarRemessa(id);
+    } catch (...) {
+        collection::DefinirRelogioBoleto({});
+        throw;
+    }
+    collection::DefinirRelogioBoleto({});
+    QFile gerado(caminho),
+        esperado(test::TestFile(QStringLiteral("collection/banks/brasil/golden/") + referencia));
+    ASSERT_TRUE(gerado.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly)) << referencia;
+    const QList<QByteArray> linhas = gerado.readAll().split('\n'),
+                            referencias = esperado.readAll().split('\n');
+    ASSERT_EQ(linhas.size(), referencias.size()) << referencia;
+    for (qsizetype i = 0; i < linhas.size(); ++i)
+        EXPECT_EQ(linhas[i], referencias[i]) << referencia << ", linha " << i + 1;
+}
+
+TEST_F(Remessa, BancoDoBrasil240IsTheReference) {
+    ConfereComReferencia("CNAB 240", "cobranca240.rem");
+}
+
+TEST_F(Remessa, BancoDoBrasil400IsTheReference) {
+    ConfereComReferencia("CNAB 400", "cobranca400.rem");
 }
 
 TEST_F(Remessa, FailedGenerationLeavesNothing) {

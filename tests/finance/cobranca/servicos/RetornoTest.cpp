@@ -200,6 +200,37 @@ TEST_F(Retorno, Cnab400SettlesWhatTheBankReportsReceived) {
               QString::fromUtf8("Título Liquidado.|Título Localizado.|Título Liquidado."));
 }
 
+TEST_F(Retorno, SettlesAsTheReceiptFormDoesWithFeeRenegotiationAndTheImportsUser) {
+    // payment form 1 takes a 2% fee to plan 40; boleto 3 is paid short of its new balance
+    Exec("INSERT INTO PLANO (CODIGO, DESCRICAO) VALUES (40, 'TAXAS')");
+    Exec("UPDATE EMPRESA SET ID_PLANO_TAXA_CARTAO = 40 WHERE CODIGO = 1");
+    Exec("UPDATE OR INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TAXA) VALUES (1, 'DINHEIRO', 2) "
+         "MATCHING (CODIGO)");
+    Exec("UPDATE CRECEBER SET VALOR = 150, VL_RESTANTE = 150 WHERE CODIGO = 103");
+    Exec("UPDATE CBR_CONFIG SET CNAB = 'CNAB 400'");
+    Copia("brasil400_convenio7.ret", "RET400.ret");
+    EXPECT_EQ(Importa().Arquivos, 1);
+
+    // two receipts of one file take consecutive keys after the one already there
+    EXPECT_EQ(Texto("SELECT LIST(L, ' ') FROM (SELECT CODIGO || ':' || FKRECEBER || ':' || VALOR_PARCELA || "
+                    "':' || VALOR_RECEBIDO || ':' || JUROS AS L FROM CRRECEBIMENTO ORDER BY CODIGO)"),
+              "1:101:200.00:50.00:0.00 2:101:150.00:151.20:1.20 3:103:150.00:99.90:0.00");
+    // each receipt's money row and its fee row, keyed one after the other
+    EXPECT_EQ(
+        Texto("SELECT LIST(L, ' ') FROM (SELECT CODIGO || ':' || FKRECEBER || ':' || ENTRADA || ':' || "
+              "SAIDA || ':' || FKPLANO || ':' || HISTORICO AS L FROM CAIXA ORDER BY CODIGO)"),
+        QString::fromUtf8("1:2:151.20:0.00:30:JOSE DA SILVA 2:2:0.00:3.02:40:JOSE DA SILVA - TAXA CARTÃO "
+                          "3:3:99.90:0.00:30:JOSE DA SILVA 4:3:0.00:2.00:40:JOSE DA SILVA - TAXA CARTÃO"));
+    // paid short: the title keeps what was paid and the rest goes to a compensation title;
+    // both settled titles carry the importing user
+    EXPECT_EQ(
+        Texto("SELECT LIST(L, ' ') FROM (SELECT CODIGO || SITUACAO || ':' || VALOR || ':' || VL_RESTANTE "
+              "|| ':' || COALESCE(FK_USUARIO, 0) AS L FROM CRECEBER WHERE CODIGO IN (101, 103) ORDER BY "
+              "CODIGO)"),
+        "101T:200.00:0.00:1 103T:99.90:0.00:1");
+    EXPECT_EQ(Texto("SELECT LIST(VALOR) FROM CRECEBER WHERE CODIGO NOT IN (101, 102, 103, 201)"), "50.10");
+}
+
 TEST_F(Retorno, LiquidationWithoutValuesSettlesTheBalanceAtFaceValue) {
     QFile f(test::TestFile("collection/banks/brasil/fixtures/brasil240.ret"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
