@@ -1,8 +1,8 @@
 #include "finance/BaixasRetorno.h"
 
-#include "finance/ComandoPreparado.h"
 #include "finance/Dinheiro.h"
 #include "finance/Titulos.h"
+#include "platform/data/ComandosPreparados.h"
 #include "platform/data/Query.h"
 
 #include <QHash>
@@ -25,7 +25,7 @@ struct TBaixasRetorno::TComandos {
           titulo(conn, QStringLiteral("UPDATE CRECEBER SET DESCONTO = :D, JUROS = :J, VRECEBIDO = :R, "
                                       "VL_RESTANTE = :V, DATA_RECEBIMENTO = :U, SITUACAO = :S, FK_USUARIO = "
                                       ":USUARIO WHERE CODIGO = :T")) {}
-    TComandoPreparado recebimento, removeCaixa, caixa, somas, titulo;
+    data::TComandoPreparado recebimento, removeCaixa, caixa, somas, titulo;
     QHash<int, double> taxas; // by payment form
     int planoTaxa = -1;       // -1 until read
 };

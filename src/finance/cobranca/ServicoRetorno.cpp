@@ -4,12 +4,12 @@
 #include "collection/TipoOcorrencia.h"
 #include "finance/Baixas.h"
 #include "finance/BaixasRetorno.h"
-#include "finance/ComandoPreparado.h"
 #include "finance/Dinheiro.h"
 #include "finance/RegrasBaixa.h"
 #include "finance/Titulos.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "finance/cobranca/ServicosCobranca.h"
+#include "platform/data/ComandosPreparados.h"
 #include "platform/data/Query.h"
 
 #include <QBuffer>
@@ -82,7 +82,7 @@ struct TServicoRetorno::TComandos {
                    ":DO, "
                    ":BANCO, :AG, :ORIGEM, :FORMA, :TIPO, :TIPODESC, :MOT, :MOTDESC, :HIST, :CR, :CRR)")),
           baixas(sessao) {}
-    TComandoPreparado remessa, item;
+    data::TComandoPreparado remessa, item;
     TBaixasRetorno baixas;
 };
 

@@ -7,15 +7,23 @@
 
 namespace qelt::data {
 
-namespace {
-
-EDatabaseError falha(const QSqlQuery& q) {
+EDatabaseError ErroDoComando(const QSqlQuery& q) {
     const QSqlError e = q.lastError();
     return EDatabaseError(e.databaseText().trimmed().isEmpty() ? e.text() : e.databaseText().trimmed(),
                           e.nativeErrorCode());
 }
 
-} // namespace
+TComandoPreparado::TComandoPreparado(TConnection& conn, const QString& sql) : q_(conn.Database()) {
+    q_.setForwardOnly(true);
+    if (!q_.prepare(sql)) throw ErroDoComando(q_);
+}
+
+QSqlQuery& TComandoPreparado::Executa(const QVariantMap& valores) {
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        q_.bindValue(QLatin1Char(':') + it.key(), it.value());
+    if (!q_.exec()) throw ErroDoComando(q_);
+    return q_;
+}
 
 void ConfereIdentificador(const QString& nome) {
     static const QRegularExpression valido(QStringLiteral("^[A-Z_][A-Z0-9_]*$"));
@@ -26,13 +34,13 @@ QSqlQuery& TComandosPreparados::Executa(const QString& sql, const QVariantList& 
     auto it = comandos_.find(sql);
     if (it == comandos_.end()) {
         auto q = std::make_shared<QSqlQuery>(conexao_.Database());
-        if (!q->prepare(sql)) throw falha(*q);
+        if (!q->prepare(sql)) throw ErroDoComando(*q);
         it = comandos_.insert(sql, q);
     }
     QSqlQuery& q = **it;
     for (int i = 0; i < valores.size(); ++i)
         q.bindValue(i, valores[i]);
-    if (!q.exec()) throw falha(q);
+    if (!q.exec()) throw ErroDoComando(q);
     return q;
 }
 

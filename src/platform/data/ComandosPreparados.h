@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 #include <memory>
 
 namespace qelt::data {
@@ -26,6 +27,21 @@ private:
     TConnection& conexao_;
     QHash<QString, std::shared_ptr<QSqlQuery>> comandos_;
 };
+
+// One statement prepared once and run many times inside the caller's transaction (a file's
+// rows); it must not outlive that transaction.
+class TComandoPreparado {
+public:
+    TComandoPreparado(TConnection& conn, const QString& sql);
+    // Binds the values by name and runs it; a read is positioned before its first row.
+    QSqlQuery& Executa(const QVariantMap& valores);
+
+private:
+    QSqlQuery q_;
+};
+
+// The database's own text of a statement's failure.
+EDatabaseError ErroDoComando(const QSqlQuery& q);
 
 // Raises when `nome` is not a plain upper-case identifier (a table or column name).
 void ConfereIdentificador(const QString& nome);
