@@ -85,3 +85,30 @@ TEST(ExtratoSat, A4PdfCarriesTheBarCodes) {
     EXPECT_TRUE(s2.contains("QR-Code:" + QRCodeExtratoSat(c))) << s2.join("\n").toStdString();
     EXPECT_TRUE(s2.contains("QR-Code:" + QRCodeExtratoCancelamentoSat(k))) << s2.join("\n").toStdString();
 }
+
+TEST(ExtratoSat, A4GoesToThePrinterToo) {
+    QTemporaryDir dir;
+    fiscal::cfe::TCFe c;
+    c.SetXMLString(FixtureExtrato("cfe-assinado.xml"));
+    TVizeSATExtratoA4 a4;
+    a4.PastaPDF = dir.path();
+    // printed to a file, as the print dialog offers: the same pages as the PDF
+    a4.Impressora = QStringLiteral("Escritorio");
+    a4.ArquivoImpressao = dir.filePath("impresso.pdf");
+    a4.ImprimirExtrato(&c);
+    QTemporaryDir leitura;
+    const QStringList s = Simbolos(a4.ArquivoImpressao, leitura.path());
+    EXPECT_TRUE(s.contains("CODE-128:" + kChave)) << s.join("\n").toStdString();
+    EXPECT_TRUE(s.contains("QR-Code:" + QRCodeExtratoSat(c))) << s.join("\n").toStdString();
+    EXPECT_TRUE(QFile::exists(a4.UltimoPDF));
+
+    // a printer this computer does not have is said so, after the PDF was kept
+    a4.ArquivoImpressao.clear();
+    a4.Impressora = QStringLiteral("Nao Existe Aqui");
+    try {
+        a4.ImprimirExtrato(&c);
+        ADD_FAILURE() << "printed to a missing printer";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Impressora não encontrada: Nao Existe Aqui");
+    }
+}
