@@ -7,10 +7,12 @@
 #include "fiscal/sat/VizeSATMFe_integrador.h"
 #include "platform/Exception.h"
 #include "platform/os/Os.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QUuid>
 #include <QXmlStreamReader>
 #include <array>
@@ -226,6 +228,35 @@ void TDMSat::EnviarPagamentoPOS(const QString& aChaveAcessoValidador, const QStr
         else
             VIZeIntegrador1.EnviarPagamento(p);
     });
+}
+
+void TDMSat::EnviaPagamentoTeste(const QString& aEmitente, double aICMSBase, double aTotalVenda) {
+    const QString chave = Servico().ChaveAcessoValidadorTeste();
+    if (chave.isEmpty())
+        throw Exception(QStringLiteral("Chave de acesso de teste do validador não informada nas configurações!"));
+    QString proposto = QStringLiteral("VIZe-");
+    for (int i = 0; i < 8; ++i)
+        proposto += QChar(u'A' + QRandomGenerator::global()->bounded(26));
+    fiscal::TEnviarPagamento p;
+    p.ChaveAcessoValidador = chave;
+    p.ChaveRequisicao = QStringLiteral("71402937-0421-7903-2147-803196725038");
+    p.Estabelecimento = QStringLiteral("1");
+    p.SerialPOS =
+        ui::Messages().InputBox(QStringLiteral("SerialPOS"), QStringLiteral("Informe o Serial do POS"), proposto, false);
+    p.CNPJ = aEmitente;
+    p.IcmsBase = aICMSBase;
+    p.ValorTotalVenda = aTotalVenda;
+    p.HabilitarMultiplosPagamentos = true;
+    p.HabilitarControleAntiFraude = false;
+    p.CodigoMoeda = QStringLiteral("BRL");
+    p.EmitirCupomNFCE = false;
+    p.OrigemPagamento = QStringLiteral("Mesa 1234");
+    std::unique_ptr<fiscal::TRespostaPagamento> r;
+    if (auto* mfe = dynamic_cast<fiscal::sat::TVizeSATMFe_integrador_XML*>(&VIZeSAT1.SAT()))
+        r = mfe->EnviarPagamento(p);
+    else
+        r = VIZeIntegrador1.EnviarPagamento(p);
+    if (r) ui::ShowMessage(r->XML());
 }
 
 void TDMSat::EnviarPagamentoTEF(int aVenda) {

@@ -33,6 +33,9 @@ public:
                             const QString& aSerialPOS, const QString& aCNPJ, double aTotalIcms,
                             double aTotalVenda, const QString& aOrigem);
     void EnviarPagamentoTEF(int aVenda);
+    // A payment to the validator under its test key (a setting), with the POS serial asked;
+    // shows the raw answer.
+    void EnviaPagamentoTeste(const QString& aEmitente, double aICMSBase, double aTotalVenda);
     static QString GetErroMFe(const QString& AXML);
 
     // The rules of the coupons for the current session of the shared data module.
