@@ -325,8 +325,12 @@ void TVizeSATExtratoA4::gerar(const QString& texto, const QString& nome) {
     if (Impressora.isEmpty()) return;
     QPrinter impressora(QPrinter::HighResolution);
     if (ArquivoImpressao.isEmpty()) {
-        if (QPrinterInfo::printerInfo(Impressora).isNull())
-            throw Exception(QStringLiteral("Impressora não encontrada: ") + Impressora);
+        // the terminal's port may name a device or a file rather than a printer of this
+        // computer: then the extract stays the PDF it always was
+        if (QPrinterInfo::printerInfo(Impressora).isNull()) {
+            qInfo("Extrato A4 mantido em PDF: impressora %s não encontrada", qUtf8Printable(Impressora));
+            return;
+        }
         impressora.setPrinterName(Impressora);
     } else {
         impressora.setOutputFileName(ArquivoImpressao);

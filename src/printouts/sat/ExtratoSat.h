@@ -47,7 +47,7 @@ private:
 };
 
 // The extract on A4 paper: the same layout drawn as a PDF (one per key, in PastaPDF) and then
-// on the printer named by Impressora when there is one.
+// on the printer named by Impressora when this computer has one by that name.
 class TVizeSATExtratoA4 : public fiscal::sat::TVizeSATExtratoClass {
 public:
     QString Impressora;

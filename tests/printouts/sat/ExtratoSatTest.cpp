@@ -102,13 +102,14 @@ TEST(ExtratoSat, A4GoesToThePrinterToo) {
     EXPECT_TRUE(s.contains("QR-Code:" + QRCodeExtratoSat(c))) << s.join("\n").toStdString();
     EXPECT_TRUE(QFile::exists(a4.UltimoPDF));
 
-    // a printer this computer does not have is said so, after the PDF was kept
+    // a port that is no printer of this computer (a device, a file) keeps the PDF only
+    QFile::remove(a4.UltimoPDF);
+    const QString impresso = a4.ArquivoImpressao;
+    QFile::remove(impresso);
     a4.ArquivoImpressao.clear();
-    a4.Impressora = QStringLiteral("Nao Existe Aqui");
-    try {
-        a4.ImprimirExtrato(&c);
-        ADD_FAILURE() << "printed to a missing printer";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "Impressora não encontrada: Nao Existe Aqui");
-    }
+    a4.Impressora = dir.filePath("impressora.bin");
+    a4.ImprimirExtrato(&c);
+    EXPECT_TRUE(QFile::exists(a4.UltimoPDF));
+    EXPECT_FALSE(QFile::exists(a4.Impressora));
+    EXPECT_FALSE(QFile::exists(impresso));
 }
