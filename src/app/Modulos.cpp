@@ -5,8 +5,11 @@
 #include "core/dados/DMRotinas.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
+#include "core/screens/configuracoes/ModuloSAT.h"
 #include "finance/cobranca/DtmCBR.h"
 #include "printouts/BoletoImpressao.h"
+#include "registers/pessoas/ServicoPessoa.h"
+#include "registers/pessoas/screens/CadPessoa.h"
 #include "registers/produtos/screens/DMEstoque.h"
 
 namespace qelt::app {
@@ -22,6 +25,41 @@ public:
         boleto.SetVIZeBoletoFC(&impressao);
     }
     printouts::TVizeBoletoImpressao impressao;
+};
+
+// The people register's state-registration lookup, through the NF-e module's registry query;
+// it lives as long as that module.
+class TConsultaIEModulo : public QObject, public registers::IConsultaIE {
+public:
+    explicit TConsultaIEModulo(TdmNFe& modulo) : QObject(&modulo), modulo_(modulo) {
+        registers::SetConsultaIEPessoa(this);
+    }
+    ~TConsultaIEModulo() override {
+        if (registers::IConsultaIE* atual = registers::SetConsultaIEPessoa(nullptr); atual != this)
+            registers::SetConsultaIEPessoa(atual);
+    }
+    std::optional<registers::TRespostaIE> ConsultaIE(const QString& documento, const QString& uf) override {
+        const auto r = modulo_.ConsultaCadastroIE(documento, uf);
+        if (!r) return std::nullopt;
+        return registers::TRespostaIE{r->IE, r->Regime};
+    }
+
+private:
+    TdmNFe& modulo_;
+};
+
+// "Testar SAT" of the terminal settings reaches the run's SAT module through this.
+class TModuloSATApp : public QObject, public core::IModuloSAT {
+public:
+    explicit TModuloSATApp(TDMSat& modulo) : QObject(&modulo), modulo_(modulo) { core::DefineModuloSAT(this); }
+    ~TModuloSATApp() override {
+        if (core::ModuloSAT() == this) core::DefineModuloSAT(nullptr);
+    }
+    void ConfiguraSAT() override { modulo_.ConfiguraSAT(); }
+    bool Inicializado() const override { return modulo_.VIZeSAT1.Inicializado(); }
+
+private:
+    TDMSat& modulo_;
 };
 } // namespace
 
@@ -46,8 +84,12 @@ TModulos::TModulos() {
     new TImpressaoBoletoModulo(*cbr, cbr->VIZeBoleto1);
     cria(cbr, "TdtmCBR");
     cria(new core::TDMImpressao(*dados_), "TDMImpressao");
-    cria(new TdmNFe, "TdmNFe");
-    cria(new TDMSat, "TDMSat");
+    auto* nfe = new TdmNFe;
+    new TConsultaIEModulo(*nfe);
+    cria(nfe, "TdmNFe");
+    auto* sat = new TDMSat;
+    new TModuloSATApp(*sat);
+    cria(sat, "TDMSat");
     cria(new TDmMDFe, "TDmMDFe");
     cria(new TdmCTe, "TdmCTe");
     cria(new TdmPDV, "TdmPDV");

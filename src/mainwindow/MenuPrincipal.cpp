@@ -53,6 +53,7 @@ const std::vector<TItemMenu>& ArvoreMenu() {
              item("MnMDFe", "MDFe"), item("MnImportarNFCe", "Lote XML NFC-e"),
              item("MnImportaXMLCo", "Lote XML NF-e (Compra)"), item("MnImportarNFeVenda", "Lote XML NF-e (Venda)"),
              item("MnCFOP", "CFOP"), item("MnIBPT", "IBPT"), item("MnTabelaICMS", "Tabela ICMS"),
+             item("MnTribNCM", "Tributação Por NCM"),
              item("MnSpedFiscal", "Sped Fiscal"), item("MnSpedContribuicoes", "Sped Contribuições"),
              item("MnSintegra", "Sintegra"), item("MnEnviarSped", "Enviar Sped"),
              item("MnInventarioporCSOSN", "Inventário por CSOSN / CST"),

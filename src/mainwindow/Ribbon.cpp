@@ -98,6 +98,7 @@ const std::vector<TAbaRibbon>& TabelaRibbon() {
                        bt("Lote XML NFC-e", "MnImportarNFCe"), bt("Lote XML NF-e (Compra)", "MnImportaXMLCo"),
                        bt("Lote XML NF-e (Venda)", "MnImportarNFeVenda"), bt("CFOP", "MnCFOP"),
                        bt("Tabela IBPT", "MnIBPT"), bt("Tabela ICMS", "MnTabelaICMS"),
+                       bt("Tributação Por NCM", "MnTribNCM"),
                        bt("Sped Fiscal", "MnSpedFiscal"), bt("Sped Contribuições", "MnSpedContribuicoes"),
                        bt("Sintegra", "MnSintegra"), bt("Envia Sped", "MnEnviarSped"),
                        bt("Inventário por CSOSN", "MnInventarioporCSOSN"),

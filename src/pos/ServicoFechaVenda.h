@@ -43,6 +43,14 @@ struct TCabecalhoFechamento {
     double Limite = 0; // the customer's credit limit; the strip shows when it is above 0
 };
 
+// The sale's customer record, found by the sale's name (payer and printout data).
+struct TRegistroCliente {
+    int Codigo = 0, Referencia = 0;
+    QString Cnpj, Ie, Razao, Fantasia, Endereco, Numero, Bairro, Cep, Uf, Municipio, Complemento, Fone1,
+        Celular1, Email1, Whatsapp;
+    double Limite = 0, Credito = 0;
+};
+
 // The sale's discount and surcharge as the payment page's boxes hold them.
 struct TDescontoVenda {
     double Subtotal = 0, Desconto = 0, Percentual = 0, Acrescimo = 0, PercentualAcrescimo = 0;
@@ -138,6 +146,9 @@ public:
     // The customer's limit less its open receivables; false when there is nothing to show
     // (no receivable, or exactly 0).
     bool LimiteDisponivel(int cliente, double& valor) const;
+    // The first customer (by name) whose name starts with the sale's name, or contains it when
+    // the company searches by part; empty when none.
+    TRegistroCliente RegistroCliente(const QString& nome) const;
     void DefineVendedor(int venda, int vendedor);
     void GravaObservacoes(int venda, const QString& texto);
     void GravaCpfNota(int venda, const QString& documento);

@@ -31,6 +31,32 @@ double numFechaTela(data::TConnection& banco, const QString& sql, const QVariant
 
 } // namespace
 
+TRegistroCliente TServicoFechaVenda::RegistroCliente(const QString& nome) const {
+    data::TConnection& banco = sessao_.Banco();
+    const bool porParte = data::ExecScalar(banco, "SELECT PESQUISA_POR_PARTE FROM EMPRESA WHERE CODIGO=:E",
+                                           {{"E", sessao_.Empresa}})
+                              .toString() == QLatin1String("S");
+    QSqlQuery q = consultaFechaTela(
+        banco,
+        "select codigo, cnpj, ie, razao, fantasia, endereco, numero, bairro, cep, uf, municipio, complemento, "
+        "fone1, celular1, email1, referencia, whatsapp, limite, credito  from pessoa WHERE (CLI='S' or "
+        "PARC='S') AND COALESCE(CCF,'N')<>'S' and ((RAZAO LIKE :RAZAO) or (CNPJ LIKE :CNPJ) or (CODIGO LIKE :COD)) "
+        "ORDER BY RAZAO",
+        {{"RAZAO", (porParte ? "%" : "") + nome + "%"},
+         {"CNPJ", nome.left(14) + "%"},
+         {"COD", QVariant(QMetaType::fromType<QString>())}});
+    TRegistroCliente r;
+    if (!q.next()) return r;
+    const auto t = [&](int i) { return q.value(i).toString(); };
+    r.Codigo = q.value(0).toInt();
+    r.Cnpj = t(1), r.Ie = t(2), r.Razao = t(3), r.Fantasia = t(4), r.Endereco = t(5), r.Numero = t(6);
+    r.Bairro = t(7), r.Cep = t(8), r.Uf = t(9), r.Municipio = t(10), r.Complemento = t(11), r.Fone1 = t(12);
+    r.Celular1 = t(13), r.Email1 = t(14), r.Referencia = q.value(15).toInt(), r.Whatsapp = t(16);
+    r.Limite = q.value(17).toDouble();
+    r.Credito = q.value(18).toDouble();
+    return r;
+}
+
 TAjustesFechamento TServicoFechaVenda::Ajustes() const {
     TAjustesFechamento a;
     data::TConnection& banco = sessao_.Banco();

@@ -163,6 +163,13 @@ QString TServicoSat::ChaveAcessoValidador() const {
     return decifra_ ? decifra_(v) : v;
 }
 
+QString TServicoSat::ChaveAcessoValidadorTeste() const {
+    return valor(QStringLiteral("SELECT MFE_CHAVE_ACESSO FROM VENDAS_PARAMETROS WHERE EMPRESA = :ID"),
+                 {{QStringLiteral("ID"), sessao_.Empresa}})
+        .toString()
+        .trimmed();
+}
+
 void TServicoSat::AplicaConfiguracao(TVizeSAT& sat, const TConfigSat& cfg, int idCaixa,
                                      fiscal::TVizeIntegrador* integrador) {
     using namespace fiscal::sat;

@@ -69,6 +69,8 @@ public:
     QByteArray CodigoAtivacao() const;
     QByteArray AssinaturaAC() const;
     QString ChaveAcessoValidador() const;
+    // The validator's access key for test payments (its published test key, not a secret).
+    QString ChaveAcessoValidadorTeste() const;
 
     // The settings into the component and the integrator, as the data module does before
     // every use of the device (printers aside).

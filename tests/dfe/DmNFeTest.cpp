@@ -257,6 +257,11 @@ TEST_F(DmNFe, ConsultaIEPreencheAPessoaEmEdicaoENuncaFalha) {
     EXPECT_EQ(dados->qryPessoas.FieldByName("REGIME_TRIBUTARIO").AsString(), "NORMAL");
     EXPECT_TRUE(aut.Pedidos().last().dados.contains("<CNPJ>11444777000161</CNPJ>"));
     dados->qryPessoas.Cancel();
+    // the register's own lookup gets the registry's entry as given
+    const auto reg = dm->ConsultaCadastroIE("11444777000161", "SP");
+    ASSERT_TRUE(reg.has_value());
+    EXPECT_EQ(reg->IE, "110.042.490.114");
+    EXPECT_EQ(reg->Regime, "NORMAL");
     // a formatted CPF is a CPF, whatever its length with the punctuation
     dm->ConsultaIE("529.982.247-25", "SP");
     EXPECT_TRUE(aut.Pedidos().last().dados.contains("<CPF>52998224725</CPF>"))
@@ -265,6 +270,7 @@ TEST_F(DmNFe, ConsultaIEPreencheAPessoaEmEdicaoENuncaFalha) {
     // a failed query leaves the result empty and raises nothing
     aut.Roteiro("consultaCadastro", nullptr);
     EXPECT_EQ(dm->ConsultaIE("11444777000161", "SP"), "");
+    EXPECT_FALSE(dm->ConsultaCadastroIE("11444777000161", "SP").has_value());
 }
 
 TEST_F(DmNFe, EnviaXmlEPdfPorEmailAoEnderecoDaEmpresa) {

@@ -25,10 +25,9 @@ TEST_F(ComandosFiscais, IbptAndTaxRulesOpenAsTabs) {
     EXPECT_NE(qobject_cast<registers::TfrmIBPT*>(principal->TDI->Formulario(abas)), nullptr);
     EXPECT_EQ(principal->TDI->PageControl()->tabText(abas).trimmed(), "IBPT");
 
-    for (const char* chave : {"MnTribNCM", "MNTribNCM"}) {
-        ASSERT_TRUE(principal->Comandos.Disponivel(chave));
-        principal->Executa(chave); // both keys reach the one tab
-    }
+    ASSERT_TRUE(principal->Comandos.Disponivel("MNTribNCM"));
+    principal->Executa("MNTribNCM");
+    principal->ClicaMenu("MnTribNCM"); // the menu entry and the other key reach the one tab
     ASSERT_EQ(principal->TDI->PageControl()->count(), abas + 2);
     EXPECT_NE(qobject_cast<registers::TfrmBuscaTribNCM*>(principal->TDI->Formulario(abas + 1)), nullptr);
 }

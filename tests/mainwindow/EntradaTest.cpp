@@ -4,6 +4,8 @@
 #include "mainwindow/FormPadrao.h"
 #include "mainwindow/MenuPrincipal.h"
 #include "mainwindow/Ribbon.h"
+#include "core/screens/configuracoes/ModuloSAT.h"
+#include "registers/pessoas/screens/CadPessoa.h"
 
 #include <QLabel>
 
@@ -105,6 +107,20 @@ TEST_F(CoreFixture, DataModulesAreCreatedInTheirOrder) {
     EXPECT_FALSE(modulos.Encerrar());
     EXPECT_EQ(modulos.Ordem(), QStringList({"TDados", "TDadosSped", "TDadosWeb", "TDMRotinas", "TdtmCBR", "TDMImpressao", "TdmNFe",
                                             "TDMSat", "TDmMDFe", "TdmCTe", "TdmPDV", "TdmForte", "TDMEstoque"}));
+    // the people register asks the NF-e module for the state registration
+    registers::IConsultaIE* consulta = registers::SetConsultaIEPessoa(nullptr);
+    EXPECT_NE(consulta, nullptr);
+    registers::SetConsultaIEPessoa(consulta);
+    // and "Testar SAT" reaches the SAT module, whose device is not started by a configuration
+    ASSERT_NE(core::ModuloSAT(), nullptr);
+    EXPECT_FALSE(core::ModuloSAT()->Inicializado());
+}
+
+TEST_F(CoreFixture, TheHooksGoWithTheirModules) {
+    WriteDefaultBancoIni();
+    { app::TModulos modulos; }
+    EXPECT_EQ(core::ModuloSAT(), nullptr);
+    EXPECT_EQ(registers::SetConsultaIEPessoa(nullptr), nullptr);
 }
 
 TEST_F(CoreFixture, NoOtherModuleAgainstAnUnreachableDatabase) {

@@ -1,10 +1,13 @@
 #include "SatFixture.h"
 
+#include "IntegradorFalso.h"
+
 #include "fiscal/sat/cfe/CFeCanc.h"
 #include "platform/data/Query.h"
 #include "support/Mensagem.h"
 #include "support/Paths.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace qelt;
@@ -61,6 +64,33 @@ TEST_F(SatFixture, ConfiguraSATReadsSettingsAndHandsSecretsOnlyWhenAsked) {
     Exec("DELETE FROM VENDAS_PARAMETROS");
     EXPECT_EQ(MensagemDe([&] { dm->ConfiguraSAT(); }),
               u"Módulo DF-e ainda não foi configurado, impossível continuar!");
+}
+
+TEST_F(SatFixture, PagamentoDeTesteUsaAChaveDasConfiguracoesEMostraAResposta) {
+    // without the validator's test key nothing is sent
+    EXPECT_EQ(MensagemDe([&] { dm->EnviaPagamentoTeste("61478004000174", 10, 100); }),
+              u"Chave de acesso de teste do validador não informada nas configurações!");
+    Exec("UPDATE VENDAS_PARAMETROS SET MFE_CHAVE_ACESSO = '9E41B7A6-0000-4C83-B2E7-06A4DF19C8B5'");
+    for (const char* pasta : {"in", "out"})
+        QDir().mkpath(Pasta(pasta));
+    dm->VIZeIntegrador1.SetPastaInput(Pasta("in"));
+    dm->VIZeIntegrador1.SetPastaOutput(Pasta("out"));
+    dm->VIZeIntegrador1.SetTimeout(60);
+    fiscal::teste::TIntegradorFalso falso(Pasta("in"), Pasta("out"), [](const fiscal::teste::TPedidoIntegrador&) {
+        return QStringLiteral("<IntegradorResposta><Codigo>AP</Codigo><Valor>ok</Valor></IntegradorResposta>"
+                              "<Resposta><IDPagamento>991</IDPagamento></Resposta>");
+    });
+    messages.script.inputs = {"POS-TESTE-1"};
+    dm->EnviaPagamentoTeste("61478004000174", 10, 100);
+    const auto pedidos = falso.Pedidos();
+    ASSERT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(pedidos[0].metodo, "EnviarPagamento");
+    EXPECT_EQ(pedidos[0].Parametro("chaveAcessoValidador"), "9E41B7A6-0000-4C83-B2E7-06A4DF19C8B5");
+    EXPECT_EQ(pedidos[0].Parametro("SerialPos"), "POS-TESTE-1");
+    EXPECT_EQ(pedidos[0].Parametro("Cnpj"), "61478004000174");
+    ASSERT_FALSE(messages.script.shown.empty());
+    EXPECT_TRUE(messages.script.shown.back().text.contains("<IDPagamento>991</IDPagamento>"))
+        << messages.script.shown.back().text.toStdString();
 }
 
 TEST(ConfiguracaoSat, AplicaConfiguracaoCases) {

@@ -515,9 +515,9 @@ TVizePosPaginaCodigo TdmNFe::StrToPaginaCodigo(const QString& AValor) {
     return pcNone;
 }
 
-QString TdmNFe::ConsultaIE(const QString& aDocumento, const QString& aUF) {
-    QString resultado;
-    if (aDocumento.trimmed().isEmpty() || aUF.trimmed().isEmpty()) return resultado;
+std::optional<TdmNFe::TCadastroIE> TdmNFe::ConsultaCadastroIE(const QString& aDocumento, const QString& aUF,
+                                                              QString* motivo) {
+    if (aDocumento.trimmed().isEmpty() || aUF.trimmed().isEmpty()) return std::nullopt;
     try {
         ConfiguraNFe(QStringLiteral("NFe"));
         TNFeConsultaCadastro& cad = VIZeNFe.WebServices().ConsultaCadastro();
@@ -529,20 +529,27 @@ QString TdmNFe::ConsultaIE(const QString& aDocumento, const QString& aUF) {
         else
             cad.SetCNPJ(doc);
         const bool ok = cad.Executar();
-        data::TQuery& pessoa = DadosNFe().qryPessoas;
-        const bool editando =
-            pessoa.State() == data::TDataSetState::dsEdit || pessoa.State() == data::TDataSetState::dsInsert;
-        if (ok && editando && cad.RetConsCad().InfCad.Count() > 0) {
-            const TInfCadCollectionItem& reg = cad.RetConsCad().InfCad.Items(0);
-            pessoa.FieldByName(QStringLiteral("REGIME_TRIBUTARIO"))
-                .SetAsString(reg.xRegApur.trimmed().toUpper() == QLatin1String("NORMAL")
-                                 ? QStringLiteral("NORMAL")
-                                 : QStringLiteral("SIMPLES"));
-            pessoa.FieldByName(QStringLiteral("IE")).SetAsString(LimpaDocumentoNFe(reg.IE));
-        }
-        resultado = cad.xMotivo();
+        if (motivo) *motivo = cad.xMotivo();
+        if (!ok || cad.RetConsCad().InfCad.Count() == 0) return std::nullopt;
+        const TInfCadCollectionItem& reg = cad.RetConsCad().InfCad.Items(0);
+        return TCadastroIE{reg.IE, reg.xRegApur};
     } catch (const std::exception& e) {
         qWarning("Consulta de cadastro: %s", e.what());
+    }
+    return std::nullopt;
+}
+
+QString TdmNFe::ConsultaIE(const QString& aDocumento, const QString& aUF) {
+    QString resultado;
+    const std::optional<TCadastroIE> reg = ConsultaCadastroIE(aDocumento, aUF, &resultado);
+    data::TQuery& pessoa = DadosNFe().qryPessoas;
+    const bool editando =
+        pessoa.State() == data::TDataSetState::dsEdit || pessoa.State() == data::TDataSetState::dsInsert;
+    if (reg && editando) {
+        pessoa.FieldByName(QStringLiteral("REGIME_TRIBUTARIO"))
+            .SetAsString(reg->Regime.trimmed().toUpper() == QLatin1String("NORMAL") ? QStringLiteral("NORMAL")
+                                                                                     : QStringLiteral("SIMPLES"));
+        pessoa.FieldByName(QStringLiteral("IE")).SetAsString(LimpaDocumentoNFe(reg->IE));
     }
     return resultado;
 }

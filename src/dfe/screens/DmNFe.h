@@ -10,6 +10,7 @@
 #include "printouts/danfe/VizeNFeDANFeESCPOS.h"
 
 #include <QObject>
+#include <optional>
 #include <memory>
 
 namespace qelt::dfe {
@@ -67,6 +68,14 @@ public:
     void ImpressoraBobina(const QString& Tipo = {});
     static TVizePosPaginaCodigo StrToPaginaCodigo(const QString& AValor);
     QString ConsultaIE(const QString& aDocumento, const QString& aUF);
+    // The taxpayer registry's first entry for a document: its state registration as given and
+    // its regime text; none when it answered nothing or could not be reached. `motivo` gets
+    // the registry's status text.
+    struct TCadastroIE {
+        QString IE, Regime;
+    };
+    std::optional<TCadastroIE> ConsultaCadastroIE(const QString& aDocumento, const QString& aUF,
+                                                  QString* motivo = nullptr);
     void EnviarEmal(const QString& email, const QString& Numero, const QString& XML, const QString& Cliente);
 
     // Event handlers.

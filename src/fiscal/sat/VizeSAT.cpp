@@ -1,6 +1,7 @@
 #include "VizeSAT.h"
 #include "VizeSATDinamico.h"
 #include "VizeSATMFe_integrador.h"
+#include "fiscal/sat/cfe/CFeIniW.h"
 #include "fiscal/core/certificados/DFeSSL.h"
 #include "fiscal/sat/Integrador.h"
 #include "platform/brasil/NomeArquivo.h"
@@ -44,6 +45,7 @@ TVizeSAT::~TVizeSAT() {
     sat_.reset();
     SetIntegrador(nullptr);
     SetMAIL(nullptr);
+    SetExtrato(nullptr);
 }
 
 void TVizeSAT::SetIntegrador(TVizeIntegrador* AValue) {
@@ -66,6 +68,13 @@ void TVizeSAT::ComponenteRemovido(TComponenteVinculavel* AComponente) {
         if (auto* mfe = dynamic_cast<TVizeSATMFe_integrador_XML*>(sat_.get())) mfe->IntegradorRemovido();
     }
     if (AComponente == mail_) mail_ = nullptr;
+    // an extract going away leaves no link behind (compared by address: by then it is no
+    // longer an extract)
+    if (extrato_ && AComponente == static_cast<TComponenteVinculavel*>(extrato_)) extrato_ = nullptr;
+}
+
+QString TVizeSAT::GerarCFeIni() const {
+    return cfe::GerarCFeIni(CFe);
 }
 
 void TVizeSAT::SetModelo(TVizeSATModelo AValue) {
@@ -107,9 +116,15 @@ void TVizeSAT::SetNomeDLL(const QString& AValue) {
 
 void TVizeSAT::SetExtrato(TVizeSATExtratoClass* AValue) {
     if (AValue == extrato_) return;
-    if (extrato_ && extrato_->VIZeSAT == this) extrato_->VIZeSAT = nullptr;
+    if (extrato_) {
+        extrato_->NaoAvisarRemocao(this);
+        if (extrato_->VIZeSAT == this) extrato_->VIZeSAT = nullptr;
+    }
     extrato_ = AValue;
-    if (extrato_) extrato_->VIZeSAT = this;
+    if (extrato_) {
+        extrato_->VIZeSAT = this;
+        extrato_->AvisarRemocao(this);
+    }
 }
 
 void TVizeSAT::SetInicializado(bool AValue) {

@@ -24,7 +24,7 @@ class TVizeSAT;
 
 // The extract printout of a CF-e; the printout pack implements it. Called without a
 // document, it reads CFe and CFeCanc through its VIZeSAT link.
-class TVizeSATExtratoClass {
+class TVizeSATExtratoClass : public TComponenteVinculavel {
 public:
     virtual ~TVizeSATExtratoClass() = default;
     virtual void ImprimirExtrato(cfe::TCFe* ACFe = nullptr) = 0;
@@ -80,6 +80,8 @@ public:
     const QString& RespostaComando() const { return respostaComando_; }
     bool AguardandoResposta() const { return aguardandoResposta_; }
     cfe::TCFe CFe;
+    // CFe as text in the program's CF-e INI format; writes no file and leaves CFe as it is.
+    QString GerarCFeIni() const;
     cfe::canc::TCFeCanc CFeCanc;
     std::vector<std::unique_ptr<cfe::TCFe>> LoteCFe;
     std::vector<std::unique_ptr<cfe::canc::TCFeCanc>> LoteCFeCanc;

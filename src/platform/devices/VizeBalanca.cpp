@@ -5,8 +5,18 @@
 
 #include <QEventLoop>
 #include <QSerialPort>
+#include <QSerialPortInfo>
 
 namespace qelt::devices {
+
+QStringList PortasBalanca() {
+    QStringList portas;
+    for (int i = 1; i <= 10; ++i)
+        portas << QStringLiteral("COM%1").arg(i);
+    for (const QSerialPortInfo& p : QSerialPortInfo::availablePorts())
+        if (!portas.contains(p.portName())) portas << p.portName();
+    return portas;
+}
 
 QStringList NomesModelosBalanca() {
     return {"balNenhum",

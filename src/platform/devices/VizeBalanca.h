@@ -43,6 +43,8 @@ enum TBalancaModelo {
     balLibratekWT3000IR
 };
 QStringList NomesModelosBalanca();
+// The scale's port choices: COM1 to COM10, then this computer's serial ports not among them.
+QStringList PortasBalanca();
 
 // A serial scale. A weight request sends the model's query and waits up to the time-out
 // for its reply; the weight event carries the weight and the raw reply. A reading that

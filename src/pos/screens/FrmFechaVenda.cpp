@@ -136,6 +136,26 @@ TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget
     dividir->addWidget(new QLabel(QStringLiteral("Valor por Pessoa:")));
     dividir->addWidget(cxMaskEditPorPessoa);
     pag->addLayout(dividir, 9, 0, 1, 2);
+    const auto painel = [&](QWidget*& pn, const char* nome, const char* rotulo, QLineEdit*& perc,
+                            QLineEdit*& valor) {
+        pn = new QWidget;
+        pn->setObjectName(QLatin1String(nome));
+        auto* l = new QHBoxLayout(pn);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(new QLabel(QString::fromUtf8(rotulo)));
+        perc = caixaFecha(false);
+        valor = caixaFecha(false);
+        l->addWidget(perc);
+        l->addWidget(new QLabel(QStringLiteral("%")));
+        l->addWidget(new QLabel(QStringLiteral("R$")));
+        l->addWidget(valor);
+    };
+    painel(PnDesconto, "PnDesconto", "F4 | Desconto:", edtPercenutal, edtDesconto);
+    painel(pnACrescimo, "pnACrescimo", "F5 | Acréscimo:", edtPercentualAcrescimo, edtAcrescimo);
+    auto* ajustes = new QHBoxLayout;
+    ajustes->addWidget(PnDesconto);
+    ajustes->addWidget(pnACrescimo);
+    pag->addLayout(ajustes, 10, 0, 1, 2);
     PageControl1->addWidget(TabPrecoNormal);
 
     TabFinaliza = new QWidget;
@@ -206,6 +226,10 @@ TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget
     });
     connect(edtPagar, &QLineEdit::returnPressed, this, [this] { LancaValorReceberNaLinha(); });
     connect(JvSpinEdit1, &QSpinBox::valueChanged, this, [this] { JvSpinEdit1Change(); });
+    connect(edtPercenutal, &QLineEdit::editingFinished, this, [this] { edtPercenutalExit(); });
+    connect(edtDesconto, &QLineEdit::editingFinished, this, [this] { edtDescontoExit(); });
+    connect(edtPercentualAcrescimo, &QLineEdit::editingFinished, this, [this] { edtPercentualAcrescimoExit(); });
+    connect(edtAcrescimo, &QLineEdit::editingFinished, this, [this] { edtAcrescimoExit(); });
 }
 
 void TfrmFechaVenda::showEvent(QShowEvent* e) {
@@ -222,6 +246,7 @@ void TfrmFechaVenda::FormShow() {
     const TAjustesFechamento a = servico_.Ajustes();
     pagamentoDinheiro_ = a.PagamentoDinheiro;
     Memo2 = QStringList{QString()};
+    qryCliente = servico_.RegistroCliente(c.Cliente);
     lblCliente->setText(QStringLiteral("CONSUMIDOR FINAL"));
     lblVendedor->setText(c.Vendedor.isEmpty() ? QStringLiteral("LOJA") : c.Vendedor);
     lblCaixa->setText(a.Caixa.isEmpty() ? QStringLiteral("CAIXA ADMINISTRATIVO") : a.Caixa);
@@ -230,6 +255,7 @@ void TfrmFechaVenda::FormShow() {
     btnConcluir->setText(QStringLiteral("ENTER\nConcluir"));
     btnCancelar->setText(QStringLiteral("ESC\nCancelar"));
     carregaLinhas();
+    mostraDesconto();
     edtPagar->setText(edtVlRestante->text());
     Panel13->setVisible(a.PagamentoDinheiro);
     if (a.PagamentoDinheiro) {
@@ -503,6 +529,7 @@ void TfrmFechaVenda::actDescontoExecute() {
     }
     if (mudou) servico_.GravaDesconto(venda_, d);
     carregaLinhas();
+    mostraDesconto();
     if (sw.PagamentoDinheiro) {
         edtPagar->setText(QString::number(servico_.Totais(venda_).Total, 'f', 2));
         edtPagar->setFocus();
@@ -512,6 +539,70 @@ void TfrmFechaVenda::actDescontoExecute() {
     }
 }
 
+void TfrmFechaVenda::mostraDesconto() {
+    const TDescontoVenda d = servico_.LeDesconto(venda_);
+    const TSwitchesDesconto sw = servico_.Switches();
+    edtPercenutal->setText(fmtFecha(d.Percentual));
+    edtDesconto->setText(fmtFecha(d.Desconto));
+    edtPercentualAcrescimo->setText(fmtFecha(d.PercentualAcrescimo));
+    edtAcrescimo->setText(fmtFecha(d.Acrescimo));
+    // A sale from a service order or quote brings its discount; a switched-off side is not given.
+    PnDesconto->setEnabled(sw.Desconto && !d.DeOsOuOrcamento);
+    pnACrescimo->setEnabled(sw.Acrescimo);
+}
+
+bool TfrmFechaVenda::saiCaixaDesconto(QLineEdit* caixa, double TDescontoVenda::*campo,
+                                      void (TDescontoVenda::*regra)(), bool acrescimo) {
+    if (acrescimo && !servico_.Switches().Acrescimo) return false;
+    TDescontoVenda d = servico_.LeDesconto(venda_);
+    d.*campo = std::max(0.0, leValorFecha(caixa->text()));
+    (d.*regra)();
+    try {
+        servico_.GravaDesconto(venda_, d);
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+    }
+    mostraDesconto();
+    MostraTotais();
+    // The lines are checked against the new total from the first one.
+    if (caixa_ || acrescimo) {
+        carregaLinhas();
+        if (JVDBGrid1->rowCount() > 0) JVDBGrid1->setCurrentCell(0, 2);
+    }
+    return true;
+}
+
+void TfrmFechaVenda::focaValorGrade() {
+    if (PageControl1->currentWidget() != TabPrecoNormal || JVDBGrid1->rowCount() == 0) return;
+    JVDBGrid1->setCurrentCell(std::max(0, JVDBGrid1->currentRow()), 2);
+    JVDBGrid1->setFocus();
+}
+
+void TfrmFechaVenda::edtPercenutalExit() {
+    saiCaixaDesconto(edtPercenutal, &TDescontoVenda::Percentual, &TDescontoVenda::SaiPercentualDesconto, false);
+}
+
+void TfrmFechaVenda::edtDescontoExit() {
+    saiCaixaDesconto(edtDesconto, &TDescontoVenda::Desconto, &TDescontoVenda::SaiValorDesconto, false);
+    if (caixa_ && PageControl1->currentWidget() == TabPrecoNormal) {
+        if (servico_.Switches().Acrescimo)
+            edtPercentualAcrescimo->setFocus();
+        else
+            focaValorGrade();
+    }
+}
+
+void TfrmFechaVenda::edtPercentualAcrescimoExit() {
+    saiCaixaDesconto(edtPercentualAcrescimo, &TDescontoVenda::PercentualAcrescimo,
+                     &TDescontoVenda::SaiPercentualAcrescimo, true);
+}
+
+void TfrmFechaVenda::edtAcrescimoExit() {
+    if (saiCaixaDesconto(edtAcrescimo, &TDescontoVenda::Acrescimo, &TDescontoVenda::SaiValorAcrescimo, true) &&
+        caixa_)
+        focaValorGrade();
+}
+
 void TfrmFechaVenda::lblSelecionarClienteClick() {
     const QVariantMap r = AbreTelaVenda(QStringLiteral("TfrmConsCliForNFe"), this);
     const int codigo = r.value("vCodigo").toInt();
@@ -519,11 +610,14 @@ void TfrmFechaVenda::lblSelecionarClienteClick() {
         const QString nome = r.value("vNome").toString();
         servico_.DefineCliente(venda_, codigo, nome, r.value("vCNPJ").toString());
         lblCliente->setText(nome);
+        qryCliente = servico_.RegistroCliente(nome);
         double limite = 0;
-        const bool mostra = servico_.LimiteDisponivel(codigo, limite);
-        Panel16->setVisible(mostra);
-        lblLimite->setText("R$ " + QString::number(limite));
-        lblLimite->setStyleSheet(limite < 0 ? QStringLiteral("color: red") : QStringLiteral("color: green"));
+        // Once shown the strip stays; a customer with nothing to show leaves it as it was.
+        if (servico_.LimiteDisponivel(codigo, limite)) {
+            Panel16->show();
+            lblLimite->setText("R$ " + QString::number(limite));
+            lblLimite->setStyleSheet(limite < 0 ? QStringLiteral("color: red") : QStringLiteral("color: green"));
+        }
     }
     if (servico_.Totais(venda_).Resta == 0) JVDBGrid1->setFocus();
 }
@@ -677,6 +771,9 @@ void TfrmFechaVenda::keyPressEvent(QKeyEvent* e) {
     }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         if (edtPagar->hasFocus()) return LancaValorReceberNaLinha();
+        // Enter in a discount or surcharge box only leaves it (its rule ran already).
+        for (QLineEdit* c : {edtPercenutal, edtDesconto, edtPercentualAcrescimo, edtAcrescimo})
+            if (c->hasFocus()) return void(focusNextChild());
         if (servico_.Totais(venda_).Resta <= 0 || btnConcluir->hasFocus()) return btnConcluirClick();
         const int r = JVDBGrid1->currentRow();
         if (r + 1 < JVDBGrid1->rowCount()) JVDBGrid1->setCurrentCell(r + 1, 2);

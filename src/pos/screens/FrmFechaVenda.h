@@ -52,11 +52,19 @@ public:
     void MostraTotais();
     // F4: the discount/surcharge dialog, within the company's switches.
     void actDescontoExecute();
+    // The payment page's discount and surcharge boxes; leaving one applies its rule.
+    QWidget *PnDesconto, *pnACrescimo;
+    QLineEdit *edtPercenutal, *edtDesconto, *edtPercentualAcrescimo, *edtAcrescimo;
+    void edtPercenutalExit();
+    void edtDescontoExit();
+    void edtPercentualAcrescimoExit();
+    void edtAcrescimoExit();
     QStringList Memo2; // the payment details, shown in mmDetalhes
     QPlainTextEdit* mmDetalhes;
     QTableWidget* DBGrid1; // paid per form
     // F2, F3, F5: customer, seller and observations through their lookups.
     void lblSelecionarClienteClick();
+    TRegistroCliente qryCliente; // follows the sale's name
     void actTabelaExecute();
     void actObsExecute();
     // A credit line ("T") being filled asks how much of the customer's credit to use;
@@ -132,6 +140,12 @@ private:
     int linhaAtual() const;
     void carregaLinhas();
     void mostraDetalhes();
+    void mostraDesconto();
+    // One box left: its figure into the sale row, the rule, the new total; false when the
+    // surcharge is switched off and nothing was done.
+    bool saiCaixaDesconto(QLineEdit* caixa, double TDescontoVenda::*campo, void (TDescontoVenda::*regra)(),
+                          bool acrescimo);
+    void focaValorGrade();
     int venda_;
     bool caixa_, novo_;
     TServicoFechaVenda servico_;

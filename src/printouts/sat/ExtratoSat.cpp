@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 
 namespace qelt::printouts::sat {
@@ -246,53 +248,38 @@ void TVizeSATExtratoESCPOS::ImprimirExtratoCancelamento(TCFe* ACFe, TCFeCanc* AC
 
 // ---- A4 --------------------------------------------------------------------------
 
-void TVizeSATExtratoA4::gerar(const QString& texto, const QString& nome) {
-    // the receipt's lines, with the bar code and QR code drawn as images
-    static const QRegularExpression kBarras(QStringLiteral("<(code128|qrcode)>(.*?)</\\1>\\n?"));
-    posprinter::TVizePosPrinter visual;
-    visual.ColunasFonteNormal = 64;
-    struct TBloco {
-        QStringList linhas;
-        QString tipo, dados;
-    };
-    QList<TBloco> blocos;
-    qsizetype pos = 0;
-    auto it = kBarras.globalMatch(texto);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        blocos.append(
-            {visual.Visualizar(texto.mid(pos, m.capturedStart() - pos)), m.captured(1), m.captured(2)});
-        pos = m.capturedEnd();
-    }
-    blocos.append({visual.Visualizar(texto.mid(pos)), {}, {}});
+namespace {
 
-    const QString pasta = PastaPDF.isEmpty() ? QDir::tempPath() : PastaPDF;
-    QDir().mkpath(pasta);
-    UltimoPDF = pasta + u'/' + nome + QStringLiteral(".pdf");
-    QPdfWriter pdf(UltimoPDF);
-    pdf.setResolution(300);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(Opcoes.MargemEsquerda * 10, Opcoes.MargemSuperior * 10,
-                                 Opcoes.MargemDireita * 10, Opcoes.MargemInferior * 10),
+struct TBlocoA4 {
+    QStringList linhas;
+    QString tipo, dados;
+};
+
+// One A4 extract on a paged device: the PDF file or the printer.
+void desenhaA4(QPagedPaintDevice& dev, const QList<TBlocoA4>& blocos, const TOpcoesExtratoSat& o,
+               const QString& destino) {
+    dev.setPageSize(QPageSize(QPageSize::A4));
+    dev.setPageMargins(QMarginsF(o.MargemEsquerda * 10, o.MargemSuperior * 10, o.MargemDireita * 10,
+                                 o.MargemInferior * 10),
                        QPageLayout::Millimeter);
-    QPainter p(&pdf);
-    if (!p.isActive()) throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + UltimoPDF);
+    QPainter p(&dev);
+    if (!p.isActive()) throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + destino);
     QFont fonte(QStringLiteral("Monospace"));
     fonte.setStyleHint(QFont::TypeWriter);
     fonte.setPointSizeF(9);
     p.setFont(fonte);
-    const double mm = pdf.resolution() / 25.4;
-    const double largura = pdf.width();
-    const double altura = pdf.height();
-    const double linha = QFontMetricsF(fonte, &pdf).height();
+    const double mm = dev.logicalDpiX() / 25.4;
+    const double largura = dev.width();
+    const double altura = dev.height();
+    const double linha = QFontMetricsF(fonte, &dev).height();
     double y = 0;
     auto quebra = [&](double precisa) {
         if (y + precisa > altura) {
-            pdf.newPage();
+            dev.newPage();
             y = 0;
         }
     };
-    for (const TBloco& b : blocos) {
+    for (const TBlocoA4& b : blocos) {
         for (const QString& l : b.linhas) {
             quebra(linha);
             p.drawText(QRectF(0, y, largura, linha), Qt::AlignHCenter | Qt::AlignVCenter, l);
@@ -307,6 +294,49 @@ void TVizeSATExtratoA4::gerar(const QString& texto, const QString& nome) {
         p.drawImage(QRectF((largura - w) / 2, y + linha / 2, w, h), img);
         y += h + linha;
     }
+}
+
+} // namespace
+
+void TVizeSATExtratoA4::gerar(const QString& texto, const QString& nome) {
+    // the receipt's lines, with the bar code and QR code drawn as images
+    static const QRegularExpression kBarras(QStringLiteral("<(code128|qrcode)>(.*?)</\\1>\\n?"));
+    posprinter::TVizePosPrinter visual;
+    visual.ColunasFonteNormal = 64;
+    QList<TBlocoA4> blocos;
+    qsizetype pos = 0;
+    auto it = kBarras.globalMatch(texto);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        blocos.append(
+            {visual.Visualizar(texto.mid(pos, m.capturedStart() - pos)), m.captured(1), m.captured(2)});
+        pos = m.capturedEnd();
+    }
+    blocos.append({visual.Visualizar(texto.mid(pos)), {}, {}});
+
+    const QString pasta = PastaPDF.isEmpty() ? QDir::tempPath() : PastaPDF;
+    QDir().mkpath(pasta);
+    UltimoPDF = pasta + u'/' + nome + QStringLiteral(".pdf");
+    {
+        QPdfWriter pdf(UltimoPDF);
+        pdf.setResolution(300);
+        desenhaA4(pdf, blocos, Opcoes, UltimoPDF);
+    }
+    if (Impressora.isEmpty()) return;
+    QPrinter impressora(QPrinter::HighResolution);
+    if (ArquivoImpressao.isEmpty()) {
+        // the terminal's port may name a device or a file rather than a printer of this
+        // computer: then the extract stays the PDF it always was
+        if (QPrinterInfo::printerInfo(Impressora).isNull()) {
+            qInfo("Extrato A4 mantido em PDF: impressora %s não encontrada", qUtf8Printable(Impressora));
+            return;
+        }
+        impressora.setPrinterName(Impressora);
+    } else {
+        impressora.setOutputFileName(ArquivoImpressao);
+    }
+    impressora.setDocName(nome);
+    desenhaA4(impressora, blocos, Opcoes, Impressora);
 }
 
 void TVizeSATExtratoA4::ImprimirExtrato(TCFe* ACFe) {

@@ -46,11 +46,13 @@ private:
     posprinter::TVizePosPrinter& impressora() const;
 };
 
-// The extract on A4 paper: the same layout drawn as a PDF (one per key, in PastaPDF) that
-// goes to the printer named by Impressora when there is one.
+// The extract on A4 paper: the same layout drawn as a PDF (one per key, in PastaPDF) and then
+// on the printer named by Impressora when this computer has one by that name.
 class TVizeSATExtratoA4 : public fiscal::sat::TVizeSATExtratoClass {
 public:
     QString Impressora;
+    // Printing to this file instead of the device (print to file); empty: the device.
+    QString ArquivoImpressao;
     QString PastaPDF;
     TOpcoesExtratoSat Opcoes{
         .MargemDireita = 2, .MargemEsquerda = 2, .MargemInferior = 4, .MargemSuperior = 2};

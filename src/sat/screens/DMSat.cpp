@@ -7,10 +7,12 @@
 #include "fiscal/sat/VizeSATMFe_integrador.h"
 #include "platform/Exception.h"
 #include "platform/os/Os.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QUuid>
 #include <QXmlStreamReader>
 #include <array>
@@ -204,28 +206,49 @@ void TDMSat::enviaValidador(const std::function<void()>& envio) {
         throw Exception(GetErroMFe(VIZeIntegrador1.ErroResposta()));
 }
 
-void TDMSat::EnviarPagamentoPOS(const QString& aChaveAcessoValidador, const QString& aEstabelecimento,
-                                const QString& aSerialPOS, const QString& aCNPJ, double aTotalIcms,
-                                double aTotalVenda, const QString& aOrigem) {
+std::unique_ptr<fiscal::TRespostaPagamento> TDMSat::enviaPagamento(const QString& chave, const QString& requisicao,
+                                                                  const QString& estabelecimento,
+                                                                  const QString& serial, const QString& cnpj,
+                                                                  double icms, double total, const QString& origem) {
     fiscal::TEnviarPagamento p;
-    p.ChaveAcessoValidador = aChaveAcessoValidador;
-    p.ChaveRequisicao = GerarChaveRequisicao();
-    p.Estabelecimento = aEstabelecimento;
-    p.SerialPOS = aSerialPOS;
-    p.CNPJ = aCNPJ;
-    p.IcmsBase = aTotalIcms;
-    p.ValorTotalVenda = aTotalVenda;
+    p.ChaveAcessoValidador = chave;
+    p.ChaveRequisicao = requisicao;
+    p.Estabelecimento = estabelecimento;
+    p.SerialPOS = serial;
+    p.CNPJ = cnpj;
+    p.IcmsBase = icms;
+    p.ValorTotalVenda = total;
     p.HabilitarMultiplosPagamentos = true;
     p.HabilitarControleAntiFraude = false;
     p.CodigoMoeda = QStringLiteral("BRL");
     p.EmitirCupomNFCE = false;
-    p.OrigemPagamento = QStringLiteral("Caixa ") + aOrigem;
+    p.OrigemPagamento = origem;
+    if (auto* mfe = dynamic_cast<fiscal::sat::TVizeSATMFe_integrador_XML*>(&VIZeSAT1.SAT()))
+        return mfe->EnviarPagamento(p);
+    return VIZeIntegrador1.EnviarPagamento(p);
+}
+
+void TDMSat::EnviarPagamentoPOS(const QString& aChaveAcessoValidador, const QString& aEstabelecimento,
+                                const QString& aSerialPOS, const QString& aCNPJ, double aTotalIcms,
+                                double aTotalVenda, const QString& aOrigem) {
     enviaValidador([&] {
-        if (auto* mfe = dynamic_cast<fiscal::sat::TVizeSATMFe_integrador_XML*>(&VIZeSAT1.SAT()))
-            mfe->EnviarPagamento(p);
-        else
-            VIZeIntegrador1.EnviarPagamento(p);
+        enviaPagamento(aChaveAcessoValidador, GerarChaveRequisicao(), aEstabelecimento, aSerialPOS, aCNPJ,
+                       aTotalIcms, aTotalVenda, QStringLiteral("Caixa ") + aOrigem);
     });
+}
+
+void TDMSat::EnviaPagamentoTeste(const QString& aEmitente, double aICMSBase, double aTotalVenda) {
+    const QString chave = Servico().ChaveAcessoValidadorTeste();
+    if (chave.isEmpty())
+        throw Exception(QStringLiteral("Chave de acesso de teste do validador não informada nas configurações!"));
+    QString proposto = QStringLiteral("VIZe-");
+    for (int i = 0; i < 8; ++i)
+        proposto += QChar(u'A' + QRandomGenerator::global()->bounded(26));
+    const QString serial =
+        ui::Messages().InputBox(QStringLiteral("SerialPOS"), QStringLiteral("Informe o Serial do POS"), proposto, false);
+    const auto r = enviaPagamento(chave, QStringLiteral("71402937-0421-7903-2147-803196725038"), QStringLiteral("1"),
+                                  serial, aEmitente, aICMSBase, aTotalVenda, QStringLiteral("Mesa 1234"));
+    if (r) ui::ShowMessage(r->XML());
 }
 
 void TDMSat::EnviarPagamentoTEF(int aVenda) {

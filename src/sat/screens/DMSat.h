@@ -33,6 +33,9 @@ public:
                             const QString& aSerialPOS, const QString& aCNPJ, double aTotalIcms,
                             double aTotalVenda, const QString& aOrigem);
     void EnviarPagamentoTEF(int aVenda);
+    // A payment to the validator under its test key (a setting), with the POS serial asked;
+    // shows the raw answer.
+    void EnviaPagamentoTeste(const QString& aEmitente, double aICMSBase, double aTotalVenda);
     static QString GetErroMFe(const QString& AXML);
 
     // The rules of the coupons for the current session of the shared data module.
@@ -48,6 +51,11 @@ private:
     void ConfiguraLog();
     static QString GerarChaveRequisicao();
     void enviaValidador(const std::function<void()>& envio);
+    // One payment message to the validator, through the MF-e driver when that is the model.
+    std::unique_ptr<fiscal::TRespostaPagamento> enviaPagamento(const QString& chave, const QString& requisicao,
+                                                               const QString& estabelecimento, const QString& serial,
+                                                               const QString& cnpj, double icms, double total,
+                                                               const QString& origem);
     TConfigSat cfg_;
 };
 

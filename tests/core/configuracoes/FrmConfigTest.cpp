@@ -81,6 +81,7 @@ TEST_F(ConfigFixture, SecretsArePlainOnScreenAndCipherTextInTheDatabase) {
         EXPECT_EQ(Edit(f, "PROXY_SENHA")->text(), "proxy!");
         EXPECT_EQ(Edit(f, "CHAVE_ACESSO_MFE")->text(), "ABCD1234"); // hexadecimal, yet typed
         Digita(Edit(f, "EMAILSENHA"), "nova-senha");
+        Digita(Edit(f, "MFE_CHAVE_ACESSO"), "9E41B7A6-TESTE");
         f.btnGravar->click();
         EXPECT_EQ(f.result(), QDialog::Accepted);
     }
@@ -91,6 +92,8 @@ TEST_F(ConfigFixture, SecretsArePlainOnScreenAndCipherTextInTheDatabase) {
     EXPECT_EQ(Decifra(Sql("SELECT CODIGO_ATIVACAO FROM VENDAS_PARAMETROS").toString()), "12345678");
     EXPECT_EQ(Decifra(Sql("SELECT PROXY_SENHA FROM VENDAS_PARAMETROS").toString()), "proxy!");
     EXPECT_EQ(Decifra(Sql("SELECT CHAVE_ACESSO_MFE FROM VENDAS_PARAMETROS").toString()), "ABCD1234");
+    // the validator's test key is published, not a secret: kept as typed
+    EXPECT_EQ(Sql("SELECT MFE_CHAVE_ACESSO FROM VENDAS_PARAMETROS").toString(), "9E41B7A6-TESTE");
     // the e-mail settings of the run read the plain password
     core::TEmail email2;
     dados->qryConfig.Close();

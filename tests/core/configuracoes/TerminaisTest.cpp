@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSerialPortInfo>
 #include <QTabWidget>
 
 using namespace qelt;
@@ -36,6 +37,12 @@ TEST_F(TerminaisFixture, OpensOnThisComputersRowAndSavesWithF10) {
     EXPECT_EQ(f.PageControl1->currentIndex(), 0);
     EXPECT_EQ(f.Vinculos.Controle<TDBLista>("PAGINA_CODIGO")->count(), 7);
     EXPECT_EQ(f.Vinculos.Controle<TDBLista>("TIPO_SAT_DLL")->itemText(3), "mfe_Integrador_XML");
+    // the scale ports: COM1 to COM10, then this computer's serial ports
+    TDBLista* portas = f.Vinculos.Controle<TDBLista>("BALANCA_PORTA");
+    EXPECT_EQ(portas->itemText(0), "COM1");
+    EXPECT_EQ(portas->itemText(9), "COM10");
+    for (const QSerialPortInfo& p : QSerialPortInfo::availablePorts())
+        EXPECT_GE(portas->findText(p.portName()), 0) << p.portName().toStdString();
     EXPECT_TRUE(f.Vinculos.Controle<TDBLista>("PORTA")->isEditable());
 
     // no print speed: refused, nothing written, the screen stays

@@ -1,5 +1,6 @@
 #include "CFeTeste.h"
 #include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/sat/VizeSATClass.h"
 #include "fiscal/sat/cfe/CFeIniW.h"
 #include "fiscal/sat/cfe/IniCFe.h"
 
@@ -44,7 +45,7 @@ TEST(CFeIni, SourceErrorsLeaveTheModelUntouched) {
         try {
             cfe.LoadFromIni(c.fonte);
             ADD_FAILURE() << "no exception for " << c.fonte.left(20).toStdString();
-        } catch (const EVizeDFeException& e) {
+        } catch (const sat::EVizeSATErro& e) {
             EXPECT_EQ(e.Message(), c.mensagem);
         }
     }

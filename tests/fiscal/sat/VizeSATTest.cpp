@@ -54,6 +54,30 @@ public:
 
 class VizeSATLib : public teste::SatFalsoTeste {};
 
+TEST(VizeSAT, ExtractGoingAwayLeavesNoLinkAndTheCouponWritesItsIni) {
+    TVizeSAT sat;
+    {
+        ExtratoGravador extrato;
+        sat.SetExtrato(&extrato);
+        ASSERT_EQ(sat.Extrato(), &extrato);
+    }
+    EXPECT_EQ(sat.Extrato(), nullptr);
+    EXPECT_EQ(Mensagem([&] { sat.ImprimirExtrato(); }),
+              QStringLiteral("Nenhum componente \"VIZeSATExtrato\" associado"));
+
+    sat.CFe.Emit.xNome = QStringLiteral("LOJA DO TESTE");
+    sat.CFe.Det.New()->Prod.xProd = QStringLiteral("CAFE");
+    const QString ini = sat.GerarCFeIni();
+    qelt::fiscal::cfe::TCFe lido;
+    ASSERT_TRUE(lido.LoadFromIni(ini));
+    EXPECT_EQ(lido.Emit.xNome, QStringLiteral("LOJA DO TESTE"));
+    ASSERT_EQ(lido.Det.Count(), 1);
+    EXPECT_EQ(lido.Det[0].Prod.xProd, QStringLiteral("CAFE"));
+    // a source that is neither INI text nor a file is the SAT subsystem's error
+    EXPECT_EQ(Mensagem([&] { lido.LoadFromIni(QStringLiteral("/nao/existe.ini")); }),
+              QStringLiteral("Arquivo: /nao/existe.ini não encontrado."));
+}
+
 TEST_F(VizeSATLib, CommandBeforeInitialisingCallsNoDevice) {
     sat.SetModelo(satDinamico_cdecl);
     sat.SetNomeDLL(QStringLiteral(QELT_SAT_FALSO));

@@ -7,6 +7,7 @@
 #include "pos/screens/TelasVenda.h"
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QTest>
 
@@ -178,6 +179,95 @@ TEST_F(FechaVendaTela, ClienteVendedorEObservacoesPelasConsultas) {
     EXPECT_EQ(f.lblVendedor->text(), "PAULO");
     EXPECT_FALSE(f.Panel16->isHidden());
     EXPECT_EQ(f.lblLimite->text(), "R$ 180");
+    // A customer with nothing to show leaves the strip as it was.
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, IE, ENDERECO, NUMERO, BAIRRO) VALUES (5, 'ANA', 'ISENTO', 'RUA', "
+         "'3', 'CENTRO')");
+    pos::RegistraTelaVenda("TfrmConsCliForNFe", [](QWidget*, const QVariantMap&) {
+        return QVariantMap{{"vCodigo", 5}, {"vNome", "ANA"}, {"vCNPJ", ""}};
+    });
+    f.lblSelecionarClienteClick();
+    pos::RegistraTelaVenda("TfrmConsCliForNFe", nullptr);
+    EXPECT_EQ(f.lblCliente->text(), "ANA");
+    EXPECT_FALSE(f.Panel16->isHidden());
+    EXPECT_EQ(f.lblLimite->text(), "R$ 180");
+}
+
+TEST_F(FechaVendaTela, RegistroDoClientePeloNomeDaVenda) {
+    Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, NOME, SUBTOTAL, TOTAL, SITUACAO) VALUES (903, 1, "
+         "'SILVA', 50, 50, 'A')");
+    // CCF left empty is not flagged; the flagged one and a non-customer are never found.
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CLI, CCF, LIMITE) VALUES (11, 'ANA SILVA', 'S', NULL, 70)");
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CLI, PARC, CCF) VALUES (12, 'SILVANA', 'N', 'S', 'N')");
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CLI, CCF) VALUES (13, 'SILVA AARAO', 'S', 'S')");
+    Exec("INSERT INTO PESSOA (CODIGO, RAZAO, CLI) VALUES (14, 'AAA SILVA', 'N')");
+    pos::TServicoFechaVenda s(core::SessaoAtual());
+    struct Caso {
+        const char *porParte, *nome;
+        int codigo;
+    };
+    for (const Caso& c : {Caso{"N", "SILVA", 12}, Caso{"S", "SILVA", 11}, Caso{"N", "NINGUEM", 0}}) {
+        Exec("UPDATE EMPRESA SET PESQUISA_POR_PARTE=:P", {{"P", c.porParte}});
+        EXPECT_EQ(s.RegistroCliente(c.nome).Codigo, c.codigo) << c.porParte << c.nome;
+    }
+    Exec("UPDATE EMPRESA SET PESQUISA_POR_PARTE='S'");
+    pos::TfrmFechaVenda f(903, true);
+    f.FormShow(); // on show the record follows the sale's name
+    EXPECT_EQ(f.qryCliente.Razao, "ANA SILVA");
+    EXPECT_EQ(f.qryCliente.Limite, 70);
+}
+
+TEST_F(FechaVendaTela, CaixasDeDescontoEAcrescimoAplicamSuasRegras) {
+    Exec("UPDATE EMPRESA SET HABILITA_DESCONTO_PDV='S', HABILITA_ACRESCIMO='S'");
+    struct Caso {
+        double subtotal, desconto, acrescimo;
+        const char* caixa; // which box is typed into
+        const char* texto;
+        const char* esperado; // DESCONTO|PERCENTUAL|ACRESCIMO|PERCENTUAL_ACRESCIMO|TOTAL
+    };
+    const Caso casos[] = {
+        {33.33, 0, 2, "edtPercenutal", "10", "3.33|10|0|0|30"},
+        {9, 0, 0, "edtDesconto", "3,00", "3|33.33|0|0|6"},
+        {50, 0, 2, "edtDesconto", "5,00", "5|10|0|0|45"},
+        {50, 5, 0, "edtPercentualAcrescimo", "3", "0|0|1.5|3|51.5"},
+        {40, 4, 0, "edtAcrescimo", "2,00", "0|0|2|5|42"},
+    };
+    int v = 910;
+    for (const Caso& c : casos) {
+        Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, SUBTOTAL, DESCONTO, ACRESCIMO, TOTAL, SITUACAO) "
+             "VALUES (:V, 1, :S, :D, :A, :S - :D + :A, 'A')",
+             {{"V", v}, {"S", c.subtotal}, {"D", c.desconto}, {"A", c.acrescimo}});
+        pos::TfrmFechaVenda f(v, true);
+        f.FormShow();
+        QLineEdit* alvo = QString(c.caixa) == "edtPercenutal"   ? f.edtPercenutal
+                          : QString(c.caixa) == "edtDesconto"   ? f.edtDesconto
+                          : QString(c.caixa) == "edtAcrescimo" ? f.edtAcrescimo
+                                                                 : f.edtPercentualAcrescimo;
+        alvo->setText(c.texto);
+        emit alvo->editingFinished();
+        QStringList lidos;
+        for (const char* col : {"DESCONTO", "PERCENTUAL", "ACRESCIMO", "PERCENTUAL_ACRESCIMO", "TOTAL"})
+            lidos << QString::number(
+                Sql(QStringLiteral("SELECT %1 FROM VENDAS_MASTER WHERE CODIGO=:V").arg(col), {{"V", v}}).toDouble());
+        EXPECT_EQ(lidos.join('|'), c.esperado)
+            << c.caixa << " " << c.texto;
+        EXPECT_EQ(f.edtVlRestante->text(), QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                               .toString(Sql("SELECT TOTAL FROM VENDAS_MASTER WHERE CODIGO=:V",
+                                                             {{"V", v}})
+                                                             .toDouble(),
+                                                         'f', 2));
+        ++v;
+    }
+    // Surcharge switched off: its boxes do nothing; a sale from a quote keeps its discount.
+    Exec("UPDATE EMPRESA SET HABILITA_ACRESCIMO='N'");
+    Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, SUBTOTAL, DESCONTO, TOTAL, FKORCAMENTO, SITUACAO) "
+         "VALUES (920, 1, 50, 5, 45, 7, 'A')");
+    pos::TfrmFechaVenda f(920, true);
+    f.FormShow();
+    EXPECT_FALSE(f.PnDesconto->isEnabled());
+    EXPECT_FALSE(f.pnACrescimo->isEnabled());
+    f.edtAcrescimo->setText("3,00");
+    f.edtAcrescimoExit();
+    EXPECT_EQ(Sql("SELECT TOTAL FROM VENDAS_MASTER WHERE CODIGO=920").toDouble(), 45);
 }
 
 TEST_F(FechaVendaTela, LinhaDeCreditoPerguntaQuantoUsarDoCredito) {

@@ -85,3 +85,31 @@ TEST(ExtratoSat, A4PdfCarriesTheBarCodes) {
     EXPECT_TRUE(s2.contains("QR-Code:" + QRCodeExtratoSat(c))) << s2.join("\n").toStdString();
     EXPECT_TRUE(s2.contains("QR-Code:" + QRCodeExtratoCancelamentoSat(k))) << s2.join("\n").toStdString();
 }
+
+TEST(ExtratoSat, A4GoesToThePrinterToo) {
+    QTemporaryDir dir;
+    fiscal::cfe::TCFe c;
+    c.SetXMLString(FixtureExtrato("cfe-assinado.xml"));
+    TVizeSATExtratoA4 a4;
+    a4.PastaPDF = dir.path();
+    // printed to a file, as the print dialog offers: the same pages as the PDF
+    a4.Impressora = QStringLiteral("Escritorio");
+    a4.ArquivoImpressao = dir.filePath("impresso.pdf");
+    a4.ImprimirExtrato(&c);
+    QTemporaryDir leitura;
+    const QStringList s = Simbolos(a4.ArquivoImpressao, leitura.path());
+    EXPECT_TRUE(s.contains("CODE-128:" + kChave)) << s.join("\n").toStdString();
+    EXPECT_TRUE(s.contains("QR-Code:" + QRCodeExtratoSat(c))) << s.join("\n").toStdString();
+    EXPECT_TRUE(QFile::exists(a4.UltimoPDF));
+
+    // a port that is no printer of this computer (a device, a file) keeps the PDF only
+    QFile::remove(a4.UltimoPDF);
+    const QString impresso = a4.ArquivoImpressao;
+    QFile::remove(impresso);
+    a4.ArquivoImpressao.clear();
+    a4.Impressora = dir.filePath("impressora.bin");
+    a4.ImprimirExtrato(&c);
+    EXPECT_TRUE(QFile::exists(a4.UltimoPDF));
+    EXPECT_FALSE(QFile::exists(a4.Impressora));
+    EXPECT_FALSE(QFile::exists(impresso));
+}

@@ -335,6 +335,8 @@ QWidget* TfrmConfig::abaMFe() {
     QFormLayout* f = nullptr;
     QWidget* p = PaginaConfig(f);
     Linha(f, QStringLiteral("Chave de Acesso MFe"), Vinculos.Edit(c, "CHAVE_ACESSO_MFE", true));
+    // the validator's published test key, for test payments
+    Linha(f, QStringLiteral("Chave de Teste do Validador"), Vinculos.Edit(c, "MFE_CHAVE_ACESSO"));
     Linha(f, QStringLiteral("MFe Entrada"), pasta("MFE_INPUT"));
     Linha(f, QStringLiteral("MFe Saída"), pasta("MFE_OUTPUT"));
     return p;

@@ -61,10 +61,7 @@ QWidget* TfrmTerminais::abaBalancas() {
     Linha(f, QStringLiteral("Balança"),
           Vinculos.Lista(t, "BALANCA_MARCA",
                          PosicaoEmTexto(devices::NomesModelosBalanca())));
-    QStringList portas;
-    for (int i = 1; i <= 10; ++i)
-        portas << QStringLiteral("COM%1").arg(i);
-    Linha(f, QStringLiteral("Porta"), Vinculos.Lista(t, "BALANCA_PORTA", PeloTexto(portas)));
+    Linha(f, QStringLiteral("Porta"), Vinculos.Lista(t, "BALANCA_PORTA", PeloTexto(devices::PortasBalanca())));
     Linha(f, QStringLiteral("Velocidade"),
           Vinculos.Lista(t, "BALANCA_VELOCIDADE",
                          PeloTexto({"110", "300", "600", "1200", "2400", "4800", "9600", "14400", "19200",

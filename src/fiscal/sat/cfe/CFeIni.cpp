@@ -3,6 +3,7 @@
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/sat/VizeSATClass.h"
 #include "fiscal/sat/cfe/CFe.h"
 #include "fiscal/sat/cfe/IniCFe.h"
 
@@ -29,12 +30,12 @@ QString TextoDaFonteIni(const QString& fonte) {
         return texto + fonte.mid(ultimo);
     }
     if (fonte.isEmpty() || (fonte.contains(u'<') && fonte.contains(u'>')) || fonte.size() > 254)
-        throw EVizeDFeException(QStringLiteral("String INI informada não é válida."));
+        throw sat::EVizeSATErro(QStringLiteral("String INI informada não é válida."));
     if (!QFileInfo(fonte).isFile())
-        throw EVizeDFeException(QStringLiteral("Arquivo: %1 não encontrado.").arg(fonte));
+        throw sat::EVizeSATErro(QStringLiteral("Arquivo: %1 não encontrado.").arg(fonte));
     QFile f(fonte);
     if (!f.open(QIODevice::ReadOnly))
-        throw EVizeDFeException(QStringLiteral("Arquivo: %1 não encontrado.").arg(fonte));
+        throw sat::EVizeSATErro(QStringLiteral("Arquivo: %1 não encontrado.").arg(fonte));
     return DecodificarTextoArquivo(f.readAll());
 }
 
