@@ -1,5 +1,7 @@
 #include "mainwindow/FrmPrincipal.h"
 
+#include "core/Direitos.h"
+
 #include "core/ServicoEmpresa.h"
 #include "core/ServicoUsuarios.h"
 #include "core/dados/Aplicacao.h"
@@ -460,6 +462,8 @@ void TfrmPrincipal::Executa(const QString& chave) {
     // every road to a command (keys, buttons, shortcuts) honours the rights of its menu item
     if (QAction* item = Item(chave); item && !item->isEnabled()) return;
     try {
+        // the rights are the service's: a button without a menu item is no way around them
+        core::TServicoDireitos(core::SessaoAtual()).Exige(chave);
         Comandos.Executa(chave);
     } catch (const std::exception& ex) {
         MostraErro(ex);
