@@ -1,5 +1,6 @@
 #include "core/Segredos.h"
 
+#include "platform/ini/IniFile.h"
 #include "platform/os/Os.h"
 
 #include <QDir>
@@ -135,5 +136,17 @@ QString AbreSegredo(const QString& selado, const QByteArray& chave) {
 
 QString SelaSegredo(const QString& plano) { return SelaSegredo(plano, ChaveInstalacao()); }
 QString AbreSegredo(const QString& selado) { return AbreSegredo(selado, ChaveInstalacao()); }
+
+QString LeSegredoIni(platform::TIniFile& ini, const QString& secao, const QString& chave,
+                     const std::function<QString(const QString&)>& legado, const QByteArray& chaveInformada) {
+    const QString valor = ini.ReadString(secao, chave, QString());
+    if (valor.isEmpty()) return valor;
+    const QByteArray k = chaveInformada.isEmpty() ? ChaveInstalacao() : chaveInformada;
+    if (EhSegredoSelado(valor)) return AbreSegredo(valor, k);
+    const QString plano = legado ? legado(valor) : valor;
+    ini.WriteString(secao, chave, SelaSegredo(plano, k));
+    ini.UpdateFile();
+    return plano;
+}
 
 } // namespace qelt::core

@@ -3,6 +3,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
+
+namespace qelt::platform {
+class TIniFile;
+}
 
 namespace qelt::core {
 
@@ -28,5 +33,11 @@ QString AbreSegredo(const QString& selado, const QByteArray& chave);
 // The same with the key of the program's folder.
 QString SelaSegredo(const QString& plano);
 QString AbreSegredo(const QString& selado);
+
+// A secret kept in an INI file: sealed, it is opened; in an older form (plain, or what
+// legado turns into plain) it is read once and written back sealed. Empty stays empty.
+QString LeSegredoIni(platform::TIniFile& ini, const QString& secao, const QString& nome,
+                     const std::function<QString(const QString&)>& legado = {},
+                     const QByteArray& chave = QByteArray());
 
 } // namespace qelt::core

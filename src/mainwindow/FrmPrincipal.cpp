@@ -1,6 +1,8 @@
 #include "mainwindow/FrmPrincipal.h"
 
 #include "core/Direitos.h"
+#include "core/SegredosGuardados.h"
+#include "core/screens/configuracoes/SegredosConfiguracao.h"
 
 #include "core/ServicoEmpresa.h"
 #include "core/ServicoUsuarios.h"
@@ -23,6 +25,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -215,6 +218,14 @@ void TfrmPrincipal::FormCreate() {
 
 void TfrmPrincipal::AtualizaBanco() {
     core::TfrmExecute upgrade(*Dados);
+    // secrets still in the older cipher are sealed once; a failure leaves them readable
+    try {
+        const auto legado = [](const QString& s) { return core::CifraConfiguracao(QStringLiteral("D"), s); };
+        core::SelaSegredosBanco(core::SessaoAtual(), legado);
+        core::SelaSegredosInstalacao(QDir(os::ProgramFolder()).filePath("Instalacao.ini"), legado);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Segredos não recifrados:" << e.what();
+    }
 }
 
 void TfrmPrincipal::ConfiguraSistema() {

@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         static int n = 0;
         conn = std::make_unique<data::TConnection>("backup" + QString::number(++n));
-        conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+        conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
         conn->Open();
         data::ExecStatement(*conn, "update empresa set fantasia = 'LOJA X', cnpj = '11.222.333/0001-81'");
     }
@@ -89,13 +89,13 @@ TEST_F(BackupFixture, BacksUpZipsAndRestoresWithTheSameRowsAndNoUploadWhenUnconf
     QProcess gbak;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("ISC_USER", "SYSDBA");
-    env.insert("ISC_PASSWORD", "masterkey");
+    env.insert("ISC_PASSWORD", qelt::test::SenhaBanco());
     gbak.setProcessEnvironment(env);
     gbak.start("gbak", {"-c", r.Fbk, restaurado});
     gbak.waitForFinished(120000);
     ASSERT_EQ(gbak.exitCode(), 0) << gbak.readAllStandardError().toStdString();
     data::TConnection c2("restaurado");
-    c2.SetParams({"SYSDBA", "masterkey", "", "", restaurado});
+    c2.SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", restaurado});
     c2.Open();
     EXPECT_EQ(Conta(c2, "pessoa"), pessoas);
     EXPECT_EQ(data::ExecScalar(c2, "select razao from pessoa where codigo = 900").toString(),
