@@ -278,7 +278,14 @@ void TVizeMail::Send() {
     Passo(TMailStatus::pmsDone);
 }
 
+QString TVizeMail::MensagemSemTls() {
+    return QStringLiteral("O e-mail não foi enviado: a configuração de e-mail está sem SSL/TLS e a senha "
+                          "iria pela rede sem criptografia. Ative SSL ou TLS na configuração de e-mail.");
+}
+
 void TVizeMail::EnviarUmaVez(const QByteArray& mensagem) const {
+    // a password never crosses the network in clear
+    if (!SetSSL && !SetTLS && !Username.isEmpty()) throw EVizeMail(MensagemSemTls());
     IniciarCurlMail();
     std::unique_ptr<CURL, TLiberaCurlMail> curl(curl_easy_init());
     if (!curl) throw EVizeMail(u"Falha ao iniciar o cliente de e-mail"_s);
@@ -296,6 +303,7 @@ void TVizeMail::EnviarUmaVez(const QByteArray& mensagem) const {
     const QByteArray ca = CABundle.toLocal8Bit();
     if (!ca.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
     if (SetTLS && !SetSSL) curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2)); // the floor
     const QByteArray usuario = Username.toUtf8();
     const QByteArray senha = Password.toUtf8();
     Passo(TMailStatus::pmsLoginSMTP);

@@ -103,10 +103,11 @@ TEST(Mail, StartTlsComLogin) {
     m.Subject = u"teste"_s;
     m.Body = {u"corpo simples"_s};
 
-    // Without STARTTLS the server refuses the mail; the failure names no password.
+    // Without SSL/TLS a login is refused before anything is sent, and the message says why.
     const QString semTls = MensagemDaFalha(m);
-    EXPECT_TRUE(semTls.startsWith(u"Falha ao enviar o e-mail"_s)) << semTls.toStdString();
+    EXPECT_EQ(semTls, TVizeMail::MensagemSemTls());
     EXPECT_FALSE(semTls.contains(m.Password));
+    EXPECT_TRUE(servidor.Mails().isEmpty());
 
     m.SetTLS = true;
     m.CABundle = ca;
