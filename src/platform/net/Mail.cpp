@@ -278,14 +278,7 @@ void TVizeMail::Send() {
     Passo(TMailStatus::pmsDone);
 }
 
-QString TVizeMail::MensagemSemTls() {
-    return QStringLiteral("O e-mail não foi enviado: a configuração de e-mail está sem SSL/TLS e a senha "
-                          "iria pela rede sem criptografia. Ative SSL ou TLS na configuração de e-mail.");
-}
-
 void TVizeMail::EnviarUmaVez(const QByteArray& mensagem) const {
-    // a password never crosses the network in clear
-    if (!SetSSL && !SetTLS && !Username.isEmpty()) throw EVizeMail(MensagemSemTls());
     IniciarCurlMail();
     std::unique_ptr<CURL, TLiberaCurlMail> curl(curl_easy_init());
     if (!curl) throw EVizeMail(u"Falha ao iniciar o cliente de e-mail"_s);

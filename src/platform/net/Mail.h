@@ -75,8 +75,6 @@ public:
     std::function<void(const TVizeMail& mail, TMailStatus status)> OnMailProcess;
     // The step as the progress windows show it.
     static QString TextoStatus(TMailStatus status);
-    // Why a setting without SSL/TLS that signs in sends nothing.
-    static QString MensagemSemTls();
 
     const QList<TMailEndereco>& Para() const { return para_; }
     const QList<TMailEndereco>& Copias() const { return cc_; }
