@@ -29,12 +29,19 @@ else
     "$ROOT/scripts/create-db.sh" "$BANCO"
   fi
 fi
+# The installation's key (secrets are sealed with it) and its own SYSDBA password: random,
+# made once, readable by this account only. The programs seal the password at their first read.
+umask 077
+CHAVE="$BIN/Instalacao.chave"
+[ -f "$CHAVE" ] || head -c 32 /dev/urandom > "$CHAVE"
 # Banco.ini is ours to point at the chosen file only while it names one of the two files above.
 INI="$BIN/Banco.ini"
 atual="$( [ -f "$INI" ] && sed -n 's/^PATH=//p' "$INI" | tr -d '\r' || true)"
 if [ ! -f "$INI" ] || { ! grep -qi '^IP=' "$INI" &&
   { [ "$atual" = "$BIN/Dados/DADOS.FDB" ] || [ "$atual" = "$BIN/Dados/DEMO.FDB" ]; }; }; then
-  printf '[BD]\r\nUSER=SYSDBA\r\nPATH=%s\r\n' "$BANCO" > "$INI"
+  senha="$( [ -f "$INI" ] && grep -i -m1 '^PASS' "$INI" | tr -d '\r' || true)"
+  [ -n "$senha" ] || senha="PASS=$(head -c 24 /dev/urandom | base64 | tr -d '/+=')"
+  printf '[BD]\r\nUSER=SYSDBA\r\n%s\r\nPATH=%s\r\n' "$senha" "$BANCO" > "$INI"
 elif [ "$atual" != "$BANCO" ]; then
   echo "Aviso: $INI aponta para outro banco ($atual) e foi mantido."
 fi

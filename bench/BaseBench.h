@@ -7,7 +7,16 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QRandomGenerator>
 #include <functional>
+
+namespace qelt::bench {
+// The embedded server asks for no password: one drawn per run, none built in.
+inline QString SenhaBanco() {
+    static const QString senha = QString::number(QRandomGenerator::system()->generate64(), 36);
+    return senha;
+}
+} // namespace qelt::bench
 
 struct TBaseBench {
     QTemporaryDir dir;
@@ -17,7 +26,7 @@ struct TBaseBench {
         const QString path = dir.path() + "/BENCH.FDB";
         QFile::copy(QELT_BUILD_DIR "/testdata/template.fdb", path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        conn.SetParams({"SYSDBA", "masterkey", "", "", path});
+        conn.SetParams({"SYSDBA", qelt::bench::SenhaBanco(), "", "", path});
         conn.Open();
     }
 };

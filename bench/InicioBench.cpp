@@ -7,6 +7,7 @@
 // loads each table's metadata on its first read after the database opens, and the wide company and
 // sale settings tables cost the most of it: a bare read of the settings row alone pays little of
 // that, so it is printed for reference only. Target 1.5x. Run: build/bench/bench_inicio
+#include "BaseBench.h"
 #include "app/Modulos.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
@@ -32,7 +33,7 @@ constexpr int kVezes = 15;
 
 qint64 ProximaTransacao(const QString& banco) {
     data::TConnection c("bench_inicio_mon");
-    c.SetParams({"SYSDBA", "masterkey", "", "", banco});
+    c.SetParams({"SYSDBA", qelt::bench::SenhaBanco(), "", "", banco});
     c.Open();
     return data::ExecScalar(c, "SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE").toLongLong();
 }
@@ -53,7 +54,7 @@ double LeituraCrua(const QString& banco, const char* sql, int& colunas) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", "bench_inicio_bare");
         db.setUserName("SYSDBA");
-        db.setPassword("masterkey");
+        db.setPassword(qelt::bench::SenhaBanco());
         db.setDatabaseName(banco);
         db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
         if (db.open()) {
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
     {
         QFile ini(dir.path() + "/Banco.ini");
         if (!ini.open(QIODevice::WriteOnly)) return 1;
-        ini.write("[BD]\r\nUSER=SYSDBA\r\nPASS=masterkey\r\nPATH=" + banco.toUtf8() + "\r\n");
+        ini.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::bench::SenhaBanco().toUtf8() + "\r\nPATH=" + banco.toUtf8() + "\r\n");
     }
     os::SetProgramFolder(dir.path());
     ui::SetModalHandler([](QDialog&) { return 0; });

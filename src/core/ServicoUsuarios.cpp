@@ -1,5 +1,7 @@
 #include "core/ServicoUsuarios.h"
 
+#include "core/Direitos.h"
+
 #include "platform/Exception.h"
 #include "platform/data/Query.h"
 
@@ -8,11 +10,14 @@
 namespace qelt::core {
 
 namespace {
-// A new row's right: every screen but the rights and the users, which stay with the
-// supervisors until granted.
-const QString DireitoPadrao = QStringLiteral(
-    "CASE WHEN T.TELA IN ('MnPermissoes', 'MnUsuarios') AND COALESCE(U.SUPERVISOR, 'N') <> 'S' THEN 'N' "
-    "ELSE 'S' END");
+// A new row's right: every screen but the supervisors' commands, which a supervisor grants.
+QString DireitoPadrao() {
+    QStringList chaves;
+    for (const TDireitoComando& d : TabelaDireitos())
+        if (d.Regra == TRegraDireito::Supervisor) chaves << "'" + d.Comando + "'";
+    return QStringLiteral("CASE WHEN T.TELA IN (%1) AND COALESCE(U.SUPERVISOR, 'N') <> 'S' THEN 'N' ELSE 'S' END")
+        .arg(chaves.join(", "));
+}
 } // namespace
 
 bool TServicoUsuarios::TrocaSenha(bool novo, const QString& senha, const QString& confirmacao) {
@@ -48,6 +53,8 @@ bool TServicoUsuarios::LoginEmUso(const QString& login, int usuario) {
 }
 
 void TServicoUsuarios::Gravar(data::TDataSet& usuario) {
+    // the first user of an installation is made before anyone can sign in
+    if (TemUsuarios()) TServicoDireitos(sessao_).Exige(QStringLiteral("MnUsuarios"));
     if (LoginEmUso(usuario.FieldByName("LOGIN").AsString(), usuario.FieldByName("CODIGO").AsInteger()))
         throw Exception(MensagemLoginEmUso());
     data::TTransactionGuard guarda(sessao_.Banco());
@@ -61,7 +68,7 @@ void TServicoUsuarios::AjustaPermissoes() {
     q.SetSQL(
         "INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR, EDITAR, INCLUIR, VISIVEL) "
         "SELECT U.CODIGO, T.CODIGO, " +
-        DireitoPadrao + ", " + DireitoPadrao + ", " + DireitoPadrao + ", " + DireitoPadrao +
+        DireitoPadrao() + ", " + DireitoPadrao() + ", " + DireitoPadrao() + ", " + DireitoPadrao() +
         ", 'S' FROM USUARIOS U CROSS JOIN TELAS T "
         "WHERE NOT EXISTS (SELECT 1 FROM PEMISSOES P WHERE P.FKUSUARIO = U.CODIGO AND P.FKTELA = T.CODIGO)");
     q.ExecSQL();
@@ -73,7 +80,7 @@ void TServicoUsuarios::InserePermissoes(int usuario, int tela) {
     data::TQuery q(&sessao_.Banco());
     q.SetSQL("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR, EDITAR, INCLUIR, VISIVEL) "
              "SELECT U.CODIGO, T.CODIGO, " +
-             DireitoPadrao + ", " + DireitoPadrao + ", " + DireitoPadrao + ", " + DireitoPadrao +
+             DireitoPadrao() + ", " + DireitoPadrao() + ", " + DireitoPadrao() + ", " + DireitoPadrao() +
              ", 'S' FROM USUARIOS U CROSS JOIN TELAS T "
              "WHERE U.CODIGO = :FKUSUARIO AND T.CODIGO = :FKTELA");
     q.ParamByName("FKUSUARIO").SetAsInteger(usuario);
@@ -93,6 +100,7 @@ void TServicoUsuarios::UpdateTela(const QString& grupo, const QString& tela) {
 }
 
 void TServicoUsuarios::AlternaDireito(data::TDataSet& permissoes, const QString& direito) {
+    TServicoDireitos(sessao_).Exige(QStringLiteral("MnPermissoes"));
     data::TTransactionGuard guarda(sessao_.Banco());
     permissoes.Edit();
     data::TField& f = permissoes.FieldByName(direito);
@@ -102,6 +110,7 @@ void TServicoUsuarios::AlternaDireito(data::TDataSet& permissoes, const QString&
 }
 
 void TServicoUsuarios::MarcaTodos(data::TDataSet& permissoes, const QString& direito, bool marcado) {
+    TServicoDireitos(sessao_).Exige(QStringLiteral("MnPermissoes"));
     data::TTransactionGuard guarda(sessao_.Banco());
     for (permissoes.First(); !permissoes.Eof(); permissoes.Next()) {
         permissoes.Edit();
@@ -136,6 +145,7 @@ QStringList TextosUsuarios(data::TConnection& c, const QString& sql) {
 } // namespace
 
 bool TServicoUsuarios::GravaSenha(data::TDataSet& usuarios, int usuario, const QString& hash) {
+    if (usuario != sessao_.Usuario) TServicoDireitos(sessao_).Exige(QStringLiteral("MnUsuarios"));
     if (!usuarios.Active()) usuarios.Open();
     if (!usuarios.Locate(QStringLiteral("CODIGO"), usuario)) {
         usuarios.Close();

@@ -157,6 +157,9 @@ void TFormPadrao::btnPDVClick() {
     }
 }
 
-void TFormPadrao::btnAnyDeskClick() { AbreArquivo(os::ProgramFolder(), "Utils/anydesk.exe"); }
+void TFormPadrao::btnAnyDeskClick() {
+    // the tile is the ribbon's "Acesso Remoto", under the same right
+    if (TfrmPrincipal* p = TfrmPrincipal::Instancia()) p->Executa(QStringLiteral("Image9"));
+}
 
 } // namespace qelt::mainwindow

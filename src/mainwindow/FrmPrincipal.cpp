@@ -1,5 +1,9 @@
 #include "mainwindow/FrmPrincipal.h"
 
+#include "core/Direitos.h"
+#include "core/SegredosGuardados.h"
+#include "core/screens/configuracoes/SegredosConfiguracao.h"
+
 #include "core/ServicoEmpresa.h"
 #include "core/ServicoUsuarios.h"
 #include "core/dados/Aplicacao.h"
@@ -21,6 +25,7 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -213,6 +218,14 @@ void TfrmPrincipal::FormCreate() {
 
 void TfrmPrincipal::AtualizaBanco() {
     core::TfrmExecute upgrade(*Dados);
+    // secrets still in the older cipher are sealed once; a failure leaves them readable
+    try {
+        const auto legado = [](const QString& s) { return core::CifraConfiguracao(QStringLiteral("D"), s); };
+        core::SelaSegredosBanco(core::SessaoAtual(), legado);
+        core::SelaSegredosInstalacao(QDir(os::ProgramFolder()).filePath("Instalacao.ini"), legado);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Segredos não recifrados:" << e.what();
+    }
 }
 
 void TfrmPrincipal::ConfiguraSistema() {
@@ -460,6 +473,8 @@ void TfrmPrincipal::Executa(const QString& chave) {
     // every road to a command (keys, buttons, shortcuts) honours the rights of its menu item
     if (QAction* item = Item(chave); item && !item->isEnabled()) return;
     try {
+        // the rights are the service's: a button without a menu item is no way around them
+        core::TServicoDireitos(core::SessaoAtual()).Exige(chave);
         Comandos.Executa(chave);
     } catch (const std::exception& ex) {
         MostraErro(ex);

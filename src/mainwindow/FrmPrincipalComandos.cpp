@@ -1,6 +1,7 @@
 // The commands of the main window that this version holds: the screens that exist and the
 // commands with actions of their own. Every other key of the menu and the ribbon stays
 // disabled until its screen registers here.
+#include "core/Direitos.h"
 #include "core/ServicoUsuarios.h"
 #include "core/dados/Aplicacao.h"
 #include "core/dados/Dados.h"
@@ -145,7 +146,8 @@ void TfrmPrincipal::FecharSistema() {
     core::Contexto().Fecha();
     // offline notes of earlier days: the contingency monitor first; the program ends anyway
     try {
-        Comandos.Executa(QStringLiteral("MonitorContingenciaSaida"));
+        if (core::TServicoDireitos(core::SessaoAtual()).Pode(QStringLiteral("MonitorContingenciaSaida")))
+            Comandos.Executa(QStringLiteral("MonitorContingenciaSaida"));
     } catch (const std::exception& ex) {
         MostraErro(ex);
     }

@@ -1,5 +1,7 @@
 #include "monitor/Configuracoes.h"
 
+#include "core/Segredos.h"
+
 #include "core/dados/BancoIni.h"
 #include "core/dados/Crypt.h"
 #include "core/instalacao/Instalacao.h"
@@ -20,20 +22,10 @@ data::TConnectionParams LerBancoIni(const QString& programFolder) {
     platform::TIniFile ini(programFolder + "/Banco.ini");
     data::TConnectionParams p;
     p.User = ini.ReadString("BD", "USER", "SYSDBA");
-    if (ini.ValueExists("BD", "PASS_CRYPT")) {
-        try {
-            p.Password = core::LeSenhaBancoIni(ini, core::TInstalacao::Load(programFolder), QString());
-        } catch (const std::exception&) {
-            p.Password.clear();
-        }
-    } else if (ini.ValueExists("BD", "PASS")) {
-        p.Password = ini.ReadString("BD", "PASS", QString());
-    } else {
-        try {
-            p.Password = core::TInstalacao::Load(programFolder).SenhaAdminBD;
-        } catch (const std::exception&) {
-            p.Password.clear();
-        }
+    try {
+        p.Password = core::LeSenhaBancoIni(ini, core::TInstalacao::Load(programFolder), QString());
+    } catch (const std::exception&) {
+        p.Password.clear();
     }
     p.Port = ini.ReadString("BD", "PORT", "3050");
     p.Server = ini.ReadString("BD", "IP", QString());
@@ -49,7 +41,7 @@ void LerConfiguracaoStore(const QString& iniPath) {
     s.Port = ini.ReadString("BANCO", "PORT", QString());
     s.Database = ini.ReadString("BANCO", "DATABASE", QString());
     s.User = ini.ReadString("BANCO", "USER", QString());
-    s.Password = ini.ReadString("BANCO", "PASSWORD", QString());
+    s.Password = core::LeSegredoIni(ini, "BANCO", "PASSWORD");
 }
 
 TWebService LerWebService(const QString& iniPath, const QString& programFolder) {
@@ -57,17 +49,20 @@ TWebService LerWebService(const QString& iniPath, const QString& programFolder) 
     TWebService w;
     w.Url = ini.ReadString("WEBSERVICE", "Url", UrlPadrao);
     w.CABundle = ini.ReadString("WEBSERVICE", "CABundle", QString());
-    const QString cifrada = ini.ReadString("WEBSERVICE", "Chave", QString()).trimmed();
-    if (!cifrada.isEmpty()) {
+    if (!ini.ReadString("WEBSERVICE", "Chave", QString()).trimmed().isEmpty()) {
         const core::TInstalacao inst = core::TInstalacao::Load(programFolder);
-        w.Chave = core::Crypt("D", cifrada, inst.ChaveCrypt, inst.InicioCrypt);
+        w.Chave = core::LeSegredoIni(
+            ini, "WEBSERVICE", "Chave",
+            [&inst](const QString& antiga) {
+                return core::CryptLegado("D", antiga.trimmed(), inst.ChaveCrypt, inst.InicioCrypt);
+            },
+            core::ChaveInstalacao(core::ArquivoChaveInstalacao(programFolder)));
     }
     return w;
 }
 
 QString CifrarChave(const QString& chave, const QString& programFolder) {
-    const core::TInstalacao inst = core::TInstalacao::Load(programFolder);
-    return core::Crypt("C", chave, inst.ChaveCrypt, inst.InicioCrypt);
+    return core::SelaSegredo(chave, core::ChaveInstalacao(core::ArquivoChaveInstalacao(programFolder)));
 }
 
 QMap<QString, QString> LerPastas(const QString& iniPath) {

@@ -1,3 +1,4 @@
+#include "core/Segredos.h"
 #include "monitor/Dashboard.h"
 
 #include "platform/Exception.h"
@@ -51,8 +52,8 @@ TDashboardSettings LerDashboard(const QString& iniPath) {
     s.Banco.Port = ini.ReadString("DASHBOARD", "PORT", QString());
     s.Banco.Database = ini.ReadString("DASHBOARD", "DATABASE", QString());
     s.Banco.User = ini.ReadString("DASHBOARD", "USER", QString());
-    s.Banco.Password = ini.ReadString("DASHBOARD", "PASSWORD", QString());
-    s.SenhaInicial = ini.ReadString("DASHBOARD", "SENHA_INICIAL", QString());
+    s.Banco.Password = core::LeSegredoIni(ini, "DASHBOARD", "PASSWORD");
+    s.SenhaInicial = core::LeSegredoIni(ini, "DASHBOARD", "SENHA_INICIAL");
     return s;
 }
 

@@ -11,7 +11,7 @@ void CoreFixture::SetUp() {
     ui::SetModalHandler([](QDialog&) { return 0; });
     static int n = 0;
     conn = std::make_unique<data::TConnection>("fixture" + QString::number(++n));
-    conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+    conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
 }
 
 void CoreFixture::TearDown() {
@@ -28,7 +28,7 @@ void CoreFixture::WriteBancoIni(const QByteArray& content) {
 }
 
 void CoreFixture::WriteDefaultBancoIni() {
-    WriteBancoIni("[BD]\r\nUSER=SYSDBA\r\nPASS=masterkey\r\nPATH=" + db.Path().toUtf8() + "\r\n");
+    WriteBancoIni("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + db.Path().toUtf8() + "\r\n");
 }
 
 std::unique_ptr<core::TDados> CoreFixture::Start() { return std::make_unique<core::TDados>(); }

@@ -5,15 +5,16 @@
 
 #include <gtest/gtest.h>
 
-using qelt::core::Crypt;
+// the older form, still read from what was stored before
+const auto Legado = qelt::core::CryptLegado;
 
 namespace {
 const qelt::core::TInstalacao& Settings() {
     static const auto s = qelt::core::TInstalacao::Load(qelt::test::SourceDir() + "/config");
     return s;
 }
-QString C(const QString& s) { return Crypt("C", s, Settings().ChaveCrypt, Settings().InicioCrypt); }
-QString D(const QString& s) { return Crypt("D", s, Settings().ChaveCrypt, Settings().InicioCrypt); }
+QString C(const QString& s) { return Legado("C", s, Settings().ChaveCrypt, Settings().InicioCrypt); }
+QString D(const QString& s) { return Legado("D", s, Settings().ChaveCrypt, Settings().InicioCrypt); }
 } // namespace
 
 TEST(Crypt, FixedExamplesOfTheShippedKey) {
@@ -41,9 +42,9 @@ TEST(Crypt, RoundTripAndEdges) {
 
 TEST(Crypt, EmptyAndUnknownActions) {
     const QString key = Settings().ChaveCrypt;
-    for (const char* action : {"C", "D", "c", "d", "X"}) EXPECT_EQ(Crypt(action, "", key, 87), "") << action;
-    EXPECT_EQ(Crypt("c", "abc", key, 87), "");
-    EXPECT_EQ(Crypt("d", "57E9", key, 87), "");
+    for (const char* action : {"C", "D", "c", "d", "X"}) EXPECT_EQ(Legado(action, "", key, 87), "") << action;
+    EXPECT_EQ(Legado("c", "abc", key, 87), "");
+    EXPECT_EQ(Legado("d", "57E9", key, 87), "");
     EXPECT_EQ(D("57E9A"), "a"); // a single digit left over is ignored
 }
 

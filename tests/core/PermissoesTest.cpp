@@ -98,6 +98,7 @@ TEST_F(PermissoesFixture, HabilitacoesStampsTheFormAndLoadsTheRightsThatHideButt
 
 TEST_F(PermissoesFixture, PermissionsScreenTogglesFiltersByMenuAndChecksAll) {
     dados->AjustaPermissoes();
+    dados->idUsuario = 1; // a supervisor changes rights
     core::TfrmPermissoes tela;
     tela.show();
     ASSERT_EQ(tela.TabControl1->count(), 3);

@@ -19,7 +19,7 @@ TEST_F(CoreFixture, BancoIniDefaults) {
     const core::TInstalacao inst = core::TInstalacao::Load(db.Folder());
     const data::TConnectionParams p = core::TDados::LerBancoIni(db.Folder(), inst);
     EXPECT_EQ(p.User, "SYSDBA");
-    EXPECT_EQ(p.Password, inst.SenhaAdminBD);
+    EXPECT_EQ(p.Password, "") << "no password built in";
     EXPECT_EQ(p.Server, "");
     EXPECT_EQ(p.Port, "");
     EXPECT_EQ(p.Database, "");
@@ -39,7 +39,7 @@ TEST_F(CoreFixture, FailedConnectionNamesThePathAndTheCauseAndTheRepairFormKeeps
     // the configured local database is missing: the message names it and why
     const QString faltando = db.Folder() + "/Outra/LOJA.FDB";
     QDir().mkpath(db.Folder() + "/Outra");
-    WriteBancoIni("[BD]\r\nUSER=SYSDBA\r\nPASS=masterkey\r\nPATH=" + faltando.toUtf8() + "\r\n");
+    WriteBancoIni("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + faltando.toUtf8() + "\r\n");
     QStringList seen;
     ui::SetModalHandler([&](QDialog& d) {
         auto& form = dynamic_cast<core::TfrmRevisaoConexaoDadosLocal&>(d);
@@ -60,12 +60,12 @@ TEST_F(CoreFixture, FailedConnectionNamesThePathAndTheCauseAndTheRepairFormKeeps
     EXPECT_FALSE(msg.contains("Dados\\DADOS.FDB")) << msg.toStdString();
     EXPECT_EQ(messages.script.Texts()[1], "O Sistema será fechado, para aplicar as configurações");
     // pre-filled from the file: the local database, no server
-    EXPECT_EQ(seen, QStringList({"SYSDBA", "masterkey", "", "", faltando}));
+    EXPECT_EQ(seen, QStringList({"SYSDBA", qelt::test::SenhaBanco(), "", "", faltando}));
     platform::TIniFile ini(db.Folder() + "/Banco.ini");
     EXPECT_FALSE(ini.ValueExists("BD", "PASS")) << "no password in clear";
     EXPECT_FALSE(ini.ValueExists("BD", "IP"));
     EXPECT_FALSE(ini.ValueExists("BD", "PORT"));
-    EXPECT_NE(ini.ReadString("BD", "PASS_CRYPT", ""), "masterkey");
+    EXPECT_NE(ini.ReadString("BD", "PASS_CRYPT", ""), qelt::test::SenhaBanco());
     EXPECT_EQ(ini.ReadString("BD", "PATH", ""), db.Path());
     EXPECT_EQ(terminations, 0);
 

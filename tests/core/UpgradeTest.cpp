@@ -297,7 +297,7 @@ TEST_F(UpgradeTest, AnOlderDatabaseUpgradedEqualsOneMadeFromTheSchemaFiles) {
 
     test::TempDatabase novo;
     data::TConnection outra("catalogo-novo");
-    outra.SetParams({"SYSDBA", "masterkey", "", "", novo.Path()});
+    outra.SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", novo.Path()});
     const auto feito = Catalogo(outra);
 
     ASSERT_GT(feito.size(), 1000u);

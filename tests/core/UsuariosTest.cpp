@@ -269,8 +269,10 @@ TEST_F(UsuariosFixture, ShowButtonForSupervisorsAndBadgeWithOnlyHashedValues) {
     });
     lista.btnEditar->click();
     const QString senha = Sql("SELECT SENHA FROM USUARIOS WHERE CODIGO = 1").toString();
-    EXPECT_EQ(Sql("SELECT SENHA_APP FROM USUARIOS WHERE CODIGO = 1").toString(),
-              dados->Crypt("C", "1") + senha);
+    // the badge's token is random: no part of the stored hash
+    const QString token = Sql("SELECT SENHA_APP FROM USUARIOS WHERE CODIGO = 1").toString();
+    EXPECT_EQ(token.size(), 40);
+    EXPECT_FALSE(token.contains(senha.section('$', -1))) << token.toStdString();
 }
 
 TEST_F(UsuariosFixture, ChangeOfPassword) {

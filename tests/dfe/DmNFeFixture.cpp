@@ -27,13 +27,13 @@ void DmNFeFixture::SetUp() {
     ui::SetModalHandler([](QDialog&) { return 0; });
     static int n = 0;
     conn = std::make_unique<data::TConnection>("dfe" + QString::number(++n));
-    conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+    conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
     Exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, RAZAO, CNPJ, UF, CIDADE, TIPO, EMAIL) VALUES (1, "
          "'MERCEARIA', "
          "'MERCEARIA SAO JOAO', '11.222.333/0001-81', 'SP', 'SAO PAULO', 'JURIDICA', 'Loja@Exemplo.com.br')");
     QFile banco(db.Folder() + "/Banco.ini");
     banco.open(QIODevice::WriteOnly);
-    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=masterkey\r\nPATH=" + db.Path().toUtf8() + "\r\n");
+    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + db.Path().toUtf8() + "\r\n");
     banco.close();
     dados = std::make_unique<core::TDados>();
     ASSERT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         static int n = 0;
         conn = std::make_unique<data::TConnection>("linhasnfce" + QString::number(++n));
-        conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+        conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
         conn->Open();
         Exec("INSERT INTO NFCE_MASTER (CODIGO, NUMERO, SERIE, SITUACAO, FKEMPRESA, CHAVE) "
              "VALUES (1, 5, '1', 'G', 1, '3519')");

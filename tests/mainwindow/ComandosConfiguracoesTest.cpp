@@ -14,6 +14,7 @@ protected:
         PrincipalFixture::SetUp();
         CriaEmpresa();
         CriaUsuario(1, "ANA");
+        Exec("UPDATE USUARIOS SET SUPERVISOR = 'S' WHERE CODIGO = 1"); // settings and maintenance are his
         Abre();
         ui::SetModalHandler([this](QDialog& d) {
             abertas << QString::fromLatin1(d.metaObject()->className());

@@ -19,6 +19,7 @@ protected:
         PrincipalFixture::SetUp();
         CriaEmpresa();
         CriaUsuario(1, "ANA");
+        Exec("UPDATE USUARIOS SET SUPERVISOR = 'S' WHERE CODIGO = 1"); // settings and maintenance are his
         loginUsuario = 1;
         Abre();
         ui::SetModalHandler([this](QDialog& d) {

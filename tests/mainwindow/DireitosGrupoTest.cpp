@@ -73,6 +73,7 @@ TEST_F(DireitosGrupo, AClosedGroupClosesItsItemsOnEveryRoad) {
 
     // the group open again opens its items at the next sign-in ("Trocar de Usuário" is closed too)
     Direito(2, "MnAcesso", "S");
+    Exec("UPDATE USUARIOS SET SUPERVISOR = 'S' WHERE CODIGO = 2"); // rights are a supervisor's command
     principal.reset();
     Abre();
     EXPECT_TRUE(Item("MnPermissoes")->isEnabled());

@@ -1,6 +1,8 @@
 #include "PrincipalFixture.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QDialog>
+
 using namespace qelt;
 
 namespace {

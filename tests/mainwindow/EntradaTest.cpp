@@ -41,12 +41,12 @@ TEST_F(PrincipalFixture, LoginSignsInAndAppliesCaptionUserAndRights) {
     EXPECT_EQ(chamadas, QStringList({"Login"}));
     EXPECT_EQ(principal->windowTitle(), "Qelt ERP | LOJA");
     EXPECT_EQ(principal->lbl_usuario->text(), "ANA");
-    // every menu item has its TELAS row, and every user all rights on each but the users and
-    // rights screens, which stay with the supervisors
+    // every menu item has its TELAS row, and every user all rights on each but the six
+    // supervisors' commands
     int itens = 0;
     mainwindow::PercorreMenu(principal->MmPrincipal, [&](QAction*, int, int) { ++itens; });
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM TELAS").toInt(), itens);
-    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE VISUALIZAR = 'S'").toInt(), 2 * itens - 4);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE VISUALIZAR = 'S'").toInt(), 2 * itens - 2 * 6);
     EXPECT_TRUE(Item("MnAcesso")->isVisible());
     EXPECT_FALSE(Item("MnUsuarios")->isEnabled());
     EXPECT_TRUE(Item("MnAlterarSenha")->isEnabled());

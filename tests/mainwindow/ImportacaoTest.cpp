@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         static int n = 0;
         conn = std::make_unique<data::TConnection>("importacao_teste" + QString::number(++n));
-        conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+        conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
         conn->Open();
     }
     // Writes the sheet in both formats; returns the .xlsx and .xls paths.

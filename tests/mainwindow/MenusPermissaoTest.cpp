@@ -60,6 +60,8 @@ TEST_F(MenusFixture, TelasRowsFromTheMenuKeepCodesAndDropAccents) {
 }
 
 TEST_F(MenusFixture, UserWithoutTheRightSeesTheCommandDisabledAndItDoesNothing) {
+    // users and rights are supervisors' commands
+    Exec("UPDATE USUARIOS SET SUPERVISOR = 'S'");
     Abre();
     Direito(2, "MnUsuarios", "N");
     Direito(2, "MnPessoas", "N");

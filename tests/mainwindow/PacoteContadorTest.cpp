@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         static int n = 0;
         conn = std::make_unique<data::TConnection>("pacote" + QString::number(++n));
-        conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+        conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
         conn->Open();
         os::SetProgramFolder(db.Folder());
         QDir().mkpath(db.Folder() + "/Relatorio");

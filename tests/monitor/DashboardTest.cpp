@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         MonitorFixture::SetUp();
         conn_ = std::make_unique<data::TConnection>("dash_fixture");
-        conn_->SetParams({"SYSDBA", "masterkey", "", "", db_.Path()});
+        conn_->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db_.Path()});
         conn_->Open();
     }
     void TearDown() override {
@@ -281,7 +281,7 @@ TEST_F(DashboardTest, SwitchedOffNothingRuns) {
     const QString anterior = os::ProgramFolder();
     os::SetProgramFolder(db_.Folder());
     Gravar(db_.Folder() + "/Banco.ini",
-           "[BD]\r\nUSER=SYSDBA\r\nPASS=masterkey\r\nPATH=" + db_.Path().toUtf8() + "\r\n");
+           "[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + db_.Path().toUtf8() + "\r\n");
     Gravar(ini_, "[DASHBOARD]\r\nHOST=" + servidor_.Url("").toUtf8() +
                      "\r\nDRIVERID=SQLite\r\nDATABASE=" + Pasta("nada.db").toUtf8() + "\r\n");
     ui::TScopedMessages mensagens;
@@ -307,7 +307,7 @@ TEST_F(DashboardTest, SwitchedOnExecutarPostsTheDocument) {
     const QString anterior = os::ProgramFolder();
     os::SetProgramFolder(db_.Folder());
     Gravar(db_.Folder() + "/Banco.ini",
-           "[BD]\r\nUSER=SYSDBA\r\nPASS=masterkey\r\nPATH=" + db_.Path().toUtf8() + "\r\n");
+           "[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + db_.Path().toUtf8() + "\r\n");
     Gravar(ini_, "[DASHBOARD]\r\nHOST=" + servidor_.Url("").toUtf8() + "\r\n");
     servidor_.DefinirCorpo("1");
     {

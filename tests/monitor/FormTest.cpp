@@ -26,7 +26,7 @@ protected:
         os::SetProgramFolder(db_.Folder());
         QFile::copy(SourceDir() + "/config/Instalacao.ini", db_.Folder() + "/Instalacao.ini");
         conn_ = std::make_unique<data::TConnection>("form_fixture");
-        conn_->SetParams({"SYSDBA", "masterkey", "", "", db_.Path()});
+        conn_->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db_.Path()});
         data::ExecStatement(*conn_,
                             "create table arquivos (path varchar(35) not null, hash char(40) not null)", {});
         data::ExecStatement(*conn_, "delete from empresa", {});
@@ -39,7 +39,7 @@ protected:
         Gravar(nfe_ + "/a.xml", Nota("A"));
         Gravar(ini_, "[BANCO]\r\nDRIVERID=FB\r\nDATABASE=" + db_.Path().toUtf8() +
                          "\r\nUSER=SYSDBA\r\n"
-                         "PASSWORD=masterkey\r\n[DATA]\r\nnfenfce_upload_xml_1=" +
+                         "PASSWORD=" + qelt::test::SenhaBanco().toUtf8() + "\r\n[DATA]\r\nnfenfce_upload_xml_1=" +
                          nfe_.toUtf8() + "\r\n[WEBSERVICE]\r\nUrl=" + servidor_.Url("/").toUtf8() +
                          "\r\nChave=" + monitor::CifrarChave("QWERTY", db_.Folder()).toUtf8() + "\r\n");
     }
@@ -162,13 +162,20 @@ TEST_F(FormTest, GravarWritesBothSettingsFilesAndPickerCancelEmptiesTheBox) {
     EXPECT_TRUE(app.ValueExists("config", "ligado"));
 }
 
-TEST_F(FormTest, MissingPasswordTakesTheInstallationSetting) {
+TEST_F(FormTest, NoBuiltInPasswordAndAPlainOneIsSealedOnFirstRead) {
     const QString pasta = db_.Folder();
-    EXPECT_EQ(monitor::LerBancoIni(pasta).Password, "masterkey");
+    Gravar(pasta + "/Banco.ini", "[BD]\r\nIP=servidor\r\n");
+    EXPECT_EQ(monitor::LerBancoIni(pasta).Password, "");
     EXPECT_EQ(monitor::LerBancoIni(pasta).Port, "3050");
     Gravar(pasta + "/Banco.ini", "[BD]\r\nPASS=outra\r\nIP=servidor\r\n");
     EXPECT_EQ(monitor::LerBancoIni(pasta).Password, "outra");
     EXPECT_EQ(monitor::LerBancoIni(pasta).Server, "servidor");
+    {
+        platform::TIniFile ini(pasta + "/Banco.ini");
+        EXPECT_FALSE(ini.ValueExists("BD", "PASS"));
+        EXPECT_TRUE(ini.ReadString("BD", "PASS_CRYPT", "").startsWith("GCM:"));
+    }
+    EXPECT_EQ(monitor::LerBancoIni(pasta).Password, "outra");
     QFile::remove(pasta + "/Banco.ini");
     QFile::remove(pasta + "/Instalacao.ini");
     EXPECT_EQ(monitor::LerBancoIni(pasta).Password, ""); // no silent built-in password

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         static int n = 0;
         conn = std::make_unique<qelt::data::TConnection>("listanfce" + QString::number(++n));
-        conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+        conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
         conn->Open();
         Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO) VALUES (1, 'LOJA CENTRO')");
         Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO) VALUES (2, 'DEPOSITO')");

@@ -19,12 +19,12 @@ void NFeTelaFixture::SetUp() {
     });
     static int n = 0;
     conn = std::make_unique<data::TConnection>("nfetela" + QString::number(++n));
-    conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+    conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
     Exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, RAZAO, UF, N_INICIAL_NFE, USAR_NUMERO_INICIAL, NFE_SERIE, "
          "PUXA_CFOP_PRODUTO, CRT) VALUES (1, 'LOJA', 'LOJA LTDA', 'PA', 100, 'N', 1, 'N', 3)");
     QFile banco(db.Folder() + "/Banco.ini");
     banco.open(QIODevice::WriteOnly);
-    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=masterkey\r\nPATH=" + db.Path().toUtf8() + "\r\n");
+    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + db.Path().toUtf8() + "\r\n");
     banco.close();
     dados = std::make_unique<core::TDados>();
     ASSERT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();

@@ -55,7 +55,7 @@ protected:
 TEST_F(FechaVenda, DoisTerminaisAoMesmoTempoNaoTiramAMesmaChave) {
     // terminal 2 has made its sale's lines and not committed yet
     data::TConnection terminal2("fecha-terminal2");
-    terminal2.SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+    terminal2.SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
     terminal2.Open();
     core::TSessao sessao2 = sessao;
     sessao2.Conexao = &terminal2;
@@ -65,7 +65,7 @@ TEST_F(FechaVenda, DoisTerminaisAoMesmoTempoNaoTiramAMesmaChave) {
     // would wait for terminal 2's uncommitted rows and then clash with them
     auto terminal1 = std::async(std::launch::async, [this] {
         data::TConnection c("fecha-terminal1");
-        c.SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+        c.SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
         c.Open();
         core::TSessao s = sessao;
         s.Conexao = &c;

@@ -292,7 +292,7 @@ TEST_F(Importacao, TwoTerminalsNeverImportOneQuote) {
     Orcamento(60, 0, {{10, 1}});
     // The other terminal's transaction began before this one's import was committed.
     data::TConnection outra("importacao_outra");
-    outra.SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+    outra.SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
     outra.Open();
     core::TSessao sessaoOutra = sessao;
     sessaoOutra.Conexao = &outra;

@@ -18,7 +18,7 @@ TEST_F(VendaInterrompida, DISABLED_FilhoVendeAteSerMorto) {
     const QString banco = qEnvironmentVariable("QELT_VENDA_FILHO");
     ASSERT_FALSE(banco.isEmpty());
     data::TConnection outra("filho");
-    outra.SetParams({"SYSDBA", "masterkey", "", "", banco});
+    outra.SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", banco});
     outra.Open();
     core::TSessao s(&outra);
     s.Empresa = 1;

@@ -20,12 +20,12 @@ void CompraTelaFixture::SetUp() {
     });
     static int n = 0;
     conn = std::make_unique<data::TConnection>("compratela" + QString::number(++n));
-    conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+    conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
     Exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, RAZAO, UF, LUCRO_PADRAO, ID_CAIXA_GERAL, ID_PLANO_COMPRA, "
          "PESQUISA_POR_PARTE) VALUES (1, 'LOJA', 'LOJA LTDA', 'PA', 0, 5, 6, 'S')");
     QFile banco(db.Folder() + "/Banco.ini");
     banco.open(QIODevice::WriteOnly);
-    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=masterkey\r\nPATH=" + db.Path().toUtf8() + "\r\n");
+    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + db.Path().toUtf8() + "\r\n");
     banco.close();
     dados = std::make_unique<core::TDados>();
     ASSERT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();

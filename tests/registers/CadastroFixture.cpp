@@ -32,14 +32,14 @@ void CadastroFixture::SetUp() {
     ui::SetModalHandler([](QDialog&) { return 0; });
     static int n = 0;
     conn = std::make_unique<data::TConnection>("cadastros" + QString::number(++n));
-    conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+    conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
 
     Exec("UPDATE OR INSERT INTO CIDADE (CODIGO, DESCRICAO, CODUF, UF) VALUES (1505502, 'PARAGOMINAS', 15, 'PA') MATCHING (CODIGO)");
     Exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, RAZAO, CNPJ, UF, ID_CIDADE, CIDADE) VALUES (1, 'LOJA', "
          "'LOJA LTDA', '12.345.678/0001-95', 'PA', 1505502, 'PARAGOMINAS')");
     QFile banco(db.Folder() + "/Banco.ini");
     banco.open(QIODevice::WriteOnly);
-    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=masterkey\r\nPATH=" + db.Path().toUtf8() + "\r\n");
+    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + db.Path().toUtf8() + "\r\n");
     banco.close();
     dados = std::make_unique<core::TDados>();
     ASSERT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();

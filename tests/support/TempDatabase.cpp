@@ -2,11 +2,17 @@
 
 #include "support/Paths.h"
 
+#include <QRandomGenerator>
 #include <QDir>
 #include <QFile>
 #include <stdexcept>
 
 namespace qelt::test {
+
+QString SenhaBanco() {
+    static const QString senha = QString::number(QRandomGenerator::system()->generate64(), 36);
+    return senha;
+}
 
 TempDatabase::TempDatabase() {
     QString tpl = qEnvironmentVariable("QELT_TEMPLATE_DB");

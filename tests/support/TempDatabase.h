@@ -4,6 +4,10 @@
 
 namespace qelt::test {
 
+// The database password the tests use: drawn once per run, never built in (the embedded
+// server does not ask for it).
+QString SenhaBanco();
+
 // A fresh database for one fixture: a copy of the template database the build makes
 // from db/, in a temporary folder that also serves as the program folder of the test.
 class TempDatabase {

@@ -1,5 +1,6 @@
 #include "core/dados/BancoIni.h"
 
+#include "core/Segredos.h"
 #include "core/dados/Crypt.h"
 
 #include <QDir>
@@ -30,16 +31,26 @@ QString CausaArquivoLocal(const QString& caminho) {
 }
 } // namespace
 
-QString LeSenhaBancoIni(const platform::TIniFile& ini, const TInstalacao& instalacao, const QString& padrao) {
+QString LeSenhaBancoIni(platform::TIniFile& ini, const TInstalacao& instalacao, const QString& padrao) {
     if (ini.ValueExists(kSecaoBanco, kSenhaCifrada)) {
+        const QString armazenada = ini.ReadString(kSecaoBanco, kSenhaCifrada, QString());
+        QString senha;
         try {
-            return Crypt("D", ini.ReadString(kSecaoBanco, kSenhaCifrada, QString()), instalacao.ChaveCrypt,
-                         instalacao.InicioCrypt);
+            senha = Crypt("D", armazenada, instalacao.ChaveCrypt, instalacao.InicioCrypt);
         } catch (const std::exception&) {
-            return padrao; // a damaged value: the installation's password
+            return padrao; // a damaged value, or another installation's key
         }
+        if (!EhSegredoSelado(armazenada) && !senha.isEmpty()) {
+            GravaSenhaBancoIni(ini, instalacao, senha);
+            ini.UpdateFile();
+        }
+        return senha;
     }
-    return ini.ReadString(kSecaoBanco, kSenhaPlana, padrao);
+    if (!ini.ValueExists(kSecaoBanco, kSenhaPlana)) return padrao;
+    const QString senha = ini.ReadString(kSecaoBanco, kSenhaPlana, padrao);
+    GravaSenhaBancoIni(ini, instalacao, senha);
+    ini.UpdateFile();
+    return senha;
 }
 
 void GravaSenhaBancoIni(platform::TIniFile& ini, const TInstalacao& instalacao, const QString& senha) {

@@ -7,9 +7,9 @@
 
 namespace qelt::core {
 
-// Banco.ini keeps the database password enciphered with the settings cipher under
-// PASS_CRYPT; a plain PASS of older files is still read, and dropped at the next save.
-QString LeSenhaBancoIni(const platform::TIniFile& ini, const TInstalacao& instalacao, const QString& padrao);
+// Banco.ini keeps the database password sealed (core/Segredos) under PASS_CRYPT. A plain
+// PASS (the installer writes one) or the older cipher is read once and written back sealed.
+QString LeSenhaBancoIni(platform::TIniFile& ini, const TInstalacao& instalacao, const QString& padrao);
 void GravaSenhaBancoIni(platform::TIniFile& ini, const TInstalacao& instalacao, const QString& senha);
 
 // The text shown when the database does not open: the database as configured (file, or

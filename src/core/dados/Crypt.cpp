@@ -1,5 +1,6 @@
 #include "core/dados/Crypt.h"
 
+#include "core/Segredos.h"
 #include "platform/Exception.h"
 
 namespace qelt::core {
@@ -16,7 +17,7 @@ int HexValue(const QString& src, qsizetype pos) {
 }
 } // namespace
 
-QString Crypt(const QString& action, const QString& src, const QString& key, int startValue) {
+QString CryptLegado(const QString& action, const QString& src, const QString& key, int startValue) {
     if (src.isEmpty() || key.isEmpty()) return QString();
     if (action == "C") {
         QString out = Hex2(startValue);
@@ -49,6 +50,14 @@ QString Crypt(const QString& action, const QString& src, const QString& key, int
         } while (p < src.size());
         return out;
     }
+    return QString();
+}
+
+QString Crypt(const QString& action, const QString& src, const QString& key, int startValue) {
+    if (src.isEmpty()) return QString();
+    if (action == QLatin1String("C")) return SelaSegredo(src);
+    if (action == QLatin1String("D"))
+        return EhSegredoSelado(src) ? AbreSegredo(src) : CryptLegado(action, src, key, startValue);
     return QString();
 }
 

@@ -89,7 +89,7 @@ data::TConnectionParams TDados::LerBancoIni(const QString& programFolder, const 
     platform::TIniFile ini(programFolder + "/Banco.ini");
     data::TConnectionParams p;
     p.User = ini.ReadString("BD", "USER", "SYSDBA");
-    p.Password = LeSenhaBancoIni(ini, instalacao, instalacao.SenhaAdminBD);
+    p.Password = LeSenhaBancoIni(ini, instalacao, QString());
     p.Port = ini.ReadString("BD", "PORT", QString());
     p.Server = ini.ReadString("BD", "IP", QString());
     p.Database = ini.ReadString("BD", "Path", QString());

@@ -13,7 +13,6 @@ TInstalacao TInstalacao::Load(const QString& programFolder) {
         throw Exception(QStringLiteral("Arquivo de configuração da instalação não encontrado:\r\n%1").arg(path));
     platform::TIniFile ini(path);
     TInstalacao s;
-    s.SenhaAdminBD = ini.ReadString("INSTALACAO", "SENHA_ADMIN_BD", QString());
     s.ChaveCrypt = ini.ReadString("INSTALACAO", "CHAVE_CRYPT", QString()).trimmed();
     bool ok = false;
     s.InicioCrypt = ini.ReadString("INSTALACAO", "INICIO_CRYPT", QString()).trimmed().toInt(&ok);

@@ -8,7 +8,6 @@ namespace qelt::core {
 // computer of one database: the database administrator's default password and the
 // key and start value of the settings cipher.
 struct TInstalacao {
-    QString SenhaAdminBD;
     QString ChaveCrypt;
     int InicioCrypt = 0;
     // Passwords of the login's hidden maintenance entries (script screen, manual update);

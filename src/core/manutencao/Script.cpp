@@ -1,5 +1,9 @@
 #include "core/manutencao/Script.h"
 
+#include "core/Direitos.h"
+#include "core/SenhaUsuario.h"
+#include "platform/data/Query.h"
+
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -164,6 +168,22 @@ int ExecutaScript(data::TConnection& conexao, const QString& script) {
         throw;
     }
     return static_cast<int>(comandos.size());
+}
+
+int ExecutaScriptSupervisor(const TSessao& sessao, const QString& login, const QString& senha,
+                            const QString& script) {
+    if (sessao.Usuario > 0) TServicoDireitos(sessao).Exige(QStringLiteral("MnExecuteScript"));
+    data::TQuery q(&sessao.Banco());
+    q.SetSQL("SELECT CODIGO, SENHA FROM USUARIOS WHERE LOGIN = :L AND SUPERVISOR = 'S' "
+             "AND COALESCE(ATIVO, 'S') = 'S'");
+    q.ParamByName("L").SetAsString(login);
+    q.Open();
+    const bool achou = !q.IsEmpty() && (sessao.Usuario <= 0 || q.Fields(0).AsInteger() == sessao.Usuario);
+    const QString armazenada = achou ? q.Fields(1).AsString() : QString();
+    q.Close();
+    if (!achou) throw ESemDireito();
+    if (!ConfereSenha(senha, armazenada)) throw Exception(QStringLiteral("Senha incorreta!"));
+    return ExecutaScript(sessao.Banco(), script);
 }
 
 } // namespace qelt::core

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Sessao.h"
 #include "platform/Exception.h"
 #include "platform/data/Connection.h"
 
@@ -29,5 +30,12 @@ QStringList DivideScript(const QString& script);
 // transaction is rolled back and EScript carries the server's message; what was committed
 // before it stays. Returns the number of statements run.
 int ExecutaScript(data::TConnection& conexao, const QString& script);
+
+// The script runner as a command: a supervisor's, who types his password for every run.
+// Signed in, the session's user must be an active supervisor with the command's right and
+// login names him; at the sign-in's maintenance entry, login names an active supervisor.
+// A wrong password is refused like a wrong sign-in and counts as a failed attempt.
+int ExecutaScriptSupervisor(const TSessao& sessao, const QString& login, const QString& senha,
+                            const QString& script);
 
 } // namespace qelt::core

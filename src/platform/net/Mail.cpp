@@ -296,6 +296,7 @@ void TVizeMail::EnviarUmaVez(const QByteArray& mensagem) const {
     const QByteArray ca = CABundle.toLocal8Bit();
     if (!ca.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
     if (SetTLS && !SetSSL) curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curl_easy_setopt(c, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2)); // the floor
     const QByteArray usuario = Username.toUtf8();
     const QByteArray senha = Password.toUtf8();
     Passo(TMailStatus::pmsLoginSMTP);

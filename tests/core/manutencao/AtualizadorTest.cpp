@@ -65,7 +65,7 @@ protected:
 
         static int n = 0;
         conn = std::make_unique<data::TConnection>("atualiza" + QString::number(++n));
-        conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+        conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
         conn->Open();
         data::ExecStatement(*conn, "insert into vendas_terminais (nome) values ('CAIXA1')");
     }

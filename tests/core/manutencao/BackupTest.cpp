@@ -1,5 +1,7 @@
 #include "core/manutencao/Backup.h"
 #include "ServidorFtps.h"
+#include "core/Direitos.h"
+#include "core/SenhaUsuario.h"
 #include "core/manutencao/Script.h"
 #include "core/manutencao/screens/FrmBackup.h"
 #include "core/manutencao/screens/FrmScript.h"
@@ -31,7 +33,7 @@ protected:
     void SetUp() override {
         static int n = 0;
         conn = std::make_unique<data::TConnection>("backup" + QString::number(++n));
-        conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+        conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
         conn->Open();
         data::ExecStatement(*conn, "update empresa set fantasia = 'LOJA X', cnpj = '11.222.333/0001-81'");
     }
@@ -87,13 +89,13 @@ TEST_F(BackupFixture, BacksUpZipsAndRestoresWithTheSameRowsAndNoUploadWhenUnconf
     QProcess gbak;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("ISC_USER", "SYSDBA");
-    env.insert("ISC_PASSWORD", "masterkey");
+    env.insert("ISC_PASSWORD", qelt::test::SenhaBanco());
     gbak.setProcessEnvironment(env);
     gbak.start("gbak", {"-c", r.Fbk, restaurado});
     gbak.waitForFinished(120000);
     ASSERT_EQ(gbak.exitCode(), 0) << gbak.readAllStandardError().toStdString();
     data::TConnection c2("restaurado");
-    c2.SetParams({"SYSDBA", "masterkey", "", "", restaurado});
+    c2.SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", restaurado});
     c2.Open();
     EXPECT_EQ(Conta(c2, "pessoa"), pessoas);
     EXPECT_EQ(data::ExecScalar(c2, "select razao from pessoa where codigo = 900").toString(),
@@ -228,16 +230,46 @@ TEST_F(BackupFixture, ScriptScreenRunsTheSqlEvenWhenTheBackupIsCancelled) {
     ui::TScopedMessages msgs;
     int backups = 0;
     const auto antes = core::TfrmScript::SetAbreBackup([&](QWidget*) { ++backups; });
+    for (const auto& [codigo, login, senha, supervisor] :
+         {std::tuple{7, "SUP", "S3", "S"}, std::tuple{8, "CAIXA", "C1", "N"}}) {
+        data::TQuery q(conn.get());
+        q.SetSQL("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, SUPERVISOR, ATIVO) VALUES (:C, :L, :S, :SUP, 'S')");
+        q.ParamByName("C").SetAsInteger(codigo);
+        q.ParamByName("L").SetAsString(login);
+        q.ParamByName("S").SetAsString(core::GeraHashSenha(senha));
+        q.ParamByName("SUP").SetAsString(supervisor);
+        q.ExecSQL();
+    }
     core::TfrmScript f(nullptr, conn.get());
+    // at the sign-in's entry nobody is signed in: a supervisor's login and password, each run
     f.Memo1->setPlainText("create table tela_script (a integer);\ninsert into tela_script values (7);");
+    msgs.script.inputs = {"SUP", "S3"};
     f.btnExecutarClick();
     EXPECT_EQ(backups, 1);
-    EXPECT_EQ(msgs.script.Texts(), QStringList{"SQL executado com sucesso!"});
+    EXPECT_EQ(msgs.script.Texts(), QStringList({"Supervisor:", "Senha do supervisor:", "SQL executado com sucesso!"}));
     EXPECT_EQ(data::ExecScalar(*conn, "select a from tela_script").toInt(), 7);
     f.Memo1->setPlainText("insert into nada values (1)");
+    msgs.script.inputs = {"SUP", "S3"};
+    msgs.script.shown.clear();
     f.btnExecutarClick();
     EXPECT_EQ(backups, 2);
-    ASSERT_EQ(msgs.script.shown.size(), 2u);
-    EXPECT_TRUE(msgs.script.shown[1].text.contains("NADA", Qt::CaseInsensitive));
+    ASSERT_EQ(msgs.script.shown.size(), 3u);
+    EXPECT_TRUE(msgs.script.shown[2].text.contains("NADA", Qt::CaseInsensitive));
+    // a wrong password, or a user who is no supervisor, runs nothing
+    f.Memo1->setPlainText("update usuarios set supervisor = 'S'");
+    msgs.script.shown.clear();
+    for (const QStringList& entrada : {QStringList{"SUP", "ERRADA"}, QStringList{"CAIXA", "C1"}}) {
+        msgs.script.inputs = {entrada[0], entrada[1]};
+        f.btnExecutarClick();
+        msgs.script.shown.erase(msgs.script.shown.end() - 3, msgs.script.shown.end() - 1);
+    }
+    EXPECT_EQ(msgs.script.Texts(),
+              QStringList({"Senha incorreta!", QString::fromUtf8("Função não permitida!\r\nContate o administrador!")}));
+    // signed in as the cashier, not even the supervisor's own password opens it
+    core::TSessao caixa(conn.get());
+    caixa.Usuario = 8;
+    EXPECT_THROW(core::ExecutaScriptSupervisor(caixa, "SUP", "S3", "update usuarios set supervisor = 'S'"),
+                 core::ESemDireito);
+    EXPECT_EQ(data::ExecScalar(*conn, "select supervisor from usuarios where codigo = 8").toString(), "N");
     core::TfrmScript::SetAbreBackup(antes);
 }

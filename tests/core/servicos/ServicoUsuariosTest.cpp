@@ -1,4 +1,5 @@
 #include "core/ServicoUsuarios.h"
+#include "core/Direitos.h"
 #include "ServicoFixture.h"
 
 using namespace qelt;
@@ -41,7 +42,7 @@ protected:
         ServicoFixture::SetUp();
         Exec("DELETE FROM PEMISSOES");
         Exec("DELETE FROM TELAS");
-        Exec("INSERT INTO USUARIOS (CODIGO, LOGIN) VALUES (1, 'ANA')");
+        Exec("INSERT INTO USUARIOS (CODIGO, LOGIN, SUPERVISOR) VALUES (1, 'ANA', 'S')");
         Exec("INSERT INTO USUARIOS (CODIGO, LOGIN) VALUES (2, 'BIA')");
         Exec("INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES (10, 'MnGrupo', 'Grupo')");
         Exec("INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES (11, 'MnMarca', 'Marca')");
@@ -75,6 +76,41 @@ TEST_F(ServicoPermissoes, RightsFlippedAndSetForAll) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 1 AND EXCLUIR = 'N'").toInt(), 2);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM PEMISSOES WHERE FKUSUARIO = 2 AND EXCLUIR = 'S'").toInt(), 2);
     EXPECT_FALSE(conn->InTransaction());
+
+    // whoever is no supervisor changes no right, whatever screen called the service
+    core::TSessao bia = sessao;
+    bia.Usuario = 2;
+    EXPECT_THROW(TServicoUsuarios(bia).AlternaDireito(q, "EDITAR"), core::ESemDireito);
+    EXPECT_THROW(TServicoUsuarios(bia).MarcaTodos(q, "EDITAR", true), core::ESemDireito);
+    EXPECT_EQ(Sql("SELECT EDITAR FROM PEMISSOES WHERE FKUSUARIO = 1 AND FKTELA = 10").toString(), "S");
+    EXPECT_FALSE(conn->InTransaction());
+}
+
+TEST_F(ServicoPermissoes, ANewUserStartsWithoutTheSupervisorsCommands) {
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES (12, 'MnExecuteScript', 'Execute Script')");
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NOME) VALUES (13, 'MnPermissoes', 'Permissoes')");
+    TServicoUsuarios(sessao).AjustaPermissoes();
+    auto ver = [this](int usuario, int tela) {
+        return Sql(QStringLiteral("SELECT VISUALIZAR || INCLUIR || EDITAR || EXCLUIR FROM PEMISSOES "
+                                  "WHERE FKUSUARIO = %1 AND FKTELA = %2")
+                       .arg(usuario)
+                       .arg(tela))
+            .toString();
+    };
+    EXPECT_EQ(ver(2, 12), "NNNN");
+    EXPECT_EQ(ver(2, 13), "NNNN");
+    EXPECT_EQ(ver(2, 11), "SSSS");
+    EXPECT_EQ(ver(1, 12), "SSSS") << "a supervisor gets them";
+
+    // granted by hand to a user who is no supervisor, the service still refuses
+    Exec("UPDATE PEMISSOES SET VISUALIZAR = 'S' WHERE FKUSUARIO = 2");
+    core::TSessao bia = sessao;
+    bia.Usuario = 2;
+    EXPECT_FALSE(core::TServicoDireitos(bia).Pode("MnExecuteScript"));
+    EXPECT_TRUE(core::TServicoDireitos(bia).Pode("MnMarca"));
+    EXPECT_TRUE(core::TServicoDireitos(sessao).Pode("MnExecuteScript"));
+    Exec("UPDATE PEMISSOES SET VISUALIZAR = 'N' WHERE FKUSUARIO = 1 AND FKTELA = 12");
+    EXPECT_FALSE(core::TServicoDireitos(sessao).Pode("MnExecuteScript")) << "a supervisor needs the right too";
 }
 
 } // namespace

@@ -5,7 +5,7 @@ using namespace qelt;
 std::unique_ptr<data::TConnection> NFeFixture::Conecta() {
     static int n = 0;
     auto c = std::make_unique<data::TConnection>("nfe" + QString::number(++n));
-    c->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+    c->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
     c->Open();
     return c;
 }

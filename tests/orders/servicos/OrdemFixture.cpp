@@ -8,7 +8,7 @@ using namespace qelt;
 void OrdemFixture::SetUp() {
     static int n = 0;
     conn = std::make_unique<data::TConnection>("ordem" + QString::number(++n));
-    conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+    conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
     conn->Open();
     sessao.Conexao = conn.get();
     sessao.Empresa = 1;

@@ -13,7 +13,7 @@ namespace {
 class QueryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        conn.SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+        conn.SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
         conn.Open();
         ExecStatement(conn, "INSERT INTO PRODUTO (CODIGO, DESCRICAO, PR_VENDA) VALUES (1, 'ARROZ', 10.5)");
         ExecStatement(conn, "INSERT INTO PRODUTO (CODIGO, DESCRICAO, PR_VENDA) VALUES (2, 'FEIJAO', 8)");

@@ -111,6 +111,14 @@ TEST_F(HttpClientTest, TlsVersionIsPinned) {
     EXPECT_TRUE(c.Get(srv.Url())) << c.ErrorText().toStdString();
     c.TlsVersion = TTlsVersion::Any;
     EXPECT_TRUE(c.Get(srv.Url()));
+
+    // below TLS 1.2 nothing is spoken, whatever the setting asks
+    TServidorTesteHttp antigo(&pki_->servidor, nullptr, TLS1_1_VERSION);
+    for (TTlsVersion v : {TTlsVersion::Any, TTlsVersion::TLSv1_2}) {
+        c.TlsVersion = v;
+        EXPECT_FALSE(c.Get(antigo.Url()));
+    }
+    EXPECT_TRUE(antigo.Requisicoes().isEmpty());
 }
 
 TEST_F(HttpClientTest, ErrorStatusIsAnAnswerNotAFailure) {

@@ -64,6 +64,12 @@ public:
             SSL_CTX_use_certificate(ctx_, servidor->cert.get());
             SSL_CTX_use_PrivateKey(ctx_, servidor->key.get());
             if (versaoMaxima) SSL_CTX_set_max_proto_version(ctx_, versaoMaxima);
+            if (versaoMaxima && versaoMaxima < TLS1_2_VERSION) {
+                // an old server really offers its old protocol, whatever this system's policy
+                SSL_CTX_set_min_proto_version(ctx_, TLS1_VERSION);
+                SSL_CTX_set_security_level(ctx_, 0);
+                SSL_CTX_set_cipher_list(ctx_, "DEFAULT:@SECLEVEL=0");
+            }
             if (caCliente) {
                 X509_STORE_add_cert(SSL_CTX_get_cert_store(ctx_), caCliente->cert.get());
                 SSL_CTX_set_verify(ctx_, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);

@@ -179,7 +179,7 @@ TEST_F(RelatorioTest, MalformedTemplateNamesItsFault) {
 TEST_F(RelatorioTest, ListOfARealTableWithTheCompanyHeader) {
     test::TempDatabase db;
     data::TConnection conn("relatorio-lista");
-    conn.SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+    conn.SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
     conn.Open();
     data::ExecStatement(conn, "RECREATE TABLE GRUPO (EMPRESA INTEGER NOT NULL, CODIGO INTEGER NOT NULL, "
                               "DESCRICAO VARCHAR(35) NOT NULL, ATIVO VARCHAR(1) NOT NULL, "

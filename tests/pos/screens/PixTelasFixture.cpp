@@ -21,7 +21,7 @@ void PixTelasFixture::SetUp() {
     ui::SetModalHandler([](QDialog&) { return 0; });
     static int n = 0;
     conn = std::make_unique<data::TConnection>("pixtelas" + QString::number(++n));
-    conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+    conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
     Exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, RAZAO, CNPJ, IE, ENDERECO, NUMERO, BAIRRO, CEP, CIDADE, UF, "
          "FONE, "
          "EMAIL) VALUES (1, 'Padaria São João Ltda e Filhos', 'PADARIA SAO JOAO LTDA', '12.345.678/0001-95', "
@@ -30,7 +30,7 @@ void PixTelasFixture::SetUp() {
          "'loja@exemplo.com')");
     QFile banco(db.Folder() + "/Banco.ini");
     banco.open(QIODevice::WriteOnly);
-    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=masterkey\r\nPATH=" + db.Path().toUtf8() + "\r\n");
+    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + db.Path().toUtf8() + "\r\n");
     banco.close();
     dados = std::make_unique<core::TDados>();
     ASSERT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();

@@ -19,7 +19,7 @@ void VendaTelaFixture::SetUp() {
     ui::SetModalHandler([this](QDialog& d) { return ao ? ao(d) : 0; });
     static int n = 0;
     conn = std::make_unique<data::TConnection>("vendatela" + QString::number(++n));
-    conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+    conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
     Exec(
         "INSERT INTO EMPRESA (CODIGO, FANTASIA, RAZAO, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, FONE, EMAIL, "
         "CHECA_ESTOQUE_FISCAL, CAIXA_RAPIDO, ID_PLANO_ABERTURA, ID_CAIXA_GERAL, VALOR_SANGRIA) VALUES (1, "
@@ -53,7 +53,7 @@ void VendaTelaFixture::SetUp() {
          "VALUES (15, 1, 'QUEIJO KG', 'KG', 45.90, 10, 'S', '2000123')");
     QFile banco(db.Folder() + "/Banco.ini");
     banco.open(QIODevice::WriteOnly);
-    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=masterkey\r\nPATH=" + db.Path().toUtf8() + "\r\n");
+    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + db.Path().toUtf8() + "\r\n");
     banco.close();
     dados = std::make_unique<core::TDados>();
     ASSERT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();

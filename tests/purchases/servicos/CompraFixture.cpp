@@ -7,7 +7,7 @@ using namespace qelt;
 void CompraFixture::SetUp() {
     static int n = 0;
     conn = std::make_unique<data::TConnection>("compra" + QString::number(++n));
-    conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+    conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
     conn->Open();
     sessao.Conexao = conn.get();
     sessao.Empresa = 1;

@@ -26,7 +26,7 @@ void FiscaisFixture::SetUp() {
     ui::SetModalHandler([](QDialog&) { return 0; });
     static int n = 0;
     conn = std::make_unique<data::TConnection>("fiscais" + QString::number(++n));
-    conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+    conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
     Exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, RAZAO, UF, USAR_TRIB_TODAS_EMP) VALUES (1, 'LOJA', 'LOJA "
          "LTDA', "
          "'PA', 'N')");
@@ -35,7 +35,7 @@ void FiscaisFixture::SetUp() {
         Exec(QStringLiteral("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO, OPERACAO) VALUES ") + c);
     QFile banco(db.Folder() + "/Banco.ini");
     banco.open(QIODevice::WriteOnly);
-    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=masterkey\r\nPATH=" + db.Path().toUtf8() + "\r\n");
+    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + db.Path().toUtf8() + "\r\n");
     banco.close();
     dados = std::make_unique<core::TDados>();
     ASSERT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();

@@ -14,7 +14,7 @@ void ProdutoFixture::SetUp() {
     ui::SetModalHandler([](QDialog&) { return 0; });
     static int n = 0;
     conn = std::make_unique<data::TConnection>("produtos" + QString::number(++n));
-    conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+    conn->SetParams({"SYSDBA", qelt::test::SenhaBanco(), "", "", db.Path()});
     Exec("INSERT INTO EMPRESA (CODIGO, FANTASIA, RAZAO, UF, CFOP, CSOSN, CST_ICMS, CST_ENTRADA, CST_SAIDA, "
          "CST_IPI, ALIQ_ICMS, ALIQ_PIS, ALIQ_COF, ALIQ_IPI, CFOP_EXTERNO, CST_EXTERNO, CSOSN_EXTERNO, "
          "LUCRO_PADRAO, CUSTO_PADRAO, BLOQUEAR_ESTOQUE_NEGATIVO, TABELA_PRECO) VALUES (1, 'LOJA', 'LOJA "
@@ -24,7 +24,7 @@ void ProdutoFixture::SetUp() {
     Exec("INSERT INTO GRUPO (EMPRESA, CODIGO, DESCRICAO) VALUES (1, 1, 'GERAL')");
     QFile banco(db.Folder() + "/Banco.ini");
     banco.open(QIODevice::WriteOnly);
-    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=masterkey\r\nPATH=" + db.Path().toUtf8() + "\r\n");
+    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + db.Path().toUtf8() + "\r\n");
     banco.close();
     dados = std::make_unique<core::TDados>();
     ASSERT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();

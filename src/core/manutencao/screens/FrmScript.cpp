@@ -1,6 +1,8 @@
 #include "core/manutencao/screens/FrmScript.h"
 
 #include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
+#include "core/SenhaUsuario.h"
 #include "core/manutencao/Script.h"
 #include "core/manutencao/screens/FrmBackup.h"
 #include "platform/ui/Dialogs.h"
@@ -59,9 +61,17 @@ TfrmScript::TfrmScript(QWidget* parent, data::TConnection* conexao)
 
 void TfrmScript::btnExecutarClick() {
     lblMensagem->clear();
+    TSessao sessao = Dados ? SessaoAtual() : TSessao();
+    sessao.Conexao = conexao_;
+    // the supervisor's password, asked again for every run; at the sign-in, his login too
+    const QString titulo = QStringLiteral("Autenticação");
+    QString login = sessao.NomeUsuario;
+    if (sessao.Usuario <= 0) login = ui::Messages().InputBox(titulo, QStringLiteral("Supervisor:"), QString(), false);
+    const QString senha = ui::Messages().InputBox(titulo, QStringLiteral("Senha do supervisor:"), QString(), true);
+    if (senha.isEmpty()) return;
     if (abreBackupScript()) abreBackupScript()(this);
     try {
-        ExecutaScript(*conexao_, Memo1->toPlainText());
+        ExecutaScriptSupervisor(sessao, login.trimmed(), MaiusculasAZ(senha), Memo1->toPlainText());
         ui::ShowMessage(QStringLiteral("SQL executado com sucesso!"));
     } catch (const std::exception& e) {
         ui::ShowError(QString::fromUtf8(e.what()));

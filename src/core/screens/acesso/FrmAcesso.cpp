@@ -1,6 +1,7 @@
 #include "core/screens/acesso/FrmAcesso.h"
 
 #include "core/ServicoAcesso.h"
+#include "core/TentativasAcesso.h"
 #include "core/dados/Aplicacao.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
@@ -32,11 +33,6 @@ os::TRelogio*& relogioAcesso() {
     static os::TRelogio* r = &os::RelogioSistema();
     return r;
 }
-
-// Tries taken at once before the waits begin, the first wait and the longest.
-constexpr int kTentativasLivres = 5;
-constexpr int kPrimeiraEspera = 5;
-constexpr int kMaiorEspera = 60;
 
 TfrmAcesso::TAbreTela& abreScript() {
     static TfrmAcesso::TAbreTela a;
@@ -163,26 +159,18 @@ os::TRelogio* TfrmAcesso::SetRelogio(os::TRelogio* relogio) {
     return std::exchange(relogioAcesso(), relogio ? relogio : &os::RelogioSistema());
 }
 
-bool TfrmAcesso::aguardando() {
-    const QDateTime agora = relogioAcesso()->Agora();
-    if (!liberada_.isValid() || agora >= liberada_) return false;
-    const qint64 segundos = (agora.msecsTo(liberada_) + 999) / 1000;
-    ui::ShowMessage(
-        QStringLiteral("Muitas tentativas com senha incorreta.\r\nAguarde %1 segundo(s) para tentar "
-                       "novamente.")
-            .arg(segundos));
+bool TfrmAcesso::aguardando(int usuario) {
+    const int segundos =
+        TTentativasAcesso(SessaoAtual(), *relogioAcesso()).Espera(usuario, Dados->Getcomputer());
+    if (segundos <= 0) return false;
+    ui::ShowMessage(TTentativasAcesso::MensagemEspera(segundos));
     edtsenha->clear();
     edtsenha->setFocus();
     return true;
 }
 
-void TfrmAcesso::registraFalha() {
-    // after five wrong passwords in a row each further try waits longer: 5 s, 10 s, 20 s...
-    ++falhas_;
-    if (falhas_ < kTentativasLivres) return;
-    const int dobras = std::min(falhas_ - kTentativasLivres, 4);
-    const int espera = std::min(kMaiorEspera, kPrimeiraEspera << dobras);
-    liberada_ = relogioAcesso()->Agora().addSecs(espera);
+void TfrmAcesso::registraFalha(int usuario) {
+    TTentativasAcesso(SessaoAtual(), *relogioAcesso()).RegistraFalha(usuario, Dados->Getcomputer());
 }
 
 TfrmAcesso::TAbreTela TfrmAcesso::SetAbreScript(TAbreTela abre) {
@@ -289,17 +277,17 @@ void TfrmAcesso::btnConfirmaClick() {
         ui::ShowMessage(QStringLiteral("Informe o usuário"));
         return;
     }
-    if (aguardando()) return;
+    const int codigo = usuario ? usuario->Codigo : CbUsuario->currentData().toInt();
+    if (aguardando(codigo)) return;
     if (!usuario || !ConfereSenha(MaiusculasAZ(edtsenha->text()), usuario->Senha)) {
-        registraFalha();
+        registraFalha(codigo);
         QCoreApplication::processEvents();
         ui::ShowMessage(QStringLiteral("Senha incorreta!"));
         edtsenha->setFocus();
         edtsenha->clear();
         return;
     }
-    falhas_ = 0;
-    liberada_ = QDateTime();
+    TTentativasAcesso(SessaoAtual(), *relogioAcesso()).RegistraAcerto(codigo, Dados->Getcomputer());
     fechar = true;
 
     Contexto().Entra({usuario->Codigo, usuario->Login, CbEmpresa->currentData().toInt(), usuario->Supervisor});

@@ -64,12 +64,10 @@ private:
     void selecionaUsuario(int codigo);
     void previewTeclas(QWidget* w);
     bool confereSenhaInstalacao(const QString& configurada);
-    bool aguardando();
-    void registraFalha();
+    bool aguardando(int usuario);
+    void registraFalha(int usuario);
 
     // wrong passwords in a row, and when the next try is taken
-    int falhas_ = 0;
-    QDateTime liberada_;
 };
 
 } // namespace qelt::core

@@ -604,6 +604,7 @@ void TfrmEmpresa::montaPix(QWidget* pagina) {
     edtAccessToken = new TZormEdit;
     edtAccessToken->setObjectName(QStringLiteral("edtACCESSTOKEN_MERCADOPAGO"));
     edtAccessToken->setMaxLength(250);
+    edtAccessToken->setEchoMode(QLineEdit::Password); // a token is a password: never on screen
     lm->addWidget(rotulado(QStringLiteral("Access Token"), edtAccessToken));
     lm->addStretch();
     pcPix->addWidget(mp);

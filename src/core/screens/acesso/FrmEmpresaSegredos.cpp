@@ -1,5 +1,6 @@
 #include "core/screens/acesso/FrmEmpresaSegredos.h"
 
+#include "core/Segredos.h"
 #include "core/dados/Dados.h"
 #include "platform/Exception.h"
 
@@ -8,6 +9,7 @@ namespace qelt::core {
 namespace {
 
 bool pareceCifrado(const QString& s) {
+    if (EhSegredoSelado(s)) return true;
     if (s.size() < 4 || s.size() % 2 != 0) return false;
     for (const QChar c : s)
         if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'))) return false;
@@ -53,8 +55,10 @@ void CifraSegredosPendentes(data::TDataSet& empresa) {
         data::TField* f = empresa.FindField(coluna);
         if (!f || f->IsNull()) continue;
         const QString atual = f->AsString();
-        if (atual.isEmpty() || !decifra(atual).isEmpty()) continue;
-        f->SetAsString(CifraSegredoEmpresa(atual));
+        if (atual.isEmpty() || EhSegredoSelado(atual)) continue;
+        // plain, or in the older cipher: sealed now
+        const QString plano = decifra(atual);
+        f->SetAsString(CifraSegredoEmpresa(plano.isEmpty() ? atual : plano));
     }
 }
 

@@ -3,6 +3,8 @@
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/SenhaUsuario.h"
+#include "core/TentativasAcesso.h"
+#include "platform/os/Relogio.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QComboBox>
@@ -94,11 +96,21 @@ void TFrmSupervisor::BitBtn1Click() {
     const int codigo = cbEmpresa->currentData().toInt();
     const auto escolhido = std::find_if(Supervisores.cbegin(), Supervisores.cend(),
                                         [codigo](const TUsuarioAcesso& s) { return s.Codigo == codigo; });
+    // the prompt counts wrong passwords like the sign-in, in the database
+    TTentativasAcesso tentativas(SessaoAtual(), os::RelogioSistema());
+    const QString terminal = Dados ? Dados->Getcomputer() : QString();
+    if (const int espera = tentativas.Espera(codigo, terminal); espera > 0) {
+        ui::ShowMessage(TTentativasAcesso::MensagemEspera(espera));
+        Edit2->clear();
+        return;
+    }
     if (escolhido != Supervisores.cend() && ConfereSenha(MaiusculasAZ(Edit2->text()), escolhido->Senha)) {
+        tentativas.RegistraAcerto(codigo, terminal);
         core::Contexto().Autoriza(true);
         accept();
         return;
     }
+    tentativas.RegistraFalha(codigo, terminal);
     ui::ShowMessage(QStringLiteral("Senha inválida!"));
     Edit2->setFocus();
 }

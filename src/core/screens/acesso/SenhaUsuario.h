@@ -1,17 +1,3 @@
 #pragma once
-#include <QString>
-
-namespace qelt::core {
-
-// User passwords are kept as a salted, slow hash: "PBKDF2$<iterations>$<salt>$<hash>",
-// salt and hash in upper-case hexadecimal (PBKDF2-HMAC-SHA256), so the text also fits
-// the Code 39 bar code of the badge. Nothing ever turns it back into the password.
-QString GeraHashSenha(const QString& senha);
-// True when the typed password gives the stored hash; false for any other stored text.
-bool ConfereSenha(const QString& senha, const QString& armazenada);
-bool EhHashSenha(const QString& armazenada);
-
-// Upper case as the password and login boxes apply it: only the letters a to z change.
-QString MaiusculasAZ(const QString& texto);
-
-} // namespace qelt::core
+// the password hash lives with the services, which check supervisor passwords themselves
+#include "core/SenhaUsuario.h"

@@ -1,5 +1,6 @@
 #include "core/screens/configuracoes/SegredosConfiguracao.h"
 
+#include "core/Segredos.h"
 #include "core/dados/Dados.h"
 #include "platform/Exception.h"
 
@@ -9,7 +10,7 @@ namespace qelt::core {
 
 QString CifraConfiguracao(const QString& modo, const QString& texto) {
     if (!Dados) throw Exception(QStringLiteral("Módulo de dados não iniciado."));
-    if (modo == QLatin1String("D")) {
+    if (modo == QLatin1String("D") && !EhSegredoSelado(texto)) {
         static const QRegularExpression hexa(QStringLiteral("^([0-9A-F]{2}){2,}$"));
         const QString inicio =
             QStringLiteral("%1").arg(Dados->Instalacao.InicioCrypt & 0xFF, 2, 16, QLatin1Char('0')).toUpper();

@@ -3,9 +3,9 @@
 
 namespace qelt::core {
 
-// The plain text of a secret the settings keep with the installation's settings cipher.
-// Cipher text of ours is upper-case hexadecimal pairs led by the installation's start
-// value and deciphers to printable text; any other value was stored before secrets were
+// The plain text of a secret the settings keep sealed (core/Segredos). The older cipher
+// text (upper-case hexadecimal pairs led by the installation's start value, deciphering to
+// printable text) is still read; any other value was stored before secrets were
 // enciphered and is returned as it stands.
 QString LeSegredoConfiguracao(const QString& armazenado);
 // The settings cipher both ways ("C" enciphers, "D" deciphers); "D" raises on a value

@@ -88,7 +88,7 @@ void TfrmRevisaoConexaoDadosLocal::FormShow() {
     const QString folder = os::ProgramFolder();
     platform::TIniFile ini(folder + "/Banco.ini");
     edtUser->setText(ini.ReadString("BD", "USER", "SYSDBA"));
-    edtPass->setText(LeSenhaBancoIni(ini, instalacao_, instalacao_.SenhaAdminBD));
+    edtPass->setText(LeSenhaBancoIni(ini, instalacao_, QString()));
     edtServer->setText(ini.ReadString("BD", "IP", QString()));
     edtPorta->setText(ini.ReadString("BD", "PORT", QString()));
     const QString caminho = ini.ReadString("BD", "PATH", QString());

@@ -9,6 +9,7 @@
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QRandomGenerator>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -213,10 +214,12 @@ void Tform_usuario_cadastro::btnCancelarClick() {
 }
 
 void Tform_usuario_cadastro::btnSmartCardClick() {
-    // The badge carries the enciphered code and the stored hash: nothing readable.
+    // The badge carries a random token of its own: nothing derived from the password, which
+    // a badge read or copied would otherwise give away.
     if (qryUsuario.State() == data::TDataSetState::dsBrowse) qryUsuario.Edit();
-    const QString token = Dados->Crypt("C", qryUsuario.FieldByName("CODIGO").AsString()) +
-                          qryUsuario.FieldByName("SENHA").AsString();
+    QByteArray bruto(20, '\0');
+    QRandomGenerator::system()->generate(bruto.begin(), bruto.end());
+    const QString token = QString::fromLatin1(bruto.toHex().toUpper());
     qryUsuario.FieldByName("SENHA_APP").SetAsString(token);
     const bool inserindo = qryUsuario.State() == data::TDataSetState::dsInsert;
     if (!inserindo) {

@@ -1,4 +1,4 @@
-#include "core/screens/acesso/SenhaUsuario.h"
+#include "core/SenhaUsuario.h"
 
 #include "platform/Exception.h"
 

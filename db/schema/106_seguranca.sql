@@ -1,0 +1,9 @@
+-- Failed sign-ins (and supervisor prompts) per user and terminal: the wait they impose
+-- outlives the program.
+CREATE TABLE ACESSO_FALHAS (
+  USUARIO INTEGER NOT NULL,
+  TERMINAL VARCHAR(100) NOT NULL,
+  FALHAS INTEGER DEFAULT 0 NOT NULL,
+  LIBERADO_EM TIMESTAMP,
+  CONSTRAINT PK_ACESSO_FALHAS PRIMARY KEY (USUARIO, TERMINAL)
+);

@@ -1,0 +1,80 @@
+#include "core/SegredosGuardados.h"
+
+#include "core/Segredos.h"
+#include "platform/data/Query.h"
+#include "platform/ini/IniFile.h"
+
+#include <QFile>
+
+namespace qelt::core {
+
+const QVector<TColunasSegredo>& ColunasSegredo() {
+    static const QVector<TColunasSegredo> colunas = {
+        {QStringLiteral("VENDAS_PARAMETROS"),
+         {"EMAILSENHA", "SENHACERTIFICADO", "TOKEN", "PROXY_SENHA", "CODIGO_ATIVACAO", "CHAVE_ACESSO_MFE"}},
+        {QStringLiteral("EMPRESA"), {"ACCESSTOKEN_MERCADOPAGO", "CLIENTSECRET_BB", "APPKEY_BB", "BASICTOKEN_BB"}},
+        {QStringLiteral("CONFIG"), {"USUARIO_APP", "SENHA_APP", "DATABASE_APP"}},
+    };
+    return colunas;
+}
+
+int SelaSegredosBanco(const TSessao& sessao, const TLeLegado& legado) {
+    data::TConnection& banco = sessao.Banco();
+    data::TTransactionGuard guarda(banco);
+    int mudados = 0;
+    for (const TColunasSegredo& t : ColunasSegredo()) {
+        for (const QString& coluna : t.Colunas) {
+            data::TQuery valores(&banco);
+            valores.SetSQL(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %1 IS NOT NULL AND %1 <> ''")
+                               .arg(coluna, t.Tabela));
+            valores.Open();
+            QStringList antigos;
+            for (; !valores.Eof(); valores.Next())
+                if (!EhSegredoSelado(valores.Fields(0).AsString())) antigos << valores.Fields(0).AsString();
+            valores.Close();
+            for (const QString& antigo : antigos) {
+                QString plano;
+                try {
+                    plano = legado(antigo);
+                } catch (const std::exception&) {
+                    continue; // stored plain: sealed at its next save
+                }
+                data::TQuery upd(&banco);
+                upd.SetSQL(QStringLiteral("UPDATE %1 SET %2 = :NOVO WHERE %2 = :ANTIGO").arg(t.Tabela, coluna));
+                upd.ParamByName("NOVO").SetAsString(SelaSegredo(plano));
+                upd.ParamByName("ANTIGO").SetAsString(antigo);
+                upd.ExecSQL();
+                ++mudados;
+            }
+        }
+    }
+    guarda.Commit();
+    return mudados;
+}
+
+const QVector<QStringList>& SegredosInstalacao() {
+    static const QVector<QStringList> chaves = {{"EMAIL_RESERVA", "SENHA"},
+                                               {"BACKUP", "FTP_SENHA"},
+                                               {"BACKUP", "SENHA_ZIP"},
+                                               {"ATUALIZACAO", "FTP_SENHA"}};
+    return chaves;
+}
+
+int SelaSegredosInstalacao(const QString& arquivoIni, const TLeLegado& legado) {
+    if (!QFile::exists(arquivoIni)) return 0;
+    platform::TIniFile ini(arquivoIni);
+    int mudados = 0;
+    for (const QStringList& c : SegredosInstalacao()) {
+        const QString valor = ini.ReadString(c[0], c[1], QString());
+        if (valor.isEmpty() || EhSegredoSelado(valor)) continue;
+        try {
+            LeSegredoIni(ini, c[0], c[1], legado);
+            ++mudados;
+        } catch (const std::exception&) {
+            // not in the older form either: left for the settings screen to replace
+        }
+    }
+    return mudados;
+}
+
+} // namespace qelt::core
