@@ -11,8 +11,12 @@ namespace qelt::reports {
 
 namespace {
 
-double num(const QVariantMap& m, const char* c) { return m.value(QLatin1String(c)).toDouble(); }
-QString txt(const QVariantMap& m, const char* c) { return m.value(QLatin1String(c)).toString().trimmed(); }
+double num(const QVariantMap& m, const char* c) {
+    return m.value(QLatin1String(c)).toDouble();
+}
+QString txt(const QVariantMap& m, const char* c) {
+    return m.value(QLatin1String(c)).toString().trimmed();
+}
 
 QString limpaDocumento(const QString& s) {
     static const QRegularExpression sobra(QStringLiteral("[\\s(),\\-./]"));
@@ -33,7 +37,8 @@ QString CstEntrada(const QString& cstPis) {
     return cstPorSituacao(c, {{"07", "71"}, {"08", "74"}, {"09", "72"}, {"49", "99"}});
 }
 
-TEstagioSped::TEstagioSped(const core::TSessao& sessao, int codSped, QDate inicio, QDate fim, TOpcoesEstagio opcoes)
+TEstagioSped::TEstagioSped(const core::TSessao& sessao, int codSped, QDate inicio, QDate fim,
+                           TOpcoesEstagio opcoes)
     : sessao_(sessao), sped_(codSped), inicio_(inicio), fim_(fim), opcoes_(opcoes) {}
 
 void TEstagioSped::Executa() {
@@ -59,7 +64,8 @@ int TEstagioSped::insere(const QString& tabela, QVariantMap valores) {
     const int codigo = proximo(tabela);
     valores.insert(QStringLiteral("CODIGO"), codigo);
     valores.insert(QStringLiteral("FK_USUARIO"), sessao_.Usuario);
-    if (!valores.contains(QStringLiteral("FK_EMPRESA"))) valores.insert(QStringLiteral("FK_EMPRESA"), sessao_.Empresa);
+    if (!valores.contains(QStringLiteral("FK_EMPRESA")))
+        valores.insert(QStringLiteral("FK_EMPRESA"), sessao_.Empresa);
     QStringList colunas, marcas;
     for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
         colunas << it.key();
@@ -77,14 +83,17 @@ QVariant TEstagioSped::participante(int codPessoa, int prefixo) {
     const int cod = QStringLiteral("%1%2").arg(prefixo).arg(codPessoa).toInt();
     if (auto it = participantes_.constFind(cod); it != participantes_.cend()) return *it;
     const QVariantMap p = data::ExecRow(
-        sessao_.Banco(), QStringLiteral("SELECT RAZAO, CNPJ, IE, ENDERECO, NUMERO, BAIRRO, CODMUN FROM PESSOA WHERE CODIGO = :C"),
+        sessao_.Banco(),
+        QStringLiteral(
+            "SELECT RAZAO, CNPJ, IE, ENDERECO, NUMERO, BAIRRO, CODMUN FROM PESSOA WHERE CODIGO = :C"),
         {{"C", codPessoa}});
     if (p.isEmpty()) return participantes_[cod] = QVariant();
     const QString doc = limpaDocumento(txt(p, "CNPJ"));
     const bool cnpj = doc.size() == 14;
     int mun = p.value("CODMUN").toInt();
     if (mun < 1)
-        mun = data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT ID_CIDADE FROM EMPRESA WHERE CODIGO = :E"),
+        mun = data::ExecScalar(sessao_.Banco(),
+                               QStringLiteral("SELECT ID_CIDADE FROM EMPRESA WHERE CODIGO = :E"),
                                {{"E", sessao_.Empresa}})
                   .toInt();
     const QString end = txt(p, "ENDERECO");
@@ -108,13 +117,14 @@ QVariant TEstagioSped::unidade(const QString& codigo) {
     const QString u = codigo.trimmed().toUpper();
     if (u.isEmpty()) return {};
     if (auto it = unidades_.constFind(u); it != unidades_.cend()) return *it;
-    const QString descr = data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT DESCRICAO FROM UNIDADE WHERE CODIGO = :C"),
-                                           {{"C", u}})
-                              .toString()
-                              .trimmed();
-    const int c = insere(QStringLiteral("SPED_UNIDADE"), {{"UNIDADE", u.left(6)},
-                                                          {"DESCRICAO", (u + QLatin1Char('-') + descr).left(60)},
-                                                          {"FK_SPED", sped_}});
+    const QString descr =
+        data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT DESCRICAO FROM UNIDADE WHERE CODIGO = :C"),
+                         {{"C", u}})
+            .toString()
+            .trimmed();
+    const int c = insere(
+        QStringLiteral("SPED_UNIDADE"),
+        {{"UNIDADE", u.left(6)}, {"DESCRICAO", (u + QLatin1Char('-') + descr).left(60)}, {"FK_SPED", sped_}});
     return unidades_[u] = c;
 }
 
@@ -122,7 +132,8 @@ QVariant TEstagioSped::produto(int codProduto, bool registra) {
     if (auto it = produtos_.constFind(codProduto); it != produtos_.cend()) return *it;
     if (!registra) return {};
     const QVariantMap p = data::ExecRow(
-        sessao_.Banco(), QStringLiteral("SELECT DESCRICAO, CODBARRA, UNIDADE, TIPO, NCM FROM PRODUTO WHERE CODIGO = :C"),
+        sessao_.Banco(),
+        QStringLiteral("SELECT DESCRICAO, CODBARRA, UNIDADE, TIPO, NCM FROM PRODUTO WHERE CODIGO = :C"),
         {{"C", codProduto}});
     insere(QStringLiteral("SPED_PRODUTOS"), {{"FK_PRODUTO", codProduto},
                                              {"DESCRICAO", txt(p, "DESCRICAO").left(120)},
@@ -146,11 +157,13 @@ void TEstagioSped::item(int c100, QVariantMap v, const QString& unid, bool regis
     const int prod = v.value("FK_PRODUTO").toInt();
     produto(prod, registra);
     v.insert(QStringLiteral("FK_C100"), c100);
-    v.insert(QStringLiteral("FK_UNIDADE"), registra ? unidade(unid) : unidades_.value(unid.trimmed().toUpper()));
+    v.insert(QStringLiteral("FK_UNIDADE"),
+             registra ? unidade(unid) : unidades_.value(unid.trimmed().toUpper()));
     v.insert(QStringLiteral("IND_MOV"), QStringLiteral("0"));
     if (!v.contains(QStringLiteral("DESCRICAO")) || v.value("DESCRICAO").toString().isEmpty())
         v.insert(QStringLiteral("DESCRICAO"),
-                 data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = :C"),
+                 data::ExecScalar(sessao_.Banco(),
+                                  QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = :C"),
                                   {{"C", prod}}));
     v.insert(QStringLiteral("DESCRICAO"), v.value("DESCRICAO").toString().left(120));
     insere(QStringLiteral("SPED_C170"), v);
@@ -159,19 +172,21 @@ void TEstagioSped::item(int c100, QVariantMap v, const QString& unid, bool regis
 void TEstagioSped::EntradaCompra() {
     const QList<QVariantMap> compras = data::ExecRows(
         sessao_.Banco(),
-        QStringLiteral("SELECT * FROM COMPRA WHERE EMPRESA = :E AND DTENTRADA BETWEEN :D1 AND :D2 "
-                       "AND STATUS IN ('F', 'C') AND MODELO IN ('01', '1B', '04', '55', '65') ORDER BY NR_NOTA, ID"),
+        QStringLiteral(
+            "SELECT * FROM COMPRA WHERE EMPRESA = :E AND DTENTRADA BETWEEN :D1 AND :D2 "
+            "AND STATUS IN ('F', 'C') AND MODELO IN ('01', '1B', '04', '55', '65') ORDER BY NR_NOTA, ID"),
         {{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}});
     for (const QVariantMap& c : compras) {
         bool ok = false;
         const int numero = txt(c, "NR_NOTA").toInt(&ok);
         if (!ok)
-            throw Exception(QStringLiteral("A compra %1 tem o número de nota \"%2\", que não é um número inteiro.")
-                                .arg(c.value("ID").toInt())
-                                .arg(txt(c, "NR_NOTA")));
-        const double residuo = num(c, "TOTAL") - (num(c, "SUBTOTAL") + num(c, "FRETE") + num(c, "SEGURO") +
-                                                  num(c, "DESPESAS") - num(c, "DESCONTO") + num(c, "TOTAL_IPI") +
-                                                  num(c, "TOTAL_ST"));
+            throw Exception(
+                QStringLiteral("A compra %1 tem o número de nota \"%2\", que não é um número inteiro.")
+                    .arg(c.value("ID").toInt())
+                    .arg(txt(c, "NR_NOTA")));
+        const double residuo =
+            num(c, "TOTAL") - (num(c, "SUBTOTAL") + num(c, "FRETE") + num(c, "SEGURO") + num(c, "DESPESAS") -
+                               num(c, "DESCONTO") + num(c, "TOTAL_IPI") + num(c, "TOTAL_ST"));
         const bool temSt = num(c, "BASE_ST") > 0;
         const double aliqSt = temSt ? num(c, "TOTAL_ST") / num(c, "BASE_ST") : 0;
         // no ICMS base: no share of the residual rather than a division by zero
@@ -205,8 +220,10 @@ void TEstagioSped::EntradaCompra() {
         if (!fechada) continue;
         const QList<QVariantMap> itens = data::ExecRows(
             sessao_.Banco(),
-            QStringLiteral("SELECT I.*, P.DESCRICAO AS DESCR_PRODUTO, P.UNIDADE AS UNID_PRODUTO FROM COMPRA_ITENS I "
-                           "LEFT JOIN PRODUTO P ON P.CODIGO = I.FK_PRODUTO WHERE I.FK_COMPRA = :C ORDER BY I.ITEM, I.ID"),
+            QStringLiteral(
+                "SELECT I.*, P.DESCRICAO AS DESCR_PRODUTO, P.UNIDADE AS UNID_PRODUTO FROM COMPRA_ITENS I "
+                "LEFT JOIN PRODUTO P ON P.CODIGO = I.FK_PRODUTO WHERE I.FK_COMPRA = :C ORDER BY I.ITEM, "
+                "I.ID"),
             {{"C", c.value("ID")}});
         for (const QVariantMap& i : itens) {
             const double vlSt = num(i, "VL_ST") > 0 ? num(i, "VL_ST") : num(i, "BASE_ST") * aliqSt;
@@ -254,44 +271,50 @@ namespace {
 // The NF-e of the company in the period whose CFOP is of the kind given ("E" or "S").
 const char* const kNFePorTipo =
     "SELECT N.* FROM NFE_MASTER N JOIN CFOP F ON F.CODIGO = N.CFOP WHERE N.FKEMPRESA = :E "
-    "AND N.DATA_EMISSAO BETWEEN :D1 AND :D2 AND N.SITUACAO IN (%1) AND F.TIPO = :T ORDER BY N.NUMERO, N.CODIGO";
+    "AND N.DATA_EMISSAO BETWEEN :D1 AND :D2 AND N.SITUACAO IN (%1) AND F.TIPO = :T ORDER BY N.NUMERO, "
+    "N.CODIGO";
 
 QString codSitNFe(const QString& situacao) {
     return cstPorSituacao(situacao, {{"2", "00"}, {"3", "02"}, {"6", "04"}});
 }
 
+// The C100 columns of an own NF-e.
+QVariantMap documentoNFe(const QVariantMap& n, const char* indOper, const QVariant& participante) {
+    return {{"FK_PARTICIPANTES", participante},
+            {"IND_OPER", indOper},
+            {"IND_EMIT", "0"},
+            {"COD_MOD", "55"},
+            {"COD_SIT", codSitNFe(txt(n, "SITUACAO"))},
+            {"SER", txt(n, "SERIE").left(3)},
+            {"NUM_DOC", n.value("NUMERO")},
+            {"CHV_NFE", txt(n, "CHAVE")},
+            {"DT_DOC", n.value("DATA_EMISSAO")},
+            {"DT_E_S", n.value("DATA_EMISSAO")},
+            {"VL_DOC", num(n, "TOTAL")},
+            {"VL_DESC", num(n, "DESCONTO")},
+            {"VL_MERC", num(n, "SUBTOTAL")},
+            {"IND_FRT", 9},
+            {"VL_SEGURO", num(n, "SEGURO")},
+            {"VL_FRETE", num(n, "FRETE")},
+            {"VL_OUT_DA", num(n, "DESPESAS")},
+            {"VL_BC_ICMS", num(n, "BASEICMS")},
+            {"VL_ICMS", num(n, "TOTALICMS")},
+            {"VL_BC_ICMS_ST", num(n, "BASE_ST")},
+            {"VL_ICMS_ST", num(n, "TOTAL_ST")},
+            {"VL_IPI", num(n, "TOTAL_IPI")},
+            {"VL_PIS", num(n, "TOTALICMSPIS")},
+            {"VL_COFINS", num(n, "TOTALICMSCOFINS")}};
+}
+
 } // namespace
 
 void TEstagioSped::EntradaNFe() {
-    const QList<QVariantMap> notas = data::ExecRows(
-        sessao_.Banco(), QString::fromLatin1(kNFePorTipo).arg(QStringLiteral("'2', '3', '6'")),
-        {{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}, {"T", "E"}});
+    const QList<QVariantMap> notas =
+        data::ExecRows(sessao_.Banco(), QString::fromLatin1(kNFePorTipo).arg(QStringLiteral("'2', '3', '6'")),
+                       {{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}, {"T", "E"}});
     for (const QVariantMap& n : notas) {
         // the party is listed in 0150 under the customer code the other NF-e use
-        const int c100 = documento({{"FK_PARTICIPANTES", participante(n.value("ID_CLIENTE").toInt(), 2)},
-                                    {"IND_OPER", "0"},
-                                    {"IND_EMIT", "0"},
-                                    {"COD_MOD", "55"},
-                                    {"COD_SIT", codSitNFe(txt(n, "SITUACAO"))},
-                                    {"SER", txt(n, "SERIE").left(3)},
-                                    {"NUM_DOC", n.value("NUMERO")},
-                                    {"CHV_NFE", txt(n, "CHAVE")},
-                                    {"DT_DOC", n.value("DATA_EMISSAO")},
-                                    {"DT_E_S", n.value("DATA_EMISSAO")},
-                                    {"VL_DOC", num(n, "TOTAL")},
-                                    {"VL_DESC", num(n, "DESCONTO")},
-                                    {"VL_MERC", num(n, "SUBTOTAL")},
-                                    {"IND_FRT", 9},
-                                    {"VL_SEGURO", num(n, "SEGURO")},
-                                    {"VL_FRETE", num(n, "FRETE")},
-                                    {"VL_OUT_DA", num(n, "DESPESAS")},
-                                    {"VL_BC_ICMS", num(n, "BASEICMS")},
-                                    {"VL_ICMS", num(n, "TOTALICMS")},
-                                    {"VL_BC_ICMS_ST", num(n, "BASE_ST")},
-                                    {"VL_ICMS_ST", num(n, "TOTAL_ST")},
-                                    {"VL_IPI", num(n, "TOTAL_IPI")},
-                                    {"VL_PIS", num(n, "TOTALICMSPIS")},
-                                    {"VL_COFINS", num(n, "TOTALICMSCOFINS")}});
+        const int c100 = documento(documentoNFe(n, "0", participante(n.value("ID_CLIENTE").toInt(), 2)));
         const QList<QVariantMap> itens = data::ExecRows(
             sessao_.Banco(),
             QStringLiteral("SELECT D.*, P.UNIDADE AS UNID_PRODUTO FROM NFE_DETALHE D LEFT JOIN PRODUTO P "
@@ -320,12 +343,14 @@ void TEstagioSped::EntradaNFe() {
                           {"VL_BC_COFINS", num(i, "BASE_COFINS_ICMS")},
                           {"ALIQ_COFINS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_COFINS_ICMS"), 4)},
                           {"VL_COFINS", num(i, "VALOR_COFINS_ICMS")},
-                          {"VL_OPR", num(i, "TOTAL") + num(i, "VALOR_IPI") + num(i, "SEGURO") + num(i, "DESPESAS") +
-                                         num(i, "FRETE") + num(i, "VALOR_ICMS_ST") - num(i, "DESCONTO")}};
+                          {"VL_OPR", num(i, "TOTAL") + num(i, "VALOR_IPI") + num(i, "SEGURO") +
+                                         num(i, "DESPESAS") + num(i, "FRETE") + num(i, "VALOR_ICMS_ST") -
+                                         num(i, "DESCONTO")}};
             QString cst = CstEntrada(txt(i, "CST_PIS"));
             v.insert("CST_PIS", cst.isEmpty() ? txt(i, "CST_PIS") : cst);
             v.insert("CST_COFINS", cst.isEmpty() ? txt(i, "CST_COFINS") : cst);
-            const QString unid = txt(i, "UNID_PRODUTO").isEmpty() ? txt(i, "UNIDADE") : txt(i, "UNID_PRODUTO");
+            const QString unid =
+                txt(i, "UNID_PRODUTO").isEmpty() ? txt(i, "UNIDADE") : txt(i, "UNID_PRODUTO");
             item(c100, v, unid, true);
         }
     }
@@ -363,7 +388,8 @@ void TEstagioSped::SaidaNFCe() {
                                     {"VL_PIS", num(n, "TOTALICMSPIS")},
                                     {"VL_COFINS", num(n, "TOTALICMSCOFINS")}});
         const QList<QVariantMap> itens = data::ExecRows(
-            sessao_.Banco(), QStringLiteral("SELECT * FROM NFCE_DETALHE WHERE FKVENDA = :C ORDER BY ITEM, CODIGO"),
+            sessao_.Banco(),
+            QStringLiteral("SELECT * FROM NFCE_DETALHE WHERE FKVENDA = :C ORDER BY ITEM, CODIGO"),
             {{"C", n.value("CODIGO")}});
         for (const QVariantMap& i : itens)
             item(c100,
@@ -401,34 +427,12 @@ void TEstagioSped::SaidaNFe() {
         sessao_.Banco(), QString::fromLatin1(kNFePorTipo).arg(QStringLiteral("'2', '3', '5', '6'")),
         {{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}, {"T", "S"}});
     for (const QVariantMap& n : notas) {
-        const int c100 = documento({{"FK_PARTICIPANTES", participante(n.value("ID_CLIENTE").toInt(), 2)},
-                                    {"IND_OPER", "1"},
-                                    {"IND_EMIT", "0"},
-                                    {"COD_MOD", "55"},
-                                    {"COD_SIT", codSitNFe(txt(n, "SITUACAO"))},
-                                    {"SER", txt(n, "SERIE").left(3)},
-                                    {"NUM_DOC", n.value("NUMERO")},
-                                    {"CHV_NFE", txt(n, "CHAVE")},
-                                    {"DT_DOC", n.value("DATA_EMISSAO")},
-                                    {"DT_E_S", n.value("DATA_EMISSAO")},
-                                    {"VL_DOC", num(n, "TOTAL")},
-                                    {"VL_DESC", num(n, "DESCONTO")},
-                                    {"VL_MERC", num(n, "SUBTOTAL")},
-                                    {"IND_FRT", 9},
-                                    {"VL_SEGURO", num(n, "SEGURO")},
-                                    {"VL_FRETE", num(n, "FRETE")},
-                                    {"VL_OUT_DA", num(n, "DESPESAS")},
-                                    {"VL_BC_ICMS", num(n, "BASEICMS")},
-                                    {"VL_ICMS", num(n, "TOTALICMS")},
-                                    {"VL_BC_ICMS_ST", num(n, "BASE_ST")},
-                                    {"VL_ICMS_ST", num(n, "TOTAL_ST")},
-                                    {"VL_IPI", num(n, "TOTAL_IPI")},
-                                    {"VL_PIS", num(n, "TOTALICMSPIS")},
-                                    {"VL_COFINS", num(n, "TOTALICMSCOFINS")}});
+        const int c100 = documento(documentoNFe(n, "1", participante(n.value("ID_CLIENTE").toInt(), 2)));
         if (txt(n, "SITUACAO") != QLatin1String("2")) continue;
-        const QList<QVariantMap> itens = data::ExecRows(
-            sessao_.Banco(), QStringLiteral("SELECT * FROM NFE_DETALHE WHERE FKNFE = :C ORDER BY ITEM, CODIGO"),
-            {{"C", n.value("CODIGO")}});
+        const QList<QVariantMap> itens =
+            data::ExecRows(sessao_.Banco(),
+                           QStringLiteral("SELECT * FROM NFE_DETALHE WHERE FKNFE = :C ORDER BY ITEM, CODIGO"),
+                           {{"C", n.value("CODIGO")}});
         for (const QVariantMap& i : itens)
             // exit items keep their own PIS/COFINS codes
             item(c100,
@@ -466,9 +470,11 @@ void TEstagioSped::Totais() {
     const QList<QVariantMap> grupos = data::ExecRows(
         sessao_.Banco(),
         QStringLiteral("SELECT I.FK_C100, I.CST_ICMS, I.CFOP, I.ALIQ_ICM, SUM(I.VL_OPR) AS VL_OPR, "
-                       "SUM(I.VL_BC_ICMS) AS VL_BC_ICMS, SUM(I.VL_ICMS) AS VL_ICMS, SUM(I.VL_BC_ICMS_ST) AS VL_BC_ICMS_ST, "
+                       "SUM(I.VL_BC_ICMS) AS VL_BC_ICMS, SUM(I.VL_ICMS) AS VL_ICMS, SUM(I.VL_BC_ICMS_ST) AS "
+                       "VL_BC_ICMS_ST, "
                        "SUM(I.VL_ICMS_ST) AS VL_ICMS_ST, SUM(I.VL_IPI) AS VL_IPI FROM SPED_C170 I "
-                       "JOIN SPED_C100 D ON D.CODIGO = I.FK_C100 WHERE D.FK_SPED = :S AND D.COD_SIT NOT IN ('02', '03', '04') "
+                       "JOIN SPED_C100 D ON D.CODIGO = I.FK_C100 WHERE D.FK_SPED = :S AND D.COD_SIT NOT IN "
+                       "('02', '03', '04') "
                        "AND D.COD_MOD IN ('55', '65') GROUP BY I.FK_C100, I.CST_ICMS, I.CFOP, I.ALIQ_ICM "
                        "ORDER BY I.FK_C100, I.CST_ICMS, I.CFOP, I.ALIQ_ICM"),
         {{"S", sped_}});
@@ -494,12 +500,15 @@ void TEstagioSped::Inventario() {
         sessao_.Banco(),
         QStringLiteral(
             "SELECT P.CODIGO, P.UNIDADE, P.PR_CUSTO, M.SALDO FROM (SELECT PRODUTO, SUM(QTD) AS SALDO FROM ("
-            "SELECT I.FK_PRODUTO AS PRODUTO, I.QTD AS QTD FROM COMPRA_ITENS I JOIN COMPRA C ON C.ID = I.FK_COMPRA "
+            "SELECT I.FK_PRODUTO AS PRODUTO, I.QTD AS QTD FROM COMPRA_ITENS I JOIN COMPRA C ON C.ID = "
+            "I.FK_COMPRA "
             "WHERE C.EMPRESA = :E AND C.STATUS = 'F' AND C.EHFISCAL = 'S' AND C.DTENTRADA < :D "
-            "UNION ALL SELECT D.ID_PRODUTO, CASE WHEN N.MOVIMENTO = 'E' THEN D.QTD ELSE -D.QTD END FROM NFE_DETALHE D "
+            "UNION ALL SELECT D.ID_PRODUTO, CASE WHEN N.MOVIMENTO = 'E' THEN D.QTD ELSE -D.QTD END FROM "
+            "NFE_DETALHE D "
             "JOIN NFE_MASTER N ON N.CODIGO = D.FKNFE WHERE N.FKEMPRESA = :E AND N.SITUACAO = '2' "
             "AND N.MOVIMENTO IN ('E', 'S') AND N.DATA_EMISSAO < :D "
-            "UNION ALL SELECT D.ID_PRODUTO, -D.QTD FROM NFCE_DETALHE D JOIN NFCE_MASTER N ON N.CODIGO = D.FKVENDA "
+            "UNION ALL SELECT D.ID_PRODUTO, -D.QTD FROM NFCE_DETALHE D JOIN NFCE_MASTER N ON N.CODIGO = "
+            "D.FKVENDA "
             "WHERE N.FKEMPRESA = :E AND N.SITUACAO = 'T' AND N.DATA_EMISSAO < :D) GROUP BY PRODUTO) M "
             "JOIN PRODUTO P ON P.CODIGO = M.PRODUTO WHERE M.SALDO > 0 ORDER BY P.DESCRICAO, P.CODIGO"),
         {{"E", sessao_.Empresa}, {"D", dia}});
