@@ -35,26 +35,52 @@ int VersaoLeiauteFiscal(QDate inicio, bool* posterior) {
     return sped::vlVersao106 + (std::min(inicio.year(), ultimo) - 2013);
 }
 
+namespace {
+
+QString letra(TTipoSped tipo) { return tipo == TTipoSped::Fiscal ? QStringLiteral("F") : QStringLiteral("C"); }
+
+QVariant anteriorDe(data::TConnection& banco, int empresa, const TPedidoSped& pedido) {
+    return data::ExecScalar(
+        banco,
+        QStringLiteral("SELECT CODIGO FROM SPED WHERE FK_EMPRESA = :E AND TIPO = :T AND DATA_INI = :D1 AND DATA_FIM = :D2"),
+        {{"E", empresa}, {"T", letra(pedido.Tipo)}, {"D1", pedido.Inicio}, {"D2", pedido.Fim}});
+}
+
+} // namespace
+
+bool TServicoSped::JaGerado(const TPedidoSped& pedido) const {
+    return !anteriorDe(sessao_.Banco(), sessao_.Empresa, pedido).isNull();
+}
+
+QList<QPair<int, QString>> TServicoSped::Contadores() const {
+    QList<QPair<int, QString>> lista;
+    for (const QVariantMap& c : data::ExecRows(
+             sessao_.Banco(), QStringLiteral("SELECT CODIGO, NOME FROM CONTADOR WHERE FK_EMPRESA = :E ORDER BY NOME, CODIGO"),
+             {{"E", sessao_.Empresa}}))
+        lista.append({c.value("CODIGO").toInt(), c.value("NOME").toString().trimmed()});
+    return lista;
+}
+
+QString TServicoSped::CnpjEmpresa() const {
+    return data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT CNPJ FROM EMPRESA WHERE CODIGO = :E"),
+                            {{"E", sessao_.Empresa}})
+        .toString();
+}
+
 TResultadoSped TServicoSped::Gera(const TPedidoSped& pedido, const std::function<bool()>& confirma) {
     if (pedido.Tipo != TTipoSped::Fiscal)
         throw Exception(QStringLiteral("Arquivo SPED ainda não disponível para geração."));
     if (!pedido.Inicio.isValid() || !pedido.Fim.isValid() || pedido.Fim < pedido.Inicio)
         throw Exception(QStringLiteral("Período inválido!"));
     data::TConnection& banco = sessao_.Banco();
-    const QString tipo = pedido.Tipo == TTipoSped::Fiscal ? QStringLiteral("F") : QStringLiteral("C");
-    const QVariantMap chave{{"E", sessao_.Empresa}, {"T", tipo}, {"D1", pedido.Inicio}, {"D2", pedido.Fim}};
-    const QVariant anterior = data::ExecScalar(
-        banco, QStringLiteral("SELECT CODIGO FROM SPED WHERE FK_EMPRESA = :E AND TIPO = :T AND DATA_INI = :D1 AND DATA_FIM = :D2"),
-        chave);
+    const QString tipo = letra(pedido.Tipo);
+    const QVariant anterior = anteriorDe(banco, sessao_.Empresa, pedido);
     TResultadoSped res;
     if (!anterior.isNull() && !(confirma && confirma())) return res;
 
     const QString pasta = QDir(pedido.PastaPrograma).filePath(QStringLiteral("Sped"));
     if (!QDir().mkpath(pasta)) throw Exception(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta));
-    const QString cnpj = data::ExecScalar(banco, QStringLiteral("SELECT CNPJ FROM EMPRESA WHERE CODIGO = :E"),
-                                          {{"E", sessao_.Empresa}})
-                             .toString();
-    const QString nome = NomeArquivoSped(cnpj, pedido.Tipo, pedido.Inicio);
+    const QString nome = NomeArquivoSped(CnpjEmpresa(), pedido.Tipo, pedido.Inicio);
     // The file is written beside its final place and takes the name only after the commit.
     QTemporaryDir rascunho(QDir(pasta).filePath(QStringLiteral(".gerando-XXXXXX")));
     if (!rascunho.isValid()) throw Exception(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta));

@@ -2,6 +2,8 @@
 #include "core/Sessao.h"
 
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 #include <functional>
 
@@ -42,6 +44,11 @@ public:
     // before; No leaves database and folder as they were. Any failure also leaves them
     // (an earlier file stays).
     TResultadoSped Gera(const TPedidoSped& pedido, const std::function<bool()>& confirma);
+    // True when the company's period of this kind was generated before.
+    bool JaGerado(const TPedidoSped& pedido) const;
+    // The company's accountants by name: code and name.
+    QList<QPair<int, QString>> Contadores() const;
+    QString CnpjEmpresa() const;
 
 private:
     core::TSessao sessao_;
