@@ -316,6 +316,39 @@ TEST_F(SpedFiscalServico, RateioDaCompraComSTSoNoItemComBaseST) {
     EXPECT_EQ(Sql(QString("SELECT COUNT(*) FROM SPED_C170 I JOIN SPED_C100 D ON D.CODIGO = I.FK_C100 WHERE D.NUM_DOC = 201")).toInt(), 0);
 }
 
+// The residual of a purchase goes to its other expenses; with an ST base but no ICMS base
+// there is nothing to spread it over, so no item gets a share.
+TEST_F(SpedFiscalServico, ResiduoDaCompraEmOutrasDespesasSemBaseICMSSemRateio) {
+    Exec("UPDATE COMPRA SET TOTAL = 1000, SUBTOTAL = 900, FRETE = 50, DESPESAS = 10, DESCONTO = 0, TOTAL_IPI = 20, "
+         "BASE_ST = 0, TOTAL_ST = 0 WHERE ID = 2");
+    Compra(6, "204", "2025-03-20", "F", "55", 110, 100, 10);
+    Exec("UPDATE COMPRA SET BASE_ICM = 0, SUBTOTAL = 90 WHERE ID = 6");
+    Item(7, 6, 1, 1, 90, "10", "01", 0, 100, 0);
+    const auto r = TServicoSped(sessao).Gera(pedido, {});
+    auto doc = [&](int nota) {
+        return data::ExecRow(*conn, QString("SELECT * FROM SPED_C100 WHERE FK_SPED = %1 AND NUM_DOC = %2").arg(r.CodSped).arg(nota));
+    };
+    EXPECT_DOUBLE_EQ(doc(200).value("VL_OUT_DA").toDouble(), 30);
+    // 110 - (90 + 10) = 10 of residual, no share for the item
+    EXPECT_DOUBLE_EQ(doc(204).value("VL_OUT_DA").toDouble(), 10);
+    const QVariantMap item = data::ExecRow(
+        *conn, QString("SELECT * FROM SPED_C170 WHERE FK_C100 = %1").arg(doc(204).value("CODIGO").toInt()));
+    EXPECT_DOUBLE_EQ(item.value("VL_OPR").toDouble(), 90);
+    EXPECT_DOUBLE_EQ(item.value("VL_ICMS_ST").toDouble(), 10);
+}
+
+TEST_F(SpedFiscalServico, SemMovimentoNadaEncenaEAbreOsBlocosSemDados) {
+    pedido.SemMovimento = true;
+    const auto r = TServicoSped(sessao).Gera(pedido, {});
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED_C100").toInt() + Sql("SELECT COUNT(*) FROM SPED_H005").toInt(), 0);
+    EXPECT_EQ(Sql("SELECT SEMMOVIMENTO FROM SPED").toString(), "T");
+    QStringList regs;
+    for (const QString& l : Linhas(r.Arquivo)) regs << l.section('|', 1, 2);
+    EXPECT_TRUE(regs.contains("C001|1")) << regs.join(",").toStdString();
+    EXPECT_TRUE(regs.contains("E001|1")); // an industrial company's block E says so too
+    EXPECT_FALSE(regs.contains("C100") || regs.join(',').contains("C100|") || regs.join(',').contains("H005|"));
+}
+
 TEST(VersaoLeiauteFiscal, PorInicioDoPeriodo) {
     struct Caso { QDate inicio; int versao; bool posterior; };
     const Caso casos[] = {{QDate(2012, 6, 30), 4, false}, {QDate(2012, 7, 1), 5, false}, {QDate(2016, 3, 15), 9, false},
