@@ -177,19 +177,6 @@ QString TServicoConfiguracoes::EmailContador() const {
         .toString();
 }
 
-void TServicoConfiguracoes::GravaEmailContador(const QString& email) {
-    data::TTransactionGuard guarda(sessao_.Banco());
-    const QVariantMap valores{{QStringLiteral("EMAIL"), email}, {QStringLiteral("EMPRESA"), sessao_.Empresa}};
-    if (data::ExecStatement(sessao_.Banco(),
-                            QStringLiteral("UPDATE CONTADOR SET EMAIL = :EMAIL WHERE CODIGO = 1"),
-                            {{QStringLiteral("EMAIL"), email}}) == 0)
-        data::ExecStatement(
-            sessao_.Banco(),
-            QStringLiteral("INSERT INTO CONTADOR (CODIGO, FK_EMPRESA, EMAIL) VALUES (1, :EMPRESA, :EMAIL)"),
-            valores);
-    guarda.Commit();
-}
-
 std::optional<TCampoFaltando> TServicoConfiguracoes::ConfereSoftHouse(const data::TDataSet& config) {
     QString cnpj = TextoCfg(config, "CNPJ");
     cnpj.remove(QLatin1Char('.')).remove(QLatin1Char('/')).remove(QLatin1Char('-'));

@@ -71,11 +71,10 @@ public:
 
     // The settings' first row as the opening screen reads it (empty texts: no row).
     TAberturaSistema LeAbertura() const;
-    // The accountant's row (code 1): whether the table has any row, its e-mail, and the
-    // e-mail written to it, the row created for the session's company when missing.
+    // The accountant's row (code 1): whether the table has any row, and its e-mail (the
+    // accountant register's service writes it).
     bool TemContador() const;
     QString EmailContador() const;
-    void GravaEmailContador(const QString& email);
 
     // --- terminals ---
     static void ConfereTerminal(const data::TDataSet& terminal);

@@ -19,7 +19,7 @@ using namespace qelt;
 namespace {
 const char* const kMenus[] = {
     "MnGrupo",       "MnUnidades", "MnMarca",     "MnVendedores", "MnEntregador", "MnFormadePagamento",
-    "MnTabelaPreco", "MnMesas",    "MnMotorista", "MnCFOP",       "MnTabelaICMS"};
+    "MnTabelaPreco", "MnMesas",    "MnMotorista", "MnCFOP",       "MnTabelaICMS", "MnContador"};
 }
 
 void CadastroFixture::SetUp() {

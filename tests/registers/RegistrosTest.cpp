@@ -49,6 +49,9 @@ const TCaso kCasos[] = {
     {"MnTabelaPreco", "TABELA_PRECO", "DESCRICAO", "Digite o Descrição!", false, false,
      "INSERT INTO TABELA_PRECO (FKEMPRESA, CODIGO, DESCRICAO, ATIVO, ACRESCIMO) VALUES (1, :C, :D, 'S', 0)",
      "Tabelas de Preço", "Código", "Descrição", "FKEMPRESA", true},
+    {"MnContador", "CONTADOR", "NOME", "Digite o Nome!", false, true,
+     "INSERT INTO CONTADOR (FK_EMPRESA, CODIGO, NOME) VALUES (1, :C, :D)", "LISTAGEM DE CONTADORES", "Código",
+     "Nome", "FK_EMPRESA", false},
 };
 
 class RegistroTest : public CadastroFixture, public ::testing::WithParamInterface<TCaso> {

@@ -2,6 +2,7 @@
 #include "dfe/screens/DmNFe.h"
 #include "sat/screens/DMSat.h"
 
+#include <QDate>
 #include <QObject>
 
 // The data modules of the later subsystems, each created once at start in its place of
@@ -9,11 +10,22 @@
 // own subsystem gives it when that lands; until then it is empty.
 namespace qelt::app {
 
-// The SPED staging data module.
+// The SPED staging data module: each routine stages one source of the company's period
+// for the run CodSped, on the signed-in session; the SPED screens run the whole staging
+// through reports::TServicoSped. Participants, units and items are staged as the
+// documents and the inventory name them.
 class TDadosSped : public QObject {
 public:
     explicit TDadosSped(QObject* parent = nullptr);
     ~TDadosSped() override;
+
+    int CodSped = 0;
+    void ImportaEntradaCompra(int empresa, const QDate& inicio, const QDate& fim);
+    void ImportaEntradaNFe(int empresa, const QDate& inicio, const QDate& fim);
+    void ImportaSaidaNCFe(int empresa, const QDate& inicio, const QDate& fim);
+    void ImportaSaidaNFe(int empresa, const QDate& inicio, const QDate& fim);
+    void REGC(int empresa, const QDate& inicio, const QDate& fim);
+    void ImportaInventario(int empresa, const QDate& fim, const QDate& inicio);
 };
 extern TDadosSped* DadosSped;
 

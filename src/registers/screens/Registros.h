@@ -16,6 +16,7 @@ QWidget* CriaFPG(QWidget* parent);
 QWidget* CriaTransportadora(QWidget* parent); // tab content
 QWidget* CriaCFOP(QWidget* parent);           // tab content
 QWidget* CriaICMS(QWidget* parent);
+QWidget* CriaContador(QWidget* parent);
 // A tab holding a list-and-register screen: a plain widget with the screen's caption.
 QWidget* EmAba(class TTelaCadastro* tela, QWidget* parent);
 

@@ -30,6 +30,7 @@ const std::vector<TTelaCadastroMenu>& TelasCadastro() {
         Comando("MnMotorista", CriaTransportadora),
         Comando("MnCFOP", CriaCFOP),
         Comando("MnTabelaICMS", CriaICMS),
+        Comando("MnContador", CriaContador),
     };
     return telas;
 }

@@ -6,6 +6,7 @@
 #include "reports/screens/FrmParProdutos.h"
 #include "reports/screens/FrmParVendas.h"
 #include "reports/screens/FrmParametros.h"
+#include "reports/screens/FrmSpedSf.h"
 
 namespace qelt::reports {
 
@@ -32,6 +33,7 @@ std::function<void()> ComChave(const QString& chave, std::function<void()> acao)
 QVector<TComandoRelatorio> ComandosRelatorios() {
     return {
         {"MnHistoricodeVendas", Abre<TFrmParametros>(QStringLiteral("1"))},
+        {"MnSpedFiscal", Abre<TFrmSpedSf>()},
         {"MnHistoricodeCompras", Abre<TFrmParametros>(QStringLiteral("3"))},
         {"MnListagemdeCompras", Abre<TFrmParametros>(QStringLiteral("3"))},
         {"MnListagemdeVendas", Abre<TFrmParametros>(QStringLiteral("4"))},

@@ -125,27 +125,6 @@ TEST(ServicoConfiguracoesGTIN, FileDefaultsRoundTripAndTypedPasswords) {
     EXPECT_EQ(TServicoConfiguracoes::LeConfigGTIN(arquivo, "/opt/k", Inverte).Senha, "digitada");
 }
 
-TEST_F(ServicoFixture, AccountantEmailCreatesTheRowForTheCompanyOnceThenChangesOnlyTheEmail) {
-    Exec("DELETE FROM CONTADOR");
-    sessao.Empresa = 7;
-    TServicoConfiguracoes servico(sessao);
-    EXPECT_FALSE(servico.TemContador());
-    EXPECT_EQ(servico.EmailContador(), "");
-
-    servico.GravaEmailContador("a@contabil.com");
-    EXPECT_TRUE(servico.TemContador());
-    EXPECT_EQ(Sql("SELECT CODIGO || '|' || FK_EMPRESA || '|' || EMAIL FROM CONTADOR").toString(),
-              "1|7|a@contabil.com");
-
-    Exec("UPDATE CONTADOR SET NOME = 'CONTABIL'");
-    sessao.Empresa = 8;
-    TServicoConfiguracoes(sessao).GravaEmailContador("b@contabil.com");
-    EXPECT_EQ(Sql("SELECT COUNT(*) FROM CONTADOR").toInt(), 1);
-    EXPECT_EQ(Sql("SELECT NOME || '|' || FK_EMPRESA || '|' || EMAIL FROM CONTADOR").toString(),
-              "CONTABIL|7|b@contabil.com");
-    EXPECT_EQ(TServicoConfiguracoes(sessao).EmailContador(), "b@contabil.com");
-}
-
 TEST_F(ServicoFixture, DFeModuleIsConfiguredPerCompany) {
     Exec("DELETE FROM VENDAS_PARAMETROS");
     Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA) VALUES (2)");

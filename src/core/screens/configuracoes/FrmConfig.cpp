@@ -10,6 +10,7 @@
 #include "core/screens/configuracoes/TeclasTela.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
+#include "registers/ServicoContador.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -222,7 +223,7 @@ void TfrmConfig::RegimeSaida() {
 void TfrmConfig::EmailContadorSaida() {
     const QString email = edtEmailContador->text().trimmed();
     if (email.isEmpty()) return;
-    TServicoConfiguracoes(SessaoAtual()).GravaEmailContador(email);
+    registers::GravaEmailContador(SessaoAtual(), email);
 }
 
 void TfrmConfig::VerificarValidade() {

@@ -1,0 +1,536 @@
+#include "reports/EstagioSped.h"
+
+#include "platform/Exception.h"
+#include "platform/brasil/Arredondamento.h"
+#include "platform/brasil/Texto.h"
+#include "platform/data/Query.h"
+
+#include <QRegularExpression>
+
+namespace qelt::reports {
+
+namespace {
+
+double num(const QVariantMap& m, const char* c) {
+    return m.value(QLatin1String(c)).toDouble();
+}
+QString txt(const QVariantMap& m, const char* c) {
+    return m.value(QLatin1String(c)).toString().trimmed();
+}
+
+QString limpaDocumento(const QString& s) {
+    static const QRegularExpression sobra(QStringLiteral("[\\s(),\\-./]"));
+    return QString(s).remove(sobra);
+}
+
+QString cstPorSituacao(const QString& s, std::initializer_list<std::pair<const char*, const char*>> tabela) {
+    for (const auto& [de, para] : tabela)
+        if (s == QLatin1String(de)) return QString::fromLatin1(para);
+    return {};
+}
+
+} // namespace
+
+QString CstEntrada(const QString& cstPis) {
+    const QString c = cstPis.trimmed();
+    if (c.size() == 2 && c >= QLatin1String("01") && c <= QLatin1String("06")) return QStringLiteral("50");
+    return cstPorSituacao(c, {{"07", "71"}, {"08", "74"}, {"09", "72"}, {"49", "99"}});
+}
+
+TEstagioSped::TEstagioSped(const core::TSessao& sessao, int codSped, QDate inicio, QDate fim,
+                           TOpcoesEstagio opcoes)
+    : sessao_(sessao), sped_(codSped), inicio_(inicio), fim_(fim), opcoes_(opcoes) {}
+
+void TEstagioSped::Executa() {
+    EntradaCompra();
+    EntradaNFe();
+    SaidaNFCe();
+    SaidaNFe();
+    Totais();
+    if (opcoes_.Inventario) Inventario();
+}
+
+// Keys as the largest plus one, read once per table: the run holds its transaction.
+int TEstagioSped::proximo(const QString& tabela) {
+    auto it = chaves_.find(tabela);
+    if (it == chaves_.end())
+        it = chaves_.insert(tabela, data::ExecScalar(sessao_.Banco(),
+                                                     QStringLiteral("SELECT MAX(CODIGO) FROM %1").arg(tabela))
+                                        .toInt());
+    return ++*it;
+}
+
+int TEstagioSped::insere(const QString& tabela, QVariantMap valores) {
+    const int codigo = proximo(tabela);
+    valores.insert(QStringLiteral("CODIGO"), codigo);
+    valores.insert(QStringLiteral("FK_USUARIO"), sessao_.Usuario);
+    if (!valores.contains(QStringLiteral("FK_EMPRESA")))
+        valores.insert(QStringLiteral("FK_EMPRESA"), sessao_.Empresa);
+    QStringList colunas, marcas;
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
+        colunas << it.key();
+        marcas << QLatin1Char(':') + it.key();
+    }
+    data::ExecStatement(sessao_.Banco(),
+                        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(tabela, colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
+                        valores);
+    return codigo;
+}
+
+QVariant TEstagioSped::participante(int codPessoa, int prefixo) {
+    if (codPessoa <= 0) return {};
+    const int cod = QStringLiteral("%1%2").arg(prefixo).arg(codPessoa).toInt();
+    if (auto it = participantes_.constFind(cod); it != participantes_.cend()) return *it;
+    const QVariantMap p = data::ExecRow(
+        sessao_.Banco(),
+        QStringLiteral(
+            "SELECT RAZAO, CNPJ, IE, ENDERECO, NUMERO, BAIRRO, CODMUN FROM PESSOA WHERE CODIGO = :C"),
+        {{"C", codPessoa}});
+    if (p.isEmpty()) return participantes_[cod] = QVariant();
+    const QString doc = limpaDocumento(txt(p, "CNPJ"));
+    const bool cnpj = doc.size() == 14;
+    int mun = p.value("CODMUN").toInt();
+    if (mun < 1)
+        mun = data::ExecScalar(sessao_.Banco(),
+                               QStringLiteral("SELECT ID_CIDADE FROM EMPRESA WHERE CODIGO = :E"),
+                               {{"E", sessao_.Empresa}})
+                  .toInt();
+    const QString end = txt(p, "ENDERECO");
+    insere(QStringLiteral("SPED_PARTICIPANTES"),
+           {{"COD_PART", cod},
+            {"NOME", txt(p, "RAZAO").left(100)},
+            {"COD_PAIS", QStringLiteral("1058")},
+            {"CNPJ", cnpj ? doc : QString()},
+            {"CPF", cnpj ? QString() : doc.left(11)},
+            {"IE", cnpj ? limpaDocumento(txt(p, "IE")).left(20) : QString()},
+            {"COD_MUN", mun},
+            {"ENDERECO", end.isEmpty() ? QStringLiteral("SEM ENDEREÇO") : end.left(100)},
+            {"NUMERO", txt(p, "NUMERO").left(10)},
+            {"COMPLEMENTO", QString()},
+            {"BAIRRO", txt(p, "BAIRRO").left(40)},
+            {"FK_SPED", sped_}});
+    return participantes_[cod] = cod;
+}
+
+QVariant TEstagioSped::unidade(const QString& codigo) {
+    const QString u = codigo.trimmed().toUpper();
+    if (u.isEmpty()) return {};
+    if (auto it = unidades_.constFind(u); it != unidades_.cend()) return *it;
+    const QString descr =
+        data::ExecScalar(sessao_.Banco(), QStringLiteral("SELECT DESCRICAO FROM UNIDADE WHERE CODIGO = :C"),
+                         {{"C", u}})
+            .toString()
+            .trimmed();
+    const int c = insere(
+        QStringLiteral("SPED_UNIDADE"),
+        {{"UNIDADE", u.left(6)}, {"DESCRICAO", (u + QLatin1Char('-') + descr).left(60)}, {"FK_SPED", sped_}});
+    return unidades_[u] = c;
+}
+
+QVariant TEstagioSped::produto(int codProduto, bool registra) {
+    if (auto it = produtos_.constFind(codProduto); it != produtos_.cend()) return *it;
+    if (!registra) return {};
+    const QVariantMap p = data::ExecRow(
+        sessao_.Banco(),
+        QStringLiteral("SELECT DESCRICAO, CODBARRA, UNIDADE, TIPO, NCM FROM PRODUTO WHERE CODIGO = :C"),
+        {{"C", codProduto}});
+    insere(QStringLiteral("SPED_PRODUTOS"), {{"FK_PRODUTO", codProduto},
+                                             {"DESCRICAO", txt(p, "DESCRICAO").left(120)},
+                                             {"COD_BARRA", txt(p, "CODBARRA").left(20)},
+                                             {"TIPO_ITEM", txt(p, "TIPO").left(2)},
+                                             {"COD_NCM", txt(p, "NCM").left(10)},
+                                             {"ALIQ_ICMS", 0},
+                                             {"FK_UNIDADE", unidade(txt(p, "UNIDADE"))},
+                                             {"FK_SPED", sped_}});
+    return produtos_[codProduto] = codProduto;
+}
+
+int TEstagioSped::documento(const QVariantMap& valores) {
+    QVariantMap v = valores;
+    v.insert(QStringLiteral("FK_SPED"), sped_);
+    v.insert(QStringLiteral("IND_PGTO"), QStringLiteral("9"));
+    return insere(QStringLiteral("SPED_C100"), v);
+}
+
+void TEstagioSped::item(int c100, QVariantMap v, const QString& unid, bool registra) {
+    const int prod = v.value("FK_PRODUTO").toInt();
+    produto(prod, registra);
+    v.insert(QStringLiteral("FK_C100"), c100);
+    v.insert(QStringLiteral("FK_UNIDADE"),
+             registra ? unidade(unid) : unidades_.value(unid.trimmed().toUpper()));
+    v.insert(QStringLiteral("IND_MOV"), QStringLiteral("0"));
+    if (!v.contains(QStringLiteral("DESCRICAO")) || v.value("DESCRICAO").toString().isEmpty())
+        v.insert(QStringLiteral("DESCRICAO"),
+                 data::ExecScalar(sessao_.Banco(),
+                                  QStringLiteral("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = :C"),
+                                  {{"C", prod}}));
+    v.insert(QStringLiteral("DESCRICAO"), v.value("DESCRICAO").toString().left(120));
+    insere(QStringLiteral("SPED_C170"), v);
+}
+
+void TEstagioSped::EntradaCompra() {
+    const QList<QVariantMap> compras = data::ExecRows(
+        sessao_.Banco(),
+        QStringLiteral(
+            "SELECT * FROM COMPRA WHERE EMPRESA = :E AND DTENTRADA BETWEEN :D1 AND :D2 "
+            "AND STATUS IN ('F', 'C') AND MODELO IN ('01', '1B', '04', '55', '65') ORDER BY NR_NOTA, ID"),
+        {{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}});
+    for (const QVariantMap& c : compras) {
+        bool ok = false;
+        const int numero = txt(c, "NR_NOTA").toInt(&ok);
+        if (!ok)
+            throw Exception(
+                QStringLiteral("A compra %1 tem o número de nota \"%2\", que não é um número inteiro.")
+                    .arg(c.value("ID").toInt())
+                    .arg(txt(c, "NR_NOTA")));
+        const double residuo =
+            num(c, "TOTAL") - (num(c, "SUBTOTAL") + num(c, "FRETE") + num(c, "SEGURO") + num(c, "DESPESAS") -
+                               num(c, "DESCONTO") + num(c, "TOTAL_IPI") + num(c, "TOTAL_ST"));
+        const bool temSt = num(c, "BASE_ST") > 0;
+        const double aliqSt = temSt ? num(c, "TOTAL_ST") / num(c, "BASE_ST") : 0;
+        // no ICMS base: no share of the residual rather than a division by zero
+        const double quota = temSt && num(c, "BASE_ICM") > 0 ? residuo / num(c, "BASE_ICM") : 0;
+        const bool fechada = txt(c, "STATUS") == QLatin1String("F");
+        const QString modelo = txt(c, "MODELO");
+        const int c100 = documento({{"FK_PARTICIPANTES", participante(c.value("FORNECEDOR").toInt(), 1)},
+                                    {"IND_OPER", "0"},
+                                    {"IND_EMIT", "1"},
+                                    {"COD_MOD", modelo.left(2)},
+                                    {"COD_SIT", fechada ? "00" : "02"},
+                                    {"SER", txt(c, "SERIE").left(3)},
+                                    {"NUM_DOC", numero},
+                                    {"CHV_NFE", txt(c, "CHAVE")},
+                                    {"DT_DOC", c.value("DTEMISSAO")},
+                                    {"DT_E_S", c.value("DTENTRADA")},
+                                    {"VL_DOC", num(c, "TOTAL")},
+                                    {"VL_DESC", num(c, "DESCONTO")},
+                                    {"VL_MERC", num(c, "SUBTOTAL")},
+                                    {"IND_FRT", 2},
+                                    {"VL_SEGURO", num(c, "SEGURO")},
+                                    {"VL_FRETE", num(c, "FRETE")},
+                                    {"VL_OUT_DA", num(c, "DESPESAS") + residuo},
+                                    {"VL_BC_ICMS", num(c, "BASE_ICM")},
+                                    {"VL_ICMS", num(c, "TOTAL_ICM")},
+                                    {"VL_BC_ICMS_ST", num(c, "BASE_ST")},
+                                    {"VL_ICMS_ST", num(c, "TOTAL_ST")},
+                                    {"VL_IPI", num(c, "TOTAL_IPI")},
+                                    {"VL_PIS", num(c, "TOTAL_PIS")},
+                                    {"VL_COFINS", num(c, "TOTAL_COF")}});
+        if (!fechada) continue;
+        const QList<QVariantMap> itens = data::ExecRows(
+            sessao_.Banco(),
+            QStringLiteral(
+                "SELECT I.*, P.DESCRICAO AS DESCR_PRODUTO, P.UNIDADE AS UNID_PRODUTO FROM COMPRA_ITENS I "
+                "LEFT JOIN PRODUTO P ON P.CODIGO = I.FK_PRODUTO WHERE I.FK_COMPRA = :C ORDER BY I.ITEM, "
+                "I.ID"),
+            {{"C", c.value("ID")}});
+        for (const QVariantMap& i : itens) {
+            const double vlSt = num(i, "VL_ST") > 0 ? num(i, "VL_ST") : num(i, "BASE_ST") * aliqSt;
+            const double parte = num(i, "BASE_ST") > 0 ? quota * num(i, "BASE_ICMS") : 0;
+            QString cstPis = CstEntrada(txt(i, "CST_PIS")), cstCof = cstPis;
+            if (cstPis.isEmpty()) {
+                cstPis = txt(i, "CST_PIS");
+                cstCof = txt(i, "CST_COF");
+            }
+            item(c100,
+                 {{"FK_PRODUTO", i.value("FK_PRODUTO")},
+                  {"DESCRICAO", txt(i, "DESCR_PRODUTO")},
+                  {"QTD", num(i, "QTD")},
+                  {"VL_ITEM", num(i, "VL_ITEM")},
+                  {"VL_DESC", num(i, "DESCONTO")},
+                  {"CST_ICMS", txt(i, "CST_ICM").left(3)},
+                  {"CFOP", txt(i, "CFOP")},
+                  {"VL_BC_ICMS", num(i, "BASE_ICMS")},
+                  {"ALIQ_ICM", num(i, "ALIQ_ICMS")},
+                  {"VL_ICMS", num(i, "VL_ICMS")},
+                  {"VL_BC_ICMS_ST", num(i, "BASE_ST")},
+                  {"ALIQ_ST", num(i, "ALIQ_ST")},
+                  {"VL_ICMS_ST", vlSt},
+                  {"CST_IPI", txt(i, "CST_IPI")},
+                  {"VL_BC_IPI", num(i, "BASE_IPI")},
+                  {"ALIQ_IPI", num(i, "ALIQ_IPI")},
+                  {"VL_IPI", num(i, "VL_IPI")},
+                  {"CST_PIS", cstPis},
+                  {"VL_BC_PIS", num(i, "BASE_PIS")},
+                  {"ALIQ_PIS_PERC", num(i, "ALIQ_PIS")},
+                  {"VL_PIS", num(i, "VL_PIS")},
+                  {"CST_COFINS", cstCof},
+                  {"VL_BC_COFINS", num(i, "BASE_COF")},
+                  {"ALIQ_COFINS_PERC", num(i, "ALIQ_COF")},
+                  {"VL_COFINS", num(i, "VL_COF")},
+                  {"VL_OPR", num(i, "VL_ITEM") + num(i, "VL_IPI") + num(i, "SEGURO") + num(i, "DESPESA") +
+                                 num(i, "FRETE1") + num(i, "VL_ST") - num(i, "DESCONTO") + parte}},
+                 txt(i, "UNID_PRODUTO"), true);
+        }
+    }
+}
+
+namespace {
+
+// The NF-e of the company in the period whose CFOP is of the kind given ("E" or "S").
+const char* const kNFePorTipo =
+    "SELECT N.* FROM NFE_MASTER N JOIN CFOP F ON F.CODIGO = N.CFOP WHERE N.FKEMPRESA = :E "
+    "AND N.DATA_EMISSAO BETWEEN :D1 AND :D2 AND N.SITUACAO IN (%1) AND F.TIPO = :T ORDER BY N.NUMERO, "
+    "N.CODIGO";
+
+QString codSitNFe(const QString& situacao) {
+    return cstPorSituacao(situacao, {{"2", "00"}, {"3", "02"}, {"6", "04"}});
+}
+
+// The C100 columns of an own NF-e.
+QVariantMap documentoNFe(const QVariantMap& n, const char* indOper, const QVariant& participante) {
+    return {{"FK_PARTICIPANTES", participante},
+            {"IND_OPER", indOper},
+            {"IND_EMIT", "0"},
+            {"COD_MOD", "55"},
+            {"COD_SIT", codSitNFe(txt(n, "SITUACAO"))},
+            {"SER", txt(n, "SERIE").left(3)},
+            {"NUM_DOC", n.value("NUMERO")},
+            {"CHV_NFE", txt(n, "CHAVE")},
+            {"DT_DOC", n.value("DATA_EMISSAO")},
+            {"DT_E_S", n.value("DATA_EMISSAO")},
+            {"VL_DOC", num(n, "TOTAL")},
+            {"VL_DESC", num(n, "DESCONTO")},
+            {"VL_MERC", num(n, "SUBTOTAL")},
+            {"IND_FRT", 9},
+            {"VL_SEGURO", num(n, "SEGURO")},
+            {"VL_FRETE", num(n, "FRETE")},
+            {"VL_OUT_DA", num(n, "DESPESAS")},
+            {"VL_BC_ICMS", num(n, "BASEICMS")},
+            {"VL_ICMS", num(n, "TOTALICMS")},
+            {"VL_BC_ICMS_ST", num(n, "BASE_ST")},
+            {"VL_ICMS_ST", num(n, "TOTAL_ST")},
+            {"VL_IPI", num(n, "TOTAL_IPI")},
+            {"VL_PIS", num(n, "TOTALICMSPIS")},
+            {"VL_COFINS", num(n, "TOTALICMSCOFINS")}};
+}
+
+} // namespace
+
+void TEstagioSped::EntradaNFe() {
+    const QList<QVariantMap> notas =
+        data::ExecRows(sessao_.Banco(), QString::fromLatin1(kNFePorTipo).arg(QStringLiteral("'2', '3', '6'")),
+                       {{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}, {"T", "E"}});
+    for (const QVariantMap& n : notas) {
+        // the party is listed in 0150 under the customer code the other NF-e use
+        const int c100 = documento(documentoNFe(n, "0", participante(n.value("ID_CLIENTE").toInt(), 2)));
+        const QList<QVariantMap> itens = data::ExecRows(
+            sessao_.Banco(),
+            QStringLiteral("SELECT D.*, P.UNIDADE AS UNID_PRODUTO FROM NFE_DETALHE D LEFT JOIN PRODUTO P "
+                           "ON P.CODIGO = D.ID_PRODUTO WHERE D.FKNFE = :C ORDER BY D.ITEM, D.CODIGO"),
+            {{"C", n.value("CODIGO")}});
+        for (const QVariantMap& i : itens) {
+            QVariantMap v{{"FK_PRODUTO", i.value("ID_PRODUTO")},
+                          {"QTD", br::ArredondarMeioAcima(num(i, "QTD"), 4)},
+                          {"VL_ITEM", num(i, "TOTAL")},
+                          {"VL_DESC", num(i, "DESCONTO")},
+                          {"CST_ICMS", txt(i, "CST").left(3)},
+                          {"CFOP", txt(i, "CFOP")},
+                          {"VL_BC_ICMS", num(i, "BASE_ICMS")},
+                          {"ALIQ_ICM", num(i, "ALIQ_ICMS")},
+                          {"VL_ICMS", num(i, "VALOR_ICMS")},
+                          {"VL_BC_ICMS_ST", num(i, "BASE_ICMS_ST")},
+                          {"ALIQ_ST", num(i, "ALIQ_ICMS_ST")},
+                          {"VL_ICMS_ST", num(i, "VALOR_ICMS_ST")},
+                          {"CST_IPI", txt(i, "CST_IPI")},
+                          {"VL_BC_IPI", num(i, "BASE_IPI")},
+                          {"ALIQ_IPI", num(i, "ALIQ_IPI")},
+                          {"VL_IPI", num(i, "VALOR_IPI")},
+                          {"VL_BC_PIS", num(i, "BASE_PIS_ICMS")},
+                          {"ALIQ_PIS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_PIS_ICMS"), 4)},
+                          {"VL_PIS", num(i, "VALOR_PIS_ICMS")},
+                          {"VL_BC_COFINS", num(i, "BASE_COFINS_ICMS")},
+                          {"ALIQ_COFINS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_COFINS_ICMS"), 4)},
+                          {"VL_COFINS", num(i, "VALOR_COFINS_ICMS")},
+                          {"VL_OPR", num(i, "TOTAL") + num(i, "VALOR_IPI") + num(i, "SEGURO") +
+                                         num(i, "DESPESAS") + num(i, "FRETE") + num(i, "VALOR_ICMS_ST") -
+                                         num(i, "DESCONTO")}};
+            QString cst = CstEntrada(txt(i, "CST_PIS"));
+            v.insert("CST_PIS", cst.isEmpty() ? txt(i, "CST_PIS") : cst);
+            v.insert("CST_COFINS", cst.isEmpty() ? txt(i, "CST_COFINS") : cst);
+            const QString unid =
+                txt(i, "UNID_PRODUTO").isEmpty() ? txt(i, "UNIDADE") : txt(i, "UNID_PRODUTO");
+            item(c100, v, unid, true);
+        }
+    }
+}
+
+void TEstagioSped::SaidaNFCe() {
+    const QList<QVariantMap> notas = data::ExecRows(
+        sessao_.Banco(),
+        QStringLiteral("SELECT * FROM NFCE_MASTER WHERE FKEMPRESA = :E AND DATA_EMISSAO BETWEEN :D1 AND :D2 "
+                       "AND SITUACAO IN ('T', 'C') ORDER BY NUMERO, CODIGO"),
+        {{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}});
+    for (const QVariantMap& n : notas) {
+        const int c100 = documento({{"FK_PARTICIPANTES", participante(n.value("ID_CLIENTE").toInt(), 2)},
+                                    {"IND_OPER", "1"},
+                                    {"IND_EMIT", "0"},
+                                    {"COD_MOD", "65"},
+                                    {"COD_SIT", txt(n, "SITUACAO") == QLatin1String("T") ? "00" : "02"},
+                                    {"SER", txt(n, "SERIE").left(3)},
+                                    {"NUM_DOC", n.value("NUMERO")},
+                                    {"CHV_NFE", txt(n, "CHAVE")},
+                                    {"DT_DOC", n.value("DATA_EMISSAO")},
+                                    {"DT_E_S", n.value("DATA_EMISSAO")},
+                                    {"VL_DOC", num(n, "TOTAL")},
+                                    {"VL_DESC", num(n, "DESCONTO")},
+                                    {"VL_MERC", num(n, "SUBTOTAL")},
+                                    {"IND_FRT", 9},
+                                    {"VL_SEGURO", 0},
+                                    {"VL_FRETE", 0},
+                                    {"VL_OUT_DA", 0},
+                                    {"VL_BC_ICMS", num(n, "BASEICMS")},
+                                    {"VL_ICMS", num(n, "TOTALICMS")},
+                                    {"VL_BC_ICMS_ST", 0},
+                                    {"VL_ICMS_ST", 0},
+                                    {"VL_IPI", 0},
+                                    {"VL_PIS", num(n, "TOTALICMSPIS")},
+                                    {"VL_COFINS", num(n, "TOTALICMSCOFINS")}});
+        const QList<QVariantMap> itens = data::ExecRows(
+            sessao_.Banco(),
+            QStringLiteral("SELECT * FROM NFCE_DETALHE WHERE FKVENDA = :C ORDER BY ITEM, CODIGO"),
+            {{"C", n.value("CODIGO")}});
+        for (const QVariantMap& i : itens)
+            item(c100,
+                 {{"FK_PRODUTO", i.value("ID_PRODUTO")},
+                  {"QTD", br::ArredondarMeioAcima(num(i, "QTD"), 4)},
+                  {"VL_ITEM", num(i, "TOTAL")},
+                  {"VL_DESC", num(i, "VDESCONTO")},
+                  {"CST_ICMS", txt(i, "CST").left(3)},
+                  {"CFOP", txt(i, "CFOP")},
+                  {"VL_BC_ICMS", num(i, "BASE_ICMS")},
+                  {"ALIQ_ICM", num(i, "ALIQ_ICMS")},
+                  {"VL_ICMS", num(i, "VALOR_ICMS")},
+                  {"VL_BC_ICMS_ST", 0},
+                  {"ALIQ_ST", 0},
+                  {"VL_ICMS_ST", 0},
+                  {"CST_IPI", "99"},
+                  {"VL_BC_IPI", 0},
+                  {"ALIQ_IPI", 0},
+                  {"VL_IPI", 0},
+                  {"CST_PIS", txt(i, "CST_PIS")},
+                  {"VL_BC_PIS", num(i, "BASE_PIS_ICMS")},
+                  {"ALIQ_PIS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_PIS_ICMS"), 4)},
+                  {"VL_PIS", num(i, "VALOR_PIS_ICMS")},
+                  {"CST_COFINS", txt(i, "CST_COFINS")},
+                  {"VL_BC_COFINS", num(i, "BASE_COFINS_ICMS")},
+                  {"ALIQ_COFINS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_COFINS_ICMS"), 4)},
+                  {"VL_COFINS", num(i, "VALOR_COFINS_ICMS")},
+                  {"VL_OPR", num(i, "TOTAL") - num(i, "VDESCONTO")}},
+                 txt(i, "UNIDADE"), opcoes_.ItensDeSaida);
+    }
+}
+
+void TEstagioSped::SaidaNFe() {
+    const QList<QVariantMap> notas = data::ExecRows(
+        sessao_.Banco(), QString::fromLatin1(kNFePorTipo).arg(QStringLiteral("'2', '3', '5', '6'")),
+        {{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}, {"T", "S"}});
+    for (const QVariantMap& n : notas) {
+        const int c100 = documento(documentoNFe(n, "1", participante(n.value("ID_CLIENTE").toInt(), 2)));
+        if (txt(n, "SITUACAO") != QLatin1String("2")) continue;
+        const QList<QVariantMap> itens =
+            data::ExecRows(sessao_.Banco(),
+                           QStringLiteral("SELECT * FROM NFE_DETALHE WHERE FKNFE = :C ORDER BY ITEM, CODIGO"),
+                           {{"C", n.value("CODIGO")}});
+        for (const QVariantMap& i : itens)
+            // exit items keep their own PIS/COFINS codes
+            item(c100,
+                 {{"FK_PRODUTO", i.value("ID_PRODUTO")},
+                  {"QTD", br::ArredondarMeioAcima(num(i, "QTD"), 4)},
+                  {"VL_ITEM", num(i, "TOTAL")},
+                  {"VL_DESC", num(i, "DESCONTO")},
+                  {"CST_ICMS", txt(i, "CST").left(3)},
+                  {"CFOP", txt(i, "CFOP")},
+                  {"VL_BC_ICMS", num(i, "BASE_ICMS")},
+                  {"ALIQ_ICM", num(i, "ALIQ_ICMS")},
+                  {"VL_ICMS", num(i, "VALOR_ICMS")},
+                  {"VL_BC_ICMS_ST", num(i, "BASE_ICMS_ST")},
+                  {"ALIQ_ST", num(i, "ALIQ_ICMS_ST")},
+                  {"VL_ICMS_ST", num(i, "VALOR_ICMS_ST")},
+                  {"CST_IPI", txt(i, "CST_IPI")},
+                  {"VL_BC_IPI", num(i, "BASE_IPI")},
+                  {"ALIQ_IPI", num(i, "ALIQ_IPI")},
+                  {"VL_IPI", num(i, "VALOR_IPI")},
+                  {"CST_PIS", txt(i, "CST_PIS")},
+                  {"VL_BC_PIS", num(i, "BASE_PIS_ICMS")},
+                  {"ALIQ_PIS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_PIS_ICMS"), 4)},
+                  {"VL_PIS", num(i, "VALOR_PIS_ICMS")},
+                  {"CST_COFINS", txt(i, "CST_COFINS")},
+                  {"VL_BC_COFINS", num(i, "BASE_COFINS_ICMS")},
+                  {"ALIQ_COFINS_PERC", br::ArredondarMeioAcima(num(i, "ALIQ_COFINS_ICMS"), 4)},
+                  {"VL_COFINS", num(i, "VALOR_COFINS_ICMS")},
+                  {"VL_OPR", num(i, "TOTAL") + num(i, "VALOR_IPI") + num(i, "SEGURO") + num(i, "DESPESAS") +
+                                 num(i, "FRETE") + num(i, "VALOR_ICMS_ST") - num(i, "DESCONTO")}},
+                 txt(i, "UNIDADE"), opcoes_.ItensDeSaida);
+    }
+}
+
+void TEstagioSped::Totais() {
+    const QList<QVariantMap> grupos = data::ExecRows(
+        sessao_.Banco(),
+        QStringLiteral("SELECT I.FK_C100, I.CST_ICMS, I.CFOP, I.ALIQ_ICM, SUM(I.VL_OPR) AS VL_OPR, "
+                       "SUM(I.VL_BC_ICMS) AS VL_BC_ICMS, SUM(I.VL_ICMS) AS VL_ICMS, SUM(I.VL_BC_ICMS_ST) AS "
+                       "VL_BC_ICMS_ST, "
+                       "SUM(I.VL_ICMS_ST) AS VL_ICMS_ST, SUM(I.VL_IPI) AS VL_IPI FROM SPED_C170 I "
+                       "JOIN SPED_C100 D ON D.CODIGO = I.FK_C100 WHERE D.FK_SPED = :S AND D.COD_SIT NOT IN "
+                       "('02', '03', '04') "
+                       "AND D.COD_MOD IN ('55', '65') GROUP BY I.FK_C100, I.CST_ICMS, I.CFOP, I.ALIQ_ICM "
+                       "ORDER BY I.FK_C100, I.CST_ICMS, I.CFOP, I.ALIQ_ICM"),
+        {{"S", sped_}});
+    for (const QVariantMap& g : grupos)
+        insere(QStringLiteral("SPED_C190"), {{"FK_C100", g.value("FK_C100")},
+                                             {"CST_ICMS", txt(g, "CST_ICMS")},
+                                             {"CFOP", txt(g, "CFOP")},
+                                             {"ALIQ_ICMS", num(g, "ALIQ_ICM")},
+                                             {"VL_OPR", num(g, "VL_OPR")},
+                                             {"VL_BC_ICMS", num(g, "VL_BC_ICMS")},
+                                             {"VL_ICMS", num(g, "VL_ICMS")},
+                                             {"VL_BC_ICMS_ST", num(g, "VL_BC_ICMS_ST")},
+                                             {"VL_ICMS_ST", num(g, "VL_ICMS_ST")},
+                                             {"VL_RED_BC", 0},
+                                             {"VL_IPI", num(g, "VL_IPI")}});
+}
+
+// The stock of the company at the end of the year before the period's year: its own
+// movements dated before that day.
+void TEstagioSped::Inventario() {
+    const QDate dia = QDate(inicio_.year(), 1, 1).addDays(-1);
+    const QList<QVariantMap> saldos = data::ExecRows(
+        sessao_.Banco(),
+        QStringLiteral(
+            "SELECT P.CODIGO, P.UNIDADE, P.PR_CUSTO, M.SALDO FROM (SELECT PRODUTO, SUM(QTD) AS SALDO FROM ("
+            "SELECT I.FK_PRODUTO AS PRODUTO, I.QTD AS QTD FROM COMPRA_ITENS I JOIN COMPRA C ON C.ID = "
+            "I.FK_COMPRA "
+            "WHERE C.EMPRESA = :E AND C.STATUS = 'F' AND C.EHFISCAL = 'S' AND C.DTENTRADA < :D "
+            "UNION ALL SELECT D.ID_PRODUTO, CASE WHEN N.MOVIMENTO = 'E' THEN D.QTD ELSE -D.QTD END FROM "
+            "NFE_DETALHE D "
+            "JOIN NFE_MASTER N ON N.CODIGO = D.FKNFE WHERE N.FKEMPRESA = :E AND N.SITUACAO = '2' "
+            "AND N.MOVIMENTO IN ('E', 'S') AND N.DATA_EMISSAO < :D "
+            "UNION ALL SELECT D.ID_PRODUTO, -D.QTD FROM NFCE_DETALHE D JOIN NFCE_MASTER N ON N.CODIGO = "
+            "D.FKVENDA "
+            "WHERE N.FKEMPRESA = :E AND N.SITUACAO = 'T' AND N.DATA_EMISSAO < :D) GROUP BY PRODUTO) M "
+            "JOIN PRODUTO P ON P.CODIGO = M.PRODUTO WHERE M.SALDO > 0 ORDER BY P.DESCRICAO, P.CODIGO"),
+        {{"E", sessao_.Empresa}, {"D", dia}});
+    if (saldos.isEmpty()) return;
+    const int h005 =
+        insere(QStringLiteral("SPED_H005"), {{"DT_INV", dia}, {"VL_INV", 0}, {"FK_SPED", sped_}});
+    double total = 0;
+    for (const QVariantMap& s : saldos) {
+        const int prod = s.value("CODIGO").toInt();
+        produto(prod, true);
+        const double valor = br::ArredondarMeioAcima(num(s, "SALDO") * num(s, "PR_CUSTO"), 2);
+        total += valor;
+        insere(QStringLiteral("SPED_H010"), {{"FK_H005", h005},
+                                             {"QTD", num(s, "SALDO")},
+                                             {"VL_UNIT", br::ArredondarMeioAcima(num(s, "PR_CUSTO"), 2)},
+                                             {"VL_ITEM", valor},
+                                             {"IND_PROP", "0"},
+                                             {"FK_PRODUTO", prod},
+                                             {"FK_UNIDADE", unidade(txt(s, "UNIDADE"))}});
+    }
+    data::ExecStatement(sessao_.Banco(), QStringLiteral("UPDATE SPED_H005 SET VL_INV = :V WHERE CODIGO = :C"),
+                        {{"V", br::ArredondarMeioAcima(total, 2)}, {"C", h005}});
+}
+
+} // namespace qelt::reports

@@ -1,0 +1,60 @@
+#pragma once
+#include "core/Sessao.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+// The period's fiscal movement of a company copied into the SPED staging tables for one
+// run (SPED.CODIGO), from which both SPED files are filled. Joins the caller's transaction.
+namespace qelt::reports {
+
+// What the two files stage differently.
+struct TOpcoesEstagio {
+    // Products and units of output items (NF-e and NFC-e sold) go to 0200/0190 too:
+    // true for EFD Contribuições, whose documents list their items; the EFD ICMS/IPI
+    // file writes items of entries only.
+    bool ItensDeSaida = false;
+    bool Inventario = false;
+};
+
+class TEstagioSped {
+public:
+    TEstagioSped(const core::TSessao& sessao, int codSped, QDate inicio, QDate fim, TOpcoesEstagio opcoes);
+
+    // Every document, then the totals and, on request, the inventory. Participants, units
+    // and products are staged as the rows name them, so each one named is listed.
+    void Executa();
+
+    void EntradaCompra();
+    void EntradaNFe();
+    void SaidaNFCe();
+    void SaidaNFe();
+    void Totais();
+    void Inventario();
+
+private:
+    int proximo(const QString& tabela);
+    int insere(const QString& tabela, QVariantMap valores);
+    // The staged keys of a participant code, a unit and a product, staged on first use.
+    QVariant participante(int codPessoa, int prefixo);
+    QVariant unidade(const QString& codigo);
+    QVariant produto(int codProduto, bool registra);
+    int documento(const QVariantMap& valores);
+    void item(int c100, QVariantMap valores, const QString& unid, bool registra);
+
+    const core::TSessao& sessao_;
+    int sped_;
+    QDate inicio_, fim_;
+    TOpcoesEstagio opcoes_;
+    QHash<QString, int> chaves_;
+    QHash<int, QVariant> participantes_;
+    QHash<QString, QVariant> unidades_;
+    QHash<int, QVariant> produtos_;
+};
+
+// The PIS/COFINS situation of an entry item from the item's own PIS code (01-06 "50",
+// 07 "71", 08 "74", 09 "72", 49 "99"); empty for any other code.
+QString CstEntrada(const QString& cstPis);
+
+} // namespace qelt::reports

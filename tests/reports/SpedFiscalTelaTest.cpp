@@ -1,0 +1,83 @@
+#include "PrincipalFixture.h"
+
+#include "reports/screens/FrmSpedSf.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+using qelt::reports::TFrmSpedSf;
+using qelt::ui::TModalResult;
+
+namespace {
+
+// The EFD ICMS/IPI dialog opened from the main window, a March 2025 run started with F2.
+class SpedFiscalTela : public PrincipalFixture {
+protected:
+    void SetUp() override {
+        PrincipalFixture::SetUp();
+        CriaEmpresa();
+        CriaUsuario(1, "ANA");
+        Exec("INSERT INTO CONTADOR (CODIGO, NOME, FK_EMPRESA) VALUES (1, 'ANA CONTADORA', 1)");
+        Exec("INSERT INTO CONTADOR (CODIGO, NOME, FK_EMPRESA) VALUES (2, 'DE OUTRA EMPRESA', 2)");
+        Abre();
+    }
+    void TearDown() override {
+        qelt::ui::SetModalHandler(nullptr);
+        PrincipalFixture::TearDown();
+    }
+
+    // Runs the command; returns the file name the dialog showed.
+    QString Gera() {
+        QString arquivo;
+        qelt::ui::SetModalHandler([&](QDialog& d) {
+            auto* f = qobject_cast<TFrmSpedSf*>(&d);
+            if (!f) return 0;
+            EXPECT_EQ(f->cbContador->count(), 1); // the company's accountants only
+            f->dtIni->setDate(QDate(2025, 3, 10));
+            emit f->dtIni->editingFinished();
+            EXPECT_EQ(f->dtFim->date(), QDate(2025, 3, 31));
+            arquivo = f->edArq->text();
+            QSignalSpy fim(f, &TFrmSpedSf::Concluido);
+            QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+            QCoreApplication::sendEvent(f, &f2);
+            EXPECT_TRUE(fim.count() > 0 || fim.wait(60000));
+            EXPECT_TRUE(f->btnExecute->isEnabled());
+            return 0;
+        });
+        Item("MnSpedFiscal")->trigger();
+        return arquivo;
+    }
+    QString Caminho() const { return db.Folder() + "/Sped/12345678000190_SPF_32025.txt"; }
+};
+
+TEST_F(SpedFiscalTela, ArquivoComAvisosNuncaDizSucessoERegeracaoRecusadaNadaMuda) {
+    messages.script.answers = {TModalResult::mrYes, TModalResult::mrOk};
+    EXPECT_EQ(Gera(), "12345678000190_SPF_32025.txt");
+    ASSERT_TRUE(QFile::exists(Caminho()));
+    const QStringList textos = messages.script.Texts();
+    ASSERT_GE(textos.size(), 2) << textos.join("|").toStdString();
+    EXPECT_EQ(textos[0], "Sped está com erro!\rDeseja visualizar erro?");
+    EXPECT_FALSE(textos[1].trimmed().isEmpty()); // the writer's check messages
+    EXPECT_FALSE(textos.join("|").contains("Gerado com sucesso"));
+    EXPECT_EQ(Sql("SELECT DATA_INI FROM SPED").toDate(), QDate(2025, 3, 10));
+
+    QFile f(Caminho());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
+    messages.script.shown.clear();
+    messages.script.answers = {TModalResult::mrNo};
+    Gera();
+    ASSERT_EQ(messages.script.Texts(),
+              QStringList{"O SPED Fiscal deste mês já foi gerado!\rDeseja gerar o SPED Fiscal novamante?"});
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED").toInt(), 1);
+}
+
+} // namespace

@@ -1,0 +1,366 @@
+#include "core/Sessao.h"
+#include "platform/Exception.h"
+#include "platform/data/Connection.h"
+#include "platform/data/Query.h"
+#include "reports/ServicoSped.h"
+#include "support/Golden.h"
+#include "support/Paths.h"
+#include "support/TempDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace qelt;
+using reports::TPedidoSped;
+using reports::TServicoSped;
+
+namespace {
+
+QStringList Linhas(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QString texto = QString::fromLatin1(f.readAll());
+    if (texto.endsWith(QLatin1String("\r\n"))) texto.chop(2);
+    return texto.split(QLatin1String("\r\n"));
+}
+
+double Valor(const QString& campo) { return QString(campo).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
+
+// The cross-register rules of the guide: every COD_PART in 0150, COD_ITEM in 0200, UNID
+// in 0190, H005 equal to the sum of its H010, C190 equal to its document's C170 groups.
+QStringList Cruzamento(const QStringList& linhas) {
+    QSet<QString> part, itens, unid;
+    for (const QString& l : linhas) {
+        const QStringList c = l.split(QLatin1Char('|'));
+        if (c[1] == QLatin1String("0150")) part << c[2];
+        if (c[1] == QLatin1String("0190")) unid << c[2];
+        if (c[1] == QLatin1String("0200")) itens << c[2];
+    }
+    QStringList falhas;
+    QMap<QString, double> c170, c190;
+    double h005 = 0, h010 = 0;
+    auto fechaDocumento = [&](int linha) {
+        for (auto it = c170.cbegin(); it != c170.cend(); ++it)
+            if (qAbs(c190.value(it.key()) - it.value()) > 0.005)
+                falhas << QStringLiteral("C190 %1 difere dos C170 antes da linha %2").arg(it.key()).arg(linha);
+        c170.clear();
+        c190.clear();
+    };
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QStringList c = linhas[i].split(QLatin1Char('|'));
+        const QString r = c[1];
+        if (r == QLatin1String("C100")) {
+            fechaDocumento(i);
+            if (!c[4].isEmpty() && !part.contains(c[4])) falhas << QStringLiteral("COD_PART %1 fora da 0150").arg(c[4]);
+        } else if (r == QLatin1String("C170")) {
+            if (!itens.contains(c[3])) falhas << QStringLiteral("COD_ITEM %1 fora da 0200").arg(c[3]);
+            if (!unid.contains(c[6])) falhas << QStringLiteral("UNID %1 fora da 0190").arg(c[6]);
+            c170[c[10] + u'/' + c[11] + u'/' + c[14]] += Valor(c[15]); // CST, CFOP, rate: ICMS
+        } else if (r == QLatin1String("C190")) {
+            if (c170.isEmpty()) continue; // outputs list no items
+            c190[c[2] + u'/' + c[3] + u'/' + c[4]] += Valor(c[7]);
+        } else if (r == QLatin1String("C990")) {
+            fechaDocumento(i);
+        } else if (r == QLatin1String("0200")) {
+            if (!unid.contains(c[6])) falhas << QStringLiteral("UNID_INV %1 fora da 0190").arg(c[6]);
+        } else if (r == QLatin1String("H005")) {
+            h005 = Valor(c[3]);
+        } else if (r == QLatin1String("H010")) {
+            if (!itens.contains(c[2])) falhas << QStringLiteral("H010 %1 fora da 0200").arg(c[2]);
+            if (!unid.contains(c[3])) falhas << QStringLiteral("H010 UNID %1 fora da 0190").arg(c[3]);
+            h010 += Valor(c[6]);
+        }
+    }
+    if (qAbs(h005 - h010) > 0.005) falhas << QStringLiteral("H005 %1 e soma das H010 %2").arg(h005).arg(h010);
+    return falhas;
+}
+
+// Company 1 (and 2) with a month of March 2025: purchases, own NF-e and NFC-e.
+class SpedFiscalServico : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int n = 0;
+        conn = std::make_unique<data::TConnection>("spedf" + QString::number(++n));
+        conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+        conn->Open();
+        sessao.Conexao = conn.get();
+        sessao.Empresa = 1;
+        sessao.Usuario = 7;
+        Semeia();
+        pedido.Inicio = QDate(2025, 3, 1);
+        pedido.Fim = QDate(2025, 3, 31);
+        pedido.Contador = 1;
+        pedido.Inventario = true;
+        pedido.PastaPrograma = db.Folder();
+    }
+    void TearDown() override { conn.reset(); }
+
+    void Exec(const QString& sql) { data::ExecStatement(*conn, sql); }
+    QVariant Sql(const QString& sql) { return data::ExecScalar(*conn, sql); }
+
+    void Semeia() {
+        Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ, IE, UF, ID_CIDADE, ENDERECO, NUMERO, BAIRRO, CEP, "
+             "FONE, EMAIL) VALUES (1, 'MERCEARIA SÃO JOÃO LTDA', 'SÃO JOÃO', '11.222.333/0001-81', '110.042.490.114', "
+             "'SP', 3550308, 'AV PAULISTA', '1000', 'BELA VISTA', '01310-100', '(11) 3333-4444', 'loja@sj.com.br')");
+        Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ, UF, ID_CIDADE) VALUES (2, 'FILIAL', 'FILIAL', "
+             "'11222333000262', 'SP', 3550308)");
+        Exec("INSERT INTO SPED_CONFIG (FK_EMPRESA, IND_PERFIL, IND_ATIV, IND_EXP) VALUES (1, 'A', 'I', 'N')");
+        Exec("INSERT INTO CONTADOR (CODIGO, NOME, CNPJ, CRC, CEP, ENDERECO, NUMERO, BAIRRO, COD_MUN, FONE, EMAIL, "
+             "FK_EMPRESA) VALUES (1, 'ANA CONTADORA', '529.982.247-25', '1SP123456', '01310100', 'RUA A', '10', "
+             "'CENTRO', 3550308, '1144445555', 'ana@contab.com.br', 1)");
+        Exec("INSERT INTO UNIDADE (CODIGO, DESCRICAO) VALUES ('UN', 'UNIDADE')");
+        Exec("INSERT INTO UNIDADE (CODIGO, DESCRICAO) VALUES ('KG', 'QUILOGRAMA')");
+        Exec("INSERT INTO UNIDADE (CODIGO, DESCRICAO) VALUES ('CX', 'CAIXA')");
+        Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO) VALUES ('5102', 'VENDA', 'S')");
+        Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO) VALUES ('1202', 'DEVOLUCAO', 'E')");
+        // supplier 7 and customer 7: participants 17 and 27
+        Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ, IE, ENDERECO, NUMERO, BAIRRO, CODMUN) VALUES "
+             "(7, 1, 'FORNECEDOR ALFA SA', '00.000.000/0001-91', '110.042.490.114', 'RUA B', '20', 'CENTRO', 3550308)");
+        Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ, ENDERECO, CODMUN) VALUES "
+             "(8, 1, 'JOSÉ CLIENTE', '529.982.247-25', NULL, 0)");
+        Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, UNIDADE, TIPO, NCM, PR_CUSTO) VALUES "
+             "(1, 1, 'ARROZ 5KG', '7891000100103', 'UN', '00', '10063021', 20)");
+        Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, UNIDADE, TIPO, NCM, PR_CUSTO) VALUES "
+             "(2, 1, 'FEIJÃO', 'KG', '00', '07133399', 1.01)");
+        Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, UNIDADE, TIPO, NCM, PR_CUSTO) VALUES "
+             "(3, 1, 'REFRIGERANTE', 'UN', '00', '22021000', 3)");
+
+        // 2024 stock: 10 rice and 0.3 kg of beans bought, 4 rice sold on an NFC-e
+        Compra(1, "100", "2024-06-10", "F", "55", 10, 0);
+        Item(1, 1, 1, 10, 200, "00", "01");
+        Item(2, 1, 2, 0.3, 0.3, "00", "01");
+        NFCe(1, 1, "2024-07-01", "T", 0);
+        NFCeItem(1, 1, 3, 4, 12, "UN");
+
+        // March 2025: an ST purchase, a cancelled one, an open one and one of April
+        Compra(2, "200", "2025-03-31", "F", "55", 1000, 500, 50);
+        Item(3, 2, 1, 10, 700, "10", "01", 300, 200, 0);
+        Item(4, 2, 2, 100, 200, "00", "07", 200, 0, 0);
+        Compra(3, "201", "2025-03-15", "C", "55", 100, 0);
+        Item(5, 3, 1, 1, 100, "00", "01");
+        Compra(4, "202", "2025-03-15", "A", "55", 100, 0);
+        Compra(5, "203", "2025-04-01", "F", "55", 100, 0);
+        // own NF-e: a sale, a cancelled and a denied one, and a return taken in
+        NFe(1, 10, "2025-03-05", "2", "5102", 8, 60);
+        NFeItem(1, 1, 1, 3, 60, "5102");
+        NFe(2, 11, "2025-03-06", "3", "5102", 8, 20);
+        NFeItem(2, 2, 1, 1, 20, "5102");
+        NFe(3, 12, "2025-03-07", "6", "5102", 8, 20);
+        NFe(4, 13, "2025-03-08", "2", "1202", 8, 20);
+        NFeItem(4, 4, 1, 1, 20, "1202");
+        // an NFC-e to nobody, its item sold by the box (a unit no product uses)
+        NFCe(2, 50, "2025-03-10", "T", 0);
+        NFCeItem(2, 2, 3, 2, 12, "CX");
+        NFCeItem(3, 2, 3, 1, 3, "UN");
+        // the other company's month
+        NFCe(3, 60, "2025-03-10", "T", 0, 2);
+        NFCeItem(4, 3, 3, 1, 3, "UN");
+    }
+
+    void Compra(int id, const char* nota, const char* entrada, const char* status, const char* modelo, double total,
+                double baseSt, double totalSt = 0) {
+        const double subtotal = total - totalSt - (baseSt > 0 ? 0 : 0);
+        data::ExecStatement(
+            *conn,
+            "INSERT INTO COMPRA (ID, EMPRESA, DTENTRADA, DTEMISSAO, FORNECEDOR, NR_NOTA, MODELO, SERIE, CHAVE, STATUS, "
+            "EHFISCAL, SUBTOTAL, FRETE, DESPESAS, SEGURO, DESCONTO, BASE_ICM, TOTAL_ICM, TOTAL_IPI, BASE_ST, TOTAL_ST, "
+            "TOTAL_PIS, TOTAL_COF, TOTAL) VALUES (:I, 1, :E, :E, 7, :N, :M, '1', :K, :S, 'S', :SUB, 0, 0, 0, 0, :B, :BI, 0, "
+            ":BS, :TS, 0, 0, :T)",
+            {{"I", id}, {"E", QDate::fromString(entrada, Qt::ISODate)}, {"N", nota}, {"M", modelo},
+             {"K", QString("3525031122233300018155001%1").arg(id, 19, 10, QLatin1Char('0'))}, {"S", status},
+             {"SUB", subtotal}, {"B", subtotal}, {"BI", subtotal * 0.18}, {"BS", baseSt}, {"TS", totalSt}, {"T", total}});
+    }
+    void Item(int id, int compra, int produto, double qtd, double valor, const char* cst, const char* cstPis,
+              double baseIcms = -1, double baseSt = 0, double vlSt = 0) {
+        if (baseIcms < 0) baseIcms = valor;
+        data::ExecStatement(
+            *conn,
+            "INSERT INTO COMPRA_ITENS (ID, FK_COMPRA, ITEM, FK_PRODUTO, CFOP, CST_ICM, CST_PIS, CST_COF, CST_IPI, QTD, "
+            "VL_ITEM, BASE_ICMS, ALIQ_ICMS, VL_ICMS, BASE_ST, ALIQ_ST, VL_ST, VL_IPI, SEGURO, DESPESA, FRETE1, DESCONTO, "
+            "BASE_PIS, ALIQ_PIS, VL_PIS, BASE_COF, ALIQ_COF, VL_COF) VALUES (:I, :C, :I, :P, '1102', :CST, :PIS, :PIS, "
+            "'00', :Q, :V, :B, 18, :VI, :BS, 0, :VS, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
+            {{"I", id}, {"C", compra}, {"P", produto}, {"CST", cst}, {"PIS", cstPis}, {"Q", qtd}, {"V", valor},
+             {"B", baseIcms}, {"VI", baseIcms * 0.18}, {"BS", baseSt}, {"VS", vlSt}});
+    }
+    void NFe(int codigo, int numero, const char* data, const char* situacao, const char* cfop, int cliente, double total) {
+        data::ExecStatement(
+            *conn,
+            "INSERT INTO NFE_MASTER (CODIGO, NUMERO, SERIE, CHAVE, DATA_EMISSAO, SITUACAO, CFOP, ID_CLIENTE, FKEMPRESA, "
+            "MOVIMENTO, SUBTOTAL, DESCONTO, TOTAL, BASEICMS, TOTALICMS) VALUES (:C, :N, '1', :K, :D, :S, :F, :CL, 1, :M, "
+            ":T, 0, :T, :T, :I)",
+            {{"C", codigo}, {"N", numero}, {"K", QString("35250311222333000181550010%1").arg(numero, 18, 10, QLatin1Char('0'))},
+             {"D", QDate::fromString(data, Qt::ISODate)}, {"S", situacao}, {"F", cfop}, {"CL", cliente},
+             {"M", QString(cfop).startsWith('1') ? "E" : "S"}, {"T", total}, {"I", total * 0.18}});
+    }
+    void NFeItem(int codigo, int nfe, int produto, double qtd, double total, const char* cfop) {
+        data::ExecStatement(*conn,
+                            "INSERT INTO NFE_DETALHE (CODIGO, FKNFE, ITEM, ID_PRODUTO, QTD, TOTAL, DESCONTO, CFOP, CST, "
+                            "UNIDADE, BASE_ICMS, ALIQ_ICMS, VALOR_ICMS, CST_IPI, CST_PIS, CST_COFINS) VALUES (:C, :N, 1, :P, "
+                            ":Q, :T, 0, :F, '000', 'UN', :T, 18, :I, '50', '01', '01')",
+                            {{"C", codigo}, {"N", nfe}, {"P", produto}, {"Q", qtd}, {"T", total}, {"F", cfop},
+                             {"I", total * 0.18}});
+    }
+    void NFCe(int codigo, int numero, const char* data, const char* situacao, int cliente, int empresa = 1) {
+        data::ExecStatement(*conn,
+                            "INSERT INTO NFCE_MASTER (CODIGO, NUMERO, SERIE, CHAVE, DATA_EMISSAO, SITUACAO, ID_CLIENTE, "
+                            "FKEMPRESA, SUBTOTAL, DESCONTO, TOTAL, BASEICMS, TOTALICMS) VALUES (:C, :N, '1', :K, :D, :S, "
+                            ":CL, :E, 15, 0, 15, 15, 2.7)",
+                            {{"C", codigo}, {"N", numero},
+                             {"K", QString("35250311222333000181650010%1").arg(numero, 18, 10, QLatin1Char('0'))},
+                             {"D", QDate::fromString(data, Qt::ISODate)}, {"S", situacao}, {"CL", cliente}, {"E", empresa}});
+    }
+    void NFCeItem(int codigo, int nfce, int produto, double qtd, double total, const char* unidade) {
+        data::ExecStatement(*conn,
+                            "INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, VALOR_ITEM, VDESCONTO, CFOP, CST, "
+                            "UNIDADE, BASE_ICMS, ALIQ_ICMS, VALOR_ICMS, CST_PIS, CST_COFINS) VALUES (:C, :N, :C, :P, :Q, :T, "
+                            "0, '5102', '000', :U, :T, 18, :I, '01', '01')",
+                            {{"C", codigo}, {"N", nfce}, {"P", produto}, {"Q", qtd}, {"T", total}, {"U", unidade},
+                             {"I", total * 0.18}});
+    }
+
+    QString Caminho() const { return db.Folder() + "/Sped/11222333000181_SPF_32025.txt"; }
+
+    test::TempDatabase db;
+    std::unique_ptr<data::TConnection> conn;
+    core::TSessao sessao;
+    TPedidoSped pedido;
+};
+
+TEST_F(SpedFiscalServico, MesCompletoPassaNaRecontagemNoCruzamentoEIgualAoConferido) {
+    const auto r = TServicoSped(sessao).Gera(pedido, [] { return true; });
+    ASSERT_TRUE(r.Gerado);
+    EXPECT_EQ(r.Arquivo, Caminho());
+    const QStringList linhas = Linhas(r.Arquivo);
+    ASSERT_FALSE(linhas.isEmpty());
+    EXPECT_EQ(Cruzamento(linhas), QStringList());
+
+    QFile f(r.Arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_GOLDEN(f.readAll(), "reports/golden/spf_32025.txt");
+
+    QProcess recontagem;
+    recontagem.start("bash", {test::SourceDir() + "/tests/sped/recontagem.sh", db.Folder() + "/Sped"});
+    ASSERT_TRUE(recontagem.waitForFinished(60000));
+    EXPECT_EQ(recontagem.exitCode(), 0) << recontagem.readAll().toStdString();
+}
+
+TEST_F(SpedFiscalServico, RegeracaoRecusadaNadaMudaAceitaRefazSoEstaExecucao) {
+    const auto primeira = TServicoSped(sessao).Gera(pedido, {});
+    ASSERT_TRUE(primeira.Gerado);
+    // the other company's run of the same month
+    core::TSessao filial = sessao;
+    filial.Empresa = 2;
+    const auto daFilial = TServicoSped(filial).Gera(pedido, {});
+    ASSERT_TRUE(daFilial.Gerado);
+    const int linhasFilial =
+        Sql(QString("SELECT COUNT(*) FROM SPED_C100 WHERE FK_SPED = %1").arg(daFilial.CodSped)).toInt();
+    ASSERT_EQ(linhasFilial, 1);
+    const int c100 = Sql(QString("SELECT COUNT(*) FROM SPED_C100 WHERE FK_SPED = %1").arg(primeira.CodSped)).toInt();
+    QFile::remove(Caminho());
+    QFile marca(Caminho());
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.write("anterior");
+    marca.close();
+
+    bool perguntou = false;
+    const auto recusada = TServicoSped(sessao).Gera(pedido, [&] { return perguntou = true, false; });
+    EXPECT_TRUE(perguntou);
+    EXPECT_FALSE(recusada.Gerado);
+    EXPECT_EQ(Linhas(Caminho()), QStringList{"anterior"});
+
+    pedido.Substituto = true;
+    const auto aceita = TServicoSped(sessao).Gera(pedido, [] { return true; });
+    EXPECT_EQ(aceita.CodSped, primeira.CodSped);
+    EXPECT_EQ(Sql("SELECT REMESSA FROM SPED WHERE CODIGO = " + QString::number(aceita.CodSped)).toString(), "S");
+    EXPECT_EQ(Sql(QString("SELECT COUNT(*) FROM SPED_C100 WHERE FK_SPED = %1").arg(aceita.CodSped)).toInt(), c100);
+    EXPECT_EQ(Sql(QString("SELECT COUNT(*) FROM SPED_C100 WHERE FK_SPED = %1").arg(daFilial.CodSped)).toInt(), 1);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED").toInt(), 2);
+    EXPECT_NE(Linhas(Caminho()), QStringList{"anterior"});
+}
+
+TEST_F(SpedFiscalServico, FalhaDeixaBancoEPastaComoAntes) {
+    ASSERT_TRUE(TServicoSped(sessao).Gera(pedido, {}).Gerado);
+    const QStringList antes = Linhas(Caminho());
+    const int staged = Sql("SELECT COUNT(*) FROM SPED_C170").toInt();
+    Exec("UPDATE COMPRA SET NR_NOTA = '12A' WHERE ID = 2");
+    try {
+        TServicoSped(sessao).Gera(pedido, [] { return true; });
+        FAIL() << "a nota que não é número passou";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().contains("12A")) << e.Message().toStdString();
+    }
+    EXPECT_EQ(Linhas(Caminho()), antes);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED_C170").toInt(), staged);
+    EXPECT_EQ(QDir(db.Folder() + "/Sped").entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"11222333000181_SPF_32025.txt"});
+}
+
+TEST_F(SpedFiscalServico, RateioDaCompraComSTSoNoItemComBaseST) {
+    const auto r = TServicoSped(sessao).Gera(pedido, {});
+    // purchase 2: total 1000 = subtotal 950 + ST 50: residual 0; item 1 with ST base 200 gets VL_ST 200 x 0.1
+    const QVariantMap doc = data::ExecRow(*conn, QString("SELECT * FROM SPED_C100 WHERE FK_SPED = %1 AND NUM_DOC = 200").arg(r.CodSped));
+    EXPECT_DOUBLE_EQ(doc.value("VL_OUT_DA").toDouble(), 0);
+    const QList<QVariantMap> itens = data::ExecRows(
+        *conn, QString("SELECT * FROM SPED_C170 WHERE FK_C100 = %1 ORDER BY FK_PRODUTO").arg(doc.value("CODIGO").toInt()));
+    ASSERT_EQ(itens.size(), 2);
+    EXPECT_DOUBLE_EQ(itens[0].value("VL_ICMS_ST").toDouble(), 20);
+    EXPECT_EQ(itens[0].value("CST_PIS").toString(), "50");
+    EXPECT_EQ(itens[1].value("CST_PIS").toString(), "71");
+    EXPECT_DOUBLE_EQ(itens[1].value("VL_OPR").toDouble(), 200);
+    // the cancelled purchase: a document without items
+    EXPECT_EQ(Sql(QString("SELECT COUNT(*) FROM SPED_C170 I JOIN SPED_C100 D ON D.CODIGO = I.FK_C100 WHERE D.NUM_DOC = 201")).toInt(), 0);
+}
+
+// The residual of a purchase goes to its other expenses; with an ST base but no ICMS base
+// there is nothing to spread it over, so no item gets a share.
+TEST_F(SpedFiscalServico, ResiduoDaCompraEmOutrasDespesasSemBaseICMSSemRateio) {
+    Exec("UPDATE COMPRA SET TOTAL = 1000, SUBTOTAL = 900, FRETE = 50, DESPESAS = 10, DESCONTO = 0, TOTAL_IPI = 20, "
+         "BASE_ST = 0, TOTAL_ST = 0 WHERE ID = 2");
+    Compra(6, "204", "2025-03-20", "F", "55", 110, 100, 10);
+    Exec("UPDATE COMPRA SET BASE_ICM = 0, SUBTOTAL = 90 WHERE ID = 6");
+    Item(7, 6, 1, 1, 90, "10", "01", 0, 100, 0);
+    const auto r = TServicoSped(sessao).Gera(pedido, {});
+    auto doc = [&](int nota) {
+        return data::ExecRow(*conn, QString("SELECT * FROM SPED_C100 WHERE FK_SPED = %1 AND NUM_DOC = %2").arg(r.CodSped).arg(nota));
+    };
+    EXPECT_DOUBLE_EQ(doc(200).value("VL_OUT_DA").toDouble(), 30);
+    // 110 - (90 + 10) = 10 of residual, no share for the item
+    EXPECT_DOUBLE_EQ(doc(204).value("VL_OUT_DA").toDouble(), 10);
+    const QVariantMap item = data::ExecRow(
+        *conn, QString("SELECT * FROM SPED_C170 WHERE FK_C100 = %1").arg(doc(204).value("CODIGO").toInt()));
+    EXPECT_DOUBLE_EQ(item.value("VL_OPR").toDouble(), 90);
+    EXPECT_DOUBLE_EQ(item.value("VL_ICMS_ST").toDouble(), 10);
+}
+
+TEST_F(SpedFiscalServico, SemMovimentoNadaEncenaEAbreOsBlocosSemDados) {
+    pedido.SemMovimento = true;
+    const auto r = TServicoSped(sessao).Gera(pedido, {});
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED_C100").toInt() + Sql("SELECT COUNT(*) FROM SPED_H005").toInt(), 0);
+    EXPECT_EQ(Sql("SELECT SEMMOVIMENTO FROM SPED").toString(), "T");
+    QStringList regs;
+    for (const QString& l : Linhas(r.Arquivo)) regs << l.section('|', 1, 2);
+    EXPECT_TRUE(regs.contains("C001|1")) << regs.join(",").toStdString();
+    EXPECT_TRUE(regs.contains("E001|1")); // an industrial company's block E says so too
+    EXPECT_FALSE(regs.contains("C100") || regs.join(',').contains("C100|") || regs.join(',').contains("H005|"));
+}
+
+TEST(VersaoLeiauteFiscal, PorInicioDoPeriodo) {
+    struct Caso { QDate inicio; int versao; bool posterior; };
+    const Caso casos[] = {{QDate(2012, 6, 30), 4, false}, {QDate(2012, 7, 1), 5, false}, {QDate(2016, 3, 15), 9, false},
+                          {QDate(2020, 1, 1), 13, false}, {QDate(2021, 1, 1), 14, false}, {QDate(2025, 12, 1), 18, false},
+                          {QDate(2026, 1, 1), 18, true}};
+    for (const Caso& c : casos) {
+        bool posterior = false;
+        EXPECT_EQ(reports::VersaoLeiauteFiscal(c.inicio, &posterior), c.versao) << c.inicio.toString().toStdString();
+        EXPECT_EQ(posterior, c.posterior);
+    }
+    EXPECT_EQ(reports::NomeArquivoSped("11.222.333/0001-81", reports::TTipoSped::Fiscal, QDate(2024, 2, 10)),
+              "11222333000181_SPF_22024.txt");
+}
+
+} // namespace
