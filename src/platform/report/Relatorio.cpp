@@ -4,14 +4,20 @@
 #include "platform/data/DataSet.h"
 #include "platform/os/Os.h"
 #include "platform/report/Renderizador.h"
+#include "platform/spreadsheet/Planilha.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QToolBar>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcRelatorio, "qelt.report")
 
@@ -78,6 +84,46 @@ void TRelatorio::ExportarPDF(const QString& arquivo) {
     p.end();
 }
 
+void TRelatorio::ExportarXlsx(const QString& arquivo) {
+    if (Arquivo.isEmpty()) throw Exception("Nenhum modelo de relatório carregado");
+    TRenderizador medida(Modelo, datasets_, variaveis_);
+    medida.Executar(nullptr, 1, 0, {});
+    std::vector<TCelulaRelatorio> celulas;
+    TRenderizador r(Modelo, datasets_, variaveis_);
+    r.ColetarCelulas(&celulas);
+    r.Executar(nullptr, 1, medida.Paginas(), {});
+    // items a hair apart are one column
+    std::vector<double> colunas;
+    for (const TCelulaRelatorio& c : celulas)
+        colunas.push_back(c.X);
+    std::sort(colunas.begin(), colunas.end());
+    std::vector<double> inicio;
+    for (double x : colunas)
+        if (inicio.empty() || x - inicio.back() > 0.5) inicio.push_back(x);
+    const auto coluna = [&inicio](double x) {
+        const auto it = std::upper_bound(inicio.begin(), inicio.end(), x + 0.5);
+        return static_cast<size_t>(std::max<std::ptrdiff_t>(0, it - inicio.begin() - 1));
+    };
+    // the cells come band by band; within a band, a line per item height
+    std::stable_sort(celulas.begin(), celulas.end(), [](const TCelulaRelatorio& a, const TCelulaRelatorio& b) {
+        return a.Banda != b.Banda ? a.Banda < b.Banda : a.Y + 0.5 < b.Y;
+    });
+    spreadsheet::TLinhasPlanilha linhas;
+    int banda = -1;
+    double y = 0;
+    for (const TCelulaRelatorio& c : celulas) {
+        if (linhas.empty() || c.Banda != banda || c.Y - y > 0.5) {
+            linhas.emplace_back(inicio.size());
+            banda = c.Banda;
+            y = c.Y;
+        }
+        QVariant& celula = linhas.back()[coluna(c.X)];
+        // two items over one column join as the page shows them
+        celula = celula.isNull() ? c.Valor : QVariant(celula.toString() + " " + c.Valor.toString());
+    }
+    spreadsheet::EscreveXlsx(arquivo, linhas, Modelo.Titulo);
+}
+
 void TRelatorio::Imprimir(QPrinter& printer) {
     if (Arquivo.isEmpty()) throw Exception("Nenhum modelo de relatório carregado");
     TRenderizador medida(Modelo, datasets_, variaveis_);
@@ -109,6 +155,23 @@ void TRelatorio::ShowReport() {
         r.Executar(&p, impressora->resolution() / 25.4, medida.Paginas(),
                    [impressora] { impressora->newPage(); });
     });
+    if (QToolBar* barra = dialogo.findChild<QToolBar*>()) {
+        QAction* exportar = barra->addAction(QStringLiteral("Exportar para planilha"));
+        QObject::connect(exportar, &QAction::triggered, &dialogo, [this, &dialogo] {
+            QFileDialog escolha(&dialogo, QStringLiteral("Exportar para planilha"),
+                                QDir::homePath() + "/" + QFileInfo(Modelo.Nome).completeBaseName() + ".xlsx",
+                                QStringLiteral("Planilha (*.xlsx)"));
+            escolha.setAcceptMode(QFileDialog::AcceptSave);
+            escolha.setDefaultSuffix(QStringLiteral("xlsx"));
+            escolha.setOption(QFileDialog::DontUseNativeDialog);
+            if (ui::ExecModal(escolha) != QDialog::Accepted || escolha.selectedFiles().isEmpty()) return;
+            try {
+                ExportarXlsx(escolha.selectedFiles().constFirst());
+            } catch (const std::exception& e) {
+                ui::ShowError(QString::fromUtf8(e.what()));
+            }
+        });
+    }
     ui::ExecModal(dialogo);
 }
 

@@ -36,6 +36,9 @@ public:
     // Lays the report out and returns its page count.
     int PrepareReport();
     void ExportarPDF(const QString& arquivo);
+    // The report as one sheet: each printed line of a band a row, each item position a
+    // column; numbers and dates stay numbers and dates. Raises on a file it cannot write.
+    void ExportarXlsx(const QString& arquivo);
     void Imprimir(QPrinter& printer);
     // Preview window with printing (a modal dialog through the platform's modal hook).
     void ShowReport();

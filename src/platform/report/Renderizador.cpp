@@ -47,13 +47,19 @@ QVariant TRenderizador::Agregado(const QString& funcao, const QString& campo) {
     if (ponto < 0)
         throw Exception("Agregado " + funcao + "(" + campo + ") sem dataset no relatório " + m_.Nome);
     data::TDataSet* ds = dataset(campo.left(ponto));
-    if (ds != mestre_)
-        throw Exception("Agregado " + funcao + "(" + campo + ") fora do dataset do detalhe no relatório " +
-                        m_.Nome);
+    // Another dataset than the detail's (a summary listing) is summed over all its rows.
+    std::vector<int> todasDoOutro;
+    const std::vector<int>* escolhidas = &linhas;
+    if (ds != mestre_) {
+        if (ds->Active())
+            for (int i = 0; i < ds->RecordCount(); ++i)
+                todasDoOutro.push_back(i);
+        escolhidas = &todasDoOutro;
+    }
     const int indice = ds->FieldByName(campo.mid(ponto + 1)).Index();
     double soma = 0, minimo = 0, maximo = 0;
     int n = 0;
-    for (int linha : linhas) {
+    for (int linha : *escolhidas) {
         const QVariant v = ds->RowValue(linha, indice);
         if (v.isNull()) continue;
         const double d = v.toDouble();
@@ -92,6 +98,27 @@ void TRenderizador::desenhaItem(const TItemRelatorio& it, double yBanda) {
         break;
     default:
         break;
+    }
+    if (coletaBanda_ && !texto.isEmpty()) {
+        // numbers and dates of fields and expressions stay numbers and dates in a sheet
+        QVariant valor = texto;
+        if (it.Tipo == TTipoItem::tiCampo || it.Tipo == TTipoItem::tiExpressao) {
+            const QVariant bruto = it.Tipo == TTipoItem::tiCampo ? Valor(it.Texto) : AvaliarExpressao(it.Texto, *this);
+            switch (bruto.typeId()) {
+            case QMetaType::Double:
+            case QMetaType::Float:
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::QDate:
+            case QMetaType::QDateTime:
+                valor = bruto;
+                break;
+            default:
+                break;
+            }
+        }
+        celulas_->push_back({bandaAtual_, it.Y, it.X, valor});
     }
     if (!p_) return;
     QPen pen(it.Cor);
@@ -156,8 +183,14 @@ void TRenderizador::desenhaItem(const TItemRelatorio& it, double yBanda) {
 }
 
 void TRenderizador::desenhaBandaEm(const TBandaRelatorio& banda, double y) {
+    const bool repetida = (banda.Tipo == TTipoBanda::tbCabecalhoPagina ||
+                           banda.Tipo == TTipoBanda::tbCabecalhoColunas) &&
+                          pagina_ > 1;
+    coletaBanda_ = celulas_ && !repetida && banda.Tipo != TTipoBanda::tbRodapePagina;
+    ++bandaAtual_;
     for (const TItemRelatorio& it : banda.Itens)
         desenhaItem(it, y);
+    coletaBanda_ = false;
 }
 
 void TRenderizador::desenhaBanda(const TBandaRelatorio& banda) {
@@ -214,6 +247,7 @@ void TRenderizador::Executar(QPainter* painter, double pontosPorMm, int totalPag
     pagina_ = 0;
     linha_ = 0;
     yMaximo_ = 0;
+    bandaAtual_ = 0;
     todas_.clear();
 
     const TBandaRelatorio* detalhe = m_.Banda(TTipoBanda::tbDetalhe);
@@ -267,9 +301,19 @@ void TRenderizador::Executar(QPainter* painter, double pontosPorMm, int totalPag
         if (!primeira) fechaGrupos(0);
         if (posicao > 0) mestre_->SetRecNo(posicao);
     }
-    if (const TBandaRelatorio* sumario = m_.Banda(TTipoBanda::tbSumario)) {
-        escopo_ = &todas_;
-        desenhaBanda(*sumario);
+    escopo_ = &todas_;
+    for (const TBandaRelatorio* sumario : m_.Bandas_(TTipoBanda::tbSumario)) {
+        if (sumario->DataSet.isEmpty()) {
+            desenhaBanda(*sumario);
+            continue;
+        }
+        // a summary over a dataset of its own: one band for each of its rows
+        data::TDataSet* ds = dataset(sumario->DataSet);
+        if (!ds->Active()) continue;
+        const int posicao = ds->RecNo();
+        for (ds->First(); !ds->Eof(); ds->Next())
+            desenhaBanda(*sumario);
+        if (posicao > 0) ds->SetRecNo(posicao);
     }
     escopo_ = &todas_;
     fechaPagina();

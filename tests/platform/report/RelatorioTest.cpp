@@ -6,14 +6,18 @@
 #include "platform/report/Barras.h"
 #include "platform/report/Expressao.h"
 #include "platform/report/ImprimirLista.h"
+#include "platform/spreadsheet/Planilha.h"
 #include "platform/ui/Dialogs.h"
 #include "support/Paths.h"
 #include "support/TempDatabase.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QFileDialog>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -336,4 +340,142 @@ TEST_F(RelatorioTest, ListPrintoutNeedsRows) {
     ui::SetModalHandler(nullptr);
     EXPECT_EQ(previas, 1);
     EXPECT_EQ(mensagens.script.Texts().size(), 1);
+}
+
+namespace {
+
+struct CaixaImpresso {
+    data::TMemDataSet empresa, caixa, saldo, resumo;
+    CaixaImpresso() {
+        Empresa(empresa);
+        caixa.AddField("CODIGO", QMetaType(QMetaType::Int));
+        caixa.AddField("EMISSAO", QMetaType(QMetaType::QDate));
+        caixa.AddField("HISTORICO", QMetaType(QMetaType::QString));
+        caixa.AddField("ENTRADA", QMetaType(QMetaType::Double));
+        caixa.AddField("SAIDA", QMetaType(QMetaType::Double));
+        for (const char* f : {"DOC", "VIRTUAL_PLANO", "VIRTUAL_CONTA"})
+            caixa.AddField(f, QMetaType(QMetaType::QString));
+        caixa.CreateDataSet();
+        const struct {
+            int codigo;
+            const char* historico;
+            double entrada, saida;
+        } movimentos[] = {{1, "VENDA 10", 150, 0}, {2, "PAGTO LUZ", 0, 20}, {3, "CARTAO TAXA", 0, 35}};
+        for (const auto& m : movimentos) {
+            caixa.Append();
+            caixa.FieldByName("CODIGO").SetAsInteger(m.codigo);
+            caixa.FieldByName("EMISSAO").SetValue(QDate(2026, 5, m.codigo));
+            caixa.FieldByName("HISTORICO").SetAsString(m.historico);
+            caixa.FieldByName("ENTRADA").SetAsFloat(m.entrada);
+            caixa.FieldByName("SAIDA").SetAsFloat(m.saida);
+            caixa.Post();
+        }
+        saldo.AddField("SALDO_ANTERIOR", QMetaType(QMetaType::Double));
+        saldo.CreateDataSet();
+        saldo.Append();
+        saldo.FieldByName("SALDO_ANTERIOR").SetAsFloat(10);
+        saldo.Post();
+        resumo.AddField("NOME", QMetaType(QMetaType::QString));
+        resumo.AddField("ENTRADA", QMetaType(QMetaType::Double));
+        resumo.AddField("SAIDA", QMetaType(QMetaType::Double));
+        resumo.CreateDataSet();
+        const struct {
+            const char* nome;
+            double entrada, saida;
+        } kinds[] = {{"DINHEIRO", 150, 20}, {"CARTÃO DE DÉBITO", 0, 35}};
+        for (const auto& k : kinds) {
+            resumo.Append();
+            resumo.FieldByName("NOME").SetAsString(QString::fromUtf8(k.nome));
+            resumo.FieldByName("ENTRADA").SetAsFloat(k.entrada);
+            resumo.FieldByName("SAIDA").SetAsFloat(k.saida);
+            resumo.Post();
+        }
+    }
+    void Registrar(TRelatorio& r) {
+        r.RegistrarDataSet("frxDBEmpresa", empresa);
+        r.RegistrarDataSet("frxDBCaixa", caixa);
+        r.RegistrarDataSet("frxDBSaldo", saldo);
+        r.RegistrarDataSet("frxDBResumo", resumo);
+        r.Variavel("TITULO", "<todas as contas>");
+        r.Variavel("PARAMETRO", "PERÍODO DE 01/05/2026 ATÉ 31/05/2026");
+        r.Variavel("SALDO", "105,00");
+    }
+};
+
+QStringList Linhas(const QString& texto) {
+    QStringList l;
+    for (const QString& s : texto.split('\n'))
+        if (!s.trimmed().isEmpty()) l << s.simplified();
+    return l;
+}
+
+} // namespace
+
+// The cash book lays its summary by payment kind out as bands over its own dataset, after
+// the movements, with totals summed over that dataset rather than the movements.
+TEST_F(RelatorioTest, SummaryBandsListTheirOwnDataset) {
+    CaixaImpresso c;
+    TRelatorio r;
+    ASSERT_TRUE(r.LoadFromFile("RelCaixa"));
+    c.Registrar(r);
+    const QString pdf = dir.filePath("caixa.pdf");
+    c.resumo.First();
+    r.ExportarPDF(pdf);
+    const QStringList l = Linhas(PdfTexto(pdf));
+    const qsizetype resumo = l.indexOf("RESUMO POR FORMA DE PAGAMENTO");
+    ASSERT_GT(resumo, l.indexOf(QRegularExpression("3 .*CARTAO TAXA.*"))) << l.join('\n').toStdString();
+    EXPECT_EQ(l.mid(resumo + 1, 4),
+              QStringList({QString::fromUtf8("Forma de Pagamento Entrada Saída Saldo"), "DINHEIRO 150,00 20,00 130,00",
+                           QString::fromUtf8("CARTÃO DE DÉBITO 0,00 35,00 -35,00"), "TOTAL 150,00 55,00 95,00"}))
+        << l.join('\n').toStdString();
+    EXPECT_TRUE(l.contains(QString::fromUtf8("SALDO ANTERIOR | 10,00 ENTRADA | 150,00 SAÍDA | 55,00 SALDO | 105,00")))
+        << l.join('\n').toStdString();
+    EXPECT_EQ(c.resumo.RecNo(), 1); // the summary's cursor is given back
+
+    // an empty summary dataset prints its titles and a zero total, nothing in between
+    c.resumo.EmptyDataSet();
+    r.ExportarPDF(pdf);
+    const QStringList vazio = Linhas(PdfTexto(pdf));
+    const qsizetype titulo = vazio.indexOf("RESUMO POR FORMA DE PAGAMENTO");
+    ASSERT_GE(titulo, 0);
+    EXPECT_EQ(vazio.value(titulo + 2), "TOTAL 0,00 0,00 0,00");
+}
+
+// The report as a sheet: one row per printed line, numbers and dates as such, the page
+// header once, no page footer; reached from the preview under the report's own name.
+TEST_F(RelatorioTest, ReportExportsToASheetFromThePreview) {
+    CaixaImpresso c;
+    TRelatorio r;
+    ASSERT_TRUE(r.LoadFromFile("RelCaixa"));
+    c.Registrar(r);
+    QString sugerido;
+    const QString arquivo = dir.filePath("RelCaixa.xlsx");
+    ui::SetModalHandler([&](QDialog& d) {
+        if (auto* f = qobject_cast<QFileDialog*>(&d)) {
+            sugerido = QFileInfo(f->selectedFiles().value(0)).fileName();
+            f->selectFile(arquivo);
+            return int(QDialog::Accepted);
+        }
+        for (QAction* a : d.findChildren<QAction*>())
+            if (a->text() == "Exportar para planilha") a->trigger();
+        return 0;
+    });
+    r.ShowReport();
+    ui::SetModalHandler(nullptr);
+    EXPECT_EQ(sugerido, "RelCaixa.xlsx");
+
+    const spreadsheet::TPlanilha p = spreadsheet::LeXlsx(arquivo);
+    QStringList linhas;
+    for (int i = 1; i <= p.LastRow(); ++i) {
+        QStringList celulas;
+        for (int j = 1; j <= p.Colunas(); ++j)
+            if (!p.Celula(i, j).isEmpty()) celulas << p.Celula(i, j);
+        linhas << celulas.join('|');
+    }
+    EXPECT_EQ(linhas.first(), "MERCADO BOA VISTA|Página 1 de 1");
+    EXPECT_TRUE(linhas.contains("1|01/05/2026|VENDA 10|150|0")) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains(QString::fromUtf8("CARTÃO DE DÉBITO|0|35|-35"))) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains("TOTAL|150|55|95"));
+    EXPECT_FALSE(linhas.join('\n').contains("Qelt ERP")); // the page footer stays out
+    EXPECT_EQ(linhas.count(QString::fromUtf8("Código|Emissão|Documento|Histórico|Plano de Contas|Conta|Entrada|Saída")), 1);
 }
