@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPdfWriter>
@@ -124,6 +125,43 @@ void TRelatorio::ExportarXlsx(const QString& arquivo) {
     spreadsheet::EscreveXlsx(arquivo, linhas, Modelo.Titulo);
 }
 
+QStringList TRelatorio::ExportarJpeg(const QString& arquivo, int dpi) {
+    if (Arquivo.isEmpty()) throw Exception("Nenhum modelo de relatório carregado");
+    TRenderizador medida(Modelo, datasets_, variaveis_);
+    medida.Executar(nullptr, 1, 0, {});
+    const double ppm = dpi / 25.4;
+    const double altura = Modelo.Bobina() ? std::max(medida.AlturaUsada(), 20.0) : Modelo.AlturaPapel();
+    QImage pagina(qRound(Modelo.LarguraPapel() * ppm), qRound(altura * ppm), QImage::Format_RGB32);
+    // fonts are sized in points, so the picture carries its resolution
+    pagina.setDotsPerMeterX(qRound(dpi / 0.0254));
+    pagina.setDotsPerMeterY(qRound(dpi / 0.0254));
+    pagina.fill(Qt::white);
+    const QFileInfo fi(arquivo);
+    QStringList gravados;
+    QPainter p(&pagina);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const auto grava = [&] {
+        const QString nome = gravados.isEmpty() ? arquivo
+                                                : fi.path() + "/" + fi.completeBaseName() + "_" +
+                                                      QString::number(gravados.size() + 1) + "." + fi.suffix();
+        if (!pagina.save(nome, "JPEG", 90)) throw Exception("Não foi possível gravar o arquivo " + nome);
+        gravados << nome;
+    };
+    TRenderizador r(Modelo, datasets_, variaveis_);
+    r.Executar(&p, ppm, medida.Paginas(), [&] {
+        p.end();
+        grava();
+        pagina.fill(Qt::white);
+        p.begin(&pagina);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+    });
+    p.end();
+    grava();
+    return gravados;
+}
+
 void TRelatorio::Imprimir(QPrinter& printer) {
     if (Arquivo.isEmpty()) throw Exception("Nenhum modelo de relatório carregado");
     TRenderizador medida(Modelo, datasets_, variaveis_);
@@ -156,21 +194,28 @@ void TRelatorio::ShowReport() {
                    [impressora] { impressora->newPage(); });
     });
     if (QToolBar* barra = dialogo.findChild<QToolBar*>()) {
-        QAction* exportar = barra->addAction(QStringLiteral("Exportar para planilha"));
-        QObject::connect(exportar, &QAction::triggered, &dialogo, [this, &dialogo] {
-            QFileDialog escolha(&dialogo, QStringLiteral("Exportar para planilha"),
-                                QDir::homePath() + "/" + QFileInfo(Modelo.Nome).completeBaseName() + ".xlsx",
-                                QStringLiteral("Planilha (*.xlsx)"));
-            escolha.setAcceptMode(QFileDialog::AcceptSave);
-            escolha.setDefaultSuffix(QStringLiteral("xlsx"));
-            escolha.setOption(QFileDialog::DontUseNativeDialog);
-            if (ui::ExecModal(escolha) != QDialog::Accepted || escolha.selectedFiles().isEmpty()) return;
-            try {
-                ExportarXlsx(escolha.selectedFiles().constFirst());
-            } catch (const std::exception& e) {
-                ui::ShowError(QString::fromUtf8(e.what()));
-            }
-        });
+        const auto exportacao = [this, barra, &dialogo](const QString& titulo, const QString& filtro,
+                                                        const QString& sufixo, auto grava) {
+            QObject::connect(barra->addAction(titulo), &QAction::triggered, &dialogo, [=, this, &dialogo] {
+                QFileDialog escolha(&dialogo, titulo,
+                                    QDir::homePath() + "/" + QFileInfo(Modelo.Nome).completeBaseName() + "." +
+                                        sufixo,
+                                    filtro);
+                escolha.setAcceptMode(QFileDialog::AcceptSave);
+                escolha.setDefaultSuffix(sufixo);
+                escolha.setOption(QFileDialog::DontUseNativeDialog);
+                if (ui::ExecModal(escolha) != QDialog::Accepted || escolha.selectedFiles().isEmpty()) return;
+                try {
+                    grava(escolha.selectedFiles().constFirst());
+                } catch (const std::exception& e) {
+                    ui::ShowError(QString::fromUtf8(e.what()));
+                }
+            });
+        };
+        exportacao(QStringLiteral("Exportar para planilha"), QStringLiteral("Planilha (*.xlsx)"),
+                   QStringLiteral("xlsx"), [this](const QString& f) { ExportarXlsx(f); });
+        exportacao(QStringLiteral("Exportar para JPEG"), QStringLiteral("Imagem JPEG (*.jpg)"),
+                   QStringLiteral("jpg"), [this](const QString& f) { ExportarJpeg(f); });
     }
     ui::ExecModal(dialogo);
 }

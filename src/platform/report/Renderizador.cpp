@@ -76,7 +76,7 @@ QVariant TRenderizador::Agregado(const QString& funcao, const QString& campo) {
 }
 
 void TRenderizador::desenhaItem(const TItemRelatorio& it, double yBanda) {
-    const QRectF r((m_.MargemEsquerda + it.X) * ppm_, (yBanda + it.Y) * ppm_, it.Largura * ppm_,
+    const QRectF r((m_.MargemEsquerda + dx_ + it.X) * ppm_, (yBanda + it.Y) * ppm_, it.Largura * ppm_,
                    it.Altura * ppm_);
     QString texto;
     switch (it.Tipo) {
@@ -118,7 +118,7 @@ void TRenderizador::desenhaItem(const TItemRelatorio& it, double yBanda) {
                 break;
             }
         }
-        celulas_->push_back({bandaAtual_, it.Y, it.X, valor});
+        celulas_->push_back({bandaAtual_, it.Y, dx_ + it.X, valor});
     }
     if (!p_) return;
     QPen pen(it.Cor);
@@ -170,7 +170,7 @@ void TRenderizador::desenhaItem(const TItemRelatorio& it, double yBanda) {
     case TTipoItem::tiBarras: {
         const QString dados = ExpandirTexto(it.Texto, *this);
         if (dados.isEmpty()) break;
-        const QImage img = DesenharBarras(it.Simbologia, dados);
+        const QImage img = DesenharBarras(it.Simbologia, dados, it.TextoBarras);
         const QSizeF s =
             it.Simbologia == "qrcode" ? QSizeF(img.size()).scaled(r.size(), Qt::KeepAspectRatio) : r.size();
         p_->save();
@@ -193,7 +193,31 @@ void TRenderizador::desenhaBandaEm(const TBandaRelatorio& banda, double y) {
     coletaBanda_ = false;
 }
 
+void TRenderizador::fechaColunas() {
+    if (coluna_ == 0) return;
+    coluna_ = 0;
+    y_ += alturaLinha_;
+    yMaximo_ = std::max(yMaximo_, y_);
+}
+
+void TRenderizador::desenhaDetalhe(const TBandaRelatorio& banda) {
+    if (banda.Colunas <= 1) {
+        desenhaBanda(banda);
+        return;
+    }
+    if (coluna_ == 0) cabe(banda.Altura);
+    const double passo = banda.LarguraColuna > 0
+                             ? banda.LarguraColuna
+                             : (m_.LarguraPapel() - m_.MargemEsquerda - m_.MargemDireita) / banda.Colunas;
+    dx_ = coluna_ * passo;
+    desenhaBandaEm(banda, y_);
+    dx_ = 0;
+    alturaLinha_ = banda.Altura;
+    if (++coluna_ == banda.Colunas) fechaColunas();
+}
+
 void TRenderizador::desenhaBanda(const TBandaRelatorio& banda) {
+    fechaColunas(); // any other band starts below a row of labels
     cabe(banda.Altura);
     desenhaBandaEm(banda, y_);
     y_ += banda.Altura;
@@ -248,6 +272,8 @@ void TRenderizador::Executar(QPainter* painter, double pontosPorMm, int totalPag
     linha_ = 0;
     yMaximo_ = 0;
     bandaAtual_ = 0;
+    coluna_ = 0;
+    dx_ = 0;
     todas_.clear();
 
     const TBandaRelatorio* detalhe = m_.Banda(TTipoBanda::tbDetalhe);
@@ -280,6 +306,7 @@ void TRenderizador::Executar(QPainter* painter, double pontosPorMm, int totalPag
                 valores[i] = v;
             }
             if (!primeira) fechaGrupos(muda);
+            if (muda < cabecalhos.size()) fechaColunas();
             for (size_t i = muda; i < cabecalhos.size(); ++i) {
                 if (cabecalhos[i]->NovaPagina && !primeira && !m_.Bobina()) {
                     fechaPagina();
@@ -295,13 +322,14 @@ void TRenderizador::Executar(QPainter* painter, double pontosPorMm, int totalPag
                 g.push_back(linha);
             ++linha_;
             escopo_ = &todas_;
-            desenhaBanda(*detalhe);
+            desenhaDetalhe(*detalhe);
             mestre_->Next();
         }
         if (!primeira) fechaGrupos(0);
         if (posicao > 0) mestre_->SetRecNo(posicao);
     }
     escopo_ = &todas_;
+    fechaColunas();
     for (const TBandaRelatorio* sumario : m_.Bandas_(TTipoBanda::tbSumario)) {
         if (sumario->DataSet.isEmpty()) {
             desenhaBanda(*sumario);

@@ -44,6 +44,8 @@ private:
     void fechaPagina();
     void cabe(double altura);
     void desenhaBanda(const TBandaRelatorio& banda);
+    void desenhaDetalhe(const TBandaRelatorio& banda);
+    void fechaColunas();
     void desenhaBandaEm(const TBandaRelatorio& banda, double y);
     void desenhaItem(const TItemRelatorio& item, double y);
     data::TDataSet* dataset(const QString& nome) const;
@@ -63,6 +65,9 @@ private:
     std::vector<int> todas_;
     std::vector<TCelulaRelatorio>* celulas_ = nullptr;
     int bandaAtual_ = 0;
+    double dx_ = 0;          // the label column being drawn, mm from the left margin
+    int coluna_ = 0;         // labels already in the open row
+    double alturaLinha_ = 0; // that row's height
     bool coletaBanda_ = false;
 };
 

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QProcess>
@@ -176,6 +177,8 @@ TEST_F(RelatorioTest, MalformedTemplateNamesItsFault) {
     EXPECT_THROW(r.LoadFromJson("{", "RelY.qrel"), Exception);
     EXPECT_THROW(r.LoadFromJson(R"({"pagina":{"tamanho":"A3"}})", "RelZ.qrel"), Exception);
     EXPECT_THROW(r.LoadFromJson(R"({"bandas":[{"tipo":"CabecalhoGrupo"}]})", "RelW.qrel"), Exception);
+    EXPECT_THROW(r.LoadFromJson(R"({"pagina":{"largura":110}})", "RelV.qrel"), Exception);
+    EXPECT_THROW(r.LoadFromJson(R"({"bandas":[{"tipo":"Detalhe","colunas":0}]})", "RelU.qrel"), Exception);
 }
 
 // The list printout of a register: a real table read through a query, with the company
@@ -478,4 +481,69 @@ TEST_F(RelatorioTest, ReportExportsToASheetFromThePreview) {
     EXPECT_TRUE(linhas.contains("TOTAL|150|55|95"));
     EXPECT_FALSE(linhas.join('\n').contains("Qelt ERP")); // the page footer stays out
     EXPECT_EQ(linhas.count(QString::fromUtf8("Código|Emissão|Documento|Histórico|Plano de Contas|Conta|Entrada|Saída")), 1);
+}
+
+namespace {
+
+// Seven labels on a 110 x 24 mm sheet, three a row 35 mm apart.
+void FolhaEtiquetas(TRelatorio& r, data::TMemDataSet& itens) {
+    itens.AddField("NOME", QMetaType(QMetaType::QString));
+    itens.CreateDataSet();
+    for (int i = 1; i <= 7; ++i) {
+        itens.Append();
+        itens.FieldByName("NOME").SetAsString("ITEM" + QString::number(i));
+        itens.Post();
+    }
+    r.LoadFromJson(R"J({"pagina": {"largura": 110, "altura": 24, "margens": [2, 2, 2, 2]},
+      "bandas": [{"tipo": "Detalhe", "dataset": "ds", "altura": 20, "colunas": 3, "larguraColuna": 35, "itens": [
+        {"tipo": "campo", "x": 0, "y": 0, "largura": 31.7, "altura": 6, "campo": "ds.NOME"},
+        {"tipo": "retangulo", "x": 0, "y": 7, "largura": 31.7, "altura": 12, "fundo": "#000000"}]}]})J",
+                   "etiquetas");
+    r.RegistrarDataSet("ds", itens);
+}
+
+} // namespace
+
+TEST_F(RelatorioTest, LabelSheetsOfSeveralColumnsOnACustomPage) {
+    data::TMemDataSet itens;
+    TRelatorio r;
+    FolhaEtiquetas(r, itens);
+    const QString pdf = dir.filePath("etiquetas.pdf");
+    r.ExportarPDF(pdf);
+    EXPECT_EQ(PdfInfo(pdf, "Pages"), "3");
+    EXPECT_EQ(PdfInfo(pdf, "Page size"), "312 x 68 pts"); // 110 x 24 mm
+    const QStringList paginas = PdfTexto(pdf).split('\f');
+    EXPECT_EQ(paginas.value(0).simplified(), "ITEM1 ITEM2 ITEM3");
+    EXPECT_EQ(paginas.value(2).simplified(), "ITEM7");
+    // each label starts a column step further: 2 mm margin + 35 mm + the text's 0.5 mm inset
+    QProcess p;
+    p.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpressionMatch m =
+        QRegularExpression(R"re(xMin="([0-9.]+)"[^>]*>ITEM2<)re").match(html);
+    ASSERT_TRUE(m.hasMatch()) << html.toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble(), 37.5 / 25.4 * 72, 1.5);
+}
+
+TEST_F(RelatorioTest, PagesExportAsJpegPictures) {
+    data::TMemDataSet itens;
+    TRelatorio r;
+    FolhaEtiquetas(r, itens);
+    const QStringList arquivos = r.ExportarJpeg(dir.filePath("encarte.jpg"), 100);
+    EXPECT_EQ(arquivos, QStringList({dir.filePath("encarte.jpg"), dir.filePath("encarte_2.jpg"),
+                                     dir.filePath("encarte_3.jpg")}));
+    // dark where a label's block is, white where the last page has no label
+    const auto escuro = [](const QImage& img, double xMm, double yMm) {
+        return qGray(img.pixel(qRound(xMm / 25.4 * 100), qRound(yMm / 25.4 * 100))) < 80;
+    };
+    for (int i = 0; i < arquivos.size(); ++i) {
+        QImageReader leitor(arquivos.value(i));
+        EXPECT_EQ(leitor.format(), "jpeg");
+        const QImage img = leitor.read();
+        EXPECT_EQ(img.size(), QSize(433, 94)) << i;
+        EXPECT_TRUE(escuro(img, 2 + 15, 2 + 13)) << i;
+        EXPECT_EQ(escuro(img, 2 + 35 + 15, 2 + 13), i < 2) << i;
+    }
+    EXPECT_THROW(r.ExportarJpeg(dir.filePath("nao/existe.jpg")), Exception);
 }
