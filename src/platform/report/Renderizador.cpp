@@ -46,7 +46,9 @@ QVariant TRenderizador::Agregado(const QString& funcao, const QString& campo) {
     const qsizetype ponto = campo.indexOf('.');
     if (ponto < 0)
         throw Exception("Agregado " + funcao + "(" + campo + ") sem dataset no relatório " + m_.Nome);
-    data::TDataSet* ds = dataset(campo.left(ponto));
+    data::TDataSet* ds = datasets_.value(campo.left(ponto).toUpper());
+    if (!ds && mestre_) return 0.0; // a summary dataset the screen does not give sums to nothing
+    if (!ds) ds = dataset(campo.left(ponto));
     // Another dataset than the detail's (a summary listing) is summed over all its rows.
     std::vector<int> todasDoOutro;
     const std::vector<int>* escolhidas = &linhas;
@@ -335,9 +337,10 @@ void TRenderizador::Executar(QPainter* painter, double pontosPorMm, int totalPag
             desenhaBanda(*sumario);
             continue;
         }
-        // a summary over a dataset of its own: one band for each of its rows
-        data::TDataSet* ds = dataset(sumario->DataSet);
-        if (!ds->Active()) continue;
+        // a summary over a dataset of its own: one band for each of its rows; a screen that
+        // shares the template without that dataset prints none
+        data::TDataSet* ds = datasets_.value(sumario->DataSet.toUpper());
+        if (!ds || !ds->Active()) continue;
         const int posicao = ds->RecNo();
         for (ds->First(); !ds->Eof(); ds->Next())
             desenhaBanda(*sumario);
