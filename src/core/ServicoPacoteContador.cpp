@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSaveFile>
 #include <zip.h>
 
@@ -326,15 +325,8 @@ bool TServicoPacoteContador::GerarNFCe(const TPeriodo& p) {
     ParamPeriodo(t, p);
     t.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
     t.Open();
-    QStringList tributacao; // the template lists the sums under the notes
-    for (t.First(); !t.Eof(); t.Next())
-        tributacao << "CST " + t.FieldByName("CST").AsString() + " / CSOSN " +
-                          t.FieldByName("CSOSN").AsString() + ": " +
-                          QLocale(QLocale::Portuguese, QLocale::Brazil)
-                              .toString(t.FieldByName("TOTAL").AsFloat(), 'f', 2);
     t.First();
-    exportaPdf(p, "ListadeNFCe", pdf, {{"frxDBRelatorioD", &d}, {"frxDBTributacao", &t}},
-               {{"TRIBUTACAO", tributacao.join('\n')}});
+    exportaPdf(p, "ListadeNFCe", pdf, {{"frxDBRelatorioD", &d}, {"frxDBTributacao", &t}}, {});
     CompactaArquivos(zip, lista);
     return true;
 }

@@ -35,28 +35,33 @@ namespace {
 
 const char* const kSecaoPosicao = "Etiquetas";
 
-// Used while no template file has been loaded: one label a row on a receipt-wide page.
+// Used while no template file has been loaded: a 110 x 24 mm sheet of three labels a row.
 const char* const kLayoutEtiqueta =
-    R"({"titulo": "Etiquetas", "pagina": {"tamanho": "80mm", "margens": [2, 2, 2, 2]},
- "fonte": {"familia": "DejaVu Sans", "tamanho": 7},
- "bandas": [{"tipo": "Detalhe", "dataset": "frxDBProduto", "altura": 24, "itens": [
-  {"tipo": "campo", "x": 0, "y": 0, "largura": 70, "altura": 4, "campo": "frxDBProduto.DESCRICAO", "alinhamento": "centro"},
-  {"tipo": "barras", "x": 2, "y": 5, "largura": 40, "altura": 10, "simbologia": "code128", "campo": "frxDBProduto.CODBARRA"},
-  {"tipo": "campo", "x": 44, "y": 7, "largura": 26, "altura": 6, "campo": "frxDBProduto.PR_VENDA", "formato": "#,##0.00", "negrito": true, "tamanho": 11},
-  {"tipo": "campo", "x": 0, "y": 16, "largura": 40, "altura": 4, "campo": "frxDBEmpresa.FANTASIA"},
-  {"tipo": "texto", "x": 40, "y": 16, "largura": 30, "altura": 4, "texto": "Cod. Interno: [frxDBProduto.CODIGO]"}]}]})";
+    R"({"titulo": "Etiquetas", "pagina": {"largura": 110, "altura": 24, "margens": [2, 2, 2, 2]},
+ "fonte": {"familia": "DejaVu Sans", "tamanho": 6},
+ "bandas": [{"tipo": "Detalhe", "dataset": "frxDBProduto", "altura": 20, "colunas": 3, "larguraColuna": 35, "itens": [
+  {"tipo": "campo", "x": 0, "y": 0, "largura": 31.7, "altura": 3.5, "campo": "frxDBProduto.DESCRICAO", "alinhamento": "centro"},
+  {"tipo": "barras", "x": 1, "y": 3.5, "largura": 29.7, "altura": 6.5, "simbologia": "code128", "textoBarras": false, "campo": "frxDBProduto.CODBARRA"},
+  {"tipo": "campo", "x": 0, "y": 10, "largura": 31.7, "altura": 4.5, "campo": "frxDBProduto.PR_VENDA", "formato": "#,##0.00", "negrito": true, "tamanho": 10, "alinhamento": "centro"},
+  {"tipo": "campo", "x": 0, "y": 14.5, "largura": 31.7, "altura": 2.5, "campo": "frxDBEmpresa.FANTASIA", "tamanho": 5},
+  {"tipo": "texto", "x": 0, "y": 17, "largura": 31.7, "altura": 2.5, "texto": "Cod. Interno: [frxDBProduto.CODIGO]", "tamanho": 5}]}]})";
 
+// A 210 x 220 mm flyer: header and footer pictures beside the program (blank when missing)
+// and the offers in two columns.
 const char* const kLayoutEncarte =
-    R"({"titulo": "Encarte", "pagina": {"tamanho": "A4", "margens": [10, 10, 10, 10]},
+    R"({"titulo": "Encarte", "pagina": {"largura": 210, "altura": 220, "margens": [10, 10, 10, 10]},
  "fonte": {"familia": "DejaVu Sans", "tamanho": 10},
- "bandas": [{"tipo": "TituloRelatorio", "altura": 10, "itens": [
-  {"tipo": "texto", "x": 0, "y": 0, "largura": 190, "altura": 8, "alinhamento": "centro", "negrito": true,
+ "bandas": [{"tipo": "CabecalhoPagina", "altura": 35, "itens": [
+  {"tipo": "imagem", "x": 0, "y": 0, "largura": 190, "altura": 25, "arquivo": "Relatorio/EncarteCabecalho.png"},
+  {"tipo": "texto", "x": 0, "y": 26, "largura": 190, "altura": 8, "alinhamento": "centro", "negrito": true,
    "texto": "Ofertas válidas até o dia [frxDBParametros.DATA_SCRIPT] ou enquanto durar o estoque."}]},
-  {"tipo": "Detalhe", "dataset": "frxDBProduto", "altura": 40, "itens": [
-  {"tipo": "imagem", "x": 0, "y": 0, "largura": 40, "altura": 38, "campo": "frxDBProduto.FOTO"},
-  {"tipo": "campo", "x": 45, "y": 2, "largura": 140, "altura": 8, "campo": "frxDBProduto.DESCRICAO", "negrito": true, "quebra": true},
-  {"tipo": "campo", "x": 45, "y": 14, "largura": 60, "altura": 12, "campo": "frxDBProduto.PR_VENDA", "formato": "#,##0.00", "negrito": true, "tamanho": 20},
-  {"tipo": "campo", "x": 110, "y": 18, "largura": 20, "altura": 6, "campo": "frxDBProduto.UNIDADE"}]}]})";
+  {"tipo": "Detalhe", "dataset": "frxDBProduto", "altura": 40, "colunas": 2, "larguraColuna": 95, "itens": [
+  {"tipo": "imagem", "x": 0, "y": 0, "largura": 35, "altura": 38, "campo": "frxDBProduto.FOTO"},
+  {"tipo": "campo", "x": 37, "y": 2, "largura": 56, "altura": 10, "campo": "frxDBProduto.DESCRICAO", "negrito": true, "quebra": true},
+  {"tipo": "campo", "x": 37, "y": 16, "largura": 40, "altura": 10, "campo": "frxDBProduto.PR_VENDA", "formato": "#,##0.00", "negrito": true, "tamanho": 16},
+  {"tipo": "campo", "x": 78, "y": 19, "largura": 15, "altura": 6, "campo": "frxDBProduto.UNIDADE"}]},
+  {"tipo": "RodapePagina", "altura": 15, "itens": [
+  {"tipo": "imagem", "x": 0, "y": 0, "largura": 190, "altura": 15, "arquivo": "Relatorio/EncarteRodape.png"}]}]})";
 
 QString textoTerminal(const char* coluna) {
     const data::TQuery& t = core::Dados->qryTerminal;

@@ -140,6 +140,7 @@ TTicketDelivery TServicoDelivery::TicketDelivery(int venda) const {
     t.Complemento = c.Complemento;
     t.Bairro = c.Bairro;
     t.Celular = c.Celular;
+    t.Entregador = Entregador(venda).Nome;
     return t;
 }
 

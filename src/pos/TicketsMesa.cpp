@@ -99,12 +99,14 @@ QStringList LinhasPedidoDelivery(const TTicketDelivery& t) {
                   "Endereco.: " + t.Endereco + "," + t.Numero,
                   "Comp.....:" + t.Complemento,
                   "Bairro...: " + t.Bairro,
-                  "Fone.....: " + t.Celular,
-                  "</linha_simples>",
+                  "Fone.....: " + t.Celular};
+    if (!t.Entregador.trimmed().isEmpty()) l << "Entregador: " + t.Entregador;
+    l << "</linha_simples>"
+      <<
                   "<c>" + EsquerdaTicket("COD", 5) + EsquerdaTicket("PRODUTO", 26) +
                       EsquerdaTicket("QTD", 6) + EsquerdaTicket("VALOR", 8) + DireitaTicket("TOTAL", 10) +
-                      "</c>",
-                  "</linha_simples>"};
+                      "</c>"
+      << "</linha_simples>";
     for (const TItemTicket& i : t.Itens) {
         l << "<c>" + EsquerdaTicket(i.Codigo, 5) + EsquerdaTicket(i.Descricao, 24) +
                  DireitaTicket(QtdTicket(i.Qtd), 6) + DireitaTicket(dinheiroTicket(i.Preco), 8) +

@@ -36,6 +36,7 @@ struct TTicketDelivery {
     QDate Emissao;
     QDateTime Agora;
     QString Cliente, Endereco, Numero, Complemento, Bairro, Celular, Observacoes;
+    QString Entregador; // empty: no line
     QList<TItemTicket> Itens;
 };
 

@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -253,7 +254,9 @@ TEST_F(PacoteContador, PacoteCompletoVaiAoContador) {
     EXPECT_TRUE(nfce.contains("43260512345678000195650010000000101000000100")) << nfce.toStdString();
     EXPECT_FALSE(nfce.contains("43260512345678000195650010000000111000000110")); // cancelled: out of the list
     EXPECT_TRUE(nfce.contains("35,90"));
-    EXPECT_TRUE(nfce.contains("CST 00 / CSOSN 102: 35,90"));
+    // the sums by CST/CSOSN as rows of their own under the notes, with their total
+    EXPECT_TRUE(nfce.contains(QRegularExpression(u"\\n *00 +102 +35,90 *\\n"_s))) << nfce.toStdString();
+    EXPECT_TRUE(nfce.contains(QRegularExpression(u"Total por tributação --> +35,90"_s)));
     const QString nfe = PdfTexto(anexos.path() + "/Lista NF-e 202605.pdf");
     EXPECT_TRUE(nfe.contains("43260512345678000195550010000000031000000030")) << nfe.toStdString();
     EXPECT_TRUE(nfe.contains("4.321,09"));

@@ -75,6 +75,11 @@ TEST_F(Delivery, OpenSaleOfACustomerAndTheCustomerLines) {
 
     d.GravaObservacoes(venda, QString(600, 'x'));
     EXPECT_EQ(d.TicketDelivery(venda).Observacoes.size(), 580);
+    // the delivery person chosen on the page goes on the delivery order
+    EXPECT_EQ(d.TicketDelivery(venda).Entregador, "");
+    Exec("INSERT INTO ENTREGADOR (CODIGO, NOME) VALUES (7, 'JOAO MOTO')");
+    d.GravaEntregador(venda, 7);
+    EXPECT_EQ(d.TicketDelivery(venda).Entregador, "JOAO MOTO");
 }
 
 TEST_F(Delivery, QuickRegisterOpensANewCustomerWithTheCompanysDefaults) {

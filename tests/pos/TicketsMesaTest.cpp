@@ -105,6 +105,7 @@ TEST(TicketsMesa, DeliveryOrderLineByLine) {
     t.Bairro = "CENTRO";
     t.Celular = "91987654321";
     t.Observacoes = "TROCO PARA 100";
+    t.Entregador = "JOAO MOTO";
     t.Itens = {{"31", "FILE A PARMEGIANA COM FRITAS", "SEM CEBOLA", "", 2, 59.9, 119.8},
                {"12345", "AGUA", " ", "B", 10, 1234.5, 12345}};
     EXPECT_EQ(LinhasPedidoDelivery(t),
@@ -120,6 +121,7 @@ TEST(TicketsMesa, DeliveryOrderLineByLine) {
                            "Comp.....:APTO 2",
                            "Bairro...: CENTRO",
                            "Fone.....: 91987654321",
+                           "Entregador: JOAO MOTO",
                            "</linha_simples>",
                            "<c>COD  PRODUTO                   QTD   VALOR        TOTAL</c>",
                            "</linha_simples>",
@@ -131,6 +133,8 @@ TEST(TicketsMesa, DeliveryOrderLineByLine) {
                            "Observações:TROCO PARA 100",
                            "</linha_dupla>",
                            "</corte>"}));
+    t.Entregador = " "; // none chosen: no line
+    EXPECT_FALSE(LinhasPedidoDelivery(t).join('|').contains("Entregador"));
 }
 
 } // namespace

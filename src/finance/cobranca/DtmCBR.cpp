@@ -134,6 +134,7 @@ void TdtmCBR::EnviarEmal(const QString& email, const QString& Cliente) {
     VIZeMail1.IsHTML = false;
     VIZeMail1.SetSSL = conta.SSL;
     VIZeMail1.SetTLS = conta.TLS;
+    VIZeMail1.ConfirmacaoLeitura = true;
     const QString para = email.trimmed().isEmpty() ? emailEmpresa.toLower() : email.trimmed().toLower();
     VIZeBoleto1.EnviarEmail(para, QStringLiteral("Boleto -") + Cliente,
                             {QString::fromUtf8("SEGUE EM ANEXO BOLETO DE COBRANÇA")}, true);

@@ -10,7 +10,6 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -61,19 +60,6 @@ void TfrmNFCe::CarregaRelatorio() {
     if (core::Dados) frxReport->RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);
     frxReport->Variavel(QStringLiteral("PERIODO"),
                         maskInicio->text() + QStringLiteral(" até ") + maskFim->text());
-    // a one-page template lists the tax summary as a text under the notes
-    QStringList tributacao;
-    if (qryTributacao.Active()) {
-        const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-        for (qryTributacao.First(); !qryTributacao.Eof(); qryTributacao.Next())
-            tributacao << QStringLiteral("CST ") + qryTributacao.TextoCampo(QStringLiteral("CST")) +
-                              QStringLiteral(" / CSOSN ") +
-                              qryTributacao.TextoCampo(QStringLiteral("CSOSN")) + QStringLiteral(": ") +
-                              br.toString(qryTributacao.FieldByName(QStringLiteral("TOTAL")).AsFloat(), 'f',
-                                          2);
-        qryTributacao.First();
-    }
-    frxReport->Variavel(QStringLiteral("TRIBUTACAO"), tributacao.join(u'\n'));
 }
 
 void TfrmNFCe::btnRelatorioClick() {

@@ -205,6 +205,7 @@ void TfrmConsNFe::montaTela() {
     connect(modeloVenda_, &QAbstractItemModel::modelReset, this, [this] {
         // The seven columns in grid order, whatever order the query gives them.
         QHeaderView* h = DBGrid1->horizontalHeader();
+        modeloVenda_->BoldTitleColumn = -1;
         for (int c = 0; c < modeloVenda_->columnCount(); ++c)
             DBGrid1->setColumnHidden(c, true);
         for (int pos = 0; pos < 7; ++pos) {
@@ -218,6 +219,7 @@ void TfrmConsNFe::montaTela() {
                 modeloVenda_->FieldOfColumn(c).DisplayLabel =
                     (pos == idx ? QStringLiteral(">>") : QString()) +
                     QString::fromUtf8(kColunasListaNFe[pos].Titulo);
+                if (pos == idx) modeloVenda_->BoldTitleColumn = c; // and in bold
             }
         }
     });

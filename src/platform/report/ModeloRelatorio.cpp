@@ -87,6 +87,7 @@ TItemRelatorio lerItem(const QJsonObject& o, const QString& nome) {
     it.Formato = o.value("formato").toString();
     it.Arquivo = o.value("arquivo").toString();
     it.Simbologia = o.value("simbologia").toString("code128").toLower();
+    it.TextoBarras = o.value("textoBarras").toBool(true);
     it.Alinhamento = alinhamento(o.value("alinhamento").toString());
     it.Familia = o.value("fonte").toString();
     it.Tamanho = o.value("tamanho").toDouble();
@@ -117,6 +118,7 @@ std::vector<const TBandaRelatorio*> TModeloRelatorio::Bandas_(TTipoBanda tipo) c
 }
 
 double TModeloRelatorio::LarguraPapel() const {
+    if (LarguraPersonalizada > 0) return Paisagem ? AlturaPersonalizada : LarguraPersonalizada;
     for (const Papel& p : kPapeis)
         if (TamanhoPagina.compare(QLatin1String(p.nome), Qt::CaseInsensitive) == 0)
             return Paisagem && p.altura > 0 ? p.altura : p.largura;
@@ -124,6 +126,7 @@ double TModeloRelatorio::LarguraPapel() const {
 }
 
 double TModeloRelatorio::AlturaPapel() const {
+    if (LarguraPersonalizada > 0) return Paisagem ? LarguraPersonalizada : AlturaPersonalizada;
     for (const Papel& p : kPapeis)
         if (TamanhoPagina.compare(QLatin1String(p.nome), Qt::CaseInsensitive) == 0)
             return Paisagem && p.altura > 0 ? p.largura : p.altura;
@@ -147,11 +150,21 @@ TModeloRelatorio TModeloRelatorio::LerJson(const QByteArray& json, const QString
     m.Nome = nome;
     m.Titulo = raiz.value("titulo").toString();
     const QJsonObject pagina = raiz.value("pagina").toObject();
-    m.TamanhoPagina = pagina.value("tamanho").toString("A4");
-    bool papelConhecido = false;
-    for (const Papel& p : kPapeis)
-        papelConhecido |= m.TamanhoPagina.compare(QLatin1String(p.nome), Qt::CaseInsensitive) == 0;
-    if (!papelConhecido) erro(nome, "tamanho de página desconhecido \"" + m.TamanhoPagina + "\"");
+    if (pagina.contains("largura") || pagina.contains("altura")) {
+        // a label sheet or a flyer of its own size
+        m.TamanhoPagina = QStringLiteral("personalizado");
+        m.LarguraPersonalizada = pagina.value("largura").toDouble();
+        m.AlturaPersonalizada = pagina.value("altura").toDouble();
+        if (m.LarguraPersonalizada < 10 || m.AlturaPersonalizada < 10 || m.LarguraPersonalizada > 2000 ||
+            m.AlturaPersonalizada > 2000)
+            erro(nome, "página personalizada precisa de largura e altura entre 10 e 2000 mm");
+    } else {
+        m.TamanhoPagina = pagina.value("tamanho").toString("A4");
+        bool papelConhecido = false;
+        for (const Papel& p : kPapeis)
+            papelConhecido |= m.TamanhoPagina.compare(QLatin1String(p.nome), Qt::CaseInsensitive) == 0;
+        if (!papelConhecido) erro(nome, "tamanho de página desconhecido \"" + m.TamanhoPagina + "\"");
+    }
     m.Paisagem = pagina.value("orientacao").toString() == "paisagem";
     const QJsonArray margens = pagina.value("margens").toArray();
     if (margens.size() == 4) {
@@ -182,6 +195,10 @@ TModeloRelatorio TModeloRelatorio::LerJson(const QByteArray& json, const QString
         b.DataSet = ob.value("dataset").toString();
         b.Condicao = ob.value("condicao").toString();
         b.NovaPagina = ob.value("novaPagina").toBool();
+        b.Colunas = ob.value("colunas").toInt(1);
+        b.LarguraColuna = ob.value("larguraColuna").toDouble();
+        if (b.Colunas < 1 || b.Colunas > 50 || b.LarguraColuna < 0)
+            erro(nome, "colunas da banda " + tipo + " inválidas");
         if (b.Tipo == TTipoBanda::tbCabecalhoGrupo && b.Condicao.trimmed().isEmpty())
             erro(nome, "banda CabecalhoGrupo sem condicao");
         for (const QJsonValue& vi : ob.value("itens").toArray())

@@ -27,6 +27,7 @@ struct TItemRelatorio {
     QString Formato;    // "0.00", "#,##0.00", "dd/MM/yyyy"...
     QString Arquivo;    // imagem: a file below the program folder, or empty with Texto naming a field
     QString Simbologia; // barras: code128, ean13, ean8, itf, code39, qrcode
+    bool TextoBarras = true; // barras: the digits under the bars
     Qt::Alignment Alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
     QString Familia;    // empty: the report's
     double Tamanho = 0; // points; 0: the report's
@@ -44,13 +45,18 @@ struct TBandaRelatorio {
     QString DataSet;         // detail and column header: the dataset that drives the rows
     QString Condicao;        // group header: the expression whose change starts a group
     bool NovaPagina = false; // group header: each group on a page of its own
+    // detail: labels side by side, Colunas of them a row, each LarguraColuna from the last
+    // (0: the printable width shared out)
+    int Colunas = 1;
+    double LarguraColuna = 0;
     std::vector<TItemRelatorio> Itens;
 };
 
 struct TModeloRelatorio {
     QString Nome;
     QString Titulo;
-    QString TamanhoPagina = "A4"; // A4, 80mm, 58mm
+    QString TamanhoPagina = "A4"; // A4, 80mm, 58mm, or "personalizado" with the sizes below
+    double LarguraPersonalizada = 0, AlturaPersonalizada = 0; // mm
     bool Paisagem = false;
     double MargemEsquerda = 10, MargemDireita = 10, MargemSuperior = 10, MargemInferior = 10;
     QString Familia = "DejaVu Sans";

@@ -3,6 +3,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QPagedPaintDevice;
@@ -36,6 +37,12 @@ public:
     // Lays the report out and returns its page count.
     int PrepareReport();
     void ExportarPDF(const QString& arquivo);
+    // The report as one sheet: each printed line of a band a row, each item position a
+    // column; numbers and dates stay numbers and dates. Raises on a file it cannot write.
+    void ExportarXlsx(const QString& arquivo);
+    // Each page as a JPEG picture: the first under the name given, the next ones with "_2",
+    // "_3"... before the extension. Returns the files written; raises on one it cannot write.
+    QStringList ExportarJpeg(const QString& arquivo, int dpi = 150);
     void Imprimir(QPrinter& printer);
     // Preview window with printing (a modal dialog through the platform's modal hook).
     void ShowReport();

@@ -46,14 +46,22 @@ QVariant TRenderizador::Agregado(const QString& funcao, const QString& campo) {
     const qsizetype ponto = campo.indexOf('.');
     if (ponto < 0)
         throw Exception("Agregado " + funcao + "(" + campo + ") sem dataset no relatório " + m_.Nome);
-    data::TDataSet* ds = dataset(campo.left(ponto));
-    if (ds != mestre_)
-        throw Exception("Agregado " + funcao + "(" + campo + ") fora do dataset do detalhe no relatório " +
-                        m_.Nome);
+    data::TDataSet* ds = datasets_.value(campo.left(ponto).toUpper());
+    if (!ds && mestre_) return 0.0; // a summary dataset the screen does not give sums to nothing
+    if (!ds) ds = dataset(campo.left(ponto));
+    // Another dataset than the detail's (a summary listing) is summed over all its rows.
+    std::vector<int> todasDoOutro;
+    const std::vector<int>* escolhidas = &linhas;
+    if (ds != mestre_) {
+        if (ds->Active())
+            for (int i = 0; i < ds->RecordCount(); ++i)
+                todasDoOutro.push_back(i);
+        escolhidas = &todasDoOutro;
+    }
     const int indice = ds->FieldByName(campo.mid(ponto + 1)).Index();
     double soma = 0, minimo = 0, maximo = 0;
     int n = 0;
-    for (int linha : linhas) {
+    for (int linha : *escolhidas) {
         const QVariant v = ds->RowValue(linha, indice);
         if (v.isNull()) continue;
         const double d = v.toDouble();
@@ -70,7 +78,7 @@ QVariant TRenderizador::Agregado(const QString& funcao, const QString& campo) {
 }
 
 void TRenderizador::desenhaItem(const TItemRelatorio& it, double yBanda) {
-    const QRectF r((m_.MargemEsquerda + it.X) * ppm_, (yBanda + it.Y) * ppm_, it.Largura * ppm_,
+    const QRectF r((m_.MargemEsquerda + dx_ + it.X) * ppm_, (yBanda + it.Y) * ppm_, it.Largura * ppm_,
                    it.Altura * ppm_);
     QString texto;
     switch (it.Tipo) {
@@ -92,6 +100,27 @@ void TRenderizador::desenhaItem(const TItemRelatorio& it, double yBanda) {
         break;
     default:
         break;
+    }
+    if (coletaBanda_ && !texto.isEmpty()) {
+        // numbers and dates of fields and expressions stay numbers and dates in a sheet
+        QVariant valor = texto;
+        if (it.Tipo == TTipoItem::tiCampo || it.Tipo == TTipoItem::tiExpressao) {
+            const QVariant bruto = it.Tipo == TTipoItem::tiCampo ? Valor(it.Texto) : AvaliarExpressao(it.Texto, *this);
+            switch (bruto.typeId()) {
+            case QMetaType::Double:
+            case QMetaType::Float:
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::QDate:
+            case QMetaType::QDateTime:
+                valor = bruto;
+                break;
+            default:
+                break;
+            }
+        }
+        celulas_->push_back({bandaAtual_, it.Y, dx_ + it.X, valor});
     }
     if (!p_) return;
     QPen pen(it.Cor);
@@ -143,7 +172,7 @@ void TRenderizador::desenhaItem(const TItemRelatorio& it, double yBanda) {
     case TTipoItem::tiBarras: {
         const QString dados = ExpandirTexto(it.Texto, *this);
         if (dados.isEmpty()) break;
-        const QImage img = DesenharBarras(it.Simbologia, dados);
+        const QImage img = DesenharBarras(it.Simbologia, dados, it.TextoBarras);
         const QSizeF s =
             it.Simbologia == "qrcode" ? QSizeF(img.size()).scaled(r.size(), Qt::KeepAspectRatio) : r.size();
         p_->save();
@@ -156,11 +185,41 @@ void TRenderizador::desenhaItem(const TItemRelatorio& it, double yBanda) {
 }
 
 void TRenderizador::desenhaBandaEm(const TBandaRelatorio& banda, double y) {
+    const bool repetida = (banda.Tipo == TTipoBanda::tbCabecalhoPagina ||
+                           banda.Tipo == TTipoBanda::tbCabecalhoColunas) &&
+                          pagina_ > 1;
+    coletaBanda_ = celulas_ && !repetida && banda.Tipo != TTipoBanda::tbRodapePagina;
+    ++bandaAtual_;
     for (const TItemRelatorio& it : banda.Itens)
         desenhaItem(it, y);
+    coletaBanda_ = false;
+}
+
+void TRenderizador::fechaColunas() {
+    if (coluna_ == 0) return;
+    coluna_ = 0;
+    y_ += alturaLinha_;
+    yMaximo_ = std::max(yMaximo_, y_);
+}
+
+void TRenderizador::desenhaDetalhe(const TBandaRelatorio& banda) {
+    if (banda.Colunas <= 1) {
+        desenhaBanda(banda);
+        return;
+    }
+    if (coluna_ == 0) cabe(banda.Altura);
+    const double passo = banda.LarguraColuna > 0
+                             ? banda.LarguraColuna
+                             : (m_.LarguraPapel() - m_.MargemEsquerda - m_.MargemDireita) / banda.Colunas;
+    dx_ = coluna_ * passo;
+    desenhaBandaEm(banda, y_);
+    dx_ = 0;
+    alturaLinha_ = banda.Altura;
+    if (++coluna_ == banda.Colunas) fechaColunas();
 }
 
 void TRenderizador::desenhaBanda(const TBandaRelatorio& banda) {
+    fechaColunas(); // any other band starts below a row of labels
     cabe(banda.Altura);
     desenhaBandaEm(banda, y_);
     y_ += banda.Altura;
@@ -214,6 +273,9 @@ void TRenderizador::Executar(QPainter* painter, double pontosPorMm, int totalPag
     pagina_ = 0;
     linha_ = 0;
     yMaximo_ = 0;
+    bandaAtual_ = 0;
+    coluna_ = 0;
+    dx_ = 0;
     todas_.clear();
 
     const TBandaRelatorio* detalhe = m_.Banda(TTipoBanda::tbDetalhe);
@@ -246,6 +308,7 @@ void TRenderizador::Executar(QPainter* painter, double pontosPorMm, int totalPag
                 valores[i] = v;
             }
             if (!primeira) fechaGrupos(muda);
+            if (muda < cabecalhos.size()) fechaColunas();
             for (size_t i = muda; i < cabecalhos.size(); ++i) {
                 if (cabecalhos[i]->NovaPagina && !primeira && !m_.Bobina()) {
                     fechaPagina();
@@ -261,15 +324,27 @@ void TRenderizador::Executar(QPainter* painter, double pontosPorMm, int totalPag
                 g.push_back(linha);
             ++linha_;
             escopo_ = &todas_;
-            desenhaBanda(*detalhe);
+            desenhaDetalhe(*detalhe);
             mestre_->Next();
         }
         if (!primeira) fechaGrupos(0);
         if (posicao > 0) mestre_->SetRecNo(posicao);
     }
-    if (const TBandaRelatorio* sumario = m_.Banda(TTipoBanda::tbSumario)) {
-        escopo_ = &todas_;
-        desenhaBanda(*sumario);
+    escopo_ = &todas_;
+    fechaColunas();
+    for (const TBandaRelatorio* sumario : m_.Bandas_(TTipoBanda::tbSumario)) {
+        if (sumario->DataSet.isEmpty()) {
+            desenhaBanda(*sumario);
+            continue;
+        }
+        // a summary over a dataset of its own: one band for each of its rows; a screen that
+        // shares the template without that dataset prints none
+        data::TDataSet* ds = datasets_.value(sumario->DataSet.toUpper());
+        if (!ds || !ds->Active()) continue;
+        const int posicao = ds->RecNo();
+        for (ds->First(); !ds->Eof(); ds->Next())
+            desenhaBanda(*sumario);
+        if (posicao > 0) ds->SetRecNo(posicao);
     }
     escopo_ = &todas_;
     fechaPagina();

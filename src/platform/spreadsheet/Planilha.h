@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <vector>
 
 namespace qelt::spreadsheet {
 
@@ -46,6 +48,13 @@ TPlanilha LeXlsx(const QString& arquivo);
 // Reads the .xls in a child process (the LeitorXls program beside the programs), so that a
 // broken file cannot bring the program down: a crash or a time-out there is a refusal.
 TPlanilha LeXls(const QString& arquivo);
+
+// Rows of values to write: numbers become number cells, QDate and QDateTime date cells, any
+// other value a text cell; a null value leaves its cell out.
+using TLinhasPlanilha = std::vector<std::vector<QVariant>>;
+// Writes an .xlsx of one sheet, replacing the file; raises EPlanilha when it cannot.
+void EscreveXlsx(const QString& arquivo, const TLinhasPlanilha& linhas,
+                 const QString& nomeFolha = QStringLiteral("Planilha1"));
 
 // A cell's number as the sheet shows it (see TPlanilha).
 QString TextoNumero(double valor);

@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFileInfo>
+#include <QFont>
+#include <QHeaderView>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -117,6 +119,15 @@ TEST_F(ConsNFe, AbreEmTransmitidaDoMesPorNumeroEOrdenaEBuscaComoDigitado) {
     for (const char* s : {"1", "10", "10,", "10,5"})
         t->edtLoc->setText(s);
     EXPECT_EQ(Numeros(*t), (QList<int>{20, 30}));
+    // only the search column's title is bold
+    QStringList negritos;
+    const QHeaderView* h = t->DBGrid1->horizontalHeader();
+    for (int pos = 0; pos < 7; ++pos) {
+        const int c = h->logicalIndex(pos);
+        if (t->DBGrid1->model()->headerData(c, Qt::Horizontal, Qt::FontRole).value<QFont>().bold())
+            negritos << t->DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(negritos, QStringList{">>Total"});
 
     // a quote in the text is a character to find, not SQL
     t->edtLoc->clear();

@@ -6,14 +6,19 @@
 #include "platform/report/Barras.h"
 #include "platform/report/Expressao.h"
 #include "platform/report/ImprimirLista.h"
+#include "platform/spreadsheet/Planilha.h"
 #include "platform/ui/Dialogs.h"
 #include "support/Paths.h"
 #include "support/TempDatabase.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QFileDialog>
+#include <QImageReader>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -172,6 +177,8 @@ TEST_F(RelatorioTest, MalformedTemplateNamesItsFault) {
     EXPECT_THROW(r.LoadFromJson("{", "RelY.qrel"), Exception);
     EXPECT_THROW(r.LoadFromJson(R"({"pagina":{"tamanho":"A3"}})", "RelZ.qrel"), Exception);
     EXPECT_THROW(r.LoadFromJson(R"({"bandas":[{"tipo":"CabecalhoGrupo"}]})", "RelW.qrel"), Exception);
+    EXPECT_THROW(r.LoadFromJson(R"({"pagina":{"largura":110}})", "RelV.qrel"), Exception);
+    EXPECT_THROW(r.LoadFromJson(R"({"bandas":[{"tipo":"Detalhe","colunas":0}]})", "RelU.qrel"), Exception);
 }
 
 // The list printout of a register: a real table read through a query, with the company
@@ -336,4 +343,207 @@ TEST_F(RelatorioTest, ListPrintoutNeedsRows) {
     ui::SetModalHandler(nullptr);
     EXPECT_EQ(previas, 1);
     EXPECT_EQ(mensagens.script.Texts().size(), 1);
+}
+
+namespace {
+
+struct CaixaImpresso {
+    data::TMemDataSet empresa, caixa, saldo, resumo;
+    CaixaImpresso() {
+        Empresa(empresa);
+        caixa.AddField("CODIGO", QMetaType(QMetaType::Int));
+        caixa.AddField("EMISSAO", QMetaType(QMetaType::QDate));
+        caixa.AddField("HISTORICO", QMetaType(QMetaType::QString));
+        caixa.AddField("ENTRADA", QMetaType(QMetaType::Double));
+        caixa.AddField("SAIDA", QMetaType(QMetaType::Double));
+        for (const char* f : {"DOC", "VIRTUAL_PLANO", "VIRTUAL_CONTA"})
+            caixa.AddField(f, QMetaType(QMetaType::QString));
+        caixa.CreateDataSet();
+        const struct {
+            int codigo;
+            const char* historico;
+            double entrada, saida;
+        } movimentos[] = {{1, "VENDA 10", 150, 0}, {2, "PAGTO LUZ", 0, 20}, {3, "CARTAO TAXA", 0, 35}};
+        for (const auto& m : movimentos) {
+            caixa.Append();
+            caixa.FieldByName("CODIGO").SetAsInteger(m.codigo);
+            caixa.FieldByName("EMISSAO").SetValue(QDate(2026, 5, m.codigo));
+            caixa.FieldByName("HISTORICO").SetAsString(m.historico);
+            caixa.FieldByName("ENTRADA").SetAsFloat(m.entrada);
+            caixa.FieldByName("SAIDA").SetAsFloat(m.saida);
+            caixa.Post();
+        }
+        saldo.AddField("SALDO_ANTERIOR", QMetaType(QMetaType::Double));
+        saldo.CreateDataSet();
+        saldo.Append();
+        saldo.FieldByName("SALDO_ANTERIOR").SetAsFloat(10);
+        saldo.Post();
+        resumo.AddField("NOME", QMetaType(QMetaType::QString));
+        resumo.AddField("ENTRADA", QMetaType(QMetaType::Double));
+        resumo.AddField("SAIDA", QMetaType(QMetaType::Double));
+        resumo.CreateDataSet();
+        const struct {
+            const char* nome;
+            double entrada, saida;
+        } kinds[] = {{"DINHEIRO", 150, 20}, {"CARTÃO DE DÉBITO", 0, 35}};
+        for (const auto& k : kinds) {
+            resumo.Append();
+            resumo.FieldByName("NOME").SetAsString(QString::fromUtf8(k.nome));
+            resumo.FieldByName("ENTRADA").SetAsFloat(k.entrada);
+            resumo.FieldByName("SAIDA").SetAsFloat(k.saida);
+            resumo.Post();
+        }
+    }
+    void Registrar(TRelatorio& r) {
+        r.RegistrarDataSet("frxDBEmpresa", empresa);
+        r.RegistrarDataSet("frxDBCaixa", caixa);
+        r.RegistrarDataSet("frxDBSaldo", saldo);
+        r.RegistrarDataSet("frxDBResumo", resumo);
+        r.Variavel("TITULO", "<todas as contas>");
+        r.Variavel("PARAMETRO", "PERÍODO DE 01/05/2026 ATÉ 31/05/2026");
+        r.Variavel("SALDO", "105,00");
+    }
+};
+
+QStringList Linhas(const QString& texto) {
+    QStringList l;
+    for (const QString& s : texto.split('\n'))
+        if (!s.trimmed().isEmpty()) l << s.simplified();
+    return l;
+}
+
+} // namespace
+
+// The cash book lays its summary by payment kind out as bands over its own dataset, after
+// the movements, with totals summed over that dataset rather than the movements.
+TEST_F(RelatorioTest, SummaryBandsListTheirOwnDataset) {
+    CaixaImpresso c;
+    TRelatorio r;
+    ASSERT_TRUE(r.LoadFromFile("RelCaixa"));
+    c.Registrar(r);
+    const QString pdf = dir.filePath("caixa.pdf");
+    c.resumo.First();
+    r.ExportarPDF(pdf);
+    const QStringList l = Linhas(PdfTexto(pdf));
+    const qsizetype resumo = l.indexOf("RESUMO POR FORMA DE PAGAMENTO");
+    ASSERT_GT(resumo, l.indexOf(QRegularExpression("3 .*CARTAO TAXA.*"))) << l.join('\n').toStdString();
+    EXPECT_EQ(l.mid(resumo + 1, 4),
+              QStringList({QString::fromUtf8("Forma de Pagamento Entrada Saída Saldo"), "DINHEIRO 150,00 20,00 130,00",
+                           QString::fromUtf8("CARTÃO DE DÉBITO 0,00 35,00 -35,00"), "TOTAL 150,00 55,00 95,00"}))
+        << l.join('\n').toStdString();
+    EXPECT_TRUE(l.contains(QString::fromUtf8("SALDO ANTERIOR | 10,00 ENTRADA | 150,00 SAÍDA | 55,00 SALDO | 105,00")))
+        << l.join('\n').toStdString();
+    EXPECT_EQ(c.resumo.RecNo(), 1); // the summary's cursor is given back
+
+    // an empty summary dataset prints its titles and a zero total, nothing in between
+    c.resumo.EmptyDataSet();
+    r.ExportarPDF(pdf);
+    const QStringList vazio = Linhas(PdfTexto(pdf));
+    const qsizetype titulo = vazio.indexOf("RESUMO POR FORMA DE PAGAMENTO");
+    ASSERT_GE(titulo, 0);
+    EXPECT_EQ(vazio.value(titulo + 2), "TOTAL 0,00 0,00 0,00");
+}
+
+// The report as a sheet: one row per printed line, numbers and dates as such, the page
+// header once, no page footer; reached from the preview under the report's own name.
+TEST_F(RelatorioTest, ReportExportsToASheetFromThePreview) {
+    CaixaImpresso c;
+    TRelatorio r;
+    ASSERT_TRUE(r.LoadFromFile("RelCaixa"));
+    c.Registrar(r);
+    QString sugerido;
+    const QString arquivo = dir.filePath("RelCaixa.xlsx");
+    ui::SetModalHandler([&](QDialog& d) {
+        if (auto* f = qobject_cast<QFileDialog*>(&d)) {
+            sugerido = QFileInfo(f->selectedFiles().value(0)).fileName();
+            f->selectFile(arquivo);
+            return int(QDialog::Accepted);
+        }
+        for (QAction* a : d.findChildren<QAction*>())
+            if (a->text() == "Exportar para planilha") a->trigger();
+        return 0;
+    });
+    r.ShowReport();
+    ui::SetModalHandler(nullptr);
+    EXPECT_EQ(sugerido, "RelCaixa.xlsx");
+
+    const spreadsheet::TPlanilha p = spreadsheet::LeXlsx(arquivo);
+    QStringList linhas;
+    for (int i = 1; i <= p.LastRow(); ++i) {
+        QStringList celulas;
+        for (int j = 1; j <= p.Colunas(); ++j)
+            if (!p.Celula(i, j).isEmpty()) celulas << p.Celula(i, j);
+        linhas << celulas.join('|');
+    }
+    EXPECT_EQ(linhas.first(), "MERCADO BOA VISTA|Página 1 de 1");
+    EXPECT_TRUE(linhas.contains("1|01/05/2026|VENDA 10|150|0")) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains(QString::fromUtf8("CARTÃO DE DÉBITO|0|35|-35"))) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.contains("TOTAL|150|55|95"));
+    EXPECT_FALSE(linhas.join('\n').contains("Qelt ERP")); // the page footer stays out
+    EXPECT_EQ(linhas.count(QString::fromUtf8("Código|Emissão|Documento|Histórico|Plano de Contas|Conta|Entrada|Saída")), 1);
+}
+
+namespace {
+
+// Seven labels on a 110 x 24 mm sheet, three a row 35 mm apart.
+void FolhaEtiquetas(TRelatorio& r, data::TMemDataSet& itens) {
+    itens.AddField("NOME", QMetaType(QMetaType::QString));
+    itens.CreateDataSet();
+    for (int i = 1; i <= 7; ++i) {
+        itens.Append();
+        itens.FieldByName("NOME").SetAsString("ITEM" + QString::number(i));
+        itens.Post();
+    }
+    r.LoadFromJson(R"J({"pagina": {"largura": 110, "altura": 24, "margens": [2, 2, 2, 2]},
+      "bandas": [{"tipo": "Detalhe", "dataset": "ds", "altura": 20, "colunas": 3, "larguraColuna": 35, "itens": [
+        {"tipo": "campo", "x": 0, "y": 0, "largura": 31.7, "altura": 6, "campo": "ds.NOME"},
+        {"tipo": "retangulo", "x": 0, "y": 7, "largura": 31.7, "altura": 12, "fundo": "#000000"}]}]})J",
+                   "etiquetas");
+    r.RegistrarDataSet("ds", itens);
+}
+
+} // namespace
+
+TEST_F(RelatorioTest, LabelSheetsOfSeveralColumnsOnACustomPage) {
+    data::TMemDataSet itens;
+    TRelatorio r;
+    FolhaEtiquetas(r, itens);
+    const QString pdf = dir.filePath("etiquetas.pdf");
+    r.ExportarPDF(pdf);
+    EXPECT_EQ(PdfInfo(pdf, "Pages"), "3");
+    EXPECT_EQ(PdfInfo(pdf, "Page size"), "312 x 68 pts"); // 110 x 24 mm
+    const QStringList paginas = PdfTexto(pdf).split('\f');
+    EXPECT_EQ(paginas.value(0).simplified(), "ITEM1 ITEM2 ITEM3");
+    EXPECT_EQ(paginas.value(2).simplified(), "ITEM7");
+    // each label starts a column step further: 2 mm margin + 35 mm + the text's 0.5 mm inset
+    QProcess p;
+    p.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpressionMatch m =
+        QRegularExpression(R"re(xMin="([0-9.]+)"[^>]*>ITEM2<)re").match(html);
+    ASSERT_TRUE(m.hasMatch()) << html.toStdString();
+    EXPECT_NEAR(m.captured(1).toDouble(), 37.5 / 25.4 * 72, 1.5);
+}
+
+TEST_F(RelatorioTest, PagesExportAsJpegPictures) {
+    data::TMemDataSet itens;
+    TRelatorio r;
+    FolhaEtiquetas(r, itens);
+    const QStringList arquivos = r.ExportarJpeg(dir.filePath("encarte.jpg"), 100);
+    EXPECT_EQ(arquivos, QStringList({dir.filePath("encarte.jpg"), dir.filePath("encarte_2.jpg"),
+                                     dir.filePath("encarte_3.jpg")}));
+    // dark where a label's block is, white where the last page has no label
+    const auto escuro = [](const QImage& img, double xMm, double yMm) {
+        return qGray(img.pixel(qRound(xMm / 25.4 * 100), qRound(yMm / 25.4 * 100))) < 80;
+    };
+    for (int i = 0; i < arquivos.size(); ++i) {
+        QImageReader leitor(arquivos.value(i));
+        EXPECT_EQ(leitor.format(), "jpeg");
+        const QImage img = leitor.read();
+        EXPECT_EQ(img.size(), QSize(433, 94)) << i;
+        EXPECT_TRUE(escuro(img, 2 + 15, 2 + 13)) << i;
+        EXPECT_EQ(escuro(img, 2 + 35 + 15, 2 + 13), i < 2) << i;
+    }
+    EXPECT_THROW(r.ExportarJpeg(dir.filePath("nao/existe.jpg")), Exception);
 }

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace qelt;
@@ -205,6 +206,11 @@ TEST_F(CobrancaServicos, EnviarEmalMailsTheBoletosOverLoopback) {
     EXPECT_EQ(m["subject"].toString(), "Boleto -MARIA");
     EXPECT_EQ(m["anexos"].toArray().size(), 1);
     EXPECT_TRUE(m["plain"].toString().contains(QString::fromUtf8("SEGUE EM ANEXO BOLETO DE COBRANÇA")));
+    // the read receipt goes back to the sender
+    const QString cabecalho = QString::fromUtf8(mails[0].dados.left(mails[0].dados.indexOf("\r\n\r\n")));
+    EXPECT_TRUE(cabecalho.contains(
+        QRegularExpression("\\r\\nDisposition-Notification-To: [^\\r]*<loja@exemplo\\.com\\.br>\\r\\n")))
+        << cabecalho.toStdString();
 
     // a company without e-mail sends nothing and raises nothing
     Exec("UPDATE EMPRESA SET EMAIL = '  ' WHERE CODIGO = 1");
