@@ -1,0 +1,314 @@
+#include "reports/Sintegra.h"
+
+#include "platform/Exception.h"
+#include "platform/brasil/Windows1252.h"
+#include "platform/data/Query.h"
+#include "sped/sintegra/GeraSintegra.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace qelt::reports {
+
+namespace ss = qelt::sped::sintegra;
+
+namespace {
+
+// An own NF-e's operation value, as the item's columns make it up.
+const QString ValorOperacaoNFe = QStringLiteral(
+    "(COALESCE(D.TOTAL, 0) + COALESCE(D.VALOR_IPI, 0) + COALESCE(D.SEGURO, 0) + COALESCE(D.DESPESAS, 0) + "
+    "COALESCE(D.FRETE, 0) + COALESCE(D.VALOR_ICMS_ST, 0) - COALESCE(D.DESCONTO, 0))");
+
+QString CfopDoTipo(const QString& condicao) {
+    return QStringLiteral("EXISTS (SELECT 1 FROM CFOP F WHERE CAST(F.CODIGO AS VARCHAR(10)) = D.CFOP AND %1)")
+        .arg(condicao);
+}
+
+// The items of the period's goods documents: finished purchases of model 55 ("T") and
+// authorised own NF-e whose CFOP is an entry or exit ("P"); series 920 is the consumer's
+// and goes to records 61. `soST`: only documents with tax substitution.
+QString ItensDocumentos(bool soST) {
+    return QStringLiteral(
+               "SELECT CAST('T' AS VARCHAR(1)) TABELA, CAST(P.CNPJ AS VARCHAR(20)) CNPJ, CAST(P.UF AS "
+               "VARCHAR(2)) UF, "
+               "CAST(P.IE AS VARCHAR(20)) IE, CAST(C.DTENTRADA AS DATE) DATA, CAST(C.MODELO AS VARCHAR(5)) "
+               "MODELO, "
+               "CAST(COALESCE(C.SERIE, '') AS VARCHAR(10)) SERIE, CAST(C.NR_NOTA AS VARCHAR(20)) NUMERO, "
+               "CAST(I.CFOP AS VARCHAR(5)) CFOP, CAST(I.CST_ICM AS VARCHAR(5)) CST, CAST(I.CSOSN AS "
+               "VARCHAR(5)) CSOSN, "
+               "CAST(I.ITEM AS INTEGER) ITEM, I.FK_PRODUTO PRODUTO, CAST(COALESCE(I.QTD, 0) AS "
+               "NUMERIC(18,4)) QTD, "
+               "CAST(COALESCE(I.VL_ITEM, 0) AS NUMERIC(18,2)) VL_ITEM, CAST(COALESCE(I.VL_OPERACAO, 0) AS "
+               "NUMERIC(18,2)) TOTAL, "
+               "CAST(COALESCE(I.BASE_ICMS, 0) AS NUMERIC(18,2)) BASE, CAST(COALESCE(I.BASE_ST, 0) AS "
+               "NUMERIC(18,2)) BASE_ST, "
+               "CAST(COALESCE(I.VL_ICMS, 0) AS NUMERIC(18,2)) VALOR, CAST(COALESCE(I.VL_ST, 0) AS "
+               "NUMERIC(18,2)) VALOR_ST, "
+               "CAST(COALESCE(I.VL_IPI, 0) AS NUMERIC(18,2)) VL_IPI, CAST(COALESCE(I.ALIQ_ICMS, 0) AS "
+               "NUMERIC(18,2)) ALIQ_ICMS, "
+               "CAST(C.STATUS AS VARCHAR(1)) SITUACAO "
+               "FROM COMPRA_ITENS I JOIN COMPRA C ON C.ID = I.FK_COMPRA LEFT JOIN PESSOA P ON P.CODIGO = "
+               "C.FORNECEDOR "
+               "WHERE C.DTENTRADA BETWEEN :D1 AND :D2 AND C.STATUS = 'F' AND C.MODELO = '55' "
+               "AND COALESCE(C.SERIE, '') <> '920' AND C.EMPRESA = :E %1 "
+               "UNION ALL "
+               "SELECT CAST('P' AS VARCHAR(1)), CAST(P.CNPJ AS VARCHAR(20)), CAST(P.UF AS VARCHAR(2)), "
+               "CAST(P.IE AS VARCHAR(20)), CAST(N.DATA_EMISSAO AS DATE), CAST(N.MODELO AS VARCHAR(5)), "
+               "CAST(COALESCE(N.SERIE, '') AS VARCHAR(10)), CAST(N.NUMERO AS VARCHAR(20)), CAST(D.CFOP AS "
+               "VARCHAR(5)), "
+               "CAST(D.CST AS VARCHAR(5)), CAST(D.CSOSN AS VARCHAR(5)), CAST(D.ITEM AS INTEGER), "
+               "D.ID_PRODUTO, "
+               "CAST(COALESCE(D.QTD, 0) AS NUMERIC(18,4)), CAST(%3 AS NUMERIC(18,2)), CAST(%3 AS "
+               "NUMERIC(18,2)), "
+               "CAST(COALESCE(D.BASE_ICMS, 0) AS NUMERIC(18,2)), CAST(COALESCE(D.BASE_ICMS_ST, 0) AS "
+               "NUMERIC(18,2)), "
+               "CAST(COALESCE(D.VALOR_ICMS, 0) AS NUMERIC(18,2)), CAST(COALESCE(D.VALOR_ICMS_ST, 0) AS "
+               "NUMERIC(18,2)), "
+               "CAST(COALESCE(D.VALOR_IPI, 0) AS NUMERIC(18,2)), CAST(COALESCE(D.ALIQ_ICMS, 0) AS "
+               "NUMERIC(18,2)), "
+               "CAST(N.SITUACAO AS VARCHAR(1)) "
+               "FROM NFE_DETALHE D JOIN NFE_MASTER N ON N.CODIGO = D.FKNFE LEFT JOIN PESSOA P ON P.CODIGO = "
+               "N.ID_CLIENTE "
+               "WHERE N.DATA_EMISSAO BETWEEN :D1 AND :D2 AND N.SITUACAO = '2' AND COALESCE(N.SERIE, '') <> "
+               "'920' "
+               "AND N.FKEMPRESA = :E AND %4 %2")
+        .arg(soST ? QStringLiteral("AND C.TOTAL_ST > 0") : QString(),
+             soST ? QStringLiteral("AND N.VALOR_ICMS_ST > 0") : QString(), ValorOperacaoNFe,
+             CfopDoTipo(QStringLiteral("F.TIPO IN ('E', 'S')")));
+}
+
+// The items of the period's authorised NFC-e and series-920 NF-e (records 61 and 61R).
+QString ItensConsumidor() {
+    return QStringLiteral(
+               "SELECT CAST(N.DATA_EMISSAO AS DATE) DATA, CAST(N.MODELO AS VARCHAR(5)) MODELO, "
+               "CAST(COALESCE(N.SERIE, '') AS VARCHAR(10)) SERIE, CAST(COALESCE(D.ALIQ_ICMS, 0) AS "
+               "NUMERIC(18,2)) ALIQ_ICMS, "
+               "N.NUMERO, CAST(COALESCE(D.TOTAL, 0) AS NUMERIC(18,2)) TOTAL, CAST(COALESCE(D.BASE_ICMS, 0) "
+               "AS NUMERIC(18,2)) BASE, "
+               "CAST(COALESCE(D.VALOR_ICMS, 0) AS NUMERIC(18,2)) VALOR, D.ID_PRODUTO PRODUTO, "
+               "CAST(COALESCE(D.QTD, 0) AS NUMERIC(18,4)) QTD, CAST(COALESCE(D.VALOR_ITEM, 0) AS "
+               "NUMERIC(18,2)) BRUTO "
+               "FROM NFCE_DETALHE D JOIN NFCE_MASTER N ON N.CODIGO = D.FKVENDA "
+               "WHERE N.SITUACAO = 'T' AND N.FKEMPRESA = :E AND N.DATA_EMISSAO BETWEEN :D1 AND :D2 "
+               "UNION ALL "
+               "SELECT CAST(N.DATA_EMISSAO AS DATE), CAST(N.MODELO AS VARCHAR(5)), CAST(COALESCE(N.SERIE, "
+               "'') AS VARCHAR(10)), "
+               "CAST(COALESCE(D.ALIQ_ICMS, 0) AS NUMERIC(18,2)), N.NUMERO, CAST(%1 AS NUMERIC(18,2)), "
+               "CAST(COALESCE(D.BASE_ICMS, 0) AS NUMERIC(18,2)), CAST(COALESCE(D.VALOR_ICMS, 0) AS "
+               "NUMERIC(18,2)), "
+               "D.ID_PRODUTO, CAST(COALESCE(D.QTD, 0) AS NUMERIC(18,4)), CAST(COALESCE(D.TOTAL, 0) AS "
+               "NUMERIC(18,2)) "
+               "FROM NFE_DETALHE D JOIN NFE_MASTER N ON N.CODIGO = D.FKNFE "
+               "WHERE N.SERIE = '920' AND N.SITUACAO = '2' AND N.FKEMPRESA = :E AND N.DATA_EMISSAO BETWEEN "
+               ":D1 AND :D2")
+        .arg(ValorOperacaoNFe);
+}
+
+// Stock movements up to the inventory date :D, as signed quantities. `nfeEntradaAte` and
+// `nfeSaidaAte` give the date comparison of the own NF-e of each direction.
+QString MovimentosInventario(const char* nfeEntrada, const char* nfeSaida) {
+    return QStringLiteral(
+               "SELECT I.FK_PRODUTO PRODUTO, CAST(COALESCE(I.E_MEDIO, 0) AS NUMERIC(18,4)) QTD "
+               "FROM COMPRA_ITENS I JOIN COMPRA C ON C.ID = I.FK_COMPRA "
+               "WHERE C.DTENTRADA <= :D AND C.STATUS = 'F' AND C.EHFISCAL = 'S' AND C.EMPRESA = :E "
+               "UNION ALL SELECT D.ID_PRODUTO, CAST(COALESCE(D.QTD, 0) AS NUMERIC(18,4)) "
+               "FROM NFE_DETALHE D JOIN NFE_MASTER N ON N.CODIGO = D.FKNFE "
+               "WHERE N.MOVIMENTO = 'E' AND N.SITUACAO = '2' AND N.DATA_EMISSAO %1 :D AND N.FKEMPRESA = :E "
+               "AND %3 "
+               "UNION ALL SELECT D.ID_PRODUTO, CAST(-COALESCE(D.QTD, 0) AS NUMERIC(18,4)) "
+               "FROM NFCE_DETALHE D JOIN NFCE_MASTER N ON N.CODIGO = D.FKVENDA "
+               "WHERE N.SITUACAO = 'T' AND N.DATA_EMISSAO <= :D AND N.FKEMPRESA = :E "
+               "UNION ALL SELECT D.ID_PRODUTO, CAST(-COALESCE(D.QTD, 0) AS NUMERIC(18,4)) "
+               "FROM NFE_DETALHE D JOIN NFE_MASTER N ON N.CODIGO = D.FKNFE "
+               "WHERE N.MOVIMENTO = 'S' AND N.SITUACAO = '2' AND N.DATA_EMISSAO %2 :D AND N.FKEMPRESA = :E "
+               "AND %3")
+        .arg(QLatin1String(nfeEntrada), QLatin1String(nfeSaida),
+             CfopDoTipo(QStringLiteral("F.MOV_ES = 'S'")));
+}
+
+const QString Qry50 = QStringLiteral(
+    "SELECT TABELA, CNPJ, UF, IE, DATA, MODELO, SERIE, NUMERO, CFOP, ALIQ_ICMS, SITUACAO, SUM(TOTAL) TOTAL, "
+    "SUM(BASE) BASE, SUM(BASE_ST) BASE_ST, SUM(VALOR) VALOR, SUM(VALOR_ST) VALOR_ST FROM (%1) X "
+    "GROUP BY TABELA, CNPJ, UF, IE, DATA, MODELO, SERIE, NUMERO, CFOP, ALIQ_ICMS, SITUACAO "
+    "ORDER BY TABELA, DATA, NUMERO, CFOP, ALIQ_ICMS");
+const QString Qry53 = QStringLiteral(
+    "SELECT TABELA, CNPJ, UF, IE, DATA, MODELO, SERIE, NUMERO, CFOP, SITUACAO, SUM(TOTAL) TOTAL, "
+    "SUM(BASE_ST) BASE, SUM(VALOR_ST) VALOR FROM (%1) X "
+    "GROUP BY TABELA, CNPJ, UF, IE, DATA, MODELO, SERIE, NUMERO, CFOP, SITUACAO ORDER BY TABELA, DATA, "
+    "NUMERO, CFOP");
+const QString Qry54 = QStringLiteral("SELECT X.* FROM (%1) X ORDER BY TABELA, DATA, NUMERO, ITEM");
+const QString Qry61 =
+    QStringLiteral("SELECT DATA, MODELO, SERIE, ALIQ_ICMS, MIN(NUMERO) NUM_INICIAL, MAX(NUMERO) NUM_FINAL, "
+                   "SUM(TOTAL) TOTAL, "
+                   "SUM(BASE) BASE, SUM(VALOR) VALOR FROM (%1) X GROUP BY DATA, MODELO, SERIE, ALIQ_ICMS "
+                   "ORDER BY DATA, MODELO, SERIE, ALIQ_ICMS");
+const QString Qry61R = QStringLiteral(
+    "SELECT X.DATA, X.PRODUTO, PR.DESCRICAO, PR.UNIDADE, X.ALIQ_ICMS, SUM(X.QTD) QTD, SUM(X.BRUTO) BRUTO, "
+    "SUM(X.BASE) BASE FROM (%1) X LEFT JOIN PRODUTO PR ON PR.CODIGO = X.PRODUTO "
+    "GROUP BY X.DATA, X.PRODUTO, PR.DESCRICAO, PR.UNIDADE, X.ALIQ_ICMS ORDER BY X.DATA, X.PRODUTO, "
+    "X.ALIQ_ICMS");
+const QString Qry74 = QStringLiteral(
+    "SELECT PR.CODIGO, PR.DESCRICAO, CAST(COALESCE(PR.PR_CUSTO, 0) AS NUMERIC(18,4)) PR_CUSTO, SUM(X.QTD) "
+    "SALDO "
+    "FROM (%1) X JOIN PRODUTO PR ON PR.CODIGO = X.PRODUTO GROUP BY PR.CODIGO, PR.DESCRICAO, PR.PR_CUSTO "
+    "HAVING SUM(X.QTD) > 0 ORDER BY PR.DESCRICAO, PR.CODIGO");
+const QString Qry75 = QStringLiteral(
+    "SELECT PR.CODIGO, PR.DESCRICAO, PR.UNIDADE, PR.NCM FROM PRODUTO PR WHERE PR.CODIGO IN ("
+    "SELECT A.PRODUTO FROM (%1) A UNION SELECT B.PRODUTO FROM (%2) B UNION SELECT M.PRODUTO FROM (%3) M) "
+    "ORDER BY PR.CODIGO");
+
+// Inventory off: a date before any movement, so its sources give nothing.
+const QDate SemInventario(1001, 1, 1);
+
+QString DataCurta(const QVariant& v) {
+    return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+QString Txt(const QVariantMap& r, const char* c) {
+    return r.value(QLatin1String(c)).toString().trimmed();
+}
+double Num(const QVariantMap& r, const char* c) {
+    return r.value(QLatin1String(c)).toDouble();
+}
+QString IeOuIsento(const QString& ie) {
+    return ie.trimmed().isEmpty() ? QStringLiteral("ISENTO") : ie.trimmed();
+}
+
+// Own NF-e situations as record 50 knows them; purchases are always normal.
+QString Situacao(const QVariantMap& r) {
+    if (Txt(r, "TABELA") == u"T") return QStringLiteral("N");
+    const QString s = Txt(r, "SITUACAO");
+    if (s == u"3") return QStringLiteral("S");
+    if (s == u"5") return QStringLiteral("4");
+    if (s == u"6") return QStringLiteral("2");
+    return QStringLiteral("N");
+}
+
+} // namespace
+
+QString ConfereDatasSintegra(const QDate& inicio, const QDate& fim, const QDate& hoje, int* campo) {
+    if (campo) *campo = 1;
+    if (!inicio.isValid() || !fim.isValid()) return QStringLiteral("Intervalo de datas inválido.");
+    if (campo) *campo = 2;
+    if (fim < inicio) return QStringLiteral("Data Final não pode ser menor que a inicial");
+    if (fim > hoje) return QStringLiteral("Data Final não pode ser maior que a data atual");
+    return {};
+}
+
+QString ArquivoSintegra(const QString& pastaPrograma, const QDate& inicio) {
+    return QDir(pastaPrograma)
+        .filePath(QStringLiteral("Sintegra/%1.txt").arg(inicio.toString(QStringLiteral("MMyyyy"))));
+}
+
+QVariantMap TGeradorSintegra::Empresa() const {
+    const QList<QVariantMap> r = data::ExecRows(
+        sessao_.Banco(),
+        QStringLiteral(
+            "SELECT CODIGO, RAZAO, CNPJ, IE, ENDERECO, NUMERO, COMPLEMENTO, BAIRRO, CIDADE, UF, CEP, FONE "
+            "FROM EMPRESA WHERE CODIGO = :E"),
+        {{"E", sessao_.Empresa}});
+    return r.isEmpty() ? QVariantMap{} : r.first();
+}
+
+TResultadoSintegra TGeradorSintegra::Gera(const TPedidoSintegra& pedido,
+                                          const std::function<void(const QString&)>& linha) {
+    int campo = 0;
+    const QString erroDatas = ConfereDatasSintegra(pedido.Inicio, pedido.Fim, QDate(9999, 12, 31), &campo);
+    if (!erroDatas.isEmpty()) throw Exception(erroDatas);
+    if (pedido.Inventario && !pedido.DataInventario.isValid())
+        throw Exception(QStringLiteral("Data do inventário inválida."));
+
+    data::TConnection& banco = sessao_.Banco();
+    const QVariantMap e = Empresa();
+    TResultadoSintegra res;
+    const auto grava = [&](const QString& l) {
+        // record 90 may come as two lines joined by its separator
+        for (const QString& parte : l.split(QLatin1String(ss::SeparadorRegistro90), Qt::SkipEmptyParts)) {
+            res.Linhas << parte;
+            if (linha) linha(parte);
+        }
+    };
+    const QVariantMap periodo{{"E", sessao_.Empresa}, {"D1", pedido.Inicio}, {"D2", pedido.Fim}};
+    const QDate dataInv = pedido.Inventario ? pedido.DataInventario : SemInventario;
+    const QVariantMap inventario{{"E", sessao_.Empresa}, {"D", dataInv}};
+
+    grava(ss::LinhaRegistro10(Txt(e, "CNPJ"), pedido.IE, Txt(e, "RAZAO"), Txt(e, "UF"), Txt(e, "CIDADE"),
+                              Txt(e, "FONE"), QString::number(pedido.Convenio),
+                              QString::number(pedido.Natureza), pedido.Finalidade.left(1), pedido.Inicio,
+                              pedido.Fim));
+    grava(ss::LinhaRegistro11(Txt(e, "ENDERECO"), Txt(e, "NUMERO"), Txt(e, "COMPLEMENTO"), Txt(e, "BAIRRO"),
+                              Txt(e, "CEP"), QStringLiteral("ADM"), Txt(e, "FONE")));
+
+    const QList<QVariantMap> r50 = data::ExecRows(banco, Qry50.arg(ItensDocumentos(false)), periodo);
+    for (const QVariantMap& r : r50) {
+        const double aliq = Num(r, "ALIQ_ICMS"), total = Num(r, "TOTAL");
+        grava(ss::LinhaRegistro50(Txt(r, "CNPJ"), IeOuIsento(Txt(r, "IE")), DataCurta(r.value("DATA")),
+                                  Txt(r, "UF"), Txt(r, "MODELO"), Txt(r, "SERIE"), Txt(r, "NUMERO"),
+                                  Txt(r, "CFOP"), Txt(r, "TABELA"), total, Num(r, "BASE"), Num(r, "VALOR"),
+                                  aliq > 0 ? 0 : total, Num(r, "VALOR_ST"), aliq, Situacao(r)));
+    }
+    const QList<QVariantMap> r53 = data::ExecRows(banco, Qry53.arg(ItensDocumentos(true)), periodo);
+    for (const QVariantMap& r : r53)
+        grava(ss::LinhaRegistro53(Txt(r, "CNPJ"), Txt(r, "IE"), DataCurta(r.value("DATA")), Txt(r, "UF"),
+                                  Txt(r, "MODELO"), Txt(r, "SERIE"), Txt(r, "NUMERO"), Txt(r, "CFOP"),
+                                  Txt(r, "TABELA"), Num(r, "BASE"), Num(r, "VALOR"), 0, Situacao(r),
+                                  QString()));
+    const QList<QVariantMap> r54 = data::ExecRows(banco, Qry54.arg(ItensDocumentos(false)), periodo);
+    for (const QVariantMap& r : r54)
+        grava(ss::LinhaRegistro54(Txt(r, "CNPJ"), Txt(r, "MODELO"), Txt(r, "SERIE"), Txt(r, "NUMERO"),
+                                  Txt(r, "CFOP"), Txt(r, "CST"), Txt(r, "CSOSN"), Txt(r, "ITEM"),
+                                  Txt(r, "PRODUTO"), Num(r, "QTD"), Num(r, "VL_ITEM"), 0, Num(r, "BASE"),
+                                  Num(r, "BASE_ST"), Num(r, "VL_IPI"), Num(r, "ALIQ_ICMS")));
+    const QList<QVariantMap> r61 = data::ExecRows(banco, Qry61.arg(ItensConsumidor()), periodo);
+    for (const QVariantMap& r : r61)
+        grava(ss::LinhaRegistro61(Txt(r, "MODELO"), QStringLiteral("D"), Txt(r, "SERIE"),
+                                  r.value("DATA").toDate(), Txt(r, "NUM_INICIAL"), Txt(r, "NUM_FINAL"),
+                                  Num(r, "TOTAL"), Num(r, "BASE"), Num(r, "VALOR"), 0, 0,
+                                  Num(r, "ALIQ_ICMS")));
+    const QList<QVariantMap> r61R = data::ExecRows(banco, Qry61R.arg(ItensConsumidor()), periodo);
+    for (const QVariantMap& r : r61R)
+        grava(ss::LinhaRegistro61R(r.value("DATA").toDate().toString(QStringLiteral("MMyyyy")),
+                                   Txt(r, "PRODUTO"), Num(r, "QTD"), Num(r, "BRUTO"), Num(r, "BASE"),
+                                   Num(r, "ALIQ_ICMS")));
+    const QList<QVariantMap> r74 =
+        data::ExecRows(banco, Qry74.arg(MovimentosInventario("<", "<=")), inventario);
+    if (pedido.Inventario)
+        for (const QVariantMap& r : r74)
+            // the layout's value is the stock's: quantity times unit cost
+            grava(ss::LinhaRegistro74(r.value("CODIGO").toLongLong(), QStringLiteral("1"),
+                                      QStringLiteral("0"), pedido.DataInventario, Num(r, "SALDO"),
+                                      Num(r, "SALDO") * Num(r, "PR_CUSTO"), QString(), Txt(e, "UF")));
+    QVariantMap p75 = periodo;
+    p75.insert("D", dataInv);
+    const QString documentos = QStringLiteral("SELECT PRODUTO FROM (%1) Y").arg(ItensDocumentos(false));
+    const QString consumidor = QStringLiteral("SELECT PRODUTO FROM (%1) Z").arg(ItensConsumidor());
+    const QList<QVariantMap> r75 =
+        data::ExecRows(banco, Qry75.arg(documentos, consumidor, MovimentosInventario("<=", "<")), p75);
+    for (const QVariantMap& r : r75)
+        grava(ss::LinhaRegistro75(Txt(r, "CODIGO"), Txt(r, "NCM"), Txt(r, "DESCRICAO"), pedido.Inicio,
+                                  pedido.Fim, Txt(r, "UNIDADE"), 0, 0, 0, 0));
+    grava(ss::LinhaRegistro90(Txt(e, "CNPJ"), Txt(e, "IE"), r50.size(), 0, r53.size(), r54.size(), r61.size(),
+                              r61R.size(), pedido.Inventario ? r74.size() : 0, r75.size()));
+
+    // QSaveFile writes beside the target and takes its name only on commit: a failed run
+    // leaves the earlier file as it was.
+    const QFileInfo destino(pedido.Arquivo);
+    if (!QDir().mkpath(destino.absolutePath()))
+        throw Exception(QStringLiteral("Não foi possível criar a pasta %1.").arg(destino.absolutePath()));
+    QSaveFile arquivo(destino.absoluteFilePath());
+    if (!arquivo.open(QIODevice::WriteOnly))
+        throw Exception(
+            QStringLiteral("Não foi possível gravar o arquivo %1.").arg(destino.absoluteFilePath()));
+    QByteArray bytes;
+    for (const QString& l : res.Linhas) {
+        br::AcrescentaWindows1252(bytes, l);
+        bytes += "\r\n";
+    }
+    if (arquivo.write(bytes) != bytes.size() || !arquivo.commit())
+        throw Exception(
+            QStringLiteral("Não foi possível gravar o arquivo %1.").arg(destino.absoluteFilePath()));
+    res.Arquivo = destino.absoluteFilePath();
+    return res;
+}
+
+} // namespace qelt::reports

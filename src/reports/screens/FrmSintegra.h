@@ -1,0 +1,58 @@
+#pragma once
+#include "core/Sessao.h"
+#include "reports/Sintegra.h"
+
+#include <QDialog>
+#include <QThread>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace qelt::reports {
+
+// The Sintegra file of a period for the current company: header codes, period and an
+// optional inventory; the run goes on a worker with a connection of its own, its lines
+// reach the memo as they are made.
+class TfrmSintegra : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmSintegra(QWidget* parent = nullptr);
+    ~TfrmSintegra() override;
+
+    QLineEdit* Edit2;     // CNPJ
+    QLineEdit* Edit3;     // IE, or "ISENTO"
+    QComboBox* ComboBox1; // convenio
+    QComboBox* ComboBox2; // nature of the operations
+    QComboBox* ComboBox3; // purpose
+    QLineEdit* MaskEdit1; // start
+    QLineEdit* MaskEdit2; // end
+    QCheckBox* CheckBox1; // inventory
+    QLineEdit* MaskEdit3; // inventory date
+    QPlainTextEdit* Memo1;
+    QPushButton* Button1;
+
+    void FormShow();
+    void Button1Click();
+    bool Rodando() const { return worker_ && worker_->isRunning(); }
+
+signals:
+    // The run ended and its outcome was shown.
+    void Concluido();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void reject() override;
+
+private:
+    void terminou(const QString& erro);
+
+    core::TSessao sessao_;
+    std::unique_ptr<QThread> worker_;
+    bool mostrado_ = false;
+};
+
+} // namespace qelt::reports
