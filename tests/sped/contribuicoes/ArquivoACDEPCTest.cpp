@@ -6,18 +6,6 @@
 
 using namespace qelt::sped::contribuicoes;
 
-namespace {
-
-// The lines of a block in a reference file, and its 9900 entries.
-QStringList LinhasDoBloco(const QByteArray& arquivo, QChar bloco) {
-    QStringList out;
-    for (const QString& l : QString::fromLatin1(arquivo).split(QStringLiteral("\r\n")))
-        if (l.startsWith(u'|' + QString(bloco)) || (l.startsWith(QStringLiteral("|9900|") + bloco))) out << l;
-    return out;
-}
-
-} // namespace
-
 // Blocks A, C and D in one file, C written in two portions: each block's lines and 9900
 // entries are those of its own hand-written reference, and the file passes the recount.
 TEST(ArquivoACDEPC, ThreeBlocksInOneFileKeepTheLinesAndCountsOfTheirReferences) {

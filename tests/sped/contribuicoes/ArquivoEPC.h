@@ -60,3 +60,11 @@ struct ArquivoEPC {
     }
     QStringList Arquivos() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
 };
+
+// The lines of one block in a file, with its 9900 entries.
+inline QStringList LinhasDoBloco(const QByteArray& arquivo, QChar bloco) {
+    QStringList out;
+    for (const QString& l : QString::fromLatin1(arquivo).split(QStringLiteral("\r\n")))
+        if (l.startsWith(u'|' + QString(bloco)) || l.startsWith(QStringLiteral("|9900|") + bloco)) out << l;
+    return out;
+}

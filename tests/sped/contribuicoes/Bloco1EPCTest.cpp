@@ -283,3 +283,9 @@ TEST(BlocosF1EPC, RowNamesFollowTheOutsideDefinitionsOfLayout006) {
     // every register of block 1 but 1011 has a definition there; of block F, only F010 and F100
     EXPECT_EQ(conferidos.size(), 22);
 }
+
+namespace epc_teste {
+void PreencheBloco1(TBloco_1& b) {
+    ::PreencheBloco1(b);
+}
+} // namespace epc_teste

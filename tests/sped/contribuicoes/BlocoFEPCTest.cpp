@@ -363,3 +363,9 @@ TEST(BlocoFEPC, AnAdderWithoutItsParentAddsNothing) {
                   e.RegistroF550.Count() + e.RegistroF560.Count(),
               0);
 }
+
+namespace epc_teste {
+void PreencheBlocoF(TBloco_F& b) {
+    ::PreencheBlocoF(b);
+}
+} // namespace epc_teste

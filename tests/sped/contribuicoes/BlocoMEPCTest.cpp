@@ -410,3 +410,9 @@ TEST(BlocoMEPC, TheAdjustmentsOfTheContributionOnGrossRevenueHaveTheirCodes) {
         codigos << l.section(u'|', 4, 4);
     EXPECT_EQ(codigos, QStringList({"06", "07", "08", "09"}));
 }
+
+namespace epc_teste {
+void PreencheBlocoM(TBloco_M& m) {
+    ::PreencheBlocoM(m);
+}
+} // namespace epc_teste

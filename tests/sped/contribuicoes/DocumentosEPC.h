@@ -12,5 +12,9 @@ void EmpresaDeServicosAD(ArquivoEPC& a);
 void NotaPrestada(qelt::sped::contribuicoes::TBloco_A& b);
 void NotasTomadas(qelt::sped::contribuicoes::TBloco_A& b);
 void Transportes(qelt::sped::contribuicoes::TBloco_D& b);
+// One record of each register of blocks F, M and 1, as their own tests fill them.
+void PreencheBlocoF(qelt::sped::contribuicoes::TBloco_F& b);
+void PreencheBlocoM(qelt::sped::contribuicoes::TBloco_M& m);
+void PreencheBloco1(qelt::sped::contribuicoes::TBloco_1& b);
 
 } // namespace epc_teste
