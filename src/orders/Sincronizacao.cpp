@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 namespace qelt::orders {
 
@@ -30,6 +31,12 @@ QVariant texto(const QVariant& v, int largura) {
 
 double numero(const QVariant& v) {
     return v.isNull() ? 0.0 : v.toDouble();
+}
+
+// A write to one of the app's own tables, which share names with our families but live in
+// its database.
+QString remota(const char* tabela, const char* sql) {
+    return QString::fromLatin1(sql).arg(QLatin1String(tabela));
 }
 
 QVariant inteiro(const QVariant& v) {
@@ -82,17 +89,18 @@ int TServicoSincronizar::Clientes() {
         const bool existe = chave.isEmpty() ? sem != semDocumento.cend() : doc != porDocumento.cend();
         if (existe) {
             v.insert("codigo", chave.isEmpty() ? *sem : *doc);
-            app_.Executa(QStringLiteral(
-                             "UPDATE pessoa SET tipo = :tipo, cnpj = :cnpj, ie = :ie, fantasia = :fantasia, "
-                             "razao = :razao, endereco = :endereco, numero = :numero, complemento = "
-                             ":complemento, codmun = :codmun, municipio = :municipio, bairro = :bairro, "
-                             "uf = :uf, cep = :cep, celular1 = :celular1, isento = :isento, codigolocal = "
-                             ":codigolocal WHERE codigo = :codigo"),
+            app_.Executa(remota("pessoa",
+                                "UPDATE %1 SET tipo = :tipo, cnpj = :cnpj, ie = :ie, fantasia = :fantasia, "
+                                "razao = :razao, endereco = :endereco, numero = :numero, complemento = "
+                                ":complemento, codmun = :codmun, municipio = :municipio, bairro = :bairro, "
+                                "uf = :uf, cep = :cep, celular1 = :celular1, isento = :isento, codigolocal = "
+                                ":codigolocal WHERE codigo = :codigo"),
                          v);
         } else {
             const qlonglong codigo = app_.Executa(
-                QStringLiteral(
-                    "INSERT INTO pessoa (tipo, cnpj, ie, fantasia, razao, endereco, numero, complemento, "
+                remota(
+                    "pessoa",
+                    "INSERT INTO %1 (tipo, cnpj, ie, fantasia, razao, endereco, numero, complemento, "
                     "codmun, municipio, bairro, uf, cep, celular1, isento, codigolocal) VALUES (:tipo, "
                     ":cnpj, :ie, :fantasia, :razao, :endereco, :numero, :complemento, :codmun, :municipio, "
                     ":bairro, :uf, :cep, :celular1, :isento, :codigolocal)"),
@@ -117,13 +125,13 @@ int TServicoSincronizar::Cidades() {
              QStringLiteral("SELECT CODIGO, DESCRICAO, CODUF, UF FROM CIDADE ORDER BY DESCRICAO"))) {
         const int codigo = c.value("CODIGO").toInt();
         if (remotas.contains(codigo)) continue;
-        app_.Executa(
-            QStringLiteral("INSERT INTO cidade (codigo, descricao, coduf, uf) VALUES (:codigo, :descricao, "
-                           ":coduf, :uf)"),
-            {{"codigo", codigo},
-             {"descricao", texto(c.value("DESCRICAO"), 35)},
-             {"coduf", inteiro(c.value("CODUF"))},
-             {"uf", texto(c.value("UF"), 2)}});
+        app_.Executa(remota("cidade",
+                            "INSERT INTO %1 (codigo, descricao, coduf, uf) VALUES (:codigo, :descricao, "
+                            ":coduf, :uf)"),
+                     {{"codigo", codigo},
+                      {"descricao", texto(c.value("DESCRICAO"), 35)},
+                      {"coduf", inteiro(c.value("CODUF"))},
+                      {"uf", texto(c.value("UF"), 2)}});
         remotas.insert(codigo);
         ++postados;
     }
@@ -137,27 +145,42 @@ int TServicoSincronizar::Produtos() {
             "SELECT CODIGO, TIPO, DESCRICAO, CODBARRA, REFERENCIA, UNIDADE, PR_CUSTO, PR_VENDA, QTD_ATUAL "
             "FROM PRODUTO WHERE EMPRESA = :E AND ATIVO = 'S' ORDER BY CODIGO"),
         {{"E", sessao_.Empresa}});
+    // the key is the local code: an existing row is edited in place; rows go in batches, each
+    // batch a write of its own that stays when a later one fails
+    static const char* const colunas[] = {"codigo",  "descricao", "tipo",     "codbarra", "referencia",
+                                          "unidade", "pr_custo",  "pr_venda", "qtd_atual"};
+    constexpr int kLote = 500;
     int postados = 0;
-    for (const QVariantMap& p : locais) {
-        // the key is the local code: an existing row is edited in place
-        app_.Executa(
-            QStringLiteral(
-                "INSERT INTO produto (codigo, descricao, tipo, codbarra, referencia, unidade, pr_custo, "
-                "pr_venda, qtd_atual) VALUES (:codigo, :descricao, :tipo, :codbarra, :referencia, :unidade, "
-                ":pr_custo, :pr_venda, :qtd_atual) ON DUPLICATE KEY UPDATE descricao = VALUES(descricao), "
-                "tipo = VALUES(tipo), codbarra = VALUES(codbarra), referencia = VALUES(referencia), "
-                "unidade = VALUES(unidade), pr_custo = VALUES(pr_custo), pr_venda = VALUES(pr_venda), "
-                "qtd_atual = VALUES(qtd_atual)"),
-            {{"codigo", p.value("CODIGO").toInt()},
-             {"descricao", texto(p.value("DESCRICAO"), 50)},
-             {"tipo", texto(p.value("TIPO"), 30)},
-             {"codbarra", texto(p.value("CODBARRA"), 20)},
-             {"referencia", texto(p.value("REFERENCIA"), 20)},
-             {"unidade", texto(p.value("UNIDADE"), 3)},
-             {"pr_custo", numero(p.value("PR_CUSTO"))},
-             {"pr_venda", numero(p.value("PR_VENDA"))},
-             {"qtd_atual", numero(p.value("QTD_ATUAL"))}});
-        ++postados;
+    while (postados < locais.size()) {
+        QStringList tuplas;
+        QVariantMap valores;
+        for (int i = postados; i < std::min<int>(postados + kLote, locais.size()); ++i) {
+            const QVariantMap& p = locais[i];
+            const QVariant v[] = {p.value("CODIGO").toInt(),        texto(p.value("DESCRICAO"), 50),
+                                  texto(p.value("TIPO"), 30),       texto(p.value("CODBARRA"), 20),
+                                  texto(p.value("REFERENCIA"), 20), texto(p.value("UNIDADE"), 3),
+                                  numero(p.value("PR_CUSTO")),      numero(p.value("PR_VENDA")),
+                                  numero(p.value("QTD_ATUAL"))};
+            QStringList nomes;
+            for (int c = 0; c < 9; ++c) {
+                const QString nome = QStringLiteral("p%1_%2").arg(i).arg(c);
+                valores.insert(nome, v[c]);
+                nomes << QLatin1Char(':') + nome;
+            }
+            tuplas << QLatin1Char('(') + nomes.join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+        QStringList atualiza;
+        for (int c = 1; c < 9; ++c)
+            atualiza << QStringLiteral("%1 = VALUES(%1)").arg(QLatin1String(colunas[c]));
+        QStringList todas;
+        for (const char* c : colunas)
+            todas << QLatin1String(c);
+        app_.Executa(remota("produto", "INSERT INTO %1 ") + QLatin1Char('(') +
+                         todas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ") +
+                         tuplas.join(QStringLiteral(", ")) + QStringLiteral(" ON DUPLICATE KEY UPDATE ") +
+                         atualiza.join(QStringLiteral(", ")),
+                     valores);
+        postados += tuplas.size();
     }
     return postados;
 }
@@ -167,10 +190,10 @@ int TServicoSincronizar::Vendedores() {
     for (const QVariantMap& v : data::ExecRows(
              sessao_.Banco(),
              QStringLiteral("SELECT CODIGO, NOME FROM VENDEDORES WHERE ATIVO = 'S' ORDER BY CODIGO"))) {
-        app_.Executa(
-            QStringLiteral("INSERT INTO vendedor (codigo, nome) VALUES (:codigo, :nome) ON DUPLICATE KEY "
-                           "UPDATE nome = VALUES(nome)"),
-            {{"codigo", v.value("CODIGO").toInt()}, {"nome", texto(v.value("NOME"), 30)}});
+        app_.Executa(remota("vendedor",
+                            "INSERT INTO %1 (codigo, nome) VALUES (:codigo, :nome) ON DUPLICATE KEY "
+                            "UPDATE nome = VALUES(nome)"),
+                     {{"codigo", v.value("CODIGO").toInt()}, {"nome", texto(v.value("NOME"), 30)}});
         ++postados;
     }
     return postados;
@@ -257,9 +280,8 @@ int TServicoPedidoWeb::ImportaClientes() {
                                                 {"ISENTO", QStringLiteral("2")}});
             ++trazidos;
             try {
-                app_.Executa(
-                    QStringLiteral("update pessoa set codigolocal=:codigolocal where codigo=:codigo"),
-                    {{"codigolocal", codigo}, {"codigo", web}});
+                app_.Executa(remota("pessoa", "update %1 set codigolocal=:codigolocal where codigo=:codigo"),
+                             {{"codigolocal", codigo}, {"codigo", web}});
             } catch (const Exception&) {
                 // the next download finds the person by CODIGO_WEB and marks it again
             }

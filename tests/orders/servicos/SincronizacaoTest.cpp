@@ -206,3 +206,18 @@ TEST_F(SincronizacaoTest, AnUnreachableServerChangesNothing) {
     fora.Configura({config.Servidor, config.Database, config.Usuario, "errada"});
     EXPECT_THROW(fora.Reconecta(), Exception);
 }
+
+// More products than one batch of the push: every one arrives once, with its own values.
+TEST_F(SincronizacaoTest, ManyProductsArriveOnceEach) {
+    Exec("EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 1300) DO BEGIN INSERT INTO PRODUTO "
+         "(CODIGO, "
+         "EMPRESA, ATIVO, DESCRICAO, PR_VENDA, QTD_ATUAL) VALUES (:I, 1, 'S', 'ITEM ' || :I, :I / 100.0, 1); "
+         "I = I + "
+         "1; END END");
+    EXPECT_EQ(TServicoSincronizar(sessao, app).Produtos(), 1205);
+    Exec("UPDATE PRODUTO SET PR_VENDA = 1 WHERE CODIGO = 1299");
+    EXPECT_EQ(TServicoSincronizar(sessao, app).Produtos(), 1205);
+    EXPECT_EQ(Remoto("SELECT COUNT(*), COUNT(DISTINCT codigo) FROM produto"), "1205\t1205");
+    EXPECT_EQ(Remoto("SELECT descricao, pr_venda FROM produto WHERE codigo IN (650, 1299) ORDER BY codigo"),
+              "ITEM 650\t6.50\nITEM 1299\t1.00");
+}
