@@ -58,28 +58,15 @@ void TFrmPedidoWeb::btnSalvarClick() {
 }
 
 void TFrmPedidoWeb::trabalha(QPushButton* botao, bool baixar) {
-    botao->setEnabled(false);
-    try {
-        if (!app_) {
-            propria_ = std::make_unique<TConexaoApp>();
-            app_ = propria_.get();
+    TrabalhaNoApp(botao, propria_, app_, [&](TConexaoApp& app) {
+        if (baixar) {
+            TServicoPedidoWeb web(core::SessaoAtual(), app);
+            web.ImportaClientes();
+            web.ImportaPedidos();
+            ui::ShowMessage(QStringLiteral("Sincronização Conluida!"));
         }
-        if (propria_) propria_->Configura(ConfiguracaoApp());
-        app_->Reconecta();
-        if (app_->Conectado()) {
-            if (baixar) {
-                TServicoPedidoWeb web(core::SessaoAtual(), *app_);
-                web.ImportaClientes();
-                web.ImportaPedidos();
-                ui::ShowMessage(QStringLiteral("Sincronização Conluida!"));
-            }
-            mostraPedidos();
-        }
-    } catch (const std::exception& e) {
-        const auto* ex = dynamic_cast<const Exception*>(&e);
-        MostraErroApp(ex ? ex->Message() : QString::fromUtf8(e.what()));
-    }
-    botao->setEnabled(true);
+        mostraPedidos();
+    });
 }
 
 void TFrmPedidoWeb::mostraPedidos() {

@@ -28,7 +28,6 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    // Reconnects and runs the work; the button is enabled again whatever happens.
     void trabalha(QPushButton* botao, bool baixar);
     void mostraPedidos();
     std::unique_ptr<TConexaoApp> propria_;

@@ -23,8 +23,23 @@ TConfigApp ConfiguracaoApp() {
             core::LeSegredoConfiguracao(c.FieldByName("SENHA_APP").AsString())};
 }
 
-void MostraErroApp(const QString& mensagem) {
-    ui::ShowError(QStringLiteral("Erro de conexão com o banco de dados do servidor ") + mensagem);
+void TrabalhaNoApp(QPushButton* botao, std::unique_ptr<TConexaoApp>& propria, TConexaoApp*& app,
+                   const std::function<void(TConexaoApp&)>& trabalho) {
+    botao->setEnabled(false);
+    try {
+        if (!app) {
+            propria = std::make_unique<TConexaoApp>();
+            app = propria.get();
+        }
+        if (propria) propria->Configura(ConfiguracaoApp());
+        app->Reconecta();
+        if (app->Conectado()) trabalho(*app);
+    } catch (const std::exception& e) {
+        const auto* ex = dynamic_cast<const Exception*>(&e);
+        ui::ShowError(QStringLiteral("Erro de conexão com o banco de dados do servidor ") +
+                      (ex ? ex->Message() : QString::fromUtf8(e.what())));
+    }
+    botao->setEnabled(true);
 }
 
 TFrmSincronizar::TFrmSincronizar(TConexaoApp* app, QWidget* parent) : QDialog(parent), app_(app) {
@@ -59,7 +74,6 @@ void TFrmSincronizar::showEvent(QShowEvent* e) {
 }
 
 void TFrmSincronizar::btnSalvarClick() {
-    btnSalvar->setEnabled(false);
     const QList<QCheckBox*> caixas{chkClientes, chkCidades, chkProdutos, chkVendedores};
     const auto destaca = [&](QCheckBox* ativa) {
         for (QCheckBox* c : caixas) {
@@ -68,37 +82,25 @@ void TFrmSincronizar::btnSalvarClick() {
             c->setFont(f);
         }
     };
-    try {
-        if (!app_) {
-            propria_ = std::make_unique<TConexaoApp>();
-            app_ = propria_.get();
-        }
-        if (propria_) propria_->Configura(ConfiguracaoApp());
-        app_->Reconecta();
-        if (app_->Conectado()) {
-            TServicoSincronizar s(core::SessaoAtual(), *app_);
-            ProgressBar1->setValue(0);
-            const std::pair<QCheckBox*, int (TServicoSincronizar::*)()> passos[] = {
-                {chkClientes, &TServicoSincronizar::Clientes},
-                {chkCidades, &TServicoSincronizar::Cidades},
-                {chkProdutos, &TServicoSincronizar::Produtos},
-                {chkVendedores, &TServicoSincronizar::Vendedores}};
-            int progresso = 0;
-            for (const auto& [caixa, passo] : passos) {
-                if (caixa->isChecked()) {
-                    destaca(caixa);
-                    (s.*passo)();
-                }
-                ProgressBar1->setValue(progresso += 25);
+    TrabalhaNoApp(btnSalvar, propria_, app_, [&](TConexaoApp& app) {
+        TServicoSincronizar s(core::SessaoAtual(), app);
+        ProgressBar1->setValue(0);
+        const std::pair<QCheckBox*, int (TServicoSincronizar::*)()> passos[] = {
+            {chkClientes, &TServicoSincronizar::Clientes},
+            {chkCidades, &TServicoSincronizar::Cidades},
+            {chkProdutos, &TServicoSincronizar::Produtos},
+            {chkVendedores, &TServicoSincronizar::Vendedores}};
+        int progresso = 0;
+        for (const auto& [caixa, passo] : passos) {
+            if (caixa->isChecked()) {
+                destaca(caixa);
+                (s.*passo)();
             }
-            ui::ShowMessage(QStringLiteral("Sincronização Conluida!"));
+            ProgressBar1->setValue(progresso += 25);
         }
-    } catch (const std::exception& e) {
-        const auto* ex = dynamic_cast<const Exception*>(&e);
-        MostraErroApp(ex ? ex->Message() : QString::fromUtf8(e.what()));
-    }
+        ui::ShowMessage(QStringLiteral("Sincronização Conluida!"));
+    });
     destaca(nullptr);
-    btnSalvar->setEnabled(true);
 }
 
 } // namespace qelt::orders

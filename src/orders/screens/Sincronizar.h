@@ -2,6 +2,7 @@
 #include "orders/ConexaoApp.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -12,8 +13,11 @@ namespace qelt::orders {
 
 // The sales app's connection settings of CONFIG, deciphered.
 TConfigApp ConfiguracaoApp();
-// "Erro de conexão com o banco de dados do servidor " + the error's message.
-void MostraErroApp(const QString& mensagem);
+// Runs the work on the app's connection (the caller's, else the screen's own from the
+// settings), reconnected first, with the button disabled meanwhile; any failure is shown
+// as "Erro de conexão com o banco de dados do servidor " + its message.
+void TrabalhaNoApp(QPushButton* botao, std::unique_ptr<TConexaoApp>& propria, TConexaoApp*& app,
+                   const std::function<void(TConexaoApp&)>& trabalho);
 
 // "Sincronizar": pushes the checked registers of the signed-in company to the sales app.
 class TFrmSincronizar : public QDialog {
