@@ -1,7 +1,6 @@
 #include "orders/screens/PedidoWeb.h"
 
 #include "core/ContextoAplicacao.h"
-#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "orders/Sincronizacao.h"
 #include "orders/screens/Sincronizar.h"
@@ -43,11 +42,6 @@ TFrmPedidoWeb::TFrmPedidoWeb(TConexaoApp* app, QWidget* parent) : QDialog(parent
 }
 
 TFrmPedidoWeb::~TFrmPedidoWeb() = default;
-
-void TFrmPedidoWeb::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (core::Dados) core::Dados->vForm = this;
-}
 
 void TFrmPedidoWeb::btnAtualizarClick() {
     trabalha(btnAtualizar, false);

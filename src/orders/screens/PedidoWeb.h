@@ -24,9 +24,6 @@ public:
     void btnAtualizarClick();
     void btnSalvarClick();
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     void trabalha(QPushButton* botao, bool baixar);
     void mostraPedidos();

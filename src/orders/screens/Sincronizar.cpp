@@ -68,11 +68,6 @@ TFrmSincronizar::TFrmSincronizar(TConexaoApp* app, QWidget* parent) : QDialog(pa
 
 TFrmSincronizar::~TFrmSincronizar() = default;
 
-void TFrmSincronizar::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (core::Dados) core::Dados->vForm = this;
-}
-
 void TFrmSincronizar::btnSalvarClick() {
     const QList<QCheckBox*> caixas{chkClientes, chkCidades, chkProdutos, chkVendedores};
     const auto destaca = [&](QCheckBox* ativa) {

@@ -33,9 +33,6 @@ public:
 
     void btnSalvarClick();
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     std::unique_ptr<TConexaoApp> propria_;
     TConexaoApp* app_;
