@@ -16,7 +16,7 @@
 
 namespace qelt::orders {
 
-TFrmPedidoWeb::TFrmPedidoWeb(TConexaoApp* app, QWidget* parent) : QDialog(parent), app_(app) {
+TFrmPedidoWeb::TFrmPedidoWeb(QWidget* parent, TConexaoApp* app) : QDialog(parent), app_(app) {
     setObjectName(QStringLiteral("FrmPedidoWeb"));
     setWindowTitle(QStringLiteral("Pedidos Web"));
     auto* l = new QVBoxLayout(this);

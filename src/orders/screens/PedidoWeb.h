@@ -15,7 +15,7 @@ class TFrmPedidoWeb : public QDialog {
     Q_OBJECT
 public:
     // Without a connection of the caller's the screen opens its own from the settings.
-    explicit TFrmPedidoWeb(TConexaoApp* app = nullptr, QWidget* parent = nullptr);
+    explicit TFrmPedidoWeb(QWidget* parent = nullptr, TConexaoApp* app = nullptr);
     ~TFrmPedidoWeb() override;
 
     QPushButton *btnAtualizar, *btnSalvar;

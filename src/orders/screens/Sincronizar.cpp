@@ -42,7 +42,7 @@ void TrabalhaNoApp(QPushButton* botao, std::unique_ptr<TConexaoApp>& propria, TC
     botao->setEnabled(true);
 }
 
-TFrmSincronizar::TFrmSincronizar(TConexaoApp* app, QWidget* parent) : QDialog(parent), app_(app) {
+TFrmSincronizar::TFrmSincronizar(QWidget* parent, TConexaoApp* app) : QDialog(parent), app_(app) {
     setObjectName(QStringLiteral("FrmSincronizar"));
     setWindowTitle(QStringLiteral("Sincronizar"));
     auto* l = new QVBoxLayout(this);

@@ -24,7 +24,7 @@ class TFrmSincronizar : public QDialog {
     Q_OBJECT
 public:
     // Without a connection of the caller's the screen opens its own from the settings.
-    explicit TFrmSincronizar(TConexaoApp* app = nullptr, QWidget* parent = nullptr);
+    explicit TFrmSincronizar(QWidget* parent = nullptr, TConexaoApp* app = nullptr);
     ~TFrmSincronizar() override;
 
     QCheckBox *chkClientes, *chkCidades, *chkProdutos, *chkVendedores;
