@@ -35,6 +35,8 @@ PACKAGES=(
   libfreexl-dev python3-openpyxl gnumeric python3-pyftpdlib python3-openssl p7zip-full
   # the bank web-service tests pack movement files with zip, as one bank sends them
   zip
+  # the sales-app tests start their own MariaDB server and read it back with its client
+  mariadb-server mariadb-client
 )
 
 missing=()

@@ -231,6 +231,32 @@ int TServicoOrcamento::InsereItemCodigoBarras(int orcamento, const QString& codi
     return chave;
 }
 
+int TServicoOrcamento::GravaImportado(TLinhaOrc orc, const std::vector<TLinhaOrc>& itens) {
+    data::TConnection& banco = sessao_.Banco();
+    data::TTransactionGuard guarda(banco);
+    int codigo = intOrc(orc, "CODIGO");
+    if (Existe(codigo)) {
+        AtualizaOS(banco, kOrc, codigo, orc);
+    } else {
+        codigo = InsereComCodigo(banco, kOrc, 0, [&](int c) {
+            orc["CODIGO"] = c;
+            InsereOS(banco, kOrc, orc);
+        });
+    }
+    data::ExecStatement(banco, QStringLiteral("DELETE FROM ORCAMENTO_ITEM WHERE FK_ORCAMENTO = :O"), {{"O", codigo}});
+    int numero = 0;
+    for (TLinhaOrc item : itens) {
+        item["FK_ORCAMENTO"] = codigo;
+        item["ITEM"] = ++numero;
+        InsereComCodigo(banco, kItem, 0, [&](int c) {
+            item["CODIGO"] = c;
+            InsereOS(banco, kItem, item);
+        });
+    }
+    guarda.Commit();
+    return codigo;
+}
+
 TLinhaOrc TServicoOrcamento::NovoItem(int orcamento) const {
     return {{"CODIGO", 0}, {"FK_ORCAMENTO", orcamento}, {"PRECO", 0.0}, {"DESCONTO", 0.0}, {"QTD", 1.0}};
 }

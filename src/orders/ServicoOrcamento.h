@@ -79,6 +79,11 @@ public:
     int GravaItem(TLinhaOrc& item);
     void ExcluiItem(int item);
 
+    // A quote brought from the sales app with its items: the stored quote of the same code is
+    // overwritten and its items replaced, else a new key is drawn; the order's totals stand.
+    // One unit of work. Returns the quote's code.
+    int GravaImportado(TLinhaOrc orc, const std::vector<TLinhaOrc>& itens);
+
     // Whether a discount percentage goes beyond the company's maximum (the supervisor's).
     bool ExcedeDescontoMaximo(double percentual) const;
     // A new unit price below the product's by more than the maximum discount.

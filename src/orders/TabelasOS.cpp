@@ -30,7 +30,7 @@ const QSet<QString>& colunasDe(const QString& tabela) {
         {QStringLiteral("ORCAMENTO"),
          {"CODIGO", "DATA", "SITUACAO", "FKEMPRESA", "FK_CLIENTE", "CLIENTE", "CNPJ", "ENDERECO", "NUMERO", "BAIRRO",
           "CIDADE", "UF", "CEP", "TELEFONE", "CELULAR", "FKVENDEDOR", "FORMA_PAGAMENTO", "VALIDADE", "OBS",
-          "SUBTOTAL", "DESCONTO", "PERCENTUAL", "TOTAL", "NUMERO_WHATSAPP"}},
+          "SUBTOTAL", "DESCONTO", "PERCENTUAL", "TOTAL", "NUMERO_WHATSAPP", "CODIGO_WEB"}},
         {QStringLiteral("ORCAMENTO_ITEM"),
          {"CODIGO", "FK_ORCAMENTO", "ITEM", "FK_PRODUTO", "FK_GRADE", "DESCRICAO", "QTD", "PRECO", "TOTAL",
           "DESCONTO"}},

@@ -1,0 +1,99 @@
+#include "orders/ConexaoApp.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace qelt::orders {
+
+namespace {
+
+QString textoErro(const QSqlError& e) {
+    const QString t = e.text().trimmed();
+    return t.isEmpty() ? QStringLiteral("falha sem mensagem do servidor") : t;
+}
+
+QSqlQuery prepara(const QSqlDatabase& db, const QString& sql, const QVariantMap& params) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) throw Exception(textoErro(q.lastError()));
+    for (auto it = params.begin(); it != params.end(); ++it)
+        q.bindValue(QLatin1Char(':') + it.key(), it.value());
+    if (!q.exec()) throw Exception(textoErro(q.lastError()));
+    return q;
+}
+
+} // namespace
+
+TConexaoApp::TConexaoApp(QString nome) : nome_(std::move(nome)) {
+    if (!QSqlDatabase::contains(nome_)) QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nome_);
+}
+
+TConexaoApp::~TConexaoApp() {
+    Fecha();
+    QSqlDatabase::removeDatabase(nome_);
+}
+
+QSqlDatabase TConexaoApp::banco() const {
+    return QSqlDatabase::database(nome_, false);
+}
+
+void TConexaoApp::Configura(const TConfigApp& config) {
+    config_ = config;
+}
+
+void TConexaoApp::Reconecta() {
+    QSqlDatabase db = banco();
+    db.close();
+    if (!db.isValid()) throw Exception(QStringLiteral("Driver QMYSQL não disponível"));
+    QString host = config_.Servidor.trimmed();
+    int porta = -1;
+    if (const qsizetype p = host.lastIndexOf(u':'); p > 0 && !host.contains(u'[')) {
+        bool ok = false;
+        porta = host.mid(p + 1).toInt(&ok);
+        if (ok)
+            host = host.left(p);
+        else
+            porta = -1;
+    }
+    db.setHostName(host);
+    db.setPort(porta);
+    db.setDatabaseName(config_.Database.trimmed());
+    db.setUserName(config_.Usuario.trimmed());
+    db.setPassword(config_.Senha);
+    db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
+    if (!db.open()) {
+        const QString erro = textoErro(db.lastError());
+        db.close();
+        throw Exception(erro);
+    }
+    QSqlQuery(db).exec(QStringLiteral("SET NAMES utf8mb4"));
+}
+
+bool TConexaoApp::Conectado() const {
+    return banco().isOpen();
+}
+
+void TConexaoApp::Fecha() {
+    if (QSqlDatabase::contains(nome_)) banco().close();
+}
+
+QList<QVariantMap> TConexaoApp::Linhas(const QString& sql, const QVariantMap& params) const {
+    QSqlQuery q = prepara(banco(), sql, params);
+    QList<QVariantMap> linhas;
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        QVariantMap l;
+        for (int i = 0; i < r.count(); ++i)
+            l.insert(r.fieldName(i).toLower(), r.value(i));
+        linhas << l;
+    }
+    return linhas;
+}
+
+qlonglong TConexaoApp::Executa(const QString& sql, const QVariantMap& params) const {
+    const QSqlQuery q = prepara(banco(), sql, params);
+    return q.lastInsertId().toLongLong();
+}
+
+} // namespace qelt::orders
