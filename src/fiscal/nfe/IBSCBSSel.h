@@ -101,6 +101,30 @@ struct TgCBS : TGrupo<TgCBS> {
     bool operator==(const TgCBS&) const = default;
 };
 
+// What the taxation would be were the resolutory or suspensive condition not met.
+struct TgTribRegular : TGrupo<TgTribRegular> {
+    int CSTReg = 0;
+    int cClassTribReg = 0;
+    double pAliqEfetRegIBSUF = 0;
+    double vTribRegIBSUF = 0;
+    double pAliqEfetRegIBSMun = 0;
+    double vTribRegIBSMun = 0;
+    double pAliqEfetRegCBS = 0;
+    double vTribRegCBS = 0;
+    bool operator==(const TgTribRegular&) const = default;
+};
+
+// IBS and CBS of a government purchase.
+struct TgTribCompraGov : TGrupo<TgTribCompraGov> {
+    double pAliqIBSUF = 0;
+    double vTribIBSUF = 0;
+    double pAliqIBSMun = 0;
+    double vTribIBSMun = 0;
+    double pAliqCBS = 0;
+    double vTribCBS = 0;
+    bool operator==(const TgTribCompraGov&) const = default;
+};
+
 struct TgIBSCBS : TGrupo<TgIBSCBS> {
     double vBC = 0;
     TgIBSUF gIBSUF;
@@ -109,6 +133,8 @@ struct TgIBSCBS : TGrupo<TgIBSCBS> {
     double vBCCredPres = 0; // base of the presumed credit
     TgIBSCBSCredPres gIBSCredPres;
     TgCBS gCBS;
+    TgTribRegular gTribRegular;
+    TgTribCompraGov gTribCompraGov;
     bool operator==(const TgIBSCBS&) const = default;
 };
 

@@ -38,6 +38,8 @@ TCamposIni CredPresIni(TgIBSCBSCredPres& g) {
 std::vector<TSecaoReformaIni> SecoesReformaItemIni(TIBSCBSSel& g, const QString& n) {
     TgIBSCBS& ibs = g.gIBSCBS;
     TgIBSCBSMono& m = g.gIBSCBSMono;
+    TgTribRegular& r = ibs.gTribRegular;
+    TgTribCompraGov& gov = ibs.gTribCompraGov;
     auto nome = [&](const char* base) { return Lr(base) + n; };
     return {
         {nome("IBSCBSSel"),
@@ -61,6 +63,19 @@ std::vector<TSecaoReformaIni> SecoesReformaItemIni(TIBSCBSSel& g, const QString&
         {nome("gCBS"),
          Juntar({DecR("pCBS", ibs.gCBS.pCBS), DecR("vCBS", ibs.gCBS.vCBS)}, ChavesDeTributoIni(ibs.gCBS))},
         {nome("gCBSCredPres"), CredPresIni(ibs.gCBS.gCBSCredPres), true},
+        {nome("gTribRegular"),
+         {IntR("CSTReg", r.CSTReg), IntR("cClassTribReg", r.cClassTribReg),
+          DecR("pAliqEfetRegIBSUF", r.pAliqEfetRegIBSUF), DecR("vTribRegIBSUF", r.vTribRegIBSUF),
+          DecR("pAliqEfetRegIBSMun", r.pAliqEfetRegIBSMun), DecR("vTribRegIBSMun", r.vTribRegIBSMun),
+          DecR("pAliqEfetRegCBS", r.pAliqEfetRegCBS), DecR("vTribRegCBS", r.vTribRegCBS)},
+         true,
+         [&r] { return r != TgTribRegular{}; }},
+        {nome("gTribCompraGov"),
+         {DecR("pAliqIBSUF", gov.pAliqIBSUF), DecR("vTribIBSUF", gov.vTribIBSUF),
+          DecR("pAliqIBSMun", gov.pAliqIBSMun), DecR("vTribIBSMun", gov.vTribIBSMun),
+          DecR("pAliqCBS", gov.pAliqCBS), DecR("vTribCBS", gov.vTribCBS)},
+         true,
+         [&gov] { return gov != TgTribCompraGov{}; }},
         {nome("gIBSCBSMono"),
          {DecR("qBCMono", m.qBCMono), DecR("adRemIBS", m.adRemIBS), DecR("adRemCBS", m.adRemCBS),
           DecR("vIBSMono", m.vIBSMono), DecR("vCBSMono", m.vCBSMono), DecR("qBCMonoReten", m.qBCMonoReten),
@@ -103,7 +118,7 @@ void LerSecoesReformaIni(const TIniNFe& ini, const std::vector<TSecaoReformaIni>
 
 void GravarSecoesReformaIni(TIniNFe& ini, const std::vector<TSecaoReformaIni>& secoes) {
     for (const TSecaoReformaIni& s : secoes)
-        GravarCamposIni(ini, s.nome, s.campos);
+        if (!s.preenchida || s.preenchida()) GravarCamposIni(ini, s.nome, s.campos);
 }
 
 } // namespace qelt::fiscal::nfe

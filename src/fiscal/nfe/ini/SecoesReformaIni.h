@@ -2,6 +2,8 @@
 #include "fiscal/nfe/NFe.h"
 #include "fiscal/nfe/ini/CamposIni.h"
 
+#include <functional>
+
 namespace qelt::fiscal::nfe {
 
 // One IBS/CBS section: its name, its keys, and whether the reader takes it only when present.
@@ -9,9 +11,11 @@ struct TSecaoReformaIni {
     QString nome;
     TCamposIni campos;
     bool soSeExiste = false;
+    // Written only when this says the group is filled (empty: always written).
+    std::function<bool()> preenchida = {};
 };
 
-// The ten sections of an item (NNN appended) and the seven total sections, in writing order.
+// The twelve sections of an item (NNN appended) and the seven total sections, in writing order.
 std::vector<TSecaoReformaIni> SecoesReformaItemIni(TIBSCBSSel& g, const QString& n);
 std::vector<TSecaoReformaIni> SecoesReformaTotalIni(TIBSCBSSelTot& g);
 

@@ -46,6 +46,26 @@ void TNFeR::LerReforma(TImposto& imp) {
             g.gCBS.vCBS = Dec(Q("vCBS"));
             LerDifDevRed(5, g.gCBS.gDif, g.gCBS.gDevTrib, g.gCBS.gRed);
         }
+        if (Extrair(5, Q("gTribRegular"))) {
+            TgTribRegular& t = g.gTribRegular;
+            t.CSTReg = Int(Q("CSTReg"));
+            t.cClassTribReg = Int(Q("cClassTribReg"));
+            t.pAliqEfetRegIBSUF = Dec(Q("pAliqEfetRegIBSUF"));
+            t.vTribRegIBSUF = Dec(Q("vTribRegIBSUF"));
+            t.pAliqEfetRegIBSMun = Dec(Q("pAliqEfetRegIBSMun"));
+            t.vTribRegIBSMun = Dec(Q("vTribRegIBSMun"));
+            t.pAliqEfetRegCBS = Dec(Q("pAliqEfetRegCBS"));
+            t.vTribRegCBS = Dec(Q("vTribRegCBS"));
+        }
+        if (Extrair(5, Q("gTribCompraGov"))) {
+            TgTribCompraGov& t = g.gTribCompraGov;
+            t.pAliqIBSUF = Dec(Q("pAliqIBSUF"));
+            t.vTribIBSUF = Dec(Q("vTribIBSUF"));
+            t.pAliqIBSMun = Dec(Q("pAliqIBSMun"));
+            t.vTribIBSMun = Dec(Q("vTribIBSMun"));
+            t.pAliqCBS = Dec(Q("pAliqCBS"));
+            t.vTribCBS = Dec(Q("vTribCBS"));
+        }
     }
     Voltar(3);
     if (Extrair(4, Q("gIBSCBSMono"))) LerMonofasia(r.gIBSCBSMono);

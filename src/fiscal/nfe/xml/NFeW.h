@@ -140,6 +140,7 @@ private:
     void EscreverDiferimentoEReducao(const TgDif& dif, const TgDevTrib& dev, const TgRed& red);
     void EscreverCredPres(const QString& tag, const TgIBSCBSCredPres& c);
     void EscreverMonofasia(const TgIBSCBSMono& m);
+    void EscreverTribRegularECompraGov(const TgIBSCBS& g);
     void EscreverTotaisReforma();
     void EscreverObsItem(int i);
 

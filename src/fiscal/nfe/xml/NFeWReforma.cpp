@@ -30,15 +30,27 @@ bool CredPresPreenchido(const TgIBSCBSCredPres& c) {
 }
 
 bool MonoPreenchido(const TgIBSCBSMono& m) {
-    return AlgumValor({m.qBCMono, m.adRemIBS, m.adRemCBS, m.vIBSMono, m.vCBSMono, m.qBCMonoReten,
-                       m.adRemIBSReten, m.vIBSMonoReten, m.adRemCBSReten, m.vCBSMonoReten, m.qBCMonoRet,
-                       m.adRemIBSRet, m.vIBSMonoRet, m.adRemCBSRet, m.vCBSMonoRet, m.pDifIBS, m.vIBSMonoDif,
-                       m.pDifCBS, m.vCBSMonoDif, m.vTotIBSMono, m.vTotCBSMono});
+    return AlgumValor({m.qBCMono,      m.adRemIBS,      m.adRemCBS,      m.vIBSMono,      m.vCBSMono,
+                       m.qBCMonoReten, m.adRemIBSReten, m.vIBSMonoReten, m.adRemCBSReten, m.vCBSMonoReten,
+                       m.qBCMonoRet,   m.adRemIBSRet,   m.vIBSMonoRet,   m.adRemCBSRet,   m.vCBSMonoRet,
+                       m.pDifIBS,      m.vIBSMonoDif,   m.pDifCBS,       m.vCBSMonoDif,   m.vTotIBSMono,
+                       m.vTotCBSMono});
+}
+
+bool TribRegularPreenchido(const TgTribRegular& t) {
+    return t.CSTReg != 0 || t.cClassTribReg != 0 ||
+           AlgumValor({t.pAliqEfetRegIBSUF, t.vTribRegIBSUF, t.pAliqEfetRegIBSMun, t.vTribRegIBSMun,
+                       t.pAliqEfetRegCBS, t.vTribRegCBS});
+}
+
+bool CompraGovPreenchido(const TgTribCompraGov& t) {
+    return AlgumValor({t.pAliqIBSUF, t.vTribIBSUF, t.pAliqIBSMun, t.vTribIBSMun, t.pAliqCBS, t.vTribCBS});
 }
 
 bool IBSCBSPreenchido(const TgIBSCBS& g) {
     return AlgumValor({g.vBC, g.gIBSUF.pIBSUF, g.gIBSUF.vIBSUF, g.gIBSMun.pIBSMun, g.gIBSMun.vIBSMun, g.vIBS,
-                       g.gCBS.pCBS, g.gCBS.vCBS});
+                       g.gCBS.pCBS, g.gCBS.vCBS}) ||
+           TribRegularPreenchido(g.gTribRegular) || CompraGovPreenchido(g.gTribCompraGov);
 }
 
 } // namespace
@@ -62,7 +74,8 @@ void TNFeW::EscreverIS(int i) {
     const bool valores = AlgumValor({g.vBCImpSel, g.pImpSel, g.pImpSelEspec, g.qTrib, g.vImpSel});
     if (s.CST == 0 && s.cClassTrib == 0 && !valores) return;
     Grupo(S("IS"), S("UB01"));
-    Campo(tcStr, S("UB02"), S("CSTIS"), 3, 3, 1, Codigo3(s.CST), S("Situação tributária do Imposto Seletivo"));
+    Campo(tcStr, S("UB02"), S("CSTIS"), 3, 3, 1, Codigo3(s.CST),
+          S("Situação tributária do Imposto Seletivo"));
     Campo(tcStr, S("UB03"), S("cClassTribIS"), 6, 6, 1, Codigo6(s.cClassTrib),
           S("Classificação tributária do Imposto Seletivo"));
     if (valores) {
@@ -138,6 +151,7 @@ void TNFeW::EscreverIBSCBS(int i) {
         EscreverDiferimentoEReducao(g.gCBS.gDif, g.gCBS.gDevTrib, g.gCBS.gRed);
         Valor(S("UB67"), S("vCBS"), g.gCBS.vCBS, S("Valor da CBS"));
         Grupo(S("/gCBS"));
+        EscreverTribRegularECompraGov(g);
         Grupo(S("/gIBSCBS"));
     } else if (MonoPreenchido(r.gIBSCBSMono)) {
         EscreverMonofasia(r.gIBSCBSMono);
@@ -148,13 +162,46 @@ void TNFeW::EscreverIBSCBS(int i) {
         Grupo(S("gCredPresOper"), S("UB120"));
         Valor(S("UB121"), S("vBCCredPres"), g.vBCCredPres, S("Base do crédito presumido"));
         const int codigo = credIBS.cCredPres != 0 ? credIBS.cCredPres : credCBS.cCredPres;
-        Campo(tcStr, S("UB122"), S("cCredPres"), 2, 2, 1, QStringLiteral("%1").arg(codigo, 2, 10, QLatin1Char('0')),
-              S("Código do crédito presumido"));
+        Campo(tcStr, S("UB122"), S("cCredPres"), 2, 2, 1,
+              QStringLiteral("%1").arg(codigo, 2, 10, QLatin1Char('0')), S("Código do crédito presumido"));
         EscreverCredPres(S("gIBSCredPres"), credIBS);
         EscreverCredPres(S("gCBSCredPres"), credCBS);
         Grupo(S("/gCredPresOper"));
     }
     Grupo(S("/IBSCBS"));
+}
+
+void TNFeW::EscreverTribRegularECompraGov(const TgIBSCBS& g) {
+    const TgTribRegular& r = g.gTribRegular;
+    if (TribRegularPreenchido(r)) {
+        Grupo(S("gTribRegular"), S("UB68"));
+        Campo(tcStr, S("UB69"), S("CSTReg"), 3, 3, 1, Codigo3(r.CSTReg), S("Situação tributária regular"));
+        Campo(tcStr, S("UB70"), S("cClassTribReg"), 6, 6, 1, Codigo6(r.cClassTribReg),
+              S("Classificação tributária regular"));
+        Aliquota(S("UB71"), S("pAliqEfetRegIBSUF"), r.pAliqEfetRegIBSUF,
+                 S("Alíquota efetiva regular do IBS estadual"));
+        Valor(S("UB72"), S("vTribRegIBSUF"), r.vTribRegIBSUF, S("Valor regular do IBS estadual"));
+        Aliquota(S("UB73"), S("pAliqEfetRegIBSMun"), r.pAliqEfetRegIBSMun,
+                 S("Alíquota efetiva regular do IBS municipal"));
+        Valor(S("UB74"), S("vTribRegIBSMun"), r.vTribRegIBSMun, S("Valor regular do IBS municipal"));
+        Aliquota(S("UB75"), S("pAliqEfetRegCBS"), r.pAliqEfetRegCBS, S("Alíquota efetiva regular da CBS"));
+        Valor(S("UB76"), S("vTribRegCBS"), r.vTribRegCBS, S("Valor regular da CBS"));
+        Grupo(S("/gTribRegular"));
+    }
+    const TgTribCompraGov& c = g.gTribCompraGov;
+    if (CompraGovPreenchido(c)) {
+        Grupo(S("gTribCompraGov"), S("UB82a"));
+        Aliquota(S("UB82b"), S("pAliqIBSUF"), c.pAliqIBSUF,
+                 S("Alíquota do IBS estadual na compra governamental"));
+        Valor(S("UB82c"), S("vTribIBSUF"), c.vTribIBSUF, S("Valor do IBS estadual na compra governamental"));
+        Aliquota(S("UB82d"), S("pAliqIBSMun"), c.pAliqIBSMun,
+                 S("Alíquota do IBS municipal na compra governamental"));
+        Valor(S("UB82e"), S("vTribIBSMun"), c.vTribIBSMun,
+              S("Valor do IBS municipal na compra governamental"));
+        Aliquota(S("UB82f"), S("pAliqCBS"), c.pAliqCBS, S("Alíquota da CBS na compra governamental"));
+        Valor(S("UB82g"), S("vTribCBS"), c.vTribCBS, S("Valor da CBS na compra governamental"));
+        Grupo(S("/gTribCompraGov"));
+    }
 }
 
 void TNFeW::EscreverMonofasia(const TgIBSCBSMono& m) {
@@ -170,7 +217,8 @@ void TNFeW::EscreverMonofasia(const TgIBSCBSMono& m) {
     }
     if (AlgumValor({m.qBCMonoReten, m.adRemIBSReten, m.vIBSMonoReten, m.adRemCBSReten, m.vCBSMonoReten})) {
         Grupo(S("gMonoReten"));
-        Campo(tcDe4, S("UB91"), S("qBCMonoReten"), 1, 15, 1, m.qBCMonoReten, S("Quantidade sujeita a retenção"));
+        Campo(tcDe4, S("UB91"), S("qBCMonoReten"), 1, 15, 1, m.qBCMonoReten,
+              S("Quantidade sujeita a retenção"));
         Aliquota(S("UB92"), S("adRemIBSReten"), m.adRemIBSReten, S("Alíquota ad rem do IBS retido"));
         Valor(S("UB93"), S("vIBSMonoReten"), m.vIBSMonoReten, S("Valor do IBS monofásico retido"));
         Aliquota(S("UB93a"), S("adRemCBSReten"), m.adRemCBSReten, S("Alíquota ad rem da CBS retida"));
@@ -179,10 +227,13 @@ void TNFeW::EscreverMonofasia(const TgIBSCBSMono& m) {
     }
     if (AlgumValor({m.qBCMonoRet, m.adRemIBSRet, m.vIBSMonoRet, m.adRemCBSRet, m.vCBSMonoRet})) {
         Grupo(S("gMonoRet"));
-        Campo(tcDe4, S("UB95"), S("qBCMonoRet"), 1, 15, 1, m.qBCMonoRet, S("Quantidade cobrada anteriormente"));
-        Aliquota(S("UB96"), S("adRemIBSRet"), m.adRemIBSRet, S("Alíquota ad rem do IBS cobrado anteriormente"));
+        Campo(tcDe4, S("UB95"), S("qBCMonoRet"), 1, 15, 1, m.qBCMonoRet,
+              S("Quantidade cobrada anteriormente"));
+        Aliquota(S("UB96"), S("adRemIBSRet"), m.adRemIBSRet,
+                 S("Alíquota ad rem do IBS cobrado anteriormente"));
         Valor(S("UB97"), S("vIBSMonoRet"), m.vIBSMonoRet, S("Valor do IBS cobrado anteriormente"));
-        Aliquota(S("UB98"), S("adRemCBSRet"), m.adRemCBSRet, S("Alíquota ad rem da CBS cobrada anteriormente"));
+        Aliquota(S("UB98"), S("adRemCBSRet"), m.adRemCBSRet,
+                 S("Alíquota ad rem da CBS cobrada anteriormente"));
         Valor(S("UB99"), S("vCBSMonoRet"), m.vCBSMonoRet, S("Valor da CBS cobrada anteriormente"));
         Grupo(S("/gMonoRet"));
     }
@@ -213,8 +264,8 @@ void TNFeW::EscreverTotaisReforma() {
     const TgCBSTot& cbs = t.gCBS;
     const bool temCBS = AlgumValor({cbs.vDif, cbs.vDevTrib, cbs.vCBS, cbs.vCresPres, cbs.vCredPresCondSus});
     const TgMono& mono = t.gMono;
-    const bool temMono = AlgumValor({mono.vTotIBSMono, mono.vTotCBSMono, mono.vIBSMonoReten, mono.vCBSMonoReten,
-                                     mono.vIBSMonoRet, mono.vCBSMonoRet});
+    const bool temMono = AlgumValor({mono.vTotIBSMono, mono.vTotCBSMono, mono.vIBSMonoReten,
+                                     mono.vCBSMonoReten, mono.vIBSMonoRet, mono.vCBSMonoRet});
     if (t.vBCIBSCBS != 0 || temIBS || temCBS || temMono) {
         Grupo(S("IBSCBSTot"), S("W34"));
         Valor(S("W35"), S("vBCIBSCBS"), t.vBCIBSCBS, S("Total da base de cálculo do IBS e da CBS"));

@@ -193,6 +193,8 @@ TEST(NFeIniEscrita, NotaComTodosOsGruposVolta) {
     sel.gIBSCBS.gIBSUF.gDeson.CST = 410;
     sel.gIBSCBS.gCBS.gCBSCredPres.pCredPres = 1.123456789;
     sel.gIBSCBSMono.vTotIBSMono = 3.3;
+    sel.gIBSCBS.gTribRegular = {{}, 0, 0, 1.5, 10.5, 2, 20, 3, 30.5};
+    sel.gIBSCBS.gTribCompraGov = {{}, 0.1, 0.02, 0.05, 0.01, 0.9, 0.19};
     a.IBSCBSSelTot.vBCIBSCBS = 21;
     a.IBSCBSSelTot.gIBS.gIBSMunTot.vIBSTot = 0.021;
     a.IBSCBSSelTot.gMono.vTotCBSMono = 0.5;

@@ -63,6 +63,8 @@ void PreencherReforma(TNFe& nota) {
     g.gCBS.gCBSCredPres.cCredPres = 1;
     g.gCBS.gCBSCredPres.pCredPres = 2;
     g.gCBS.gCBSCredPres.vCredPresCondSus = 2;
+    g.gTribRegular = {{}, 10, 100001, 1.5, 10.5, 2, 20, 3, 30.5};
+    g.gTribCompraGov = {{}, 0.1, 0.02, 0.05, 0.01, 0.9, 0.19};
 
     TIBSCBSSel& b = nota.Det[1].Imposto.IBSCBSSel;
     b.CST = 620;
@@ -135,7 +137,8 @@ bool ValidoNoXmllint(const QByteArray& xml, const QString& esquema, QString& sai
     f.write(xml);
     f.close();
     QProcess p;
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), esquema, arquivo});
+    p.start(QStringLiteral("xmllint"),
+            {QStringLiteral("--noout"), QStringLiteral("--schema"), esquema, arquivo});
     p.waitForFinished(60000);
     saida = QString::fromUtf8(p.readAllStandardError());
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
@@ -148,11 +151,15 @@ TEST(NFeWReforma, EveryGroupWrittenSignedAndAcceptedByTheReformPackage) {
     qelt::test::PreencherNota(nota, 55);
     PreencherReforma(nota);
     const QByteArray xml = Assinada(nota);
-    for (const char* grupo : {"<IS><CSTIS>000</CSTIS><cClassTribIS>000001</cClassTribIS>", "<gIBSCBS>",
-                              "<gIBSCBSMono><gMonoPadrao>", "<gMonoReten>", "<gMonoRet>", "<gMonoDif>",
-                              "<gCredPresOper>", "<gCBSCredPres><pCredPres>2.0000</pCredPres><vCredPresCondSus>",
-                              "<ISTot><vIS>1.75</vIS></ISTot>", "<IBSCBSTot>", "<gMono>",
-                              "</IBSCBSTot><vNFTot>1001.75</vNFTot></total>"})
+    for (const char* grupo :
+         {"<IS><CSTIS>000</CSTIS><cClassTribIS>000001</cClassTribIS>", "<gIBSCBS>",
+          "<gIBSCBSMono><gMonoPadrao>", "<gMonoReten>", "<gMonoRet>", "<gMonoDif>", "<gCredPresOper>",
+          "<gCBSCredPres><pCredPres>2.0000</pCredPres><vCredPresCondSus>", "<ISTot><vIS>1.75</vIS></ISTot>",
+          "<IBSCBSTot>", "<gMono>",
+          "</gCBS><gTribRegular><CSTReg>010</CSTReg><cClassTribReg>100001</cClassTribReg>",
+          "<vTribRegCBS>30.50</vTribRegCBS></gTribRegular><gTribCompraGov>",
+          "<vTribCBS>0.19</vTribCBS></gTribCompraGov></gIBSCBS>",
+          "</IBSCBSTot><vNFTot>1001.75</vNFTot></total>"})
         EXPECT_TRUE(xml.contains(grupo)) << grupo;
     EXPECT_TRUE(qelt::test::ValidoNoEsquema(xml, qelt::test::EsquemaNFeReforma()));
     QString saida;
@@ -189,7 +196,8 @@ TEST(NFeWReforma, ReaderGivesBackWhatWasWritten) {
     TNFeR r(lida);
     r.Leitor.Arquivo = texto;
     ASSERT_TRUE(r.LerXml());
-    for (int i = 0; i < 2; ++i) EXPECT_TRUE(lida.Det[i].Imposto.IBSCBSSel == nota.Det[i].Imposto.IBSCBSSel) << i;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(lida.Det[i].Imposto.IBSCBSSel == nota.Det[i].Imposto.IBSCBSSel) << i;
     // Only the selective tax's value has a place in the totals.
     nota.IBSCBSSelTot.gSel.vBCSel = 0;
     EXPECT_TRUE(lida.IBSCBSSelTot == nota.IBSCBSSelTot);
@@ -199,9 +207,27 @@ TEST(NFeWReforma, ReaderGivesBackWhatWasWritten) {
     EXPECT_EQ(w2.Gerador.ArquivoFormatoXML, w.Gerador.ArquivoFormatoXML);
 }
 
+TEST(NFeWReforma, PublishedNoteKeepsItsRegularTaxationWhenWrittenBack) {
+    QString texto = QString::fromUtf8(qelt::test::ReadFile(
+        qelt::test::SharedFile(QStringLiteral("oracles/nfe/samples/nfe_reforma_tributaria.xml"))));
+    texto.remove(QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/nfe\""));
+    TNFe lida;
+    TNFeR r(lida);
+    r.Leitor.Arquivo = texto;
+    ASSERT_TRUE(r.LerXml());
+    const TgTribRegular& t = lida.Det[0].Imposto.IBSCBSSel.gIBSCBS.gTribRegular;
+    EXPECT_EQ(t, (TgTribRegular{{}, 0, 0, 1.5, 10.5, 2, 20, 3, 30.5}));
+    TNFeW w(lida);
+    w.GerarXml();
+    EXPECT_TRUE(w.Gerador.ArquivoFormatoXML.contains(
+        QStringLiteral("<gTribRegular><CSTReg>000</CSTReg><cClassTribReg>000000</cClassTribReg>"
+                       "<pAliqEfetRegIBSUF>1.5000</pAliqEfetRegIBSUF><vTribRegIBSUF>10.50</vTribRegIBSUF>")));
+}
+
 TEST(NFeWReforma, InstalledPackagesAreTheRightOnes) {
     // A published note with the reform groups passes the installed package and not the older one.
-    const QString amostra = qelt::test::SharedFile(QStringLiteral("oracles/nfe/samples/nfe_reforma_tributaria.xml"));
+    const QString amostra =
+        qelt::test::SharedFile(QStringLiteral("oracles/nfe/samples/nfe_reforma_tributaria.xml"));
     const QByteArray xml = qelt::test::ReadFile(amostra);
     const QString proc = qelt::test::InstalledSchema(QStringLiteral("PL_010b_V1.30/procNFe_v4.00.xsd"));
     EXPECT_TRUE(qelt::test::ValidoNoEsquema(xml, proc));
