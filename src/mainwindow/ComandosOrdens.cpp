@@ -1,11 +1,14 @@
 // "Ordem de Serviço": the uniform orders' list for a clothing store, the repair orders'
-// list as a tab for any other company; "Orçamento": the quote list as a tab.
+// list as a tab for any other company; "Orçamento": the quote list as a tab; the sales
+// app's "Sincronizar" and "Pedidos" as dialogs.
 #include "core/ContextoAplicacao.h"
 #include "core/dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "orders/screens/ConsOS.h"
 #include "orders/screens/ConsOSRoupa.h"
 #include "orders/screens/Orcamento.h"
+#include "orders/screens/PedidoWeb.h"
+#include "orders/screens/Sincronizar.h"
 
 namespace qelt::mainwindow {
 
@@ -22,6 +25,10 @@ void TfrmPrincipal::registraComandosOrdens() {
         core::Contexto().UsaMenu(QStringLiteral("MnOrcamento"));
         AbreAba(core::FormClass<orders::TfrmOrcamento>());
     });
+    Comandos.Registra("MnSincronizar",
+                      [this] { Comandos.AbreModal(core::FormClass<orders::TFrmSincronizar>()); });
+    Comandos.Registra("MnPedidosWeb",
+                      [this] { Comandos.AbreModal(core::FormClass<orders::TFrmPedidoWeb>()); });
 }
 
 } // namespace qelt::mainwindow

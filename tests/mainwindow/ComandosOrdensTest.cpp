@@ -39,3 +39,10 @@ TEST_F(ComandosOrdensFixture, ServiceOrdersFollowTheClothingStoreFlag) {
     principal->Executa("MnServicos");
     EXPECT_EQ(abertas, QStringList({"qelt::orders::TfrmConsOS_Roupa"}));
 }
+
+// The sales app's two commands open their dialogs.
+TEST_F(ComandosOrdensFixture, SalesAppCommandsOpenTheirDialogs) {
+    principal->Executa("MnSincronizar");
+    principal->Executa("MnPedidosWeb");
+    EXPECT_EQ(abertas, QStringList({"qelt::orders::TFrmSincronizar", "qelt::orders::TFrmPedidoWeb"}));
+}
