@@ -46,7 +46,7 @@ void TEstagioSped::Executa() {
     EntradaNFe();
     SaidaNFCe();
     SaidaNFe();
-    Totais();
+    if (opcoes_.Totais) Totais();
     if (opcoes_.Inventario) Inventario();
 }
 

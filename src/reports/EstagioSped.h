@@ -15,6 +15,8 @@ struct TOpcoesEstagio {
     // true for EFD Contribuições, whose documents list their items; the EFD ICMS/IPI
     // file writes items of entries only.
     bool ItensDeSaida = false;
+    // C190 totals: the EFD ICMS/IPI file's.
+    bool Totais = true;
     bool Inventario = false;
 };
 
