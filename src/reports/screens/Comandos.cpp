@@ -6,14 +6,13 @@
 #include "reports/screens/FrmParProdutos.h"
 #include "reports/screens/FrmParVendas.h"
 #include "reports/screens/FrmParametros.h"
-#include "reports/screens/FrmSpedSf.h"
+#include "reports/screens/FrmSped.h"
 
 namespace qelt::reports {
 
 namespace {
 
-template <class T, class... A>
-std::function<void()> Abre(A... args) {
+template <class T, class... A> std::function<void()> Abre(A... args) {
     return [args...] {
         T form(args...);
         ui::ExecModal(form);
@@ -34,6 +33,7 @@ QVector<TComandoRelatorio> ComandosRelatorios() {
     return {
         {"MnHistoricodeVendas", Abre<TFrmParametros>(QStringLiteral("1"))},
         {"MnSpedFiscal", Abre<TFrmSpedSf>()},
+        {"MnSpedContribuicoes", Abre<TFrmSpedSP>()},
         {"MnHistoricodeCompras", Abre<TFrmParametros>(QStringLiteral("3"))},
         {"MnListagemdeCompras", Abre<TFrmParametros>(QStringLiteral("3"))},
         {"MnListagemdeVendas", Abre<TFrmParametros>(QStringLiteral("4"))},
