@@ -7,8 +7,10 @@
 #include "reports/ServicoSped.h"
 
 #include <QDate>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace qelt;
 
@@ -16,6 +18,14 @@ namespace {
 
 constexpr int kNFCe = 20000, kItensPorNFCe = 3, kCompras = 1000, kItensPorCompra = 2, kProdutos = 500;
 const QDate kInicio(2025, 3, 1), kFim(2025, 3, 31);
+
+// A statement the fixture cannot prepare ends the run at once.
+void Prepara(QSqlQuery& q, const char* sql) {
+    if (!q.prepare(QString::fromLatin1(sql))) {
+        std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+        std::exit(2);
+    }
+}
 
 struct Fixture : TBaseBench {
     Fixture() : TBaseBench("bench_sped") {
@@ -27,48 +37,50 @@ struct Fixture : TBaseBench {
         q.exec("INSERT INTO UNIDADE (CODIGO, DESCRICAO) VALUES ('UN', 'UNIDADE')");
         q.exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ, CODMUN) VALUES (1, 1, 'FORNECEDOR', "
                "'00000000000191', 3550308)");
-        q.prepare("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, UNIDADE, TIPO, NCM) VALUES (?, 1, ?, "
-                  "'UN', '00', "
-                  "'22021000')");
+        Prepara(q, "INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, UNIDADE, TIPO, NCM) VALUES (?, 1, ?, "
+                   "'UN', '00', "
+                   "'22021000')");
         for (int p = 1; p <= kProdutos; ++p) {
             q.addBindValue(p);
             q.addBindValue(QString("PRODUTO %1").arg(p));
             q.exec();
         }
-        q.prepare("INSERT INTO COMPRA (ID, EMPRESA, DTENTRADA, DTEMISSAO, FORNECEDOR, NR_NOTA, MODELO, "
-                  "SERIE, STATUS, "
-                  "SUBTOTAL, TOTAL, BASE_ICM, TOTAL_ICM) VALUES (?, 1, ?, ?, 1, ?, '55', '1', 'F', 20, 20, "
-                  "20, 3.6)");
+        Prepara(q, "INSERT INTO COMPRA (ID, EMPRESA, DTENTRADA, DTEMISSAO, FORNECEDOR, NR_NOTA, MODELO, "
+                   "SERIE, STATUS, "
+                   "SUBTOTAL, TOTAL, BASE_ICM, TOTAL_ICM) VALUES (?, 1, ?, ?, 1, ?, '55', '1', 'F', 20, 20, "
+                   "20, 3.6)");
         for (int c = 1; c <= kCompras; ++c) {
             const QDate d = kInicio.addDays(c % 31);
             for (const QVariant& v : {QVariant(c), QVariant(d), QVariant(d), QVariant(QString::number(c))})
                 q.addBindValue(v);
             q.exec();
         }
-        q.prepare("INSERT INTO COMPRA_ITENS (ID, FK_COMPRA, ITEM, FK_PRODUTO, CFOP, CST_ICM, CST_PIS, "
-                  "CST_COF, QTD, "
-                  "VL_ITEM, BASE_ICMS, ALIQ_ICMS, VL_ICMS) VALUES (?, ?, ?, ?, '1102', '000', '01', '01', 1, "
-                  "10, 10, 18, "
-                  "1.8)");
+        Prepara(q,
+                "INSERT INTO COMPRA_ITENS (ID, FK_COMPRA, ITEM, FK_PRODUTO, CFOP, CST_ICM, CST_PIS, "
+                "CST_COF, QTD, "
+                "VL_ITEM, BASE_ICMS, ALIQ_ICMS, VL_ICMS) VALUES (?, ?, ?, ?, '1102', '000', '01', '01', 1, "
+                "10, 10, 18, "
+                "1.8)");
         for (int i = 0; i < kCompras * kItensPorCompra; ++i) {
             for (const QVariant& v : {QVariant(i + 1), QVariant(1 + i / kItensPorCompra),
                                       QVariant(1 + i % kItensPorCompra), QVariant(1 + i % kProdutos)})
                 q.addBindValue(v);
             q.exec();
         }
-        q.prepare(
-            "INSERT INTO NFCE_MASTER (CODIGO, NUMERO, SERIE, DATA_EMISSAO, SITUACAO, FKEMPRESA, SUBTOTAL, "
-            "DESCONTO, TOTAL, BASEICMS, TOTALICMS) VALUES (?, ?, '1', ?, 'T', 1, 9, 0, 9, 9, 1.62)");
+        Prepara(
+            q, "INSERT INTO NFCE_MASTER (CODIGO, NUMERO, SERIE, DATA_EMISSAO, SITUACAO, FKEMPRESA, SUBTOTAL, "
+               "DESCONTO, TOTAL, BASEICMS, TOTALICMS) VALUES (?, ?, '1', ?, 'T', 1, 9, 0, 9, 9, 1.62)");
         for (int n = 1; n <= kNFCe; ++n) {
             for (const QVariant& v : {QVariant(n), QVariant(n), QVariant(kInicio.addDays(n % 31))})
                 q.addBindValue(v);
             q.exec();
         }
-        q.prepare(
-            "INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, TOTAL, VDESCONTO, CFOP, CST, "
-            "UNIDADE, BASE_ICMS, ALIQ_ICMS, VALOR_ICMS, CST_PIS, CST_COFINS) VALUES (?, ?, ?, ?, 1, 3, 0, "
-            "'5102', "
-            "'000', 'UN', 3, 18, 0.54, '01', '01')");
+        Prepara(
+            q, "INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, VALOR_ITEM, VDESCONTO, "
+               "CFOP, CST, "
+               "UNIDADE, BASE_ICMS, ALIQ_ICMS, VALOR_ICMS, CST_PIS, CST_COFINS) VALUES (?, ?, ?, ?, 1, 3, 0, "
+               "'5102', "
+               "'000', 'UN', 3, 18, 0.54, '01', '01')");
         for (int i = 0; i < kNFCe * kItensPorNFCe; ++i) {
             for (const QVariant& v : {QVariant(i + 1), QVariant(1 + i / kItensPorNFCe),
                                       QVariant(1 + i % kItensPorNFCe), QVariant(1 + i % kProdutos)})
