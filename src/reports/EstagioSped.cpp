@@ -6,6 +6,7 @@
 #include "platform/data/Query.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
 
 namespace qelt::reports {
 
@@ -46,7 +47,7 @@ void TEstagioSped::Executa() {
     EntradaNFe();
     SaidaNFCe();
     SaidaNFe();
-    Totais();
+    if (opcoes_.Totais) Totais();
     if (opcoes_.Inventario) Inventario();
 }
 
@@ -71,10 +72,20 @@ int TEstagioSped::insere(const QString& tabela, QVariantMap valores) {
         colunas << it.key();
         marcas << QLatin1Char(':') + it.key();
     }
-    data::ExecStatement(sessao_.Banco(),
-                        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(tabela, colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
-                        valores);
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(tabela, colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+    std::shared_ptr<QSqlQuery>& q = insercoes_[sql];
+    if (!q) {
+        q = std::make_shared<QSqlQuery>(sessao_.Banco().Database());
+        if (!q->prepare(sql)) throw data::EDatabaseError(q->lastError().text());
+    }
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        q->bindValue(QLatin1Char(':') + it.key(), it.value());
+    if (!q->exec()) {
+        const QSqlError e = q->lastError();
+        throw data::EDatabaseError(e.databaseText().isEmpty() ? e.text() : e.databaseText(),
+                                   e.nativeErrorCode());
+    }
     return codigo;
 }
 

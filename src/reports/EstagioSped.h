@@ -3,7 +3,9 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSqlQuery>
 #include <QString>
+#include <memory>
 
 // The period's fiscal movement of a company copied into the SPED staging tables for one
 // run (SPED.CODIGO), from which both SPED files are filled. Joins the caller's transaction.
@@ -15,6 +17,8 @@ struct TOpcoesEstagio {
     // true for EFD Contribuições, whose documents list their items; the EFD ICMS/IPI
     // file writes items of entries only.
     bool ItensDeSaida = false;
+    // C190 totals: the EFD ICMS/IPI file's.
+    bool Totais = true;
     bool Inventario = false;
 };
 
@@ -48,6 +52,8 @@ private:
     QDate inicio_, fim_;
     TOpcoesEstagio opcoes_;
     QHash<QString, int> chaves_;
+    // one prepared INSERT per table and column list, bound again for every row
+    QHash<QString, std::shared_ptr<QSqlQuery>> insercoes_;
     QHash<int, QVariant> participantes_;
     QHash<QString, QVariant> unidades_;
     QHash<int, QVariant> produtos_;

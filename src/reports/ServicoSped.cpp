@@ -4,8 +4,10 @@
 #include "platform/brasil/Texto.h"
 #include "platform/data/Query.h"
 #include "reports/EstagioSped.h"
+#include "reports/PreencheSpedContribuicoes.h"
 #include "reports/PreencheSpedFiscal.h"
 #include "sped/SpedFiscal.h"
+#include "sped/contribuicoes/SpedPisCofins.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +18,8 @@ namespace qelt::reports {
 
 QString NomeArquivoSped(const QString& cnpj, TTipoSped tipo, QDate inicio) {
     return QStringLiteral("%1_%2_%3%4.txt")
-        .arg(br::SomenteDigitos(cnpj), tipo == TTipoSped::Fiscal ? QStringLiteral("SPF") : QStringLiteral("SPC"))
+        .arg(br::SomenteDigitos(cnpj),
+             tipo == TTipoSped::Fiscal ? QStringLiteral("SPF") : QStringLiteral("SPC"))
         .arg(inicio.month())
         .arg(inicio.year(), 4, 10, QLatin1Char('0'));
 }
@@ -35,14 +38,26 @@ int VersaoLeiauteFiscal(QDate inicio, bool* posterior) {
     return sped::vlVersao106 + (std::min(inicio.year(), ultimo) - 2013);
 }
 
+int VersaoLeiauteContribuicoes(QDate inicio) {
+    namespace c = sped::contribuicoes;
+    if (inicio < QDate(2012, 7, 1)) return c::vlVersao200;
+    if (inicio < QDate(2018, 7, 1)) return c::vlVersao201;
+    if (inicio < QDate(2019, 7, 1)) return c::vlVersao202;
+    if (inicio < QDate(2020, 7, 1)) return c::vlVersao310;
+    return c::vlVersao320;
+}
+
 namespace {
 
-QString letra(TTipoSped tipo) { return tipo == TTipoSped::Fiscal ? QStringLiteral("F") : QStringLiteral("C"); }
+QString letra(TTipoSped tipo) {
+    return tipo == TTipoSped::Fiscal ? QStringLiteral("F") : QStringLiteral("C");
+}
 
 QVariant anteriorDe(data::TConnection& banco, int empresa, const TPedidoSped& pedido) {
     return data::ExecScalar(
         banco,
-        QStringLiteral("SELECT CODIGO FROM SPED WHERE FK_EMPRESA = :E AND TIPO = :T AND DATA_INI = :D1 AND DATA_FIM = :D2"),
+        QStringLiteral("SELECT CODIGO FROM SPED WHERE FK_EMPRESA = :E AND TIPO = :T AND DATA_INI = :D1 AND "
+                       "DATA_FIM = :D2"),
         {{"E", empresa}, {"T", letra(pedido.Tipo)}, {"D1", pedido.Inicio}, {"D2", pedido.Fim}});
 }
 
@@ -55,7 +70,8 @@ bool TServicoSped::JaGerado(const TPedidoSped& pedido) const {
 QList<QPair<int, QString>> TServicoSped::Contadores() const {
     QList<QPair<int, QString>> lista;
     for (const QVariantMap& c : data::ExecRows(
-             sessao_.Banco(), QStringLiteral("SELECT CODIGO, NOME FROM CONTADOR WHERE FK_EMPRESA = :E ORDER BY NOME, CODIGO"),
+             sessao_.Banco(),
+             QStringLiteral("SELECT CODIGO, NOME FROM CONTADOR WHERE FK_EMPRESA = :E ORDER BY NOME, CODIGO"),
              {{"E", sessao_.Empresa}}))
         lista.append({c.value("CODIGO").toInt(), c.value("NOME").toString().trimmed()});
     return lista;
@@ -68,8 +84,9 @@ QString TServicoSped::CnpjEmpresa() const {
 }
 
 TResultadoSped TServicoSped::Gera(const TPedidoSped& pedido, const std::function<bool()>& confirma) {
-    if (pedido.Tipo != TTipoSped::Fiscal)
-        throw Exception(QStringLiteral("Arquivo SPED ainda não disponível para geração."));
+    const bool fiscal = pedido.Tipo == TTipoSped::Fiscal;
+    if (!fiscal && pedido.Substituto && pedido.Recibo.trimmed().isEmpty())
+        throw Exception(QStringLiteral("Digite o número do recibo do sped declarado anteriomente!"));
     if (!pedido.Inicio.isValid() || !pedido.Fim.isValid() || pedido.Fim < pedido.Inicio)
         throw Exception(QStringLiteral("Período inválido!"));
     data::TConnection& banco = sessao_.Banco();
@@ -79,7 +96,8 @@ TResultadoSped TServicoSped::Gera(const TPedidoSped& pedido, const std::function
     if (!anterior.isNull() && !(confirma && confirma())) return res;
 
     const QString pasta = QDir(pedido.PastaPrograma).filePath(QStringLiteral("Sped"));
-    if (!QDir().mkpath(pasta)) throw Exception(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta));
+    if (!QDir().mkpath(pasta))
+        throw Exception(QStringLiteral("Não foi possível criar a pasta %1.").arg(pasta));
     const QString nome = NomeArquivoSped(CnpjEmpresa(), pedido.Tipo, pedido.Inicio);
     // The file is written beside its final place and takes the name only after the commit.
     QTemporaryDir rascunho(QDir(pasta).filePath(QStringLiteral(".gerando-XXXXXX")));
@@ -90,43 +108,84 @@ TResultadoSped TServicoSped::Gera(const TPedidoSped& pedido, const std::function
     const QString semMov = pedido.SemMovimento ? QStringLiteral("T") : QStringLiteral("F");
     if (!anterior.isNull()) {
         res.CodSped = anterior.toInt();
-        data::ExecStatement(banco,
-                            QStringLiteral("UPDATE SPED SET FK_CONTADOR = :C, DTEMISSAO = CURRENT_DATE, REMESSA = :R, "
-                                           "SEMMOVIMENTO = :M, FK_USUARIO = :U WHERE CODIGO = :S"),
-                            {{"C", pedido.Contador}, {"R", remessa}, {"M", semMov}, {"U", sessao_.Usuario},
-                             {"S", res.CodSped}});
+        data::ExecStatement(
+            banco,
+            QStringLiteral("UPDATE SPED SET FK_CONTADOR = :C, DTEMISSAO = CURRENT_DATE, REMESSA = :R, "
+                           "SEMMOVIMENTO = :M, FK_USUARIO = :U WHERE CODIGO = :S"),
+            {{"C", pedido.Contador},
+             {"R", remessa},
+             {"M", semMov},
+             {"U", sessao_.Usuario},
+             {"S", res.CodSped}});
         // only this run's staged rows go
         const QVariantMap s{{"S", res.CodSped}};
         for (const char* filho : {"SPED_C170", "SPED_C190"})
-            data::ExecStatement(banco, QStringLiteral("DELETE FROM %1 WHERE FK_C100 IN (SELECT CODIGO FROM SPED_C100 WHERE FK_SPED = :S)")
-                                           .arg(QLatin1String(filho)), s);
-        data::ExecStatement(banco, QStringLiteral("DELETE FROM SPED_H010 WHERE FK_H005 IN (SELECT CODIGO FROM SPED_H005 WHERE FK_SPED = :S)"), s);
-        for (const char* t : {"SPED_C100", "SPED_H005", "SPED_PRODUTOS", "SPED_UNIDADE", "SPED_PARTICIPANTES"})
-            data::ExecStatement(banco, QStringLiteral("DELETE FROM %1 WHERE FK_SPED = :S").arg(QLatin1String(t)), s);
+            data::ExecStatement(
+                banco,
+                QStringLiteral(
+                    "DELETE FROM %1 WHERE FK_C100 IN (SELECT CODIGO FROM SPED_C100 WHERE FK_SPED = :S)")
+                    .arg(QLatin1String(filho)),
+                s);
+        data::ExecStatement(
+            banco,
+            QStringLiteral(
+                "DELETE FROM SPED_H010 WHERE FK_H005 IN (SELECT CODIGO FROM SPED_H005 WHERE FK_SPED = :S)"),
+            s);
+        for (const char* t :
+             {"SPED_C100", "SPED_H005", "SPED_PRODUTOS", "SPED_UNIDADE", "SPED_PARTICIPANTES"})
+            data::ExecStatement(banco,
+                                QStringLiteral("DELETE FROM %1 WHERE FK_SPED = :S").arg(QLatin1String(t)), s);
     } else {
-        res.CodSped = data::ExecScalar(banco, QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM SPED")).toInt();
-        data::ExecStatement(banco,
-                            QStringLiteral("INSERT INTO SPED (CODIGO, TIPO, DATA_INI, DATA_FIM, DTEMISSAO, REMESSA, SEMMOVIMENTO, "
-                                           "FK_CONTADOR, FK_EMPRESA, FK_USUARIO) VALUES (:S, :T, :D1, :D2, CURRENT_DATE, :R, :M, :C, :E, :U)"),
-                            {{"S", res.CodSped}, {"T", tipo}, {"D1", pedido.Inicio}, {"D2", pedido.Fim}, {"R", remessa},
-                             {"M", semMov}, {"C", pedido.Contador}, {"E", sessao_.Empresa}, {"U", sessao_.Usuario}});
+        res.CodSped =
+            data::ExecScalar(banco, QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM SPED")).toInt();
+        data::ExecStatement(
+            banco,
+            QStringLiteral(
+                "INSERT INTO SPED (CODIGO, TIPO, DATA_INI, DATA_FIM, DTEMISSAO, REMESSA, SEMMOVIMENTO, "
+                "RECIBO, FK_CONTADOR, FK_EMPRESA, FK_USUARIO) VALUES (:S, :T, :D1, :D2, CURRENT_DATE, "
+                ":R, :M, :REC, :C, :E, :U)"),
+            {{"S", res.CodSped},
+             {"T", tipo},
+             {"D1", pedido.Inicio},
+             {"D2", pedido.Fim},
+             {"R", remessa},
+             {"M", semMov},
+             {"C", pedido.Contador},
+             {"E", sessao_.Empresa},
+             {"U", sessao_.Usuario},
+             {"REC", !fiscal && pedido.Substituto ? QVariant(pedido.Recibo.trimmed()) : QVariant()}});
     }
 
-    if (!pedido.SemMovimento)
-        TEstagioSped(sessao_, res.CodSped, pedido.Inicio, pedido.Fim, {false, pedido.Inventario}).Executa();
+    if (!pedido.SemMovimento) {
+        TOpcoesEstagio opcoes;
+        opcoes.ItensDeSaida = !fiscal;
+        opcoes.Totais = fiscal;
+        opcoes.Inventario = fiscal && pedido.Inventario;
+        TEstagioSped(sessao_, res.CodSped, pedido.Inicio, pedido.Fim, opcoes).Executa();
+    }
 
-    sped::TVizeSPEDFiscal arquivo;
-    arquivo.SetDelimitador(QStringLiteral("|"));
-    arquivo.SetReplaceDelimitador(false);
-    arquivo.SetTrimString(true);
-    arquivo.SetCurMascara(QStringLiteral("#0.00"));
-    arquivo.SetOnError([&res](const QString& m) { res.Erros << m; });
-    arquivo.SetDT_INI(pedido.Inicio);
-    arquivo.SetDT_FIN(pedido.Fim);
-    arquivo.SetPath(rascunho.path());
-    arquivo.SetArquivo(nome);
-    PreencheSpedFiscal(arquivo, sessao_, res.CodSped, pedido, res.Erros);
-    arquivo.SaveFileTXT();
+    auto prepara = [&](sped::TComponenteSPED& arquivo) {
+        arquivo.SetDelimitador(QStringLiteral("|"));
+        arquivo.SetReplaceDelimitador(false);
+        arquivo.SetTrimString(true);
+        arquivo.SetCurMascara(QStringLiteral("#0.00"));
+        arquivo.SetOnError([&res](const QString& m) { res.Erros << m; });
+        arquivo.SetDT_INI(pedido.Inicio);
+        arquivo.SetDT_FIN(pedido.Fim);
+        arquivo.SetPath(rascunho.path());
+        arquivo.SetArquivo(nome);
+    };
+    if (fiscal) {
+        sped::TVizeSPEDFiscal arquivo;
+        prepara(arquivo);
+        PreencheSpedFiscal(arquivo, sessao_, res.CodSped, pedido, res.Erros);
+        arquivo.SaveFileTXT();
+    } else {
+        sped::contribuicoes::TVizeSPEDPisCofins arquivo;
+        prepara(arquivo);
+        PreencheSpedContribuicoes(arquivo, sessao_, res.CodSped, pedido);
+        arquivo.SaveFileTXT();
+    }
 
     res.Arquivo = QDir(pasta).filePath(nome);
     guarda.Commit();

@@ -1,8 +1,9 @@
 #include "PrincipalFixture.h"
 
-#include "reports/screens/FrmSpedSf.h"
+#include "reports/screens/FrmSped.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QKeyEvent>
@@ -78,6 +79,49 @@ TEST_F(SpedFiscalTela, ArquivoComAvisosNuncaDizSucessoERegeracaoRecusadaNadaMuda
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), antes);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED").toInt(), 1);
+}
+
+} // namespace
+
+namespace {
+
+using qelt::reports::TFrmSpedSP;
+
+// The EFD Contribuições dialog: a substitute file asks first for the receipt it replaces.
+TEST_F(SpedFiscalTela, ContribuicoesSubstitutoSemReciboRecusadoComReciboGeraEGuarda) {
+    messages.script.answers = {TModalResult::mrOk, TModalResult::mrNo, TModalResult::mrOk};
+    bool abriu = false;
+    qelt::ui::SetModalHandler([&](QDialog& d) {
+        auto* f = qobject_cast<TFrmSpedSP*>(&d);
+        if (!f) return 0;
+        abriu = true;
+        EXPECT_EQ(f->windowTitle(), "Sped Contribuições");
+        EXPECT_EQ(f->ckInventario, nullptr);
+        f->dtIni->setDate(QDate(2025, 3, 1));
+        emit f->dtIni->editingFinished();
+        EXPECT_EQ(f->edArq->text(), "12345678000190_SPC_32025.txt");
+        f->CbTipo->setCurrentText("SUBSTITUTO");
+        f->Edit1->setText("   ");
+        QSignalSpy fim(f, &TFrmSpedSP::Concluido);
+        f->btnExecute->click();
+        EXPECT_EQ(fim.count(), 1);
+        EXPECT_TRUE(f->btnExecute->isEnabled());
+        EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED").toInt(), 0);
+        f->Edit1->setText("4455");
+        QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QCoreApplication::sendEvent(f, &f2);
+        EXPECT_TRUE(fim.count() > 1 || fim.wait(60000));
+        EXPECT_TRUE(f->btnExecute->isEnabled());
+        return 0;
+    });
+    Item("MnSpedContribuicoes")->trigger();
+    ASSERT_TRUE(abriu);
+    const QStringList textos = messages.script.Texts();
+    ASSERT_GE(textos.size(), 2) << textos.join("|").toStdString();
+    EXPECT_EQ(textos[0], "Digite o número do recibo do sped declarado anteriomente!");
+    EXPECT_EQ(textos[1], "Sped está com erro!\rDeseja visualizar erro?");
+    EXPECT_TRUE(QFile::exists(db.Folder() + "/Sped/12345678000190_SPC_32025.txt"));
+    EXPECT_EQ(Sql("SELECT TIPO || RECIBO || REMESSA FROM SPED").toString(), "C4455S");
 }
 
 } // namespace

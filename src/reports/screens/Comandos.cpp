@@ -7,7 +7,7 @@
 #include "reports/screens/FrmParVendas.h"
 #include "reports/screens/FrmParametros.h"
 #include "reports/screens/FrmSintegra.h"
-#include "reports/screens/FrmSpedSf.h"
+#include "reports/screens/FrmSped.h"
 
 namespace qelt::reports {
 
@@ -34,6 +34,7 @@ QVector<TComandoRelatorio> ComandosRelatorios() {
     return {
         {"MnHistoricodeVendas", Abre<TFrmParametros>(QStringLiteral("1"))},
         {"MnSpedFiscal", Abre<TFrmSpedSf>()},
+        {"MnSpedContribuicoes", Abre<TFrmSpedSP>()},
         {"MnSintegra", Abre<TfrmSintegra>()},
         {"MnHistoricodeCompras", Abre<TFrmParametros>(QStringLiteral("3"))},
         {"MnListagemdeCompras", Abre<TFrmParametros>(QStringLiteral("3"))},

@@ -1,8 +1,8 @@
+#include "reports/ServicoSped.h"
 #include "core/Sessao.h"
 #include "platform/Exception.h"
 #include "platform/data/Connection.h"
 #include "platform/data/Query.h"
-#include "reports/ServicoSped.h"
 #include "support/Golden.h"
 #include "support/Paths.h"
 #include "support/TempDatabase.h"
@@ -29,11 +29,14 @@ QStringList Linhas(const QString& caminho) {
     return texto.split(QLatin1String("\r\n"));
 }
 
-double Valor(const QString& campo) { return QString(campo).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
+double Valor(const QString& campo) {
+    return QString(campo).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
 
 // The cross-register rules of the guide: every COD_PART in 0150, COD_ITEM in 0200, UNID
-// in 0190, H005 equal to the sum of its H010, C190 equal to its document's C170 groups.
-QStringList Cruzamento(const QStringList& linhas) {
+// in 0190, H005 equal to the sum of its H010, C190 equal to its document's C170 groups
+// (in a file whose documents carry C190).
+QStringList Cruzamento(const QStringList& linhas, bool comC190 = true) {
     QSet<QString> part, itens, unid;
     for (const QString& l : linhas) {
         const QStringList c = l.split(QLatin1Char('|'));
@@ -45,9 +48,11 @@ QStringList Cruzamento(const QStringList& linhas) {
     QMap<QString, double> c170, c190;
     double h005 = 0, h010 = 0;
     auto fechaDocumento = [&](int linha) {
+        if (!comC190) c170.clear();
         for (auto it = c170.cbegin(); it != c170.cend(); ++it)
             if (qAbs(c190.value(it.key()) - it.value()) > 0.005)
-                falhas << QStringLiteral("C190 %1 difere dos C170 antes da linha %2").arg(it.key()).arg(linha);
+                falhas
+                    << QStringLiteral("C190 %1 difere dos C170 antes da linha %2").arg(it.key()).arg(linha);
         c170.clear();
         c190.clear();
     };
@@ -56,7 +61,8 @@ QStringList Cruzamento(const QStringList& linhas) {
         const QString r = c[1];
         if (r == QLatin1String("C100")) {
             fechaDocumento(i);
-            if (!c[4].isEmpty() && !part.contains(c[4])) falhas << QStringLiteral("COD_PART %1 fora da 0150").arg(c[4]);
+            if (!c[4].isEmpty() && !part.contains(c[4]))
+                falhas << QStringLiteral("COD_PART %1 fora da 0150").arg(c[4]);
         } else if (r == QLatin1String("C170")) {
             if (!itens.contains(c[3])) falhas << QStringLiteral("COD_ITEM %1 fora da 0200").arg(c[3]);
             if (!unid.contains(c[6])) falhas << QStringLiteral("UNID %1 fora da 0190").arg(c[6]);
@@ -104,14 +110,20 @@ protected:
     QVariant Sql(const QString& sql) { return data::ExecScalar(*conn, sql); }
 
     void Semeia() {
-        Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ, IE, UF, ID_CIDADE, ENDERECO, NUMERO, BAIRRO, CEP, "
-             "FONE, EMAIL) VALUES (1, 'MERCEARIA SÃO JOÃO LTDA', 'SÃO JOÃO', '11.222.333/0001-81', '110.042.490.114', "
-             "'SP', 3550308, 'AV PAULISTA', '1000', 'BELA VISTA', '01310-100', '(11) 3333-4444', 'loja@sj.com.br')");
-        Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ, UF, ID_CIDADE) VALUES (2, 'FILIAL', 'FILIAL', "
+        Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ, IE, UF, ID_CIDADE, ENDERECO, NUMERO, "
+             "BAIRRO, CEP, "
+             "FONE, EMAIL) VALUES (1, 'MERCEARIA SÃO JOÃO LTDA', 'SÃO JOÃO', '11.222.333/0001-81', "
+             "'110.042.490.114', "
+             "'SP', 3550308, 'AV PAULISTA', '1000', 'BELA VISTA', '01310-100', '(11) 3333-4444', "
+             "'loja@sj.com.br')");
+        Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, FANTASIA, CNPJ, UF, ID_CIDADE) VALUES (2, 'FILIAL', "
+             "'FILIAL', "
              "'11222333000262', 'SP', 3550308)");
         Exec("INSERT INTO SPED_CONFIG (FK_EMPRESA, IND_PERFIL, IND_ATIV, IND_EXP) VALUES (1, 'A', 'I', 'N')");
-        Exec("INSERT INTO CONTADOR (CODIGO, NOME, CNPJ, CRC, CEP, ENDERECO, NUMERO, BAIRRO, COD_MUN, FONE, EMAIL, "
-             "FK_EMPRESA) VALUES (1, 'ANA CONTADORA', '529.982.247-25', '1SP123456', '01310100', 'RUA A', '10', "
+        Exec("INSERT INTO CONTADOR (CODIGO, NOME, CNPJ, CRC, CEP, ENDERECO, NUMERO, BAIRRO, COD_MUN, FONE, "
+             "EMAIL, "
+             "FK_EMPRESA) VALUES (1, 'ANA CONTADORA', '529.982.247-25', '1SP123456', '01310100', 'RUA A', "
+             "'10', "
              "'CENTRO', 3550308, '1144445555', 'ana@contab.com.br', 1)");
         Exec("INSERT INTO UNIDADE (CODIGO, DESCRICAO) VALUES ('UN', 'UNIDADE')");
         Exec("INSERT INTO UNIDADE (CODIGO, DESCRICAO) VALUES ('KG', 'QUILOGRAMA')");
@@ -120,11 +132,13 @@ protected:
         Exec("INSERT INTO CFOP (CODIGO, DESCRICAO, TIPO) VALUES ('1202', 'DEVOLUCAO', 'E')");
         // supplier 7 and customer 7: participants 17 and 27
         Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ, IE, ENDERECO, NUMERO, BAIRRO, CODMUN) VALUES "
-             "(7, 1, 'FORNECEDOR ALFA SA', '00.000.000/0001-91', '110.042.490.114', 'RUA B', '20', 'CENTRO', 3550308)");
+             "(7, 1, 'FORNECEDOR ALFA SA', '00.000.000/0001-91', '110.042.490.114', 'RUA B', '20', 'CENTRO', "
+             "3550308)");
         Exec("INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, CNPJ, ENDERECO, CODMUN) VALUES "
              "(8, 1, 'JOSÉ CLIENTE', '529.982.247-25', NULL, 0)");
-        Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, UNIDADE, TIPO, NCM, PR_CUSTO) VALUES "
-             "(1, 1, 'ARROZ 5KG', '7891000100103', 'UN', '00', '10063021', 20)");
+        Exec(
+            "INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, CODBARRA, UNIDADE, TIPO, NCM, PR_CUSTO) VALUES "
+            "(1, 1, 'ARROZ 5KG', '7891000100103', 'UN', '00', '10063021', 20)");
         Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, UNIDADE, TIPO, NCM, PR_CUSTO) VALUES "
              "(2, 1, 'FEIJÃO', 'KG', '00', '07133399', 1.01)");
         Exec("INSERT INTO PRODUTO (CODIGO, EMPRESA, DESCRICAO, UNIDADE, TIPO, NCM, PR_CUSTO) VALUES "
@@ -162,65 +176,115 @@ protected:
         NFCeItem(4, 3, 3, 1, 3, "UN");
     }
 
-    void Compra(int id, const char* nota, const char* entrada, const char* status, const char* modelo, double total,
-                double baseSt, double totalSt = 0) {
+    void Compra(int id, const char* nota, const char* entrada, const char* status, const char* modelo,
+                double total, double baseSt, double totalSt = 0) {
         const double subtotal = total - totalSt - (baseSt > 0 ? 0 : 0);
-        data::ExecStatement(
-            *conn,
-            "INSERT INTO COMPRA (ID, EMPRESA, DTENTRADA, DTEMISSAO, FORNECEDOR, NR_NOTA, MODELO, SERIE, CHAVE, STATUS, "
-            "EHFISCAL, SUBTOTAL, FRETE, DESPESAS, SEGURO, DESCONTO, BASE_ICM, TOTAL_ICM, TOTAL_IPI, BASE_ST, TOTAL_ST, "
-            "TOTAL_PIS, TOTAL_COF, TOTAL) VALUES (:I, 1, :E, :E, 7, :N, :M, '1', :K, :S, 'S', :SUB, 0, 0, 0, 0, :B, :BI, 0, "
-            ":BS, :TS, 0, 0, :T)",
-            {{"I", id}, {"E", QDate::fromString(entrada, Qt::ISODate)}, {"N", nota}, {"M", modelo},
-             {"K", QString("3525031122233300018155001%1").arg(id, 19, 10, QLatin1Char('0'))}, {"S", status},
-             {"SUB", subtotal}, {"B", subtotal}, {"BI", subtotal * 0.18}, {"BS", baseSt}, {"TS", totalSt}, {"T", total}});
+        data::ExecStatement(*conn,
+                            "INSERT INTO COMPRA (ID, EMPRESA, DTENTRADA, DTEMISSAO, FORNECEDOR, NR_NOTA, "
+                            "MODELO, SERIE, CHAVE, STATUS, "
+                            "EHFISCAL, SUBTOTAL, FRETE, DESPESAS, SEGURO, DESCONTO, BASE_ICM, TOTAL_ICM, "
+                            "TOTAL_IPI, BASE_ST, TOTAL_ST, "
+                            "TOTAL_PIS, TOTAL_COF, TOTAL) VALUES (:I, 1, :E, :E, 7, :N, :M, '1', :K, :S, "
+                            "'S', :SUB, 0, 0, 0, 0, :B, :BI, 0, "
+                            ":BS, :TS, 0, 0, :T)",
+                            {{"I", id},
+                             {"E", QDate::fromString(entrada, Qt::ISODate)},
+                             {"N", nota},
+                             {"M", modelo},
+                             {"K", QString("3525031122233300018155001%1").arg(id, 19, 10, QLatin1Char('0'))},
+                             {"S", status},
+                             {"SUB", subtotal},
+                             {"B", subtotal},
+                             {"BI", subtotal * 0.18},
+                             {"BS", baseSt},
+                             {"TS", totalSt},
+                             {"T", total}});
     }
     void Item(int id, int compra, int produto, double qtd, double valor, const char* cst, const char* cstPis,
               double baseIcms = -1, double baseSt = 0, double vlSt = 0) {
         if (baseIcms < 0) baseIcms = valor;
-        data::ExecStatement(
-            *conn,
-            "INSERT INTO COMPRA_ITENS (ID, FK_COMPRA, ITEM, FK_PRODUTO, CFOP, CST_ICM, CST_PIS, CST_COF, CST_IPI, QTD, "
-            "VL_ITEM, BASE_ICMS, ALIQ_ICMS, VL_ICMS, BASE_ST, ALIQ_ST, VL_ST, VL_IPI, SEGURO, DESPESA, FRETE1, DESCONTO, "
-            "BASE_PIS, ALIQ_PIS, VL_PIS, BASE_COF, ALIQ_COF, VL_COF) VALUES (:I, :C, :I, :P, '1102', :CST, :PIS, :PIS, "
-            "'00', :Q, :V, :B, 18, :VI, :BS, 0, :VS, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
-            {{"I", id}, {"C", compra}, {"P", produto}, {"CST", cst}, {"PIS", cstPis}, {"Q", qtd}, {"V", valor},
-             {"B", baseIcms}, {"VI", baseIcms * 0.18}, {"BS", baseSt}, {"VS", vlSt}});
+        data::ExecStatement(*conn,
+                            "INSERT INTO COMPRA_ITENS (ID, FK_COMPRA, ITEM, FK_PRODUTO, CFOP, CST_ICM, "
+                            "CST_PIS, CST_COF, CST_IPI, QTD, "
+                            "VL_ITEM, BASE_ICMS, ALIQ_ICMS, VL_ICMS, BASE_ST, ALIQ_ST, VL_ST, VL_IPI, "
+                            "SEGURO, DESPESA, FRETE1, DESCONTO, "
+                            "BASE_PIS, ALIQ_PIS, VL_PIS, BASE_COF, ALIQ_COF, VL_COF) VALUES (:I, :C, :I, :P, "
+                            "'1102', :CST, :PIS, :PIS, "
+                            "'00', :Q, :V, :B, 18, :VI, :BS, 0, :VS, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
+                            {{"I", id},
+                             {"C", compra},
+                             {"P", produto},
+                             {"CST", cst},
+                             {"PIS", cstPis},
+                             {"Q", qtd},
+                             {"V", valor},
+                             {"B", baseIcms},
+                             {"VI", baseIcms * 0.18},
+                             {"BS", baseSt},
+                             {"VS", vlSt}});
     }
-    void NFe(int codigo, int numero, const char* data, const char* situacao, const char* cfop, int cliente, double total) {
+    void NFe(int codigo, int numero, const char* data, const char* situacao, const char* cfop, int cliente,
+             double total) {
         data::ExecStatement(
             *conn,
-            "INSERT INTO NFE_MASTER (CODIGO, NUMERO, SERIE, CHAVE, DATA_EMISSAO, SITUACAO, CFOP, ID_CLIENTE, FKEMPRESA, "
-            "MOVIMENTO, SUBTOTAL, DESCONTO, TOTAL, BASEICMS, TOTALICMS) VALUES (:C, :N, '1', :K, :D, :S, :F, :CL, 1, :M, "
+            "INSERT INTO NFE_MASTER (CODIGO, NUMERO, SERIE, CHAVE, DATA_EMISSAO, SITUACAO, CFOP, ID_CLIENTE, "
+            "FKEMPRESA, "
+            "MOVIMENTO, SUBTOTAL, DESCONTO, TOTAL, BASEICMS, TOTALICMS) VALUES (:C, :N, '1', :K, :D, :S, :F, "
+            ":CL, 1, :M, "
             ":T, 0, :T, :T, :I)",
-            {{"C", codigo}, {"N", numero}, {"K", QString("35250311222333000181550010%1").arg(numero, 18, 10, QLatin1Char('0'))},
-             {"D", QDate::fromString(data, Qt::ISODate)}, {"S", situacao}, {"F", cfop}, {"CL", cliente},
-             {"M", QString(cfop).startsWith('1') ? "E" : "S"}, {"T", total}, {"I", total * 0.18}});
+            {{"C", codigo},
+             {"N", numero},
+             {"K", QString("35250311222333000181550010%1").arg(numero, 18, 10, QLatin1Char('0'))},
+             {"D", QDate::fromString(data, Qt::ISODate)},
+             {"S", situacao},
+             {"F", cfop},
+             {"CL", cliente},
+             {"M", QString(cfop).startsWith('1') ? "E" : "S"},
+             {"T", total},
+             {"I", total * 0.18}});
     }
     void NFeItem(int codigo, int nfe, int produto, double qtd, double total, const char* cfop) {
-        data::ExecStatement(*conn,
-                            "INSERT INTO NFE_DETALHE (CODIGO, FKNFE, ITEM, ID_PRODUTO, QTD, TOTAL, DESCONTO, CFOP, CST, "
-                            "UNIDADE, BASE_ICMS, ALIQ_ICMS, VALOR_ICMS, CST_IPI, CST_PIS, CST_COFINS) VALUES (:C, :N, 1, :P, "
-                            ":Q, :T, 0, :F, '000', 'UN', :T, 18, :I, '50', '01', '01')",
-                            {{"C", codigo}, {"N", nfe}, {"P", produto}, {"Q", qtd}, {"T", total}, {"F", cfop},
-                             {"I", total * 0.18}});
+        data::ExecStatement(
+            *conn,
+            "INSERT INTO NFE_DETALHE (CODIGO, FKNFE, ITEM, ID_PRODUTO, QTD, TOTAL, DESCONTO, CFOP, CST, "
+            "UNIDADE, BASE_ICMS, ALIQ_ICMS, VALOR_ICMS, CST_IPI, CST_PIS, CST_COFINS) VALUES (:C, :N, 1, :P, "
+            ":Q, :T, 0, :F, '000', 'UN', :T, 18, :I, '50', '01', '01')",
+            {{"C", codigo},
+             {"N", nfe},
+             {"P", produto},
+             {"Q", qtd},
+             {"T", total},
+             {"F", cfop},
+             {"I", total * 0.18}});
     }
     void NFCe(int codigo, int numero, const char* data, const char* situacao, int cliente, int empresa = 1) {
-        data::ExecStatement(*conn,
-                            "INSERT INTO NFCE_MASTER (CODIGO, NUMERO, SERIE, CHAVE, DATA_EMISSAO, SITUACAO, ID_CLIENTE, "
-                            "FKEMPRESA, SUBTOTAL, DESCONTO, TOTAL, BASEICMS, TOTALICMS) VALUES (:C, :N, '1', :K, :D, :S, "
-                            ":CL, :E, 15, 0, 15, 15, 2.7)",
-                            {{"C", codigo}, {"N", numero},
-                             {"K", QString("35250311222333000181650010%1").arg(numero, 18, 10, QLatin1Char('0'))},
-                             {"D", QDate::fromString(data, Qt::ISODate)}, {"S", situacao}, {"CL", cliente}, {"E", empresa}});
+        data::ExecStatement(
+            *conn,
+            "INSERT INTO NFCE_MASTER (CODIGO, NUMERO, SERIE, CHAVE, DATA_EMISSAO, SITUACAO, ID_CLIENTE, "
+            "FKEMPRESA, SUBTOTAL, DESCONTO, TOTAL, BASEICMS, TOTALICMS) VALUES (:C, :N, '1', :K, :D, :S, "
+            ":CL, :E, 15, 0, 15, 15, 2.7)",
+            {{"C", codigo},
+             {"N", numero},
+             {"K", QString("35250311222333000181650010%1").arg(numero, 18, 10, QLatin1Char('0'))},
+             {"D", QDate::fromString(data, Qt::ISODate)},
+             {"S", situacao},
+             {"CL", cliente},
+             {"E", empresa}});
     }
     void NFCeItem(int codigo, int nfce, int produto, double qtd, double total, const char* unidade) {
-        data::ExecStatement(*conn,
-                            "INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, VALOR_ITEM, VDESCONTO, CFOP, CST, "
-                            "UNIDADE, BASE_ICMS, ALIQ_ICMS, VALOR_ICMS, CST_PIS, CST_COFINS) VALUES (:C, :N, :C, :P, :Q, :T, "
-                            "0, '5102', '000', :U, :T, 18, :I, '01', '01')",
-                            {{"C", codigo}, {"N", nfce}, {"P", produto}, {"Q", qtd}, {"T", total}, {"U", unidade},
-                             {"I", total * 0.18}});
+        data::ExecStatement(
+            *conn,
+            "INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, VALOR_ITEM, VDESCONTO, CFOP, "
+            "CST, "
+            "UNIDADE, BASE_ICMS, ALIQ_ICMS, VALOR_ICMS, CST_PIS, CST_COFINS) VALUES (:C, :N, :C, :P, :Q, :T, "
+            "0, '5102', '000', :U, :T, 18, :I, '01', '01')",
+            {{"C", codigo},
+             {"N", nfce},
+             {"P", produto},
+             {"Q", qtd},
+             {"T", total},
+             {"U", unidade},
+             {"I", total * 0.18}});
     }
 
     QString Caminho() const { return db.Folder() + "/Sped/11222333000181_SPF_32025.txt"; }
@@ -260,7 +324,8 @@ TEST_F(SpedFiscalServico, RegeracaoRecusadaNadaMudaAceitaRefazSoEstaExecucao) {
     const int linhasFilial =
         Sql(QString("SELECT COUNT(*) FROM SPED_C100 WHERE FK_SPED = %1").arg(daFilial.CodSped)).toInt();
     ASSERT_EQ(linhasFilial, 1);
-    const int c100 = Sql(QString("SELECT COUNT(*) FROM SPED_C100 WHERE FK_SPED = %1").arg(primeira.CodSped)).toInt();
+    const int c100 =
+        Sql(QString("SELECT COUNT(*) FROM SPED_C100 WHERE FK_SPED = %1").arg(primeira.CodSped)).toInt();
     QFile::remove(Caminho());
     QFile marca(Caminho());
     ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
@@ -276,9 +341,12 @@ TEST_F(SpedFiscalServico, RegeracaoRecusadaNadaMudaAceitaRefazSoEstaExecucao) {
     pedido.Substituto = true;
     const auto aceita = TServicoSped(sessao).Gera(pedido, [] { return true; });
     EXPECT_EQ(aceita.CodSped, primeira.CodSped);
-    EXPECT_EQ(Sql("SELECT REMESSA FROM SPED WHERE CODIGO = " + QString::number(aceita.CodSped)).toString(), "S");
-    EXPECT_EQ(Sql(QString("SELECT COUNT(*) FROM SPED_C100 WHERE FK_SPED = %1").arg(aceita.CodSped)).toInt(), c100);
-    EXPECT_EQ(Sql(QString("SELECT COUNT(*) FROM SPED_C100 WHERE FK_SPED = %1").arg(daFilial.CodSped)).toInt(), 1);
+    EXPECT_EQ(Sql("SELECT REMESSA FROM SPED WHERE CODIGO = " + QString::number(aceita.CodSped)).toString(),
+              "S");
+    EXPECT_EQ(Sql(QString("SELECT COUNT(*) FROM SPED_C100 WHERE FK_SPED = %1").arg(aceita.CodSped)).toInt(),
+              c100);
+    EXPECT_EQ(Sql(QString("SELECT COUNT(*) FROM SPED_C100 WHERE FK_SPED = %1").arg(daFilial.CodSped)).toInt(),
+              1);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED").toInt(), 2);
     EXPECT_NE(Linhas(Caminho()), QStringList{"anterior"});
 }
@@ -296,37 +364,46 @@ TEST_F(SpedFiscalServico, FalhaDeixaBancoEPastaComoAntes) {
     }
     EXPECT_EQ(Linhas(Caminho()), antes);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED_C170").toInt(), staged);
-    EXPECT_EQ(QDir(db.Folder() + "/Sped").entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{"11222333000181_SPF_32025.txt"});
+    EXPECT_EQ(
+        QDir(db.Folder() + "/Sped").entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{"11222333000181_SPF_32025.txt"});
 }
 
 TEST_F(SpedFiscalServico, RateioDaCompraComSTSoNoItemComBaseST) {
     const auto r = TServicoSped(sessao).Gera(pedido, {});
     // purchase 2: total 1000 = subtotal 950 + ST 50: residual 0; item 1 with ST base 200 gets VL_ST 200 x 0.1
-    const QVariantMap doc = data::ExecRow(*conn, QString("SELECT * FROM SPED_C100 WHERE FK_SPED = %1 AND NUM_DOC = 200").arg(r.CodSped));
+    const QVariantMap doc = data::ExecRow(
+        *conn, QString("SELECT * FROM SPED_C100 WHERE FK_SPED = %1 AND NUM_DOC = 200").arg(r.CodSped));
     EXPECT_DOUBLE_EQ(doc.value("VL_OUT_DA").toDouble(), 0);
-    const QList<QVariantMap> itens = data::ExecRows(
-        *conn, QString("SELECT * FROM SPED_C170 WHERE FK_C100 = %1 ORDER BY FK_PRODUTO").arg(doc.value("CODIGO").toInt()));
+    const QList<QVariantMap> itens =
+        data::ExecRows(*conn, QString("SELECT * FROM SPED_C170 WHERE FK_C100 = %1 ORDER BY FK_PRODUTO")
+                                  .arg(doc.value("CODIGO").toInt()));
     ASSERT_EQ(itens.size(), 2);
     EXPECT_DOUBLE_EQ(itens[0].value("VL_ICMS_ST").toDouble(), 20);
     EXPECT_EQ(itens[0].value("CST_PIS").toString(), "50");
     EXPECT_EQ(itens[1].value("CST_PIS").toString(), "71");
     EXPECT_DOUBLE_EQ(itens[1].value("VL_OPR").toDouble(), 200);
     // the cancelled purchase: a document without items
-    EXPECT_EQ(Sql(QString("SELECT COUNT(*) FROM SPED_C170 I JOIN SPED_C100 D ON D.CODIGO = I.FK_C100 WHERE D.NUM_DOC = 201")).toInt(), 0);
+    EXPECT_EQ(Sql(QString("SELECT COUNT(*) FROM SPED_C170 I JOIN SPED_C100 D ON D.CODIGO = I.FK_C100 WHERE "
+                          "D.NUM_DOC = 201"))
+                  .toInt(),
+              0);
 }
 
 // The residual of a purchase goes to its other expenses; with an ST base but no ICMS base
 // there is nothing to spread it over, so no item gets a share.
 TEST_F(SpedFiscalServico, ResiduoDaCompraEmOutrasDespesasSemBaseICMSSemRateio) {
-    Exec("UPDATE COMPRA SET TOTAL = 1000, SUBTOTAL = 900, FRETE = 50, DESPESAS = 10, DESCONTO = 0, TOTAL_IPI = 20, "
+    Exec("UPDATE COMPRA SET TOTAL = 1000, SUBTOTAL = 900, FRETE = 50, DESPESAS = 10, DESCONTO = 0, TOTAL_IPI "
+         "= 20, "
          "BASE_ST = 0, TOTAL_ST = 0 WHERE ID = 2");
     Compra(6, "204", "2025-03-20", "F", "55", 110, 100, 10);
     Exec("UPDATE COMPRA SET BASE_ICM = 0, SUBTOTAL = 90 WHERE ID = 6");
     Item(7, 6, 1, 1, 90, "10", "01", 0, 100, 0);
     const auto r = TServicoSped(sessao).Gera(pedido, {});
     auto doc = [&](int nota) {
-        return data::ExecRow(*conn, QString("SELECT * FROM SPED_C100 WHERE FK_SPED = %1 AND NUM_DOC = %2").arg(r.CodSped).arg(nota));
+        return data::ExecRow(
+            *conn,
+            QString("SELECT * FROM SPED_C100 WHERE FK_SPED = %1 AND NUM_DOC = %2").arg(r.CodSped).arg(nota));
     };
     EXPECT_DOUBLE_EQ(doc(200).value("VL_OUT_DA").toDouble(), 30);
     // 110 - (90 + 10) = 10 of residual, no share for the item
@@ -340,27 +417,129 @@ TEST_F(SpedFiscalServico, ResiduoDaCompraEmOutrasDespesasSemBaseICMSSemRateio) {
 TEST_F(SpedFiscalServico, SemMovimentoNadaEncenaEAbreOsBlocosSemDados) {
     pedido.SemMovimento = true;
     const auto r = TServicoSped(sessao).Gera(pedido, {});
-    EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED_C100").toInt() + Sql("SELECT COUNT(*) FROM SPED_H005").toInt(), 0);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED_C100").toInt() + Sql("SELECT COUNT(*) FROM SPED_H005").toInt(),
+              0);
     EXPECT_EQ(Sql("SELECT SEMMOVIMENTO FROM SPED").toString(), "T");
     QStringList regs;
-    for (const QString& l : Linhas(r.Arquivo)) regs << l.section('|', 1, 2);
+    for (const QString& l : Linhas(r.Arquivo))
+        regs << l.section('|', 1, 2);
     EXPECT_TRUE(regs.contains("C001|1")) << regs.join(",").toStdString();
     EXPECT_TRUE(regs.contains("E001|1")); // an industrial company's block E says so too
-    EXPECT_FALSE(regs.contains("C100") || regs.join(',').contains("C100|") || regs.join(',').contains("H005|"));
+    EXPECT_FALSE(regs.contains("C100") || regs.join(',').contains("C100|") ||
+                 regs.join(',').contains("H005|"));
+}
+
+// The EFD Contribuições run of the same month: outputs list their items, no totals and no
+// inventory are staged.
+class SpedContribuicoesServico : public SpedFiscalServico {
+protected:
+    void SetUp() override {
+        SpedFiscalServico::SetUp();
+        pedido.Tipo = reports::TTipoSped::Contribuicoes;
+    }
+    QString Caminho() const { return db.Folder() + "/Sped/11222333000181_SPC_32025.txt"; }
+    QStringList Registros(const QString& arquivo, const QString& reg) {
+        QStringList l;
+        for (const QString& linha : Linhas(arquivo))
+            if (linha.startsWith('|' + reg + '|')) l << linha;
+        return l;
+    }
+};
+
+TEST_F(SpedContribuicoesServico, MesCompletoPassaNaRecontagemNoCruzamentoEIgualAoConferido) {
+    const QLocale local;
+    const auto r = TServicoSped(sessao).Gera(pedido, {});
+    ASSERT_TRUE(r.Gerado);
+    EXPECT_EQ(r.Arquivo, Caminho());
+    EXPECT_EQ(QLocale(), local); // no process-wide setting changed
+    EXPECT_EQ(Cruzamento(Linhas(r.Arquivo), false), QStringList());
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED_C190").toInt(), 0);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED_H005").toInt(), 0);
+
+    QFile f(r.Arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_GOLDEN(f.readAll(), "reports/golden/spc_32025.txt");
+
+    QProcess recontagem;
+    recontagem.start("bash",
+                     {test::SourceDir() + "/tests/sped/recontagem.sh", db.Folder() + "/Sped", "0ACDFIMP19"});
+    ASSERT_TRUE(recontagem.waitForFinished(60000));
+    EXPECT_EQ(recontagem.exitCode(), 0) << recontagem.readAll().toStdString();
+}
+
+TEST_F(SpedContribuicoesServico, SubstitutoExigeOReciboQueGuardaNaPrimeiraExecucao) {
+    pedido.Substituto = true;
+    pedido.Recibo = "   ";
+    try {
+        TServicoSped(sessao).Gera(pedido, {});
+        FAIL() << "substituto sem recibo passou";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Digite o número do recibo do sped declarado anteriomente!");
+    }
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED").toInt(), 0);
+    EXPECT_FALSE(QDir(db.Folder() + "/Sped").exists());
+
+    // the EFD ICMS/IPI file of the month is a row of its own: no question for this one
+    pedido.Tipo = reports::TTipoSped::Fiscal;
+    ASSERT_TRUE(TServicoSped(sessao).Gera(pedido, {}).Gerado);
+    pedido.Tipo = reports::TTipoSped::Contribuicoes;
+    pedido.Recibo = "1234567890";
+    bool perguntou = false;
+    const auto r = TServicoSped(sessao).Gera(pedido, [&] { return perguntou = true; });
+    ASSERT_TRUE(r.Gerado);
+    EXPECT_FALSE(perguntou);
+    EXPECT_EQ(Sql("SELECT RECIBO FROM SPED WHERE CODIGO = " + QString::number(r.CodSped)).toString(),
+              "1234567890");
+    EXPECT_EQ(Registros(r.Arquivo, "0000").value(0).section('|', 2, 5), "006|1||1234567890");
+
+    pedido.Recibo = "999";
+    ASSERT_TRUE(TServicoSped(sessao).Gera(pedido, [&] { return perguntou = true; }).Gerado);
+    EXPECT_TRUE(perguntou);
+    EXPECT_EQ(Sql("SELECT RECIBO FROM SPED WHERE CODIGO = " + QString::number(r.CodSped)).toString(),
+              "1234567890");
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED").toInt(), 2);
+}
+
+TEST_F(SpedContribuicoesServico, SemMovimentoSoAbreOsBlocosSemDados) {
+    pedido.SemMovimento = true;
+    const auto r = TServicoSped(sessao).Gera(pedido, {});
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM SPED_C100").toInt(), 0);
+    EXPECT_EQ(Sql("SELECT SEMMOVIMENTO FROM SPED").toString(), "T");
+    EXPECT_EQ(Registros(r.Arquivo, "0001"), QStringList{"|0001|1|"});
+    EXPECT_EQ(Registros(r.Arquivo, "C001"), QStringList{"|C001|1|"});
+    EXPECT_TRUE(Registros(r.Arquivo, "0150").isEmpty() && Registros(r.Arquivo, "C100").isEmpty());
 }
 
 TEST(VersaoLeiauteFiscal, PorInicioDoPeriodo) {
-    struct Caso { QDate inicio; int versao; bool posterior; };
-    const Caso casos[] = {{QDate(2012, 6, 30), 4, false}, {QDate(2012, 7, 1), 5, false}, {QDate(2016, 3, 15), 9, false},
-                          {QDate(2020, 1, 1), 13, false}, {QDate(2021, 1, 1), 14, false}, {QDate(2025, 12, 1), 18, false},
+    struct Caso {
+        QDate inicio;
+        int versao;
+        bool posterior;
+    };
+    const Caso casos[] = {{QDate(2012, 6, 30), 4, false}, {QDate(2012, 7, 1), 5, false},
+                          {QDate(2016, 3, 15), 9, false}, {QDate(2020, 1, 1), 13, false},
+                          {QDate(2021, 1, 1), 14, false}, {QDate(2025, 12, 1), 18, false},
                           {QDate(2026, 1, 1), 18, true}};
     for (const Caso& c : casos) {
         bool posterior = false;
-        EXPECT_EQ(reports::VersaoLeiauteFiscal(c.inicio, &posterior), c.versao) << c.inicio.toString().toStdString();
+        EXPECT_EQ(reports::VersaoLeiauteFiscal(c.inicio, &posterior), c.versao)
+            << c.inicio.toString().toStdString();
         EXPECT_EQ(posterior, c.posterior);
     }
     EXPECT_EQ(reports::NomeArquivoSped("11.222.333/0001-81", reports::TTipoSped::Fiscal, QDate(2024, 2, 10)),
               "11222333000181_SPF_22024.txt");
+}
+
+TEST(VersaoLeiauteContribuicoes, PorInicioDoPeriodo) {
+    // the positions of 200, 201, 202, 310 and 320 in the writer's enumeration
+    const QPair<QDate, int> casos[] = {{QDate(2011, 1, 1), 2}, {QDate(2012, 6, 1), 2}, {QDate(2012, 7, 1), 3},
+                                       {QDate(2018, 6, 1), 3}, {QDate(2018, 7, 1), 4}, {QDate(2020, 1, 1), 5},
+                                       {QDate(2021, 8, 1), 6}, {QDate(2026, 1, 1), 6}};
+    for (const auto& [inicio, versao] : casos)
+        EXPECT_EQ(reports::VersaoLeiauteContribuicoes(inicio), versao) << inicio.toString().toStdString();
+    EXPECT_EQ(
+        reports::NomeArquivoSped("11.222.333/0001-81", reports::TTipoSped::Contribuicoes, QDate(2025, 3, 1)),
+        "11222333000181_SPC_32025.txt");
 }
 
 } // namespace

@@ -15,14 +15,15 @@ class QPushButton;
 
 namespace qelt::reports {
 
-// The EFD ICMS/IPI file of the current company: period, accountant, first filing or
-// substitute, without movement and inventory; the run goes on a worker with a connection
-// of its own and the dialog shows its outcome.
-class TFrmSpedSf : public QDialog {
+// A SPED file of the current company: period, accountant, first filing or substitute
+// (with the receipt it replaces, for EFD Contribuições), without movement and, for EFD
+// ICMS/IPI, inventory; the run goes on a worker with a connection of its own and the
+// dialog shows its outcome.
+class TFrmSped : public QDialog {
     Q_OBJECT
 public:
-    explicit TFrmSpedSf(QWidget* parent = nullptr);
-    ~TFrmSpedSf() override;
+    TFrmSped(TTipoSped tipo, QWidget* parent);
+    ~TFrmSped() override;
 
     QComboBox* cbEmpresa;
     QComboBox* cbContador;
@@ -31,7 +32,8 @@ public:
     QLineEdit* edArq;
     QComboBox* CbTipo;
     QCheckBox* ckSemMovimento;
-    QCheckBox* ckInventario;
+    QCheckBox* ckInventario = nullptr; // EFD ICMS/IPI only
+    QLineEdit* Edit1 = nullptr;        // EFD Contribuições only: "Número do Recibo"
     QPlainTextEdit* memoError;
     QPushButton* btnExecute;
     QPushButton* btnSair;
@@ -52,8 +54,24 @@ private:
     void terminou(const TResultadoSped& r, const QString& erro);
     TPedidoSped pedido() const;
 
+    TTipoSped tipo_;
+    QString titulo_;
     core::TSessao sessao_;
     std::unique_ptr<QThread> worker_;
+};
+
+// The EFD ICMS/IPI file.
+class TFrmSpedSf : public TFrmSped {
+    Q_OBJECT
+public:
+    explicit TFrmSpedSf(QWidget* parent = nullptr) : TFrmSped(TTipoSped::Fiscal, parent) {}
+};
+
+// The EFD Contribuições file.
+class TFrmSpedSP : public TFrmSped {
+    Q_OBJECT
+public:
+    explicit TFrmSpedSP(QWidget* parent = nullptr) : TFrmSped(TTipoSped::Contribuicoes, parent) {}
 };
 
 } // namespace qelt::reports

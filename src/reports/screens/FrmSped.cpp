@@ -1,4 +1,4 @@
-#include "reports/screens/FrmSpedSf.h"
+#include "reports/screens/FrmSped.h"
 
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
@@ -19,12 +19,11 @@
 
 namespace qelt::reports {
 
-namespace {
-const QString kTitulo = QStringLiteral("Sped Fiscal");
-}
-
-TFrmSpedSf::TFrmSpedSf(QWidget* parent) : QDialog(parent), sessao_(core::SessaoAtual()) {
-    setWindowTitle(QStringLiteral("Sped Fiscal "));
+TFrmSped::TFrmSped(TTipoSped tipo, QWidget* parent)
+    : QDialog(parent), tipo_(tipo), titulo_(tipo == TTipoSped::Fiscal ? QStringLiteral("Sped Fiscal")
+                                                                      : QStringLiteral("Sped Contribuições")),
+      sessao_(core::SessaoAtual()) {
+    setWindowTitle(tipo == TTipoSped::Fiscal ? QStringLiteral("Sped Fiscal ") : titulo_);
     auto* form = new QFormLayout(this);
     cbEmpresa = new QComboBox(this);
     cbEmpresa->setEnabled(false);
@@ -40,7 +39,10 @@ TFrmSpedSf::TFrmSpedSf(QWidget* parent) : QDialog(parent), sessao_(core::SessaoA
     CbTipo = new QComboBox(this);
     CbTipo->addItems({QStringLiteral("ORIGINAL"), QStringLiteral("SUBSTITUTO")});
     ckSemMovimento = new QCheckBox(QStringLiteral("Sem Movimento"), this);
-    ckInventario = new QCheckBox(QStringLiteral("Gerar sped com inventário"), this);
+    if (tipo_ == TTipoSped::Fiscal)
+        ckInventario = new QCheckBox(QStringLiteral("Gerar sped com inventário"), this);
+    else
+        Edit1 = new QLineEdit(this);
     memoError = new QPlainTextEdit(this);
     memoError->setReadOnly(true);
     memoError->hide();
@@ -52,14 +54,16 @@ TFrmSpedSf::TFrmSpedSf(QWidget* parent) : QDialog(parent), sessao_(core::SessaoA
     form->addRow(QStringLiteral("até"), dtFim);
     form->addRow(QStringLiteral("Arquivo"), edArq);
     form->addRow(QStringLiteral("Tipo"), CbTipo);
+    if (Edit1) form->addRow(QStringLiteral("Número do Recibo"), Edit1);
     form->addRow(ckSemMovimento);
-    form->addRow(ckInventario);
+    if (ckInventario) form->addRow(ckInventario);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(btnExecute);
     botoes->addWidget(btnSair);
     form->addRow(botoes);
 
-    cbEmpresa->addItem(core::Dados->qryEmpresa.FieldByName(QStringLiteral("FANTASIA")).AsString(), sessao_.Empresa);
+    cbEmpresa->addItem(core::Dados->qryEmpresa.FieldByName(QStringLiteral("FANTASIA")).AsString(),
+                       sessao_.Empresa);
     TServicoSped servico(sessao_);
     for (const auto& [codigo, nome] : servico.Contadores())
         cbContador->addItem(nome, codigo);
@@ -76,39 +80,50 @@ TFrmSpedSf::TFrmSpedSf(QWidget* parent) : QDialog(parent), sessao_(core::SessaoA
         dtIni->setDate(QDate(d.year(), d.month(), 1));
         NomeCaminho();
     });
-    connect(btnExecute, &QPushButton::clicked, this, &TFrmSpedSf::btnExecuteClick);
-    connect(btnSair, &QPushButton::clicked, this, &TFrmSpedSf::reject);
+    connect(btnExecute, &QPushButton::clicked, this, &TFrmSped::btnExecuteClick);
+    connect(btnSair, &QPushButton::clicked, this, &TFrmSped::reject);
     NomeCaminho();
 }
 
-TFrmSpedSf::~TFrmSpedSf() {
+TFrmSped::~TFrmSped() {
     if (worker_) worker_->wait();
 }
 
-void TFrmSpedSf::NomeCaminho() {
-    edArq->setText(NomeArquivoSped(TServicoSped(sessao_).CnpjEmpresa(), TTipoSped::Fiscal, dtIni->date()));
+void TFrmSped::NomeCaminho() {
+    edArq->setText(NomeArquivoSped(TServicoSped(sessao_).CnpjEmpresa(), tipo_, dtIni->date()));
 }
 
-TPedidoSped TFrmSpedSf::pedido() const {
+TPedidoSped TFrmSped::pedido() const {
     TPedidoSped p;
-    p.Tipo = TTipoSped::Fiscal;
+    p.Tipo = tipo_;
     p.Inicio = dtIni->date();
     p.Fim = dtFim->date();
     p.Contador = cbContador->currentData().toInt();
     p.Substituto = CbTipo->currentText() == QLatin1String("SUBSTITUTO");
     p.SemMovimento = ckSemMovimento->isChecked();
-    p.Inventario = ckInventario->isChecked();
+    p.Inventario = ckInventario && ckInventario->isChecked();
+    if (Edit1) p.Recibo = Edit1->text().trimmed();
     p.PastaPrograma = os::ProgramFolder();
     return p;
 }
 
-void TFrmSpedSf::btnExecuteClick() {
+void TFrmSped::btnExecuteClick() {
     if (Rodando() || !btnExecute->isEnabled()) return;
     const TPedidoSped p = pedido();
+    if (Edit1 && p.Substituto && p.Recibo.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Digite o número do recibo do sped declarado anteriomente!"));
+        Edit1->setFocus();
+        emit Concluido();
+        return;
+    }
+    const QString pergunta =
+        tipo_ == TTipoSped::Fiscal
+            ? QStringLiteral("O SPED Fiscal deste mês já foi gerado!\rDeseja gerar o SPED Fiscal novamante?")
+            : QStringLiteral(
+                  "O SPED CONTRIBUIÇÕES deste mês já foi gerado!\rDeseja gerar o SPED CONTRIBUIÇÕES "
+                  "novamante?");
     try {
-        if (TServicoSped(sessao_).JaGerado(p) &&
-            !ui::AskYesNo(QStringLiteral("O SPED Fiscal deste mês já foi gerado!\rDeseja gerar o SPED Fiscal novamante?"),
-                          kTitulo)) {
+        if (TServicoSped(sessao_).JaGerado(p) && !ui::AskYesNo(pergunta, titulo_)) {
             emit Concluido();
             return;
         }
@@ -120,7 +135,7 @@ void TFrmSpedSf::btnExecuteClick() {
     btnExecute->setEnabled(false);
     memoError->clear();
     static std::atomic<int> serie{0};
-    const QString nome = QStringLiteral("sped_fiscal_%1").arg(++serie);
+    const QString nome = QStringLiteral("sped_%1").arg(++serie);
     const data::TConnectionParams params = sessao_.Banco().Params();
     core::TSessao sessao = sessao_;
     if (worker_) worker_->wait();
@@ -138,12 +153,13 @@ void TFrmSpedSf::btnExecuteClick() {
         } catch (const std::exception& e) {
             erro = QString::fromUtf8(e.what());
         }
-        QMetaObject::invokeMethod(this, [this, r, erro] { terminou(r, erro); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, r, erro] { terminou(r, erro); }, Qt::QueuedConnection);
     }));
     worker_->start();
 }
 
-void TFrmSpedSf::terminou(const TResultadoSped& r, const QString& erro) {
+void TFrmSped::terminou(const TResultadoSped& r, const QString& erro) {
     if (worker_) worker_->wait();
     btnExecute->setEnabled(true);
     if (!erro.isEmpty()) {
@@ -151,14 +167,14 @@ void TFrmSpedSf::terminou(const TResultadoSped& r, const QString& erro) {
     } else if (r.Gerado) {
         memoError->setPlainText(r.Erros.join(QLatin1Char('\n')));
         if (memoError->toPlainText().trimmed().isEmpty())
-            ui::ShowMessage(QStringLiteral("Sped Fiscal Gerado com sucesso"));
-        else if (ui::AskYesNo(QStringLiteral("Sped está com erro!\rDeseja visualizar erro?"), kTitulo))
+            ui::ShowMessage(titulo_ + QStringLiteral(" Gerado com sucesso"));
+        else if (ui::AskYesNo(QStringLiteral("Sped está com erro!\rDeseja visualizar erro?"), titulo_))
             ui::ShowMessage(memoError->toPlainText());
     }
     emit Concluido();
 }
 
-void TFrmSpedSf::keyPressEvent(QKeyEvent* e) {
+void TFrmSped::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_F2:
         btnExecute->click();
@@ -175,7 +191,7 @@ void TFrmSpedSf::keyPressEvent(QKeyEvent* e) {
     }
 }
 
-void TFrmSpedSf::reject() {
+void TFrmSped::reject() {
     if (Rodando()) return; // the run finishes first
     QDialog::reject();
 }

@@ -1,0 +1,16 @@
+#pragma once
+#include "core/Sessao.h"
+#include "reports/ServicoSped.h"
+
+namespace qelt::sped::contribuicoes {
+class TVizeSPEDPisCofins;
+}
+
+namespace qelt::reports {
+
+// Starts the EFD Contribuições writer's generation and fills blocks 0 and C from the
+// company, its SPED settings, the accountant and the staged rows of one run.
+void PreencheSpedContribuicoes(sped::contribuicoes::TVizeSPEDPisCofins& sped, const core::TSessao& sessao,
+                               int codSped, const TPedidoSped& pedido);
+
+} // namespace qelt::reports
