@@ -173,6 +173,14 @@ public:
     void LerRetorno400Com(QStringList& ARetorno, const TLeitura400& leitura);
     const TLeitura240& Leitura240() const { return fpLeitura240; }
     const TLeitura400& Leitura400() const { return fpLeitura400; }
+    // A CNAB 400 detail's motives of a refused entry, write-off or instruction: `largura`
+    // characters at each position, all zeros being none.
+    void LerMotivosRecusa400(const QString& ALinha, TVizeTitulo* ATitulo, std::initializer_list<int> posicoes,
+                             int largura);
+    // A CNAB 400 detail's species code at 174-175 and characteristic at 108; `outros` is the
+    // species of code 99.
+    static void LerEspecieCaracteristica400(const QString& ALinha, TVizeTitulo& ATitulo,
+                                            const QString& outros);
 
 protected:
     // Hooks of the readers, for what a bank reads differently.

@@ -6,6 +6,7 @@
 #include "collection/BoletoUtil.h"
 #include "collection/CampoRetorno.h"
 #include "collection/Cedente.h"
+#include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 
 #include <algorithm>
@@ -242,6 +243,33 @@ void TVizeBancoClass::LerDetalheRetorno400(const QString& linha, TVizeTitulo* ti
             AdicionarMotivoRetorno(titulo, motivo, descricao);
         }
     }
+}
+
+void TVizeBancoClass::LerMotivosRecusa400(const QString& ALinha, TVizeTitulo* ATitulo,
+                                          std::initializer_list<int> posicoes, int largura) {
+    const TVizeTipoOcorrencia tipo = ATitulo->OcorrenciaOriginal.Tipo;
+    if (tipo != toRetornoBaixaRejeitada && tipo != toRetornoInstrucaoRejeitada &&
+        tipo != toRetornoRegistroRecusado)
+        return;
+    const QString nenhum(largura, u'0');
+    for (int pos : posicoes) {
+        const QString motivo = Copy(ALinha, pos, largura);
+        if (motivo != nenhum)
+            AdicionarMotivoRetorno(ATitulo, motivo, CodMotivoRejeicaoToDescricao(tipo, motivo));
+    }
+}
+
+void TVizeBancoClass::LerEspecieCaracteristica400(const QString& ALinha, TVizeTitulo& ATitulo,
+                                                  const QString& outros) {
+    static const std::pair<int, const char16_t*> kEspecies[] = {
+        {1, u"DM"}, {2, u"NP"}, {3, u"CH"}, {4, u"LC"}, {5, u"RC"}, {8, u"AS"}, {12, u"DS"}, {31, u"CC"}};
+    const int especie = StrToIntDef(Copy(ALinha, 174, 2), -1);
+    if (especie == 99) ATitulo.EspecieDoc = outros;
+    for (const auto& [codigo, texto] : kEspecies)
+        if (codigo == especie) ATitulo.EspecieDoc = QString::fromUtf16(texto);
+    static const TVizeCaracTitulo kCarac[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada};
+    const int carac = InteiroEstrito(Copy(ALinha, 108, 1));
+    if (carac >= 1 && carac <= 4) ATitulo.CaracTitulo = kCarac[carac - 1];
 }
 
 void TVizeBancoClass::LerRetorno400(QStringList& ARetorno) {

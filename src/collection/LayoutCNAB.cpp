@@ -24,10 +24,12 @@ QString NomeVarianteCNAB(TVarianteCNAB variante) {
 TTabelaOcorrencias::TTabelaOcorrencias(
     std::initializer_list<std::initializer_list<TOcorrenciaCodigo>> paraCodigo,
     std::initializer_list<std::initializer_list<TOcorrenciaCodigo>> paraTipo,
-    std::vector<TCodigoTexto> textos, int codigoPadrao, TVizeTipoOcorrencia tipoPadrao)
+    std::vector<TCodigoTexto> textos, int codigoPadrao, TVizeTipoOcorrencia tipoPadrao,
+    const std::vector<TOcorrenciaCodigo>& paraCodigoBase)
     : fTextos(std::move(textos)), fCodigoPadrao(codigoPadrao), fTipoPadrao(tipoPadrao) {
     for (const auto& parte : paraCodigo)
         fParaCodigo.insert(fParaCodigo.end(), parte.begin(), parte.end());
+    fParaCodigo.insert(fParaCodigo.end(), paraCodigoBase.begin(), paraCodigoBase.end());
     for (const auto& parte : paraTipo)
         fParaTipo.insert(fParaTipo.end(), parte.begin(), parte.end());
 }

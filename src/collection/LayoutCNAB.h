@@ -102,9 +102,12 @@ struct TCodigoTexto {
 class TTabelaOcorrencias {
 public:
     // paraCodigo: type to code, first row wins; paraTipo: code to type, first row wins.
+    // paraCodigoBase: another layout's rows, read after paraCodigo's, so that a layout states
+    // only where it differs.
     TTabelaOcorrencias(std::initializer_list<std::initializer_list<TOcorrenciaCodigo>> paraCodigo,
                        std::initializer_list<std::initializer_list<TOcorrenciaCodigo>> paraTipo,
-                       std::vector<TCodigoTexto> textos, int codigoPadrao, TVizeTipoOcorrencia tipoPadrao);
+                       std::vector<TCodigoTexto> textos, int codigoPadrao, TVizeTipoOcorrencia tipoPadrao,
+                       const std::vector<TOcorrenciaCodigo>& paraCodigoBase = {});
 
     // Two digits; the default code when the type is not listed.
     QString Codigo(TVizeTipoOcorrencia tipo) const;

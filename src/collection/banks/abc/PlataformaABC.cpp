@@ -203,64 +203,8 @@ void LerCabecalho400(TVizeBancoClass& banco, const QStringList& retorno) {
 }
 
 void LerDetalhe400(TVizeBancoClass& banco, const QString& linha, TVizeTitulo* titulo) {
-    TVizeTitulo& t = *titulo;
-    const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
-    if (tipo == toRetornoBaixaRejeitada || tipo == toRetornoInstrucaoRejeitada ||
-        tipo == toRetornoRegistroRecusado) {
-        for (int pos : {378, 380, 382}) {
-            const QString motivo = Copy(linha, pos, 2);
-            if (motivo == u"00") continue;
-            t.MotivoRejeicaoComando.append(motivo);
-            t.DescricaoMotivoRejeicaoComando.append(banco.CodMotivoRejeicaoToDescricao(tipo, motivo));
-        }
-    }
-    switch (StrToIntDef(Copy(linha, 174, 2), -1)) {
-    case 1:
-        t.EspecieDoc = u"DM"_s;
-        break;
-    case 2:
-        t.EspecieDoc = u"NP"_s;
-        break;
-    case 3:
-        t.EspecieDoc = u"CH"_s;
-        break;
-    case 4:
-        t.EspecieDoc = u"LC"_s;
-        break;
-    case 5:
-        t.EspecieDoc = u"RC"_s;
-        break;
-    case 8:
-        t.EspecieDoc = u"AS"_s;
-        break;
-    case 12:
-        t.EspecieDoc = u"DS"_s;
-        break;
-    case 31:
-        t.EspecieDoc = u"CC"_s;
-        break;
-    case 99:
-        t.EspecieDoc = u"OUT"_s;
-        break;
-    default:
-        break;
-    }
-    switch (InteiroEstrito(Copy(linha, 108, 1))) {
-    case 1:
-        t.CaracTitulo = tcSimples;
-        break;
-    case 2:
-        t.CaracTitulo = tcVinculada;
-        break;
-    case 3:
-        t.CaracTitulo = tcCaucionada;
-        break;
-    case 4:
-        t.CaracTitulo = tcDescontada;
-        break;
-    default:
-        break;
-    }
+    banco.LerMotivosRecusa400(linha, titulo, {378, 380, 382}, 2);
+    TVizeBancoClass::LerEspecieCaracteristica400(linha, *titulo, u"OUT"_s);
 }
 
 } // namespace qelt::collection::PlataformaABC

@@ -252,64 +252,8 @@ QString TVizeBancoC6::NossoNumeroRetorno400(const QString& ALinha, TVizeTitulo*,
 }
 
 void TVizeBancoC6::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo, const TLeitura400&) {
-    TVizeTitulo& t = *ATitulo;
-    const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
-    if (tipo == toRetornoBaixaRejeitada || tipo == toRetornoInstrucaoRejeitada ||
-        tipo == toRetornoRegistroRecusado) {
-        for (int pos = 378; pos <= 390; pos += 4) {
-            const QString motivo = Copy(ALinha, pos, 4);
-            if (motivo == u"0000") continue;
-            t.MotivoRejeicaoComando.append(motivo);
-            t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(tipo, motivo));
-        }
-    }
-    switch (StrToIntDef(Copy(ALinha, 174, 2), -1)) {
-    case 1:
-        t.EspecieDoc = u"DM"_s;
-        break;
-    case 2:
-        t.EspecieDoc = u"NP"_s;
-        break;
-    case 3:
-        t.EspecieDoc = u"CH"_s;
-        break;
-    case 4:
-        t.EspecieDoc = u"LC"_s;
-        break;
-    case 5:
-        t.EspecieDoc = u"RC"_s;
-        break;
-    case 8:
-        t.EspecieDoc = u"AS"_s;
-        break;
-    case 12:
-        t.EspecieDoc = u"DS"_s;
-        break;
-    case 31:
-        t.EspecieDoc = u"CC"_s;
-        break;
-    case 99:
-        t.EspecieDoc = u"OUT"_s;
-        break;
-    default:
-        break;
-    }
-    switch (InteiroEstrito(Copy(ALinha, 108, 1))) {
-    case 1:
-        t.CaracTitulo = tcSimples;
-        break;
-    case 2:
-        t.CaracTitulo = tcVinculada;
-        break;
-    case 3:
-        t.CaracTitulo = tcCaucionada;
-        break;
-    case 4:
-        t.CaracTitulo = tcDescontada;
-        break;
-    default:
-        break;
-    }
+    LerMotivosRecusa400(ALinha, ATitulo, {378, 382, 386, 390}, 4);
+    LerEspecieCaracteristica400(ALinha, *ATitulo, u"OUT"_s);
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoC6::DescricoesRegistros() const {

@@ -46,6 +46,8 @@ public:
     static QString CodEspecieToEspecieDoc(int CodEspecie);
     // The description of a liquidation channel code (empty when unknown).
     static QString CodigoLiquidacao_Descricao(const QString& CodLiquidacao);
+    // The codes its CNAB 400 remittance and return write for each type, in the table's order.
+    static const std::vector<TOcorrenciaCodigo>& CodigosOcorrencia400();
     void DefinirDataProtestoNegativacao(TVizeTitulo* ATitulo);
 
     const QString& TipoOcorrenciaRemessa() const { return fTipoOcorrenciaRemessa; }

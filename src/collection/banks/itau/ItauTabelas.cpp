@@ -215,6 +215,16 @@ QString TextoOcorrenciaItau(int codigo) {
 
 } // namespace
 
+const std::vector<TOcorrenciaCodigo>& TVizeBancoItau::CodigosOcorrencia400() {
+    static const std::vector<TOcorrenciaCodigo> codigos = [] {
+        std::vector<TOcorrenciaCodigo> v;
+        for (const TOcorrenciaItau& o : kOcorrenciasItau)
+            if (o.paraCodigo & li400) v.push_back({o.tipo, o.codigo});
+        return v;
+    }();
+    return codigos;
+}
+
 TVizeTipoOcorrencia TVizeBancoItau::CodOcorrenciaToTipo(int CodOcorrencia) {
     const unsigned layout = LayoutAtualItau(VIZeBoleto());
     for (const TOcorrenciaItau& o : kOcorrenciasItau)

@@ -544,52 +544,8 @@ QString TVizeBancoOriginal::NossoNumeroRetorno400(const QString& ALinha, TVizeTi
 
 void TVizeBancoOriginal::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATitulo,
                                               const TLeitura400&) {
-    TVizeTitulo& t = *ATitulo;
-    static const TVizeCaracTitulo kCarac[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada};
-    const int carac = InteiroEstrito(Copy(ALinha, 108, 1));
-    if (carac >= 1 && carac <= 4) t.CaracTitulo = kCarac[carac - 1];
-
-    const TVizeTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
-    if (tipo == toRetornoBaixaRejeitada || tipo == toRetornoInstrucaoRejeitada ||
-        tipo == toRetornoRegistroRecusado) {
-        for (int pos : {378, 380, 382}) {
-            const QString codigo = Copy(ALinha, pos, 2);
-            if (codigo == u"00") continue;
-            t.MotivoRejeicaoComando.append(codigo);
-            t.DescricaoMotivoRejeicaoComando.append(CodMotivoRejeicaoToDescricao(tipo, codigo));
-        }
-    }
-    switch (StrToIntDef(Copy(ALinha, 174, 2), -1)) {
-    case 1:
-        t.EspecieDoc = u"DM"_s;
-        break;
-    case 2:
-        t.EspecieDoc = u"NP"_s;
-        break;
-    case 3:
-        t.EspecieDoc = u"CH"_s;
-        break;
-    case 4:
-        t.EspecieDoc = u"LC"_s;
-        break;
-    case 5:
-        t.EspecieDoc = u"RC"_s;
-        break;
-    case 8:
-        t.EspecieDoc = u"AS"_s;
-        break;
-    case 12:
-        t.EspecieDoc = u"DS"_s;
-        break;
-    case 31:
-        t.EspecieDoc = u"CC"_s;
-        break;
-    case 99:
-        t.EspecieDoc = u"Outros"_s;
-        break;
-    default:
-        break;
-    }
+    LerMotivosRecusa400(ALinha, ATitulo, {378, 380, 382}, 2);
+    LerEspecieCaracteristica400(ALinha, *ATitulo, u"Outros"_s);
 }
 
 } // namespace qelt::collection

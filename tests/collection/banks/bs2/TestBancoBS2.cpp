@@ -105,6 +105,9 @@ TEST(BancoBS2, ReturnAndTables) {
     EXPECT_EQ(b.TipoOcorrenciaToDescricao(toTipoOcorrenciaNenhum), u"02-Entrada Confirmada");
     EXPECT_EQ(b.CodOcorrenciaToTipo(99), toRetornoInstrucaoRejeitada);
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoBaixaSimples), u"09");
+    EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoLiquidadoParcialmente), u"07");
+    EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoConfRecebimentoInstEntradaNegativacaoExpressa), u"75");
+    EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoConfirmaRecebimentoInstrucaoNaoNegativar), u"02");
     // The motives are Inter's table.
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoAlegacaoDoSacado, 1461), u"QUE PAGARÁ O TÍTULO EM:");
     boleto.LayoutRemessa = c240;

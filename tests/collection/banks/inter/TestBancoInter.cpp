@@ -103,6 +103,10 @@ TEST(BancoInter, CodeTables) {
     EXPECT_EQ(b.CodOcorrenciaToTipo(9), toTipoOcorrenciaNenhum);
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoLiquidadoParcialmente), u"07");
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoTituloEmSer), u"11");
+    // Itaú's CNAB 400 codes but the write-off's; a type of its 240 list only takes the default.
+    EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoBaixaSimples), u"07");
+    EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoInstrucaoNegativacaoExpressaRejeitada), u"74");
+    EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoConfirmaRecebimentoInstrucaoNaoNegativar), u"02");
     EXPECT_EQ(b.TipoOcorrenciaToDescricao(toRetornoTituloEmSer), u"");
     EXPECT_EQ(b.TipoOcorrenciaToDescricao(toTipoOcorrenciaNenhum), u"02-Entrada Confirmada");
     EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(47), toRemessaCedenteSolicitaDispensaJuros);
