@@ -49,9 +49,19 @@ void TCTeWebService::Clear() {
 }
 
 bool TCTeWebService::Executar() {
+    timeOut_ = false;
+    msgTimeOut_.clear();
+    const bool resultado = TDFeWebService::Executar();
+    if (timeOut_) throw EVizeDFeExceptionTimeOut(msgTimeOut_);
+    return resultado;
+}
+
+void TCTeWebService::EnviarDados() {
     try {
-        return TDFeWebService::Executar();
-    } catch (const EVizeDFeExceptionTimeOut&) {
+        TDFeWebService::EnviarDados();
+    } catch (const EVizeDFeExceptionTimeOut& e) {
+        timeOut_ = true;
+        msgTimeOut_ = e.Message();
         throw;
     }
 }

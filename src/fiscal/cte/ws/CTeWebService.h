@@ -29,6 +29,7 @@ public:
 protected:
     void InicializarServico() override;
     void DefinirURL() override;
+    void EnviarDados() override;
     void FinalizarServico() override;
     QString GerarVersaoDadosSoap() override;
     QString GerarPrefixoArquivo() override;
@@ -46,6 +47,10 @@ protected:
 
     TStatusVIZeCTe FPStatus = stCTeIdle;
     TLayOutCTe FPLayout = LayCTeStatusServico;
+
+private:
+    bool timeOut_ = false;
+    QString msgTimeOut_;
 };
 
 // Texts of the log lines: the date-time as "DD/MM/YYYY hh:nn:ss" (empty when null), the

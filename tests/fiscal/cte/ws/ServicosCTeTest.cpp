@@ -131,6 +131,15 @@ TEST(ServicosCTe, StatusDoServicoPeloLoopback) {
                        "<cUF>35</cUF><versaoDados>3.00</versaoDados></cteCabecMsg>"))
         << soap3.constData();
     EXPECT_FALSE(DadosCTe(soap3).contains("<cUF>"));
+
+    // an answer that never comes is the time-out, even when the log handler takes the line
+    amb.comp.Configuracoes().WebServices().SetTimeOut(500);
+    amb.aut.Roteiro("cteStatusServicoCT", [](const TPedidoSoap&) {
+        return TRespostaSoap{200, RetornoStatus(107), qelt::test::kSemResposta};
+    });
+    amb.comp.OnGerarLog = [](const QString&, bool& tratado) { tratado = true; };
+    EXPECT_THROW(s.Executar(), EVizeDFeExceptionTimeOut);
+    EXPECT_EQ(amb.estados.last(), stCTeIdle);
 }
 
 struct TSituacao : ::testing::Test {
