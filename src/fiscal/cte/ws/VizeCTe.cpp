@@ -286,8 +286,13 @@ bool TVizeCTe::Consultar(const QString& AChave, bool AExtrairEventos) {
     auto executar = [&](const QString& chave) {
         consulta.SetCTeChave(chave);
         consulta.ExtrairEventos = AExtrairEventos;
-        // A situation outside the known ones is the authority's answer, not a success.
-        if (!consulta.Executar()) GerarException(consulta.Msg());
+        // A situation outside the known ones is the authority's answer, never a success, even
+        // when the log handler takes the line.
+        if (!consulta.Executar()) {
+            bool tratado = false;
+            FazerLog(QStringLiteral("ERRO: ") + consulta.Msg(), tratado);
+            throw EVizeCTeException(consulta.Msg());
+        }
     };
     if (!AChave.isEmpty()) {
         conhecimentos_->Clear();

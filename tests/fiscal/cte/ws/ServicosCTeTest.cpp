@@ -233,6 +233,7 @@ TEST_F(TSituacao, CanceladoLevaOProtocoloDoEventoENaoPareceAutorizado) {
 
 TEST_F(TSituacao, RecusaLevantaOTextoDaAutoridadeENaoTocaODocumento) {
     Responder(Situacao(217, {}));
+    amb.comp.OnGerarLog = [](const QString&, bool& tratado) { tratado = true; };
     const QString antes = doc->XMLOriginal();
     try {
         amb.comp.Consultar();
