@@ -1,0 +1,93 @@
+#pragma once
+#include "fiscal/core/webservices/DFeWebService.h"
+#include "fiscal/cte/ConfiguracoesCTe.h"
+#include "fiscal/cte/ConversaoCTe.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace qelt::fiscal::cte {
+
+class TVizeCTe;
+
+// The call base adapted to the CT-e services: the component's state while a call runs,
+// the address and version from the CT-e service table, no SOAP header for layout 4.00.
+class TCTeWebService : public TDFeWebService {
+public:
+    explicit TCTeWebService(TVizeCTe* AOwner);
+
+    QString ClassName() const override { return QStringLiteral("TCTeWebService"); }
+    void Clear() override;
+    // A time-out always reaches the caller as the time-out exception, even when the log
+    // handler took the error line: the answer is lost, not refused.
+    bool Executar() override;
+
+    TStatusVIZeCTe Status() const { return FPStatus; }
+    TLayOutCTe Layout() const { return FPLayout; }
+
+protected:
+    void InicializarServico() override;
+    void DefinirURL() override;
+    void EnviarDados() override;
+    void FinalizarServico() override;
+    QString GerarVersaoDadosSoap() override;
+    QString GerarPrefixoArquivo() override;
+
+    TVizeCTe& CTe() const;
+    TConfiguracoesCTe& Conf() const;
+    bool Layout400() const { return Conf().Geral().VersaoDF() == ve400; }
+    // "SVC-RS" or "SVC-SP" in those emission modes, else the state's letters.
+    QString UFServico(int cUF) const;
+    // URL and version from the table for that section prefix, authority and environment.
+    void LerServico(const QString& APrefixo, const QString& AUF, TpcnTipoAmbiente AAmbiente,
+                    TLayOutCTe ALayout, double AVersao);
+    // The namespace and action of a service: the WSDL name and the operation.
+    void DefinirServico(const QString& AWsdl, const QString& AOperacao);
+
+    TStatusVIZeCTe FPStatus = stCTeIdle;
+    TLayOutCTe FPLayout = LayCTeStatusServico;
+
+private:
+    bool timeOut_ = false;
+    QString msgTimeOut_;
+};
+
+// Texts of the log lines: the date-time as "DD/MM/YYYY hh:nn:ss" (empty when null), the
+// environment as "1" or "2", and a pattern whose every "%s" takes the next value.
+QString DataHoraLogCTe(const QDateTime& dh);
+QString FormatarLogCTe(const QString& modelo, const QStringList& valores);
+
+// The service-status query (consStatServCTe); also tunes the wait before receipt queries.
+class TCTeStatusServico : public TCTeWebService {
+public:
+    explicit TCTeStatusServico(TVizeCTe* AOwner);
+    QString ClassName() const override { return QStringLiteral("TCTeStatusServico"); }
+    void Clear() override;
+
+    const QString& versao() const { return versao_; }
+    TpcnTipoAmbiente tpAmb() const { return tpAmb_; }
+    const QString& verAplic() const { return verAplic_; }
+    int cStat() const { return cStat_; }
+    const QString& xMotivo() const { return xMotivo_; }
+    int cUF() const { return cUF_; }
+    const QDateTime& dhRecbto() const { return dhRecbto_; }
+    int TMed() const { return TMed_; }
+    const QDateTime& dhRetorno() const { return dhRetorno_; }
+    const QString& xObs() const { return xObs_; }
+
+protected:
+    void DefinirServicoEAction() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarMsgErro(const std::exception&) override;
+
+private:
+    QString versao_, verAplic_, xMotivo_, xObs_;
+    TpcnTipoAmbiente tpAmb_ = taHomologacao;
+    int cStat_ = 0, cUF_ = 0, TMed_ = 0;
+    QDateTime dhRecbto_, dhRetorno_;
+};
+
+} // namespace qelt::fiscal::cte

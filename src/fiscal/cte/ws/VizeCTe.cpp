@@ -1,0 +1,336 @@
+#include "fiscal/cte/ws/VizeCTe.h"
+
+#include "fiscal/core/certificados/DFeSSL.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/cte/CTe.h"
+#include "fiscal/cte/eventos/EventoCTe.h"
+#include "fiscal/cte/ws/Conhecimentos.h"
+#include "fiscal/cte/ws/WebServices.h"
+#include "fiscal/cte/xml/CTeW.h"
+
+#include <QBuffer>
+#include <cmath>
+
+namespace qelt::fiscal::cte {
+
+TVizeCTe::TVizeCTe() : TVizeDFe(false) {
+    Inicializar();
+    conhecimentos_ = std::make_unique<TConhecimentos>(*this);
+    evento_ = std::make_unique<TEventoCTe>();
+    // The services keep references to the list and the event request made above.
+    webServices_ = std::make_unique<TWebServices>(*this);
+}
+
+TVizeCTe::~TVizeCTe() {
+    webServices_.reset();
+    conhecimentos_.reset();
+    evento_.reset();
+    SetDACTE(nullptr);
+}
+
+std::unique_ptr<TConfiguracoes> TVizeCTe::CreateConfiguracoes() {
+    return std::make_unique<TConfiguracoesCTe>(this);
+}
+
+void TVizeCTe::SetDACTE(TVizeCTeDACTEClass* valor) {
+    if (valor == dacte_) return;
+    if (dacte_) {
+        dacte_->NaoAvisarRemocao(this);
+        if (dacte_->VIZeCTE == this) dacte_->VIZeCTE = nullptr;
+    }
+    dacte_ = valor;
+    if (dacte_) {
+        dacte_->AvisarRemocao(this);
+        dacte_->VIZeCTE = this;
+    }
+}
+
+void TVizeCTe::ComponenteRemovido(TComponenteVinculavel* AComponente) {
+    TVizeDFe::ComponenteRemovido(AComponente);
+    if (dacte_ && dynamic_cast<TVizeCTeDACTEClass*>(AComponente)) dacte_ = nullptr;
+}
+
+void TVizeCTe::SetStatus(TStatusVIZeCTe stNewStatus) {
+    if (stNewStatus == status_) return;
+    status_ = stNewStatus;
+    if (OnStatusChange) OnStatusChange(*this);
+}
+
+void TVizeCTe::EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList* sMensagem,
+                           const QStringList* sCC, const QStringList* Anexos, const QByteArray* StreamCTe,
+                           const QString& NomeArq, const QStringList* sReplyTo, const QStringList* sBCC) {
+    SetStatus(stCTeEmail);
+    try {
+        TVizeDFe::EnviarEmail(sPara, sAssunto, sMensagem, sCC, Anexos, StreamCTe, NomeArq, sReplyTo, sBCC);
+    } catch (...) {
+        SetStatus(stCTeIdle);
+        throw;
+    }
+    SetStatus(stCTeIdle);
+}
+
+QString TVizeCTe::GetNomeModeloDFe() {
+    return ModeloCTeToPrefixo(Configuracoes().Geral().ModeloDF());
+}
+
+QString TVizeCTe::GetNameSpaceURI() const {
+    return QLatin1String(kNameSpaceCTeW);
+}
+
+QString TVizeCTe::GetNomeSchema(const QString& NomeServico) const {
+    bool ok = false;
+    const TLayOutCTe layout = ServicoToLayOutCTe(ok, NomeServico);
+    if (!ok || NomeServico.isEmpty()) return {};
+    return SchemaCTeToStr(LayOutCTeToSchema(layout));
+}
+
+QString TVizeCTe::GetUFServico() const {
+    const TConfiguracoesCTe& c = Configuracoes();
+    switch (c.Geral().FormaEmissao) {
+    case teSVCAN:
+        return QStringLiteral("SVC-AN");
+    case teSVCRS:
+        return QStringLiteral("SVC-RS");
+    case teSVCSP:
+        return QStringLiteral("SVC-SP");
+    case teDPEC: {
+        const int uf = c.WebServices().UFCodigo();
+        if (uf == 26 || uf == 35 || uf == 50 || uf == 51) return QStringLiteral("SVC-RS");
+        if ((uf >= 11 && uf <= 17) || (uf >= 21 && uf <= 25) || (uf >= 27 && uf <= 29) ||
+            (uf >= 31 && uf <= 33) || (uf >= 41 && uf <= 43) || uf == 52 || uf == 53)
+            return QStringLiteral("SVC-SP");
+        return {};
+    }
+    default:
+        return c.WebServices().UF();
+    }
+}
+
+void TVizeCTe::LerServicoDeParams(TLayOutCTe LayOutServico, double& Versao, QString& URL) {
+    const TConfiguracoesCTe& c = Configuracoes();
+    Versao = VersaoCTeToDbl(c.Geral().VersaoDF());
+    URL.clear();
+    TVizeDFe::LerServicoDeParams(GetNomeModeloDFe(), GetUFServico(), c.WebServices().Ambiente,
+                                 LayOutCTeToServico(LayOutServico), Versao, URL);
+}
+
+QString TVizeCTe::LerVersaoDeParams(TLayOutCTe LayOutServico) {
+    const TConfiguracoesCTe& c = Configuracoes();
+    const double v =
+        TVizeDFe::LerVersaoDeParams(GetNomeModeloDFe(), c.WebServices().UF(), c.WebServices().Ambiente,
+                                    LayOutCTeToServico(LayOutServico), VersaoCTeToDbl(c.Geral().VersaoDF()));
+    return QString::number(v, 'f', 2);
+}
+
+QString TVizeCTe::GetURLQRCode(int CUF, TpcnTipoAmbiente TipoAmbiente, TpcnTipoEmissao TipoEmissao,
+                               const QString& AChaveCTe, double /*Versao*/) {
+    QString base = LerURLDeParams(QStringLiteral("CTe"), CodigoUFToUF(CUF), TipoAmbiente,
+                                  QStringLiteral("URL-QRCode"), 0);
+    if (!base.contains(u'?')) base += u'?';
+    const QString chave = SomenteDigitos(AChaveCTe);
+    QString params = QStringLiteral("chCTe=") + chave + QStringLiteral("&tpAmb=") + TpAmbToStr(TipoAmbiente);
+    if (TipoEmissao == teDPEC || TipoEmissao == teFSDA) {
+        SSL().CarregarCertificadoSeNecessario();
+        params += QStringLiteral("&sign=") +
+                  QString::fromLatin1(SSL().CalcHash(chave.toUtf8(), dgstSHA1, outBase64, true));
+    }
+    return base + params;
+}
+
+QString TVizeCTe::GetURLQRCode(const TCTe& FCTe) {
+    return GetURLQRCode(FCTe.ide.cUF, FCTe.ide.tpAmb, FCTe.ide.tpEmis, SomenteDigitos(FCTe.infCTe.Id),
+                        FCTe.infCTe.versao);
+}
+
+QString TVizeCTe::GetURLConsulta(int CUF, TpcnTipoAmbiente TipoAmbiente, double /*Versao*/) {
+    return LerURLDeParams(QStringLiteral("CTe"), CodigoUFToUF(CUF), TipoAmbiente,
+                          QStringLiteral("URL-ConsultaCTe"), 0);
+}
+
+TSchemaCTe TVizeCTe::IdentificaSchema(const QString& AXML) const {
+    TSchemaCTe documento = schCTe;
+    switch (Configuracoes().Geral().ModeloDF()) {
+    case moGTVe:
+        documento = schGTVe;
+        break;
+    case moCTeOS:
+        documento = schCTeOS;
+        break;
+    case moCTeSimp:
+        documento = schCTeSimp;
+        break;
+    default:
+        break;
+    }
+    if (AXML.contains(QLatin1String("<infCte"))) return documento;
+    if (AXML.contains(QLatin1String("<infInut"))) return schInutCTe;
+    if (!AXML.contains(QLatin1String("<infEvento"))) return schErro;
+    bool ok = false;
+    const TpcnTpEvento tipo = StrToTpEventoCTe(
+        ok, TextoEntre(AXML, QStringLiteral("<tpEvento>"), QStringLiteral("</tpEvento>")).trimmed());
+    if (!ok) return schErro;
+    switch (tipo) {
+    case teCCe:
+    case teCancelamento:
+    case teEPEC:
+    case teMultiModal:
+    case tePrestDesacordo:
+    case teGTV:
+    case teComprEntrega:
+    case teCancComprEntrega:
+    case teCancPrestDesacordo:
+        return schEventoCTe;
+    default:
+        return schErro;
+    }
+}
+
+TSchemaCTe TVizeCTe::IdentificaSchemaModal(const QString& AXML) {
+    const QString modal =
+        TextoEntre(AXML, QStringLiteral("<infModal"), QStringLiteral("</infModal>")).trimmed();
+    static const std::pair<const char*, TSchemaCTe> tabela[] = {
+        {"<rodo>", schcteModalRodoviario}, {"<rodoOS>", schcteModalRodoviarioOS},
+        {"<aereo>", schcteModalAereo},     {"<aquav>", schcteModalAquaviario},
+        {"<duto>", schcteModalDutoviario}, {"<ferrov>", schcteModalFerroviario},
+        {"<multimodal>", schcteMultiModal}};
+    for (const auto& [tag, schema] : tabela)
+        if (modal.contains(QLatin1String(tag))) return schema;
+    return schErro;
+}
+
+QString TVizeCTe::GerarNomeArqSchema(TLayOutCTe ALayOut, double VersaoServico) {
+    const QString nome = GetNomeSchema(LayOutCTeToServico(ALayOut));
+    if (nome.isEmpty()) return {};
+    double v = VersaoServico;
+    return ProcurarArquivoSchema(nome, v);
+}
+
+namespace {
+
+QString NomeArqSchemaDireto(const QString& pastaSchemas, TSchemaCTe schema, double versao) {
+    if (versao == 0) return {};
+    QString pasta = pastaSchemas;
+    if (!pasta.endsWith(u'/')) pasta += u'/';
+    return pasta + SchemaCTeToStr(schema) + QStringLiteral("_v") + QString::number(versao, 'f', 2) +
+           QStringLiteral(".xsd");
+}
+
+} // namespace
+
+QString TVizeCTe::GerarNomeArqSchemaModal(const QString& AXML, double VersaoServico) const {
+    return NomeArqSchemaDireto(Configuracoes().Arquivos().PathSchemas(), IdentificaSchemaModal(AXML),
+                               VersaoServico);
+}
+
+QString TVizeCTe::GerarNomeArqSchemaEvento(TSchemaCTe ASchemaEventoCTe, double VersaoServico) const {
+    return NomeArqSchemaDireto(Configuracoes().Arquivos().PathSchemas(), ASchemaEventoCTe, VersaoServico);
+}
+
+QString TVizeCTe::GerarChaveContingencia(const TCTe& FCTe) {
+    QString uf, documento;
+    auto tomador = [&](const QString& cnpjcpf, const TEndereco& e) {
+        const bool exterior = e.UF == QLatin1String("EX");
+        uf = exterior ? QStringLiteral("99") : QString::number(e.cMun).left(2);
+        documento = exterior ? QString(14, u'0') : cnpjcpf.trimmed().rightJustified(14, u'0').left(14);
+    };
+    if (FCTe.ide.modelo == 67) {
+        tomador(FCTe.toma.CNPJCPF, FCTe.toma.enderToma);
+    } else if (!FCTe.ide.toma4.CNPJCPF.isEmpty()) {
+        tomador(FCTe.ide.toma4.CNPJCPF, FCTe.ide.toma4.enderToma);
+    } else {
+        switch (FCTe.ide.toma03.Toma) {
+        case tmRemetente:
+            tomador(FCTe.rem.CNPJCPF, FCTe.rem.enderReme);
+            break;
+        case tmExpedidor:
+            tomador(FCTe.exped.CNPJCPF, FCTe.exped.enderExped);
+            break;
+        case tmRecebedor:
+            tomador(FCTe.receb.CNPJCPF, FCTe.receb.enderReceb);
+            break;
+        case tmDestinatario:
+            tomador(FCTe.dest.CNPJCPF, FCTe.dest.enderDest);
+            break;
+        default:
+            break;
+        }
+    }
+    const TpcnTipoEmissao t = FCTe.ide.tpEmis;
+    const QString modo = (t == teContingencia || t == teDPEC) ? QStringLiteral("2")
+                         : t == teFSDA                        ? QStringLiteral("5")
+                                                              : QStringLiteral("0");
+    const QString valor =
+        SomenteDigitos(QString::number(double(FCTe.vPrest.vTPrest), 'f', 2)).rightJustified(14, u'0');
+    const QString icms = double(FCTe.imp.ICMS.ICMS00.vICMS) != 0 ? QStringLiteral("1") : QStringLiteral("2");
+    const QString outraUF =
+        double(FCTe.imp.ICMS.ICMSOutraUF.vICMSOutraUF) != 0 ? QStringLiteral("1") : QStringLiteral("2");
+    const QString dia = QString::number(FCTe.ide.dhEmi.date().day()).rightJustified(2, u'0');
+    const QString base = uf + modo + documento + valor + icms + outraUF + dia;
+    static const QString pesos = QStringLiteral("43298765432987654329876543298765432");
+    int digito = 0;
+    if (base.size() == 35 && SomenteDigitos(base) == base) {
+        int soma = 0;
+        for (int i = 0; i < 35; ++i)
+            soma += base.at(i).digitValue() * pesos.at(i).digitValue();
+        const int resto = soma % 11;
+        digito = resto <= 1 ? 0 : 11 - resto;
+    }
+    return base + QString::number(digito);
+}
+
+bool TVizeCTe::Consultar(const QString& AChave, bool AExtrairEventos) {
+    if (conhecimentos_->Count() == 0 && AChave.isEmpty())
+        GerarException(QStringLiteral("ERRO: Nenhum CT-e ou Chave Informada!"));
+    TCTeConsulta& consulta = webServices_->Consulta();
+    auto executar = [&](const QString& chave) {
+        consulta.SetCTeChave(chave);
+        consulta.ExtrairEventos = AExtrairEventos;
+        // A situation outside the known ones is the authority's answer, never a success, even
+        // when the log handler takes the line.
+        if (!consulta.Executar()) {
+            bool tratado = false;
+            FazerLog(QStringLiteral("ERRO: ") + consulta.Msg(), tratado);
+            throw EVizeCTeException(consulta.Msg());
+        }
+    };
+    if (!AChave.isEmpty()) {
+        conhecimentos_->Clear();
+        executar(AChave);
+    } else {
+        for (int i = 0; i < conhecimentos_->Count(); ++i)
+            executar(conhecimentos_->Items(i).NumID());
+    }
+    return true;
+}
+
+TVizeCTeDACTEClass& TVizeCTe::DACTEExigido() const {
+    if (!dacte_) throw EVizeCTeException(QStringLiteral("Componente DACTE não associado."));
+    return *dacte_;
+}
+
+void TVizeCTe::ImprimirEvento() {
+    DACTEExigido().ImprimirEVENTO(nullptr);
+}
+void TVizeCTe::ImprimirEventoPDF() {
+    DACTEExigido().ImprimirEVENTOPDF(nullptr);
+}
+void TVizeCTe::ImprimirInutilizacao() {
+    DACTEExigido().ImprimirINUTILIZACAO(nullptr);
+}
+void TVizeCTe::ImprimirInutilizacaoPDF() {
+    DACTEExigido().ImprimirINUTILIZACAOPDF(nullptr);
+}
+
+bool TVizeCTe::GravarStream(QIODevice& AStream) {
+    if (evento_->XmlEnvio.isEmpty()) evento_->GerarXml();
+    if (auto* b = qobject_cast<QBuffer*>(&AStream)) {
+        b->close();
+        b->setData(QByteArray());
+        b->open(QIODevice::ReadWrite);
+    }
+    AStream.write(evento_->XmlEnvio.toUtf8());
+    return true;
+}
+
+} // namespace qelt::fiscal::cte

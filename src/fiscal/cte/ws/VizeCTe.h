@@ -1,0 +1,110 @@
+#pragma once
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/webservices/DFeComponente.h"
+#include "fiscal/cte/ConfiguracoesCTe.h"
+#include "fiscal/cte/ws/DACTe.h"
+#include "platform/os/Relogio.h"
+
+#include <QDateTime>
+#include <QIODevice>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace qelt::fiscal::cte {
+
+class TCTe;
+class TConhecimentos;
+class TEventoCTe;
+class TWebServices;
+
+class EVizeCTeException : public EVizeDFeException {
+public:
+    using EVizeDFeException::EVizeDFeException;
+};
+
+// The CT-e component: the fiscal component base with the CT-e settings, the document list,
+// the event request, the web services and the link to the DACTE printout; plus what every
+// service and the list ask of it: table sections, schema names, the QR code and the
+// contingency key.
+class TVizeCTe : public TVizeDFe {
+public:
+    TVizeCTe();
+    ~TVizeCTe() override;
+
+    TConfiguracoesCTe& Configuracoes() const {
+        return static_cast<TConfiguracoesCTe&>(TVizeDFe::Configuracoes());
+    }
+    TConhecimentos& Conhecimentos() const { return *conhecimentos_; }
+    TEventoCTe& EventoCTe() const { return *evento_; }
+    TWebServices& WebServices() const { return *webServices_; }
+    // The current instant of file names and folders; tests inject a fixed one.
+    std::function<QDateTime()> Relogio = [] { return QDateTime::currentDateTime(); };
+    // The clock of the waits between receipt queries and of transport retries.
+    os::TRelogio* RelogioEspera = &os::RelogioSistema();
+
+    TVizeCTeDACTEClass* DACTE() const { return dacte_; }
+    void SetDACTE(TVizeCTeDACTEClass* valor);
+    void ComponenteRemovido(TComponenteVinculavel* AComponente) override;
+
+    TStatusVIZeCTe Status() const { return status_; }
+    void SetStatus(TStatusVIZeCTe stNewStatus);
+
+    void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList* sMensagem = nullptr,
+                     const QStringList* sCC = nullptr, const QStringList* Anexos = nullptr,
+                     const QByteArray* StreamCTe = nullptr, const QString& NomeArq = {},
+                     const QStringList* sReplyTo = nullptr, const QStringList* sBCC = nullptr) override;
+
+    // Model facts.
+    QString GetNomeModeloDFe() override;
+    QString GetNameSpaceURI() const override;
+    QString GetNomeSchema(const QString& NomeServico) const override;
+    static bool cStatConfirmado(int AValue) { return AValue == 100 || AValue == 150; }
+    static bool cStatProcessado(int AValue) { return AValue == 100 || AValue == 150; }
+    static bool cStatCancelado(int AValue) { return AValue == 101 || AValue == 151 || AValue == 155; }
+
+    // Addresses of the service table.
+    QString GetUFServico() const;
+    void LerServicoDeParams(TLayOutCTe LayOutServico, double& Versao, QString& URL);
+    using TVizeDFe::LerServicoDeParams;
+    QString LerVersaoDeParams(TLayOutCTe LayOutServico);
+    using TVizeDFe::LerVersaoDeParams;
+    QString GetURLQRCode(int CUF, TpcnTipoAmbiente TipoAmbiente, TpcnTipoEmissao TipoEmissao,
+                         const QString& AChaveCTe, double Versao);
+    QString GetURLQRCode(const TCTe& FCTe);
+    QString GetURLConsulta(int CUF, TpcnTipoAmbiente TipoAmbiente, double Versao);
+
+    // Schemas.
+    TSchemaCTe IdentificaSchema(const QString& AXML) const;
+    static TSchemaCTe IdentificaSchemaModal(const QString& AXML);
+    static TSchemaCTe IdentificaSchemaEvento(const QString&) { return schErro; }
+    QString GerarNomeArqSchema(TLayOutCTe ALayOut, double VersaoServico);
+    QString GerarNomeArqSchemaModal(const QString& AXML, double VersaoServico) const;
+    QString GerarNomeArqSchemaEvento(TSchemaCTe ASchemaEventoCTe, double VersaoServico) const;
+
+    // The 36 digits printed on the DACTE of a contingency issue.
+    static QString GerarChaveContingencia(const TCTe& FCTe);
+
+    // Operations. Checks are logged and raised unless the log handler takes the line.
+    bool Consultar(const QString& AChave = {}, bool AExtrairEventos = false);
+    void ImprimirEvento();
+    void ImprimirEventoPDF();
+    void ImprimirInutilizacao();
+    void ImprimirInutilizacaoPDF();
+    bool GravarStream(QIODevice& AStream);
+
+protected:
+    std::unique_ptr<TConfiguracoes> CreateConfiguracoes() override;
+
+private:
+    TVizeCTeDACTEClass& DACTEExigido() const;
+
+    TVizeCTeDACTEClass* dacte_ = nullptr;
+    TStatusVIZeCTe status_ = stCTeIdle;
+    std::unique_ptr<TConhecimentos> conhecimentos_;
+    std::unique_ptr<TEventoCTe> evento_;
+    std::unique_ptr<TWebServices> webServices_;
+};
+
+} // namespace qelt::fiscal::cte
