@@ -136,18 +136,16 @@ QVariantMap TServicoManifestoNFe::linha(int codigo) const {
     return r;
 }
 
-TResultadoDistribuicao TServicoManifestoNFe::ConsultaPorNSU() {
+TResultadoDistribuicao TServicoManifestoNFe::distribui(const std::function<void(const TEmpresa&)>& pedido,
+                                                       bool porNSU) {
     const TEmpresa e = empresa();
-    TResultadoDistribuicao r;
     try {
         comp_.NotasFiscais().Clear();
-        bool ok = false;
-        const qint64 nsu = (e.UltimoNSU.isEmpty() ? QStringLiteral("0") : e.UltimoNSU).toLongLong(&ok);
-        if (!ok) throw Exception(QStringLiteral("'%1' não é um número inteiro válido").arg(e.UltimoNSU));
-        comp_.DistribuicaoDFePorUltNSU(e.UF, e.CNPJ, QString::number(nsu));
+        pedido(e);
     } catch (const std::exception& x) {
         throw Exception(falhaConsulta(resposta().xMotivo, mensagemDe(x)));
     }
+    TResultadoDistribuicao r;
     const fiscal::TRetDistDFeInt& ret = resposta();
     r.cStat = ret.cStat;
     r.xMotivo = ret.xMotivo;
@@ -155,36 +153,32 @@ TResultadoDistribuicao TServicoManifestoNFe::ConsultaPorNSU() {
     data::WithTransaction(sessao_.Banco(), [&] {
         for (int i = 0; i < ret.docZip.Count(); ++i) {
             const fiscal::TdocZipCollectionItem& d = ret.docZip.Items(i);
-            if (!d.resDFe.chDFe.trimmed().isEmpty() && guardaResumo(sessao_, d)) ++r.Inseridas;
+            // the sequence stores every summary; a key query only an authorised note
+            if (!d.resDFe.chDFe.trimmed().isEmpty() && (porNSU || d.resDFe.cSitDFe == fiscal::snAutorizado) &&
+                guardaResumo(sessao_, d))
+                ++r.Inseridas;
         }
-        core::TServicoEmpresa::AvancaUltimoNSU(sessao_.Banco(), sessao_.Empresa, ret.ultNSU);
+        // a key query's ultNSU says nothing of the documents before it
+        if (porNSU) core::TServicoEmpresa::AvancaUltimoNSU(sessao_.Banco(), sessao_.Empresa, ret.ultNSU);
     });
     return r;
 }
 
+TResultadoDistribuicao TServicoManifestoNFe::ConsultaPorNSU() {
+    return distribui(
+        [this](const TEmpresa& e) {
+            bool ok = false;
+            const qint64 nsu = (e.UltimoNSU.isEmpty() ? QStringLiteral("0") : e.UltimoNSU).toLongLong(&ok);
+            if (!ok) throw Exception(QStringLiteral("'%1' não é um número inteiro válido").arg(e.UltimoNSU));
+            comp_.DistribuicaoDFePorUltNSU(e.UF, e.CNPJ, QString::number(nsu));
+        },
+        true);
+}
+
 TResultadoDistribuicao TServicoManifestoNFe::ConsultaPorChave(const QString& chave) {
     if (chave.size() != 44) throw Exception(QStringLiteral("Chave Inválida"));
-    const TEmpresa e = empresa();
-    try {
-        comp_.NotasFiscais().Clear();
-        comp_.DistribuicaoDFePorChaveNFe(e.UF, e.CNPJ, chave);
-    } catch (const std::exception& x) {
-        throw Exception(falhaConsulta(resposta().xMotivo, mensagemDe(x)));
-    }
-    TResultadoDistribuicao r;
-    const fiscal::TRetDistDFeInt& ret = resposta();
-    r.cStat = ret.cStat;
-    r.xMotivo = ret.xMotivo;
-    if (r.cStat == 137) return r;
-    data::WithTransaction(sessao_.Banco(), [&] {
-        for (int i = 0; i < ret.docZip.Count(); ++i) {
-            const fiscal::TdocZipCollectionItem& d = ret.docZip.Items(i);
-            if (!d.resDFe.chDFe.trimmed().isEmpty() && d.resDFe.cSitDFe == fiscal::snAutorizado &&
-                guardaResumo(sessao_, d))
-                ++r.Inseridas;
-        }
-    });
-    return r;
+    return distribui([&](const TEmpresa& e) { comp_.DistribuicaoDFePorChaveNFe(e.UF, e.CNPJ, chave); },
+                     false);
 }
 
 QString TServicoManifestoNFe::SituacaoDoEvento(fiscal::TpcnTpEvento tipo) {

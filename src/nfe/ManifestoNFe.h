@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 
 namespace qelt::fiscal {
 class TRetDistDFeInt;
@@ -81,6 +82,8 @@ private:
     TEmpresa empresa() const;
     QVariantMap linha(int codigo) const;
     const fiscal::TRetDistDFeInt& resposta() const;
+    // One distribution request and the summaries it brought, stored in one transaction.
+    TResultadoDistribuicao distribui(const std::function<void(const TEmpresa&)>& pedido, bool porNSU);
 
     core::TSessao sessao_;
     fiscal::nfe::TVizeNFe& comp_;

@@ -118,6 +118,14 @@ protected:
             return s;
         });
     }
+    // A signed note of ours standing for the supplier's, wrapped with its authorisation.
+    QByteArray Processada(int numero, QString& chave) {
+        QString digest;
+        const QString nota = NotaAssinada(55, numero, &chave, &digest);
+        return "<nfeProc " + kNsNFe + " versao=\"4.00\">" +
+               QString(nota).remove(QRegularExpression("^<\\?xml[^>]*>")).toUtf8() +
+               fiscal::nfe::teste::ProtocoloNFe(chave, digest, 100, "135260000000077") + "</nfeProc>";
+    }
     nfe::TServicoManifestoNFe Servico() { return nfe::TServicoManifestoNFe(sessao, dm->VIZeNFe); }
     QStringList Linhas() {
         QStringList r;
@@ -231,12 +239,8 @@ TEST_F(ManifestoNFe, ManifestacaoMarcaSoQuandoOEventoFoiRegistrado) {
 }
 
 TEST_F(ManifestoNFe, DownloadLevaANotaParaAEscrituracaoEACompraMarcaC) {
-    QString chave, digest;
-    const QString nota = NotaAssinada(55, 777, &chave, &digest);
-    const QByteArray proc = "<nfeProc " + kNsNFe + " versao=\"4.00\">" +
-                            QString(nota).remove(QRegularExpression("^<\\?xml[^>]*>")).toUtf8() +
-                            fiscal::nfe::teste::ProtocoloNFe(chave, digest, 100, "135260000000077") +
-                            "</nfeProc>";
+    QString chave;
+    const QByteArray proc = Processada(777, chave);
     ASSERT_TRUE(ValidoPL(proc, "procNFe_v4.00.xsd"));
     Responde({retorno(138, "000000000000003", {{"000000000000003", "resNFe_v1.01.xsd", resNFe(chave, 10)}}),
               retorno(137, "000000000000003", {}),
@@ -308,6 +312,41 @@ TEST_F(ManifestoNFe, TelaSoComDireitoDeEdicaoEnviaEAsTeclasSeguemOsBotoes) {
     ASSERT_FALSE(messages.script.Texts().isEmpty());
     EXPECT_EQ(messages.script.Texts().last(), "Chave Inválida");
     EXPECT_EQ(aut.Pedidos("nfeDistDFeInteresse").size(), 1);
+}
+
+TEST_F(ManifestoNFe, LerXmlBaixaEscrituraEMarcaCQuandoACompraExiste) {
+    QString chave;
+    const QByteArray proc = Processada(778, chave);
+    Responde({retorno(138, "000000000000003", {{"000000000000003", "resNFe_v1.01.xsd", resNFe(chave, 10)}}),
+              retorno(138, "000000000000004", {{"000000000000004", "procNFe_v4.00.xsd", proc}})});
+    Servico().ConsultaPorNSU();
+    Exec("UPDATE NFE_MANIFESTO SET SITUACAO = 'M'");
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (61, 'MnNotasFornecedorLerXML', 1, "
+         "0, "
+         "'MnNotasFornecedorLerXML', 'S')");
+    Exec("INSERT INTO PEMISSOES (FKUSUARIO, FKTELA, VISUALIZAR, EXCLUIR, EDITAR, INCLUIR, VISIVEL) "
+         "VALUES (1, 61, 'S', 'N', 'S', 'N', 'S')");
+    dados->aMenu = "MnNotasFornecedorLerXML";
+    dados->idUsuario = 1;
+    QString staged;
+    // the import screen opens on the staged note; finishing it writes the purchase
+    ui::SetModalHandler([&](QDialog&) {
+        staged = Sql("SELECT CHAVE FROM XML_MASTER WHERE CODIGO = 1").toString();
+        Exec("INSERT INTO COMPRA (ID, CHAVE) VALUES (1, :K)", {{"K", chave}});
+        return 0;
+    });
+    nfe::TFrmManifesto tela;
+    tela.show();
+    tela.TabSet1->setCurrentIndex(2); // "Aceitas"
+    ASSERT_EQ(tela.DBGrid1->rowCount(), 1);
+    ASSERT_TRUE(tela.btnGerar->isEnabled());
+    QTest::keyClick(tela.edtLoc, Qt::Key_F6);
+    ASSERT_TRUE(messages.script.shown.empty()) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(staged, chave);
+    EXPECT_TRUE(Sql("SELECT XML FROM NFE_MANIFESTO").toString().contains("<nfeProc"));
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MANIFESTO").toString(), "C");
+    EXPECT_EQ(tela.DBGrid1->rowCount(), 0);
+    EXPECT_TRUE(tela.btnGerar->isEnabled());
 }
 
 TEST(ConsultaManifesto, FiltroPorColunaAbaEOrdemComValoresLigados) {
