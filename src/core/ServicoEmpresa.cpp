@@ -247,4 +247,18 @@ void TServicoEmpresa::NumeroInicialUsado(data::TConnection& c, const QVariant& e
                         {{"E", empresa}});
 }
 
+void TServicoEmpresa::AvancaUltimoNSU(data::TConnection& c, int empresa, const QString& nsu) {
+    bool ok = false;
+    const qint64 novo = nsu.trimmed().toLongLong(&ok);
+    if (!ok) return;
+    const qint64 atual =
+        data::ExecScalar(c, "SELECT ULTIMONSU FROM EMPRESA WHERE CODIGO = :E", {{"E", empresa}})
+            .toString()
+            .trimmed()
+            .toLongLong(&ok);
+    if (ok && atual >= novo) return;
+    data::ExecStatement(c, "UPDATE EMPRESA SET ULTIMONSU = :N WHERE CODIGO = :E",
+                        {{"N", nsu.trimmed()}, {"E", empresa}});
+}
+
 } // namespace qelt::core

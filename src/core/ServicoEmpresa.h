@@ -34,6 +34,9 @@ public:
 
     // The company's initial NF-e number was used: the next ones follow the notes.
     static void NumeroInicialUsado(data::TConnection& c, const QVariant& empresa);
+    // The last distribution NSU the company processed moves to `nsu` when that is further on;
+    // it never moves back. In the caller's transaction.
+    static void AvancaUltimoNSU(data::TConnection& c, int empresa, const QString& nsu);
 
     // How many companies the database has, and whether one with this code is there.
     int Quantidade() const;
