@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -188,7 +189,7 @@ TEST_F(EmpresaFixture, LeaveAsksAndCancelsOnYesOnly) {
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM EMPRESA").toInt(), 0);
 }
 
-TEST_F(EmpresaFixture, AccessTokenIsStoredEncipheredAndShownPlain) {
+TEST_F(EmpresaFixture, AccessTokenIsStoredEncipheredAndShownMasked) {
     const QString token = "APP_USR-1234-abcd";
     {
         TfrmEmpresa f;
@@ -207,6 +208,8 @@ TEST_F(EmpresaFixture, AccessTokenIsStoredEncipheredAndShownPlain) {
         f.AbreEdicao(1);
         f.show();
         EXPECT_EQ(f.edtAccessToken->text(), token);
+        EXPECT_EQ(f.edtAccessToken->echoMode(), QLineEdit::Password); // never on screen
+        EXPECT_FALSE(f.edtAccessToken->displayText().contains("APP_USR"));
     }
     // a row written before enciphering: read as it stands, enciphered at the next save
     Exec("UPDATE EMPRESA SET ACCESSTOKEN_MERCADOPAGO = :T, CLIENTSECRET_BB = 'segredo-antigo'",

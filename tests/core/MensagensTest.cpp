@@ -1,5 +1,6 @@
 #include "RegrasFixture.h"
 
+#include "core/TentativasAcesso.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "core/screens/controles/FormCentralMensagens.h"
 #include "core/screens/controles/FormMsgConfirmacao.h"
@@ -154,5 +155,24 @@ TEST_F(SupervisorFixture, RefusalsLeaveTheStepUndone) {
     EXPECT_EQ(messages.script.Texts(),
               QStringList({"Senha inválida!", "Selecione Usuário", "Senha inválida!"}));
     Responde("ANA", "senha1");
+    EXPECT_TRUE(core::TFrmSupervisor::Libera());
+}
+
+TEST_F(SupervisorFixture, WrongPasswordsAtThePromptMakeEvenTheRightOneWait) {
+    dados->eSupervisor = false;
+    for (int i = 0; i < 5; ++i) {
+        Responde("ANA", "errada");
+        EXPECT_FALSE(core::TFrmSupervisor::Libera());
+    }
+    // the count sits in the database, not in the window; while its wait lasts (held an hour
+    // here, whatever the machine's speed) even the right password is refused
+    EXPECT_EQ(Sql("SELECT FALHAS FROM ACESSO_FALHAS WHERE USUARIO = 1").toInt(), 5);
+    Exec("UPDATE ACESSO_FALHAS SET LIBERADO_EM = :L", {{"L", QDateTime::currentDateTime().addSecs(3600)}});
+    Responde("ANA", "senha1");
+    EXPECT_FALSE(core::TFrmSupervisor::Libera());
+    EXPECT_FALSE(dados->vAutorizar);
+    EXPECT_TRUE(messages.script.Texts().last().startsWith("Muitas tentativas com senha incorreta."))
+        << messages.script.Texts().last().toStdString();
+    Responde("BRUNO", "outra2"); // another supervisor is not held back
     EXPECT_TRUE(core::TFrmSupervisor::Libera());
 }

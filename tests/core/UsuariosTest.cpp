@@ -265,6 +265,10 @@ TEST_F(UsuariosFixture, ShowButtonForSupervisorsAndBadgeWithOnlyHashedValues) {
         EXPECT_EQ(r.btnExibir->text(), "Exibir");
         ASSERT_FALSE(r.btnSmartCard->isHidden());
         r.btnSmartCard->click();
+        // the badge's token is a credential: masked like a password
+        EXPECT_EQ(r.edtSenhaApp->echoMode(), QLineEdit::Password);
+        EXPECT_FALSE(r.edtSenhaApp->text().isEmpty());
+        EXPECT_NE(r.edtSenhaApp->displayText(), r.edtSenhaApp->text());
         r.btnCancelar->click();
     });
     lista.btnEditar->click();

@@ -1,4 +1,5 @@
 #include "MonitorFixture.h"
+#include "core/Segredos.h"
 #include "monitor/Configuracoes.h"
 #include "monitor/FormPrincipal.h"
 #include "platform/data/Query.h"
@@ -39,7 +40,8 @@ protected:
         Gravar(nfe_ + "/a.xml", Nota("A"));
         Gravar(ini_, "[BANCO]\r\nDRIVERID=FB\r\nDATABASE=" + db_.Path().toUtf8() +
                          "\r\nUSER=SYSDBA\r\n"
-                         "PASSWORD=" + qelt::test::SenhaBanco().toUtf8() + "\r\n[DATA]\r\nnfenfce_upload_xml_1=" +
+                         "PASSWORD=" +
+                         qelt::test::SenhaBanco().toUtf8() + "\r\n[DATA]\r\nnfenfce_upload_xml_1=" +
                          nfe_.toUtf8() + "\r\n[WEBSERVICE]\r\nUrl=" + servidor_.Url("/").toUtf8() +
                          "\r\nChave=" + monitor::CifrarChave("QWERTY", db_.Folder()).toUtf8() + "\r\n");
     }
@@ -160,6 +162,23 @@ TEST_F(FormTest, GravarWritesBothSettingsFilesAndPickerCancelEmptiesTheBox) {
     EXPECT_EQ(app.ReadString("config", "SincVendas", "?"), "0");
     EXPECT_EQ(app.ReadString("config", "email", "?"), "contato@loja.com.br");
     EXPECT_TRUE(app.ValueExists("config", "ligado"));
+}
+
+TEST_F(FormTest, TheStorePasswordAndTheKeyOpenOnlyWithTheInstallationsKeyFile) {
+    monitor::LerConfiguracaoStore(ini_);
+    EXPECT_EQ(monitor::StoreSettings().Password, SenhaBanco());
+    EXPECT_EQ(monitor::LerWebService(ini_, db_.Folder()).Chave, "QWERTY");
+    QFile f(ini_);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray guardado = f.readAll();
+    f.close();
+    EXPECT_FALSE(guardado.contains(SenhaBanco().toUtf8())) << "sealed at its first read";
+    EXPECT_TRUE(guardado.contains("PASSWORD=GCM:"));
+    EXPECT_FALSE(guardado.contains("QWERTY"));
+
+    ASSERT_TRUE(QFile::remove(core::ArquivoChaveInstalacao(db_.Folder())));
+    EXPECT_THROW(monitor::LerConfiguracaoStore(ini_), core::ESegredo);
+    EXPECT_THROW(monitor::LerWebService(ini_, db_.Folder()), core::ESegredo);
 }
 
 TEST_F(FormTest, NoBuiltInPasswordAndAPlainOneIsSealedOnFirstRead) {

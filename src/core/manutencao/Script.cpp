@@ -2,6 +2,7 @@
 
 #include "core/Direitos.h"
 #include "core/SenhaUsuario.h"
+#include "core/TentativasAcesso.h"
 #include "platform/data/Query.h"
 
 #include <QRegularExpression>
@@ -171,7 +172,7 @@ int ExecutaScript(data::TConnection& conexao, const QString& script) {
 }
 
 int ExecutaScriptSupervisor(const TSessao& sessao, const QString& login, const QString& senha,
-                            const QString& script) {
+                            const QString& script, os::TRelogio& relogio) {
     if (sessao.Usuario > 0) TServicoDireitos(sessao).Exige(QStringLiteral("MnExecuteScript"));
     data::TQuery q(&sessao.Banco());
     q.SetSQL("SELECT CODIGO, SENHA FROM USUARIOS WHERE LOGIN = :L AND SUPERVISOR = 'S' "
@@ -180,9 +181,18 @@ int ExecutaScriptSupervisor(const TSessao& sessao, const QString& login, const Q
     q.Open();
     const bool achou = !q.IsEmpty() && (sessao.Usuario <= 0 || q.Fields(0).AsInteger() == sessao.Usuario);
     const QString armazenada = achou ? q.Fields(1).AsString() : QString();
+    const int supervisor = achou ? q.Fields(0).AsInteger() : 0;
     q.Close();
     if (!achou) throw ESemDireito();
-    if (!ConfereSenha(senha, armazenada)) throw Exception(QStringLiteral("Senha incorreta!"));
+    // the runner's prompt is one more way to guess a supervisor's password: counted like the sign-in
+    TTentativasAcesso tentativas(sessao, relogio);
+    if (const int espera = tentativas.Espera(supervisor, sessao.Terminal); espera > 0)
+        throw Exception(TTentativasAcesso::MensagemEspera(espera));
+    if (!ConfereSenha(senha, armazenada)) {
+        tentativas.RegistraFalha(supervisor, sessao.Terminal);
+        throw Exception(QStringLiteral("Senha incorreta!"));
+    }
+    tentativas.RegistraAcerto(supervisor, sessao.Terminal);
     return ExecutaScript(sessao.Banco(), script);
 }
 

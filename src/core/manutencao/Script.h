@@ -2,6 +2,7 @@
 #include "core/Sessao.h"
 #include "platform/Exception.h"
 #include "platform/data/Connection.h"
+#include "platform/os/Relogio.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,6 @@ int ExecutaScript(data::TConnection& conexao, const QString& script);
 // login names him; at the sign-in's maintenance entry, login names an active supervisor.
 // A wrong password is refused like a wrong sign-in and counts as a failed attempt.
 int ExecutaScriptSupervisor(const TSessao& sessao, const QString& login, const QString& senha,
-                            const QString& script);
+                            const QString& script, os::TRelogio& relogio = os::RelogioSistema());
 
 } // namespace qelt::core

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <memory>
 #include <mutex>
@@ -25,6 +26,19 @@ void IniciarCurlMail() {
         EnsureOpenSSLProviders();
         curl_global_init(CURL_GLOBAL_DEFAULT);
     });
+}
+
+// A relay on this machine: a password sent to it never crosses a network.
+bool ServidorNestaMaquina(const QString& host) {
+    QString h = host.trimmed();
+    if (h.endsWith(u'.')) h.chop(1);
+    if (h.startsWith(u'[') && h.endsWith(u']')) h = h.mid(1, h.size() - 2);
+    if (h.compare(u"localhost"_s, Qt::CaseInsensitive) == 0) return true;
+    const QByteArray texto = h.toLatin1();
+    in_addr v4{};
+    if (inet_pton(AF_INET, texto.constData(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    return inet_pton(AF_INET6, texto.constData(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
 }
 
 // A header text: ASCII as it stands, anything else as an RFC 2047 encoded word.
@@ -258,10 +272,17 @@ QString TVizeMail::TextoStatus(TMailStatus status) {
     return {};
 }
 
+QString TVizeMail::MensagemSemTls() {
+    return u"O e-mail não foi enviado: a configuração de e-mail está sem SSL/TLS e a senha iria pela "
+           "rede sem criptografia. Ative SSL ou TLS na configuração de e-mail."_s;
+}
+
 void TVizeMail::Send() {
     if (Host.trimmed().isEmpty()) throw EVizeMail(u"Servidor de e-mail não informado."_s);
     if (para_.isEmpty() && cc_.isEmpty() && bcc_.isEmpty())
         throw EVizeMail(u"Nenhum destinatário informado para o e-mail."_s);
+    if (!SetSSL && !SetTLS && !Username.isEmpty() && !ServidorNestaMaquina(Host))
+        throw EVizeMail(MensagemSemTls());
     Passo(TMailStatus::pmsStartProcess);
     Passo(TMailStatus::pmsConfigHeaders);
     const QByteArray mensagem = MontarMensagem();

@@ -45,7 +45,8 @@ struct TMailAnexo {
 
 // The program's one SMTP client, on libcurl: plain, STARTTLS (SetTLS) or TLS from the
 // first byte (SetSSL), login, HTML with a plain alternative, copies and attachments.
-// Server certificates are always checked (the system's store, or CABundle when set).
+// Server certificates are always checked (the system's store, or CABundle when set), and
+// a password goes in clear only to a server on this machine.
 // A QObject so that the components linked to it learn when it goes away.
 class TVizeMail : public QObject {
 public:
@@ -75,6 +76,8 @@ public:
     std::function<void(const TVizeMail& mail, TMailStatus status)> OnMailProcess;
     // The step as the progress windows show it.
     static QString TextoStatus(TMailStatus status);
+    // Why a login without SSL/TLS to a server off this machine sends nothing.
+    static QString MensagemSemTls();
 
     const QList<TMailEndereco>& Para() const { return para_; }
     const QList<TMailEndereco>& Copias() const { return cc_; }

@@ -2,6 +2,7 @@
 #include "ServidorFtps.h"
 #include "core/Direitos.h"
 #include "core/SenhaUsuario.h"
+#include "core/TentativasAcesso.h"
 #include "core/manutencao/Script.h"
 #include "core/manutencao/screens/FrmBackup.h"
 #include "core/manutencao/screens/FrmScript.h"
@@ -12,15 +13,15 @@
 #include "support/TempDatabase.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QThread>
-#include <QFileInfo>
-#include <QDeadlineTimer>
 #include <QPushButton>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -233,7 +234,8 @@ TEST_F(BackupFixture, ScriptScreenRunsTheSqlEvenWhenTheBackupIsCancelled) {
     for (const auto& [codigo, login, senha, supervisor] :
          {std::tuple{7, "SUP", "S3", "S"}, std::tuple{8, "CAIXA", "C1", "N"}}) {
         data::TQuery q(conn.get());
-        q.SetSQL("INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, SUPERVISOR, ATIVO) VALUES (:C, :L, :S, :SUP, 'S')");
+        q.SetSQL(
+            "INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, SUPERVISOR, ATIVO) VALUES (:C, :L, :S, :SUP, 'S')");
         q.ParamByName("C").SetAsInteger(codigo);
         q.ParamByName("L").SetAsString(login);
         q.ParamByName("S").SetAsString(core::GeraHashSenha(senha));
@@ -246,7 +248,8 @@ TEST_F(BackupFixture, ScriptScreenRunsTheSqlEvenWhenTheBackupIsCancelled) {
     msgs.script.inputs = {"SUP", "S3"};
     f.btnExecutarClick();
     EXPECT_EQ(backups, 1);
-    EXPECT_EQ(msgs.script.Texts(), QStringList({"Supervisor:", "Senha do supervisor:", "SQL executado com sucesso!"}));
+    EXPECT_EQ(msgs.script.Texts(),
+              QStringList({"Supervisor:", "Senha do supervisor:", "SQL executado com sucesso!"}));
     EXPECT_EQ(data::ExecScalar(*conn, "select a from tela_script").toInt(), 7);
     f.Memo1->setPlainText("insert into nada values (1)");
     msgs.script.inputs = {"SUP", "S3"};
@@ -264,7 +267,8 @@ TEST_F(BackupFixture, ScriptScreenRunsTheSqlEvenWhenTheBackupIsCancelled) {
         msgs.script.shown.erase(msgs.script.shown.end() - 3, msgs.script.shown.end() - 1);
     }
     EXPECT_EQ(msgs.script.Texts(),
-              QStringList({"Senha incorreta!", QString::fromUtf8("Função não permitida!\r\nContate o administrador!")}));
+              QStringList({"Senha incorreta!",
+                           QString::fromUtf8("Função não permitida!\r\nContate o administrador!")}));
     // signed in as the cashier, not even the supervisor's own password opens it
     core::TSessao caixa(conn.get());
     caixa.Usuario = 8;
@@ -272,4 +276,33 @@ TEST_F(BackupFixture, ScriptScreenRunsTheSqlEvenWhenTheBackupIsCancelled) {
                  core::ESemDireito);
     EXPECT_EQ(data::ExecScalar(*conn, "select supervisor from usuarios where codigo = 8").toString(), "N");
     core::TfrmScript::SetAbreBackup(antes);
+}
+
+TEST_F(BackupFixture, TheScriptRunnersPasswordPromptCountsFailedAttempts) {
+    data::TQuery q(conn.get());
+    q.SetSQL(
+        "INSERT INTO USUARIOS (CODIGO, LOGIN, SENHA, SUPERVISOR, ATIVO) VALUES (7, 'SUP', :S, 'S', 'S')");
+    q.ParamByName("S").SetAsString(core::GeraHashSenha("S3"));
+    q.ExecSQL();
+    core::TSessao sessao(conn.get());
+    sessao.Terminal = "CAIXA01";
+    os::TRelogioManual relogio;
+    const QString script = "create table depois_da_espera (a integer)";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_THROW(core::ExecutaScriptSupervisor(sessao, "SUP", "ERRADA", script, relogio), Exception);
+    // now even the right password waits, and runs nothing
+    try {
+        core::ExecutaScriptSupervisor(sessao, "SUP", "S3", script, relogio);
+        FAIL() << "the wait must hold";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), core::TTentativasAcesso::MensagemEspera(5));
+    }
+    EXPECT_EQ(data::ExecScalar(*conn, "select count(*) from rdb$relations where rdb$relation_name = "
+                                      "'DEPOIS_DA_ESPERA'")
+                  .toInt(),
+              0);
+    relogio.Avancar(5000);
+    EXPECT_EQ(core::ExecutaScriptSupervisor(sessao, "SUP", "S3", script, relogio), 1);
+    EXPECT_EQ(data::ExecScalar(*conn, "select count(*) from acesso_falhas").toInt(), 0)
+        << "a right one clears";
 }

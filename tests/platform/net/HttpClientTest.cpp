@@ -121,6 +121,40 @@ TEST_F(HttpClientTest, TlsVersionIsPinned) {
     EXPECT_TRUE(antigo.Requisicoes().isEmpty());
 }
 
+namespace {
+
+// libcurl in this process without the program's floor: allowed down to TLS 1.0.
+CURLcode GetSemPiso(const QString& url, const QString& ca) {
+    CURL* c = curl_easy_init();
+    const QByteArray u = url.toUtf8(), a = ca.toLocal8Bit();
+    curl_easy_setopt(c, CURLOPT_URL, u.constData());
+    curl_easy_setopt(c, CURLOPT_CAINFO, a.constData());
+    curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, 10000L);
+    curl_easy_setopt(
+        c, CURLOPT_WRITEFUNCTION, +[](char*, size_t t, size_t n, void*) { return t * n; });
+    const CURLcode r = curl_easy_perform(c);
+    curl_easy_cleanup(c);
+    return r;
+}
+
+} // namespace
+
+// Run by its own CTest entry under an OpenSSL policy that allows TLS 1.0 and 1.1, so that
+// only the program's own floor can refuse the old server.
+TEST_F(HttpClientTest, DISABLED_OldTlsRefusedByTheProgramsOwnFloor) {
+    TServidorTesteHttp antigo(&pki_->servidor, nullptr, TLS1_1_VERSION);
+    ASSERT_EQ(GetSemPiso(antigo.Url(), caFile_), CURLE_OK) << "the system policy still refuses TLS 1.1";
+    ASSERT_EQ(antigo.Requisicoes().size(), 1);
+    THttpClient c;
+    c.CABundle = caFile_;
+    for (TTlsVersion v : {TTlsVersion::Any, TTlsVersion::TLSv1_2, TTlsVersion::TLSv1_3}) {
+        c.TlsVersion = v;
+        EXPECT_FALSE(c.Get(antigo.Url())) << int(v);
+    }
+    EXPECT_EQ(antigo.Requisicoes().size(), 1);
+}
+
 TEST_F(HttpClientTest, ErrorStatusIsAnAnswerNotAFailure) {
     TServidorTesteHttp srv(&pki_->servidor);
     srv.status = 500;

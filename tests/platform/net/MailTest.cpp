@@ -125,6 +125,37 @@ TEST(Mail, StartTlsComLogin) {
     EXPECT_EQ(servidor.Mails().size(), 1);
 }
 
+TEST(Mail, LoginSemTlsSoParaServidorDestaMaquina) {
+    TServidorSmtpTeste servidor;
+    TVizeMail m;
+    m.Port = servidor.Porta();
+    m.Username = u"loja"_s;
+    m.Password = u"s3nh@ secreta"_s;
+    m.From = u"loja@exemplo.com.br"_s;
+    m.AddAddress(u"a@x.com"_s);
+    m.Body = {u"corpo"_s};
+    int passos = 0;
+    m.OnMailProcess = [&passos](const TVizeMail&, TMailStatus) { ++passos; };
+
+    // off this machine the password would cross the network in clear: refused before connecting
+    for (const QString& host : {u"192.0.2.10"_s, u"[2001:db8::1]"_s}) {
+        m.Host = host;
+        const QString falha = MensagemDaFalha(m);
+        EXPECT_EQ(falha, TVizeMail::MensagemSemTls()) << host.toStdString();
+        EXPECT_FALSE(falha.contains(m.Password));
+    }
+    EXPECT_EQ(passos, 0);
+
+    // a relay on this machine still takes the login in clear
+    for (const QString& host : {u"127.0.0.1"_s, u"LocalHost"_s}) {
+        m.Host = host;
+        EXPECT_NO_THROW(m.Send()) << host.toStdString();
+    }
+    const auto mails = servidor.Mails();
+    ASSERT_EQ(mails.size(), 2);
+    EXPECT_EQ(mails[1].senha, "s3nh@ secreta");
+}
+
 TEST(Mail, SemServidorOuDestinatario) {
     TVizeMail m;
     EXPECT_EQ(MensagemDaFalha(m), u"Servidor de e-mail não informado.");

@@ -92,7 +92,7 @@ protected:
     void SetUp() override {
         static int n = 0;
         conn = std::make_unique<data::TConnection>("spedf" + QString::number(++n));
-        conn->SetParams({"SYSDBA", "masterkey", "", "", db.Path()});
+        conn->SetParams({"SYSDBA", test::SenhaBanco(), "", "", db.Path()});
         conn->Open();
         sessao.Conexao = conn.get();
         sessao.Empresa = 1;

@@ -1,10 +1,11 @@
 #include "core/manutencao/screens/FrmScript.h"
 
+#include "core/SenhaUsuario.h"
 #include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
-#include "core/SenhaUsuario.h"
 #include "core/manutencao/Script.h"
 #include "core/manutencao/screens/FrmBackup.h"
+#include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QLabel>
@@ -63,11 +64,14 @@ void TfrmScript::btnExecutarClick() {
     lblMensagem->clear();
     TSessao sessao = Dados ? SessaoAtual() : TSessao();
     sessao.Conexao = conexao_;
+    sessao.Terminal = Dados ? Dados->Getcomputer() : os::ComputerName(); // the sign-in's count
     // the supervisor's password, asked again for every run; at the sign-in, his login too
     const QString titulo = QStringLiteral("Autenticação");
     QString login = sessao.NomeUsuario;
-    if (sessao.Usuario <= 0) login = ui::Messages().InputBox(titulo, QStringLiteral("Supervisor:"), QString(), false);
-    const QString senha = ui::Messages().InputBox(titulo, QStringLiteral("Senha do supervisor:"), QString(), true);
+    if (sessao.Usuario <= 0)
+        login = ui::Messages().InputBox(titulo, QStringLiteral("Supervisor:"), QString(), false);
+    const QString senha =
+        ui::Messages().InputBox(titulo, QStringLiteral("Senha do supervisor:"), QString(), true);
     if (senha.isEmpty()) return;
     if (abreBackupScript()) abreBackupScript()(this);
     try {
