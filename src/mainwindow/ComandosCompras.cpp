@@ -1,11 +1,11 @@
 // The purchase commands of the main window: until the purchases list is in, "Lista
-// Compras" opens the entry on a new purchase; until the supplier-note download is in,
-// "Notas de Fornecedores" opens the XML import.
+// Compras" opens the entry on a new purchase; "Notas de Fornecedores" opens the
+// supplier-note list as a tab, which hands a downloaded note to the XML import.
 #include "core/dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
+#include "nfe/screens/FrmManifesto.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/screens/CadCompra.h"
-#include "purchases/screens/FrmXml.h"
 
 namespace qelt::mainwindow {
 
@@ -19,8 +19,7 @@ void TfrmPrincipal::registraComandosCompras() {
     });
     Comandos.Registra("MnNotasFornecedorLerXML", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnNotasFornecedorLerXML"));
-        purchases::TFrmXml importacao(this);
-        ui::ExecModal(importacao);
+        AbreAba(core::FormClass<nfe::TFrmManifesto>());
     });
 }
 

@@ -6,9 +6,13 @@ namespace qelt::mainwindow {
 
 TEnvioPacoteContador::TEnvioPacoteContador(QObject* parent) : QObject(parent) {}
 
-TEnvioPacoteContador::~TEnvioPacoteContador() { Aguardar(); }
+TEnvioPacoteContador::~TEnvioPacoteContador() {
+    Aguardar();
+}
 
-bool TEnvioPacoteContador::Rodando() const { return thread_ && thread_->isRunning(); }
+bool TEnvioPacoteContador::Rodando() const {
+    return thread_ && thread_->isRunning();
+}
 
 void TEnvioPacoteContador::Aguardar() {
     if (thread_) thread_->wait();
@@ -23,10 +27,7 @@ bool TEnvioPacoteContador::Iniciar(const data::TConnectionParams& params, TTaref
         TResultado resultado = TResultado::NadaFeito;
         QString erro;
         try {
-            data::TConnection conexao(nome);
-            conexao.SetParams(params);
-            conexao.Open();
-            resultado = tarefa(conexao);
+            resultado = tarefa(*data::AbreConexaoPropria(params, nome));
         } catch (const Exception& e) {
             erro = e.Message();
         } catch (const std::exception& e) {

@@ -76,7 +76,8 @@ const std::vector<TAbaRibbon>& TabelaRibbon() {
                  bt("Lista de Vendas", "MnListadeVendas"),
                  bt("Gráfico Comercial", "dxNavBar1Item1", "MnListagemdeVendas"),
                  bt("Devolução de Venda", "MnDevolucaodeVenda"),
-                 viaMenu("Ordem de Serviço", "MnServicos")})}},
+                 viaMenu("Ordem de Serviço", "MnServicos")}),
+          grupo("Força de Venda", {bt("Pedidos", "MnPedidosWeb"), bt("Sincronizar", "MnSincronizar")})}},
         {QStringLiteral("Financeiro"),
          {grupo(
              "Central Financeiro",

@@ -3,7 +3,6 @@
 #include "platform/data/Query.h"
 
 #include <QDate>
-#include <atomic>
 
 namespace qelt::nfce {
 
@@ -171,11 +170,7 @@ double TotalListaNFCe(data::TConnection& banco, const TConsultaListaNFCe& c) {
 
 double TotalListaNFCeConexaoPropria(const data::TConnectionParams& banco, const TConsultaListaNFCe& c) {
     if (c.Vazia) return 0;
-    static std::atomic<int> conexoes{0};
-    data::TConnection conexao(QStringLiteral("TotalListaNFCe#%1").arg(++conexoes));
-    conexao.SetParams(banco);
-    conexao.Open();
-    return TotalListaNFCe(conexao, c);
+    return TotalListaNFCe(*data::AbreConexaoPropria(banco, QStringLiteral("TotalListaNFCe")), c);
 }
 
 QString SqlItensListaNFCe() {

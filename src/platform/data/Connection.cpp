@@ -1,5 +1,6 @@
 #include "platform/data/Connection.h"
 
+#include <atomic>
 #include <utility>
 
 #include <QRegularExpression>
@@ -176,6 +177,14 @@ void WithTransaction(TConnection& conn, const std::function<void()>& fn) {
     TTransactionGuard guard(conn);
     fn();
     guard.Commit();
+}
+
+std::unique_ptr<TConnection> AbreConexaoPropria(const TConnectionParams& params, const QString& prefixo) {
+    static std::atomic<int> serie{0};
+    auto conexao = std::make_unique<TConnection>(QStringLiteral("%1#%2").arg(prefixo).arg(++serie));
+    conexao->SetParams(params);
+    conexao->Open();
+    return conexao;
 }
 
 } // namespace qelt::data

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 namespace qelt::data {
 
@@ -130,5 +131,9 @@ private:
 };
 
 void WithTransaction(TConnection& conn, const std::function<void()>& fn);
+
+// An open connection for a worker thread (a connection serves only the thread that opened
+// it), named after `prefixo` and a number no other connection of the process has.
+std::unique_ptr<TConnection> AbreConexaoPropria(const TConnectionParams& params, const QString& prefixo);
 
 } // namespace qelt::data

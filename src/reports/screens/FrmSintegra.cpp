@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <atomic>
 
 namespace qelt::reports {
 
@@ -151,18 +150,14 @@ void TfrmSintegra::Button1Click() {
 
     Memo1->clear();
     Button1->setEnabled(false);
-    static std::atomic<int> serie{0};
-    const QString nome = QStringLiteral("sintegra_%1").arg(++serie);
     const data::TConnectionParams params = sessao_.Banco().Params();
     core::TSessao sessao = sessao_;
     if (worker_) worker_->wait();
-    worker_.reset(QThread::create([this, p, params, nome, sessao]() mutable {
+    worker_.reset(QThread::create([this, p, params, sessao]() mutable {
         QString erro;
         try {
-            data::TConnection conexao(nome);
-            conexao.SetParams(params);
-            conexao.Open();
-            sessao.Conexao = &conexao;
+            const auto conexao = data::AbreConexaoPropria(params, QStringLiteral("sintegra"));
+            sessao.Conexao = conexao.get();
             TGeradorSintegra(sessao).Gera(p, [this](const QString& l) {
                 QMetaObject::invokeMethod(
                     this, [this, l] { Memo1->appendPlainText(l); }, Qt::QueuedConnection);

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <atomic>
 
 namespace qelt::reports {
 
@@ -134,19 +133,15 @@ void TFrmSped::btnExecuteClick() {
     }
     btnExecute->setEnabled(false);
     memoError->clear();
-    static std::atomic<int> serie{0};
-    const QString nome = QStringLiteral("sped_%1").arg(++serie);
     const data::TConnectionParams params = sessao_.Banco().Params();
     core::TSessao sessao = sessao_;
     if (worker_) worker_->wait();
-    worker_.reset(QThread::create([this, p, params, nome, sessao]() mutable {
+    worker_.reset(QThread::create([this, p, params, sessao]() mutable {
         TResultadoSped r;
         QString erro;
         try {
-            data::TConnection conexao(nome);
-            conexao.SetParams(params);
-            conexao.Open();
-            sessao.Conexao = &conexao;
+            const auto conexao = data::AbreConexaoPropria(params, QStringLiteral("sped"));
+            sessao.Conexao = conexao.get();
             r = TServicoSped(sessao).Gera(p, [] { return true; }); // asked above
         } catch (const Exception& e) {
             erro = e.Message();
