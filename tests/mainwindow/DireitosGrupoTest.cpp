@@ -6,6 +6,7 @@
 #include "mainwindow/Ribbon.h"
 
 #include <QDialog>
+#include <QLabel>
 
 using namespace qelt;
 
