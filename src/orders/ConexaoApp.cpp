@@ -1,5 +1,7 @@
 #include "orders/ConexaoApp.h"
 
+#include "platform/data/Connection.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -46,18 +48,9 @@ void TConexaoApp::Reconecta() {
     QSqlDatabase db = banco();
     db.close();
     if (!db.isValid()) throw Exception(QStringLiteral("Driver QMYSQL não disponível"));
-    QString host = config_.Servidor.trimmed();
-    int porta = -1;
-    if (const qsizetype p = host.lastIndexOf(u':'); p > 0 && !host.contains(u'[')) {
-        bool ok = false;
-        porta = host.mid(p + 1).toInt(&ok);
-        if (ok)
-            host = host.left(p);
-        else
-            porta = -1;
-    }
-    db.setHostName(host);
-    db.setPort(porta);
+    const data::TServidorPorta servidor = data::SeparaServidorPorta(config_.Servidor);
+    db.setHostName(servidor.Host);
+    db.setPort(servidor.Porta);
     db.setDatabaseName(config_.Database.trimmed());
     db.setUserName(config_.Usuario.trimmed());
     db.setPassword(config_.Senha);

@@ -187,4 +187,17 @@ std::unique_ptr<TConnection> AbreConexaoPropria(const TConnectionParams& params,
     return conexao;
 }
 
+TServidorPorta SeparaServidorPorta(const QString& texto) {
+    TServidorPorta r{texto.trimmed(), -1};
+    if (const qsizetype p = r.Host.lastIndexOf(u':'); p > 0 && !r.Host.contains(u'[')) {
+        bool ok = false;
+        const int porta = r.Host.mid(p + 1).toInt(&ok);
+        if (ok) {
+            r.Porta = porta;
+            r.Host = r.Host.left(p);
+        }
+    }
+    return r;
+}
+
 } // namespace qelt::data

@@ -132,6 +132,14 @@ private:
 
 void WithTransaction(TConnection& conn, const std::function<void()>& fn);
 
+// A database server typed as "host" or "host:port" (an IPv6 address in brackets keeps its
+// colons); the port is -1 when none is given or it is not a number.
+struct TServidorPorta {
+    QString Host;
+    int Porta = -1;
+};
+TServidorPorta SeparaServidorPorta(const QString& texto);
+
 // An open connection for a worker thread (a connection serves only the thread that opened
 // it), named after `prefixo` and a number no other connection of the process has.
 std::unique_ptr<TConnection> AbreConexaoPropria(const TConnectionParams& params, const QString& prefixo);

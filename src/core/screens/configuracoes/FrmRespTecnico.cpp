@@ -6,6 +6,7 @@
 #include "core/screens/configuracoes/TeclasTela.h"
 #include "core/screens/controles/ZormEdit.h"
 #include "platform/Exception.h"
+#include "platform/data/Connection.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QApplication>
@@ -240,18 +241,9 @@ void TfrmRespTecnico::TestarForcaVendas() {
                               ? QSqlDatabase::database(kConexaoAPP, false)
                               : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), kConexaoAPP);
         db.close();
-        QString host = edtServidor->text().trimmed();
-        int porta = -1;
-        if (const qsizetype p = host.lastIndexOf(u':'); p > 0 && !host.contains(u'[')) {
-            bool ok = false;
-            porta = host.mid(p + 1).toInt(&ok);
-            if (ok)
-                host = host.left(p);
-            else
-                porta = -1;
-        }
-        db.setHostName(host);
-        if (porta > 0) db.setPort(porta);
+        const data::TServidorPorta servidor = data::SeparaServidorPorta(edtServidor->text());
+        db.setHostName(servidor.Host);
+        if (servidor.Porta > 0) db.setPort(servidor.Porta);
         db.setDatabaseName(edtDatabase->text().trimmed());
         db.setUserName(edtUsuario->text().trimmed());
         db.setPassword(edtSenha->text());
