@@ -83,7 +83,7 @@ public:
     QString GerarNomeArqSchemaModal(const QString& AXML, double VersaoServico) const;
     QString GerarNomeArqSchemaEvento(TSchemaCTe ASchemaEventoCTe, double VersaoServico) const;
 
-    // The 36 digits printed on the DACTE of a contingency issue.
+    // The 36 digits printed on the DACTE of a document sent in contingency.
     static QString GerarChaveContingencia(const TCTe& FCTe);
 
     // Operations. Checks are logged and raised unless the log handler takes the line.
