@@ -319,7 +319,7 @@ bool TServicoPacoteContador::GerarNFCe(const TPeriodo& p) {
     d.Open();
     data::TQuery t(sessao_.Conexao); // FiltraImposto
     t.SetSQL("SELECT D.CSTICMS AS CST, D.CSOSN, SUM(COALESCE(D.TOTAL, 0) + COALESCE(D.OUTROS, 0)) AS TOTAL "
-             "FROM NFCE_DETALHE D JOIN NFCE_MASTER M ON M.CODIGO = D.FKNFCE WHERE M.SITUACAO = 'T' AND "
+             "FROM NFCE_DETALHE D JOIN NFCE_MASTER M ON M.CODIGO = D.FKVENDA WHERE M.SITUACAO = 'T' AND "
              "M.FKEMPRESA = :EMPRESA AND M.DATA_EMISSAO BETWEEN :INI AND :FIM GROUP BY D.CSTICMS, D.CSOSN "
              "ORDER BY D.CSTICMS, D.CSOSN");
     ParamPeriodo(t, p);

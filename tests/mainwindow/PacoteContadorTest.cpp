@@ -111,7 +111,7 @@ protected:
              "11</nfeProc>', :C, "
              "12.00)",
              {{"C", kXmlCancel11}});
-        Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKNFCE, ID_PRODUTO, CSTICMS, CSOSN, VALOR_ITEM, OUTROS) VALUES "
+        Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, CSTICMS, CSOSN, VALOR_ITEM, OUTROS) VALUES "
              "(1, 1, 1, '00', '102', 25.90, 5.00)");
         Exec("INSERT INTO NFE_MASTER (CODIGO, FKEMPRESA, NUMERO, SERIE, SITUACAO, DATA_EMISSAO, CHAVE, "
              "PROTOCOLO, "

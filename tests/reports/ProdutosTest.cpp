@@ -32,7 +32,7 @@ protected:
         Exec("INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, DATA, E_S, QTD_F) VALUES (2, 2, '2026-03-01', 'S', 3)");
         Exec("INSERT INTO NFCE_MASTER (CODIGO, NUMERO, SITUACAO, DATA_EMISSAO, FKEMPRESA) VALUES (1, 77, 'T', "
              "CURRENT_DATE, 1)");
-        Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKNFCE, ID_PRODUTO, QTD, VALOR_ITEM, CST, CSOSN) VALUES (1, 1, 1, 2, "
+        Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD, VALOR_ITEM, CST, CSOSN) VALUES (1, 1, 1, 2, "
              "12.34, '060', '500')");
     }
     void Venda(int codigo, const char* situacao, QList<std::tuple<int, double, double>> itens) {
