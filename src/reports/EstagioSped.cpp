@@ -3,6 +3,7 @@
 #include "platform/Exception.h"
 #include "platform/brasil/Arredondamento.h"
 #include "platform/brasil/Texto.h"
+#include "platform/data/FilhosEmOrdem.h"
 #include "platform/data/Query.h"
 
 #include <QRegularExpression>
@@ -67,22 +68,31 @@ int TEstagioSped::insere(const QString& tabela, QVariantMap valores) {
     valores.insert(QStringLiteral("FK_USUARIO"), sessao_.Usuario);
     if (!valores.contains(QStringLiteral("FK_EMPRESA")))
         valores.insert(QStringLiteral("FK_EMPRESA"), sessao_.Empresa);
-    QStringList colunas, marcas;
-    for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
-        colunas << it.key();
-        marcas << QLatin1Char(':') + it.key();
-    }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(tabela, colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
-    std::shared_ptr<QSqlQuery>& q = insercoes_[sql];
-    if (!q) {
-        q = std::make_shared<QSqlQuery>(sessao_.Banco().Database());
-        if (!q->prepare(sql)) throw data::EDatabaseError(q->lastError().text());
-    }
+    size_t h = qHash(tabela);
     for (auto it = valores.cbegin(); it != valores.cend(); ++it)
-        q->bindValue(QLatin1Char(':') + it.key(), it.value());
-    if (!q->exec()) {
-        const QSqlError e = q->lastError();
+        h = qHashMulti(h, it.key());
+    TInsercao& ins = insercoes_[h];
+    const auto mesmas = [&] {
+        if (ins.Tabela != tabela || ins.Colunas.size() != valores.size()) return false;
+        auto c = ins.Colunas.cbegin();
+        for (auto it = valores.cbegin(); it != valores.cend(); ++it, ++c)
+            if (*c != it.key()) return false;
+        return true;
+    };
+    if (!ins.Comando || !mesmas()) {
+        QStringList marcas(valores.size(), QStringLiteral("?"));
+        ins = {tabela, valores.keys(), std::make_shared<QSqlQuery>(sessao_.Banco().Database())};
+        const QString sql =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(tabela, ins.Colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+        if (!ins.Comando->prepare(sql)) throw data::EDatabaseError(ins.Comando->lastError().text());
+    }
+    QSqlQuery& q = *ins.Comando;
+    int pos = 0;
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        q.bindValue(pos++, it.value());
+    if (!q.exec()) {
+        const QSqlError e = q.lastError();
         throw data::EDatabaseError(e.databaseText().isEmpty() ? e.text() : e.databaseText(),
                                    e.nativeErrorCode());
     }
@@ -181,12 +191,22 @@ void TEstagioSped::item(int c100, QVariantMap v, const QString& unid, bool regis
 }
 
 void TEstagioSped::EntradaCompra() {
+    const QVariantMap periodo{{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}};
     const QList<QVariantMap> compras = data::ExecRows(
         sessao_.Banco(),
         QStringLiteral(
             "SELECT * FROM COMPRA WHERE EMPRESA = :E AND DTENTRADA BETWEEN :D1 AND :D2 "
             "AND STATUS IN ('F', 'C') AND MODELO IN ('01', '1B', '04', '55', '65') ORDER BY NR_NOTA, ID"),
-        {{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}});
+        periodo);
+    // the items of the finished ones, in the purchases' order
+    data::TFilhosEmOrdem itensCompras(
+        sessao_.Banco(),
+        QStringLiteral(
+            "SELECT I.*, P.DESCRICAO AS DESCR_PRODUTO, P.UNIDADE AS UNID_PRODUTO FROM COMPRA_ITENS I "
+            "JOIN COMPRA C ON C.ID = I.FK_COMPRA LEFT JOIN PRODUTO P ON P.CODIGO = I.FK_PRODUTO "
+            "WHERE C.EMPRESA = :E AND C.DTENTRADA BETWEEN :D1 AND :D2 AND C.STATUS = 'F' "
+            "AND C.MODELO IN ('01', '1B', '04', '55', '65') ORDER BY C.NR_NOTA, C.ID, I.ITEM, I.ID"),
+        periodo, QStringLiteral("FK_COMPRA"));
     for (const QVariantMap& c : compras) {
         bool ok = false;
         const int numero = txt(c, "NR_NOTA").toInt(&ok);
@@ -229,13 +249,7 @@ void TEstagioSped::EntradaCompra() {
                                     {"VL_PIS", num(c, "TOTAL_PIS")},
                                     {"VL_COFINS", num(c, "TOTAL_COF")}});
         if (!fechada) continue;
-        const QList<QVariantMap> itens = data::ExecRows(
-            sessao_.Banco(),
-            QStringLiteral(
-                "SELECT I.*, P.DESCRICAO AS DESCR_PRODUTO, P.UNIDADE AS UNID_PRODUTO FROM COMPRA_ITENS I "
-                "LEFT JOIN PRODUTO P ON P.CODIGO = I.FK_PRODUTO WHERE I.FK_COMPRA = :C ORDER BY I.ITEM, "
-                "I.ID"),
-            {{"C", c.value("ID")}});
+        const QList<QVariantMap> itens = itensCompras.Filhos(c.value("ID"));
         for (const QVariantMap& i : itens) {
             const double vlSt = num(i, "VL_ST") > 0 ? num(i, "VL_ST") : num(i, "BASE_ST") * aliqSt;
             const double parte = num(i, "BASE_ST") > 0 ? quota * num(i, "BASE_ICMS") : 0;
@@ -275,6 +289,7 @@ void TEstagioSped::EntradaCompra() {
                  txt(i, "UNID_PRODUTO"), true);
         }
     }
+    itensCompras.Fim();
 }
 
 namespace {
@@ -284,6 +299,14 @@ const char* const kNFePorTipo =
     "SELECT N.* FROM NFE_MASTER N JOIN CFOP F ON F.CODIGO = N.CFOP WHERE N.FKEMPRESA = :E "
     "AND N.DATA_EMISSAO BETWEEN :D1 AND :D2 AND N.SITUACAO IN (%1) AND F.TIPO = :T ORDER BY N.NUMERO, "
     "N.CODIGO";
+
+// Their items in the notes' order, with the product's description and unit.
+const char* const kItensNFePorTipo =
+    "SELECT D.*, P.DESCRICAO AS DESCR_PRODUTO, P.UNIDADE AS UNID_PRODUTO FROM NFE_DETALHE D "
+    "JOIN NFE_MASTER N ON N.CODIGO = D.FKNFE JOIN CFOP F ON F.CODIGO = N.CFOP "
+    "LEFT JOIN PRODUTO P ON P.CODIGO = D.ID_PRODUTO WHERE N.FKEMPRESA = :E "
+    "AND N.DATA_EMISSAO BETWEEN :D1 AND :D2 AND N.SITUACAO IN (%1) AND F.TIPO = :T ORDER BY N.NUMERO, "
+    "N.CODIGO, D.ITEM, D.CODIGO";
 
 QString codSitNFe(const QString& situacao) {
     return cstPorSituacao(situacao, {{"2", "00"}, {"3", "02"}, {"6", "04"}});
@@ -320,19 +343,18 @@ QVariantMap documentoNFe(const QVariantMap& n, const char* indOper, const QVaria
 } // namespace
 
 void TEstagioSped::EntradaNFe() {
+    const QVariantMap periodo{{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}, {"T", "E"}};
+    const QString situacoes = QStringLiteral("'2', '3', '6'");
     const QList<QVariantMap> notas =
-        data::ExecRows(sessao_.Banco(), QString::fromLatin1(kNFePorTipo).arg(QStringLiteral("'2', '3', '6'")),
-                       {{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}, {"T", "E"}});
+        data::ExecRows(sessao_.Banco(), QString::fromLatin1(kNFePorTipo).arg(situacoes), periodo);
+    data::TFilhosEmOrdem itensNotas(sessao_.Banco(), QString::fromLatin1(kItensNFePorTipo).arg(situacoes),
+                                    periodo, QStringLiteral("FKNFE"));
     for (const QVariantMap& n : notas) {
         // the party is listed in 0150 under the customer code the other NF-e use
         const int c100 = documento(documentoNFe(n, "0", participante(n.value("ID_CLIENTE").toInt(), 2)));
-        const QList<QVariantMap> itens = data::ExecRows(
-            sessao_.Banco(),
-            QStringLiteral("SELECT D.*, P.UNIDADE AS UNID_PRODUTO FROM NFE_DETALHE D LEFT JOIN PRODUTO P "
-                           "ON P.CODIGO = D.ID_PRODUTO WHERE D.FKNFE = :C ORDER BY D.ITEM, D.CODIGO"),
-            {{"C", n.value("CODIGO")}});
-        for (const QVariantMap& i : itens) {
+        for (const QVariantMap& i : itensNotas.Filhos(n.value("CODIGO"))) {
             QVariantMap v{{"FK_PRODUTO", i.value("ID_PRODUTO")},
+                          {"DESCRICAO", txt(i, "DESCR_PRODUTO")},
                           {"QTD", br::ArredondarMeioAcima(num(i, "QTD"), 4)},
                           {"VL_ITEM", num(i, "TOTAL")},
                           {"VL_DESC", num(i, "DESCONTO")},
@@ -365,14 +387,23 @@ void TEstagioSped::EntradaNFe() {
             item(c100, v, unid, true);
         }
     }
+    itensNotas.Fim();
 }
 
 void TEstagioSped::SaidaNFCe() {
+    const QVariantMap periodo{{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}};
     const QList<QVariantMap> notas = data::ExecRows(
         sessao_.Banco(),
         QStringLiteral("SELECT * FROM NFCE_MASTER WHERE FKEMPRESA = :E AND DATA_EMISSAO BETWEEN :D1 AND :D2 "
                        "AND SITUACAO IN ('T', 'C') ORDER BY NUMERO, CODIGO"),
-        {{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}});
+        periodo);
+    data::TFilhosEmOrdem itensNotas(
+        sessao_.Banco(),
+        QStringLiteral("SELECT D.*, P.DESCRICAO AS DESCR_PRODUTO FROM NFCE_DETALHE D JOIN NFCE_MASTER N "
+                       "ON N.CODIGO = D.FKVENDA LEFT JOIN PRODUTO P ON P.CODIGO = D.ID_PRODUTO "
+                       "WHERE N.FKEMPRESA = :E AND N.DATA_EMISSAO BETWEEN :D1 AND :D2 "
+                       "AND N.SITUACAO IN ('T', 'C') ORDER BY N.NUMERO, N.CODIGO, D.ITEM, D.CODIGO"),
+        periodo, QStringLiteral("FKVENDA"));
     for (const QVariantMap& n : notas) {
         const int c100 = documento({{"FK_PARTICIPANTES", participante(n.value("ID_CLIENTE").toInt(), 2)},
                                     {"IND_OPER", "1"},
@@ -398,13 +429,10 @@ void TEstagioSped::SaidaNFCe() {
                                     {"VL_IPI", 0},
                                     {"VL_PIS", num(n, "TOTALICMSPIS")},
                                     {"VL_COFINS", num(n, "TOTALICMSCOFINS")}});
-        const QList<QVariantMap> itens = data::ExecRows(
-            sessao_.Banco(),
-            QStringLiteral("SELECT * FROM NFCE_DETALHE WHERE FKVENDA = :C ORDER BY ITEM, CODIGO"),
-            {{"C", n.value("CODIGO")}});
-        for (const QVariantMap& i : itens)
+        for (const QVariantMap& i : itensNotas.Filhos(n.value("CODIGO")))
             item(c100,
                  {{"FK_PRODUTO", i.value("ID_PRODUTO")},
+                  {"DESCRICAO", txt(i, "DESCR_PRODUTO")},
                   {"QTD", br::ArredondarMeioAcima(num(i, "QTD"), 4)},
                   {"VL_ITEM", num(i, "TOTAL")},
                   {"VL_DESC", num(i, "VDESCONTO")},
@@ -431,23 +459,24 @@ void TEstagioSped::SaidaNFCe() {
                   {"VL_OPR", num(i, "TOTAL") - num(i, "VDESCONTO")}},
                  txt(i, "UNIDADE"), opcoes_.ItensDeSaida);
     }
+    itensNotas.Fim();
 }
 
 void TEstagioSped::SaidaNFe() {
+    const QVariantMap periodo{{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}, {"T", "S"}};
     const QList<QVariantMap> notas = data::ExecRows(
-        sessao_.Banco(), QString::fromLatin1(kNFePorTipo).arg(QStringLiteral("'2', '3', '5', '6'")),
-        {{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}, {"T", "S"}});
+        sessao_.Banco(), QString::fromLatin1(kNFePorTipo).arg(QStringLiteral("'2', '3', '5', '6'")), periodo);
+    // only authorised notes list their items
+    data::TFilhosEmOrdem itensNotas(sessao_.Banco(), QString::fromLatin1(kItensNFePorTipo).arg("'2'"),
+                                    periodo, QStringLiteral("FKNFE"));
     for (const QVariantMap& n : notas) {
         const int c100 = documento(documentoNFe(n, "1", participante(n.value("ID_CLIENTE").toInt(), 2)));
         if (txt(n, "SITUACAO") != QLatin1String("2")) continue;
-        const QList<QVariantMap> itens =
-            data::ExecRows(sessao_.Banco(),
-                           QStringLiteral("SELECT * FROM NFE_DETALHE WHERE FKNFE = :C ORDER BY ITEM, CODIGO"),
-                           {{"C", n.value("CODIGO")}});
-        for (const QVariantMap& i : itens)
+        for (const QVariantMap& i : itensNotas.Filhos(n.value("CODIGO")))
             // exit items keep their own PIS/COFINS codes
             item(c100,
                  {{"FK_PRODUTO", i.value("ID_PRODUTO")},
+                  {"DESCRICAO", txt(i, "DESCR_PRODUTO")},
                   {"QTD", br::ArredondarMeioAcima(num(i, "QTD"), 4)},
                   {"VL_ITEM", num(i, "TOTAL")},
                   {"VL_DESC", num(i, "DESCONTO")},
@@ -475,6 +504,7 @@ void TEstagioSped::SaidaNFe() {
                                  num(i, "FRETE") + num(i, "VALOR_ICMS_ST") - num(i, "DESCONTO")}},
                  txt(i, "UNIDADE"), opcoes_.ItensDeSaida);
     }
+    itensNotas.Fim();
 }
 
 void TEstagioSped::Totais() {

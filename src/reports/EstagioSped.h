@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 // The period's fiscal movement of a company copied into the SPED staging tables for one
@@ -52,8 +53,14 @@ private:
     QDate inicio_, fim_;
     TOpcoesEstagio opcoes_;
     QHash<QString, int> chaves_;
-    // one prepared INSERT per table and column list, bound again for every row
-    QHash<QString, std::shared_ptr<QSqlQuery>> insercoes_;
+    // one prepared INSERT per table and column list, bound again for every row by
+    // position; found by a hash of the names so that no statement text is built per row
+    struct TInsercao {
+        QString Tabela;
+        QStringList Colunas;
+        std::shared_ptr<QSqlQuery> Comando;
+    };
+    QHash<size_t, TInsercao> insercoes_;
     QHash<int, QVariant> participantes_;
     QHash<QString, QVariant> unidades_;
     QHash<int, QVariant> produtos_;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/brasil/Texto.h"
+#include "platform/data/FilhosEmOrdem.h"
 #include "platform/data/Query.h"
 
 #include <QHash>
@@ -51,8 +52,10 @@ public:
     QList<QVariantMap> Linhas(const char* sql) const {
         return data::ExecRows(banco_, QString::fromLatin1(sql), {{"S", sped_}});
     }
-    QList<QVariantMap> Filhos(const char* sql, const QVariant& pai) const {
-        return data::ExecRows(banco_, QString::fromLatin1(sql), {{"P", pai}});
+    // The children of the run's rows read in one statement, in the parents' order.
+    data::TFilhosEmOrdem EmOrdem(const char* sql, const char* colunaPai) const {
+        return data::TFilhosEmOrdem(banco_, QString::fromLatin1(sql), {{"S", sped_}},
+                                    QString::fromLatin1(colunaPai));
     }
     // The chosen accountant, only among the company's.
     QVariantMap Contador(int codigo, int empresa) const {
@@ -202,27 +205,34 @@ template <class R> void Item(R& r, const QVariantMap& i, int numero, const QStri
     r.VL_COFINS = cofins ? N(i, "VL_COFINS") : 0.0;
 }
 
+// The staged documents C100 lists, in the file's order; their children are read in it too.
+inline constexpr const char* kDocumentosC100 =
+    "SELECT * FROM SPED_C100 WHERE FK_SPED = :S AND COD_MOD IN ('55', '65') ORDER BY IND_OPER, NUM_DOC, "
+    "CODIGO";
+
 // Every staged document of models 55 and 65 ordered by operation and number, with its
 // items (of entries, or of all with ItensDeSaida). `doc(c100, row)` and
 // `item(c170, row)` fill what the file does differently.
 template <class BC, class FDoc, class FItem>
 void Documentos(BC& b, const TEstagio& e, const TDiferencas& d, FDoc doc, FItem item) {
-    for (const QVariantMap& row :
-         e.Linhas("SELECT * FROM SPED_C100 WHERE FK_SPED = :S AND COD_MOD IN ('55', '65') "
-                  "ORDER BY IND_OPER, NUM_DOC, CODIGO")) {
+    data::TFilhosEmOrdem itens = e.EmOrdem(
+        "SELECT I.* FROM SPED_C170 I JOIN SPED_C100 D ON D.CODIGO = I.FK_C100 WHERE D.FK_SPED = :S "
+        "AND D.COD_MOD IN ('55', '65') ORDER BY D.IND_OPER, D.NUM_DOC, D.CODIGO, I.FK_PRODUTO, I.CODIGO",
+        "FK_C100");
+    for (const QVariantMap& row : e.Linhas(kDocumentosC100)) {
         auto& c = *b.RegistroC100New();
         Documento(c, row);
         doc(c, row);
+        const QList<QVariantMap> filhos = itens.Filhos(row.value("CODIGO"));
         if (T(row, "IND_OPER") != QLatin1String("0") && !d.ItensDeSaida) continue;
         int numero = 0;
-        for (const QVariantMap& i :
-             e.Filhos("SELECT * FROM SPED_C170 WHERE FK_C100 = :P ORDER BY FK_PRODUTO, CODIGO",
-                      row.value("CODIGO"))) {
+        for (const QVariantMap& i : filhos) {
             auto& r = *b.RegistroC170New();
             Item(r, i, ++numero, e.Unidade(i.value("FK_UNIDADE")));
             item(r, i);
         }
     }
+    itens.Fim();
 }
 
 } // namespace qelt::reports::preenche

@@ -69,6 +69,12 @@ public:
             return;
         }
         b.RegistroC001New()->IND_MOV = imComDados;
+        // cancelled and denied documents have no staged totals
+        data::TFilhosEmOrdem totais = estagio_.EmOrdem(
+            "SELECT G.* FROM SPED_C190 G JOIN SPED_C100 D ON D.CODIGO = G.FK_C100 WHERE D.FK_SPED = :S "
+            "AND D.COD_MOD IN ('55', '65') ORDER BY D.IND_OPER, D.NUM_DOC, D.CODIGO, G.CST_ICMS, G.CFOP, "
+            "G.ALIQ_ICMS",
+            "FK_C100");
         Documentos(
             b, estagio_, kDiferencas,
             [&](TRegistroC100& c, const QVariantMap& d) {
@@ -79,10 +85,7 @@ public:
                                                          tfPorContaTerceiros, tfSemCobrancaFrete, tfNenhum};
                     c.IND_FRT = frt >= 0 && frt <= 4 ? fretes[frt] : tfPorContaEmitente;
                 }
-                // cancelled and denied documents have no staged totals
-                for (const QVariantMap& g : estagio_.Filhos(
-                         "SELECT * FROM SPED_C190 WHERE FK_C100 = :P ORDER BY CST_ICMS, CFOP, ALIQ_ICMS",
-                         d.value("CODIGO"))) {
+                for (const QVariantMap& g : totais.Filhos(d.value("CODIGO"))) {
                     TRegistroC190* r = b.RegistroC190New();
                     r->CST_ICMS = T(g, "CST_ICMS");
                     r->CFOP = T(g, "CFOP");
@@ -105,6 +108,7 @@ public:
                 r.CST_COFINS = T(i, "CST_COFINS");
                 r.VL_ABAT_NT = 0;
             });
+        totais.Fim();
     }
 
     void BlocoE() {

@@ -1,6 +1,7 @@
 #include "platform/data/Query.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/DescricaoColunas.h"
+#include "platform/data/FilhosEmOrdem.h"
 #include "support/TempDatabase.h"
 
 #include <QSqlQuery>
@@ -369,4 +370,30 @@ TEST_F(QueryTest, PreloadedTablesDescribeTheirFieldsAsTheLookupsOneByOne) {
     }
     EXPECT_GT(chaves, 50);
     EXPECT_GT(decimais, 100);
+}
+
+TEST_F(QueryTest, ChildrenReadInOneStatementFollowTheirParents) {
+    // parents visited 2, 1, 3 (by description); 1 has no children
+    for (const auto& [codigo, pai] : {std::pair{10, 2}, {11, 2}, {12, 3}})
+        ExecStatement(
+            conn,
+            QString("INSERT INTO PRODUTO_GRADE (CODIGO, FK_PRODUTO) VALUES (%1, %2)").arg(codigo).arg(pai));
+    const QString sql = "SELECT G.CODIGO, G.FK_PRODUTO FROM PRODUTO_GRADE G JOIN PRODUTO P ON P.CODIGO = "
+                        "G.FK_PRODUTO ORDER BY P.DESCRICAO, G.CODIGO";
+    TFilhosEmOrdem filhos(conn, sql, {}, "fk_produto");
+    QList<int> lidos;
+    for (int pai : {3, 1, 2}) {
+        const QList<QVariantMap> f = filhos.Filhos(pai);
+        lidos << f.size();
+        for (const QVariantMap& v : f)
+            EXPECT_EQ(v.value("FK_PRODUTO").toInt(), pai);
+    }
+    EXPECT_EQ(lidos, (QList<int>{1, 0, 2}));
+    EXPECT_NO_THROW(filhos.Fim());
+
+    // a parent skipped leaves its rows unclaimed, and the end says so
+    TFilhosEmOrdem pulando(conn, sql, {}, "FK_PRODUTO");
+    EXPECT_TRUE(pulando.Filhos(2).isEmpty());
+    EXPECT_THROW(pulando.Fim(), qelt::Exception);
+    EXPECT_THROW(TFilhosEmOrdem(conn, sql, {}, "NENHUMA"), qelt::Exception);
 }
