@@ -92,11 +92,17 @@ TEST_F(AuditorFiscalTela, ImportsEditsAndUpdatesRegisters) {
         Exec("UPDATE XML_DETAIL SET ID_PRODUTO_LOC = 1, CST_E = '060', CFOP_E = '5405' WHERE CODIGO = :C",
              {{"C", codigo}});
         dados->vLiberaProduto = false;
+        f.Recarrega();
         messages.script.shown.clear();
+        f.DBGridEh1->setCurrentCell(1, 0); // unlinked: nothing, even without the right
+        f.FormDblClick();
+        EXPECT_TRUE(messages.script.shown.empty());
+        f.DBGridEh1->setCurrentCell(0, 0);
+        f.FormDblClick();
         f.dxBarLargeButton3Click();
-        EXPECT_EQ(messages.script.Texts(),
-                  QStringList{QString::fromUtf8(
-                      "Usuário não tem permissão para alterar os dados cadastrais do produto!")});
+        const QString semDireito =
+            QString::fromUtf8("Usuário não tem permissão para alterar os dados cadastrais do produto!");
+        EXPECT_EQ(messages.script.Texts(), (QStringList{semDireito, semDireito}));
         EXPECT_TRUE(Sql("SELECT SITUACAO_TRIBUTARIA FROM PRODUTO WHERE CODIGO = 1").isNull());
         dados->vLiberaProduto = true;
         messages.script.answers = {TModalResult::mrNo};

@@ -124,10 +124,10 @@ void TfrmAuditor_Fiscal::abre() {
     const auto cabecalhos = servico().Cabecalhos();
     cabecalhos_.clear();
     if (!cabecalhos.empty()) cabecalhos_ << cabecalhos.front().I("CODIGO");
-    mostra();
+    Recarrega();
 }
 
-void TfrmAuditor_Fiscal::mostra() {
+void TfrmAuditor_Fiscal::Recarrega() {
     itens_ = servico().Itens(cabecalhos_);
     const QSignalBlocker bloqueio(DBGridEh1);
     DBGridEh1->setRowCount(int(itens_.size()));
@@ -193,7 +193,7 @@ void TfrmAuditor_Fiscal::FormDblClick() {
         return;
     }
     registers::TFrmCadProduto::Abre(produto, {}, this);
-    mostra();
+    Recarrega();
 }
 
 void TfrmAuditor_Fiscal::celulaAlterada(int r, int c) {
@@ -262,7 +262,7 @@ void TfrmAuditor_Fiscal::btnImportarClick() {
     for (const TRegistro& c : ainda)
         if (cabecalhos_.contains(c.I("CODIGO"))) restam << c.I("CODIGO");
     cabecalhos_ = restam;
-    mostra();
+    Recarrega();
 }
 
 void TfrmAuditor_Fiscal::btnFinalizarClick() {
@@ -302,7 +302,7 @@ void TfrmAuditor_Fiscal::dxBarLargeButton3Click() {
     } catch (const std::exception& e) {
         ui::ShowError(QString::fromUtf8(e.what()));
     }
-    mostra();
+    Recarrega();
 }
 
 } // namespace qelt::reports

@@ -30,6 +30,8 @@ public:
     void dxBarLargeButton2Click(); // "Limpar Tela"
     void dxBarLargeButton3Click(); // "Atualizar Cadastros"
     void FormDblClick();
+    // The grid re-read from the staging of the headers it shows.
+    void Recarrega();
     const std::vector<TRegistro>& Itens() const { return itens_; }
 
 protected:
@@ -41,7 +43,6 @@ protected:
 private:
     TServicoAuditor servico() const;
     void abre();
-    void mostra();
     void mostraLinha(int r);
     void celulaAlterada(int r, int c);
     bool descarta(const QString& pergunta);

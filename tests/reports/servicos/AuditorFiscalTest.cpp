@@ -317,7 +317,8 @@ TEST_F(AuditorFiscal, RegisterUpdateNeedsTheRightAndIsOneUnit) {
     EXPECT_TRUE(situacao);
     // a second run changes nothing
     for (const auto& a : s.AtualizaCadastros({cab}, true))
-        ADD_FAILURE() << a.Coluna.toStdString() << ": " << a.Antes.toStdString() << " -> " << a.Depois.toStdString();
+        ADD_FAILURE() << a.Coluna.toStdString() << ": " << a.Antes.toStdString() << " -> "
+                      << a.Depois.toStdString();
 }
 
 } // namespace
