@@ -4,6 +4,7 @@
 #include "core/dados/SessaoDados.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
+#include "purchases/Tabelas.h"
 #include "registers/produtos/screens/CadProduto.h"
 
 #include <QApplication>
@@ -52,19 +53,16 @@ QString texto(const TRegistro& r, const TColunaAuditor& c) {
     const QString campo = QLatin1String(c.campo);
     if (c.casas < 0) return r.S(campo);
     if (r.V(campo).isNull()) return {};
-    return c.casas == 0 ? QString::number(r.I(campo))
-                        : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(r.N(campo), 'f', c.casas);
+    if (c.casas == 0) return QString::number(r.I(campo));
+    QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    br.setNumberOptions(QLocale::OmitGroupSeparator); // read back as typed
+    return br.toString(r.N(campo), 'f', c.casas);
 }
 
+// A typed number, comma or point as decimal separator; empty is 0.
 double numero(const QString& s, bool* ok) {
-    QString t = s.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (t.isEmpty()) {
-        *ok = true;
-        return 0;
-    }
-    return t.toDouble(ok);
+    *ok = true;
+    return s.trimmed().isEmpty() ? 0 : purchases::LeNumero(s, ok);
 }
 
 } // namespace
@@ -112,7 +110,6 @@ TfrmAuditor_Fiscal::TfrmAuditor_Fiscal(QWidget* parent) : QDialog(parent) {
     connect(dxBarLargeButton2, &QPushButton::clicked, this, [this] { dxBarLargeButton2Click(); });
     connect(dxBarLargeButton3, &QPushButton::clicked, this, [this] { dxBarLargeButton3Click(); });
     connect(DBGridEh1, &QTableWidget::cellChanged, this, [this](int r, int c) { celulaAlterada(r, c); });
-    if (core::Dados) core::Dados->vCodGrupo = 0;
     abre();
 }
 
@@ -220,7 +217,6 @@ void TfrmAuditor_Fiscal::celulaAlterada(int r, int c) {
     }
     try {
         servico().GravaItem(l);
-        if (core::Dados) core::Dados->vCodGrupo = l.I("FK_GRUPO");
     } catch (const std::exception& e) {
         ui::ShowError(QString::fromUtf8(e.what()));
     }
