@@ -24,14 +24,13 @@ QString maiusculas(const QString& s, int tamanho) {
     return s.toUpper().left(tamanho);
 }
 
-// "N" when the item still names its linked product by description or bar code.
-void marcaChecar(TRegistro& item, const std::optional<TRegistro>& p) {
+} // namespace
+
+void MarcaChecar(TRegistro& item, const std::optional<TRegistro>& p) {
     const bool confere = p && (item.S("DESCRICAO_LOCAL") == p->S("DESCRICAO") ||
                                (!item.S("CODBARRA").isEmpty() && item.S("CODBARRA") == p->S("CODBARRA")));
     item.Set("CHECAR", confere ? "N" : "S");
 }
-
-} // namespace
 
 TConfigXml LeConfigXml(data::TConnection& conn, int empresa) {
     TConfigXml c;
@@ -71,7 +70,7 @@ std::optional<TRegistro> TServicoXml::Cabecalho() const {
     return LeLinha(sessao_.Banco(),
                    QStringLiteral("SELECT M.*, P.RAZAO AS VIRTUAL_FORNECEDOR, P.CNPJ AS VIRTUAL_CNPJ, P.UF AS "
                                   "VITUAL_UF FROM XML_MASTER M LEFT JOIN PESSOA P ON P.CODIGO = M.ID_FORNECEDOR "
-                                  "WHERE M.EMPRESA = :ID AND M.FK_USUARIO = :USU"),
+                                  "WHERE M.EMPRESA = :ID AND M.FK_USUARIO = :USU AND M.ORIGEM IS NULL"),
                    {{"ID", sessao_.Empresa}, {"USU", sessao_.Usuario}});
 }
 
@@ -139,7 +138,7 @@ void TServicoXml::AlteraProduto(TRegistro& item, int codigo) const {
 }
 
 void TServicoXml::salvaItem(TRegistro& item) {
-    marcaChecar(item, produto(item.I("ID_PRODUTO_LOC")));
+    MarcaChecar(item, produto(item.I("ID_PRODUTO_LOC")));
     QVariantMap v;
     for (const char* c : kColunasDetalheXml)
         if (item.Tem(QLatin1String(c))) v.insert(QLatin1String(c), item.V(QLatin1String(c)));
@@ -179,7 +178,7 @@ void TServicoXml::GravaItem(TRegistro& item) {
     guarda.Commit();
 }
 
-int TServicoXml::fornecedorDaNota(const fiscal::nfe::NotaFiscal& nota, QString& uf) {
+int TServicoXml::FornecedorDaNota(const fiscal::nfe::NotaFiscal& nota, QString& uf) {
     const auto& emitente = nota.NFe().Emit;
     const TDocumentoPessoa doc = FormataDocumento(emitente.CNPJCPF);
     const auto achado = LeLinha(sessao_.Banco(),
@@ -302,7 +301,7 @@ void TServicoXml::insereItem(const fiscal::nfe::NotaFiscal& nota, int i, int for
         item.Set("VFCP", icms.vFCPST);
     }
     AlteraQtdTotal(item, item.N("EMBALAGEM") * item.N("QUANT_S"));
-    marcaChecar(item, p);
+    MarcaChecar(item, p);
     data::TConnection& conn = sessao_.Banco();
     QVariantMap v = item.Valores();
     InsereComChave(conn, QStringLiteral("XML_DETAIL"), QStringLiteral("CODIGO"), [&](int chave) {
@@ -344,7 +343,7 @@ void TServicoXml::Importa(const fiscal::nfe::TNotasFiscais& notas) {
     data::TTransactionGuard guarda(conn);
     excluiStaging();
     QString uf;
-    const int fornecedor = fornecedorDaNota(nota, uf);
+    const int fornecedor = FornecedorDaNota(nota, uf);
     const auto& t = nfe.Total.ICMSTot;
     TRegistro cab;
     cab.Set("CODIGO", sessao_.Usuario);

@@ -31,6 +31,10 @@ struct TDocumentoPessoa {
 };
 TDocumentoPessoa FormataDocumento(const QString& digitos);
 
+// CHECAR of a staged item: "N" when it still names its linked product by description or bar
+// code, else "S".
+void MarcaChecar(TRegistro& item, const std::optional<TRegistro>& produto);
+
 // The two finishes of a staged invoice: a purchase, or items of an NF-e being entered (no
 // link applied at import, no instalments, no cost spreading, the ST reductions kept).
 enum class TVarianteXml { Compra, NFe };
@@ -70,9 +74,11 @@ public:
     void salvaItem(TRegistro& item);
     void gravaVinculo(int fornecedor, const TRegistro& item);
     std::optional<TRegistro> produto(int codigo) const;
+    // The issuer found in the people register by its formatted CPF or CNPJ, else registered
+    // as a supplier; `uf` gets its state.
+    int FornecedorDaNota(const fiscal::nfe::NotaFiscal& nota, QString& uf);
 
 private:
-    int fornecedorDaNota(const fiscal::nfe::NotaFiscal& nota, QString& uf);
     void insereItem(const fiscal::nfe::NotaFiscal& nota, int i, int fornecedor, bool simples);
     void rateia(const TRegistro& cabecalho);
     void excluiStaging();

@@ -2,6 +2,7 @@
 
 #include "core/dados/Dados.h"
 #include "platform/ui/Dialogs.h"
+#include "reports/screens/FrmAuditorFiscal.h"
 #include "reports/screens/FrmParFinanceiro.h"
 #include "reports/screens/FrmParProdutos.h"
 #include "reports/screens/FrmParVendas.h"
@@ -64,6 +65,7 @@ QVector<TComandoRelatorio> ComandosRelatorios() {
         {"MnFluxodeCaixa", ComChave("MnFluxodeCaixa", Abre<TfrmParFinanceiro>())},
         {"MnRelatoriodeCartao", Abre<TfrmParFinanceiroCartao>()},
         {"MnRelatorioporPlanodeContas", Abre<TfrmParPlanoConta>()},
+        {"dxBarButton210", Abre<TfrmAuditor_Fiscal>()},
     };
 }
 
