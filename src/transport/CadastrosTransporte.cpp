@@ -73,49 +73,41 @@ int SegueReboques(const core::TSessao& sessao, const QString& placaAntiga, const
     return n;
 }
 
+namespace {
+// The fields every party group shares.
+template <class P> void CopiaParte(const TLinhaParte& l, P& p, TEndereco& endereco) {
+    p.CNPJCPF = l.T("CNPJ");
+    p.IE = l.T("IE");
+    p.xNome = l.T("NOME");
+    p.fone = l.T("FONE");
+    p.email = l.T("EMAIL");
+    l.Endereco(endereco);
+}
+} // namespace
+
 void PreencheRemetente(const core::TSessao& sessao, int codigo, fiscal::cte::TRem& rem) {
     const TLinhaParte l(sessao, TTipoParte::Remetente, codigo);
-    rem.CNPJCPF = l.T("CNPJ");
-    rem.IE = l.T("IE");
-    rem.xNome = l.T("NOME");
+    CopiaParte(l, rem, rem.enderReme);
     rem.xFant = l.T("FANTASIA");
-    rem.fone = l.T("FONE");
-    rem.email = l.T("EMAIL");
-    l.Endereco(rem.enderReme);
 }
 
 void PreencheDestinatario(const core::TSessao& sessao, int codigo, fiscal::cte::TDest& dest) {
     const TLinhaParte l(sessao, TTipoParte::Destinatario, codigo);
-    dest.CNPJCPF = l.T("CNPJ");
-    dest.IE = l.T("IE");
-    dest.xNome = l.T("NOME");
+    CopiaParte(l, dest, dest.enderDest);
     dest.ISUF = l.T("ISUF");
-    dest.fone = l.T("FONE");
-    dest.email = l.T("EMAIL");
-    l.Endereco(dest.enderDest);
 }
 
 void PreencheTomador(const core::TSessao& sessao, int codigo, fiscal::cte::TToma4& toma4) {
     const TLinhaParte l(sessao, TTipoParte::Tomador, codigo);
     toma4.toma = fiscal::cte::tmOutros;
-    toma4.CNPJCPF = l.T("CNPJ");
-    toma4.IE = l.T("IE");
-    toma4.xNome = l.T("NOME");
+    CopiaParte(l, toma4, toma4.enderToma);
     toma4.xFant = l.T("FANTASIA");
-    toma4.fone = l.T("FONE");
-    toma4.email = l.T("EMAIL");
-    l.Endereco(toma4.enderToma);
 }
 
 void PreencheTomadorOS(const core::TSessao& sessao, int codigo, fiscal::cte::TToma& toma) {
     const TLinhaParte l(sessao, TTipoParte::Tomador, codigo);
-    toma.CNPJCPF = l.T("CNPJ");
-    toma.IE = l.T("IE");
-    toma.xNome = l.T("NOME");
+    CopiaParte(l, toma, toma.enderToma);
     toma.xFant = l.T("FANTASIA");
-    toma.fone = l.T("FONE");
-    toma.email = l.T("EMAIL");
-    l.Endereco(toma.enderToma);
 }
 
 void PreencheVeiculoOS(const core::TSessao& sessao, int codigo, fiscal::cte::TVeicOS& veic) {
