@@ -133,6 +133,7 @@ private:
     void registraComandosDevolucao();
     void registraComandosPDV2();
     void registraComandosOrdens();
+    void registraComandosTransporte();
     void mostraRelatorio(const QString& modelo);
     void ajustaComandosDisponiveis();
     void FecharSistema();

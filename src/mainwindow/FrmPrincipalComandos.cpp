@@ -95,6 +95,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosDevolucao();
     registraComandosPDV2();
     registraComandosOrdens();
+    registraComandosTransporte();
     for (const auto& t : registers::TelasCadastro()) Comandos.RegistraCriador(t.Menu, t.Cria);
     ajustaComandosDisponiveis();
 }

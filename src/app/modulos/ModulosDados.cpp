@@ -53,22 +53,6 @@ TDadosWeb::~TDadosWeb() {
     if (DadosWeb == this) DadosWeb = nullptr;
 }
 
-TDmMDFe* DmMDFe = nullptr;
-TDmMDFe::TDmMDFe(QObject* parent) : QObject(parent) {
-    DmMDFe = this;
-}
-TDmMDFe::~TDmMDFe() {
-    if (DmMDFe == this) DmMDFe = nullptr;
-}
-
-TdmCTe* dmCTe = nullptr;
-TdmCTe::TdmCTe(QObject* parent) : QObject(parent) {
-    dmCTe = this;
-}
-TdmCTe::~TdmCTe() {
-    if (dmCTe == this) dmCTe = nullptr;
-}
-
 TdmPDV* dmPDV = nullptr;
 TdmPDV::TdmPDV(QObject* parent) : QObject(parent) {
     dmPDV = this;

@@ -1,6 +1,7 @@
 #pragma once
 #include "dfe/screens/DmNFe.h"
 #include "sat/screens/DMSat.h"
+#include "transport/screens/DmCTe.h"
 
 #include <QDate>
 #include <QObject>
@@ -45,21 +46,11 @@ using dfe::TdmNFe;
 using sat::DMSat;
 using sat::TDMSat;
 
-// The MDF-e data module.
-class TDmMDFe : public QObject {
-public:
-    explicit TDmMDFe(QObject* parent = nullptr);
-    ~TDmMDFe() override;
-};
-extern TDmMDFe* DmMDFe;
-
-// The CT-e data module.
-class TdmCTe : public QObject {
-public:
-    explicit TdmCTe(QObject* parent = nullptr);
-    ~TdmCTe() override;
-};
-extern TdmCTe* dmCTe;
+// The MDF-e and CT-e data modules are transport's.
+using transport::dmCTe;
+using transport::DmMDFe;
+using transport::TdmCTe;
+using transport::TDmMDFe;
 
 // The point-of-sale shared queries.
 class TdmPDV : public QObject {

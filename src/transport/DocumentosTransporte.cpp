@@ -1,0 +1,161 @@
+#include "transport/DocumentosTransporte.h"
+
+#include "core/Sessao.h"
+#include "fiscal/cte/CTe.h"
+#include "fiscal/cte/xml/CTeR.h"
+#include "platform/Exception.h"
+#include "platform/data/Query.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <exception>
+
+namespace qelt::transport {
+
+namespace {
+
+QString SemPrefixo(const QString& id, const QString& prefixo) {
+    return id.startsWith(prefixo) ? id.mid(prefixo.size()) : id;
+}
+
+QString Situacao(int cStat, const QString& xMotivo) {
+    if (cStat == 0) return {};
+    return QString::number(cStat) + QStringLiteral(" - ") + xMotivo;
+}
+
+void LeCTe(const QByteArray& bytes, TDocumentoTransporte& d, TTipoTransporte tipo, bool* outroModelo) {
+    using namespace qelt::fiscal::cte;
+    TCTe cte;
+    TCTeR leitor(cte);
+    leitor.Leitor.Arquivo = QString::fromUtf8(bytes);
+    leitor.LerXml();
+    const int esperado = tipo == TTipoTransporte::CTeOS ? 67 : 57;
+    if (cte.ide.modelo != esperado) {
+        if (outroModelo) *outroModelo = cte.ide.modelo == 57 || cte.ide.modelo == 67;
+        if (!outroModelo || !*outroModelo)
+            d.Erro =
+                QStringLiteral("Modelo %1 não é de %2.")
+                    .arg(cte.ide.modelo)
+                    .arg(tipo == TTipoTransporte::CTeOS ? QStringLiteral("CT-e OS") : QStringLiteral("CT-e"));
+        return;
+    }
+    d.Chave = SemPrefixo(cte.infCTe.Id, QStringLiteral("CTe"));
+    d.Numero = QString::number(cte.ide.nCT);
+    d.Serie = QString::number(cte.ide.serie);
+    d.Emissao = cte.ide.dhEmi;
+    d.Emitente = cte.Emit.xNome;
+    d.Valor = double(cte.vPrest.vTPrest);
+    d.Situacao = Situacao(cte.procCTe.cStat, cte.procCTe.xMotivo);
+}
+
+// The MDF-e groups the list needs, by their published tag names.
+void LeMDFe(const QByteArray& bytes, TDocumentoTransporte& d) {
+    QXmlStreamReader xml(bytes);
+    QStringList caminho;
+    bool achou = false;
+    int cStat = 0;
+    QString xMotivo;
+    while (!xml.atEnd()) {
+        const auto t = xml.readNext();
+        if (t == QXmlStreamReader::StartElement) {
+            const QString nome = xml.name().toString();
+            const QString pai = caminho.isEmpty() ? QString() : caminho.last();
+            caminho << nome;
+            if (nome == QLatin1String("infMDFe")) {
+                achou = true;
+                d.Chave = SemPrefixo(xml.attributes().value(QLatin1String("Id")).toString(),
+                                     QStringLiteral("MDFe"));
+                continue;
+            }
+            const auto texto = [&xml] { return xml.readElementText(QXmlStreamReader::SkipChildElements); };
+            if (pai == QLatin1String("ide") && nome == QLatin1String("nMDF"))
+                d.Numero = texto();
+            else if (pai == QLatin1String("ide") && nome == QLatin1String("serie"))
+                d.Serie = texto();
+            else if (pai == QLatin1String("ide") && nome == QLatin1String("dhEmi"))
+                d.Emissao = QDateTime::fromString(texto(), Qt::ISODate);
+            else if (pai == QLatin1String("emit") && nome == QLatin1String("xNome"))
+                d.Emitente = texto();
+            else if (pai == QLatin1String("tot") && nome == QLatin1String("vCarga"))
+                d.Valor = texto().toDouble();
+            else if (pai == QLatin1String("infProt") && nome == QLatin1String("cStat"))
+                cStat = texto().toInt();
+            else if (pai == QLatin1String("infProt") && nome == QLatin1String("xMotivo"))
+                xMotivo = texto();
+            else
+                continue;
+            caminho.removeLast(); // readElementText consumed the end element
+        } else if (t == QXmlStreamReader::EndElement && !caminho.isEmpty()) {
+            caminho.removeLast();
+        }
+    }
+    if (xml.hasError())
+        throw Exception(
+            QStringLiteral("XML inválido (linha %1): %2").arg(xml.lineNumber()).arg(xml.errorString()));
+    if (!achou || d.Chave.isEmpty())
+        throw Exception(QStringLiteral("Não encontrei o grupo infMDFe com o atributo Id"));
+    d.Situacao = Situacao(cStat, xMotivo);
+}
+
+} // namespace
+
+QString PastaDocumentos(const core::TSessao& sessao, TTipoTransporte tipo) {
+    data::TQuery q(&sessao.Banco());
+    q.SetSQL(
+        tipo == TTipoTransporte::MDFe
+            ? QStringLiteral("SELECT MDFE_PATH_MDFE AS PASTA FROM VENDAS_PARAMETROS WHERE EMPRESA = :EMPRESA")
+            : QStringLiteral(
+                  "SELECT PATH_ENVIADAS_CTE AS PASTA FROM VENDAS_PARAMETROS WHERE EMPRESA = :EMPRESA"));
+    q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(sessao.Empresa);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.TextoCampo(QStringLiteral("PASTA")).trimmed();
+}
+
+TDocumentoTransporte LeDocumentoTransporte(const QString& arquivo, TTipoTransporte tipo, bool* outroModelo) {
+    TDocumentoTransporte d;
+    d.Arquivo = arquivo;
+    if (outroModelo) *outroModelo = false;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        d.Erro = QStringLiteral("Não foi possível ler o arquivo: ") + f.errorString();
+        return d;
+    }
+    const QByteArray bytes = f.readAll();
+    try {
+        if (tipo == TTipoTransporte::MDFe)
+            LeMDFe(bytes, d);
+        else
+            LeCTe(bytes, d, tipo, outroModelo);
+    } catch (const std::exception& e) {
+        const QString arq = d.Arquivo;
+        d = TDocumentoTransporte{};
+        d.Arquivo = arq;
+        d.Erro = QString::fromUtf8(e.what());
+    }
+    return d;
+}
+
+std::vector<TDocumentoTransporte> LeDocumentosTransporte(const QString& pasta, TTipoTransporte tipo) {
+    std::vector<TDocumentoTransporte> docs;
+    if (pasta.trimmed().isEmpty() || !QFileInfo(pasta).isDir()) return docs;
+    QStringList arquivos;
+    QDirIterator it(pasta, {QStringLiteral("*.xml"), QStringLiteral("*.XML")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        arquivos << it.next();
+    arquivos.removeDuplicates();
+    std::sort(arquivos.begin(), arquivos.end(), [](const QString& a, const QString& b) {
+        return QFileInfo(a).fileName() < QFileInfo(b).fileName();
+    });
+    for (const QString& a : arquivos) {
+        bool outro = false;
+        TDocumentoTransporte d = LeDocumentoTransporte(a, tipo, &outro);
+        if (!outro) docs.push_back(std::move(d));
+    }
+    return docs;
+}
+
+} // namespace qelt::transport

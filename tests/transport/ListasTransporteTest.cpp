@@ -1,0 +1,151 @@
+// The CT-e, CT-e OS and MDF-e lists over the XML files of the configured folders.
+#include "TransporteFixture.h"
+
+#include "fiscal/cte/ws/Conhecimentos.h"
+#include "fiscal/cte/ws/VizeCTe.h"
+#include "fiscal/cte/xml/DocumentosCTe.h"
+#include "support/Paths.h"
+#include "transport/screens/FrmConsDocumentos.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace qelt;
+using namespace qelt::transport;
+using M = TModeloDocumentos;
+
+namespace {
+
+const char* const kMDFe =
+    R"(<?xml version="1.0" encoding="UTF-8"?><mdfeProc xmlns="http://www.portalfiscal.inf.br/mdfe" versao="3.00">)"
+    R"(<MDFe><infMDFe versao="3.00" Id="MDFe35250311222333000181580010000000421000000425">)"
+    R"(<ide><cUF>35</cUF><tpAmb>2</tpAmb><mod>58</mod><serie>1</serie><nMDF>42</nMDF>)"
+    R"(<dhEmi>2025-03-14T10:30:00-03:00</dhEmi></ide><emit><CNPJ>11222333000181</CNPJ>)"
+    R"(<xNome>TRANSPORTES TESTE LTDA</xNome><enderEmit><xNome>nao e o emitente</xNome></enderEmit></emit>)"
+    R"(<tot><qCTe>1</qCTe><vCarga>1500.50</vCarga></tot></infMDFe></MDFe><protMDFe versao="3.00"><infProt>)"
+    R"(<cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e</xMotivo></infProt></protMDFe></mdfeProc>)";
+
+class ListasTransporte : public TransporteFixture {
+protected:
+    void SetUp() override {
+        TransporteFixture::SetUp();
+        fiscal::cte::teste::FusoDosEstados();
+        const QString cte = pasta.filePath("cte/11222333000181/202503/CTe");
+        QDir().mkpath(cte);
+        QDir().mkpath(pasta.filePath("mdfe"));
+        // a processed CT-e, a CT-e OS as signed, and a file the reader refuses
+        const QString chave = Grava(cte + "/a-cte.xml", 57, true);
+        chaveCTe = chave;
+        chaveOS = Grava(cte + "/b-cteos.xml", 67, false);
+        test::GravarArquivo(cte + "/quebrado.xml", "<CTe><infCte versao=\"4.00\"><ide/></infCte></CTe>");
+        test::GravarArquivo(pasta.filePath("mdfe/mdfe.xml"), kMDFe);
+        test::GravarArquivo(pasta.filePath("mdfe/outro.xml"), "<nada/>");
+        Parametros("PATH_ENVIADAS_CTE, MDFE_PATH_MDFE", {{"PATH_ENVIADAS_CTE", pasta.filePath("cte")},
+                                                         {"MDFE_PATH_MDFE", pasta.filePath("mdfe")}});
+    }
+    QString Grava(const QString& arquivo, int modelo, bool processado) {
+        fiscal::cte::TVizeCTe comp;
+        fiscal::cte::Conhecimento& doc = comp.Conhecimentos().Add();
+        if (modelo == 67)
+            fiscal::cte::teste::CTeOSCompleto(doc.CTe());
+        else
+            fiscal::cte::teste::CTeCompleto(doc.CTe(), fiscal::mdRodoviario);
+        QString xml = doc.GerarXML();
+        if (processado)
+            xml =
+                "<cteProc versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/cte\">" +
+                xml.mid(xml.indexOf("<CTe")) +
+                "<protCTe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP</verAplic><chCTe>" +
+                doc.CTe().infCTe.Id.mid(3) +
+                "</chCTe><dhRecbto>2025-03-14T10:31:00-03:00</dhRecbto><nProt>135250000000001</nProt>"
+                "<cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>";
+        test::GravarArquivo(arquivo, xml.toUtf8());
+        return doc.CTe().infCTe.Id.mid(3);
+    }
+    template <class T> T& Abre() {
+        auto* t = new T(nullptr);
+        telas.emplace_back(t);
+        t->show();
+        return *t;
+    }
+    static QStringList Coluna(TfrmConsDocumentos& t, int coluna) {
+        QStringList l;
+        for (int r = 0; r < t.Modelo().rowCount(); ++r)
+            l << t.Modelo().index(r, coluna).data().toString();
+        return l;
+    }
+    QTemporaryDir pasta;
+    QString chaveCTe, chaveOS;
+};
+
+TEST_F(ListasTransporte, EachListShowsItsDocumentsAndTheFilesTheReaderRefuses) {
+    auto& cte = Abre<TfrmConsCTe_Rodo>();
+    EXPECT_EQ(cte.windowTitle(), "Consulta CT-e");
+    ASSERT_EQ(Coluna(cte, M::cArquivo), (QStringList{"a-cte.xml", "quebrado.xml"}))
+        << "the CT-e OS is the other list's";
+    EXPECT_EQ(Coluna(cte, M::cChave).first(), chaveCTe);
+    EXPECT_EQ(Coluna(cte, M::cNumero).first(), "42");
+    EXPECT_EQ(Coluna(cte, M::cSerie).first(), "1");
+    EXPECT_EQ(Coluna(cte, M::cEmissao).first(), "14/03/2025 10:30");
+    EXPECT_EQ(Coluna(cte, M::cEmitente).first(), "TRANSPORTES TESTE LTDA");
+    EXPECT_FALSE(Coluna(cte, M::cValor).first().isEmpty());
+    EXPECT_EQ(Coluna(cte, M::cSituacao).first(), "100 - Autorizado o uso do CT-e");
+    EXPECT_EQ(Coluna(cte, M::cChave).last(), "");
+    EXPECT_EQ(Coluna(cte, M::cSituacao).last(), QString::fromUtf8("Não encontrei o atributo: Id"));
+
+    auto& os = Abre<TfrmConsCTe>();
+    ASSERT_EQ(Coluna(os, M::cArquivo), (QStringList{"b-cteos.xml", "quebrado.xml"}));
+    EXPECT_EQ(Coluna(os, M::cChave).first(), chaveOS);
+    EXPECT_EQ(Coluna(os, M::cSituacao).first(), "") << "signed, not yet authorised";
+
+    auto& mdfe = Abre<TfrmConsMDFe>();
+    ASSERT_EQ(Coluna(mdfe, M::cArquivo), (QStringList{"mdfe.xml", "outro.xml"}));
+    EXPECT_EQ(Coluna(mdfe, M::cChave).first(), "35250311222333000181580010000000421000000425");
+    EXPECT_EQ(Coluna(mdfe, M::cNumero).first(), "42");
+    EXPECT_EQ(Coluna(mdfe, M::cSerie).first(), "1");
+    EXPECT_EQ(Coluna(mdfe, M::cEmitente).first(), "TRANSPORTES TESTE LTDA");
+    EXPECT_EQ(Coluna(mdfe, M::cValor).first(), "1.500,50");
+    EXPECT_EQ(Coluna(mdfe, M::cSituacao).first(), "100 - Autorizado o uso do MDF-e");
+    EXPECT_EQ(Coluna(mdfe, M::cSituacao).last(),
+              QString::fromUtf8("Não encontrei o grupo infMDFe com o atributo Id"));
+    EXPECT_TRUE(messages.script.Texts().isEmpty()) << messages.script.Texts().join("|").toStdString();
+}
+
+TEST_F(ListasTransporte, SearchesTheSortColumnAndRereadsTheFolderOnF5) {
+    auto& cte = Abre<TfrmConsCTe_Rodo>();
+    QTest::keyClicks(cte.edtLoc, "queb");
+    EXPECT_EQ(cte.edtLoc->text(), "QUEB");
+    EXPECT_EQ(Coluna(cte, M::cArquivo), QStringList{"quebrado.xml"});
+
+    cte.TituloClick(M::cChave);
+    EXPECT_TRUE(cte.edtLoc->text().isEmpty()) << "a title click starts a new search";
+    EXPECT_EQ(cte.grpLocalizar->title(), "F6 | Localizar <<Chave>>");
+    QTest::keyClicks(cte.edtLoc, chaveCTe.left(10));
+    EXPECT_EQ(Coluna(cte, M::cArquivo), QStringList{"a-cte.xml"});
+    cte.edtLoc->clear();
+
+    cte.TituloClick(M::cArquivo);
+    EXPECT_EQ(Coluna(cte, M::cArquivo), (QStringList{"a-cte.xml", "quebrado.xml"}));
+    cte.TituloClick(M::cArquivo);
+    EXPECT_EQ(Coluna(cte, M::cArquivo), (QStringList{"quebrado.xml", "a-cte.xml"}))
+        << "the second click reverses";
+
+    Grava(pasta.filePath("cte/novo.xml"), 57, false);
+    QTest::keyClick(cte.DBGrid1, Qt::Key_F5);
+    EXPECT_EQ(Coluna(cte, M::cArquivo), (QStringList{"quebrado.xml", "novo.xml", "a-cte.xml"}));
+}
+
+TEST_F(ListasTransporte, AMissingFolderIsAnEmptyList) {
+    Parametros("PATH_ENVIADAS_CTE", {{"PATH_ENVIADAS_CTE", pasta.filePath("nao-existe")}});
+    auto& cte = Abre<TfrmConsCTe_Rodo>();
+    EXPECT_EQ(cte.Modelo().rowCount(), 0);
+    auto& mdfe = Abre<TfrmConsMDFe>(); // no folder set at all
+    EXPECT_EQ(mdfe.Modelo().rowCount(), 0);
+    EXPECT_TRUE(messages.script.Texts().isEmpty()) << messages.script.Texts().join("|").toStdString();
+}
+
+} // namespace
