@@ -343,14 +343,13 @@ QString TCTeRecepcao::GerarPrefixoArquivo() {
 
 // ---------------------------------------------------------------------------------------
 
-TCTeRetRecepcao::TCTeRetRecepcao(TVizeCTe* AOwner, TConhecimentos& AConhecimentos)
+TCTeReciboBase::TCTeReciboBase(TVizeCTe* AOwner, TConhecimentos& AConhecimentos)
     : TCTeWebService(AOwner), conhecimentos_(AConhecimentos) {
-    TCTeRetRecepcao::Clear();
+    TCTeReciboBase::Clear();
 }
 
-void TCTeRetRecepcao::Clear() {
+void TCTeReciboBase::Clear() {
     TCTeWebService::Clear();
-    FPStatus = stCTeRetRecepcao;
     FPLayout = LayCTeRetRecepcao;
     FPArqEnv = QStringLiteral("ped-rec");
     FPArqResp = QStringLiteral("pro-rec");
@@ -364,6 +363,57 @@ void TCTeRetRecepcao::Clear() {
         tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
         cUF_ = FPConfiguracoes->WebServices().UFCodigo();
     }
+    retorno_ = std::make_unique<TRetConsReciDFe>(QStringLiteral("CTe"));
+}
+
+void TCTeReciboBase::InicializarServico() {
+    versaoDF_ = VersaoDaLista(conhecimentos_, Conf().Geral().VersaoDF());
+    TCTeWebService::InicializarServico();
+}
+
+void TCTeReciboBase::DefinirURL() {
+    FPLayout = LayCTeRetRecepcao;
+    LerServicoDoLote(conhecimentos_, versaoDF_, tpAmb_, cUF_);
+}
+
+void TCTeReciboBase::DefinirServicoEAction() {
+    DefinirServico(QStringLiteral("CteRetRecepcao"), QStringLiteral("cteRetRecepcao"));
+}
+
+void TCTeReciboBase::DefinirDadosMsg() {
+    TConsReciDFe c(FPVersaoServico, QStringLiteral("xmlns=\"") + kNsRecepcao + u'"', QStringLiteral("CTe"));
+    c.tpAmb = AmbientePedido();
+    c.nRec = Recibo();
+    AjustarOpcoes(c.Gerador.Opcoes);
+    c.GerarXML();
+    FPDadosMsg = c.Gerador.ArquivoFormatoXML;
+}
+
+void TCTeReciboBase::LerResposta() {
+    FPRetWS = ExtrairRetorno({QStringLiteral("cteRetRecepcaoResult")});
+    VerificarSemResposta();
+    FPRetWS = TextoRespostaDFe(FPRetWS);
+    retorno_->Leitor.Arquivo = FPRetWS;
+    retorno_->LerXML();
+    versao_ = retorno_->versao;
+    tpAmb_ = retorno_->tpAmb;
+    verAplic_ = retorno_->verAplic;
+    cStat_ = retorno_->cStat;
+    xMotivo_ = retorno_->xMotivo;
+    cUF_ = retorno_->cUF;
+    cMsg_ = retorno_->cMsg;
+    xMsg_ = retorno_->xMsg;
+    FPMsg = xMotivo_;
+}
+
+// ---------------------------------------------------------------------------------------
+
+TCTeRetRecepcao::TCTeRetRecepcao(TVizeCTe* AOwner, TConhecimentos& AConhecimentos)
+    : TCTeReciboBase(AOwner, AConhecimentos) {
+    TCTeRetRecepcao::Clear();
+}
+
+void TCTeRetRecepcao::Clear() {
     // The documents the previous answer matched lose its protocol data.
     if (retorno_) {
         for (int i = 0; i < retorno_->ProtDFe.Count(); ++i) {
@@ -379,47 +429,16 @@ void TCTeRetRecepcao::Clear() {
             p.cStat = 0;
         }
     }
-    retorno_ = std::make_unique<TRetConsReciDFe>(QStringLiteral("CTe"));
+    TCTeReciboBase::Clear();
+    FPStatus = stCTeRetRecepcao;
 }
 
-void TCTeRetRecepcao::InicializarServico() {
-    versaoDF_ = VersaoDaLista(conhecimentos_, Conf().Geral().VersaoDF());
-    TCTeWebService::InicializarServico();
-}
-
-void TCTeRetRecepcao::DefinirURL() {
-    FPLayout = LayCTeRetRecepcao;
-    LerServicoDoLote(conhecimentos_, versaoDF_, tpAmb_, cUF_);
-}
-
-void TCTeRetRecepcao::DefinirServicoEAction() {
-    DefinirServico(QStringLiteral("CteRetRecepcao"), QStringLiteral("cteRetRecepcao"));
-}
-
-void TCTeRetRecepcao::DefinirDadosMsg() {
-    TConsReciDFe c(FPVersaoServico, QStringLiteral("xmlns=\"") + kNsRecepcao + u'"', QStringLiteral("CTe"));
-    c.tpAmb = Conf().WebServices().Ambiente;
-    c.nRec = Recibo();
-    AjustarOpcoes(c.Gerador.Opcoes);
-    c.GerarXML();
-    FPDadosMsg = c.Gerador.ArquivoFormatoXML;
+TpcnTipoAmbiente TCTeRetRecepcao::AmbientePedido() const {
+    return Conf().WebServices().Ambiente;
 }
 
 bool TCTeRetRecepcao::TratarResposta() {
-    FPRetWS = ExtrairRetorno({QStringLiteral("cteRetRecepcaoResult")});
-    VerificarSemResposta();
-    FPRetWS = TextoRespostaDFe(FPRetWS);
-    retorno_->Leitor.Arquivo = FPRetWS;
-    retorno_->LerXML();
-    versao_ = retorno_->versao;
-    tpAmb_ = retorno_->tpAmb;
-    verAplic_ = retorno_->verAplic;
-    cStat_ = retorno_->cStat;
-    xMotivo_ = retorno_->xMotivo;
-    cUF_ = retorno_->cUF;
-    cMsg_ = retorno_->cMsg;
-    xMsg_ = retorno_->xMsg;
-    FPMsg = xMotivo_;
+    LerResposta();
     return cStat_ == 105;
 }
 
@@ -500,67 +519,17 @@ QString TCTeRetRecepcao::GerarPrefixoArquivo() {
 // ---------------------------------------------------------------------------------------
 
 TCTeRecibo::TCTeRecibo(TVizeCTe* AOwner, TConhecimentos& AConhecimentos)
-    : TCTeWebService(AOwner), conhecimentos_(AConhecimentos) {
+    : TCTeReciboBase(AOwner, AConhecimentos) {
     TCTeRecibo::Clear();
 }
 
 void TCTeRecibo::Clear() {
-    TCTeWebService::Clear();
+    TCTeReciboBase::Clear();
     FPStatus = stCTeRecibo;
-    FPLayout = LayCTeRetRecepcao;
-    FPArqEnv = QStringLiteral("ped-rec");
-    FPArqResp = QStringLiteral("pro-rec");
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
-    versao_.clear();
-    xMsg_.clear();
-    cMsg_ = 0;
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
-    retorno_ = std::make_unique<TRetConsReciDFe>(QStringLiteral("CTe"));
-}
-
-void TCTeRecibo::InicializarServico() {
-    versaoDF_ = VersaoDaLista(conhecimentos_, Conf().Geral().VersaoDF());
-    TCTeWebService::InicializarServico();
-}
-
-void TCTeRecibo::DefinirURL() {
-    FPLayout = LayCTeRetRecepcao;
-    LerServicoDoLote(conhecimentos_, versaoDF_, tpAmb_, cUF_);
-}
-
-void TCTeRecibo::DefinirServicoEAction() {
-    DefinirServico(QStringLiteral("CteRetRecepcao"), QStringLiteral("cteRetRecepcao"));
-}
-
-void TCTeRecibo::DefinirDadosMsg() {
-    TConsReciDFe c(FPVersaoServico, QStringLiteral("xmlns=\"") + kNsRecepcao + u'"', QStringLiteral("CTe"));
-    c.tpAmb = tpAmb_;
-    c.nRec = Recibo();
-    AjustarOpcoes(c.Gerador.Opcoes);
-    c.GerarXML();
-    FPDadosMsg = c.Gerador.ArquivoFormatoXML;
 }
 
 bool TCTeRecibo::TratarResposta() {
-    FPRetWS = ExtrairRetorno({QStringLiteral("cteRetRecepcaoResult")});
-    VerificarSemResposta();
-    FPRetWS = TextoRespostaDFe(FPRetWS);
-    retorno_->Leitor.Arquivo = FPRetWS;
-    retorno_->LerXML();
-    versao_ = retorno_->versao;
-    tpAmb_ = retorno_->tpAmb;
-    verAplic_ = retorno_->verAplic;
-    cStat_ = retorno_->cStat;
-    xMotivo_ = retorno_->xMotivo;
-    cUF_ = retorno_->cUF;
-    cMsg_ = retorno_->cMsg;
-    xMsg_ = retorno_->xMsg;
-    FPMsg = xMotivo_;
+    LerResposta();
     return cStat_ == 104;
 }
 

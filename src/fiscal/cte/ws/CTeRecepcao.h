@@ -60,9 +60,46 @@ private:
     std::unique_ptr<TRetConsSitCTe> retSincrono_;
 };
 
+// What the receipt result and the receipt query share: the receipt request of the list's
+// documents and the reading of its answer.
+class TCTeReciboBase : public TCTeWebService {
+public:
+    TCTeReciboBase(TVizeCTe* AOwner, TConhecimentos& AConhecimentos);
+    void Clear() override;
+
+    QString Recibo() const { return recibo_.trimmed(); }
+    void SetRecibo(const QString& valor) { recibo_ = valor; }
+    const QString& versao() const { return versao_; }
+    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
+    const QString& verAplic() const { return verAplic_; }
+    int cStat() const { return cStat_; }
+    int cUF() const { return cUF_; }
+    const QString& xMotivo() const { return xMotivo_; }
+    int cMsg() const { return cMsg_; }
+    const QString& xMsg() const { return xMsg_; }
+    TRetConsReciDFe& CTeRetorno() const { return *retorno_; }
+
+protected:
+    void InicializarServico() override;
+    void DefinirServicoEAction() override;
+    void DefinirURL() override;
+    void DefinirDadosMsg() override;
+    // Reads the answer into the fields; Msg takes its text.
+    void LerResposta();
+    // The environment the request names.
+    virtual TpcnTipoAmbiente AmbientePedido() const = 0;
+
+    TConhecimentos& conhecimentos_;
+    QString recibo_, versao_, verAplic_, xMotivo_, xMsg_;
+    TpcnTipoAmbiente tpAmb_ = taHomologacao;
+    int cStat_ = 0, cUF_ = 0, cMsg_ = 0;
+    TVersaoCTe versaoDF_ = ve400;
+    std::unique_ptr<TRetConsReciDFe> retorno_;
+};
+
 // The result of a CT-e batch by its receipt: waits, polls while the batch is in processing
 // (105) and, once processed (104), attaches every protocol to its document.
-class TCTeRetRecepcao : public TCTeWebService {
+class TCTeRetRecepcao : public TCTeReciboBase {
 public:
     TCTeRetRecepcao(TVizeCTe* AOwner, TConhecimentos& AConhecimentos);
     QString ClassName() const override { return QStringLiteral("TCTeRetRecepcao"); }
@@ -70,75 +107,33 @@ public:
     // True when at least one document of the list is confirmed after a processed batch.
     bool Executar() override;
 
-    QString Recibo() const { return recibo_.trimmed(); }
-    void SetRecibo(const QString& valor) { recibo_ = valor; }
     const QString& Protocolo() const { return protocolo_; }
     const QString& ChaveCTe() const { return chaveCTe_; }
-    const QString& versao() const { return versao_; }
-    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
-    const QString& verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
-    const QString& xMotivo() const { return xMotivo_; }
-    int cMsg() const { return cMsg_; }
-    const QString& xMsg() const { return xMsg_; }
-    TRetConsReciDFe& CTeRetorno() const { return *retorno_; }
 
 protected:
-    void InicializarServico() override;
-    void DefinirServicoEAction() override;
-    void DefinirURL() override;
-    void DefinirDadosMsg() override;
     bool TratarResposta() override;
     void FinalizarServico() override {}
     QString GerarMsgLog() override;
     QString GerarPrefixoArquivo() override;
+    TpcnTipoAmbiente AmbientePedido() const override;
 
 private:
     bool AplicarProtocolos();
 
-    TConhecimentos& conhecimentos_;
-    QString recibo_, protocolo_, chaveCTe_, versao_, verAplic_, xMotivo_, xMsg_;
-    TpcnTipoAmbiente tpAmb_ = taHomologacao;
-    int cStat_ = 0, cUF_ = 0, cMsg_ = 0;
-    TVersaoCTe versaoDF_ = ve400;
-    std::unique_ptr<TRetConsReciDFe> retorno_;
+    QString protocolo_, chaveCTe_;
 };
 
 // One receipt query: only reports the answer; true when the batch is processed (104).
-class TCTeRecibo : public TCTeWebService {
+class TCTeRecibo : public TCTeReciboBase {
 public:
     TCTeRecibo(TVizeCTe* AOwner, TConhecimentos& AConhecimentos);
     QString ClassName() const override { return QStringLiteral("TCTeRecibo"); }
     void Clear() override;
 
-    QString Recibo() const { return recibo_.trimmed(); }
-    void SetRecibo(const QString& valor) { recibo_ = valor; }
-    const QString& versao() const { return versao_; }
-    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
-    const QString& verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
-    const QString& xMotivo() const { return xMotivo_; }
-    int cMsg() const { return cMsg_; }
-    const QString& xMsg() const { return xMsg_; }
-    TRetConsReciDFe& CTeRetorno() const { return *retorno_; }
-
 protected:
-    void InicializarServico() override;
-    void DefinirServicoEAction() override;
-    void DefinirURL() override;
-    void DefinirDadosMsg() override;
     bool TratarResposta() override;
     QString GerarMsgLog() override;
-
-private:
-    TConhecimentos& conhecimentos_;
-    QString recibo_, versao_, verAplic_, xMotivo_, xMsg_;
-    TpcnTipoAmbiente tpAmb_ = taHomologacao;
-    int cStat_ = 0, cUF_ = 0, cMsg_ = 0;
-    TVersaoCTe versaoDF_ = ve400;
-    std::unique_ptr<TRetConsReciDFe> retorno_;
+    TpcnTipoAmbiente AmbientePedido() const override { return tpAmb_; }
 };
 
 } // namespace qelt::fiscal::cte

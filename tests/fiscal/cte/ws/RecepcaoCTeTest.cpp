@@ -281,6 +281,15 @@ TEST_F(TLote3, LoteRecebidoEConsultadoAteProcessar) {
     EXPECT_TRUE(QFileInfo::exists(amb.Pasta(QStringLiteral("docs/351000000012345-pro-rec.xml"))));
     EXPECT_TRUE(QFileInfo::exists(amb.Pasta(QStringLiteral("docs/42-env-lot.xml"))));
     EXPECT_EQ(amb.estados.last(), stCTeIdle);
+
+    // the receipt query asks once and only reports
+    TCTeRecibo& recibo = amb.comp.WebServices().Recibo();
+    recibo.SetRecibo(QStringLiteral("351000000012345"));
+    const QString antes = docs[0]->XMLOriginal();
+    EXPECT_TRUE(recibo.Executar());
+    EXPECT_EQ(recibo.CTeRetorno().ProtDFe.Count(), 2);
+    EXPECT_EQ(amb.aut.Pedidos("cteRetRecepcao").size(), 3);
+    EXPECT_EQ(docs[0]->XMLOriginal(), antes);
 }
 
 TEST_F(TLote3, RecusadoFicaNaMensagemSemArquivoProcessado) {
