@@ -224,8 +224,8 @@ bool TCTeEnvEvento::TratarResposta() {
                           QStringLiteral("</retEventoCTe></procEventoCTe>");
     TArquivosConfCTe& a = Conf().Arquivos();
     if (a.Salvar) {
-        QString pasta = a.GetPathEvento(evento_.Evento[0].InfEvento.tpEvento, ev.InfEvento.CNPJ,
-                                        ev.InfEvento.detEvento.IE);
+        // The folder of the kind of the event this call carried.
+        QString pasta = a.GetPathEvento(ev.InfEvento.tpEvento, ev.InfEvento.CNPJ, ev.InfEvento.detEvento.IE);
         if (!pasta.endsWith(u'/')) pasta += u'/';
         const QString nome = pasta + SomenteDigitos(ev.InfEvento.Id) + QStringLiteral("-procEventoCTe.xml");
         CTe().Gravar(nome, texto, QString(), true);
