@@ -85,15 +85,15 @@ TAmbienteCTe::TAmbienteCTe(bool loopback) {
 
     const QString base = aut.srv.Url(QStringLiteral("/ws/"));
     const QString tabela =
-        QStringLiteral(
-            "[CTe_SP_H]\nCTeStatusServico_4.00=%1status\nCTeConsultaProtocolo_4.00=%1consulta\n"
-            "CTeStatusServico_3.00=%1status3\nCTeConsultaProtocolo_3.00=%1consulta3\n"
-            "CTeRecepcaoSinc_4.00=%1sinc\nCTeRecepcaoOS_4.00=%1os\nCTeRecepcaoGTVe_4.00=%1gtve\n"
-            "CTeRecepcaoSimp_4.00=%1simp\nRecepcaoEvento_4.00=%1evento\n"
-            "CTeRecepcao_3.00=%1lote3\nCTeRetRecepcao_3.00=%1recibo3\n"
-            "CTeInutilizacao_3.00=%1inut3\nRecepcaoEvento_3.00=%1evento3\n"
-            "URL-QRCode=https://homologacao.nfe.fazenda.sp.gov.br/CTeConsulta/qrCode\n"
-            "[CTeOS_SP_H]\nUsar=CTe_SP_H\n[GTVe_SP_H]\nUsar=CTe_SP_H\n[CTeSimp_SP_H]\nUsar=CTe_SP_H\n")
+        QStringLiteral("[CTe_SP_H]\nCTeStatusServico_4.00=%1status\nCTeConsultaProtocolo_4.00=%1consulta\n"
+                       "CTeStatusServico_3.00=%1status3\nCTeConsultaProtocolo_3.00=%1consulta3\n"
+                       "CTeRecepcaoSinc_4.00=%1sinc\nCTeRecepcaoOS_4.00=%1os\nCTeRecepcaoGTVe_4.00=%1gtve\n"
+                       "CTeRecepcaoSimp_4.00=%1simp\nRecepcaoEvento_4.00=%1evento\n"
+                       "CTeRecepcao_3.00=%1lote3\nCTeRetRecepcao_3.00=%1recibo3\n"
+                       "CTeInutilizacao_3.00=%1inut3\nRecepcaoEvento_3.00=%1evento3\n"
+                       "URL-QRCode=https://homologacao.nfe.fazenda.sp.gov.br/CTeConsulta/qrCode\n"
+                       "[CTeOS_SP_H]\nUsar=CTe_SP_H\n[GTVe_SP_H]\nUsar=CTe_SP_H\n[CTeSimp_SP_H]\nUsar=CTe_SP_"
+                       "H\n[CTe_MT_H]\nUsar=CTe_SP_H\n")
             .arg(base);
     const QString arquivo = Pasta(QStringLiteral("servicos.ini"));
     qelt::test::GravarArquivo(arquivo, tabela.toUtf8());

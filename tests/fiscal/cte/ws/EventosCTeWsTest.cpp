@@ -225,6 +225,21 @@ TEST_F(TEventosCTe, ChecagensDaListaDeEventos) {
                   QStringLiteral("Não existe CTe com a chave [") + chave + QStringLiteral("] carregado"));
     }
     EXPECT_TRUE(amb.aut.Pedidos().isEmpty());
+
+    // a handler that takes the line lets the event go as it was filled
+    amb.comp.OnGerarLog = [](const QString&, bool& tratado) { tratado = true; };
+    EXPECT_TRUE(amb.comp.EnviarEvento(1));
+    EXPECT_EQ(amb.aut.Pedidos("cteRecepcaoEvento").size(), 1);
+    EXPECT_EQ(amb.comp.EventoCTe().Evento[0].InfEvento.chCTe, chave);
+}
+
+TEST_F(TEventosCTe, MatoGrossoRecebeEnvelopeSoap) {
+    amb.comp.Configuracoes().WebServices().SetUF(QStringLiteral("MT"));
+    NovaCCe(1, QStringLiteral("TRANSPORTE"));
+    ASSERT_TRUE(amb.comp.EnviarEvento(1));
+    const QByteArray soap = amb.aut.Pedidos("cteRecepcaoEvento").value(0).requisicao.corpo;
+    EXPECT_TRUE(soap.contains("<soap:Envelope ") && soap.contains("<soap:Body><cteDadosMsg"))
+        << soap.left(300).constData();
 }
 
 } // namespace
