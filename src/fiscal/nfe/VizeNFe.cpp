@@ -48,16 +48,7 @@ std::unique_ptr<TConfiguracoes> TVizeNFe::CreateConfiguracoes() {
 }
 
 void TVizeNFe::SetDANFE(TVizeDFeDANFeReport* valor) {
-    if (valor == danfe_) return;
-    if (danfe_) {
-        danfe_->NaoAvisarRemocao(this);
-        if (danfe_->VIZeNFe == this) danfe_->VIZeNFe = nullptr;
-    }
-    danfe_ = valor;
-    if (danfe_) {
-        danfe_->AvisarRemocao(this);
-        danfe_->VIZeNFe = this;
-    }
+    TrocarVinculo(danfe_, valor, this, &TVizeDFeDANFeReport::VIZeNFe);
 }
 
 void TVizeNFe::ComponenteRemovido(TComponenteVinculavel* AComponente) {

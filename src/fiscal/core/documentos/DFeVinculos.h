@@ -58,4 +58,20 @@ public:
     virtual void SetNomeMetodo(const QString& ANomeMetodo, bool Homologacao) = 0;
 };
 
+// Moves the link of a component to its printout: the old printout forgets the component
+// (and its back link when it points here), the new one is watched and linked back.
+template <class TImpressao, class TDono>
+void TrocarVinculo(TImpressao*& atual, TImpressao* novo, TDono* dono, TDono* TImpressao::*volta) {
+    if (novo == atual) return;
+    if (atual) {
+        atual->NaoAvisarRemocao(dono);
+        if (atual->*volta == dono) atual->*volta = nullptr;
+    }
+    atual = novo;
+    if (atual) {
+        atual->AvisarRemocao(dono);
+        atual->*volta = dono;
+    }
+}
+
 } // namespace qelt::fiscal

@@ -17,9 +17,9 @@ namespace {
 
 const QString kNsCTe = QLatin1String(kNameSpaceCTeW);
 
-// Every element of that name as the text holds it, in order: the authority's signatures
-// inside stay byte for byte.
-QStringList ElementosBrutos(const QString& texto, const QString& nome) {
+} // namespace
+
+QStringList ElementosBrutosCTe(const QString& texto, const QString& nome) {
     QStringList r;
     const QString abre = u'<' + nome;
     const QString fecha = QStringLiteral("</") + nome + u'>';
@@ -37,8 +37,6 @@ QStringList ElementosBrutos(const QString& texto, const QString& nome) {
     }
     return r;
 }
-
-} // namespace
 
 QString TConsSitCTe::SomenteDigitosChave() const {
     return SomenteDigitos(chCTe);
@@ -75,7 +73,7 @@ bool TRetConsSitCTe::LerXml() {
         const bool comProtocolo =
             TVizeCTe::cStatProcessado(cStat) || TVizeCTe::cStatCancelado(cStat) || cStat == 104;
         if (const TVizeXmlNode* prot = f.FindAnyNs(QStringLiteral("protCTe")); prot && comProtocolo) {
-            const QStringList brutos = ElementosBrutos(XmlRetorno, QStringLiteral("protCTe"));
+            const QStringList brutos = ElementosBrutosCTe(XmlRetorno, QStringLiteral("protCTe"));
             XMLprotCTe = brutos.isEmpty() ? prot->OuterXml() : brutos.first();
             if (const TVizeXmlNode* inf = prot->Childrens().FindAnyNs(QStringLiteral("infProt"))) {
                 const TVizeXMLNodeList& p = inf->Childrens();
@@ -110,7 +108,7 @@ bool TRetConsSitCTe::LerXml() {
 
         procEventoCTe = std::make_unique<TRetEventoCTeCollection>();
         const QList<TVizeXmlNode*> eventos = f.FindAllAnyNs(QStringLiteral("procEventoCTe"));
-        const QStringList brutos = ElementosBrutos(XmlRetorno, QStringLiteral("procEventoCTe"));
+        const QStringList brutos = ElementosBrutosCTe(XmlRetorno, QStringLiteral("procEventoCTe"));
         for (int i = 0; i < eventos.size(); ++i) {
             const QString xml = i < brutos.size() ? brutos.at(i) : eventos.at(i)->OuterXml();
             TRetEventoCTe& ev = procEventoCTe->New()->RetEventoCTe;
@@ -363,13 +361,13 @@ void TCTeConsulta::SalvarEventos() {
 }
 
 QString TCTeConsulta::GerarMsgLog() {
-    return FormatarLogCTe(
+    return FormatarLogDFe(
         QStringLiteral(
             "Versão Layout: %s \r\nIdentificador: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\n"
             "Status Código: %s \r\nStatus Descrição: %s \r\nUF: %s \r\nChave Acesso: %s \r\n"
             "Recebimento: %s \r\nProtocolo: %s \r\nDigest Value: %s \r\n"),
         {versao_, chave_, TpAmbToStr(tpAmb_), verAplic_, QString::number(cStat_), xMotivo_,
-         CodigoUFToUF(cUF_), chave_, DataHoraLogCTe(dhRecbto_), protocolo_, protCTe_->digVal});
+         CodigoUFToUF(cUF_), chave_, DataHoraLogDFe(dhRecbto_), protocolo_, protCTe_->digVal});
 }
 
 void GravarConhecimentoProcessado(TVizeCTe& comp, Conhecimento& doc) {

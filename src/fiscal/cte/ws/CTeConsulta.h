@@ -12,6 +12,10 @@ namespace qelt::fiscal::cte {
 class Conhecimento;
 class TConhecimentos;
 
+// Every element of that name as the text holds it, in order, tags included: signatures
+// inside stay byte for byte.
+QStringList ElementosBrutosCTe(const QString& texto, const QString& nome);
+
 // The situation request of one key (consSitCTe).
 class TConsSitCTe {
 public:

@@ -10,25 +10,7 @@
 
 namespace qelt::fiscal::cte {
 
-QString DataHoraLogCTe(const QDateTime& dh) {
-    return dh.isValid() && !dh.isNull() ? dh.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
-}
-
-QString FormatarLogCTe(const QString& modelo, const QStringList& valores) {
-    QString saida;
-    qsizetype de = 0;
-    int i = 0;
-    for (qsizetype p = modelo.indexOf(QLatin1String("%s")); p >= 0;
-         p = modelo.indexOf(QLatin1String("%s"), de)) {
-        saida += modelo.mid(de, p - de);
-        saida += i < valores.size() ? valores.at(i) : QString();
-        ++i;
-        de = p + 2;
-    }
-    return saida + modelo.mid(de);
-}
-
-TCTeWebService::TCTeWebService(TVizeCTe* AOwner) : TDFeWebService(AOwner) {
+TCTeWebService::TCTeWebService(TVizeCTe* AOwner) : TDFeWebServiceDocumento(AOwner) {
     FPLayout = LayCTeStatusServico;
     FPHeaderElement = QStringLiteral("cteCabecMsg");
     FPBodyElement = QStringLiteral("cteDadosMsg");
@@ -43,31 +25,12 @@ TConfiguracoesCTe& TCTeWebService::Conf() const {
 }
 
 void TCTeWebService::Clear() {
-    TDFeWebService::Clear();
+    TDFeWebServiceDocumento::Clear();
     FPStatus = stCTeIdle;
-    if (FPDFeOwner) FPDFeOwner->SSL().SetUseCertificateHTTP(true);
-}
-
-bool TCTeWebService::Executar() {
-    timeOut_ = false;
-    msgTimeOut_.clear();
-    const bool resultado = TDFeWebService::Executar();
-    if (timeOut_) throw EVizeDFeExceptionTimeOut(msgTimeOut_);
-    return resultado;
-}
-
-void TCTeWebService::EnviarDados() {
-    try {
-        TDFeWebService::EnviarDados();
-    } catch (const EVizeDFeExceptionTimeOut& e) {
-        timeOut_ = true;
-        msgTimeOut_ = e.Message();
-        throw;
-    }
 }
 
 void TCTeWebService::InicializarServico() {
-    TDFeWebService::InicializarServico();
+    TDFeWebServiceDocumento::InicializarServico();
     // Layout 4.00 has no SOAP header.
     FPHeaderElement = Layout400() ? QString() : QStringLiteral("cteCabecMsg");
     // The pauses between transport tries follow the component's clock.
@@ -186,13 +149,13 @@ bool TCTeStatusServico::TratarResposta() {
 }
 
 QString TCTeStatusServico::GerarMsgLog() {
-    return FormatarLogCTe(
+    return FormatarLogDFe(
         QStringLiteral(
             "Versão Layout: %s \r\nAmbiente: %s\r\nVersão Aplicativo: %s \r\nStatus Código: %s\r\n"
             "Status Descrição: %s\r\nUF: %s\r\nRecebimento: %s\r\nTempo Médio: %s\r\nRetorno: %s\r\n"
             "Observação: %s\r\n"),
         {versao_, TpAmbToStr(tpAmb_), verAplic_, QString::number(cStat_), xMotivo_, CodigoUFToUF(cUF_),
-         DataHoraLogCTe(dhRecbto_), QString::number(TMed_), DataHoraLogCTe(dhRetorno_), xObs_});
+         DataHoraLogDFe(dhRecbto_), QString::number(TMed_), DataHoraLogDFe(dhRetorno_), xObs_});
 }
 
 QString TCTeStatusServico::GerarMsgErro(const std::exception&) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/core/webservices/DFeWebService.h"
+#include "fiscal/core/webservices/DFeWebServiceDocumento.h"
 #include "fiscal/cte/ConfiguracoesCTe.h"
 #include "fiscal/cte/ConversaoCTe.h"
 
@@ -10,18 +10,16 @@
 namespace qelt::fiscal::cte {
 
 class TVizeCTe;
+class TConhecimentos;
 
 // The call base adapted to the CT-e services: the component's state while a call runs,
 // the address and version from the CT-e service table, no SOAP header for layout 4.00.
-class TCTeWebService : public TDFeWebService {
+class TCTeWebService : public TDFeWebServiceDocumento {
 public:
     explicit TCTeWebService(TVizeCTe* AOwner);
 
     QString ClassName() const override { return QStringLiteral("TCTeWebService"); }
     void Clear() override;
-    // A time-out always reaches the caller as the time-out exception, even when the log
-    // handler took the error line: the answer is lost, not refused.
-    bool Executar() override;
 
     TStatusVIZeCTe Status() const { return FPStatus; }
     TLayOutCTe Layout() const { return FPLayout; }
@@ -29,7 +27,6 @@ public:
 protected:
     void InicializarServico() override;
     void DefinirURL() override;
-    void EnviarDados() override;
     void FinalizarServico() override;
     QString GerarVersaoDadosSoap() override;
     QString GerarPrefixoArquivo() override;
@@ -42,21 +39,15 @@ protected:
     // URL and version from the table for that section prefix, authority and environment.
     void LerServico(const QString& APrefixo, const QString& AUF, TpcnTipoAmbiente AAmbiente,
                     TLayOutCTe ALayout, double AVersao);
+    // The reception's endpoint rule: the kind, state and version of the list's first document
+    // (the settings' with an empty list); a document of another environment raises.
+    void LerServicoDoLote(const TConhecimentos& lista, TVersaoCTe AVersao, TpcnTipoAmbiente& tpAmb, int& cUF);
     // The namespace and action of a service: the WSDL name and the operation.
     void DefinirServico(const QString& AWsdl, const QString& AOperacao);
 
     TStatusVIZeCTe FPStatus = stCTeIdle;
     TLayOutCTe FPLayout = LayCTeStatusServico;
-
-private:
-    bool timeOut_ = false;
-    QString msgTimeOut_;
 };
-
-// Texts of the log lines: the date-time as "DD/MM/YYYY hh:nn:ss" (empty when null), the
-// environment as "1" or "2", and a pattern whose every "%s" takes the next value.
-QString DataHoraLogCTe(const QDateTime& dh);
-QString FormatarLogCTe(const QString& modelo, const QStringList& valores);
 
 // The service-status query (consStatServCTe); also tunes the wait before receipt queries.
 class TCTeStatusServico : public TCTeWebService {

@@ -5,6 +5,7 @@
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/cte/CTe.h"
 #include "fiscal/cte/eventos/EventoCTe.h"
+#include "fiscal/cte/ws/CTeInutilizacao.h"
 #include "fiscal/cte/ws/Conhecimentos.h"
 #include "fiscal/cte/ws/WebServices.h"
 #include "fiscal/cte/xml/CTeW.h"
@@ -18,6 +19,7 @@ TVizeCTe::TVizeCTe() : TVizeDFe(false) {
     Inicializar();
     conhecimentos_ = std::make_unique<TConhecimentos>(*this);
     evento_ = std::make_unique<TEventoCTe>();
+    inutCTe_ = std::make_unique<TinutCTe>();
     // The services keep references to the list and the event request made above.
     webServices_ = std::make_unique<TWebServices>(*this);
 }
@@ -26,6 +28,7 @@ TVizeCTe::~TVizeCTe() {
     webServices_.reset();
     conhecimentos_.reset();
     evento_.reset();
+    inutCTe_.reset();
     SetDACTE(nullptr);
 }
 
@@ -34,16 +37,7 @@ std::unique_ptr<TConfiguracoes> TVizeCTe::CreateConfiguracoes() {
 }
 
 void TVizeCTe::SetDACTE(TVizeCTeDACTEClass* valor) {
-    if (valor == dacte_) return;
-    if (dacte_) {
-        dacte_->NaoAvisarRemocao(this);
-        if (dacte_->VIZeCTE == this) dacte_->VIZeCTE = nullptr;
-    }
-    dacte_ = valor;
-    if (dacte_) {
-        dacte_->AvisarRemocao(this);
-        dacte_->VIZeCTE = this;
-    }
+    TrocarVinculo(dacte_, valor, this, &TVizeCTeDACTEClass::VIZeCTE);
 }
 
 void TVizeCTe::ComponenteRemovido(TComponenteVinculavel* AComponente) {
@@ -277,6 +271,134 @@ QString TVizeCTe::GerarChaveContingencia(const TCTe& FCTe) {
         digito = resto <= 1 ? 0 : 11 - resto;
     }
     return base + QString::number(digito);
+}
+
+bool TVizeCTe::Enviar(std::int64_t ALote, bool Imprimir, bool ASincrono) {
+    return Enviar(QString::number(ALote), Imprimir, ASincrono);
+}
+
+bool TVizeCTe::Enviar(const QString& ALote, bool Imprimir, bool ASincrono) {
+    webServices_->Enviar().Clear();
+    webServices_->Retorno().Clear();
+    const int n = conhecimentos_->Count();
+    if (n == 0) GerarException(QStringLiteral("ERRO: Nenhum CT-e adicionado ao Lote"));
+    if (ASincrono && n > 1)
+        GerarException(QStringLiteral("ERRO: Conjunto de CT-e transmitidos (máximo de 1 CT-e) excedido. "
+                                      "Quantidade atual: ") +
+                       QString::number(n));
+    else if (!ASincrono && n > 50)
+        GerarException(QStringLiteral("ERRO: Conjunto de CT-e transmitidos (máximo de 50 CT-e) excedido. "
+                                      "Quantidade atual: ") +
+                       QString::number(n));
+    conhecimentos_->Assinar();
+    conhecimentos_->Validar();
+    const bool resultado = Configuracoes().Geral().ModeloDF() == moCTeOS
+                               ? webServices_->EnviaOS(ALote)
+                               : webServices_->Envia(ALote, ASincrono);
+    if (dacte_ && Imprimir)
+        for (int i = 0; i < conhecimentos_->Count(); ++i)
+            if (conhecimentos_->Items(i).Confirmado()) conhecimentos_->Items(i).Imprimir();
+    return resultado;
+}
+
+bool TVizeCTe::Cancelamento(const QString& AJustificativa, std::int64_t ALote) {
+    if (conhecimentos_->Count() == 0) GerarException(QStringLiteral("ERRO: Nenhum CT-e Informado!"));
+    TCTeConsulta& consulta = webServices_->Consulta();
+    for (int i = 0; i < conhecimentos_->Count(); ++i) {
+        Conhecimento& doc = conhecimentos_->Items(i);
+        consulta.SetCTeChave(doc.NumID());
+        if (!consulta.Executar()) throw EVizeException(consulta.Msg());
+        const QString chave = consulta.CTeChave();
+        evento_->Evento.Clear();
+        TInfEvento& ev = evento_->Evento.New()->InfEvento;
+        ev.CNPJ = doc.CTe().Emit.CNPJ;
+        bool numerico = false;
+        const int orgao = chave.left(2).toInt(&numerico);
+        ev.SetcOrgao(numerico ? orgao : 0);
+        ev.dhEvento = Relogio();
+        ev.tpEvento = teCancelamento;
+        ev.chCTe = chave;
+        ev.detEvento.nProt = consulta.Protocolo();
+        ev.detEvento.xJust = AJustificativa;
+        try {
+            EnviarEvento(ALote);
+        } catch (const EVizeDFeExceptionTimeOut&) {
+            throw;
+        } catch (const std::exception&) {
+            // The authority's refusal replaces the error; with no answer the original error
+            // (transport, signing, schema) is the one that says what went wrong.
+            const QString motivo = webServices_->EnvEvento().EventoRetorno().xMotivo;
+            if (motivo.isEmpty()) throw;
+            throw EVizeException(motivo);
+        }
+    }
+    return true;
+}
+
+bool TVizeCTe::EnviarEvento(std::int64_t idLote) {
+    const int n = evento_->Evento.Count();
+    if (n == 0) GerarException(QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote"));
+    if (n > 20)
+        GerarException(
+            QStringLiteral(
+                "ERRO: Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: ") +
+            QString::number(n));
+    TCTeEnvEvento& envio = webServices_->EnvEvento();
+    envio.idLote = idLote;
+    for (int i = 0; i < n; ++i) {
+        TInfEvento& ev = evento_->Evento[i].InfEvento;
+        if (ev.nSeqEvento == 0) ev.nSeqEvento = 1;
+        ev.tpAmb = Configuracoes().WebServices().Ambiente;
+        if (conhecimentos_->Count() == 0) continue;
+        const QString chave = SomenteDigitos(ev.chCTe);
+        Conhecimento* doc = chave.isEmpty() ? &conhecimentos_->Items(0) : conhecimentos_->DaChave(chave);
+        if (!doc) {
+            GerarException(QStringLiteral("Não existe CTe com a chave [") + chave +
+                           QStringLiteral("] carregado"));
+            continue;
+        }
+        if (ev.CNPJ.trimmed().isEmpty()) ev.CNPJ = doc->CTe().Emit.CNPJ;
+        if (chave.isEmpty()) ev.chCTe = doc->NumID();
+        if (ev.tpEvento != teCancelamento || !ev.detEvento.nProt.trimmed().isEmpty()) continue;
+        ev.detEvento.nProt = doc->CTe().procCTe.nProt;
+        if (!ev.detEvento.nProt.trimmed().isEmpty()) continue;
+        TCTeConsulta& consulta = webServices_->Consulta();
+        consulta.SetCTeChave(ev.chCTe);
+        if (!consulta.Executar())
+            GerarException(consulta.Msg());
+        else
+            ev.detEvento.nProt = consulta.Protocolo();
+    }
+    bool resultado = true;
+    for (int i = 0; i < n; ++i) {
+        envio.Indice = i;
+        if (envio.Executar()) continue;
+        resultado = false;
+        GerarException(envio.Msg());
+    }
+    return resultado;
+}
+
+bool TVizeCTe::Inutilizar(const QString& ACNPJ, const QString& AJustificativa, int AAno, int ASerie,
+                          int ANumInicial, int ANumFinal) {
+    webServices_->Inutiliza(ACNPJ, AJustificativa, AAno, Configuracoes().Geral().ModeloDFCodigo(), ASerie,
+                            ANumInicial, ANumFinal);
+    return true;
+}
+
+void TVizeCTe::EnviarEmailEvento(const QString& sPara, const QString& sAssunto, const QStringList* sMensagem,
+                                 const QStringList* sCC, const QStringList* Anexos,
+                                 const QStringList* sReplyTo) {
+    QStringList anexos = Anexos ? *Anexos : QStringList();
+    QBuffer xml;
+    xml.open(QIODevice::ReadWrite);
+    GravarStream(xml);
+    ImprimirEventoPDF();
+    anexos << dacte_->ArquivoPDF;
+    const QString id = evento_->Evento.Count() > 0 ? evento_->Evento[0].InfEvento.Id : QString();
+    const QByteArray dados = xml.data();
+    EnviarEmail(sPara, sAssunto, sMensagem, sCC, &anexos, &dados,
+                SomenteDigitos(id) + QStringLiteral("-procEventoCTe.xml"), sReplyTo, nullptr);
 }
 
 bool TVizeCTe::Consultar(const QString& AChave, bool AExtrairEventos) {

@@ -17,6 +17,7 @@ namespace qelt::fiscal::cte {
 class TCTe;
 class TConhecimentos;
 class TEventoCTe;
+class TinutCTe;
 class TWebServices;
 
 class EVizeCTeException : public EVizeDFeException {
@@ -38,6 +39,7 @@ public:
     }
     TConhecimentos& Conhecimentos() const { return *conhecimentos_; }
     TEventoCTe& EventoCTe() const { return *evento_; }
+    TinutCTe& InutCTe() const { return *inutCTe_; }
     TWebServices& WebServices() const { return *webServices_; }
     // The current instant of file names and folders; tests inject a fixed one.
     std::function<QDateTime()> Relogio = [] { return QDateTime::currentDateTime(); };
@@ -87,7 +89,19 @@ public:
     static QString GerarChaveContingencia(const TCTe& FCTe);
 
     // Operations. Checks are logged and raised unless the log handler takes the line.
+    bool Enviar(std::int64_t ALote, bool Imprimir = false, bool ASincrono = false);
+    bool Enviar(const QString& ALote, bool Imprimir = false, bool ASincrono = false);
     bool Consultar(const QString& AChave = {}, bool AExtrairEventos = false);
+    // Cancels every loaded document in turn. Raises the authority's refusal, or the original
+    // failure when no answer came.
+    bool Cancelamento(const QString& AJustificativa, std::int64_t ALote = 0);
+    // Every event of the request is signed, checked, sent and stored on its own, in order.
+    bool EnviarEvento(std::int64_t idLote);
+    bool Inutilizar(const QString& ACNPJ, const QString& AJustificativa, int AAno, int ASerie,
+                    int ANumInicial, int ANumFinal);
+    void EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
+                           const QStringList* sMensagem = nullptr, const QStringList* sCC = nullptr,
+                           const QStringList* Anexos = nullptr, const QStringList* sReplyTo = nullptr);
     void ImprimirEvento();
     void ImprimirEventoPDF();
     void ImprimirInutilizacao();
@@ -104,6 +118,7 @@ private:
     TStatusVIZeCTe status_ = stCTeIdle;
     std::unique_ptr<TConhecimentos> conhecimentos_;
     std::unique_ptr<TEventoCTe> evento_;
+    std::unique_ptr<TinutCTe> inutCTe_;
     std::unique_ptr<TWebServices> webServices_;
 };
 

@@ -1,7 +1,11 @@
 #pragma once
 #include "fiscal/cte/ws/CTeConsulta.h"
+#include "fiscal/cte/ws/CTeEnvEvento.h"
+#include "fiscal/cte/ws/CTeInutilizacao.h"
+#include "fiscal/cte/ws/CTeRecepcao.h"
 #include "fiscal/cte/ws/CTeWebService.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace qelt::fiscal::cte {
@@ -19,12 +23,32 @@ public:
 
     TVizeCTe& VIZeCTe() const { return owner_; }
     TCTeStatusServico& StatusServico() const { return *statusServico_; }
+    TCTeRecepcao& Enviar() const { return *enviar_; }
+    TCTeRetRecepcao& Retorno() const { return *retorno_; }
+    TCTeRecibo& Recibo() const { return *recibo_; }
     TCTeConsulta& Consulta() const { return *consulta_; }
+    TCTeInutilizacao& Inutilizacao() const { return *inutilizacao_; }
+    TCTeEnvEvento& EnvEvento() const { return *envEvento_; }
+
+    // Sends the list and, for a batch answered with a receipt, polls its result. True;
+    // every failure raises.
+    bool Envia(std::int64_t ALote, bool ASincrono = false);
+    bool Envia(const QString& ALote, bool ASincrono = false);
+    // A CT-e OS is answered at once and never polled.
+    bool EnviaOS(std::int64_t ALote);
+    bool EnviaOS(const QString& ALote);
+    void Inutiliza(const QString& CNPJ, const QString& AJustificativa, int Ano, int Modelo, int Serie,
+                   int NumeroInicial, int NumeroFinal);
 
 private:
     TVizeCTe& owner_;
     std::unique_ptr<TCTeStatusServico> statusServico_;
+    std::unique_ptr<TCTeRecepcao> enviar_;
+    std::unique_ptr<TCTeRetRecepcao> retorno_;
+    std::unique_ptr<TCTeRecibo> recibo_;
     std::unique_ptr<TCTeConsulta> consulta_;
+    std::unique_ptr<TCTeInutilizacao> inutilizacao_;
+    std::unique_ptr<TCTeEnvEvento> envEvento_;
 };
 
 } // namespace qelt::fiscal::cte

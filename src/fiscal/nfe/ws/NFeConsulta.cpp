@@ -104,7 +104,7 @@ bool TNFeConsulta::TratarResposta() {
     FPRetWS = ExtrairRetorno({QStringLiteral("NfeConsultaNF2Result"), QStringLiteral("NfeConsultaNFResult"),
                               QStringLiteral("nfeResultMsg")});
     VerificarSemResposta();
-    FPRetWS = TextoRespostaNFe(FPRetWS);
+    FPRetWS = TextoRespostaDFe(FPRetWS);
     TRetConsSitNFe r{QString()};
     r.XmlRetorno = FPRetWS;
     r.LerXml();
@@ -204,17 +204,18 @@ void TNFeConsulta::AtualizarNota(NotaFiscal& nota, const TRetConsSitNFe& r, bool
     // A processed note is built only from a protocol of this very key with its status, number and
     // time: an empty, cut-short or foreign answer raises and leaves the note as it was.
     auto protocoloValido = [&](const QString& chave, const QString& nProt, const QDateTime& dh, int cStat) {
-        return cStat > 0 && !nProt.trimmed().isEmpty() && dh.isValid() && SomenteDigitos(chave) == nota.NumID();
+        return cStat > 0 && !nProt.trimmed().isEmpty() && dh.isValid() &&
+               SomenteDigitos(chave) == nota.NumID();
     };
     const bool atualizaCancelada = atualizar && respostaCancelada && c.Geral().AtualizarXMLCancelado;
-    const bool valido =
-        atualizaCancelada
-            ? protocoloValido(r.chNFe, protocolo_, dhRecbto_, r.cStat)
-            : protocoloValido(r.protNFe.chDFe, r.protNFe.nProt, r.protNFe.dhRecbto, r.protNFe.cStat);
+    const bool valido = atualizaCancelada ? protocoloValido(r.chNFe, protocolo_, dhRecbto_, r.cStat)
+                                          : protocoloValido(r.protNFe.chDFe, r.protNFe.nProt,
+                                                            r.protNFe.dhRecbto, r.protNFe.cStat);
     if ((atualizar || (TVizeNFe::CstatProcessado(cStat_) && !respostaCancelada)) && !valido)
-        throw EVizeNFeException(QStringLiteral("Resposta da consulta da NF-e ") + nota.NumID() +
-                                QStringLiteral(" sem protocolo completo (cStat, nProt e dhRecbto desta chave); "
-                                               "a nota não foi alterada."));
+        throw EVizeNFeException(
+            QStringLiteral("Resposta da consulta da NF-e ") + nota.NumID() +
+            QStringLiteral(" sem protocolo completo (cStat, nProt e dhRecbto desta chave); "
+                           "a nota não foi alterada."));
 
     const QString digestNota = nota.NFe().signature.DigestValue;
     if (c.Geral().ValidarDigest && !r.protNFe.digVal.isEmpty() && !digestNota.isEmpty() &&
@@ -262,7 +263,7 @@ void TNFeConsulta::AtualizarNota(NotaFiscal& nota, const TRetConsSitNFe& r, bool
     retNFeDFe_.clear();
     const QString eventos = TextoEventos();
     if (!eventos.isEmpty()) {
-        const QString proc = ConteudoElementoNFe(nota.XMLOriginal(), QStringLiteral("nfeProc"));
+        const QString proc = ConteudoElementoDFe(nota.XMLOriginal(), QStringLiteral("nfeProc"));
         retNFeDFe_ = kDeclaracaoSituacao + QStringLiteral("<NFeDFe><procNFe versao=\"") + versao_ +
                      QStringLiteral("\">") + proc + QStringLiteral("</procNFe><procEventoNFe versao=\"") +
                      versao_ + QStringLiteral("\">") + eventos + QStringLiteral("</procEventoNFe></NFeDFe>");
@@ -289,7 +290,7 @@ void TNFeConsulta::SalvarEventos(const QString& eventos) {
         if (fim < 0) break;
         const QString peca = resto.mid(ini, fim + fecha.size() - ini);
         resto = resto.mid(fim + fecha.size());
-        const QString interno = ConteudoElementoNFe(peca, QStringLiteral("procEventoNFe"));
+        const QString interno = ConteudoElementoDFe(peca, QStringLiteral("procEventoNFe"));
         // The event keeps its own layout version: the situation answer's would make the file
         // fail its schema.
         static const QRegularExpression versaoEvento(
@@ -306,8 +307,8 @@ void TNFeConsulta::SalvarEventos(const QString& eventos) {
                              QStringLiteral("-procEventoNFe.xml");
         bool ok = false;
         const TpcnTpEvento tipo =
-            StrToTpEventoNFe(ok, ConteudoElementoNFe(peca, QStringLiteral("tpEvento")).trimmed());
-        const QString cnpj = ConteudoElementoNFe(peca, QStringLiteral("CNPJ")).trimmed();
+            StrToTpEventoNFe(ok, ConteudoElementoDFe(peca, QStringLiteral("tpEvento")).trimmed());
+        const QString cnpj = ConteudoElementoDFe(peca, QStringLiteral("CNPJ")).trimmed();
         QString pasta = a.GetPathEvento(tipo, cnpj);
         if (!pasta.endsWith(u'/')) pasta += u'/';
         if (a.SalvarEvento) NFe().Gravar(pasta + nome, texto, QString(), true);
@@ -315,12 +316,12 @@ void TNFeConsulta::SalvarEventos(const QString& eventos) {
 }
 
 QString TNFeConsulta::GerarMsgLog() {
-    return FormatarLogNFe(
+    return FormatarLogDFe(
         QStringLiteral(
             "Versão Layout: %s \r\nIdentificador: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\n"
             "Status Código: %s \r\nStatus Descrição: %s \r\nUF: %s \r\nChave Acesso: %s \r\n"
             "Recebimento: %s \r\nProtocolo: %s \r\nDigest Value: %s \r\n"),
-        {versao_, chave_, AmbienteLogNFe(tpAmb_), verAplic_, QString::number(cStat_), xMotivo_,
+        {versao_, chave_, AmbienteLogDFe(tpAmb_), verAplic_, QString::number(cStat_), xMotivo_,
          CodigoUFToUF(cUF_), chave_, dhRecbto_.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), protocolo_,
          protNFe_->digVal});
 }

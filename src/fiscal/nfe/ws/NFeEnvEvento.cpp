@@ -234,7 +234,7 @@ void TNFeEnvEvento::ValidarDetalhes(const QString& xmlGerado, const QList<TSchem
         const QString detalhe =
             QStringLiteral("<detEvento versao=\"") + FPVersaoServico + QStringLiteral("\" xmlns=\"") +
             QLatin1String(kNameSpaceNFe) + QStringLiteral("\">") +
-            ConteudoElementoNFe(pecas.at(i), QStringLiteral("detEvento")) + QStringLiteral("</detEvento>");
+            ConteudoElementoDFe(pecas.at(i), QStringLiteral("detEvento")) + QStringLiteral("</detEvento>");
         const QString esquema = NFe().GerarNomeArqSchemaEvento(esquemas.at(i), FPVersaoServico.toDouble());
         QString erros;
         if (!FPDFeOwner->SSL().Validar(detalhe.toUtf8(), esquema, erros)) {
@@ -273,7 +273,7 @@ bool TNFeEnvEvento::TratarResposta() {
         if (entrada.cStat != 135 && entrada.cStat != 136 && entrada.cStat != 155) continue;
 
         const QString versao = NFe().LerVersaoDeParams(LayNFeEvento);
-        const QString assinatura = ConteudoElementoNFe(
+        const QString assinatura = ConteudoElementoDFe(
             ElementoNumeroEvento(FPDadosMsg, QStringLiteral("Signature"), i), QStringLiteral("Signature"));
         const QString texto =
             QStringLiteral("<procEventoNFe versao=\"") + versao + QStringLiteral("\" xmlns=\"") +
@@ -303,13 +303,13 @@ bool TNFeEnvEvento::TratarResposta() {
 
 QString TNFeEnvEvento::GerarMsgLog() {
     QString log =
-        FormatarLogNFe(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\n"
+        FormatarLogDFe(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\n"
                                       "Status Código: %s \r\nStatus Descrição: %s \r\n"),
-                       {retorno_->versao, AmbienteLogNFe(retorno_->tpAmb), retorno_->verAplic,
+                       {retorno_->versao, AmbienteLogDFe(retorno_->tpAmb), retorno_->verAplic,
                         QString::number(retorno_->cStat), retorno_->xMotivo});
     if (retorno_->retEvento.Count() > 0)
         log += QStringLiteral("Recebimento: ") +
-               DataHoraLogNFe(retorno_->retEvento[0].RetInfEvento.dhRegEvento) + QStringLiteral(" \r\n");
+               DataHoraLogDFe(retorno_->retEvento[0].RetInfEvento.dhRegEvento) + QStringLiteral(" \r\n");
     return log;
 }
 

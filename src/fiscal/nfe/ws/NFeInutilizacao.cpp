@@ -104,7 +104,7 @@ bool TNFeInutilizacao::TratarResposta() {
     FPRetWS = ExtrairRetorno({QStringLiteral("nfeInutilizacaoNF2Result"),
                               QStringLiteral("nfeInutilizacaoNFResult"), QStringLiteral("nfeResultMsg")});
     VerificarSemResposta();
-    FPRetWS = TextoRespostaNFe(FPRetWS);
+    FPRetWS = TextoRespostaDFe(FPRetWS);
     TRetInutNFe r;
     r.XmlRetorno = FPRetWS;
     r.LerXml();
@@ -137,11 +137,11 @@ QString TNFeInutilizacao::GerarPrefixoArquivo() {
 }
 
 QString TNFeInutilizacao::GerarMsgLog() {
-    return FormatarLogNFe(
+    return FormatarLogDFe(
         QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus "
                        "Código: %s \r\nStatus Descrição: %s \r\nUF: %s \r\nRecebimento: %s \r\n"),
-        {versao_, AmbienteLogNFe(tpAmb_), verAplic_, QString::number(cStat_), xMotivo_, CodigoUFToUF(cUF_),
-         DataHoraLogNFe(dhRecbto_)});
+        {versao_, AmbienteLogDFe(tpAmb_), verAplic_, QString::number(cStat_), xMotivo_, CodigoUFToUF(cUF_),
+         DataHoraLogDFe(dhRecbto_)});
 }
 
 // ---------------------------------------------------------------------------------------
@@ -241,7 +241,7 @@ bool TNFeConsultaCadastro::TratarResposta() {
         ExtrairRetorno({QStringLiteral("consultaCadastroResult"), QStringLiteral("consultaCadastro2Result"),
                         QStringLiteral("nfeResultMsg"), QStringLiteral("consultaCadastro4Result")});
     VerificarSemResposta();
-    FPRetWS = TextoRespostaNFe(FPRetWS);
+    FPRetWS = TextoRespostaDFe(FPRetWS);
     ret_->XmlRetorno = FPRetWS;
     ret_->LerXML();
     versao_ = ret_->versao;
@@ -260,7 +260,7 @@ void TNFeConsultaCadastro::FinalizarServico() {
 }
 
 QString TNFeConsultaCadastro::GerarMsgLog() {
-    return FormatarLogNFe(
+    return FormatarLogDFe(
         QStringLiteral("Versão Layout: %s \r\nVersão Aplicativo: %s \r\nStatus Código: %s \r\n"
                        "Status Descrição: %s \r\nUF: %s \r\nConsulta: %s \r\n"),
         {versao_, verAplic_, QString::number(cStat_), xMotivo_, CodigoUFToUF(cUF_),

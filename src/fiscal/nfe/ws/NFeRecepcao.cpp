@@ -52,11 +52,6 @@ TDestinoLoteNFe DestinoDoLoteNFe(TNotasFiscais& notas, const TConfiguracoesNFe& 
     return d;
 }
 
-QString TextoRespostaNFe(const QString& retWS) {
-    const QString t = retWS.trimmed();
-    return t.startsWith(QLatin1String("&lt;")) ? DecodificarEntidadesXml(t) : t;
-}
-
 void AplicarProtocoloNFe(TVizeNFe& comp, NotaFiscal& nota, const TProtDFeCollectionItem& prot,
                          const QString& versao) {
     if (comp.Configuracoes().Geral().ValidarDigest && !prot.digVal.isEmpty() &&
@@ -214,7 +209,7 @@ bool TNFeRecepcao::TratarResposta() {
                         QStringLiteral("nfeAutorizacaoLoteZipResult"), QStringLiteral("nfeResultMsg"),
                         QStringLiteral("nfeResultMsgZip"), QStringLiteral("nfeRecepcaoLote2Result")});
     VerificarSemResposta();
-    const QString texto = TextoRespostaNFe(FPRetWS);
+    const QString texto = TextoRespostaDFe(FPRetWS);
     if (CaminhoAssincrono()) {
         TretEnvDFe& r = *retAssincrono_;
         r.XmlRetorno = texto;
@@ -274,21 +269,21 @@ bool TNFeRecepcao::TratarResposta() {
 QString TNFeRecepcao::GerarMsgLog() {
     if (!CaminhoAssincrono()) {
         const TRetConsSitNFe& r = *retSincrono_;
-        return FormatarLogNFe(
+        return FormatarLogDFe(
             QStringLiteral(
                 "Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus Código: %s "
                 "\r\nStatus Descrição: %s \r\nUF: %s \r\ndhRecbto: %s \r\nchNFe: %s \r\n"),
-            {r.versao, AmbienteLogNFe(r.tpAmb), r.verAplic, QString::number(r.protNFe.cStat),
+            {r.versao, AmbienteLogDFe(r.tpAmb), r.verAplic, QString::number(r.protNFe.cStat),
              r.protNFe.xMotivo, CodigoUFToUF(r.cUF),
              r.dhRecbto.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), r.chNFe});
     }
     const TretEnvDFe& r = *retAssincrono_;
-    return FormatarLogNFe(
+    return FormatarLogDFe(
         QStringLiteral(
             "Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus Código: %s \r\n"
             "Status Descrição: %s \r\nUF: %s \r\nRecibo: %s \r\nRecebimento: %s \r\nTempo Médio: %s \r\n"),
-        {r.versao, AmbienteLogNFe(r.tpAmb), r.verAplic, QString::number(r.cStat), r.xMotivo,
-         CodigoUFToUF(r.cUF), r.infRec.nRec, DataHoraLogNFe(r.infRec.dhRecbto),
+        {r.versao, AmbienteLogDFe(r.tpAmb), r.verAplic, QString::number(r.cStat), r.xMotivo,
+         CodigoUFToUF(r.cUF), r.infRec.nRec, DataHoraLogDFe(r.infRec.dhRecbto),
          QString::number(r.infRec.tMed)});
 }
 

@@ -147,7 +147,5 @@ TDestinoLoteNFe DestinoDoLoteNFe(TNotasFiscais& notas, const TConfiguracoesNFe& 
 // is saved. The digest is compared as written.
 void AplicarProtocoloNFe(TVizeNFe& comp, NotaFiscal& nota, const TProtDFeCollectionItem& prot,
                          const QString& versao);
-// The answer text as the reader wants it: escaped XML (some authorities send it so) unescaped.
-QString TextoRespostaNFe(const QString& retWS);
 
 } // namespace qelt::fiscal::nfe

@@ -94,10 +94,6 @@ void TNFeRetRecepcao::Clear() {
     retorno_ = std::make_unique<TRetConsReciDFe>(QStringLiteral("NFe"));
 }
 
-
-
-
-
 void TNFeRetRecepcao::DefinirDadosMsg() {
     TConsReciDFe c(FPVersaoServico, kNsReciboNFe, QStringLiteral("NFe"));
     c.tpAmb = tpAmb_;
@@ -110,7 +106,7 @@ void TNFeRetRecepcao::DefinirDadosMsg() {
 bool TNFeRetRecepcao::TratarResposta() {
     FPRetWS = ExtrairRetorno(RetornosRecibo());
     VerificarSemResposta();
-    retorno_->Leitor.Arquivo = TextoRespostaNFe(FPRetWS);
+    retorno_->Leitor.Arquivo = TextoRespostaDFe(FPRetWS);
     retorno_->LerXML();
     const TRetConsReciDFe& r = *retorno_;
     versao_ = r.versao;
@@ -189,11 +185,11 @@ void TNFeRetRecepcao::FinalizarServico() {
 
 QString TNFeRetRecepcao::GerarMsgLog() {
     const TRetConsReciDFe& r = *retorno_;
-    return FormatarLogNFe(
+    return FormatarLogDFe(
         QStringLiteral(
             "Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nRecibo: %s \r\n"
             "Status Código: %s \r\nStatus Descrição: %s \r\nUF: %s \r\ncMsg: %s \r\nxMsg: %s \r\n"),
-        {r.versao, AmbienteLogNFe(r.tpAmb), r.verAplic, r.nRec, QString::number(r.cStat), r.xMotivo,
+        {r.versao, AmbienteLogDFe(r.tpAmb), r.verAplic, r.nRec, QString::number(r.cStat), r.xMotivo,
          CodigoUFToUF(r.cUF), QString::number(r.cMsg), r.xMsg});
 }
 
@@ -227,10 +223,6 @@ void TNFeRecibo::Clear() {
     retorno_ = std::make_unique<TRetConsReciDFe>(QStringLiteral("NFe"));
 }
 
-
-
-
-
 void TNFeRecibo::DefinirDadosMsg() {
     TConsReciDFe c(FPVersaoServico, kNsReciboNFe, QStringLiteral("NFe"));
     c.tpAmb = tpAmb_;
@@ -243,7 +235,7 @@ void TNFeRecibo::DefinirDadosMsg() {
 bool TNFeRecibo::TratarResposta() {
     FPRetWS = ExtrairRetorno(RetornosRecibo());
     VerificarSemResposta();
-    retorno_->Leitor.Arquivo = TextoRespostaNFe(FPRetWS);
+    retorno_->Leitor.Arquivo = TextoRespostaDFe(FPRetWS);
     retorno_->LerXML();
     const TRetConsReciDFe& r = *retorno_;
     versao_ = r.versao;
@@ -260,10 +252,10 @@ bool TNFeRecibo::TratarResposta() {
 
 QString TNFeRecibo::GerarMsgLog() {
     const TRetConsReciDFe& r = *retorno_;
-    return FormatarLogNFe(
+    return FormatarLogDFe(
         QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nRecibo: %s "
                        "\r\nStatus Código: %s \r\nStatus Descrição: %s \r\nUF: %s \r\n"),
-        {r.versao, AmbienteLogNFe(r.tpAmb), r.verAplic, r.nRec, QString::number(r.cStat), r.xMotivo,
+        {r.versao, AmbienteLogDFe(r.tpAmb), r.verAplic, r.nRec, QString::number(r.cStat), r.xMotivo,
          CodigoUFToUF(r.cUF)});
 }
 

@@ -49,17 +49,17 @@ void TAdministrarCSCNFCe::DefinirDadosMsg() {
 bool TAdministrarCSCNFCe::TratarResposta() {
     FPRetWS = ExtrairRetorno({QStringLiteral("admCscNFCeResult")});
     VerificarSemResposta();
-    ret_->XmlRetorno = TextoRespostaNFe(FPRetWS);
+    ret_->XmlRetorno = TextoRespostaDFe(FPRetWS);
     ret_->LerXml();
     FPMsg = ret_->xMotivo;
     return ret_->cStat >= 150 && ret_->cStat <= 153;
 }
 
 QString TAdministrarCSCNFCe::GerarMsgLog() {
-    return FormatarLogNFe(
+    return FormatarLogDFe(
         QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nStatus Código: %s \r\nStatus "
                        "Descrição: %s \r\n"),
-        {ret_->versao, AmbienteLogNFe(ret_->tpAmb), QString::number(ret_->cStat), ret_->xMotivo});
+        {ret_->versao, AmbienteLogDFe(ret_->tpAmb), QString::number(ret_->cStat), ret_->xMotivo});
 }
 
 QString TAdministrarCSCNFCe::GerarMsgErro(const std::exception&) {
@@ -139,7 +139,7 @@ QString TDistribuicaoDFe::GerarPathDistribuicao(const TdocZipCollectionItem& doc
 bool TDistribuicaoDFe::TratarResposta() {
     FPRetWS = ExtrairRetorno({QStringLiteral("nfeDistDFeInteresseResult"), QStringLiteral("nfeResultMsg")});
     VerificarSemResposta();
-    ret_->Leitor.Arquivo = TextoRespostaNFe(FPRetWS);
+    ret_->Leitor.Arquivo = TextoRespostaDFe(FPRetWS);
     ret_->LerXml();
     TArquivosConfNFe& a = Conf().Arquivos();
     // File names come from the answer: only the digits of keys and identifiers name files.
@@ -179,12 +179,12 @@ bool TDistribuicaoDFe::TratarResposta() {
 }
 
 QString TDistribuicaoDFe::GerarMsgLog() {
-    return FormatarLogNFe(
+    return FormatarLogDFe(
         QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus "
                        "Código: %s \r\nStatus Descrição: %s \r\nResposta: %s \r\nÚltimo NSU: %s "
                        "\r\nMáximo NSU: %s \r\n"),
-        {ret_->versao, AmbienteLogNFe(ret_->tpAmb), ret_->verAplic, QString::number(ret_->cStat),
-         ret_->xMotivo, DataHoraLogNFe(ret_->dhResp), ret_->ultNSU, ret_->maxNSU});
+        {ret_->versao, AmbienteLogDFe(ret_->tpAmb), ret_->verAplic, QString::number(ret_->cStat),
+         ret_->xMotivo, DataHoraLogDFe(ret_->dhResp), ret_->ultNSU, ret_->maxNSU});
 }
 
 QString TDistribuicaoDFe::GerarMsgErro(const std::exception&) {
@@ -225,7 +225,7 @@ QString TNFeEnvioWebService::GerarVersaoDadosSoap() {
 }
 
 bool TNFeEnvioWebService::TratarResposta() {
-    FPRetWS = ConteudoElementoNFe(FPRetornoWS, QStringLiteral("Body"));
+    FPRetWS = ConteudoElementoDFe(FPRetornoWS, QStringLiteral("Body"));
     VerificarSemResposta();
     return true;
 }

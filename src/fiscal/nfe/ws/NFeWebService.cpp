@@ -19,41 +19,7 @@ constexpr int kErroCurlRecepcao = 56;
 
 } // namespace
 
-QString DataHoraLogNFe(const QDateTime& dh) {
-    return dh.isValid() && !dh.isNull() ? dh.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QString();
-}
-
-QString AmbienteLogNFe(TpcnTipoAmbiente amb) {
-    return amb == taProducao ? QStringLiteral("1") : QStringLiteral("2");
-}
-
-QString FormatarLogNFe(const QString& modelo, const QStringList& valores) {
-    QString saida;
-    qsizetype de = 0;
-    int i = 0;
-    for (qsizetype p = modelo.indexOf(QLatin1String("%s")); p >= 0;
-         p = modelo.indexOf(QLatin1String("%s"), de)) {
-        saida += modelo.mid(de, p - de);
-        saida += i < valores.size() ? valores.at(i) : QString();
-        ++i;
-        de = p + 2;
-    }
-    return saida + modelo.mid(de);
-}
-
-QString ConteudoElementoNFe(const QString& texto, const QString& nome) {
-    const QString n = QRegularExpression::escape(nome);
-    const QRegularExpression abre(QStringLiteral("<(?:[\\w.-]+:)?%1(?=[\\s>/])[^>]*>").arg(n),
-                                  QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = abre.match(texto);
-    if (!m.hasMatch()) return {};
-    const QRegularExpression fecha(QStringLiteral("</(?:[\\w.-]+:)?%1\\s*>").arg(n),
-                                   QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch f = fecha.match(texto, m.capturedEnd());
-    return f.hasMatch() ? texto.mid(m.capturedEnd(), f.capturedStart() - m.capturedEnd()) : QString();
-}
-
-TNFeWebService::TNFeWebService(TVizeNFe* AOwner) : TDFeWebService(AOwner) {
+TNFeWebService::TNFeWebService(TVizeNFe* AOwner) : TDFeWebServiceDocumento(AOwner) {
     FPLayout = LayNfeStatusServico;
 }
 
@@ -66,23 +32,14 @@ TConfiguracoesNFe& TNFeWebService::Conf() const {
 }
 
 void TNFeWebService::Clear() {
-    TDFeWebService::Clear();
+    TDFeWebServiceDocumento::Clear();
     FPStatus = stIdle;
-    if (FPDFeOwner) FPDFeOwner->SSL().SetUseCertificateHTTP(true);
 }
 
 void TNFeWebService::GerarExceptionSempre(const QString& Msg) {
     bool tratado = false;
     FPDFeOwner->FazerLog(QStringLiteral("ERRO: ") + Msg, tratado);
     throw EVizeDFeException(Msg);
-}
-
-bool TNFeWebService::Executar() {
-    timeOut_ = false;
-    msgTimeOut_.clear();
-    const bool resultado = TDFeWebService::Executar();
-    if (timeOut_) throw EVizeDFeExceptionTimeOut(msgTimeOut_);
-    return resultado;
 }
 
 void TNFeWebService::InicializarServico() {
@@ -151,11 +108,9 @@ void TNFeWebService::EnviarDados() {
     const bool desligar = integrador && Conf().Geral().ModeloDF() == moNFe;
     if (desligar) FPDFeOwner->SetIntegrador(nullptr);
     try {
-        TDFeWebService::EnviarDados();
-    } catch (const EVizeDFeExceptionTimeOut& e) {
+        TDFeWebServiceDocumento::EnviarDados();
+    } catch (const EVizeDFeExceptionTimeOut&) {
         if (desligar) FPDFeOwner->SetIntegrador(integrador);
-        timeOut_ = true;
-        msgTimeOut_ = e.Message();
         throw;
     } catch (const std::exception& e) {
         if (desligar) FPDFeOwner->SetIntegrador(integrador);
@@ -165,9 +120,9 @@ void TNFeWebService::EnviarDados() {
         const int interno = porHttp ? FPDFeOwner->SSL().InternalErrorCode() : 0;
         if (interno == kErroCurlNadaRecebido || interno == kErroCurlRecepcao) {
             const auto* q = dynamic_cast<const qelt::Exception*>(&e);
-            timeOut_ = true;
-            msgTimeOut_ = q ? q->Message() : QString::fromUtf8(e.what());
-            throw EVizeDFeExceptionTimeOut(msgTimeOut_);
+            const QString texto = q ? q->Message() : QString::fromUtf8(e.what());
+            MarcarTimeOut(texto);
+            throw EVizeDFeExceptionTimeOut(texto);
         }
         throw;
     } catch (...) {
@@ -181,9 +136,8 @@ void TNFeWebService::VerificarSemResposta() {
     try {
         TDFeWebService::VerificarSemResposta();
     } catch (const EVizeDFeException& e) {
-        timeOut_ = true;
-        msgTimeOut_ = e.Message();
-        throw EVizeDFeExceptionTimeOut(msgTimeOut_);
+        MarcarTimeOut(e.Message());
+        throw EVizeDFeExceptionTimeOut(e.Message());
     }
 }
 
@@ -315,13 +269,13 @@ bool TNFeStatusServico::TratarResposta() {
 }
 
 QString TNFeStatusServico::GerarMsgLog() {
-    return FormatarLogNFe(
+    return FormatarLogDFe(
         QStringLiteral(
             "Versão Layout: %s \r\nAmbiente: %s\r\nVersão Aplicativo: %s \r\nStatus Código: %s\r\n"
             "Status Descrição: %s\r\nUF: %s\r\nRecebimento: %s\r\nTempo Médio: %s\r\nRetorno: %s\r\n"
             "Observação: %s\r\n"),
-        {versao_, AmbienteLogNFe(tpAmb_), verAplic_, QString::number(cStat_), xMotivo_, CodigoUFToUF(cUF_),
-         DataHoraLogNFe(dhRecbto_), QString::number(TMed_), DataHoraLogNFe(dhRetorno_), xObs_});
+        {versao_, AmbienteLogDFe(tpAmb_), verAplic_, QString::number(cStat_), xMotivo_, CodigoUFToUF(cUF_),
+         DataHoraLogDFe(dhRecbto_), QString::number(TMed_), DataHoraLogDFe(dhRetorno_), xObs_});
 }
 
 QString TNFeStatusServico::GerarMsgErro(const std::exception&) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/core/webservices/DFeWebService.h"
+#include "fiscal/core/webservices/DFeWebServiceDocumento.h"
 #include "fiscal/nfe/ConfiguracoesNFe.h"
 #include "fiscal/nfe/ConversaoNFe.h"
 
@@ -14,15 +14,12 @@ class TVizeNFe;
 // The call base adapted to the NF-e and NFC-e services: addresses and versions through the
 // component, the component's state while a call runs, no SOAP header for layout 4.00, and
 // NF-e calls kept away from the MF-e integrator.
-class TNFeWebService : public TDFeWebService {
+class TNFeWebService : public TDFeWebServiceDocumento {
 public:
     explicit TNFeWebService(TVizeNFe* AOwner);
 
     QString ClassName() const override { return QStringLiteral("TNFeWebService"); }
     void Clear() override;
-    // A time-out always reaches the caller as the time-out exception, even when the log
-    // handler took the error line.
-    bool Executar() override;
 
     TStatusVIZeNFe Status() const { return FPStatus; }
     TLayOut Layout() const { return FPLayout; }
@@ -64,19 +61,7 @@ protected:
     TLayOut FPLayout = LayNfeStatusServico;
     TSSLType FPOldSSLType = LT_TLSv1_2;
     QString FPOldHeaderElement;
-
-private:
-    bool timeOut_ = false;
-    QString msgTimeOut_;
 };
-
-// Texts of the log lines: the date-time as "DD/MM/YYYY hh:nn:ss" (empty when null), the
-// environment as "1" or "2", and a pattern whose every "%s" takes the next value.
-QString DataHoraLogNFe(const QDateTime& dh);
-QString AmbienteLogNFe(TpcnTipoAmbiente amb);
-QString FormatarLogNFe(const QString& modelo, const QStringList& valores);
-// The inner content of the first element of that name (prefix and case ignored).
-QString ConteudoElementoNFe(const QString& texto, const QString& nome);
 
 // The service-status query (consStatServ); also tunes the wait before receipt queries.
 class TNFeStatusServico : public TNFeWebService {

@@ -1,6 +1,7 @@
 #include "CTeWsTeste.h"
 
 #include "../xml/DocumentosCTe.h"
+#include "fiscal/core/documentos/Descompactar.h"
 #include "support/Paths.h"
 
 #include <QFile>
@@ -45,6 +46,19 @@ QByteArray EnvelopeCTe(const QByteArray& resultado, const QByteArray& corpo) {
            "></soap:Body></soap:Envelope>";
 }
 
+QByteArray InflarCTe(const QByteArray& base64) {
+    return qelt::fiscal::Descompactar(QByteArray::fromBase64(base64.trimmed()));
+}
+
+QByteArray ProtocoloCTe(const QString& chave, const QString& digest, int cStat, const QByteArray& nProt) {
+    const QByteArray motivo =
+        cStat == 100 || cStat == 150 ? "Autorizado o uso do CT-e" : "Rejeicao: Duplicidade";
+    return "<protCTe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP-CTe-4</verAplic><chCTe>" +
+           chave.toLatin1() + "</chCTe><dhRecbto>2025-03-14T10:31:00-03:00</dhRecbto><nProt>" + nProt +
+           "</nProt><digVal>" + digest.toLatin1() + "</digVal><cStat>" + QByteArray::number(cStat) +
+           "</cStat><xMotivo>" + motivo + "</xMotivo></infProt></protCTe>";
+}
+
 TAmbienteCTe::TAmbienteCTe(bool loopback) {
     FusoDosEstados();
     TConfiguracoesCTe& c = comp.Configuracoes();
@@ -73,8 +87,13 @@ TAmbienteCTe::TAmbienteCTe(bool loopback) {
     const QString tabela =
         QStringLiteral("[CTe_SP_H]\nCTeStatusServico_4.00=%1status\nCTeConsultaProtocolo_4.00=%1consulta\n"
                        "CTeStatusServico_3.00=%1status3\nCTeConsultaProtocolo_3.00=%1consulta3\n"
+                       "CTeRecepcaoSinc_4.00=%1sinc\nCTeRecepcaoOS_4.00=%1os\nCTeRecepcaoGTVe_4.00=%1gtve\n"
+                       "CTeRecepcaoSimp_4.00=%1simp\nRecepcaoEvento_4.00=%1evento\n"
+                       "CTeRecepcao_3.00=%1lote3\nCTeRetRecepcao_3.00=%1recibo3\n"
+                       "CTeInutilizacao_3.00=%1inut3\nRecepcaoEvento_3.00=%1evento3\n"
                        "URL-QRCode=https://homologacao.nfe.fazenda.sp.gov.br/CTeConsulta/qrCode\n"
-                       "[CTeOS_SP_H]\nUsar=CTe_SP_H\n")
+                       "[CTeOS_SP_H]\nUsar=CTe_SP_H\n[GTVe_SP_H]\nUsar=CTe_SP_H\n[CTeSimp_SP_H]\nUsar=CTe_SP_"
+                       "H\n[CTe_MT_H]\nUsar=CTe_SP_H\n")
             .arg(base);
     const QString arquivo = Pasta(QStringLiteral("servicos.ini"));
     qelt::test::GravarArquivo(arquivo, tabela.toUtf8());

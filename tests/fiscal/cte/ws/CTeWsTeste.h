@@ -26,6 +26,12 @@ QByteArray DadosCTe(const QByteArray& soap);
 // An answer of the authority inside its result element.
 QByteArray EnvelopeCTe(const QByteArray& resultado, const QByteArray& corpo);
 
+// The document inside a compressed request body (Base64 of gzip).
+QByteArray InflarCTe(const QByteArray& base64);
+// The authority's protocol of one document.
+QByteArray ProtocoloCTe(const QString& chave, const QString& digest, int cStat,
+                        const QByteArray& nProt = "135250000000042");
+
 struct TAmbienteCTe {
     // With loopback false the component keeps the shipped service table.
     explicit TAmbienteCTe(bool loopback = true);

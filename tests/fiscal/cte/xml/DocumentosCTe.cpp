@@ -183,7 +183,9 @@ void FusoDosEstados() {
 void CopiarAssinatura(const QByteArray& assinado, TCTe& cte) {
     auto texto = [&](const char* tag) {
         static const QString modelo = QStringLiteral("<%1>([^<]*)</%1>");
-        return QRegularExpression(modelo.arg(QLatin1String(tag))).match(QString::fromUtf8(assinado)).captured(1);
+        return QRegularExpression(modelo.arg(QLatin1String(tag)))
+            .match(QString::fromUtf8(assinado))
+            .captured(1);
     };
     cte.signature.DigestValue = texto("DigestValue");
     cte.signature.SignatureValue = texto("SignatureValue");
@@ -401,19 +403,22 @@ namespace {
 ::testing::AssertionResult ValidoNosEsquemas(const QByteArray& xml) {
     static const QRegularExpression raiz(QStringLiteral("^<(\\w+)"));
     const QString nome = raiz.match(QString::fromUtf8(xml)).captured(1);
-    if (EsquemaRaiz(nome).endsWith(u'/')) return ::testing::AssertionFailure() << "no schema for " << nome.toStdString();
+    if (EsquemaRaiz(nome).endsWith(u'/'))
+        return ::testing::AssertionFailure() << "no schema for " << nome.toStdString();
     auto r = Curto(qelt::test::BemFormadoXmllint(xml, EsquemaRaiz(nome)));
     if (!r) return r;
     // The modal group travels as a foreign element: checked on its own, in the CT-e namespace.
-    static const QRegularExpression modal(QStringLiteral("<infModal versaoModal=\"[^\"]*\"><(\\w+)>(.*)</\\1></infModal>"));
+    static const QRegularExpression modal(
+        QStringLiteral("<infModal versaoModal=\"[^\"]*\"><(\\w+)>(.*)</\\1></infModal>"));
     const QRegularExpressionMatch m = modal.match(QString::fromUtf8(xml));
     if (!m.hasMatch()) return ::testing::AssertionSuccess();
-    const QString grupo = u'<' + m.captured(1) + QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/cte\">") +
-                          m.captured(2) + QStringLiteral("</") + m.captured(1) + u'>';
+    const QString grupo = u'<' + m.captured(1) +
+                          QStringLiteral(" xmlns=\"http://www.portalfiscal.inf.br/cte\">") + m.captured(2) +
+                          QStringLiteral("</") + m.captured(1) + u'>';
     return Curto(qelt::test::BemFormadoXmllint(grupo.toUtf8(), EsquemaModal(m.captured(1))));
 }
 
-::testing::AssertionResult XmlsecVerifica(const QByteArray& xml) {
+::testing::AssertionResult XmlsecVerifica(const QByteArray& xml, const QString& elemento) {
     QTemporaryDir d;
     const QString arq = d.filePath(QStringLiteral("cte.xml"));
     QFile f(arq);
@@ -422,7 +427,7 @@ namespace {
     f.close();
     QProcess p;
     p.start(QStringLiteral("xmlsec1"), {QStringLiteral("--verify"), QStringLiteral("--insecure"),
-                                        QStringLiteral("--id-attr:Id"), QStringLiteral("infCte"), arq});
+                                        QStringLiteral("--id-attr:Id"), elemento, arq});
     if (!p.waitForFinished(60000)) return ::testing::AssertionFailure() << "xmlsec1 did not run";
     if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << p.readAllStandardError().constData();

@@ -35,7 +35,9 @@ QString EsquemaModal(const QString& modal);
 // The document valid under its schema, and its modal group under the modal's schema.
 ::testing::AssertionResult ValidoNosEsquemas(const QByteArray& xml);
 
-// The signature of a signed document checked by xmlsec1, on the element infCte.
-::testing::AssertionResult XmlsecVerifica(const QByteArray& xml);
+// The signature of a signed document checked by xmlsec1, on the element infCte (or the signed
+// element given: infEvento, infInut).
+::testing::AssertionResult XmlsecVerifica(const QByteArray& xml,
+                                          const QString& elemento = QStringLiteral("infCte"));
 
 } // namespace qelt::fiscal::cte::teste

@@ -1,0 +1,48 @@
+#pragma once
+#include "fiscal/cte/eventos/RetEventoCTe.h"
+#include "fiscal/cte/ws/CTeWebService.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace qelt::fiscal::cte {
+
+class TEventoCTe;
+
+// The detail schema of an event kind; schErro for a kind without one.
+TSchemaCTe SchemaDoEventoCTe(TpcnTpEvento tipo);
+
+// Registers one event of the component's event request with the authority: the event at
+// Indice is written, signed, checked against the event schema and its detail's, sent, and,
+// when accepted, stored as its processed event. A list of events travels one call each.
+class TCTeEnvEvento : public TCTeWebService {
+public:
+    TCTeEnvEvento(TVizeCTe* AOwner, TEventoCTe& AEvento);
+    QString ClassName() const override { return QStringLiteral("TCTeEnvEvento"); }
+    void Clear() override;
+
+    std::int64_t idLote = 0;
+    int Indice = 0; // the event of the request this call sends
+    int cStat() const { return cStat_; }
+    const QString& xMotivo() const { return xMotivo_; }
+    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
+    TRetEventoCTe& EventoRetorno() const { return *retorno_; }
+
+protected:
+    void DefinirServicoEAction() override;
+    void DefinirURL() override;
+    void DefinirDadosMsg() override;
+    void DefinirEnvelopeSoap() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarPrefixoArquivo() override;
+
+private:
+    TEventoCTe& evento_;
+    int cStat_ = 0;
+    QString xMotivo_, cnpj_, ie_;
+    TpcnTipoAmbiente tpAmb_ = taHomologacao;
+    std::unique_ptr<TRetEventoCTe> retorno_;
+};
+
+} // namespace qelt::fiscal::cte

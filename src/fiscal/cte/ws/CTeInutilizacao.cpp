@@ -1,0 +1,279 @@
+#include "fiscal/cte/ws/CTeInutilizacao.h"
+
+#include "fiscal/core/documentos/DFeException.h"
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/xml/GeradorTexto.h"
+#include "fiscal/core/xml/MensagensLeitura.h"
+#include "fiscal/core/xml/XmlDocument.h"
+#include "fiscal/cte/ws/Conhecimentos.h"
+#include "fiscal/cte/ws/VizeCTe.h"
+#include "fiscal/cte/xml/CTeW.h"
+
+namespace qelt::fiscal::cte {
+
+namespace {
+
+const QString kNsInut = QLatin1String(kNameSpaceCTeW);
+
+// Zero-filled to the width; a wider number keeps its leftmost digits.
+QString Largura(qint64 valor, int largura) {
+    return QString::number(valor).rightJustified(largura, u'0', true);
+}
+
+QString Elemento(const char* tag, const QString& valor) {
+    const QLatin1String t(tag);
+    return u'<' + t + u'>' + valor + QLatin1String("</") + t + u'>';
+}
+
+// The node itself when it has that name, else its first descendant of that name.
+const TVizeXmlNode* Filho(const TVizeXmlNode* no, const char* nome) {
+    if (!no) return nullptr;
+    if (no->LocalName().compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return no;
+    if (const TVizeXmlNode* f = no->Childrens().FindAnyNs(QLatin1String(nome))) return f;
+    for (int i = 0; i < no->Childrens().Count(); ++i)
+        if (const TVizeXmlNode* r = Filho(no->Childrens()[i], nome)) return r;
+    return nullptr;
+}
+
+} // namespace
+
+bool TRetInutCTe::LerXml() {
+    bool achou = false;
+    const bool lido = LerRaizXml(XmlRetorno, [&](const TVizeXmlNode* raiz) {
+        if (!raiz) return;
+        if (const TVizeXmlNode* pedido = Filho(raiz, "inutCTe"))
+            if (const TVizeXmlNode* inf = Filho(pedido, "infInut"))
+                Id = AtributoAparado(inf, QStringLiteral("Id"));
+        const TVizeXmlNode* ret = Filho(raiz, "retInutCTe");
+        const TVizeXmlNode* inf = ret ? Filho(ret, "infInut") : Filho(raiz, "infInut");
+        if (!ret && !inf) return;
+        achou = true;
+        if (ret) versao = AtributoAparado(ret, QStringLiteral("versao"));
+        if (!inf) return;
+        const TVizeXMLNodeList& f = inf->Childrens();
+        tpAmb = AmbienteXml(TextoTag(f, "tpAmb"));
+        verAplic = TextoTag(f, "verAplic");
+        cStat = InteiroTag(f, "cStat");
+        xMotivo = TextoTag(f, "xMotivo");
+        cUF = InteiroTag(f, "cUF");
+        if (cStat == 102) {
+            ano = InteiroTag(f, "ano");
+            CNPJ = TextoTag(f, "CNPJ");
+            Modelo = InteiroTag(f, "mod");
+            Serie = InteiroTag(f, "serie");
+            nCTIni = InteiroTag(f, "nCTIni");
+            nCTFin = InteiroTag(f, "nCTFin");
+            dhRecbto = DataHoraTag(f, "dhRecbto");
+            nProt = TextoTag(f, "nProt");
+        }
+        if (const TVizeXmlNode* pedido = Filho(raiz, "infInut"))
+            xJust = TextoTag(pedido->Childrens(), "xJust");
+    });
+    return lido && achou;
+}
+
+bool TinutCTe::GerarXML() {
+    Alertas.clear();
+    const QString digitos = SomenteDigitos(CNPJ);
+    ID = QStringLiteral("ID") + Largura(cUF, 2) + digitos + Largura(modelo, 2) + Largura(serie, 3) +
+         Largura(nCTIni, 9) + Largura(nCTFin, 9);
+    if (ano > 2000) ano -= 2000;
+    if (ID.size() < 39) Alertas << QStringLiteral("DP04-ID: ID de inutilização inválido");
+    if (!ValidarCodigoUF(cUF)) Alertas << QStringLiteral("DP07-Código IBGE da UF: Conteúdo inválido");
+    if (!ValidarCNPJ(digitos)) Alertas << QStringLiteral("DP09-CNPJ(MF): Conteúdo inválido");
+    if (nCTFin < nCTIni)
+        Alertas << QStringLiteral("DP13-Numero final: O numero final não pode ser menor que o inicial");
+    const QString justificativa = PrepararConteudoXml(xJust, true, true, QStringLiteral(";"), true);
+
+    XML = QStringLiteral("<inutCTe xmlns=\"") + kNsInut + QStringLiteral("\" versao=\"") +
+          EscaparXml(Versao) + QStringLiteral("\"><infInut Id=\"") + EscaparXml(ID) + QStringLiteral("\">") +
+          Elemento("tpAmb", TpAmbToStr(tpAmb)) + Elemento("xServ", QStringLiteral("INUTILIZAR")) +
+          Elemento("cUF", QString::number(cUF)) + Elemento("ano", Largura(ano, 2)) +
+          Elemento("CNPJ", digitos) + Elemento("mod", QString::number(modelo)) +
+          Elemento("serie", QString::number(serie)) + Elemento("nCTIni", QString::number(nCTIni)) +
+          Elemento("nCTFin", QString::number(nCTFin)) + Elemento("xJust", justificativa) +
+          QStringLiteral("</infInut>");
+    if (!signature.URI.isEmpty()) {
+        signature.GerarXML();
+        XML += signature.Gerador().ArquivoFormatoXML;
+    }
+    XML += QStringLiteral("</inutCTe>");
+    return Alertas.isEmpty();
+}
+
+bool TinutCTe::LerXML(const QString& CaminhoArquivo) {
+    return LerXMLFromString(LerArquivoLinhas(CaminhoArquivo, false));
+}
+
+bool TinutCTe::LerXMLFromString(const QString& AXML) {
+    try {
+        const bool lido = LerRaizXml(AXML, [&](const TVizeXmlNode* raiz) {
+            if (!raiz) return;
+            const TVizeXmlNode* pedido = Filho(raiz, "inutCTe");
+            if (const TVizeXmlNode* inf = Filho(pedido ? pedido : raiz, "infInut")) {
+                ID = AtributoAparado(inf, QStringLiteral("Id"));
+                if (pedido) Versao = AtributoAparado(pedido, QStringLiteral("versao"));
+                const TVizeXMLNodeList& f = inf->Childrens();
+                tpAmb = AmbienteXml(TextoTag(f, "tpAmb"));
+                cUF = InteiroTag(f, "cUF");
+                ano = InteiroTag(f, "ano");
+                CNPJ = TextoTag(f, "CNPJ");
+                modelo = InteiroTag(f, "mod");
+                serie = InteiroTag(f, "serie");
+                nCTIni = InteiroTag(f, "nCTIni");
+                nCTFin = InteiroTag(f, "nCTFin");
+                xJust = TextoTag(f, "xJust");
+            }
+            if (const TVizeXmlNode* sig = pedido ? Filho(pedido, "Signature") : nullptr)
+                LerSignature(sig, signature);
+        });
+        if (!lido) return false;
+        TRetInutCTe r;
+        r.XmlRetorno = AXML;
+        const bool resultado = r.LerXml();
+        if (ID.isEmpty()) {
+            ID = r.Id;
+            tpAmb = r.tpAmb;
+        }
+        RetInutCTe.Id = r.Id;
+        RetInutCTe.tpAmb = r.tpAmb;
+        RetInutCTe.verAplic = r.verAplic;
+        RetInutCTe.cStat = r.cStat;
+        RetInutCTe.xMotivo = r.xMotivo;
+        RetInutCTe.cUF = r.cUF;
+        RetInutCTe.xJust = r.xJust;
+        RetInutCTe.ano = r.ano;
+        RetInutCTe.CNPJ = r.CNPJ;
+        RetInutCTe.Modelo = r.Modelo;
+        RetInutCTe.Serie = r.Serie;
+        RetInutCTe.nCTIni = r.nCTIni;
+        RetInutCTe.nCTFin = r.nCTFin;
+        RetInutCTe.dhRecbto = r.dhRecbto;
+        RetInutCTe.nProt = r.nProt;
+        return resultado;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+
+TCTeInutilizacao::TCTeInutilizacao(TVizeCTe* AOwner) : TCTeWebService(AOwner) {
+    TCTeInutilizacao::Clear();
+}
+
+void TCTeInutilizacao::Clear() {
+    TCTeWebService::Clear();
+    FPStatus = stCTeInutilizacao;
+    FPLayout = LayCTeInutilizacao;
+    FPArqEnv = QStringLiteral("ped-inu");
+    FPArqResp = QStringLiteral("inu");
+    verAplic_.clear();
+    cStat_ = 0;
+    xMotivo_.clear();
+    versao_.clear();
+    dhRecbto_ = QDateTime();
+    xmlProcInut_.clear();
+    if (FPConfiguracoes) {
+        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
+        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
+    }
+}
+
+void TCTeInutilizacao::SetJustificativa(const QString& valor) {
+    const QString texto = valor.trimmed();
+    if (texto.isEmpty())
+        GerarException(QStringLiteral(
+            "Informar uma Justificativa para Inutilização de numeração do Conhecimento Eletronico"));
+    else if (texto.size() < 15)
+        GerarException(QStringLiteral("A Justificativa para Inutilização de numeração do Conhecimento "
+                                      "Eletronico deve ter no minimo 15 caracteres"));
+    justificativa_ = texto;
+}
+
+TModeloCTe TCTeInutilizacao::ModeloDoPedido() const {
+    const QString codigo = QString::number(Modelo);
+    bool ok = false;
+    const TModeloCTe m = StrToModeloCTe(ok, codigo);
+    if (!ok ||
+        (codigo != QLatin1String("57") && codigo != QLatin1String("64") && codigo != QLatin1String("67")))
+        throw EVizeCTeException(QStringLiteral("Modelo Inválido: ") + codigo);
+    return m;
+}
+
+void TCTeInutilizacao::DefinirURL() {
+    const TConfiguracoesCTe& c = Conf();
+    LerServico(ModeloCTeToPrefixo(ModeloDoPedido()), c.WebServices().UF(), c.WebServices().Ambiente,
+               LayCTeInutilizacao, VersaoCTeToDbl(c.Geral().VersaoDF()));
+}
+
+void TCTeInutilizacao::DefinirServicoEAction() {
+    DefinirServico(QStringLiteral("CteInutilizacao"), QStringLiteral("cteInutilizacaoCT"));
+}
+
+void TCTeInutilizacao::DefinirDadosMsg() {
+    if (Layout400())
+        throw EVizeCTeException(
+            QStringLiteral("A partir da versão 4.00 o serviço de Inutilizadação foi descontinuado."));
+    TinutCTe pedido;
+    pedido.tpAmb = Conf().WebServices().Ambiente;
+    pedido.cUF = Conf().WebServices().UFCodigo();
+    pedido.ano = Ano;
+    pedido.CNPJ = CNPJ;
+    pedido.modelo = Modelo;
+    pedido.serie = Serie;
+    pedido.nCTIni = NumeroInicial;
+    pedido.nCTFin = NumeroFinal;
+    pedido.xJust = justificativa_;
+    pedido.Versao = FPVersaoServico;
+    pedido.GerarXML();
+    AssinarXML(pedido.XML, QStringLiteral("inutCTe"), QStringLiteral("infInut"),
+               QStringLiteral("Falha ao assinar Inutilização de numeração."));
+    // The request travels inside the SOAP body, where no declaration may stand.
+    FPDadosMsg = XmlCTeSemDeclaracao(FPDadosMsg).trimmed();
+    id_ = pedido.ID;
+}
+
+bool TCTeInutilizacao::TratarResposta() {
+    FPRetWS = ExtrairRetorno({QStringLiteral("cteInutilizacaoCTResult")});
+    VerificarSemResposta();
+    FPRetWS = TextoRespostaDFe(FPRetWS);
+    TRetInutCTe r;
+    r.XmlRetorno = FPRetWS;
+    r.LerXml();
+    versao_ = r.versao;
+    tpAmb_ = r.tpAmb;
+    verAplic_ = r.verAplic;
+    cStat_ = r.cStat;
+    xMotivo_ = r.xMotivo;
+    cUF_ = r.cUF;
+    dhRecbto_ = r.dhRecbto;
+    protocolo_ = r.nProt;
+    FPMsg = xMotivo_;
+    if (cStat_ == 102 || cStat_ == 682) {
+        // The root the published schema names: procInutCTe.
+        xmlProcInut_ = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><procInutCTe versao=\"") +
+                       FPVersaoServico + QStringLiteral("\" xmlns=\"") + kNsInut + QStringLiteral("\">") +
+                       FPDadosMsg + XmlCTeSemDeclaracao(FPRetWS) + QStringLiteral("</procInutCTe>");
+        TArquivosConfCTe& a = Conf().Arquivos();
+        QString pasta = a.GetPathInu(CTe().Relogio(), a.SepararPorCNPJ ? CNPJ : QString());
+        if (!pasta.endsWith(u'/')) pasta += u'/';
+        nomeArquivo_ = pasta + GerarPrefixoArquivo() + QStringLiteral("-procInutCTe.xml");
+        if (a.Salvar) CTe().Gravar(nomeArquivo_, xmlProcInut_, QString(), true);
+    }
+    return cStat_ == 102;
+}
+
+QString TCTeInutilizacao::GerarMsgLog() {
+    return FormatarLogDFe(
+        QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus "
+                       "Código: %s \r\nStatus Descrição: %s \r\nUF: %s \r\nRecebimento: %s \r\n"),
+        {versao_, AmbienteLogDFe(tpAmb_), verAplic_, QString::number(cStat_), xMotivo_, CodigoUFToUF(cUF_),
+         DataHoraLogDFe(dhRecbto_)});
+}
+
+QString TCTeInutilizacao::GerarPrefixoArquivo() {
+    return SomenteDigitos(id_).trimmed();
+}
+
+} // namespace qelt::fiscal::cte

@@ -1,0 +1,110 @@
+#pragma once
+#include "fiscal/core/certificados/Signature.h"
+#include "fiscal/cte/ws/CTeWebService.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace qelt::fiscal::cte {
+
+// The authority's answer to a number voiding, bare (retInutCTe) or inside a processed
+// voiding (procInutCTe). It never raises.
+class TRetInutCTe {
+public:
+    QString versao;
+    QString Id;
+    TpcnTipoAmbiente tpAmb{};
+    QString verAplic;
+    int cStat = 0;
+    QString xMotivo;
+    QString xJust;
+    int cUF = 0;
+    int ano = 0;
+    QString CNPJ;
+    int Modelo = 0;
+    int Serie = 0;
+    int nCTIni = 0;
+    int nCTFin = 0;
+    QDateTime dhRecbto;
+    QString nProt;
+    QString XmlRetorno;
+
+    // False when the text has neither a retInutCTe nor an infInut group, or does not parse.
+    bool LerXml();
+};
+
+// The request to void a range of CT-e numbers of one model and series, and the reader of a
+// saved request or processed voiding.
+class TinutCTe {
+public:
+    TpcnTipoAmbiente tpAmb{};
+    int cUF = 0;
+    int ano = 0; // four digits or two; writing reduces four to two
+    QString CNPJ;
+    int modelo = 0;
+    int serie = 0;
+    int nCTIni = 0;
+    int nCTFin = 0;
+    QString xJust;
+    QString ID;
+    QString Versao;
+    TRetInutCTe RetInutCTe;
+    TSignature signature;
+    QString XML;         // the text written by GerarXML
+    QStringList Alertas; // what GerarXML found wrong; the text is written all the same
+
+    // True when no alert was raised.
+    bool GerarXML();
+    bool LerXML(const QString& CaminhoArquivo);
+    bool LerXMLFromString(const QString& AXML);
+};
+
+// Voids a range of numbers (layouts up to 3.00): sends the signed request and, when voided
+// (102, or 682 already voided), builds and saves the processed voiding.
+class TCTeInutilizacao : public TCTeWebService {
+public:
+    explicit TCTeInutilizacao(TVizeCTe* AOwner);
+    QString ClassName() const override { return QStringLiteral("TCTeInutilizacao"); }
+    void Clear() override;
+
+    const QString& ID() const { return id_; }
+    const QString& Protocolo() const { return protocolo_; }
+    int Modelo = 57;
+    int Serie = 0;
+    QString CNPJ;
+    int Ano = 0;
+    int NumeroInicial = 0;
+    int NumeroFinal = 0;
+    const QString& Justificativa() const { return justificativa_; }
+    // Trimmed; an empty or short text is refused through the component.
+    void SetJustificativa(const QString& valor);
+
+    const QString& versao() const { return versao_; }
+    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
+    const QString& verAplic() const { return verAplic_; }
+    int cStat() const { return cStat_; }
+    const QString& xMotivo() const { return xMotivo_; }
+    int cUF() const { return cUF_; }
+    const QDateTime& dhRecbto() const { return dhRecbto_; }
+    const QString& XML_procInutCTe() const { return xmlProcInut_; }
+    const QString& NomeArquivo() const { return nomeArquivo_; }
+
+protected:
+    void DefinirServicoEAction() override;
+    void DefinirURL() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarPrefixoArquivo() override;
+
+private:
+    TModeloCTe ModeloDoPedido() const;
+
+    QString id_, protocolo_, justificativa_, versao_, verAplic_, xMotivo_, nomeArquivo_, xmlProcInut_;
+    TpcnTipoAmbiente tpAmb_ = taHomologacao;
+    int cStat_ = 0, cUF_ = 0;
+    QDateTime dhRecbto_;
+};
+
+} // namespace qelt::fiscal::cte

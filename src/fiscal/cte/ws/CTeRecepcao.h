@@ -1,0 +1,139 @@
+#pragma once
+#include "fiscal/core/webservices/ConsReciDFe.h"
+#include "fiscal/core/webservices/RetEnvDFe.h"
+#include "fiscal/cte/ws/CTeConsulta.h"
+#include "fiscal/cte/ws/CTeWebService.h"
+
+#include <memory>
+
+namespace qelt::fiscal::cte {
+
+class Conhecimento;
+class TConhecimentos;
+
+// Sends the signed documents of the list: a CT-e batch (answered with a receipt), or one
+// synchronous CT-e, CT-e OS, GTV-e or simplified CT-e (answered with its protocol, which is
+// attached to its document at once).
+class TCTeRecepcao : public TCTeWebService {
+public:
+    TCTeRecepcao(TVizeCTe* AOwner, TConhecimentos& AConhecimentos);
+    QString ClassName() const override { return QStringLiteral("TCTeRecepcao"); }
+    void Clear() override;
+
+    QString Lote() const { return lote_.trimmed(); }
+    void SetLote(const QString& valor) { lote_ = valor; }
+    QString Recibo() const { return recibo_.trimmed(); }
+    bool Sincrono = false;
+
+    const QString& versao() const { return versao_; }
+    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
+    const QString& verAplic() const { return verAplic_; }
+    int cStat() const { return cStat_; }
+    int cUF() const { return cUF_; }
+    const QString& xMotivo() const { return xMotivo_; }
+    const QDateTime& dhRecbto() const { return dhRecbto_; }
+    int TMed() const { return TMed_; }
+    const QString& Protocolo() const { return protocolo_; }
+    const QString& MsgUnZip() const { return msgUnZip_; }
+    TretEnvDFe& CTeRetorno() const { return *retLote_; }
+    TRetConsSitCTe& CTeRetornoSincrono() const { return *retSincrono_; }
+
+protected:
+    void InicializarServico() override;
+    void DefinirServicoEAction() override;
+    void DefinirURL() override;
+    void DefinirDadosMsg() override;
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    QString GerarPrefixoArquivo() override;
+
+private:
+    bool Lote3() const;
+
+    TConhecimentos& conhecimentos_;
+    QString lote_, recibo_, versao_, verAplic_, xMotivo_, protocolo_, msgUnZip_;
+    TpcnTipoAmbiente tpAmb_ = taHomologacao;
+    int cStat_ = 0, cUF_ = 0, TMed_ = 0;
+    QDateTime dhRecbto_;
+    TVersaoCTe versaoDF_ = ve400;
+    std::unique_ptr<TretEnvDFe> retLote_;
+    std::unique_ptr<TRetConsSitCTe> retSincrono_;
+};
+
+// What the receipt result and the receipt query share: the receipt request of the list's
+// documents and the reading of its answer.
+class TCTeReciboBase : public TCTeWebService {
+public:
+    TCTeReciboBase(TVizeCTe* AOwner, TConhecimentos& AConhecimentos);
+    void Clear() override;
+
+    QString Recibo() const { return recibo_.trimmed(); }
+    void SetRecibo(const QString& valor) { recibo_ = valor; }
+    const QString& versao() const { return versao_; }
+    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
+    const QString& verAplic() const { return verAplic_; }
+    int cStat() const { return cStat_; }
+    int cUF() const { return cUF_; }
+    const QString& xMotivo() const { return xMotivo_; }
+    int cMsg() const { return cMsg_; }
+    const QString& xMsg() const { return xMsg_; }
+    TRetConsReciDFe& CTeRetorno() const { return *retorno_; }
+
+protected:
+    void InicializarServico() override;
+    void DefinirServicoEAction() override;
+    void DefinirURL() override;
+    void DefinirDadosMsg() override;
+    // Reads the answer into the fields; Msg takes its text.
+    void LerResposta();
+    // The environment the request names.
+    virtual TpcnTipoAmbiente AmbientePedido() const = 0;
+
+    TConhecimentos& conhecimentos_;
+    QString recibo_, versao_, verAplic_, xMotivo_, xMsg_;
+    TpcnTipoAmbiente tpAmb_ = taHomologacao;
+    int cStat_ = 0, cUF_ = 0, cMsg_ = 0;
+    TVersaoCTe versaoDF_ = ve400;
+    std::unique_ptr<TRetConsReciDFe> retorno_;
+};
+
+// The result of a CT-e batch by its receipt: waits, polls while the batch is in processing
+// (105) and, once processed (104), attaches every protocol to its document.
+class TCTeRetRecepcao : public TCTeReciboBase {
+public:
+    TCTeRetRecepcao(TVizeCTe* AOwner, TConhecimentos& AConhecimentos);
+    QString ClassName() const override { return QStringLiteral("TCTeRetRecepcao"); }
+    void Clear() override;
+    // True when at least one document of the list is confirmed after a processed batch.
+    bool Executar() override;
+
+    const QString& Protocolo() const { return protocolo_; }
+    const QString& ChaveCTe() const { return chaveCTe_; }
+
+protected:
+    bool TratarResposta() override;
+    void FinalizarServico() override {}
+    QString GerarMsgLog() override;
+    QString GerarPrefixoArquivo() override;
+    TpcnTipoAmbiente AmbientePedido() const override;
+
+private:
+    bool AplicarProtocolos();
+
+    QString protocolo_, chaveCTe_;
+};
+
+// One receipt query: only reports the answer; true when the batch is processed (104).
+class TCTeRecibo : public TCTeReciboBase {
+public:
+    TCTeRecibo(TVizeCTe* AOwner, TConhecimentos& AConhecimentos);
+    QString ClassName() const override { return QStringLiteral("TCTeRecibo"); }
+    void Clear() override;
+
+protected:
+    bool TratarResposta() override;
+    QString GerarMsgLog() override;
+    TpcnTipoAmbiente AmbientePedido() const override { return tpAmb_; }
+};
+
+} // namespace qelt::fiscal::cte
