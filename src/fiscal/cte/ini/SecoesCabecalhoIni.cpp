@@ -113,7 +113,8 @@ void VisitarCabecalho(const TVisitaCTeIni& v, TCTe& cte, const TPadroesCTeIni& p
                 se(gtve, DataCTeIni("dhSaidaOrig", i.dhSaidaOrig, true)),
                 se(gtve, DataCTeIni("dhChegadaDest", i.dhChegadaDest, true)),
             });
-    if (v.Lendo() || (i.modelo != 64 && i.modelo != 67))
+    // The GTV-e names its taker in ide too.
+    if (v.Lendo() || i.modelo != 67)
         v.Secao(S("toma3"), {CodigoCTeIni("toma", i.toma03.Toma, StrToTpTomador, TpTomadorToStr, "0")});
 }
 

@@ -143,6 +143,7 @@ void VisitarOS(const TVisitaCTeIni& v, TCTe& cte) {
 }
 
 void VisitarGTVe(const TVisitaCTeIni& v, TCTe& cte) {
+    VisitarToma4(v, cte.ide.toma4);
     VisitarCompl(v, cte.Compl);
     VisitarEmit(v, cte.Emit);
     VisitarRemDest(v, cte, false);

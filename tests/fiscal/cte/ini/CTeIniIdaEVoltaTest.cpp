@@ -191,7 +191,26 @@ const TCaso kCasos[] = {
          c.infCteComp10.New()->chCTe = ChaveTeste(67, 40);
      }},
     {"GTV-e", [](TCTe& c) { GTVeCompleto(c); }},
+    {"GTV-e com tomador terceiro",
+     [](TCTe& c) {
+         GTVeCompleto(c);
+         c.ide.toma4.toma = tmOutros;
+         c.ide.toma4.CNPJCPF = QStringLiteral("33222111000100");
+         c.ide.toma4.xNome = QStringLiteral("BANCO TOMADOR");
+         c.ide.toma4.enderToma = c.rem.enderReme;
+     }},
     {"CT-e simplificado", [](TCTe& c) { CTeSimpCompleto(c); }},
+    {"CT-e simplificado substituto e aereo",
+     [](TCTe& c) {
+         CTeSimpCompleto(c);
+         c.ide.tpCTe = tcSubstCTeSimpl;
+         c.infCteSub.chCte = ChaveTeste(57, 37);
+         c.ide.modal = mdAereo;
+         c.infModal.aereo.dPrevAereo = QDateTime(QDate(2025, 3, 15), QTime());
+         c.infModal.aereo.tarifa.CL = QStringLiteral("M");
+         c.infModal.aereo.tarifa.vTar = 80.5;
+         c.infModal.aereo.natCarga.cinfManu.New()->nInfManu = imAPCDEA;
+     }},
 };
 
 } // namespace
