@@ -60,9 +60,8 @@ TCampoIni RealCTeIni(const char* chave, double& campo) {
 }
 
 TCampoIni DataCTeIni(const char* chave, QDateTime& campo, bool comHora) {
-    TCampoIni c = comHora ? nfe::DataHoraCampoIni(QString::fromLatin1(chave), campo)
-                          : nfe::DataCampoIni(QString::fromLatin1(chave), campo);
-    return c;
+    return comHora ? nfe::DataHoraCampoIni(QString::fromLatin1(chave), campo)
+                   : nfe::DataCampoIni(QString::fromLatin1(chave), campo);
 }
 
 TCampoIni HoraCTeIni(const char* chave, QDateTime& campo) {

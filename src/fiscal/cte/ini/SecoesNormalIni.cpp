@@ -210,7 +210,7 @@ void VisitarRodo(const TVisitaCTeIni& v, TRodo& r, bool escrever) {
     });
 }
 
-void VisitarAereo(const TVisitaCTeIni& v, TAereo& a, double, bool escrever) {
+void VisitarAereo(const TVisitaCTeIni& v, TAereo& a, bool escrever) {
     const QString s = S("aereo");
     if (!v.Guarda(s, S("CL"), escrever)) return;
     v.Secao(s,
@@ -309,7 +309,7 @@ void VisitarNormal(const TVisitaCTeIni& v, TCTe& cte) {
 
     const TpcteModal modal = cte.ide.modal;
     VisitarRodo(v, n.rodo, modal == mdRodoviario);
-    VisitarAereo(v, n.aereo, cte.infCTe.versao, modal == mdAereo);
+    VisitarAereo(v, n.aereo, modal == mdAereo);
     VisitarAquav(v, n.aquav, modal == mdAquaviario);
     Ferrov(v, n.ferrov, v.Lendo() ? v.VersaoDF != ve200 : cte.infCTe.versao >= 3, modal == mdFerroviario);
     if (v.Guarda(S("duto"), S("dIni"), modal == mdDutoviario))

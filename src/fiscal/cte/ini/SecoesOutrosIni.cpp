@@ -99,7 +99,7 @@ void VisitarSimplificado(const TVisitaCTeIni& v, TCTe& cte) {
     VisitarCarga(v, cte.infCarga);
     Detalhes(v, cte.det);
     VisitarRodo(v, cte.infModal.rodo, true);
-    VisitarAereo(v, cte.infModal.aereo, cte.infCTe.versao, true);
+    VisitarAereo(v, cte.infModal.aereo, true);
     VisitarAquav(v, cte.infModal.aquav, true);
     VisitarCobr(v, cte.cobr);
     VisitarSubstituto(v, cte.infCteSub, cte.infCTe.versao);

@@ -21,7 +21,8 @@ void VisitarCompl(const TVisitaCTeIni& v, TCompl& c);
 void VisitarEmit(const TVisitaCTeIni& v, TEmit& e);
 void VisitarToma4(const TVisitaCTeIni& v, TToma4& t);
 void VisitarToma(const TVisitaCTeIni& v, TToma& t);
-void VisitarRemDest(const TVisitaCTeIni& v, TCTe& cte, bool comExpedRecebe);
+// `normal`: the CT-e, with its places, shipper and receiver; else the GTV-e.
+void VisitarRemDest(const TVisitaCTeIni& v, TCTe& cte, bool normal);
 void VisitarVPrest(const TVisitaCTeIni& v, TVPrest& p);
 void VisitarFechamento(const TVisitaCTeIni& v, TCTe& cte);
 void VisitarCUF(const TVisitaCTeIni& v, TCTe& cte);
@@ -35,7 +36,7 @@ template <class Doc>
 void VisitarUnidades(const TVisitaCTeIni& v, Doc& doc, const QString& d, bool testarExistente);
 void VisitarNormal(const TVisitaCTeIni& v, TCTe& cte);
 void VisitarRodo(const TVisitaCTeIni& v, TRodo& r, bool escrever);
-void VisitarAereo(const TVisitaCTeIni& v, TAereo& a, double versao, bool escrever);
+void VisitarAereo(const TVisitaCTeIni& v, TAereo& a, bool escrever);
 void VisitarAquav(const TVisitaCTeIni& v, TAquav& a, bool escrever);
 void VisitarSeg(const TVisitaCTeIni& v, TSegCollection& lista);
 void VisitarCobr(const TVisitaCTeIni& v, TCobr& c);
