@@ -9,6 +9,7 @@
 #include "support/Paths.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -278,4 +279,40 @@ TEST(CTeIniIdaEVolta, LidoDoIniEAssinadoValidaNoEsquema) {
                         QStringLiteral("infCte"));
         EXPECT_TRUE(ValidoNosEsquemas(assinado));
     }
+}
+
+// Another producer's style: names in capitals, decimal points, dashes and dots in dates,
+// spaces around "=", comments and blank lines. The same document comes back.
+TEST(CTeIniIdaEVolta, TextoEmOutroEstiloDaOMesmoXml) {
+    FusoDosEstados();
+    bool comPonto = false;
+    for (const TCaso& caso : kCasos) {
+        SCOPED_TRACE(caso.nome);
+        TCTe original;
+        caso.preencher(original);
+        const QString xml = Xml(original);
+        QStringList linhas = TCTeIniWriter(original).GravarIni().split(QStringLiteral("\r\n"));
+        static const QRegularExpression decimal(QStringLiteral("^(\\w+)=(-?\\d+),(\\d+)$"));
+        static const QRegularExpression data(QStringLiteral("^(\\w+)=(\\d\\d)/(\\d\\d)/(\\d{4})(.*)$"));
+        int i = 0;
+        for (QString& l : linhas) {
+            if (l.startsWith(u'[')) {
+                l = QStringLiteral("\n; secao\n") + l.toUpper();
+            } else if (decimal.match(l).hasMatch()) {
+                l.replace(decimal, QStringLiteral("\\1 = \\2.\\3"));
+            } else if (data.match(l).hasMatch()) {
+                l.replace(data, ++i % 2 ? QStringLiteral("\\1=\\2-\\3-\\4\\5")
+                                        : QStringLiteral("\\1=\\2.\\3.\\4\\5"));
+            }
+        }
+        const QString texto = linhas.join(u'\n');
+        ASSERT_TRUE(texto.contains(QLatin1String("[IDE]")) && i > 1);
+        comPonto = comPonto || texto.contains(QLatin1String(" = "));
+        TCTe lido;
+        TCTeIniReader r(lido);
+        r.VersaoDF = Versao(original);
+        ASSERT_TRUE(r.LerIni(texto));
+        EXPECT_TRUE(MesmoTexto(Xml(lido), xml));
+    }
+    EXPECT_TRUE(comPonto);
 }
