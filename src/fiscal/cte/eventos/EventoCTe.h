@@ -33,6 +33,15 @@ public:
     // written as 1899-12-30.
     static QString MomentoComFuso(const QDateTime& momento, const QString& UF);
 
+    // Appends the event of a stored eventoCTe or procEventoCTe, signature and answer
+    // included; false when the text is no event (the entry is appended all the same).
+    bool LerXMLFromString(const QString& AXML);
+    // The same from a file; a file that cannot be read raises and leaves Evento as it was.
+    bool LerXML(const QString& CaminhoArquivo);
+    // Replaces Evento with the events of the INI text, or of the INI file a path names.
+    // An unreadable date-time raises, keeping what was read before it.
+    bool LerFromIni(const QString& AIniString);
+
 protected:
     std::unique_ptr<TVizeXmlWriterOptions> CreateOptions() const override;
 
