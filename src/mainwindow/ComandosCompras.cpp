@@ -1,11 +1,13 @@
 // The purchase commands of the main window: "Lista Compras", "Devolução de Compra" and
-// "Notas de Fornecedores" open their lists as tabs; the menu key is stored first, as the
-// screens read their rights under it.
+// "Notas de Fornecedores" open their lists as tabs, the three batch XML imports as dialogs;
+// the menu key is stored first, as the screens read their rights under it.
 #include "core/dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "nfe/screens/FrmManifesto.h"
+#include "platform/ui/Dialogs.h"
 #include "purchases/screens/Compra.h"
 #include "purchases/screens/DevolucaoCompra.h"
+#include "purchases/screens/ImportaLote.h"
 
 namespace qelt::mainwindow {
 
@@ -18,6 +20,16 @@ void TfrmPrincipal::registraComandosCompras() {
         core::Contexto().UsaMenu(QStringLiteral("MnDevolucaodeCompra"));
         AbreAba(core::FormClass<purchases::TfrmDevolucaoCompra>());
     });
+    const auto modal = [this](const char* menu, auto cria) {
+        Comandos.Registra(menu, [this, menu, cria] {
+            core::Contexto().UsaMenu(QLatin1String(menu));
+            auto tela = cria(this);
+            ui::ExecModal(*tela);
+        });
+    };
+    modal("MnImportaXMLCo", [](QWidget* d) { return std::make_unique<purchases::TfrmImportaCompra>(d); });
+    modal("MnImportarNFCe", [](QWidget* d) { return std::make_unique<purchases::TfrmImportaXML>(d); });
+    modal("MnImportarNFeVenda", [](QWidget* d) { return std::make_unique<purchases::TfrmImportaXMLNFe>(d); });
     Comandos.Registra("MnNotasFornecedorLerXML", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnNotasFornecedorLerXML"));
         AbreAba(core::FormClass<nfe::TFrmManifesto>());
