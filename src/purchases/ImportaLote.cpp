@@ -212,11 +212,16 @@ void TImportaLote::InsereLinhas(const QString& tabela, const QString& chave,
     }
 }
 
+QString TImportaLote::Documento(const QString& formatado) {
+    // an empty document is stored and looked up as an empty text, never as null
+    return formatado.isEmpty() ? QString(QLatin1String("")) : formatado;
+}
+
 int TImportaLote::Pessoa(const QString& documento, const std::function<int()>& registra) {
-    const auto achada = LeLinha(
-        sessao_.Banco(),
-        QStringLiteral("SELECT FIRST 1 CODIGO FROM PESSOA WHERE COALESCE(CNPJ, '') = :CNPJ ORDER BY CODIGO"),
-        {{"CNPJ", documento}});
+    const auto achada =
+        LeLinha(sessao_.Banco(),
+                QStringLiteral("SELECT FIRST 1 CODIGO FROM PESSOA WHERE CNPJ = :CNPJ ORDER BY CODIGO"),
+                {{"CNPJ", documento}});
     return achada ? achada->I("CODIGO") : registra();
 }
 
@@ -352,7 +357,8 @@ int TImportaEmitidasLote::cliente(const fiscal::nfe::NotaFiscal& nota) {
     const auto& end = dest.EnderDest;
     const TDocumentoPessoa doc = FormataDocumento(dest.CNPJCPF);
     const bool nfce = modelo_ == 65;
-    return Pessoa(doc.Texto, [&] {
+    const QString documento = Documento(doc.Texto);
+    return Pessoa(documento, [&] {
         const QString bairro = nfce ? end.xBairro.toUpper() : TrocaAcentos(end.xBairro).toUpper();
         return registers::TServicoPessoa(sessao_).InsereClienteNota(
             {{"RAZAO", TrocaAcentos(dest.xNome).toUpper().left(100)},
@@ -365,8 +371,8 @@ int TImportaEmitidasLote::cliente(const fiscal::nfe::NotaFiscal& nota) {
              {"UF", end.UF.toUpper()},
              {"CEP", Cep(end.CEP)},
              {"FONE1", end.fone.left(14)},
-             {"CNPJ", doc.Texto},
-             {"TIPO", doc.Tipo},
+             {"CNPJ", documento},
+             {"TIPO", Documento(doc.Tipo)},
              {"IE", dest.IE},
              {"REGIME_TRIBUTARIO", QStringLiteral("SIMPLES")},
              {"ISENTO", doc.Tipo == QStringLiteral("FÍSICA") ? QStringLiteral("2") : QStringLiteral("0")}});

@@ -43,6 +43,7 @@ protected:
     // The product of an item by its description key (and its bar code when it has one),
     // registered with the company's tax defaults when missing.
     int Produto(const fiscal::nfe::TDetCollectionItem& det);
+    static QString Documento(const QString& formatado);
     // The person of a formatted document; registered by `registra` when none has it.
     int Pessoa(const QString& documento, const std::function<int()>& registra);
     // Origin code followed by the ICMS situation code ("000").

@@ -238,6 +238,25 @@ TEST_F(ImportaLoteTest, IssuedNFCeImportTakesModel65Only) {
     EXPECT_EQ(m.value("NUMERO").toInt(), 47698);
     EXPECT_EQ(Texto("SELECT LIST(ITEM, ',') FROM (SELECT ITEM FROM NFCE_DETALHE ORDER BY ITEM)"), "1,2,3,4");
     EXPECT_DOUBLE_EQ(Sql("SELECT VALOR_ITEM FROM NFCE_DETALHE WHERE ITEM = 1").toDouble(), 154.08);
+
+    // notes without a recipient go to the one person of empty document, never to one whose
+    // document was simply never typed (suppliers 9 and 10)
+    for (const auto& [chaveSem, numero] :
+         {std::pair{QString("35180834128745000152650010000476961695511860"), 47696},
+          std::pair{QString("35180834128745000152650010000476951695511860"), 47695}}) {
+        QString semDestinatario = Variante(chaveSem, numero, 65);
+        const auto ini = semDestinatario.indexOf("<dest>"), fim = semDestinatario.indexOf("</dest>") + 7;
+        semDestinatario.remove(ini, fim - ini);
+        p.Grava(QString("sem-dest-%1.xml").arg(numero), semDestinatario);
+    }
+    EXPECT_TRUE(lote.Processa(p.Caminho(), p.Nomes()).isEmpty());
+    EXPECT_EQ(Conta("SELECT COUNT(DISTINCT ID_CLIENTE) FROM NFCE_MASTER WHERE CHAVE <> :K", {{"K", chave}}),
+              1);
+    EXPECT_EQ(
+        Texto(
+            "SELECT P.CNPJ || '|' || P.CLI FROM NFCE_MASTER M JOIN PESSOA P ON P.CODIGO = M.ID_CLIENTE WHERE "
+            "M.NUMERO = 47696"),
+        "|S");
 }
 
 } // namespace
