@@ -1,5 +1,6 @@
 #include "purchases/screens/ImportaLote.h"
 
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "platform/ui/Dialogs.h"
 #include "purchases/screens/TelaLista.h"
@@ -80,6 +81,12 @@ void TfrmImportaLote::Button1Click() {
             memLista->setCurrentRow(i);
             QCoreApplication::processEvents();
         }));
+        // the shared people lists show whom the run registered
+        for (data::TQuery* q : {&core::Dados->qryFornecedor, &core::Dados->qryPessoas})
+            if (q->Active()) {
+                q->Close();
+                q->Open();
+            }
         ui::ShowMessage(mensagemFinal_);
     });
 }
