@@ -1,22 +1,35 @@
-// The purchase commands of the main window: until the purchases list is in, "Lista
-// Compras" opens the entry on a new purchase; "Notas de Fornecedores" opens the
-// supplier-note list as a tab, which hands a downloaded note to the XML import.
+// The purchase commands of the main window: "Lista Compras", "Devolução de Compra" and
+// "Notas de Fornecedores" open their lists as tabs, the three batch XML imports as dialogs;
+// the menu key is stored first, as the screens read their rights under it.
 #include "core/dados/Dados.h"
 #include "mainwindow/FrmPrincipal.h"
 #include "nfe/screens/FrmManifesto.h"
 #include "platform/ui/Dialogs.h"
-#include "purchases/screens/CadCompra.h"
+#include "purchases/screens/Compra.h"
+#include "purchases/screens/DevolucaoCompra.h"
+#include "purchases/screens/ImportaLote.h"
 
 namespace qelt::mainwindow {
 
 void TfrmPrincipal::registraComandosCompras() {
     Comandos.Registra("MnCompra", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnCompra"));
-        purchases::TfrmCadCompra entrada(this);
-        entrada.AbreCompra(0);
-        entrada.vpessoa.clear();
-        ui::ExecModal(entrada);
+        AbreAba(core::FormClass<purchases::TfrmCompra>());
     });
+    Comandos.Registra("MnDevolucaodeCompra", [this] {
+        core::Contexto().UsaMenu(QStringLiteral("MnDevolucaodeCompra"));
+        AbreAba(core::FormClass<purchases::TfrmDevolucaoCompra>());
+    });
+    const auto modal = [this](const char* menu, auto cria) {
+        Comandos.Registra(menu, [this, menu, cria] {
+            core::Contexto().UsaMenu(QLatin1String(menu));
+            auto tela = cria(this);
+            ui::ExecModal(*tela);
+        });
+    };
+    modal("MnImportaXMLCo", [](QWidget* d) { return std::make_unique<purchases::TfrmImportaCompra>(d); });
+    modal("MnImportarNFCe", [](QWidget* d) { return std::make_unique<purchases::TfrmImportaXML>(d); });
+    modal("MnImportarNFeVenda", [](QWidget* d) { return std::make_unique<purchases::TfrmImportaXMLNFe>(d); });
     Comandos.Registra("MnNotasFornecedorLerXML", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnNotasFornecedorLerXML"));
         AbreAba(core::FormClass<nfe::TFrmManifesto>());

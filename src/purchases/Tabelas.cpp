@@ -5,14 +5,18 @@
 
 namespace qelt::purchases {
 
-std::vector<TRegistro> LeLinhas(data::TConnection& conn, const QString& sql, const QVariantMap& params) {
-    data::TQuery q(&conn);
-    q.SetSQL(sql);
+void VinculaValores(data::TQuery& q, const QVariantMap& params) {
     for (auto it = params.begin(); it != params.end(); ++it) {
         data::TParam& p = q.ParamByName(it.key());
         p.Value = it.value();
         p.DataType = it.value().metaType();
     }
+}
+
+std::vector<TRegistro> LeLinhas(data::TConnection& conn, const QString& sql, const QVariantMap& params) {
+    data::TQuery q(&conn);
+    q.SetSQL(sql);
+    VinculaValores(q, params);
     q.Open();
     std::vector<TRegistro> linhas;
     for (q.First(); !q.Eof(); q.Next()) {

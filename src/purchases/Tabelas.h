@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/data/Connection.h"
 #include "platform/data/Linhas.h"
+#include "platform/data/Query.h"
 #include "purchases/Registro.h"
 
 #include <QStringList>
@@ -14,6 +15,8 @@ namespace qelt::purchases {
 // never from what the user typed; the values are always bound.
 std::vector<TRegistro> LeLinhas(data::TConnection& conn, const QString& sql, const QVariantMap& params = {});
 std::optional<TRegistro> LeLinha(data::TConnection& conn, const QString& sql, const QVariantMap& params = {});
+// Binds each value to the query's parameter of that name, with the value's own type.
+void VinculaValores(data::TQuery& q, const QVariantMap& params);
 using data::AtualizaLinha;
 using data::InsereComChave;
 using data::InsereLinha;

@@ -6,6 +6,7 @@
 #include "registers/pessoas/CidadePessoa.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 namespace qelt::registers {
 
@@ -313,24 +314,52 @@ int TServicoPessoa::GravaRapida(bool novo, int codigo, QVariantMap colunas) cons
 }
 
 int TServicoPessoa::InsereFornecedor(QVariantMap colunas) const {
+    colunas.insert("FORN", "S");
+    colunas.insert("CLI", "N");
+    colunas.insert("ISENTO", "N");
+    return insereDaNota(colunas);
+}
+
+int TServicoPessoa::InsereClienteNota(QVariantMap colunas) const {
+    colunas.insert("CLI", "S");
+    colunas.insert("FORN", "N");
+    return insereDaNota(colunas);
+}
+
+int TServicoPessoa::insereDaNota(QVariantMap colunas) const {
+    static const QRegularExpression identificador(QStringLiteral("^[A-Z][A-Z0-9_]*$"));
+    const std::pair<const char*, QVariant> padroes[] = {{"ATIVO", "S"},
+                                                        {"LIMITE", 0},
+                                                        {"FATURA", "N"},
+                                                        {"CHEQUE", "N"},
+                                                        {"CCF", "N"},
+                                                        {"SPC", "N"},
+                                                        {"ADM", "N"},
+                                                        {"TRAN", "N"},
+                                                        {"FAB", "N"},
+                                                        {"FUN", "N"},
+                                                        {"DT_CADASTRO", QDate::currentDate()}};
+    for (const auto& [c, v] : padroes)
+        if (!colunas.contains(QLatin1String(c))) colunas.insert(QLatin1String(c), v);
+    colunas.insert("EMPRESA", sessao_.Empresa);
     data::TTransactionGuard guarda(sessao_.Banco());
     for (int tentativa = 0;; ++tentativa) {
-        const int codigo =
-            data::ExecScalar(sessao_.Banco(), "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM PESSOA").toInt();
-        colunas.insert("CODIGO", codigo);
-        colunas.insert("EMPRESA", sessao_.Empresa);
-        colunas.insert("DT", QDate::currentDate());
+        colunas.insert(
+            "CODIGO",
+            data::ExecScalar(sessao_.Banco(), "SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM PESSOA").toInt());
+        QStringList nomes, marcas;
+        for (auto it = colunas.cbegin(); it != colunas.cend(); ++it) {
+            if (!identificador.match(it.key()).hasMatch()) throw Exception("Coluna inválida: " + it.key());
+            nomes << it.key();
+            marcas << ':' + it.key();
+        }
         try {
-            data::ExecStatement(
-                sessao_.Banco(),
-                "INSERT INTO PESSOA (CODIGO, EMPRESA, RAZAO, FANTASIA, ENDERECO, NUMERO, BAIRRO, MUNICIPIO, "
-                "CODMUN, UF, CEP, FONE1, CNPJ, TIPO, IE, ATIVO, LIMITE, FATURA, CHEQUE, CCF, SPC, ISENTO, ADM, "
-                "TRAN, CLI, FAB, FUN, FORN, DT_CADASTRO) VALUES (:CODIGO, :EMPRESA, :RAZAO, :FANTASIA, "
-                ":ENDERECO, :NUMERO, :BAIRRO, :MUNICIPIO, :CODMUN, :UF, :CEP, :FONE1, :CNPJ, :TIPO, :IE, 'S', 0, "
-                "'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'S', :DT)",
-                colunas);
+            data::ExecStatement(sessao_.Banco(),
+                                QStringLiteral("INSERT INTO PESSOA (%1) VALUES (%2)")
+                                    .arg(nomes.join(", "), marcas.join(", ")),
+                                colunas);
             guarda.Commit();
-            return codigo;
+            return colunas.value("CODIGO").toInt();
         } catch (const data::EDatabaseError& e) {
             if (!e.IsKeyViolation() || tentativa >= 5) throw; // another terminal took the code meanwhile
         }

@@ -96,6 +96,10 @@ public:
     // (columns RAZAO, FANTASIA, ENDERECO, NUMERO, BAIRRO, MUNICIPIO, CODMUN, UF, CEP, FONE1,
     // CNPJ, TIPO, IE), in the caller's transaction when one is open. Returns its code.
     int InsereFornecedor(QVariantMap colunas) const;
+    // A customer read from an issued note's recipient, a new person of the session's company
+    // (the columns of InsereFornecedor, and REGIME_TRIBUTARIO and ISENTO), in the caller's
+    // transaction when one is open. Returns its code.
+    int InsereClienteNota(QVariantMap colunas) const;
     // A customer's credit moved by valor (> 0 gives, < 0 takes), in the caller's transaction
     // when one is open; false when no person has that code.
     bool MovimentaCredito(int cliente, double valor) const;
@@ -119,6 +123,8 @@ public:
                       int& alterados) const;
 
 private:
+    // The person under the next code with the columns given over the register's defaults.
+    int insereDaNota(QVariantMap colunas) const;
     core::TSessao sessao_;
 };
 

@@ -206,6 +206,20 @@ void TServicoEstoque::EstoqueDevCompra(int aCompra) {
     guarda.Commit();
 }
 
+void TServicoEstoque::BaixaDevolucaoCompra(int aDevolucao) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const auto itens = linhasEstoque(sessao_.Banco(),
+                                     "SELECT ID_PRODUTO, QTD_DEVOLVIDA FROM DEVOLUCAO_COMPRA_D "
+                                     "WHERE FK_DEVOLUCAO_COMPRA_M = :D AND QTD_DEVOLVIDA > 0",
+                                     {{"D", aDevolucao}}, {"ID_PRODUTO", "QTD_DEVOLVIDA"});
+    for (const QVariantList& i : itens)
+        data::ExecStatement(
+            sessao_.Banco(),
+            "UPDATE PRODUTO SET QTD_ATUAL = COALESCE(QTD_ATUAL, 0) - :QTD WHERE CODIGO = :CODIGO",
+            {{"QTD", i[1].toDouble()}, {"CODIGO", i[0].toInt()}});
+    guarda.Commit();
+}
+
 void TServicoEstoque::EstoqueGRadeDevCompra(int aDevolucao) {
     data::TTransactionGuard guarda(sessao_.Banco());
     const auto itens = linhasEstoque(sessao_.Banco(),

@@ -36,6 +36,9 @@ public:
     void ApagaDevolucao_GRade(int aDevolucao);
     void EstoqueDevCompra(int aCompra);
     void EstoqueGRadeDevCompra(int aDevolucao);
+    // A finished purchase return: each item's returned quantity out of the physical stock
+    // alone, services included (no components, no fiscal stock, no grades).
+    void BaixaDevolucaoCompra(int aDevolucao);
     void EstoqueGradeOS(int aDevolucao, const QString& Operacao);
     void CancelaOS(int aDevolucao);
     // aTabela is "NFCE" or "NFE"; any other raises naming it.

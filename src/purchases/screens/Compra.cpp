@@ -1,0 +1,446 @@
+#include "purchases/screens/Compra.h"
+
+#include "core/ContextoAplicacao.h"
+#include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
+#include "core/screens/acesso/FrmSupervisor.h"
+#include "dfe/screens/DmNFe.h"
+#include "platform/os/Os.h"
+#include "platform/report/Relatorio.h"
+#include "platform/ui/Dialogs.h"
+#include "purchases/PacoteCompras.h"
+#include "purchases/screens/CadCompra.h"
+#include "purchases/screens/FrmXml.h"
+#include "purchases/screens/TelaLista.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qelt::purchases {
+
+namespace {
+
+const char* const kTitulosCompra[] = {"Número",     "Dt.Emissão", "Dt.Entrada", "NºNota",
+                                      "Fornecedor", "Chave",      "Total"};
+const char* const kCamposCompra[] = {"ID", "DTEMISSAO", "DTENTRADA", "NR_NOTA", "RAZAO", "CHAVE", "TOTAL"};
+const int kLargurasCompra[] = {6, 7, 8, 7, 32, 28, 7};
+
+QString PastaXmlCompra() {
+    return QDir(os::ProgramFolder()).filePath(QStringLiteral("Xml_Compra"));
+}
+
+} // namespace
+
+TfrmCompra::TfrmCompra(QWidget* parent) : QWidget(parent), qryCompra(&core::Dados->Conexao) {
+    setObjectName(QStringLiteral("frmCompra"));
+    setWindowTitle(QStringLiteral("Compras"));
+    auto* l = new QVBoxLayout(this);
+    auto* topo = new QHBoxLayout;
+    topo->addWidget(new QLabel(QStringLiteral("Compras"), this));
+    topo->addWidget(
+        lblEmpresa = new QLabel(core::Dados->qryEmpresa.TextoCampo(QStringLiteral("RAZAO")), this), 1);
+    l->addLayout(topo);
+    auto* filtro = new QGroupBox(QStringLiteral("F12 Filtro"), this);
+    auto* fl = new QHBoxLayout(filtro);
+    maskInicio = new QLineEdit(filtro);
+    maskFim = new QLineEdit(filtro);
+    for (QLineEdit* m : {maskInicio, maskFim})
+        m->setInputMask(QStringLiteral("99/99/9999;_"));
+    btnFiltrar = new QPushButton(QStringLiteral("Filtrar Período"), filtro);
+    btnFiltrar->setAutoDefault(false);
+    lblLocalizar = new QLabel(filtro);
+    edtLoc = new QLineEdit(filtro);
+    edtLoc->setMaxLength(TListaCompras::TamanhoPesquisa);
+    edtLoc->setToolTip(QStringLiteral("Digite aqui sua pesquisa"));
+    fl->addWidget(new QLabel(QStringLiteral("Período de "), filtro));
+    fl->addWidget(maskInicio);
+    fl->addWidget(new QLabel(QStringLiteral(" até "), filtro));
+    fl->addWidget(maskFim);
+    fl->addWidget(btnFiltrar);
+    fl->addWidget(lblLocalizar);
+    fl->addWidget(edtLoc, 1);
+    l->addWidget(filtro);
+    TabSet1 = new QTabBar(this);
+    for (const char* t : {"Todas", "Aberta", "Fechada", "Cancelada"})
+        TabSet1->addTab(QString::fromUtf8(t));
+    l->addWidget(TabSet1);
+    DBGrid1 = new QTableWidget(0, 7, this);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setStyleSheet(QStringLiteral(
+        "QTableWidget::item:selected { background: silver; color: black; font-weight: bold; }"));
+    l->addWidget(DBGrid1, 1);
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(new QLabel(QStringLiteral("TOTAL DE COMPRAS |"), this));
+    rodape->addWidget(lblTotal = new QLabel(Dinheiro(0), this));
+    rodape->addStretch(1);
+    l->addLayout(rodape);
+    auto* botoes = new QHBoxLayout;
+    const std::pair<QPushButton**, const char*> comandos[] = {{&cxNovo, "F2 | Novo"},
+                                                              {&cxAlterar, "F3 | Alterar"},
+                                                              {&cxCancelar, "F4 | Cancelar"},
+                                                              {&cxAtualizar, "F5 | Atualizar"},
+                                                              {&cxLerXML, "F6 | Ler XML"},
+                                                              {&cxImprimir, "F7 | Imprimir"},
+                                                              {&cxVisualizar, "F8 | Visualizar"},
+                                                              {&cxPDF, "F9 | Fechar Mês"}};
+    for (const auto& [b, t] : comandos) {
+        *b = new QPushButton(QString::fromUtf8(t), this);
+        (*b)->setAutoDefault(false);
+        botoes->addWidget(*b);
+    }
+    l->addLayout(botoes);
+    pnlGerar = new QGroupBox(QStringLiteral("Gerar PDF / XML"), this);
+    auto* gl = new QFormLayout(pnlGerar);
+    edtArquivo = new QLineEdit(pnlGerar);
+    edtCaminho = new QLineEdit(pnlGerar);
+    for (QLineEdit* e : {edtArquivo, edtCaminho})
+        e->setReadOnly(true);
+    gl->addRow(QStringLiteral("Arquivo"), edtArquivo);
+    gl->addRow(QStringLiteral("Caminho Relatório"), edtCaminho);
+    gl->addRow(pbGerar = new QProgressBar(pnlGerar));
+    auto* gb = new QHBoxLayout;
+    gb->addWidget(btnGerar = new QPushButton(QStringLiteral("Gerar"), pnlGerar));
+    gb->addWidget(btnSairGerar = new QPushButton(QStringLiteral("Sair"), pnlGerar));
+    gl->addRow(gb);
+    pnlGerar->hide();
+    l->addWidget(pnlGerar);
+
+    PeriodoDoMes(maskInicio, maskFim);
+
+    connect(TabSet1, &QTabBar::currentChanged, this, [this] { MontaFiltro(); });
+    connect(edtLoc, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t != t.toUpper()) edtLoc->setText(t.toUpper());
+        MontaFiltro();
+    });
+    connect(btnFiltrar, &QPushButton::clicked, this, [this] {
+        btnFiltrar->setEnabled(false);
+        MontaFiltro();
+        btnFiltrar->setEnabled(true);
+        edtLoc->setFocus();
+    });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmCompra::TituloClicado);
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { cxAlterarClick(); });
+    connect(cxNovo, &QPushButton::clicked, this, &TfrmCompra::cxNovoClick);
+    connect(cxAlterar, &QPushButton::clicked, this, &TfrmCompra::cxAlterarClick);
+    connect(cxCancelar, &QPushButton::clicked, this, &TfrmCompra::cxCancelarClick);
+    connect(cxAtualizar, &QPushButton::clicked, this, &TfrmCompra::cxAtualizarClick);
+    connect(cxLerXML, &QPushButton::clicked, this, &TfrmCompra::cxLerXMLClick);
+    connect(cxImprimir, &QPushButton::clicked, this, &TfrmCompra::cxImprimirClick);
+    connect(cxVisualizar, &QPushButton::clicked, this, &TfrmCompra::cxVisualizarClick);
+    connect(cxPDF, &QPushButton::clicked, this, &TfrmCompra::cxPDFClick);
+    connect(btnGerar, &QPushButton::clicked, this, &TfrmCompra::btnGerarClick);
+    connect(btnSairGerar, &QPushButton::clicked, pnlGerar, &QWidget::hide);
+    for (QObject* o : std::initializer_list<QObject*>{edtLoc, maskInicio, maskFim})
+        o->installEventFilter(this);
+
+    ImprimeDanfe = [](const QString& xml) {
+        if (!dfe::dmNFe) throw ECompra(QStringLiteral("Módulo de NF-e não iniciado"));
+        dfe::dmNFe->ImprimirNFe(xml, QStringLiteral("T"), QStringLiteral("NFe"), 0, 0, 0);
+    };
+
+    core::Contexto().UsaMenu(QStringLiteral("MnCompra"));
+    core::Dados->Habilitacoes(QStringLiteral("MnCompra"), objectName());
+    cxNovo->setVisible(core::Dados->Permite(QStringLiteral("INCLUIR")));
+    cxLerXML->setVisible(core::Dados->Permite(QStringLiteral("INCLUIR")));
+    cxAlterar->setVisible(core::Dados->Permite(QStringLiteral("EDITAR")));
+    cxCancelar->setVisible(core::Dados->Permite(QStringLiteral("EXCLUIR")));
+}
+
+void TfrmCompra::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (mostrado_) return;
+    mostrado_ = true;
+    const int largura = std::max(width(), 800);
+    for (int i = 0; i < 7; ++i)
+        DBGrid1->setColumnWidth(i, largura * kLargurasCompra[i] / 100);
+    vOrdem = QStringLiteral(" ASC");
+    TituloClicado(0); // the same column again: newest first
+    edtLoc->setFocus();
+}
+
+void TfrmCompra::TituloClicado(int coluna) {
+    const int c = coluna >= 0 && coluna < 7 ? coluna : 0;
+    edtLoc->clear();
+    vOrdem = c == idx && vOrdem == QLatin1String(" ASC") ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
+    idx = c;
+    QStringList titulos;
+    for (const char* t : kTitulosCompra)
+        titulos << QString::fromUtf8(t);
+    lblLocalizar->setText(MarcaTitulo(DBGrid1, titulos, idx));
+    (idx == 1 || idx == 2 ? maskInicio : edtLoc)->setFocus();
+    MontaFiltro();
+}
+
+bool TfrmCompra::periodo(QDate& inicio, QDate& fim) const {
+    return LePeriodo(maskInicio, maskFim, inicio, fim);
+}
+
+void TfrmCompra::MontaFiltro() {
+    TFiltroCompra f;
+    if (!periodo(f.Inicio, f.Fim)) return; // the list keeps what it shows
+    f.Coluna = idx;
+    f.Descendente = vOrdem == QLatin1String(" DESC");
+    f.Texto = edtLoc->text();
+    f.Aba = TabSet1->currentIndex();
+    try {
+        TListaCompras(core::SessaoAtual()).PreparaLista(qryCompra, f);
+        qryCompra.Open();
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+        return; // the list keeps what it shows
+    }
+    ids_.clear();
+    DBGrid1->setRowCount(0);
+    double total = 0;
+    for (qryCompra.First(); !qryCompra.Eof(); qryCompra.Next()) {
+        const int r = DBGrid1->rowCount();
+        DBGrid1->insertRow(r);
+        ids_ << qryCompra.FieldByName(QStringLiteral("ID")).AsInteger();
+        total += qryCompra.FieldByName(QStringLiteral("TOTAL")).AsFloat();
+        for (int c = 0; c < 7; ++c) {
+            const QVariant v = qryCompra.FieldByName(QLatin1String(kCamposCompra[c])).Value();
+            QString texto = v.toString();
+            if (c == 1 || c == 2) texto = v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+            if (c == 6) texto = Dinheiro(v.toDouble());
+            DBGrid1->setItem(r, c, new QTableWidgetItem(texto));
+        }
+        PintaLinha(DBGrid1, r);
+    }
+    lblTotal->setText(Dinheiro(total));
+    if (DBGrid1->rowCount() > 0) DBGrid1->setCurrentCell(0, 0);
+}
+
+int TfrmCompra::CompraAtual() const {
+    const int r = DBGrid1->currentRow();
+    return r >= 0 && r < ids_.size() ? ids_[r] : 0;
+}
+
+void TfrmCompra::seleciona(int id) {
+    const int r = int(ids_.indexOf(id));
+    if (r >= 0) DBGrid1->setCurrentCell(r, 0);
+}
+
+void TfrmCompra::cxAtualizarClick() {
+    cxAtualizar->setEnabled(false);
+    const int atual = CompraAtual();
+    MontaFiltro();
+    seleciona(atual);
+    cxAtualizar->setEnabled(true);
+}
+
+void TfrmCompra::abreEntrada(int id, bool visualizar) {
+    TfrmCadCompra entrada(this);
+    entrada.vpessoa = id > 0 ? TListaCompras(core::SessaoAtual()).Compra(id).S("NOME") : QString();
+    entrada.AbreCompra(id);
+    if (visualizar) entrada.ModoVisualizacao();
+    ui::ExecModal(entrada);
+}
+
+void TfrmCompra::cxNovoClick() {
+    if (cxNovo->isHidden()) return;
+    ComBotao(nullptr, [&] { abreEntrada(0, false); });
+    cxAtualizarClick();
+    maskInicio->setFocus();
+}
+
+void TfrmCompra::cxAlterarClick() {
+    const int id = CompraAtual();
+    if (cxAlterar->isHidden() || id <= 0) return;
+    bool abriu = false;
+    ComBotao(cxAlterar, [&] {
+        TListaCompras lista(core::SessaoAtual());
+        if (lista.ValidaReabertura(id)) {
+            if (!ui::AskYesNo(QStringLiteral("Tem certeza que deseja REABRIR COMPRA?"),
+                              QStringLiteral("Confirmação")))
+                return;
+            if (!core::TFrmSupervisor::Libera(cxAlterar)) return;
+            lista.Reabre(id);
+        }
+        abriu = true;
+        abreEntrada(id, false);
+    });
+    if (!abriu) return;
+    cxAtualizarClick();
+    maskFim->setFocus();
+}
+
+void TfrmCompra::cxCancelarClick() {
+    const int id = CompraAtual();
+    if (cxCancelar->isHidden() || id <= 0) return;
+    ComBotao(cxCancelar, [&] {
+        TListaCompras lista(core::SessaoAtual());
+        if (lista.ValidaCancelamento(id) && !core::TFrmSupervisor::Libera(cxCancelar)) return;
+        cxCancelar->setEnabled(false); // the supervisor prompt gives it back
+        if (!ui::AskYesNo(QStringLiteral("Tem certeza que CANCELAR COMPRA?"), QStringLiteral("Confirmação")))
+            return;
+        lista.Cancela(id);
+        ui::ShowMessage(QStringLiteral("Compra Cancelada com Sucesso!"));
+    });
+    cxAtualizarClick();
+}
+
+void TfrmCompra::cxVisualizarClick() {
+    const int id = CompraAtual();
+    if (id <= 0) return;
+    ComBotao(cxVisualizar, [&] { abreEntrada(id, true); });
+    maskInicio->setFocus();
+}
+
+void TfrmCompra::cxImprimirClick() {
+    const int id = CompraAtual();
+    if (id <= 0) return;
+    ComBotao(cxImprimir, [&] {
+        TListaCompras lista(core::SessaoAtual());
+        const QString xml = lista.Compra(id).S("XML");
+        if (!xml.trimmed().isEmpty()) {
+            ImprimeDanfe(xml);
+            return;
+        }
+        data::TQuery compra, itens;
+        lista.PreparaCompra(compra, id);
+        compra.Open();
+        lista.PreparaItens(itens, id);
+        itens.Open();
+        report::TRelatorio rel;
+        if (!rel.LoadFromFile(QStringLiteral("RelCompra")))
+            throw ECompra(QStringLiteral("Relatório não encontrado: ") +
+                          report::TRelatorio::CaminhoModelo("RelCompra"));
+        rel.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);
+        rel.RegistrarDataSet(QStringLiteral("frxDBCompra"), compra);
+        rel.RegistrarDataSet(QStringLiteral("frxDBItens"), itens);
+        rel.ShowReport();
+    });
+    edtLoc->setFocus();
+}
+
+void TfrmCompra::cxLerXMLClick() {
+    if (cxLerXML->isHidden()) return;
+    ComBotao(nullptr, [&] {
+        TFrmXml xml(this);
+        xml.JaLeuXml = false;
+        ui::ExecModal(xml);
+    });
+    MontaFiltro();
+}
+
+void TfrmCompra::cxPDFClick() {
+    QDate inicio, fim;
+    if (!periodo(inicio, fim)) return;
+    const TPacoteCompras pacote(core::SessaoAtual(), PastaXmlCompra());
+    QDir().mkpath(pacote.Pasta(inicio));
+    edtArquivo->setText(pacote.Zip(inicio));
+    edtCaminho->setText(pacote.Pasta(inicio) + QLatin1Char('/'));
+    pnlGerar->show();
+}
+
+void TfrmCompra::btnGerarClick() {
+    QDate inicio, fim;
+    if (!periodo(inicio, fim)) return;
+    try {
+        TPacoteCompras::ValidaPeriodo(inicio, fim);
+    } catch (const ECompra& e) {
+        ui::ShowMessage(e.Message());
+        return;
+    }
+    ComBotao(btnGerar, [&] {
+        const TPacoteCompras pacote(core::SessaoAtual(), PastaXmlCompra());
+        const QString periodoTexto = maskInicio->text() + QStringLiteral(" a ") + maskFim->text();
+        pacote.Gera(
+            inicio, fim,
+            [&](data::TQuery& compras, const QString& pdf) {
+                report::TRelatorio rel;
+                if (!rel.LoadFromFile(QStringLiteral("RelCompras")))
+                    throw ECompra(QStringLiteral("Relatório não encontrado: ") +
+                                  report::TRelatorio::CaminhoModelo("RelCompras"));
+                rel.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);
+                rel.RegistrarDataSet(QStringLiteral("frxDBCompra"), compras);
+                rel.Variavel(QStringLiteral("PERIODO"), periodoTexto);
+                rel.PrepareReport();
+                rel.ExportarPDF(pdf);
+            },
+            [&](int feitos, int total) {
+                pbGerar->setRange(0, std::max(1, total));
+                pbGerar->setValue(feitos);
+                QCoreApplication::processEvents();
+            });
+        ui::MessageBox(QStringLiteral("Compactação concluída!"), QString(), ui::TMsgButtons::mbOK,
+                       ui::TMsgIcon::mtInformation);
+    });
+}
+
+void TfrmCompra::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_F2:
+        cxNovoClick();
+        break;
+    case Qt::Key_F3:
+        cxAlterarClick();
+        break;
+    case Qt::Key_F4:
+        cxCancelarClick();
+        break;
+    case Qt::Key_F5:
+        cxAtualizarClick();
+        break;
+    case Qt::Key_F6:
+        cxLerXMLClick();
+        break;
+    case Qt::Key_F7:
+        cxImprimirClick();
+        break;
+    case Qt::Key_F8:
+        cxVisualizarClick();
+        break;
+    case Qt::Key_F9:
+        cxPDFClick();
+        break;
+    case Qt::Key_F12:
+        maskInicio->setFocus();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        focusNextChild();
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+}
+
+bool TfrmCompra::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (o == maskInicio && enter) {
+        maskFim->setFocus();
+        return true;
+    }
+    if (o == maskFim && enter) {
+        btnFiltrar->setFocus();
+        return true;
+    }
+    if (o == edtLoc && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
+        const int r = DBGrid1->currentRow() + (k->key() == Qt::Key_Up ? -1 : 1);
+        if (r >= 0 && r < DBGrid1->rowCount()) DBGrid1->setCurrentCell(r, 0);
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+} // namespace qelt::purchases

@@ -1,0 +1,498 @@
+#include "purchases/screens/DevolucaoCompra.h"
+
+#include "core/ContextoAplicacao.h"
+#include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
+#include "platform/report/Relatorio.h"
+#include "platform/ui/Dialogs.h"
+#include "purchases/Tabelas.h"
+#include "purchases/screens/TelaLista.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qelt::purchases {
+
+namespace {
+
+const char* const kTitulosLista[] = {"Código", "NºCompra", "Data", "Forncedor", "Total"};
+const char* const kCamposLista[] = {"CODIGO", "NUMERO_COMPRA", "DATA", "RAZAO", "TOTAL"};
+const int kLargurasLista[] = {6, 8, 8, 50, 10};
+
+const char* const kTitulosItens[] = {"Código", "Descrição", "Quantidade", "Qtd.Devolvida", "Preço", "Total"};
+const char* const kCamposItens[] = {"ID_PRODUTO",    "DESCRICAO", "QTD_COMPRADA",
+                                    "QTD_DEVOLVIDA", "PRECO",     "TOTAL"};
+constexpr int kColDevolvida = 3;
+
+QString TextoSituacao(const QString& s) {
+    return s == QLatin1String("A")   ? QStringLiteral("ABERTO")
+           : s == QLatin1String("F") ? QStringLiteral("FECHADA")
+           : s == QLatin1String("C") ? QStringLiteral("CANCELADA")
+                                     : QString();
+}
+
+QString TextoQuantidade(double v) {
+    return QString::number(v, 'f', 3);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Entry
+
+TfrmCadDevolucaoCompra::TfrmCadDevolucaoCompra(QWidget* parent)
+    : QDialog(parent), servico_(core::SessaoAtual()) {
+    setObjectName(QStringLiteral("frmCadDevolucaoCompra"));
+    setWindowTitle(QStringLiteral("Lançamento de Devolução de Compra"));
+    auto* l = new QVBoxLayout(this);
+    pnlCabecalho = new QGroupBox(this);
+    auto* f = new QFormLayout(pnlCabecalho);
+    edtObservacao = new QLineEdit(pnlCabecalho);
+    edtObservacao->setMaxLength(100);
+    edtFornecedor = new QLineEdit(pnlCabecalho);
+    edtFornecedor->setReadOnly(true);
+    edtData = new QDateEdit(pnlCabecalho);
+    edtData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edtEmpresa = new QLineEdit(core::Dados->qryEmpresa.TextoCampo(QStringLiteral("RAZAO")), pnlCabecalho);
+    edtEmpresa->setReadOnly(true);
+    edtCompra = new QLineEdit(pnlCabecalho);
+    btnImporta = new QPushButton(QStringLiteral("Importa"), pnlCabecalho);
+    lblSituacao = new QLabel(pnlCabecalho);
+    f->addRow(QStringLiteral("Observação"), edtObservacao);
+    f->addRow(QStringLiteral("Fornecedor"), edtFornecedor);
+    f->addRow(QStringLiteral("Data"), edtData);
+    f->addRow(QStringLiteral("Empresa"), edtEmpresa);
+    auto* compra = new QHBoxLayout;
+    compra->addWidget(edtCompra);
+    compra->addWidget(btnImporta);
+    compra->addWidget(lblSituacao, 1);
+    f->addRow(QStringLiteral("Compra nº"), compra);
+    l->addWidget(pnlCabecalho);
+    DBGrid1 = new QTableWidget(0, 6, this);
+    QStringList titulos;
+    for (const char* t : kTitulosItens)
+        titulos << QString::fromUtf8(t);
+    DBGrid1->setHorizontalHeaderLabels(titulos);
+    DBGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    l->addWidget(DBGrid1, 1);
+    l->addWidget(new QLabel(QStringLiteral("     Clique nas teclas CTRL + Delete para excluir ITEM"), this));
+    pnlTotal = new QGroupBox(this);
+    auto* t = new QHBoxLayout(pnlTotal);
+    t->addWidget(new QLabel(QStringLiteral("TOTAL  |"), pnlTotal));
+    t->addWidget(lblTotal = new QLabel(Dinheiro(0), pnlTotal));
+    t->addStretch(1);
+    l->addWidget(pnlTotal);
+    auto* b = new QHBoxLayout;
+    b->addWidget(btnGravar = new QPushButton(QStringLiteral("F2 | Gravar"), this));
+    b->addWidget(btnFinalizar = new QPushButton(QStringLiteral("F3 - Finalizar"), this));
+    b->addWidget(btnSair = new QPushButton(QStringLiteral("F12 | Sair"), this));
+    for (QPushButton* p : {btnImporta, btnGravar, btnFinalizar, btnSair})
+        p->setAutoDefault(false);
+    l->addLayout(b);
+    connect(btnImporta, &QPushButton::clicked, this, &TfrmCadDevolucaoCompra::btnImportaClick);
+    connect(btnGravar, &QPushButton::clicked, this, &TfrmCadDevolucaoCompra::btnGravarClick);
+    connect(btnFinalizar, &QPushButton::clicked, this, &TfrmCadDevolucaoCompra::btnFinalizarClick);
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(DBGrid1, &QTableWidget::cellChanged, this, &TfrmCadDevolucaoCompra::celulaAlterada);
+    connect(edtObservacao, &QLineEdit::textEdited, this, [this](const QString& s) {
+        if (s != s.toUpper()) edtObservacao->setText(s.toUpper());
+    });
+    DBGrid1->installEventFilter(this);
+}
+
+void TfrmCadDevolucaoCompra::Abre(int codigo, TModoDevolucao modo) {
+    devolucao_ = codigo > 0 ? servico_.Devolucao(codigo) : servico_.Nova();
+    const bool edita = modo != TModoDevolucao::Visualizar;
+    for (QPushButton* p : {btnGravar, btnFinalizar, btnImporta})
+        p->setEnabled(edita);
+    pnlCabecalho->setEnabled(edita);
+    pnlTotal->setEnabled(edita);
+    DBGrid1->setEditTriggers(edita ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    mostra();
+}
+
+void TfrmCadDevolucaoCompra::leCabecalho() {
+    devolucao_.Set("DATA", edtData->date());
+    devolucao_.Set("OBSERVACAO", edtObservacao->text());
+}
+
+void TfrmCadDevolucaoCompra::mostra() {
+    mostrando_ = true;
+    if (devolucao_.I("CODIGO") > 0) {
+        const TRegistro guardada = servico_.Devolucao(devolucao_.I("CODIGO"));
+        for (const char* c : {"TOTAL", "RAZAO", "NUMERO_COMPRA", "FK_FORNECEDOR", "SITUACAO"})
+            devolucao_.Set(QLatin1String(c), guardada.V(QLatin1String(c)));
+    }
+    edtObservacao->setText(devolucao_.S("OBSERVACAO"));
+    edtData->setDate(devolucao_.D("DATA").isValid() ? devolucao_.D("DATA") : QDate::currentDate());
+    edtFornecedor->setText(devolucao_.S("RAZAO"));
+    if (devolucao_.I("NUMERO_COMPRA") > 0) edtCompra->setText(QString::number(devolucao_.I("NUMERO_COMPRA")));
+    lblSituacao->setText(TextoSituacao(devolucao_.S("SITUACAO")));
+    lblTotal->setText(Dinheiro(devolucao_.N("TOTAL")));
+    itens_ = devolucao_.I("CODIGO") > 0 ? servico_.Itens(devolucao_.I("CODIGO")) : std::vector<TRegistro>{};
+    DBGrid1->setRowCount(int(itens_.size()));
+    for (int r = 0; r < int(itens_.size()); ++r)
+        for (int c = 0; c < 6; ++c) {
+            const TRegistro& i = itens_[r];
+            const QString campo = QLatin1String(kCamposItens[c]);
+            const QString texto = c == 2 || c == 3 ? TextoQuantidade(i.N(campo))
+                                  : c >= 4         ? Dinheiro(i.N(campo))
+                                                   : i.S(campo);
+            auto* it = new QTableWidgetItem(texto);
+            if (c != kColDevolvida) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+            DBGrid1->setItem(r, c, it);
+        }
+    mostrando_ = false;
+}
+
+void TfrmCadDevolucaoCompra::celulaAlterada(int r, int c) {
+    if (mostrando_ || c != kColDevolvida || r < 0 || r >= int(itens_.size())) return;
+    bool ok = false;
+    const double qtd = LeNumero(DBGrid1->item(r, c)->text(), &ok);
+    try {
+        if (!ok)
+            throw ECompra(QStringLiteral("'") + DBGrid1->item(r, c)->text() +
+                          QStringLiteral("' não é um valor numérico válido"));
+        servico_.GravaItem(itens_[r].I("CODIGO"), qtd);
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+        mostrando_ = true;
+        DBGrid1->item(r, c)->setText(TextoQuantidade(itens_[r].N("QTD_DEVOLVIDA"))); // the stored value stays
+        mostrando_ = false;
+        return;
+    }
+    mostra();
+}
+
+void TfrmCadDevolucaoCompra::btnImportaClick() {
+    ComBotao(btnImporta, [&] {
+        leCabecalho();
+        servico_.Importa(devolucao_, edtCompra->text());
+        mostra();
+    });
+}
+
+void TfrmCadDevolucaoCompra::btnGravarClick() {
+    ComBotao(btnGravar, [&] {
+        leCabecalho();
+        servico_.Salva(devolucao_);
+        ui::ShowMessage(QStringLiteral("Devolução salva com sucesso!"));
+    });
+}
+
+void TfrmCadDevolucaoCompra::btnFinalizarClick() {
+    edtObservacao->setFocus();
+    ComBotao(btnFinalizar, [&] {
+        if (devolucao_.I("CODIGO") <= 0 || servico_.Itens(devolucao_.I("CODIGO")).empty())
+            throw ECompra(QStringLiteral("Informe os Itens da Devolução!"));
+        if (!ui::AskYesNo(QStringLiteral("Tem certeza que FINALIZAR DEVOLUÇÃO?"),
+                          QStringLiteral("Confirmação")))
+            return;
+        leCabecalho();
+        servico_.Grava(devolucao_);
+        servico_.Finaliza(devolucao_.I("CODIGO"));
+        accept();
+    });
+}
+
+void TfrmCadDevolucaoCompra::ExcluiItem() {
+    const int r = DBGrid1->currentRow();
+    if (!btnGravar->isEnabled() || r < 0 || r >= int(itens_.size())) return;
+    ComBotao(nullptr, [&] {
+        servico_.ExcluiItem(itens_[r].I("CODIGO"));
+        mostra();
+    });
+}
+
+void TfrmCadDevolucaoCompra::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_F2:
+        btnGravar->isEnabled() ? btnGravarClick() : void();
+        break;
+    case Qt::Key_F3:
+        btnFinalizar->isEnabled() ? btnFinalizarClick() : void();
+        break;
+    case Qt::Key_F12:
+        if (!DBGrid1->hasFocus()) reject();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        focusNextChild();
+        break;
+    default:
+        QDialog::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+}
+
+bool TfrmCadDevolucaoCompra::eventFilter(QObject* o, QEvent* e) {
+    if (o == DBGrid1 && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ControlModifier)) {
+            ExcluiItem();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------------------------------
+// List
+
+TfrmDevolucaoCompra::TfrmDevolucaoCompra(QWidget* parent)
+    : QWidget(parent), qryDevolucao(&core::Dados->Conexao) {
+    setObjectName(QStringLiteral("frmDevolucaoCompra"));
+    setWindowTitle(QStringLiteral("Devolução de Compra"));
+    auto* l = new QVBoxLayout(this);
+    auto* filtro = new QGroupBox(QStringLiteral("F12 Filtro"), this);
+    auto* fl = new QHBoxLayout(filtro);
+    maskInicio = new QLineEdit(filtro);
+    maskFim = new QLineEdit(filtro);
+    for (QLineEdit* m : {maskInicio, maskFim})
+        m->setInputMask(QStringLiteral("99/99/9999;_"));
+    btnFiltrar = new QPushButton(QStringLiteral("Filtrar Período"), filtro);
+    btnFiltrar->setAutoDefault(false);
+    lblLocalizar = new QLabel(filtro);
+    edtLoc = new QLineEdit(filtro);
+    edtLoc->setMaxLength(TServicoDevolucaoCompra::TamanhoPesquisa);
+    fl->addWidget(new QLabel(QStringLiteral("Período de "), filtro));
+    fl->addWidget(maskInicio);
+    fl->addWidget(new QLabel(QStringLiteral(" até "), filtro));
+    fl->addWidget(maskFim);
+    fl->addWidget(btnFiltrar);
+    fl->addWidget(lblLocalizar);
+    fl->addWidget(edtLoc, 1);
+    l->addWidget(filtro);
+    TabSet1 = new QTabBar(this);
+    for (const char* t : {"Todas", "Aberta", "Fechada"})
+        TabSet1->addTab(QString::fromUtf8(t));
+    l->addWidget(TabSet1);
+    DBGrid1 = new QTableWidget(0, 5, this);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setStyleSheet(QStringLiteral(
+        "QTableWidget::item:selected { background: silver; color: black; font-weight: bold; }"));
+    l->addWidget(DBGrid1, 1);
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(new QLabel(QStringLiteral("TOTAL DE DEVOLUÇÕES |"), this));
+    rodape->addWidget(lblTotal = new QLabel(Dinheiro(0), this));
+    rodape->addStretch(1);
+    l->addLayout(rodape);
+    auto* botoes = new QHBoxLayout;
+    const std::pair<QPushButton**, const char*> comandos[] = {{&cxNovo, "F2 | Novo"},
+                                                              {&cxAlterar, "F3 | Alterar"},
+                                                              {&cxVisualizar, "F4 | Visualizar"},
+                                                              {&cxAtualizar, "F5 | Atualizar"},
+                                                              {&cxImprimir, "F7 | Imprimir"}};
+    for (const auto& [b, t] : comandos) {
+        *b = new QPushButton(QString::fromUtf8(t), this);
+        (*b)->setAutoDefault(false);
+        botoes->addWidget(*b);
+    }
+    l->addLayout(botoes);
+    PeriodoDoMes(maskInicio, maskFim);
+
+    connect(TabSet1, &QTabBar::currentChanged, this, [this] { MontaFiltro(); });
+    connect(edtLoc, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t != t.toUpper()) edtLoc->setText(t.toUpper());
+        MontaFiltro();
+    });
+    connect(btnFiltrar, &QPushButton::clicked, this, [this] {
+        MontaFiltro();
+        edtLoc->setFocus();
+    });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmDevolucaoCompra::TituloClicado);
+    connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { cxAlterarClick(); });
+    connect(cxNovo, &QPushButton::clicked, this, &TfrmDevolucaoCompra::cxNovoClick);
+    connect(cxAlterar, &QPushButton::clicked, this, &TfrmDevolucaoCompra::cxAlterarClick);
+    connect(cxVisualizar, &QPushButton::clicked, this, &TfrmDevolucaoCompra::cxVisualizarClick);
+    connect(cxAtualizar, &QPushButton::clicked, this, &TfrmDevolucaoCompra::MontaFiltro);
+    connect(cxImprimir, &QPushButton::clicked, this, &TfrmDevolucaoCompra::cxImprimirClick);
+    edtLoc->installEventFilter(this);
+
+    core::Contexto().UsaMenu(QStringLiteral("MnDevolucaodeCompra"));
+    core::Dados->Habilitacoes(QStringLiteral("MnDevolucaodeCompra"), objectName());
+    cxNovo->setVisible(core::Dados->Permite(QStringLiteral("INCLUIR")));
+    cxAlterar->setVisible(core::Dados->Permite(QStringLiteral("EDITAR")));
+}
+
+void TfrmDevolucaoCompra::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (mostrado_) return;
+    mostrado_ = true;
+    const int largura = std::max(width(), 800);
+    for (int i = 0; i < 5; ++i)
+        DBGrid1->setColumnWidth(i, largura * kLargurasLista[i] / 100);
+    idx = -1;
+    TituloClicado(0);
+}
+
+void TfrmDevolucaoCompra::TituloClicado(int coluna) {
+    const int c = coluna >= 0 && coluna < 5 ? coluna : 0;
+    descendente = c == idx ? !descendente : false;
+    idx = c;
+    edtLoc->clear();
+    QStringList titulos;
+    for (const char* t : kTitulosLista)
+        titulos << QString::fromUtf8(t);
+    lblLocalizar->setText(MarcaTitulo(DBGrid1, titulos, idx));
+    MontaFiltro();
+}
+
+void TfrmDevolucaoCompra::MontaFiltro() {
+    TFiltroDevolucao f;
+    if (!LePeriodo(maskInicio, maskFim, f.Inicio, f.Fim)) return;
+    f.Coluna = std::max(idx, 0);
+    f.Descendente = descendente;
+    f.Texto = edtLoc->text();
+    f.Aba = TabSet1->currentIndex();
+    try {
+        TServicoDevolucaoCompra(core::SessaoAtual()).PreparaLista(qryDevolucao, f);
+        qryDevolucao.Open();
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+        return; // the list keeps what it shows
+    }
+    const int atual = DevolucaoAtual();
+    codigos_.clear();
+    DBGrid1->setRowCount(0);
+    double total = 0;
+    for (qryDevolucao.First(); !qryDevolucao.Eof(); qryDevolucao.Next()) {
+        const int r = DBGrid1->rowCount();
+        DBGrid1->insertRow(r);
+        codigos_ << qryDevolucao.FieldByName(QStringLiteral("CODIGO")).AsInteger();
+        total += qryDevolucao.FieldByName(QStringLiteral("TOTAL")).AsFloat();
+        for (int c = 0; c < 5; ++c) {
+            const QVariant v = qryDevolucao.FieldByName(QLatin1String(kCamposLista[c])).Value();
+            const QString texto = c == 2   ? v.toDate().toString(QStringLiteral("dd/MM/yyyy"))
+                                  : c == 4 ? Dinheiro(v.toDouble())
+                                           : v.toString();
+            DBGrid1->setItem(r, c, new QTableWidgetItem(texto));
+        }
+        PintaLinha(DBGrid1, r);
+    }
+    lblTotal->setText(Dinheiro(total));
+    const int r = int(codigos_.indexOf(atual));
+    if (DBGrid1->rowCount() > 0) DBGrid1->setCurrentCell(std::max(r, 0), 0);
+}
+
+int TfrmDevolucaoCompra::DevolucaoAtual() const {
+    const int r = DBGrid1->currentRow();
+    return r >= 0 && r < codigos_.size() ? codigos_[r] : 0;
+}
+
+void TfrmDevolucaoCompra::abre(int codigo, TModoDevolucao modo) {
+    ComBotao(nullptr, [&] {
+        TfrmCadDevolucaoCompra entrada(this);
+        entrada.Abre(codigo, modo);
+        ui::ExecModal(entrada);
+    });
+    if (modo != TModoDevolucao::Visualizar) MontaFiltro();
+}
+
+void TfrmDevolucaoCompra::cxNovoClick() {
+    if (cxNovo->isHidden()) return;
+    abre(0, TModoDevolucao::Novo);
+}
+
+void TfrmDevolucaoCompra::cxAlterarClick() {
+    const int codigo = DevolucaoAtual();
+    if (cxAlterar->isHidden() || codigo <= 0) return;
+    try {
+        if (TServicoDevolucaoCompra(core::SessaoAtual()).Devolucao(codigo).S("SITUACAO") ==
+            QLatin1String("F")) {
+            ui::ShowMessage(QStringLiteral("Devolução FINALIZADA não pode ser alterada!"));
+            return;
+        }
+    } catch (const Exception& e) {
+        ui::ShowError(e.Message());
+        return;
+    }
+    abre(codigo, TModoDevolucao::Alterar);
+}
+
+void TfrmDevolucaoCompra::cxVisualizarClick() {
+    const int codigo = DevolucaoAtual();
+    if (codigo > 0) abre(codigo, TModoDevolucao::Visualizar);
+}
+
+void TfrmDevolucaoCompra::cxImprimirClick() {
+    const int codigo = DevolucaoAtual();
+    if (codigo <= 0) return;
+    ComBotao(cxImprimir, [&] {
+        data::TQuery cabecalho, itens;
+        TServicoDevolucaoCompra(core::SessaoAtual()).PreparaImpressao(cabecalho, itens, codigo);
+        cabecalho.Open();
+        itens.Open();
+        report::TRelatorio rel;
+        if (!rel.LoadFromFile(QStringLiteral("RelDevolucaoCompra")))
+            throw ECompra(QStringLiteral("Relatório não encontrado: ") +
+                          report::TRelatorio::CaminhoModelo(QStringLiteral("RelDevolucaoCompra")));
+        rel.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);
+        rel.RegistrarDataSet(QStringLiteral("frxDBPV"), cabecalho);
+        rel.RegistrarDataSet(QStringLiteral("frxDBItens"), itens);
+        rel.ShowReport();
+    });
+}
+
+void TfrmDevolucaoCompra::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_F2:
+        cxNovoClick();
+        break;
+    case Qt::Key_F3:
+        cxAlterarClick();
+        break;
+    case Qt::Key_F4:
+        cxVisualizarClick();
+        break;
+    case Qt::Key_F5:
+        MontaFiltro();
+        break;
+    case Qt::Key_F7:
+        cxImprimirClick();
+        break;
+    case Qt::Key_F8:
+        MontaFiltro();
+        edtLoc->setFocus();
+        break;
+    case Qt::Key_F12:
+        maskInicio->setFocus();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        focusNextChild();
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+}
+
+bool TfrmDevolucaoCompra::eventFilter(QObject* o, QEvent* e) {
+    if (o == edtLoc && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) {
+            const int r = DBGrid1->currentRow() + (k->key() == Qt::Key_Up ? -1 : 1);
+            if (r >= 0 && r < DBGrid1->rowCount()) DBGrid1->setCurrentCell(r, 0);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+} // namespace qelt::purchases

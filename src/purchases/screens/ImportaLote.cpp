@@ -1,0 +1,132 @@
+#include "purchases/screens/ImportaLote.h"
+
+#include "core/dados/Dados.h"
+#include "core/dados/SessaoDados.h"
+#include "platform/ui/Dialogs.h"
+#include "purchases/screens/TelaLista.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qelt::purchases {
+
+TfrmImportaLote::TfrmImportaLote(const QString& nome, const QString& titulo, QString mensagemFinal,
+                                 QWidget* parent)
+    : QDialog(parent), mensagemFinal_(std::move(mensagemFinal)) {
+    setObjectName(nome);
+    setWindowTitle(titulo);
+    auto* l = new QVBoxLayout(this);
+    auto* caminho = new QHBoxLayout;
+    caminho->addWidget(new QLabel(QStringLiteral("Caminho"), this));
+    caminho->addWidget(edtNumero = new QLineEdit(this), 1);
+    edtNumero->setReadOnly(true);
+    l->addLayout(caminho);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->addTab(memLista = new QListWidget(PageControl1), QStringLiteral("Notas"));
+    PageControl1->addTab(ListBoxErro = new QListWidget(PageControl1), QStringLiteral("Erros"));
+    l->addWidget(PageControl1, 1);
+    auto* b = new QHBoxLayout;
+    b->addWidget(btnIndividual = new QPushButton(QStringLiteral("Importar Individual"), this));
+    b->addWidget(btnTodos = new QPushButton(QStringLiteral("Importar Todos"), this));
+    b->addWidget(Button1 = new QPushButton(QStringLiteral("Processar"), this));
+    for (QPushButton* p : {btnIndividual, btnTodos, Button1})
+        p->setAutoDefault(false);
+    l->addLayout(b);
+    connect(btnTodos, &QPushButton::clicked, this, &TfrmImportaLote::btnTodosClick);
+    connect(btnIndividual, &QPushButton::clicked, this, &TfrmImportaLote::btnIndividualClick);
+    connect(Button1, &QPushButton::clicked, this, &TfrmImportaLote::Button1Click);
+    EscolheArquivo = [this] { return QFileDialog::getOpenFileName(this, QStringLiteral("Abrir")); };
+}
+
+QString TfrmImportaLote::escolhe() {
+    if (!ui::AskYesNo(QStringLiteral("Tem certeza que Deseja Importar XML?"), QStringLiteral("Confirmação")))
+        return {};
+    const QString arquivo = EscolheArquivo ? EscolheArquivo() : QString();
+    if (arquivo.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Arquivo inválido!"));
+        return {};
+    }
+    edtNumero->setText(QFileInfo(arquivo).absolutePath());
+    return arquivo;
+}
+
+void TfrmImportaLote::btnTodosClick() {
+    if (escolhe().isEmpty()) return;
+    memLista->clear();
+    memLista->addItems(ArquivosXml(edtNumero->text()));
+}
+
+void TfrmImportaLote::btnIndividualClick() {
+    memLista->clear();
+    const QString arquivo = escolhe();
+    if (!arquivo.isEmpty()) memLista->addItem(QFileInfo(arquivo).fileName());
+}
+
+void TfrmImportaLote::Button1Click() {
+    ComBotao(Button1, [&] {
+        QStringList nomes;
+        for (int i = 0; i < memLista->count(); ++i)
+            nomes << memLista->item(i)->text();
+        const auto importador = Importador();
+        ListBoxErro->addItems(importador->Processa(edtNumero->text(), nomes, [this](int i) {
+            memLista->setCurrentRow(i);
+            QCoreApplication::processEvents();
+        }));
+        // the shared people lists show whom the run registered
+        for (data::TQuery* q : {&core::Dados->qryFornecedor, &core::Dados->qryPessoas})
+            if (q->Active()) {
+                q->Close();
+                q->Open();
+            }
+        ui::ShowMessage(mensagemFinal_);
+    });
+}
+
+void TfrmImportaLote::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F3) {
+        (objectName() == QLatin1String("frmImportaCompra") ? btnTodos : btnIndividual)->click();
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Delete && memLista->hasFocus()) {
+        delete memLista->takeItem(memLista->currentRow());
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+TfrmImportaCompra::TfrmImportaCompra(QWidget* parent)
+    : TfrmImportaLote(QStringLiteral("frmImportaCompra"), QStringLiteral("Importar Compra em Lote"),
+                      QStringLiteral("Importação Finalizada!"), parent) {}
+
+std::unique_ptr<TImportaLote> TfrmImportaCompra::Importador() const {
+    return std::make_unique<TImportaCompraLote>(core::SessaoAtual());
+}
+
+TfrmImportaXML::TfrmImportaXML(QWidget* parent)
+    : TfrmImportaLote(QStringLiteral("frmImportaXML"), QStringLiteral("Importar XML de NFCe"),
+                      QStringLiteral("NFC-e Importado com sucesso!"), parent) {}
+
+std::unique_ptr<TImportaLote> TfrmImportaXML::Importador() const {
+    return std::make_unique<TImportaEmitidasLote>(core::SessaoAtual(), 65);
+}
+
+TfrmImportaXMLNFe::TfrmImportaXMLNFe(QWidget* parent)
+    : TfrmImportaLote(QStringLiteral("frmImportaXMLNFe"), QStringLiteral("Importar XML de NFe"),
+                      QStringLiteral("NF-e Importado com sucesso!"), parent) {}
+
+std::unique_ptr<TImportaLote> TfrmImportaXMLNFe::Importador() const {
+    return std::make_unique<TImportaEmitidasLote>(core::SessaoAtual(), 55);
+}
+
+} // namespace qelt::purchases

@@ -1,0 +1,52 @@
+#include "CompraTelaFixture.h"
+#include "purchases/screens/ImportaLote.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+using namespace qelt;
+
+namespace {
+
+const QString kAmostra = "35180834128745000152550010000476051695511860-nfe.xml";
+
+class ImportaLoteTelaTest : public CompraTelaFixture {
+protected:
+    void SetUp() override {
+        CompraTelaFixture::SetUp();
+        const QString origem =
+            QString::fromLocal8Bit(qgetenv("QELT_SOURCE_DIR")) + "/../shared/oracles/nfe/samples/";
+        ASSERT_TRUE(QFile::copy(origem + kAmostra, pasta.filePath(kAmostra)));
+        QFile outro(pasta.filePath("outro.xml"));
+        ASSERT_TRUE(outro.open(QIODevice::WriteOnly));
+        outro.write("<pedido/>");
+    }
+    QString Ultima() { return messages.script.Texts().value(messages.script.Texts().size() - 1); }
+    QTemporaryDir pasta;
+};
+
+TEST_F(ImportaLoteTelaTest, AFolderIsListedProcessedAndItsFailuresListed) {
+    purchases::TfrmImportaCompra t;
+    t.EscolheArquivo = [] { return QString(); };
+    t.btnTodosClick();
+    EXPECT_EQ(Ultima(), QString::fromUtf8("Arquivo inválido!"));
+    EXPECT_EQ(t.memLista->count(), 0);
+    t.EscolheArquivo = [&] { return pasta.filePath("outro.xml"); };
+    t.btnTodosClick();
+    EXPECT_EQ(t.edtNumero->text(), QDir(pasta.path()).absolutePath());
+    ASSERT_EQ(t.memLista->count(), 2);
+    t.Button1Click();
+    EXPECT_EQ(Ultima(), QString::fromUtf8("Importação Finalizada!"));
+    ASSERT_EQ(t.ListBoxErro->count(), 1);
+    EXPECT_TRUE(t.ListBoxErro->item(0)->text().startsWith("outro.xml|"));
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM COMPRA WHERE STATUS = 'F'").toInt(), 1);
+
+    t.btnIndividualClick(); // one file only
+    EXPECT_EQ(t.memLista->count(), 1);
+    EXPECT_EQ(t.memLista->item(0)->text(), "outro.xml");
+}
+
+} // namespace

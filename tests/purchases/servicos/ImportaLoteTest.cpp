@@ -1,0 +1,262 @@
+#include "purchases/ImportaLote.h"
+#include "CompraFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace qelt;
+using purchases::TImportaCompraLote;
+using purchases::TImportaEmitidasLote;
+
+namespace {
+
+const QString kSp = "35180834128745000152550010000476051695511860";   // SP, CRT 3, GTINs, 4 items
+const QString kSp41 = "35180834128745000152550010000476861118934859"; // same issuer, 41 items
+const QString kPe = "26180875335849000115550010000016871192213331";   // PE, CRT 3, SEM GTIN
+const QString kPr = "41170706117473000150550010000463202612756525";   // PR, simple regime, 1 item
+
+QString Compartilhado(const QString& relativo) {
+    return QString::fromLocal8Bit(qgetenv("QELT_SOURCE_DIR")) + "/../shared/" + relativo;
+}
+
+QString Amostra(const QString& chave) {
+    const QString pasta = Compartilhado("oracles/nfe/samples/");
+    return QFile::exists(pasta + chave + "-nfe.xml") ? pasta + chave + "-nfe.xml"
+                                                     : pasta + chave + "-procNFe.xml";
+}
+
+QString Le(const QString& arquivo) {
+    QFile f(arquivo);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
+// A folder of import files, each checked against the published schema as it is written.
+class Pasta {
+public:
+    QString Caminho() const { return dir_.path(); }
+    void Grava(const QString& nome, const QString& texto, const char* esquema = "procNFe_v4.00.xsd") {
+        QFile f(dir_.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto.toUtf8());
+        f.close();
+        if (!esquema) return;
+        QProcess xmllint;
+        xmllint.start("xmllint",
+                      {"--noout", "--schema", Compartilhado("schemas/PL_009_V4/") + esquema, f.fileName()});
+        ASSERT_TRUE(xmllint.waitForFinished(60000));
+        ASSERT_EQ(xmllint.exitCode(), 0)
+            << nome.toStdString() << xmllint.readAllStandardError().toStdString();
+    }
+    void Copia(const QString& chave) { Grava(chave + "-nfe.xml", Le(Amostra(chave))); }
+    QStringList Nomes() const { return purchases::ArquivosXml(dir_.path()); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The SP sample as another note: its key, number and, when asked, model changed.
+QString Variante(const QString& novaChave, int numero, int modelo = 55) {
+    QString x = Le(Amostra(kSp));
+    x.replace(kSp, novaChave);
+    x.replace("<nNF>47605</nNF>", QString("<nNF>%1</nNF>").arg(numero));
+    if (modelo != 55) x.replace("<mod>55</mod>", QString("<mod>%1</mod>").arg(modelo));
+    return x;
+}
+
+class ImportaLoteTest : public CompraFixture {
+protected:
+    void SetUp() override {
+        CompraFixture::SetUp();
+        Exec("UPDATE EMPRESA SET UF = 'SP', CNPJ = '34.128.745/0001-52'");
+    }
+    int Conta(const QString& sql, const QVariantMap& p = {}) { return Sql(sql, p).toInt(); }
+    QString Texto(const QString& sql, const QVariantMap& p = {}) { return Sql(sql, p).toString().trimmed(); }
+};
+
+TEST(TrocaAcentos, ReplacesTheAccentedLettersOfItsTable) {
+    EXPECT_EQ(purchases::TrocaAcentos("São João, açúcar Ü ñ"), "SAo JoAo, aÇUcar U ñ");
+}
+
+TEST_F(ImportaLoteTest, ASupplierFolderImportsOnceWithTheCfopAndCstRules) {
+    Pasta p;
+    p.Copia(kSp);
+    p.Copia(kPe);
+    p.Copia(kPr);
+    // the SP note again under another key, its first item's ICMS as CST 00 with no value
+    const QString kZero = "35180834128745000152550010000476991695511860";
+    QString zero = Variante(kZero, 47699);
+    const auto ini = zero.indexOf("<ICMS70>"), fim = zero.indexOf("</ICMS70>") + 9;
+    zero.replace(ini, fim - ini,
+                 "<ICMS00><orig>0</orig><CST>00</CST><modBC>3</modBC><vBC>0.00</vBC><pICMS>0.00</pICMS>"
+                 "<vICMS>0.00</vICMS></ICMS00>");
+    p.Grava("zero-nfe.xml", zero);
+    p.Grava("nfce-nfe.xml", Variante("35180834128745000152650010000476981695511860", 47698, 65));
+    p.Grava("outro.xml", "<?xml version=\"1.0\"?><pedido><numero>1</numero></pedido>", nullptr);
+    p.Grava("quebrado.xml", Le(Amostra(kPe)).left(900), nullptr);
+
+    TImportaCompraLote lote(sessao);
+    QStringList erros = lote.Processa(p.Caminho(), p.Nomes());
+    ASSERT_EQ(erros.size(), 2) << erros.join("\n").toStdString();
+    EXPECT_TRUE(erros[0].startsWith("outro.xml|")) << erros[0].toStdString();
+    EXPECT_TRUE(erros[1].startsWith("quebrado.xml|")) << erros[1].toStdString();
+    EXPECT_EQ(lote.Importados(), 4);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM COMPRA"), 4); // the NFC-e passed over
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM COMPRA WHERE STATUS = 'F' AND GERA_ES = 'N' AND GERA_CP = 'N'"), 4);
+    const auto cfops = [&](const QString& chave) {
+        return Texto(
+            "SELECT LIST(DISTINCT I.CFOP) FROM COMPRA_ITENS I JOIN COMPRA C ON C.ID = I.FK_COMPRA WHERE "
+            "C.CHAVE = :K",
+            {{"K", chave}});
+    };
+    EXPECT_EQ(cfops(kSp), "1102");
+    EXPECT_EQ(cfops(kPe), "2102");
+    EXPECT_EQ(cfops(kPr), "2102");
+    const auto cst = [&](const QString& chave, int item) {
+        return Texto(
+            "SELECT I.CST_ICM FROM COMPRA_ITENS I JOIN COMPRA C ON C.ID = I.FK_COMPRA WHERE C.CHAVE = :K AND "
+            "I.ITEM = :I",
+            {{"K", chave}, {"I", item}});
+    };
+    EXPECT_EQ(cst(kSp, 1), "070");
+    EXPECT_EQ(cst(kPr, 1), "041");   // simple regime
+    EXPECT_EQ(cst(kZero, 1), "041"); // CST 00 without ICMS
+    EXPECT_EQ(cst(kZero, 2), cst(kSp, 2));
+    EXPECT_EQ(Texto("SELECT P.CNPJ FROM COMPRA C JOIN PESSOA P ON P.CODIGO = C.FORNECEDOR WHERE C.CHAVE = :K",
+                    {{"K", kPr}}),
+              "06.117.473/0001-50");
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM PESSOA WHERE FORN = 'S' AND CNPJ = '34.128.745/0001-52'"), 1);
+    // the SP notes share their products: matched by description and GTIN
+    EXPECT_EQ(
+        Conta(
+            "SELECT COUNT(DISTINCT FK_PRODUTO) FROM COMPRA_ITENS I JOIN COMPRA C ON C.ID = I.FK_COMPRA WHERE "
+            "C.CHAVE IN (:A, :B)",
+            {{"A", kSp}, {"B", kZero}}),
+        4);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM CPAGAR"), 0);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM PRODUTO WHERE QTD_ATUAL <> 0 AND CODIGO > 5"), 0);
+    EXPECT_EQ(Sql("SELECT XML FROM COMPRA WHERE CHAVE = :K", {{"K", kPe}}).toString(), Le(Amostra(kPe)));
+
+    const int produtos = Conta("SELECT COUNT(*) FROM PRODUTO"),
+              pessoas = Conta("SELECT COUNT(*) FROM PESSOA");
+    erros = lote.Processa(p.Caminho(), p.Nomes());
+    EXPECT_EQ(erros.size(), 2);
+    EXPECT_EQ(lote.Importados(), 0);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM COMPRA"), 4);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM PRODUTO"), produtos);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM PESSOA"), pessoas);
+}
+
+TEST_F(ImportaLoteTest, AFileThatFailsMidwayLeavesNothingAndALaterRunImportsIt) {
+    Pasta p;
+    p.Copia(kSp);
+    Exec("ALTER TABLE COMPRA_ITENS ADD CONSTRAINT CK_TESTE_ITEM CHECK (ITEM < 3)");
+    TImportaCompraLote lote(sessao);
+    const int produtos = Conta("SELECT COUNT(*) FROM PRODUTO"),
+              pessoas = Conta("SELECT COUNT(*) FROM PESSOA");
+    const QStringList erros = lote.Processa(p.Caminho(), p.Nomes());
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros[0].startsWith(kSp + "-nfe.xml|"));
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM COMPRA"), 0);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM COMPRA_ITENS"), 0);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM PRODUTO"), produtos);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM PESSOA"), pessoas);
+    Exec("ALTER TABLE COMPRA_ITENS DROP CONSTRAINT CK_TESTE_ITEM");
+    EXPECT_TRUE(lote.Processa(p.Caminho(), p.Nomes()).isEmpty());
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM COMPRA_ITENS"), 4);
+}
+
+TEST_F(ImportaLoteTest, IssuedNFeImportKeepsOneHeaderPerKeyAndRefusesOtherIssuers) {
+    Pasta p;
+    p.Copia(kSp);
+    p.Copia(kSp41);
+    p.Copia(kPe); // another issuer
+    // the note as sent, before the authority's protocol
+    const QString semProtocolo = Variante("35180834128745000152550010000476971695511860", 47697);
+    const auto ini = semProtocolo.indexOf("<NFe "), fim = semProtocolo.indexOf("</NFe>") + 6;
+    p.Grava("sem-protocolo.xml",
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + semProtocolo.mid(ini, fim - ini), "nfe_v4.00.xsd");
+    p.Grava("nfce.xml", Variante("35180834128745000152650010000476981695511860", 47698, 65));
+
+    TImportaEmitidasLote lote(sessao, 55);
+    QStringList erros = lote.Processa(p.Caminho(), p.Nomes());
+    erros.sort();
+    ASSERT_EQ(erros.size(), 2) << erros.join("\n").toStdString();
+    EXPECT_EQ(erros[0], kPe + "-nfe.xml|" + QString::fromUtf8("Nota não emitida pela empresa logada!"));
+    EXPECT_EQ(erros[1], "sem-protocolo.xml|" + QString::fromUtf8("Nota sem protocolo de autorização!"));
+    const auto itens = [&](const QString& chave) {
+        return Conta(
+            "SELECT COUNT(*) FROM NFE_DETALHE D JOIN NFE_MASTER M ON M.CODIGO = D.FKNFE WHERE M.CHAVE = :K",
+            {{"K", chave}});
+    };
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM NFE_MASTER"), 2);
+    EXPECT_EQ(itens(kSp), 4);
+    EXPECT_EQ(itens(kSp41), 41);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM NFCE_MASTER"), 0);
+    EXPECT_EQ(Texto("SELECT LIST(DISTINCT SITUACAO) FROM NFE_MASTER"), "2");
+    const QVariantMap item = data::ExecRow(*conn,
+                                           "SELECT D.* FROM NFE_DETALHE D JOIN NFE_MASTER M ON M.CODIGO = "
+                                           "D.FKNFE WHERE M.CHAVE = :K AND D.ITEM = 1",
+                                           {{"K", kSp}});
+    EXPECT_DOUBLE_EQ(item.value("QTD").toDouble(), 12);
+    EXPECT_DOUBLE_EQ(item.value("PRECO").toDouble(), 12.84);
+    EXPECT_DOUBLE_EQ(item.value("TOTAL").toDouble(), 154.08);
+    EXPECT_EQ(item.value("GERA_ES").toString(), "N");
+    EXPECT_EQ(item.value("CST").toString().trimmed(), "070");
+    EXPECT_EQ(
+        Texto("SELECT P.CNPJ FROM NFE_MASTER M JOIN PESSOA P ON P.CODIGO = M.ID_CLIENTE WHERE M.CHAVE = :K",
+              {{"K", kSp}}),
+        "57.647.232/0001-53");
+
+    // the stored note was cancelled since: a later import keeps that and rewrites the rest
+    Exec("UPDATE NFE_MASTER SET SITUACAO = '3', TOTAL = 0 WHERE CHAVE = :K", {{"K", kSp}});
+    const int codigo = Conta("SELECT CODIGO FROM NFE_MASTER WHERE CHAVE = :K", {{"K", kSp}});
+    lote.Processa(p.Caminho(), p.Nomes());
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM NFE_MASTER"), 2);
+    EXPECT_EQ(itens(kSp), 4);
+    EXPECT_EQ(itens(kSp41), 41);
+    EXPECT_EQ(Conta("SELECT CODIGO FROM NFE_MASTER WHERE CHAVE = :K", {{"K", kSp}}), codigo);
+    EXPECT_EQ(Texto("SELECT SITUACAO FROM NFE_MASTER WHERE CHAVE = :K", {{"K", kSp}}), "3");
+    EXPECT_GT(Sql("SELECT TOTAL FROM NFE_MASTER WHERE CHAVE = :K", {{"K", kSp}}).toDouble(), 0);
+}
+
+TEST_F(ImportaLoteTest, IssuedNFCeImportTakesModel65Only) {
+    Pasta p;
+    const QString chave = "35180834128745000152650010000476981695511860";
+    p.Grava("nfce.xml", Variante(chave, 47698, 65));
+    p.Copia(kSp); // an NF-e: passed over
+    TImportaEmitidasLote lote(sessao, 65);
+    EXPECT_TRUE(lote.Processa(p.Caminho(), p.Nomes()).isEmpty());
+    EXPECT_TRUE(lote.Processa(p.Caminho(), p.Nomes()).isEmpty());
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM NFCE_MASTER"), 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM NFE_MASTER"), 0);
+    const QVariantMap m = data::ExecRow(*conn, "SELECT * FROM NFCE_MASTER");
+    EXPECT_EQ(m.value("CHAVE").toString(), chave);
+    EXPECT_EQ(m.value("SITUACAO").toString().trimmed(), "T");
+    EXPECT_EQ(m.value("NUMERO").toInt(), 47698);
+    EXPECT_EQ(Texto("SELECT LIST(ITEM, ',') FROM (SELECT ITEM FROM NFCE_DETALHE ORDER BY ITEM)"), "1,2,3,4");
+    EXPECT_DOUBLE_EQ(Sql("SELECT VALOR_ITEM FROM NFCE_DETALHE WHERE ITEM = 1").toDouble(), 154.08);
+
+    // notes without a recipient go to the one person of empty document, never to one whose
+    // document was simply never typed (suppliers 9 and 10)
+    for (const auto& [chaveSem, numero] :
+         {std::pair{QString("35180834128745000152650010000476961695511860"), 47696},
+          std::pair{QString("35180834128745000152650010000476951695511860"), 47695}}) {
+        QString semDestinatario = Variante(chaveSem, numero, 65);
+        const auto ini = semDestinatario.indexOf("<dest>"), fim = semDestinatario.indexOf("</dest>") + 7;
+        semDestinatario.remove(ini, fim - ini);
+        p.Grava(QString("sem-dest-%1.xml").arg(numero), semDestinatario);
+    }
+    EXPECT_TRUE(lote.Processa(p.Caminho(), p.Nomes()).isEmpty());
+    EXPECT_EQ(Conta("SELECT COUNT(DISTINCT ID_CLIENTE) FROM NFCE_MASTER WHERE CHAVE <> :K", {{"K", chave}}),
+              1);
+    EXPECT_EQ(
+        Texto(
+            "SELECT P.CNPJ || '|' || P.CLI FROM NFCE_MASTER M JOIN PESSOA P ON P.CODIGO = M.ID_CLIENTE WHERE "
+            "M.NUMERO = 47696"),
+        "|S");
+}
+
+} // namespace
