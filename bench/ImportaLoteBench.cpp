@@ -64,17 +64,11 @@ int main() {
     core::TSessao sessao(&base.conn);
     sessao.Empresa = 1;
 
+    // least work for the same rows, first and on a database of its own so that neither side
+    // runs on the other's rows: parse, then one bound INSERT per row, one transaction per file
+    TBaseBench limpa("bench_importa_lote_bare");
     QElapsedTimer t;
     t.start();
-    purchases::TImportaCompraLote lote(sessao);
-    const QStringList erros = lote.Processa(pasta.path(), nomes);
-    const double importacao = t.nsecsElapsed() / 1e6;
-    if (!erros.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(erros.first()));
-    std::printf("import of %d files of %d items: %.0f ms (%d imported, %d errors)\n", kArquivos, kItens,
-                importacao, lote.Importados(), int(erros.size()));
-
-    // the same rows again, least work: parse, then one bound INSERT per row, one transaction per file
-    t.restart();
     fiscal::nfe::TVizeNFe nfe;
     const QString sqlCab =
         "INSERT INTO COMPRA (ID, EMPRESA, FORNECEDOR, STATUS, DTENTRADA, DTEMISSAO, NR_NOTA, CHAVE, "
@@ -90,8 +84,8 @@ int main() {
         nfe.NotasFiscais().Clear();
         nfe.NotasFiscais().LoadFromString(xml);
         const auto& n = nfe.NotasFiscais()[0].NFe();
-        data::TTransactionGuard g(base.conn);
-        data::TComandoPreparado cab(base.conn, sqlCab), item(base.conn, sqlItem);
+        data::TTransactionGuard g(limpa.conn);
+        data::TComandoPreparado cab(limpa.conn, sqlCab), item(limpa.conn, sqlItem);
         cab.Executa({{"ID", ++id},
                      {"D", n.Ide.dEmi.date()},
                      {"D2", n.Ide.dEmi.date()},
@@ -113,6 +107,14 @@ int main() {
         g.Commit();
     }
     const double bare = t.nsecsElapsed() / 1e6;
+    t.restart();
+    purchases::TImportaCompraLote lote(sessao);
+    const QStringList erros = lote.Processa(pasta.path(), nomes);
+    const double importacao = t.nsecsElapsed() / 1e6;
+    if (!erros.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(erros.first()));
+    std::printf("import of %d files of %d items: %.0f ms (%d imported, %d errors)\n", kArquivos, kItens,
+                importacao, lote.Importados(), int(erros.size()));
+
     std::printf("bare parse and INSERTs of the same rows: %.0f ms\n", bare);
     const bool ok = erros.isEmpty() && lote.Importados() == kArquivos && importacao <= 4 * bare;
     std::printf("ratio: %.2f (limit 4.00) %s\n", importacao / bare, ok ? "ok" : "OVER");
