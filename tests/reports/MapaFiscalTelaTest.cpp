@@ -348,13 +348,24 @@ TEST_F(MapaFiscalTela, SintegraQueFalhaNaoParaOPacoteESemContaNadaSai) {
     Exec("DELETE FROM VENDAS_PARAMETROS"); // no company account and no installation account
     QStringList memo;
     Executa({[&](TfrmRelMapaFiscal& f) {
-        f.chkSintegra->setChecked(true);
-        f.CheckBox1->setChecked(true);
-        f.MaskEdit3->setText(u"31/02/2025"_s);
-        f.chkVendasFPG->setChecked(true);
-        Clica(f, f.btnEmail);
-        memo = f.Memo->toPlainText().split('\n');
-    }});
+                 f.chkSintegra->setChecked(true);
+                 f.CheckBox1->setChecked(true);
+                 f.MaskEdit3->setText(u"31/02/2025"_s);
+                 f.chkVendasFPG->setChecked(true);
+                 Clica(f, f.btnEmail);
+                 memo = f.Memo->toPlainText().split('\n');
+             },
+             // the installation's account, its password kept with the settings cipher
+             [&](TfrmRelMapaFiscal& f) {
+                 {
+                     qelt::platform::TIniFile ini(db.Folder() + "/Instalacao.ini");
+                     ini.WriteString("EMAIL_RESERVA", "HOST", "127.0.0.1");
+                     ini.WriteString("EMAIL_RESERVA", "PORTA", QString::number(servidor.Porta()));
+                     ini.WriteString("EMAIL_RESERVA", "USUARIO", "avisos@qelt.com.br");
+                     ini.WriteString("EMAIL_RESERVA", "SENHA", dados->Crypt("C", "reserva"));
+                 }
+                 Clica(f, f.btnEmail2);
+             }});
     EXPECT_EQ(messages.script.Texts(),
               QStringList({u"Erro ao gerar arquivo do sintegra!\rErro: Data do inventário inválida."_s,
                            u"ERRO Conta de e-mail não configurada."_s}));
@@ -366,5 +377,9 @@ TEST_F(MapaFiscalTela, SintegraQueFalhaNaoParaOPacoteESemContaNadaSai) {
                                  u"  • Anexando arquivos"_s, u"  • Processo finalizado!"_s}));
     EXPECT_TRUE(QFileInfo::exists(Pasta() + "Vendas por FPG 202605.pdf"));
     EXPECT_FALSE(QFileInfo::exists(Pasta() + "202605.txt"));
-    EXPECT_TRUE(servidor.Mails().isEmpty());
+    const auto mails = servidor.Mails();
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_EQ(mails[0].usuario, "avisos@qelt.com.br");
+    EXPECT_EQ(mails[0].senha, "reserva");
+    EXPECT_EQ(Anexos(0), QStringList{u"Vendas por FPG 202605.pdf"_s});
 }
