@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 using qelt::reports::TfrmRelMapaFiscal;
@@ -304,7 +305,7 @@ TEST_F(MapaFiscalTela, RecusasEFalhasGuardamOQueJaFoiEscrito) {
                  fim = f.MaskFim->date();
                  f.MaskInicio->setDate(QDate(2026, 2, 1));
                  f.MaskFim->setDate(QDate(2027, 1, 31));
-                 f.btnImp->click();
+                 QTest::keyClick(f.edtEmail, Qt::Key_F4); // the form's key, whatever has the focus
                  f.MaskFim->setDate(QDate(2026, 3, 1));
                  f.btnEmail->click();
                  EXPECT_TRUE(f.Memo->toPlainText().isEmpty());

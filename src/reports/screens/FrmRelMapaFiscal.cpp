@@ -9,6 +9,7 @@
 #include "reports/screens/AmbientePacote.h"
 #include "reports/screens/FrmSintegra.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -163,6 +164,11 @@ TfrmRelMapaFiscal::TfrmRelMapaFiscal(QWidget* parent) : QDialog(parent), sessao_
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     MaskEdit3->setObjectName(QStringLiteral("MaskEdit3"));
     btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
+
+    for (QPushButton* b : {btnImp, btnEmail, btnEmail2, bbSair, btnConfirmar})
+        b->setAutoDefault(false);
+    // the keys reach the form before its controls
+    qApp->installEventFilter(this);
 
     AbrePasta = [](const QString& pasta) { QDesktopServices::openUrl(QUrl::fromLocalFile(pasta)); };
 
@@ -336,7 +342,22 @@ void TfrmRelMapaFiscal::terminou(TModo, const QString& erro, const QString& erro
     emit Concluido();
 }
 
+bool TfrmRelMapaFiscal::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && o->isWidgetType() && isAncestorOf(static_cast<QWidget*>(o))) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F4 || k->key() == Qt::Key_Escape) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
 void TfrmRelMapaFiscal::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
     if (e->key() == Qt::Key_F4) {
         btnImpClick();
         return;
