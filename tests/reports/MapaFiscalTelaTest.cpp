@@ -297,7 +297,7 @@ TEST_F(MapaFiscalTela, RecusasEFalhasGuardamOQueJaFoiEscrito) {
     DadosDoMes();
     Exec("UPDATE NFE_MASTER SET XML = '  '");
     QDate inicio, fim;
-    QStringList memo;
+    QStringList memo, memoNFCe, depoisNFe;
     bool emailLivre = false;
     Executa({[&](TfrmRelMapaFiscal& f) {
                  // on the 31st the period is the current month
@@ -323,23 +323,36 @@ TEST_F(MapaFiscalTela, RecusasEFalhasGuardamOQueJaFoiEscrito) {
                  f.chkEstoque->setChecked(true);
                  Clica(f, f.btnEmail);
                  memo = f.Memo->toPlainText().split('\n');
+                 depoisNFe = QDir(Pasta()).entryList({"*.zip", "*.pdf"});
+             },
+             // a failed NFC-e step still writes the optional files
+             [&](TfrmRelMapaFiscal& f) {
+                 Exec("UPDATE NFE_MASTER SET XML = '<nfeProc>NF-e 3</nfeProc>'");
+                 Exec("UPDATE NFCE_MASTER SET XML = NULL WHERE NUMERO = 10");
+                 Clica(f, f.btnImp);
+                 memoNFCe = f.Memo->toPlainText().split('\n');
              }});
+    EXPECT_EQ(memoNFCe.mid(6),
+              QStringList({u"  • Consultando NFC-e emitidas"_s, u"  • Gerando arquivos XML das NFC-e"_s,
+                           u"  • Gerando relátorio de estoque atual"_s, u"  • Processo finalizado!"_s}));
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "XML NF-e 202605.zip"));
+    EXPECT_FALSE(QFileInfo::exists(Pasta() + "XML NFC-e 202605.zip"));
+    EXPECT_TRUE(QFileInfo::exists(Pasta() + "Relatorio de estoque 202605.pdf"));
+    EXPECT_EQ(servidor.Mails().size(), 1); // "Exportar XML e relátorios" sends nothing
     EXPECT_EQ(inicio, QDate(2026, 7, 1));
     EXPECT_EQ(fim, QDate(2026, 7, 31));
     EXPECT_TRUE(emailLivre);
     EXPECT_EQ(messages.script.Texts(),
               QStringList({u"Período Inválido"_s, u"Período Inválido"_s, u"Informe E-mail do Contador!"_s,
-                           u"Informe E-mail do Contador!"_s, u"ERRO XML não encontrado NFe.3"_s}));
+                           u"Informe E-mail do Contador!"_s, u"ERRO XML não encontrado NFe.3"_s,
+                           u"ERRO XML não encontrado NFCe.10"_s}));
     EXPECT_EQ(memo,
               QStringList({u"  • Consultando NFe de entrada"_s, u"  • Gerando arquivos XML de entrada"_s,
                            u"  • Gerando relátorios de entrada"_s, u"  • Consultando NF emitidas"_s,
                            u"  • Gerando arquivos XML das NF-e"_s, u"  • Gerando e-mail para envio"_s,
                            u"  • Anexando arquivos"_s, u"  • E-mail enviado com sucesso!"_s,
                            u"  • Processo finalizado!"_s}));
-    EXPECT_TRUE(QFileInfo::exists(Pasta() + "Entradas 202605.zip"));
-    EXPECT_FALSE(QFileInfo::exists(Pasta() + "XML NF-e 202605.zip"));
-    EXPECT_FALSE(QFileInfo::exists(Pasta() + "XML NFC-e 202605.zip"));
-    EXPECT_FALSE(QFileInfo::exists(Pasta() + "Relatorio de estoque 202605.pdf"));
+    EXPECT_EQ(depoisNFe, QStringList({u"Entradas 202605.pdf"_s, u"Entradas 202605.zip"_s}));
     ASSERT_EQ(servidor.Mails().size(), 1);
     EXPECT_EQ(servidor.Mails()[0].para, QList<QByteArray>{"<contabil@exemplo.com>"});
     EXPECT_EQ(Anexos(0), QStringList({u"Entradas 202605.zip"_s, u"Entradas 202605.pdf"_s}));
