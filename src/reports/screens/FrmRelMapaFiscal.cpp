@@ -327,12 +327,12 @@ void TfrmRelMapaFiscal::roda(TModo modo) {
         }
         if (modo != TModo::Enviar) a.Linha(QStringLiteral("  • Processo finalizado!"));
         QMetaObject::invokeMethod(
-            this, [this, modo, erro, erroEmail] { terminou(modo, erro, erroEmail); }, Qt::QueuedConnection);
+            this, [this, erro, erroEmail] { terminou(erro, erroEmail); }, Qt::QueuedConnection);
     }));
     worker_->start();
 }
 
-void TfrmRelMapaFiscal::terminou(TModo, const QString& erro, const QString& erroEmail) {
+void TfrmRelMapaFiscal::terminou(const QString& erro, const QString& erroEmail) {
     if (worker_) worker_->wait();
     btnImp->setEnabled(true);
     btnEmail->setEnabled(true);

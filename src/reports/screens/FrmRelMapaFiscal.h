@@ -80,7 +80,7 @@ protected:
 private:
     enum class TModo { Exportar, ExportarEEnviar, Enviar };
     void roda(TModo modo);
-    void terminou(TModo modo, const QString& erro, const QString& erroEmail);
+    void terminou(const QString& erro, const QString& erroEmail);
     TPedidoMapaFiscal pedido() const;
     void linha(const QString& texto);
 
