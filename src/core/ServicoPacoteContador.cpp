@@ -63,6 +63,10 @@ TPeriodo GetPeriodoAnterior(const QDate& hoje) {
     return p;
 }
 
+TPeriodo PeriodoDe(const QDate& inicio, const QDate& fim) {
+    return {inicio, QDateTime(fim, QTime(23, 59, 59, 999)), inicio.toString(QStringLiteral("yyyyMM"))};
+}
+
 bool DentroDaJanelaEnvio(const QDate& hoje) {
     const QDate inicio(hoje.year(), hoje.month(), 2);
     return hoje >= inicio && hoje <= inicio.addDays(8);
@@ -100,6 +104,14 @@ TServicoPacoteContador::TServicoPacoteContador(TSessao sessao, TAmbientePacote a
 
 QDateTime TServicoPacoteContador::agora() const {
     return (amb_.Relogio ? *amb_.Relogio : os::RelogioSistema()).Agora();
+}
+
+void TServicoPacoteContador::linha(const QString& texto) const {
+    if (amb_.Linha) amb_.Linha(texto);
+}
+
+void TServicoPacoteContador::barra(int posicao, int maximo) const {
+    if (amb_.Barra) amb_.Barra(posicao, maximo);
 }
 
 QString TServicoPacoteContador::Pasta(const TPeriodo& p) const {
@@ -229,6 +241,7 @@ bool TServicoPacoteContador::GerarCompras(const TPeriodo& p) {
     const QString pasta = Pasta(p);
     const QString zip = pasta + "/Entradas " + p.FolderName + ".zip";
     const QString pdf = pasta + "/Entradas " + p.FolderName + ".pdf";
+    linha(QStringLiteral("  • Consultando NFe de entrada"));
     ApagaSeExiste(zip); // a pair of an earlier run never goes out with this one
     ApagaSeExiste(pdf);
     data::TQuery q(sessao_.Conexao);
@@ -239,10 +252,15 @@ bool TServicoPacoteContador::GerarCompras(const TPeriodo& p) {
     ParamPeriodo(q, p);
     q.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
     q.Open();
-    if (q.IsEmpty()) return false;
+    if (q.IsEmpty()) {
+        linha(QStringLiteral("  • Nenhuma entrada encontrada"));
+        return false;
+    }
+    linha(QStringLiteral("  • Gerando arquivos XML de entrada"));
     const QString sub = pasta + "/Compras";
     if (!QDir().mkpath(sub)) throw EPacoteContador("Não foi possível criar a pasta " + sub);
     QStringList lista;
+    const int total = q.RecordCount();
     for (q.First(); !q.Eof(); q.Next()) {
         const QString chave = q.FieldByName("CHAVE").AsString().trimmed();
         if (chave.isEmpty() || chave.contains('/') || chave.contains('\\') || chave.contains(".."))
@@ -250,8 +268,10 @@ bool TServicoPacoteContador::GerarCompras(const TPeriodo& p) {
         const QString arquivo = sub + "/" + chave + "-nfe.xml";
         GravaTexto(arquivo, q.FieldByName("XML").AsString());
         lista << arquivo;
+        barra(lista.size(), total);
     }
     q.First();
+    linha(QStringLiteral("  • Gerando relátorios de entrada"));
     exportaPdf(p, "RelCompras", pdf, {{"frxDBCompra", &q}});
     CompactaArquivos(zip, lista);
     return true;
@@ -271,11 +291,16 @@ QString ArquivoDaChave(const QString& pasta, const QString& chave, const QString
 
 namespace {
 
-void GerarXmlNotas(data::TQuery& q, const TTipoNota& t, const QString& sub, QStringList& lista) {
+void GerarXmlNotas(data::TQuery& q, const TTipoNota& t, const QString& sub, QStringList& lista,
+                   TTipoPacote tipo, const std::function<void(int, int)>& barra) {
+    // the export screen puts the number right after the full stop
+    QString erro = QString::fromUtf8(t.erro);
+    if (tipo == TTipoPacote::Exportacao) erro = erro.trimmed();
+    const int total = q.RecordCount();
     for (q.First(); !q.Eof(); q.Next()) {
         const QString numero = q.FieldByName("NUMERO").AsString();
         const QString xml = q.FieldByName("XML").AsString();
-        if (xml.trimmed().isEmpty()) throw EPacoteContador(QString::fromUtf8(t.erro) + numero);
+        if (xml.trimmed().isEmpty()) throw EPacoteContador(erro + numero);
         QString texto = xml;
         if (q.FieldByName("SITUACAO").AsString() == QLatin1String(t.cancelada) &&
             !q.FieldByName("XML_CANCELAMENTO").IsNull() &&
@@ -284,6 +309,7 @@ void GerarXmlNotas(data::TQuery& q, const TTipoNota& t, const QString& sub, QStr
         const QString arquivo = ArquivoDaChave(sub, q.FieldByName("CHAVE").AsString(), numero);
         GravaTexto(arquivo, texto);
         lista << arquivo;
+        barra(lista.size(), total);
     }
 }
 
@@ -293,6 +319,7 @@ bool TServicoPacoteContador::GerarNFCe(const TPeriodo& p) {
     const QString pasta = Pasta(p);
     const QString zip = pasta + "/XML NFC-e " + p.FolderName + ".zip";
     const QString pdf = pasta + "/Lista NFC-e " + p.FolderName + ".pdf";
+    linha(QStringLiteral("  • Consultando NFC-e emitidas"));
     ApagaSeExiste(zip);
     ApagaSeExiste(pdf);
     data::TQuery q(sessao_.Conexao);
@@ -303,16 +330,23 @@ bool TServicoPacoteContador::GerarNFCe(const TPeriodo& p) {
     ParamPeriodo(q, p);
     q.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
     q.Open();
-    if (q.IsEmpty()) return false;
+    if (q.IsEmpty()) {
+        linha(QStringLiteral("  • Nenhuma NFC-e encontrada"));
+        return false;
+    }
+    linha(QStringLiteral("  • Gerando arquivos XML das NFC-e"));
     const QString sub = pasta + "/" + kNFCe.pasta;
     if (!QDir().mkpath(sub)) throw EPacoteContador("Não foi possível criar a pasta " + sub);
     QStringList lista;
-    GerarXmlNotas(q, kNFCe, sub, lista);
+    GerarXmlNotas(q, kNFCe, sub, lista, amb_.Tipo, [this](int i, int n) { barra(i, n); });
 
     data::TQuery d(sessao_.Conexao); // FiltraRelatorioD
     d.SetSQL(
-        "SELECT NUMERO, DATA_EMISSAO, CHAVE, PROTOCOLO, SITUACAO, SUM(TOTAL) AS TOTAL FROM NFCE_MASTER "
-        "WHERE SITUACAO = 'T' AND DATA_EMISSAO BETWEEN :INI AND :FIM AND FKEMPRESA = :EMPRESA "
+        "SELECT NUMERO, DATA_EMISSAO, CHAVE, PROTOCOLO, SITUACAO, SUM(TOTAL) AS TOTAL, CASE SITUACAO "
+        "WHEN 'T' THEN 'TRANSMITIDO' WHEN 'D' THEN 'DUPLICIDADE' WHEN 'C' THEN 'CANCELADO' WHEN 'I' THEN "
+        "'INUTILIZADO' WHEN 'G' THEN 'GRAVADO' WHEN 'O' THEN 'OFF LINE' WHEN 'X' THEN 'DENEGADO' END AS "
+        "VIRTUAL_SITUACAO FROM NFCE_MASTER WHERE SITUACAO = 'T' AND DATA_EMISSAO BETWEEN :INI AND :FIM AND "
+        "FKEMPRESA = :EMPRESA "
         "GROUP BY NUMERO, DATA_EMISSAO, CHAVE, PROTOCOLO, SITUACAO ORDER BY SITUACAO, DATA_EMISSAO, NUMERO");
     ParamPeriodo(d, p);
     d.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
@@ -326,7 +360,9 @@ bool TServicoPacoteContador::GerarNFCe(const TPeriodo& p) {
     t.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
     t.Open();
     t.First();
+    linha(QStringLiteral("  • Gerando relátorios de NFC-e"));
     exportaPdf(p, "ListadeNFCe", pdf, {{"frxDBRelatorioD", &d}, {"frxDBTributacao", &t}}, {});
+    linha(QStringLiteral("  • Compactando arquivos"));
     CompactaArquivos(zip, lista);
     return true;
 }
@@ -335,6 +371,7 @@ bool TServicoPacoteContador::GerarNFe(const TPeriodo& p) {
     const QString pasta = Pasta(p);
     const QString zip = pasta + "/XML NF-e " + p.FolderName + ".zip";
     const QString pdf = pasta + "/Lista NF-e " + p.FolderName + ".pdf";
+    linha(QStringLiteral("  • Consultando NF emitidas"));
     ApagaSeExiste(zip);
     ApagaSeExiste(pdf);
     data::TQuery q(sessao_.Conexao);
@@ -346,23 +383,62 @@ bool TServicoPacoteContador::GerarNFe(const TPeriodo& p) {
     ParamPeriodo(q, p);
     q.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
     q.Open();
-    if (q.IsEmpty()) return false;
+    if (q.IsEmpty()) {
+        linha(QStringLiteral("  • Nenhuma NF-e encontrada"));
+        return false;
+    }
+    linha(QStringLiteral("  • Gerando arquivos XML das NF-e"));
     const QString sub = pasta + "/" + kNFe.pasta;
     if (!QDir().mkpath(sub)) throw EPacoteContador("Não foi possível criar a pasta " + sub);
     QStringList lista;
-    GerarXmlNotas(q, kNFe, sub, lista);
+    GerarXmlNotas(q, kNFe, sub, lista, amb_.Tipo, [this](int i, int n) { barra(i, n); });
 
     data::TQuery r(sessao_.Conexao); // qryRelatorio
     r.SetSQL(
-        "SELECT NUMERO, DATA_EMISSAO, CHAVE, SITUACAO, PROTOCOLO, TOTAL FROM NFE_MASTER WHERE SITUACAO IN "
-        "('2', '3') AND DATA_EMISSAO BETWEEN :INI AND :FIM AND FKEMPRESA = :EMPRESA "
+        "SELECT NUMERO, DATA_EMISSAO, CHAVE, SITUACAO, PROTOCOLO, TOTAL, CASE SITUACAO WHEN '1' THEN "
+        "'ABERTA' "
+        "WHEN '2' THEN 'TRANSMITIDA' WHEN '3' THEN 'CANCELADA' WHEN '4' THEN 'DUPLICIDADE' WHEN '5' THEN "
+        "'INUTILIZADA' WHEN '6' THEN 'DENEGADA' WHEN '7' THEN 'CONTINGÊNCIA' END AS VIRTUAL_SITUACAO FROM "
+        "NFE_MASTER WHERE SITUACAO IN ('2', '3') AND DATA_EMISSAO BETWEEN :INI AND :FIM AND FKEMPRESA = "
+        ":EMPRESA "
         "ORDER BY SITUACAO, DATA_EMISSAO, NUMERO");
     ParamPeriodo(r, p);
     r.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
     r.Open();
+    linha(QStringLiteral("  • Gerando relátorios de NF-e"));
     exportaPdf(p, "RelNFE", pdf, {{"frxDBDataset2", &r}});
     CompactaArquivos(zip, lista);
     return true;
+}
+
+void TServicoPacoteContador::GerarVendasFPG(const TPeriodo& p) {
+    linha(QStringLiteral("  • Gerando relátorio de vendas geral por forma de pagamento"));
+    data::TQuery q(sessao_.Conexao); // qryDiario
+    // BRUTO: the name the sales-by-payment dialog gives the same sum, for the shared template
+    q.SetSQL("SELECT FP.DESCRICAO, SUM(VF.TOTAL) AS VALOR, SUM(VF.TOTAL) AS BRUTO FROM VENDAS_FPG VF JOIN "
+             "VENDAS_MASTER VM ON VM.CODIGO = VF.VENDAS_MASTER LEFT JOIN FORMA_PAGAMENTO FP ON FP.CODIGO = "
+             "VF.ID_FORMA WHERE VF.SITUACAO = 'F' AND COALESCE(VF.TIPO, '') <> 'T' AND VF.TOTAL > 0 AND "
+             "VM.DATA_EMISSAO BETWEEN :INI AND :FIM AND VM.FKEMPRESA = :EMPRESA GROUP BY FP.DESCRICAO "
+             "ORDER BY FP.DESCRICAO");
+    ParamPeriodo(q, p);
+    q.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
+    q.Open();
+    exportaPdf(p, "RelVendasFpg", Pasta(p) + "/Vendas por FPG " + p.FolderName + ".pdf", {{"frxDBFPG", &q}});
+}
+
+void TServicoPacoteContador::GerarEstoque(const TPeriodo& p) {
+    linha(QStringLiteral("  • Gerando relátorio de estoque atual"));
+    data::TQuery q(sessao_.Conexao); // qryRelProd
+    q.SetSQL(
+        "SELECT P.CODIGO, P.CODBARRA, P.DESCRICAO, P.REFERENCIA, P.UNIDADE, P.QTD_ATUAL, P.PR_CUSTO, "
+        "P.PR_VENDA, COALESCE(P.QTD_ATUAL, 0) * COALESCE(P.PR_CUSTO, 0) AS TOTAL_COMPRA, "
+        "COALESCE(P.QTD_ATUAL, 0) * COALESCE(P.PR_VENDA, 0) AS TOTAL_VENDA, G.DESCRICAO AS GRUPO_SL, "
+        "F.RAZAO AS FORNECEDOR_SL FROM PRODUTO P LEFT JOIN GRUPO G ON G.CODIGO = P.GRUPO LEFT JOIN PESSOA "
+        "F ON F.CODIGO = P.ULTFORN WHERE P.EMPRESA = :EMPRESA ORDER BY P.DESCRICAO");
+    q.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
+    q.Open();
+    exportaPdf(p, "RelEstoque2", Pasta(p) + "/Relatorio de estoque " + p.FolderName + ".pdf",
+               {{"frxDBProduto", &q}, {"frxDBRelProdFiscal", &q}});
 }
 
 void TServicoPacoteContador::exportaPdf(const TPeriodo& p, const QString& modelo, const QString& pdf,
@@ -375,6 +451,12 @@ void TServicoPacoteContador::exportaPdf(const TPeriodo& p, const QString& modelo
     e.Open();
     ds.insert("frxDBEmpresa", &e);
     variaveis.insert("PERIODO", DataBR(p.StartDate) + " até " + DataBR(p.EndDate.date()));
+    variaveis.insert("PARAMETRO", "PERÍODO DE " + p.FolderName + " ATÉ " +
+                                      p.EndDate.date().toString(QStringLiteral("yyyyMM")));
+    variaveis.insert("TITULO", QStringLiteral("RELATÓRIO DE NFe/NFCe"));
+    const QString pasta = QFileInfo(pdf).absolutePath();
+    if (!QDir().mkpath(pasta)) throw EPacoteContador("Não foi possível criar a pasta " + pasta);
+    ApagaSeExiste(pdf);
     amb_.GerarPdf(modelo, pdf, ds, variaveis);
     if (!QFileInfo::exists(pdf)) throw EPacoteContador("Não foi possível gravar o arquivo " + pdf);
 }
@@ -397,7 +479,7 @@ QMap<QString, QString> TServicoPacoteContador::dadosEmpresa() const {
     return d;
 }
 
-QStringList TServicoPacoteContador::CorpoContador(const QMap<QString, QString>& d) {
+QStringList TServicoPacoteContador::CorpoContador(const QMap<QString, QString>& d, TTipoPacote tipo) {
     return {
         "Razão Social: " + d["RAZAO"],
         "Fantasia: " + d["FANTASIA"],
@@ -406,8 +488,12 @@ QStringList TServicoPacoteContador::CorpoContador(const QMap<QString, QString>& 
         "Usuário : " + d["LOGIN"],
         "Nome do computador: " + d["COMPUTADOR"],
         "",
-        "Em caso de dúvidas ou problemas na leitura dos arquivos ou relatórios, entre em contato com o "
-        "suporte:",
+        tipo == TTipoPacote::Exportacao
+            ? QStringLiteral("Em caso de dúvidas ou problemas na leitura dos arquivos ou relatórios entre em "
+                             "contato com o suporte: ")
+            : QStringLiteral(
+                  "Em caso de dúvidas ou problemas na leitura dos arquivos ou relatórios, entre em "
+                  "contato com o suporte:"),
         "",
         "- Representante: " + d["TITULO_SISTEMA"],
         "- Email: " + d["EMAIL_SUPORTE"],
@@ -420,10 +506,14 @@ QStringList TServicoPacoteContador::CorpoContador(const QMap<QString, QString>& 
 }
 
 void TServicoPacoteContador::EnviarEmail(const TPeriodo& p, const QString& email) {
+    const TTipoPacote tipo = amb_.Tipo;
+    linha(QStringLiteral("  • Gerando e-mail para envio"));
+    barra(1, 1);
     QMap<QString, QString> d = dadosEmpresa();
     d["PERIODO"] = DataBR(p.StartDate) + " até " + DataBR(p.EndDate.date());
     QStringList corpo{"Segue em anexo XML das notas fiscais emitidas e os relatórios no formato PDF.", ""};
-    corpo << CorpoContador(d);
+    corpo << CorpoContador(d, tipo);
+    linha(QStringLiteral("  • Anexando arquivos"));
     const QString pasta = Pasta(p) + "/";
     const QString m = p.FolderName;
     QStringList anexos;
@@ -433,9 +523,12 @@ void TServicoPacoteContador::EnviarEmail(const TPeriodo& p, const QString& email
     for (const QStringList& par : pares)
         if (QFileInfo::exists(pasta + par[0]) && QFileInfo::exists(pasta + par[1]))
             anexos << pasta + par[0] << pasta + par[1];
-    for (const QString& avulso : {"Relatorio de estoque " + m + ".pdf", "Vendas por FPG " + m + ".pdf"})
+    QStringList avulsos{"Relatorio de estoque " + m + ".pdf", "Vendas por FPG " + m + ".pdf"};
+    if (tipo == TTipoPacote::Exportacao) avulsos << m + ".txt";
+    for (const QString& avulso : avulsos)
         if (QFileInfo::exists(pasta + avulso)) anexos << pasta + avulso;
     enviar("XML NFs - " + d["PERIODO"], email, corpo, anexos);
+    linha(QStringLiteral("  • E-mail enviado com sucesso!"));
 }
 
 void TServicoPacoteContador::EnviarEmailOFF(const TPeriodo& p) {

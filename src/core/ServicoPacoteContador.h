@@ -26,6 +26,8 @@ struct TPeriodo {
     QString FolderName; // yyyymm
 };
 TPeriodo GetPeriodoAnterior(const QDate& hoje);
+// Any period; its folder is the start month.
+TPeriodo PeriodoDe(const QDate& inicio, const QDate& fim);
 // From the 2nd to the 10th of the month, both included.
 bool DentroDaJanelaEnvio(const QDate& hoje);
 
@@ -42,8 +44,13 @@ struct TContaSmtp {
     QString Senha;
 };
 
+// The automatic send, or the package the export screen builds (its texts, the Sintegra
+// file among the attachments).
+enum class TTipoPacote { Automatico, Exportacao };
+
 // What the monthly package needs from outside the database.
 struct TAmbientePacote {
+    TTipoPacote Tipo = TTipoPacote::Automatico;
     QString PastaPrograma;
     QString NomeComputador;
     QString Login;
@@ -59,6 +66,9 @@ struct TAmbientePacote {
     TGerarPdf GerarPdf;
     // The remote error report (title, text).
     std::function<void(const QString& titulo, const QString& texto)> LogRemoto;
+    // Progress of a run, for a screen that shows it: lines and the bar; both optional.
+    std::function<void(const QString& linha)> Linha;
+    std::function<void(int posicao, int maximo)> Barra;
 };
 
 // The automatic send of the previous month's fiscal XML and PDFs to the accountant:
@@ -79,13 +89,19 @@ public:
     bool GerarCompras(const TPeriodo& p);
     bool GerarNFCe(const TPeriodo& p);
     bool GerarNFe(const TPeriodo& p);
+    // The optional lists of the export screen, of the signed-in company.
+    void GerarVendasFPG(const TPeriodo& p);
+    void GerarEstoque(const TPeriodo& p);
     void EnviarEmail(const TPeriodo& p, const QString& email);
     void EnviarEmailOFF(const TPeriodo& p);
 
-    static QStringList CorpoContador(const QMap<QString, QString>& d);
+    static QStringList CorpoContador(const QMap<QString, QString>& d,
+                                     TTipoPacote tipo = TTipoPacote::Automatico);
 
 private:
     QDateTime agora() const;
+    void linha(const QString& texto) const;
+    void barra(int posicao, int maximo) const;
     int insereLog(const TPeriodo& p);
     void atualizaLog(int codigo, const QString& operacao, const QString& descricao);
     TResultado rodar(const TPeriodo& p, int codigo);

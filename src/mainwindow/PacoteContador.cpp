@@ -1,38 +1,11 @@
 #include "mainwindow/PacoteContador.h"
 
-#include "core/dados/Crypt.h"
 #include "core/dados/Dados.h"
 #include "core/dados/RelatorioErro.h"
-#include "platform/ini/IniFile.h"
-#include "platform/os/Os.h"
-#include "platform/report/Relatorio.h"
 
 #include <QNetworkInterface>
 
 namespace qelt::mainwindow {
-
-void GerarPdfPacote(const QString& modelo, const QString& pdf, const QMap<QString, data::TDataSet*>& datasets,
-                    const QMap<QString, QVariant>& variaveis) {
-    report::TRelatorio rel;
-    if (!rel.LoadFromFile(modelo)) throw core::EPacoteContador("Relatório não encontrado: " + modelo);
-    for (auto it = datasets.begin(); it != datasets.end(); ++it)
-        rel.RegistrarDataSet(it.key(), *it.value());
-    for (auto it = variaveis.begin(); it != variaveis.end(); ++it)
-        rel.Variavel(it.key(), it.value());
-    rel.PrepareReport();
-    rel.ExportarPDF(pdf);
-}
-
-core::TContaSmtp ContaReservaInstalacao(const core::TDados& dados, const QString& pastaPrograma) {
-    const platform::TIniFile ini(pastaPrograma + "/Instalacao.ini");
-    core::TContaSmtp c;
-    c.Host = ini.ReadString("EMAIL_RESERVA", "HOST", QString()).trimmed();
-    c.Porta = ini.ReadInteger("EMAIL_RESERVA", "PORTA", 465);
-    c.Usuario = ini.ReadString("EMAIL_RESERVA", "USUARIO", QString()).trimmed();
-    const QString senha = ini.ReadString("EMAIL_RESERVA", "SENHA", QString()).trimmed();
-    if (!senha.isEmpty()) c.Senha = dados.Crypt("D", senha);
-    return c;
-}
 
 bool MaquinaOnline() {
     for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
@@ -47,20 +20,8 @@ bool MaquinaOnline() {
 TEnvioPacoteContador::TTarefa TarefaPacoteContador(const core::TDados& dados) {
     const int empresa = dados.EmpresaAtual();
     const int usuario = dados.idUsuario;
-    core::TAmbientePacote a;
-    a.PastaPrograma = os::ProgramFolder();
-    a.NomeComputador = dados.Getcomputer();
-    a.Login = dados.vUsuario;
+    core::TAmbientePacote a = reports::AmbientePacote(dados);
     a.Online = MaquinaOnline;
-    a.Decifra = [chave = dados.Instalacao.ChaveCrypt, inicio = dados.Instalacao.InicioCrypt](const QString& texto) {
-        return core::Crypt("D", texto, chave, inicio);
-    };
-    try {
-        a.ContaReserva = ContaReservaInstalacao(dados, a.PastaPrograma);
-    } catch (const std::exception&) {
-        a.ContaReserva = {}; // an unreadable fallback leaves only the company's account
-    }
-    a.GerarPdf = GerarPdfPacote; // paints on a PDF writer, which any thread may do
     a.LogRemoto = [](const QString& titulo, const QString& texto) {
         core::LogTelegramBot(titulo, texto, QStringLiteral("QeltERP"));
     };

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/ServicoPacoteContador.h"
 #include "mainwindow/EnvioPacoteContador.h"
+#include "reports/screens/AmbientePacote.h"
 
 namespace qelt::core {
 class TDados;
@@ -8,13 +9,8 @@ class TDados;
 
 namespace qelt::mainwindow {
 
-// Exports one of the package's report templates as a PDF, on the GUI thread.
-void GerarPdfPacote(const QString& modelo, const QString& pdf, const QMap<QString, data::TDataSet*>& datasets,
-                    const QMap<QString, QVariant>& variaveis);
-
-// The installation's sender account (Instalacao.ini, section EMAIL_RESERVA; the password
-// enciphered with the settings cipher).
-core::TContaSmtp ContaReservaInstalacao(const core::TDados& dados, const QString& pastaPrograma);
+using reports::ContaReservaInstalacao;
+using reports::GerarPdfPacote;
 
 // True when a network adapter other than loopback is up with an address.
 bool MaquinaOnline();

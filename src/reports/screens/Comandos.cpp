@@ -7,6 +7,7 @@
 #include "reports/screens/FrmParProdutos.h"
 #include "reports/screens/FrmParVendas.h"
 #include "reports/screens/FrmParametros.h"
+#include "reports/screens/FrmRelMapaFiscal.h"
 #include "reports/screens/FrmSintegra.h"
 #include "reports/screens/FrmSped.h"
 
@@ -37,6 +38,7 @@ QVector<TComandoRelatorio> ComandosRelatorios() {
         {"MnSpedFiscal", Abre<TFrmSpedSf>()},
         {"MnSpedContribuicoes", Abre<TFrmSpedSP>()},
         {"MnSintegra", Abre<TfrmSintegra>()},
+        {"dxFecharMes", Abre<TfrmRelMapaFiscal>()},
         {"MnHistoricodeCompras", Abre<TFrmParametros>(QStringLiteral("3"))},
         {"MnListagemdeCompras", Abre<TFrmParametros>(QStringLiteral("3"))},
         {"MnListagemdeVendas", Abre<TFrmParametros>(QStringLiteral("4"))},

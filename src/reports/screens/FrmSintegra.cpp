@@ -34,6 +34,30 @@ QDate Data(const QLineEdit* e) {
 
 } // namespace
 
+void PreencheCabecalhoSintegra(QComboBox* convenio, QComboBox* natureza, QComboBox* finalidade) {
+    convenio->addItems({QStringLiteral("1 - Convênio 57/95 Versão 31/99 Alt. 30/02"),
+                        QStringLiteral("2 - Convênio 57/95 Versão 69/02 Alt. 142/02  "),
+                        QStringLiteral("3 - Convênio 57/95 Alt. 76/03")});
+    convenio->setCurrentIndex(2);
+    convenio->setEnabled(false);
+    natureza->addItems(
+        {QStringLiteral(
+             "1 - Interestaduais - Somente operações sujeitas ao regime de Substituição Tributária"),
+         QStringLiteral("2 - Interestaduais - Operações com ou sem Substituição Tributária"),
+         QStringLiteral("3 - Totalidade das operações do informante")});
+    natureza->setCurrentIndex(2);
+    natureza->setEnabled(false);
+    finalidade->addItems({QStringLiteral("1 - Normal"), QStringLiteral("2 - Retificação Total de Arquivo"),
+                          QStringLiteral("5 - Desfazimento de Arquivo")});
+}
+
+void LeCabecalhoSintegra(const QComboBox* convenio, const QComboBox* natureza, const QComboBox* finalidade,
+                         TPedidoSintegra& p) {
+    p.Convenio = convenio->currentIndex() + 1;
+    p.Natureza = natureza->currentIndex() + 1;
+    p.Finalidade = finalidade->currentText().left(1);
+}
+
 TfrmSintegra::TfrmSintegra(QWidget* parent) : QDialog(parent), sessao_(core::SessaoAtual()) {
     setWindowTitle(QStringLiteral("Sintegra"));
     auto* raiz = new QVBoxLayout(this);
@@ -45,22 +69,9 @@ TfrmSintegra::TfrmSintegra(QWidget* parent) : QDialog(parent), sessao_(core::Ses
     for (QLineEdit* e : {Edit2, Edit3})
         e->setReadOnly(true);
     ComboBox1 = new QComboBox(cabecalho);
-    ComboBox1->addItems({QStringLiteral("1 - Convênio 57/95 Versão 31/99 Alt. 30/02"),
-                         QStringLiteral("2 - Convênio 57/95 Versão 69/02 Alt. 142/02  "),
-                         QStringLiteral("3 - Convênio 57/95 Alt. 76/03")});
-    ComboBox1->setCurrentIndex(2);
-    ComboBox1->setEnabled(false);
     ComboBox2 = new QComboBox(cabecalho);
-    ComboBox2->addItems(
-        {QStringLiteral(
-             "1 - Interestaduais - Somente operações sujeitas ao regime de Substituição Tributária"),
-         QStringLiteral("2 - Interestaduais - Operações com ou sem Substituição Tributária"),
-         QStringLiteral("3 - Totalidade das operações do informante")});
-    ComboBox2->setCurrentIndex(2);
-    ComboBox2->setEnabled(false);
     ComboBox3 = new QComboBox(cabecalho);
-    ComboBox3->addItems({QStringLiteral("1 - Normal"), QStringLiteral("2 - Retificação Total de Arquivo"),
-                         QStringLiteral("5 - Desfazimento de Arquivo")});
+    PreencheCabecalhoSintegra(ComboBox1, ComboBox2, ComboBox3);
     fc->addRow(QStringLiteral("CNPJ"), Edit2);
     fc->addRow(QStringLiteral("IE"), Edit3);
     fc->addRow(QStringLiteral("Convênio"), ComboBox1);
@@ -141,9 +152,7 @@ void TfrmSintegra::Button1Click() {
         return;
     }
     p.IE = Edit3->text();
-    p.Convenio = ComboBox1->currentIndex() + 1;
-    p.Natureza = ComboBox2->currentIndex() + 1;
-    p.Finalidade = ComboBox3->currentText().left(1);
+    LeCabecalhoSintegra(ComboBox1, ComboBox2, ComboBox3, p);
     p.Inventario = CheckBox1->isChecked();
     p.DataInventario = Data(MaskEdit3);
     p.Arquivo = ArquivoSintegra(os::ProgramFolder(), p.Inicio);

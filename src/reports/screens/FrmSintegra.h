@@ -14,6 +14,12 @@ class QPushButton;
 
 namespace qelt::reports {
 
+// The header's three lists (convenio, nature, purpose) with their items and defaults, and
+// their codes as the generator takes them.
+void PreencheCabecalhoSintegra(QComboBox* convenio, QComboBox* natureza, QComboBox* finalidade);
+void LeCabecalhoSintegra(const QComboBox* convenio, const QComboBox* natureza, const QComboBox* finalidade,
+                         TPedidoSintegra& p);
+
 // The Sintegra file of a period for the current company: header codes, period and an
 // optional inventory; the run goes on a worker with a connection of its own, its lines
 // reach the memo as they are made.
