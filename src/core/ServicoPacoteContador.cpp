@@ -189,7 +189,10 @@ TServicoPacoteContador::TResultado TServicoPacoteContador::rodar(const TPeriodo&
     if (!QDir().mkpath(pasta)) throw EPacoteContador("Não foi possível criar a pasta " + pasta);
 
     data::TQuery c(sessao_.Conexao);
-    c.SetSQL("SELECT EMAIL FROM CONTADOR WHERE TRIM(COALESCE(EMAIL, '')) <> '' ORDER BY EMAIL");
+    // the company's accountant; rows kept from before accountants had a company serve too
+    c.SetSQL("SELECT EMAIL FROM CONTADOR WHERE TRIM(COALESCE(EMAIL, '')) <> '' AND (FK_EMPRESA = :EMPRESA OR "
+             "FK_EMPRESA IS NULL) ORDER BY CASE WHEN FK_EMPRESA IS NULL THEN 1 ELSE 0 END, EMAIL");
+    c.ParamByName("EMPRESA").SetAsInteger(sessao_.Empresa);
     c.Open();
     const QString email = c.IsEmpty() ? QString() : c.FieldByName("EMAIL").AsString().trimmed();
 

@@ -384,6 +384,8 @@ TEST_F(PacoteContador, FalhaFicaNaLinhaEOutroDiaTentaDeNovo) {
 
     Exec("UPDATE NFE_MASTER SET XML = '<nfeProc/>'");
     Exec("DELETE FROM CONTADOR");
+    // another company's accountant never gets this company's files
+    Exec("INSERT INTO CONTADOR (CODIGO, EMAIL, FK_EMPRESA) VALUES (7, 'filial@x.com', 2)");
     Hoje(4);
     EXPECT_EQ(Servico().Executar(), TResultado::Pendente);
     EXPECT_TRUE(Log().last().endsWith(u"PENDENTE ERRO Nenhum e-mail de contador cadastrado."_s))
