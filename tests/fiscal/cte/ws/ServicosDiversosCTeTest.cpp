@@ -234,10 +234,8 @@ TEST(CTeDistribuicaoDFe, DocumentoEEventoGravadosComSeusNomesEChaveRuimRecusada)
     a.DownloadDFe.SepararPorNome = true;
     a.SepararPorIE = true;
     TDistribuicaoDFe& dist = t.comp.WebServices().DistribuicaoDFe();
-    dist.cUFAutor = 35;
-    dist.CNPJCPF = QStringLiteral("79569018000169");
-    dist.ultNSU = QStringLiteral("7");
-    ASSERT_TRUE(dist.Executar()) << dist.Msg().toStdString();
+    ASSERT_TRUE(t.comp.DistribuicaoDFePorUltNSU(35, QStringLiteral("79569018000169"), QStringLiteral("7")))
+        << dist.Msg().toStdString();
 
     const QByteArray pedido = DadosCTe(t.aut.Pedidos().last().requisicao.corpo);
     EXPECT_TRUE(pedido.contains("<cUFAutor>35</cUFAutor><CNPJ>79569018000169</CNPJ><distNSU><ultNSU>"
@@ -280,11 +278,24 @@ TEST(CTeDistribuicaoDFe, DocumentoEEventoGravadosComSeusNomesEChaveRuimRecusada)
     EXPECT_TRUE(ArquivosSob(down).isEmpty());
 
     codigo = 137;
+    dist.chCTe = QStringLiteral(" ") + QString::fromLatin1(chave) + QStringLiteral(" ");
     ASSERT_TRUE(dist.Executar());
     EXPECT_TRUE(dist.ListaArqs().isEmpty());
+    EXPECT_TRUE(DadosCTe(t.aut.Pedidos().last().requisicao.corpo)
+                    .contains("<consChCTe><chCTe>" + chave + "</chCTe></consChCTe>"));
     codigo = 656;
+    EXPECT_EQ(ErroDoServico([&] { t.comp.DistribuicaoDFePorNSU(35, QStringLiteral("79569018000169"), "9"); }),
+              QStringLiteral("Rejeicao: Consumo Indevido"));
     EXPECT_FALSE(dist.Executar());
-    EXPECT_EQ(dist.Msg(), QStringLiteral("Rejeicao: Consumo Indevido"));
+    EXPECT_TRUE(t.aut.Pedidos().last().dados.contains("<consNSU><NSU>000000000000009</NSU></consNSU>"));
+    // the national service has no query by key yet: nothing is sent
+    const qsizetype antes = t.aut.Pedidos().size();
+    EXPECT_EQ(ErroDoServico([&] {
+                  t.comp.DistribuicaoDFePorChaveCTe(35, QStringLiteral("79569018000169"),
+                                                    QString::fromLatin1(chave));
+              }),
+              QStringLiteral("Aguardando a SEFAZ implementar esse recurso já existente para a NF-e."));
+    EXPECT_EQ(t.aut.Pedidos().size(), antes);
 }
 
 TEST(CTeEnvioWebService, DevolveOCorpoDeQualquerPrefixoEFalhaSemCorpo) {
