@@ -5,6 +5,7 @@
 #include "fiscal/core/xml/DeclaracaoXml.h"
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/xml/Leitor.h"
+#include "fiscal/cte/ini/CTeIniReader.h"
 #include "fiscal/cte/ws/VizeCTe.h"
 #include "fiscal/cte/xml/CTeR.h"
 #include "fiscal/cte/xml/CTeW.h"
@@ -39,6 +40,8 @@ Conhecimento::Conhecimento(TConhecimentos& Collection)
     : colecao_(Collection), cte_(std::make_unique<TCTe>()) {
     writer_ = std::make_unique<TCTeW>(*cte_);
     reader_ = std::make_unique<TCTeR>(*cte_);
+    iniReader_ = std::make_unique<TCTeIniReader>(*cte_);
+    iniWriter_ = std::make_unique<TCTeIniWriter>(*cte_);
     const TConfiguracoesCTe& c = Configuracoes();
     TCTe& t = *cte_;
     t.ide.tpCTe = tcNormal;
@@ -142,6 +145,34 @@ void Conhecimento::Assinar() {
     const TArquivosConfCTe& a = Configuracoes().Arquivos();
     if (a.Salvar && !a.SalvarApenasCTeProcessados)
         comp.Gravar(NomeArq.isEmpty() ? CalcularNomeArquivoCompleto() : NomeArq, xmlAssinado_);
+}
+
+QString Conhecimento::GerarCTeIni() {
+    return iniWriter_->GravarIni();
+}
+
+bool Conhecimento::LerArqIni(const QString& AIniString) {
+    TConfiguracoesCTe& c = Configuracoes();
+    iniReader_->VersaoDF = c.Geral().VersaoDF();
+    iniReader_->Ambiente = int(c.WebServices().Ambiente);
+    iniReader_->tpEmis = c.Geral().FormaEmissaoCodigo();
+    iniReader_->LerIni(AIniString);
+    switch (cte_->ide.modelo) {
+    case 57:
+        c.Geral().SetModeloDF(cte_->ide.tpCTe == tcCTeSimp || cte_->ide.tpCTe == tcSubstCTeSimpl ? moCTeSimp
+                                                                                                 : moCTe);
+        break;
+    case 64:
+        c.Geral().SetModeloDF(moGTVe);
+        break;
+    case 67:
+        c.Geral().SetModeloDF(moCTeOS);
+        break;
+    default:
+        break;
+    }
+    GerarXML();
+    return true;
 }
 
 QString Conhecimento::NomeElemento() const {
@@ -493,6 +524,15 @@ bool TConhecimentos::LoadFromString(const QString& AXMLString, bool AGerarCTe) {
         if (AGerarCTe) c.GerarXML();
     }
     return Count() > 0;
+}
+
+bool TConhecimentos::LoadFromIni(const QString& AIniString) {
+    Add().LerArqIni(AIniString);
+    return Count() > 0;
+}
+
+QString TConhecimentos::GerarIni() {
+    return itens_.empty() ? QString() : itens_.front()->GerarCTeIni();
 }
 
 bool TConhecimentos::LoadFromFile(const QString& CaminhoArquivo, bool AGerarCTe) {

@@ -9,6 +9,8 @@
 
 namespace qelt::fiscal::cte {
 
+class TCTeIniReader;
+class TCTeIniWriter;
 class TCTeR;
 class TCTeW;
 class TConhecimentos;
@@ -56,6 +58,11 @@ public:
     bool VerificarAssinatura();
     bool ValidarRegrasdeNegocios();
     bool LerXML(const QString& AXML);
+    // The document as CT-e INI text.
+    QString GerarCTeIni();
+    // Reads INI text (or the INI file it names) into the document, sets the component's kind
+    // of document from what was read and generates the XML. True; failures raise.
+    bool LerArqIni(const QString& AIniString);
     bool GravarXML(const QString& NomeArquivo = {}, const QString& PathArquivo = {});
     bool GravarStream(QIODevice& AStream);
     QString CalcularNomeArquivoCompleto(QString NomeArquivo = {}, QString PathArquivo = {});
@@ -78,6 +85,8 @@ private:
     std::unique_ptr<TCTe> cte_;
     std::unique_ptr<TCTeW> writer_;
     std::unique_ptr<TCTeR> reader_;
+    std::unique_ptr<TCTeIniReader> iniReader_;
+    std::unique_ptr<TCTeIniWriter> iniWriter_;
     QString xmlOriginal_, xmlAssinado_, alertas_, erroValidacao_, erroValidacaoCompleto_, erroRegras_;
 };
 
@@ -105,6 +114,10 @@ public:
     bool LoadFromFile(const QString& CaminhoArquivo, bool AGerarCTe = false);
     bool LoadFromStream(QIODevice& AStream, bool AGerarCTe = false);
     bool LoadFromString(const QString& AXMLString, bool AGerarCTe = false);
+    // Appends one document read from INI text; true when the list holds any.
+    bool LoadFromIni(const QString& AIniString);
+    // The first document as INI text; empty for an empty list.
+    QString GerarIni();
     bool GravarXML(const QString& PathNomeArquivo = {});
     void Imprimir();
     void ImprimirPDF();

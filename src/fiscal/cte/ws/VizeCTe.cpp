@@ -386,6 +386,37 @@ bool TVizeCTe::Inutilizar(const QString& ACNPJ, const QString& AJustificativa, i
     return true;
 }
 
+bool TVizeCTe::DistribuicaoDFe(int AcUFAutor, const QString& ACNPJCPF, const QString& AultNSU,
+                               const QString& ANSU, const QString& AchNFe) {
+    if (!AchNFe.isEmpty()) {
+        GerarException(
+            QStringLiteral("Aguardando a SEFAZ implementar consulta pela chave, já existente para a NF-e."));
+        return false;
+    }
+    TDistribuicaoDFe& dist = webServices_->DistribuicaoDFe();
+    dist.cUFAutor = AcUFAutor;
+    dist.CNPJCPF = ACNPJCPF;
+    dist.ultNSU = AultNSU;
+    dist.NSU = ANSU;
+    dist.chCTe.clear();
+    const bool ok = dist.Executar();
+    if (!ok) GerarException(dist.Msg());
+    return ok;
+}
+
+bool TVizeCTe::DistribuicaoDFePorUltNSU(int AcUFAutor, const QString& ACNPJCPF, const QString& AultNSU) {
+    return DistribuicaoDFe(AcUFAutor, ACNPJCPF, AultNSU, QString());
+}
+
+bool TVizeCTe::DistribuicaoDFePorNSU(int AcUFAutor, const QString& ACNPJCPF, const QString& ANSU) {
+    return DistribuicaoDFe(AcUFAutor, ACNPJCPF, QString(), ANSU);
+}
+
+bool TVizeCTe::DistribuicaoDFePorChaveCTe(int, const QString&, const QString&) {
+    GerarException(QStringLiteral("Aguardando a SEFAZ implementar esse recurso já existente para a NF-e."));
+    return false;
+}
+
 void TVizeCTe::EnviarEmailEvento(const QString& sPara, const QString& sAssunto, const QStringList* sMensagem,
                                  const QStringList* sCC, const QStringList* Anexos,
                                  const QStringList* sReplyTo) {

@@ -99,6 +99,14 @@ public:
     bool EnviarEvento(std::int64_t idLote);
     bool Inutilizar(const QString& ACNPJ, const QString& AJustificativa, int AAno, int ASerie,
                     int ANumInicial, int ANumFinal);
+    // The documents and events of interest to a CNPJ or CPF; a false answer is reported (raised
+    // unless the log handler takes it). The national service has no query by key yet: those
+    // forms report so and send nothing.
+    bool DistribuicaoDFe(int AcUFAutor, const QString& ACNPJCPF, const QString& AultNSU, const QString& ANSU,
+                         const QString& AchNFe = {});
+    bool DistribuicaoDFePorUltNSU(int AcUFAutor, const QString& ACNPJCPF, const QString& AultNSU);
+    bool DistribuicaoDFePorNSU(int AcUFAutor, const QString& ACNPJCPF, const QString& ANSU);
+    bool DistribuicaoDFePorChaveCTe(int AcUFAutor, const QString& ACNPJCPF, const QString& AchCTe);
     void EnviarEmailEvento(const QString& sPara, const QString& sAssunto,
                            const QStringList* sMensagem = nullptr, const QStringList* sCC = nullptr,
                            const QStringList* Anexos = nullptr, const QStringList* sReplyTo = nullptr);

@@ -15,7 +15,10 @@ TWebServices::TWebServices(TVizeCTe& AOwner)
       recibo_(std::make_unique<TCTeRecibo>(&AOwner, AOwner.Conhecimentos())),
       consulta_(std::make_unique<TCTeConsulta>(&AOwner, AOwner.Conhecimentos())),
       inutilizacao_(std::make_unique<TCTeInutilizacao>(&AOwner)),
-      envEvento_(std::make_unique<TCTeEnvEvento>(&AOwner, AOwner.EventoCTe())) {}
+      envEvento_(std::make_unique<TCTeEnvEvento>(&AOwner, AOwner.EventoCTe())),
+      consultaCadastro_(std::make_unique<TCTeConsultaCadastro>(&AOwner)),
+      distribuicaoDFe_(std::make_unique<TDistribuicaoDFe>(&AOwner)),
+      envioWebService_(std::make_unique<TCTeEnvioWebService>(&AOwner)) {}
 
 TWebServices::~TWebServices() = default;
 

@@ -3,6 +3,7 @@
 #include "fiscal/cte/ws/CTeEnvEvento.h"
 #include "fiscal/cte/ws/CTeInutilizacao.h"
 #include "fiscal/cte/ws/CTeRecepcao.h"
+#include "fiscal/cte/ws/CTeServicosDiversos.h"
 #include "fiscal/cte/ws/CTeWebService.h"
 
 #include <cstdint>
@@ -29,6 +30,9 @@ public:
     TCTeConsulta& Consulta() const { return *consulta_; }
     TCTeInutilizacao& Inutilizacao() const { return *inutilizacao_; }
     TCTeEnvEvento& EnvEvento() const { return *envEvento_; }
+    TCTeConsultaCadastro& ConsultaCadastro() const { return *consultaCadastro_; }
+    TDistribuicaoDFe& DistribuicaoDFe() const { return *distribuicaoDFe_; }
+    TCTeEnvioWebService& EnvioWebService() const { return *envioWebService_; }
 
     // Sends the list and, for a batch answered with a receipt, polls its result. True;
     // every failure raises.
@@ -49,6 +53,9 @@ private:
     std::unique_ptr<TCTeConsulta> consulta_;
     std::unique_ptr<TCTeInutilizacao> inutilizacao_;
     std::unique_ptr<TCTeEnvEvento> envEvento_;
+    std::unique_ptr<TCTeConsultaCadastro> consultaCadastro_;
+    std::unique_ptr<TDistribuicaoDFe> distribuicaoDFe_;
+    std::unique_ptr<TCTeEnvioWebService> envioWebService_;
 };
 
 } // namespace qelt::fiscal::cte

@@ -16,12 +16,16 @@ QString EsquemaCTe(const QString& arquivo) {
 }
 
 ::testing::AssertionResult ValidoCTe(const QByteArray& xml, const QString& arquivo) {
+    return ValidoEsquema(xml, EsquemaCTe(arquivo));
+}
+
+::testing::AssertionResult ValidoEsquema(const QByteArray& xml, const QString& xsd) {
     QTemporaryDir d;
     const QString arq = d.filePath(QStringLiteral("doc.xml"));
     qelt::test::GravarArquivo(arq, xml);
     QProcess p;
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--nonet"),
-                                        QStringLiteral("--schema"), EsquemaCTe(arquivo), arq});
+    p.start(QStringLiteral("xmllint"),
+            {QStringLiteral("--noout"), QStringLiteral("--nonet"), QStringLiteral("--schema"), xsd, arq});
     p.waitForFinished(60000);
     if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << p.readAllStandardError().constData() << "\n" << xml.constData();
@@ -91,9 +95,10 @@ TAmbienteCTe::TAmbienteCTe(bool loopback) {
                        "CTeRecepcaoSimp_4.00=%1simp\nRecepcaoEvento_4.00=%1evento\n"
                        "CTeRecepcao_3.00=%1lote3\nCTeRetRecepcao_3.00=%1recibo3\n"
                        "CTeInutilizacao_3.00=%1inut3\nRecepcaoEvento_3.00=%1evento3\n"
+                       "CTeConsultaCadastro_3.00=%1cadastro\n"
                        "URL-QRCode=https://homologacao.nfe.fazenda.sp.gov.br/CTeConsulta/qrCode\n"
                        "[CTeOS_SP_H]\nUsar=CTe_SP_H\n[GTVe_SP_H]\nUsar=CTe_SP_H\n[CTeSimp_SP_H]\nUsar=CTe_SP_"
-                       "H\n[CTe_MT_H]\nUsar=CTe_SP_H\n")
+                       "H\n[CTe_MT_H]\nUsar=CTe_SP_H\n[CTe_AN_H]\nCTeDistribuicaoDFe_1.00=%1dist\n")
             .arg(base);
     const QString arquivo = Pasta(QStringLiteral("servicos.ini"));
     qelt::test::GravarArquivo(arquivo, tabela.toUtf8());

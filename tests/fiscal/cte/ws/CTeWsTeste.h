@@ -20,6 +20,7 @@ using qelt::test::TRespostaSoap;
 QString EsquemaCTe(const QString& arquivo);
 // Schema validity of a text under a file of the 4.00 package, through xmllint.
 ::testing::AssertionResult ValidoCTe(const QByteArray& xml, const QString& arquivo);
+::testing::AssertionResult ValidoEsquema(const QByteArray& xml, const QString& xsd);
 QByteArray LerArquivo(const QString& caminho);
 // The message inside the body's cteDadosMsg of a request.
 QByteArray DadosCTe(const QByteArray& soap);

@@ -1,0 +1,327 @@
+#include "fiscal/cte/ws/CTeServicosDiversos.h"
+
+#include "fiscal/core/documentos/DFeUtil.h"
+#include "fiscal/core/webservices/DFeComponente.h"
+#include "fiscal/cte/ws/VizeCTe.h"
+#include "fiscal/cte/xml/CTeW.h"
+
+#include <QRegularExpression>
+
+namespace qelt::fiscal::cte {
+
+namespace {
+
+// The register service is the NF-e's, shared by the CT-e.
+const QString kNameSpaceCadastro = QStringLiteral("http://www.portalfiscal.inf.br/nfe");
+// The register message has this one layout, whatever version the CT-e table gives the
+// service (its "3.00" key would be refused by the message's schema).
+const QString kVersaoConsCad = QStringLiteral("2.00");
+
+} // namespace
+
+TCTeConsultaCadastro::TCTeConsultaCadastro(TVizeCTe* AOwner) : TCTeWebService(AOwner) {
+    oldBodyElement_ = FPBodyElement;
+    TCTeConsultaCadastro::Clear();
+}
+
+void TCTeConsultaCadastro::Clear() {
+    TCTeWebService::Clear();
+    FPStatus = stCTeCadastro;
+    FPLayout = LayCTeCadastro;
+    FPArqEnv = QStringLiteral("ped-cad");
+    FPArqResp = QStringLiteral("cad");
+    verAplic_.clear();
+    cStat_ = 0;
+    xMotivo_.clear();
+    versao_.clear();
+    dhCons_ = QDateTime();
+    if (FPConfiguracoes) cUF_ = FPConfiguracoes->WebServices().UFCodigo();
+    ret_ = std::make_unique<TRetConsCad>();
+}
+
+void TCTeConsultaCadastro::SetIE(const QString& v) {
+    ie_ = v;
+    if (v.isEmpty()) return;
+    cnpj_.clear();
+    cpf_.clear();
+}
+
+void TCTeConsultaCadastro::SetCNPJ(const QString& v) {
+    cnpj_ = v;
+    if (v.isEmpty()) return;
+    ie_.clear();
+    cpf_.clear();
+}
+
+void TCTeConsultaCadastro::SetCPF(const QString& v) {
+    cpf_ = v;
+    if (v.isEmpty()) return;
+    ie_.clear();
+    cnpj_.clear();
+}
+
+void TCTeConsultaCadastro::InicializarServico() {
+    TCTeWebService::InicializarServico();
+    oldBodyElement_ = FPBodyElement;
+    FPBodyElement = QStringLiteral("nfeDadosMsg");
+    FPHeaderElement.clear();
+}
+
+void TCTeConsultaCadastro::DefinirURL() {
+    const TConfiguracoesCTe& c = Conf();
+    // The state travels in the request, where the layout accepts only capitals.
+    UF = UF.trimmed().toUpper();
+    if (UF.isEmpty()) UF = c.WebServices().UF();
+    FPURL.clear();
+    FPServico.clear();
+    FPSoapAction.clear();
+    double versao = VersaoCTeToDbl(c.Geral().VersaoDF());
+    FPDFeOwner->LerServicoDeParams(ModeloCTeToPrefixo(c.Geral().ModeloDF()), UF, c.WebServices().Ambiente,
+                                   LayOutCTeToServico(LayCTeCadastro), versao, FPURL, FPServico,
+                                   FPSoapAction);
+    FPVersaoServico = QString::number(versao, 'f', 2);
+}
+
+void TCTeConsultaCadastro::DefinirServicoEAction() {
+    const QString wsdl = kNameSpaceCadastro + QStringLiteral("/wsdl/");
+    if (Conf().Geral().VersaoDF() == ve200) {
+        FPServico = wsdl + QStringLiteral("CadConsultaCadastro2");
+        FPSoapAction = FPServico;
+        return;
+    }
+    if (FPServico.isEmpty()) FPServico = wsdl + QStringLiteral("CadConsultaCadastro4");
+    if (FPSoapAction.isEmpty()) FPSoapAction = FPServico + QStringLiteral("/consultaCadastro");
+}
+
+void TCTeConsultaCadastro::DefinirDadosMsg() {
+    TConsCad c;
+    c.UF = UF;
+    c.IE = ie_;
+    c.CNPJ = cnpj_;
+    c.CPF = cpf_;
+    c.Versao = kVersaoConsCad;
+    FPDadosMsg = c.GerarXML();
+    if (Conf().Geral().VersaoDF() != ve200 && UF == QLatin1String("MT"))
+        FPDadosMsg = QStringLiteral("<nfeDadosMsg>") + FPDadosMsg + QStringLiteral("</nfeDadosMsg>");
+}
+
+void TCTeConsultaCadastro::DefinirParamsIntegrador() {
+    TCTeWebService::DefinirParamsIntegrador();
+    TDFeIntegrador* integrador = FPDFeOwner->Integrador();
+    if (!integrador) return;
+    const QString versao = QStringLiteral("versaoDados=") + VersaoCTeToStr(Conf().Geral().VersaoDF());
+    for (QString& p : integrador->Parametros())
+        if (p.startsWith(QLatin1String("versaoDados="))) p = versao;
+    integrador->SetNomeMetodo(QStringLiteral("CadConsultaCadastro2Soap12"),
+                              Conf().WebServices().Ambiente == taHomologacao);
+}
+
+void TCTeConsultaCadastro::DefinirEnvelopeSoap() {
+    TCTeWebService::DefinirEnvelopeSoap();
+    FPEnvelopeSoap = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + FPEnvelopeSoap;
+}
+
+bool TCTeConsultaCadastro::TratarResposta() {
+    FPRetWS = ExtrairRetorno({QStringLiteral("consultaCadastro2Result"), QStringLiteral("nfeResultMsg"),
+                              QStringLiteral("consultaCadastro4Result")});
+    VerificarSemResposta();
+    FPRetWS = TextoRespostaDFe(FPRetWS);
+    ret_->XmlRetorno = FPRetWS;
+    ret_->LerXML();
+    versao_ = ret_->versao;
+    verAplic_ = ret_->verAplic;
+    cStat_ = ret_->cStat;
+    xMotivo_ = ret_->xMotivo;
+    dhCons_ = ret_->dhCons;
+    cUF_ = ret_->cUF;
+    FPMsg = xMotivo_;
+    return cStat_ == 111 || cStat_ == 112;
+}
+
+void TCTeConsultaCadastro::FinalizarServico() {
+    TCTeWebService::FinalizarServico();
+    FPBodyElement = oldBodyElement_;
+}
+
+QString TCTeConsultaCadastro::GerarMsgLog() {
+    return FormatarLogDFe(
+        QStringLiteral("Versão Layout: %s \r\nVersão Aplicativo: %s \r\nStatus Código: %s \r\n"
+                       "Status Descrição: %s \r\nUF: %s \r\nConsulta: %s \r\n"),
+        {versao_, verAplic_, QString::number(cStat_), xMotivo_, CodigoUFToUF(cUF_), DataHoraLogDFe(dhCons_)});
+}
+
+// ---------------------------------------------------------------------------------------
+
+TDistribuicaoDFe::TDistribuicaoDFe(TVizeCTe* AOwner) : TCTeWebService(AOwner) {
+    TDistribuicaoDFe::Clear();
+}
+
+void TDistribuicaoDFe::Clear() {
+    TCTeWebService::Clear();
+    FPStatus = stCTeDistDFeInt;
+    FPLayout = LayCTeDistDFeInt;
+    FPArqEnv = QStringLiteral("con-dist-dfe");
+    FPArqResp = QStringLiteral("dist-dfe");
+    FPBodyElement = QStringLiteral("cteDistDFeInteresse");
+    FPHeaderElement.clear();
+    nomeArq_.clear();
+    ret_ = std::make_unique<TRetDistDFeInt>(QStringLiteral("CTe"));
+    listaArqs_ = std::make_unique<QStringList>();
+}
+
+void TDistribuicaoDFe::DefinirURL() {
+    const TConfiguracoesCTe& c = Conf();
+    LerServico(ModeloCTeToPrefixo(c.Geral().ModeloDF()), QStringLiteral("AN"), c.WebServices().Ambiente,
+               LayCTeDistDFeInt, VersaoCTeToDbl(c.Geral().VersaoDF()));
+}
+
+void TDistribuicaoDFe::DefinirServicoEAction() {
+    DefinirServico(QStringLiteral("CTeDistribuicaoDFe"), QStringLiteral("cteDistDFeInteresse"));
+}
+
+void TDistribuicaoDFe::DefinirDadosMsg() {
+    TDistDFeInt d(FPVersaoServico, QStringLiteral("xmlns=\"") + QLatin1String(kNameSpaceCTeW) + u'"',
+                  QStringLiteral("cteDadosMsg"), QStringLiteral("consChCTe"), QStringLiteral("chCTe"), true);
+    d.tpAmb = Conf().WebServices().Ambiente;
+    d.cUFAutor = cUFAutor;
+    d.CNPJCPF = CNPJCPF;
+    d.ultNSU = ultNSU;
+    d.NSU = NSU;
+    d.Chave = chCTe.trimmed();
+    AjustarOpcoes(d.Gerador.Opcoes);
+    d.GerarXML();
+    FPDadosMsg = d.Gerador.ArquivoFormatoXML;
+}
+
+void TDistribuicaoDFe::Recusar(const TdocZipCollectionItem& doc, const QString& motivo) {
+    const QString alerta = QStringLiteral("NSU %1: %2; documento não gravado.").arg(doc.NSU, motivo);
+    ret_->Alertas << alerta;
+    FazerLog(alerta, false);
+}
+
+QString TDistribuicaoDFe::NomeDoDocumento(const TdocZipCollectionItem& doc) {
+    static const QRegularExpression chave(QStringLiteral("^\\d{44}$"));
+    static const QRegularExpression id(QStringLiteral("^ID(\\d+)$"));
+    switch (doc.schema) {
+    case schprocCTe:
+    case schprocCTeOS:
+    case schprocGTVe:
+    case schprocCTeSimp:
+        if (!chave.match(doc.resDFe.chDFe).hasMatch()) {
+            Recusar(doc, QStringLiteral("chave de acesso inválida \"%1\"").arg(doc.resDFe.chDFe));
+            return {};
+        }
+        return doc.resDFe.chDFe + QStringLiteral("-cte.xml");
+    case schprocEventoCTe: {
+        const QRegularExpressionMatch m = id.match(doc.procEvento.Id);
+        if (!m.hasMatch()) {
+            Recusar(doc, QStringLiteral("identificador de evento inválido \"%1\"").arg(doc.procEvento.Id));
+            return {};
+        }
+        return m.captured(1) + QStringLiteral("-procEventoCTe.xml");
+    }
+    default:
+        return {};
+    }
+}
+
+QString TDistribuicaoDFe::PastaDoDocumento(const TdocZipCollectionItem& doc) {
+    TArquivosConfCTe& a = Conf().Arquivos();
+    QDateTime data = CTe().Relogio();
+    if (a.EmissaoPathCTe) {
+        data = doc.resDFe.dhEmi;
+        if (!data.isValid()) data = doc.procEvento.dhEvento;
+        if (!data.isValid()) data = CTe().Relogio();
+    }
+    // The settings' folders keep only the digits of CNPJ and IE and the letters and digits
+    // of the name: no separator or dot of the answer reaches the path.
+    if (doc.schema == schprocEventoCTe)
+        return a.GetPathDownloadEvento(doc.procEvento.tpEvento, doc.resDFe.xNome, doc.procEvento.CNPJ,
+                                       doc.resDFe.IE, data);
+    return a.GetPathDownload(doc.resDFe.xNome, doc.resDFe.CNPJCPF, doc.resDFe.IE, data);
+}
+
+bool TDistribuicaoDFe::TratarResposta() {
+    FPRetWS = ExtrairRetorno({QStringLiteral("cteDistDFeInteresseResult")});
+    VerificarSemResposta();
+    ret_->Leitor.Arquivo = TextoRespostaDFe(FPRetWS);
+    ret_->LerXml();
+    const TArquivosConfCTe& a = Conf().Arquivos();
+    for (int i = 0; i < ret_->docZip.Count(); ++i) {
+        TdocZipCollectionItem& doc = ret_->docZip.Items(i);
+        nomeArq_.clear();
+        if (doc.XML.isEmpty()) continue;
+        nomeArq_ = NomeDoDocumento(doc);
+        if (nomeArq_.isEmpty()) continue;
+        const QString pasta = PastaDoDocumento(doc);
+        doc.NomeArq = pasta + u'/' + nomeArq_;
+        *listaArqs_ << doc.NomeArq;
+        if (a.Salvar) CTe().Gravar(nomeArq_, doc.XML, pasta, true);
+    }
+    FPMsg = ret_->xMotivo;
+    return ret_->cStat == 137 || ret_->cStat == 138;
+}
+
+QString TDistribuicaoDFe::GerarMsgLog() {
+    return FormatarLogDFe(
+        QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus "
+                       "Código: %s \r\nStatus Descrição: %s \r\nResposta: %s \r\nÚltimo NSU: %s "
+                       "\r\nMáximo NSU: %s \r\n"),
+        {ret_->versao, AmbienteLogDFe(ret_->tpAmb), ret_->verAplic, QString::number(ret_->cStat),
+         ret_->xMotivo, DataHoraLogDFe(ret_->dhResp), ret_->ultNSU, ret_->maxNSU});
+}
+
+QString TDistribuicaoDFe::GerarMsgErro(const std::exception&) {
+    return QStringLiteral("WebService Distribuição de DFe:\r\n- Inativo ou Inoperante tente novamente.");
+}
+
+// ---------------------------------------------------------------------------------------
+
+TCTeEnvioWebService::TCTeEnvioWebService(TVizeCTe* AOwner) : TCTeWebService(AOwner) {
+    TCTeEnvioWebService::Clear();
+}
+
+void TCTeEnvioWebService::Clear() {
+    TCTeWebService::Clear();
+    FPStatus = stCTeEnvioWebService;
+    versao_.clear();
+}
+
+void TCTeEnvioWebService::InicializarServico() {
+    TCTeWebService::InicializarServico();
+    // The header carries the message's own version with every layout.
+    FPHeaderElement = QStringLiteral("cteCabecMsg");
+}
+
+void TCTeEnvioWebService::DefinirURL() {
+    FPURL = URLEnvio;
+}
+
+void TCTeEnvioWebService::DefinirServicoEAction() {
+    FPServico = SoapActionEnvio;
+    FPSoapAction = SoapActionEnvio;
+}
+
+void TCTeEnvioWebService::DefinirDadosMsg() {
+    static const QRegularExpression versao(QStringLiteral("versao\\s*=\\s*[\"']([^\"']*)[\"']"));
+    versao_ = versao.match(XMLEnvio).captured(1);
+    FPDadosMsg = XMLEnvio;
+}
+
+QString TCTeEnvioWebService::GerarVersaoDadosSoap() {
+    return QStringLiteral("<versaoDados>") + versao_ + QStringLiteral("</versaoDados>");
+}
+
+bool TCTeEnvioWebService::TratarResposta() {
+    // The body under any prefix; an answer without one is a failure, never an empty success.
+    FPRetWS = ConteudoElementoDFe(FPRetornoWS, QStringLiteral("Body"));
+    VerificarSemResposta();
+    return true;
+}
+
+QString TCTeEnvioWebService::GerarMsgErro(const std::exception&) {
+    return QStringLiteral("WebService: ") + FPServico +
+           QStringLiteral("\r\n- Inativo ou Inoperante tente novamente.");
+}
+
+} // namespace qelt::fiscal::cte
