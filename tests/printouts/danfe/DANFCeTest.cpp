@@ -254,3 +254,29 @@ TEST(DANFCeEscPos, QrCodeBesideTheTextGoesAsOneImageThatReadsTheNoteQrCode) {
 }
 
 } // namespace
+
+// Free lines printed as a report on the receipt printout: the logo, the lines, the final
+// spacing and the cut, in that order and once per copy asked for.
+TEST(DANFCeEscPos, ReportLinesGoWithTheLogoAndThePaperCut) {
+    QTemporaryDir pasta;
+    qelt::posprinter::TVizePosPrinter impressora;
+    impressora.Modelo = qelt::posprinter::TPosPrinterModelo::ppEscPosEpson;
+    impressora.Porta = pasta.filePath(QStringLiteral("impressora.bin"));
+    TVizeNFeDANFeESCPOS escpos;
+    escpos.PosPrinter = &impressora;
+    escpos.Opcoes.EspacoFinal = 2;
+    const QStringList linhas{QStringLiteral("<n>COMPRA QR CODE PIX</n>"),
+                             QStringLiteral("ID de Transação: 77")};
+    escpos.ImprimirRelatorio(linhas, 1, true, true);
+    QFile porta(impressora.Porta);
+    ASSERT_TRUE(porta.open(QIODevice::ReadOnly));
+    const QString texto =
+        QStringLiteral("</logo>\n") + linhas.join('\n') + QStringLiteral("\n\n\n</corte_total>");
+    EXPECT_EQ(porta.readAll(), impressora.GerarBytes(texto));
+    porta.close();
+    QFile::remove(impressora.Porta);
+    escpos.ImprimirRelatorio(linhas, 2, false, false);
+    ASSERT_TRUE(porta.open(QIODevice::ReadOnly));
+    const QByteArray semCorte = impressora.GerarBytes(linhas.join('\n') + QStringLiteral("\n\n\n"));
+    EXPECT_EQ(porta.readAll(), semCorte + semCorte);
+}
