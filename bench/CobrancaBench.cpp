@@ -64,7 +64,7 @@ struct Fixture : TBaseBench {
         QDir(pasta.path()).mkpath("Remessa");
         data::TTransactionGuard t(conn);
         QSqlQuery q(conn.Database());
-        q.exec("INSERT INTO PLANO (CODIGO, DESCRICAO) VALUES (30, 'BOLETOS')");
+        q.exec("INSERT INTO PLANO (DC, CODIGO, DESCRICAO) VALUES ('C', 30, 'BOLETOS')");
         q.exec(
             "INSERT INTO EMPRESA (CODIGO, RAZAO, CNPJ, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, "
             "ID_PLANO_BOLETO, ID_CAIXA_GERAL) VALUES (1, 'COMERCIO DE PECAS RIBEIRA LTDA', '11222333000181', "

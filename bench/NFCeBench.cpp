@@ -44,9 +44,9 @@ int vendaBench(data::TConnection& c) {
                   "3, 6, 0, 0, 6)",
                   {{"V", venda}, {"I", i}, {"P", 19 + i}});
     execBench(c,
-              "INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL, FEZ_TEF) VALUES "
+              "INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, FEZ_TEF) VALUES "
               "((SELECT "
-              "COALESCE(MAX(CODIGO),0)+1 FROM VENDAS_FPG), :V, 1, 'D', :T, :T, 'N')",
+              "COALESCE(MAX(CODIGO),0)+1 FROM VENDAS_FPG), :V, 1, 'D', :T, 'N')",
               {{"V", venda}, {"T", kItens * 6.0}});
     execBench(
         c,

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <array>
 
 namespace qelt::core {
 
@@ -244,6 +245,10 @@ void TServicoConfiguracoes::GravaSoftHouse(data::TDataSet& config, data::TDataSe
     }
 }
 
+namespace {
+const std::array<const char*, 4> kLinksGTIN{"Colaboradores", "Patrocinadores", "SejaPatrocinador", "Projeto"};
+} // namespace
+
 TConfigGTIN TServicoConfiguracoes::LeConfigGTIN(const QString& arquivo, const QString& pastaPrograma,
                                                 const TCifra& cifra) {
     const platform::TIniFile ini(arquivo);
@@ -275,6 +280,8 @@ TConfigGTIN TServicoConfiguracoes::LeConfigGTIN(const QString& arquivo, const QS
     c.SalvarArquivos = ini.ReadBool("Arquivos", "Salvar", false);
     c.AddLiteral = ini.ReadBool("Arquivos", "AddLiteral", false);
     c.PathGTIN = ini.ReadString("Arquivos", "PathGTIN", QString());
+    for (const char* chave : kLinksGTIN)
+        c.Links << ini.ReadString("Links", QLatin1String(chave), QString()).trimmed();
     return c;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -36,6 +37,9 @@ struct TConfigGTIN {
     QString ProxyHost, ProxyPorta, ProxyUser, ProxyPass;
     bool SalvarArquivos = false, AddLiteral = false;
     QString PathGTIN;
+    // The addresses of the window's four links, in their order, from the INI's section "Links"
+    // (no built-in address: a link without one stays disabled).
+    QStringList Links;
 };
 
 // What the opening screen shows and checks of the settings' first row.
@@ -90,7 +94,8 @@ public:
     static void ZeraLayoutsTerminal(data::TConnection& c, const QString& terminal);
     static void NumeroInicialUsadoTerminal(data::TConnection& c, const QString& terminal);
     // The DF-e parameters' waits and tries, written only where the row has none yet.
-    static void PadroesEsperaDFe(data::TConnection& c, int empresa, int aguardar, int intervalo, int tentativas);
+    static void PadroesEsperaDFe(data::TConnection& c, int empresa, int aguardar, int intervalo,
+                                 int tentativas);
     // Whether the session's company has its DF-e parameters row.
     bool ModuloDFeConfigurado() const;
 

@@ -36,12 +36,12 @@ void TServicoCaixa::DepoisDeGravar(const data::TDataSet& ds) {
         const int codigo = q.Fields(0).AsInteger();
         q.Close();
         q.SetSQL(QStringLiteral(
-            "INSERT INTO CAIXA (CODIGO, EMISSAO, DOC, FKPLANO, FKCONTA, HISTORICO, ENTRADA, SAIDA, SALDO, "
-            "FK_PAI, "
-            "BLOQUEADO, FKVENDA, TRANSFERENCIA) VALUES (:CODIGO, :EMISSAO, :DOC, :FKPLANO, :FKCONTA, "
-            ":HISTORICO, "
-            ":ENTRADA, :SAIDA, 0, :FK_PAI, 'S', :FKVENDA, 1)"));
+            "INSERT INTO CAIXA (CODIGO, EMPRESA, EMISSAO, DOC, FKPLANO, FKCONTA, HISTORICO, ENTRADA, SAIDA, "
+            "SALDO, FK_PAI, BLOQUEADO, FKVENDA, TRANSFERENCIA) VALUES (:CODIGO, :EMPRESA, :EMISSAO, :DOC, "
+            ":FKPLANO, :FKCONTA, :HISTORICO, :ENTRADA, :SAIDA, 0, :FK_PAI, 'S', :FKVENDA, 1)"));
         q.ParamByName(QStringLiteral("CODIGO")).SetAsInteger(codigo);
+        // the mirror belongs to the source row's company: the column refuses nulls
+        q.ParamByName(QStringLiteral("EMPRESA")).Value = ds.FieldByName(QStringLiteral("EMPRESA")).Value();
         q.ParamByName(QStringLiteral("EMISSAO")).SetAsDate(QDate::currentDate());
         q.ParamByName(QStringLiteral("DOC"))
             .SetAsString("TRF." + ds.FieldByName(QStringLiteral("CODIGO")).AsString());

@@ -128,9 +128,9 @@ void TServicoFechaVenda::GeraLinhasPagamento(int venda) {
         }
         const int codigo = novaChavePagamento(banco);
         data::ExecStatement(banco,
-                            " Insert INTO VENDAS_FPG(CODIGO, VENDAS_MASTER, ID_FORMA, VALOR, TOTAL, TROCO, "
+                            " Insert INTO VENDAS_FPG(CODIGO, VENDAS_MASTER, ID_FORMA, VALOR, TROCO, "
                             "FK_USUARIO, SITUACAO, FEZ_TEF, Tipo) VALUES(:CODIGO, :VENDAS_MASTER, :ID_FORMA, "
-                            ":VALOR, :VALOR, 0, :FK_USUARIO, NULL, 'N', :TIPO)",
+                            ":VALOR, 0, :FK_USUARIO, NULL, 'N', :TIPO)",
                             {{"CODIGO", codigo},
                              {"VENDAS_MASTER", venda},
                              {"ID_FORMA", f.value(0)},
@@ -144,7 +144,7 @@ void TServicoFechaVenda::GeraLinhasPagamento(int venda) {
 void TServicoFechaVenda::ZeraPagamentos(int venda) {
     data::TTransactionGuard t(sessao_.Banco());
     data::ExecStatement(sessao_.Banco(),
-                        "update vendas_fpg set valor=0, total=0 where vendas_master=:codigo and "
+                        "update vendas_fpg set valor=0 where vendas_master=:codigo and "
                         "coalesce(FEZ_TEF,'N')='N' and coalesce(FEZ_PIX,'N')='N'",
                         {{"codigo", venda}});
     t.Commit();
@@ -161,7 +161,7 @@ void TServicoFechaVenda::LancaValor(int linha, double valor) {
         throw EFechamentoVenda(
             QStringLiteral("Valor do pagamento passa do limite (R$ %1)!").arg(reais.toString(maior, 'f', 2)));
     data::TTransactionGuard t(sessao_.Banco());
-    data::ExecStatement(sessao_.Banco(), "UPDATE VENDAS_FPG SET VALOR=:V, TOTAL=:V WHERE CODIGO=:C",
+    data::ExecStatement(sessao_.Banco(), "UPDATE VENDAS_FPG SET VALOR=:V WHERE CODIGO=:C",
                         {{"V", ArredondaFechamento(valor)}, {"C", linha}});
     t.Commit();
 }
@@ -266,10 +266,10 @@ void TServicoFechaVenda::GravaTrocoDinheiro(int venda) {
     qint64 troco = qRound64(
         numFecha(banco, "SELECT COALESCE(TROCO,0) FROM VENDAS_MASTER WHERE CODIGO=:V", {{"V", venda}}) * 100);
     data::TTransactionGuard g(banco);
-    // A line's TOTAL is the money that stayed: what was handed over less the change given back.
+    // A line's TOTAL (computed) is the money that stayed: what was handed over less the change.
     // An earlier attempt's change is cleared first, so the sums of the closing never count it.
     data::ExecStatement(banco,
-                        "update vendas_fpg set troco=0, total=valor where vendas_master=:venda and "
+                        "update vendas_fpg set troco=0 where vendas_master=:venda and "
                         "coalesce(troco,0)<>0",
                         {{"venda", venda}});
     if (troco > 0) {
@@ -283,8 +283,7 @@ void TServicoFechaVenda::GravaTrocoDinheiro(int venda) {
         // The change comes out of the cash lines in order; one line holds it unless it is smaller.
         for (int i = 0; i < linhas.size() && troco > 0; ++i) {
             const qint64 parte = i + 1 == linhas.size() ? troco : std::min(troco, linhas[i].second);
-            data::ExecStatement(banco,
-                                "update vendas_fpg set troco=:troco, total=valor-:troco where codigo=:codigo",
+            data::ExecStatement(banco, "update vendas_fpg set troco=:troco where codigo=:codigo",
                                 {{"troco", double(parte) / 100.0}, {"codigo", linhas[i].first}});
             troco -= parte;
         }

@@ -5,7 +5,7 @@
 using namespace qelt;
 
 TEST_F(RegrasFixture, TransferGetsItsMirrorRowAndOtherRowsDoNot) {
-    Exec("INSERT INTO CAIXA (CODIGO, EMISSAO, SAIDA) VALUES (40, CURRENT_DATE, 5)");
+    Exec("INSERT INTO CAIXA (EMPRESA, CODIGO, EMISSAO, SAIDA) VALUES (1, 40, CURRENT_DATE, 5)");
     data::TQuery& cx = dados->qryCaixa;
     cx.ParamByName("EMPRESA").SetAsInteger(1);
     cx.ParamByName("DATA1").SetAsDate(QDate::currentDate());
@@ -43,6 +43,7 @@ TEST_F(RegrasFixture, TransferGetsItsMirrorRowAndOtherRowsDoNot) {
 
     // the paying side of an incoming transfer takes the paying plan
     cx.Append();
+    cx.FieldByName("EMPRESA").SetAsInteger(1);
     cx.FieldByName("FKCONTA").SetAsInteger(2);
     cx.FieldByName("FK_CONTA1").SetAsInteger(1);
     cx.FieldByName("ENTRADA").SetAsFloat(30);
@@ -54,6 +55,7 @@ TEST_F(RegrasFixture, TransferGetsItsMirrorRowAndOtherRowsDoNot) {
 
     // any other row: no mirror
     cx.Append();
+    cx.FieldByName("EMPRESA").SetAsInteger(1);
     cx.FieldByName("FKCONTA").SetAsInteger(1);
     cx.FieldByName("ENTRADA").SetAsFloat(10);
     cx.FieldByName("TRANSFERENCIA").SetAsInteger(0);
@@ -79,13 +81,15 @@ TEST_F(RegrasFixture, SaleReversalRemovesTheMoneyRecordsAndCancelsTheRemittance)
         f.write("x");
     }
     Exec("INSERT INTO VENDAS_MASTER (CODIGO, TOTAL) VALUES (5, 10)");
-    Exec("INSERT INTO CAIXA (CODIGO, FKVENDA) VALUES (1, 5)");
-    Exec("INSERT INTO CAIXA (CODIGO, FKVENDA) VALUES (2, 6)");
+    Exec("INSERT INTO CAIXA (EMPRESA, CODIGO, FKVENDA) VALUES (1, 1, 5)");
+    Exec("INSERT INTO CAIXA (EMPRESA, CODIGO, FKVENDA) VALUES (1, 2, 6)");
     Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, REMESSA_ARQUIVO, ID_CBR_REMESSA_UUID) VALUES (1, 5, :A, "
          "'U-1')",
          {{"A", remessa}});
-    Exec("INSERT INTO CBR_REMESSA (ID_EMPRESA, ID_CBR_REMESSA, ID_CBR_REMESSA_UUID, CANCELADA) VALUES (1, 1, 'U-1', 'N')");
-    Exec("INSERT INTO CBR_REMESSA (ID_EMPRESA, ID_CBR_REMESSA, ID_CBR_REMESSA_UUID, CANCELADA) VALUES (1, 2, 'U-2', 'N')");
+    Exec("INSERT INTO CBR_REMESSA (ID_EMPRESA, ID_CBR_REMESSA, ID_CBR_REMESSA_UUID, CANCELADA) VALUES (1, 1, "
+         "'U-1', 'N')");
+    Exec("INSERT INTO CBR_REMESSA (ID_EMPRESA, ID_CBR_REMESSA, ID_CBR_REMESSA_UUID, CANCELADA) VALUES (1, 2, "
+         "'U-2', 'N')");
     Exec("INSERT INTO PESSOA_CONTA (CODIGO, FKVENDA) VALUES (1, 5)");
     Exec("INSERT INTO CONTAS_MOVIMENTO (CODIGO, FKVENDA) VALUES (1, 5)");
     dados->EstornaFinanceiro(5);
@@ -99,7 +103,7 @@ TEST_F(RegrasFixture, SaleReversalRemovesTheMoneyRecordsAndCancelsTheRemittance)
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_MASTER").toInt(), 1); // the sale itself stays
 
     // a sale without receivables still loses its other money rows
-    Exec("INSERT INTO CAIXA (CODIGO, FKVENDA) VALUES (3, 8)");
+    Exec("INSERT INTO CAIXA (EMPRESA, CODIGO, FKVENDA) VALUES (1, 3, 8)");
     Exec("INSERT INTO PESSOA_CONTA (CODIGO, FKVENDA) VALUES (2, 8)");
     dados->EstornaFinanceiro(8);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CAIXA WHERE FKVENDA = 8").toInt(), 0);

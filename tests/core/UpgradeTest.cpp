@@ -17,7 +17,8 @@ protected:
         WriteDefaultBancoIni();
     }
     bool HasColumn(const QString& table, const QString& column) {
-        return Sql("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND RDB$FIELD_NAME = :C",
+        return Sql("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND RDB$FIELD_NAME "
+                   "= :C",
                    {{"T", table}, {"C", column}})
                    .toInt() == 1;
     }
@@ -86,25 +87,48 @@ TEST_F(UpgradeTest, From434RunsEveryStepAndASecondStartChangesNothing) {
     EXPECT_TRUE(HasColumn("VENDAS_MASTER", "TERMINAL"));
     EXPECT_TRUE(HasColumn("OS_MASTER", "ANDAMENTO")); // built-in script
     EXPECT_TRUE(HasColumn("TROCA_PDV", "FK_CLIENTE"));
-    EXPECT_EQ(Sql("SELECT COALESCE(RDB$NULL_FLAG, 0) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PESSOA' "
-                  "AND RDB$FIELD_NAME = 'IE'")
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        Sql("SELECT COALESCE(RDB$NULL_FLAG, 0) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PESSOA' "
+            "AND RDB$FIELD_NAME = 'IE'")
+            .toInt(),
+        0);
     EXPECT_EQ(Sql("SELECT CRIOU_GERADOR FROM CONFIG").toString(), "S");
     Exec("INSERT INTO VENDAS_TERMINAIS (NOME) VALUES ('T1')");
     EXPECT_EQ(Sql("SELECT CAMINHO_PLENZIVO FROM VENDAS_TERMINAIS").toString(), "PLENZIVO.EXE");
 
     const QByteArray log = UpgradeLog();
-    EXPECT_TRUE(log.startsWith("VersaoDB 434 SQL ALTER TABLE CONFIG ADD ATALHOS_SYS varchar(1) default 'N'\r\n\r\n"))
+    EXPECT_TRUE(
+        log.startsWith("VersaoDB 434 SQL ALTER TABLE CONFIG ADD ATALHOS_SYS varchar(1) default 'N'\r\n\r\n"))
         << log.left(200).toStdString();
     EXPECT_TRUE(log.contains("VersaoDB 502 SQL ALTER TABLE VENDAS_PARAMETROS ADD ENVIARXMLAUTO"));
     EXPECT_TRUE(log.contains("VersaoDB 502 SQL ALTER TABLE PESSOA ALTER IE DROP NOT NULL\r\n\r\n"));
     EXPECT_EQ(log.count("ADD CEP varchar(10)"), 1); // step 507 finds what 506 added
 
     Start(); // version 502: steps 504-514 run again and find their work done
-    EXPECT_EQ(UpgradeLog().size(), log.size()) << UpgradeLog().mid(log.size()).toStdString()
-                                                << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(UpgradeLog().size(), log.size())
+        << UpgradeLog().mid(log.size()).toStdString() << messages.script.Texts().join("|").toStdString();
     EXPECT_EQ(Versao(), 502);
+}
+
+// An older database stores the payment line's amount and lets three columns stay empty: the
+// upgrade computes the amount and fills those columns as a new row would before refusing nulls.
+TEST_F(UpgradeTest, StoredLineAmountBecomesComputedAndEmptyRequiredColumnsAreFilled) {
+    Exec("INSERT INTO EMPRESA (CODIGO) VALUES (3)");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VALOR, TROCO, TOTAL) VALUES (1, 50, 5, 99)");
+    Exec("INSERT INTO CAIXA (CODIGO, ENTRADA) VALUES (1, 10)");
+    Exec("INSERT INTO PLANO (CODIGO, DESCRICAO) VALUES (1, 'VENDAS')");
+    Exec("INSERT INTO NFE_MASTER (CODIGO, NUMERO) VALUES (1, 10)");
+    Start();
+    ASSERT_EQ(terminations, 0) << messages.script.Texts().join("|").toStdString();
+    EXPECT_DOUBLE_EQ(Sql("SELECT TOTAL FROM VENDAS_FPG").toDouble(), 45);
+    Exec("UPDATE VENDAS_FPG SET TROCO = 0");
+    EXPECT_DOUBLE_EQ(Sql("SELECT TOTAL FROM VENDAS_FPG").toDouble(), 50);
+    EXPECT_EQ(Sql("SELECT EMPRESA FROM CAIXA").toInt(), 3);
+    EXPECT_EQ(Sql("SELECT DC FROM PLANO").toString(), "C");
+    EXPECT_EQ(Sql("SELECT SITUACAO FROM NFE_MASTER").toString(), "1");
+    EXPECT_ANY_THROW(Exec("INSERT INTO CAIXA (CODIGO) VALUES (2)"));
+    EXPECT_ANY_THROW(Exec("INSERT INTO PLANO (CODIGO) VALUES (2)"));
+    EXPECT_ANY_THROW(Exec("INSERT INTO NFE_MASTER (CODIGO) VALUES (2)"));
 }
 
 TEST_F(UpgradeTest, AStartOfAnUpToDateDatabaseCommitsOneTransaction) {
@@ -191,7 +215,8 @@ TEST_F(UpgradeTest, ExistingSequenceStillGetsTriggerAndFlagThenErrorsOnce) {
     ASSERT_EQ(messages.script.Texts().size(), 2);
     EXPECT_TRUE(messages.script.Texts()[1].startsWith("Erro na Atualização! \r\n\r\n"));
     EXPECT_EQ(Sql("SELECT CRIOU_GERADOR FROM CONFIG").toString(), "S");
-    EXPECT_EQ(Sql("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'VENDAS_DETALHE_BI'").toInt(), 1);
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'VENDAS_DETALHE_BI'").toInt(),
+              1);
     terminations = 0;
     messages.script.shown.clear();
     Start();
@@ -213,12 +238,14 @@ TEST_F(UpgradeTest, StepRunByTheMainWindowUsesLoadedTerminalAndCompany) {
     EXPECT_FALSE(upgrade.Terminate_sistema);
     // no NFC-e token: every terminal leaves the PDV mode; the logo path is filled
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM VENDAS_TERMINAIS WHERE PDV = 'N'").toInt(), 2);
-    EXPECT_EQ(Sql("SELECT LOGOMARCA FROM VENDAS_PARAMETROS WHERE EMPRESA = 1").toString(), "C:\\Sistema\\Img\\logo.bmp");
+    EXPECT_EQ(Sql("SELECT LOGOMARCA FROM VENDAS_PARAMETROS WHERE EMPRESA = 1").toString(),
+              "C:\\Sistema\\Img\\logo.bmp");
 }
 
 TEST_F(UpgradeTest, BuiltInScriptRunsOnlyWhatTheCatalogueLacks) {
     const QStringList antes = core::ScriptPendente(*conn, core::TfrmExecute::MemoNovo());
-    EXPECT_TRUE(antes.contains("ALTER TABLE OS_MASTER ADD ANDAMENTO VARCHAR(100);")) << antes.join('\n').toStdString();
+    EXPECT_TRUE(antes.contains("ALTER TABLE OS_MASTER ADD ANDAMENTO VARCHAR(100);"))
+        << antes.join('\n').toStdString();
     // Server-named domains of another database's catalogue name other columns here: an
     // integer key is never made text.
     const QString tipo = "SELECT F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
@@ -235,9 +262,10 @@ TEST_F(UpgradeTest, BuiltInScriptRunsOnlyWhatTheCatalogueLacks) {
 TEST_F(UpgradeTest, DomainsReadWithTheCatalogueOrOnTheirOwnGiveTheSamePendingStatements) {
     Exec("CREATE DOMAIN D_TEXTO AS VARCHAR(10)");
     Exec("CREATE DOMAIN D_VALOR AS NUMERIC(15,2)");
-    const QStringList script = {"ALTER DOMAIN D_TEXTO TYPE VARCHAR(20);",   "ALTER DOMAIN D_TEXTO TYPE VARCHAR(5);",
-                                "ALTER DOMAIN D_VALOR TYPE NUMERIC(15,4);", "ALTER DOMAIN D_VALOR TYPE NUMERIC(15,2);",
-                                "ALTER DOMAIN D_VALOR TYPE VARCHAR(30);",   "ALTER DOMAIN NAO_HA TYPE VARCHAR(5);"};
+    const QStringList script = {
+        "ALTER DOMAIN D_TEXTO TYPE VARCHAR(20);",   "ALTER DOMAIN D_TEXTO TYPE VARCHAR(5);",
+        "ALTER DOMAIN D_VALOR TYPE NUMERIC(15,4);", "ALTER DOMAIN D_VALOR TYPE NUMERIC(15,2);",
+        "ALTER DOMAIN D_VALOR TYPE VARCHAR(30);",   "ALTER DOMAIN NAO_HA TYPE VARCHAR(5);"};
     const QStringList pendentes = {script[0], script[2]};
     EXPECT_EQ(core::ScriptPendente(*conn, script), pendentes);
     data::TTransactionGuard leitura(*conn);
@@ -269,20 +297,25 @@ std::map<QString, QString> Catalogo(data::TConnection& c) {
     data::TQuery q(&c);
     q.SetSQL("SELECT TRIM(R.RDB$RELATION_NAME) || '.' || TRIM(RF.RDB$FIELD_NAME), "
              "F.RDB$FIELD_TYPE || '/' || COALESCE(F.RDB$FIELD_SUB_TYPE, 0) || '/' || "
-             "COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH) || '/' || COALESCE(F.RDB$FIELD_PRECISION, 0) || "
+             "COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH) || '/' || COALESCE(F.RDB$FIELD_PRECISION, "
+             "0) || "
              "'/' || F.RDB$FIELD_SCALE || '/' || COALESCE(F.RDB$CHARACTER_SET_ID, -1) || '/' || "
              "COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0) || '/' || "
-             "UPPER(TRIM(CAST(COALESCE(RF.RDB$DEFAULT_SOURCE, F.RDB$DEFAULT_SOURCE, '') AS VARCHAR(200)))) || '/' || "
+             "UPPER(TRIM(CAST(COALESCE(RF.RDB$DEFAULT_SOURCE, F.RDB$DEFAULT_SOURCE, '') AS VARCHAR(200)))) "
+             "|| '/' || "
              "TRIM(CAST(COALESCE(F.RDB$COMPUTED_SOURCE, '') AS VARCHAR(500))) "
              "FROM RDB$RELATIONS R JOIN RDB$RELATION_FIELDS RF ON RF.RDB$RELATION_NAME = R.RDB$RELATION_NAME "
-             "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 "
+             "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE COALESCE(R.RDB$SYSTEM_FLAG, "
+             "0) = 0 "
              "UNION ALL SELECT 'SEQUENCE ' || TRIM(RDB$GENERATOR_NAME), '' FROM RDB$GENERATORS "
              "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
-             "UNION ALL SELECT 'TRIGGER ' || TRIM(RDB$TRIGGER_NAME), TRIM(RDB$RELATION_NAME) || '/' || RDB$TRIGGER_TYPE || "
+             "UNION ALL SELECT 'TRIGGER ' || TRIM(RDB$TRIGGER_NAME), TRIM(RDB$RELATION_NAME) || '/' || "
+             "RDB$TRIGGER_TYPE || "
              "'/' || RDB$TRIGGER_SEQUENCE || '/' || COALESCE(RDB$TRIGGER_INACTIVE, 0) FROM RDB$TRIGGERS "
              "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
     q.Open();
-    for (; !q.Eof(); q.Next()) itens[q.Fields(0).AsString()] = q.Fields(1).AsString();
+    for (; !q.Eof(); q.Next())
+        itens[q.Fields(0).AsString()] = q.Fields(1).AsString();
     return itens;
 }
 
@@ -306,8 +339,10 @@ TEST_F(UpgradeTest, AnOlderDatabaseUpgradedEqualsOneMadeFromTheSchemaFiles) {
     QStringList diferencas;
     for (const auto& [nome, definicao] : feito) {
         const auto a = atualizado.find(nome);
-        if (a == atualizado.end()) diferencas << nome + " só no banco novo: " + definicao;
-        else if (a->second != definicao) diferencas << nome + ": novo " + definicao + ", atualizado " + a->second;
+        if (a == atualizado.end())
+            diferencas << nome + " só no banco novo: " + definicao;
+        else if (a->second != definicao)
+            diferencas << nome + ": novo " + definicao + ", atualizado " + a->second;
     }
     for (const auto& [nome, definicao] : atualizado)
         if (!feito.count(nome)) diferencas << nome + " só no banco atualizado: " + definicao;

@@ -3,11 +3,13 @@
 #include "finance/screens/BaixaTitulo.h"
 #include "finance/screens/CadTitulo.h"
 #include "finance/screens/FichaCliente.h"
+#include "platform/report/Relatorio.h"
 #include "registers/screens/ModeloLista.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QSpinBox>
 
 using namespace qelt;
@@ -99,6 +101,27 @@ TEST_F(BaixasTela, BatchFormTakesThePlanAndPrintsTheBatchReceipt) {
     // 70.00 not marked + the 30.00 compensation title
     EXPECT_TRUE(texto.contains("100,00")) << texto.toStdString();
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM CRECEBER WHERE FLAG = 'S'").toInt(), 0);
+}
+
+// The batch receipt is previewed on the printer this terminal's settings name.
+TEST_F(BaixasTela, BatchReceiptIsPreviewedOnTheTerminalsPrinter) {
+    Exec("INSERT INTO VENDAS_TERMINAIS (NOME, PORTA) VALUES (:N, 'Bobina Caixa 2')",
+         {{"N", dados->NomeTerminal}});
+    dados->qryTerminal.Close();
+    dados->qryTerminal.ParamByName("NOME").SetAsString(dados->NomeTerminal);
+    dados->qryTerminal.Open();
+    const QDate venc = QDate::currentDate().addDays(2);
+    Titulo(100, venc, "S");
+    Titulo(50, venc, "S");
+    finance::TfrmBaixaReceberLote frm(7);
+    frm.cbForma->setCurrentIndex(0);
+    frm.edtTotalRecebido->setText("150,00");
+    QStringList impressoras;
+    const auto anterior = report::TRelatorio::SetPreparaImpressora(
+        [&](QPrinter&, const QString& impressora) { impressoras << impressora; });
+    EXPECT_TRUE(frm.Salvar());
+    report::TRelatorio::SetPreparaImpressora(anterior);
+    EXPECT_EQ(impressoras, QStringList{"Bobina Caixa 2"});
 }
 
 TEST_F(BaixasTela, AccountCardBalanceGuardsAndPrintout) {

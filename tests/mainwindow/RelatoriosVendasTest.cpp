@@ -56,7 +56,7 @@ protected:
              "VALUES (:C, :D, :T, 'F', 1, 1)",
              {{"C", codigo}, {"D", dia}, {"T", total}});
         for (const auto& [forma, valor] : pagamentos)
-            Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, SITUACAO, TIPO, TOTAL) "
+            Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, SITUACAO, TIPO, VALOR) "
                  "VALUES ((SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM VENDAS_FPG), :V, :F, 'F', 'D', :T)",
                  {{"V", codigo}, {"F", forma}, {"T", valor}});
     }

@@ -112,8 +112,10 @@ protected:
              {{"d", h}});
         Exec("insert into nfce_master (codigo, situacao, total, data_emissao) values (2, 'O', 5, :d)",
              {{"d", h}});
-        Exec("insert into caixa (codigo, entrada, saida, emissao) values (1, 50, 0, :d)", {{"d", h}});
-        Exec("insert into caixa (codigo, entrada, saida, emissao) values (2, 0, 80, :d)", {{"d", h}});
+        Exec("insert into caixa (EMPRESA, codigo, entrada, saida, emissao) values (1, 1, 50, 0, :d)",
+             {{"d", h}});
+        Exec("insert into caixa (EMPRESA, codigo, entrada, saida, emissao) values (1, 2, 0, 80, :d)",
+             {{"d", h}});
         Exec("insert into creceber (codigo, valor, vrecebido, data_recebimento, dtvencimento) "
              "values (1, 40, 40, :r, :v)",
              {{"r", outroMes}, {"v", outroMes}});
@@ -280,8 +282,8 @@ TEST_F(DashboardTest, CompanyIsRegisteredOnce) {
 TEST_F(DashboardTest, SwitchedOffNothingRuns) {
     const QString anterior = os::ProgramFolder();
     os::SetProgramFolder(db_.Folder());
-    Gravar(db_.Folder() + "/Banco.ini",
-           "[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + db_.Path().toUtf8() + "\r\n");
+    Gravar(db_.Folder() + "/Banco.ini", "[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() +
+                                            "\r\nPATH=" + db_.Path().toUtf8() + "\r\n");
     Gravar(ini_, "[DASHBOARD]\r\nHOST=" + servidor_.Url("").toUtf8() +
                      "\r\nDRIVERID=SQLite\r\nDATABASE=" + Pasta("nada.db").toUtf8() + "\r\n");
     ui::TScopedMessages mensagens;
@@ -306,8 +308,8 @@ TEST_F(DashboardTest, SwitchedOnExecutarPostsTheDocument) {
     Movimento();
     const QString anterior = os::ProgramFolder();
     os::SetProgramFolder(db_.Folder());
-    Gravar(db_.Folder() + "/Banco.ini",
-           "[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + db_.Path().toUtf8() + "\r\n");
+    Gravar(db_.Folder() + "/Banco.ini", "[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() +
+                                            "\r\nPATH=" + db_.Path().toUtf8() + "\r\n");
     Gravar(ini_, "[DASHBOARD]\r\nHOST=" + servidor_.Url("").toUtf8() + "\r\n");
     servidor_.DefinirCorpo("1");
     {

@@ -29,7 +29,8 @@ protected:
         dinheiro();
     }
     void dinheiro() {
-        Exec(QStringLiteral("INSERT INTO CAIXA (CODIGO, FKVENDA, ENTRADA) VALUES (1, %1, 33)").arg(venda));
+        Exec(QStringLiteral("INSERT INTO CAIXA (EMPRESA, CODIGO, FKVENDA, ENTRADA) VALUES (1, 1, %1, 33)")
+                 .arg(venda));
         Exec(QStringLiteral("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR) VALUES (1, %1, 10)").arg(venda));
         Exec(QStringLiteral("INSERT INTO CONTAS_MOVIMENTO (CODIGO, FKVENDA, ENTRADA) VALUES (1, %1, 33)")
                  .arg(venda));
@@ -79,9 +80,10 @@ TEST_F(ComandosVenda, EndingASaleGivesBackMoneyStockAndTableTogether) {
         // The items and totals stay on the sale.
         EXPECT_EQ(N(QStringLiteral("SELECT COUNT(*) FROM VENDAS_DETALHE WHERE FKVENDA = %1").arg(venda)),
                   3.0);
-        EXPECT_EQ(Sql(QStringLiteral("SELECT ESTOQUE_BAIXADO FROM VENDAS_MASTER WHERE CODIGO = %1").arg(venda))
-                      .toString(),
-                  "N");
+        EXPECT_EQ(
+            Sql(QStringLiteral("SELECT ESTOQUE_BAIXADO FROM VENDAS_MASTER WHERE CODIGO = %1").arg(venda))
+                .toString(),
+            "N");
         // Put the stock back as it was taken for the next case.
         Exec("UPDATE PRODUTO SET QTD_ATUAL = QTD_ATUAL - 2 WHERE CODIGO = 10");
         Exec("UPDATE PRODUTO SET QTD_ATUAL = QTD_ATUAL - 1 WHERE CODIGO = 11");

@@ -32,15 +32,15 @@ protected:
              "SITUACAO, "
              "TIPO, NECF, FK_USUARIO, DATA_EMISSAO) VALUES (1, 2, 7, 100, 100, 12.5, 'A', 'D', 5, 1, "
              "'2026-03-04')");
-        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL) VALUES (1, 1, 6, "
+        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR) VALUES (1, 1, 6, "
              "'F', "
-             "40, 40)");
-        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL) VALUES (2, 1, 5, "
+             "40)");
+        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR) VALUES (2, 1, 5, "
              "'D', "
-             "60, 60)");
-        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL) VALUES (3, 1, 9, "
+             "60)");
+        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR) VALUES (3, 1, 9, "
              "'T', "
-             "0, 0)");
+             "0)");
     }
     TServicoFinalizaVenda F() { return TServicoFinalizaVenda(sessao, 41); }
     QString movimentos() {

@@ -323,7 +323,8 @@ protected:
         Exec(QStringLiteral(
                  "UPDATE VENDAS_MASTER SET SITUACAO = 'F', FK_CAIXA = 9, LOTE = 9 WHERE CODIGO = %1")
                  .arg(venda));
-        Exec(QStringLiteral("INSERT INTO CAIXA (CODIGO, FKVENDA, ENTRADA) VALUES (1, %1, 25)").arg(venda));
+        Exec(QStringLiteral("INSERT INTO CAIXA (EMPRESA, CODIGO, FKVENDA, ENTRADA) VALUES (1, 1, %1, 25)")
+                 .arg(venda));
         Exec(QStringLiteral("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR) VALUES (1, %1, 25)").arg(venda));
     }
     int Dinheiro(int v) {
@@ -353,7 +354,7 @@ TEST_F(Reabertura, ReopensUnderThisTillOnlyWhenNoIssuedNoteAndNotCancelled) {
                      .arg(++n)
                      .arg(venda)
                      .arg(c.Nfce));
-        Exec(QStringLiteral("INSERT INTO CAIXA (CODIGO, FKVENDA, ENTRADA) VALUES (%1, %2, 25)")
+        Exec(QStringLiteral("INSERT INTO CAIXA (EMPRESA, CODIGO, FKVENDA, ENTRADA) VALUES (1, %1, %2, 25)")
                  .arg(100 + n)
                  .arg(venda));
         try {

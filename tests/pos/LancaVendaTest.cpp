@@ -47,9 +47,8 @@ protected:
         const QString tipo =
             Sql(QStringLiteral("SELECT TIPO FROM FORMA_PAGAMENTO WHERE CODIGO=%1").arg(forma)).toString();
         const int c = Sql("SELECT COALESCE(MAX(CODIGO),0)+1 FROM VENDAS_FPG").toInt();
-        Exec(QStringLiteral(
-                 "INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL, FEZ_TEF) "
-                 "VALUES (%1, 1, %2, '%3', %4, %4, 'N')")
+        Exec(QStringLiteral("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, FEZ_TEF) "
+                            "VALUES (%1, 1, %2, '%3', %4, 'N')")
                  .arg(c)
                  .arg(forma)
                  .arg(tipo)
@@ -223,7 +222,8 @@ TEST_F(LancaVenda, DepositoRecebeOValorDaLinhaECanceladoFalhaNaConferencia) {
     EXPECT_FALSE(s.LancaFinanceiro(1));
     EXPECT_EQ(depositos, (QList<double>{60}));
     EXPECT_EQ(mensagem(s), "Não foi gerado DEPOSITO [CONTAS RECEBER]");
-    Exec("INSERT INTO CAIXA (CODIGO, FKVENDA, FPG, TIPO_MOVIMENTO, ENTRADA) VALUES (1, 1, '25', 'DP', 60)");
+    Exec("INSERT INTO CAIXA (EMPRESA, CODIGO, FKVENDA, FPG, TIPO_MOVIMENTO, ENTRADA) VALUES (1, 1, 1, '25', "
+         "'DP', 60)");
     EXPECT_EQ(mensagem(s), "");
     // no dialog installed counts as cancelled: the sale never finishes unposted
     Exec("DELETE FROM CAIXA");

@@ -163,9 +163,9 @@ int NFCeFixture::Venda(const QList<std::tuple<int, double, double, double>>& ite
         const QString tipo =
             Sql("SELECT TIPO FROM FORMA_PAGAMENTO WHERE CODIGO = :F", {{"F", forma}}).toString();
         if (tipo == "D") dinheiroPago += valor;
-        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL, FEZ_TEF) VALUES "
+        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, FEZ_TEF) VALUES "
              "((SELECT "
-             "COALESCE(MAX(CODIGO),0)+1 FROM VENDAS_FPG), :V, :F, :T, :VL, :VL, 'N')",
+             "COALESCE(MAX(CODIGO),0)+1 FROM VENDAS_FPG), :V, :F, :T, :VL, 'N')",
              {{"V", venda}, {"F", forma}, {"T", tipo}, {"VL", valor}});
     }
     Exec("INSERT INTO VENDAS_MASTER (CODIGO, FKEMPRESA, ID_CLIENTE, SUBTOTAL, DESCONTO, ACRESCIMO, TOTAL, "

@@ -32,9 +32,8 @@ protected:
                  .arg(mp, bb));
     }
     void linha(int codigo, int forma, const char* tipo, double valor) {
-        Exec(QStringLiteral(
-                 "INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL, FEZ_TEF) "
-                 "VALUES (%1, 1, %2, '%3', %4, %4, 'N')")
+        Exec(QStringLiteral("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, FEZ_TEF) "
+                            "VALUES (%1, 1, %2, '%3', %4, 'N')")
                  .arg(codigo)
                  .arg(forma)
                  .arg(tipo)

@@ -32,11 +32,11 @@ protected:
                      "ID_USUARIO, FKVENDA, ID_CONTA_CAIXA) VALUES %1")
                      .arg(QString::fromLatin1(m).replace(")", ", CURRENT_DATE, 7, 1, 0, 3)")));
         Exec("INSERT INTO VENDAS_MASTER (CODIGO, FK_USUARIO, LOTE, SITUACAO) VALUES (1, 1, 7, 'F')");
-        const char* linhas[] = {"(1, 5, 120, 120, 'F')", "(2, 5, 80, 80, 'F')", "(3, 6, 80, 80, 'F')",
-                                "(4, 9, 15, 15, 'F')",   "(5, 5, 0, 9, 'F')",   "(6, 5, 40, 40, 'X')"};
+        const char* linhas[] = {"(1, 5, 120, 0, 'F')", "(2, 5, 80, 0, 'F')", "(3, 6, 80, 0, 'F')",
+                                "(4, 9, 15, 0, 'F')",  "(5, 5, 0, -9, 'F')", "(6, 5, 40, 0, 'X')"};
         for (const char* l : linhas)
             Exec(QStringLiteral(
-                     "INSERT INTO VENDAS_FPG (CODIGO, ID_FORMA, VALOR, TOTAL, SITUACAO, VENDAS_MASTER) "
+                     "INSERT INTO VENDAS_FPG (CODIGO, ID_FORMA, VALOR, TROCO, SITUACAO, VENDAS_MASTER) "
                      "VALUES %1")
                      .arg(QString::fromLatin1(l).replace(")", ", 1)")));
     }
@@ -160,7 +160,8 @@ TEST_F(ResumoCaixa, ThePrintoutSortsTheBatchMovementsAndSumsTheClosing) {
 }
 
 TEST_F(ResumoCaixa, TheTillCloseStoresEverythingOrNothing) {
-    Exec("INSERT INTO CAIXA (CODIGO, FKVENDA, ENTRADA) VALUES (1, 77, 5)"); // the open sale's money
+    Exec("INSERT INTO CAIXA (EMPRESA, CODIGO, FKVENDA, ENTRADA) VALUES (1, 1, 77, 5)"); // the open sale's
+                                                                                        // money
     Exec("CREATE EXCEPTION E_CONTA 'conta presa'");
     Exec("CREATE TRIGGER T_CONTA FOR CONTAS BEFORE UPDATE AS BEGIN EXCEPTION E_CONTA; END");
     TServicoResumoCaixa r = Resumo();
@@ -183,9 +184,8 @@ TEST_F(ResumoCaixa, OTrocoDevolvidoNaoContaComoDinheiroRecebido) {
     Exec("INSERT INTO VENDAS_MASTER (CODIGO, FK_USUARIO, LOTE, SITUACAO, TOTAL, SUBTOTAL) VALUES (2, 1, 7, "
          "'A', 154.95, 154.95)");
     pos::TServicoFechaVenda f(sessao);
-    Exec(
-        "INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL, TROCO, FEZ_TEF) VALUES "
-        "(10, 2, 5, 'D', 0, 0, 0, 'N')");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TROCO, FEZ_TEF) VALUES "
+         "(10, 2, 5, 'D', 0, 0, 'N')");
     const int dinheiro = 10;
     f.LancaValor(dinheiro, 160);
     f.ConferePagamento(2);

@@ -15,10 +15,12 @@ class Financeiro : public RelatorioFixture {
 protected:
     void SetUp() override {
         RelatorioFixture::SetUp();
-        Exec("INSERT INTO PESSOA (CODIGO, RAZAO, FANTASIA, CLI, FORN) VALUES (10, 'MARIA CLIENTE', 'MARIA', 'S', 'S')");
+        Exec("INSERT INTO PESSOA (CODIGO, RAZAO, FANTASIA, CLI, FORN) VALUES (10, 'MARIA CLIENTE', 'MARIA', "
+             "'S', 'S')");
         Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, TIPO) VALUES (1, 'BANCO', 'B')");
         Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, TIPO) VALUES (2, 'CAIXA PDV', 'S')");
-        Exec("INSERT INTO PLANO (CODIGO, DESCRICAO, CONTA_COMPLETA) VALUES (1, 'VENDAS BALCAO', '1.1')");
+        Exec("INSERT INTO PLANO (DC, CODIGO, DESCRICAO, CONTA_COMPLETA) VALUES ('C', 1, 'VENDAS BALCAO', "
+             "'1.1')");
         Caixa(1, "2026-02-10", 1, 100, 0, "N");
         Caixa(2, "2026-02-10", 2, 1000, 0, "N"); // a till before the period
         Caixa(3, "2026-03-05", 1, 50.55, 10, "N");
@@ -31,15 +33,25 @@ protected:
         Titulo(4, hoje, "N", 44.04, 101); // a company outside 1 to 100
     }
     void Caixa(int codigo, const char* dia, int conta, double entrada, double saida, const char* cartao) {
-        Exec("INSERT INTO CAIXA (CODIGO, EMISSAO, FKCONTA, FKPLANO, EMPRESA, HISTORICO, ENTRADA, SAIDA, ECARTAO) "
+        Exec("INSERT INTO CAIXA (CODIGO, EMISSAO, FKCONTA, FKPLANO, EMPRESA, HISTORICO, ENTRADA, SAIDA, "
+             "ECARTAO) "
              "VALUES (:C, :D, :K, 1, 1, 'MOVIMENTO', :E, :S, :T)",
-             {{"C", codigo}, {"D", QDate::fromString(dia, Qt::ISODate)}, {"K", conta}, {"E", entrada}, {"S", saida},
+             {{"C", codigo},
+              {"D", QDate::fromString(dia, Qt::ISODate)},
+              {"K", conta},
+              {"E", entrada},
+              {"S", saida},
               {"T", cartao}});
     }
     void Titulo(int codigo, const QDate& vencimento, const char* situacao, double valor, int empresa) {
-        Exec("INSERT INTO CRECEBER (CODIGO, DATA, DTVENCIMENTO, DOC, FKCLIENTE, FKEMPRESA, HISTORICO, SITUACAO, "
+        Exec("INSERT INTO CRECEBER (CODIGO, DATA, DTVENCIMENTO, DOC, FKCLIENTE, FKEMPRESA, HISTORICO, "
+             "SITUACAO, "
              "VALOR, VL_RESTANTE, TIPO) VALUES (:C, :D, :V, 'D1', 10, :E, 'PARCELA', :S, :X, :X, 'R')",
-             {{"C", codigo}, {"D", vencimento.addDays(-30)}, {"V", vencimento}, {"E", empresa}, {"S", situacao},
+             {{"C", codigo},
+              {"D", vencimento.addDays(-30)},
+              {"V", vencimento},
+              {"E", empresa},
+              {"S", situacao},
               {"X", valor}});
     }
     static void Periodo(TDialogo& d, const QDate& de, const QDate& ate) {
@@ -66,15 +78,30 @@ TEST_F(Financeiro, EachDialogPrintsItsRowsAndFilters) {
     const QString hojeTexto = hoje.toString("dd/MM/yyyy");
     const TCaso casos[] = {
         // the till is neither listed nor counted in the balance before the period
-        {"MnRelatoriodeLivroCaixa", "Parâmetros - Caixa", [&](TDialogo& d) { Periodo(d, marco1, marco31); },
-         {"PERÍODO DE 01/03/2026 ATÉ 31/03/2026", "50,55", "100,00", "184,99"}, {"777,77", "1.184,99"}},
-        {"MnRelatoriodeLivroCaixa", "Parâmetros - Caixa", [&](TDialogo& d) { Periodo(d, {2026, 4, 1}, {2026, 4, 30}); },
-         {"PERÍODO DE 01/04/2026", "SALDO ANTERIOR | 184,99", "SALDO | 0,00"}, {"50,55", "1.184,99"}},
-        {"MnRelatoriodeLivroCaixa", "Parâmetros - Caixa", [](TDialogo&) {}, {"<Todos>", "100,00", "44,44"}, {"777,77"}},
-        {"MnRelatoriodeContasReceber", "Parâmetros - Contas à Receber",
+        {"MnRelatoriodeLivroCaixa",
+         "Parâmetros - Caixa",
+         [&](TDialogo& d) { Periodo(d, marco1, marco31); },
+         {"PERÍODO DE 01/03/2026 ATÉ 31/03/2026", "50,55", "100,00", "184,99"},
+         {"777,77", "1.184,99"}},
+        {"MnRelatoriodeLivroCaixa",
+         "Parâmetros - Caixa",
+         [&](TDialogo& d) {
+             Periodo(d, {2026, 4, 1}, {2026, 4, 30});
+         },
+         {"PERÍODO DE 01/04/2026", "SALDO ANTERIOR | 184,99", "SALDO | 0,00"},
+         {"50,55", "1.184,99"}},
+        {"MnRelatoriodeLivroCaixa",
+         "Parâmetros - Caixa",
+         [](TDialogo&) {},
+         {"<Todos>", "100,00", "44,44"},
+         {"777,77"}},
+        {"MnRelatoriodeContasReceber",
+         "Parâmetros - Contas à Receber",
          [](TDialogo& d) { Escolhe(static_cast<reports::TfrmParReceber&>(d).cbSituacao, "Atrasadas"); },
-         {"<TODO O PERÍODO>", "11,11"}, {"22,22", "33,33"}},
-        {"MnRelatoriodeContasReceber", "Parâmetros - Contas à Receber",
+         {"<TODO O PERÍODO>", "11,11"},
+         {"22,22", "33,33"}},
+        {"MnRelatoriodeContasReceber",
+         "Parâmetros - Contas à Receber",
          [&](TDialogo& d) {
              auto& f = static_cast<reports::TfrmParReceber&>(d);
              Escolhe(f.cbSituacao, "À Receber");
@@ -83,17 +110,32 @@ TEST_F(Financeiro, EachDialogPrintsItsRowsAndFilters) {
          },
          {"Vencimento DE " + hoje.addDays(-10).toString("dd/MM/yyyy") + " ATÉ " + hojeTexto, "22,22"},
          {"11,11", "33,33"}},
-        {"MnRelatoriodeContasPagar", "Parâmetros - Contas à Pagar", [](TDialogo&) {}, {"<TODO O PERÍODO>"}, {}},
-        {"MnBalancoFinanceiro", "Parâmetros - Balanço Financeiro", [&](TDialogo& d) { Periodo(d, hoje.addDays(-10), hoje); },
-         {"EMPRESA:<todas as empresas>", "CONTAS À RECEBER", "PARCELA-MARIA", "11,11", "22,22", "CAIXA E BANCOS"},
+        {"MnRelatoriodeContasPagar",
+         "Parâmetros - Contas à Pagar",
+         [](TDialogo&) {},
+         {"<TODO O PERÍODO>"},
+         {}},
+        {"MnBalancoFinanceiro",
+         "Parâmetros - Balanço Financeiro",
+         [&](TDialogo& d) { Periodo(d, hoje.addDays(-10), hoje); },
+         {"EMPRESA:<todas as empresas>", "CONTAS À RECEBER", "PARCELA-MARIA", "11,11", "22,22",
+          "CAIXA E BANCOS"},
          {"44,04", "33,33"}},
-        {"MnFluxodeCaixa", "Parâmetros - Resumo Financeiro", [](TDialogo&) {},
-         {"DATA:" + hojeTexto + " | EMPRESA:<todas as empresas>", "BANCO", "CONTAS A RECEBER"}, {}},
-        {"MnRelatoriodeCartao", "Parâmetros - Financeiro Cartão", [&](TDialogo& d) { Periodo(d, marco1, marco31); },
-         {"Empresa:<todas as empresas> | Periodo de :01/03/2026 até 31/03/2026", "44,44"}, {"50,55"}},
-        {"MnRelatorioporPlanodeContas", "Parâmetros - Financeiro Plano Conta",
+        {"MnFluxodeCaixa",
+         "Parâmetros - Resumo Financeiro",
+         [](TDialogo&) {},
+         {"DATA:" + hojeTexto + " | EMPRESA:<todas as empresas>", "BANCO", "CONTAS A RECEBER"},
+         {}},
+        {"MnRelatoriodeCartao",
+         "Parâmetros - Financeiro Cartão",
          [&](TDialogo& d) { Periodo(d, marco1, marco31); },
-         {"Periodo de :01/03/2026 até 31/03/2026", "VENDAS BALCAO", "1.1"}, {}},
+         {"Empresa:<todas as empresas> | Periodo de :01/03/2026 até 31/03/2026", "44,44"},
+         {"50,55"}},
+        {"MnRelatorioporPlanodeContas",
+         "Parâmetros - Financeiro Plano Conta",
+         [&](TDialogo& d) { Periodo(d, marco1, marco31); },
+         {"Periodo de :01/03/2026 até 31/03/2026", "VENDAS BALCAO", "1.1"},
+         {}},
     };
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.comando);

@@ -53,6 +53,7 @@ protected:
         f->edtInicio->setDate(QDate(2026, 3, 1));
         f->edtFim->setDate(QDate(2026, 3, 31));
         f->show();
+        EXPECT_TRUE(f->AguardaLista());
         return f;
     }
     static QStringList Coluna(const QTableWidget* g, int c) {
@@ -69,28 +70,35 @@ TEST_F(FrmSat, TabsSearchAndTitleClicks) {
     EXPECT_EQ(Coluna(f->grdVendas, 1), QStringList{"001"}); // loaded by the show, tab "Transmitidos"
     EXPECT_EQ(f->grdVendas->horizontalHeaderItem(0)->text(), u">>Série");
     f->tabSituacao->setCurrentIndex(1);
+    ASSERT_TRUE(f->AguardaLista());
     EXPECT_EQ(f->Linhas.size(), 1);
     EXPECT_EQ(f->Linhas[0].CODIGO, 2);
     EXPECT_EQ(f->grdItens->rowCount(), 1); // the items of the selected coupon
     f->tabSituacao->setCurrentIndex(3);
+    ASSERT_TRUE(f->AguardaLista());
     EXPECT_EQ(Coluna(f->grdVendas, 1), QStringList{"0015"});
     EXPECT_EQ(f->lblChave->text(), u"CHAVE NFC-e: 35260361478004000174599000040190000040000044");
 
     Cupom(5, "T", 20.00, "0019", QDate(2026, 3, 11),
           {{"CHAVE", "35260361478004000174599000040190000050000055"}});
     f->tabSituacao->setCurrentIndex(0);
+    ASSERT_TRUE(f->AguardaLista());
     f->grdVendas->horizontalHeader()->sectionClicked(3);
+    ASSERT_TRUE(f->AguardaLista());
     EXPECT_EQ(f->vOrdem, u" ASC");
     EXPECT_EQ(Coluna(f->grdVendas, 1), (QStringList{"001", "0019"}));
     f->grdVendas->horizontalHeader()->sectionClicked(3);
+    ASSERT_TRUE(f->AguardaLista());
     EXPECT_EQ(f->vOrdem, u" DESC");
     EXPECT_EQ(Coluna(f->grdVendas, 1), (QStringList{"0019", "001"}));
     EXPECT_EQ(f->lblLocalizar->text(), u"Localizar <<Chave>>");
     EXPECT_EQ(f->lblTotalNFCe->text(), u"TOTAL DE NFC-E  |34,90");
 
     f->grdVendas->horizontalHeader()->sectionClicked(1);
+    ASSERT_TRUE(f->AguardaLista());
     f->edtLocalizar->setText("0019");
     f->localiza();
+    ASSERT_TRUE(f->AguardaLista());
     EXPECT_EQ(Coluna(f->grdVendas, 1), QStringList{"0019"});
     // a row deleted with the keyboard: nothing happens
     f->grdVendas->setFocus();
@@ -98,6 +106,21 @@ TEST_F(FrmSat, TabsSearchAndTitleClicks) {
     QApplication::sendEvent(f->grdVendas, &del);
     EXPECT_EQ(Sql("SELECT COUNT(*) FROM NFCE_MASTER").toInt(), 5);
     EXPECT_TRUE(messages.script.Texts().isEmpty()) << messages.script.Texts().join("|").toStdString();
+}
+
+// The search runs on a worker: the screen answers at once, and of two searches in a row only
+// the latter's rows are shown, whichever ends first.
+TEST_F(FrmSat, SearchesOffTheScreenThreadAndTheLatestWins) {
+    auto f = Tela();
+    f->tabSituacao->setCurrentIndex(1);
+    f->tabSituacao->setCurrentIndex(3);
+    EXPECT_TRUE(f->Procurando());
+    EXPECT_EQ(Coluna(f->grdVendas, 1), QStringList{"001"}); // still the list shown before
+    ASSERT_TRUE(f->AguardaLista());
+    EXPECT_EQ(Coluna(f->grdVendas, 1), QStringList{"0015"});
+    EXPECT_EQ(f->Linhas.size(), 1);
+    QCoreApplication::processEvents(); // the first search's late rows change nothing
+    EXPECT_EQ(Coluna(f->grdVendas, 1), QStringList{"0015"});
 }
 
 TEST_F(FrmSat, RightsHideTheThreeButtons) {
@@ -108,6 +131,7 @@ TEST_F(FrmSat, RightsHideTheThreeButtons) {
     EXPECT_FALSE(f->btnTransmitir->isVisible());
     EXPECT_TRUE(f->btnImprimir->isVisible());
     f->tabSituacao->setCurrentIndex(1);
+    ASSERT_TRUE(f->AguardaLista());
     f->btnTransmitirClick(); // hidden: does nothing
     EXPECT_TRUE(Chamadas().isEmpty());
     EXPECT_EQ(Sql("SELECT SITUACAO FROM NFCE_MASTER WHERE CODIGO = 2").toString(), u"G");
@@ -133,7 +157,9 @@ TEST_F(FrmSat, SendsAllThenCancelsAndReprints) {
     dm->ConfiguraSAT();
     dm->VIZeSAT1.Inicializar();
     f->tabSituacao->setCurrentIndex(1);
+    ASSERT_TRUE(f->AguardaLista());
     f->btnTodos->click();
+    ASSERT_TRUE(f->AguardaLista());
     EXPECT_EQ(Sql("SELECT SITUACAO FROM NFCE_MASTER WHERE CODIGO = 2").toString(), u"T");
     EXPECT_EQ(Sql("SELECT SITUACAO FROM NFCE_MASTER WHERE CODIGO = 3").toString(), u"O"); // other tab
     EXPECT_TRUE(f->Linhas.isEmpty());
@@ -141,20 +167,24 @@ TEST_F(FrmSat, SendsAllThenCancelsAndReprints) {
 
     // cancel the one just sent, then reprint its cancellation
     f->tabSituacao->setCurrentIndex(0);
+    ASSERT_TRUE(f->AguardaLista());
     f->edtInicio->setDate(QDate(2024, 1, 1));
     f->btnFiltrar->click();
+    ASSERT_TRUE(f->AguardaLista());
     int linha = -1;
     for (int i = 0; i < f->Linhas.size(); ++i)
         if (f->Linhas[i].CODIGO == 2) linha = i;
     ASSERT_GE(linha, 0);
     f->Seleciona(linha);
     f->btnCancelar->click();
+    ASSERT_TRUE(f->AguardaLista());
     EXPECT_EQ(messages.script.Texts().value(1), u"Cancelamento realizado com sucesso!")
         << messages.script.Texts().join("|").toStdString();
     EXPECT_EQ(Sql("SELECT SITUACAO FROM NFCE_MASTER WHERE CODIGO = 2").toString(), u"C");
     EXPECT_TRUE(Impresso().contains("CANCELAMENTO"));
     QFile::remove(Pasta("Impressora.bin"));
     f->tabSituacao->setCurrentIndex(3);
+    ASSERT_TRUE(f->AguardaLista());
     for (int i = 0; i < f->Linhas.size(); ++i)
         if (f->Linhas[i].CODIGO == 2) f->Seleciona(i);
     f->btnImprimir->click();
@@ -165,13 +195,16 @@ TEST_F(FrmSat, SendsAllThenCancelsAndReprints) {
 TEST_F(FrmSat, MonthlyPackagePanel) {
     auto f = Tela();
     f->tabSituacao->setCurrentIndex(2);
+    ASSERT_TRUE(f->AguardaLista());
     f->edtLocalizar->setText("NADA");
     f->localiza();
+    ASSERT_TRUE(f->AguardaLista());
     f->btnFecharMes->click(); // empty list: folders only
     EXPECT_TRUE(QFileInfo(db.Folder() + "/CFe/Remessa/61478004000174/202603").isDir());
     EXPECT_EQ(f->pgcPaginas->indexOf(f->pnlGerar), -1);
     f->edtLocalizar->clear();
     f->localiza();
+    ASSERT_TRUE(f->AguardaLista());
     f->btnFecharMes->click();
     ASSERT_GE(f->pgcPaginas->indexOf(f->pnlGerar), 0);
     EXPECT_EQ(f->edtEmailContador->currentText(), u"Contador@Exemplo.com.br");

@@ -83,10 +83,12 @@ TfrmExecute::TfrmExecute(TDados& dados, QObject* parent) : QObject(parent), dado
                 }
             if (*versao < QStringLiteral("509")) { // the not-null flags step 509 checks
                 tabelas << QStringLiteral("PESSOA");
-                for (const char* coluna : kColunas509) colunas << QString::fromLatin1(coluna);
+                for (const char* coluna : kColunas509)
+                    colunas << QString::fromLatin1(coluna);
             }
         }
-        catalogo_ = std::make_unique<TCatalogo>(conn, tabelas, colunas, TCatalogo::DominiosDoScript(MemoNovo()));
+        catalogo_ =
+            std::make_unique<TCatalogo>(conn, tabelas, colunas, TCatalogo::DominiosDoScript(MemoNovo()));
         const QStringList pendentes = ScriptPendente(catalogo(), MemoNovo());
         if (!pendentes.isEmpty()) {
             encerraLeituras();
@@ -163,13 +165,25 @@ void TfrmExecute::listaDePassos() {
         for (const int passo : kPassos) {
             if (!(VerificaVersaoDB < QString::number(passo))) continue; // compared as text
             switch (passo) {
-            case 500: passo500(); break;
-            case 501: passo501(); break;
-            case 502: passo502(); break;
-            case 509: passo509(); break;
-            default: adicionaColunas(passo); break;
+            case 500:
+                passo500();
+                break;
+            case 501:
+                passo501();
+                break;
+            case 502:
+                passo502();
+                break;
+            case 509:
+                passo509();
+                break;
+            default:
+                adicionaColunas(passo);
+                break;
             }
         }
+        totalPagamentoCalculado();
+        colunasObrigatorias();
         Versao_Atualizacao = "514";
         conn.Commit();
         FimAtualizaTela();
@@ -178,7 +192,8 @@ void TfrmExecute::listaDePassos() {
         if (criador_)
             conn.Rollback();
         else
-            while (conn.InTransaction()) conn.Rollback();
+            while (conn.InTransaction())
+                conn.Rollback();
         Terminate_sistema = true;
         Terminate_Erro = QString::fromUtf8(e.what());
         ui::ShowError(Terminate_Erro);
@@ -225,7 +240,8 @@ void TfrmExecute::passo501() {
     if (terminal.Active() && !terminal.IsEmpty() && terminal.FindField("PDV") &&
         terminal.FieldByName("PDV").AsString() == "S") {
         const data::TQuery& config = dados_.qryConfig;
-        const bool semToken = !config.Active() || config.IsEmpty() || config.FieldByName("TOKEN").AsString().isEmpty();
+        const bool semToken =
+            !config.Active() || config.IsEmpty() || config.FieldByName("TOKEN").AsString().isEmpty();
         if (semToken)
             ExecutaSeExisteCampo("VENDAS_TERMINAIS", "PDV", "update vendas_terminais set PDV = 'N' ");
         else
@@ -239,7 +255,8 @@ void TfrmExecute::passo501() {
         config.ParamByName("EMPRESA").SetAsInteger(empresa.FieldByName("CODIGO").AsInteger());
         config.Open();
         if (!config.IsEmpty() && config.FieldByName("LOGOMARCA").AsString().isEmpty())
-            data::ExecStatement(dados_.Conexao, "UPDATE VENDAS_PARAMETROS SET LOGOMARCA = :L WHERE EMPRESA = :E",
+            data::ExecStatement(dados_.Conexao,
+                                "UPDATE VENDAS_PARAMETROS SET LOGOMARCA = :L WHERE EMPRESA = :E",
                                 {{"L", QStringLiteral("C:\\Sistema\\Img\\logo.bmp")},
                                  {"E", empresa.FieldByName("CODIGO").AsInteger()}});
     }
@@ -258,14 +275,16 @@ void TfrmExecute::passo502() {
             grava("CREATE SEQUENCE GEN_VENDAS_DETALHE_ID");
             commitERecomeca();
             const int maior =
-                data::ExecScalar(dados_.Conexao, "select coalesce(max(codigo),0) codigo from vendas_detalhe").toInt();
+                data::ExecScalar(dados_.Conexao, "select coalesce(max(codigo),0) codigo from vendas_detalhe")
+                    .toInt();
             grava("ALTER SEQUENCE GEN_VENDAS_DETALHE_ID RESTART WITH " + QString::number(maior));
             commitERecomeca();
         } catch (...) {
             falha = std::current_exception();
         }
-        grava("CREATE OR ALTER TRIGGER VENDAS_DETALHE_BI FOR VENDAS_DETALHE ACTIVE BEFORE INSERT POSITION 0 AS "
-              "BEGIN IF (NEW.CODIGO IS NULL) THEN NEW.CODIGO = GEN_ID(GEN_VENDAS_DETALHE_ID, 1); END");
+        grava(
+            "CREATE OR ALTER TRIGGER VENDAS_DETALHE_BI FOR VENDAS_DETALHE ACTIVE BEFORE INSERT POSITION 0 AS "
+            "BEGIN IF (NEW.CODIGO IS NULL) THEN NEW.CODIGO = GEN_ID(GEN_VENDAS_DETALHE_ID, 1); END");
         commitERecomeca();
         parametro.Close();
         parametro.Open();
@@ -291,19 +310,79 @@ void TfrmExecute::passo509() {
     if (!lidas) {
         obrigatorias.clear();
         data::TQuery q(&dados_.Conexao);
-        q.SetSQL("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PESSOA' AND "
-                 "RDB$FIELD_NAME IN ('IE', 'ENDERECO', 'NUMERO', 'BAIRRO') AND COALESCE(RDB$NULL_FLAG, 0) = 1");
+        q.SetSQL(
+            "SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'PESSOA' AND "
+            "RDB$FIELD_NAME IN ('IE', 'ENDERECO', 'NUMERO', 'BAIRRO') AND COALESCE(RDB$NULL_FLAG, 0) = 1");
         for (q.Open(); !q.Eof(); q.Next())
             obrigatorias.insert(q.Fields(0).AsString());
     }
     for (const char* coluna : kColunas509) {
         if (!obrigatorias.contains(QString::fromLatin1(coluna))) continue;
-        const QString sql = QStringLiteral("ALTER TABLE PESSOA ALTER %1 DROP NOT NULL").arg(QLatin1String(coluna));
+        const QString sql =
+            QStringLiteral("ALTER TABLE PESSOA ALTER %1 DROP NOT NULL").arg(QLatin1String(coluna));
         vMSG2 = '"' + sql + '"';
         IniciaAtualizaTela();
         AtualizaBarra();
         AtualizaMSG();
         executaPasso(sql);
+    }
+}
+
+void TfrmExecute::totalPagamentoCalculado() {
+    // The payment line's amount is what was handed over less the change; a database whose lines
+    // still store it (no program writes it any more) gets the computed column in its place.
+    const int guardada =
+        data::ExecScalar(dados_.Conexao,
+                         "SELECT COUNT(*) FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON "
+                         "F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = "
+                         "'VENDAS_FPG' AND RF.RDB$FIELD_NAME = 'TOTAL' AND F.RDB$COMPUTED_BLR IS NULL")
+            .toInt();
+    if (guardada == 0) return;
+    for (const char* sql :
+         {"ALTER TABLE VENDAS_FPG DROP TOTAL",
+          "ALTER TABLE VENDAS_FPG ADD TOTAL COMPUTED BY (COALESCE(VALOR, 0) - COALESCE(TROCO, 0))"}) {
+        vMSG2 = '"' + QString::fromLatin1(sql) + '"';
+        IniciaAtualizaTela();
+        AtualizaBarra();
+        AtualizaMSG();
+        executaPasso(QString::fromLatin1(sql));
+        commitERecomeca(); // the new column takes the dropped one's name only once the drop is committed
+    }
+}
+
+void TfrmExecute::colunasObrigatorias() {
+    // Columns every writer fills: an older database's rows without them get the value a new row
+    // would, and the column then refuses nulls.
+    struct TObrigatoria {
+        const char *tabela, *coluna, *valor;
+    };
+    static const TObrigatoria kObrigatorias[] = {
+        {"CAIXA", "EMPRESA", "COALESCE((SELECT MIN(CODIGO) FROM EMPRESA), 1)"},
+        {"PLANO", "DC", "'C'"},
+        {"NFE_MASTER", "SITUACAO", "'1'"},
+    };
+    for (const TObrigatoria& o : kObrigatorias) {
+        const QString tabela = QString::fromLatin1(o.tabela), coluna = QString::fromLatin1(o.coluna);
+        const int aceitaNulos =
+            data::ExecScalar(
+                dados_.Conexao,
+                "SELECT COUNT(*) FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+                "RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = :T AND RF.RDB$FIELD_NAME = :C AND "
+                "COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0) = 0",
+                {{"T", tabela}, {"C", coluna}})
+                .toInt();
+        if (aceitaNulos == 0) continue;
+        for (const QString& sql :
+             {QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL")
+                  .arg(tabela, coluna, QLatin1String(o.valor)),
+              QStringLiteral("ALTER TABLE %1 ALTER %2 SET NOT NULL").arg(tabela, coluna)}) {
+            vMSG2 = '"' + sql + '"';
+            IniciaAtualizaTela();
+            AtualizaBarra();
+            AtualizaMSG();
+            executaPasso(sql);
+            commitERecomeca(); // the flag is checked against rows already filled
+        }
     }
 }
 
@@ -349,7 +428,9 @@ void TfrmExecute::executaPasso(const QString& sql) {
     grava(sql);
 }
 
-void TfrmExecute::grava(const QString& sql) { data::ExecStatement(dados_.Conexao, sql); }
+void TfrmExecute::grava(const QString& sql) {
+    data::ExecStatement(dados_.Conexao, sql);
+}
 
 void TfrmExecute::encerraLeituras() {
     dados_.Conexao.Commit();

@@ -52,6 +52,8 @@ private:
     void passo501();
     void passo502();
     void passo509();
+    void totalPagamentoCalculado();
+    void colunasObrigatorias();
     void adicionaColunas(int passo);
     void executaPasso(const QString& sql); // in the step list's transaction, logged
     void grava(const QString& sql);

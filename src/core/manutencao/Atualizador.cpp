@@ -56,11 +56,27 @@ void ColocaArquivos(const QString& lado, const QString& pastaPrograma, const QSt
         QString Destino, Guardado; // Guardado empty: the file is new
     };
     QList<TTroca> feitas;
+    // The running executable leaves its name first (a running program can be renamed, not
+    // overwritten): it becomes the backup, an older one deleted, or "<name>(a)" when that fails.
+    QString exeGuardado;
+    if (!executavel.isEmpty() && programa.exists(executavel)) {
+        programa.remove(backup);
+        if (QFile::rename(programa.filePath(executavel), programa.filePath(backup))) {
+            exeGuardado = backup;
+        } else {
+            const QString alternativo = executavel + QStringLiteral("(a)");
+            programa.remove(alternativo);
+            if (QFile::rename(programa.filePath(executavel), programa.filePath(alternativo)))
+                exeGuardado = alternativo;
+        }
+    }
     const auto desfaz = [&] {
         for (qsizetype i = feitas.size() - 1; i >= 0; --i) {
             QFile::remove(feitas[i].Destino);
             if (!feitas[i].Guardado.isEmpty()) QFile::rename(feitas[i].Guardado, feitas[i].Destino);
         }
+        if (!exeGuardado.isEmpty())
+            QFile::rename(programa.filePath(exeGuardado), programa.filePath(executavel));
     };
     for (const QString& a : arquivos) {
         const QString destino = programa.filePath(a);
@@ -79,15 +95,9 @@ void ColocaArquivos(const QString& lado, const QString& pastaPrograma, const QSt
         }
         if (t.Guardado.isEmpty()) feitas.append(t);
     }
-    // The executable keeps a backup: the replaced one, or a copy when the package left it.
-    if (executavel.isEmpty()) return;
-    programa.remove(backup);
-    for (const TTroca& t : feitas)
-        if (t.Destino == programa.filePath(executavel) && !t.Guardado.isEmpty()) {
-            QFile::rename(t.Guardado, programa.filePath(backup));
-            return;
-        }
-    if (programa.exists(executavel)) QFile::copy(programa.filePath(executavel), programa.filePath(backup));
+    // A package without the executable leaves the program its own: the renamed one, copied back.
+    if (!exeGuardado.isEmpty() && !programa.exists(executavel))
+        QFile::copy(programa.filePath(exeGuardado), programa.filePath(executavel));
 }
 
 } // namespace

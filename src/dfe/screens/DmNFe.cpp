@@ -442,6 +442,23 @@ void TdmNFe::ImprimirNFeA4(const QString& XML, const QString& Situacao, const QS
     imprimir(XML, Situacao, Tipo, TRIBF, TRIBM, TRIBE, true);
 }
 
+void TdmNFe::ImprimirNFCeRelatorio(const QString& XML, double TRIBF, double TRIBM, double TRIBE,
+                                   bool comPDF) {
+    printouts::danfe::TVizeNFeDANFCe danfe;
+    fiscal::nfe::TVizeNFe nfe; // after its printout: it goes first
+    nfe.Configuracoes().Geral().SetModeloDF(fiscal::nfe::moNFCe);
+    nfe.SetDANFE(&danfe);
+    danfe.Layout = VIZeNFeDANFCeFortes1.Layout;
+    danfe.PathPDF = campoConfig("PATHPDF");
+    textosDoSistema(danfe);
+    danfe.vTribFed = TRIBF;
+    danfe.vTribEst = TRIBE;
+    danfe.vTribMun = TRIBM;
+    nfe.NotasFiscais().LoadFromString(XML, false);
+    nfe.NotasFiscais().Imprimir();
+    if (comPDF) nfe.NotasFiscais().ImprimirPDF();
+}
+
 void TdmNFe::textosDoSistema(printouts::danfe::TVizeDANFeBase& danfe) {
     const data::TQuery& par = DadosNFe().qryParametro;
     const auto campo = [&par](const char* c) {
@@ -547,8 +564,9 @@ QString TdmNFe::ConsultaIE(const QString& aDocumento, const QString& aUF) {
         pessoa.State() == data::TDataSetState::dsEdit || pessoa.State() == data::TDataSetState::dsInsert;
     if (reg && editando) {
         pessoa.FieldByName(QStringLiteral("REGIME_TRIBUTARIO"))
-            .SetAsString(reg->Regime.trimmed().toUpper() == QLatin1String("NORMAL") ? QStringLiteral("NORMAL")
-                                                                                     : QStringLiteral("SIMPLES"));
+            .SetAsString(reg->Regime.trimmed().toUpper() == QLatin1String("NORMAL")
+                             ? QStringLiteral("NORMAL")
+                             : QStringLiteral("SIMPLES"));
         pessoa.FieldByName(QStringLiteral("IE")).SetAsString(LimpaDocumentoNFe(reg->IE));
     }
     return resultado;

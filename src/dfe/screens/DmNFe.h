@@ -10,21 +10,21 @@
 #include "printouts/danfe/VizeNFeDANFeESCPOS.h"
 
 #include <QObject>
-#include <optional>
 #include <memory>
+#include <optional>
 
 namespace qelt::dfe {
 
 class TfrmStatus;
 
-using posprinter::TVizePosPaginaCodigo;
-using posprinter::pcNone;
+using posprinter::pc1252;
 using posprinter::pc437;
 using posprinter::pc850;
 using posprinter::pc852;
 using posprinter::pc860;
+using posprinter::pcNone;
 using posprinter::pcUTF8;
-using posprinter::pc1252;
+using posprinter::TVizePosPaginaCodigo;
 
 // The NF-e data module: the program's one NF-e component with its printouts, mail and MF-e
 // integrator, configured from the company's settings row and this computer's terminal row
@@ -63,6 +63,10 @@ public:
                      double TRIBM, double TRIBE);
     void ImprimirNFeA4(const QString& XML, const QString& Situacao, const QString& Tipo, double TRIBF,
                        double TRIBM, double TRIBE);
+    // A stored NFC-e printed by a component of its own (the module's note list stays) on the
+    // receipt-layout report printout, with the shop's texts and the note's tax burden; its PDF
+    // follows when asked.
+    void ImprimirNFCeRelatorio(const QString& XML, double TRIBF, double TRIBM, double TRIBE, bool comPDF);
     void ImpressoraA4NFe(const QString& Tipo = {});
     void ImpressoraA4NFCe(const QString& Tipo = {});
     void ImpressoraBobina(const QString& Tipo = {});

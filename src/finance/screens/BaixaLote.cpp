@@ -251,6 +251,12 @@ void TfrmBaixaLote::ImprimeComprovante() {
     rel.RegistrarDataSet("frxDBRestante", restante);
     rel.Variavel("USUARIO", Dados->vUsuario);
     rel.Variavel("CAIXA", QStringLiteral("CAIXA GERAL"));
+    // previewed on the printer this terminal's settings name
+    const data::TQuery& terminal = Dados->qryTerminal;
+    if (terminal.Active() && !terminal.IsEmpty())
+        if (const data::TField* porta = terminal.FindField(QStringLiteral("PORTA"));
+            porta && !porta->IsNull())
+            rel.Impressora = porta->AsString();
     rel.ShowReport();
 }
 

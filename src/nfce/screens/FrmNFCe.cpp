@@ -53,6 +53,8 @@ TfrmNFCe::TfrmNFCe(QWidget* parent, bool monitor) : QWidget(parent), Monitor(mon
     VIZeNFe1.Configuracoes().Geral().SetModeloDF(fiscal::nfe::moNFCe);
     VIZeNFe1.SetDANFE(&VIZeNFeDANFCeFortes1);
     VIZeNFeDANFCeFortes1.MostraPreview = true;
+    VIZeNFeDANFCeFortes1.Margens = {5, 5, 4, 4}; // top, bottom, left, right
+    VIZeNFeDANFCeFortes1.Casas = {2, 2};
     montaTela();
     const QDate hoje = QDate::currentDate();
     maskInicio->setText(periodoTextoNFCe(QDate(hoje.year(), hoje.month(), 1)));

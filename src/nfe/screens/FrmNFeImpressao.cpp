@@ -31,6 +31,8 @@ void TfrmNFe::criaComponente() {
     componente_ = std::make_unique<fn::TVizeNFe>();
     VIZeNFeDANFeRL1_ = std::make_unique<printouts::danfe::TVizeNFeDANFeA4>();
     VIZeNFeDANFeRL1_->MostraPreview = true;
+    // quantities and unit prices with 2 decimals (the A4 layout's margins are 5 mm all round)
+    VIZeNFeDANFeRL1_->Casas = {2, 2};
     VIZeMail1_ = std::make_unique<dfe::TMailDFe>();
     net::TVizeMail& m = VIZeMail1_->Mail;
     m.Host = QStringLiteral("127.0.0.1");

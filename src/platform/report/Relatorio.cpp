@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QToolBar>
 #include <algorithm>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcRelatorio, "qelt.report")
 
@@ -26,6 +27,14 @@ namespace qelt::report {
 
 namespace {
 constexpr int kResolucaoPdf = 300;
+TRelatorio::TPreparaImpressora& PreparaImpressora() {
+    static TRelatorio::TPreparaImpressora f;
+    return f;
+}
+} // namespace
+
+TRelatorio::TPreparaImpressora TRelatorio::SetPreparaImpressora(TPreparaImpressora f) {
+    return std::exchange(PreparaImpressora(), std::move(f));
 }
 
 QString TRelatorio::CaminhoModelo(const QString& nome) {
@@ -106,9 +115,10 @@ void TRelatorio::ExportarXlsx(const QString& arquivo) {
         return static_cast<size_t>(std::max<std::ptrdiff_t>(0, it - inicio.begin() - 1));
     };
     // the cells come band by band; within a band, a line per item height
-    std::stable_sort(celulas.begin(), celulas.end(), [](const TCelulaRelatorio& a, const TCelulaRelatorio& b) {
-        return a.Banda != b.Banda ? a.Banda < b.Banda : a.Y + 0.5 < b.Y;
-    });
+    std::stable_sort(celulas.begin(), celulas.end(),
+                     [](const TCelulaRelatorio& a, const TCelulaRelatorio& b) {
+                         return a.Banda != b.Banda ? a.Banda < b.Banda : a.Y + 0.5 < b.Y;
+                     });
     spreadsheet::TLinhasPlanilha linhas;
     int banda = -1;
     double y = 0;
@@ -142,9 +152,10 @@ QStringList TRelatorio::ExportarJpeg(const QString& arquivo, int dpi) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const auto grava = [&] {
-        const QString nome = gravados.isEmpty() ? arquivo
-                                                : fi.path() + "/" + fi.completeBaseName() + "_" +
-                                                      QString::number(gravados.size() + 1) + "." + fi.suffix();
+        const QString nome = gravados.isEmpty()
+                                 ? arquivo
+                                 : fi.path() + "/" + fi.completeBaseName() + "_" +
+                                       QString::number(gravados.size() + 1) + "." + fi.suffix();
         if (!pagina.save(nome, "JPEG", 90)) throw Exception("Não foi possível gravar o arquivo " + nome);
         gravados << nome;
     };
@@ -169,6 +180,7 @@ void TRelatorio::Imprimir(QPrinter& printer) {
     printer.setFullPage(true);
     configurarPagina(printer, medida.AlturaUsada());
     printer.setDocName(Modelo.Titulo);
+    if (PreparaImpressora()) PreparaImpressora()(printer, printer.printerName());
     QPainter p;
     if (!p.begin(&printer)) throw Exception("Não foi possível iniciar a impressão");
     TRenderizador r(Modelo, datasets_, variaveis_);
@@ -179,10 +191,12 @@ void TRelatorio::Imprimir(QPrinter& printer) {
 void TRelatorio::ShowReport() {
     if (Arquivo.isEmpty()) throw Exception("Nenhum modelo de relatório carregado");
     QPrinter printer(QPrinter::HighResolution);
+    if (!Impressora.trimmed().isEmpty()) printer.setPrinterName(Impressora.trimmed());
     printer.setFullPage(true);
     TRenderizador medida(Modelo, datasets_, variaveis_);
     medida.Executar(nullptr, 1, 0, {});
     configurarPagina(printer, medida.AlturaUsada());
+    if (PreparaImpressora()) PreparaImpressora()(printer, Impressora.trimmed());
     QPrintPreviewDialog dialogo(&printer);
     dialogo.setWindowTitle(Modelo.Titulo.isEmpty() ? QStringLiteral("Visualizar") : Modelo.Titulo);
     QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, [this](QPrinter* impressora) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -22,6 +23,8 @@ class TRelatorio {
 public:
     TModeloRelatorio Modelo;
     QString Arquivo; // the template file loaded; empty while none is
+    // The printer the preview prints on, by name; empty: the system's default one.
+    QString Impressora;
 
     // The file for a report name as the code asks for it ("RelGrupo", or the old form
     // "\Relatorio\RelGrupo.fr3"): <program folder>/Relatorio/RelGrupo.qrel.
@@ -44,6 +47,11 @@ public:
     // "_3"... before the extension. Returns the files written; raises on one it cannot write.
     QStringList ExportarJpeg(const QString& arquivo, int dpi = 150);
     void Imprimir(QPrinter& printer);
+    // Runs with every printer a report is about to print on or preview, its setup done, and the
+    // printer's name asked for (a name the system does not know leaves the printer's own empty):
+    // a test without printers sends the pages to a PDF there. Returns the one it replaces.
+    using TPreparaImpressora = std::function<void(QPrinter&, const QString& impressora)>;
+    static TPreparaImpressora SetPreparaImpressora(TPreparaImpressora f);
     // Preview window with printing (a modal dialog through the platform's modal hook).
     void ShowReport();
 

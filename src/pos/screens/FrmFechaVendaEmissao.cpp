@@ -93,10 +93,10 @@ void TfrmFechaVenda::imprimeNFCe(const TConfiguracaoEmissao& c, bool comPergunta
         return;
     const QVariantMap n = servicoEmissao().NotaDaVenda(venda_);
     if (c.Visualiza) {
-        // the stored note through the data module's printout, with its PDF
-        dm.ImprimirNFe(n.value("XML").toString(), n.value("SITUACAO").toString(), QStringLiteral("NFCe"),
-                       n.value("TRIB_FED").toDouble() + n.value("TRIB_IMP").toDouble(),
-                       n.value("TRIB_MUN").toDouble(), n.value("TRIB_EST").toDouble());
+        // the stored note on the receipt report, with its PDF but on the 2.0 screen after the question
+        dm.ImprimirNFCeRelatorio(
+            n.value("XML").toString(), n.value("TRIB_FED").toDouble() + n.value("TRIB_IMP").toDouble(),
+            n.value("TRIB_MUN").toDouble(), n.value("TRIB_EST").toDouble(), !(novo_ && perguntou));
     } else {
         // the issued note on the component's bound printout; the 2.0 screen prints the shop's
         // copy too when it prints at once

@@ -7,6 +7,7 @@
 #include "pos/ServicoPix.h"
 #include "pos/screens/GeradorPixMercadoPago.h"
 #include "pos/screens/PixComum.h"
+#include "printouts/danfe/VizeNFeDANFeESCPOS.h"
 
 #include <QFile>
 #include <QLabel>
@@ -68,7 +69,10 @@ void TfrmGeradorPixMercadoPago::ImprimirComprovante(const QString& dataAprovacao
     }
     ConfigurarImpressora();
     if (VIZePosPrinter1 && VerificarImpressora) {
-        VIZePosPrinter1->Imprimir(linhas.join(u'\n') + QStringLiteral("\n</corte>"), true, true, 1);
+        // through the NFC-e receipt printout, as a report: one copy, paper cut, logo
+        printouts::danfe::TVizeNFeDANFeESCPOS danfe;
+        danfe.PosPrinter = VIZePosPrinter1;
+        danfe.ImprimirRelatorio(linhas, 1, true, true);
     } else {
         ui::ShowMessage(QStringLiteral("Erro ao imprimir!"));
     }

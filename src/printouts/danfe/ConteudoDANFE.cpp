@@ -286,6 +286,8 @@ TConteudoDANFE MontarConteudoDANFE(const TNFe& n, const TOpcoesDANFE& o) {
     c.Logo = o.Logo;
     c.Sistema = o.Sistema;
     c.Site = o.Site;
+    c.Margens = o.Margens;
+    c.Casas = o.Casas;
     c.vTribFed = o.vTribFed;
     c.vTribEst = o.vTribEst;
     c.vTribMun = o.vTribMun;

@@ -10,6 +10,16 @@ class TNFe;
 
 namespace qelt::printouts::danfe {
 
+// The page margins of a printout in mm; a negative one keeps the layout's own.
+struct TMargensDANFE {
+    double Superior = -1, Inferior = -1, Esquerda = -1, Direita = -1;
+};
+
+// Decimal places of the item quantity and unit price; negative: the layout's own.
+struct TCasasDANFE {
+    int Quantidade = -1, ValorUnitario = -1;
+};
+
 // What the printing program adds to a note: nothing here comes from the database.
 struct TOpcoesDANFE {
     QString Logo;    // image file; empty or missing: no logo
@@ -18,6 +28,8 @@ struct TOpcoesDANFE {
     double vTribFed = 0, vTribEst = 0, vTribMun = 0; // approximate tax burden (Law 12.741)
     bool Cancelada = false;
     bool Resumido = false; // DANFCe summary form: no item lines
+    TMargensDANFE Margens;
+    TCasasDANFE Casas;
 };
 
 struct TItemDANFE {
@@ -94,6 +106,8 @@ struct TConteudoDANFE {
     QString TextoTributos; // the Law 12.741 line; empty without any burden
     QString QRCode, UrlChave;
     QString Sistema, Site;
+    TMargensDANFE Margens;
+    TCasasDANFE Casas;
 };
 
 // The note's XML content and its protocol are all it reads.

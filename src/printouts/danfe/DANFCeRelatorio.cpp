@@ -107,8 +107,13 @@ QString V2DANFCe(double v) {
     return FormatarValorDANFE(v, 2);
 }
 
-QString QtdDANFCe(double q) {
+QString QtdDANFCe(double q, const TCasasDANFE& casas) {
+    if (casas.Quantidade >= 0) return FormatarValorDANFE(q, casas.Quantidade);
     return FormatarValorDANFE(q, std::fabs(q - std::round(q)) < 1e-9 ? 0 : 3);
+}
+
+QString VUnitDANFCe(double v, const TCasasDANFE& casas) {
+    return FormatarValorDANFE(v, casas.ValorUnitario >= 0 ? casas.ValorUnitario : 2);
 }
 
 double LarguraUtilDANFCe(const report::TModeloRelatorio& m) {
@@ -142,6 +147,11 @@ TDANFCeRelatorio::TDANFCeRelatorio(const TConteudoDANFE& conteudo, const TLayout
         l_.QRCodeLateral = false; // no room beside a 25 mm code
         break;
     }
+    const TMargensDANFE& mg = c_.Margens;
+    if (mg.Superior >= 0) m.MargemSuperior = mg.Superior;
+    if (mg.Inferior >= 0) m.MargemInferior = mg.Inferior;
+    if (mg.Esquerda >= 0) m.MargemEsquerda = mg.Esquerda;
+    if (mg.Direita >= 0) m.MargemDireita = mg.Direita;
     itens_.AddField(QStringLiteral("NUM"), QMetaType::fromType<QString>());
     itens_.AddField(QStringLiteral("CODIGO"), QMetaType::fromType<QString>());
     itens_.AddField(QStringLiteral("DESCRICAO"), QMetaType::fromType<QString>());
@@ -224,13 +234,13 @@ void TDANFCeRelatorio::montarItens() {
         itens_.FieldByName(QStringLiteral("NUM")).SetAsString(QString::number(++n).rightJustified(3, '0'));
         itens_.FieldByName(QStringLiteral("CODIGO")).SetAsString(it.Codigo);
         itens_.FieldByName(QStringLiteral("DESCRICAO")).SetAsString(it.Descricao.left(caracteres));
-        itens_.FieldByName(QStringLiteral("QTD")).SetAsString(QtdDANFCe(it.Quantidade));
+        itens_.FieldByName(QStringLiteral("QTD")).SetAsString(QtdDANFCe(it.Quantidade, c_.Casas));
         itens_.FieldByName(QStringLiteral("UN")).SetAsString(it.Unidade);
-        itens_.FieldByName(QStringLiteral("VUNIT")).SetAsString(FormatarValorDANFE(it.ValorUnitario, 2));
+        itens_.FieldByName(QStringLiteral("VUNIT")).SetAsString(VUnitDANFCe(it.ValorUnitario, c_.Casas));
         itens_.FieldByName(QStringLiteral("VTOTAL")).SetAsString(V2DANFCe(it.ValorTotal));
         itens_.FieldByName(QStringLiteral("LINHA2"))
-            .SetAsString(QtdDANFCe(it.Quantidade) + " " + it.Unidade + " x " +
-                         FormatarValorDANFE(it.ValorUnitario, 2));
+            .SetAsString(QtdDANFCe(it.Quantidade, c_.Casas) + " " + it.Unidade + " x " +
+                         VUnitDANFCe(it.ValorUnitario, c_.Casas));
         itens_.Post();
     }
     report::TModeloRelatorio& m = r_.Modelo;

@@ -305,21 +305,23 @@ double TDANFeA4::desenharItens(TPincelMM& c, double y, const Faixa& faixa, doubl
     for (size_t i = faixa.Inicio; i < faixa.Fim; ++i) {
         const TItemDANFE& it = c_.Itens[i];
         const QStringList desc = QuebrarDescricao(it.Descricao);
-        const QString valores[] = {it.Codigo,
-                                   desc.join(u'\n'),
-                                   it.NCM,
-                                   it.CST,
-                                   it.CFOP,
-                                   it.Unidade,
-                                   QuantidadeA4(it.Quantidade),
-                                   FormatarValorDANFE(it.ValorUnitario, 4),
-                                   V2(it.ValorTotal),
-                                   V2(it.Desconto),
-                                   V2(it.BaseICMS),
-                                   V2(it.ValorICMS),
-                                   V2(it.ValorIPI),
-                                   V2(it.AliquotaICMS),
-                                   V2(it.AliquotaIPI)};
+        const QString valores[] = {
+            it.Codigo,
+            desc.join(u'\n'),
+            it.NCM,
+            it.CST,
+            it.CFOP,
+            it.Unidade,
+            c_.Casas.Quantidade >= 0 ? FormatarValorDANFE(it.Quantidade, c_.Casas.Quantidade)
+                                     : QuantidadeA4(it.Quantidade),
+            FormatarValorDANFE(it.ValorUnitario, c_.Casas.ValorUnitario >= 0 ? c_.Casas.ValorUnitario : 4),
+            V2(it.ValorTotal),
+            V2(it.Desconto),
+            V2(it.BaseICMS),
+            V2(it.ValorICMS),
+            V2(it.ValorIPI),
+            V2(it.AliquotaICMS),
+            V2(it.AliquotaIPI)};
         const double h = alturaItem(i);
         x = kEsqA4;
         int n = 0;

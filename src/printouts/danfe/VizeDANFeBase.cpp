@@ -29,6 +29,8 @@ TConteudoDANFE TVizeDANFeBase::Conteudo(const TNFe& NFe, bool resumido, bool can
     o.Logo = Logo.isEmpty() || !QFileInfo::exists(Logo) ? QString() : Logo;
     o.Sistema = Sistema;
     o.Site = Site;
+    o.Margens = Margens;
+    o.Casas = Casas;
     o.vTribFed = vTribFed;
     o.vTribEst = vTribEst;
     o.vTribMun = vTribMun;

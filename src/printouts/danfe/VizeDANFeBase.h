@@ -16,7 +16,9 @@ public:
     QString Logo;
     QString Sistema;
     QString Site;
-    QString PathPDF; // folder of the PDFs; empty: the current folder
+    QString PathPDF;       // folder of the PDFs; empty: the current folder
+    TMargensDANFE Margens; // the layout's own where negative
+    TCasasDANFE Casas;     // quantity and unit-price decimals; the layout's own where negative
     double vTribFed = 0, vTribEst = 0, vTribMun = 0;
     bool Cancelada = false; // the next prints carry the cancelled mark
     bool MostraPreview = false;

@@ -102,4 +102,14 @@ void TVizeNFeDANFeESCPOS::ImprimirEventos(TNFe* NFe, bool pdf) {
         impressora.Imprimir(GerarTextoEvento(i));
 }
 
+void TVizeNFeDANFeESCPOS::ImprimirRelatorio(const QStringList& linhas, int copias, bool cortaPapel,
+                                            bool imprimeLogo) {
+    posprinter::TVizePosPrinter& impressora = Impressora_();
+    if (!impressora.Ativo()) impressora.Ativar();
+    QString t = imprimeLogo && !Opcoes.IgnorarLogo ? QStringLiteral("</logo>\n") : QString();
+    t += linhas.join(u'\n') + u'\n' + QString(std::max(0, Opcoes.EspacoFinal), u'\n');
+    if (cortaPapel) t += QStringLiteral("</corte_total>");
+    impressora.Imprimir(t, true, true, std::max(1, copias));
+}
+
 } // namespace qelt::printouts::danfe

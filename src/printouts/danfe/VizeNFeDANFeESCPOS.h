@@ -17,6 +17,10 @@ public:
     QString GerarTexto(const TConteudoDANFE& conteudo) const;
     // The tag text of an event receipt.
     QString GerarTextoEvento(int indice) const;
+    // Free lines of the tag language printed as a report: the logo first when asked, the final
+    // spacing, then the paper cut when asked; `copias` times.
+    void ImprimirRelatorio(const QStringList& linhas, int copias = 1, bool cortaPapel = true,
+                           bool imprimeLogo = true);
 
 protected:
     void ImprimirNota(const TConteudoDANFE& conteudo, TDestino destino, QIODevice* stream) override;

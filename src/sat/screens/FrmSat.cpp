@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,6 +31,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <array>
 
@@ -242,7 +244,10 @@ TfrmSat::TfrmSat(QWidget* parent) : QDialog(parent) {
     }
 }
 
-TfrmSat::~TfrmSat() = default;
+TfrmSat::~TfrmSat() {
+    for (auto& t : buscas_)
+        t->wait(); // their queued rows die with the screen
+}
 
 TServicoSat TfrmSat::servico() const {
     return DMTelaSat().Servico();
@@ -309,30 +314,24 @@ void TfrmSat::Ordena(int coluna) {
         edtLocalizar->setFocus();
 }
 
-void TfrmSat::localiza() {
-    TFiltroSat f;
-    f.idx = idx;
-    f.Descendente = vOrdem == QLatin1String(" DESC");
-    f.Texto = edtLocalizar->text();
-    f.Inicio = edtInicio->date();
-    f.Fim = edtFim->date();
-    f.Situacao = kSituacoesSat[qBound(0, tabSituacao->currentIndex(), 3)];
-    QVariantMap params;
-    const QString condicoes = servico().CondicoesLista(f, params);
-    data::TQuery q(&DadosTelaSat().Conexao);
-    q.SetSQL(vSql);
+namespace {
+
+// The coupon rows of one search, read on the searching thread's own connection.
+QVector<TfrmSat::TLinha> LeListaSat(data::TConnection& conexao, const QString& sql, const QString& condicoes,
+                                    const QVariantMap& params) {
+    data::TQuery q(&conexao);
+    q.SetSQL(sql);
     q.ReplaceMarker(QStringLiteral("/*where*/"), condicoes);
     for (auto it = params.begin(); it != params.end(); ++it)
         q.ParamByName(it.key()).Value = it.value();
     q.Open();
-    Linhas.clear();
-    double total = 0;
+    QVector<TfrmSat::TLinha> linhas;
     auto texto = [&q](const char* c) {
         const data::TField& f = q.FieldByName(QLatin1String(c));
         return f.IsNull() ? QString() : f.AsString();
     };
     for (q.First(); !q.Eof(); q.Next()) {
-        TLinha l;
+        TfrmSat::TLinha l;
         l.CODIGO = q.FieldByName(QStringLiteral("CODIGO")).AsInteger();
         l.FK_VENDA = q.FieldByName(QStringLiteral("FK_VENDA")).AsInteger();
         l.SITUACAO = texto("SITUACAO");
@@ -346,15 +345,76 @@ void TfrmSat::localiza() {
         l.LOGIN = texto("LOGIN");
         l.VENDEDOR = texto("VENDEDOR");
         l.TOTAL = q.FieldByName(QStringLiteral("TOTAL")).AsFloat();
-        total += l.TOTAL;
-        Linhas << l;
+        linhas << l;
     }
+    return linhas;
+}
+
+} // namespace
+
+void TfrmSat::localiza() {
+    TFiltroSat f;
+    f.idx = idx;
+    f.Descendente = vOrdem == QLatin1String(" DESC");
+    f.Texto = edtLocalizar->text();
+    f.Inicio = edtInicio->date();
+    f.Fim = edtFim->date();
+    f.Situacao = kSituacoesSat[qBound(0, tabSituacao->currentIndex(), 3)];
+    const TServicoSat s = servico();
+    const data::TConnectionParams params = DadosTelaSat().Conexao.Params();
+    const QString sql = vSql;
+    const quint64 pedido = ++pedido_;
+    // searches already ended leave; one still running finishes on its own
+    std::erase_if(buscas_, [](const std::unique_ptr<QThread>& t) { return t->isFinished(); });
+    buscas_.emplace_back(QThread::create([this, f, s, params, sql, pedido] {
+        QVector<TLinha> linhas;
+        QString erro;
+        try {
+            const auto conexao = data::AbreConexaoPropria(params, QStringLiteral("sat"));
+            QVariantMap valores;
+            const QString condicoes = s.CondicoesLista(f, valores);
+            linhas = LeListaSat(*conexao, sql, condicoes, valores);
+        } catch (const Exception& e) {
+            erro = e.Message();
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        QMetaObject::invokeMethod(
+            this, [this, pedido, linhas, erro] { mostraLista(pedido, linhas, erro); }, Qt::QueuedConnection);
+    }));
+    buscas_.back()->start();
+}
+
+void TfrmSat::mostraLista(quint64 pedido, const QVector<TLinha>& linhas, const QString& erro) {
+    if (pedido != pedido_) return; // a later search replaces this one
+    exibido_ = pedido;
+    if (!erro.isEmpty()) {
+        ui::ShowError(erro);
+        emit ListaMostrada();
+        return;
+    }
+    Linhas = linhas;
+    double total = 0;
+    for (const TLinha& l : Linhas)
+        total += l.TOTAL;
     const QSignalBlocker bloqueio(grdVendas);
     grdVendas->setRowCount(int(Linhas.size()));
     for (int r = 0; r < Linhas.size(); ++r)
         preencheLinha(r, Linhas[r]);
     lblTotalNFCe->setText(QStringLiteral("TOTAL DE NFC-E  |") + ValorTelaSat(total));
     Seleciona(int(Linhas.size()) - 1); // the list ends on its last row
+    emit ListaMostrada();
+}
+
+bool TfrmSat::AguardaLista(int ms) {
+    if (!Procurando()) return true;
+    QEventLoop espera;
+    connect(this, &TfrmSat::ListaMostrada, &espera, [this, &espera] {
+        if (!Procurando()) espera.quit();
+    });
+    QTimer::singleShot(ms, &espera, &QEventLoop::quit);
+    espera.exec();
+    return !Procurando();
 }
 
 void TfrmSat::preencheLinha(int r, const TLinha& l) {

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QVector>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QComboBox;
 class QDateEdit;
@@ -17,6 +19,7 @@ class QPushButton;
 class QTabBar;
 class QTabWidget;
 class QTableWidget;
+class QThread;
 class QWidget;
 
 namespace qelt::sat {
@@ -70,7 +73,13 @@ public:
     QStringList ListaArquivosGerados;
     net::TVizeMail Mail;
 
+    // Reads the filter and searches on a worker thread with its own connection; the rows reach
+    // the list when the search ends. Only the latest search's rows are shown.
     void localiza();
+    // Whether a search has not shown its rows yet.
+    bool Procurando() const { return pedido_ != exibido_; }
+    // Processes events until the latest search is shown; false when `ms` pass first.
+    bool AguardaLista(int ms = 60000);
     void Ordena(int coluna);
     void AplicaPermissoes();
     void btnTransmitirClick();
@@ -87,6 +96,9 @@ public:
     const TLinha* Atual() const;
     void Seleciona(int linha);
 
+signals:
+    void ListaMostrada();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -96,7 +108,10 @@ private:
     TPacoteSat pacote() const;
     void transmite(int codigo);
     void preencheLinha(int r, const TLinha& l);
+    void mostraLista(quint64 pedido, const QVector<TLinha>& linhas, const QString& erro);
     bool mostrado_ = false;
+    quint64 pedido_ = 0, exibido_ = 0;
+    std::vector<std::unique_ptr<QThread>> buscas_;
 };
 
 } // namespace qelt::sat

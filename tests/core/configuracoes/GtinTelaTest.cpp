@@ -6,10 +6,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextDocumentFragment>
+#include <QUrl>
 
 using namespace qelt;
 using core::TfrmVIZeGTIN;
@@ -48,6 +51,38 @@ TEST_F(ConfigFixture, GtinScreenWithoutItsFileTakesTheDefaults) {
     Escolhe(f.cbHttpLib, fiscal::httpNone);
     EXPECT_EQ(f.cbSSLLib->currentText(), "libCustom");
     EXPECT_FALSE(f.cbSSLType->isEnabled());
+}
+
+// The four links have no built-in address: each takes its web address from the INI, and one
+// without (or with anything but a web address) stays disabled.
+TEST_F(ConfigFixture, GtinLinksOpenOnlyTheWebAddressesTheSettingsGive) {
+    {
+        TfrmVIZeGTIN vazio;
+        ASSERT_EQ(vazio.lblLinks.size(), 4);
+        for (QLabel* l : vazio.lblLinks)
+            EXPECT_FALSE(l->isEnabled()) << l->text().toStdString();
+    }
+    {
+        platform::TIniFile ini(db.Folder() + "/tests_core_configuracoes.ini");
+        ini.WriteString("Links", "Colaboradores", "https://exemplo.com.br/colaboradores");
+        ini.WriteString("Links", "Patrocinadores", "file:///etc/passwd");
+        ini.WriteString("Links", "Projeto", "http://exemplo.com.br/projeto?a=1&b=2");
+    }
+    TfrmVIZeGTIN f;
+    QList<QUrl> abertos;
+    f.AbreEndereco = [&abertos](const QUrl& u) { abertos << u; };
+    QList<bool> ativos;
+    for (QLabel* l : f.lblLinks)
+        ativos << l->isEnabled();
+    EXPECT_EQ(ativos, (QList<bool>{true, false, false, true}));
+    EXPECT_TRUE(f.lblLinks[0]->text().contains("Colaboradores"));
+    for (QLabel* l : {f.lblLinks[0], f.lblLinks[3]}) {
+        const QString t = l->text();
+        const qsizetype i = t.indexOf("href=\"") + 6;
+        emit l->linkActivated(QTextDocumentFragment::fromHtml(t.mid(i, t.indexOf('"', i) - i)).toPlainText());
+    }
+    EXPECT_EQ(abertos, (QList<QUrl>{QUrl("https://exemplo.com.br/colaboradores"),
+                                    QUrl("http://exemplo.com.br/projeto?a=1&b=2")}));
 }
 
 TEST_F(ConfigFixture, GtinSettingsSaveAndReloadWithPasswordsCiphered) {

@@ -264,6 +264,21 @@ TEST_F(AtualizaFixture, APackageWithoutTheExecutableKeepsIt) {
     EXPECT_EQ(Le(programa.filePath("Relatorio/nota.fr3")), "modelo novo");
 }
 
+// The running executable is renamed out of the way before the files go in; when its backup's
+// name cannot be taken, it goes to "<name>(a)", an older one replaced.
+TEST_F(AtualizaFixture, TheRunningExecutableGoesToTheAlternateNameWhenTheBackupCannotBeTaken) {
+    Grava(programa.filePath("Kolvemarte(Backup)/preso.txt"), "uma pasta no lugar do backup");
+    Grava(programa.filePath("Kolvemarte(a)"), "tentativa anterior");
+    Publica({{"Kolvemarte", "programa novo"}});
+    core::TFrmAtualiza f(Origem(), nullptr);
+    f.Termina = [] {};
+    f.btnBaixarClick();
+    EXPECT_TRUE(f.Instalou()) << f.lblStatus->text().toStdString();
+    EXPECT_EQ(Le(programa.filePath("Kolvemarte")), "programa novo");
+    EXPECT_EQ(Le(programa.filePath("Kolvemarte(a)")), "programa antigo");
+    EXPECT_EQ(Le(programa.filePath("Kolvemarte(Backup)/preso.txt")), "uma pasta no lugar do backup");
+}
+
 TEST_F(AtualizaFixture, ServerErrorsGiveNoDateAndNoUpdate) {
     core::TAtualizador a(Origem().Url, programa.path(), chaves.filePath("publica.pem"));
     EXPECT_FALSE(a.DataServidor()); // 404: nothing published

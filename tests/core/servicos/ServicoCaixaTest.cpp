@@ -13,7 +13,7 @@ class ServicoCaixa : public ServicoFixture {
 protected:
     void SetUp() override {
         ServicoFixture::SetUp();
-        Exec("INSERT INTO CAIXA (CODIGO, EMISSAO, SAIDA) VALUES (40, CURRENT_DATE, 5)");
+        Exec("INSERT INTO CAIXA (EMPRESA, CODIGO, EMISSAO, SAIDA) VALUES (1, 40, CURRENT_DATE, 5)");
         caixa.SetConnection(conn.get());
         caixa.SetSQL("SELECT * FROM CAIXA WHERE CODIGO > 1000");
         caixa.KeyGenerator = [this](data::TQuery&) { return Sql("SELECT MAX(CODIGO) + 1 FROM CAIXA"); };
@@ -32,6 +32,7 @@ protected:
     void Transferencia(double saida, double entrada) {
         caixa.Append();
         caixa.FieldByName("EMISSAO").SetValue(QDate::currentDate());
+        caixa.FieldByName("EMPRESA").SetAsInteger(2);
         caixa.FieldByName("FKCONTA").SetAsInteger(1);
         caixa.FieldByName("FK_CONTA1").SetAsInteger(2);
         caixa.FieldByName("SAIDA").SetAsFloat(saida);
@@ -58,6 +59,7 @@ TEST_F(ServicoCaixa, TransferAndMirrorAreWrittenTogether) {
     EXPECT_EQ(Sql("SELECT FKPLANO FROM CAIXA WHERE CODIGO = 42").toInt(), 3);
     EXPECT_EQ(Sql("SELECT FKCONTA FROM CAIXA WHERE CODIGO = 42").toInt(), 2);
     EXPECT_EQ(Sql("SELECT FK_PAI FROM CAIXA WHERE CODIGO = 42").toInt(), 1);
+    EXPECT_EQ(Sql("SELECT EMPRESA FROM CAIXA WHERE CODIGO = 42").toInt(), 2); // the source row's company
     EXPECT_DOUBLE_EQ(Sql("SELECT ENTRADA FROM CAIXA WHERE CODIGO = 42").toDouble(), 100);
     EXPECT_EQ(Sql("SELECT HISTORICO FROM CAIXA WHERE CODIGO = 42").toString(), "TRANSFERENCIA P/ CAIXA Nº1");
 
@@ -81,6 +83,7 @@ TEST_F(ServicoCaixa, AFailedMirrorLeavesNeitherRow) {
 
 TEST_F(ServicoCaixa, OtherRowsAreCommittedAsTheyStand) {
     caixa.Append();
+    caixa.FieldByName("EMPRESA").SetAsInteger(1);
     caixa.FieldByName("FKCONTA").SetAsInteger(1);
     caixa.FieldByName("ENTRADA").SetAsFloat(10);
     caixa.FieldByName("TRANSFERENCIA").SetAsInteger(0);

@@ -123,11 +123,13 @@ TEST_F(ServicoConsultas, TillLoading) {
     EXPECT_FALSE(nenhum.Aberto());
 
     Exec("INSERT INTO CAIXA_PERIODO (CODIGO, DATA_ABERTURA) VALUES (4, '2024-02-10')");
-    Exec("INSERT INTO CAIXA (CODIGO, DESCRICAO, SITUACAO, TIPO, ID_CAIXA_PERIODO) VALUES (2, 'CX 2', 'A', "
+    Exec("INSERT INTO CAIXA (EMPRESA, CODIGO, DESCRICAO, SITUACAO, TIPO, ID_CAIXA_PERIODO) VALUES (1, 2, 'CX "
+         "2', 'A', "
          "'N', 4)");
-    Exec("INSERT INTO CAIXA (CODIGO, DESCRICAO, SITUACAO, TIPO, ID_CAIXA_PERIODO) VALUES (3, 'CX 3', 'F', "
+    Exec("INSERT INTO CAIXA (EMPRESA, CODIGO, DESCRICAO, SITUACAO, TIPO, ID_CAIXA_PERIODO) VALUES (1, 3, 'CX "
+         "3', 'F', "
          "'C', 4)");
-    Exec("INSERT INTO CAIXA (CODIGO, DESCRICAO, SITUACAO, TIPO) VALUES (5, 'CX 5', 'F', 'N')");
+    Exec("INSERT INTO CAIXA (EMPRESA, CODIGO, DESCRICAO, SITUACAO, TIPO) VALUES (1, 5, 'CX 5', 'F', 'N')");
     const finance::TCaixaCarregado aberto = Caixa().CarregaCaixa(2);
     EXPECT_TRUE(aberto.Aberto());
     EXPECT_EQ(aberto.idPeriodo, 4);

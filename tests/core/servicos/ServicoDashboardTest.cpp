@@ -57,9 +57,10 @@ TEST_F(ServicoDashboard, FiguresAndSeriesOfThisAndLastMonth) {
                  .arg(QString::fromLatin1(r)));
     Exec("INSERT INTO CPAGAR (CODIGO, FKEMPRESA, SITUACAO, VL_RESTANTE) VALUES (1, 1, 'A', 20)");
     Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, TIPO) VALUES (1, 'D')");
-    Exec("INSERT INTO CAIXA (CODIGO, EMISSAO, FPG, ENTRADA, SAIDA) VALUES (1, '2026-08-15', '1', 10, 3)");
-    Exec("INSERT INTO CAIXA (CODIGO, EMISSAO, FPG, ENTRADA) VALUES (2, '2026-08-15', NULL, 5)");
-    Exec("INSERT INTO CAIXA (CODIGO, EMISSAO, FPG, ENTRADA) VALUES (3, '2026-08-14', '1', 99)");
+    Exec("INSERT INTO CAIXA (EMPRESA, CODIGO, EMISSAO, FPG, ENTRADA, SAIDA) VALUES (1, 1, '2026-08-15', '1', "
+         "10, 3)");
+    Exec("INSERT INTO CAIXA (EMPRESA, CODIGO, EMISSAO, FPG, ENTRADA) VALUES (1, 2, '2026-08-15', NULL, 5)");
+    Exec("INSERT INTO CAIXA (EMPRESA, CODIGO, EMISSAO, FPG, ENTRADA) VALUES (1, 3, '2026-08-14', '1', 99)");
     for (int i = 1; i <= 7; ++i)
         Exec(QStringLiteral("INSERT INTO PESSOA (CODIGO, RAZAO, CLI, IE, ENDERECO, NUMERO, BAIRRO) "
                             "VALUES (%1, 'P%1', '%2', '', '', '', '')")

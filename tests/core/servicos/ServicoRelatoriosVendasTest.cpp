@@ -24,7 +24,7 @@ protected:
         for (const char* p : {"1, 1, 'F', 'D', 60", "2, 1, 'F', 'D', 40", "3, 2, 'F', 'D', 50",
                               "4, 5, 'F', 'D', 40", "5, 4, 'C', 'D', 999", "6, 1, 'F', 'T', 7"})
             Exec(QStringLiteral(
-                     "INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, SITUACAO, TIPO, TOTAL) VALUES (%1)")
+                     "INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, SITUACAO, TIPO, VALOR) VALUES (%1)")
                      .arg(QString::fromLatin1(p)));
         Exec("INSERT INTO NFCE_MASTER (CODIGO, SITUACAO, DATA_EMISSAO, TOTAL, FK_VENDEDOR, FKEMPRESA) "
              "VALUES (1, 'T', '2026-03-10', 30, 1, 1)");
@@ -125,7 +125,7 @@ TEST_F(LucroProduto, ItemOfASaleWithTwoPaymentLinesCountsOnceAtTheWeightedRate) 
     Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD, TOTAL) VALUES (3, 2, 10, 1, 9)");
     Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD, TOTAL) VALUES (4, 3, 10, 1, 9)");
     for (const char* p : {"1, 1, 1, 18", "2, 1, 2, 12", "3, 2, 1, 9", "4, 3, 1, 9"})
-        Exec(QStringLiteral("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TOTAL) VALUES (%1)")
+        Exec(QStringLiteral("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, VALOR) VALUES (%1)")
                  .arg(QString::fromLatin1(p)));
 
     const TServicoRelatoriosVendas servico(sessao);

@@ -175,3 +175,64 @@ TEST_F(TelasCobranca, ReturnScreenImportsProcessesAndPrints) {
           QString("[Rc - Recusado]"), QString::fromUtf8("Página:")})
         EXPECT_TRUE(texto.contains(parte)) << parte.toStdString() << "\n" << texto.toStdString();
 }
+
+// Closed unsaved in any way, an edit gives its receivables back as a new remittance does.
+TEST_F(TelasCobranca, EditedRemittanceClosedUnsavedGivesItsReceivablesBack) {
+    TfrmREMESSAmanutencao f(sessao, dtm);
+    f.show();
+    bool salvar = true;
+    TModalCobrancaTeste modal([&](QDialog& d) {
+        auto& c = dynamic_cast<TfrmREMESSAcadastro&>(d);
+        d.show();
+        if (salvar) {
+            c.btnTITULOauto->click();
+            c.btnConfirmar->click();
+        } else {
+            EXPECT_EQ(c.qryREMESSA_TITULOS.RecordCount(), 2);
+            c.reject(); // Escape or the window's close
+        }
+        return d.result();
+    });
+    f.btnNovo->click();
+    ASSERT_EQ(f.qryDefault.RecordCount(), 1);
+    salvar = false;
+    f.btnAlterar->click();
+    EXPECT_EQ(Inteiro("SELECT COUNT(*) FROM CBR_REMESSA"), 1);
+    EXPECT_EQ(
+        Texto("SELECT LIST(COALESCE(ID_CBR_REMESSA_UUID, '-') || REMESSA || REMESSA_REENVIAR, ' ') FROM "
+              "CRECEBER"),
+        "-NS -NS");
+}
+
+// The rights show the buttons: include for "Novo" and "Incluir Títulos", edit for the four
+// commands on a remittance, delete for "Excluir" and "Limpar".
+TEST_F(TelasCobranca, RightsHideTheRemittanceButtons) {
+    QStringList negados;
+    sessao.Permite = [&negados](const QString& d) { return !negados.contains(d); };
+    const auto visiveis = [](std::initializer_list<QPushButton*> bs) {
+        QList<bool> r;
+        for (QPushButton* b : bs)
+            r << !b->isHidden();
+        return r;
+    };
+    for (const QStringList& caso :
+         {QStringList{}, QStringList{"INCLUIR"}, QStringList{"EDITAR"}, QStringList{"EXCLUIR"}}) {
+        negados = caso;
+        const bool inclui = !caso.contains("INCLUIR"), edita = !caso.contains("EDITAR");
+        TfrmREMESSAmanutencao f(sessao, dtm);
+        f.show();
+        EXPECT_EQ(
+            visiveis({f.btnNovo, f.btnAlterar, f.btnDeletar, f.btnGerarRemessa, f.btnMarcarRemessaProc}),
+            (QList<bool>{inclui, edita, edita, edita, edita}))
+            << caso.join(',').toStdString();
+        TfrmREMESSAcadastro c(&f.qryDefault, sessao, dtm);
+        Exec("UPDATE CRECEBER SET ID_CBR_REMESSA_UUID = 'X'");
+        c.qryREMESSA_TITULOS.ParamByName("UUID").SetAsString("X");
+        c.qryREMESSA_TITULOS.Open();
+        const bool exclui = !caso.contains("EXCLUIR");
+        EXPECT_EQ(visiveis({c.btnTITULOauto, c.btnTITULOSexcluir, c.btnTITULOSlimpar}),
+                  (QList<bool>{inclui, exclui, exclui}))
+            << caso.join(',').toStdString();
+        Exec("UPDATE CRECEBER SET ID_CBR_REMESSA_UUID = NULL");
+    }
+}

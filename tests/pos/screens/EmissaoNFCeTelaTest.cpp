@@ -7,12 +7,15 @@
 #include "fiscal/core/CertificadosTeste.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "platform/data/Query.h"
+#include "platform/report/Relatorio.h"
+#include "platform/ui/Dialogs.h"
 #include "pos/screens/FrmFechaVenda.h"
 #include "support/AutoridadeFiscalTeste.h"
 #include "support/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -136,9 +139,9 @@ protected:
             "ACRESCIMO, TOTAL) VALUES ((SELECT COALESCE(MAX(CODIGO),0)+1 FROM VENDAS_DETALHE), :V, 1, 10, 2, "
             "12.5, 25, 0, 0, 25)",
             {{"V", v}});
-        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL, FEZ_TEF) VALUES "
+        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, FEZ_TEF) VALUES "
              "((SELECT "
-             "COALESCE(MAX(CODIGO),0)+1 FROM VENDAS_FPG), :V, 5, 'D', 25, 25, 'N')",
+             "COALESCE(MAX(CODIGO),0)+1 FROM VENDAS_FPG), :V, 5, 'D', 25, 'N')",
              {{"V", v}});
         Exec(
             "INSERT INTO VENDAS_MASTER (CODIGO, FKEMPRESA, ID_CLIENTE, SUBTOTAL, DESCONTO, ACRESCIMO, TOTAL, "
@@ -171,8 +174,8 @@ QString roda(const QString& programa, const QStringList& args) {
 } // namespace
 
 TEST_F(EmissaoNFCeTela, F4AutorizaImprimeEFinaliza) {
-    // a terminal that prints the stored note through the data module
-    Exec("UPDATE VENDAS_TERMINAIS SET VISUALIZA = 'S'");
+    // a terminal that prints the issued note through the data module's roll printout
+    Exec("UPDATE VENDAS_TERMINAIS SET VISUALIZA = 'N'");
     const int venda = Venda();
     dados->vChamaImpressao = false;
     pos::TfrmFechaVenda f(venda, true);
@@ -216,7 +219,6 @@ TEST_F(EmissaoNFCeTela, F4ViasDoDANFCeNaImpressaoImediata) {
         {true, "N", "S", 2, false},  // 2.0 screen: the shop's copy too
         {true, "N", "N", 1, false},  //
         {false, "N", "S", 1, false}, // classic screen: one copy whatever the setting
-        {true, "S", "S", 1, false},  // the data module's printout: one copy, no PDF on the roll
     };
     dados->vChamaImpressao = false;
     for (const Caso& c : casos) {
@@ -235,6 +237,44 @@ TEST_F(EmissaoNFCeTela, F4ViasDoDANFCeNaImpressaoImediata) {
         EXPECT_EQ(Ler("impressora.bin").count("Documento Auxiliar"), c.vias);
         EXPECT_EQ(QFileInfo::exists(Pasta("pdfnfe/") + Nota(venda, "CHAVE").toString() + "-nfe.pdf"), c.pdf);
     }
+}
+
+// With VISUALIZA "S" the stored note prints on the receipt report and goes to PDF too, except
+// on the 2.0 screen when the print follows the question.
+TEST_F(EmissaoNFCeTela, F4VisualizaImprimeORelatorioEOPdfMenosNaTela20AposAPergunta) {
+    struct Caso {
+        bool novo;
+        const char* imprime;
+        bool pdf;
+    };
+    const Caso casos[] = {{true, "N", true}, {true, "S", false}, {false, "S", true}, {false, "N", true}};
+    QStringList impressos;
+    const auto anterior = report::TRelatorio::SetPreparaImpressora([&](QPrinter& p, const QString&) {
+        impressos << Pasta("impresso%1.pdf").arg(impressos.size());
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(impressos.back());
+    });
+    Exec("UPDATE VENDAS_TERMINAIS SET VISUALIZA = 'S'");
+    dados->vChamaImpressao = false;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.novo << c.imprime);
+        for (const QFileInfo& p : QDir(Pasta("pdf")).entryInfoList({"*.pdf"}))
+            QFile::remove(p.filePath());
+        QFile::remove(Pasta("impressora.bin"));
+        Exec("UPDATE VENDAS_TERMINAIS SET IMPRIME = :I", {{"I", c.imprime}});
+        messages.script.answers = {ui::TModalResult::mrNo}; // "cancelar a impressão?" No: it prints
+        const int venda = Venda();
+        const qsizetype antes = impressos.size();
+        pos::TfrmFechaVenda f(venda, true, c.novo);
+        f.PageControl1->setCurrentWidget(f.TabFinaliza);
+        QTest::keyClick(&f, Qt::Key_F4);
+        EXPECT_EQ(Nota(venda, "SITUACAO").toString(), "T");
+        ASSERT_EQ(impressos.size(), antes + 1);
+        EXPECT_TRUE(roda("pdftotext", {impressos.back(), "-"}).contains("Documento Auxiliar"));
+        EXPECT_FALSE(Ler("impressora.bin").contains("Documento Auxiliar")); // not on the roll's printout
+        EXPECT_EQ(QDir(Pasta("pdf")).entryList({"*.pdf"}).size(), c.pdf ? 1 : 0);
+    }
+    report::TRelatorio::SetPreparaImpressora(anterior);
 }
 
 TEST_F(EmissaoNFCeTela, F3EmiteEstaVendaEmContingencia) {

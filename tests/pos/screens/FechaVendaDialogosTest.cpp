@@ -175,7 +175,7 @@ protected:
     void SetUp() override {
         FechaDialogos::SetUp();
         Exec("INSERT INTO CRECEBER (CODIGO, FKCLIENTE, FK_VENDA, VL_RESTANTE) VALUES (1, 1, 950, 50)");
-        Exec("INSERT INTO CAIXA (CODIGO, FKVENDA, ENTRADA) VALUES (1, 950, 50)");
+        Exec("INSERT INTO CAIXA (EMPRESA, CODIGO, FKVENDA, ENTRADA) VALUES (1, 1, 950, 50)");
         Exec("INSERT INTO PESSOA_CONTA (CODIGO, FKPESSOA, FKVENDA, SAIDA) VALUES (1, 1, 950, 50)");
         Exec("INSERT INTO CONTAS_MOVIMENTO (CODIGO, FKVENDA, LOTE, ID_USUARIO, ENTRADA, SAIDA) VALUES "
              "(1, 950, 3, 1, 50, 0)");
@@ -227,8 +227,8 @@ TEST_F(SaiFechamento, VendaFinalizadaGravaHoraTotaisEAlertaDeSangriaSoNaClassica
     tela.FormShow();
     dados->Lote = 3;
     Exec("UPDATE VENDAS_MASTER SET TOTAL=42.5, TROCO=7.5 WHERE CODIGO=950");
-    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL, FEZ_TEF) VALUES (1, "
-         "950, 5, 'D', 50, 50, 'N')");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, FEZ_TEF) VALUES (1, "
+         "950, 5, 'D', 50, 'N')");
     struct Caso {
         bool novo;
         double nivel;

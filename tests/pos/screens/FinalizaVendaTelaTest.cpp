@@ -42,12 +42,12 @@ protected:
         Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ITEM, ID_PRODUTO, QTD, PRECO, VALOR_ITEM, TOTAL) "
              "VALUES "
              "(123, 1, 1, 10, 2, 12.5, 25, 25)");
-        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL) VALUES (1, 1, 5, "
+        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR) VALUES (1, 1, 5, "
              "'D', "
-             "15, 15)");
-        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL) VALUES (2, 1, 23, "
+             "15)");
+        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR) VALUES (2, 1, 23, "
              "'F', "
-             "10, 10)");
+             "10)");
         Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, FKCLIENTE, DTVENCIMENTO, VALOR, VL_RESTANTE) VALUES "
              "(1, 1, 2, "
              "'2026-04-03', 10, 10)");
@@ -170,8 +170,8 @@ TEST_F(FinalizaVendaTela, ComprovanteDeCredito) {
     imp.ImprimeComprovanteCredito(); // no credit line: nothing
     EXPECT_TRUE(Ler("impressora.bin").isEmpty());
     EXPECT_FALSE(QFile::exists(Arquivo("credito.txt")));
-    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL) VALUES (3, 1, 9, 'T', "
-         "5, 5)");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR) VALUES (3, 1, 9, 'T', "
+         "5)");
     imp.ImprimeComprovanteCredito();
     EXPECT_TRUE(Ler("credito.txt")
                     .contains("Total Cr\xc3\xa9"

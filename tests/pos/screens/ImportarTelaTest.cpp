@@ -152,7 +152,7 @@ TEST_F(ImportarTela, ReopeningRefusesCancelledAndIssuedSalesAndKeepsTheDialogOpe
     Exec("INSERT INTO NFCE_MASTER (CODIGO, FK_VENDA, NUMERO, SITUACAO) VALUES (1, :V, 7, 'T')",
          {{"V", emitida}});
     Exec("INSERT INTO NFCE_MASTER (CODIGO, FK_VENDA, NUMERO, SITUACAO) VALUES (2, :V, 8, 'O')", {{"V", boa}});
-    Exec("INSERT INTO CAIXA (CODIGO, FKVENDA, ENTRADA) VALUES (900, :V, 10)", {{"V", boa}});
+    Exec("INSERT INTO CAIXA (EMPRESA, CODIGO, FKVENDA, ENTRADA) VALUES (1, 900, :V, 10)", {{"V", boa}});
 
     pos::TfrmImportar d(nullptr, {atual, "PDV", false});
     d.SelecionaPagina(TPaginaImportar::Pedido);

@@ -7,9 +7,9 @@
 #include "pos/screens/FrmPDV.h"
 #include "pos/screens/FrmSelParcelas.h"
 
-#include <QFrame>
 #include "pos/screens/ImpressaoFechaVenda.h"
 #include "pos/screens/TelasVenda.h"
+#include <QFrame>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -40,9 +40,9 @@ protected:
              "VALUES (1, 2, 1, 100, 100, 'A', 1)");
     }
     void linha(int codigo, int forma, const char* tipo, double valor) {
-        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL, FEZ_TEF) VALUES "
+        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, FEZ_TEF) VALUES "
              "(:C, 1, "
-             ":F, :T, :V, :V, 'N')",
+             ":F, :T, :V, 'N')",
              {{"C", codigo}, {"F", forma}, {"T", tipo}, {"V", valor}});
     }
     // Concludes on the closing screen; true when it reached the finishing page.

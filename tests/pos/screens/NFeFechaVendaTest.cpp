@@ -28,8 +28,8 @@ protected:
              "(1, 950, 1, 10, 1, 12.5, 12.5)");
         Exec("INSERT INTO CRECEBER (CODIGO, FK_VENDA, VALOR, SITUACAO) VALUES (1, 950, 12.5, 'A')");
         // a form left at zero: finishing removes it
-        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL, FEZ_TEF) VALUES "
-             "(1, 950, 5, 'D', 0, 0, 'N')");
+        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, FEZ_TEF) VALUES "
+             "(1, 950, 5, 'D', 0, 'N')");
     }
     // Finished as any sale finished without transmitting: zero forms gone, one till movement,
     // nothing sent to the authority.

@@ -22,8 +22,8 @@ protected:
             "INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO, ATIVO, USA_API, CHAVEPIX, TIPO_CHAVE_PIX) "
             "VALUES (21, 'PIX LOJA', 'I', 'S', 'N', '123.456.789-09', 0)");
         Exec("INSERT INTO VENDAS_MASTER (CODIGO, ID_CLIENTE, TOTAL, SITUACAO) VALUES (1, 1, 25, 'A')");
-        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL, FEZ_TEF) VALUES "
-             "(1, 1, 21, 'I', 25, 25, 'N')");
+        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, FEZ_TEF) VALUES "
+             "(1, 1, 21, 'I', 25, 'N')");
     }
     // Runs the step answering the QR screen with `tecla`; the text of the refusal, if any.
     QString Processa(pos::TfrmFechaVenda& f, Qt::Key tecla, QString* valor = nullptr) {
@@ -66,8 +66,8 @@ TEST_F(PixFechaVenda, GatewayRecebeTodoOPixDaVendaENaoConfirmadoPara) {
          "'S', "
          "'S')");
     Exec("UPDATE VENDAS_MASTER SET TOTAL=40");
-    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL, FEZ_TEF) VALUES "
-         "(2, 1, 20, 'I', 15, 15, 'N')");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, FEZ_TEF) VALUES "
+         "(2, 1, 20, 'I', 15, 'N')");
     pos::TfrmFechaVenda f(1, true);
     double valor = 0;
     QString pagador;

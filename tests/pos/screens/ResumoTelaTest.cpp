@@ -44,12 +44,10 @@ protected:
         Exec("INSERT INTO VENDAS_MASTER (CODIGO, FK_USUARIO, LOTE, SITUACAO, TELA) VALUES (500, 1, :L, 'F', "
              "'X')",
              p);
-        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, VALOR, TOTAL, SITUACAO) VALUES (1, "
-             "500, 5, 200, "
-             "200, 'F')");
-        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, VALOR, TOTAL, SITUACAO) VALUES (2, "
-             "500, 6, 80, "
-             "80, 'F')");
+        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, VALOR, SITUACAO) VALUES (1, "
+             "500, 5, 200, 'F')");
+        Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, VALOR, SITUACAO) VALUES (2, "
+             "500, 6, 80, 'F')");
     }
     static QString PdfTexto(const QString& pdf) {
         QProcess p;

@@ -29,8 +29,8 @@ void VendaTelaFixture::SetUp() {
     Exec("INSERT INTO VENDAS_PARAMETROS (EMPRESA, CLIENTE_PADRAO, VENDEDOR_PADRAO, PREFIXO_BALANCA, "
          "MODELO_BALANCA) "
          "VALUES (1, 1, 1, '2', 1)");
-    Exec("INSERT INTO PLANO (CODIGO, DESCRICAO) VALUES (20, 'ABERTURA')");
-    Exec("INSERT INTO PLANO (CODIGO, DESCRICAO) VALUES (30, 'SANGRIAS')");
+    Exec("INSERT INTO PLANO (DC, CODIGO, DESCRICAO) VALUES ('C', 20, 'ABERTURA')");
+    Exec("INSERT INTO PLANO (DC, CODIGO, DESCRICAO) VALUES ('C', 30, 'SANGRIAS')");
     Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (5, 'DINHEIRO', 'D')");
     Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, TIPO, ATIVO) VALUES (1, 'CAIXA 1', 'S', 'S')");
     Exec("INSERT INTO CONTAS (CODIGO, DESCRICAO, TIPO, ATIVO) VALUES (2, 'CAIXA 2', 'S', 'S')");
@@ -53,7 +53,8 @@ void VendaTelaFixture::SetUp() {
          "VALUES (15, 1, 'QUEIJO KG', 'KG', 45.90, 10, 'S', '2000123')");
     QFile banco(db.Folder() + "/Banco.ini");
     banco.open(QIODevice::WriteOnly);
-    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() + "\r\nPATH=" + db.Path().toUtf8() + "\r\n");
+    banco.write("[BD]\r\nUSER=SYSDBA\r\nPASS=" + qelt::test::SenhaBanco().toUtf8() +
+                "\r\nPATH=" + db.Path().toUtf8() + "\r\n");
     banco.close();
     dados = std::make_unique<core::TDados>();
     ASSERT_FALSE(dados->vFechaPrograma) << messages.script.Texts().join("|").toStdString();

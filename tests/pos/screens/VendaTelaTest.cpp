@@ -386,9 +386,8 @@ TEST_F(VendaTela, WithdrawalPromptFollowsTheCashAboveTheCompanysLevel) {
     dados->qryEmpresa.Open();
     AbreCaixa(0);
     Exec("INSERT INTO VENDAS_MASTER (CODIGO, SITUACAO, DINHEIRO, TROCO) VALUES (70, 'F', 800, 0)");
-    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR, TOTAL) VALUES (1, 70, 5, "
-         "'D', 800, "
-         "800)");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR) VALUES (1, 70, 5, "
+         "'D', 800)");
     Exec("INSERT INTO CONTAS_MOVIMENTO (CODIGO, FKVENDA, LOTE, ID_USUARIO, ENTRADA, SAIDA) VALUES (70, 70, "
          ":L, 1, 0, "
          "0)",
@@ -452,6 +451,6 @@ TEST_F(VendaTela, ItemDiscountStepGivesTheDiscountAndAsksTheSupervisorAboveTheMa
     porcentagem = "10";
     EXPECT_TRUE(pos::DescontoItemVenda(&tela, item, false, 10, nega));
     EXPECT_EQ(rotulo, Sql("SELECT DESCRICAO FROM PRODUTO WHERE CODIGO = 10").toString());
-    EXPECT_EQ(pedidos, 1); // within the maximum nobody is asked
+    EXPECT_EQ(pedidos, 1);                                      // within the maximum nobody is asked
     EXPECT_EQ(N("SELECT VDESCONTO FROM VENDAS_DETALHE"), 1.25); // 10% of 12.50
 }

@@ -254,3 +254,57 @@ TEST(DANFCeEscPos, QrCodeBesideTheTextGoesAsOneImageThatReadsTheNoteQrCode) {
 }
 
 } // namespace
+
+// Free lines printed as a report on the receipt printout: the logo, the lines, the final
+// spacing and the cut, in that order and once per copy asked for.
+TEST(DANFCeEscPos, ReportLinesGoWithTheLogoAndThePaperCut) {
+    QTemporaryDir pasta;
+    qelt::posprinter::TVizePosPrinter impressora;
+    impressora.Modelo = qelt::posprinter::TPosPrinterModelo::ppEscPosEpson;
+    impressora.Porta = pasta.filePath(QStringLiteral("impressora.bin"));
+    TVizeNFeDANFeESCPOS escpos;
+    escpos.PosPrinter = &impressora;
+    escpos.Opcoes.EspacoFinal = 2;
+    const QStringList linhas{QStringLiteral("<n>COMPRA QR CODE PIX</n>"),
+                             QStringLiteral("ID de Transação: 77")};
+    escpos.ImprimirRelatorio(linhas, 1, true, true);
+    QFile porta(impressora.Porta);
+    ASSERT_TRUE(porta.open(QIODevice::ReadOnly));
+    const QString texto =
+        QStringLiteral("</logo>\n") + linhas.join('\n') + QStringLiteral("\n\n\n</corte_total>");
+    EXPECT_EQ(porta.readAll(), impressora.GerarBytes(texto));
+    porta.close();
+    QFile::remove(impressora.Porta);
+    escpos.ImprimirRelatorio(linhas, 2, false, false);
+    ASSERT_TRUE(porta.open(QIODevice::ReadOnly));
+    const QByteArray semCorte = impressora.GerarBytes(linhas.join('\n') + QStringLiteral("\n\n\n"));
+    EXPECT_EQ(porta.readAll(), semCorte + semCorte);
+}
+
+// A screen's margins and decimals reach the roll layout; without them the layout keeps its own.
+TEST(DANFCe, MarginsAndItemDecimalsOfTheScreenReachTheLayout) {
+    TNotaImpressa n(65);
+    auto& prod = n.Nota().Det[0].Prod;
+    prod.qCom = 1.5;
+    TVizeNFeDANFCe danfce;
+    danfce.PathPDF = n.Pasta.path();
+    n.Componente.SetDANFE(&danfce);
+    const auto linha = [&](int casasQtd) {
+        return FormatarValorDANFE(1.5, casasQtd) + prod.uCom + "x" + FormatarValorDANFE(prod.vUnCom, 2);
+    };
+    danfce.ImprimirDANFEPDF();
+    QString texto = TextoDoPDF(danfce.ArquivoPDF).remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_TRUE(texto.contains(linha(3))) << texto.toStdString();
+    TDANFCeRelatorio proprio(danfce.Conteudo(n.Nota(), false, false), danfce.Layout);
+
+    danfce.Margens = {5, 5, 4, 4};
+    danfce.Casas = {2, 2};
+    danfce.ImprimirDANFEPDF();
+    texto = TextoDoPDF(danfce.ArquivoPDF).remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_TRUE(texto.contains(linha(2))) << texto.toStdString();
+    TDANFCeRelatorio r(danfce.Conteudo(n.Nota(), false, false), danfce.Layout);
+    const auto& m = r.Relatorio().Modelo;
+    EXPECT_EQ((QList<double>{m.MargemSuperior, m.MargemInferior, m.MargemEsquerda, m.MargemDireita}),
+              (QList<double>{5, 5, 4, 4}));
+    EXPECT_NE(proprio.Relatorio().Modelo.MargemEsquerda, 4);
+}

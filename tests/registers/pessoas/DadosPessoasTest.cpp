@@ -45,7 +45,7 @@ TEST_F(DadosPessoas, TerminalModeAndTill) {
     EXPECT_EQ(dados->idCaixa, 0);
     EXPECT_EQ(dados->vSitCaixa, "F");
     EXPECT_EQ(dados->vDataCaixa.date(), QDate::currentDate());
-    Exec("INSERT INTO CAIXA (CODIGO, DESCRICAO, SITUACAO, TIPO) VALUES (4, 'BALCAO', 'A', 'N')");
+    Exec("INSERT INTO CAIXA (EMPRESA, CODIGO, DESCRICAO, SITUACAO, TIPO) VALUES (1, 4, 'BALCAO', 'A', 'N')");
     EXPECT_TRUE(dados->CarregaCaixa(4));
     EXPECT_EQ(dados->Lote, 4);
     EXPECT_EQ(dados->vDescCaixa, "BALCAO");

@@ -240,7 +240,7 @@ TEST_F(ListaProdutos, StockCardListsAndTotals) {
     Exec("INSERT INTO VENDAS_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD, VALOR_ITEM, TOTAL) VALUES (2, 2, 78, "
          "1, 10, "
          "99)");
-    Exec("INSERT INTO NFE_MASTER (CODIGO, NUMERO, ID_CLIENTE) VALUES (1, 100, 9)");
+    Exec("INSERT INTO NFE_MASTER (SITUACAO, CODIGO, NUMERO, ID_CLIENTE) VALUES ('1', 1, 100, 9)");
     Exec("INSERT INTO NFE_DETALHE (CODIGO, FKNFE, ID_PRODUTO, QTD, PRECO, TOTAL) VALUES (1, 1, 78, 1, 20, "
          "20)");
     Exec("INSERT INTO LOG_MASTER (CODIGO, DATA, OPERACAO, DESCRICAO, VALOR) VALUES (1, CURRENT_DATE, "
@@ -261,7 +261,8 @@ TEST_F(ListaProdutos, StockCardListsAndTotals) {
     EXPECT_EQ(cardex.lblNFCe->text(), "R$ 0,00");
     EXPECT_EQ(cardex.lblTotalGeral->text(), "R$ 30.50");
     Exec("INSERT INTO NFCE_MASTER (CODIGO, NUMERO) VALUES (1, 5)");
-    Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD, PRECO, VALOR_ITEM) VALUES (1, 1, 78, 1, 4, "
+    Exec("INSERT INTO NFCE_DETALHE (CODIGO, FKVENDA, ID_PRODUTO, QTD, PRECO, VALOR_ITEM) VALUES (1, 1, 78, "
+         "1, 4, "
          "4)");
     QTest::keyClick(&cardex, Qt::Key_F5);
     EXPECT_EQ(cardex.lblNFCe->text(), "R$ 4.00");

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace qelt::core {
@@ -76,10 +78,19 @@ TfrmVIZeGTIN::TfrmVIZeGTIN(QWidget* owner) : QDialog(owner) {
 
     auto* raiz = new QVBoxLayout(this);
     auto* links = new QHBoxLayout;
+    AbreEndereco = [](const QUrl& u) { QDesktopServices::openUrl(u); };
     for (const char* texto : {"Colaboradores", "Patrocinadores", "Seja um Patrocinador", "Projeto"}) {
-        auto* l = new QLabel(QStringLiteral("<u>%1</u>").arg(QLatin1String(texto)));
+        auto* l = new QLabel;
+        l->setProperty("qeltTexto", QString::fromLatin1(texto));
+        l->setTextFormat(Qt::RichText);
+        l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        connect(l, &QLabel::linkActivated, this, [this](const QString& e) {
+            if (AbreEndereco) AbreEndereco(QUrl(e));
+        });
+        lblLinks << l;
         links->addWidget(l);
     }
+    mostraLinks({});
     links->addStretch(1);
     raiz->addLayout(links);
 
@@ -294,9 +305,25 @@ QString TfrmVIZeGTIN::ArquivoIni() const {
            QStringLiteral(".ini");
 }
 
+void TfrmVIZeGTIN::mostraLinks(const QStringList& enderecos) {
+    for (int i = 0; i < lblLinks.size(); ++i) {
+        QLabel* l = lblLinks[i];
+        const QString texto = l->property("qeltTexto").toString();
+        // only web addresses open: a settings file names no program or local file to run
+        const QUrl u(enderecos.value(i), QUrl::StrictMode);
+        const bool web =
+            u.isValid() && (u.scheme() == u"https" || u.scheme() == u"http") && !u.host().isEmpty();
+        l->setEnabled(web);
+        l->setText(web ? QStringLiteral("<a href=\"%1\">%2</a>")
+                             .arg(u.toString(QUrl::FullyEncoded).toHtmlEscaped(), texto)
+                       : QStringLiteral("<u>%1</u>").arg(texto));
+    }
+}
+
 void TfrmVIZeGTIN::LerConfiguracao() {
     const TConfigGTIN c =
         TServicoConfiguracoes::LeConfigGTIN(ArquivoIni(), os::ProgramFolder(), CifraConfiguracao);
+    mostraLinks(c.Links);
     carregando_ = true;
     cbSSLLib->setCurrentIndex(c.SSLLib);
     cbCryptLib->setCurrentIndex(c.CryptLib);

@@ -3,6 +3,7 @@
 #include "fiscal/core/gtin/VizeGTIN.h"
 
 #include <QDialog>
+#include <QList>
 #include <functional>
 
 class QCheckBox;
@@ -13,6 +14,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class QUrl;
 
 namespace qelt::core {
 
@@ -43,6 +45,8 @@ public:
     std::function<QString(const QString&)> EscolhePasta;
     std::function<QString(const QString&, const QString&, const QString&)> EscolheArquivo;
     std::function<QString(fiscal::TDFeSSL&)> EscolheCertificado;
+    // Opens a link's address (the system's browser; a stand-in in tests).
+    std::function<void(const QUrl&)> AbreEndereco;
 
     // Controls
     QTabWidget* PageControl1;
@@ -55,6 +59,8 @@ public:
     QPushButton *btnSalvarConfig, *btnConsultarGTIN, *btnCaminho, *btnNumSerie, *btnListaCertificados;
     QPlainTextEdit* mmLog;
     QLabel* lblConsultando;
+    // "Colaboradores", "Patrocinadores", "Seja um Patrocinador", "Projeto"
+    QList<QLabel*> lblLinks;
 
 private:
     QWidget* paginaCertificado();
@@ -63,6 +69,7 @@ private:
     QWidget* paginaArquivos();
     TConfigGTIN daTela() const;
     void mostraBibliotecas();
+    void mostraLinks(const QStringList& enderecos);
     bool carregando_ = false;
 };
 

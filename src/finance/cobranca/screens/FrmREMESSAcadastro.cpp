@@ -146,13 +146,17 @@ void TfrmREMESSAcadastro::Confirmar() {
 }
 
 void TfrmREMESSAcadastro::Cancelar() {
-    // a new remittance left unsaved gives its receivables back, marked to be sent again;
-    // an existing one keeps what it holds
-    if (!FGravouRemessa && FOperacao == 0) {
+    // closed unsaved, new or edited, the remittance gives its listed receivables back, marked to
+    // be sent again
+    if (!FGravouRemessa) {
         const QString u = uuid();
         if (!u.isEmpty()) TServicoRemessa(sessao_, dtm_).LimparTitulos(u);
     }
     TfrmDefaultCadastro::Cancelar();
+}
+
+void TfrmREMESSAcadastro::reject() {
+    ExecutaPasso([this] { Cancelar(); }); // Escape and the window's close as "Cancelar"
 }
 
 } // namespace qelt::finance::cobranca

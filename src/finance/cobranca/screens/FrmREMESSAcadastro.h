@@ -16,8 +16,8 @@ namespace qelt::finance::cobranca {
 
 class TdtmCBR;
 
-// "REMESSA": one remittance with the receivables picked for it. A new remittance closed
-// without saving gives back every receivable it picked.
+// "REMESSA": one remittance with the receivables picked for it. Closed without saving, in
+// any way, it gives back every receivable it lists.
 class TfrmREMESSAcadastro : public TfrmDefaultCadastro {
     Q_OBJECT
 public:
@@ -43,6 +43,7 @@ public:
     void LimparTitulos();
     void Confirmar() override;
     void Cancelar() override;
+    void reject() override;
 
 protected:
     void PosOnShow() override;

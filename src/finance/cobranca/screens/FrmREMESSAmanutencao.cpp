@@ -100,9 +100,12 @@ void TfrmREMESSAmanutencao::habilita() {
     };
     const bool linha = atual() > 0;
     const bool aberta = linha && qryDefault.FieldByName("DATA_PROC_BANCO").IsNull();
-    btnNovo->setEnabled(permite("INCLUIR"));
-    for (QPushButton* b : {btnAlterar, btnDeletar, btnGerarRemessa, btnMarcarRemessaProc})
-        b->setEnabled(aberta && permite("EDITAR"));
+    // the rights show the buttons; the current row enables them
+    btnNovo->setVisible(permite("INCLUIR"));
+    for (QPushButton* b : {btnAlterar, btnDeletar, btnGerarRemessa, btnMarcarRemessaProc}) {
+        b->setVisible(permite("EDITAR"));
+        b->setEnabled(aberta);
+    }
     btnVisualizar->setEnabled(linha);
 }
 

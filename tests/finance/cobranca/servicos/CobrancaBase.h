@@ -13,7 +13,7 @@ class CobrancaBase : public ServicoFixture {
 protected:
     void SetUp() override {
         ServicoFixture::SetUp();
-        Exec("INSERT INTO PLANO (CODIGO, DESCRICAO) VALUES (30, 'RECEBIMENTO DE BOLETOS')");
+        Exec("INSERT INTO PLANO (DC, CODIGO, DESCRICAO) VALUES ('C', 30, 'RECEBIMENTO DE BOLETOS')");
         Exec("INSERT INTO EMPRESA (CODIGO, RAZAO, CNPJ, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, "
              "ID_PLANO_BOLETO, ID_CAIXA_GERAL) VALUES (1, 'COMERCIO DE PECAS RIBEIRA LTDA', "
              "'11222333000181', 'RUA A', '10', 'CENTRO', 'SAO PAULO', 'SP', '01001000', 30, 7)");

@@ -202,7 +202,7 @@ TEST_F(Retorno, Cnab400SettlesWhatTheBankReportsReceived) {
 
 TEST_F(Retorno, SettlesAsTheReceiptFormDoesWithFeeRenegotiationAndTheImportsUser) {
     // payment form 1 takes a 2% fee to plan 40; boleto 3 is paid short of its new balance
-    Exec("INSERT INTO PLANO (CODIGO, DESCRICAO) VALUES (40, 'TAXAS')");
+    Exec("INSERT INTO PLANO (DC, CODIGO, DESCRICAO) VALUES ('C', 40, 'TAXAS')");
     Exec("UPDATE EMPRESA SET ID_PLANO_TAXA_CARTAO = 40 WHERE CODIGO = 1");
     Exec("UPDATE OR INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TAXA) VALUES (1, 'DINHEIRO', 2) "
          "MATCHING (CODIGO)");
