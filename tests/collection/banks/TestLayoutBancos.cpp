@@ -3,6 +3,7 @@
 // that stop a remittance.
 #include "brasil/TitulosBancoBrasil.h"
 #include "collection/BancoFactory.h"
+#include "collection/DescricoesDados.h"
 #include "collection/RegistroCNAB.h"
 #include "collection/banks/brasil/BancoBrasil.h"
 
@@ -67,6 +68,38 @@ TEST(LayoutBancos, DescriptionsThatDoNotFitAreRefused) {
     TRegistroCNAB falta(d);
     falta << u"1"_qs;
     EXPECT_THROW(falta.Texto(), EVizeBoleto);
+}
+
+TEST(LayoutBancos, RecordsAsDataStateOnlyTheirDifferencesFromTheStandard) {
+    using DescricoesDados::TRegistrosDados;
+    const TRegistrosDados dados("# comment\n"
+                                "registro\tH\tteste header\t240\tfebraban=HeaderArquivo\n"
+                                "1\t3\tK\tbanco\t999\n"
+                                "53\t58\tN\tagência\n"
+                                "\n"
+                                "registro\tT\tteste trailer\t400\n"
+                                "1\t1\tK\tregistro\t9\n"
+                                "2\t400\tB\n"
+                                "lista\tTodas\tT\tH\tbase:Trailer400\n",
+                                u"teste"_qs);
+    const TDescricaoRegistro* h = dados.Registro(u"H"_qs);
+    ASSERT_TRUE(h);
+    // The bank's field at 53-58 takes the place of the standard agency and its blank.
+    const QString vazio = RegistroVazio(*h);
+    EXPECT_EQ(vazio.left(8), u"99900000"_qs);
+    TRegistroCNAB r(*h);
+    for (int i = 0; i < h->QuantidadeValores(); ++i)
+        r << (i == 3 ? u"12345"_qs : QString());
+    EXPECT_EQ(r.Texto().mid(52, 6), u"012345"_qs);
+    ASSERT_TRUE(dados.Lista(u"Todas"_qs));
+    EXPECT_EQ(dados.Lista(u"Todas"_qs)->size(), 3);
+    EXPECT_FALSE(dados.Registro(u"X"_qs));
+    for (const char* errado :
+         {"registro\tA\ta\t240\tfebraban=Segmento\n1\t240\tB\n", "registro\tA\ta\t240\n1\t240\tZ\n",
+          "1\t240\tB\n", "registro\tA\ta\t240\n1\t200\tB\n"})
+        EXPECT_THROW(TRegistrosDados(errado, u"teste"_qs), EVizeBoleto) << errado;
+    EXPECT_THROW(DescricoesDados::Registro(u"itau", u"inexistente"), EVizeBoleto);
+    EXPECT_THROW(DescricoesDados::Registro(u"inexistente", u"Header400"), EVizeBoleto);
 }
 
 TEST(LayoutBancos, UndeclaredVariantsAreRefusedBeforeAnyRecord) {

@@ -4,9 +4,9 @@
 #include "collection/Boleto.h"
 #include "collection/CalcDigito.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/abc/DescricoesABC.h"
 
 namespace qelt::collection::PlataformaABC {
 
@@ -24,7 +24,7 @@ QString DigitoModulo10(const QString& documento) {
 }
 
 QString Header400(const QString& codigoEmpresa, const QString& nome, int banco, const QString& nomeBanco) {
-    TRegistroCNAB registro(DescricoesABC::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"Header400"));
     registro << codigoEmpresa << nome << banco << nomeBanco << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
     return MaiusculasAZ(registro.Texto());
 }
@@ -112,7 +112,7 @@ QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& t, const QString& codigo
         (carteira == 4 || carteira == 110) ? u"4"_s : ((carteira == 6 || carteira == 121) ? u"6"_s : u"0"_s);
     const qint64 diasProtesto = DiasDeProtestoABC(t);
 
-    TRegistroCNAB registro(DescricoesABC::Detalhe400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"Detalhe400"));
     registro << tipoInscricao << documento << codigoEmpresa << t.SeuNumero << t.NossoNumero()
              << banco.CalcularDigitoVerificador(&t) << codigoMulta << multa << (multa > 0 ? u"01"_s : u"00"_s)
              << modalidade << CodigoMovimento400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
@@ -133,7 +133,7 @@ QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& t, const QString& codigo
 QString BeneficiarioFinal400(const TVizeTitulo& t, const QString& tipoInscricao, qint64 sequencia) {
     if (!TemAvalista(t)) return {};
     const TVizeSacadoAvalista& a = t.Sacado.SacadoAvalista;
-    TRegistroCNAB registro(DescricoesABC::BeneficiarioFinal400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"BeneficiarioFinal400"));
     registro << tipoInscricao << OnlyNumber(a.CNPJCPF) << EnderecoABC(a.Logradouro, a.Numero, a.Complemento)
              << TextoSemAcento(a.Bairro) << OnlyNumber(a.CEP) << TextoSemAcento(a.Cidade)
              << TextoSemAcento(a.UF) << sequencia;
@@ -142,7 +142,7 @@ QString BeneficiarioFinal400(const TVizeTitulo& t, const QString& tipoInscricao,
 
 QString Mensagem400(const QStringList& linhas, qint64 sequencia) {
     if (linhas.join(u'\n').isEmpty()) return {};
-    TRegistroCNAB registro(DescricoesABC::Mensagem400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"Mensagem400"));
     for (int i = 0; i < 5; ++i)
         registro << TextoSemAcento(linhas.value(i));
     registro << sequencia;
@@ -153,7 +153,7 @@ void AcrescentarNFe400(const TVizeTitulo& t, QStringList& remessa) {
     const TVizeListadeNFes& notas = t.ListaDadosNFe();
     const int quantidade = int(notas.Count());
     for (int inicio = 0; inicio < quantidade; inicio += 3) {
-        TRegistroCNAB registro(DescricoesABC::NFe400());
+        TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"NFe400"));
         for (int k = inicio; k < inicio + 3; ++k) {
             if (k < quantidade) {
                 const TVizeDadosNFe& nfe = *notas[k];

@@ -4,10 +4,10 @@
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesBase.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/ailos/BancoAilos.h"
-#include "collection/banks/ailos/DescricoesAilos.h"
 
 #include <algorithm>
 
@@ -69,7 +69,7 @@ qint64 NumeroAilos400(const QString& texto) {
 
 void TVizeBancoAilos::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesAilos::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"ailos", u"Header400"));
     registro << NumeroAilos400(c.Agencia()) << c.AgenciaDigito << NumeroAilos400(c.Conta()) << c.ContaDigito
              << c.Nome << CampoZ(fpNumero, 3) + fpNome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
              << NumeroRemessa << NumeroAilos400(c.Convenio);
@@ -107,7 +107,7 @@ void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     const qint64 modalidade = c.Modalidade.trimmed().toLongLong(&modalidadeOk);
     const QString tipoPagador = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"00"_s;
 
-    TRegistroCNAB detalhe(DescricoesAilos::Detalhe400());
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"ailos", u"Detalhe400"));
     detalhe << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())
             << NumeroAilos400(c.Agencia()) << c.AgenciaDigito << NumeroAilos400(c.Conta()) << c.ContaDigito
             << OnlyNumber(c.Convenio) << t.SeuNumero << MontarNossoNumeroComConta(ATitulo)
@@ -123,7 +123,7 @@ void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     aRemessa.append(detalhe.Texto().toUpper());
 
     if (t.PercentualMulta > 0) {
-        TRegistroCNAB multa(DescricoesAilos::Multa400());
+        TRegistroCNAB multa(DescricoesDados::Registro(u"ailos", u"Multa400"));
         multa << DataCNAB(t.DataMoraJuros, u"ddmmyy"_s) << CampoValor(t.PercentualMulta, 12)
               << qint64(linhas + 2);
         aRemessa.append(multa.Texto().toUpper());

@@ -6,9 +6,9 @@
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesBase.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/bradesco/DescricoesBradesco.h"
 #include "collection/banks/bradesco/MotivosBradesco.h"
 #include "collection/banks/bradesco/OcorrenciasBradesco.h"
 
@@ -263,8 +263,8 @@ QList<const TDescricaoRegistro*> TVizeBancoBocomBBM::DescricoesRegistros() const
     return {&HeaderBocom400(),
             &DetalheBocom400(false),
             &DetalheBocom400(true),
-            &DescricoesBradesco::Mensagens400(),
-            &DescricoesBradesco::Avalista400(),
+            &DescricoesDados::Registro(u"bradesco", u"Mensagens400"),
+            &DescricoesDados::Registro(u"bradesco", u"Avalista400"),
             &DescricoesBase::Trailer400()};
 }
 

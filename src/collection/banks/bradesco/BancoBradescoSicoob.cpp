@@ -1,6 +1,6 @@
 // Sicoob through Bradesco: numbering, bar code, CNAB 400 records and return.
 #include "collection/banks/bradesco/BancoBradescoSicoob.h"
-#include "collection/banks/bradesco/DescricoesBradesco.h"
+#include "collection/DescricoesDados.h"
 #include "collection/banks/bradesco/MotivosBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
 #include "collection/banks/bradesco/OcorrenciasBradesco.h"
@@ -145,7 +145,7 @@ QString TVizeBancoBradescoSICOOB::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 
 void TVizeBancoBradescoSICOOB::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB r(DescricoesBradesco::SicoobHeader400());
+    TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"SicoobHeader400"));
     r << c.Agencia() + c.AgenciaDigito << c.CodigoCedente << c.Nome << fpNumeroCorrespondente
       << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(r.Texto()));
@@ -170,7 +170,7 @@ void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     const QDate desconto = t.DataDesconto;
     const QString mensagem1 = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
-    TRegistroCNAB d(DescricoesBradesco::SicoobDetalhe400());
+    TRegistroCNAB d(DescricoesDados::Registro(u"bradesco", u"SicoobDetalhe400"));
     d << c.Agencia() + c.AgenciaDigito << c.CodigoCedente
       << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero) << MontarCampoNossoNumero(ATitulo)
       << digito << CampoValor(t.ValorDescontoAntDia, 10) << (c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s)
@@ -187,7 +187,7 @@ void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     const qsizetype antes = aRemessa.size();
     aRemessa.append(MaiusculasAZ(d.Texto()));
     if (t.Mensagem.size() > 1) {
-        TRegistroCNAB m(DescricoesBradesco::SicoobMensagens400());
+        TRegistroCNAB m(DescricoesDados::Registro(u"bradesco", u"SicoobMensagens400"));
         for (int i = 1; i <= 4; ++i)
             m << t.Mensagem.value(i);
         m << StrToInt64Def(t.Carteira().trimmed(), 0) << qint64(antes + 2);
@@ -318,7 +318,7 @@ TVizeTipoOcorrencia TVizeBancoBradescoSICOOB::CodOcorrenciaToTipoRemessa(int Cod
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoBradescoSICOOB::DescricoesRegistros() const {
-    return DescricoesBradesco::TodasSicoob();
+    return DescricoesDados::Lista(u"bradesco", u"TodasSicoob");
 }
 
 } // namespace qelt::collection

@@ -3,10 +3,10 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/brasil/BancoBrasil.h"
-#include "collection/banks/brasil/DescricoesBancoBrasil.h"
 
 namespace qelt::collection {
 
@@ -136,12 +136,12 @@ QString TVizeBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     const QString hoje = DataCNAB(agora.date());
 
     const QString nome = CampoA(TextoSemAcento(c.Nome).toUpper(), 30);
-    TRegistroCNAB arquivo(DescricoesBB::HeaderArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"brasil", u"HeaderArquivo240"));
     arquivo << fpNumero << InscricaoCedente(c) << documento << convenio << carteira << modalidade << agencia
             << agenciaDigito << conta << contaDigito << nome << fpNome.toUpper() << hoje
             << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << versao.arquivo
             << (versao.arquivo == 30 ? u"CSP000"_s : QString());
-    TRegistroCNAB lote(DescricoesBB::HeaderLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"brasil", u"HeaderLote240"));
     lote << fpNumero << versao.lote << InscricaoCedente(c) << documento << convenio << carteira << modalidade
          << (boleto.Homologacao ? u"TS"_s : QString()) << agencia << agenciaDigito << conta << contaDigito
          << c.Nome << NumeroRemessa << hoje;
@@ -232,7 +232,7 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     auto valor = [](double v) { return v > 0 ? CampoValor(v, 15) : QString(15, u'0'); };
     auto inicio = [&](TRegistroCNAB& r) { r << fpNumero << ++fSequencia << movimento; };
 
-    TRegistroCNAB p(DescricoesBB::SegmentoP());
+    TRegistroCNAB p(DescricoesDados::Registro(u"brasil", u"SegmentoP"));
     inicio(p);
     p << OnlyNumber(c.Agencia()) << c.AgenciaDigito << OnlyNumber(c.Conta()) << c.ContaDigito
       << nossoNumero + digito << CodigoCarteira(t) << TipoDocumentoCedenteRemessa()
@@ -246,14 +246,14 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QString tipoAvalista =
         a.Pessoa == pJuridica ? u"2"_s : (a.CNPJCPF.trimmed().isEmpty() ? u"0"_s : u"1"_s);
-    TRegistroCNAB q(DescricoesBB::SegmentoQ());
+    TRegistroCNAB q(DescricoesDados::Registro(u"brasil", u"SegmentoQ"));
     inicio(q);
     q << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
       << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
       << s.UF << tipoAvalista << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
 
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB r(DescricoesBB::SegmentoR());
+    TRegistroCNAB r(DescricoesDados::Registro(u"brasil", u"SegmentoR"));
     inicio(r);
     r << codigoDesconto << dataDesconto2 << valor(t.ValorDesconto2) << codigoDesconto << dataDesconto3
       << valor(t.ValorDesconto3) << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
@@ -261,7 +261,7 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     QString registros = p.Texto() + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
     if (email) {
-        TRegistroCNAB e(DescricoesBB::SegmentoS());
+        TRegistroCNAB e(DescricoesDados::Registro(u"brasil", u"SegmentoS"));
         inicio(e);
         e << s.Email;
         registros += u"\r\n"_s + e.Texto();
@@ -272,9 +272,9 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoBrasil::GerarRegistroTrailler240(QStringList& ARemessa) {
     const int entradas = int(ARemessa.size());
-    TRegistroCNAB lote(DescricoesBB::TrailerLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"brasil", u"TrailerLote240"));
     lote << fpNumero << 3 * entradas + fQtMsg - 1;
-    TRegistroCNAB arquivo(DescricoesBB::TrailerArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"brasil", u"TrailerArquivo240"));
     arquivo << fpNumero << 3 * entradas + fQtMsg + 1;
     fQtMsg = 0;
     fSequencia = 0;

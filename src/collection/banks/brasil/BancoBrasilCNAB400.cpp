@@ -3,10 +3,10 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/brasil/BancoBrasil.h"
-#include "collection/banks/brasil/DescricoesBancoBrasil.h"
 
 #include <algorithm>
 
@@ -153,7 +153,8 @@ void TVizeBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& AR
     const TVizeCedente& c = Cedente();
     const QString convenio = QString(c.Convenio).remove(u' ');
     const bool convenio7 = convenio.size() >= 7;
-    TRegistroCNAB registro(DescricoesBB::Header400(convenio7));
+    TRegistroCNAB registro(
+        DescricoesDados::Registro(u"brasil", convenio7 ? u"Header400(true)" : u"Header400(false)"));
     registro << c.Agencia().right(4) << c.AgenciaDigito << c.Conta().right(8) << c.ContaDigito
              << (convenio7 ? QString() : convenio) << c.Nome << fpNome.toUpper()
              << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
@@ -236,7 +237,8 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
 
     const QString avalista = a.CNPJCPF.trimmed().isEmpty() ? u" "_s : u"A"_s;
     const QString modalidade = QString(c.Modalidade).remove(u' ');
-    TRegistroCNAB registro(DescricoesBB::Detalhe400(convenio7));
+    TRegistroCNAB registro(
+        DescricoesDados::Registro(u"brasil", convenio7 ? u"Detalhe400(true)" : u"Detalhe400(false)"));
     registro << inscricaoCedente << OnlyNumber(c.CNPJCPF()) << OnlyNumber(c.Agencia()) << c.AgenciaDigito
              << c.Conta().right(8) << c.ContaDigito;
     if (convenio7) {
@@ -259,13 +261,13 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     Acrescentar(aRemessa, registro.Texto());
     if (movimento == u"01") {
         const bool multa = t.PercentualMulta > 0;
-        TRegistroCNAB registroMulta(DescricoesBB::Multa400());
+        TRegistroCNAB registroMulta(DescricoesDados::Registro(u"brasil", u"Multa400"));
         registroMulta << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"9"_s)
                       << (multa ? DataCNAB(t.DataMulta, u"ddmmyy"_s) : u"000000"_s)
                       << CampoValor(t.PercentualMulta, 12) << diasBaixa << qint64(antes + 2);
         Acrescentar(aRemessa, registroMulta.Texto());
         if (instrucoes.negativacao) {
-            TRegistroCNAB negativacao(DescricoesBB::Negativacao400());
+            TRegistroCNAB negativacao(DescricoesDados::Registro(u"brasil", u"Negativacao400"));
             negativacao << DoisDigitos(t.OrgaoNegativador);
             Acrescentar(aRemessa, negativacao.Texto());
         }
@@ -273,7 +275,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
 }
 
 void TVizeBancoBrasil::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesBB::Trailer400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"Trailer400"));
     registro << qint64(ARemessa.size() + 1);
     Acrescentar(ARemessa, registro.Texto());
 }

@@ -1,6 +1,6 @@
 // Sicoob through Banco do Brasil: numbering, bar code, CNAB 240 records and return.
 #include "collection/banks/brasil/BancoBrasilSicoob.h"
-#include "collection/banks/brasil/DescricoesBancoBrasil.h"
+#include "collection/DescricoesDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -248,7 +248,7 @@ QString TVizeBancoBrasilSICOOB::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 QString TVizeBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
     fSequencia = 0;
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesBB::SicoobHeader240());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"SicoobHeader240"));
     registro << fpNumeroCorrespondente << OnlyNumber(c.Agencia()) << c.CodigoTransmissao
              << OnlyNumber(c.Conta()) + c.ContaDigito << TextoSemAcento(c.Nome).toUpper() << NumeroRemessa
              << DataCNAB(AgoraBoleto().date());
@@ -283,7 +283,7 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
     const QString dias = CampoZ(diasProtesto, 2);
     const QString codigoProtesto = dias == u"00" ? u"0"_s : u"1"_s;
 
-    TRegistroCNAB p(DescricoesBB::SicoobSegmentoP());
+    TRegistroCNAB p(DescricoesDados::Registro(u"brasil", u"SicoobSegmentoP"));
     p << ++fSequencia << comando << MontarNossoNumeroComConvenio(ATitulo) << especie << t.SeuNumero
       << DataCNAB(t.Vencimento()) << Valor(t.ValorDocumento(), 15) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
       << DataCNAB(t.DataProcessamento.date()) << codigoEncargo << Valor(encargo, 15)
@@ -295,7 +295,7 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
     QString endereco = s.Logradouro + u", "_s + s.Numero;
     if (!s.Complemento.isEmpty()) endereco += u", "_s + s.Complemento;
     const QString tipoAvalista = a.Pessoa == pFisica ? u"01"_s : (a.Pessoa == pJuridica ? u"02"_s : u"09"_s);
-    TRegistroCNAB q(DescricoesBB::SicoobSegmentoQ());
+    TRegistroCNAB q(DescricoesDados::Registro(u"brasil", u"SicoobSegmentoQ"));
     q << ++fSequencia << comando << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF)
       << s.NomeSacado << endereco << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF << tipoAvalista
       << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
@@ -306,7 +306,7 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTrailler240(QStringList& ARemessa) 
     double total = 0;
     for (const auto& titulo : VIZeBoleto().ListadeBoletos())
         total += titulo->ValorDocumento();
-    TRegistroCNAB registro(DescricoesBB::SicoobTrailer240());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"SicoobTrailer240"));
     registro << qint64(2 * ARemessa.size()) << Valor(total, 17);
     fSequencia = 0;
     return registro.Texto();
@@ -344,7 +344,7 @@ QString TVizeBancoBrasilSICOOB::MensagemVarianteRecusada(TVarianteCNAB variante)
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoBrasilSICOOB::DescricoesRegistros() const {
-    return DescricoesBB::TodasSicoob();
+    return DescricoesDados::Lista(u"brasil", u"TodasSicoob");
 }
 
 TVizeTipoOcorrencia TVizeBancoBrasilSICOOB::CodOcorrenciaToTipo(int CodOcorrencia) {

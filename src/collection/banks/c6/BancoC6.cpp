@@ -5,9 +5,9 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/c6/DescricoesC6.h"
 #include "collection/banks/c6/PlataformaC6.h"
 
 namespace qelt::collection {
@@ -146,7 +146,7 @@ QString TVizeBancoC6::CodigoTipoPagamento(TTipo_Pagamento tipo) {
 
 void TVizeBancoC6::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesC6::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"c6", u"Header400"));
     registro << c.CodigoCedente << c.Nome << fpNumero << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
              << (c.Modalidade == u"2" ? QString(12, u'0') : CampoN(c.Conta() + c.ContaDigito, 12))
              << NumeroRemessa;
@@ -257,7 +257,7 @@ void TVizeBancoC6::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATit
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoC6::DescricoesRegistros() const {
-    return DescricoesC6::Todas();
+    return DescricoesDados::Lista(u"c6", u"Todas");
 }
 
 } // namespace qelt::collection

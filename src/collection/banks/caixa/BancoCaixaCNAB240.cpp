@@ -4,10 +4,10 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/caixa/BancoCaixa.h"
-#include "collection/banks/caixa/DescricoesCaixa.h"
 
 namespace qelt::collection {
 
@@ -81,11 +81,11 @@ QString TVizeCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
     const QString agencia = OnlyNumber(c.Agencia());
     const QString codigo = FormatarCodigoBeneficiario(c);
 
-    TRegistroCNAB arquivo(DescricoesCaixa::HeaderArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"caixa", u"HeaderArquivo240"));
     arquivo << fpNumero << inscricao << documento << agencia << c.AgenciaDigito << codigo << c.Nome << hoje
             << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << fpLayoutVersaoArquivo
             << (VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
-    TRegistroCNAB lote(DescricoesCaixa::HeaderLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"caixa", u"HeaderLote240"));
     lote << fpNumero << fpLayoutVersaoLote << inscricao << documento << codigo << agencia << c.AgenciaDigito
          << (CodigoSeteDigitos() ? u"000000"_s : codigo) << c.Nome << NumeroRemessa << hoje;
     return arquivo.Texto() + u"\r\n"_s + lote.Texto();
@@ -122,7 +122,7 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         ++fQtRegLote;
     };
 
-    TRegistroCNAB p(DescricoesCaixa::SegmentoP());
+    TRegistroCNAB p(DescricoesDados::Registro(u"caixa", u"SegmentoP"));
     inicio(p);
     p << OnlyNumber(c.Agencia()) << c.AgenciaDigito << FormatarCodigoBeneficiario(c) << modalidade
       << nossoNumero << EmissaoCaixa240(c.ResponEmissao) << t.NumeroDocumento << DataCNAB(vencimento)
@@ -139,7 +139,7 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QString tipoAvalista =
         a.NomeAvalista.isEmpty() ? u"0"_s : (a.Pessoa == pJuridica ? u"2"_s : u"1"_s);
-    TRegistroCNAB q(DescricoesCaixa::SegmentoQ());
+    TRegistroCNAB q(DescricoesDados::Registro(u"caixa", u"SegmentoQ"));
     inicio(q);
     q << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
       << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
@@ -148,7 +148,7 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     acrescentar(q);
 
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB r(DescricoesCaixa::SegmentoR());
+    TRegistroCNAB r(DescricoesDados::Registro(u"caixa", u"SegmentoR"));
     inicio(r);
     r << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
       << (multa ? DataCNAB(t.DataMulta.isValid() ? t.DataMulta : vencimento.addDays(1)) : u"00000000"_s)
@@ -156,7 +156,7 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     acrescentar(r);
 
     if (!t.Mensagem.isEmpty()) {
-        TRegistroCNAB e(DescricoesCaixa::SegmentoS());
+        TRegistroCNAB e(DescricoesDados::Registro(u"caixa", u"SegmentoS"));
         inicio(e);
         e << (t.Verso ? u"2"_s : u"3"_s) << MontarMensagemSegmentoS(ATitulo);
         acrescentar(e);
@@ -172,9 +172,9 @@ QString TVizeCaixaEconomica::GerarRegistroTrailler240(QStringList& ARemessa) {
             banco->fValorTotalDocs = 0;
         }
     } zerar{this};
-    TRegistroCNAB lote(DescricoesCaixa::TrailerLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"caixa", u"TrailerLote240"));
     lote << fpNumero << fQtRegLote + 2 << qint64(ARemessa.size() - 1) << CampoValor(fValorTotalDocs, 17);
-    TRegistroCNAB arquivo(DescricoesCaixa::TrailerArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"caixa", u"TrailerArquivo240"));
     arquivo << fpNumero << fQtRegLote + 4;
     return lote.Texto() + u"\r\n"_s + arquivo.Texto();
 }

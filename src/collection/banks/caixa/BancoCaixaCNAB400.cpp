@@ -3,10 +3,10 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/caixa/BancoCaixa.h"
-#include "collection/banks/caixa/DescricoesCaixa.h"
 
 namespace qelt::collection {
 
@@ -88,7 +88,7 @@ QString EmissaoCaixa400(TVizeResponEmissao emissao) {
 
 void TVizeCaixaEconomica::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesCaixa::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"caixa", u"Header400"));
     registro << c.Agencia().right(4) << FormatarCodigoBeneficiario(c) << c.Nome
              << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << (CodigoSeteDigitos() ? u"007"_s : QString())
              << NumeroRemessa;
@@ -133,7 +133,7 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     const QString movimento = ComandoCaixa400(t.OcorrenciaOriginal.Tipo);
     const QString inscricao = InscricaoCaixa400(c.TipoInscricao());
     const QString documento = OnlyNumber(c.CNPJCPF());
-    TRegistroCNAB detalhe(DescricoesCaixa::Detalhe400());
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"caixa", u"Detalhe400"));
     detalhe << inscricao << documento << identificacao << EmissaoCaixa400(c.ResponEmissao) << t.SeuNumero
             << modalidade << nossoNumero << dataJuros << DescontoCaixa400(t) << movimento << t.NumeroDocumento
             << DataCNAB(vencimento, u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
@@ -149,7 +149,7 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
 
     QString texto = detalhe.Texto();
     if (!t.Mensagem.isEmpty()) {
-        TRegistroCNAB mensagem(DescricoesCaixa::Mensagem400());
+        TRegistroCNAB mensagem(DescricoesDados::Registro(u"caixa", u"Mensagem400"));
         mensagem << inscricao << documento << agencia4 << codigoCedente << modalidade << nossoNumero
                  << movimento;
         for (int i = 0; i < 6; ++i)

@@ -3,10 +3,10 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/caixasicob/BancoCaixaSICOB.h"
-#include "collection/banks/caixasicob/DescricoesCaixaSICOB.h"
 
 namespace qelt::collection {
 
@@ -61,7 +61,7 @@ QString EspecieSICOB400(const QString& especie) {
 void TVizeCaixaEconomicaSICOB::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeBoleto& boleto = VIZeBoleto();
     TVizeTitulo* primeiro = boleto.ListadeBoletos().Count() > 0 ? boleto.ListadeBoletos()[0] : nullptr;
-    TRegistroCNAB registro(DescricoesCaixaSICOB::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"caixasicob", u"Header400"));
     registro << OnlyNumber(MontarCampoCodigoCedente(primeiro)) << Cedente().Nome << fpNumero
              << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     ARemessa.append(registro.Texto().toUpper());
@@ -91,7 +91,7 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     const TVizeSacado& s = t.Sacado;
     const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
-    TRegistroCNAB detalhe(DescricoesCaixaSICOB::Detalhe400());
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"caixasicob", u"Detalhe400"));
     detalhe << (c.Convenio.trimmed().size() <= 6 ? u"1"_s : u"7"_s)
             << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())
             << OnlyNumber(MontarCampoCodigoCedente(ATitulo)) << t.SeuNumero << nossoNumero << digito

@@ -6,9 +6,9 @@
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesBase.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/abc/DescricoesABC.h"
 #include "collection/banks/abc/PlataformaABC.h"
 
 #include <QDir>
@@ -304,8 +304,8 @@ void TVizeBancoDaycoval::DefineRejeicaoComplementoRetorno(const QString& ALinha,
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoDaycoval::DescricoesRegistros() const {
-    return {&DescricoesABC::Header400(), &DetalheDaycoval(), &DescricoesABC::NFe400(),
-            &DescricoesBase::Trailer400()};
+    return {&DescricoesDados::Registro(u"abc", u"Header400"), &DetalheDaycoval(),
+            &DescricoesDados::Registro(u"abc", u"NFe400"), &DescricoesBase::Trailer400()};
 }
 
 } // namespace qelt::collection

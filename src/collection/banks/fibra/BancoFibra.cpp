@@ -6,11 +6,10 @@
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesBase.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/abc/DescricoesABC.h"
 #include "collection/banks/abc/PlataformaABC.h"
-#include "collection/banks/fibra/DescricoesFibra.h"
 #include "collection/banks/industrial/TextosAutBank.h"
 #include "collection/banks/pefisa/BancoPefisa.h"
 
@@ -198,7 +197,7 @@ void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     const qint64 diasProtesto = DiasDeProtestoFibra(t);
     const bool desconto = t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1);
 
-    TRegistroCNAB registro(DescricoesFibra::Detalhe400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"fibra", u"Detalhe400"));
     registro << u"0"_s + TipoInscricaoCedenteRemessa() << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
              << t.NumeroDocumento << t.NossoNumero() << CalcularDigitoVerificador(&t) << tipoMulta << multa
              << diasMulta << (carteira.isEmpty() ? u"0"_s : carteira.left(1))
@@ -334,9 +333,12 @@ void TVizeBancoFibra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* A
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoFibra::DescricoesRegistros() const {
-    return {
-        &DescricoesABC::Header400(),   &DescricoesFibra::Detalhe400(), &DescricoesABC::BeneficiarioFinal400(),
-        &DescricoesABC::Mensagem400(), &DescricoesABC::NFe400(),       &DescricoesBase::Trailer400()};
+    return {&DescricoesDados::Registro(u"abc", u"Header400"),
+            &DescricoesDados::Registro(u"fibra", u"Detalhe400"),
+            &DescricoesDados::Registro(u"abc", u"BeneficiarioFinal400"),
+            &DescricoesDados::Registro(u"abc", u"Mensagem400"),
+            &DescricoesDados::Registro(u"abc", u"NFe400"),
+            &DescricoesBase::Trailer400()};
 }
 
 void TVizeBancoFibra::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {

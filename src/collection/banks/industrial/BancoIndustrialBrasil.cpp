@@ -5,9 +5,9 @@
 #include "collection/BancoFactory.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesBase.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/abc/DescricoesABC.h"
 #include "collection/banks/abc/PlataformaABC.h"
 #include "collection/banks/industrial/TextosAutBank.h"
 
@@ -117,7 +117,8 @@ void TVizeBancoIndustrialBrasil::LerDetalheRetorno400(const QString& ALinha, TVi
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoIndustrialBrasil::DescricoesRegistros() const {
-    return DescricoesABC::Todas400() + QList<const TDescricaoRegistro*>{&DescricoesBase::Trailer400()};
+    return DescricoesDados::Lista(u"abc", u"Todas400") +
+           QList<const TDescricaoRegistro*>{&DescricoesBase::Trailer400()};
 }
 
 // --- code tables ---

@@ -1,7 +1,7 @@
 // Itaú: identity, DAC of the nosso número, free field of the bar code, printed fields,
 // species and inscription codes, and the protest data both remittances share.
 #include "collection/banks/itau/BancoItau.h"
-#include "collection/banks/itau/DescricoesItau.h"
+#include "collection/DescricoesDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -185,7 +185,7 @@ QString TVizeBancoItau::ComplementoHeaderArquivo240() {
 void TVizeBancoItau::EhObrigatorioAgenciaDV() {}
 
 QList<const TDescricaoRegistro*> TVizeBancoItau::DescricoesRegistros() const {
-    return DescricoesBase::Todas() + DescricoesItau::Todas();
+    return DescricoesBase::Todas() + DescricoesDados::Lista(u"itau", u"Todas");
 }
 
 } // namespace qelt::collection

@@ -6,9 +6,9 @@
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesBase.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/bradesco/DescricoesBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
 #include "collection/banks/bradesco/OcorrenciasBradesco.h"
 #include "collection/banks/cresol/TabelasCresolSCRS.h"
@@ -274,7 +274,7 @@ QString TVizeBancoBradescoMoneyPlus::GerarRegistroTransacao240(TVizeTitulo* ATit
     auto valor = [](double v) { return v > 0 ? CampoValor(v, 15) : QString(15, u'0'); };
     const int banco = fpAOwner->Numero();
 
-    TRegistroCNAB p(DescricoesBradesco::SegmentoP());
+    TRegistroCNAB p(DescricoesDados::Registro(u"bradesco", u"SegmentoP"));
     p << banco << base + 1 << movimento << OnlyNumber(c.Agencia()) << c.AgenciaDigito << c.Conta()
       << c.ContaDigito << t.Carteira() << t.NossoNumero() << CalcularDigitoVerificador(ATitulo)
       << CodigoCaracteristicaTitulo(ATitulo) << emissao << emissao << t.NumeroDocumento
@@ -326,7 +326,8 @@ QString TVizeBancoBradescoMoneyPlus::TipoOcorrenciaToCodRemessa(TVizeTipoOcorren
 
 QList<const TDescricaoRegistro*> TVizeBancoBradescoMoneyPlus::DescricoesRegistros() const {
     return DescricoesBase::Todas() << &DetalheMoneyPlus400() << &PagadorMoneyPlus400()
-                                   << &AvalistaMoneyPlus400() << &DescricoesBradesco::SegmentoP()
+                                   << &AvalistaMoneyPlus400()
+                                   << &DescricoesDados::Registro(u"bradesco", u"SegmentoP")
                                    << &SegmentoQMoneyPlus() << &SegmentoRMoneyPlus();
 }
 

@@ -5,9 +5,9 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/c6/DescricoesC6.h"
 #include "collection/banks/c6/PlataformaC6.h"
 
 namespace qelt::collection {
@@ -153,7 +153,7 @@ QString TVizeBancoPefisa::CodigoTipoPagamento(TTipo_Pagamento tipo) {
 
 void TVizeBancoPefisa::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesC6::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"c6", u"Header400"));
     registro << c.CodigoCedente << c.Nome << fpNumero << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
              << QString() << NumeroRemessa;
     ARemessa.append(TextoPefisa(registro.Texto()));
@@ -297,7 +297,7 @@ void TVizeBancoPefisa::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* 
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoPefisa::DescricoesRegistros() const {
-    return DescricoesC6::Todas();
+    return DescricoesDados::Lista(u"c6", u"Todas");
 }
 
 } // namespace qelt::collection

@@ -1,7 +1,7 @@
 // Banco Pine and Pine through Bradesco: numbering, bar codes, CNAB 400 records, return.
 #include "collection/banks/pine/BancoPine.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextosCNAB.h"
-#include "collection/banks/pine/DescricoesPine.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -199,7 +199,7 @@ void TVizeBancoPine::LerNossoNumeroRetorno(const QString& ALinha, TVizeTitulo* A
 
 void TVizeBancoPine::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB r(DescricoesPine::Header400());
+    TRegistroCNAB r(DescricoesDados::Registro(u"pine", u"Header400"));
     r << c.CodigoCedente << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa = QStringList{MaiusculasAZ(r.Texto())};
 }
@@ -225,7 +225,7 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     const qint64 diasProtesto = t.DataProtesto().isValid() ? qAbs(t.DataProtesto().daysTo(vencimento)) : 0;
     const bool desconto = t.ValorDesconto > 0 && t.DataDesconto.isValid();
 
-    TRegistroCNAB d(DescricoesPine::Detalhe400());
+    TRegistroCNAB d(DescricoesDados::Registro(u"pine", u"Detalhe400"));
     d << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
       << t.NumeroDocumento << MontarNossoNumeroRemessa(ATitulo) << codigoMulta << multa << diasMulta
       << CodigoEmissaoRemessa(ATitulo) << ComandoPine(t.OcorrenciaOriginal.Tipo)
@@ -245,12 +245,12 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         QString texto;
         for (const QString& linha : linhas)
             texto += CampoA(linha, 69);
-        TRegistroCNAB m(DescricoesPine::Mensagens400());
+        TRegistroCNAB m(DescricoesDados::Registro(u"pine", u"Mensagens400"));
         m << texto << qint64(aRemessa.size() + 1);
         aRemessa.append(MaiusculasAZ(m.Texto()));
     }
     if (!fCorrespondente && !a.NomeAvalista.trimmed().isEmpty()) {
-        TRegistroCNAB r(DescricoesPine::Avalista400());
+        TRegistroCNAB r(DescricoesDados::Registro(u"pine", u"Avalista400"));
         r << (a.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(a.CNPJCPF)
           << a.Logradouro + u' ' + a.Numero + u' ' + a.Complemento << a.Bairro << OnlyNumber(a.CEP)
           << a.Cidade << a.UF << qint64(aRemessa.size() + 1);
@@ -258,7 +258,7 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     }
     const TVizeListadeNFes& nfes = t.ListaDadosNFe();
     for (int i = 0; i < nfes.Count(); i += 3) {
-        TRegistroCNAB n(DescricoesPine::NotasFiscais400());
+        TRegistroCNAB n(DescricoesDados::Registro(u"pine", u"NotasFiscais400"));
         for (int k = i; k < i + 3; ++k)
             n << SlotNFePine(k < nfes.Count() ? nfes[k] : nullptr);
         n << qint64(aRemessa.size() + 1);
@@ -368,7 +368,7 @@ QString TVizeBancoPine::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOco
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoPine::DescricoesRegistros() const {
-    return DescricoesPine::Todas();
+    return DescricoesDados::Lista(u"pine", u"Todas");
 }
 
 // --- Pine through Bradesco ---

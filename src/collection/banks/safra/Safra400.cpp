@@ -3,10 +3,10 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/safra/BancoSafra.h"
-#include "collection/banks/safra/DescricoesSafra.h"
 
 #include <cmath>
 
@@ -22,13 +22,13 @@ QString Data6Safra(const QDate& data) {
 
 // The header of both layouts: they differ in the company code only.
 QString HeaderSafra400(const QString& codigoEmpresa, const QString& nome, int numeroRemessa) {
-    TRegistroCNAB r(DescricoesSafra::Header400());
+    TRegistroCNAB r(DescricoesDados::Registro(u"safra", u"Header400"));
     r << codigoEmpresa << nome << Data6Safra(AgoraBoleto().date()) << numeroRemessa;
     return MaiusculasAZ(r.Texto());
 }
 
 QString TrailerSafra400(int quantidade, double total, int numeroRemessa, qsizetype linhas) {
-    TRegistroCNAB r(DescricoesSafra::Trailer400());
+    TRegistroCNAB r(DescricoesDados::Registro(u"safra", u"Trailer400"));
     r << quantidade << qint64(std::llround(total * 100)) << numeroRemessa << qint64(linhas + 1);
     return MaiusculasAZ(r.Texto());
 }
@@ -173,7 +173,7 @@ void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
                                   ? CampoZ(t.Vencimento().daysTo(t.DataBaixa), 3)
                                   : u"000"_s;
 
-    TRegistroCNAB d(DescricoesSafra::Detalhe400());
+    TRegistroCNAB d(DescricoesDados::Registro(u"safra", u"Detalhe400"));
     d << InscricaoEmpresaSafra(c) << OnlyNumber(c.CNPJCPF()) << CodigoEmpresaSafra(c) << t.SeuNumero
       << PadLeft(t.NossoNumero().right(9), 9, u'0')
       << (t.DataMoraJuros.isValid() ? Data6Safra(t.DataMoraJuros) : QString()) << CampoZ(instrucao3, 2)
@@ -268,7 +268,7 @@ void TVizeBancoSafraBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QS
     // Simple and linked collection have the bank's codes; the others keep the base's.
     const QString caracteristica = CodigoCaracteristicaTitulo(ATitulo);
 
-    TRegistroCNAB d(DescricoesSafra::Detalhe400());
+    TRegistroCNAB d(DescricoesDados::Registro(u"safra", u"Detalhe400"));
     d << InscricaoEmpresaSafra(c) << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente << QString()
       << t.NossoNumero() << QString() << diasProtesto << caracteristica
       << MovimentoSafraBradesco(t.OcorrenciaOriginal.Tipo) << t.SeuNumero << Data6Safra(t.Vencimento())

@@ -2,10 +2,10 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/sicoob/BancoSicoob.h"
-#include "collection/banks/sicoob/DescricoesSicoob.h"
 
 namespace qelt::collection {
 
@@ -65,7 +65,7 @@ bool TVizeBancoSicoob::LeNossoNumeroCompleto() const {
 
 void TVizeBancoSicoob::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesSicoob::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"sicoob", u"Header400"));
     registro << u"COBRANÇA"_s << OnlyNumber(c.Agencia()) << c.AgenciaDigito << c.CodigoCedente.trimmed()
              << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(registro.Texto()));
@@ -81,7 +81,7 @@ void TVizeBancoSicoob::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     const QString inscricaoSacado =
         s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s);
 
-    TRegistroCNAB registro(DescricoesSicoob::Detalhe400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"sicoob", u"Detalhe400"));
     registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF()) << agencia
              << c.AgenciaDigito << OnlyNumber(c.Conta()).right(8) << c.ContaDigito << t.SeuNumero.trimmed()
              << t.NossoNumero() + digito << qMax(t.Parcela(), 1)

@@ -1,7 +1,7 @@
 // Sofisa through Itaú: Sofisa's remittance header (the one of the Santander arrangement),
 // detail and message records, the return read with 637 as the bank, and Sofisa's codes.
 #include "collection/banks/sofisa/BancoSofisaItau.h"
-#include "collection/banks/sofisa/DescricoesSofisa.h"
+#include "collection/DescricoesDados.h"
 #include "collection/banks/sofisa/MotivosSofisa.h"
 
 #include "collection/Banco.h"
@@ -103,7 +103,7 @@ unsigned TVizeBancoSofisaItau::VariantesCNAB() const {
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoSofisaItau::DescricoesRegistros() const {
-    return DescricoesBase::Todas() + DescricoesSofisa::TodasItau();
+    return DescricoesBase::Todas() + DescricoesDados::Lista(u"sofisa", u"TodasItau");
 }
 
 TVizeTipoOcorrencia TVizeBancoSofisaItau::CodOcorrenciaToTipo(int CodOcorrencia) {
@@ -146,7 +146,7 @@ QString TVizeBancoSofisaItau::CodMotivoRejeicaoToDescricaoSofisa(TVizeTipoOcorre
 
 void TVizeBancoSofisaItau::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesSofisa::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"sofisa", u"Header400"));
     registro << c.CodigoTransmissao << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
@@ -190,7 +190,7 @@ void TVizeBancoSofisaItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     const QString dataDesconto =
         desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s;
 
-    TRegistroCNAB detalhe(DescricoesSofisa::DetalheItau444());
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"sofisa", u"DetalheItau444"));
     detalhe << (c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s) << OnlyNumber(c.CNPJCPF().trimmed())
             << c.CodigoTransmissao.trimmed() << t.SeuNumero << t.NossoNumero().right(13)
             << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << multa << diasMulta
@@ -205,7 +205,7 @@ void TVizeBancoSofisaItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
             << (t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0]->ChaveNFe : QString());
     QString texto = MaiusculasAZ(detalhe.Texto());
     if (!t.Mensagem.isEmpty()) {
-        TRegistroCNAB mensagem(DescricoesSofisa::Mensagem400());
+        TRegistroCNAB mensagem(DescricoesDados::Registro(u"sofisa", u"Mensagem400"));
         for (int i = 0; i < 5; ++i)
             mensagem << t.Mensagem.value(i);
         mensagem << qint64(aRemessa.size() + 2);

@@ -1,7 +1,7 @@
 // Sofisa through Santander: Santander's numbering and bar code under Sofisa's name, the
 // Sofisa remittance (the header shared with Sofisa through Itaú) and the CNAB 400 return.
 #include "collection/banks/sofisa/BancoSofisaSantander.h"
-#include "collection/banks/sofisa/DescricoesSofisa.h"
+#include "collection/DescricoesDados.h"
 #include "collection/banks/sofisa/MotivosSofisa.h"
 
 #include "collection/Banco.h"
@@ -143,7 +143,7 @@ TVizeBancoSofisaSantander::TVizeBancoSofisaSantander(TVizeBanco* AOwner) : TVize
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoSofisaSantander::DescricoesRegistros() const {
-    return DescricoesBase::Todas() + DescricoesSofisa::TodasSantander();
+    return DescricoesBase::Todas() + DescricoesDados::Lista(u"sofisa", u"TodasSantander");
 }
 
 QString TVizeBancoSofisaSantander::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -189,7 +189,7 @@ QString TVizeBancoSofisaSantander::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 
 void TVizeBancoSofisaSantander::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesSofisa::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"sofisa", u"Header400"));
     registro << c.CodigoTransmissao << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
@@ -225,7 +225,7 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
         desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s;
     const bool nfe = t.ListaDadosNFe().Count() > 0;
 
-    TRegistroCNAB detalhe(DescricoesSofisa::DetalheSantander444());
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"sofisa", u"DetalheSantander444"));
     detalhe << (c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s) << OnlyNumber(c.CNPJCPF())
             << c.CodigoTransmissao.trimmed() << t.SeuNumero << t.NossoNumero().right(12)
             << CalcularDigitoVerificador(ATitulo) << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
@@ -246,7 +246,7 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
     if (!nfe) texto = texto.left(400);
     aRemessa.append(MaiusculasAZ(texto));
     if (!t.Mensagem.isEmpty()) {
-        TRegistroCNAB mensagem(DescricoesSofisa::Mensagem400());
+        TRegistroCNAB mensagem(DescricoesDados::Registro(u"sofisa", u"Mensagem400"));
         for (int i = 0; i < 5; ++i)
             mensagem << t.Mensagem.value(i);
         mensagem << qint64(aRemessa.size() + 1);
