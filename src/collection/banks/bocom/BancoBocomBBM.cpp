@@ -22,23 +22,6 @@ namespace {
 
 using F = TFormatoCampo;
 
-const TDescricaoRegistro& HeaderBocom400() {
-    static const TDescricaoRegistro d(QStringLiteral("BOCOM BBM 400 header"), 400,
-                                      {{1, 11, F::K, "registro", "01REMESSA01"},
-                                       {12, 26, F::K, "serviço", "COBRANCA       "},
-                                       {27, 46, F::N, "código da empresa"},
-                                       {47, 76, F::A, "nome"},
-                                       {77, 79, F::N, "banco"},
-                                       {80, 94, F::A, "nome do banco"},
-                                       {95, 100, F::A, "data"},
-                                       {101, 108, F::B},
-                                       {109, 110, F::D, "parâmetro de movimento"},
-                                       {111, 117, F::N, "número da remessa"},
-                                       {118, 394, F::B},
-                                       {395, 400, F::K, "sequência", "000001"}});
-    return d;
-}
-
 std::vector<TCampoCNAB> CamposDetalheBocom(bool comChaveNFe) {
     std::vector<TCampoCNAB> v = {
         {1, 1, F::K, "registro", "1"},
@@ -163,7 +146,7 @@ void TVizeBancoBocomBBM::GerarRegistroHeader400(int NumeroRemessa, QStringList& 
         if (!avalista.isEmpty()) nome = avalista;
     }
     const QDate data = boleto.DataArquivo.isValid() ? boleto.DataArquivo : AgoraBoleto().date();
-    TRegistroCNAB r(HeaderBocom400());
+    TRegistroCNAB r(DescricoesDados::Registro(u"bocom", u"HeaderBocom400"));
     r << c.CodigoCedente << nome << fpNumero << fpNome << DataCNAB(data, u"ddmmyy"_s)
       << fpCodParametroMovimento << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(r.Texto()));
@@ -260,7 +243,7 @@ QString TVizeBancoBocomBBM::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoO
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoBocomBBM::DescricoesRegistros() const {
-    return {&HeaderBocom400(),
+    return {&DescricoesDados::Registro(u"bocom", u"HeaderBocom400"),
             &DetalheBocom400(false),
             &DetalheBocom400(true),
             &DescricoesDados::Registro(u"bradesco", u"Mensagens400"),

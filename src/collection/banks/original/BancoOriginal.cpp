@@ -1,6 +1,7 @@
 // Banco Original: identity, nosso número (modulo 10), bar code, code tables, CNAB 400
 // records and return.
 #include "collection/banks/original/BancoOriginal.h"
+#include "collection/DescricoesDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -18,8 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoOriginal, cobBancoOriginal);
 
 namespace {
-
-using F = TFormatoCampo;
 
 struct TMotivoOriginal {
     const char* codigo;
@@ -219,86 +218,6 @@ const TOcorrenciaOriginal kOcorrenciasOriginal[] = {
     {99, toRetornoDebitoMensalTarifasSustacaoProtestos},
 };
 
-const TDescricaoRegistro& HeaderOriginal() {
-    static const TDescricaoRegistro d(u"Original 400 header"_s, 400,
-                                      {{1, 11, F::K, "registro", "01REMESSA01"},
-                                       {12, 26, F::K, "serviço", "COBRANCA       "},
-                                       {27, 46, F::A, "código do beneficiário"},
-                                       {47, 76, F::A, "nome do cedente"},
-                                       {77, 79, F::K, "banco", "212"},
-                                       {80, 94, F::K, "nome do banco", "BANCO ORIGINAL "},
-                                       {95, 100, F::A, "data"},
-                                       {101, 394, F::B},
-                                       {395, 400, F::K, "sequência", "000001"}});
-    return d;
-}
-
-const TDescricaoRegistro& DetalheOriginal() {
-    static const TDescricaoRegistro d(u"Original 400 detalhe"_s, 400,
-                                      {{1, 1, F::K, "registro", "1"},
-                                       {2, 3, F::A, "tipo do cedente"},
-                                       {4, 17, F::N, "CNPJ/CPF do cedente"},
-                                       {18, 37, F::A, "código do beneficiário"},
-                                       {38, 62, F::A, "seu número"},
-                                       {63, 72, F::N, "nosso número"},
-                                       {73, 73, F::A, "dígito do nosso número"},
-                                       {74, 89, F::B},
-                                       {90, 90, F::A, "código da multa"},
-                                       {91, 103, F::N, "multa"},
-                                       {104, 105, F::A, "indicador da multa"},
-                                       {106, 107, F::B},
-                                       {108, 108, F::A, "emissão"},
-                                       {109, 110, F::K, "comando", "01"},
-                                       {111, 120, F::A, "seu número"},
-                                       {121, 126, F::A, "vencimento"},
-                                       {127, 139, F::N, "valor"},
-                                       {140, 147, F::K, "banco e agência", "21200000"},
-                                       {148, 149, F::A, "espécie"},
-                                       {150, 150, F::A, "aceite"},
-                                       {151, 156, F::A, "emissão do documento"},
-                                       {157, 158, F::A, "instrução 1"},
-                                       {159, 160, F::K, "instrução 2", "00"},
-                                       {161, 173, F::N, "mora"},
-                                       {174, 179, F::A, "data do desconto"},
-                                       {180, 192, F::N, "desconto"},
-                                       {193, 205, F::K, "IOF", "0000000000000"},
-                                       {206, 218, F::N, "abatimento"},
-                                       {219, 220, F::A, "tipo do sacado"},
-                                       {221, 234, F::N, "CNPJ/CPF do sacado"},
-                                       {235, 264, F::A, "nome do sacado"},
-                                       {265, 274, F::B},
-                                       {275, 314, F::A, "endereço"},
-                                       {315, 326, F::A, "bairro"},
-                                       {327, 334, F::N, "CEP"},
-                                       {335, 349, F::A, "cidade"},
-                                       {350, 351, F::A, "UF"},
-                                       {352, 391, F::B},
-                                       {392, 393, F::N, "dias de protesto"},
-                                       {394, 394, F::K, "zero", "0"},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& MensagemOriginal() {
-    static const TDescricaoRegistro d(u"Original 400 mensagens"_s, 400,
-                                      {{1, 2, F::K, "registro", "20"},
-                                       {3, 71, F::A, "linha 1"},
-                                       {72, 140, F::A, "linha 2"},
-                                       {141, 209, F::A, "linha 3"},
-                                       {210, 278, F::A, "linha 4"},
-                                       {279, 347, F::A, "linha 5"},
-                                       {348, 394, F::B},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& TrailerOriginal() {
-    static const TDescricaoRegistro d(
-        u"Original 400 trailer"_s, 400,
-        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
-    return d;
-}
-
 QString EspecieOriginal(const QString& especie) {
     static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"},
                                                {"RC", "05"}, {"AP", "08"}, {"DS", "12"}};
@@ -454,11 +373,14 @@ QString TVizeBancoOriginal::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoOriginal::DescricoesRegistros() const {
-    return {&HeaderOriginal(), &DetalheOriginal(), &MensagemOriginal(), &TrailerOriginal()};
+    return {&DescricoesDados::Registro(u"original", u"HeaderOriginal"),
+            &DescricoesDados::Registro(u"original", u"DetalheOriginal"),
+            &DescricoesDados::Registro(u"original", u"MensagemOriginal"),
+            &DescricoesDados::Registro(u"original", u"TrailerOriginal")};
 }
 
 void TVizeBancoOriginal::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    TRegistroCNAB registro(HeaderOriginal());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"original", u"HeaderOriginal"));
     registro << MontarCodigoBeneficiario() << Cedente().Nome
              << FormatarData(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
@@ -482,7 +404,7 @@ void TVizeBancoOriginal::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         diasProtesto = int(t.Vencimento().daysTo(t.DataProtesto()));
     const bool bancoEmite = c.ResponEmissao == tbBancoEmite || c.ResponEmissao == tbBancoReemite;
 
-    TRegistroCNAB registro(DetalheOriginal());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"original", u"DetalheOriginal"));
     registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())
              << MontarCodigoBeneficiario() << t.SeuNumero << t.NossoNumero()
              << CalcularDigitoVerificador(ATitulo) << codigoMulta << multa << (multa > 0 ? u"01"_s : u"00"_s)
@@ -505,7 +427,7 @@ void TVizeBancoOriginal::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
 void TVizeBancoOriginal::MontarRegistroMensagem400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     const QStringList& linhas = ATitulo->Informativo;
     if (linhas.isEmpty()) return;
-    TRegistroCNAB registro(MensagemOriginal());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"original", u"MensagemOriginal"));
     for (int i = 0; i < 5; ++i)
         registro << TextoSemAcento(linhas.value(i));
     registro << qint64(aRemessa.size() + 1);
@@ -513,7 +435,7 @@ void TVizeBancoOriginal::MontarRegistroMensagem400(TVizeTitulo* ATitulo, QString
 }
 
 void TVizeBancoOriginal::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(TrailerOriginal());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"original", u"TrailerOriginal"));
     registro << qint64(ARemessa.size() + 1);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }

@@ -1,6 +1,7 @@
 // Banco Votorantim: bar code with the convênio, CNAB 400 header, detail and trailer, the
 // CNAB 400 return and the bank's code tables.
 #include "collection/banks/votorantim/BancoVotorantim.h"
+#include "collection/DescricoesDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -17,70 +18,6 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoVotorantim, cobBancoVotorantim);
 
 namespace {
-
-using F = TFormatoCampo;
-
-const TDescricaoRegistro& HeaderVotorantim() {
-    static const TDescricaoRegistro d(QStringLiteral("Votorantim 400 header"), 400,
-                                      {{1, 11, F::K, "registro", "01REMESSA01"},
-                                       {12, 26, F::K, "serviço", "COBRANCA       "},
-                                       {27, 46, F::B},
-                                       {47, 76, F::A, "nome do cedente"},
-                                       {77, 79, F::K, "banco", "655"},
-                                       {80, 99, F::K, "nome do banco", "BANCO VOTORANTIM S/A"},
-                                       {100, 105, F::A, "data"},
-                                       {106, 389, F::B},
-                                       {390, 391, F::K, "identificação", "CL"},
-                                       {392, 394, F::N, "número da remessa"},
-                                       {395, 400, F::K, "sequência", "000001"}});
-    return d;
-}
-
-const TDescricaoRegistro& DetalheVotorantim() {
-    static const TDescricaoRegistro d(QStringLiteral("Votorantim 400 detalhe"), 400,
-                                      {{1, 1, F::K, "registro", "1"},
-                                       {2, 3, F::A, "tipo de inscrição"},
-                                       {4, 17, F::N, "CNPJ/CPF"},
-                                       {18, 19, F::K, "zeros", "00"},
-                                       {20, 29, F::N, "convênio"},
-                                       {30, 37, F::B},
-                                       {38, 62, F::D, "número do documento"},
-                                       {63, 72, F::N, "nosso número"},
-                                       {73, 75, F::N, "carteira"},
-                                       {76, 77, F::A, "movimento"},
-                                       {78, 87, F::N, "número do documento (2)"},
-                                       {88, 93, F::A, "vencimento"},
-                                       {94, 106, F::N, "valor"},
-                                       {107, 109, F::K, "banco", "655"},
-                                       {110, 114, F::N, "agência"},
-                                       {115, 116, F::A, "espécie"},
-                                       {117, 117, F::A, "aceite"},
-                                       {118, 123, F::A, "emissão"},
-                                       {124, 125, F::N, "instrução 1"},
-                                       {126, 127, F::N, "instrução 2"},
-                                       {128, 137, F::B},
-                                       {138, 150, F::N, "juros"},
-                                       {151, 156, F::A, "data do desconto"},
-                                       {157, 169, F::N, "desconto"},
-                                       {170, 182, F::N, "IOF"},
-                                       {183, 195, F::N, "abatimento"},
-                                       {196, 197, F::A, "tipo de inscrição do sacado"},
-                                       {198, 211, F::N, "CNPJ/CPF do sacado"},
-                                       {212, 251, F::A, "nome do sacado"},
-                                       {252, 288, F::A, "endereço"},
-                                       {289, 291, F::B},
-                                       {292, 303, F::A, "bairro"},
-                                       {304, 311, F::A, "CEP"},
-                                       {312, 326, F::A, "cidade"},
-                                       {327, 328, F::A, "UF"},
-                                       {329, 368, F::A, "sacador/avalista"},
-                                       {369, 374, F::A, "vencimento (2)"},
-                                       {375, 376, F::N, "dias de protesto"},
-                                       {377, 377, F::K, "zero", "0"},
-                                       {378, 394, F::B},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
 
 struct TOcorrenciaVotorantim {
     int codigo;
@@ -282,7 +219,8 @@ QString TVizeBancoVotorantim::MensagemVarianteRecusada(TVarianteCNAB) const {
 
 QList<const TDescricaoRegistro*> TVizeBancoVotorantim::DescricoesRegistros() const {
     return DescricoesBase::Todas() +
-           QList<const TDescricaoRegistro*>{&HeaderVotorantim(), &DetalheVotorantim()};
+           QList<const TDescricaoRegistro*>{&DescricoesDados::Registro(u"votorantim", u"HeaderVotorantim"),
+                                            &DescricoesDados::Registro(u"votorantim", u"DetalheVotorantim")};
 }
 
 QString TVizeBancoVotorantim::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -315,7 +253,7 @@ QString TVizeBancoVotorantim::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 
 void TVizeBancoVotorantim::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     FNumeroRemessa = NumeroRemessa;
-    TRegistroCNAB registro(HeaderVotorantim());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"votorantim", u"HeaderVotorantim"));
     registro << Cedente().Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     ARemessa.append(registro.Texto().toUpper());
 }
@@ -335,7 +273,7 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     if (s.Pessoa == pFisica) inscricaoSacado = u"01"_s;
     if (s.Pessoa == pJuridica) inscricaoSacado = u"02"_s;
 
-    TRegistroCNAB registro(DetalheVotorantim());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"votorantim", u"DetalheVotorantim"));
     registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF()) << c.Convenio
              << t.NumeroDocumento << t.NossoNumero() << t.Carteira() << movimento << t.NumeroDocumento
              << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
