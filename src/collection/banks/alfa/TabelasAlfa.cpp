@@ -1,5 +1,6 @@
 // Banco Alfa: return occurrences, remittance commands and motive texts.
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/alfa/BancoAlfa.h"
 
 #include <vector>
@@ -64,69 +65,13 @@ const TOcorrenciaCodigo kRemessasAlfa[] = {
 };
 
 // The wording of the bank's motive codes; each group writes it after its own separator.
-const TCodigoTexto kTextosAlfa[] = {
-    {0, "Ocorrencia aceita"},
-    {1, "Código do Banco inválido"},
-    {2, "Código do registro detalhe inválido"},
-    {3, "Código da ocorrência inválida"},
-    {4, "Código de ocorrência não permitida para a carteira"},
-    {5, "Código de ocorrência não numérico"},
-    {7, "Agência/conta/dígito inválido"},
-    {8, "Nosso número inválido"},
-    {9, "Nosso número duplicado"},
-    {10, "Carteira inválida"},
-    {15, "Características da cobrança incompatíveis"},
-    {16, "Data de vencimento inválida"},
-    {17, "Data de vencimento anterior à data de emissão"},
-    {18, "Vencimento fora do prazo de operação"},
-    {20, "Valor do título inválido"},
-    {21, "Espécie do título inválida"},
-    {22, "Espécie não permitida para a carteira"},
-    {24, "Data de emissão inválida"},
-    {28, "Código do desconto inválido"},
-    {29, "Valor do desconto maior ou igual ao valor do título"},
-    {30, "Desconto a conceder não confere"},
-    {31, "Concessão de desconto - já existe desconto anterior"},
-    {33, "Valor do abatimento inválido"},
-    {34, "Valor do abatimento maior ou igual ao valor do título"},
-    {36, "Concessão de abatimento - já existe abatimento anterior"},
-    {38, "Prazo para protesto inválido"},
-    {39, "Pedido de protesto não permitido para o título"},
-    {40, "Título com ordem de protesto emitida"},
-    {41, "Pedido de cancelamento/sustação para título sem instrução de protesto"},
-    {42, "Código para baixa/devolução inválido"},
-    {43, "Prazo para baixa/devolução inválido"},
-    {44, "Agência do cedente não prevista"},
-    {45, "Nome do sacado não informado"},
-    {46, "Tipo/número de inscrição do sacado inválidos"},
-    {47, "Endereço do sacado não informado"},
-    {48, "CEP inválido"},
-    {50, "CEP irregular - banco correspondente"},
-    {53, "Tipo/número de inscrição do sacador/avalista inválidos"},
-    {54, "Sacador/avalista não informado"},
-    {60, "Movimento para título não cadastrado"},
-    {63, "Entrada para Título já cadastrado"},
-    {65, "Limite excedido"},
-    {67, "Débito automático agendado"},
-    {68, "Débito não agendado - erro nos dados da remessa"},
-    {69, "Débito não agendado - sacado não consta do cadastro de autorizante"},
-    {70, "Débito não agendado - cedente não autorizado pelo sacado"},
-    {71, "Débito não agendado - cedente não participa do débito automático"},
-    {72, "Débito não agendado - código de moeda diferente de real"},
-    {73, "Débito não agendado - data de vencimento inválida"},
-    {74, "Débito não agendado - conforme seu pedido, título não registrado"},
-    {75, "Débito não agendado - tipo/número de inscrição do debitado inválido"},
-    {76, "Sacado eletrônico DDA"},
-    {77, "Transferência para desconto não permitida para a carteira do título"},
-    {85, "Título com pagamento vinculado"},
-    {86, "Seu número inválido"},
-    {89, "E-mail do sacado não enviado - título com débito automático"},
-    {90, "E-mail do sacado não enviado - título de cobrança sem registro"},
-};
+const std::vector<TCodigoTexto>& kTextosAlfa() {
+    return TextosDados::Textos(u"alfa", u"kTextosAlfa");
+}
 
 struct TGrupoAlfa {
     std::vector<TVizeTipoOcorrencia> tipos;
-    std::vector<int> codigos;           // codes worded from kTextosAlfa
+    std::vector<int> codigos;           // codes worded from kTextosAlfa()
     const char* separador;              // between the code and the wording
     std::vector<TCodigoTexto> proprios; // texts of the group itself
 };
@@ -137,38 +82,22 @@ const std::vector<TGrupoAlfa>& GruposAlfa() {
          {1, 4, 5, 8, 15, 16, 17, 18, 24, 29, 30, 31, 33, 34, 38, 39, 40, 42, 60, 85},
          "- ",
          {}},
-        {{toRetornoBaixadoInstAgencia},
-         {},
-         "",
-         {{0, "00- Baixado conforme instrucoes na agencia"},
-          {14, "14- Titulo protestado"},
-          {15, "15- Titulo excluido"},
-          {16, "16- Titulo baixado pelo banco por decurso de prazo"},
-          {20, "20- Titulo baixado e transferido para desconto"}}},
+        {{toRetornoBaixadoInstAgencia}, {}, "", TextosDados::Textos(u"alfa", u"GruposAlfa")},
         {{toRetornoBaixadoViaArquivo}, {}, "", {{10, "10- Baixa comandada pelo cliente"}}},
         {{toRetornoBaixaRejeitada}, {4, 7, 8, 10, 15, 40, 42, 60, 77, 85}, "- ", {}},
-        {{toRetornoDebitoTarifas},
-         {},
-         "",
-         {{3, "03- Tarifa de sustação"}, {4, "04- Tarifa de protesto"}, {8, "08- Custas de protesto"}}},
-        {{toRetornoDesagendamentoDebitoAutomatico},
-         {},
-         "",
-         {{81, "81- Tentativas esgotadas, baixado"}, {82, "82- Tentativas esgotadas, pendente"}}},
+        {{toRetornoDebitoTarifas}, {}, "", TextosDados::Textos(u"alfa", u"GruposAlfa.2")},
+        {{toRetornoDesagendamentoDebitoAutomatico}, {}, "", TextosDados::Textos(u"alfa", u"GruposAlfa.3")},
         {{toRetornoEntradaRejeitaCEPIrregular}, {}, "", {{48, "48- CEP invalido"}}},
         {{toRetornoInstrucaoRejeitada},
          {1,  2,  4,  5,  7,  8,  10, 15, 16, 17, 18, 20, 21, 22, 24, 28, 29, 30, 31,
           33, 34, 36, 38, 39, 40, 41, 42, 45, 46, 47, 48, 50, 53, 60, 77, 85, 86},
          "- ",
          {}},
-        {{toRetornoLiquidado},
-         {},
-         "",
-         {{0, "00- Titulo pago com dinheiro"}, {15, "15- Titulo pago com cheque"}}},
+        {{toRetornoLiquidado}, {}, "", TextosDados::Textos(u"alfa", u"GruposAlfa.4")},
         {{toRetornoLiquidadoAposBaixaOuNaoRegistro, toRetornoLiquidadoEmCartorio},
          {},
          "",
-         {{0, "00- Pago com dinheiro"}, {15, "15- Pago com cheque"}}},
+         TextosDados::Textos(u"alfa", u"GruposAlfa.5")},
         {{toRetornoRegistroConfirmado},
          {0,  1,  4,  15, 17, 21, 24, 38, 39, 43, 45, 46, 47, 48, 50,
           53, 54, 67, 68, 69, 70, 71, 72, 73, 75, 76, 86, 89, 90},
@@ -184,7 +113,7 @@ const std::vector<TGrupoAlfa>& GruposAlfa() {
 }
 
 QString TextoAlfa(int codigo) {
-    for (const TCodigoTexto& t : kTextosAlfa)
+    for (const TCodigoTexto& t : kTextosAlfa())
         if (t.codigo == codigo) return QString::fromUtf8(t.texto);
     return {};
 }

@@ -209,23 +209,23 @@ QString Motivo240(TVizeTipoOcorrencia tipo, int motivo) {
     using namespace motivos_bb;
     QString texto;
     if (Em(tipo, {toRetornoBaixaAutomatica, toRetornoLiquidado, toRetornoLiquidadoSemRegistro}))
-        texto = Buscar(kLiquidacao240, motivo);
+        texto = motivos_bb::Buscar(kLiquidacao240(), motivo);
     else if (Em(tipo, {toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao}))
-        texto = Buscar(kExclusaoNegativacao, motivo);
+        texto = motivos_bb::Buscar(kExclusaoNegativacao(), motivo);
     else if (Em(tipo, {toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao}))
-        texto = Buscar(kInclusaoNegativacao, motivo);
+        texto = motivos_bb::Buscar(kInclusaoNegativacao(), motivo);
     else if (tipo == toRetornoDebitoTarifas)
-        texto = Buscar(kTarifas240, motivo);
+        texto = motivos_bb::Buscar(kTarifas240(), motivo);
     else if (tipo == toRetornoRegistroRecusado)
-        texto = Buscar(kRecusa240, motivo);
+        texto = motivos_bb::Buscar(kRecusa240(), motivo);
     else
         texto = OutrosMotivos(motivo);
 
     QString segundo;
     if (Em(tipo, {toRetornoBaixaAutomatica, toRetornoBaixaSolicitada, toRetornoDebitoEmConta}))
-        segundo = Buscar(kBaixa240, motivo);
+        segundo = motivos_bb::Buscar(kBaixa240(), motivo);
     else if (tipo == toRetornoRegistroConfirmado)
-        segundo = Buscar(kConfirmacao240, motivo);
+        segundo = motivos_bb::Buscar(kConfirmacao240(), motivo);
     return segundo.isEmpty() ? texto : segundo;
 }
 
@@ -234,14 +234,14 @@ QString Motivo400(TVizeTipoOcorrencia tipo, int motivo) {
     if (Em(tipo,
            {toRetornoChequePendenteCompensacao, toRetornoLiquidado, toRetornoLiquidadoEmCartorio,
             toRetornoLiquidadoPorConta, toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro}))
-        return Buscar(kLiquidacao400, motivo);
-    if (tipo == toRetornoComandoRecusado) return Buscar(kRecusa400, motivo);
+        return motivos_bb::Buscar(kLiquidacao400(), motivo);
+    if (tipo == toRetornoComandoRecusado) return motivos_bb::Buscar(kRecusa400(), motivo);
     if (Em(tipo, {toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao}))
-        return Buscar(kExclusaoNegativacao, motivo);
+        return motivos_bb::Buscar(kExclusaoNegativacao(), motivo);
     if (Em(tipo, {toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao}))
-        return Buscar(kInclusaoNegativacao, motivo);
+        return motivos_bb::Buscar(kInclusaoNegativacao(), motivo);
     if (Em(tipo, {toRetornoTipoCobrancaAlterado, toRetornoTituloPagoEmCheque}))
-        return Buscar(kTipoCobranca400, motivo);
+        return motivos_bb::Buscar(kTipoCobranca400(), motivo);
     return OutrosMotivos(motivo);
 }
 

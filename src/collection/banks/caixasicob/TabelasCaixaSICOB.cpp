@@ -3,7 +3,7 @@
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
 #include "collection/TextosCNAB.h"
-#include "collection/banks/caixa/MotivosRejeicao.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/caixasicob/BancoCaixaSICOB.h"
 
 namespace qelt::collection {
@@ -87,20 +87,15 @@ const TOcorrenciaSICOB kRetornoSICOB400[] = {
     {99, toRetornoRegistroRecusado, "99-Rejeição do Título"},
 };
 
-const TCodigoTexto kLiquidacaoSICOB[] = {
-    {2, "02-Casas Lotéricas."},
-    {3, "03-Liquidação no próprio Banco."},
-    {4, "04-Compensação Eletrônica."},
-    {5, "05-Compensação Convencional."},
-    {6, "06-Outros Canais."},
-    {7, "07-Correspondente Não Bancário."},
-    {8, "08-Em Cartório."},
-    {9, "09-Comandada Banco."},
-    {10, "10-Comandada Cliente Arquivo."},
-};
+const std::vector<TCodigoTexto>& kLiquidacaoSICOB() {
+    return TextosDados::Textos(u"caixasicob", u"kLiquidacaoSICOB");
+}
 
-const std::vector<TCodigoTexto> kTarifasSICOB =
-    TextosCNAB::Textos(TextosCNAB::Tarifas240(), {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+const std::vector<TCodigoTexto>& kTarifasSICOB() {
+    static const std::vector<TCodigoTexto> textos =
+        TextosCNAB::Textos(TextosCNAB::Tarifas240(), {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    return textos;
+}
 
 struct TComandoSICOBVolta {
     int codigo;
@@ -162,22 +157,20 @@ QString TVizeCaixaEconomicaSICOB::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia 
 
 QString TVizeCaixaEconomicaSICOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                                int CodMotivo) {
-    namespace m = motivos_rejeicao;
     switch (TipoOcorrencia) {
     case toRetornoAlteracaoOutrosDadosRejeitada:
     case toRetornoInstrucaoRejeitada:
     case toRetornoRegistroConfirmado:
     case toRetornoRegistroRecusado: {
-        const char* texto =
-            m::BuscarMotivo(m::kCaixaSICOBRejeicao, m::kCaixaSICOBRejeicaoQuantidade, CodMotivo);
+        const char* texto = TextosDados::Texto(TextosDados::Textos(u"caixasicob", u"Rejeicoes"), CodMotivo);
         return texto ? QString::fromUtf8(texto) : QString();
     }
     case toRetornoBaixado:
     case toRetornoLiquidado:
     case toRetornoLiquidadoAposBaixaOuNaoRegistro:
-        return TextoSICOB(kLiquidacaoSICOB, CodMotivo);
+        return TextoSICOB(kLiquidacaoSICOB(), CodMotivo);
     case toRetornoDebitoTarifas:
-        return TextoSICOB(kTarifasSICOB, CodMotivo);
+        return TextoSICOB(kTarifasSICOB(), CodMotivo);
     default:
         return {};
     }
