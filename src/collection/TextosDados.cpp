@@ -12,47 +12,45 @@
 namespace qelt::collection::TextosDados {
 
 struct TTabelasDados::TDados {
-    std::deque<QByteArray> textos; // the rows' texts point into these
+    std::deque<QByteArray> textos; // the rows' columns point into these
     std::map<QString, std::vector<TCodigoTexto>> tabelas;
+    std::map<QString, std::vector<std::vector<const char*>>> linhas;
 };
 
 namespace {
 
 struct TBruta {
     QString base;
-    std::vector<std::pair<int, QByteArray>> linhas; // text "-": dropped from the base
+    std::vector<QList<QByteArray>> linhas; // code and columns; a lone "-": dropped from the base
 };
 
 using TBrutas = std::map<QString, std::map<QString, TBruta>>; // folder, table
 
-const TBrutas& Brutas();
-
-std::vector<std::pair<int, QByteArray>> Resolver(const TBrutas& brutas, const QString& pasta,
-                                                 const QString& nome, int profundidade = 0) {
+std::vector<QList<QByteArray>> Resolver(const TBrutas& brutas, const QString& pasta, const QString& nome,
+                                        int profundidade = 0) {
     const auto p = brutas.find(pasta);
-    const auto t = p == brutas.end() ? std::map<QString, TBruta>::const_iterator() : p->second.find(nome);
-    if (p == brutas.end() || t == p->second.end() || profundidade > 8)
+    if (p == brutas.end() || !p->second.count(nome) || profundidade > 8)
         throw EVizeBoleto(QStringLiteral("Tabela \"%1\" do banco \"%2\" não declarada").arg(nome, pasta));
-    const TBruta& bruta = t->second;
+    const TBruta& bruta = p->second.at(nome);
     if (bruta.base.isEmpty()) return bruta.linhas;
     const QString outra = bruta.base.contains(u':') ? bruta.base.section(u':', 0, 0) : pasta;
-    std::vector<std::pair<int, QByteArray>> linhas =
+    std::vector<QList<QByteArray>> linhas =
         Resolver(brutas, outra, bruta.base.section(u':', -1), profundidade + 1);
-    for (const auto& [codigo, texto] : bruta.linhas) {
-        const auto it =
-            std::find_if(linhas.begin(), linhas.end(), [c = codigo](const auto& l) { return l.first == c; });
-        if (texto == "-") {
+    for (const QList<QByteArray>& linha : bruta.linhas) {
+        const auto it = std::find_if(linhas.begin(), linhas.end(),
+                                     [&linha](const QList<QByteArray>& l) { return l[0] == linha[0]; });
+        if (linha.size() == 2 && linha[1] == "-") {
             if (it != linhas.end()) linhas.erase(it);
         } else if (it != linhas.end()) {
-            it->second = texto;
+            *it = linha;
         } else {
-            linhas.emplace_back(codigo, texto);
+            linhas.push_back(linha);
         }
     }
     return linhas;
 }
 
-// "\\n", "\\r" and "\\t" stand for the control characters a text may hold; any other
+// "\n", "\r" and "\t" stand for the control characters a text may hold; any other
 // backslash is the character itself.
 QByteArray SemEscapes(const QByteArray& texto) {
     if (!texto.contains('\\')) return texto;
@@ -83,11 +81,12 @@ std::map<QString, TBruta> Ler(const QByteArray& texto, const QString& origem) {
                 aberta->base = QString::fromUtf8(partes[2].mid(5));
             continue;
         }
-        bool numero = false;
-        const int codigo = partes[0].toInt(&numero);
-        if (!aberta || !numero || partes.size() != 2)
+        if (!aberta || partes.size() < 2)
             throw EVizeBoleto(QStringLiteral("Linha inválida em %1, linha %2").arg(origem).arg(n + 1));
-        aberta->linhas.emplace_back(codigo, SemEscapes(partes[1]));
+        QList<QByteArray> colunas;
+        for (const QByteArray& parte : partes)
+            colunas.append(SemEscapes(parte));
+        aberta->linhas.push_back(colunas);
     }
     return tabelas;
 }
@@ -111,10 +110,42 @@ const TBrutas& Brutas() {
 
 void Montar(TTabelasDados::TDados& d, const TBrutas& brutas, const QString& pasta) {
     for (const auto& [nome, bruta] : brutas.at(pasta)) {
-        std::vector<TCodigoTexto>& tabela = d.tabelas[nome];
-        for (const auto& [codigo, texto] : Resolver(brutas, pasta, nome))
-            tabela.push_back({codigo, d.textos.emplace_back(texto).constData()});
+        std::vector<std::vector<const char*>>& linhas = d.linhas[nome];
+        std::vector<TCodigoTexto> tabela;
+        bool codigoTexto = true;
+        for (const QList<QByteArray>& colunas : Resolver(brutas, pasta, nome)) {
+            std::vector<const char*>& linha = linhas.emplace_back();
+            for (const QByteArray& coluna : colunas)
+                linha.push_back(d.textos.emplace_back(coluna).constData());
+            bool numero = false;
+            const int codigo = colunas[0].toInt(&numero);
+            codigoTexto = codigoTexto && numero && colunas.size() == 2;
+            if (codigoTexto) tabela.push_back({codigo, linha[1]});
+        }
+        if (codigoTexto) d.tabelas[nome] = std::move(tabela);
     }
+}
+
+const TTabelasDados::TDados& Montadas(QStringView pasta, QStringView tabela) {
+    static const std::map<QString, TTabelasDados::TDados> montadas = [] {
+        std::map<QString, TTabelasDados::TDados> m;
+        for (const auto& [pasta, tabelas] : Brutas())
+            Montar(m[pasta], Brutas(), pasta);
+        return m;
+    }();
+    const auto p = montadas.find(pasta.toString());
+    if (p == montadas.end() || !p->second.linhas.count(tabela.toString()))
+        throw EVizeBoleto(QStringLiteral("Tabela \"%1\" do banco \"%2\" não declarada").arg(tabela, pasta));
+    return p->second;
+}
+
+const std::vector<TCodigoTexto>& CodigosTextos(const TTabelasDados::TDados& d, const QString& tabela,
+                                               const QString& pasta) {
+    const auto t = d.tabelas.find(tabela);
+    if (t == d.tabelas.end())
+        throw EVizeBoleto(
+            QStringLiteral("Tabela \"%1\" do banco \"%2\" não é de códigos e textos").arg(tabela, pasta));
+    return t->second;
 }
 
 } // namespace
@@ -132,24 +163,35 @@ const std::vector<TCodigoTexto>* TTabelasDados::Tabela(const QString& nome) cons
 }
 
 const std::vector<TCodigoTexto>& Textos(QStringView pasta, QStringView tabela) {
-    static const std::map<QString, TTabelasDados::TDados> montadas = [] {
-        std::map<QString, TTabelasDados::TDados> m;
-        for (const auto& [pasta, tabelas] : Brutas())
-            Montar(m[pasta], Brutas(), pasta);
-        return m;
-    }();
-    const auto p = montadas.find(pasta.toString());
-    if (p != montadas.end()) {
-        const auto t = p->second.tabelas.find(tabela.toString());
-        if (t != p->second.tabelas.end()) return t->second;
-    }
-    throw EVizeBoleto(QStringLiteral("Tabela \"%1\" do banco \"%2\" não declarada").arg(tabela, pasta));
+    return CodigosTextos(Montadas(pasta, tabela), tabela.toString(), pasta.toString());
+}
+
+const std::vector<std::vector<const char*>>& Linhas(QStringView pasta, QStringView tabela) {
+    return Montadas(pasta, tabela).linhas.at(tabela.toString());
 }
 
 const char* Texto(const std::vector<TCodigoTexto>& tabela, int codigo) {
     for (const TCodigoTexto& linha : tabela)
         if (linha.codigo == codigo) return linha.texto;
     return nullptr;
+}
+
+TColuna::operator int() const {
+    return QByteArray(fTexto).toInt();
+}
+
+TColuna::operator TVizeTipoOcorrencia() const {
+    static const QHash<QString, TVizeTipoOcorrencia> tipos = [] {
+        QHash<QString, TVizeTipoOcorrencia> t;
+        for (int i = 0; i < TipoOcorrenciaCount; ++i)
+            t.insert(TipoOcorrenciaNome(TVizeTipoOcorrencia(i)), TVizeTipoOcorrencia(i));
+        return t;
+    }();
+    const auto it = tipos.constFind(QString::fromUtf8(fTexto));
+    if (it == tipos.constEnd())
+        throw EVizeBoleto(
+            QStringLiteral("Tipo de ocorrência desconhecido \"%1\"").arg(QString::fromUtf8(fTexto)));
+    return *it;
 }
 
 } // namespace qelt::collection::TextosDados

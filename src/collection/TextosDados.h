@@ -10,13 +10,40 @@
 //
 // Lines, tab-separated:
 //   tabela <name> [base=[<folder>:]<table>]
-//   <code> <text>       (a code of the base takes this text in its place; a new code is added)
+//   <code> <column>...  (a code of the base takes this row in its place; a new code is added)
 //   <code> -            (the base's code is dropped)
 // A text writes a line break, carriage return or tab as "\n", "\r" or "\t".
 namespace qelt::collection::TextosDados {
 
 // The table's rows in their order; raises when the folder or the table is not declared.
 const std::vector<TCodigoTexto>& Textos(QStringView pasta, QStringView tabela);
+
+// The rows of a table, each its code and columns (UTF-8), in order.
+const std::vector<std::vector<const char*>>& Linhas(QStringView pasta, QStringView tabela);
+
+// One column of a row, read as the field of a bank's own record takes it.
+class TColuna {
+public:
+    explicit TColuna(const char* texto) : fTexto(texto) {}
+    operator const char*() const { return fTexto; }
+    operator int() const;
+    operator TVizeTipoOcorrencia() const; // by the value's own name, e.g. "toRetornoLiquidado"
+
+private:
+    const char* fTexto;
+};
+
+// A table's rows as records of the bank's own type, one field a column (two or three).
+template <class T> std::vector<T> Como(QStringView pasta, QStringView tabela) {
+    std::vector<T> registros;
+    for (const std::vector<const char*>& l : Linhas(pasta, tabela)) {
+        if constexpr (requires { T{TColuna(nullptr), TColuna(nullptr), TColuna(nullptr)}; })
+            registros.push_back(T{TColuna(l[0]), TColuna(l[1]), TColuna(l.size() > 2 ? l[2] : nullptr)});
+        else
+            registros.push_back(T{TColuna(l[0]), TColuna(l[1])});
+    }
+    return registros;
+}
 
 // The text of the code in the table, or nullptr when the table has none.
 const char* Texto(const std::vector<TCodigoTexto>& tabela, int codigo);

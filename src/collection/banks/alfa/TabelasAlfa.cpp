@@ -17,52 +17,17 @@ struct TOcorrenciaAlfa {
     const char* descricao;
 };
 
-const TOcorrenciaAlfa kOcorrenciasAlfa[] = {
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {6, toRetornoLiquidado, "06-Liquidação normal"},
-    {7, toRetornoLiquidadoPorConta, "07-Liquidação por conta"},
-    {9, toRetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
-    {10, toRetornoBaixadoInstAgencia, "10-Baixado conforme instruções da Agência"},
-    {11, toRetornoTituloEmSer, "11-Em Ser – Arquivo de títulos pendentes"},
-    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
-    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
-    {16, toRetornoTituloPagoEmCheque, "16-Título Pago em Cheque – Vinculado"},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação após baixa ou Título não registrado"},
-    {18, toRetornoAcertoDepositaria, "18-Acerto de Depositária"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirmação Recebimento Instrução Sustação de Protesto"},
-    {21, toRetornoAcertoControleParticipante, "21-Acerto do Controle do Participante"},
-    {22, toRetornoTituloPagamentoCancelado, "22-Título Com Pagamento Cancelado"},
-    {23, toRetornoEncaminhadoACartorio, "23-Entrada do Título em Cartório"},
-    {24, toRetornoEntradaRejeitaCEPIrregular, "24-Entrada rejeitada por CEP Irregular"},
-    {27, toRetornoBaixaRejeitada, "27-Baixa Rejeitada"},
-    {28, toRetornoDebitoTarifas, "28-Débito de tarifas/custas"},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
-    {32, toRetornoInstrucaoRejeitada, "32-Instrução Rejeitada"},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados, "33-Confirmação Pedido Alteração Outros Dados"},
-    {34, toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira"},
-    {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
-    {68, toRetornoAcertoDadosRateioCredito, "68-Acerto dos dados do rateio de Crédito"},
-    {69, toRetornoCancelamentoDadosRateio, "69-Cancelamento dos dados do rateio"},
-};
+const std::vector<TOcorrenciaAlfa>& kOcorrenciasAlfa() {
+    static const std::vector<TOcorrenciaAlfa> linhas =
+        TextosDados::Como<TOcorrenciaAlfa>(u"alfa", u"kOcorrenciasAlfa");
+    return linhas;
+}
 
-const TOcorrenciaCodigo kRemessasAlfa[] = {
-    {toRemessaBaixar, 2},
-    {toRemessaConcederAbatimento, 4},
-    {toRemessaCancelarAbatimento, 5},
-    {toRemessaAlterarVencimento, 6},
-    {toRemessaAlterarExclusivoCliente, 7},
-    {toRemessaAlterarNumeroTituloBeneficiario, 8},
-    {toRemessaProtestar, 9},
-    {toRemessaNaoProtestar, 10},
-    {toRemessaSustarProtestoBaixarTitulo, 18},
-    {toRemessaSustarProtestoManterCarteira, 19},
-    {toRemessaAlterarOutrosDados, 31},
-};
+const std::vector<TOcorrenciaCodigo>& kRemessasAlfa() {
+    static const std::vector<TOcorrenciaCodigo> linhas =
+        TextosDados::Como<TOcorrenciaCodigo>(u"alfa", u"kRemessasAlfa");
+    return linhas;
+}
 
 // The wording of the bank's motive codes; each group writes it after its own separator.
 const std::vector<TCodigoTexto>& kTextosAlfa() {
@@ -121,32 +86,32 @@ QString TextoAlfa(int codigo) {
 } // namespace
 
 TVizeTipoOcorrencia TVizeBancoAlfa::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaAlfa& o : kOcorrenciasAlfa)
+    for (const TOcorrenciaAlfa& o : kOcorrenciasAlfa())
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
 
 QString TVizeBancoAlfa::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaAlfa& o : kOcorrenciasAlfa)
+    for (const TOcorrenciaAlfa& o : kOcorrenciasAlfa())
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return u"02"_s;
 }
 
 QString TVizeBancoAlfa::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    for (const TOcorrenciaAlfa& o : kOcorrenciasAlfa)
+    for (const TOcorrenciaAlfa& o : kOcorrenciasAlfa())
         if (o.codigo == codigo) return QString::fromUtf8(o.descricao);
     return {};
 }
 
 TVizeTipoOcorrencia TVizeBancoAlfa::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TOcorrenciaCodigo& o : kRemessasAlfa)
+    for (const TOcorrenciaCodigo& o : kRemessasAlfa())
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRemessaRegistrar;
 }
 
 QString TVizeBancoAlfa::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaCodigo& o : kRemessasAlfa)
+    for (const TOcorrenciaCodigo& o : kRemessasAlfa())
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return u"01"_s;
 }

@@ -1,6 +1,7 @@
 // Banese CNAB 240: file and lot headers, segments P, Q and R of every title with the lot
 // counters, and the trailers.
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/banese/BancoBanese.h"
 
 #include "collection/Boleto.h"
@@ -20,16 +21,15 @@ struct TEspecieBanese {
     const char* codigo;
 };
 
-const TEspecieBanese kEspeciesBanese240[] = {
-    {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},  {"LC", "07"},
-    {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},  {"NPR", "13"}, {"TM", "14"},
-    {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"}, {"ND", "19"},  {"AP", "20"},  {"ME", "21"},
-    {"PC", "22"},  {"NF", "23"},  {"DD", "24"},  {"CPR", "25"},
-};
+const std::vector<TEspecieBanese>& kEspeciesBanese240() {
+    static const std::vector<TEspecieBanese> linhas =
+        TextosDados::Como<TEspecieBanese>(u"banese", u"kEspeciesBanese240");
+    return linhas;
+}
 
 QString EspecieBanese240(const QString& especie) {
     const QString sigla = especie.trimmed().toUpper();
-    for (const TEspecieBanese& e : kEspeciesBanese240)
+    for (const TEspecieBanese& e : kEspeciesBanese240())
         if (sigla == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
     return u"99"_s;
 }

@@ -1,4 +1,5 @@
 #include "collection/banks/bocom/BancoBocomBBM.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -84,22 +85,11 @@ struct TOcorrenciaBocom {
     const char* texto;
 };
 
-const TOcorrenciaBocom kOcorrenciasBocom[] = {
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {6, toRetornoLiquidado, "06-Liquidação Normal"},
-    {9, toRetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
-    {10, toRetornoBaixadoInstAgencia, "10-Baixado Conforme Instruções da Agência"},
-    {15, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação após baixa ou Título não registrado"},
-    {24, toRetornoEntradaRejeitaCEPIrregular, "24-Entrada Rejeitada por CEP Irregular"},
-    {27, toRetornoBaixaRejeitada, "27-Baixa Rejeitada"},
-    {28, toRetornoDebitoTarifas, "28-Débito de tarifas/custas"},
-    {29, toRetornoOcorrenciasDoSacado, "29-Ocorrências do Pagador"},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
-    {32, toRetornoInstrucaoRejeitada, "32-Instrução Rejeitada"},
-    {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
-};
+const std::vector<TOcorrenciaBocom>& kOcorrenciasBocom() {
+    static const std::vector<TOcorrenciaBocom> linhas =
+        TextosDados::Como<TOcorrenciaBocom>(u"bocom", u"kOcorrenciasBocom");
+    return linhas;
+}
 
 // Bradesco's motive texts with BOCOM's groups and wording.
 const TTabelaMotivosTexto& MotivosBocom() {
@@ -210,19 +200,19 @@ void TVizeBancoBocomBBM::LerRetorno400(QStringList& ARetorno) {
 }
 
 TVizeTipoOcorrencia TVizeBancoBocomBBM::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaBocom& o : kOcorrenciasBocom)
+    for (const TOcorrenciaBocom& o : kOcorrenciasBocom())
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
 
 QString TVizeBancoBocomBBM::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaBocom& o : kOcorrenciasBocom)
+    for (const TOcorrenciaBocom& o : kOcorrenciasBocom())
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return {};
 }
 
 QString TVizeBancoBocomBBM::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaBocom& o : kOcorrenciasBocom)
+    for (const TOcorrenciaBocom& o : kOcorrenciasBocom())
         if (o.tipo == TipoOcorrencia) return QString::fromUtf8(o.texto);
     return {};
 }

@@ -5,6 +5,7 @@
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/brasil/BancoBrasil.h"
 
@@ -19,13 +20,16 @@ struct TVersaoLayout {
     int lote;
 };
 
-const TVersaoLayout kVersoes[] = {{30, 20}, {40, 30}, {80, 40}, {82, 41}, {83, 42}, {84, 43}, {87, 45}};
+const std::vector<TVersaoLayout>& kVersoes() {
+    static const std::vector<TVersaoLayout> linhas = TextosDados::Como<TVersaoLayout>(u"brasil", u"kVersoes");
+    return linhas;
+}
 
 // The file version the bank accepts (030 unless another known one is chosen) and its lot version.
 TVersaoLayout Versao(int arquivo) {
-    for (const TVersaoLayout& v : kVersoes)
+    for (const TVersaoLayout& v : kVersoes())
         if (v.arquivo == arquivo) return v;
-    return kVersoes[0];
+    return kVersoes()[0];
 }
 
 struct TCodigoMovimento {
@@ -33,23 +37,14 @@ struct TCodigoMovimento {
     const char* codigo;
 };
 
-const TCodigoMovimento kMovimentos240[] = {
-    {toRemessaBaixar, "02"},
-    // the bank has no command of its own for a title paid to the beneficiary: it is written off
-    {toRemessaBaixaporPagtoDiretoCedente, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaConcederDesconto, "07"},
-    {toRemessaCancelarDesconto, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtesto, "10"},
-    {toRemessaAlterarNomeEnderecoSacado, "12"},
-    {toRemessaDispensarJuros, "31"},
-};
+const std::vector<TCodigoMovimento>& kMovimentos240() {
+    static const std::vector<TCodigoMovimento> linhas =
+        TextosDados::Como<TCodigoMovimento>(u"brasil", u"kMovimentos240");
+    return linhas;
+}
 
 QString CodigoMovimento(TVizeTipoOcorrencia tipo) {
-    for (const TCodigoMovimento& m : kMovimentos240)
+    for (const TCodigoMovimento& m : kMovimentos240())
         if (m.tipo == tipo) return QString::fromLatin1(m.codigo);
     return u"01"_s;
 }
@@ -59,12 +54,10 @@ struct TEspecie240 {
     const char* codigo;
 };
 
-const TEspecie240 kEspecies240[] = {
-    {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},
-    {"LC", "07"},  {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},
-    {"NPR", "13"}, {"TM", "14"},  {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"},
-    {"ND", "19"},  {"AP", "20"},  {"ME", "21"},  {"PC", "22"},
-};
+const std::vector<TEspecie240>& kEspecies240() {
+    static const std::vector<TEspecie240> linhas = TextosDados::Como<TEspecie240>(u"brasil", u"kEspecies240");
+    return linhas;
+}
 
 QString EmissaoDistribuicao(TVizeResponEmissao emissao, bool email) {
     switch (emissao) {
@@ -170,7 +163,7 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     }
 
     const QString movimento = CodigoMovimento(t.OcorrenciaOriginal.Tipo);
-    for (const TEspecie240& e : kEspecies240)
+    for (const TEspecie240& e : kEspecies240())
         if (t.EspecieDoc.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0) {
             t.EspecieDoc = QString::fromLatin1(e.codigo);
             break;

@@ -5,6 +5,7 @@
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/brasil/BancoBrasil.h"
 
@@ -21,30 +22,14 @@ struct TCodigoMovimento400 {
     const char* codigo;
 };
 
-const TCodigoMovimento400 kMovimentos400[] = {
-    {toRemessaBaixar, "02"},
-    // the bank has no command of its own for a title paid to the beneficiary: it is written off
-    {toRemessaBaixaporPagtoDiretoCedente, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaAlterarControleParticipante, "07"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
-    {toRemessaCancelarInstrucaoProtesto, "10"},
-    {toRemessaDispensarJuros, "11"},
-    {toRemessaAlterarNomeEnderecoSacado, "12"},
-    {toRemessaConcederDesconto, "31"},
-    {toRemessaCancelarDesconto, "32"},
-    {toRemessaDispensarMulta, "36"},
-    {toRemessaDispensarPrazoLimiteRecebimento, "38"},
-    {toRemessaAlterarPrazoLimiteRecebimento, "39"},
-    {toRemessaAlterarModalidade, "40"},
-};
+const std::vector<TCodigoMovimento400>& kMovimentos400() {
+    static const std::vector<TCodigoMovimento400> linhas =
+        TextosDados::Como<TCodigoMovimento400>(u"brasil", u"kMovimentos400");
+    return linhas;
+}
 
 QString CodigoMovimento400(TVizeTipoOcorrencia tipo) {
-    for (const TCodigoMovimento400& m : kMovimentos400)
+    for (const TCodigoMovimento400& m : kMovimentos400())
         if (m.tipo == tipo) return QString::fromLatin1(m.codigo);
     return u"01"_s;
 }
@@ -54,11 +39,13 @@ struct TEspecie400 {
     const char* codigo;
 };
 
-const TEspecie400 kEspecies400[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"},
-                                    {"LC", "08"}, {"DS", "12"}, {"ND", "13"}};
+const std::vector<TEspecie400>& kEspecies400() {
+    static const std::vector<TEspecie400> linhas = TextosDados::Como<TEspecie400>(u"brasil", u"kEspecies400");
+    return linhas;
+}
 
 QString CodigoEspecie(const QString& especie) {
-    for (const TEspecie400& e : kEspecies400)
+    for (const TEspecie400& e : kEspecies400())
         if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(e.codigo);
     return u"00"_s;

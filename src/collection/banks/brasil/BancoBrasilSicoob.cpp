@@ -1,6 +1,7 @@
 // Sicoob through Banco do Brasil: numbering, bar code, CNAB 240 records and return.
 #include "collection/banks/brasil/BancoBrasilSicoob.h"
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -62,92 +63,27 @@ struct TMotivo {
     const char* texto;
 };
 
-const TMotivo kMotivosBaixa[] = {
-    {0, "00-Solicitada pelo cliente"}, {15, "15-Protestado"}, {90, "90-Baixa automática"}};
+const std::vector<TMotivo>& kMotivosBaixa() {
+    static const std::vector<TMotivo> linhas = TextosDados::Como<TMotivo>(u"brasil", u"kMotivosBaixa");
+    return linhas;
+}
 
-const TMotivo kMotivosLiquidacao[] = {{1, "01-Liquidação normal"}, {9, "09-Liquidação em cartório"}};
+const std::vector<TMotivo>& kMotivosLiquidacao() {
+    static const std::vector<TMotivo> linhas = TextosDados::Como<TMotivo>(u"brasil", u"kMotivosLiquidacao");
+    return linhas;
+}
 
-const TMotivo kMotivosConfirmacao[] = {
-    {0, "00-Por meio magnético"},
-    {11, "11-Por via convencional"},
-    {16, "16-Por alteração do código do cedente"},
-    {17, "17-Por alteração da variação"},
-    {18, "18-Por alteração de carteira"},
-};
+const std::vector<TMotivo>& kMotivosConfirmacao() {
+    static const std::vector<TMotivo> linhas = TextosDados::Como<TMotivo>(u"brasil", u"kMotivosConfirmacao");
+    return linhas;
+}
 
-const TMotivo kMotivosRecusa[] = {
-    {1, "01 – Código do banco inválido"},
-    {2, "02 – Código do registro detalhe inválido"},
-    {3, "03 – Código do segmento inválido"},
-    {4, "04 – Código do movimento não permitido para carteira"},
-    {5, "05 – Código de movimento inválido"},
-    {6, "06 – Tipo/número de inscrição do cedente inválidos"},
-    {7, "07 – Agência/Conta/DV inválido"},
-    {8, "08 – Nosso número inválido"},
-    {9, "09 – Nosso número duplicado"},
-    {10, "10 – Carteira inválida"},
-    {11, "11 – Forma de cadastramento do título inválido"},
-    {12, "12 – Tipo de documento inválido"},
-    {13, "13 – Identificação da emissão do bloqueto inválida"},
-    {14, "14 - Identificação da distribuição do bloqueto inválida"},
-    {15, "15 – Características da cobrança incompatíveis"},
-    {16, "16 – Data de vencimento inválida"},
-    {17, "17 – Data de vencimento anterior à data de emissão"},
-    {18, "18 – Vencimento fora do prazo de operação"},
-    {19, "19 – Título a cargo de Bancos Correspondentes com vencimento inferior"},
-    {20, "20 – Valor do título inválido"},
-    {21, "21 – Espécie do título inválida"},
-    {22, "22 – Espécie não permitida para a carteira"},
-    {23, "23 – Aceite inválido"},
-    {24, "24 – Data da emissão inválida"},
-    {25, "25 – Data da emissão posterior à data de entrada"},
-    {26, "26 – Código de juros de mora inválido"},
-    {27, "27 – Valor/Taxa de juros de mora inválido"},
-    {28, "28 – Código do desconto inválido"},
-    {29, "29 – Valor do desconto maior ou igual ao valor do título"},
-    {30, "30 – Desconto a conceder não confere"},
-    {31, "31 – Concessão de desconto - já existe desconto anterior"},
-    {32, "32 – Valor do IOF inválido"},
-    {33, "33 – Valor do abatimento inválido"},
-    {34, "34 – Valor do abatimento maior ou igual ao valor do título"},
-    {35, "35 – Abatimento a conceder não confere"},
-    {36, "36 – Concessão de abatimento - já existe abatimento anterior"},
-    {37, "37 – Código para protesto inválido"},
-    {38, "38 – Prazo para protesto inválido"},
-    {39, "39 – Pedido de protesto não permitido para o título"},
-    {40, "40 – Título com ordem de protesto emitida"},
-    {41, "41 – Pedido de cancelamento/sustação para títulos sem instrução de protesto"},
-    {42, "42 – Código para baixa/devolução inválido"},
-    {43, "43 – Prazo para baixa/devolução inválido"},
-    {44, "44 – Código da moeda inválido"},
-    {45, "45 – Nome do sacado não informado"},
-    {46, "46 – Tipo/número de inscrição do sacado inválidos"},
-    {47, "47 – Endereço do sacado não informado"},
-    {48, "48 – CEP inválido"},
-    {49, "49 – CEP sem praça de cobrança (não localizado)"},
-    {50, "50 – CEP referente a um Banco Correspondente"},
-    {51, "51 – CEP incompatível com a unidade da federação"},
-    {52, "52 – Unidade da federação inválida"},
-    {53, "53 – Tipo/número de inscrição do sacador/avalista inválidos"},
-    {54, "54 – Sacador/avalista não informado"},
-    {55, "55 – Nosso número no Banco Correspondente não informado"},
-    {56, "56 – Código do Banco Correspondente não informado"},
-    {57, "57 – Código da multa inválido"},
-    {58, "58 – Data da multa inválida"},
-    {59, "59 – Valor/percentual da multa inválido"},
-    {60, "60 – Movimento para título não cadastrado"},
-    {61, "61 – Alteração da agência cobradora/DV inválida"},
-    {62, "62 – Tipo de impressão inválido"},
-    {63, "63 – Entrada para título já cadastrado"},
-    {64, "64 – Número da linha inválido"},
-    {65, "65 – Código do banco para débito inválido"},
-    {66, "66 – Agência/conta/DV para débito inválido"},
-    {67, "67 – Dados para débito incompatível com a identificação da emissão do bloqueto"},
-    {88, "88 – Arquivo em duplicidade"},
-    {99, "99 – Contrato inexistente"},
-};
+const std::vector<TMotivo>& kMotivosRecusa() {
+    static const std::vector<TMotivo> linhas = TextosDados::Como<TMotivo>(u"brasil", u"kMotivosRecusa");
+    return linhas;
+}
 
-template <size_t N> QString Buscar(const TMotivo (&tabela)[N], int codigo) {
+QString Buscar(const std::vector<TMotivo>& tabela, int codigo) {
     for (const TMotivo& m : tabela)
         if (m.codigo == codigo) return QString::fromUtf8(m.texto);
     return {};
@@ -158,26 +94,20 @@ struct TComando {
     const char* codigo;
 };
 
-const TComando kComandos[] = {
-    {toRemessaRegistrar, "01"},
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaConcederDesconto, "07"},
-    {toRemessaCancelarDesconto, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
-    {toRemessaOutrasOcorrencias, "31"},
-};
+const std::vector<TComando>& kComandos() {
+    static const std::vector<TComando> linhas = TextosDados::Como<TComando>(u"brasil", u"kComandos");
+    return linhas;
+}
 
 struct TEspecie {
     const char* sigla;
     const char* codigo;
 };
 
-const TEspecie kEspecies[] = {{"DM", "02"}, {"LC", "07"}, {"RC", "17"}, {"NP", "12"},
-                              {"NS", "20"}, {"ND", "19"}, {"DS", "04"}};
+const std::vector<TEspecie>& kEspecies() {
+    static const std::vector<TEspecie> linhas = TextosDados::Como<TEspecie>(u"brasil", u"kEspecies");
+    return linhas;
+}
 
 QString Valor(double valor, int largura) {
     return CampoValor(valor, largura);
@@ -258,9 +188,9 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
 QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     QString comando = u"01"_s;
-    for (const TComando& cmd : kComandos)
+    for (const TComando& cmd : kComandos())
         if (cmd.tipo == t.OcorrenciaOriginal.Tipo) comando = QString::fromLatin1(cmd.codigo);
-    for (const TEspecie& e : kEspecies)
+    for (const TEspecie& e : kEspecies())
         if (t.EspecieDoc == QLatin1StringView(e.sigla)) {
             t.EspecieDoc = QString::fromLatin1(e.codigo);
             break;
@@ -396,14 +326,14 @@ QString TVizeBancoBrasilSICOOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia
     switch (TipoOcorrencia) {
     case toRetornoBaixado:
     case toRetornoBaixaSolicitada:
-        return Buscar(kMotivosBaixa, CodMotivo);
+        return Buscar(kMotivosBaixa(), CodMotivo);
     case toRetornoLiquidado:
     case toRetornoLiquidadoEmCartorio:
-        return Buscar(kMotivosLiquidacao, CodMotivo);
+        return Buscar(kMotivosLiquidacao(), CodMotivo);
     case toRetornoRegistroConfirmado:
-        return Buscar(kMotivosConfirmacao, CodMotivo);
+        return Buscar(kMotivosConfirmacao(), CodMotivo);
     case toRetornoComandoRecusado:
-        return Buscar(kMotivosRecusa, CodMotivo);
+        return Buscar(kMotivosRecusa(), CodMotivo);
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 // C6 Bank: free field and digits, the 710-position CNAB 400 remittance, its return and the
 // bank's code tables.
 #include "collection/banks/c6/BancoC6.h"
+#include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
@@ -18,69 +19,26 @@ QELT_REGISTRAR_BANCO(TVizeBancoC6, cobBancoC6);
 
 namespace {
 
-const TOcorrenciaCodigo kOcorrenciasC6[] = {
-    {toRetornoRegistroConfirmado, 2},
-    {toRetornoRegistroRecusado, 3},
-    {toRetornoAlteracaoDadosNovaEntrada, 4},
-    {toRetornoAlteracaoDadosBaixa, 5},
-    {toRetornoLiquidado, 6},
-    {toRetornoLiquidadoAposBaixaOuNaoRegistro, 7},
-    {toRetornoLiquidadoEmCartorio, 8},
-    {toRetornoBaixaSimples, 9},
-    {toRetornoBaixadoViaArquivo, 10},
-    {toRetornoAbatimentoConcedido, 12},
-    {toRetornoAbatimentoCancelado, 13},
-    {toRetornoVencimentoAlterado, 14},
-    {toRetornoBaixaRejeitada, 15},
-    {toRetornoInstrucaoRejeitada, 16},
-    {toRetornoAlteracaoDadosRejeitados, 17},
-    {toRetornoRecebimentoInstrucaoProtestar, 19},
-    {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
-    {toRetornoRecebimentoInstrucaoNaoProtestar, 21},
-    {toRetornoEncaminhadoACartorio, 23},
-    {toRetornoBaixaPorProtesto, 32},
-    {toRetornoAlegacaoDoSacado, 35},
-    {toRetornoCustasEdital, 36},
-    {toRetornoCustasSustacaoJudicial, 37},
-    {toRetornoTituloSustadoJudicialmente, 38},
-    {toRetornoChequePendenteCompensacao, 65},
-    {toRetornoChequeDevolvido, 69},
-    {toRetornoDevolvidoPeloCartorio, 71},
-    {toRetornoLiquidadoParcialmente, 75},
-    {toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, 90},
-    {toRetornoAlteracaoUsoCedente, 95},
-    {toRetornoTarifaExtratoPosicao, 96},
-    {toRetornoDespesasSustacaoProtesto, 97},
-    {toRetornoDespesasProtesto, 98},
-    {toRetornoCustasProtesto, 99},
-};
+const std::vector<TOcorrenciaCodigo>& kOcorrenciasC6() {
+    static const std::vector<TOcorrenciaCodigo> linhas =
+        TextosDados::Como<TOcorrenciaCodigo>(u"c6", u"kOcorrenciasC6");
+    return linhas;
+}
 
-const TOcorrenciaCodigo kRemessasC6[] = {
-    {toRemessaRegistrar, 1},
-    {toRemessaBaixar, 2},
-    {toRemessaConcederAbatimento, 4},
-    {toRemessaCancelarAbatimento, 5},
-    {toRemessaAlterarVencimento, 6},
-    {toRemessaAlterarUsoEmpresa, 7},
-    {toRemessaProtestar, 9},
-    {toRemessaNaoProtestar, 10},
-    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
-    {toRemessaCancelarInstrucaoProtesto, 19},
-    {toRemessaOutrasOcorrencias, 31},
-    {toRemessaBaixaporPagtoDiretoCedente, 34},
-    {toRemessaOutrasAlteracoes, 90},
-};
+const std::vector<TOcorrenciaCodigo>& kRemessasC6() {
+    static const std::vector<TOcorrenciaCodigo> linhas =
+        TextosDados::Como<TOcorrenciaCodigo>(u"c6", u"kRemessasC6");
+    return linhas;
+}
 
-template <size_t N>
-TVizeTipoOcorrencia TipoDoCodigoC6(const TOcorrenciaCodigo (&tabela)[N], int codigo,
+TVizeTipoOcorrencia TipoDoCodigoC6(const std::vector<TOcorrenciaCodigo>& tabela, int codigo,
                                    TVizeTipoOcorrencia padrao) {
     for (const TOcorrenciaCodigo& o : tabela)
         if (o.codigo == codigo) return o.tipo;
     return padrao;
 }
 
-template <size_t N>
-QString CodigoDoTipoC6(const TOcorrenciaCodigo (&tabela)[N], TVizeTipoOcorrencia tipo, int padrao) {
+QString CodigoDoTipoC6(const std::vector<TOcorrenciaCodigo>& tabela, TVizeTipoOcorrencia tipo, int padrao) {
     for (const TOcorrenciaCodigo& o : tabela)
         if (o.tipo == tipo) return CampoZ(o.codigo, 2);
     return CampoZ(padrao, 2);
@@ -188,11 +146,11 @@ QString TVizeBancoC6::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro
 }
 
 TVizeTipoOcorrencia TVizeBancoC6::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TipoDoCodigoC6(kOcorrenciasC6, CodOcorrencia, toRetornoOutrasOcorrencias);
+    return TipoDoCodigoC6(kOcorrenciasC6(), CodOcorrencia, toRetornoOutrasOcorrencias);
 }
 
 QString TVizeBancoC6::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return CodigoDoTipoC6(kOcorrenciasC6, TipoOcorrencia, 2);
+    return CodigoDoTipoC6(kOcorrenciasC6(), TipoOcorrencia, 2);
 }
 
 QString TVizeBancoC6::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
@@ -200,11 +158,11 @@ QString TVizeBancoC6::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrenc
 }
 
 TVizeTipoOcorrencia TVizeBancoC6::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TipoDoCodigoC6(kRemessasC6, CodOcorrencia, toRemessaRegistrar);
+    return TipoDoCodigoC6(kRemessasC6(), CodOcorrencia, toRemessaRegistrar);
 }
 
 QString TVizeBancoC6::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return CodigoDoTipoC6(kRemessasC6, TipoOcorrencia, 1);
+    return CodigoDoTipoC6(kRemessasC6(), TipoOcorrencia, 1);
 }
 
 QString TVizeBancoC6::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,

@@ -6,6 +6,7 @@
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/caixa/BancoCaixa.h"
 
@@ -20,15 +21,14 @@ struct TEspecieCaixa240 {
     const char* codigo;
 };
 
-const TEspecieCaixa240 kEspeciesCaixa240[] = {
-    {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},  {"LC", "07"},
-    {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},  {"NPR", "13"}, {"TM", "14"},
-    {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"}, {"ND", "19"},  {"AP", "20"},  {"ME", "21"},
-    {"PC", "22"},  {"NF", "23"},  {"DD", "24"},  {"CPR", "25"}, {"OU", "99"},
-};
+const std::vector<TEspecieCaixa240>& kEspeciesCaixa240() {
+    static const std::vector<TEspecieCaixa240> linhas =
+        TextosDados::Como<TEspecieCaixa240>(u"caixa", u"kEspeciesCaixa240");
+    return linhas;
+}
 
 QString EspecieCaixa240(const QString& especie) {
-    for (const TEspecieCaixa240& e : kEspeciesCaixa240)
+    for (const TEspecieCaixa240& e : kEspeciesCaixa240())
         if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(e.codigo);
     return u"99"_s;

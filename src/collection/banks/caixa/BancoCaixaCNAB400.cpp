@@ -5,6 +5,7 @@
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/caixa/BancoCaixa.h"
 
@@ -19,23 +20,14 @@ struct TComandoCaixa400 {
     const char* codigo;
 };
 
-const TComandoCaixa400 kComandosCaixa400[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "03"},
-    {toRemessaCancelarAbatimento, "04"},
-    {toRemessaAlterarVencimento, "05"},
-    {toRemessaAlterarUsoEmpresa, "06"},
-    {toRemessaAlterarPrazoProtesto, "07"},
-    {toRemessaAlterarPrazoDevolucao, "08"},
-    {toRemessaAlterarOutrosDados, "09"},
-    {toRemessaAlterarDadosEmissaoBloqueto, "10"},
-    {toRemessaAlterarProtestoDevolucao, "11"},
-    {toRemessaAlterarDevolucaoProtesto, "12"},
-    {toRemessaAlterarValorTitulo, "13"},
-};
+const std::vector<TComandoCaixa400>& kComandosCaixa400() {
+    static const std::vector<TComandoCaixa400> linhas =
+        TextosDados::Como<TComandoCaixa400>(u"caixa", u"kComandosCaixa400");
+    return linhas;
+}
 
 QString ComandoCaixa400(TVizeTipoOcorrencia tipo) {
-    for (const TComandoCaixa400& c : kComandosCaixa400)
+    for (const TComandoCaixa400& c : kComandosCaixa400())
         if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
     return u"01"_s;
 }
@@ -45,12 +37,15 @@ struct TEspecieCaixa400 {
     const char* codigo;
 };
 
-const TEspecieCaixa400 kEspeciesCaixa400[] = {{"DM", "01"}, {"DS", "03"}, {"LC", "06"},
-                                              {"NP", "02"}, {"NS", "05"}, {"OU", "09"}};
+const std::vector<TEspecieCaixa400>& kEspeciesCaixa400() {
+    static const std::vector<TEspecieCaixa400> linhas =
+        TextosDados::Como<TEspecieCaixa400>(u"caixa", u"kEspeciesCaixa400");
+    return linhas;
+}
 
 // Compared exactly: "dm" is not a species of this layout.
 QString EspecieCaixa400(const QString& especie) {
-    for (const TEspecieCaixa400& e : kEspeciesCaixa400)
+    for (const TEspecieCaixa400& e : kEspeciesCaixa400())
         if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
     return u"00"_s;
 }

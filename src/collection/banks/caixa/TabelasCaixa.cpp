@@ -109,31 +109,11 @@ struct TComandoCaixa240 {
 
 // Both ways, first row wins; toRemessaAlterarPrazoDevolucao goes out as 31 but 31 comes back
 // as the address change.
-const TComandoCaixa240 kComandosCaixa240[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaConcederDesconto},
-    {8, toRemessaCancelarDesconto},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
-    {11, toRemessaCancelarInstrucaoProtesto},
-    {12, toRemessaAlterarJurosMora},
-    {13, toRemessaDispensarJuros},
-    {14, toRemessaAlterarMulta},
-    {15, toRemessaDispensarMulta},
-    {16, toRemessaAlterarDesconto},
-    {17, toRemessaNaoConcederDesconto},
-    {18, toRemessaAlterarValorAbatimento},
-    {31, toRemessaAlterarNomeEnderecoSacado},
-    {31, toRemessaAlterarPrazoDevolucao},
-    {33, toRemessaAlterarDadosRateioCredito},
-    {34, toRemessaPedidoCancelamentoDadosRateioCredito},
-    {37, toRemessaAlterarDadosPagador},
-    {47, toRemessaAlterarValorTitulo},
-    {48, toRemessaAlterarValorMinimo},
-};
+const std::vector<TComandoCaixa240>& kComandosCaixa240() {
+    static const std::vector<TComandoCaixa240> linhas =
+        TextosDados::Como<TComandoCaixa240>(u"caixa", u"kComandosCaixa240");
+    return linhas;
+}
 
 const std::vector<TCodigoTexto>& kTarifasCaixa240() {
     static const std::vector<TCodigoTexto> textos =
@@ -255,13 +235,13 @@ QString TVizeCaixaEconomica::CodigoLiquidacao_Descricao(int CodLiquidacao) {
 }
 
 TVizeTipoOcorrencia TVizeCaixaEconomica::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TComandoCaixa240& c : kComandosCaixa240)
+    for (const TComandoCaixa240& c : kComandosCaixa240())
         if (c.codigo == CodOcorrencia) return c.tipo;
     return toRemessaRegistrar;
 }
 
 QString TVizeCaixaEconomica::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TComandoCaixa240& c : kComandosCaixa240)
+    for (const TComandoCaixa240& c : kComandosCaixa240())
         if (c.tipo == TipoOcorrencia && c.codigo != 48) return CampoZ(c.codigo, 2);
     return u"01"_s;
 }

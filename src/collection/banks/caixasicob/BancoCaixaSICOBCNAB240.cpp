@@ -6,6 +6,7 @@
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/caixasicob/BancoCaixaSICOB.h"
 
@@ -20,20 +21,14 @@ struct TComandoSICOB240 {
     const char* codigo;
 };
 
-const TComandoSICOB240 kComandosSICOB240[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaConcederDesconto, "07"},
-    {toRemessaCancelarDesconto, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtesto, "10"},
-    {toRemessaDispensarJuros, "31"},
-};
+const std::vector<TComandoSICOB240>& kComandosSICOB240() {
+    static const std::vector<TComandoSICOB240> linhas =
+        TextosDados::Como<TComandoSICOB240>(u"caixasicob", u"kComandosSICOB240");
+    return linhas;
+}
 
 QString ComandoSICOB240(TVizeTipoOcorrencia tipo) {
-    for (const TComandoSICOB240& c : kComandosSICOB240)
+    for (const TComandoSICOB240& c : kComandosSICOB240())
         if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
     return u"01"_s;
 }

@@ -5,6 +5,7 @@
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/caixasicob/BancoCaixaSICOB.h"
 
@@ -19,25 +20,14 @@ struct TComandoSICOB400 {
     const char* codigo;
 };
 
-const TComandoSICOB400 kComandosSICOB400[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaConcederDesconto, "01"},
-    {toRemessaCancelarDesconto, "32"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
-    {toRemessaCancelarInstrucaoProtesto, "10"},
-    {toRemessaDispensarJuros, "11"},
-    {toRemessaAlterarNomeEnderecoSacado, "12"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaOutrasOcorrencias, "31"},
-    {toRemessaAlterarControleParticipante, "07"},
-};
+const std::vector<TComandoSICOB400>& kComandosSICOB400() {
+    static const std::vector<TComandoSICOB400> linhas =
+        TextosDados::Como<TComandoSICOB400>(u"caixasicob", u"kComandosSICOB400");
+    return linhas;
+}
 
 QString ComandoSICOB400(TVizeTipoOcorrencia tipo) {
-    for (const TComandoSICOB400& c : kComandosSICOB400)
+    for (const TComandoSICOB400& c : kComandosSICOB400())
         if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
     return u"01"_s;
 }
@@ -47,11 +37,14 @@ struct TEspecieSICOB400 {
     const char* codigo;
 };
 
-const TEspecieSICOB400 kEspeciesSICOB400[] = {{"DM", "01"}, {"DS", "12"}, {"LC", "08"}, {"NP", "02"},
-                                              {"NS", "03"}, {"RC", "05"}, {"ND", "13"}};
+const std::vector<TEspecieSICOB400>& kEspeciesSICOB400() {
+    static const std::vector<TEspecieSICOB400> linhas =
+        TextosDados::Como<TEspecieSICOB400>(u"caixasicob", u"kEspeciesSICOB400");
+    return linhas;
+}
 
 QString EspecieSICOB400(const QString& especie) {
-    for (const TEspecieSICOB400& e : kEspeciesSICOB400)
+    for (const TEspecieSICOB400& e : kEspeciesSICOB400())
         if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
     return u"00"_s;
 }

@@ -1,6 +1,7 @@
 // Banco Fibra: digits and bar code, the CNAB 400 remittance (detail, guarantor, message and
 // NF-e records), its return and the code tables.
 #include "collection/banks/fibra/BancoFibra.h"
+#include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
@@ -26,40 +27,17 @@ struct TDescricaoFibra {
     const char* texto;
 };
 
-const TDescricaoFibra kDescricoesFibra[] = {
-    {2, "02-Entrada Confirmada"},
-    {3, "03-Entrada Rejeitada"},
-    {5, "05-Campo Livre Alterado"},
-    {6, "06-Liquidação Normal"},
-    {8, "08-Liquidação em Cartório"},
-    {9, "09-Baixa Automática"},
-    {10, "10-Baixa por ter sido liquidado"},
-    {12, "12-Abatimento Concedido"},
-    {13, "13-Abatimento Cancelado"},
-    {14, "14-Vencimento Alterado"},
-    {15, "15-Baixa Rejeitada"},
-    {16, "16-Instrução Rejeitada"},
-    {19, "19-Confirma instrução de protesto"},
-    {20, "20-Confirma instruão de sustação de protesto"},
-    {22, "22-Confirma recebimento de ordem de não protestar"},
-    {23, "23-Protesto enviado a cartório"},
-    {24, "24-Confirma recebimento de ordem de não protestar"},
-    {28, "28-Débito de Tarifas/Custas – Correspondentes"},
-    {40, "40-Tarifa de Entrada (debitada na Liquidação)"},
-    {43, "43-Baixado por ter sido protestado"},
-    {96, "96-Tarifa Sobre Instruções - Mês Anterior"},
-    {97, "97-Tarifa de Baixas - Mês Anterior"},
-    {98, "98-Tarifa de Entradas - Mês Anterior"},
-    {99, "99-Custas de protesto - Mês Anterior"},
-};
+const std::vector<TDescricaoFibra>& kDescricoesFibra() {
+    static const std::vector<TDescricaoFibra> linhas =
+        TextosDados::Como<TDescricaoFibra>(u"fibra", u"kDescricoesFibra");
+    return linhas;
+}
 
-const TOcorrenciaCodigo kRemessasFibra[] = {
-    {toRemessaBaixar, 2},
-    {toRemessaConcederAbatimento, 4},
-    {toRemessaAlterarVencimento, 6},
-    {toRemessaProtestar, 9},
-    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
-};
+const std::vector<TOcorrenciaCodigo>& kRemessasFibra() {
+    static const std::vector<TOcorrenciaCodigo> linhas =
+        TextosDados::Como<TOcorrenciaCodigo>(u"fibra", u"kRemessasFibra");
+    return linhas;
+}
 
 qint64 DiasDeProtestoFibra(const TVizeTitulo& t) {
     if (t.DiasDeProtesto() > 0) return t.DiasDeProtesto();
@@ -244,7 +222,7 @@ QString TVizeBancoFibra::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia)
 QString TVizeBancoFibra::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
     const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    for (const TDescricaoFibra& d : kDescricoesFibra)
+    for (const TDescricaoFibra& d : kDescricoesFibra())
         if (d.codigo == codigo) return QString::fromUtf8(d.texto);
     return {};
 }
@@ -270,13 +248,13 @@ QString TVizeBancoFibra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
 }
 
 TVizeTipoOcorrencia TVizeBancoFibra::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TOcorrenciaCodigo& o : kRemessasFibra)
+    for (const TOcorrenciaCodigo& o : kRemessasFibra())
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRemessaRegistrar;
 }
 
 QString TVizeBancoFibra::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaCodigo& o : kRemessasFibra)
+    for (const TOcorrenciaCodigo& o : kRemessasFibra())
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return u"01"_s;
 }

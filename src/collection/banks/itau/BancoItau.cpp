@@ -2,6 +2,7 @@
 // species and inscription codes, and the protest data both remittances share.
 #include "collection/banks/itau/BancoItau.h"
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -34,12 +35,16 @@ struct TEspecieItau {
     const char* codigo;
 };
 
-const TEspecieItau kEspeciesItau240[] = {
-    {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"ME", "04"}, {"RC", "05"}, {"CTR", "06"}, {"CSG", "07"},
-    {"DS", "08"}, {"LC", "09"}, {"ND", "13"}, {"DD", "15"}, {"EC", "16"}, {"CPS", "17"}, {"BDP", "18"}};
-const TEspecieItau kEspeciesItau400[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"ME", "04"}, {"RC", "05"},
-                                         {"CT", "06"}, {"CS", "07"}, {"DS", "08"}, {"LC", "09"}, {"ND", "13"},
-                                         {"DD", "15"}, {"EC", "16"}, {"PS", "17"}};
+const std::vector<TEspecieItau>& kEspeciesItau240() {
+    static const std::vector<TEspecieItau> linhas =
+        TextosDados::Como<TEspecieItau>(u"itau", u"kEspeciesItau240");
+    return linhas;
+}
+const std::vector<TEspecieItau>& kEspeciesItau400() {
+    static const std::vector<TEspecieItau> linhas =
+        TextosDados::Como<TEspecieItau>(u"itau", u"kEspeciesItau400");
+    return linhas;
+}
 
 } // namespace
 
@@ -92,13 +97,13 @@ QString TVizeBancoItau::MontarCampoCodigoCedente(TVizeTitulo*) {
 
 QString TVizeBancoItau::DefineEspecieDoc(TVizeTitulo* ATitulo) {
     if (VIZeBoleto().LayoutRemessa == c240) {
-        for (const TEspecieItau& e : kEspeciesItau240)
+        for (const TEspecieItau& e : kEspeciesItau240())
             if (ATitulo->EspecieDoc.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
                 return QString::fromLatin1(e.codigo);
         return u"99"_s;
     }
     const QString especie = ATitulo->EspecieDoc.trimmed();
-    for (const TEspecieItau& e : kEspeciesItau400)
+    for (const TEspecieItau& e : kEspeciesItau400())
         if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
     return u"99"_s;
 }

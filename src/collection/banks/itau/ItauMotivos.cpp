@@ -2,6 +2,7 @@
 #include "collection/BoletoUtil.h"
 #include "collection/LayoutCNAB.h"
 #include "collection/TextosCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/itau/BancoItau.h"
 
 namespace qelt::collection {
@@ -9,201 +10,75 @@ namespace qelt::collection {
 namespace {
 
 // clang-format off
-const TCodigoTexto kRecusado[] = {
-    {3, "AG. COBRADORA -NÃO FOI POSSÍVEL ATRIBUIR A AGÊNCIA PELO CEP OU CEP INVÁLIDO"},
-    {4, "ESTADO -SIGLA DO ESTADO INVÁLIDA"},
-    {5, "DATA VENCIMENTO -PRAZO DA OPERAÇÃO MENOR QUE PRAZO MÍNIMO OU MAIOR QUE O MÁXIMO"},
-    {7, "VALOR DO TÍTULO -VALOR DO TÍTULO MAIOR QUE 10.000.000,00"},
-    {8, "NOME DO SACADO -NÃO INFORMADO OU DESLOCADO"},
-    {9, "AGENCIA/CONTA -AGÊNCIA ENCERRADA"},
-    {10, "LOGRADOURO -NÃO INFORMADO OU DESLOCADO"},
-    {11, "CEP -CEP NÃO NUMÉRICO OU CEP INVÁLIDO"},
-    {12, "SACADOR / AVALISTA -NOME NÃO INFORMADO OU DESLOCADO (BANCOS CORRESPONDENTES)"},
-    {13, "ESTADO/CEP -CEP INCOMPATÍVEL COM A SIGLA DO ESTADO"},
-    {14, "NOSSO NÚMERO -NOSSO NÚMERO JÁ REGISTRADO NO CADASTRO DO BANCO OU FORA DA FAIXA"},
-    {15, "NOSSO NÚMERO -NOSSO NÚMERO EM DUPLICIDADE NO MESMO MOVIMENTO"},
-    {18, "DATA DE ENTRADA -DATA DE ENTRADA INVÁLIDA PARA OPERAR COM ESTA CARTEIRA"},
-    {19, "OCORRÊNCIA -OCORRÊNCIA INVÁLIDA"},
-    {21, "AG. COBRADORA -CARTEIRA NÃO ACEITA DEPOSITÁRIA CORRESPONDENTE ESTADO DA AGÊNCIA DIFERENTE DO ESTADO DO PAGADOR AG. COBRADORA NÃO CONSTA NO CADASTRO OU ENCERRANDO"},
-    {22, "CARTEIRA -CARTEIRA NÃO PERMITIDA (NECESSÁRIO CADASTRAR FAIXA LIVRE)"},
-    {26, "AGÊNCIA/CONTA -AGÊNCIA/CONTA NÃO LIBERADA PARA OPERAR COM COBRANÇA"},
-    {27, "CNPJ INAPTO -CNPJ DO BENEFICIÁRIO INAPTO"},
-    {29, "CÓDIGO EMPRESA -CATEGORIA DA CONTA INVÁLIDA"},
-    {30, "ENTRADA BLOQUEADA -ENTRADAS BLOQUEADAS, CONTA SUSPENSA EM COBRANÇA"},
-    {31, "AGÊNCIA/CONTA -CONTA NÃO TEM PERMISSÃO PARA PROTESTAR (CONTATE SEU GERENTE)"},
-    {35, "VALOR DO IOF -IOF MAIOR QUE 5%"},
-    {36, "QTDADE DE MOEDA -QUANTIDADE DE MOEDA INCOMPATÍVEL COM VALOR DO TÍTULO"},
-    {37, "CNPJ/CPF DO PAGADOR -NÃO NUMÉRICO OU IGUAL A ZEROS"},
-    {42, "NOSSO NÚMERO -NOSSO NÚMERO FORA DE FAIXA"},
-    {52, "AG. COBRADORA -EMPRESA NÃO ACEITA BANCO CORRESPONDENTE"},
-    {53, "AG. COBRADORA -EMPRESA NÃO ACEITA BANCO CORRESPONDENTE - COBRANÇA MENSAGEM"},
-    {54, "DATA DE VENCTO -BANCO CORRESPONDENTE - TÍTULO COM VENCIMENTO INFERIOR A 15 DIAS"},
-    {55, "DEP/BCO CORRESP -CEP NÃO PERTENCE À DEPOSITÁRIA INFORMADA"},
-    {56, "DT VENCTO/BCO CORRESP -VENCTO SUPERIOR A 180 DIAS DA DATA DE ENTRADA"},
-    {57, "DATA DE VENCTO -CEP SÓ DEPOSITÁRIA BCO DO BRASIL COM VENCTO INFERIOR A 8 DIAS"},
-    {60, "ABATIMENTO -VALOR DO ABATIMENTO INVÁLIDO"},
-    {61, "JUROS DE MORA -JUROS DE MORA MAIOR QUE O PERMITIDO"},
-    {62, "DESCONTO -VALOR DO DESCONTO MAIOR QUE VALOR DO TÍTULO"},
-    {63, "DESCONTO DE ANTECIPAÇÃO -VALOR DA IMPORTÂNCIA POR DIA DE DESCONTO (IDD) NÃO PERMITIDO"},
-    {64, "DATA DE EMISSÃO -DATA DE EMISSÃO DO TÍTULO INVÁLIDA"},
-    {65, "TAXA FINANCTO -TAXA INVÁLIDA (VENDOR)"},
-    {66, "DATA DE VENCTO -INVALIDA/FORA DE PRAZO DE OPERAÇÃO (MÍNIMO OU MÁXIMO)"},
-    {67, "VALOR/QTIDADE -VALOR DO TÍTULO/QUANTIDADE DE MOEDA INVÁLIDO"},
-    {68, "CARTEIRA -CARTEIRA INVÁLIDA OU NÃO CADASTRADA NO INTERCÂMBIO DA COBRANÇA"},
-    {69, "CARTEIRA -CARTEIRA INVÁLIDA PARA TÍTULOS COM RATEIO DE CRÉDITO"},
-    {70, "AGÊNCIA/CONTA -BENEFICIÁRIO NÃO CADASTRADO PARA FAZER RATEIO DE CRÉDITO"},
-    {78, "AGÊNCIA/CONTA -DUPLICIDADE DE AGÊNCIA/CONTA BENEFICIÁRIA DO RATEIO DE CRÉDITO"},
-    {80, "AGÊNCIA/CONTA -QUANTIDADE DE CONTAS BENEFICIÁRIAS DO RATEIO MAIOR DO QUE O PERMITIDO (MÁXIMO DE 30 CONTAS POR TÍTULO)"},
-    {81, "AGÊNCIA/CONTA -CONTA PARA RATEIO DE CRÉDITO INVÁLIDA / NÃO PERTENCE AO ITAÚ"},
-    {82, "DESCONTO/ABATI-MENTO -DESCONTO/ABATIMENTO NÃO PERMITIDO PARA TÍTULOS COM RATEIO DE CRÉDITO"},
-    {83, "VALOR DO TÍTULO -VALOR DO TÍTULO MENOR QUE A SOMA DOS VALORES ESTIPULADOS PARA RATEIO"},
-    {84, "AGÊNCIA/CONTA -AGÊNCIA/CONTA BENEFICIÁRIA DO RATEIO É A CENTRALIZADORA DE CRÉDITO DO BENEFICIÁRIO"},
-    {85, "AGÊNCIA/CONTA -AGÊNCIA/CONTA DO BENEFICIÁRIO É CONTRATUAL / RATEIO DE CRÉDITO NÃO PERMITIDO"},
-    {86, "TIPO DE VALOR -CÓDIGO DO TIPO DE VALOR INVÁLIDO / NÃO PREVISTO PARA TÍTULOS COM RATEIO DE CRÉDITO"},
-    {87, "AGÊNCIA/CONTA -REGISTRO TIPO 4 SEM INFORMAÇÃO DE AGÊNCIAS/CONTAS BENEFICIÁRIAS DO RATEIO"},
-    {90, "NRO DA LINHA -COBRANÇA MENSAGEM - NÚMERO DA LINHA DA MENSAGEM INVÁLIDO OU QUANTIDADE DE LINHAS EXCEDIDAS"},
-    {91, "DAC -DAC AGENCIA / CONTA CORRENTE INVÁLIDO"},
-    {92, "DAC -DAC AGÊNCIA/CONTA/CARTEIRA/NOSSO NÚMERO INVÁLIDO"},
-    {93, "ESTADO -SIGLA ESTADO INVÁLIDA"},
-    {94, "ESTADO -SIGLA ESTADO INCOMPATIVEL COM O CEP DO PAGADOR"},
-    {95, "CEP -CEP DO PAGADOR NÃO NUMÉRICO OU INVÁLIDO"},
-    {96, "ENDEREÇO -ENDEREÇO / NOME / CIDADE PAGADOR INVÁLIDO"},
-    {97, "SEM MENSAGEM -COBRANÇA MENSAGEM SEM MENSAGEM (SÓ DE CAMPOS FIXOS), PORÉM COM REGISTRO DO TIPO 7 OU 8"},
-    {98, "FLASH INVÁLIDO -REGISTRO MENSAGEM SEM FLASH CADASTRADO OU FLASH INFORMADO DIFERENTE DO CADASTRADO"},
-    {99, "FLASH INVÁLIDO -CONTA DE COBRANÇA COM FLASH CADASTRADO E SEM REGISTRO DE MENSAGEM CORRESPONDENTE"},
-};
+const std::vector<TCodigoTexto>& kRecusado() {
+    static const std::vector<TCodigoTexto> linhas = TextosDados::Como<TCodigoTexto>(u"itau", u"kRecusado");
+    return linhas;
+}
 
 const std::vector<TCodigoTexto>& kAlteracaoRejeitada = TextosCNAB::ItauAlteracaoRejeitada();
 
 const std::vector<TCodigoTexto>& kInstrucaoRejeitada = TextosCNAB::ItauInstrucaoRejeitada();
 
-const TCodigoTexto kBaixaRejeitada[] = {
-    {1, "CARTEIRA/Nº NÚMERO NÃO NUMÉRICO"},
-    {4, "NOSSO NÚMERO EM DUPLICIDADE NUM MESMO MOVIMENTO"},
-    {5, "SOLICITAÇÃO DE BAIXA PARA TÍTULO JÁ BAIXADO OU LIQUIDADO"},
-    {6, "SOLICITAÇÃO DE BAIXA PARA TÍTULO NÃO REGISTRADO NO SISTEMA"},
-    {7, "COBRANÇA PRAZO CURTO – SOLICITAÇÃO DE BAIXA P/ TÍTULO NÃO REGISTRADO NO SISTEMA"},
-    {8, "SOLICITAÇÃO DE BAIXA PARA TÍTULO EM FLOATING"},
-    {10, "VALOR DO TITULO FAZ PARTE DE GARANTIA DE EMPRESTIMO"},
-    {11, "PAGO ATRAVÉS DO SISPAG POR CRÉDITO EM C/C E NÃO BAIXADO"},
-};
+const std::vector<TCodigoTexto>& kBaixaRejeitada() {
+    static const std::vector<TCodigoTexto> linhas = TextosDados::Como<TCodigoTexto>(u"itau", u"kBaixaRejeitada");
+    return linhas;
+}
 
-const TCodigoTexto kCobrancaContratual[] = {
-    {16, "ABATIMENTO/ALTERAÇÃO DO VALOR DO TÍTULO OU SOLICITAÇÃO DE BAIXA BLOQUEADOS"},
-    {40, "NÃO APROVADA DEVIDO AO IMPACTO NA ELEGIBILIDADE DE GARANTIAS"},
-    {41, "AUTOMATICAMENTE REJEITADA"},
-    {42, "CONFIRMA RECEBIMENTO DE INSTRUÇÃO – PENDENTE DE ANÁLISE"},
-};
+const std::vector<TCodigoTexto>& kCobrancaContratual() {
+    static const std::vector<TCodigoTexto> linhas = TextosDados::Como<TCodigoTexto>(u"itau", u"kCobrancaContratual");
+    return linhas;
+}
 
 const std::vector<TCodigoTexto>& kAlegacaoSacado = TextosCNAB::ItauAlegacaoSacado();
 
 const std::vector<TCodigoTexto>& kProtestoSustado = TextosCNAB::ItauProtestoSustado();
 
-const TCodigoTexto kInstrucaoCancelada[] = {
-    {1156, "NÃO PROTESTAR"},
-    {2261, "DISPENSAR JUROS/COMISSÃO DE PERMANÊNCIA"},
-};
+const std::vector<TCodigoTexto>& kInstrucaoCancelada() {
+    static const std::vector<TCodigoTexto> linhas = TextosDados::Como<TCodigoTexto>(u"itau", u"kInstrucaoCancelada");
+    return linhas;
+}
 
-const TCodigoTexto kNegativacaoRejeitada[] = {
-    {6007, "INCLUSÃO BLOQUEADA FACE A DETERMINAÇÃO JUDICIAL"},
-    {6015, "INCONSISTÊNCIAS NAS INFORMAÇÕES DE ENDEREÇO"},
-    {6023, "TÍTULO JÁ DECURSADO"},
-    {6031, "INCLUSÃO CONDICIONADA A APRESENTAÇÃO DE DOCUMENTO DE DÍVIDA"},
-    {6163, "EXCLUSÃO NÃO PERMITIDA, REGISTRO SUSPENSO"},
-    {6171, "EXCLUSÃO PARA REGISTRO INEXISTENTE"},
-    {6379, "REJEIÇÃO POR DADO(S) INCONSISTENTE(S)"},
-};
+const std::vector<TCodigoTexto>& kNegativacaoRejeitada() {
+    static const std::vector<TCodigoTexto> linhas = TextosDados::Como<TCodigoTexto>(u"itau", u"kNegativacaoRejeitada");
+    return linhas;
+}
 
-const TCodigoTexto kNegativacaoInformacional[] = {
-    {6049, "INFORMAÇÃO DOS CORREIOS – MUDOU-SE"},
-    {6056, "INFORMAÇÃO DOS CORREIOS – DEVOLVIDO POR INFORMAÇÃO PRESTADA PELO SINDICO OU PORTEIRO"},
-    {6064, "INFORMAÇÃO DOS CORREIOS – DEVOLVIDO POR INCONSISTÊNCIA NO ENDEREÇO"},
-    {6072, "INFORMAÇÃO DOS CORREIOS – DESCONHECIDO"},
-    {6080, "INFORMAÇÃO DOS CORREIOS – RECUSADO"},
-    {6098, "INFORMAÇÃO DOS CORREIOS – AUSENTE"},
-    {6106, "INFORMAÇÃO DOS CORREIOS – NÃO PROCURADO"},
-    {6114, "INFORMAÇÃO DOS CORREIOS – FALECIDO"},
-    {6122, "INFORMAÇÃO DOS CORREIOS – NÃO ESPECIFICADO"},
-    {6130, "INFORMAÇÃO DOS CORREIOS – CAIXA POSTAL INEXISTENTE"},
-    {6148, "INFORMAÇÃO DOS CORREIOS – DEVOLUÇÃO DO COMUNICADO DO CORREIO"},
-    {6155, "INFORMAÇÃO DOS CORREIOS – OUTROS MOTIVOS"},
-    {6478, "AR - ENTREGUE COM SUCESSO"},
-    {6486, "INCLUSÃO PARA REGISTRO JÁ EXISTENTE/RECUSADO"},
-    {6494, "AR - CARTA EXTRAVIADA E NÃO ENTREGUE"},
-    {6502, "AR - CARTA ROUBADA E NÃO ENTREGUE"},
-    {6510, "AR - AUSENTE - ENCAMINHADO PARA ENTREGA INTERNA"},
-    {6528, "AR INUTILIZADO - NÃO RETIRADO NOS CORREIOS APÓS 3 TENTATIVAS"},
-    {6536, "AR - ENDEREÇO INCORRETO"},
-    {6544, "AR - NÃO PROCURADO - DEVOLVIDO AO REMETENTE"},
-    {6551, "AR - NÃO ENTREGUE POR FALTA DE APRESENTAR DOCUMENTO COM FOTO"},
-    {6569, "AR - MUDOU-SE"},
-    {6577, "AR - DESCONHECIDO"},
-    {6585, "AR - RECUSADO"},
-    {6593, "AR - ENDEREÇO INSUFICIENTE"},
-    {6601, "AR - NÃO EXISTE O NÚMERO INDICADO"},
-    {6618, "AR - AUSENTE"},
-    {6627, "AR - CARTA NÃO PROCURADA NA UNIDADE DOS CORREIOS"},
-    {6635, "AR - FALECIDO"},
-    {6643, "AR - DEVIDO A DEVOLUÇÃO DO COMUNICADO DO CORREIO"},
-};
+const std::vector<TCodigoTexto>& kNegativacaoInformacional() {
+    static const std::vector<TCodigoTexto> linhas = TextosDados::Como<TCodigoTexto>(u"itau", u"kNegativacaoInformacional");
+    return linhas;
+}
 
-const TCodigoTexto kChequeDevolvido[] = {
-    {11, "CHEQUE SEM FUNDOS - PRIMEIRA APRESENTAÇÃO - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
-    {12, "CHEQUE SEM FUNDOS - SEGUNDA APRESENTAÇÃO - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
-    {13, "CONTA ENCERRADA - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
-    {14, "PRÁTICA ESPÚRIA - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
-    {20, "FOLHA DE CHEQUE CANCELADA POR SOLICITAÇÃO DO CORRENTISTA - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
-    {21, "CONTRA-ORDEM (OU REVOGAÇÃO) OU OPOSIÇÃO (OU SUSTAÇÃO) AO PAGAMENTO PELO EMITENTE OU PELO PORTADOR - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
-    {22, "DIVERGÊNCIA OU INSUFICIÊNCIA DE ASSINATURA - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
-    {23, "CHEQUES EMITIDOS POR ENTIDADES E ÓRGÃOS DA ADMINISTRAÇÃO PÚBLICA FEDERAL DIRETA E INDIRETA, EM DESACORDO COM OS REQUISITOS CONSTANTES DO ARTIGO 74, § 2º, DO DECRETO-LEI Nº 200, DE 25.02.1967 - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
-    {24, "BLOQUEIO JUDICIAL OU DETERMINAÇÃO DO BANCO CENTRAL DO BRASIL - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
-    {25, "CANCELAMENTO DE TALONÁRIO PELO BANCO PAGADOR - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
-    {28, "CONTRA-ORDEM (OU REVOGAÇÃO) OU OPOSIÇÃO (OU SUSTAÇÃO) AO PAGAMENTO OCASIONADA POR FURTO OU ROUBO - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
-    {29, "CHEQUE BLOQUEADO POR FALTA DE CONFIRMAÇÃO DO RECEBIMENTO DO TALONÁRIO PELO CORRENTISTA - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
-    {30, "FURTO OU ROUBO DE MALOTES - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
-    {31, "ERRO FORMAL (SEM DATA DE EMISSÃO, COM O MÊS GRAFADO NUMERICAMENTE, AUSÊNCIA DE ASSINATURA, NÃO-REGISTRO DO VALOR POR EXTENSO) - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
-    {32, "AUSÊNCIA OU IRREGULARIDADE NA APLICAÇÃO DO CARIMBO DE COMPENSAÇÃO - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
-    {33, "DIVERGÊNCIA DE ENDOSSO - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
-    {34, "CHEQUE APRESENTADO POR ESTABELECIMENTO BANCÁRIO QUE NÃO O INDICADO NO CRUZAMENTO EM PRETO, SEM O ENDOSSO-MANDATO - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
-    {35, "CHEQUE FRAUDADO, EMITIDO SEM PRÉVIO CONTROLE OU RESPONSABILIDADE DO ESTABELECIMENTO BANCÁRIO (\"CHEQUE UNIVERSAL\"), OU AINDA COM ADULTERAÇÃO DA PRAÇA SACADA - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
-    {36, "CHEQUE EMITIDO COM MAIS DE UM ENDOSSO - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
-    {40, "MOEDA INVÁLIDA - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
-    {41, "CHEQUE APRESENTADO A BANCO QUE NÃO O PAGADOR - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
-    {42, "CHEQUE NÃO-COMPENSÁVEL NA SESSÃO OU SISTEMA DE COMPENSAÇÃO EM QUE FOI APRESENTADO - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
-    {43, "CHEQUE, DEVOLVIDO ANTERIORMENTE PELOS MOTIVOS 21, 22, 23, 24, 31 OU 34, NÃO-PASSÍVEL DE REAPRESENTAÇÃO EM VIRTUDE DE PERSISTIR O MOTIVO DA DEVOLUÇÃO - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
-    {44, "CHEQUE PRESCRITO - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
-    {45, "CHEQUE EMITIDO POR ENTIDADE OBRIGADA A REALIZAR MOVIMENTAÇÃO E UTILIZAÇÃO DE RECURSOS FINANCEIROS DO TESOURO NACIONAL MEDIANTE ORDEM BANCÁRIA - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
-    {48, "CHEQUE DE VALOR SUPERIOR AO ESTABELECIDO, EMITIDO SEM A IDENTIFICAÇÃO DO BENEFICIÁRIO, DEVENDO SER DEVOLVIDO A QUALQUER TEMPO - PASSÍVEL DE REAPRESENTAÇÃO: SIM"},
-    {49, "REMESSA NULA, CARACTERIZADA PELA REAPRESENTAÇÃO DE CHEQUE DEVOLVIDO PELOS MOTIVOS 12, 13, 14, 20, 25, 28, 30, 35, 43, 44 E 45, PODENDO A SUA DEVOLUÇÃO OCORRER A QUALQUER TEMPO - PASSÍVEL DE REAPRESENTAÇÃO: NÃO"},
-};
+const std::vector<TCodigoTexto>& kChequeDevolvido() {
+    static const std::vector<TCodigoTexto> linhas = TextosDados::Como<TCodigoTexto>(u"itau", u"kChequeDevolvido");
+    return linhas;
+}
 
-const TCodigoTexto kRegistroConfirmado[] = {
-    {1, "CEP SEM ATENDIMENTO DE PROTESTO NO MOMENTO"},
-    {2, "ESTADO COM DETERMINAÇÃO LEGAL QU EIMPEDE A INSCRIÇÃO DE INADIMPLENTES NOS CADASTROS DE PROTEÇÃO AO CRÉDITO NO PRAZO SOLICITADO – PRAZO SUPERIOR AO SOLICITADO"},
-    {3, "BOLETO NÃO LIQUIDADO NO DESCONTO DE DUPLICATAS E TRANSFERIDO PARA COBRANÇA SIMPLES"},
-};
+const std::vector<TCodigoTexto>& kRegistroConfirmado() {
+    static const std::vector<TCodigoTexto> linhas = TextosDados::Como<TCodigoTexto>(u"itau", u"kRegistroConfirmado");
+    return linhas;
+}
 
 // clang-format on
 
 const TTabelaMotivos& MotivosItau() {
     static const TTabelaMotivos tabela({
-        {{toRetornoRegistroConfirmado}, {std::begin(kRegistroConfirmado), std::end(kRegistroConfirmado)}},
+        {{toRetornoRegistroConfirmado}, {std::begin(kRegistroConfirmado()), std::end(kRegistroConfirmado())}},
         {{toRetornoRegistroRecusado, toRetornoEntradaRejeitadaCarne},
-         {std::begin(kRecusado), std::end(kRecusado)}},
+         {std::begin(kRecusado()), std::end(kRecusado())}},
         {{toRetornoAlteracaoDadosRejeitados},
          {std::begin(kAlteracaoRejeitada), std::end(kAlteracaoRejeitada)}},
-        {{toRetornoBaixaRejeitada}, {std::begin(kBaixaRejeitada), std::end(kBaixaRejeitada)}},
+        {{toRetornoBaixaRejeitada}, {std::begin(kBaixaRejeitada()), std::end(kBaixaRejeitada())}},
         {{toRetornoInstrucaoRejeitada}, {std::begin(kInstrucaoRejeitada), std::end(kInstrucaoRejeitada)}},
-        {{toRetornoChequeDevolvido}, {std::begin(kChequeDevolvido), std::end(kChequeDevolvido)}},
-        {{toRetornoCobrancaContratual}, {std::begin(kCobrancaContratual), std::end(kCobrancaContratual)}},
-        {{toRetornoInstrucaoCancelada}, {std::begin(kInstrucaoCancelada), std::end(kInstrucaoCancelada)}},
+        {{toRetornoChequeDevolvido}, {std::begin(kChequeDevolvido()), std::end(kChequeDevolvido())}},
+        {{toRetornoCobrancaContratual}, {std::begin(kCobrancaContratual()), std::end(kCobrancaContratual())}},
+        {{toRetornoInstrucaoCancelada}, {std::begin(kInstrucaoCancelada()), std::end(kInstrucaoCancelada())}},
         {{toRetornoAlegacaoDoSacado}, {std::begin(kAlegacaoSacado), std::end(kAlegacaoSacado)}},
         {{toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
          {std::begin(kProtestoSustado), std::end(kProtestoSustado)}},
         {{toRetornoInstrucaoNegativacaoExpressaRejeitada},
-         {std::begin(kNegativacaoRejeitada), std::end(kNegativacaoRejeitada)}},
+         {std::begin(kNegativacaoRejeitada()), std::end(kNegativacaoRejeitada())}},
         {{toRetornoNegativacaoExpressaInformacional},
-         {std::begin(kNegativacaoInformacional), std::end(kNegativacaoInformacional)}},
+         {std::begin(kNegativacaoInformacional()), std::end(kNegativacaoInformacional())}},
     });
     return tabela;
 }

@@ -1,5 +1,6 @@
 // MoneyPlus: Bradesco numbering under bank 274, its CNAB 400 variants and CNAB 240 segments.
 #include "collection/banks/moneyplus/BancoBradescoMoneyPlus.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -26,25 +27,23 @@ struct TEspecieMoneyPlus {
     const char* codigo;
 };
 
-const TEspecieMoneyPlus kEspecies240MoneyPlus[] = {
-    {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},  {"LC", "07"},
-    {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},  {"NPR", "13"}, {"TM", "14"},
-    {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"}, {"ND", "19"},  {"AP", "20"},  {"ME", "21"},
-    {"PC", "22"},  {"NF", "23"},  {"DD", "24"},  {"CPR", "25"},
-};
-const TEspecieMoneyPlus kEspeciesV2MoneyPlus[] = {{"DM", "01"},  {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
-                                                  {"REC", "05"}, {"LC", "10"}, {"ND", "11"}, {"DS", "12"},
-                                                  {"BDP", "32"}, {"OU", "99"}};
-const TEspecieMoneyPlus kEspecies400MoneyPlus[] = {
-    {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},  {"LC", "07"},
-    {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},  {"NPR", "13"}, {"TM", "14"},
-    {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"}, {"ND", "19"},  {"AP", "20"},  {"ME", "21"},
-    {"PC", "22"},  {"PF", "23"},  {"DD", "24"},  {"CPR", "25"}, {"WT", "26"},  {"DAE", "27"}, {"DAM", "28"},
-    {"DAU", "29"}, {"EC", "30"},  {"CC", "31"},  {"BP", "32"},  {"OU", "99"},
-};
+const std::vector<TEspecieMoneyPlus>& kEspecies240MoneyPlus() {
+    static const std::vector<TEspecieMoneyPlus> linhas =
+        TextosDados::Como<TEspecieMoneyPlus>(u"moneyplus", u"kEspecies240MoneyPlus");
+    return linhas;
+}
+const std::vector<TEspecieMoneyPlus>& kEspeciesV2MoneyPlus() {
+    static const std::vector<TEspecieMoneyPlus> linhas =
+        TextosDados::Como<TEspecieMoneyPlus>(u"moneyplus", u"kEspeciesV2MoneyPlus");
+    return linhas;
+}
+const std::vector<TEspecieMoneyPlus>& kEspecies400MoneyPlus() {
+    static const std::vector<TEspecieMoneyPlus> linhas =
+        TextosDados::Como<TEspecieMoneyPlus>(u"moneyplus", u"kEspecies400MoneyPlus");
+    return linhas;
+}
 
-template <size_t N>
-const char* BuscarEspecieMoneyPlus(const TEspecieMoneyPlus (&t)[N], const QString& especie) {
+const char* BuscarEspecieMoneyPlus(const std::vector<TEspecieMoneyPlus>& t, const QString& especie) {
     for (const auto& e : t)
         if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0) return e.codigo;
     return nullptr;
@@ -81,14 +80,14 @@ QString TVizeBancoBradescoMoneyPlus::DefineCampoLivreCodigoBarras(TVizeTitulo* A
 QString TVizeBancoBradescoMoneyPlus::DefineEspecieDoc(TVizeTitulo* ATitulo) {
     const QString& e = ATitulo->EspecieDoc;
     if (VIZeBoleto().LayoutRemessa == c240) {
-        const char* c = BuscarEspecieMoneyPlus(kEspecies240MoneyPlus, e);
+        const char* c = BuscarEspecieMoneyPlus(kEspecies240MoneyPlus(), e);
         return c ? QString::fromLatin1(c) : u"99"_s;
     }
     if (fpLayoutVersaoArquivo == 2) {
-        const char* c = BuscarEspecieMoneyPlus(kEspeciesV2MoneyPlus, e);
+        const char* c = BuscarEspecieMoneyPlus(kEspeciesV2MoneyPlus(), e);
         return c ? QString::fromLatin1(c) : e;
     }
-    const char* c = BuscarEspecieMoneyPlus(kEspecies400MoneyPlus, e);
+    const char* c = BuscarEspecieMoneyPlus(kEspecies400MoneyPlus(), e);
     return c ? QString::fromLatin1(c) : QString();
 }
 

@@ -2,6 +2,7 @@
 #include "collection/banks/pine/BancoPine.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextosCNAB.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -27,40 +28,22 @@ struct TOcorrenciaPine {
     const char* texto;
 };
 
-const TOcorrenciaPine kOcorrenciasPine[] = {
-    {2, toRetornoRegistroConfirmado, "Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "Entrada Rejeitada"},
-    {6, toRetornoLiquidado, "Liquidação Normal"},
-    {8, toRetornoLiquidadoEmCartorio, "Liquidação em Cartório"},
-    {9, toRetornoBaixaAutomatica, "Baixa Automática"},
-    {10, toRetornoBaixaPorTerSidoLiquidado, "Baixa por ter sido liquidado"},
-    {12, toRetornoAbatimentoConcedido, "Confirma Abatimento"},
-    {13, toRetornoAbatimentoCancelado, "Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "Vencimento Alterado"},
-    {15, toRetornoBaixaRejeitada, "Baixa Rejeitada"},
-    {16, toRetornoInstrucaoRejeitada, "Instrução Rejeitada"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, "Confirma Recebimento de Ordem de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto, "Confirma Recebimento de Ordem de Sustação"},
-    {22, toRetornoAlteracaoSeuNumero, "Seu número alterado"},
-    {23, toRetornoEncaminhadoACartorio, "Título enviado para cartório"},
-    {24, toRetornoRecebimentoInstrucaoNaoProtestar, "Confirma recebimento de ordem de não protestar"},
-    {28, toRetornoTarifaMensalLiquidacoesBancosCorrespCarteira, "Débito de Tarifas/Custas – Correspondentes"},
-    {40, toRetornoTarifaDeRelacaoDasLiquidacoes, "Tarifa de Entrada (debitada na Liquidação)"},
-    {43, toRetornoBaixaPorProtesto, "Baixado por ter sido protestado"},
-    {96, toRetornoTarifaInstrucao, "Tarifa Sobre Instruções – Mês anterior"},
-    {97, toRetornoTarifaMensalBaixasCarteira, "Tarifa Sobre Baixas – Mês Anterior"},
-};
+const std::vector<TOcorrenciaPine>& kOcorrenciasPine() {
+    static const std::vector<TOcorrenciaPine> linhas =
+        TextosDados::Como<TOcorrenciaPine>(u"pine", u"kOcorrenciasPine");
+    return linhas;
+}
 
 using TMotivoPine = TCodigoTexto;
 
 // Refused entries (03).
 const std::vector<TCodigoTexto>& kRecusaPine = TextosCNAB::PineRecusas();
 
-const TMotivoPine kBaixaRejeitadaPine[] = {
-    {5, "05-Solicitação de baixa para título já baixado ou liquidado"},
-    {6, "06-Solicitação de baixa para título não registrado no sistema"},
-    {8, "08-Solicitação de baixa para título em float"},
-};
+const std::vector<TMotivoPine>& kBaixaRejeitadaPine() {
+    static const std::vector<TMotivoPine> linhas =
+        TextosDados::Como<TMotivoPine>(u"pine", u"kBaixaRejeitadaPine");
+    return linhas;
+}
 
 const std::vector<TCodigoTexto>& kInstrucaoRejeitadaPine = TextosCNAB::PineInstrucaoRejeitada();
 
@@ -338,20 +321,20 @@ void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
 
 TVizeTipoOcorrencia TVizeBancoPine::CodOcorrenciaToTipo(int CodOcorrencia) {
     if (CodOcorrencia == 1) return toRetornoRegistroConfirmado;
-    for (const TOcorrenciaPine& o : kOcorrenciasPine)
+    for (const TOcorrenciaPine& o : kOcorrenciasPine())
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toTipoOcorrenciaNenhum;
 }
 
 QString TVizeBancoPine::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaPine& o : kOcorrenciasPine)
+    for (const TOcorrenciaPine& o : kOcorrenciasPine())
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return {};
 }
 
 QString TVizeBancoPine::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), -1);
-    for (const TOcorrenciaPine& o : kOcorrenciasPine)
+    for (const TOcorrenciaPine& o : kOcorrenciasPine())
         if (o.codigo == codigo) return QString::fromUtf8(o.texto);
     return {};
 }
@@ -361,7 +344,7 @@ QString TVizeBancoPine::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOco
     if (TipoOcorrencia == toRetornoRegistroRecusado)
         texto = BuscarMotivoPine(kRecusaPine, CodMotivo);
     else if (TipoOcorrencia == toRetornoBaixaRejeitada)
-        texto = BuscarMotivoPine(kBaixaRejeitadaPine, CodMotivo);
+        texto = BuscarMotivoPine(kBaixaRejeitadaPine(), CodMotivo);
     else if (TipoOcorrencia == toRetornoInstrucaoRejeitada)
         texto = BuscarMotivoPine(kInstrucaoRejeitadaPine, CodMotivo);
     return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;

@@ -5,6 +5,7 @@
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/sicoob/BancoSicoob.h"
 
@@ -19,29 +20,14 @@ struct TComandoSicoob240 {
     const char* codigo;
 };
 
-const TComandoSicoob240 kComandosSicoob240[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaConcederDesconto, "07"},
-    {toRemessaCancelarDesconto, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
-    {toRemessaCancelarInstrucaoProtesto, "11"},
-    {toRemessaAlterarJurosMora, "12"},
-    {toRemessaDispensarJuros, "13"},
-    {toRemessaAlterarMulta, "14"},
-    {toRemessaDispensarMulta, "15"},
-    {toRemessaAlterarPrazoLimiteRecebimento, "19"},
-    {toRemessaDispensarPrazoLimiteRecebimento, "20"},
-    {toRemessaAlterarDadosPagador, "23"},
-    {toRemessaOutrasOcorrencias, "31"},
-    {toRemessaAlterarOutrosDados, "31"},
-};
+const std::vector<TComandoSicoob240>& kComandosSicoob240() {
+    static const std::vector<TComandoSicoob240> linhas =
+        TextosDados::Como<TComandoSicoob240>(u"sicoob", u"kComandosSicoob240");
+    return linhas;
+}
 
 QString ComandoSicoob240(TVizeTipoOcorrencia tipo) {
-    for (const TComandoSicoob240& c : kComandosSicoob240)
+    for (const TComandoSicoob240& c : kComandosSicoob240())
         if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
     return u"01"_s;
 }

@@ -4,6 +4,7 @@
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/sicoob/BancoSicoob.h"
 
@@ -18,23 +19,14 @@ struct TComandoSicoob400 {
     const char* codigo;
 };
 
-const TComandoSicoob400 kComandosSicoob400[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
-    {toRemessaDispensarJuros, "11"},
-    {toRemessaAlterarDadosPagador, "12"},
-    {toRemessaOutrasOcorrencias, "31"},
-    {toRemessaAlterarOutrosDados, "31"},
-    {toRemessaBaixaporPagtoDiretoCedente, "34"},
-};
+const std::vector<TComandoSicoob400>& kComandosSicoob400() {
+    static const std::vector<TComandoSicoob400> linhas =
+        TextosDados::Como<TComandoSicoob400>(u"sicoob", u"kComandosSicoob400");
+    return linhas;
+}
 
 QString ComandoSicoob400(TVizeTipoOcorrencia tipo) {
-    for (const TComandoSicoob400& c : kComandosSicoob400)
+    for (const TComandoSicoob400& c : kComandosSicoob400())
         if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
     return u"01"_s;
 }

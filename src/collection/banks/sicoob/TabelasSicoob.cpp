@@ -15,78 +15,22 @@ struct TCodigoTipoSicoob {
     TVizeTipoOcorrencia tipo;
 };
 
-const TCodigoTipoSicoob kCodigoParaTipoSicoob[] = {
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {99, toRetornoRegistroRecusado},
-    {4, toRetornoTransferenciaCarteiraEntrada},
-    {5, toRetornoTransferenciaCarteiraBaixa},
-    {6, toRetornoLiquidado},
-    {7, toRetornoRecebimentoInstrucaoConcederDesconto},
-    {8, toRetornoRecebimentoInstrucaoCancelarDesconto},
-    {9, toRetornoBaixaSimples},
-    {10, toRetornoBaixaSolicitada},
-    {11, toRetornoTituloEmSer},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoLiquidadoEmCartorio},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro},
-    {19, toRetornoRecebimentoInstrucaoProtestar},
-    {21, toRetornoRecebimentoInstrucaoProtestar},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
-    {25, toRetornoBaixaPorProtesto},
-    {26, toRetornoInstrucaoRejeitada},
-    {27, toRetornoDadosAlterados},
-    {28, toRetornoDebitoTarifas},
-    {30, toRetornoAlteracaoDadosRejeitados},
-    {40, toRetornoRecebimentoInstrucaoAlterarTipoCobranca},
-    {42, toRetornoRecebimentoInstrucaoAlterarTipoCobranca},
-    {43, toRetornoRecebimentoInstrucaoAlterarTipoCobranca},
-    {48, toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca},
-    {51, toRetornoTarifaMensalRefEntradasBancosCorrespCarteira},
-    {52, toRetornoTarifaMensalBaixasCarteira},
-    {53, toRetornoTarifaMensalBaixasBancosCorrespCarteira},
-    {98, toRetornoProtestado},
-};
+const std::vector<TCodigoTipoSicoob>& kCodigoParaTipoSicoob() {
+    static const std::vector<TCodigoTipoSicoob> linhas =
+        TextosDados::Como<TCodigoTipoSicoob>(u"sicoob", u"kCodigoParaTipoSicoob");
+    return linhas;
+}
 
 struct TTipoCodigoSicoob {
     TVizeTipoOcorrencia tipo;
     int codigo;
 };
 
-const TTipoCodigoSicoob kTipoParaCodigoSicoob[] = {
-    {toRetornoRegistroRecusado, 3},
-    {toRetornoTransferenciaCarteiraEntrada, 4},
-    {toRetornoTransferenciaCarteiraBaixa, 5},
-    {toRetornoLiquidado, 6},
-    {toRetornoBaixaTransferenciaParaDesconto, 7},
-    {toRetornoBaixaSimples, 9},
-    {toRetornoBaixaSolicitada, 10},
-    {toRetornoTituloEmSer, 11},
-    {toRetornoAbatimentoConcedido, 12},
-    {toRetornoAbatimentoCancelado, 13},
-    {toRetornoVencimentoAlterado, 14},
-    {toRetornoLiquidadoEmCartorio, 15},
-    {toRetornoLiquidadoAposBaixaOuNaoRegistro, 17},
-    {toRetornoRecebimentoInstrucaoProtestar, 19},
-    {toRetornoDebitoEmConta, 20},
-    {toRetornoNomeSacadoAlterado, 21},
-    {toRetornoEnderecoSacadoAlterado, 22},
-    {toRetornoEncaminhadoACartorio, 23},
-    {toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, 24},
-    {toRetornoBaixaPorProtesto, 25},
-    {toRetornoInstrucaoRejeitada, 26},
-    {toRetornoDadosAlterados, 27},
-    {toRetornoDebitoTarifas, 28},
-    {toRetornoAlteracaoDadosRejeitados, 30},
-    {toRetornoConfInstrucaoTransferenciaCarteiraModalidadeCobranca, 48},
-    {toRetornoDespesasProtesto, 96},
-    {toRetornoDespesasSustacaoProtesto, 97},
-    {toRetornoDebitoCustasAntecipadas, 98},
-};
+const std::vector<TTipoCodigoSicoob>& kTipoParaCodigoSicoob() {
+    static const std::vector<TTipoCodigoSicoob> linhas =
+        TextosDados::Como<TTipoCodigoSicoob>(u"sicoob", u"kTipoParaCodigoSicoob");
+    return linhas;
+}
 
 const std::vector<TCodigoTexto>& kDescricoesSicoob() {
     return TextosDados::Textos(u"sicoob", u"kDescricoesSicoob");
@@ -105,19 +49,11 @@ struct TComandoSicoobVolta {
     TVizeTipoOcorrencia tipo;
 };
 
-const TComandoSicoobVolta kComandosSicoobVolta[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
-    {11, toRemessaDispensarJuros},
-    {12, toRemessaAlterarDadosPagador},
-    {31, toRemessaOutrasOcorrencias},
-    {34, toRemessaBaixaporPagtoDiretoCedente},
-};
+const std::vector<TComandoSicoobVolta>& kComandosSicoobVolta() {
+    static const std::vector<TComandoSicoobVolta> linhas =
+        TextosDados::Como<TComandoSicoobVolta>(u"sicoob", u"kComandosSicoobVolta");
+    return linhas;
+}
 
 QString OuOutrosMotivosSicoob(const char* texto, int motivo) {
     return texto ? QString::fromUtf8(texto) : CampoZ(motivo, 2) + u" - Outros Motivos"_s;
@@ -126,13 +62,13 @@ QString OuOutrosMotivosSicoob(const char* texto, int motivo) {
 } // namespace
 
 TVizeTipoOcorrencia TVizeBancoSicoob::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TCodigoTipoSicoob& c : kCodigoParaTipoSicoob)
+    for (const TCodigoTipoSicoob& c : kCodigoParaTipoSicoob())
         if (c.codigo == CodOcorrencia) return c.tipo;
     return toRetornoOutrasOcorrencias;
 }
 
 QString TVizeBancoSicoob::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TTipoCodigoSicoob& c : kTipoParaCodigoSicoob)
+    for (const TTipoCodigoSicoob& c : kTipoParaCodigoSicoob())
         if (c.tipo == TipoOcorrencia) return CampoZ(c.codigo, 2);
     return u"02"_s;
 }
@@ -165,7 +101,7 @@ QString TVizeBancoSicoob::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoO
 }
 
 TVizeTipoOcorrencia TVizeBancoSicoob::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TComandoSicoobVolta& c : kComandosSicoobVolta)
+    for (const TComandoSicoobVolta& c : kComandosSicoobVolta())
         if (c.codigo == CodOcorrencia) return c.tipo;
     return toRemessaRegistrar;
 }

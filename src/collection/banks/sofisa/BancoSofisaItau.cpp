@@ -2,6 +2,7 @@
 // detail and message records, the return read with 637 as the bank, and Sofisa's codes.
 #include "collection/banks/sofisa/BancoSofisaItau.h"
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/sofisa/MotivosSofisa.h"
 
 #include "collection/Banco.h"
@@ -27,33 +28,10 @@ struct TOcorrenciaSofisaItau {
 };
 
 // clang-format off
-const TOcorrenciaSofisaItau kOcorrenciasSofisaItau[] = {
-    {1, toRetornoEntradaConfirmadaNaCip, "01-Confirma Entrada Título na CIP"},
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {5, toRetornoDadosAlterados, "05-Campo Livre Alterado"},
-    {6, toRetornoLiquidado, "06-Liquidação Normal"},
-    {8, toRetornoLiquidadoEmCartorio, "08-Liquidação em Cartório"},
-    {9, toRetornoBaixaAutomatica, "09-Baixa Automática"},
-    {10, toRetornoBaixaPorTerSidoLiquidado, "10-Baixa por ter sido liquidado"},
-    {12, toRetornoAbatimentoConcedido, "12-Confirma Abatimento"},
-    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, toRetornoBaixaRejeitada, "15-Baixa Rejeitada"},
-    {16, toRetornoInstrucaoRejeitada, "16-Instrução Rejeitada"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirma Recebimento de Ordem de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto, "20-Confirma Recebimento de Ordem de Sustação"},
-    {22, toRetornoDadosAlterados, "22-Seu número alterado"},
-    {23, toRetornoEncaminhadoACartorio, "23-Título enviado para cartório"},
-    {24, toRetornoRecebimentoInstrucaoNaoProtestar, "24-Confirma recebimento de ordem de não protestar"},
-    {28, toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas – Correspondentes"},
-    {40, toRetornoTarifaDeRelacaoDasLiquidacoes, "40-Tarifa de Entrada (debitada na Liquidação)"},
-    {43, toRetornoBaixaPorProtesto, "43-Baixado por ter sido protestado"},
-    {96, toRetornoDebitoMensalTarifasOutrasInstrucoes, "96-Tarifa Sobre Instruções – Mês anterior"},
-    {97, toRetornoTarifaMensalBaixasCarteira, "97-Tarifa Sobre Baixas – Mês Anterior"},
-    {98, toRetornoTarifaMensalRefEntradasBancosCorrespCarteira, "98-Tarifa Sobre Entradas – Mês Anterior"},
-    {99, toRetornoDebitoMensalTarifasSustacaoProtestos, "99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
-};
+const std::vector<TOcorrenciaSofisaItau>& kOcorrenciasSofisaItau() {
+    static const std::vector<TOcorrenciaSofisaItau> linhas = TextosDados::Como<TOcorrenciaSofisaItau>(u"sofisa", u"kOcorrenciasSofisaItau");
+    return linhas;
+}
 // clang-format on
 
 struct TEspecieSofisa {
@@ -61,8 +39,11 @@ struct TEspecieSofisa {
     const char* codigo;
 };
 
-const TEspecieSofisa kEspeciesSofisaItau[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"},
-                                              {"RC", "05"}, {"AP", "08"}, {"DS", "12"}, {"99", "99"}};
+const std::vector<TEspecieSofisa>& kEspeciesSofisaItau() {
+    static const std::vector<TEspecieSofisa> linhas =
+        TextosDados::Como<TEspecieSofisa>(u"sofisa", u"kEspeciesSofisaItau");
+    return linhas;
+}
 
 QString MovimentoSofisa(TVizeTipoOcorrencia tipo) {
     switch (tipo) {
@@ -107,7 +88,7 @@ QList<const TDescricaoRegistro*> TVizeBancoSofisaItau::DescricoesRegistros() con
 }
 
 TVizeTipoOcorrencia TVizeBancoSofisaItau::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaSofisaItau& o : kOcorrenciasSofisaItau)
+    for (const TOcorrenciaSofisaItau& o : kOcorrenciasSofisaItau())
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
@@ -115,14 +96,14 @@ TVizeTipoOcorrencia TVizeBancoSofisaItau::CodOcorrenciaToTipo(int CodOcorrencia)
 // Sofisa's own codes, so that each type finds its own description (the first code of a
 // type shared by two); a type Sofisa does not return keeps Itaú's code.
 QString TVizeBancoSofisaItau::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaSofisaItau& o : kOcorrenciasSofisaItau)
+    for (const TOcorrenciaSofisaItau& o : kOcorrenciasSofisaItau())
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return TVizeBancoItau::TipoOcorrenciaToCod(TipoOcorrencia);
 }
 
 QString TVizeBancoSofisaItau::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    for (const TOcorrenciaSofisaItau& o : kOcorrenciasSofisaItau)
+    for (const TOcorrenciaSofisaItau& o : kOcorrenciasSofisaItau())
         if (o.codigo == codigo) return QString::fromUtf8(o.texto);
     return {};
 }
@@ -164,7 +145,7 @@ void TVizeBancoSofisaItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
             u"Carteira não permitida, aceita por enquanto apenas carteira 109(Código 4)."_s);
 
     QString especie = t.EspecieDoc.trimmed();
-    for (const TEspecieSofisa& e : kEspeciesSofisaItau)
+    for (const TEspecieSofisa& e : kEspeciesSofisaItau())
         if (especie == QLatin1StringView(e.sigla)) {
             especie = QString::fromLatin1(e.codigo);
             break;

@@ -17,84 +17,22 @@ struct TOcorrenciaSulcredi {
     const char* descricao;
 };
 
-const TOcorrenciaSulcredi kOcorrenciasSulcredi[] = {
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {99, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {6, toRetornoLiquidado, "06-Liquidação normal"},
-    {9, toRetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
-    {10, toRetornoBaixadoInstAgencia, "10-Baixado conforme instruções da Agência"},
-    {11, toRetornoTituloEmSer, "11-Em Ser - Arquivo de Títulos pendentes"},
-    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
-    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
-    {16, toRetornoTituloPagoEmCheque, "16-Titulo Pago em Cheque - Vinculado"},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação após baixa ou Título não registrado"},
-    {18, toRetornoAcertoDepositaria, "18-Acerto de Depositária"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirmação Recebimento Instrução Sustação de Protesto"},
-    {21, toRetornoAcertoControleParticipante, "21-Acerto do Controle do Participante"},
-    {22, toRetornoTituloPagamentoCancelado, "22-Titulo com Pagamento Cancelado"},
-    {23, toRetornoEncaminhadoACartorio, "23-Entrada do Título em Cartório"},
-    {24, toRetornoEntradaRejeitaCEPIrregular, "24-Entrada rejeitada por CEP Irregular"},
-    {27, toRetornoBaixaRejeitada, "27-Baixa Rejeitada"},
-    {28, toRetornoDebitoTarifas, "28-Débito de tarifas/custas"},
-    {29, toRetornoOcorrenciasDoSacado, "29-Ocorrências do Sacado"},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
-    {32, toRetornoComandoRecusado, "32-Instrução Rejeitada"},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados, "33-Confirmação Pedido Alteração Outros Dados"},
-    {34, toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira"},
-    {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
-};
+const std::vector<TOcorrenciaSulcredi>& kOcorrenciasSulcredi() {
+    static const std::vector<TOcorrenciaSulcredi> linhas =
+        TextosDados::Como<TOcorrenciaSulcredi>(u"sulcredi", u"kOcorrenciasSulcredi");
+    return linhas;
+}
 
 struct TComandoSulcredi {
     int codigo;
     TVizeTipoOcorrencia tipo;
 };
 
-const TComandoSulcredi kComandosSulcredi[] = {
-    {1, toRemessaRegistrar},
-    {2, toRemessaBaixar},
-    {3, toRemessaProtestoFinsFalimentares},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaConcederDesconto},
-    {8, toRemessaCancelarDesconto},
-    {9, toRemessaProtestar},
-    {10, toRemessaSustarProtestoBaixarTitulo},
-    {11, toRemessaSustarProtestoManterCarteira},
-    {12, toRemessaAlterarJurosMora},
-    {13, toRemessaDispensarJuros},
-    {14, toRemessaAlterarMulta},
-    {15, toRemessaDispensarMulta},
-    {16, toRemessaAlterarDesconto},
-    {17, toRemessaNaoConcederDesconto},
-    {18, toRemessaAlterarValorAbatimento},
-    {19, toRemessaAlterarPrazoLimiteRecebimento},
-    {20, toRemessaDispensarPrazoLimiteRecebimento},
-    {21, toRemessaAlterarNumeroTituloBeneficiario},
-    {22, toRemessaAlterarNumeroControle},
-    {23, toRemessaAlterarDadosPagador},
-    {24, toRemessaAlterarDadosSacadorAvalista},
-    {30, toRemessaRecusaAlegacaoPagador},
-    {31, toRemessaAlterarOutrosDados},
-    {33, toRemessaAlterarDadosRateioCredito},
-    {34, toRemessaPedidoCancelamentoDadosRateioCredito},
-    {35, toRemessaPedidoDesagendamentoDebietoAutom},
-    {40, toRemessaAlterarProtestoDevolucao},
-    {42, toRemessaAlterarEspecieTitulo},
-    {43, toRemessaTransferenciaCarteira},
-    {44, toRemessaAlterarContratoCobran},
-    {45, toRemessaNegativacaoSemProtesto},
-    {46, toRemessaBaixaTituloNegativadoSemProtesto},
-    {47, toRemessaAlterarValorTitulo},
-    {48, toRemessaAlterarValorMinimo},
-    {49, toRemessaAlterarValorMaximo},
-    {61, toRemessaHibrido},
-};
+const std::vector<TComandoSulcredi>& kComandosSulcredi() {
+    static const std::vector<TComandoSulcredi> linhas =
+        TextosDados::Como<TComandoSulcredi>(u"sulcredi", u"kComandosSulcredi");
+    return linhas;
+}
 
 // Rejection and confirmation motives shared by the groups below (each group lists its codes).
 const std::vector<TCodigoTexto>& kMotivosSulcredi() {
@@ -163,20 +101,20 @@ const char* MotivoProprioSulcredi(TVizeTipoOcorrencia tipo, int codigo) {
 } // namespace
 
 TVizeTipoOcorrencia TVizeBancoSulcredi::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaSulcredi& o : kOcorrenciasSulcredi)
+    for (const TOcorrenciaSulcredi& o : kOcorrenciasSulcredi())
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
 
 QString TVizeBancoSulcredi::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaSulcredi& o : kOcorrenciasSulcredi)
+    for (const TOcorrenciaSulcredi& o : kOcorrenciasSulcredi())
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return u"02"_s;
 }
 
 QString TVizeBancoSulcredi::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    for (const TOcorrenciaSulcredi& o : kOcorrenciasSulcredi)
+    for (const TOcorrenciaSulcredi& o : kOcorrenciasSulcredi())
         if (o.codigo == codigo) return QString::fromUtf8(o.descricao);
     return {};
 }
@@ -198,13 +136,13 @@ QString TVizeBancoSulcredi::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
 }
 
 TVizeTipoOcorrencia TVizeBancoSulcredi::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TComandoSulcredi& c : kComandosSulcredi)
+    for (const TComandoSulcredi& c : kComandosSulcredi())
         if (c.codigo == CodOcorrencia) return c.tipo;
     return toRemessaRegistrar;
 }
 
 QString TVizeBancoSulcredi::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TComandoSulcredi& c : kComandosSulcredi)
+    for (const TComandoSulcredi& c : kComandosSulcredi())
         if (c.tipo == TipoOcorrencia) return CampoZ(c.codigo, 2);
     return u"01"_s;
 }

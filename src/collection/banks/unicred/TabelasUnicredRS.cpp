@@ -18,26 +18,11 @@ struct TOcorrenciaUnicredRS {
     const char* descricao;
 };
 
-const TOcorrenciaUnicredRS kOcorrenciasUnicredRS[] = {
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {6, toRetornoLiquidado, "06-Liquidação Normal"},
-    {9, toRetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
-    {10, toRetornoBaixadoInstAgencia, "10-Baixado conforme instruções da Agência"},
-    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
-    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirmação Recebimento Instrução Sustação de Protesto"},
-    {21, toRetornoAcertoControleParticipante, "21-Confirma Recebimento de Instrução de Não Protestar"},
-    {24, toRetornoEntradaRejeitaCEPIrregular, "24-Entrada rejeitada por CEP Irregular"},
-    {27, toRetornoBaixaRejeitada, "27-Baixa Rejeitada"},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
-    {32, toRetornoInstrucaoRejeitada, "32-Instrução Rejeitada"},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados, "33-Confirmação Pedido Alteração Outros Dados"},
-};
+const std::vector<TOcorrenciaUnicredRS>& kOcorrenciasUnicredRS() {
+    static const std::vector<TOcorrenciaUnicredRS> linhas =
+        TextosDados::Como<TOcorrenciaUnicredRS>(u"unicred", u"kOcorrenciasUnicredRS");
+    return linhas;
+}
 
 // Rejected entries of CNAB 240, as the bank's return layout words them.
 const std::vector<TCodigoTexto>& kRecusas240UnicredRS() {
@@ -96,13 +81,13 @@ const char* Motivo400ProprioUnicredRS(TVizeTipoOcorrencia tipo, int codigo) {
 } // namespace
 
 TVizeTipoOcorrencia TVizeBancoUnicredRS::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaUnicredRS& o : kOcorrenciasUnicredRS)
+    for (const TOcorrenciaUnicredRS& o : kOcorrenciasUnicredRS())
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
 
 QString TVizeBancoUnicredRS::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaUnicredRS& o : kOcorrenciasUnicredRS)
+    for (const TOcorrenciaUnicredRS& o : kOcorrenciasUnicredRS())
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return u"02"_s;
 }
@@ -111,7 +96,7 @@ QString TVizeBancoUnicredRS::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorren
 QString TVizeBancoUnicredRS::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
     const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    for (const TOcorrenciaUnicredRS& o : kOcorrenciasUnicredRS)
+    for (const TOcorrenciaUnicredRS& o : kOcorrenciasUnicredRS())
         if (o.codigo == codigo) return QString::fromUtf8(o.descricao);
     return {};
 }

@@ -2,6 +2,7 @@
 // CNAB 400 return and the bank's code tables.
 #include "collection/banks/votorantim/BancoVotorantim.h"
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -27,38 +28,10 @@ struct TOcorrenciaVotorantim {
 
 // clang-format off
 // Code to type (first row of a code wins) and type to code (first row of a type wins).
-const TOcorrenciaVotorantim kOcorrenciasVotorantim[] = {
-    {2, toRetornoRegistroConfirmado, "02-ENTRADA CONFIRMADA"},
-    {3, toRetornoRegistroRecusado, "03-ENTRADA REJEITADA"},
-    {6, toRetornoLiquidado, "06-LIQUIDAÇÃO NORMAL"},
-    {7, toRetornoLiquidadoParcialmente, "07-LIQUIDAÇÃO PARCIAL"},
-    {8, toRetornoLiquidadoEmCartorio, "08-LIQUIDAÇÃO EM CARTÓRIO"},
-    {9, toRetornoBaixaAutomatica, "09-BAIXA SIMPLES"},
-    {12, toRetornoAbatimentoConcedido, "12-ABATIMENTO CONCEDIDO"},
-    {14, toRetornoVencimentoAlterado, "14-VENCIMENTO ALTERADO"},
-    {16, toRetornoInstrucaoRejeitada, "16-INSTRUÇÕES REJEITADAS"},
-    {18, toRetornoConfAlteracaoDiasBaixaAutomatica, "18-CONFIRMAÇÃO DA INSTRUÇÃO DE ALTERAÇÃO DE DIAS PARA BAIXA AUTOMATICA"},
-    {19, toRetornoConfInstrucaoProtesto, "19-CONFIRMAÇÃO DA INSTRUÇÃO DE PROTESTO"},
-    {20, toRetornoConfInstrucaoSustacaoProtesto, "20-CONFIRMAÇÃO DA INSTRUÇÃO DE SUSTAÇÃO DE PROTESTO"},
-    {21, toRetornoConfInstrucaoNaoProtestar, "21-CONFIRMAÇÃO DA INSTRUÇÃO DE NÃO PROTESTAR"},
-    {22, toRetornoConfInstrucaoNaoBaixarAutomaticamente, "22-CONFIRMAÇÃO DA INSTRUÇÃO DE NÃO BAIXAR AUTOMATICAMENTE"},
-    {23, toRetornoEncaminhadoACartorio, "23-PROTESTO ENVIADO A CARTÓRIO"},
-    {24, toRetornoConfAlteracaoDiasBaixaAutomatica, "24-CONFIRMAÇÃO DE ALTERAÇÃO DE DIAS PARA BAIXA AUTOMATICA"},
-    {25, toRetornoConfirmacaoCancelamentoBaixaAutomatica, "25-CONFIRMAÇÃO DE CANCELAMENTO DE BAIXA AUTOMATICA"},
-    {26, toRetornoConfirmacaoAlteracaoValorNominal, "26-CONFIRMAÇÃO DE ALTERAÇÃO DO VALOR NOMINAL"},
-    {27, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual, "27-CONFIRMAÇÃO DE ALTERAÇÃO DE VALOR/PERCENTUAL MINIMO"},
-    {28, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual, "28-CONFIRMAÇÃO DE ALTERAÇÃO DE VALOR/PERCENTUAL MAXIMO"},
-    {29, toRetornoConfirmacaoAlteracaoValorpercentualMinimoMaximo, "29-CONFIRMAÇÃO DE ALTERAÇÃO DE VALOR/PERCENTUAL MÍNIMO E MAXIMO"},
-    {32, toRetornoBaixaPorProtesto, "32-BAIXA POR TER SIDO PROTESTADO"},
-    {33, toRetornoConfirmacaoProtesto, "33-CONFIRMAÇÃO DE PROTESTO"},
-    {34, toRetornoConfirmacaoSustacao, "34-CONFIRMAÇÃO DE SUSTAÇÃO"},
-    {35, toRetornoProtestoSustadoJudicialmente, "35-PROTESTO SUSTADO JUDICIALMENTE"},
-    {47, toRetornoTransferenciaCarteira, "47-TRANSFERÊNCIA DE CARTEIRA"},
-    {48, toRetornoAlteracaoPercentualMinimoMaximo, "48-ALTERAÇÃO DE PERCENTUAL MÍNIMO/ MÁXIMO"},
-    {49, toRetornoAlteracaoPercentualMinimo, "49-ALTERAÇÃO DE PERCENTUAL MÍNIMO"},
-    {50, toRetornoAlteracaoPercentualMaximo, "50-ALTERAÇÃO DE PERCENTUAL MÁXIMO"},
-    {51, toRetornoAlteracaoQuantidadeParcela, "51-ALTERAÇÃO DA QUANTIDADE DE PARCELAS"},
-};
+const std::vector<TOcorrenciaVotorantim>& kOcorrenciasVotorantim() {
+    static const std::vector<TOcorrenciaVotorantim> linhas = TextosDados::Como<TOcorrenciaVotorantim>(u"votorantim", u"kOcorrenciasVotorantim");
+    return linhas;
+}
 // clang-format on
 
 struct TMovimentoVotorantim {
@@ -66,126 +39,36 @@ struct TMovimentoVotorantim {
     const char* codigo;
 };
 
-const TMovimentoVotorantim kMovimentosVotorantim[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaProrrogarVencimento, "06"},
-    {toRemessaAlteracaoValorNominal, "07"},
-    {toRemessaAlterarVencimento, "08"},
-    {toRemessaNaoBaixarAutomaticamente, "09"},
-    {toRemessaNaoProtestar, "10"},
-    {toRemessaAlterarNumeroDiasProtesto, "11"},
-    {toRemessaAlteracaoPercentualParaMinimo, "12"},
-    {toRemessaAlteracaoPercentualParaMaximo, "13"},
-    {toRemessaAlteracaoPercentualParaMinimoMaximo, "14"},
-    {toRemessaAlteracaoQuantidadeParcela, "15"},
-    {toRemessaSustarProtesto, "18"},
-    {toRemessaProtestarUrgente, "36"},
-    {toRemessaRegistrarDireta, "48"},
-};
+const std::vector<TMovimentoVotorantim>& kMovimentosVotorantim() {
+    static const std::vector<TMovimentoVotorantim> linhas =
+        TextosDados::Como<TMovimentoVotorantim>(u"votorantim", u"kMovimentosVotorantim");
+    return linhas;
+}
 
 struct TCodigoRemessaVotorantim {
     int codigo;
     TVizeTipoOcorrencia tipo;
 };
 
-const TCodigoRemessaVotorantim kCodigosRemessaVotorantim[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {8, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarExclusivoCliente},
-    {9, toRemessaCancelarInstrucaoProtestoBaixa},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {10, toRemessaNaoProtestar},
-    {11, toRemessaAlterarNumeroDiasBaixa},
-    {12, toRemessaAlterarValorMinimo},
-    {13, toRemessaAlterarValorMaximo},
-    {14, toRemessaAlterarValorMinimoMaximo},
-    {15, toRemessaAlteracaoQuantidadeParcela},
-    {36, toRemessaProtestarUrgente},
-    {48, toRemessaRegistrarDireta},
-};
+const std::vector<TCodigoRemessaVotorantim>& kCodigosRemessaVotorantim() {
+    static const std::vector<TCodigoRemessaVotorantim> linhas =
+        TextosDados::Como<TCodigoRemessaVotorantim>(u"votorantim", u"kCodigosRemessaVotorantim");
+    return linhas;
+}
 
 // clang-format off
-const TCodigoTexto kInstrucaoRejeitadaVotorantim[] = {
-    {36, "036-ABATIMENTO: VALOR DE ABATIMENTO INVÁLIDO"},
-    {37, "037-ABATIMENTO: TÍTULO JÁ BAIXADO, LIQUIDADO OU COM ABATIMENTO JÁ CONCEDIDO"},
-    {38, "038-ALTERAÇÃO DE VENCIMENTO: TÍTULO JÁ BAIXADO OU LIQUIDADO"},
-    {39, "039-ALTERAÇÃO DE VENCIMENTO: DATA DE VENCIMENTO MENOR QUE A DATA ATUAL OU INVÁLIDA"},
-    {40, "040-ALTERAÇÃO DO VALOR NOMINAL: TÍTULO JÁ BAIXADO OU LIQUIDADO"},
-    {41, "041-ALTERAÇÃO DO VALOR NOMINAL: VALOR NOMINAL INVÁLIDO"},
-    {42, "042-ALTERAÇÃO DE DIAS DE PROTESTO: TÍTULO JÁ BAIXADO, LIQUIDADO OU PROTESTADO"},
-    {43, "043-BAIXA: TITULO JÁ BAIXADO, LIQUIDADO, COM INSTRUÇAÕ DE PROTESTO OU RECUSADA PELO BANCO"},
-    {44, "044-NÃO PROTESTAR: TÍTULO JÁ BAIXADO, LIQUIDADO OU SEM INSTRUÇÃO DE PROTESTO"},
-    {45, "045-SUSTAR PROTESTO: TÍTULO NÃO ESTÁ EM CARTÓRIO"},
-    {46, "046-PROTESTO URGENTE: TÍTULO JÁ BAIXADO, LIQUIDADO OU COM INSTRUÇÃO DE PROTESTO"},
-    {47, "047-NÃO BAIXAR AUTOMATICAMENTE: TÍTULO JÁ BAIXADO OU LIQUIDADO"},
-    {48, "048-ALTERAÇÃO DE PERCENTUAL MÍNIMO: PERCENTUAL INVÁLIDO"},
-    {49, "049-ALTERAÇÃO DE PERCENTUAL MÁXIMO: PERCENTUAL INVÁLIDO"},
-    {51, "051-ALTERAÇÃO DE PERCENTUAL MÍNIMO E MÁXIMO: PERCENTUAIS INVÁLIDOS"},
-    {52, "052-QUANTIDADE DE PARCELAS INVÁLIDA: QUANTIDADE DE PARCELAS INVÁLIDA"},
-};
+const std::vector<TCodigoTexto>& kInstrucaoRejeitadaVotorantim() {
+    static const std::vector<TCodigoTexto> linhas = TextosDados::Como<TCodigoTexto>(u"votorantim", u"kInstrucaoRejeitadaVotorantim");
+    return linhas;
+}
 
-const TCodigoTexto kRegistroRecusadoVotorantim[] = {
-    {1, "001-VALOR DO ABATIMENTO INVÁLIDO"},
-    {2, "002-NÚMERO DO DOCUMENTO NÃO INFORMADO"},
-    {3, "003-DATA DE VENCIMENTO INVÁLIDA"},
-    {4, "004-DATA DE EMISSÃO INVÁLIDA"},
-    {5, "005-VALOR DO TÍTULO INVÁLIDO"},
-    {6, "006-ESPÉCIE DO TÍTULO INVÁLIDA"},
-    {7, "007-ACEITE INVÁLIDO"},
-    {8, "008-DATA DE DESCONTO INVÁLIDA"},
-    {9, "009-VALOR DO DESCONTO INVÁLIDO"},
-    {10, "010-VALOR DE JUROS INVÁLIDO"},
-    {11, "011-VALOR DO IOF INVÁLIDO"},
-    {12, "012-TIPO DE INSCRIÇÃO DO PAGADOR INVÁLIDO"},
-    {13, "013-CNPJ/CPF DO PAGADOR INVÁLIDO"},
-    {14, "014-NOME DO PAGADOR NÃO INFORMADO"},
-    {15, "015-ENDEREÇO DO PAGADOR NÃO INFORMADO"},
-    {16, "016-BAIRRO DO PAGADOR NÃO INFORMADO"},
-    {17, "017-CEP DO PAGADOR INVÁLIDO"},
-    {18, "018-CIDADE DO PAGADOR NÃO INFORMADA"},
-    {19, "019-UF DO PAGADOR INVÁLIDA"},
-    {20, "020-DIAS DE PROTESTO INVÁLIDO"},
-    {21, "021-CONVÊNIO INVÁLIDO OU NÃO CADASTRADO"},
-    {22, "022-CARTEIRA INVÁLIDA"},
-    {23, "023-NOSSO NÚMERO JÁ REGISTRADO OU INVÁLIDO"},
-    {24, "024-SEU NÚMERO NÃO INFORMADO"},
-    {25, "025-AGÊNCIA INVÁLIDA"},
-    {26, "026-OCORRÊNCIA INVÁLIDA"},
-    {27, "027-TIPO DE INSCRIÇÃO DO BENEFICIÁRIO INVÁLIDO"},
-    {28, "028-CNPJ/CPF DO BENEFICIÁRIO INVÁLIDO"},
-    {29, "029-DATA DE VENCIMENTO MENOR QUE A DATA DE EMISSÃO"},
-    {30, "030-DATA DE VENCIMENTO MENOR QUE A DATA ATUAL"},
-    {31, "031-VALOR DO DESCONTO MAIOR QUE O VALOR DO TÍTULO"},
-    {32, "032-VALOR DO ABATIMENTO MAIOR QUE O VALOR DO TÍTULO"},
-    {33, "033-DATA DE DESCONTO MAIOR QUE A DATA DE VENCIMENTO"},
-    {34, "034-NOME DO SACADOR/AVALISTA INVÁLIDO"},
-    {35, "035-PRAZO DE VENCIMENTO SUPERIOR AO PERMITIDO"},
-    {36, "036-TÍTULO EM DUPLICIDADE NO ARQUIVO"},
-    {37, "037-BANCO INVÁLIDO"},
-    {38, "038-IDENTIFICAÇÃO DO REGISTRO INVÁLIDA"},
-    {39, "039-SEQUÊNCIA DO REGISTRO INVÁLIDA"},
-    {40, "040-ARQUIVO SEM REGISTRO HEADER"},
-    {41, "041-ARQUIVO SEM REGISTRO TRAILLER"},
-    {42, "042-NÚMERO DA REMESSA INVÁLIDO OU JÁ PROCESSADO"},
-    {43, "043-VALOR DE MULTA INVÁLIDO"},
-    {44, "044-DATA DE MULTA INVÁLIDA"},
-    {45, "045-PERCENTUAL MÍNIMO INVÁLIDO"},
-    {46, "046-PERCENTUAL MÁXIMO INVÁLIDO"},
-    {47, "047-QUANTIDADE DE PARCELAS INVÁLIDA"},
-    {48, "048-TIPO DE PAGAMENTO INVÁLIDO"},
-    {49, "049-BENEFICIÁRIO SEM PERMISSÃO PARA O SERVIÇO"},
-    {50, "050-CONVÊNIO SEM CÓDIGO DO BOLETO PERSONALIZADO CADASTRADO OU CÓDIGO INFORMADO DIFERENTE DO CADASTRADO"},
-    {51, "051-MENSAGEM INVÁLIDA"},
-    {52, "052-ARQUIVO VAZIO"},
-    {53, "053-ARQUIVO EXCEDEU A QUANTIDADE DE LINHAS PERMITIDAS"},
-    {54, "054-CONVENIO NÃO PERMITE MENSAGEM PERSONALIZADA"},
-};
+const std::vector<TCodigoTexto>& kRegistroRecusadoVotorantim() {
+    static const std::vector<TCodigoTexto> linhas = TextosDados::Como<TCodigoTexto>(u"votorantim", u"kRegistroRecusadoVotorantim");
+    return linhas;
+}
 // clang-format on
 
-template <std::size_t N> QString TextoVotorantim(const TCodigoTexto (&tabela)[N], int codigo) {
+QString TextoVotorantim(const std::vector<TCodigoTexto>& tabela, int codigo) {
     for (const TCodigoTexto& t : tabela)
         if (t.codigo == codigo) return QString::fromUtf8(t.texto);
     return CampoZ(codigo, 3) + u" - Outros Motivos"_s;
@@ -263,7 +146,7 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
     QString movimento = u"01"_s;
-    for (const TMovimentoVotorantim& m : kMovimentosVotorantim)
+    for (const TMovimentoVotorantim& m : kMovimentosVotorantim())
         if (m.tipo == t.OcorrenciaOriginal.Tipo) movimento = QString::fromLatin1(m.codigo);
     const QString especieTitulo = t.EspecieDoc.trimmed();
     QString especie = u"01"_s;
@@ -375,7 +258,7 @@ void TVizeBancoVotorantim::LerRetorno400(QStringList& ARetorno) {
 }
 
 TVizeTipoOcorrencia TVizeBancoVotorantim::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaVotorantim& o : kOcorrenciasVotorantim)
+    for (const TOcorrenciaVotorantim& o : kOcorrenciasVotorantim())
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
@@ -383,14 +266,14 @@ TVizeTipoOcorrencia TVizeBancoVotorantim::CodOcorrenciaToTipo(int CodOcorrencia)
 QString TVizeBancoVotorantim::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoConfInstrucaoAlteracaoDiasBaixaAutomatica) return u"18"_s;
     if (TipoOcorrencia == toRetornoConfAlteracaoDiasBaixaAutomatica) return u"24"_s;
-    for (const TOcorrenciaVotorantim& o : kOcorrenciasVotorantim)
+    for (const TOcorrenciaVotorantim& o : kOcorrenciasVotorantim())
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return u"02"_s;
 }
 
 QString TVizeBancoVotorantim::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    for (const TOcorrenciaVotorantim& o : kOcorrenciasVotorantim)
+    for (const TOcorrenciaVotorantim& o : kOcorrenciasVotorantim())
         if (o.codigo == codigo) return QString::fromUtf8(o.texto);
     return {};
 }
@@ -398,14 +281,14 @@ QString TVizeBancoVotorantim::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia Tipo
 QString TVizeBancoVotorantim::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                            int CodMotivo) {
     if (TipoOcorrencia == toRetornoInstrucaoRejeitada)
-        return TextoVotorantim(kInstrucaoRejeitadaVotorantim, CodMotivo);
+        return TextoVotorantim(kInstrucaoRejeitadaVotorantim(), CodMotivo);
     if (TipoOcorrencia == toRetornoRegistroRecusado)
-        return TextoVotorantim(kRegistroRecusadoVotorantim, CodMotivo);
+        return TextoVotorantim(kRegistroRecusadoVotorantim(), CodMotivo);
     return {};
 }
 
 TVizeTipoOcorrencia TVizeBancoVotorantim::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TCodigoRemessaVotorantim& r : kCodigosRemessaVotorantim)
+    for (const TCodigoRemessaVotorantim& r : kCodigosRemessaVotorantim())
         if (r.codigo == CodOcorrencia) return r.tipo;
     return toRemessaRegistrar;
 }
