@@ -2,6 +2,8 @@
 #include "collection/LayoutCNAB.h"
 
 #include <QStringView>
+#include <map>
+#include <mutex>
 #include <vector>
 
 // The code tables of a bank as data in its folder's "textos.tsv" (shipped inside the program
@@ -43,6 +45,17 @@ template <class T> std::vector<T> Como(QStringView pasta, QStringView tabela) {
             registros.push_back(T{TColuna(l[0]), TColuna(l[1])});
     }
     return registros;
+}
+
+// Como's records, read once and kept for the program's life.
+template <class T> const std::vector<T>& Tabela(QStringView pasta, QStringView tabela) {
+    static std::mutex guarda;
+    static std::map<QString, std::vector<T>> lidas;
+    const QString chave = pasta.toString() + u'/' + tabela.toString();
+    const std::lock_guard trava(guarda);
+    auto it = lidas.find(chave);
+    if (it == lidas.end()) it = lidas.emplace(chave, Como<T>(pasta, tabela)).first;
+    return it->second;
 }
 
 // The text of the code in the table, or nullptr when the table has none.

@@ -17,27 +17,7 @@ struct TTextoABC {
     const char* texto;
 };
 
-const std::vector<TTextoABC>& kDescricoesABC() {
-    static const std::vector<TTextoABC> linhas = TextosDados::Como<TTextoABC>(u"abc", u"kDescricoesABC");
-    return linhas;
-}
-
 // Rejection motives (occurrences 02, 03, 26 and 30).
-const std::vector<TTextoABC>& kRejeicoesABC() {
-    static const std::vector<TTextoABC> linhas = TextosDados::Como<TTextoABC>(u"abc", u"kRejeicoesABC");
-    return linhas;
-}
-
-const std::vector<TTextoABC>& kTarifasABC() {
-    static const std::vector<TTextoABC> linhas = TextosDados::Como<TTextoABC>(u"abc", u"kTarifasABC");
-    return linhas;
-}
-
-const std::vector<TTextoABC>& kLiquidacoesABC() {
-    static const std::vector<TTextoABC> linhas = TextosDados::Como<TTextoABC>(u"abc", u"kLiquidacoesABC");
-    return linhas;
-}
-
 QString BuscarTextoABC(const std::vector<TTextoABC>& tabela, const QString& codigo) {
     for (const TTextoABC& t : tabela)
         if (codigo == QLatin1StringView(t.codigo)) return QString::fromUtf8(t.texto);
@@ -205,15 +185,18 @@ QString TVizeBancoABCBrasil::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorren
 }
 
 QString TVizeBancoABCBrasil::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    return BuscarTextoABC(kDescricoesABC(), TipoOcorrenciaToCod(TipoOcorrencia));
+    return BuscarTextoABC(TextosDados::Tabela<TTextoABC>(u"abc", u"kDescricoesABC"),
+                          TipoOcorrenciaToCod(TipoOcorrencia));
 }
 
 QString TVizeBancoABCBrasil::MotivoDoCodigo(const QString& codigoOcorrencia, const QString& CodMotivo) const {
     const int codigo = codigoOcorrencia.toInt();
     if (codigo == 2 || codigo == 3 || codigo == 26 || codigo == 30)
-        return BuscarTextoABC(kRejeicoesABC(), CodMotivo);
-    if (codigo == 28) return BuscarTextoABC(kTarifasABC(), CodMotivo);
-    if (codigo == 6 || codigo == 9 || codigo == 17) return BuscarTextoABC(kLiquidacoesABC(), CodMotivo);
+        return BuscarTextoABC(TextosDados::Tabela<TTextoABC>(u"abc", u"kRejeicoesABC"), CodMotivo);
+    if (codigo == 28)
+        return BuscarTextoABC(TextosDados::Tabela<TTextoABC>(u"abc", u"kTarifasABC"), CodMotivo);
+    if (codigo == 6 || codigo == 9 || codigo == 17)
+        return BuscarTextoABC(TextosDados::Tabela<TTextoABC>(u"abc", u"kLiquidacoesABC"), CodMotivo);
     return CodMotivo + u" - Outros Motivos"_s;
 }
 

@@ -116,23 +116,11 @@ const std::vector<TCodigoTexto> kTarifasAilos240 = TextosCNAB::Textos(TextosCNAB
 
 const std::vector<TCodigoTexto>& kLiquidacoesAilos240 = TextosCNAB::Liquidacoes240();
 
-const std::vector<TCodigoTexto>& kBaixasAilos400() {
-    return TextosDados::Textos(u"ailos", u"kBaixasAilos400");
-}
-
 const std::vector<TCodigoTexto>& kRecusasAilos400() {
     static const std::vector<TCodigoTexto> textos =
         TextosCNAB::Textos(TextosCNAB::BancoBrasilRecusas400(), TextosDados::Textos(u"ailos", u"Proprias"),
                            {1, 4, 8, 9, 18, 24, 28, 36, 37, 39, 41, 42, 52, 80, 81, 82, 99});
     return textos;
-}
-
-const std::vector<TCodigoTexto>& kLiquidacoesAilos400() {
-    return TextosDados::Textos(u"ailos", u"kLiquidacoesAilos400");
-}
-
-const std::vector<TCodigoTexto>& kConfirmacoesAilos400() {
-    return TextosDados::Textos(u"ailos", u"kConfirmacoesAilos400");
 }
 
 template <class TLista> QString TextoMotivoAilos(const TLista& tabela, int codigo, const char* outro) {
@@ -164,14 +152,17 @@ QString TVizeBancoAilos::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
     }
     switch (TipoOcorrencia) {
     case toRetornoBaixado:
-        return TextoMotivoAilos(kBaixasAilos400(), CodMotivo, "Baixado, Motivo não mapeado");
+        return TextoMotivoAilos(TextosDados::Textos(u"ailos", u"kBaixasAilos400"), CodMotivo,
+                                "Baixado, Motivo não mapeado");
     case toRetornoComandoRecusado:
         return TextoMotivoAilos(kRecusasAilos400(), CodMotivo, "Recusado, Motivo não mapeado");
     case toRetornoLiquidado:
     case toRetornoLiquidadoEmCartorio:
-        return TextoMotivoAilos(kLiquidacoesAilos400(), CodMotivo, "Liquidado, retorno não mapeado");
+        return TextoMotivoAilos(TextosDados::Textos(u"ailos", u"kLiquidacoesAilos400"), CodMotivo,
+                                "Liquidado, retorno não mapeado");
     case toRetornoRegistroConfirmado:
-        return TextoMotivoAilos(kConfirmacoesAilos400(), CodMotivo, "Confirmado, retorno não mapeado");
+        return TextoMotivoAilos(TextosDados::Textos(u"ailos", u"kConfirmacoesAilos400"), CodMotivo,
+                                "Confirmado, retorno não mapeado");
     default:
         return {};
     }

@@ -17,18 +17,6 @@ struct TOcorrenciaAilos {
     const char* descricao;
 };
 
-const std::vector<TOcorrenciaAilos>& kOcorrenciasAilos240() {
-    static const std::vector<TOcorrenciaAilos> linhas =
-        TextosDados::Como<TOcorrenciaAilos>(u"ailos", u"kOcorrenciasAilos240");
-    return linhas;
-}
-
-const std::vector<TOcorrenciaAilos>& kOcorrenciasAilos400() {
-    static const std::vector<TOcorrenciaAilos> linhas =
-        TextosDados::Como<TOcorrenciaAilos>(u"ailos", u"kOcorrenciasAilos400");
-    return linhas;
-}
-
 const TOcorrenciaAilos* PorCodigoAilos(const std::vector<TOcorrenciaAilos>& tabela, int codigo) {
     for (const TOcorrenciaAilos& o : tabela)
         if (o.codigo == codigo) return &o;
@@ -44,23 +32,32 @@ const TOcorrenciaAilos* PorTipoAilos(const std::vector<TOcorrenciaAilos>& tabela
 } // namespace
 
 TVizeTipoOcorrencia TVizeBancoAilos::CodOcorrenciaToTipo(int CodOcorrencia) {
-    const TOcorrenciaAilos* o = VIZeBoleto().LayoutRemessa == c240
-                                    ? PorCodigoAilos(kOcorrenciasAilos240(), CodOcorrencia)
-                                    : PorCodigoAilos(kOcorrenciasAilos400(), CodOcorrencia);
+    const TOcorrenciaAilos* o =
+        VIZeBoleto().LayoutRemessa == c240
+            ? PorCodigoAilos(TextosDados::Tabela<TOcorrenciaAilos>(u"ailos", u"kOcorrenciasAilos240"),
+                             CodOcorrencia)
+            : PorCodigoAilos(TextosDados::Tabela<TOcorrenciaAilos>(u"ailos", u"kOcorrenciasAilos400"),
+                             CodOcorrencia);
     return o ? o->tipo : toRetornoOutrasOcorrencias;
 }
 
 QString TVizeBancoAilos::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const TOcorrenciaAilos* o = VIZeBoleto().LayoutRemessa == c240
-                                    ? PorTipoAilos(kOcorrenciasAilos240(), TipoOcorrencia)
-                                    : PorTipoAilos(kOcorrenciasAilos400(), TipoOcorrencia);
+    const TOcorrenciaAilos* o =
+        VIZeBoleto().LayoutRemessa == c240
+            ? PorTipoAilos(TextosDados::Tabela<TOcorrenciaAilos>(u"ailos", u"kOcorrenciasAilos240"),
+                           TipoOcorrencia)
+            : PorTipoAilos(TextosDados::Tabela<TOcorrenciaAilos>(u"ailos", u"kOcorrenciasAilos400"),
+                           TipoOcorrencia);
     return o ? CampoZ(o->codigo, 2) : QString();
 }
 
 QString TVizeBancoAilos::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    const TOcorrenciaAilos* o = VIZeBoleto().LayoutRemessa == c240
-                                    ? PorTipoAilos(kOcorrenciasAilos240(), TipoOcorrencia)
-                                    : PorTipoAilos(kOcorrenciasAilos400(), TipoOcorrencia);
+    const TOcorrenciaAilos* o =
+        VIZeBoleto().LayoutRemessa == c240
+            ? PorTipoAilos(TextosDados::Tabela<TOcorrenciaAilos>(u"ailos", u"kOcorrenciasAilos240"),
+                           TipoOcorrencia)
+            : PorTipoAilos(TextosDados::Tabela<TOcorrenciaAilos>(u"ailos", u"kOcorrenciasAilos400"),
+                           TipoOcorrencia);
     return o ? QString::fromUtf8(o->descricao) : QString();
 }
 

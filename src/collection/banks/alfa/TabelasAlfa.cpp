@@ -17,26 +17,10 @@ struct TOcorrenciaAlfa {
     const char* descricao;
 };
 
-const std::vector<TOcorrenciaAlfa>& kOcorrenciasAlfa() {
-    static const std::vector<TOcorrenciaAlfa> linhas =
-        TextosDados::Como<TOcorrenciaAlfa>(u"alfa", u"kOcorrenciasAlfa");
-    return linhas;
-}
-
-const std::vector<TOcorrenciaCodigo>& kRemessasAlfa() {
-    static const std::vector<TOcorrenciaCodigo> linhas =
-        TextosDados::Como<TOcorrenciaCodigo>(u"alfa", u"kRemessasAlfa");
-    return linhas;
-}
-
 // The wording of the bank's motive codes; each group writes it after its own separator.
-const std::vector<TCodigoTexto>& kTextosAlfa() {
-    return TextosDados::Textos(u"alfa", u"kTextosAlfa");
-}
-
 struct TGrupoAlfa {
     std::vector<TVizeTipoOcorrencia> tipos;
-    std::vector<int> codigos;           // codes worded from kTextosAlfa()
+    std::vector<int> codigos;           // codes worded from TextosDados::Textos(u"alfa", u"kTextosAlfa")
     const char* separador;              // between the code and the wording
     std::vector<TCodigoTexto> proprios; // texts of the group itself
 };
@@ -78,7 +62,7 @@ const std::vector<TGrupoAlfa>& GruposAlfa() {
 }
 
 QString TextoAlfa(int codigo) {
-    for (const TCodigoTexto& t : kTextosAlfa())
+    for (const TCodigoTexto& t : TextosDados::Textos(u"alfa", u"kTextosAlfa"))
         if (t.codigo == codigo) return QString::fromUtf8(t.texto);
     return {};
 }
@@ -86,32 +70,32 @@ QString TextoAlfa(int codigo) {
 } // namespace
 
 TVizeTipoOcorrencia TVizeBancoAlfa::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaAlfa& o : kOcorrenciasAlfa())
+    for (const TOcorrenciaAlfa& o : TextosDados::Tabela<TOcorrenciaAlfa>(u"alfa", u"kOcorrenciasAlfa"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
 
 QString TVizeBancoAlfa::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaAlfa& o : kOcorrenciasAlfa())
+    for (const TOcorrenciaAlfa& o : TextosDados::Tabela<TOcorrenciaAlfa>(u"alfa", u"kOcorrenciasAlfa"))
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return u"02"_s;
 }
 
 QString TVizeBancoAlfa::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    for (const TOcorrenciaAlfa& o : kOcorrenciasAlfa())
+    for (const TOcorrenciaAlfa& o : TextosDados::Tabela<TOcorrenciaAlfa>(u"alfa", u"kOcorrenciasAlfa"))
         if (o.codigo == codigo) return QString::fromUtf8(o.descricao);
     return {};
 }
 
 TVizeTipoOcorrencia TVizeBancoAlfa::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TOcorrenciaCodigo& o : kRemessasAlfa())
+    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"alfa", u"kRemessasAlfa"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRemessaRegistrar;
 }
 
 QString TVizeBancoAlfa::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaCodigo& o : kRemessasAlfa())
+    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"alfa", u"kRemessasAlfa"))
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return u"01"_s;
 }

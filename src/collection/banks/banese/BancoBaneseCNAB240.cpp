@@ -21,15 +21,9 @@ struct TEspecieBanese {
     const char* codigo;
 };
 
-const std::vector<TEspecieBanese>& kEspeciesBanese240() {
-    static const std::vector<TEspecieBanese> linhas =
-        TextosDados::Como<TEspecieBanese>(u"banese", u"kEspeciesBanese240");
-    return linhas;
-}
-
 QString EspecieBanese240(const QString& especie) {
     const QString sigla = especie.trimmed().toUpper();
-    for (const TEspecieBanese& e : kEspeciesBanese240())
+    for (const TEspecieBanese& e : TextosDados::Tabela<TEspecieBanese>(u"banese", u"kEspeciesBanese240"))
         if (sigla == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
     return u"99"_s;
 }

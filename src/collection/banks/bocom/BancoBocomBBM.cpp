@@ -85,12 +85,6 @@ struct TOcorrenciaBocom {
     const char* texto;
 };
 
-const std::vector<TOcorrenciaBocom>& kOcorrenciasBocom() {
-    static const std::vector<TOcorrenciaBocom> linhas =
-        TextosDados::Como<TOcorrenciaBocom>(u"bocom", u"kOcorrenciasBocom");
-    return linhas;
-}
-
 // Bradesco's motive texts with BOCOM's groups and wording.
 const TTabelaMotivosTexto& MotivosBocom() {
     static const TTabelaMotivosTexto tabela([] {
@@ -200,19 +194,19 @@ void TVizeBancoBocomBBM::LerRetorno400(QStringList& ARetorno) {
 }
 
 TVizeTipoOcorrencia TVizeBancoBocomBBM::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaBocom& o : kOcorrenciasBocom())
+    for (const TOcorrenciaBocom& o : TextosDados::Tabela<TOcorrenciaBocom>(u"bocom", u"kOcorrenciasBocom"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
 
 QString TVizeBancoBocomBBM::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaBocom& o : kOcorrenciasBocom())
+    for (const TOcorrenciaBocom& o : TextosDados::Tabela<TOcorrenciaBocom>(u"bocom", u"kOcorrenciasBocom"))
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return {};
 }
 
 QString TVizeBancoBocomBBM::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaBocom& o : kOcorrenciasBocom())
+    for (const TOcorrenciaBocom& o : TextosDados::Tabela<TOcorrenciaBocom>(u"bocom", u"kOcorrenciasBocom"))
         if (o.tipo == TipoOcorrencia) return QString::fromUtf8(o.texto);
     return {};
 }

@@ -13,21 +13,6 @@ struct TLinha {
     const char* texto;
 };
 
-const std::vector<TLinha>& k240() {
-    static const std::vector<TLinha> linhas = TextosDados::Como<TLinha>(u"bradesco", u"k240");
-    return linhas;
-}
-
-const std::vector<TLinha>& k400() {
-    static const std::vector<TLinha> linhas = TextosDados::Como<TLinha>(u"bradesco", u"k400");
-    return linhas;
-}
-
-const std::vector<TLinha>& kComum() {
-    static const std::vector<TLinha> linhas = TextosDados::Como<TLinha>(u"bradesco", u"kComum");
-    return linhas;
-}
-
 const TLinha* PorCodigo(const std::vector<TLinha>& t, int codigo) {
     for (const TLinha& l : t)
         if (l.codigo == codigo) return &l;
@@ -43,14 +28,16 @@ const TLinha* PorTipo(const std::vector<TLinha>& t, TVizeTipoOcorrencia tipo) {
 } // namespace
 
 TVizeTipoOcorrencia Tipo(int codigo, bool c240) {
-    const TLinha* l = c240 ? PorCodigo(k240(), codigo) : PorCodigo(k400(), codigo);
-    if (!l) l = PorCodigo(kComum(), codigo);
+    const TLinha* l = c240 ? PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"k240"), codigo)
+                           : PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"k400"), codigo);
+    if (!l) l = PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"kComum"), codigo);
     return l ? l->tipo : toRetornoOutrasOcorrencias;
 }
 
 QString Codigo(TVizeTipoOcorrencia tipo, bool c240) {
-    const TLinha* l = c240 ? PorTipo(k240(), tipo) : PorTipo(k400(), tipo);
-    if (!l) l = PorTipo(kComum(), tipo);
+    const TLinha* l = c240 ? PorTipo(TextosDados::Tabela<TLinha>(u"bradesco", u"k240"), tipo)
+                           : PorTipo(TextosDados::Tabela<TLinha>(u"bradesco", u"k400"), tipo);
+    if (!l) l = PorTipo(TextosDados::Tabela<TLinha>(u"bradesco", u"kComum"), tipo);
     return l ? CampoZ(l->codigo, 2) : QStringLiteral("02");
 }
 
@@ -58,8 +45,9 @@ QString Descricao(TVizeTipoOcorrencia tipo, bool c240, bool avalista43) {
     const int codigo = Codigo(tipo, c240).toInt();
     if (c240 && codigo == 43 && avalista43)
         return QStringLiteral("43-Confirmação da Alteração dos Dados do Sacador/Avalista");
-    const TLinha* l = c240 ? PorCodigo(k240(), codigo) : PorCodigo(k400(), codigo);
-    if (!l) l = PorCodigo(kComum(), codigo);
+    const TLinha* l = c240 ? PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"k240"), codigo)
+                           : PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"k400"), codigo);
+    if (!l) l = PorCodigo(TextosDados::Tabela<TLinha>(u"bradesco", u"kComum"), codigo);
     return l ? QString::fromUtf8(l->texto) : QString();
 }
 
@@ -152,29 +140,23 @@ struct TLinhaCorrespondente {
     const char* texto;
 };
 
-const std::vector<TLinhaCorrespondente>& kLinhasCorrespondente() {
-    static const std::vector<TLinhaCorrespondente> linhas =
-        TextosDados::Como<TLinhaCorrespondente>(u"bradesco", u"kLinhasCorrespondente");
-    return linhas;
-}
-
 } // namespace
 
 TVizeTipoOcorrencia Tipo(int codigo, bool com29) {
     if (codigo == 99) return toRetornoRegistroRecusado;
-    for (const auto& l : kLinhasCorrespondente())
+    for (const auto& l : TextosDados::Tabela<TLinhaCorrespondente>(u"bradesco", u"kLinhasCorrespondente"))
         if (l.codigo == codigo && (com29 || codigo != 29)) return l.tipo;
     return toRetornoOutrasOcorrencias;
 }
 
 QString Codigo(TVizeTipoOcorrencia tipo, bool com29, const QString& padrao) {
-    for (const auto& l : kLinhasCorrespondente())
+    for (const auto& l : TextosDados::Tabela<TLinhaCorrespondente>(u"bradesco", u"kLinhasCorrespondente"))
         if (l.tipo == tipo && (com29 || l.codigo != 29)) return CampoZ(l.codigo, 2);
     return padrao;
 }
 
 QString DescricaoCodigo(int codigo, bool com29) {
-    for (const auto& l : kLinhasCorrespondente())
+    for (const auto& l : TextosDados::Tabela<TLinhaCorrespondente>(u"bradesco", u"kLinhasCorrespondente"))
         if (l.codigo == codigo && (com29 || codigo != 29)) return QString::fromUtf8(l.texto);
     return {};
 }

@@ -20,16 +20,11 @@ struct TVersaoLayout {
     int lote;
 };
 
-const std::vector<TVersaoLayout>& kVersoes() {
-    static const std::vector<TVersaoLayout> linhas = TextosDados::Como<TVersaoLayout>(u"brasil", u"kVersoes");
-    return linhas;
-}
-
 // The file version the bank accepts (030 unless another known one is chosen) and its lot version.
 TVersaoLayout Versao(int arquivo) {
-    for (const TVersaoLayout& v : kVersoes())
+    for (const TVersaoLayout& v : TextosDados::Tabela<TVersaoLayout>(u"brasil", u"kVersoes"))
         if (v.arquivo == arquivo) return v;
-    return kVersoes()[0];
+    return TextosDados::Tabela<TVersaoLayout>(u"brasil", u"kVersoes")[0];
 }
 
 struct TCodigoMovimento {
@@ -37,14 +32,8 @@ struct TCodigoMovimento {
     const char* codigo;
 };
 
-const std::vector<TCodigoMovimento>& kMovimentos240() {
-    static const std::vector<TCodigoMovimento> linhas =
-        TextosDados::Como<TCodigoMovimento>(u"brasil", u"kMovimentos240");
-    return linhas;
-}
-
 QString CodigoMovimento(TVizeTipoOcorrencia tipo) {
-    for (const TCodigoMovimento& m : kMovimentos240())
+    for (const TCodigoMovimento& m : TextosDados::Tabela<TCodigoMovimento>(u"brasil", u"kMovimentos240"))
         if (m.tipo == tipo) return QString::fromLatin1(m.codigo);
     return u"01"_s;
 }
@@ -53,11 +42,6 @@ struct TEspecie240 {
     const char* sigla;
     const char* codigo;
 };
-
-const std::vector<TEspecie240>& kEspecies240() {
-    static const std::vector<TEspecie240> linhas = TextosDados::Como<TEspecie240>(u"brasil", u"kEspecies240");
-    return linhas;
-}
 
 QString EmissaoDistribuicao(TVizeResponEmissao emissao, bool email) {
     switch (emissao) {
@@ -163,7 +147,7 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     }
 
     const QString movimento = CodigoMovimento(t.OcorrenciaOriginal.Tipo);
-    for (const TEspecie240& e : kEspecies240())
+    for (const TEspecie240& e : TextosDados::Tabela<TEspecie240>(u"brasil", u"kEspecies240"))
         if (t.EspecieDoc.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0) {
             t.EspecieDoc = QString::fromLatin1(e.codigo);
             break;

@@ -22,14 +22,9 @@ struct TCodigoMovimento400 {
     const char* codigo;
 };
 
-const std::vector<TCodigoMovimento400>& kMovimentos400() {
-    static const std::vector<TCodigoMovimento400> linhas =
-        TextosDados::Como<TCodigoMovimento400>(u"brasil", u"kMovimentos400");
-    return linhas;
-}
-
 QString CodigoMovimento400(TVizeTipoOcorrencia tipo) {
-    for (const TCodigoMovimento400& m : kMovimentos400())
+    for (const TCodigoMovimento400& m :
+         TextosDados::Tabela<TCodigoMovimento400>(u"brasil", u"kMovimentos400"))
         if (m.tipo == tipo) return QString::fromLatin1(m.codigo);
     return u"01"_s;
 }
@@ -39,13 +34,8 @@ struct TEspecie400 {
     const char* codigo;
 };
 
-const std::vector<TEspecie400>& kEspecies400() {
-    static const std::vector<TEspecie400> linhas = TextosDados::Como<TEspecie400>(u"brasil", u"kEspecies400");
-    return linhas;
-}
-
 QString CodigoEspecie(const QString& especie) {
-    for (const TEspecie400& e : kEspecies400())
+    for (const TEspecie400& e : TextosDados::Tabela<TEspecie400>(u"brasil", u"kEspecies400"))
         if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(e.codigo);
     return u"00"_s;

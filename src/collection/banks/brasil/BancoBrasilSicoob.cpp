@@ -63,26 +63,6 @@ struct TMotivo {
     const char* texto;
 };
 
-const std::vector<TMotivo>& kMotivosBaixa() {
-    static const std::vector<TMotivo> linhas = TextosDados::Como<TMotivo>(u"brasil", u"kMotivosBaixa");
-    return linhas;
-}
-
-const std::vector<TMotivo>& kMotivosLiquidacao() {
-    static const std::vector<TMotivo> linhas = TextosDados::Como<TMotivo>(u"brasil", u"kMotivosLiquidacao");
-    return linhas;
-}
-
-const std::vector<TMotivo>& kMotivosConfirmacao() {
-    static const std::vector<TMotivo> linhas = TextosDados::Como<TMotivo>(u"brasil", u"kMotivosConfirmacao");
-    return linhas;
-}
-
-const std::vector<TMotivo>& kMotivosRecusa() {
-    static const std::vector<TMotivo> linhas = TextosDados::Como<TMotivo>(u"brasil", u"kMotivosRecusa");
-    return linhas;
-}
-
 QString Buscar(const std::vector<TMotivo>& tabela, int codigo) {
     for (const TMotivo& m : tabela)
         if (m.codigo == codigo) return QString::fromUtf8(m.texto);
@@ -94,20 +74,10 @@ struct TComando {
     const char* codigo;
 };
 
-const std::vector<TComando>& kComandos() {
-    static const std::vector<TComando> linhas = TextosDados::Como<TComando>(u"brasil", u"kComandos");
-    return linhas;
-}
-
 struct TEspecie {
     const char* sigla;
     const char* codigo;
 };
-
-const std::vector<TEspecie>& kEspecies() {
-    static const std::vector<TEspecie> linhas = TextosDados::Como<TEspecie>(u"brasil", u"kEspecies");
-    return linhas;
-}
 
 QString Valor(double valor, int largura) {
     return CampoValor(valor, largura);
@@ -188,9 +158,9 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
 QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     QString comando = u"01"_s;
-    for (const TComando& cmd : kComandos())
+    for (const TComando& cmd : TextosDados::Tabela<TComando>(u"brasil", u"kComandos"))
         if (cmd.tipo == t.OcorrenciaOriginal.Tipo) comando = QString::fromLatin1(cmd.codigo);
-    for (const TEspecie& e : kEspecies())
+    for (const TEspecie& e : TextosDados::Tabela<TEspecie>(u"brasil", u"kEspecies"))
         if (t.EspecieDoc == QLatin1StringView(e.sigla)) {
             t.EspecieDoc = QString::fromLatin1(e.codigo);
             break;
@@ -326,14 +296,14 @@ QString TVizeBancoBrasilSICOOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia
     switch (TipoOcorrencia) {
     case toRetornoBaixado:
     case toRetornoBaixaSolicitada:
-        return Buscar(kMotivosBaixa(), CodMotivo);
+        return Buscar(TextosDados::Tabela<TMotivo>(u"brasil", u"kMotivosBaixa"), CodMotivo);
     case toRetornoLiquidado:
     case toRetornoLiquidadoEmCartorio:
-        return Buscar(kMotivosLiquidacao(), CodMotivo);
+        return Buscar(TextosDados::Tabela<TMotivo>(u"brasil", u"kMotivosLiquidacao"), CodMotivo);
     case toRetornoRegistroConfirmado:
-        return Buscar(kMotivosConfirmacao(), CodMotivo);
+        return Buscar(TextosDados::Tabela<TMotivo>(u"brasil", u"kMotivosConfirmacao"), CodMotivo);
     case toRetornoComandoRecusado:
-        return Buscar(kMotivosRecusa(), CodMotivo);
+        return Buscar(TextosDados::Tabela<TMotivo>(u"brasil", u"kMotivosRecusa"), CodMotivo);
     default:
         return {};
     }

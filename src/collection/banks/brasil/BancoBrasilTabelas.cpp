@@ -20,39 +20,7 @@ struct TTipoCodigo {
     int codigo;
 };
 
-const std::vector<TTipoCodigo>& kTipoCod240() {
-    static const std::vector<TTipoCodigo> linhas = TextosDados::Como<TTipoCodigo>(u"brasil", u"kTipoCod240");
-    return linhas;
-}
-
-const std::vector<TTipoCodigo>& kTipoCod400() {
-    static const std::vector<TTipoCodigo> linhas = TextosDados::Como<TTipoCodigo>(u"brasil", u"kTipoCod400");
-    return linhas;
-}
-
-const std::vector<TTipoCodigo>& kTipoCodComum() {
-    static const std::vector<TTipoCodigo> linhas =
-        TextosDados::Como<TTipoCodigo>(u"brasil", u"kTipoCodComum");
-    return linhas;
-}
-
 // Return code to type, the inverse direction (a code appears once per layout).
-const std::vector<TTipoCodigo>& kCodTipo240() {
-    static const std::vector<TTipoCodigo> linhas = TextosDados::Como<TTipoCodigo>(u"brasil", u"kCodTipo240");
-    return linhas;
-}
-
-const std::vector<TTipoCodigo>& kCodTipo400() {
-    static const std::vector<TTipoCodigo> linhas = TextosDados::Como<TTipoCodigo>(u"brasil", u"kCodTipo400");
-    return linhas;
-}
-
-const std::vector<TTipoCodigo>& kCodTipoComum() {
-    static const std::vector<TTipoCodigo> linhas =
-        TextosDados::Como<TTipoCodigo>(u"brasil", u"kCodTipoComum");
-    return linhas;
-}
-
 const std::vector<TCodigoTexto>& kTextos240 = TextosCNAB::BancoBrasilOcorrencias240();
 
 const std::vector<TCodigoTexto>& kTextos400 = TextosCNAB::BancoBrasilOcorrencias400();
@@ -85,12 +53,6 @@ struct TCodigoRemessa {
     int codigo;
     TVizeTipoOcorrencia tipo;
 };
-
-const std::vector<TCodigoRemessa>& kRemessa() {
-    static const std::vector<TCodigoRemessa> linhas =
-        TextosDados::Como<TCodigoRemessa>(u"brasil", u"kRemessa");
-    return linhas;
-}
 
 QString OutrosMotivos(int motivo) {
     return CampoZ(motivo, 2) + u" - Outros Motivos"_s;
@@ -139,16 +101,22 @@ QString Motivo400(TVizeTipoOcorrencia tipo, int motivo) {
 } // namespace
 
 QString TVizeBancoBrasil::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const TTipoCodigo* linha = VIZeBoleto().LayoutRemessa == c240 ? PorTipo(kTipoCod240(), TipoOcorrencia)
-                                                                  : PorTipo(kTipoCod400(), TipoOcorrencia);
-    if (!linha) linha = PorTipo(kTipoCodComum(), TipoOcorrencia);
+    const TTipoCodigo* linha =
+        VIZeBoleto().LayoutRemessa == c240
+            ? PorTipo(TextosDados::Tabela<TTipoCodigo>(u"brasil", u"kTipoCod240"), TipoOcorrencia)
+            : PorTipo(TextosDados::Tabela<TTipoCodigo>(u"brasil", u"kTipoCod400"), TipoOcorrencia);
+    if (!linha)
+        linha = PorTipo(TextosDados::Tabela<TTipoCodigo>(u"brasil", u"kTipoCodComum"), TipoOcorrencia);
     return CampoZ(linha ? linha->codigo : 2, 2);
 }
 
 TVizeTipoOcorrencia TVizeBancoBrasil::CodOcorrenciaToTipo(int CodOcorrencia) {
-    const TTipoCodigo* linha = VIZeBoleto().LayoutRemessa == c240 ? PorCodigo(kCodTipo240(), CodOcorrencia)
-                                                                  : PorCodigo(kCodTipo400(), CodOcorrencia);
-    if (!linha) linha = PorCodigo(kCodTipoComum(), CodOcorrencia);
+    const TTipoCodigo* linha =
+        VIZeBoleto().LayoutRemessa == c240
+            ? PorCodigo(TextosDados::Tabela<TTipoCodigo>(u"brasil", u"kCodTipo240"), CodOcorrencia)
+            : PorCodigo(TextosDados::Tabela<TTipoCodigo>(u"brasil", u"kCodTipo400"), CodOcorrencia);
+    if (!linha)
+        linha = PorCodigo(TextosDados::Tabela<TTipoCodigo>(u"brasil", u"kCodTipoComum"), CodOcorrencia);
     return linha ? linha->tipo : toRetornoOutrasOcorrencias;
 }
 
@@ -158,7 +126,7 @@ QString TVizeBancoBrasil::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcor
 }
 
 TVizeTipoOcorrencia TVizeBancoBrasil::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TCodigoRemessa& linha : kRemessa())
+    for (const TCodigoRemessa& linha : TextosDados::Tabela<TCodigoRemessa>(u"brasil", u"kRemessa"))
         if (linha.codigo == CodOcorrencia) return linha.tipo;
     return toRemessaRegistrar;
 }

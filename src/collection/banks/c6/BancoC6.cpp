@@ -19,18 +19,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoC6, cobBancoC6);
 
 namespace {
 
-const std::vector<TOcorrenciaCodigo>& kOcorrenciasC6() {
-    static const std::vector<TOcorrenciaCodigo> linhas =
-        TextosDados::Como<TOcorrenciaCodigo>(u"c6", u"kOcorrenciasC6");
-    return linhas;
-}
-
-const std::vector<TOcorrenciaCodigo>& kRemessasC6() {
-    static const std::vector<TOcorrenciaCodigo> linhas =
-        TextosDados::Como<TOcorrenciaCodigo>(u"c6", u"kRemessasC6");
-    return linhas;
-}
-
 TVizeTipoOcorrencia TipoDoCodigoC6(const std::vector<TOcorrenciaCodigo>& tabela, int codigo,
                                    TVizeTipoOcorrencia padrao) {
     for (const TOcorrenciaCodigo& o : tabela)
@@ -146,11 +134,13 @@ QString TVizeBancoC6::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro
 }
 
 TVizeTipoOcorrencia TVizeBancoC6::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TipoDoCodigoC6(kOcorrenciasC6(), CodOcorrencia, toRetornoOutrasOcorrencias);
+    return TipoDoCodigoC6(TextosDados::Tabela<TOcorrenciaCodigo>(u"c6", u"kOcorrenciasC6"), CodOcorrencia,
+                          toRetornoOutrasOcorrencias);
 }
 
 QString TVizeBancoC6::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return CodigoDoTipoC6(kOcorrenciasC6(), TipoOcorrencia, 2);
+    return CodigoDoTipoC6(TextosDados::Tabela<TOcorrenciaCodigo>(u"c6", u"kOcorrenciasC6"), TipoOcorrencia,
+                          2);
 }
 
 QString TVizeBancoC6::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
@@ -158,11 +148,12 @@ QString TVizeBancoC6::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrenc
 }
 
 TVizeTipoOcorrencia TVizeBancoC6::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TipoDoCodigoC6(kRemessasC6(), CodOcorrencia, toRemessaRegistrar);
+    return TipoDoCodigoC6(TextosDados::Tabela<TOcorrenciaCodigo>(u"c6", u"kRemessasC6"), CodOcorrencia,
+                          toRemessaRegistrar);
 }
 
 QString TVizeBancoC6::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return CodigoDoTipoC6(kRemessasC6(), TipoOcorrencia, 1);
+    return CodigoDoTipoC6(TextosDados::Tabela<TOcorrenciaCodigo>(u"c6", u"kRemessasC6"), TipoOcorrencia, 1);
 }
 
 QString TVizeBancoC6::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,

@@ -12,15 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const std::vector<TCodigoTexto>& kDescricoesC6() {
-    return TextosDados::Textos(u"c6", u"kDescricoesC6");
-}
-
 // Motive texts the bank states; the other codes of a group take the group's wording.
-const std::vector<TCodigoTexto>& kMotivosC6() {
-    return TextosDados::Textos(u"c6", u"kMotivosC6");
-}
-
 struct TGrupoC6 {
     std::vector<TVizeTipoOcorrencia> tipos;
     std::vector<std::pair<int, int>> faixas; // inclusive code ranges
@@ -78,7 +70,7 @@ bool NaFaixaC6(const std::vector<std::pair<int, int>>& faixas, int codigo) {
 }
 
 QString TextoMotivoC6(int codigo, const char* redacao) {
-    for (const TCodigoTexto& m : kMotivosC6())
+    for (const TCodigoTexto& m : TextosDados::Textos(u"c6", u"kMotivosC6"))
         if (m.codigo == codigo) return CampoZ(codigo, 4) + u'-' + QString::fromUtf8(m.texto);
     return CampoZ(codigo, 4) + u'-' + QString::fromUtf8(redacao);
 }
@@ -86,7 +78,7 @@ QString TextoMotivoC6(int codigo, const char* redacao) {
 } // namespace
 
 QString DescricaoOcorrencia(int codigo) {
-    for (const TCodigoTexto& d : kDescricoesC6())
+    for (const TCodigoTexto& d : TextosDados::Textos(u"c6", u"kDescricoesC6"))
         if (d.codigo == codigo) return QString::fromUtf8(d.texto);
     return {};
 }

@@ -21,14 +21,8 @@ struct TEspecieCaixa240 {
     const char* codigo;
 };
 
-const std::vector<TEspecieCaixa240>& kEspeciesCaixa240() {
-    static const std::vector<TEspecieCaixa240> linhas =
-        TextosDados::Como<TEspecieCaixa240>(u"caixa", u"kEspeciesCaixa240");
-    return linhas;
-}
-
 QString EspecieCaixa240(const QString& especie) {
-    for (const TEspecieCaixa240& e : kEspeciesCaixa240())
+    for (const TEspecieCaixa240& e : TextosDados::Tabela<TEspecieCaixa240>(u"caixa", u"kEspeciesCaixa240"))
         if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(e.codigo);
     return u"99"_s;

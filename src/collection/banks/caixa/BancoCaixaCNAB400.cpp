@@ -20,14 +20,8 @@ struct TComandoCaixa400 {
     const char* codigo;
 };
 
-const std::vector<TComandoCaixa400>& kComandosCaixa400() {
-    static const std::vector<TComandoCaixa400> linhas =
-        TextosDados::Como<TComandoCaixa400>(u"caixa", u"kComandosCaixa400");
-    return linhas;
-}
-
 QString ComandoCaixa400(TVizeTipoOcorrencia tipo) {
-    for (const TComandoCaixa400& c : kComandosCaixa400())
+    for (const TComandoCaixa400& c : TextosDados::Tabela<TComandoCaixa400>(u"caixa", u"kComandosCaixa400"))
         if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
     return u"01"_s;
 }
@@ -37,15 +31,9 @@ struct TEspecieCaixa400 {
     const char* codigo;
 };
 
-const std::vector<TEspecieCaixa400>& kEspeciesCaixa400() {
-    static const std::vector<TEspecieCaixa400> linhas =
-        TextosDados::Como<TEspecieCaixa400>(u"caixa", u"kEspeciesCaixa400");
-    return linhas;
-}
-
 // Compared exactly: "dm" is not a species of this layout.
 QString EspecieCaixa400(const QString& especie) {
-    for (const TEspecieCaixa400& e : kEspeciesCaixa400())
+    for (const TEspecieCaixa400& e : TextosDados::Tabela<TEspecieCaixa400>(u"caixa", u"kEspeciesCaixa400"))
         if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
     return u"00"_s;
 }

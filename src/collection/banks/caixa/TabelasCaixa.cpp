@@ -109,25 +109,11 @@ struct TComandoCaixa240 {
 
 // Both ways, first row wins; toRemessaAlterarPrazoDevolucao goes out as 31 but 31 comes back
 // as the address change.
-const std::vector<TComandoCaixa240>& kComandosCaixa240() {
-    static const std::vector<TComandoCaixa240> linhas =
-        TextosDados::Como<TComandoCaixa240>(u"caixa", u"kComandosCaixa240");
-    return linhas;
-}
-
 const std::vector<TCodigoTexto>& kTarifasCaixa240() {
     static const std::vector<TCodigoTexto> textos =
         TextosCNAB::Textos(TextosCNAB::Tarifas240(), TextosDados::Textos(u"caixa", u"Proprias"),
                            {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 16});
     return textos;
-}
-
-const std::vector<TCodigoTexto>& kLiquidacaoCaixa400() {
-    return TextosDados::Textos(u"caixa", u"kLiquidacaoCaixa400");
-}
-
-const std::vector<TCodigoTexto>& kTarifasAlteracaoCaixa400() {
-    return TextosDados::Textos(u"caixa", u"kTarifasAlteracaoCaixa400");
 }
 
 const char* const kCanaisLiquidacaoCaixa[] = {
@@ -215,7 +201,7 @@ QString TVizeCaixaEconomica::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Ti
     switch (TipoOcorrencia) {
     case toRetornoBaixado:
     case toRetornoLiquidado: {
-        const QString texto = TextoCaixa(kLiquidacaoCaixa400(), CodMotivo);
+        const QString texto = TextoCaixa(TextosDados::Textos(u"caixa", u"kLiquidacaoCaixa400"), CodMotivo);
         return texto.isEmpty() ? OutrosMotivosCaixa(CodMotivo) : texto;
     }
     case toRetornoRegistroRecusado: {
@@ -223,7 +209,7 @@ QString TVizeCaixaEconomica::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Ti
         return texto ? QString::fromUtf8(texto) : QString();
     }
     case toRetornoTarifaDeManutencaoDeTitulosVencidos:
-        return TextoCaixa(kTarifasAlteracaoCaixa400(), CodMotivo);
+        return TextoCaixa(TextosDados::Textos(u"caixa", u"kTarifasAlteracaoCaixa400"), CodMotivo);
     default:
         return {};
     }
@@ -235,13 +221,13 @@ QString TVizeCaixaEconomica::CodigoLiquidacao_Descricao(int CodLiquidacao) {
 }
 
 TVizeTipoOcorrencia TVizeCaixaEconomica::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TComandoCaixa240& c : kComandosCaixa240())
+    for (const TComandoCaixa240& c : TextosDados::Tabela<TComandoCaixa240>(u"caixa", u"kComandosCaixa240"))
         if (c.codigo == CodOcorrencia) return c.tipo;
     return toRemessaRegistrar;
 }
 
 QString TVizeCaixaEconomica::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TComandoCaixa240& c : kComandosCaixa240())
+    for (const TComandoCaixa240& c : TextosDados::Tabela<TComandoCaixa240>(u"caixa", u"kComandosCaixa240"))
         if (c.tipo == TipoOcorrencia && c.codigo != 48) return CampoZ(c.codigo, 2);
     return u"01"_s;
 }

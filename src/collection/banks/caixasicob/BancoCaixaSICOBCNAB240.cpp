@@ -21,14 +21,9 @@ struct TComandoSICOB240 {
     const char* codigo;
 };
 
-const std::vector<TComandoSICOB240>& kComandosSICOB240() {
-    static const std::vector<TComandoSICOB240> linhas =
-        TextosDados::Como<TComandoSICOB240>(u"caixasicob", u"kComandosSICOB240");
-    return linhas;
-}
-
 QString ComandoSICOB240(TVizeTipoOcorrencia tipo) {
-    for (const TComandoSICOB240& c : kComandosSICOB240())
+    for (const TComandoSICOB240& c :
+         TextosDados::Tabela<TComandoSICOB240>(u"caixasicob", u"kComandosSICOB240"))
         if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
     return u"01"_s;
 }

@@ -20,14 +20,9 @@ struct TComandoSICOB400 {
     const char* codigo;
 };
 
-const std::vector<TComandoSICOB400>& kComandosSICOB400() {
-    static const std::vector<TComandoSICOB400> linhas =
-        TextosDados::Como<TComandoSICOB400>(u"caixasicob", u"kComandosSICOB400");
-    return linhas;
-}
-
 QString ComandoSICOB400(TVizeTipoOcorrencia tipo) {
-    for (const TComandoSICOB400& c : kComandosSICOB400())
+    for (const TComandoSICOB400& c :
+         TextosDados::Tabela<TComandoSICOB400>(u"caixasicob", u"kComandosSICOB400"))
         if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
     return u"01"_s;
 }
@@ -37,14 +32,9 @@ struct TEspecieSICOB400 {
     const char* codigo;
 };
 
-const std::vector<TEspecieSICOB400>& kEspeciesSICOB400() {
-    static const std::vector<TEspecieSICOB400> linhas =
-        TextosDados::Como<TEspecieSICOB400>(u"caixasicob", u"kEspeciesSICOB400");
-    return linhas;
-}
-
 QString EspecieSICOB400(const QString& especie) {
-    for (const TEspecieSICOB400& e : kEspeciesSICOB400())
+    for (const TEspecieSICOB400& e :
+         TextosDados::Tabela<TEspecieSICOB400>(u"caixasicob", u"kEspeciesSICOB400"))
         if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
     return u"00"_s;
 }

@@ -18,22 +18,6 @@ struct TOcorrenciaSICOB {
     const char* texto;
 };
 
-const std::vector<TOcorrenciaSICOB>& kRetornoSICOB240() {
-    static const std::vector<TOcorrenciaSICOB> linhas =
-        TextosDados::Como<TOcorrenciaSICOB>(u"caixasicob", u"kRetornoSICOB240");
-    return linhas;
-}
-
-const std::vector<TOcorrenciaSICOB>& kRetornoSICOB400() {
-    static const std::vector<TOcorrenciaSICOB> linhas =
-        TextosDados::Como<TOcorrenciaSICOB>(u"caixasicob", u"kRetornoSICOB400");
-    return linhas;
-}
-
-const std::vector<TCodigoTexto>& kLiquidacaoSICOB() {
-    return TextosDados::Textos(u"caixasicob", u"kLiquidacaoSICOB");
-}
-
 const std::vector<TCodigoTexto>& kTarifasSICOB() {
     static const std::vector<TCodigoTexto> textos =
         TextosCNAB::Textos(TextosCNAB::Tarifas240(), {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
@@ -44,12 +28,6 @@ struct TComandoSICOBVolta {
     int codigo;
     TVizeTipoOcorrencia tipo;
 };
-
-const std::vector<TComandoSICOBVolta>& kComandosSICOBVolta() {
-    static const std::vector<TComandoSICOBVolta> linhas =
-        TextosDados::Como<TComandoSICOBVolta>(u"caixasicob", u"kComandosSICOBVolta");
-    return linhas;
-}
 
 template <class TLista> QString TextoSICOB(const TLista& tabela, int codigo) {
     for (const TCodigoTexto& linha : tabela)
@@ -65,7 +43,8 @@ TVizeTipoOcorrencia TVizeCaixaEconomicaSICOB::CodOcorrenciaToTipo(int CodOcorren
             if (o.codigo == CodOcorrencia) return o.tipo;
         return toTipoOcorrenciaNenhum;
     };
-    return EhLayout240() ? buscar(kRetornoSICOB240()) : buscar(kRetornoSICOB400());
+    return EhLayout240() ? buscar(TextosDados::Tabela<TOcorrenciaSICOB>(u"caixasicob", u"kRetornoSICOB240"))
+                         : buscar(TextosDados::Tabela<TOcorrenciaSICOB>(u"caixasicob", u"kRetornoSICOB400"));
 }
 
 QString TVizeCaixaEconomicaSICOB::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
@@ -74,7 +53,8 @@ QString TVizeCaixaEconomicaSICOB::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOc
             if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
         return QString();
     };
-    return EhLayout240() ? buscar(kRetornoSICOB240()) : buscar(kRetornoSICOB400());
+    return EhLayout240() ? buscar(TextosDados::Tabela<TOcorrenciaSICOB>(u"caixasicob", u"kRetornoSICOB240"))
+                         : buscar(TextosDados::Tabela<TOcorrenciaSICOB>(u"caixasicob", u"kRetornoSICOB400"));
 }
 
 QString TVizeCaixaEconomicaSICOB::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
@@ -86,7 +66,8 @@ QString TVizeCaixaEconomicaSICOB::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia 
             if (o.codigo == numero) return QString::fromUtf8(o.texto);
         return QString();
     };
-    return EhLayout240() ? buscar(kRetornoSICOB240()) : buscar(kRetornoSICOB400());
+    return EhLayout240() ? buscar(TextosDados::Tabela<TOcorrenciaSICOB>(u"caixasicob", u"kRetornoSICOB240"))
+                         : buscar(TextosDados::Tabela<TOcorrenciaSICOB>(u"caixasicob", u"kRetornoSICOB400"));
 }
 
 QString TVizeCaixaEconomicaSICOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
@@ -102,7 +83,7 @@ QString TVizeCaixaEconomicaSICOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrenc
     case toRetornoBaixado:
     case toRetornoLiquidado:
     case toRetornoLiquidadoAposBaixaOuNaoRegistro:
-        return TextoSICOB(kLiquidacaoSICOB(), CodMotivo);
+        return TextoSICOB(TextosDados::Textos(u"caixasicob", u"kLiquidacaoSICOB"), CodMotivo);
     case toRetornoDebitoTarifas:
         return TextoSICOB(kTarifasSICOB(), CodMotivo);
     default:
@@ -111,7 +92,8 @@ QString TVizeCaixaEconomicaSICOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrenc
 }
 
 TVizeTipoOcorrencia TVizeCaixaEconomicaSICOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TComandoSICOBVolta& c : kComandosSICOBVolta())
+    for (const TComandoSICOBVolta& c :
+         TextosDados::Tabela<TComandoSICOBVolta>(u"caixasicob", u"kComandosSICOBVolta"))
         if (c.codigo == CodOcorrencia) return c.tipo;
     return toRemessaRegistrar;
 }

@@ -40,28 +40,10 @@ const TOcorrenciaDaycoval kOcorrenciasDaycoval[] = {
     {toRetornoProtestado, {43}, "43 Baixado por ter sido protestado"},
 };
 
-const std::vector<TOcorrenciaCodigo>& kRemessasDaycoval() {
-    static const std::vector<TOcorrenciaCodigo> linhas =
-        TextosDados::Como<TOcorrenciaCodigo>(u"daycoval", u"kRemessasDaycoval");
-    return linhas;
-}
-
 struct TMotivoDaycoval {
     const char* codigo;
     const char* texto;
 };
-
-const std::vector<TMotivoDaycoval>& kBaixasDaycoval() {
-    static const std::vector<TMotivoDaycoval> linhas =
-        TextosDados::Como<TMotivoDaycoval>(u"daycoval", u"kBaixasDaycoval");
-    return linhas;
-}
-
-const std::vector<TMotivoDaycoval>& kInstrucoesDaycoval() {
-    static const std::vector<TMotivoDaycoval> linhas =
-        TextosDados::Como<TMotivoDaycoval>(u"daycoval", u"kInstrucoesDaycoval");
-    return linhas;
-}
 
 // Refused entries: the codes the bank lists, with the platform's texts.
 const char* const kEntradasDaycoval[] = {
@@ -108,7 +90,8 @@ QString TVizeBancoDaycoval::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOc
 }
 
 TVizeTipoOcorrencia TVizeBancoDaycoval::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TOcorrenciaCodigo& o : kRemessasDaycoval())
+    for (const TOcorrenciaCodigo& o :
+         TextosDados::Tabela<TOcorrenciaCodigo>(u"daycoval", u"kRemessasDaycoval"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRemessaRegistrar;
 }
@@ -118,10 +101,12 @@ QString TVizeBancoDaycoval::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
     QString texto;
     switch (TipoOcorrencia) {
     case toRetornoBaixaRejeitada:
-        texto = MotivoDaTabelaDaycoval(kBaixasDaycoval(), CodMotivo);
+        texto = MotivoDaTabelaDaycoval(TextosDados::Tabela<TMotivoDaycoval>(u"daycoval", u"kBaixasDaycoval"),
+                                       CodMotivo);
         break;
     case toRetornoInstrucaoRejeitada:
-        texto = MotivoDaTabelaDaycoval(kInstrucoesDaycoval(), CodMotivo);
+        texto = MotivoDaTabelaDaycoval(
+            TextosDados::Tabela<TMotivoDaycoval>(u"daycoval", u"kInstrucoesDaycoval"), CodMotivo);
         break;
     case toRetornoRegistroRecusado:
         texto = EntradaDaycoval(CodMotivo);

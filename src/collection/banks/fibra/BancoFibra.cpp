@@ -27,18 +27,6 @@ struct TDescricaoFibra {
     const char* texto;
 };
 
-const std::vector<TDescricaoFibra>& kDescricoesFibra() {
-    static const std::vector<TDescricaoFibra> linhas =
-        TextosDados::Como<TDescricaoFibra>(u"fibra", u"kDescricoesFibra");
-    return linhas;
-}
-
-const std::vector<TOcorrenciaCodigo>& kRemessasFibra() {
-    static const std::vector<TOcorrenciaCodigo> linhas =
-        TextosDados::Como<TOcorrenciaCodigo>(u"fibra", u"kRemessasFibra");
-    return linhas;
-}
-
 qint64 DiasDeProtestoFibra(const TVizeTitulo& t) {
     if (t.DiasDeProtesto() > 0) return t.DiasDeProtesto();
     if (t.DataProtesto().isValid() && t.DataProtesto() > t.Vencimento())
@@ -222,7 +210,7 @@ QString TVizeBancoFibra::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia)
 QString TVizeBancoFibra::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
     const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    for (const TDescricaoFibra& d : kDescricoesFibra())
+    for (const TDescricaoFibra& d : TextosDados::Tabela<TDescricaoFibra>(u"fibra", u"kDescricoesFibra"))
         if (d.codigo == codigo) return QString::fromUtf8(d.texto);
     return {};
 }
@@ -248,13 +236,13 @@ QString TVizeBancoFibra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
 }
 
 TVizeTipoOcorrencia TVizeBancoFibra::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TOcorrenciaCodigo& o : kRemessasFibra())
+    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"fibra", u"kRemessasFibra"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRemessaRegistrar;
 }
 
 QString TVizeBancoFibra::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaCodigo& o : kRemessasFibra())
+    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"fibra", u"kRemessasFibra"))
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return u"01"_s;
 }

@@ -132,12 +132,6 @@ struct TOcorrenciaIndustrial {
     const char* descricao;
 };
 
-const std::vector<TOcorrenciaIndustrial>& kOcorrenciasIndustrial() {
-    static const std::vector<TOcorrenciaIndustrial> linhas =
-        TextosDados::Como<TOcorrenciaIndustrial>(u"industrial", u"kOcorrenciasIndustrial");
-    return linhas;
-}
-
 const char* const kBaixaIndustrial[] = {"05", "06", "08"};
 const char* const kInstrucaoIndustrial[] = {"04", "05", "14", "19", "20", "21", "22", "26", "27", "28",
                                             "29", "30", "36", "37", "38", "39", "40", "44", "51", "53",
@@ -159,13 +153,13 @@ template <size_t N> bool ListaIndustrial(const char* const (&lista)[N], const QS
 } // namespace
 
 TVizeTipoOcorrencia TVizeBancoIndustrialBrasil::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const auto& o : kOcorrenciasIndustrial())
+    for (const auto& o : TextosDados::Tabela<TOcorrenciaIndustrial>(u"industrial", u"kOcorrenciasIndustrial"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toTipoOcorrenciaNenhum;
 }
 
 QString TVizeBancoIndustrialBrasil::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const auto& o : kOcorrenciasIndustrial())
+    for (const auto& o : TextosDados::Tabela<TOcorrenciaIndustrial>(u"industrial", u"kOcorrenciasIndustrial"))
         if (o.tipo == TipoOcorrencia) return QString::fromUtf8(o.descricao);
     return u"Outras ocorrências"_s;
 }

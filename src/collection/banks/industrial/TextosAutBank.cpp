@@ -10,24 +10,6 @@ struct TTextoAutBank {
     const char* texto;
 };
 
-const std::vector<TTextoAutBank>& kEntradasAutBank() {
-    static const std::vector<TTextoAutBank> linhas =
-        TextosDados::Como<TTextoAutBank>(u"industrial", u"kEntradasAutBank");
-    return linhas;
-}
-
-const std::vector<TTextoAutBank>& kBaixasAutBank() {
-    static const std::vector<TTextoAutBank> linhas =
-        TextosDados::Como<TTextoAutBank>(u"industrial", u"kBaixasAutBank");
-    return linhas;
-}
-
-const std::vector<TTextoAutBank>& kInstrucoesAutBank() {
-    static const std::vector<TTextoAutBank> linhas =
-        TextosDados::Como<TTextoAutBank>(u"industrial", u"kInstrucoesAutBank");
-    return linhas;
-}
-
 QString BuscarAutBank(const std::vector<TTextoAutBank>& tabela, const QString& codigo) {
     for (const TTextoAutBank& t : tabela)
         if (codigo == QLatin1StringView(t.codigo)) return QString::fromUtf8(t.texto);
@@ -37,13 +19,13 @@ QString BuscarAutBank(const std::vector<TTextoAutBank>& tabela, const QString& c
 } // namespace
 
 QString Entrada(const QString& codigo) {
-    return BuscarAutBank(kEntradasAutBank(), codigo);
+    return BuscarAutBank(TextosDados::Tabela<TTextoAutBank>(u"industrial", u"kEntradasAutBank"), codigo);
 }
 QString Baixa(const QString& codigo) {
-    return BuscarAutBank(kBaixasAutBank(), codigo);
+    return BuscarAutBank(TextosDados::Tabela<TTextoAutBank>(u"industrial", u"kBaixasAutBank"), codigo);
 }
 QString Instrucao(const QString& codigo) {
-    return BuscarAutBank(kInstrucoesAutBank(), codigo);
+    return BuscarAutBank(TextosDados::Tabela<TTextoAutBank>(u"industrial", u"kInstrucoesAutBank"), codigo);
 }
 
 } // namespace qelt::collection::TextosAutBank

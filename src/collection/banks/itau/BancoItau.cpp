@@ -35,17 +35,6 @@ struct TEspecieItau {
     const char* codigo;
 };
 
-const std::vector<TEspecieItau>& kEspeciesItau240() {
-    static const std::vector<TEspecieItau> linhas =
-        TextosDados::Como<TEspecieItau>(u"itau", u"kEspeciesItau240");
-    return linhas;
-}
-const std::vector<TEspecieItau>& kEspeciesItau400() {
-    static const std::vector<TEspecieItau> linhas =
-        TextosDados::Como<TEspecieItau>(u"itau", u"kEspeciesItau400");
-    return linhas;
-}
-
 } // namespace
 
 TVizeBancoItau::TVizeBancoItau(TVizeBanco* AOwner) : TVizeBancoClass(AOwner) {
@@ -97,13 +86,13 @@ QString TVizeBancoItau::MontarCampoCodigoCedente(TVizeTitulo*) {
 
 QString TVizeBancoItau::DefineEspecieDoc(TVizeTitulo* ATitulo) {
     if (VIZeBoleto().LayoutRemessa == c240) {
-        for (const TEspecieItau& e : kEspeciesItau240())
+        for (const TEspecieItau& e : TextosDados::Tabela<TEspecieItau>(u"itau", u"kEspeciesItau240"))
             if (ATitulo->EspecieDoc.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
                 return QString::fromLatin1(e.codigo);
         return u"99"_s;
     }
     const QString especie = ATitulo->EspecieDoc.trimmed();
-    for (const TEspecieItau& e : kEspeciesItau400())
+    for (const TEspecieItau& e : TextosDados::Tabela<TEspecieItau>(u"itau", u"kEspeciesItau400"))
         if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
     return u"99"_s;
 }

@@ -115,39 +115,15 @@ struct TMovimentoItau {
     const char* codigo;
 };
 
-const std::vector<TMovimentoItau>& kMovimentos400Itau() {
-    static const std::vector<TMovimentoItau> linhas =
-        TextosDados::Como<TMovimentoItau>(u"itau", u"kMovimentos400Itau");
-    return linhas;
-}
-
-const std::vector<TMovimentoItau>& kMovimentos240Itau() {
-    static const std::vector<TMovimentoItau> linhas =
-        TextosDados::Como<TMovimentoItau>(u"itau", u"kMovimentos240Itau");
-    return linhas;
-}
-
 struct TCodigoRemessaItau {
     int codigo;
     TVizeTipoOcorrencia tipo;
 };
 
-const std::vector<TCodigoRemessaItau>& kCodigosRemessaItau() {
-    static const std::vector<TCodigoRemessaItau> linhas =
-        TextosDados::Como<TCodigoRemessaItau>(u"itau", u"kCodigosRemessaItau");
-    return linhas;
-}
-
 struct TLiquidacaoItau {
     const char* codigo;
     const char* texto;
 };
-
-const std::vector<TLiquidacaoItau>& kLiquidacoesItau() {
-    static const std::vector<TLiquidacaoItau> linhas =
-        TextosDados::Como<TLiquidacaoItau>(u"itau", u"kLiquidacoesItau");
-    return linhas;
-}
 
 unsigned LayoutAtualItau(const TVizeBoleto& boleto) {
     return boleto.LayoutRemessa == c240 ? li240 : li400;
@@ -190,25 +166,26 @@ QString TVizeBancoItau::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorre
 }
 
 TVizeTipoOcorrencia TVizeBancoItau::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TCodigoRemessaItau& r : kCodigosRemessaItau())
+    for (const TCodigoRemessaItau& r :
+         TextosDados::Tabela<TCodigoRemessaItau>(u"itau", u"kCodigosRemessaItau"))
         if (r.codigo == CodOcorrencia) return r.tipo;
     return toRemessaRegistrar;
 }
 
 QString TVizeBancoItau::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
     if (VIZeBoleto().LayoutRemessa == c240) {
-        for (const TMovimentoItau& m : kMovimentos240Itau())
+        for (const TMovimentoItau& m : TextosDados::Tabela<TMovimentoItau>(u"itau", u"kMovimentos240Itau"))
             if (m.tipo == TipoOcorrencia) return QString::fromLatin1(m.codigo);
         return u"01"_s;
     }
-    for (const TMovimentoItau& m : kMovimentos400Itau())
+    for (const TMovimentoItau& m : TextosDados::Tabela<TMovimentoItau>(u"itau", u"kMovimentos400Itau"))
         if (m.tipo == TipoOcorrencia) return QString::fromLatin1(m.codigo);
     return u"01"_s;
 }
 
 QString TVizeBancoItau::CodigoLiquidacao_Descricao(const QString& CodLiquidacao) {
     const QString codigo = CodLiquidacao.trimmed();
-    for (const TLiquidacaoItau& l : kLiquidacoesItau())
+    for (const TLiquidacaoItau& l : TextosDados::Tabela<TLiquidacaoItau>(u"itau", u"kLiquidacoesItau"))
         if (codigo.compare(QLatin1StringView(l.codigo), Qt::CaseInsensitive) == 0)
             return QString::fromUtf8(l.texto);
     return {};

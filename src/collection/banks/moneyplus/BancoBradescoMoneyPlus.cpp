@@ -27,22 +27,6 @@ struct TEspecieMoneyPlus {
     const char* codigo;
 };
 
-const std::vector<TEspecieMoneyPlus>& kEspecies240MoneyPlus() {
-    static const std::vector<TEspecieMoneyPlus> linhas =
-        TextosDados::Como<TEspecieMoneyPlus>(u"moneyplus", u"kEspecies240MoneyPlus");
-    return linhas;
-}
-const std::vector<TEspecieMoneyPlus>& kEspeciesV2MoneyPlus() {
-    static const std::vector<TEspecieMoneyPlus> linhas =
-        TextosDados::Como<TEspecieMoneyPlus>(u"moneyplus", u"kEspeciesV2MoneyPlus");
-    return linhas;
-}
-const std::vector<TEspecieMoneyPlus>& kEspecies400MoneyPlus() {
-    static const std::vector<TEspecieMoneyPlus> linhas =
-        TextosDados::Como<TEspecieMoneyPlus>(u"moneyplus", u"kEspecies400MoneyPlus");
-    return linhas;
-}
-
 const char* BuscarEspecieMoneyPlus(const std::vector<TEspecieMoneyPlus>& t, const QString& especie) {
     for (const auto& e : t)
         if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0) return e.codigo;
@@ -80,14 +64,17 @@ QString TVizeBancoBradescoMoneyPlus::DefineCampoLivreCodigoBarras(TVizeTitulo* A
 QString TVizeBancoBradescoMoneyPlus::DefineEspecieDoc(TVizeTitulo* ATitulo) {
     const QString& e = ATitulo->EspecieDoc;
     if (VIZeBoleto().LayoutRemessa == c240) {
-        const char* c = BuscarEspecieMoneyPlus(kEspecies240MoneyPlus(), e);
+        const char* c = BuscarEspecieMoneyPlus(
+            TextosDados::Tabela<TEspecieMoneyPlus>(u"moneyplus", u"kEspecies240MoneyPlus"), e);
         return c ? QString::fromLatin1(c) : u"99"_s;
     }
     if (fpLayoutVersaoArquivo == 2) {
-        const char* c = BuscarEspecieMoneyPlus(kEspeciesV2MoneyPlus(), e);
+        const char* c = BuscarEspecieMoneyPlus(
+            TextosDados::Tabela<TEspecieMoneyPlus>(u"moneyplus", u"kEspeciesV2MoneyPlus"), e);
         return c ? QString::fromLatin1(c) : e;
     }
-    const char* c = BuscarEspecieMoneyPlus(kEspecies400MoneyPlus(), e);
+    const char* c = BuscarEspecieMoneyPlus(
+        TextosDados::Tabela<TEspecieMoneyPlus>(u"moneyplus", u"kEspecies400MoneyPlus"), e);
     return c ? QString::fromLatin1(c) : QString();
 }
 

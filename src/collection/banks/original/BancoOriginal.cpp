@@ -26,24 +26,6 @@ struct TMotivoOriginal {
     const char* texto;
 };
 
-const std::vector<TMotivoOriginal>& kRecusadosOriginal() {
-    static const std::vector<TMotivoOriginal> linhas =
-        TextosDados::Como<TMotivoOriginal>(u"original", u"kRecusadosOriginal");
-    return linhas;
-}
-
-const std::vector<TMotivoOriginal>& kInstrucoesOriginal() {
-    static const std::vector<TMotivoOriginal> linhas =
-        TextosDados::Como<TMotivoOriginal>(u"original", u"kInstrucoesOriginal");
-    return linhas;
-}
-
-const std::vector<TMotivoOriginal>& kBaixasOriginal() {
-    static const std::vector<TMotivoOriginal> linhas =
-        TextosDados::Como<TMotivoOriginal>(u"original", u"kBaixasOriginal");
-    return linhas;
-}
-
 QString BuscarMotivoOriginal(const std::vector<TMotivoOriginal>& tabela, const QString& codigo) {
     for (const TMotivoOriginal& m : tabela)
         if (codigo == QLatin1StringView(m.codigo)) return QString::fromUtf8(m.texto);
@@ -54,12 +36,6 @@ struct TOcorrenciaOriginal {
     int codigo;
     TVizeTipoOcorrencia tipo;
 };
-
-const std::vector<TOcorrenciaOriginal>& kOcorrenciasOriginal() {
-    static const std::vector<TOcorrenciaOriginal> linhas =
-        TextosDados::Como<TOcorrenciaOriginal>(u"original", u"kOcorrenciasOriginal");
-    return linhas;
-}
 
 QString EspecieOriginal(const QString& especie) {
     static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"},
@@ -186,7 +162,8 @@ QString TVizeBancoOriginal::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOc
 }
 
 TVizeTipoOcorrencia TVizeBancoOriginal::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaOriginal& o : kOcorrenciasOriginal())
+    for (const TOcorrenciaOriginal& o :
+         TextosDados::Tabela<TOcorrenciaOriginal>(u"original", u"kOcorrenciasOriginal"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toTipoOcorrenciaNenhum;
 }
@@ -200,14 +177,17 @@ QString TVizeBancoOriginal::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
     switch (TipoOcorrencia) {
     case toRetornoBaixaRejeitada:
         codigo = CampoZ(numero ? valor : 0, 2);
-        texto = BuscarMotivoOriginal(kBaixasOriginal(), codigo);
+        texto = BuscarMotivoOriginal(TextosDados::Tabela<TMotivoOriginal>(u"original", u"kBaixasOriginal"),
+                                     codigo);
         if (!numero) codigo = CodMotivo;
         break;
     case toRetornoInstrucaoRejeitada:
-        texto = BuscarMotivoOriginal(kInstrucoesOriginal(), codigo);
+        texto = BuscarMotivoOriginal(
+            TextosDados::Tabela<TMotivoOriginal>(u"original", u"kInstrucoesOriginal"), codigo);
         break;
     case toRetornoRegistroRecusado:
-        texto = BuscarMotivoOriginal(kRecusadosOriginal(), codigo);
+        texto = BuscarMotivoOriginal(TextosDados::Tabela<TMotivoOriginal>(u"original", u"kRecusadosOriginal"),
+                                     codigo);
         break;
     default:
         return {};

@@ -19,28 +19,10 @@ QELT_REGISTRAR_BANCO(TVizeBancoPefisa, cobBancoPefisa);
 
 namespace {
 
-const std::vector<TOcorrenciaCodigo>& kOcorrenciasPefisa() {
-    static const std::vector<TOcorrenciaCodigo> linhas =
-        TextosDados::Como<TOcorrenciaCodigo>(u"pefisa", u"kOcorrenciasPefisa");
-    return linhas;
-}
-
-const std::vector<TOcorrenciaCodigo>& kRemessasPefisa() {
-    static const std::vector<TOcorrenciaCodigo> linhas =
-        TextosDados::Como<TOcorrenciaCodigo>(u"pefisa", u"kRemessasPefisa");
-    return linhas;
-}
-
 struct TEspeciePefisa {
     const char* sigla;
     const char* codigo;
 };
-
-const std::vector<TEspeciePefisa>& kEspeciesPefisa() {
-    static const std::vector<TEspeciePefisa> linhas =
-        TextosDados::Como<TEspeciePefisa>(u"pefisa", u"kEspeciesPefisa");
-    return linhas;
-}
 
 // Pefisa's records: accents removed, then the letters upper-cased.
 QString TextoPefisa(const QString& registro) {
@@ -87,7 +69,7 @@ QString TVizeBancoPefisa::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoPefisa::DefineEspecieDoc(TVizeTitulo* ATitulo) {
-    for (const TEspeciePefisa& e : kEspeciesPefisa())
+    for (const TEspeciePefisa& e : TextosDados::Tabela<TEspeciePefisa>(u"pefisa", u"kEspeciesPefisa"))
         if (ATitulo->EspecieDoc.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(e.codigo);
     return ATitulo->EspecieDoc;
@@ -151,13 +133,15 @@ QString TVizeBancoPefisa::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegi
 }
 
 TVizeTipoOcorrencia TVizeBancoPefisa::TipoOcorrenciaRetorno(int codigo) {
-    for (const TOcorrenciaCodigo& o : kOcorrenciasPefisa())
+    for (const TOcorrenciaCodigo& o :
+         TextosDados::Tabela<TOcorrenciaCodigo>(u"pefisa", u"kOcorrenciasPefisa"))
         if (o.codigo == codigo) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
 
 QString TVizeBancoPefisa::CodigoOcorrenciaRetorno(TVizeTipoOcorrencia tipo) {
-    for (const TOcorrenciaCodigo& o : kOcorrenciasPefisa())
+    for (const TOcorrenciaCodigo& o :
+         TextosDados::Tabela<TOcorrenciaCodigo>(u"pefisa", u"kOcorrenciasPefisa"))
         if (o.tipo == tipo) return CampoZ(o.codigo, 2);
     return u"02"_s;
 }
@@ -175,13 +159,13 @@ QString TVizeBancoPefisa::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcor
 }
 
 TVizeTipoOcorrencia TVizeBancoPefisa::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TOcorrenciaCodigo& o : kRemessasPefisa())
+    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"pefisa", u"kRemessasPefisa"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRemessaRegistrar;
 }
 
 QString TVizeBancoPefisa::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaCodigo& o : kRemessasPefisa())
+    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"pefisa", u"kRemessasPefisa"))
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return u"01"_s;
 }

@@ -28,22 +28,10 @@ struct TOcorrenciaPine {
     const char* texto;
 };
 
-const std::vector<TOcorrenciaPine>& kOcorrenciasPine() {
-    static const std::vector<TOcorrenciaPine> linhas =
-        TextosDados::Como<TOcorrenciaPine>(u"pine", u"kOcorrenciasPine");
-    return linhas;
-}
-
 using TMotivoPine = TCodigoTexto;
 
 // Refused entries (03).
 const std::vector<TCodigoTexto>& kRecusaPine = TextosCNAB::PineRecusas();
-
-const std::vector<TMotivoPine>& kBaixaRejeitadaPine() {
-    static const std::vector<TMotivoPine> linhas =
-        TextosDados::Como<TMotivoPine>(u"pine", u"kBaixaRejeitadaPine");
-    return linhas;
-}
 
 const std::vector<TCodigoTexto>& kInstrucaoRejeitadaPine = TextosCNAB::PineInstrucaoRejeitada();
 
@@ -321,20 +309,20 @@ void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
 
 TVizeTipoOcorrencia TVizeBancoPine::CodOcorrenciaToTipo(int CodOcorrencia) {
     if (CodOcorrencia == 1) return toRetornoRegistroConfirmado;
-    for (const TOcorrenciaPine& o : kOcorrenciasPine())
+    for (const TOcorrenciaPine& o : TextosDados::Tabela<TOcorrenciaPine>(u"pine", u"kOcorrenciasPine"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toTipoOcorrenciaNenhum;
 }
 
 QString TVizeBancoPine::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaPine& o : kOcorrenciasPine())
+    for (const TOcorrenciaPine& o : TextosDados::Tabela<TOcorrenciaPine>(u"pine", u"kOcorrenciasPine"))
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return {};
 }
 
 QString TVizeBancoPine::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), -1);
-    for (const TOcorrenciaPine& o : kOcorrenciasPine())
+    for (const TOcorrenciaPine& o : TextosDados::Tabela<TOcorrenciaPine>(u"pine", u"kOcorrenciasPine"))
         if (o.codigo == codigo) return QString::fromUtf8(o.texto);
     return {};
 }
@@ -344,7 +332,8 @@ QString TVizeBancoPine::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOco
     if (TipoOcorrencia == toRetornoRegistroRecusado)
         texto = BuscarMotivoPine(kRecusaPine, CodMotivo);
     else if (TipoOcorrencia == toRetornoBaixaRejeitada)
-        texto = BuscarMotivoPine(kBaixaRejeitadaPine(), CodMotivo);
+        texto =
+            BuscarMotivoPine(TextosDados::Tabela<TMotivoPine>(u"pine", u"kBaixaRejeitadaPine"), CodMotivo);
     else if (TipoOcorrencia == toRetornoInstrucaoRejeitada)
         texto = BuscarMotivoPine(kInstrucaoRejeitadaPine, CodMotivo);
     return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;

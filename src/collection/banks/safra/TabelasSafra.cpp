@@ -81,12 +81,8 @@ const TTabelaOcorrencias& OcorrenciasSafraBradesco() {
 }
 
 // The bank's rejection motives, as its manual words them.
-const std::vector<TCodigoTexto>& kMotivosSafra() {
-    return TextosDados::Textos(u"safra", u"kMotivosSafra");
-}
-
 const char* TextoMotivoSafra(int codigo) {
-    for (const TCodigoTexto& m : kMotivosSafra())
+    for (const TCodigoTexto& m : TextosDados::Textos(u"safra", u"kMotivosSafra"))
         if (m.codigo == codigo) return m.texto;
     return nullptr;
 }

@@ -74,34 +74,15 @@ struct TCodigoOcorrenciaSantander {
     int codigo400;
 };
 
-const std::vector<TCodigoOcorrenciaSantander>& kCodigosSantander() {
-    static const std::vector<TCodigoOcorrenciaSantander> linhas = TextosDados::Como<TCodigoOcorrenciaSantander>(u"santander", u"kCodigosSantander");
-    return linhas;
-}
-
 struct TRemessaSantander {
     TVizeTipoOcorrencia tipo;
     int codigo240;
     int codigo400;
 };
 
-const std::vector<TRemessaSantander>& kRemessaSantander() {
-    static const std::vector<TRemessaSantander> linhas = TextosDados::Como<TRemessaSantander>(u"santander", u"kRemessaSantander");
-    return linhas;
-}
-
 const std::vector<TCodigoTexto>& kMotivosRecusa240 = TextosCNAB::SantanderRecusa240();
 
-const std::vector<TCodigoTexto>& kMotivosLiquidacao240() {
-    static const std::vector<TCodigoTexto> linhas = TextosDados::Como<TCodigoTexto>(u"santander", u"kMotivosLiquidacao240");
-    return linhas;
-}
-
 // The bank's CNAB 400 motive table (three digits each, 137-145 of the detail).
-const std::vector<TCodigoTexto>& kMotivos400() {
-    static const std::vector<TCodigoTexto> linhas = TextosDados::Como<TCodigoTexto>(u"santander", u"kMotivos400");
-    return linhas;
-}
 // clang-format on
 
 QString TextoSantander(const TCodigoTexto* de, const TCodigoTexto* ate, int codigo) {
@@ -121,7 +102,8 @@ TVizeTipoOcorrencia TVizeBancoSantander::CodOcorrenciaToTipo(int CodOcorrencia) 
 
 QString TVizeBancoSantander::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
     const bool l240 = VIZeBoleto().LayoutRemessa == c240;
-    for (const TCodigoOcorrenciaSantander& c : kCodigosSantander())
+    for (const TCodigoOcorrenciaSantander& c :
+         TextosDados::Tabela<TCodigoOcorrenciaSantander>(u"santander", u"kCodigosSantander"))
         if (c.tipo == TipoOcorrencia) return CampoZ(l240 ? c.codigo240 : c.codigo400, 2);
     return u"02"_s;
 }
@@ -136,13 +118,15 @@ QString TVizeBancoSantander::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoO
 
 QString TVizeBancoSantander::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
     const bool l240 = VIZeBoleto().LayoutRemessa == c240;
-    for (const TRemessaSantander& r : kRemessaSantander())
+    for (const TRemessaSantander& r :
+         TextosDados::Tabela<TRemessaSantander>(u"santander", u"kRemessaSantander"))
         if (r.tipo == TipoOcorrencia) return CampoZ(l240 ? r.codigo240 : r.codigo400, 2);
     return u"01"_s;
 }
 
 TVizeTipoOcorrencia TVizeBancoSantander::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TRemessaSantander& r : kRemessaSantander())
+    for (const TRemessaSantander& r :
+         TextosDados::Tabela<TRemessaSantander>(u"santander", u"kRemessaSantander"))
         if (r.codigo240 == CodOcorrencia) return r.tipo;
     return toRemessaRegistrar;
 }
@@ -159,14 +143,20 @@ QString TVizeBancoSantander::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Ti
         case toRetornoLiquidadoPorConta:
         case toRetornoLiquidadoSaldoRestante:
         case toRetornoLiquidadoSemRegistro:
-            return TextoSantander(kMotivosLiquidacao240().data(),
-                                  kMotivosLiquidacao240().data() + kMotivosLiquidacao240().size(), CodMotivo);
+            return TextoSantander(
+                TextosDados::Tabela<TCodigoTexto>(u"santander", u"kMotivosLiquidacao240").data(),
+                TextosDados::Tabela<TCodigoTexto>(u"santander", u"kMotivosLiquidacao240").data() +
+                    TextosDados::Tabela<TCodigoTexto>(u"santander", u"kMotivosLiquidacao240").size(),
+                CodMotivo);
         default:
             return CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s;
         }
     }
     const QString texto =
-        TextoSantander(kMotivos400().data(), kMotivos400().data() + kMotivos400().size(), CodMotivo);
+        TextoSantander(TextosDados::Tabela<TCodigoTexto>(u"santander", u"kMotivos400").data(),
+                       TextosDados::Tabela<TCodigoTexto>(u"santander", u"kMotivos400").data() +
+                           TextosDados::Tabela<TCodigoTexto>(u"santander", u"kMotivos400").size(),
+                       CodMotivo);
     return texto.isEmpty() ? CampoZ(CodMotivo, 3) + u" - Outros Motivos"_s : texto;
 }
 

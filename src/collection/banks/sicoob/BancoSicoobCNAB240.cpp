@@ -20,14 +20,9 @@ struct TComandoSicoob240 {
     const char* codigo;
 };
 
-const std::vector<TComandoSicoob240>& kComandosSicoob240() {
-    static const std::vector<TComandoSicoob240> linhas =
-        TextosDados::Como<TComandoSicoob240>(u"sicoob", u"kComandosSicoob240");
-    return linhas;
-}
-
 QString ComandoSicoob240(TVizeTipoOcorrencia tipo) {
-    for (const TComandoSicoob240& c : kComandosSicoob240())
+    for (const TComandoSicoob240& c :
+         TextosDados::Tabela<TComandoSicoob240>(u"sicoob", u"kComandosSicoob240"))
         if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
     return u"01"_s;
 }

@@ -19,14 +19,9 @@ struct TComandoSicoob400 {
     const char* codigo;
 };
 
-const std::vector<TComandoSicoob400>& kComandosSicoob400() {
-    static const std::vector<TComandoSicoob400> linhas =
-        TextosDados::Como<TComandoSicoob400>(u"sicoob", u"kComandosSicoob400");
-    return linhas;
-}
-
 QString ComandoSicoob400(TVizeTipoOcorrencia tipo) {
-    for (const TComandoSicoob400& c : kComandosSicoob400())
+    for (const TComandoSicoob400& c :
+         TextosDados::Tabela<TComandoSicoob400>(u"sicoob", u"kComandosSicoob400"))
         if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
     return u"01"_s;
 }

@@ -47,12 +47,6 @@ const std::vector<TOcorrenciaSicredi> kOcorrenciasSicredi240 = {
     {91, toRetornoIntensaoPagamento, "91-Intenção de Pagamento"},
 };
 
-const std::vector<TOcorrenciaSicredi>& kOcorrenciasSicrediComuns() {
-    static const std::vector<TOcorrenciaSicredi> linhas =
-        TextosDados::Como<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicrediComuns");
-    return linhas;
-}
-
 const TOcorrenciaSicredi* PorCodigoSicredi(const std::vector<TOcorrenciaSicredi>& tabela, int codigo) {
     for (const TOcorrenciaSicredi& o : tabela)
         if (o.codigo == codigo) return &o;
@@ -74,7 +68,9 @@ TVizeTipoOcorrencia TVizeBancoSicredi::CodOcorrenciaToTipo(int CodOcorrencia) {
     const TOcorrenciaSicredi* o = VIZeBoleto().LayoutRemessa == c240
                                       ? PorCodigoSicredi(kOcorrenciasSicredi240, CodOcorrencia)
                                       : PorCodigoSicredi(kOcorrenciasSicredi400, CodOcorrencia);
-    if (!o) o = PorCodigoSicredi(kOcorrenciasSicrediComuns(), CodOcorrencia);
+    if (!o)
+        o = PorCodigoSicredi(
+            TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicrediComuns"), CodOcorrencia);
     return o ? o->tipo : toRetornoOutrasOcorrencias;
 }
 
@@ -82,7 +78,9 @@ QString TVizeBancoSicredi::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrenci
     const TOcorrenciaSicredi* o = VIZeBoleto().LayoutRemessa == c240
                                       ? PorTipoSicredi(kOcorrenciasSicredi240, TipoOcorrencia)
                                       : PorTipoSicredi(kOcorrenciasSicredi400, TipoOcorrencia);
-    if (!o) o = PorTipoSicredi(kOcorrenciasSicrediComuns(), TipoOcorrencia);
+    if (!o)
+        o = PorTipoSicredi(TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicrediComuns"),
+                           TipoOcorrencia);
     if (!o && TipoOcorrencia == toRetornoBaixado) return u"09"_s;
     return o ? CampoZ(o->codigo, 2) : u"02"_s;
 }
@@ -92,7 +90,9 @@ QString TVizeBancoSicredi::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOco
     const TOcorrenciaSicredi* o = VIZeBoleto().LayoutRemessa == c240
                                       ? PorCodigoSicredi(kOcorrenciasSicredi240, codigo)
                                       : PorCodigoSicredi(kOcorrenciasSicredi400, codigo);
-    if (!o || !o->descricao) o = PorCodigoSicredi(kOcorrenciasSicrediComuns(), codigo);
+    if (!o || !o->descricao)
+        o = PorCodigoSicredi(
+            TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicrediComuns"), codigo);
     return o && o->descricao ? QString::fromUtf8(o->descricao) : u"02-Entrada Confirmada"_s;
 }
 

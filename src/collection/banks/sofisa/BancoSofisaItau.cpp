@@ -28,22 +28,12 @@ struct TOcorrenciaSofisaItau {
 };
 
 // clang-format off
-const std::vector<TOcorrenciaSofisaItau>& kOcorrenciasSofisaItau() {
-    static const std::vector<TOcorrenciaSofisaItau> linhas = TextosDados::Como<TOcorrenciaSofisaItau>(u"sofisa", u"kOcorrenciasSofisaItau");
-    return linhas;
-}
 // clang-format on
 
 struct TEspecieSofisa {
     const char* sigla;
     const char* codigo;
 };
-
-const std::vector<TEspecieSofisa>& kEspeciesSofisaItau() {
-    static const std::vector<TEspecieSofisa> linhas =
-        TextosDados::Como<TEspecieSofisa>(u"sofisa", u"kEspeciesSofisaItau");
-    return linhas;
-}
 
 QString MovimentoSofisa(TVizeTipoOcorrencia tipo) {
     switch (tipo) {
@@ -88,7 +78,8 @@ QList<const TDescricaoRegistro*> TVizeBancoSofisaItau::DescricoesRegistros() con
 }
 
 TVizeTipoOcorrencia TVizeBancoSofisaItau::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaSofisaItau& o : kOcorrenciasSofisaItau())
+    for (const TOcorrenciaSofisaItau& o :
+         TextosDados::Tabela<TOcorrenciaSofisaItau>(u"sofisa", u"kOcorrenciasSofisaItau"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
@@ -96,14 +87,16 @@ TVizeTipoOcorrencia TVizeBancoSofisaItau::CodOcorrenciaToTipo(int CodOcorrencia)
 // Sofisa's own codes, so that each type finds its own description (the first code of a
 // type shared by two); a type Sofisa does not return keeps Itaú's code.
 QString TVizeBancoSofisaItau::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaSofisaItau& o : kOcorrenciasSofisaItau())
+    for (const TOcorrenciaSofisaItau& o :
+         TextosDados::Tabela<TOcorrenciaSofisaItau>(u"sofisa", u"kOcorrenciasSofisaItau"))
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return TVizeBancoItau::TipoOcorrenciaToCod(TipoOcorrencia);
 }
 
 QString TVizeBancoSofisaItau::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    for (const TOcorrenciaSofisaItau& o : kOcorrenciasSofisaItau())
+    for (const TOcorrenciaSofisaItau& o :
+         TextosDados::Tabela<TOcorrenciaSofisaItau>(u"sofisa", u"kOcorrenciasSofisaItau"))
         if (o.codigo == codigo) return QString::fromUtf8(o.texto);
     return {};
 }
@@ -145,7 +138,7 @@ void TVizeBancoSofisaItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
             u"Carteira não permitida, aceita por enquanto apenas carteira 109(Código 4)."_s);
 
     QString especie = t.EspecieDoc.trimmed();
-    for (const TEspecieSofisa& e : kEspeciesSofisaItau())
+    for (const TEspecieSofisa& e : TextosDados::Tabela<TEspecieSofisa>(u"sofisa", u"kEspeciesSofisaItau"))
         if (especie == QLatin1StringView(e.sigla)) {
             especie = QString::fromLatin1(e.codigo);
             break;

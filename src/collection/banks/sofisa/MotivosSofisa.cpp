@@ -15,20 +15,6 @@ struct TMotivoSofisa {
 };
 
 // clang-format off
-const std::vector<TMotivoSofisa>& kEntradaRejeitadaSofisa() {
-    static const std::vector<TMotivoSofisa> linhas = TextosDados::Como<TMotivoSofisa>(u"sofisa", u"kEntradaRejeitadaSofisa");
-    return linhas;
-}
-
-const std::vector<TMotivoSofisa>& kBaixaRejeitadaSofisa() {
-    static const std::vector<TMotivoSofisa> linhas = TextosDados::Como<TMotivoSofisa>(u"sofisa", u"kBaixaRejeitadaSofisa");
-    return linhas;
-}
-
-const std::vector<TMotivoSofisa>& kInstrucaoRejeitadaSofisa() {
-    static const std::vector<TMotivoSofisa> linhas = TextosDados::Como<TMotivoSofisa>(u"sofisa", u"kInstrucaoRejeitadaSofisa");
-    return linhas;
-}
 // clang-format on
 
 QString Procurar(const std::vector<TMotivoSofisa>& tabela, const QString& codigo) {
@@ -49,22 +35,22 @@ QStringList Listar(const std::vector<TMotivoSofisa>& tabela) {
 QString Texto(TGrupoSofisa grupo, const QString& codigo) {
     switch (grupo) {
     case gsEntradaRejeitada:
-        return Procurar(kEntradaRejeitadaSofisa(), codigo);
+        return Procurar(TextosDados::Tabela<TMotivoSofisa>(u"sofisa", u"kEntradaRejeitadaSofisa"), codigo);
     case gsBaixaRejeitada:
-        return Procurar(kBaixaRejeitadaSofisa(), codigo);
+        return Procurar(TextosDados::Tabela<TMotivoSofisa>(u"sofisa", u"kBaixaRejeitadaSofisa"), codigo);
     default:
-        return Procurar(kInstrucaoRejeitadaSofisa(), codigo);
+        return Procurar(TextosDados::Tabela<TMotivoSofisa>(u"sofisa", u"kInstrucaoRejeitadaSofisa"), codigo);
     }
 }
 
 QStringList Codigos(TGrupoSofisa grupo) {
     switch (grupo) {
     case gsEntradaRejeitada:
-        return Listar(kEntradaRejeitadaSofisa());
+        return Listar(TextosDados::Tabela<TMotivoSofisa>(u"sofisa", u"kEntradaRejeitadaSofisa"));
     case gsBaixaRejeitada:
-        return Listar(kBaixaRejeitadaSofisa());
+        return Listar(TextosDados::Tabela<TMotivoSofisa>(u"sofisa", u"kBaixaRejeitadaSofisa"));
     default:
-        return Listar(kInstrucaoRejeitadaSofisa());
+        return Listar(TextosDados::Tabela<TMotivoSofisa>(u"sofisa", u"kInstrucaoRejeitadaSofisa"));
     }
 }
 

@@ -17,33 +17,13 @@ struct TOcorrenciaSulcredi {
     const char* descricao;
 };
 
-const std::vector<TOcorrenciaSulcredi>& kOcorrenciasSulcredi() {
-    static const std::vector<TOcorrenciaSulcredi> linhas =
-        TextosDados::Como<TOcorrenciaSulcredi>(u"sulcredi", u"kOcorrenciasSulcredi");
-    return linhas;
-}
-
 struct TComandoSulcredi {
     int codigo;
     TVizeTipoOcorrencia tipo;
 };
 
-const std::vector<TComandoSulcredi>& kComandosSulcredi() {
-    static const std::vector<TComandoSulcredi> linhas =
-        TextosDados::Como<TComandoSulcredi>(u"sulcredi", u"kComandosSulcredi");
-    return linhas;
-}
-
 // Rejection and confirmation motives shared by the groups below (each group lists its codes).
-const std::vector<TCodigoTexto>& kMotivosSulcredi() {
-    return TextosDados::Textos(u"sulcredi", u"kMotivosSulcredi");
-}
-
 // Fees and costs: a few worded as the bank does, the others by their number.
-const std::vector<TCodigoTexto>& kTarifasSulcredi() {
-    return TextosDados::Textos(u"sulcredi", u"kTarifasSulcredi");
-}
-
 struct TGrupoSulcredi {
     TVizeTipoOcorrencia tipo;
     std::initializer_list<int> codigos;
@@ -101,20 +81,23 @@ const char* MotivoProprioSulcredi(TVizeTipoOcorrencia tipo, int codigo) {
 } // namespace
 
 TVizeTipoOcorrencia TVizeBancoSulcredi::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaSulcredi& o : kOcorrenciasSulcredi())
+    for (const TOcorrenciaSulcredi& o :
+         TextosDados::Tabela<TOcorrenciaSulcredi>(u"sulcredi", u"kOcorrenciasSulcredi"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
 
 QString TVizeBancoSulcredi::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaSulcredi& o : kOcorrenciasSulcredi())
+    for (const TOcorrenciaSulcredi& o :
+         TextosDados::Tabela<TOcorrenciaSulcredi>(u"sulcredi", u"kOcorrenciasSulcredi"))
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return u"02"_s;
 }
 
 QString TVizeBancoSulcredi::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    for (const TOcorrenciaSulcredi& o : kOcorrenciasSulcredi())
+    for (const TOcorrenciaSulcredi& o :
+         TextosDados::Tabela<TOcorrenciaSulcredi>(u"sulcredi", u"kOcorrenciasSulcredi"))
         if (o.codigo == codigo) return QString::fromUtf8(o.descricao);
     return {};
 }
@@ -123,26 +106,28 @@ QString TVizeBancoSulcredi::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
     if (const char* proprio = MotivoProprioSulcredi(TipoOcorrencia, CodMotivo))
         return QString::fromUtf8(proprio);
     if (TipoOcorrencia == toRetornoDebitoTarifas) {
-        if (const char* texto = TextosDados::Texto(kTarifasSulcredi(), CodMotivo))
+        if (const char* texto =
+                TextosDados::Texto(TextosDados::Textos(u"sulcredi", u"kTarifasSulcredi"), CodMotivo))
             return QString::fromUtf8(texto);
     }
     for (const TGrupoSulcredi& g : kGruposSulcredi) {
         if (g.tipo != TipoOcorrencia) continue;
         if (std::find(g.codigos.begin(), g.codigos.end(), CodMotivo) != g.codigos.end())
-            if (const char* texto = TextosDados::Texto(kMotivosSulcredi(), CodMotivo))
+            if (const char* texto =
+                    TextosDados::Texto(TextosDados::Textos(u"sulcredi", u"kMotivosSulcredi"), CodMotivo))
                 return QString::fromUtf8(texto);
     }
     return CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s;
 }
 
 TVizeTipoOcorrencia TVizeBancoSulcredi::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TComandoSulcredi& c : kComandosSulcredi())
+    for (const TComandoSulcredi& c : TextosDados::Tabela<TComandoSulcredi>(u"sulcredi", u"kComandosSulcredi"))
         if (c.codigo == CodOcorrencia) return c.tipo;
     return toRemessaRegistrar;
 }
 
 QString TVizeBancoSulcredi::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TComandoSulcredi& c : kComandosSulcredi())
+    for (const TComandoSulcredi& c : TextosDados::Tabela<TComandoSulcredi>(u"sulcredi", u"kComandosSulcredi"))
         if (c.tipo == TipoOcorrencia) return CampoZ(c.codigo, 2);
     return u"01"_s;
 }

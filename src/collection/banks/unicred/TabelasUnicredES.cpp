@@ -17,42 +17,12 @@ struct TCodigoUnicredBR {
     const char* descricao;
 };
 
-const std::vector<TCodigoUnicredBR>& kOcorrenciasUnicredBR() {
-    static const std::vector<TCodigoUnicredBR> linhas =
-        TextosDados::Como<TCodigoUnicredBR>(u"unicred", u"kOcorrenciasUnicredBR");
-    return linhas;
-}
-
 struct TTextoUnicredBR {
     const char* codigo;
     const char* texto;
 };
 
-const std::vector<TTextoUnicredBR>& kComandosUnicredBR() {
-    static const std::vector<TTextoUnicredBR> linhas =
-        TextosDados::Como<TTextoUnicredBR>(u"unicred", u"kComandosUnicredBR");
-    return linhas;
-}
-
-const std::vector<TCodigoTexto>& kOrigensUnicredBR() {
-    return TextosDados::Textos(u"unicred", u"kOrigensUnicredBR");
-}
-
-const std::vector<TCodigoTexto>& kCanaisUnicredBR() {
-    return TextosDados::Textos(u"unicred", u"kCanaisUnicredBR");
-}
-
 // The movement complements of the return layout, numbered ones first.
-const std::vector<TCodigoTexto>& kComplementosNumeroUnicredBR() {
-    return TextosDados::Textos(u"unicred", u"kComplementosNumeroUnicredBR");
-}
-
-const std::vector<TTextoUnicredBR>& kComplementosLetraUnicredBR() {
-    static const std::vector<TTextoUnicredBR> linhas =
-        TextosDados::Como<TTextoUnicredBR>(u"unicred", u"kComplementosLetraUnicredBR");
-    return linhas;
-}
-
 } // namespace
 
 QString TVizeBancoUnicredES::CodComplementoMovimento(const QString& codigo) {
@@ -61,43 +31,48 @@ QString TVizeBancoUnicredES::CodComplementoMovimento(const QString& codigo) {
     const int valor = codigo.trimmed().toInt(&numero);
     if (numero) {
         if (valor < 1) return {};
-        const char* texto = TextosDados::Texto(kComplementosNumeroUnicredBR(), valor);
+        const char* texto =
+            TextosDados::Texto(TextosDados::Textos(u"unicred", u"kComplementosNumeroUnicredBR"), valor);
         return texto ? QString::fromUtf8(texto) : QString();
     }
-    for (const TTextoUnicredBR& e : kComplementosLetraUnicredBR())
+    for (const TTextoUnicredBR& e :
+         TextosDados::Tabela<TTextoUnicredBR>(u"unicred", u"kComplementosLetraUnicredBR"))
         if (codigo.trimmed() == QLatin1StringView(e.codigo)) return QString::fromUtf8(e.texto);
     return {};
 }
 
 QString TVizeBancoUnicredES::CodigoLiquidacaoDescricao(int codigo) {
-    const char* texto = TextosDados::Texto(kCanaisUnicredBR(), codigo);
+    const char* texto = TextosDados::Texto(TextosDados::Textos(u"unicred", u"kCanaisUnicredBR"), codigo);
     return texto ? QString::fromUtf8(texto) : QString();
 }
 
 TVizeTipoOcorrencia TVizeBancoUnicredES::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TCodigoUnicredBR& o : kOcorrenciasUnicredBR())
+    for (const TCodigoUnicredBR& o :
+         TextosDados::Tabela<TCodigoUnicredBR>(u"unicred", u"kOcorrenciasUnicredBR"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
 
 QString TVizeBancoUnicredES::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TCodigoUnicredBR& o : kOcorrenciasUnicredBR())
+    for (const TCodigoUnicredBR& o :
+         TextosDados::Tabela<TCodigoUnicredBR>(u"unicred", u"kOcorrenciasUnicredBR"))
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return u"02"_s;
 }
 
 QString TVizeBancoUnicredES::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const QString comando = TipoOcorrenciaToCodRemessa(TipoOcorrencia);
-    for (const TTextoUnicredBR& c : kComandosUnicredBR())
+    for (const TTextoUnicredBR& c : TextosDados::Tabela<TTextoUnicredBR>(u"unicred", u"kComandosUnicredBR"))
         if (comando == QLatin1StringView(c.codigo)) return QString::fromUtf8(c.texto);
     const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    for (const TCodigoUnicredBR& o : kOcorrenciasUnicredBR())
+    for (const TCodigoUnicredBR& o :
+         TextosDados::Tabela<TCodigoUnicredBR>(u"unicred", u"kOcorrenciasUnicredBR"))
         if (o.codigo == codigo) return QString::fromUtf8(o.descricao);
     return {};
 }
 
 QString TVizeBancoUnicredES::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, int CodMotivo) {
-    const char* texto = TextosDados::Texto(kOrigensUnicredBR(), CodMotivo);
+    const char* texto = TextosDados::Texto(TextosDados::Textos(u"unicred", u"kOrigensUnicredBR"), CodMotivo);
     return texto ? QString::fromUtf8(texto) : u"XX – Evento Não Mapeado"_s;
 }
 

@@ -18,22 +18,8 @@ struct TOcorrenciaUnicredRS {
     const char* descricao;
 };
 
-const std::vector<TOcorrenciaUnicredRS>& kOcorrenciasUnicredRS() {
-    static const std::vector<TOcorrenciaUnicredRS> linhas =
-        TextosDados::Como<TOcorrenciaUnicredRS>(u"unicred", u"kOcorrenciasUnicredRS");
-    return linhas;
-}
-
 // Rejected entries of CNAB 240, as the bank's return layout words them.
-const std::vector<TCodigoTexto>& kRecusas240UnicredRS() {
-    return TextosDados::Textos(u"unicred", u"kRecusas240UnicredRS");
-}
-
 // The texts of the CNAB 400 motives; each occurrence lists the codes it takes.
-const std::vector<TCodigoTexto>& kTextos400UnicredRS() {
-    return TextosDados::Textos(u"unicred", u"kTextos400UnicredRS");
-}
-
 struct TGrupoUnicredRS {
     TVizeTipoOcorrencia tipo;
     std::initializer_list<int> codigos;
@@ -81,13 +67,15 @@ const char* Motivo400ProprioUnicredRS(TVizeTipoOcorrencia tipo, int codigo) {
 } // namespace
 
 TVizeTipoOcorrencia TVizeBancoUnicredRS::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaUnicredRS& o : kOcorrenciasUnicredRS())
+    for (const TOcorrenciaUnicredRS& o :
+         TextosDados::Tabela<TOcorrenciaUnicredRS>(u"unicred", u"kOcorrenciasUnicredRS"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
 
 QString TVizeBancoUnicredRS::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaUnicredRS& o : kOcorrenciasUnicredRS())
+    for (const TOcorrenciaUnicredRS& o :
+         TextosDados::Tabela<TOcorrenciaUnicredRS>(u"unicred", u"kOcorrenciasUnicredRS"))
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return u"02"_s;
 }
@@ -96,7 +84,8 @@ QString TVizeBancoUnicredRS::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorren
 QString TVizeBancoUnicredRS::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
     const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    for (const TOcorrenciaUnicredRS& o : kOcorrenciasUnicredRS())
+    for (const TOcorrenciaUnicredRS& o :
+         TextosDados::Tabela<TOcorrenciaUnicredRS>(u"unicred", u"kOcorrenciasUnicredRS"))
         if (o.codigo == codigo) return QString::fromUtf8(o.descricao);
     return {};
 }
@@ -122,7 +111,8 @@ QString TVizeBancoUnicredRS::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Ti
         if (TipoOcorrencia == toRetornoRegistroConfirmado)
             return CodMotivo == 0 ? u"00-Ocorrencia aceita"_s : OutrosMotivosUnicred(CodMotivo);
         if (TipoOcorrencia == toRetornoRegistroRecusado) {
-            const char* texto = TextosDados::Texto(kRecusas240UnicredRS(), CodMotivo);
+            const char* texto =
+                TextosDados::Texto(TextosDados::Textos(u"unicred", u"kRecusas240UnicredRS"), CodMotivo);
             return texto ? QString::fromUtf8(texto) : OutrosMotivosUnicred(CodMotivo);
         }
         return {};
@@ -132,7 +122,8 @@ QString TVizeBancoUnicredRS::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Ti
     for (const TGrupoUnicredRS& g : kGrupos400UnicredRS) {
         if (g.tipo != TipoOcorrencia) continue;
         if (std::find(g.codigos.begin(), g.codigos.end(), CodMotivo) != g.codigos.end())
-            if (const char* texto = TextosDados::Texto(kTextos400UnicredRS(), CodMotivo))
+            if (const char* texto =
+                    TextosDados::Texto(TextosDados::Textos(u"unicred", u"kTextos400UnicredRS"), CodMotivo))
                 return QString::fromUtf8(texto);
     }
     return OutrosMotivosUnicred(CodMotivo);

@@ -28,10 +28,6 @@ struct TOcorrenciaVotorantim {
 
 // clang-format off
 // Code to type (first row of a code wins) and type to code (first row of a type wins).
-const std::vector<TOcorrenciaVotorantim>& kOcorrenciasVotorantim() {
-    static const std::vector<TOcorrenciaVotorantim> linhas = TextosDados::Como<TOcorrenciaVotorantim>(u"votorantim", u"kOcorrenciasVotorantim");
-    return linhas;
-}
 // clang-format on
 
 struct TMovimentoVotorantim {
@@ -39,33 +35,12 @@ struct TMovimentoVotorantim {
     const char* codigo;
 };
 
-const std::vector<TMovimentoVotorantim>& kMovimentosVotorantim() {
-    static const std::vector<TMovimentoVotorantim> linhas =
-        TextosDados::Como<TMovimentoVotorantim>(u"votorantim", u"kMovimentosVotorantim");
-    return linhas;
-}
-
 struct TCodigoRemessaVotorantim {
     int codigo;
     TVizeTipoOcorrencia tipo;
 };
 
-const std::vector<TCodigoRemessaVotorantim>& kCodigosRemessaVotorantim() {
-    static const std::vector<TCodigoRemessaVotorantim> linhas =
-        TextosDados::Como<TCodigoRemessaVotorantim>(u"votorantim", u"kCodigosRemessaVotorantim");
-    return linhas;
-}
-
 // clang-format off
-const std::vector<TCodigoTexto>& kInstrucaoRejeitadaVotorantim() {
-    static const std::vector<TCodigoTexto> linhas = TextosDados::Como<TCodigoTexto>(u"votorantim", u"kInstrucaoRejeitadaVotorantim");
-    return linhas;
-}
-
-const std::vector<TCodigoTexto>& kRegistroRecusadoVotorantim() {
-    static const std::vector<TCodigoTexto> linhas = TextosDados::Como<TCodigoTexto>(u"votorantim", u"kRegistroRecusadoVotorantim");
-    return linhas;
-}
 // clang-format on
 
 QString TextoVotorantim(const std::vector<TCodigoTexto>& tabela, int codigo) {
@@ -146,7 +121,8 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
     QString movimento = u"01"_s;
-    for (const TMovimentoVotorantim& m : kMovimentosVotorantim())
+    for (const TMovimentoVotorantim& m :
+         TextosDados::Tabela<TMovimentoVotorantim>(u"votorantim", u"kMovimentosVotorantim"))
         if (m.tipo == t.OcorrenciaOriginal.Tipo) movimento = QString::fromLatin1(m.codigo);
     const QString especieTitulo = t.EspecieDoc.trimmed();
     QString especie = u"01"_s;
@@ -258,7 +234,8 @@ void TVizeBancoVotorantim::LerRetorno400(QStringList& ARetorno) {
 }
 
 TVizeTipoOcorrencia TVizeBancoVotorantim::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaVotorantim& o : kOcorrenciasVotorantim())
+    for (const TOcorrenciaVotorantim& o :
+         TextosDados::Tabela<TOcorrenciaVotorantim>(u"votorantim", u"kOcorrenciasVotorantim"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
@@ -266,14 +243,16 @@ TVizeTipoOcorrencia TVizeBancoVotorantim::CodOcorrenciaToTipo(int CodOcorrencia)
 QString TVizeBancoVotorantim::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoConfInstrucaoAlteracaoDiasBaixaAutomatica) return u"18"_s;
     if (TipoOcorrencia == toRetornoConfAlteracaoDiasBaixaAutomatica) return u"24"_s;
-    for (const TOcorrenciaVotorantim& o : kOcorrenciasVotorantim())
+    for (const TOcorrenciaVotorantim& o :
+         TextosDados::Tabela<TOcorrenciaVotorantim>(u"votorantim", u"kOcorrenciasVotorantim"))
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return u"02"_s;
 }
 
 QString TVizeBancoVotorantim::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    for (const TOcorrenciaVotorantim& o : kOcorrenciasVotorantim())
+    for (const TOcorrenciaVotorantim& o :
+         TextosDados::Tabela<TOcorrenciaVotorantim>(u"votorantim", u"kOcorrenciasVotorantim"))
         if (o.codigo == codigo) return QString::fromUtf8(o.texto);
     return {};
 }
@@ -281,14 +260,17 @@ QString TVizeBancoVotorantim::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia Tipo
 QString TVizeBancoVotorantim::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                            int CodMotivo) {
     if (TipoOcorrencia == toRetornoInstrucaoRejeitada)
-        return TextoVotorantim(kInstrucaoRejeitadaVotorantim(), CodMotivo);
+        return TextoVotorantim(
+            TextosDados::Tabela<TCodigoTexto>(u"votorantim", u"kInstrucaoRejeitadaVotorantim"), CodMotivo);
     if (TipoOcorrencia == toRetornoRegistroRecusado)
-        return TextoVotorantim(kRegistroRecusadoVotorantim(), CodMotivo);
+        return TextoVotorantim(
+            TextosDados::Tabela<TCodigoTexto>(u"votorantim", u"kRegistroRecusadoVotorantim"), CodMotivo);
     return {};
 }
 
 TVizeTipoOcorrencia TVizeBancoVotorantim::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TCodigoRemessaVotorantim& r : kCodigosRemessaVotorantim())
+    for (const TCodigoRemessaVotorantim& r :
+         TextosDados::Tabela<TCodigoRemessaVotorantim>(u"votorantim", u"kCodigosRemessaVotorantim"))
         if (r.codigo == CodOcorrencia) return r.tipo;
     return toRemessaRegistrar;
 }
