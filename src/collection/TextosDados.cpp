@@ -170,6 +170,24 @@ const std::vector<std::vector<const char*>>& Linhas(QStringView pasta, QStringVi
     return Montadas(pasta, tabela).linhas.at(tabela.toString());
 }
 
+std::vector<TTabelaMotivos::TGrupo> GruposMotivos(QStringView pasta, QStringView tabela) {
+    std::vector<TTabelaMotivos::TGrupo> grupos;
+    const char* anteriores = nullptr;
+    for (const std::vector<const char*>& l : Linhas(pasta, tabela)) {
+        if (l.size() != 3)
+            throw EVizeBoleto(
+                QStringLiteral("Tabela \"%1\" do banco \"%2\" não é de motivos").arg(tabela, pasta));
+        if (!anteriores || qstrcmp(anteriores, l[0]) != 0) {
+            TTabelaMotivos::TGrupo& grupo = grupos.emplace_back();
+            for (const QByteArray& tipo : QByteArray(l[0]).split(','))
+                grupo.tipos.push_back(TColuna(tipo.constData()));
+            anteriores = l[0];
+        }
+        grupos.back().textos.push_back({TColuna(l[1]), l[2]});
+    }
+    return grupos;
+}
+
 const char* Texto(const std::vector<TCodigoTexto>& tabela, int codigo) {
     for (const TCodigoTexto& linha : tabela)
         if (linha.codigo == codigo) return linha.texto;

@@ -58,6 +58,10 @@ template <class T> const std::vector<T>& Tabela(QStringView pasta, QStringView t
     return it->second;
 }
 
+// A motive table whose rows are "<types, comma-separated> <code> <text>": consecutive rows
+// of the same types make one group.
+std::vector<TTabelaMotivos::TGrupo> GruposMotivos(QStringView pasta, QStringView tabela);
+
 // The text of the code in the table, or nullptr when the table has none.
 const char* Texto(const std::vector<TCodigoTexto>& tabela, int codigo);
 
