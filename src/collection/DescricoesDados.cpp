@@ -85,17 +85,8 @@ TRegistrosDados::TRegistrosDados(const QByteArray& texto, const QString& origem)
     const auto fechar = [&] {
         if (!aberto) return;
         std::vector<TCampoCNAB> campos = aberto->campos;
-        if (!aberto->base.isEmpty()) {
-            const std::vector<TCampoCNAB> padrao = Padrao(aberto->base, origem);
-            std::vector<TCampoCNAB> todos(campos);
-            for (const TCampoCNAB& c : padrao)
-                if (std::none_of(campos.begin(), campos.end(),
-                                 [&c](const TCampoCNAB& x) { return x.de <= c.ate && c.de <= x.ate; }))
-                    todos.push_back(c);
-            std::sort(todos.begin(), todos.end(),
-                      [](const TCampoCNAB& a, const TCampoCNAB& b) { return a.de < b.de; });
-            campos = std::move(todos);
-        }
+        if (!aberto->base.isEmpty())
+            campos = DescricoesBase::ComDiferencas(Padrao(aberto->base, origem), campos);
         d->registros[aberto->chave] =
             std::make_unique<TDescricaoRegistro>(aberto->nome, aberto->largura, std::move(campos));
         aberto.reset();
@@ -145,15 +136,10 @@ namespace {
 const QHash<QString, TRegistrosDados>& Pastas() {
     static const QHash<QString, TRegistrosDados> pastas = [] {
         QHash<QString, TRegistrosDados> lidas;
-        QDirIterator it(QStringLiteral(":/cnab"), {QStringLiteral("registros.tsv")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString caminho = it.next();
-            QFile arquivo(caminho);
-            if (!arquivo.open(QIODevice::ReadOnly))
-                throw EVizeBoleto(QStringLiteral("Não foi possível ler %1").arg(caminho));
-            lidas.insert(caminho.section(u'/', -2, -2), TRegistrosDados(arquivo.readAll(), caminho));
-        }
+        LerArquivosDosBancos(QStringLiteral("registros.tsv"),
+                             [&lidas](const QString& pasta, const QString& caminho, const QByteArray& texto) {
+                                 lidas.insert(pasta, TRegistrosDados(texto, caminho));
+                             });
         return lidas;
     }();
     return pastas;
@@ -167,6 +153,18 @@ const TRegistrosDados& Pasta(QStringView pasta) {
 }
 
 } // namespace
+
+void LerArquivosDosBancos(const QString& nome,
+                          const std::function<void(const QString&, const QString&, const QByteArray&)>& ler) {
+    QDirIterator it(QStringLiteral(":/cnab"), {nome}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        QFile arquivo(caminho);
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw EVizeBoleto(QStringLiteral("Não foi possível ler %1").arg(caminho));
+        ler(caminho.section(u'/', -2, -2), caminho, arquivo.readAll());
+    }
+}
 
 const TDescricaoRegistro& Registro(QStringView pasta, QStringView chave) {
     if (const TDescricaoRegistro* r = Pasta(pasta).Registro(chave.toString())) return *r;

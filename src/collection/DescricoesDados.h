@@ -2,6 +2,8 @@
 #include "collection/RegistroCNAB.h"
 
 #include <QStringView>
+#include <functional>
+#include <memory>
 
 // The records a bank writes, declared as data in its folder's "registros.tsv" (shipped
 // inside the program as ":/cnab/<folder>/registros.tsv"). A record names the FEBRABAN or base
@@ -20,6 +22,10 @@ namespace qelt::collection::DescricoesDados {
 const TDescricaoRegistro& Registro(QStringView pasta, QStringView chave);
 // The records of a list of the folder, in their order.
 QList<const TDescricaoRegistro*> Lista(QStringView pasta, QStringView chave);
+
+// Calls ler with the folder, path and content of every bank folder's data file of that name.
+void LerArquivosDosBancos(const QString& nome,
+                          const std::function<void(const QString&, const QString&, const QByteArray&)>& ler);
 
 // The records of one data text: what the folder's file gives (for its checks).
 class TRegistrosDados {

@@ -1,6 +1,7 @@
 #include "collection/TextosDados.h"
 
 #include "collection/BoletoTipos.h"
+#include "collection/DescricoesDados.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -94,15 +95,11 @@ std::map<QString, TBruta> Ler(const QByteArray& texto, const QString& origem) {
 const TBrutas& Brutas() {
     static const TBrutas brutas = [] {
         TBrutas lidas;
-        QDirIterator it(QStringLiteral(":/cnab"), {QStringLiteral("textos.tsv")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString caminho = it.next();
-            QFile arquivo(caminho);
-            if (!arquivo.open(QIODevice::ReadOnly))
-                throw EVizeBoleto(QStringLiteral("Não foi possível ler %1").arg(caminho));
-            lidas[caminho.section(u'/', -2, -2)] = Ler(arquivo.readAll(), caminho);
-        }
+        DescricoesDados::LerArquivosDosBancos(
+            QStringLiteral("textos.tsv"),
+            [&lidas](const QString& pasta, const QString& caminho, const QByteArray& texto) {
+                lidas[pasta] = Ler(texto, caminho);
+            });
         return lidas;
     }();
     return brutas;
