@@ -185,6 +185,13 @@ std::vector<TTabelaMotivos::TGrupo> GruposMotivos(QStringView pasta, QStringView
     return grupos;
 }
 
+TVizeTipoOcorrencia TipoDoCodigo(QStringView pasta, QStringView tabela, int codigo,
+                                 TVizeTipoOcorrencia padrao) {
+    for (const std::vector<const char*>& l : Linhas(pasta, tabela))
+        if (l.size() >= 2 && int(TColuna(l[0])) == codigo) return TColuna(l[1]);
+    return padrao;
+}
+
 const char* Texto(const std::vector<TCodigoTexto>& tabela, int codigo) {
     for (const TCodigoTexto& linha : tabela)
         if (linha.codigo == codigo) return linha.texto;

@@ -62,6 +62,10 @@ template <class T> const std::vector<T>& Tabela(QStringView pasta, QStringView t
 // of the same types make one group.
 std::vector<TTabelaMotivos::TGrupo> GruposMotivos(QStringView pasta, QStringView tabela);
 
+// The type in the second column of the row whose code is given; padrao when none has it.
+TVizeTipoOcorrencia TipoDoCodigo(QStringView pasta, QStringView tabela, int codigo,
+                                 TVizeTipoOcorrencia padrao);
+
 // The text of the code in the table, or nullptr when the table has none.
 const char* Texto(const std::vector<TCodigoTexto>& tabela, int codigo);
 
