@@ -62,34 +62,8 @@ QString TVizeBancoAilos::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorr
 }
 
 TVizeTipoOcorrencia TVizeBancoAilos::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 7:
-        return toRemessaAlterarControleParticipante;
-    case 8:
-        return toRemessaAlterarNumeroControle;
-    case 9:
-        return toRemessaProtestar;
-    case 10:
-        return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 11:
-        return toRemessaDispensarJuros;
-    case 12:
-        return toRemessaAlterarNomeEnderecoSacado;
-    case 31:
-        return toRemessaOutrasOcorrencias;
-    case 32:
-        return toRemessaCancelarDesconto;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"ailos", u"Ailos.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 } // namespace qelt::collection

@@ -1,6 +1,7 @@
 // Banrisul: identity, ASBACE key, bar code, printed fields and the CNAB 400 remittance.
 #include "collection/banks/banrisul/BancoBanrisul.h"
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -145,24 +146,8 @@ QString TVizeBanrisul::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 TVizeTipoOcorrencia TVizeBanrisul::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 9:
-        return toRemessaProtestar;
-    case 10:
-        return toRemessaSustarProtesto;
-    case 16:
-        return toRemessaAlterarNumeroDiasProtesto;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"banrisul", u"Banrisul.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 void TVizeBanrisul::GerarRegistroHeader400(int, QStringList& ARemessa) {

@@ -2,6 +2,7 @@
 // bank 320, return through the generic reader.
 #include "collection/banks/bic/BancoBic.h"
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -229,28 +230,8 @@ QString TVizeBancoBic::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcor
 }
 
 TVizeTipoOcorrencia TVizeBancoBic::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 8:
-        return toRemessaAlterarNumeroControle;
-    case 9:
-        return toRemessaProtestar;
-    case 18:
-        return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 19:
-        return toRemessaCancelarInstrucaoProtesto;
-    case 31:
-        return toRemessaOutrasOcorrencias;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"bic", u"Bic.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoBic::DescricoesRegistros() const {

@@ -1,6 +1,7 @@
 // Sicoob through Bradesco: numbering, bar code, CNAB 400 records and return.
 #include "collection/banks/bradesco/BancoBradescoSicoob.h"
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/bradesco/MotivosBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
 #include "collection/banks/bradesco/OcorrenciasBradesco.h"
@@ -293,28 +294,8 @@ QString TVizeBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrenc
 }
 
 TVizeTipoOcorrencia TVizeBancoBradescoSICOOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 8:
-        return toRemessaAlterarNumeroControle;
-    case 9:
-        return toRemessaProtestar;
-    case 18:
-        return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 19:
-        return toRemessaCancelarInstrucaoProtesto;
-    case 31:
-        return toRemessaOutrasOcorrencias;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"bradesco", u"BradescoSICOOB.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoBradescoSICOOB::DescricoesRegistros() const {

@@ -267,28 +267,8 @@ QString TVizeBancoBrasilSICOOB::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia Ti
 }
 
 TVizeTipoOcorrencia TVizeBancoBrasilSICOOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 7:
-        return toRemessaConcederDesconto;
-    case 8:
-        return toRemessaCancelarDesconto;
-    case 9:
-        return toRemessaProtestar;
-    case 10:
-        return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 31:
-        return toRemessaOutrasOcorrencias;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"brasil", u"BrasilSICOOB.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 QString TVizeBancoBrasilSICOOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,

@@ -1,6 +1,7 @@
 // BRB: ASBACE key, bar code, printed fields and the CNAB 400 remittance.
 #include "collection/banks/brb/BancoBRB.h"
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/banrisul/BancoBanrisul.h"
 
 #include "collection/Banco.h"
@@ -50,19 +51,8 @@ QList<const TDescricaoRegistro*> TVizeBancoBRB::DescricoesRegistros() const {
 }
 
 TVizeTipoOcorrencia TVizeBancoBRB::CodOcorrenciaToTipo(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 0:
-        return toRetornoBaixadoPorDevolucao;
-    case 2:
-        return toRetornoRegistroConfirmado;
-    case 5:
-        return toRetornoLiquidadoSemRegistro;
-    case 6:
-    case 9:
-        return toRetornoLiquidado;
-    default:
-        return toRetornoOutrasOcorrencias;
-    }
+    return TextosDados::TipoDoCodigo(u"brb", u"BRB.CodOcorrenciaToTipo", CodOcorrencia,
+                                     toRetornoOutrasOcorrencias);
 }
 
 QString TVizeBancoBRB::CalcularModulo11(const QString& Texto, int PesoMaximo, bool Resto) {

@@ -2,6 +2,7 @@
 // fields, return codes and the CNAB 400 remittance.
 #include "collection/banks/mercantil/BancoMercantil.h"
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -170,34 +171,8 @@ QString TVizeBancoMercantil::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoO
 }
 
 TVizeTipoOcorrencia TVizeBancoMercantil::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 7:
-        return toRemessaAlterarUsoEmpresa;
-    case 9:
-        return toRemessaProtestar;
-    case 10:
-        return toRemessaNaoProtestar;
-    case 18:
-        return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 19:
-        return toRemessaCancelarInstrucaoProtesto;
-    case 31:
-        return toRemessaOutrasOcorrencias;
-    case 34:
-        return toRemessaBaixaporPagtoDiretoCedente;
-    case 90:
-        return toRemessaOutrasAlteracoes;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"mercantil", u"Mercantil.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 void TVizeBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {

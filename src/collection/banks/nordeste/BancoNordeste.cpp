@@ -2,6 +2,7 @@
 // CNAB 400 remittance.
 #include "collection/banks/nordeste/BancoNordeste.h"
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/hsbc/MotivosHSBC.h"
 
 #include "collection/Banco.h"
@@ -273,28 +274,8 @@ QString TVizeBancoNordeste::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
 }
 
 TVizeTipoOcorrencia TVizeBancoNordeste::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 8:
-        return toRemessaAlterarNumeroControle;
-    case 9:
-        return toRemessaProtestar;
-    case 18:
-        return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 19:
-        return toRemessaCancelarInstrucaoProtesto;
-    case 31:
-        return toRemessaOutrasOcorrencias;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"nordeste", u"Nordeste.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 void TVizeBancoNordeste::GerarRegistroHeader400(int, QStringList& ARemessa) {

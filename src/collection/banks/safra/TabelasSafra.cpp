@@ -138,32 +138,8 @@ QString TVizeBancoSafra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
 }
 
 TVizeTipoOcorrencia TVizeBancoSafra::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 7:
-        return toRemessaAlterarExclusivoCliente;
-    case 8:
-        return toRemessaAlterarNumeroControle;
-    case 9:
-        return toRemessaProtestar;
-    case 10:
-        return toRemessaNaoProtestar;
-    case 11:
-        return toRemessaNaoCobrarJurosMora;
-    case 16:
-        return toRemessaCobrarJurosMora;
-    case 31:
-        return toRemessaAlterarValorTitulo;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"safra", u"Safra.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 // --- Safra via Bradesco ---
@@ -189,28 +165,8 @@ QString TVizeBancoSafraBradesco::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrenci
 }
 
 TVizeTipoOcorrencia TVizeBancoSafraBradesco::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 7:
-        return toRemessaAlterarUsoEmpresa;
-    case 8:
-        return toRemessaAlterarSeuNumero;
-    case 9:
-        return toRemessaProtestar;
-    case 10:
-        return toRemessaNaoProtestar;
-    case 11:
-        return toRemessaDispensarJuros;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"safra", u"SafraBradesco.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 } // namespace qelt::collection

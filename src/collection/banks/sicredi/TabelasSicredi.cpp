@@ -97,26 +97,8 @@ QString TVizeBancoSicredi::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOco
 }
 
 TVizeTipoOcorrencia TVizeBancoSicredi::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 9:
-        return toRemessaProtestar;
-    case 18:
-        return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 19:
-        return toRemessaCancelarInstrucaoProtesto;
-    case 31:
-        return toRemessaOutrasOcorrencias;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"sicredi", u"Sicredi.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 QString

@@ -2,6 +2,7 @@
 // Sofisa remittance (the header shared with Sofisa through Itaú) and the CNAB 400 return.
 #include "collection/banks/sofisa/BancoSofisaSantander.h"
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/sofisa/MotivosSofisa.h"
 
 #include "collection/Banco.h"
@@ -285,28 +286,8 @@ QString TVizeBancoSofisaSantander::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia
 }
 
 TVizeTipoOcorrencia TVizeBancoSofisaSantander::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 7:
-        return toRemessaAlterarControleParticipante;
-    case 8:
-        return toRemessaAlterarNumeroControle;
-    case 9:
-        return toRemessaProtestar;
-    case 18:
-        return toRemessaCancelarInstrucaoProtesto;
-    case 98:
-        return toRemessaNaoProtestar;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"sofisa", u"SofisaSantander.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 QString

@@ -77,32 +77,8 @@ QString TVizeBancoUnicredES::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia, i
 }
 
 TVizeTipoOcorrencia TVizeBancoUnicredES::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 9:
-        return toRemessaProtestar;
-    case 11:
-        return toRemessaSustarProtestoManterCarteira;
-    case 22:
-        return toRemessaAlterarSeuNumero;
-    case 23:
-        return toRemessaAlterarDadosPagador;
-    case 25:
-        return toRemessaSustarProtestoBaixarTitulo;
-    case 26:
-        return toRemessaProtestoAutomatico;
-    case 40:
-        return toRemessaAlterarStatusDesconto;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"unicred", u"UnicredES.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 QString TVizeBancoUnicredES::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
