@@ -192,6 +192,12 @@ TVizeTipoOcorrencia TipoDoCodigo(QStringView pasta, QStringView tabela, int codi
     return padrao;
 }
 
+QString CodigoDoTipo(QStringView pasta, QStringView tabela, TVizeTipoOcorrencia tipo, QStringView padrao) {
+    for (const std::vector<const char*>& l : Linhas(pasta, tabela))
+        if (l.size() >= 2 && TVizeTipoOcorrencia(TColuna(l[0])) == tipo) return QString::fromUtf8(l[1]);
+    return padrao.toString();
+}
+
 const char* Texto(const std::vector<TCodigoTexto>& tabela, int codigo) {
     for (const TCodigoTexto& linha : tabela)
         if (linha.codigo == codigo) return linha.texto;

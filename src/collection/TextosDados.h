@@ -66,6 +66,9 @@ std::vector<TTabelaMotivos::TGrupo> GruposMotivos(QStringView pasta, QStringView
 TVizeTipoOcorrencia TipoDoCodigo(QStringView pasta, QStringView tabela, int codigo,
                                  TVizeTipoOcorrencia padrao);
 
+// The code in the second column of the row whose first column is the type; padrao when none.
+QString CodigoDoTipo(QStringView pasta, QStringView tabela, TVizeTipoOcorrencia tipo, QStringView padrao);
+
 // The text of the code in the table, or nullptr when the table has none.
 const char* Texto(const std::vector<TCodigoTexto>& tabela, int codigo);
 

@@ -4,6 +4,7 @@
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/abc/BancoABCBrasil.h"
 
@@ -31,30 +32,7 @@ QString TipoPessoaABC240(TVizePessoa pessoa) {
 }
 
 QString CodigoMovimentoABC240(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaConcederDesconto:
-        return u"07"_s;
-    case toRemessaCancelarDesconto:
-        return u"08"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaSustarProtestoBaixarTitulo:
-        return u"10"_s;
-    case toRemessaSustarProtestoManterCarteira:
-        return u"11"_s;
-    case toRemessaRecusaAlegacaoSacado:
-        return u"30"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"abc", u"CodigoMovimentoABC240", tipo, u"01");
 }
 
 } // namespace

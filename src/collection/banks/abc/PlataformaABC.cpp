@@ -1,4 +1,5 @@
 #include "collection/banks/abc/PlataformaABC.h"
+#include "collection/TextosDados.h"
 
 #include "collection/BancoClass.h"
 #include "collection/Boleto.h"
@@ -34,26 +35,7 @@ bool TemAvalista(const TVizeTitulo& titulo) {
 }
 
 QString CodigoMovimento400(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaNaoProtestar:
-        return u"10"_s;
-    case toRemessaSustarProtesto:
-        return u"18"_s;
-    case toRemessaAlterarValorTitulo:
-        return u"47"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"abc", u"CodigoMovimento400", tipo, u"01");
 }
 
 QString CodigoEspecie400(const QString& especie) {

@@ -6,6 +6,7 @@
 #include "collection/DescricoesBase.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/ailos/BancoAilos.h"
 
@@ -16,34 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 QString MovimentoAilos240(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaConcederDesconto:
-        return u"07"_s;
-    case toRemessaCancelarDesconto:
-        return u"08"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"10"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"11"_s;
-    case toRemessaAlterarNomeEnderecoSacado:
-        return u"31"_s;
-    case toRemessaNegativacaoSerasa:
-        return u"93"_s;
-    case toRemessaExcluirNegativacaoSerasa:
-        return u"94"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"ailos", u"MovimentoAilos240", tipo, u"01");
 }
 
 QString EmissaoAilos240(TVizeResponEmissao emissao) {

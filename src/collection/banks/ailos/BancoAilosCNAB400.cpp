@@ -6,6 +6,7 @@
 #include "collection/DescricoesBase.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/ailos/BancoAilos.h"
 
@@ -18,35 +19,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 QString MovimentoAilos400(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaCancelarDesconto:
-        return u"32"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"10"_s;
-    case toRemessaDispensarJuros:
-        return u"11"_s;
-    case toRemessaAlterarNomeEnderecoSacado:
-        return u"12"_s;
-    case toRemessaAlterarNumeroControle:
-        return u"08"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    case toRemessaAlterarControleParticipante:
-        return u"07"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"ailos", u"MovimentoAilos400", tipo, u"01");
 }
 
 QString EspecieAilos400(const QString& especie) {

@@ -1,6 +1,7 @@
 // Banco da Amazônia CNAB 240 remittance: file and lot headers, segments P, Q and R for
 // every title, lot and file trailers.
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/amazonia/BancoAmazonia.h"
 
 #include "collection/Banco.h"
@@ -20,30 +21,7 @@ QString InscricaoAmazonia(const TVizeCedente& c) {
 }
 
 QString MovimentoAmazonia(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaConcederDesconto:
-        return u"07"_s;
-    case toRemessaCancelarDesconto:
-        return u"08"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"10"_s;
-    case toRemessaAlterarNomeEnderecoSacado:
-        return u"12"_s;
-    case toRemessaDispensarJuros:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"amazonia", u"MovimentoAmazonia", tipo, u"01");
 }
 
 QString EmissaoAmazonia(TVizeResponEmissao emissao) {

@@ -2,6 +2,7 @@
 // remittance.
 #include "collection/banks/banese/BancoBanese.h"
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/banrisul/BancoBanrisul.h"
 
 #include "collection/Banco.h"
@@ -20,28 +21,7 @@ QELT_REGISTRAR_BANCO(TVizeBancoBanese, cobBanese);
 namespace {
 
 QString ComandoBanese400(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaAlterarNumeroControle:
-        return u"08"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"18"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"20"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"banese", u"ComandoBanese400", tipo, u"01");
 }
 
 QString ContaBanese(const TVizeCedente& c) {

@@ -19,24 +19,7 @@ QELT_REGISTRAR_BANCO(TVizeBanrisul, cobBanrisul);
 namespace {
 
 QString ComandoBanrisul400(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaSustarProtesto:
-        return u"10"_s;
-    case toRemessaAlterarNumeroDiasProtesto:
-        return u"16"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"banrisul", u"ComandoBanrisul400", tipo, u"01");
 }
 
 // The agency (4) and the digits of the beneficiary code, zero-filled to 13.

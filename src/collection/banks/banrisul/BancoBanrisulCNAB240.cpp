@@ -1,6 +1,7 @@
 // Banrisul CNAB 240: file and lot headers, segments P, Q and R, the trailer pass that
 // numbers every segment of the lot, and the return through the common reader.
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/banrisul/BancoBanrisul.h"
 
 #include "collection/Boleto.h"
@@ -19,30 +20,7 @@ namespace {
 constexpr QStringView kSemSequenciaBanrisul = u"*****";
 
 QString ComandoBanrisul240(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaAlterarJurosMora:
-        return u"12"_s;
-    case toRemessaAlterarMulta:
-        return u"14"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"18"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"19"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"banrisul", u"ComandoBanrisul240", tipo, u"01");
 }
 
 QString InscricaoBanrisul240(TVizePessoaCedente tipo) {

@@ -4,6 +4,7 @@
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/btg/BancoBTGPactual.h"
 
@@ -25,22 +26,7 @@ QString EspecieBTG(const QString& especie) {
 }
 
 QString ComandoBTG(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaConcederDesconto:
-        return u"07"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaSustarProtesto:
-        return u"11"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"btg", u"ComandoBTG", tipo, u"01");
 }
 
 // "1" for a person, "2" for a company; blank at its width for any other kind, so the

@@ -1,6 +1,7 @@
 // Cresol (133): CNAB 240 segments and the header under the confederation's name.
 #include "collection/banks/cresol/BancoCresol.h"
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -19,24 +20,7 @@ QELT_REGISTRAR_BANCO(TVizeBancoCresol, cobBancoCresol);
 namespace {
 
 QString ComandoCresol240(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"10"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"11"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"cresol", u"ComandoCresol240", tipo, u"01");
 }
 
 QString EspecieCresol240(const QString& especie) {

@@ -1,6 +1,7 @@
 // Banco Daycoval: digits, bar code and printed fields, the CNAB 400 remittance with message
 // and NF-e records, its file names and its return.
 #include "collection/banks/daycoval/BancoDaycoval.h"
+#include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
@@ -26,30 +27,7 @@ const char* const kCarteirasDaycoval[] = {"116", "117", "119", "134", "135", "13
                                           "212", "166", "113", "126", "131", "145", "150", "168"};
 
 QString CodigoMovimentoDaycoval(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaSustarProtesto:
-        return u"18"_s;
-    case toRemessaDispensarJuros:
-        return u"11"_s;
-    case toRemessaAlterarSeuNumero:
-        return u"08"_s;
-    case toRemessaAlterarUsoEmpresa:
-        return u"07"_s;
-    case toRemessaNaoProtestar:
-        return u"10"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"daycoval", u"CodigoMovimentoDaycoval", tipo, u"01");
 }
 
 QString EspecieDaycoval(const QString& especie) {

@@ -1,5 +1,6 @@
 // HSBC CNAB 400 remittance (layout LANCV08): header, one detail per CSB title, trailer.
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/hsbc/BancoHSBC.h"
 
 #include "collection/Banco.h"
@@ -17,28 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 QString ComandoHSBC(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaAlterarNumeroControle:
-        return u"08"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"18"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"19"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"hsbc", u"ComandoHSBC", tipo, u"01");
 }
 
 QString EspecieHSBC(const QString& especie) {

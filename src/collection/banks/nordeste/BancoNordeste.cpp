@@ -149,28 +149,7 @@ const char* const kErrosNordeste[] = {
 static_assert(std::size(kErrosNordeste) == 77);
 
 QString ComandoNordeste(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaAlterarNumeroControle:
-        return u"08"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"18"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"19"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"nordeste", u"ComandoNordeste", tipo, u"01");
 }
 
 QString EspecieNordeste(const QString& especie) {

@@ -42,26 +42,7 @@ template <class TLista> QString BuscarMotivoPine(const TLista& tabela, int codig
 }
 
 QString ComandoPine(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaNaoProtestar:
-        return u"10"_s;
-    case toRemessaSustarProtesto:
-        return u"18"_s;
-    case toRemessaAlterarValorTitulo:
-        return u"47"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"pine", u"ComandoPine", tipo, u"01");
 }
 
 QString EspeciePine(const QString& especie) {

@@ -5,6 +5,7 @@
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/safra/BancoSafra.h"
 
@@ -19,34 +20,7 @@ QString Data8Safra(const QDate& data) {
 }
 
 QString MovimentoSafra240(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaAlterarNumeroControle:
-        return u"08"_s;
-    case toRemessaAlterarControleParticipante:
-        return u"07"_s;
-    case toRemessaConcederDesconto:
-        return u"10"_s;
-    case toRemessaCancelarDesconto:
-        return u"11"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"18"_s;
-    case toRemessaNaoProtestar:
-        return u"98"_s;
-    case toRemessaAlterarOutrosDados:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"safra", u"MovimentoSafra240", tipo, u"01");
 }
 
 // The species code, or the code itself when already one; anything else is refused.

@@ -5,6 +5,7 @@
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/safra/BancoSafra.h"
 
@@ -59,61 +60,11 @@ QString EspecieSafra400(const QString& especie, Qt::CaseSensitivity caixa, bool 
 }
 
 QString MovimentoSafra400(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaAlterarNumeroControle:
-        return u"08"_s;
-    case toRemessaNaoProtestar:
-        return u"10"_s;
-    case toRemessaAlterarExclusivoCliente:
-        return u"07"_s;
-    case toRemessaNaoCobrarJurosMora:
-        return u"11"_s;
-    case toRemessaCobrarJurosMora:
-        return u"16"_s;
-    case toRemessaAlterarValorTitulo:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"safra", u"MovimentoSafra400", tipo, u"01");
 }
 
 QString MovimentoSafraBradesco(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaAlterarUsoEmpresa:
-        return u"07"_s;
-    case toRemessaAlterarSeuNumero:
-        return u"08"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaNaoProtestar:
-        return u"10"_s;
-    case toRemessaDispensarJuros:
-        return u"11"_s;
-    case toRemessaCobrarJurosMora:
-        return u"16"_s;
-    case toRemessaAlterarValorTitulo:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"safra", u"MovimentoSafraBradesco", tipo, u"01");
 }
 
 QString TipoDescontoSafra400(TVizeTipoDesconto tipo) {

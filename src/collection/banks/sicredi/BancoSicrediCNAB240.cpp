@@ -3,6 +3,7 @@
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 
 #include "collection/DescricoesDados.h"
@@ -16,44 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 QString MovimentoSicredi240(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaConcederDesconto:
-        return u"07"_s;
-    case toRemessaCancelarDesconto:
-        return u"08"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"10"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"11"_s;
-    case toRemessaAlterarJurosMora:
-        return u"12"_s;
-    case toRemessaDispensarJuros:
-        return u"13"_s;
-    case toRemessaAlterarDesconto:
-        return u"16"_s;
-    case toRemessaNaoConcederDesconto:
-        return u"17"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    case toRemessaNegativacaoSerasa:
-        return u"45"_s;
-    case toRemessaExcluirNegativacaoSerasa:
-        return u"75"_s;
-    case toRemessaExcluirNegativacaoSerasaBaixar:
-        return u"76"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"sicredi", u"MovimentoSicredi240", tipo, u"01");
 }
 
 QString EspecieSicredi240(const QString& especie) {

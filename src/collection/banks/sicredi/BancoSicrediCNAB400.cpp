@@ -5,6 +5,7 @@
 #include "collection/Cedente.h"
 #include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/sicredi/BancoSicredi.h"
 
@@ -17,32 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 QString ComandoSicredi400(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"18"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"19"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    case toRemessaNegativacaoSerasa:
-        return u"45"_s;
-    case toRemessaExcluirNegativacaoSerasa:
-        return u"75"_s;
-    case toRemessaExcluirNegativacaoSerasaBaixar:
-        return u"76"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"sicredi", u"ComandoSicredi400", tipo, u"01");
 }
 
 QString EspecieSicredi400(const QString& especie) {

@@ -52,24 +52,7 @@ const TOcorrenciaSofisaSantander kOcorrenciasSofisaSantander[] = {
 // clang-format on
 
 QString MovimentoSofisaSantander(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaNaoProtestar:
-        return u"10"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"18"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"sofisa", u"MovimentoSofisaSantander", tipo, u"01");
 }
 
 // Whole days from the due date to a later date, as two digits; "00" otherwise.

@@ -1,6 +1,7 @@
 // Uniprime files: the CNAB 400 remittance (header, detail with its message record,
 // trailer) and the CNAB 400 and 240 returns on the engine's readers.
 #include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/uniprime/BancoUniprime.h"
 
 #include "collection/Banco.h"
@@ -16,38 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 QString ComandoUniprime(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaProtestoFinsFalimentares:
-        return u"03"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaAlterarControleParticipante:
-        return u"07"_s;
-    case toRemessaAlterarNumeroControle:
-        return u"08"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"18"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"19"_s;
-    case toRemessaAlterarValorTitulo:
-        return u"20"_s;
-    case toRemessaTransferenciaCarteira:
-        return u"23"_s;
-    case toRemessaDevTransferenciaCarteira:
-        return u"24"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"uniprime", u"ComandoUniprime", tipo, u"01");
 }
 
 QString EspecieUniprime(const QString& especie) {
