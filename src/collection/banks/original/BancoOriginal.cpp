@@ -113,52 +113,8 @@ QString TVizeBancoOriginal::MontarCodigoBeneficiario() {
 }
 
 QString TVizeBancoOriginal::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    switch (TipoOcorrencia) {
-    case toRetornoEntradaConfirmadaNaCip:
-        return u"01-Confirma Entrada Título na CIP"_s;
-    case toRetornoRegistroConfirmado:
-        return u"02–Entrada Confirmada"_s;
-    case toRetornoRegistroRecusado:
-        return u"03–Entrada Rejeitada"_s;
-    case toRetornoDadosAlterados:
-        return u"05-Campo Livre Alterado"_s;
-    case toRetornoLiquidado:
-        return u"06-Liquidação Normal"_s;
-    case toRetornoLiquidadoEmCartorio:
-        return u"08-Liquidação em Cartório"_s;
-    case toRetornoBaixaAutomatica:
-        return u"09-Baixa Automática"_s;
-    case toRetornoBaixaPorTerSidoLiquidado:
-        return u"10-Baixa por ter sido liquidado"_s;
-    case toRetornoAbatimentoConcedido:
-        return u"12-Confirma Abatimento"_s;
-    case toRetornoAbatimentoCancelado:
-        return u"13-Abatimento Cancelado"_s;
-    case toRetornoVencimentoAlterado:
-        return u"14-Vencimento Alterado"_s;
-    case toRetornoBaixaRejeitada:
-        return u"15-Baixa Rejeitada"_s;
-    case toRetornoInstrucaoRejeitada:
-        return u"16-Instrução Rejeitadas"_s;
-    case toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente:
-        return u"19-Confirma Recebimento de Ordem de Protesto"_s;
-    case toRetornoAlteracaoSeuNumero:
-        return u"22-Seu número alterado"_s;
-    case toRetornoEncaminhadoACartorio:
-        return u"23-Título enviado para cartório"_s;
-    case toRetornoRecebimentoInstrucaoNaoProtestar:
-        return u"24-Confirma recebimento de ordem de não protestar"_s;
-    case toRetornoDebitoTarifas:
-        return u"40-Tarifa de Entrada (debitada na Liquidação)"_s;
-    case toRetornoBaixaPorProtesto:
-        return u"43-Baixado por ter sido protestado"_s;
-    case toRetornoDebitoMensalTarifasOutrasInstrucoes:
-        return u"96, 97 e 98-Tarifas - Mês Anterior"_s;
-    case toRetornoDebitoMensalTarifasSustacaoProtestos:
-        return u"99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"_s;
-    default:
-        return u"Outras ocorrências"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"original", u"Original::TipoOcorrenciaToDescricao", TipoOcorrencia,
+                                     u"Outras ocorrências");
 }
 
 TVizeTipoOcorrencia TVizeBancoOriginal::CodOcorrenciaToTipo(int CodOcorrencia) {
