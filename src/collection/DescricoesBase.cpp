@@ -31,6 +31,11 @@ std::vector<TCampoCNAB> Segmento240(const char* segmento, std::initializer_list<
 
 std::vector<TCampoCNAB> ComDiferencas(const std::vector<TCampoCNAB>& padrao,
                                       std::initializer_list<TCampoCNAB> diferencas) {
+    return ComDiferencas(padrao, std::vector<TCampoCNAB>(diferencas));
+}
+
+std::vector<TCampoCNAB> ComDiferencas(const std::vector<TCampoCNAB>& padrao,
+                                      const std::vector<TCampoCNAB>& diferencas) {
     std::vector<TCampoCNAB> campos(diferencas);
     for (const TCampoCNAB& c : padrao)
         if (std::none_of(diferencas.begin(), diferencas.end(),

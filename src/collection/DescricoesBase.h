@@ -31,6 +31,8 @@ std::vector<TCampoCNAB> SegmentoFebraban240(const char* segmento,
 // The fields of padrao with those of diferencas in place of the ones they overlap.
 std::vector<TCampoCNAB> ComDiferencas(const std::vector<TCampoCNAB>& padrao,
                                       std::initializer_list<TCampoCNAB> diferencas);
+std::vector<TCampoCNAB> ComDiferencas(const std::vector<TCampoCNAB>& padrao,
+                                      const std::vector<TCampoCNAB>& diferencas);
 
 // The fields of a followed by those of b.
 std::vector<TCampoCNAB> Junto(std::vector<TCampoCNAB> a, std::initializer_list<TCampoCNAB> b);

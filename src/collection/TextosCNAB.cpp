@@ -5,7 +5,7 @@
 namespace qelt::collection::TextosCNAB {
 
 std::vector<TCodigoTexto> Textos(const std::vector<TCodigoTexto>& padrao,
-                                 std::initializer_list<TCodigoTexto> proprios,
+                                 const std::vector<TCodigoTexto>& proprios,
                                  std::initializer_list<int> codigos) {
     std::vector<TCodigoTexto> textos(proprios);
     const auto proprio = [&proprios](int codigo) {

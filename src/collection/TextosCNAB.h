@@ -11,7 +11,7 @@ namespace qelt::collection::TextosCNAB {
 // The texts of padrao for the given codes (every code when none is given), with the layout's
 // own texts in place of or beside them, in code order.
 std::vector<TCodigoTexto> Textos(const std::vector<TCodigoTexto>& padrao,
-                                 std::initializer_list<TCodigoTexto> proprios,
+                                 const std::vector<TCodigoTexto>& proprios,
                                  std::initializer_list<int> codigos = {});
 
 // Itaú's motives of a refused change of data.

@@ -3,7 +3,9 @@
 // that stop a remittance.
 #include "brasil/TitulosBancoBrasil.h"
 #include "collection/BancoFactory.h"
+#include "collection/DescricoesDados.h"
 #include "collection/RegistroCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/brasil/BancoBrasil.h"
 
 #include <QTemporaryDir>
@@ -67,6 +69,78 @@ TEST(LayoutBancos, DescriptionsThatDoNotFitAreRefused) {
     TRegistroCNAB falta(d);
     falta << u"1"_qs;
     EXPECT_THROW(falta.Texto(), EVizeBoleto);
+}
+
+TEST(LayoutBancos, RecordsAsDataStateOnlyTheirDifferencesFromTheStandard) {
+    using DescricoesDados::TRegistrosDados;
+    const TRegistrosDados dados("# comment\n"
+                                "registro\tH\tteste header\t240\tfebraban=HeaderArquivo\n"
+                                "1\t3\tK\tbanco\t999\n"
+                                "53\t58\tN\tagência\n"
+                                "\n"
+                                "registro\tT\tteste trailer\t400\n"
+                                "1\t1\tK\tregistro\t9\n"
+                                "2\t400\tB\n"
+                                "lista\tTodas\tT\tH\tbase:Trailer400\n",
+                                u"teste"_qs);
+    const TDescricaoRegistro* h = dados.Registro(u"H"_qs);
+    ASSERT_TRUE(h);
+    // The bank's field at 53-58 takes the place of the standard agency and its blank.
+    const QString vazio = RegistroVazio(*h);
+    EXPECT_EQ(vazio.left(8), u"99900000"_qs);
+    TRegistroCNAB r(*h);
+    for (int i = 0; i < h->QuantidadeValores(); ++i)
+        r << (i == 3 ? u"12345"_qs : QString());
+    EXPECT_EQ(r.Texto().mid(52, 6), u"012345"_qs);
+    ASSERT_TRUE(dados.Lista(u"Todas"_qs));
+    EXPECT_EQ(dados.Lista(u"Todas"_qs)->size(), 3);
+    EXPECT_FALSE(dados.Registro(u"X"_qs));
+    for (const char* errado :
+         {"registro\tA\ta\t240\tfebraban=Segmento\n1\t240\tB\n", "registro\tA\ta\t240\n1\t240\tZ\n",
+          "1\t240\tB\n", "registro\tA\ta\t240\n1\t200\tB\n"})
+        EXPECT_THROW(TRegistrosDados(errado, u"teste"_qs), EVizeBoleto) << errado;
+    EXPECT_THROW(DescricoesDados::Registro(u"itau", u"inexistente"), EVizeBoleto);
+    EXPECT_THROW(DescricoesDados::Registro(u"inexistente", u"Header400"), EVizeBoleto);
+}
+
+TEST(LayoutBancos, CodeTablesAsDataStateOnlyTheirDifferencesFromTheirBase) {
+    using TextosDados::TTabelasDados;
+    const TTabelasDados dados("tabela\tPadrao\n"
+                              "1\tum\n"
+                              "2\tdois\n"
+                              "3\ttrês\n"
+                              "tabela\tBanco\tbase=Padrao\n"
+                              "2\tdois do banco\n"
+                              "3\t-\n"
+                              "9\tlinha\\r\\nquebrada em C:\\pasta\n",
+                              u"teste"_qs, u"teste"_qs);
+    const std::vector<TCodigoTexto>* banco = dados.Tabela(u"Banco"_qs);
+    ASSERT_TRUE(banco);
+    ASSERT_EQ(banco->size(), 3u);
+    EXPECT_STREQ(TextosDados::Texto(*banco, 1), "um");
+    EXPECT_STREQ(TextosDados::Texto(*banco, 2), "dois do banco");
+    EXPECT_EQ(TextosDados::Texto(*banco, 3), nullptr);
+    EXPECT_STREQ(TextosDados::Texto(*banco, 9), "linha\r\nquebrada em C:\\pasta");
+    EXPECT_THROW(TTabelasDados("tabela\tA\tbase=Falta\n1\tx\n", u"teste"_qs, u"teste"_qs), EVizeBoleto);
+    EXPECT_THROW(TTabelasDados("1\tsem tabela\n", u"teste"_qs, u"teste"_qs), EVizeBoleto);
+    EXPECT_THROW(TextosDados::Textos(u"hsbc", u"inexistente"), EVizeBoleto);
+    // A table of other columns is read into the bank's own records, occurrence types by name.
+    struct TLinha {
+        int codigo;
+        TVizeTipoOcorrencia tipo;
+        const char* texto;
+    };
+    const std::vector<TLinha> linhas = TextosDados::Como<TLinha>(u"ailos", u"kOcorrenciasAilos240");
+    ASSERT_FALSE(linhas.empty());
+    EXPECT_EQ(linhas.front().codigo, 2);
+    EXPECT_EQ(linhas.front().tipo, toRetornoRegistroConfirmado);
+    EXPECT_STREQ(linhas.front().texto, "02-Entrada Confirmada");
+    const std::vector<TTabelaMotivos::TGrupo> grupos =
+        TextosDados::GruposMotivos(u"hsbc", u"TabelaMotivosHSBC");
+    ASSERT_GT(grupos.size(), 5u);
+    EXPECT_EQ(grupos.front().tipos, std::vector<TVizeTipoOcorrencia>{toRetornoAlteracaoOutrosDadosRejeitada});
+    // A code where a type belongs is refused, not read as some type.
+    EXPECT_THROW(TextosDados::GruposMotivos(u"ailos", u"kOcorrenciasAilos400"), EVizeBoleto);
 }
 
 TEST(LayoutBancos, UndeclaredVariantsAreRefusedBeforeAnyRecord) {

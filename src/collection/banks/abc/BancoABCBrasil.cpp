@@ -6,9 +6,9 @@
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesBase.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/abc/DescricoesABC.h"
 #include "collection/banks/abc/PlataformaABC.h"
 
 namespace qelt::collection {
@@ -110,7 +110,7 @@ void TVizeBancoABCBrasil::LerDetalheRetorno400(const QString& ALinha, TVizeTitul
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoABCBrasil::DescricoesRegistros() const {
-    return DescricoesABC::Todas400() + DescricoesABC::Todas240() +
+    return DescricoesDados::Lista(u"abc", u"Todas400") + DescricoesDados::Lista(u"abc", u"Todas240") +
            QList<const TDescricaoRegistro*>{&DescricoesBase::Trailer400()};
 }
 

@@ -2,10 +2,11 @@
 // and totals per collection kind, and the T/U return.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/abc/BancoABCBrasil.h"
-#include "collection/banks/abc/DescricoesABC.h"
 
 namespace qelt::collection {
 
@@ -31,30 +32,7 @@ QString TipoPessoaABC240(TVizePessoa pessoa) {
 }
 
 QString CodigoMovimentoABC240(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaConcederDesconto:
-        return u"07"_s;
-    case toRemessaCancelarDesconto:
-        return u"08"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaSustarProtestoBaixarTitulo:
-        return u"10"_s;
-    case toRemessaSustarProtestoManterCarteira:
-        return u"11"_s;
-    case toRemessaRecusaAlegacaoSacado:
-        return u"30"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"abc", u"CodigoMovimentoABC240", tipo, u"01");
 }
 
 } // namespace
@@ -102,10 +80,10 @@ QString TVizeBancoABCBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     const QString documento = OnlyNumber(c.CNPJCPF());
     const QString nome = NomeCedenteABC240(c.Nome);
 
-    TRegistroCNAB arquivo(DescricoesABC::HeaderArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"abc", u"HeaderArquivo240"));
     arquivo << fpNumero << tipo << documento << c.Convenio << c.Convenio << nome << hoje
             << agora.time().toString(u"HHmmss"_s) << NumeroRemessa;
-    TRegistroCNAB lote(DescricoesABC::HeaderLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"abc", u"HeaderLote240"));
     lote << fpNumero << tipo << documento << c.Convenio << c.Convenio << nome << NumeroRemessa << hoje;
     return arquivo.Texto() + u"\r\n"_s + lote.Texto();
 }
@@ -185,7 +163,7 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         return registro;
     };
 
-    TRegistroCNAB p = inicio(DescricoesABC::SegmentoP());
+    TRegistroCNAB p = inicio(DescricoesDados::Registro(u"abc", u"SegmentoP"));
     p << c.Convenio << c.Modalidade << t.NossoNumero() << digito << tipoCobranca
       << (c.IdentDistribuicao == tbBancoDistribui ? u"1"_s : u"2"_s) << t.SeuNumero
       << DataCNAB(t.Vencimento()) << CampoValor(t.ValorDocumento(), 15)
@@ -195,26 +173,26 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << t.Instrucao1 << diasProtesto << t.Instrucao2 << diasBaixa;
     segmentos << p.Texto();
 
-    TRegistroCNAB q = inicio(DescricoesABC::SegmentoQ());
+    TRegistroCNAB q = inicio(DescricoesDados::Registro(u"abc", u"SegmentoQ"));
     q << TipoPessoaABC240(s.Pessoa) << OnlyNumber(s.CNPJCPF) << s.NomeSacado.trimmed() << endereco
       << s.Bairro.trimmed() << CampoN(cep.left(5), 5) << CampoN(cep.mid(5, 3), 3) << s.Cidade.trimmed()
       << s.UF << tipoAvalista << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
     segmentos << q.Texto();
 
     const bool comMulta = t.PercentualMulta > 0;
-    TRegistroCNAB r = inicio(DescricoesABC::SegmentoR());
+    TRegistroCNAB r = inicio(DescricoesDados::Registro(u"abc", u"SegmentoR"));
     r << (comMulta ? u"2"_s : u"0"_s) << (comMulta ? DataCNAB(t.DataMulta) : u"00000000"_s)
       << (comMulta ? RoundHalfEven(t.PercentualMulta * 10000) : qint64(0));
     segmentos << r.Texto();
 
-    TRegistroCNAB sReg = inicio(DescricoesABC::SegmentoS());
+    TRegistroCNAB sReg = inicio(DescricoesDados::Registro(u"abc", u"SegmentoS"));
     sReg << (t.Mensagem.isEmpty() ? QString()
                                   : CampoA(t.Mensagem.value(0), 70) + CampoA(t.Mensagem.value(1), 70));
     segmentos << sReg.Texto();
 
     const TVizeListadeNFes& notas = t.ListaDadosNFe();
     if (notas.Count() > 0) {
-        TRegistroCNAB y = inicio(DescricoesABC::SegmentoY());
+        TRegistroCNAB y = inicio(DescricoesDados::Registro(u"abc", u"SegmentoY"));
         const TVizeDadosNFe& n1 = *notas[0];
         y << n1.NumNFe << CampoValor(n1.ValorNFe, 15) << DataCNAB(n1.EmissaoNFe) << n1.ChaveNFe;
         if (notas.Count() > 1) {
@@ -229,12 +207,12 @@ QString TVizeBancoABCBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoABCBrasil::GerarRegistroTrailler240(QStringList&) {
-    TRegistroCNAB lote(DescricoesABC::TrailerLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"abc", u"TrailerLote240"));
     lote << fpNumero << ISequencia + 2 << fpQtdCobrancaSimples << CampoValor(fpTotalCobrancaSimples, 17)
          << fpQtdCobrancaVinculada << CampoValor(fpTotalCobrancaVinculada, 17) << fpQtdCobrancaCaucionada
          << CampoValor(fpTotalCobrancaCaucionada, 17) << fpQtdCobrancaDescontada
          << CampoValor(fpTotalCobrancaDescontada, 17);
-    TRegistroCNAB arquivo(DescricoesABC::TrailerArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"abc", u"TrailerArquivo240"));
     arquivo << fpNumero << ISequencia + 4;
     return lote.Texto() + u"\r\n"_s + arquivo.Texto();
 }

@@ -1,12 +1,13 @@
 #include "collection/banks/abc/PlataformaABC.h"
+#include "collection/TextosDados.h"
 
 #include "collection/BancoClass.h"
 #include "collection/Boleto.h"
 #include "collection/CalcDigito.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/abc/DescricoesABC.h"
 
 namespace qelt::collection::PlataformaABC {
 
@@ -24,7 +25,7 @@ QString DigitoModulo10(const QString& documento) {
 }
 
 QString Header400(const QString& codigoEmpresa, const QString& nome, int banco, const QString& nomeBanco) {
-    TRegistroCNAB registro(DescricoesABC::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"Header400"));
     registro << codigoEmpresa << nome << banco << nomeBanco << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
     return MaiusculasAZ(registro.Texto());
 }
@@ -34,26 +35,7 @@ bool TemAvalista(const TVizeTitulo& titulo) {
 }
 
 QString CodigoMovimento400(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaNaoProtestar:
-        return u"10"_s;
-    case toRemessaSustarProtesto:
-        return u"18"_s;
-    case toRemessaAlterarValorTitulo:
-        return u"47"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"abc", u"CodigoMovimento400", tipo, u"01");
 }
 
 QString CodigoEspecie400(const QString& especie) {
@@ -112,7 +94,7 @@ QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& t, const QString& codigo
         (carteira == 4 || carteira == 110) ? u"4"_s : ((carteira == 6 || carteira == 121) ? u"6"_s : u"0"_s);
     const qint64 diasProtesto = DiasDeProtestoABC(t);
 
-    TRegistroCNAB registro(DescricoesABC::Detalhe400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"Detalhe400"));
     registro << tipoInscricao << documento << codigoEmpresa << t.SeuNumero << t.NossoNumero()
              << banco.CalcularDigitoVerificador(&t) << codigoMulta << multa << (multa > 0 ? u"01"_s : u"00"_s)
              << modalidade << CodigoMovimento400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
@@ -133,7 +115,7 @@ QString Detalhe400(TVizeBancoClass& banco, TVizeTitulo& t, const QString& codigo
 QString BeneficiarioFinal400(const TVizeTitulo& t, const QString& tipoInscricao, qint64 sequencia) {
     if (!TemAvalista(t)) return {};
     const TVizeSacadoAvalista& a = t.Sacado.SacadoAvalista;
-    TRegistroCNAB registro(DescricoesABC::BeneficiarioFinal400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"BeneficiarioFinal400"));
     registro << tipoInscricao << OnlyNumber(a.CNPJCPF) << EnderecoABC(a.Logradouro, a.Numero, a.Complemento)
              << TextoSemAcento(a.Bairro) << OnlyNumber(a.CEP) << TextoSemAcento(a.Cidade)
              << TextoSemAcento(a.UF) << sequencia;
@@ -142,7 +124,7 @@ QString BeneficiarioFinal400(const TVizeTitulo& t, const QString& tipoInscricao,
 
 QString Mensagem400(const QStringList& linhas, qint64 sequencia) {
     if (linhas.join(u'\n').isEmpty()) return {};
-    TRegistroCNAB registro(DescricoesABC::Mensagem400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"Mensagem400"));
     for (int i = 0; i < 5; ++i)
         registro << TextoSemAcento(linhas.value(i));
     registro << sequencia;
@@ -153,7 +135,7 @@ void AcrescentarNFe400(const TVizeTitulo& t, QStringList& remessa) {
     const TVizeListadeNFes& notas = t.ListaDadosNFe();
     const int quantidade = int(notas.Count());
     for (int inicio = 0; inicio < quantidade; inicio += 3) {
-        TRegistroCNAB registro(DescricoesABC::NFe400());
+        TRegistroCNAB registro(DescricoesDados::Registro(u"abc", u"NFe400"));
         for (int k = inicio; k < inicio + 3; ++k) {
             if (k < quantidade) {
                 const TVizeDadosNFe& nfe = *notas[k];

@@ -4,10 +4,11 @@
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesBase.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/ailos/BancoAilos.h"
-#include "collection/banks/ailos/DescricoesAilos.h"
 
 namespace qelt::collection {
 
@@ -16,34 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 QString MovimentoAilos240(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaConcederDesconto:
-        return u"07"_s;
-    case toRemessaCancelarDesconto:
-        return u"08"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"10"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"11"_s;
-    case toRemessaAlterarNomeEnderecoSacado:
-        return u"31"_s;
-    case toRemessaNegativacaoSerasa:
-        return u"93"_s;
-    case toRemessaExcluirNegativacaoSerasa:
-        return u"94"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"ailos", u"MovimentoAilos240", tipo, u"01");
 }
 
 QString EmissaoAilos240(TVizeResponEmissao emissao) {
@@ -165,7 +139,7 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     if (fpQtdRegsLote == 0) fpQtdRegsLote = 3 * qMax(0, VIZeBoleto().ListadeBoletos().IndexOf(ATitulo));
 
     QStringList segmentos;
-    TRegistroCNAB p(DescricoesAilos::SegmentoP());
+    TRegistroCNAB p(DescricoesDados::Registro(u"ailos", u"SegmentoP"));
     p << fpNumero << ++fpQtdRegsLote << movimento << c.Agencia() << c.AgenciaDigito << c.Conta()
       << c.ContaDigito << nosso << CarteiraAilos240(t.CaracTitulo) << EmissaoAilos240(c.ResponEmissao)
       << t.NumeroDocumento << DataCNAB(t.Vencimento()) << CampoValor(t.ValorDocumento(), 15) << t.EspecieDoc
@@ -176,14 +150,14 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << diasProtesto;
     segmentos << p.Texto();
 
-    TRegistroCNAB q(DescricoesAilos::SegmentoQ());
+    TRegistroCNAB q(DescricoesDados::Registro(u"ailos", u"SegmentoQ"));
     q << fpNumero << ++fpQtdRegsLote << movimento << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
       << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
       << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF;
     segmentos << q.Texto();
 
     if (t.PercentualMulta > 0) {
-        TRegistroCNAB r(DescricoesAilos::SegmentoR());
+        TRegistroCNAB r(DescricoesDados::Registro(u"ailos", u"SegmentoR"));
         r << fpNumero << ++fpQtdRegsLote << movimento << codigoMulta << DataCNAB(t.DataMoraJuros)
           << valorMulta;
         segmentos << r.Texto();
@@ -195,7 +169,7 @@ QString TVizeBancoAilos::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         for (const QString& linha : t.Mensagem)
             texto += linha.trimmed() + u' ';
         texto = texto.trimmed().left(200);
-        TRegistroCNAB sg(DescricoesAilos::SegmentoS());
+        TRegistroCNAB sg(DescricoesDados::Registro(u"ailos", u"SegmentoS"));
         sg << fpNumero << ++fpQtdRegsLote << movimento;
         for (int i = 0; i < 5; ++i)
             sg << texto.mid(40 * i, 40);
@@ -249,7 +223,7 @@ QString TVizeBancoAilos::NossoNumeroRetorno240(const QString& ALinha, TVizeTitul
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoAilos::DescricoesRegistros() const {
-    return DescricoesAilos::Todas();
+    return DescricoesDados::Lista(u"ailos", u"Todas");
 }
 
 } // namespace qelt::collection

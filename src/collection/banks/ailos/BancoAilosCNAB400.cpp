@@ -4,10 +4,11 @@
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesBase.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/ailos/BancoAilos.h"
-#include "collection/banks/ailos/DescricoesAilos.h"
 
 #include <algorithm>
 
@@ -18,35 +19,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 QString MovimentoAilos400(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaCancelarDesconto:
-        return u"32"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"10"_s;
-    case toRemessaDispensarJuros:
-        return u"11"_s;
-    case toRemessaAlterarNomeEnderecoSacado:
-        return u"12"_s;
-    case toRemessaAlterarNumeroControle:
-        return u"08"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    case toRemessaAlterarControleParticipante:
-        return u"07"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"ailos", u"MovimentoAilos400", tipo, u"01");
 }
 
 QString EspecieAilos400(const QString& especie) {
@@ -69,7 +42,7 @@ qint64 NumeroAilos400(const QString& texto) {
 
 void TVizeBancoAilos::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesAilos::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"ailos", u"Header400"));
     registro << NumeroAilos400(c.Agencia()) << c.AgenciaDigito << NumeroAilos400(c.Conta()) << c.ContaDigito
              << c.Nome << CampoZ(fpNumero, 3) + fpNome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
              << NumeroRemessa << NumeroAilos400(c.Convenio);
@@ -107,7 +80,7 @@ void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     const qint64 modalidade = c.Modalidade.trimmed().toLongLong(&modalidadeOk);
     const QString tipoPagador = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"00"_s;
 
-    TRegistroCNAB detalhe(DescricoesAilos::Detalhe400());
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"ailos", u"Detalhe400"));
     detalhe << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())
             << NumeroAilos400(c.Agencia()) << c.AgenciaDigito << NumeroAilos400(c.Conta()) << c.ContaDigito
             << OnlyNumber(c.Convenio) << t.SeuNumero << MontarNossoNumeroComConta(ATitulo)
@@ -123,7 +96,7 @@ void TVizeBancoAilos::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     aRemessa.append(detalhe.Texto().toUpper());
 
     if (t.PercentualMulta > 0) {
-        TRegistroCNAB multa(DescricoesAilos::Multa400());
+        TRegistroCNAB multa(DescricoesDados::Registro(u"ailos", u"Multa400"));
         multa << DataCNAB(t.DataMoraJuros, u"ddmmyy"_s) << CampoValor(t.PercentualMulta, 12)
               << qint64(linhas + 2);
         aRemessa.append(multa.Texto().toUpper());

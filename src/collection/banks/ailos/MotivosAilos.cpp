@@ -1,6 +1,7 @@
 // Ailos: motive texts of the returns, by layout and occurrence.
 #include "collection/Boleto.h"
 #include "collection/TextosCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/ailos/BancoAilos.h"
 
 namespace qelt::collection {
@@ -115,32 +116,12 @@ const std::vector<TCodigoTexto> kTarifasAilos240 = TextosCNAB::Textos(TextosCNAB
 
 const std::vector<TCodigoTexto>& kLiquidacoesAilos240 = TextosCNAB::Liquidacoes240();
 
-const TMotivoAilos kBaixasAilos400[] = {
-    {0, "00-Solicitada pelo cliente"},
-    {15, "15-Protestado"},
-    {90, "90-Baixa automática"},
-};
-
-const std::vector<TCodigoTexto> kRecusasAilos400 =
-    TextosCNAB::Textos(TextosCNAB::BancoBrasilRecusas400(),
-                       {{5, "05-Espécie de título inválida para carteira"},
-                        {27, "27-Nome do sacado/cedente inválido ou não informado"},
-                        {30, "30-Registro de título já liquidado"},
-                        {38, "38-Data do vencimento anterior a data da emissão do título"},
-                        {68, "68-Código/Data/Percentual de multa inválido"},
-                        {69, "69-Valor/Percentual de juros inválido"},
-                        {84, "84-Título não localizado na existencia"}},
-                       {1, 4, 8, 9, 18, 24, 28, 36, 37, 39, 41, 42, 52, 80, 81, 82, 99});
-
-const TMotivoAilos kLiquidacoesAilos400[] = {
-    {1, "01-Liquidação normal"},
-    {9, "09-Liquidação em cartório"},
-};
-
-const TMotivoAilos kConfirmacoesAilos400[] = {
-    {0, "00-Por meio magnético"},
-    {50, "50-Sacado DDA"},
-};
+const std::vector<TCodigoTexto>& kRecusasAilos400() {
+    static const std::vector<TCodigoTexto> textos =
+        TextosCNAB::Textos(TextosCNAB::BancoBrasilRecusas400(), TextosDados::Textos(u"ailos", u"Proprias"),
+                           {1, 4, 8, 9, 18, 24, 28, 36, 37, 39, 41, 42, 52, 80, 81, 82, 99});
+    return textos;
+}
 
 template <class TLista> QString TextoMotivoAilos(const TLista& tabela, int codigo, const char* outro) {
     for (const auto& m : tabela)
@@ -171,14 +152,17 @@ QString TVizeBancoAilos::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
     }
     switch (TipoOcorrencia) {
     case toRetornoBaixado:
-        return TextoMotivoAilos(kBaixasAilos400, CodMotivo, "Baixado, Motivo não mapeado");
+        return TextoMotivoAilos(TextosDados::Textos(u"ailos", u"kBaixasAilos400"), CodMotivo,
+                                "Baixado, Motivo não mapeado");
     case toRetornoComandoRecusado:
-        return TextoMotivoAilos(kRecusasAilos400, CodMotivo, "Recusado, Motivo não mapeado");
+        return TextoMotivoAilos(kRecusasAilos400(), CodMotivo, "Recusado, Motivo não mapeado");
     case toRetornoLiquidado:
     case toRetornoLiquidadoEmCartorio:
-        return TextoMotivoAilos(kLiquidacoesAilos400, CodMotivo, "Liquidado, retorno não mapeado");
+        return TextoMotivoAilos(TextosDados::Textos(u"ailos", u"kLiquidacoesAilos400"), CodMotivo,
+                                "Liquidado, retorno não mapeado");
     case toRetornoRegistroConfirmado:
-        return TextoMotivoAilos(kConfirmacoesAilos400, CodMotivo, "Confirmado, retorno não mapeado");
+        return TextoMotivoAilos(TextosDados::Textos(u"ailos", u"kConfirmacoesAilos400"), CodMotivo,
+                                "Confirmado, retorno não mapeado");
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 // Banco Alfa: digits, bar code and printed fields, the CNAB 400 detail and message records
 // and the return read by the engine at a 4-digit agency.
 #include "collection/banks/alfa/BancoAlfa.h"
+#include "collection/DescricoesDados.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
@@ -16,73 +17,6 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoAlfa, cobBancoAlfa);
 
 namespace {
-
-using F = TFormatoCampo;
-
-const TDescricaoRegistro& DetalheAlfa() {
-    static const TDescricaoRegistro d(QStringLiteral("Alfa 400 detalhe"), 400,
-                                      {{1, 1, F::K, "registro", "1"},
-                                       {2, 20, F::B},
-                                       {21, 21, F::K, "zero", "0"},
-                                       {22, 24, F::N, "carteira"},
-                                       {25, 29, F::N, "agência"},
-                                       {30, 36, F::N, "conta"},
-                                       {37, 37, F::A, "dígito da conta"},
-                                       {38, 62, F::A, "uso da empresa"},
-                                       {63, 65, F::N, "banco"},
-                                       {66, 70, F::K, "zeros", "00000"},
-                                       {71, 81, F::N, "nosso número"},
-                                       {82, 82, F::A, "dígito do nosso número"},
-                                       {83, 92, F::N, "desconto por dia de antecipação"},
-                                       {93, 93, F::A, "emissão do boleto"},
-                                       {94, 94, F::B},
-                                       {95, 104, F::A, "operação"},
-                                       {105, 108, F::B},
-                                       {109, 110, F::A, "ocorrência"},
-                                       {111, 120, F::A, "número do documento"},
-                                       {121, 126, F::A, "vencimento"},
-                                       {127, 139, F::N, "valor"},
-                                       {140, 142, F::K, "banco cobrador", "000"},
-                                       {143, 147, F::K, "agência cobradora", "00000"},
-                                       {148, 149, F::A, "espécie"},
-                                       {150, 150, F::A, "aceite"},
-                                       {151, 156, F::A, "emissão"},
-                                       {157, 160, F::A, "instruções"},
-                                       {161, 173, F::N, "juros"},
-                                       {174, 179, F::A, "data do desconto"},
-                                       {180, 192, F::N, "desconto"},
-                                       {193, 205, F::N, "IOF"},
-                                       {206, 218, F::N, "abatimento"},
-                                       {219, 220, F::A, "tipo de inscrição do sacado"},
-                                       {221, 234, F::N, "CNPJ/CPF do sacado"},
-                                       {235, 274, F::A, "nome do sacado"},
-                                       {275, 314, F::A, "endereço"},
-                                       {315, 326, F::B},
-                                       {327, 334, F::A, "CEP"},
-                                       {335, 349, F::N, "CNPJ/CPF do avalista"},
-                                       {350, 351, F::B},
-                                       {352, 394, F::A, "sacador/avalista"},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& MensagemAlfa() {
-    static const TDescricaoRegistro d(QStringLiteral("Alfa 400 mensagem"), 400,
-                                      {{1, 1, F::K, "registro", "2"},
-                                       {2, 81, F::A, "mensagem 2"},
-                                       {82, 161, F::A, "mensagem 3"},
-                                       {162, 241, F::A, "mensagem 4"},
-                                       {242, 321, F::A, "mensagem 5"},
-                                       {322, 366, F::B},
-                                       {367, 369, F::N, "carteira"},
-                                       {370, 374, F::N, "agência"},
-                                       {375, 381, F::N, "conta"},
-                                       {382, 382, F::N, "dígito da conta"},
-                                       {383, 393, F::N, "nosso número"},
-                                       {394, 394, F::A, "dígito do nosso número"},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
 
 // The text read as a whole number (0 when it is not one), zero-filled to the width and cut
 // to its leftmost digits.
@@ -173,7 +107,7 @@ void TVizeBancoAlfa::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     NossoNumeroEDigitoRemessa(&t, nosso, digito);
     const QString digitoConta = c.ContaDigito.trimmed().isEmpty() ? u"0"_s : c.ContaDigito.trimmed().left(1);
 
-    TRegistroCNAB registro(DetalheAlfa());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"alfa", u"DetalheAlfa"));
     registro << StrToInt64Def(t.Carteira().trimmed(), 0) << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
              << StrToInt64Def(OnlyNumber(c.Conta()), 0) << digitoConta << t.SeuNumero << fpNumero << nosso
              << digito << CampoValor(t.ValorDescontoAntDia, 10) << IdentificacaoEmissaoBoleto(&t)
@@ -197,7 +131,7 @@ QString TVizeBancoAlfa::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegist
     const TVizeCedente& c = Cedente();
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
-    TRegistroCNAB registro(MensagemAlfa());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"alfa", u"MensagemAlfa"));
     for (int i = 1; i <= 4; ++i)
         registro << TextoSemAcento(linhas.value(i));
     registro << StrToInt64Def(ATitulo->Carteira().trimmed(), 0) << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
@@ -215,7 +149,8 @@ void TVizeBancoAlfa::LerRetorno400(QStringList& ARetorno) {
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoAlfa::DescricoesRegistros() const {
-    return {&DescricoesBase::Header400(), &DetalheAlfa(), &MensagemAlfa(), &DescricoesBase::Trailer400()};
+    return {&DescricoesBase::Header400(), &DescricoesDados::Registro(u"alfa", u"DetalheAlfa"),
+            &DescricoesDados::Registro(u"alfa", u"MensagemAlfa"), &DescricoesBase::Trailer400()};
 }
 
 } // namespace qelt::collection

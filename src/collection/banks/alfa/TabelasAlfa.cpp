@@ -1,5 +1,6 @@
 // Banco Alfa: return occurrences, remittance commands and motive texts.
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/alfa/BancoAlfa.h"
 
 #include <vector>
@@ -16,117 +17,10 @@ struct TOcorrenciaAlfa {
     const char* descricao;
 };
 
-const TOcorrenciaAlfa kOcorrenciasAlfa[] = {
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {6, toRetornoLiquidado, "06-Liquidação normal"},
-    {7, toRetornoLiquidadoPorConta, "07-Liquidação por conta"},
-    {9, toRetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
-    {10, toRetornoBaixadoInstAgencia, "10-Baixado conforme instruções da Agência"},
-    {11, toRetornoTituloEmSer, "11-Em Ser – Arquivo de títulos pendentes"},
-    {12, toRetornoAbatimentoConcedido, "12-Abatimento Concedido"},
-    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
-    {16, toRetornoTituloPagoEmCheque, "16-Título Pago em Cheque – Vinculado"},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação após baixa ou Título não registrado"},
-    {18, toRetornoAcertoDepositaria, "18-Acerto de Depositária"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação Recebimento Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirmação Recebimento Instrução Sustação de Protesto"},
-    {21, toRetornoAcertoControleParticipante, "21-Acerto do Controle do Participante"},
-    {22, toRetornoTituloPagamentoCancelado, "22-Título Com Pagamento Cancelado"},
-    {23, toRetornoEncaminhadoACartorio, "23-Entrada do Título em Cartório"},
-    {24, toRetornoEntradaRejeitaCEPIrregular, "24-Entrada rejeitada por CEP Irregular"},
-    {27, toRetornoBaixaRejeitada, "27-Baixa Rejeitada"},
-    {28, toRetornoDebitoTarifas, "28-Débito de tarifas/custas"},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
-    {32, toRetornoInstrucaoRejeitada, "32-Instrução Rejeitada"},
-    {33, toRetornoRecebimentoInstrucaoAlterarDados, "33-Confirmação Pedido Alteração Outros Dados"},
-    {34, toRetornoRetiradoDeCartorio, "34-Retirado de Cartório e Manutenção Carteira"},
-    {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
-    {68, toRetornoAcertoDadosRateioCredito, "68-Acerto dos dados do rateio de Crédito"},
-    {69, toRetornoCancelamentoDadosRateio, "69-Cancelamento dos dados do rateio"},
-};
-
-const TOcorrenciaCodigo kRemessasAlfa[] = {
-    {toRemessaBaixar, 2},
-    {toRemessaConcederAbatimento, 4},
-    {toRemessaCancelarAbatimento, 5},
-    {toRemessaAlterarVencimento, 6},
-    {toRemessaAlterarExclusivoCliente, 7},
-    {toRemessaAlterarNumeroTituloBeneficiario, 8},
-    {toRemessaProtestar, 9},
-    {toRemessaNaoProtestar, 10},
-    {toRemessaSustarProtestoBaixarTitulo, 18},
-    {toRemessaSustarProtestoManterCarteira, 19},
-    {toRemessaAlterarOutrosDados, 31},
-};
-
 // The wording of the bank's motive codes; each group writes it after its own separator.
-const TCodigoTexto kTextosAlfa[] = {
-    {0, "Ocorrencia aceita"},
-    {1, "Código do Banco inválido"},
-    {2, "Código do registro detalhe inválido"},
-    {3, "Código da ocorrência inválida"},
-    {4, "Código de ocorrência não permitida para a carteira"},
-    {5, "Código de ocorrência não numérico"},
-    {7, "Agência/conta/dígito inválido"},
-    {8, "Nosso número inválido"},
-    {9, "Nosso número duplicado"},
-    {10, "Carteira inválida"},
-    {15, "Características da cobrança incompatíveis"},
-    {16, "Data de vencimento inválida"},
-    {17, "Data de vencimento anterior à data de emissão"},
-    {18, "Vencimento fora do prazo de operação"},
-    {20, "Valor do título inválido"},
-    {21, "Espécie do título inválida"},
-    {22, "Espécie não permitida para a carteira"},
-    {24, "Data de emissão inválida"},
-    {28, "Código do desconto inválido"},
-    {29, "Valor do desconto maior ou igual ao valor do título"},
-    {30, "Desconto a conceder não confere"},
-    {31, "Concessão de desconto - já existe desconto anterior"},
-    {33, "Valor do abatimento inválido"},
-    {34, "Valor do abatimento maior ou igual ao valor do título"},
-    {36, "Concessão de abatimento - já existe abatimento anterior"},
-    {38, "Prazo para protesto inválido"},
-    {39, "Pedido de protesto não permitido para o título"},
-    {40, "Título com ordem de protesto emitida"},
-    {41, "Pedido de cancelamento/sustação para título sem instrução de protesto"},
-    {42, "Código para baixa/devolução inválido"},
-    {43, "Prazo para baixa/devolução inválido"},
-    {44, "Agência do cedente não prevista"},
-    {45, "Nome do sacado não informado"},
-    {46, "Tipo/número de inscrição do sacado inválidos"},
-    {47, "Endereço do sacado não informado"},
-    {48, "CEP inválido"},
-    {50, "CEP irregular - banco correspondente"},
-    {53, "Tipo/número de inscrição do sacador/avalista inválidos"},
-    {54, "Sacador/avalista não informado"},
-    {60, "Movimento para título não cadastrado"},
-    {63, "Entrada para Título já cadastrado"},
-    {65, "Limite excedido"},
-    {67, "Débito automático agendado"},
-    {68, "Débito não agendado - erro nos dados da remessa"},
-    {69, "Débito não agendado - sacado não consta do cadastro de autorizante"},
-    {70, "Débito não agendado - cedente não autorizado pelo sacado"},
-    {71, "Débito não agendado - cedente não participa do débito automático"},
-    {72, "Débito não agendado - código de moeda diferente de real"},
-    {73, "Débito não agendado - data de vencimento inválida"},
-    {74, "Débito não agendado - conforme seu pedido, título não registrado"},
-    {75, "Débito não agendado - tipo/número de inscrição do debitado inválido"},
-    {76, "Sacado eletrônico DDA"},
-    {77, "Transferência para desconto não permitida para a carteira do título"},
-    {85, "Título com pagamento vinculado"},
-    {86, "Seu número inválido"},
-    {89, "E-mail do sacado não enviado - título com débito automático"},
-    {90, "E-mail do sacado não enviado - título de cobrança sem registro"},
-};
-
 struct TGrupoAlfa {
     std::vector<TVizeTipoOcorrencia> tipos;
-    std::vector<int> codigos;           // codes worded from kTextosAlfa
+    std::vector<int> codigos;           // codes worded from TextosDados::Textos(u"alfa", u"kTextosAlfa")
     const char* separador;              // between the code and the wording
     std::vector<TCodigoTexto> proprios; // texts of the group itself
 };
@@ -137,38 +31,22 @@ const std::vector<TGrupoAlfa>& GruposAlfa() {
          {1, 4, 5, 8, 15, 16, 17, 18, 24, 29, 30, 31, 33, 34, 38, 39, 40, 42, 60, 85},
          "- ",
          {}},
-        {{toRetornoBaixadoInstAgencia},
-         {},
-         "",
-         {{0, "00- Baixado conforme instrucoes na agencia"},
-          {14, "14- Titulo protestado"},
-          {15, "15- Titulo excluido"},
-          {16, "16- Titulo baixado pelo banco por decurso de prazo"},
-          {20, "20- Titulo baixado e transferido para desconto"}}},
+        {{toRetornoBaixadoInstAgencia}, {}, "", TextosDados::Textos(u"alfa", u"GruposAlfa")},
         {{toRetornoBaixadoViaArquivo}, {}, "", {{10, "10- Baixa comandada pelo cliente"}}},
         {{toRetornoBaixaRejeitada}, {4, 7, 8, 10, 15, 40, 42, 60, 77, 85}, "- ", {}},
-        {{toRetornoDebitoTarifas},
-         {},
-         "",
-         {{3, "03- Tarifa de sustação"}, {4, "04- Tarifa de protesto"}, {8, "08- Custas de protesto"}}},
-        {{toRetornoDesagendamentoDebitoAutomatico},
-         {},
-         "",
-         {{81, "81- Tentativas esgotadas, baixado"}, {82, "82- Tentativas esgotadas, pendente"}}},
+        {{toRetornoDebitoTarifas}, {}, "", TextosDados::Textos(u"alfa", u"GruposAlfa.2")},
+        {{toRetornoDesagendamentoDebitoAutomatico}, {}, "", TextosDados::Textos(u"alfa", u"GruposAlfa.3")},
         {{toRetornoEntradaRejeitaCEPIrregular}, {}, "", {{48, "48- CEP invalido"}}},
         {{toRetornoInstrucaoRejeitada},
          {1,  2,  4,  5,  7,  8,  10, 15, 16, 17, 18, 20, 21, 22, 24, 28, 29, 30, 31,
           33, 34, 36, 38, 39, 40, 41, 42, 45, 46, 47, 48, 50, 53, 60, 77, 85, 86},
          "- ",
          {}},
-        {{toRetornoLiquidado},
-         {},
-         "",
-         {{0, "00- Titulo pago com dinheiro"}, {15, "15- Titulo pago com cheque"}}},
+        {{toRetornoLiquidado}, {}, "", TextosDados::Textos(u"alfa", u"GruposAlfa.4")},
         {{toRetornoLiquidadoAposBaixaOuNaoRegistro, toRetornoLiquidadoEmCartorio},
          {},
          "",
-         {{0, "00- Pago com dinheiro"}, {15, "15- Pago com cheque"}}},
+         TextosDados::Textos(u"alfa", u"GruposAlfa.5")},
         {{toRetornoRegistroConfirmado},
          {0,  1,  4,  15, 17, 21, 24, 38, 39, 43, 45, 46, 47, 48, 50,
           53, 54, 67, 68, 69, 70, 71, 72, 73, 75, 76, 86, 89, 90},
@@ -184,7 +62,7 @@ const std::vector<TGrupoAlfa>& GruposAlfa() {
 }
 
 QString TextoAlfa(int codigo) {
-    for (const TCodigoTexto& t : kTextosAlfa)
+    for (const TCodigoTexto& t : TextosDados::Textos(u"alfa", u"kTextosAlfa"))
         if (t.codigo == codigo) return QString::fromUtf8(t.texto);
     return {};
 }
@@ -192,32 +70,32 @@ QString TextoAlfa(int codigo) {
 } // namespace
 
 TVizeTipoOcorrencia TVizeBancoAlfa::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaAlfa& o : kOcorrenciasAlfa)
+    for (const TOcorrenciaAlfa& o : TextosDados::Tabela<TOcorrenciaAlfa>(u"alfa", u"kOcorrenciasAlfa"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
 
 QString TVizeBancoAlfa::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaAlfa& o : kOcorrenciasAlfa)
+    for (const TOcorrenciaAlfa& o : TextosDados::Tabela<TOcorrenciaAlfa>(u"alfa", u"kOcorrenciasAlfa"))
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return u"02"_s;
 }
 
 QString TVizeBancoAlfa::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    for (const TOcorrenciaAlfa& o : kOcorrenciasAlfa)
+    for (const TOcorrenciaAlfa& o : TextosDados::Tabela<TOcorrenciaAlfa>(u"alfa", u"kOcorrenciasAlfa"))
         if (o.codigo == codigo) return QString::fromUtf8(o.descricao);
     return {};
 }
 
 TVizeTipoOcorrencia TVizeBancoAlfa::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TOcorrenciaCodigo& o : kRemessasAlfa)
+    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"alfa", u"kRemessasAlfa"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRemessaRegistrar;
 }
 
 QString TVizeBancoAlfa::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaCodigo& o : kRemessasAlfa)
+    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"alfa", u"kRemessasAlfa"))
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return u"01"_s;
 }

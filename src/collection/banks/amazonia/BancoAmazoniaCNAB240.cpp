@@ -1,6 +1,7 @@
 // Banco da Amazônia CNAB 240 remittance: file and lot headers, segments P, Q and R for
 // every title, lot and file trailers.
-#include "collection/DescricoesBase.h"
+#include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/amazonia/BancoAmazonia.h"
 
 #include "collection/Banco.h"
@@ -15,135 +16,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using F = TFormatoCampo;
-
-const TDescricaoRegistro& HeaderArquivoAmazonia() {
-    static const TDescricaoRegistro d(
-        u"Banco da Amazônia 240 header de arquivo"_s, 240,
-        DescricoesBase::RegistroFebraban240(
-            DescricoesBase::TRegistroFebraban::HeaderArquivo,
-            {{1, 3, F::K, "banco", "003"},
-             {58, 58, F::A, "dígito da agência"},
-             {103, 132, F::K, "nome do banco", "BANCO DA AMAZONIA             "},
-             {164, 166, F::K, "versão", "090"},
-             {172, 191, F::B},
-             {192, 211, F::A, "ambiente"},
-             {212, 240, F::B}}));
-    return d;
-}
-
-const TDescricaoRegistro& HeaderLoteAmazonia() {
-    static const TDescricaoRegistro d(
-        u"Banco da Amazônia 240 header de lote"_s, 240,
-        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderLote,
-                                            {{1, 3, F::K, "banco", "003"},
-                                             {14, 16, F::K, "versão", "047"},
-                                             {59, 59, F::A, "dígito da agência"}}));
-    return d;
-}
-
-const TDescricaoRegistro& SegmentoPAmazonia() {
-    static const TDescricaoRegistro d(
-        u"Banco da Amazônia 240 segmento P"_s, 240,
-        DescricoesBase::SegmentoFebraban240("P",
-                                            {{23, 23, F::A, "dígito da agência"},
-                                             {36, 36, F::A, "dígito da conta"},
-                                             {101, 105, F::N, "agência cobradora"},
-                                             {106, 106, F::A, "dígito da agência cobradora"},
-                                             {222, 223, F::A, "prazo de protesto"},
-                                             {225, 227, F::A, "prazo de baixa"}},
-                                            "003"));
-    return d;
-}
-
-const TDescricaoRegistro& SegmentoQAmazonia() {
-    static const TDescricaoRegistro d(
-        u"Banco da Amazônia 240 segmento Q"_s, 240,
-        DescricoesBase::SegmentoFebraban240("Q",
-                                            {{129, 136, F::D, "CEP"},
-                                             {154, 154, F::K, "tipo de inscrição do avalista", "0"},
-                                             {155, 169, F::K, "avalista", "000000000000000"},
-                                             {170, 209, F::B},
-                                             {213, 232, F::B},
-                                             {233, 240, F::B}},
-                                            "003"));
-    return d;
-}
-
-const TDescricaoRegistro& SegmentoRAmazonia() {
-    static const TDescricaoRegistro d(
-        u"Banco da Amazônia 240 segmento R"_s, 240,
-        DescricoesBase::SegmentoFebraban240("R",
-                                            {{19, 26, F::K, "data do desconto 2", "00000000"},
-                                             {27, 41, F::K, "valor do desconto 2", "000000000000000"},
-                                             {43, 50, F::K, "data do desconto 3", "00000000"},
-                                             {51, 65, F::K, "valor do desconto 3", "000000000000000"},
-                                             {140, 179, F::B},
-                                             {180, 199, F::B},
-                                             {208, 210, F::K, "banco", "000"},
-                                             {211, 215, F::K, "agência", "00000"},
-                                             {216, 216, F::K, "dígito da agência", "0"},
-                                             {229, 229, F::K, "dígito da conta", "0"},
-                                             {230, 230, F::K, "dígito", "0"}},
-                                            "003"));
-    return d;
-}
-
-const TDescricaoRegistro& TrailerLoteAmazonia() {
-    static const TDescricaoRegistro d(
-        u"Banco da Amazônia 240 trailer de lote"_s, 240,
-        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerLote,
-                                            {{1, 3, F::K, "banco", "003"},
-                                             {24, 29, F::K, "títulos simples", "000000"},
-                                             {30, 46, F::K, "valor simples", "00000000000000000"},
-                                             {47, 52, F::K, "títulos vinculados", "000000"},
-                                             {53, 69, F::K, "valor vinculado", "00000000000000000"},
-                                             {70, 75, F::K, "títulos caucionados", "000000"},
-                                             {76, 92, F::K, "valor caucionado", "00000000000000000"},
-                                             {93, 98, F::K, "títulos descontados", "000000"},
-                                             {99, 115, F::K, "valor descontado", "00000000000000000"},
-                                             {116, 123, F::B},
-                                             {124, 240, F::B}}));
-    return d;
-}
-
-const TDescricaoRegistro& TrailerArquivoAmazonia() {
-    static const TDescricaoRegistro d(
-        u"Banco da Amazônia 240 trailer de arquivo"_s, 240,
-        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerArquivo,
-                                            {{1, 3, F::K, "banco", "003"}, {30, 35, F::A, "contas"}}));
-    return d;
-}
-
 QString InscricaoAmazonia(const TVizeCedente& c) {
     return c.TipoInscricao() == pFisica ? u"1"_s : c.TipoInscricao() == pJuridica ? u"2"_s : QString();
 }
 
 QString MovimentoAmazonia(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaConcederDesconto:
-        return u"07"_s;
-    case toRemessaCancelarDesconto:
-        return u"08"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"10"_s;
-    case toRemessaAlterarNomeEnderecoSacado:
-        return u"12"_s;
-    case toRemessaDispensarJuros:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"amazonia", u"MovimentoAmazonia", tipo, u"01");
 }
 
 QString EmissaoAmazonia(TVizeResponEmissao emissao) {
@@ -168,8 +46,13 @@ QString ZeroSeVazioAmazonia(const QString& texto) {
 } // namespace
 
 QList<const TDescricaoRegistro*> TVizeBancoAmazonia::DescricoesRegistros() const {
-    return {&HeaderArquivoAmazonia(), &HeaderLoteAmazonia(),  &SegmentoPAmazonia(),     &SegmentoQAmazonia(),
-            &SegmentoRAmazonia(),     &TrailerLoteAmazonia(), &TrailerArquivoAmazonia()};
+    return {&DescricoesDados::Registro(u"amazonia", u"HeaderArquivoAmazonia"),
+            &DescricoesDados::Registro(u"amazonia", u"HeaderLoteAmazonia"),
+            &DescricoesDados::Registro(u"amazonia", u"SegmentoPAmazonia"),
+            &DescricoesDados::Registro(u"amazonia", u"SegmentoQAmazonia"),
+            &DescricoesDados::Registro(u"amazonia", u"SegmentoRAmazonia"),
+            &DescricoesDados::Registro(u"amazonia", u"TrailerLoteAmazonia"),
+            &DescricoesDados::Registro(u"amazonia", u"TrailerArquivoAmazonia")};
 }
 
 QString TVizeBancoAmazonia::GerarRegistroHeader240(int NumeroRemessa) {
@@ -179,12 +62,12 @@ QString TVizeBancoAmazonia::GerarRegistroHeader240(int NumeroRemessa) {
     const QString documento = OnlyNumber(c.CNPJCPF());
     const QString convenio = OnlyNumber(c.Convenio);
     const QString nome = TextoSemAcento(c.Nome);
-    TRegistroCNAB arquivo(HeaderArquivoAmazonia());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"amazonia", u"HeaderArquivoAmazonia"));
     arquivo << InscricaoAmazonia(c) << documento << convenio << OnlyNumber(c.Agencia())
             << ZeroSeVazioAmazonia(c.AgenciaDigito) << c.Conta() << ZeroSeVazioAmazonia(c.ContaDigito) << nome
             << hoje << agora.time().toString(u"HHmmss"_s) << NumeroRemessa
             << (VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
-    TRegistroCNAB lote(HeaderLoteAmazonia());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"amazonia", u"HeaderLoteAmazonia"));
     lote << InscricaoAmazonia(c) << documento << convenio << OnlyNumber(c.Agencia())
          << ZeroSeVazioAmazonia(c.AgenciaDigito) << c.Conta() << ZeroSeVazioAmazonia(c.ContaDigito) << nome
          << NumeroRemessa << hoje;
@@ -244,7 +127,7 @@ QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     }
     const QString valorZero = QString(15, u'0');
 
-    TRegistroCNAB p(SegmentoPAmazonia());
+    TRegistroCNAB p(DescricoesDados::Registro(u"amazonia", u"SegmentoPAmazonia"));
     p << q0 + 1 << movimento << c.Agencia() << ZeroSeVazioAmazonia(c.AgenciaDigito) << c.Conta()
       << ZeroSeVazioAmazonia(c.ContaDigito) << nossoNumero + digito << QString::number(carteira).left(1)
       << QString::number(c.TipoDocumento == tdoTipo2 ? 2 : 1) << EmissaoAmazonia(c.ResponEmissao)
@@ -260,13 +143,13 @@ QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << diasBaixa;
 
     // The CEP goes as digits: typed with its hyphen it would lose its last digit to the width.
-    TRegistroCNAB q(SegmentoQAmazonia());
+    TRegistroCNAB q(DescricoesDados::Registro(u"amazonia", u"SegmentoQAmazonia"));
     q << q0 + 2 << movimento << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF)
       << TextoSemAcento(s.NomeSacado) << TextoSemAcento(s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento)
       << TextoSemAcento(s.Bairro) << OnlyNumber(s.CEP) << TextoSemAcento(s.Cidade) << TextoSemAcento(s.UF);
 
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB r(SegmentoRAmazonia());
+    TRegistroCNAB r(DescricoesDados::Registro(u"amazonia", u"SegmentoRAmazonia"));
     r << q0 + 3 << movimento << (multa ? u"2"_s : u"0"_s)
       << (multa ? DataCNAB(t.DataMoraJuros) : u"00000000"_s)
       << (multa ? CampoValor(t.PercentualMulta, 15) : valorZero);
@@ -276,9 +159,9 @@ QString TVizeBancoAmazonia::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoAmazonia::GerarRegistroTrailler240(QStringList& ARemessa) {
     const int titulos = int(ARemessa.size()) - 1; // the headers' entry, then one per title
-    TRegistroCNAB lote(TrailerLoteAmazonia());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"amazonia", u"TrailerLoteAmazonia"));
     lote << qint64(3 * titulos + 2);
-    TRegistroCNAB arquivo(TrailerArquivoAmazonia());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"amazonia", u"TrailerArquivoAmazonia"));
     arquivo << qint64(3 * titulos + 4) << (fpTamanhoMaximoNossoNum == 20 ? u"000003"_s : CampoB(6));
     return lote.Texto() + u"\r\n"_s + arquivo.Texto();
 }

@@ -1,6 +1,8 @@
 // Banese: identity, check digit, ASBACE key, bar code, printed fields and the CNAB 400
 // remittance.
 #include "collection/banks/banese/BancoBanese.h"
+#include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/banrisul/BancoBanrisul.h"
 
 #include "collection/Banco.h"
@@ -18,101 +20,8 @@ QELT_REGISTRAR_BANCO(TVizeBancoBanese, cobBanese);
 
 namespace {
 
-using F = TFormatoCampo;
-
-const TDescricaoRegistro& HeaderBanese400() {
-    static const TDescricaoRegistro d(u"Banese 400 header"_s, 400,
-                                      {{1, 11, F::K, "registro", "01REMESSA01"},
-                                       {12, 26, F::K, "serviço", "COBRANCA       "},
-                                       {27, 37, F::N, "conta"},
-                                       {38, 46, F::B},
-                                       {47, 76, F::A, "nome do cedente"},
-                                       {77, 79, F::K, "banco", "047"},
-                                       {80, 87, F::K, "nome do banco", "BANESE  "},
-                                       {88, 94, F::B},
-                                       {95, 100, F::A, "data de gravação"},
-                                       {101, 394, F::B},
-                                       {395, 400, F::K, "sequência", "000001"}});
-    return d;
-}
-
-const TDescricaoRegistro& DetalheBanese400() {
-    static const TDescricaoRegistro d(u"Banese 400 detalhe"_s, 400,
-                                      {{1, 1, F::K, "registro", "1"},
-                                       {2, 3, F::A, "tipo de inscrição do cedente"},
-                                       {4, 17, F::E, "CNPJ/CPF do cedente"},
-                                       {18, 28, F::N, "conta"},
-                                       {29, 37, F::B},
-                                       {38, 62, F::A, "seu número"},
-                                       {63, 72, F::E, "nosso número"},
-                                       {73, 73, F::A, "código de multa"},
-                                       {74, 82, F::N, "multa"},
-                                       {83, 88, F::B},
-                                       {89, 92, F::K, "zeros", "0000"},
-                                       {93, 93, F::A, "tipo de inscrição do sacador"},
-                                       {94, 107, F::N, "CNPJ/CPF do sacador"},
-                                       {108, 108, F::N, "carteira"},
-                                       {109, 110, F::A, "ocorrência"},
-                                       {111, 120, F::A, "número do documento"},
-                                       {121, 126, F::A, "vencimento"},
-                                       {127, 129, F::K, "zeros", "000"},
-                                       {130, 139, F::N, "valor"},
-                                       {140, 142, F::K, "banco", "047"},
-                                       {143, 147, F::A, "agência cobradora"},
-                                       {148, 149, F::A, "espécie"},
-                                       {150, 150, F::A, "aceite"},
-                                       {151, 156, F::A, "emissão"},
-                                       {157, 160, F::A, "instruções"},
-                                       {161, 161, F::A, "código de mora"},
-                                       {162, 173, F::N, "mora"},
-                                       {174, 179, F::A, "data do desconto"},
-                                       {180, 192, F::N, "desconto"},
-                                       {193, 205, F::N, "IOF"},
-                                       {206, 218, F::N, "abatimento"},
-                                       {219, 220, F::A, "tipo de inscrição do sacado"},
-                                       {221, 234, F::N, "CNPJ/CPF do sacado"},
-                                       {235, 274, F::A, "nome do sacado"},
-                                       {275, 314, F::A, "endereço"},
-                                       {315, 326, F::A, "bairro"},
-                                       {327, 334, F::A, "CEP"},
-                                       {335, 349, F::A, "cidade"},
-                                       {350, 351, F::A, "UF"},
-                                       {352, 391, F::A, "mensagem"},
-                                       {392, 394, F::K, "zeros", "000"},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& TrailerBanese400() {
-    static const TDescricaoRegistro d(
-        u"Banese 400 trailer"_s, 400,
-        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
-    return d;
-}
-
 QString ComandoBanese400(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaAlterarNumeroControle:
-        return u"08"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"18"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"20"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"banese", u"ComandoBanese400", tipo, u"01");
 }
 
 QString ContaBanese(const TVizeCedente& c) {
@@ -136,7 +45,9 @@ unsigned TVizeBancoBanese::VariantesCNAB() const {
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoBanese::DescricoesRegistros() const {
-    return QList<const TDescricaoRegistro*>{&HeaderBanese400(), &DetalheBanese400(), &TrailerBanese400()} +
+    return QList<const TDescricaoRegistro*>{&DescricoesDados::Registro(u"banese", u"HeaderBanese400"),
+                                            &DescricoesDados::Registro(u"banese", u"DetalheBanese400"),
+                                            &DescricoesDados::Registro(u"banese", u"TrailerBanese400")} +
            Descricoes240();
 }
 
@@ -217,7 +128,7 @@ QString TVizeBancoBanese::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 
 void TVizeBancoBanese::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(HeaderBanese400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"banese", u"HeaderBanese400"));
     registro << ContaBanese(c) << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
@@ -242,7 +153,7 @@ void TVizeBancoBanese::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
                                      ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
                                      : u"000000"_s;
 
-    TRegistroCNAB registro(DetalheBanese400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"banese", u"DetalheBanese400"));
     registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())
              << ContaBanese(c) << t.SeuNumero << t.NossoNumero().right(8) + CalcularDigitoVerificador(ATitulo)
              << (t.PercentualMulta > 0 ? u"1"_s : u"0"_s) << qRound64(t.PercentualMulta * 100) << tipoAvalista
@@ -260,7 +171,7 @@ void TVizeBancoBanese::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
 }
 
 void TVizeBancoBanese::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(TrailerBanese400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"banese", u"TrailerBanese400"));
     registro << qint64(ARemessa.size() + 1);
     ARemessa.append(registro.Texto());
 }

@@ -1,5 +1,6 @@
 // Banese's occurrence codes (four of them only in CNAB 240) and motive texts.
 #include "collection/TextosCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/banese/BancoBanese.h"
 
 #include "collection/Boleto.h"
@@ -55,29 +56,14 @@ const TTabelaOcorrencias& OcorrenciasBanese400() {
 
 const TTabelaMotivos& MotivosBanese() {
     static const TTabelaMotivos tabela({
-        {{toRetornoBaixado},
-         {{9, "COMANDADA BANCO"},
-          {10, "COMANDADA CLIENTE ARQUIVO"},
-          {11, "COMANDADA CLIENTE ONLINE"},
-          {12, "DECURSO PRAZO CLIENTE"},
-          {13, "DECURSO PRAZO BANCO"},
-          {14, "PROTESTADO"},
-          {15, "TITULO EXCLUIDO"}}},
+        {{toRetornoBaixado}, TextosDados::Textos(u"banese", u"MotivosBanese.Baixado")},
         {{toRetornoRegistroRecusado, toRetornoEntradaRejeitadaCarne},
          TextosCNAB::Textos(TextosCNAB::BanestesRejeicoes(), {},
                             {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
                              18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34,
                              35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51,
                              52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68})},
-        {{toRetornoLiquidado},
-         {{1, "POR SALDO"},
-          {2, "POR CONTA"},
-          {3, "NO PROPRIO BANCO"},
-          {4, "COMPENSAÇÃO ELETRONICA"},
-          {5, "COMPENSAÇÃO CONVENCIONAL"},
-          {6, "POR MEIO ELETRÔNICO"},
-          {7, "DEPOIS DE FERIADO LOCAL"},
-          {8, "EM CARTÓRIO"}}},
+        {{toRetornoLiquidado}, TextosDados::Textos(u"banese", u"MotivosBanese.Liquidado")},
         {{toRetornoTarifaOcorrencias}, TextosCNAB::Textos(TextosCNAB::BanestesTarifas(), {})},
     });
     return tabela;

@@ -1,5 +1,7 @@
 // Banrisul: identity, ASBACE key, bar code, printed fields and the CNAB 400 remittance.
 #include "collection/banks/banrisul/BancoBanrisul.h"
+#include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -16,99 +18,8 @@ QELT_REGISTRAR_BANCO(TVizeBanrisul, cobBanrisul);
 
 namespace {
 
-using F = TFormatoCampo;
-
-const TDescricaoRegistro& HeaderBanrisul400() {
-    static const TDescricaoRegistro d(u"Banrisul 400 header"_s, 400,
-                                      {{1, 9, F::K, "registro", "01REMESSA"},
-                                       {10, 26, F::B},
-                                       {27, 39, F::N, "agência e código do cedente"},
-                                       {40, 46, F::B},
-                                       {47, 76, F::A, "nome do cedente"},
-                                       {77, 87, F::K, "banco", "041BANRISUL"},
-                                       {88, 94, F::B},
-                                       {95, 100, F::A, "data de gravação"},
-                                       {101, 394, F::B},
-                                       {395, 400, F::K, "sequência", "000001"}});
-    return d;
-}
-
-const TDescricaoRegistro& DetalheBanrisul400() {
-    static const TDescricaoRegistro d(u"Banrisul 400 detalhe"_s, 400,
-                                      {{1, 1, F::K, "registro", "1"},
-                                       {2, 17, F::B},
-                                       {18, 30, F::N, "agência e código do cedente"},
-                                       {31, 37, F::B},
-                                       {38, 62, F::A, "seu número"},
-                                       {63, 70, F::E, "nosso número"},
-                                       {71, 72, F::A, "dígitos do nosso número"},
-                                       {73, 104, F::A, "mensagem"},
-                                       {105, 107, F::B},
-                                       {108, 108, F::A, "carteira"},
-                                       {109, 110, F::A, "ocorrência"},
-                                       {111, 120, F::A, "número do documento"},
-                                       {121, 126, F::A, "vencimento"},
-                                       {127, 139, F::N, "valor"},
-                                       {140, 142, F::K, "banco", "041"},
-                                       {143, 147, F::B},
-                                       {148, 149, F::A, "espécie"},
-                                       {150, 150, F::A, "aceite"},
-                                       {151, 156, F::A, "emissão"},
-                                       {157, 158, F::D, "instrução 1"},
-                                       {159, 160, F::D, "instrução 2"},
-                                       {161, 161, F::D, "código de mora"},
-                                       {162, 173, F::A, "mora"},
-                                       {174, 179, F::A, "data do desconto"},
-                                       {180, 192, F::A, "desconto"},
-                                       {193, 205, F::A, "IOF"},
-                                       {206, 218, F::A, "abatimento"},
-                                       {219, 220, F::A, "tipo de inscrição do sacado"},
-                                       {221, 234, F::N, "CNPJ/CPF do sacado"},
-                                       {235, 269, F::A, "nome do sacado"},
-                                       {270, 274, F::B},
-                                       {275, 314, F::A, "endereço"},
-                                       {315, 321, F::B},
-                                       {322, 324, F::A, "multa"},
-                                       {325, 326, F::N, "dias de mora"},
-                                       {327, 334, F::E, "CEP"},
-                                       {335, 349, F::A, "cidade"},
-                                       {350, 351, F::A, "UF"},
-                                       {352, 369, F::B},
-                                       {370, 371, F::A, "dias de protesto ou baixa"},
-                                       {372, 394, F::B},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& TrailerBanrisul400() {
-    static const TDescricaoRegistro d(u"Banrisul 400 trailer"_s, 400,
-                                      {{1, 1, F::K, "registro", "9"},
-                                       {2, 27, F::B},
-                                       {28, 40, F::N, "total"},
-                                       {41, 394, F::B},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
 QString ComandoBanrisul400(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaSustarProtesto:
-        return u"10"_s;
-    case toRemessaAlterarNumeroDiasProtesto:
-        return u"16"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"banrisul", u"ComandoBanrisul400", tipo, u"01");
 }
 
 // The agency (4) and the digits of the beneficiary code, zero-filled to 13.
@@ -142,8 +53,9 @@ unsigned TVizeBanrisul::VariantesCNAB() const {
 }
 
 QList<const TDescricaoRegistro*> TVizeBanrisul::DescricoesRegistros() const {
-    return QList<const TDescricaoRegistro*>{&HeaderBanrisul400(), &DetalheBanrisul400(),
-                                            &TrailerBanrisul400()} +
+    return QList<const TDescricaoRegistro*>{&DescricoesDados::Registro(u"banrisul", u"HeaderBanrisul400"),
+                                            &DescricoesDados::Registro(u"banrisul", u"DetalheBanrisul400"),
+                                            &DescricoesDados::Registro(u"banrisul", u"TrailerBanrisul400")} +
            Descricoes240();
 }
 
@@ -217,30 +129,14 @@ QString TVizeBanrisul::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 TVizeTipoOcorrencia TVizeBanrisul::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 9:
-        return toRemessaProtestar;
-    case 10:
-        return toRemessaSustarProtesto;
-    case 16:
-        return toRemessaAlterarNumeroDiasProtesto;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"banrisul", u"Banrisul.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 void TVizeBanrisul::GerarRegistroHeader400(int, QStringList& ARemessa) {
     fTotalTitulosRemessa400 = 0;
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(HeaderBanrisul400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"banrisul", u"HeaderBanrisul400"));
     registro << ChaveCedenteBanrisul(c) << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
@@ -285,7 +181,7 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     const QString multa = t.PercentualMulta > 0 ? CampoZ(qRound64(t.PercentualMulta * 10), 3) : CampoB(3);
     const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
-    TRegistroCNAB registro(DetalheBanrisul400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"banrisul", u"DetalheBanrisul400"));
     registro << ChaveCedenteBanrisul(c) << t.SeuNumero << t.NossoNumero()
              << CalculaDigitosChaveASBACE(t.NossoNumero()) << mensagem << carteira
              << ComandoBanrisul400(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
@@ -303,7 +199,7 @@ void TVizeBanrisul::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
 }
 
 void TVizeBanrisul::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(TrailerBanrisul400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"banrisul", u"TrailerBanrisul400"));
     registro << CampoValor(fTotalTitulosRemessa400, 13) << qint64(ARemessa.size() + 1);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }

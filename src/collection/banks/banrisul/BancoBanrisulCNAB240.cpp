@@ -1,5 +1,7 @@
 // Banrisul CNAB 240: file and lot headers, segments P, Q and R, the trailer pass that
 // numbers every segment of the lot, and the return through the common reader.
+#include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/banrisul/BancoBanrisul.h"
 
 #include "collection/Boleto.h"
@@ -14,166 +16,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using F = TFormatoCampo;
-
 // The segments carry this until the trailer numbers them.
 constexpr QStringView kSemSequenciaBanrisul = u"*****";
 
-const TDescricaoRegistro& HeaderArquivoBanrisul240() {
-    static const TDescricaoRegistro d(
-        u"Banrisul 240 header de arquivo"_s, 240,
-        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderArquivo,
-                                            {{1, 3, F::K, "banco", "041"},
-                                             {33, 45, F::N, "convênio"},
-                                             {46, 52, F::B},
-                                             {53, 53, F::K, "zero da agência", "0"},
-                                             {54, 57, F::N, "agência"},
-                                             {58, 58, F::D, "dígito da agência"},
-                                             {144, 157, F::A, "data e hora"}}));
-    return d;
-}
-
-const TDescricaoRegistro& HeaderLoteBanrisul240() {
-    static const TDescricaoRegistro d(
-        u"Banrisul 240 header de lote"_s, 240,
-        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderLote,
-                                            {{1, 3, F::K, "banco", "041"},
-                                             {12, 13, F::A, "preenchimento"},
-                                             {34, 46, F::N, "convênio"},
-                                             {47, 53, F::B},
-                                             {59, 59, F::D, "dígito da agência"},
-                                             {200, 207, F::A, "data do crédito"}}));
-    return d;
-}
-
-const TDescricaoRegistro& SegmentoPBanrisul() {
-    static const TDescricaoRegistro d(u"Banrisul 240 segmento P"_s, 240,
-                                      {{1, 3, F::K, "banco", "041"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "3"},
-                                       {9, 13, F::K, "sequência", "*****"},
-                                       {14, 14, F::K, "segmento", "P"},
-                                       {15, 15, F::B},
-                                       {16, 17, F::A, "comando"},
-                                       {18, 22, F::N, "agência"},
-                                       {23, 23, F::D, "dígito da agência"},
-                                       {24, 35, F::N, "conta"},
-                                       {36, 36, F::D, "dígito da conta"},
-                                       {37, 37, F::B},
-                                       {38, 47, F::N, "nosso número"},
-                                       {48, 57, F::B},
-                                       {58, 58, F::A, "carteira"},
-                                       {59, 59, F::K, "cadastramento", "1"},
-                                       {60, 60, F::A, "tipo de documento"},
-                                       {61, 61, F::A, "emissão"},
-                                       {62, 62, F::A, "distribuição"},
-                                       {63, 77, F::A, "número do documento"},
-                                       {78, 85, F::A, "vencimento"},
-                                       {86, 100, F::N, "valor"},
-                                       {101, 105, F::K, "agência cobradora", "00000"},
-                                       {106, 106, F::K, "dígito da agência cobradora", "0"},
-                                       {107, 108, F::K, "espécie", "02"},
-                                       {109, 109, F::A, "aceite"},
-                                       {110, 117, F::A, "emissão"},
-                                       {118, 118, F::A, "código de juros"},
-                                       {119, 126, F::A, "data de juros"},
-                                       {127, 141, F::N, "juros"},
-                                       {142, 142, F::A, "código de desconto"},
-                                       {143, 150, F::A, "data do desconto"},
-                                       {151, 165, F::N, "desconto"},
-                                       {166, 180, F::N, "IOF"},
-                                       {181, 195, F::N, "abatimento"},
-                                       {196, 220, F::A, "uso da empresa"},
-                                       {221, 223, F::A, "protesto"},
-                                       {224, 224, F::A, "código de baixa"},
-                                       {225, 227, F::A, "dias de baixa"},
-                                       {228, 229, F::K, "moeda", "09"},
-                                       {230, 239, F::N, "contrato"},
-                                       {240, 240, F::A, "final"}});
-    return d;
-}
-
-const TDescricaoRegistro& SegmentoQBanrisul() {
-    static const TDescricaoRegistro d(u"Banrisul 240 segmento Q"_s, 240,
-                                      {{1, 3, F::K, "banco", "041"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "3"},
-                                       {9, 13, F::K, "sequência", "*****"},
-                                       {14, 14, F::K, "segmento", "Q"},
-                                       {15, 15, F::B},
-                                       {16, 17, F::A, "comando"},
-                                       {18, 18, F::A, "tipo de inscrição do sacado"},
-                                       {19, 33, F::N, "CNPJ/CPF do sacado"},
-                                       {34, 73, F::A, "nome do sacado"},
-                                       {74, 113, F::A, "endereço"},
-                                       {114, 128, F::A, "bairro"},
-                                       {129, 136, F::N, "CEP"},
-                                       {137, 151, F::A, "cidade"},
-                                       {152, 153, F::A, "UF"},
-                                       {154, 169, F::K, "sacador", "0000000000000000"},
-                                       {170, 209, F::B},
-                                       {210, 212, F::K, "banco correspondente", "000"},
-                                       {213, 240, F::B}});
-    return d;
-}
-
-const TDescricaoRegistro& SegmentoRBanrisul() {
-    static const TDescricaoRegistro d(u"Banrisul 240 segmento R"_s, 240,
-                                      {{1, 3, F::K, "banco", "041"},
-                                       {4, 7, F::K, "lote", "0001"},
-                                       {8, 8, F::K, "registro", "3"},
-                                       {9, 13, F::K, "sequência", "*****"},
-                                       {14, 14, F::K, "segmento", "R"},
-                                       {15, 15, F::B},
-                                       {16, 17, F::A, "comando"},
-                                       {18, 18, F::K, "código do desconto 2", "0"},
-                                       {19, 26, F::K, "data do desconto 2", "00000000"},
-                                       {27, 41, F::K, "desconto 2", "000000000000000"},
-                                       {42, 42, F::K, "código do desconto 3", "0"},
-                                       {43, 50, F::K, "data do desconto 3", "00000000"},
-                                       {51, 65, F::K, "desconto 3", "000000000000000"},
-                                       {66, 66, F::A, "código da multa"},
-                                       {67, 74, F::A, "data da multa"},
-                                       {75, 89, F::N, "multa"},
-                                       {90, 99, F::B},
-                                       {100, 179, F::B},
-                                       {180, 240, F::A, "final"}});
-    return d;
-}
-
-const TDescricaoRegistro& TrailerLoteBanrisul240() {
-    static const TDescricaoRegistro d(
-        u"Banrisul 240 trailer de lote"_s, 240,
-        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerLote,
-                                            {{1, 3, F::K, "banco", "041"}, {47, 240, F::A, "final"}}));
-    return d;
-}
-
 QString ComandoBanrisul240(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaAlterarJurosMora:
-        return u"12"_s;
-    case toRemessaAlterarMulta:
-        return u"14"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"18"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"19"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"banrisul", u"ComandoBanrisul240", tipo, u"01");
 }
 
 QString InscricaoBanrisul240(TVizePessoaCedente tipo) {
@@ -187,12 +34,12 @@ QString DataBanrisul240(const QDate& data) {
 } // namespace
 
 QList<const TDescricaoRegistro*> TVizeBanrisul::Descricoes240() {
-    return {&HeaderArquivoBanrisul240(),
-            &HeaderLoteBanrisul240(),
-            &SegmentoPBanrisul(),
-            &SegmentoQBanrisul(),
-            &SegmentoRBanrisul(),
-            &TrailerLoteBanrisul240(),
+    return {&DescricoesDados::Registro(u"banrisul", u"HeaderArquivoBanrisul240"),
+            &DescricoesDados::Registro(u"banrisul", u"HeaderLoteBanrisul240"),
+            &DescricoesDados::Registro(u"banrisul", u"SegmentoPBanrisul"),
+            &DescricoesDados::Registro(u"banrisul", u"SegmentoQBanrisul"),
+            &DescricoesDados::Registro(u"banrisul", u"SegmentoRBanrisul"),
+            &DescricoesDados::Registro(u"banrisul", u"TrailerLoteBanrisul240"),
             &DescricoesBase::TrailerArquivo240()};
 }
 
@@ -207,11 +54,11 @@ QString TVizeBanrisul::GerarRegistroHeader240(int NumeroRemessa) {
     const QString agencia = OnlyNumber(c.Agencia());
     const QString conta = OnlyNumber(c.Conta());
 
-    TRegistroCNAB arquivo(HeaderArquivoBanrisul240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"banrisul", u"HeaderArquivoBanrisul240"));
     arquivo << inscricao << documento << convenio << agencia << c.AgenciaDigito << conta << c.ContaDigito
             << c.Nome << fpNome.toUpper() << agora.toString(u"ddMMyyyyHHmmss"_s) << NumeroRemessa
             << fpLayoutVersaoArquivo;
-    TRegistroCNAB lote(HeaderLoteBanrisul240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"banrisul", u"HeaderLoteBanrisul240"));
     lote << (novo ? u"  "_s : u"00"_s) << fpLayoutVersaoLote << inscricao << documento << convenio << agencia
          << c.AgenciaDigito << conta << c.ContaDigito << (novo ? c.Nome : PadLeft(c.Nome.left(30), 30))
          << NumeroRemessa << DataBanrisul240(agora.date()) << (novo ? CampoB(8) : u"00000000"_s);
@@ -285,7 +132,7 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                                                    : QString();
     const QString comando = ComandoBanrisul240(t.OcorrenciaOriginal.Tipo);
 
-    TRegistroCNAB p(SegmentoPBanrisul());
+    TRegistroCNAB p(DescricoesDados::Registro(u"banrisul", u"SegmentoPBanrisul"));
     p << comando << OnlyNumber(c.Agencia()) << c.AgenciaDigito << OnlyNumber(c.Conta()) << c.ContaDigito
       << OnlyNumber(MontarCampoNossoNumero(ATitulo)) << carteira << (novo ? u"1"_s : u"0"_s)
       << (c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s)
@@ -302,7 +149,7 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     // Payers that are neither a person nor a company get a blank kind.
     const QString tipoSacado = s.Pessoa == pFisica ? u"1"_s : s.Pessoa == pJuridica ? u"2"_s : u" "_s;
-    TRegistroCNAB q(SegmentoQBanrisul());
+    TRegistroCNAB q(DescricoesDados::Registro(u"banrisul", u"SegmentoQBanrisul"));
     q << comando << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
       << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
       << s.UF;
@@ -314,7 +161,7 @@ QString TVizeBanrisul::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         const QString final =
             novo ? CampoB(20) + QString(16, u'0') + u' ' + QString(12, u'0') + u"  0"_s + CampoB(9)
                  : QString(28, u'0') + CampoB(33);
-        TRegistroCNAB r(SegmentoRBanrisul());
+        TRegistroCNAB r(DescricoesDados::Registro(u"banrisul", u"SegmentoRBanrisul"));
         r << comando << (t.MultaValorFixo ? u"1"_s : u"2"_s) << DataBanrisul240(t.DataMulta) << multa
           << final;
         texto += u"\r\n"_s + r.Texto();
@@ -337,7 +184,7 @@ QString TVizeBanrisul::GerarRegistroTrailler240(QStringList& ARemessa) {
         item = registros.join(u"\r\n"_s);
     }
     const int itens = int(ARemessa.size());
-    TRegistroCNAB lote(TrailerLoteBanrisul240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"banrisul", u"TrailerLoteBanrisul240"));
     lote << qint64(2 * itens + FiQtdSegmentoR) << qint64(itens - 1) << totalCentavos
          << (fpLayoutVersaoLote >= 60 ? QString(69, u'0') : QString(77, u'0'));
     TRegistroCNAB arquivo(DescricoesBase::TrailerArquivo240());

@@ -1,6 +1,8 @@
 // Bic Banco: Bradesco's bar code with modality and code in the nosso número, CNAB 400 to
 // bank 320, return through the generic reader.
 #include "collection/banks/bic/BancoBic.h"
+#include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -21,110 +23,8 @@ QELT_REGISTRAR_BANCO(TVizeBancoBic, cobBicBanco);
 
 namespace {
 
-using F = TFormatoCampo;
-
-const TDescricaoRegistro& HeaderBic400() {
-    static const TDescricaoRegistro d(QStringLiteral("Bic 400 header"), 400,
-                                      {{1, 11, F::K, "registro", "01REMESSA02"},
-                                       {12, 26, F::K, "serviço", "COBRANCA       "},
-                                       {27, 36, F::N, "código de transmissão"},
-                                       {37, 43, F::B},
-                                       {44, 46, F::N, "modalidade"},
-                                       {47, 76, F::A, "nome do cedente"},
-                                       {77, 79, F::K, "banco", "320"},
-                                       {80, 94, F::K, "nome do banco", "BICBANCO       "},
-                                       {95, 100, F::A, "data"},
-                                       {101, 108, F::K, "densidade", "01600BPI"},
-                                       {109, 115, F::N, "número da remessa"},
-                                       {116, 394, F::B},
-                                       {395, 400, F::K, "sequência", "000001"}});
-    return d;
-}
-
-const TDescricaoRegistro& DetalheBic400() {
-    static const TDescricaoRegistro d(QStringLiteral("Bic 400 detalhe"), 400,
-                                      {{1, 1, F::K, "registro", "1"},
-                                       {2, 3, F::A, "tipo de inscrição"},
-                                       {4, 18, F::N, "CNPJ/CPF"},
-                                       {19, 28, F::A, "código de transmissão"},
-                                       {29, 62, F::B},
-                                       {63, 63, F::K, "zero", "0"},
-                                       {64, 70, F::A, "nosso número e dígito"},
-                                       {71, 107, F::B},
-                                       {108, 108, F::A, "carteira"},
-                                       {109, 110, F::A, "movimento"},
-                                       {111, 120, F::A, "seu número"},
-                                       {121, 126, F::A, "vencimento"},
-                                       {127, 139, F::N, "valor"},
-                                       {140, 147, F::K, "banco e agência cobradora", "32000900"},
-                                       {148, 149, F::A, "espécie"},
-                                       {150, 150, F::K, "aceite", "N"},
-                                       {151, 156, F::A, "emissão"},
-                                       {157, 160, F::A, "instruções"},
-                                       {161, 173, F::N, "mora por dia"},
-                                       {174, 179, F::A, "data do desconto"},
-                                       {180, 192, F::N, "desconto"},
-                                       {193, 205, F::N, "IOF"},
-                                       {206, 218, F::N, "abatimento"},
-                                       {219, 220, F::A, "tipo de inscrição do pagador"},
-                                       {221, 235, F::N, "CNPJ/CPF do pagador"},
-                                       {236, 275, F::A, "nome do pagador"},
-                                       {276, 315, F::A, "endereço"},
-                                       {316, 327, F::A, "bairro"},
-                                       {328, 335, F::A, "CEP"},
-                                       {336, 350, F::A, "cidade"},
-                                       {351, 352, F::A, "UF"},
-                                       {353, 353, F::A, "código da multa"},
-                                       {354, 359, F::A, "data da multa"},
-                                       {360, 372, F::N, "multa"},
-                                       {373, 391, F::B},
-                                       {392, 393, F::A, "dias de protesto"},
-                                       {394, 394, F::K, "fixo", "9"},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& ComplementoBic400() {
-    static const TDescricaoRegistro d(QStringLiteral("Bic 400 complemento"), 400,
-                                      {{1, 1, F::K, "registro", "2"},
-                                       {2, 3, F::A, "tipo de inscrição"},
-                                       {4, 18, F::N, "CNPJ/CPF"},
-                                       {19, 28, F::A, "código de transmissão"},
-                                       {29, 62, F::B},
-                                       {63, 63, F::K, "zero", "0"},
-                                       {64, 70, F::A, "nosso número e dígito"},
-                                       {71, 107, F::B},
-                                       {108, 147, F::A, "nome do pagador"},
-                                       {148, 149, F::A, "tipo de inscrição do avalista"},
-                                       {150, 164, F::N, "CNPJ/CPF do avalista"},
-                                       {165, 394, F::B},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
 QString ComandoBic(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaAlterarNumeroControle:
-        return u"08"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"18"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"19"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"bic", u"ComandoBic", tipo, u"01");
 }
 
 QString EspecieBic(const QString& especie) {
@@ -224,7 +124,7 @@ QString TVizeBancoBic::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 
 void TVizeBancoBic::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB r(HeaderBic400());
+    TRegistroCNAB r(DescricoesDados::Registro(u"bic", u"HeaderBic400"));
     r << c.CodigoTransmissao << c.Modalidade << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
       << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(r.Texto()));
@@ -252,7 +152,7 @@ void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
         c.TipoInscricao() == pFisica ? u"01"_s : (c.TipoInscricao() == pJuridica ? u"02"_s : u"  "_s);
     const QDate desconto = t.DataDesconto;
 
-    TRegistroCNAB d(DetalheBic400());
+    TRegistroCNAB d(DescricoesDados::Registro(u"bic", u"DetalheBic400"));
     d << inscricao << OnlyNumber(c.CNPJCPF()) << c.CodigoTransmissao << nosso
       << (carteira == u"09" ? u"4"_s : carteira.right(1)) << comando << t.SeuNumero
       << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
@@ -270,7 +170,7 @@ void TVizeBancoBic::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     const QString tipoAvalista = s.SacadoAvalista.CNPJCPF.trimmed().isEmpty() ? u"  "_s
                                  : avalista.size() == 14                      ? u"02"_s
                                                                               : u"01"_s;
-    TRegistroCNAB r(ComplementoBic400());
+    TRegistroCNAB r(DescricoesDados::Registro(u"bic", u"ComplementoBic400"));
     r << inscricao << OnlyNumber(c.CNPJCPF()) << c.CodigoTransmissao << nosso << s.NomeSacado << tipoAvalista
       << avalista << qint64(aRemessa.size() + 2);
     aRemessa.append(MaiusculasAZ(d.Texto()));
@@ -309,32 +209,14 @@ QString TVizeBancoBic::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcor
 }
 
 TVizeTipoOcorrencia TVizeBancoBic::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 8:
-        return toRemessaAlterarNumeroControle;
-    case 9:
-        return toRemessaProtestar;
-    case 18:
-        return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 19:
-        return toRemessaCancelarInstrucaoProtesto;
-    case 31:
-        return toRemessaOutrasOcorrencias;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"bic", u"Bic.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoBic::DescricoesRegistros() const {
-    return {&HeaderBic400(), &DetalheBic400(), &ComplementoBic400(), &DescricoesBase::Trailer400()};
+    return {&DescricoesDados::Registro(u"bic", u"HeaderBic400"),
+            &DescricoesDados::Registro(u"bic", u"DetalheBic400"),
+            &DescricoesDados::Registro(u"bic", u"ComplementoBic400"), &DescricoesBase::Trailer400()};
 }
 
 } // namespace qelt::collection

@@ -1,4 +1,5 @@
 #include "collection/banks/bocom/BancoBocomBBM.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -6,9 +7,9 @@
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesBase.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/bradesco/DescricoesBradesco.h"
 #include "collection/banks/bradesco/MotivosBradesco.h"
 #include "collection/banks/bradesco/OcorrenciasBradesco.h"
 
@@ -21,23 +22,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoBocomBBM, cobBancoBocomBBM);
 namespace {
 
 using F = TFormatoCampo;
-
-const TDescricaoRegistro& HeaderBocom400() {
-    static const TDescricaoRegistro d(QStringLiteral("BOCOM BBM 400 header"), 400,
-                                      {{1, 11, F::K, "registro", "01REMESSA01"},
-                                       {12, 26, F::K, "serviço", "COBRANCA       "},
-                                       {27, 46, F::N, "código da empresa"},
-                                       {47, 76, F::A, "nome"},
-                                       {77, 79, F::N, "banco"},
-                                       {80, 94, F::A, "nome do banco"},
-                                       {95, 100, F::A, "data"},
-                                       {101, 108, F::B},
-                                       {109, 110, F::D, "parâmetro de movimento"},
-                                       {111, 117, F::N, "número da remessa"},
-                                       {118, 394, F::B},
-                                       {395, 400, F::K, "sequência", "000001"}});
-    return d;
-}
 
 std::vector<TCampoCNAB> CamposDetalheBocom(bool comChaveNFe) {
     std::vector<TCampoCNAB> v = {
@@ -101,23 +85,6 @@ struct TOcorrenciaBocom {
     const char* texto;
 };
 
-const TOcorrenciaBocom kOcorrenciasBocom[] = {
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {6, toRetornoLiquidado, "06-Liquidação Normal"},
-    {9, toRetornoBaixadoViaArquivo, "09-Baixado Automaticamente via Arquivo"},
-    {10, toRetornoBaixadoInstAgencia, "10-Baixado Conforme Instruções da Agência"},
-    {15, toRetornoLiquidadoEmCartorio, "15-Liquidação em Cartório"},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro, "17-Liquidação após baixa ou Título não registrado"},
-    {24, toRetornoEntradaRejeitaCEPIrregular, "24-Entrada Rejeitada por CEP Irregular"},
-    {27, toRetornoBaixaRejeitada, "27-Baixa Rejeitada"},
-    {28, toRetornoDebitoTarifas, "28-Débito de tarifas/custas"},
-    {29, toRetornoOcorrenciasDoSacado, "29-Ocorrências do Pagador"},
-    {30, toRetornoAlteracaoOutrosDadosRejeitada, "30-Alteração de Outros Dados Rejeitados"},
-    {32, toRetornoInstrucaoRejeitada, "32-Instrução Rejeitada"},
-    {35, toRetornoDesagendamentoDebitoAutomatico, "35-Desagendamento do débito automático"},
-};
-
 // Bradesco's motive texts with BOCOM's groups and wording.
 const TTabelaMotivosTexto& MotivosBocom() {
     static const TTabelaMotivosTexto tabela([] {
@@ -163,7 +130,7 @@ void TVizeBancoBocomBBM::GerarRegistroHeader400(int NumeroRemessa, QStringList& 
         if (!avalista.isEmpty()) nome = avalista;
     }
     const QDate data = boleto.DataArquivo.isValid() ? boleto.DataArquivo : AgoraBoleto().date();
-    TRegistroCNAB r(HeaderBocom400());
+    TRegistroCNAB r(DescricoesDados::Registro(u"bocom", u"HeaderBocom400"));
     r << c.CodigoCedente << nome << fpNumero << fpNome << DataCNAB(data, u"ddmmyy"_s)
       << fpCodParametroMovimento << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(r.Texto()));
@@ -227,19 +194,19 @@ void TVizeBancoBocomBBM::LerRetorno400(QStringList& ARetorno) {
 }
 
 TVizeTipoOcorrencia TVizeBancoBocomBBM::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaBocom& o : kOcorrenciasBocom)
+    for (const TOcorrenciaBocom& o : TextosDados::Tabela<TOcorrenciaBocom>(u"bocom", u"kOcorrenciasBocom"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
 
 QString TVizeBancoBocomBBM::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaBocom& o : kOcorrenciasBocom)
+    for (const TOcorrenciaBocom& o : TextosDados::Tabela<TOcorrenciaBocom>(u"bocom", u"kOcorrenciasBocom"))
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return {};
 }
 
 QString TVizeBancoBocomBBM::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaBocom& o : kOcorrenciasBocom)
+    for (const TOcorrenciaBocom& o : TextosDados::Tabela<TOcorrenciaBocom>(u"bocom", u"kOcorrenciasBocom"))
         if (o.tipo == TipoOcorrencia) return QString::fromUtf8(o.texto);
     return {};
 }
@@ -260,11 +227,11 @@ QString TVizeBancoBocomBBM::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoO
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoBocomBBM::DescricoesRegistros() const {
-    return {&HeaderBocom400(),
+    return {&DescricoesDados::Registro(u"bocom", u"HeaderBocom400"),
             &DetalheBocom400(false),
             &DetalheBocom400(true),
-            &DescricoesBradesco::Mensagens400(),
-            &DescricoesBradesco::Avalista400(),
+            &DescricoesDados::Registro(u"bradesco", u"Mensagens400"),
+            &DescricoesDados::Registro(u"bradesco", u"Avalista400"),
             &DescricoesBase::Trailer400()};
 }
 

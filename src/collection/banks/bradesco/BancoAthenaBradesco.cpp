@@ -1,5 +1,5 @@
 #include "collection/banks/bradesco/BancoAthenaBradesco.h"
-#include "collection/banks/bradesco/DescricoesBradesco.h"
+#include "collection/DescricoesDados.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Cedente.h"
@@ -13,7 +13,7 @@ QELT_REGISTRAR_BANCO(TVizeBancoAthenaBradesco, cobBancoAthenaBradesco);
 
 void TVizeBancoAthenaBradesco::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB r(DescricoesBradesco::HeaderAthena400());
+    TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"HeaderAthena400"));
     r << c.CodigoCedente << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << fpCodParametroMovimento
       << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(r.Texto()));
@@ -26,7 +26,8 @@ void TVizeBancoAthenaBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoAthenaBradesco::DescricoesRegistros() const {
-    return TVizeBancoBradesco::DescricoesRegistros() << &DescricoesBradesco::HeaderAthena400();
+    return TVizeBancoBradesco::DescricoesRegistros()
+           << &DescricoesDados::Registro(u"bradesco", u"HeaderAthena400");
 }
 
 } // namespace qelt::collection

@@ -1,7 +1,7 @@
 // Bradesco: identity, nosso número and its digit, free field, printed fields, the CNAB 400
 // records and the return adjustments.
 #include "collection/banks/bradesco/BancoBradesco.h"
-#include "collection/banks/bradesco/DescricoesBradesco.h"
+#include "collection/DescricoesDados.h"
 #include "collection/banks/bradesco/MotivosBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
 #include "collection/banks/bradesco/OcorrenciasBradesco.h"
@@ -107,7 +107,8 @@ QString TVizeBancoBradesco::MontarDetalheTransacao400(TVizeTitulo* ATitulo, QStr
     const QDate desconto = t.DataDesconto;
     const bool comNFe = t.ListaDadosNFe().Count() > 0;
 
-    TRegistroCNAB r(DescricoesBradesco::Detalhe400(comNFe));
+    TRegistroCNAB r(
+        DescricoesDados::Registro(u"bradesco", comNFe ? u"Detalhe400(true)" : u"Detalhe400(false)"));
     r << StrToInt64Def(t.Carteira().trimmed(), 0) << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
       << StrToInt64Def(OnlyNumber(c.Conta()), 0) << QString(c.ContaDigito).remove(u' ') << t.SeuNumero
       << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(PercentualMultaRemessa(ATitulo) * 100)
@@ -134,7 +135,7 @@ QString TVizeBancoBradesco::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRe
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
     auto data = [](const QDate& d) { return d.isValid() ? DataCNAB(d, u"ddmmyy"_s) : u"000000"_s; };
-    TRegistroCNAB r(DescricoesBradesco::Mensagens400());
+    TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"Mensagens400"));
     for (int i = 1; i <= 4; ++i)
         r << t.Mensagem.value(i);
     r << data(t.DataDesconto2) << CampoValor(t.ValorDesconto2, 13) << data(t.DataDesconto3)
@@ -150,7 +151,7 @@ QString TVizeBancoBradesco::MontarRegistroAvalista400(TVizeTitulo* ATitulo, cons
     const TVizeCedente& c = Cedente();
     QString nosso, digito;
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
-    TRegistroCNAB r(DescricoesBradesco::Avalista400());
+    TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"Avalista400"));
     r << (a.Logradouro + u' ' + a.Numero + u' ' + a.Bairro).trimmed() << OnlyNumber(a.CEP) << a.Cidade << a.UF
       << ATitulo->Carteira() << OnlyNumber(c.Agencia()) << c.Conta() << c.ContaDigito << nosso << digito
       << qint64(aRemessa.size() + 1);
@@ -210,7 +211,7 @@ void TVizeBancoBradesco::LerRetorno400Transacao4(TVizeTitulo* ATitulo, const QSt
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoBradesco::DescricoesRegistros() const {
-    return DescricoesBradesco::Todas();
+    return DescricoesDados::Lista(u"bradesco", u"Todas");
 }
 
 } // namespace qelt::collection

@@ -1,6 +1,6 @@
 // Bradesco CNAB 240 detail: segments P, Q and, with a second or third discount or a fine, R.
+#include "collection/DescricoesDados.h"
 #include "collection/banks/bradesco/BancoBradesco.h"
-#include "collection/banks/bradesco/DescricoesBradesco.h"
 
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
@@ -20,7 +20,7 @@ QString TVizeBancoBradesco::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > vencimento;
     auto valor = [](double v) { return v > 0 ? CampoValor(v, 15) : QString(15, u'0'); };
 
-    TRegistroCNAB p(DescricoesBradesco::SegmentoP());
+    TRegistroCNAB p(DescricoesDados::Registro(u"bradesco", u"SegmentoP"));
     p << fpNumero << fpQtdRegsLote + 1 << movimento << OnlyNumber(c.Agencia()) << c.AgenciaDigito << c.Conta()
       << c.ContaDigito << t.Carteira() << t.NossoNumero() << CalcularDigitoVerificador(ATitulo)
       << CodigoCaracteristicaTitulo(ATitulo) << emissao << emissao << t.NumeroDocumento
@@ -36,7 +36,7 @@ QString TVizeBancoBradesco::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     ++fpQtdRegsLote;
 
     const TVizeSacado& s = t.Sacado;
-    TRegistroCNAB q(DescricoesBradesco::SegmentoQ());
+    TRegistroCNAB q(DescricoesDados::Registro(u"bradesco", u"SegmentoQ"));
     q << fpNumero << fpQtdRegsLote + 1 << movimento << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s)
       << OnlyNumber(s.CNPJCPF) << s.NomeSacado
       << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento + u' ' + s.Bairro << s.Bairro
@@ -53,7 +53,7 @@ QString TVizeBancoBradesco::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
             return tipo && d.isValid() ? DataCNAB(d) : u"00000000"_s;
         };
         auto desconto = [&valor](bool tipo, double v) { return tipo ? valor(v) : QString(15, u'0'); };
-        TRegistroCNAB r(DescricoesBradesco::SegmentoR());
+        TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"SegmentoR"));
         r << fpNumero << fpQtdRegsLote + 1 << movimento << TipoDescontoToString(t.TipoDesconto2)
           << data(d2, t.DataDesconto2) << desconto(d2, t.ValorDesconto2)
           << TipoDescontoToString(t.TipoDesconto3) << data(d3, t.DataDesconto3)

@@ -1,6 +1,7 @@
 // Sicoob through Bradesco: numbering, bar code, CNAB 400 records and return.
 #include "collection/banks/bradesco/BancoBradescoSicoob.h"
-#include "collection/banks/bradesco/DescricoesBradesco.h"
+#include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/bradesco/MotivosBradesco.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
 #include "collection/banks/bradesco/OcorrenciasBradesco.h"
@@ -22,28 +23,7 @@ QELT_REGISTRAR_BANCO(TVizeBancoBradescoSICOOB, cobBradescoSICOOB);
 namespace {
 
 QString ComandoSicoobBradesco(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaAlterarNumeroControle:
-        return u"08"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"18"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"19"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"bradesco", u"ComandoSicoobBradesco", tipo, u"01");
 }
 
 QString EspecieSicoobBradesco(const QString& especie) {
@@ -145,7 +125,7 @@ QString TVizeBancoBradescoSICOOB::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 
 void TVizeBancoBradescoSICOOB::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB r(DescricoesBradesco::SicoobHeader400());
+    TRegistroCNAB r(DescricoesDados::Registro(u"bradesco", u"SicoobHeader400"));
     r << c.Agencia() + c.AgenciaDigito << c.CodigoCedente << c.Nome << fpNumeroCorrespondente
       << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(r.Texto()));
@@ -170,7 +150,7 @@ void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     const QDate desconto = t.DataDesconto;
     const QString mensagem1 = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
-    TRegistroCNAB d(DescricoesBradesco::SicoobDetalhe400());
+    TRegistroCNAB d(DescricoesDados::Registro(u"bradesco", u"SicoobDetalhe400"));
     d << c.Agencia() + c.AgenciaDigito << c.CodigoCedente
       << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero) << MontarCampoNossoNumero(ATitulo)
       << digito << CampoValor(t.ValorDescontoAntDia, 10) << (c.ResponEmissao == tbCliEmite ? u"2"_s : u"1"_s)
@@ -187,7 +167,7 @@ void TVizeBancoBradescoSICOOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     const qsizetype antes = aRemessa.size();
     aRemessa.append(MaiusculasAZ(d.Texto()));
     if (t.Mensagem.size() > 1) {
-        TRegistroCNAB m(DescricoesBradesco::SicoobMensagens400());
+        TRegistroCNAB m(DescricoesDados::Registro(u"bradesco", u"SicoobMensagens400"));
         for (int i = 1; i <= 4; ++i)
             m << t.Mensagem.value(i);
         m << StrToInt64Def(t.Carteira().trimmed(), 0) << qint64(antes + 2);
@@ -293,32 +273,12 @@ QString TVizeBancoBradescoSICOOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrenc
 }
 
 TVizeTipoOcorrencia TVizeBancoBradescoSICOOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 8:
-        return toRemessaAlterarNumeroControle;
-    case 9:
-        return toRemessaProtestar;
-    case 18:
-        return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 19:
-        return toRemessaCancelarInstrucaoProtesto;
-    case 31:
-        return toRemessaOutrasOcorrencias;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"bradesco", u"BradescoSICOOB.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoBradescoSICOOB::DescricoesRegistros() const {
-    return DescricoesBradesco::TodasSicoob();
+    return DescricoesDados::Lista(u"bradesco", u"TodasSicoob");
 }
 
 } // namespace qelt::collection

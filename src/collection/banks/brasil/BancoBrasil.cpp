@@ -1,7 +1,7 @@
 // Banco do Brasil: identity, nosso número by convênio class, check digit, bar code and
 // the printed fields.
 #include "collection/banks/brasil/BancoBrasil.h"
-#include "collection/banks/brasil/DescricoesBancoBrasil.h"
+#include "collection/DescricoesDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -174,7 +174,7 @@ QString TVizeBancoBrasil::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 namespace qelt::collection {
 
 QList<const TDescricaoRegistro*> TVizeBancoBrasil::DescricoesRegistros() const {
-    return DescricoesBB::Todas();
+    return DescricoesDados::Lista(u"brasil", u"Todas");
 }
 
 } // namespace qelt::collection

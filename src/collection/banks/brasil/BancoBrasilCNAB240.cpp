@@ -3,10 +3,11 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/brasil/BancoBrasil.h"
-#include "collection/banks/brasil/DescricoesBancoBrasil.h"
 
 namespace qelt::collection {
 
@@ -19,13 +20,11 @@ struct TVersaoLayout {
     int lote;
 };
 
-const TVersaoLayout kVersoes[] = {{30, 20}, {40, 30}, {80, 40}, {82, 41}, {83, 42}, {84, 43}, {87, 45}};
-
 // The file version the bank accepts (030 unless another known one is chosen) and its lot version.
 TVersaoLayout Versao(int arquivo) {
-    for (const TVersaoLayout& v : kVersoes)
+    for (const TVersaoLayout& v : TextosDados::Tabela<TVersaoLayout>(u"brasil", u"kVersoes"))
         if (v.arquivo == arquivo) return v;
-    return kVersoes[0];
+    return TextosDados::Tabela<TVersaoLayout>(u"brasil", u"kVersoes")[0];
 }
 
 struct TCodigoMovimento {
@@ -33,23 +32,8 @@ struct TCodigoMovimento {
     const char* codigo;
 };
 
-const TCodigoMovimento kMovimentos240[] = {
-    {toRemessaBaixar, "02"},
-    // the bank has no command of its own for a title paid to the beneficiary: it is written off
-    {toRemessaBaixaporPagtoDiretoCedente, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaConcederDesconto, "07"},
-    {toRemessaCancelarDesconto, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtesto, "10"},
-    {toRemessaAlterarNomeEnderecoSacado, "12"},
-    {toRemessaDispensarJuros, "31"},
-};
-
 QString CodigoMovimento(TVizeTipoOcorrencia tipo) {
-    for (const TCodigoMovimento& m : kMovimentos240)
+    for (const TCodigoMovimento& m : TextosDados::Tabela<TCodigoMovimento>(u"brasil", u"kMovimentos240"))
         if (m.tipo == tipo) return QString::fromLatin1(m.codigo);
     return u"01"_s;
 }
@@ -57,13 +41,6 @@ QString CodigoMovimento(TVizeTipoOcorrencia tipo) {
 struct TEspecie240 {
     const char* sigla;
     const char* codigo;
-};
-
-const TEspecie240 kEspecies240[] = {
-    {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},
-    {"LC", "07"},  {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},
-    {"NPR", "13"}, {"TM", "14"},  {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"},
-    {"ND", "19"},  {"AP", "20"},  {"ME", "21"},  {"PC", "22"},
 };
 
 QString EmissaoDistribuicao(TVizeResponEmissao emissao, bool email) {
@@ -136,12 +113,12 @@ QString TVizeBancoBrasil::GerarRegistroHeader240(int NumeroRemessa) {
     const QString hoje = DataCNAB(agora.date());
 
     const QString nome = CampoA(TextoSemAcento(c.Nome).toUpper(), 30);
-    TRegistroCNAB arquivo(DescricoesBB::HeaderArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"brasil", u"HeaderArquivo240"));
     arquivo << fpNumero << InscricaoCedente(c) << documento << convenio << carteira << modalidade << agencia
             << agenciaDigito << conta << contaDigito << nome << fpNome.toUpper() << hoje
             << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << versao.arquivo
             << (versao.arquivo == 30 ? u"CSP000"_s : QString());
-    TRegistroCNAB lote(DescricoesBB::HeaderLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"brasil", u"HeaderLote240"));
     lote << fpNumero << versao.lote << InscricaoCedente(c) << documento << convenio << carteira << modalidade
          << (boleto.Homologacao ? u"TS"_s : QString()) << agencia << agenciaDigito << conta << contaDigito
          << c.Nome << NumeroRemessa << hoje;
@@ -170,7 +147,7 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     }
 
     const QString movimento = CodigoMovimento(t.OcorrenciaOriginal.Tipo);
-    for (const TEspecie240& e : kEspecies240)
+    for (const TEspecie240& e : TextosDados::Tabela<TEspecie240>(u"brasil", u"kEspecies240"))
         if (t.EspecieDoc.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0) {
             t.EspecieDoc = QString::fromLatin1(e.codigo);
             break;
@@ -232,7 +209,7 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     auto valor = [](double v) { return v > 0 ? CampoValor(v, 15) : QString(15, u'0'); };
     auto inicio = [&](TRegistroCNAB& r) { r << fpNumero << ++fSequencia << movimento; };
 
-    TRegistroCNAB p(DescricoesBB::SegmentoP());
+    TRegistroCNAB p(DescricoesDados::Registro(u"brasil", u"SegmentoP"));
     inicio(p);
     p << OnlyNumber(c.Agencia()) << c.AgenciaDigito << OnlyNumber(c.Conta()) << c.ContaDigito
       << nossoNumero + digito << CodigoCarteira(t) << TipoDocumentoCedenteRemessa()
@@ -246,14 +223,14 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QString tipoAvalista =
         a.Pessoa == pJuridica ? u"2"_s : (a.CNPJCPF.trimmed().isEmpty() ? u"0"_s : u"1"_s);
-    TRegistroCNAB q(DescricoesBB::SegmentoQ());
+    TRegistroCNAB q(DescricoesDados::Registro(u"brasil", u"SegmentoQ"));
     inicio(q);
     q << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
       << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
       << s.UF << tipoAvalista << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
 
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB r(DescricoesBB::SegmentoR());
+    TRegistroCNAB r(DescricoesDados::Registro(u"brasil", u"SegmentoR"));
     inicio(r);
     r << codigoDesconto << dataDesconto2 << valor(t.ValorDesconto2) << codigoDesconto << dataDesconto3
       << valor(t.ValorDesconto3) << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
@@ -261,7 +238,7 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     QString registros = p.Texto() + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
     if (email) {
-        TRegistroCNAB e(DescricoesBB::SegmentoS());
+        TRegistroCNAB e(DescricoesDados::Registro(u"brasil", u"SegmentoS"));
         inicio(e);
         e << s.Email;
         registros += u"\r\n"_s + e.Texto();
@@ -272,9 +249,9 @@ QString TVizeBancoBrasil::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoBrasil::GerarRegistroTrailler240(QStringList& ARemessa) {
     const int entradas = int(ARemessa.size());
-    TRegistroCNAB lote(DescricoesBB::TrailerLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"brasil", u"TrailerLote240"));
     lote << fpNumero << 3 * entradas + fQtMsg - 1;
-    TRegistroCNAB arquivo(DescricoesBB::TrailerArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"brasil", u"TrailerArquivo240"));
     arquivo << fpNumero << 3 * entradas + fQtMsg + 1;
     fQtMsg = 0;
     fSequencia = 0;

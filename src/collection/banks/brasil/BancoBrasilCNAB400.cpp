@@ -3,10 +3,11 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/brasil/BancoBrasil.h"
-#include "collection/banks/brasil/DescricoesBancoBrasil.h"
 
 #include <algorithm>
 
@@ -21,30 +22,9 @@ struct TCodigoMovimento400 {
     const char* codigo;
 };
 
-const TCodigoMovimento400 kMovimentos400[] = {
-    {toRemessaBaixar, "02"},
-    // the bank has no command of its own for a title paid to the beneficiary: it is written off
-    {toRemessaBaixaporPagtoDiretoCedente, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaAlterarControleParticipante, "07"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
-    {toRemessaCancelarInstrucaoProtesto, "10"},
-    {toRemessaDispensarJuros, "11"},
-    {toRemessaAlterarNomeEnderecoSacado, "12"},
-    {toRemessaConcederDesconto, "31"},
-    {toRemessaCancelarDesconto, "32"},
-    {toRemessaDispensarMulta, "36"},
-    {toRemessaDispensarPrazoLimiteRecebimento, "38"},
-    {toRemessaAlterarPrazoLimiteRecebimento, "39"},
-    {toRemessaAlterarModalidade, "40"},
-};
-
 QString CodigoMovimento400(TVizeTipoOcorrencia tipo) {
-    for (const TCodigoMovimento400& m : kMovimentos400)
+    for (const TCodigoMovimento400& m :
+         TextosDados::Tabela<TCodigoMovimento400>(u"brasil", u"kMovimentos400"))
         if (m.tipo == tipo) return QString::fromLatin1(m.codigo);
     return u"01"_s;
 }
@@ -54,11 +34,8 @@ struct TEspecie400 {
     const char* codigo;
 };
 
-const TEspecie400 kEspecies400[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"RC", "05"},
-                                    {"LC", "08"}, {"DS", "12"}, {"ND", "13"}};
-
 QString CodigoEspecie(const QString& especie) {
-    for (const TEspecie400& e : kEspecies400)
+    for (const TEspecie400& e : TextosDados::Tabela<TEspecie400>(u"brasil", u"kEspecies400"))
         if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(e.codigo);
     return u"00"_s;
@@ -153,7 +130,8 @@ void TVizeBancoBrasil::GerarRegistroHeader400(int NumeroRemessa, QStringList& AR
     const TVizeCedente& c = Cedente();
     const QString convenio = QString(c.Convenio).remove(u' ');
     const bool convenio7 = convenio.size() >= 7;
-    TRegistroCNAB registro(DescricoesBB::Header400(convenio7));
+    TRegistroCNAB registro(
+        DescricoesDados::Registro(u"brasil", convenio7 ? u"Header400(true)" : u"Header400(false)"));
     registro << c.Agencia().right(4) << c.AgenciaDigito << c.Conta().right(8) << c.ContaDigito
              << (convenio7 ? QString() : convenio) << c.Nome << fpNome.toUpper()
              << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
@@ -236,7 +214,8 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
 
     const QString avalista = a.CNPJCPF.trimmed().isEmpty() ? u" "_s : u"A"_s;
     const QString modalidade = QString(c.Modalidade).remove(u' ');
-    TRegistroCNAB registro(DescricoesBB::Detalhe400(convenio7));
+    TRegistroCNAB registro(
+        DescricoesDados::Registro(u"brasil", convenio7 ? u"Detalhe400(true)" : u"Detalhe400(false)"));
     registro << inscricaoCedente << OnlyNumber(c.CNPJCPF()) << OnlyNumber(c.Agencia()) << c.AgenciaDigito
              << c.Conta().right(8) << c.ContaDigito;
     if (convenio7) {
@@ -259,13 +238,13 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     Acrescentar(aRemessa, registro.Texto());
     if (movimento == u"01") {
         const bool multa = t.PercentualMulta > 0;
-        TRegistroCNAB registroMulta(DescricoesBB::Multa400());
+        TRegistroCNAB registroMulta(DescricoesDados::Registro(u"brasil", u"Multa400"));
         registroMulta << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"9"_s)
                       << (multa ? DataCNAB(t.DataMulta, u"ddmmyy"_s) : u"000000"_s)
                       << CampoValor(t.PercentualMulta, 12) << diasBaixa << qint64(antes + 2);
         Acrescentar(aRemessa, registroMulta.Texto());
         if (instrucoes.negativacao) {
-            TRegistroCNAB negativacao(DescricoesBB::Negativacao400());
+            TRegistroCNAB negativacao(DescricoesDados::Registro(u"brasil", u"Negativacao400"));
             negativacao << DoisDigitos(t.OrgaoNegativador);
             Acrescentar(aRemessa, negativacao.Texto());
         }
@@ -273,7 +252,7 @@ void TVizeBancoBrasil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
 }
 
 void TVizeBancoBrasil::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesBB::Trailer400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"Trailer400"));
     registro << qint64(ARemessa.size() + 1);
     Acrescentar(ARemessa, registro.Texto());
 }

@@ -1,6 +1,7 @@
 // Sicoob through Banco do Brasil: numbering, bar code, CNAB 240 records and return.
 #include "collection/banks/brasil/BancoBrasilSicoob.h"
-#include "collection/banks/brasil/DescricoesBancoBrasil.h"
+#include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -62,92 +63,7 @@ struct TMotivo {
     const char* texto;
 };
 
-const TMotivo kMotivosBaixa[] = {
-    {0, "00-Solicitada pelo cliente"}, {15, "15-Protestado"}, {90, "90-Baixa automática"}};
-
-const TMotivo kMotivosLiquidacao[] = {{1, "01-Liquidação normal"}, {9, "09-Liquidação em cartório"}};
-
-const TMotivo kMotivosConfirmacao[] = {
-    {0, "00-Por meio magnético"},
-    {11, "11-Por via convencional"},
-    {16, "16-Por alteração do código do cedente"},
-    {17, "17-Por alteração da variação"},
-    {18, "18-Por alteração de carteira"},
-};
-
-const TMotivo kMotivosRecusa[] = {
-    {1, "01 – Código do banco inválido"},
-    {2, "02 – Código do registro detalhe inválido"},
-    {3, "03 – Código do segmento inválido"},
-    {4, "04 – Código do movimento não permitido para carteira"},
-    {5, "05 – Código de movimento inválido"},
-    {6, "06 – Tipo/número de inscrição do cedente inválidos"},
-    {7, "07 – Agência/Conta/DV inválido"},
-    {8, "08 – Nosso número inválido"},
-    {9, "09 – Nosso número duplicado"},
-    {10, "10 – Carteira inválida"},
-    {11, "11 – Forma de cadastramento do título inválido"},
-    {12, "12 – Tipo de documento inválido"},
-    {13, "13 – Identificação da emissão do bloqueto inválida"},
-    {14, "14 - Identificação da distribuição do bloqueto inválida"},
-    {15, "15 – Características da cobrança incompatíveis"},
-    {16, "16 – Data de vencimento inválida"},
-    {17, "17 – Data de vencimento anterior à data de emissão"},
-    {18, "18 – Vencimento fora do prazo de operação"},
-    {19, "19 – Título a cargo de Bancos Correspondentes com vencimento inferior"},
-    {20, "20 – Valor do título inválido"},
-    {21, "21 – Espécie do título inválida"},
-    {22, "22 – Espécie não permitida para a carteira"},
-    {23, "23 – Aceite inválido"},
-    {24, "24 – Data da emissão inválida"},
-    {25, "25 – Data da emissão posterior à data de entrada"},
-    {26, "26 – Código de juros de mora inválido"},
-    {27, "27 – Valor/Taxa de juros de mora inválido"},
-    {28, "28 – Código do desconto inválido"},
-    {29, "29 – Valor do desconto maior ou igual ao valor do título"},
-    {30, "30 – Desconto a conceder não confere"},
-    {31, "31 – Concessão de desconto - já existe desconto anterior"},
-    {32, "32 – Valor do IOF inválido"},
-    {33, "33 – Valor do abatimento inválido"},
-    {34, "34 – Valor do abatimento maior ou igual ao valor do título"},
-    {35, "35 – Abatimento a conceder não confere"},
-    {36, "36 – Concessão de abatimento - já existe abatimento anterior"},
-    {37, "37 – Código para protesto inválido"},
-    {38, "38 – Prazo para protesto inválido"},
-    {39, "39 – Pedido de protesto não permitido para o título"},
-    {40, "40 – Título com ordem de protesto emitida"},
-    {41, "41 – Pedido de cancelamento/sustação para títulos sem instrução de protesto"},
-    {42, "42 – Código para baixa/devolução inválido"},
-    {43, "43 – Prazo para baixa/devolução inválido"},
-    {44, "44 – Código da moeda inválido"},
-    {45, "45 – Nome do sacado não informado"},
-    {46, "46 – Tipo/número de inscrição do sacado inválidos"},
-    {47, "47 – Endereço do sacado não informado"},
-    {48, "48 – CEP inválido"},
-    {49, "49 – CEP sem praça de cobrança (não localizado)"},
-    {50, "50 – CEP referente a um Banco Correspondente"},
-    {51, "51 – CEP incompatível com a unidade da federação"},
-    {52, "52 – Unidade da federação inválida"},
-    {53, "53 – Tipo/número de inscrição do sacador/avalista inválidos"},
-    {54, "54 – Sacador/avalista não informado"},
-    {55, "55 – Nosso número no Banco Correspondente não informado"},
-    {56, "56 – Código do Banco Correspondente não informado"},
-    {57, "57 – Código da multa inválido"},
-    {58, "58 – Data da multa inválida"},
-    {59, "59 – Valor/percentual da multa inválido"},
-    {60, "60 – Movimento para título não cadastrado"},
-    {61, "61 – Alteração da agência cobradora/DV inválida"},
-    {62, "62 – Tipo de impressão inválido"},
-    {63, "63 – Entrada para título já cadastrado"},
-    {64, "64 – Número da linha inválido"},
-    {65, "65 – Código do banco para débito inválido"},
-    {66, "66 – Agência/conta/DV para débito inválido"},
-    {67, "67 – Dados para débito incompatível com a identificação da emissão do bloqueto"},
-    {88, "88 – Arquivo em duplicidade"},
-    {99, "99 – Contrato inexistente"},
-};
-
-template <size_t N> QString Buscar(const TMotivo (&tabela)[N], int codigo) {
+QString Buscar(const std::vector<TMotivo>& tabela, int codigo) {
     for (const TMotivo& m : tabela)
         if (m.codigo == codigo) return QString::fromUtf8(m.texto);
     return {};
@@ -158,26 +74,10 @@ struct TComando {
     const char* codigo;
 };
 
-const TComando kComandos[] = {
-    {toRemessaRegistrar, "01"},
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaConcederDesconto, "07"},
-    {toRemessaCancelarDesconto, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
-    {toRemessaOutrasOcorrencias, "31"},
-};
-
 struct TEspecie {
     const char* sigla;
     const char* codigo;
 };
-
-const TEspecie kEspecies[] = {{"DM", "02"}, {"LC", "07"}, {"RC", "17"}, {"NP", "12"},
-                              {"NS", "20"}, {"ND", "19"}, {"DS", "04"}};
 
 QString Valor(double valor, int largura) {
     return CampoValor(valor, largura);
@@ -248,7 +148,7 @@ QString TVizeBancoBrasilSICOOB::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 QString TVizeBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
     fSequencia = 0;
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesBB::SicoobHeader240());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"SicoobHeader240"));
     registro << fpNumeroCorrespondente << OnlyNumber(c.Agencia()) << c.CodigoTransmissao
              << OnlyNumber(c.Conta()) + c.ContaDigito << TextoSemAcento(c.Nome).toUpper() << NumeroRemessa
              << DataCNAB(AgoraBoleto().date());
@@ -258,9 +158,9 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroHeader240(int NumeroRemessa) {
 QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     TVizeTitulo& t = *ATitulo;
     QString comando = u"01"_s;
-    for (const TComando& cmd : kComandos)
+    for (const TComando& cmd : TextosDados::Tabela<TComando>(u"brasil", u"kComandos"))
         if (cmd.tipo == t.OcorrenciaOriginal.Tipo) comando = QString::fromLatin1(cmd.codigo);
-    for (const TEspecie& e : kEspecies)
+    for (const TEspecie& e : TextosDados::Tabela<TEspecie>(u"brasil", u"kEspecies"))
         if (t.EspecieDoc == QLatin1StringView(e.sigla)) {
             t.EspecieDoc = QString::fromLatin1(e.codigo);
             break;
@@ -283,7 +183,7 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
     const QString dias = CampoZ(diasProtesto, 2);
     const QString codigoProtesto = dias == u"00" ? u"0"_s : u"1"_s;
 
-    TRegistroCNAB p(DescricoesBB::SicoobSegmentoP());
+    TRegistroCNAB p(DescricoesDados::Registro(u"brasil", u"SicoobSegmentoP"));
     p << ++fSequencia << comando << MontarNossoNumeroComConvenio(ATitulo) << especie << t.SeuNumero
       << DataCNAB(t.Vencimento()) << Valor(t.ValorDocumento(), 15) << (t.Aceite == atSim ? u"A"_s : u"N"_s)
       << DataCNAB(t.DataProcessamento.date()) << codigoEncargo << Valor(encargo, 15)
@@ -295,7 +195,7 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo) 
     QString endereco = s.Logradouro + u", "_s + s.Numero;
     if (!s.Complemento.isEmpty()) endereco += u", "_s + s.Complemento;
     const QString tipoAvalista = a.Pessoa == pFisica ? u"01"_s : (a.Pessoa == pJuridica ? u"02"_s : u"09"_s);
-    TRegistroCNAB q(DescricoesBB::SicoobSegmentoQ());
+    TRegistroCNAB q(DescricoesDados::Registro(u"brasil", u"SicoobSegmentoQ"));
     q << ++fSequencia << comando << (s.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(s.CNPJCPF)
       << s.NomeSacado << endereco << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF << tipoAvalista
       << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
@@ -306,7 +206,7 @@ QString TVizeBancoBrasilSICOOB::GerarRegistroTrailler240(QStringList& ARemessa) 
     double total = 0;
     for (const auto& titulo : VIZeBoleto().ListadeBoletos())
         total += titulo->ValorDocumento();
-    TRegistroCNAB registro(DescricoesBB::SicoobTrailer240());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"brasil", u"SicoobTrailer240"));
     registro << qint64(2 * ARemessa.size()) << Valor(total, 17);
     fSequencia = 0;
     return registro.Texto();
@@ -344,7 +244,7 @@ QString TVizeBancoBrasilSICOOB::MensagemVarianteRecusada(TVarianteCNAB variante)
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoBrasilSICOOB::DescricoesRegistros() const {
-    return DescricoesBB::TodasSicoob();
+    return DescricoesDados::Lista(u"brasil", u"TodasSicoob");
 }
 
 TVizeTipoOcorrencia TVizeBancoBrasilSICOOB::CodOcorrenciaToTipo(int CodOcorrencia) {
@@ -367,28 +267,8 @@ QString TVizeBancoBrasilSICOOB::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia Ti
 }
 
 TVizeTipoOcorrencia TVizeBancoBrasilSICOOB::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 7:
-        return toRemessaConcederDesconto;
-    case 8:
-        return toRemessaCancelarDesconto;
-    case 9:
-        return toRemessaProtestar;
-    case 10:
-        return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 31:
-        return toRemessaOutrasOcorrencias;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"brasil", u"BrasilSICOOB.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 QString TVizeBancoBrasilSICOOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
@@ -396,14 +276,14 @@ QString TVizeBancoBrasilSICOOB::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia
     switch (TipoOcorrencia) {
     case toRetornoBaixado:
     case toRetornoBaixaSolicitada:
-        return Buscar(kMotivosBaixa, CodMotivo);
+        return Buscar(TextosDados::Tabela<TMotivo>(u"brasil", u"kMotivosBaixa"), CodMotivo);
     case toRetornoLiquidado:
     case toRetornoLiquidadoEmCartorio:
-        return Buscar(kMotivosLiquidacao, CodMotivo);
+        return Buscar(TextosDados::Tabela<TMotivo>(u"brasil", u"kMotivosLiquidacao"), CodMotivo);
     case toRetornoRegistroConfirmado:
-        return Buscar(kMotivosConfirmacao, CodMotivo);
+        return Buscar(TextosDados::Tabela<TMotivo>(u"brasil", u"kMotivosConfirmacao"), CodMotivo);
     case toRetornoComandoRecusado:
-        return Buscar(kMotivosRecusa, CodMotivo);
+        return Buscar(TextosDados::Tabela<TMotivo>(u"brasil", u"kMotivosRecusa"), CodMotivo);
     default:
         return {};
     }

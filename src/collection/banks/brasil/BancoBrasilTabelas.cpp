@@ -3,6 +3,7 @@
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
 #include "collection/TextosCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/brasil/BancoBrasil.h"
 #include "collection/banks/brasil/MotivosBancoBrasil.h"
 
@@ -19,150 +20,18 @@ struct TTipoCodigo {
     int codigo;
 };
 
-const TTipoCodigo kTipoCod240[] = {
-    {toRetornoAlteracaoDadosRejeitados, 30},
-    {toRetornoAlteracaoUsoCedente, 27},
-    {toRetornoBaixaAutomatica, 9},
-    {toRetornoBaixadoFrancoPagamento, 15},
-    {toRetornoBaixaPorProtesto, 25},
-    {toRetornoChequePendenteCompensacao, 50},
-    {toRetornoDebitoTarifas, 28},
-    {toRetornoInstrucaoRejeitada, 26},
-    {toRetornoLiquidadoSemRegistro, 17},
-    {toRetornoOcorrenciasDoSacado, 29},
-    {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
-    {toRetornoRegistroRecusado, 3},
-    {toRetornoRetiradoDeCartorio, 24},
-    {toRetornoTransferenciaCarteiraBaixa, 5},
-    {toRetornoTransferenciaCarteiraEntrada, 4},
-    {toRetornoInclusaoNegativacao, 85},
-    {toRetornoExclusaoNegativacao, 86},
-};
-
-const TTipoCodigo kTipoCod400[] = {
-    {toRetornoAcertoControleParticipante, 41},
-    {toRetornoAlterarDataDesconto, 34},
-    {toRetornoAlterarPrazoLimiteRecebimento, 39},
-    {toRetornoBaixaSolicitada, 10},
-    {toRetornoComandoRecusado, 3},
-    {toRetornoConfirmacaoAlteracaoJurosMora, 16},
-    {toRetornoDebitoCustasAntecipadas, 98},
-    {toRetornoDebitoEmConta, 20},
-    {toRetornoDescontoCancelado, 32},
-    {toRetornoDescontoConcedido, 31},
-    {toRetornoDescontoRetificado, 33},
-    {toRetornoDespesasProtesto, 96},
-    {toRetornoDespesasSustacaoProtesto, 97},
-    {toRetornoDispensarIndexador, 37},
-    {toRetornoDispensarPrazoLimiteRecebimento, 38},
-    {toRetornoEncaminhadoACartorio, 23},
-    {toRetornoEnderecoSacadoAlterado, 22},
-    {toRetornoRecebimentoInstrucaoAlterarEnderecoSacado, 22},
-    {toRetornoJurosDispensados, 25},
-    {toRetornoLiquidadoEmCartorio, 15},
-    {toRetornoLiquidadoPorConta, 7},
-    {toRetornoLiquidadoSaldoRestante, 8},
-    {toRetornoLiquidadoSemRegistro, 5},
-    {toRetornoLiquidadoAposBaixaOuNaoRegistro, 17},
-    {toRetornoManutencaoTituloVencido, 28},
-    {toRetornoNomeSacadoAlterado, 21},
-    {toRetornoRecebimentoInstrucaoAlterarNomeSacado, 21},
-    {toRetornoProtestoSustado, 24},
-    {toRetornoRecebimentoInstrucaoAlterarJuros, 35},
-    {toRetornoRecebimentoInstrucaoDispensarJuros, 36},
-    {toRetornoTipoCobrancaAlterado, 72},
-    {toRetornoTituloPagoEmCheque, 46},
-    {toRetornoChequePendenteCompensacao, 46},
-    {toRetornoInclusaoNegativacao, 85},
-    {toRetornoExclusaoNegativacao, 86},
-};
-
-const TTipoCodigo kTipoCodComum[] = {
-    {toRetornoAbatimentoCancelado, 13},
-    {toRetornoAbatimentoConcedido, 12},
-    {toRetornoBaixaAutomatica, 9},
-    {toRetornoChequeDevolvido, 44},
-    {toRetornoEntradaEmCartorio, 23},
-    {toRetornoLiquidado, 6},
-    {toRetornoRecebimentoInstrucaoProtestar, 19},
-    {toRetornoTituloEmSer, 11},
-    {toRetornoVencimentoAlterado, 14},
-};
-
 // Return code to type, the inverse direction (a code appears once per layout).
-const TTipoCodigo kCodTipo240[] = {
-    {toRetornoRegistroRecusado, 3},
-    {toRetornoTransferenciaCarteiraEntrada, 4},
-    {toRetornoTransferenciaCarteiraBaixa, 5},
-    {toRetornoBaixadoFrancoPagamento, 15},
-    {toRetornoLiquidadoSemRegistro, 17},
-    {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
-    {toRetornoRetiradoDeCartorio, 24},
-    {toRetornoBaixaPorProtesto, 25},
-    {toRetornoInstrucaoRejeitada, 26},
-    {toRetornoAlteracaoUsoCedente, 27},
-    {toRetornoDebitoTarifas, 28},
-    {toRetornoOcorrenciasDoSacado, 29},
-    {toRetornoAlteracaoDadosRejeitados, 30},
-    {toRetornoChequePendenteCompensacao, 50},
-    {toRetornoInclusaoNegativacao, 85},
-    {toRetornoExclusaoNegativacao, 86},
-};
-
-const TTipoCodigo kCodTipo400[] = {
-    {toRetornoComandoRecusado, 3},
-    {toRetornoLiquidadoSemRegistro, 5},
-    {toRetornoLiquidadoPorConta, 7},
-    {toRetornoLiquidadoSaldoRestante, 8},
-    {toRetornoBaixaSolicitada, 10},
-    {toRetornoLiquidadoEmCartorio, 15},
-    {toRetornoConfirmacaoAlteracaoJurosMora, 16},
-    {toRetornoLiquidadoAposBaixaOuNaoRegistro, 17},
-    {toRetornoDebitoEmConta, 20},
-    {toRetornoRecebimentoInstrucaoAlterarNomeSacado, 21},
-    {toRetornoRecebimentoInstrucaoAlterarEnderecoSacado, 22},
-    {toRetornoEncaminhadoACartorio, 23},
-    {toRetornoProtestoSustado, 24},
-    {toRetornoJurosDispensados, 25},
-    {toRetornoManutencaoTituloVencido, 28},
-    {toRetornoDescontoConcedido, 31},
-    {toRetornoDescontoCancelado, 32},
-    {toRetornoDescontoRetificado, 33},
-    {toRetornoAlterarDataDesconto, 34},
-    {toRetornoRecebimentoInstrucaoAlterarJuros, 35},
-    {toRetornoRecebimentoInstrucaoDispensarJuros, 36},
-    {toRetornoDispensarIndexador, 37},
-    {toRetornoDispensarPrazoLimiteRecebimento, 38},
-    {toRetornoAlterarPrazoLimiteRecebimento, 39},
-    {toRetornoAcertoControleParticipante, 41},
-    {toRetornoChequePendenteCompensacao, 46},
-    {toRetornoTipoCobrancaAlterado, 72},
-    {toRetornoInclusaoNegativacao, 85},
-    {toRetornoExclusaoNegativacao, 86},
-    {toRetornoDespesasProtesto, 96},
-    {toRetornoDespesasSustacaoProtesto, 97},
-    {toRetornoDebitoCustasAntecipadas, 98},
-};
-
-const TTipoCodigo kCodTipoComum[] = {
-    {toRetornoRegistroConfirmado, 2},   {toRetornoLiquidado, 6},
-    {toRetornoBaixaAutomatica, 9},      {toRetornoTituloEmSer, 11},
-    {toRetornoAbatimentoConcedido, 12}, {toRetornoAbatimentoCancelado, 13},
-    {toRetornoVencimentoAlterado, 14},  {toRetornoRecebimentoInstrucaoProtestar, 19},
-    {toRetornoEntradaEmCartorio, 23},   {toRetornoChequeDevolvido, 44},
-};
-
 const std::vector<TCodigoTexto>& kTextos240 = TextosCNAB::BancoBrasilOcorrencias240();
 
 const std::vector<TCodigoTexto>& kTextos400 = TextosCNAB::BancoBrasilOcorrencias400();
 
-template <size_t N> const TTipoCodigo* PorTipo(const TTipoCodigo (&tabela)[N], TVizeTipoOcorrencia tipo) {
+const TTipoCodigo* PorTipo(const std::vector<TTipoCodigo>& tabela, TVizeTipoOcorrencia tipo) {
     for (const TTipoCodigo& linha : tabela)
         if (linha.tipo == tipo) return &linha;
     return nullptr;
 }
 
-template <size_t N> const TTipoCodigo* PorCodigo(const TTipoCodigo (&tabela)[N], int codigo) {
+const TTipoCodigo* PorCodigo(const std::vector<TTipoCodigo>& tabela, int codigo) {
     for (const TTipoCodigo& linha : tabela)
         if (linha.codigo == codigo) return &linha;
     return nullptr;
@@ -185,22 +54,6 @@ struct TCodigoRemessa {
     TVizeTipoOcorrencia tipo;
 };
 
-const TCodigoRemessa kRemessa[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarControleParticipante},
-    {8, toRemessaAlterarNumeroControle},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
-    {11, toRemessaDispensarJuros},
-    {12, toRemessaAlterarNomeEnderecoSacado},
-    {31, toRemessaOutrasOcorrencias},
-    {32, toRemessaCancelarDesconto},
-    {40, toRemessaAlterarModalidade},
-};
-
 QString OutrosMotivos(int motivo) {
     return CampoZ(motivo, 2) + u" - Outros Motivos"_s;
 }
@@ -209,23 +62,23 @@ QString Motivo240(TVizeTipoOcorrencia tipo, int motivo) {
     using namespace motivos_bb;
     QString texto;
     if (Em(tipo, {toRetornoBaixaAutomatica, toRetornoLiquidado, toRetornoLiquidadoSemRegistro}))
-        texto = Buscar(kLiquidacao240, motivo);
+        texto = motivos_bb::Buscar(kLiquidacao240(), motivo);
     else if (Em(tipo, {toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao}))
-        texto = Buscar(kExclusaoNegativacao, motivo);
+        texto = motivos_bb::Buscar(kExclusaoNegativacao(), motivo);
     else if (Em(tipo, {toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao}))
-        texto = Buscar(kInclusaoNegativacao, motivo);
+        texto = motivos_bb::Buscar(kInclusaoNegativacao(), motivo);
     else if (tipo == toRetornoDebitoTarifas)
-        texto = Buscar(kTarifas240, motivo);
+        texto = motivos_bb::Buscar(kTarifas240(), motivo);
     else if (tipo == toRetornoRegistroRecusado)
-        texto = Buscar(kRecusa240, motivo);
+        texto = motivos_bb::Buscar(kRecusa240(), motivo);
     else
         texto = OutrosMotivos(motivo);
 
     QString segundo;
     if (Em(tipo, {toRetornoBaixaAutomatica, toRetornoBaixaSolicitada, toRetornoDebitoEmConta}))
-        segundo = Buscar(kBaixa240, motivo);
+        segundo = motivos_bb::Buscar(kBaixa240(), motivo);
     else if (tipo == toRetornoRegistroConfirmado)
-        segundo = Buscar(kConfirmacao240, motivo);
+        segundo = motivos_bb::Buscar(kConfirmacao240(), motivo);
     return segundo.isEmpty() ? texto : segundo;
 }
 
@@ -234,30 +87,36 @@ QString Motivo400(TVizeTipoOcorrencia tipo, int motivo) {
     if (Em(tipo,
            {toRetornoChequePendenteCompensacao, toRetornoLiquidado, toRetornoLiquidadoEmCartorio,
             toRetornoLiquidadoPorConta, toRetornoLiquidadoSaldoRestante, toRetornoLiquidadoSemRegistro}))
-        return Buscar(kLiquidacao400, motivo);
-    if (tipo == toRetornoComandoRecusado) return Buscar(kRecusa400, motivo);
+        return motivos_bb::Buscar(kLiquidacao400(), motivo);
+    if (tipo == toRetornoComandoRecusado) return motivos_bb::Buscar(kRecusa400(), motivo);
     if (Em(tipo, {toRetornoConfirmacaoPedidoExclNegativacao, toRetornoExclusaoNegativacao}))
-        return Buscar(kExclusaoNegativacao, motivo);
+        return motivos_bb::Buscar(kExclusaoNegativacao(), motivo);
     if (Em(tipo, {toRetornoConfirmacaoRecebPedidoNegativacao, toRetornoInclusaoNegativacao}))
-        return Buscar(kInclusaoNegativacao, motivo);
+        return motivos_bb::Buscar(kInclusaoNegativacao(), motivo);
     if (Em(tipo, {toRetornoTipoCobrancaAlterado, toRetornoTituloPagoEmCheque}))
-        return Buscar(kTipoCobranca400, motivo);
+        return motivos_bb::Buscar(kTipoCobranca400(), motivo);
     return OutrosMotivos(motivo);
 }
 
 } // namespace
 
 QString TVizeBancoBrasil::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    const TTipoCodigo* linha = VIZeBoleto().LayoutRemessa == c240 ? PorTipo(kTipoCod240, TipoOcorrencia)
-                                                                  : PorTipo(kTipoCod400, TipoOcorrencia);
-    if (!linha) linha = PorTipo(kTipoCodComum, TipoOcorrencia);
+    const TTipoCodigo* linha =
+        VIZeBoleto().LayoutRemessa == c240
+            ? PorTipo(TextosDados::Tabela<TTipoCodigo>(u"brasil", u"kTipoCod240"), TipoOcorrencia)
+            : PorTipo(TextosDados::Tabela<TTipoCodigo>(u"brasil", u"kTipoCod400"), TipoOcorrencia);
+    if (!linha)
+        linha = PorTipo(TextosDados::Tabela<TTipoCodigo>(u"brasil", u"kTipoCodComum"), TipoOcorrencia);
     return CampoZ(linha ? linha->codigo : 2, 2);
 }
 
 TVizeTipoOcorrencia TVizeBancoBrasil::CodOcorrenciaToTipo(int CodOcorrencia) {
-    const TTipoCodigo* linha = VIZeBoleto().LayoutRemessa == c240 ? PorCodigo(kCodTipo240, CodOcorrencia)
-                                                                  : PorCodigo(kCodTipo400, CodOcorrencia);
-    if (!linha) linha = PorCodigo(kCodTipoComum, CodOcorrencia);
+    const TTipoCodigo* linha =
+        VIZeBoleto().LayoutRemessa == c240
+            ? PorCodigo(TextosDados::Tabela<TTipoCodigo>(u"brasil", u"kCodTipo240"), CodOcorrencia)
+            : PorCodigo(TextosDados::Tabela<TTipoCodigo>(u"brasil", u"kCodTipo400"), CodOcorrencia);
+    if (!linha)
+        linha = PorCodigo(TextosDados::Tabela<TTipoCodigo>(u"brasil", u"kCodTipoComum"), CodOcorrencia);
     return linha ? linha->tipo : toRetornoOutrasOcorrencias;
 }
 
@@ -267,7 +126,7 @@ QString TVizeBancoBrasil::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcor
 }
 
 TVizeTipoOcorrencia TVizeBancoBrasil::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TCodigoRemessa& linha : kRemessa)
+    for (const TCodigoRemessa& linha : TextosDados::Tabela<TCodigoRemessa>(u"brasil", u"kRemessa"))
         if (linha.codigo == CodOcorrencia) return linha.tipo;
     return toRemessaRegistrar;
 }

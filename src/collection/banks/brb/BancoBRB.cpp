@@ -1,5 +1,7 @@
 // BRB: ASBACE key, bar code, printed fields and the CNAB 400 remittance.
 #include "collection/banks/brb/BancoBRB.h"
+#include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/banrisul/BancoBanrisul.h"
 
 #include "collection/Banco.h"
@@ -16,67 +18,6 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoBRB, cobBRB);
 
 namespace {
-
-using F = TFormatoCampo;
-
-const TDescricaoRegistro& HeaderBRB() {
-    static const TDescricaoRegistro d(u"BRB header"_s, 39,
-                                      {{1, 6, F::K, "registro", "DCB001"},
-                                       {7, 9, F::N, "versão do layout"},
-                                       {10, 12, F::N, "agência"},
-                                       {13, 18, F::N, "conta"},
-                                       {19, 19, F::N, "dígito da conta"},
-                                       {20, 27, F::A, "data do arquivo"},
-                                       {28, 33, F::A, "hora do arquivo"},
-                                       {34, 39, F::N, "quantidade de registros"}});
-    return d;
-}
-
-const TDescricaoRegistro& DetalheBRB() {
-    static const TDescricaoRegistro d(u"BRB detalhe"_s, 400,
-                                      {{1, 2, F::K, "registro", "01"},
-                                       {3, 5, F::N, "agência"},
-                                       {6, 11, F::N, "conta"},
-                                       {12, 12, F::N, "dígito da conta"},
-                                       {13, 26, F::A, "CNPJ/CPF do sacado"},
-                                       {27, 61, F::A, "nome do sacado"},
-                                       {62, 96, F::A, "endereço"},
-                                       {97, 111, F::A, "cidade"},
-                                       {112, 113, F::A, "UF"},
-                                       {114, 121, F::E, "CEP"},
-                                       {122, 122, F::A, "tipo de sacado"},
-                                       {123, 135, F::A, "seu número"},
-                                       {136, 136, F::A, "modalidade"},
-                                       {137, 144, F::A, "emissão"},
-                                       {145, 146, F::A, "espécie"},
-                                       {147, 153, F::K, "fixos", "0002070"},
-                                       {154, 157, F::A, "convênio"},
-                                       {158, 187, F::B},
-                                       {188, 195, F::A, "vencimento"},
-                                       {196, 209, F::N, "valor"},
-                                       {210, 221, F::A, "nosso número"},
-                                       {222, 223, F::A, "código de juros"},
-                                       {224, 237, F::N, "juros"},
-                                       {238, 251, F::N, "abatimento"},
-                                       {252, 253, F::A, "código de desconto"},
-                                       {254, 261, F::A, "data do desconto"},
-                                       {262, 275, F::N, "desconto"},
-                                       {276, 277, F::A, "instrução 1"},
-                                       {278, 279, F::A, "dias da instrução 1"},
-                                       {280, 281, F::A, "instrução 2"},
-                                       {282, 283, F::A, "dias da instrução 2"},
-                                       {284, 288, F::N, "multa"},
-                                       {289, 328, F::A, "nome do cedente"},
-                                       {329, 400, F::B}});
-    return d;
-}
-
-const TDescricaoRegistro& TrailerBRB() {
-    static const TDescricaoRegistro d(
-        u"BRB trailer"_s, 400,
-        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
-    return d;
-}
 
 QString ModalidadeBRB(const TVizeCedente& c) {
     const QString modalidade = c.Modalidade.trimmed();
@@ -104,23 +45,14 @@ unsigned TVizeBancoBRB::VariantesCNAB() const {
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoBRB::DescricoesRegistros() const {
-    return {&HeaderBRB(), &DetalheBRB(), &TrailerBRB()};
+    return {&DescricoesDados::Registro(u"brb", u"HeaderBRB"),
+            &DescricoesDados::Registro(u"brb", u"DetalheBRB"),
+            &DescricoesDados::Registro(u"brb", u"TrailerBRB")};
 }
 
 TVizeTipoOcorrencia TVizeBancoBRB::CodOcorrenciaToTipo(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 0:
-        return toRetornoBaixadoPorDevolucao;
-    case 2:
-        return toRetornoRegistroConfirmado;
-    case 5:
-        return toRetornoLiquidadoSemRegistro;
-    case 6:
-    case 9:
-        return toRetornoLiquidado;
-    default:
-        return toRetornoOutrasOcorrencias;
-    }
+    return TextosDados::TipoDoCodigo(u"brb", u"BRB.CodOcorrenciaToTipo", CodOcorrencia,
+                                     toRetornoOutrasOcorrencias);
 }
 
 QString TVizeBancoBRB::CalcularModulo11(const QString& Texto, int PesoMaximo, bool Resto) {
@@ -172,7 +104,7 @@ QString TVizeBancoBRB::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 void TVizeBancoBRB::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
     const QDateTime agora = AgoraBoleto();
-    TRegistroCNAB registro(HeaderBRB());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"brb", u"HeaderBRB"));
     registro << qint64(fpLayoutVersaoArquivo) << OnlyNumber(c.Agencia()) << OnlyNumber(c.Conta())
              << c.ContaDigito.left(1) << agora.toString(u"yyyyMMdd"_s) << agora.toString(u"HHmmss"_s)
              << qint64(VIZeBoleto().ListadeBoletos().Count() + 1);
@@ -229,7 +161,7 @@ void TVizeBancoBRB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     const bool desconto = t.ValorDesconto > 0;
     const QString convenio = c.Convenio.trimmed().isEmpty() ? u"0050"_s : c.Convenio.left(4);
 
-    TRegistroCNAB registro(DetalheBRB());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"brb", u"DetalheBRB"));
     registro << c.Agencia() << c.Conta() << c.ContaDigito << OnlyNumber(s.CNPJCPF) << s.NomeSacado
              << s.Logradouro + u", "_s + s.Numero + u' ' + s.Complemento << s.Cidade << s.UF
              << OnlyNumber(s.CEP) << tipoSacado << t.SeuNumero << modalidade.left(1)

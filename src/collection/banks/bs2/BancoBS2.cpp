@@ -1,6 +1,8 @@
 // Banco BS2: identity, nosso número, free field, file name, code tables and the CNAB 400
 // records and return.
 #include "collection/banks/bs2/BancoBS2.h"
+#include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/inter/MotivosInter.h"
 #include "collection/banks/itau/BancoItau.h"
 
@@ -22,8 +24,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoBS2, cobBS2);
 
 namespace {
 
-using F = TFormatoCampo;
-
 const TTabelaOcorrencias& OcorrenciasBS2() {
     // Itaú's CNAB 400 codes, with BS2's own reading of the return.
     static const TTabelaOcorrencias tabela({},
@@ -41,89 +41,6 @@ const TTabelaOcorrencias& OcorrenciasBS2() {
                                             {7, "07-Baixa Simples"}},
                                            2, toTipoOcorrenciaNenhum, TVizeBancoItau::CodigosOcorrencia400());
     return tabela;
-}
-
-const TDescricaoRegistro& HeaderBS2() {
-    static const TDescricaoRegistro d(u"BS2 400 header"_s, 400,
-                                      {{1, 11, F::K, "registro", "01REMESSA01"},
-                                       {12, 26, F::K, "serviço", "COBRANCA       "},
-                                       {27, 40, F::A, "CNPJ/CPF do cedente"},
-                                       {41, 46, F::B},
-                                       {47, 76, F::A, "nome do cedente"},
-                                       {77, 79, F::K, "banco", "218"},
-                                       {80, 94, F::K, "nome do banco", "BS2            "},
-                                       {95, 102, F::A, "data"},
-                                       {103, 119, F::K, "zeros", "00000000000000000"},
-                                       {120, 122, F::N, "densidade"},
-                                       {123, 286, F::B},
-                                       {287, 289, F::N, "versão"},
-                                       {290, 389, F::B},
-                                       {390, 394, F::N, "número da remessa"},
-                                       {395, 400, F::K, "sequência", "000001"}});
-    return d;
-}
-
-const TDescricaoRegistro& DetalheBS2() {
-    static const TDescricaoRegistro d(u"BS2 400 detalhe"_s, 400,
-                                      {{1, 1, F::K, "registro", "1"},
-                                       {2, 11, F::K, "zeros", "0000000000"},
-                                       {12, 16, F::B},
-                                       {17, 17, F::A, "tipo do avalista"},
-                                       {18, 31, F::N, "CNPJ/CPF do avalista"},
-                                       {32, 34, F::B},
-                                       {35, 59, F::A, "seu número"},
-                                       {60, 70, F::A, "nosso número"},
-                                       {71, 80, F::N, "código do cedente"},
-                                       {81, 90, F::B},
-                                       {91, 91, F::A, "tipo da multa"},
-                                       {92, 103, F::N, "valor da multa"},
-                                       {104, 107, F::N, "percentual da multa"},
-                                       {108, 109, F::N, "carteira"},
-                                       {110, 111, F::A, "comando"},
-                                       {112, 121, F::A, "número do documento"},
-                                       {122, 129, F::A, "vencimento"},
-                                       {130, 142, F::N, "valor"},
-                                       {143, 147, F::B},
-                                       {148, 148, F::A, "emissão"},
-                                       {149, 149, F::A, "espécie"},
-                                       {150, 150, F::A, "aceite"},
-                                       {151, 158, F::A, "emissão do documento"},
-                                       {159, 160, F::B},
-                                       {161, 161, F::K, "zero", "0"},
-                                       {162, 173, F::N, "mora"},
-                                       {174, 181, F::A, "data do desconto"},
-                                       {182, 194, F::N, "desconto"},
-                                       {195, 205, F::A, "multa (versão 1)"},
-                                       {206, 218, F::A, "abatimento ou data limite"},
-                                       {219, 220, F::A, "tipo do sacado"},
-                                       {221, 234, F::N, "CNPJ/CPF do sacado"},
-                                       {235, 274, F::A, "nome do sacado"},
-                                       {275, 314, F::A, "logradouro"},
-                                       {315, 326, F::A, "bairro"},
-                                       {327, 334, F::A, "CEP"},
-                                       {335, 349, F::A, "cidade"},
-                                       {350, 351, F::A, "UF"},
-                                       {352, 391, F::A, "nome do sacado (repetido)"},
-                                       {392, 394, F::K, "zeros", "000"},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& EmailBS2() {
-    static const TDescricaoRegistro d(u"BS2 400 e-mail e NF-e"_s, 400,
-                                      {{1, 1, F::K, "registro", "2"},
-                                       {2, 121, F::A, "e-mail"},
-                                       {122, 350, F::B},
-                                       {351, 394, F::N, "chave da NF-e"},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& TrailerBS2() {
-    static const TDescricaoRegistro d(
-        u"BS2 400 trailer"_s, 400,
-        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
-    return d;
 }
 
 } // namespace
@@ -214,54 +131,19 @@ QString TVizeBancoBS2::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcor
 }
 
 TVizeTipoOcorrencia TVizeBancoBS2::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 7:
-        return toRemessaAlterarUsoEmpresa;
-    case 8:
-        return toRemessaAlterarSeuNumero;
-    case 9:
-        return toRemessaProtestar;
-    case 10:
-        return toRemessaCancelarInstrucaoProtesto;
-    case 11:
-        return toRemessaProtestoFinsFalimentares;
-    case 18:
-        return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 30:
-        return toRemessaExcluirSacadorAvalista;
-    case 31:
-        return toRemessaOutrasAlteracoes;
-    case 34:
-        return toRemessaBaixaporPagtoDiretoCedente;
-    case 35:
-        return toRemessaCancelarInstrucao;
-    case 37:
-        return toRemessaAlterarVencimentoSustarProtesto;
-    case 38:
-        return toRemessaCedenteDiscordaSacado;
-    case 47:
-        return toRemessaCedenteSolicitaDispensaJuros;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"inter", u"TiposRemessa", CodOcorrencia, toRemessaRegistrar);
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoBS2::DescricoesRegistros() const {
-    return {&HeaderBS2(), &DetalheBS2(), &EmailBS2(), &TrailerBS2()};
+    return {
+        &DescricoesDados::Registro(u"bs2", u"HeaderBS2"), &DescricoesDados::Registro(u"bs2", u"DetalheBS2"),
+        &DescricoesDados::Registro(u"bs2", u"EmailBS2"), &DescricoesDados::Registro(u"bs2", u"TrailerBS2")};
 }
 
 void TVizeBancoBS2::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     fNumeroRemessa = NumeroRemessa;
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(HeaderBS2());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"bs2", u"HeaderBS2"));
     registro << OnlyNumber(c.CNPJCPF()) << c.Nome << FormatarData(AgoraBoleto().date(), u"ddmmyyyy"_s)
              << fpDensidadeGravacao << fpLayoutVersaoArquivo << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(registro.Texto()));
@@ -290,7 +172,7 @@ void TVizeBancoBS2::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     const QString codigoEspecie = especie == u"DM" ? u"0"_s : especie == u"DS" ? u"6"_s : u"9"_s;
     const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
 
-    TRegistroCNAB registro(DetalheBS2());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"bs2", u"DetalheBS2"));
     registro << tipoAvalista << OnlyNumber(a.CNPJCPF) << t.SeuNumero << MontarCampoNossoNumero(ATitulo)
              << c.CodigoCedente << (t.MultaValorFixo ? u"1"_s : u"2"_s)
              << (t.MultaValorFixo ? CampoValor(t.PercentualMulta, 12) : QString())
@@ -311,7 +193,7 @@ void TVizeBancoBS2::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
     aRemessa.append(MaiusculasAZ(registro.Texto()));
 
     if (t.Carteira().trimmed() == u"41") {
-        TRegistroCNAB email(EmailBS2());
+        TRegistroCNAB email(DescricoesDados::Registro(u"bs2", u"EmailBS2"));
         email << s.Email << (t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0]->ChaveNFe : QString())
               << qint64(aRemessa.size() + 1);
         aRemessa.append(MaiusculasAZ(email.Texto()));
@@ -319,7 +201,7 @@ void TVizeBancoBS2::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList&
 }
 
 void TVizeBancoBS2::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(TrailerBS2());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"bs2", u"TrailerBS2"));
     registro << qint64(ARemessa.size() + 1);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }

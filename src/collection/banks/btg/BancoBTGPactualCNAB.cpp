@@ -2,8 +2,9 @@
 // file trailers.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/btg/BancoBTGPactual.h"
 
@@ -12,106 +13,6 @@ namespace qelt::collection {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-using F = TFormatoCampo;
-
-const TDescricaoRegistro& HeaderArquivoBTG() {
-    static const TDescricaoRegistro d(
-        u"BTG 240 header de arquivo"_s, 240,
-        DescricoesBase::RegistroFebraban240(
-            DescricoesBase::TRegistroFebraban::HeaderArquivo,
-            {{1, 3, F::K, "banco", "208"},
-             {58, 58, F::A, "dígito da agência"},
-             {103, 132, F::K, "nome do banco", "BANCO BTG PACTUAL S.A.        "},
-             {167, 171, F::N, "densidade"}}));
-    return d;
-}
-
-const TDescricaoRegistro& HeaderLoteBTG() {
-    static const TDescricaoRegistro d(
-        u"BTG 240 header de lote"_s, 240,
-        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderLote,
-                                            {{1, 3, F::K, "banco", "208"},
-                                             {59, 59, F::D, "dígito da agência"},
-                                             {72, 72, F::D, "dígito da conta"},
-                                             {73, 73, F::D, "dígito da agência e conta"},
-                                             {184, 191, F::K, "número da remessa", "00000000"}}));
-    return d;
-}
-
-const TDescricaoRegistro& SegmentoPBTG() {
-    static const TDescricaoRegistro d(
-        u"BTG 240 segmento P"_s, 240,
-        DescricoesBase::SegmentoFebraban240("P",
-                                            {{36, 36, F::A, "dígito da conta"},
-                                             {59, 59, F::A, "forma de cadastramento"},
-                                             {61, 61, F::A, "emissão"},
-                                             {62, 62, F::A, "distribuição"},
-                                             {225, 227, F::A, "dias de baixa"}},
-                                            "208"));
-    return d;
-}
-
-const TDescricaoRegistro& SegmentoQBTG() {
-    static const TDescricaoRegistro d(
-        u"BTG 240 segmento Q"_s, 240,
-        DescricoesBase::SegmentoFebraban240("Q",
-                                            {{129, 133, F::N, "CEP"},
-                                             {134, 136, F::N, "sufixo do CEP"},
-                                             {210, 232, F::K, "correspondente", "00000000000000000000000"},
-                                             {233, 240, F::B}},
-                                            "208"));
-    return d;
-}
-
-const TDescricaoRegistro& SegmentoRBTG() {
-    static const TDescricaoRegistro d(
-        u"BTG 240 segmento R"_s, 240,
-        DescricoesBase::SegmentoDoBanco240(
-            "208", "R",
-            {{18, 65, F::K, "descontos 2 e 3", "000000000000000000000000000000000000000000000000"},
-             {66, 66, F::A, "código da multa"},
-             {67, 74, F::A, "data da multa"},
-             {75, 89, F::N, "multa"},
-             {90, 99, F::B},
-             {100, 139, F::A, "mensagem 1"},
-             {140, 179, F::A, "mensagem 2"},
-             {180, 199, F::B},
-             {200, 215, F::K, "débito", "0000000000000000"},
-             {216, 216, F::B},
-             {217, 228, F::K, "conta de débito", "000000000000"},
-             {229, 230, F::B},
-             {231, 231, F::K, "aviso", "0"},
-             {232, 240, F::B}}));
-    return d;
-}
-
-const TDescricaoRegistro& SegmentoSBTG() {
-    static const TDescricaoRegistro d(
-        u"BTG 240 segmento S"_s, 240,
-        DescricoesBase::SegmentoFebraban240("S", {{18, 18, F::K, "impressão", "2"}}, "208"));
-    return d;
-}
-
-const TDescricaoRegistro& TrailerLoteBTG() {
-    static const TDescricaoRegistro d(
-        u"BTG 240 trailer de lote"_s, 240,
-        DescricoesBase::RegistroFebraban240(
-            DescricoesBase::TRegistroFebraban::TrailerLote,
-            {{1, 3, F::K, "banco", "208"},
-             {24, 29, F::K, "títulos", "000000"},
-             {47, 115, F::K, "outras carteiras",
-              "000000000000000000000000000000000000000000000000000000000000000000000"}}));
-    return d;
-}
-
-const TDescricaoRegistro& TrailerArquivoBTG() {
-    static const TDescricaoRegistro d(
-        u"BTG 240 trailer de arquivo"_s, 240,
-        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerArquivo,
-                                            {{1, 3, F::K, "banco", "208"}}));
-    return d;
-}
 
 QString EspecieBTG(const QString& especie) {
     static const char* const kEspecies[] = {"CH",  "DM",  "DMI", "DS",  "DSI", "DR", "LC",  "NCC", "NCE",
@@ -125,22 +26,7 @@ QString EspecieBTG(const QString& especie) {
 }
 
 QString ComandoBTG(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaConcederDesconto:
-        return u"07"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaSustarProtesto:
-        return u"11"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"btg", u"ComandoBTG", tipo, u"01");
 }
 
 // "1" for a person, "2" for a company; blank at its width for any other kind, so the
@@ -152,8 +38,14 @@ QString InscricaoCedenteBTG(const TVizeCedente& c) {
 } // namespace
 
 QList<const TDescricaoRegistro*> TVizeBancoBTGPactual::DescricoesRegistros() const {
-    return {&HeaderArquivoBTG(), &HeaderLoteBTG(), &SegmentoPBTG(),   &SegmentoQBTG(),
-            &SegmentoRBTG(),     &SegmentoSBTG(),  &TrailerLoteBTG(), &TrailerArquivoBTG()};
+    return {&DescricoesDados::Registro(u"btg", u"HeaderArquivoBTG"),
+            &DescricoesDados::Registro(u"btg", u"HeaderLoteBTG"),
+            &DescricoesDados::Registro(u"btg", u"SegmentoPBTG"),
+            &DescricoesDados::Registro(u"btg", u"SegmentoQBTG"),
+            &DescricoesDados::Registro(u"btg", u"SegmentoRBTG"),
+            &DescricoesDados::Registro(u"btg", u"SegmentoSBTG"),
+            &DescricoesDados::Registro(u"btg", u"TrailerLoteBTG"),
+            &DescricoesDados::Registro(u"btg", u"TrailerArquivoBTG")};
 }
 
 QString TVizeBancoBTGPactual::MensagemVarianteRecusada(TVarianteCNAB) const {
@@ -177,11 +69,11 @@ QString TVizeBancoBTGPactual::GerarRegistroHeader240(int NumeroRemessa) {
     const QString hoje = FormatarData(agora.date(), u"ddmmyyyy"_s);
     const QString inscricao = InscricaoCedenteBTG(c);
     const QString documento = OnlyNumber(c.CNPJCPF());
-    TRegistroCNAB arquivo(HeaderArquivoBTG());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"btg", u"HeaderArquivoBTG"));
     arquivo << inscricao << documento << c.Convenio << c.Agencia() << c.AgenciaDigito << OnlyNumber(c.Conta())
             << c.ContaDigito << c.Nome << hoje << agora.time().toString(u"HHmmss"_s) << NumeroRemessa
             << fpLayoutVersaoArquivo << fpDensidadeGravacao;
-    TRegistroCNAB lote(HeaderLoteBTG());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"btg", u"HeaderLoteBTG"));
     lote << fpLayoutVersaoLote << inscricao << documento << c.Convenio << c.Agencia() << c.AgenciaDigito
          << OnlyNumber(c.Conta()) << c.ContaDigito << c.DigitoVerificadorAgenciaConta << c.Nome << hoje;
     return arquivo.Texto() + u"\r\n"_s + lote.Texto();
@@ -227,7 +119,7 @@ QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     if (StrToInt64Def(documentoAvalista, 0) != 0)
         tipoAvalista = a.Pessoa == pFisica ? u"1"_s : a.Pessoa == pJuridica ? u"2"_s : u"9"_s;
 
-    TRegistroCNAB p(SegmentoPBTG());
+    TRegistroCNAB p(DescricoesDados::Registro(u"btg", u"SegmentoPBTG"));
     p << qint64(++fpQtdRegsLote) << comando << c.Agencia() << OnlyNumber(c.Conta()) << c.ContaDigito
       << t.NossoNumero() << carac << (c.TipoCarteira == tctSimples ? u"2"_s : u"1"_s)
       << (c.TipoDocumento == tdoTipo2 ? u"2"_s : u"1"_s)
@@ -242,7 +134,7 @@ QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << codigoProtesto << diasProtesto << codigoBaixa << diasBaixa;
     QString texto = p.Texto();
 
-    TRegistroCNAB q(SegmentoQBTG());
+    TRegistroCNAB q(DescricoesDados::Registro(u"btg", u"SegmentoQBTG"));
     q << qint64(++fpQtdRegsLote) << comando << tipoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
       << endereco.trimmed() << s.Bairro << cep.left(5) << cep.right(3) << s.Cidade << s.UF << tipoAvalista
       << documentoAvalista << a.NomeAvalista;
@@ -251,7 +143,7 @@ QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const QStringList& m = t.Mensagem;
     if (t.PercentualMulta > 0 || !m.isEmpty()) {
         const bool multa = t.PercentualMulta > 0;
-        TRegistroCNAB r(SegmentoRBTG());
+        TRegistroCNAB r(DescricoesDados::Registro(u"btg", u"SegmentoRBTG"));
         r << qint64(++fpQtdRegsLote) << comando
           << (!multa             ? u"0"_s
               : t.MultaValorFixo ? u"1"_s
@@ -261,7 +153,7 @@ QString TVizeBancoBTGPactual::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         texto += u"\r\n"_s + r.Texto();
     }
     if (m.size() > 2) {
-        TRegistroCNAB s3(SegmentoSBTG());
+        TRegistroCNAB s3(DescricoesDados::Registro(u"btg", u"SegmentoSBTG"));
         s3 << qint64(++fpQtdRegsLote) << comando << m.value(2) << m.value(3) << m.value(4) << m.value(5)
            << m.value(6);
         texto += u"\r\n"_s + s3.Texto();
@@ -277,9 +169,9 @@ QString TVizeBancoBTGPactual::GerarRegistroTrailler240(QStringList&) {
             banco->fValorTotalDocs = 0;
         }
     } zerar{this};
-    TRegistroCNAB lote(TrailerLoteBTG());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"btg", u"TrailerLoteBTG"));
     lote << qint64(fpQtdRegsLote + 2) << CampoValor(fValorTotalDocs, 17);
-    TRegistroCNAB arquivo(TrailerArquivoBTG());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"btg", u"TrailerArquivoBTG"));
     arquivo << qint64(fpQtdRegsLote + 4);
     return lote.Texto() + u"\r\n"_s + arquivo.Texto();
 }

@@ -1,13 +1,14 @@
 // C6 Bank: free field and digits, the 710-position CNAB 400 remittance, its return and the
 // bank's code tables.
 #include "collection/banks/c6/BancoC6.h"
+#include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/c6/DescricoesC6.h"
 #include "collection/banks/c6/PlataformaC6.h"
 
 namespace qelt::collection {
@@ -18,69 +19,14 @@ QELT_REGISTRAR_BANCO(TVizeBancoC6, cobBancoC6);
 
 namespace {
 
-const TOcorrenciaCodigo kOcorrenciasC6[] = {
-    {toRetornoRegistroConfirmado, 2},
-    {toRetornoRegistroRecusado, 3},
-    {toRetornoAlteracaoDadosNovaEntrada, 4},
-    {toRetornoAlteracaoDadosBaixa, 5},
-    {toRetornoLiquidado, 6},
-    {toRetornoLiquidadoAposBaixaOuNaoRegistro, 7},
-    {toRetornoLiquidadoEmCartorio, 8},
-    {toRetornoBaixaSimples, 9},
-    {toRetornoBaixadoViaArquivo, 10},
-    {toRetornoAbatimentoConcedido, 12},
-    {toRetornoAbatimentoCancelado, 13},
-    {toRetornoVencimentoAlterado, 14},
-    {toRetornoBaixaRejeitada, 15},
-    {toRetornoInstrucaoRejeitada, 16},
-    {toRetornoAlteracaoDadosRejeitados, 17},
-    {toRetornoRecebimentoInstrucaoProtestar, 19},
-    {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
-    {toRetornoRecebimentoInstrucaoNaoProtestar, 21},
-    {toRetornoEncaminhadoACartorio, 23},
-    {toRetornoBaixaPorProtesto, 32},
-    {toRetornoAlegacaoDoSacado, 35},
-    {toRetornoCustasEdital, 36},
-    {toRetornoCustasSustacaoJudicial, 37},
-    {toRetornoTituloSustadoJudicialmente, 38},
-    {toRetornoChequePendenteCompensacao, 65},
-    {toRetornoChequeDevolvido, 69},
-    {toRetornoDevolvidoPeloCartorio, 71},
-    {toRetornoLiquidadoParcialmente, 75},
-    {toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, 90},
-    {toRetornoAlteracaoUsoCedente, 95},
-    {toRetornoTarifaExtratoPosicao, 96},
-    {toRetornoDespesasSustacaoProtesto, 97},
-    {toRetornoDespesasProtesto, 98},
-    {toRetornoCustasProtesto, 99},
-};
-
-const TOcorrenciaCodigo kRemessasC6[] = {
-    {toRemessaRegistrar, 1},
-    {toRemessaBaixar, 2},
-    {toRemessaConcederAbatimento, 4},
-    {toRemessaCancelarAbatimento, 5},
-    {toRemessaAlterarVencimento, 6},
-    {toRemessaAlterarUsoEmpresa, 7},
-    {toRemessaProtestar, 9},
-    {toRemessaNaoProtestar, 10},
-    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
-    {toRemessaCancelarInstrucaoProtesto, 19},
-    {toRemessaOutrasOcorrencias, 31},
-    {toRemessaBaixaporPagtoDiretoCedente, 34},
-    {toRemessaOutrasAlteracoes, 90},
-};
-
-template <size_t N>
-TVizeTipoOcorrencia TipoDoCodigoC6(const TOcorrenciaCodigo (&tabela)[N], int codigo,
+TVizeTipoOcorrencia TipoDoCodigoC6(const std::vector<TOcorrenciaCodigo>& tabela, int codigo,
                                    TVizeTipoOcorrencia padrao) {
     for (const TOcorrenciaCodigo& o : tabela)
         if (o.codigo == codigo) return o.tipo;
     return padrao;
 }
 
-template <size_t N>
-QString CodigoDoTipoC6(const TOcorrenciaCodigo (&tabela)[N], TVizeTipoOcorrencia tipo, int padrao) {
+QString CodigoDoTipoC6(const std::vector<TOcorrenciaCodigo>& tabela, TVizeTipoOcorrencia tipo, int padrao) {
     for (const TOcorrenciaCodigo& o : tabela)
         if (o.tipo == tipo) return CampoZ(o.codigo, 2);
     return CampoZ(padrao, 2);
@@ -146,7 +92,7 @@ QString TVizeBancoC6::CodigoTipoPagamento(TTipo_Pagamento tipo) {
 
 void TVizeBancoC6::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesC6::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"c6", u"Header400"));
     registro << c.CodigoCedente << c.Nome << fpNumero << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
              << (c.Modalidade == u"2" ? QString(12, u'0') : CampoN(c.Conta() + c.ContaDigito, 12))
              << NumeroRemessa;
@@ -188,11 +134,13 @@ QString TVizeBancoC6::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro
 }
 
 TVizeTipoOcorrencia TVizeBancoC6::CodOcorrenciaToTipo(int CodOcorrencia) {
-    return TipoDoCodigoC6(kOcorrenciasC6, CodOcorrencia, toRetornoOutrasOcorrencias);
+    return TipoDoCodigoC6(TextosDados::Tabela<TOcorrenciaCodigo>(u"c6", u"kOcorrenciasC6"), CodOcorrencia,
+                          toRetornoOutrasOcorrencias);
 }
 
 QString TVizeBancoC6::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    return CodigoDoTipoC6(kOcorrenciasC6, TipoOcorrencia, 2);
+    return CodigoDoTipoC6(TextosDados::Tabela<TOcorrenciaCodigo>(u"c6", u"kOcorrenciasC6"), TipoOcorrencia,
+                          2);
 }
 
 QString TVizeBancoC6::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
@@ -200,11 +148,12 @@ QString TVizeBancoC6::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrenc
 }
 
 TVizeTipoOcorrencia TVizeBancoC6::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    return TipoDoCodigoC6(kRemessasC6, CodOcorrencia, toRemessaRegistrar);
+    return TipoDoCodigoC6(TextosDados::Tabela<TOcorrenciaCodigo>(u"c6", u"kRemessasC6"), CodOcorrencia,
+                          toRemessaRegistrar);
 }
 
 QString TVizeBancoC6::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    return CodigoDoTipoC6(kRemessasC6, TipoOcorrencia, 1);
+    return CodigoDoTipoC6(TextosDados::Tabela<TOcorrenciaCodigo>(u"c6", u"kRemessasC6"), TipoOcorrencia, 1);
 }
 
 QString TVizeBancoC6::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
@@ -257,7 +206,7 @@ void TVizeBancoC6::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* ATit
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoC6::DescricoesRegistros() const {
-    return DescricoesC6::Todas();
+    return DescricoesDados::Lista(u"c6", u"Todas");
 }
 
 } // namespace qelt::collection

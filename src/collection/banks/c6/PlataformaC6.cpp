@@ -2,9 +2,9 @@
 
 #include "collection/BancoClass.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/c6/DescricoesC6.h"
 
 namespace qelt::collection::PlataformaC6 {
 
@@ -75,7 +75,7 @@ QString Detalhe710(TVizeBancoClass& banco, TVizeTitulo& t, const TVariacao710& v
     const bool semParciais = t.QtdePagamentoParcial == 0 ||
                              (v.parcialSoComDivergente && t.TipoPagamento == tpNao_Aceita_Valor_Divergente);
 
-    TRegistroCNAB registro(DescricoesC6::Detalhe710());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"c6", u"Detalhe710"));
     registro << inscricao << documento << v.empresa
              << (t.SeuNumero.isEmpty() ? t.NumeroDocumento : t.SeuNumero) << t.NossoNumero()
              << banco.CalcularDigitoVerificador(&t) << v.bancoCarteira << t.Carteira()
@@ -99,7 +99,7 @@ QString Detalhe710(TVizeBancoClass& banco, TVizeTitulo& t, const TVariacao710& v
 }
 
 QString Mensagem400(const TVizeTitulo& t, const QString& texto, qint64 sequencia) {
-    TRegistroCNAB registro(DescricoesC6::Mensagem400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"c6", u"Mensagem400"));
     for (int i = 0; i < 4; ++i)
         registro << texto.mid(i * 80, 80);
     registro << (t.NumeroDocumento.isEmpty() ? t.SeuNumero : t.NumeroDocumento)

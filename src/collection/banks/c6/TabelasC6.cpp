@@ -1,5 +1,6 @@
 // C6 Bank occurrence descriptions and rejection motives (also Pefisa's).
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/c6/PlataformaC6.h"
 
 #include <algorithm>
@@ -11,66 +12,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-struct TDescricaoC6 {
-    int codigo;
-    const char* texto;
-};
-
-const TDescricaoC6 kDescricoesC6[] = {
-    {2, "02-Entrada Confirmada"},
-    {3, "03-Entrada Rejeitada"},
-    {4, "04-Alteração de Dados (Entrada)"},
-    {5, "05-Alteração de Dados (Baixa)"},
-    {6, "06-Liquidação Normal"},
-    {7, "07-Liquidação após Baixa"},
-    {8, "08-Liquidação em Cartório"},
-    {9, "09-Baixa Simples"},
-    {10, "10-Baixa comandada do cliente arquivo"},
-    {12, "12-Abatimento Concedido"},
-    {13, "13-Abatimento Cancelado"},
-    {14, "14-Vencimento Alterado"},
-    {15, "15-Baixa rejeitada"},
-    {16, "16-Instrução rejeitada"},
-    {17, "17-Alterações de dados rejeitados"},
-    {19, "19-Confirma instrução de protesto"},
-    {20, "20-Confirma instruão de sustação de protesto"},
-    {21, "21-Confirma instrução de não protestar"},
-    {23, "23-Protesto enviado a cartório"},
-    {32, "32-Baixa por ter sido protestado"},
-    {35, "35-Alegações do sacado"},
-    {36, "36-Custas de Edital"},
-    {37, "37-Custas de sustação judicial"},
-    {38, "38-Título sustado judicialmente"},
-    {65, "65-Pagamento com Cheque - Aguardando compensação"},
-    {69, "69-Cancelamento de Liquidação por Cheque Devolvido"},
-    {71, "71-Protesto cancelado pelo Cartório"},
-    {75, "75-Pagamento Parcial"},
-    {90, "90-Instrução de Protesto Rejeitada"},
-    {95, "95-Troca Uso Empresa"},
-    {96, "96-Emissão Extrato Mov. Carteira"},
-    {97, "97-Tarifa de sustação de protesto"},
-    {98, "98-Tarifa de protesto"},
-    {99, "99-Custas de protesto"},
-};
-
 // Motive texts the bank states; the other codes of a group take the group's wording.
-const TDescricaoC6 kMotivosC6[] = {
-    {9000, "Data vencimento menor que o prazo de aceitação do título"},
-    {9021, "Digito do nosso numero inválido"},
-    {9090, "Entrada - nosso número já está sendo utilizado para mesmo banco/conta"},
-    {9105, "Crédito retido"},
-    {9201, "Liquidação em cartório"},
-    {9203, "Baixa protestado"},
-    {9204, "Tarifa de sustação de protesto"},
-    {9205, "Tarifa de protesto"},
-    {9206, "Custas de protesto"},
-    {9207, "Custas de edital"},
-    {9208, "Custas de sustação judicial"},
-    {9999, "Cep do sacado inválido"},
-    {9025, "Ocorrência não permitida pois o título esta baixado"},
-    {9059, "Código de ocorrência inválida ou inexistente"},
-};
-
 struct TGrupoC6 {
     std::vector<TVizeTipoOcorrencia> tipos;
     std::vector<std::pair<int, int>> faixas; // inclusive code ranges
@@ -128,7 +70,7 @@ bool NaFaixaC6(const std::vector<std::pair<int, int>>& faixas, int codigo) {
 }
 
 QString TextoMotivoC6(int codigo, const char* redacao) {
-    for (const TDescricaoC6& m : kMotivosC6)
+    for (const TCodigoTexto& m : TextosDados::Textos(u"c6", u"kMotivosC6"))
         if (m.codigo == codigo) return CampoZ(codigo, 4) + u'-' + QString::fromUtf8(m.texto);
     return CampoZ(codigo, 4) + u'-' + QString::fromUtf8(redacao);
 }
@@ -136,7 +78,7 @@ QString TextoMotivoC6(int codigo, const char* redacao) {
 } // namespace
 
 QString DescricaoOcorrencia(int codigo) {
-    for (const TDescricaoC6& d : kDescricoesC6)
+    for (const TCodigoTexto& d : TextosDados::Textos(u"c6", u"kDescricoesC6"))
         if (d.codigo == codigo) return QString::fromUtf8(d.texto);
     return {};
 }

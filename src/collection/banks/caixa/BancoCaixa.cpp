@@ -1,7 +1,7 @@
 // Caixa Econômica Federal: identity, modality, nosso número and beneficiary check digits,
 // bar code free field and the printed fields.
 #include "collection/banks/caixa/BancoCaixa.h"
-#include "collection/banks/caixa/DescricoesCaixa.h"
+#include "collection/DescricoesDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -130,7 +130,7 @@ QString TVizeCaixaEconomica::MontarCampoCodigoCedente(TVizeTitulo* ATitulo) {
 }
 
 QList<const TDescricaoRegistro*> TVizeCaixaEconomica::DescricoesRegistros() const {
-    return DescricoesCaixa::Todas();
+    return DescricoesDados::Lista(u"caixa", u"Todas");
 }
 
 } // namespace qelt::collection

@@ -4,10 +4,11 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/caixa/BancoCaixa.h"
-#include "collection/banks/caixa/DescricoesCaixa.h"
 
 namespace qelt::collection {
 
@@ -20,15 +21,8 @@ struct TEspecieCaixa240 {
     const char* codigo;
 };
 
-const TEspecieCaixa240 kEspeciesCaixa240[] = {
-    {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},  {"LC", "07"},
-    {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},  {"NPR", "13"}, {"TM", "14"},
-    {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"}, {"ND", "19"},  {"AP", "20"},  {"ME", "21"},
-    {"PC", "22"},  {"NF", "23"},  {"DD", "24"},  {"CPR", "25"}, {"OU", "99"},
-};
-
 QString EspecieCaixa240(const QString& especie) {
-    for (const TEspecieCaixa240& e : kEspeciesCaixa240)
+    for (const TEspecieCaixa240& e : TextosDados::Tabela<TEspecieCaixa240>(u"caixa", u"kEspeciesCaixa240"))
         if (especie.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(e.codigo);
     return u"99"_s;
@@ -81,11 +75,11 @@ QString TVizeCaixaEconomica::GerarRegistroHeader240(int NumeroRemessa) {
     const QString agencia = OnlyNumber(c.Agencia());
     const QString codigo = FormatarCodigoBeneficiario(c);
 
-    TRegistroCNAB arquivo(DescricoesCaixa::HeaderArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"caixa", u"HeaderArquivo240"));
     arquivo << fpNumero << inscricao << documento << agencia << c.AgenciaDigito << codigo << c.Nome << hoje
             << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << fpLayoutVersaoArquivo
             << (VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
-    TRegistroCNAB lote(DescricoesCaixa::HeaderLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"caixa", u"HeaderLote240"));
     lote << fpNumero << fpLayoutVersaoLote << inscricao << documento << codigo << agencia << c.AgenciaDigito
          << (CodigoSeteDigitos() ? u"000000"_s : codigo) << c.Nome << NumeroRemessa << hoje;
     return arquivo.Texto() + u"\r\n"_s + lote.Texto();
@@ -122,7 +116,7 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         ++fQtRegLote;
     };
 
-    TRegistroCNAB p(DescricoesCaixa::SegmentoP());
+    TRegistroCNAB p(DescricoesDados::Registro(u"caixa", u"SegmentoP"));
     inicio(p);
     p << OnlyNumber(c.Agencia()) << c.AgenciaDigito << FormatarCodigoBeneficiario(c) << modalidade
       << nossoNumero << EmissaoCaixa240(c.ResponEmissao) << t.NumeroDocumento << DataCNAB(vencimento)
@@ -139,7 +133,7 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     const QString tipoAvalista =
         a.NomeAvalista.isEmpty() ? u"0"_s : (a.Pessoa == pJuridica ? u"2"_s : u"1"_s);
-    TRegistroCNAB q(DescricoesCaixa::SegmentoQ());
+    TRegistroCNAB q(DescricoesDados::Registro(u"caixa", u"SegmentoQ"));
     inicio(q);
     q << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
       << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
@@ -148,7 +142,7 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     acrescentar(q);
 
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB r(DescricoesCaixa::SegmentoR());
+    TRegistroCNAB r(DescricoesDados::Registro(u"caixa", u"SegmentoR"));
     inicio(r);
     r << (multa ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
       << (multa ? DataCNAB(t.DataMulta.isValid() ? t.DataMulta : vencimento.addDays(1)) : u"00000000"_s)
@@ -156,7 +150,7 @@ QString TVizeCaixaEconomica::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     acrescentar(r);
 
     if (!t.Mensagem.isEmpty()) {
-        TRegistroCNAB e(DescricoesCaixa::SegmentoS());
+        TRegistroCNAB e(DescricoesDados::Registro(u"caixa", u"SegmentoS"));
         inicio(e);
         e << (t.Verso ? u"2"_s : u"3"_s) << MontarMensagemSegmentoS(ATitulo);
         acrescentar(e);
@@ -172,9 +166,9 @@ QString TVizeCaixaEconomica::GerarRegistroTrailler240(QStringList& ARemessa) {
             banco->fValorTotalDocs = 0;
         }
     } zerar{this};
-    TRegistroCNAB lote(DescricoesCaixa::TrailerLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"caixa", u"TrailerLote240"));
     lote << fpNumero << fQtRegLote + 2 << qint64(ARemessa.size() - 1) << CampoValor(fValorTotalDocs, 17);
-    TRegistroCNAB arquivo(DescricoesCaixa::TrailerArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"caixa", u"TrailerArquivo240"));
     arquivo << fpNumero << fQtRegLote + 4;
     return lote.Texto() + u"\r\n"_s + arquivo.Texto();
 }

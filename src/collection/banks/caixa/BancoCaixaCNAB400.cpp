@@ -3,10 +3,11 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/caixa/BancoCaixa.h"
-#include "collection/banks/caixa/DescricoesCaixa.h"
 
 namespace qelt::collection {
 
@@ -19,23 +20,8 @@ struct TComandoCaixa400 {
     const char* codigo;
 };
 
-const TComandoCaixa400 kComandosCaixa400[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "03"},
-    {toRemessaCancelarAbatimento, "04"},
-    {toRemessaAlterarVencimento, "05"},
-    {toRemessaAlterarUsoEmpresa, "06"},
-    {toRemessaAlterarPrazoProtesto, "07"},
-    {toRemessaAlterarPrazoDevolucao, "08"},
-    {toRemessaAlterarOutrosDados, "09"},
-    {toRemessaAlterarDadosEmissaoBloqueto, "10"},
-    {toRemessaAlterarProtestoDevolucao, "11"},
-    {toRemessaAlterarDevolucaoProtesto, "12"},
-    {toRemessaAlterarValorTitulo, "13"},
-};
-
 QString ComandoCaixa400(TVizeTipoOcorrencia tipo) {
-    for (const TComandoCaixa400& c : kComandosCaixa400)
+    for (const TComandoCaixa400& c : TextosDados::Tabela<TComandoCaixa400>(u"caixa", u"kComandosCaixa400"))
         if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
     return u"01"_s;
 }
@@ -45,12 +31,9 @@ struct TEspecieCaixa400 {
     const char* codigo;
 };
 
-const TEspecieCaixa400 kEspeciesCaixa400[] = {{"DM", "01"}, {"DS", "03"}, {"LC", "06"},
-                                              {"NP", "02"}, {"NS", "05"}, {"OU", "09"}};
-
 // Compared exactly: "dm" is not a species of this layout.
 QString EspecieCaixa400(const QString& especie) {
-    for (const TEspecieCaixa400& e : kEspeciesCaixa400)
+    for (const TEspecieCaixa400& e : TextosDados::Tabela<TEspecieCaixa400>(u"caixa", u"kEspeciesCaixa400"))
         if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
     return u"00"_s;
 }
@@ -88,7 +71,7 @@ QString EmissaoCaixa400(TVizeResponEmissao emissao) {
 
 void TVizeCaixaEconomica::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesCaixa::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"caixa", u"Header400"));
     registro << c.Agencia().right(4) << FormatarCodigoBeneficiario(c) << c.Nome
              << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << (CodigoSeteDigitos() ? u"007"_s : QString())
              << NumeroRemessa;
@@ -133,7 +116,7 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     const QString movimento = ComandoCaixa400(t.OcorrenciaOriginal.Tipo);
     const QString inscricao = InscricaoCaixa400(c.TipoInscricao());
     const QString documento = OnlyNumber(c.CNPJCPF());
-    TRegistroCNAB detalhe(DescricoesCaixa::Detalhe400());
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"caixa", u"Detalhe400"));
     detalhe << inscricao << documento << identificacao << EmissaoCaixa400(c.ResponEmissao) << t.SeuNumero
             << modalidade << nossoNumero << dataJuros << DescontoCaixa400(t) << movimento << t.NumeroDocumento
             << DataCNAB(vencimento, u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
@@ -149,7 +132,7 @@ void TVizeCaixaEconomica::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
 
     QString texto = detalhe.Texto();
     if (!t.Mensagem.isEmpty()) {
-        TRegistroCNAB mensagem(DescricoesCaixa::Mensagem400());
+        TRegistroCNAB mensagem(DescricoesDados::Registro(u"caixa", u"Mensagem400"));
         mensagem << inscricao << documento << agencia4 << codigoCedente << modalidade << nossoNumero
                  << movimento;
         for (int i = 0; i < 6; ++i)

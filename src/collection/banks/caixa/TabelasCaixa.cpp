@@ -3,8 +3,8 @@
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
 #include "collection/TextosCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/caixa/BancoCaixa.h"
-#include "collection/banks/caixa/MotivosRejeicao.h"
 
 namespace qelt::collection {
 
@@ -109,72 +109,12 @@ struct TComandoCaixa240 {
 
 // Both ways, first row wins; toRemessaAlterarPrazoDevolucao goes out as 31 but 31 comes back
 // as the address change.
-const TComandoCaixa240 kComandosCaixa240[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaConcederDesconto},
-    {8, toRemessaCancelarDesconto},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtestoBaixa},
-    {11, toRemessaCancelarInstrucaoProtesto},
-    {12, toRemessaAlterarJurosMora},
-    {13, toRemessaDispensarJuros},
-    {14, toRemessaAlterarMulta},
-    {15, toRemessaDispensarMulta},
-    {16, toRemessaAlterarDesconto},
-    {17, toRemessaNaoConcederDesconto},
-    {18, toRemessaAlterarValorAbatimento},
-    {31, toRemessaAlterarNomeEnderecoSacado},
-    {31, toRemessaAlterarPrazoDevolucao},
-    {33, toRemessaAlterarDadosRateioCredito},
-    {34, toRemessaPedidoCancelamentoDadosRateioCredito},
-    {37, toRemessaAlterarDadosPagador},
-    {47, toRemessaAlterarValorTitulo},
-    {48, toRemessaAlterarValorMinimo},
-};
-
-const std::vector<TCodigoTexto> kTarifasCaixa240 =
-    TextosCNAB::Textos(TextosCNAB::Tarifas240(),
-                       {{12, "12-Redisponibilização de Arquivo Retorno Eletrônico"},
-                        {15, "15-Banco de Sacados"},
-                        {17, "17-Entrega Aviso Disp Bloqueto via e-amail ao sacado (s/ emissão Bloqueto)"},
-                        {18, "18-Emissão de Bloqueto Pré-impresso CAIXA matricial"},
-                        {19, "19-Emissão de Bloqueto Pré-impresso CAIXA A4"},
-                        {20, "20-Emissão de Bloqueto Padrão CAIXA"},
-                        {21, "21-Emissão de Bloqueto/Carnê"},
-                        {31, "31-Emissão de Aviso de Vencido"},
-                        {42, "42-Alteração cadastral de dados do título - sem emissão de aviso"},
-                        {45, "45-Emissão de 2ª via de Bloqueto Cobrança Registrada"}},
-                       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 16});
-
-const TCodigoTexto kLiquidacaoCaixa400[] = {
-    {2, "02-Unidade Lotérica"},
-    {3, "03-Agências CAIXA"},
-    {4, "04-Compensação Eletrônica"},
-    {6, "06-Internet Banking"},
-    {7, "07-Correspondente CAIXAqui"},
-    {8, "08-Em Cartório"},
-    {9, "09-Comandada Banco"},
-    {10, "10-Comandada Cliente via Arquivo"},
-    {11, "11-Comandada Cliente On-line"},
-};
-
-const TCodigoTexto kTarifasAlteracaoCaixa400[] = {
-    {1, "01-Entrada de Título"},
-    {2, "02-Pedido de Baixa"},
-    {3, "03-Concessão de Abatimento"},
-    {4, "04-Cancelamento de Abatimento"},
-    {5, "05-Alteração de Vencimento"},
-    {6, "06-Alteração do uso da Empresa"},
-    {7, "07-Alteração do Prazo de Protesto"},
-    {8, "08-Alteração do Prazo de Devolução"},
-    {9, "09-Alteração de outros dados"},
-    {10, "10-Alt de dados c/ emissão / emissão de bloqueto"},
-    {11, "11-Alteração da opção de Protesto para Devolução"},
-    {12, "12-Alteração da opção de Devolução para Protesto"},
-};
+const std::vector<TCodigoTexto>& kTarifasCaixa240() {
+    static const std::vector<TCodigoTexto> textos =
+        TextosCNAB::Textos(TextosCNAB::Tarifas240(), TextosDados::Textos(u"caixa", u"Proprias"),
+                           {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 16});
+    return textos;
+}
 
 const char* const kCanaisLiquidacaoCaixa[] = {
     "Casa Lotérica",
@@ -235,14 +175,14 @@ QString TVizeCaixaEconomica::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoO
 }
 
 QString TVizeCaixaEconomica::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia, int CodMotivo) {
-    namespace m = motivos_rejeicao;
     if (EhLayout240()) {
         switch (TipoOcorrencia) {
         case toRetornoAlteracaoOutrosDadosRejeitada:
         case toRetornoInstrucaoRejeitada:
         case toRetornoRegistroConfirmado:
         case toRetornoRegistroRecusado:
-            if (const char* texto = m::BuscarMotivo(m::kCaixaTabelaA, m::kCaixaTabelaAQuantidade, CodMotivo))
+            if (const char* texto =
+                    TextosDados::Texto(TextosDados::Textos(u"caixa", u"RejeicoesA240"), CodMotivo))
                 return QString::fromUtf8(texto);
             return OutrosMotivosCaixa(CodMotivo);
         case toRetornoBaixado:
@@ -251,7 +191,7 @@ QString TVizeCaixaEconomica::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Ti
                 return CampoZ(CodMotivo, 2) + u'-' + CodigoLiquidacao_Descricao(CodMotivo);
             return OutrosMotivosCaixa(CodMotivo);
         case toRetornoDebitoTarifas: {
-            const QString texto = TextoCaixa(kTarifasCaixa240, CodMotivo);
+            const QString texto = TextoCaixa(kTarifasCaixa240(), CodMotivo);
             return texto.isEmpty() ? OutrosMotivosCaixa(CodMotivo) : texto;
         }
         default:
@@ -261,15 +201,15 @@ QString TVizeCaixaEconomica::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Ti
     switch (TipoOcorrencia) {
     case toRetornoBaixado:
     case toRetornoLiquidado: {
-        const QString texto = TextoCaixa(kLiquidacaoCaixa400, CodMotivo);
+        const QString texto = TextoCaixa(TextosDados::Textos(u"caixa", u"kLiquidacaoCaixa400"), CodMotivo);
         return texto.isEmpty() ? OutrosMotivosCaixa(CodMotivo) : texto;
     }
     case toRetornoRegistroRecusado: {
-        const char* texto = m::BuscarMotivo(m::kCaixaTabelaB, m::kCaixaTabelaBQuantidade, CodMotivo);
+        const char* texto = TextosDados::Texto(TextosDados::Textos(u"caixa", u"RejeicoesB400"), CodMotivo);
         return texto ? QString::fromUtf8(texto) : QString();
     }
     case toRetornoTarifaDeManutencaoDeTitulosVencidos:
-        return TextoCaixa(kTarifasAlteracaoCaixa400, CodMotivo);
+        return TextoCaixa(TextosDados::Textos(u"caixa", u"kTarifasAlteracaoCaixa400"), CodMotivo);
     default:
         return {};
     }
@@ -281,13 +221,13 @@ QString TVizeCaixaEconomica::CodigoLiquidacao_Descricao(int CodLiquidacao) {
 }
 
 TVizeTipoOcorrencia TVizeCaixaEconomica::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TComandoCaixa240& c : kComandosCaixa240)
+    for (const TComandoCaixa240& c : TextosDados::Tabela<TComandoCaixa240>(u"caixa", u"kComandosCaixa240"))
         if (c.codigo == CodOcorrencia) return c.tipo;
     return toRemessaRegistrar;
 }
 
 QString TVizeCaixaEconomica::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TComandoCaixa240& c : kComandosCaixa240)
+    for (const TComandoCaixa240& c : TextosDados::Tabela<TComandoCaixa240>(u"caixa", u"kComandosCaixa240"))
         if (c.tipo == TipoOcorrencia && c.codigo != 48) return CampoZ(c.codigo, 2);
     return u"01"_s;
 }

@@ -1,8 +1,8 @@
 // Caixa Econômica Federal SICOB: identity, carteiras, nosso-número forms and the check
 // digits, bar code free field and the printed fields.
 #include "collection/banks/caixasicob/BancoCaixaSICOB.h"
+#include "collection/DescricoesDados.h"
 #include "collection/banks/caixa/BancoCaixa.h"
-#include "collection/banks/caixasicob/DescricoesCaixaSICOB.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -124,7 +124,7 @@ QString TVizeCaixaEconomicaSICOB::DefineCampoLivreCodigoBarras(TVizeTitulo* ATit
 }
 
 QList<const TDescricaoRegistro*> TVizeCaixaEconomicaSICOB::DescricoesRegistros() const {
-    return DescricoesCaixaSICOB::Todas();
+    return DescricoesDados::Lista(u"caixasicob", u"Todas");
 }
 
 } // namespace qelt::collection

@@ -4,11 +4,11 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
-#include "collection/banks/caixa/DescricoesCaixa.h"
 #include "collection/banks/caixasicob/BancoCaixaSICOB.h"
-#include "collection/banks/caixasicob/DescricoesCaixaSICOB.h"
 
 namespace qelt::collection {
 
@@ -21,20 +21,9 @@ struct TComandoSICOB240 {
     const char* codigo;
 };
 
-const TComandoSICOB240 kComandosSICOB240[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaConcederDesconto, "07"},
-    {toRemessaCancelarDesconto, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtesto, "10"},
-    {toRemessaDispensarJuros, "31"},
-};
-
 QString ComandoSICOB240(TVizeTipoOcorrencia tipo) {
-    for (const TComandoSICOB240& c : kComandosSICOB240)
+    for (const TComandoSICOB240& c :
+         TextosDados::Tabela<TComandoSICOB240>(u"caixasicob", u"kComandosSICOB240"))
         if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
     return u"01"_s;
 }
@@ -91,12 +80,12 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroHeader240(int NumeroRemessa) {
     const QString dvConta = CalcularDVCedente(nullptr, false);
     const QString dvAgenciaConta = CalcularDVAgenciaCedente(true);
 
-    TRegistroCNAB arquivo(DescricoesCaixaSICOB::HeaderArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"caixasicob", u"HeaderArquivo240"));
     arquivo << fpNumero << inscricao << documento << agencia4 << c.CodigoCedente << dvCodigo << agencia
             << digitoAgencia << conta << dvConta << dvAgenciaConta << c.Nome << hoje
             << agora.time().toString(u"HHmmss"_s) << NumeroRemessa
             << (VIZeBoleto().Homologacao ? u"REMESSA-TESTE"_s : u"REMESSA-PRODUCAO"_s);
-    TRegistroCNAB lote(DescricoesCaixaSICOB::HeaderLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"caixasicob", u"HeaderLote240"));
     lote << fpNumero << inscricao << documento << agencia4 << c.CodigoCedente << dvCodigo << agencia
          << digitoAgencia << conta << dvConta << dvAgenciaConta << c.Nome << NumeroRemessa << hoje;
     return arquivo.Texto() + u"\r\n"_s + lote.Texto();
@@ -114,7 +103,7 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo
     const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > vencimento;
     auto inicio = [&](TRegistroCNAB& r, int n) { r << fpNumero << 3 * i + n << movimento; };
 
-    TRegistroCNAB p(DescricoesCaixaSICOB::SegmentoP());
+    TRegistroCNAB p(DescricoesDados::Registro(u"caixasicob", u"SegmentoP"));
     inicio(p, 1);
     p << OnlyNumber(c.Agencia()) << (c.AgenciaDigito.isEmpty() ? u"0"_s : c.AgenciaDigito)
       << c.CodigoCedente.right(8) << CalcularDVCedente(ATitulo, false) << CalcularDVAgenciaCedente(false)
@@ -136,14 +125,14 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo
     const QString documentoAvalista = OnlyNumber(s.SacadoAvalista.CNPJCPF);
     const QString tipoAvalista =
         StrToInt64Def(documentoAvalista, 0) == 0 ? u"0"_s : PessoaSICOB240(s.SacadoAvalista.Pessoa);
-    TRegistroCNAB q(DescricoesCaixaSICOB::SegmentoQ());
+    TRegistroCNAB q(DescricoesDados::Registro(u"caixasicob", u"SegmentoQ"));
     inicio(q, 2);
     q << PessoaSICOB240(s.Pessoa) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
       << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
       << s.UF << tipoAvalista << documentoAvalista << s.SacadoAvalista.NomeAvalista;
 
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB r(DescricoesCaixaSICOB::SegmentoR());
+    TRegistroCNAB r(DescricoesDados::Registro(u"caixasicob", u"SegmentoR"));
     inicio(r, 3);
     r << (multa ? u"2"_s : u"0"_s)
       << (multa ? DataCNAB(t.DataMulta.isValid() ? t.DataMulta : vencimento.addDays(1)) : u"00000000"_s)
@@ -153,9 +142,9 @@ QString TVizeCaixaEconomicaSICOB::GerarRegistroTransacao240(TVizeTitulo* ATitulo
 
 QString TVizeCaixaEconomicaSICOB::GerarRegistroTrailler240(QStringList& ARemessa) {
     const qint64 itens = ARemessa.size();
-    TRegistroCNAB lote(DescricoesCaixaSICOB::TrailerLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"caixasicob", u"TrailerLote240"));
     lote << fpNumero << 3 * itens - 1;
-    TRegistroCNAB arquivo(DescricoesCaixa::TrailerArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"caixa", u"TrailerArquivo240"));
     arquivo << fpNumero << 3 * itens + 1;
     return lote.Texto() + u"\r\n"_s + arquivo.Texto();
 }

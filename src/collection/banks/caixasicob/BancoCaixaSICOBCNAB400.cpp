@@ -3,10 +3,11 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/caixasicob/BancoCaixaSICOB.h"
-#include "collection/banks/caixasicob/DescricoesCaixaSICOB.h"
 
 namespace qelt::collection {
 
@@ -19,25 +20,9 @@ struct TComandoSICOB400 {
     const char* codigo;
 };
 
-const TComandoSICOB400 kComandosSICOB400[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaConcederDesconto, "01"},
-    {toRemessaCancelarDesconto, "32"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
-    {toRemessaCancelarInstrucaoProtesto, "10"},
-    {toRemessaDispensarJuros, "11"},
-    {toRemessaAlterarNomeEnderecoSacado, "12"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaOutrasOcorrencias, "31"},
-    {toRemessaAlterarControleParticipante, "07"},
-};
-
 QString ComandoSICOB400(TVizeTipoOcorrencia tipo) {
-    for (const TComandoSICOB400& c : kComandosSICOB400)
+    for (const TComandoSICOB400& c :
+         TextosDados::Tabela<TComandoSICOB400>(u"caixasicob", u"kComandosSICOB400"))
         if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
     return u"01"_s;
 }
@@ -47,11 +32,9 @@ struct TEspecieSICOB400 {
     const char* codigo;
 };
 
-const TEspecieSICOB400 kEspeciesSICOB400[] = {{"DM", "01"}, {"DS", "12"}, {"LC", "08"}, {"NP", "02"},
-                                              {"NS", "03"}, {"RC", "05"}, {"ND", "13"}};
-
 QString EspecieSICOB400(const QString& especie) {
-    for (const TEspecieSICOB400& e : kEspeciesSICOB400)
+    for (const TEspecieSICOB400& e :
+         TextosDados::Tabela<TEspecieSICOB400>(u"caixasicob", u"kEspeciesSICOB400"))
         if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
     return u"00"_s;
 }
@@ -61,7 +44,7 @@ QString EspecieSICOB400(const QString& especie) {
 void TVizeCaixaEconomicaSICOB::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeBoleto& boleto = VIZeBoleto();
     TVizeTitulo* primeiro = boleto.ListadeBoletos().Count() > 0 ? boleto.ListadeBoletos()[0] : nullptr;
-    TRegistroCNAB registro(DescricoesCaixaSICOB::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"caixasicob", u"Header400"));
     registro << OnlyNumber(MontarCampoCodigoCedente(primeiro)) << Cedente().Nome << fpNumero
              << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     ARemessa.append(registro.Texto().toUpper());
@@ -91,7 +74,7 @@ void TVizeCaixaEconomicaSICOB::GerarRegistroTransacao400(TVizeTitulo* ATitulo, Q
     const TVizeSacado& s = t.Sacado;
     const QString mensagem = t.Mensagem.join(QString()).isEmpty() ? QString() : t.Mensagem.value(0);
 
-    TRegistroCNAB detalhe(DescricoesCaixaSICOB::Detalhe400());
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"caixasicob", u"Detalhe400"));
     detalhe << (c.Convenio.trimmed().size() <= 6 ? u"1"_s : u"7"_s)
             << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())
             << OnlyNumber(MontarCampoCodigoCedente(ATitulo)) << t.SeuNumero << nossoNumero << digito

@@ -1,6 +1,6 @@
 // Citibank: check digit, bar code, printed fields and the CNAB 240 remittance.
 #include "collection/banks/citibank/BancoCitiBank.h"
-#include "collection/DescricoesBase.h"
+#include "collection/DescricoesDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -17,85 +17,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace registro_citibank {
 QELT_REGISTRAR_BANCO(TVizeBancoCitiBank, cobCitiBank);
 } // namespace registro_citibank
-
-namespace DescricoesCitiBank {
-
-using F = TFormatoCampo;
-
-namespace {} // namespace
-
-const TDescricaoRegistro& HeaderArquivo240() {
-    static const TDescricaoRegistro d(
-        QStringLiteral("Citibank 240 header de arquivo"), 240,
-        DescricoesBase::RegistroFebraban240(
-            DescricoesBase::TRegistroFebraban::HeaderArquivo,
-            {{53, 57, F::K, "agência", "00000"},
-             {71, 72, F::B},
-             {103, 132, F::K, "nome do banco", "CITIBANK                      "},
-             {164, 166, F::K, "versão", "040"},
-             {167, 171, F::K, "densidade", "01600"}}));
-    return d;
-}
-
-const TDescricaoRegistro& HeaderLote240() {
-    static const TDescricaoRegistro d(
-        QStringLiteral("Citibank 240 header de lote"), 240,
-        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderLote,
-                                            {{14, 16, F::K, "versão do lote", "030"},
-                                             {54, 58, F::K, "agência", "00000"},
-                                             {72, 73, F::B},
-                                             {184, 191, F::K, "número da remessa", "00000000"}}));
-    return d;
-}
-
-const TDescricaoRegistro& SegmentoP() {
-    static const TDescricaoRegistro d(
-        QStringLiteral("Citibank 240 segmento P"), 240,
-        DescricoesBase::SegmentoFebraban240("P", {{18, 22, F::K, "agência", "00000"},
-                                                  {36, 37, F::B},
-                                                  {38, 49, F::A, "nosso número"},
-                                                  {50, 57, F::B},
-                                                  {60, 60, F::B},
-                                                  {61, 61, F::A, "emissão"},
-                                                  {62, 62, F::A, "distribuição"},
-                                                  {63, 72, F::A, "número do documento"},
-                                                  {73, 77, F::B},
-                                                  {118, 126, F::K, "juros", "100000000"},
-                                                  {142, 142, F::K, "código de desconto", "1"},
-                                                  {222, 223, F::A, "dias de protesto"},
-                                                  {225, 227, F::B}}));
-    return d;
-}
-
-const TDescricaoRegistro& SegmentoQ() {
-    static const TDescricaoRegistro d(
-        QStringLiteral("Citibank 240 segmento Q"), 240,
-        DescricoesBase::SegmentoFebraban240("Q", {{129, 133, F::A, "CEP"},
-                                                  {134, 136, F::A, "sufixo do CEP"},
-                                                  {155, 169, F::E, "CNPJ/CPF do avalista"},
-                                                  {210, 218, F::K, "bancos", "000000000"},
-                                                  {219, 240, F::B}}));
-    return d;
-}
-
-const TDescricaoRegistro& TrailerLote240() {
-    static const TDescricaoRegistro d(
-        QStringLiteral("Citibank 240 trailer de lote"), 240,
-        DescricoesBase::RegistroFebraban240(
-            DescricoesBase::TRegistroFebraban::TrailerLote,
-            {{47, 115, F::K, "outras carteiras",
-              "000000000000000000000000000000000000000000000000000000000000000000000"}}));
-    return d;
-}
-
-const TDescricaoRegistro& TrailerArquivo240() {
-    static const TDescricaoRegistro d(
-        QStringLiteral("Citibank 240 trailer de arquivo"), 240,
-        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerArquivo));
-    return d;
-}
-
-} // namespace DescricoesCitiBank
 
 namespace {
 
@@ -166,10 +87,10 @@ QString TVizeBancoCitiBank::GerarRegistroHeader240(int NumeroRemessa) {
     const QString hoje = DataCNAB(agora.date());
     const QString inscricao = InscricaoCitiBank(c.TipoInscricao());
     const QString documento = OnlyNumber(c.CNPJCPF());
-    TRegistroCNAB arquivo(DescricoesCitiBank::HeaderArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"citibank", u"HeaderArquivo240"));
     arquivo << fpNumero << inscricao << documento << c.CodigoCedente << OnlyNumber(c.Conta()) << c.Nome
             << hoje << agora.time().toString(u"HHmmss"_s) << NumeroRemessa;
-    TRegistroCNAB lote(DescricoesCitiBank::HeaderLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"citibank", u"HeaderLote240"));
     lote << fpNumero << inscricao << documento << c.CodigoCedente << OnlyNumber(c.Conta()) << c.Nome << hoje;
     return arquivo.Texto() + u"\r\n"_s + lote.Texto();
 }
@@ -210,7 +131,7 @@ QString TVizeBancoCitiBank::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const bool protesto = t.DataProtesto().isValid() && t.DataProtesto() > vencimento;
     const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > vencimento;
 
-    TRegistroCNAB p(DescricoesCitiBank::SegmentoP());
+    TRegistroCNAB p(DescricoesDados::Registro(u"citibank", u"SegmentoP"));
     p << fpNumero << 2 * n + 1 << movimento << OnlyNumber(c.Conta())
       << t.NossoNumero() + CalcularDigitoVerificador(ATitulo) << c.Modalidade.left(1) << emissao << emissao
       << t.NumeroDocumento << DataCNAB(vencimento) << CampoValor(t.ValorDocumento(), 15)
@@ -227,7 +148,7 @@ QString TVizeBancoCitiBank::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const QString tipoAvalista = documentoAvalista != QString(15, u'0') ? PessoaCitiBank(a.Pessoa) : u"0"_s;
     const QString cep = PadLeft(OnlyNumber(s.CEP), 8, u'0');
     const QString endereco = (s.Logradouro + (s.Numero.isEmpty() ? QString() : u", "_s + s.Numero)).trimmed();
-    TRegistroCNAB q(DescricoesCitiBank::SegmentoQ());
+    TRegistroCNAB q(DescricoesDados::Registro(u"citibank", u"SegmentoQ"));
     q << fpNumero << 2 * n + 2 << movimento << PessoaCitiBank(s.Pessoa) << OnlyNumber(s.CNPJCPF)
       << s.NomeSacado << endereco << s.Bairro << cep.left(5) << cep.right(3) << s.Cidade << s.UF
       << tipoAvalista << OnlyNumber(a.CNPJCPF) << a.NomeAvalista;
@@ -242,17 +163,20 @@ QString TVizeBancoCitiBank::GerarRegistroTrailler240(QStringList& ARemessa) {
         ~TZerarCiti() { total = 0; }
     } zerar{fValorTotalDocs};
     const qint64 itens = ARemessa.size();
-    TRegistroCNAB lote(DescricoesCitiBank::TrailerLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"citibank", u"TrailerLote240"));
     lote << fpNumero << 2 * itens << itens - 1 << CampoValor(fValorTotalDocs, 17);
-    TRegistroCNAB arquivo(DescricoesCitiBank::TrailerArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"citibank", u"TrailerArquivo240"));
     arquivo << fpNumero << 2 * itens + 2;
     return lote.Texto() + u"\r\n"_s + arquivo.Texto();
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoCitiBank::DescricoesRegistros() const {
-    return {&DescricoesCitiBank::HeaderArquivo240(), &DescricoesCitiBank::HeaderLote240(),
-            &DescricoesCitiBank::SegmentoP(),        &DescricoesCitiBank::SegmentoQ(),
-            &DescricoesCitiBank::TrailerLote240(),   &DescricoesCitiBank::TrailerArquivo240()};
+    return {&DescricoesDados::Registro(u"citibank", u"HeaderArquivo240"),
+            &DescricoesDados::Registro(u"citibank", u"HeaderLote240"),
+            &DescricoesDados::Registro(u"citibank", u"SegmentoP"),
+            &DescricoesDados::Registro(u"citibank", u"SegmentoQ"),
+            &DescricoesDados::Registro(u"citibank", u"TrailerLote240"),
+            &DescricoesDados::Registro(u"citibank", u"TrailerArquivo240")};
 }
 
 } // namespace qelt::collection

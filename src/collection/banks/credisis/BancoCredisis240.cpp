@@ -2,7 +2,7 @@
 // on the engine's reader.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
-#include "collection/DescricoesBase.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/credisis/BancoCredisis.h"
@@ -12,103 +12,6 @@ namespace qelt::collection {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-using F = TFormatoCampo;
-
-const TDescricaoRegistro& HeaderArquivoCredisis() {
-    static const TDescricaoRegistro d(
-        u"CrediSIS 240 header de arquivo"_s, 240,
-        DescricoesBase::RegistroFebraban240(
-            DescricoesBase::TRegistroFebraban::HeaderArquivo,
-            {{1, 8, F::K, "banco, lote e registro", "09700000"},
-             {33, 52, F::N, "convênio"},
-             {71, 71, F::E, "dígito da conta"},
-             {103, 132, F::K, "nome do banco", "097CENTRALCREDI               "},
-             {144, 157, F::A, "data e hora"},
-             {164, 166, F::K, "versão", "101"},
-             {167, 222, F::B},
-             {223, 225, F::K, "literal", "CSP"},
-             {226, 240, F::B}}));
-    return d;
-}
-
-const TDescricaoRegistro& HeaderLoteCredisis() {
-    static const TDescricaoRegistro d(
-        u"CrediSIS 240 header de lote"_s, 240,
-        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::HeaderLote,
-                                            {{1, 11, F::K, "banco, lote, registro e serviço", "09700011R01"},
-                                             {14, 16, F::K, "versão do lote", "060"},
-                                             {34, 53, F::N, "convênio"},
-                                             {72, 72, F::E, "dígito da conta"},
-                                             {200, 240, F::B}}));
-    return d;
-}
-
-const TDescricaoRegistro& SegmentoPCredisis() {
-    static const TDescricaoRegistro d(
-        u"CrediSIS 240 segmento P"_s, 240,
-        DescricoesBase::SegmentoFebraban240("P",
-                                            {{36, 36, F::E, "dígito da conta"},
-                                             {58, 59, F::K, "carteira e cadastramento", "11"},
-                                             {60, 60, F::B},
-                                             {101, 105, F::N, "agência cobradora"},
-                                             {127, 141, F::A, "juros"},
-                                             {151, 165, F::A, "desconto"},
-                                             {166, 195, F::B},
-                                             {224, 227, F::B},
-                                             {230, 240, F::B}},
-                                            "097"));
-    return d;
-}
-
-const TDescricaoRegistro& SegmentoQCredisis() {
-    static const TDescricaoRegistro d(
-        u"CrediSIS 240 segmento Q"_s, 240,
-        DescricoesBase::SegmentoFebraban240("Q",
-                                            {{129, 133, F::N, "CEP"},
-                                             {134, 136, F::N, "sufixo do CEP"},
-                                             {154, 209, F::B},
-                                             {210, 212, F::K, "banco correspondente", "097"},
-                                             {213, 232, F::A, "nosso número no correspondente"},
-                                             {233, 240, F::B}},
-                                            "097"));
-    return d;
-}
-
-const TDescricaoRegistro& SegmentoRCredisis() {
-    static const TDescricaoRegistro d(
-        u"CrediSIS 240 segmento R"_s, 240,
-        DescricoesBase::SegmentoFebraban240("R",
-                                            {{18, 18, F::A, "código do desconto 2"},
-                                             {27, 41, F::D, "desconto 2"},
-                                             {43, 65, F::B},
-                                             {75, 89, F::A, "multa"},
-                                             {100, 139, F::A, "mensagem 3"},
-                                             {140, 179, F::A, "mensagem 4"},
-                                             {180, 240, F::B}},
-                                            "097"));
-    return d;
-}
-
-const TDescricaoRegistro& TrailerLoteCredisis() {
-    static const TDescricaoRegistro d(
-        u"CrediSIS 240 trailer de lote"_s, 240,
-        DescricoesBase::RegistroFebraban240(DescricoesBase::TRegistroFebraban::TrailerLote,
-                                            {{1, 8, F::K, "banco, lote e registro", "09700015"},
-                                             {24, 29, F::K, "títulos", "000000"},
-                                             {30, 46, F::K, "valor", "00000000000000000"},
-                                             {47, 240, F::B}}));
-    return d;
-}
-
-const TDescricaoRegistro& TrailerArquivoCredisis() {
-    static const TDescricaoRegistro d(
-        u"CrediSIS 240 trailer de arquivo"_s, 240,
-        DescricoesBase::RegistroFebraban240(
-            DescricoesBase::TRegistroFebraban::TrailerArquivo,
-            {{1, 8, F::K, "banco, lote e registro", "09799999"}, {30, 240, F::B}}));
-    return d;
-}
 
 QString EspecieCredisis240(const QString& especie) {
     if (especie == u"DMI") return u"03"_s;
@@ -137,8 +40,13 @@ TLeitura240 LeituraCredisis240() {
 } // namespace
 
 QList<const TDescricaoRegistro*> TVizeBancoCredisis::DescricoesRegistros240() const {
-    return {&HeaderArquivoCredisis(), &HeaderLoteCredisis(),  &SegmentoPCredisis(),     &SegmentoQCredisis(),
-            &SegmentoRCredisis(),     &TrailerLoteCredisis(), &TrailerArquivoCredisis()};
+    return {&DescricoesDados::Registro(u"credisis", u"HeaderArquivoCredisis"),
+            &DescricoesDados::Registro(u"credisis", u"HeaderLoteCredisis"),
+            &DescricoesDados::Registro(u"credisis", u"SegmentoPCredisis"),
+            &DescricoesDados::Registro(u"credisis", u"SegmentoQCredisis"),
+            &DescricoesDados::Registro(u"credisis", u"SegmentoRCredisis"),
+            &DescricoesDados::Registro(u"credisis", u"TrailerLoteCredisis"),
+            &DescricoesDados::Registro(u"credisis", u"TrailerArquivoCredisis")};
 }
 
 QString TVizeBancoCredisis::GerarRegistroHeader240(int NumeroRemessa) {
@@ -146,11 +54,11 @@ QString TVizeBancoCredisis::GerarRegistroHeader240(int NumeroRemessa) {
     const QDateTime agora = AgoraBoleto();
     const QString hoje = FormatarData(agora.date(), u"ddmmyyyy"_s);
     const QString inscricao = c.TipoInscricao() == pFisica ? u"1"_s : u"2"_s;
-    TRegistroCNAB arquivo(HeaderArquivoCredisis());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"credisis", u"HeaderArquivoCredisis"));
     arquivo << inscricao << OnlyNumber(c.CNPJCPF()) << c.Convenio << c.Agencia() << OnlyNumber(c.Conta())
             << c.ContaDigito << TextoSemAcento(c.Nome).toUpper() << hoje + agora.time().toString(u"HHmmss"_s)
             << NumeroRemessa;
-    TRegistroCNAB lote(HeaderLoteCredisis());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"credisis", u"HeaderLoteCredisis"));
     lote << inscricao << OnlyNumber(c.CNPJCPF()) << c.Convenio << c.Agencia() << OnlyNumber(c.Conta())
          << c.ContaDigito << c.Nome << NumeroRemessa << hoje;
     return arquivo.Texto() + u"\r\n"_s + lote.Texto();
@@ -222,7 +130,7 @@ QString TVizeBancoCredisis::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
                                      ? CampoZ(vencimento.daysTo(t.DataProtesto()), 2)
                                      : u"00"_s;
 
-    TRegistroCNAB p(SegmentoPCredisis());
+    TRegistroCNAB p(DescricoesDados::Registro(u"credisis", u"SegmentoPCredisis"));
     p << qint64(3 * k + 1) << movimento << c.Agencia() << c.Conta() << c.ContaDigito << nossoNumero << emissao
       << t.NumeroDocumento << FormatarData(vencimento, u"ddmmyyyy"_s) << CampoValor(t.ValorDocumento(), 15)
       << c.Agencia() << t.EspecieDoc << (t.Aceite == atSim ? u"A"_s : u"N"_s)
@@ -231,14 +139,14 @@ QString TVizeBancoCredisis::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << t.SeuNumero << protesto << diasProtesto;
 
     const QString cep = OnlyNumber(s.CEP);
-    TRegistroCNAB q(SegmentoQCredisis());
+    TRegistroCNAB q(DescricoesDados::Registro(u"credisis", u"SegmentoQCredisis"));
     q << qint64(3 * k + 2) << movimento << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF)
       << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << cep.left(5)
       << cep.mid(5, 3) << s.Cidade << s.UF << nossoNumero;
 
     const QString codigoDesconto2 = TipoDescontoToString(t.TipoDesconto2);
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB r(SegmentoRCredisis());
+    TRegistroCNAB r(DescricoesDados::Registro(u"credisis", u"SegmentoRCredisis"));
     r << qint64(3 * k + 3) << movimento << codigoDesconto2
       << (codigoDesconto2 == u"0" ? u"00000000"_s : FormatarData(t.DataDesconto2, u"ddmmyyyy"_s))
       << (t.ValorDesconto2 > 0 ? CampoValor(t.ValorDesconto2, 15) : QString()) << (multa ? u"2"_s : u"1"_s)
@@ -249,9 +157,9 @@ QString TVizeBancoCredisis::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
 QString TVizeBancoCredisis::GerarRegistroTrailler240(QStringList& ARemessa) {
     const qint64 n = ARemessa.size();
-    TRegistroCNAB lote(TrailerLoteCredisis());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"credisis", u"TrailerLoteCredisis"));
     lote << 3 * n - 1;
-    TRegistroCNAB arquivo(TrailerArquivoCredisis());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"credisis", u"TrailerArquivoCredisis"));
     arquivo << 3 * (n - 1) + 4;
     return lote.Texto() + u"\r\n"_s + arquivo.Texto();
 }

@@ -2,6 +2,7 @@
 // for a longer one), fine record, trailer, and both return variants on the engine's reader.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/credisis/BancoCredisis.h"
@@ -13,30 +14,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 using F = TFormatoCampo;
-
-std::vector<TCampoCNAB> HeaderCredisisCampos() {
-    return {{1, 11, F::K, "registro", "01REMESSA01"},
-            {12, 26, F::K, "serviço", "COBRANCA       "},
-            {27, 30, F::A, "agência"},
-            {31, 31, F::A, "dígito da agência"},
-            {32, 39, F::A, "conta"},
-            {40, 40, F::A, "dígito da conta"},
-            {41, 46, F::N, "convênio (até 6)"},
-            {47, 76, F::A, "nome do cedente"},
-            {77, 79, F::K, "banco", "097"},
-            {80, 94, F::K, "nome do banco", "097CENTRALCRED "},
-            {95, 100, F::A, "data"},
-            {101, 107, F::N, "número da remessa"},
-            {108, 129, F::B},
-            {130, 136, F::D, "convênio (7)"},
-            {137, 394, F::B},
-            {395, 400, F::K, "sequência", "000001"}};
-}
-
-const TDescricaoRegistro& HeaderCredisis() {
-    static const TDescricaoRegistro d(u"CrediSIS 400 header"_s, 400, HeaderCredisisCampos());
-    return d;
-}
 
 // Positions 102-400, the same in both variants.
 const std::initializer_list<TCampoCNAB> kFimDetalheCredisis = {
@@ -111,24 +88,6 @@ const TDescricaoRegistro& DetalheCredisis(bool longo) {
     return longo ? comprido : curto;
 }
 
-const TDescricaoRegistro& MultaCredisis() {
-    static const TDescricaoRegistro d(u"CrediSIS 400 multa"_s, 400,
-                                      {{1, 3, F::K, "registro", "599"},
-                                       {4, 4, F::A, "código da multa"},
-                                       {5, 10, F::A, "data da multa"},
-                                       {11, 22, F::N, "multa"},
-                                       {23, 394, F::B},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& TrailerCredisis() {
-    static const TDescricaoRegistro d(
-        u"CrediSIS 400 trailer"_s, 400,
-        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
-    return d;
-}
-
 QString EspecieCredisis400(const QString& especie) {
     if (especie == u"DMI") return u"03"_s;
     if (especie == u"DSI") return u"05"_s;
@@ -167,7 +126,7 @@ void TVizeBancoCredisis::GerarRegistroHeader400(int NumeroRemessa, QStringList& 
     const TVizeCedente& c = Cedente();
     const QString convenio = c.Convenio.trimmed();
     const bool longo = ConvenioLongo();
-    TRegistroCNAB registro(HeaderCredisis());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"credisis", u"HeaderCredisis"));
     registro << c.Agencia().right(4) << c.AgenciaDigito << c.Conta().right(8) << c.ContaDigito
              << (longo ? u"000000"_s : convenio) << c.Nome << FormatarData(AgoraBoleto().date(), u"ddmmyy"_s)
              << NumeroRemessa << (longo ? CampoN(convenio, 7) : QString());
@@ -248,7 +207,7 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     aRemessa.append(registro.Texto().toUpper());
 
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB registroMulta(MultaCredisis());
+    TRegistroCNAB registroMulta(DescricoesDados::Registro(u"credisis", u"MultaCredisis"));
     registroMulta << (multa ? u"2"_s : u"9"_s)
                   << (multa ? FormatarData(t.DataMoraJuros, u"ddmmyy"_s) : u"000000"_s)
                   << CampoValor(t.PercentualMulta, 12) << qint64(aRemessa.size() + 1);
@@ -256,7 +215,7 @@ void TVizeBancoCredisis::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
 }
 
 void TVizeBancoCredisis::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(TrailerCredisis());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"credisis", u"TrailerCredisis"));
     registro << qint64(ARemessa.size() + 1);
     ARemessa.append(registro.Texto().toUpper());
 }
@@ -325,8 +284,10 @@ void TVizeBancoCredisis::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoCredisis::DescricoesRegistros() const {
-    QList<const TDescricaoRegistro*> lista{&HeaderCredisis(), &DetalheCredisis(false), &DetalheCredisis(true),
-                                           &MultaCredisis(), &TrailerCredisis()};
+    QList<const TDescricaoRegistro*> lista{&DescricoesDados::Registro(u"credisis", u"HeaderCredisis"),
+                                           &DetalheCredisis(false), &DetalheCredisis(true),
+                                           &DescricoesDados::Registro(u"credisis", u"MultaCredisis"),
+                                           &DescricoesDados::Registro(u"credisis", u"TrailerCredisis")};
     lista.append(DescricoesRegistros240());
     return lista;
 }

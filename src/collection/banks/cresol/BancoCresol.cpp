@@ -1,5 +1,7 @@
 // Cresol (133): CNAB 240 segments and the header under the confederation's name.
 #include "collection/banks/cresol/BancoCresol.h"
+#include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -17,60 +19,8 @@ QELT_REGISTRAR_BANCO(TVizeBancoCresol, cobBancoCresol);
 
 namespace {
 
-using F = TFormatoCampo;
-
-const TDescricaoRegistro& SegmentoPCresol() {
-    static const TDescricaoRegistro d(
-        QStringLiteral("Cresol 240 segmento P"), 240,
-        DescricoesBase::SegmentoFebraban240("P", {{23, 23, F::K, "dígito da agência", "0"},
-                                                  {38, 45, F::K, "zeros", "00000000"},
-                                                  {46, 57, F::N, "nosso número"},
-                                                  {59, 60, F::K, "cadastramento e documento", "00"},
-                                                  {61, 61, F::A, "emissão"},
-                                                  {62, 62, F::A, "distribuição"},
-                                                  {224, 224, F::K, "baixa", "0"},
-                                                  {225, 227, F::B},
-                                                  {230, 240, F::K, "contrato", "00000000000"}}));
-    return d;
-}
-
-const TDescricaoRegistro& SegmentoQCresol() {
-    static const TDescricaoRegistro d(
-        QStringLiteral("Cresol 240 segmento Q"), 240,
-        DescricoesBase::SegmentoFebraban240(
-            "Q", {{154, 169, F::K, "avalista", "0000000000000000"}, {170, 209, F::B}}));
-    return d;
-}
-
-const TDescricaoRegistro& SegmentoRCresol() {
-    static const TDescricaoRegistro d(
-        QStringLiteral("Cresol 240 segmento R"), 240,
-        DescricoesBase::SegmentoFebraban240("R", {{18, 18, F::A, "código de desconto 2"},
-                                                  {42, 42, F::A, "código de desconto 3"},
-                                                  {90, 199, F::B},
-                                                  {200, 215, F::K, "zeros", "0000000000000000"}}));
-    return d;
-}
-
 QString ComandoCresol240(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"10"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"11"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"cresol", u"ComandoCresol240", tipo, u"01");
 }
 
 QString EspecieCresol240(const QString& especie) {
@@ -160,7 +110,7 @@ QString TVizeBancoCresol::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     const bool mora = t.ValorMoraJuros > 0 && t.DataMoraJuros.isValid();
     const bool desconto = t.ValorDesconto > 0 && t.DataDesconto.isValid();
 
-    TRegistroCNAB p(SegmentoPCresol());
+    TRegistroCNAB p(DescricoesDados::Registro(u"cresol", u"SegmentoPCresol"));
     p << fpAOwner->Numero() << fpQtdRegsLote + 1 << comando << OnlyNumber(c.Agencia())
       << OnlyNumber(c.Conta()) << conta << campoNosso << t.Carteira().left(1)
       << EmissaoCresol240(c.ResponEmissao) << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s)
@@ -175,7 +125,7 @@ QString TVizeBancoCresol::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     QString texto = p.Texto();
     ++fpQtdRegsLote;
 
-    TRegistroCNAB q(SegmentoQCresol());
+    TRegistroCNAB q(DescricoesDados::Registro(u"cresol", u"SegmentoQCresol"));
     q << fpAOwner->Numero() << fpQtdRegsLote + 1 << comando << (s.Pessoa == pFisica ? u"1"_s : u"2"_s)
       << OnlyNumber(s.CNPJCPF) << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento
       << s.Bairro << OnlyNumber(s.CEP) << s.Cidade << s.UF;
@@ -191,7 +141,7 @@ QString TVizeBancoCresol::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         auto valor = [](bool tipo, double v) {
             return tipo && v > 0 ? CampoValor(v, 15) : QString(15, u'0');
         };
-        TRegistroCNAB r(SegmentoRCresol());
+        TRegistroCNAB r(DescricoesDados::Registro(u"cresol", u"SegmentoRCresol"));
         r << fpAOwner->Numero() << fpQtdRegsLote + 1 << comando << TipoDescontoToString(t.TipoDesconto2)
           << data(d2, t.DataDesconto2) << valor(d2, t.ValorDesconto2) << TipoDescontoToString(t.TipoDesconto3)
           << data(d3, t.DataDesconto3) << valor(d3, t.ValorDesconto3) << CodigoMultaRemessa(ATitulo)
@@ -204,8 +154,10 @@ QString TVizeBancoCresol::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
 QList<const TDescricaoRegistro*> TVizeBancoCresol::DescricoesRegistros() const {
     return TVizeBancoCresolSCRS::DescricoesRegistros()
-           << &DescricoesBase::HeaderArquivo240() << &DescricoesBase::HeaderLote240() << &SegmentoPCresol()
-           << &SegmentoQCresol() << &SegmentoRCresol() << &DescricoesBase::TrailerLote240()
+           << &DescricoesBase::HeaderArquivo240() << &DescricoesBase::HeaderLote240()
+           << &DescricoesDados::Registro(u"cresol", u"SegmentoPCresol")
+           << &DescricoesDados::Registro(u"cresol", u"SegmentoQCresol")
+           << &DescricoesDados::Registro(u"cresol", u"SegmentoRCresol") << &DescricoesBase::TrailerLote240()
            << &DescricoesBase::TrailerArquivo240();
 }
 

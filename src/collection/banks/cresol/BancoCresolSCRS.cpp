@@ -1,5 +1,6 @@
 // Cresol SCRS: Bradesco's numbering and CNAB 400 with the cooperative's tables.
 #include "collection/banks/cresol/BancoCresolSCRS.h"
+#include "collection/DescricoesDados.h"
 #include "collection/banks/cresol/TabelasCresolSCRS.h"
 
 #include "collection/Banco.h"
@@ -18,69 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoCresolSCRS, cobBancoCresolSCRS);
 
 namespace {
-
-using F = TFormatoCampo;
-
-const TDescricaoRegistro& HeaderCresolSCRS400() {
-    static const TDescricaoRegistro d(QStringLiteral("Cresol SCRS 400 header"), 400,
-                                      {{1, 11, F::K, "registro", "01REMESSA01"},
-                                       {12, 26, F::K, "serviço", "COBRANCA       "},
-                                       {27, 46, F::N, "convênio"},
-                                       {47, 76, F::D, "nome do cedente"},
-                                       {77, 79, F::N, "banco"},
-                                       {80, 94, F::A, "nome do banco"},
-                                       {95, 100, F::A, "data"},
-                                       {101, 110, F::B},
-                                       {111, 117, F::N, "número da remessa"},
-                                       {118, 394, F::B},
-                                       {395, 400, F::K, "sequência", "000001"}});
-    return d;
-}
-
-const TDescricaoRegistro& DetalheCresolSCRS400() {
-    static const TDescricaoRegistro d(QStringLiteral("Cresol SCRS 400 detalhe"), 400,
-                                      {{1, 1, F::K, "registro", "1"},
-                                       {2, 20, F::B},
-                                       {21, 21, F::K, "zero", "0"},
-                                       {22, 24, F::N, "carteira"},
-                                       {25, 29, F::N, "agência"},
-                                       {30, 36, F::N, "conta"},
-                                       {37, 37, F::A, "dígito da conta"},
-                                       {38, 62, F::A, "seu número"},
-                                       {63, 65, F::B},
-                                       {66, 66, F::A, "código da multa"},
-                                       {67, 70, F::N, "multa"},
-                                       {71, 81, F::N, "nosso número"},
-                                       {82, 82, F::A, "dígito do nosso número"},
-                                       {83, 92, F::B},
-                                       {93, 93, F::A, "emissão"},
-                                       {94, 105, F::B},
-                                       {106, 106, F::K, "rateio", "2"},
-                                       {107, 108, F::B},
-                                       {109, 110, F::A, "movimento"},
-                                       {111, 120, F::A, "número do documento"},
-                                       {121, 126, F::A, "vencimento"},
-                                       {127, 139, F::N, "valor"},
-                                       {140, 147, F::B},
-                                       {148, 149, F::A, "espécie"},
-                                       {150, 150, F::B},
-                                       {151, 156, F::A, "emissão"},
-                                       {157, 160, F::B},
-                                       {161, 173, F::N, "mora"},
-                                       {174, 179, F::A, "data do desconto"},
-                                       {180, 192, F::N, "desconto"},
-                                       {193, 205, F::N, "IOF"},
-                                       {206, 218, F::N, "abatimento"},
-                                       {219, 220, F::A, "tipo de inscrição do pagador"},
-                                       {221, 234, F::N, "CNPJ/CPF do pagador"},
-                                       {235, 274, F::A, "nome do pagador"},
-                                       {275, 314, F::A, "endereço"},
-                                       {315, 326, F::B},
-                                       {327, 334, F::A, "CEP"},
-                                       {335, 394, F::B},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
 
 QString ComandoCresolSCRS(TVizeTipoOcorrencia tipo) {
     static const std::pair<TVizeTipoOcorrencia, const char*> kComandos[] = {
@@ -185,7 +123,7 @@ void TVizeBancoCresolSCRS::NossoNumeroRemessaCresol(TVizeTitulo* ATitulo, QStrin
 
 void TVizeBancoCresolSCRS::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB r(HeaderCresolSCRS400());
+    TRegistroCNAB r(DescricoesDados::Registro(u"cresol", u"HeaderCresolSCRS400"));
     r << c.Convenio << c.Nome.left(30) << fpNumero << fpNome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
       << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(r.Texto()));
@@ -204,7 +142,7 @@ void TVizeBancoCresolSCRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     const qint64 agencia = StrToInt64Def(OnlyNumber(c.Agencia()), 0);
     const qint64 conta = StrToInt64Def(OnlyNumber(c.Conta()), 0);
 
-    TRegistroCNAB d(DetalheCresolSCRS400());
+    TRegistroCNAB d(DescricoesDados::Registro(u"cresol", u"DetalheCresolSCRS400"));
     d << carteira << agencia << conta << c.ContaDigito << t.SeuNumero
       << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(multa * 100) << nosso << digito
       << (t.CarteiraEnvio == tceCedente ? u"2"_s : u"1"_s) << ComandoCresolSCRS(t.OcorrenciaOriginal.Tipo)
@@ -337,7 +275,8 @@ TVizeTipoOcorrencia TVizeBancoCresolSCRS::CodOcorrenciaToTipoRemessa(int CodOcor
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoCresolSCRS::DescricoesRegistros() const {
-    return {&HeaderCresolSCRS400(), &DetalheCresolSCRS400(), &DescricoesBase::Mensagens400(),
+    return {&DescricoesDados::Registro(u"cresol", u"HeaderCresolSCRS400"),
+            &DescricoesDados::Registro(u"cresol", u"DetalheCresolSCRS400"), &DescricoesBase::Mensagens400(),
             &DescricoesBase::Trailer400()};
 }
 

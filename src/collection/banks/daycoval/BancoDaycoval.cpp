@@ -1,14 +1,15 @@
 // Banco Daycoval: digits, bar code and printed fields, the CNAB 400 remittance with message
 // and NF-e records, its file names and its return.
 #include "collection/banks/daycoval/BancoDaycoval.h"
+#include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesBase.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/abc/DescricoesABC.h"
 #include "collection/banks/abc/PlataformaABC.h"
 
 #include <QDir>
@@ -22,80 +23,11 @@ QELT_REGISTRAR_BANCO(TVizeBancoDaycoval, cobDaycoval);
 
 namespace {
 
-using F = TFormatoCampo;
-
-const TDescricaoRegistro& DetalheDaycoval() {
-    static const TDescricaoRegistro d(QStringLiteral("Daycoval 400 detalhe"), 400,
-                                      {{1, 1, F::K, "registro", "1"},
-                                       {2, 3, F::A, "tipo de inscrição"},
-                                       {4, 17, F::N, "CNPJ/CPF"},
-                                       {18, 37, F::A, "código da empresa"},
-                                       {38, 62, F::A, "uso da empresa"},
-                                       {63, 70, F::A, "nosso número"},
-                                       {71, 83, F::A, "nosso número (versão 4)"},
-                                       {84, 107, F::B},
-                                       {108, 108, F::A, "carteira"},
-                                       {109, 110, F::A, "ocorrência"},
-                                       {111, 120, F::A, "seu número"},
-                                       {121, 126, F::A, "vencimento"},
-                                       {127, 139, F::N, "valor"},
-                                       {140, 142, F::K, "banco", "707"},
-                                       {143, 147, F::K, "agência cobradora", "00000"},
-                                       {148, 149, F::A, "espécie"},
-                                       {150, 150, F::K, "aceite", "N"},
-                                       {151, 156, F::A, "emissão"},
-                                       {157, 158, F::K, "instrução 1", "00"},
-                                       {159, 160, F::K, "instrução 2", "00"},
-                                       {161, 173, F::K, "juros de um dia", "0000000000000"},
-                                       {174, 179, F::A, "data do desconto"},
-                                       {180, 192, F::N, "desconto"},
-                                       {193, 205, F::K, "IOF", "0000000000000"},
-                                       {206, 218, F::K, "abatimento", "0000000000000"},
-                                       {219, 220, F::A, "tipo de inscrição do sacado"},
-                                       {221, 234, F::N, "CNPJ/CPF do sacado"},
-                                       {235, 264, F::A, "nome do sacado"},
-                                       {265, 274, F::B},
-                                       {275, 314, F::A, "endereço"},
-                                       {315, 326, F::A, "bairro"},
-                                       {327, 334, F::E, "CEP"},
-                                       {335, 349, F::A, "cidade"},
-                                       {350, 351, F::A, "UF"},
-                                       {352, 381, F::A, "sacador/avalista"},
-                                       {382, 391, F::B},
-                                       {392, 393, F::K, "prazo", "00"},
-                                       {394, 394, F::K, "moeda", "0"},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
 const char* const kCarteirasDaycoval[] = {"116", "117", "119", "134", "135", "136", "104", "147", "105",
                                           "212", "166", "113", "126", "131", "145", "150", "168"};
 
 QString CodigoMovimentoDaycoval(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaSustarProtesto:
-        return u"18"_s;
-    case toRemessaDispensarJuros:
-        return u"11"_s;
-    case toRemessaAlterarSeuNumero:
-        return u"08"_s;
-    case toRemessaAlterarUsoEmpresa:
-        return u"07"_s;
-    case toRemessaNaoProtestar:
-        return u"10"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"daycoval", u"CodigoMovimentoDaycoval", tipo, u"01");
 }
 
 QString EspecieDaycoval(const QString& especie) {
@@ -198,7 +130,7 @@ void TVizeBancoDaycoval::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     const QString inscricaoSacado =
         s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"03"_s);
 
-    TRegistroCNAB registro(DetalheDaycoval());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"daycoval", u"DetalheDaycoval"));
     registro << u"0"_s + TipoInscricaoCedenteRemessa() << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
              << t.SeuNumero << nosso << (fpLayoutVersaoLote == 4 ? u"00000"_s + nosso : CampoB(13))
              << carteira << CodigoMovimentoDaycoval(t.OcorrenciaOriginal.Tipo)
@@ -304,8 +236,9 @@ void TVizeBancoDaycoval::DefineRejeicaoComplementoRetorno(const QString& ALinha,
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoDaycoval::DescricoesRegistros() const {
-    return {&DescricoesABC::Header400(), &DetalheDaycoval(), &DescricoesABC::NFe400(),
-            &DescricoesBase::Trailer400()};
+    return {&DescricoesDados::Registro(u"abc", u"Header400"),
+            &DescricoesDados::Registro(u"daycoval", u"DetalheDaycoval"),
+            &DescricoesDados::Registro(u"abc", u"NFe400"), &DescricoesBase::Trailer400()};
 }
 
 } // namespace qelt::collection

@@ -1,5 +1,6 @@
 // Banco Daycoval: return occurrences, remittance commands and motive texts.
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/daycoval/BancoDaycoval.h"
 #include "collection/banks/industrial/TextosAutBank.h"
 
@@ -39,58 +40,9 @@ const TOcorrenciaDaycoval kOcorrenciasDaycoval[] = {
     {toRetornoProtestado, {43}, "43 Baixado por ter sido protestado"},
 };
 
-const TOcorrenciaCodigo kRemessasDaycoval[] = {
-    {toRemessaBaixar, 2},
-    {toRemessaConcederAbatimento, 4},
-    {toRemessaCancelarAbatimento, 5},
-    {toRemessaAlterarVencimento, 6},
-    {toRemessaAlterarUsoEmpresa, 7},
-    {toRemessaAlterarSeuNumero, 8},
-    {toRemessaProtestar, 9},
-    {toRemessaCancelarInstrucaoProtesto, 10},
-    {toRemessaProtestoFinsFalimentares, 11},
-    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
-    {toRemessaExcluirSacadorAvalista, 30},
-    {toRemessaOutrasAlteracoes, 31},
-    {toRemessaBaixaporPagtoDiretoCedente, 34},
-    {toRemessaCancelarInstrucao, 35},
-    {toRemessaAlterarVencimentoSustarProtesto, 37},
-    {toRemessaCedenteDiscordaSacado, 38},
-    {toRemessaCedenteSolicitaDispensaJuros, 47},
-};
-
 struct TMotivoDaycoval {
     const char* codigo;
     const char* texto;
-};
-
-const TMotivoDaycoval kBaixasDaycoval[] = {
-    {"05", "05-Solicitação de baixa para título já baixado ou liquidado"},
-    {"06", "06-Solicitação de baixa para título não registrado no sistema"},
-    {"08", "08-Solicitação de baixa para título em float"},
-};
-
-const TMotivoDaycoval kInstrucoesDaycoval[] = {
-    {"04", "04-Data de Vencimento não numérica ou inválida"},
-    {"05", "05-Data de vencimento inválida ou fora do prazo mínimo"},
-    {"14", "14-Registro em duplicidade"},
-    {"19", "19-Data de desconto inválida ou maior que a data de vencimento"},
-    {"20", "20-Campo livre informado"},
-    {"21", "21-Título não registrado no sistema"},
-    {"22", "22-Título baixada ou liquidado"},
-    {"26", "26-Espécie de documento inválida"},
-    {"27", "27-Instrução não aceita, pôr não ter sido emitida ordem de protesto ao cartório"},
-    {"28", "28-Título tem instrução de cartório ativa"},
-    {"29", "29-Título não tem instrução de cartório ativa"},
-    {"30", "30-Existe instrução de não protestar, ativa para o título"},
-    {"36", "36-Valor de permanência (mora) não numérico"},
-    {"37", "37-Título Descontado Instrução não permitida para a carteira"},
-    {"38",
-     "38-Valor do abatimento não numérico ou maior que a soma do valor do título + permanência + multa"},
-    {"39", "39-Título em cartório"},
-    {"40", "40-Instrução recusada - cobrança vinculada / caucionada"},
-    {"44", "44-Título zerado ou em brancos ou não numérico na remessa"},
-    {"99", "99-Ocorrência desconhecida na remessa"},
 };
 
 // Refused entries: the codes the bank lists, with the platform's texts.
@@ -101,8 +53,7 @@ const char* const kEntradasDaycoval[] = {
     "BD", "BE", "BF", "BG", "BH", "CB", "CC", "CD", "CE", "CF", "CG", "CH", "CJ", "CK", "CS", "CT", "DA",
     "DB", "DC", "DD", "DE", "DG", "DH", "DI", "DJ", "DM", "DN", "DO", "DP", "DT", "EB"};
 
-template <size_t N>
-QString MotivoDaTabelaDaycoval(const TMotivoDaycoval (&tabela)[N], const QString& codigo) {
+QString MotivoDaTabelaDaycoval(const std::vector<TMotivoDaycoval>& tabela, const QString& codigo) {
     for (const TMotivoDaycoval& m : tabela)
         if (codigo == QLatin1StringView(m.codigo)) return QString::fromUtf8(m.texto);
     return {};
@@ -139,7 +90,8 @@ QString TVizeBancoDaycoval::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOc
 }
 
 TVizeTipoOcorrencia TVizeBancoDaycoval::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TOcorrenciaCodigo& o : kRemessasDaycoval)
+    for (const TOcorrenciaCodigo& o :
+         TextosDados::Tabela<TOcorrenciaCodigo>(u"daycoval", u"kRemessasDaycoval"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRemessaRegistrar;
 }
@@ -149,10 +101,12 @@ QString TVizeBancoDaycoval::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
     QString texto;
     switch (TipoOcorrencia) {
     case toRetornoBaixaRejeitada:
-        texto = MotivoDaTabelaDaycoval(kBaixasDaycoval, CodMotivo);
+        texto = MotivoDaTabelaDaycoval(TextosDados::Tabela<TMotivoDaycoval>(u"daycoval", u"kBaixasDaycoval"),
+                                       CodMotivo);
         break;
     case toRetornoInstrucaoRejeitada:
-        texto = MotivoDaTabelaDaycoval(kInstrucoesDaycoval, CodMotivo);
+        texto = MotivoDaTabelaDaycoval(
+            TextosDados::Tabela<TMotivoDaycoval>(u"daycoval", u"kInstrucoesDaycoval"), CodMotivo);
         break;
     case toRetornoRegistroRecusado:
         texto = EntradaDaycoval(CodMotivo);

@@ -1,16 +1,16 @@
 // Banco Fibra: digits and bar code, the CNAB 400 remittance (detail, guarantor, message and
 // NF-e records), its return and the code tables.
 #include "collection/banks/fibra/BancoFibra.h"
+#include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesBase.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/abc/DescricoesABC.h"
 #include "collection/banks/abc/PlataformaABC.h"
-#include "collection/banks/fibra/DescricoesFibra.h"
 #include "collection/banks/industrial/TextosAutBank.h"
 #include "collection/banks/pefisa/BancoPefisa.h"
 
@@ -25,41 +25,6 @@ namespace {
 struct TDescricaoFibra {
     int codigo;
     const char* texto;
-};
-
-const TDescricaoFibra kDescricoesFibra[] = {
-    {2, "02-Entrada Confirmada"},
-    {3, "03-Entrada Rejeitada"},
-    {5, "05-Campo Livre Alterado"},
-    {6, "06-Liquidação Normal"},
-    {8, "08-Liquidação em Cartório"},
-    {9, "09-Baixa Automática"},
-    {10, "10-Baixa por ter sido liquidado"},
-    {12, "12-Abatimento Concedido"},
-    {13, "13-Abatimento Cancelado"},
-    {14, "14-Vencimento Alterado"},
-    {15, "15-Baixa Rejeitada"},
-    {16, "16-Instrução Rejeitada"},
-    {19, "19-Confirma instrução de protesto"},
-    {20, "20-Confirma instruão de sustação de protesto"},
-    {22, "22-Confirma recebimento de ordem de não protestar"},
-    {23, "23-Protesto enviado a cartório"},
-    {24, "24-Confirma recebimento de ordem de não protestar"},
-    {28, "28-Débito de Tarifas/Custas – Correspondentes"},
-    {40, "40-Tarifa de Entrada (debitada na Liquidação)"},
-    {43, "43-Baixado por ter sido protestado"},
-    {96, "96-Tarifa Sobre Instruções - Mês Anterior"},
-    {97, "97-Tarifa de Baixas - Mês Anterior"},
-    {98, "98-Tarifa de Entradas - Mês Anterior"},
-    {99, "99-Custas de protesto - Mês Anterior"},
-};
-
-const TOcorrenciaCodigo kRemessasFibra[] = {
-    {toRemessaBaixar, 2},
-    {toRemessaConcederAbatimento, 4},
-    {toRemessaAlterarVencimento, 6},
-    {toRemessaProtestar, 9},
-    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
 };
 
 qint64 DiasDeProtestoFibra(const TVizeTitulo& t) {
@@ -198,7 +163,7 @@ void TVizeBancoFibra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     const qint64 diasProtesto = DiasDeProtestoFibra(t);
     const bool desconto = t.DataDesconto.isValid() && t.DataDesconto >= QDate(2000, 1, 1);
 
-    TRegistroCNAB registro(DescricoesFibra::Detalhe400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"fibra", u"Detalhe400"));
     registro << u"0"_s + TipoInscricaoCedenteRemessa() << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
              << t.NumeroDocumento << t.NossoNumero() << CalcularDigitoVerificador(&t) << tipoMulta << multa
              << diasMulta << (carteira.isEmpty() ? u"0"_s : carteira.left(1))
@@ -245,7 +210,7 @@ QString TVizeBancoFibra::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia)
 QString TVizeBancoFibra::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoOutrasOcorrencias) return {};
     const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    for (const TDescricaoFibra& d : kDescricoesFibra)
+    for (const TDescricaoFibra& d : TextosDados::Tabela<TDescricaoFibra>(u"fibra", u"kDescricoesFibra"))
         if (d.codigo == codigo) return QString::fromUtf8(d.texto);
     return {};
 }
@@ -271,13 +236,13 @@ QString TVizeBancoFibra::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
 }
 
 TVizeTipoOcorrencia TVizeBancoFibra::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TOcorrenciaCodigo& o : kRemessasFibra)
+    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"fibra", u"kRemessasFibra"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRemessaRegistrar;
 }
 
 QString TVizeBancoFibra::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaCodigo& o : kRemessasFibra)
+    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"fibra", u"kRemessasFibra"))
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return u"01"_s;
 }
@@ -334,9 +299,12 @@ void TVizeBancoFibra::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* A
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoFibra::DescricoesRegistros() const {
-    return {
-        &DescricoesABC::Header400(),   &DescricoesFibra::Detalhe400(), &DescricoesABC::BeneficiarioFinal400(),
-        &DescricoesABC::Mensagem400(), &DescricoesABC::NFe400(),       &DescricoesBase::Trailer400()};
+    return {&DescricoesDados::Registro(u"abc", u"Header400"),
+            &DescricoesDados::Registro(u"fibra", u"Detalhe400"),
+            &DescricoesDados::Registro(u"abc", u"BeneficiarioFinal400"),
+            &DescricoesDados::Registro(u"abc", u"Mensagem400"),
+            &DescricoesDados::Registro(u"abc", u"NFe400"),
+            &DescricoesBase::Trailer400()};
 }
 
 void TVizeBancoFibra::DefineRejeicaoComplementoRetorno(const QString& ALinha, TVizeTitulo* ATitulo) {

@@ -1,6 +1,7 @@
 // HSBC: products by carteira, nosso número width and check characters, bar code, printed
 // fields and code tables.
 #include "collection/banks/hsbc/BancoHSBC.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/hsbc/MotivosHSBC.h"
 
 #include "collection/Banco.h"
@@ -235,28 +236,8 @@ QString TVizeBancoHSBC::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOco
 }
 
 TVizeTipoOcorrencia TVizeBancoHSBC::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 8:
-        return toRemessaAlterarNumeroControle;
-    case 9:
-        return toRemessaProtestar;
-    case 18:
-        return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 19:
-        return toRemessaCancelarInstrucaoProtesto;
-    case 31:
-        return toRemessaOutrasOcorrencias;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"hsbc", u"HSBC.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 } // namespace qelt::collection

@@ -1,13 +1,14 @@
 // Banco Industrial do Brasil: digits, bar code and printed fields, the CNAB 400 records of
 // the ABC Brasil platform and their return, and the bank's code tables.
 #include "collection/banks/industrial/BancoIndustrialBrasil.h"
+#include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Cedente.h"
 #include "collection/DescricoesBase.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/abc/DescricoesABC.h"
 #include "collection/banks/abc/PlataformaABC.h"
 #include "collection/banks/industrial/TextosAutBank.h"
 
@@ -117,7 +118,8 @@ void TVizeBancoIndustrialBrasil::LerDetalheRetorno400(const QString& ALinha, TVi
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoIndustrialBrasil::DescricoesRegistros() const {
-    return DescricoesABC::Todas400() + QList<const TDescricaoRegistro*>{&DescricoesBase::Trailer400()};
+    return DescricoesDados::Lista(u"abc", u"Todas400") +
+           QList<const TDescricaoRegistro*>{&DescricoesBase::Trailer400()};
 }
 
 // --- code tables ---
@@ -128,36 +130,6 @@ struct TOcorrenciaIndustrial {
     int codigo;
     TVizeTipoOcorrencia tipo;
     const char* descricao;
-};
-
-const TOcorrenciaIndustrial kOcorrenciasIndustrial[] = {
-    {1, toRetornoEntradaConfirmadaNaCip, "01-Confirma Entrada Título na CIP"},
-    {2, toRetornoRegistroConfirmado, "02–Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03–Entrada Rejeitada"},
-    {5, toRetornoDadosAlterados, "05-Campo Livre Alterado"},
-    {6, toRetornoLiquidado, "06-Liquidação Normal"},
-    {8, toRetornoLiquidadoEmCartorio, "08-Liquidação em Cartório"},
-    {9, toRetornoBaixaAutomatica, "09-Baixa Automática"},
-    {10, toRetornoBaixaPorTerSidoLiquidado, "10-Baixa por ter sido liquidado"},
-    {12, toRetornoAbatimentoConcedido, "12-Confirma Abatimento"},
-    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, toRetornoBaixaRejeitada, "15-Baixa Rejeitada"},
-    {16, toRetornoInstrucaoRejeitada, "16-Instrução Rejeitadas"},
-    {19, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente,
-     "19-Confirma Recebimento de Ordem de Protesto"},
-    {20, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente,
-     "19-Confirma Recebimento de Ordem de Protesto"},
-    {22, toRetornoAlteracaoSeuNumero, "22-Seu número alterado"},
-    {23, toRetornoEncaminhadoACartorio, "23-Título enviado para cartório"},
-    {24, toRetornoRecebimentoInstrucaoNaoProtestar, "24-Confirma recebimento de ordem de não protestar"},
-    {40, toRetornoDebitoTarifas, "40-Tarifa de Entrada (debitada na Liquidação)"},
-    {43, toRetornoBaixaPorProtesto, "43-Baixado por ter sido protestado"},
-    {96, toRetornoDebitoMensalTarifasOutrasInstrucoes, "96, 97 e 98-Tarifas - Mês Anterior"},
-    {97, toRetornoDebitoMensalTarifasOutrasInstrucoes, "96, 97 e 98-Tarifas - Mês Anterior"},
-    {98, toRetornoDebitoMensalTarifasOutrasInstrucoes, "96, 97 e 98-Tarifas - Mês Anterior"},
-    {99, toRetornoDebitoMensalTarifasSustacaoProtestos,
-     "99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
 };
 
 const char* const kBaixaIndustrial[] = {"05", "06", "08"};
@@ -181,13 +153,13 @@ template <size_t N> bool ListaIndustrial(const char* const (&lista)[N], const QS
 } // namespace
 
 TVizeTipoOcorrencia TVizeBancoIndustrialBrasil::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const auto& o : kOcorrenciasIndustrial)
+    for (const auto& o : TextosDados::Tabela<TOcorrenciaIndustrial>(u"industrial", u"kOcorrenciasIndustrial"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toTipoOcorrenciaNenhum;
 }
 
 QString TVizeBancoIndustrialBrasil::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const auto& o : kOcorrenciasIndustrial)
+    for (const auto& o : TextosDados::Tabela<TOcorrenciaIndustrial>(u"industrial", u"kOcorrenciasIndustrial"))
         if (o.tipo == TipoOcorrencia) return QString::fromUtf8(o.descricao);
     return u"Outras ocorrências"_s;
 }

@@ -1,6 +1,7 @@
 // Banco Inter: identity, nosso número (modulo 10), bar code, printed fields, file name and
 // code tables.
 #include "collection/banks/inter/BancoInter.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/inter/MotivosInter.h"
 #include "collection/banks/itau/BancoItau.h"
 
@@ -148,44 +149,7 @@ QString TVizeBancoInter::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOc
 }
 
 TVizeTipoOcorrencia TVizeBancoInter::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 7:
-        return toRemessaAlterarUsoEmpresa;
-    case 8:
-        return toRemessaAlterarSeuNumero;
-    case 9:
-        return toRemessaProtestar;
-    case 10:
-        return toRemessaCancelarInstrucaoProtesto;
-    case 11:
-        return toRemessaProtestoFinsFalimentares;
-    case 18:
-        return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 30:
-        return toRemessaExcluirSacadorAvalista;
-    case 31:
-        return toRemessaOutrasAlteracoes;
-    case 34:
-        return toRemessaBaixaporPagtoDiretoCedente;
-    case 35:
-        return toRemessaCancelarInstrucao;
-    case 37:
-        return toRemessaAlterarVencimentoSustarProtesto;
-    case 38:
-        return toRemessaCedenteDiscordaSacado;
-    case 47:
-        return toRemessaCedenteSolicitaDispensaJuros;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"inter", u"TiposRemessa", CodOcorrencia, toRemessaRegistrar);
 }
 
 } // namespace qelt::collection

@@ -2,6 +2,7 @@
 // the return read on the engine's reader.
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/inter/BancoInter.h"
@@ -13,94 +14,6 @@ namespace qelt::collection {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-using F = TFormatoCampo;
-
-const TDescricaoRegistro& HeaderInter() {
-    static const TDescricaoRegistro d(u"Inter 400 header"_s, 400,
-                                      {{1, 11, F::K, "registro", "01REMESSA01"},
-                                       {12, 26, F::K, "serviço", "COBRANCA       "},
-                                       {27, 46, F::B},
-                                       {47, 76, F::A, "nome do cedente"},
-                                       {77, 79, F::K, "banco", "077"},
-                                       {80, 94, F::K, "nome do banco", "INTER          "},
-                                       {95, 100, F::A, "data"},
-                                       {101, 110, F::B},
-                                       {111, 117, F::N, "número da remessa"},
-                                       {118, 394, F::B},
-                                       {395, 400, F::K, "sequência", "000001"}});
-    return d;
-}
-
-const TDescricaoRegistro& DetalheInter() {
-    static const TDescricaoRegistro d(u"Inter 400 detalhe"_s, 400,
-                                      {{1, 1, F::K, "registro", "1"},
-                                       {2, 20, F::B},
-                                       {21, 23, F::A, "carteira"},
-                                       {24, 27, F::K, "agência", "0001"},
-                                       {28, 37, F::N, "conta e dígito"},
-                                       {38, 62, F::A, "seu número"},
-                                       {63, 65, F::B},
-                                       {66, 66, F::A, "código da multa"},
-                                       {67, 79, F::N, "valor da multa"},
-                                       {80, 83, F::N, "percentual da multa"},
-                                       {84, 89, F::N, "data da multa"},
-                                       {90, 100, F::N, "nosso número"},
-                                       {101, 108, F::B},
-                                       {109, 110, F::K, "ocorrência", "01"},
-                                       {111, 120, F::A, "número do documento"},
-                                       {121, 126, F::A, "vencimento"},
-                                       {127, 139, F::N, "valor"},
-                                       {140, 141, F::N, "dias após o vencimento"},
-                                       {142, 147, F::B},
-                                       {148, 149, F::D, "espécie"},
-                                       {150, 150, F::K, "aceite", "N"},
-                                       {151, 159, F::B},
-                                       {160, 160, F::A, "código da mora"},
-                                       {161, 173, F::N, "valor da mora"},
-                                       {174, 177, F::N, "percentual da mora"},
-                                       {178, 183, F::N, "data da mora"},
-                                       {184, 184, F::A, "código do desconto"},
-                                       {185, 197, F::N, "desconto"},
-                                       {198, 201, F::K, "percentual do desconto", "0000"},
-                                       {202, 207, F::N, "data do desconto"},
-                                       {208, 220, F::N, "abatimento"},
-                                       {221, 222, F::A, "tipo de inscrição do sacado"},
-                                       {223, 236, F::N, "CNPJ/CPF do sacado"},
-                                       {237, 276, F::A, "nome do sacado"},
-                                       {277, 316, F::A, "endereço"},
-                                       {317, 324, F::N, "CEP"},
-                                       {325, 394, F::A, "mensagem"},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& EmailAvalistaInter() {
-    static const TDescricaoRegistro d(u"Inter 400 e-mail e avalista"_s, 400,
-                                      {{1, 1, F::K, "registro", "3"},
-                                       {2, 51, F::A, "e-mail"},
-                                       {52, 61, F::B},
-                                       {62, 63, F::A, "tipo de inscrição do avalista"},
-                                       {64, 77, F::N, "CNPJ/CPF do avalista"},
-                                       {78, 137, F::D, "nome do avalista"},
-                                       {138, 197, F::A, "endereço do avalista"},
-                                       {198, 242, F::A, "bairro do avalista"},
-                                       {243, 250, F::N, "CEP do avalista"},
-                                       {251, 280, F::A, "cidade do avalista"},
-                                       {281, 282, F::A, "UF do avalista"},
-                                       {283, 394, F::B},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& TrailerInter() {
-    static const TDescricaoRegistro d(u"Inter 400 trailer"_s, 400,
-                                      {{1, 1, F::K, "registro", "9"},
-                                       {2, 7, F::N, "detalhes"},
-                                       {8, 394, F::B},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
 
 // Texts joined by one blank, accents removed, runs of blanks reduced to one.
 QString JuntarEndereco(std::initializer_list<QString> partes) {
@@ -132,12 +45,15 @@ QString DescontoInter(TVizeTipoDesconto tipo) {
 } // namespace
 
 QList<const TDescricaoRegistro*> TVizeBancoInter::DescricoesRegistros() const {
-    return {&HeaderInter(), &DetalheInter(), &EmailAvalistaInter(), &TrailerInter()};
+    return {&DescricoesDados::Registro(u"inter", u"HeaderInter"),
+            &DescricoesDados::Registro(u"inter", u"DetalheInter"),
+            &DescricoesDados::Registro(u"inter", u"EmailAvalistaInter"),
+            &DescricoesDados::Registro(u"inter", u"TrailerInter")};
 }
 
 void TVizeBancoInter::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     fNumeroRemessa = NumeroRemessa;
-    TRegistroCNAB registro(HeaderInter());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"inter", u"HeaderInter"));
     registro << Cedente().Nome << FormatarData(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
@@ -184,7 +100,7 @@ void TVizeBancoInter::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
     const bool multa = t.PercentualMulta > 0;
     const qint64 multaCentavos = RoundHalfEven(t.PercentualMulta * 100);
     const TVizeSacado& s = t.Sacado;
-    TRegistroCNAB registro(DetalheInter());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"inter", u"DetalheInter"));
     registro << t.Carteira().trimmed() << c.Conta() + c.ContaDigito << t.SeuNumero
              << (!multa             ? u"0"_s
                  : t.MultaValorFixo ? u"1"_s
@@ -203,7 +119,7 @@ void TVizeBancoInter::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
 
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
     if (!s.Email.isEmpty() || !a.CNPJCPF.isEmpty()) {
-        TRegistroCNAB tipo3(EmailAvalistaInter());
+        TRegistroCNAB tipo3(DescricoesDados::Registro(u"inter", u"EmailAvalistaInter"));
         tipo3 << s.Email << (a.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(a.CNPJCPF)
               << TextoSemAcento(a.NomeAvalista) << JuntarEndereco({a.Logradouro, a.Numero, a.Complemento})
               << a.Bairro << OnlyNumber(a.CEP) << a.Cidade << a.UF << qint64(aRemessa.size() + 1);
@@ -212,7 +128,7 @@ void TVizeBancoInter::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
 }
 
 void TVizeBancoInter::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(TrailerInter());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"inter", u"TrailerInter"));
     registro << qint64(ARemessa.size() - 1) << qint64(ARemessa.size() + 1);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }

@@ -1,7 +1,8 @@
 // Itaú: identity, DAC of the nosso número, free field of the bar code, printed fields,
 // species and inscription codes, and the protest data both remittances share.
 #include "collection/banks/itau/BancoItau.h"
-#include "collection/banks/itau/DescricoesItau.h"
+#include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -33,13 +34,6 @@ struct TEspecieItau {
     const char* sigla;
     const char* codigo;
 };
-
-const TEspecieItau kEspeciesItau240[] = {
-    {"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"ME", "04"}, {"RC", "05"}, {"CTR", "06"}, {"CSG", "07"},
-    {"DS", "08"}, {"LC", "09"}, {"ND", "13"}, {"DD", "15"}, {"EC", "16"}, {"CPS", "17"}, {"BDP", "18"}};
-const TEspecieItau kEspeciesItau400[] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"ME", "04"}, {"RC", "05"},
-                                         {"CT", "06"}, {"CS", "07"}, {"DS", "08"}, {"LC", "09"}, {"ND", "13"},
-                                         {"DD", "15"}, {"EC", "16"}, {"PS", "17"}};
 
 } // namespace
 
@@ -92,13 +86,13 @@ QString TVizeBancoItau::MontarCampoCodigoCedente(TVizeTitulo*) {
 
 QString TVizeBancoItau::DefineEspecieDoc(TVizeTitulo* ATitulo) {
     if (VIZeBoleto().LayoutRemessa == c240) {
-        for (const TEspecieItau& e : kEspeciesItau240)
+        for (const TEspecieItau& e : TextosDados::Tabela<TEspecieItau>(u"itau", u"kEspeciesItau240"))
             if (ATitulo->EspecieDoc.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
                 return QString::fromLatin1(e.codigo);
         return u"99"_s;
     }
     const QString especie = ATitulo->EspecieDoc.trimmed();
-    for (const TEspecieItau& e : kEspeciesItau400)
+    for (const TEspecieItau& e : TextosDados::Tabela<TEspecieItau>(u"itau", u"kEspeciesItau400"))
         if (especie == QLatin1StringView(e.sigla)) return QString::fromLatin1(e.codigo);
     return u"99"_s;
 }
@@ -185,7 +179,7 @@ QString TVizeBancoItau::ComplementoHeaderArquivo240() {
 void TVizeBancoItau::EhObrigatorioAgenciaDV() {}
 
 QList<const TDescricaoRegistro*> TVizeBancoItau::DescricoesRegistros() const {
-    return DescricoesBase::Todas() + DescricoesItau::Todas();
+    return DescricoesBase::Todas() + DescricoesDados::Lista(u"itau", u"Todas");
 }
 
 } // namespace qelt::collection

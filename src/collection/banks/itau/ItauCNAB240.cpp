@@ -3,10 +3,10 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/itau/BancoItau.h"
-#include "collection/banks/itau/DescricoesItau.h"
 
 namespace qelt::collection {
 
@@ -44,7 +44,7 @@ QString TVizeBancoItau::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     fpVlrRegsCobranca += t.ValorDocumento();
 
     const bool baixa = t.DataBaixa.isValid() && t.DataBaixa > t.Vencimento();
-    TRegistroCNAB p(DescricoesItau::SegmentoP());
+    TRegistroCNAB p(DescricoesDados::Registro(u"itau", u"SegmentoP"));
     p << fpQtdRegsLote << fTipoOcorrenciaRemessa << OnlyNumber(c.Agencia()) << OnlyNumber(c.Conta())
       << c.ContaDigito << t.Carteira() << PadLeft(t.NossoNumero(), 8, u'0')
       << CalcularDigitoVerificador(ATitulo) << t.NumeroDocumento << DataItau240(t.Vencimento())
@@ -57,7 +57,7 @@ QString TVizeBancoItau::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 
     const TVizeSacado& s = t.Sacado;
     ++fpQtdRegsLote;
-    TRegistroCNAB q(DescricoesItau::SegmentoQ());
+    TRegistroCNAB q(DescricoesDados::Registro(u"itau", u"SegmentoQ"));
     q << fpQtdRegsLote << fTipoOcorrenciaRemessa << inscricaoSacado << OnlyNumber(s.CNPJCPF) << s.NomeSacado
       << EnderecoItau(s.Logradouro, s.Numero, s.Complemento) << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
       << s.UF
@@ -70,7 +70,7 @@ QString TVizeBancoItau::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     if (movimentoComR && (t.ValorDesconto2 > 0 || t.ValorDesconto3 > 0 || t.PercentualMulta > 0)) {
         ++fpQtdRegsLote;
         const bool multa = t.PercentualMulta > 0;
-        TRegistroCNAB r(DescricoesItau::SegmentoR());
+        TRegistroCNAB r(DescricoesDados::Registro(u"itau", u"SegmentoR"));
         r << fpQtdRegsLote << fTipoOcorrenciaRemessa
           << (t.ValorDesconto2 > 0 ? DataItau240(t.DataDesconto2) : u"00000000"_s)
           << CampoValor(t.ValorDesconto2, 15)

@@ -3,10 +3,10 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/itau/BancoItau.h"
-#include "collection/banks/itau/DescricoesItau.h"
 
 #include <algorithm>
 
@@ -58,7 +58,7 @@ QString TVizeBancoItau::CodigoInscricaoEmpresa(TVizeTitulo* ATitulo) {
 
 void TVizeBancoItau::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesItau::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"itau", u"Header400"));
     registro << OnlyNumber(c.Agencia()) << c.Conta() << c.ContaDigito << c.Nome << fpNome
              << DataItau400(AgoraBoleto().date());
     AcrescentarItau(ARemessa, registro.Texto());
@@ -67,7 +67,7 @@ void TVizeBancoItau::GerarRegistroHeader400(int, QStringList& ARemessa) {
 QString TVizeBancoItau::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegistro) {
     const QStringList& mensagem = ATitulo->Mensagem;
     if (mensagem.isEmpty()) return {};
-    TRegistroCNAB registro(DescricoesItau::Mensagem400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"itau", u"Mensagem400"));
     for (int i = 0; i < 5; ++i)
         registro << mensagem.value(i);
     registro << qint64(nRegistro + 1);
@@ -114,7 +114,7 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         return;
     }
 
-    TRegistroCNAB detalhe(DescricoesItau::Detalhe400());
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"itau", u"Detalhe400"));
     detalhe << inscricaoEmpresa << documentoEmpresa << OnlyNumber(c.Agencia()) << OnlyNumber(c.Conta())
             << c.ContaDigito << t.SeuNumero << PadLeft(t.NossoNumero(), 8, u'0') << t.Carteira() << movimento
             << t.NumeroDocumento << DataItau400(t.Vencimento()) << CampoValor(t.ValorDocumento(), 13)
@@ -128,7 +128,7 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     AcrescentarItau(aRemessa, detalhe.Texto());
 
     if (t.PercentualMulta > 0) {
-        TRegistroCNAB multa(DescricoesItau::Multa400());
+        TRegistroCNAB multa(DescricoesDados::Registro(u"itau", u"Multa400"));
         multa << (t.MultaValorFixo ? u"1"_s : u"2"_s) << DataCNAB(t.DataMulta, u"ddmmyyyy"_s)
               << CampoValor(t.PercentualMulta, 13) << qint64(aRemessa.size() + 1);
         AcrescentarItau(aRemessa, multa.Texto());
@@ -137,13 +137,13 @@ void TVizeBancoItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     if (!c.PIX.Chave.isEmpty()) {
         const TVizeBoletoPIXQRCode* qr = t.QrCode();
         const QString txId = qr ? qr->txId : QString();
-        TRegistroCNAB pix(DescricoesItau::Pix400());
+        TRegistroCNAB pix(DescricoesDados::Registro(u"itau", u"Pix400"));
         pix << (txId.isEmpty() ? c.PIX.Chave : QString()) << txId << qint64(aRemessa.size() + 1);
         aRemessa.append(pix.Texto());
     }
 
     if (!s.Email.isEmpty() || !a.CNPJCPF.isEmpty()) {
-        TRegistroCNAB email(DescricoesItau::Email400());
+        TRegistroCNAB email(DescricoesDados::Registro(u"itau", u"Email400"));
         email << s.Email << inscricaoAvalista << OnlyNumber(a.CNPJCPF)
               << EnderecoItau400(a.Logradouro, a.Numero, a.Complemento) << a.Bairro << OnlyNumber(a.CEP)
               << a.Cidade << a.UF << (t.ValorDesconto2 > 0 ? DataItau400(t.DataDesconto2) : CampoB(6))
@@ -162,7 +162,7 @@ void TVizeBancoItau::GerarDetalheDireta400(TVizeTitulo* ATitulo, QStringList& aR
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
     const int sequencia = int(aRemessa.size() + 1);
-    TRegistroCNAB direta(DescricoesItau::Direta400());
+    TRegistroCNAB direta(DescricoesDados::Registro(u"itau", u"Direta400"));
     direta << OnlyNumber(c.Agencia()) << OnlyNumber(c.Conta()) << c.ContaDigito << t.Carteira()
            << PadLeft(t.NossoNumero(), 8, u'0') << MontarCampoNossoNumero(ATitulo).right(1)
            << CampoValor(t.ValorDocumento(), 13) << t.SeuNumero << DataItau400(t.Vencimento()) << especie

@@ -2,6 +2,7 @@
 // and liquidation channels.
 #include "collection/Boleto.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/itau/BancoItau.h"
 
 namespace qelt::collection {
@@ -114,93 +115,14 @@ struct TMovimentoItau {
     const char* codigo;
 };
 
-const TMovimentoItau kMovimentos400Itau[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaAlterarUsoEmpresa, "07"},
-    {toRemessaAlterarSeuNumero, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaNaoProtestar, "10"},
-    {toRemessaProtestoFinsFalimentares, "11"},
-    {toRemessaSustarProtesto, "18"},
-    {toRemessaOutrasAlteracoes, "31"},
-    {toRemessaBaixaporPagtoDiretoCedente, "34"},
-    {toRemessaCancelarInstrucao, "35"},
-    {toRemessaAlterarVencSustarProtesto, "37"},
-    {toRemessaCedenteDiscordaSacado, "38"},
-    {toRemessaCedenteSolicitaDispensaJuros, "47"},
-    {toRemessaHibrido, "71"},
-};
-
-const TMovimentoItau kMovimentos240Itau[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaCancelarInstrucaoProtesto, "10"},
-    {toRemessaSustarProtesto, "18"},
-};
-
 struct TCodigoRemessaItau {
     int codigo;
     TVizeTipoOcorrencia tipo;
 };
 
-const TCodigoRemessaItau kCodigosRemessaItau[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {5, toRemessaCancelarAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarUsoEmpresa},
-    {8, toRemessaAlterarSeuNumero},
-    {9, toRemessaProtestar},
-    {10, toRemessaCancelarInstrucaoProtesto},
-    {11, toRemessaProtestoFinsFalimentares},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {30, toRemessaExcluirSacadorAvalista},
-    {31, toRemessaOutrasAlteracoes},
-    {34, toRemessaBaixaporPagtoDiretoCedente},
-    {35, toRemessaCancelarInstrucao},
-    {37, toRemessaAlterarVencimentoSustarProtesto},
-    {38, toRemessaCedenteDiscordaSacado},
-    {47, toRemessaCedenteSolicitaDispensaJuros},
-    {49, toRemessaAlterarOutrosDados},
-    {71, toRemessaHibrido},
-};
-
 struct TLiquidacaoItau {
     const char* codigo;
     const char* texto;
-};
-
-const TLiquidacaoItau kLiquidacoesItau[] = {
-    {"AA", "CAIXA ELETRÔNICO BANCO ITAÚ"},
-    {"AC", "PAGAMENTO EM CARTÓRIO AUTOMATIZADO"},
-    {"AO", "ACERTO ONLINE"},
-    {"BC", "BANCOS CORRESPONDENTES"},
-    {"BF", "ITAÚ BANKFONE"},
-    {"BL", "ITAÚ BANKLINE"},
-    {"B0", "OUTROS BANCOS – RECEBIMENTO OFF-LINE"},
-    {"B1", "OUTROS BANCOS – PELO CÓDIGO DE BARRAS"},
-    {"B2", "OUTROS BANCOS – PELA LINHA DIGITÁVEL"},
-    {"B3", "OUTROS BANCOS – PELO AUTO ATENDIMENTO"},
-    {"B4", "OUTROS BANCOS – RECEBIMENTO EM CASA LOTÉRICA"},
-    {"B5", "OUTROS BANCOS – CORRESPONDENTE"},
-    {"B6", "OUTROS BANCOS – TELEFONE"},
-    {"B7", "OUTROS BANCOS – ARQUIVO ELETRÔNICO"},
-    {"CC", "AGÊNCIA ITAÚ – COM CHEQUE DE OUTRO BANCO ou (CHEQUE ITAÚ)"},
-    {"CI", "CORRESPONDENTE ITAÚ"},
-    {"CK", "SISPAG – SISTEMA DE CONTAS A PAGAR ITAÚ"},
-    {"CP", "AGÊNCIA ITAÚ – POR DÉBITO EM CONTA CORRENTE, CHEQUE ITAÚ OU DINHEIRO"},
-    {"DG", "AGÊNCIA ITAÚ – CAPTURADO EM OFF-LINE"},
-    {"LC", "PAGAMENTO EM CARTÓRIO DE PROTESTO COM CHEQUE"},
-    {"EA", "TERMINAL DE CAIXA"},
-    {"Q0",
-     "AGENDAMENTO – PAGAMENTO AGENDADO VIA BANKLINE OU OUTRO CANAL ELETRÔNICO E LIQUIDADO NA DATA INDICADA"},
-    {"RA", "DIGITAÇÃO – REALIMENTAÇÃO AUTOMÁTICA"},
-    {"ST", "PAGAMENTO VIA SELTEC"},
 };
 
 unsigned LayoutAtualItau(const TVizeBoleto& boleto) {
@@ -244,25 +166,26 @@ QString TVizeBancoItau::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorre
 }
 
 TVizeTipoOcorrencia TVizeBancoItau::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TCodigoRemessaItau& r : kCodigosRemessaItau)
+    for (const TCodigoRemessaItau& r :
+         TextosDados::Tabela<TCodigoRemessaItau>(u"itau", u"kCodigosRemessaItau"))
         if (r.codigo == CodOcorrencia) return r.tipo;
     return toRemessaRegistrar;
 }
 
 QString TVizeBancoItau::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
     if (VIZeBoleto().LayoutRemessa == c240) {
-        for (const TMovimentoItau& m : kMovimentos240Itau)
+        for (const TMovimentoItau& m : TextosDados::Tabela<TMovimentoItau>(u"itau", u"kMovimentos240Itau"))
             if (m.tipo == TipoOcorrencia) return QString::fromLatin1(m.codigo);
         return u"01"_s;
     }
-    for (const TMovimentoItau& m : kMovimentos400Itau)
+    for (const TMovimentoItau& m : TextosDados::Tabela<TMovimentoItau>(u"itau", u"kMovimentos400Itau"))
         if (m.tipo == TipoOcorrencia) return QString::fromLatin1(m.codigo);
     return u"01"_s;
 }
 
 QString TVizeBancoItau::CodigoLiquidacao_Descricao(const QString& CodLiquidacao) {
     const QString codigo = CodLiquidacao.trimmed();
-    for (const TLiquidacaoItau& l : kLiquidacoesItau)
+    for (const TLiquidacaoItau& l : TextosDados::Tabela<TLiquidacaoItau>(u"itau", u"kLiquidacoesItau"))
         if (codigo.compare(QLatin1StringView(l.codigo), Qt::CaseInsensitive) == 0)
             return QString::fromUtf8(l.texto);
     return {};

@@ -1,6 +1,8 @@
 // Banco Mercantil: identity, the nosso-número block with its check digit, bar code, printed
 // fields, return codes and the CNAB 400 remittance.
 #include "collection/banks/mercantil/BancoMercantil.h"
+#include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -16,78 +18,6 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoMercantil, cobBancoMercantil);
 
 namespace {
-
-using F = TFormatoCampo;
-
-const TDescricaoRegistro& HeaderMercantil400() {
-    static const TDescricaoRegistro d(u"Banco Mercantil 400 header"_s, 400,
-                                      {{1, 11, F::K, "registro", "01REMESSA01"},
-                                       {12, 26, F::K, "serviço", "COBRANCA       "},
-                                       {27, 30, F::A, "agência"},
-                                       {31, 45, F::N, "CNPJ/CPF do cedente"},
-                                       {46, 46, F::B},
-                                       {47, 76, F::A, "nome do cedente"},
-                                       {77, 79, F::K, "banco", "389"},
-                                       {80, 94, F::K, "nome do banco", "BANCO MERCANTIL"},
-                                       {95, 100, F::A, "data de gravação"},
-                                       {101, 381, F::B},
-                                       {382, 389, F::K, "densidade", "01600   "},
-                                       {390, 394, F::N, "número da remessa"},
-                                       {395, 400, F::K, "sequência", "000001"}});
-    return d;
-}
-
-const TDescricaoRegistro& DetalheMercantil400() {
-    static const TDescricaoRegistro d(u"Banco Mercantil 400 detalhe"_s, 400,
-                                      {{1, 1, F::K, "registro", "1"},
-                                       {2, 4, F::A, "código da multa"},
-                                       {5, 17, F::N, "percentual da multa"},
-                                       {18, 23, F::A, "data da multa"},
-                                       {24, 28, F::B},
-                                       {29, 37, F::N, "código do cedente"},
-                                       {38, 62, F::N, "seu número"},
-                                       {63, 77, F::A, "bloco do nosso número"},
-                                       {78, 82, F::B},
-                                       {83, 97, F::N, "CNPJ/CPF do cedente"},
-                                       {98, 107, F::N, "valor"},
-                                       {108, 108, F::K, "fixo", "1"},
-                                       {109, 110, F::A, "comando"},
-                                       {111, 120, F::A, "número do documento"},
-                                       {121, 126, F::A, "vencimento"},
-                                       {127, 139, F::N, "valor do título"},
-                                       {140, 142, F::K, "banco", "389"},
-                                       {143, 147, F::K, "agência cobradora", "00000"},
-                                       {148, 149, F::K, "espécie", "01"},
-                                       {150, 150, F::A, "aceite"},
-                                       {151, 156, F::A, "emissão"},
-                                       {157, 158, F::E, "instrução 1"},
-                                       {159, 160, F::E, "instrução 2"},
-                                       {161, 173, F::N, "juros"},
-                                       {174, 179, F::A, "data do desconto"},
-                                       {180, 192, F::N, "desconto"},
-                                       {193, 205, F::K, "zeros", "0000000000000"},
-                                       {206, 218, F::K, "zeros", "0000000000000"},
-                                       {219, 220, F::A, "tipo de inscrição do sacado"},
-                                       {221, 234, F::N, "CNPJ/CPF do sacado"},
-                                       {235, 274, F::A, "nome do sacado"},
-                                       {275, 314, F::A, "endereço"},
-                                       {315, 326, F::A, "bairro"},
-                                       {327, 334, F::E, "CEP"},
-                                       {335, 349, F::A, "cidade"},
-                                       {350, 351, F::A, "UF"},
-                                       {352, 381, F::A, "avalista"},
-                                       {382, 393, F::B},
-                                       {394, 394, F::K, "fixo", "1"},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& TrailerMercantil400() {
-    static const TDescricaoRegistro d(
-        u"Banco Mercantil 400 trailer"_s, 400,
-        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
-    return d;
-}
 
 // The return codes; the texts go after the code and a hyphen.
 const TTabelaOcorrencias& OcorrenciasMercantil() {
@@ -141,28 +71,7 @@ const TTabelaOcorrencias& OcorrenciasMercantil() {
 }
 
 QString ComandoMercantil(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaAlterarNumeroControle:
-        return u"08"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"18"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"19"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"mercantil", u"ComandoMercantil", tipo, u"01");
 }
 
 } // namespace
@@ -181,7 +90,9 @@ unsigned TVizeBancoMercantil::VariantesCNAB() const {
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoMercantil::DescricoesRegistros() const {
-    return {&HeaderMercantil400(), &DetalheMercantil400(), &TrailerMercantil400()};
+    return {&DescricoesDados::Registro(u"mercantil", u"HeaderMercantil400"),
+            &DescricoesDados::Registro(u"mercantil", u"DetalheMercantil400"),
+            &DescricoesDados::Registro(u"mercantil", u"TrailerMercantil400")};
 }
 
 QString TVizeBancoMercantil::Modalidade() const {
@@ -239,39 +150,13 @@ QString TVizeBancoMercantil::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoO
 }
 
 TVizeTipoOcorrencia TVizeBancoMercantil::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 7:
-        return toRemessaAlterarUsoEmpresa;
-    case 9:
-        return toRemessaProtestar;
-    case 10:
-        return toRemessaNaoProtestar;
-    case 18:
-        return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 19:
-        return toRemessaCancelarInstrucaoProtesto;
-    case 31:
-        return toRemessaOutrasOcorrencias;
-    case 34:
-        return toRemessaBaixaporPagtoDiretoCedente;
-    case 90:
-        return toRemessaOutrasAlteracoes;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"mercantil", u"Mercantil.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 void TVizeBancoMercantil::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(HeaderMercantil400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"HeaderMercantil400"));
     registro << OnlyNumber(c.Agencia()).left(4) << OnlyNumber(c.CNPJCPF()) << c.Nome
              << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     ARemessa.append(registro.Texto().toUpper());
@@ -284,7 +169,7 @@ void TVizeBancoMercantil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     const bool multa = t.PercentualMulta > 0;
     const QString tipoSacado = s.Pessoa == pFisica ? u"01"_s : s.Pessoa == pJuridica ? u"02"_s : u"99"_s;
     const QString documentoCedente = OnlyNumber(c.CNPJCPF());
-    TRegistroCNAB registro(DetalheMercantil400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"DetalheMercantil400"));
     // The CEP goes as digits: typed with its hyphen it would lose its last digit to the width.
     registro << (multa ? u"092"_s : u"000"_s) << CampoValor(t.PercentualMulta, 13)
              << DataCNAB(t.Vencimento().addDays(1), u"ddmmyy"_s) << c.CodigoCedente << t.SeuNumero
@@ -301,7 +186,7 @@ void TVizeBancoMercantil::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
 }
 
 void TVizeBancoMercantil::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(TrailerMercantil400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"mercantil", u"TrailerMercantil400"));
     registro << qint64(ARemessa.size() + 1);
     ARemessa.append(registro.Texto());
 }

@@ -1,6 +1,8 @@
 // Banco do Nordeste: identity, check digit, bar code, printed fields, code tables and the
 // CNAB 400 remittance.
 #include "collection/banks/nordeste/BancoNordeste.h"
+#include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/hsbc/MotivosHSBC.h"
 
 #include "collection/Banco.h"
@@ -19,81 +21,6 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoNordeste, cobBancoDoNordeste);
 
 namespace {
-
-using F = TFormatoCampo;
-
-const TDescricaoRegistro& HeaderNordeste400() {
-    static const TDescricaoRegistro d(u"Banco do Nordeste 400 header"_s, 400,
-                                      {{1, 11, F::K, "registro", "01REMESSA01"},
-                                       {12, 26, F::K, "serviço", "COBRANCA       "},
-                                       {27, 30, F::N, "agência"},
-                                       {31, 32, F::K, "zeros", "00"},
-                                       {33, 39, F::N, "conta"},
-                                       {40, 40, F::N, "dígito da conta"},
-                                       {41, 46, F::B},
-                                       {47, 76, F::A, "nome do cedente"},
-                                       {77, 79, F::N, "banco"},
-                                       {80, 94, F::K, "nome do banco", "B. DO NORDESTE "},
-                                       {95, 100, F::A, "data de gravação"},
-                                       {101, 394, F::B},
-                                       {395, 400, F::K, "sequência", "000001"}});
-    return d;
-}
-
-const TDescricaoRegistro& DetalheNordeste400() {
-    static const TDescricaoRegistro d(u"Banco do Nordeste 400 detalhe"_s, 400,
-                                      {{1, 1, F::K, "registro", "1"},
-                                       {2, 17, F::B},
-                                       {18, 21, F::N, "agência"},
-                                       {22, 23, F::K, "zeros", "00"},
-                                       {24, 30, F::N, "conta"},
-                                       {31, 31, F::N, "dígito da conta"},
-                                       {32, 33, F::N, "percentual de multa"},
-                                       {34, 37, F::B},
-                                       {38, 62, F::A, "seu número"},
-                                       {63, 69, F::A, "nosso número"},
-                                       {70, 70, F::A, "dígito do nosso número"},
-                                       {71, 80, F::K, "zeros", "0000000000"},
-                                       {81, 86, F::K, "zeros", "000000"},
-                                       {87, 99, F::N, "desconto"},
-                                       {100, 107, F::B},
-                                       {108, 108, F::A, "carteira"},
-                                       {109, 110, F::A, "ocorrência"},
-                                       {111, 120, F::A, "número do documento"},
-                                       {121, 126, F::A, "vencimento"},
-                                       {127, 139, F::N, "valor"},
-                                       {140, 146, F::K, "zeros", "0000000"},
-                                       {147, 147, F::B},
-                                       {148, 149, F::A, "espécie"},
-                                       {150, 150, F::A, "aceite"},
-                                       {151, 156, F::A, "emissão"},
-                                       {157, 160, F::A, "instruções"},
-                                       {161, 173, F::N, "juros"},
-                                       {174, 179, F::A, "data do desconto"},
-                                       {180, 192, F::N, "desconto"},
-                                       {193, 205, F::N, "IOF"},
-                                       {206, 218, F::N, "abatimento"},
-                                       {219, 220, F::A, "tipo de inscrição do sacado"},
-                                       {221, 234, F::N, "CNPJ/CPF do sacado"},
-                                       {235, 274, F::A, "nome do sacado"},
-                                       {275, 314, F::A, "endereço"},
-                                       {315, 326, F::A, "complemento"},
-                                       {327, 334, F::A, "CEP"},
-                                       {335, 349, F::A, "cidade"},
-                                       {350, 351, F::A, "UF"},
-                                       {352, 391, F::A, "mensagem"},
-                                       {392, 393, F::A, "prazo de protesto"},
-                                       {394, 394, F::K, "zero", "0"},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& TrailerNordeste400() {
-    static const TDescricaoRegistro d(
-        u"Banco do Nordeste 400 trailer"_s, 400,
-        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
-    return d;
-}
 
 const TTabelaOcorrencias& OcorrenciasNordeste() {
     static const std::initializer_list<TOcorrenciaCodigo> linhas = {
@@ -222,28 +149,7 @@ const char* const kErrosNordeste[] = {
 static_assert(std::size(kErrosNordeste) == 77);
 
 QString ComandoNordeste(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaAlterarNumeroControle:
-        return u"08"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"18"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"19"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"nordeste", u"ComandoNordeste", tipo, u"01");
 }
 
 QString EspecieNordeste(const QString& especie) {
@@ -277,7 +183,9 @@ unsigned TVizeBancoNordeste::VariantesCNAB() const {
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoNordeste::DescricoesRegistros() const {
-    return {&HeaderNordeste400(), &DetalheNordeste400(), &TrailerNordeste400()};
+    return {&DescricoesDados::Registro(u"nordeste", u"HeaderNordeste400"),
+            &DescricoesDados::Registro(u"nordeste", u"DetalheNordeste400"),
+            &DescricoesDados::Registro(u"nordeste", u"TrailerNordeste400")};
 }
 
 QString TVizeBancoNordeste::CarteiraToTipoOperacao(const QString& Carteira) {
@@ -345,33 +253,13 @@ QString TVizeBancoNordeste::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
 }
 
 TVizeTipoOcorrencia TVizeBancoNordeste::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 8:
-        return toRemessaAlterarNumeroControle;
-    case 9:
-        return toRemessaProtestar;
-    case 18:
-        return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 19:
-        return toRemessaCancelarInstrucaoProtesto;
-    case 31:
-        return toRemessaOutrasOcorrencias;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"nordeste", u"Nordeste.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 void TVizeBancoNordeste::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(HeaderNordeste400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"nordeste", u"HeaderNordeste400"));
     registro << OnlyNumber(c.Agencia()) << OnlyNumber(c.Conta()) << c.ContaDigito << c.Nome << fpNumero
              << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
@@ -406,7 +294,7 @@ void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
                                      ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
                                      : u"000000"_s;
 
-    TRegistroCNAB registro(DetalheNordeste400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"nordeste", u"DetalheNordeste400"));
     registro << agencia << conta << c.ContaDigito.left(1) << multa << t.SeuNumero << t.NossoNumero() << dv
              << CampoValor(t.ValorDesconto, 13) << carteira << ComandoNordeste(t.OcorrenciaOriginal.Tipo)
              << t.NumeroDocumento << DataCNAB(t.Vencimento(), u"ddmmyy"_s)
@@ -421,7 +309,7 @@ void TVizeBancoNordeste::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
 }
 
 void TVizeBancoNordeste::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(TrailerNordeste400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"nordeste", u"TrailerNordeste400"));
     registro << qint64(ARemessa.size() + 1);
     ARemessa.append(registro.Texto());
 }

@@ -1,6 +1,8 @@
 // Banco Original: identity, nosso número (modulo 10), bar code, code tables, CNAB 400
 // records and return.
 #include "collection/banks/original/BancoOriginal.h"
+#include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -19,169 +21,12 @@ QELT_REGISTRAR_BANCO(TVizeBancoOriginal, cobBancoOriginal);
 
 namespace {
 
-using F = TFormatoCampo;
-
 struct TMotivoOriginal {
     const char* codigo;
     const char* texto;
 };
 
-const TMotivoOriginal kRecusadosOriginal[] = {
-    {"03", "03 - CEP inválido – Não temos cobrador – Cobrador não Localizado"},
-    {"04", "04 - Sigla do Estado inválida"},
-    {"05", "05 - Data de Vencimento inválida ou fora do prazo mínimo"},
-    {"06", "06 - Código do Banco inválido"},
-    {"08", "08 - Nome do sacado não informado"},
-    {"10", "10 - Logradouro não informado"},
-    {"14", "14 - Registro em duplicidade"},
-    {"19", "19 - Data de desconto inválida ou maior que a data de vencimento"},
-    {"20", "20 - Valor de IOF não numérico"},
-    {"21", "21 - Movimento para título não cadastrado no sistema"},
-    {"22", "22 - Valor de desconto + abatimento maior que o valor do título"},
-    {"25", "25 - CNPJ ou CPF do sacado inválido (aceito com restrições)"},
-    {"26", "26 - Espécie de documento inválida"},
-    {"27", "27 - Data de emissão do título inválida"},
-    {"28", "28 - Seu número não informado"},
-    {"29", "29 - CEP é igual a espaço ou zeros; ou não numérico"},
-    {"30", "30 - Valor do título não numérico ou inválido"},
-    {"36", "36 - Valor de permanência (mora) não numérico "},
-    {"37",
-     "37 - Valor de permanência inconsistente, pois, dentro de um mês, será maior que o valor do título"},
-    {"38", "38 - Valor de desconto/abatimento não numérico ou inválido"},
-    {"39", "39 - Valor de abatimento não numérico"},
-    {"42", "42 - Título já existente em nossos registros. Nosso número não aceito "},
-    {"43", "43 - Título enviado em duplicidade nesse movimento"},
-    {"44", "44 - Título zerado ou em branco; ou não numérico na remessa"},
-    {"46", "46 - Título enviado fora da faixa de Nosso Número, es1ipulada para o cliente."},
-    {"51", "51 - Tipo/Número de Inscrição Sacador/Avalista Inválido"},
-    {"52", "52 - Sacador/Avalista não informado"},
-    {"53", "53 - Prazo de vencimento do título excede ao da contratação"},
-    {"54", "54 - Banco informado não é nosso correspondente 140-142"},
-    {"55", "55 - Banco correspondente informado não cobra este CEP ou não possui faixas de CEP cadastradas"},
-    {"56", "56 - Nosso número no correspondente não foi informado"},
-    {"57", "57 - Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou prazo "
-           "para protesto inválido."},
-    {"58", "58 - Entradas Rejeitadas – Reprovado no Represamento para Análise"},
-    {"60", "60 - CNPJ/CPF do sacado inválido – título recusado"},
-    {"87", "87 - Excede Prazo máximo entre emissão e vencimento"},
-    {"AA", "AA - Serviço de cobrança inválido"},
-    {"AB", "AB - Serviço de \"0\" ou \"5\" e banco cobrador <> zeros"},
-    {"AE", "AE - Título não possui abatimento"},
-    {"AG", "AG - Movto não permitido para título À Vista/Contra Apresentação"},
-    {"AH", "AH - Cancelamento de valores não permitido"},
-    {"AI", "AI - Nossa carteira inválida"},
-    {"AJ", "AJ - Modalidade com bancos correspondentes inválida"},
-    {"AK", "AK - Título pertence a outro cliente"},
-    {"AL", "AL - Sacado impedido de entrar nesta cobrança"},
-    {"AT", "AT - Tipo de cobrança inválido"},
-    {"AU", "AU - Data da ocorrência inválida"},
-    {"AV", "AV - Valor da tarifa de cobrança inválida"},
-    {"AX", "AX - Título em pagamento parcial"},
-    {"AY", "AY - Título em Aberto e Vencido para acatar protestol"},
-    {"BA", "BA - Banco Correspondente Recebedor não é o Cobrador Atual"},
-    {"BB", "BB - Título deve estar em cartório para baixar"},
-    {"BC", "BC - Análise gerencial-sacado inválido p/operação crédito"},
-    {"BD", "BD - Análise gerencial-sacado inadimplente"},
-    {"BE", "BE - Análise gerencial-sacado difere do exigido"},
-    {"BF", "BF - Análise gerencial-vencto excede vencto da operação de crédito"},
-    {"BG", "BG - Análise gerencial-sacado com baixa liquidez"},
-    {"BH", "BH - Análise gerencial-sacado excede concentração"},
-    {"CC", "CC - Valor de iof incompatível com a espécie documento"},
-    {"CD", "CD - Efetivação de protesto sem agenda válida"},
-    {"CE", "CE - Título não aceito - pessoa física"},
-    {"CF", "CF - Excede prazo máximo da entrada ao vencimento"},
-    {"CG", "CG - Título não aceito – por análise gerencial"},
-    {"CH", "CH - Título em espera – em análise pelo banco"},
-    {"CJ", "CJ - Análise gerencial-vencto do titulo abaixo przcurto"},
-    {"CK", "CK - Análise gerencial-vencto do titulo abaixo przlongo"},
-    {"CS", "CS - Título rejeitado pela checagem de duplicatas"},
-    {"DA", "DA - Análise gerencial – Entrada de Título Descontado com limite cancelado"},
-    {"DB", "DB - Análise gerencial – Entrada de Título Descontado com limite vencido"},
-    {"DC", "DC - Análise gerencial - cedente com limite cancelado"},
-    {"DD", "DD - Análise gerencial – cedente é sacado e teve seu limite cancelado"},
-    {"DE", "DE - Análise gerencial - apontamento no Serasa"},
-    {"DG", "DG - Endereço sacador/avalista não informado"},
-    {"DH", "DH - Cep do sacador/avalista não informado"},
-    {"DI", "DI - Cidade do sacador/avalista não informado"},
-    {"DJ", "DJ - Estado do sacador/avalista inválido ou n informado"},
-    {"DM", "DM - Cliente sem Código de Flash cadastrado no cobrador"},
-    {"DN", "DN - Título Descontado com Prazo ZERO – Recusado"},
-    {"DP", "DP - Data de Referência menor que a Data de Emissão do Título"},
-    {"DT", "DT - Nosso Número do Correspondente não deve ser informado"},
-    {"EB", "EB - HSBC não aceita endereço de sacado com mais de 38 caracteres"},
-    {"G1", "G1 - Endereço do sacador incompleto ( lei 12.039)"},
-    {"G2", "G2 - Sacador impedido de movimentar"},
-    {"G3", "G3 - Concentração de cep não permitida"},
-    {"G4", "G4 - Valor do título não permitido"},
-    {"HA", "HA - Serviço e Modalidade Incompatíveis"},
-    {"HB", "HB - Inconsistências entre Registros Título e Sacador"},
-    {"HC", "HC - Ocorrência não disponível"},
-    {"HD", "HD - Título com Aceite"},
-    {"HF", "HF - Baixa Liquidez do Sacado"},
-    {"HG", "HG - Sacado Informou que não paga Boletos"},
-    {"HH", "HH - Sacado não confirmou a Nota Fiscal"},
-    {"HI", "HI - Checagem Prévia não Efetuada"},
-    {"HJ", "HJ - Sacado desconhece compra e Nota Fiscal"},
-    {"HK", "HK - Compra e Nota Fiscal canceladas pelo sacado"},
-    {"HL", "HL - Concentração além do permitido pela área de Crédito"},
-    {"HM", "HM - Vencimento acima do permitido pelo área de Crédito"},
-    {"HN", "HN - Excede o prazo limite da operação"},
-    {"IX", "IX - Título de Cartão de Crédito não aceita instruções"},
-    {"JB", "JB - Título de Cartão de Crédito inválido para o Produto"},
-    {"JC", "JC - Produto somente para Cartão de Crédito"},
-    {"JH", "JH - CB Direta com operação de Desconto Automático"},
-    {"JI", "JI - Espécie de Documento incompatível para produto de Cartão de Crédito"},
-};
-
-const TMotivoOriginal kInstrucoesOriginal[] = {
-    {"04", "04 - Data de vencimento não numérica ou inválida"},
-    {"05", "05 - Data de Vencimento inválida ou fora do prazo mínimo"},
-    {"14", "14 - Registro em duplicidade"},
-    {"19", "19 - Data de desconto inválida ou maior que a data de vencimento"},
-    {"20", "20 - Campo livre não informado"},
-    {"21", "21 - Título não registrado no sistema"},
-    {"22", "22 - Título baixado ou liquidado"},
-    {"26", "26 - Espécie de documento inválida"},
-    {"27", "27 - Instrução não aceita, por não ter sido emitida ordem de protesto ao cartório"},
-    {"28", "28 - Título tem instrução de cartório ativa"},
-    {"29", "29 - Título não tem instrução de carteira ativa"},
-    {"30", "30 - Existe instrução de não protestar, ativa para o título"},
-    {"36", "36 - Valor de permanência (mora) não numérico"},
-    {"37", "37 - Título Descontado – Instrução não permitida para a carteira"},
-    {"38",
-     "38 - Valor do abatimento não numérico ou maior que a soma do valor do título permanência + multa"},
-    {"39", "39 - Título em cartório"},
-    {"40", "40 - Instrução recusada – Reprovado no Represamento para Análise"},
-    {"44", "44 - Título zerado ou em branco; ou não numérico na remessa"},
-    {"51", "51 - Tipo/Número de Inscrição Sacador/Avalista Inválido"},
-    {"53", "53 - Prazo de vencimento do título excede ao da contratação"},
-    {"57", "57 - Remessa contendo duas instruções incompatíveis – não protestar e dias de protesto ou prazo "
-           "para protesto inválido"},
-    {"AA", "AA - Serviço de cobrança inválido"},
-    {"AE", "AE - Título não possui abatimento"},
-    {"AG", "AG - Movimento não permitido – Título à vista ou contra apresentação"},
-    {"AH", "AH - Cancelamento de valores inválidos"},
-    {"AI", "AI - Nossa carteira inválida"},
-    {"AK", "AK - Título pertence a outro cliente"},
-    {"AU", "AU - Data da ocorrência inválida"},
-    {"AY", "AY - Título deve estar em aberto e vencido para acatar protesto"},
-    {"CB", "CB - Título possui protesto efetivado/a efetivar hoje"},
-    {"CT", "CT - Título já baixado"},
-    {"CW", "CW - Título já transferido"},
-    {"DO", "DO - Título em Prejuízo"},
-    {"JK", "JK - Produto não permite alteração de valor de título"},
-    {"JQ", "JQ - Título em Correspondente – Não alterar Valor"},
-    {"JS", "JS - Título possui Descontos/Abto/Mora/Multa"},
-    {"JT", "JT - Título possui Agenda de Protesto/Devolução"},
-};
-
-const TMotivoOriginal kBaixasOriginal[] = {
-    {"05", "05 - Solicitação de baixa para título já baixado ou liquidado"},
-    {"06", "06 - Solicitação de baixa para título não registrado no sistema"},
-    {"08", "08 - Solicitação de baixa para título em float"},
-};
-
-template <size_t N> QString BuscarMotivoOriginal(const TMotivoOriginal (&tabela)[N], const QString& codigo) {
+QString BuscarMotivoOriginal(const std::vector<TMotivoOriginal>& tabela, const QString& codigo) {
     for (const TMotivoOriginal& m : tabela)
         if (codigo == QLatin1StringView(m.codigo)) return QString::fromUtf8(m.texto);
     return {};
@@ -191,113 +36,6 @@ struct TOcorrenciaOriginal {
     int codigo;
     TVizeTipoOcorrencia tipo;
 };
-
-const TOcorrenciaOriginal kOcorrenciasOriginal[] = {
-    {1, toRetornoEntradaConfirmadaNaCip},
-    {2, toRetornoRegistroConfirmado},
-    {3, toRetornoRegistroRecusado},
-    {5, toRetornoDadosAlterados},
-    {6, toRetornoLiquidado},
-    {8, toRetornoLiquidadoEmCartorio},
-    {9, toRetornoBaixaAutomatica},
-    {10, toRetornoBaixaPorTerSidoLiquidado},
-    {12, toRetornoAbatimentoConcedido},
-    {13, toRetornoAbatimentoCancelado},
-    {14, toRetornoVencimentoAlterado},
-    {15, toRetornoBaixaRejeitada},
-    {16, toRetornoInstrucaoRejeitada},
-    {19, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
-    {20, toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente},
-    {22, toRetornoAlteracaoSeuNumero},
-    {23, toRetornoEncaminhadoACartorio},
-    {24, toRetornoRecebimentoInstrucaoNaoProtestar},
-    {40, toRetornoDebitoTarifas},
-    {43, toRetornoBaixaPorProtesto},
-    {96, toRetornoDebitoMensalTarifasOutrasInstrucoes},
-    {97, toRetornoDebitoMensalTarifasOutrasInstrucoes},
-    {98, toRetornoDebitoMensalTarifasOutrasInstrucoes},
-    {99, toRetornoDebitoMensalTarifasSustacaoProtestos},
-};
-
-const TDescricaoRegistro& HeaderOriginal() {
-    static const TDescricaoRegistro d(u"Original 400 header"_s, 400,
-                                      {{1, 11, F::K, "registro", "01REMESSA01"},
-                                       {12, 26, F::K, "serviço", "COBRANCA       "},
-                                       {27, 46, F::A, "código do beneficiário"},
-                                       {47, 76, F::A, "nome do cedente"},
-                                       {77, 79, F::K, "banco", "212"},
-                                       {80, 94, F::K, "nome do banco", "BANCO ORIGINAL "},
-                                       {95, 100, F::A, "data"},
-                                       {101, 394, F::B},
-                                       {395, 400, F::K, "sequência", "000001"}});
-    return d;
-}
-
-const TDescricaoRegistro& DetalheOriginal() {
-    static const TDescricaoRegistro d(u"Original 400 detalhe"_s, 400,
-                                      {{1, 1, F::K, "registro", "1"},
-                                       {2, 3, F::A, "tipo do cedente"},
-                                       {4, 17, F::N, "CNPJ/CPF do cedente"},
-                                       {18, 37, F::A, "código do beneficiário"},
-                                       {38, 62, F::A, "seu número"},
-                                       {63, 72, F::N, "nosso número"},
-                                       {73, 73, F::A, "dígito do nosso número"},
-                                       {74, 89, F::B},
-                                       {90, 90, F::A, "código da multa"},
-                                       {91, 103, F::N, "multa"},
-                                       {104, 105, F::A, "indicador da multa"},
-                                       {106, 107, F::B},
-                                       {108, 108, F::A, "emissão"},
-                                       {109, 110, F::K, "comando", "01"},
-                                       {111, 120, F::A, "seu número"},
-                                       {121, 126, F::A, "vencimento"},
-                                       {127, 139, F::N, "valor"},
-                                       {140, 147, F::K, "banco e agência", "21200000"},
-                                       {148, 149, F::A, "espécie"},
-                                       {150, 150, F::A, "aceite"},
-                                       {151, 156, F::A, "emissão do documento"},
-                                       {157, 158, F::A, "instrução 1"},
-                                       {159, 160, F::K, "instrução 2", "00"},
-                                       {161, 173, F::N, "mora"},
-                                       {174, 179, F::A, "data do desconto"},
-                                       {180, 192, F::N, "desconto"},
-                                       {193, 205, F::K, "IOF", "0000000000000"},
-                                       {206, 218, F::N, "abatimento"},
-                                       {219, 220, F::A, "tipo do sacado"},
-                                       {221, 234, F::N, "CNPJ/CPF do sacado"},
-                                       {235, 264, F::A, "nome do sacado"},
-                                       {265, 274, F::B},
-                                       {275, 314, F::A, "endereço"},
-                                       {315, 326, F::A, "bairro"},
-                                       {327, 334, F::N, "CEP"},
-                                       {335, 349, F::A, "cidade"},
-                                       {350, 351, F::A, "UF"},
-                                       {352, 391, F::B},
-                                       {392, 393, F::N, "dias de protesto"},
-                                       {394, 394, F::K, "zero", "0"},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& MensagemOriginal() {
-    static const TDescricaoRegistro d(u"Original 400 mensagens"_s, 400,
-                                      {{1, 2, F::K, "registro", "20"},
-                                       {3, 71, F::A, "linha 1"},
-                                       {72, 140, F::A, "linha 2"},
-                                       {141, 209, F::A, "linha 3"},
-                                       {210, 278, F::A, "linha 4"},
-                                       {279, 347, F::A, "linha 5"},
-                                       {348, 394, F::B},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& TrailerOriginal() {
-    static const TDescricaoRegistro d(
-        u"Original 400 trailer"_s, 400,
-        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
-    return d;
-}
 
 QString EspecieOriginal(const QString& especie) {
     static const char* const kEspecies[][2] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"},
@@ -375,56 +113,13 @@ QString TVizeBancoOriginal::MontarCodigoBeneficiario() {
 }
 
 QString TVizeBancoOriginal::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
-    switch (TipoOcorrencia) {
-    case toRetornoEntradaConfirmadaNaCip:
-        return u"01-Confirma Entrada Título na CIP"_s;
-    case toRetornoRegistroConfirmado:
-        return u"02–Entrada Confirmada"_s;
-    case toRetornoRegistroRecusado:
-        return u"03–Entrada Rejeitada"_s;
-    case toRetornoDadosAlterados:
-        return u"05-Campo Livre Alterado"_s;
-    case toRetornoLiquidado:
-        return u"06-Liquidação Normal"_s;
-    case toRetornoLiquidadoEmCartorio:
-        return u"08-Liquidação em Cartório"_s;
-    case toRetornoBaixaAutomatica:
-        return u"09-Baixa Automática"_s;
-    case toRetornoBaixaPorTerSidoLiquidado:
-        return u"10-Baixa por ter sido liquidado"_s;
-    case toRetornoAbatimentoConcedido:
-        return u"12-Confirma Abatimento"_s;
-    case toRetornoAbatimentoCancelado:
-        return u"13-Abatimento Cancelado"_s;
-    case toRetornoVencimentoAlterado:
-        return u"14-Vencimento Alterado"_s;
-    case toRetornoBaixaRejeitada:
-        return u"15-Baixa Rejeitada"_s;
-    case toRetornoInstrucaoRejeitada:
-        return u"16-Instrução Rejeitadas"_s;
-    case toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente:
-        return u"19-Confirma Recebimento de Ordem de Protesto"_s;
-    case toRetornoAlteracaoSeuNumero:
-        return u"22-Seu número alterado"_s;
-    case toRetornoEncaminhadoACartorio:
-        return u"23-Título enviado para cartório"_s;
-    case toRetornoRecebimentoInstrucaoNaoProtestar:
-        return u"24-Confirma recebimento de ordem de não protestar"_s;
-    case toRetornoDebitoTarifas:
-        return u"40-Tarifa de Entrada (debitada na Liquidação)"_s;
-    case toRetornoBaixaPorProtesto:
-        return u"43-Baixado por ter sido protestado"_s;
-    case toRetornoDebitoMensalTarifasOutrasInstrucoes:
-        return u"96, 97 e 98-Tarifas - Mês Anterior"_s;
-    case toRetornoDebitoMensalTarifasSustacaoProtestos:
-        return u"99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"_s;
-    default:
-        return u"Outras ocorrências"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"original", u"Original::TipoOcorrenciaToDescricao", TipoOcorrencia,
+                                     u"Outras ocorrências");
 }
 
 TVizeTipoOcorrencia TVizeBancoOriginal::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaOriginal& o : kOcorrenciasOriginal)
+    for (const TOcorrenciaOriginal& o :
+         TextosDados::Tabela<TOcorrenciaOriginal>(u"original", u"kOcorrenciasOriginal"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toTipoOcorrenciaNenhum;
 }
@@ -438,14 +133,17 @@ QString TVizeBancoOriginal::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
     switch (TipoOcorrencia) {
     case toRetornoBaixaRejeitada:
         codigo = CampoZ(numero ? valor : 0, 2);
-        texto = BuscarMotivoOriginal(kBaixasOriginal, codigo);
+        texto = BuscarMotivoOriginal(TextosDados::Tabela<TMotivoOriginal>(u"original", u"kBaixasOriginal"),
+                                     codigo);
         if (!numero) codigo = CodMotivo;
         break;
     case toRetornoInstrucaoRejeitada:
-        texto = BuscarMotivoOriginal(kInstrucoesOriginal, codigo);
+        texto = BuscarMotivoOriginal(
+            TextosDados::Tabela<TMotivoOriginal>(u"original", u"kInstrucoesOriginal"), codigo);
         break;
     case toRetornoRegistroRecusado:
-        texto = BuscarMotivoOriginal(kRecusadosOriginal, codigo);
+        texto = BuscarMotivoOriginal(TextosDados::Tabela<TMotivoOriginal>(u"original", u"kRecusadosOriginal"),
+                                     codigo);
         break;
     default:
         return {};
@@ -454,11 +152,14 @@ QString TVizeBancoOriginal::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoOriginal::DescricoesRegistros() const {
-    return {&HeaderOriginal(), &DetalheOriginal(), &MensagemOriginal(), &TrailerOriginal()};
+    return {&DescricoesDados::Registro(u"original", u"HeaderOriginal"),
+            &DescricoesDados::Registro(u"original", u"DetalheOriginal"),
+            &DescricoesDados::Registro(u"original", u"MensagemOriginal"),
+            &DescricoesDados::Registro(u"original", u"TrailerOriginal")};
 }
 
 void TVizeBancoOriginal::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    TRegistroCNAB registro(HeaderOriginal());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"original", u"HeaderOriginal"));
     registro << MontarCodigoBeneficiario() << Cedente().Nome
              << FormatarData(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
@@ -482,7 +183,7 @@ void TVizeBancoOriginal::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
         diasProtesto = int(t.Vencimento().daysTo(t.DataProtesto()));
     const bool bancoEmite = c.ResponEmissao == tbBancoEmite || c.ResponEmissao == tbBancoReemite;
 
-    TRegistroCNAB registro(DetalheOriginal());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"original", u"DetalheOriginal"));
     registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF())
              << MontarCodigoBeneficiario() << t.SeuNumero << t.NossoNumero()
              << CalcularDigitoVerificador(ATitulo) << codigoMulta << multa << (multa > 0 ? u"01"_s : u"00"_s)
@@ -505,7 +206,7 @@ void TVizeBancoOriginal::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
 void TVizeBancoOriginal::MontarRegistroMensagem400(TVizeTitulo* ATitulo, QStringList& aRemessa) {
     const QStringList& linhas = ATitulo->Informativo;
     if (linhas.isEmpty()) return;
-    TRegistroCNAB registro(MensagemOriginal());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"original", u"MensagemOriginal"));
     for (int i = 0; i < 5; ++i)
         registro << TextoSemAcento(linhas.value(i));
     registro << qint64(aRemessa.size() + 1);
@@ -513,7 +214,7 @@ void TVizeBancoOriginal::MontarRegistroMensagem400(TVizeTitulo* ATitulo, QString
 }
 
 void TVizeBancoOriginal::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(TrailerOriginal());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"original", u"TrailerOriginal"));
     registro << qint64(ARemessa.size() + 1);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }

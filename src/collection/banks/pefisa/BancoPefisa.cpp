@@ -1,13 +1,14 @@
 // Pefisa: free field and digits, the 710-position CNAB 400 remittance of C6 Bank with
 // Pefisa's values, its return and its code tables.
 #include "collection/banks/pefisa/BancoPefisa.h"
+#include "collection/TextosDados.h"
 
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/c6/DescricoesC6.h"
 #include "collection/banks/c6/PlataformaC6.h"
 
 namespace qelt::collection {
@@ -18,66 +19,9 @@ QELT_REGISTRAR_BANCO(TVizeBancoPefisa, cobBancoPefisa);
 
 namespace {
 
-const TOcorrenciaCodigo kOcorrenciasPefisa[] = {
-    {toRetornoRegistroConfirmado, 2},
-    {toRetornoRegistroRecusado, 3},
-    {toRetornoAlteracaoDadosNovaEntrada, 4},
-    {toRetornoAlteracaoDadosBaixa, 5},
-    {toRetornoLiquidado, 6},
-    {toRetornoLiquidadoAposBaixaOuNaoRegistro, 7},
-    {toRetornoLiquidadoEmCartorio, 8},
-    {toRetornoBaixaSimples, 9},
-    {toRetornoBaixadoViaArquivo, 10},
-    {toRetornoAbatimentoConcedido, 12},
-    {toRetornoAbatimentoCancelado, 13},
-    {toRetornoVencimentoAlterado, 14},
-    {toRetornoBaixaRejeitada, 15},
-    {toRetornoInstrucaoRejeitada, 16},
-    {toRetornoAlteracaoDadosRejeitados, 17},
-    {toRetornoRecebimentoInstrucaoProtestar, 19},
-    {toRetornoRecebimentoInstrucaoSustarProtesto, 20},
-    {toRetornoConfInstrucaoNaoProtestar, 21},
-    {toRetornoEncaminhadoACartorio, 23},
-    {toRetornoBaixaPorProtesto, 32},
-    {toRetornoAlegacaoDoSacado, 35},
-    {toRetornoCustasEdital, 36},
-    {toRetornoCustasSustacaoJudicial, 37},
-    {toRetornoSustadoJudicial, 38},
-    {toRetornoChequePendenteCompensacao, 65},
-    {toRetornoChequeDevolvido, 69},
-    {toRetornoEstornoProtesto, 71},
-    {toRetornoBaixaAutomatica, 72},
-    {toRetornoConfirmacaoCancelamentoBaixaAutomatica, 74},
-    {toRetornoLiquidadoParcialmente, 75},
-    {toRetornoInstrucaoProtestoRejeitadaSustadaOuPendente, 90},
-    {toRetornoAlteracaoUsoCedente, 95},
-    {toRetornoTarifaExtratoPosicao, 96},
-    {toRetornoCustasSustacao, 97},
-    {toRetornoTarifaInstrucao, 98},
-    {toRetornoCustasProtesto, 99},
-};
-
-const TOcorrenciaCodigo kRemessasPefisa[] = {
-    {toRemessaBaixar, 2},
-    {toRemessaConcederAbatimento, 4},
-    {toRemessaCancelarAbatimento, 5},
-    {toRemessaAlterarVencimento, 6},
-    {toRemessaAlterarUsoEmpresa, 7},
-    {toRemessaProtestar, 9},
-    {toRemessaCancelarInstrucaoProtestoBaixa, 18},
-    {toRemessaCancelarInstrucaoProtesto, 19},
-    {toRemessaOutrasAlteracoes, 31},
-};
-
 struct TEspeciePefisa {
     const char* sigla;
     const char* codigo;
-};
-
-const TEspeciePefisa kEspeciesPefisa[] = {
-    {"DM", "01"}, {"DS", "02"}, {"NP", "03"},  {"NS", "04"}, {"REC", "05"}, {"LC", "06"},
-    {"FC", "07"}, {"CN", "08"}, {"CT", "09"},  {"CQ", "10"}, {"CS", "11"},  {"MS", "12"},
-    {"ND", "13"}, {"DD", "15"}, {"CPS", "17"}, {"FT", "31"}, {"OUT", "99"},
 };
 
 // Pefisa's records: accents removed, then the letters upper-cased.
@@ -125,7 +69,7 @@ QString TVizeBancoPefisa::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoPefisa::DefineEspecieDoc(TVizeTitulo* ATitulo) {
-    for (const TEspeciePefisa& e : kEspeciesPefisa)
+    for (const TEspeciePefisa& e : TextosDados::Tabela<TEspeciePefisa>(u"pefisa", u"kEspeciesPefisa"))
         if (ATitulo->EspecieDoc.compare(QLatin1StringView(e.sigla), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(e.codigo);
     return ATitulo->EspecieDoc;
@@ -153,7 +97,7 @@ QString TVizeBancoPefisa::CodigoTipoPagamento(TTipo_Pagamento tipo) {
 
 void TVizeBancoPefisa::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesC6::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"c6", u"Header400"));
     registro << c.CodigoCedente << c.Nome << fpNumero << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s)
              << QString() << NumeroRemessa;
     ARemessa.append(TextoPefisa(registro.Texto()));
@@ -189,13 +133,15 @@ QString TVizeBancoPefisa::MontaInstrucoesCNAB400(TVizeTitulo* ATitulo, int nRegi
 }
 
 TVizeTipoOcorrencia TVizeBancoPefisa::TipoOcorrenciaRetorno(int codigo) {
-    for (const TOcorrenciaCodigo& o : kOcorrenciasPefisa)
+    for (const TOcorrenciaCodigo& o :
+         TextosDados::Tabela<TOcorrenciaCodigo>(u"pefisa", u"kOcorrenciasPefisa"))
         if (o.codigo == codigo) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
 
 QString TVizeBancoPefisa::CodigoOcorrenciaRetorno(TVizeTipoOcorrencia tipo) {
-    for (const TOcorrenciaCodigo& o : kOcorrenciasPefisa)
+    for (const TOcorrenciaCodigo& o :
+         TextosDados::Tabela<TOcorrenciaCodigo>(u"pefisa", u"kOcorrenciasPefisa"))
         if (o.tipo == tipo) return CampoZ(o.codigo, 2);
     return u"02"_s;
 }
@@ -213,13 +159,13 @@ QString TVizeBancoPefisa::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcor
 }
 
 TVizeTipoOcorrencia TVizeBancoPefisa::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TOcorrenciaCodigo& o : kRemessasPefisa)
+    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"pefisa", u"kRemessasPefisa"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRemessaRegistrar;
 }
 
 QString TVizeBancoPefisa::TipoOcorrenciaToCodRemessa(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaCodigo& o : kRemessasPefisa)
+    for (const TOcorrenciaCodigo& o : TextosDados::Tabela<TOcorrenciaCodigo>(u"pefisa", u"kRemessasPefisa"))
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return u"01"_s;
 }
@@ -297,7 +243,7 @@ void TVizeBancoPefisa::LerDetalheRetorno400(const QString& ALinha, TVizeTitulo* 
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoPefisa::DescricoesRegistros() const {
-    return DescricoesC6::Todas();
+    return DescricoesDados::Lista(u"c6", u"Todas");
 }
 
 } // namespace qelt::collection

@@ -1,7 +1,8 @@
 // Banco Pine and Pine through Bradesco: numbering, bar codes, CNAB 400 records, return.
 #include "collection/banks/pine/BancoPine.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextosCNAB.h"
-#include "collection/banks/pine/DescricoesPine.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -27,40 +28,10 @@ struct TOcorrenciaPine {
     const char* texto;
 };
 
-const TOcorrenciaPine kOcorrenciasPine[] = {
-    {2, toRetornoRegistroConfirmado, "Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "Entrada Rejeitada"},
-    {6, toRetornoLiquidado, "Liquidação Normal"},
-    {8, toRetornoLiquidadoEmCartorio, "Liquidação em Cartório"},
-    {9, toRetornoBaixaAutomatica, "Baixa Automática"},
-    {10, toRetornoBaixaPorTerSidoLiquidado, "Baixa por ter sido liquidado"},
-    {12, toRetornoAbatimentoConcedido, "Confirma Abatimento"},
-    {13, toRetornoAbatimentoCancelado, "Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "Vencimento Alterado"},
-    {15, toRetornoBaixaRejeitada, "Baixa Rejeitada"},
-    {16, toRetornoInstrucaoRejeitada, "Instrução Rejeitada"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, "Confirma Recebimento de Ordem de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto, "Confirma Recebimento de Ordem de Sustação"},
-    {22, toRetornoAlteracaoSeuNumero, "Seu número alterado"},
-    {23, toRetornoEncaminhadoACartorio, "Título enviado para cartório"},
-    {24, toRetornoRecebimentoInstrucaoNaoProtestar, "Confirma recebimento de ordem de não protestar"},
-    {28, toRetornoTarifaMensalLiquidacoesBancosCorrespCarteira, "Débito de Tarifas/Custas – Correspondentes"},
-    {40, toRetornoTarifaDeRelacaoDasLiquidacoes, "Tarifa de Entrada (debitada na Liquidação)"},
-    {43, toRetornoBaixaPorProtesto, "Baixado por ter sido protestado"},
-    {96, toRetornoTarifaInstrucao, "Tarifa Sobre Instruções – Mês anterior"},
-    {97, toRetornoTarifaMensalBaixasCarteira, "Tarifa Sobre Baixas – Mês Anterior"},
-};
-
 using TMotivoPine = TCodigoTexto;
 
 // Refused entries (03).
 const std::vector<TCodigoTexto>& kRecusaPine = TextosCNAB::PineRecusas();
-
-const TMotivoPine kBaixaRejeitadaPine[] = {
-    {5, "05-Solicitação de baixa para título já baixado ou liquidado"},
-    {6, "06-Solicitação de baixa para título não registrado no sistema"},
-    {8, "08-Solicitação de baixa para título em float"},
-};
 
 const std::vector<TCodigoTexto>& kInstrucaoRejeitadaPine = TextosCNAB::PineInstrucaoRejeitada();
 
@@ -71,26 +42,7 @@ template <class TLista> QString BuscarMotivoPine(const TLista& tabela, int codig
 }
 
 QString ComandoPine(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaNaoProtestar:
-        return u"10"_s;
-    case toRemessaSustarProtesto:
-        return u"18"_s;
-    case toRemessaAlterarValorTitulo:
-        return u"47"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"pine", u"ComandoPine", tipo, u"01");
 }
 
 QString EspeciePine(const QString& especie) {
@@ -199,7 +151,7 @@ void TVizeBancoPine::LerNossoNumeroRetorno(const QString& ALinha, TVizeTitulo* A
 
 void TVizeBancoPine::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB r(DescricoesPine::Header400());
+    TRegistroCNAB r(DescricoesDados::Registro(u"pine", u"Header400"));
     r << c.CodigoCedente << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa = QStringList{MaiusculasAZ(r.Texto())};
 }
@@ -225,7 +177,7 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     const qint64 diasProtesto = t.DataProtesto().isValid() ? qAbs(t.DataProtesto().daysTo(vencimento)) : 0;
     const bool desconto = t.ValorDesconto > 0 && t.DataDesconto.isValid();
 
-    TRegistroCNAB d(DescricoesPine::Detalhe400());
+    TRegistroCNAB d(DescricoesDados::Registro(u"pine", u"Detalhe400"));
     d << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
       << t.NumeroDocumento << MontarNossoNumeroRemessa(ATitulo) << codigoMulta << multa << diasMulta
       << CodigoEmissaoRemessa(ATitulo) << ComandoPine(t.OcorrenciaOriginal.Tipo)
@@ -245,12 +197,12 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
         QString texto;
         for (const QString& linha : linhas)
             texto += CampoA(linha, 69);
-        TRegistroCNAB m(DescricoesPine::Mensagens400());
+        TRegistroCNAB m(DescricoesDados::Registro(u"pine", u"Mensagens400"));
         m << texto << qint64(aRemessa.size() + 1);
         aRemessa.append(MaiusculasAZ(m.Texto()));
     }
     if (!fCorrespondente && !a.NomeAvalista.trimmed().isEmpty()) {
-        TRegistroCNAB r(DescricoesPine::Avalista400());
+        TRegistroCNAB r(DescricoesDados::Registro(u"pine", u"Avalista400"));
         r << (a.Pessoa == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(a.CNPJCPF)
           << a.Logradouro + u' ' + a.Numero + u' ' + a.Complemento << a.Bairro << OnlyNumber(a.CEP)
           << a.Cidade << a.UF << qint64(aRemessa.size() + 1);
@@ -258,7 +210,7 @@ void TVizeBancoPine::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringList
     }
     const TVizeListadeNFes& nfes = t.ListaDadosNFe();
     for (int i = 0; i < nfes.Count(); i += 3) {
-        TRegistroCNAB n(DescricoesPine::NotasFiscais400());
+        TRegistroCNAB n(DescricoesDados::Registro(u"pine", u"NotasFiscais400"));
         for (int k = i; k < i + 3; ++k)
             n << SlotNFePine(k < nfes.Count() ? nfes[k] : nullptr);
         n << qint64(aRemessa.size() + 1);
@@ -338,20 +290,20 @@ void TVizeBancoPine::LerRetorno400(QStringList& ARetorno) {
 
 TVizeTipoOcorrencia TVizeBancoPine::CodOcorrenciaToTipo(int CodOcorrencia) {
     if (CodOcorrencia == 1) return toRetornoRegistroConfirmado;
-    for (const TOcorrenciaPine& o : kOcorrenciasPine)
+    for (const TOcorrenciaPine& o : TextosDados::Tabela<TOcorrenciaPine>(u"pine", u"kOcorrenciasPine"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toTipoOcorrenciaNenhum;
 }
 
 QString TVizeBancoPine::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaPine& o : kOcorrenciasPine)
+    for (const TOcorrenciaPine& o : TextosDados::Tabela<TOcorrenciaPine>(u"pine", u"kOcorrenciasPine"))
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return {};
 }
 
 QString TVizeBancoPine::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), -1);
-    for (const TOcorrenciaPine& o : kOcorrenciasPine)
+    for (const TOcorrenciaPine& o : TextosDados::Tabela<TOcorrenciaPine>(u"pine", u"kOcorrenciasPine"))
         if (o.codigo == codigo) return QString::fromUtf8(o.texto);
     return {};
 }
@@ -361,14 +313,15 @@ QString TVizeBancoPine::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOco
     if (TipoOcorrencia == toRetornoRegistroRecusado)
         texto = BuscarMotivoPine(kRecusaPine, CodMotivo);
     else if (TipoOcorrencia == toRetornoBaixaRejeitada)
-        texto = BuscarMotivoPine(kBaixaRejeitadaPine, CodMotivo);
+        texto =
+            BuscarMotivoPine(TextosDados::Tabela<TMotivoPine>(u"pine", u"kBaixaRejeitadaPine"), CodMotivo);
     else if (TipoOcorrencia == toRetornoInstrucaoRejeitada)
         texto = BuscarMotivoPine(kInstrucaoRejeitadaPine, CodMotivo);
     return texto.isEmpty() ? CampoZ(CodMotivo, 2) + u" - Outros Motivos"_s : texto;
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoPine::DescricoesRegistros() const {
-    return DescricoesPine::Todas();
+    return DescricoesDados::Lista(u"pine", u"Todas");
 }
 
 // --- Pine through Bradesco ---

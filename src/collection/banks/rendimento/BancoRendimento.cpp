@@ -1,7 +1,9 @@
 // Banco Rendimento: identity, nosso número, bar code, code tables, CNAB 400 records and
 // return.
 #include "collection/banks/rendimento/BancoRendimento.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextosCNAB.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -17,8 +19,6 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoRendimento, cobBancoRendimento);
 
 namespace {
-
-using F = TFormatoCampo;
 
 const TTabelaOcorrencias& OcorrenciasRendimento() {
     static const TTabelaOcorrencias tabela({{
@@ -120,118 +120,8 @@ const TTabelaMotivos& MotivosRendimento() {
     return tabela;
 }
 
-const TDescricaoRegistro& HeaderRendimento() {
-    static const TDescricaoRegistro d(u"Rendimento 400 header"_s, 400,
-                                      {{1, 11, F::K, "registro", "01REMESSA01"},
-                                       {12, 26, F::K, "serviço", "COBRANCA       "},
-                                       {27, 40, F::N, "código do cedente"},
-                                       {41, 46, F::B},
-                                       {47, 76, F::A, "nome do cedente"},
-                                       {77, 79, F::K, "banco", "633"},
-                                       {80, 94, F::A, "nome do banco"},
-                                       {95, 100, F::A, "data"},
-                                       {101, 394, F::B},
-                                       {395, 400, F::K, "sequência", "000001"}});
-    return d;
-}
-
-const TDescricaoRegistro& DetalheRendimento() {
-    static const TDescricaoRegistro d(u"Rendimento 400 detalhe"_s, 400,
-                                      {{1, 1, F::K, "registro", "1"},
-                                       {2, 3, F::A, "tipo do sacado"},
-                                       {4, 17, F::N, "CNPJ/CPF do cedente"},
-                                       {18, 31, F::N, "código do cedente"},
-                                       {32, 62, F::B},
-                                       {63, 73, F::K, "nosso número", "00000000000"},
-                                       {74, 89, F::B},
-                                       {90, 90, F::A, "código da multa"},
-                                       {91, 103, F::N, "multa"},
-                                       {104, 105, F::K, "moeda", "01"},
-                                       {106, 107, F::B},
-                                       {108, 108, F::A, "característica"},
-                                       {109, 110, F::A, "comando"},
-                                       {111, 119, F::A, "número do documento"},
-                                       {120, 120, F::B},
-                                       {121, 126, F::A, "vencimento"},
-                                       {127, 139, F::N, "valor"},
-                                       {140, 142, F::K, "banco", "633"},
-                                       {143, 147, F::K, "agência", "00000"},
-                                       {148, 149, F::A, "espécie"},
-                                       {150, 150, F::K, "aceite", "N"},
-                                       {151, 156, F::A, "emissão"},
-                                       {157, 160, F::K, "instruções", "0000"},
-                                       {161, 173, F::N, "mora"},
-                                       {174, 179, F::A, "data do desconto"},
-                                       {180, 192, F::N, "desconto"},
-                                       {193, 205, F::N, "IOF"},
-                                       {206, 218, F::N, "abatimento"},
-                                       {219, 220, F::A, "tipo do sacado"},
-                                       {221, 234, F::N, "CNPJ/CPF do sacado"},
-                                       {235, 274, F::A, "nome do sacado"},
-                                       {275, 314, F::A, "endereço"},
-                                       {315, 326, F::A, "bairro"},
-                                       {327, 334, F::A, "CEP"},
-                                       {335, 349, F::A, "cidade"},
-                                       {350, 351, F::A, "UF"},
-                                       {352, 381, F::A, "avalista"},
-                                       {382, 391, F::B},
-                                       {392, 393, F::N, "dias de protesto"},
-                                       {394, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& MensagemRendimento() {
-    static const TDescricaoRegistro d(u"Rendimento 400 mensagens"_s, 400,
-                                      {{1, 2, F::K, "registro", "20"},
-                                       {3, 82, F::A, "mensagem 1"},
-                                       {83, 162, F::A, "mensagem 2"},
-                                       {163, 242, F::A, "mensagem 3"},
-                                       {243, 322, F::A, "mensagem 4"},
-                                       {323, 394, F::B},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& TrailerRendimento() {
-    static const TDescricaoRegistro d(
-        u"Rendimento 400 trailer"_s, 400,
-        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
-    return d;
-}
-
 QString ComandoRendimento(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaProtestoFinsFalimentares:
-        return u"03"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaAlterarControleParticipante:
-        return u"07"_s;
-    case toRemessaAlterarNumeroControle:
-        return u"08"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"18"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"19"_s;
-    case toRemessaAlterarValorTitulo:
-        return u"20"_s;
-    case toRemessaTransferenciaCarteira:
-        return u"23"_s;
-    case toRemessaDevTransferenciaCarteira:
-        return u"24"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"rendimento", u"ComandoRendimento", tipo, u"01");
 }
 
 QString EspecieRendimento(const QString& especie) {
@@ -312,38 +202,19 @@ QString TVizeBancoRendimento::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia T
 }
 
 TVizeTipoOcorrencia TVizeBancoRendimento::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 7:
-        return toRemessaAlterarControleParticipante;
-    case 8:
-        return toRemessaAlterarNumeroControle;
-    case 9:
-        return toRemessaProtestar;
-    case 10:
-        return toRemessaNaoProtestar;
-    case 18:
-        return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 47:
-        return toRemessaAlterarValorTitulo;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"rendimento", u"Rendimento.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoRendimento::DescricoesRegistros() const {
-    return {&HeaderRendimento(), &DetalheRendimento(), &MensagemRendimento(), &TrailerRendimento()};
+    return {&DescricoesDados::Registro(u"rendimento", u"HeaderRendimento"),
+            &DescricoesDados::Registro(u"rendimento", u"DetalheRendimento"),
+            &DescricoesDados::Registro(u"rendimento", u"MensagemRendimento"),
+            &DescricoesDados::Registro(u"rendimento", u"TrailerRendimento")};
 }
 
 void TVizeBancoRendimento::GerarRegistroHeader400(int, QStringList& ARemessa) {
-    TRegistroCNAB registro(HeaderRendimento());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"rendimento", u"HeaderRendimento"));
     registro << Cedente().CodigoCedente << Cedente().Nome << fpNome
              << FormatarData(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
@@ -363,7 +234,7 @@ void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     // Other kinds of title are written as simple ones, so the record keeps its width.
     const QString carac = t.CaracTitulo == tcVinculada ? u"2"_s : u"1"_s;
 
-    TRegistroCNAB registro(DetalheRendimento());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"rendimento", u"DetalheRendimento"));
     registro << inscricao << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente
              << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(multa * 10000) << carac
              << ComandoRendimento(t.OcorrenciaOriginal.Tipo) << t.NumeroDocumento
@@ -383,14 +254,14 @@ void TVizeBancoRendimento::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     // Every message line goes out: the record starts with the first one.
     const QStringList& m = t.Mensagem;
     if (!m.isEmpty()) {
-        TRegistroCNAB mensagem(MensagemRendimento());
+        TRegistroCNAB mensagem(DescricoesDados::Registro(u"rendimento", u"MensagemRendimento"));
         mensagem << m.value(0) << m.value(1) << m.value(2) << m.value(3) << qint64(antes + 2);
         aRemessa.append(MaiusculasAZ(mensagem.Texto()));
     }
 }
 
 void TVizeBancoRendimento::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(TrailerRendimento());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"rendimento", u"TrailerRendimento"));
     registro << qint64(ARemessa.size() + 1);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }

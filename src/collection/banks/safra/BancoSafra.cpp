@@ -6,9 +6,9 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/safra/DescricoesSafra.h"
 
 namespace qelt::collection {
 
@@ -62,7 +62,7 @@ unsigned TVizeBancoSafra::VariantesCNAB() const {
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoSafra::DescricoesRegistros() const {
-    return DescricoesSafra::Todas400() + DescricoesSafra::Todas240();
+    return DescricoesDados::Lista(u"safra", u"Todas400") + DescricoesDados::Lista(u"safra", u"Todas240");
 }
 
 QString TVizeBancoSafra::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -115,7 +115,7 @@ unsigned TVizeBancoSafraBradesco::VariantesCNAB() const {
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoSafraBradesco::DescricoesRegistros() const {
-    return DescricoesSafra::Todas400();
+    return DescricoesDados::Lista(u"safra", u"Todas400");
 }
 
 QString TVizeBancoSafraBradesco::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {

@@ -3,10 +3,11 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/safra/BancoSafra.h"
-#include "collection/banks/safra/DescricoesSafra.h"
 
 namespace qelt::collection {
 
@@ -19,34 +20,7 @@ QString Data8Safra(const QDate& data) {
 }
 
 QString MovimentoSafra240(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaAlterarNumeroControle:
-        return u"08"_s;
-    case toRemessaAlterarControleParticipante:
-        return u"07"_s;
-    case toRemessaConcederDesconto:
-        return u"10"_s;
-    case toRemessaCancelarDesconto:
-        return u"11"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"18"_s;
-    case toRemessaNaoProtestar:
-        return u"98"_s;
-    case toRemessaAlterarOutrosDados:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"safra", u"MovimentoSafra240", tipo, u"01");
 }
 
 // The species code, or the code itself when already one; anything else is refused.
@@ -96,11 +70,11 @@ QString TVizeBancoSafra::GerarRegistroHeader240(int NumeroRemessa) {
     const QString documento = OnlyNumber(c.CNPJCPF()).trimmed();
     const QDate credito = VIZeBoleto().DataCreditoLanc;
 
-    TRegistroCNAB arquivo(DescricoesSafra::HeaderArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"safra", u"HeaderArquivo240"));
     arquivo << fpNumero << tipoInscricao << documento << c.CodigoCedente << c.Agencia() << c.AgenciaDigito
             << c.Conta() << c.ContaDigito << c.Nome << hoje << agora.time().toString(u"HHmmss"_s)
             << NumeroRemessa << fpLayoutVersaoArquivo;
-    TRegistroCNAB lote(DescricoesSafra::HeaderLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"safra", u"HeaderLote240"));
     lote << fpNumero << fpLayoutVersaoLote << tipoInscricao << documento << c.CodigoCedente << c.Agencia()
          << c.AgenciaDigito << c.Conta() << c.ContaDigito << c.Nome << NumeroRemessa << hoje
          << (credito.isValid() ? Data8Safra(credito) : u"00000000"_s);
@@ -173,7 +147,7 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
         t.DataBaixa.isValid() ? CampoZ(qAbs(t.DataBaixa.daysTo(t.Vencimento())), 3) : u"000"_s;
     const bool versao60 = fpLayoutVersaoLote == 60;
 
-    TRegistroCNAB p(DescricoesSafra::SegmentoP());
+    TRegistroCNAB p(DescricoesDados::Registro(u"safra", u"SegmentoP"));
     p << fpNumero << ++FSequencia << movimento << c.Agencia() << c.AgenciaDigito << c.Conta() << c.ContaDigito
       << t.NossoNumero() << t.Carteira() << (c.TipoCarteira == tctRegistrada ? u"1"_s : u"2"_s)
       << (c.TipoDocumento == tdoTipo2 ? u"2"_s : u"1"_s)
@@ -189,13 +163,13 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     if (movimento != u"01") return texto;
 
     const QString cep = OnlyNumber(s.CEP);
-    TRegistroCNAB q(DescricoesSafra::SegmentoQ());
+    TRegistroCNAB q(DescricoesDados::Registro(u"safra", u"SegmentoQ"));
     q << fpNumero << ++FSequencia << tipoPagador << OnlyNumber(s.CNPJCPF).trimmed() << s.NomeSacado.trimmed()
       << endereco << s.Bairro.trimmed() << cep.left(5) << cep.mid(5, 3) << s.Cidade.trimmed() << s.UF
       << tipoAvalista << OnlyNumber(avalista.CNPJCPF) << avalista.NomeAvalista << fpNumero << t.NossoNumero();
 
     const bool comMulta = t.PercentualMulta > 0;
-    TRegistroCNAB r(DescricoesSafra::SegmentoR());
+    TRegistroCNAB r(DescricoesDados::Registro(u"safra", u"SegmentoR"));
     r << fpNumero << ++FSequencia << (comMulta ? (t.MultaValorFixo ? u"1"_s : u"2"_s) : u"0"_s)
       << (comMulta ? Data8Safra(t.DataMulta) : u"00000000"_s)
       << (comMulta ? CampoValor(t.PercentualMulta, 15) : QString()) << MontarMensagensSegmentoR(t);
@@ -203,12 +177,12 @@ QString TVizeBancoSafra::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
 }
 
 QString TVizeBancoSafra::GerarRegistroTrailler240(QStringList&) {
-    TRegistroCNAB lote(DescricoesSafra::TrailerLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"safra", u"TrailerLote240"));
     lote << fpNumero << FSequencia + 2 << FQuantidadeCobrancaSimples << CampoValor(FValorCobrancaSimples, 17)
          << FQuantidadeCobrancaVinculada << CampoValor(FValorCobrancaVinculada, 17)
          << FQuantidadeCobrancaCaucionada << CampoValor(FValorCobrancaCaucionada, 17)
          << FQuantidadeCobrancaDescontada << CampoValor(FValorCobrancaDescontada, 17);
-    TRegistroCNAB arquivo(DescricoesSafra::TrailerArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"safra", u"TrailerArquivo240"));
     arquivo << fpNumero << FSequencia + 4;
     return lote.Texto() + u"\r\n"_s + arquivo.Texto();
 }

@@ -3,10 +3,11 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/safra/BancoSafra.h"
-#include "collection/banks/safra/DescricoesSafra.h"
 
 #include <cmath>
 
@@ -22,13 +23,13 @@ QString Data6Safra(const QDate& data) {
 
 // The header of both layouts: they differ in the company code only.
 QString HeaderSafra400(const QString& codigoEmpresa, const QString& nome, int numeroRemessa) {
-    TRegistroCNAB r(DescricoesSafra::Header400());
+    TRegistroCNAB r(DescricoesDados::Registro(u"safra", u"Header400"));
     r << codigoEmpresa << nome << Data6Safra(AgoraBoleto().date()) << numeroRemessa;
     return MaiusculasAZ(r.Texto());
 }
 
 QString TrailerSafra400(int quantidade, double total, int numeroRemessa, qsizetype linhas) {
-    TRegistroCNAB r(DescricoesSafra::Trailer400());
+    TRegistroCNAB r(DescricoesDados::Registro(u"safra", u"Trailer400"));
     r << quantidade << qint64(std::llround(total * 100)) << numeroRemessa << qint64(linhas + 1);
     return MaiusculasAZ(r.Texto());
 }
@@ -59,61 +60,11 @@ QString EspecieSafra400(const QString& especie, Qt::CaseSensitivity caixa, bool 
 }
 
 QString MovimentoSafra400(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaAlterarNumeroControle:
-        return u"08"_s;
-    case toRemessaNaoProtestar:
-        return u"10"_s;
-    case toRemessaAlterarExclusivoCliente:
-        return u"07"_s;
-    case toRemessaNaoCobrarJurosMora:
-        return u"11"_s;
-    case toRemessaCobrarJurosMora:
-        return u"16"_s;
-    case toRemessaAlterarValorTitulo:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"safra", u"MovimentoSafra400", tipo, u"01");
 }
 
 QString MovimentoSafraBradesco(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaAlterarUsoEmpresa:
-        return u"07"_s;
-    case toRemessaAlterarSeuNumero:
-        return u"08"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaNaoProtestar:
-        return u"10"_s;
-    case toRemessaDispensarJuros:
-        return u"11"_s;
-    case toRemessaCobrarJurosMora:
-        return u"16"_s;
-    case toRemessaAlterarValorTitulo:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"safra", u"MovimentoSafraBradesco", tipo, u"01");
 }
 
 QString TipoDescontoSafra400(TVizeTipoDesconto tipo) {
@@ -173,7 +124,7 @@ void TVizeBancoSafra::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLis
                                   ? CampoZ(t.Vencimento().daysTo(t.DataBaixa), 3)
                                   : u"000"_s;
 
-    TRegistroCNAB d(DescricoesSafra::Detalhe400());
+    TRegistroCNAB d(DescricoesDados::Registro(u"safra", u"Detalhe400"));
     d << InscricaoEmpresaSafra(c) << OnlyNumber(c.CNPJCPF()) << CodigoEmpresaSafra(c) << t.SeuNumero
       << PadLeft(t.NossoNumero().right(9), 9, u'0')
       << (t.DataMoraJuros.isValid() ? Data6Safra(t.DataMoraJuros) : QString()) << CampoZ(instrucao3, 2)
@@ -268,7 +219,7 @@ void TVizeBancoSafraBradesco::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QS
     // Simple and linked collection have the bank's codes; the others keep the base's.
     const QString caracteristica = CodigoCaracteristicaTitulo(ATitulo);
 
-    TRegistroCNAB d(DescricoesSafra::Detalhe400());
+    TRegistroCNAB d(DescricoesDados::Registro(u"safra", u"Detalhe400"));
     d << InscricaoEmpresaSafra(c) << OnlyNumber(c.CNPJCPF()) << c.CodigoCedente << QString()
       << t.NossoNumero() << QString() << diasProtesto << caracteristica
       << MovimentoSafraBradesco(t.OcorrenciaOriginal.Tipo) << t.SeuNumero << Data6Safra(t.Vencimento())

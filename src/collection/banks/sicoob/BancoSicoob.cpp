@@ -1,7 +1,7 @@
 // Sicoob: identity, the three layout-version modes of the nosso número, check digit, bar
 // code free field and the printed fields.
 #include "collection/banks/sicoob/BancoSicoob.h"
-#include "collection/banks/sicoob/DescricoesSicoob.h"
+#include "collection/DescricoesDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -98,7 +98,7 @@ QString TVizeBancoSicoob::DefineCampoLivreCodigoBarras(TVizeTitulo* ATitulo) {
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoSicoob::DescricoesRegistros() const {
-    return DescricoesSicoob::Todas();
+    return DescricoesDados::Lista(u"sicoob", u"Todas");
 }
 
 } // namespace qelt::collection

@@ -3,10 +3,11 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/sicoob/BancoSicoob.h"
-#include "collection/banks/sicoob/DescricoesSicoob.h"
 
 namespace qelt::collection {
 
@@ -19,29 +20,9 @@ struct TComandoSicoob240 {
     const char* codigo;
 };
 
-const TComandoSicoob240 kComandosSicoob240[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaConcederDesconto, "07"},
-    {toRemessaCancelarDesconto, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
-    {toRemessaCancelarInstrucaoProtesto, "11"},
-    {toRemessaAlterarJurosMora, "12"},
-    {toRemessaDispensarJuros, "13"},
-    {toRemessaAlterarMulta, "14"},
-    {toRemessaDispensarMulta, "15"},
-    {toRemessaAlterarPrazoLimiteRecebimento, "19"},
-    {toRemessaDispensarPrazoLimiteRecebimento, "20"},
-    {toRemessaAlterarDadosPagador, "23"},
-    {toRemessaOutrasOcorrencias, "31"},
-    {toRemessaAlterarOutrosDados, "31"},
-};
-
 QString ComandoSicoob240(TVizeTipoOcorrencia tipo) {
-    for (const TComandoSicoob240& c : kComandosSicoob240)
+    for (const TComandoSicoob240& c :
+         TextosDados::Tabela<TComandoSicoob240>(u"sicoob", u"kComandosSicoob240"))
         if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
     return u"01"_s;
 }
@@ -112,11 +93,11 @@ QString TVizeBancoSicoob::GerarRegistroHeader240(int NumeroRemessa) {
     const int versao =
         (fpLayoutVersaoArquivo == 810 || fpLayoutVersaoArquivo == -81) ? 81 : fpLayoutVersaoArquivo;
 
-    TRegistroCNAB arquivo(DescricoesSicoob::HeaderArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"sicoob", u"HeaderArquivo240"));
     arquivo << fpNumero << inscricao << documento << c.Convenio << AgenciaSicoob240(c.Agencia())
             << c.AgenciaDigito << OnlyNumber(c.Conta()) << c.ContaDigito << c.DigitoVerificadorAgenciaConta
             << c.Nome << hoje << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << versao;
-    TRegistroCNAB lote(DescricoesSicoob::HeaderLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"sicoob", u"HeaderLote240"));
     lote << fpNumero << fpLayoutVersaoLote << inscricao << documento << AgenciaSicoob240(c.Agencia())
          << c.AgenciaDigito << OnlyNumber(c.Conta()) << c.ContaDigito << c.Nome << NumeroRemessa << hoje;
     return arquivo.Texto() + u"\r\n"_s + lote.Texto();
@@ -185,7 +166,7 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     };
     auto valor = [](double v) { return v > 0 ? CampoValor(v, 15) : QString(15, u'0'); };
 
-    TRegistroCNAB p(DescricoesSicoob::SegmentoP());
+    TRegistroCNAB p(DescricoesDados::Registro(u"sicoob", u"SegmentoP"));
     inicio(p);
     p << AgenciaSicoob240(c.Agencia()) << c.AgenciaDigito << OnlyNumber(c.Conta()) << c.ContaDigito
       << nossoNumero << qMax(t.Parcela(), 1)
@@ -201,7 +182,7 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     acrescentar(p);
 
     const TVizeSacadoAvalista& a = s.SacadoAvalista;
-    TRegistroCNAB q(DescricoesSicoob::SegmentoQ());
+    TRegistroCNAB q(DescricoesDados::Registro(u"sicoob", u"SegmentoQ"));
     inicio(q);
     q << PessoaSicoob240(s.Pessoa) << OnlyNumber(s.CNPJCPF) << s.NomeSacado
       << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro << OnlyNumber(s.CEP) << s.Cidade
@@ -210,7 +191,7 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     acrescentar(q);
 
     const bool multa = t.PercentualMulta > 0;
-    TRegistroCNAB r(DescricoesSicoob::SegmentoR());
+    TRegistroCNAB r(DescricoesDados::Registro(u"sicoob", u"SegmentoR"));
     inicio(r);
     r << TipoDescontoToString(t.TipoDesconto2)
       << (t.ValorDesconto2 > 0 && t.DataDesconto2.isValid() ? DataCNAB(t.DataDesconto2) : u"00000000"_s)
@@ -219,7 +200,7 @@ QString TVizeBancoSicoob::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << (t.DataLimitePagto.isValid() ? DataCNAB(t.DataLimitePagto) : u"00000000"_s);
     acrescentar(r);
 
-    TRegistroCNAB e(DescricoesSicoob::SegmentoS());
+    TRegistroCNAB e(DescricoesDados::Registro(u"sicoob", u"SegmentoS"));
     inicio(e);
     for (int k = 0; k < 5; ++k)
         e << texto.mid(40 * k, 40);
@@ -233,9 +214,9 @@ QString TVizeBancoSicoob::GerarRegistroTrailler240(QStringList& ARemessa) {
         ~TZerarTotal() { total = 0; }
     } zerar{fpValorTotalDocs};
     const qint64 titulos = ARemessa.size() - 1;
-    TRegistroCNAB lote(DescricoesSicoob::TrailerLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"sicoob", u"TrailerLote240"));
     lote << fpNumero << titulos * 4 + 2 << titulos << CampoValor(fpValorTotalDocs, 17);
-    TRegistroCNAB arquivo(DescricoesSicoob::TrailerArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"sicoob", u"TrailerArquivo240"));
     arquivo << fpNumero << titulos * 4 + 4;
     return lote.Texto() + u"\r\n"_s + arquivo.Texto();
 }

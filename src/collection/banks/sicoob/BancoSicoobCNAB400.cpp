@@ -2,10 +2,11 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/sicoob/BancoSicoob.h"
-#include "collection/banks/sicoob/DescricoesSicoob.h"
 
 namespace qelt::collection {
 
@@ -18,23 +19,9 @@ struct TComandoSicoob400 {
     const char* codigo;
 };
 
-const TComandoSicoob400 kComandosSicoob400[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
-    {toRemessaDispensarJuros, "11"},
-    {toRemessaAlterarDadosPagador, "12"},
-    {toRemessaOutrasOcorrencias, "31"},
-    {toRemessaAlterarOutrosDados, "31"},
-    {toRemessaBaixaporPagtoDiretoCedente, "34"},
-};
-
 QString ComandoSicoob400(TVizeTipoOcorrencia tipo) {
-    for (const TComandoSicoob400& c : kComandosSicoob400)
+    for (const TComandoSicoob400& c :
+         TextosDados::Tabela<TComandoSicoob400>(u"sicoob", u"kComandosSicoob400"))
         if (c.tipo == tipo) return QString::fromLatin1(c.codigo);
     return u"01"_s;
 }
@@ -65,7 +52,7 @@ bool TVizeBancoSicoob::LeNossoNumeroCompleto() const {
 
 void TVizeBancoSicoob::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesSicoob::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"sicoob", u"Header400"));
     registro << u"COBRANÇA"_s << OnlyNumber(c.Agencia()) << c.AgenciaDigito << c.CodigoCedente.trimmed()
              << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(registro.Texto()));
@@ -81,7 +68,7 @@ void TVizeBancoSicoob::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringLi
     const QString inscricaoSacado =
         s.Pessoa == pFisica ? u"01"_s : (s.Pessoa == pJuridica ? u"02"_s : u"99"_s);
 
-    TRegistroCNAB registro(DescricoesSicoob::Detalhe400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"sicoob", u"Detalhe400"));
     registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF()) << agencia
              << c.AgenciaDigito << OnlyNumber(c.Conta()).right(8) << c.ContaDigito << t.SeuNumero.trimmed()
              << t.NossoNumero() + digito << qMax(t.Parcela(), 1)

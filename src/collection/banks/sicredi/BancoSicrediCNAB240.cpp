@@ -3,10 +3,11 @@
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 
+#include "collection/DescricoesDados.h"
 #include "collection/banks/sicredi/BancoSicredi.h"
-#include "collection/banks/sicredi/DescricoesSicredi.h"
 #include <algorithm>
 
 namespace qelt::collection {
@@ -16,44 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 QString MovimentoSicredi240(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaConcederDesconto:
-        return u"07"_s;
-    case toRemessaCancelarDesconto:
-        return u"08"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"10"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"11"_s;
-    case toRemessaAlterarJurosMora:
-        return u"12"_s;
-    case toRemessaDispensarJuros:
-        return u"13"_s;
-    case toRemessaAlterarDesconto:
-        return u"16"_s;
-    case toRemessaNaoConcederDesconto:
-        return u"17"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    case toRemessaNegativacaoSerasa:
-        return u"45"_s;
-    case toRemessaExcluirNegativacaoSerasa:
-        return u"75"_s;
-    case toRemessaExcluirNegativacaoSerasaBaixar:
-        return u"76"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"sicredi", u"MovimentoSicredi240", tipo, u"01");
 }
 
 QString EspecieSicredi240(const QString& especie) {
@@ -103,11 +67,11 @@ QString TVizeBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
     const QString documento = OnlyNumber(c.CNPJCPF());
     const QString agencia = OnlyNumber(c.Agencia());
     const QString conta = OnlyNumber(c.Conta());
-    TRegistroCNAB arquivo(DescricoesSicredi::HeaderArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"sicredi", u"HeaderArquivo240"));
     arquivo << inscricao << documento << agencia << conta
             << (c.ContaDigito.isEmpty() ? u"0"_s : c.ContaDigito) << c.DigitoVerificadorAgenciaConta << c.Nome
             << hoje << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << fpLayoutVersaoArquivo;
-    TRegistroCNAB lote(DescricoesSicredi::HeaderLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"sicredi", u"HeaderLote240"));
     lote << fpLayoutVersaoLote << inscricao << documento << agencia << conta << c.ContaDigito
          << c.DigitoVerificadorAgenciaConta << c.Nome << NumeroRemessa << hoje;
     return (arquivo.Texto() + u"\r\n"_s + lote.Texto()).toUpper();
@@ -136,7 +100,7 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     }
     if (movimento == u"75" || movimento == u"76") codigoProtesto = u"9"_s;
 
-    TRegistroCNAB p(DescricoesSicredi::SegmentoP());
+    TRegistroCNAB p(DescricoesDados::Registro(u"sicredi", u"SegmentoP"));
     p << base + 1 << movimento << OnlyNumber(c.Agencia()) << OnlyNumber(c.Conta()) << c.ContaDigito
       << OnlyNumber(MontarCampoNossoNumero(ATitulo)) << TipoDocumentoCedenteRemessa()
       << EmissaoSicredi240(c.ResponEmissao) << t.NumeroDocumento << DataCNAB(vencimento)
@@ -150,7 +114,7 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     QString endereco = s.Logradouro;
     if (!s.Numero.isEmpty()) endereco += u", "_s + s.Numero;
     const QString cep = PadLeft(OnlyNumber(s.CEP), 8, u'0');
-    TRegistroCNAB q(DescricoesSicredi::SegmentoQ());
+    TRegistroCNAB q(DescricoesDados::Registro(u"sicredi", u"SegmentoQ"));
     q << base + 2 << movimento << PessoaSicredi240(s.Pessoa, u"9"_s)
       << (s.CNPJCPF.isEmpty() ? QString() : PadLeft(OnlyNumber(s.CNPJCPF), 15, u'0'))
       << TextoSemAcento(s.NomeSacado) << endereco.trimmed() << TextoSemAcento(s.Bairro) << cep.left(5)
@@ -158,7 +122,7 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << (av.CNPJCPF.isEmpty() ? QString() : PadLeft(OnlyNumber(av.CNPJCPF), 15, u'0'))
       << TextoSemAcento(av.NomeAvalista);
 
-    TRegistroCNAB r(DescricoesSicredi::SegmentoR());
+    TRegistroCNAB r(DescricoesDados::Registro(u"sicredi", u"SegmentoR"));
     r << fpNumero << base + 3 << movimento << TipoDescontoToString(t.TipoDesconto2)
       << (t.ValorDesconto2 == 0 ? u"00000000"_s : DataOuZerosSicredi(t.DataDesconto2))
       << CampoValor(t.ValorDesconto2, 15) << TipoDescontoToString(t.TipoDesconto3)
@@ -169,16 +133,16 @@ QString TVizeBancoSicredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     QString texto = p.Texto() + u"\r\n"_s + q.Texto() + u"\r\n"_s + r.Texto();
     if (!pix) return texto.toUpper();
     // The key and the transaction id keep their case, so nothing is upper-cased.
-    TRegistroCNAB y(DescricoesSicredi::SegmentoY04());
+    TRegistroCNAB y(DescricoesDados::Registro(u"sicredi", u"SegmentoY04"));
     y << fpNumero << base + 4 << c.PIX.Chave << (t.QrCode() ? t.QrCode()->txId : QString());
     return texto + u"\r\n"_s + y.Texto();
 }
 
 QString TVizeBancoSicredi::GerarRegistroTrailler240(QStringList& ARemessa) {
     const qint64 titulos = ARemessa.size() - 1;
-    TRegistroCNAB lote(DescricoesSicredi::TrailerLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"sicredi", u"TrailerLote240"));
     lote << fpNumero << titulos * fpQtdRegsCobranca + 2;
-    TRegistroCNAB arquivo(DescricoesSicredi::TrailerArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"sicredi", u"TrailerArquivo240"));
     arquivo << titulos * fpQtdRegsCobranca + 4;
     return lote.Texto() + u"\r\n"_s + arquivo.Texto();
 }

@@ -3,10 +3,11 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
+#include "collection/TextosDados.h"
 #include "collection/Titulo.h"
 #include "collection/banks/sicredi/BancoSicredi.h"
-#include "collection/banks/sicredi/DescricoesSicredi.h"
 
 #include <algorithm>
 
@@ -17,32 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 QString ComandoSicredi400(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"18"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"19"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    case toRemessaNegativacaoSerasa:
-        return u"45"_s;
-    case toRemessaExcluirNegativacaoSerasa:
-        return u"75"_s;
-    case toRemessaExcluirNegativacaoSerasaBaixar:
-        return u"76"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"sicredi", u"ComandoSicredi400", tipo, u"01");
 }
 
 QString EspecieSicredi400(const QString& especie) {
@@ -91,7 +67,7 @@ QString LinhaSicredi(const QStringList& linhas, qsizetype i) {
 
 void TVizeBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesSicredi::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"sicredi", u"Header400"));
     registro << c.CodigoCedente << OnlyNumber(c.CNPJCPF()) << DataCNAB(AgoraBoleto().date(), u"yyyymmdd"_s)
              << NumeroRemessa;
     ARemessa.append(registro.Texto().toUpper());
@@ -133,7 +109,8 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     InstrucaoDiasSicredi(t.Vencimento(), t.DataNegativacao(), instrucaoNegativacao, diasNegativacao);
     const QString postagem = t.CarteiraEnvio == tceBanco ? u"S"_s : u"N"_s;
 
-    TRegistroCNAB registro(registrada ? DescricoesSicredi::DetalheA400() : DescricoesSicredi::DetalheC400());
+    TRegistroCNAB registro(registrada ? DescricoesDados::Registro(u"sicredi", u"DetalheA400")
+                                      : DescricoesDados::Registro(u"sicredi", u"DetalheC400"));
     registro << (carne ? u"B"_s : u"A"_s) << (pix ? u"H"_s : u" "_s) << TipoDescontoToString(t.TipoDesconto)
              << codigoMora.trimmed() << nosso;
     if (registrada) {
@@ -176,7 +153,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     aRemessa.append(registro.Texto().toUpper());
 
     if (!t.Mensagem.isEmpty() && t.OcorrenciaOriginal.Tipo != toRemessaBaixar) {
-        TRegistroCNAB mensagem(DescricoesSicredi::Mensagem400());
+        TRegistroCNAB mensagem(DescricoesDados::Registro(u"sicredi", u"Mensagem400"));
         mensagem << nosso << LinhaSicredi(t.Mensagem, 0) << LinhaSicredi(t.Mensagem, 1)
                  << LinhaSicredi(t.Mensagem, 2) << LinhaSicredi(t.Mensagem, 3) << seuNumero << sequencia();
         aRemessa.append(mensagem.Texto().toUpper());
@@ -184,7 +161,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
 
     const QStringList informativo = t.Informativo.mid(0, 8);
     for (int bloco = 0; bloco < 2 && bloco * 4 < informativo.size(); ++bloco) {
-        TRegistroCNAB registro5(DescricoesSicredi::Informativo400());
+        TRegistroCNAB registro5(DescricoesDados::Registro(u"sicredi", u"Informativo400"));
         registro5 << c.CodigoCedente << (registrada ? seuNumero : PadLeft(nosso, 10, u'0'))
                   << (bloco == 0 ? tipoCobranca : u"A"_s);
         for (int i = 0; i < 4; ++i)
@@ -197,7 +174,7 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
                                   !av.Logradouro.trimmed().isEmpty() && !av.CEP.trimmed().isEmpty() &&
                                   !av.UF.trimmed().isEmpty() && !av.Cidade.trimmed().isEmpty();
     if (avalistaCompleto) {
-        TRegistroCNAB registro6(DescricoesSicredi::Avalista400());
+        TRegistroCNAB registro6(DescricoesDados::Registro(u"sicredi", u"Avalista400"));
         registro6 << nosso << seuNumero << OnlyNumber(av.CNPJCPF) << TextoSemAcento(av.NomeAvalista)
                   << JuntarSicredi({av.Logradouro, av.Numero, av.Bairro, av.Complemento})
                   << TextoSemAcento(av.Cidade) << OnlyNumber(av.CEP) << av.UF << sequencia();
@@ -205,27 +182,27 @@ void TVizeBancoSicredi::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStringL
     }
 
     if (t.ValorDesconto2 > 0 && t.DataDesconto2.isValid()) {
-        TRegistroCNAB registro7(DescricoesSicredi::Desconto400());
+        TRegistroCNAB registro7(DescricoesDados::Registro(u"sicredi", u"Desconto400"));
         registro7 << nosso << seuNumero << OnlyNumber(s.CNPJCPF) << OnlyNumber(av.CNPJCPF)
                   << DataDescontoSicredi(t.DataDesconto2) << CampoValor(t.ValorDesconto2, 13) << sequencia();
         aRemessa.append(registro7.Texto().toUpper());
     }
 
     if (pix) {
-        TRegistroCNAB registro8(DescricoesSicredi::Pix400());
+        TRegistroCNAB registro8(DescricoesDados::Registro(u"sicredi", u"Pix400"));
         registro8 << nosso << seuNumero << (t.QrCode() ? t.QrCode()->txId : QString()) << sequencia();
         aRemessa.append(registro8.Texto().toUpper());
     }
 }
 
 void TVizeBancoSicredi::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(DescricoesSicredi::Trailer400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"sicredi", u"Trailer400"));
     registro << Cedente().CodigoCedente << qint64(ARemessa.size() + 1);
     ARemessa.append(registro.Texto().toUpper());
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoSicredi::DescricoesRegistros() const {
-    return DescricoesSicredi::Todas();
+    return DescricoesDados::Lista(u"sicredi", u"Todas");
 }
 
 } // namespace qelt::collection

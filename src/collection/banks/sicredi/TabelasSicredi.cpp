@@ -2,6 +2,7 @@
 // back and the changed-field codes of command 31.
 #include "collection/Boleto.h"
 #include "collection/BoletoUtil.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/sicredi/BancoSicredi.h"
 
 namespace qelt::collection {
@@ -16,7 +17,7 @@ struct TOcorrenciaSicredi {
     const char* descricao;
 };
 
-const TOcorrenciaSicredi kOcorrenciasSicredi400[] = {
+const std::vector<TOcorrenciaSicredi> kOcorrenciasSicredi400 = {
     {7, toRetornoIntensaoPagamento, "07-Intenção de pagamento"},
     {8, toRetornoOutrasOcorrencias, nullptr},
     {10, toRetornoBaixadoInstAgencia, "10-Baixado Conforme Instruções da Cooperativa de Crédito"},
@@ -30,7 +31,7 @@ const TOcorrenciaSicredi kOcorrenciasSicredi400[] = {
     {35, toRetornoAceiteSacado, "35-Aceite do Pagador"},
 };
 
-const TOcorrenciaSicredi kOcorrenciasSicredi240[] = {
+const std::vector<TOcorrenciaSicredi> kOcorrenciasSicredi240 = {
     {7, toRetornoRecebimentoInstrucaoConcederDesconto,
      "07-Confirmação do Recebimento da Instrução de desconto"},
     {8, toRetornoRecebimentoInstrucaoCancelarDesconto,
@@ -46,38 +47,7 @@ const TOcorrenciaSicredi kOcorrenciasSicredi240[] = {
     {91, toRetornoIntensaoPagamento, "91-Intenção de Pagamento"},
 };
 
-const TOcorrenciaSicredi kOcorrenciasSicrediComuns[] = {
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {6, toRetornoLiquidado, "06-Liquidação"},
-    {9, toRetornoBaixadoViaArquivo, "09-Baixa"},
-    {12, toRetornoRecebimentoInstrucaoConcederAbatimento,
-     "12-Confirmação do Recebimento Instrução de Abatimento"},
-    {13, toRetornoRecebimentoInstrucaoCancelarAbatimento,
-     "13-Confirmação do Recebimento Instrução de Cancelamento Abatimento"},
-    {14, toRetornoRecebimentoInstrucaoAlterarVencimento,
-     "14-Confirmação do Recebimento Instrução Alteração de Vencimento"},
-    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro,
-     "17-Liquidação após Baixa ou Liquidação Título não Registrado"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirmação do Recebimento Instrução de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto,
-     "20-Confirmação do Recebimento Instrução de Sustação/Cancelamento de Protesto"},
-    {23, toRetornoEntradaEmCartorio, "23-Entrada de Título em Cartório"},
-    {28, toRetornoDebitoTarifas, "28-Débito de Tarifas Custas"},
-    {30, toRetornoAlteracaoDadosRejeitados, "30-Alteração Rejeitada"},
-    {78, toRetornoConfRecPedidoNegativacao, "78-Confirmação de Recebimento de Pedido de Negativação"},
-    {79, toRetornoConfRecPedidoExclusaoNegativacao,
-     "79-Confirmação de Recebimento de Pedido Exclusão de Negativação"},
-    {80, toRetornoConfEntradaNegativacao, "80-Confirmação de Entrada de Negativação"},
-    {81, toRetornoEntradaNegativacaoRejeitada, "81-Entrada de Negativação Rejeitada"},
-    {82, toRetornoConfExclusaoNegativacao, "82-Confirmação de Exclusão de Negativação"},
-    {83, toRetornoExclusaoNegativacaoRejeitada, "83-Exclusão de Negativação Rejeitada"},
-    {84, toRetornoExcusaoNegativacaoOutrosMotivos, "84-Exclusão de Negativação por Outros Motivos"},
-    {85, toRetornoOcorrenciaInfOutrosMotivos, "85-Ocorrência Informacional por Outros Motivos"},
-};
-
-template <std::size_t N>
-const TOcorrenciaSicredi* PorCodigoSicredi(const TOcorrenciaSicredi (&tabela)[N], int codigo) {
+const TOcorrenciaSicredi* PorCodigoSicredi(const std::vector<TOcorrenciaSicredi>& tabela, int codigo) {
     for (const TOcorrenciaSicredi& o : tabela)
         if (o.codigo == codigo) return &o;
     return nullptr;
@@ -85,8 +55,8 @@ const TOcorrenciaSicredi* PorCodigoSicredi(const TOcorrenciaSicredi (&tabela)[N]
 
 // Some codes name their type in one direction only (code 08 of CNAB 400 reads as "other
 // occurrences", which has no code of its own); entries without a text are read-only.
-template <std::size_t N>
-const TOcorrenciaSicredi* PorTipoSicredi(const TOcorrenciaSicredi (&tabela)[N], TVizeTipoOcorrencia tipo) {
+const TOcorrenciaSicredi* PorTipoSicredi(const std::vector<TOcorrenciaSicredi>& tabela,
+                                         TVizeTipoOcorrencia tipo) {
     for (const TOcorrenciaSicredi& o : tabela)
         if (o.tipo == tipo && o.descricao) return &o;
     return nullptr;
@@ -98,7 +68,9 @@ TVizeTipoOcorrencia TVizeBancoSicredi::CodOcorrenciaToTipo(int CodOcorrencia) {
     const TOcorrenciaSicredi* o = VIZeBoleto().LayoutRemessa == c240
                                       ? PorCodigoSicredi(kOcorrenciasSicredi240, CodOcorrencia)
                                       : PorCodigoSicredi(kOcorrenciasSicredi400, CodOcorrencia);
-    if (!o) o = PorCodigoSicredi(kOcorrenciasSicrediComuns, CodOcorrencia);
+    if (!o)
+        o = PorCodigoSicredi(
+            TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicrediComuns"), CodOcorrencia);
     return o ? o->tipo : toRetornoOutrasOcorrencias;
 }
 
@@ -106,7 +78,9 @@ QString TVizeBancoSicredi::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrenci
     const TOcorrenciaSicredi* o = VIZeBoleto().LayoutRemessa == c240
                                       ? PorTipoSicredi(kOcorrenciasSicredi240, TipoOcorrencia)
                                       : PorTipoSicredi(kOcorrenciasSicredi400, TipoOcorrencia);
-    if (!o) o = PorTipoSicredi(kOcorrenciasSicrediComuns, TipoOcorrencia);
+    if (!o)
+        o = PorTipoSicredi(TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicrediComuns"),
+                           TipoOcorrencia);
     if (!o && TipoOcorrencia == toRetornoBaixado) return u"09"_s;
     return o ? CampoZ(o->codigo, 2) : u"02"_s;
 }
@@ -116,31 +90,15 @@ QString TVizeBancoSicredi::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOco
     const TOcorrenciaSicredi* o = VIZeBoleto().LayoutRemessa == c240
                                       ? PorCodigoSicredi(kOcorrenciasSicredi240, codigo)
                                       : PorCodigoSicredi(kOcorrenciasSicredi400, codigo);
-    if (!o || !o->descricao) o = PorCodigoSicredi(kOcorrenciasSicrediComuns, codigo);
+    if (!o || !o->descricao)
+        o = PorCodigoSicredi(
+            TextosDados::Tabela<TOcorrenciaSicredi>(u"sicredi", u"kOcorrenciasSicrediComuns"), codigo);
     return o && o->descricao ? QString::fromUtf8(o->descricao) : u"02-Entrada Confirmada"_s;
 }
 
 TVizeTipoOcorrencia TVizeBancoSicredi::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 9:
-        return toRemessaProtestar;
-    case 18:
-        return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 19:
-        return toRemessaCancelarInstrucaoProtesto;
-    case 31:
-        return toRemessaOutrasOcorrencias;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"sicredi", u"Sicredi.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 QString

@@ -1,5 +1,6 @@
 // Sisprime: numbering, bar code, CNAB 400 records and return.
 #include "collection/banks/sisprime/BancoSisprime.h"
+#include "collection/DescricoesDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -19,82 +20,6 @@ using namespace Qt::Literals::StringLiterals;
 QELT_REGISTRAR_BANCO(TVizeBancoSisprime, cobBancoSisprime, cobUniprimeNortePR);
 
 namespace {
-
-using F = TFormatoCampo;
-
-const TDescricaoRegistro& HeaderSisprime400() {
-    static const TDescricaoRegistro d(QStringLiteral("Sisprime 400 header"), 400,
-                                      {{1, 11, F::K, "registro", "01REMESSA01"},
-                                       {12, 26, F::K, "serviço", "COBRANCA       "},
-                                       {27, 46, F::N, "código do cedente"},
-                                       {47, 76, F::A, "nome do cedente"},
-                                       {77, 79, F::K, "banco", "084"},
-                                       {80, 94, F::A, "nome do banco"},
-                                       {95, 100, F::A, "data"},
-                                       {101, 108, F::B},
-                                       {109, 110, F::K, "sistema", "MX"},
-                                       {111, 117, F::N, "número da remessa"},
-                                       {118, 394, F::B},
-                                       {395, 400, F::K, "sequência", "000001"}});
-    return d;
-}
-
-const TDescricaoRegistro& DetalheSisprime400() {
-    static const TDescricaoRegistro d(QStringLiteral("Sisprime 400 detalhe"), 400,
-                                      {{1, 1, F::K, "registro", "1"},
-                                       {2, 20, F::B},
-                                       {21, 21, F::K, "zero", "0"},
-                                       {22, 24, F::N, "carteira"},
-                                       {25, 29, F::N, "agência"},
-                                       {30, 36, F::N, "conta"},
-                                       {37, 37, F::A, "dígito da conta"},
-                                       {38, 62, F::A, "seu número"},
-                                       {63, 65, F::K, "banco", "084"},
-                                       {66, 66, F::A, "código da multa"},
-                                       {67, 70, F::N, "multa"},
-                                       {71, 81, F::N, "nosso número"},
-                                       {82, 82, F::A, "dígito do nosso número"},
-                                       {83, 92, F::B},
-                                       {93, 93, F::A, "emissão"},
-                                       {94, 108, F::B},
-                                       {109, 110, F::A, "movimento"},
-                                       {111, 120, F::A, "número do documento"},
-                                       {121, 126, F::A, "vencimento"},
-                                       {127, 139, F::N, "valor"},
-                                       {140, 147, F::B},
-                                       {148, 149, F::A, "espécie"},
-                                       {150, 150, F::K, "aceite", "N"},
-                                       {151, 156, F::A, "emissão"},
-                                       {157, 160, F::A, "instrução"},
-                                       {161, 173, F::N, "mora"},
-                                       {174, 179, F::A, "data do desconto"},
-                                       {180, 192, F::N, "desconto"},
-                                       {193, 205, F::B},
-                                       {206, 218, F::N, "abatimento"},
-                                       {219, 220, F::A, "tipo de inscrição do pagador"},
-                                       {221, 234, F::N, "CNPJ/CPF do pagador"},
-                                       {235, 274, F::A, "nome do pagador"},
-                                       {275, 314, F::A, "endereço"},
-                                       {315, 326, F::B},
-                                       {327, 334, F::A, "CEP"},
-                                       {335, 354, F::A, "bairro"},
-                                       {355, 392, F::A, "cidade"},
-                                       {393, 394, F::A, "UF"},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& MensagensSisprime400() {
-    static const TDescricaoRegistro d(QStringLiteral("Sisprime 400 mensagens"), 400,
-                                      {{1, 1, F::K, "registro", "2"},
-                                       {2, 81, F::A, "mensagem 1"},
-                                       {82, 161, F::A, "mensagem 2"},
-                                       {162, 241, F::A, "mensagem 3"},
-                                       {242, 321, F::A, "mensagem 4"},
-                                       {322, 394, F::B},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
 
 QString ComandoSisprime(TVizeTipoOcorrencia tipo) {
     static const std::pair<TVizeTipoOcorrencia, const char*> kComandos[] = {
@@ -167,7 +92,7 @@ QString TVizeBancoSisprime::MontarCampoCodigoCedente(TVizeTitulo*) {
 
 void TVizeBancoSisprime::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB r(HeaderSisprime400());
+    TRegistroCNAB r(DescricoesDados::Registro(u"sisprime", u"HeaderSisprime400"));
     r << c.CodigoCedente << c.Nome << fpNome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     ARemessa.append(MaiusculasAZ(r.Texto()));
 }
@@ -224,7 +149,7 @@ void TVizeBancoSisprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     const QString instrucao = InstrucaoProtestoNegativacao(ATitulo);
     const QDate desconto = t.DataDesconto;
 
-    TRegistroCNAB d(DetalheSisprime400());
+    TRegistroCNAB d(DescricoesDados::Registro(u"sisprime", u"DetalheSisprime400"));
     d << StrToInt64Def(t.Carteira().trimmed(), 0) << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
       << StrToInt64Def(OnlyNumber(c.Conta()), 0) << c.ContaDigito << t.SeuNumero
       << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << RoundHalfEven(t.PercentualMulta * 100) << nosso
@@ -241,7 +166,7 @@ void TVizeBancoSisprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
     const qsizetype antes = aRemessa.size();
     aRemessa.append(MaiusculasAZ(d.Texto()));
     if (!t.Mensagem.isEmpty()) {
-        TRegistroCNAB m(MensagensSisprime400());
+        TRegistroCNAB m(DescricoesDados::Registro(u"sisprime", u"MensagensSisprime400"));
         for (int i = 0; i < 4; ++i)
             m << t.Mensagem.value(i);
         m << qint64(antes + 2);
@@ -359,8 +284,9 @@ TVizeTipoOcorrencia TVizeBancoSisprime::CodOcorrenciaToTipoRemessa(int CodOcorre
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoSisprime::DescricoesRegistros() const {
-    return {&HeaderSisprime400(), &DetalheSisprime400(), &MensagensSisprime400(),
-            &DescricoesBase::Trailer400()};
+    return {&DescricoesDados::Registro(u"sisprime", u"HeaderSisprime400"),
+            &DescricoesDados::Registro(u"sisprime", u"DetalheSisprime400"),
+            &DescricoesDados::Registro(u"sisprime", u"MensagensSisprime400"), &DescricoesBase::Trailer400()};
 }
 
 } // namespace qelt::collection

@@ -1,7 +1,8 @@
 // Sofisa through Itaú: Sofisa's remittance header (the one of the Santander arrangement),
 // detail and message records, the return read with 637 as the bank, and Sofisa's codes.
 #include "collection/banks/sofisa/BancoSofisaItau.h"
-#include "collection/banks/sofisa/DescricoesSofisa.h"
+#include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/sofisa/MotivosSofisa.h"
 
 #include "collection/Banco.h"
@@ -27,33 +28,6 @@ struct TOcorrenciaSofisaItau {
 };
 
 // clang-format off
-const TOcorrenciaSofisaItau kOcorrenciasSofisaItau[] = {
-    {1, toRetornoEntradaConfirmadaNaCip, "01-Confirma Entrada Título na CIP"},
-    {2, toRetornoRegistroConfirmado, "02-Entrada Confirmada"},
-    {3, toRetornoRegistroRecusado, "03-Entrada Rejeitada"},
-    {5, toRetornoDadosAlterados, "05-Campo Livre Alterado"},
-    {6, toRetornoLiquidado, "06-Liquidação Normal"},
-    {8, toRetornoLiquidadoEmCartorio, "08-Liquidação em Cartório"},
-    {9, toRetornoBaixaAutomatica, "09-Baixa Automática"},
-    {10, toRetornoBaixaPorTerSidoLiquidado, "10-Baixa por ter sido liquidado"},
-    {12, toRetornoAbatimentoConcedido, "12-Confirma Abatimento"},
-    {13, toRetornoAbatimentoCancelado, "13-Abatimento Cancelado"},
-    {14, toRetornoVencimentoAlterado, "14-Vencimento Alterado"},
-    {15, toRetornoBaixaRejeitada, "15-Baixa Rejeitada"},
-    {16, toRetornoInstrucaoRejeitada, "16-Instrução Rejeitada"},
-    {19, toRetornoRecebimentoInstrucaoProtestar, "19-Confirma Recebimento de Ordem de Protesto"},
-    {20, toRetornoRecebimentoInstrucaoSustarProtesto, "20-Confirma Recebimento de Ordem de Sustação"},
-    {22, toRetornoDadosAlterados, "22-Seu número alterado"},
-    {23, toRetornoEncaminhadoACartorio, "23-Título enviado para cartório"},
-    {24, toRetornoRecebimentoInstrucaoNaoProtestar, "24-Confirma recebimento de ordem de não protestar"},
-    {28, toRetornoDebitoTarifas, "28-Débito de Tarifas/Custas – Correspondentes"},
-    {40, toRetornoTarifaDeRelacaoDasLiquidacoes, "40-Tarifa de Entrada (debitada na Liquidação)"},
-    {43, toRetornoBaixaPorProtesto, "43-Baixado por ter sido protestado"},
-    {96, toRetornoDebitoMensalTarifasOutrasInstrucoes, "96-Tarifa Sobre Instruções – Mês anterior"},
-    {97, toRetornoTarifaMensalBaixasCarteira, "97-Tarifa Sobre Baixas – Mês Anterior"},
-    {98, toRetornoTarifaMensalRefEntradasBancosCorrespCarteira, "98-Tarifa Sobre Entradas – Mês Anterior"},
-    {99, toRetornoDebitoMensalTarifasSustacaoProtestos, "99-Tarifa Sobre Instruções de Protesto/Sustação – Mês Anterior"},
-};
 // clang-format on
 
 struct TEspecieSofisa {
@@ -61,28 +35,8 @@ struct TEspecieSofisa {
     const char* codigo;
 };
 
-const TEspecieSofisa kEspeciesSofisaItau[] = {{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"LC", "04"},
-                                              {"RC", "05"}, {"AP", "08"}, {"DS", "12"}, {"99", "99"}};
-
 QString MovimentoSofisa(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaNaoProtestar:
-        return u"10"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"18"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"sofisa", u"MovimentoSofisa", tipo, u"01");
 }
 
 // Whole days from the due date to a later date (two digits), else "00".
@@ -103,11 +57,12 @@ unsigned TVizeBancoSofisaItau::VariantesCNAB() const {
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoSofisaItau::DescricoesRegistros() const {
-    return DescricoesBase::Todas() + DescricoesSofisa::TodasItau();
+    return DescricoesBase::Todas() + DescricoesDados::Lista(u"sofisa", u"TodasItau");
 }
 
 TVizeTipoOcorrencia TVizeBancoSofisaItau::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaSofisaItau& o : kOcorrenciasSofisaItau)
+    for (const TOcorrenciaSofisaItau& o :
+         TextosDados::Tabela<TOcorrenciaSofisaItau>(u"sofisa", u"kOcorrenciasSofisaItau"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
@@ -115,14 +70,16 @@ TVizeTipoOcorrencia TVizeBancoSofisaItau::CodOcorrenciaToTipo(int CodOcorrencia)
 // Sofisa's own codes, so that each type finds its own description (the first code of a
 // type shared by two); a type Sofisa does not return keeps Itaú's code.
 QString TVizeBancoSofisaItau::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
-    for (const TOcorrenciaSofisaItau& o : kOcorrenciasSofisaItau)
+    for (const TOcorrenciaSofisaItau& o :
+         TextosDados::Tabela<TOcorrenciaSofisaItau>(u"sofisa", u"kOcorrenciasSofisaItau"))
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return TVizeBancoItau::TipoOcorrenciaToCod(TipoOcorrencia);
 }
 
 QString TVizeBancoSofisaItau::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = StrToIntDef(TipoOcorrenciaToCod(TipoOcorrencia), 0);
-    for (const TOcorrenciaSofisaItau& o : kOcorrenciasSofisaItau)
+    for (const TOcorrenciaSofisaItau& o :
+         TextosDados::Tabela<TOcorrenciaSofisaItau>(u"sofisa", u"kOcorrenciasSofisaItau"))
         if (o.codigo == codigo) return QString::fromUtf8(o.texto);
     return {};
 }
@@ -146,7 +103,7 @@ QString TVizeBancoSofisaItau::CodMotivoRejeicaoToDescricaoSofisa(TVizeTipoOcorre
 
 void TVizeBancoSofisaItau::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesSofisa::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"sofisa", u"Header400"));
     registro << c.CodigoTransmissao << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
@@ -164,7 +121,7 @@ void TVizeBancoSofisaItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
             u"Carteira não permitida, aceita por enquanto apenas carteira 109(Código 4)."_s);
 
     QString especie = t.EspecieDoc.trimmed();
-    for (const TEspecieSofisa& e : kEspeciesSofisaItau)
+    for (const TEspecieSofisa& e : TextosDados::Tabela<TEspecieSofisa>(u"sofisa", u"kEspeciesSofisaItau"))
         if (especie == QLatin1StringView(e.sigla)) {
             especie = QString::fromLatin1(e.codigo);
             break;
@@ -190,7 +147,7 @@ void TVizeBancoSofisaItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     const QString dataDesconto =
         desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s;
 
-    TRegistroCNAB detalhe(DescricoesSofisa::DetalheItau444());
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"sofisa", u"DetalheItau444"));
     detalhe << (c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s) << OnlyNumber(c.CNPJCPF().trimmed())
             << c.CodigoTransmissao.trimmed() << t.SeuNumero << t.NossoNumero().right(13)
             << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << multa << diasMulta
@@ -205,7 +162,7 @@ void TVizeBancoSofisaItau::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
             << (t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0]->ChaveNFe : QString());
     QString texto = MaiusculasAZ(detalhe.Texto());
     if (!t.Mensagem.isEmpty()) {
-        TRegistroCNAB mensagem(DescricoesSofisa::Mensagem400());
+        TRegistroCNAB mensagem(DescricoesDados::Registro(u"sofisa", u"Mensagem400"));
         for (int i = 0; i < 5; ++i)
             mensagem << t.Mensagem.value(i);
         mensagem << qint64(aRemessa.size() + 2);

@@ -1,7 +1,8 @@
 // Sofisa through Santander: Santander's numbering and bar code under Sofisa's name, the
 // Sofisa remittance (the header shared with Sofisa through Itaú) and the CNAB 400 return.
 #include "collection/banks/sofisa/BancoSofisaSantander.h"
-#include "collection/banks/sofisa/DescricoesSofisa.h"
+#include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/sofisa/MotivosSofisa.h"
 
 #include "collection/Banco.h"
@@ -51,24 +52,7 @@ const TOcorrenciaSofisaSantander kOcorrenciasSofisaSantander[] = {
 // clang-format on
 
 QString MovimentoSofisaSantander(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaNaoProtestar:
-        return u"10"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"18"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"sofisa", u"MovimentoSofisaSantander", tipo, u"01");
 }
 
 // Whole days from the due date to a later date, as two digits; "00" otherwise.
@@ -143,7 +127,7 @@ TVizeBancoSofisaSantander::TVizeBancoSofisaSantander(TVizeBanco* AOwner) : TVize
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoSofisaSantander::DescricoesRegistros() const {
-    return DescricoesBase::Todas() + DescricoesSofisa::TodasSantander();
+    return DescricoesBase::Todas() + DescricoesDados::Lista(u"sofisa", u"TodasSantander");
 }
 
 QString TVizeBancoSofisaSantander::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -189,7 +173,7 @@ QString TVizeBancoSofisaSantander::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 
 void TVizeBancoSofisaSantander::GerarRegistroHeader400(int, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(DescricoesSofisa::Header400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"sofisa", u"Header400"));
     registro << c.CodigoTransmissao << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s);
     ARemessa.append(MaiusculasAZ(registro.Texto()));
 }
@@ -225,7 +209,7 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
         desconto.isValid() && desconto >= QDate(2000, 1, 1) ? DataCNAB(desconto, u"ddmmyy"_s) : u"000000"_s;
     const bool nfe = t.ListaDadosNFe().Count() > 0;
 
-    TRegistroCNAB detalhe(DescricoesSofisa::DetalheSantander444());
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"sofisa", u"DetalheSantander444"));
     detalhe << (c.TipoInscricao() == pJuridica ? u"02"_s : u"01"_s) << OnlyNumber(c.CNPJCPF())
             << c.CodigoTransmissao.trimmed() << t.SeuNumero << t.NossoNumero().right(12)
             << CalcularDigitoVerificador(ATitulo) << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s)
@@ -246,7 +230,7 @@ void TVizeBancoSofisaSantander::GerarRegistroTransacao400(TVizeTitulo* ATitulo, 
     if (!nfe) texto = texto.left(400);
     aRemessa.append(MaiusculasAZ(texto));
     if (!t.Mensagem.isEmpty()) {
-        TRegistroCNAB mensagem(DescricoesSofisa::Mensagem400());
+        TRegistroCNAB mensagem(DescricoesDados::Registro(u"sofisa", u"Mensagem400"));
         for (int i = 0; i < 5; ++i)
             mensagem << t.Mensagem.value(i);
         mensagem << qint64(aRemessa.size() + 1);
@@ -285,28 +269,8 @@ QString TVizeBancoSofisaSantander::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia
 }
 
 TVizeTipoOcorrencia TVizeBancoSofisaSantander::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 7:
-        return toRemessaAlterarControleParticipante;
-    case 8:
-        return toRemessaAlterarNumeroControle;
-    case 9:
-        return toRemessaProtestar;
-    case 18:
-        return toRemessaCancelarInstrucaoProtesto;
-    case 98:
-        return toRemessaNaoProtestar;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"sofisa", u"SofisaSantander.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 QString

@@ -6,9 +6,9 @@
 #include "collection/BancoFactory.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
-#include "collection/banks/sulcredi/DescricoesSulcredi.h"
 
 namespace qelt::collection {
 
@@ -92,12 +92,12 @@ QString TVizeBancoSulcredi::GerarRegistroHeader240(int NumeroRemessa) {
     const QString agencia = OnlyNumber(c.Agencia());
     const QString conta = OnlyNumber(c.Conta());
 
-    TRegistroCNAB arquivo(DescricoesSulcredi::HeaderArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"sulcredi", u"HeaderArquivo240"));
     arquivo << tipo << documento << c.Convenio << agencia << conta << c.ContaDigito
             << c.DigitoVerificadorAgenciaConta << c.Nome << fpNome << hoje
             << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << fpLayoutVersaoArquivo
             << fpDensidadeGravacao;
-    TRegistroCNAB lote(DescricoesSulcredi::HeaderLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"sulcredi", u"HeaderLote240"));
     lote << fpLayoutVersaoLote << tipo << documento << c.Convenio << agencia << conta << c.ContaDigito
          << c.DigitoVerificadorAgenciaConta << c.Nome << NumeroRemessa << hoje;
     return arquivo.Texto() + u"\r\n"_s + lote.Texto();
@@ -129,7 +129,7 @@ QString TVizeBancoSulcredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
     fpVlrRegsCobranca += t.ValorDocumento();
 
     QStringList segmentos;
-    TRegistroCNAB p(DescricoesSulcredi::SegmentoP());
+    TRegistroCNAB p(DescricoesDados::Registro(u"sulcredi", u"SegmentoP"));
     p << ++fpQtdRegsLote << comando << agencia << conta << c.ContaDigito << c.DigitoVerificadorAgenciaConta
       << OnlyNumber(MontarCampoNossoNumero(ATitulo)) << CodigoCaracteristicaTitulo(ATitulo)
       << DefineTipoCarteira(ATitulo) << TipoDocumentoCedenteRemessa() << t.NumeroDocumento
@@ -142,7 +142,7 @@ QString TVizeBancoSulcredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << (baixa ? CampoZ(t.Vencimento().daysTo(t.DataBaixa), 3) : u"   "_s);
     segmentos << p.Texto();
 
-    TRegistroCNAB q(DescricoesSulcredi::SegmentoQ());
+    TRegistroCNAB q(DescricoesDados::Registro(u"sulcredi", u"SegmentoQ"));
     // The guarantor's document goes by its digits: punctuation has no place in the field.
     q << ++fpQtdRegsLote << comando << CodigoInscricaoSacado(ATitulo).mid(1, 1)
       << OnlyNumber(s.CNPJCPF.trimmed()) << s.NomeSacado.trimmed()
@@ -151,7 +151,7 @@ QString TVizeBancoSulcredi::GerarRegistroTransacao240(TVizeTitulo* ATitulo) {
       << OnlyNumber(av.CNPJCPF) << av.NomeAvalista;
     segmentos << q.Texto();
 
-    TRegistroCNAB r(DescricoesSulcredi::SegmentoR());
+    TRegistroCNAB r(DescricoesDados::Registro(u"sulcredi", u"SegmentoR"));
     r << ++fpQtdRegsLote << comando << CodigoMultaRemessa(ATitulo)
       << DataMultaFormatada(ATitulo, u"ddmmyyyy"_s) << CampoValor(t.PercentualMulta, 15);
     segmentos << r.Texto();
@@ -167,9 +167,9 @@ QString TVizeBancoSulcredi::GerarRegistroTrailler240(QStringList&) {
             banco->fpVlrRegsCobranca = 0;
         }
     } zerar{this};
-    TRegistroCNAB lote(DescricoesSulcredi::TrailerLote240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"sulcredi", u"TrailerLote240"));
     lote << fpQtdRegsLote << fpQtdRegsCobranca << CampoValor(fpVlrRegsCobranca, 17);
-    TRegistroCNAB arquivo(DescricoesSulcredi::TrailerArquivo240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"sulcredi", u"TrailerArquivo240"));
     arquivo << fpQtdRegsLote + 4;
     return lote.Texto() + u"\r\n"_s + arquivo.Texto();
 }
@@ -204,7 +204,7 @@ QString TVizeBancoSulcredi::NossoNumeroRetorno240(const QString& ALinha, TVizeTi
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoSulcredi::DescricoesRegistros() const {
-    return DescricoesSulcredi::Todas();
+    return DescricoesDados::Lista(u"sulcredi", u"Todas");
 }
 
 } // namespace qelt::collection

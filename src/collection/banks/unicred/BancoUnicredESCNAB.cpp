@@ -3,10 +3,10 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/unicred/BancoUnicredES.h"
-#include "collection/banks/unicred/DescricoesUnicred.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,12 +38,12 @@ QString TVizeBancoUnicredES::GerarRegistroHeader240(int NumeroRemessa) {
     const QString tipo = TipoInscricaoCedenteRemessa();
     const QString documento = OnlyNumber(c.CNPJCPF());
 
-    TRegistroCNAB arquivo(DescricoesUnicred::HeaderArquivoBrasil240());
+    TRegistroCNAB arquivo(DescricoesDados::Registro(u"unicred", u"HeaderArquivoBrasil240"));
     arquivo << fpNumero << tipo << documento << OnlyNumber(c.Agencia()) << DigitoAgenciaFormatado()
             << c.CodigoCedente.trimmed() << c.Nome << NomeHeaderUnicred() << hoje
             << agora.time().toString(u"HHmmss"_s) << NumeroRemessa << fpLayoutVersaoArquivo
             << fpDensidadeGravacao;
-    TRegistroCNAB lote(DescricoesUnicred::HeaderLoteBrasil240());
+    TRegistroCNAB lote(DescricoesDados::Registro(u"unicred", u"HeaderLoteBrasil240"));
     lote << fpNumero << (fpLayoutVersaoLote == 944 ? 44 : fpLayoutVersaoLote) << tipo << documento
          << c.Agencia() << DigitoAgenciaFormatado() << c.Conta() << DigitoContaFormatado() << c.Nome
          << NumeroRemessa << hoje;
@@ -63,7 +63,7 @@ void TVizeBancoUnicredES::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     const bool comProtesto = t.DataProtesto().isValid() && t.DiasDeProtesto() >= 1;
     const QDate dataDesconto = t.DataDesconto;
 
-    TRegistroCNAB detalhe(DescricoesUnicred::DetalheBrasil400());
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"unicred", u"DetalheBrasil400"));
     detalhe << StrToInt64Def(OnlyNumber(c.Agencia()), 0) << c.AgenciaDigito
             << CampoZ(StrToInt64Def(OnlyNumber(c.Conta()), 0), 7) << c.ContaDigito
             << StrToInt64Def(t.Carteira().trimmed(), 0) << t.SeuNumero << codigoMulta

@@ -5,8 +5,8 @@
 #include "collection/BancoFactory.h"
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/Titulo.h"
-#include "collection/banks/unicred/DescricoesUnicred.h"
 
 namespace qelt::collection {
 
@@ -72,7 +72,7 @@ QString TVizeBancoUnicredRS::MontarCampoNossoNumero(TVizeTitulo* ATitulo) {
 }
 
 QList<const TDescricaoRegistro*> TVizeBancoUnicredRS::DescricoesRegistros() const {
-    return DescricoesUnicred::Todas();
+    return DescricoesDados::Lista(u"unicred", u"Todas");
 }
 
 } // namespace qelt::collection

@@ -3,10 +3,10 @@
 #include "collection/Banco.h"
 #include "collection/Boleto.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/unicred/BancoUnicredRS.h"
-#include "collection/banks/unicred/DescricoesUnicred.h"
 
 #include <cmath>
 
@@ -66,7 +66,7 @@ void TVizeBancoUnicredRS::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     const QString conta = CampoZ(StrToInt64Def(OnlyNumber(c.Conta()), 0), 7);
     const QDate dataDesconto = t.DataDesconto;
 
-    TRegistroCNAB detalhe(DescricoesUnicred::DetalheRS400());
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"unicred", u"DetalheRS400"));
     detalhe << agencia << c.AgenciaDigito << conta << c.ContaDigito
             << StrToInt64Def(t.Carteira().trimmed(), 0) << agencia + conta + c.ContaDigito << t.SeuNumero
             << nosso + digito << CampoValor(t.ValorDescontoAntDia, 10)
@@ -102,7 +102,7 @@ QString TVizeBancoUnicredRS::SegmentosUnicred240(TVizeTitulo* ATitulo, const TSe
 
     const bool semMora = t.ValorMoraJuros <= 0 || (ajustes.moraZeradaNoCodigo5 && codigoMora == u"5");
     QStringList segmentos;
-    TRegistroCNAB p(DescricoesUnicred::SegmentoP());
+    TRegistroCNAB p(DescricoesDados::Registro(u"unicred", u"SegmentoP"));
     p << banco << 3 * i + 1 << comando << c.Agencia() << c.AgenciaDigito << c.Conta() << c.ContaDigito
       << nosso + digito << CarteiraDoisUnicred(t.Carteira()) << ajustes.numeroDocumento
       << DataCNAB(t.Vencimento()) << CampoValor(t.ValorDocumento(), 15) << ajustes.caucionada
@@ -114,14 +114,14 @@ QString TVizeBancoUnicredRS::SegmentosUnicred240(TVizeTitulo* ATitulo, const TSe
     segmentos << p.Texto();
 
     const QString tipoAvalista = av.Pessoa == pJuridica ? u"2"_s : !av.CNPJCPF.isEmpty() ? u"1"_s : u"0"_s;
-    TRegistroCNAB q(DescricoesUnicred::SegmentoQ());
+    TRegistroCNAB q(DescricoesDados::Registro(u"unicred", u"SegmentoQ"));
     q << banco << 3 * i + 2 << comando << (s.Pessoa == pJuridica ? u"2"_s : u"1"_s) << OnlyNumber(s.CNPJCPF)
       << s.NomeSacado << s.Logradouro + u' ' + s.Numero + u' ' + s.Complemento << s.Bairro
       << OnlyNumber(s.CEP) << s.Cidade << s.UF << tipoAvalista << OnlyNumber(av.CNPJCPF) << av.NomeAvalista;
     segmentos << q.Texto();
 
     if (t.PercentualMulta > 0) {
-        TRegistroCNAB r(DescricoesUnicred::SegmentoR());
+        TRegistroCNAB r(DescricoesDados::Registro(u"unicred", u"SegmentoR"));
         r << banco << 3 * i + 3 << comando << codigoMulta
           << ValorMultaUnicred(ATitulo, codigoMulta, 15, ajustes.multaTruncada);
         segmentos << r.Texto();

@@ -5,10 +5,10 @@
 #include "collection/BancoFactory.h"
 #include "collection/BoletoUtil.h"
 #include "collection/Cedente.h"
+#include "collection/DescricoesDados.h"
 #include "collection/TextoCNAB.h"
 #include "collection/Titulo.h"
 #include "collection/banks/bradesco/NumeracaoBradesco.h"
-#include "collection/banks/unicred/DescricoesUnicred.h"
 
 namespace qelt::collection {
 
@@ -60,7 +60,7 @@ void TVizeBancoUnicredSC::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStrin
     NossoNumeroEDigitoRemessa(ATitulo, nosso, digito);
     const bool multa = t.PercentualMulta > 0;
 
-    TRegistroCNAB detalhe(DescricoesUnicred::DetalheSC400());
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"unicred", u"DetalheSC400"));
     detalhe << StrToInt64Def(OnlyNumber(c.Agencia()), 0)
             << QString::number(StrToInt64Def(OnlyNumber(c.Conta()), 0)) << c.ContaDigito << t.SeuNumero
             << (multa ? u"2"_s : u"0"_s) << (multa ? CampoValor(t.PercentualMulta, 4) : u"0000"_s) << nosso

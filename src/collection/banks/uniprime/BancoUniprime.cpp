@@ -1,6 +1,7 @@
 // Uniprime: identity, check digit, bar code, printed fields and the code tables of both
 // return layouts.
 #include "collection/banks/uniprime/BancoUniprime.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/hsbc/MotivosHSBC.h"
 
 #include "collection/Banco.h"
@@ -249,42 +250,8 @@ QString TVizeBancoUniprime::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia Tip
 }
 
 TVizeTipoOcorrencia TVizeBancoUniprime::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    switch (CodOcorrencia) {
-    case 2:
-        return toRemessaBaixar;
-    case 3:
-        return toRemessaProtestoFinsFalimentares;
-    case 4:
-        return toRemessaConcederAbatimento;
-    case 5:
-        return toRemessaCancelarAbatimento;
-    case 6:
-        return toRemessaAlterarVencimento;
-    case 7:
-        return toRemessaAlterarControleParticipante;
-    case 8:
-        return toRemessaAlterarNumeroControle;
-    case 9:
-        return toRemessaProtestar;
-    case 18:
-        return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 19:
-        return toRemessaCancelarInstrucaoProtesto;
-    case 22:
-        return toRemessaTransfCessaoCreditoIDProd10;
-    case 23:
-        return toRemessaTransferenciaCarteira;
-    case 24:
-        return toRemessaDevTransferenciaCarteira;
-    case 31:
-        return toRemessaOutrasOcorrencias;
-    case 68:
-        return toRemessaAcertarRateioCredito;
-    case 69:
-        return toRemessaCancelarRateioCredito;
-    default:
-        return toRemessaRegistrar;
-    }
+    return TextosDados::TipoDoCodigo(u"uniprime", u"Uniprime.CodOcorrenciaToTipoRemessa", CodOcorrencia,
+                                     toRemessaRegistrar);
 }
 
 } // namespace qelt::collection

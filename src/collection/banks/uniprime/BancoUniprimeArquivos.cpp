@@ -1,5 +1,7 @@
 // Uniprime files: the CNAB 400 remittance (header, detail with its message record,
 // trailer) and the CNAB 400 and 240 returns on the engine's readers.
+#include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 #include "collection/banks/uniprime/BancoUniprime.h"
 
 #include "collection/Banco.h"
@@ -14,130 +16,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using F = TFormatoCampo;
-
-const TDescricaoRegistro& HeaderUniprime400() {
-    static const TDescricaoRegistro d(u"Uniprime 400 header"_s, 400,
-                                      {{1, 11, F::K, "registro", "01REMESSA01"},
-                                       {12, 26, F::K, "serviço", "COBRANCA       "},
-                                       {27, 46, F::N, "código da empresa"},
-                                       {47, 76, F::A, "nome do cedente"},
-                                       {77, 79, F::K, "banco", "099"},
-                                       {80, 94, F::K, "nome do banco", "UNIPRIME       "},
-                                       {95, 100, F::A, "data de gravação"},
-                                       {101, 108, F::B},
-                                       {109, 110, F::K, "sistema", "MX"},
-                                       {111, 117, F::N, "número da remessa"},
-                                       {118, 394, F::B},
-                                       {395, 400, F::K, "sequência", "000001"}});
-    return d;
-}
-
-const TDescricaoRegistro& DetalheUniprime400() {
-    static const TDescricaoRegistro d(u"Uniprime 400 detalhe"_s, 400,
-                                      {{1, 1, F::K, "registro", "1"},
-                                       {2, 20, F::B},
-                                       {21, 21, F::K, "zero", "0"},
-                                       {22, 24, F::N, "carteira"},
-                                       {25, 29, F::N, "agência"},
-                                       {30, 36, F::N, "conta"},
-                                       {37, 37, F::A, "dígito da conta"},
-                                       {38, 62, F::A, "seu número"},
-                                       {63, 65, F::K, "banco", "000"},
-                                       {66, 66, F::A, "multa"},
-                                       {67, 70, F::N, "percentual de multa"},
-                                       {71, 81, F::N, "nosso número"},
-                                       {82, 82, F::A, "dígito do nosso número"},
-                                       {83, 92, F::N, "desconto por dia"},
-                                       {93, 93, F::A, "emissão do boleto"},
-                                       {94, 94, F::B},
-                                       {95, 104, F::B},
-                                       {105, 105, F::B},
-                                       {106, 106, F::K, "aviso de débito", "2"},
-                                       {107, 108, F::B},
-                                       {109, 110, F::A, "ocorrência"},
-                                       {111, 120, F::A, "número do documento"},
-                                       {121, 126, F::A, "vencimento"},
-                                       {127, 139, F::N, "valor"},
-                                       {140, 147, F::K, "zeros", "00000000"},
-                                       {148, 149, F::A, "espécie"},
-                                       {150, 150, F::K, "aceite", "N"},
-                                       {151, 156, F::A, "emissão"},
-                                       {157, 160, F::A, "instruções"},
-                                       {161, 173, F::N, "juros"},
-                                       {174, 179, F::A, "data do desconto"},
-                                       {180, 192, F::N, "desconto"},
-                                       {193, 205, F::N, "IOF"},
-                                       {206, 218, F::N, "abatimento"},
-                                       {219, 220, F::A, "tipo de inscrição do sacado"},
-                                       {221, 234, F::N, "CNPJ/CPF do sacado"},
-                                       {235, 274, F::A, "nome do sacado"},
-                                       {275, 314, F::A, "endereço"},
-                                       {315, 326, F::B},
-                                       {327, 334, F::A, "CEP"},
-                                       {335, 394, F::A, "mensagem"},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& MensagemUniprime400() {
-    static const TDescricaoRegistro d(u"Uniprime 400 mensagem"_s, 400,
-                                      {{1, 1, F::K, "registro", "2"},
-                                       {2, 81, F::A, "mensagem 2"},
-                                       {82, 161, F::A, "mensagem 3"},
-                                       {162, 241, F::A, "mensagem 4"},
-                                       {242, 321, F::A, "mensagem 5"},
-                                       {322, 366, F::B},
-                                       {367, 369, F::N, "carteira"},
-                                       {370, 374, F::N, "agência"},
-                                       {375, 381, F::N, "conta"},
-                                       {382, 382, F::A, "dígito da conta"},
-                                       {383, 393, F::N, "nosso número"},
-                                       {394, 394, F::A, "dígito do nosso número"},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
-const TDescricaoRegistro& TrailerUniprime400() {
-    static const TDescricaoRegistro d(
-        u"Uniprime 400 trailer"_s, 400,
-        {{1, 1, F::K, "registro", "9"}, {2, 394, F::B}, {395, 400, F::N, "sequência"}});
-    return d;
-}
-
 QString ComandoUniprime(TVizeTipoOcorrencia tipo) {
-    switch (tipo) {
-    case toRemessaBaixar:
-        return u"02"_s;
-    case toRemessaProtestoFinsFalimentares:
-        return u"03"_s;
-    case toRemessaConcederAbatimento:
-        return u"04"_s;
-    case toRemessaCancelarAbatimento:
-        return u"05"_s;
-    case toRemessaAlterarVencimento:
-        return u"06"_s;
-    case toRemessaAlterarControleParticipante:
-        return u"07"_s;
-    case toRemessaAlterarNumeroControle:
-        return u"08"_s;
-    case toRemessaProtestar:
-        return u"09"_s;
-    case toRemessaCancelarInstrucaoProtestoBaixa:
-        return u"18"_s;
-    case toRemessaCancelarInstrucaoProtesto:
-        return u"19"_s;
-    case toRemessaAlterarValorTitulo:
-        return u"20"_s;
-    case toRemessaTransferenciaCarteira:
-        return u"23"_s;
-    case toRemessaDevTransferenciaCarteira:
-        return u"24"_s;
-    case toRemessaOutrasOcorrencias:
-        return u"31"_s;
-    default:
-        return u"01"_s;
-    }
+    return TextosDados::CodigoDoTipo(u"uniprime", u"ComandoUniprime", tipo, u"01");
 }
 
 QString EspecieUniprime(const QString& especie) {
@@ -186,12 +66,15 @@ int CodigoEstritoUniprime(QString& codigo) {
 } // namespace
 
 QList<const TDescricaoRegistro*> TVizeBancoUniprime::DescricoesRegistros() const {
-    return {&HeaderUniprime400(), &DetalheUniprime400(), &MensagemUniprime400(), &TrailerUniprime400()};
+    return {&DescricoesDados::Registro(u"uniprime", u"HeaderUniprime400"),
+            &DescricoesDados::Registro(u"uniprime", u"DetalheUniprime400"),
+            &DescricoesDados::Registro(u"uniprime", u"MensagemUniprime400"),
+            &DescricoesDados::Registro(u"uniprime", u"TrailerUniprime400")};
 }
 
 void TVizeBancoUniprime::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     const TVizeCedente& c = Cedente();
-    TRegistroCNAB registro(HeaderUniprime400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"uniprime", u"HeaderUniprime400"));
     registro << c.CodigoCedente << c.Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     ARemessa.append(registro.Texto().toUpper());
 }
@@ -225,7 +108,7 @@ void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
                                      ? DataCNAB(t.DataDesconto, u"ddmmyy"_s)
                                      : u"000000"_s;
 
-    TRegistroCNAB detalhe(DetalheUniprime400());
+    TRegistroCNAB detalhe(DescricoesDados::Registro(u"uniprime", u"DetalheUniprime400"));
     detalhe << carteira << agencia << conta << c.ContaDigito << t.SeuNumero
             << (t.PercentualMulta > 0 ? u"2"_s : u"0"_s) << CampoValor(t.PercentualMulta, 4) << nossoNumero
             << digito << CampoValor(t.ValorDescontoAntDia, 10)
@@ -241,7 +124,7 @@ void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
 
     // The message record: lines 2 to 5 of the message, only when there are two or more.
     if (t.Mensagem.size() >= 2) {
-        TRegistroCNAB mensagem(MensagemUniprime400());
+        TRegistroCNAB mensagem(DescricoesDados::Registro(u"uniprime", u"MensagemUniprime400"));
         for (int i = 1; i <= 4; ++i)
             mensagem << t.Mensagem.value(i);
         mensagem << carteira << agencia << conta << c.ContaDigito << nossoNumero << digito
@@ -253,7 +136,7 @@ void TVizeBancoUniprime::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QString
 }
 
 void TVizeBancoUniprime::GerarRegistroTrailler400(QStringList& ARemessa) {
-    TRegistroCNAB registro(TrailerUniprime400());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"uniprime", u"TrailerUniprime400"));
     registro << qint64(ARemessa.size() + 1);
     ARemessa.append(registro.Texto());
 }

@@ -1,6 +1,8 @@
 // Banco Votorantim: bar code with the convênio, CNAB 400 header, detail and trailer, the
 // CNAB 400 return and the bank's code tables.
 #include "collection/banks/votorantim/BancoVotorantim.h"
+#include "collection/DescricoesDados.h"
+#include "collection/TextosDados.h"
 
 #include "collection/Banco.h"
 #include "collection/BancoFactory.h"
@@ -18,70 +20,6 @@ QELT_REGISTRAR_BANCO(TVizeBancoVotorantim, cobBancoVotorantim);
 
 namespace {
 
-using F = TFormatoCampo;
-
-const TDescricaoRegistro& HeaderVotorantim() {
-    static const TDescricaoRegistro d(QStringLiteral("Votorantim 400 header"), 400,
-                                      {{1, 11, F::K, "registro", "01REMESSA01"},
-                                       {12, 26, F::K, "serviço", "COBRANCA       "},
-                                       {27, 46, F::B},
-                                       {47, 76, F::A, "nome do cedente"},
-                                       {77, 79, F::K, "banco", "655"},
-                                       {80, 99, F::K, "nome do banco", "BANCO VOTORANTIM S/A"},
-                                       {100, 105, F::A, "data"},
-                                       {106, 389, F::B},
-                                       {390, 391, F::K, "identificação", "CL"},
-                                       {392, 394, F::N, "número da remessa"},
-                                       {395, 400, F::K, "sequência", "000001"}});
-    return d;
-}
-
-const TDescricaoRegistro& DetalheVotorantim() {
-    static const TDescricaoRegistro d(QStringLiteral("Votorantim 400 detalhe"), 400,
-                                      {{1, 1, F::K, "registro", "1"},
-                                       {2, 3, F::A, "tipo de inscrição"},
-                                       {4, 17, F::N, "CNPJ/CPF"},
-                                       {18, 19, F::K, "zeros", "00"},
-                                       {20, 29, F::N, "convênio"},
-                                       {30, 37, F::B},
-                                       {38, 62, F::D, "número do documento"},
-                                       {63, 72, F::N, "nosso número"},
-                                       {73, 75, F::N, "carteira"},
-                                       {76, 77, F::A, "movimento"},
-                                       {78, 87, F::N, "número do documento (2)"},
-                                       {88, 93, F::A, "vencimento"},
-                                       {94, 106, F::N, "valor"},
-                                       {107, 109, F::K, "banco", "655"},
-                                       {110, 114, F::N, "agência"},
-                                       {115, 116, F::A, "espécie"},
-                                       {117, 117, F::A, "aceite"},
-                                       {118, 123, F::A, "emissão"},
-                                       {124, 125, F::N, "instrução 1"},
-                                       {126, 127, F::N, "instrução 2"},
-                                       {128, 137, F::B},
-                                       {138, 150, F::N, "juros"},
-                                       {151, 156, F::A, "data do desconto"},
-                                       {157, 169, F::N, "desconto"},
-                                       {170, 182, F::N, "IOF"},
-                                       {183, 195, F::N, "abatimento"},
-                                       {196, 197, F::A, "tipo de inscrição do sacado"},
-                                       {198, 211, F::N, "CNPJ/CPF do sacado"},
-                                       {212, 251, F::A, "nome do sacado"},
-                                       {252, 288, F::A, "endereço"},
-                                       {289, 291, F::B},
-                                       {292, 303, F::A, "bairro"},
-                                       {304, 311, F::A, "CEP"},
-                                       {312, 326, F::A, "cidade"},
-                                       {327, 328, F::A, "UF"},
-                                       {329, 368, F::A, "sacador/avalista"},
-                                       {369, 374, F::A, "vencimento (2)"},
-                                       {375, 376, F::N, "dias de protesto"},
-                                       {377, 377, F::K, "zero", "0"},
-                                       {378, 394, F::B},
-                                       {395, 400, F::N, "sequência"}});
-    return d;
-}
-
 struct TOcorrenciaVotorantim {
     int codigo;
     TVizeTipoOcorrencia tipo;
@@ -90,38 +28,6 @@ struct TOcorrenciaVotorantim {
 
 // clang-format off
 // Code to type (first row of a code wins) and type to code (first row of a type wins).
-const TOcorrenciaVotorantim kOcorrenciasVotorantim[] = {
-    {2, toRetornoRegistroConfirmado, "02-ENTRADA CONFIRMADA"},
-    {3, toRetornoRegistroRecusado, "03-ENTRADA REJEITADA"},
-    {6, toRetornoLiquidado, "06-LIQUIDAÇÃO NORMAL"},
-    {7, toRetornoLiquidadoParcialmente, "07-LIQUIDAÇÃO PARCIAL"},
-    {8, toRetornoLiquidadoEmCartorio, "08-LIQUIDAÇÃO EM CARTÓRIO"},
-    {9, toRetornoBaixaAutomatica, "09-BAIXA SIMPLES"},
-    {12, toRetornoAbatimentoConcedido, "12-ABATIMENTO CONCEDIDO"},
-    {14, toRetornoVencimentoAlterado, "14-VENCIMENTO ALTERADO"},
-    {16, toRetornoInstrucaoRejeitada, "16-INSTRUÇÕES REJEITADAS"},
-    {18, toRetornoConfAlteracaoDiasBaixaAutomatica, "18-CONFIRMAÇÃO DA INSTRUÇÃO DE ALTERAÇÃO DE DIAS PARA BAIXA AUTOMATICA"},
-    {19, toRetornoConfInstrucaoProtesto, "19-CONFIRMAÇÃO DA INSTRUÇÃO DE PROTESTO"},
-    {20, toRetornoConfInstrucaoSustacaoProtesto, "20-CONFIRMAÇÃO DA INSTRUÇÃO DE SUSTAÇÃO DE PROTESTO"},
-    {21, toRetornoConfInstrucaoNaoProtestar, "21-CONFIRMAÇÃO DA INSTRUÇÃO DE NÃO PROTESTAR"},
-    {22, toRetornoConfInstrucaoNaoBaixarAutomaticamente, "22-CONFIRMAÇÃO DA INSTRUÇÃO DE NÃO BAIXAR AUTOMATICAMENTE"},
-    {23, toRetornoEncaminhadoACartorio, "23-PROTESTO ENVIADO A CARTÓRIO"},
-    {24, toRetornoConfAlteracaoDiasBaixaAutomatica, "24-CONFIRMAÇÃO DE ALTERAÇÃO DE DIAS PARA BAIXA AUTOMATICA"},
-    {25, toRetornoConfirmacaoCancelamentoBaixaAutomatica, "25-CONFIRMAÇÃO DE CANCELAMENTO DE BAIXA AUTOMATICA"},
-    {26, toRetornoConfirmacaoAlteracaoValorNominal, "26-CONFIRMAÇÃO DE ALTERAÇÃO DO VALOR NOMINAL"},
-    {27, toRetornoConfirmacaoAlteracaoValorMinimoOuPercentual, "27-CONFIRMAÇÃO DE ALTERAÇÃO DE VALOR/PERCENTUAL MINIMO"},
-    {28, toRetornoConfirmacaoAlteracaoValorMaximoOuPercentual, "28-CONFIRMAÇÃO DE ALTERAÇÃO DE VALOR/PERCENTUAL MAXIMO"},
-    {29, toRetornoConfirmacaoAlteracaoValorpercentualMinimoMaximo, "29-CONFIRMAÇÃO DE ALTERAÇÃO DE VALOR/PERCENTUAL MÍNIMO E MAXIMO"},
-    {32, toRetornoBaixaPorProtesto, "32-BAIXA POR TER SIDO PROTESTADO"},
-    {33, toRetornoConfirmacaoProtesto, "33-CONFIRMAÇÃO DE PROTESTO"},
-    {34, toRetornoConfirmacaoSustacao, "34-CONFIRMAÇÃO DE SUSTAÇÃO"},
-    {35, toRetornoProtestoSustadoJudicialmente, "35-PROTESTO SUSTADO JUDICIALMENTE"},
-    {47, toRetornoTransferenciaCarteira, "47-TRANSFERÊNCIA DE CARTEIRA"},
-    {48, toRetornoAlteracaoPercentualMinimoMaximo, "48-ALTERAÇÃO DE PERCENTUAL MÍNIMO/ MÁXIMO"},
-    {49, toRetornoAlteracaoPercentualMinimo, "49-ALTERAÇÃO DE PERCENTUAL MÍNIMO"},
-    {50, toRetornoAlteracaoPercentualMaximo, "50-ALTERAÇÃO DE PERCENTUAL MÁXIMO"},
-    {51, toRetornoAlteracaoQuantidadeParcela, "51-ALTERAÇÃO DA QUANTIDADE DE PARCELAS"},
-};
 // clang-format on
 
 struct TMovimentoVotorantim {
@@ -129,126 +35,15 @@ struct TMovimentoVotorantim {
     const char* codigo;
 };
 
-const TMovimentoVotorantim kMovimentosVotorantim[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaProrrogarVencimento, "06"},
-    {toRemessaAlteracaoValorNominal, "07"},
-    {toRemessaAlterarVencimento, "08"},
-    {toRemessaNaoBaixarAutomaticamente, "09"},
-    {toRemessaNaoProtestar, "10"},
-    {toRemessaAlterarNumeroDiasProtesto, "11"},
-    {toRemessaAlteracaoPercentualParaMinimo, "12"},
-    {toRemessaAlteracaoPercentualParaMaximo, "13"},
-    {toRemessaAlteracaoPercentualParaMinimoMaximo, "14"},
-    {toRemessaAlteracaoQuantidadeParcela, "15"},
-    {toRemessaSustarProtesto, "18"},
-    {toRemessaProtestarUrgente, "36"},
-    {toRemessaRegistrarDireta, "48"},
-};
-
 struct TCodigoRemessaVotorantim {
     int codigo;
     TVizeTipoOcorrencia tipo;
 };
 
-const TCodigoRemessaVotorantim kCodigosRemessaVotorantim[] = {
-    {2, toRemessaBaixar},
-    {4, toRemessaConcederAbatimento},
-    {6, toRemessaAlterarVencimento},
-    {8, toRemessaAlterarVencimento},
-    {7, toRemessaAlterarExclusivoCliente},
-    {9, toRemessaCancelarInstrucaoProtestoBaixa},
-    {18, toRemessaCancelarInstrucaoProtestoBaixa},
-    {10, toRemessaNaoProtestar},
-    {11, toRemessaAlterarNumeroDiasBaixa},
-    {12, toRemessaAlterarValorMinimo},
-    {13, toRemessaAlterarValorMaximo},
-    {14, toRemessaAlterarValorMinimoMaximo},
-    {15, toRemessaAlteracaoQuantidadeParcela},
-    {36, toRemessaProtestarUrgente},
-    {48, toRemessaRegistrarDireta},
-};
-
 // clang-format off
-const TCodigoTexto kInstrucaoRejeitadaVotorantim[] = {
-    {36, "036-ABATIMENTO: VALOR DE ABATIMENTO INVÁLIDO"},
-    {37, "037-ABATIMENTO: TÍTULO JÁ BAIXADO, LIQUIDADO OU COM ABATIMENTO JÁ CONCEDIDO"},
-    {38, "038-ALTERAÇÃO DE VENCIMENTO: TÍTULO JÁ BAIXADO OU LIQUIDADO"},
-    {39, "039-ALTERAÇÃO DE VENCIMENTO: DATA DE VENCIMENTO MENOR QUE A DATA ATUAL OU INVÁLIDA"},
-    {40, "040-ALTERAÇÃO DO VALOR NOMINAL: TÍTULO JÁ BAIXADO OU LIQUIDADO"},
-    {41, "041-ALTERAÇÃO DO VALOR NOMINAL: VALOR NOMINAL INVÁLIDO"},
-    {42, "042-ALTERAÇÃO DE DIAS DE PROTESTO: TÍTULO JÁ BAIXADO, LIQUIDADO OU PROTESTADO"},
-    {43, "043-BAIXA: TITULO JÁ BAIXADO, LIQUIDADO, COM INSTRUÇAÕ DE PROTESTO OU RECUSADA PELO BANCO"},
-    {44, "044-NÃO PROTESTAR: TÍTULO JÁ BAIXADO, LIQUIDADO OU SEM INSTRUÇÃO DE PROTESTO"},
-    {45, "045-SUSTAR PROTESTO: TÍTULO NÃO ESTÁ EM CARTÓRIO"},
-    {46, "046-PROTESTO URGENTE: TÍTULO JÁ BAIXADO, LIQUIDADO OU COM INSTRUÇÃO DE PROTESTO"},
-    {47, "047-NÃO BAIXAR AUTOMATICAMENTE: TÍTULO JÁ BAIXADO OU LIQUIDADO"},
-    {48, "048-ALTERAÇÃO DE PERCENTUAL MÍNIMO: PERCENTUAL INVÁLIDO"},
-    {49, "049-ALTERAÇÃO DE PERCENTUAL MÁXIMO: PERCENTUAL INVÁLIDO"},
-    {51, "051-ALTERAÇÃO DE PERCENTUAL MÍNIMO E MÁXIMO: PERCENTUAIS INVÁLIDOS"},
-    {52, "052-QUANTIDADE DE PARCELAS INVÁLIDA: QUANTIDADE DE PARCELAS INVÁLIDA"},
-};
-
-const TCodigoTexto kRegistroRecusadoVotorantim[] = {
-    {1, "001-VALOR DO ABATIMENTO INVÁLIDO"},
-    {2, "002-NÚMERO DO DOCUMENTO NÃO INFORMADO"},
-    {3, "003-DATA DE VENCIMENTO INVÁLIDA"},
-    {4, "004-DATA DE EMISSÃO INVÁLIDA"},
-    {5, "005-VALOR DO TÍTULO INVÁLIDO"},
-    {6, "006-ESPÉCIE DO TÍTULO INVÁLIDA"},
-    {7, "007-ACEITE INVÁLIDO"},
-    {8, "008-DATA DE DESCONTO INVÁLIDA"},
-    {9, "009-VALOR DO DESCONTO INVÁLIDO"},
-    {10, "010-VALOR DE JUROS INVÁLIDO"},
-    {11, "011-VALOR DO IOF INVÁLIDO"},
-    {12, "012-TIPO DE INSCRIÇÃO DO PAGADOR INVÁLIDO"},
-    {13, "013-CNPJ/CPF DO PAGADOR INVÁLIDO"},
-    {14, "014-NOME DO PAGADOR NÃO INFORMADO"},
-    {15, "015-ENDEREÇO DO PAGADOR NÃO INFORMADO"},
-    {16, "016-BAIRRO DO PAGADOR NÃO INFORMADO"},
-    {17, "017-CEP DO PAGADOR INVÁLIDO"},
-    {18, "018-CIDADE DO PAGADOR NÃO INFORMADA"},
-    {19, "019-UF DO PAGADOR INVÁLIDA"},
-    {20, "020-DIAS DE PROTESTO INVÁLIDO"},
-    {21, "021-CONVÊNIO INVÁLIDO OU NÃO CADASTRADO"},
-    {22, "022-CARTEIRA INVÁLIDA"},
-    {23, "023-NOSSO NÚMERO JÁ REGISTRADO OU INVÁLIDO"},
-    {24, "024-SEU NÚMERO NÃO INFORMADO"},
-    {25, "025-AGÊNCIA INVÁLIDA"},
-    {26, "026-OCORRÊNCIA INVÁLIDA"},
-    {27, "027-TIPO DE INSCRIÇÃO DO BENEFICIÁRIO INVÁLIDO"},
-    {28, "028-CNPJ/CPF DO BENEFICIÁRIO INVÁLIDO"},
-    {29, "029-DATA DE VENCIMENTO MENOR QUE A DATA DE EMISSÃO"},
-    {30, "030-DATA DE VENCIMENTO MENOR QUE A DATA ATUAL"},
-    {31, "031-VALOR DO DESCONTO MAIOR QUE O VALOR DO TÍTULO"},
-    {32, "032-VALOR DO ABATIMENTO MAIOR QUE O VALOR DO TÍTULO"},
-    {33, "033-DATA DE DESCONTO MAIOR QUE A DATA DE VENCIMENTO"},
-    {34, "034-NOME DO SACADOR/AVALISTA INVÁLIDO"},
-    {35, "035-PRAZO DE VENCIMENTO SUPERIOR AO PERMITIDO"},
-    {36, "036-TÍTULO EM DUPLICIDADE NO ARQUIVO"},
-    {37, "037-BANCO INVÁLIDO"},
-    {38, "038-IDENTIFICAÇÃO DO REGISTRO INVÁLIDA"},
-    {39, "039-SEQUÊNCIA DO REGISTRO INVÁLIDA"},
-    {40, "040-ARQUIVO SEM REGISTRO HEADER"},
-    {41, "041-ARQUIVO SEM REGISTRO TRAILLER"},
-    {42, "042-NÚMERO DA REMESSA INVÁLIDO OU JÁ PROCESSADO"},
-    {43, "043-VALOR DE MULTA INVÁLIDO"},
-    {44, "044-DATA DE MULTA INVÁLIDA"},
-    {45, "045-PERCENTUAL MÍNIMO INVÁLIDO"},
-    {46, "046-PERCENTUAL MÁXIMO INVÁLIDO"},
-    {47, "047-QUANTIDADE DE PARCELAS INVÁLIDA"},
-    {48, "048-TIPO DE PAGAMENTO INVÁLIDO"},
-    {49, "049-BENEFICIÁRIO SEM PERMISSÃO PARA O SERVIÇO"},
-    {50, "050-CONVÊNIO SEM CÓDIGO DO BOLETO PERSONALIZADO CADASTRADO OU CÓDIGO INFORMADO DIFERENTE DO CADASTRADO"},
-    {51, "051-MENSAGEM INVÁLIDA"},
-    {52, "052-ARQUIVO VAZIO"},
-    {53, "053-ARQUIVO EXCEDEU A QUANTIDADE DE LINHAS PERMITIDAS"},
-    {54, "054-CONVENIO NÃO PERMITE MENSAGEM PERSONALIZADA"},
-};
 // clang-format on
 
-template <std::size_t N> QString TextoVotorantim(const TCodigoTexto (&tabela)[N], int codigo) {
+QString TextoVotorantim(const std::vector<TCodigoTexto>& tabela, int codigo) {
     for (const TCodigoTexto& t : tabela)
         if (t.codigo == codigo) return QString::fromUtf8(t.texto);
     return CampoZ(codigo, 3) + u" - Outros Motivos"_s;
@@ -282,7 +77,8 @@ QString TVizeBancoVotorantim::MensagemVarianteRecusada(TVarianteCNAB) const {
 
 QList<const TDescricaoRegistro*> TVizeBancoVotorantim::DescricoesRegistros() const {
     return DescricoesBase::Todas() +
-           QList<const TDescricaoRegistro*>{&HeaderVotorantim(), &DetalheVotorantim()};
+           QList<const TDescricaoRegistro*>{&DescricoesDados::Registro(u"votorantim", u"HeaderVotorantim"),
+                                            &DescricoesDados::Registro(u"votorantim", u"DetalheVotorantim")};
 }
 
 QString TVizeBancoVotorantim::CalcularDigitoVerificador(TVizeTitulo* ATitulo) {
@@ -315,7 +111,7 @@ QString TVizeBancoVotorantim::MontarCodigoBarras(TVizeTitulo* ATitulo) {
 
 void TVizeBancoVotorantim::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
     FNumeroRemessa = NumeroRemessa;
-    TRegistroCNAB registro(HeaderVotorantim());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"votorantim", u"HeaderVotorantim"));
     registro << Cedente().Nome << DataCNAB(AgoraBoleto().date(), u"ddmmyy"_s) << NumeroRemessa;
     ARemessa.append(registro.Texto().toUpper());
 }
@@ -325,7 +121,8 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     const TVizeCedente& c = Cedente();
     const TVizeSacado& s = t.Sacado;
     QString movimento = u"01"_s;
-    for (const TMovimentoVotorantim& m : kMovimentosVotorantim)
+    for (const TMovimentoVotorantim& m :
+         TextosDados::Tabela<TMovimentoVotorantim>(u"votorantim", u"kMovimentosVotorantim"))
         if (m.tipo == t.OcorrenciaOriginal.Tipo) movimento = QString::fromLatin1(m.codigo);
     const QString especieTitulo = t.EspecieDoc.trimmed();
     QString especie = u"01"_s;
@@ -335,7 +132,7 @@ void TVizeBancoVotorantim::GerarRegistroTransacao400(TVizeTitulo* ATitulo, QStri
     if (s.Pessoa == pFisica) inscricaoSacado = u"01"_s;
     if (s.Pessoa == pJuridica) inscricaoSacado = u"02"_s;
 
-    TRegistroCNAB registro(DetalheVotorantim());
+    TRegistroCNAB registro(DescricoesDados::Registro(u"votorantim", u"DetalheVotorantim"));
     registro << (c.TipoInscricao() == pFisica ? u"01"_s : u"02"_s) << OnlyNumber(c.CNPJCPF()) << c.Convenio
              << t.NumeroDocumento << t.NossoNumero() << t.Carteira() << movimento << t.NumeroDocumento
              << DataCNAB(t.Vencimento(), u"ddmmyy"_s) << CampoValor(t.ValorDocumento(), 13)
@@ -437,7 +234,8 @@ void TVizeBancoVotorantim::LerRetorno400(QStringList& ARetorno) {
 }
 
 TVizeTipoOcorrencia TVizeBancoVotorantim::CodOcorrenciaToTipo(int CodOcorrencia) {
-    for (const TOcorrenciaVotorantim& o : kOcorrenciasVotorantim)
+    for (const TOcorrenciaVotorantim& o :
+         TextosDados::Tabela<TOcorrenciaVotorantim>(u"votorantim", u"kOcorrenciasVotorantim"))
         if (o.codigo == CodOcorrencia) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
@@ -445,14 +243,16 @@ TVizeTipoOcorrencia TVizeBancoVotorantim::CodOcorrenciaToTipo(int CodOcorrencia)
 QString TVizeBancoVotorantim::TipoOcorrenciaToCod(TVizeTipoOcorrencia TipoOcorrencia) {
     if (TipoOcorrencia == toRetornoConfInstrucaoAlteracaoDiasBaixaAutomatica) return u"18"_s;
     if (TipoOcorrencia == toRetornoConfAlteracaoDiasBaixaAutomatica) return u"24"_s;
-    for (const TOcorrenciaVotorantim& o : kOcorrenciasVotorantim)
+    for (const TOcorrenciaVotorantim& o :
+         TextosDados::Tabela<TOcorrenciaVotorantim>(u"votorantim", u"kOcorrenciasVotorantim"))
         if (o.tipo == TipoOcorrencia) return CampoZ(o.codigo, 2);
     return u"02"_s;
 }
 
 QString TVizeBancoVotorantim::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia TipoOcorrencia) {
     const int codigo = TipoOcorrenciaToCod(TipoOcorrencia).toInt();
-    for (const TOcorrenciaVotorantim& o : kOcorrenciasVotorantim)
+    for (const TOcorrenciaVotorantim& o :
+         TextosDados::Tabela<TOcorrenciaVotorantim>(u"votorantim", u"kOcorrenciasVotorantim"))
         if (o.codigo == codigo) return QString::fromUtf8(o.texto);
     return {};
 }
@@ -460,14 +260,17 @@ QString TVizeBancoVotorantim::TipoOcorrenciaToDescricao(TVizeTipoOcorrencia Tipo
 QString TVizeBancoVotorantim::CodMotivoRejeicaoToDescricao(TVizeTipoOcorrencia TipoOcorrencia,
                                                            int CodMotivo) {
     if (TipoOcorrencia == toRetornoInstrucaoRejeitada)
-        return TextoVotorantim(kInstrucaoRejeitadaVotorantim, CodMotivo);
+        return TextoVotorantim(
+            TextosDados::Tabela<TCodigoTexto>(u"votorantim", u"kInstrucaoRejeitadaVotorantim"), CodMotivo);
     if (TipoOcorrencia == toRetornoRegistroRecusado)
-        return TextoVotorantim(kRegistroRecusadoVotorantim, CodMotivo);
+        return TextoVotorantim(
+            TextosDados::Tabela<TCodigoTexto>(u"votorantim", u"kRegistroRecusadoVotorantim"), CodMotivo);
     return {};
 }
 
 TVizeTipoOcorrencia TVizeBancoVotorantim::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-    for (const TCodigoRemessaVotorantim& r : kCodigosRemessaVotorantim)
+    for (const TCodigoRemessaVotorantim& r :
+         TextosDados::Tabela<TCodigoRemessaVotorantim>(u"votorantim", u"kCodigosRemessaVotorantim"))
         if (r.codigo == CodOcorrencia) return r.tipo;
     return toRemessaRegistrar;
 }

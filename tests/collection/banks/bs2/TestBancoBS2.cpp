@@ -108,7 +108,10 @@ TEST(BancoBS2, ReturnAndTables) {
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoLiquidadoParcialmente), u"07");
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoConfRecebimentoInstEntradaNegativacaoExpressa), u"75");
     EXPECT_EQ(b.TipoOcorrenciaToCod(toRetornoConfirmaRecebimentoInstrucaoNaoNegativar), u"02");
-    // The motives are Inter's table.
+    // The remittance commands and the motives are Inter's tables.
+    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(2), toRemessaBaixar);
+    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(47), toRemessaCedenteSolicitaDispensaJuros);
+    EXPECT_EQ(b.CodOcorrenciaToTipoRemessa(3), toRemessaRegistrar);
     EXPECT_EQ(b.CodMotivoRejeicaoToDescricao(toRetornoAlegacaoDoSacado, 1461), u"QUE PAGARÁ O TÍTULO EM:");
     boleto.LayoutRemessa = c240;
     EXPECT_THROW(GerarLinhasRemessaFixas(boleto), qelt::Exception);

@@ -1,5 +1,6 @@
 // Banco Mercantil: the nosso-número block and its check digit, bar code, the CNAB 400
 // remittance and its return codes.
+#include "brasil/TitulosBancoBrasil.h"
 #include "collection/HarnessCNAB.h"
 #include "collection/banks/mercantil/BancoMercantil.h"
 

@@ -1,0 +1,225 @@
+#include "collection/TextosDados.h"
+
+#include "collection/BoletoTipos.h"
+#include "collection/DescricoesDados.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <deque>
+#include <map>
+#include <memory>
+
+namespace qelt::collection::TextosDados {
+
+struct TTabelasDados::TDados {
+    std::deque<QByteArray> textos; // the rows' columns point into these
+    std::map<QString, std::vector<TCodigoTexto>> tabelas;
+    std::map<QString, std::vector<std::vector<const char*>>> linhas;
+};
+
+namespace {
+
+struct TBruta {
+    QString base;
+    std::vector<QList<QByteArray>> linhas; // code and columns; a lone "-": dropped from the base
+};
+
+using TBrutas = std::map<QString, std::map<QString, TBruta>>; // folder, table
+
+std::vector<QList<QByteArray>> Resolver(const TBrutas& brutas, const QString& pasta, const QString& nome,
+                                        int profundidade = 0) {
+    const auto p = brutas.find(pasta);
+    if (p == brutas.end() || !p->second.count(nome) || profundidade > 8)
+        throw EVizeBoleto(QStringLiteral("Tabela \"%1\" do banco \"%2\" não declarada").arg(nome, pasta));
+    const TBruta& bruta = p->second.at(nome);
+    if (bruta.base.isEmpty()) return bruta.linhas;
+    const QString outra = bruta.base.contains(u':') ? bruta.base.section(u':', 0, 0) : pasta;
+    std::vector<QList<QByteArray>> linhas =
+        Resolver(brutas, outra, bruta.base.section(u':', -1), profundidade + 1);
+    for (const QList<QByteArray>& linha : bruta.linhas) {
+        const auto it = std::find_if(linhas.begin(), linhas.end(),
+                                     [&linha](const QList<QByteArray>& l) { return l[0] == linha[0]; });
+        if (linha.size() == 2 && linha[1] == "-") {
+            if (it != linhas.end()) linhas.erase(it);
+        } else if (it != linhas.end()) {
+            *it = linha;
+        } else {
+            linhas.push_back(linha);
+        }
+    }
+    return linhas;
+}
+
+// "\n", "\r" and "\t" stand for the control characters a text may hold; any other
+// backslash is the character itself.
+QByteArray SemEscapes(const QByteArray& texto) {
+    if (!texto.contains('\\')) return texto;
+    QByteArray limpo;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char c = texto[i], proximo = i + 1 < texto.size() ? texto[i + 1] : '\0';
+        if (c == '\\' && (proximo == 'n' || proximo == 'r' || proximo == 't')) {
+            limpo += proximo == 'n' ? '\n' : (proximo == 'r' ? '\r' : '\t');
+            ++i;
+        } else {
+            limpo += c;
+        }
+    }
+    return limpo;
+}
+
+std::map<QString, TBruta> Ler(const QByteArray& texto, const QString& origem) {
+    std::map<QString, TBruta> tabelas;
+    TBruta* aberta = nullptr;
+    const QList<QByteArray> linhas = texto.split('\n');
+    for (int n = 0; n < linhas.size(); ++n) {
+        const QByteArray& linha = linhas[n];
+        if (linha.isEmpty() || linha.startsWith('#')) continue;
+        const QList<QByteArray> partes = linha.split('\t');
+        if (partes[0] == "tabela" && partes.size() >= 2) {
+            aberta = &tabelas[QString::fromUtf8(partes[1])];
+            if (partes.size() > 2 && partes[2].startsWith("base="))
+                aberta->base = QString::fromUtf8(partes[2].mid(5));
+            continue;
+        }
+        if (!aberta || partes.size() < 2)
+            throw EVizeBoleto(QStringLiteral("Linha inválida em %1, linha %2").arg(origem).arg(n + 1));
+        QList<QByteArray> colunas;
+        for (const QByteArray& parte : partes)
+            colunas.append(SemEscapes(parte));
+        aberta->linhas.push_back(colunas);
+    }
+    return tabelas;
+}
+
+const TBrutas& Brutas() {
+    static const TBrutas brutas = [] {
+        TBrutas lidas;
+        DescricoesDados::LerArquivosDosBancos(
+            QStringLiteral("textos.tsv"),
+            [&lidas](const QString& pasta, const QString& caminho, const QByteArray& texto) {
+                lidas[pasta] = Ler(texto, caminho);
+            });
+        return lidas;
+    }();
+    return brutas;
+}
+
+void Montar(TTabelasDados::TDados& d, const TBrutas& brutas, const QString& pasta) {
+    for (const auto& [nome, bruta] : brutas.at(pasta)) {
+        std::vector<std::vector<const char*>>& linhas = d.linhas[nome];
+        std::vector<TCodigoTexto> tabela;
+        bool codigoTexto = true;
+        for (const QList<QByteArray>& colunas : Resolver(brutas, pasta, nome)) {
+            std::vector<const char*>& linha = linhas.emplace_back();
+            for (const QByteArray& coluna : colunas)
+                linha.push_back(d.textos.emplace_back(coluna).constData());
+            bool numero = false;
+            const int codigo = colunas[0].toInt(&numero);
+            codigoTexto = codigoTexto && numero && colunas.size() == 2;
+            if (codigoTexto) tabela.push_back({codigo, linha[1]});
+        }
+        if (codigoTexto) d.tabelas[nome] = std::move(tabela);
+    }
+}
+
+const TTabelasDados::TDados& Montadas(QStringView pasta, QStringView tabela) {
+    static const std::map<QString, TTabelasDados::TDados> montadas = [] {
+        std::map<QString, TTabelasDados::TDados> m;
+        for (const auto& [pasta, tabelas] : Brutas())
+            Montar(m[pasta], Brutas(), pasta);
+        return m;
+    }();
+    const auto p = montadas.find(pasta.toString());
+    if (p == montadas.end() || !p->second.linhas.count(tabela.toString()))
+        throw EVizeBoleto(QStringLiteral("Tabela \"%1\" do banco \"%2\" não declarada").arg(tabela, pasta));
+    return p->second;
+}
+
+const std::vector<TCodigoTexto>& CodigosTextos(const TTabelasDados::TDados& d, const QString& tabela,
+                                               const QString& pasta) {
+    const auto t = d.tabelas.find(tabela);
+    if (t == d.tabelas.end())
+        throw EVizeBoleto(
+            QStringLiteral("Tabela \"%1\" do banco \"%2\" não é de códigos e textos").arg(tabela, pasta));
+    return t->second;
+}
+
+} // namespace
+
+TTabelasDados::TTabelasDados(const QByteArray& texto, const QString& pasta, const QString& origem)
+    : d(std::make_shared<TDados>()) {
+    TBrutas brutas = Brutas();
+    brutas[pasta] = Ler(texto, origem);
+    Montar(*d, brutas, pasta);
+}
+
+const std::vector<TCodigoTexto>* TTabelasDados::Tabela(const QString& nome) const {
+    const auto it = d->tabelas.find(nome);
+    return it == d->tabelas.end() ? nullptr : &it->second;
+}
+
+const std::vector<TCodigoTexto>& Textos(QStringView pasta, QStringView tabela) {
+    return CodigosTextos(Montadas(pasta, tabela), tabela.toString(), pasta.toString());
+}
+
+const std::vector<std::vector<const char*>>& Linhas(QStringView pasta, QStringView tabela) {
+    return Montadas(pasta, tabela).linhas.at(tabela.toString());
+}
+
+std::vector<TTabelaMotivos::TGrupo> GruposMotivos(QStringView pasta, QStringView tabela) {
+    std::vector<TTabelaMotivos::TGrupo> grupos;
+    const char* anteriores = nullptr;
+    for (const std::vector<const char*>& l : Linhas(pasta, tabela)) {
+        if (l.size() != 3)
+            throw EVizeBoleto(
+                QStringLiteral("Tabela \"%1\" do banco \"%2\" não é de motivos").arg(tabela, pasta));
+        if (!anteriores || qstrcmp(anteriores, l[0]) != 0) {
+            TTabelaMotivos::TGrupo& grupo = grupos.emplace_back();
+            for (const QByteArray& tipo : QByteArray(l[0]).split(','))
+                grupo.tipos.push_back(TColuna(tipo.constData()));
+            anteriores = l[0];
+        }
+        grupos.back().textos.push_back({TColuna(l[1]), l[2]});
+    }
+    return grupos;
+}
+
+TVizeTipoOcorrencia TipoDoCodigo(QStringView pasta, QStringView tabela, int codigo,
+                                 TVizeTipoOcorrencia padrao) {
+    for (const std::vector<const char*>& l : Linhas(pasta, tabela))
+        if (l.size() >= 2 && int(TColuna(l[0])) == codigo) return TColuna(l[1]);
+    return padrao;
+}
+
+QString CodigoDoTipo(QStringView pasta, QStringView tabela, TVizeTipoOcorrencia tipo, QStringView padrao) {
+    for (const std::vector<const char*>& l : Linhas(pasta, tabela))
+        if (l.size() >= 2 && TVizeTipoOcorrencia(TColuna(l[0])) == tipo) return QString::fromUtf8(l[1]);
+    return padrao.toString();
+}
+
+const char* Texto(const std::vector<TCodigoTexto>& tabela, int codigo) {
+    for (const TCodigoTexto& linha : tabela)
+        if (linha.codigo == codigo) return linha.texto;
+    return nullptr;
+}
+
+TColuna::operator int() const {
+    return QByteArray(fTexto).toInt();
+}
+
+TColuna::operator TVizeTipoOcorrencia() const {
+    static const QHash<QString, TVizeTipoOcorrencia> tipos = [] {
+        QHash<QString, TVizeTipoOcorrencia> t;
+        for (int i = 0; i < TipoOcorrenciaCount; ++i)
+            t.insert(TipoOcorrenciaNome(TVizeTipoOcorrencia(i)), TVizeTipoOcorrencia(i));
+        return t;
+    }();
+    const auto it = tipos.constFind(QString::fromUtf8(fTexto));
+    if (it == tipos.constEnd())
+        throw EVizeBoleto(
+            QStringLiteral("Tipo de ocorrência desconhecido \"%1\"").arg(QString::fromUtf8(fTexto)));
+    return *it;
+}
+
+} // namespace qelt::collection::TextosDados
