@@ -1,0 +1,107 @@
+#include "platform/ui/ListaPeriodo.h"
+
+#include <QDate>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+
+namespace qelt::ui {
+
+TFiltroPeriodo FiltroPeriodo(QWidget* pai, int tamanhoPesquisa) {
+    TFiltroPeriodo f;
+    f.Caixa = new QGroupBox(QStringLiteral("F12 Filtro"), pai);
+    auto* fl = new QHBoxLayout(f.Caixa);
+    f.Inicio = new QLineEdit(f.Caixa);
+    f.Fim = new QLineEdit(f.Caixa);
+    for (QLineEdit* m : {f.Inicio, f.Fim})
+        m->setInputMask(QStringLiteral("99/99/9999;_"));
+    f.Filtrar = new QPushButton(QStringLiteral("Filtrar Período"), f.Caixa);
+    f.Filtrar->setAutoDefault(false);
+    f.Rotulo = new QLabel(f.Caixa);
+    f.Localizar = new QLineEdit(f.Caixa);
+    f.Localizar->setMaxLength(tamanhoPesquisa);
+    fl->addWidget(new QLabel(QStringLiteral("Período de "), f.Caixa));
+    fl->addWidget(f.Inicio);
+    fl->addWidget(new QLabel(QStringLiteral(" até "), f.Caixa));
+    fl->addWidget(f.Fim);
+    fl->addWidget(f.Filtrar);
+    fl->addWidget(f.Rotulo);
+    fl->addWidget(f.Localizar, 1);
+    PeriodoDoMes(f.Inicio, f.Fim);
+    return f;
+}
+
+void PeriodoDoMes(QLineEdit* inicio, QLineEdit* fim) {
+    const QDate hoje = QDate::currentDate();
+    inicio->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
+    fim->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void LigaFiltro(const TFiltroPeriodo& f, QTabBar* abas, QObject* contexto,
+                const std::function<void()>& filtra) {
+    QObject::connect(abas, &QTabBar::currentChanged, contexto, [filtra] { filtra(); });
+    QLineEdit* loc = f.Localizar;
+    QObject::connect(loc, &QLineEdit::textEdited, contexto, [loc, filtra](const QString& t) {
+        if (t != t.toUpper()) loc->setText(t.toUpper());
+        filtra();
+    });
+    QPushButton* botao = f.Filtrar;
+    QObject::connect(botao, &QPushButton::clicked, contexto, [botao, loc, filtra] {
+        botao->setEnabled(false);
+        filtra();
+        botao->setEnabled(true);
+        loc->setFocus();
+    });
+}
+
+QTabBar* Abas(std::initializer_list<const char*> titulos, QWidget* pai) {
+    auto* abas = new QTabBar(pai);
+    for (const char* t : titulos)
+        abas->addTab(QString::fromUtf8(t));
+    return abas;
+}
+
+QTableWidget* GradeLista(int colunas, QWidget* pai) {
+    auto* grade = new QTableWidget(0, colunas, pai);
+    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return grade;
+}
+
+QHBoxLayout* RodapeTotal(const QString& rotulo, const QString& zero, QLabel*& total, QWidget* pai) {
+    auto* rodape = new QHBoxLayout;
+    rodape->addWidget(new QLabel(rotulo, pai));
+    rodape->addWidget(total = new QLabel(zero, pai));
+    return rodape;
+}
+
+QPushButton* BotaoComando(QBoxLayout* faixa, const QString& texto, QWidget* pai, const char* nome) {
+    auto* b = new QPushButton(texto, pai);
+    if (nome) b->setObjectName(QLatin1String(nome));
+    b->setAutoDefault(false);
+    faixa->addWidget(b);
+    return b;
+}
+
+QHBoxLayout* BarraComandos(std::initializer_list<std::pair<QPushButton**, const char*>> comandos,
+                           QWidget* pai) {
+    auto* faixa = new QHBoxLayout;
+    for (const auto& [b, t] : comandos)
+        *b = BotaoComando(faixa, QString::fromUtf8(t), pai);
+    return faixa;
+}
+
+bool SetaNaGrade(QTableWidget* grade, const QKeyEvent* k) {
+    if (k->key() != Qt::Key_Up && k->key() != Qt::Key_Down) return false;
+    const int r = grade->currentRow() + (k->key() == Qt::Key_Up ? -1 : 1);
+    if (r >= 0 && r < grade->rowCount()) grade->setCurrentCell(r, 0);
+    return true;
+}
+
+} // namespace qelt::ui
