@@ -29,14 +29,8 @@ TListaOS::TListaOS(TTipoOrdem tipo, std::vector<TColuna> colunas, QWidget* paren
     l->addWidget(TabSet1 = ui::Abas({"Todas", "Aberta", "Finalizada", "Cancelada"}, this));
     DBGrid1 = ui::GradeLista(int(colunas_.size()), this);
     l->addWidget(DBGrid1, 1);
-    const ui::TFiltroPeriodo filtro = ui::FiltroPeriodo(this, 35);
-    maskInicio = filtro.Inicio;
-    maskFim = filtro.Fim;
-    edtLoc = filtro.Localizar;
-    btnFiltrar = filtro.Filtrar;
-    lblLocalizar = filtro.Rotulo;
+    l->addWidget(ui::FiltroPeriodo({maskInicio, maskFim, edtLoc, btnFiltrar, lblLocalizar}, this, 35));
     edtLoc->setPlaceholderText(QStringLiteral("Digite aqui sua pesquisa"));
-    l->addWidget(filtro.Caixa);
     auto* rodape = ui::RodapeTotal(QStringLiteral("TOTAL  |"), QStringLiteral("0,00"), lblTotal, this);
     rodape->addWidget(lblDescricao = new QLabel(this), 1);
     l->addLayout(rodape);

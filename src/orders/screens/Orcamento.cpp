@@ -48,14 +48,8 @@ TfrmOrcamento::TfrmOrcamento(QWidget* parent) : QWidget(parent), qryOrcamento(&c
     setObjectName(QStringLiteral("frmOrcamento"));
     setWindowTitle(QStringLiteral("Orçamentos"));
     auto* l = new QVBoxLayout(this);
-    const ui::TFiltroPeriodo filtro = ui::FiltroPeriodo(this, 35);
-    maskInicio = filtro.Inicio;
-    maskFim = filtro.Fim;
-    edtLoc = filtro.Localizar;
-    btnFiltrar = filtro.Filtrar;
-    lblLocalizar = filtro.Rotulo;
+    l->addWidget(ui::FiltroPeriodo({maskInicio, maskFim, edtLoc, btnFiltrar, lblLocalizar}, this, 35));
     edtLoc->setToolTip(QStringLiteral("Digite aqui sua pesquisa"));
-    l->addWidget(filtro.Caixa);
     l->addWidget(TabSet1 = ui::Abas({"Todos", "Aberto", "Fechado", "Cancelado", "Importado"}, this));
     DBGrid1 = ui::GradeLista(7, this);
     const int larguras[] = {80, 90, 550, 80, 170, 38, 90};
@@ -82,7 +76,7 @@ TfrmOrcamento::TfrmOrcamento(QWidget* parent) : QWidget(parent), qryOrcamento(&c
     pnlImpressao->hide();
     l->addWidget(pnlImpressao);
 
-    ui::LigaFiltro(filtro, TabSet1, this, [this] { MontaFiltro(); });
+    ui::LigaFiltro(TabSet1, edtLoc, btnFiltrar, this, [this] { MontaFiltro(); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmOrcamento::TituloClicado);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { cxAlterarClick(); });
     connect(cxNovo, &QPushButton::clicked, this, &TfrmOrcamento::cxNovoClick);

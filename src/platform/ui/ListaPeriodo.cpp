@@ -10,30 +10,31 @@
 #include <QTabBar>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace qelt::ui {
 
-TFiltroPeriodo FiltroPeriodo(QWidget* pai, int tamanhoPesquisa) {
-    TFiltroPeriodo f;
-    f.Caixa = new QGroupBox(QStringLiteral("F12 Filtro"), pai);
-    auto* fl = new QHBoxLayout(f.Caixa);
-    f.Inicio = new QLineEdit(f.Caixa);
-    f.Fim = new QLineEdit(f.Caixa);
+QGroupBox* FiltroPeriodo(const TFiltroPeriodo& f, QWidget* pai, int tamanhoPesquisa) {
+    auto* caixa = new QGroupBox(QStringLiteral("F12 Filtro"), pai);
+    auto* fl = new QHBoxLayout(caixa);
+    f.Inicio = new QLineEdit(caixa);
+    f.Fim = new QLineEdit(caixa);
     for (QLineEdit* m : {f.Inicio, f.Fim})
         m->setInputMask(QStringLiteral("99/99/9999;_"));
-    f.Filtrar = new QPushButton(QStringLiteral("Filtrar Período"), f.Caixa);
+    f.Filtrar = new QPushButton(QStringLiteral("Filtrar Período"), caixa);
     f.Filtrar->setAutoDefault(false);
-    f.Rotulo = new QLabel(f.Caixa);
-    f.Localizar = new QLineEdit(f.Caixa);
+    f.Rotulo = new QLabel(caixa);
+    f.Localizar = new QLineEdit(caixa);
     f.Localizar->setMaxLength(tamanhoPesquisa);
-    fl->addWidget(new QLabel(QStringLiteral("Período de "), f.Caixa));
+    fl->addWidget(new QLabel(QStringLiteral("Período de "), caixa));
     fl->addWidget(f.Inicio);
-    fl->addWidget(new QLabel(QStringLiteral(" até "), f.Caixa));
+    fl->addWidget(new QLabel(QStringLiteral(" até "), caixa));
     fl->addWidget(f.Fim);
     fl->addWidget(f.Filtrar);
     fl->addWidget(f.Rotulo);
     fl->addWidget(f.Localizar, 1);
     PeriodoDoMes(f.Inicio, f.Fim);
-    return f;
+    return caixa;
 }
 
 void PeriodoDoMes(QLineEdit* inicio, QLineEdit* fim) {
@@ -42,20 +43,18 @@ void PeriodoDoMes(QLineEdit* inicio, QLineEdit* fim) {
     fim->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
-void LigaFiltro(const TFiltroPeriodo& f, QTabBar* abas, QObject* contexto,
+void LigaFiltro(QTabBar* abas, QLineEdit* localizar, QPushButton* filtrar, QObject* contexto,
                 const std::function<void()>& filtra) {
     QObject::connect(abas, &QTabBar::currentChanged, contexto, [filtra] { filtra(); });
-    QLineEdit* loc = f.Localizar;
-    QObject::connect(loc, &QLineEdit::textEdited, contexto, [loc, filtra](const QString& t) {
-        if (t != t.toUpper()) loc->setText(t.toUpper());
+    QObject::connect(localizar, &QLineEdit::textEdited, contexto, [localizar, filtra](const QString& t) {
+        if (t != t.toUpper()) localizar->setText(t.toUpper());
         filtra();
     });
-    QPushButton* botao = f.Filtrar;
-    QObject::connect(botao, &QPushButton::clicked, contexto, [botao, loc, filtra] {
-        botao->setEnabled(false);
+    QObject::connect(filtrar, &QPushButton::clicked, contexto, [filtrar, localizar, filtra] {
+        filtrar->setEnabled(false);
         filtra();
-        botao->setEnabled(true);
-        loc->setFocus();
+        filtrar->setEnabled(true);
+        localizar->setFocus();
     });
 }
 
@@ -102,6 +101,13 @@ bool SetaNaGrade(QTableWidget* grade, const QKeyEvent* k) {
     const int r = grade->currentRow() + (k->key() == Qt::Key_Up ? -1 : 1);
     if (r >= 0 && r < grade->rowCount()) grade->setCurrentCell(r, 0);
     return true;
+}
+
+void LargurasProporcionais(QTableWidget* grade, std::initializer_list<int> centesimos, int largura) {
+    largura = std::max(largura, 800);
+    int i = 0;
+    for (int c : centesimos)
+        grade->setColumnWidth(i++, largura * c / 100);
 }
 
 } // namespace qelt::ui

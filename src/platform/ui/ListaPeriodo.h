@@ -22,21 +22,20 @@ namespace qelt::ui {
 // the total under it and the row of command buttons.
 
 // The "F12 Filtro" box: "Período de " and " até " masks opened on this month, the
-// "Filtrar Período" button, the search label and the search box.
+// "Filtrar Período" button, the search label and the search box, each stored where given.
 struct TFiltroPeriodo {
-    QGroupBox* Caixa;
-    QLineEdit *Inicio, *Fim, *Localizar;
-    QPushButton* Filtrar;
-    QLabel* Rotulo;
+    QLineEdit *&Inicio, *&Fim, *&Localizar;
+    QPushButton*& Filtrar;
+    QLabel*& Rotulo;
 };
-TFiltroPeriodo FiltroPeriodo(QWidget* pai, int tamanhoPesquisa);
+QGroupBox* FiltroPeriodo(const TFiltroPeriodo& f, QWidget* pai, int tamanhoPesquisa);
 
 // First day of this month to today, as "dd/MM/yyyy".
 void PeriodoDoMes(QLineEdit* inicio, QLineEdit* fim);
 
 // A tab change, a search typed (upper-cased) and the filter button rebuild the list; after
 // the button the search box has the focus.
-void LigaFiltro(const TFiltroPeriodo& f, QTabBar* abas, QObject* contexto,
+void LigaFiltro(QTabBar* abas, QLineEdit* localizar, QPushButton* filtrar, QObject* contexto,
                 const std::function<void()>& filtra);
 
 QTabBar* Abas(std::initializer_list<const char*> titulos, QWidget* pai);
@@ -54,5 +53,8 @@ QHBoxLayout* BarraComandos(std::initializer_list<std::pair<QPushButton**, const 
 
 // Up and Down typed in a search box move the grid's current row; true when it was one of them.
 bool SetaNaGrade(QTableWidget* grade, const QKeyEvent* k);
+
+// Each column's share (in hundredths) of `largura`, never less than 800 pixels.
+void LargurasProporcionais(QTableWidget* grade, std::initializer_list<int> centesimos, int largura);
 
 } // namespace qelt::ui

@@ -37,7 +37,6 @@ namespace {
 const char* const kTitulosCompra[] = {"Número",     "Dt.Emissão", "Dt.Entrada", "NºNota",
                                       "Fornecedor", "Chave",      "Total"};
 const char* const kCamposCompra[] = {"ID", "DTEMISSAO", "DTENTRADA", "NR_NOTA", "RAZAO", "CHAVE", "TOTAL"};
-const int kLargurasCompra[] = {6, 7, 8, 7, 32, 28, 7};
 
 QString PastaXmlCompra() {
     return QDir(os::ProgramFolder()).filePath(QStringLiteral("Xml_Compra"));
@@ -54,14 +53,9 @@ TfrmCompra::TfrmCompra(QWidget* parent) : QWidget(parent), qryCompra(&core::Dado
     topo->addWidget(
         lblEmpresa = new QLabel(core::Dados->qryEmpresa.TextoCampo(QStringLiteral("RAZAO")), this), 1);
     l->addLayout(topo);
-    const ui::TFiltroPeriodo filtro = ui::FiltroPeriodo(this, TListaCompras::TamanhoPesquisa);
-    maskInicio = filtro.Inicio;
-    maskFim = filtro.Fim;
-    edtLoc = filtro.Localizar;
-    btnFiltrar = filtro.Filtrar;
-    lblLocalizar = filtro.Rotulo;
+    l->addWidget(ui::FiltroPeriodo({maskInicio, maskFim, edtLoc, btnFiltrar, lblLocalizar}, this,
+                                   TListaCompras::TamanhoPesquisa));
     edtLoc->setToolTip(QStringLiteral("Digite aqui sua pesquisa"));
-    l->addWidget(filtro.Caixa);
     l->addWidget(TabSet1 = ui::Abas({"Todas", "Aberta", "Fechada", "Cancelada"}, this));
     l->addWidget(DBGrid1 = GradeCompras(7, this), 1);
     auto* rodape = ui::RodapeTotal(QStringLiteral("TOTAL DE COMPRAS |"), Dinheiro(0), lblTotal, this);
@@ -92,7 +86,7 @@ TfrmCompra::TfrmCompra(QWidget* parent) : QWidget(parent), qryCompra(&core::Dado
     pnlGerar->hide();
     l->addWidget(pnlGerar);
 
-    ui::LigaFiltro(filtro, TabSet1, this, [this] { MontaFiltro(); });
+    ui::LigaFiltro(TabSet1, edtLoc, btnFiltrar, this, [this] { MontaFiltro(); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmCompra::TituloClicado);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { cxAlterarClick(); });
     connect(cxNovo, &QPushButton::clicked, this, &TfrmCompra::cxNovoClick);
@@ -125,9 +119,7 @@ void TfrmCompra::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (mostrado_) return;
     mostrado_ = true;
-    const int largura = std::max(width(), 800);
-    for (int i = 0; i < 7; ++i)
-        DBGrid1->setColumnWidth(i, largura * kLargurasCompra[i] / 100);
+    ui::LargurasProporcionais(DBGrid1, {6, 7, 8, 7, 32, 28, 7}, width());
     vOrdem = QStringLiteral(" ASC");
     TituloClicado(0); // the same column again: newest first
     edtLoc->setFocus();

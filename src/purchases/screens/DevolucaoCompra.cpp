@@ -28,7 +28,6 @@ namespace {
 
 const char* const kTitulosLista[] = {"Código", "NºCompra", "Data", "Forncedor", "Total"};
 const char* const kCamposLista[] = {"CODIGO", "NUMERO_COMPRA", "DATA", "RAZAO", "TOTAL"};
-const int kLargurasLista[] = {6, 8, 8, 50, 10};
 
 const char* const kTitulosItens[] = {"Código", "Descrição", "Quantidade", "Qtd.Devolvida", "Preço", "Total"};
 const char* const kCamposItens[] = {"ID_PRODUTO",    "DESCRICAO", "QTD_COMPRADA",
@@ -256,13 +255,8 @@ TfrmDevolucaoCompra::TfrmDevolucaoCompra(QWidget* parent)
     setObjectName(QStringLiteral("frmDevolucaoCompra"));
     setWindowTitle(QStringLiteral("Devolução de Compra"));
     auto* l = new QVBoxLayout(this);
-    const ui::TFiltroPeriodo filtro = ui::FiltroPeriodo(this, TServicoDevolucaoCompra::TamanhoPesquisa);
-    maskInicio = filtro.Inicio;
-    maskFim = filtro.Fim;
-    edtLoc = filtro.Localizar;
-    btnFiltrar = filtro.Filtrar;
-    lblLocalizar = filtro.Rotulo;
-    l->addWidget(filtro.Caixa);
+    l->addWidget(ui::FiltroPeriodo({maskInicio, maskFim, edtLoc, btnFiltrar, lblLocalizar}, this,
+                                   TServicoDevolucaoCompra::TamanhoPesquisa));
     l->addWidget(TabSet1 = ui::Abas({"Todas", "Aberta", "Fechada"}, this));
     l->addWidget(DBGrid1 = GradeCompras(5, this), 1);
     auto* rodape = ui::RodapeTotal(QStringLiteral("TOTAL DE DEVOLUÇÕES |"), Dinheiro(0), lblTotal, this);
@@ -274,7 +268,7 @@ TfrmDevolucaoCompra::TfrmDevolucaoCompra(QWidget* parent)
                                     {&cxAtualizar, "F5 | Atualizar"},
                                     {&cxImprimir, "F7 | Imprimir"}},
                                    this));
-    ui::LigaFiltro(filtro, TabSet1, this, [this] { MontaFiltro(); });
+    ui::LigaFiltro(TabSet1, edtLoc, btnFiltrar, this, [this] { MontaFiltro(); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfrmDevolucaoCompra::TituloClicado);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { cxAlterarClick(); });
@@ -295,9 +289,7 @@ void TfrmDevolucaoCompra::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (mostrado_) return;
     mostrado_ = true;
-    const int largura = std::max(width(), 800);
-    for (int i = 0; i < 5; ++i)
-        DBGrid1->setColumnWidth(i, largura * kLargurasLista[i] / 100);
+    ui::LargurasProporcionais(DBGrid1, {6, 8, 8, 50, 10}, width());
     idx = -1;
     TituloClicado(0);
 }
