@@ -1,5 +1,7 @@
 #include "platform/ui/ListaPeriodo.h"
 
+#include "platform/ui/Dialogs.h"
+
 #include <QDate>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,6 +13,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <exception>
 
 namespace qelt::ui {
 
@@ -94,6 +97,18 @@ QHBoxLayout* BarraComandos(std::initializer_list<std::pair<QPushButton**, const 
     for (const auto& [b, t] : comandos)
         *b = BotaoComando(faixa, QString::fromUtf8(t), pai);
     return faixa;
+}
+
+void ComAguarde(QWidget* botao, QWidget* aviso, const std::function<void()>& acao) {
+    botao->setEnabled(false);
+    aviso->show();
+    try {
+        acao();
+    } catch (const std::exception& e) {
+        ShowError(QString::fromUtf8(e.what()));
+    }
+    aviso->hide();
+    botao->setEnabled(true);
 }
 
 bool SetaNaGrade(QTableWidget* grade, const QKeyEvent* k) {

@@ -51,6 +51,9 @@ QPushButton* BotaoComando(QBoxLayout* faixa, const QString& texto, QWidget* pai,
 QHBoxLayout* BarraComandos(std::initializer_list<std::pair<QPushButton**, const char*>> comandos,
                            QWidget* pai);
 
+// Runs `acao` with `botao` disabled and `aviso` shown meanwhile; a failure is shown.
+void ComAguarde(QWidget* botao, QWidget* aviso, const std::function<void()>& acao);
+
 // Up and Down typed in a search box move the grid's current row; true when it was one of them.
 bool SetaNaGrade(QTableWidget* grade, const QKeyEvent* k);
 

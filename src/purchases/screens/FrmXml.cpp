@@ -236,15 +236,7 @@ void TFrmXml::proximaLinha() {
 }
 
 void TFrmXml::protege(QPushButton* botao, const std::function<void()>& acao) {
-    botao->setEnabled(false);
-    pnlAguarde->show();
-    try {
-        acao();
-    } catch (const std::exception& e) {
-        ui::ShowError(QString::fromUtf8(e.what()));
-    }
-    pnlAguarde->hide();
-    botao->setEnabled(true);
+    ui::ComAguarde(botao, pnlAguarde, acao);
 }
 
 void TFrmXml::btnImportarClick() {

@@ -220,15 +220,7 @@ void TfrmAuditor_Fiscal::celulaAlterada(int r, int c) {
 }
 
 void TfrmAuditor_Fiscal::espera(QPushButton* botao, const std::function<void()>& acao) {
-    botao->setEnabled(false);
-    pnlAguarde->show();
-    try {
-        acao();
-    } catch (const std::exception& e) {
-        ui::ShowError(QString::fromUtf8(e.what()));
-    }
-    pnlAguarde->hide();
-    botao->setEnabled(true);
+    ui::ComAguarde(botao, pnlAguarde, acao);
 }
 
 bool TfrmAuditor_Fiscal::descarta(const QString& pergunta) {
