@@ -5,6 +5,7 @@
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "orders/screens/CamposOS.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ListaPeriodo.h"
 
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -25,41 +26,15 @@ TListaOS::TListaOS(TTipoOrdem tipo, std::vector<TColuna> colunas, QWidget* paren
     : QWidget(parent), tipo_(tipo), colunas_(std::move(colunas)), qryOS_Master(&core::Dados->Conexao) {
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
-    TabSet1 = new QTabBar(this);
-    for (const char* t : {"Todas", "Aberta", "Finalizada", "Cancelada"}) TabSet1->addTab(QString::fromUtf8(t));
-    l->addWidget(TabSet1);
-    DBGrid1 = new QTableWidget(0, int(colunas_.size()), this);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->addWidget(TabSet1 = ui::Abas({"Todas", "Aberta", "Finalizada", "Cancelada"}, this));
+    DBGrid1 = ui::GradeLista(int(colunas_.size()), this);
     l->addWidget(DBGrid1, 1);
-    auto* filtro = new QGroupBox(QStringLiteral("F12 Filtro"), this);
-    auto* fl = new QHBoxLayout(filtro);
-    maskInicio = new QLineEdit(filtro);
-    maskFim = new QLineEdit(filtro);
-    for (QLineEdit* m : {maskInicio, maskFim}) m->setInputMask(QStringLiteral("99/99/9999;_"));
-    btnFiltrar = new QPushButton(QStringLiteral("Filtrar Período"), filtro);
-    lblLocalizar = new QLabel(filtro);
-    edtLoc = new QLineEdit(filtro);
-    edtLoc->setMaxLength(35);
+    l->addWidget(ui::FiltroPeriodo({maskInicio, maskFim, edtLoc, btnFiltrar, lblLocalizar}, this, 35));
     edtLoc->setPlaceholderText(QStringLiteral("Digite aqui sua pesquisa"));
-    fl->addWidget(new QLabel(QStringLiteral("Período de "), filtro));
-    fl->addWidget(maskInicio);
-    fl->addWidget(new QLabel(QStringLiteral(" até "), filtro));
-    fl->addWidget(maskFim);
-    fl->addWidget(btnFiltrar);
-    fl->addWidget(lblLocalizar);
-    fl->addWidget(edtLoc, 1);
-    l->addWidget(filtro);
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(new QLabel(QStringLiteral("TOTAL  |"), this));
-    rodape->addWidget(lblTotal = new QLabel(QStringLiteral("0,00"), this));
+    auto* rodape = ui::RodapeTotal(QStringLiteral("TOTAL  |"), QStringLiteral("0,00"), lblTotal, this);
     rodape->addWidget(lblDescricao = new QLabel(this), 1);
     l->addLayout(rodape);
 
-    const QDate hoje = QDate::currentDate();
-    maskInicio->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
-    maskFim->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
     QStringList titulos;
     for (const auto& c : colunas_) titulos << c.Titulo;
     DBGrid1->setHorizontalHeaderLabels(titulos);
@@ -218,14 +193,8 @@ bool TListaOS::LiberaAlteracao(QWidget* botao, const QString& pergunta) const {
 }
 
 bool TListaOS::eventFilter(QObject* o, QEvent* e) {
-    if (o == edtLoc && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Up || k == Qt::Key_Down) {
-            const int r = DBGrid1->currentRow() + (k == Qt::Key_Down ? 1 : -1);
-            if (r >= 0 && r < DBGrid1->rowCount()) DBGrid1->setCurrentCell(r, 0);
-            return true;
-        }
-    }
+    if (o == edtLoc && e->type() == QEvent::KeyPress && ui::SetaNaGrade(DBGrid1, static_cast<QKeyEvent*>(e)))
+        return true;
     return QWidget::eventFilter(o, e);
 }
 

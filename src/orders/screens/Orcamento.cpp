@@ -11,6 +11,7 @@
 #include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ListaPeriodo.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,50 +48,25 @@ TfrmOrcamento::TfrmOrcamento(QWidget* parent) : QWidget(parent), qryOrcamento(&c
     setObjectName(QStringLiteral("frmOrcamento"));
     setWindowTitle(QStringLiteral("Orçamentos"));
     auto* l = new QVBoxLayout(this);
-    auto* filtro = new QGroupBox(QStringLiteral("F12 Filtro"), this);
-    auto* fl = new QHBoxLayout(filtro);
-    maskInicio = new QLineEdit(filtro);
-    maskFim = new QLineEdit(filtro);
-    for (QLineEdit* m : {maskInicio, maskFim}) m->setInputMask(QStringLiteral("99/99/9999;_"));
-    btnFiltrar = new QPushButton(QStringLiteral("Filtrar Período"), filtro);
-    lblLocalizar = new QLabel(filtro);
-    edtLoc = new QLineEdit(filtro);
-    edtLoc->setMaxLength(35);
+    l->addWidget(ui::FiltroPeriodo({maskInicio, maskFim, edtLoc, btnFiltrar, lblLocalizar}, this, 35));
     edtLoc->setToolTip(QStringLiteral("Digite aqui sua pesquisa"));
-    fl->addWidget(new QLabel(QStringLiteral("Período de "), filtro));
-    fl->addWidget(maskInicio);
-    fl->addWidget(new QLabel(QStringLiteral(" até "), filtro));
-    fl->addWidget(maskFim);
-    fl->addWidget(btnFiltrar);
-    fl->addWidget(lblLocalizar);
-    fl->addWidget(edtLoc, 1);
-    l->addWidget(filtro);
-    TabSet1 = new QTabBar(this);
-    for (const char* t : {"Todos", "Aberto", "Fechado", "Cancelado", "Importado"}) TabSet1->addTab(QString::fromUtf8(t));
-    l->addWidget(TabSet1);
-    DBGrid1 = new QTableWidget(0, 7, this);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->addWidget(TabSet1 = ui::Abas({"Todos", "Aberto", "Fechado", "Cancelado", "Importado"}, this));
+    DBGrid1 = ui::GradeLista(7, this);
     const int larguras[] = {80, 90, 550, 80, 170, 38, 90};
     for (int i = 0; i < 7; ++i) DBGrid1->setColumnWidth(i, larguras[i]);
     l->addWidget(DBGrid1, 1);
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(new QLabel(QStringLiteral("TOTAL  |"), this));
-    rodape->addWidget(lblTotal = new QLabel(QStringLiteral("0,00"), this));
+    auto* rodape = ui::RodapeTotal(QStringLiteral("TOTAL  |"), QStringLiteral("0,00"), lblTotal, this);
     rodape->addStretch(1);
     l->addLayout(rodape);
-    auto* botoes = new QHBoxLayout;
-    const std::pair<QPushButton**, const char*> comandos[] = {
-        {&cxNovo, "F2 | Novo"},        {&cxAlterar, "F3 | Alterar"}, {&cxCancelar, "F4 | Cancelar"},
-        {&cxAtualizar, "F5 | Atualizar"}, {&cxImp, "F6 | Imprimir"},   {&cxView, "F7 | Visualizar"},
-        {&cxEmail, "F9 | Email"},      {&cxWhats, "F10 | Whats"}};
-    for (const auto& [b, t] : comandos) {
-        *b = new QPushButton(QString::fromUtf8(t), this);
-        (*b)->setAutoDefault(false);
-        botoes->addWidget(*b);
-    }
-    l->addLayout(botoes);
+    l->addLayout(ui::BarraComandos({{&cxNovo, "F2 | Novo"},
+                                    {&cxAlterar, "F3 | Alterar"},
+                                    {&cxCancelar, "F4 | Cancelar"},
+                                    {&cxAtualizar, "F5 | Atualizar"},
+                                    {&cxImp, "F6 | Imprimir"},
+                                    {&cxView, "F7 | Visualizar"},
+                                    {&cxEmail, "F9 | Email"},
+                                    {&cxWhats, "F10 | Whats"}},
+                                   this));
     pnlImpressao = new QGroupBox(QStringLiteral("Impressão | Orçamento"), this);
     auto* pl = new QHBoxLayout(pnlImpressao);
     Button1 = new QPushButton(QStringLiteral("Visualizar"), pnlImpressao);
@@ -100,21 +76,7 @@ TfrmOrcamento::TfrmOrcamento(QWidget* parent) : QWidget(parent), qryOrcamento(&c
     pnlImpressao->hide();
     l->addWidget(pnlImpressao);
 
-    const QDate hoje = QDate::currentDate();
-    maskInicio->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
-    maskFim->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
-
-    connect(TabSet1, &QTabBar::currentChanged, this, [this] { MontaFiltro(); });
-    connect(edtLoc, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t != t.toUpper()) edtLoc->setText(t.toUpper());
-        MontaFiltro();
-    });
-    connect(btnFiltrar, &QPushButton::clicked, this, [this] {
-        btnFiltrar->setEnabled(false);
-        MontaFiltro();
-        btnFiltrar->setEnabled(true);
-        edtLoc->setFocus();
-    });
+    ui::LigaFiltro(TabSet1, edtLoc, btnFiltrar, this, [this] { MontaFiltro(); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmOrcamento::TituloClicado);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { cxAlterarClick(); });
     connect(cxNovo, &QPushButton::clicked, this, &TfrmOrcamento::cxNovoClick);
@@ -414,11 +376,7 @@ void TfrmOrcamento::keyPressEvent(QKeyEvent* e) {
 bool TfrmOrcamento::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
-        if (o == edtLoc && (k == Qt::Key_Up || k == Qt::Key_Down)) {
-            const int r = DBGrid1->currentRow() + (k == Qt::Key_Down ? 1 : -1);
-            if (r >= 0 && r < DBGrid1->rowCount()) DBGrid1->setCurrentCell(r, 0);
-            return true;
-        }
+        if (o == edtLoc && ui::SetaNaGrade(DBGrid1, static_cast<QKeyEvent*>(e))) return true;
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
             if (o == maskInicio) {
                 maskFim->setFocus();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -115,6 +116,16 @@ TModalHandler SetModalHandler(TModalHandler handler) {
 int ExecModal(QDialog& dialog) {
     if (modalHandler) return modalHandler(dialog);
     return dialog.exec();
+}
+
+bool TeclaDeRelatorio(QDialog& dialog, const QKeyEvent* k, const std::function<void()>& imprime) {
+    if (k->key() == Qt::Key_Escape) {
+        dialog.reject();
+        return true;
+    }
+    if (k->key() != Qt::Key_F4) return false;
+    imprime();
+    return true;
 }
 
 } // namespace qelt::ui

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QDialog;
+class QKeyEvent;
 
 namespace qelt::ui {
 
@@ -58,6 +59,9 @@ bool AskYesNo(const QString& text, const QString& caption = QString());
 using TModalHandler = std::function<int(QDialog&)>;
 TModalHandler SetModalHandler(TModalHandler handler);
 int ExecModal(QDialog& dialog);
+
+// A report's parameter dialog: Esc closes it, F4 runs `imprime`; true when it was one of them.
+bool TeclaDeRelatorio(QDialog& dialog, const QKeyEvent* k, const std::function<void()>& imprime);
 
 // Installs scripted messages for the scope of a test and restores the previous ones.
 class TScopedMessages {

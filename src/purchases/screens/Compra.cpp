@@ -8,6 +8,7 @@
 #include "platform/os/Os.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ListaPeriodo.h"
 #include "purchases/PacoteCompras.h"
 #include "purchases/screens/CadCompra.h"
 #include "purchases/screens/FrmXml.h"
@@ -36,7 +37,6 @@ namespace {
 const char* const kTitulosCompra[] = {"Número",     "Dt.Emissão", "Dt.Entrada", "NºNota",
                                       "Fornecedor", "Chave",      "Total"};
 const char* const kCamposCompra[] = {"ID", "DTEMISSAO", "DTENTRADA", "NR_NOTA", "RAZAO", "CHAVE", "TOTAL"};
-const int kLargurasCompra[] = {6, 7, 8, 7, 32, 28, 7};
 
 QString PastaXmlCompra() {
     return QDir(os::ProgramFolder()).filePath(QStringLiteral("Xml_Compra"));
@@ -53,57 +53,23 @@ TfrmCompra::TfrmCompra(QWidget* parent) : QWidget(parent), qryCompra(&core::Dado
     topo->addWidget(
         lblEmpresa = new QLabel(core::Dados->qryEmpresa.TextoCampo(QStringLiteral("RAZAO")), this), 1);
     l->addLayout(topo);
-    auto* filtro = new QGroupBox(QStringLiteral("F12 Filtro"), this);
-    auto* fl = new QHBoxLayout(filtro);
-    maskInicio = new QLineEdit(filtro);
-    maskFim = new QLineEdit(filtro);
-    for (QLineEdit* m : {maskInicio, maskFim})
-        m->setInputMask(QStringLiteral("99/99/9999;_"));
-    btnFiltrar = new QPushButton(QStringLiteral("Filtrar Período"), filtro);
-    btnFiltrar->setAutoDefault(false);
-    lblLocalizar = new QLabel(filtro);
-    edtLoc = new QLineEdit(filtro);
-    edtLoc->setMaxLength(TListaCompras::TamanhoPesquisa);
+    l->addWidget(ui::FiltroPeriodo({maskInicio, maskFim, edtLoc, btnFiltrar, lblLocalizar}, this,
+                                   TListaCompras::TamanhoPesquisa));
     edtLoc->setToolTip(QStringLiteral("Digite aqui sua pesquisa"));
-    fl->addWidget(new QLabel(QStringLiteral("Período de "), filtro));
-    fl->addWidget(maskInicio);
-    fl->addWidget(new QLabel(QStringLiteral(" até "), filtro));
-    fl->addWidget(maskFim);
-    fl->addWidget(btnFiltrar);
-    fl->addWidget(lblLocalizar);
-    fl->addWidget(edtLoc, 1);
-    l->addWidget(filtro);
-    TabSet1 = new QTabBar(this);
-    for (const char* t : {"Todas", "Aberta", "Fechada", "Cancelada"})
-        TabSet1->addTab(QString::fromUtf8(t));
-    l->addWidget(TabSet1);
-    DBGrid1 = new QTableWidget(0, 7, this);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setStyleSheet(QStringLiteral(
-        "QTableWidget::item:selected { background: silver; color: black; font-weight: bold; }"));
-    l->addWidget(DBGrid1, 1);
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(new QLabel(QStringLiteral("TOTAL DE COMPRAS |"), this));
-    rodape->addWidget(lblTotal = new QLabel(Dinheiro(0), this));
+    l->addWidget(TabSet1 = ui::Abas({"Todas", "Aberta", "Fechada", "Cancelada"}, this));
+    l->addWidget(DBGrid1 = GradeCompras(7, this), 1);
+    auto* rodape = ui::RodapeTotal(QStringLiteral("TOTAL DE COMPRAS |"), Dinheiro(0), lblTotal, this);
     rodape->addStretch(1);
     l->addLayout(rodape);
-    auto* botoes = new QHBoxLayout;
-    const std::pair<QPushButton**, const char*> comandos[] = {{&cxNovo, "F2 | Novo"},
-                                                              {&cxAlterar, "F3 | Alterar"},
-                                                              {&cxCancelar, "F4 | Cancelar"},
-                                                              {&cxAtualizar, "F5 | Atualizar"},
-                                                              {&cxLerXML, "F6 | Ler XML"},
-                                                              {&cxImprimir, "F7 | Imprimir"},
-                                                              {&cxVisualizar, "F8 | Visualizar"},
-                                                              {&cxPDF, "F9 | Fechar Mês"}};
-    for (const auto& [b, t] : comandos) {
-        *b = new QPushButton(QString::fromUtf8(t), this);
-        (*b)->setAutoDefault(false);
-        botoes->addWidget(*b);
-    }
-    l->addLayout(botoes);
+    l->addLayout(ui::BarraComandos({{&cxNovo, "F2 | Novo"},
+                                    {&cxAlterar, "F3 | Alterar"},
+                                    {&cxCancelar, "F4 | Cancelar"},
+                                    {&cxAtualizar, "F5 | Atualizar"},
+                                    {&cxLerXML, "F6 | Ler XML"},
+                                    {&cxImprimir, "F7 | Imprimir"},
+                                    {&cxVisualizar, "F8 | Visualizar"},
+                                    {&cxPDF, "F9 | Fechar Mês"}},
+                                   this));
     pnlGerar = new QGroupBox(QStringLiteral("Gerar PDF / XML"), this);
     auto* gl = new QFormLayout(pnlGerar);
     edtArquivo = new QLineEdit(pnlGerar);
@@ -120,19 +86,7 @@ TfrmCompra::TfrmCompra(QWidget* parent) : QWidget(parent), qryCompra(&core::Dado
     pnlGerar->hide();
     l->addWidget(pnlGerar);
 
-    PeriodoDoMes(maskInicio, maskFim);
-
-    connect(TabSet1, &QTabBar::currentChanged, this, [this] { MontaFiltro(); });
-    connect(edtLoc, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t != t.toUpper()) edtLoc->setText(t.toUpper());
-        MontaFiltro();
-    });
-    connect(btnFiltrar, &QPushButton::clicked, this, [this] {
-        btnFiltrar->setEnabled(false);
-        MontaFiltro();
-        btnFiltrar->setEnabled(true);
-        edtLoc->setFocus();
-    });
+    ui::LigaFiltro(TabSet1, edtLoc, btnFiltrar, this, [this] { MontaFiltro(); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmCompra::TituloClicado);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { cxAlterarClick(); });
     connect(cxNovo, &QPushButton::clicked, this, &TfrmCompra::cxNovoClick);
@@ -165,9 +119,7 @@ void TfrmCompra::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (mostrado_) return;
     mostrado_ = true;
-    const int largura = std::max(width(), 800);
-    for (int i = 0; i < 7; ++i)
-        DBGrid1->setColumnWidth(i, largura * kLargurasCompra[i] / 100);
+    ui::LargurasProporcionais(DBGrid1, {6, 7, 8, 7, 32, 28, 7}, width());
     vOrdem = QStringLiteral(" ASC");
     TituloClicado(0); // the same column again: newest first
     edtLoc->setFocus();
@@ -317,10 +269,7 @@ void TfrmCompra::cxImprimirClick() {
         lista.PreparaItens(itens, id);
         itens.Open();
         report::TRelatorio rel;
-        if (!rel.LoadFromFile(QStringLiteral("RelCompra")))
-            throw ECompra(QStringLiteral("Relatório não encontrado: ") +
-                          report::TRelatorio::CaminhoModelo("RelCompra"));
-        rel.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);
+        CarregaRelatorio(rel, QStringLiteral("RelCompra"));
         rel.RegistrarDataSet(QStringLiteral("frxDBCompra"), compra);
         rel.RegistrarDataSet(QStringLiteral("frxDBItens"), itens);
         rel.ShowReport();
@@ -364,10 +313,7 @@ void TfrmCompra::btnGerarClick() {
             inicio, fim,
             [&](data::TQuery& compras, const QString& pdf) {
                 report::TRelatorio rel;
-                if (!rel.LoadFromFile(QStringLiteral("RelCompras")))
-                    throw ECompra(QStringLiteral("Relatório não encontrado: ") +
-                                  report::TRelatorio::CaminhoModelo("RelCompras"));
-                rel.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);
+                CarregaRelatorio(rel, QStringLiteral("RelCompras"));
                 rel.RegistrarDataSet(QStringLiteral("frxDBCompra"), compras);
                 rel.Variavel(QStringLiteral("PERIODO"), periodoTexto);
                 rel.PrepareReport();
@@ -435,11 +381,7 @@ bool TfrmCompra::eventFilter(QObject* o, QEvent* e) {
         btnFiltrar->setFocus();
         return true;
     }
-    if (o == edtLoc && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
-        const int r = DBGrid1->currentRow() + (k->key() == Qt::Key_Up ? -1 : 1);
-        if (r >= 0 && r < DBGrid1->rowCount()) DBGrid1->setCurrentCell(r, 0);
-        return true;
-    }
+    if (o == edtLoc && ui::SetaNaGrade(DBGrid1, k)) return true;
     return QWidget::eventFilter(o, e);
 }
 

@@ -5,6 +5,7 @@
 #include "core/dados/SessaoDados.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ListaPeriodo.h"
 #include "purchases/Tabelas.h"
 #include "purchases/screens/TelaLista.h"
 
@@ -27,7 +28,6 @@ namespace {
 
 const char* const kTitulosLista[] = {"Código", "NºCompra", "Data", "Forncedor", "Total"};
 const char* const kCamposLista[] = {"CODIGO", "NUMERO_COMPRA", "DATA", "RAZAO", "TOTAL"};
-const int kLargurasLista[] = {6, 8, 8, 50, 10};
 
 const char* const kTitulosItens[] = {"Código", "Descrição", "Quantidade", "Qtd.Devolvida", "Preço", "Total"};
 const char* const kCamposItens[] = {"ID_PRODUTO",    "DESCRICAO", "QTD_COMPRADA",
@@ -255,64 +255,20 @@ TfrmDevolucaoCompra::TfrmDevolucaoCompra(QWidget* parent)
     setObjectName(QStringLiteral("frmDevolucaoCompra"));
     setWindowTitle(QStringLiteral("Devolução de Compra"));
     auto* l = new QVBoxLayout(this);
-    auto* filtro = new QGroupBox(QStringLiteral("F12 Filtro"), this);
-    auto* fl = new QHBoxLayout(filtro);
-    maskInicio = new QLineEdit(filtro);
-    maskFim = new QLineEdit(filtro);
-    for (QLineEdit* m : {maskInicio, maskFim})
-        m->setInputMask(QStringLiteral("99/99/9999;_"));
-    btnFiltrar = new QPushButton(QStringLiteral("Filtrar Período"), filtro);
-    btnFiltrar->setAutoDefault(false);
-    lblLocalizar = new QLabel(filtro);
-    edtLoc = new QLineEdit(filtro);
-    edtLoc->setMaxLength(TServicoDevolucaoCompra::TamanhoPesquisa);
-    fl->addWidget(new QLabel(QStringLiteral("Período de "), filtro));
-    fl->addWidget(maskInicio);
-    fl->addWidget(new QLabel(QStringLiteral(" até "), filtro));
-    fl->addWidget(maskFim);
-    fl->addWidget(btnFiltrar);
-    fl->addWidget(lblLocalizar);
-    fl->addWidget(edtLoc, 1);
-    l->addWidget(filtro);
-    TabSet1 = new QTabBar(this);
-    for (const char* t : {"Todas", "Aberta", "Fechada"})
-        TabSet1->addTab(QString::fromUtf8(t));
-    l->addWidget(TabSet1);
-    DBGrid1 = new QTableWidget(0, 5, this);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setStyleSheet(QStringLiteral(
-        "QTableWidget::item:selected { background: silver; color: black; font-weight: bold; }"));
-    l->addWidget(DBGrid1, 1);
-    auto* rodape = new QHBoxLayout;
-    rodape->addWidget(new QLabel(QStringLiteral("TOTAL DE DEVOLUÇÕES |"), this));
-    rodape->addWidget(lblTotal = new QLabel(Dinheiro(0), this));
+    l->addWidget(ui::FiltroPeriodo({maskInicio, maskFim, edtLoc, btnFiltrar, lblLocalizar}, this,
+                                   TServicoDevolucaoCompra::TamanhoPesquisa));
+    l->addWidget(TabSet1 = ui::Abas({"Todas", "Aberta", "Fechada"}, this));
+    l->addWidget(DBGrid1 = GradeCompras(5, this), 1);
+    auto* rodape = ui::RodapeTotal(QStringLiteral("TOTAL DE DEVOLUÇÕES |"), Dinheiro(0), lblTotal, this);
     rodape->addStretch(1);
     l->addLayout(rodape);
-    auto* botoes = new QHBoxLayout;
-    const std::pair<QPushButton**, const char*> comandos[] = {{&cxNovo, "F2 | Novo"},
-                                                              {&cxAlterar, "F3 | Alterar"},
-                                                              {&cxVisualizar, "F4 | Visualizar"},
-                                                              {&cxAtualizar, "F5 | Atualizar"},
-                                                              {&cxImprimir, "F7 | Imprimir"}};
-    for (const auto& [b, t] : comandos) {
-        *b = new QPushButton(QString::fromUtf8(t), this);
-        (*b)->setAutoDefault(false);
-        botoes->addWidget(*b);
-    }
-    l->addLayout(botoes);
-    PeriodoDoMes(maskInicio, maskFim);
-
-    connect(TabSet1, &QTabBar::currentChanged, this, [this] { MontaFiltro(); });
-    connect(edtLoc, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t != t.toUpper()) edtLoc->setText(t.toUpper());
-        MontaFiltro();
-    });
-    connect(btnFiltrar, &QPushButton::clicked, this, [this] {
-        MontaFiltro();
-        edtLoc->setFocus();
-    });
+    l->addLayout(ui::BarraComandos({{&cxNovo, "F2 | Novo"},
+                                    {&cxAlterar, "F3 | Alterar"},
+                                    {&cxVisualizar, "F4 | Visualizar"},
+                                    {&cxAtualizar, "F5 | Atualizar"},
+                                    {&cxImprimir, "F7 | Imprimir"}},
+                                   this));
+    ui::LigaFiltro(TabSet1, edtLoc, btnFiltrar, this, [this] { MontaFiltro(); });
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfrmDevolucaoCompra::TituloClicado);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { cxAlterarClick(); });
@@ -333,9 +289,7 @@ void TfrmDevolucaoCompra::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (mostrado_) return;
     mostrado_ = true;
-    const int largura = std::max(width(), 800);
-    for (int i = 0; i < 5; ++i)
-        DBGrid1->setColumnWidth(i, largura * kLargurasLista[i] / 100);
+    ui::LargurasProporcionais(DBGrid1, {6, 8, 8, 50, 10}, width());
     idx = -1;
     TituloClicado(0);
 }
@@ -438,10 +392,7 @@ void TfrmDevolucaoCompra::cxImprimirClick() {
         cabecalho.Open();
         itens.Open();
         report::TRelatorio rel;
-        if (!rel.LoadFromFile(QStringLiteral("RelDevolucaoCompra")))
-            throw ECompra(QStringLiteral("Relatório não encontrado: ") +
-                          report::TRelatorio::CaminhoModelo(QStringLiteral("RelDevolucaoCompra")));
-        rel.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);
+        CarregaRelatorio(rel, QStringLiteral("RelDevolucaoCompra"));
         rel.RegistrarDataSet(QStringLiteral("frxDBPV"), cabecalho);
         rel.RegistrarDataSet(QStringLiteral("frxDBItens"), itens);
         rel.ShowReport();
@@ -484,14 +435,8 @@ void TfrmDevolucaoCompra::keyPressEvent(QKeyEvent* e) {
 }
 
 bool TfrmDevolucaoCompra::eventFilter(QObject* o, QEvent* e) {
-    if (o == edtLoc && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) {
-            const int r = DBGrid1->currentRow() + (k->key() == Qt::Key_Up ? -1 : 1);
-            if (r >= 0 && r < DBGrid1->rowCount()) DBGrid1->setCurrentCell(r, 0);
-            return true;
-        }
-    }
+    if (o == edtLoc && e->type() == QEvent::KeyPress && ui::SetaNaGrade(DBGrid1, static_cast<QKeyEvent*>(e)))
+        return true;
     return QWidget::eventFilter(o, e);
 }
 

@@ -5,6 +5,7 @@
 #include "fiscal/nfe/NotasFiscais.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ListaPeriodo.h"
 #include "purchases/CompraXml.h"
 #include "purchases/VinculoXml.h"
 #include "purchases/screens/CadCompra.h"
@@ -81,22 +82,17 @@ TFrmXml::TFrmXml(TVarianteXml variante, QWidget* parent)
     };
     auto* layout = new QVBoxLayout(this);
     auto* faixa = new QHBoxLayout;
-    auto botao = [&](QPushButton*& b, const char* nome, const QString& texto) {
-        b = new QPushButton(texto, this);
-        b->setObjectName(QLatin1String(nome));
-        b->setAutoDefault(false);
-        faixa->addWidget(b);
-    };
-    botao(btnImportar, "btnImportar", QStringLiteral("Importar XML"));
-    botao(btnFinalizar, "btnFinalizar", QStringLiteral("Finalizar Importação"));
-    botao(btnCadastrar, "btnCadastrar", QStringLiteral("Cadastrar"));
-    botao(btnLoc, "btnLoc", QStringLiteral("Pesquisar"));
-    botao(btnDesvincular, "btnDesvincular", QStringLiteral("Desvincular"));
-    botao(btnGrupo, "btnGrupo", QStringLiteral("Grupo"));
-    botao(btnCadAuto, "btnCadAuto", QStringLiteral("Cadastrar Todos"));
-    botao(btnDesvincularTodos, "btnDesvincularTodos", QStringLiteral("Desvincular Todos"));
-    botao(BtnPreco, "BtnPreco", QStringLiteral("Alterar Preços"));
-    botao(btnSobre, "btnSobre", QStringLiteral("Sobre"));
+    btnImportar = ui::BotaoComando(faixa, QStringLiteral("Importar XML"), this, "btnImportar");
+    btnFinalizar = ui::BotaoComando(faixa, QStringLiteral("Finalizar Importação"), this, "btnFinalizar");
+    btnCadastrar = ui::BotaoComando(faixa, QStringLiteral("Cadastrar"), this, "btnCadastrar");
+    btnLoc = ui::BotaoComando(faixa, QStringLiteral("Pesquisar"), this, "btnLoc");
+    btnDesvincular = ui::BotaoComando(faixa, QStringLiteral("Desvincular"), this, "btnDesvincular");
+    btnGrupo = ui::BotaoComando(faixa, QStringLiteral("Grupo"), this, "btnGrupo");
+    btnCadAuto = ui::BotaoComando(faixa, QStringLiteral("Cadastrar Todos"), this, "btnCadAuto");
+    btnDesvincularTodos =
+        ui::BotaoComando(faixa, QStringLiteral("Desvincular Todos"), this, "btnDesvincularTodos");
+    BtnPreco = ui::BotaoComando(faixa, QStringLiteral("Alterar Preços"), this, "BtnPreco");
+    btnSobre = ui::BotaoComando(faixa, QStringLiteral("Sobre"), this, "btnSobre");
     faixa->addStretch();
     layout->addLayout(faixa);
     pnlAguarde = new QLabel(QStringLiteral("Aguarde..."), this);
@@ -240,15 +236,7 @@ void TFrmXml::proximaLinha() {
 }
 
 void TFrmXml::protege(QPushButton* botao, const std::function<void()>& acao) {
-    botao->setEnabled(false);
-    pnlAguarde->show();
-    try {
-        acao();
-    } catch (const std::exception& e) {
-        ui::ShowError(QString::fromUtf8(e.what()));
-    }
-    pnlAguarde->hide();
-    botao->setEnabled(true);
+    ui::ComAguarde(botao, pnlAguarde, acao);
 }
 
 void TFrmXml::btnImportarClick() {

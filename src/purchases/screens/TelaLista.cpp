@@ -1,7 +1,11 @@
 #include "purchases/screens/TelaLista.h"
 
+#include "core/dados/Dados.h"
 #include "platform/Exception.h"
+#include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ListaPeriodo.h"
+#include "purchases/Registro.h"
 
 #include <QDate>
 #include <QLineEdit>
@@ -39,10 +43,11 @@ bool LePeriodo(const QLineEdit* inicio, const QLineEdit* fim, QDate& de, QDate& 
     return true;
 }
 
-void PeriodoDoMes(QLineEdit* inicio, QLineEdit* fim) {
-    const QDate hoje = QDate::currentDate();
-    inicio->setText(QDate(hoje.year(), hoje.month(), 1).toString(QStringLiteral("dd/MM/yyyy")));
-    fim->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));
+QTableWidget* GradeCompras(int colunas, QWidget* pai) {
+    QTableWidget* grade = ui::GradeLista(colunas, pai);
+    grade->setStyleSheet(QStringLiteral(
+        "QTableWidget::item:selected { background: silver; color: black; font-weight: bold; }"));
+    return grade;
 }
 
 QString MarcaTitulo(QTableWidget* grade, const QStringList& titulos, int coluna) {
@@ -61,6 +66,13 @@ void PintaLinha(QTableWidget* grade, int linha) {
     const QColor impar(0xE7, 0xEC, 0xF1), par(0xF5, 0xF8, 0xFA);
     for (int c = 0; c < grade->columnCount(); ++c)
         if (auto* it = grade->item(linha, c)) it->setBackground(linha % 2 == 0 ? impar : par);
+}
+
+void CarregaRelatorio(report::TRelatorio& rel, const QString& modelo) {
+    if (!rel.LoadFromFile(modelo))
+        throw ECompra(QStringLiteral("Relatório não encontrado: ") +
+                      report::TRelatorio::CaminhoModelo(modelo));
+    rel.RegistrarDataSet(QStringLiteral("frxDBEmpresa"), core::Dados->qryEmpresa);
 }
 
 } // namespace qelt::purchases

@@ -4,6 +4,7 @@
 #include "core/dados/SessaoDados.h"
 #include "platform/os/Os.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ListaPeriodo.h"
 #include "purchases/Tabelas.h"
 #include "registers/produtos/screens/CadProduto.h"
 
@@ -76,16 +77,11 @@ TfrmAuditor_Fiscal::TfrmAuditor_Fiscal(QWidget* parent) : QDialog(parent) {
     };
     auto* layout = new QVBoxLayout(this);
     auto* faixa = new QHBoxLayout;
-    auto botao = [&](QPushButton*& b, const char* nome, const QString& rotulo) {
-        b = new QPushButton(rotulo, this);
-        b->setObjectName(QLatin1String(nome));
-        b->setAutoDefault(false);
-        faixa->addWidget(b);
-    };
-    botao(btnImportar, "btnImportar", QStringLiteral("Importar XML"));
-    botao(btnFinalizar, "btnFinalizar", QStringLiteral("Finalizar Importação"));
-    botao(dxBarLargeButton2, "dxBarLargeButton2", QStringLiteral("Limpar Tela"));
-    botao(dxBarLargeButton3, "dxBarLargeButton3", QStringLiteral("Atualizar Cadastros"));
+    btnImportar = ui::BotaoComando(faixa, QStringLiteral("Importar XML"), this, "btnImportar");
+    btnFinalizar = ui::BotaoComando(faixa, QStringLiteral("Finalizar Importação"), this, "btnFinalizar");
+    dxBarLargeButton2 = ui::BotaoComando(faixa, QStringLiteral("Limpar Tela"), this, "dxBarLargeButton2");
+    dxBarLargeButton3 =
+        ui::BotaoComando(faixa, QStringLiteral("Atualizar Cadastros"), this, "dxBarLargeButton3");
     faixa->addStretch();
     layout->addLayout(faixa);
     pnlAguarde = new QLabel(QStringLiteral("Aguarde..."), this);
@@ -224,15 +220,7 @@ void TfrmAuditor_Fiscal::celulaAlterada(int r, int c) {
 }
 
 void TfrmAuditor_Fiscal::espera(QPushButton* botao, const std::function<void()>& acao) {
-    botao->setEnabled(false);
-    pnlAguarde->show();
-    try {
-        acao();
-    } catch (const std::exception& e) {
-        ui::ShowError(QString::fromUtf8(e.what()));
-    }
-    pnlAguarde->hide();
-    botao->setEnabled(true);
+    ui::ComAguarde(botao, pnlAguarde, acao);
 }
 
 bool TfrmAuditor_Fiscal::descarta(const QString& pergunta) {

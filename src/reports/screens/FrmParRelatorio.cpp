@@ -36,26 +36,14 @@ TfrmParRelatorio::TfrmParRelatorio(const QString& titulo, QWidget* parent)
 }
 
 bool TfrmParRelatorio::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress && o->isWidgetType() && isAncestorOf(static_cast<QWidget*>(o))) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_F4 || k->key() == Qt::Key_Escape) {
-            keyPressEvent(k);
-            return true;
-        }
-    }
+    if (e->type() == QEvent::KeyPress && o->isWidgetType() && isAncestorOf(static_cast<QWidget*>(o)) &&
+        ui::TeclaDeRelatorio(*this, static_cast<QKeyEvent*>(e), [this] { btnImpClick(); }))
+        return true;
     return QDialog::eventFilter(o, e);
 }
 
 void TfrmParRelatorio::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        reject();
-        return;
-    }
-    if (e->key() == Qt::Key_F4) {
-        btnImpClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (!ui::TeclaDeRelatorio(*this, e, [this] { btnImpClick(); })) QDialog::keyPressEvent(e);
 }
 
 void TfrmParRelatorio::showEvent(QShowEvent* e) {
@@ -163,7 +151,8 @@ void TfrmParRelatorio::btnImpClick() {
     }
     // a missing template is said, never an empty silence
     if (!frxReport.LoadFromFile(modelo)) {
-        ui::ShowMessage(QStringLiteral("Relatório não encontrado: ") + report::TRelatorio::CaminhoModelo(modelo));
+        ui::ShowMessage(QStringLiteral("Relatório não encontrado: ") +
+                        report::TRelatorio::CaminhoModelo(modelo));
         return;
     }
     frxReport.ShowReport();

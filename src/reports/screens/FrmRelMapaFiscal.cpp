@@ -343,26 +343,14 @@ void TfrmRelMapaFiscal::terminou(const QString& erro, const QString& erroEmail) 
 }
 
 bool TfrmRelMapaFiscal::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress && o->isWidgetType() && isAncestorOf(static_cast<QWidget*>(o))) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_F4 || k->key() == Qt::Key_Escape) {
-            keyPressEvent(k);
-            return true;
-        }
-    }
+    if (e->type() == QEvent::KeyPress && o->isWidgetType() && isAncestorOf(static_cast<QWidget*>(o)) &&
+        ui::TeclaDeRelatorio(*this, static_cast<QKeyEvent*>(e), [this] { btnImpClick(); }))
+        return true;
     return QDialog::eventFilter(o, e);
 }
 
 void TfrmRelMapaFiscal::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        reject();
-        return;
-    }
-    if (e->key() == Qt::Key_F4) {
-        btnImpClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+    if (!ui::TeclaDeRelatorio(*this, e, [this] { btnImpClick(); })) QDialog::keyPressEvent(e);
 }
 
 void TfrmRelMapaFiscal::reject() {
