@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/core/webservices/DistDFeInt.h"
 #include "fiscal/nfe/eventos/AdmCSCNFCe.h"
 #include "fiscal/nfe/ws/NFeWebService.h"
@@ -68,28 +69,12 @@ private:
 };
 
 // Sends a ready-made XML to a given address and action and returns the raw SOAP body.
-class TNFeEnvioWebService : public TNFeWebService {
+class TNFeEnvioWebService : public TDFeEnvioWebServiceDe<TNFeWebService> {
 public:
     explicit TNFeEnvioWebService(TVizeNFe* AOwner);
     QString ClassName() const override { return QStringLiteral("TNFeEnvioWebService"); }
     void Clear() override;
     bool Executar() override { return TNFeWebService::Executar(); }
-
-    QString XMLEnvio;
-    QString URLEnvio;
-    QString SoapActionEnvio;
-    const QString& Versao() const { return versao_; }
-
-protected:
-    void DefinirURL() override;
-    void DefinirServicoEAction() override;
-    void DefinirDadosMsg() override;
-    bool TratarResposta() override;
-    QString GerarVersaoDadosSoap() override;
-    QString GerarMsgErro(const std::exception&) override;
-
-private:
-    QString versao_;
 };
 
 } // namespace qelt::fiscal::nfe

@@ -1,0 +1,141 @@
+#pragma once
+#include "fiscal/core/tabelas/ConversaoDFe.h"
+#include "fiscal/core/webservices/ConsCad.h"
+#include "fiscal/core/webservices/DFeWebServiceDocumento.h"
+
+#include <QDateTime>
+#include <QString>
+#include <exception>
+#include <memory>
+
+namespace qelt::fiscal {
+
+class TRetDistDFeInt;
+
+// What the register query of every fiscal component keeps: the one key asked for and the
+// authority's answer.
+class TDFeCadastroConsultado {
+public:
+    const QString& IE() const { return ie_; }
+    const QString& CNPJ() const { return cnpj_; }
+    const QString& CPF() const { return cpf_; }
+    // Setting one of the three to a value clears the other two.
+    void SetIE(const QString& v);
+    void SetCNPJ(const QString& v);
+    void SetCPF(const QString& v);
+
+    const QString& versao() const { return versao_; }
+    const QString& verAplic() const { return verAplic_; }
+    int cStat() const { return cStat_; }
+    const QString& xMotivo() const { return xMotivo_; }
+    const QDateTime& DhCons() const { return dhCons_; }
+    int cUF() const { return cUF_; }
+    TRetConsCad& RetConsCad() const { return *ret_; }
+
+protected:
+    // Forgets the last answer; the state code starts as the configured one.
+    void LimparCadastro(int cUFConfigurado);
+    TConsCad PedidoCadastro(const QString& UF, const QString& versao) const;
+    // Reads the answer body; true when the register was found (111 or 112).
+    bool LerCadastro(const QString& retWS);
+    QString MsgLogCadastro() const;
+
+private:
+    QString ie_, cnpj_, cpf_, versao_, verAplic_, xMotivo_;
+    int cStat_ = 0, cUF_ = 0;
+    QDateTime dhCons_;
+    std::unique_ptr<TRetConsCad> ret_ = std::make_unique<TRetConsCad>();
+};
+
+// What the number voiding of every fiscal component keeps: the justification and the
+// authority's answer.
+class TDFeNumerosInutilizados {
+public:
+    const QString& Justificativa() const { return justificativa_; }
+
+    const QString& versao() const { return versao_; }
+    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
+    const QString& verAplic() const { return verAplic_; }
+    int cStat() const { return cStat_; }
+    const QString& xMotivo() const { return xMotivo_; }
+    int cUF() const { return cUF_; }
+    const QDateTime& dhRecbto() const { return dhRecbto_; }
+
+protected:
+    // The refusal of a justification, empty when it is good; `documento` completes
+    // "numeração ..." ("da Nota Fiscal Eletronica", "do Conhecimento Eletronico").
+    static QString ErroJustificativa(const QString& texto, const QString& documento);
+    void LimparInutilizacao();
+    template <class TRet> void LerInutilizacao(const TRet& r) {
+        versao_ = r.versao;
+        tpAmb_ = r.tpAmb;
+        verAplic_ = r.verAplic;
+        cStat_ = r.cStat;
+        xMotivo_ = r.xMotivo;
+        cUF_ = r.cUF;
+        dhRecbto_ = r.dhRecbto;
+    }
+    QString MsgLogInutilizacao() const;
+
+    QString justificativa_;
+    TpcnTipoAmbiente tpAmb_ = taHomologacao;
+    int cUF_ = 0;
+
+private:
+    QString versao_, verAplic_, xMotivo_;
+    int cStat_ = 0;
+    QDateTime dhRecbto_;
+};
+
+// The log and error texts of the distribution of documents of interest.
+QString MsgLogDistDFe(const TRetDistDFeInt& ret);
+QString MsgErroDistDFe();
+
+// The version attribute of a ready-made message (empty when it has none).
+QString VersaoDoXmlEnvio(const QString& xml);
+
+// The sender of a ready-made XML to a given address and action, over a component's call
+// base: it returns the SOAP body as it came.
+template <class TBase> class TDFeEnvioWebServiceDe : public TBase {
+public:
+    using TBase::TBase;
+
+    void Clear() override {
+        TBase::Clear();
+        versao_.clear();
+    }
+
+    QString XMLEnvio;
+    QString URLEnvio;
+    QString SoapActionEnvio;
+    const QString& Versao() const { return versao_; }
+
+protected:
+    void DefinirURL() override { this->FPURL = URLEnvio; }
+    void DefinirServicoEAction() override {
+        this->FPServico = SoapActionEnvio;
+        this->FPSoapAction = SoapActionEnvio;
+    }
+    void DefinirDadosMsg() override {
+        versao_ = VersaoDoXmlEnvio(XMLEnvio);
+        this->FPDadosMsg = XMLEnvio;
+    }
+    QString GerarVersaoDadosSoap() override {
+        return QStringLiteral("<versaoDados>") + versao_ + QStringLiteral("</versaoDados>");
+    }
+    bool TratarResposta() override {
+        // The body under any prefix; an answer without one is a failure, never an empty success.
+        this->FPRetWS = ConteudoElementoDFe(this->FPRetornoWS, QStringLiteral("Body"));
+        this->VerificarSemResposta();
+        return true;
+    }
+    QString GerarMsgErro(const std::exception&) override {
+        return QStringLiteral("WebService: ") + this->FPServico +
+               QStringLiteral("\r\n- Inativo ou Inoperante tente novamente.");
+    }
+
+private:
+    QString versao_;
+};
+
+} // namespace qelt::fiscal
