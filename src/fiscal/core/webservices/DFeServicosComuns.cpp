@@ -1,5 +1,6 @@
 #include "fiscal/core/webservices/DFeServicosComuns.h"
 
+#include "fiscal/core/webservices/Configuracoes.h"
 #include "fiscal/core/webservices/DistDFeInt.h"
 
 #include <QRegularExpression>
@@ -77,12 +78,15 @@ QString TDFeNumerosInutilizados::ErroJustificativa(const QString& texto, const Q
     return {};
 }
 
-void TDFeNumerosInutilizados::LimparInutilizacao() {
+void TDFeRespostaServico::LimparResposta(const TConfiguracoes* conf) {
     versao_.clear();
     verAplic_.clear();
     xMotivo_.clear();
     cStat_ = 0;
     dhRecbto_ = QDateTime();
+    if (!conf) return;
+    tpAmb_ = conf->WebServices().Ambiente;
+    cUF_ = conf->WebServices().UFCodigo();
 }
 
 QString TDFeNumerosInutilizados::MsgLogInutilizacao() const {

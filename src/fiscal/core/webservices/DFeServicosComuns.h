@@ -10,6 +10,7 @@
 
 namespace qelt::fiscal {
 
+class TConfiguracoes;
 class TRetDistDFeInt;
 
 // What the register query of every fiscal component keeps: the one key asked for and the
@@ -47,12 +48,10 @@ private:
     std::unique_ptr<TRetConsCad> ret_ = std::make_unique<TRetConsCad>();
 };
 
-// What the number voiding of every fiscal component keeps: the justification and the
-// authority's answer.
-class TDFeNumerosInutilizados {
+// The head of an authority's answer that the document services of every fiscal component
+// keep and show alike.
+class TDFeRespostaServico {
 public:
-    const QString& Justificativa() const { return justificativa_; }
-
     const QString& versao() const { return versao_; }
     TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
     const QString& verAplic() const { return verAplic_; }
@@ -62,29 +61,42 @@ public:
     const QDateTime& dhRecbto() const { return dhRecbto_; }
 
 protected:
-    // The refusal of a justification, empty when it is good; `documento` completes
-    // "numeração ..." ("da Nota Fiscal Eletronica", "do Conhecimento Eletronico").
-    static QString ErroJustificativa(const QString& texto, const QString& documento);
-    void LimparInutilizacao();
-    template <class TRet> void LerInutilizacao(const TRet& r) {
+    // Forgets the last answer; environment and state start as configured (kept without
+    // settings).
+    void LimparResposta(const TConfiguracoes* conf);
+    // The head fields every answer has; the receipt time is each answer's own.
+    template <class TRet> void LerResposta(const TRet& r) {
         versao_ = r.versao;
         tpAmb_ = r.tpAmb;
         verAplic_ = r.verAplic;
         cStat_ = r.cStat;
         xMotivo_ = r.xMotivo;
         cUF_ = r.cUF;
+    }
+
+    QString versao_, verAplic_, xMotivo_;
+    TpcnTipoAmbiente tpAmb_ = taHomologacao;
+    int cStat_ = 0, cUF_ = 0;
+    QDateTime dhRecbto_;
+};
+
+// What the number voiding of every fiscal component keeps: the justification and the
+// authority's answer.
+class TDFeNumerosInutilizados : public TDFeRespostaServico {
+public:
+    const QString& Justificativa() const { return justificativa_; }
+
+protected:
+    // The refusal of a justification, empty when it is good; `documento` completes
+    // "numeração ..." ("da Nota Fiscal Eletronica", "do Conhecimento Eletronico").
+    static QString ErroJustificativa(const QString& texto, const QString& documento);
+    template <class TRet> void LerInutilizacao(const TRet& r) {
+        LerResposta(r);
         dhRecbto_ = r.dhRecbto;
     }
     QString MsgLogInutilizacao() const;
 
     QString justificativa_;
-    TpcnTipoAmbiente tpAmb_ = taHomologacao;
-    int cUF_ = 0;
-
-private:
-    QString versao_, verAplic_, xMotivo_;
-    int cStat_ = 0;
-    QDateTime dhRecbto_;
 };
 
 // The log and error texts of the distribution of documents of interest.

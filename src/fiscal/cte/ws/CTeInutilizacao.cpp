@@ -168,12 +168,8 @@ void TCTeInutilizacao::Clear() {
     FPLayout = LayCTeInutilizacao;
     FPArqEnv = QStringLiteral("ped-inu");
     FPArqResp = QStringLiteral("inu");
-    LimparInutilizacao();
+    LimparResposta(FPConfiguracoes);
     xmlProcInut_.clear();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
 }
 
 void TCTeInutilizacao::SetJustificativa(const QString& valor) {
@@ -235,8 +231,8 @@ bool TCTeInutilizacao::TratarResposta() {
     r.LerXml();
     LerInutilizacao(r);
     protocolo_ = r.nProt;
-    FPMsg = xMotivo();
-    if (cStat() == 102 || cStat() == 682) {
+    FPMsg = xMotivo_;
+    if (cStat_ == 102 || cStat_ == 682) {
         // The root the published schema names: procInutCTe.
         xmlProcInut_ = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><procInutCTe versao=\"") +
                        FPVersaoServico + QStringLiteral("\" xmlns=\"") + kNsInut + QStringLiteral("\">") +
@@ -247,7 +243,7 @@ bool TCTeInutilizacao::TratarResposta() {
         nomeArquivo_ = pasta + GerarPrefixoArquivo() + QStringLiteral("-procInutCTe.xml");
         if (a.Salvar) CTe().Gravar(nomeArquivo_, xmlProcInut_, QString(), true);
     }
-    return cStat() == 102;
+    return cStat_ == 102;
 }
 
 QString TCTeInutilizacao::GerarMsgLog() {

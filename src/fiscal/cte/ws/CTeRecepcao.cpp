@@ -123,18 +123,10 @@ void TCTeRecepcao::Clear() {
     FPLayout = LayCTeRecepcao;
     FPArqEnv = QStringLiteral("env-lot");
     FPArqResp = QStringLiteral("rec");
-    versao_.clear();
     TMed_ = 0;
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
     recibo_.clear();
-    dhRecbto_ = QDateTime();
     protocolo_.clear();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
+    LimparResposta(FPConfiguracoes);
     retLote_ = std::make_unique<TretEnvDFe>();
     retSincrono_ = std::make_unique<TRetConsSitCTe>(FPVersaoServico);
 }
@@ -244,12 +236,7 @@ bool TCTeRecepcao::TratarResposta() {
         TretEnvDFe& r = *retLote_;
         r.XmlRetorno = FPRetWS;
         r.LerXml();
-        versao_ = r.versao;
-        tpAmb_ = r.tpAmb;
-        verAplic_ = r.verAplic;
-        cStat_ = r.cStat;
-        xMotivo_ = r.xMotivo;
-        cUF_ = r.cUF;
+        LerResposta(r);
         dhRecbto_ = r.infRec.dhRecbto;
         TMed_ = r.infRec.tMed;
         FPMsg = xMotivo_;
@@ -281,10 +268,7 @@ bool TCTeRecepcao::TratarResposta() {
     TRetConsSitCTe& r = *retSincrono_;
     r.XmlRetorno = texto;
     r.LerXml();
-    versao_ = r.versao;
-    tpAmb_ = r.tpAmb;
-    verAplic_ = r.verAplic;
-    cUF_ = r.cUF;
+    LerResposta(r);
     cStat_ = r.protCTe.cStat > 0 ? r.protCTe.cStat : r.cStat;
     xMotivo_ = r.protCTe.xMotivo.isEmpty() ? r.xMotivo : r.protCTe.xMotivo;
     FPMsg = xMotivo_;

@@ -20,13 +20,9 @@ void TNFeInutilizacao::Clear() {
     FPLayout = LayNfeInutilizacao;
     FPArqEnv = QStringLiteral("ped-inu");
     FPArqResp = QStringLiteral("inu");
-    LimparInutilizacao();
+    LimparResposta(FPConfiguracoes);
     Protocolo.clear();
     xmlProcInut_.clear();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
 }
 
 void TNFeInutilizacao::SetJustificativa(const QString& valor) {
@@ -100,8 +96,8 @@ bool TNFeInutilizacao::TratarResposta() {
     r.LerXml();
     LerInutilizacao(r);
     Protocolo = r.nProt;
-    FPMsg = xMotivo();
-    if (cStat() == 102 || cStat() == 563) {
+    FPMsg = xMotivo_;
+    if (cStat_ == 102 || cStat_ == 563) {
         const QString pedido = SemDeclaracaoXml(FPDadosMsg);
         xmlProcInut_ = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ProcInutNFe versao=\"") +
                        FPVersaoServico + QStringLiteral("\" xmlns=\"") + QLatin1String(kNameSpaceNFe) +
@@ -113,7 +109,7 @@ bool TNFeInutilizacao::TratarResposta() {
         NomeArquivo = pasta + GerarPrefixoArquivo() + QStringLiteral("-procInutNFe.xml");
         if (a.Salvar) NFe().Gravar(NomeArquivo, xmlProcInut_, QString(), true);
     }
-    return cStat() == 102;
+    return cStat_ == 102;
 }
 
 QString TNFeInutilizacao::GerarPrefixoArquivo() {

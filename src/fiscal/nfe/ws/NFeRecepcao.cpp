@@ -89,17 +89,9 @@ void TNFeRecepcao::Clear() {
     FPArqEnv = QStringLiteral("env-lot");
     FPArqResp = QStringLiteral("rec");
     recibo_.clear();
-    versao_.clear();
-    verAplic_.clear();
-    xMotivo_.clear();
     protocolo_.clear();
-    cStat_ = 0;
     TMed_ = 0;
-    dhRecbto_ = QDateTime();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
+    LimparResposta(FPConfiguracoes);
     retSincrono_ = std::make_unique<TRetConsSitNFe>(QString());
     retAssincrono_ = std::make_unique<TretEnvDFe>();
 }
@@ -214,14 +206,9 @@ bool TNFeRecepcao::TratarResposta() {
         TretEnvDFe& r = *retAssincrono_;
         r.XmlRetorno = texto;
         r.LerXml();
-        versao_ = r.versao;
-        tpAmb_ = r.tpAmb;
-        verAplic_ = r.verAplic;
-        cStat_ = r.cStat;
-        xMotivo_ = r.xMotivo;
+        LerResposta(r);
         dhRecbto_ = r.infRec.dhRecbto;
         TMed_ = r.infRec.tMed;
-        cUF_ = r.cUF;
         FPMsg = xMotivo_;
         recibo_ = r.infRec.nRec;
         return cStat_ == 103;
@@ -236,12 +223,9 @@ bool TNFeRecepcao::TratarResposta() {
     TRetConsSitNFe& r = *retSincrono_;
     r.XmlRetorno = sit;
     r.LerXml();
-    versao_ = r.versao;
-    tpAmb_ = r.tpAmb;
-    verAplic_ = r.verAplic;
+    LerResposta(r);
     dhRecbto_ = r.dhRecbto;
     recibo_ = r.nRec;
-    cUF_ = r.cUF;
     cStat_ = r.protNFe.cStat > 0 ? r.protNFe.cStat : r.cStat;
     xMotivo_ = !r.protNFe.xMotivo.isEmpty() ? r.protNFe.xMotivo : r.xMotivo;
     FPMsg = xMotivo_;
