@@ -78,6 +78,16 @@ QString TDFeNumerosInutilizados::ErroJustificativa(const QString& texto, const Q
     return {};
 }
 
+void TDFeNumerosInutilizados::DefinirFaixa(const QString& ACNPJ, int AAno, int AModelo, int ASerie,
+                                           int ANumeroInicial, int ANumeroFinal) {
+    CNPJ = ACNPJ;
+    Modelo = AModelo;
+    Serie = ASerie;
+    Ano = AAno;
+    NumeroInicial = ANumeroInicial;
+    NumeroFinal = ANumeroFinal;
+}
+
 void TDFeRespostaServico::LimparResposta(const TConfiguracoes* conf) {
     versao_.clear();
     verAplic_.clear();

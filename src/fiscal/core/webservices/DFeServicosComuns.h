@@ -84,6 +84,17 @@ protected:
 // authority's answer.
 class TDFeNumerosInutilizados : public TDFeRespostaServico {
 public:
+    explicit TDFeNumerosInutilizados(int modeloPadrao) : Modelo(modeloPadrao) {}
+
+    QString CNPJ;
+    int Modelo;
+    int Serie = 0;
+    int Ano = 0;
+    int NumeroInicial = 0;
+    int NumeroFinal = 0;
+    // The range asked for, all at once.
+    void DefinirFaixa(const QString& ACNPJ, int AAno, int AModelo, int ASerie, int ANumeroInicial,
+                      int ANumeroFinal);
     const QString& Justificativa() const { return justificativa_; }
 
 protected:

@@ -158,7 +158,7 @@ bool TinutCTe::LerXMLFromString(const QString& AXML) {
 
 // ---------------------------------------------------------------------------------------
 
-TCTeInutilizacao::TCTeInutilizacao(TVizeCTe* AOwner) : TCTeWebService(AOwner) {
+TCTeInutilizacao::TCTeInutilizacao(TVizeCTe* AOwner) : TCTeWebService(AOwner), TDFeNumerosInutilizados(57) {
     TCTeInutilizacao::Clear();
 }
 

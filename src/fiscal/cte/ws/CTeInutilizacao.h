@@ -71,12 +71,6 @@ public:
 
     const QString& ID() const { return id_; }
     const QString& Protocolo() const { return protocolo_; }
-    int Modelo = 57;
-    int Serie = 0;
-    QString CNPJ;
-    int Ano = 0;
-    int NumeroInicial = 0;
-    int NumeroFinal = 0;
     // Trimmed; an empty or short text is refused through the component.
     void SetJustificativa(const QString& valor);
     const QString& XML_procInutCTe() const { return xmlProcInut_; }

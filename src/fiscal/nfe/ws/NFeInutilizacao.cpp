@@ -10,7 +10,7 @@
 
 namespace qelt::fiscal::nfe {
 
-TNFeInutilizacao::TNFeInutilizacao(TVizeNFe* AOwner) : TNFeWebService(AOwner) {
+TNFeInutilizacao::TNFeInutilizacao(TVizeNFe* AOwner) : TNFeWebService(AOwner), TDFeNumerosInutilizados(55) {
     TNFeInutilizacao::Clear();
 }
 

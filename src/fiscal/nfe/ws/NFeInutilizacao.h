@@ -13,12 +13,6 @@ public:
     QString ClassName() const override { return QStringLiteral("TNFeInutilizacao"); }
     void Clear() override;
 
-    QString CNPJ;
-    int Modelo = 55;
-    int Serie = 0;
-    int Ano = 0;
-    int NumeroInicial = 0;
-    int NumeroFinal = 0;
     // Trimmed; empty or shorter than 15 characters is refused through the component.
     void SetJustificativa(const QString& valor);
     QString ID;
