@@ -109,6 +109,16 @@ QString TDFeNumerosInutilizados::MsgLogInutilizacao() const {
 
 // ---------------------------------------------------------------------------------------
 
+void TDFeEventoEnviado::LimparEvento(const TConfiguracoes* conf) {
+    cStat_ = 0;
+    xMotivo_.clear();
+    cnpj_.clear();
+    ie_.clear();
+    if (conf) tpAmb_ = conf->WebServices().Ambiente;
+}
+
+// ---------------------------------------------------------------------------------------
+
 QString MsgLogDistDFe(const TRetDistDFeInt& ret) {
     return FormatarLogDFe(
         QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus "

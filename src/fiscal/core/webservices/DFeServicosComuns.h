@@ -110,6 +110,41 @@ protected:
     QString justificativa_;
 };
 
+// What the event sender of every fiscal component keeps of the batch answer.
+class TDFeEventoEnviado {
+public:
+    int cStat() const { return cStat_; }
+    const QString& xMotivo() const { return xMotivo_; }
+    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
+
+protected:
+    // Forgets the last answer; the environment starts as configured (kept without settings).
+    void LimparEvento(const TConfiguracoes* conf);
+    // Reads the answer body into the component's answer and keeps its head.
+    template <class TRet> void LerEvento(TRet& ret, const QString& retWS) {
+        ret.XmlRetorno = retWS;
+        ret.LerXml();
+        cStat_ = ret.cStat;
+        xMotivo_ = ret.xMotivo;
+        tpAmb_ = ret.tpAmb;
+    }
+    // The log text of a batch answer, with the first event's registration time.
+    template <class TRet> static QString MsgLogEvento(const TRet& ret) {
+        QString log = FormatarLogDFe(
+            QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\n"
+                           "Status Código: %s \r\nStatus Descrição: %s \r\n"),
+            {ret.versao, AmbienteLogDFe(ret.tpAmb), ret.verAplic, QString::number(ret.cStat), ret.xMotivo});
+        if (ret.retEvento.Count() > 0)
+            log += QStringLiteral("Recebimento: ") +
+                   DataHoraLogDFe(ret.retEvento[0].RetInfEvento.dhRegEvento) + QStringLiteral(" \r\n");
+        return log;
+    }
+
+    int cStat_ = 0;
+    QString xMotivo_, cnpj_, ie_;
+    TpcnTipoAmbiente tpAmb_ = taHomologacao;
+};
+
 // The log and error texts of the distribution of documents of interest.
 QString MsgLogDistDFe(const TRetDistDFeInt& ret);
 QString MsgErroDistDFe();
