@@ -1,7 +1,6 @@
 #include "fiscal/core/webservices/DFeServicosComuns.h"
 
 #include "fiscal/core/webservices/Configuracoes.h"
-#include "fiscal/core/webservices/DistDFeInt.h"
 
 #include <QRegularExpression>
 
@@ -78,6 +77,23 @@ QString TDFeNumerosInutilizados::ErroJustificativa(const QString& texto, const Q
     return {};
 }
 
+void TDFeLoteEnviado::LimparLote(const TConfiguracoes* conf) {
+    LimparResposta(conf);
+    recibo_.clear();
+    protocolo_.clear();
+    TMed_ = 0;
+}
+
+bool TDFeLoteEnviado::LerLoteRecebido(TretEnvDFe& r, const QString& texto) {
+    r.XmlRetorno = texto;
+    r.LerXml();
+    LerResposta(r);
+    dhRecbto_ = r.infRec.dhRecbto;
+    TMed_ = r.infRec.tMed;
+    recibo_ = r.infRec.nRec;
+    return cStat_ == 103;
+}
+
 void TDFeNumerosInutilizados::DefinirFaixa(const QString& ACNPJ, int AAno, int AModelo, int ASerie,
                                            int ANumeroInicial, int ANumeroFinal) {
     CNPJ = ACNPJ;
@@ -118,6 +134,12 @@ void TDFeEventoEnviado::LimparEvento(const TConfiguracoes* conf) {
 }
 
 // ---------------------------------------------------------------------------------------
+
+void TDFeDocumentosDistribuidos::LimparDistribuicao() {
+    nomeArq_.clear();
+    ret_ = std::make_unique<TRetDistDFeInt>(tpDFe_);
+    listaArqs_ = std::make_unique<QStringList>();
+}
 
 QString MsgLogDistDFe(const TRetDistDFeInt& ret) {
     return FormatarLogDFe(

@@ -2,16 +2,18 @@
 #include "fiscal/core/tabelas/ConversaoDFe.h"
 #include "fiscal/core/webservices/ConsCad.h"
 #include "fiscal/core/webservices/DFeWebServiceDocumento.h"
+#include "fiscal/core/webservices/DistDFeInt.h"
+#include "fiscal/core/webservices/RetEnvDFe.h"
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <memory>
 
 namespace qelt::fiscal {
 
 class TConfiguracoes;
-class TRetDistDFeInt;
 
 // What the register query of every fiscal component keeps: the one key asked for and the
 // authority's answer.
@@ -80,6 +82,26 @@ protected:
     QDateTime dhRecbto_;
 };
 
+// What the batch reception of every fiscal component keeps: the batch number, and the
+// receipt or protocol of the answer.
+class TDFeLoteEnviado : public TDFeRespostaServico {
+public:
+    QString Lote() const { return lote_.trimmed(); }
+    void SetLote(const QString& valor) { lote_ = valor; }
+    QString Recibo() const { return recibo_.trimmed(); }
+    int TMed() const { return TMed_; }
+    const QString& Protocolo() const { return protocolo_; }
+
+protected:
+    // Forgets the last answer (the batch number stays).
+    void LimparLote(const TConfiguracoes* conf);
+    // Reads a receipt answer of an asynchronous batch; true when received (103).
+    bool LerLoteRecebido(TretEnvDFe& r, const QString& texto);
+
+    QString lote_, recibo_, protocolo_;
+    int TMed_ = 0;
+};
+
 // What the number voiding of every fiscal component keeps: the justification and the
 // authority's answer.
 class TDFeNumerosInutilizados : public TDFeRespostaServico {
@@ -143,6 +165,33 @@ protected:
     int cStat_ = 0;
     QString xMotivo_, cnpj_, ie_;
     TpcnTipoAmbiente tpAmb_ = taHomologacao;
+};
+
+// What the distribution of documents of interest of every fiscal component asks for and
+// keeps: the files of the last answer, named and listed.
+class TDFeDocumentosDistribuidos {
+public:
+    // `tpDFe` is the answer's kind of document ("NFe", "CTe").
+    explicit TDFeDocumentosDistribuidos(const QString& tpDFe) : tpDFe_(tpDFe) {}
+
+    int cUFAutor = 0;
+    QString CNPJCPF;
+    QString ultNSU;
+    QString NSU;
+
+    const QString& NomeArq() const { return nomeArq_; }
+    const QStringList& ListaArqs() const { return *listaArqs_; }
+    TRetDistDFeInt& retDistDFeInt() const { return *ret_; }
+
+protected:
+    void LimparDistribuicao();
+
+    QString nomeArq_;
+    std::unique_ptr<QStringList> listaArqs_ = std::make_unique<QStringList>();
+    std::unique_ptr<TRetDistDFeInt> ret_;
+
+private:
+    QString tpDFe_;
 };
 
 // The log and error texts of the distribution of documents of interest.

@@ -123,10 +123,7 @@ void TCTeRecepcao::Clear() {
     FPLayout = LayCTeRecepcao;
     FPArqEnv = QStringLiteral("env-lot");
     FPArqResp = QStringLiteral("rec");
-    TMed_ = 0;
-    recibo_.clear();
-    protocolo_.clear();
-    LimparResposta(FPConfiguracoes);
+    LimparLote(FPConfiguracoes);
     retLote_ = std::make_unique<TretEnvDFe>();
     retSincrono_ = std::make_unique<TRetConsSitCTe>(FPVersaoServico);
 }
@@ -233,15 +230,9 @@ bool TCTeRecepcao::TratarResposta() {
     VerificarSemResposta();
     FPRetWS = TextoRespostaDFe(FPRetWS);
     if (Lote3()) {
-        TretEnvDFe& r = *retLote_;
-        r.XmlRetorno = FPRetWS;
-        r.LerXml();
-        LerResposta(r);
-        dhRecbto_ = r.infRec.dhRecbto;
-        TMed_ = r.infRec.tMed;
+        const bool recebido = LerLoteRecebido(*retLote_, FPRetWS);
         FPMsg = xMotivo_;
-        recibo_ = r.infRec.nRec;
-        return cStat_ == 103;
+        return recebido;
     }
 
     QStringList raizes;

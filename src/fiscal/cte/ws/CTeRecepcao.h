@@ -15,19 +15,14 @@ class TConhecimentos;
 // Sends the signed documents of the list: a CT-e batch (answered with a receipt), or one
 // synchronous CT-e, CT-e OS, GTV-e or simplified CT-e (answered with its protocol, which is
 // attached to its document at once).
-class TCTeRecepcao : public TCTeWebService, public TDFeRespostaServico {
+class TCTeRecepcao : public TCTeWebService, public TDFeLoteEnviado {
 public:
     TCTeRecepcao(TVizeCTe* AOwner, TConhecimentos& AConhecimentos);
     QString ClassName() const override { return QStringLiteral("TCTeRecepcao"); }
     void Clear() override;
 
-    QString Lote() const { return lote_.trimmed(); }
-    void SetLote(const QString& valor) { lote_ = valor; }
-    QString Recibo() const { return recibo_.trimmed(); }
     bool Sincrono = false;
 
-    int TMed() const { return TMed_; }
-    const QString& Protocolo() const { return protocolo_; }
     const QString& MsgUnZip() const { return msgUnZip_; }
     TretEnvDFe& CTeRetorno() const { return *retLote_; }
     TRetConsSitCTe& CTeRetornoSincrono() const { return *retSincrono_; }
@@ -45,8 +40,7 @@ private:
     bool Lote3() const;
 
     TConhecimentos& conhecimentos_;
-    QString lote_, recibo_, protocolo_, msgUnZip_;
-    int TMed_ = 0;
+    QString msgUnZip_;
     TVersaoCTe versaoDF_ = ve400;
     std::unique_ptr<TretEnvDFe> retLote_;
     std::unique_ptr<TRetConsSitCTe> retSincrono_;

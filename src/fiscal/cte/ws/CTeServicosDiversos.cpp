@@ -109,7 +109,8 @@ QString TCTeConsultaCadastro::GerarMsgLog() {
 
 // ---------------------------------------------------------------------------------------
 
-TDistribuicaoDFe::TDistribuicaoDFe(TVizeCTe* AOwner) : TCTeWebService(AOwner) {
+TDistribuicaoDFe::TDistribuicaoDFe(TVizeCTe* AOwner)
+    : TCTeWebService(AOwner), TDFeDocumentosDistribuidos(QStringLiteral("CTe")) {
     TDistribuicaoDFe::Clear();
 }
 
@@ -121,9 +122,7 @@ void TDistribuicaoDFe::Clear() {
     FPArqResp = QStringLiteral("dist-dfe");
     FPBodyElement = QStringLiteral("cteDistDFeInteresse");
     FPHeaderElement.clear();
-    nomeArq_.clear();
-    ret_ = std::make_unique<TRetDistDFeInt>(QStringLiteral("CTe"));
-    listaArqs_ = std::make_unique<QStringList>();
+    LimparDistribuicao();
 }
 
 void TDistribuicaoDFe::DefinirURL() {

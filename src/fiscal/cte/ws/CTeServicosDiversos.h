@@ -38,21 +38,13 @@ private:
 // after the last NSU, one NSU or one key; each one named, listed and saved in the download
 // folders. Names come from the answer, so a key or identifier that is not all digits is
 // refused with an alert and never reaches a path.
-class TDistribuicaoDFe : public TCTeWebService {
+class TDistribuicaoDFe : public TCTeWebService, public TDFeDocumentosDistribuidos {
 public:
     explicit TDistribuicaoDFe(TVizeCTe* AOwner);
     QString ClassName() const override { return QStringLiteral("TDistribuicaoDFe"); }
     void Clear() override;
 
-    int cUFAutor = 0;
-    QString CNPJCPF;
-    QString ultNSU;
-    QString NSU;
     QString chCTe;
-
-    const QString& NomeArq() const { return nomeArq_; }
-    const QStringList& ListaArqs() const { return *listaArqs_; }
-    TRetDistDFeInt& retDistDFeInt() const { return *ret_; }
 
 protected:
     void DefinirURL() override;
@@ -67,10 +59,6 @@ private:
     QString NomeDoDocumento(const TdocZipCollectionItem& doc);
     QString PastaDoDocumento(const TdocZipCollectionItem& doc);
     void Recusar(const TdocZipCollectionItem& doc, const QString& motivo);
-
-    QString nomeArq_;
-    std::unique_ptr<QStringList> listaArqs_;
-    std::unique_ptr<TRetDistDFeInt> ret_;
 };
 
 // Sends a ready-made XML to a given address and action and returns the SOAP body as it came.

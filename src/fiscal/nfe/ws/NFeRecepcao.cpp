@@ -88,10 +88,7 @@ void TNFeRecepcao::Clear() {
     FPLayout = LayNfeRecepcao;
     FPArqEnv = QStringLiteral("env-lot");
     FPArqResp = QStringLiteral("rec");
-    recibo_.clear();
-    protocolo_.clear();
-    TMed_ = 0;
-    LimparResposta(FPConfiguracoes);
+    LimparLote(FPConfiguracoes);
     retSincrono_ = std::make_unique<TRetConsSitNFe>(QString());
     retAssincrono_ = std::make_unique<TretEnvDFe>();
 }
@@ -203,15 +200,9 @@ bool TNFeRecepcao::TratarResposta() {
     VerificarSemResposta();
     const QString texto = TextoRespostaDFe(FPRetWS);
     if (CaminhoAssincrono()) {
-        TretEnvDFe& r = *retAssincrono_;
-        r.XmlRetorno = texto;
-        r.LerXml();
-        LerResposta(r);
-        dhRecbto_ = r.infRec.dhRecbto;
-        TMed_ = r.infRec.tMed;
+        const bool recebido = LerLoteRecebido(*retAssincrono_, texto);
         FPMsg = xMotivo_;
-        recibo_ = r.infRec.nRec;
-        return cStat_ == 103;
+        return recebido;
     }
 
     QString sit = texto;

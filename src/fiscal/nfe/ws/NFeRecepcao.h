@@ -14,20 +14,14 @@ class NotaFiscal;
 
 // Sends the component's notes as one authorisation batch (enviNFe), synchronously (the
 // answer carries the note's protocol) or asynchronously (it carries a receipt).
-class TNFeRecepcao : public TNFeWebService, public TDFeRespostaServico {
+class TNFeRecepcao : public TNFeWebService, public TDFeLoteEnviado {
 public:
     TNFeRecepcao(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais);
     QString ClassName() const override { return QStringLiteral("TNFeRecepcao"); }
     void Clear() override;
 
-    QString Lote() const { return lote_.trimmed(); }
-    void SetLote(const QString& v) { lote_ = v; }
     bool Sincrono = false;
     bool Zipado = false;
-
-    QString Recibo() const { return recibo_.trimmed(); }
-    int TMed() const { return TMed_; }
-    const QString& Protocolo() const { return protocolo_; }
 
 protected:
     void InicializarServico() override;
@@ -43,8 +37,6 @@ private:
     bool CaminhoAssincrono() const;
 
     TNotasFiscais& notas_;
-    QString lote_, recibo_, protocolo_;
-    int TMed_ = 0;
     TpcnVersaoDF versaoDF_ = ve400;
     std::unique_ptr<TRetConsSitNFe> retSincrono_;
     std::unique_ptr<TretEnvDFe> retAssincrono_;

@@ -66,7 +66,8 @@ QString TAdministrarCSCNFCe::GerarMsgErro(const std::exception&) {
 
 // ---------------------------------------------------------------------------------------
 
-TDistribuicaoDFe::TDistribuicaoDFe(TVizeNFe* AOwner) : TNFeWebService(AOwner) {
+TDistribuicaoDFe::TDistribuicaoDFe(TVizeNFe* AOwner)
+    : TNFeWebService(AOwner), TDFeDocumentosDistribuidos(QStringLiteral("NFe")) {
     TDistribuicaoDFe::Clear();
 }
 
@@ -78,9 +79,7 @@ void TDistribuicaoDFe::Clear() {
     FPArqResp = QStringLiteral("dist-dfe");
     FPBodyElement = QStringLiteral("nfeDistDFeInteresse");
     FPHeaderElement.clear();
-    nomeArq_.clear();
-    ret_ = std::make_unique<TRetDistDFeInt>(QStringLiteral("NFe"));
-    listaArqs_ = std::make_unique<QStringList>();
+    LimparDistribuicao();
 }
 
 void TDistribuicaoDFe::DefinirURL() {

@@ -36,21 +36,13 @@ private:
 
 // The documents of interest to a taxpayer from the national environment (distDFeInt):
 // after the last NSU, one NSU or one key; each returned document named, listed and saved.
-class TDistribuicaoDFe : public TNFeWebService {
+class TDistribuicaoDFe : public TNFeWebService, public TDFeDocumentosDistribuidos {
 public:
     explicit TDistribuicaoDFe(TVizeNFe* AOwner);
     QString ClassName() const override { return QStringLiteral("TDistribuicaoDFe"); }
     void Clear() override;
 
-    int cUFAutor = 0;
-    QString CNPJCPF;
-    QString ultNSU;
-    QString NSU;
     QString chNFe;
-
-    const QString& NomeArq() const { return nomeArq_; }
-    const QStringList& ListaArqs() const { return *listaArqs_; }
-    TRetDistDFeInt& retDistDFeInt() const { return *ret_; }
 
 protected:
     void DefinirURL() override;
@@ -62,10 +54,6 @@ protected:
 
 private:
     QString GerarPathDistribuicao(const TdocZipCollectionItem& doc);
-
-    QString nomeArq_;
-    std::unique_ptr<QStringList> listaArqs_;
-    std::unique_ptr<TRetDistDFeInt> ret_;
 };
 
 // Sends a ready-made XML to a given address and action and returns the raw SOAP body.
