@@ -133,17 +133,9 @@ void TCTeConsulta::Clear() {
     FPLayout = LayCTeConsulta;
     FPArqEnv = QStringLiteral("ped-sit");
     FPArqResp = QStringLiteral("sit");
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
     protocolo_.clear();
-    dhRecbto_ = QDateTime();
-    versao_.clear();
     retCTeDFe_.clear();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
+    LimparResposta(FPConfiguracoes);
     protCTe_ = std::make_unique<TProcCTe>();
     retCancCTe_ = std::make_unique<TRetCancCTe>();
     procEventoCTe_ = std::make_unique<TRetEventoCTeCollection>();
@@ -197,12 +189,7 @@ bool TCTeConsulta::TratarResposta() {
     r.XmlRetorno = FPRetWS;
     r.LerXml();
 
-    versao_ = r.versao;
-    tpAmb_ = r.tpAmb;
-    verAplic_ = r.verAplic;
-    cStat_ = r.cStat;
-    xMotivo_ = r.xMotivo;
-    cUF_ = r.cUF;
+    LerResposta(r);
     dhRecbto_ = r.dhRecbto;
     FPMsg = xMotivo_;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "fiscal/core/documentos/ProcDFe.h"
+#include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/cte/Lista.h"
 #include "fiscal/cte/ProcCTe.h"
 #include "fiscal/cte/eventos/RetEventoCTe.h"
@@ -73,7 +74,7 @@ public:
 
 // The situation of one CT-e by its key, brought back into the document of the list that
 // has the key: protocol, processed XML, the document-and-events file and the event files.
-class TCTeConsulta : public TCTeWebService {
+class TCTeConsulta : public TCTeWebService, public TDFeRespostaServico {
 public:
     TCTeConsulta(TVizeCTe* AOwner, TConhecimentos& AConhecimentos);
     QString ClassName() const override { return QStringLiteral("TCTeConsulta"); }
@@ -87,11 +88,6 @@ public:
     const QString& Protocolo() const { return protocolo_; }
     const QDateTime& DhRecbto() const { return dhRecbto_; }
     const QString& XMotivo() const { return xMotivo_; }
-    const QString& versao() const { return versao_; }
-    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
-    const QString& verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
     const QString& RetCTeDFe() const { return retCTeDFe_; }
     TProcCTe& protCTe() const { return *protCTe_; }
     TRetCancCTe& retCancCTe() const { return *retCancCTe_; }
@@ -112,10 +108,7 @@ private:
     void SalvarEventos();
 
     TConhecimentos& conhecimentos_;
-    QString chave_, protocolo_, xMotivo_, versao_, verAplic_, retCTeDFe_;
-    QDateTime dhRecbto_;
-    TpcnTipoAmbiente tpAmb_ = taHomologacao;
-    int cStat_ = 0, cUF_ = 0;
+    QString chave_, protocolo_, retCTeDFe_;
     std::unique_ptr<TProcCTe> protCTe_;
     std::unique_ptr<TRetCancCTe> retCancCTe_;
     std::unique_ptr<TRetEventoCTeCollection> procEventoCTe_;

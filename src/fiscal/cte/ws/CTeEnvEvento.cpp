@@ -96,11 +96,7 @@ void TCTeEnvEvento::Clear() {
     FPLayout = LayCTeEvento;
     FPArqEnv = QStringLiteral("ped-eve");
     FPArqResp = QStringLiteral("eve");
-    cStat_ = 0;
-    xMotivo_.clear();
-    cnpj_.clear();
-    ie_.clear();
-    if (FPConfiguracoes) tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
+    LimparEvento(FPConfiguracoes);
     retorno_ = std::make_unique<TRetEventoCTe>();
 }
 
@@ -189,11 +185,7 @@ bool TCTeEnvEvento::TratarResposta() {
     evento_.idLote = idLote;
     FPRetWS = ExtrairRetorno({QStringLiteral("cteRecepcaoEventoResult")});
     VerificarSemResposta();
-    retorno_->XmlRetorno = FPRetWS;
-    retorno_->LerXml();
-    cStat_ = retorno_->cStat;
-    xMotivo_ = retorno_->xMotivo;
-    tpAmb_ = retorno_->tpAmb;
+    LerEvento(*retorno_, FPRetWS);
     FPMsg = xMotivo_;
     if (!Aceito(cStat_)) return false;
 
@@ -238,15 +230,7 @@ bool TCTeEnvEvento::TratarResposta() {
 }
 
 QString TCTeEnvEvento::GerarMsgLog() {
-    QString log =
-        FormatarLogDFe(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\n"
-                                      "Status Código: %s \r\nStatus Descrição: %s \r\n"),
-                       {retorno_->versao, AmbienteLogDFe(retorno_->tpAmb), retorno_->verAplic,
-                        QString::number(retorno_->cStat), retorno_->xMotivo});
-    if (retorno_->retEvento.Count() > 0)
-        log += QStringLiteral("Recebimento: ") +
-               DataHoraLogDFe(retorno_->retEvento[0].RetInfEvento.dhRegEvento) + QStringLiteral(" \r\n");
-    return log;
+    return MsgLogEvento(*retorno_);
 }
 
 QString TCTeEnvEvento::GerarPrefixoArquivo() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/cte/eventos/RetEventoCTe.h"
 #include "fiscal/cte/ws/CTeWebService.h"
 
@@ -15,7 +16,7 @@ TSchemaCTe SchemaDoEventoCTe(TpcnTpEvento tipo);
 // Registers one event of the component's event request with the authority: the event at
 // Indice is written, signed, checked against the event schema and its detail's, sent, and,
 // when accepted, stored as its processed event. A list of events travels one call each.
-class TCTeEnvEvento : public TCTeWebService {
+class TCTeEnvEvento : public TCTeWebService, public TDFeEventoEnviado {
 public:
     TCTeEnvEvento(TVizeCTe* AOwner, TEventoCTe& AEvento);
     QString ClassName() const override { return QStringLiteral("TCTeEnvEvento"); }
@@ -23,9 +24,6 @@ public:
 
     std::int64_t idLote = 0;
     int Indice = 0; // the event of the request this call sends
-    int cStat() const { return cStat_; }
-    const QString& xMotivo() const { return xMotivo_; }
-    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
     TRetEventoCTe& EventoRetorno() const { return *retorno_; }
 
 protected:
@@ -39,9 +37,6 @@ protected:
 
 private:
     TEventoCTe& evento_;
-    int cStat_ = 0;
-    QString xMotivo_, cnpj_, ie_;
-    TpcnTipoAmbiente tpAmb_ = taHomologacao;
     std::unique_ptr<TRetEventoCTe> retorno_;
 };
 

@@ -158,7 +158,7 @@ bool TinutCTe::LerXMLFromString(const QString& AXML) {
 
 // ---------------------------------------------------------------------------------------
 
-TCTeInutilizacao::TCTeInutilizacao(TVizeCTe* AOwner) : TCTeWebService(AOwner) {
+TCTeInutilizacao::TCTeInutilizacao(TVizeCTe* AOwner) : TCTeWebService(AOwner), TDFeNumerosInutilizados(57) {
     TCTeInutilizacao::Clear();
 }
 
@@ -168,26 +168,14 @@ void TCTeInutilizacao::Clear() {
     FPLayout = LayCTeInutilizacao;
     FPArqEnv = QStringLiteral("ped-inu");
     FPArqResp = QStringLiteral("inu");
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
-    versao_.clear();
-    dhRecbto_ = QDateTime();
+    LimparResposta(FPConfiguracoes);
     xmlProcInut_.clear();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
 }
 
 void TCTeInutilizacao::SetJustificativa(const QString& valor) {
     const QString texto = valor.trimmed();
-    if (texto.isEmpty())
-        GerarException(QStringLiteral(
-            "Informar uma Justificativa para Inutilização de numeração do Conhecimento Eletronico"));
-    else if (texto.size() < 15)
-        GerarException(QStringLiteral("A Justificativa para Inutilização de numeração do Conhecimento "
-                                      "Eletronico deve ter no minimo 15 caracteres"));
+    const QString erro = ErroJustificativa(texto, QStringLiteral("do Conhecimento Eletronico"));
+    if (!erro.isEmpty()) GerarException(erro);
     justificativa_ = texto;
 }
 
@@ -241,13 +229,7 @@ bool TCTeInutilizacao::TratarResposta() {
     TRetInutCTe r;
     r.XmlRetorno = FPRetWS;
     r.LerXml();
-    versao_ = r.versao;
-    tpAmb_ = r.tpAmb;
-    verAplic_ = r.verAplic;
-    cStat_ = r.cStat;
-    xMotivo_ = r.xMotivo;
-    cUF_ = r.cUF;
-    dhRecbto_ = r.dhRecbto;
+    LerInutilizacao(r);
     protocolo_ = r.nProt;
     FPMsg = xMotivo_;
     if (cStat_ == 102 || cStat_ == 682) {
@@ -265,11 +247,7 @@ bool TCTeInutilizacao::TratarResposta() {
 }
 
 QString TCTeInutilizacao::GerarMsgLog() {
-    return FormatarLogDFe(
-        QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus "
-                       "Código: %s \r\nStatus Descrição: %s \r\nUF: %s \r\nRecebimento: %s \r\n"),
-        {versao_, AmbienteLogDFe(tpAmb_), verAplic_, QString::number(cStat_), xMotivo_, CodigoUFToUF(cUF_),
-         DataHoraLogDFe(dhRecbto_)});
+    return MsgLogInutilizacao();
 }
 
 QString TCTeInutilizacao::GerarPrefixoArquivo() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "fiscal/core/certificados/Signature.h"
+#include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/cte/ws/CTeWebService.h"
 
 #include <QDateTime>
@@ -62,7 +63,7 @@ public:
 
 // Voids a range of numbers (layouts up to 3.00): sends the signed request and, when voided
 // (102, or 682 already voided), builds and saves the processed voiding.
-class TCTeInutilizacao : public TCTeWebService {
+class TCTeInutilizacao : public TCTeWebService, public TDFeNumerosInutilizados {
 public:
     explicit TCTeInutilizacao(TVizeCTe* AOwner);
     QString ClassName() const override { return QStringLiteral("TCTeInutilizacao"); }
@@ -70,23 +71,8 @@ public:
 
     const QString& ID() const { return id_; }
     const QString& Protocolo() const { return protocolo_; }
-    int Modelo = 57;
-    int Serie = 0;
-    QString CNPJ;
-    int Ano = 0;
-    int NumeroInicial = 0;
-    int NumeroFinal = 0;
-    const QString& Justificativa() const { return justificativa_; }
     // Trimmed; an empty or short text is refused through the component.
     void SetJustificativa(const QString& valor);
-
-    const QString& versao() const { return versao_; }
-    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
-    const QString& verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    const QString& xMotivo() const { return xMotivo_; }
-    int cUF() const { return cUF_; }
-    const QDateTime& dhRecbto() const { return dhRecbto_; }
     const QString& XML_procInutCTe() const { return xmlProcInut_; }
     const QString& NomeArquivo() const { return nomeArquivo_; }
 
@@ -101,10 +87,7 @@ protected:
 private:
     TModeloCTe ModeloDoPedido() const;
 
-    QString id_, protocolo_, justificativa_, versao_, verAplic_, xMotivo_, nomeArquivo_, xmlProcInut_;
-    TpcnTipoAmbiente tpAmb_ = taHomologacao;
-    int cStat_ = 0, cUF_ = 0;
-    QDateTime dhRecbto_;
+    QString id_, protocolo_, nomeArquivo_, xmlProcInut_;
 };
 
 } // namespace qelt::fiscal::cte

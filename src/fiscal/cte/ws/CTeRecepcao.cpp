@@ -123,18 +123,7 @@ void TCTeRecepcao::Clear() {
     FPLayout = LayCTeRecepcao;
     FPArqEnv = QStringLiteral("env-lot");
     FPArqResp = QStringLiteral("rec");
-    versao_.clear();
-    TMed_ = 0;
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
-    recibo_.clear();
-    dhRecbto_ = QDateTime();
-    protocolo_.clear();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
+    LimparLote(FPConfiguracoes);
     retLote_ = std::make_unique<TretEnvDFe>();
     retSincrono_ = std::make_unique<TRetConsSitCTe>(FPVersaoServico);
 }
@@ -241,20 +230,9 @@ bool TCTeRecepcao::TratarResposta() {
     VerificarSemResposta();
     FPRetWS = TextoRespostaDFe(FPRetWS);
     if (Lote3()) {
-        TretEnvDFe& r = *retLote_;
-        r.XmlRetorno = FPRetWS;
-        r.LerXml();
-        versao_ = r.versao;
-        tpAmb_ = r.tpAmb;
-        verAplic_ = r.verAplic;
-        cStat_ = r.cStat;
-        xMotivo_ = r.xMotivo;
-        cUF_ = r.cUF;
-        dhRecbto_ = r.infRec.dhRecbto;
-        TMed_ = r.infRec.tMed;
+        const bool recebido = LerLoteRecebido(*retLote_, FPRetWS);
         FPMsg = xMotivo_;
-        recibo_ = r.infRec.nRec;
-        return cStat_ == 103;
+        return recebido;
     }
 
     QStringList raizes;
@@ -281,10 +259,7 @@ bool TCTeRecepcao::TratarResposta() {
     TRetConsSitCTe& r = *retSincrono_;
     r.XmlRetorno = texto;
     r.LerXml();
-    versao_ = r.versao;
-    tpAmb_ = r.tpAmb;
-    verAplic_ = r.verAplic;
-    cUF_ = r.cUF;
+    LerResposta(r);
     cStat_ = r.protCTe.cStat > 0 ? r.protCTe.cStat : r.cStat;
     xMotivo_ = r.protCTe.xMotivo.isEmpty() ? r.xMotivo : r.protCTe.xMotivo;
     FPMsg = xMotivo_;

@@ -1,5 +1,6 @@
 #pragma once
 #include "fiscal/core/webservices/ConsReciDFe.h"
+#include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/core/webservices/RetEnvDFe.h"
 #include "fiscal/cte/ws/CTeConsulta.h"
 #include "fiscal/cte/ws/CTeWebService.h"
@@ -14,26 +15,14 @@ class TConhecimentos;
 // Sends the signed documents of the list: a CT-e batch (answered with a receipt), or one
 // synchronous CT-e, CT-e OS, GTV-e or simplified CT-e (answered with its protocol, which is
 // attached to its document at once).
-class TCTeRecepcao : public TCTeWebService {
+class TCTeRecepcao : public TCTeWebService, public TDFeLoteEnviado {
 public:
     TCTeRecepcao(TVizeCTe* AOwner, TConhecimentos& AConhecimentos);
     QString ClassName() const override { return QStringLiteral("TCTeRecepcao"); }
     void Clear() override;
 
-    QString Lote() const { return lote_.trimmed(); }
-    void SetLote(const QString& valor) { lote_ = valor; }
-    QString Recibo() const { return recibo_.trimmed(); }
     bool Sincrono = false;
 
-    const QString& versao() const { return versao_; }
-    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
-    const QString& verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
-    const QString& xMotivo() const { return xMotivo_; }
-    const QDateTime& dhRecbto() const { return dhRecbto_; }
-    int TMed() const { return TMed_; }
-    const QString& Protocolo() const { return protocolo_; }
     const QString& MsgUnZip() const { return msgUnZip_; }
     TretEnvDFe& CTeRetorno() const { return *retLote_; }
     TRetConsSitCTe& CTeRetornoSincrono() const { return *retSincrono_; }
@@ -51,10 +40,7 @@ private:
     bool Lote3() const;
 
     TConhecimentos& conhecimentos_;
-    QString lote_, recibo_, versao_, verAplic_, xMotivo_, protocolo_, msgUnZip_;
-    TpcnTipoAmbiente tpAmb_ = taHomologacao;
-    int cStat_ = 0, cUF_ = 0, TMed_ = 0;
-    QDateTime dhRecbto_;
+    QString msgUnZip_;
     TVersaoCTe versaoDF_ = ve400;
     std::unique_ptr<TretEnvDFe> retLote_;
     std::unique_ptr<TRetConsSitCTe> retSincrono_;

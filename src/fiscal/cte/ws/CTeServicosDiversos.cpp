@@ -30,34 +30,7 @@ void TCTeConsultaCadastro::Clear() {
     FPLayout = LayCTeCadastro;
     FPArqEnv = QStringLiteral("ped-cad");
     FPArqResp = QStringLiteral("cad");
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
-    versao_.clear();
-    dhCons_ = QDateTime();
-    if (FPConfiguracoes) cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    ret_ = std::make_unique<TRetConsCad>();
-}
-
-void TCTeConsultaCadastro::SetIE(const QString& v) {
-    ie_ = v;
-    if (v.isEmpty()) return;
-    cnpj_.clear();
-    cpf_.clear();
-}
-
-void TCTeConsultaCadastro::SetCNPJ(const QString& v) {
-    cnpj_ = v;
-    if (v.isEmpty()) return;
-    ie_.clear();
-    cpf_.clear();
-}
-
-void TCTeConsultaCadastro::SetCPF(const QString& v) {
-    cpf_ = v;
-    if (v.isEmpty()) return;
-    ie_.clear();
-    cnpj_.clear();
+    LimparCadastro(FPConfiguracoes ? FPConfiguracoes->WebServices().UFCodigo() : cUF());
 }
 
 void TCTeConsultaCadastro::InicializarServico() {
@@ -94,13 +67,7 @@ void TCTeConsultaCadastro::DefinirServicoEAction() {
 }
 
 void TCTeConsultaCadastro::DefinirDadosMsg() {
-    TConsCad c;
-    c.UF = UF;
-    c.IE = ie_;
-    c.CNPJ = cnpj_;
-    c.CPF = cpf_;
-    c.Versao = kVersaoConsCad;
-    FPDadosMsg = c.GerarXML();
+    FPDadosMsg = PedidoCadastro(UF, kVersaoConsCad).GerarXML();
     if (Conf().Geral().VersaoDF() != ve200 && UF == QLatin1String("MT"))
         FPDadosMsg = QStringLiteral("<nfeDadosMsg>") + FPDadosMsg + QStringLiteral("</nfeDadosMsg>");
 }
@@ -126,16 +93,9 @@ bool TCTeConsultaCadastro::TratarResposta() {
                               QStringLiteral("consultaCadastro4Result")});
     VerificarSemResposta();
     FPRetWS = TextoRespostaDFe(FPRetWS);
-    ret_->XmlRetorno = FPRetWS;
-    ret_->LerXML();
-    versao_ = ret_->versao;
-    verAplic_ = ret_->verAplic;
-    cStat_ = ret_->cStat;
-    xMotivo_ = ret_->xMotivo;
-    dhCons_ = ret_->dhCons;
-    cUF_ = ret_->cUF;
-    FPMsg = xMotivo_;
-    return cStat_ == 111 || cStat_ == 112;
+    const bool achado = LerCadastro(FPRetWS);
+    FPMsg = xMotivo();
+    return achado;
 }
 
 void TCTeConsultaCadastro::FinalizarServico() {
@@ -144,15 +104,13 @@ void TCTeConsultaCadastro::FinalizarServico() {
 }
 
 QString TCTeConsultaCadastro::GerarMsgLog() {
-    return FormatarLogDFe(
-        QStringLiteral("Versão Layout: %s \r\nVersão Aplicativo: %s \r\nStatus Código: %s \r\n"
-                       "Status Descrição: %s \r\nUF: %s \r\nConsulta: %s \r\n"),
-        {versao_, verAplic_, QString::number(cStat_), xMotivo_, CodigoUFToUF(cUF_), DataHoraLogDFe(dhCons_)});
+    return MsgLogCadastro();
 }
 
 // ---------------------------------------------------------------------------------------
 
-TDistribuicaoDFe::TDistribuicaoDFe(TVizeCTe* AOwner) : TCTeWebService(AOwner) {
+TDistribuicaoDFe::TDistribuicaoDFe(TVizeCTe* AOwner)
+    : TCTeWebService(AOwner), TDFeDocumentosDistribuidos(QStringLiteral("CTe")) {
     TDistribuicaoDFe::Clear();
 }
 
@@ -164,9 +122,7 @@ void TDistribuicaoDFe::Clear() {
     FPArqResp = QStringLiteral("dist-dfe");
     FPBodyElement = QStringLiteral("cteDistDFeInteresse");
     FPHeaderElement.clear();
-    nomeArq_.clear();
-    ret_ = std::make_unique<TRetDistDFeInt>(QStringLiteral("CTe"));
-    listaArqs_ = std::make_unique<QStringList>();
+    LimparDistribuicao();
 }
 
 void TDistribuicaoDFe::DefinirURL() {
@@ -263,65 +219,28 @@ bool TDistribuicaoDFe::TratarResposta() {
 }
 
 QString TDistribuicaoDFe::GerarMsgLog() {
-    return FormatarLogDFe(
-        QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus "
-                       "Código: %s \r\nStatus Descrição: %s \r\nResposta: %s \r\nÚltimo NSU: %s "
-                       "\r\nMáximo NSU: %s \r\n"),
-        {ret_->versao, AmbienteLogDFe(ret_->tpAmb), ret_->verAplic, QString::number(ret_->cStat),
-         ret_->xMotivo, DataHoraLogDFe(ret_->dhResp), ret_->ultNSU, ret_->maxNSU});
+    return MsgLogDistDFe(*ret_);
 }
 
 QString TDistribuicaoDFe::GerarMsgErro(const std::exception&) {
-    return QStringLiteral("WebService Distribuição de DFe:\r\n- Inativo ou Inoperante tente novamente.");
+    return MsgErroDistDFe();
 }
 
 // ---------------------------------------------------------------------------------------
 
-TCTeEnvioWebService::TCTeEnvioWebService(TVizeCTe* AOwner) : TCTeWebService(AOwner) {
+TCTeEnvioWebService::TCTeEnvioWebService(TVizeCTe* AOwner) : TDFeEnvioWebServiceDe(AOwner) {
     TCTeEnvioWebService::Clear();
 }
 
 void TCTeEnvioWebService::Clear() {
-    TCTeWebService::Clear();
+    TDFeEnvioWebServiceDe::Clear();
     FPStatus = stCTeEnvioWebService;
-    versao_.clear();
 }
 
 void TCTeEnvioWebService::InicializarServico() {
     TCTeWebService::InicializarServico();
     // The header carries the message's own version with every layout.
     FPHeaderElement = QStringLiteral("cteCabecMsg");
-}
-
-void TCTeEnvioWebService::DefinirURL() {
-    FPURL = URLEnvio;
-}
-
-void TCTeEnvioWebService::DefinirServicoEAction() {
-    FPServico = SoapActionEnvio;
-    FPSoapAction = SoapActionEnvio;
-}
-
-void TCTeEnvioWebService::DefinirDadosMsg() {
-    static const QRegularExpression versao(QStringLiteral("versao\\s*=\\s*[\"']([^\"']*)[\"']"));
-    versao_ = versao.match(XMLEnvio).captured(1);
-    FPDadosMsg = XMLEnvio;
-}
-
-QString TCTeEnvioWebService::GerarVersaoDadosSoap() {
-    return QStringLiteral("<versaoDados>") + versao_ + QStringLiteral("</versaoDados>");
-}
-
-bool TCTeEnvioWebService::TratarResposta() {
-    // The body under any prefix; an answer without one is a failure, never an empty success.
-    FPRetWS = ConteudoElementoDFe(FPRetornoWS, QStringLiteral("Body"));
-    VerificarSemResposta();
-    return true;
-}
-
-QString TCTeEnvioWebService::GerarMsgErro(const std::exception&) {
-    return QStringLiteral("WebService: ") + FPServico +
-           QStringLiteral("\r\n- Inativo ou Inoperante tente novamente.");
 }
 
 } // namespace qelt::fiscal::cte

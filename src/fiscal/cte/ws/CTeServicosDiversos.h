@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/core/webservices/ConsCad.h"
+#include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/core/webservices/DistDFeInt.h"
 #include "fiscal/cte/ws/CTeWebService.h"
 
@@ -10,7 +10,7 @@ namespace qelt::fiscal::cte {
 
 // A state's taxpayer register by IE, CNPJ or CPF, through the CT-e addresses but with the
 // register messages and namespace of the NF-e.
-class TCTeConsultaCadastro : public TCTeWebService {
+class TCTeConsultaCadastro : public TCTeWebService, public TDFeCadastroConsultado {
 public:
     explicit TCTeConsultaCadastro(TVizeCTe* AOwner);
     QString ClassName() const override { return QStringLiteral("TCTeConsultaCadastro"); }
@@ -18,21 +18,6 @@ public:
 
     // Empty: the configured state.
     QString UF;
-    const QString& IE() const { return ie_; }
-    const QString& CNPJ() const { return cnpj_; }
-    const QString& CPF() const { return cpf_; }
-    // Setting one of the three to a value clears the other two.
-    void SetIE(const QString& v);
-    void SetCNPJ(const QString& v);
-    void SetCPF(const QString& v);
-
-    const QString& versao() const { return versao_; }
-    const QString& verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    const QString& xMotivo() const { return xMotivo_; }
-    const QDateTime& DhCons() const { return dhCons_; }
-    int cUF() const { return cUF_; }
-    TRetConsCad& RetConsCad() const { return *ret_; }
 
 protected:
     void InicializarServico() override;
@@ -46,31 +31,20 @@ protected:
     QString GerarMsgLog() override;
 
 private:
-    QString ie_, cnpj_, cpf_, versao_, verAplic_, xMotivo_, oldBodyElement_;
-    int cStat_ = 0, cUF_ = 0;
-    QDateTime dhCons_;
-    std::unique_ptr<TRetConsCad> ret_;
+    QString oldBodyElement_;
 };
 
 // The CT-e documents and events of interest to a CNPJ or CPF from the national environment:
 // after the last NSU, one NSU or one key; each one named, listed and saved in the download
 // folders. Names come from the answer, so a key or identifier that is not all digits is
 // refused with an alert and never reaches a path.
-class TDistribuicaoDFe : public TCTeWebService {
+class TDistribuicaoDFe : public TCTeWebService, public TDFeDocumentosDistribuidos {
 public:
     explicit TDistribuicaoDFe(TVizeCTe* AOwner);
     QString ClassName() const override { return QStringLiteral("TDistribuicaoDFe"); }
     void Clear() override;
 
-    int cUFAutor = 0;
-    QString CNPJCPF;
-    QString ultNSU;
-    QString NSU;
     QString chCTe;
-
-    const QString& NomeArq() const { return nomeArq_; }
-    const QStringList& ListaArqs() const { return *listaArqs_; }
-    TRetDistDFeInt& retDistDFeInt() const { return *ret_; }
 
 protected:
     void DefinirURL() override;
@@ -85,35 +59,17 @@ private:
     QString NomeDoDocumento(const TdocZipCollectionItem& doc);
     QString PastaDoDocumento(const TdocZipCollectionItem& doc);
     void Recusar(const TdocZipCollectionItem& doc, const QString& motivo);
-
-    QString nomeArq_;
-    std::unique_ptr<QStringList> listaArqs_;
-    std::unique_ptr<TRetDistDFeInt> ret_;
 };
 
 // Sends a ready-made XML to a given address and action and returns the SOAP body as it came.
-class TCTeEnvioWebService : public TCTeWebService {
+class TCTeEnvioWebService : public TDFeEnvioWebServiceDe<TCTeWebService> {
 public:
     explicit TCTeEnvioWebService(TVizeCTe* AOwner);
     QString ClassName() const override { return QStringLiteral("TCTeEnvioWebService"); }
     void Clear() override;
 
-    QString XMLEnvio;
-    QString URLEnvio;
-    QString SoapActionEnvio;
-    const QString& Versao() const { return versao_; }
-
 protected:
     void InicializarServico() override;
-    void DefinirURL() override;
-    void DefinirServicoEAction() override;
-    void DefinirDadosMsg() override;
-    bool TratarResposta() override;
-    QString GerarVersaoDadosSoap() override;
-    QString GerarMsgErro(const std::exception&) override;
-
-private:
-    QString versao_;
 };
 
 } // namespace qelt::fiscal::cte

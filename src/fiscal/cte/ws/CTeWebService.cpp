@@ -96,18 +96,10 @@ void TCTeStatusServico::Clear() {
     FPLayout = LayCTeStatusServico;
     FPArqEnv = QStringLiteral("ped-sta");
     FPArqResp = QStringLiteral("sta");
-    versao_.clear();
-    verAplic_.clear();
-    xMotivo_.clear();
+    LimparResposta(FPConfiguracoes);
     xObs_.clear();
-    cStat_ = 0;
     TMed_ = 0;
-    dhRecbto_ = QDateTime();
     dhRetorno_ = QDateTime();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
 }
 
 void TCTeStatusServico::DefinirServicoEAction() {
@@ -132,12 +124,7 @@ bool TCTeStatusServico::TratarResposta() {
     TRetConsStatServ r(QStringLiteral("CTe"));
     r.XmlRetorno = FPRetWS;
     r.LerXml();
-    versao_ = r.versao;
-    tpAmb_ = r.tpAmb;
-    verAplic_ = r.verAplic;
-    cStat_ = r.cStat;
-    xMotivo_ = r.xMotivo;
-    cUF_ = r.cUF;
+    LerResposta(r);
     dhRecbto_ = r.dhRecbto;
     TMed_ = r.tMed;
     dhRetorno_ = r.dhRetorno;

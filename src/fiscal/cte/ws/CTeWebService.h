@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/core/webservices/DFeWebServiceDocumento.h"
 #include "fiscal/cte/ConfiguracoesCTe.h"
 #include "fiscal/cte/ConversaoCTe.h"
@@ -50,19 +51,13 @@ protected:
 };
 
 // The service-status query (consStatServCTe); also tunes the wait before receipt queries.
-class TCTeStatusServico : public TCTeWebService {
+class TCTeStatusServico : public TCTeWebService, public TDFeRespostaServico {
 public:
     explicit TCTeStatusServico(TVizeCTe* AOwner);
     QString ClassName() const override { return QStringLiteral("TCTeStatusServico"); }
     void Clear() override;
 
-    const QString& versao() const { return versao_; }
     TpcnTipoAmbiente tpAmb() const { return tpAmb_; }
-    const QString& verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    const QString& xMotivo() const { return xMotivo_; }
-    int cUF() const { return cUF_; }
-    const QDateTime& dhRecbto() const { return dhRecbto_; }
     int TMed() const { return TMed_; }
     const QDateTime& dhRetorno() const { return dhRetorno_; }
     const QString& xObs() const { return xObs_; }
@@ -75,10 +70,9 @@ protected:
     QString GerarMsgErro(const std::exception&) override;
 
 private:
-    QString versao_, verAplic_, xMotivo_, xObs_;
-    TpcnTipoAmbiente tpAmb_ = taHomologacao;
-    int cStat_ = 0, cUF_ = 0, TMed_ = 0;
-    QDateTime dhRecbto_, dhRetorno_;
+    QString xObs_;
+    int TMed_ = 0;
+    QDateTime dhRetorno_;
 };
 
 } // namespace qelt::fiscal::cte

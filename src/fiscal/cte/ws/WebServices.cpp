@@ -66,12 +66,7 @@ void TWebServices::Inutiliza(const QString& CNPJ, const QString& AJustificativa,
     if (!ValidarCNPJ(digitos))
         throw EVizeCTeException(QStringLiteral("CNPJ: ") + digitos + QStringLiteral(", inválido."));
     TCTeInutilizacao& s = *inutilizacao_;
-    s.CNPJ = digitos;
-    s.Modelo = Modelo;
-    s.Serie = Serie;
-    s.Ano = Ano;
-    s.NumeroInicial = NumeroInicial;
-    s.NumeroFinal = NumeroFinal;
+    s.DefinirFaixa(digitos, Ano, Modelo, Serie, NumeroInicial, NumeroFinal);
     s.SetJustificativa(AJustificativa);
     if (!s.Executar()) owner_.GerarException(s.Msg());
 }

@@ -36,17 +36,9 @@ void TNFeConsulta::Clear() {
     FPLayout = LayNfeConsulta;
     FPArqEnv = QStringLiteral("ped-sit");
     FPArqResp = QStringLiteral("sit");
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
     protocolo_.clear();
-    dhRecbto_ = QDateTime();
-    versao_.clear();
     retNFeDFe_.clear();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
+    LimparResposta(FPConfiguracoes);
     protNFe_ = std::make_unique<TProcNFe>();
     retCancNFe_ = std::make_unique<TRetCancNFe>();
     procEventoNFe_ = std::make_unique<TRetEventoNFeCollection>();
@@ -109,12 +101,7 @@ bool TNFeConsulta::TratarResposta() {
     r.XmlRetorno = FPRetWS;
     r.LerXml();
 
-    versao_ = r.versao;
-    tpAmb_ = r.tpAmb;
-    verAplic_ = r.verAplic;
-    cStat_ = r.cStat;
-    xMotivo_ = r.xMotivo;
-    cUF_ = r.cUF;
+    LerResposta(r);
     FPMsg = xMotivo_;
 
     bool cancelada = false;

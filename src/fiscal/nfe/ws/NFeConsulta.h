@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/nfe/ProcNFe.h"
 #include "fiscal/nfe/eventos/ConsSitNFe.h"
 #include "fiscal/nfe/ws/NFeWebService.h"
@@ -11,7 +12,7 @@ class TNotasFiscais;
 
 // The situation of one note by its key (consSitNFe), brought back into the note of the
 // list that has the key: protocol, cancellation, events, the processed note and files.
-class TNFeConsulta : public TNFeWebService {
+class TNFeConsulta : public TNFeWebService, public TDFeRespostaServico {
 public:
     TNFeConsulta(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais);
     QString ClassName() const override { return QStringLiteral("TNFeConsulta"); }
@@ -25,11 +26,6 @@ public:
     const QString& Protocolo() const { return protocolo_; }
     const QDateTime& DhRecbto() const { return dhRecbto_; }
     const QString& XMotivo() const { return xMotivo_; }
-    const QString& versao() const { return versao_; }
-    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
-    const QString& verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
     const QString& RetNFeDFe() const { return retNFeDFe_; }
     TProcNFe& protNFe() const { return *protNFe_; }
     TRetCancNFe& retCancNFe() const { return *retCancNFe_; }
@@ -51,10 +47,7 @@ private:
     void SalvarEventos(const QString& eventos);
 
     TNotasFiscais& notas_;
-    QString chave_, protocolo_, xMotivo_, versao_, verAplic_, retNFeDFe_;
-    QDateTime dhRecbto_;
-    TpcnTipoAmbiente tpAmb_ = taHomologacao;
-    int cStat_ = 0, cUF_ = 0;
+    QString chave_, protocolo_, retNFeDFe_;
     std::unique_ptr<TProcNFe> protNFe_;
     std::unique_ptr<TRetCancNFe> retCancNFe_;
     std::unique_ptr<TRetEventoNFeCollection> procEventoNFe_;

@@ -107,11 +107,7 @@ void TNFeEnvEvento::Clear() {
     FPLayout = LayNFeEvento;
     FPArqEnv = QStringLiteral("ped-eve");
     FPArqResp = QStringLiteral("eve");
-    cStat_ = 0;
-    xMotivo_.clear();
-    cnpj_.clear();
-    ie_.clear();
-    if (FPConfiguracoes) tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
+    LimparEvento(FPConfiguracoes);
     retorno_ = std::make_unique<TRetEventoNFe>();
 }
 
@@ -249,11 +245,7 @@ bool TNFeEnvEvento::TratarResposta() {
     FPRetWS = ExtrairRetorno({QStringLiteral("nfeRecepcaoEventoResult"),
                               QStringLiteral("nfeRecepcaoEventoNFResult"), QStringLiteral("nfeResultMsg")});
     VerificarSemResposta();
-    retorno_->XmlRetorno = FPRetWS;
-    retorno_->LerXml();
-    cStat_ = retorno_->cStat;
-    xMotivo_ = retorno_->xMotivo;
-    tpAmb_ = retorno_->tpAmb;
+    LerEvento(*retorno_, FPRetWS);
     FPMsg = xMotivo_;
     if (cStat_ != 128) return false;
 
@@ -302,15 +294,7 @@ bool TNFeEnvEvento::TratarResposta() {
 }
 
 QString TNFeEnvEvento::GerarMsgLog() {
-    QString log =
-        FormatarLogDFe(QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\n"
-                                      "Status Código: %s \r\nStatus Descrição: %s \r\n"),
-                       {retorno_->versao, AmbienteLogDFe(retorno_->tpAmb), retorno_->verAplic,
-                        QString::number(retorno_->cStat), retorno_->xMotivo});
-    if (retorno_->retEvento.Count() > 0)
-        log += QStringLiteral("Recebimento: ") +
-               DataHoraLogDFe(retorno_->retEvento[0].RetInfEvento.dhRegEvento) + QStringLiteral(" \r\n");
-    return log;
+    return MsgLogEvento(*retorno_);
 }
 
 QString TNFeEnvEvento::GerarPrefixoArquivo() {

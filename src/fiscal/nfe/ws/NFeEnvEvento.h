@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/nfe/eventos/EventoNFe.h"
 #include "fiscal/nfe/eventos/RetEventoNFe.h"
 #include "fiscal/nfe/ws/NFeWebService.h"
@@ -14,16 +15,13 @@ TSchemaNFe SchemaDoEventoNFe(TpcnTpEvento tipo);
 // Sends a batch of events (envEvento): validates the batch and every event's detail
 // against the schemas, signs every event, and brings the answer back into the caller's
 // events, with the processed event (procEventoNFe) of each registered one.
-class TNFeEnvEvento : public TNFeWebService {
+class TNFeEnvEvento : public TNFeWebService, public TDFeEventoEnviado {
 public:
     TNFeEnvEvento(TVizeNFe* AOwner, TEventoNFe& AEvento);
     QString ClassName() const override { return QStringLiteral("TNFeEnvEvento"); }
     void Clear() override;
 
     std::int64_t idLote = 0;
-    int cStat() const { return cStat_; }
-    const QString& xMotivo() const { return xMotivo_; }
-    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
     TRetEventoNFe& EventoRetorno() const { return *retorno_; }
 
 protected:
@@ -39,9 +37,6 @@ private:
     void ValidarDetalhes(const QString& xmlGerado, const QList<TSchemaNFe>& esquemas);
 
     TEventoNFe& evento_;
-    int cStat_ = 0;
-    QString xMotivo_, cnpj_, ie_;
-    TpcnTipoAmbiente tpAmb_ = taHomologacao;
     std::unique_ptr<TRetEventoNFe> retorno_;
 };
 

@@ -10,7 +10,7 @@
 
 namespace qelt::fiscal::nfe {
 
-TNFeInutilizacao::TNFeInutilizacao(TVizeNFe* AOwner) : TNFeWebService(AOwner) {
+TNFeInutilizacao::TNFeInutilizacao(TVizeNFe* AOwner) : TNFeWebService(AOwner), TDFeNumerosInutilizados(55) {
     TNFeInutilizacao::Clear();
 }
 
@@ -20,29 +20,15 @@ void TNFeInutilizacao::Clear() {
     FPLayout = LayNfeInutilizacao;
     FPArqEnv = QStringLiteral("ped-inu");
     FPArqResp = QStringLiteral("inu");
-    versao_.clear();
-    verAplic_.clear();
-    xMotivo_.clear();
-    cStat_ = 0;
-    dhRecbto_ = QDateTime();
+    LimparResposta(FPConfiguracoes);
     Protocolo.clear();
     xmlProcInut_.clear();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
 }
 
 void TNFeInutilizacao::SetJustificativa(const QString& valor) {
     const QString texto = valor.trimmed();
-    if (texto.isEmpty())
-        GerarException(
-            QStringLiteral("Informar uma Justificativa para Inutilização de numeração da Nota Fiscal "
-                           "Eletronica"));
-    else if (texto.size() < 15)
-        GerarException(
-            QStringLiteral("A Justificativa para Inutilização de numeração da Nota Fiscal Eletronica "
-                           "deve ter no minimo 15 caracteres"));
+    const QString erro = ErroJustificativa(texto, QStringLiteral("da Nota Fiscal Eletronica"));
+    if (!erro.isEmpty()) GerarException(erro);
     justificativa_ = texto;
 }
 
@@ -108,13 +94,7 @@ bool TNFeInutilizacao::TratarResposta() {
     TRetInutNFe r;
     r.XmlRetorno = FPRetWS;
     r.LerXml();
-    versao_ = r.versao;
-    tpAmb_ = r.tpAmb;
-    verAplic_ = r.verAplic;
-    cStat_ = r.cStat;
-    xMotivo_ = r.xMotivo;
-    cUF_ = r.cUF;
-    dhRecbto_ = r.dhRecbto;
+    LerInutilizacao(r);
     Protocolo = r.nProt;
     FPMsg = xMotivo_;
     if (cStat_ == 102 || cStat_ == 563) {
@@ -137,11 +117,7 @@ QString TNFeInutilizacao::GerarPrefixoArquivo() {
 }
 
 QString TNFeInutilizacao::GerarMsgLog() {
-    return FormatarLogDFe(
-        QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus "
-                       "Código: %s \r\nStatus Descrição: %s \r\nUF: %s \r\nRecebimento: %s \r\n"),
-        {versao_, AmbienteLogDFe(tpAmb_), verAplic_, QString::number(cStat_), xMotivo_, CodigoUFToUF(cUF_),
-         DataHoraLogDFe(dhRecbto_)});
+    return MsgLogInutilizacao();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -157,34 +133,7 @@ void TNFeConsultaCadastro::Clear() {
     FPLayout = LayNfeCadastro;
     FPArqEnv = QStringLiteral("ped-cad");
     FPArqResp = QStringLiteral("cad");
-    verAplic_.clear();
-    cStat_ = 0;
-    xMotivo_.clear();
-    versao_.clear();
-    dhCons_ = QDateTime();
-    if (FPConfiguracoes) cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    ret_ = std::make_unique<TRetConsCad>();
-}
-
-void TNFeConsultaCadastro::SetIE(const QString& v) {
-    ie_ = v;
-    if (v.isEmpty()) return;
-    cnpj_.clear();
-    cpf_.clear();
-}
-
-void TNFeConsultaCadastro::SetCNPJ(const QString& v) {
-    cnpj_ = v;
-    if (v.isEmpty()) return;
-    ie_.clear();
-    cpf_.clear();
-}
-
-void TNFeConsultaCadastro::SetCPF(const QString& v) {
-    cpf_ = v;
-    if (v.isEmpty()) return;
-    ie_.clear();
-    cnpj_.clear();
+    LimparCadastro(FPConfiguracoes ? FPConfiguracoes->WebServices().UFCodigo() : cUF());
 }
 
 bool TNFeConsultaCadastro::MatoGrosso4() const {
@@ -221,13 +170,7 @@ void TNFeConsultaCadastro::DefinirParamsIntegrador() {
 }
 
 void TNFeConsultaCadastro::DefinirDadosMsg() {
-    TConsCad c;
-    c.UF = UF;
-    c.IE = ie_;
-    c.CNPJ = cnpj_;
-    c.CPF = cpf_;
-    c.Versao = FPVersaoServico;
-    FPDadosMsg = c.GerarXML();
+    FPDadosMsg = PedidoCadastro(UF, FPVersaoServico).GerarXML();
     if (MatoGrosso4())
         FPDadosMsg = QStringLiteral("<nfeDadosMsg>") + FPDadosMsg + QStringLiteral("</nfeDadosMsg>");
 }
@@ -242,16 +185,9 @@ bool TNFeConsultaCadastro::TratarResposta() {
                         QStringLiteral("nfeResultMsg"), QStringLiteral("consultaCadastro4Result")});
     VerificarSemResposta();
     FPRetWS = TextoRespostaDFe(FPRetWS);
-    ret_->XmlRetorno = FPRetWS;
-    ret_->LerXML();
-    versao_ = ret_->versao;
-    verAplic_ = ret_->verAplic;
-    cStat_ = ret_->cStat;
-    xMotivo_ = ret_->xMotivo;
-    dhCons_ = ret_->dhCons;
-    cUF_ = ret_->cUF;
-    FPMsg = xMotivo_;
-    return cStat_ == 111 || cStat_ == 112;
+    const bool achado = LerCadastro(FPRetWS);
+    FPMsg = xMotivo();
+    return achado;
 }
 
 void TNFeConsultaCadastro::FinalizarServico() {
@@ -260,11 +196,7 @@ void TNFeConsultaCadastro::FinalizarServico() {
 }
 
 QString TNFeConsultaCadastro::GerarMsgLog() {
-    return FormatarLogDFe(
-        QStringLiteral("Versão Layout: %s \r\nVersão Aplicativo: %s \r\nStatus Código: %s \r\n"
-                       "Status Descrição: %s \r\nUF: %s \r\nConsulta: %s \r\n"),
-        {versao_, verAplic_, QString::number(cStat_), xMotivo_, CodigoUFToUF(cUF_),
-         ret_->dhCons.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))});
+    return MsgLogCadastro();
 }
 
 } // namespace qelt::fiscal::nfe

@@ -88,18 +88,7 @@ void TNFeRecepcao::Clear() {
     FPLayout = LayNfeRecepcao;
     FPArqEnv = QStringLiteral("env-lot");
     FPArqResp = QStringLiteral("rec");
-    recibo_.clear();
-    versao_.clear();
-    verAplic_.clear();
-    xMotivo_.clear();
-    protocolo_.clear();
-    cStat_ = 0;
-    TMed_ = 0;
-    dhRecbto_ = QDateTime();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
+    LimparLote(FPConfiguracoes);
     retSincrono_ = std::make_unique<TRetConsSitNFe>(QString());
     retAssincrono_ = std::make_unique<TretEnvDFe>();
 }
@@ -211,20 +200,9 @@ bool TNFeRecepcao::TratarResposta() {
     VerificarSemResposta();
     const QString texto = TextoRespostaDFe(FPRetWS);
     if (CaminhoAssincrono()) {
-        TretEnvDFe& r = *retAssincrono_;
-        r.XmlRetorno = texto;
-        r.LerXml();
-        versao_ = r.versao;
-        tpAmb_ = r.tpAmb;
-        verAplic_ = r.verAplic;
-        cStat_ = r.cStat;
-        xMotivo_ = r.xMotivo;
-        dhRecbto_ = r.infRec.dhRecbto;
-        TMed_ = r.infRec.tMed;
-        cUF_ = r.cUF;
+        const bool recebido = LerLoteRecebido(*retAssincrono_, texto);
         FPMsg = xMotivo_;
-        recibo_ = r.infRec.nRec;
-        return cStat_ == 103;
+        return recebido;
     }
 
     QString sit = texto;
@@ -236,12 +214,9 @@ bool TNFeRecepcao::TratarResposta() {
     TRetConsSitNFe& r = *retSincrono_;
     r.XmlRetorno = sit;
     r.LerXml();
-    versao_ = r.versao;
-    tpAmb_ = r.tpAmb;
-    verAplic_ = r.verAplic;
+    LerResposta(r);
     dhRecbto_ = r.dhRecbto;
     recibo_ = r.nRec;
-    cUF_ = r.cUF;
     cStat_ = r.protNFe.cStat > 0 ? r.protNFe.cStat : r.cStat;
     xMotivo_ = !r.protNFe.xMotivo.isEmpty() ? r.protNFe.xMotivo : r.xMotivo;
     FPMsg = xMotivo_;

@@ -1,5 +1,6 @@
 #pragma once
 #include "fiscal/core/webservices/ConsReciDFe.h"
+#include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/core/webservices/RetEnvDFe.h"
 #include "fiscal/nfe/eventos/ConsSitNFe.h"
 #include "fiscal/nfe/ws/NFeWebService.h"
@@ -13,27 +14,14 @@ class NotaFiscal;
 
 // Sends the component's notes as one authorisation batch (enviNFe), synchronously (the
 // answer carries the note's protocol) or asynchronously (it carries a receipt).
-class TNFeRecepcao : public TNFeWebService {
+class TNFeRecepcao : public TNFeWebService, public TDFeLoteEnviado {
 public:
     TNFeRecepcao(TVizeNFe* AOwner, TNotasFiscais& ANotasFiscais);
     QString ClassName() const override { return QStringLiteral("TNFeRecepcao"); }
     void Clear() override;
 
-    QString Lote() const { return lote_.trimmed(); }
-    void SetLote(const QString& v) { lote_ = v; }
     bool Sincrono = false;
     bool Zipado = false;
-
-    QString Recibo() const { return recibo_.trimmed(); }
-    const QString& versao() const { return versao_; }
-    TpcnTipoAmbiente TpAmb() const { return tpAmb_; }
-    const QString& verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    int cUF() const { return cUF_; }
-    const QString& xMotivo() const { return xMotivo_; }
-    const QDateTime& dhRecbto() const { return dhRecbto_; }
-    int TMed() const { return TMed_; }
-    const QString& Protocolo() const { return protocolo_; }
 
 protected:
     void InicializarServico() override;
@@ -49,10 +37,6 @@ private:
     bool CaminhoAssincrono() const;
 
     TNotasFiscais& notas_;
-    QString lote_, recibo_, versao_, verAplic_, xMotivo_, protocolo_;
-    TpcnTipoAmbiente tpAmb_ = taHomologacao;
-    int cStat_ = 0, cUF_ = 0, TMed_ = 0;
-    QDateTime dhRecbto_;
     TpcnVersaoDF versaoDF_ = ve400;
     std::unique_ptr<TRetConsSitNFe> retSincrono_;
     std::unique_ptr<TretEnvDFe> retAssincrono_;

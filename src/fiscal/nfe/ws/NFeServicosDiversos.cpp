@@ -7,8 +7,6 @@
 #include "fiscal/nfe/ws/NFeRecepcao.h"
 #include "fiscal/nfe/xml/NFeW.h"
 
-#include <QRegularExpression>
-
 namespace qelt::fiscal::nfe {
 
 TAdministrarCSCNFCe::TAdministrarCSCNFCe(TVizeNFe* AOwner) : TNFeWebService(AOwner) {
@@ -68,7 +66,8 @@ QString TAdministrarCSCNFCe::GerarMsgErro(const std::exception&) {
 
 // ---------------------------------------------------------------------------------------
 
-TDistribuicaoDFe::TDistribuicaoDFe(TVizeNFe* AOwner) : TNFeWebService(AOwner) {
+TDistribuicaoDFe::TDistribuicaoDFe(TVizeNFe* AOwner)
+    : TNFeWebService(AOwner), TDFeDocumentosDistribuidos(QStringLiteral("NFe")) {
     TDistribuicaoDFe::Clear();
 }
 
@@ -80,9 +79,7 @@ void TDistribuicaoDFe::Clear() {
     FPArqResp = QStringLiteral("dist-dfe");
     FPBodyElement = QStringLiteral("nfeDistDFeInteresse");
     FPHeaderElement.clear();
-    nomeArq_.clear();
-    ret_ = std::make_unique<TRetDistDFeInt>(QStringLiteral("NFe"));
-    listaArqs_ = std::make_unique<QStringList>();
+    LimparDistribuicao();
 }
 
 void TDistribuicaoDFe::DefinirURL() {
@@ -179,60 +176,23 @@ bool TDistribuicaoDFe::TratarResposta() {
 }
 
 QString TDistribuicaoDFe::GerarMsgLog() {
-    return FormatarLogDFe(
-        QStringLiteral("Versão Layout: %s \r\nAmbiente: %s \r\nVersão Aplicativo: %s \r\nStatus "
-                       "Código: %s \r\nStatus Descrição: %s \r\nResposta: %s \r\nÚltimo NSU: %s "
-                       "\r\nMáximo NSU: %s \r\n"),
-        {ret_->versao, AmbienteLogDFe(ret_->tpAmb), ret_->verAplic, QString::number(ret_->cStat),
-         ret_->xMotivo, DataHoraLogDFe(ret_->dhResp), ret_->ultNSU, ret_->maxNSU});
+    return MsgLogDistDFe(*ret_);
 }
 
 QString TDistribuicaoDFe::GerarMsgErro(const std::exception&) {
-    return QStringLiteral("WebService Distribuição de DFe:\r\n- Inativo ou Inoperante tente novamente.");
+    return MsgErroDistDFe();
 }
 
 // ---------------------------------------------------------------------------------------
 
-TNFeEnvioWebService::TNFeEnvioWebService(TVizeNFe* AOwner) : TNFeWebService(AOwner) {
+TNFeEnvioWebService::TNFeEnvioWebService(TVizeNFe* AOwner) : TDFeEnvioWebServiceDe(AOwner) {
     FPStatus = stEnvioWebService;
     TNFeEnvioWebService::Clear();
 }
 
 void TNFeEnvioWebService::Clear() {
-    TNFeWebService::Clear();
-    versao_.clear();
+    TDFeEnvioWebServiceDe::Clear();
     FPStatus = stEnvioWebService;
-}
-
-void TNFeEnvioWebService::DefinirURL() {
-    FPURL = URLEnvio;
-}
-
-void TNFeEnvioWebService::DefinirServicoEAction() {
-    FPServico = SoapActionEnvio;
-    FPSoapAction = SoapActionEnvio;
-}
-
-void TNFeEnvioWebService::DefinirDadosMsg() {
-    static const QRegularExpression versao(QStringLiteral("versao\\s*=\\s*[\"']([^\"']*)[\"']"));
-    const QRegularExpressionMatch m = versao.match(XMLEnvio);
-    versao_ = m.hasMatch() ? m.captured(1) : QString();
-    FPDadosMsg = XMLEnvio;
-}
-
-QString TNFeEnvioWebService::GerarVersaoDadosSoap() {
-    return QStringLiteral("<versaoDados>") + versao_ + QStringLiteral("</versaoDados>");
-}
-
-bool TNFeEnvioWebService::TratarResposta() {
-    FPRetWS = ConteudoElementoDFe(FPRetornoWS, QStringLiteral("Body"));
-    VerificarSemResposta();
-    return true;
-}
-
-QString TNFeEnvioWebService::GerarMsgErro(const std::exception&) {
-    return QStringLiteral("WebService: ") + FPServico +
-           QStringLiteral("\r\n- Inativo ou Inoperante tente novamente.");
 }
 
 } // namespace qelt::fiscal::nfe

@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/core/webservices/DistDFeInt.h"
 #include "fiscal/nfe/eventos/AdmCSCNFCe.h"
 #include "fiscal/nfe/ws/NFeWebService.h"
@@ -35,21 +36,13 @@ private:
 
 // The documents of interest to a taxpayer from the national environment (distDFeInt):
 // after the last NSU, one NSU or one key; each returned document named, listed and saved.
-class TDistribuicaoDFe : public TNFeWebService {
+class TDistribuicaoDFe : public TNFeWebService, public TDFeDocumentosDistribuidos {
 public:
     explicit TDistribuicaoDFe(TVizeNFe* AOwner);
     QString ClassName() const override { return QStringLiteral("TDistribuicaoDFe"); }
     void Clear() override;
 
-    int cUFAutor = 0;
-    QString CNPJCPF;
-    QString ultNSU;
-    QString NSU;
     QString chNFe;
-
-    const QString& NomeArq() const { return nomeArq_; }
-    const QStringList& ListaArqs() const { return *listaArqs_; }
-    TRetDistDFeInt& retDistDFeInt() const { return *ret_; }
 
 protected:
     void DefinirURL() override;
@@ -61,35 +54,15 @@ protected:
 
 private:
     QString GerarPathDistribuicao(const TdocZipCollectionItem& doc);
-
-    QString nomeArq_;
-    std::unique_ptr<QStringList> listaArqs_;
-    std::unique_ptr<TRetDistDFeInt> ret_;
 };
 
 // Sends a ready-made XML to a given address and action and returns the raw SOAP body.
-class TNFeEnvioWebService : public TNFeWebService {
+class TNFeEnvioWebService : public TDFeEnvioWebServiceDe<TNFeWebService> {
 public:
     explicit TNFeEnvioWebService(TVizeNFe* AOwner);
     QString ClassName() const override { return QStringLiteral("TNFeEnvioWebService"); }
     void Clear() override;
     bool Executar() override { return TNFeWebService::Executar(); }
-
-    QString XMLEnvio;
-    QString URLEnvio;
-    QString SoapActionEnvio;
-    const QString& Versao() const { return versao_; }
-
-protected:
-    void DefinirURL() override;
-    void DefinirServicoEAction() override;
-    void DefinirDadosMsg() override;
-    bool TratarResposta() override;
-    QString GerarVersaoDadosSoap() override;
-    QString GerarMsgErro(const std::exception&) override;
-
-private:
-    QString versao_;
 };
 
 } // namespace qelt::fiscal::nfe

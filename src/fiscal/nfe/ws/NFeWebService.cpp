@@ -178,18 +178,10 @@ void TNFeStatusServico::Clear() {
     FPLayout = LayNfeStatusServico;
     FPArqEnv = QStringLiteral("ped-sta");
     FPArqResp = QStringLiteral("sta");
-    versao_.clear();
-    verAplic_.clear();
-    xMotivo_.clear();
+    LimparResposta(FPConfiguracoes);
     xObs_.clear();
-    cStat_ = 0;
     TMed_ = 0;
-    dhRecbto_ = QDateTime();
     dhRetorno_ = QDateTime();
-    if (FPConfiguracoes) {
-        tpAmb_ = FPConfiguracoes->WebServices().Ambiente;
-        cUF_ = FPConfiguracoes->WebServices().UFCodigo();
-    }
 }
 
 void TNFeStatusServico::DefinirServicoEAction() {
@@ -243,12 +235,7 @@ bool TNFeStatusServico::TratarResposta() {
     TRetConsStatServ r;
     r.XmlRetorno = FPRetWS;
     r.LerXml();
-    versao_ = r.versao;
-    tpAmb_ = r.tpAmb;
-    verAplic_ = r.verAplic;
-    cStat_ = r.cStat;
-    xMotivo_ = r.xMotivo;
-    cUF_ = r.cUF;
+    LerResposta(r);
     TMed_ = r.tMed;
     dhRetorno_ = r.dhRetorno;
     xObs_ = r.xObs;

@@ -1,4 +1,5 @@
 #pragma once
+#include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/core/webservices/DFeWebServiceDocumento.h"
 #include "fiscal/nfe/ConfiguracoesNFe.h"
 #include "fiscal/nfe/ConversaoNFe.h"
@@ -64,19 +65,13 @@ protected:
 };
 
 // The service-status query (consStatServ); also tunes the wait before receipt queries.
-class TNFeStatusServico : public TNFeWebService {
+class TNFeStatusServico : public TNFeWebService, public TDFeRespostaServico {
 public:
     explicit TNFeStatusServico(TVizeNFe* AOwner);
     QString ClassName() const override { return QStringLiteral("TNFeStatusServico"); }
     void Clear() override;
 
-    const QString& versao() const { return versao_; }
     TpcnTipoAmbiente tpAmb() const { return tpAmb_; }
-    const QString& verAplic() const { return verAplic_; }
-    int cStat() const { return cStat_; }
-    const QString& xMotivo() const { return xMotivo_; }
-    int cUF() const { return cUF_; }
-    const QDateTime& dhRecbto() const { return dhRecbto_; }
     int TMed() const { return TMed_; }
     const QDateTime& dhRetorno() const { return dhRetorno_; }
     const QString& xObs() const { return xObs_; }
@@ -92,10 +87,9 @@ protected:
 private:
     bool UrlDoSVRS() const;
 
-    QString versao_, verAplic_, xMotivo_, xObs_;
-    TpcnTipoAmbiente tpAmb_ = taHomologacao;
-    int cStat_ = 0, cUF_ = 0, TMed_ = 0;
-    QDateTime dhRecbto_, dhRetorno_;
+    QString xObs_;
+    int TMed_ = 0;
+    QDateTime dhRetorno_;
 };
 
 } // namespace qelt::fiscal::nfe

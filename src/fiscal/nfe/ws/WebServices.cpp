@@ -70,12 +70,7 @@ void TWebServices::Inutiliza(const QString& ACNPJ, const QString& AJustificativa
     if (!ValidarCNPJouCPF(cnpj))
         throw EVizeNFeException(QStringLiteral("CNPJ: ") + cnpj + QStringLiteral(", inválido."));
     TNFeInutilizacao& inu = *inutilizacao_;
-    inu.CNPJ = cnpj;
-    inu.Modelo = Modelo;
-    inu.Serie = Serie;
-    inu.Ano = Ano;
-    inu.NumeroInicial = NumeroInicial;
-    inu.NumeroFinal = NumeroFinal;
+    inu.DefinirFaixa(cnpj, Ano, Modelo, Serie, NumeroInicial, NumeroFinal);
     inu.SetJustificativa(AJustificativa);
     if (!inu.Executar()) FalhaDoServicoNFe(owner_, inu.Msg());
 }
