@@ -192,7 +192,7 @@ void TEstagioSped::item(int c100, QVariantMap v, const QString& unid, bool regis
 
 void TEstagioSped::EntradaCompra() {
     const QVariantMap periodo{{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}};
-    const QList<QVariantMap> compras = data::ExecRows(
+    const QList<QVariantMap> compras = data::LinhasLidas(
         sessao_.Banco(),
         QStringLiteral(
             "SELECT * FROM COMPRA WHERE EMPRESA = :E AND DTENTRADA BETWEEN :D1 AND :D2 "
@@ -346,7 +346,7 @@ void TEstagioSped::EntradaNFe() {
     const QVariantMap periodo{{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}, {"T", "E"}};
     const QString situacoes = QStringLiteral("'2', '3', '6'");
     const QList<QVariantMap> notas =
-        data::ExecRows(sessao_.Banco(), QString::fromLatin1(kNFePorTipo).arg(situacoes), periodo);
+        data::LinhasLidas(sessao_.Banco(), QString::fromLatin1(kNFePorTipo).arg(situacoes), periodo);
     data::TFilhosEmOrdem itensNotas(sessao_.Banco(), QString::fromLatin1(kItensNFePorTipo).arg(situacoes),
                                     periodo, QStringLiteral("FKNFE"));
     for (const QVariantMap& n : notas) {
@@ -392,7 +392,7 @@ void TEstagioSped::EntradaNFe() {
 
 void TEstagioSped::SaidaNFCe() {
     const QVariantMap periodo{{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}};
-    const QList<QVariantMap> notas = data::ExecRows(
+    const QList<QVariantMap> notas = data::LinhasLidas(
         sessao_.Banco(),
         QStringLiteral("SELECT * FROM NFCE_MASTER WHERE FKEMPRESA = :E AND DATA_EMISSAO BETWEEN :D1 AND :D2 "
                        "AND SITUACAO IN ('T', 'C') ORDER BY NUMERO, CODIGO"),
@@ -464,7 +464,7 @@ void TEstagioSped::SaidaNFCe() {
 
 void TEstagioSped::SaidaNFe() {
     const QVariantMap periodo{{"E", sessao_.Empresa}, {"D1", inicio_}, {"D2", fim_}, {"T", "S"}};
-    const QList<QVariantMap> notas = data::ExecRows(
+    const QList<QVariantMap> notas = data::LinhasLidas(
         sessao_.Banco(), QString::fromLatin1(kNFePorTipo).arg(QStringLiteral("'2', '3', '5', '6'")), periodo);
     // only authorised notes list their items
     data::TFilhosEmOrdem itensNotas(sessao_.Banco(), QString::fromLatin1(kItensNFePorTipo).arg("'2'"),
@@ -508,7 +508,7 @@ void TEstagioSped::SaidaNFe() {
 }
 
 void TEstagioSped::Totais() {
-    const QList<QVariantMap> grupos = data::ExecRows(
+    const QList<QVariantMap> grupos = data::LinhasLidas(
         sessao_.Banco(),
         QStringLiteral("SELECT I.FK_C100, I.CST_ICMS, I.CFOP, I.ALIQ_ICM, SUM(I.VL_OPR) AS VL_OPR, "
                        "SUM(I.VL_BC_ICMS) AS VL_BC_ICMS, SUM(I.VL_ICMS) AS VL_ICMS, SUM(I.VL_BC_ICMS_ST) AS "

@@ -50,7 +50,7 @@ public:
     // The unit a staged FK_UNIDADE names; empty when it names none.
     QString Unidade(const QVariant& fk) const { return unidades_.value(fk.toInt()); }
     QList<QVariantMap> Linhas(const char* sql) const {
-        return data::ExecRows(banco_, QString::fromLatin1(sql), {{"S", sped_}});
+        return data::LinhasLidas(banco_, QString::fromLatin1(sql), {{"S", sped_}});
     }
     // The children of the run's rows read in one statement, in the parents' order.
     data::TFilhosEmOrdem EmOrdem(const char* sql, const char* colunaPai) const {

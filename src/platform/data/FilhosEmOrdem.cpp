@@ -42,4 +42,20 @@ void TFilhosEmOrdem::Fim() const {
             QStringLiteral("Itens fora da ordem dos documentos (documento %1 não lido).").arg(chave_));
 }
 
+QList<QVariantMap> LinhasLidas(TConnection& conn, const QString& sql, const QVariantMap& params) {
+    QSqlQuery q = ExecQuery(conn, sql, params);
+    const QSqlRecord r = q.record();
+    QStringList nomes;
+    for (int i = 0; i < r.count(); ++i)
+        nomes << r.fieldName(i).toUpper();
+    QList<QVariantMap> linhas;
+    while (q.next()) {
+        QVariantMap v;
+        for (int i = 0; i < nomes.size(); ++i)
+            v.insert(nomes[i], q.value(i));
+        linhas << std::move(v);
+    }
+    return linhas;
+}
+
 } // namespace qelt::data

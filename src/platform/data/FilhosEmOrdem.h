@@ -31,4 +31,8 @@ private:
     qint64 chave_ = 0;
 };
 
+// Every row of one forward-only read as its column names (upper case) with their values,
+// without the dataset that ExecRows builds: for reads of many rows that are only walked.
+QList<QVariantMap> LinhasLidas(TConnection& conn, const QString& sql, const QVariantMap& params = {});
+
 } // namespace qelt::data
