@@ -109,15 +109,15 @@ TAberturaCaixa TServicoCaixaPDV::AbreCaixa(int caixa, const QString& valorTexto)
                                              sessao_.Usuario);
             if (valor > 0)
                 finance::InsereCaixaAberturaTerminal(banco,
-                                    {{"C", proximoCodigo(banco, "CAIXA")},
-                                     {"E", sessao_.Empresa},
-                                     {"SAIDA", valor},
-                                     {"H", ("ABERTURA DE CAIXA -" + descricao).left(50)},
-                                     {"HORA", QTime::currentTime()},
-                                     {"U", sessao_.Usuario},
-                                     {"PLANO", plano.toInt()},
-                                     {"CONTA", caixaGeral},
-                                     {"FPG", FormaDinheiro()}});
+                                                     {{"C", proximoCodigo(banco, "CAIXA")},
+                                                      {"E", sessao_.Empresa},
+                                                      {"SAIDA", valor},
+                                                      {"H", ("ABERTURA DE CAIXA -" + descricao).left(50)},
+                                                      {"HORA", QTime::currentTime()},
+                                                      {"U", sessao_.Usuario},
+                                                      {"PLANO", plano.toInt()},
+                                                      {"CONTA", caixaGeral},
+                                                      {"FPG", FormaDinheiro()}});
             guarda.Commit();
             return r;
         } catch (const ECaixaRecusado& x) {
@@ -140,7 +140,7 @@ QString TServicoCaixaPDV::AvisoSelecioneCaixa() const {
         "Financeiro > Outras Funções > Caixas.");
 }
 
-double TServicoCaixaPDV::SaldoCaixa(int lote) const {
+double TServicoCaixaPDV::SaldoCaixa(int lote, bool pdv2) const {
     const QVariantMap p{{"LOTE", lote}, {"U", sessao_.Usuario}};
     data::TConnection& banco = sessao_.Banco();
     const double entradas = data::ExecScalar(banco,
@@ -151,18 +151,25 @@ double TServicoCaixaPDV::SaldoCaixa(int lote) const {
                                 .toDouble();
     const double recebidos =
         data::ExecScalar(banco,
-                         "SELECT SUM(VALOR_RECEBIDO) FROM CRRECEBIMENTO WHERE FKUSUARIO = :U AND "
-                         "ID_SUBCAIXA = :LOTE",
+                         pdv2
+                             ? "SELECT SUM(r.VALOR_RECEBIDO) FROM CRRECEBIMENTO r JOIN FORMA_PAGAMENTO fp ON "
+                               "fp.CODIGO = r.FK_FORMA_PGTO WHERE r.FKUSUARIO = :U AND r.ID_SUBCAIXA = :LOTE "
+                               "AND fp.TIPO = 'D'"
+                             : "SELECT SUM(VALOR_RECEBIDO) FROM CRRECEBIMENTO WHERE FKUSUARIO = :U AND "
+                               "ID_SUBCAIXA = :LOTE",
                          p)
             .toDouble();
     const double vendas =
         data::ExecScalar(banco,
-                         "SELECT SUM(vm.DINHEIRO - COALESCE(vm.TROCO, 0)) FROM CONTAS_MOVIMENTO cm "
-                         "JOIN VENDAS_MASTER vm ON vm.CODIGO = cm.FKVENDA "
-                         "JOIN VENDAS_FPG vf ON vf.VENDAS_MASTER = vm.CODIGO "
-                         "JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA "
-                         "WHERE cm.LOTE = :LOTE AND cm.ID_USUARIO = :U AND cm.FKVENDA > 0 AND "
-                         "vm.DINHEIRO > 0 AND vm.SITUACAO = 'F' AND fp.TIPO = 'D' AND vf.ID_FORMA <> 9",
+                         QStringLiteral("SELECT SUM(%1) FROM CONTAS_MOVIMENTO cm "
+                                        "JOIN VENDAS_MASTER vm ON vm.CODIGO = cm.FKVENDA "
+                                        "JOIN VENDAS_FPG vf ON vf.VENDAS_MASTER = vm.CODIGO "
+                                        "JOIN FORMA_PAGAMENTO fp ON fp.CODIGO = vf.ID_FORMA "
+                                        "WHERE cm.LOTE = :LOTE AND cm.ID_USUARIO = :U AND cm.FKVENDA > 0 AND "
+                                        "vm.DINHEIRO > 0 AND vm.SITUACAO = 'F' AND fp.TIPO = 'D'%2")
+                             .arg(pdv2 ? QStringLiteral("vf.TOTAL")
+                                       : QStringLiteral("vm.DINHEIRO - COALESCE(vm.TROCO, 0)"),
+                                  pdv2 ? QString() : QStringLiteral(" AND vf.ID_FORMA <> 9")),
                          p)
             .toDouble();
     return entradas + recebidos + vendas;
@@ -197,9 +204,11 @@ TMovimentoGravado TServicoCaixaPDV::GravaMovimento(const TMovimentoCaixa& m) {
     if (!ok || data::ExecScalar(banco, "SELECT CODIGO FROM PLANO WHERE CODIGO = :C", {{"C", plano}}).isNull())
         throw ECaixaRecusado(QStringLiteral("Plano de contas não foi encontrado!"));
     if (sangria) {
-        const double saldo = SaldoCaixa(m.Lote);
+        const double saldo = SaldoCaixa(m.Lote, m.Pdv2);
         if (saldo < m.Valor)
-            throw ECaixaRecusado("Saldo do caixa insuficiente!\rSaldo:" + QString::number(saldo, 'f', 2));
+            throw ECaixaRecusado(m.Pdv2 ? QStringLiteral("Saldo do caixa insuficiente!")
+                                        : "Saldo do caixa insuficiente!\rSaldo:" +
+                                              QString::number(saldo, 'f', 2));
     }
     const int caixaGeral = data::ExecScalar(banco, "SELECT ID_CAIXA_GERAL FROM EMPRESA WHERE CODIGO = :E",
                                             {{"E", sessao_.Empresa}})
@@ -220,19 +229,19 @@ TMovimentoGravado TServicoCaixaPDV::GravaMovimento(const TMovimentoCaixa& m) {
                                           .Entrada = entrada,
                                           .Saida = saida});
     finance::InsereCaixaSangriaSuprimento(banco,
-        {{"C", proximoCodigo(banco, "CAIXA")},
-         {"D", r.Data},
-         {"D2", r.Data},
-         {"E", sessao_.Empresa},
-         {"DOC", (sangria ? "RET." : "SUP.") + QString::number(r.Codigo)},
-         {"ENT", entrada},
-         {"SAI", saida},
-         {"HIST", m.Historico.left(50)},
-         {"PLANO", plano},
-         {"HORA", QTime::currentTime()},
-         {"U", sessao_.Usuario},
-         {"CONTA", caixaGeral},
-         {"FPG", FormaDinheiro()}});
+                                          {{"C", proximoCodigo(banco, "CAIXA")},
+                                           {"D", r.Data},
+                                           {"D2", r.Data},
+                                           {"E", sessao_.Empresa},
+                                           {"DOC", (sangria ? "RET." : "SUP.") + QString::number(r.Codigo)},
+                                           {"ENT", entrada},
+                                           {"SAI", saida},
+                                           {"HIST", m.Historico.left(50)},
+                                           {"PLANO", plano},
+                                           {"HORA", QTime::currentTime()},
+                                           {"U", sessao_.Usuario},
+                                           {"CONTA", caixaGeral},
+                                           {"FPG", FormaDinheiro()}});
     guarda.Commit();
     return r;
 }

@@ -29,6 +29,7 @@ struct TMovimentoCaixa {
     QString Historico;
     QString Plano; // the plan-of-accounts entry chosen, as the combo holds it
     int Caixa = 0, Lote = 0;
+    bool Pdv2 = false; // the 2.0 sale screen's balance and refusal text
 };
 
 struct TMovimentoGravado {
@@ -64,8 +65,9 @@ public:
     QString AvisoSelecioneCaixa() const;
 
     // The cash a batch's user holds: openings and supplies, receipts of receivables,
-    // cash of finished sales (cash given less change), less withdrawals.
-    double SaldoCaixa(int lote) const;
+    // cash of finished sales (cash given less change), less withdrawals. The 2.0 screen's
+    // balance counts only receipts paid in cash and the cash lines' totals, form 9 included.
+    double SaldoCaixa(int lote, bool pdv2 = false) const;
     // Cash payment lines of the batch's sales less its withdrawals (the withdrawal alert).
     double DinheiroDoLote(int lote) const;
     // Checks and stores a supply or withdrawal with its cash-book entry.

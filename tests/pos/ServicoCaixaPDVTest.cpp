@@ -173,6 +173,23 @@ TEST_F(ServicoCaixaPDV, BalanceCountsCashOfFinishedSalesAndTheAlertLevel) {
                  .arg(v)
                  .arg(lote));
     EXPECT_EQ(s.SaldoCaixa(lote), 800.0);
+    EXPECT_EQ(s.SaldoCaixa(lote, true), 800.0);
+    // Sale 73 paid by form 9 (a cash kind) and a receipt by card: each balance counts one.
+    Exec("INSERT INTO FORMA_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (9, 'DINHEIRO 2', 'D')");
+    Exec("INSERT INTO VENDAS_MASTER (CODIGO, SITUACAO, DINHEIRO, TROCO) VALUES (73, 'F', 40, 0)");
+    Exec("INSERT INTO VENDAS_FPG (CODIGO, VENDAS_MASTER, ID_FORMA, TIPO, VALOR) VALUES (4, 73, 9, 'D', 40)");
+    Exec(QStringLiteral("INSERT INTO CONTAS_MOVIMENTO (CODIGO, FKVENDA, LOTE, ID_USUARIO, ENTRADA, SAIDA) "
+                        "VALUES (73, 73, %1, 1, 0, 0)")
+             .arg(lote));
+    Exec(QStringLiteral("INSERT INTO CRRECEBIMENTO (CODIGO, FKUSUARIO, ID_SUBCAIXA, VALOR_RECEBIDO, "
+                        "FK_FORMA_PGTO) VALUES (1, 1, %1, 30, 2)")
+             .arg(lote));
+    EXPECT_EQ(s.SaldoCaixa(lote), 830.0);
+    EXPECT_EQ(s.SaldoCaixa(lote, true), 840.0);
+    pos::TMovimentoCaixa n{"1", 840.01, "SANGRIA", "30", 1, lote, true};
+    EXPECT_EQ(Recusa([&] { s.GravaMovimento(n); }), "Saldo do caixa insuficiente!");
+    Exec("DELETE FROM CRRECEBIMENTO");
+    Exec("DELETE FROM CONTAS_MOVIMENTO WHERE CODIGO = 73");
     pos::TMovimentoCaixa m{"1", 200, "SANGRIA", "30", 1, lote};
     s.GravaMovimento(m);
     // The alert reads the cash payment lines (the open sale's too) less the withdrawals.

@@ -24,6 +24,7 @@ TfrmAbreCaixa::TfrmAbreCaixa(ITelaVenda* tela, QWidget* parent) : QDialog(parent
     auto* l = new QVBoxLayout(this);
     auto* topo = new QHBoxLayout;
     Label11 = new QLabel(QStringLiteral("Sistema ERP - Abertura do Caixa"), this);
+    Label11->setObjectName("Label11");
     cxButton_fechar = new QPushButton(QStringLiteral("X"), this);
     cxButton_fechar->setToolTip(QStringLiteral("Encerrar o sistema"));
     topo->addWidget(Label11, 1);
@@ -44,7 +45,9 @@ TfrmAbreCaixa::TfrmAbreCaixa(ITelaVenda* tela, QWidget* parent) : QDialog(parent
     l->addWidget(CheckBox1);
     auto* botoes = new QHBoxLayout;
     btnAbrir = new QPushButton(QStringLiteral("F10 | Abrir"), this);
+    btnAbrir->setObjectName("btnAbrir");
     btnCancelar = new QPushButton(QStringLiteral("Esc | Sair"), this);
+    btnCancelar->setObjectName("btnCancelar");
     botoes->addWidget(btnAbrir);
     botoes->addWidget(btnCancelar);
     l->addLayout(botoes);
@@ -61,7 +64,9 @@ TfrmAbreCaixa::TfrmAbreCaixa(ITelaVenda* tela, QWidget* parent) : QDialog(parent
 
 void TfrmAbreCaixa::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    Label11->setText(Dados->qryParametro.FieldByName("TITULO_SISTEMA").AsString() + " - Abertura de Caixa");
+    if (tituloDoSistema_)
+        Label11->setText(Dados->qryParametro.FieldByName("TITULO_SISTEMA").AsString() +
+                         " - Abertura de Caixa");
     cbCaixa->setFocus();
     const int padrao = TServicoCaixaPDV(core::SessaoAtual()).CaixaPadrao();
     if (padrao > 0) {
@@ -121,6 +126,23 @@ void TfrmAbreCaixa::btnAbrirClick() {
     }
     if (tela_) tela_->CaixaFoiAberto();
     accept();
+}
+
+TfrmAbreCaixa_New::TfrmAbreCaixa_New(ITelaVenda* tela, QWidget* parent) : TfrmAbreCaixa(tela, parent) {
+    setObjectName("frmAbreCaixa_New");
+    tituloDoSistema_ = false;
+    Label11->setText(QStringLiteral("Abertura de Caixa"));
+    QFont f = Label11->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.4);
+    Label11->setFont(f);
+    cxButton_fechar->setFlat(true);
+    lblSubtitulo = new QLabel(QStringLiteral("Insira o fundo de troco"), this);
+    lblSubtitulo->setObjectName("lblSubtitulo");
+    // the header: title and close button on the first row, the subtitle under them
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, lblSubtitulo);
+    setStyleSheet(QStringLiteral("QDialog#frmAbreCaixa_New { background: white; }"
+                                 "QLabel#lblSubtitulo { color: gray; }"));
 }
 
 void TfrmAbreCaixa::imprimeComprovante(int lote, int caixa) {

@@ -31,10 +31,20 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool tituloDoSistema_ = true; // the title label set on show from the system's title
 
 private:
     void imprimeComprovante(int lote, int caixa);
     ITelaVenda* tela_;
+};
+
+// The 2.0 sale screen's twin: the same opening in a white dialog with its own header.
+class TfrmAbreCaixa_New : public TfrmAbreCaixa {
+    Q_OBJECT
+public:
+    explicit TfrmAbreCaixa_New(ITelaVenda* tela, QWidget* parent = nullptr);
+
+    QLabel* lblSubtitulo;
 };
 
 } // namespace qelt::pos

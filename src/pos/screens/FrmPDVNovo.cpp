@@ -577,7 +577,7 @@ void TFrmPDV_Novo::FecharPrevenda() {
 }
 
 void TFrmPDV_Novo::AbrirCaixa() {
-    TfrmAbreCaixa abre(this, this);
+    TfrmAbreCaixa_New abre(this, this);
     abre.iTipo = 1;
     core::Contexto().UsaTelaVenda(QStringLiteral("PDV"));
     ui::ExecModal(abre);

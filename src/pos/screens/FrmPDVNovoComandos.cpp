@@ -394,7 +394,7 @@ void TFrmPDV_Novo::Sangria(const QString& tipo) {
         if (empresaPDV("EXCLUI_PDV") == "S" && !aprovado()) return;
     }
     core::Contexto().Autoriza(true);
-    TFrmSuprimento_Sangria s(this, this);
+    TFrmSuprimento_Sangria_N s(this, this);
     s.vTipo = tipo;
     ui::ExecModal(s);
     focaProduto();

@@ -99,6 +99,7 @@ void TFrmSuprimento_Sangria::btnGravarClick() {
         DBLookupCombobox1->currentIndex() >= 0 ? DBLookupCombobox1->currentData().toString() : QString();
     m.Caixa = Dados->idCaixa;
     m.Lote = Dados->Lote;
+    m.Pdv2 = pdv2_;
     TServicoCaixaPDV servico(core::SessaoAtual());
     TMovimentoGravado g;
     try {
@@ -119,7 +120,7 @@ void TFrmSuprimento_Sangria::btnGravarClick() {
         }
     }
     accept();
-    if (tela_) {
+    if (tela_ && !pdv2_) {
         try {
             const double nivel = Dados->qryEmpresa.FieldByName("VALOR_SANGRIA").AsFloat();
             tela_->AlertaSangria(nivel < servico.DinheiroDoLote(Dados->Lote));
@@ -127,6 +128,12 @@ void TFrmSuprimento_Sangria::btnGravarClick() {
             ui::ShowError(e.Message());
         }
     }
+}
+
+TFrmSuprimento_Sangria_N::TFrmSuprimento_Sangria_N(ITelaVenda* tela, QWidget* parent)
+    : TFrmSuprimento_Sangria(tela, parent) {
+    setObjectName("FrmSuprimento_Sangria_N");
+    pdv2_ = true;
 }
 
 void TFrmSuprimento_Sangria::imprime(double entrada, double saida, const QString& historico,

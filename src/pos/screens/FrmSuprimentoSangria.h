@@ -29,10 +29,18 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool pdv2_ = false; // the 2.0 screen's balance, its refusal text and no cash alert
 
 private:
     void imprime(double entrada, double saida, const QString& historico, const QDate& data);
     ITelaVenda* tela_;
+};
+
+// The 2.0 sale screen's twin, over the same service with the 2.0 balance.
+class TFrmSuprimento_Sangria_N : public TFrmSuprimento_Sangria {
+    Q_OBJECT
+public:
+    explicit TFrmSuprimento_Sangria_N(ITelaVenda* tela, QWidget* parent = nullptr);
 };
 
 } // namespace qelt::pos

@@ -273,6 +273,55 @@ void TServicoPessoa::AtualizaCEPs(const TConsultaCEP& consulta,
     }
 }
 
+std::vector<TContatoPessoa> TServicoPessoa::Contatos(int pessoa) const {
+    data::TQuery q(&sessao_.Banco());
+    q.SetSQL(QStringLiteral("SELECT CODIGO, DATA_HORA, DATA_RETORNO, TITULO, MOTIVO, FK_USUARIO, FK_EMPRESA "
+                            "FROM PESSOA_CONTATO WHERE FK_PESSOA = :P ORDER BY DATA_HORA DESC, CODIGO DESC"));
+    q.ParamByName(QStringLiteral("P")).SetAsInteger(pessoa);
+    q.Open();
+    std::vector<TContatoPessoa> r;
+    for (q.First(); !q.Eof(); q.Next())
+        r.push_back({q.Fields(0).AsInteger(), q.Fields(1).Value().toDateTime(), q.Fields(2).Value().toDate(),
+                     q.Fields(3).AsString(), q.Fields(4).AsString(), q.Fields(5).AsInteger(),
+                     q.Fields(6).AsInteger()});
+    return r;
+}
+
+int TServicoPessoa::RegistraContato(int pessoa, const QDate& retorno, const QString& titulo,
+                                    const QString& motivo) const {
+    if (titulo.trimmed().isEmpty()) throw Exception(QStringLiteral("Informe o título do contato!"));
+    data::TTransactionGuard guarda(sessao_.Banco());
+    QVariantMap valores{{"P", pessoa},
+                        {"DH", QDateTime::currentDateTime()},
+                        {"R", retorno.isValid() ? QVariant(retorno) : QVariant()},
+                        {"T", titulo.left(200)},
+                        {"M", motivo},
+                        {"U", sessao_.Usuario},
+                        {"E", sessao_.Empresa}};
+    for (int tentativa = 0;; ++tentativa) {
+        const int codigo =
+            data::ExecScalar(sessao_.Banco(), "SELECT GEN_ID(GEN_PESSOA_CONTATO_ID, 1) FROM RDB$DATABASE")
+                .toInt();
+        valores.insert("C", codigo);
+        try {
+            data::ExecStatement(
+                sessao_.Banco(),
+                "INSERT INTO PESSOA_CONTATO (CODIGO, FK_PESSOA, DATA_HORA, DATA_RETORNO, TITULO, "
+                "MOTIVO, FK_USUARIO, FK_EMPRESA) VALUES (:C, :P, :DH, :R, :T, :M, :U, :E)",
+                valores);
+            guarda.Commit();
+            return codigo;
+        } catch (const data::EDatabaseError& e) {
+            if (!e.IsKeyViolation() || tentativa >= 5) throw;
+            // entries written before the generator: move it past them
+            data::ExecScalar(
+                sessao_.Banco(),
+                "SELECT GEN_ID(GEN_PESSOA_CONTATO_ID, (SELECT MAX(CODIGO) FROM PESSOA_CONTATO) - "
+                "GEN_ID(GEN_PESSOA_CONTATO_ID, 0)) FROM RDB$DATABASE");
+        }
+    }
+}
+
 bool TServicoPessoa::MovimentaCredito(int cliente, double valor) const {
     data::TTransactionGuard guarda(sessao_.Banco());
     const int linhas = data::ExecStatement(

@@ -3,6 +3,8 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/Query.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QVariant>
 #include <functional>
 #include <optional>
@@ -59,6 +61,15 @@ extern const QString kSqlListaPessoas; // "select * from PESSOA where CODIGO>0 /
 TPesquisaPessoas MontaPesquisaPessoas(int idx, const QString& texto, bool porParte, int papel, int situacao,
                                       const QString& ordem);
 
+// One entry of a person's contact log (PESSOA_CONTATO).
+struct TContatoPessoa {
+    int Codigo = 0;
+    QDateTime DataHora;
+    QDate DataRetorno;
+    QString Titulo, Motivo;
+    int Usuario = 0, Empresa = 0;
+};
+
 // Outcome of the save checks that ask or stop without raising.
 struct TConferenciaPessoa {
     bool Seguir = true;
@@ -103,6 +114,11 @@ public:
     // A customer's credit moved by valor (> 0 gives, < 0 takes), in the caller's transaction
     // when one is open; false when no person has that code.
     bool MovimentaCredito(int cliente, double valor) const;
+
+    // The contact log of a person, newest first.
+    std::vector<TContatoPessoa> Contatos(int pessoa) const;
+    // A new entry stamped now with the session's user and company; returns its key.
+    int RegistraContato(int pessoa, const QDate& retorno, const QString& titulo, const QString& motivo) const;
 
     // Another person (any company) with exactly this name / document; its name, or none.
     std::optional<QString> OutraComNome(const QString& nome, int codigo) const;

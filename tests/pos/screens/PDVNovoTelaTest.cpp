@@ -5,6 +5,7 @@
 #include "pos/screens/AjudaPDV2.h"
 #include "pos/screens/FrmAbreCaixa.h"
 #include "pos/screens/FrmPDVNovo.h"
+#include "pos/screens/FrmSuprimentoSangria.h"
 #include "pos/screens/TelasVenda.h"
 
 #include <QCoreApplication>
@@ -437,3 +438,58 @@ TEST_F(PDVNovoTela, AWeighedProductTakesTheScaleReadingAsItsQuantity) {
 }
 
 } // namespace
+
+TEST_F(PDVNovoTela, OpensTheTillAndMovesCashThroughThe20Dialogs) {
+    QStringList vistos;
+    ao = [&](QDialog& d) {
+        if (auto* a = qobject_cast<pos::TfrmAbreCaixa_New*>(&d)) {
+            a->show();
+            vistos << a->Label11->text() + "|" + a->lblSubtitulo->text();
+            a->cbCaixa->setCurrentIndex(a->cbCaixa->findData(1));
+            a->edtValor->setText("100,00");
+            a->btnAbrirClick();
+            return a->result();
+        }
+        vistos << d.metaObject()->className();
+        return 0;
+    };
+    pos::TFrmPDV_Novo tela;
+    tela.FormShow();
+    // the header's own title, not the system's
+    EXPECT_EQ(vistos, QStringList{"Abertura de Caixa|Insira o fundo de troco"});
+    EXPECT_EQ(Sql("SELECT SITUACAO || LOTE || ID_USUARIO FROM CONTAS WHERE CODIGO = 1").toString(), "A11");
+    EXPECT_EQ(N("SELECT ENTRADA FROM CONTAS_MOVIMENTO WHERE LOTE = 1"), 100.0);
+    EXPECT_EQ(tela.btnCaixa->text(), "FECHAR CAIXA\r\nF2");
+
+    const auto grava = [&](const QString& valor, const QString& historico) {
+        vistos.clear();
+        ao = [&, valor, historico](QDialog& d) {
+            vistos << d.metaObject()->className();
+            if (auto* s = qobject_cast<pos::TFrmSuprimento_Sangria_N*>(&d)) {
+                s->show();
+                s->DBEditEh1->setText(valor);
+                if (!historico.isEmpty()) s->DBEditEh2->setText(historico);
+                s->DBLookupCombobox1->setCurrentIndex(s->DBLookupCombobox1->findData(30));
+                messages.script.answers = {ui::TModalResult::mrNo}; // no receipt
+                s->btnGravarClick();
+                return s->result();
+            }
+            return 0;
+        };
+    };
+    grava("40,00", "");
+    tela.btnSuprimento->click();
+    EXPECT_EQ(vistos, QStringList{"qelt::pos::TFrmSuprimento_Sangria_N"});
+    EXPECT_EQ(N("SELECT ENTRADA FROM CAIXA WHERE DOC STARTING 'SUP.'"), 40.0);
+    grava("140,01", "MAIS DO QUE HA");
+    messages.script.shown.clear();
+    tela.btnSangria->click();
+    // the 2.0 refusal gives no balance
+    EXPECT_TRUE(messages.script.Texts().contains("Saldo do caixa insuficiente!"))
+        << messages.script.Texts().join("|").toStdString();
+    grava("140,00", "DEPOSITO");
+    tela.btnSangria->click();
+    EXPECT_EQ(Sql("SELECT SAIDA || '|' || HISTORICO FROM CONTAS_MOVIMENTO WHERE SAIDA > 0").toString(),
+              "140.00|DEPOSITO");
+    EXPECT_EQ(N("SELECT SAIDA FROM CAIXA WHERE DOC STARTING 'RET.'"), 140.0);
+}

@@ -1,5 +1,6 @@
 #include "registers/pessoas/screens/CadPessoa.h"
 #include "PessoasFixture.h"
+#include "core/dados/SessaoDados.h"
 #include "registers/pessoas/ServicoPessoa.h"
 #include "support/QtPrinters.h"
 
@@ -7,8 +8,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace qelt;
@@ -276,4 +279,73 @@ TEST_F(CadPessoa, FinanceButtonWaitsForTheReceivablesScreen) {
     QTest::keyClick(c->edtNome, Qt::Key_F9);
     EXPECT_TRUE(messages.script.shown.empty());
     EXPECT_TRUE(Aberta());
+}
+
+TEST_F(CadPessoa, ContactLogPostsTheNewPersonFirstAndListsNewestFirst) {
+    // an entry left by the older program: the drawn keys must pass it
+    Exec("INSERT INTO PESSOA_CONTATO (CODIGO, FK_PESSOA, DATA_HORA, TITULO) VALUES (1, 3, :DH, 'ANTIGO')",
+         {{"DH", QDateTime::currentDateTime().addDays(-2)}});
+    TfrmCadPessoa* c = Novo();
+    c->btnContatos->click();
+    EXPECT_EQ(c->pgPaginas->currentWidget(), c->grdContatos->parentWidget());
+    EXPECT_EQ(c->grdContatos->rowCount(), 0); // a person not stored yet lists nothing
+
+    // no title: nothing posted
+    c->btnAdicionarContato->click();
+    EXPECT_EQ(messages.script.Texts(), QStringList{QString::fromUtf8("Informe o título do contato!")});
+    EXPECT_TRUE(Aberta());
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PESSOA WHERE CODIGO = 3").toInt(), 0);
+
+    c->edtNome->setText("JOANA");
+    c->edtFantasia->setText("JO");
+    c->edtContatoTitulo->setText("Ligar sobre o orçamento");
+    c->edtContatoRetorno->setText("20/01/2027");
+    c->memoContatoMotivo->setPlainText("Pediu desconto\nna segunda linha");
+    const QDateTime antes = QDateTime::currentDateTime().addSecs(-1);
+    messages.script.shown.clear();
+    c->btnAdicionarContato->click();
+    ASSERT_TRUE(messages.script.shown.empty()) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(Sql("SELECT RAZAO FROM PESSOA WHERE CODIGO = 3").toString(), "JOANA");
+    EXPECT_EQ(dados->qryPessoas.State(), data::TDataSetState::dsEdit);
+    EXPECT_EQ(c->edtContatoTitulo->text(), "");
+
+    const core::TSessao s = core::SessaoAtual();
+    const QVariant novo = Sql("SELECT CODIGO FROM PESSOA_CONTATO WHERE TITULO STARTING WITH 'Ligar'");
+    EXPECT_EQ(novo.toInt(), 2);
+    EXPECT_EQ(
+        Sql("SELECT FK_PESSOA || '|' || DATA_RETORNO || '|' || MOTIVO || '|' || FK_USUARIO || '|' || "
+            "FK_EMPRESA FROM PESSOA_CONTATO WHERE CODIGO = 2")
+            .toString(),
+        QStringLiteral("3|2027-01-20|Pediu desconto\nna segunda linha|%1|%2").arg(s.Usuario).arg(s.Empresa));
+    const QDateTime hora = Sql("SELECT DATA_HORA FROM PESSOA_CONTATO WHERE CODIGO = 2").toDateTime();
+    EXPECT_GE(hora, antes);
+    EXPECT_LE(hora, QDateTime::currentDateTime().addSecs(1));
+
+    // another user of company 2 adds one meanwhile; it comes first
+    core::TSessao outra = s;
+    outra.Usuario = 7;
+    outra.Empresa = 2;
+    const int terceiro = registers::TServicoPessoa(outra).RegistraContato(3, {}, "VISITA", {});
+    EXPECT_EQ(terceiro, 3);
+    EXPECT_EQ(Sql("SELECT FK_USUARIO || '|' || FK_EMPRESA || '|' || COALESCE(DATA_RETORNO, 'nula') FROM "
+                  "PESSOA_CONTATO WHERE CODIGO = 3")
+                  .toString(),
+              "7|2|nula");
+    c->edtContatoTitulo->setText("RETORNO");
+    c->edtContatoRetorno->setText("31/02/2027");
+    messages.script.shown.clear();
+    c->btnAdicionarContato->click();
+    EXPECT_EQ(messages.script.Texts(), QStringList{QString::fromUtf8("'31/02/2027' não é uma data válida")});
+    c->edtContatoRetorno->clear();
+    c->btnAdicionarContato->click();
+    QStringList titulos;
+    for (int i = 0; i < c->grdContatos->rowCount(); ++i)
+        titulos << c->grdContatos->item(i, 2)->text();
+    EXPECT_EQ(titulos,
+              (QStringList{"RETORNO", "VISITA", QString::fromUtf8("Ligar sobre o orçamento"), "ANTIGO"}));
+
+    // saving afterwards keeps the one person
+    QTest::keyClick(c->edtNome, Qt::Key_F5);
+    EXPECT_EQ(c->result(), QDialog::Accepted) << messages.script.Texts().join("|").toStdString();
+    EXPECT_EQ(Sql("SELECT COUNT(*) FROM PESSOA WHERE RAZAO = 'JOANA'").toInt(), 1);
 }

@@ -20,6 +20,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace qelt::registers {
@@ -295,6 +297,32 @@ TfrmCadPessoa::TfrmCadPessoa(QWidget* parent) : QDialog(parent) {
     lFoto->addWidget(new QLabel(QStringLiteral("*Somente imagens no formato .jpg ou .jpeg"), pgFoto));
     lFoto->addWidget(btnLimparImagem);
 
+    // "Contatos"
+    auto* pgContatos = new QWidget(this);
+    pgContatos->setObjectName("pgContatos");
+    grdContatos = new QTableWidget(0, 4, pgContatos);
+    grdContatos->setObjectName("grdContatos");
+    grdContatos->setHorizontalHeaderLabels({QStringLiteral("Data/Hora"), QStringLiteral("Retorno"),
+                                            QStringLiteral("Título"), QStringLiteral("Motivo")});
+    grdContatos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdContatos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdContatos->horizontalHeader()->setStretchLastSection(true);
+    edtContatoTitulo = edit("edtContatoTitulo", 200, false);
+    edtContatoRetorno = edit("edtContatoRetorno", 0);
+    edtContatoRetorno->setInputMask("99/99/9999");
+    memoContatoMotivo = new QPlainTextEdit(pgContatos);
+    memoContatoMotivo->setObjectName("memoContatoMotivo");
+    memoContatoMotivo->setMaximumHeight(80);
+    btnAdicionarContato = botao("btnAdicionarContato", QStringLiteral("Adicionar Contato"));
+    auto* fContato = new QFormLayout;
+    fContato->addRow(QStringLiteral("Título:"), edtContatoTitulo);
+    fContato->addRow(QStringLiteral("Retorno:"), edtContatoRetorno);
+    fContato->addRow(QStringLiteral("Motivo:"), memoContatoMotivo);
+    auto* lContatos = new QVBoxLayout(pgContatos);
+    lContatos->addWidget(grdContatos, 1);
+    lContatos->addLayout(fContato);
+    lContatos->addWidget(btnAdicionarContato);
+
     pgPaginas = new QStackedWidget(this);
     pgPaginas->setObjectName("pgPaginas");
     auto* lateral = new QVBoxLayout;
@@ -303,12 +331,13 @@ TfrmCadPessoa::TfrmCadPessoa(QWidget* parent) : QDialog(parent) {
                         {&btnAdicionais, pgAdicionais},
                         {&btnParametros, pgParametros},
                         {&btnTrabalhista, pgTrabalhista},
-                        {&btnFoto, pgFoto}}) {
+                        {&btnFoto, pgFoto},
+                        {&btnContatos, pgContatos}}) {
         pgPaginas->addWidget(p);
-        static const char* const nomes[] = {"btnOutras", "btnAdicionais", "btnParametros", "btnTrabalhista",
-                                            "btnFoto"};
-        static const char* const textos[] = {"Outras Informações", "Adicionais", "Parâmetros", "Trabalhista",
-                                             "Foto"};
+        static const char* const nomes[] = {"btnOutras",      "btnAdicionais", "btnParametros",
+                                            "btnTrabalhista", "btnFoto",       "btnContatos"};
+        static const char* const textos[] = {"Outras Informações", "Adicionais", "Parâmetros",
+                                             "Trabalhista",        "Foto",       "Contatos"};
         *b = botao(nomes[pagina], QString::fromUtf8(textos[pagina]));
         connect(*b, &QPushButton::clicked, this, [this, pagina] { pgPaginas->setCurrentIndex(pagina); });
         lateral->addWidget(*b);
@@ -350,6 +379,8 @@ TfrmCadPessoa::TfrmCadPessoa(QWidget* parent) : QDialog(parent) {
     connect(btnPesquisarCNPJ, &QPushButton::clicked, this,
             [this] { Protegido([this] { PesquisarCNPJ(); }); });
     connect(btnLimparImagem, &QPushButton::clicked, this, [this] { Protegido([this] { LimparImagem(); }); });
+    connect(btnAdicionarContato, &QPushButton::clicked, this,
+            [this] { Protegido([this] { AdicionarContato(); }); });
     connect(cbPessoa, &QComboBox::currentIndexChanged, this, [this] {
         mascaraDocumento();
         if (!carregando_) tipoChange();
@@ -392,6 +423,7 @@ void TfrmCadPessoa::FormShow() {
                           cidades.FieldByName("CODIGO").AsInteger());
     pgPaginas->setCurrentIndex(0);
     carrega();
+    listaContatos();
     const bool juridica = cbPessoa->currentText() == kJuridica;
     btnPesquisarCNPJ->setVisible(juridica);
     if (juridica) lblFantasia->setText(QStringLiteral("Fantasia:*"));
@@ -522,6 +554,10 @@ void TfrmCadPessoa::Salvar() {
         accept();
         return;
     }
+    if (postaPessoa()) accept();
+}
+
+bool TfrmCadPessoa::postaPessoa() {
     pgPaginas->setCurrentIndex(0);
     edtComplemento->setFocus();
     cidadeExit();
@@ -534,10 +570,53 @@ void TfrmCadPessoa::Salvar() {
     if (!r.Seguir) {
         if (!r.Mensagem.isEmpty()) ui::ShowMessage(r.Mensagem);
         if (QWidget* foco = editorDe(r.Coluna)) foco->setFocus();
-        return;
+        return false;
     }
     servico.Gravar(Dados->qryPessoas);
-    accept();
+    return true;
+}
+
+void TfrmCadPessoa::AdicionarContato() {
+    if (edtContatoTitulo->text().trimmed().isEmpty()) {
+        ui::ShowMessage(QStringLiteral("Informe o título do contato!"));
+        edtContatoTitulo->setFocus();
+        return;
+    }
+    const QString retorno = edtContatoRetorno->text();
+    if (!br::SomenteDigitos(retorno).isEmpty() && !DataDoTexto(retorno).isValid())
+        throw Exception(QStringLiteral("'%1' não é uma data válida").arg(retorno));
+    data::TQuery& p = Dados->qryPessoas;
+    if (editando()) {
+        if (!postaPessoa()) return;
+        // the screen goes on editing the person it has just stored
+        p.Edit();
+        edtCodigo->setText(p.FieldByName("CODIGO").AsString());
+        pgPaginas->setCurrentWidget(grdContatos->parentWidget());
+    }
+    TServicoPessoa(core::SessaoAtual())
+        .RegistraContato(p.FieldByName("CODIGO").AsInteger(), DataDoTexto(retorno).toDate(),
+                         edtContatoTitulo->text(), memoContatoMotivo->toPlainText());
+    edtContatoTitulo->clear();
+    edtContatoRetorno->clear();
+    memoContatoMotivo->clear();
+    listaContatos();
+}
+
+void TfrmCadPessoa::listaContatos() {
+    grdContatos->setRowCount(0);
+    const data::TQuery& p = Dados->qryPessoas;
+    // a person not stored yet has no entries
+    if (!p.Active() || p.State() == data::TDataSetState::dsInsert) return;
+    const std::vector<TContatoPessoa> contatos =
+        TServicoPessoa(core::SessaoAtual()).Contatos(p.FieldByName("CODIGO").AsInteger());
+    grdContatos->setRowCount(int(contatos.size()));
+    for (int i = 0; i < int(contatos.size()); ++i) {
+        const TContatoPessoa& c = contatos[std::size_t(i)];
+        const QString celulas[] = {c.DataHora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
+                                   DataPessoa(c.DataRetorno), c.Titulo, c.Motivo};
+        for (int j = 0; j < 4; ++j)
+            grdContatos->setItem(i, j, new QTableWidgetItem(celulas[j]));
+    }
 }
 
 void TfrmCadPessoa::Cancelar() {

@@ -10,6 +10,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
+class QTableWidget;
 
 namespace qelt::core {
 class TDMRotinas;
@@ -49,7 +50,12 @@ public:
         *chkAtendente, *chkTecnico;
     QLineEdit *edtSalario, *edtAdmissao, *edtDemissao;
     QStackedWidget* pgPaginas;
-    QPushButton *btnOutras, *btnAdicionais, *btnParametros, *btnTrabalhista, *btnFoto;
+    QPushButton *btnOutras, *btnAdicionais, *btnParametros, *btnTrabalhista, *btnFoto, *btnContatos;
+    // "Contatos": the person's contact log, newest first, and the new entry's fields
+    QTableWidget* grdContatos;
+    QLineEdit *edtContatoTitulo, *edtContatoRetorno;
+    QPlainTextEdit* memoContatoMotivo;
+    QPushButton* btnAdicionarContato;
     QPushButton *btnPesquisarCEP, *btnPesquisarCNPJ, *btnLimparImagem, *btnSalvar, *btnCancelar,
         *btnFinanceiro;
 
@@ -60,6 +66,8 @@ public:
     void PesquisarCNPJ();
     void LimparImagem();
     void CarregaFoto(const QString& arquivo);
+    // A new contact-log entry; a person being typed is posted first.
+    void AdicionarContato();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -73,6 +81,9 @@ private:
     void FormShow();
     void carrega();
     void grava();
+    // the save checks and the post; false when a check stopped it
+    bool postaPessoa();
+    void listaContatos();
     void mascaraDocumento();
     void tipoChange();
     void exibeLinha();
