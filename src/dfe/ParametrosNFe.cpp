@@ -152,6 +152,18 @@ TOpcoesConfiguraNFe TOpcoesConfiguraNFe::VendaNFCe(fiscal::nfe::TVizeNFe* comp) 
     return op;
 }
 
+void AplicaSSLParametros(fiscal::TGeralConf& geral, fiscal::TDFeSSL& ssl, const TParametrosNFe& p) {
+    using namespace qelt::fiscal;
+    geral.SetSSLLib(PosicaoEnum<TSSLLib>(QString::number(p.TipoEmissao), libCustom));
+    // An empty column keeps the preset's back-end.
+    if (!p.CryptLib.trimmed().isEmpty())
+        geral.SetSSLCryptLib(PosicaoEnum<TSSLCryptLib>(p.CryptLib, cryWinCrypt));
+    if (!p.HttpLib.trimmed().isEmpty()) geral.SetSSLHttpLib(PosicaoEnum<TSSLHttpLib>(p.HttpLib, httpIndy));
+    if (!p.XmlSign.trimmed().isEmpty())
+        geral.SetSSLXmlSignLib(PosicaoEnum<TSSLXmlSignLib>(p.XmlSign, xsLibXml2));
+    ssl.SSLType = PosicaoEnum<TSSLType>(QString::number(p.SSLTipo), LT_SSHv2);
+}
+
 void ConfiguraComponenteNFe(fiscal::nfe::TVizeNFe& comp, const TParametrosNFe& p, const QString& Tipo,
                             fiscal::TVizeIntegrador* integrador, const TOpcoesConfiguraNFe& op) {
     using namespace qelt::fiscal;
@@ -182,14 +194,7 @@ void ConfiguraComponenteNFe(fiscal::nfe::TVizeNFe& comp, const TParametrosNFe& p
         geral.SetCSC(p.Token);
     }
 
-    geral.SetSSLLib(PosicaoEnum<TSSLLib>(QString::number(p.TipoEmissao), libCustom));
-    // An empty column keeps the preset's back-end.
-    if (!p.CryptLib.trimmed().isEmpty())
-        geral.SetSSLCryptLib(PosicaoEnum<TSSLCryptLib>(p.CryptLib, cryWinCrypt));
-    if (!p.HttpLib.trimmed().isEmpty()) geral.SetSSLHttpLib(PosicaoEnum<TSSLHttpLib>(p.HttpLib, httpIndy));
-    if (!p.XmlSign.trimmed().isEmpty())
-        geral.SetSSLXmlSignLib(PosicaoEnum<TSSLXmlSignLib>(p.XmlSign, xsLibXml2));
-    comp.SSL().SSLType = PosicaoEnum<TSSLType>(QString::number(p.SSLTipo), LT_SSHv2);
+    AplicaSSLParametros(geral, comp.SSL(), p);
     geral.Salvar = true;
 
     const bool todos = op.CertificadoMesmoVazio;

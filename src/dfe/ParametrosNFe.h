@@ -8,8 +8,10 @@ class TConnection;
 class TDataSet;
 } // namespace qelt::data
 namespace qelt::fiscal {
+class TGeralConf;
+class TDFeSSL;
 class TVizeIntegrador;
-}
+} // namespace qelt::fiscal
 namespace qelt::fiscal::nfe {
 class TVizeNFe;
 }
@@ -77,6 +79,10 @@ TParametrosNFe LeParametrosNFe(const data::TDataSet& config,
 
 // Sets the component for "NFe" or "NFCe" (any other text: a model-55 component without
 // folders). UF "CE" links the integrator (when one is given), any other UF unlinks it.
+// The SSL back-ends and the TLS version the settings row names, on a component's general
+// settings and its SSL: one reading for every fiscal component.
+void AplicaSSLParametros(fiscal::TGeralConf& geral, fiscal::TDFeSSL& ssl, const TParametrosNFe& p);
+
 void ConfiguraComponenteNFe(fiscal::nfe::TVizeNFe& comp, const TParametrosNFe& p, const QString& Tipo,
                             fiscal::TVizeIntegrador* integrador, const TOpcoesConfiguraNFe& op = {});
 

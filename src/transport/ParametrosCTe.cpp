@@ -48,14 +48,7 @@ void ConfiguraComponenteCTe(fiscal::cte::TVizeCTe& comp, const TParametrosCTe& p
     geral.SetFormatoAlerta(p.FormatoAlerta);
     geral.FormaEmissao = teNormal;
     geral.ExibirErroSchema = p.VisualizaErroSchema;
-    geral.SetSSLLib(PosicaoEnum<TSSLLib>(QString::number(p.TipoEmissao), libCustom));
-    // An empty column keeps the preset's back-end.
-    if (!p.CryptLib.trimmed().isEmpty())
-        geral.SetSSLCryptLib(PosicaoEnum<TSSLCryptLib>(p.CryptLib, cryWinCrypt));
-    if (!p.HttpLib.trimmed().isEmpty()) geral.SetSSLHttpLib(PosicaoEnum<TSSLHttpLib>(p.HttpLib, httpIndy));
-    if (!p.XmlSign.trimmed().isEmpty())
-        geral.SetSSLXmlSignLib(PosicaoEnum<TSSLXmlSignLib>(p.XmlSign, xsLibXml2));
-    comp.SSL().SSLType = PosicaoEnum<TSSLType>(QString::number(p.SSLTipo), LT_SSHv2);
+    dfe::AplicaSSLParametros(geral, comp.SSL(), p);
     geral.Salvar = true;
     geral.SetVersaoDF(pc.VersaoCTe == 0 ? ve200 : pc.VersaoCTe == 1 ? ve300 : ve400);
     geral.SetModeloDF(pc.ModeloCTe == 67 ? moCTeOS : moCTe);
