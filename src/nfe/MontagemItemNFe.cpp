@@ -1,6 +1,6 @@
 // One stored item as the document's item group: product data, ICMS with substitution, FCP
 // and the interstate partition, IPI, PIS, COFINS and the approximate taxes.
-#include "fiscal/nfe/Det.h"
+#include "fiscal/nfe/modelo/Det.h"
 #include "nfe/MontagemNFe.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/brasil/Texto.h"

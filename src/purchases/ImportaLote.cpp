@@ -2,7 +2,7 @@
 
 #include "dfe/NotaImportada.h"
 #include "fiscal/core/tabelas/ConversaoDFe.h"
-#include "fiscal/nfe/ConversaoNFe.h"
+#include "fiscal/nfe/modelo/ConversaoNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "platform/brasil/Texto.h"

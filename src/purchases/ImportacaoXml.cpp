@@ -1,7 +1,7 @@
 #include "purchases/ImportacaoXml.h"
 
 #include "fiscal/core/tabelas/ConversaoDFe.h"
-#include "fiscal/nfe/ConversaoNFe.h"
+#include "fiscal/nfe/modelo/ConversaoNFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "platform/brasil/Arredondamento.h"

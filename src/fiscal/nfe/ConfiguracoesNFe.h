@@ -1,6 +1,6 @@
 #pragma once
 #include "fiscal/core/webservices/Configuracoes.h"
-#include "fiscal/nfe/ConversaoNFe.h"
+#include "fiscal/nfe/modelo/ConversaoNFe.h"
 
 namespace qelt::fiscal::nfe {
 

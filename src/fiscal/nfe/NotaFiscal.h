@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/modelo/NFe.h"
 
 #include <QIODevice>
 #include <QString>

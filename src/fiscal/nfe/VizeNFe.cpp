@@ -2,7 +2,7 @@
 
 #include "fiscal/core/documentos/DFeUtil.h"
 #include "fiscal/core/xml/GeradorTexto.h"
-#include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/modelo/NFe.h"
 #include "fiscal/nfe/NotasFiscais.h"
 #include "fiscal/nfe/eventos/EventoNFe.h"
 #include "fiscal/nfe/eventos/InutNFe.h"

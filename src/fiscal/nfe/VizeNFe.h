@@ -4,6 +4,7 @@
 #include "fiscal/core/webservices/DFeComponente.h"
 #include "fiscal/nfe/ConfiguracoesNFe.h"
 #include "fiscal/nfe/DANFeReport.h"
+#include "fiscal/nfe/modelo/ExcecaoNFe.h"
 #include "platform/os/Relogio.h"
 
 #include <QIODevice>
@@ -28,11 +29,6 @@ public:
 
 private:
     std::unique_ptr<TEventoNFe> cce_;
-};
-
-class EVizeNFeException : public EVizeDFeException {
-public:
-    using EVizeDFeException::EVizeDFeException;
 };
 
 // The NF-e/NFC-e component (models 55 and 65): the fiscal component base with the NF-e

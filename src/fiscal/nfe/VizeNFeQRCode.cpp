@@ -4,7 +4,7 @@
 #include "fiscal/core/xml/GeradorTexto.h"
 #include "fiscal/core/certificados/Signature.h"
 #include "fiscal/core/tabelas/Windows1252.h"
-#include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/modelo/NFe.h"
 #include "fiscal/nfe/VizeNFe.h"
 #include "fiscal/nfe/xml/NFeW.h"
 

@@ -1,8 +1,8 @@
 #include "printouts/danfe/ConteudoDANFE.h"
 
 #include "fiscal/core/tabelas/ConversaoDFe.h"
-#include "fiscal/nfe/ConversaoNFe.h"
-#include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/modelo/ConversaoNFe.h"
+#include "fiscal/nfe/modelo/NFe.h"
 #include "platform/brasil/Texto.h"
 
 #include <QLocale>

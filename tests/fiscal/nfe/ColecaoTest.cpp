@@ -1,4 +1,4 @@
-#include "fiscal/nfe/Colecao.h"
+#include "fiscal/nfe/modelo/Colecao.h"
 
 #include <gtest/gtest.h>
 

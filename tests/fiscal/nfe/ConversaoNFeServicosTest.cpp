@@ -1,5 +1,5 @@
 #include "fiscal/core/documentos/EventosDFe.h"
-#include "fiscal/nfe/ConversaoNFe.h"
+#include "fiscal/nfe/modelo/ConversaoNFe.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

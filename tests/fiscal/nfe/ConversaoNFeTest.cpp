@@ -1,4 +1,4 @@
-#include "fiscal/nfe/ConversaoNFe.h"
+#include "fiscal/nfe/modelo/ConversaoNFe.h"
 #include "fiscal/core/documentos/DFeException.h"
 
 #include <gtest/gtest.h>

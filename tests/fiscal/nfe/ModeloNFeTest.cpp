@@ -1,6 +1,6 @@
 #include "AssinaturaTeste.h"
 #include "NotaExemplo.h"
-#include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/modelo/NFe.h"
 
 #include <functional>
 #include <gtest/gtest.h>

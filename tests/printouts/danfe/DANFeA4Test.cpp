@@ -1,7 +1,7 @@
 // The A4 DANFE: what the PDF says and what its bar codes read.
 #include "NotaImpressa.h"
 
-#include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/modelo/NFe.h"
 #include "printouts/danfe/ConteudoDANFE.h"
 #include "printouts/danfe/DANFeA4.h"
 #include "printouts/danfe/VizeNFeDANFeA4.h"

@@ -1,9 +1,9 @@
 #pragma once
 #include "fiscal/core/documentos/DFeException.h"
 #include "fiscal/core/documentos/EventosDFe.h"
-#include "fiscal/nfe/Colecao.h"
-#include "fiscal/nfe/ConversaoNFe.h"
-#include "fiscal/nfe/Partes.h" // TautXMLCollection, shared with the note
+#include "fiscal/nfe/modelo/Colecao.h"
+#include "fiscal/nfe/modelo/ConversaoNFe.h"
+#include "fiscal/nfe/modelo/Partes.h" // TautXMLCollection, shared with the note
 
 #include <QByteArray>
 #include <QDateTime>

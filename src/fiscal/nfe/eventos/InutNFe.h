@@ -1,6 +1,6 @@
 #pragma once
 #include "fiscal/core/certificados/Signature.h"
-#include "fiscal/nfe/ConversaoNFe.h"
+#include "fiscal/nfe/modelo/ConversaoNFe.h"
 
 #include <QDateTime>
 #include <QString>

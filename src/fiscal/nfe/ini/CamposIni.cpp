@@ -1,6 +1,6 @@
 #include "fiscal/nfe/ini/CamposIni.h"
 
-#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/modelo/ExcecaoNFe.h"
 
 namespace qelt::fiscal::nfe {
 

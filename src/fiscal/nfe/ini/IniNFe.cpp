@@ -1,7 +1,7 @@
 #include "fiscal/nfe/ini/IniNFe.h"
 
 #include "fiscal/core/tabelas/Windows1252.h"
-#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/modelo/ExcecaoNFe.h"
 
 #include <QFile>
 #include <QStringDecoder>

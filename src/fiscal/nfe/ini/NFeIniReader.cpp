@@ -1,6 +1,6 @@
 #include "fiscal/nfe/ini/NFeIniReader.h"
 
-#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/modelo/ExcecaoNFe.h"
 #include "fiscal/nfe/ini/IniNFe.h"
 #include "fiscal/nfe/ini/SecoesIni.h"
 

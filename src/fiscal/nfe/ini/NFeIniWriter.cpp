@@ -1,7 +1,7 @@
 #include "fiscal/nfe/ini/NFeIniWriter.h"
 
 #include "fiscal/core/documentos/DFeUtil.h"
-#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/modelo/ExcecaoNFe.h"
 #include "fiscal/nfe/ini/IniNFe.h"
 #include "fiscal/nfe/ini/SecoesIni.h"
 #include "fiscal/nfe/ini/SecoesReformaIni.h"

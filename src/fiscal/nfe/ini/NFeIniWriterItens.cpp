@@ -1,4 +1,4 @@
-#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/modelo/ExcecaoNFe.h"
 #include "fiscal/nfe/ini/IniNFe.h"
 #include "fiscal/nfe/ini/NFeIniWriter.h"
 #include "fiscal/nfe/ini/SecoesIni.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/modelo/NFe.h"
 #include "fiscal/nfe/ini/CamposIni.h"
 
 namespace qelt::fiscal::nfe {

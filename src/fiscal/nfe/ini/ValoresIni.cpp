@@ -1,6 +1,6 @@
 #include "fiscal/nfe/ini/ValoresIni.h"
 
-#include "fiscal/nfe/VizeNFe.h"
+#include "fiscal/nfe/modelo/ExcecaoNFe.h"
 #include "platform/brasil/NumeroEstrito.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 #include "fiscal/core/webservices/DFeServicosComuns.h"
-#include "fiscal/nfe/ProcNFe.h"
+#include "fiscal/nfe/modelo/ProcNFe.h"
 #include "fiscal/nfe/eventos/ConsSitNFe.h"
 #include "fiscal/nfe/ws/NFeWebService.h"
 
@@ -8,6 +8,7 @@
 
 namespace qelt::fiscal::nfe {
 
+class NotaFiscal;
 class TNotasFiscais;
 
 // The situation of one note by its key (consSitNFe), brought back into the note of the

@@ -2,7 +2,7 @@
 #include "fiscal/core/webservices/DFeServicosComuns.h"
 #include "fiscal/core/webservices/DFeWebServiceDocumento.h"
 #include "fiscal/nfe/ConfiguracoesNFe.h"
-#include "fiscal/nfe/ConversaoNFe.h"
+#include "fiscal/nfe/modelo/ConversaoNFe.h"
 
 #include <QDateTime>
 #include <QString>

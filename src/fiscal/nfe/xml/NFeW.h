@@ -1,6 +1,6 @@
 #pragma once
 #include "fiscal/core/xml/Gerador.h"
-#include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/modelo/NFe.h"
 
 #include <QDateTime>
 #include <QString>

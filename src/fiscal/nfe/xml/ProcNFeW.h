@@ -1,6 +1,6 @@
 #pragma once
 #include "fiscal/core/xml/Gerador.h"
-#include "fiscal/nfe/ProcNFe.h"
+#include "fiscal/nfe/modelo/ProcNFe.h"
 
 namespace qelt::fiscal::nfe {
 

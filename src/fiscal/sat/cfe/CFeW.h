@@ -6,6 +6,9 @@
 
 namespace qelt::fiscal::cfe {
 
+struct TTributoPisCofins;
+struct TValoresPisCofins;
+
 // The CF-e writer's own options, apart from those of its field writer. Only
 // AjustarTagNro, GerarTagAssinatura and ValidarListaServicos change what it writes.
 struct TGeradorOpcoes {
@@ -61,6 +64,8 @@ private:
     void GerarPISST(int i);
     void GerarCOFINS(int i);
     void GerarCOFINSST(int i);
+    void GerarPisCofins(const TTributoPisCofins& t, const TValoresPisCofins& v);
+    void GerarPisCofinsST(const TTributoPisCofins& t, const TValoresPisCofins& v);
     void GerarISSQN(int i);
     void GerarTotal();
     void GerarPgto();

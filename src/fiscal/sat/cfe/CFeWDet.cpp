@@ -219,190 +219,146 @@ void TCFeW::GerarICMS(int i) {
     Gerador.wGrupo(QStringLiteral("/ICMS"));
 }
 
-void TCFeW::GerarPIS(int i) {
-    const TPIS& pis = CFe.Det[i].Imposto.PIS;
-    const QString cst = CSTPISToStr(pis.CST);
+// PIS and COFINS have the same groups, field by field: only the tag, the field ids' letter
+// and the wording differ.
+struct TTributoPisCofins {
+    QChar Letra, LetraST; // Q and R for PIS, S and T for COFINS
+    QString Tag;          // "PIS", "COFINS": also the rate and value fields' suffix
+    QString Nome;         // "do PIS", "da COFINS"
+    bool ValorSTObrigatorio;
+};
+
+struct TValoresPisCofins {
+    QString CST;
+    double vBC, Aliquota, qBCProd, vAliqProd, Valor;
+};
+
+namespace {
+
+QString IdCampo(QChar letra, int n) {
+    return QStringLiteral("%1%2").arg(letra).arg(n, 2, 10, QLatin1Char('0'));
+}
+
+const TTributoPisCofins kPIS{QLatin1Char('Q'), QLatin1Char('R'), QStringLiteral("PIS"),
+                             QStringLiteral("do PIS"), true};
+const TTributoPisCofins kCOFINS{QLatin1Char('S'), QLatin1Char('T'), QStringLiteral("COFINS"),
+                                QStringLiteral("da COFINS"), false};
+
+} // namespace
+
+void TCFeW::GerarPisCofins(const TTributoPisCofins& t, const TValoresPisCofins& v) {
+    const auto id = [&](int n) { return IdCampo(t.Letra, n); };
     auto situacao = [&] {
-        Campo(tcStr, QStringLiteral("Q07"), QStringLiteral("CST"), 2, 2, 1, cst,
-              QStringLiteral("Código de Situação Tributária do PIS"));
+        Campo(tcStr, id(7), QStringLiteral("CST"), 2, 2, 1, v.CST,
+              QStringLiteral("Código de Situação Tributária ") + t.Nome);
     };
     auto formaValor = [&] {
-        Valor(tcDe2, QStringLiteral("Q08"), QStringLiteral("vBC"), 1, 15, 1, pis.vBC,
-              QStringLiteral("Valor da base de cálculo do PIS"));
-        Valor(tcDe4, QStringLiteral("Q09"), QStringLiteral("pPIS"), 1, 5, 1, pis.pPIS,
-              QStringLiteral("Alíquota do PIS (em percentual)"));
+        Valor(tcDe2, id(8), QStringLiteral("vBC"), 1, 15, 1, v.vBC,
+              QStringLiteral("Valor da base de cálculo ") + t.Nome);
+        Valor(tcDe4, id(9), QStringLiteral("p") + t.Tag, 1, 5, 1, v.Aliquota,
+              QStringLiteral("Alíquota %1 (em percentual)").arg(t.Nome));
     };
     auto formaQuantidade = [&] {
-        Valor(tcDe4, QStringLiteral("Q11"), QStringLiteral("qBCProd"), 1, 16, 1, pis.qBCProd,
+        Valor(tcDe4, id(11), QStringLiteral("qBCProd"), 1, 16, 1, v.qBCProd,
               QStringLiteral("Quantidade vendida"));
-        Valor(tcDe4, QStringLiteral("Q12"), QStringLiteral("vAliqProd"), 1, 15, 1, pis.vAliqProd,
-              QStringLiteral("Alíquota do PIS (em valor)"));
+        Valor(tcDe4, id(12), QStringLiteral("vAliqProd"), 1, 15, 1, v.vAliqProd,
+              QStringLiteral("Alíquota %1 (em valor)").arg(t.Nome));
     };
-    auto valorPIS = [&] {
+    auto valor = [&] {
         if (Completo())
-            Valor(tcDe2, QStringLiteral("Q10"), QStringLiteral("vPIS"), 1, 15, 1, pis.vPIS,
-                  QStringLiteral("Valor do PIS"));
+            Valor(tcDe2, id(10), QStringLiteral("v") + t.Tag, 1, 15, 1, v.Valor,
+                  QStringLiteral("Valor ") + t.Nome);
+    };
+    auto grupo = [&](const char* sufixo, int n, auto&& corpo) {
+        const QString nome = t.Tag + QLatin1String(sufixo);
+        Gerador.wGrupo(nome, id(n));
+        corpo();
+        Gerador.wGrupo(QLatin1Char('/') + nome);
     };
 
-    Gerador.wGrupo(QStringLiteral("PIS"), QStringLiteral("Q01"));
-    switch (ClassePisCofins(cst)) {
+    Gerador.wGrupo(t.Tag, id(1));
+    switch (ClassePisCofins(v.CST)) {
     case TClassePisCofins::Aliq:
-        Gerador.wGrupo(QStringLiteral("PISAliq"), QStringLiteral("Q02"));
-        situacao();
-        formaValor();
-        valorPIS();
-        Gerador.wGrupo(QStringLiteral("/PISAliq"));
+        grupo("Aliq", 2, [&] {
+            situacao();
+            formaValor();
+            valor();
+        });
         break;
     case TClassePisCofins::Qtde:
-        Gerador.wGrupo(QStringLiteral("PISQtde"), QStringLiteral("Q03"));
-        situacao();
-        formaQuantidade();
-        valorPIS();
-        Gerador.wGrupo(QStringLiteral("/PISQtde"));
+        grupo("Qtde", 3, [&] {
+            situacao();
+            formaQuantidade();
+            valor();
+        });
         break;
     case TClassePisCofins::NT:
-        Gerador.wGrupo(QStringLiteral("PISNT"), QStringLiteral("Q04"));
-        situacao();
-        Gerador.wGrupo(QStringLiteral("/PISNT"));
+        grupo("NT", 4, situacao);
         break;
     case TClassePisCofins::SN:
-        Gerador.wGrupo(QStringLiteral("PISSN"), QStringLiteral("Q05"));
-        situacao();
-        Gerador.wGrupo(QStringLiteral("/PISSN"));
+        grupo("SN", 5, situacao);
         break;
-    case TClassePisCofins::Outr: {
-        Gerador.wGrupo(QStringLiteral("PISOutr"), QStringLiteral("Q06"));
-        const bool quantidade = pis.vAliqProd + pis.qBCProd > 0;
-        if (pis.pPIS + pis.vBC > 0 && quantidade)
-            Alerta(QStringLiteral("Q06"), QStringLiteral("PISOutr"),
-                   QStringLiteral("Grupo PIS outras operações"),
-                   QStringLiteral("As TAG <vBC> e <pPIS> não podem ser informadas em conjunto com as TAG "
-                                  "<qBCProd> e <vAliqProd>"));
-        situacao();
-        if (quantidade)
-            formaQuantidade();
-        else
-            formaValor();
-        valorPIS();
-        Gerador.wGrupo(QStringLiteral("/PISOutr"));
+    case TClassePisCofins::Outr:
+        grupo("Outr", 6, [&] {
+            const bool quantidade = v.vAliqProd + v.qBCProd > 0;
+            if (v.Aliquota + v.vBC > 0 && quantidade)
+                Alerta(id(6), t.Tag + QStringLiteral("Outr"),
+                       QStringLiteral("Grupo %1 outras operações").arg(t.Tag),
+                       QStringLiteral("As TAG <vBC> e <p%1> não podem ser informadas em conjunto com as TAG "
+                                      "<qBCProd> e <vAliqProd>")
+                           .arg(t.Tag));
+            situacao();
+            if (quantidade)
+                formaQuantidade();
+            else
+                formaValor();
+            valor();
+        });
         break;
     }
+    Gerador.wGrupo(QLatin1Char('/') + t.Tag);
+}
+
+void TCFeW::GerarPisCofinsST(const TTributoPisCofins& t, const TValoresPisCofins& v) {
+    if (!(v.vBC > 0 || v.Aliquota > 0 || v.qBCProd > 0 || v.vAliqProd > 0 || v.Valor > 0)) return;
+    const auto id = [&](int n) { return IdCampo(t.LetraST, n); };
+    const QString nome = t.Nome + QStringLiteral(" ST");
+    Gerador.wGrupo(t.Tag + QStringLiteral("ST"), id(1));
+    if (v.vAliqProd + v.qBCProd > 0) {
+        Valor(tcDe4, id(4), QStringLiteral("qBCProd"), 1, 16, 0, v.qBCProd,
+              QStringLiteral("Quantidade vendida"));
+        Valor(tcDe4, id(5), QStringLiteral("vAliqProd"), 1, 15, 0, v.vAliqProd,
+              QStringLiteral("Alíquota %1 (em valor)").arg(nome));
+    } else {
+        Valor(tcDe2, id(2), QStringLiteral("vBC"), 1, 15, 0, v.vBC,
+              QStringLiteral("Valor da base de cálculo ") + nome);
+        Valor(tcDe4, id(3), QStringLiteral("p") + t.Tag, 1, 5, 0, v.Aliquota,
+              QStringLiteral("Alíquota %1 (em percentual)").arg(nome));
     }
-    Gerador.wGrupo(QStringLiteral("/PIS"));
+    if (Completo())
+        Valor(tcDe2, id(6), QStringLiteral("v") + t.Tag, 1, 15, t.ValorSTObrigatorio ? 1 : 0, v.Valor,
+              QStringLiteral("Valor ") + nome);
+    Gerador.wGrupo(QStringLiteral("/%1ST").arg(t.Tag));
+}
+
+void TCFeW::GerarPIS(int i) {
+    const TPIS& p = CFe.Det[i].Imposto.PIS;
+    GerarPisCofins(kPIS, {CSTPISToStr(p.CST), p.vBC, p.pPIS, p.qBCProd, p.vAliqProd, p.vPIS});
 }
 
 void TCFeW::GerarPISST(int i) {
     const TPISST& st = CFe.Det[i].Imposto.PISST;
-    if (!(st.vBc > 0 || st.pPis > 0 || st.qBCProd > 0 || st.vAliqProd > 0 || st.vPIS > 0)) return;
-    Gerador.wGrupo(QStringLiteral("PISST"), QStringLiteral("R01"));
-    if (st.vAliqProd + st.qBCProd > 0) {
-        Valor(tcDe4, QStringLiteral("R04"), QStringLiteral("qBCProd"), 1, 16, 0, st.qBCProd,
-              QStringLiteral("Quantidade vendida"));
-        Valor(tcDe4, QStringLiteral("R05"), QStringLiteral("vAliqProd"), 1, 15, 0, st.vAliqProd,
-              QStringLiteral("Alíquota do PIS ST (em valor)"));
-    } else {
-        Valor(tcDe2, QStringLiteral("R02"), QStringLiteral("vBC"), 1, 15, 0, st.vBc,
-              QStringLiteral("Valor da base de cálculo do PIS ST"));
-        Valor(tcDe4, QStringLiteral("R03"), QStringLiteral("pPIS"), 1, 5, 0, st.pPis,
-              QStringLiteral("Alíquota do PIS ST (em percentual)"));
-    }
-    if (Completo())
-        Valor(tcDe2, QStringLiteral("R06"), QStringLiteral("vPIS"), 1, 15, 1, st.vPIS,
-              QStringLiteral("Valor do PIS ST"));
-    Gerador.wGrupo(QStringLiteral("/PISST"));
+    GerarPisCofinsST(kPIS, {QString(), st.vBc, st.pPis, st.qBCProd, st.vAliqProd, st.vPIS});
 }
 
 void TCFeW::GerarCOFINS(int i) {
-    const TCOFINS& cof = CFe.Det[i].Imposto.COFINS;
-    const QString cst = CSTCOFINSToStr(cof.CST);
-    auto situacao = [&] {
-        Campo(tcStr, QStringLiteral("S07"), QStringLiteral("CST"), 2, 2, 1, cst,
-              QStringLiteral("Código de Situação Tributária da COFINS"));
-    };
-    auto formaValor = [&] {
-        Valor(tcDe2, QStringLiteral("S08"), QStringLiteral("vBC"), 1, 15, 1, cof.vBC,
-              QStringLiteral("Valor da base de cálculo da COFINS"));
-        Valor(tcDe4, QStringLiteral("S09"), QStringLiteral("pCOFINS"), 1, 5, 1, cof.pCOFINS,
-              QStringLiteral("Alíquota da COFINS (em percentual)"));
-    };
-    auto formaQuantidade = [&] {
-        Valor(tcDe4, QStringLiteral("S11"), QStringLiteral("qBCProd"), 1, 16, 1, cof.qBCProd,
-              QStringLiteral("Quantidade vendida"));
-        Valor(tcDe4, QStringLiteral("S12"), QStringLiteral("vAliqProd"), 1, 15, 1, cof.vAliqProd,
-              QStringLiteral("Alíquota da COFINS (em valor)"));
-    };
-    auto valorCOFINS = [&] {
-        if (Completo())
-            Valor(tcDe2, QStringLiteral("S10"), QStringLiteral("vCOFINS"), 1, 15, 1, cof.vCOFINS,
-                  QStringLiteral("Valor da COFINS"));
-    };
-
-    Gerador.wGrupo(QStringLiteral("COFINS"), QStringLiteral("S01"));
-    switch (ClassePisCofins(cst)) {
-    case TClassePisCofins::Aliq:
-        Gerador.wGrupo(QStringLiteral("COFINSAliq"), QStringLiteral("S02"));
-        situacao();
-        formaValor();
-        valorCOFINS();
-        Gerador.wGrupo(QStringLiteral("/COFINSAliq"));
-        break;
-    case TClassePisCofins::Qtde:
-        Gerador.wGrupo(QStringLiteral("COFINSQtde"), QStringLiteral("S03"));
-        situacao();
-        formaQuantidade();
-        valorCOFINS();
-        Gerador.wGrupo(QStringLiteral("/COFINSQtde"));
-        break;
-    case TClassePisCofins::NT:
-        Gerador.wGrupo(QStringLiteral("COFINSNT"), QStringLiteral("S04"));
-        situacao();
-        Gerador.wGrupo(QStringLiteral("/COFINSNT"));
-        break;
-    case TClassePisCofins::SN:
-        Gerador.wGrupo(QStringLiteral("COFINSSN"), QStringLiteral("S05"));
-        situacao();
-        Gerador.wGrupo(QStringLiteral("/COFINSSN"));
-        break;
-    case TClassePisCofins::Outr: {
-        Gerador.wGrupo(QStringLiteral("COFINSOutr"), QStringLiteral("S06"));
-        const bool quantidade = cof.vAliqProd + cof.qBCProd > 0;
-        if (cof.pCOFINS + cof.vBC > 0 && quantidade)
-            Alerta(QStringLiteral("S06"), QStringLiteral("COFINSOutr"),
-                   QStringLiteral("Grupo COFINS outras operações"),
-                   QStringLiteral("As TAG <vBC> e <pCOFINS> não podem ser informadas em conjunto com as TAG "
-                                  "<qBCProd> e <vAliqProd>"));
-        situacao();
-        if (quantidade)
-            formaQuantidade();
-        else
-            formaValor();
-        valorCOFINS();
-        Gerador.wGrupo(QStringLiteral("/COFINSOutr"));
-        break;
-    }
-    }
-    Gerador.wGrupo(QStringLiteral("/COFINS"));
+    const TCOFINS& c = CFe.Det[i].Imposto.COFINS;
+    GerarPisCofins(kCOFINS, {CSTCOFINSToStr(c.CST), c.vBC, c.pCOFINS, c.qBCProd, c.vAliqProd, c.vCOFINS});
 }
 
 void TCFeW::GerarCOFINSST(int i) {
     const TCOFINSST& st = CFe.Det[i].Imposto.COFINSST;
-    if (!(st.vBC > 0 || st.pCOFINS > 0 || st.qBCProd > 0 || st.vAliqProd > 0 || st.vCOFINS > 0)) return;
-    Gerador.wGrupo(QStringLiteral("COFINSST"), QStringLiteral("T01"));
-    if (st.vAliqProd + st.qBCProd > 0) {
-        Valor(tcDe4, QStringLiteral("T04"), QStringLiteral("qBCProd"), 1, 16, 0, st.qBCProd,
-              QStringLiteral("Quantidade vendida"));
-        Valor(tcDe4, QStringLiteral("T05"), QStringLiteral("vAliqProd"), 1, 15, 0, st.vAliqProd,
-              QStringLiteral("Alíquota da COFINS ST (em valor)"));
-    } else {
-        Valor(tcDe2, QStringLiteral("T02"), QStringLiteral("vBC"), 1, 15, 0, st.vBC,
-              QStringLiteral("Valor da base de cálculo da COFINS ST"));
-        Valor(tcDe4, QStringLiteral("T03"), QStringLiteral("pCOFINS"), 1, 5, 0, st.pCOFINS,
-              QStringLiteral("Alíquota da COFINS ST (em percentual)"));
-    }
-    if (Completo())
-        Valor(tcDe2, QStringLiteral("T06"), QStringLiteral("vCOFINS"), 1, 15, 0, st.vCOFINS,
-              QStringLiteral("Valor da COFINS ST"));
-    Gerador.wGrupo(QStringLiteral("/COFINSST"));
+    GerarPisCofinsST(kCOFINS, {QString(), st.vBC, st.pCOFINS, st.qBCProd, st.vAliqProd, st.vCOFINS});
 }
 
 void TCFeW::GerarISSQN(int i) {

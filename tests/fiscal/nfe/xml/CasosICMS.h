@@ -1,7 +1,7 @@
 #pragma once
 // The ICMS matrix of the writer tests: one case per group, each with the values its
 // group requires; the reader's round trip reuses it.
-#include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/modelo/NFe.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
-#include "fiscal/nfe/Colecao.h"
-#include "fiscal/nfe/ConversaoNFe.h"
+#include "fiscal/nfe/modelo/Colecao.h"
+#include "fiscal/nfe/modelo/ConversaoNFe.h"
 
 #include <QString>
 

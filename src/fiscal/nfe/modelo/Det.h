@@ -1,6 +1,6 @@
 #pragma once
-#include "fiscal/nfe/Imposto.h"
-#include "fiscal/nfe/Prod.h"
+#include "fiscal/nfe/modelo/Imposto.h"
+#include "fiscal/nfe/modelo/Prod.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
 #pragma once
-#include "fiscal/nfe/AssinaturaNFe.h"
-#include "fiscal/nfe/Cobr.h"
-#include "fiscal/nfe/Det.h"
-#include "fiscal/nfe/Ide.h"
-#include "fiscal/nfe/InfAdic.h"
-#include "fiscal/nfe/Partes.h"
-#include "fiscal/nfe/ProcNFe.h"
-#include "fiscal/nfe/Total.h"
-#include "fiscal/nfe/Transp.h"
+#include "fiscal/nfe/modelo/AssinaturaNFe.h"
+#include "fiscal/nfe/modelo/Cobr.h"
+#include "fiscal/nfe/modelo/Det.h"
+#include "fiscal/nfe/modelo/Ide.h"
+#include "fiscal/nfe/modelo/InfAdic.h"
+#include "fiscal/nfe/modelo/Partes.h"
+#include "fiscal/nfe/modelo/ProcNFe.h"
+#include "fiscal/nfe/modelo/Total.h"
+#include "fiscal/nfe/modelo/Transp.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 #include "fiscal/core/tabelas/TabelaPares.h"
-#include "fiscal/nfe/ConversaoNFe.h"
+#include "fiscal/nfe/modelo/ConversaoNFe.h"
 
 // Captions of the printed NF-e and NFC-e.
 namespace qelt::fiscal::nfe {

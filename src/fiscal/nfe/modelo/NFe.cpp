@@ -1,4 +1,4 @@
-#include "fiscal/nfe/NFe.h"
+#include "fiscal/nfe/modelo/NFe.h"
 
 namespace qelt::fiscal::nfe {
 

@@ -1,4 +1,4 @@
-#include "fiscal/nfe/AssinaturaNFe.h"
+#include "fiscal/nfe/modelo/AssinaturaNFe.h"
 #include "fiscal/core/certificados/Signature.h"
 
 namespace qelt::fiscal::nfe {

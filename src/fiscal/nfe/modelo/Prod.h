@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/nfe/ProdGrupos.h"
+#include "fiscal/nfe/modelo/ProdGrupos.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "fiscal/core/documentos/EventosDFe.h"
 #include "fiscal/core/tabelas/TabelaPares.h"
-#include "fiscal/nfe/ConversaoNFe.h"
+#include "fiscal/nfe/modelo/ConversaoNFe.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "fiscal/nfe/ProdGrupos.h"
+#include "fiscal/nfe/modelo/ProdGrupos.h"
 #include "platform/brasil/Texto.h"
 
 namespace qelt::fiscal::nfe {

@@ -1,5 +1,5 @@
 #pragma once
-#include "fiscal/nfe/IBSCBSSel.h"
+#include "fiscal/nfe/modelo/IBSCBSSel.h"
 
 #include <QString>
 
