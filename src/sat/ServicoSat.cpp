@@ -1,6 +1,7 @@
 #include "sat/ServicoSat.h"
 
 #include "dfe/LinhasNFCe.h"
+#include "dfe/MontagemCFe.h"
 #include "fiscal/sat/Integrador.h"
 #include "platform/brasil/Documentos.h"
 #include "platform/data/Query.h"
@@ -47,12 +48,6 @@ constexpr std::array<TColunaSat, 10> kColunasSat{{
     {"V.NOME", "M.SERIE, V.NOME"},
     {nullptr, "M.SERIE, M.TOTAL"},
 }};
-
-QString MensagemItemSat(const QString& inicio, const QString& codigo, const QString& meio, int produto,
-                        const QString& descricao) {
-    return inicio + u'"' + codigo + u'"' + meio + u'"' + QString::number(produto) + QStringLiteral(" - ") +
-           descricao + u'"';
-}
 
 } // namespace
 
@@ -295,157 +290,13 @@ void TServicoSat::GravaRetornoSAT(int codigo, const QString& chave, const QDateT
 }
 
 void TServicoSat::PreencheCFe(TVizeSAT& sat, int codigo) const {
-    using namespace fiscal;
-    data::TConnection& db = sessao_.Banco();
-    data::TQuery m(&db);
-    m.SetSQL(QStringLiteral("SELECT * FROM NFCE_MASTER WHERE CODIGO = :ID"));
-    m.ParamByName(QStringLiteral("ID")).SetAsInteger(codigo);
-    m.Open();
-    if (m.IsEmpty()) throw ESat(QStringLiteral("Nenhum CF-e selecionado!"));
-    data::TQuery d(&db);
-    d.SetSQL(QStringLiteral("SELECT ND.*, PRO.DESCRICAO FROM NFCE_DETALHE ND LEFT JOIN PRODUTO PRO ON "
-                            "PRO.CODIGO = ND.ID_PRODUTO WHERE ND.FKVENDA = :NFE ORDER BY ND.CODIGO"));
-    d.ParamByName(QStringLiteral("NFE")).SetAsInteger(codigo);
-    d.Open();
-    // the previous CF-e must never go out under this row
-    if (d.IsEmpty())
-        throw ESat(
-            QStringLiteral("Não Existe Produto Cadastrado Para Venda!\rVá na tela cadastro de produtos\r "
-                           "e marque a opção Permitir Venda"));
-    data::TQuery pg(&db);
-    pg.SetSQL(QStringLiteral(
-        "SELECT F.VALOR, FP.TIPO FROM VENDAS_FPG F JOIN FORMA_PAGAMENTO FP ON "
-        "FP.CODIGO = F.ID_FORMA AND FP.ATIVO = 'S' WHERE F.VENDAS_MASTER = :V ORDER BY F.CODIGO"));
-    pg.ParamByName(QStringLiteral("V")).SetAsInteger(InteiroSat(m, "FK_VENDA"));
-    pg.Open();
-
-    sat.InicializaCFe();
-    cfe::TCFe& c = sat.CFe;
-    c.ide.numeroCaixa = InteiroSat(m, "FK_CAIXA");
-    const int clientePadrao =
-        valor(QStringLiteral("SELECT CLIENTE_PADRAO FROM VENDAS_PARAMETROS WHERE EMPRESA = :ID"),
-              {{QStringLiteral("ID"), sessao_.Empresa}})
-            .toInt();
-    const QString cpf = LimpaDocumento(TextoSat(m, "CPF_NOTA"));
-    if (InteiroSat(m, "ID_CLIENTE") == clientePadrao) {
-        c.Dest.CNPJCPF = cpf.size() < 9 ? QString() : cpf;
-        c.Dest.xNome = QStringLiteral("CONSUMIDOR FINAL");
-    } else {
-        c.Dest.CNPJCPF = cpf;
-        c.Dest.xNome = valor(QStringLiteral("SELECT RAZAO FROM PESSOA WHERE CODIGO = :ID"),
-                             {{QStringLiteral("ID"), InteiroSat(m, "ID_CLIENTE")}})
-                           .toString();
-    }
-    c.Entrega = {};
-
-    const bool normal = sat.Config.emit_cRegTrib == RTRegimeNormal;
-    static const QRegularExpression kNaoDigito(QStringLiteral("\\D"));
-    int n = 0;
-    for (d.First(); !d.Eof(); d.Next()) {
-        cfe::TDetCollectionItem& it = *c.Det.New();
-        it.nItem = ++n;
-        const int produto = InteiroSat(d, "ID_PRODUTO");
-        const QString descricao = TextoSat(d, "DESCRICAO");
-        const QString ean = TextoSat(d, "COD_BARRA").remove(kNaoDigito).trimmed();
-        if (!ean.isEmpty()) {
-            const QString erro = br::ValidarDocGTIN(ean);
-            if (!erro.isEmpty()) throw ESat(QStringLiteral("GTIN inválido: ") + erro);
-        }
-        it.Prod.cEAN = ean;
-        it.Prod.cProd = QString::number(produto);
-        it.Prod.xProd = descricao;
-        it.Prod.NCM = TextoSat(d, "NCM");
-        it.Prod.CFOP = TextoSat(d, "CFOP");
-        it.Prod.CEST.clear();
-        it.Prod.uCom = TextoSat(d, "UNIDADE");
-        it.Prod.indRegra = irTruncamento;
-        it.Prod.qCom = NumeroSat(d, "QTD");
-        it.Prod.vUnCom = NumeroSat(d, "PRECO");
-        it.Prod.vDesc = NumeroSat(d, "VDESCONTO");
-        it.Prod.vOutro = NumeroSat(d, "OUTROS");
-        it.infAdProd.clear();
-
-        const QString cst = TextoSat(d, "CST");
-        bool ok = false;
-        it.Imposto.ICMS.orig = StrToOrig(ok, cst.left(1));
-        if (!ok)
-            throw ESat(MensagemItemSat(QStringLiteral("Código origem "), cst.left(1),
-                                       QStringLiteral(" inválida para o item "), produto, descricao));
-        if (normal) {
-            it.Imposto.ICMS.CST = StrToCSTICMS(ok, cst.mid(1, 2));
-            if (!ok)
-                throw ESat(QStringLiteral("Código do CST \"%1\" inválido para o item \"%2 - %3\"")
-                               .arg(cst.mid(1, 2), QString::number(produto), descricao));
-            it.Imposto.ICMS.pICMS = NumeroSat(d, "ALIQ_ICMS");
-        } else {
-            const QString csosn = TextoSat(d, "CSOSN");
-            it.Imposto.ICMS.CSOSN = StrToCSOSNIcms(ok, csosn);
-            if (!ok)
-                throw ESat(QStringLiteral("Código do VSOSN \"%1\" inválido para o item \"%2 - %3\"")
-                               .arg(csosn, QString::number(produto), descricao));
-        }
-        const bool cinquentaENove = !normal && it.Imposto.ICMS.CSOSN == csosn500;
-        const bool simples = sat.Config.emit_cRegTrib == RTSimplesNacional;
-        if (cinquentaENove || simples) {
-            it.Imposto.PIS.CST = pis49;
-            it.Imposto.COFINS.CST = cof49;
-        } else {
-            const QString cstPis = TextoSat(d, "CST_PIS");
-            it.Imposto.PIS.CST = StrToCSTPIS(ok, cstPis);
-            if (!ok)
-                throw ESat(MensagemItemSat(QStringLiteral("Código CST do Pis "), cstPis,
-                                           QStringLiteral(" inválido para o item "), produto, descricao));
-            const QString cstCofins = TextoSat(d, "CST_COFINS");
-            it.Imposto.COFINS.CST = StrToCSTCOFINS(ok, cstCofins);
-            if (!ok)
-                throw ESat(MensagemItemSat(QStringLiteral("Código CST do Cofins "), cstCofins,
-                                           QStringLiteral(" inválido para o item "), produto, descricao));
-        }
-        const double aliqPis = NumeroSat(d, "ALIQ_PIS_ICMS");
-        it.Imposto.PIS.vBC = aliqPis > 0 ? NumeroSat(d, "BASE_PIS_ICMS") : 0.0;
-        it.Imposto.PIS.pPIS = aliqPis > 0 ? aliqPis / 100.0 : 0.0;
-        it.Imposto.PIS.qBCProd = 0.0;
-        it.Imposto.PIS.vAliqProd = 0.0;
-        const double aliqCofins = NumeroSat(d, "ALIQ_COFINS_ICMS");
-        it.Imposto.COFINS.vBC = aliqCofins > 0 ? NumeroSat(d, "BASE_COFINS_ICMS") : 0.0;
-        it.Imposto.COFINS.pCOFINS = aliqCofins > 0 ? aliqCofins / 100.0 : 0.0;
-        it.Imposto.COFINS.qBCProd = 0.0;
-        it.Imposto.COFINS.vAliqProd = 0.0;
-        it.Imposto.vItem12741 =
-            NumeroSat(d, "TRIB_FED") + NumeroSat(d, "TRIB_EST") + NumeroSat(d, "TRIB_MUN");
-    }
-
-    c.Total.DescAcrEntr.vDescSubtot = NumeroSat(m, "DESCONTO");
-    c.Total.vCFeLei12741 = NumeroSat(m, "TRIB_FED") + NumeroSat(m, "TRIB_EST") + NumeroSat(m, "TRIB_MUN");
-
-    // the master row is the listed row, so its total always matches: one MP per line, and the
-    // cash handed over (DINHEIRO) once however many cash lines
-    bool dinheiro = false;
-    for (pg.First(); !pg.Eof(); pg.Next()) {
-        const double v = NumeroSat(pg, "VALOR");
-        if (v <= 0) continue;
-        const QString tipo = TextoSat(pg, "TIPO").toUpper();
-        if (tipo == QLatin1String("D") && std::exchange(dinheiro, true)) continue;
-        TpcnCodigoMP mp;
-        double vmp = v;
-        if (tipo == QLatin1String("D")) {
-            mp = mpDinheiro;
-            vmp = NumeroSat(m, "DINHEIRO");
-        } else if (tipo == QLatin1String("Q"))
-            mp = mpCheque;
-        else if (tipo == QLatin1String("T"))
-            mp = mpOutros;
-        else if (tipo == QLatin1String("C"))
-            mp = mpCartaodeCredito;
-        else if (tipo == QLatin1String("E"))
-            mp = mpCartaodeDebito;
-        else if (tipo == QLatin1String("F") || tipo == QLatin1String("N") || tipo == QLatin1String("X"))
-            mp = mpCreditoLoja;
-        else
-            continue;
-        cfe::TMPCollectionItem& p = *c.Pagto.New();
-        p.cMP = mp;
-        p.vMP = vmp;
+    const int caixa = valor(QStringLiteral("SELECT FK_CAIXA FROM NFCE_MASTER WHERE CODIGO = :C"),
+                            {{QStringLiteral("C"), codigo}})
+                          .toInt();
+    try {
+        dfe::PreencheCFe(sessao_.Banco(), sessao_.Empresa, sat, codigo, caixa);
+    } catch (const dfe::EMontagemCFe& e) {
+        throw ESat(e.Message());
     }
 }
 

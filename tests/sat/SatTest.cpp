@@ -187,16 +187,19 @@ TEST_F(SatFixture, PreencheCFeRebuildsTheCouponFromItsRows) {
     EXPECT_DOUBLE_EQ(double(it.Imposto.COFINS.pCOFINS), 0.076);
     EXPECT_DOUBLE_EQ(double(it.Imposto.vItem12741), 3.5);
     EXPECT_DOUBLE_EQ(double(c.Total.vCFeLei12741), 3.5);
-    // cash takes the sale's DINHEIRO; the inactive form pays nothing
-    ASSERT_EQ(c.Pagto.Count(), 2);
+    // cash takes the sale's DINHEIRO; a form deactivated since still pays its line, as it did
+    // when the sale issued the coupon
+    ASSERT_EQ(c.Pagto.Count(), 3);
     EXPECT_EQ(c.Pagto[0].cMP, fiscal::mpDinheiro);
     EXPECT_DOUBLE_EQ(double(c.Pagto[0].vMP), 60.0);
     EXPECT_EQ(c.Pagto[1].cMP, fiscal::mpCartaodeCredito);
     EXPECT_DOUBLE_EQ(double(c.Pagto[1].vMP), 30.0);
+    EXPECT_EQ(c.Pagto[2].cMP, fiscal::mpCartaodeDebito);
+    EXPECT_DOUBLE_EQ(double(c.Pagto[2].vMP), 5.0);
     // a second cash line: what was handed over still counts once
     Pagamento(4, 2, 1, 10);
     Servico().PreencheCFe(dm->VIZeSAT1, 2);
-    ASSERT_EQ(dm->VIZeSAT1.CFe.Pagto.Count(), 2);
+    ASSERT_EQ(dm->VIZeSAT1.CFe.Pagto.Count(), 3);
     EXPECT_DOUBLE_EQ(double(dm->VIZeSAT1.CFe.Pagto[0].vMP), 60.0);
     Exec("DELETE FROM VENDAS_FPG WHERE CODIGO = 4");
 
