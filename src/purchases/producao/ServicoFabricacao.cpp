@@ -148,4 +148,12 @@ void TServicoFabricacao::Exclui(int codigo) const {
     guarda.Commit();
 }
 
+void TServicoFabricacao::PreparaImpressao(data::TQuery& q, const QDate& inicio, const QDate& fim) const {
+    q.SetConnection(&sessao_.Banco());
+    q.SetSQL("SELECT CODIGO, DATA, FK_PRODUTO, DESCRICAO, QUANTIDADE, NUMERO_NFE FROM PRODUTO_FABRICADOS "
+             "WHERE DATA BETWEEN :I AND :F ORDER BY DATA, CODIGO");
+    q.ParamByName("I").SetAsDate(inicio);
+    q.ParamByName("F").SetAsDate(fim);
+}
+
 } // namespace qelt::purchases

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Sessao.h"
+#include "platform/data/Query.h"
 
 #include <QDate>
 #include <QString>
@@ -49,6 +50,8 @@ public:
     int Grava(TFabricacao& run) const;
     // Deletes a run, its journal rows and their stock moves, in one transaction.
     void Exclui(int codigo) const;
+    // The printout's rows (frxDBFabrica): the runs of the period with their product.
+    void PreparaImpressao(data::TQuery& q, const QDate& inicio, const QDate& fim) const;
 
 private:
     void confereNota(int numero, int produto) const;
