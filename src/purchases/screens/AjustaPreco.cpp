@@ -134,7 +134,10 @@ void TFrmAjustaPreco::celulaAlterada(int r, int c) {
     if (r < 0 || r >= linhas_.size()) return;
     TPrecoLote& p = linhas_[r];
     if (editada_ != r) {
-        if (!GravaLinha()) return;
+        if (!GravaLinha()) {
+            mostraLinha(r); // the refused row is corrected first
+            return;
+        }
         editada_ = r;
         vendaInicial_ = p.PR_VENDA;
     }
