@@ -123,6 +123,7 @@ private:
     void registraComandosFichaCliente();
     void registraComandosVendas();
     void registraComandosCompras();
+    void registraComandosPrecosProducao(); // price grid, scale file, manufacturing
     void registraComandosManutencao();
     void registraComandosSat();
     void registraComandosNFe();

@@ -85,6 +85,7 @@ void TfrmPrincipal::registraComandos() {
     registraComandosFichaCliente();
     registraComandosVendas();
     registraComandosCompras();
+    registraComandosPrecosProducao();
     registraComandosManutencao();
     registraComandosSat();
     registraComandosNFe();

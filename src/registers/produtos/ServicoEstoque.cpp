@@ -330,4 +330,22 @@ void TServicoEstoque::InsereProdutoFabricado(int aProduto, const QString& aSitua
     guarda.Commit();
 }
 
+int TServicoEstoque::EstornaProdutoFabricado(int aFabrica) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const auto linhas = linhasEstoque(sessao_.Banco(),
+                                      "SELECT FKPRODUTO, E_S, QTD_A, QTD_F FROM ACERTA_ESTOQUE "
+                                      "WHERE FK_FABRICA = :F ORDER BY CODIGO",
+                                      {{"F", aFabrica}}, {"FKPRODUTO", "E_S", "QTD_A", "QTD_F"});
+    for (const QVariantList& l : linhas) {
+        const QString contrario = l[1].toString() == "E" ? "S" : l[1].toString() == "S" ? "E" : QString();
+        if (contrario.isEmpty()) continue;
+        if (l[2].toDouble() != 0) AtualizaEstoque(l[0].toInt(), l[2].toDouble(), 0, contrario, "R");
+        if (l[3].toDouble() != 0) AtualizaEstoque(l[0].toInt(), l[3].toDouble(), 0, contrario, "F");
+    }
+    data::ExecStatement(sessao_.Banco(), "DELETE FROM ACERTA_ESTOQUE WHERE FK_FABRICA = :F",
+                        {{"F", aFabrica}});
+    guarda.Commit();
+    return linhas.size();
+}
+
 } // namespace qelt::registers

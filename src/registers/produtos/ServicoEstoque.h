@@ -51,6 +51,9 @@ public:
     void MovimentaNFe(int aProduto, double aQuantidade, const QString& aTransacao);
     void InsereProdutoFabricado(int aProduto, const QString& aSituacao, double aQtd_A, double aQtd_F,
                                 const QString& aTransacao, int aFabrica);
+    // Undoes a production run as it was journalled: each of its ACERTA_ESTOQUE rows
+    // (FK_FABRICA) moves its stock back and goes, in one transaction. Returns the rows undone.
+    int EstornaProdutoFabricado(int aFabrica);
 
 private:
     void movimentaCompra(int aCompra, const QString& aFiscal, const QString& movimento);

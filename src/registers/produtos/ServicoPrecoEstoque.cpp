@@ -43,4 +43,21 @@ void TServicoPrecoEstoque::AtualizaEstoque(double Qtd, int idProduto) {
     TServicoEstoque(sessao_).AtualizaEstoque(idProduto, std::abs(Qtd), 0, Qtd < 0 ? "S" : "E", "R");
 }
 
+bool TServicoPrecoEstoque::GravaPrecosLote(int produto, double prCusto, double percCusto, double prCusto2,
+                                           double margem, double prVenda) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const int linhas = data::ExecStatement(
+        sessao_.Banco(),
+        "UPDATE PRODUTO SET PR_CUSTO = :PC, PERC_CUSTO = :PERC, PR_CUSTO2 = :PC2, MARGEM = :M, "
+        "PR_VENDA = :PV WHERE CODIGO = :C",
+        {{"PC", prCusto},
+         {"PERC", percCusto},
+         {"PC2", prCusto2},
+         {"M", margem},
+         {"PV", prVenda},
+         {"C", produto}});
+    guarda.Commit();
+    return linhas > 0;
+}
+
 } // namespace qelt::registers

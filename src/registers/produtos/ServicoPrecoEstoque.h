@@ -15,6 +15,11 @@ public:
     // Adds Qtd (negative subtracts) to a product that is not a service, in the caller's
     // transaction; the balance may go below zero, and a missing product is no error.
     void AtualizaEstoque(double Qtd, int idProduto);
+    // The batch price grid's row: the purchase price, cost percentage and margin typed and
+    // the cost and sale prices; false when the product does not exist. Joins the caller's
+    // transaction.
+    bool GravaPrecosLote(int produto, double prCusto, double percCusto, double prCusto2, double margem,
+                         double prVenda);
 
 private:
     core::TSessao sessao_;
