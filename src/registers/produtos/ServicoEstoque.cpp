@@ -330,4 +330,87 @@ void TServicoEstoque::InsereProdutoFabricado(int aProduto, const QString& aSitua
     guarda.Commit();
 }
 
+int TServicoEstoque::insereAcerto(const QVariantMap& valores) {
+    data::TConnection& banco = sessao_.Banco();
+    QVariantMap v = valores;
+    for (int tentativa = 0;; ++tentativa) {
+        const int codigo =
+            data::ExecScalar(banco, "SELECT GEN_ID(GEN_ACERTA_ESTOQUE_ID, 1) FROM RDB$DATABASE").toInt();
+        v.insert("CODIGO", codigo);
+        try {
+            data::ExecStatement(banco,
+                                "INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, DATA, E_S, QTD_F, QTD_A) "
+                                "VALUES (:CODIGO, :PRODUTO, CURRENT_DATE, :ES, :QF, :QA)",
+                                v);
+            return codigo;
+        } catch (const data::EDatabaseError& e) {
+            if (!e.IsKeyViolation() || tentativa >= 5) throw;
+            // rows keyed before the generator existed: move it past them
+            data::ExecScalar(banco,
+                             "SELECT GEN_ID(GEN_ACERTA_ESTOQUE_ID, MAXVALUE(0, (SELECT MAX(CODIGO) FROM "
+                             "ACERTA_ESTOQUE) - GEN_ID(GEN_ACERTA_ESTOQUE_ID, 0))) FROM RDB$DATABASE");
+        }
+    }
+}
+
+int TServicoEstoque::LancaAcerto(const TAcerto& acerto) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    for (const auto& [grade, qtd] : acerto.Grade)
+        data::ExecStatement(sessao_.Banco(),
+                            "UPDATE PRODUTO_GRADE SET QTD = :QTD WHERE CODIGO = :G AND FK_PRODUTO = :P",
+                            {{"QTD", qtd}, {"G", grade}, {"P", acerto.Produto}});
+    const bool fiscal = acerto.Tipo == "F";
+    const int codigo = insereAcerto({{"PRODUTO", acerto.Produto},
+                                     {"ES", acerto.Movimento},
+                                     {"QA", fiscal ? 0.0 : acerto.Quantidade},
+                                     {"QF", fiscal ? acerto.Quantidade : 0.0}});
+    AtualizaEstoque(acerto.Produto, acerto.Quantidade, 0, acerto.Movimento, acerto.Tipo);
+    guarda.Commit();
+    return codigo;
+}
+
+bool TServicoEstoque::ExcluiAcerto(int aCodigo, const QString& aTipo) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const QVariantMap linha = data::ExecRow(
+        sessao_.Banco(), "SELECT FKPRODUTO, E_S, QTD_A, QTD_F FROM ACERTA_ESTOQUE WHERE CODIGO = :C",
+        {{"C", aCodigo}});
+    if (linha.isEmpty()) return false;
+    const QString es = linha.value("E_S").toString();
+    const double qtd = linha.value(aTipo == "F" ? "QTD_F" : "QTD_A").toDouble();
+    if (es == "E" || es == "S")
+        AtualizaEstoque(linha.value("FKPRODUTO").toInt(), qtd, 0, es == "E" ? "S" : "E", aTipo);
+    data::ExecStatement(sessao_.Banco(), "DELETE FROM ACERTA_ESTOQUE WHERE CODIGO = :C", {{"C", aCodigo}});
+    guarda.Commit();
+    return true;
+}
+
+int TServicoEstoque::GravaSaldos(const QString& saldos, const QVariantMap& params, const QString& aTipo) {
+    const QString coluna = aTipo == "F" ? QStringLiteral("QTD_FISCAL") : QStringLiteral("QTD_ATUAL");
+    // One pass: the balances joined to the products by key, only the changed ones written.
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const int n = data::ExecStatement(
+        sessao_.Banco(),
+        QStringLiteral("MERGE INTO PRODUTO P USING (SELECT PRODUTO, SUM(SALDO) AS SALDO FROM (%1 "
+                       "UNION ALL SELECT CODIGO AS PRODUTO, 0 AS SALDO FROM PRODUTO) GROUP BY PRODUTO) N "
+                       "ON P.CODIGO = N.PRODUTO WHEN MATCHED AND P.%2 IS DISTINCT FROM N.SALDO THEN "
+                       "UPDATE SET %2 = N.SALDO")
+            .arg(saldos, coluna),
+        params);
+    guarda.Commit();
+    return n;
+}
+
+void TServicoEstoque::ZeraNegativos(const QList<QPair<int, double>>& negativos,
+                                    const std::function<void()>& avanca) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    for (const auto& [produto, saldo] : negativos) {
+        if (saldo >= 0) continue;
+        insereAcerto({{"PRODUTO", produto}, {"ES", QStringLiteral("E")}, {"QA", -saldo}, {"QF", 0.0}});
+        data::ExecStatement(sessao_.Banco(), "UPDATE PRODUTO SET QTD_ATUAL = 0 WHERE CODIGO = :C",
+                            {{"C", produto}});
+        if (avanca) avanca();
+    }
+    guarda.Commit();
+}
+
 } // namespace qelt::registers
