@@ -154,7 +154,7 @@ TEST_F(EstoqueTelaTest, TheGradePanelMustAddUpToTheNewStock) {
     EXPECT_EQ(Sql("SELECT SUM(QTD) FROM PRODUTO_GRADE WHERE FK_PRODUTO = 4").toDouble(), 15);
 }
 
-TEST_F(EstoqueTelaTest, DeletingAskesAndNeedsTheRight) {
+TEST_F(EstoqueTelaTest, DeletingAsksAndNeedsTheRight) {
     dados->aTag = 1;
     purchases::TfrmAcerta t(core::Contexto());
     t.show();

@@ -17,7 +17,7 @@ int TServicoSaldoEstoque::Recalcula(int modo, const TProgresso& progresso) {
     const TSaldoEstoque tipo = modo == 2 ? TSaldoEstoque::Fiscal : TSaldoEstoque::Fisico;
     const TConsultaSaldo saldos = THistoricoEstoque::Saldos(tipo);
     const int mudados = registers::TServicoEstoque(sessao_).GravaSaldos(
-        saldos.Sql, saldos.Params, tipo == TSaldoEstoque::Fiscal ? QStringLiteral("F") : QStringLiteral("R"));
+        saldos.Sql, tipo == TSaldoEstoque::Fiscal ? QStringLiteral("F") : QStringLiteral("R"));
     guarda.Commit();
     if (progresso) progresso(total, total);
     return mudados;

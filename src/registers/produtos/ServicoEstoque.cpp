@@ -3,6 +3,8 @@
 #include "platform/data/Query.h"
 
 #include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QVector>
 #include <cmath>
 
@@ -384,18 +386,22 @@ bool TServicoEstoque::ExcluiAcerto(int aCodigo, const QString& aTipo) {
     return true;
 }
 
-int TServicoEstoque::GravaSaldos(const QString& saldos, const QVariantMap& params, const QString& aTipo) {
+int TServicoEstoque::GravaSaldos(const QString& saldos, const QString& aTipo) {
     const QString coluna = aTipo == "F" ? QStringLiteral("QTD_FISCAL") : QStringLiteral("QTD_ATUAL");
-    // One pass: the balances joined to the products by key, only the changed ones written.
+    // One pass on the server: every product's balance (0 without movements), only the changed
+    // ones written.
     data::TTransactionGuard guarda(sessao_.Banco());
-    const int n = data::ExecStatement(
+    QSqlQuery q = data::ExecQuery(
         sessao_.Banco(),
-        QStringLiteral("MERGE INTO PRODUTO P USING (SELECT PRODUTO, SUM(SALDO) AS SALDO FROM (%1 "
-                       "UNION ALL SELECT CODIGO AS PRODUTO, 0 AS SALDO FROM PRODUTO) GROUP BY PRODUTO) N "
-                       "ON P.CODIGO = N.PRODUTO WHEN MATCHED AND P.%2 IS DISTINCT FROM N.SALDO THEN "
-                       "UPDATE SET %2 = N.SALDO")
-            .arg(saldos, coluna),
-        params);
+        QStringLiteral("EXECUTE BLOCK RETURNS (N INTEGER) AS DECLARE C INTEGER; DECLARE S NUMERIC(18,4); "
+                       "BEGIN N = 0; FOR SELECT PRODUTO, SUM(SALDO) FROM (%1 UNION ALL SELECT CODIGO, 0 FROM "
+                       "PRODUTO) GROUP BY PRODUTO INTO C, S DO BEGIN UPDATE PRODUTO SET %2 = :S WHERE CODIGO "
+                       "= :C AND %2 IS DISTINCT FROM :S; N = N + ROW_COUNT; END SUSPEND; END")
+            .arg(saldos, coluna));
+    // the block runs while its one row is fetched: a failure shows only there
+    if (!q.next())
+        throw data::EDatabaseError(QStringLiteral("Erro ao recalcular o estoque: ") + q.lastError().text());
+    const int n = q.value(0).toInt();
     guarda.Commit();
     return n;
 }

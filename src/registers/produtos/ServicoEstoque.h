@@ -66,9 +66,9 @@ public:
     // the row no longer exists.
     bool ExcluiAcerto(int aCodigo, const QString& aTipo);
     // Every product's physical ("R") or fiscal ("F") stock set to its balance in `saldos`, a
-    // SELECT of PRODUTO and SALDO with one row per product (products missing from it get 0).
-    // Returns how many products changed.
-    int GravaSaldos(const QString& saldos, const QVariantMap& params, const QString& aTipo);
+    // SELECT of PRODUTO and SALDO binding no values (products missing from it get 0). Returns
+    // how many products changed.
+    int GravaSaldos(const QString& saldos, const QString& aTipo);
     // For each (product, negative balance): an entry in the journal of minus the balance and
     // the physical stock set to 0. `avanca` runs after each product.
     void ZeraNegativos(const QList<QPair<int, double>>& negativos, const std::function<void()>& avanca);
