@@ -33,11 +33,10 @@ void TfrmPrincipal::registraComandosCompras() {
     modal("MnImportaXMLCo", [](QWidget* d) { return std::make_unique<purchases::TfrmImportaCompra>(d); });
     modal("MnImportarNFCe", [](QWidget* d) { return std::make_unique<purchases::TfrmImportaXML>(d); });
     modal("MnImportarNFeVenda", [](QWidget* d) { return std::make_unique<purchases::TfrmImportaXMLNFe>(d); });
-    // the adjustment screen reads its mode (1 physical, 2 fiscal) from aTag when shown
+    // the adjustment screen's mode: 1 physical, 2 fiscal
     for (const auto& [menu, tag] : {std::pair{"MnAcerta", 1}, std::pair{"MnAjustaEstoqueFiscal", 2}})
         modal(menu, [tag](QWidget* d) {
-            core::Dados->aTag = tag;
-            return std::make_unique<purchases::TfrmAcerta>(core::Contexto(), d);
+            return std::make_unique<purchases::TfrmAcerta>(core::Contexto(), tag, d);
         });
     modal("MnSaldo",
           [](QWidget* d) { return std::make_unique<purchases::TfrmAcertaSaldo>(core::Contexto(), 1, d); });

@@ -86,8 +86,7 @@ protected:
 
 TEST_F(EstoqueTelaTest, BothModesStoreAndListTheirOwnAdjustments) {
     for (int modo : {1, 2}) {
-        dados->aTag = modo;
-        purchases::TfrmAcerta t(core::Contexto());
+        purchases::TfrmAcerta t(core::Contexto(), modo);
         t.show();
         EXPECT_TRUE(t.windowTitle().startsWith(modo == 1 ? "Lista de Ajustes de Estoque - Para"
                                                          : "Lista de Ajustes de Estoque Fiscal - Para"));
@@ -104,9 +103,8 @@ TEST_F(EstoqueTelaTest, BothModesStoreAndListTheirOwnAdjustments) {
 }
 
 TEST_F(EstoqueTelaTest, RefusalsKeepTheEntryPageAndChangeNothing) {
-    dados->aTag = 2;
     Exec("UPDATE PRODUTO SET QTD_FISCAL = 1 WHERE CODIGO = 1");
-    purchases::TfrmAcerta t(core::Contexto());
+    purchases::TfrmAcerta t(core::Contexto(), 2);
     t.show();
     Lanca(t, 1, 1, "2"); // the physical 10 would cover it
     EXPECT_EQ(Ultima(), QString::fromUtf8("Quantidade de saída não pode ser maior que estoque atual!"));
@@ -128,12 +126,11 @@ TEST_F(EstoqueTelaTest, RefusalsKeepTheEntryPageAndChangeNothing) {
 }
 
 TEST_F(EstoqueTelaTest, TheGradePanelMustAddUpToTheNewStock) {
-    dados->aTag = 1;
     Exec("UPDATE PRODUTO SET QTD_ATUAL = 10 WHERE CODIGO = 4");
     Exec("UPDATE EMPRESA SET BLOQUEAR_ESTOQUE_NEGATIVO = 'S'");
     dados->qryEmpresa.Close();
     dados->qryEmpresa.Open();
-    purchases::TfrmAcerta t(core::Contexto());
+    purchases::TfrmAcerta t(core::Contexto(), 1);
     t.show();
     QTest::keyClick(&t, Qt::Key_F2);
     QTest::keyClicks(t.edtCodBarra, "2000000000015");
@@ -155,8 +152,7 @@ TEST_F(EstoqueTelaTest, TheGradePanelMustAddUpToTheNewStock) {
 }
 
 TEST_F(EstoqueTelaTest, DeletingAsksAndNeedsTheRight) {
-    dados->aTag = 1;
-    purchases::TfrmAcerta t(core::Contexto());
+    purchases::TfrmAcerta t(core::Contexto(), 1);
     t.show();
     Lanca(t, 1, 0, "5");
     ASSERT_EQ(t.DBGrid1->rowCount(), 1);
@@ -179,8 +175,7 @@ TEST_F(EstoqueTelaTest, DeletingAsksAndNeedsTheRight) {
 }
 
 TEST_F(EstoqueTelaTest, TitleClicksSortAndPrintTheList) {
-    dados->aTag = 1;
-    purchases::TfrmAcerta t(core::Contexto());
+    purchases::TfrmAcerta t(core::Contexto(), 1);
     t.show();
     Lanca(t, 1, 0, "5");
     Lanca(t, 2, 0, "3");

@@ -34,8 +34,8 @@ QString Quantidade(double v) {
 
 } // namespace
 
-TfrmAcerta::TfrmAcerta(core::TContextoAplicacao& contexto, QWidget* parent)
-    : QDialog(parent), contexto_(contexto) {
+TfrmAcerta::TfrmAcerta(core::TContextoAplicacao& contexto, int aTag, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), tag_(aTag) {
     setObjectName(QStringLiteral("frmAcerta"));
     auto* raiz = new QVBoxLayout(this);
     auto* titulo = new QHBoxLayout;
@@ -62,8 +62,10 @@ TfrmAcerta::TfrmAcerta(core::TContextoAplicacao& contexto, QWidget* parent)
     filtro->addWidget(gbLocalizar, 1);
     l->addLayout(filtro);
     ui::PeriodoDoMes(maskInicio, maskFim);
-    DBGrid1 = GradeCompras(4, lista);
-    DBGrid1->setHorizontalHeaderLabels(kTitulos);
+    DBGrid1 = ui::GradeLista(4, lista);
+    DBGrid1->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background: gray; color: white; }"));
+    DBGrid1->setHorizontalHeaderLabels(
+        {kTitulos[0], kTitulos[1], kTitulos[2], QStringLiteral("Qtd. Ajust.")}); // until a title is clicked
     l->addWidget(DBGrid1, 1);
     auto* comandos = new QHBoxLayout;
     cxNovo = ui::BotaoComando(comandos, QStringLiteral("F2 | Novo"), lista, "cxNovo");
@@ -143,7 +145,7 @@ TfrmAcerta::TfrmAcerta(core::TContextoAplicacao& contexto, QWidget* parent)
     for (QObject* o : {static_cast<QObject*>(edtLoc), static_cast<QObject*>(DBGrid1)})
         o->installEventFilter(this);
 
-    core::Dados->aMenu = QStringLiteral("MnAcerta");
+    contexto_.UsaMenu(QStringLiteral("MnAcerta")); // both modes share the rights
     core::Dados->Habilitacoes(QStringLiteral("MnAcerta"), objectName());
     cxNovo->setVisible(core::Dados->Permite(QStringLiteral("INCLUIR")));
 }
@@ -157,7 +159,7 @@ void TfrmAcerta::showEvent(QShowEvent* e) {
 }
 
 void TfrmAcerta::FormShow() {
-    modo_ = core::Dados->aTag == 1 ? 1 : 2;
+    modo_ = tag_ == 1 ? 1 : 2;
     const QString novo = QStringLiteral("\"Novo\"");
     setWindowTitle(
         modo_ == 1

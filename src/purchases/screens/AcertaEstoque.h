@@ -19,12 +19,13 @@ class TContextoAplicacao;
 namespace qelt::purchases {
 
 // "Lista de Ajustes de Estoque": manual entries and exits of one product's physical (mode 1)
-// or fiscal (mode 2) stock, listed by period and stored as journal rows. The mode comes from
-// the main window's TDados.aTag when the screen is shown.
+// or fiscal (mode 2) stock, listed by period and stored as journal rows. The mode is the tag
+// the main window's command hands over (1, or anything else for the fiscal one), taken when
+// the screen is shown.
 class TfrmAcerta : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmAcerta(core::TContextoAplicacao& contexto, QWidget* parent = nullptr);
+    TfrmAcerta(core::TContextoAplicacao& contexto, int aTag, QWidget* parent = nullptr);
 
     int Modo() const { return modo_; }
 
@@ -70,6 +71,7 @@ private:
     void mostraGrade(int produto);
     void somaGrade();
     core::TContextoAplicacao& contexto_;
+    int tag_;
     int modo_ = 1;
     int produto_ = 0;
     bool mostrado_ = false, mudando_ = false;
