@@ -69,6 +69,10 @@ TRegistro TServicoAcerta::Produto(int codigo) const {
         .value_or(TRegistro());
 }
 
+std::vector<TRegistro> TServicoAcerta::Produtos() const {
+    return LeLinhas(sessao_.Banco(), "SELECT CODIGO, DESCRICAO FROM PRODUTO ORDER BY DESCRICAO, CODIGO");
+}
+
 int TServicoAcerta::PorReferencia(const QString& referencia) const {
     if (referencia.trimmed().isEmpty()) return 0;
     return data::ExecScalar(sessao_.Banco(),

@@ -49,6 +49,8 @@ public:
 
     // CODIGO, DESCRICAO, QTD_ATUAL, QTD_FISCAL, GRADE of a product; empty when none.
     TRegistro Produto(int codigo) const;
+    // Every product (CODIGO, DESCRICAO) by description, for the lookup.
+    std::vector<TRegistro> Produtos() const;
     // The product of that reference, or 0.
     int PorReferencia(const QString& referencia) const;
     // The first product, by description, whose bar code starts with the text, or 0.

@@ -170,9 +170,7 @@ void TfrmAcerta::FormShow() {
                   novo);
     lblTitulo->setText(windowTitle());
     cbDescricao->clear();
-    for (const TRegistro& p :
-         LeLinhas(contexto_.Sessao().Banco(),
-                  QStringLiteral("SELECT CODIGO, DESCRICAO FROM PRODUTO ORDER BY DESCRICAO")))
+    for (const TRegistro& p : TServicoAcerta(contexto_.Sessao()).Produtos())
         cbDescricao->addItem(p.S("DESCRICAO"), p.I("CODIGO"));
     PageControl1->setCurrentIndex(0);
     AtualizaLista();

@@ -302,6 +302,8 @@ TEST_F(InventarioTest, TheBookValuesThePositiveFiscalBalanceOfTheCompany) {
     Compra(4, 4, 7, "F", "S", QDate(2026, 1, 5), 2); // another company
     Compra(5, 5, 2, "F");
     NFCe(3, 5, 2, "T"); // balance 0
+    Exec("UPDATE PRODUTO SET TIPO = '07-MATERIAL DE USO E CONSUMO' WHERE CODIGO = 3");
+    Compra(6, 3, 9, "F"); // use and consumption material
     purchases::TServicoInventario s(sessao);
     EXPECT_EQ(s.Gera(data), 1);
     EXPECT_EQ(Livro(), (QList<TLinha>{{1, 0, 6, 6 * 2.50}}));
