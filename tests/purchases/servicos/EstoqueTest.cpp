@@ -4,6 +4,7 @@
 #include "purchases/estoque/ServicoAcerta.h"
 #include "purchases/estoque/ServicoInventario.h"
 #include "purchases/estoque/ServicoSaldoEstoque.h"
+#include "registers/produtos/ServicoEstoque.h"
 
 #include <QDate>
 
@@ -198,11 +199,15 @@ TEST_F(EstoqueTest, PhysicalRecountFollowsTheDocuments) {
     Exec("INSERT INTO OS_DETALHE (CODIGO, FK_OS_MASTER, FK_PRODUTO, QTD) VALUES (1, 1, 5, 1)");
     Exec("INSERT INTO OS_DETALHE (CODIGO, FK_OS_MASTER, FK_PRODUTO, QTD) VALUES (2, 2, 5, 7)");
     Venda(2, 5, 1, "F", "S");
+    // an NF-e item that moved the stock and wrote its journal row counts once
+    NFe(2, 4, 2, "2", "S", "5102");
+    registers::TServicoEstoque(sessao).MovimentaNFe(4, -2, "NF-E 2");
     QList<int> passos;
     s.Recalcula(1, [&](int feito, int) { passos << feito; });
     EXPECT_EQ(Qtd(1), 7);
     EXPECT_EQ(Qtd(2), 0);
     EXPECT_EQ(Qtd(3), 0);
+    EXPECT_EQ(Qtd(4), -2);
     EXPECT_EQ(Qtd(5), 3);
     EXPECT_EQ(passos.last(), 5);
     Exec("UPDATE VENDAS_MASTER SET SITUACAO = 'C' WHERE CODIGO = 1");
