@@ -41,11 +41,14 @@ protected:
 
 TEST_F(MenusFixture, TelasRowsFromTheMenuKeepCodesAndDropAccents) {
     // an existing row keeps its code; a row of an item the menu no longer has stays
-    Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (500, 'MnUsuarios', 9, 9, 'x', 'N')");
-    Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (501, 'MnSumiu', 1, 0, 'Sumiu', 'S')");
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (500, 'MnUsuarios', 9, 9, 'x', "
+         "'N')");
+    Exec("INSERT INTO TELAS (CODIGO, TELA, NIVEL, PAI, NOME, FLAG) VALUES (501, 'MnSumiu', 1, 0, 'Sumiu', "
+         "'S')");
     Abre();
     auto linha = [this](const QString& tela) {
-        return Sql("SELECT CODIGO || '|' || NIVEL || '|' || PAI || '|' || NOME || '|' || COALESCE(FLAG, '') FROM "
+        return Sql("SELECT CODIGO || '|' || NIVEL || '|' || PAI || '|' || NOME || '|' || COALESCE(FLAG, '') "
+                   "FROM "
                    "TELAS WHERE TELA = :T",
                    {{"T", tela}})
             .toString();
@@ -53,7 +56,8 @@ TEST_F(MenusFixture, TelasRowsFromTheMenuKeepCodesAndDropAccents) {
     EXPECT_EQ(linha("MnUsuarios"), "500|1|0|Usuarios|N");
     EXPECT_EQ(linha("MnSumiu"), "501|1|0|Sumiu|S");
     EXPECT_TRUE(linha("MnAcesso").endsWith("|0|0|Acesso|S"));
-    EXPECT_TRUE(linha("MnBoletoRemessa").endsWith("|2|5|Remessa|S")) << linha("MnBoletoRemessa").toStdString();
+    EXPECT_TRUE(linha("MnBoletoRemessa").endsWith("|2|5|Remessa|S"))
+        << linha("MnBoletoRemessa").toStdString();
     EXPECT_TRUE(linha("MnConfiguracoes").endsWith("|0|10|Configuracoes|S"));
     EXPECT_TRUE(linha("MnSaldo").contains("|Ajusta Saldo de Estoque |"));
     EXPECT_EQ(mainwindow::RemoveAcentos(QString::fromUtf8("Ação Ü à ñ")), QString::fromUtf8("Acao U a n"));
@@ -127,13 +131,14 @@ TEST_F(MenusFixture, UserWithoutAnyRowSeesNothing) {
 TEST_F(MenusFixture, ScreensOfLaterVersionsStayDisabledWithTheirToolTip) {
     Abre();
     const QString semTela = QString::fromUtf8("Tela ainda não disponível nesta versão.");
-    EXPECT_FALSE(Item("MnInventario")->isEnabled());
-    EXPECT_EQ(Item("MnInventario")->toolTip(), semTela);
-    QAction* inventario = principal->dxRibbon2->Botao("Estoque", "Inv. Produtos Fiscais");
-    EXPECT_FALSE(inventario->isEnabled());
-    EXPECT_EQ(inventario->toolTip(), semTela);
-    // the product and service-order commands have their screens
+    EXPECT_FALSE(Item("MnEnviarSped")->isEnabled());
+    EXPECT_EQ(Item("MnEnviarSped")->toolTip(), semTela);
+    QAction* envia = principal->dxRibbon2->Botao("Fiscal", "Envia Sped");
+    EXPECT_FALSE(envia->isEnabled());
+    EXPECT_EQ(envia->toolTip(), semTela);
+    // the product, inventory and service-order commands have their screens
     EXPECT_TRUE(principal->dxRibbon2->Botao("Estoque", "Produtos")->isEnabled());
+    EXPECT_TRUE(principal->dxRibbon2->Botao("Estoque", "Inv. Produtos Fiscais")->isEnabled());
     EXPECT_TRUE(principal->dxRibbon2->Botao("Vendas", QString::fromUtf8("Ordem de Serviço"))->isEnabled());
     // the caption of the NF-e/SAT item follows the settings
     EXPECT_EQ(Item("MnNFCe")->text(), "NFC-e");
@@ -148,7 +153,8 @@ TEST_F(MenusFixture, RibbonFollowersAndTheReportEditorFlag) {
     Direito(1, "MnListagemdeVendas", "N");
     principal->Executa("MnTroca");
     EXPECT_FALSE(principal->dxRibbon2->Botao("Vendas", QString::fromUtf8("Gráfico Comercial"))->isEnabled());
-    QAction* editor = principal->dxRibbon2->Botao(QString::fromUtf8("Configurações"), QString::fromUtf8("Editor de relátorios"));
+    QAction* editor = principal->dxRibbon2->Botao(QString::fromUtf8("Configurações"),
+                                                  QString::fromUtf8("Editor de relátorios"));
     EXPECT_FALSE(editor->isEnabled());
     Exec("UPDATE EMPRESA SET EDITAR_RELATORIOS = 'S'");
     Direito(1, "MnListagemdeVendas", "S");
@@ -189,7 +195,8 @@ TEST_F(MenusFixture, ScreensKnownByTheirCreatorOpenAsTabOrDialog) {
         w->setWindowTitle("Grupos");
         return w;
     });
-    principal->Comandos.RegistraCriador("MnMarca", [](QWidget* dono) -> QWidget* { return new QDialog(dono); });
+    principal->Comandos.RegistraCriador("MnMarca",
+                                        [](QWidget* dono) -> QWidget* { return new QDialog(dono); });
     principal->show();
     ContaModais();
     principal->ClicaMenu("MnGrupo");

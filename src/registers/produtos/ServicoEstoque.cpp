@@ -3,6 +3,8 @@
 #include "platform/data/Query.h"
 
 #include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QVector>
 #include <cmath>
 
@@ -346,6 +348,93 @@ int TServicoEstoque::EstornaProdutoFabricado(int aFabrica) {
                         {{"F", aFabrica}});
     guarda.Commit();
     return linhas.size();
+}
+
+int TServicoEstoque::insereAcerto(const QVariantMap& valores) {
+    data::TConnection& banco = sessao_.Banco();
+    QVariantMap v = valores;
+    for (int tentativa = 0;; ++tentativa) {
+        const int codigo =
+            data::ExecScalar(banco, "SELECT GEN_ID(GEN_ACERTA_ESTOQUE_ID, 1) FROM RDB$DATABASE").toInt();
+        v.insert("CODIGO", codigo);
+        try {
+            data::ExecStatement(banco,
+                                "INSERT INTO ACERTA_ESTOQUE (CODIGO, FKPRODUTO, DATA, E_S, QTD_F, QTD_A) "
+                                "VALUES (:CODIGO, :PRODUTO, CURRENT_DATE, :ES, :QF, :QA)",
+                                v);
+            return codigo;
+        } catch (const data::EDatabaseError& e) {
+            if (!e.IsKeyViolation() || tentativa >= 5) throw;
+            // rows keyed before the generator existed: move it past them
+            data::ExecScalar(banco,
+                             "SELECT GEN_ID(GEN_ACERTA_ESTOQUE_ID, MAXVALUE(0, (SELECT MAX(CODIGO) FROM "
+                             "ACERTA_ESTOQUE) - GEN_ID(GEN_ACERTA_ESTOQUE_ID, 0))) FROM RDB$DATABASE");
+        }
+    }
+}
+
+int TServicoEstoque::LancaAcerto(const TAcerto& acerto) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    for (const auto& [grade, qtd] : acerto.Grade)
+        data::ExecStatement(sessao_.Banco(),
+                            "UPDATE PRODUTO_GRADE SET QTD = :QTD WHERE CODIGO = :G AND FK_PRODUTO = :P",
+                            {{"QTD", qtd}, {"G", grade}, {"P", acerto.Produto}});
+    const bool fiscal = acerto.Tipo == "F";
+    const int codigo = insereAcerto({{"PRODUTO", acerto.Produto},
+                                     {"ES", acerto.Movimento},
+                                     {"QA", fiscal ? 0.0 : acerto.Quantidade},
+                                     {"QF", fiscal ? acerto.Quantidade : 0.0}});
+    AtualizaEstoque(acerto.Produto, acerto.Quantidade, 0, acerto.Movimento, acerto.Tipo);
+    guarda.Commit();
+    return codigo;
+}
+
+bool TServicoEstoque::ExcluiAcerto(int aCodigo, const QString& aTipo) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    const QVariantMap linha = data::ExecRow(
+        sessao_.Banco(), "SELECT FKPRODUTO, E_S, QTD_A, QTD_F FROM ACERTA_ESTOQUE WHERE CODIGO = :C",
+        {{"C", aCodigo}});
+    if (linha.isEmpty()) return false;
+    const QString es = linha.value("E_S").toString();
+    const double qtd = linha.value(aTipo == "F" ? "QTD_F" : "QTD_A").toDouble();
+    if (es == "E" || es == "S")
+        AtualizaEstoque(linha.value("FKPRODUTO").toInt(), qtd, 0, es == "E" ? "S" : "E", aTipo);
+    data::ExecStatement(sessao_.Banco(), "DELETE FROM ACERTA_ESTOQUE WHERE CODIGO = :C", {{"C", aCodigo}});
+    guarda.Commit();
+    return true;
+}
+
+int TServicoEstoque::GravaSaldos(const QString& saldos, const QString& aTipo) {
+    const QString coluna = aTipo == "F" ? QStringLiteral("QTD_FISCAL") : QStringLiteral("QTD_ATUAL");
+    // One pass on the server: every product's balance (0 without movements), only the changed
+    // ones written.
+    data::TTransactionGuard guarda(sessao_.Banco());
+    QSqlQuery q = data::ExecQuery(
+        sessao_.Banco(),
+        QStringLiteral("EXECUTE BLOCK RETURNS (N INTEGER) AS DECLARE C INTEGER; DECLARE S NUMERIC(18,4); "
+                       "BEGIN N = 0; FOR SELECT PRODUTO, SUM(SALDO) FROM (%1 UNION ALL SELECT CODIGO, 0 FROM "
+                       "PRODUTO) GROUP BY PRODUTO INTO C, S DO BEGIN UPDATE PRODUTO SET %2 = :S WHERE CODIGO "
+                       "= :C AND %2 IS DISTINCT FROM :S; N = N + ROW_COUNT; END SUSPEND; END")
+            .arg(saldos, coluna));
+    // the block runs while its one row is fetched: a failure shows only there
+    if (!q.next())
+        throw data::EDatabaseError(QStringLiteral("Erro ao recalcular o estoque: ") + q.lastError().text());
+    const int n = q.value(0).toInt();
+    guarda.Commit();
+    return n;
+}
+
+void TServicoEstoque::ZeraNegativos(const QList<QPair<int, double>>& negativos,
+                                    const std::function<void()>& avanca) {
+    data::TTransactionGuard guarda(sessao_.Banco());
+    for (const auto& [produto, saldo] : negativos) {
+        if (saldo >= 0) continue;
+        insereAcerto({{"PRODUTO", produto}, {"ES", QStringLiteral("E")}, {"QA", -saldo}, {"QF", 0.0}});
+        data::ExecStatement(sessao_.Banco(), "UPDATE PRODUTO SET QTD_ATUAL = 0 WHERE CODIGO = :C",
+                            {{"C", produto}});
+        if (avanca) avanca();
+    }
+    guarda.Commit();
 }
 
 } // namespace qelt::registers

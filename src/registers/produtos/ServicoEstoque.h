@@ -55,7 +55,29 @@ public:
     // (FK_FABRICA) moves its stock back and goes, in one transaction. Returns the rows undone.
     int EstornaProdutoFabricado(int aFabrica);
 
+    // A stock adjustment typed by hand: the grade quantities as typed, the journal row and the
+    // stock it moves (kind "R" or "F"), together. Returns the row's key.
+    struct TAcerto {
+        int Produto = 0;
+        QString Movimento; // "E" or "S"
+        double Quantidade = 0;
+        QString Tipo;                    // "R" physical, "F" fiscal
+        QList<QPair<int, double>> Grade; // (PRODUTO_GRADE.CODIGO, QTD)
+    };
+    int LancaAcerto(const TAcerto& acerto);
+    // The row's movement undone (kind "R" or "F") and the row deleted, together; false when
+    // the row no longer exists.
+    bool ExcluiAcerto(int aCodigo, const QString& aTipo);
+    // Every product's physical ("R") or fiscal ("F") stock set to its balance in `saldos`, a
+    // SELECT of PRODUTO and SALDO binding no values (products missing from it get 0). Returns
+    // how many products changed.
+    int GravaSaldos(const QString& saldos, const QString& aTipo);
+    // For each (product, negative balance): an entry in the journal of minus the balance and
+    // the physical stock set to 0. `avanca` runs after each product.
+    void ZeraNegativos(const QList<QPair<int, double>>& negativos, const std::function<void()>& avanca);
+
 private:
+    int insereAcerto(const QVariantMap& valores);
     void movimentaCompra(int aCompra, const QString& aFiscal, const QString& movimento);
     void movimentaGradeCompra(int aCompra, const QString& movimento, bool comPreco);
     // (product, quantity) of a note's items; only the items that move the real stock when asked.

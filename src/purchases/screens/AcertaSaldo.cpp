@@ -1,0 +1,73 @@
+#include "purchases/screens/AcertaSaldo.h"
+
+#include "core/ContextoAplicacao.h"
+#include "platform/ui/Dialogs.h"
+#include "purchases/estoque/ServicoSaldoEstoque.h"
+#include "purchases/screens/TelaLista.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qelt::purchases {
+
+namespace {
+
+// The bar and the button of both screens; the bar follows the run and the window repaints.
+void MontaTela(QDialog* tela, QProgressBar*& barra, QPushButton*& botao) {
+    auto* l = new QVBoxLayout(tela);
+    barra = new QProgressBar(tela);
+    barra->setObjectName(QStringLiteral("ProgressBar1"));
+    barra->setRange(0, 1);
+    barra->setValue(0);
+    l->addWidget(barra);
+    auto* faixa = new QHBoxLayout;
+    faixa->addStretch(1);
+    botao = ui::BotaoComando(faixa, QStringLiteral("Executar"), tela, "btnExecutar");
+    l->addLayout(faixa);
+    tela->resize(420, 110);
+}
+
+TProgresso Avanca(QProgressBar* barra) {
+    return [barra](int feito, int total) {
+        barra->setRange(0, std::max(total, 1));
+        barra->setValue(feito);
+        QCoreApplication::processEvents();
+    };
+}
+
+} // namespace
+
+TfrmAcertaSaldo::TfrmAcertaSaldo(core::TContextoAplicacao& contexto, int tag, QWidget* parent)
+    : QDialog(parent), Tag(tag), contexto_(contexto) {
+    setObjectName(QStringLiteral("frmAcertaSaldo"));
+    setWindowTitle(Tag == 2 ? QStringLiteral("Estoque - Ajusta Saldo Fiscal")
+                            : QStringLiteral("Estoque - Ajusta Saldo"));
+    MontaTela(this, ProgressBar1, btnExecutar);
+    connect(btnExecutar, &QPushButton::clicked, this, &TfrmAcertaSaldo::btnExecutarClick);
+}
+
+void TfrmAcertaSaldo::btnExecutarClick() {
+    ComBotao(btnExecutar, [&] {
+        TServicoSaldoEstoque(contexto_.Sessao()).Recalcula(Tag == 2 ? 2 : 1, Avanca(ProgressBar1));
+        ui::ShowMessage(TServicoSaldoEstoque::MensagemConcluida());
+    });
+}
+
+TfrmZeraNegativo::TfrmZeraNegativo(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto) {
+    setObjectName(QStringLiteral("frmZeraNegativo"));
+    setWindowTitle(QStringLiteral("Zera Estoque Negativo"));
+    MontaTela(this, ProgressBar1, btnExecutar);
+    connect(btnExecutar, &QPushButton::clicked, this, &TfrmZeraNegativo::btnExecutarClick);
+}
+
+void TfrmZeraNegativo::btnExecutarClick() {
+    ComBotao(btnExecutar, [&] {
+        if (TServicoSaldoEstoque(contexto_.Sessao()).ZeraNegativos(Avanca(ProgressBar1)) > 0)
+            ui::ShowMessage(TServicoSaldoEstoque::MensagemConcluida());
+    });
+}
+
+} // namespace qelt::purchases
