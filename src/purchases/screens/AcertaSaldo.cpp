@@ -2,6 +2,7 @@
 
 #include "core/ContextoAplicacao.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ListaPeriodo.h"
 #include "purchases/estoque/ServicoSaldoEstoque.h"
 #include "purchases/screens/TelaLista.h"
 

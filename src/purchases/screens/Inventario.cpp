@@ -4,6 +4,7 @@
 #include "core/dados/Dados.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ListaPeriodo.h"
 #include "purchases/Tabelas.h"
 #include "purchases/estoque/ServicoInventario.h"
 #include "purchases/screens/TelaLista.h"
