@@ -14,11 +14,11 @@ namespace qelt::mainwindow {
 void TfrmPrincipal::registraComandosCompras() {
     Comandos.Registra("MnCompra", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnCompra"));
-        AbreAba(core::FormClass<purchases::TfrmCompra>());
+        AbreAba(core::FormClass<purchases::TfrmCompra>(contexto_));
     });
     Comandos.Registra("MnDevolucaodeCompra", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnDevolucaodeCompra"));
-        AbreAba(core::FormClass<purchases::TfrmDevolucaoCompra>());
+        AbreAba(core::FormClass<purchases::TfrmDevolucaoCompra>(contexto_));
     });
     const auto modal = [this](const char* menu, auto cria) {
         Comandos.Registra(menu, [this, menu, cria] {
@@ -32,7 +32,7 @@ void TfrmPrincipal::registraComandosCompras() {
     modal("MnImportarNFeVenda", [](QWidget* d) { return std::make_unique<purchases::TfrmImportaXMLNFe>(d); });
     Comandos.Registra("MnNotasFornecedorLerXML", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnNotasFornecedorLerXML"));
-        AbreAba(core::FormClass<nfe::TFrmManifesto>());
+        AbreAba(core::FormClass<nfe::TFrmManifesto>(contexto_));
     });
 }
 

@@ -21,7 +21,7 @@ void TfrmPrincipal::registraComandosRelatorios() {
     Comandos.Registra("dxNavBar1Item1", [this] {
         CarregaImagem();
         IniciaTimers();
-        AbreAba(core::FormClass<Tfrm_dashboard>());
+        AbreAba(core::FormClass<Tfrm_dashboard>(contexto_));
     });
     Comandos.Registra("MnHistoricodeVendas2", [] {
         TfrmRelatorioVendedor form;

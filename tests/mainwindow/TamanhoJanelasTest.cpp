@@ -1,4 +1,5 @@
 #include "PrincipalFixture.h"
+#include "core/dados/Dados.h"
 
 #include "dfe/screens/DmNFe.h"
 #include "nfe/screens/CadNFe.h"
@@ -35,8 +36,8 @@ protected:
 TEST_F(TamanhoJanelas, EveryRegisterWindowFits1366x768) {
     dfe::TdmNFe dmNFe; // the NF-e entry's data module, as the program creates it
     std::vector<std::pair<QString, std::function<QWidget*()>>> janelas = {
-        {"TFrmCadProduto", [] { return new registers::TFrmCadProduto; }},
-        {"TfrmCadPessoa", [] { return new registers::TfrmCadPessoa; }},
+        {"TFrmCadProduto", [] { return new registers::TFrmCadProduto(core::Contexto()); }},
+        {"TfrmCadPessoa", [] { return new registers::TfrmCadPessoa(core::Contexto()); }},
         {"TfrmCadNFe2", [] { return new nfe::TfrmCadNFe2; }},
         {"TfrmCadNFe", [] { return new nfe::TfrmCadNFe; }},
     };

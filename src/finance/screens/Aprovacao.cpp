@@ -11,7 +11,7 @@ bool Aprovado(QWidget* dono, bool pedir) {
     core::Contexto().Autoriza(true);
     if (pedir && !d.eSupervisor) {
         core::Contexto().Autoriza(false);
-        core::TFrmSupervisor supervisor(dono);
+        core::TFrmSupervisor supervisor(core::Contexto(), dono);
         ui::ExecModal(supervisor);
     }
     return d.vAutorizar;

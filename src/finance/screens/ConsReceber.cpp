@@ -250,7 +250,7 @@ TfrmConsReceber::TfrmConsReceber(QWidget* parent)
     connect(dbGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int c) { registers::Protegido([this, c] { TituloClick(c); }); });
     connect(btnConsCliFor, &QPushButton::clicked, this, p([this] {
-                registers::TfrmConsCliForNFe picker(this);
+                registers::TfrmConsCliForNFe picker(core::Contexto(), this);
                 ui::ExecModal(picker);
                 PresetCliente(picker.iCodigo);
                 dbGrid1->setFocus();

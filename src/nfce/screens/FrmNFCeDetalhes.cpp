@@ -262,7 +262,7 @@ void TfrmNFCe::EditaProdutoItem(int linha) {
     if (!qryItem.Active() || qryItem.IsEmpty()) return;
     if (linha >= 0 && linha < qryItem.FetchedCount()) qryItem.SetRecNo(linha + 1);
     const int produto = qryItem.FieldByName(QStringLiteral("ID_PRODUTO")).AsInteger();
-    registers::TFrmCadProduto::Abre(produto, {}, this);
+    registers::TFrmCadProduto::Abre(core::Contexto(), produto, {}, this);
     abreItens(); // a changed description, NCM or CEST shows at once
 }
 

@@ -379,7 +379,7 @@ void TfrmConsNFe::ReferenciaAlterada() {
 }
 
 void TfrmConsNFe::btnConsCliForClick() {
-    registers::TfrmConsCliForNFe consulta(this);
+    registers::TfrmConsCliForNFe consulta(core::Contexto(), this);
     ui::ExecModal(consulta);
     if (consulta.iCodigo > 0) {
         cbReferencia->setText(QString::number(consulta.iCodigo));

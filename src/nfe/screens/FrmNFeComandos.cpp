@@ -6,8 +6,8 @@
 #include "nfe/ItemNFe.h"
 #include "nfe/screens/FPGObservacoes.h"
 #include "nfe/screens/FrmNFe.h"
-#include "nfe/screens/ImportarXmlFornecedor.h"
 #include "nfe/screens/ImportarNFe.h"
+#include "nfe/screens/ImportarXmlFornecedor.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "registers/pessoas/screens/CadPessoa.h"
@@ -62,7 +62,7 @@ void TfrmNFe::cbClienteExit() {
 }
 
 void TfrmNFe::btnPesquisaClienteClick() {
-    registers::TfrmConsCliForNFe pesquisa(this);
+    registers::TfrmConsCliForNFe pesquisa(core::Contexto(), this);
     ui::ExecModal(pesquisa);
     if (pesquisa.iCodigo <= 0) return;
     leCabecalho();
@@ -80,7 +80,7 @@ void TfrmNFe::btnCadastrarClienteClick() {
         data::TQuery& p = core::Dados->qryPessoas;
         if (!p.Active()) p.Open();
         p.Append();
-        registers::TfrmCadPessoa cadastro(this);
+        registers::TfrmCadPessoa cadastro(core::Contexto(), this);
         ui::ExecModal(cadastro);
     });
     btnCadastrarCliente->setEnabled(true);
@@ -100,7 +100,7 @@ void TfrmNFe::btnAlterarClienteClick() {
         if (!p.Active()) p.Open();
         if (!p.Locate(QStringLiteral("CODIGO"), cliente)) return;
         p.Edit();
-        registers::TfrmCadPessoa cadastro(this);
+        registers::TfrmCadPessoa cadastro(core::Contexto(), this);
         ui::ExecModal(cadastro);
     });
     btnAlterarCliente->setEnabled(true);

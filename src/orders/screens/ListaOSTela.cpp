@@ -7,8 +7,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListaPeriodo.h"
 
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -36,7 +36,8 @@ TListaOS::TListaOS(TTipoOrdem tipo, std::vector<TColuna> colunas, QWidget* paren
     l->addLayout(rodape);
 
     QStringList titulos;
-    for (const auto& c : colunas_) titulos << c.Titulo;
+    for (const auto& c : colunas_)
+        titulos << c.Titulo;
     DBGrid1->setHorizontalHeaderLabels(titulos);
 
     connect(TabSet1, &QTabBar::currentChanged, this, [this] { Filtra(); });
@@ -54,8 +55,9 @@ TListaOS::TListaOS(TTipoOrdem tipo, std::vector<TColuna> colunas, QWidget* paren
         if (DuploClique) DuploClique();
     });
     connect(DBGrid1, &QTableWidget::currentCellChanged, this, [this](int r) {
-        lblDescricao->setText(r >= 0 && DBGrid1->columnCount() > 5 && DBGrid1->item(r, 5) ? DBGrid1->item(r, 5)->text()
-                                                                                           : QString());
+        lblDescricao->setText(r >= 0 && DBGrid1->columnCount() > 5 && DBGrid1->item(r, 5)
+                                  ? DBGrid1->item(r, 5)->text()
+                                  : QString());
     });
     edtLoc->installEventFilter(this);
 }
@@ -72,7 +74,8 @@ void TListaOS::TituloClicado(int coluna) {
     idx = coluna;
     edtLoc->clear();
     QStringList titulos;
-    for (const auto& c : colunas_) titulos << c.Rotulo;
+    for (const auto& c : colunas_)
+        titulos << c.Rotulo;
     lblLocalizar->setText(QStringLiteral("Localizar <<") + titulos[coluna] + QStringLiteral(">>"));
     titulos[coluna] = QStringLiteral(">>") + titulos[coluna];
     DBGrid1->setHorizontalHeaderLabels(titulos);
@@ -178,8 +181,11 @@ void TListaOS::CancelaAtual(QWidget* botao) {
     if (codigo <= 0) return;
     Executa(nullptr, [&] {
         TServicoOrdemServico servico(core::SessaoAtual(), tipo_);
-        if (servico.PedeSupervisorParaCancelar(codigo) && !core::TFrmSupervisor::Libera(botao)) return;
-        if (!ui::AskYesNo(QStringLiteral("Tem certeza que CANCELAR OS?"), QStringLiteral("Confirmação"))) return;
+        if (servico.PedeSupervisorParaCancelar(codigo) &&
+            !core::TFrmSupervisor::Libera(core::Contexto(), botao))
+            return;
+        if (!ui::AskYesNo(QStringLiteral("Tem certeza que CANCELAR OS?"), QStringLiteral("Confirmação")))
+            return;
         servico.Cancela(codigo); // every line and piece back to stock
         ui::ShowMessage(QStringLiteral("OS Cancelado Com Sucesso!"));
     });
@@ -187,9 +193,10 @@ void TListaOS::CancelaAtual(QWidget* botao) {
 }
 
 bool TListaOS::LiberaAlteracao(QWidget* botao, const QString& pergunta) const {
-    const bool supervisor = TServicoOrdemServico(core::SessaoAtual(), tipo_).PedeSupervisorParaAlterar(CodigoAtual());
+    const bool supervisor =
+        TServicoOrdemServico(core::SessaoAtual(), tipo_).PedeSupervisorParaAlterar(CodigoAtual());
     if (!pergunta.isEmpty() && !ui::AskYesNo(pergunta, QStringLiteral("Confirmação"))) return false;
-    return !supervisor || core::TFrmSupervisor::Libera(botao);
+    return !supervisor || core::TFrmSupervisor::Libera(core::Contexto(), botao);
 }
 
 bool TListaOS::eventFilter(QObject* o, QEvent* e) {

@@ -53,7 +53,8 @@ TfrmOrcamento::TfrmOrcamento(QWidget* parent) : QWidget(parent), qryOrcamento(&c
     l->addWidget(TabSet1 = ui::Abas({"Todos", "Aberto", "Fechado", "Cancelado", "Importado"}, this));
     DBGrid1 = ui::GradeLista(7, this);
     const int larguras[] = {80, 90, 550, 80, 170, 38, 90};
-    for (int i = 0; i < 7; ++i) DBGrid1->setColumnWidth(i, larguras[i]);
+    for (int i = 0; i < 7; ++i)
+        DBGrid1->setColumnWidth(i, larguras[i]);
     l->addWidget(DBGrid1, 1);
     auto* rodape = ui::RodapeTotal(QStringLiteral("TOTAL  |"), QStringLiteral("0,00"), lblTotal, this);
     rodape->addStretch(1);
@@ -72,7 +73,8 @@ TfrmOrcamento::TfrmOrcamento(QWidget* parent) : QWidget(parent), qryOrcamento(&c
     Button1 = new QPushButton(QStringLiteral("Visualizar"), pnlImpressao);
     Button2 = new QPushButton(QStringLiteral("Bobina"), pnlImpressao);
     Button3 = new QPushButton(QStringLiteral("Sair"), pnlImpressao);
-    for (QPushButton* b : {Button1, Button2, Button3}) pl->addWidget(b);
+    for (QPushButton* b : {Button1, Button2, Button3})
+        pl->addWidget(b);
     pnlImpressao->hide();
     l->addWidget(pnlImpressao);
 
@@ -90,7 +92,8 @@ TfrmOrcamento::TfrmOrcamento(QWidget* parent) : QWidget(parent), qryOrcamento(&c
     connect(Button1, &QPushButton::clicked, this, &TfrmOrcamento::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TfrmOrcamento::ImprimeBobina);
     connect(Button3, &QPushButton::clicked, pnlImpressao, &QWidget::hide);
-    for (QObject* o : std::initializer_list<QObject*>{edtLoc, maskInicio, maskFim, DBGrid1}) o->installEventFilter(this);
+    for (QObject* o : std::initializer_list<QObject*>{edtLoc, maskInicio, maskFim, DBGrid1})
+        o->installEventFilter(this);
 
     core::Contexto().UsaMenu(QStringLiteral("MnOrcamento"));
     core::Dados->Habilitacoes(QStringLiteral("MnOrcamento"), objectName());
@@ -111,7 +114,8 @@ void TfrmOrcamento::TituloClicado(int coluna) {
     idx = coluna >= 0 && coluna < 7 ? coluna : 0;
     edtLoc->clear();
     QStringList titulos;
-    for (const char* t : kTitulos) titulos << QString::fromUtf8(t);
+    for (const char* t : kTitulos)
+        titulos << QString::fromUtf8(t);
     lblLocalizar->setText(QStringLiteral("Localizar <<") + titulos[idx] + QStringLiteral(">>"));
     titulos[idx] = QStringLiteral(">>") + titulos[idx];
     DBGrid1->setHorizontalHeaderLabels(titulos);
@@ -214,9 +218,11 @@ void TfrmOrcamento::cxAlterarClick() {
     }
     bool autorizado = true;
     if (situacao == QLatin1String("F")) {
-        if (!ui::AskYesNo(QStringLiteral("Tem certeza que deseja REABRIR ORÇAMENTO"), QStringLiteral("Confirmação")))
+        if (!ui::AskYesNo(QStringLiteral("Tem certeza que deseja REABRIR ORÇAMENTO"),
+                          QStringLiteral("Confirmação")))
             return;
-        autorizado = core::TFrmSupervisor::Libera(cxAlterar); // a supervisor signed in goes on
+        autorizado =
+            core::TFrmSupervisor::Libera(core::Contexto(), cxAlterar); // a supervisor signed in goes on
     }
     comBotao(cxAlterar, [&] {
         if (!autorizado) return;
@@ -236,8 +242,11 @@ void TfrmOrcamento::cxCancelarClick() {
             ui::ShowMessage(QStringLiteral("Orçamento já está CANCELADO!"));
             return;
         }
-        if (lista.PedeSupervisor(codigo) && !core::TFrmSupervisor::Libera(cxCancelar)) return;
-        if (!ui::AskYesNo(QStringLiteral("Tem certeza que CANCELAR ORÇAMENTO?"), QStringLiteral("Confirmação"))) return;
+        if (lista.PedeSupervisor(codigo) && !core::TFrmSupervisor::Libera(core::Contexto(), cxCancelar))
+            return;
+        if (!ui::AskYesNo(QStringLiteral("Tem certeza que CANCELAR ORÇAMENTO?"),
+                          QStringLiteral("Confirmação")))
+            return;
         lista.Cancela(codigo);
         situacoes_[DBGrid1->currentRow()] = QStringLiteral("C"); // the row stays until the next rebuild
         ui::ShowMessage(QStringLiteral("Orçamento Cancelado Com Sucesso!"));
@@ -296,7 +305,8 @@ void TfrmOrcamento::ImprimeBobina() {
         if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw EOrcamento(QStringLiteral("Não foi possível gravar ") + arquivo.fileName());
         QTextStream s(&arquivo);
-        for (const QString& l : linhas) s << l << "\r\n";
+        for (const QString& l : linhas)
+            s << l << "\r\n";
     });
 }
 
@@ -328,8 +338,9 @@ void TfrmOrcamento::cxWhatsClick() {
         const QString pdf = exportaPdf(codigo, QStringLiteral("ORCAMENTO%1.pdf").arg(codigo));
         if (!QFile::exists(pdf)) throw EOrcamento(QStringLiteral("O PDF do orçamento não foi gerado."));
         const TListaOrcamentos lista(core::SessaoAtual());
-        const QString numero = ui::Messages().InputBox(QStringLiteral("Digite o numero do whatsapp"),
-                                                       QStringLiteral("Número:"), lista.NumeroWhats(codigo), false);
+        const QString numero =
+            ui::Messages().InputBox(QStringLiteral("Digite o numero do whatsapp"), QStringLiteral("Número:"),
+                                    lista.NumeroWhats(codigo), false);
         lista.EnviaWhats(codigo, pdf, numero);
         ui::ShowMessage(QStringLiteral("Solicatação enviada com sucesso!")); // only once queued
     });

@@ -228,7 +228,8 @@ TfrmFechaVenda::TfrmFechaVenda(int venda, bool terminalCaixa, bool novo, QWidget
     connect(JvSpinEdit1, &QSpinBox::valueChanged, this, [this] { JvSpinEdit1Change(); });
     connect(edtPercenutal, &QLineEdit::editingFinished, this, [this] { edtPercenutalExit(); });
     connect(edtDesconto, &QLineEdit::editingFinished, this, [this] { edtDescontoExit(); });
-    connect(edtPercentualAcrescimo, &QLineEdit::editingFinished, this, [this] { edtPercentualAcrescimoExit(); });
+    connect(edtPercentualAcrescimo, &QLineEdit::editingFinished, this,
+            [this] { edtPercentualAcrescimoExit(); });
     connect(edtAcrescimo, &QLineEdit::editingFinished, this, [this] { edtAcrescimoExit(); });
 }
 
@@ -446,7 +447,7 @@ TPerguntasFechamento TfrmFechaVenda::perguntas() {
     p.AutorizaSupervisor = [this] {
         if (!core::Dados) return false;
         core::Contexto().Autoriza(false);
-        core::TFrmSupervisor s(this);
+        core::TFrmSupervisor s(core::Contexto(), this);
         ui::ExecModal(s);
         Supervisor = s.cbEmpresa->currentText();
         return core::Dados->vAutorizar;
@@ -579,7 +580,8 @@ void TfrmFechaVenda::focaValorGrade() {
 }
 
 void TfrmFechaVenda::edtPercenutalExit() {
-    saiCaixaDesconto(edtPercenutal, &TDescontoVenda::Percentual, &TDescontoVenda::SaiPercentualDesconto, false);
+    saiCaixaDesconto(edtPercenutal, &TDescontoVenda::Percentual, &TDescontoVenda::SaiPercentualDesconto,
+                     false);
 }
 
 void TfrmFechaVenda::edtDescontoExit() {
@@ -598,7 +600,8 @@ void TfrmFechaVenda::edtPercentualAcrescimoExit() {
 }
 
 void TfrmFechaVenda::edtAcrescimoExit() {
-    if (saiCaixaDesconto(edtAcrescimo, &TDescontoVenda::Acrescimo, &TDescontoVenda::SaiValorAcrescimo, true) &&
+    if (saiCaixaDesconto(edtAcrescimo, &TDescontoVenda::Acrescimo, &TDescontoVenda::SaiValorAcrescimo,
+                         true) &&
         caixa_)
         focaValorGrade();
 }
@@ -616,7 +619,8 @@ void TfrmFechaVenda::lblSelecionarClienteClick() {
         if (servico_.LimiteDisponivel(codigo, limite)) {
             Panel16->show();
             lblLimite->setText("R$ " + QString::number(limite));
-            lblLimite->setStyleSheet(limite < 0 ? QStringLiteral("color: red") : QStringLiteral("color: green"));
+            lblLimite->setStyleSheet(limite < 0 ? QStringLiteral("color: red")
+                                                : QStringLiteral("color: green"));
         }
     }
     if (servico_.Totais(venda_).Resta == 0) JVDBGrid1->setFocus();

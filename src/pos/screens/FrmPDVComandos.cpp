@@ -10,14 +10,14 @@
 #include "platform/ui/Dialogs.h"
 #include "pos/Balanca.h"
 #include "pos/ConsultasTelaVenda.h"
+#include "pos/screens/DispositivosPDV.h"
 #include "pos/screens/FrmBuscaPreco.h"
 #include "pos/screens/FrmConsultasVenda.h"
-#include "pos/screens/DispositivosPDV.h"
 #include "pos/screens/FrmItemDialogos.h"
 #include "pos/screens/FrmPDV.h"
 #include "pos/screens/FrmResumoCaixa.h"
-#include "pos/screens/PaginasMesas.h"
 #include "pos/screens/FrmTrocaPDV.h"
+#include "pos/screens/PaginasMesas.h"
 #include "pos/screens/TelasVenda.h"
 #include "registers/pessoas/screens/Pessoas.h"
 
@@ -32,9 +32,7 @@ namespace qelt::pos {
 
 using core::Dados;
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 void TFrmPDV::criaComandos() {
     connect(&VIZeBAL1, &devices::TVizeBalanca::LePesoTerminado, this,
@@ -321,7 +319,7 @@ bool TFrmPDV::aprovado(bool sempre) {
     core::Contexto().Autoriza(true);
     if (sempre || !Dados->eSupervisor) {
         core::Contexto().Autoriza(false);
-        core::TFrmSupervisor supervisor(this);
+        core::TFrmSupervisor supervisor(core::Contexto(), this);
         ui::ExecModal(supervisor);
     }
     return Dados->vAutorizar;
@@ -565,7 +563,7 @@ void TFrmPDV::Disponivel() {
         // Unset approval: a supervisor goes on only with an approval still standing.
         if (!Dados->eSupervisor) {
             core::Contexto().Autoriza(false);
-            core::TFrmSupervisor s(this);
+            core::TFrmSupervisor s(core::Contexto(), this);
             ui::ExecModal(s);
         }
         if (!Dados->vAutorizar) return;

@@ -307,7 +307,7 @@ bool TFrmPDV_Novo::aprovado(bool sempre) {
     core::Contexto().Autoriza(true);
     if (sempre || !Dados->eSupervisor) {
         core::Contexto().Autoriza(false);
-        core::TFrmSupervisor supervisor(this);
+        core::TFrmSupervisor supervisor(core::Contexto(), this);
         ui::ExecModal(supervisor);
     }
     return Dados->vAutorizar;
@@ -317,7 +317,7 @@ void TFrmPDV_Novo::Disponivel() {
     if (servico_->Config().TermPedido == "S") {
         if (!Dados->eSupervisor) {
             core::Contexto().Autoriza(false);
-            core::TFrmSupervisor s(this);
+            core::TFrmSupervisor s(core::Contexto(), this);
             ui::ExecModal(s);
         }
         if (!Dados->vAutorizar) return;

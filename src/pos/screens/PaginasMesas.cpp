@@ -416,7 +416,7 @@ void TPaginasMesas::CheckIn(int codigo) {
         }
         THospede hospede;
         {
-            registers::TfrmConsCliForNFe consulta(&tela_);
+            registers::TfrmConsCliForNFe consulta(core::Contexto(), &tela_);
             ui::ExecModal(consulta);
             hospede = {consulta.iCodigo, consulta.iNome, consulta.iCNPJ};
         }

@@ -1,4 +1,5 @@
 #include "pos/screens/TelasVenda.h"
+#include "core/dados/Dados.h"
 
 #include "finance/screens/ConsReceber.h"
 #include "nfe/screens/FPGObservacoes.h"
@@ -9,14 +10,13 @@
 #include "pos/screens/FrmFechaVenda.h"
 #include "pos/screens/FrmImportar.h"
 #include "pos/screens/FrmRecCongelar.h"
-#include "pos/screens/FrmSelParcelas.h"
 #include "pos/screens/FrmReimprimir.h"
+#include "pos/screens/FrmSelParcelas.h"
 #include "pos/screens/FrmTEF.h"
 #include "pos/screens/FrmTabelaPDV.h"
 #include "pos/screens/FrmTrocaPDV.h"
 #include "registers/pessoas/screens/ConsCliForNFe.h"
 #include "registers/pessoas/screens/Pessoas.h"
-
 
 #include <QHash>
 
@@ -58,7 +58,7 @@ QHash<QString, TAbreTelaVenda> telasVendaPadrao() {
         // The people register opened on a new record.
         {QStringLiteral("TfrmPessoas"),
          [](QWidget* dono, const QVariantMap&) {
-             registers::MostraPessoasModal(dono);
+             registers::MostraPessoasModal(core::Contexto(), dono);
              return QVariantMap{};
          }},
         {QStringLiteral("TfrmTabelaPDV"),
@@ -89,7 +89,7 @@ QHash<QString, TAbreTelaVenda> telasVendaPadrao() {
         // The people area's customer lookup, handing back the chosen person.
         {QStringLiteral("TfrmConsCliForNFe"),
          [](QWidget* dono, const QVariantMap&) {
-             registers::TfrmConsCliForNFe c(dono);
+             registers::TfrmConsCliForNFe c(core::Contexto(), dono);
              ui::ExecModal(c);
              return QVariantMap{{"vCodigo", c.iCodigo}, {"vNome", c.iNome}, {"vCNPJ", c.iCNPJ}};
          }},

@@ -421,12 +421,12 @@ void TfrmCadCompra::AtualizaST() {
 
 void TfrmCadCompra::btnProdutosClick() {
     if (!Dados->vLiberaProduto) return;
-    registers::TFrmCadProduto::Abre(-1, {}, this);
+    registers::TFrmCadProduto::Abre(core::Contexto(), -1, {}, this);
 }
 
 void TfrmCadCompra::btnPessoasClick() {
     if (!Dados->vLiberaPessoa) return;
-    registers::TfrmCadPessoa cadastro(this);
+    registers::TfrmCadPessoa cadastro(core::Contexto(), this);
     protege([&] {
         data::TQuery& p = Dados->qryPessoas;
         if (!p.Active()) p.Open();

@@ -277,7 +277,7 @@ void TfrmCadCompra::DBGrid1DblClick() {
     }
     const int r = DBGrid1->currentRow();
     if (r < 0 || r >= int(itens_.size()) || itens_[size_t(r)].I("FK_PRODUTO") <= 0) return;
-    registers::TFrmCadProduto::Abre(itens_[size_t(r)].I("FK_PRODUTO"), {}, this);
+    registers::TFrmCadProduto::Abre(core::Contexto(), itens_[size_t(r)].I("FK_PRODUTO"), {}, this);
 }
 
 void TfrmCadCompra::btnAplicarMargemClick() {

@@ -220,7 +220,7 @@ void TfrmCompra::cxAlterarClick() {
             if (!ui::AskYesNo(QStringLiteral("Tem certeza que deseja REABRIR COMPRA?"),
                               QStringLiteral("Confirmação")))
                 return;
-            if (!core::TFrmSupervisor::Libera(cxAlterar)) return;
+            if (!core::TFrmSupervisor::Libera(core::Contexto(), cxAlterar)) return;
             lista.Reabre(id);
         }
         abriu = true;
@@ -236,7 +236,8 @@ void TfrmCompra::cxCancelarClick() {
     if (cxCancelar->isHidden() || id <= 0) return;
     ComBotao(cxCancelar, [&] {
         TListaCompras lista(core::SessaoAtual());
-        if (lista.ValidaCancelamento(id) && !core::TFrmSupervisor::Libera(cxCancelar)) return;
+        if (lista.ValidaCancelamento(id) && !core::TFrmSupervisor::Libera(core::Contexto(), cxCancelar))
+            return;
         cxCancelar->setEnabled(false); // the supervisor prompt gives it back
         if (!ui::AskYesNo(QStringLiteral("Tem certeza que CANCELAR COMPRA?"), QStringLiteral("Confirmação")))
             return;

@@ -29,7 +29,7 @@ public:
                 QStringLiteral("Tem certeza que deseja excluir esse registro?"), this))
             return;
         core::Contexto().Autoriza(false);
-        core::TFrmSupervisor supervisor(this);
+        core::TFrmSupervisor supervisor(core::Contexto(), this);
         ui::ExecModal(supervisor);
         if (!core::Dados->vAutorizar) return;
         try {

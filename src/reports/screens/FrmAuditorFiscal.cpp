@@ -185,7 +185,7 @@ void TfrmAuditor_Fiscal::FormDblClick() {
             QStringLiteral("Usuário não tem permissão para alterar os dados cadastrais do produto!"));
         return;
     }
-    registers::TFrmCadProduto::Abre(produto, {}, this);
+    registers::TFrmCadProduto::Abre(core::Contexto(), produto, {}, this);
     Recarrega();
 }
 

@@ -3,6 +3,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <functional>
+#include <type_traits>
 #include <typeinfo>
 
 class QMenu;
@@ -18,10 +19,23 @@ struct TFormClass {
     explicit operator bool() const { return static_cast<bool>(Create); }
 };
 
+class TContextoAplicacao;
+
 template <class T>
 TFormClass FormClass() {
     return TFormClass{QString::fromLatin1(typeid(T).name()), [](QWidget* owner) -> QWidget* { return new T(owner); },
                       [](const QWidget* f) { return dynamic_cast<const T*>(f) != nullptr; }};
+}
+
+// The same for a screen that receives the application context (any other is made as above).
+template <class T>
+TFormClass FormClass(TContextoAplicacao& contexto) {
+    if constexpr (std::is_constructible_v<T, TContextoAplicacao&, QWidget*>)
+        return TFormClass{QString::fromLatin1(typeid(T).name()),
+                          [&contexto](QWidget* owner) -> QWidget* { return new T(contexto, owner); },
+                          [](const QWidget* f) { return dynamic_cast<const T*>(f) != nullptr; }};
+    else
+        return FormClass<T>();
 }
 
 // The tab strip: a close button on every tab, a middle click closes the tab under the

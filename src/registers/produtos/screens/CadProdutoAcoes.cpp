@@ -36,8 +36,9 @@ void Reabre(data::TQuery& q) {
 }
 } // namespace
 
-int TFrmCadProduto::Abre(int codigo, const std::function<void(TFrmCadProduto&)>& prepara, QWidget* parent) {
-    TFrmCadProduto form(parent);
+int TFrmCadProduto::Abre(core::TContextoAplicacao& contexto, int codigo,
+                         const std::function<void(TFrmCadProduto&)>& prepara, QWidget* parent) {
+    TFrmCadProduto form(contexto, parent);
     form.qryProdutos.Close();
     form.qryProdutos.ParamByName("ID").SetAsInteger(codigo < 0 ? -1 : codigo);
     form.qryProdutos.Open();
@@ -345,9 +346,9 @@ bool TFrmCadProduto::salva(bool pergunta, bool conferePrazo) {
         return false;
     }
     // 11. the stored code is known once the row is posted
-    core::Contexto().EscolheProduto(qryProdutos.FieldByName("CODIGO").AsInteger());
+    contexto_.EscolheProduto(qryProdutos.FieldByName("CODIGO").AsInteger());
     servico_->Gravar(qryProdutos);
-    core::Contexto().EscolheProduto(qryProdutos.FieldByName("CODIGO").AsInteger());
+    contexto_.EscolheProduto(qryProdutos.FieldByName("CODIGO").AsInteger());
     RecarregaCampos();
     return true;
 }
@@ -374,7 +375,7 @@ void TFrmCadProduto::done(int r) {
     }
     if (editando()) {
         qryProdutos.Cancel();
-        core::Contexto().EscolheProduto(0);
+        contexto_.EscolheProduto(0);
     }
     fechando_ = true;
     QDialog::done(r);

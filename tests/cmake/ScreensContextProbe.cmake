@@ -1,0 +1,20 @@
+# The context check on a probe tree: it must fail and name exactly the marked lines.
+execute_process(COMMAND ${CMAKE_COMMAND} -DQELT_SOURCE=${QELT_SOURCE}/tests/cmake/contexto
+                        -P ${QELT_SOURCE}/tests/cmake/ScreensContext.cmake
+                RESULT_VARIABLE resultado OUTPUT_VARIABLE saida ERROR_VARIABLE saida)
+if(resultado EQUAL 0)
+  message(FATAL_ERROR "The check passed a screen that reads the data module's context:\n${saida}")
+endif()
+foreach(sonda TelaSonda.cpp DmSonda.cpp)
+  file(STRINGS ${QELT_SOURCE}/tests/cmake/contexto/src/pos/screens/${sonda} linhas REGEX "// (refused|allowed)")
+  foreach(linha IN LISTS linhas)
+    string(STRIP "${linha}" linha)
+    string(FIND "${saida}" "${sonda}: ${linha}" achou)
+    if(linha MATCHES "// refused" AND achou EQUAL -1)
+      message(FATAL_ERROR "Not refused: ${linha}\n${saida}")
+    elseif(linha MATCHES "// allowed" AND NOT achou EQUAL -1)
+      message(FATAL_ERROR "Refused wrongly: ${linha}\n${saida}")
+    endif()
+  endforeach()
+endforeach()
+message(STATUS "The probe's reads of the data module's context are refused, the given context's are not")
