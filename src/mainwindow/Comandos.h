@@ -41,8 +41,7 @@ public:
     void Registra(const QString& chave, TAcao acao);
     // A screen made by a creator (owner given): as a tab, or as a modal dialog released when it closes.
     void RegistraTela(const QString& chave, const core::TFormClass& classe, TModoTela modo, TChave chaveMenu);
-    template <class T>
-    void Tela(const QString& chave, TModoTela modo, TChave chaveMenu) {
+    template <class T> void Tela(const QString& chave, TModoTela modo, TChave chaveMenu) {
         RegistraTela(chave, core::FormClass<T>(contexto_), modo, chaveMenu);
     }
 

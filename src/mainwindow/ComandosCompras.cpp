@@ -27,9 +27,12 @@ void TfrmPrincipal::registraComandosCompras() {
             ui::ExecModal(*tela);
         });
     };
-    modal("MnImportaXMLCo", [](QWidget* d) { return std::make_unique<purchases::TfrmImportaCompra>(d); });
-    modal("MnImportarNFCe", [](QWidget* d) { return std::make_unique<purchases::TfrmImportaXML>(d); });
-    modal("MnImportarNFeVenda", [](QWidget* d) { return std::make_unique<purchases::TfrmImportaXMLNFe>(d); });
+    modal("MnImportaXMLCo",
+          [](QWidget* d) { return std::make_unique<purchases::TfrmImportaCompra>(core::Contexto(), d); });
+    modal("MnImportarNFCe",
+          [](QWidget* d) { return std::make_unique<purchases::TfrmImportaXML>(core::Contexto(), d); });
+    modal("MnImportarNFeVenda",
+          [](QWidget* d) { return std::make_unique<purchases::TfrmImportaXMLNFe>(core::Contexto(), d); });
     Comandos.Registra("MnNotasFornecedorLerXML", [this] {
         core::Contexto().UsaMenu(QStringLiteral("MnNotasFornecedorLerXML"));
         AbreAba(core::FormClass<nfe::TFrmManifesto>(contexto_));

@@ -16,7 +16,7 @@
 namespace qelt::mainwindow {
 
 void TfrmPrincipal::registraComandosRelatorios() {
-    for (const reports::TComandoRelatorio& c : reports::ComandosRelatorios())
+    for (const reports::TComandoRelatorio& c : reports::ComandosRelatorios(contexto_))
         Comandos.Registra(c.Chave, c.Acao);
     Comandos.Registra("dxNavBar1Item1", [this] {
         CarregaImagem();

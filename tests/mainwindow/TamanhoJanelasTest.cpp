@@ -38,8 +38,8 @@ TEST_F(TamanhoJanelas, EveryRegisterWindowFits1366x768) {
     std::vector<std::pair<QString, std::function<QWidget*()>>> janelas = {
         {"TFrmCadProduto", [] { return new registers::TFrmCadProduto(core::Contexto()); }},
         {"TfrmCadPessoa", [] { return new registers::TfrmCadPessoa(core::Contexto()); }},
-        {"TfrmCadNFe2", [] { return new nfe::TfrmCadNFe2; }},
-        {"TfrmCadNFe", [] { return new nfe::TfrmCadNFe; }},
+        {"TfrmCadNFe2", [] { return new nfe::TfrmCadNFe2(core::Contexto()); }},
+        {"TfrmCadNFe", [] { return new nfe::TfrmCadNFe(core::Contexto()); }},
     };
     for (const auto& t : registers::TelasCadastro())
         janelas.emplace_back(t.Menu, [&t] { return t.Cria(nullptr); });

@@ -57,7 +57,7 @@ void TfrmFechaVenda::GeraNFeVenda() {
         QCoreApplication::processEvents();
         bool transmitida = false;
         {
-            nfe::TfrmCadNFe f(this);
+            nfe::TfrmCadNFe f(core::Contexto(), this);
             f.setProperty("Tag", 1);
             try {
                 f.AbreNota(nfe);

@@ -62,10 +62,11 @@ bool sim(const QString& texto) {
 
 } // namespace
 
-TFrmXml::TFrmXml(QWidget* parent) : TFrmXml(TVarianteXml::Compra, parent) {}
+TFrmXml::TFrmXml(core::TContextoAplicacao& contexto, QWidget* parent)
+    : TFrmXml(contexto, TVarianteXml::Compra, parent) {}
 
-TFrmXml::TFrmXml(TVarianteXml variante, QWidget* parent)
-    : QDialog(parent), servico_(core::SessaoAtual(), variante) {
+TFrmXml::TFrmXml(core::TContextoAplicacao& contexto, TVarianteXml variante, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), servico_(contexto_.Sessao(), variante) {
     setObjectName("FrmXml");
     if (variante == TVarianteXml::Compra)
         colunas_ = {{"Código", "ID_PRODUTO_LOC", 0, 0, 4},
@@ -310,7 +311,7 @@ void TFrmXml::finaliza() {
     protege(btnFinalizar, [&] { id = compra.Finaliza(); });
     Recarrega();
     if (id <= 0) return;
-    TfrmCadCompra entrada(this);
+    TfrmCadCompra entrada(contexto_, this);
     entrada.AbreCompra(id);
     entrada.vpessoa = fornecedor;
     entrada.chkAjustaPV->setChecked(true);
@@ -328,9 +329,9 @@ void TFrmXml::btnLocClick() {
     const auto cab = servico_.Cabecalho();
     if (!cab) return;
     btnLoc->setEnabled(false);
-    core::Contexto().EscolheProduto(0);
+    contexto_.EscolheProduto(0);
     {
-        TfrmPesquisaProduto pesquisa(this);
+        TfrmPesquisaProduto pesquisa(contexto_, this);
         pesquisa.FFornecedor = cab->I("ID_FORNECEDOR");
         pesquisa.FProduto = item->S("DESCRICAO_LOCAL");
         pesquisa.idx = 2;
@@ -339,7 +340,7 @@ void TFrmXml::btnLocClick() {
                                           : item->S("VIRTUAL_DESCRICAO"));
         ui::ExecModal(pesquisa);
     }
-    const int produto = core::Contexto().Estado().ProdutoEscolhido;
+    const int produto = contexto_.Estado().ProdutoEscolhido;
     protege(btnLoc, [&] {
         if (produto == 0) return;
         const auto p = servico_.produto(produto);
@@ -365,9 +366,9 @@ void TFrmXml::btnCadastrarClick() {
             }
         }
         const QVariantMap inicio = vinculos.NovoProdutoDoItem(*item);
-        core::Contexto().EscolheProduto(0);
+        contexto_.EscolheProduto(0);
         const int codigo = registers::TFrmCadProduto::Abre(
-            core::Contexto(), -1,
+            contexto_, -1,
             [&](registers::TFrmCadProduto& f) {
                 for (auto it = inicio.begin(); it != inicio.end(); ++it)
                     if (data::TField* campo = f.qryProdutos.FindField(it.key())) campo->SetValue(it.value());
@@ -410,7 +411,7 @@ void TFrmXml::BtnPrecoClick() {
     if (!cab) return;
     try {
         TServicoCompraXml(servico_).MarcaReajuste();
-        TFrmReajustePreco reajuste(this);
+        TFrmReajustePreco reajuste(contexto_, this);
         reajuste.Abre(cab->I("CODIGO"));
         ui::ExecModal(reajuste);
     } catch (const std::exception& e) {
@@ -420,14 +421,14 @@ void TFrmXml::BtnPrecoClick() {
 }
 
 void TFrmXml::DBGrid1DblClick() {
-    if (!core::Contexto().Estado().LiberaProduto) {
+    if (!contexto_.Estado().LiberaProduto) {
         ui::ShowMessage(
             QStringLiteral("Usuário não tem permissão para alterar os dados cadastrais do produto!"));
         return;
     }
     const TRegistro* item = atual();
     if (!item || item->I("ID_PRODUTO_LOC") < 1) return;
-    registers::TFrmCadProduto::Abre(core::Contexto(), item->I("ID_PRODUTO_LOC"), {}, this);
+    registers::TFrmCadProduto::Abre(contexto_, item->I("ID_PRODUTO_LOC"), {}, this);
     Recarrega();
 }
 
