@@ -47,8 +47,9 @@ void maiusculas(QLineEdit* e) {
 
 } // namespace
 
-TfrmCadOS::TfrmCadOS(QWidget* parent)
-    : QDialog(parent), servico_(core::SessaoAtual()), config_(TConsultasOS(core::SessaoAtual()).Config()) {
+TfrmCadOS::TfrmCadOS(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), servico_(contexto_.Sessao()),
+      config_(TConsultasOS(contexto_.Sessao()).Config()) {
     setObjectName(QStringLiteral("frmCadOS"));
     setWindowTitle(QStringLiteral("Lançamento OS"));
     auto* raiz = new QVBoxLayout(this);
@@ -257,7 +258,7 @@ void TfrmCadOS::montaRodape(QLayout* raiz) {
 }
 
 void TfrmCadOS::carregaListas() {
-    TConsultasOS c(core::SessaoAtual());
+    TConsultasOS c(contexto_.Sessao());
     atendentes_ = c.Atendentes();
     tecnicos_ = c.Tecnicos();
     DBLookupComboboxEh2->clear();
@@ -356,7 +357,7 @@ void TfrmCadOS::garanteOrdem() {
 
 void TfrmCadOS::edtNomeChange(const QString& texto) {
     if (texto == vPessoa) return;
-    clientes_ = TConsultasOS(core::SessaoAtual()).Clientes(texto, config_.PesquisaPorParte);
+    clientes_ = TConsultasOS(contexto_.Sessao()).Clientes(texto, config_.PesquisaPorParte);
     grdClientes->setRowCount(int(clientes_.size()));
     for (int i = 0; i < int(clientes_.size()); ++i) {
         grdClientes->setItem(i, 0, new QTableWidgetItem(clientes_[size_t(i)].value("RAZAO").toString()));
@@ -450,14 +451,14 @@ void TfrmCadOS::reject() {
 
 void TfrmCadOS::cxProdutosClick() {
     if (!cxProdutos->isVisible()) return;
-    Protege([&] { registers::TFrmCadProduto::Abre(core::Contexto(), -1, {}, this); });
+    Protege([&] { registers::TFrmCadProduto::Abre(contexto_, -1, {}, this); });
     carregaListas();
 }
 
 void TfrmCadOS::cxPessoasClick() {
     if (!cxPessoas->isVisible()) return;
     cxPessoas->setEnabled(false);
-    CadastraPessoa(this);
+    CadastraPessoa(contexto_, this);
     cxPessoas->setEnabled(true);
     carregaListas();
 }

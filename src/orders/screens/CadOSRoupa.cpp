@@ -50,8 +50,8 @@ std::function<QString(QWidget*)>& TfrmCadOS_Roupa::EscolheArquivo() {
     return escolhe;
 }
 
-TfrmCadOS_Roupa::TfrmCadOS_Roupa(QWidget* parent)
-    : QDialog(parent), servico_(core::SessaoAtual(), TTipoOrdem::Uniforme) {
+TfrmCadOS_Roupa::TfrmCadOS_Roupa(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), servico_(contexto_.Sessao(), TTipoOrdem::Uniforme) {
     setObjectName(QStringLiteral("frmCadOS_Roupa"));
     setWindowTitle(QStringLiteral("Cadastro de Ordem de Serviço - Descontinuado"));
     monta();
@@ -195,13 +195,13 @@ void TfrmCadOS_Roupa::monta() {
     connect(cxSair, &QPushButton::clicked, this, &TfrmCadOS_Roupa::cxSairClick);
     connect(cxProdutos, &QPushButton::clicked, this, [this] {
         if (!core::Dados->vLiberaProduto) return;
-        Protege([&] { registers::TFrmCadProduto::Abre(core::Contexto(), -1, {}, this); });
-        produtos_ = TConsultasOS(core::SessaoAtual()).Produtos(QString());
+        Protege([&] { registers::TFrmCadProduto::Abre(contexto_, -1, {}, this); });
+        produtos_ = TConsultasOS(contexto_.Sessao()).Produtos(QString());
         mostraPecas();
     });
     connect(cxPessoas, &QPushButton::clicked, this, [this] {
         if (!core::Dados->vLiberaPessoa) return;
-        CadastraPessoa(this);
+        CadastraPessoa(contexto_, this);
     });
     connect(DBGridEh1, &QTableWidget::cellDoubleClicked, this, [this](int r) { PecaDuploClique(r); });
     connect(DBGridEh1, &QTableWidget::cellChanged, this, [this](int r, int c) {
@@ -238,7 +238,7 @@ void TfrmCadOS_Roupa::AbreOrdem(int codigo, TModoOS modo) {
 
 void TfrmCadOS_Roupa::mostraOrdem() {
     mostrando_ = true;
-    TConsultasOS c(core::SessaoAtual());
+    TConsultasOS c(contexto_.Sessao());
     clientes_ = c.ClientesFornecedores();
     tecidos_ = c.TiposTecido();
     produtos_ = c.Produtos(QString());

@@ -49,9 +49,9 @@ void emMaiusculas(QLineEdit* e) {
 
 } // namespace
 
-TfrmCadOrcamento::TfrmCadOrcamento(QWidget* parent)
-    : QDialog(parent), qryPesProdAvanc(&core::Dados->Conexao), servico_(core::SessaoAtual()),
-      config_(servico_.Config()) {
+TfrmCadOrcamento::TfrmCadOrcamento(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QDialog(parent), contexto_(contexto), qryPesProdAvanc(&core::Dados->Conexao),
+      servico_(contexto_.Sessao()), config_(servico_.Config()) {
     setObjectName(QStringLiteral("frmCadOrcamento"));
     setWindowTitle(QStringLiteral("Lançamento de Orçamento"));
     auto* raiz = new QVBoxLayout(this);
@@ -326,7 +326,7 @@ void TfrmCadOrcamento::AbreOrcamento(int codigo, TModoOrcamento modo) {
 void TfrmCadOrcamento::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Protege([] { core::Dados->AjustaCamposNovos(QStringLiteral("orcamento")); });
-    const auto& estado = core::Contexto().Estado();
+    const auto& estado = contexto_.Estado();
     btnProdutos->setVisible(estado.LiberaProduto);
     btnPessoas->setVisible(estado.LiberaPessoa);
     ExibeBuscaProduto(false);
@@ -389,7 +389,7 @@ bool TfrmCadOrcamento::VerificaDescontoMaximo(double percentual) {
     try {
         if (!servico_.ExcedeDescontoMaximo(percentual)) return true;
         ui::ShowMessage(QStringLiteral("ATENÇÃO! Desconto maior que o máximo permitido!"));
-        return core::TFrmSupervisor::Libera(core::Contexto(), nullptr);
+        return core::TFrmSupervisor::Libera(contexto_, nullptr);
     } catch (const Exception&) {
         return false;
     }
@@ -505,18 +505,18 @@ void TfrmCadOrcamento::btnFinalizarClick() {
 
 void TfrmCadOrcamento::btnProdutosClick() {
     if (btnProdutos->isHidden()) return;
-    Protege([&] { registers::TFrmCadProduto::Abre(core::Contexto(), -1, {}, this); });
+    Protege([&] { registers::TFrmCadProduto::Abre(contexto_, -1, {}, this); });
 }
 
 void TfrmCadOrcamento::btnPessoasClick() {
     if (btnPessoas->isHidden()) return;
     btnPessoas->setEnabled(false);
-    CadastraPessoa(this);
+    CadastraPessoa(contexto_, this);
     btnPessoas->setEnabled(true);
 }
 
 void TfrmCadOrcamento::ConsultaProdutos() {
-    TfrmPesqProdOrc pesquisa(qryPesProdAvanc, sSQLBuscaAvancada, this);
+    TfrmPesqProdOrc pesquisa(contexto_, qryPesProdAvanc, sSQLBuscaAvancada, this);
     ui::ExecModal(pesquisa);
 }
 

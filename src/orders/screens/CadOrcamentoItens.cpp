@@ -1,5 +1,6 @@
 // The quote entry's two roads for items: the product box and the item grid.
 #include "core/ContextoAplicacao.h"
+#include "core/dados/Dados.h"
 #include "core/dados/SessaoDados.h"
 #include "core/screens/acesso/FrmSupervisor.h"
 #include "orders/screens/CadOrcamento.h"
@@ -116,7 +117,7 @@ void TfrmCadOrcamento::edtBuscaProdEnter() {
             if (DBGridBuscaProd->isVisible() || DBGridBuscaProd->height() > 0) DBGridBuscaProd->setFocus();
             return;
         }
-        TfrmPesqProdOrc pesquisa(qryPesProdAvanc, sSQLBuscaAvancada, this);
+        TfrmPesqProdOrc pesquisa(contexto_, qryPesProdAvanc, sSQLBuscaAvancada, this);
         ui::ExecModal(pesquisa);
         if (!qryPesProdAvanc.Active() || qryPesProdAvanc.IsEmpty()) return;
         const TLinhaOrc p = servico_.ProdutoPorCodigo(qryPesProdAvanc.FieldByName("CODIGO").AsInteger());
@@ -259,7 +260,7 @@ void TfrmCadOrcamento::PesquisaNaGrade(int row) {
     vQtd = 1;
     vPesquisa = DBGridEh1->item(row, kColDescricao) ? DBGridEh1->item(row, kColDescricao)->text() : QString();
     mostraItens(); // the line typed is given up
-    TfrmPesqProdOrc pesquisa(qryPesProdAvanc, sSQLBuscaAvancada, this);
+    TfrmPesqProdOrc pesquisa(contexto_, qryPesProdAvanc, sSQLBuscaAvancada, this);
     pesquisa.edtBusca->setText(vPesquisa);
     ui::ExecModal(pesquisa);
     if (pesquisa.bSelecionado && qryPesProdAvanc.Active() && !qryPesProdAvanc.IsEmpty()) {
@@ -309,13 +310,13 @@ void TfrmCadOrcamento::ExcluiItemAtual() {
 void TfrmCadOrcamento::AbreProdutoAtual() {
     const int r = DBGridEh1->currentRow();
     if (r < 0 || r >= int(itens_.size())) return;
-    if (!core::Contexto().Estado().LiberaProduto) {
+    if (!contexto_.Estado().LiberaProduto) {
         ui::ShowMessage(
             QStringLiteral("Usuário não tem permissão para alterar os dados cadastrais do produto!"));
         return;
     }
     const int produto = itens_[size_t(r)].value("FK_PRODUTO").toInt();
-    Protege([&] { registers::TFrmCadProduto::Abre(core::Contexto(), produto, {}, this); });
+    Protege([&] { registers::TFrmCadProduto::Abre(contexto_, produto, {}, this); });
     mostraItens();
 }
 
@@ -344,7 +345,7 @@ void TfrmCadOrcamento::btnEditarValorProdutoClick() {
         // a price cut deeper than the maximum discount is the supervisor's
         if (servico_.PrecoPedeSupervisor(item.value("CODIGO").toInt(), preco)) {
             ui::ShowMessage(QStringLiteral("ATENÇÃO! Desconto maior que o máximo permitido!"));
-            if (!core::TFrmSupervisor::Libera(core::Contexto(), btnEditarValorProduto))
+            if (!core::TFrmSupervisor::Libera(contexto_, btnEditarValorProduto))
                 throw EOrcamento(QStringLiteral("Desconto não autorizado!"));
         }
         servico_.AlteraPreco(item.value("CODIGO").toInt(), preco);

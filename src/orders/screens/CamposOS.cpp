@@ -25,8 +25,8 @@ void Protege(const std::function<void()>& f) {
     }
 }
 
-void CadastraPessoa(QWidget* dono) {
-    registers::TfrmCadPessoa cadastro(core::Contexto(), dono);
+void CadastraPessoa(core::TContextoAplicacao& contexto, QWidget* dono) {
+    registers::TfrmCadPessoa cadastro(contexto, dono);
     Protege([&] {
         data::TQuery& p = core::Dados->qryPessoas;
         if (!p.Active()) p.Open();

@@ -22,8 +22,10 @@
 
 namespace qelt::orders {
 
-TListaOS::TListaOS(TTipoOrdem tipo, std::vector<TColuna> colunas, QWidget* parent)
-    : QWidget(parent), tipo_(tipo), colunas_(std::move(colunas)), qryOS_Master(&core::Dados->Conexao) {
+TListaOS::TListaOS(core::TContextoAplicacao& contexto, TTipoOrdem tipo, std::vector<TColuna> colunas,
+                   QWidget* parent)
+    : QWidget(parent), contexto_(contexto), tipo_(tipo), colunas_(std::move(colunas)),
+      qryOS_Master(&core::Dados->Conexao) {
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(TabSet1 = ui::Abas({"Todas", "Aberta", "Finalizada", "Cancelada"}, this));
@@ -101,7 +103,7 @@ void TListaOS::Filtra() {
     f.Aba = TabSet1->currentIndex();
     f.Descendente = Descendente;
     try {
-        TListaOrdens(core::SessaoAtual(), tipo_).PreparaLista(qryOS_Master, f);
+        TListaOrdens(contexto_.Sessao(), tipo_).PreparaLista(qryOS_Master, f);
         qryOS_Master.Open();
     } catch (const EOrdemServico& e) {
         ui::ShowMessage(e.Message()); // the list shown stays
@@ -180,9 +182,8 @@ void TListaOS::CancelaAtual(QWidget* botao) {
     const int codigo = CodigoAtual();
     if (codigo <= 0) return;
     Executa(nullptr, [&] {
-        TServicoOrdemServico servico(core::SessaoAtual(), tipo_);
-        if (servico.PedeSupervisorParaCancelar(codigo) &&
-            !core::TFrmSupervisor::Libera(core::Contexto(), botao))
+        TServicoOrdemServico servico(contexto_.Sessao(), tipo_);
+        if (servico.PedeSupervisorParaCancelar(codigo) && !core::TFrmSupervisor::Libera(contexto_, botao))
             return;
         if (!ui::AskYesNo(QStringLiteral("Tem certeza que CANCELAR OS?"), QStringLiteral("Confirmação")))
             return;
@@ -194,9 +195,9 @@ void TListaOS::CancelaAtual(QWidget* botao) {
 
 bool TListaOS::LiberaAlteracao(QWidget* botao, const QString& pergunta) const {
     const bool supervisor =
-        TServicoOrdemServico(core::SessaoAtual(), tipo_).PedeSupervisorParaAlterar(CodigoAtual());
+        TServicoOrdemServico(contexto_.Sessao(), tipo_).PedeSupervisorParaAlterar(CodigoAtual());
     if (!pergunta.isEmpty() && !ui::AskYesNo(pergunta, QStringLiteral("Confirmação"))) return false;
-    return !supervisor || core::TFrmSupervisor::Libera(core::Contexto(), botao);
+    return !supervisor || core::TFrmSupervisor::Libera(contexto_, botao);
 }
 
 bool TListaOS::eventFilter(QObject* o, QEvent* e) {

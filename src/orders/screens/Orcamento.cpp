@@ -44,7 +44,8 @@ void comBotao(QPushButton* botao, const std::function<void()>& f) {
 
 } // namespace
 
-TfrmOrcamento::TfrmOrcamento(QWidget* parent) : QWidget(parent), qryOrcamento(&core::Dados->Conexao) {
+TfrmOrcamento::TfrmOrcamento(core::TContextoAplicacao& contexto, QWidget* parent)
+    : QWidget(parent), contexto_(contexto), qryOrcamento(&core::Dados->Conexao) {
     setObjectName(QStringLiteral("frmOrcamento"));
     setWindowTitle(QStringLiteral("Orçamentos"));
     auto* l = new QVBoxLayout(this);
@@ -95,7 +96,7 @@ TfrmOrcamento::TfrmOrcamento(QWidget* parent) : QWidget(parent), qryOrcamento(&c
     for (QObject* o : std::initializer_list<QObject*>{edtLoc, maskInicio, maskFim, DBGrid1})
         o->installEventFilter(this);
 
-    core::Contexto().UsaMenu(QStringLiteral("MnOrcamento"));
+    contexto_.UsaMenu(QStringLiteral("MnOrcamento"));
     core::Dados->Habilitacoes(QStringLiteral("MnOrcamento"), objectName());
     cxNovo->setVisible(core::Dados->Permite(QStringLiteral("INCLUIR")));
     cxAlterar->setVisible(core::Dados->Permite(QStringLiteral("EDITAR")));
@@ -145,7 +146,7 @@ void TfrmOrcamento::MontaFiltro() {
     DBGrid1->setRowCount(0);
     lblTotal->setText(Valor(0));
     try {
-        TListaOrcamentos(core::SessaoAtual()).PreparaLista(qryOrcamento, f);
+        TListaOrcamentos(contexto_.Sessao()).PreparaLista(qryOrcamento, f);
         qryOrcamento.Open();
     } catch (const Exception& e) {
         qryOrcamento.Close(); // the list is left closed
@@ -200,7 +201,7 @@ void TfrmOrcamento::cxAtualizarClick() {
 void TfrmOrcamento::cxNovoClick() {
     if (cxNovo->isHidden()) return;
     Protege([&] {
-        TfrmCadOrcamento entrada(this);
+        TfrmCadOrcamento entrada(contexto_, this);
         entrada.AbreNovo();
         ui::ExecModal(entrada);
     });
@@ -211,7 +212,7 @@ void TfrmOrcamento::cxNovoClick() {
 void TfrmOrcamento::cxAlterarClick() {
     const int codigo = CodigoAtual();
     if (cxAlterar->isHidden() || codigo <= 0) return;
-    const QString situacao = TListaOrcamentos(core::SessaoAtual()).Situacao(codigo);
+    const QString situacao = TListaOrcamentos(contexto_.Sessao()).Situacao(codigo);
     if (situacao == QLatin1String("C")) {
         ui::ShowMessage(QStringLiteral("Orçamento Cancelado não pode ser Alterado!"));
         return;
@@ -221,12 +222,11 @@ void TfrmOrcamento::cxAlterarClick() {
         if (!ui::AskYesNo(QStringLiteral("Tem certeza que deseja REABRIR ORÇAMENTO"),
                           QStringLiteral("Confirmação")))
             return;
-        autorizado =
-            core::TFrmSupervisor::Libera(core::Contexto(), cxAlterar); // a supervisor signed in goes on
+        autorizado = core::TFrmSupervisor::Libera(contexto_, cxAlterar); // a supervisor signed in goes on
     }
     comBotao(cxAlterar, [&] {
         if (!autorizado) return;
-        TfrmCadOrcamento entrada(this);
+        TfrmCadOrcamento entrada(contexto_, this);
         entrada.AbreOrcamento(codigo, TModoOrcamento::Alterar);
         ui::ExecModal(entrada);
     });
@@ -237,13 +237,12 @@ void TfrmOrcamento::cxCancelarClick() {
     const int codigo = CodigoAtual();
     if (cxCancelar->isHidden() || codigo <= 0) return;
     comBotao(cxCancelar, [&] {
-        TListaOrcamentos lista(core::SessaoAtual());
+        TListaOrcamentos lista(contexto_.Sessao());
         if (lista.Situacao(codigo) == QLatin1String("C")) {
             ui::ShowMessage(QStringLiteral("Orçamento já está CANCELADO!"));
             return;
         }
-        if (lista.PedeSupervisor(codigo) && !core::TFrmSupervisor::Libera(core::Contexto(), cxCancelar))
-            return;
+        if (lista.PedeSupervisor(codigo) && !core::TFrmSupervisor::Libera(contexto_, cxCancelar)) return;
         if (!ui::AskYesNo(QStringLiteral("Tem certeza que CANCELAR ORÇAMENTO?"),
                           QStringLiteral("Confirmação")))
             return;
@@ -257,7 +256,7 @@ void TfrmOrcamento::cxViewClick() {
     const int codigo = CodigoAtual();
     if (codigo <= 0) return;
     comBotao(cxView, [&] {
-        TfrmCadOrcamento entrada(this);
+        TfrmCadOrcamento entrada(contexto_, this);
         entrada.AbreOrcamento(codigo, TModoOrcamento::Visualizar);
         ui::ExecModal(entrada);
     });
@@ -269,7 +268,7 @@ QString TfrmOrcamento::exportaPdf(int codigo, const QString& nome) {
     QDir().mkpath(pasta);
     const QString arquivo = QDir(pasta).filePath(nome);
     data::TQuery orcamento(&core::Dados->Conexao), itens(&core::Dados->Conexao);
-    TListaOrcamentos(core::SessaoAtual()).PreparaImpressao(orcamento, itens, codigo);
+    TListaOrcamentos(contexto_.Sessao()).PreparaImpressao(orcamento, itens, codigo);
     orcamento.Open();
     itens.Open();
     report::TRelatorio rel;
@@ -295,7 +294,7 @@ void TfrmOrcamento::Button1Click() {
 void TfrmOrcamento::ImprimeBobina() {
     Protege([&] {
         const QStringList linhas =
-            TListaOrcamentos(core::SessaoAtual()).TextoBobina(CodigoAtual(), QDateTime::currentDateTime());
+            TListaOrcamentos(contexto_.Sessao()).TextoBobina(CodigoAtual(), QDateTime::currentDateTime());
         if (core::DMImpressao) {
             core::DMImpressao->ConfiguraImpressora();
             core::DMImpressao->ImprimeLogo();
@@ -322,7 +321,7 @@ void TfrmOrcamento::cxEmailClick() {
         email.vTituloAnexo = assunto;
         email.eNotaFiscal = false;
         email.AnexaArquivo = true;
-        email.edtEmail->setText(TListaOrcamentos(core::SessaoAtual()).EmailCliente(codigo));
+        email.edtEmail->setText(TListaOrcamentos(contexto_.Sessao()).EmailCliente(codigo));
         email.EdtAssunto->setText(assunto);
         email.edtMensagem->setText(QStringLiteral("SEGUE EM ANEXO ") + assunto);
         email.LstAnexo->clear();
@@ -337,7 +336,7 @@ void TfrmOrcamento::cxWhatsClick() {
     comBotao(cxWhats, [&] {
         const QString pdf = exportaPdf(codigo, QStringLiteral("ORCAMENTO%1.pdf").arg(codigo));
         if (!QFile::exists(pdf)) throw EOrcamento(QStringLiteral("O PDF do orçamento não foi gerado."));
-        const TListaOrcamentos lista(core::SessaoAtual());
+        const TListaOrcamentos lista(contexto_.Sessao());
         const QString numero =
             ui::Messages().InputBox(QStringLiteral("Digite o numero do whatsapp"), QStringLiteral("Número:"),
                                     lista.NumeroWhats(codigo), false);
