@@ -52,7 +52,7 @@ protected:
               {"K", compra}});
     }
     finance::TfrmConsPagar* Tela() {
-        return static_cast<finance::TfrmConsPagar*>(Abre(new finance::TfrmConsPagar));
+        return static_cast<finance::TfrmConsPagar*>(Abre(new finance::TfrmConsPagar(core::Contexto())));
     }
     QStringList Codigos() { return Coluna(dados->qryCP, "CODIGO"); }
     QDate hoje;

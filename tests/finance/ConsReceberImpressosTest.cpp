@@ -62,7 +62,8 @@ protected:
               {"RE", recebidoEm.isValid() ? QVariant(recebidoEm) : QVariant()}});
     }
     finance::TfrmConsReceber* Tela(int cliente) {
-        auto* t = static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber));
+        auto* t =
+            static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber(core::Contexto())));
         t->EsperaFiltro();
         t->EsperaFiltro();
         t->PresetCliente(cliente);

@@ -54,7 +54,8 @@ protected:
               {"E", empresa}});
     }
     finance::TfrmConsReceber* Tela() {
-        auto* t = static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber));
+        auto* t =
+            static_cast<finance::TfrmConsReceber*>(Abre(new finance::TfrmConsReceber(core::Contexto())));
         t->EsperaFiltro();
         t->EsperaFiltro();
         t->EsperaFiltro();

@@ -36,7 +36,7 @@ protected:
                 {{"C", t}, {"K", t == 2 ? 8 : 7}});
         dados->Lote = 42;
         registers::RegistraFinanceiroPessoa(
-            [](QWidget* dono, int pessoa) { finance::AbreConsReceberCaixa(dono, pessoa); });
+            [](QWidget* dono, int pessoa) { finance::AbreConsReceberCaixa(core::Contexto(), dono, pessoa); });
         ui::SetModalHandler([this](QDialog& d) {
             auto* tela = d.findChild<finance::TfrmConsReceber*>();
             if (!tela) return 0;

@@ -16,7 +16,7 @@ namespace {
 
 bool abreParcelasLanca(const TPedidoParcelas& p) {
     if (!core::Dados) return false;
-    finance::TfrmCRParcela f(QApplication::activeWindow());
+    finance::TfrmCRParcela f(core::Contexto(), QApplication::activeWindow());
     f.edtTotal->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(p.Valor, 'f', 2).remove('.'));
     f.vValor = p.Valor;
     f.idForma = p.Forma;
@@ -33,7 +33,7 @@ bool abreParcelasLanca(const TPedidoParcelas& p) {
 
 bool abreDepositoLanca(const TPedidoDeposito& d) {
     if (!core::Dados) return false;
-    finance::TFrmContaDeposito f(QApplication::activeWindow());
+    finance::TFrmContaDeposito f(core::Contexto(), QApplication::activeWindow());
     core::Contexto().ChamaImpressao(false);
     f.idCodigo = d.Venda;
     f.idForma = d.Forma;

@@ -52,7 +52,7 @@ QHash<QString, TAbreTelaVenda> telasVendaPadrao() {
         // The receivables in cash mode: the caller sets the batch and the cash flag around it.
         {QStringLiteral("TfrmConsReceber"),
          [](QWidget* dono, const QVariantMap&) {
-             finance::AbreConsReceberCaixa(dono, 0);
+             finance::AbreConsReceberCaixa(core::Contexto(), dono, 0);
              return QVariantMap{};
          }},
         // The people register opened on a new record.
