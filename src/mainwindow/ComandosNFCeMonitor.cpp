@@ -20,10 +20,11 @@ void TfrmPrincipal::registraComandosNFCeMonitor() {
         if (nfce::MonitorNaSaidaNFCe(d.Conexao, d.Getcomputer()))
             nfce::AbreMonitorContingencia(core::Contexto(), this);
     });
-    pos::RegistraTelaVenda(QStringLiteral("TfrmNFCe"), [](QWidget* dono, const QVariantMap&) {
-        nfce::AbreListaNFCeModal(core::Contexto(), dono);
-        return QVariantMap{};
-    });
+    pos::RegistraTelaVenda(QStringLiteral("TfrmNFCe"),
+                           [](core::TContextoAplicacao& contexto, QWidget* dono, const QVariantMap&) {
+                               nfce::AbreListaNFCeModal(contexto, dono);
+                               return QVariantMap{};
+                           });
 }
 
 } // namespace qelt::mainwindow

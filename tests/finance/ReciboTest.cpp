@@ -1,4 +1,5 @@
 #include "FinancasFixture.h"
+#include "core/dados/Dados.h"
 
 #include "core/dados/DMImpressao.h"
 #include "core/screens/acesso/FrmSupervisor.h"
