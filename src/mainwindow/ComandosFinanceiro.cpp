@@ -11,8 +11,8 @@ void TfrmPrincipal::registraComandosFinanceiro() {
         return [this, cria](QWidget* dono) { return cria(contexto_, dono); };
     };
     const std::pair<const char*, TCria> telas[] = {
-        {"MnContas", finance::CriaContas},
-        {"MnPlanoContas", finance::CriaPlanoContas},
+        {"MnContas", comContexto(finance::CriaContas)},
+        {"MnPlanoContas", comContexto(finance::CriaPlanoContas)},
         {"MnTransfConta", comContexto(finance::CriaTransferencia)},
         {"MnLivroCaixa", comContexto(finance::CriaLivroCaixa)},
         {"MnRecibo", comContexto(finance::CriaRecibo)},

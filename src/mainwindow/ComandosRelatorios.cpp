@@ -48,7 +48,7 @@ void TfrmPrincipal::registraComandosRelatorios() {
         ui::ExecModal(form);
     });
     Comandos.Registra("dxApartamentos", [this] {
-        std::unique_ptr<QWidget> tela(registers::CriaQuartos(this));
+        std::unique_ptr<QWidget> tela(registers::CriaQuartos(contexto_, this));
         ui::ExecModal(*static_cast<QDialog*>(tela.get()));
     });
 }

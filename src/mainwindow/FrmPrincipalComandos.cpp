@@ -97,7 +97,8 @@ void TfrmPrincipal::registraComandos() {
     registraComandosOrdens();
     registraComandosTransporte();
     for (const auto& t : registers::TelasCadastro())
-        Comandos.RegistraCriador(t.Menu, t.Cria);
+        Comandos.RegistraCriador(t.Menu,
+                                 [this, cria = t.Cria](QWidget* dono) { return cria(contexto_, dono); });
     ajustaComandosDisponiveis();
 }
 

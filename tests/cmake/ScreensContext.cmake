@@ -1,27 +1,12 @@
 # Screens read the session and the context they were given in their constructor, never the
 # data module's (core::SessaoAtual(), core::Contexto()). The data modules, façades over the
 # context, are the exception (files named Dm..., DM..., Dtm...).
-# QELT_SOURCE: the tree checked; PENDENTES: a file of the screen folders not yet handed the
-# context, one a line (they are skipped; the list only shrinks).
-set(pendentes "")
-if(PENDENTES)
-  file(STRINGS ${PENDENTES} pendentes REGEX "^src/")
-endif()
+# QELT_SOURCE: the tree checked.
 file(GLOB_RECURSE fontes RELATIVE ${QELT_SOURCE} ${QELT_SOURCE}/src/*.cpp ${QELT_SOURCE}/src/*.h)
 set(falhas FALSE)
 set(quantas 0)
 foreach(arquivo IN LISTS fontes)
   if(NOT arquivo MATCHES "/screens/")
-    continue()
-  endif()
-  set(pendente FALSE)
-  foreach(pasta IN LISTS pendentes)
-    string(FIND "${arquivo}" "${pasta}/" inicio)
-    if(inicio EQUAL 0)
-      set(pendente TRUE)
-    endif()
-  endforeach()
-  if(pendente)
     continue()
   endif()
   get_filename_component(nome ${arquivo} NAME)

@@ -42,7 +42,7 @@ TEST_F(TamanhoJanelas, EveryRegisterWindowFits1366x768) {
         {"TfrmCadNFe", [] { return new nfe::TfrmCadNFe(core::Contexto()); }},
     };
     for (const auto& t : registers::TelasCadastro())
-        janelas.emplace_back(t.Menu, [&t] { return t.Cria(nullptr); });
+        janelas.emplace_back(t.Menu, [&t] { return t.Cria(core::Contexto(), nullptr); });
     const QSize area = ui::AreaJanela();
     for (const auto& [nome, cria] : janelas) {
         SCOPED_TRACE(nome.toStdString());

@@ -5,8 +5,8 @@ class QWidget;
 
 namespace qelt::finance {
 
-QWidget* CriaContas(QWidget* parent);      // modal
-QWidget* CriaPlanoContas(QWidget* parent); // modal
+QWidget* CriaContas(core::TContextoAplicacao& contexto, QWidget* parent);      // modal
+QWidget* CriaPlanoContas(core::TContextoAplicacao& contexto, QWidget* parent); // modal
 QWidget* CriaTransferencia(core::TContextoAplicacao& contexto, QWidget* parent);
 QWidget* CriaLivroCaixa(core::TContextoAplicacao& contexto, QWidget* parent);
 QWidget* CriaRecibo(core::TContextoAplicacao& contexto, QWidget* parent);

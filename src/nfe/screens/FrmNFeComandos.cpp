@@ -113,7 +113,7 @@ void TfrmNFe::btnTransportadoraClick() {
         data::TQuery& t = core::Dados->qryTransp;
         if (!t.Active()) t.Open();
         registers::TfrmCadTransp::NovaTransportadora(t);
-        registers::TfrmCadTransp cadastro(this);
+        registers::TfrmCadTransp cadastro(contexto_, this);
         ui::ExecModal(cadastro);
     });
     btnTransportadora->setEnabled(true);

@@ -284,7 +284,7 @@ void TFrmCadProduto::AbreCadastro(const QString& qual) {
     if (!t) return;
     QPushButton* botao = qual == "MnGrupo" ? btnGrupo : qual == "MnUnidades" ? btnUnidade : btnMarca;
     botao->setEnabled(false);
-    std::unique_ptr<QWidget> w(t->Cria(this));
+    std::unique_ptr<QWidget> w(t->Cria(contexto_, this));
     auto* tela = qobject_cast<TTelaCadastro*>(w.get());
     if (tela) ui::ExecModal(*tela);
     botao->setEnabled(true);
